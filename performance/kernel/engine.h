@@ -1,0 +1,30 @@
+// The engine record: every variable the computation procedures read and write.
+//
+// The whole engine lives in namespace perf. A request loads a fresh or reused
+// Engine, calls a driver with it and reads the results back; nothing is global,
+// so every test builds its own record.
+#pragma once
+
+#include "performance/kernel/engine_fields.h"
+
+namespace perf {
+
+struct Engine {
+#define TAVRIN_DECLARE_DOUBLE(name) double name = 0.0;
+#define TAVRIN_DECLARE_INT(name) int name = 0;
+#define TAVRIN_DECLARE_BOOL(name) bool name = false;
+#define TAVRIN_DECLARE_ARRAY(name, size) double name[size] = {};
+#define TAVRIN_DECLARE_SHARED(type, name, start) type name = start;
+  TAVRIN_ENGINE_DOUBLES(TAVRIN_DECLARE_DOUBLE)
+  TAVRIN_ENGINE_INTS(TAVRIN_DECLARE_INT)
+  TAVRIN_ENGINE_BOOLS(TAVRIN_DECLARE_BOOL)
+  TAVRIN_ENGINE_ARRAYS(TAVRIN_DECLARE_ARRAY)
+  TAVRIN_ENGINE_SHARED(TAVRIN_DECLARE_SHARED)
+#undef TAVRIN_DECLARE_DOUBLE
+#undef TAVRIN_DECLARE_INT
+#undef TAVRIN_DECLARE_BOOL
+#undef TAVRIN_DECLARE_ARRAY
+#undef TAVRIN_DECLARE_SHARED
+};
+
+}  // namespace perf

@@ -1,0 +1,85 @@
+// The members of the engine record, written once as X-macro lists.
+// engine.h expands them into struct Engine; the record access (names for the
+// probe and the golden-case tests) expands the same lists, so a member added
+// here is at once settable and printed by name.
+//
+// To add a variable: append one line `X(Name)` to the group of its family (or
+// start a new group with a comment line). Every member starts at 0 / false,
+// except the shared values of TAVRIN_ENGINE_SHARED, which carry their start value.
+#pragma once
+
+// Double members (64-bit floating point).
+#define TAVRIN_ENGINE_DOUBLES(X) \
+  /* case inputs of a takeoff request */ \
+  X(PressAlt) \
+  X(OAT) \
+  X(HeadWind) \
+  X(RwyLength) \
+  X(RwySlope) \
+  X(Depth) \
+  X(ObsHeight) \
+  X(ObsDist) \
+  X(FieldElev) \
+  X(SIDGradient) \
+  X(SIDAltitude) \
+  X(EnteredWeight) \
+  /* takeoff results */ \
+  X(Weight) \
+  X(FieldLimitedWeight) \
+  X(ClimbLimitedWeight) \
+  X(BrakeLimitedWeight) \
+  X(ObsLimitedWeight) \
+  X(TireLimitedWeight) \
+  X(TOFieldLength) \
+  X(Seg1Gradient) \
+  X(NetSeg2Gradient) \
+  X(Seg3Gradient) \
+  X(HorizDistSeg3) \
+  X(V1) \
+  X(VR) \
+  X(V2) \
+  X(V35) \
+  X(Vfr) \
+  X(Vref) \
+  X(StaticTOPower) \
+  /* chart working variables */ \
+  X(ChartResult) \
+  X(ChartAlt) \
+  X(ChartOAT) \
+  /* takeoff search variables */ \
+  X(FieldLimitedSearch) \
+  X(ObsHeightAboveTOD) \
+  X(ObsDistFromTOD) \
+  X(ObsDistFromTODCopy) \
+  X(RequiredGradient)
+
+// Integer members (codes and flags).
+#define TAVRIN_ENGINE_INTS(X) \
+  /* case inputs of a takeoff request */ \
+  X(RwyCond) \
+  X(Flaps) \
+  X(EAI) \
+  X(Bleed) \
+  X(BleedPwr) \
+  X(ObsMode) \
+  /* takeoff results */ \
+  X(OffChart) \
+  X(ObsSegment)
+
+// Boolean members that start False.
+#define TAVRIN_ENGINE_BOOLS(X)
+
+// Double arrays: X(Name, element count); element i is Name[i] (Name(i) by name).
+#define TAVRIN_ENGINE_ARRAYS(X) \
+  /* chart working variables: points handed to the interpolators and stages */ \
+  X(ChartPoint, 13)
+
+// Shared values of the application state that the engine reads, at their start
+// values; the windows keep them in step with the application state.
+// X(type, Name, start value).
+#define TAVRIN_ENGINE_SHARED(X) \
+  /* weight limits, lb */ \
+  X(double, MaxTOWeight, 15000.0) \
+  X(double, MinTOWeight, 10000.0) \
+  /* unit of SIDGradient: true percent, false ft/nm */ \
+  X(bool, SIDGradientPercent, false)

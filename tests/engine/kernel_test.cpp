@@ -1,0 +1,317 @@
+// The shared chart machinery: interpolators, band fits, the altitude-step chart
+// form with the wrappers' altitude stepping, reference lines and the wind stage.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "performance/kernel/kernel.h"
+#include "performance/kernel/record_access.h"
+#include "performance/kernel/registry.h"
+
+namespace {
+
+using perf::Engine;
+
+// Points with distinct, non-linear values so that a wrong band shows.
+Engine WithPoints() {
+  Engine e;
+  for (int k = 0; k < 13; ++k) e.ChartPoint[k] = 100.0 + 10.0 * k + k * k;
+  return e;
+}
+double P(const Engine& e, int k) { return e.ChartPoint[k]; }
+
+struct GridCase {
+  const char* name;
+  const char* procedure;
+  double x;
+  double (*expected)(const Engine&);
+};
+
+void SetGridVariable(Engine& e, const std::string& procedure, double x) {
+  if (procedure == "InterpolateWeight") e.Weight = x;
+  if (procedure == "InterpolatePressAlt") e.PressAlt = x;
+  if (procedure == "InterpolateChartAlt") {
+    e.ChartAlt = x;
+    e.PressAlt = 3000;  // must not be read
+  }
+}
+
+class Interpolators : public testing::TestWithParam<GridCase> {};
+
+TEST_P(Interpolators, GiveTheChartValue) {
+  const GridCase& c = GetParam();
+  Engine e = WithPoints();
+  SetGridVariable(e, c.procedure, c.x);
+  const Engine before = e;
+  perf::allEngineProcedures().call(c.procedure, e);
+  EXPECT_NEAR(e.ChartResult, c.expected(e), 1e-9);
+  for (int k = 0; k < 13; ++k) EXPECT_EQ(e.ChartPoint[k], before.ChartPoint[k]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kernel, Interpolators,
+    testing::Values(
+        GridCase{"weight_lowest_point", "InterpolateWeight", 10500, [](const Engine& e) { return P(e, 1); }},
+        GridCase{"weight_on_grid_takes_band_above", "InterpolateWeight", 11000, [](const Engine& e) { return P(e, 2); }},
+        GridCase{"weight_between_points", "InterpolateWeight", 12250,
+                 [](const Engine& e) { return (P(e, 4) + P(e, 5)) / 2; }},
+        GridCase{"weight_highest_point", "InterpolateWeight", 15000, [](const Engine& e) { return P(e, 10); }},
+        GridCase{"weight_below_grid_extrapolates", "InterpolateWeight", 10000,
+                 [](const Engine& e) { return 2 * P(e, 1) - P(e, 2); }},
+        GridCase{"weight_above_grid_extrapolates", "InterpolateWeight", 15500,
+                 [](const Engine& e) { return 2 * P(e, 10) - P(e, 9); }},
+        GridCase{"press_alt_sea_level", "InterpolatePressAlt", 0, [](const Engine& e) { return P(e, 1); }},
+        GridCase{"press_alt_8000", "InterpolatePressAlt", 8000, [](const Engine& e) { return P(e, 5); }},
+        GridCase{"press_alt_10000", "InterpolatePressAlt", 10000, [](const Engine& e) { return P(e, 6); }},
+        GridCase{"press_alt_above_grid_extrapolates", "InterpolatePressAlt", 12000,
+                 [](const Engine& e) { return 2 * P(e, 6) - P(e, 5); }},
+        GridCase{"press_alt_below_grid_extrapolates", "InterpolatePressAlt", -1000,
+                 [](const Engine& e) { return 1.5 * P(e, 1) - 0.5 * P(e, 2); }},
+        GridCase{"chart_alt_reads_chart_alt_not_press_alt", "InterpolateChartAlt", 8000,
+                 [](const Engine& e) { return P(e, 5); }},
+        GridCase{"chart_alt_above_grid_extrapolates", "InterpolateChartAlt", 12000,
+                 [](const Engine& e) { return 2 * P(e, 6) - P(e, 5); }}),
+    [](const testing::TestParamInfo<GridCase>& info) { return std::string(info.param.name); });
+
+// A fit with bands of every degree: const below -10, line to 0, quadratic to 10,
+// cubic to 20, quartic from 20.
+constexpr double kEdges[] = {-10, 0, 10, 20};
+constexpr perf::Band kBands[] = {
+    {0, {7}}, {1, {1, 2}}, {2, {1, 2, 3}}, {3, {1, 2, 3, 4}}, {4, {1, 2, 3, 4, 5}}};
+constexpr perf::BandFit kFit{5, kEdges, kBands};
+
+struct BandCase {
+  const char* name;
+  double x;
+  double expected;
+};
+
+class BandFits : public testing::TestWithParam<BandCase> {};
+
+TEST_P(BandFits, EdgeBelongsToTheBandAbove) {
+  EXPECT_DOUBLE_EQ(perf::EvaluateBandFit(kFit, GetParam().x), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kernel, BandFits,
+    testing::Values(BandCase{"first_band_unbounded", -1e6, 7},
+                    BandCase{"first_edge_starts_the_line", -10, 1 - 20},
+                    BandCase{"just_below_an_edge", -1e-9, 1 - 2e-9},
+                    BandCase{"zero_edge_starts_the_quadratic", 0, 1},
+                    BandCase{"quadratic", 5, 1 + 10 + 75},
+                    BandCase{"cubic_at_its_edge", 10, 1 + 20 + 300 + 4000},
+                    BandCase{"quartic_last_band_unbounded", 100, 1 + 200 + 30000 + 4e6 + 5e8}),
+    [](const testing::TestParamInfo<BandCase>& info) { return std::string(info.param.name); });
+
+TEST(BandFit, SumsFromTheHighestPowerDown) {
+  // The two orders differ in the last bit for these values; the charts sum from x² down.
+  const perf::Band band{2, {0.1, 0.2, 0.3}};
+  const double x = 0.7;
+  ASSERT_NE(0.3 * std::pow(x, 2) + 0.2 * x + 0.1, 0.1 + 0.2 * x + 0.3 * std::pow(x, 2));
+  EXPECT_EQ(perf::EvaluateBand(band, x), 0.3 * std::pow(x, 2) + 0.2 * x + 0.1);
+  EXPECT_EQ(perf::EvaluateBand(band, x, perf::PolyOrder::LowestFirst), 0.1 + 0.2 * x + 0.3 * std::pow(x, 2));
+}
+
+// A test chart: every cell is the line OAT + 1000·step_index + point, with an edge at 0
+// whose upper band adds 0.5, so band choice and cell order both show.
+constexpr double kChartEdges[] = {0};
+constexpr perf::Band MakeBand(int row, int point, double extra) {
+  return perf::Band{1, {1000.0 * row + point + extra, 1.0}};
+}
+struct TestChartData {
+  perf::Band bands[110][2];
+  perf::BandFit cells[110];
+};
+constexpr TestChartData MakeTestChart() {
+  TestChartData d{};
+  for (int row = 0; row < 11; ++row)
+    for (int p = 1; p <= 10; ++p) {
+      const int i = row * 10 + p - 1;
+      d.bands[i][0] = MakeBand(row, p, 0);
+      d.bands[i][1] = MakeBand(row, p, 0.5);
+    }
+  return d;
+}
+const TestChartData kChartData = [] {
+  TestChartData d = MakeTestChart();
+  for (int i = 0; i < 110; ++i) d.cells[i] = perf::BandFit{2, kChartEdges, d.bands[i]};
+  return d;
+}();
+const perf::AltitudeStepChart kTestChart{"TestChart", perf::ChartTemperature::OAT, kChartData.cells};
+const perf::AltitudeStepChart kTestChartAtChartOAT{"TestChartV2", perf::ChartTemperature::ChartOAT,
+                                                   kChartData.cells};
+void TestChart(Engine& e, double step) { perf::ReadAltitudeStepChart(e, kTestChart, step); }
+
+TEST(AltitudeStepChart, FillsTheTenPointsOfTheStepAndInterpolatesWeight) {
+  Engine e;
+  e.OAT = 0;  // on the edge: the band above
+  e.Weight = 12250;
+  TestChart(e, 3000);
+  for (int k = 1; k <= 10; ++k) EXPECT_DOUBLE_EQ(e.ChartPoint[k], 3000 + k + 0.5);
+  EXPECT_DOUBLE_EQ(e.ChartResult, 3004.5 + 0.5);
+  EXPECT_EQ(e.ChartPoint[0], 0.0);
+  EXPECT_EQ(e.ChartPoint[11], 0.0);
+}
+
+TEST(AltitudeStepChart, ReadsChartOATWhenTheChartSaysSo) {
+  Engine e;
+  e.OAT = -5;
+  e.ChartOAT = 5;
+  e.Weight = 10500;
+  perf::ReadAltitudeStepChart(e, kTestChartAtChartOAT, 0);
+  EXPECT_DOUBLE_EQ(e.ChartResult, 5 + 1 + 0.5);
+}
+
+class UnknownSteps : public testing::TestWithParam<double> {};
+
+TEST_P(UnknownSteps, LeavePointsAloneAndResultZero) {
+  Engine e = WithPoints();
+  e.ChartResult = 42;
+  e.Weight = 12000;
+  const Engine before = e;
+  TestChart(e, GetParam());
+  EXPECT_EQ(e.ChartResult, 0.0);
+  for (int k = 0; k < 13; ++k) EXPECT_EQ(e.ChartPoint[k], before.ChartPoint[k]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernel, UnknownSteps, testing::Values(11000.0, -1000.0, 1000.5, 2500.0));
+
+struct AltitudeCase {
+  const char* name;
+  double altitude;
+  double expected;  // at OAT -1 (lower band), 10500 lb: altitude index × 1000 + 1 - 1
+};
+
+class WrapperAltitude : public testing::TestWithParam<AltitudeCase> {};
+
+TEST_P(WrapperAltitude, InterpolatesBetweenTheTwoSteps) {
+  Engine e;
+  e.OAT = -1;
+  e.Weight = 10500;
+  perf::ReadChartAtAltitude(e, &TestChart, GetParam().altitude);
+  EXPECT_DOUBLE_EQ(e.ChartResult, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kernel, WrapperAltitude,
+    testing::Values(AltitudeCase{"on_a_step", 3000, 3000},
+                    AltitudeCase{"between_steps", 9500, 9500},
+                    AltitudeCase{"top_step_ignores_the_missing_11000", 10000, 10000},
+                    AltitudeCase{"quarter_step", 250, 250}),
+    [](const testing::TestParamInfo<AltitudeCase>& info) { return std::string(info.param.name); });
+
+// Reference lines: one evenly spaced family and one whose middle line sits in slot 0.
+constexpr double kSeg3Labels[] = {2.750, 4.233, 5.716, 7.199, 8.682, 10.165, 11.648};
+constexpr int kSeg3Slots[] = {1, 2, 3, 4, 5, 6, 7};
+constexpr double kSeg3Div[] = {1.483, 1.483, 1.483, 1.483, 1.483, 1.483};
+constexpr perf::ReferenceLines kSeg3{7, kSeg3Labels, kSeg3Slots, kSeg3Div};
+
+constexpr double kWaterLabels[] = {4000, 6000, 8000, 9000, 10000, 11000, 12000};
+constexpr int kWaterSlots[] = {1, 0, 2, 3, 4, 5, 6};
+constexpr double kWaterDiv[] = {2000, 2000, 1000, 1000, 1000, 1000};
+constexpr perf::ReferenceLines kWater{7, kWaterLabels, kWaterSlots, kWaterDiv};
+
+double RunLines(const perf::ReferenceLines& lines, Engine e, double x) {
+  e.ChartResult = x;
+  perf::InterpolateReferenceLines(e, lines);
+  return e.ChartResult;
+}
+
+TEST(ReferenceLines, ValueOnALineTakesTheBandAboveAndReturnsThatLine) {
+  const Engine e = WithPoints();
+  for (int k = 2; k <= 6; ++k) EXPECT_DOUBLE_EQ(RunLines(kSeg3, e, kSeg3Labels[k - 1]), P(e, k));
+}
+
+TEST(ReferenceLines, WorkedValuesInsideAndBeyondTheFamily) {
+  const Engine e = WithPoints();
+  const double f6 = (7.199 - 6.0) / 1.483;
+  EXPECT_DOUBLE_EQ(RunLines(kSeg3, e, 6.0), P(e, 4) - f6 * (P(e, 4) - P(e, 3)));
+  const double f2 = (4.233 - 2.0) / 1.483;
+  EXPECT_NEAR(f2, 1.5057, 1e-4);
+  EXPECT_DOUBLE_EQ(RunLines(kSeg3, e, 2.0), P(e, 2) - f2 * (P(e, 2) - P(e, 1)));
+  EXPECT_LT(RunLines(kSeg3, e, 2.0), P(e, 1));
+  EXPECT_GT(RunLines(kSeg3, e, 12.0), P(e, 7));
+}
+
+TEST(ReferenceLines, LinesAtTheirLabelsReturnTheRunningValue) {
+  Engine e;
+  for (int k = 1; k <= 7; ++k) e.ChartPoint[k] = kSeg3Labels[k - 1];
+  for (double x : {-3.0, 2.75, 3.1, 7.199, 9.0, 11.648, 20.0}) EXPECT_NEAR(RunLines(kSeg3, e, x), x, 1e-9);
+}
+
+TEST(ReferenceLines, SlotZeroLineSitsBetweenSlotsOneAndTwo) {
+  Engine e;
+  e.ChartPoint[1] = 4100;
+  e.ChartPoint[0] = 6300;
+  e.ChartPoint[2] = 8500;
+  EXPECT_DOUBLE_EQ(RunLines(kWater, e, 5000), (4100 + 6300) / 2.0);
+  EXPECT_DOUBLE_EQ(RunLines(kWater, e, 7000), (6300 + 8500) / 2.0);
+}
+
+// Wind stage: factor 2 ft/kt for a tailwind, a line in V for a headwind.
+constexpr double kNoEdges[] = {0};
+constexpr perf::Band kTailBand[] = {{0, {-2}}};
+constexpr perf::Band kHeadBands[] = {{0, {-1}}, {0, {-3}}};
+constexpr double kHeadEdges[] = {1000};
+constexpr perf::WindStage kWind{{1, kNoEdges, kTailBand}, {2, kHeadEdges, kHeadBands}, 7, 5};
+
+struct WindCase {
+  const char* name;
+  double v, wind, expected;
+};
+
+class WindStage : public testing::TestWithParam<WindCase> {};
+
+TEST_P(WindStage, AddsWindTimesFactorAndItsConstant) {
+  Engine e;
+  e.ChartResult = GetParam().v;
+  e.HeadWind = GetParam().wind;
+  perf::ApplyWindStage(e, kWind);
+  EXPECT_DOUBLE_EQ(e.ChartResult, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kernel, WindStage,
+    testing::Values(WindCase{"calm_adds_no_constant", 900, 0, 900},
+                    WindCase{"tailwind", 900, -5, 900 + 10 + 7},
+                    WindCase{"headwind_below_edge", 900, 10, 900 - 10 + 5},
+                    WindCase{"headwind_on_edge_takes_band_above", 1000, 10, 1000 - 30 + 5}),
+    [](const testing::TestParamInfo<WindCase>& info) { return std::string(info.param.name); });
+
+TEST(EngineRecord, StartsAtZeroWithTheSharedLimits) {
+  const Engine e;
+  EXPECT_EQ(e.MaxTOWeight, 15000.0);
+  EXPECT_EQ(e.MinTOWeight, 10000.0);
+  EXPECT_FALSE(e.SIDGradientPercent);
+  for (const auto& [name, value] : perf::ListMembers(e)) {
+    if (name != "MaxTOWeight" && name != "MinTOWeight") {
+      EXPECT_EQ(value, 0.0) << name;
+    }
+  }
+}
+
+TEST(EngineRecord, MembersBySetAndGetName) {
+  Engine e;
+  EXPECT_EQ(perf::SetMember(e, "ChartPoint(12)", 3.5), perf::SetResult::Ok);
+  EXPECT_EQ(e.ChartPoint[12], 3.5);
+  EXPECT_EQ(perf::SetMember(e, "ChartPoint(13)", 1), perf::SetResult::IndexOutOfRange);
+  EXPECT_EQ(perf::SetMember(e, "OffChart", -1), perf::SetResult::Ok);
+  EXPECT_EQ(e.OffChart, -1);
+  EXPECT_EQ(perf::SetMember(e, "Flaps", 0.5), perf::SetResult::NotAnInteger);
+  EXPECT_EQ(perf::SetMember(e, "NoSuchThing", 1), perf::SetResult::UnknownName);
+  EXPECT_EQ(perf::SetMember(e, "SIDGradientPercent", 1), perf::SetResult::Ok);
+  EXPECT_TRUE(e.SIDGradientPercent);
+  EXPECT_EQ(perf::GetMember(e, "ChartPoint(12)"), 3.5);
+  EXPECT_FALSE(perf::GetMember(e, "ChartPoint").has_value());
+}
+
+TEST(Registry, CallsByNameAndRefusesTheWrongForm) {
+  const auto& registry = perf::allEngineProcedures();
+  Engine e;
+  EXPECT_THROW(registry.call("NoSuchProcedure", e), std::invalid_argument);
+  EXPECT_THROW(registry.call("InterpolateWeight", e, 1000.0), std::invalid_argument);
+  EXPECT_FALSE(registry.takesStep("InterpolateWeight"));
+}
+
+}  // namespace
