@@ -1,0 +1,95 @@
+// The takeoff driver, the chart selectors and the limit-weight searches.
+//
+// CalcTakeoff turns one loaded case into the limit weights, the takeoff weight
+// and every takeoff figure at that weight, or into OffChart = -1. The selectors
+// choose the wrapper or chart that serves the case by runway condition, flaps,
+// bleed air and anti-ice; the searches find the highest weight that meets the
+// field length, the SID gradient or the obstacle clearance by halving.
+#pragma once
+
+#include "performance/kernel/engine.h"
+#include "performance/kernel/registry.h"
+
+namespace perf {
+
+// ---- Driver ------------------------------------------------------------------
+
+void CalcTakeoff(Engine& e);
+
+// ---- Selectors ---------------------------------------------------------------
+
+// Field length and speeds: the weight is read at no less than 10500 lb (the
+// lowest weight point of the altitude-step charts) and put back afterwards.
+void DoTOdist(Engine& e);
+void DoV1(Engine& e);
+void DoVR(Engine& e);
+void DoV2(Engine& e);
+
+// Dry runway, by Flaps and Bleed.
+void TOdistDry(Engine& e);
+void V1Dry(Engine& e);
+void VRDry(Engine& e);
+void V2Dry(Engine& e);
+
+// Wet and contaminated runways (RwyCond 1 to 6), by RwyCond and Flaps. A runway
+// condition whose wrappers are not part of the engine leaves its output as it
+// was and sets OffChart to -1.
+void TOdistCntam(Engine& e);
+void V1Cntam(Engine& e);
+void VRCntam(Engine& e);
+void V2Cntam(Engine& e);
+
+// True when every wrapper that a request on this runway condition and flaps
+// setting reads is part of the engine (always for a dry runway).
+bool RunwayConditionAvailable(int rwyCond, int flaps);
+
+// Climb gradients, horizontal distance and static power: no weight clamp.
+void DoSeg1Grad(Engine& e);
+void DoSeg2Grad(Engine& e);
+void DoSeg3Grad(Engine& e);
+void DoHorizDistSeg3(Engine& e);
+void DoTOpower(Engine& e);
+
+// ---- Limit-weight searches and their geometry ------------------------------
+
+void FindFieldLengthWeight(Engine& e);
+void FindSIDWeight(Engine& e);
+void FindObstacleWeight(Engine& e);
+
+void SIDReqGradient(Engine& e);
+void ObstacleReqGradient(Engine& e);
+void ObstacleReqGradientSeg3(Engine& e);
+
+// ---- The procedures the driver and the searches call -------------------------
+
+// One table of every procedure CalcTakeoff and the searches call: the aircraft's
+// charts in normal use (StandardTakeoffCalls), small stand-in charts in tests.
+struct TakeoffCalls {
+  Procedure FindClimbLimitWeight;
+  Procedure FindTireSpeedWeight;
+  Procedure DoTOdist;
+  Procedure DoSeg1Grad;
+  Procedure DoSeg2Grad;
+  Procedure DoSeg3Grad;
+  Procedure DoHorizDistSeg3;
+  Procedure DoV1;
+  Procedure DoVR;
+  Procedure DoV2;
+  Procedure VrefByWeight;
+  Procedure DoTOpower;
+  Procedure ObstacleReqGradientFlapsUpFar;
+  Procedure ObstacleReqGradientFlapsUpNear;
+  Procedure ObstacleReqGradientFlapsApprFar;
+  Procedure ObstacleReqGradientFlapsApprNear;
+};
+
+const TakeoffCalls& StandardTakeoffCalls();
+
+void CalcTakeoff(Engine& e, const TakeoffCalls& calls);
+void FindFieldLengthWeight(Engine& e, const TakeoffCalls& calls);
+void FindSIDWeight(Engine& e, const TakeoffCalls& calls);
+void FindObstacleWeight(Engine& e, const TakeoffCalls& calls);
+void ObstacleReqGradient(Engine& e, const TakeoffCalls& calls);
+void ObstacleReqGradientSeg3(Engine& e, const TakeoffCalls& calls);
+
+}  // namespace perf
