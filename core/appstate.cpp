@@ -1,0 +1,7 @@
+#include "core/appstate.h"
+
+AppState& App()
+{
+    static AppState state;
+    return state;
+}

@@ -1,0 +1,131 @@
+#pragma once
+// The state of one run that every window reads and writes: identity texts, display state,
+// the inputs and options of every case, the enroute inputs, the result texts, the fixed
+// counts and the weight limits. One object, owned by the application (App()).
+//
+// Texts are UTF-8 in memory; the files hold them in Windows-1252.
+// Arrays with elements 1..3 belong to cases 1..3; element 0 is never used.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+using Per3 = std::array<double, 4>;
+using Per3Int = std::array<int, 4>;
+
+struct AppState {
+    // Installation and identity
+    std::string AppPath;
+    std::string AppVersion;
+    std::string AircraftIdent;
+    std::string AircraftModel;
+    std::array<std::string, 4> FormTitle{};
+
+    // Run and display state
+    bool SettingsFlag = false;
+    bool ShowAgreement = false;
+    int ColumnNo = 0;
+    int ColumnIndex = 0;
+    std::string FormInUse;
+    bool NightView = false;
+    int SchemeFont = 0;
+    int SchemeForm = 0;
+    std::array<std::int32_t, 4> ColumnBackColor{};
+    std::array<std::int32_t, 4> ColumnForeColor{};
+    int FormTop = 0;   // twips; any screen position
+    int FormLeft = 0;
+    int FormMinWidth = 0;
+    int FormMinHeight = 0;
+    double WBTransferWeight = 0;
+    std::string ConfigName;
+    bool SIDGradientPercent = false;
+    std::string AirportSearchText;
+
+    // Fixed counts and weight limits (set by Main only)
+    int TakeoffInputCount = 0;
+    int LandingInputCount = 0;
+    int MaxSeats = 0;
+    int MaxBaggs = 0;
+    double MaxRampWeight = 0;
+    double MaxTOWeight = 0;
+    double MaxLandWeight = 0;
+    double MinTOWeight = 0;
+    double MinLandWeight = 0;
+    double MaxZFWeight = 0;
+
+    // Per-case inputs of the takeoff and landing windows (takeoff case n and landing case n
+    // share element n)
+    Per3 ColFieldElev{};
+    Per3 ColRwyHeading{};
+    Per3 ColRwyLength{};
+    Per3 ColStopway{};
+    Per3 ColClearway{};
+    Per3 ColRwySlope{};
+    Per3 ColAltimeter{};
+    Per3 ColOAT{};
+    Per3 ColWindDir{};
+    Per3 ColWindSpeed{};
+    Per3 ColObsHeight{};
+    Per3 ColObsDist{};
+    Per3 ColSIDGradient{};
+    Per3 ColSIDAltitude{};
+
+    // Options of the takeoff cases
+    Per3Int TOFlaps{};      // 1 flaps up, 2 flaps approach
+    Per3Int TOIceVanes{};   // 0 off, 1 on
+    Per3Int TOBleed{};      // 0 off, 1 on
+    std::array<int, 8> TORwyCond1{};  // only element 1 used
+    std::array<int, 8> TORwyCond2{};
+    std::array<int, 8> TORwyCond3{};
+    double TODepth1 = 0;
+    double TODepth2 = 0;
+    double TODepth3 = 0;
+    Per3Int TOUseWeight{};  // 1 the entered weight is used
+
+    // Options of the landing cases
+    Per3Int LandVrefOpt{};  // 1 "Vref", 2 "Vref+10"
+    int LandAntiIce1 = 0;   // 0 off, 1 on, 2 on with ice accumulation
+    int LandAntiIce2 = 0;
+    int LandAntiIce3 = 0;
+    std::array<int, 8> LandRwyCond1{};  // only element 1 used
+    std::array<int, 8> LandRwyCond2{};
+    std::array<int, 8> LandRwyCond3{};
+    double LandSpGravity1 = 0;
+    double LandSpGravity2 = 0;
+    double LandSpGravity3 = 0;
+
+    // Enroute inputs
+    double EnrouteAltitude = 0;
+    double EnrouteOAT = 0;
+    double EnrouteAltimeter = 0;
+    int EnrouteIceVanes = 0;  // 0 retracted, 1 extended
+    double EnrouteWeight = 0;
+
+    // Result texts
+    std::string TOOutA1, TOOutA2, TOOutA3;
+    std::string TOOutB1, TOOutB2, TOOutB3;
+    std::string LandOutA1, LandOutA2, LandOutA3;
+    std::string LandOutB1, LandOutB2, LandOutB3;
+    std::string EnrOut;
+    std::string TODetailsText;
+    std::string LandDetailsText;
+    std::string SeatsBaggsText;
+
+    // Working values of the Go handlers
+    double ISATemp = 0;
+    double ContamDepth = 0;
+
+    // Weight and balance
+    int NumSeats = 0;
+    int NumBaggs = 0;
+    double FuelDensity = 0;
+    double BOW = 0;
+    double BOWarm = 0;
+    std::array<double, 4> WBRampWeight{}, WBTOWeight{}, WBLandWeight{}, WBZFWeight{};
+    std::array<double, 4> WBRampCG{}, WBTOCG{}, WBLandCG{}, WBZFCG{};
+    std::array<double, 4> WBRampFwdLimit{}, WBTOFwdLimit{}, WBLandFwdLimit{}, WBZFFwdLimit{};
+    std::array<double, 4> WBRampAftLimit{}, WBTOAftLimit{}, WBLandAftLimit{}, WBZFAftLimit{};
+};
+
+// The run's one state object. Tests start from a fresh one with App() = AppState{}.
+AppState& App();

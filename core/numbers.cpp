@@ -1,0 +1,50 @@
+#include "core/numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+double Val(std::string_view text)
+{
+    // Keep only the characters that count; blanks, tabs and line feeds are skipped.
+    std::string s;
+    s.reserve(text.size());
+    for (char c : text) {
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;
+    }
+    std::size_t i = 0;
+    std::string num;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) num += s[i++];
+    bool digits = false;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') { num += s[i++]; digits = true; }
+    if (i < s.size() && s[i] == '.') {
+        num += s[i++];
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') { num += s[i++]; digits = true; }
+    }
+    if (!digits) return 0.0;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        std::size_t j = i + 1;
+        std::string exp = "e";
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp += s[j++];
+        bool expDigits = false;
+        while (j < s.size() && s[j] >= '0' && s[j] <= '9') { exp += s[j++]; expDigits = true; }
+        if (expDigits) num += exp;
+    }
+    double v = 0;
+    std::from_chars(num.data() + (num[0] == '+' ? 1 : 0), num.data() + num.size(), v);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+std::string NumText(double value)
+{
+    if (value == 0) return "0";
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    std::string s(buf, r.ptr);
+    for (char& c : s)
+        if (c == 'e') c = 'E';
+    return s;
+}
+
+double RoundWhole(double x) { return std::floor(x + 0.5); }
+double RoundTenth(double x) { return std::floor(x * 10 + 0.5) / 10; }

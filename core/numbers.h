@@ -1,0 +1,19 @@
+#pragma once
+// Reading numbers from box texts and writing numbers as text, the same way everywhere:
+// "." is the decimal point whatever the locale.
+
+#include <string>
+#include <string_view>
+
+// The number at the start of a text: blanks, tabs and line feeds anywhere are skipped, the
+// reading stops at the first character that cannot continue the number, and a text that
+// does not begin with a number reads 0 ("12.5ft" gives 12.5, " 1 000" gives 1000, "abc" 0).
+double Val(std::string_view text);
+
+// The shortest plain form of a number with up to 15 significant digits and no leading
+// blank: 250, -3.5, 0.25, 1E+20.
+std::string NumText(double value);
+
+// Rounding of results: Int(x + 0.5) and Int(x * 10 + 0.5) / 10, Int being the floor.
+double RoundWhole(double x);
+double RoundTenth(double x);

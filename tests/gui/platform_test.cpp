@@ -1,0 +1,268 @@
+// The platform layer: twips, colours, fonts, controls whose setters run their handlers,
+// single-instance forms and the timer on a manual clock.
+#include "windows/ui/controlarray.h"
+#include "windows/ui/controls.h"
+#include "windows/ui/fakes.h"
+#include "windows/ui/form.h"
+#include "windows/ui/geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+struct Probe : ui::Form {
+    static int loads;
+    static int unloads;
+    static bool refuseUnload;
+    Probe() : ui::Form("Probe") {}
+    void Form_Load() override { ++loads; }
+    void Form_QueryUnload(int& cancel, int) override { cancel = refuseUnload ? 1 : 0; }
+    void Form_Unload(int&) override { ++unloads; }
+
+    ui::Frame FrameA{*this, "FrameA"};
+    ui::Frame FrameB{*this, "FrameB"};
+    ui::OptionButton A1{FrameA, "A1"};
+    ui::OptionButton A2{FrameA, "A2"};
+    ui::OptionButton B1{FrameB, "B1"};
+    ui::CheckBox Check{*this, "Check"};
+    ui::ComboBox List{*this, "List"};
+    ui::TextBox Box{*this, "Box"};
+    ui::TextBox Result{*this, "Result", true};
+    ui::Timer Timer1{*this, "Timer1"};
+};
+int Probe::loads = 0;
+int Probe::unloads = 0;
+bool Probe::refuseUnload = false;
+
+class Platform : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Probe::loads = Probe::unloads = 0;
+        Probe::refuseUnload = false;
+    }
+    ui::FakeDesktop desktop;
+};
+
+TEST_F(Platform, TwipsStayExactAndBecomePixelsByTheLogicalDpi)
+{
+    Probe& f = ui::form<Probe>();
+    f.Box.move(1537.5, 90, 1440, 375.25);
+    EXPECT_DOUBLE_EQ(f.Box.left(), 1537.5);
+    EXPECT_DOUBLE_EQ(f.Box.height(), 375.25);
+    EXPECT_EQ(f.Box.widget()->width(), 96);
+    EXPECT_EQ(f.Box.widget()->x(), 103);  // 102.5 rounds up
+
+    desktop.screen.dpi = 120;
+    EXPECT_EQ(ui::twipsToPixels(1440), 120);
+    EXPECT_EQ(ui::twipsToPixels(6), 1);  // 0.5 px rounds away from zero
+}
+
+struct ColorCase {
+    const char* name;
+    ui::Color value;
+    QColor drawn;
+};
+
+class Colors : public ::testing::TestWithParam<ColorCase> {};
+
+TEST_P(Colors, DrawsTheClassicValue)
+{
+    EXPECT_EQ(ui::toQColor(GetParam().value), GetParam().drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Platform, Colors,
+    ::testing::Values(ColorCase{"bgr_order", static_cast<ui::Color>(0xB3C8C5), QColor(0xC5, 0xC8, 0xB3)},
+                      ColorCase{"pure_red", 0x0000FF, QColor(255, 0, 0)},
+                      ColorCase{"window_background", static_cast<ui::Color>(0x80000005), QColor(255, 255, 255)},
+                      ColorCase{"button_face", static_cast<ui::Color>(0x8000000F), QColor(212, 208, 200)},
+                      ColorCase{"button_text", static_cast<ui::Color>(0x80000012), QColor(0, 0, 0)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlatformFonts, FaceNamesMapToInstalledFreeFonts)
+{
+    EXPECT_EQ(ui::substituteFamily("MS Sans Serif"), "Liberation Sans");
+    EXPECT_EQ(ui::substituteFamily("Courier New"), "Liberation Mono");
+    EXPECT_EQ(ui::substituteFamily("Fixedsys"), "DejaVu Sans Mono");
+    EXPECT_EQ(ui::substituteFamily("Verdana"), "DejaVu Sans");
+    EXPECT_EQ(ui::substituteFamily("Some Unknown Face"), "Liberation Sans");
+}
+
+TEST_F(Platform, FormIsCreatedHiddenAndLoadedOnceAtFirstReference)
+{
+    EXPECT_FALSE(ui::formLoaded<Probe>());
+    Probe& f = ui::form<Probe>();
+    EXPECT_EQ(Probe::loads, 1);
+    EXPECT_FALSE(f.visible());
+    EXPECT_EQ(&ui::form<Probe>(), &f);
+    EXPECT_EQ(Probe::loads, 1);
+    f.show();
+    EXPECT_TRUE(ui::formVisible<Probe>());
+    EXPECT_EQ(Probe::loads, 1);
+}
+
+TEST_F(Platform, UnloadedFormIsLoadedAfreshAtTheNextReference)
+{
+    ui::form<Probe>().Box.setText("kept?");
+    ui::unloadForm<Probe>();
+    EXPECT_EQ(Probe::unloads, 1);
+    EXPECT_FALSE(ui::formLoaded<Probe>());
+    ui::flushUnloadedForms();
+    EXPECT_EQ(ui::form<Probe>().Box.text(), "");
+    EXPECT_EQ(Probe::loads, 2);
+}
+
+TEST_F(Platform, CancelledUnloadKeepsTheForm)
+{
+    ui::form<Probe>().show();
+    Probe::refuseUnload = true;
+    ui::form<Probe>().window()->close();
+    EXPECT_TRUE(ui::formVisible<Probe>());
+    EXPECT_EQ(Probe::unloads, 0);
+}
+
+TEST_F(Platform, OptionSelectionDeselectsOnlyItsOwnContainer)
+{
+    Probe& f = ui::form<Probe>();
+    int clicksA2 = 0;
+    f.A2.onClick = [&] { ++clicksA2; };
+    f.B1.setValue(true);
+    f.A1.setValue(true);
+    f.A2.setValue(true);
+    EXPECT_FALSE(f.A1.value());
+    EXPECT_TRUE(f.A2.value());
+    EXPECT_TRUE(f.B1.value());
+    EXPECT_EQ(clicksA2, 1);
+    f.A2.setValue(true);  // already selected: no second click
+    EXPECT_EQ(clicksA2, 1);
+}
+
+TEST_F(Platform, UserClickOnOptionSelectsItAndRunsItsHandler)
+{
+    Probe& f = ui::form<Probe>();
+    int clicks = 0;
+    f.A2.onClick = [&] { ++clicks; };
+    f.A1.setValue(true);
+    f.show();
+    QTest::mouseClick(f.A2.widget(), Qt::LeftButton);
+    EXPECT_TRUE(f.A2.value());
+    EXPECT_FALSE(f.A1.value());
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(f.A2.widget(), Qt::LeftButton);  // a selected option stays selected
+    EXPECT_TRUE(f.A2.value());
+    EXPECT_TRUE(static_cast<QRadioButton*>(f.A2.widget())->isChecked());
+}
+
+TEST_F(Platform, CheckBoxRunsItsHandlerOnChangeAndRefusesOtherValues)
+{
+    Probe& f = ui::form<Probe>();
+    std::vector<int> seen;
+    f.Check.onClick = [&] { seen.push_back(f.Check.value()); };
+    f.Check.setValue(1);
+    f.Check.setValue(1);
+    f.Check.setValue(0);
+    EXPECT_EQ(seen, (std::vector<int>{1, 0}));
+    EXPECT_THROW(f.Check.setValue(3), ui::InvalidPropertyValue);
+    EXPECT_EQ(f.Check.value(), 0);
+}
+
+TEST_F(Platform, ListHoldsNoEntryChosenAndRefusesAnIndexOutsideIt)
+{
+    Probe& f = ui::form<Probe>();
+    for (const char* e : {"Dry", "Wet", "Slush"}) f.List.addItem(e);
+    EXPECT_EQ(f.List.listIndex(), -1);
+    EXPECT_EQ(f.List.text(), "");
+    int clicks = 0;
+    f.List.onClick = [&] { ++clicks; };
+    f.List.setListIndex(2);
+    EXPECT_EQ(f.List.text(), "Slush");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_THROW(f.List.setListIndex(3), ui::InvalidPropertyValue);
+    EXPECT_THROW(f.List.setListIndex(-2), ui::InvalidPropertyValue);
+    EXPECT_EQ(f.List.listIndex(), 2);
+    EXPECT_EQ(clicks, 1);
+    f.List.setListIndex(-1);
+    EXPECT_EQ(clicks, 2);
+    f.List.clear();
+    EXPECT_EQ(f.List.listCount(), 0);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Platform, TextSetByCodeOrTypedRunsTheChangeHandler)
+{
+    Probe& f = ui::form<Probe>();
+    QStringList seen;
+    f.Box.onChange = [&] { seen << f.Box.text(); };
+    f.Box.setText("12");
+    f.Box.setText("12");
+    f.show();
+    f.Box.setFocus();
+    QTest::keyClick(f.Box.widget(), Qt::Key_End);
+    QTest::keyClicks(f.Box.widget(), "5");
+    EXPECT_EQ(seen, (QStringList{"12", "125"}));
+}
+
+TEST_F(Platform, KeyPressHandlerCanDropOrReplaceAKey)
+{
+    Probe& f = ui::form<Probe>();
+    f.Box.onKeyPress = [](int& key) {
+        if (key == ',') key = '.';
+        if (key == 'x') key = 0;
+    };
+    f.show();
+    QTest::keyClicks(f.Box.widget(), "1x,5");
+    EXPECT_EQ(f.Box.text(), "1.5");
+}
+
+TEST_F(Platform, MultiLineBoxKeepsCrLfAndShowsLines)
+{
+    Probe& f = ui::form<Probe>();
+    f.Result.setText("TAKEOFF - 1, For  X\r\n\r\n");
+    EXPECT_EQ(f.Result.text(), "TAKEOFF - 1, For  X\r\n\r\n");
+    EXPECT_EQ(static_cast<QPlainTextEdit*>(f.Result.widget())->toPlainText(), "TAKEOFF - 1, For  X\n\n");
+}
+
+TEST_F(Platform, ControlArrayRefusesAMissingElement)
+{
+    Probe& f = ui::form<Probe>();
+    ui::ControlArray<ui::TextBox> boxes{"Text1"};
+    boxes.load(1, f);
+    boxes.load(15, f);
+    EXPECT_EQ(boxes(15).name(), "Text1(15)");
+    EXPECT_EQ(boxes.ubound(), 15);
+    EXPECT_THROW(boxes(2), ui::ControlArrayError);
+}
+
+TEST_F(Platform, TimerTicksOnTheClockAndRestartsWhenItsIntervalIsSet)
+{
+    Probe& f = ui::form<Probe>();
+    std::vector<qint64> ticks;
+    f.Timer1.onTimer = [&] {
+        ticks.push_back(desktop.clock.elapsed());
+        f.Timer1.setInterval(300);
+    };
+    f.Timer1.setInterval(200);
+    desktop.clock.advance(1000);
+    EXPECT_EQ(ticks, (std::vector<qint64>{200, 500, 800}));
+    f.unload();
+    desktop.clock.advance(1000);
+    EXPECT_EQ(ticks.size(), 3u);
+}
+
+TEST_F(Platform, EndingTheProgramDiscardsFormsWithoutTheirHandlers)
+{
+    ui::form<Probe>().show();
+    ui::endProgram();
+    EXPECT_TRUE(ui::programEnded());
+    EXPECT_FALSE(ui::formLoaded<Probe>());
+    EXPECT_EQ(Probe::unloads, 0);
+}
+
+}  // namespace

@@ -1,0 +1,635 @@
+#include "windows/ui/controls.h"
+
+#include "windows/ui/form.h"
+#include "windows/ui/seams.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionFrame>
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+QString forDisplay(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+Qt::Alignment qtAlign(int a)
+{
+    switch (a) {
+    case AlignRight: return Qt::AlignRight;
+    case AlignCenter: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+
+// Forwards one widget's events to a function; returning true swallows the event.
+class EventHook : public QObject {
+public:
+    EventHook(QObject* target, std::function<bool(QEvent*)> f) : QObject(target), m_f(std::move(f))
+    {
+        target->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override { return m_f(e); }
+
+private:
+    std::function<bool(QEvent*)> m_f;
+};
+
+// The classic key code of a key event: letters upper case, Return 13, Escape 27, ...
+int keyCodeOf(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_End: return 35;
+    default: break;
+    }
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return 112 + (qtKey - Qt::Key_F1);
+    if (qtKey >= 0x20 && qtKey < 0x7F) return qtKey;
+    return 0;
+}
+
+// A frame draws its etched border with the caption set into the top edge.
+class FrameWidget : public QWidget {
+public:
+    explicit FrameWidget(Frame* owner) : m_owner(owner) {}
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        if (autoFillBackground()) p.fillRect(rect(), palette().color(QPalette::Window));
+        if (!m_owner->border()) return;
+        const QFontMetrics fm(font());
+        const int y = m_owner->caption().isEmpty() ? 0 : fm.height() / 2;
+        const QRect r(0, y, width() - 1, height() - 1 - y);
+        p.setPen(QColor(128, 128, 128));
+        p.drawRect(r);
+        p.setPen(Qt::white);
+        p.drawRect(r.adjusted(1, 1, 1, 1));
+        if (!m_owner->caption().isEmpty()) {
+            const QString cap = m_owner->caption();
+            const int w = fm.horizontalAdvance(cap) + 4;
+            QRect capRect(6, 0, w, fm.height());
+            p.fillRect(capRect, palette().color(QPalette::Window));
+            p.setPen(palette().color(QPalette::WindowText));
+            p.drawText(capRect, Qt::AlignCenter, cap);
+        }
+    }
+
+private:
+    Frame* m_owner;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- Label
+
+Label::Label(Container& parent, const QString& name, const QString& caption)
+    : Control(parent, new QLabel, name)
+{
+    auto* l = static_cast<QLabel*>(widget());
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setWordWrap(true);
+    new EventHook(l, [this](QEvent* e) {
+        if (e->type() == QEvent::MouseButtonRelease && onClick) onClick();
+        return false;
+    });
+    applyColors();
+    setCaption(caption);
+}
+
+void Label::setCaption(const QString& c)
+{
+    m_caption = c;
+    static_cast<QLabel*>(widget())->setText(forDisplay(c));
+}
+
+void Label::setAlignment(int a)
+{
+    m_alignment = a;
+    static_cast<QLabel*>(widget())->setAlignment(qtAlign(a) | Qt::AlignTop);
+}
+
+void Label::setTransparent(bool t)
+{
+    m_transparent = t;
+    applyColors();
+}
+
+void Label::setWordWrap(bool w) { static_cast<QLabel*>(widget())->setWordWrap(w); }
+
+void Label::setBorder(bool single)
+{
+    static_cast<QLabel*>(widget())->setFrameStyle(single ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+}
+
+void Label::applyColors()
+{
+    Control::applyColors();
+    widget()->setAutoFillBackground(!m_transparent);
+}
+
+// ---------------------------------------------------------------- TextBox
+
+TextBox::TextBox(Container& parent, const QString& name, bool multiLine)
+    : Control(parent, multiLine ? static_cast<QWidget*>(new QPlainTextEdit) : new QLineEdit, name),
+      m_multiLine(multiLine)
+{
+    setColorsQuietly(vbWindowBackground, vbWindowText);
+    QWidget* keyTarget = widget();
+    if (multiLine) {
+        m_plain = static_cast<QPlainTextEdit*>(widget());
+        m_plain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_plain->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        QObject::connect(m_plain, &QPlainTextEdit::textChanged, m_plain,
+                         [this] { userEdited(m_plain->toPlainText()); });
+        keyTarget = m_plain->viewport();
+        new EventHook(m_plain, [this](QEvent* e) {
+            if (e->type() == QEvent::KeyPress) {
+                auto* k = static_cast<QKeyEvent*>(e);
+                return filterKey(k->key(), k->text(), k->modifiers());
+            }
+            if (e->type() == QEvent::FocusIn && onGotFocus) onGotFocus();
+            if (e->type() == QEvent::FocusOut && onLostFocus) onLostFocus();
+            return false;
+        });
+    } else {
+        m_line = static_cast<QLineEdit*>(widget());
+        QObject::connect(m_line, &QLineEdit::textEdited, m_line,
+                         [this](const QString& t) { userEdited(t); });
+        new EventHook(m_line, [this](QEvent* e) {
+            if (e->type() == QEvent::KeyPress) {
+                auto* k = static_cast<QKeyEvent*>(e);
+                return filterKey(k->key(), k->text(), k->modifiers());
+            }
+            if (e->type() == QEvent::FocusIn && onGotFocus) onGotFocus();
+            if (e->type() == QEvent::FocusOut && onLostFocus) onLostFocus();
+            return false;
+        });
+    }
+    new EventHook(keyTarget, [this](QEvent* e) {
+        if (e->type() == QEvent::MouseButtonRelease && onClick) onClick();
+        return false;
+    });
+    applyColors();
+}
+
+bool TextBox::filterKey(int qtKey, const QString& keyText, int modifiers)
+{
+    if (onKeyDown) {
+        int code = keyCodeOf(qtKey);
+        int shift = ((modifiers & Qt::ShiftModifier) ? 1 : 0) | ((modifiers & Qt::ControlModifier) ? 2 : 0) |
+                    ((modifiers & Qt::AltModifier) ? 4 : 0);
+        if (code != 0) {
+            onKeyDown(code, shift);
+            if (code == 0) return true;
+        }
+    }
+    if (!onKeyPress) return false;
+    int ascii = 0;
+    if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter) ascii = 13;
+    else if (qtKey == Qt::Key_Backspace) ascii = 8;
+    else if (qtKey == Qt::Key_Escape) ascii = 27;
+    else if (!keyText.isEmpty() && keyText.at(0).unicode() >= 0x20) ascii = keyText.at(0).unicode();
+    if (ascii == 0) return false;
+    const int before = ascii;
+    onKeyPress(ascii);
+    if (ascii == 0) return true;
+    if (ascii != before) {
+        // The handler replaced the key: type its character instead.
+        if (ascii >= 0x20) {
+            const QString ch(QChar(static_cast<char16_t>(ascii)));
+            if (m_line) {
+                m_line->insert(ch);
+                userEdited(m_line->text());
+            } else {
+                m_plain->insertPlainText(ch);
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+void TextBox::userEdited(const QString& shown)
+{
+    QString t = shown;
+    if (m_multiLine) t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    if (t == m_text) return;
+    m_text = t;
+    if (onChange) onChange();
+}
+
+void TextBox::setText(const QString& t)
+{
+    const bool changed = t != m_text;
+    m_text = t;
+    if (m_line) {
+        const QSignalBlocker block(m_line);
+        m_line->setText(t);
+        m_line->setCursorPosition(0);
+    } else {
+        const QSignalBlocker block(m_plain);
+        m_plain->setPlainText(forDisplay(t));
+    }
+    if (changed && onChange) onChange();
+}
+
+void TextBox::setLocked(bool l)
+{
+    m_locked = l;
+    if (m_line) m_line->setReadOnly(l);
+    else m_plain->setReadOnly(l);
+}
+
+void TextBox::setAlignment(int a)
+{
+    m_alignment = a;
+    if (m_line) m_line->setAlignment(qtAlign(a) | Qt::AlignVCenter);
+}
+
+void TextBox::setMaxLength(int n)
+{
+    if (m_line) m_line->setMaxLength(n > 0 ? n : 32767);
+}
+
+void TextBox::setScrollBarVertical(bool on)
+{
+    if (m_plain) m_plain->setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TextBox::setBorder(bool single)
+{
+    if (m_line) m_line->setFrame(single);
+    else m_plain->setFrameStyle(single ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
+}
+
+void TextBox::selectAll()
+{
+    if (m_line) m_line->selectAll();
+    else m_plain->selectAll();
+}
+
+void TextBox::applyColors()
+{
+    QPalette p = widget()->palette();
+    p.setColor(QPalette::Base, toQColor(backColor()));
+    p.setColor(QPalette::Text, toQColor(foreColor()));
+    p.setColor(QPalette::Window, toQColor(backColor()));
+    p.setColor(QPalette::WindowText, toQColor(foreColor()));
+    widget()->setPalette(p);
+}
+
+// ---------------------------------------------------------------- CommandButton
+
+CommandButton::CommandButton(Container& parent, const QString& name, const QString& caption)
+    : Control(parent, new QPushButton, name)
+{
+    auto* b = static_cast<QPushButton*>(widget());
+    b->setAutoDefault(false);
+    QObject::connect(b, &QPushButton::clicked, b, [this] { click(); });
+    applyColors();
+    setCaption(caption);
+}
+
+QString CommandButton::caption() const { return static_cast<QPushButton*>(widget())->text(); }
+void CommandButton::setCaption(const QString& c) { static_cast<QPushButton*>(widget())->setText(c); }
+
+void CommandButton::setPicture(const QPixmap& p)
+{
+    auto* b = static_cast<QPushButton*>(widget());
+    b->setIcon(QIcon(p));
+    b->setIconSize(p.size());
+}
+
+void CommandButton::click()
+{
+    if (onClick) onClick();
+}
+
+// ---------------------------------------------------------------- OptionButton
+
+OptionButton::OptionButton(Container& parent, const QString& name, const QString& caption)
+    : Control(parent, new QRadioButton, name)
+{
+    auto* r = static_cast<QRadioButton*>(widget());
+    r->setAutoExclusive(false);
+    QObject::connect(r, &QRadioButton::clicked, r, [this] {
+        // A click on a selected option keeps it selected; the button must not clear itself.
+        showValue();
+        setValue(true);
+    });
+    parent.m_options.push_back(this);
+    applyColors();
+    setCaption(caption);
+}
+
+OptionButton::~OptionButton()
+{
+    auto& v = container().m_options;
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
+
+void OptionButton::setContainer(Container& c)
+{
+    auto& v = container().m_options;
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    Control::setContainer(c);
+    c.m_options.push_back(this);
+}
+
+QString OptionButton::caption() const { return static_cast<QRadioButton*>(widget())->text(); }
+void OptionButton::setCaption(const QString& c) { static_cast<QRadioButton*>(widget())->setText(c); }
+
+void OptionButton::showValue()
+{
+    auto* r = static_cast<QRadioButton*>(widget());
+    const QSignalBlocker block(r);
+    r->setChecked(m_value);
+}
+
+void OptionButton::setValue(bool v)
+{
+    if (!v) {
+        m_value = false;
+        showValue();
+        return;
+    }
+    const bool changed = !m_value;
+    for (OptionButton* other : container().optionButtons()) {
+        if (other != this && other->m_value) {
+            other->m_value = false;
+            other->showValue();
+        }
+    }
+    m_value = true;
+    showValue();
+    if (changed && onClick) onClick();
+}
+
+// ---------------------------------------------------------------- CheckBox
+
+CheckBox::CheckBox(Container& parent, const QString& name, const QString& caption)
+    : Control(parent, new QCheckBox, name)
+{
+    auto* c = static_cast<QCheckBox*>(widget());
+    c->setTristate(false);
+    QObject::connect(c, &QCheckBox::clicked, c, [this] { setValue(m_value == 1 ? 0 : 1); });
+    applyColors();
+    setCaption(caption);
+}
+
+QString CheckBox::caption() const { return static_cast<QCheckBox*>(widget())->text(); }
+void CheckBox::setCaption(const QString& c) { static_cast<QCheckBox*>(widget())->setText(c); }
+
+void CheckBox::showValue()
+{
+    auto* c = static_cast<QCheckBox*>(widget());
+    const QSignalBlocker block(c);
+    c->setCheckState(m_value == 0 ? Qt::Unchecked : m_value == 1 ? Qt::Checked : Qt::PartiallyChecked);
+}
+
+void CheckBox::setValue(int v)
+{
+    if (v < 0 || v > 2) throw InvalidPropertyValue(QStringLiteral("%1.Value = %2").arg(name()).arg(v));
+    const bool changed = v != m_value;
+    m_value = v;
+    showValue();
+    if (changed && onClick) onClick();
+}
+
+// ---------------------------------------------------------------- ComboBox
+
+ComboBox::ComboBox(Container& parent, const QString& name)
+    : Control(parent, new QComboBox, name)
+{
+    setColorsQuietly(vbWindowBackground, vbWindowText);
+    m_combo = static_cast<QComboBox*>(widget());
+    m_combo->setEditable(false);
+    QObject::connect(m_combo, &QComboBox::activated, m_combo, [this](int i) { setListIndex(i); });
+    applyColors();
+}
+
+void ComboBox::addItem(const QString& item)
+{
+    m_items << item;
+    const QSignalBlocker block(m_combo);
+    m_combo->addItem(item);
+    m_combo->setCurrentIndex(m_index);
+}
+
+void ComboBox::removeItem(int index)
+{
+    if (index < 0 || index >= listCount())
+        throw InvalidPropertyValue(QStringLiteral("%1.RemoveItem %2").arg(name()).arg(index));
+    m_items.removeAt(index);
+    if (m_index == index) m_index = -1;
+    else if (m_index > index) --m_index;
+    const QSignalBlocker block(m_combo);
+    m_combo->removeItem(index);
+    m_combo->setCurrentIndex(m_index);
+}
+
+void ComboBox::clear()
+{
+    m_items.clear();
+    m_index = -1;
+    const QSignalBlocker block(m_combo);
+    m_combo->clear();
+}
+
+QString ComboBox::list(int index) const
+{
+    return index >= 0 && index < listCount() ? m_items.at(index) : QString();
+}
+
+void ComboBox::setListIndex(int index)
+{
+    if (index < -1 || index >= listCount())
+        throw InvalidPropertyValue(QStringLiteral("%1.ListIndex = %2").arg(name()).arg(index));
+    const bool changed = index != m_index;
+    m_index = index;
+    {
+        const QSignalBlocker block(m_combo);
+        m_combo->setCurrentIndex(index);
+    }
+    if (changed && onClick) onClick();
+}
+
+QString ComboBox::text() const { return list(m_index); }
+
+void ComboBox::applyColors()
+{
+    QPalette p = widget()->palette();
+    p.setColor(QPalette::Base, toQColor(backColor()));
+    p.setColor(QPalette::Text, toQColor(foreColor()));
+    p.setColor(QPalette::Button, toQColor(backColor()));
+    p.setColor(QPalette::ButtonText, toQColor(foreColor()));
+    widget()->setPalette(p);
+}
+
+// ---------------------------------------------------------------- Frame
+
+Frame::Frame(Container& parent, const QString& name, const QString& caption)
+    : Control(parent, new FrameWidget(this), name), m_caption(caption)
+{
+    applyColors();
+}
+
+void Frame::setCaption(const QString& c)
+{
+    m_caption = c;
+    widget()->update();
+}
+
+void Frame::setBorder(bool single)
+{
+    m_border = single;
+    widget()->update();
+}
+
+void Frame::applyColors()
+{
+    Control::applyColors();
+    widget()->update();
+}
+
+// ---------------------------------------------------------------- Timer
+
+Timer::Timer(Form& form, const QString& name) : m_form(form), m_name(name)
+{
+    m_native.setSingleShot(false);
+    QObject::connect(&m_native, &QTimer::timeout, &m_native, [this] { tick(); });
+    m_form.registerTimer(this);
+}
+
+Timer::~Timer()
+{
+    systemClock().disarm(*this);
+    m_form.unregisterTimer(this);
+}
+
+void Timer::setInterval(int ms)
+{
+    m_interval = ms;
+    rearm();
+}
+
+void Timer::setEnabled(bool e)
+{
+    m_enabled = e;
+    rearm();
+}
+
+void Timer::stop()
+{
+    m_stopped = true;
+    systemClock().disarm(*this);
+}
+
+void Timer::rearm()
+{
+    if (m_enabled && m_interval > 0 && !m_stopped) systemClock().arm(*this, m_interval);
+    else systemClock().disarm(*this);
+}
+
+void Timer::tick()
+{
+    if (m_stopped || !m_enabled || m_interval <= 0) return;
+    if (onTimer) onTimer();
+}
+
+// ---------------------------------------------------------------- menus
+
+MenuItem::MenuItem(Menu& parent, const QString& name, const QString& caption)
+    : m_name(name), m_action(new QAction(caption, parent.menu()))
+{
+    if (caption == QLatin1String("-")) m_action->setSeparator(true);
+    m_action->setObjectName(name);
+    parent.menu()->addAction(m_action);
+    QObject::connect(m_action.data(), &QAction::triggered, m_action.data(), [this] {
+        // A click does not move the check mark; only the code sets it.
+        m_action->setChecked(m_checked);
+        click();
+    });
+}
+
+MenuItem::MenuItem(const QString& name, QAction* action) : m_name(name), m_action(action)
+{
+    m_action->setObjectName(name);
+}
+
+MenuItem::~MenuItem()
+{
+    if (m_action) delete m_action.data();
+}
+
+QString MenuItem::caption() const { return m_action->text(); }
+void MenuItem::setCaption(const QString& c) { m_action->setText(c); }
+bool MenuItem::checked() const { return m_checked; }
+
+void MenuItem::setChecked(bool c)
+{
+    m_checked = c;
+    m_action->setCheckable(true);
+    m_action->setChecked(c);
+}
+
+bool MenuItem::enabled() const { return m_action->isEnabled(); }
+void MenuItem::setEnabled(bool e) { m_action->setEnabled(e); }
+bool MenuItem::visible() const { return m_action->isVisible(); }
+void MenuItem::setVisible(bool v) { m_action->setVisible(v); }
+
+void MenuItem::click()
+{
+    if (onClick) onClick();
+}
+
+Menu::Menu(Form& form, const QString& name, const QString& caption)
+    : MenuItem(name, form.menuBar()->addMenu(caption)->menuAction())
+{
+    m_menu = action()->menu();
+}
+
+Menu::Menu(Menu& parent, const QString& name, const QString& caption)
+    : MenuItem(name, parent.menu()->addMenu(caption)->menuAction())
+{
+    m_menu = action()->menu();
+}
+
+Menu::~Menu()
+{
+    if (m_menu) delete m_menu.data();
+}
+
+}  // namespace ui

@@ -1,0 +1,244 @@
+#pragma once
+// The controls of the forms. Each keeps its values the way the forms read and write them
+// and runs its handler when the value changes, whether the user or the code changed it.
+
+#include "windows/ui/control.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPixmap>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace ui {
+
+using Handler = std::function<void()>;
+
+enum Alignment : int { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
+
+class Label : public Control {
+public:
+    Label(Container& parent, const QString& name, const QString& caption = QString());
+    const QString& caption() const { return m_caption; }
+    void setCaption(const QString& c);   // CR LF in the caption starts a new line
+    int alignment() const { return m_alignment; }
+    void setAlignment(int a);
+    bool transparent() const { return m_transparent; }
+    void setTransparent(bool t);           // transparent background: only the text is drawn
+    void setWordWrap(bool w);
+    void setBorder(bool single);
+    Handler onClick;
+
+protected:
+    void applyColors() override;
+
+private:
+    QString m_caption;
+    int m_alignment = AlignLeft;
+    bool m_transparent = false;
+};
+
+// A single-line or multi-line text box. Setting the text runs onChange when the text
+// differs from what the box held; a user's edit runs it too.
+class TextBox : public Control {
+public:
+    TextBox(Container& parent, const QString& name, bool multiLine = false);
+    const QString& text() const { return m_text; }
+    void setText(const QString& t);
+    bool multiLine() const { return m_multiLine; }
+    bool locked() const { return m_locked; }
+    void setLocked(bool l);
+    int alignment() const { return m_alignment; }
+    void setAlignment(int a);
+    void setMaxLength(int n);
+    void setScrollBarVertical(bool on);
+    void setBorder(bool single);
+    void selectAll();
+
+    Handler onChange;
+    std::function<void(int& keyAscii)> onKeyPress;           // set keyAscii to 0 to drop the key
+    std::function<void(int& keyCode, int shift)> onKeyDown;
+    Handler onGotFocus;
+    Handler onLostFocus;
+    Handler onClick;
+
+protected:
+    void applyColors() override;
+
+private:
+    void userEdited(const QString& shown);
+    bool filterKey(int qtKey, const QString& keyText, int modifiers);
+    QLineEdit* m_line = nullptr;
+    QPlainTextEdit* m_plain = nullptr;
+    QString m_text;
+    bool m_multiLine;
+    bool m_locked = false;
+    int m_alignment = AlignLeft;
+};
+
+class CommandButton : public Control {
+public:
+    CommandButton(Container& parent, const QString& name, const QString& caption = QString());
+    QString caption() const;
+    void setCaption(const QString& c);
+    void setPicture(const QPixmap& p);
+    void click();  // runs onClick as a press would
+    Handler onClick;
+};
+
+// An option button: selecting it deselects the other option buttons of its container.
+// Selecting it runs onClick when it was not selected before; deselecting runs nothing.
+class OptionButton : public Control {
+public:
+    OptionButton(Container& parent, const QString& name, const QString& caption = QString());
+    ~OptionButton() override;
+    QString caption() const;
+    void setCaption(const QString& c);
+    bool value() const { return m_value; }
+    void setValue(bool v);
+    void setContainer(Container& c) override;
+    Handler onClick;
+
+private:
+    void showValue();
+    bool m_value = false;
+};
+
+// A check box with the values 0 cleared, 1 ticked, 2 greyed. Setting a different value runs
+// onClick; a user's click toggles between 0 and 1 and runs it too.
+class CheckBox : public Control {
+public:
+    CheckBox(Container& parent, const QString& name, const QString& caption = QString());
+    QString caption() const;
+    void setCaption(const QString& c);
+    int value() const { return m_value; }
+    void setValue(int v);  // values outside 0..2 are refused with InvalidPropertyValue
+    Handler onClick;
+
+private:
+    void showValue();
+    int m_value = 0;
+};
+
+// A drop-down list. ListIndex -1 means "no entry chosen". Setting an index outside
+// -1 .. listCount-1 is refused with InvalidPropertyValue; setting a different index runs
+// onClick, and so does a user's choice.
+class ComboBox : public Control {
+public:
+    ComboBox(Container& parent, const QString& name);
+    void addItem(const QString& item);
+    void removeItem(int index);
+    void clear();  // empties the list; no entry chosen, no handler runs
+    int listCount() const { return static_cast<int>(m_items.size()); }
+    QString list(int index) const;
+    int listIndex() const { return m_index; }
+    void setListIndex(int index);
+    QString text() const;  // the chosen entry, or empty
+    Handler onClick;
+
+protected:
+    void applyColors() override;
+
+private:
+    QComboBox* m_combo;
+    QStringList m_items;
+    int m_index = -1;
+};
+
+// A frame holds controls; their positions are measured from its top-left corner.
+class Frame : public Control, public Container {
+public:
+    Frame(Container& parent, const QString& name, const QString& caption = QString());
+    const QString& caption() const { return m_caption; }
+    void setCaption(const QString& c);
+    bool border() const { return m_border; }
+    void setBorder(bool single);
+    QWidget* clientWidget() override { return widget(); }
+    Form& form() override { return container().form(); }
+
+protected:
+    void applyColors() override;
+
+private:
+    QString m_caption;
+    bool m_border = true;
+};
+
+// A timer of a form: while enabled with an interval above 0 it ticks every interval ms;
+// setting the interval starts the count again. The clock seam drives it.
+class Timer {
+public:
+    Timer(Form& form, const QString& name);
+    ~Timer();
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+    const QString& name() const { return m_name; }
+    int interval() const { return m_interval; }
+    void setInterval(int ms);
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool e);
+    void tick();  // what the clock calls: runs onTimer
+    void stop();  // the form is unloaded
+    QTimer& nativeTimer() { return m_native; }
+    Handler onTimer;
+
+private:
+    void rearm();
+    Form& m_form;
+    QString m_name;
+    QTimer m_native;
+    int m_interval = 0;
+    bool m_enabled = true;
+    bool m_stopped = false;
+};
+
+class Menu;
+
+// A menu entry: caption ("-" makes a separator), check mark, enabled, visible, onClick.
+class MenuItem {
+public:
+    MenuItem(Menu& parent, const QString& name, const QString& caption);
+    virtual ~MenuItem();
+    MenuItem(const MenuItem&) = delete;
+    MenuItem& operator=(const MenuItem&) = delete;
+    const QString& name() const { return m_name; }
+    QString caption() const;
+    void setCaption(const QString& c);
+    bool checked() const;
+    void setChecked(bool c);
+    bool enabled() const;
+    void setEnabled(bool e);
+    bool visible() const;
+    void setVisible(bool v);
+    void click();  // runs onClick as a choice from the menu would
+    QAction* action() const { return m_action; }
+    Handler onClick;
+
+protected:
+    MenuItem(const QString& name, QAction* action);
+
+private:
+    QString m_name;
+    QPointer<QAction> m_action;
+    bool m_checked = false;
+};
+
+// A menu of the form's menu bar, or a submenu of another menu.
+class Menu : public MenuItem {
+public:
+    Menu(Form& form, const QString& name, const QString& caption);
+    Menu(Menu& parent, const QString& name, const QString& caption);
+    ~Menu() override;
+    QMenu* menu() const { return m_menu; }
+
+private:
+    QPointer<QMenu> m_menu;
+};
+
+}  // namespace ui

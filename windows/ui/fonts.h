@@ -1,0 +1,22 @@
+#pragma once
+// Fonts keep the face names the forms give them ("MS Sans Serif", "Courier New", ...);
+// one table maps each face to an installed free font when the font is drawn.
+
+#include <QFont>
+#include <QString>
+
+namespace ui {
+
+struct FontSpec {
+    QString name = QStringLiteral("MS Sans Serif");
+    double size = 8.25;  // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+// The installed family drawn for a face name (unknown faces fall back to a sans family).
+QString substituteFamily(const QString& faceName);
+QFont toQFont(const FontSpec& spec);
+
+}  // namespace ui

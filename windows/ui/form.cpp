@@ -1,0 +1,263 @@
+#include "windows/ui/form.h"
+
+#include "windows/ui/controls.h"
+#include "windows/ui/geometry.h"
+#include "windows/ui/seams.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+std::vector<Form*>& liveForms()
+{
+    static std::vector<Form*> forms;
+    return forms;
+}
+
+std::vector<Form*>& pendingDeletes()
+{
+    static std::vector<Form*> forms;
+    return forms;
+}
+
+// The top-level window of a form: hands close, resize and activation to the form.
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(Form* f) : m_form(f) {}
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (!m_form || m_form->discarded() || m_form->handleClose()) e->accept();
+        else e->ignore();
+    }
+    void resizeEvent(QResizeEvent*) override
+    {
+        if (m_form && !m_form->discarded()) m_form->handleResize();
+    }
+    void changeEvent(QEvent* e) override
+    {
+        if (e->type() == QEvent::ActivationChange && isActiveWindow() && m_form && !m_form->discarded())
+            m_form->handleActivate();
+        QWidget::changeEvent(e);
+    }
+    void forget() { m_form = nullptr; }
+
+private:
+    Form* m_form;
+};
+
+// The inside of a form: its background colour and picture.
+class FormClient : public QWidget {
+public:
+    explicit FormClient(Form* f) : m_form(f) {}
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), toQColor(m_form->backColor()));
+        if (!m_form->picture().isNull()) p.drawPixmap(0, 0, m_form->picture());
+    }
+
+private:
+    Form* m_form;
+};
+
+}  // namespace
+
+Form::Form(const QString& name) : m_name(name)
+{
+    auto* w = new FormWindow(this);
+    m_window = w;
+    w->setObjectName(name);
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_layout = new QVBoxLayout(w);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_client = new FormClient(this);
+    m_layout->addWidget(m_client, 1);
+    liveForms().push_back(this);
+}
+
+Form::~Form()
+{
+    auto& live = liveForms();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (m_window) {
+        static_cast<FormWindow*>(m_window.data())->forget();
+        m_window->hide();
+    }
+    // The controls (members of the derived form) are gone already; now the window.
+    delete m_window.data();
+}
+
+void Form::show()
+{
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void Form::hide() { m_window->hide(); }
+bool Form::visible() const { return m_window && m_window->isVisible(); }
+
+void Form::unload(int unloadMode)
+{
+    if (m_discarded) return;
+    int cancel = 0;
+    Form_QueryUnload(cancel, unloadMode);
+    if (cancel) return;
+    Form_Unload(cancel);
+    if (cancel) return;
+    discard();
+}
+
+bool Form::handleClose()
+{
+    int cancel = 0;
+    Form_QueryUnload(cancel, vbFormControlMenu);
+    if (cancel) return false;
+    Form_Unload(cancel);
+    if (cancel) return false;
+    discard();
+    return true;
+}
+
+void Form::handleResize() { Form_Resize(); }
+void Form::handleActivate() { Form_Activate(); }
+
+void Form::discard()
+{
+    if (m_discarded) return;
+    m_discarded = true;
+    for (Timer* t : m_timers) t->stop();
+    if (m_window) m_window->hide();
+    if (m_slotReset) m_slotReset();
+    auto& live = liveForms();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    pendingDeletes().push_back(this);
+    // Deleted from the event loop, after the handler that unloaded it has returned.
+    QTimer::singleShot(0, [] { flushUnloadedForms(); });
+}
+
+QString Form::caption() const { return m_window->windowTitle(); }
+void Form::setCaption(const QString& c) { m_window->setWindowTitle(c); }
+
+void Form::applyGeometry()
+{
+    m_window->move(twipsToPixels(m_left), twipsToPixels(m_top));
+    if (m_width > 0 && m_height > 0) m_window->resize(twipsToPixels(m_width), twipsToPixels(m_height));
+}
+
+void Form::setLeft(double v) { m_left = v; applyGeometry(); }
+void Form::setTop(double v) { m_top = v; applyGeometry(); }
+void Form::setWidth(double v) { m_width = v; applyGeometry(); }
+void Form::setHeight(double v) { m_height = v; applyGeometry(); }
+
+void Form::move(double left, double top)
+{
+    m_left = left;
+    m_top = top;
+    applyGeometry();
+}
+
+void Form::move(double left, double top, double width, double height)
+{
+    m_left = left;
+    m_top = top;
+    m_width = width;
+    m_height = height;
+    applyGeometry();
+}
+
+double Form::scaleWidth() const { return pixelsToTwips(m_client->width()); }
+double Form::scaleHeight() const { return pixelsToTwips(m_client->height()); }
+
+void Form::centerOnScreen()
+{
+    move((screen().screenWidthTwips() - m_width) / 2, (screen().screenHeightTwips() - m_height) / 2);
+}
+
+bool Form::enabled() const { return m_window->isEnabled(); }
+void Form::setEnabled(bool e) { m_window->setEnabled(e); }
+
+int Form::windowState() const
+{
+    const Qt::WindowStates s = m_window->windowState();
+    if (s & Qt::WindowMinimized) return vbMinimized;
+    if (s & Qt::WindowMaximized) return vbMaximized;
+    return vbNormal;
+}
+
+void Form::setWindowState(int s)
+{
+    m_window->setWindowState(s == vbMinimized ? Qt::WindowMinimized
+                             : s == vbMaximized ? Qt::WindowMaximized
+                                                : Qt::WindowNoState);
+}
+
+void Form::setWindowKind(WindowKind k)
+{
+    switch (k) {
+    case WindowKind::Sizable: m_window->setWindowFlags(Qt::Window); break;
+    case WindowKind::FixedSingle:
+        m_window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowCloseButtonHint);
+        break;
+    case WindowKind::Borderless:
+        m_window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+        break;
+    }
+}
+
+void Form::setBackColor(Color c)
+{
+    m_back = c;
+    m_client->update();
+}
+
+void Form::setPicture(const QPixmap& p)
+{
+    m_picture = p;
+    m_client->update();
+}
+
+QMenuBar* Form::menuBar()
+{
+    if (!m_menuBar) {
+        m_menuBar = new QMenuBar(m_window);
+        m_menuBar->setNativeMenuBar(false);
+        m_layout->setMenuBar(m_menuBar);
+    }
+    return m_menuBar;
+}
+
+void Form::registerTimer(Timer* t) { m_timers.push_back(t); }
+
+void Form::unregisterTimer(Timer* t)
+{
+    m_timers.erase(std::remove(m_timers.begin(), m_timers.end(), t), m_timers.end());
+}
+
+std::vector<Form*> loadedForms() { return liveForms(); }
+
+void discardAllForms()
+{
+    const std::vector<Form*> forms = liveForms();
+    for (Form* f : forms) f->discard();
+}
+
+void flushUnloadedForms()
+{
+    std::vector<Form*> forms;
+    forms.swap(pendingDeletes());
+    for (Form* f : forms) delete f;
+}
+
+}  // namespace ui

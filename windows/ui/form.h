@@ -1,0 +1,156 @@
+#pragma once
+// Forms are single instances, created hidden the first time they are referred to
+// (form<Form1T>()), when their load handler runs; unloading discards them, and the next
+// reference creates and loads them afresh.
+
+#include "windows/ui/control.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QMenuBar;
+class QVBoxLayout;
+
+namespace ui {
+
+class Timer;
+
+enum UnloadMode : int { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbAppTaskManager = 3 };
+enum WindowState : int { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
+enum class WindowKind {
+    Sizable,         // title bar, sizable border, minimise and maximise buttons
+    FixedSingle,     // title bar with only the close button, fixed size
+    Borderless,      // no border, no title bar, no task-bar button
+};
+
+class Form : public Container {
+public:
+    explicit Form(const QString& name);
+    ~Form() override;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    // Handlers; the defaults do nothing.
+    virtual void Form_Load() {}
+    virtual void Form_QueryUnload(int& cancel, int unloadMode) { (void)cancel; (void)unloadMode; }
+    virtual void Form_Unload(int& cancel) { (void)cancel; }
+    virtual void Form_Resize() {}
+    virtual void Form_Activate() {}
+
+    const QString& name() const { return m_name; }
+    QWidget* window() const { return m_window; }
+    QWidget* clientWidget() override { return m_client; }
+    Form& form() override { return *this; }
+
+    void show();             // modeless: visible and active; no second load
+    void hide();
+    bool visible() const;
+    void unload(int unloadMode = vbFormCode);  // unload handlers, then discarded unless cancelled
+
+    QString caption() const;
+    void setCaption(const QString& c);
+
+    double left() const { return m_left; }
+    double top() const { return m_top; }
+    double width() const { return m_width; }
+    double height() const { return m_height; }
+    void setLeft(double v);
+    void setTop(double v);
+    void setWidth(double v);
+    void setHeight(double v);
+    void move(double left, double top);
+    void move(double left, double top, double width, double height);
+    double scaleWidth() const;   // inside size, twips
+    double scaleHeight() const;
+    void centerOnScreen();
+
+    bool enabled() const;
+    void setEnabled(bool e);
+    int windowState() const;
+    void setWindowState(int s);
+    void setWindowKind(WindowKind k);
+
+    Color backColor() const { return m_back; }
+    void setBackColor(Color c);
+    void setPicture(const QPixmap& p);   // drawn from the top-left corner at its own size
+    const QPixmap& picture() const { return m_picture; }
+
+    QMenuBar* menuBar();
+
+    // Used by the framework.
+    void registerTimer(Timer* t);
+    void unregisterTimer(Timer* t);
+    void setSlotReset(std::function<void()> reset) { m_slotReset = std::move(reset); }
+    void discard();          // hidden, forgotten and deleted soon, without handlers
+    bool discarded() const { return m_discarded; }
+    bool handleClose();      // the window's close button: true when it may close
+    void handleResize();
+    void handleActivate();
+
+private:
+    void applyGeometry();
+    QString m_name;
+    QPointer<QWidget> m_window;
+    QWidget* m_client = nullptr;
+    QVBoxLayout* m_layout = nullptr;
+    QMenuBar* m_menuBar = nullptr;
+    double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+    Color m_back = vbButtonFace;
+    QPixmap m_picture;
+    std::vector<Timer*> m_timers;
+    std::function<void()> m_slotReset;
+    bool m_discarded = false;
+};
+
+namespace detail {
+template <class F>
+F*& formSlot()
+{
+    static F* instance = nullptr;
+    return instance;
+}
+}  // namespace detail
+
+// The single instance of F: created and loaded (hidden) at the first reference.
+template <class F>
+F& form()
+{
+    F*& slot = detail::formSlot<F>();
+    if (!slot) {
+        slot = new F();
+        slot->setSlotReset([] { detail::formSlot<F>() = nullptr; });
+        slot->Form_Load();
+    }
+    return *slot;
+}
+
+// Whether F exists now, without creating it.
+template <class F>
+bool formLoaded()
+{
+    return detail::formSlot<F>() != nullptr;
+}
+
+// Whether F exists and is visible, without creating it.
+template <class F>
+bool formVisible()
+{
+    return formLoaded<F>() && detail::formSlot<F>()->visible();
+}
+
+template <class F>
+void unloadForm(int unloadMode = vbFormCode)
+{
+    if (F* f = detail::formSlot<F>()) f->unload(unloadMode);
+}
+
+// Every form still loaded, and the discarding of all of them (the end of the program).
+std::vector<Form*> loadedForms();
+void discardAllForms();
+// Deletes discarded forms now (normally the event loop does it).
+void flushUnloadedForms();
+
+}  // namespace ui

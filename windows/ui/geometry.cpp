@@ -1,0 +1,16 @@
+#include "windows/ui/geometry.h"
+
+#include "windows/ui/seams.h"
+
+#include <cmath>
+
+namespace ui {
+
+int twipsToPixels(double twips)
+{
+    return static_cast<int>(std::lround(twips * screen().logicalDpi() / TwipsPerInch));
+}
+
+double pixelsToTwips(int pixels) { return pixels * TwipsPerInch / screen().logicalDpi(); }
+
+}  // namespace ui

@@ -1,0 +1,145 @@
+#include "windows/ui/seams.h"
+
+#include "windows/ui/controls.h"
+#include "windows/ui/form.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace ui {
+
+namespace {
+
+class DesktopDialogs final : public Dialogs {
+public:
+    int msgBox(const QString& prompt, int style, const QString& title) override
+    {
+        QMessageBox box;
+        box.setWindowTitle(title.isEmpty() ? QStringLiteral("Tavrin 770") : title);
+        box.setText(QString(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        switch (style & 0x70) {
+        case vbCritical: box.setIcon(QMessageBox::Critical); break;
+        case vbQuestion: box.setIcon(QMessageBox::Question); break;
+        case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+        case vbInformation: box.setIcon(QMessageBox::Information); break;
+        default: break;
+        }
+        using B = QMessageBox::StandardButton;
+        QMessageBox::StandardButtons buttons;
+        switch (style & 0x7) {
+        case vbOKCancel: buttons = B::Ok | B::Cancel; break;
+        case vbAbortRetryIgnore: buttons = B::Abort | B::Retry | B::Ignore; break;
+        case vbYesNoCancel: buttons = B::Yes | B::No | B::Cancel; break;
+        case vbYesNo: buttons = B::Yes | B::No; break;
+        case vbRetryCancel: buttons = B::Retry | B::Cancel; break;
+        default: buttons = B::Ok; break;
+        }
+        box.setStandardButtons(buttons);
+        switch (box.exec()) {
+        case B::Cancel: return vbCancel;
+        case B::Abort: return vbAbort;
+        case B::Retry: return vbRetry;
+        case B::Ignore: return vbIgnore;
+        case B::Yes: return vbYes;
+        case B::No: return vbNo;
+        default: return vbOK;
+        }
+    }
+
+    std::optional<QString> openFileName(const QString& title, const QString& filter,
+                                        const QString& initialDir) override
+    {
+        const QString f = QFileDialog::getOpenFileName(nullptr, title, initialDir, dialogFilter(filter));
+        if (f.isEmpty()) return std::nullopt;
+        return f;
+    }
+
+    std::optional<QString> saveFileName(const QString& title, const QString& filter,
+                                        const QString& initialDir) override
+    {
+        const QString f = QFileDialog::getSaveFileName(nullptr, title, initialDir, dialogFilter(filter));
+        if (f.isEmpty()) return std::nullopt;
+        return f;
+    }
+};
+
+class DesktopScreen final : public ScreenMetrics {
+public:
+    double logicalDpi() const override
+    {
+        const QScreen* s = QGuiApplication::primaryScreen();
+        return s ? s->logicalDotsPerInchY() : 96.0;
+    }
+    double screenWidthTwips() const override { return pixels(true, false); }
+    double screenHeightTwips() const override { return pixels(false, false); }
+    double workAreaHeightTwips() const override { return pixels(false, true); }
+
+private:
+    double pixels(bool width, bool workArea) const
+    {
+        const QScreen* s = QGuiApplication::primaryScreen();
+        if (!s) return width ? 1024 * 15.0 : 768 * 15.0;
+        const QRect r = workArea ? s->availableGeometry() : s->geometry();
+        return (width ? r.width() : r.height()) * 1440.0 / logicalDpi();
+    }
+};
+
+class DesktopClock final : public Clock {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+    void arm(Timer& timer, int intervalMs) override { timer.nativeTimer().start(intervalMs); }
+    void disarm(Timer& timer) override { timer.nativeTimer().stop(); }
+};
+
+DesktopDialogs desktopDialogs;
+DesktopScreen desktopScreen;
+DesktopClock desktopClock;
+Dialogs* currentDialogs = &desktopDialogs;
+ScreenMetrics* currentScreen = &desktopScreen;
+Clock* currentClock = &desktopClock;
+bool ended = false;
+
+}  // namespace
+
+Dialogs& dialogs() { return *currentDialogs; }
+ScreenMetrics& screen() { return *currentScreen; }
+Clock& systemClock() { return *currentClock; }
+void setDialogs(Dialogs* d) { currentDialogs = d ? d : &desktopDialogs; }
+void setScreen(ScreenMetrics* s) { currentScreen = s ? s : &desktopScreen; }
+void setClock(Clock* c) { currentClock = c ? c : &desktopClock; }
+
+int msgBox(const QString& prompt, int style, const QString& title)
+{
+    return dialogs().msgBox(prompt, style, title);
+}
+
+void endProgram()
+{
+    ended = true;
+    discardAllForms();
+    QCoreApplication::exit(0);
+}
+
+bool programEnded() { return ended; }
+void resetProgramEnded() { ended = false; }
+
+QString dialogFilter(const QString& pipeFilter)
+{
+    const QStringList parts = pipeFilter.split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        QString desc = parts[i];
+        // The description often repeats the pattern already: "Airport (*.a3c)".
+        if (desc.contains(QLatin1Char('(')))
+            out << desc;
+        else
+            out << QStringLiteral("%1 (%2)").arg(desc, patterns);
+    }
+    return out.join(QLatin1String(";;"));
+}
+
+}  // namespace ui

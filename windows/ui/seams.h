@@ -1,0 +1,74 @@
+#pragma once
+// Small interfaces over what the desktop provides (message boxes, file dialogs, screen
+// metrics, the clock and the end of the program), so that tests can stand in for them.
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace ui {
+
+class Timer;
+
+// Message-box buttons, icons and answers, with the classic numeric values.
+enum MsgBoxStyle : int {
+    vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
+};
+enum MsgBoxResult : int {
+    vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7,
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Shows a message and returns the button pressed (MsgBoxResult).
+    virtual int msgBox(const QString& prompt, int style, const QString& title) = 0;
+    // File dialogs; the filter is written "Airport (*.a3c)|*.a3c|...". No answer when cancelled.
+    virtual std::optional<QString> openFileName(const QString& title, const QString& filter,
+                                                const QString& initialDir) = 0;
+    virtual std::optional<QString> saveFileName(const QString& title, const QString& filter,
+                                                const QString& initialDir) = 0;
+};
+
+class ScreenMetrics {
+public:
+    virtual ~ScreenMetrics() = default;
+    virtual double logicalDpi() const = 0;          // dots per inch used for twips
+    virtual double screenWidthTwips() const = 0;
+    virtual double screenHeightTwips() const = 0;
+    virtual double workAreaHeightTwips() const = 0;  // screen less the task bar
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+    // A timer asks to tick after intervalMs (counted from now); disarm stops it.
+    virtual void arm(Timer& timer, int intervalMs) = 0;
+    virtual void disarm(Timer& timer) = 0;
+};
+
+// The installed implementations; the desktop ones until a test installs its own.
+Dialogs& dialogs();
+ScreenMetrics& screen();
+Clock& systemClock();
+void setDialogs(Dialogs* d);        // nullptr restores the desktop one
+void setScreen(ScreenMetrics* s);
+void setClock(Clock* c);
+
+// Convenience: MsgBox prompt, buttons, title.
+int msgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
+
+// Ends the program at once: every form is discarded without its unload handlers and the
+// event loop stops. Tests read programEnded() and clear it with resetProgramEnded().
+void endProgram();
+bool programEnded();
+void resetProgramEnded();
+
+// Converts a "Description|*.ext|..." filter into the desktop dialog's form.
+QString dialogFilter(const QString& pipeFilter);
+
+}  // namespace ui
