@@ -1,0 +1,12 @@
+// Flight-manual takeoff field-length charts, dry runway: one altitude-step chart each.
+#include "performance/dry/dry.h"
+#include "performance/dry/generated/field_length_flaps_up_bleed_on.h"
+#include "performance/kernel/kernel.h"
+
+namespace perf {
+
+void ChartTOdistDryFlapsUpBldOn(Engine& e, double step) {
+  ReadAltitudeStepChart(e, tables::ChartTOdistDryFlapsUpBldOn, step);
+}
+
+}  // namespace perf

@@ -1,0 +1,7 @@
+# The committed chart tables must be what the sources in data/charts give.
+# Debian's interpreter, which has numpy and scipy (the first python3 on PATH may not).
+find_program(TAVRIN_CHARTGEN_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(TAVRIN_CHARTGEN_PYTHON)
+  add_test(NAME chartgen_check
+    COMMAND ${TAVRIN_CHARTGEN_PYTHON} ${PROJECT_SOURCE_DIR}/tools/chartgen/chartgen.py --check)
+endif()

@@ -1,0 +1,1 @@
+"""Chart generator core: source parsing, table model, fitting, checks, C++ emission."""

@@ -1,0 +1,128 @@
+"""Constrained least-squares fitting of a band layout, shared by the synthesis modules.
+
+A layout is a list of edges and one degree per band. The fit minimises the
+weighted squared error over the samples, subject to equality constraints:
+continuity of value at every edge (unless switched off), coefficients held
+fixed (quoted bands) and pinned values (quoted chart values).
+"""
+from __future__ import annotations
+
+import numpy as np
+
+from .model import BandFit
+
+
+def _powers(x: float, degree: int) -> list[float]:
+    return [x ** p for p in range(degree + 1)]
+
+
+def fit_layout(edges: list[float], degrees: list[int], xs, ys, weights=None, *,
+               fixed: dict[int, list[float]] | None = None,
+               pins: list[tuple[float, float]] | None = None,
+               continuity: bool = True) -> BandFit:
+    """Fits the layout to (xs, ys). fixed: band index -> coefficients (lowest power first).
+
+    pins: (x, value) pairs the fit must pass through. Returns unrounded coefficients.
+    Solved in a scaled variable (x / scale) through the null space of the
+    constraints, so quartic bands over wide ranges stay well conditioned.
+    """
+    fixed = fixed or {}
+    pins = pins or []
+    xs = np.asarray(xs, float)
+    scale = float(max(1.0, np.max(np.abs(xs)), *(abs(e) for e in edges)))
+    nb = len(degrees)
+    offsets = np.cumsum([0] + [d + 1 for d in degrees])
+    nvar = int(offsets[-1])
+    layout = BandFit(list(edges), [[0.0] * (d + 1) for d in degrees])
+
+    def row_at(x: float, b: int) -> np.ndarray:
+        row = np.zeros(nvar)
+        row[offsets[b]:offsets[b + 1]] = [(x / scale) ** p for p in range(degrees[b] + 1)]
+        return row
+
+    w = np.ones(len(xs)) if weights is None else np.asarray(weights, float)
+    A = np.array([row_at(x, layout.band_index(x)) for x in xs]) * np.sqrt(w)[:, None]
+    y = np.asarray(ys, float) * np.sqrt(w)
+
+    crow, cval = [], []
+    if continuity:
+        for i, e in enumerate(edges):
+            crow.append(row_at(e, i) - row_at(e, i + 1))
+            cval.append(0.0)
+    for b, coeffs in fixed.items():
+        for p in range(degrees[b] + 1):
+            row = np.zeros(nvar)
+            row[offsets[b] + p] = 1.0
+            crow.append(row)
+            cval.append((coeffs[p] if p < len(coeffs) else 0.0) * scale ** p)
+    for x, v in pins:
+        crow.append(row_at(x, layout.band_index(x)))
+        cval.append(v)
+
+    if crow:
+        C = np.array(crow)
+        d = np.array(cval)
+        xp = np.linalg.lstsq(C, d, rcond=None)[0]
+        _, sv, vt = np.linalg.svd(C)
+        rank = int(np.sum(sv > sv[0] * 1e-12)) if len(sv) else 0
+        null = vt[rank:].T
+        if null.shape[1]:
+            z = np.linalg.lstsq(A @ null, y - A @ xp, rcond=None)[0]
+            sol = xp + null @ z
+        else:
+            sol = xp
+    else:
+        sol = np.linalg.lstsq(A, y, rcond=None)[0]
+    bands = [[float(sol[offsets[b] + p]) / scale ** p for p in range(degrees[b] + 1)] for b in range(nb)]
+    for b, coeffs in fixed.items():  # exactly as quoted, not as solved
+        bands[b] = [float(c) for c in coeffs] + [0.0] * (degrees[b] + 1 - len(coeffs))
+    return BandFit(list(edges), bands)
+
+
+def round_fit(fit: BandFit, decimals: int, keep: set[int] = frozenset()) -> BandFit:
+    """Rounds every coefficient to `decimals`, except the bands in keep (quoted as they are)."""
+    bands = []
+    for i, c in enumerate(fit.bands):
+        bands.append(list(c) if i in keep else [float(round(v, decimals)) + 0.0 for v in c])
+    return BandFit(list(fit.edges), bands)
+
+
+def edge_mismatch(fit: BandFit) -> list[tuple[float, float]]:
+    """(edge, |jump|) at each edge."""
+    from .model import eval_band
+    return [(e, abs(eval_band(fit.bands[i], e) - eval_band(fit.bands[i + 1], e)))
+            for i, e in enumerate(fit.edges)]
+
+
+def piecewise_min(fit_a: BandFit, fit_b: BandFit, lo: float, hi: float) -> tuple[float, float]:
+    """Minimum of a(x) - b(x) over [lo, hi] for fits of degree <= 2: (x, value).
+
+    Checked at the merged edges, just below each edge, at the interval ends and at
+    the vertex of every quadratic piece; for higher degrees a fine grid is added.
+    """
+    from .model import eval_band
+    cuts = sorted({lo, hi, *[e for e in fit_a.edges + fit_b.edges if lo < e < hi]})
+    cand = set(cuts)
+    for e in cuts[1:]:
+        cand.add(np.nextafter(e, -np.inf))
+    for a, b in zip(cuts, cuts[1:]):
+        mid = 0.5 * (a + b)
+        ca = fit_a.bands[fit_a.band_index(mid)]
+        cb = fit_b.bands[fit_b.band_index(mid)]
+        n = max(len(ca), len(cb))
+        d = [(ca[p] if p < len(ca) else 0.0) - (cb[p] if p < len(cb) else 0.0) for p in range(n)]
+        if n == 3 and d[2] != 0.0:
+            v = -d[1] / (2 * d[2])
+            if a < v < b:
+                cand.add(v)
+        elif n > 3:
+            cand.update(np.linspace(a, b, 201)[1:-1].tolist())
+    best = None
+    for x in sorted(cand):
+        x = float(x)
+        if not lo <= x <= hi:
+            continue
+        val = eval_band(fit_a.bands[fit_a.band_index(x)], x) - eval_band(fit_b.bands[fit_b.band_index(x)], x)
+        if best is None or val < best[1]:
+            best = (x, val)
+    return best

@@ -1,0 +1,1 @@
+"""Family for sources quoted whole: the core transcribes every table, nothing is synthesized."""
