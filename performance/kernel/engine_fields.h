@@ -51,7 +51,44 @@
   X(ObsHeightAboveTOD) \
   X(ObsDistFromTOD) \
   X(ObsDistFromTODCopy) \
-  X(RequiredGradient)
+  X(RequiredGradient) \
+  /* landing results */ \
+  X(LandClimbLimitedWeight) \
+  X(DryLandDist) \
+  X(DryLandDistFlapsUp) \
+  X(WetLandDist) \
+  X(WetLandDistFlapsUp) \
+  X(ActualLandDist) \
+  X(LandDistFlapsUp) \
+  X(OEILandDist) \
+  X(ContamLandDist) \
+  X(ContamLandDistAlt) \
+  X(ApproachClimbGradient) \
+  X(BalkedClimbGradient) \
+  X(BalkedClimbRate) \
+  /* landing results the windows print that no procedure sets (stay 0) */ \
+  X(GrndRollRev) \
+  X(Over50RevVref10) \
+  X(Over50RevVref) \
+  X(GrndRollNoRev) \
+  X(Over50NoRevVref10) \
+  X(Over50NoRevVref) \
+  X(MinLDA) \
+  /* enroute case inputs */ \
+  X(EnrouteAltitude) \
+  X(EnrouteOAT) \
+  X(EnrouteCalcWeight) \
+  /* enroute results */ \
+  X(CeilingSE) \
+  /* enroute results the window prints that no procedure sets (stay 0) */ \
+  X(MaxEnrouteWeight) \
+  X(MaxCruiseTorque1700) \
+  X(MaxCruiseTorque1800) \
+  X(NormCruiseTorque1700) \
+  X(NormCruiseTorque1800) \
+  X(OEICruiseTorque1900) \
+  X(OEIClimbRate) \
+  X(OEIClimbGradient)
 
 // Integer members (codes and flags).
 #define TAVRIN_ENGINE_INTS(X) \

@@ -1,0 +1,54 @@
+// Landing climb charts: approach climb gradient and balked-landing rate and gradient,
+// both read at ChartAlt, carried to Weight along their weight lines, then reduced for
+// engine anti-ice.
+#include "performance/kernel/kernel.h"
+#include "performance/landing/generated/land_climb_gradients.h"
+#include "performance/landing/landing.h"
+
+namespace perf {
+
+void ApproachClimb(Engine& e) {
+  FillChartPoints(e, tables::ApproachClimbAltLines, 6, e.OAT);
+  InterpolateChartAlt(e);
+  e.ChartResult = e.ChartResult + tables::ApproachClimbStageAdjust;
+  // The chart is drawn for 10000 lb: the weight stage runs only at another weight.
+  if (e.Weight != 10000.0) {
+    FillChartPoints(e, tables::ApproachClimbWeightLines, 5, e.Weight);
+    WeightLinesApproachClimb(e);
+    e.ChartResult = e.ChartResult + tables::ApproachClimbStageAdjust;
+  }
+  if (e.EAI == 1) {
+    e.ChartResult = e.ChartResult + tables::ApproachClimbAntiIceAdjust;
+  } else if (e.EAI == 2) {
+    e.ChartResult = e.ChartResult + tables::ApproachClimbIceAccumAdjust;
+  }
+  e.ApproachClimbGradient = e.ChartResult;
+}
+
+void WeightLinesApproachClimb(Engine& e) {
+  InterpolateReferenceLines(e, tables::ApproachClimbWeightRef);
+}
+
+void BalkedLandingClimb(Engine& e) {
+  FillChartPoints(e, tables::BalkedLandingClimbAltLines, 6, e.OAT);
+  InterpolateChartAlt(e);
+  if (e.Weight != 10000.0) {
+    FillChartPoints(e, tables::BalkedLandingClimbWeightLines, 8, e.Weight);
+    WeightLinesBalkedLandingClimb(e);
+  }
+  if (e.EAI == 1) {
+    e.ChartResult = e.ChartResult + tables::BalkedLandingClimbAntiIceAdjust;
+  } else if (e.EAI == 2) {
+    e.ChartResult = e.ChartResult + tables::BalkedLandingClimbIceAccumAdjust;
+  }
+  e.BalkedClimbRate = e.ChartResult;
+  // The gradient follows from the rate after the anti-ice reduction.
+  e.ChartResult = EvaluateBandFit(tables::BalkedClimbGradientFit, e.ChartResult);
+  e.BalkedClimbGradient = e.ChartResult;
+}
+
+void WeightLinesBalkedLandingClimb(Engine& e) {
+  InterpolateReferenceLines(e, tables::BalkedLandingClimbWeightRef);
+}
+
+}  // namespace perf

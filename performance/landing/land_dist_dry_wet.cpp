@@ -1,0 +1,50 @@
+// Dry- and wet-runway landing distance: the flaps-down dry distance from the chart,
+// then the flaps-up, one-engine-inoperative and wet-runway distances derived from it.
+#include "performance/kernel/kernel.h"
+#include "performance/landing/generated/land_dist_dry_wet.h"
+#include "performance/landing/landing.h"
+
+namespace perf {
+
+void LandDistDryWet(Engine& e) {
+  using namespace tables;
+  FillChartPoints(e, LandDistDryWetAltLines, 6, e.OAT);
+  InterpolatePressAlt(e);
+  e.ChartResult = e.ChartResult + LandDistDryWetStageAddFt;
+
+  // The chart is drawn for 10000 lb: the weight stage and its addition run only at
+  // another weight.
+  if (e.Weight != 10000.0) {
+    FillChartPoints(e, LandDistDryWetWeightLines, 2, e.Weight);
+    InterpolateReferenceLines(e, LandDistDryWetWeightRef);
+    e.ChartResult = e.ChartResult + LandDistDryWetStageAddFt;
+  }
+  if (e.RwySlope != 0.0) {
+    FillChartPoints(e, LandDistDryWetSlopeLines, 6, e.RwySlope);
+    SlopeLinesLandDistDryWet(e);
+    e.ChartResult = e.ChartResult + LandDistDryWetStageAddFt;
+  }
+  ApplyWindStage(e, LandDistDryWetWind);
+
+  const double dryFt = e.ChartResult;
+  e.LandDistFlapsUp = EvaluateBandFit(LandDistFlapsUpConversion, dryFt);
+  e.OEILandDist = EvaluateBandFit(LandDistOEIConversion, dryFt);
+  if (e.EAI == 2) {
+    e.ChartResult = dryFt * LandDistIceAccumFactor;
+    e.LandDistFlapsUp = e.LandDistFlapsUp * LandDistIceAccumFlapsUpFactor;
+    e.OEILandDist = e.OEILandDist * LandDistIceAccumFactor;
+  }
+  e.DryLandDist = e.ChartResult;
+  e.DryLandDistFlapsUp = e.LandDistFlapsUp;
+  if (e.RwyCond == 1) e.OEILandDist = e.OEILandDist * LandDistWetFactor;
+  e.ActualLandDist = e.ChartResult * LandDistWetFactor;
+  e.WetLandDist = e.ActualLandDist;
+  e.LandDistFlapsUp = e.LandDistFlapsUp * LandDistWetFactor;
+  e.WetLandDistFlapsUp = e.LandDistFlapsUp;
+}
+
+void SlopeLinesLandDistDryWet(Engine& e) {
+  InterpolateReferenceLines(e, tables::LandDistDryWetSlopeRef);
+}
+
+}  // namespace perf
