@@ -1,0 +1,229 @@
+#include "airports/airport_reader.h"
+
+#include "airports/record_codec.h"
+#include "core/numbers.h"
+
+#include <cmath>
+#include <fstream>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+namespace airports {
+
+namespace {
+
+bool SameIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// The whole file as bytes, or nothing when it is missing or cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (!ec) bytes.reserve(static_cast<std::size_t>(size));
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (in.eof()) break;
+    }
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+// Calls `onLine` with each line of `bytes`; a line ends at CR LF, CR or LF.
+template <typename F>
+void ForEachLine(std::string_view bytes, F&& onLine)
+{
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = bytes.size();
+        if (!onLine(bytes.substr(start, end - start))) return;
+        start = end;
+        if (start < bytes.size() && bytes[start] == '\r') ++start;
+        if (start < bytes.size() && bytes[start] == '\n') ++start;
+    }
+}
+
+// Removes the first occurrence of `code` from `text`; false when it holds none.
+bool RemoveFirst(std::string& text, std::string_view code)
+{
+    const std::size_t at = text.find(code);
+    if (at == std::string::npos) return false;
+    text.erase(at, code.size());
+    return true;
+}
+
+// Rounds to the nearest whole number, halves to the even one, kept in 16 bits.
+std::int16_t RoundHalfEven(double x)
+{
+    if (!(x > -32768.0 && x < 32767.0)) return x > 0 ? INT16_MAX : (x < 0 ? INT16_MIN : 0);
+    const double low = std::floor(x);
+    const double diff = x - low;
+    double r = low;
+    if (diff > 0.5 || (diff == 0.5 && std::fmod(low, 2.0) != 0.0)) r = low + 1.0;
+    return static_cast<std::int16_t>(r);
+}
+
+} // namespace
+
+std::filesystem::path ProgramFile(const std::filesystem::path& folder, const std::string& name)
+{
+    std::error_code ec;
+    const std::filesystem::path exact = folder / name;
+    if (std::filesystem::exists(exact, ec)) return exact;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (SameIgnoringCase(it->path().filename().string(), name)) return it->path();
+    }
+    return exact;
+}
+
+AirportReader::AirportReader(std::filesystem::path programFolder)
+    : folder_(std::move(programFolder))
+{
+}
+
+DatabaseFault AirportReader::FirstSearch(const std::string& identifier)
+{
+    AirportNotFound = 0;
+    RunwayNotFound = 0;
+    RunwaysIgnored = 0;
+    Fault = DatabaseFault::None;
+    const std::span<std::string> airportFields(AirportFields.data() + 1, kAirportFieldCount);
+
+    const auto airportBytes = ReadWholeFile(ProgramFile(folder_, kAirportFileName));
+    if (!airportBytes) {
+        for (std::string& f : AirportFields) f.clear();
+        RunwayCount = 0;
+        Fault = DatabaseFault::AirportFileUnreadable;
+        return Fault;
+    }
+
+    bool found = false;
+    ForEachLine(*airportBytes, [&](std::string_view line) {
+        const auto id = UnscrambleField(line, DatabaseFileKind::Airport, 3);
+        if (id && *id == identifier) {
+            UnscrambleRecord(line, DatabaseFileKind::Airport, airportFields);
+            found = true;
+            return false;   // the first record with the identifier is the airport
+        }
+        return true;
+    });
+    if (!found) {
+        AirportNotFound = -1;
+        for (std::string& f : AirportFields) f.clear();
+    }
+
+    if (AirportFields[18] == "Y") AirportFields[18] = "Yes";
+    else if (AirportFields[18] == "N") AirportFields[18] = "No";
+
+    // An airport that was not found has no key; no runway record belongs to it.
+    const std::string key = AirportFields[2];
+    RunwayCount = 0;
+    const auto runwayBytes = ReadWholeFile(ProgramFile(folder_, kRunwayFileName));
+    if (!runwayBytes) {
+        Fault = DatabaseFault::RunwayFileUnreadable;
+        return Fault;
+    }
+
+    if (!key.empty()) {
+        ForEachLine(*runwayBytes, [&](std::string_view line) {
+            const auto recordKey = UnscrambleField(line, DatabaseFileKind::Runway, 1);
+            if (!recordKey || *recordKey != key) return true;
+            if (RunwayCount == kMaxRunways) {
+                ++RunwaysIgnored;
+                return true;
+            }
+            ++RunwayCount;
+            auto& slot = RunwayTable[static_cast<std::size_t>(RunwayCount)];
+            UnscrambleRecord(line, DatabaseFileKind::Runway, std::span(slot.data() + 1, kRunwayFieldCount));
+            return true;
+        });
+    }
+    RunwayNotFound = RunwayCount == 0 ? -1 : 0;
+    return Fault;
+}
+
+void AirportReader::ReadFuel(std::string& tBuffer)
+{
+    // Longer grades come before the shorter ones they contain, so "100LL" is not
+    // also reported as "100", nor "A1+" as "A1" or "A".
+    struct Grade { std::string_view code; std::string_view prefix; };
+    static constexpr Grade kGrades[] = {
+        {"100LL", ""}, {"A1+", "Jet "}, {"A1", "Jet "}, {"B+", "Jet "}, {"B", "Jet "},
+        {"100", ""},   {"115", ""},     {"80", ""},     {"MOGAS", ""},  {"A", "Jet "},
+    };
+    FuelText.clear();
+    if (tBuffer.empty()) return;
+    for (const Grade& g : kGrades) {
+        if (!RemoveFirst(tBuffer, g.code)) continue;
+        if (!FuelText.empty()) FuelText += ", ";
+        FuelText += g.prefix;
+        FuelText += g.code;
+    }
+}
+
+void AirportReader::FindRWYsurface(std::string& Crap)
+{
+    struct Code { std::string_view code; std::string_view text; };
+    static constexpr Code kMaterials[] = {
+        {"CONC", "CONCRETE"}, {"ASPH", "ASPHALT"}, {"TURF", "TURF"}, {"DIRT", "DIRT"},
+    };
+    static constexpr Code kConditions[] = {
+        {"-E", "(Excellent) "}, {"-G", "(Good) "}, {"-F", "(Fair) "}, {"-P", "(Poor) "}, {"-L", "(Failed) "},
+    };
+    SurfaceText.clear();
+    if (Crap.empty()) return;
+    for (const Code& m : kMaterials) {
+        if (!RemoveFirst(Crap, m.code)) continue;
+        if (!SurfaceText.empty()) SurfaceText += ", ";
+        SurfaceText += m.text;
+    }
+    std::string_view condition;
+    for (const Code& c : kConditions) {
+        if (RemoveFirst(Crap, c.code)) condition = c.text;
+    }
+    SurfaceText += condition;
+}
+
+void AirportReader::FindMagHeading(int J, int B)
+{
+    int degrees = 0;
+    for (const char c : AirportFields[14]) {
+        if (c >= '0' && c <= '9' && degrees < 3000) degrees = degrees * 10 + (c - '0');
+    }
+    // East variation is subtracted from a true heading, west added; no letter counts as west.
+    const std::size_t letter = AirportFields[14].find_last_of("EW");
+    const int sign = letter != std::string::npos && AirportFields[14][letter] == 'E' ? -1 : 1;
+    MagVariation = static_cast<std::int16_t>(degrees * sign);
+
+    static const std::string kNone;
+    const bool validRunway = J >= 1 && J <= kMaxRunways;
+    const std::string& trueField =
+        validRunway ? RunwayTable[static_cast<std::size_t>(J)][B == 1 ? 6 : 13] : kNone;
+    EndTrueHeading = RoundHalfEven(Val(trueField));
+
+    int magnetic = EndTrueHeading + MagVariation;
+    if (magnetic > 360) magnetic -= 360;
+    if (magnetic < 0) magnetic += 360;
+    EndMagHeading = static_cast<std::int16_t>(magnetic);
+    if (trueField.empty()) EndMagHeading = kNoHeading;
+}
+
+} // namespace airports

@@ -1,0 +1,76 @@
+#pragma once
+// The airport and runway database reader and its field decoders.
+//
+// The reader state lives as long as the program runs (also while the airport
+// data window is closed); the window's Search calls FirstSearch and then reads
+// the state and calls the decoders. Arrays are indexed as the record fields are
+// numbered: AirportFields[k] is field k (1..23), RunwayTable[r][f] field f
+// (1..26) of the r-th runway (1..10); element 0 is unused.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace airports {
+
+inline constexpr int kAirportFieldCount = 23;
+inline constexpr int kRunwayFieldCount = 26;
+inline constexpr int kMaxRunways = 10;
+inline constexpr int kNoHeading = -9999;
+
+// File names in the program folder; the database update writes them in lower case,
+// and names there are matched without regard to case.
+inline constexpr const char* kAirportFileName = "Dvbhp1.hlp";
+inline constexpr const char* kRunwayFileName = "Dvbhp2.hlp";
+
+// What kept a search from reading the database. The window checks this before
+// AirportNotFound: a missing or unreadable file is not an unknown airport.
+enum class DatabaseFault { None, AirportFileUnreadable, RunwayFileUnreadable };
+
+// The file `name` in `folder`, matched without regard to case; `folder / name`
+// when no such file exists.
+std::filesystem::path ProgramFile(const std::filesystem::path& folder, const std::string& name);
+
+class AirportReader {
+public:
+    explicit AirportReader(std::filesystem::path programFolder);
+
+    // Finds the airport whose identifier equals `identifier` exactly (case
+    // matters) and collects its runways, both files read from their beginning.
+    // Fills AirportFields, RunwayTable, RunwayCount, AirportNotFound,
+    // RunwayNotFound, RunwaysIgnored and Fault; returns Fault.
+    DatabaseFault FirstSearch(const std::string& identifier);
+
+    // Fuel grades of a fuel code text into FuelText, in the table's order. The
+    // grades found are removed from `tBuffer`.
+    void ReadFuel(std::string& tBuffer);
+
+    // Surface materials and condition of a surface code text into SurfaceText.
+    // The codes found are removed from `Crap`.
+    void FindRWYsurface(std::string& Crap);
+
+    // Magnetic variation of the airport and the true and magnetic heading of one
+    // end of runway J (1..10): the first end when B is 1, else the second.
+    void FindMagHeading(int J, int B);
+
+    std::array<std::string, kAirportFieldCount + 1> AirportFields;
+    std::array<std::array<std::string, kRunwayFieldCount + 1>, kMaxRunways + 1> RunwayTable;
+    std::int16_t RunwayCount = 0;
+    std::int16_t AirportNotFound = 0;   // -1 true, 0 false
+    std::int16_t RunwayNotFound = 0;    // -1 true, 0 false
+    // Runway records of the airport beyond the table's ten, left out of it.
+    int RunwaysIgnored = 0;
+    DatabaseFault Fault = DatabaseFault::None;
+
+    std::string FuelText;
+    std::string SurfaceText;
+    std::int16_t MagVariation = 0;      // degrees, west positive
+    std::int16_t EndTrueHeading = 0;
+    std::int16_t EndMagHeading = 0;     // kNoHeading for an end without a true heading
+
+private:
+    std::filesystem::path folder_;
+};
+
+} // namespace airports

@@ -1,0 +1,46 @@
+#pragma once
+// The scrambled record format of the airport and runway files.
+//
+// Each character of a record is stored as the byte of its Windows-1252 code
+// raised by kCodeShift; reading lowers every stored byte by the same shift. A
+// stored byte at or below kStoredLowerBound carries no character and is
+// dropped, so line ends and any stray plain text between records are ignored.
+// The database builder (tools/airportdb/writer.js) stores printable ASCII only,
+// 32..126, which lands on bytes 158..252: never a line end, comma, double
+// quote or end-of-file mark, never an undefined Windows-1252 code point, and
+// always above the bound. Both numbers belong to the data files and must stay
+// the same on both sides.
+//
+// After unscrambling, a record is a row of fields, each ended by a comma.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace airports {
+
+inline constexpr int kCodeShift = 126;
+inline constexpr int kStoredLowerBound = 157;
+
+enum class DatabaseFileKind { Airport, Runway };
+
+// Unscrambles one stored line into `fields` (the record's fields 1..n in
+// fields[0..n-1]; n = 23 for the airport file, 26 for the runway file). Every
+// field is cleared first, so a short record never shows fields of the record
+// before it. Fields beyond the last are stored again under the last, which thus
+// ends up holding the record's final field. Text after the line's last comma
+// belongs to no field and is dropped. In the runway file a decoded apostrophe,
+// carriage return or line feed is left out of its field. Returns whether the
+// line gave any field at all (an empty line is no record).
+bool UnscrambleRecord(std::string_view storedLine, DatabaseFileKind kind,
+                      std::span<std::string> fields);
+
+// Field `fieldNumber` (below the record's last) of the record on one stored
+// line, as UnscrambleRecord would give it, decoding no further than needed: ""
+// when the record has fewer fields, nothing when the line is no record. Lets a
+// search compare a record's key without unscrambling the whole record.
+std::optional<std::string> UnscrambleField(std::string_view storedLine, DatabaseFileKind kind,
+                                           int fieldNumber);
+
+} // namespace airports

@@ -1,0 +1,292 @@
+// Reader of the scrambled airport and runway files and its field decoders, on a
+// small hand-made database (tests/fixtures/airports, built from records.json by
+// tools/airportdb/fixture.js) and on the shipped worldwide database.
+
+#include "airports/airport_reader.h"
+#include "airports/record_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using airports::AirportReader;
+using airports::DatabaseFault;
+
+namespace {
+
+const fs::path kFixture = fs::path(TAVRIN_SOURCE_DIR) / "tests" / "fixtures" / "airports";
+const fs::path kShipped = fs::path(TAVRIN_SOURCE_DIR) / "data";
+
+// A folder of its own for one test, removed afterwards.
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& tag)
+        : path_(fs::temp_directory_path() /
+                ("tavrin-airports-" + tag + "-" + std::to_string(::getpid())))
+    {
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~TempFolder() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+void AppendBytes(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::app);
+    out << bytes;
+}
+
+std::vector<std::string> FirstEnds(const AirportReader& r)
+{
+    std::vector<std::string> ends;
+    for (int i = 1; i <= r.RunwayCount; ++i) ends.push_back(r.RunwayTable[i][5]);
+    return ends;
+}
+
+// --- searching the hand-made database ---------------------------------------
+
+struct SearchCase {
+    const char* name;
+    const char* identifier;
+    bool found;
+    const char* airportName;               // field 8
+    std::vector<std::string> runwayEnds;   // first-end designators, in file order
+};
+
+class FirstSearchOnFixture : public testing::TestWithParam<SearchCase> {};
+
+TEST_P(FirstSearchOnFixture, FindsTheAirportAndCollectsItsRunways)
+{
+    const SearchCase& c = GetParam();
+    AirportReader reader(kFixture);
+    EXPECT_EQ(reader.FirstSearch(c.identifier), DatabaseFault::None);
+    EXPECT_EQ(reader.AirportNotFound, c.found ? 0 : -1);
+    EXPECT_EQ(reader.AirportFields[8], c.airportName);
+    EXPECT_EQ(reader.RunwayCount, static_cast<int>(c.runwayEnds.size()));
+    EXPECT_EQ(reader.RunwayNotFound, c.runwayEnds.empty() ? -1 : 0);
+    EXPECT_EQ(FirstEnds(reader), c.runwayEnds);
+    EXPECT_EQ(reader.RunwaysIgnored, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixture, FirstSearchOnFixture,
+    testing::Values(
+        SearchCase{"RunwaysCollectedInFileOrder", "KTST", true, "Test Field", {"09", "17"}},
+        SearchCase{"UpperCaseIdentifier", "ASE", true, "Upper Case Field", {"15"}},
+        SearchCase{"LowerCaseDoesNotMatchUpperCase", "ase", false, "", {}},
+        SearchCase{"PrefixIsNoMatch", "KTS", false, "", {}},
+        SearchCase{"IdentifierWithBlankIsNoMatch", "KTST ", false, "", {}},
+        SearchCase{"FirstOfTwoEqualIdentifiersIsUsed", "DUP", true, "First Duplicate", {"18"}},
+        SearchCase{"IdentifierOnTheLastLine", "LAST", true, "Last Line Field", {"05"}},
+        SearchCase{"AirportWithoutRunways", "NORW", true, "No Runway Field", {}},
+        // The file holds a runway record with an empty airport key: an unknown
+        // airport must not collect it.
+        SearchCase{"UnknownAirportCollectsNoRunway", "ZZZZ", false, "", {}}),
+    [](const testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
+
+TEST(FirstSearch, NotamServiceLetterIsSpelledOut)
+{
+    AirportReader reader(kFixture);
+    reader.FirstSearch("KTST");
+    EXPECT_EQ(reader.AirportFields[18], "Yes");
+    reader.FirstSearch("ASE");
+    EXPECT_EQ(reader.AirportFields[18], "No");
+    reader.FirstSearch("NORW");
+    EXPECT_EQ(reader.AirportFields[18], "");
+}
+
+TEST(FirstSearch, ReadsEveryFieldOfTheRecordsFound)
+{
+    AirportReader reader(kFixture);
+    reader.FirstSearch("KTST");
+    const std::vector<std::string> expected = {
+        "", "small_airport", "100", "KTST", "2025-01-01", "CO", "US", "Testville", "Test Field",
+        "39-13-23.5272N", "141203.5272N", "106-52-08.4108W", "384728.4108W", "7820", "10E",
+        "WMM 2026.0", "8820", "DEN", "Yes", "100LLA", "HIGH", "LOW", "123", "122.95"};
+    EXPECT_EQ(std::vector<std::string>(reader.AirportFields.begin(), reader.AirportFields.end()), expected);
+
+    const auto& rwy = reader.RunwayTable[1];
+    EXPECT_EQ(rwy[1], "100");
+    EXPECT_EQ(rwy[2], "5000");
+    EXPECT_EQ(rwy[3], "100");
+    EXPECT_EQ(rwy[4], "ASPH-G");
+    EXPECT_EQ(rwy[12], "27");
+    EXPECT_EQ(rwy[13], "265");
+    EXPECT_EQ(rwy[14], "150");
+    EXPECT_EQ(rwy[20], "5000");
+    EXPECT_EQ(rwy[21], "5500");
+    EXPECT_EQ(rwy[22], "5200");
+    EXPECT_EQ(rwy[23], "");
+    EXPECT_EQ(rwy[24], "4800");
+    EXPECT_EQ(rwy[26], "");
+}
+
+TEST(FirstSearch, ExtraFieldsEachReplaceTheLastField)
+{
+    AirportReader reader(kFixture);
+    reader.FirstSearch("XTRA");
+    EXPECT_EQ(reader.AirportFields[22], "");
+    EXPECT_EQ(reader.AirportFields[23], "LAST");
+    ASSERT_EQ(reader.RunwayCount, 1);
+    EXPECT_EQ(reader.RunwayTable[1][25], "");
+    EXPECT_EQ(reader.RunwayTable[1][26], "3000");
+}
+
+TEST(FirstSearch, ApostropheKeptInAirportFieldsDroppedFromRunwayFields)
+{
+    AirportReader reader(kFixture);
+    reader.FirstSearch("ONL");
+    EXPECT_EQ(reader.AirportFields[7], "O'Neill");
+    EXPECT_EQ(reader.AirportFields[8], "O'Neill Municipal");
+    ASSERT_EQ(reader.RunwayCount, 1);
+    EXPECT_EQ(reader.RunwayTable[1][4], "ASPH");
+    EXPECT_EQ(reader.RunwayTable[1][5], "12");
+}
+
+// A short record must not show the fields of the record read before it.
+TEST(FirstSearch, ShortRecordsDoNotInheritFieldsOfThePreviousRecord)
+{
+    AirportReader reader(kFixture);
+    reader.FirstSearch("SHRT");
+    EXPECT_EQ(reader.AirportFields[5], "NV");
+    EXPECT_EQ(reader.AirportFields[8], "");
+    EXPECT_EQ(reader.AirportFields[13], "");
+    EXPECT_EQ(reader.AirportFields[18], "");
+    EXPECT_EQ(reader.AirportFields[23], "");
+
+    ASSERT_EQ(reader.RunwayCount, 2);
+    EXPECT_EQ(reader.RunwayTable[2][5], "18");
+    EXPECT_EQ(reader.RunwayTable[2][6], "");
+    EXPECT_EQ(reader.RunwayTable[2][12], "");
+    EXPECT_EQ(reader.RunwayTable[2][20], "");
+    reader.FindMagHeading(2, 1);
+    EXPECT_EQ(reader.EndMagHeading, airports::kNoHeading);
+}
+
+TEST(FirstSearch, TextAfterTheLastCommaIsNotCarriedIntoTheNextRecord)
+{
+    AirportReader reader(kFixture);
+    reader.FirstSearch("NEXT");
+    EXPECT_EQ(reader.AirportFields[1], "heliport");
+    EXPECT_EQ(reader.AirportFields[8], "Next Heliport");
+}
+
+TEST(FirstSearch, EleventhRunwayIsLeftOutAndCounted)
+{
+    AirportReader reader(kFixture);
+    reader.FirstSearch("ELVN");
+    EXPECT_EQ(reader.RunwayCount, 10);
+    EXPECT_EQ(reader.RunwaysIgnored, 1);
+    EXPECT_EQ(reader.RunwayTable[10][5], "10");
+    EXPECT_EQ(reader.RunwayTable[10][12], "28");
+}
+
+TEST(FirstSearch, EverySearchStartsAfresh)
+{
+    AirportReader reader(kFixture);
+    reader.FirstSearch("ELVN");
+    reader.FirstSearch("ase");
+    EXPECT_EQ(reader.AirportNotFound, -1);
+    EXPECT_EQ(reader.RunwayNotFound, -1);
+    EXPECT_EQ(reader.RunwayCount, 0);
+    EXPECT_EQ(reader.RunwaysIgnored, 0);
+    for (int k = 1; k <= airports::kAirportFieldCount; ++k) EXPECT_EQ(reader.AirportFields[k], "") << k;
+
+    reader.FirstSearch("KTST");
+    EXPECT_EQ(reader.AirportNotFound, 0);
+    EXPECT_EQ(reader.RunwayNotFound, 0);
+}
+
+// The database update writes each fetched file followed by a line end, which
+// leaves an empty last line; the last record is read the same with or without it.
+class LastLine : public testing::TestWithParam<bool> {};
+
+TEST_P(LastLine, MatchOnTheLastLinesIsStoredOnce)
+{
+    TempFolder folder(GetParam() ? "trailing" : "plain");
+    for (const char* name : {"Dvbhp1.hlp", "Dvbhp2.hlp"}) {
+        fs::copy_file(kFixture / name, folder.path() / name);
+        if (GetParam()) AppendBytes(folder.path() / name, "\r\n");
+    }
+    AirportReader reader(folder.path());
+    EXPECT_EQ(reader.FirstSearch("LAST"), DatabaseFault::None);
+    EXPECT_EQ(reader.AirportNotFound, 0);
+    EXPECT_EQ(reader.AirportFields[13], "120");
+    ASSERT_EQ(reader.RunwayCount, 1);
+    EXPECT_EQ(reader.RunwayTable[1][5], "05");
+    EXPECT_EQ(reader.RunwayTable[1][26], "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixture, LastLine, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "WithEmptyLineAfterIt" : "AtTheEndOfTheFile");
+                         });
+
+TEST(FirstSearch, FileNamesMatchWithoutRegardToCase)
+{
+    TempFolder folder("lowercase");
+    fs::copy_file(kFixture / "Dvbhp1.hlp", folder.path() / "dvbhp1.hlp");
+    fs::copy_file(kFixture / "Dvbhp2.hlp", folder.path() / "DVBHP2.HLP");
+    AirportReader reader(folder.path());
+    EXPECT_EQ(reader.FirstSearch("KTST"), DatabaseFault::None);
+    EXPECT_EQ(reader.AirportNotFound, 0);
+    EXPECT_EQ(reader.RunwayCount, 2);
+}
+
+// --- missing or unreadable files --------------------------------------------
+
+TEST(FirstSearchFaults, MissingAirportFileIsReportedNotTakenForAnUnknownAirport)
+{
+    TempFolder folder("noairports");
+    fs::copy_file(kFixture / "Dvbhp2.hlp", folder.path() / "Dvbhp2.hlp");
+    AirportReader reader(folder.path());
+    EXPECT_EQ(reader.FirstSearch("KTST"), DatabaseFault::AirportFileUnreadable);
+    EXPECT_EQ(reader.Fault, DatabaseFault::AirportFileUnreadable);
+    EXPECT_EQ(reader.AirportNotFound, 0);
+    EXPECT_EQ(reader.RunwayCount, 0);
+    EXPECT_EQ(reader.AirportFields[3], "");
+}
+
+TEST(FirstSearchFaults, MissingRunwayFileIsReportedNotTakenForAnAirportWithoutRunways)
+{
+    TempFolder folder("norunways");
+    fs::copy_file(kFixture / "Dvbhp1.hlp", folder.path() / "Dvbhp1.hlp");
+    AirportReader reader(folder.path());
+    EXPECT_EQ(reader.FirstSearch("KTST"), DatabaseFault::RunwayFileUnreadable);
+    EXPECT_EQ(reader.AirportNotFound, 0);
+    EXPECT_EQ(reader.AirportFields[8], "Test Field");
+    EXPECT_EQ(reader.RunwayCount, 0);
+    EXPECT_EQ(reader.RunwayNotFound, 0);
+}
+
+TEST(FirstSearchFaults, FolderInPlaceOfTheAirportFileIsUnreadable)
+{
+    TempFolder folder("dirinplace");
+    fs::create_directory(folder.path() / "Dvbhp1.hlp");
+    fs::copy_file(kFixture / "Dvbhp2.hlp", folder.path() / "Dvbhp2.hlp");
+    AirportReader reader(folder.path());
+    EXPECT_EQ(reader.FirstSearch("KTST"), DatabaseFault::AirportFileUnreadable);
+}
+
+TEST(FirstSearchFaults, FaultIsClearedByTheNextGoodSearch)
+{
+    TempFolder folder("recovers");
+    AirportReader reader(folder.path());
+    EXPECT_EQ(reader.FirstSearch("KTST"), DatabaseFault::AirportFileUnreadable);
+    fs::copy_file(kFixture / "Dvbhp1.hlp", folder.path() / "Dvbhp1.hlp");
+    fs::copy_file(kFixture / "Dvbhp2.hlp", folder.path() / "Dvbhp2.hlp");
+    EXPECT_EQ(reader.FirstSearch("KTST"), DatabaseFault::None);
+    EXPECT_EQ(reader.Fault, DatabaseFault::None);
+    EXPECT_EQ(reader.RunwayCount, 2);
+}
+
+} // namespace

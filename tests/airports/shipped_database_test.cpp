@@ -1,0 +1,148 @@
+// The worldwide database shipped in the program folder: its records are whole
+// and a few real airports read back with their runways.
+
+#include "airports/airport_reader.h"
+#include "airports/record_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using airports::AirportReader;
+using airports::DatabaseFault;
+
+namespace {
+
+const fs::path kShipped = fs::path(TAVRIN_SOURCE_DIR) / "data";
+
+struct End {
+    std::string designator;
+    std::string trueHeading;
+    std::string elevation;
+    int magnetic;
+};
+
+struct RunwayRow {
+    std::string length;
+    std::string width;
+    End first;
+    End second;
+};
+
+struct AirportCase {
+    const char* name;
+    const char* identifier;
+    const char* airportName;
+    const char* state;
+    const char* elevation;
+    const char* variation;
+    std::vector<RunwayRow> runways;
+};
+
+class ShippedAirport : public testing::TestWithParam<AirportCase> {};
+
+TEST_P(ShippedAirport, ReadsBackWithItsRunways)
+{
+    const AirportCase& c = GetParam();
+    AirportReader reader(kShipped);
+    ASSERT_EQ(reader.FirstSearch(c.identifier), DatabaseFault::None);
+    ASSERT_EQ(reader.AirportNotFound, 0);
+    EXPECT_EQ(reader.AirportFields[3], c.identifier);
+    EXPECT_EQ(reader.AirportFields[8], c.airportName);
+    EXPECT_EQ(reader.AirportFields[5], c.state);
+    EXPECT_EQ(reader.AirportFields[13], c.elevation);
+    EXPECT_EQ(reader.AirportFields[14], c.variation);
+    ASSERT_EQ(reader.RunwayCount, static_cast<int>(c.runways.size()));
+    for (int r = 1; r <= reader.RunwayCount; ++r) {
+        const RunwayRow& want = c.runways[r - 1];
+        const auto& got = reader.RunwayTable[r];
+        SCOPED_TRACE("runway " + want.first.designator + "/" + want.second.designator);
+        EXPECT_EQ(got[2], want.length);
+        EXPECT_EQ(got[3], want.width);
+        EXPECT_EQ(got[5], want.first.designator);
+        EXPECT_EQ(got[6], want.first.trueHeading);
+        EXPECT_EQ(got[7], want.first.elevation);
+        EXPECT_EQ(got[12], want.second.designator);
+        EXPECT_EQ(got[13], want.second.trueHeading);
+        EXPECT_EQ(got[14], want.second.elevation);
+        reader.FindMagHeading(r, 1);
+        EXPECT_EQ(reader.EndMagHeading, want.first.magnetic);
+        reader.FindMagHeading(r, 0);
+        EXPECT_EQ(reader.EndMagHeading, want.second.magnetic);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Worldwide, ShippedAirport,
+    testing::Values(
+        AirportCase{"AspenSlopedRunway", "KASE", "Aspen-Pitkin County Airport (Sardy Field)", "CO", "7820", "8E",
+                    {{"8006", "100", {"15", "160", "7680", 152}, {"33", "340", "7820", 332}}}},
+        AirportCase{"DenverSixRunwaysNorthEndWrapsBelowZero", "KDEN", "Denver International Airport", "CO",
+                    "5431", "7E",
+                    {{"12000", "150", {"07", "90.5", "5347", 83}, {"25", "270.5", "5352", 263}},
+                     {"12000", "150", {"08", "90.5", "5351", 83}, {"26", "270.5", "5291", 263}},
+                     {"16000", "200", {"16R", "180.5", "5319", 173}, {"34L", "0.5", "5324", 353}},
+                     {"12000", "150", {"16L", "180.5", "5347", 173}, {"34R", "0.5", "5351", 353}},
+                     {"12000", "150", {"17R", "180.5", "5374", 173}, {"35L", "0.5", "5431", 353}},
+                     {"12000", "150", {"17L", "180.5", "5325", 173}, {"35R", "0.5", "5367", 353}}}},
+        AirportCase{"ZagrebNameTransliterated", "LDZA", "Zagreb Franjo Tudman International Airport", "Croatia",
+                    "353", "5E", {{"10669", "148", {"04", "47", "353", 42}, {"22", "227", "348", 222}}}},
+        AirportCase{"ShenyangWestVariationNearTheEnd", "ZYTX", "Shenyang Taoxian International Airport", "China",
+                    "198", "10W", {{"10499", "148", {"06", "49", "171", 59}, {"24", "229", "197", 239}}}}),
+    [](const testing::TestParamInfo<AirportCase>& info) { return std::string(info.param.name); });
+
+std::string ReadBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every line of both files is one whole record: all its bytes carry characters,
+// and it has exactly the file's number of fields.
+TEST(ShippedDatabase, EveryLineIsOneWholeRecord)
+{
+    struct File { const char* name; std::size_t fields; airports::DatabaseFileKind kind; };
+    for (const File f : {File{"Dvbhp1.hlp", 23, airports::DatabaseFileKind::Airport},
+                         File{"Dvbhp2.hlp", 26, airports::DatabaseFileKind::Runway}}) {
+        const std::string bytes = ReadBytes(kShipped / f.name);
+        ASSERT_FALSE(bytes.empty()) << f.name;
+        ASSERT_EQ(bytes.substr(bytes.size() - 2), "\r\n") << f.name;
+        std::size_t start = 0, lines = 0;
+        std::vector<std::string> fields(f.fields + 1);
+        while (start < bytes.size()) {
+            const std::size_t end = bytes.find("\r\n", start);
+            ASSERT_NE(end, std::string::npos);
+            const std::string_view line(bytes.data() + start, end - start);
+            std::size_t commas = 0;
+            for (const char c : line) {
+                const int stored = static_cast<unsigned char>(c);
+                ASSERT_GT(stored, airports::kStoredLowerBound) << f.name << " line " << lines + 1;
+                if (stored - airports::kCodeShift == ',') ++commas;
+            }
+            ASSERT_EQ(commas, f.fields) << f.name << " line " << lines + 1;
+            ASSERT_EQ(static_cast<unsigned char>(line.back()) - airports::kCodeShift, ',');
+            // One more field than the record holds, so a lost field would show in the last.
+            ASSERT_TRUE(airports::UnscrambleRecord(line, f.kind, fields));
+            ASSERT_EQ(fields.back(), "") << f.name << " line " << lines + 1;
+            start = end + 2;
+            ++lines;
+        }
+        EXPECT_GT(lines, 10000u) << f.name;
+    }
+}
+
+TEST(ShippedDatabase, DateStampIsANumber)
+{
+    const std::string stamp = ReadBytes(kShipped / "DBdatumc.txt");
+    ASSERT_EQ(stamp.size(), 10u);
+    EXPECT_EQ(stamp.substr(8), "\r\n");
+    EXPECT_EQ(stamp.find_first_not_of("0123456789"), 8u);
+}
+
+} // namespace

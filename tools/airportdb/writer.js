@@ -1,0 +1,68 @@
+'use strict';
+// Writes the airport file, the runway file and the date stamp in the program's
+// scrambled record format: one record a line, every field (the last one too)
+// ended by a comma, lines ended by CR LF.
+//
+// Every character is stored as its code raised by CODE_SHIFT; the reader lowers
+// each stored byte by the same shift and drops any byte at or below
+// STORED_LOWER_BOUND. The carried characters are the printable ASCII range
+// 32..126, so the stored bytes run from 158 to 252: never a line end, comma,
+// double quote or end-of-file mark (26), never one of the undefined code points
+// of Windows-1252 (the highest is 157), and always above the lower bound.
+// These two values must match airports/record_codec.h.
+
+const fs = require('fs');
+const path = require('path');
+
+const CODE_SHIFT = 126;
+const STORED_LOWER_BOUND = 157;
+const FIRST_CARRIED = 32;
+const LAST_CARRIED = 126;
+
+function scrambleText(text) {
+  const out = Buffer.alloc(text.length);
+  for (let i = 0; i < text.length; i++) {
+    const code = text.charCodeAt(i);
+    if (code < FIRST_CARRIED || code > LAST_CARRIED) {
+      throw new Error(`character ${JSON.stringify(text[i])} (code ${code}) cannot be stored: ${JSON.stringify(text)}`);
+    }
+    out[i] = code + CODE_SHIFT;
+  }
+  return out;
+}
+
+// One record: the fields, each followed by a comma. A field must hold no comma.
+// `unterminated` is text after the last comma (only hand-made test records use it).
+function recordLine(fields, unterminated = '') {
+  let plain = '';
+  for (const f of fields) {
+    const s = String(f ?? '');
+    if (s.includes(',')) throw new Error(`field holds a comma: ${JSON.stringify(s)}`);
+    plain += s + ',';
+  }
+  plain += unterminated;
+  return Buffer.concat([scrambleText(plain), Buffer.from('\r\n', 'latin1')]);
+}
+
+// Replaces the file whole: a failed write leaves the old file.
+function writeAtomically(file, buffer) {
+  const tmp = path.join(path.dirname(file), `.${path.basename(file)}.tmp`);
+  fs.writeFileSync(tmp, buffer);
+  fs.renameSync(tmp, file);
+}
+
+// records: arrays of fields, or { fields, unterminated } for hand-made oddities.
+function writeRecordFile(file, records) {
+  const lines = records.map((r) => (Array.isArray(r) ? recordLine(r) : recordLine(r.fields, r.unterminated || '')));
+  writeAtomically(file, Buffer.concat(lines));
+}
+
+// The installed date stamp: the edition's number on the first line.
+function writeDateStamp(file, stamp) {
+  writeAtomically(file, Buffer.from(`${stamp}\r\n`, 'latin1'));
+}
+
+module.exports = {
+  CODE_SHIFT, STORED_LOWER_BOUND, FIRST_CARRIED, LAST_CARRIED,
+  scrambleText, recordLine, writeRecordFile, writeDateStamp, writeAtomically,
+};
