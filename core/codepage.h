@@ -1,0 +1,9 @@
+#pragma once
+// The program's files are bytes in Windows-1252; texts in memory are UTF-8.
+
+#include <string>
+#include <string_view>
+
+std::string Cp1252ToUtf8(std::string_view bytes);
+// Characters outside Windows-1252 become "?".
+std::string Utf8ToCp1252(std::string_view text);

@@ -1,0 +1,32 @@
+#include "core/installation.h"
+
+#include "core/atomicfile.h"
+#include "core/codepage.h"
+
+Installation ParseInstallation(std::string_view bytes)
+{
+    Installation inst;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view line = bytes.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty() || line.front() == ';' || line.front() == '#') continue;
+        const std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos) continue;
+        const std::string_view key = line.substr(0, eq);
+        const std::string value = Cp1252ToUtf8(line.substr(eq + 1));
+        if (key == "AircraftIdent") inst.AircraftIdent = value;
+        else if (key == "OwnerNotice") inst.OwnerNotice = value;
+        else if (key == "UpdateServer") inst.UpdateServer = value;
+    }
+    return inst;
+}
+
+Installation ReadInstallation(const std::filesystem::path& programFolder)
+{
+    const auto bytes = ReadFileBytes(programFolder / InstallationFileName);
+    return bytes ? ParseInstallation(*bytes) : Installation{};
+}

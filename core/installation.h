@@ -1,0 +1,23 @@
+#pragma once
+// The installation file "Installation.ini" of the program folder: settings that belong to the
+// installation rather than to the user. One "Key=Value" a line, Windows-1252:
+//   AircraftIdent   the aircraft identification shown after "For" in every result header
+//   OwnerNotice     the owner's notice at the end of every main window's caption
+//   UpdateServer    the address of the airport-database update server
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+struct Installation {
+    std::string AircraftIdent;
+    std::string OwnerNotice;
+    std::string UpdateServer;
+};
+
+inline constexpr const char* InstallationFileName = "Installation.ini";
+
+// Unknown keys, comment lines (";" or "#") and blank lines are skipped; keys are exact.
+Installation ParseInstallation(std::string_view bytes);
+// A missing file gives empty values.
+Installation ReadInstallation(const std::filesystem::path& programFolder);

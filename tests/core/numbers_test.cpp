@@ -1,0 +1,48 @@
+// Reading numbers from box texts and writing them, whatever the locale.
+#include "core/numbers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ValCase {
+    const char* name;
+    const char* text;
+    double expected;
+};
+
+class ValCases : public ::testing::TestWithParam<ValCase> {};
+
+TEST_P(ValCases, ReadsTheNumberAtTheStart)
+{
+    EXPECT_DOUBLE_EQ(Val(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Core, ValCases,
+    ::testing::Values(ValCase{"plain", "250", 250}, ValCase{"decimal", "0.25", 0.25},
+                      ValCase{"no_leading_zero", ".25", 0.25}, ValCase{"negative", "-3.5", -3.5},
+                      ValCase{"stops_at_unit", "12.5ft", 12.5}, ValCase{"blanks_inside_skipped", " 1 000", 1000},
+                      ValCase{"comma_is_not_a_point", "2,5", 2}, ValCase{"empty_reads_zero", "", 0},
+                      ValCase{"letters_read_zero", "abc", 0}, ValCase{"exponent", "1.5E3", 1500}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Core, NumberTextIsShortAndReadsBack)
+{
+    EXPECT_EQ(NumText(0), "0");
+    EXPECT_EQ(NumText(250), "250");
+    EXPECT_EQ(NumText(0.1 + 0.2), "0.3");
+    EXPECT_EQ(NumText(1e20), "1E+20");
+    for (double v : {0.125, 29.92, -17.0, 6.7, 1234567.125})
+        EXPECT_DOUBLE_EQ(Val(NumText(v)), v);
+}
+
+TEST(Core, RoundingFloorsHalfwayTowardsPlusInfinity)
+{
+    EXPECT_EQ(RoundWhole(2.5), 3);
+    EXPECT_EQ(RoundWhole(-2.5), -2);
+    EXPECT_DOUBLE_EQ(RoundTenth(1.25), 1.3);
+    EXPECT_DOUBLE_EQ(RoundTenth(-1.25), -1.2);
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// The settings file codec: forms of the values, the whole-file check before anything is
+// used, and the atomic replacement of the file.
+#include "core/atomicfile.h"
+#include "core/installation.h"
+#include "core/settingsfile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string shippedFile()
+{
+    auto bytes = ReadFileBytes(fs::path(TAVRIN_SOURCE_DIR) / "data" / settings::FileName);
+    EXPECT_TRUE(bytes.has_value());
+    return bytes.value_or("");
+}
+
+// The shipped file with line n replaced.
+std::string withLine(int n, const std::string& value)
+{
+    std::string bytes = shippedFile();
+    std::size_t start = 0;
+    for (int i = 1; i < n; ++i) start = bytes.find("\r\n", start) + 2;
+    const std::size_t end = bytes.find("\r\n", start);
+    return bytes.replace(start, end - start, value);
+}
+
+TEST(SettingsFile, ShippedFileHoldsAll162LinesAndParses)
+{
+    const settings::Values v = settings::parse(shippedFile(), "Pendo51p.ini");
+    EXPECT_TRUE(v[2].flag);
+    EXPECT_EQ(v[4].text, "Takeoff");
+    EXPECT_EQ(v[161].text, "Config1");
+    EXPECT_DOUBLE_EQ(v[148].number, 6.7);
+}
+
+TEST(SettingsFile, BooleansAreHashTrueAndHashFalse)
+{
+    EXPECT_TRUE(settings::parse(withLine(5, "#TRUE#"), "f")[5].flag);
+    EXPECT_FALSE(settings::parse(withLine(162, "#FALSE#"), "f")[162].flag);
+    EXPECT_THROW(settings::parse(withLine(5, "TRUE"), "f"), settings::Error);
+}
+
+TEST(SettingsFile, QuotedTextsReadBackAsWritten)
+{
+    for (const std::string text : {"", "EGLL London, Heathrow", "say \"hi\"", "\"", "12,5 \"x\" ,"}) {
+        const std::string line = settings::formatText(text);
+        std::string back;
+        ASSERT_TRUE(settings::unquote(line, back)) << line;
+        EXPECT_EQ(back, text) << line;
+        EXPECT_EQ(settings::parse(withLine(18, line), "f")[18].text, text);
+    }
+}
+
+TEST(SettingsFile, TextsAreWindows1252Bytes)
+{
+    const std::string line = settings::formatText("-5 \xC2\xBA" "C");  // "-5 ºC"
+    EXPECT_EQ(line, "\"-5 \xBA" "C\"");
+    EXPECT_EQ(settings::parse(withLine(159, line), "f")[159].text, "-5 \xC2\xBA" "C");
+}
+
+TEST(SettingsFile, NumbersAcceptBothFormsBelowOne)
+{
+    EXPECT_DOUBLE_EQ(settings::parse(withLine(74, ".25"), "f")[74].number, 0.25);
+    EXPECT_DOUBLE_EQ(settings::parse(withLine(74, "0.25"), "f")[74].number, 0.25);
+    EXPECT_DOUBLE_EQ(settings::parse(withLine(74, "-.5"), "f")[74].number, -0.5);
+}
+
+TEST(SettingsFile, EnrouteBoxLeftEmptyLoadsAsZero)
+{
+    const settings::Values v = settings::parse(withLine(155, "\"\""), "f");
+    EXPECT_EQ(v[155].number, 0);
+    EXPECT_EQ(settings::parse(withLine(160, "\"abc\""), "f")[160].number, 0);
+    EXPECT_EQ(settings::parse(withLine(148, "\"\""), "f")[148].number, 0);
+}
+
+TEST(SettingsFile, LinesIgnoredWhileTermsOfUseAreShownMayHoldAnything)
+{
+    std::string bytes = withLine(6, "\"big\"");
+    EXPECT_NO_THROW(settings::parse(bytes, "f"));  // line 2 holds #TRUE#
+    std::string shownOff = withLine(2, "#FALSE#");
+    shownOff.replace(shownOff.find("\r\n10\r\n"), 6, "\r\n\"big\"\r\n");
+    EXPECT_THROW(settings::parse(shownOff, "f"), settings::Error);
+}
+
+struct BadFileCase {
+    const char* name;
+    int line;
+    const char* value;
+};
+
+class BadSettingsFiles : public ::testing::TestWithParam<BadFileCase> {};
+
+TEST_P(BadSettingsFiles, AreRefusedNamingTheFileAndTheLine)
+{
+    const auto& c = GetParam();
+    try {
+        settings::parse(withLine(c.line, c.value), "/opt/prog/Pendo51p.ini");
+        FAIL() << "accepted";
+    } catch (const settings::Error& e) {
+        EXPECT_EQ(e.line(), c.line);
+        const std::string msg = e.what();
+        EXPECT_NE(msg.find("/opt/prog/Pendo51p.ini"), std::string::npos) << msg;
+        EXPECT_NE(msg.find("line " + std::to_string(c.line)), std::string::npos) << msg;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsFile, BadSettingsFiles,
+    ::testing::Values(BadFileCase{"column_not_a_number", 3, "one"},
+                      BadFileCase{"colour_beyond_32_bits", 10, "99999999999"},
+                      BadFileCase{"flaps_beyond_16_bits", 63, "40000"},
+                      BadFileCase{"runway_condition_outside_list", 73, "7"},
+                      BadFileCase{"landing_runway_condition_outside_list", 144, "-2"},
+                      BadFileCase{"check_box_value_3", 82, "3"},
+                      BadFileCase{"depth_not_a_number", 74, "deep"},
+                      BadFileCase{"unterminated_text", 30, "\"EGLL"},
+                      BadFileCase{"sid_unit_not_boolean", 162, "1x"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsFile, ShortFileNamesTheFirstMissingLine)
+{
+    std::string bytes = shippedFile();
+    std::size_t cut = 0;
+    for (int i = 0; i < 120; ++i) cut = bytes.find("\r\n", cut) + 2;
+    try {
+        settings::parse(bytes.substr(0, cut), "Pendo51p.ini");
+        FAIL() << "accepted";
+    } catch (const settings::Error& e) {
+        EXPECT_EQ(e.line(), 121);
+    }
+    EXPECT_THROW(settings::parse("", "Pendo51p.ini"), settings::Error);
+}
+
+TEST(SettingsFile, WriterInsistsOnAllLines)
+{
+    settings::Writer w;
+    w.boolean(true);
+    w.number(0.25);
+    w.text("a");
+    EXPECT_THROW(w.bytes(), std::logic_error);
+}
+
+class TempDir : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("tavrin_core_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+TEST_F(TempDir, AtomicWriteReplacesTheWholeFile)
+{
+    const fs::path f = dir / "Pendo51p.ini";
+    WriteFileAtomically(f, "old contents that are longer\r\n");
+    WriteFileAtomically(f, "new\r\n");
+    EXPECT_EQ(ReadFileBytes(f).value(), "new\r\n");
+    EXPECT_FALSE(fs::exists(dir / "Pendo51p.ini.tmp"));
+}
+
+TEST_F(TempDir, FailedWriteLeavesTheOldFile)
+{
+    const fs::path f = dir / "Pendo51p.ini";
+    WriteFileAtomically(f, "old\r\n");
+    fs::create_directory(dir / "Pendo51p.ini.tmp");  // the temporary file cannot be created
+    EXPECT_THROW(WriteFileAtomically(f, "new\r\n"), FileWriteError);
+    EXPECT_EQ(ReadFileBytes(f).value(), "old\r\n");
+}
+
+TEST(Installation, KeysGiveTheInstallationValues)
+{
+    const Installation i = ParseInstallation("; comment\r\nAircraftIdent=OK-TVR\r\nOwnerNotice=Owner \xE9\r\n"
+                                             "UpdateServer=http://example.test\r\nOther=x\r\n");
+    EXPECT_EQ(i.AircraftIdent, "OK-TVR");
+    EXPECT_EQ(i.OwnerNotice, "Owner \xC3\xA9");
+    EXPECT_EQ(i.UpdateServer, "http://example.test");
+    EXPECT_EQ(ReadInstallation("/nonexistent-folder").AircraftIdent, "");
+}
+
+}  // namespace
