@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Copies data/ (less the chart sources) into the program folder.
 # Files the program itself rewrites are copied only when missing, so a rebuild
 # never throws away the user's settings, cabin configurations or updated database.
