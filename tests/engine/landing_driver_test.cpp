@@ -1,0 +1,179 @@
+// The landing driver, the distance selector and the chart properties the worked
+// values alone do not pin down.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "performance/kernel/kernel.h"
+#include "performance/landing/generated/land_dist_dry_wet.h"
+#include "performance/landing/landing.h"
+#include "tests/engine/landing_test_support.h"
+
+namespace {
+
+using landing_test::Call;
+using landing_test::Case;
+
+TEST(CalcLanding, CapsTheClimbLimitedWeightAtMaxTOWeight) {
+  perf::Engine cool = Case("PressAlt=0 OAT=15 Weight=12000");  // about 19020 lb before the cap
+  Call("CalcLanding", cool);
+  EXPECT_EQ(cool.LandClimbLimitedWeight, 15000.0);
+
+  perf::Engine hot = Case("PressAlt=10000 OAT=40 EAI=2 Weight=12000");
+  Call("CalcLanding", hot);
+  EXPECT_NEAR(hot.LandClimbLimitedWeight, 10096.9002, 1e-6);
+}
+
+TEST(CalcLanding, ReadsTheClimbChartsAtPressAltWithAntiIceOn) {
+  perf::Engine e = Case("PressAlt=5000 OAT=-10 Weight=14000 EAI=1");
+  Call("CalcLanding", e);
+  // The climb-limited weight was read 1350 ft higher; the climb charts are not.
+  EXPECT_EQ(e.ChartAlt, 5000.0);
+  EXPECT_NEAR(e.ApproachClimbGradient, 5.0046, 5e-5);  // unrounded
+  EXPECT_EQ(e.BalkedClimbRate, 1658.0);                // 1657.5185 rounded
+  EXPECT_EQ(e.BalkedClimbGradient, 14.1);              // 14.0667 to one decimal
+  EXPECT_EQ(e.Vref, 105.0);
+}
+
+TEST(CalcLanding, LeavesOffChartAlone) {
+  perf::Engine e = Case("PressAlt=0 OAT=15 Weight=12000 RwyCond=4");
+  Call("CalcLanding", e);
+  EXPECT_EQ(e.OffChart, 0);
+}
+
+struct ContaminatedCase {
+  const char* name;
+  int rwyCond;
+  const char* chart;
+};
+
+class DoLandDistContaminated : public testing::TestWithParam<ContaminatedCase> {};
+
+TEST_P(DoLandDistContaminated, TakesTheChartOfTheConditionAndConvertsToFlapsUp) {
+  const ContaminatedCase& c = GetParam();
+  const std::string inputs = "PressAlt=2000 OAT=20 Weight=12000 RwySlope=-1 HeadWind=15 Depth=0.7 EAI=2 RwyCond=";
+  perf::Engine chart = Case(inputs + std::to_string(c.rwyCond));
+  Call(c.chart, chart);
+
+  perf::Engine e = Case(inputs + std::to_string(c.rwyCond));
+  Call("DoLandDist", e);
+  EXPECT_EQ(e.ContamLandDist, chart.ContamLandDist);
+  // Ice accumulation: no factor on the contaminated distance, 1.2 on flaps up.
+  EXPECT_EQ(e.ActualLandDist, chart.ContamLandDist);
+  EXPECT_EQ(e.ChartResult, chart.ContamLandDist);
+  EXPECT_DOUBLE_EQ(e.LandDistFlapsUp,
+                   perf::EvaluateBandFit(perf::tables::LandDistFlapsUpConversion, chart.ContamLandDist) * 1.2);
+  // The dry and wet results are not touched.
+  EXPECT_EQ(e.DryLandDist, 0.0);
+  EXPECT_EQ(e.WetLandDist, 0.0);
+  EXPECT_EQ(e.OEILandDist, 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Landing, DoLandDistContaminated,
+    testing::Values(ContaminatedCase{"standing_water", 2, "LandDistWater"}, ContaminatedCase{"slush", 3, "LandDistSlush"},
+                    ContaminatedCase{"wet_snow", 4, "LandDistWetSnow"}, ContaminatedCase{"dry_snow", 5, "LandDistDrySnow"},
+                    ContaminatedCase{"compacted_snow", 6, "LandDistCompSnow"}),
+    [](const testing::TestParamInfo<ContaminatedCase>& info) { return info.param.name; });
+
+TEST(DoLandDist, FlapsUpConversionOfContaminatedDistances) {
+  // A contaminated distance of 2000 ft converts to about 2505.6 ft, 6000 ft to about 7021.0 ft.
+  EXPECT_NEAR(perf::EvaluateBandFit(perf::tables::LandDistFlapsUpConversion, 2000.0), 2505.6, 0.05);
+  EXPECT_NEAR(perf::EvaluateBandFit(perf::tables::LandDistFlapsUpConversion, 6000.0), 7021.0, 0.05);
+}
+
+TEST(DoLandDist, ContaminatedCaseKeepsTheLastDryAndWetResults) {
+  perf::Engine e = Case("PressAlt=0 OAT=15 Weight=12000 RwyCond=0");
+  Call("DoLandDist", e);
+  const perf::Engine dry = e;
+  e.RwyCond = 3;
+  e.Depth = 0.8;
+  Call("DoLandDist", e);
+  EXPECT_EQ(e.DryLandDist, dry.DryLandDist);
+  EXPECT_EQ(e.DryLandDistFlapsUp, dry.DryLandDistFlapsUp);
+  EXPECT_EQ(e.WetLandDist, dry.WetLandDist);
+  EXPECT_EQ(e.WetLandDistFlapsUp, dry.WetLandDistFlapsUp);
+  EXPECT_EQ(e.OEILandDist, dry.OEILandDist);
+  EXPECT_NE(e.ActualLandDist, dry.ActualLandDist);
+}
+
+TEST(LandDistCntam, ConditionWithoutChartWritesNothing) {
+  for (int cond : {0, 1, 7}) {
+    perf::Engine e = Case("PressAlt=0 OAT=15 Weight=12000 ContamLandDist=1234 ContamLandDistAlt=4321 ChartResult=5");
+    e.RwyCond = cond;
+    Call("LandDistCntam", e);
+    EXPECT_EQ(e.ContamLandDist, 1234.0) << cond;
+    EXPECT_EQ(e.ContamLandDistAlt, 4321.0) << cond;
+    EXPECT_EQ(e.ChartResult, 5.0) << cond;
+  }
+}
+
+TEST(LandDistDryWet, WetRunwayChangesOnlyTheOneEngineInoperativeDistance) {
+  perf::Engine dry = Case("PressAlt=3000 OAT=25 Weight=13500 RwySlope=0.5 HeadWind=-5 RwyCond=0");
+  perf::Engine wet = Case("PressAlt=3000 OAT=25 Weight=13500 RwySlope=0.5 HeadWind=-5 RwyCond=1");
+  Call("LandDistDryWet", dry);
+  Call("LandDistDryWet", wet);
+  EXPECT_EQ(wet.DryLandDist, dry.DryLandDist);
+  EXPECT_EQ(wet.DryLandDistFlapsUp, dry.DryLandDistFlapsUp);
+  EXPECT_EQ(wet.WetLandDist, dry.WetLandDist);
+  EXPECT_EQ(wet.ActualLandDist, dry.ActualLandDist);
+  EXPECT_EQ(wet.LandDistFlapsUp, dry.LandDistFlapsUp);
+  EXPECT_DOUBLE_EQ(wet.OEILandDist, dry.OEILandDist * 1.15);
+}
+
+TEST(LandDistDryWet, SlopeStageRunsForAnySlopeButZero) {
+  perf::Engine level = Case("PressAlt=0 OAT=15 Weight=12000");
+  perf::Engine tilted = Case("PressAlt=0 OAT=15 Weight=12000 RwySlope=0.0001");
+  Call("LandDistDryWet", level);
+  Call("LandDistDryWet", tilted);
+  // The stage's own 1 ft shows; the slope itself moves the distance by about 0.02 ft.
+  EXPECT_NEAR(tilted.DryLandDist - level.DryLandDist, 1.0, 0.05);
+}
+
+struct VrefCase {
+  const char* name;
+  double weight;
+  double vref;
+};
+
+class VrefByWeightTable : public testing::TestWithParam<VrefCase> {};
+
+TEST_P(VrefByWeightTable, GivesWholeKnots) {
+  perf::Engine e;
+  e.Weight = GetParam().weight;
+  Call("VrefByWeight", e);
+  EXPECT_EQ(e.Vref, GetParam().vref);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Landing, VrefByWeightTable,
+    testing::Values(VrefCase{"below_12000lb_flat", 11999, 100}, VrefCase{"at_12000lb", 12000, 100},
+                    VrefCase{"half_knot_rounds_up", 12250, 101}, VrefCase{"at_13000lb_join", 13000, 102},
+                    VrefCase{"103_5kt_rounds_up", 13500, 104}, VrefCase{"at_14000lb_join", 14000, 105},
+                    VrefCase{"at_15000lb", 15000, 109}),
+    [](const testing::TestParamInfo<VrefCase>& info) { return info.param.name; });
+
+TEST(FindLandClimbWeight, TemperatureOnALineGivesThatLine) {
+  for (int line = 1; line <= 11; ++line) {
+    perf::Engine e = Case("PressAlt=3000");
+    e.OAT = 5.0 * (line - 1);
+    Call("FindLandClimbWeight", e);
+    EXPECT_DOUBLE_EQ(e.LandClimbLimitedWeight, e.ChartPoint[line] - 1.9) << e.OAT;
+    EXPECT_EQ(e.ChartAlt, 3000.0);
+  }
+}
+
+TEST(FindLandClimbWeight, RaisesTheChartAltitudeForAntiIce) {
+  const struct {
+    int eai;
+    double chartAlt;
+  } cases[] = {{0, 4000}, {1, 5350}, {2, 6100}};
+  for (const auto& c : cases) {
+    perf::Engine e = Case("PressAlt=4000 OAT=20");
+    e.EAI = c.eai;
+    Call("FindLandClimbWeight", e);
+    EXPECT_EQ(e.ChartAlt, c.chartAlt) << c.eai;
+  }
+}
+
+}  // namespace
