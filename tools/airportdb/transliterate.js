@@ -28,7 +28,9 @@ function transliterate(text) {
   }
   s = s.replace(/,\s+/g, ' ').replace(/,/g, ' ');
   s = s.replace(/[^\x20-\x7e]/g, '');
-  return s.replace(/\s+/g, ' ').trim();
+  // Tidy what dropping a script leaves behind: "( R802)", "Airport -".
+  s = s.replace(/\s+/g, ' ').replace(/\(\s+/g, '(').replace(/\s+\)/g, ')').replace(/\(\)/g, '');
+  return s.replace(/[\s-]+$/, '').replace(/\s+/g, ' ').trim();
 }
 
 module.exports = { transliterate };
