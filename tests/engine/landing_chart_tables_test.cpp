@@ -119,6 +119,12 @@ TEST(ServiceCeilingLines, EachHeavierLineLiesLowerFromMinus70To70C) {
   }
 }
 
+TEST(BalkedClimbGradientFit, QuotedPoints) {
+  EXPECT_DOUBLE_EQ(perf::EvaluateBandFit(t::BalkedClimbGradientFit, 0.0), 2.306);
+  // The first break lies where the gradient reaches 15 %.
+  EXPECT_NEAR(perf::EvaluateBandFit(t::BalkedClimbGradientFit, 1735.329), 15.0, 5e-5);
+}
+
 TEST(LandingWindFactors, AreNegativeOverLandingDistances) {
   const perf::WindStage* winds[] = {&t::LandDistDryWetWind,  &t::LandDistCompSnowWind, &t::LandDistDrySnowWind,
                                     &t::LandDistWetSnowWind, &t::LandDistSlushWind,    &t::LandDistWaterWind};
