@@ -5,7 +5,23 @@
 namespace perf {
 
 void registerDryProcedures(ProcedureRegistry& registry) {
-  registry.add("ChartTOdistDryFlapsUpBldOn", &ChartTOdistDryFlapsUpBldOn);
+#define TAVRIN_REGISTER(name) registry.add(#name, &name);
+  TAVRIN_REGISTER(ChartTOdistDryFlapsUpBldOn)
+  TAVRIN_REGISTER(ChartTOdistDryFlapsUpBldOff)
+  TAVRIN_REGISTER(ChartTOdistDryFlapsApprBldOn)
+  TAVRIN_REGISTER(ChartTOdistDryFlapsApprBldOff)
+  TAVRIN_REGISTER(TOdistDryFlapsUpBldOn)
+  TAVRIN_REGISTER(TOdistDryFlapsUpBldOff)
+  TAVRIN_REGISTER(TOdistDryFlapsApprBldOn)
+  TAVRIN_REGISTER(TOdistDryFlapsApprBldOff)
+  TAVRIN_REGISTER(SlopeLinesTOdistDryFlapsUpBldOn)
+  TAVRIN_REGISTER(SlopeLinesTOdistDryFlapsUpBldOff)
+  TAVRIN_REGISTER(SlopeLinesTOdistDryFlapsApprBldOn)
+  TAVRIN_REGISTER(SlopeLinesTOdistDryFlapsApprBldOff)
+  TAVRIN_REGISTER(SlopeLinesV1DryFlapsUpBldOn)
+  TAVRIN_REGISTER(SlopeLinesV1DryFlapsUpBldOff)
+  TAVRIN_REGISTER(SlopeLinesV1DryFlapsAppr)
+#undef TAVRIN_REGISTER
 }
 
 }  // namespace perf

@@ -19,8 +19,10 @@ def _powers(x: float, degree: int) -> list[float]:
 def fit_layout(edges: list[float], degrees: list[int], xs, ys, weights=None, *,
                fixed: dict[int, list[float]] | None = None,
                pins: list[tuple[float, float]] | None = None,
+               fixed_terms: dict[tuple[int, int], float] | None = None,
                continuity: bool = True) -> BandFit:
-    """Fits the layout to (xs, ys). fixed: band index -> coefficients (lowest power first).
+    """Fits the layout to (xs, ys). fixed: band index -> coefficients (lowest power first);
+    fixed_terms: (band, power) -> coefficient held at that value.
 
     pins: (x, value) pairs the fit must pass through. Returns unrounded coefficients.
     Solved in a scaled variable (x / scale) through the null space of the
@@ -58,6 +60,11 @@ def fit_layout(edges: list[float], degrees: list[int], xs, ys, weights=None, *,
     for x, v in pins:
         crow.append(row_at(x, layout.band_index(x)))
         cval.append(v)
+    for (b, p), v in (fixed_terms or {}).items():
+        row = np.zeros(nvar)
+        row[offsets[b] + p] = 1.0
+        crow.append(row)
+        cval.append(v * scale ** p)
 
     if crow:
         C = np.array(crow)
@@ -76,6 +83,8 @@ def fit_layout(edges: list[float], degrees: list[int], xs, ys, weights=None, *,
     bands = [[float(sol[offsets[b] + p]) / scale ** p for p in range(degrees[b] + 1)] for b in range(nb)]
     for b, coeffs in fixed.items():  # exactly as quoted, not as solved
         bands[b] = [float(c) for c in coeffs] + [0.0] * (degrees[b] + 1 - len(coeffs))
+    for (b, p), v in (fixed_terms or {}).items():
+        bands[b][p] = float(v)
     return BandFit(list(edges), bands)
 
 

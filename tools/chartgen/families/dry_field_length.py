@@ -112,7 +112,8 @@ def calibrate(samples, breaks, inversions=()) -> Surface:
     Soft constraints keep the surface growing with altitude and with weight over the
     whole chart (except where a chart states that weight inversions are allowed).
     """
-    s = np.array(samples, float)
+    s = np.array([x[:4] for x in samples], float)
+    sw = np.array([x[4] if len(x) > 4 else 1.0 for x in samples], float)
     b = np.array(breaks, float)
     gs, gw, gt = np.meshgrid(np.arange(0, 10001, 1000.0), np.array(WEIGHT_POINTS, float),
                              np.arange(-50, 60.1, 5.0), indexing="ij")
@@ -124,7 +125,7 @@ def calibrate(samples, breaks, inversions=()) -> Surface:
 
     def resid(p):
         f = Surface(p)
-        r1 = (f(s[:, 0], s[:, 1], s[:, 2]) - s[:, 3]) / 10.0
+        r1 = (f(s[:, 0], s[:, 1], s[:, 2]) - s[:, 3]) / 10.0 * sw
         x, w = Surface.xw(b[:, 0], b[:, 1])
         r2 = (p[12] + p[13] * x + p[14] * w - b[:, 2]) * 0.3
         base = f(gs, gw, gt)
@@ -142,6 +143,7 @@ def calibrate(samples, breaks, inversions=()) -> Surface:
 # ---- building a table -------------------------------------------------------------
 
 BLEND = 2.5          # grid cells: how far a quoted cell's residual reaches
+PIN_WEIGHT = 30.0    # weight of a pinned value in the calibration of the surface
 SAMPLES = np.arange(-50.0, 60.0001, 0.5)
 
 
@@ -180,6 +182,9 @@ class Spec:
             i, k = _cell_index(a, self.where)
             self.anchors.extend((i, k, float(o), float(v)) for o, v in a["values"])
         self.pins = {}
+        for p in t.get("pins", []):
+            i, k = _cell_index(p, self.where)
+            self.pins.setdefault((i, k), []).extend((float(o), float(v)) for o, v in p["values"])
         for key in ("min", "max"):
             if key in self.range:
                 value, i, k, oat = self.range[key]
@@ -201,7 +206,7 @@ def _calibration(spec: Spec):
                 samples.append((ALTITUDE_STEPS[i], WEIGHT_POINTS[k], t, BandFit([], [coeffs]).value(t)))
     for (i, k), pins in spec.pins.items():
         for oat, value in pins:
-            samples.append((ALTITUDE_STEPS[i], WEIGHT_POINTS[k], oat, value))
+            samples.append((ALTITUDE_STEPS[i], WEIGHT_POINTS[k], oat, value, PIN_WEIGHT))
     breaks = [(ALTITUDE_STEPS[i], WEIGHT_POINTS[k], spec.layout.cells[i][k][0][-1])
               for i in range(11) for k in range(10)]
     return calibrate(samples, breaks, spec.inversions)
@@ -240,7 +245,13 @@ def synthesize(spec: Spec) -> list[list[BandFit]]:
             fixed = spec.bands.get((i, k), {})
             fit = fit_layout(edges, degrees, SAMPLES, target(i, k, SAMPLES),
                              fixed=fixed, pins=spec.pins.get((i, k), []))
-            cells[i][k] = round_fit(fit, spec.decimals, keep=set(fixed))
+            fit = round_fit(fit, spec.decimals, keep=set(fixed))
+            for oat, value in spec.pins.get((i, k), []):
+                # A pinned value survives the rounding: the band's constant term takes it up.
+                c = fit.bands[fit.band_index(oat)]
+                rest = sum(c[p] * oat ** p for p in range(len(c) - 1, 0, -1))
+                c[0] = float(round(value - rest, spec.decimals)) + 0.0
+            cells[i][k] = fit
     return cells
 
 

@@ -1,0 +1,235 @@
+// Dry-runway wrappers and their stages. The stages are read with a fixed chart
+// reading through the wrappers' own stage runner, so each correction shows alone.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "performance/dry/dry.h"
+#include "performance/dry/dry_wrapper_stages.h"
+#include "performance/dry/generated/slope_lines.h"
+#include "performance/kernel/kernel.h"
+#include "performance/kernel/registry.h"
+
+namespace {
+
+using perf::Engine;
+
+// A chart that reads `gReading` at every step it holds (0 .. 10000) and 0 elsewhere.
+double gReading = 0.0;
+void FixedChart(Engine& e, double step) {
+  e.ChartResult = (step >= 0 && step <= 10000) ? gReading : 0.0;
+}
+
+struct StageCase {
+  const char* name;
+  const perf::DryCorrections* corrections;
+  double reading, slope, wind;
+  int eai;
+  double expected;
+  double tolerance;  // quoted values carry three decimals
+};
+
+class DryStages : public testing::TestWithParam<StageCase> {};
+
+TEST_P(DryStages, GiveTheQuotedValue) {
+  const StageCase& c = GetParam();
+  Engine e;
+  gReading = c.reading;
+  e.PressAlt = 2500;
+  e.RwySlope = c.slope;
+  e.HeadWind = c.wind;
+  e.EAI = c.eai;
+  double output = -1;
+  perf::RunDryWrapper(e, &FixedChart, e.PressAlt, c.corrections, output);
+  EXPECT_NEAR(e.ChartResult, c.expected, c.tolerance);
+  EXPECT_EQ(output, e.ChartResult);
+}
+
+const perf::DryCorrections* const kUpOn = &perf::kCorrectionsTOdistDryFlapsUpBldOn;
+const perf::DryCorrections* const kApprOff = &perf::kCorrectionsTOdistDryFlapsApprBldOff;
+const perf::DryCorrections* const kV1UpOn = &perf::kCorrectionsV1DryFlapsUpBldOn;
+const perf::DryCorrections* const kV1ApprOn = &perf::kCorrectionsV1DryFlapsApprBldOn;
+const perf::DryCorrections* const kV1ApprOff = &perf::kCorrectionsV1DryFlapsApprBldOff;
+
+INSTANTIATE_TEST_SUITE_P(
+    Dry, DryStages,
+    testing::Values(
+        StageCase{"level_runway_skips_slope_stage_and_offset", kUpOn, 4000, 0, 0, 0, 4000, 1e-9},
+        StageCase{"tiny_uphill_slope_applies_offset", kUpOn, 4000, 0.0001, 0, 0, 4010.054, 5e-4},
+        StageCase{"tiny_downhill_slope_applies_offset", kUpOn, 4000, -0.0001, 0, 0, 4009.946, 5e-4},
+        StageCase{"anti_ice_raises_by_ten_percent", kUpOn, 4000, 0, 0, 1, 4400, 1e-9},
+        StageCase{"anti_ice_only_when_exactly_one", kUpOn, 4000, 0, 0, 2, 4000, 1e-9},
+        StageCase{"worked_slope_stage", kApprOff, 3000, 1.0, 0, 0, 3253.7038, 5e-4},
+        StageCase{"worked_tailwind", kApprOff, 3000, 1.0, -5, 0, 4013.9564, 5e-4},
+        StageCase{"worked_headwind", kApprOff, 3000, 1.0, 10, 0, 3038.0105, 5e-4},
+        StageCase{"calm_adds_no_wind_constant", kApprOff, 3000, 0, 0, 0, 3000, 1e-9},
+        StageCase{"wind_edge_takes_constant_band_above", kApprOff, 6477.459, 0, 10, 0,
+                  6477.459 - 303.9617 + 7, 1e-9},
+        StageCase{"v1_floor_after_slope", kV1UpOn, 92.5, -1.5, 0, 0, 92, 1e-12},
+        StageCase{"v1_floor_not_on_level_runway", kV1UpOn, 91.5, 0, 0, 0, 91.5, 1e-12},
+        StageCase{"v1_constant_part_of_lines", kV1ApprOn, 93, -1.2, 0, 0, 91.319, 1e-9},
+        StageCase{"v1_tailwind_can_raise_v1", kV1ApprOn, 100, 0, -5, 0, 100.593, 5e-4},
+        StageCase{"v1_headwind", kV1ApprOn, 100, 0, 10, 0, 100.592, 5e-4},
+        StageCase{"v1_appr_off_level_calm_is_the_reading", kV1ApprOff, 97.3, 0, 0, 0, 97.3, 1e-12}),
+    [](const testing::TestParamInfo<StageCase>& info) { return std::string(info.param.name); });
+
+TEST(DryStages, FlapsUpV1SlopeLinesBeforeTheFloor) {
+  // Lines 92 and 94 at -1.5 percent hold 88.407 and 91.016 kt; 92.5 kt reads 89.060 kt.
+  Engine e;
+  e.RwySlope = -1.5;
+  perf::FillChartPoints(e, perf::tables::SlopeV1DryFlapsUpBldOn, 9, e.RwySlope);
+  EXPECT_NEAR(e.ChartPoint[1], 88.407, 5e-4);
+  EXPECT_NEAR(e.ChartPoint[2], 91.016, 5e-4);
+  e.ChartResult = 92.5;
+  perf::SlopeLinesV1DryFlapsUpBldOn(e);
+  EXPECT_NEAR(e.ChartResult, 89.060, 5e-4);
+}
+
+TEST(DryStages, FlapsApproachBleedOffOffsetsAfterSlopeAndHeadwind) {
+  const perf::DryCorrections& c = perf::kCorrectionsV1DryFlapsApprBldOff;
+  gReading = 97.0;
+  double out = 0;
+  // Slope only: the slope-line value less 0.07 kt.
+  Engine lines;
+  perf::FillChartPoints(lines, perf::tables::SlopeV1DryFlapsApprBldOff, 8, 0.5);
+  lines.ChartResult = 97.0;
+  perf::SlopeLinesV1DryFlapsAppr(lines);
+  Engine sloped;
+  sloped.RwySlope = 0.5;
+  perf::RunDryWrapper(sloped, &FixedChart, 0, &c, out);
+  EXPECT_DOUBLE_EQ(sloped.ChartResult, lines.ChartResult - 0.07);
+  // Headwind only: V + W x f(V), then less 0.02 kt.
+  Engine windy;
+  windy.HeadWind = 10;
+  perf::RunDryWrapper(windy, &FixedChart, 0, &c, out);
+  EXPECT_DOUBLE_EQ(windy.ChartResult, 97.0 + 10 * perf::EvaluateBandFit(c.wind->head, 97.0) - 0.02);
+  // Tailwind: no constant.
+  Engine tail;
+  tail.HeadWind = -4;
+  perf::RunDryWrapper(tail, &FixedChart, 0, &c, out);
+  EXPECT_DOUBLE_EQ(tail.ChartResult, 97.0 - 4 * perf::EvaluateBandFit(c.wind->tail, 97.0));
+}
+
+// A V1 of 102 kt and above on a sloped runway (flaps approach, bleed air off) reads the
+// 104-kt line: it is written by the stage itself, never a value left in ChartPoint(8).
+TEST(DryStages, FlapsApproachBleedOffV1From102KtUsesItsOwn104KtLine) {
+  for (double reading : {102.0, 103.0, 105.5}) {
+    Engine fresh, stale;
+    stale.ChartPoint[8] = 5000.0;  // what an earlier chart might have left
+    gReading = reading;
+    fresh.RwySlope = stale.RwySlope = 1.2;
+    double out = 0;
+    perf::RunDryWrapper(fresh, &FixedChart, 0, &perf::kCorrectionsV1DryFlapsApprBldOff, out);
+    perf::RunDryWrapper(stale, &FixedChart, 0, &perf::kCorrectionsV1DryFlapsApprBldOff, out);
+    EXPECT_EQ(fresh.ChartResult, stale.ChartResult) << reading;
+    const double p100 = perf::EvaluateBandFit(perf::tables::SlopeV1DryFlapsApprBldOff[5], 1.2);
+    const double p102 = perf::EvaluateBandFit(perf::tables::SlopeV1DryFlapsApprBldOff[6], 1.2);
+    const double p104 = 2 * p102 - p100;
+    EXPECT_NEAR(fresh.ChartPoint[8], p104, 1e-9);
+    EXPECT_NEAR(fresh.ChartResult, p104 - (104 - reading) / 2 * (p104 - p102) - 0.07, 1e-9) << reading;
+  }
+}
+
+struct AltitudeCase {
+  const char* name;
+  const char* wrapper;
+  const char* chart;
+  double altitude;
+};
+
+class DryWrapperAltitude : public testing::TestWithParam<AltitudeCase> {};
+
+// On a level runway in calm air without anti-ice a field-length wrapper gives the
+// chart read at the altitude: on a step, between steps, and at the top step.
+TEST_P(DryWrapperAltitude, ReadsTheChartAtTheTwoStepsAround) {
+  const AltitudeCase& c = GetParam();
+  const auto& registry = perf::allEngineProcedures();
+  Engine e;
+  e.OAT = 12;
+  e.Weight = 12750;
+  e.PressAlt = c.altitude;
+  registry.call(c.wrapper, e);
+  Engine lo, hi;
+  lo.OAT = hi.OAT = 12;
+  lo.Weight = hi.Weight = 12750;
+  const double step = 1000.0 * static_cast<int>(c.altitude / 1000);
+  registry.call(c.chart, lo, step);
+  registry.call(c.chart, hi, step + 1000);
+  const double ratio = (c.altitude - step) / 1000;
+  EXPECT_NEAR(e.TOFieldLength, lo.ChartResult + ratio * (hi.ChartResult - lo.ChartResult), 1e-9);
+  EXPECT_EQ(e.TOFieldLength, e.ChartResult);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dry, DryWrapperAltitude,
+    testing::Values(AltitudeCase{"on_a_step", "TOdistDryFlapsUpBldOn", "ChartTOdistDryFlapsUpBldOn", 3000},
+                    AltitudeCase{"between_steps", "TOdistDryFlapsUpBldOff", "ChartTOdistDryFlapsUpBldOff", 9500},
+                    AltitudeCase{"top_step", "TOdistDryFlapsApprBldOn", "ChartTOdistDryFlapsApprBldOn", 10000},
+                    AltitudeCase{"appr_off", "TOdistDryFlapsApprBldOff", "ChartTOdistDryFlapsApprBldOff", 4321}),
+    [](const testing::TestParamInfo<AltitudeCase>& info) { return std::string(info.param.name); });
+
+TEST(DryWrapperAltitude, TopStepIsTheTenThousandFootReading) {
+  const auto& registry = perf::allEngineProcedures();
+  Engine e, chart;
+  e.OAT = chart.OAT = 30;
+  e.Weight = chart.Weight = 14200;
+  e.PressAlt = 10000;
+  registry.call("TOdistDryFlapsUpBldOn", e);
+  registry.call("ChartTOdistDryFlapsUpBldOn", chart, 10000);
+  EXPECT_EQ(e.TOFieldLength, chart.ChartResult);
+}
+
+// Slope-line procedure with lines 1900, 2800 .. 7300 ft (flaps approach, bleed air off).
+struct SlopeLineCase {
+  const char* name;
+  double x, expected;
+};
+
+class SlopeLines : public testing::TestWithParam<SlopeLineCase> {};
+
+TEST_P(SlopeLines, InterpolateAlongTheLines) {
+  Engine e;
+  for (int j = 1; j <= 7; ++j) e.ChartPoint[j] = 1000.0 + 900.0 * j;
+  const Engine before = e;
+  e.ChartResult = GetParam().x;
+  perf::allEngineProcedures().call("SlopeLinesTOdistDryFlapsApprBldOff", e);
+  EXPECT_NEAR(e.ChartResult, GetParam().expected, 5e-4);
+  for (int j = 0; j < 13; ++j) EXPECT_EQ(e.ChartPoint[j], before.ChartPoint[j]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dry, SlopeLines,
+    testing::Values(SlopeLineCase{"between_lines_two_and_three", 3000, 3140.116},
+                    SlopeLineCase{"on_a_split_value", 3535, 3700},
+                    SlopeLineCase{"below_the_lowest_line", 1000, 1047.093},
+                    SlopeLineCase{"on_the_lowest_line", 1815, 1900},
+                    SlopeLineCase{"above_the_highest_line", 8000, 8372.674},
+                    SlopeLineCase{"on_the_highest_line", 6975, 7300}),
+    [](const testing::TestParamInfo<SlopeLineCase>& info) { return std::string(info.param.name); });
+
+TEST(SlopeLines, LinesAtTheirBaselinesGiveTheRunningValueBack) {
+  struct Family {
+    const char* name;
+    double first, spacing;
+    int n;
+  };
+  const Family families[] = {{"SlopeLinesTOdistDryFlapsUpBldOn", 2085, 1150, 7},
+                             {"SlopeLinesTOdistDryFlapsUpBldOff", 2090, 1190, 7},
+                             {"SlopeLinesTOdistDryFlapsApprBldOn", 1815, 895, 7},
+                             {"SlopeLinesTOdistDryFlapsApprBldOff", 1815, 860, 7},
+                             {"SlopeLinesV1DryFlapsUpBldOn", 92, 2, 9},
+                             {"SlopeLinesV1DryFlapsUpBldOff", 92, 2, 11},
+                             {"SlopeLinesV1DryFlapsAppr", 90, 2, 8}};
+  for (const Family& f : families) {
+    Engine e;
+    for (int j = 1; j <= f.n; ++j) e.ChartPoint[j] = f.first + f.spacing * (j - 1);
+    for (double t : {-1.0, 0.0, 0.37, 2.5, 4.0, 12.0}) {
+      const double x = f.first + t * f.spacing;
+      e.ChartResult = x;
+      perf::allEngineProcedures().call(f.name, e);
+      EXPECT_NEAR(e.ChartResult, x, 1e-9 * f.spacing) << f.name << " at " << x;
+    }
+  }
+}
+
+}  // namespace
