@@ -4,8 +4,6 @@
 
 namespace perf {
 
-namespace {
-
 // Linear interpolation over `count` points at first + spacing × (k - 1), in the
 // printed chart's form: P(k) - ((X(k) - x) / spacing) × (P(k) - P(k-1)).
 double InterpolateGrid(const Engine& e, double x, double first, double spacing, int count) {
@@ -19,8 +17,6 @@ double InterpolateGrid(const Engine& e, double x, double first, double spacing, 
   const double gridValue = first + spacing * (k - 1);
   return e.ChartPoint[k] - ((gridValue - x) / spacing) * (e.ChartPoint[k] - e.ChartPoint[k - 1]);
 }
-
-}  // namespace
 
 void InterpolateWeight(Engine& e) {
   e.ChartResult = InterpolateGrid(e, e.Weight, 10500.0, 500.0, kWeightPoints);
@@ -67,6 +63,17 @@ double EvaluateBand(const Band& band, double x, PolyOrder order) {
 
 double EvaluateBandFit(const BandFit& fit, double x, PolyOrder order) {
   return EvaluateBand(fit.bands[FindBand(fit, x)], x, order);
+}
+
+int FindBandEdgeBelow(const BandFit& fit, double x) {
+  for (int i = 0; i < fit.bandCount - 1; ++i) {
+    if (x <= fit.edges[i]) return i;
+  }
+  return fit.bandCount - 1;
+}
+
+double EvaluateBandFitEdgeBelow(const BandFit& fit, double x, PolyOrder order) {
+  return EvaluateBand(fit.bands[FindBandEdgeBelow(fit, x)], x, order);
 }
 
 void ReadAltitudeStepChart(Engine& e, const AltitudeStepChart& chart, double step) {

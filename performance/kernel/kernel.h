@@ -14,6 +14,12 @@ namespace perf {
 // A weight on a grid weight falls in the band above it; outside the grid the
 // outer bands extrapolate. Writes ChartResult only.
 void InterpolateWeight(Engine& e);
+// The rule of all three on any evenly spaced grid of lines: ChartPoint(k) holds
+// the line at first + spacing × (k - 1), k = 1 .. count; the band is chosen by
+// testing x against lines 2 .. count-1 with a strict less-than, and the outer
+// bands extrapolate. Returns the interpolated value (also used by the
+// temperature and altitude lines of the climb- and tire-speed-limit charts).
+double InterpolateGrid(const Engine& e, double x, double first, double spacing, int count);
 // Linear over ChartPoint(1..6) = the values at 0, 2000 .. 10000 ft, at PressAlt.
 void InterpolatePressAlt(Engine& e);
 // The same rule at ChartAlt.
@@ -46,6 +52,10 @@ struct BandFit {
 int FindBand(const BandFit& fit, double x);
 double EvaluateBand(const Band& band, double x, PolyOrder order = PolyOrder::HighestFirst);
 double EvaluateBandFit(const BandFit& fit, double x, PolyOrder order = PolyOrder::HighestFirst);
+// The same for a chart whose edges belong to the band below them: the upper
+// band applies only when x is strictly greater than the edge.
+int FindBandEdgeBelow(const BandFit& fit, double x);
+double EvaluateBandFitEdgeBelow(const BandFit& fit, double x, PolyOrder order = PolyOrder::HighestFirst);
 
 // ---- Altitude-step charts --------------------------------------------------
 

@@ -1,0 +1,114 @@
+// The obstacle required-gradient charts below 400 ft: for the obstacle's height
+// h above the end of the takeoff distance and its distance d beyond it, the
+// climb gradient that clears it.
+#include "performance/kernel/kernel.h"
+#include "performance/takeoff/generated/obstacle_flaps_appr_far.h"
+#include "performance/takeoff/generated/obstacle_flaps_appr_near.h"
+#include "performance/takeoff/generated/obstacle_flaps_up_far.h"
+#include "performance/takeoff/generated/obstacle_flaps_up_near.h"
+#include "performance/takeoff/takeoff_charts.h"
+
+namespace perf {
+
+namespace {
+
+// A family of gradient lines: line k (k = 1 .. n) is the distance P(k) at which
+// the required gradient equals g(k), as a fit in the height; g(k) falls with k.
+struct GradientLines {
+  int n;
+  const BandFit* distances;  // P(1) .. P(n) in h
+  const BandFit* gradients;  // g(1) .. g(n), each a constant
+};
+
+double Gradient(const GradientLines& lines, int k) {
+  return EvaluateBandFit(lines.gradients[k - 1], 0.0);
+}
+
+void FillDistances(Engine& e, const GradientLines& lines, double h) {
+  FillChartPoints(e, lines.distances, lines.n, h);
+}
+
+// Interpolates the gradient at distance d between the two lines in ChartPoint
+// that enclose it. Where those two lines meet (equal distances) the chart has
+// no finite reading: the requirement cannot be met.
+void ReadGradientLines(Engine& e, const GradientLines& lines, double d) {
+  int k = lines.n;
+  for (int upper = 2; upper <= lines.n - 1; ++upper) {
+    if (d < e.ChartPoint[upper]) {
+      k = upper;
+      break;
+    }
+  }
+  const double span = e.ChartPoint[k] - e.ChartPoint[k - 1];
+  if (span == 0.0) {
+    e.RequiredGradient = kUnmeetableGradientPercent;
+    return;
+  }
+  const double r = (e.ChartPoint[k] - d) / span;
+  e.RequiredGradient = Gradient(lines, k) + (Gradient(lines, k - 1) - Gradient(lines, k)) * r;
+}
+
+const GradientLines kFlapsApprFar{9, tables::ObstacleFlapsApprFarLines, tables::ObstacleFlapsApprFarGradients};
+const GradientLines kFlapsApprNearSeg1{6, tables::ObstacleFlapsApprNearSeg1Lines,
+                                       tables::ObstacleFlapsApprNearSeg1Gradients};
+const GradientLines kFlapsApprNearSeg2{7, tables::ObstacleFlapsApprNearSeg2Lines,
+                                       tables::ObstacleFlapsApprNearSeg2Gradients};
+const GradientLines kFlapsUpNearSeg1{4, tables::ObstacleFlapsUpNearSeg1Lines,
+                                     tables::ObstacleFlapsUpNearSeg1Gradients};
+const GradientLines kFlapsUpNearSeg2{7, tables::ObstacleFlapsUpNearSeg2Lines,
+                                     tables::ObstacleFlapsUpNearSeg2Gradients};
+
+}  // namespace
+
+void ObstacleReqGradientFlapsApprFar(Engine& e) {
+  FillDistances(e, kFlapsApprFar, e.ObsHeightAboveTOD);
+  ReadGradientLines(e, kFlapsApprFar, e.ObsDistFromTODCopy);
+  if (e.RequiredGradient < tables::ObstacleFlapsApprFarMinimumGradient) {
+    e.RequiredGradient = tables::ObstacleFlapsApprFarMinimumGradient;
+  }
+}
+
+void ObstacleReqGradientFlapsUpFar(Engine& e) {
+  const double h = e.ObsHeightAboveTOD;
+  const double d = e.ObsDistFromTODCopy;
+  // An obstacle at or before the end of the takeoff distance cannot be cleared
+  // by any climb (x = (h - 35) / d has no finite value at d = 0).
+  if (d <= 0.0) {
+    e.RequiredGradient = kUnmeetableGradientPercent;
+    e.ChartResult = e.RequiredGradient;
+    return;
+  }
+  const double x = (h - tables::ObstacleFlapsUpFarScreenHeight) / d;
+  e.RequiredGradient = EvaluateBandFit(tables::ObstacleFlapsUpFarGradient, x);
+  e.ChartResult = e.RequiredGradient;
+}
+
+void ObstacleReqGradientFlapsApprNear(Engine& e) {
+  const double h = e.ObsHeightAboveTOD;
+  const double d = e.ObsDistFromTODCopy;
+  const double boundary = EvaluateBandFit(tables::ObstacleFlapsApprNearBoundary, h);
+  const bool firstSegment = h < tables::ObstacleFlapsApprNearFirstSegmentHeight && d < boundary;
+  e.ObsSegment = firstSegment ? 1 : 2;
+  const GradientLines& lines = firstSegment ? kFlapsApprNearSeg1 : kFlapsApprNearSeg2;
+  FillDistances(e, lines, h);
+  ReadGradientLines(e, lines, d);
+}
+
+void ObstacleReqGradientFlapsUpNear(Engine& e) {
+  const double h = e.ObsHeightAboveTOD;
+  const double d = e.ObsDistFromTODCopy;
+  const double boundary = EvaluateBandFit(tables::ObstacleFlapsUpNearBoundary, h);
+  const bool firstSegment = h < tables::ObstacleFlapsUpNearFirstSegmentHeight && d < boundary;
+  e.ObsSegment = firstSegment ? 1 : 2;
+  if (firstSegment) {
+    FillDistances(e, kFlapsUpNearSeg1, h);
+    ReadGradientLines(e, kFlapsUpNearSeg1, d);
+    return;
+  }
+  FillDistances(e, kFlapsUpNearSeg2, h);
+  // The lowest-gradient line of the second segment is drawn slightly short.
+  e.ChartPoint[7] = e.ChartPoint[7] + tables::ObstacleFlapsUpNearSeg2LastLineOffset;
+  ReadGradientLines(e, kFlapsUpNearSeg2, d);
+}
+
+}  // namespace perf

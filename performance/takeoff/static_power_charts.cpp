@@ -1,0 +1,54 @@
+// Static takeoff power: the temperature limit at PressAlt chooses one side (at
+// or below the limit, or above it) for all six altitude points; the points are
+// then interpolated at PressAlt.
+#include "performance/kernel/kernel.h"
+#include "performance/takeoff/generated/static_power_eai_off_bleed_off.h"
+#include "performance/takeoff/generated/static_power_eai_off_bleed_on.h"
+#include "performance/takeoff/generated/static_power_eai_on_bleed_off.h"
+#include "performance/takeoff/generated/static_power_eai_on_bleed_on.h"
+#include "performance/takeoff/takeoff_charts.h"
+
+namespace perf {
+
+namespace {
+
+struct StaticPowerChart {
+  const BandFit& temperatureLimit;  // deg C in PressAlt
+  const BandFit* atOrBelow;         // 0, 2000 .. 10000 ft, in OAT
+  const BandFit* above;
+  double offset;                    // added to the interpolated power
+};
+
+constexpr int kAltitudePoints = 6;
+
+void ReadStaticPower(Engine& e, const StaticPowerChart& c) {
+  const double limit = EvaluateBandFit(c.temperatureLimit, e.PressAlt);
+  const BandFit* side = e.OAT > limit ? c.above : c.atOrBelow;
+  // The power fits are written c0 + c1·OAT + c2·OAT² and summed in that order.
+  for (int k = 1; k <= kAltitudePoints; ++k) {
+    e.ChartPoint[k] = EvaluateBandFit(side[k - 1], e.OAT, PolyOrder::LowestFirst);
+  }
+  InterpolatePressAlt(e);
+  e.ChartResult = e.ChartResult + c.offset;
+  e.StaticTOPower = e.ChartResult;
+}
+
+#define TAVRIN_STATIC_POWER(Name)                                                              \
+  const StaticPowerChart k##Name{tables::Name##TemperatureLimit, tables::Name##AtOrBelow, \
+                                 tables::Name##Above, tables::Name##Offset};
+
+TAVRIN_STATIC_POWER(TOpowerEAIoffBldOff)
+TAVRIN_STATIC_POWER(TOpowerEAIoffBldOn)
+TAVRIN_STATIC_POWER(TOpowerEAIonBldOff)
+TAVRIN_STATIC_POWER(TOpowerEAIonBldOn)
+
+#undef TAVRIN_STATIC_POWER
+
+}  // namespace
+
+void TOpowerEAIoffBldOff(Engine& e) { ReadStaticPower(e, kTOpowerEAIoffBldOff); }
+void TOpowerEAIoffBldOn(Engine& e) { ReadStaticPower(e, kTOpowerEAIoffBldOn); }
+void TOpowerEAIonBldOff(Engine& e) { ReadStaticPower(e, kTOpowerEAIonBldOff); }
+void TOpowerEAIonBldOn(Engine& e) { ReadStaticPower(e, kTOpowerEAIonBldOn); }
+
+}  // namespace perf
