@@ -121,7 +121,7 @@ Label::Label(Container& parent, const QString& name, const QString& caption)
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setWordWrap(true);
     new EventHook(l, [this](QEvent* e) {
-        if (e->type() == QEvent::MouseButtonRelease && onClick) onClick();
+        if (e->type() == QEvent::MouseButtonRelease && onClick) runGuarded(onClick);
         return false;
     });
     applyColors();
@@ -172,33 +172,37 @@ TextBox::TextBox(Container& parent, const QString& name, bool multiLine)
         m_plain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_plain->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         QObject::connect(m_plain, &QPlainTextEdit::textChanged, m_plain,
-                         [this] { userEdited(m_plain->toPlainText()); });
+                         [this] { runGuarded([this] { userEdited(m_plain->toPlainText()); }); });
         keyTarget = m_plain->viewport();
         new EventHook(m_plain, [this](QEvent* e) {
             if (e->type() == QEvent::KeyPress) {
                 auto* k = static_cast<QKeyEvent*>(e);
-                return filterKey(k->key(), k->text(), k->modifiers());
+                bool swallow = false;
+                runGuarded([&] { swallow = filterKey(k->key(), k->text(), k->modifiers()); });
+                return swallow;
             }
-            if (e->type() == QEvent::FocusIn && onGotFocus) onGotFocus();
-            if (e->type() == QEvent::FocusOut && onLostFocus) onLostFocus();
+            if (e->type() == QEvent::FocusIn && onGotFocus) runGuarded(onGotFocus);
+            if (e->type() == QEvent::FocusOut && onLostFocus) runGuarded(onLostFocus);
             return false;
         });
     } else {
         m_line = static_cast<QLineEdit*>(widget());
         QObject::connect(m_line, &QLineEdit::textEdited, m_line,
-                         [this](const QString& t) { userEdited(t); });
+                         [this](const QString& t) { runGuarded([this, t] { userEdited(t); }); });
         new EventHook(m_line, [this](QEvent* e) {
             if (e->type() == QEvent::KeyPress) {
                 auto* k = static_cast<QKeyEvent*>(e);
-                return filterKey(k->key(), k->text(), k->modifiers());
+                bool swallow = false;
+                runGuarded([&] { swallow = filterKey(k->key(), k->text(), k->modifiers()); });
+                return swallow;
             }
-            if (e->type() == QEvent::FocusIn && onGotFocus) onGotFocus();
-            if (e->type() == QEvent::FocusOut && onLostFocus) onLostFocus();
+            if (e->type() == QEvent::FocusIn && onGotFocus) runGuarded(onGotFocus);
+            if (e->type() == QEvent::FocusOut && onLostFocus) runGuarded(onLostFocus);
             return false;
         });
     }
     new EventHook(keyTarget, [this](QEvent* e) {
-        if (e->type() == QEvent::MouseButtonRelease && onClick) onClick();
+        if (e->type() == QEvent::MouseButtonRelease && onClick) runGuarded(onClick);
         return false;
     });
     applyColors();
@@ -317,7 +321,7 @@ CommandButton::CommandButton(Container& parent, const QString& name, const QStri
 {
     auto* b = static_cast<QPushButton*>(widget());
     b->setAutoDefault(false);
-    QObject::connect(b, &QPushButton::clicked, b, [this] { click(); });
+    QObject::connect(b, &QPushButton::clicked, b, [this] { runGuarded([this] { click(); }); });
     applyColors();
     setCaption(caption);
 }
@@ -347,7 +351,7 @@ OptionButton::OptionButton(Container& parent, const QString& name, const QString
     QObject::connect(r, &QRadioButton::clicked, r, [this] {
         // A click on a selected option keeps it selected; the button must not clear itself.
         showValue();
-        setValue(true);
+        runGuarded([this] { setValue(true); });
     });
     parent.m_options.push_back(this);
     applyColors();
@@ -404,7 +408,7 @@ CheckBox::CheckBox(Container& parent, const QString& name, const QString& captio
 {
     auto* c = static_cast<QCheckBox*>(widget());
     c->setTristate(false);
-    QObject::connect(c, &QCheckBox::clicked, c, [this] { setValue(m_value == 1 ? 0 : 1); });
+    QObject::connect(c, &QCheckBox::clicked, c, [this] { runGuarded([this] { setValue(m_value == 1 ? 0 : 1); }); });
     applyColors();
     setCaption(caption);
 }
@@ -436,7 +440,7 @@ ComboBox::ComboBox(Container& parent, const QString& name)
     setColorsQuietly(vbWindowBackground, vbWindowText);
     m_combo = static_cast<QComboBox*>(widget());
     m_combo->setEditable(false);
-    QObject::connect(m_combo, &QComboBox::activated, m_combo, [this](int i) { setListIndex(i); });
+    QObject::connect(m_combo, &QComboBox::activated, m_combo, [this](int i) { runGuarded([this, i] { setListIndex(i); }); });
     applyColors();
 }
 
@@ -529,7 +533,7 @@ void Frame::applyColors()
 Timer::Timer(Form& form, const QString& name) : m_form(form), m_name(name)
 {
     m_native.setSingleShot(false);
-    QObject::connect(&m_native, &QTimer::timeout, &m_native, [this] { tick(); });
+    QObject::connect(&m_native, &QTimer::timeout, &m_native, [this] { runGuarded([this] { tick(); }); });
     m_form.registerTimer(this);
 }
 
@@ -580,7 +584,7 @@ MenuItem::MenuItem(Menu& parent, const QString& name, const QString& caption)
     QObject::connect(m_action.data(), &QAction::triggered, m_action.data(), [this] {
         // A click does not move the check mark; only the code sets it.
         m_action->setChecked(m_checked);
-        click();
+        runGuarded([this] { click(); });
     });
 }
 

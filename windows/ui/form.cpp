@@ -35,17 +35,19 @@ public:
     explicit FormWindow(Form* f) : m_form(f) {}
     void closeEvent(QCloseEvent* e) override
     {
-        if (!m_form || m_form->discarded() || m_form->handleClose()) e->accept();
+        bool close = true;
+        if (m_form && !m_form->discarded()) runGuarded([&] { close = m_form->handleClose(); });
+        if (close) e->accept();
         else e->ignore();
     }
     void resizeEvent(QResizeEvent*) override
     {
-        if (m_form && !m_form->discarded()) m_form->handleResize();
+        if (m_form && !m_form->discarded()) runGuarded([this] { m_form->handleResize(); });
     }
     void changeEvent(QEvent* e) override
     {
         if (e->type() == QEvent::ActivationChange && isActiveWindow() && m_form && !m_form->discarded())
-            m_form->handleActivate();
+            runGuarded([this] { m_form->handleActivate(); });
         QWidget::changeEvent(e);
     }
     void forget() { m_form = nullptr; }

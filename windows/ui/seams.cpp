@@ -125,6 +125,16 @@ void endProgram()
 bool programEnded() { return ended; }
 void resetProgramEnded() { ended = false; }
 
+void runGuarded(const std::function<void()>& handler)
+{
+    try {
+        if (handler) handler();
+    } catch (const std::exception& e) {
+        dialogs().msgBox(QString::fromUtf8(e.what()), vbCritical, QString());
+        endProgram();
+    }
+}
+
 QString dialogFilter(const QString& pipeFilter)
 {
     const QStringList parts = pipeFilter.split(QLatin1Char('|'));

@@ -68,6 +68,10 @@ void endProgram();
 bool programEnded();
 void resetProgramEnded();
 
+// Runs a handler the desktop called (a click, a key, a tick). An error that escapes it is
+// shown in a message box and ends the program, so nothing goes on after a failed step.
+void runGuarded(const std::function<void()>& handler);
+
 // Converts a "Description|*.ext|..." filter into the desktop dialog's form.
 QString dialogFilter(const QString& pipeFilter);
 

@@ -1,0 +1,283 @@
+// The settings file between the file, the shared state and the windows.
+#include "programfolder.h"
+
+#include "core/settingsfile.h"
+#include "weightbalance/ui/form1wb.h"
+#include "windows/app/application.h"
+#include "windows/enroute/form1e.h"
+#include "windows/landing/form1l.h"
+#include "windows/startup/formlicence.h"
+#include "windows/startup/formsplash.h"
+#include "windows/takeoff/form1t.h"
+
+namespace {
+
+class Settings : public ProgramFolder {
+protected:
+    // Start-up without showing a first window: the fixed values, then the file.
+    void start()
+    {
+        Main(folder.string());
+        ASSERT_FALSE(ui::programEnded()) << lastMessage().toStdString();
+    }
+    QString lastMessage() const
+    {
+        return desktop.dialogs.messages.empty() ? QString() : desktop.dialogs.messages.back().prompt;
+    }
+};
+
+// A file with a value of its own on every line that is read back: what a save after a load
+// must reproduce byte for byte.
+void writeVariedFile(Settings& t)
+{
+    const std::vector<std::pair<int, std::string>> lines = {
+        {2, "#FALSE#"}, {3, "2"}, {4, "\"Landing\""}, {5, "#TRUE#"}, {6, "12"}, {7, "11"},
+        {8, "255"}, {9, "65280"}, {10, "-2147483643"}, {11, "16711680"}, {12, "8421504"}, {13, "1"},
+        {18, "\"1250\""}, {20, "\"5900\""}, {24, "\"29.92\""}, {25, "\"-5\""}, {32, "\"14500\""},
+        {33, "\"Say \"\"hi\"\" there\""}, {62, "\"12000\""},
+        {63, "2"}, {64, "1"}, {65, "2"}, {66, "1"}, {67, "0"}, {68, "1"}, {70, "1"}, {71, "0"}, {72, "1"},
+        {73, "3"}, {74, "0.25"}, {75, "6"}, {76, "0.125"}, {77, "1"}, {78, "0.5"},
+        {79, "1"}, {80, "0"}, {81, "1"}, {82, "1"}, {83, "0"}, {84, "0"}, {85, "1"}, {86, "1"}, {87, "1"},
+        {88, "\"320\""}, {102, "\"13000\""}, {132, "\"x\""},
+        {133, "2"}, {134, "1"}, {135, "2"}, {137, "2"}, {138, "1"}, {139, "0"},
+        {140, "3"}, {141, "0.6"}, {142, "5"}, {143, "0"}, {144, "0"}, {145, "1.25"},
+        {148, "6.9"}, {149, "\"EGLL London, Heathrow\""}, {154, "\"\""},
+        {155, "\"15000\""}, {156, "\"-12.5\""}, {157, "\"1013\""}, {158, "1"}, {159, "\"LKPR\""},
+        {160, "\"14200\""}, {161, "\"Config1\""}, {162, "#FALSE#"},
+    };
+    for (const auto& [n, v] : lines) t.setLine(n, v);
+}
+
+TEST_F(Settings, SaveLoadSaveGivesTheSameBytes)
+{
+    start();
+    SaveSettings();
+    const std::string first = settingsBytes();
+    LoadSettings();
+    SaveSettings();
+    EXPECT_EQ(settingsBytes(), first);
+}
+
+TEST_F(Settings, EveryValueReadBackIsWrittenBackUnchanged)
+{
+    writeVariedFile(*this);
+    const std::string file = settingsBytes();
+    start();
+    SaveSettings();
+    EXPECT_EQ(settingsBytes(), file);
+}
+
+TEST_F(Settings, LoadFillsTheWindowsAndTheSharedState)
+{
+    writeVariedFile(*this);
+    start();
+    const AppState& s = App();
+    Form1T& t = ui::form<Form1T>();
+    Form1L& l = ui::form<Form1L>();
+    Form1E& e = ui::form<Form1E>();
+    EXPECT_EQ(t.Text1(1).text(), "1250");
+    EXPECT_EQ(t.Text2(1).text(), "Say \"hi\" there");
+    EXPECT_EQ(t.Text1(2).text(), "");
+    EXPECT_TRUE(t.OptionFlaps2.value());
+    EXPECT_TRUE(t.Option2Flaps1.value());
+    EXPECT_TRUE(t.OptionEAI2.value());
+    EXPECT_TRUE(t.Option2Bld1.value());
+    EXPECT_EQ(s.TOBleed[1], 1);
+    EXPECT_EQ(t.Combo2.listIndex(), 6);
+    EXPECT_EQ(s.TORwyCond2[1], 6);
+    EXPECT_EQ(t.TextDepth1.text(), "0.25");
+    EXPECT_EQ(t.CheckWeight(3).value(), 1);
+    EXPECT_EQ(t.CheckObs2.value(), 1);
+    EXPECT_TRUE(l.Option1Vref10.value());
+    EXPECT_TRUE(l.OptionEAI3.value());
+    EXPECT_TRUE(l.Option2EAI2.value());
+    EXPECT_EQ(l.Combo1.listIndex(), 3);
+    EXPECT_EQ(l.TextDepth3.text(), "1.25");
+    EXPECT_EQ(t.TextInfo(1).text(), "EGLL London, Heathrow");
+    EXPECT_DOUBLE_EQ(s.EnrouteOAT, -12.5);
+    EXPECT_EQ(e.Text1(2).text(), "-12.5");
+    EXPECT_TRUE(e.OptionEAI2.value());
+    EXPECT_EQ(e.Text1(4).text(), "14200");
+    EXPECT_DOUBLE_EQ(s.FuelDensity, 6.9);
+    EXPECT_EQ(s.AirportSearchText, "LKPR");
+    EXPECT_EQ(s.ColumnBackColor[2], -2147483643);
+    EXPECT_EQ(s.ColumnIndex, 1);
+    EXPECT_TRUE(s.NightView);
+    EXPECT_EQ(s.SchemeFont, 12);
+}
+
+TEST_F(Settings, WhileTermsAreShownTheStartupDisplayDefaultsReplaceLines6To9)
+{
+    setLine(6, "3");
+    setLine(8, "255");
+    setLine(9, "16777215");
+    start();
+    EXPECT_TRUE(App().ShowAgreement);
+    EXPECT_EQ(App().SchemeFont, 10);
+    EXPECT_EQ(App().ColumnBackColor[1], 0xB3C8C5);
+    EXPECT_EQ(App().ColumnForeColor[1], 0);
+    SaveSettings();
+    // Read as text: while the terms are shown the reader itself ignores these lines.
+    const settings::Values v = settings::parse(settingsBytes(), "f");
+    EXPECT_EQ(v[6].text, "10");
+    EXPECT_EQ(v[8].text, "11782341");
+    EXPECT_EQ(v[9].text, "0");
+}
+
+TEST_F(Settings, BooleanLinesFiveAndLastGiveNightViewAndSidUnit)
+{
+    setLine(5, "#TRUE#");
+    setLine(162, "#FALSE#");
+    start();
+    EXPECT_TRUE(App().NightView);
+    EXPECT_FALSE(App().SIDGradientPercent);
+    Form1T& t = ui::form<Form1T>();
+    EXPECT_EQ(t.Label2(11).caption(), "Reqired SID Gradient (ft/Nm)");
+    EXPECT_TRUE(t.mnuOptionsSIDftnm.checked());
+    EXPECT_FALSE(t.mnuOptionsSIDperc.checked());
+}
+
+TEST_F(Settings, NeitherOptionSelectedKeepsTheStoredCode)
+{
+    setLine(63, "2");
+    setLine(133, "2");
+    start();
+    Form1T& t = ui::form<Form1T>();
+    t.OptionFlaps1.setValue(false);
+    t.OptionFlaps2.setValue(false);
+    Form1L& l = ui::form<Form1L>();
+    l.Option1Vref.setValue(false);
+    l.Option1Vref10.setValue(false);
+    SaveSettings();
+    const settings::Values v = settings::parse(settingsBytes(), "f");
+    EXPECT_EQ(v[63].integer(), 2);
+    EXPECT_EQ(v[133].integer(), 2);
+}
+
+TEST_F(Settings, ShownCaseIsWrittenFromTheColumnIndex)
+{
+    setLine(3, "2");
+    start();
+    EXPECT_EQ(App().ColumnIndex, 1);
+    App().ColumnIndex = 2;
+    SaveSettings();
+    EXPECT_EQ(settings::parse(settingsBytes(), "f")[3].integer(), 3);
+}
+
+TEST_F(Settings, EnrouteBoxLeftEmptyLoadsAsZero)
+{
+    start();
+    ui::form<Form1E>().Text1(1).setText("");
+    ui::form<Form1E>().Text1(4).setText("");
+    App().EnrouteAltitude = 8000;
+    SaveSettings();
+    LoadSettings();
+    EXPECT_EQ(App().EnrouteAltitude, 0);
+    EXPECT_EQ(App().EnrouteWeight, 0);
+}
+
+TEST_F(Settings, RunwayConditionOutsideTheListIsRefusedBeforeAnythingChanges)
+{
+    start();
+    ui::form<Form1T>().Text1(1).setText("777");
+    setLine(18, "\"1500\"");
+    setLine(144, "9");
+    const std::string before = settingsBytes();
+    try {
+        LoadSettings();
+        FAIL() << "accepted";
+    } catch (const settings::Error& e) {
+        EXPECT_EQ(e.line(), 144);
+    }
+    EXPECT_EQ(ui::form<Form1T>().Text1(1).text(), "777");
+    EXPECT_EQ(settingsBytes(), before);
+}
+
+TEST_F(Settings, FailedSaveLeavesTheOldFile)
+{
+    start();
+    const std::string before = settingsBytes();
+    ui::form<Form1T>().Text1(1).setText("999");
+    std::filesystem::create_directory(folder / "Pendo51p.ini.tmp");
+    EXPECT_THROW(SaveSettings(), FileWriteError);
+    EXPECT_EQ(settingsBytes(), before);
+}
+
+struct BrokenStart {
+    const char* name;
+    int line;        // 0: the file is missing
+    const char* value;
+    const char* expectedInMessage;
+};
+
+class StartWithBrokenFile : public Settings, public ::testing::WithParamInterface<BrokenStart> {};
+
+TEST_P(StartWithBrokenFile, EndsWithAMessageNamingFileAndLineAndWritesNothing)
+{
+    const auto& c = GetParam();
+    if (c.line == 0) std::filesystem::remove(settingsPath());
+    else if (c.line < 0) {
+        std::string bytes = settingsBytes();
+        WriteFileAtomically(settingsPath(), bytes.substr(0, bytes.size() / 2));
+    } else setLine(c.line, c.value);
+    const bool existed = std::filesystem::exists(settingsPath());
+    const std::string before = settingsBytes();
+
+    Main(folder.string());
+
+    EXPECT_TRUE(ui::programEnded());
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    const QString msg = desktop.dialogs.messages.front().prompt;
+    EXPECT_TRUE(msg.contains(QString::fromStdString(settingsPath().string()))) << msg.toStdString();
+    EXPECT_TRUE(msg.contains(c.expectedInMessage)) << msg.toStdString();
+    EXPECT_FALSE(ui::formLoaded<Form1T>());
+    EXPECT_FALSE(ui::formLoaded<FormSplash>());
+    EXPECT_FALSE(ui::formLoaded<FormLicence>());
+    EXPECT_EQ(std::filesystem::exists(settingsPath()), existed);
+    EXPECT_EQ(settingsBytes(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, StartWithBrokenFile,
+    ::testing::Values(BrokenStart{"missing_file", 0, "", "missing"},
+                      BrokenStart{"short_file", -1, "", "ends before line"},
+                      BrokenStart{"corrupt_boolean", 5, "maybe", "line 5"},
+                      BrokenStart{"corrupt_depth", 76, "1,5", "line 76"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Settings, ConfigurationShowsInEveryWindowAndResetsTheResults)
+{
+    start();
+    ui::form<Form1T>().TextOutputA2.setText("TAKEOFF - 2 ... results");
+    App().ConfigName = "Config2";
+    ApplyConfig();
+    Form1WB& wb = ui::form<Form1WB>();
+    EXPECT_TRUE(wb.mnuConfig2.checked());
+    EXPECT_FALSE(wb.mnuConfig1.checked());
+    EXPECT_TRUE(ui::form<Form1L>().mnuConfig2.checked());
+    EXPECT_EQ(wb.LabelWhatConfig.caption(), "Cargo Configuration");
+    EXPECT_EQ(ui::form<Form1T>().TextOutputA2.text(), "TAKEOFF - 2, For  OK-TVR\r\n\r\n");
+    EXPECT_EQ(ui::form<Form1L>().TextOutputA3.text(), "Landing - 3, For  OK-TVR\r\n\r\n");
+    EXPECT_EQ(ui::form<Form1E>().TextOutputA.text(), "En-Route, For  OK-TVR\r\n\r\n");
+    EXPECT_EQ(ui::form<Form1E>().LabelIdent1.caption(), "OK-TVR, Tavrin 770/770i");
+
+    App().ConfigName = "config1";  // not one of the four: check marks and label stay
+    App().AircraftIdent.clear();
+    ApplyConfig();
+    EXPECT_TRUE(wb.mnuConfig2.checked());
+    EXPECT_EQ(wb.LabelWhatConfig.caption(), "Cargo Configuration");
+    EXPECT_EQ(ui::form<Form1T>().TextOutputA.text(), "TAKEOFF - 1, For  \r\n\r\n");
+    EXPECT_EQ(ui::form<Form1T>().LabelIdent3.caption(), ", Tavrin 770/770i");
+}
+
+TEST_F(Settings, WindowPositionBeyondSixteenBitsIsKept)
+{
+    start();
+    App().FormTop = 40000;
+    App().FormLeft = 70000;
+    ui::form<Form1WB>().SameAsFormLoad();
+    EXPECT_EQ(ui::form<Form1WB>().top(), 40000);
+    EXPECT_EQ(ui::form<Form1WB>().left(), 70000);
+}
+
+}  // namespace

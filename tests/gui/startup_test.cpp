@@ -1,0 +1,235 @@
+// The start-up road: terms of use, splash screen and the first main window, on a clock that
+// moves only when the test moves it.
+#include "programfolder.h"
+
+#include "weightbalance/ui/form1wb.h"
+#include "windows/app/application.h"
+#include "windows/enroute/form1e.h"
+#include "windows/landing/form1l.h"
+#include "windows/startup/agreement.h"
+#include "windows/startup/formlicence.h"
+#include "windows/startup/formsplash.h"
+#include "windows/startup/formsplash2.h"
+#include "windows/takeoff/form1t.h"
+
+#include <QTest>
+
+namespace {
+
+enum class Window { Takeoff, Landing, WeightBalance, Enroute };
+
+bool visible(Window w)
+{
+    switch (w) {
+    case Window::Takeoff: return ui::formVisible<Form1T>();
+    case Window::Landing: return ui::formVisible<Form1L>();
+    case Window::WeightBalance: return ui::formVisible<Form1WB>();
+    case Window::Enroute: return ui::formVisible<Form1E>();
+    }
+    return false;
+}
+
+int visibleMainWindows()
+{
+    int n = 0;
+    for (Window w : {Window::Takeoff, Window::Landing, Window::WeightBalance, Window::Enroute}) n += visible(w);
+    return n;
+}
+
+struct FirstWindowCase {
+    const char* name;
+    const char* formInUse;
+    Window opened;
+};
+
+class SplashOpens : public ProgramFolder, public ::testing::WithParamInterface<FirstWindowCase> {};
+
+TEST_P(SplashOpens, TheWindowNamedByFormInUseOnItsSecondTick)
+{
+    setLine(2, "#FALSE#");
+    setLine(4, std::string("\"") + GetParam().formInUse + "\"");
+    Main(folder.string());
+    ASSERT_TRUE(ui::formVisible<FormSplash>());
+    EXPECT_EQ(visibleMainWindows(), 0);
+
+    desktop.clock.advance(200);  // first tick: nothing opens, the splash stays
+    EXPECT_TRUE(ui::formVisible<FormSplash>());
+    desktop.clock.advance(332);
+    EXPECT_EQ(visibleMainWindows(), 0);
+    desktop.clock.advance(1);  // 533 ms after the splash screen loaded
+    EXPECT_TRUE(visible(GetParam().opened));
+    EXPECT_EQ(visibleMainWindows(), 1);
+    EXPECT_FALSE(ui::formLoaded<FormSplash>());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, SplashOpens,
+    ::testing::Values(FirstWindowCase{"takeoff", "Takeoff", Window::Takeoff},
+                      FirstWindowCase{"landing", "Landing", Window::Landing},
+                      FirstWindowCase{"weight_and_balance", "WB", Window::WeightBalance},
+                      FirstWindowCase{"enroute", "Enroute", Window::Enroute},
+                      FirstWindowCase{"lower_case_name_is_not_takeoff", "takeoff", Window::Enroute},
+                      FirstWindowCase{"empty_name", "", Window::Enroute}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class Startup : public ProgramFolder {};
+
+TEST_F(Startup, SplashShowsVersionAndIdentification)
+{
+    setLine(2, "#FALSE#");
+    Main(folder.string());
+    FormSplash& s = ui::form<FormSplash>();
+    EXPECT_EQ(s.Label2.caption(), "Ver.  1.0.0");
+    EXPECT_EQ(s.LabelTailNumber.caption(), "OK-TVR\r\n");
+    EXPECT_DOUBLE_EQ(s.LabelTailNumber.top(), 1050);
+    EXPECT_DOUBLE_EQ(s.width(), 7200);
+    EXPECT_FALSE(s.picture().isNull());
+    EXPECT_EQ(s.Timer1.interval(), 200);
+}
+
+TEST_F(Startup, TermsOfUseComeFirstWhileTheyAreToBeShown)
+{
+    Main(folder.string());
+    EXPECT_TRUE(ui::formVisible<FormLicence>());
+    EXPECT_FALSE(ui::formLoaded<FormSplash>());
+    EXPECT_EQ(visibleMainWindows(), 0);
+    // The four main windows exist, hidden, already.
+    EXPECT_TRUE(ui::formLoaded<Form1T>() && ui::formLoaded<Form1L>() && ui::formLoaded<Form1E>() &&
+                ui::formLoaded<Form1WB>());
+}
+
+TEST_F(Startup, AgreeingWithTheBoxClearKeepsTheTermsAndWaitsLonger)
+{
+    Main(folder.string());
+    ui::form<FormLicence>().Command1.click();
+    EXPECT_FALSE(ui::formLoaded<FormLicence>());
+    ASSERT_TRUE(ui::formVisible<FormSplash>());
+    EXPECT_TRUE(App().ShowAgreement);
+    desktop.clock.advance(1199);
+    EXPECT_EQ(visibleMainWindows(), 0);
+    desktop.clock.advance(1);
+    EXPECT_TRUE(visible(Window::Takeoff));
+}
+
+TEST_F(Startup, AgreeingWithTheBoxTickedShowsTheSplashScreenNextTime)
+{
+    Main(folder.string());
+    FormLicence& l = ui::form<FormLicence>();
+    QTest::mouseClick(l.Check1.widget(), Qt::LeftButton);
+    EXPECT_FALSE(App().ShowAgreement);
+    l.Command1.click();
+    desktop.clock.advance(533);
+    EXPECT_TRUE(visible(Window::Takeoff));
+
+    SaveSettings();
+    ui::discardAllForms();
+    ui::flushUnloadedForms();
+    App() = AppState{};
+    Main(folder.string());
+    EXPECT_TRUE(ui::formVisible<FormSplash>());
+    EXPECT_FALSE(ui::formLoaded<FormLicence>());
+}
+
+TEST_F(Startup, TickingTwiceLeavesTheTermsToBeShown)
+{
+    Main(folder.string());
+    FormLicence& l = ui::form<FormLicence>();
+    l.Check1.setValue(1);
+    l.Check1.setValue(0);
+    EXPECT_TRUE(App().ShowAgreement);
+}
+
+TEST_F(Startup, RefusingEndsTheProgramAndSavesNothing)
+{
+    const std::string before = settingsBytes();
+    Main(folder.string());
+    FormLicence& l = ui::form<FormLicence>();
+    l.Check1.setValue(1);
+    l.Command2.click();
+    EXPECT_TRUE(ui::programEnded());
+    EXPECT_FALSE(ui::formLoaded<FormSplash>());
+    EXPECT_EQ(visibleMainWindows(), 0);
+    EXPECT_EQ(settingsBytes(), before);
+}
+
+TEST_F(Startup, TermsDialogIsLeftOnlyThroughItsButtons)
+{
+    Main(folder.string());
+    ui::form<FormLicence>().window()->close();
+    EXPECT_TRUE(ui::formVisible<FormLicence>());
+    EXPECT_FALSE(ui::programEnded());
+}
+
+TEST_F(Startup, ReadOnlyTermsShowTheSameTextWithTheChoicesDisabled)
+{
+    setLine(2, "#FALSE#");
+    Main(folder.string());
+    FormLicence2& view = ui::form<FormLicence2>();
+    view.show();
+    EXPECT_EQ(view.Text1.text(), agreementText());
+    EXPECT_EQ(ui::form<FormLicence>().Text1.text(), view.Text1.text());
+    EXPECT_EQ(view.Check1.value(), 0);
+    EXPECT_FALSE(view.Check1.enabled());
+    EXPECT_FALSE(view.Command1.enabled());
+    EXPECT_EQ(view.Label5.caption(), "Ver: 1.0.0");
+    EXPECT_DOUBLE_EQ(view.Text1.left(), 35);
+    EXPECT_DOUBLE_EQ(view.Text1.top(), 1080);
+    view.Command3.click();
+    EXPECT_FALSE(ui::formLoaded<FormLicence2>());
+}
+
+TEST(Agreement, ThirteenParagraphsWithTheirSeparators)
+{
+    const QString text = agreementText();
+    EXPECT_FALSE(text.endsWith("\n"));
+    EXPECT_EQ(text.count("\r\n\r\n"), 10);
+    EXPECT_EQ(text.count("\r\n"), 22);  // ten empty lines plus two single breaks
+    EXPECT_TRUE(text.contains("\"Yes, I Agree\""));
+    // Paragraphs 10 and 12 begin right after 9 and 11.
+    const QStringList paragraphs = text.split("\r\n");
+    EXPECT_EQ(paragraphs.size(), 23);
+    EXPECT_TRUE(paragraphs[17].startsWith("IN NO EVENT"));
+    EXPECT_FALSE(paragraphs[16].isEmpty());
+}
+
+TEST_F(Startup, AboutBoxIsOneWindowBroughtToTheFront)
+{
+    setLine(2, "#FALSE#");
+    Main(folder.string());
+    FormSplash2& about = ui::form<FormSplash2>();
+    about.show();
+    ui::form<FormSplash2>().show();
+    EXPECT_EQ(&ui::form<FormSplash2>(), &about);
+    EXPECT_EQ(about.Label2.caption(), "Ver.  1.0.0");
+    EXPECT_DOUBLE_EQ(about.CommandOK.left(), 5400);
+    EXPECT_DOUBLE_EQ(about.CommandOK.top(), 6150);
+    about.CommandOK.click();
+    EXPECT_FALSE(ui::formLoaded<FormSplash2>());
+}
+
+TEST_F(Startup, FixedValuesOfTheRun)
+{
+    Main(folder.string());
+    const AppState& s = App();
+    EXPECT_EQ(s.MaxRampWeight, 15100);
+    EXPECT_EQ(s.MaxTOWeight, 15000);
+    EXPECT_EQ(s.MaxLandWeight, 15000);
+    EXPECT_EQ(s.MinTOWeight, 10000);
+    EXPECT_EQ(s.MinLandWeight, 10000);
+    EXPECT_EQ(s.MaxZFWeight, 12500);
+    EXPECT_EQ(s.FormTitle[2], "     Tavrin T770     -Tavrin 770/770i-       Ondrell Flight Software");
+    EXPECT_EQ(s.FormTop, 0);
+    EXPECT_EQ(s.ColFieldElev[0], 0);
+}
+
+TEST_F(Startup, SaveSettingsAndEndWritesTheFileThenEnds)
+{
+    setLine(2, "#FALSE#");
+    Main(folder.string());
+    ui::form<Form1T>().Text1(3).setText("6200");
+    SaveSettingsAndEnd();
+    EXPECT_TRUE(ui::programEnded());
+    EXPECT_NE(settingsBytes().find("\"6200\""), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#!/usr/bin/python3
+"""Draws the splash picture data/OndrellSplash.jpg (480 x 480 pixels, the 7200-twip
+splash and About windows at 96 dpi).
+
+A night sky over a runway with a twin turboprop climbing out, the maker's name and the
+model name. The version and the aircraft identification are drawn by the windows on top
+of the picture, at the upper left, so that corner stays plain.
+
+Run with Debian's interpreter (python3-pil): /usr/bin/python3 tools/splash/draw_splash.py
+"""
+import math
+import pathlib
+
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
+
+SIZE = 480
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+OUT = ROOT / "data" / "OndrellSplash.jpg"
+FONT_DIRS = [pathlib.Path("/usr/share/fonts/truetype/dejavu"),
+             pathlib.Path("/usr/share/fonts/truetype/liberation")]
+
+
+def font(name, size):
+    for d in FONT_DIRS:
+        p = d / name
+        if p.exists():
+            return ImageFont.truetype(str(p), size)
+    return ImageFont.load_default()
+
+
+def sky(img):
+    d = ImageDraw.Draw(img)
+    top, bottom = (8, 20, 52), (150, 118, 150)
+    horizon = int(SIZE * 0.70)
+    for y in range(horizon):
+        t = y / horizon
+        c = tuple(int(top[i] + (bottom[i] - top[i]) * t ** 1.6) for i in range(3))
+        d.line([(0, y), (SIZE, y)], fill=c)
+    # Ground below the horizon, darker towards the viewer.
+    for y in range(horizon, SIZE):
+        t = (y - horizon) / (SIZE - horizon)
+        c = (int(38 - 20 * t), int(42 - 22 * t), int(48 - 24 * t))
+        d.line([(0, y), (SIZE, y)], fill=c)
+    return horizon
+
+
+def runway(img, horizon):
+    d = ImageDraw.Draw(img)
+    vx = SIZE * 0.5
+    left, right = SIZE * 0.20, SIZE * 0.80
+    d.polygon([(vx - 4, horizon), (vx + 4, horizon), (right, SIZE), (left, SIZE)], fill=(58, 60, 66))
+    # Centre-line dashes, shorter towards the horizon.
+    y = SIZE
+    length = 34
+    while y > horizon + 4:
+        t = (y - horizon) / (SIZE - horizon)
+        w = max(1, int(4 * t))
+        d.line([(vx, y), (vx, y - length * t)], fill=(230, 230, 220), width=w)
+        y -= length * t * 2.2 + 2
+    # Edge lights.
+    for i in range(1, 14):
+        t = (i / 14) ** 1.8
+        y = horizon + (SIZE - horizon) * t
+        for edge in (left, right):
+            x = vx + (edge - vx) * t
+            r = 1 + 3 * t
+            d.ellipse([x - r, y - r, x + r, y + r], fill=(255, 226, 150))
+
+
+def aircraft(img):
+    layer = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    d = ImageDraw.Draw(layer)
+    cx, cy, s = SIZE * 0.60, SIZE * 0.40, 1.0
+    ang = math.radians(-12)
+
+    def pt(x, y):
+        xr = x * math.cos(ang) - y * math.sin(ang)
+        yr = x * math.sin(ang) + y * math.cos(ang)
+        return (cx + xr * s, cy + yr * s)
+
+    body = (225, 228, 235, 255)
+    # Fuselage, wing, tail and two engine nacelles seen from the side and below.
+    d.polygon([pt(-120, -6), pt(95, -9), pt(120, -2), pt(95, 8), pt(-110, 6)], fill=body)
+    d.polygon([pt(-20, 2), pt(30, 2), pt(-35, 80), pt(-55, 80)], fill=(200, 204, 214, 255))
+    d.polygon([pt(-20, -2), pt(30, -2), pt(-30, -60), pt(-48, -60)], fill=(170, 176, 190, 255))
+    d.polygon([pt(-110, -4), pt(-92, -4), pt(-118, -46), pt(-130, -46)], fill=body)
+    d.polygon([pt(-112, 2), pt(-94, 2), pt(-128, 22), pt(-138, 22)], fill=(200, 204, 214, 255))
+    for ey in (34, -28):
+        d.polygon([pt(-10, ey - 5), pt(32, ey - 6), pt(36, ey), pt(32, ey + 6), pt(-10, ey + 5)],
+                  fill=(210, 214, 224, 255))
+        x0, y0 = pt(38, ey)
+        d.ellipse([x0 - 3, y0 - 14, x0 + 3, y0 + 14], outline=(255, 255, 255, 120))
+    # Cabin windows along the fuselage.
+    for i in range(9):
+        x, y = pt(-70 + i * 15, -2)
+        d.ellipse([x - 2, y - 2, x + 2, y + 2], fill=(60, 80, 120, 255))
+    # Beacon lights.
+    for (x, y), c in ((pt(-35, 80), (255, 40, 40)), (pt(-30, -60), (40, 255, 80))):
+        d.ellipse([x - 3, y - 3, x + 3, y + 3], fill=c + (255,))
+    glow = layer.filter(ImageFilter.GaussianBlur(6))
+    img.paste(glow, (0, 0), glow)
+    img.paste(layer, (0, 0), layer)
+
+
+def stars(img, horizon):
+    d = ImageDraw.Draw(img)
+    seed = 7
+    for _ in range(70):
+        seed = (seed * 1103515245 + 12345) % (2 ** 31)
+        x = seed % SIZE
+        seed = (seed * 1103515245 + 12345) % (2 ** 31)
+        y = seed % int(horizon * 0.6)
+        if x < 300 and y < 140:
+            continue  # the windows write their texts there
+        b = 150 + seed % 100
+        d.point((x, y), fill=(b, b, b))
+
+
+def titles(img):
+    d = ImageDraw.Draw(img)
+    d.text((SIZE - 24, SIZE - 92), "Tavrin 770/770i", font=font("DejaVuSans-Bold.ttf", 30),
+           fill=(245, 245, 250), anchor="ra")
+    d.text((SIZE - 24, SIZE - 52), "Performance Calculator", font=font("DejaVuSans.ttf", 18),
+           fill=(205, 210, 225), anchor="ra")
+    d.text((24, SIZE - 40), "ONDRELL", font=font("DejaVuSans-Bold.ttf", 20), fill=(255, 200, 90))
+
+
+def main():
+    img = Image.new("RGB", (SIZE, SIZE))
+    horizon = sky(img)
+    stars(img, horizon)
+    runway(img, horizon)
+    aircraft(img)
+    titles(img)
+    img.save(OUT, "JPEG", quality=90, optimize=True)
+    print(f"wrote {OUT}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,33 @@
+#pragma once
+// The application's own procedures that move the shared state in and out of the windows:
+// start-up and exit, the settings file, and the configuration and SID-unit display.
+
+#include <string>
+
+// Start-up: fixed values, the installation, the settings file, then the terms of use or the
+// splash screen. A settings file that cannot be read ends the program with a message naming
+// the file and the line, before any window is shown and without writing anything.
+void Main();
+void Main(const std::string& programFolder);
+
+// Saves the settings file, then ends the program at once.
+void SaveSettingsAndEnd();
+
+// Reads the whole settings file, checks it, and only then fills the shared state and the
+// takeoff, landing and enroute windows (creating them hidden). Throws settings::Error when
+// the file is missing, short or holds a value its target cannot take; nothing is applied then.
+void LoadSettings();
+
+// Replaces the settings file with the current state (atomically: a failed write leaves the
+// old file and throws FileWriteError).
+void SaveSettings();
+
+// Shows the cabin configuration (menu ticks, label) and resets the result boxes and the
+// identification labels of the performance windows.
+void ApplyConfig();
+
+// Shows the unit in which the SID gradient is entered (menu ticks, item-11 labels).
+void ApplySIDUnits();
+
+// The settings file of the program folder.
+std::string SettingsFilePath();

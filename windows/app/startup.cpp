@@ -1,0 +1,58 @@
+#include "core/appstate.h"
+#include "core/installation.h"
+#include "core/settingsfile.h"
+#include "windows/app/application.h"
+#include "windows/startup/formlicence.h"
+#include "windows/startup/formsplash.h"
+#include "windows/ui/seams.h"
+
+#include <QCoreApplication>
+
+void Main() { Main(QCoreApplication::applicationDirPath().toStdString()); }
+
+void Main(const std::string& programFolder)
+{
+    AppState& s = App();
+    s.AppPath = programFolder;
+    s.AppVersion = "1.0.0";
+    s.FormTop = 0;
+    s.FormLeft = 0;
+    const Installation inst = ReadInstallation(programFolder);
+    s.AircraftIdent = inst.AircraftIdent;
+    s.AircraftModel = "Tavrin 770/770i";
+    const std::string title = "     Tavrin T770     -" + s.AircraftModel + "-       " + inst.OwnerNotice;
+    for (int n = 1; n <= 3; ++n) s.FormTitle[n] = title;
+    s.SettingsFlag = true;
+    s.TakeoffInputCount = 15;
+    s.LandingInputCount = 15;
+    s.MaxSeats = 24;
+    s.MaxBaggs = 10;
+    s.NightView = false;
+    s.WBTransferWeight = 0;
+    s.MaxRampWeight = 15100;
+    s.MaxTOWeight = 15000;
+    s.MaxLandWeight = 15000;
+    s.MinTOWeight = 10000;
+    s.MinLandWeight = 10000;
+    s.MaxZFWeight = 12500;
+
+    try {
+        LoadSettings();
+    } catch (const std::exception& e) {
+        // No fallback values: the program ends here, before any window is shown, and the
+        // settings file is left as it was.
+        ui::msgBox(QString::fromUtf8(e.what()) + "\r\n\r\nThe program cannot start and will now end.",
+                   ui::vbCritical, QStringLiteral("Tavrin 770"));
+        ui::endProgram();
+        return;
+    }
+
+    if (s.ShowAgreement) ui::form<FormLicence>().show();
+    else ui::form<FormSplash>().show();
+}
+
+void SaveSettingsAndEnd()
+{
+    SaveSettings();
+    ui::endProgram();
+}

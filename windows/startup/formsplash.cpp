@@ -1,0 +1,73 @@
+#include "windows/startup/formsplash.h"
+
+#include "core/appstate.h"
+#include "weightbalance/ui/form1wb.h"
+#include "windows/enroute/form1e.h"
+#include "windows/landing/form1l.h"
+#include "windows/takeoff/form1t.h"
+
+#include <QPixmap>
+#include <filesystem>
+
+namespace {
+
+const char* const PictureFile = "OndrellSplash.jpg";
+
+}  // namespace
+
+void loadSplashPicture(ui::Form& form)
+{
+    const auto path = std::filesystem::path(App().AppPath) / PictureFile;
+    QPixmap picture;
+    if (picture.load(QString::fromStdString(path.string()), "JPG")) form.setPicture(picture);
+}
+
+FormSplash::FormSplash() : ui::Form("FormSplash")
+{
+    setWindowKind(ui::WindowKind::Borderless);
+    for (ui::Label* l : {&Label2, &LabelTailNumber}) {
+        l->setTransparent(true);
+        l->setFont({"MS Sans Serif", 9.75, true});
+        l->setWidth(4575);
+    }
+    LabelTailNumber.setForeColor(0x0000FF);
+    Timer1.setInterval(900);
+    Timer1.onTimer = [this] { Timer1_Timer(); };
+}
+
+void FormSplash::Form_Load()
+{
+    const AppState& s = App();
+    setWidth(7200);
+    setHeight(7200);
+    Label2.setCaption(QStringLiteral("Ver.  ") + QString::fromStdString(s.AppVersion));
+    Label2.move(300, 750);
+    Label2.setHeight(350);
+    LabelTailNumber.setCaption(QString::fromStdString(s.AircraftIdent) + "\r\n");
+    LabelTailNumber.move(300, Label2.top() + 300);
+    LabelTailNumber.setHeight(700);
+    loadSplashPicture(*this);
+    Timer1.setInterval(200);
+}
+
+void FormSplash::Timer1_Timer()
+{
+    const AppState& s = App();
+    Timer1.setInterval(s.ShowAgreement ? 1000 : 333);
+    TickFlag = !TickFlag;
+    if (TickFlag) return;
+
+    if (s.FormInUse == "Takeoff") {
+        Form1T& t = ui::form<Form1T>();
+        t.show();
+        if (App().SchemeFont == 1 || App().SchemeFont == 11) t.MakeFormsSmall();
+        if (App().SchemeFont == 0 || App().SchemeFont == 10) t.MakeFormsSmall();
+    } else if (s.FormInUse == "Landing") {
+        ui::form<Form1L>().show();
+    } else if (s.FormInUse == "WB") {
+        ui::form<Form1WB>().show();
+    } else {
+        ui::form<Form1E>().show();
+    }
+    unload();
+}

@@ -1,0 +1,39 @@
+#include "windows/startup/formsplash2.h"
+
+#include "core/appstate.h"
+#include "windows/startup/formsplash.h"
+
+FormSplash2::FormSplash2() : ui::Form("FormSplash2")
+{
+    setWindowKind(ui::WindowKind::Borderless);
+    Label1.setTransparent(true);
+    Label1.setFont({"MS Sans Serif", 12, true});
+    Label1.setWidth(4575);
+    for (ui::Label* l : {&Label2, &LabelTailNumber}) {
+        l->setTransparent(true);
+        l->setFont({"MS Sans Serif", 9.75, true});
+        l->setWidth(4575);
+    }
+    LabelTailNumber.setForeColor(0x0000FF);
+    CommandOK.setWidth(795);
+    CommandOK.setHeight(315);
+    CommandOK.onClick = [this] { unload(); };
+}
+
+void FormSplash2::Form_Load()
+{
+    const AppState& s = App();
+    setWidth(7200);
+    setHeight(7200);
+    loadSplashPicture(*this);
+    CommandOK.move(5400, 6150);
+    Label1.setCaption(QStringLiteral("\u00A9 2026 Ondrell"));
+    Label1.move(1520, 280);
+    Label1.setHeight(450);
+    Label2.setCaption(QStringLiteral("Ver.  ") + QString::fromStdString(s.AppVersion));
+    Label2.move(300, 750);
+    Label2.setHeight(350);
+    LabelTailNumber.setCaption(QString::fromStdString(s.AircraftIdent) + "\r\n");
+    LabelTailNumber.move(300, Label2.top() + 300);
+    LabelTailNumber.setHeight(700);
+}
