@@ -2,6 +2,7 @@
 // reading through the wrappers' own stage runner, so each correction shows alone.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "performance/dry/dry.h"
@@ -230,6 +231,111 @@ TEST(SlopeLines, LinesAtTheirBaselinesGiveTheRunningValueBack) {
       EXPECT_NEAR(e.ChartResult, x, 1e-9 * f.spacing) << f.name << " at " << x;
     }
   }
+}
+
+// Every slope reference line: its bands meet within 0.003 and it passes through its
+// line value at zero slope (within 0.13 ft or 0.05 kt); the lines keep their order
+// (lines held at one constant value may touch within the same 0.003).
+TEST(SlopeReferenceLines, MeetAtEdgesAndPassThroughTheirLineValue) {
+  struct Grid {
+    const char* name;
+    const perf::BandFit* lines;
+    int n;
+    double first, spacing, zeroTolerance;
+  };
+  namespace t = perf::tables;
+  const Grid grids[] = {{"TOdistDryFlapsUpBldOn", t::SlopeTOdistDryFlapsUpBldOn, 7, 2085, 1150, 0.13},
+                        {"TOdistDryFlapsUpBldOff", t::SlopeTOdistDryFlapsUpBldOff, 7, 2090, 1190, 0.13},
+                        {"TOdistDryFlapsApprBldOn", t::SlopeTOdistDryFlapsApprBldOn, 7, 1815, 895, 0.13},
+                        {"TOdistDryFlapsApprBldOff", t::SlopeTOdistDryFlapsApprBldOff, 7, 1815, 860, 0.13},
+                        {"V1DryFlapsUpBldOn", t::SlopeV1DryFlapsUpBldOn, 9, 92, 2, 0.05},
+                        {"V1DryFlapsUpBldOff", t::SlopeV1DryFlapsUpBldOff, 11, 92, 2, 0.05},
+                        {"V1DryFlapsApprBldOn", t::SlopeV1DryFlapsApprBldOn, 8, 90, 2, 0.05},
+                        {"V1DryFlapsApprBldOff", t::SlopeV1DryFlapsApprBldOff, 8, 90, 2, 0.05}};
+  for (const Grid& g : grids) {
+    for (int j = 0; j < g.n; ++j) {
+      const perf::BandFit& line = g.lines[j];
+      const double value = g.first + g.spacing * j;
+      for (int b = 0; b < line.bandCount - 1; ++b) {
+        const double x = line.edges[b];
+        EXPECT_LE(std::fabs(perf::EvaluateBand(line.bands[b], x) - perf::EvaluateBand(line.bands[b + 1], x)), 0.003)
+            << g.name << " line " << value << " at " << x;
+      }
+      EXPECT_NEAR(perf::EvaluateBandFit(line, 1e-12), value, g.zeroTolerance) << g.name << " line " << value;
+      EXPECT_NEAR(perf::EvaluateBandFit(line, -1e-12), value, g.zeroTolerance) << g.name << " line " << value;
+    }
+    for (double s = -2.0; s <= 2.0; s += 0.01) {
+      for (int j = 1; j < g.n; ++j) {
+        EXPECT_LE(perf::EvaluateBandFit(g.lines[j - 1], s), perf::EvaluateBandFit(g.lines[j], s) + 0.003)
+            << g.name << " lines " << j << " and " << j + 1 << " at slope " << s;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+struct SpeedCase {
+  const char* name;
+  const char* wrapper;
+  const char* chart;
+  bool atChartAlt;  // V2 reads ChartAlt and ChartOAT
+  double Engine::*output;
+};
+
+class DrySpeedWrappers : public testing::TestWithParam<SpeedCase> {};
+
+// On a level runway in calm air the speed wrappers give their chart read at the
+// altitude, between two steps; VR and V2 have no further stage.
+TEST_P(DrySpeedWrappers, ReadTheirChartBetweenTwoSteps) {
+  const SpeedCase& c = GetParam();
+  const auto& registry = perf::allEngineProcedures();
+  Engine e;
+  e.OAT = e.ChartOAT = 21;
+  e.Weight = 13300;
+  e.HeadWind = 0;
+  e.RwySlope = 0;
+  (c.atChartAlt ? e.ChartAlt : e.PressAlt) = 4600;
+  (c.atChartAlt ? e.PressAlt : e.ChartAlt) = 9000;  // must not be read
+  Engine lo = e, hi = e;
+  registry.call(c.wrapper, e);
+  registry.call(c.chart, lo, 4000);
+  registry.call(c.chart, hi, 5000);
+  EXPECT_NEAR(e.*c.output, lo.ChartResult + 0.6 * (hi.ChartResult - lo.ChartResult), 1e-9);
+  EXPECT_EQ(e.*c.output, e.ChartResult);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dry, DrySpeedWrappers,
+    testing::Values(SpeedCase{"v1_up_on", "V1DryFlapsUpBldOn", "ChartV1DryFlapsUpBldOn", false, &Engine::V1},
+                    SpeedCase{"v1_up_off", "V1DryFlapsUpBldOff", "ChartV1DryFlapsUpBldOff", false, &Engine::V1},
+                    SpeedCase{"v1_appr_on", "V1DryFlapsApprBldOn", "ChartV1DryFlapsApprBldOn", false, &Engine::V1},
+                    SpeedCase{"v1_appr_off", "V1DryFlapsApprBldOff", "ChartV1DryFlapsApprBldOff", false, &Engine::V1},
+                    SpeedCase{"vr_up_on", "VRDryFlapsUpBldOn", "ChartVRDryFlapsUpBldOn", false, &Engine::VR},
+                    SpeedCase{"vr_up_off", "VRDryFlapsUpBldOff", "ChartVRDryFlapsUpBldOff", false, &Engine::VR},
+                    SpeedCase{"vr_appr_on", "VRDryFlapsApprBldOn", "ChartVRDryFlapsApprBldOn", false, &Engine::VR},
+                    SpeedCase{"vr_appr_off", "VRDryFlapsApprBldOff", "ChartVRDryFlapsApprBldOff", false, &Engine::VR},
+                    SpeedCase{"v2_up_on", "V2DryFlapsUpBldOn", "ChartV2DryFlapsUpBldOn", true, &Engine::V2},
+                    SpeedCase{"v2_up_off", "V2DryFlapsUpBldOff", "ChartV2DryFlapsUpBldOff", true, &Engine::V2},
+                    SpeedCase{"v2_appr_on", "V2DryFlapsApprBldOn", "ChartV2DryFlapsApprBldOn", true, &Engine::V2},
+                    SpeedCase{"v2_appr_off", "V2DryFlapsApprBldOff", "ChartV2DryFlapsApprBldOff", true, &Engine::V2}),
+    [](const testing::TestParamInfo<SpeedCase>& info) { return std::string(info.param.name); });
+
+// Anti-ice changes no speed.
+TEST(DrySpeedWrappers, AntiIceLeavesV1Alone) {
+  const auto& registry = perf::allEngineProcedures();
+  Engine off, on;
+  off.OAT = on.OAT = 10;
+  off.Weight = on.Weight = 14000;
+  off.PressAlt = on.PressAlt = 2000;
+  off.RwySlope = on.RwySlope = 0.8;
+  off.HeadWind = on.HeadWind = 12;
+  on.EAI = 1;
+  registry.call("V1DryFlapsUpBldOn", off);
+  registry.call("V1DryFlapsUpBldOn", on);
+  EXPECT_EQ(off.V1, on.V1);
 }
 
 }  // namespace
