@@ -1,83 +1,129 @@
 #pragma once
 // The takeoff window: three cases (columns), each with its input boxes, options,
-// runway-condition list, check boxes, airport line and result box.
+// runway-condition list, check boxes, airport line and result boxes. One case frame is
+// shown at a time; the presentation routines (font schemes, sizes, landscape layout and
+// colour commands) live in form1t_presentation.cpp.
 
+#include "windows/presentation/landscape.h"
+#include "windows/presentation/schemes.h"
 #include "windows/ui/controlarray.h"
 #include "windows/ui/controls.h"
 #include "windows/ui/form.h"
+
+#include <vector>
 
 class Form1T : public ui::Form {
 public:
     Form1T();
     void Form_Load() override;
+    void Form_Resize() override;
 
-    // Column frames and the option groups inside them.
+    // ---- Case 1 (column 1)
     ui::Frame Frame0{*this, "Frame0"};
-    ui::Frame Frame1{*this, "Frame1"};
-    ui::Frame Frame2{*this, "Frame2"};
-    ui::Frame Frame1Flaps{Frame0, "Frame1Flaps"};
-    ui::Frame Frame2Flaps{Frame1, "Frame2Flaps"};
-    ui::Frame Frame3Flaps{Frame2, "Frame3Flaps"};
-    ui::Frame Frame1EAI{Frame0, "Frame1EAI"};
-    ui::Frame Frame2EAI{Frame1, "Frame2EAI"};
-    ui::Frame Frame3EAI{Frame2, "Frame3EAI"};
-    ui::Frame Frame1Bld{Frame0, "Frame1Bld", "A/C & Bleed Air"};
-    ui::Frame Frame2Bld{Frame1, "Frame2Bld", "A/C & Bleed Air"};
-    ui::Frame Frame3Bld{Frame2, "Frame3Bld", "A/C & Bleed Air"};
+    ui::CommandButton Command1{Frame0, "Command1", "<<"};
+    ui::CommandButton Command2{Frame0, "Command2", ">>"};
+    ui::Label LabelIdent1{Frame0, "LabelIdent1"};
+    ui::CommandButton CommandClear1{Frame0, "CommandClear1", "Clear"};
+    ui::Frame FrameAirportInfo{Frame0, "FrameAirportInfo", "Airport Information:"};
+    ui::Frame Frame0WX{Frame0, "Frame0WX", "Weather Info."};
+    ui::Frame FrameSID{Frame0, "FrameSID", "Obstacle/SID"};
+    ui::CheckBox CheckSID1{FrameSID, "CheckSID1"};
+    ui::CheckBox CheckObs1{FrameSID, "CheckObs1"};
+    ui::Frame FrameACconfig{Frame0, "FrameACconfig", "Aircraft Configuration"};
+    ui::Frame Frame1Flaps{FrameACconfig, "Frame1Flaps"};
+    ui::OptionButton OptionFlaps1{Frame1Flaps, "OptionFlaps1", "Flaps UP"};
+    ui::OptionButton OptionFlaps2{Frame1Flaps, "OptionFlaps2", "Flaps APPR."};
+    ui::Frame Frame1EAI{FrameACconfig, "Frame1EAI"};
+    ui::OptionButton OptionEAI1{Frame1EAI, "OptionEAI1", "Off"};
+    ui::OptionButton OptionEAI2{Frame1EAI, "OptionEAI2", "On"};
+    ui::Frame Frame1Bld{FrameACconfig, "Frame1Bld", "A/C & Bleed Air"};
+    ui::OptionButton Option1Bld1{Frame1Bld, "Option1Bld1", "Off"};
+    ui::OptionButton Option1Bld2{Frame1Bld, "Option1Bld2", "On"};
+    ui::Frame FrameRWYcondition{Frame0, "FrameRWYcondition", "Runway Condition"};
+    ui::ComboBox Combo1{FrameRWYcondition, "Combo1"};
+    ui::TextBox TextDepth1{FrameRWYcondition, "TextDepth1"};
+    ui::Label LabelInches1{FrameRWYcondition, "LabelInches1", "in."};
+    ui::TextBox TextOutputA{Frame0, "TextOutputA", true};
+    ui::TextBox TextOutputB{Frame0, "TextOutputB", true};
+    ui::Label LabelWarning{Frame0, "LabelWarning"};
+    ui::CommandButton CommandGo1{Frame0, "CommandGo1", "Go"};
 
-    // Input boxes of cases 1, 2 and 3, items 1 to 15, and the label of item 11.
+    // ---- Case 2 (column 2)
+    ui::Frame Frame1{*this, "Frame1"};
+    ui::CommandButton Command3{Frame1, "Command3", "<<"};
+    ui::CommandButton Command4{Frame1, "Command4", ">>"};
+    ui::Label LabelIdent2{Frame1, "LabelIdent2"};
+    ui::CommandButton CommandClear2{Frame1, "CommandClear2", "Clear"};
+    ui::Frame FrameAirportInfo2{Frame1, "FrameAirportInfo2", "Airport Information:"};
+    ui::Frame Frame1WX{Frame1, "Frame1WX", "Weather Info."};
+    ui::Frame FrameSID2{Frame1, "FrameSID2", "Obstacle/SID"};
+    ui::CheckBox CheckSID2{FrameSID2, "CheckSID2"};
+    ui::CheckBox CheckObs2{FrameSID2, "CheckObs2"};
+    ui::Frame FrameACconfig2{Frame1, "FrameACconfig2", "Aircraft Configuration"};
+    ui::Frame Frame2Flaps{FrameACconfig2, "Frame2Flaps"};
+    ui::OptionButton Option2Flaps1{Frame2Flaps, "Option2Flaps1", "Flaps UP"};
+    ui::OptionButton Option2Flaps2{Frame2Flaps, "Option2Flaps2", "Flaps APPR."};
+    ui::Frame Frame2EAI{FrameACconfig2, "Frame2EAI"};
+    ui::OptionButton Option2EAI1{Frame2EAI, "Option2EAI1", "Off"};
+    ui::OptionButton Option2EAI2{Frame2EAI, "Option2EAI2", "On"};
+    ui::Frame Frame2Bld{FrameACconfig2, "Frame2Bld", "A/C & Bleed Air"};
+    ui::OptionButton Option2Bld1{Frame2Bld, "Option2Bld1", "Off"};
+    ui::OptionButton Option2Bld2{Frame2Bld, "Option2Bld2", "On"};
+    ui::Frame FrameRWYcondition2{Frame1, "FrameRWYcondition2", "Runway Condition"};
+    ui::ComboBox Combo2{FrameRWYcondition2, "Combo2"};
+    ui::TextBox TextDepth2{FrameRWYcondition2, "TextDepth2"};
+    ui::Label LabelInches2{FrameRWYcondition2, "LabelInches2", "in."};
+    ui::TextBox TextOutputA2{Frame1, "TextOutputA2", true};
+    ui::TextBox TextOutputB2{Frame1, "TextOutputB2", true};
+    ui::Label LabelWarning2{Frame1, "LabelWarning2"};
+    ui::CommandButton CommandGo2{Frame1, "CommandGo2", "Go"};
+
+    // ---- Case 3 (column 3)
+    ui::Frame Frame2{*this, "Frame2"};
+    ui::CommandButton Command5{Frame2, "Command5", "<<"};
+    ui::CommandButton Command6{Frame2, "Command6", ">>"};
+    ui::Label LabelIdent3{Frame2, "LabelIdent3"};
+    ui::CommandButton CommandClear3{Frame2, "CommandClear3", "Clear"};
+    ui::Frame FrameAirportInfo3{Frame2, "FrameAirportInfo3", "Airport Information:"};
+    ui::Frame Frame2WX{Frame2, "Frame2WX", "Weather Info."};
+    ui::Frame FrameSID3{Frame2, "FrameSID3", "Obstacle/SID"};
+    ui::CheckBox CheckSID3{FrameSID3, "CheckSID3"};
+    ui::CheckBox CheckObs3{FrameSID3, "CheckObs3"};
+    ui::Frame FrameACconfig3{Frame2, "FrameACconfig3", "Aircraft Configuration"};
+    ui::Frame Frame3Flaps{FrameACconfig3, "Frame3Flaps"};
+    ui::OptionButton Option3Flaps1{Frame3Flaps, "Option3Flaps1", "Flaps UP"};
+    ui::OptionButton Option3Flaps2{Frame3Flaps, "Option3Flaps2", "Flaps APPR."};
+    ui::Frame Frame3EAI{FrameACconfig3, "Frame3EAI"};
+    ui::OptionButton Option3EAI1{Frame3EAI, "Option3EAI1", "Off"};
+    ui::OptionButton Option3EAI2{Frame3EAI, "Option3EAI2", "On"};
+    ui::Frame Frame3Bld{FrameACconfig3, "Frame3Bld", "A/C & Bleed Air"};
+    ui::OptionButton Option3Bld1{Frame3Bld, "Option3Bld1", "Off"};
+    ui::OptionButton Option3Bld2{Frame3Bld, "Option3Bld2", "On"};
+    ui::Frame FrameRWYcondition3{Frame2, "FrameRWYcondition3", "Runway Condition"};
+    ui::ComboBox Combo3{FrameRWYcondition3, "Combo3"};
+    ui::TextBox TextDepth3{FrameRWYcondition3, "TextDepth3"};
+    ui::Label LabelInches3{FrameRWYcondition3, "LabelInches3", "in."};
+    ui::TextBox TextOutputA3{Frame2, "TextOutputA3", true};
+    ui::TextBox TextOutputB3{Frame2, "TextOutputB3", true};
+    ui::Label LabelWarning3{Frame2, "LabelWarning3"};
+    ui::CommandButton CommandGo3{Frame2, "CommandGo3", "Go"};
+
+    // ---- Control arrays. Rows 1-6 lie in the airport frame, 7-10 in the weather frame,
+    // 11-14 in the Obstacle/SID frame, 15 (weight) and 16 (spare, hidden) in the case frame.
     ui::ControlArray<ui::TextBox> Text1{"Text1"};
     ui::ControlArray<ui::TextBox> Text2{"Text2"};
     ui::ControlArray<ui::TextBox> Text3{"Text3"};
     ui::ControlArray<ui::Label> Label1{"Label1"};
     ui::ControlArray<ui::Label> Label2{"Label2"};
     ui::ControlArray<ui::Label> Label3{"Label3"};
+    ui::ControlArray<ui::TextBox> TextInfo{"TextInfo"};      // airport line of case n
+    ui::ControlArray<ui::CheckBox> CheckWeight{"CheckWeight"};  // "Use" box of case n
+    // Two option buttons per runway-condition frame, hidden and never shown.
+    ui::ControlArray<ui::OptionButton> OptionCntam1{"OptionCntam1"};
+    ui::ControlArray<ui::OptionButton> OptionCntam2{"OptionCntam2"};
+    ui::ControlArray<ui::OptionButton> OptionCntam3{"OptionCntam3"};
 
-    ui::OptionButton OptionFlaps1{Frame1Flaps, "OptionFlaps1", "Flaps UP"};
-    ui::OptionButton OptionFlaps2{Frame1Flaps, "OptionFlaps2", "Flaps APPR."};
-    ui::OptionButton Option2Flaps1{Frame2Flaps, "Option2Flaps1", "Flaps UP"};
-    ui::OptionButton Option2Flaps2{Frame2Flaps, "Option2Flaps2", "Flaps APPR."};
-    ui::OptionButton Option3Flaps1{Frame3Flaps, "Option3Flaps1", "Flaps UP"};
-    ui::OptionButton Option3Flaps2{Frame3Flaps, "Option3Flaps2", "Flaps APPR."};
-
-    ui::OptionButton OptionEAI1{Frame1EAI, "OptionEAI1", "Off"};
-    ui::OptionButton OptionEAI2{Frame1EAI, "OptionEAI2", "On"};
-    ui::OptionButton Option2EAI1{Frame2EAI, "Option2EAI1", "Off"};
-    ui::OptionButton Option2EAI2{Frame2EAI, "Option2EAI2", "On"};
-    ui::OptionButton Option3EAI1{Frame3EAI, "Option3EAI1", "Off"};
-    ui::OptionButton Option3EAI2{Frame3EAI, "Option3EAI2", "On"};
-
-    ui::OptionButton Option1Bld1{Frame1Bld, "Option1Bld1", "Off"};
-    ui::OptionButton Option1Bld2{Frame1Bld, "Option1Bld2", "On"};
-    ui::OptionButton Option2Bld1{Frame2Bld, "Option2Bld1", "Off"};
-    ui::OptionButton Option2Bld2{Frame2Bld, "Option2Bld2", "On"};
-    ui::OptionButton Option3Bld1{Frame3Bld, "Option3Bld1", "Off"};
-    ui::OptionButton Option3Bld2{Frame3Bld, "Option3Bld2", "On"};
-
-    // Runway-condition lists (index = runway condition 0..6) and contaminant depths.
-    ui::ComboBox Combo1{Frame0, "Combo1"};
-    ui::ComboBox Combo2{Frame1, "Combo2"};
-    ui::ComboBox Combo3{Frame2, "Combo3"};
-    ui::TextBox TextDepth1{Frame0, "TextDepth1"};
-    ui::TextBox TextDepth2{Frame1, "TextDepth2"};
-    ui::TextBox TextDepth3{Frame2, "TextDepth3"};
-
-    ui::ControlArray<ui::CheckBox> CheckWeight{"CheckWeight"};
-    ui::CheckBox CheckSID1{Frame0, "CheckSID1"};
-    ui::CheckBox CheckSID2{Frame1, "CheckSID2"};
-    ui::CheckBox CheckSID3{Frame2, "CheckSID3"};
-    ui::CheckBox CheckObs1{Frame0, "CheckObs1"};
-    ui::CheckBox CheckObs2{Frame1, "CheckObs2"};
-    ui::CheckBox CheckObs3{Frame2, "CheckObs3"};
-
-    ui::ControlArray<ui::TextBox> TextInfo{"TextInfo"};
-    ui::TextBox TextOutputA{Frame0, "TextOutputA", true};
-    ui::TextBox TextOutputA2{Frame1, "TextOutputA2", true};
-    ui::TextBox TextOutputA3{Frame2, "TextOutputA3", true};
-    ui::Label LabelIdent1{Frame0, "LabelIdent1"};
-    ui::Label LabelIdent2{Frame1, "LabelIdent2"};
-    ui::Label LabelIdent3{Frame2, "LabelIdent3"};
-
+    // ---- Menus
     ui::Menu mnuOptions{*this, "mnuOptions", "&Options"};
     ui::MenuItem mnuConfig1{mnuOptions, "mnuConfig1", "Passenger Configuration"};
     ui::MenuItem mnuConfig2{mnuOptions, "mnuConfig2", "Cargo Configuration"};
@@ -86,10 +132,94 @@ public:
     ui::MenuItem mnuFileBar00{mnuOptions, "mnuFileBar00", "-"};
     ui::MenuItem mnuOptionsSIDperc{mnuOptions, "mnuOptionsSIDperc", "SID Gradient (%)"};
     ui::MenuItem mnuOptionsSIDftnm{mnuOptions, "mnuOptionsSIDftnm", "SID Gradient (ft/nm)"};
+    ui::MenuItem mnuFileBar0{mnuOptions, "mnuFileBar0", "-"};
+    ui::Menu mnuOptionsColors{mnuOptions, "mnuOptionsColors", "&Colors and Text"};
+    ui::MenuItem mnuOptionsSelectColor{mnuOptionsColors, "mnuOptionsSelectColor", "&Select Size and Color"};
+    ui::MenuItem mnuOptionsResetColor{mnuOptionsColors, "mnuOptionsResetColor", "&Reset to Original Color"};
+    ui::Menu mnuOptionsFonts{mnuOptions, "mnuOptionsFonts", "&Fonts"};
+    ui::MenuItem mnuOptionsSelectFontSmallRegular{mnuOptionsFonts, "mnuOptionsSelectFontSmallRegular",
+                                                  "&Select Font - SmallRegular"};
+    ui::MenuItem mnuOptionsSelectFontSmallBold{mnuOptionsFonts, "mnuOptionsSelectFontSmallBold",
+                                               "&Select Font - Small Bold"};
+    ui::MenuItem mnuFileBar2{mnuOptionsFonts, "mnuFileBar2", "-"};
+    ui::MenuItem mnuOptionsSelectFontMedRegular{mnuOptionsFonts, "mnuOptionsSelectFontMedRegular",
+                                                "Select Font - Medium Regular"};
+    ui::MenuItem mnuOptionsSelectFontMedBold{mnuOptionsFonts, "mnuOptionsSelectFontMedBold",
+                                             "Select Font - Medium Bold"};
+    ui::MenuItem mnuFileBar3{mnuOptionsFonts, "mnuFileBar3", "-"};
+    ui::MenuItem mnuOptionsSelectFontLargeRegular{mnuOptionsFonts, "mnuOptionsSelectFontLargeRegular",
+                                                  "Select Font - Large Regular"};
+    ui::MenuItem mnuOptionsSelectFontLargeBold{mnuOptionsFonts, "mnuOptionsSelectFontLargeBold",
+                                               "Select Font - Large Bold"};
+    ui::MenuItem mnuFileBar4{mnuOptionsFonts, "mnuFileBar4", "-"};
+    ui::MenuItem mnuOptionsResetFontBold{mnuOptionsFonts, "mnuOptionsResetFontBold",
+                                         "&Reset to Original Font-Bold"};
+    ui::MenuItem mnuOptionsResetFont{mnuOptionsFonts, "mnuOptionsResetFont", "&Reset to Original Font"};
+    ui::MenuItem mnuFileBar5{mnuOptionsFonts, "mnuFileBar5", "-"};
+    ui::MenuItem mnuFontsInvert{mnuOptionsFonts, "mnuFontsInvert", "Invert"};
 
-    // The three cases' input boxes by case number (1..3).
+    // ---- Set-up and captions
+    void SameAsFormLoad();
+    void LabelNames();
+    void SetLabelIdent();
+    void UpdateCombo1();
+    void UpdateCombo2();
+    void UpdateCombo3();
+
+    // ---- Presentation: font schemes, sizes, fonts, landscape layout, colour commands
+    void DoSchemeFont();
+    void AdjustFontsOriginal();
+    void AdjustFontsOriginalBold();
+    void AdjustFontsSmallRegular();
+    void AdjustFontsSmallBold();
+    void AdjustFontsMedRegular();
+    void AdjustFontsMedBold();
+    void AdjustFontsLargeRegular();
+    void AdjustFontsLargeBold();
+    void MakeFormsSmall();
+    void MakeFormsMedium();
+    void MakeFormsLarge();
+    void AdjustTOfonts(const QString& MyFontName, int MyFontSize, bool MyFontBold);
+    void AdjustTOboxesLandScape(presentation::LayoutParams& p);
+    void AdjustTOboxesLandScape2(presentation::LayoutParams& p);
+    void AdjustTOboxesLandScape3(presentation::LayoutParams& p);
+    void AdjustTOboxesPortrait(presentation::LayoutParams& p);
+    void mnuOptionsSelectColor_Click();
+    void mnuOptionsResetColor_Click();
+    void mnuFontsInvert_Click();
+
+    // Setting the window's outer size runs the resize handler at once, nested.
+    void setFormWidth(double twips);
+    void setFormHeight(double twips);
+
+    // ---- The controls of case n (1..3) by role.
+    ui::Frame& caseFrame(int column);
     ui::ControlArray<ui::TextBox>& inputs(int column);
+    ui::ControlArray<ui::Label>& labels(int column);
     ui::ComboBox& runwayList(int column);
     ui::TextBox& depthBox(int column);
+    ui::Label& unitLabel(int column);
     ui::TextBox& resultBoxA(int column);
+    ui::TextBox& resultBoxB(int column);
+    ui::Label& warningLabel(int column);
+    ui::Label& identLabel(int column);
+    ui::CheckBox& sidCheck(int column);
+    ui::CheckBox& obstacleCheck(int column);
+    presentation::CaseControls caseControls(int column);
+    presentation::TakeoffConfigControls configControls(int column);
+    // The controls that carry the case's background and text colour, in colouring order.
+    std::vector<ui::Control*> caseColorTargets(int column);
+
+private:
+    void setUp(bool reinitialise);
+    void applyDayColours(int column, bool reinitialise);
+    void runwayListClick(int column);
+    void fillRunwayList(ui::ComboBox& list);
+    void applyScheme(const presentation::Scheme& s);
+    void applyFontMenu(int code);
+    void runSizeRoutine(presentation::SizeRoutine r);
+    void layOutShownCase(presentation::LayoutParams& p);
+    void layOutCase(int column, presentation::LayoutParams& p);
+    void adoptDesktopSize();
+    bool m_sizeRequested = false;  // a size set by code that the desktop has not shown yet
 };

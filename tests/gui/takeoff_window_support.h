@@ -1,0 +1,47 @@
+#pragma once
+// A fresh run state and a freshly loaded takeoff window for each test.
+
+#include "core/appstate.h"
+#include "windows/presentation/services.h"
+#include "windows/takeoff/form1t.h"
+#include "windows/ui/fakes.h"
+#include "windows/ui/form.h"
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+constexpr double kTwipsTolerance = 0.01;
+
+class TakeoffWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale::c());
+        App() = AppState{};
+        AppState& s = App();
+        s.AircraftIdent = "9A-TVR";
+        s.AircraftModel = "Tavrin 770/770i";
+        s.FormTitle = {"", " (demo)", " (demo)", " (demo)"};
+        s.TakeoffInputCount = 15;
+        s.LandingInputCount = 15;
+        s.ColumnNo = 1;
+        s.SchemeForm = 1;
+        s.SchemeFont = 0;
+        s.ColumnBackColor = {0, 0xB3C8C5, 0x808000, 0xC0C0FF};
+        s.ColumnForeColor = {0, 0, 0xFFFFFF, 0x400000};
+        presentation::displayServices() = presentation::DisplayServices{};
+    }
+
+    void TearDown() override
+    {
+        ui::discardAllForms();
+        ui::flushUnloadedForms();
+        presentation::displayServices() = presentation::DisplayServices{};
+    }
+
+    // The window as it stands after its load handler.
+    Form1T& load() { return ui::form<Form1T>(); }
+
+    ui::FakeDesktop desktop;
+};

@@ -1,0 +1,121 @@
+#include "windows/presentation/schemes.h"
+
+#include <cmath>
+
+namespace presentation {
+
+SchemeGroup schemeGroup(int s)
+{
+    if (s == 13) return SchemeGroup::LargeBold;
+    if (s == 3) return SchemeGroup::Large;
+    if (s == 2 || s == 12) return SchemeGroup::Medium;
+    if (s == 1 || s == 11) return SchemeGroup::Small;
+    if (s == 0 || s == 10) return SchemeGroup::Original;
+    return SchemeGroup::None;
+}
+
+bool isSchemeCode(int s) { return schemeGroup(s) != SchemeGroup::None; }
+
+int rowStep(int s)
+{
+    int delta = 300;
+    if (s == 3 || s == 13) delta = 390;
+    if (s == 2 || s == 12) delta = 311;
+    return delta;
+}
+
+Scheme schemeRoutine(int code, CaseWindow window)
+{
+    const QString verdana = QStringLiteral("Verdana");
+    Scheme s;
+    s.code = code;
+    switch (code) {
+    case 0:
+        s.font = {verdana, 9, false};
+        s.layout = {300, 1100, 2400, 0, 0};
+        s.size = SizeRoutine::Small;
+        s.results = {QStringLiteral("Fixedsys"), 10, false};
+        break;
+    case 10:
+        s.font = {verdana, 9, true};
+        // The takeoff window's bold Original scheme has narrower boxes and wider labels.
+        s.layout = window == CaseWindow::Takeoff ? LayoutParams{300, 1000, 2500, 0, 0}
+                                                 : LayoutParams{300, 1100, 2400, 0, 0};
+        s.size = SizeRoutine::Small;
+        s.results = {QStringLiteral("Fixedsys"), 10, false};
+        break;
+    case 1:
+        s.font = {verdana, 8, false};
+        s.layout = {300, 1100, 2400, 0, 0};
+        s.size = SizeRoutine::Small;
+        s.results = {QStringLiteral("Fixedsys"), 9, false};
+        break;
+    case 11:
+        s.font = {verdana, 8, true};
+        s.layout = {300, 1100, 2400, 0, 0};
+        s.size = SizeRoutine::Small;
+        s.results = {QStringLiteral("Fixedsys"), 9, false};  // regular, though the scheme is bold
+        break;
+    case 2:
+        s.font = {verdana, 10, false};
+        s.layout = {320, 1200, 3000, 0, 0};
+        s.size = SizeRoutine::Medium;
+        s.results = {QStringLiteral("Courier"), 12, false};
+        break;
+    case 12:
+        s.font = {verdana, 10, true};
+        s.layout = {320, 1200, 3000, 0, 0};
+        s.size = SizeRoutine::Medium;
+        s.results = {QStringLiteral("Courier"), 12, true};
+        break;
+    case 3:
+        s.font = {verdana, 14, false};
+        s.layout = {380, 1200, 3800, 0, 0};
+        s.size = SizeRoutine::Large;
+        s.results = {QStringLiteral("Lucida Console"), 15, false};
+        break;
+    case 13:
+        s.font = {QStringLiteral("MS Sans Serif"), 14, true};
+        s.layout = {410, 1260, 4200, 0, 0};
+        s.size = SizeRoutine::Large;
+        s.results = {QStringLiteral("Lucida Console"), 15, true};
+        break;
+    default:
+        break;
+    }
+    s.layout.Delta = rowStep(code);
+    return s;
+}
+
+Scheme fontMenuEntry(int code)
+{
+    // The menu entries share the scheme values except where they were never brought in line:
+    // "Verdana" for Large Bold, box height 400 for Large, and the common Original Bold sizes.
+    Scheme s = schemeRoutine(code, CaseWindow::Landing);
+    if (code == 3) s.layout.MyBoxHeight = 400;
+    if (code == 13) s.font.name = QStringLiteral("Verdana");
+    s.layout.Delta = s.layout.MyBoxHeight;  // what the menus hand on; the layout sets its own
+    s.results = {};
+    return s;
+}
+
+int takeoffWarningFontSize(int s)
+{
+    if (s == 0 || s == 10) return 14;
+    if (s == 1 || s == 11) return 14;
+    if (s == 2 || s == 12) return 16;
+    if (s == 3 || s == 13) return 18;
+    return 0;
+}
+
+int roundHalfEven(double value)
+{
+    const double lower = std::floor(value);
+    const double diff = value - lower;
+    if (diff < 0.5) return static_cast<int>(lower);
+    if (diff > 0.5) return static_cast<int>(lower) + 1;
+    const int l = static_cast<int>(lower);
+    return l % 2 == 0 ? l : l + 1;
+}
+
+}  // namespace presentation

@@ -1,0 +1,11 @@
+#include "windows/presentation/services.h"
+
+namespace presentation {
+
+DisplayServices& displayServices()
+{
+    static DisplayServices services;
+    return services;
+}
+
+}  // namespace presentation

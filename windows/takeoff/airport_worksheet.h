@@ -1,0 +1,31 @@
+#pragma once
+// The airport worksheet file (*.a3c): the airport line and the runway and SID/obstacle
+// inputs of one takeoff case, eleven quoted texts, one a line, CR LF line ends, bytes in
+// Windows-1252. A double quote inside a text is written twice so that it reads back.
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace takeoff {
+
+inline constexpr int WorksheetValueCount = 11;
+inline constexpr const char* WorksheetFilter = "Airport (*.a3c)|*.a3c";
+
+// Line 1 the airport line, lines 2-7 items 1-6, lines 8-11 items 11-14 (texts in UTF-8).
+using Worksheet = std::array<std::string, WorksheetValueCount>;
+
+std::string FormatWorksheet(const Worksheet& w);
+
+// The first eleven values of a file's bytes, or nothing when it holds fewer or a quoted
+// value lacks its closing quote. Lines after the eleventh are ignored.
+std::optional<Worksheet> ParseWorksheet(std::string_view bytes);
+
+// Writes the file whole (a failed write leaves any old file); false when it failed.
+bool SaveWorksheet(const std::filesystem::path& path, const Worksheet& w);
+// Reads a file; nothing when it cannot be read or is incomplete.
+std::optional<Worksheet> OpenWorksheet(const std::filesystem::path& path);
+
+}  // namespace takeoff

@@ -1,0 +1,32 @@
+#pragma once
+// Typing into the takeoff case's input boxes: which characters each item accepts, and where
+// the Up, Down and Enter keys move the focus (skipping the SID and obstacle rows while
+// their boxes are hidden).
+
+namespace takeoff {
+
+inline constexpr int KeyBackspace = 8;
+inline constexpr int KeyEnter = 13;
+inline constexpr int KeyCodeUp = 38;
+inline constexpr int KeyCodeDown = 40;
+
+// Whether input item `item` (1..15) accepts the typed character `code` (not Enter).
+// Every case applies the same bounds: the SID rows (11, 12) take digits, the point and
+// backspace only, the obstacle rows (13, 14) and the runway length (3) digits and
+// backspace only.
+bool ItemAcceptsKey(int item, int code);
+
+// Which rows of the case are shown now.
+struct RowsShown {
+    bool sidRows = true;       // items 11 and 12
+    bool obstacleRows = true;  // items 13 and 14
+    bool item(int i) const { return (i == 11 || i == 12) ? sidRows : (i == 13 || i == 14) ? obstacleRows : true; }
+};
+
+// The item the focus goes to from item i: Up and Down wrap around between items 1 and
+// `count`; Enter on the last item returns 0, which stands for the case's Go button.
+int ItemAbove(int i, const RowsShown& rows, int count);
+int ItemBelow(int i, const RowsShown& rows, int count);
+int ItemAfterEnter(int i, const RowsShown& rows, int count);
+
+}  // namespace takeoff

@@ -1,0 +1,87 @@
+#pragma once
+// The request of one takeoff case (the Go button): the input checks in their fixed order,
+// the computation and the two result texts with the limiting factor. Plain code over the
+// shared state and the engine record; the window copies the texts in and out of its boxes.
+
+#include "core/appstate.h"
+#include "performance/kernel/engine.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace takeoff {
+
+// What a request reads from the controls of case `column` (1..3). Texts are UTF-8. The
+// checks write back into items (empty boxes become "0", an altimeter typed without a point
+// gets one) and into depthText (the depth limited to 0.125 .. 0.5 in.).
+struct CaseEntry {
+    int column = 1;
+    std::array<std::string, 16> items{};  // items 1..15 of the case; index 0 unused
+    std::string depthText;
+    bool depthRewritten = false;  // set when the checks wrote depthText
+    bool sidTicked = false;
+    bool obstacleTicked = false;
+    bool useWeight = false;       // the "Use" box beside the weight
+    bool flapsUp = true;
+    bool antiIceOff = true;
+    bool antiIceOn = false;
+    bool bleedOff = true;
+    bool bleedOn = false;
+};
+
+// Runs the checks of one request and returns the fault list: empty when every check passed,
+// else "Please check the following:" and one line per fault, each line ended by CR LF.
+// Stores what it reads in the case's arrays of `s` and in the case variables of `e`, also
+// when a check fails.
+std::string CheckTakeoffCase(CaseEntry& entry, AppState& s, perf::Engine& e);
+
+// The computation a request calls; the aircraft's takeoff driver in normal use.
+using Calculator = std::function<void(perf::Engine&)>;
+
+inline constexpr std::int32_t TextBlack = 0;
+inline constexpr std::int32_t TextRed = 0xFF;
+inline constexpr std::int32_t TextGreen = 0x8000;
+inline constexpr std::int32_t NightResultText = static_cast<std::int32_t>(0x80000005u);
+
+inline constexpr const char* NoData = "    No Data!";
+inline constexpr const char* OffChartMessage = "Off the Takeoff Chart!";
+inline constexpr const char* NotLimitedMessage = "Weight Not Limited!";
+
+// What the window shows after a request.
+struct Outcome {
+    enum class Kind { Refused, OffChart, Computed };
+    Kind kind = Kind::Refused;
+    std::string boxA;                // result box A
+    std::string boxB;                // result box B
+    std::int32_t boxAColor = TextBlack;
+    std::string label;               // the limiting-factor label's caption
+    bool labelColorSet = false;      // a refused request leaves the label's colour alone
+    std::int32_t labelColor = TextGreen;
+};
+
+// A whole request: the checks, then, when they pass, the computation, the limiting factor,
+// the rounding and the texts. Writes the case's kept texts (TOOutA/TOOutB of the case) and
+// TODetailsText in `s`.
+Outcome RequestTakeoff(CaseEntry& entry, AppState& s, perf::Engine& e, const Calculator& calc);
+
+// The first two lines of result box A: the case header with the aircraft identification and
+// the notice that the chart data are not certified.
+std::string ResultHeader(int column, const std::string& aircraftIdent);
+
+// The limiting factor of a computed request (unrounded values of `e`).
+std::string LimitingFactor(const perf::Engine& e);
+
+// Result texts A and B from the rounded results of `e`, every line ended by CR LF.
+std::string ResultTextA(const perf::Engine& e);
+std::string ResultTextB(const perf::Engine& e);
+
+// The kept texts of case n in the shared state.
+std::string& KeptTextA(AppState& s, int column);
+std::string& KeptTextB(AppState& s, int column);
+
+// What a report prints for a case whose request found no chart value or was cleared.
+void KeepNoData(AppState& s, int column);
+
+}  // namespace takeoff
