@@ -1,0 +1,12 @@
+# The probe sets members, calls a procedure by name and prints the record: one
+# slope-line reading between lines 2 and 3 (3700 - 535 / 860 x 900 ft).
+if(TARGET engine_probe)
+  add_test(NAME engine_probe_slope_lines
+    COMMAND engine_probe "ChartResult=3000" "ChartPoint(1)=1900" "ChartPoint(2)=2800" "ChartPoint(3)=3700"
+            "ChartPoint(4)=4600" "ChartPoint(5)=5500" "ChartPoint(6)=6400" "ChartPoint(7)=7300"
+            call SlopeLinesTOdistDryFlapsApprBldOff)
+  set_tests_properties(engine_probe_slope_lines PROPERTIES
+    PASS_REGULAR_EXPRESSION "(^|\n)ChartResult=3140\\.11627906976")
+  add_test(NAME engine_probe_rejects_unknown_member COMMAND engine_probe "NoSuchMember=1")
+  set_tests_properties(engine_probe_rejects_unknown_member PROPERTIES WILL_FAIL TRUE)
+endif()
