@@ -28,24 +28,19 @@ void FillDistances(Engine& e, const GradientLines& lines, double h) {
   FillChartPoints(e, lines.distances, lines.n, h);
 }
 
-// Interpolates the gradient at distance d between the two lines in ChartPoint
-// that enclose it. Where those two lines meet (equal distances) the chart has
-// no finite reading: the requirement cannot be met.
+// The gradients of a chart's lines, g(1) .. g(n) at g[0] .. g[n-1].
+struct LineGradients {
+  double g[kMaxGradientLines];
+};
+
+LineGradients GradientsOf(const GradientLines& lines) {
+  LineGradients out{};
+  for (int k = 1; k <= lines.n; ++k) out.g[k - 1] = Gradient(lines, k);
+  return out;
+}
+
 void ReadGradientLines(Engine& e, const GradientLines& lines, double d) {
-  int k = lines.n;
-  for (int upper = 2; upper <= lines.n - 1; ++upper) {
-    if (d < e.ChartPoint[upper]) {
-      k = upper;
-      break;
-    }
-  }
-  const double span = e.ChartPoint[k] - e.ChartPoint[k - 1];
-  if (span == 0.0) {
-    e.RequiredGradient = kUnmeetableGradientPercent;
-    return;
-  }
-  const double r = (e.ChartPoint[k] - d) / span;
-  e.RequiredGradient = Gradient(lines, k) + (Gradient(lines, k - 1) - Gradient(lines, k)) * r;
+  e.RequiredGradient = GradientBetweenLines(e, GradientsOf(lines).g, lines.n, d);
 }
 
 const GradientLines kFlapsApprFar{9, tables::ObstacleFlapsApprFarLines, tables::ObstacleFlapsApprFarGradients};
@@ -59,6 +54,24 @@ const GradientLines kFlapsUpNearSeg2{7, tables::ObstacleFlapsUpNearSeg2Lines,
                                      tables::ObstacleFlapsUpNearSeg2Gradients};
 
 }  // namespace
+
+double GradientBetweenLines(const Engine& e, const double* gradients, int n, double d) {
+  int k = n;
+  for (int upper = 2; upper <= n - 1; ++upper) {
+    if (d < e.ChartPoint[upper]) {
+      k = upper;
+      break;
+    }
+  }
+  // Where the two lines meet the chart has no finite reading (the formula
+  // would divide by zero): the requirement cannot be met.
+  const double span = e.ChartPoint[k] - e.ChartPoint[k - 1];
+  if (span == 0.0) return kUnmeetableGradientPercent;
+  const double r = (e.ChartPoint[k] - d) / span;
+  const double gUpper = gradients[k - 1];
+  const double gLower = gradients[k - 2];
+  return gUpper + (gLower - gUpper) * r;
+}
 
 void ObstacleReqGradientFlapsApprFar(Engine& e) {
   FillDistances(e, kFlapsApprFar, e.ObsHeightAboveTOD);

@@ -60,6 +60,14 @@ void ObstacleReqGradientFlapsUpFar(Engine& e);
 void ObstacleReqGradientFlapsApprNear(Engine& e);
 void ObstacleReqGradientFlapsUpNear(Engine& e);
 
+// The reading of a gradient-line chart: ChartPoint(1..n) hold the distances of
+// the lines whose gradients are gradients[0..n-1] (falling); the lines enclosing
+// d (the first of lines 2 .. n-1 that d lies strictly before, else n) give the
+// gradient by linear interpolation, extrapolated outside the outer lines.
+// kUnmeetableGradientPercent where the two enclosing lines meet.
+constexpr int kMaxGradientLines = 12;
+double GradientBetweenLines(const Engine& e, const double* gradients, int n, double d);
+
 // ---- Reference-line (weight) stages of the climb charts ----------------------
 
 // Carry ChartResult (the value at 10000 lb) to the current weight along the
