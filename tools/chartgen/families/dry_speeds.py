@@ -5,31 +5,65 @@ by ramps, each ramp one of the few shapes of the chart's shape catalogue (a line
 of a catalogued slope, a quadratic or a cubic whose form is fixed by the band it
 spans). At every edge temperature (-15, -5 .. 45 degC) a cell is a whole number
 of knots, so a cell is fully described by its seven edge values, the way its
-unit intervals are grouped into bands, and the shapes of its two unbounded end
-bands. This module
+unit intervals (10 degC each) are grouped into bands, and the shapes of its two
+unbounded end bands. This module turns such staircases into band coefficients,
+synthesizes the cells a chart description does not quote, and checks every
+stated property on the result.
 
-  * reads the chart sources (data/charts/dry_speeds/*.txt, format in the README),
-  * turns profiles (edge values + band map) into band coefficients,
-  * synthesizes the cells the flight-manual extract does not quote: a target
-    surface per chart gives edge values, every grouping the catalogue allows is
-    a candidate, and a seeded local search picks one candidate per cell so that
-    the chart's stated totals hold (bands, bands of each degree, distinct edge
-    lists, cells with a plateau),
-  * checks every stated property on the result (whole knots at the edges, joins,
-    ranges, quoted cells and values, rules on edges), and fails loudly if one
-    does not hold.
+Source tables (kind = "speed_chart"; every key but the first four optional):
 
-Deterministic: the local search uses a fixed seed from the source.
+  name, temperature ("OAT" or "ChartOAT"), decimals (of the constant terms it
+  computes), whole_tolerance and join_tolerance (kt: a cell at an edge
+  temperature from a whole knot; neighbouring bands at their edge),
+  rounding              "half-even" (default) or "half-up"
+  constants             [least, greatest] whole-knot plateau
+  bands_per_cell        [least, most]; generated_bands_per_cell narrows it for
+                        the cells this module fills
+  range                 [from, to, least, greatest] over that temperature span,
+                        each extreme attained; range_tolerance (default 1e-6)
+  fixed_points          { weight = knots }: one plateau at every step
+  counts                { bands, degrees = [d0, d1, d2, d3], cubics, edge_lists,
+                          cells_with_constant }: chart totals the search meets
+  rules                 "highest-edge <step> [<weight>] <edge>", "late-first-band
+                        <weight>", "last-band-rises", "lines-rise", "lines-fall",
+                        "wide-lines-within <from/to> ..."
+  values                [{ step, weight (or none: every point), oat, expect }]
+  [[table.cells]]       quoted cells: step, weight, bands (band-list notation)
+  [table.maps]          "<step>" = ten band maps such as "l -15 c 5 q 35 l 45 l"
+                        (c constant, l line, q quadratic, k cubic, edges between)
+  profiles              [{ step, weight, map, values = seven edge values }]:
+                        cells pinned as a staircase; a first or last line whose
+                        slope the values do not give carries it: "l-0.05", "l0.14286"
+  [table.shapes]        first_lines, inner_lines, last_lines, long_last_lines
+                        (slopes of a last band that begins below 45 degC),
+                        inner_widths (degC), quadratics [[from, to, c2, c1]],
+                        cubics [[from, to, c3, c2, c1]]
+  [table.surface]       the target surface (see surface_values), with shifts
+                        (degC) and scales of its rise tried as variants
+  follows               the name of a sibling chart earlier in the same source:
+                        its cells are this chart's first candidates;
+                        cells_differing and differ_by ("edges or shapes", or
+                        "edges, shapes or terms") say in how many cells it departs
+  seed, iterations      of the local search
+
+Synthesis: a cell quoted is taken as written; a pinned profile or a band map is
+turned into coefficients (for a band map, the staircase the map allows nearest
+the surface); every other cell gets as candidates every staircase the catalogue
+allows for the surface's edge values and their variants, and a seeded local
+search picks one candidate per cell so that the counts, the extremes of the
+range and the number of departures from a sibling hold, staying near the
+surface. Deterministic.
 """
 
 from __future__ import annotations
 
+import functools
+import itertools
 import math
 import random
 import re
 from dataclasses import dataclass, field
 from decimal import ROUND_HALF_EVEN, ROUND_HALF_UP, Decimal
-from pathlib import Path
 
 from core.bandlist import parse_band_list
 from core.model import ALTITUDE_STEPS, WEIGHT_POINTS, AltitudeStepChart, BandFit, ChartError
@@ -85,25 +119,32 @@ def evaluate(bands, t: float) -> float:
 
 def band_extremes(bands, lo=SPAN[0], hi=SPAN[1]):
     """Least and greatest value of a cell over [lo, hi] (band ends as limits)."""
-    values = []
+    least, greatest = math.inf, -math.inf
     for i, b in enumerate(bands):
         a = lo if b.lower is None else max(lo, b.lower)
         z = hi if i + 1 == len(bands) else min(hi, bands[i + 1].lower)
         if a > z:
             continue
-        pts = [a, z]
-        c0, c1, c2, c3 = b.coef
-        if c3 != 0.0:
-            disc = (2 * c2) ** 2 - 12 * c3 * c1
-            if disc >= 0:
-                for r in ((-2 * c2 + math.sqrt(disc)) / (6 * c3), (-2 * c2 - math.sqrt(disc)) / (6 * c3)):
-                    if a < r < z:
-                        pts.append(r)
-        elif c2 != 0.0:
-            r = -c1 / (2 * c2)
-            if a < r < z:
-                pts.append(r)
-        values += [poly(b.coef, p) for p in pts]
+        mn, mx = _poly_extremes(b.coef, a, z)
+        least, greatest = min(least, mn), max(greatest, mx)
+    return least, greatest
+
+
+@functools.lru_cache(maxsize=None)
+def _poly_extremes(coef, a, z):
+    pts = [a, z]
+    c0, c1, c2, c3 = coef
+    if c3 != 0.0:
+        disc = (2 * c2) ** 2 - 12 * c3 * c1
+        if disc >= 0:
+            for r in ((-2 * c2 + math.sqrt(disc)) / (6 * c3), (-2 * c2 - math.sqrt(disc)) / (6 * c3)):
+                if a < r < z:
+                    pts.append(r)
+    elif c2 != 0.0:
+        r = -c1 / (2 * c2)
+        if a < r < z:
+            pts.append(r)
+    values = [poly(coef, p) for p in pts]
     return min(values), max(values)
 
 
@@ -262,12 +303,19 @@ def read_table(t: dict, rel: str) -> Source:
 
 
 def round_term(src: Source, x: float) -> float:
+    """A constant term to the chart's decimals (half to even, or half up)."""
+    return _round(src.decimals, src.rounding, x)
+
+
+@functools.lru_cache(maxsize=None)
+def _round(decimals: int, rounding: str, x: float) -> float:
     d = Decimal(repr(round(x, 6)))
-    q = Decimal(1).scaleb(-src.decimals)
-    mode = ROUND_HALF_UP if src.rounding == "half-up" else ROUND_HALF_EVEN
+    q = Decimal(1).scaleb(-decimals)
+    mode = ROUND_HALF_UP if rounding == "half-up" else ROUND_HALF_EVEN
     return float(d.quantize(q, rounding=mode))
 
 
+@functools.lru_cache(maxsize=None)
 def shape_offsets(shape_coef, i0, i1):
     """Values of the shape without its constant term at the edges i0..i1."""
     c3, c2, c1 = shape_coef
@@ -338,15 +386,23 @@ def profile_bands(src: Source, p: Profile):
 
 
 def group_coef(src: Source, g: Group, v):
+    return _group_coef(src.decimals, src.rounding, g, tuple(v[g.i0:g.i1 + 1]))
+
+
+@functools.lru_cache(maxsize=None)
+def _group_coef(decimals, rounding, g: Group, vals):
+    """Coefficients of a group whose edge values are vals (from its lower edge up):
+    a line through its lower edge value, a quadratic or cubic of the catalogue
+    whose constant term is the mean of what the edge values ask for."""
     if g.shape == "c":
-        return (float(v[g.i0]), 0.0, 0.0, 0.0)
+        return (float(vals[0]), 0.0, 0.0, 0.0)
     if g.shape == "l":
         s = g.coef[0]
-        return (round_term(src, v[g.i0] - s * EDGES[g.i0]), s, 0.0, 0.0)
+        return (_round(decimals, rounding, vals[0] - s * EDGES[g.i0]), s, 0.0, 0.0)
     c3, c2, c1 = g.coef
     offs = shape_offsets(g.coef, g.i0, g.i1)
-    a0 = sum(v[g.i0 + j] - offs[j] for j in range(len(offs))) / len(offs)
-    return (round_term(src, a0), c1, c2, c3)
+    a0 = sum(vals[j] - offs[j] for j in range(len(offs))) / len(offs)
+    return (_round(decimals, rounding, a0), c1, c2, c3)
 
 
 def groupings(src: Source, vals, allow_tail_line=True):
@@ -559,13 +615,12 @@ def candidate_ok(src: Source, cell, bands) -> bool:
         mn, mx = band_extremes(bands, src.range_[0], src.range_[1])
         if mn < src.range_[2] - src.range_tol - 1e-9 or mx > src.range_[3] + src.range_tol + 1e-9:
             return False
-    for t in EDGES:
-        v = evaluate(bands, t)
-        if abs(v - round(v)) > src.whole_tol + 1e-12:
+    for i, b in enumerate(bands):
+        lower = -math.inf if b.lower is None else b.lower
+        upper = math.inf if i + 1 == len(bands) else bands[i + 1].lower
+        if not _whole_at_edges(b.coef, lower, upper, src.whole_tol):
             return False
-    for i in range(1, len(bands)):
-        t = bands[i].lower
-        if abs(poly(bands[i - 1].coef, t) - poly(bands[i].coef, t)) > src.join_tol + 1e-12:
+        if i and _gap(bands[i - 1].coef, b.coef, lower) > src.join_tol + 1e-12:
             return False
     for b in bands:
         if b.degree == 0 and not src.constants[0] <= b.coef[0] <= src.constants[1]:
@@ -582,6 +637,22 @@ def candidate_ok(src: Source, cell, bands) -> bool:
     return True
 
 
+@functools.lru_cache(maxsize=None)
+def _whole_at_edges(coef, lower, upper, tol) -> bool:
+    """Whether a band is a whole number of knots at the edge temperatures it holds."""
+    for t in EDGES:
+        if lower <= t < upper:
+            v = poly(coef, t)
+            if abs(v - round(v)) > tol + 1e-12:
+                return False
+    return True
+
+
+@functools.lru_cache(maxsize=None)
+def _gap(below, above, t) -> float:
+    return abs(poly(below, t) - poly(above, t))
+
+
 def rule_holds(rule, cell, bands) -> bool:
     step, weight = cell
     kind = rule[0]
@@ -595,9 +666,6 @@ def rule_holds(rule, cell, bands) -> bool:
         if len(bands) > 1 and bands[1].lower >= 15.0:
             return weight >= int(rule[1]) and bands[0].degree == 0
         return True
-    if kind == "first-edge":
-        # first-edge <edge>: every first band ends there (or the cell is one band)
-        return len(bands) == 1 or bands[1].lower == float(rule[1])
     if kind == "last-band-rises":
         return bands[-1].coef[1] > 0.0 or bands[-1].degree == 0
     if kind == "lines-rise":
@@ -650,8 +718,10 @@ def cell_candidates(src: Source, cell, base=None, offsets=(0,)):
                     if key in seen or not candidate_ok(src, cell, bands):
                         continue
                     seen.add(key)
-                    rank = firsts.index(first) + (0 if last in ("c", g.coef[:1] and g.coef[0]) else 0)
-                    cost = dev + 0.3 * (rank > 1) + 0.1 * (last not in ("c",) and last != (src.last_lines[:1] or [None])[0] and not tail_line)
+                    # the catalogue's first shapes are the usual ones; the others cost a little
+                    cost = dev + 0.3 * (firsts.index(first) > 1)
+                    if not tail_line and last != "c" and last not in src.last_lines[:1]:
+                        cost += 0.1
                     c = make_candidate(src, bands, cost, base)
                     if base is not None and c.differs:
                         c.cost += 1.0
@@ -812,13 +882,8 @@ def map_cell(src: Source, cell, tokens):
         else:
             options.append((lo, 6, [(int(round(s * 10)),) * (6 - lo) for s in src.long_last_lines]))
     best = None
-    import itertools
     for combo in itertools.product(*[o[2] for o in options]):
         diffs = [d for part in combo for d in part]
-        # no two neighbouring lines of one slope
-        bad = False
-        for (a, b), (ta, tb) in zip(zip(combo, combo[1:]), zip(options, options[1:])):
-            pass
         for v0 in range(target[0] - 3, target[0] + 4):
             vals = [v0]
             for d in diffs:
