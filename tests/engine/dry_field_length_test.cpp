@@ -254,9 +254,12 @@ TEST_P(FieldLengthTable, GrowsWithWeightExceptWhereStated) {
     }
 }
 
-TEST_P(FieldLengthTable, RangeAndWhereItOccurs) {
+// The three charts whose range over OAT -45 .. 55 is stated, with its cells.
+class FieldLengthRange : public FieldLengthTable {};
+
+TEST_P(FieldLengthRange, RangeAndWhereItOccurs) {
   const ChartSpec& c = GetParam();
-  if (!c.hasRange) GTEST_SKIP() << "no range stated for this chart";
+  ASSERT_TRUE(c.hasRange);
   Extreme lo{1e9, 0, 0, 0}, hi{-1e9, 0, 0, 0};
   for (double t : Temperatures())
     for (int i = 0; i < 11; ++i)
@@ -276,6 +279,8 @@ TEST_P(FieldLengthTable, RangeAndWhereItOccurs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dry, FieldLengthTable, testing::ValuesIn(kCharts),
+                         [](const testing::TestParamInfo<ChartSpec>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dry, FieldLengthRange, testing::ValuesIn(kCharts, kCharts + 3),
                          [](const testing::TestParamInfo<ChartSpec>& info) { return std::string(info.param.name); });
 
 }  // namespace
