@@ -35,7 +35,12 @@ def load_source(path: Path, root: Path) -> Source:
     rel = path.relative_to(root).as_posix()
     if not isinstance(head, dict) or "output" not in head or "family" not in head:
         raise ChartError(f"{rel}: needs a [source] table with family and output")
-    return Source(path, rel, head["family"], head["output"], head.get("about", ""),
+    out = str(head["output"])
+    if not out.startswith("performance/") or ".." in out.split("/") or "\\" in out:
+        raise ChartError(f"{rel}: output must be a path under performance/ ({out!r})")
+    if not str(head["family"]).isidentifier():
+        raise ChartError(f"{rel}: family must be a module name ({head['family']!r})")
+    return Source(path, rel, head["family"], out, head.get("about", ""),
                   data.get("table", []), data)
 
 
