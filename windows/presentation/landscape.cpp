@@ -1,5 +1,8 @@
 #include "windows/presentation/landscape.h"
 
+#include "windows/ui/geometry.h"
+
+#include <QWidget>
 #include <algorithm>
 #include <cstdint>
 
@@ -69,6 +72,11 @@ bool configValues(SchemeGroup g, ConfigValues& v)
 }
 
 }  // namespace
+
+void listHeightFollowsFont(ui::ComboBox& list)
+{
+    list.setHeight(ui::pixelsToTwips(list.widget()->sizeHint().height()));
+}
 
 double nonNegative(double twips) { return std::max(0.0, twips); }
 
@@ -271,6 +279,7 @@ void layoutRunwayBlock(const CaseControls& c, const LayoutParams& p, int schemeF
         unit.setTop(300);
     }
     if (schemeFont == 2 || schemeFont == 12) runway.setTop(4450);
+    listHeightFollowsFont(list);
 
     // Rows 15 (weight) and 16 directly under the Obstacle/SID frame, one below the other.
     auto& labels = *c.labels;

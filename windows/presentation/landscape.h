@@ -72,6 +72,9 @@ void layoutRunwayBlock(const CaseControls& c, const LayoutParams& p, int schemeF
 // check boxes (takeoff), and the input boxes' remembered font size.
 void layoutResultsArea(const CaseControls& c, const LayoutInputs& in, int rememberedFontSize);
 
+// A drop-down list is as high as its font makes it.
+void listHeightFollowsFont(ui::ComboBox& list);
+
 // A size that a rule works out below zero is held at zero: a frame too small for its rows
 // leaves the result boxes empty rather than failing.
 double nonNegative(double twips);
