@@ -1,0 +1,282 @@
+// The Go button's input checks of a takeoff case: which fault lines a request lists, in
+// which order, and what it stores and rewrites on the way.
+#include "windows/takeoff/takeoff_request.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using takeoff::CaseEntry;
+
+AppState freshState()
+{
+    AppState s;
+    s.TakeoffInputCount = 15;
+    s.MinTOWeight = 10000;
+    s.MaxTOWeight = 15000;
+    s.SIDGradientPercent = false;
+    return s;
+}
+
+// A case that passes every check: sea level, standard altimeter, calm wind, 5000 ft of dry
+// runway, 15 C, both SID and obstacle boxes ticked with nothing entered, 12000 lb used.
+CaseEntry validCase(int column)
+{
+    CaseEntry c;
+    c.column = column;
+    const char* items[] = {"", "0", "90", "5000", "0", "0", "0", "29.92", "15", "90", "0",
+                           "0", "0", "0", "0", "12000"};
+    for (int k = 1; k <= 15; ++k) c.items[k] = items[k];
+    c.depthText = "0.25";
+    c.sidTicked = c.obstacleTicked = true;
+    c.useWeight = true;
+    return c;
+}
+
+std::string faultList(const std::vector<std::string>& lines)
+{
+    if (lines.empty()) return {};
+    std::string t = "Please check the following:\r\n";
+    for (const auto& l : lines) t += l + "\r\n";
+    return t;
+}
+
+struct CheckRow {
+    const char* name;
+    int column;
+    std::function<void(CaseEntry&)> enter;
+    std::vector<std::string> faults;
+};
+
+void PrintTo(const CheckRow& r, std::ostream* os) { *os << r.name; }
+
+class TakeoffChecks : public ::testing::TestWithParam<CheckRow> {};
+
+TEST_P(TakeoffChecks, ListTheFaultsInTheirOrder)
+{
+    const CheckRow& row = GetParam();
+    AppState s = freshState();
+    perf::Engine e;
+    CaseEntry c = validCase(row.column);
+    row.enter(c);
+    EXPECT_EQ(takeoff::CheckTakeoffCase(c, s, e), faultList(row.faults));
+}
+
+auto set(int item, const char* text)
+{
+    return [=](CaseEntry& c) { c.items[item] = text; };
+}
+
+template <class... F>
+auto all(F... f)
+{
+    return [=](CaseEntry& c) { (f(c), ...); };
+}
+
+auto wind(const char* direction, const char* speed) { return all(set(9, direction), set(10, speed)); }
+auto sidOnly = [](CaseEntry& c) { c.obstacleTicked = false; };
+auto obstacleOnly = [](CaseEntry& c) { c.sidTicked = false; };
+auto antiIceOn = [](CaseEntry& c) {
+    c.antiIceOff = false;
+    c.antiIceOn = true;
+};
+
+const CheckRow checkRows[] = {
+    {"valid_case_passes", 1, [](CaseEntry&) {}, {}},
+    {"empty_column_reads_zeros", 1,
+     [](CaseEntry& c) {
+         for (int k = 1; k <= 15; ++k) c.items[k].clear();
+     },
+     {"Altimeter Setting", "Pressure Altitude", "Above 10,000 ft!", "Runway Length", "Temperature Too High",
+      "Weight"}},
+    {"altimeter_typed_without_point_passes", 1, set(7, "2992"), {}},
+    {"altimeter_in_hectopascals_passes", 1, set(7, "1013"), {}},
+    {"altimeter_with_point_above_1700", 1, set(7, "1800.5"), {"Altimeter Setting"}},
+    {"altimeter_below_18", 1, set(7, "17"), {"Altimeter Setting", "Pressure Altitude", "Above 10,000 ft!"}},
+    {"field_elevation_at_lowest", 1, set(1, "-1000"), {}},
+    {"field_elevation_below_lowest", 1, set(1, "-1001"), {"Field Elevation"}},
+    {"pressure_altitude_exactly_10000", 1, set(1, "10000"), {}},
+    {"pressure_altitude_above_10000", 1, set(1, "10001"), {"Pressure Altitude", "Above 10,000 ft!"}},
+    {"runway_heading_above_360", 1, set(2, "361"), {"Runway Heading"}},
+    {"wind_direction_above_360", 1, wind("361", "0"), {"Wind Direction"}},
+    {"headwind_exactly_30", 1, wind("90", "30"), {}},
+    {"headwind_31_case_1", 1, wind("90", "31"), {"30 Kts of Headwind Exceeded!"}},
+    {"headwind_31_case_2", 2, wind("90", "31"), {"30 Kts of Headwind Exceeded!"}},
+    {"headwind_31_case_3", 3, wind("90", "31"), {"30 Kts of Headwind Exceeded!"}},
+    {"tailwind_exactly_10", 1, wind("270", "10"), {}},
+    {"tailwind_11", 1, wind("270", "11"), {"10 Kts of Tailwind Exceeded!"}},
+    {"runway_1150_case_1", 1, set(3, "1150"), {}},
+    {"runway_1150_case_2", 2, set(3, "1150"), {"Runway Length"}},
+    {"runway_1150_case_3", 3, set(3, "1150"), {"Runway Length"}},
+    {"runway_17000_case_2", 2, set(3, "17000"), {}},
+    {"runway_17000_case_3", 3, set(3, "17000"), {"Runway Length"}},
+    {"runway_above_18100_case_1", 1, set(3, "18101"), {"Runway Length"}},
+    {"stopway_9001_case_1", 1, set(4, "9001"), {"Stopway Length"}},
+    {"stopway_9001_case_2", 2, set(4, "9001"), {}},
+    {"stopway_16101_case_3", 3, set(4, "16101"), {"Stopway Length"}},
+    {"clearway_a_quarter_of_the_runway", 1, set(5, "1250"), {}},
+    {"clearway_above_a_quarter", 1, set(5, "1251"), {"Clearway > 25% Runway"}},
+    {"slope_above_2", 1, set(6, "2.1"), {"Runway Slope"}},
+    {"temperature_52_at_sea_level", 1, set(8, "52"), {}},
+    {"temperature_52_1_at_sea_level", 1, set(8, "52.1"), {"Temperature Too High"}},
+    {"temperature_56", 1, set(8, "56"), {"Temperature", "Temperature Too High"}},
+    {"temperature_below_minus_45", 1, set(8, "-46"), {"Temperature"}},
+    {"anti_ice_at_isa_plus_27", 1, all(antiIceOn, set(8, "42")), {}},
+    {"anti_ice_above_isa_plus_27", 1, all(antiIceOn, set(8, "42.1")), {"Temp > ISA+27 Deg. With Anti-Ice On!"}},
+    {"sid_and_obstacle_both_entered_stop_the_checks", 1,
+     all(set(11, "900"), set(13, "2000"), set(15, "9999")), {"SID/Obstacle"}},
+    {"both_boxes_ticked_only_sid_entered", 1, all(set(11, "500"), set(12, "3000")), {}},
+    {"sid_gradient_too_steep_with_sid_box_clear", 1, all(obstacleOnly, set(11, "833")), {"SID Gradient"}},
+    {"sid_gradient_case_2_bound", 2, all(sidOnly, set(11, "788"), set(12, "3000")), {"SID Gradient"}},
+    {"sid_altitude_below_the_field", 1, all(sidOnly, set(1, "1000"), set(11, "500"), set(12, "900")),
+     {"SID Altitude", "Obstacle Distance"}},
+    {"sid_altitude_more_than_8000_above", 1, all(sidOnly, set(11, "500"), set(12, "8001")), {"SID Altitude"}},
+    {"obstacle_nearer_than_the_runway_end_case_1", 1, all(obstacleOnly, set(13, "100"), set(14, "4000")),
+     {"Obstacle Distance"}},
+    {"obstacle_nearer_than_the_runway_end_case_2", 2, all(obstacleOnly, set(13, "100"), set(14, "4000")), {}},
+    {"obstacle_beyond_80000_case_2", 2, all(obstacleOnly, set(13, "100"), set(14, "90000")),
+     {"Obstacle Distance"}},
+    {"obstacle_beyond_80000_box_clear_case_3", 3,
+     all([](CaseEntry& c) { c.sidTicked = c.obstacleTicked = false; }, set(13, "100"), set(14, "90000")),
+     {"Obstacle Distance"}},
+    {"obstacle_height_1500", 1, all(obstacleOnly, set(13, "1500"), set(14, "9000")), {}},
+    {"obstacle_height_above_1500", 1, all(obstacleOnly, set(13, "1501"), set(14, "9000")), {"Obstacle Height"}},
+    {"weight_ignored_without_use", 1, all([](CaseEntry& c) { c.useWeight = false; }, set(15, "abc")), {}},
+    {"weight_below_minimum", 1, set(15, "9999"), {"Weight"}},
+    {"weight_above_maximum", 1, set(15, "15001"), {"Weight"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TakeoffChecks, ::testing::ValuesIn(checkRows),
+                         [](const ::testing::TestParamInfo<CheckRow>& i) { return std::string(i.param.name); });
+
+TEST(TakeoffCheckEffects, EmptyBoxesBecomeZeroAndBlanksStay)
+{
+    AppState s = freshState();
+    perf::Engine e;
+    CaseEntry c = validCase(1);
+    c.items[4].clear();
+    c.items[5] = "  ";
+    takeoff::CheckTakeoffCase(c, s, e);
+    EXPECT_EQ(c.items[4], "0");
+    EXPECT_EQ(c.items[5], "  ");
+}
+
+TEST(TakeoffCheckEffects, AltimeterTypedWithoutPointIsRewritten)
+{
+    AppState s = freshState();
+    perf::Engine e;
+    CaseEntry c = validCase(2);
+    c.items[7] = "2992";
+    takeoff::CheckTakeoffCase(c, s, e);
+    EXPECT_EQ(c.items[7], "29.92");
+    EXPECT_DOUBLE_EQ(s.ColAltimeter[2], 29.92);
+    EXPECT_EQ(e.PressAlt, 0);
+}
+
+TEST(TakeoffCheckEffects, DepthIsLimitedAndWrittenBackOnEveryRunway)
+{
+    struct Row {
+        const char* typed;
+        const char* written;
+        double stored;
+    };
+    for (const Row& r : {Row{"0", "0.125", 0.125}, Row{"2", "0.5", 0.5}, Row{"0.25 in", "0.25", 0.25}}) {
+        for (int column : {1, 3}) {
+            AppState s = freshState();
+            perf::Engine e;
+            CaseEntry c = validCase(column);
+            c.depthText = r.typed;
+            takeoff::CheckTakeoffCase(c, s, e);
+            EXPECT_EQ(c.depthText, r.written) << r.typed << " in case " << column;
+            EXPECT_DOUBLE_EQ(e.Depth, r.stored);
+            EXPECT_DOUBLE_EQ(column == 1 ? s.TODepth1 : s.TODepth3, r.stored);
+        }
+    }
+}
+
+// Case 1 reads its bleed air and depth at the end, so the SID/obstacle stop skips them;
+// cases 2 and 3 read them before the temperature and keep them.
+TEST(TakeoffCheckEffects, SidObstacleStopSkipsTheLaterStepsOfCaseOneOnly)
+{
+    for (int column : {1, 2}) {
+        AppState s = freshState();
+        s.TOBleed[column] = 0;
+        s.TOUseWeight[column] = 7;
+        perf::Engine e;
+        e.EnteredWeight = 123;
+        CaseEntry c = validCase(column);
+        c.items[11] = "5";
+        c.items[13] = "100";
+        c.bleedOff = false;
+        c.bleedOn = true;
+        c.depthText = "3";
+        takeoff::CheckTakeoffCase(c, s, e);
+        EXPECT_EQ(e.ObsMode, 0);
+        EXPECT_EQ(s.TOUseWeight[column], 7) << "case " << column;
+        EXPECT_EQ(e.EnteredWeight, 123) << "case " << column;
+        EXPECT_EQ(s.TOBleed[column], column == 1 ? 0 : 1) << "case " << column;
+        EXPECT_EQ(c.depthRewritten, column != 1) << "case " << column;
+    }
+}
+
+TEST(TakeoffCheckEffects, SidModeTurnsTheGradientIntoADistance)
+{
+    struct Row {
+        bool percent;
+        const char* gradient;
+        double distance;
+    };
+    for (const Row& r : {Row{true, "5", 3000 * 100 / 5.0}, Row{false, "500", 3000 * 6076.115 / 500}}) {
+        AppState s = freshState();
+        s.SIDGradientPercent = r.percent;
+        perf::Engine e;
+        CaseEntry c = validCase(3);
+        c.items[1] = "1000";
+        c.items[11] = r.gradient;
+        c.items[12] = "4000";
+        EXPECT_EQ(takeoff::CheckTakeoffCase(c, s, e), "");
+        EXPECT_EQ(e.ObsMode, 1);
+        EXPECT_DOUBLE_EQ(e.ObsHeight, 3000);
+        EXPECT_DOUBLE_EQ(e.ObsDist, r.distance);
+        EXPECT_DOUBLE_EQ(e.SIDAltitude, 4000);
+    }
+}
+
+// The obstacle-height check reads the height entered for this request: a height that an
+// earlier request left in the engine record does not fail a case with none entered.
+TEST(TakeoffCheckEffects, ObstacleHeightCheckIgnoresAnEarlierRequestsHeight)
+{
+    AppState s = freshState();
+    perf::Engine e;
+    e.ObsHeight = 5000;
+    CaseEntry c = validCase(2);
+    c.sidTicked = false;
+    EXPECT_EQ(takeoff::CheckTakeoffCase(c, s, e), "");
+    EXPECT_EQ(e.ObsMode, 0);
+}
+
+TEST(TakeoffCheckEffects, RequestStoresTheCaseInputs)
+{
+    AppState s = freshState();
+    perf::Engine e;
+    CaseEntry c = validCase(2);
+    c.items[1] = "1200";
+    c.items[8] = "-5";
+    c.flapsUp = false;
+    c.useWeight = false;
+    takeoff::CheckTakeoffCase(c, s, e);
+    EXPECT_DOUBLE_EQ(s.ColFieldElev[2], 1200);
+    EXPECT_DOUBLE_EQ(s.ColRwyLength[2], 5000);
+    EXPECT_DOUBLE_EQ(e.OAT, -5);
+    EXPECT_EQ(e.Flaps, 1);
+    EXPECT_EQ(s.TOUseWeight[2], 0);
+    EXPECT_EQ(e.EnteredWeight, 0);
+    EXPECT_DOUBLE_EQ(s.ISATemp, 15 - 0.00198 * 1200);
+    EXPECT_DOUBLE_EQ(e.ChartResult, s.ISATemp);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// Typing into a takeoff case: the characters each item accepts and where Up, Down and
+// Enter move the focus while the SID and obstacle rows are shown or hidden.
+#include "windows/takeoff/takeoff_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using takeoff::ItemAcceptsKey;
+using takeoff::RowsShown;
+
+struct KeyRow {
+    const char* name;
+    std::vector<int> items;
+    std::string accepted;
+    std::string refused;
+};
+
+void PrintTo(const KeyRow& r, std::ostream* os) { *os << r.name; }
+
+class TakeoffKeyFilter : public ::testing::TestWithParam<KeyRow> {};
+
+TEST_P(TakeoffKeyFilter, AcceptsAndRefuses)
+{
+    const KeyRow& r = GetParam();
+    for (int item : r.items) {
+        for (char ch : r.accepted) EXPECT_TRUE(ItemAcceptsKey(item, ch)) << "item " << item << " '" << ch << "'";
+        for (char ch : r.refused) EXPECT_FALSE(ItemAcceptsKey(item, ch)) << "item " << item << " '" << ch << "'";
+    }
+}
+
+const std::string digits = "0123456789";
+const std::string backspace(1, '\b');
+
+const KeyRow keyRows[] = {
+    {"signed_items_take_the_minus_sign", {1, 6, 8}, digits + "-. ;," + backspace, "+/aZ<E"},
+    {"unsigned_items_refuse_the_minus_sign", {2, 4, 5, 7, 9, 10, 15}, digits + ". ;" + backspace, "-+/aE<"},
+    {"runway_length_takes_digits_only", {3}, digits + backspace, ".- ;aE"},
+    {"sid_rows_take_the_point", {11, 12}, digits + "." + backspace, "-+/ ,;a"},
+    {"obstacle_rows_take_digits_only", {13, 14}, digits + backspace, ".-+/ ,;a"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Items, TakeoffKeyFilter, ::testing::ValuesIn(keyRows),
+                         [](const ::testing::TestParamInfo<KeyRow>& i) { return std::string(i.param.name); });
+
+struct MoveRow {
+    const char* name;
+    RowsShown rows;
+    int from;
+    int up, down, enter;  // enter 0: the Go button
+};
+
+void PrintTo(const MoveRow& r, std::ostream* os) { *os << r.name; }
+
+class TakeoffFocusMoves : public ::testing::TestWithParam<MoveRow> {};
+
+TEST_P(TakeoffFocusMoves, SkipHiddenRows)
+{
+    const MoveRow& r = GetParam();
+    EXPECT_EQ(takeoff::ItemAbove(r.from, r.rows, 15), r.up);
+    EXPECT_EQ(takeoff::ItemBelow(r.from, r.rows, 15), r.down);
+    EXPECT_EQ(takeoff::ItemAfterEnter(r.from, r.rows, 15), r.enter);
+}
+
+const RowsShown allRows{true, true};
+const RowsShown obstacleRowsOnly{false, true};
+const RowsShown noRows{false, false};
+
+const MoveRow moveRows[] = {
+    {"first_item_wraps_up_to_the_weight", allRows, 1, 15, 2, 2},
+    {"weight_wraps_down_to_first_and_enter_goes_to_go", allRows, 15, 14, 1, 0},
+    {"all_rows_shown_from_item_10", allRows, 10, 9, 11, 11},
+    {"sid_rows_hidden_from_item_10", obstacleRowsOnly, 10, 9, 13, 13},
+    {"sid_rows_hidden_from_item_13", obstacleRowsOnly, 13, 10, 14, 14},
+    {"both_hidden_from_item_10", noRows, 10, 9, 15, 15},
+    {"both_hidden_from_the_weight", noRows, 15, 10, 1, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Moves, TakeoffFocusMoves, ::testing::ValuesIn(moveRows),
+                         [](const ::testing::TestParamInfo<MoveRow>& i) { return std::string(i.param.name); });
+
+}  // namespace

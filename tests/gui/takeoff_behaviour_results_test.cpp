@@ -1,0 +1,318 @@
+// A takeoff request's second half with fixed engine results: the limiting factor, the
+// rounding, the two result texts to the character, the kept texts and the details text.
+#include "windows/takeoff/takeoff_request.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using takeoff::CaseEntry;
+using takeoff::Outcome;
+
+AppState freshState()
+{
+    AppState s;
+    s.TakeoffInputCount = 15;
+    s.MinTOWeight = 10000;
+    s.MaxTOWeight = 15000;
+    s.AircraftIdent = "9A-BTN";
+    return s;
+}
+
+CaseEntry validCase(int column)
+{
+    CaseEntry c;
+    c.column = column;
+    const char* items[] = {"", "0", "90", "5000", "0", "0", "0", "29.92", "15", "90", "0",
+                           "0", "0", "0", "0", "12000"};
+    for (int k = 1; k <= 15; ++k) c.items[k] = items[k];
+    c.depthText = "0";
+    c.obstacleTicked = c.sidTicked = false;
+    return c;
+}
+
+// Engine results of a typical flaps-up case limited by the field length.
+void fieldLimitedResults(perf::Engine& e)
+{
+    e.FieldLimitedWeight = 13873.4;
+    e.ClimbLimitedWeight = 15000;
+    e.TireLimitedWeight = 15000;
+    e.BrakeLimitedWeight = 15000;
+    e.ObsLimitedWeight = 15000;
+    e.Weight = e.FieldLimitedWeight;
+    e.TOFieldLength = 4988.6;
+    e.Seg1Gradient = 2.44;
+    e.NetSeg2Gradient = 3.06;
+    e.Seg3Gradient = 1.96;
+    e.HorizDistSeg3 = 0;
+    e.StaticTOPower = 98.75;
+    e.V1 = 99.4;
+    e.VR = 100.2;
+    e.V2 = 106.5;
+    e.V35 = e.V2 + 6;
+    e.Vfr = e.V2 + 9;
+    e.Vref = 98.25;
+}
+
+Outcome request(AppState& s, CaseEntry c, const std::function<void(perf::Engine&)>& results,
+                perf::Engine* out = nullptr)
+{
+    perf::Engine e;
+    Outcome o = takeoff::RequestTakeoff(c, s, e, results);
+    if (out) *out = e;
+    return o;
+}
+
+TEST(TakeoffResults, FieldLimitedCaseToTheCharacter)
+{
+    AppState s = freshState();
+    const Outcome o = request(s, validCase(2), fieldLimitedResults);
+    ASSERT_EQ(o.kind, Outcome::Kind::Computed);
+    EXPECT_EQ(o.label, "Field Length Limited!");
+    EXPECT_EQ(o.labelColor, takeoff::TextRed);
+    EXPECT_EQ(o.boxAColor, takeoff::TextBlack);
+    const std::string textA =
+        "Max TOW Allowed ....... 13873 (lb)\r\n"
+        "T.O. Field Length .....  4989 (ft)\r\n"
+        "\r\n"
+        " 1st Segment Gradient .... 2.4 (%)\r\n"
+        " Net 2nd Seg. Gradient ... 3.1 (%)\r\n"
+        " 3rd Segment Gradient .... 2 (%)\r\n"
+        "\r\n"
+        "Static Takeoff Power: .... 98.8 (%)\r\n";
+    const std::string textB =
+        "Pressure Alt.: 0 ft\r\n"
+        "0 Kts Headwind\r\n"
+        "\r\n"
+        " V1 ........... 99 (Kts)\r\n"
+        " VR .......... 100 (Kts)\r\n"
+        " V2 .......... 107 (Kts)\r\n"
+        "\r\n"
+        " V35 ......... 113 (Kts)\r\n"
+        "\r\n"
+        "Return Vref ... 98.25 (Kts)\r\n";
+    EXPECT_EQ(o.boxA, takeoff::ResultHeader(2, "9A-BTN") + "\r\n" + textA);
+    EXPECT_EQ(o.boxB, textB);
+    EXPECT_EQ(s.TOOutA2, textA);
+    EXPECT_EQ(s.TOOutB2, textB);
+    EXPECT_EQ(s.TODetailsText, "");
+}
+
+TEST(TakeoffResults, HeaderNamesTheCaseTheAircraftAndTheNotice)
+{
+    const std::string h = takeoff::ResultHeader(3, "9A-BTN");
+    EXPECT_EQ(h.substr(0, 29), "TAKEOFF - 3, For  9A-BTN   \r\n");
+    EXPECT_NE(h.find("not certified"), std::string::npos);
+    EXPECT_EQ(h.substr(h.size() - 2), "\r\n");
+    EXPECT_EQ(h.find("\r\n"), 27u);
+    EXPECT_EQ(h.find("\r\n", 29), h.size() - 2) << "exactly two lines";
+}
+
+TEST(TakeoffResults, ApproachFlapsObstacleInThirdSegmentAndLongField)
+{
+    AppState s = freshState();
+    CaseEntry c = validCase(1);
+    c.flapsUp = false;
+    c.obstacleTicked = true;
+    c.items[13] = "300";
+    c.items[14] = "20000";
+    c.items[8] = "-5";
+    c.items[9] = "270";
+    c.items[10] = "3.6";
+    perf::Engine e;
+    const Outcome o = request(
+        s, c,
+        [](perf::Engine& e) {
+            fieldLimitedResults(e);
+            e.ObsLimitedWeight = 12990.2;
+            e.Weight = e.ObsLimitedWeight;
+            e.ObsSegment = 3;
+            e.HorizDistSeg3 = 7421.5;
+            e.TOFieldLength = 10120;
+            e.StaticTOPower = 100;
+            e.V1 = 100;
+            e.V2 = 96;
+            e.V35 = 101;
+            e.Vfr = 105;
+            e.Vref = 104;
+        },
+        &e);
+    EXPECT_EQ(o.label, "Obstacle/SID Limited!");
+    EXPECT_EQ(s.TOOutA1,
+              "Max TOW Allowed ....... 12990 (lb)\r\n"
+              "T.O. Field Length ....  10120 (ft)\r\n"
+              "\r\n"
+              " 1st Segment Gradient .... 2.4 (%)\r\n"
+              " Net 2nd Seg. Gradient ... 3.1 (%)\r\n"
+              " 3rd Segment Gradient .... 2 (%)\r\n"
+              " Horiz. Dist. to 3rd Seg.. 7422 (ft)\r\n"
+              "\r\n"
+              "Static Takeoff Power: ... 100 (%)\r\n");
+    EXPECT_EQ(s.TOOutB1,
+              "Pressure Alt.: 0 ft\r\n"
+              "4 Kts Tailwind\r\n"
+              "\r\n"
+              " V1 .......... 100 (Kts)\r\n"
+              " VR .......... 100 (Kts)\r\n"
+              " V2 ........... 96 (Kts)\r\n"
+              "\r\n"
+              " V35 ......... 101 (Kts)\r\n"
+              " Vfr ......... 105 (Kts)\r\n"
+              "\r\n"
+              "Return Vref .. 104 (Kts)\r\n");
+}
+
+TEST(TakeoffResults, HeadwindRoundingAndSign)
+{
+    struct Row {
+        const char* direction;
+        const char* speed;
+        const char* line;
+    };
+    for (const Row& r : {Row{"90", "0", "0 Kts Headwind"}, Row{"270", "2.5", "2 Kts Tailwind"},
+                         Row{"270", "3.6", "4 Kts Tailwind"}, Row{"90", "2.5", "3 Kts Headwind"}}) {
+        AppState s = freshState();
+        CaseEntry c = validCase(1);
+        c.items[9] = r.direction;
+        c.items[10] = r.speed;
+        request(s, c, fieldLimitedResults);
+        EXPECT_EQ(s.TOOutB1.substr(21, std::string(r.line).size() + 2), std::string(r.line) + "\r\n")
+            << r.direction << " at " << r.speed;
+    }
+}
+
+TEST(TakeoffResults, NegativePressureAltitudeIsComputedAtZero)
+{
+    AppState s = freshState();
+    CaseEntry c = validCase(1);
+    c.items[7] = "30.42";  // 500 ft below sea-level pressure
+    double seen = -1;
+    request(s, c, [&](perf::Engine& e) {
+        seen = e.PressAlt;
+        fieldLimitedResults(e);
+    });
+    EXPECT_EQ(seen, 0);
+    EXPECT_EQ(s.TOOutB1.substr(0, 21), "Pressure Alt.: 0 ft\r\n");
+}
+
+struct LimitRow {
+    const char* name;
+    double field, climb, obstacle, tire, weight;
+    const char* label;
+    const char* details;
+};
+
+void PrintTo(const LimitRow& r, std::ostream* os) { *os << r.name; }
+
+class TakeoffLimitingFactor : public ::testing::TestWithParam<LimitRow> {};
+
+TEST_P(TakeoffLimitingFactor, NamesTheLimitAndItsColour)
+{
+    const LimitRow& r = GetParam();
+    for (int column = 1; column <= 3; ++column) {
+        AppState s = freshState();
+        const Outcome o = request(s, validCase(column), [&](perf::Engine& e) {
+            fieldLimitedResults(e);
+            e.FieldLimitedWeight = r.field;
+            e.ClimbLimitedWeight = r.climb;
+            e.ObsLimitedWeight = r.obstacle;
+            e.TireLimitedWeight = r.tire;
+            e.BrakeLimitedWeight = e.MaxTOWeight;
+            e.Weight = r.weight;
+        });
+        EXPECT_EQ(o.label, r.label) << "case " << column;
+        EXPECT_EQ(o.labelColor, std::string(r.label) == "Weight Not Limited!" ? takeoff::TextGreen : takeoff::TextRed);
+        EXPECT_EQ(s.TODetailsText, r.details);
+    }
+}
+
+const LimitRow limitRows[] = {
+    {"maximum_weight_is_not_limited", 15000, 15000, 15000, 15000, 15000, "Weight Not Limited!",
+     "Weight is not limited"},
+    {"entered_weight_below_every_limit", 14000, 15000, 15000, 15000, 12000, "Weight Not Limited!", ""},
+    {"entered_weight_with_obstacle_equal_to_field", 14000, 15000, 14000, 15000, 12000, "Field Length Limited!", ""},
+    {"climb_and_tire_equal_last_test_wins", 15000, 13500, 15000, 13500, 13500, "Tire Speed Limited!", ""},
+    {"climb_only", 15000, 13500, 15000, 15000, 13500, "Climb Limited!", ""},
+    {"field_and_obstacle_equal", 14200, 15000, 14200, 15000, 14200, "Field Length Limited!", ""},
+    {"field_just_below_maximum_rounds_to_it", 14999.9, 15000, 15000, 15000, 14999.9, "Field Length Limited!",
+     "Weight is not limited"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TakeoffLimitingFactor, ::testing::ValuesIn(limitRows),
+                         [](const ::testing::TestParamInfo<LimitRow>& i) { return std::string(i.param.name); });
+
+TEST(TakeoffResults, RefusedRequestKeepsTheListAndComputesNothing)
+{
+    AppState s = freshState();
+    s.TOOutB3 = "earlier";
+    s.TODetailsText = "Weight is not limited";
+    CaseEntry c = validCase(3);
+    c.items[3] = "100";
+    bool called = false;
+    const Outcome o = request(s, c, [&](perf::Engine&) { called = true; });
+    EXPECT_FALSE(called);
+    EXPECT_EQ(o.kind, Outcome::Kind::Refused);
+    EXPECT_EQ(o.boxA, "Please check the following:\r\nRunway Length\r\n");
+    EXPECT_EQ(o.boxAColor, takeoff::TextRed);
+    EXPECT_EQ(o.boxB, "");
+    EXPECT_EQ(o.label, "");
+    EXPECT_FALSE(o.labelColorSet);
+    EXPECT_EQ(s.TOOutA3, o.boxA);
+    EXPECT_EQ(s.TOOutB3, "");
+    EXPECT_EQ(s.TODetailsText, "");
+}
+
+// The kept texts never outlive their request: an off-chart request replaces the case's
+// earlier results with "No Data!" texts, so a report cannot print them as this case.
+TEST(TakeoffResults, OffChartShowsNoDataAndReplacesTheKeptTexts)
+{
+    AppState s = freshState();
+    request(s, validCase(1), fieldLimitedResults);
+    ASSERT_NE(s.TOOutA1.find("13873"), std::string::npos);
+    const Outcome o = request(s, validCase(1), [](perf::Engine& e) {
+        fieldLimitedResults(e);
+        e.OffChart = -1;
+    });
+    EXPECT_EQ(o.kind, Outcome::Kind::OffChart);
+    EXPECT_EQ(o.label, "Off the Takeoff Chart!");
+    EXPECT_EQ(o.labelColor, takeoff::TextRed);
+    EXPECT_EQ(o.boxA, takeoff::ResultHeader(1, "9A-BTN") + "\r\n    No Data!");
+    EXPECT_EQ(o.boxB, "\r\n    No Data!");
+    EXPECT_EQ(s.TOOutA1.find("13873"), std::string::npos);
+    EXPECT_NE(s.TOOutA1.find("No Data!"), std::string::npos);
+    EXPECT_NE(s.TOOutB1.find("No Data!"), std::string::npos);
+    EXPECT_EQ(s.TODetailsText, "");
+}
+
+TEST(TakeoffResults, NightViewWritesResultsInTheWindowColour)
+{
+    AppState s = freshState();
+    s.NightView = true;
+    EXPECT_EQ(request(s, validCase(1), fieldLimitedResults).boxAColor, takeoff::NightResultText);
+}
+
+TEST(TakeoffResults, EngineGetsTheCaseAndTheLimits)
+{
+    AppState s = freshState();
+    s.SIDGradientPercent = true;
+    CaseEntry c = validCase(2);
+    c.items[3] = "6200";
+    c.items[6] = "-1.5";
+    perf::Engine seen;
+    request(s, c, [&](perf::Engine& e) {
+        seen = e;
+        fieldLimitedResults(e);
+    });
+    EXPECT_EQ(seen.RwyLength, 6200);
+    EXPECT_EQ(seen.RwySlope, -1.5);
+    EXPECT_EQ(seen.OffChart, 0);
+    EXPECT_EQ(seen.MaxTOWeight, 15000);
+    EXPECT_EQ(seen.MinTOWeight, 10000);
+    EXPECT_TRUE(seen.SIDGradientPercent);
+    EXPECT_EQ(seen.EnteredWeight, 0);
+}
+
+}  // namespace
