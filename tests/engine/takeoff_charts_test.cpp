@@ -550,6 +550,22 @@ INSTANTIATE_TEST_SUITE_P(
                   92.627 - 0.159952162836131 * -25 - 0.002827438649809 * 625, 1e-9}),
     PowerName);
 
+TEST(StaticPower, StepsAtTheLimitBetweenAltitudePoints) {
+  // All six points take the side chosen at PressAlt, so between the points the
+  // power steps where OAT crosses the limit; the largest step, about 0.9
+  // percent, lies near 3250 ft with anti-ice and bleed air on.
+  const double pressAlt = 3250;
+  const double limit = -0.00375275 * pressAlt + 12.207;
+  Engine atLimit;
+  atLimit.PressAlt = pressAlt;
+  atLimit.OAT = limit;
+  Engine above = atLimit;
+  above.OAT = std::nextafter(limit, 100.0);
+  Call("TOpowerEAIonBldOn", atLimit);
+  Call("TOpowerEAIonBldOn", above);
+  EXPECT_NEAR(above.StaticTOPower - atLimit.StaticTOPower, 0.9, 0.05);
+}
+
 TEST(StaticPower, OnlyTheAntiIceBleedOffChartAddsItsHundredth) {
   for (const char* chart : {"TOpowerEAIoffBldOff", "TOpowerEAIoffBldOn", "TOpowerEAIonBldOff", "TOpowerEAIonBldOn"}) {
     Engine e;

@@ -18,7 +18,8 @@ two points and a temperature) pin the fit of the upper point so that the
 interpolated result is the quoted value.
 
 Checks: sides meeting at each point's limit within `limit_tolerance`; adjacent
-bands within `edge_tolerance`; outer bands of degree 0 or 1; anchors reproduced.
+bands within `edge_tolerance`; outer bands of degree 0 or 1; anchors reproduced;
+no step at the limit larger than `largest_jump` (every 50 ft); quoted jumps within their tolerance.
 """
 from __future__ import annotations
 
@@ -89,6 +90,40 @@ def _anchor_pins(src, side, k, other_fits):
     return pins
 
 
+def _jump_pins(src, k, partner):
+    """Pins on the above-the-limit fit of point k from the quoted jumps between k and k+1.
+
+    Between two altitude points both sides are read with the side chosen at the
+    case's altitude, so the result jumps at the limit by
+    J = r (A_k - B_k) + (1 - r) (A_k+1 - B_k+1) at t = TL(a), r the weight of point k.
+    The pin sets A_k there so that J is the quoted size, with point k+1 at its target.
+    """
+    pins = []
+    tl = _limit(src.data, src.rel)
+    for j in src.data.get("jump", []):
+        a, size = float(j["pressure_altitude"]), float(j["size"])
+        if k + 1 >= len(ALTITUDES) or not ALTITUDES[k] < a < ALTITUDES[k + 1]:
+            continue
+        t = tl.value(a)
+        r = (ALTITUDES[k + 1] - a) / 2000.0
+        up = k + 1
+        a_up = _above_target(src, ALTITUDES[up], partner[up].value(tl.value(float(ALTITUDES[up]))))(t)
+        value = partner[k].value(t) + (size - (1.0 - r) * (a_up - partner[up].value(t))) / r
+        pins.append((t, value))
+    return pins
+
+
+def jump_at(src, below, above, a):
+    """The step of the result at the limit at pressure altitude a (above less at-or-below)."""
+    t = _limit(src.data, src.rel).value(a)
+
+    def result(fits):
+        pts = [f.value(t) for f in fits]
+        k = next((i for i in range(1, 5) if a < ALTITUDES[i]), 5)
+        return pts[k] - ((ALTITUDES[k] - a) / 2000.0) * (pts[k] - pts[k - 1])
+    return result(above) - result(below)
+
+
 def _build_side(t, src, partner=None):
     where = f"{src.rel} {t['name']}"
     items = t["lines"]
@@ -105,6 +140,8 @@ def _build_side(t, src, partner=None):
         edges, degrees = tc.layout_of(it, f"{where}, {a} ft")
         fixed = tc.partly_quoted(it, where)
         pins = _anchor_pins(src, t["side"], k, fits)
+        if t["side"] == "above":
+            pins += _jump_pins(src, k, partner)
         if t["side"] == "at_or_below":
             target = _below_target(src, a)
             value_at_limit = target(lim)
@@ -166,4 +203,15 @@ def check(tables, src) -> list[str]:
         got = pts[k] - ((ALTITUDES[k] - alt) / 2000.0) * (pts[k] - pts[k - 1]) + offset
         if abs(got - power) > 1e-9:
             problems.append(f"quoted result {power} at {alt:g} ft, {oat} deg C comes out {got!r}")
+    steps = [(a, jump_at(src, sides["at_or_below"].fits, sides["above"].fits, float(a)))
+             for a in range(0, 10001, 50)]
+    largest = float(chart["largest_jump"])
+    a_max, j_max = max(steps, key=lambda s: abs(s[1]))
+    if abs(j_max) > largest:
+        problems.append(f"the result jumps by {j_max:.3f} at the limit at {a_max} ft, more than {largest}")
+    for j in src.data.get("jump", []):
+        a, size = float(j["pressure_altitude"]), float(j["size"])
+        got = jump_at(src, sides["at_or_below"].fits, sides["above"].fits, a)
+        if abs(got - size) > float(j["tolerance"]):
+            problems.append(f"the jump at the limit at {a:g} ft is {got:.3f}, not about {size}")
     return problems
