@@ -37,11 +37,12 @@ def _expand(cu, m: float, s: float) -> list[float]:
 
 
 def fit_scaled(edges, degrees, target, lo: float, hi: float, *, fixed=None, pins=(),
-               samples: int = 60, outer: float | None = None) -> BandFit:
+               samples: int = 60, outer: float | None = None, ties=()) -> BandFit:
     """Fits a band layout to target(x) over [lo, hi], value-continuous at every edge.
 
     fixed: band index -> quoted coefficients (lowest power first), kept exactly.
-    pins: (x, value) pairs the fit passes through. The outer bands are sampled at
+    pins: (x, value) pairs the fit passes through. ties: (i, j) pairs of band
+    indices that carry the same coefficients (band j repeats band i). The outer bands are sampled at
     least `outer` beyond their edge so that an edge outside [lo, hi] still gets data.
     Returns coefficients rounded to SIGNIFICANT_DIGITS (quoted bands untouched).
     """
@@ -90,6 +91,15 @@ def fit_scaled(edges, degrees, target, lo: float, hi: float, *, fixed=None, pins
             continue
         cons.append(r)
         rhs.append(v)
+    for i, j in ties:
+        if degrees[i] != degrees[j] or i in fixed or j in fixed:
+            raise ChartError(f"bands {i + 1} and {j + 1} cannot carry the same coefficients")
+        for p in range(degrees[i] + 1):
+            r = np.zeros(ncol)
+            r[cols[i] + p] = 1.0
+            r[cols[j] + p] = -1.0
+            cons.append(r)
+            rhs.append(0.0)
     for x, v in pins:
         i = layout.band_index(x)
         if i in fixed:
@@ -115,6 +125,8 @@ def fit_scaled(edges, degrees, target, lo: float, hi: float, *, fixed=None, pins
         else:
             cx = _expand(sol[cols[i]:cols[i] + degrees[i] + 1], m, s)
             bands.append([round_sig(float(v)) for v in cx])
+    for i, j in ties:  # the very same numbers, not two roundings of them
+        bands[j] = list(bands[i])
     return BandFit(list(edges), bands)
 
 
@@ -144,13 +156,15 @@ def partly_quoted(item: dict, where: str) -> dict[int, list[float]]:
 
 def synthesize(item: dict, target, lo: float, hi: float, where: str, pins=(), samples: int = 60,
                outer: float | None = None) -> BandFit:
-    """A fit quoted whole, or the item's layout fitted to the target (quoted bands kept)."""
+    """A fit quoted whole, or the item's layout fitted to the target (quoted bands kept;
+    `same_as = [[i, j]]` makes band j, 1-based, repeat band i)."""
     q = quoted_fit(item, where)
     if q is not None:
         return q
     edges, degrees = layout_of(item, where)
+    ties = [(int(i) - 1, int(j) - 1) for i, j in item.get("same_as", [])]
     return fit_scaled(edges, degrees, target, lo, hi, fixed=partly_quoted(item, where), pins=pins,
-                      samples=samples, outer=outer)
+                      samples=samples, outer=outer, ties=ties)
 
 
 def first_last_linear(fit: BandFit) -> bool:
