@@ -44,7 +44,10 @@ Source tables (kind = "speed_chart"; every key but the first four optional):
                         its cells are this chart's first candidates;
                         cells_differing and differ_by ("edges or shapes", or
                         "edges, shapes or terms") say in how many cells it departs
-  seed, iterations      of the local search
+  trends                { weight = "up", altitude = "down" }: directions along
+                        which neighbouring cells' edge values should not turn
+                        back; the search keeps to them where the totals allow
+  seed, iterations, restarts   of the local search
 
 Synthesis: a cell quoted is taken as written; a pinned profile or a band map is
 turned into coefficients (for a band map, the staircase the map allows nearest
@@ -206,8 +209,10 @@ class Source:
     base_chart: str | None = None  # a sibling chart of the same source this one follows
     differ_cells: int | None = None
     differ_by_terms: bool = False
+    trends: tuple = ()  # ("weight", +1), ("altitude", -1): directions the search keeps to
     seed: int = 1
     iterations: int = 20000
+    restarts: int = 6
 
 
 def _edge_index(value) -> int:
@@ -288,8 +293,12 @@ def read_table(t: dict, rel: str) -> Source:
         src.base_chart = t.get("follows")
         src.differ_cells = t.get("cells_differing")
         src.differ_by_terms = t.get("differ_by", "edges or shapes") == "edges, shapes or terms"
+        src.trends = tuple((k, 1 if v == "up" else -1) for k, v in t.get("trends", {}).items())
+        if any(k not in ("weight", "altitude") for k, _ in src.trends):
+            raise ChartError("trends are 'weight' or 'altitude', 'up' or 'down'")
         src.seed = int(t.get("seed", 1))
         src.iterations = int(t.get("iterations", 20000))
+        src.restarts = int(t.get("restarts", 6))
     except (KeyError, ValueError, TypeError, IndexError) as exc:
         raise ChartError(f"{src.where}: {type(exc).__name__} {exc}") from None
     for cellkey, bands in src.quoted.items():
@@ -581,11 +590,13 @@ class Candidate:
     hits_min: bool = False
     hits_max: bool = False
     differs: bool = False
+    vals: tuple = ()
 
 
 def make_candidate(src, bands, cost: float, base=None):
     c = Candidate(bands, tuple(degree_counts(bands)), edge_list(bands),
                   any(b.degree == 0 for b in bands), cost)
+    c.vals = profile_values(bands)
     if src.range_ is not None:
         mn, mx = band_extremes(bands, src.range_[0], src.range_[1])
         c.hits_min = abs(mn - src.range_[2]) <= src.range_tol + 1e-9
@@ -730,13 +741,29 @@ def cell_candidates(src: Source, cell, base=None, offsets=(0,)):
 
 
 def select(src: Source, pools: dict, fixed: dict):
-    """Seeded local search: one candidate per free cell so that the totals hold."""
-    rng = random.Random(src.seed)
+    """Seeded local search: one candidate per free cell so that the totals hold.
+
+    Simulated annealing on the distance from the stated totals (weighted heavily)
+    plus the candidates' distance from the surface and the steps against the
+    trends (weighted lightly). A run that ends with a total missed is followed by
+    another from the next seed, up to `restarts` runs; the best run is kept."""
     cells = [(s, w) for s in STEPS for w in WEIGHTS]
     free = [c for c in cells if c not in fixed]
     for c in free:
         if not pools[c]:
             raise ChartError(f"{src.where}: no staircase of the catalogue fits cell {c[0]} ft, {c[1]} lb")
+    best = None
+    for restart in range(src.restarts):
+        choice, missed, score = _anneal(src, pools, fixed, cells, free, random.Random(src.seed * 1000 + restart))
+        if best is None or (missed, score) < best[:2]:
+            best = (missed, score, choice)
+        if missed == 0:
+            break
+    choice = best[2]
+    return {c: (fixed[c] if c in fixed else pools[c][choice[c]]).bands for c in cells}
+
+
+def _anneal(src: Source, pools: dict, fixed: dict, cells, free, rng):
     choice = {c: min(range(len(pools[c])), key=lambda i: (pools[c][i].cost, len(pools[c][i].bands), i))
               for c in free}
 
@@ -762,28 +789,51 @@ def select(src: Source, pools: dict, fixed: dict):
         state["max"] += k.hits_max
         state["differ"] += k.differs
 
-    def objective(deg, nlists, nconst, cost, nmin, nmax, ndiffer):
-        e = 0.0
+    def missed(deg, nlists, nconst, nmin, nmax, ndiffer):
+        """How far the stated totals are off (0: all hold)."""
+        e = 0
         if tgt_deg:
-            e += sum(abs(a - b) for a, b in zip(deg, tgt_deg)) * 4
+            e += sum(abs(a - b) for a, b in zip(deg, tgt_deg))
         if tgt_bands is not None:
-            e += abs(sum(deg) - tgt_bands) * 4
+            e += abs(sum(deg) - tgt_bands)
         if tgt_cubic is not None:
-            e += abs(deg[3] - tgt_cubic) * 4
+            e += abs(deg[3] - tgt_cubic)
         if tgt_lists is not None:
-            e += abs(nlists - tgt_lists) * 4
+            e += abs(nlists - tgt_lists)
         if tgt_const is not None:
-            e += abs(nconst - tgt_const) * 8
+            e += 2 * abs(nconst - tgt_const)
         if tgt_differ is not None:
-            e += abs(ndiffer - tgt_differ) * 4
+            e += abs(ndiffer - tgt_differ)
         if src.range_ is not None:
-            e += 6 * (nmin == 0) + 6 * (nmax == 0)
-        return e + cost * 0.1
+            e += 2 * (nmin == 0) + 2 * (nmax == 0)
+        return e
 
-    def score_of(st):
-        return objective(st["deg"], len(st["lists"]), st["const"], st["cost"], st["min"], st["max"], st["differ"])
+    # neighbours along the trends: a pair against its direction costs per edge temperature
+    pairs = {c: [] for c in cells}
+    for kind, sign in src.trends:
+        for si, st in enumerate(STEPS):
+            for wi, w in enumerate(WEIGHTS):
+                if kind == "altitude":
+                    if si + 1 == len(STEPS):
+                        continue
+                    nxt = (STEPS[si + 1], w)
+                else:
+                    if wi + 1 == len(WEIGHTS):
+                        continue
+                    nxt = (st, WEIGHTS[wi + 1])
+                pairs[(st, w)].append((nxt, sign))
+                pairs[nxt].append(((st, w), -sign))
 
-    score = score_of(state)
+    def against(cand, other, sign):
+        # sign +1: the other (next) cell should not lie below; -1: not above
+        return sum(1 for a, b in zip(cand.vals, other.vals) if (b - a) * sign < 0)
+
+    def trend_penalty(c, cand):
+        return sum(against(cand, current(o), sg) for o, sg in pairs[c])
+
+    state["trend"] = sum(trend_penalty(c, current(c)) for c in cells) // 2
+    miss = missed(state["deg"], len(state["lists"]), state["const"], state["min"], state["max"], state["differ"])
+    score = 4 * miss + 0.1 * state["cost"] + 0.5 * state["trend"]
     temp = 3.0
     n = src.iterations
     for it in range(n):
@@ -803,7 +853,9 @@ def select(src: Source, pools: dict, fixed: dict):
         nmin = state["min"] - old.hits_min + new.hits_min
         nmax = state["max"] - old.hits_max + new.hits_max
         ndiff = state["differ"] - old.differs + new.differs
-        nscore = objective(deg, nl, nc, ncost, nmin, nmax, ndiff)
+        ntrend = state["trend"] - trend_penalty(c, old) + trend_penalty(c, new) if src.trends else 0
+        nmiss = missed(deg, nl, nc, nmin, nmax, ndiff)
+        nscore = 4 * nmiss + 0.1 * ncost + 0.5 * ntrend
         t = temp * (1.0 - it / n) + 1e-3
         if nscore <= score or rng.random() < math.exp((score - nscore) / t):
             lists[old.edges] -= 1
@@ -811,9 +863,9 @@ def select(src: Source, pools: dict, fixed: dict):
                 del lists[old.edges]
             lists[new.edges] = lists.get(new.edges, 0) + 1
             choice[c] = j
-            state.update(deg=deg, const=nc, cost=ncost, min=nmin, max=nmax, differ=ndiff)
-            score = nscore
-    return {c: current(c).bands for c in cells}
+            state.update(deg=deg, const=nc, cost=ncost, min=nmin, max=nmax, differ=ndiff, trend=ntrend)
+            score, miss = nscore, nmiss
+    return choice, miss, score
 
 
 def synthesize(src: Source, siblings: dict):
