@@ -1062,15 +1062,15 @@ _built: dict = {}  # (source, chart name) -> cells, for a chart that follows a s
 def build_table(t: dict, src) -> AltitudeStepChart | None:
     if t.get("kind") != "speed_chart":
         return None
-    spec = read_table(t, src.rel)
+    table_src = read_table(t, src.rel)
     siblings = {name: cells for (rel, name), cells in _built.items() if rel == src.rel}
-    if spec.base_chart is not None and spec.base_chart not in siblings:
-        raise ChartError(f"{spec.where}: follows {spec.base_chart}, which must come first in the source")
-    cells = synthesize(spec, siblings)
-    _built[(src.rel, spec.name)] = cells
-    chart = AltitudeStepChart(spec.name, spec.temperature,
+    if table_src.base_chart is not None and table_src.base_chart not in siblings:
+        raise ChartError(f"{table_src.where}: follows {table_src.base_chart}, which must come first in the source")
+    cells = synthesize(table_src, siblings)
+    _built[(src.rel, table_src.name)] = cells
+    chart = AltitudeStepChart(table_src.name, table_src.temperature,
                               [[fit_from_bands(cells[(s, w)]) for w in WEIGHTS] for s in STEPS])
-    chart.speed_spec = spec
+    chart.speed_source = table_src
     chart.speed_cells = cells
     chart.speed_siblings = siblings
     return chart
@@ -1079,6 +1079,6 @@ def build_table(t: dict, src) -> AltitudeStepChart | None:
 def check(tables, src) -> list[str]:
     problems = []
     for t in tables:
-        if hasattr(t, "speed_spec"):
-            problems += check_chart(t.speed_spec, t.speed_cells, t.speed_siblings)
+        if hasattr(t, "speed_source"):
+            problems += check_chart(t.speed_source, t.speed_cells, t.speed_siblings)
     return problems
