@@ -1,0 +1,235 @@
+// The takeoff driver on stand-in charts: order of the limits, the takeoff
+// weight, the ends of a request and the derived speeds.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/engine/takeoff_driver_standins.h"
+
+namespace {
+
+using perf::Engine;
+
+// Stand-ins for a case that fits everywhere at 15000 lb: limits as given,
+// field length 0.4 ft per lb on a 6000-ft runway, simple speeds.
+class DriverTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    standin::Reset();
+    SetLimits(15000, 15000);
+    charts.DoTOdist = standin::LinearFieldLength;
+    charts.DoV1 = [](Engine& e) { e.V1 = 100; };
+    charts.DoVR = [](Engine& e) { e.VR = 104; };
+    charts.DoV2 = [](Engine& e) { e.V2 = 110; };
+    charts.VrefByWeight = [](Engine& e) { e.Vref = 105; };
+    charts.DoTOpower = [](Engine& e) { e.StaticTOPower = 98; };
+    e.RwyLength = 6000;
+  }
+  void SetLimits(double climb, double tire) {
+    charts.FindClimbLimitWeight = [climb](Engine& x) { x.ClimbLimitedWeight = climb; };
+    charts.FindTireSpeedWeight = [tire](Engine& x) { x.TireLimitedWeight = tire; };
+  }
+  void Run() { perf::CalcTakeoff(e, standin::Calls()); }
+
+  standin::Charts& charts = standin::charts();
+  Engine e;
+};
+
+TEST_F(DriverTest, ClimbLimitAboveTheMaximumIsCapped) {
+  SetLimits(16000, 15000);
+  Run();
+  EXPECT_EQ(e.OffChart, 0);
+  EXPECT_EQ(e.ClimbLimitedWeight, 15000);
+  EXPECT_EQ(e.Weight, 15000);
+}
+
+TEST_F(DriverTest, ClimbLimitBelowTheMinimumEndsTheRequestAtOnce) {
+  SetLimits(9999, 15000);
+  e.TireLimitedWeight = 1234;
+  Run();
+  EXPECT_EQ(e.OffChart, -1);
+  EXPECT_EQ(e.ClimbLimitedWeight, 0);
+  EXPECT_EQ(e.TireLimitedWeight, 1234);
+  EXPECT_EQ(charts.log.size(), 1u);  // no tire-speed limit, nothing else
+}
+
+TEST_F(DriverTest, TireLimitBelowTheMinimumEndsTheRequestAtOnce) {
+  SetLimits(14000, 9999.9);
+  Run();
+  EXPECT_EQ(e.OffChart, -1);
+  EXPECT_EQ(e.ClimbLimitedWeight, 14000);
+  EXPECT_EQ(e.TireLimitedWeight, 0);
+  EXPECT_FALSE(charts.Called("DoTOdist"));
+}
+
+TEST_F(DriverTest, RunwayTooShortEndsTheRequestAfterTheFieldLengthSearch) {
+  e.RwyLength = 3000;
+  Run();
+  EXPECT_EQ(e.OffChart, -1);
+  EXPECT_EQ(e.FieldLimitedWeight, 0);
+  EXPECT_EQ(e.BrakeLimitedWeight, 15000);
+  EXPECT_EQ(e.Weight, 10000);
+  EXPECT_EQ(e.TOFieldLength, 4000);
+  EXPECT_FALSE(charts.Called("DoV1"));
+}
+
+TEST_F(DriverTest, WithoutObstacleModeNoGradientSearchRuns) {
+  Run();
+  EXPECT_EQ(e.ObsLimitedWeight, 15000);
+  EXPECT_EQ(e.BrakeLimitedWeight, 15000);
+  EXPECT_EQ(charts.Trials(), std::vector<double>({15000, 15000}));  // search, then the figures
+}
+
+TEST_F(DriverTest, SuccessfulRequestClearsAnEarlierOffChart) {
+  e.OffChart = -1;
+  Run();
+  EXPECT_EQ(e.OffChart, 0);
+}
+
+struct WeightCase {
+  const char* name;
+  double entered;
+  double takeoff;
+};
+
+class TakeoffWeight : public DriverTest, public testing::WithParamInterface<WeightCase> {};
+
+// Field limit 14200 lb (a 5680-ft runway), climb 14500 lb, tire 15000 lb.
+TEST_P(TakeoffWeight, IsTheLeastLimitAndNeverAboveTheEnteredWeight) {
+  SetLimits(14500, 15000);
+  e.RwyLength = 5680;
+  e.EnteredWeight = GetParam().entered;
+  Run();
+  EXPECT_EQ(e.OffChart, 0);
+  EXPECT_NEAR(e.FieldLimitedWeight, 14200, 0.31);
+  EXPECT_NEAR(e.Weight, GetParam().takeoff, 0.31);
+  EXPECT_LE(e.TOFieldLength, e.RwyLength);
+  // The figures belong to the takeoff weight.
+  EXPECT_EQ(charts.log.back().weight, e.Weight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, TakeoffWeight,
+    testing::Values(WeightCase{"NoEnteredWeight", 0, 14200},
+                    WeightCase{"EnteredWeightBelowTheLimits", 13000, 13000},
+                    WeightCase{"EnteredWeightAboveTheLimits", 14800, 14200}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DriverTest, V1AboveVRIsLoweredToVR) {
+  charts.DoV1 = [](Engine& x) { x.V1 = 108; };
+  charts.DoVR = [](Engine& x) { x.VR = 106; };
+  Run();
+  EXPECT_EQ(e.V1, 106);
+  EXPECT_EQ(e.VR, 106);
+}
+
+struct SpeedCase {
+  const char* name;
+  int flaps;
+  double v35;
+};
+
+class DerivedSpeeds : public DriverTest, public testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(DerivedSpeeds, FollowV2ByFlaps) {
+  e.Flaps = GetParam().flaps;
+  Run();
+  EXPECT_EQ(e.V2, 110);
+  EXPECT_EQ(e.V35, GetParam().v35);
+  EXPECT_EQ(e.Vfr, 119);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flaps, DerivedSpeeds,
+                         testing::Values(SpeedCase{"FlapsUp", 0, 116},
+                                         SpeedCase{"FlapsApproach", 1, 115}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DriverTest, UnclearedObstacleIsOffTheChartButTheRequestRunsToItsEnd) {
+  e.ObsMode = 2;
+  e.ObsHeight = 300;
+  e.ObsDist = 12000;
+  charts.ObstacleReqGradientFlapsUpFar = [](Engine& x) { x.RequiredGradient = 4; };
+  charts.DoSeg2Grad = [](Engine& x) { x.NetSeg2Gradient = 2; };
+  Run();
+  EXPECT_EQ(e.OffChart, -1);
+  EXPECT_EQ(e.ObsLimitedWeight, 0);
+  EXPECT_EQ(e.Weight, 0);
+  EXPECT_TRUE(charts.Called("DoTOpower"));
+}
+
+struct HorizCase {
+  const char* name;
+  int obsMode;
+  double obsHeight;
+  bool computed;
+};
+
+class HorizontalDistance : public DriverTest, public testing::WithParamInterface<HorizCase> {};
+
+TEST_P(HorizontalDistance, IsComputedOnlyForAThirdSegmentObstacle) {
+  const HorizCase& c = GetParam();
+  e.ObsMode = c.obsMode;
+  e.ObsHeight = c.obsHeight;
+  e.ObsDist = 60000;
+  e.SIDAltitude = 3000;
+  e.FieldElev = 1000;
+  e.SIDGradient = 300;
+  e.EnteredWeight = 13000;
+  e.HorizDistSeg3 = -1;
+  charts.ObstacleReqGradientFlapsUpFar = [](Engine& x) { x.RequiredGradient = 1; };
+  charts.DoSeg2Grad = [](Engine& x) { x.NetSeg2Gradient = 5; };
+  charts.DoSeg3Grad = [](Engine& x) { x.Seg3Gradient = 5; };
+  charts.DoHorizDistSeg3 = [](Engine& x) { x.HorizDistSeg3 = x.Weight / 2; };
+  Run();
+  EXPECT_EQ(e.OffChart, 0);
+  // At the 13000-lb takeoff weight, not at the search's 15000-lb trial.
+  EXPECT_EQ(e.HorizDistSeg3, c.computed ? 6500 : -1);
+  EXPECT_EQ(charts.log.back().name, "DoTOpower");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, HorizontalDistance,
+    testing::Values(HorizCase{"ThirdSegmentObstacle", 2, 1000, true},
+                    HorizCase{"SecondSegmentObstacle", 2, 300, false},
+                    HorizCase{"NoObstacle", 0, 1000, false},
+                    HorizCase{"SidMode", 1, 1000, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Wet and contaminated runways --------------------------------------------------------
+
+class UnservedRunwayCondition : public DriverTest, public testing::WithParamInterface<int> {};
+
+// A runway condition whose wrappers are not part of the engine ends off the
+// chart and never shows dry-runway figures.
+TEST_P(UnservedRunwayCondition, IsOffTheChartWithoutFigures) {
+  e.RwyCond = GetParam();
+  if (perf::RunwayConditionAvailable(e.RwyCond, e.Flaps)) GTEST_SKIP() << "its wrappers are built";
+  e.TOFieldLength = -7;
+  e.V1 = -7;
+  Run();
+  EXPECT_EQ(e.OffChart, -1);
+  EXPECT_EQ(e.TOFieldLength, -7);
+  EXPECT_EQ(e.V1, -7);
+  EXPECT_TRUE(charts.log.empty());
+}
+
+TEST_P(UnservedRunwayCondition, SelectorLeavesItsOutputAndTheWeight) {
+  e.RwyCond = GetParam();
+  if (perf::RunwayConditionAvailable(e.RwyCond, e.Flaps)) GTEST_SKIP() << "its wrappers are built";
+  e.Weight = 10200;
+  e.TOFieldLength = -7;
+  perf::DoTOdist(e);
+  EXPECT_EQ(e.OffChart, -1);
+  EXPECT_EQ(e.TOFieldLength, -7);
+  EXPECT_EQ(e.Weight, 10200);
+}
+
+std::string ConditionName(const testing::TestParamInfo<int>& info) {
+  static const char* const names[] = {"Dry",     "Wet",     "StandingWater", "Slush",
+                                      "WetSnow", "DrySnow", "CompactedSnow", "NoSuchCondition"};
+  return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Conditions, UnservedRunwayCondition, testing::Range(1, 8), ConditionName);
+
+}  // namespace

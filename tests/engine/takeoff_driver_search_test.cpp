@@ -1,0 +1,380 @@
+// Limit-weight searches and their SID and obstacle geometry, on stand-in charts
+// whose answers are known exactly.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "tests/engine/takeoff_driver_standins.h"
+
+namespace {
+
+using perf::Engine;
+
+class SearchTest : public testing::Test {
+ protected:
+  void SetUp() override { standin::Reset(); }
+  standin::Charts& charts = standin::charts();
+};
+
+// ---- Field length ----------------------------------------------------------------
+
+TEST_F(SearchTest, RunwayThatTakesTheMaximumWeightEndsAfterOneTrial) {
+  charts.DoTOdist = standin::LinearFieldLength;
+  Engine e;
+  e.RwyLength = 6000;  // exactly the field length at 15000 lb
+  perf::FindFieldLengthWeight(e, standin::Calls());
+  EXPECT_EQ(e.FieldLimitedSearch, 15000);
+  EXPECT_EQ(e.OffChart, 0);
+  EXPECT_EQ(charts.Trials(), std::vector<double>{15000});
+}
+
+TEST_F(SearchTest, RunwayTooShortAtTheMinimumWeightIsOffTheChart) {
+  charts.DoTOdist = standin::LinearFieldLength;
+  Engine e;
+  e.RwyLength = 3999;
+  perf::FindFieldLengthWeight(e, standin::Calls());
+  EXPECT_EQ(e.FieldLimitedSearch, 0);
+  EXPECT_EQ(e.OffChart, -1);
+  EXPECT_EQ(e.Weight, 10000);  // the last trial's weight is left
+  EXPECT_EQ(charts.Trials(), (std::vector<double>{15000, 10000}));
+}
+
+struct RunwayCase {
+  const char* name;
+  double rwyLength;
+};
+
+class FieldLengthHalving : public SearchTest, public testing::WithParamInterface<RunwayCase> {};
+
+// The result is the highest trial whose field length fits: never above the
+// weight at which the field length equals the runway, and within 0.31 lb of it.
+// For all but the first runway the final trial lands just above that weight and
+// fails, so taking the final trial would show a field length longer than the runway.
+TEST_P(FieldLengthHalving, ResultIsTheHighestTrialThatFits) {
+  charts.DoTOdist = standin::LinearFieldLength;
+  Engine e;
+  e.RwyLength = GetParam().rwyLength;
+  perf::FindFieldLengthWeight(e, standin::Calls());
+  const double exact = e.RwyLength / 0.4;
+  EXPECT_EQ(e.OffChart, 0);
+  EXPECT_LE(0.4 * e.FieldLimitedSearch, e.RwyLength);
+  EXPECT_GT(e.FieldLimitedSearch, exact - 0.31);
+  const std::vector<double> trials = charts.Trials();
+  ASSERT_EQ(trials.size(), 16u);  // 2 + 14 halvings down to a step of 0.15 lb
+  EXPECT_EQ(trials[2], 12500);    // the halving starts mid-interval whatever the runway
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runways, FieldLengthHalving,
+    testing::Values(RunwayCase{"LimitJustAboveTheLastTrial", 4800},
+                    RunwayCase{"LastTrialOvershoots13000", 5200},
+                    RunwayCase{"LastTrialOvershoots14250", 5700},
+                    RunwayCase{"LastTrialOvershoots14750", 5900}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- SID geometry ---------------------------------------------------------------------
+
+struct SidCase {
+  const char* name;
+  bool percent;
+  double gradient;
+  double obsDist;
+};
+
+class SidGeometry : public testing::TestWithParam<SidCase> {};
+
+// SID to 3000 ft from a 1000-ft field, 6000-ft runway, 4000-ft field length.
+TEST_P(SidGeometry, RequiredGradientCountsFromTheEndOfTheTakeoffDistance) {
+  const SidCase& c = GetParam();
+  Engine e;
+  e.SIDAltitude = 3000;
+  e.FieldElev = 1000;
+  e.SIDGradientPercent = c.percent;
+  e.SIDGradient = c.gradient;
+  e.RwyLength = 6000;
+  e.TOFieldLength = 4000;
+  perf::SIDReqGradient(e);
+  EXPECT_EQ(e.ObsHeight, 2000);
+  EXPECT_EQ(e.ObsHeightAboveTOD, 2000);
+  EXPECT_NEAR(e.ObsDist, c.obsDist, 1e-4);
+  EXPECT_NEAR(e.ObsDistFromTOD, c.obsDist + 2000, 1e-4);
+  EXPECT_NEAR(e.RequiredGradient, 2000 * 100 / (c.obsDist + 2000), 1e-7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, SidGeometry,
+    testing::Values(SidCase{"FivePercent", true, 5, 40000},
+                    SidCase{"PercentDistanceIsWholeFeet", true, 3, 66666},
+                    SidCase{"FtPerNmDistanceIsNotRounded", false, 300, 40507.4333}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SidGeometryValue, FivePercentFromTheRunwayEndNeeds4Point7619Percent) {
+  Engine e;
+  e.SIDAltitude = 3000;
+  e.FieldElev = 1000;
+  e.SIDGradientPercent = true;
+  e.SIDGradient = 5;
+  e.RwyLength = 6000;
+  e.TOFieldLength = 4000;
+  perf::SIDReqGradient(e);
+  EXPECT_NEAR(e.RequiredGradient, 4.7619, 1e-4);
+}
+
+// ---- SID search -------------------------------------------------------------------------
+
+// SID to 3000 ft from a 1000-ft field at 5 percent, 6000-ft runway.
+Engine SidCaseAt(double fieldLimited) {
+  Engine e;
+  e.SIDAltitude = 3000;
+  e.FieldElev = 1000;
+  e.SIDGradientPercent = true;
+  e.SIDGradient = 5;
+  e.RwyLength = 6000;
+  e.PressAlt = 1000;
+  e.OAT = 20;
+  e.FieldLimitedWeight = fieldLimited;
+  return e;
+}
+
+TEST_F(SearchTest, SidGradientIsReadAtTheSidHeightAndItsTemperature) {
+  charts.DoTOdist = standin::LinearFieldLength;
+  double alt = 0, oat = 0;
+  charts.DoSeg2Grad = [&](Engine& e) {
+    alt = e.ChartAlt;
+    oat = e.ChartOAT;
+    e.NetSeg2Gradient = 9;
+  };
+  Engine e = SidCaseAt(15000);
+  perf::FindSIDWeight(e, standin::Calls());
+  EXPECT_EQ(alt, 3000);  // PressAlt + 2000 ft
+  EXPECT_DOUBLE_EQ(oat, 16.4);  // OAT - 3.6 °C
+  EXPECT_EQ(e.ObsLimitedWeight, 15000);
+}
+
+TEST_F(SearchTest, SidMetAtTheFieldLimitedWeightEndsAfterOneTrial) {
+  charts.DoTOdist = standin::LinearFieldLength;
+  charts.DoSeg2Grad = [](Engine& e) { e.NetSeg2Gradient = 5; };
+  Engine e = SidCaseAt(14000);
+  perf::FindSIDWeight(e, standin::Calls());
+  EXPECT_EQ(e.ObsLimitedWeight, 14000);
+  EXPECT_EQ(charts.Trials(), std::vector<double>{14000});
+  EXPECT_EQ(e.OffChart, 0);
+}
+
+TEST_F(SearchTest, SidNotMetAtTheStartIsSearchedBelowItAndTheResultMeetsIt) {
+  charts.DoTOdist = standin::LinearFieldLength;
+  // Met up to about 12345 lb.
+  charts.DoSeg2Grad = [](Engine& e) { e.NetSeg2Gradient = 5 - (e.Weight - 12345) / 1000; };
+  Engine e = SidCaseAt(14000);
+  perf::FindSIDWeight(e, standin::Calls());
+  EXPECT_EQ(e.OffChart, 0);
+  EXPECT_LT(e.ObsLimitedWeight, 14000);
+  EXPECT_GT(e.ObsLimitedWeight, 12000);
+  // Read the requirement back at the result.
+  Engine check = SidCaseAt(14000);
+  check.Weight = e.ObsLimitedWeight;
+  standin::LinearFieldLength(check);
+  perf::SIDReqGradient(check);
+  charts.DoSeg2Grad(check);
+  EXPECT_GE(check.NetSeg2Gradient, check.RequiredGradient);
+  for (double w : charts.Trials()) EXPECT_LE(w, 14000);
+}
+
+// A requirement met only below 10800 lb and again between 12000 and 13500 lb
+// (as when a change of climb segment makes the requirement jump): a search
+// reaching above its 11000-lb start would report about 13500 lb, a weight the
+// takeoff weight is then cut to 11000 lb from, where the SID is not met.
+TEST_F(SearchTest, GradientSearchNeverLooksAboveItsStartWeight) {
+  charts.DoTOdist = standin::LinearFieldLength;
+  charts.DoSeg2Grad = [](Engine& e) {
+    const bool met = e.Weight <= 10800 || (e.Weight >= 12000 && e.Weight <= 13500);
+    e.NetSeg2Gradient = met ? 20 : 1;
+  };
+  Engine e = SidCaseAt(11000);
+  perf::FindSIDWeight(e, standin::Calls());
+  EXPECT_EQ(e.OffChart, 0);
+  EXPECT_LE(e.ObsLimitedWeight, 10800);
+  EXPECT_GT(e.ObsLimitedWeight, 10799.8);
+  for (double w : charts.Trials()) EXPECT_LE(w, 11000);
+}
+
+struct SidFailureCase {
+  const char* name;
+  double sidAltitude;    // field at 1000 ft
+  double gradientGiven;  // stand-in net gradient; NaN for a chart giving no number
+};
+
+class SidFailure : public SearchTest, public testing::WithParamInterface<SidFailureCase> {};
+
+// Each of these would pass a plain comparison at some weight; none is a SID met.
+TEST_P(SidFailure, IsOffTheChartAtEveryWeight) {
+  const SidFailureCase& c = GetParam();
+  charts.DoTOdist = [](Engine& e) { e.TOFieldLength = 6000; };  // the whole runway
+  charts.DoSeg2Grad = [&c](Engine& e) { e.NetSeg2Gradient = c.gradientGiven; };
+  Engine e = SidCaseAt(15000);
+  e.SIDAltitude = c.sidAltitude;
+  perf::FindSIDWeight(e, standin::Calls());
+  EXPECT_EQ(e.ObsLimitedWeight, 0);
+  EXPECT_EQ(e.OffChart, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geometry, SidFailure,
+    testing::Values(
+        // height 0 at the end of the takeoff distance: 0 / 0
+        SidFailureCase{"SidPointAtTheEndOfTheTakeoffDistance", 1000, 50},
+        // a SID altitude below the field puts the point behind the end of the
+        // takeoff distance, and -500 x 100 / -10000 would read as 5 percent
+        SidFailureCase{"SidPointBehindTheTakeoffDistance", 500, 50},
+        SidFailureCase{"GradientChartGivesNoNumber", 3000,
+                       std::numeric_limits<double>::quiet_NaN()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Obstacle geometry ------------------------------------------------------------------
+
+struct ObstacleCase {
+  const char* name;
+  int flaps;
+  double height;      // above the runway at the end of the takeoff distance
+  double distFromTOD;
+  double slope;
+  const char* chart;  // chart consulted; "" for the third-segment rule
+  int segment;
+};
+
+class ObstacleGeometry : public SearchTest, public testing::WithParamInterface<ObstacleCase> {};
+
+TEST_P(ObstacleGeometry, ChoosesSegmentAndChart) {
+  const ObstacleCase& c = GetParam();
+  Engine e;
+  e.Flaps = c.flaps;
+  e.TOFieldLength = 4000;
+  e.RwySlope = c.slope;
+  e.ObsHeight = c.height + 4000 * c.slope / 100;
+  e.ObsDist = 4000 + c.distFromTOD;
+  charts.DoHorizDistSeg3 = [](Engine& x) { x.HorizDistSeg3 = 1000; };
+  perf::ObstacleReqGradient(e, standin::Calls());
+  EXPECT_NEAR(e.ObsHeightAboveTOD, c.height, 1e-9);
+  EXPECT_DOUBLE_EQ(e.ObsDistFromTOD, c.distFromTOD);
+  EXPECT_EQ(e.ObsDistFromTODCopy, e.ObsDistFromTOD);
+  EXPECT_EQ(e.ObsSegment, c.segment);
+  const std::string chart = c.chart;
+  ASSERT_EQ(charts.log.size(), 1u);
+  EXPECT_EQ(charts.log[0].name, chart.empty() ? "DoHorizDistSeg3" : chart);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, ObstacleGeometry,
+    testing::Values(
+        ObstacleCase{"At400FtSecondSegment", 0, 400, 5000, 0, "ObstacleReqGradientFlapsUpFar", 2},
+        ObstacleCase{"At400Point1FtThirdSegment", 0, 400.1, 5000, 0, "", 3},
+        ObstacleCase{"At120FtAnd1000FtNearChart", 0, 120, 1000, 0, "ObstacleReqGradientFlapsUpNear", 2},
+        ObstacleCase{"At120Point1FtFarChart", 0, 120.1, 1000, 0, "ObstacleReqGradientFlapsUpFar", 2},
+        ObstacleCase{"At1000Point1FtFarChart", 0, 120, 1000.1, 0, "ObstacleReqGradientFlapsUpFar", 2},
+        ObstacleCase{"ApproachNear", 1, 50, 500, 0, "ObstacleReqGradientFlapsApprNear", 2},
+        ObstacleCase{"ApproachFar", 1, 300, 3000, 0, "ObstacleReqGradientFlapsApprFar", 2},
+        // 2 percent uphill over 4000 ft lifts the runway 80 ft under the obstacle
+        ObstacleCase{"UphillRunwayLowersTheHeight", 1, 380, 3000, 2, "ObstacleReqGradientFlapsApprFar", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Seg3Case {
+  const char* name;
+  double horizDist;
+  double required;
+};
+
+class ObstacleThirdSegment : public SearchTest, public testing::WithParamInterface<Seg3Case> {};
+
+// Obstacle 1000 ft above and 10000 ft beyond the end of a 4000-ft takeoff distance.
+TEST_P(ObstacleThirdSegment, StraightLineFromTheStartOfTheThirdSegment) {
+  const Seg3Case& c = GetParam();
+  charts.DoHorizDistSeg3 = [&c](Engine& e) { e.HorizDistSeg3 = c.horizDist; };
+  Engine e;
+  e.TOFieldLength = 4000;
+  e.ObsHeightAboveTOD = 1000;
+  e.ObsDist = 14000;
+  perf::ObstacleReqGradientSeg3(e, standin::Calls());
+  EXPECT_DOUBLE_EQ(e.RequiredGradient, c.required);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Distances, ObstacleThirdSegment,
+    testing::Values(Seg3Case{"ThirdSegmentStartsHalfway", 5000, 600.0 * 100 / 5000},
+                    Seg3Case{"ObstacleAtTheStartOfTheThirdSegment", 10000, 100},
+                    Seg3Case{"ObstacleBeforeTheThirdSegment", 12000, 100}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Obstacle search ----------------------------------------------------------------------
+
+Engine ObstacleCaseAt(double height, double dist) {
+  Engine e;
+  e.PressAlt = 2000;
+  e.OAT = 25;
+  e.ObsHeight = height;
+  e.ObsDist = dist;
+  e.FieldLimitedWeight = 15000;
+  return e;
+}
+
+TEST_F(SearchTest, HighObstacleGradientIsReadAboveFifteenHundredFeet) {
+  charts.DoTOdist = standin::LinearFieldLength;
+  charts.DoHorizDistSeg3 = [](Engine& e) { e.HorizDistSeg3 = 3000; };
+  double alt = 0, oat = 0;
+  charts.DoSeg3Grad = [&](Engine& e) {
+    alt = e.ChartAlt;
+    oat = e.ChartOAT;
+    e.Seg3Gradient = 50;
+  };
+  Engine e = ObstacleCaseAt(2500, 60000);
+  perf::FindObstacleWeight(e, standin::Calls());
+  EXPECT_EQ(e.ObsSegment, 3);
+  EXPECT_EQ(alt, 3000);  // PressAlt + 1000 ft
+  EXPECT_DOUBLE_EQ(oat, 23.2);  // OAT - 1.8 °C
+  EXPECT_EQ(e.ObsLimitedWeight, 15000);
+}
+
+TEST_F(SearchTest, ObstacleClearedBelowTheStartIsFoundByHalving) {
+  charts.DoTOdist = standin::LinearFieldLength;
+  charts.ObstacleReqGradientFlapsUpFar = [](Engine& e) { e.RequiredGradient = 4; };
+  // Second-segment gradient meets 4 percent up to 13000 lb.
+  charts.DoSeg2Grad = [](Engine& e) { e.NetSeg2Gradient = 4 - (e.Weight - 13000) / 1000; };
+  Engine e = ObstacleCaseAt(300, 12000);
+  perf::FindObstacleWeight(e, standin::Calls());
+  EXPECT_EQ(e.OffChart, 0);
+  EXPECT_EQ(e.ObsSegment, 2);
+  EXPECT_LE(e.ObsLimitedWeight, 13000);
+  EXPECT_GT(e.ObsLimitedWeight, 12999.8);
+}
+
+// An obstacle inside the takeoff distance cannot be cleared by any climb
+// gradient, however low a chart reads the requirement.
+TEST_F(SearchTest, ObstacleWithinTheTakeoffDistanceIsOffTheChart) {
+  charts.DoTOdist = standin::LinearFieldLength;  // 4000 to 6000 ft
+  charts.ObstacleReqGradientFlapsUpNear = [](Engine& e) { e.RequiredGradient = 0.5; };
+  charts.DoSeg2Grad = [](Engine& e) { e.NetSeg2Gradient = 10; };
+  charts.DoSeg1Grad = [](Engine& e) { e.Seg1Gradient = 10; };
+  Engine e = ObstacleCaseAt(50, 3900);
+  perf::FindObstacleWeight(e, standin::Calls());
+  EXPECT_EQ(e.ObsLimitedWeight, 0);
+  EXPECT_EQ(e.OffChart, -1);
+}
+
+TEST_F(SearchTest, ObstacleRequirementIsRoundedInTheHalvingOnly) {
+  charts.DoTOdist = standin::LinearFieldLength;
+  std::vector<double> required;
+  charts.ObstacleReqGradientFlapsUpFar = [](Engine& e) { e.RequiredGradient = 4.00049; };
+  charts.DoSeg2Grad = [&required](Engine& e) {
+    required.push_back(e.RequiredGradient);
+    e.NetSeg2Gradient = 4 - (e.Weight - 13000) / 1000;
+  };
+  Engine e = ObstacleCaseAt(300, 12000);
+  perf::FindObstacleWeight(e, standin::Calls());
+  ASSERT_GT(required.size(), 3u);
+  EXPECT_EQ(required[0], 4.00049);
+  EXPECT_EQ(required[1], 4.00049);
+  EXPECT_EQ(required[2], 4.0);
+}
+
+}  // namespace

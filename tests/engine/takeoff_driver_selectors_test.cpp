@@ -1,0 +1,149 @@
+// Chart selectors on the aircraft's charts: which chart serves each case, and
+// the weight clamp of the field-length and speed selectors.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "performance/kernel/record_access.h"
+#include "performance/kernel/registry.h"
+#include "performance/takeoff/takeoff.h"
+
+namespace {
+
+using perf::Engine;
+
+// A mid-envelope dry case, with slope and wind so that every stage runs.
+Engine DryCase(int flaps, int bleed, int eai) {
+  Engine e;
+  e.PressAlt = 3500;
+  e.OAT = 22;
+  e.ChartAlt = 4200;
+  e.ChartOAT = 18;
+  e.HeadWind = 8;
+  e.RwySlope = 0.8;
+  e.Weight = 13250;
+  e.Flaps = flaps;
+  e.Bleed = e.BleedPwr = bleed;
+  e.EAI = eai;
+  return e;
+}
+
+struct Route {
+  const char* name;
+  const char* selector;
+  int flaps, bleed, eai;
+  const char* chart;
+};
+
+class SelectorRoute : public testing::TestWithParam<Route> {};
+
+// The selector leaves the record exactly as the chart it names does.
+TEST_P(SelectorRoute, CallsTheChartOfTheCase) {
+  const Route& r = GetParam();
+  const perf::ProcedureRegistry& procedures = perf::allEngineProcedures();
+  Engine bySelector = DryCase(r.flaps, r.bleed, r.eai);
+  Engine byChart = bySelector;
+  procedures.call(r.selector, bySelector);
+  procedures.call(r.chart, byChart);
+  EXPECT_EQ(perf::ListMembers(bySelector), perf::ListMembers(byChart));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, SelectorRoute,
+    testing::Values(
+        Route{"FieldLengthUpBleedOn", "DoTOdist", 0, 1, 0, "TOdistDryFlapsUpBldOn"},
+        Route{"FieldLengthUpBleedOff", "DoTOdist", 0, 0, 0, "TOdistDryFlapsUpBldOff"},
+        Route{"FieldLengthApprBleedOn", "DoTOdist", 1, 1, 0, "TOdistDryFlapsApprBldOn"},
+        Route{"FieldLengthApprBleedOffAntiIce", "DoTOdist", 1, 0, 1, "TOdistDryFlapsApprBldOff"},
+        Route{"V1UpBleedOn", "DoV1", 0, 1, 0, "V1DryFlapsUpBldOn"},
+        Route{"V1UpBleedOff", "DoV1", 0, 0, 0, "V1DryFlapsUpBldOff"},
+        Route{"V1ApprBleedOn", "DoV1", 1, 1, 0, "V1DryFlapsApprBldOn"},
+        Route{"V1ApprBleedOff", "DoV1", 1, 0, 0, "V1DryFlapsApprBldOff"},
+        Route{"VRUpBleedOn", "DoVR", 0, 1, 0, "VRDryFlapsUpBldOn"},
+        Route{"VRUpBleedOff", "DoVR", 0, 0, 0, "VRDryFlapsUpBldOff"},
+        Route{"VRApprBleedOn", "DoVR", 1, 1, 0, "VRDryFlapsApprBldOn"},
+        Route{"VRApprBleedOff", "DoVR", 1, 0, 0, "VRDryFlapsApprBldOff"},
+        Route{"V2UpBleedOn", "DoV2", 0, 1, 0, "V2DryFlapsUpBldOn"},
+        Route{"V2UpBleedOff", "DoV2", 0, 0, 0, "V2DryFlapsUpBldOff"},
+        Route{"V2ApprBleedOn", "DoV2", 1, 1, 0, "V2DryFlapsApprBldOn"},
+        Route{"V2ApprBleedOff", "DoV2", 1, 0, 0, "V2DryFlapsApprBldOff"},
+        Route{"Seg1UpBleedOn", "DoSeg1Grad", 0, 1, 0, "Seg1GradFlapsUpBldOn"},
+        Route{"Seg1UpBleedOff", "DoSeg1Grad", 0, 0, 0, "Seg1GradFlapsUpBldOff"},
+        Route{"Seg1ApprBleedOn", "DoSeg1Grad", 1, 1, 0, "Seg1GradFlapsApprBldOn"},
+        Route{"Seg1ApprBleedOff", "DoSeg1Grad", 1, 0, 0, "Seg1GradFlapsApprBldOff"},
+        Route{"Seg2UpBleedOn", "DoSeg2Grad", 0, 1, 0, "Seg2GradFlapsUpBldOn"},
+        Route{"Seg2UpBleedOff", "DoSeg2Grad", 0, 0, 0, "Seg2GradFlapsUpBldOff"},
+        Route{"Seg2ApprBleedOn", "DoSeg2Grad", 1, 1, 0, "Seg2GradFlapsApprBldOn"},
+        Route{"Seg2ApprBleedOff", "DoSeg2Grad", 1, 0, 0, "Seg2GradFlapsApprBldOff"},
+        Route{"Seg3UpBleedOn", "DoSeg3Grad", 0, 1, 0, "Seg3GradBldOn"},
+        Route{"Seg3ApprBleedOnSameChart", "DoSeg3Grad", 1, 1, 0, "Seg3GradBldOn"},
+        Route{"Seg3UpBleedOff", "DoSeg3Grad", 0, 0, 0, "Seg3GradBldOff"},
+        Route{"Seg3ApprBleedOffSameChart", "DoSeg3Grad", 1, 0, 0, "Seg3GradBldOff"},
+        Route{"HorizUpBleedOn", "DoHorizDistSeg3", 0, 1, 0, "HorizDistSeg3FlapsUpBldOn"},
+        Route{"HorizUpBleedOff", "DoHorizDistSeg3", 0, 0, 0, "HorizDistSeg3FlapsUpBldOff"},
+        Route{"HorizApprBleedOn", "DoHorizDistSeg3", 1, 1, 0, "HorizDistSeg3FlapsApprBldOn"},
+        Route{"HorizApprBleedOff", "DoHorizDistSeg3", 1, 0, 0, "HorizDistSeg3FlapsApprBldOff"},
+        Route{"PowerAntiIceOffBleedOff", "DoTOpower", 0, 0, 0, "TOpowerEAIoffBldOff"},
+        Route{"PowerAntiIceOffBleedOn", "DoTOpower", 1, 1, 0, "TOpowerEAIoffBldOn"},
+        Route{"PowerAntiIceOnBleedOff", "DoTOpower", 0, 0, 1, "TOpowerEAIonBldOff"},
+        Route{"PowerAntiIceOnBleedOn", "DoTOpower", 1, 1, 1, "TOpowerEAIonBldOn"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SelectorRouteByBleedAlone, ThirdSegmentGradientIsTheSameForBothFlapsSettings) {
+  Engine up = DryCase(0, 1, 0);
+  Engine approach = DryCase(1, 1, 0);
+  perf::DoSeg3Grad(up);
+  perf::DoSeg3Grad(approach);
+  EXPECT_EQ(up.Seg3Gradient, approach.Seg3Gradient);
+}
+
+TEST(SelectorPowerCodes, AntiIceCodeOtherThanOffOrOnReadsNoChart) {
+  Engine e = DryCase(0, 1, 2);
+  e.StaticTOPower = 77;
+  perf::DoTOpower(e);
+  EXPECT_EQ(e.StaticTOPower, 77);
+}
+
+struct Clamped {
+  const char* name;
+  void (*selector)(Engine&);
+  const char* output;
+};
+
+class WeightClamp : public testing::TestWithParam<Clamped> {};
+
+// Weights from 10000 to 10500 lb are read at 10500 lb, and Weight comes back.
+TEST_P(WeightClamp, ReadsAtTheLowestChartWeightAndRestoresWeight) {
+  const Clamped& c = GetParam();
+  Engine light = DryCase(0, 1, 0);
+  light.Weight = 10200;
+  Engine lowest = light;
+  lowest.Weight = 10500;
+  c.selector(light);
+  c.selector(lowest);
+  EXPECT_EQ(light.Weight, 10200);
+  EXPECT_EQ(*perf::GetMember(light, c.output), *perf::GetMember(lowest, c.output));
+  Engine heavier = DryCase(0, 1, 0);
+  heavier.Weight = 14200;
+  c.selector(heavier);
+  EXPECT_NE(*perf::GetMember(heavier, c.output), *perf::GetMember(lowest, c.output));
+}
+
+INSTANTIATE_TEST_SUITE_P(Selectors, WeightClamp,
+                         testing::Values(Clamped{"FieldLength", &perf::DoTOdist, "TOFieldLength"},
+                                         Clamped{"V1", &perf::DoV1, "V1"},
+                                         Clamped{"VR", &perf::DoVR, "VR"},
+                                         Clamped{"V2", &perf::DoV2, "V2"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WeightClampGradients, SecondSegmentGradientIsReadAtTheWeightItself) {
+  Engine light = DryCase(0, 1, 0);
+  light.Weight = 10200;
+  Engine lowest = light;
+  lowest.Weight = 10500;
+  perf::DoSeg2Grad(light);
+  perf::DoSeg2Grad(lowest);
+  EXPECT_GT(light.NetSeg2Gradient, lowest.NetSeg2Gradient);
+}
+
+}  // namespace
