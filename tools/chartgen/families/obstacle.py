@@ -88,9 +88,9 @@ def build_table(t: dict, src):
 
 def check(tables, src) -> list[str]:
     problems = []
-    spec = {t["name"]: t for t in src.tables}
+    declared = {t["name"]: t for t in src.tables}
     for table in tables:
-        s = spec.get(table.name, {})
+        s = declared.get(table.name, {})
         if s.get("kind") == "gradient_lines":
             lo, hi = (float(v) for v in s["height_range"])
             xs = tc.dense(lo, hi, table.fits, 600)

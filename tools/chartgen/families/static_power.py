@@ -175,9 +175,9 @@ def check(tables, src) -> list[str]:
     problems = []
     chart = src.data["chart"]
     sides = {}
-    spec = _tables_of(src.data)
+    declared = _tables_of(src.data)
     for table in tables:
-        s = spec.get(table.name, {})
+        s = declared.get(table.name, {})
         if s.get("kind") == "power_side":
             sides[s["side"]] = table
     tl = _limit(src.data, src.rel)

@@ -98,8 +98,8 @@ def check(tables, src) -> list[str]:
     problems = []
     kinds = {t["name"]: t for t in src.tables}
     for table in tables:
-        spec = kinds.get(table.name, {})
-        kind = spec.get("kind")
+        declared = kinds.get(table.name, {})
+        kind = declared.get("kind")
         if kind not in ("climb_limit_lines", "tire_speed_lines"):
             continue
         lo, hi = CLIMB_ALTITUDE_RANGE if kind == "climb_limit_lines" else TIRE_TEMPERATURE_RANGE
@@ -109,7 +109,7 @@ def check(tables, src) -> list[str]:
             label = table.labels[i]
             if not tc.first_last_linear(f):
                 problems.append(f"{table.name}, {label}: first or last band not linear")
-            if "bands" not in spec["lines"][i] and tc.max_edge_jump(f) > 1e-6:
+            if "bands" not in declared["lines"][i] and tc.max_edge_jump(f) > 1e-6:
                 problems.append(f"{table.name}, {label}: bands do not meet at an edge")
             own = tc.dense(lo, hi, [], 500) + [e for e in f.edges if lo < e < hi]
             vals = [f.value(x) for x in sorted(set(own))]
