@@ -1,10 +1,26 @@
 // Registers this family's engine procedures by name (see performance/kernel/registry.h).
+#include "performance/contaminated/contaminated.h"
 #include "performance/kernel/registry.h"
 
 namespace perf {
 
 void registerContaminatedProcedures(ProcedureRegistry& registry) {
-  (void)registry;
+#define TAVRIN_REGISTER(name) registry.add(#name, &name);
+  // Reference-line helpers
+  TAVRIN_REGISTER(DepthLinesTOdistCntam)
+  TAVRIN_REGISTER(DepthLinesTOdistWetSnowFlapsUp)
+  TAVRIN_REGISTER(SlopeLinesTOdistSlushWetDrySnow)
+  TAVRIN_REGISTER(SlopeLinesTOdistWetSnowFlapsUp)
+  TAVRIN_REGISTER(SlopeLinesTOdistCompSnowFlapsUp)
+  TAVRIN_REGISTER(SlopeLinesTOdistCompSnowFlapsAppr)
+  TAVRIN_REGISTER(SlopeLinesV1WetCompSnowFlapsUp)
+  TAVRIN_REGISTER(SlopeLinesV1CompSnowFlapsAppr)
+  TAVRIN_REGISTER(SlopeLinesV1WetFlapsAppr)
+  TAVRIN_REGISTER(SlopeLinesTOdistWetFlapsUp)
+  TAVRIN_REGISTER(SlopeLinesTOdistWetFlapsAppr)
+  TAVRIN_REGISTER(SlopeLinesTOdistWaterFlapsAppr)
+  TAVRIN_REGISTER(SlopeLinesTOdistWaterFlapsUp)
+#undef TAVRIN_REGISTER
 }
 
 }  // namespace perf
