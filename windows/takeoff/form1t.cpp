@@ -163,6 +163,7 @@ Form1T::Form1T() : ui::Form("Form1T")
     mnuOptionsSelectFontLargeBold.onClick = [this] { applyFontMenu(13); };
     mnuOptionsResetFontBold.onClick = [this] { applyFontMenu(10); };
     mnuOptionsResetFont.onClick = [this] { applyFontMenu(0); };
+    installBehaviour();
 }
 
 void Form1T::Form_Load() { setUp(false); }

@@ -124,7 +124,26 @@ public:
     ui::ControlArray<ui::OptionButton> OptionCntam3{"OptionCntam3"};
 
     // ---- Menus
+    ui::Menu mnuFile{*this, "mnuFile", "&File"};
+    ui::MenuItem mnuFileOpen{mnuFile, "mnuFileOpen", "&Open"};
+    ui::MenuItem mnuFileSave{mnuFile, "mnuFileSave", "&Save As"};
+    ui::MenuItem MnuFileSaveOutput{mnuFile, "MnuFileSaveOutput", "Save Output / Print"};
+    ui::MenuItem mnuFileBar1{mnuFile, "mnuFileBar1", "-"};
+    ui::MenuItem mnuFileDatabase{mnuFile, "mnuFileDatabase", "Database"};
+    ui::MenuItem mnuFileUpdate{mnuFile, "mnuFileUpdate", "Update"};
+    ui::MenuItem mnuFirstBar0{mnuFile, "mnuFirstBar0", "-"};
+    ui::MenuItem mnuFilePrint{mnuFile, "mnuFilePrint", "&Print"};
+    ui::MenuItem mnuFileBar{mnuFile, "mnuFileBar", "-"};
+    ui::MenuItem mnuFileExit{mnuFile, "mnuFileExit", "E&xit"};
+    ui::MenuItem mnuTakeoff{*this, "mnuTakeoff", "&Takeoff"};
+    ui::MenuItem mnuLanding{*this, "mnuLanding", "&Landing"};
+    ui::MenuItem mnuWB{*this, "mnuWB", "&Weight && Bal."};
+    ui::MenuItem mnuEnroute{*this, "mnuEnroute", "Enroute"};
+    ui::Menu mnuAirports{*this, "mnuAirports", "Airports"};
+    ui::MenuItem mnuAirportsData{mnuAirports, "mnuAirportsData", "Database"};
+    ui::MenuItem mnuAirportsUpdate{mnuAirports, "mnuAirportsUpdate", "Update"};
     ui::Menu mnuOptions{*this, "mnuOptions", "&Options"};
+    ui::MenuItem mnuOptionsFormSize{mnuOptions, "mnuOptionsFormSize", "Form Si&ze"};
     ui::MenuItem mnuConfig1{mnuOptions, "mnuConfig1", "Passenger Configuration"};
     ui::MenuItem mnuConfig2{mnuOptions, "mnuConfig2", "Cargo Configuration"};
     ui::MenuItem mnuConfig3{mnuOptions, "mnuConfig3", "Ambulance Configuration"};
@@ -157,6 +176,21 @@ public:
     ui::MenuItem mnuOptionsResetFont{mnuOptionsFonts, "mnuOptionsResetFont", "&Reset to Original Font"};
     ui::MenuItem mnuFileBar5{mnuOptionsFonts, "mnuFileBar5", "-"};
     ui::MenuItem mnuFontsInvert{mnuOptionsFonts, "mnuFontsInvert", "Invert"};
+    ui::MenuItem mnuDetails{*this, "mnuDetails", "Details"};
+    ui::Menu mnuHelp{*this, "mnuHelp", "&Help"};
+    ui::MenuItem mnuHelpMainHelp{mnuHelp, "mnuHelpMainHelp", "&Main Help"};
+    ui::MenuItem mnuHelpLicense{mnuHelp, "mnuHelpLicense", "View License"};
+    ui::MenuItem mnuHelpAbout{mnuHelp, "mnuHelpAbout", "&About This Software"};
+
+    // ---- Requests, paging, typing, worksheet files, menus, switching and closing
+    // (form1t_behaviour.cpp)
+    void CommandGo_Click(int column);
+    void CommandClear_Click(int column);
+    void PageButton_Click(ui::CommandButton& button);
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void SwitchTo(const QString& target);  // "Landing", "WB" or "Enroute"
+    void Form_Unload(int& cancel) override;
 
     // ---- Set-up and captions
     void SameAsFormLoad();
@@ -211,6 +245,9 @@ public:
     std::vector<ui::Control*> caseColorTargets(int column);
 
 private:
+    void installBehaviour();
+    void itemKeyDown(int column, int item, int& keyCode);
+    void itemKeyPress(int column, int item, int& keyAscii);
     void setUp(bool reinitialise);
     void applyDayColours(int column, bool reinitialise);
     void runwayListClick(int column);

@@ -2,6 +2,7 @@
 
 #include "core/casehelpers.h"
 #include "core/numbers.h"
+#include "performance/kernel/registry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -230,6 +231,16 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     }
     e.EnteredWeight = s.TOUseWeight[n] == 1 ? item(15) : 0;
     return faults.text();
+}
+
+Calculator& WindowCalculator()
+{
+    static Calculator calculator = [](perf::Engine& e) {
+        const perf::ProcedureRegistry& procedures = perf::allEngineProcedures();
+        if (procedures.contains("CalcTakeoff")) procedures.call("CalcTakeoff", e);
+        else e.OffChart = -1;
+    };
+    return calculator;
 }
 
 std::string ResultHeader(int column, const std::string& aircraftIdent)

@@ -40,6 +40,9 @@ std::string CheckTakeoffCase(CaseEntry& entry, AppState& s, perf::Engine& e);
 // The computation a request calls; the aircraft's takeoff driver in normal use.
 using Calculator = std::function<void(perf::Engine&)>;
 
+// The computation the takeoff window's requests call; tests may put fixed results here.
+Calculator& WindowCalculator();
+
 inline constexpr std::int32_t TextBlack = 0;
 inline constexpr std::int32_t TextRed = 0xFF;
 inline constexpr std::int32_t TextGreen = 0x8000;

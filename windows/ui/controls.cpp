@@ -588,6 +588,16 @@ MenuItem::MenuItem(Menu& parent, const QString& name, const QString& caption)
     });
 }
 
+MenuItem::MenuItem(Form& form, const QString& name, const QString& caption)
+    : m_name(name), m_action(form.menuBar()->addAction(caption))
+{
+    m_action->setObjectName(name);
+    QObject::connect(m_action.data(), &QAction::triggered, m_action.data(), [this] {
+        m_action->setChecked(m_checked);
+        runGuarded([this] { click(); });
+    });
+}
+
 MenuItem::MenuItem(const QString& name, QAction* action) : m_name(name), m_action(action)
 {
     m_action->setObjectName(name);

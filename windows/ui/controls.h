@@ -204,6 +204,8 @@ class Menu;
 class MenuItem {
 public:
     MenuItem(Menu& parent, const QString& name, const QString& caption);
+    // An entry of the form's menu bar itself, chosen with one click (no submenu).
+    MenuItem(Form& form, const QString& name, const QString& caption);
     virtual ~MenuItem();
     MenuItem(const MenuItem&) = delete;
     MenuItem& operator=(const MenuItem&) = delete;

@@ -1,0 +1,443 @@
+// The takeoff window driven as a pilot drives it: Go and Clear, paging, typing, worksheet
+// files, menus, the hand-over to the enroute window and back, and closing.
+#include "programfolder.h"
+
+#include "windows/app/application.h"
+#include "windows/enroute/form1e.h"
+#include "windows/startup/formsplash2.h"
+#include "windows/takeoff/form1t.h"
+#include "windows/takeoff/takeoff_request.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+
+namespace {
+
+// Engine results of a field-length-limited flaps-up case.
+void fixedResults(perf::Engine& e)
+{
+    e.FieldLimitedWeight = 14250.3;
+    e.ClimbLimitedWeight = e.TireLimitedWeight = e.BrakeLimitedWeight = e.ObsLimitedWeight = 15000;
+    e.Weight = e.FieldLimitedWeight;
+    e.TOFieldLength = 5311.2;
+    e.Seg1Gradient = 1.04;
+    e.NetSeg2Gradient = 2.96;
+    e.Seg3Gradient = 1.5;
+    e.StaticTOPower = 97.26;
+    e.V1 = 103.4;
+    e.VR = 104.6;
+    e.V2 = 109.1;
+    e.V35 = e.V2 + 6;
+    e.Vfr = e.V2 + 9;
+    e.Vref = 101;
+}
+
+class TakeoffWindow : public ProgramFolder {
+protected:
+    void SetUp() override
+    {
+        ProgramFolder::SetUp();
+        Main(folder.string());
+        ASSERT_FALSE(ui::programEnded());
+        calls = 0;
+        takeoff::WindowCalculator() = [this](perf::Engine& e) {
+            ++calls;
+            fixedResults(e);
+        };
+    }
+    void TearDown() override
+    {
+        takeoff::WindowCalculator() = saved;
+        ui::resetProgramEnded();
+        ProgramFolder::TearDown();
+    }
+
+    // The takeoff window shown and active, as after the splash screen.
+    Form1T& shown()
+    {
+        Form1T& f = ui::form<Form1T>();
+        f.show();
+        f.window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f.window()));
+        return f;
+    }
+
+    // A dry-runway case typed into case n: sea level, 6000 ft, 15 C, calm.
+    static void typeCase(Form1T& f, int n)
+    {
+        const char* items[] = {"", "250", "090", "6000", "0", "0", "0.4", "29.92", "15", "0", "0",
+                               "0", "0", "0", "0", "13000"};
+        for (int k = 1; k <= 15; ++k) f.inputs(n)(k).setText(items[k]);
+    }
+
+    static bool focused(const ui::Control& c) { return QApplication::focusWidget() == c.widget(); }
+
+    int calls = 0;
+    takeoff::Calculator saved = takeoff::WindowCalculator();
+};
+
+TEST_F(TakeoffWindow, RefusedRequestShowsTheFaultListInRed)
+{
+    Form1T& f = shown();
+    for (int k = 1; k <= 15; ++k) f.Text1(k).setText("");
+    f.CheckWeight(1).setValue(1);
+    f.Text1(1).setText("-1001");
+    f.Text1(7).setText("3002");
+    f.CommandGo1.click();
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(f.TextOutputA.text(),
+              "Please check the following:\r\nField Elevation\r\nRunway Length\r\nWeight\r\n");
+    EXPECT_EQ(f.TextOutputA.foreColor(), 0xFF);
+    EXPECT_EQ(f.TextOutputB.text(), "");
+    EXPECT_EQ(f.LabelWarning.caption(), "");
+    EXPECT_EQ(f.Text1(7).text(), "30.02") << "altimeter given its point";
+    EXPECT_EQ(f.Text1(4).text(), "0") << "empty box filled";
+    EXPECT_EQ(App().TOOutA1, f.TextOutputA.text().toStdString());
+    EXPECT_TRUE(focused(f.Text1(1)));
+}
+
+TEST_F(TakeoffWindow, ComputedRequestShowsBothResultTextsAndTheLimit)
+{
+    Form1T& f = shown();
+    f.Command2.click();
+    typeCase(f, 2);
+    f.Option2Flaps2.setValue(true);
+    f.CheckWeight(2).setValue(0);
+    f.TextDepth2.setText("0");
+    f.CommandGo2.click();
+    ASSERT_EQ(calls, 1);
+    const std::string textA = "Max TOW Allowed ....... 14250 (lb)\r\n"
+                              "T.O. Field Length .....  5311 (ft)\r\n"
+                              "\r\n"
+                              " 1st Segment Gradient .... 1 (%)\r\n"
+                              " Net 2nd Seg. Gradient ... 3 (%)\r\n"
+                              " 3rd Segment Gradient .... 1.5 (%)\r\n"
+                              "\r\n"
+                              "Static Takeoff Power: .... 97.3 (%)\r\n";
+    const std::string textB = "Pressure Alt.: 250 ft\r\n"
+                              "0 Kts Headwind\r\n"
+                              "\r\n"
+                              " V1 .......... 103 (Kts)\r\n"
+                              " VR .......... 105 (Kts)\r\n"
+                              " V2 .......... 109 (Kts)\r\n"
+                              "\r\n"
+                              " V35 ......... 115 (Kts)\r\n"
+                              " Vfr ......... 118 (Kts)\r\n"
+                              "\r\n"
+                              "Return Vref .. 101 (Kts)\r\n";
+    EXPECT_EQ(f.TextOutputA2.text().toStdString(), takeoff::ResultHeader(2, "OK-TVR") + "\r\n" + textA);
+    EXPECT_EQ(f.TextOutputB2.text().toStdString(), textB);
+    EXPECT_EQ(f.LabelWarning2.caption(), "Field Length Limited!");
+    EXPECT_EQ(f.LabelWarning2.foreColor(), 0xFF);
+    EXPECT_EQ(App().TOOutA2, textA);
+    EXPECT_EQ(App().TOOutB2, textB);
+    EXPECT_EQ(f.TextDepth2.text(), "0.125") << "depth limited and written back";
+    EXPECT_DOUBLE_EQ(App().TODepth2, 0.125);
+    EXPECT_TRUE(focused(f.Text2(1)));
+}
+
+TEST_F(TakeoffWindow, OffChartRequestShowsNoDataAndForgetsTheEarlierResults)
+{
+    Form1T& f = shown();
+    typeCase(f, 1);
+    f.CommandGo1.click();
+    ASSERT_NE(App().TOOutA1.find("14250"), std::string::npos);
+    takeoff::WindowCalculator() = [](perf::Engine& e) { e.OffChart = -1; };
+    f.CommandGo1.click();
+    EXPECT_EQ(f.LabelWarning.caption(), "Off the Takeoff Chart!");
+    EXPECT_EQ(f.LabelWarning.foreColor(), 0xFF);
+    EXPECT_EQ(f.TextOutputA.text().toStdString(), takeoff::ResultHeader(1, "OK-TVR") + "\r\n    No Data!");
+    EXPECT_EQ(f.TextOutputB.text(), "\r\n    No Data!");
+    EXPECT_EQ(App().TOOutA1.find("14250"), std::string::npos);
+    EXPECT_NE(App().TOOutA1.find("No Data!"), std::string::npos);
+}
+
+TEST_F(TakeoffWindow, NotLimitedWeightIsGreenWithItsDetailsText)
+{
+    Form1T& f = shown();
+    typeCase(f, 1);
+    takeoff::WindowCalculator() = [](perf::Engine& e) {
+        fixedResults(e);
+        e.FieldLimitedWeight = e.Weight = 15000;
+    };
+    f.CommandGo1.click();
+    EXPECT_EQ(f.LabelWarning.caption(), "Weight Not Limited!");
+    EXPECT_EQ(f.LabelWarning.foreColor(), 0x8000);
+    EXPECT_EQ(App().TODetailsText, "Weight is not limited");
+}
+
+TEST_F(TakeoffWindow, PagingShowsOneCaseAndRecoloursIt)
+{
+    Form1T& f = shown();
+    AppState& s = App();
+    s.ColumnBackColor[2] = 0x808000;
+    s.ColumnForeColor[2] = 0xFFFFFF;
+    f.TextOutputA2.setBackColor(0x123456);
+    f.LabelWarning2.setCaption("Weight Not Limited!");
+
+    f.Command1.click();  // "<<" on the first case keeps it
+    EXPECT_EQ(s.ColumnNo, 1);
+    EXPECT_TRUE(f.Frame0.visible());
+
+    f.Command2.click();
+    EXPECT_EQ(s.ColumnNo, 2);
+    EXPECT_EQ(s.ColumnIndex, 1);
+    EXPECT_FALSE(f.Frame0.visible());
+    EXPECT_TRUE(f.Frame1.visible());
+    EXPECT_FALSE(f.Frame2.visible());
+    EXPECT_EQ(f.caption().toStdString(), "Takeoff - 2" + s.FormTitle[2]);
+    EXPECT_EQ(f.FrameSID2.backColor(), 0x808000);
+    EXPECT_EQ(f.Option2Flaps1.foreColor(), 0xFFFFFF);
+    EXPECT_EQ(f.TextOutputA2.backColor(), 0xFFFFFF);
+    EXPECT_EQ(f.TextOutputA2.foreColor(), 0);
+    EXPECT_EQ(f.LabelWarning2.foreColor(), 0x8000);
+    EXPECT_EQ(f.LabelWarning2.backColor(), 0x808000);
+    EXPECT_TRUE(focused(f.Text2(1)));
+
+    f.Command4.click();
+    f.Command6.click();  // ">>" on the last case keeps it
+    EXPECT_EQ(s.ColumnNo, 3);
+    EXPECT_TRUE(f.Frame2.visible());
+    f.Command5.click();
+    f.Command3.click();
+    EXPECT_EQ(s.ColumnNo, 1);
+    EXPECT_EQ(f.caption().toStdString(), "Takeoff - 1" + s.FormTitle[1]);
+}
+
+// Clear empties what the case shows and keeps its runway and bleed-air choices; its kept
+// texts no longer hold the cleared results.
+TEST_F(TakeoffWindow, ClearResetsTheCaseAndItsKeptTexts)
+{
+    Form1T& f = shown();
+    f.Command2.click();
+    f.Command4.click();
+    typeCase(f, 3);
+    f.CheckSID3.setValue(0);
+    f.CheckObs3.setValue(0);
+    f.Text3(11).setText("5");
+    f.TextInfo(3).setText("LKPR Prague");
+    f.Option3Flaps2.setValue(true);
+    f.Option3EAI2.setValue(true);
+    f.Option3Bld2.setValue(true);
+    f.Combo3.setListIndex(3);
+    f.TextDepth3.setText("0.3");
+    f.CommandGo3.click();
+    ASSERT_FALSE(App().TOOutA3.empty());
+
+    f.CommandClear3.click();
+    for (int k = 1; k <= 15; ++k) EXPECT_EQ(f.Text3(k).text(), "0") << "item " << k;
+    EXPECT_FALSE(f.Text3(11).visible());
+    EXPECT_EQ(f.TextInfo(3).text(), "");
+    EXPECT_TRUE(f.Option3Flaps1.value());
+    EXPECT_TRUE(f.Option3EAI1.value());
+    EXPECT_TRUE(f.Option3Bld2.value());
+    EXPECT_EQ(App().TOBleed[3], 1);
+    EXPECT_EQ(f.Combo3.listIndex(), 3);
+    EXPECT_EQ(f.TextDepth3.text(), "0.3");
+    EXPECT_EQ(f.TextOutputA3.text(), "TAKEOFF - 3, For  OK-TVR\r\n\r\n");
+    EXPECT_EQ(f.TextOutputB3.text(), "");
+    EXPECT_EQ(f.LabelWarning3.caption(), "");
+    EXPECT_EQ(App().TOOutA3.find("14250"), std::string::npos);
+    EXPECT_NE(App().TOOutA3.find("No Data!"), std::string::npos);
+    EXPECT_TRUE(focused(f.Text3(1)));
+}
+
+TEST_F(TakeoffWindow, TypingFollowsEachItemsCharacters)
+{
+    Form1T& f = shown();
+    f.CheckSID1.setValue(1);
+    f.CheckObs1.setValue(1);
+    struct Row {
+        int item;
+        const char* typed;
+        const char* kept;
+    };
+    for (const Row& r : {Row{1, "-12a.5", "-12.5"}, Row{2, "-9+0/", "90"}, Row{3, "1 2.0x", "120"},
+                         Row{8, "-3;", "-3;"}, Row{11, "4.5-", "4.5"}, Row{13, "1.5", "15"}}) {
+        f.Text1(r.item).setText("");
+        f.Text1(r.item).setFocus();
+        QTest::keyClicks(f.Text1(r.item).widget(), r.typed);
+        EXPECT_EQ(f.Text1(r.item).text(), r.kept) << "item " << r.item;
+    }
+}
+
+TEST_F(TakeoffWindow, ArrowsAndEnterSkipHiddenRows)
+{
+    Form1T& f = shown();
+    f.CheckSID1.setValue(0);
+    f.CheckObs1.setValue(1);
+    f.Text1(10).setFocus();
+    QTest::keyClick(f.Text1(10).widget(), Qt::Key_Down);
+    EXPECT_TRUE(focused(f.Text1(13)));
+    QTest::keyClick(f.Text1(13).widget(), Qt::Key_Up);
+    EXPECT_TRUE(focused(f.Text1(10)));
+    QTest::keyClick(f.Text1(10).widget(), Qt::Key_Return);
+    EXPECT_TRUE(focused(f.Text1(13)));
+
+    f.CheckObs1.setValue(0);
+    f.Text1(10).setFocus();
+    QTest::keyClick(f.Text1(10).widget(), Qt::Key_Return);
+    EXPECT_TRUE(focused(f.Text1(15)));
+    QTest::keyClick(f.Text1(15).widget(), Qt::Key_Up);
+    EXPECT_TRUE(focused(f.Text1(10)));
+    f.Text1(15).setFocus();
+    QTest::keyClick(f.Text1(15).widget(), Qt::Key_Enter);
+    EXPECT_TRUE(focused(f.CommandGo1)) << "Enter on the weight moves to Go";
+    EXPECT_EQ(calls, 0) << "and does not press it";
+
+    f.TextDepth1.setVisible(true);
+    f.TextDepth1.setFocus();
+    QTest::keyClick(f.TextDepth1.widget(), Qt::Key_Return);
+    EXPECT_TRUE(focused(f.Text1(15)));
+}
+
+TEST_F(TakeoffWindow, WorksheetSavedFromOneCaseOpensInAnother)
+{
+    Form1T& f = shown();
+    f.Command2.click();
+    typeCase(f, 2);
+    f.TextInfo(2).setText("Airport Name, Location");
+    f.Text2(11).setText("4.2");
+    f.Text2(12).setText("3500");
+    f.Text2(13).setText("210");
+    f.Text2(14).setText("8000");
+    const QString file = QString::fromStdString((folder / "strip.a3c").string());
+    desktop.dialogs.fileNames = {file};
+    f.mnuFileSave.click();
+
+    f.Command4.click();
+    f.CheckSID3.setValue(0);
+    for (int k = 1; k <= 15; ++k) f.Text3(k).setText("7");
+    desktop.dialogs.fileNames = {file};
+    f.mnuFileOpen.click();
+    EXPECT_EQ(f.TextInfo(3).text(), "Airport Name, Location");
+    for (int k : {1, 2, 3, 4, 5, 6, 11, 12, 13, 14})
+        EXPECT_EQ(f.Text3(k).text(), f.Text2(k).text()) << "item " << k;
+    for (int k : {7, 8, 9, 10, 15}) EXPECT_EQ(f.Text3(k).text(), "7") << "item " << k;
+    EXPECT_FALSE(f.Text3(11).visible()) << "filled while hidden";
+    EXPECT_EQ(desktop.dialogs.fileDialogFilters.back(), "Airport (*.a3c)|*.a3c");
+}
+
+TEST_F(TakeoffWindow, UnreadableOrCancelledWorksheetLeavesTheCase)
+{
+    Form1T& f = shown();
+    typeCase(f, 1);
+    f.TextInfo(1).setText("Airport Name, Location");
+    const std::filesystem::path shortFile = folder / "short.a3c";
+    WriteFileAtomically(shortFile, "\"Somewhere\"\r\n\"100\"\r\n");
+    desktop.dialogs.fileNames = {QString::fromStdString(shortFile.string())};
+    f.mnuFileOpen.click();
+    desktop.dialogs.fileNames = {QString::fromStdString((folder / "missing.a3c").string())};
+    f.mnuFileOpen.click();
+    desktop.dialogs.fileNames.clear();  // cancelled
+    f.mnuFileOpen.click();
+    f.mnuFileSave.click();
+    EXPECT_EQ(f.Text1(1).text(), "250");
+    EXPECT_EQ(f.Text1(3).text(), "6000");
+    EXPECT_EQ(f.TextInfo(1).text(), "Airport Name, Location");
+}
+
+TEST_F(TakeoffWindow, MenusShowTheirEntriesInOrder)
+{
+    Form1T& f = shown();
+    QStringList bar;
+    for (QAction* a : f.menuBar()->actions())
+        if (a->isVisible()) bar << a->text();
+    EXPECT_EQ(bar, QStringList({"&File", "&Takeoff", "&Landing", "&Weight && Bal.", "Airports", "&Options", "&Help"}));
+    for (ui::MenuItem* hidden : {&f.mnuEnroute, &f.mnuDetails, &f.mnuOptionsFormSize,
+                                 static_cast<ui::MenuItem*>(&f.mnuOptionsFonts), &f.mnuOptionsResetColor})
+        EXPECT_FALSE(hidden->visible()) << hidden->name().toStdString();
+    for (ui::MenuItem* off : {&f.mnuConfig2, &f.mnuConfig3, &f.mnuConfig4})
+        EXPECT_FALSE(off->enabled()) << off->name().toStdString();
+    EXPECT_TRUE(f.mnuConfig1.checked());
+    EXPECT_TRUE(f.mnuFileOpen.enabled());
+    EXPECT_TRUE(f.mnuHelpAbout.enabled());
+}
+
+TEST_F(TakeoffWindow, SidUnitMenusTickTheirEntryAndRenameItemEleven)
+{
+    Form1T& f = shown();
+    f.Text1(11).setText("4.5");
+    f.mnuOptionsSIDftnm.click();
+    EXPECT_FALSE(App().SIDGradientPercent);
+    EXPECT_TRUE(f.mnuOptionsSIDftnm.checked());
+    EXPECT_FALSE(f.mnuOptionsSIDperc.checked());
+    EXPECT_EQ(f.Label3(11).caption(), "Reqired SID Gradient (ft/Nm)");
+    EXPECT_EQ(f.Text1(11).text(), "4.5") << "not converted";
+    f.mnuOptionsSIDperc.click();
+    f.mnuOptionsSIDperc.click();
+    EXPECT_TRUE(f.mnuOptionsSIDperc.checked());
+    EXPECT_EQ(f.Label1(11).caption(), "Reqired SID Gradient (%)");
+}
+
+TEST_F(TakeoffWindow, SwitchToEnrouteAndBackKeepsEveryCase)
+{
+    Form1T& f = shown();
+    f.move(1200, 900);
+    for (int n = 1; n <= 3; ++n) {
+        typeCase(f, n);
+        f.inputs(n)(1).setText(QString::number(100 * n));
+        f.TextInfo(n).setText(QStringLiteral("Field %1").arg(n));
+    }
+    f.Option2Flaps2.setValue(true);
+    f.Option3Bld2.setValue(true);
+    f.OptionEAI2.setValue(true);
+    f.Combo3.setListIndex(4);
+    f.TextDepth3.setText("0.4");
+    f.CheckWeight(2).setValue(0);
+    f.CheckObs1.setValue(1);
+
+    f.mnuEnroute.click();
+    EXPECT_EQ(App().FormInUse, "Enroute");
+    EXPECT_TRUE(ui::formVisible<Form1E>());
+    EXPECT_FALSE(ui::formVisible<Form1T>());
+    EXPECT_FALSE(ui::programEnded());
+    EXPECT_EQ(ui::form<Form1E>().top(), 900);
+    EXPECT_EQ(ui::form<Form1E>().left(), 1200);
+    EXPECT_NE(settingsBytes().find("\"Enroute\""), std::string::npos);
+
+    // The enroute window hands back the same way: save, show, re-initialise, close, load.
+    SaveSettings();
+    Form1T& back = ui::form<Form1T>();
+    back.show();
+    back.SameAsFormLoad();
+    ui::unloadForm<Form1E>();
+    LoadSettings();
+    App().FormInUse = "Takeoff";
+
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(back.inputs(n)(1).text(), QString::number(100 * n));
+        EXPECT_EQ(back.inputs(n)(3).text(), "6000");
+        EXPECT_EQ(back.inputs(n)(15).text(), "13000");
+        EXPECT_EQ(back.TextInfo(n).text(), QStringLiteral("Field %1").arg(n));
+    }
+    EXPECT_TRUE(back.Option2Flaps2.value());
+    EXPECT_TRUE(back.Option3Bld2.value());
+    EXPECT_TRUE(back.OptionEAI2.value());
+    EXPECT_EQ(back.Combo3.listIndex(), 4);
+    EXPECT_EQ(back.TextDepth3.text(), "0.4");
+    EXPECT_EQ(back.CheckWeight(2).value(), 0);
+    EXPECT_EQ(back.CheckObs1.value(), 1);
+    EXPECT_TRUE(back.Text1(13).visible());
+}
+
+TEST_F(TakeoffWindow, ClosingWithTheAboutBoxOpenKeepsTheProgramRunning)
+{
+    Form1T& f = shown();
+    ui::form<FormSplash2>().show();
+    f.window()->close();
+    EXPECT_FALSE(ui::programEnded());
+    EXPECT_FALSE(ui::formLoaded<Form1T>());
+}
+
+TEST_F(TakeoffWindow, ClosingTheLastMainWindowSavesAndEnds)
+{
+    Form1T& f = shown();
+    f.Text1(1).setText("4321");
+    f.window()->close();
+    EXPECT_TRUE(ui::programEnded());
+    EXPECT_NE(settingsBytes().find("\"4321\""), std::string::npos);
+}
+
+}  // namespace
