@@ -207,6 +207,22 @@ TEST_F(Startup, AboutBoxIsOneWindowBroughtToTheFront)
     EXPECT_FALSE(ui::formLoaded<FormSplash2>());
 }
 
+TEST_F(Startup, ClosingTheAboutBoxWithNoWindowLeftEndsTheProgram)
+{
+    setLine(2, "#FALSE#");
+    Main(folder.string());
+    desktop.clock.advance(533);
+    ui::form<FormSplash2>().show();
+    ui::form<FormSplash2>().CommandOK.click();
+    EXPECT_FALSE(ui::programEnded());  // the takeoff window is still open
+
+    ui::form<FormSplash2>().show();
+    ui::form<Form1T>().hide();  // closed while the About box was open
+    ui::form<FormLicence2>().show();
+    ui::form<FormSplash2>().CommandOK.click();
+    EXPECT_TRUE(ui::programEnded());
+}
+
 TEST_F(Startup, FixedValuesOfTheRun)
 {
     Main(folder.string());

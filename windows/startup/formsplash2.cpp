@@ -2,6 +2,7 @@
 
 #include "core/appstate.h"
 #include "windows/startup/formsplash.h"
+#include "windows/ui/seams.h"
 
 FormSplash2::FormSplash2() : ui::Form("FormSplash2")
 {
@@ -17,7 +18,23 @@ FormSplash2::FormSplash2() : ui::Form("FormSplash2")
     LabelTailNumber.setForeColor(0x0000FF);
     CommandOK.setWidth(795);
     CommandOK.setHeight(315);
-    CommandOK.onClick = [this] { unload(); };
+    CommandOK.onClick = [this] {
+        unload();
+        // A main window closed while the About box was open left the program running; with
+        // no window of its own left on the screen, the program ends here.
+        if (!anotherWindowVisible()) ui::endProgram();
+    };
+}
+
+bool FormSplash2::anotherWindowVisible()
+{
+    // The help viewer and the read-only terms do not keep the program running.
+    for (ui::Form* f : ui::loadedForms()) {
+        if (f != this && f->visible() && f->name() != QLatin1String("FormHelp1") &&
+            f->name() != QLatin1String("FormLicence2"))
+            return true;
+    }
+    return false;
 }
 
 void FormSplash2::Form_Load()

@@ -14,4 +14,7 @@ public:
     ui::Label Label2{*this, "Label2"};
     ui::Label LabelTailNumber{*this, "LabelTailNumber"};
     ui::CommandButton CommandOK{*this, "CommandOK", "OK"};
+
+private:
+    bool anotherWindowVisible();
 };

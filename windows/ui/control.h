@@ -26,7 +26,7 @@ public:
 // same container form one group: selecting one deselects the others.
 class Container {
 public:
-    virtual ~Container() = default;
+    virtual ~Container();
     virtual QWidget* clientWidget() = 0;
     virtual Form& form() = 0;
     const std::vector<OptionButton*>& optionButtons() const { return m_options; }

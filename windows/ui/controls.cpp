@@ -358,8 +358,14 @@ OptionButton::OptionButton(Container& parent, const QString& name, const QString
     setCaption(caption);
 }
 
+Container::~Container()
+{
+    for (OptionButton* o : m_options) o->m_orphan = true;
+}
+
 OptionButton::~OptionButton()
 {
+    if (m_orphan) return;
     auto& v = container().m_options;
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }

@@ -106,8 +106,10 @@ public:
     Handler onClick;
 
 private:
+    friend class Container;
     void showValue();
     bool m_value = false;
+    bool m_orphan = false;  // its container is gone (destroyed first)
 };
 
 // A check box with the values 0 cleared, 1 ticked, 2 greyed. Setting a different value runs
