@@ -10,12 +10,14 @@ namespace perf {
 
 namespace {
 
-// Standard lapse rate used to read the climb charts above the field, °C per ft.
+// Fall of temperature with height for reading the climb charts above the field,
+// °C per ft (1.8 °C per 1000 ft).
 constexpr double kLapseRatePerFt = 1.8 / 1000.0;
 // An obstacle higher than this above the end of the takeoff distance lies in the
 // third segment, which starts at this height, ft.
 constexpr double kThirdSegmentHeight = 400.0;
-// Third-segment gradients are read at the altitude reached above 1500 ft.
+// A third-segment gradient is read at the field altitude plus what the obstacle
+// stands above this height, ft.
 constexpr double kThirdSegmentReadHeight = 1500.0;
 // Near obstacle charts serve obstacles no higher and no farther than these, ft.
 constexpr double kNearChartHeight = 120.0;
