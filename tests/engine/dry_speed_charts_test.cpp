@@ -362,6 +362,11 @@ TEST_P(V1HighestEdge, MovesDownFromSeaLevelToTheHeavyHighCell) {
   }
   const BandFit& heavy = Cell(*c.chart, 10000, 15000);
   EXPECT_EQ(heavy.edges[heavy.bandCount - 2], c.heavyHighAltitudeEdge);
+  // ... and no cell's last band begins lower than that one's.
+  for (int i = 0; i < perf::kAltitudeSteps * perf::kWeightPoints; ++i) {
+    const BandFit& cell = c.chart->cells[i];
+    EXPECT_GE(cell.edges[cell.bandCount - 2], c.heavyHighAltitudeEdge) << "cell " << i;
+  }
 }
 
 // A first band reaching up to 15 degC or beyond occurs only from 12000 lb and is a plateau.
@@ -383,6 +388,34 @@ INSTANTIATE_TEST_SUITE_P(
                     HighestEdge{"up_off", &tables::ChartV1DryFlapsUpBldOff, 5},
                     HighestEdge{"appr_on", &tables::ChartV1DryFlapsApprBldOn, -5}),
     [](const testing::TestParamInfo<HighestEdge>& info) { return std::string(info.param.name); });
+
+// A flaps-up VR cubic is a 2-kt ramp over 30 degC from one plateau to the next,
+// and a 2-kt line over 20 degC occurs in six cells of the two charts, from 15 or
+// 25 degC.
+TEST(SpeedChartShapes, FlapsUpVRRampsJoinPlateaus) {
+  int wideLines = 0;
+  for (const AltitudeStepChart* chart : {&tables::ChartVRDryFlapsUpBldOn, &tables::ChartVRDryFlapsUpBldOff}) {
+    for (int i = 0; i < perf::kAltitudeSteps * perf::kWeightPoints; ++i) {
+      const BandFit& cell = chart->cells[i];
+      for (int b = 0; b < cell.bandCount; ++b) {
+        if (cell.bands[b].degree == 3) {
+          ASSERT_GT(b, 0) << chart->name << " cell " << i;
+          ASSERT_LT(b, cell.bandCount - 1) << chart->name << " cell " << i;
+          EXPECT_EQ(cell.edges[b] - cell.edges[b - 1], 30.0) << chart->name << " cell " << i;
+          EXPECT_EQ(cell.bands[b - 1].degree, 0) << chart->name << " cell " << i;
+          EXPECT_EQ(cell.bands[b + 1].degree, 0) << chart->name << " cell " << i;
+          EXPECT_EQ(cell.bands[b + 1].c[0] - cell.bands[b - 1].c[0], 2.0) << chart->name << " cell " << i;
+        }
+        if (cell.bands[b].degree == 1 && b > 0 && b < cell.bandCount - 1 && cell.edges[b] - cell.edges[b - 1] > 10) {
+          ++wideLines;
+          EXPECT_EQ(cell.edges[b] - cell.edges[b - 1], 20.0) << chart->name << " cell " << i;
+          EXPECT_TRUE(cell.edges[b - 1] == 15.0 || cell.edges[b - 1] == 25.0) << chart->name << " cell " << i;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(wideLines, 6);
+}
 
 // The bleed-off flaps-up charts follow their bleed-on siblings except in as many
 // cells as stated: VR counting a changed constant term, V2 only edges and shapes.

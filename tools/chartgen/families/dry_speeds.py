@@ -23,10 +23,12 @@ Source tables (kind = "speed_chart"; every key but the first four optional):
                         each extreme attained; range_tolerance (default 1e-6)
   fixed_points          { weight = knots }: one plateau at every step
   counts                { bands, degrees = [d0, d1, d2, d3], cubics, edge_lists,
-                          cells_with_constant }: chart totals the search meets
+                          cells_with_constant, wide_inner_lines }: chart totals
+                        the search meets
   rules                 "highest-edge <step> [<weight>] <edge>", "late-first-band
                         <weight>", "last-band-rises", "lines-rise", "lines-fall",
-                        "wide-lines-within <from/to> ..."
+                        "wide-lines-within <from/to> ...", "highest-edge-at-least
+                        <edge>", "cubics-between-plateaus"
   values                [{ step, weight (or none: every point), oat, expect }]
   [[table.cells]]       quoted cells: step, weight, bands (band-list notation)
   [table.maps]          "<step>" = ten band maps such as "l -15 c 5 q 35 l 45 l"
@@ -160,6 +162,12 @@ def band_map(bands):
             out.append(str(int(t)) if t == int(t) else str(t))
         out.append("clqk"[b.degree])
     return out
+
+
+def wide_inner_lines(bands) -> int:
+    """Inner bands that are lines wider than 10 degC."""
+    return sum(1 for i in range(1, len(bands) - 1)
+               if bands[i].degree == 1 and bands[i + 1].lower - bands[i].lower > 10)
 
 
 def edge_list(bands):
@@ -591,12 +599,14 @@ class Candidate:
     hits_max: bool = False
     differs: bool = False
     vals: tuple = ()
+    wide: int = 0
 
 
 def make_candidate(src, bands, cost: float, base=None):
     c = Candidate(bands, tuple(degree_counts(bands)), edge_list(bands),
                   any(b.degree == 0 for b in bands), cost)
     c.vals = profile_values(bands)
+    c.wide = wide_inner_lines(bands)
     if src.range_ is not None:
         mn, mx = band_extremes(bands, src.range_[0], src.range_[1])
         c.hits_min = abs(mn - src.range_[2]) <= src.range_tol + 1e-9
@@ -677,6 +687,13 @@ def rule_holds(rule, cell, bands) -> bool:
         if len(bands) > 1 and bands[1].lower >= 15.0:
             return weight >= int(rule[1]) and bands[0].degree == 0
         return True
+    if kind == "highest-edge-at-least":
+        # the last band of every cell begins at or above this edge
+        return len(bands) == 1 or bands[-1].lower >= float(rule[1])
+    if kind == "cubics-between-plateaus":
+        # a cubic is a ramp from one plateau to another
+        return all(0 < i < len(bands) - 1 and bands[i - 1].degree == 0 and bands[i + 1].degree == 0
+                   for i, b in enumerate(bands) if b.degree == 3)
     if kind == "last-band-rises":
         return bands[-1].coef[1] > 0.0 or bands[-1].degree == 0
     if kind == "lines-rise":
@@ -776,8 +793,10 @@ def _anneal(src: Source, pools: dict, fixed: dict, cells, free, rng):
     tgt_const = src.counts.get("cells_with_constant", (None,))[0]
     tgt_cubic = src.counts.get("cubics", (None,))[0]
     tgt_differ = src.differ_cells
+    tgt_wide = src.counts.get("wide_inner_lines", (None,))[0]
 
-    state = {"deg": [0, 0, 0, 0], "lists": {}, "const": 0, "cost": 0.0, "min": 0, "max": 0, "differ": 0}
+    state = {"deg": [0, 0, 0, 0], "lists": {}, "const": 0, "cost": 0.0, "min": 0, "max": 0, "differ": 0,
+             "wide": 0}
     for c in cells:
         k = current(c)
         for i in range(4):
@@ -788,8 +807,9 @@ def _anneal(src: Source, pools: dict, fixed: dict, cells, free, rng):
         state["min"] += k.hits_min
         state["max"] += k.hits_max
         state["differ"] += k.differs
+        state["wide"] += k.wide
 
-    def missed(deg, nlists, nconst, nmin, nmax, ndiffer):
+    def missed(deg, nlists, nconst, nmin, nmax, ndiffer, nwide):
         """How far the stated totals are off (0: all hold)."""
         e = 0
         if tgt_deg:
@@ -804,6 +824,8 @@ def _anneal(src: Source, pools: dict, fixed: dict, cells, free, rng):
             e += 2 * abs(nconst - tgt_const)
         if tgt_differ is not None:
             e += abs(ndiffer - tgt_differ)
+        if tgt_wide is not None:
+            e += abs(nwide - tgt_wide)
         if src.range_ is not None:
             e += 2 * (nmin == 0) + 2 * (nmax == 0)
         return e
@@ -832,7 +854,8 @@ def _anneal(src: Source, pools: dict, fixed: dict, cells, free, rng):
         return sum(against(cand, current(o), sg) for o, sg in pairs[c])
 
     state["trend"] = sum(trend_penalty(c, current(c)) for c in cells) // 2
-    miss = missed(state["deg"], len(state["lists"]), state["const"], state["min"], state["max"], state["differ"])
+    miss = missed(state["deg"], len(state["lists"]), state["const"], state["min"], state["max"], state["differ"],
+                  state["wide"])
     score = 4 * miss + 0.1 * state["cost"] + 0.5 * state["trend"]
     temp = 3.0
     n = src.iterations
@@ -854,7 +877,8 @@ def _anneal(src: Source, pools: dict, fixed: dict, cells, free, rng):
         nmax = state["max"] - old.hits_max + new.hits_max
         ndiff = state["differ"] - old.differs + new.differs
         ntrend = state["trend"] - trend_penalty(c, old) + trend_penalty(c, new) if src.trends else 0
-        nmiss = missed(deg, nl, nc, nmin, nmax, ndiff)
+        nwide = state["wide"] - old.wide + new.wide
+        nmiss = missed(deg, nl, nc, nmin, nmax, ndiff, nwide)
         nscore = 4 * nmiss + 0.1 * ncost + 0.5 * ntrend
         t = temp * (1.0 - it / n) + 1e-3
         if nscore <= score or rng.random() < math.exp((score - nscore) / t):
@@ -863,7 +887,7 @@ def _anneal(src: Source, pools: dict, fixed: dict, cells, free, rng):
                 del lists[old.edges]
             lists[new.edges] = lists.get(new.edges, 0) + 1
             choice[c] = j
-            state.update(deg=deg, const=nc, cost=ncost, min=nmin, max=nmax, differ=ndiff, trend=ntrend)
+            state.update(deg=deg, const=nc, cost=ncost, min=nmin, max=nmax, differ=ndiff, trend=ntrend, wide=nwide)
             score, miss = nscore, nmiss
     return choice, miss, score
 
@@ -1028,6 +1052,10 @@ def check_chart(src: Source, cells: dict, siblings: dict):
             problems.append(f"{src.name}: bands by degree {d}, stated {list(src.counts['degrees'])}")
     if "cubics" in src.counts and degree_counts(allbands)[3] != src.counts["cubics"][0]:
         problems.append(f"{src.name}: {degree_counts(allbands)[3]} cubic bands, stated {src.counts['cubics'][0]}")
+    if "wide_inner_lines" in src.counts:
+        n = sum(wide_inner_lines(cells[c]) for c in everything)
+        if n != src.counts["wide_inner_lines"][0]:
+            problems.append(f"{src.name}: {n} inner lines wider than 10 degC, stated {src.counts['wide_inner_lines'][0]}")
     if "edge_lists" in src.counts:
         n = len({edge_list(cells[c]) for c in everything})
         if n != src.counts["edge_lists"][0]:
