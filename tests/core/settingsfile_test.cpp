@@ -57,6 +57,13 @@ TEST(SettingsFile, QuotedTextsReadBackAsWritten)
     }
 }
 
+TEST(SettingsFile, LineBreakInsideATextKeepsTheLinesInPlace)
+{
+    const settings::Values v = settings::parse(withLine(18, settings::formatText("EGLL\r\nLondon")), "f");
+    EXPECT_EQ(v[18].text, "EGLL  London");
+    EXPECT_EQ(v[161].text, "Config1");
+}
+
 TEST(SettingsFile, TextsAreWindows1252Bytes)
 {
     const std::string line = settings::formatText("-5 \xC2\xBA" "C");  // "-5 ºC"

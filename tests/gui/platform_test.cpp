@@ -256,6 +256,19 @@ TEST_F(Platform, TimerTicksOnTheClockAndRestartsWhenItsIntervalIsSet)
     EXPECT_EQ(ticks.size(), 3u);
 }
 
+TEST_F(Platform, ErrorInAClickedHandlerIsShownAndEndsTheProgram)
+{
+    Probe& f = ui::form<Probe>();
+    f.List.addItem("only");
+    f.A1.onClick = [&] { f.List.setListIndex(5); };
+    f.show();
+    QTest::mouseClick(f.A1.widget(), Qt::LeftButton);
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(desktop.dialogs.messages[0].prompt.contains("Invalid property value"));
+    EXPECT_TRUE(ui::programEnded());
+    EXPECT_FALSE(ui::formLoaded<Probe>());
+}
+
 TEST_F(Platform, EndingTheProgramDiscardsFormsWithoutTheirHandlers)
 {
     ui::form<Probe>().show();
