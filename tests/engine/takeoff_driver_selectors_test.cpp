@@ -146,4 +146,64 @@ TEST(WeightClampGradients, SecondSegmentGradientIsReadAtTheWeightItself) {
   EXPECT_GT(light.NetSeg2Gradient, lowest.NetSeg2Gradient);
 }
 
+// ---- Wet and contaminated runways ------------------------------------------------
+// These run once the runway condition's wrappers are part of the engine.
+
+Engine ContaminatedCase(int rwyCond, int flaps) {
+  Engine e = DryCase(flaps, 1, 0);
+  e.RwyCond = rwyCond;
+  e.Depth = 0.25;
+  return e;
+}
+
+class LooseContaminant : public testing::TestWithParam<int> {};
+
+// Standing water, slush, wet snow and dry snow have no VR chart: VR is V1.
+TEST_P(LooseContaminant, VRIsTheV1OfTheSameSurface) {
+  for (int flaps : {0, 1}) {
+    if (!perf::RunwayConditionAvailable(GetParam(), flaps)) GTEST_SKIP() << "wrappers not built";
+    Engine e = ContaminatedCase(GetParam(), flaps);
+    perf::DoV1(e);
+    const double v1 = e.V1;
+    e.V1 = 0;
+    perf::DoVR(e);
+    EXPECT_EQ(e.VR, v1) << "flaps " << flaps;
+    EXPECT_EQ(e.OffChart, 0);
+  }
+}
+
+std::string SurfaceName(const testing::TestParamInfo<int>& info) {
+  static const char* const names[] = {"StandingWater", "Slush", "WetSnow", "DrySnow"};
+  return names[info.param - 2];
+}
+
+INSTANTIATE_TEST_SUITE_P(Conditions, LooseContaminant, testing::Values(2, 3, 4, 5), SurfaceName);
+
+struct SharedV2 {
+  const char* name;
+  int rwyCond, flaps;
+  const char* chart;
+};
+
+class SnowV2 : public testing::TestWithParam<SharedV2> {};
+
+TEST_P(SnowV2, ComesFromTheChartThatServesIt) {
+  const SharedV2& c = GetParam();
+  const perf::ProcedureRegistry& procedures = perf::allEngineProcedures();
+  if (!perf::RunwayConditionAvailable(c.rwyCond, c.flaps)) GTEST_SKIP() << "wrappers not built";
+  Engine bySelector = ContaminatedCase(c.rwyCond, c.flaps);
+  Engine byChart = bySelector;
+  perf::DoV2(bySelector);
+  procedures.call(c.chart, byChart);
+  EXPECT_EQ(bySelector.V2, byChart.V2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Snow, SnowV2,
+    testing::Values(SharedV2{"DrySnowFlapsApproachReadsSlush", 5, 1, "V2SlushFlapsAppr"},
+                    SharedV2{"DrySnowFlapsUpReadsSlush", 5, 0, "V2SlushFlapsUp"},
+                    SharedV2{"WetSnowFlapsApproachReadsSlush", 4, 1, "V2SlushFlapsAppr"},
+                    SharedV2{"WetSnowFlapsUpHasItsOwn", 4, 0, "V2WetSnowFlapsUp"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
