@@ -25,4 +25,27 @@ void SlopeLinesTOdistWetFlapsAppr(Engine& e);
 void SlopeLinesTOdistWaterFlapsAppr(Engine& e);
 void SlopeLinesTOdistWaterFlapsUp(Engine& e);
 
+
+// ---- Altitude-step charts ----------------------------------------------------
+// ChartResult = 0; at a step of 0, 1000 .. 10000 ft ChartPoint(1..10) are filled at
+// 10500 .. 15000 lb and InterpolateWeight leaves the value at Weight. V2 charts
+// read ChartOAT, the others OAT. Field length in ft, speeds in kt.
+void ChartV1SlushFlapsUp(Engine& e, double step);
+void ChartV2SlushFlapsUp(Engine& e, double step);
+void ChartV1SlushFlapsAppr(Engine& e, double step);
+void ChartV2SlushFlapsAppr(Engine& e, double step);
+
+// ---- Wrappers ----------------------------------------------------------------
+// The chart read at the two 1000-ft steps around the altitude (PressAlt; ChartAlt
+// for V2) and interpolated; field lengths and the wet-runway V1 then run their
+// correction stages. The value is left in ChartResult and the output variable.
+void V1SlushFlapsUp(Engine& e);
+void V1SlushFlapsAppr(Engine& e);
+// VR on slush is V1: the V1 wrapper runs, then VR := V1.
+void VRSlushFlapsUp(Engine& e);
+void VRSlushFlapsAppr(Engine& e);
+// Also the V2 of wet and dry snow (flaps approach) and dry snow (flaps up).
+void V2SlushFlapsUp(Engine& e);
+void V2SlushFlapsAppr(Engine& e);
+
 }  // namespace perf

@@ -20,6 +20,18 @@ void registerContaminatedProcedures(ProcedureRegistry& registry) {
   TAVRIN_REGISTER(SlopeLinesTOdistWetFlapsAppr)
   TAVRIN_REGISTER(SlopeLinesTOdistWaterFlapsAppr)
   TAVRIN_REGISTER(SlopeLinesTOdistWaterFlapsUp)
+  // Charts
+  TAVRIN_REGISTER(ChartV1SlushFlapsUp)
+  TAVRIN_REGISTER(ChartV2SlushFlapsUp)
+  TAVRIN_REGISTER(ChartV1SlushFlapsAppr)
+  TAVRIN_REGISTER(ChartV2SlushFlapsAppr)
+  // Wrappers
+  TAVRIN_REGISTER(V1SlushFlapsUp)
+  TAVRIN_REGISTER(V1SlushFlapsAppr)
+  TAVRIN_REGISTER(VRSlushFlapsUp)
+  TAVRIN_REGISTER(VRSlushFlapsAppr)
+  TAVRIN_REGISTER(V2SlushFlapsUp)
+  TAVRIN_REGISTER(V2SlushFlapsAppr)
 #undef TAVRIN_REGISTER
 }
 
