@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/numbers.h"
+
 #include <functional>
+#include <regex>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -313,6 +317,88 @@ TEST(TakeoffResults, EngineGetsTheCaseAndTheLimits)
     EXPECT_EQ(seen.MinTOWeight, 10000);
     EXPECT_TRUE(seen.SIDGradientPercent);
     EXPECT_EQ(seen.EnteredWeight, 0);
+}
+
+
+// Requests through the aircraft's own takeoff computation: every line keeps its label and
+// unit, the limit names the weight the case is held to, and the figures agree with it.
+struct RealRow {
+    const char* name;
+    const char *elevation, *runway, *temperature, *windSpeed;
+    bool flapsUp;
+    const char* label;
+};
+
+void PrintTo(const RealRow& r, std::ostream* os) { *os << r.name; }
+
+class TakeoffRealRequest : public ::testing::TestWithParam<RealRow> {};
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    EXPECT_EQ(start, text.size()) << "every line ends with CR LF";
+    return lines;
+}
+
+TEST_P(TakeoffRealRequest, ResultTextsHoldTheComputedCase)
+{
+    const RealRow& r = GetParam();
+    AppState s = freshState();
+    CaseEntry c = validCase(1);
+    c.items[1] = r.elevation;
+    c.items[3] = r.runway;
+    c.items[8] = r.temperature;
+    c.items[10] = r.windSpeed;
+    c.flapsUp = r.flapsUp;
+    perf::Engine e;
+    const Outcome o = takeoff::RequestTakeoff(c, s, e, takeoff::WindowCalculator());
+    ASSERT_EQ(o.kind, Outcome::Kind::Computed);
+    EXPECT_EQ(o.label, r.label);
+
+    const std::vector<std::string> a = linesOf(s.TOOutA1);
+    ASSERT_EQ(a.size(), 8u);
+    EXPECT_EQ(a[0], "Max TOW Allowed ....... " + NumText(e.Weight) + " (lb)");
+    EXPECT_TRUE(std::regex_match(a[1], std::regex(R"(T\.O\. Field Length \.{4,5}  \d+ \(ft\))"))) << a[1];
+    EXPECT_LE(e.TOFieldLength, Val(r.runway));
+    EXPECT_TRUE(std::regex_match(a[3], std::regex(R"( 1st Segment Gradient \.\.\.\. -?\d+(\.\d)? \(%\))"))) << a[3];
+    EXPECT_TRUE(std::regex_match(a[4], std::regex(R"( Net 2nd Seg\. Gradient \.\.\. -?\d+(\.\d)? \(%\))"))) << a[4];
+    EXPECT_TRUE(std::regex_match(a[5], std::regex(R"( 3rd Segment Gradient \.\.\.\. -?\d+(\.\d)? \(%\))"))) << a[5];
+    EXPECT_TRUE(std::regex_match(a[7], std::regex(R"(Static Takeoff Power: \.{3,4} \d+(\.\d)? \(%\))"))) << a[7];
+
+    const std::vector<std::string> b = linesOf(s.TOOutB1);
+    ASSERT_EQ(b.size(), r.flapsUp ? 10u : 11u);
+    EXPECT_EQ(b[0], "Pressure Alt.: " + std::string(r.elevation) + " ft");
+    EXPECT_EQ(b[1], std::string(r.windSpeed) + " Kts Headwind");
+    EXPECT_TRUE(e.V1 <= e.VR && e.VR < e.V2 && e.V2 < e.V35);
+    for (std::size_t i : {3u, 4u, 5u, 7u})
+        EXPECT_TRUE(std::regex_match(b[i], std::regex(R"( V(1|R|2|35) \.{9,11} \d+ \(Kts\))"))) << b[i];
+    EXPECT_TRUE(std::regex_match(b.back(), std::regex(R"(Return Vref \.{2,3} \d+(\.\d+)? \(Kts\))"))) << b.back();
+    EXPECT_EQ(s.TODetailsText, e.Weight == 15000 ? "Weight is not limited" : "");
+}
+
+const RealRow realRows[] = {
+    {"long_dry_runway_at_sea_level", "250", "6000", "15", "0", true, "Weight Not Limited!"},
+    {"flaps_approach_with_headwind", "1500", "4500", "30", "10", false, "Weight Not Limited!"},
+    {"short_dry_runway", "0", "3000", "15", "0", true, "Field Length Limited!"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TakeoffRealRequest, ::testing::ValuesIn(realRows),
+                         [](const ::testing::TestParamInfo<RealRow>& i) { return std::string(i.param.name); });
+
+TEST(TakeoffRealRequestOffChart, HotHighShortRunwayHasNoSolution)
+{
+    AppState s = freshState();
+    CaseEntry c = validCase(1);
+    c.items[1] = "5000";
+    c.items[3] = "2000";
+    c.items[8] = "35";
+    perf::Engine e;
+    const Outcome o = takeoff::RequestTakeoff(c, s, e, takeoff::WindowCalculator());
+    EXPECT_EQ(o.kind, Outcome::Kind::OffChart);
+    EXPECT_EQ(o.label, "Off the Takeoff Chart!");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "core/casehelpers.h"
 #include "core/numbers.h"
-#include "performance/kernel/registry.h"
+#include "performance/takeoff/takeoff.h"
 
 #include <algorithm>
 #include <cmath>
@@ -235,11 +235,7 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
 
 Calculator& WindowCalculator()
 {
-    static Calculator calculator = [](perf::Engine& e) {
-        const perf::ProcedureRegistry& procedures = perf::allEngineProcedures();
-        if (procedures.contains("CalcTakeoff")) procedures.call("CalcTakeoff", e);
-        else e.OffChart = -1;
-    };
+    static Calculator calculator = [](perf::Engine& e) { perf::CalcTakeoff(e); };
     return calculator;
 }
 
