@@ -46,6 +46,9 @@ Source tables (kind = "speed_chart"; every key but the first four optional):
                         its cells are this chart's first candidates;
                         cells_differing and differ_by ("edges or shapes", or
                         "edges, shapes or terms") say in how many cells it departs
+  end_shapes            { first = { "<slope>" = cells }, last45 = { ... } }: how
+                        many cells have a first band, or a last band from 45 degC,
+                        of that slope
   trends                { weight = "up", altitude = "down" }: directions along
                         which neighbouring cells' edge values should not turn
                         back; the search keeps to them where the totals allow
@@ -170,6 +173,21 @@ def wide_inner_lines(bands) -> int:
                if bands[i].degree == 1 and bands[i + 1].lower - bands[i].lower > 10)
 
 
+def _slope_text(x: float) -> str:
+    return repr(float(x))
+
+
+def shape_tags(bands) -> tuple:
+    """The end-band shapes of a cell by name: "first <slope>" for a sloping first
+    band, "last45 <slope>" for a sloping last band from 45 degC."""
+    tags = []
+    if len(bands) > 1 and bands[0].degree == 1:
+        tags.append("first " + _slope_text(bands[0].coef[1]))
+    if len(bands) > 1 and bands[-1].degree == 1 and bands[-1].lower == 45.0:
+        tags.append("last45 " + _slope_text(bands[-1].coef[1]))
+    return tuple(tags)
+
+
 def edge_list(bands):
     return tuple(b.lower for b in bands[1:])
 
@@ -217,6 +235,7 @@ class Source:
     base_chart: str | None = None  # a sibling chart of the same source this one follows
     differ_cells: int | None = None
     differ_by_terms: bool = False
+    shape_counts: dict = field(default_factory=dict)  # end-band shape tag -> cells
     trends: tuple = ()  # ("weight", +1), ("altitude", -1): directions the search keeps to
     seed: int = 1
     iterations: int = 20000
@@ -279,6 +298,12 @@ def read_table(t: dict, rel: str) -> Source:
         for k in shapes.get("cubics", ()):
             src.cubics.setdefault((_edge_index(k[0]), _edge_index(k[1])), []).append(_floats(k[2:5]))
         src.counts = {k: (tuple(v) if isinstance(v, list) else (v,)) for k, v in t.get("counts", {}).items()}
+        src.shape_counts = {}
+        for where_, slopes in t.get("end_shapes", {}).items():
+            if where_ not in ("first", "last45"):
+                raise ChartError(f"end_shapes are 'first' or 'last45', not {where_!r}")
+            for slope, n in slopes.items():
+                src.shape_counts[f"{where_} {_slope_text(float(slope))}"] = int(n)
         src.fixed_points = {int(w): float(v) for w, v in t.get("fixed_points", {}).items()}
         for c in t.get("cells", ()):
             key = (int(c["step"]), int(c["weight"]))
@@ -600,6 +625,7 @@ class Candidate:
     differs: bool = False
     vals: tuple = ()
     wide: int = 0
+    tags: tuple = ()
 
 
 def make_candidate(src, bands, cost: float, base=None):
@@ -607,6 +633,7 @@ def make_candidate(src, bands, cost: float, base=None):
                   any(b.degree == 0 for b in bands), cost)
     c.vals = profile_values(bands)
     c.wide = wide_inner_lines(bands)
+    c.tags = shape_tags(bands)
     if src.range_ is not None:
         mn, mx = band_extremes(bands, src.range_[0], src.range_[1])
         c.hits_min = abs(mn - src.range_[2]) <= src.range_tol + 1e-9
@@ -747,9 +774,9 @@ def cell_candidates(src: Source, cell, base=None, offsets=(0,)):
                         continue
                     seen.add(key)
                     # the catalogue's first shapes are the usual ones; the others cost a little
-                    cost = dev + 0.3 * (firsts.index(first) > 1)
+                    cost = dev + 1.5 * (firsts.index(first) > 1)
                     if not tail_line and last != "c" and last not in src.last_lines[:1]:
-                        cost += 0.1
+                        cost += 0.5
                     c = make_candidate(src, bands, cost, base)
                     if base is not None and c.differs:
                         c.cost += 1.0
@@ -794,9 +821,10 @@ def _anneal(src: Source, pools: dict, fixed: dict, cells, free, rng):
     tgt_cubic = src.counts.get("cubics", (None,))[0]
     tgt_differ = src.differ_cells
     tgt_wide = src.counts.get("wide_inner_lines", (None,))[0]
+    tgt_tags = src.shape_counts
 
     state = {"deg": [0, 0, 0, 0], "lists": {}, "const": 0, "cost": 0.0, "min": 0, "max": 0, "differ": 0,
-             "wide": 0}
+             "wide": 0, "tags": {}}
     for c in cells:
         k = current(c)
         for i in range(4):
@@ -808,6 +836,11 @@ def _anneal(src: Source, pools: dict, fixed: dict, cells, free, rng):
         state["max"] += k.hits_max
         state["differ"] += k.differs
         state["wide"] += k.wide
+        for tag in k.tags:
+            state["tags"][tag] = state["tags"].get(tag, 0) + 1
+
+    def tags_missed(tags):
+        return sum(abs(tags.get(tag, 0) - n) for tag, n in tgt_tags.items())
 
     def missed(deg, nlists, nconst, nmin, nmax, ndiffer, nwide):
         """How far the stated totals are off (0: all hold)."""
@@ -855,7 +888,7 @@ def _anneal(src: Source, pools: dict, fixed: dict, cells, free, rng):
 
     state["trend"] = sum(trend_penalty(c, current(c)) for c in cells) // 2
     miss = missed(state["deg"], len(state["lists"]), state["const"], state["min"], state["max"], state["differ"],
-                  state["wide"])
+                  state["wide"]) + tags_missed(state["tags"])
     score = 4 * miss + 0.1 * state["cost"] + 0.5 * state["trend"]
     temp = 3.0
     n = src.iterations
@@ -879,6 +912,19 @@ def _anneal(src: Source, pools: dict, fixed: dict, cells, free, rng):
         ntrend = state["trend"] - trend_penalty(c, old) + trend_penalty(c, new) if src.trends else 0
         nwide = state["wide"] - old.wide + new.wide
         nmiss = missed(deg, nl, nc, nmin, nmax, ndiff, nwide)
+        if tgt_tags and (old.tags or new.tags):
+            tags = state["tags"]
+            for tag in old.tags:
+                tags[tag] -= 1
+            for tag in new.tags:
+                tags[tag] = tags.get(tag, 0) + 1
+            nmiss += tags_missed(tags)
+            for tag in new.tags:
+                tags[tag] -= 1
+            for tag in old.tags:
+                tags[tag] += 1
+        elif tgt_tags:
+            nmiss += tags_missed(state["tags"])
         nscore = 4 * nmiss + 0.1 * ncost + 0.5 * ntrend
         t = temp * (1.0 - it / n) + 1e-3
         if nscore <= score or rng.random() < math.exp((score - nscore) / t):
@@ -887,9 +933,24 @@ def _anneal(src: Source, pools: dict, fixed: dict, cells, free, rng):
                 del lists[old.edges]
             lists[new.edges] = lists.get(new.edges, 0) + 1
             choice[c] = j
+            for tag in old.tags:
+                state["tags"][tag] -= 1
+            for tag in new.tags:
+                state["tags"][tag] = state["tags"].get(tag, 0) + 1
             state.update(deg=deg, const=nc, cost=ncost, min=nmin, max=nmax, differ=ndiff, trend=ntrend, wide=nwide)
             score, miss = nscore, nmiss
+    # Polish: in each cell, the cheapest candidate that changes no total and no trend.
+    for c in free:
+        mine = pools[c][choice[c]]
+        key = _features(mine)
+        best = min((i for i, k in enumerate(pools[c]) if _features(k) == key), key=lambda i: (pools[c][i].cost, i))
+        score -= 0.1 * (mine.cost - pools[c][best].cost)
+        choice[c] = best
     return choice, miss, score
+
+
+def _features(c: Candidate):
+    return (c.degrees, c.edges, c.has_const, c.hits_min, c.hits_max, c.differs, c.vals, c.wide, c.tags)
 
 
 def synthesize(src: Source, siblings: dict):
@@ -1052,6 +1113,14 @@ def check_chart(src: Source, cells: dict, siblings: dict):
             problems.append(f"{src.name}: bands by degree {d}, stated {list(src.counts['degrees'])}")
     if "cubics" in src.counts and degree_counts(allbands)[3] != src.counts["cubics"][0]:
         problems.append(f"{src.name}: {degree_counts(allbands)[3]} cubic bands, stated {src.counts['cubics'][0]}")
+    if src.shape_counts:
+        used = {}
+        for c in everything:
+            for tag in shape_tags(cells[c]):
+                used[tag] = used.get(tag, 0) + 1
+        for tag, n in src.shape_counts.items():
+            if used.get(tag, 0) != n:
+                problems.append(f"{src.name}: {used.get(tag, 0)} cells with '{tag}', stated {n}")
     if "wide_inner_lines" in src.counts:
         n = sum(wide_inner_lines(cells[c]) for c in everything)
         if n != src.counts["wide_inner_lines"][0]:
