@@ -121,6 +121,16 @@ struct AppState {
     double FuelDensity = 0;
     double BOW = 0;
     double BOWarm = 0;
+    std::array<double, 26> SeatArm{};      // in, stations 1..NumSeats used
+    std::array<double, 11> BaggArm{};
+    std::array<double, 26> SeatWeight{};   // lb
+    std::array<double, 11> BaggWeight{};
+    double TotalSeatWeight = 0;
+    double TotalBaggWeight = 0;
+    std::array<double, 4> WBFuel{};        // element 1: ramp fuel, lb
+    std::array<double, 4> WBFuelBurned{};  // element 1: taxi, element 2: trip, lb
+    std::array<double, 26> TempSeatWeight{};  // station weights when the configuration
+    std::array<double, 16> TempBaggWeight{};  // window was opened
     std::array<double, 4> WBRampWeight{}, WBTOWeight{}, WBLandWeight{}, WBZFWeight{};
     std::array<double, 4> WBRampCG{}, WBTOCG{}, WBLandCG{}, WBZFCG{};
     std::array<double, 4> WBRampFwdLimit{}, WBTOFwdLimit{}, WBLandFwdLimit{}, WBZFFwdLimit{};

@@ -1,0 +1,148 @@
+// The configuration and backup files: line format, number rules, unreadable files.
+#include "core/atomicfile.h"
+#include "weightbalance/wb_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class WBFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("tavrin_wbfiles_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+TEST(ConfigFileName, OnePerCabinConfiguration)
+{
+    EXPECT_EQ(wb::ConfigFileName("Config1"), "WBconfig1.txt");
+    EXPECT_EQ(wb::ConfigFileName("Config3"), "WBconfig3.txt");
+    EXPECT_EQ(wb::ConfigFileName("Config4"), "WBconfig4.txt");
+    EXPECT_FALSE(wb::ConfigFileName("config1"));
+    EXPECT_FALSE(wb::ConfigFileName(""));
+}
+
+TEST(ConfigFileLines, LineNumbersCoverTheFileOnce)
+{
+    EXPECT_EQ(wb::SeatWeightLine(24), 26);
+    EXPECT_EQ(wb::SeatNameLine(1), 27);
+    EXPECT_EQ(wb::SeatArmLine(24), 74);
+    EXPECT_EQ(wb::BaggWeightLine(1), 75);
+    EXPECT_EQ(wb::BaggArmLine(10), 104);
+    EXPECT_EQ(wb::FuelLine(3), 107);
+    EXPECT_EQ(wb::BackupBaggArmLine(10), wb::BackupLineCount);
+}
+
+TEST_F(WBFiles, TextsAndNumbersReadBackAsTheyWereWritten)
+{
+    wb::LineWriter w;
+    w.text("Seat \"A\", window");  // a quote and a comma inside a station name
+    w.text("");
+    w.number(137.5);
+    w.number(137);
+    w.count(6);
+    w.text("Température 5ºC");
+    w.writeTo(dir / "f.txt");
+    EXPECT_EQ(ReadFileBytes(dir / "f.txt").value(),
+              "\"Seat \"\"A\"\", window\"\r\n\"\"\r\n137.5\r\n137\r\n6\r\n\"Temp\xe9rature 5\xba"
+              "C\"\r\n");
+    const auto lines = wb::ReadValueLines(dir / "f.txt", 109);
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 7u);
+    EXPECT_EQ(*wb::LineValue(*lines, 1), "Seat \"A\", window");
+    EXPECT_EQ(*wb::LineValue(*lines, 2), "");
+    EXPECT_EQ(*wb::LineValue(*lines, 3), "137.5");
+    EXPECT_EQ(*wb::LineValue(*lines, 5), "6");
+    EXPECT_EQ(*wb::LineValue(*lines, 6), "Température 5ºC");
+    EXPECT_EQ(wb::LineValue(*lines, 7), nullptr);
+}
+
+TEST_F(WBFiles, UnreadableLinesAndMissingFiles)
+{
+    std::ofstream(dir / "f.txt", std::ios::binary) << "\"9000\"\r\n\"open quote\r\n200\n";
+    const auto lines = wb::ReadValueLines(dir / "f.txt", 109);
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 4u);
+    EXPECT_EQ(*wb::LineValue(*lines, 1), "9000");
+    EXPECT_EQ(wb::LineValue(*lines, 2), nullptr);
+    EXPECT_EQ(*wb::LineValue(*lines, 3), "200");  // a bare LF ends a line too
+    EXPECT_FALSE(wb::ReadValueLines(dir / "missing.txt", 109));
+}
+
+TEST_F(WBFiles, AFailedWriteIsReportedAndLeavesTheFolderAsItWas)
+{
+    // A folder standing where the file should go cannot be replaced by a file.
+    fs::create_directories(dir / "WBconfig1.txt" / "inside");
+    wb::LineWriter w;
+    w.text("new");
+    EXPECT_THROW(w.writeTo(dir / "WBconfig1.txt"), FileWriteError);
+    EXPECT_TRUE(fs::is_directory(dir / "WBconfig1.txt" / "inside"));
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++entries;
+    EXPECT_EQ(entries, 1);  // no temporary file left behind
+}
+
+TEST_F(WBFiles, ShippedConfigurationsAreComplete)
+{
+    const fs::path data = fs::path(TAVRIN_SOURCE_DIR) / "data";
+    for (int n = 1; n <= 4; ++n) {
+        const auto name = *wb::ConfigFileName("Config" + std::to_string(n));
+        const auto lines = wb::ReadValueLines(data / name, 200);
+        ASSERT_TRUE(lines) << name;
+        ASSERT_EQ(lines->size(), 110u) << name;
+        for (int i = 1; i <= 109; ++i) ASSERT_NE(wb::LineValue(*lines, i), nullptr) << name << " line " << i;
+        const auto seats = wb::WholeNumber(*wb::LineValue(*lines, wb::LineNumSeats));
+        const auto baggs = wb::WholeNumber(*wb::LineValue(*lines, wb::LineNumBaggs));
+        ASSERT_TRUE(seats && baggs) << name;
+        EXPECT_TRUE(*seats >= 1 && *seats <= 24) << name;
+        EXPECT_TRUE(*baggs >= 1 && *baggs <= 10) << name;
+        for (int i = 1; i <= 24; ++i) EXPECT_TRUE(wb::WholeTextNumber(*wb::LineValue(*lines, wb::SeatArmLine(i))));
+    }
+}
+
+struct NumberCase {
+    const char* name;
+    const char* text;
+    double leading;
+    std::optional<double> whole;
+    std::optional<int> count;
+};
+
+class NumberRules : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberRules, ReadTheText)
+{
+    const NumberCase& c = GetParam();
+    EXPECT_EQ(wb::LeadingNumber(c.text), c.leading);
+    EXPECT_EQ(wb::WholeTextNumber(c.text), c.whole);
+    EXPECT_EQ(wb::WholeNumber(c.text), c.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NumberRules,
+    ::testing::Values(NumberCase{"Decimal", "137.5", 137.5, 137.5, 138},
+                      NumberCase{"Negative", "-137", -137, -137, -137},
+                      NumberCase{"Comma", "12,5", 12, std::nullopt, std::nullopt},
+                      NumberCase{"DashInside", "1-2", 1, std::nullopt, std::nullopt},
+                      NumberCase{"TwoPoints", "1.2.3", 1.2, std::nullopt, std::nullopt},
+                      NumberCase{"Empty", "", 0, std::nullopt, std::nullopt},
+                      NumberCase{"Blanks", "  6 ", 6, 6, 6},
+                      NumberCase{"HalfGoesDown", "2.5", 2.5, 2.5, 2},
+                      NumberCase{"HalfGoesUp", "3.5", 3.5, 3.5, 4},
+                      NumberCase{"Letters", "abc", 0, std::nullopt, std::nullopt},
+                      NumberCase{"LonePoint", ".", 0, std::nullopt, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

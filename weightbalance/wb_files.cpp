@@ -1,0 +1,117 @@
+#include "weightbalance/wb_files.h"
+
+#include "core/atomicfile.h"
+#include "core/codepage.h"
+#include "core/numbers.h"
+#include "core/settingsfile.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace wb {
+
+std::optional<std::string> ConfigFileName(std::string_view configName)
+{
+    static const char* const names[] = {"Config1", "Config2", "Config3", "Config4"};
+    for (int i = 0; i < 4; ++i)
+        if (configName == names[i]) return "WBconfig" + std::to_string(i + 1) + ".txt";
+    return std::nullopt;
+}
+
+std::optional<Lines> ReadValueLines(const std::filesystem::path& path, int maxLines)
+{
+    const std::optional<std::string> bytes = ReadFileBytes(path);
+    if (!bytes) return std::nullopt;
+    Lines lines(1);
+    std::string_view rest(*bytes);
+    while (!rest.empty() && static_cast<int>(lines.size()) <= maxLines) {
+        const std::size_t end = rest.find('\n');
+        std::string_view raw = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+        std::string value;
+        if (settings::unquote(raw, value)) lines.push_back(Cp1252ToUtf8(value));
+        else lines.push_back(std::nullopt);
+    }
+    return lines;
+}
+
+const std::string* LineValue(const Lines& lines, int n)
+{
+    if (n <= 0 || n >= static_cast<int>(lines.size()) || !lines[n]) return nullptr;
+    return &*lines[n];
+}
+
+void LineWriter::text(std::string_view utf8)
+{
+    m_bytes += settings::formatText(utf8);
+    m_bytes += "\r\n";
+    ++m_lines;
+}
+
+void LineWriter::number(double v)
+{
+    m_bytes += NumText(v);
+    m_bytes += "\r\n";
+    ++m_lines;
+}
+
+void LineWriter::count(int v)
+{
+    m_bytes += std::to_string(v);
+    m_bytes += "\r\n";
+    ++m_lines;
+}
+
+void LineWriter::writeTo(const std::filesystem::path& path) const { WriteFileAtomically(path, m_bytes); }
+
+double LeadingNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    std::string number;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) number += text[i++];
+    bool point = false, digit = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            number += c;
+            digit = true;
+        } else if (c == '.' && !point) {
+            number += c;
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digit) return 0;
+    return std::stod(number);
+}
+
+std::optional<double> WholeTextNumber(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    double v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<int> WholeNumber(std::string_view text)
+{
+    const std::optional<double> v = WholeTextNumber(text);
+    if (!v || std::fabs(*v) > 1e9) return std::nullopt;
+    // Banker's rounding: a half goes to the even neighbour.
+    const double lower = std::floor(*v);
+    const double diff = *v - lower;
+    double r = lower;
+    if (diff > 0.5 || (diff == 0.5 && std::fmod(lower, 2.0) != 0)) r = lower + 1;
+    return static_cast<int>(r);
+}
+
+}  // namespace wb

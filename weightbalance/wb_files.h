@@ -1,0 +1,82 @@
+#pragma once
+// The cabin-configuration files "WBconfig1.txt" .. "WBconfig4.txt" (109 lines) and the
+// backup file "newWBbackup.txt" (72 lines) of the program folder: one value a line, CR LF
+// line ends, bytes in Windows-1252. Texts stand between double quotes (a double quote
+// inside a text is written twice, so it reads back as part of its one value); arms may
+// also stand unquoted as plain numbers, station counts as whole numbers.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wb {
+
+inline constexpr int ConfigLineCount = 109;
+inline constexpr int BackupLineCount = 72;
+inline constexpr const char* BackupFileName = "newWBbackup.txt";
+
+// Line numbers of the configuration file (stations 1..24 and 1..10, fuel 1..3).
+inline constexpr int LineBOW = 1;
+inline constexpr int LineBOWarm = 2;
+constexpr int SeatWeightLine(int i) { return 2 + i; }
+constexpr int SeatNameLine(int i) { return 26 + i; }
+constexpr int SeatArmLine(int i) { return 50 + i; }
+constexpr int BaggWeightLine(int j) { return 74 + j; }
+constexpr int BaggNameLine(int j) { return 84 + j; }
+constexpr int BaggArmLine(int j) { return 94 + j; }
+constexpr int FuelLine(int k) { return 104 + k; }
+inline constexpr int LineNumSeats = 108;
+inline constexpr int LineNumBaggs = 109;
+
+// Line numbers of the backup file.
+inline constexpr int BackupBOW = 1;
+inline constexpr int BackupBOWarm = 2;
+inline constexpr int BackupNumSeats = 3;
+inline constexpr int BackupNumBaggs = 4;
+constexpr int BackupSeatNameLine(int i) { return 4 + i; }
+constexpr int BackupSeatArmLine(int i) { return 28 + i; }
+constexpr int BackupBaggNameLine(int j) { return 52 + j; }
+constexpr int BackupBaggArmLine(int j) { return 62 + j; }
+
+// "WBconfig1.txt" for "Config1" .. "WBconfig4.txt" for "Config4"; nothing for any other name.
+std::optional<std::string> ConfigFileName(std::string_view configName);
+
+// The values of a file, line n at index n (index 0 unused). A line that cannot be read (a
+// quote that is never closed) holds no value. Only the lines the file has are returned, at
+// most maxLines; nothing when the file is missing or cannot be read.
+using Lines = std::vector<std::optional<std::string>>;
+std::optional<Lines> ReadValueLines(const std::filesystem::path& path, int maxLines);
+
+// The value of line n, when the file has it and it could be read.
+const std::string* LineValue(const Lines& lines, int n);
+
+// Encoded lines, collected in order and written as one file.
+class LineWriter {
+public:
+    void text(std::string_view utf8);    // quoted
+    void number(double v);               // unquoted, "." as the decimal point
+    void count(int v);                   // unquoted whole number
+    int lines() const { return m_lines; }
+    const std::string& bytes() const { return m_bytes; }
+    // Replaces the file whole; throws FileWriteError and leaves the old file when it fails.
+    void writeTo(const std::filesystem::path& path) const;
+
+private:
+    std::string m_bytes;
+    int m_lines = 0;
+};
+
+// Number rules of the configuration files and windows.
+// Leading number: leading blanks skipped, an optional sign, digits with at most one "."; the
+// first other character ends it; no digit gives 0 ("137.5" 137.5, "12,5" 12, "1-2" 1).
+double LeadingNumber(std::string_view text);
+// Whole text: the text (blanks around it aside) must be one decimal number with "." as the
+// decimal point ("137.5", "-2", "1e3"); anything else is no number.
+std::optional<double> WholeTextNumber(std::string_view text);
+// Station counts: the whole text as a number, taken to the nearest whole number with a half
+// going to the even one ("2.5" 2, "3.5" 4).
+std::optional<int> WholeNumber(std::string_view text);
+
+}  // namespace wb
