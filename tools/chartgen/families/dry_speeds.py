@@ -90,13 +90,11 @@ SPAN = (-45.0, 55.0)  # temperature span of the stated ranges
 class Band:
     lower: float | None  # None: unbounded below
     coef: tuple  # (c0, c1, c2, c3)
+    degree: int = field(init=False, compare=False, hash=False)
 
-    @property
-    def degree(self) -> int:
-        for d in (3, 2, 1):
-            if self.coef[d] != 0.0:
-                return d
-        return 0
+    def __post_init__(self):
+        d = next((p for p in (3, 2, 1) if self.coef[p] != 0.0), 0)
+        object.__setattr__(self, "degree", d)
 
 
 def poly(coef, t: float) -> float:
@@ -424,7 +422,12 @@ def profile_bands(src: Source, p: Profile):
         pieces.append([EDGES[6], (round_term(src, v[6] - s * EDGES[6]), s, 0.0, 0.0), 6])
     if first_merged and len(pieces) == 2 and p.last == "c" and pieces[1][1] == pieces[0][1]:
         pieces.pop()  # the whole cell is one plateau
-    return tuple(Band(lo, coef) for lo, coef, _ in pieces)
+    return tuple(_band(lo, coef) for lo, coef, _ in pieces)
+
+
+@functools.lru_cache(maxsize=None)
+def _band(lower, coef) -> Band:
+    return Band(lower, coef)
 
 
 def group_coef(src: Source, g: Group, v):
@@ -628,14 +631,14 @@ class Candidate:
     tags: tuple = ()
 
 
-def make_candidate(src, bands, cost: float, base=None):
+def make_candidate(src, bands, cost: float, base=None, vals=None, extremes=None):
     c = Candidate(bands, tuple(degree_counts(bands)), edge_list(bands),
                   any(b.degree == 0 for b in bands), cost)
-    c.vals = profile_values(bands)
+    c.vals = vals if vals is not None else profile_values(bands)
     c.wide = wide_inner_lines(bands)
     c.tags = shape_tags(bands)
     if src.range_ is not None:
-        mn, mx = band_extremes(bands, src.range_[0], src.range_[1])
+        mn, mx = extremes or band_extremes(bands, src.range_[0], src.range_[1])
         c.hits_min = abs(mn - src.range_[2]) <= src.range_tol + 1e-9
         c.hits_max = abs(mx - src.range_[3]) <= src.range_tol + 1e-9
     if base is not None:
@@ -659,10 +662,6 @@ def candidate_ok(src: Source, cell, bands) -> bool:
         return False
     if any(a.coef == b.coef for a, b in zip(bands, bands[1:])):
         return False
-    if src.range_ is not None:
-        mn, mx = band_extremes(bands, src.range_[0], src.range_[1])
-        if mn < src.range_[2] - src.range_tol - 1e-9 or mx > src.range_[3] + src.range_tol + 1e-9:
-            return False
     for i, b in enumerate(bands):
         lower = -math.inf if b.lower is None else b.lower
         upper = math.inf if i + 1 == len(bands) else bands[i + 1].lower
@@ -675,6 +674,10 @@ def candidate_ok(src: Source, cell, bands) -> bool:
             return False
     for rule in src.rules:
         if not rule_holds(rule, cell, bands):
+            return False
+    if src.range_ is not None:
+        mn, mx = band_extremes(bands, src.range_[0], src.range_[1])
+        if mn < src.range_[2] - src.range_tol - 1e-9 or mx > src.range_[3] + src.range_tol + 1e-9:
             return False
     for step, weight, t, expected in src.values:
         if step != cell[0] or (weight is not None and weight != cell[1]):
@@ -773,11 +776,12 @@ def cell_candidates(src: Source, cell, base=None, offsets=(0,)):
                     if key in seen or not candidate_ok(src, cell, bands):
                         continue
                     seen.add(key)
+                    extremes = band_extremes(bands, src.range_[0], src.range_[1]) if src.range_ else None
                     # the catalogue's first shapes are the usual ones; the others cost a little
                     cost = dev + 1.5 * (firsts.index(first) > 1)
                     if not tail_line and last != "c" and last not in src.last_lines[:1]:
                         cost += 0.5
-                    c = make_candidate(src, bands, cost, base)
+                    c = make_candidate(src, bands, cost, base, vals, extremes)
                     if base is not None and c.differs:
                         c.cost += 1.0
                     out.append(c)
