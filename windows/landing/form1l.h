@@ -1,70 +1,257 @@
 #pragma once
 // The landing window: three cases, each with its input boxes, approach-speed and anti-ice
-// options, runway-condition list, specific-gravity box, airport line and result box.
+// options, runway-condition list, specific-gravity box, airport line, result boxes and
+// warning label. One case frame is shown at a time. The behaviour (requests, paging,
+// typing, transfer, menus, switching) lives in form1l_behaviour.cpp, the presentation (font
+// schemes, sizes, layout, colour commands) in form1l_presentation.cpp.
 
+#include "windows/presentation/landing_layout.h"
+#include "windows/presentation/landscape.h"
+#include "windows/presentation/schemes.h"
 #include "windows/ui/controlarray.h"
 #include "windows/ui/controls.h"
 #include "windows/ui/form.h"
+
+#include <vector>
 
 class Form1L : public ui::Form {
 public:
     Form1L();
     void Form_Load() override;
+    void Form_Resize() override;
+    void Form_Unload(int& cancel) override;
 
+    // ---- Case 1
     ui::Frame Frame0{*this, "Frame0"};
-    ui::Frame Frame1{*this, "Frame1"};
-    ui::Frame Frame2{*this, "Frame2"};
-    ui::Frame Frame1VrefInc{Frame0, "Frame1VrefInc"};
-    ui::Frame Frame2VrefInc{Frame1, "Frame2VrefInc"};
-    ui::Frame Frame3VrefInc{Frame2, "Frame3VrefInc"};
-    ui::Frame Frame1EAI{Frame0, "Frame1EAI"};
-    ui::Frame Frame2EAI{Frame1, "Frame2EAI"};
-    ui::Frame Frame3EAI{Frame2, "Frame3EAI"};
-
-    ui::ControlArray<ui::TextBox> Text1{"Text1"};
-    ui::ControlArray<ui::TextBox> Text2{"Text2"};
-    ui::ControlArray<ui::TextBox> Text3{"Text3"};
-
+    ui::CommandButton Command1{Frame0, "Command1", "<<"};
+    ui::CommandButton Command2{Frame0, "Command2", ">>"};
+    ui::Label LabelIdent1{Frame0, "LabelIdent1"};
+    ui::CommandButton CommandClear1{Frame0, "CommandClear1", "Clear"};
+    ui::CommandButton CmndCopyTOdata1{Frame0, "CmndCopyTOdata1", "Transfer Data From Takeoff Form"};
+    ui::Frame FrameAirportInfo{Frame0, "FrameAirportInfo", "Airport Information:"};
+    ui::Frame Frame0WX{Frame0, "Frame0WX", "Weather Info."};
+    ui::Frame FrameSID{Frame0, "FrameSID", "Obstacle/SID"};
+    ui::Frame FrameACconfig{Frame0, "FrameACconfig", "Aircraft Configuration"};
+    ui::Frame Frame1VrefInc{FrameACconfig, "Frame1VrefInc"};
     ui::OptionButton Option1Vref{Frame1VrefInc, "Option1Vref", "Vref"};
     ui::OptionButton Option1Vref10{Frame1VrefInc, "Option1Vref10", "Vref+10"};
-    ui::OptionButton Option2Vref{Frame2VrefInc, "Option2Vref", "Vref"};
-    ui::OptionButton Option2Vref10{Frame2VrefInc, "Option2Vref10", "Vref+10"};
-    ui::OptionButton Option3Vref{Frame3VrefInc, "Option3Vref", "Vref"};
-    ui::OptionButton Option3Vref10{Frame3VrefInc, "Option3Vref10", "Vref+10"};
-
+    ui::Frame Frame1EAI{FrameACconfig, "Frame1EAI", "Ant-Ice"};
     ui::OptionButton OptionEAI1{Frame1EAI, "OptionEAI1", "Off"};
     ui::OptionButton OptionEAI2{Frame1EAI, "OptionEAI2", "On"};
     ui::OptionButton OptionEAI3{Frame1EAI, "OptionEAI3", "On + Ice Accum."};
+    ui::Frame FrameRWYcondition{Frame0, "FrameRWYcondition", "Runway Condition"};
+    ui::ComboBox Combo1{FrameRWYcondition, "Combo1"};
+    ui::TextBox TextDepth1{FrameRWYcondition, "TextDepth1"};
+    ui::Label LabelInches1{FrameRWYcondition, "LabelInches1", "Sp. Gravity"};
+    ui::TextBox TextOutputA{Frame0, "TextOutputA", true};
+    ui::TextBox TextOutputB{Frame0, "TextOutputB", true};
+    ui::Label LabelWarning{Frame0, "LabelWarning"};
+    ui::CommandButton CommandGo1{Frame0, "CommandGo1", "Go"};
+
+    // ---- Case 2
+    ui::Frame Frame1{*this, "Frame1"};
+    ui::CommandButton Command3{Frame1, "Command3", "<<"};
+    ui::CommandButton Command4{Frame1, "Command4", ">>"};
+    ui::Label LabelIdent2{Frame1, "LabelIdent2"};
+    ui::CommandButton CommandClear2{Frame1, "CommandClear2", "Clear"};
+    ui::CommandButton CmndCopyTOdata2{Frame1, "CmndCopyTOdata2", "Transfer Data From Takeoff Form"};
+    ui::Frame FrameAirportInfo2{Frame1, "FrameAirportInfo2", "Airport Information:"};
+    ui::Frame Frame1WX{Frame1, "Frame1WX", "Weather Info."};
+    ui::Frame FrameSID2{Frame1, "FrameSID2", "Obstacle/SID"};
+    ui::Frame FrameACconfig2{Frame1, "FrameACconfig2", "Aircraft Configuration"};
+    ui::Frame Frame2VrefInc{FrameACconfig2, "Frame2VrefInc"};
+    ui::OptionButton Option2Vref{Frame2VrefInc, "Option2Vref", "Vref"};
+    ui::OptionButton Option2Vref10{Frame2VrefInc, "Option2Vref10", "Vref+10"};
+    ui::Frame Frame2EAI{FrameACconfig2, "Frame2EAI", "Ant-Ice"};
     ui::OptionButton Option2EAI1{Frame2EAI, "Option2EAI1", "Off"};
     ui::OptionButton Option2EAI2{Frame2EAI, "Option2EAI2", "On"};
     ui::OptionButton Option2EAI3{Frame2EAI, "Option2EAI3", "On + Ice Accum."};
+    ui::Frame FrameRWYcondition2{Frame1, "FrameRWYcondition2", "Runway Condition"};
+    ui::ComboBox Combo2{FrameRWYcondition2, "Combo2"};
+    ui::TextBox TextDepth2{FrameRWYcondition2, "TextDepth2"};
+    ui::Label LabelInches2{FrameRWYcondition2, "LabelInches2", "Sp. Gravity"};
+    ui::TextBox TextOutputA2{Frame1, "TextOutputA2", true};
+    ui::TextBox TextOutputB2{Frame1, "TextOutputB2", true};
+    ui::Label LabelWarning2{Frame1, "LabelWarning2"};
+    ui::CommandButton CommandGo2{Frame1, "CommandGo2", "Go"};
+
+    // ---- Case 3
+    ui::Frame Frame2{*this, "Frame2"};
+    ui::CommandButton Command5{Frame2, "Command5", "<<"};
+    ui::CommandButton Command6{Frame2, "Command6", ">>"};
+    ui::Label LabelIdent3{Frame2, "LabelIdent3"};
+    ui::CommandButton CommandClear3{Frame2, "CommandClear3", "Clear"};
+    ui::CommandButton CmndCopyTOdata3{Frame2, "CmndCopyTOdata3", "Transfer Data From Takeoff Form"};
+    ui::Frame FrameAirportInfo3{Frame2, "FrameAirportInfo3", "Airport Information:"};
+    ui::Frame Frame2WX{Frame2, "Frame2WX", "Weather Info."};
+    ui::Frame FrameSID3{Frame2, "FrameSID3", "Obstacle/SID"};
+    ui::Frame FrameACconfig3{Frame2, "FrameACconfig3", "Aircraft Configuration"};
+    ui::Frame Frame3VrefInc{FrameACconfig3, "Frame3VrefInc"};
+    ui::OptionButton Option3Vref{Frame3VrefInc, "Option3Vref", "Vref"};
+    ui::OptionButton Option3Vref10{Frame3VrefInc, "Option3Vref10", "Vref+10"};
+    ui::Frame Frame3EAI{FrameACconfig3, "Frame3EAI", "Ant-Ice"};
     ui::OptionButton Option3EAI1{Frame3EAI, "Option3EAI1", "Off"};
     ui::OptionButton Option3EAI2{Frame3EAI, "Option3EAI2", "On"};
     ui::OptionButton Option3EAI3{Frame3EAI, "Option3EAI3", "On + Ice Accum."};
-
-    ui::ComboBox Combo1{Frame0, "Combo1"};
-    ui::ComboBox Combo2{Frame1, "Combo2"};
-    ui::ComboBox Combo3{Frame2, "Combo3"};
-    ui::TextBox TextDepth1{Frame0, "TextDepth1"};
-    ui::TextBox TextDepth2{Frame1, "TextDepth2"};
-    ui::TextBox TextDepth3{Frame2, "TextDepth3"};
-
-    ui::ControlArray<ui::TextBox> TextInfo{"TextInfo"};
-    ui::TextBox TextOutputA{Frame0, "TextOutputA", true};
-    ui::TextBox TextOutputA2{Frame1, "TextOutputA2", true};
+    ui::Frame FrameRWYcondition3{Frame2, "FrameRWYcondition3", "Runway Condition"};
+    ui::ComboBox Combo3{FrameRWYcondition3, "Combo3"};
+    ui::TextBox TextDepth3{FrameRWYcondition3, "TextDepth3"};
+    ui::Label LabelInches3{FrameRWYcondition3, "LabelInches3", "Sp. Gravity"};
     ui::TextBox TextOutputA3{Frame2, "TextOutputA3", true};
-    ui::Label LabelIdent1{Frame0, "LabelIdent1"};
-    ui::Label LabelIdent2{Frame1, "LabelIdent2"};
-    ui::Label LabelIdent3{Frame2, "LabelIdent3"};
+    ui::TextBox TextOutputB3{Frame2, "TextOutputB3", true};
+    ui::Label LabelWarning3{Frame2, "LabelWarning3"};
+    ui::CommandButton CommandGo3{Frame2, "CommandGo3", "Go"};
 
+    // ---- Control arrays. Rows 1-6 lie in the airport frame, 7-10 in the weather frame,
+    // 11-14 in the (hidden) Obstacle/SID frame, 15 (weight) and 16 (spare) in the case frame.
+    ui::ControlArray<ui::TextBox> Text1{"Text1"};
+    ui::ControlArray<ui::TextBox> Text2{"Text2"};
+    ui::ControlArray<ui::TextBox> Text3{"Text3"};
+    ui::ControlArray<ui::Label> Label1{"Label1"};
+    ui::ControlArray<ui::Label> Label2{"Label2"};
+    ui::ControlArray<ui::Label> Label3{"Label3"};
+    ui::ControlArray<ui::TextBox> TextInfo{"TextInfo"};        // airport line of case n
+    ui::ControlArray<ui::CheckBox> CheckWeight{"CheckWeight"};  // "Use", hidden
+    // Two option buttons per runway-condition frame, hidden and read by nothing.
+    ui::ControlArray<ui::OptionButton> OptionCntam1{"OptionCntam1"};
+    ui::ControlArray<ui::OptionButton> OptionCntam2{"OptionCntam2"};
+    ui::ControlArray<ui::OptionButton> OptionCntam3{"OptionCntam3"};
+
+    // ---- Menus
+    ui::Menu mnuFile{*this, "mnuFile", "&File"};
+    ui::MenuItem mnuFileOpen{mnuFile, "mnuFileOpen", "&Open"};
+    ui::MenuItem mnuFileSave{mnuFile, "mnuFileSave", "&Save As"};
+    ui::MenuItem MnuFileSaveOutput{mnuFile, "MnuFileSaveOutput", "Save Output / Print"};
+    ui::MenuItem mnuFirstBar1{mnuFile, "mnuFirstBar1", "-"};
+    ui::MenuItem mnuFileDatabase{mnuFile, "mnuFileDatabase", "Database"};
+    ui::MenuItem mnuFileUpdate{mnuFile, "mnuFileUpdate", "Update"};
+    ui::MenuItem mnuFirstBar2{mnuFile, "mnuFirstBar2", "-"};
+    ui::MenuItem mnuFilePrint{mnuFile, "mnuFilePrint", "&Print"};
+    ui::MenuItem mnuFirstBar3{mnuFile, "mnuFirstBar3", "-"};
+    ui::MenuItem mnuFileExit{mnuFile, "mnuFileExit", "E&xit"};
+    ui::MenuItem mnuTakeoff{*this, "mnuTakeoff", "&Takeoff"};
+    ui::MenuItem mnuLanding{*this, "mnuLanding", "&Landing"};
+    ui::MenuItem mnuWB{*this, "mnuWB", "&Weight && Bal."};
+    ui::MenuItem mnuEnroute{*this, "mnuEnroute", "Enroute"};
+    ui::Menu mnuAirports{*this, "mnuAirports", "Airports"};
+    ui::MenuItem mnuAirportsData{mnuAirports, "mnuAirportsData", "Database"};
+    ui::MenuItem mnuAirportsUpdate{mnuAirports, "mnuAirportsUpdate", "Update"};
     ui::Menu mnuOptions{*this, "mnuOptions", "&Options"};
+    ui::MenuItem mnuOptionsFormSize{mnuOptions, "mnuOptionsFormSize", "Form Si&ze"};
     ui::MenuItem mnuConfig1{mnuOptions, "mnuConfig1", "Passenger Configuration"};
     ui::MenuItem mnuConfig2{mnuOptions, "mnuConfig2", "Cargo Configuration"};
     ui::MenuItem mnuConfig3{mnuOptions, "mnuConfig3", "Ambulance Configuration"};
     ui::MenuItem mnuConfig4{mnuOptions, "mnuConfig4", "Other Configuration"};
+    ui::MenuItem mnuFileBar0{mnuOptions, "mnuFileBar0", "-"};
+    ui::Menu mnuOptionsColors{mnuOptions, "mnuOptionsColors", "&Colors and Text"};
+    ui::MenuItem mnuOptionsSelectColor{mnuOptionsColors, "mnuOptionsSelectColor", "&Select Size and Color"};
+    ui::MenuItem mnuOptionsResetColor{mnuOptionsColors, "mnuOptionsResetColor", "&Reset to Original Color"};
+    ui::Menu mnuOptionsFonts{mnuOptions, "mnuOptionsFonts", "&Fonts"};
+    ui::MenuItem mnuOptionsSelectFontSmallRegular{mnuOptionsFonts, "mnuOptionsSelectFontSmallRegular",
+                                                  "&Select Font - SmallRegular"};
+    ui::MenuItem mnuOptionsSelectFontSmallBold{mnuOptionsFonts, "mnuOptionsSelectFontSmallBold",
+                                               "&Select Font - Small Bold"};
+    ui::MenuItem mnuFileBar2{mnuOptionsFonts, "mnuFileBar2", "-"};
+    ui::MenuItem mnuOptionsSelectFontMedRegular{mnuOptionsFonts, "mnuOptionsSelectFontMedRegular",
+                                                "Select Font - Medium Regular"};
+    ui::MenuItem mnuOptionsSelectFontMedBold{mnuOptionsFonts, "mnuOptionsSelectFontMedBold",
+                                             "Select Font - Medium Bold"};
+    ui::MenuItem mnuFileBar3{mnuOptionsFonts, "mnuFileBar3", "-"};
+    ui::MenuItem mnuOptionsSelectFontLargeRegular{mnuOptionsFonts, "mnuOptionsSelectFontLargeRegular",
+                                                  "Select Font - Large Regular"};
+    ui::MenuItem mnuOptionsSelectFontLargeBold{mnuOptionsFonts, "mnuOptionsSelectFontLargeBold",
+                                               "Select Font - Large Bold"};
+    ui::MenuItem mnuFileBar4{mnuOptionsFonts, "mnuFileBar4", "-"};
+    ui::MenuItem mnuOptionsResetFontBold{mnuOptionsFonts, "mnuOptionsResetFontBold",
+                                         "&Reset to Original Font-Bold"};
+    ui::MenuItem mnuOptionsResetFont{mnuOptionsFonts, "mnuOptionsResetFont", "&Reset to Original Font"};
+    ui::MenuItem mnuFileBar5{mnuOptionsFonts, "mnuFileBar5", "-"};
+    ui::MenuItem mnuFontsInvert{mnuOptionsFonts, "mnuFontsInvert", "Invert"};
+    ui::MenuItem mnuDetails{*this, "mnuDetails", "Details"};
+    ui::Menu mnuHelp{*this, "mnuHelp", "&Help"};
+    ui::MenuItem mnuHelpMainHelp{mnuHelp, "mnuHelpMainHelp", "&Main Help"};
+    ui::MenuItem mnuHelpLicense{mnuHelp, "mnuHelpLicense", "View License"};
+    ui::MenuItem mnuHelpAbout{mnuHelp, "mnuHelpAbout", "&About This Software"};
 
+    // ---- Set-up and captions
+    void SameAsFormLoad();
+    void LabelNames();
+    void SetLabelIdent();
+    void UpdateCombo1();
+    void UpdateCombo2();
+    void UpdateCombo3();
+
+    // ---- Behaviour (form1l_behaviour.cpp)
+    void CommandGo_Click(int column);
+    void CommandClear_Click(int column);
+    void PageButton_Click(ui::CommandButton& button);
+    void CmndCopyTOdata_Click();
+    void mnuFileOpen_Click();
+    void mnuDetails_Click();
+    void SwitchTo(const QString& target);  // "Takeoff", "WB" or "Enroute"
+
+    // ---- Presentation (form1l_presentation.cpp)
+    void DoSchemeFont();
+    void AdjustFontsOriginal();
+    void AdjustFontsOriginalBold();
+    void AdjustFontsSmallRegular();
+    void AdjustFontsSmallBold();
+    void AdjustFontsMedRegular();
+    void AdjustFontsMedBold();
+    void AdjustFontsLargeRegular();
+    void AdjustFontsLargeBold();
+    void MakeFormsSmall();
+    void MakeFormsMedium();
+    void MakeFormsLarge();
+    void AdjustTOfonts(const QString& MyFontName, int MyFontSize, bool MyFontBold);
+    void AdjustTOboxesLandScape(presentation::LayoutParams& p);
+    void AdjustTOboxesLandScape2(presentation::LayoutParams& p);
+    void AdjustTOboxesLandScape3(presentation::LayoutParams& p);
+    void AdjustTOboxesPortrait(presentation::LayoutParams& p);
+    void mnuOptionsSelectColor_Click();
+    void mnuOptionsResetColor_Click();
+    void mnuFontsInvert_Click();
+
+    // Setting the window's outer size runs the resize handler at once, nested.
+    void setFormWidth(double twips);
+    void setFormHeight(double twips);
+
+    // ---- The controls of case n (1..3) by role.
+    ui::Frame& caseFrame(int column);
     ui::ControlArray<ui::TextBox>& inputs(int column);
+    ui::ControlArray<ui::Label>& labels(int column);
     ui::ComboBox& runwayList(int column);
     ui::TextBox& depthBox(int column);
+    ui::Label& gravityLabel(int column);
     ui::TextBox& resultBoxA(int column);
+    ui::TextBox& resultBoxB(int column);
+    ui::Label& warningLabel(int column);
+    ui::Label& identLabel(int column);
+    ui::CommandButton& goButton(int column);
+    ui::CommandButton& clearButton(int column);
+    ui::CommandButton& transferButton(int column);
+    ui::ControlArray<ui::OptionButton>& hiddenOptions(int column);
+    presentation::CaseControls caseControls(int column);
+    presentation::LandingConfigControls configControls(int column);
+    // The controls that carry the case's background and text colour, in colouring order.
+    std::vector<ui::Control*> caseColorTargets(int column);
+
+private:
+    void installBehaviour();
+    void itemKeyDown(int column, int item, int& keyCode);
+    void itemKeyPress(int column, int item, int& keyAscii);
+    void moveFocus(int column, int item);
+    void setUp(bool reinitialise);
+    void showCaseColours(int column, bool reinitialise);
+    void placeClearButton(int column);
+    void runwayListClick(int column);
+    void fillRunwayList(ui::ComboBox& list);
+    void applyScheme(const presentation::Scheme& s);
+    void applyFontMenu(int code);
+    void runSizeRoutine(presentation::SizeRoutine r);
+    void layOutShownCase(presentation::LayoutParams& p);
+    void layOutCase(int column, presentation::LayoutParams& p);
+    void placeFramesAndTransferButtons(presentation::SizeRoutine r);
+    void adoptDesktopSize();
+    bool m_sizeRequested = false;  // a size set by code that the desktop has not shown yet
 };

@@ -1,0 +1,14 @@
+#include "windows/landing/formdetails.h"
+
+FormDetails::FormDetails() : ui::Form("FormDetails")
+{
+    setCaption(QStringLiteral("Details and Weight Limitations"));
+    setWidth(9960);
+    setHeight(5040);
+    ui::FontSpec font;
+    font.name = QStringLiteral("Trebuchet MS");
+    font.size = 9.75;
+    RTBoxDetails.setFont(font);
+    RTBoxDetails.move(60, 60, 9855, 4935);
+    RTBoxDetails.setScrollBarVertical(true);
+}

@@ -1,0 +1,459 @@
+#include "windows/landing/landing_request.h"
+
+#include "core/casehelpers.h"
+#include "core/numbers.h"
+#include "performance/landing/landing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace landing {
+
+namespace {
+
+const std::string CRLF = "\r\n";
+
+// Follows the identification in the header: these charts are synthesized, not taken from a
+// flight manual.
+const char* const NoticeText = "Chart data not certified flight-manual data - not for flight use";
+
+constexpr double IsaSeaLevelC = 15;
+constexpr double IsaLapseCPerFt = 0.00198;
+// Landing distances are factored for dispatch by dividing by 0.7.
+constexpr double DispatchFactor = 0.7;
+constexpr double HighestHeadwindKt = 30;
+constexpr double HighestTailwindKt = 10;
+// Cases 2 and 3 warn above this weight whatever the landing maximum.
+constexpr double CommuterWeightLimitLb = 12500;
+
+class FaultList {
+public:
+    void add(const char* line)
+    {
+        if (m_text.empty()) m_text = "Please check the following:" + CRLF;
+        m_text += line;
+        m_text += CRLF;
+    }
+    const std::string& text() const { return m_text; }
+
+private:
+    std::string m_text;
+};
+
+// Characters from..from+count-1 (1-based) of a UTF-8 text, counted in characters.
+std::string midChars(const std::string& text, std::size_t from, std::size_t count)
+{
+    std::string out;
+    std::size_t index = 0;
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c & 0xC0) != 0x80) ++index;
+        if (index >= from && index < from + count) out += ch;
+    }
+    return out;
+}
+
+int& antiIce(AppState& s, int column)
+{
+    return column == 1 ? s.LandAntiIce1 : column == 2 ? s.LandAntiIce2 : s.LandAntiIce3;
+}
+
+double& gravity(AppState& s, int column)
+{
+    return column == 1 ? s.LandSpGravity1 : column == 2 ? s.LandSpGravity2 : s.LandSpGravity3;
+}
+
+int runwayCondition(const AppState& s, int column)
+{
+    return column == 1 ? s.LandRwyCond1[1] : column == 2 ? s.LandRwyCond2[1] : s.LandRwyCond3[1];
+}
+
+std::string n2t(double v) { return NumText(v); }
+
+std::string line(const std::string& label, double value, const char* unit)
+{
+    return label + n2t(value) + unit + CRLF;
+}
+
+// A distance line: the shorter label once the printed figure has four digits, so that the
+// figures line up.
+std::string distanceLine(const char* longFigureLabel, const char* shortFigureLabel, double printed)
+{
+    return line(printed >= 1000 ? longFigureLabel : shortFigureLabel, printed, " (ft)");
+}
+
+std::string dryWetBlock(const char* title, double flapsDown, double flapsUp)
+{
+    std::string t = std::string(title) + CRLF;
+    t += distanceLine("Actual Dist. Flaps Down    ", "Actual Dist. Flaps Down     ", RoundWhole(flapsDown));
+    t += distanceLine("Actual Dist. Flaps UP..... ", "Actual Dist. Flaps UP...... ", RoundWhole(flapsUp));
+    t += distanceLine("Factored Dist. Flaps Down  ", "Factored Dist. Flaps Down   ",
+                      RoundWhole(flapsDown / DispatchFactor));
+    t += distanceLine("Factored Dist. Flaps UP... ", "Factored Dist. Flaps UP.... ",
+                      RoundWhole(flapsUp / DispatchFactor));
+    return t;
+}
+
+// Text A of cases 1 and 2; they differ only in the weight line.
+std::string distancesText(const perf::Engine& e, int column)
+{
+    std::string t;
+    if (column == 1) {
+        t += line("Landing Weight ........... ", e.Weight, " (lb)");
+    } else {
+        t += line("Landing Weight .......... ", e.Weight, " (lb)");
+        t += CRLF;
+    }
+    t += line("Max. Wgt. by Climb Req.... ", RoundWhole(e.LandClimbLimitedWeight), " (lb)");
+    t += CRLF;
+    if (e.RwyCond >= 2 && e.RwyCond <= 6) {
+        t += distanceLine("Actual Landing Distance .. ", "Actual Landing Distance ... ", e.ActualLandDist);
+        t += distanceLine("Land. Distance Flaps UP .. ", "Land. Distance Flaps UP ... ", RoundWhole(e.LandDistFlapsUp));
+    } else {
+        t += dryWetBlock("DRY RUNWAY:", e.DryLandDist, e.DryLandDistFlapsUp);
+        t += CRLF;
+        t += dryWetBlock("WET RUNWAY:", e.WetLandDist, e.WetLandDistFlapsUp);
+    }
+    t += CRLF;
+    t += "One Engine Inoperative:" + CRLF;
+    t += line("Land. Distance (Dry) ", e.OEILandDist, " (ft)");
+    t += CRLF;
+    return t;
+}
+
+std::string groundRollLine(double printed)
+{
+    return line(printed >= 1000 ? "  Grnd. Roll (Flaps Down).." : "  Grnd. Roll (Flaps Down).. ", printed, " (ft)");
+}
+
+// Text A of case 3: the distances with and without propeller reverse.
+std::string reverserText(const perf::Engine& e)
+{
+    const bool vref = e.Flaps == 1;
+    std::string t;
+    t += line("Landing Weight ......... ", e.Weight, " (lb)");
+    t += CRLF;
+    t += "Land. Dist. Without Prop. Rev." + CRLF;
+    t += groundRollLine(e.GrndRollNoRev);
+    t += line("  Over 50ft. Obstacle..... ", vref ? e.Over50NoRevVref : e.Over50NoRevVref10, " (ft)");
+    t += CRLF;
+    t += "Land. Dist. With Prop. Rev." + CRLF;
+    t += groundRollLine(e.GrndRollRev);
+    t += line("  Over 50ft. Obstacle..... ", vref ? e.Over50RevVref : e.Over50RevVref10, " (ft)");
+    return t;
+}
+
+// The details text grows by entries; a field-length entry opens with its title line on an
+// empty text and with an empty line otherwise.
+class Details {
+public:
+    explicit Details(std::string& text) : m_text(text) {}
+    void fieldLengthTitle(bool always)
+    {
+        if (always || m_text.empty()) m_text += "Field Length Limited!" + CRLF;
+        else m_text += CRLF;
+    }
+    void add(const std::string& s) { m_text += s + CRLF; }
+    bool empty() const { return m_text.empty(); }
+
+private:
+    std::string& m_text;
+};
+
+void seeDetails(WarningLabel& w)
+{
+    w.caption = SeeDetailsMessage;
+    w.color = TextRed;
+}
+
+// Case 1: actual and factored distances against the runway, and the two climb gradients.
+void caseOneDetails(const perf::Engine& e, Details& d, WarningLabel& w)
+{
+    double down = e.ActualLandDist;
+    double up = e.LandDistFlapsUp;
+    if (e.RwyCond == 0) {
+        down = e.DryLandDist;
+        up = e.DryLandDistFlapsUp;
+    } else if (e.RwyCond == 1) {
+        down = e.WetLandDist;
+        up = e.WetLandDistFlapsUp;
+    }
+    const std::string available = "Landing Distance Available = " + n2t(RoundWhole(e.RwyLength)) + " ft";
+    auto actual = [&](double dist, const char* flaps) {
+        if (RoundWhole(dist) <= e.RwyLength) return;
+        d.fieldLengthTitle(true);
+        d.add(std::string("Actual Landing Distance  ") + flaps + " (" + n2t(RoundWhole(dist)) +
+              " ft) is Longer than Landing Distance Available");
+        seeDetails(w);
+    };
+    auto factored = [&](double dist, const char* flaps) {
+        const double f = RoundWhole(dist / DispatchFactor);
+        if (f <= e.RwyLength) return;
+        d.fieldLengthTitle(false);
+        d.add(std::string("Factored Landing Distance  ") + flaps + " (" + n2t(f) +
+              " ft) is Longer than Landing Distance Available");
+        d.add(available);
+        seeDetails(w);
+    };
+    actual(down, "Flaps Down");
+    factored(down, "Flaps Down");
+    actual(up, "Flaps Up");
+    if (e.RwyCond == 0 || e.RwyCond == 1) factored(up, "Flaps Up");
+    if (e.BalkedClimbGradient < 2.4) d.add("Balked Landing Climb Gradient is Less Than 2.4%");
+    if (e.ApproachClimbGradient < 1.3) d.add("Approach Climb Gradient is Less Than 1.3%");
+}
+
+// Cases 2 and 3: distances over a 50-ft obstacle against 70 % of the runway, the required
+// minimum runway on contaminated runways, and the balked-landing gradient.
+void commuterDetails(const perf::Engine& e, Details& d, WarningLabel& w)
+{
+    const double share = DispatchFactor * e.RwyLength;
+    const std::string shareLine = "70% of Landing Distance Available = " + n2t(RoundWhole(share)) + " ft";
+    const bool dryOrWet = e.RwyCond == 0 || e.RwyCond == 1;
+    if (dryOrWet && share < e.Over50RevVref10) {
+        d.fieldLengthTitle(false);
+        d.add("Landing Distance With Reversers Flaps Down (" + n2t(e.Over50RevVref10) +
+              " ft) is Longer than 70% of Landing Distance Available");
+        d.add(shareLine);
+        seeDetails(w);
+    }
+    if (dryOrWet && share < e.Over50NoRevVref10) {
+        d.fieldLengthTitle(false);
+        d.add("Landing Distance  Without Reversers Flaps Down (" + n2t(e.Over50NoRevVref10) +
+              " ft) is Longer than 70% of Landing Distance Available");
+        d.add(shareLine);
+        seeDetails(w);
+    }
+    if (e.RwyCond >= 2 && e.RwyCond <= 6 && e.RwyLength < e.MinLDA) {
+        d.fieldLengthTitle(false);
+        d.add("Landing Distance  Without Reversers Flaps Down (" + n2t(e.Over50NoRevVref10) +
+              " ft), Runway Length is Less than Required Minimum Landing Distance Available");
+        d.add("Minimum Landing Distance Available = " + n2t(RoundWhole(e.MinLDA)) + " ft");
+        seeDetails(w);
+    }
+    if (e.BalkedClimbGradient < 2.5) d.add("Balked Landing Climb Gradient is Less Than 2.5%");
+}
+
+}  // namespace
+
+std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
+{
+    const int n = c.column;
+    FaultList faults;
+    const int count = std::clamp(s.LandingInputCount, 0, 15);
+    for (int k = 1; k <= count; ++k)
+        if (c.items[k].empty()) c.items[k] = "0";
+    auto item = [&c](int k) { return Val(c.items[k]); };
+
+    if (item(1) < -1000) faults.add("Field Elevation");
+    s.ColFieldElev[n] = item(1);
+
+    s.ColAltimeter[n] = item(7);
+    // An altimeter typed without its point (2992) is read as inches of mercury (29.92).
+    if (item(7) > 1700 && c.items[7].find('.') == std::string::npos) {
+        c.items[7] = midChars(c.items[7], 1, 2) + "." + midChars(c.items[7], 3, 2);
+        s.ColAltimeter[n] = item(7);
+    }
+    if (item(7) < 18 || item(7) > 1700) faults.add("Altimeter Setting");
+
+    e.PressAlt = PressureAltitude(s.ColFieldElev[n], s.ColAltimeter[n]);
+    if (e.PressAlt > 10000) {
+        faults.add("Pressure Altitude");
+        faults.add("Above 10,000 ft!");
+    }
+
+    if (item(2) < 0 || item(2) > 360) faults.add("Runway Heading");
+    if (item(9) < 0 || item(9) > 360) faults.add("Wind Direction");
+    s.ColWindSpeed[n] = item(10);
+    s.ColRwyHeading[n] = item(2);
+    s.ColWindDir[n] = item(9);
+    e.HeadWind = HeadwindComponent(s.ColWindDir[n], s.ColWindSpeed[n], s.ColRwyHeading[n]);
+    if (e.HeadWind > HighestHeadwindKt) faults.add("30 Kts of Headwind Exceeded!");
+    if (e.HeadWind < -HighestTailwindKt) faults.add("10 Kts of Tailwind Exceeded!");
+
+    s.ColRwyLength[n] = item(3);
+    if (s.ColRwyLength[n] < 1200 || s.ColRwyLength[n] > 15000) faults.add("Runway Length");
+    if (item(6) < -2 || item(6) > 2) faults.add("Runway Slope");
+    s.ColRwySlope[n] = item(6);
+
+    if (c.antiIceOff) e.EAI = 0;
+    else if (c.antiIceOn) e.EAI = 1;
+    else if (c.antiIceAccum) e.EAI = 2;
+    antiIce(s, n) = e.EAI;
+
+    if (item(8) < -45 || item(8) > 55) faults.add("Temperature");
+    s.ColOAT[n] = item(8);
+    e.OAT = s.ColOAT[n];
+
+    // Highest temperature of the charts: ISA (cut to a tenth of a degree) + 37 C.
+    const double highest = std::floor((IsaSeaLevelC - IsaLapseCPerFt * e.PressAlt) * 10) / 10 + 37;
+    if (e.OAT > highest) faults.add("Temperature Too High");
+    s.ISATemp = IsaSeaLevelC - IsaLapseCPerFt * e.PressAlt;
+    if (e.EAI == 1 && item(8) > s.ISATemp + 27) faults.add("Temp > ISA+27 Deg. With Anti-Ice On!");
+
+    if (n != 1) e.Flaps = c.vrefChosen ? 1 : 3;
+
+    gravity(s, n) = Val(c.gravityText);
+    e.Depth = gravity(s, n);
+    e.RwyCond = runwayCondition(s, n);
+    if (e.RwyCond == 3 && (e.Depth < 0.5 || e.Depth > 0.8))
+        faults.add("Contaminated Runway - Specific Gravity Out Of Range! (0.5 to 0.8)");
+
+    if (item(15) > 0 && item(15) < s.MinLandWeight) faults.add("Weight");
+    if (item(15) > s.MaxTOWeight) c.items[15] = NumText(s.MaxTOWeight);
+    if (item(15) == 0) c.items[15] = NumText(s.MaxTOWeight);
+    e.EnteredWeight = item(15);
+    return faults.text();
+}
+
+Calculator& WindowCalculator()
+{
+    static Calculator calculator = [](perf::Engine& e) { perf::CalcLanding(e); };
+    return calculator;
+}
+
+std::string ResultHeader(int column, const std::string& aircraftIdent)
+{
+    return "LAND. - " + std::to_string(column) + ", (" + aircraftIdent + ") " + NoticeText + CRLF;
+}
+
+std::string EmptyResultHeader(int column, const std::string& aircraftIdent)
+{
+    return "LANDING - " + std::to_string(column) + ", For  " + aircraftIdent + CRLF + CRLF;
+}
+
+std::string ResultTextA(const perf::Engine& e, int column)
+{
+    return column == 3 ? reverserText(e) : distancesText(e, column);
+}
+
+std::string ResultTextB(const perf::Engine& e)
+{
+    std::string t;
+    t += line(" (Pr. Alt.=  ", e.PressAlt, " ft)");
+    if (e.HeadWind > 0) t += line(" (Headwind =  ", RoundWhole(e.HeadWind), " kts)");
+    if (e.HeadWind < 0) t += line(" (Tailwind =  ", RoundWhole(-e.HeadWind), " kts)");
+    t += CRLF;
+    t += line("Vref....... ", e.Vref, " (Kts)");
+    t += CRLF;
+    t += "Approach Climb:" + CRLF;
+    t += line("Speed (Vref+10) ", e.Vref + 10, " (Kts)");
+    t += line("Gradient....... ", e.ApproachClimbGradient, " (%)");
+    t += CRLF;
+    t += "Balked Landing Climb:" + CRLF;
+    t += line("Gradient ", e.BalkedClimbGradient, " (%)");
+    t += line("Rate.....", e.BalkedClimbRate, " (ft/min)");
+    t += CRLF;
+    return t;
+}
+
+std::string& KeptTextA(AppState& s, int column)
+{
+    return column == 1 ? s.LandOutA1 : column == 2 ? s.LandOutA2 : s.LandOutA3;
+}
+
+std::string& KeptTextB(AppState& s, int column)
+{
+    return column == 1 ? s.LandOutB1 : column == 2 ? s.LandOutB2 : s.LandOutB3;
+}
+
+void KeepNoData(AppState& s, int column)
+{
+    KeptTextA(s, column) = std::string(NoData) + CRLF;
+    KeptTextB(s, column) = CRLF + NoData + CRLF;
+}
+
+Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calculator& calc)
+{
+    const int n = c.column;
+    Outcome o;
+    s.LandDetailsText.clear();
+    const std::string faults = CheckLandingCase(c, s, e);
+    if (!faults.empty()) {
+        o.kind = Outcome::Kind::Refused;
+        o.boxA = faults;
+        o.boxAColor = TextRed;
+        KeptTextA(s, n) = faults;
+        KeptTextB(s, n).clear();
+        return o;
+    }
+
+    o.boxAColor = s.NightView ? NightResultText : TextBlack;
+    if (e.PressAlt < 0) e.PressAlt = 0;
+    e.RwyLength = s.ColRwyLength[n];
+    e.RwySlope = s.ColRwySlope[n];
+    e.Weight = e.EnteredWeight;
+    e.OffChart = 0;
+    e.MaxTOWeight = s.MaxTOWeight;
+    calc(e);
+    // The one-engine-inoperative line is a dry-runway distance; a contaminated request
+    // reads it from the dry charts instead of printing what an earlier request left.
+    if (e.RwyCond >= 2 && e.RwyCond <= 6 && e.OffChart == 0) {
+        perf::Engine dry = e;
+        dry.RwyCond = 0;
+        calc(dry);
+        e.OEILandDist = dry.OEILandDist;
+    }
+
+    // The warning label is prepared on every computed request.
+    WarningLabel w;
+    if (s.SchemeFont == 2 || s.SchemeFont == 12) w.fontSize = n == 1 ? 13 : 14;
+    if (s.SchemeFont == 3 || s.SchemeFont == 13) w.fontSize = 18;
+
+    if (e.OffChart == -1) {
+        o.kind = Outcome::Kind::OffChart;
+        w.caption = OffChartMessage;
+        w.color = TextRed;
+        o.label = w;
+        o.boxA = "LANDING - " + std::to_string(n) + ", (" + s.AircraftIdent + ") " + NoticeText + CRLF + CRLF +
+                 NoData;
+        o.boxB = CRLF + NoData;
+        // A report must not print an earlier request's results as this one's.
+        KeepNoData(s, n);
+        return o;
+    }
+    o.kind = Outcome::Kind::Computed;
+
+    // Weight and runway-length warnings, on the unrounded results.
+    if (n == 1 && e.Weight > s.MaxLandWeight) {
+        w.caption = "Weight > " + n2t(s.MaxLandWeight) + " lbs!";
+        w.color = TextRed;
+    }
+    if (n != 1 && e.Weight > CommuterWeightLimitLb) {
+        w.caption = "Weight > 12500 lbs!";
+        w.color = TextRed;
+    }
+    if (s.SchemeFont == 10 || s.SchemeFont == 11) w.bold = true;
+    if (std::floor(e.ActualLandDist) > e.RwyLength) {
+        if (s.SchemeFont == 10 || s.SchemeFont == 11 || s.SchemeFont == 12) w.bold = false;
+        if (s.SchemeFont == 3) w.fontSize = 16;
+        w.caption += CRLF + "Land. Dist. Exceeds Rwy. Length!";
+        w.color = TextRed;
+    }
+
+    e.Weight = RoundWhole(e.Weight);
+    for (double* v : {&e.ActualLandDist, &e.OEILandDist, &e.GrndRollNoRev, &e.GrndRollRev, &e.Over50NoRevVref,
+                      &e.Over50NoRevVref10, &e.Over50RevVref, &e.Over50RevVref10, &e.PressAlt, &e.Vref,
+                      &e.BalkedClimbRate})
+        *v = RoundWhole(*v);
+    e.ApproachClimbGradient = RoundTenth(e.ApproachClimbGradient);
+    e.BalkedClimbGradient = RoundTenth(e.BalkedClimbGradient);
+
+    KeptTextA(s, n) = ResultTextA(e, n);
+    o.boxA = ResultHeader(n, s.AircraftIdent) + CRLF + KeptTextA(s, n);
+    KeptTextB(s, n) = ResultTextB(e);
+    o.boxB = KeptTextB(s, n);
+
+    Details d(s.LandDetailsText);
+    if (n == 1) caseOneDetails(e, d, w);
+    else commuterDetails(e, d, w);
+    if (d.empty()) {
+        s.LandDetailsText = NotLimitedDetails;
+        w.caption = NotLimitedMessage;
+        w.color = TextGreen;
+    }
+    o.label = w;
+    return o;
+}
+
+}  // namespace landing

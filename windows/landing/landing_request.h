@@ -1,0 +1,92 @@
+#pragma once
+// The request of one landing case (the Go button): the input checks in their fixed order,
+// the landing computation, the two result texts, the warning label and the details text.
+// Plain code over the shared state and the engine record; the window copies the texts in
+// and out of its controls.
+
+#include "core/appstate.h"
+#include "performance/kernel/engine.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace landing {
+
+// What a request reads from the controls of case `column` (1..3). Texts are UTF-8. The
+// checks write back into items: empty boxes become "0", an altimeter typed without a
+// point gets one, a weight of 0 or above the takeoff maximum becomes that maximum.
+struct CaseEntry {
+    int column = 1;
+    std::array<std::string, 16> items{};  // items 1..15 of the case; index 0 unused
+    std::string gravityText;              // the specific-gravity box
+    bool antiIceOff = true;
+    bool antiIceOn = false;
+    bool antiIceAccum = false;
+    bool vrefChosen = true;               // the "Vref" approach-speed option
+};
+
+// Runs the checks of one request and returns the fault list: empty when every check passed,
+// else "Please check the following:" and one line per fault, each line ended by CR LF.
+// Stores what it reads in the case's arrays and variables of `s` and in the case variables
+// of `e`, also when a check fails.
+std::string CheckLandingCase(CaseEntry& entry, AppState& s, perf::Engine& e);
+
+// The computation a request calls; the aircraft's landing driver in normal use.
+using Calculator = std::function<void(perf::Engine&)>;
+Calculator& WindowCalculator();
+
+inline constexpr std::int32_t TextBlack = 0;
+inline constexpr std::int32_t TextRed = 0xFF;      // RGB 255, 0, 0
+inline constexpr std::int32_t TextGreen = 0x8000;  // RGB 0, 128, 0
+inline constexpr std::int32_t NightResultText = static_cast<std::int32_t>(0x80000005u);
+
+inline constexpr const char* NoData = "    No Data!";
+inline constexpr const char* OffChartMessage = "Off the Landing Chart!";
+inline constexpr const char* NotLimitedMessage = "Weight Not Limited!";
+inline constexpr const char* SeeDetailsMessage = "Please See Details";
+inline constexpr const char* NotLimitedDetails = "Weight is not limited";
+
+// The warning label as a request leaves it. Boldness is only set by some outcomes; the
+// label keeps its own otherwise.
+struct WarningLabel {
+    std::string caption;
+    std::int32_t color = TextGreen;
+    double fontSize = 12;
+    std::optional<bool> bold;
+};
+
+// What the window shows after a request.
+struct Outcome {
+    enum class Kind { Refused, OffChart, Computed };
+    Kind kind = Kind::Refused;
+    std::string boxA;
+    std::string boxB;
+    std::int32_t boxAColor = TextBlack;
+    std::optional<WarningLabel> label;  // none: a refused request leaves the label alone
+};
+
+// A whole request: the checks, then, when they pass, the computation, the warnings, the
+// rounding, the texts and the details. Writes the case's kept texts (LandOutA/LandOutB of the
+// case) and LandDetailsText in `s`.
+Outcome RequestLanding(CaseEntry& entry, AppState& s, perf::Engine& e, const Calculator& calc);
+
+// The header line of result box A after a computation ("LAND. - n, (ident) notice").
+std::string ResultHeader(int column, const std::string& aircraftIdent);
+// Result texts A (body, without the header) and B from the rounded results of `e`, every line
+// ended by CR LF.
+std::string ResultTextA(const perf::Engine& e, int column);
+std::string ResultTextB(const perf::Engine& e);
+
+// The kept texts of case n in the shared state.
+std::string& KeptTextA(AppState& s, int column);
+std::string& KeptTextB(AppState& s, int column);
+// What a report prints for a case whose request found no chart value or was cleared.
+void KeepNoData(AppState& s, int column);
+
+// Result box A of a case that shows no results yet ("LANDING - n, For  ident").
+std::string EmptyResultHeader(int column, const std::string& aircraftIdent);
+
+}  // namespace landing
