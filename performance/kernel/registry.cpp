@@ -62,6 +62,7 @@ const ProcedureRegistry& allEngineProcedures() {
     registerTakeoffDriverProcedures(r);
     registerLandingProcedures(r);
     registerContaminatedProcedures(r);
+    registerContaminatedSnowProcedures(r);
     return r;
   }();
   return registry;

@@ -48,6 +48,7 @@ void registerTakeoffChartProcedures(ProcedureRegistry& registry);
 void registerTakeoffDriverProcedures(ProcedureRegistry& registry);
 void registerLandingProcedures(ProcedureRegistry& registry);
 void registerContaminatedProcedures(ProcedureRegistry& registry);
+void registerContaminatedSnowProcedures(ProcedureRegistry& registry);
 
 // One registry holding every family, built on first use.
 const ProcedureRegistry& allEngineProcedures();
