@@ -28,7 +28,8 @@ Source tables (kind = "speed_chart"; every key but the first four optional):
   rules                 "highest-edge <step> [<weight>] <edge>", "late-first-band
                         <weight>", "last-band-rises", "lines-rise", "lines-fall",
                         "wide-lines-within <from/to> ...", "highest-edge-at-least
-                        <edge>", "cubics-between-plateaus"
+                        <edge>", "sloping-last-band-from-at-least <edge>",
+                        "cubics-between-plateaus"
   values                [{ step, weight (or none: every point), oat, expect }]
   [[table.cells]]       quoted cells: step, weight, bands (band-list notation)
   [table.maps]          "<step>" = ten band maps such as "l -15 c 5 q 35 l 45 l"
@@ -713,10 +714,14 @@ def rule_holds(rule, cell, bands) -> bool:
             return True
         return len(bands) > 1 and bands[-1].lower == float(rule[-1])
     if kind == "late-first-band":
-        # a first band reaching up to 15 degC or above: only from this weight, always a plateau
+        # a first band reaching up to 15 or 25 degC (never further): only from this
+        # weight, always a plateau
         if len(bands) > 1 and bands[1].lower >= 15.0:
-            return weight >= int(rule[1]) and bands[0].degree == 0
+            return bands[1].lower <= 25.0 and weight >= int(rule[1]) and bands[0].degree == 0
         return True
+    if kind == "sloping-last-band-from-at-least":
+        # a last band that is a line begins at or above this edge
+        return len(bands) == 1 or bands[-1].degree == 0 or bands[-1].lower >= float(rule[1])
     if kind == "highest-edge-at-least":
         # the last band of every cell begins at or above this edge
         return len(bands) == 1 or bands[-1].lower >= float(rule[1])
