@@ -369,13 +369,14 @@ TEST_P(V1HighestEdge, MovesDownFromSeaLevelToTheHeavyHighCell) {
   }
 }
 
-// A first band reaching up to 15 degC or beyond occurs only from 12000 lb and is a plateau.
+// A first band reaching up to 15 or 25 degC occurs only from 12000 lb and is a plateau.
 TEST_P(V1HighestEdge, LongFirstBandsOnlyHeavyAndConstant) {
   const HighestEdge& c = GetParam();
   for (int step = 0; step <= 10000; step += 1000) {
     for (int w = 10500; w <= 15000; w += 500) {
       const BandFit& cell = Cell(*c.chart, step, w);
       if (cell.edges[0] < 15.0) continue;
+      EXPECT_LE(cell.edges[0], 25.0) << step << " ft, " << w << " lb";
       EXPECT_GE(w, 12000) << step << " ft";
       EXPECT_EQ(cell.bands[0].degree, 0) << step << " ft, " << w << " lb";
     }
@@ -416,6 +417,41 @@ TEST(SpeedChartShapes, FlapsUpVRRampsJoinPlateaus) {
   }
   EXPECT_EQ(wideLines, 6);
 }
+
+// A VR line rises and a V2 line falls with temperature; a sloping last band
+// begins at -5 degC or above (VR), at 5 degC or above (V2).
+struct SlopeCase {
+  const char* name;
+  const AltitudeStepChart* chart;
+  double sign;             // +1 lines rise, -1 lines fall
+  double lowestLastLine;   // lowest edge a sloping last band begins at
+};
+
+class SpeedChartSlopes : public testing::TestWithParam<SlopeCase> {};
+
+TEST_P(SpeedChartSlopes, LinesRunOneWayAndLastLinesBeginLateEnough) {
+  const SlopeCase& c = GetParam();
+  for (int i = 0; i < perf::kAltitudeSteps * perf::kWeightPoints; ++i) {
+    const BandFit& cell = c.chart->cells[i];
+    for (int b = 0; b < cell.bandCount; ++b) {
+      if (cell.bands[b].degree == 1) EXPECT_GT(c.sign * cell.bands[b].c[1], 0.0) << "cell " << i;
+    }
+    const perf::Band& last = cell.bands[cell.bandCount - 1];
+    if (cell.bandCount > 1 && last.degree == 1) {
+      EXPECT_GE(cell.edges[cell.bandCount - 2], c.lowestLastLine) << "cell " << i;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dry, SpeedChartSlopes,
+    testing::Values(SlopeCase{"vr_up_on", &tables::ChartVRDryFlapsUpBldOn, 1, -5},
+                    SlopeCase{"vr_up_off", &tables::ChartVRDryFlapsUpBldOff, 1, -5},
+                    SlopeCase{"vr_appr_on", &tables::ChartVRDryFlapsApprBldOn, 1, -5},
+                    SlopeCase{"v2_up_on", &tables::ChartV2DryFlapsUpBldOn, -1, 5},
+                    SlopeCase{"v2_up_off", &tables::ChartV2DryFlapsUpBldOff, -1, 5},
+                    SlopeCase{"v2_appr_on", &tables::ChartV2DryFlapsApprBldOn, -1, 5}),
+    [](const testing::TestParamInfo<SlopeCase>& info) { return std::string(info.param.name); });
 
 // The bleed-off flaps-up charts follow their bleed-on siblings except in as many
 // cells as stated: VR counting a changed constant term, V2 only edges and shapes.
