@@ -434,7 +434,9 @@ TEST_P(SpeedChartSlopes, LinesRunOneWayAndLastLinesBeginLateEnough) {
   for (int i = 0; i < perf::kAltitudeSteps * perf::kWeightPoints; ++i) {
     const BandFit& cell = c.chart->cells[i];
     for (int b = 0; b < cell.bandCount; ++b) {
-      if (cell.bands[b].degree == 1) EXPECT_GT(c.sign * cell.bands[b].c[1], 0.0) << "cell " << i;
+      if (cell.bands[b].degree == 1) {
+        EXPECT_GT(c.sign * cell.bands[b].c[1], 0.0) << "cell " << i;
+      }
     }
     const perf::Band& last = cell.bands[cell.bandCount - 1];
     if (cell.bandCount > 1 && last.degree == 1) {
