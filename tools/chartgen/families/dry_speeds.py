@@ -70,7 +70,6 @@ import functools
 import itertools
 import math
 import random
-import re
 from dataclasses import dataclass, field
 from decimal import ROUND_HALF_EVEN, ROUND_HALF_UP, Decimal
 
@@ -78,8 +77,8 @@ from core.bandlist import parse_band_list
 from core.model import ALTITUDE_STEPS, WEIGHT_POINTS, AltitudeStepChart, BandFit, ChartError
 
 EDGES = (-15.0, -5.0, 5.0, 15.0, 25.0, 35.0, 45.0)
-STEPS = tuple(1000 * i for i in range(11))
-WEIGHTS = tuple(10500 + 500 * k for k in range(10))
+STEPS = tuple(ALTITUDE_STEPS)
+WEIGHTS = tuple(WEIGHT_POINTS)
 SPAN = (-45.0, 55.0)  # temperature span of the stated ranges
 
 
