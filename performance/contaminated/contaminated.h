@@ -30,8 +30,18 @@ void SlopeLinesTOdistWaterFlapsUp(Engine& e);
 // ChartResult = 0; at a step of 0, 1000 .. 10000 ft ChartPoint(1..10) are filled at
 // 10500 .. 15000 lb and InterpolateWeight leaves the value at Weight. V2 charts
 // read ChartOAT, the others OAT. Field length in ft, speeds in kt.
+void ChartTOdistWetFlapsUp(Engine& e, double step);
+void ChartVRWetFlapsUp(Engine& e, double step);
+void ChartTOdistWetFlapsAppr(Engine& e, double step);
+void ChartVRWetFlapsAppr(Engine& e, double step);
+void ChartTOdistWaterFlapsUp(Engine& e, double step);
+void ChartTOdistWaterFlapsAppr(Engine& e, double step);
+void ChartV1WaterFlapsAppr(Engine& e, double step);
+void ChartV2WaterFlapsAppr(Engine& e, double step);
+void ChartTOdistSlushFlapsUp(Engine& e, double step);
 void ChartV1SlushFlapsUp(Engine& e, double step);
 void ChartV2SlushFlapsUp(Engine& e, double step);
+void ChartTOdistSlushFlapsAppr(Engine& e, double step);
 void ChartV1SlushFlapsAppr(Engine& e, double step);
 void ChartV2SlushFlapsAppr(Engine& e, double step);
 

@@ -21,8 +21,18 @@ void registerContaminatedProcedures(ProcedureRegistry& registry) {
   TAVRIN_REGISTER(SlopeLinesTOdistWaterFlapsAppr)
   TAVRIN_REGISTER(SlopeLinesTOdistWaterFlapsUp)
   // Charts
+  TAVRIN_REGISTER(ChartTOdistWetFlapsUp)
+  TAVRIN_REGISTER(ChartVRWetFlapsUp)
+  TAVRIN_REGISTER(ChartTOdistWetFlapsAppr)
+  TAVRIN_REGISTER(ChartVRWetFlapsAppr)
+  TAVRIN_REGISTER(ChartTOdistWaterFlapsUp)
+  TAVRIN_REGISTER(ChartTOdistWaterFlapsAppr)
+  TAVRIN_REGISTER(ChartV1WaterFlapsAppr)
+  TAVRIN_REGISTER(ChartV2WaterFlapsAppr)
+  TAVRIN_REGISTER(ChartTOdistSlushFlapsUp)
   TAVRIN_REGISTER(ChartV1SlushFlapsUp)
   TAVRIN_REGISTER(ChartV2SlushFlapsUp)
+  TAVRIN_REGISTER(ChartTOdistSlushFlapsAppr)
   TAVRIN_REGISTER(ChartV1SlushFlapsAppr)
   TAVRIN_REGISTER(ChartV2SlushFlapsAppr)
   // Wrappers
