@@ -4,21 +4,19 @@
 #include "performance/contaminated/contaminated.h"
 #include "performance/contaminated/contaminated_snow.h"
 #include "performance/contaminated/generated/comp_snow_stages.h"
+#include "performance/contaminated/snow_wrapper_stages.h"
 #include "performance/kernel/kernel.h"
 
 namespace perf {
 
 namespace {
 
-struct CompSnowStages {
-  const BandFit* slopeLines;  // values into ChartPoint(1..slopeLineCount)
-  int slopeLineCount;
-  void (*slopeHelper)(Engine&);
-  double afterSlope;
-  const WindStage* wind;
-  bool antiIceFactor;  // field length: x antiIce; V1: + antiIce
-  double antiIce;
-};
+void ReadSpeed(Engine& e, StepChart chart, double altitude, double& output) {
+  ReadChartAtAltitude(e, chart, altitude);
+  output = e.ChartResult;
+}
+
+}  // namespace
 
 void RunCompSnow(Engine& e, StepChart chart, const CompSnowStages& s, double& output) {
   ReadChartAtAltitude(e, chart, e.PressAlt);
@@ -36,29 +34,28 @@ void RunCompSnow(Engine& e, StepChart chart, const CompSnowStages& s, double& ou
 }
 
 // The flaps-up wrappers add nothing after the slope stage.
-const CompSnowStages kTOdistFlapsUp{tables::SlopeTOdistCompSnowFlapsUp, 7, &SlopeLinesTOdistCompSnowFlapsUp, 0.0,
-                                    &tables::WindTOdistCompSnowFlapsUp, true, tables::AntiIceTOdistCompSnowFlapsUp};
-const CompSnowStages kTOdistFlapsAppr{tables::SlopeTOdistCompSnowFlapsAppr, 9, &SlopeLinesTOdistCompSnowFlapsAppr,
-                                      tables::AfterSlopeTOdistCompSnowFlapsAppr, &tables::WindTOdistCompSnowFlapsAppr,
-                                      true, tables::AntiIceTOdistCompSnowFlapsAppr};
-const CompSnowStages kV1FlapsUp{tables::SlopeV1CompSnowFlapsUp, 12, &SlopeLinesV1WetCompSnowFlapsUp, 0.0,
-                                &tables::WindV1CompSnowFlapsUp, false, tables::AntiIceV1CompSnowFlapsUp};
-const CompSnowStages kV1FlapsAppr{tables::SlopeV1CompSnowFlapsAppr, 8, &SlopeLinesV1CompSnowFlapsAppr, 0.0,
-                                  &tables::WindV1CompSnowFlapsAppr, false, tables::AntiIceV1CompSnowFlapsAppr};
+const CompSnowStages kStagesTOdistCompSnowFlapsUp{
+    tables::SlopeTOdistCompSnowFlapsUp, 7, &SlopeLinesTOdistCompSnowFlapsUp, 0.0,
+    &tables::WindTOdistCompSnowFlapsUp, true, tables::AntiIceTOdistCompSnowFlapsUp};
+const CompSnowStages kStagesTOdistCompSnowFlapsAppr{
+    tables::SlopeTOdistCompSnowFlapsAppr, 9, &SlopeLinesTOdistCompSnowFlapsAppr,
+    tables::AfterSlopeTOdistCompSnowFlapsAppr, &tables::WindTOdistCompSnowFlapsAppr, true,
+    tables::AntiIceTOdistCompSnowFlapsAppr};
+const CompSnowStages kStagesV1CompSnowFlapsUp{
+    tables::SlopeV1CompSnowFlapsUp, 12, &SlopeLinesV1WetCompSnowFlapsUp, 0.0,
+    &tables::WindV1CompSnowFlapsUp, false, tables::AntiIceV1CompSnowFlapsUp};
+const CompSnowStages kStagesV1CompSnowFlapsAppr{
+    tables::SlopeV1CompSnowFlapsAppr, 8, &SlopeLinesV1CompSnowFlapsAppr, 0.0,
+    &tables::WindV1CompSnowFlapsAppr, false, tables::AntiIceV1CompSnowFlapsAppr};
 
-void ReadSpeed(Engine& e, StepChart chart, double altitude, double& output) {
-  ReadChartAtAltitude(e, chart, altitude);
-  output = e.ChartResult;
+void TOdistCompSnowFlapsUp(Engine& e) {
+  RunCompSnow(e, &ChartTOdistCompSnowFlapsUp, kStagesTOdistCompSnowFlapsUp, e.TOFieldLength);
 }
-
-}  // namespace
-
-void TOdistCompSnowFlapsUp(Engine& e) { RunCompSnow(e, &ChartTOdistCompSnowFlapsUp, kTOdistFlapsUp, e.TOFieldLength); }
 void TOdistCompSnowFlapsAppr(Engine& e) {
-  RunCompSnow(e, &ChartTOdistCompSnowFlapsAppr, kTOdistFlapsAppr, e.TOFieldLength);
+  RunCompSnow(e, &ChartTOdistCompSnowFlapsAppr, kStagesTOdistCompSnowFlapsAppr, e.TOFieldLength);
 }
-void V1CompSnowFlapsUp(Engine& e) { RunCompSnow(e, &ChartV1CompSnowFlapsUp, kV1FlapsUp, e.V1); }
-void V1CompSnowFlapsAppr(Engine& e) { RunCompSnow(e, &ChartV1CompSnowFlapsAppr, kV1FlapsAppr, e.V1); }
+void V1CompSnowFlapsUp(Engine& e) { RunCompSnow(e, &ChartV1CompSnowFlapsUp, kStagesV1CompSnowFlapsUp, e.V1); }
+void V1CompSnowFlapsAppr(Engine& e) { RunCompSnow(e, &ChartV1CompSnowFlapsAppr, kStagesV1CompSnowFlapsAppr, e.V1); }
 void VRCompSnowFlapsUp(Engine& e) { ReadSpeed(e, &ChartVRCompSnowFlapsUp, e.PressAlt, e.VR); }
 void VRCompSnowFlapsAppr(Engine& e) { ReadSpeed(e, &ChartVRCompSnowFlapsAppr, e.PressAlt, e.VR); }
 void V2CompSnowFlapsUp(Engine& e) { ReadSpeed(e, &ChartV2CompSnowFlapsUp, e.ChartAlt, e.V2); }

@@ -6,6 +6,7 @@
 #include "performance/contaminated/contaminated.h"
 #include "performance/contaminated/contaminated_snow.h"
 #include "performance/contaminated/generated/snow_stages.h"
+#include "performance/contaminated/snow_wrapper_stages.h"
 #include "performance/kernel/kernel.h"
 
 namespace perf {
@@ -16,24 +17,20 @@ namespace {
 // only above it.
 constexpr double kNeutralDepth = 0.125;
 
-// Wet snow: beyond an uncorrected field length and a depth that falls with it,
-// the chart gives a limit distance instead of the depth lines.
-struct DepthLimit {
-  double threshold;        // ft, on the uncorrected field length
-  const BandFit* distance; // limit distance (ft) by the uncorrected field length
-  const BandFit* depth;    // limit depth (in) by the uncorrected field length
-};
+const SnowDepthLimit kLimitWetSnowFlapsUp{tables::LimitThresholdTOdistWetSnowFlapsUp,
+                                          &tables::LimitDistTOdistWetSnowFlapsUp,
+                                          &tables::LimitDepthTOdistWetSnowFlapsUp};
+const SnowDepthLimit kLimitWetSnowFlapsAppr{tables::LimitThresholdTOdistWetSnowFlapsAppr,
+                                            &tables::LimitDistTOdistWetSnowFlapsAppr,
+                                            &tables::LimitDepthTOdistWetSnowFlapsAppr};
 
-struct SnowFieldLengthStages {
-  const BandFit* depthLines;  // nine lines, values into ChartPoint(1..9)
-  void (*depthHelper)(Engine&);
-  const DepthLimit* limit;    // wet snow only
-  double afterDepth;
-  const BandFit* slopeLines;  // five lines, values into ChartPoint(1..5)
-  void (*slopeHelper)(Engine&);
-  double afterSlope;
-  const WindStage* wind;
-};
+// A wrapper without stages: the chart at the altitude, into `output`.
+void ReadSpeed(Engine& e, StepChart chart, double altitude, double& output) {
+  ReadChartAtAltitude(e, chart, altitude);
+  output = e.ChartResult;
+}
+
+}  // namespace
 
 void RunSnowFieldLength(Engine& e, StepChart chart, const SnowFieldLengthStages& s) {
   ReadChartAtAltitude(e, chart, e.PressAlt);
@@ -60,42 +57,35 @@ void RunSnowFieldLength(Engine& e, StepChart chart, const SnowFieldLengthStages&
   e.TOFieldLength = e.ChartResult;
 }
 
-const DepthLimit kLimitWetSnowFlapsUp{tables::LimitThresholdTOdistWetSnowFlapsUp,
-                                      &tables::LimitDistTOdistWetSnowFlapsUp,
-                                      &tables::LimitDepthTOdistWetSnowFlapsUp};
-const DepthLimit kLimitWetSnowFlapsAppr{tables::LimitThresholdTOdistWetSnowFlapsAppr,
-                                        &tables::LimitDistTOdistWetSnowFlapsAppr,
-                                        &tables::LimitDepthTOdistWetSnowFlapsAppr};
-
-const SnowFieldLengthStages kWetSnowFlapsUp{
+const SnowFieldLengthStages kStagesTOdistWetSnowFlapsUp{
     tables::DepthTOdistWetSnowFlapsUp, &DepthLinesTOdistWetSnowFlapsUp, &kLimitWetSnowFlapsUp,
     tables::AfterDepthTOdistWetSnowFlapsUp, tables::SlopeTOdistWetSnowFlapsUp, &SlopeLinesTOdistWetSnowFlapsUp,
     tables::AfterSlopeTOdistWetSnowFlapsUp, &tables::WindTOdistWetSnowFlapsUp};
-const SnowFieldLengthStages kWetSnowFlapsAppr{
+const SnowFieldLengthStages kStagesTOdistWetSnowFlapsAppr{
     tables::DepthTOdistWetSnowFlapsAppr, &DepthLinesTOdistCntam, &kLimitWetSnowFlapsAppr,
     tables::AfterDepthTOdistWetSnowFlapsAppr, tables::SlopeTOdistWetSnowFlapsAppr, &SlopeLinesTOdistSlushWetDrySnow,
     tables::AfterSlopeTOdistWetSnowFlapsAppr, &tables::WindTOdistWetSnowFlapsAppr};
-const SnowFieldLengthStages kDrySnowFlapsUp{
+const SnowFieldLengthStages kStagesTOdistDrySnowFlapsUp{
     tables::DepthTOdistDrySnowFlapsUp, &DepthLinesTOdistCntam, nullptr,
     tables::AfterDepthTOdistDrySnowFlapsUp, tables::SlopeTOdistDrySnowFlapsUp, &SlopeLinesTOdistSlushWetDrySnow,
     tables::AfterSlopeTOdistDrySnowFlapsUp, &tables::WindTOdistDrySnowFlapsUp};
-const SnowFieldLengthStages kDrySnowFlapsAppr{
+const SnowFieldLengthStages kStagesTOdistDrySnowFlapsAppr{
     tables::DepthTOdistDrySnowFlapsAppr, &DepthLinesTOdistCntam, nullptr,
     tables::AfterDepthTOdistDrySnowFlapsAppr, tables::SlopeTOdistDrySnowFlapsAppr, &SlopeLinesTOdistSlushWetDrySnow,
     tables::AfterSlopeTOdistDrySnowFlapsAppr, &tables::WindTOdistDrySnowFlapsAppr};
 
-// A wrapper without stages: the chart at the altitude, into `output`.
-void ReadSpeed(Engine& e, StepChart chart, double altitude, double& output) {
-  ReadChartAtAltitude(e, chart, altitude);
-  output = e.ChartResult;
+void TOdistWetSnowFlapsUp(Engine& e) {
+  RunSnowFieldLength(e, &ChartTOdistWetSnowFlapsUp, kStagesTOdistWetSnowFlapsUp);
 }
-
-}  // namespace
-
-void TOdistWetSnowFlapsUp(Engine& e) { RunSnowFieldLength(e, &ChartTOdistWetSnowFlapsUp, kWetSnowFlapsUp); }
-void TOdistWetSnowFlapsAppr(Engine& e) { RunSnowFieldLength(e, &ChartTOdistWetSnowFlapsAppr, kWetSnowFlapsAppr); }
-void TOdistDrySnowFlapsUp(Engine& e) { RunSnowFieldLength(e, &ChartTOdistDrySnowFlapsUp, kDrySnowFlapsUp); }
-void TOdistDrySnowFlapsAppr(Engine& e) { RunSnowFieldLength(e, &ChartTOdistDrySnowFlapsAppr, kDrySnowFlapsAppr); }
+void TOdistWetSnowFlapsAppr(Engine& e) {
+  RunSnowFieldLength(e, &ChartTOdistWetSnowFlapsAppr, kStagesTOdistWetSnowFlapsAppr);
+}
+void TOdistDrySnowFlapsUp(Engine& e) {
+  RunSnowFieldLength(e, &ChartTOdistDrySnowFlapsUp, kStagesTOdistDrySnowFlapsUp);
+}
+void TOdistDrySnowFlapsAppr(Engine& e) {
+  RunSnowFieldLength(e, &ChartTOdistDrySnowFlapsAppr, kStagesTOdistDrySnowFlapsAppr);
+}
 
 void V1WetSnowFlapsUp(Engine& e) { ReadSpeed(e, &ChartV1WetSnowFlapsUp, e.PressAlt, e.V1); }
 void V1WetSnowFlapsAppr(Engine& e) { ReadSpeed(e, &ChartV1WetSnowFlapsAppr, e.PressAlt, e.V1); }
