@@ -109,7 +109,7 @@ TEST(TakeoffResults, HeaderNamesTheCaseTheAircraftAndTheNotice)
 {
     const std::string h = takeoff::ResultHeader(3, "9A-BTN");
     EXPECT_EQ(h.substr(0, 29), "TAKEOFF - 3, For  9A-BTN   \r\n");
-    EXPECT_NE(h.find("not certified"), std::string::npos);
+    EXPECT_NE(h.find("ot certified flight-manual data"), std::string::npos);
     EXPECT_EQ(h.substr(h.size() - 2), "\r\n");
     EXPECT_EQ(h.find("\r\n"), 27u);
     EXPECT_EQ(h.find("\r\n", 29), h.size() - 2) << "exactly two lines";

@@ -3,12 +3,14 @@
 #include "programfolder.h"
 
 #include "windows/app/application.h"
+#include "windows/presentation/services.h"
 #include "windows/enroute/form1e.h"
 #include "windows/startup/formsplash2.h"
 #include "windows/takeoff/form1t.h"
 #include "windows/takeoff/takeoff_request.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
 
@@ -420,6 +422,61 @@ TEST_F(TakeoffWindow, SwitchToEnrouteAndBackKeepsEveryCase)
     EXPECT_EQ(back.CheckWeight(2).value(), 0);
     EXPECT_EQ(back.CheckObs1.value(), 1);
     EXPECT_TRUE(back.Text1(13).visible());
+}
+
+// In night view the case coming into view takes the night colours, except its warning
+// text, which stays green for "Weight Not Limited!" and red for anything else.
+TEST_F(TakeoffWindow, NightPagingKeepsTheWarningColourRule)
+{
+    Form1T& f = shown();
+    App().NightView = true;
+    presentation::displayServices().doCommandInvertBlack = [&f] {
+        for (int n = 1; n <= 3; ++n) {
+            f.warningLabel(n).setBackColor(0);
+            f.warningLabel(n).setForeColor(0xFFFFFF);
+        }
+    };
+    f.LabelWarning2.setCaption("Weight Not Limited!");
+    f.LabelWarning3.setCaption("");
+    f.Command2.click();
+    EXPECT_EQ(f.LabelWarning2.foreColor(), 0x8000);
+    EXPECT_EQ(f.LabelWarning2.backColor(), 0);
+    f.Command4.click();
+    EXPECT_EQ(f.LabelWarning3.foreColor(), 0xFF);
+    presentation::displayServices() = presentation::DisplayServices{};
+}
+
+TEST_F(TakeoffWindow, EnteringABoxSelectsItsText)
+{
+    Form1T& f = shown();
+    f.Text1(3).setText("5200");
+    f.TextDepth1.setVisible(true);
+    f.TextDepth1.setText("0.25");
+    for (ui::TextBox* box : {&f.Text1(3), &f.TextDepth1}) {
+        box->setFocus();
+        EXPECT_EQ(static_cast<QLineEdit*>(box->widget())->selectedText(), box->text()) << box->name().toStdString();
+    }
+}
+
+TEST_F(TakeoffWindow, ConfigurationMenuResetsTheResultBoxes)
+{
+    Form1T& f = shown();
+    typeCase(f, 1);
+    f.CommandGo1.click();
+    f.mnuConfig1.click();
+    EXPECT_EQ(App().ConfigName, "Config1");
+    EXPECT_TRUE(f.mnuConfig1.checked());
+    EXPECT_EQ(f.TextOutputA.text(), "TAKEOFF - 1, For  OK-TVR\r\n\r\n");
+}
+
+TEST_F(TakeoffWindow, ExitSavesAndEndsWithoutTheClosingRule)
+{
+    Form1T& f = shown();
+    ui::form<FormSplash2>().show();  // would keep the program running after a close
+    f.Text2(3).setText("7777");
+    f.mnuFileExit.click();
+    EXPECT_TRUE(ui::programEnded());
+    EXPECT_NE(settingsBytes().find("\"7777\""), std::string::npos);
 }
 
 TEST_F(TakeoffWindow, ClosingWithTheAboutBoxOpenKeepsTheProgramRunning)

@@ -17,6 +17,8 @@
 #include "windows/takeoff/takeoff_request.h"
 #include "windows/ui/seams.h"
 
+#include <QTimer>
+
 #include <algorithm>
 #include <cmath>
 
@@ -43,6 +45,16 @@ ui::Color warningColour(const ui::Label& warning)
     return warning.caption() == notLimited ? takeoff::TextGreen : takeoff::TextRed;
 }
 
+// Entering a box selects its text so that typing replaces it; a click that brought the focus
+// would place the caret afterwards, so the selection is made again once the click is done.
+void selectOnEntry(ui::TextBox& box)
+{
+    box.onGotFocus = [&box] {
+        box.selectAll();
+        QTimer::singleShot(0, box.widget(), [&box] { box.selectAll(); });
+    };
+}
+
 template <class F>
 void whenInstalled(ui::MenuItem& entry, const F& link, const std::function<void()>& action)
 {
@@ -63,12 +75,12 @@ void Form1T::installBehaviour()
         clear.onClick = [this, n] { CommandClear_Click(n); };
         for (int k = 1; k <= 16; ++k) {
             ui::TextBox& box = inputs(n)(k);
-            box.onGotFocus = [&box] { box.selectAll(); };
+            selectOnEntry(box);
             box.onKeyDown = [this, n, k](int& keyCode, int) { itemKeyDown(n, k, keyCode); };
             box.onKeyPress = [this, n, k](int& keyAscii) { itemKeyPress(n, k, keyAscii); };
         }
         ui::TextBox& depth = depthBox(n);
-        depth.onGotFocus = [&depth] { depth.selectAll(); };
+        selectOnEntry(depth);
         depth.onKeyPress = [this, n](int& keyAscii) {
             if (keyAscii != takeoff::KeyEnter) return;
             keyAscii = 0;

@@ -14,7 +14,7 @@ namespace {
 const std::string CRLF = "\r\n";
 
 // The second header line: these charts are synthesized, not taken from a flight manual.
-const char* const NoticeLine = "Chart data not certified flight-manual data - not for flight use";
+const char* const NoticeLine = "Not certified flight-manual data";
 
 // The bounds that differ between the three cases.
 struct CaseBounds {
