@@ -32,9 +32,15 @@ void SlopeLinesTOdistWaterFlapsUp(Engine& e);
 // read ChartOAT, the others OAT. Field length in ft, speeds in kt.
 void ChartTOdistWetFlapsUp(Engine& e, double step);
 void ChartVRWetFlapsUp(Engine& e, double step);
+void ChartV1WetFlapsUp(Engine& e, double step);
+void ChartV2WetFlapsUp(Engine& e, double step);
 void ChartTOdistWetFlapsAppr(Engine& e, double step);
 void ChartVRWetFlapsAppr(Engine& e, double step);
+void ChartV1WetFlapsAppr(Engine& e, double step);
+void ChartV2WetFlapsAppr(Engine& e, double step);
 void ChartTOdistWaterFlapsUp(Engine& e, double step);
+void ChartV1WaterFlapsUp(Engine& e, double step);
+void ChartV2WaterFlapsUp(Engine& e, double step);
 void ChartTOdistWaterFlapsAppr(Engine& e, double step);
 void ChartV1WaterFlapsAppr(Engine& e, double step);
 void ChartV2WaterFlapsAppr(Engine& e, double step);

@@ -9,6 +9,9 @@
 #include "performance/contaminated/generated/contaminated_wet_field_length_flaps_up.h"
 #include "performance/contaminated/generated/slush_speeds.h"
 #include "performance/contaminated/generated/water_speeds_flaps_appr.h"
+#include "performance/contaminated/generated/water_speeds_flaps_up.h"
+#include "performance/contaminated/generated/wet_speeds_flaps_appr.h"
+#include "performance/contaminated/generated/wet_speeds_flaps_up.h"
 #include "performance/contaminated/generated/wet_vr.h"
 #include "performance/kernel/kernel.h"
 
@@ -28,5 +31,11 @@ void ChartV2SlushFlapsUp(Engine& e, double step) { ReadAltitudeStepChart(e, tabl
 void ChartTOdistSlushFlapsAppr(Engine& e, double step) { ReadAltitudeStepChart(e, tables::ChartTOdistSlushFlapsAppr, step); }
 void ChartV1SlushFlapsAppr(Engine& e, double step) { ReadAltitudeStepChart(e, tables::ChartV1SlushFlapsAppr, step); }
 void ChartV2SlushFlapsAppr(Engine& e, double step) { ReadAltitudeStepChart(e, tables::ChartV2SlushFlapsAppr, step); }
+void ChartV1WetFlapsUp(Engine& e, double step) { ReadAltitudeStepChart(e, tables::ChartV1WetFlapsUp, step); }
+void ChartV2WetFlapsUp(Engine& e, double step) { ReadAltitudeStepChart(e, tables::ChartV2WetFlapsUp, step); }
+void ChartV1WetFlapsAppr(Engine& e, double step) { ReadAltitudeStepChart(e, tables::ChartV1WetFlapsAppr, step); }
+void ChartV2WetFlapsAppr(Engine& e, double step) { ReadAltitudeStepChart(e, tables::ChartV2WetFlapsAppr, step); }
+void ChartV1WaterFlapsUp(Engine& e, double step) { ReadAltitudeStepChart(e, tables::ChartV1WaterFlapsUp, step); }
+void ChartV2WaterFlapsUp(Engine& e, double step) { ReadAltitudeStepChart(e, tables::ChartV2WaterFlapsUp, step); }
 
 }  // namespace perf

@@ -35,6 +35,12 @@ void registerContaminatedProcedures(ProcedureRegistry& registry) {
   TAVRIN_REGISTER(ChartTOdistSlushFlapsAppr)
   TAVRIN_REGISTER(ChartV1SlushFlapsAppr)
   TAVRIN_REGISTER(ChartV2SlushFlapsAppr)
+  TAVRIN_REGISTER(ChartV1WetFlapsUp)
+  TAVRIN_REGISTER(ChartV2WetFlapsUp)
+  TAVRIN_REGISTER(ChartV1WetFlapsAppr)
+  TAVRIN_REGISTER(ChartV2WetFlapsAppr)
+  TAVRIN_REGISTER(ChartV1WaterFlapsUp)
+  TAVRIN_REGISTER(ChartV2WaterFlapsUp)
   // Wrappers
   TAVRIN_REGISTER(V1SlushFlapsUp)
   TAVRIN_REGISTER(V1SlushFlapsAppr)

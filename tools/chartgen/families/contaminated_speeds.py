@@ -1,0 +1,319 @@
+"""Wet-runway and standing-water takeoff speed charts (V1, V2): staircases of whole
+knots along each cell's band map.
+
+A speed cell is a staircase in temperature: plateaus at whole knots joined by
+ramps. Its band map (quoted for every cell) fixes the form of every band and the
+edges between them; the values at the edges are whole knots, so a cell follows
+from its edge values and the slopes of its two open end bands. For every cell
+that is not quoted the module picks, by dynamic programming over the edge values,
+the staircase the map allows that lies nearest a target surface:
+    target(step, weight, T) = V0(weight index + step/1000 x weight_shift,
+                                 T + step/1000 x temp_shift) + step/1000 x add
+V0 being the quoted 0-ft cells (linear between weight points, the heaviest pair
+extended). Quoted readings under `values` are met exactly.
+
+Band shapes (direction +1 for V1, which rises with temperature, -1 for V2):
+  const   a plateau
+  line    inner: a slope of inner_slopes (signed) whose rise over the band is a
+          whole number of knots; open below: a slope of first_slopes; open above:
+          a slope of last_slopes (long_last_slopes when the band begins below 45)
+  quad    inner, rising (or falling) by 1 or 2 kt; x^2 term quad_c2 (smaller
+          when the band is short) with the sign of the rise
+  cubic   inner, by 1 or 2 kt: the smooth step v + r(3s^2 - 2s^3), s = (T - a)/w,
+          with zero slope at both ends, its coefficients to six significant digits
+
+Table keys: name, temperature, direction, [table.maps] ("<step>" = ten maps such
+as "l -15 c 15 l 45 l"; c constant, l line, q quadratic, k cubic),
+[[table.cells]] (quoted), fixed (list of {steps, weights, value}: constant cells),
+first_slopes, inner_slopes, last_slopes, long_last_slopes, quad_c2, levels
+([least, greatest] knot), target ({weight_shift, temp_shift, add}), values
+([{step, weight, oat, expect}]), same ([{step, weights = [a, b]}]: b as a;
+[{step, like, weights}]: those weights as at step `like`; [{cell = [step,
+weight], as = [step, weight]}]), cubic_rises (kt, default [1, 2]), join_tolerance,
+counts ({bands, constant, linear, quadratic, cubic}).
+"""
+from __future__ import annotations
+
+import numpy as np
+
+from core.bandlist import parse_band_list
+from core.model import ALTITUDE_STEPS, WEIGHT_POINTS, AltitudeStepChart, BandFit, ChartError, eval_band
+
+FORMS = {"c": 0, "l": 1, "q": 2, "k": 3}
+GRID = np.arange(-45.0, 55.0001, 1.0)
+INF = float("inf")
+
+
+def parse_map(text: str, where: str):
+    words = text.split()
+    if len(words) % 2 != 1:
+        raise ChartError(f"{where}: band map {text!r} must alternate forms and edges")
+    try:
+        forms = [w for w in words[0::2]]
+        degrees = [FORMS[w] for w in forms]
+        edges = [float(w) for w in words[1::2]]
+    except (KeyError, ValueError):
+        raise ChartError(f"{where}: cannot read the band map {text!r}") from None
+    return edges, forms, degrees
+
+
+def _index(c: dict, where: str) -> tuple[int, int]:
+    try:
+        return ALTITUDE_STEPS.index(int(c["step"])), WEIGHT_POINTS.index(int(c["weight"]))
+    except (KeyError, ValueError):
+        raise ChartError(f"{where}: a cell needs a step of 0..10000 ft and a weight point") from None
+
+
+def _label(i: int, k: int) -> str:
+    return f"{ALTITUDE_STEPS[i]} ft, {WEIGHT_POINTS[k]} lb"
+
+
+def _sig(v: float, digits: int = 6) -> float:
+    return 0.0 if v == 0 else float(f"{v:.{digits}g}") + 0.0
+
+
+def _round(v: float) -> float:
+    return float(round(v, 6)) + 0.0
+
+
+# ---- band shapes ---------------------------------------------------------------
+
+def _line(a: float, va: float, s: float) -> list[float]:
+    return [_round(va - s * a), s]
+
+
+def _quad(a: float, b: float, va: float, vb: float, c2max: float) -> list[float]:
+    w, r = b - a, vb - va
+    c2 = np.sign(r) * min(c2max, abs(r) / (w * w))
+    c2 = _round(c2)
+    c1 = _round(r / w - c2 * (a + b))
+    return [_round(va - c1 * a - c2 * a * a), c1, c2]
+
+
+def _cubic(a: float, b: float, va: float, vb: float) -> list[float]:
+    w, r = b - a, vb - va
+    # v + r (3 s^2 - 2 s^3), s = (T - a) / w, expanded in T
+    p = np.polynomial.polynomial
+    s = np.array([-a / w, 1.0 / w])
+    poly = p.polyadd([va], r * p.polysub(3 * p.polypow(s, 2), 2 * p.polypow(s, 3)))
+    return [_sig(float(c)) for c in poly]
+
+
+# ---- one cell --------------------------------------------------------------------
+
+class Shapes:
+    def __init__(self, t: dict):
+        self.direction = int(t.get("direction", 1))
+        self.first = [float(s) for s in t.get("first_slopes", [])]
+        self.inner = [float(s) for s in t.get("inner_slopes", [])]
+        self.last = [float(s) for s in t.get("last_slopes", [])]
+        self.long_last = [float(s) for s in t.get("long_last_slopes", self.last)]
+        self.c2 = float(t.get("quad_c2", 0.005))
+        self.levels = [int(v) for v in t.get("levels", [90, 125])]
+        self.cubic_rises = [int(r) for r in t.get("cubic_rises", [1, 2])]
+
+
+def _err(values: np.ndarray, target: np.ndarray) -> float:
+    return float(np.sum((values - target) ** 2))
+
+
+def synthesize_cell(edges, forms, target, shapes: Shapes, anchors, where) -> BandFit:
+    """The staircase nearest `target` (on GRID) that the map allows; anchors: [(oat, value)]."""
+    n = len(edges)
+    levels = list(range(shapes.levels[0], shapes.levels[1] + 1))
+    bounds = [-INF] + list(edges) + [INF]
+    masks = [(GRID >= bounds[b]) & (GRID < bounds[b + 1]) for b in range(n + 1)]
+
+    def penalty(b: int, coeffs) -> float:
+        cost = 0.0
+        for oat, value in anchors:
+            if bounds[b] <= oat < bounds[b + 1] and abs(eval_band(coeffs, oat) - value) > 1e-6:
+                cost += 1e9
+        return cost
+
+    def band_cost(b: int, coeffs) -> float:
+        t = GRID[masks[b]]
+        vals = np.array([eval_band(coeffs, float(x)) for x in t]) if len(t) else np.array([])
+        return _err(vals, target[masks[b]]) + penalty(b, coeffs)
+
+    if n == 0:
+        if forms[0] != "c":
+            raise ChartError(f"{where}: a cell of one band must be a constant")
+        best = min(levels, key=lambda v: band_cost(0, [float(v)]))
+        return BandFit([], [[float(best)]])
+
+    # first band: cost by the value at edges[0]
+    def first_options(v):
+        if forms[0] == "c":
+            return [[float(v)]]
+        if forms[0] == "l":
+            return [_line(edges[0], v, s) for s in shapes.first]
+        raise ChartError(f"{where}: the band open below must be a constant or a line")
+
+    def last_options(v):
+        if forms[-1] == "c":
+            return [[float(v)]]
+        if forms[-1] == "l":
+            slopes = shapes.last if edges[-1] >= 45 else shapes.long_last
+            return [_line(edges[-1], v, s) for s in slopes]
+        raise ChartError(f"{where}: the band open above must be a constant or a line")
+
+    def inner_options(b, va):
+        a, z = edges[b - 1], edges[b]
+        w = z - a
+        f = forms[b]
+        if f == "c":
+            return [(va, [float(va)])]
+        out = []
+        if f == "l":
+            for s in shapes.inner:
+                r = s * w
+                if abs(r - round(r)) < 1e-9 and round(r) != 0:
+                    out.append((va + int(round(r)), _line(a, va, s)))
+        else:
+            for r in (shapes.cubic_rises if f == "k" else (1, 2)):
+                vb = va + shapes.direction * r
+                out.append((vb, _quad(a, z, va, vb, shapes.c2) if f == "q" else _cubic(a, z, va, vb)))
+        return [(vb, c) for vb, c in out if shapes.levels[0] <= vb <= shapes.levels[1]]
+
+    # dynamic programme over the value at each edge
+    cost = {}
+    for v in levels:
+        opts = [(band_cost(0, c), c) for c in first_options(v)]
+        best = min(opts, key=lambda o: o[0])
+        cost[v] = (best[0], [best[1]])
+    for b in range(1, n):
+        nxt = {}
+        for va, (ca, bands) in cost.items():
+            if ca >= 1e9:
+                continue
+            for vb, coeffs in inner_options(b, va):
+                c = ca + band_cost(b, coeffs)
+                if vb not in nxt or c < nxt[vb][0]:
+                    nxt[vb] = (c, bands + [coeffs])
+        cost = nxt
+    best = None
+    for v, (c, bands) in cost.items():
+        for coeffs in last_options(v):
+            total = c + band_cost(n, coeffs)
+            if best is None or total < best[0]:
+                best = (total, bands + [coeffs])
+    if best is None or best[0] >= 1e9:
+        raise ChartError(f"{where}: no staircase of its band map meets the quoted readings")
+    return BandFit(list(edges), [[float(x) for x in c] for c in best[1]])
+
+
+# ---- a chart -------------------------------------------------------------------------
+
+def build_table(t: dict, src):
+    if t.get("kind") != "speed_staircase":
+        return None
+    name = t["name"]
+    where = f"{src.rel} {name}"
+    shapes = Shapes(t)
+    maps = [[None] * 10 for _ in range(11)]
+    for i, step in enumerate(ALTITUDE_STEPS):
+        row = t["maps"].get(str(step))
+        if row is None or len(row) != 10:
+            raise ChartError(f"{where}: maps row {step} needs ten band maps")
+        for k, text in enumerate(row):
+            maps[i][k] = parse_map(text, f"{where}, {_label(i, k)}")
+    cells = [[None] * 10 for _ in range(11)]
+    for c in t.get("cells", []):
+        i, k = _index(c, where)
+        cells[i][k] = parse_band_list(c["bands"], f"{where}, {_label(i, k)}")
+    for f in t.get("fixed", []):
+        for step in f["steps"]:
+            for weight in f["weights"]:
+                i, k = ALTITUDE_STEPS.index(int(step)), WEIGHT_POINTS.index(int(weight))
+                if cells[i][k] is None:
+                    cells[i][k] = BandFit([], [[float(f["value"])]])
+    for k in range(10):
+        if cells[0][k] is None:
+            raise ChartError(f"{where}: the 0-ft cells must be quoted")
+    zero = np.array([[cells[0][k].value(float(x)) for x in GRID] for k in range(10)])
+    tg = t.get("target", {})
+    wshift, tshift, add = (float(tg.get(key, 0.0)) for key in ("weight_shift", "temp_shift", "add"))
+
+    def v0(x: float, ts: np.ndarray) -> np.ndarray:
+        j = min(int(np.floor(x)), 8)
+        frac = x - j
+        rows = np.array([np.interp(ts, GRID, zero[m]) for m in (j, j + 1)])
+        return rows[0] + frac * (rows[1] - rows[0])
+
+    anchors = {}
+    for v in t.get("values", []):
+        i, k = _index(v, where)
+        anchors.setdefault((i, k), []).append((float(v["oat"]), float(v["expect"])))
+    same_as = {}
+    for s in t.get("same", []):
+        if "cell" in s:
+            i, k = ALTITUDE_STEPS.index(int(s["cell"][0])), WEIGHT_POINTS.index(int(s["cell"][1]))
+            same_as[(i, k)] = (ALTITUDE_STEPS.index(int(s["as"][0])), WEIGHT_POINTS.index(int(s["as"][1])))
+            continue
+        i = ALTITUDE_STEPS.index(int(s["step"]))
+        if "like" in s:
+            j = ALTITUDE_STEPS.index(int(s["like"]))
+            for w in s["weights"]:
+                k = WEIGHT_POINTS.index(int(w))
+                same_as[(i, k)] = (j, k)
+        else:
+            a, b = (WEIGHT_POINTS.index(int(w)) for w in s["weights"])
+            same_as[(i, b)] = (i, a)
+    for i in range(11):
+        for k in range(10):
+            if cells[i][k] is not None or (i, k) in same_as:
+                continue
+            edges, forms, _ = maps[i][k]
+            target = v0(k + i * wshift, GRID + i * tshift) + i * add
+            cells[i][k] = synthesize_cell(edges, forms, target, shapes, anchors.get((i, k), []),
+                                          f"{where}, {_label(i, k)}")
+    for (i, k), (j, m) in sorted(same_as.items()):
+        if cells[i][k] is None:
+            cells[i][k] = cells[j][m]
+    chart = AltitudeStepChart(name, t.get("temperature", "OAT"), cells)
+    chart.extra, chart.maps, chart.anchors, chart.same = t, maps, anchors, same_as
+    return chart
+
+
+# ---- the stated properties -------------------------------------------------------------
+
+def check_chart(chart: AltitudeStepChart) -> list[str]:
+    t = chart.extra
+    problems = []
+    tol = float(t.get("join_tolerance", 0.01))
+    counts = {"bands": 0, "constant": 0, "linear": 0, "quadratic": 0, "cubic": 0}
+    names = ["constant", "linear", "quadratic", "cubic"]
+    quoted = {_index(c, chart.name) for c in t.get("cells", [])}
+    for i in range(11):
+        for k in range(10):
+            cell = chart.cells[i][k]
+            edges, forms, degrees = chart.maps[i][k]
+            got = [max([p for p, c in enumerate(b) if c != 0.0] or [0]) for b in cell.bands]
+            if cell.edges != edges or got != degrees:
+                problems.append(f"{chart.name}, {_label(i, k)}: bands differ from the map")
+            for g in got:
+                counts["bands"] += 1
+                counts[names[g]] += 1
+            for b, e in enumerate(cell.edges):
+                gap = abs(eval_band(cell.bands[b], e) - eval_band(cell.bands[b + 1], e))
+                if gap > tol + 1e-9 and (i, k) not in quoted:
+                    problems.append(f"{chart.name}, {_label(i, k)}: bands meet {gap:.4f} apart at {e:g}")
+            for oat, value in chart.anchors.get((i, k), []):
+                if abs(cell.value(oat) - value) > 1e-6:
+                    problems.append(f"{chart.name}, {_label(i, k)}, T {oat:g}: {cell.value(oat)!r}, quoted {value!r}")
+    for key, value in t.get("counts", {}).items():
+        if counts[key] != int(value):
+            problems.append(f"{chart.name}: {counts[key]} {key} bands, stated {value}")
+    for (i, k), (j, m) in chart.same.items():
+        if chart.cells[i][k].bands != chart.cells[j][m].bands:
+            problems.append(f"{chart.name}, {_label(i, k)}: not the same as {_label(j, m)}")
+    return problems
+
+
+def check(tables, src) -> list[str]:
+    problems = []
+    for t in tables:
+        if isinstance(t, AltitudeStepChart) and hasattr(t, "maps"):
+            problems += check_chart(t)
+    return problems
