@@ -265,20 +265,9 @@ void Form1T::itemKeyDown(int column, int item, int& keyCode)
 {
     if (keyCode != takeoff::KeyCodeUp && keyCode != takeoff::KeyCodeDown) return;
     const takeoff::RowsShown rows{inputs(column)(11).visible(), inputs(column)(13).visible()};
-    takeoff::RowsShown here = rows;
     const int count = App().TakeoffInputCount;
-    int target = 0;
-    if (keyCode == takeoff::KeyCodeUp) {
-        target = takeoff::ItemAbove(item, rows, count);
-    } else {
-        // A hidden box that still has the focus leaves downwards to the first item.
-        if (!inputs(column)(item).visible()) {
-            if (item == 11 || item == 12) here.sidRows = false;
-            else if (item == 13 || item == 14) here.obstacleRows = false;
-            else target = 1;
-        }
-        if (target == 0) target = takeoff::ItemBelow(item, here, count);
-    }
+    const int target = keyCode == takeoff::KeyCodeUp ? takeoff::ItemAbove(item, rows, count)
+                                                     : takeoff::ItemBelow(item, rows, count);
     if (inputs(column).exists(target)) inputs(column)(target).setFocus();
 }
 
