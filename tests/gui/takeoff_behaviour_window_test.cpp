@@ -5,6 +5,8 @@
 #include "windows/app/application.h"
 #include "windows/presentation/services.h"
 #include "windows/enroute/form1e.h"
+#include "windows/landing/form1l.h"
+#include "windows/landing/formdetails.h"
 #include "windows/startup/formsplash2.h"
 #include "windows/takeoff/form1t.h"
 #include "windows/takeoff/takeoff_request.h"
@@ -477,6 +479,38 @@ TEST_F(TakeoffWindow, ExitSavesAndEndsWithoutTheClosingRule)
     f.mnuFileExit.click();
     EXPECT_TRUE(ui::programEnded());
     EXPECT_NE(settingsBytes().find("\"7777\""), std::string::npos);
+}
+
+// The landing switch leaves the window in use named "Takeoff" in the settings file: it is
+// the only switch that does not name its target before saving.
+TEST_F(TakeoffWindow, SwitchToLandingShowsItAndClosesTheTakeoffWindow)
+{
+    Form1T& f = shown();
+    f.move(600, 300);
+    f.Text3(1).setText("1777");
+    f.mnuLanding.click();
+    EXPECT_TRUE(ui::formVisible<Form1L>());
+    EXPECT_FALSE(ui::formVisible<Form1T>());
+    EXPECT_FALSE(ui::programEnded());
+    EXPECT_EQ(App().FormInUse, "Landing");
+    EXPECT_EQ(App().FormTop, 300);
+    EXPECT_EQ(App().FormLeft, 600);
+    EXPECT_NE(settingsBytes().find("\r\n\"Takeoff\"\r\n"), std::string::npos);
+    EXPECT_EQ(ui::form<Form1T>().Text3(1).text(), "1777") << "reloaded from the settings file";
+}
+
+TEST_F(TakeoffWindow, DetailsMenuShowsTheDetailsText)
+{
+    Form1T& f = shown();
+    typeCase(f, 1);
+    takeoff::WindowCalculator() = [](perf::Engine& e) {
+        fixedResults(e);
+        e.FieldLimitedWeight = e.Weight = 15000;
+    };
+    f.CommandGo1.click();
+    f.mnuDetails.click();
+    ASSERT_TRUE(ui::formVisible<FormDetails>());
+    EXPECT_EQ(ui::form<FormDetails>().RTBoxDetails.text(), "Weight is not limited");
 }
 
 TEST_F(TakeoffWindow, ClosingWithTheAboutBoxOpenKeepsTheProgramRunning)

@@ -8,6 +8,8 @@
 #include "core/appstate.h"
 #include "windows/app/application.h"
 #include "windows/enroute/form1e.h"
+#include "windows/landing/form1l.h"
+#include "windows/landing/formdetails.h"
 #include "windows/presentation/services.h"
 #include "windows/startup/formlicence.h"
 #include "windows/startup/formsplash2.h"
@@ -26,7 +28,22 @@ namespace takeoff {
 
 TakeoffLinks& takeoffLinks()
 {
-    static TakeoffLinks links;
+    // The landing and details windows are part of this folder's family and always there.
+    static TakeoffLinks links = [] {
+        TakeoffLinks l;
+        l.showLanding = [] {
+            Form1L& landing = ui::form<Form1L>();
+            landing.show();
+            landing.SameAsFormLoad();
+        };
+        l.landingVisible = [] { return ui::formVisible<Form1L>(); };
+        l.showDetails = [](const std::string& text) {
+            FormDetails& details = ui::form<FormDetails>();
+            details.show();
+            details.RTBoxDetails.setText(QString::fromStdString(text));
+        };
+        return l;
+    }();
     return links;
 }
 
