@@ -9,6 +9,8 @@
 
 #include "performance/contaminated/contaminated.h"
 #include "performance/contaminated/contaminated_snow.h"
+#include "performance/contaminated/generated/comp_snow_stages.h"
+#include "performance/contaminated/generated/snow_stages.h"
 #include "performance/contaminated/snow_wrapper_stages.h"
 #include "performance/kernel/kernel.h"
 #include "performance/kernel/registry.h"
@@ -153,6 +155,66 @@ TEST(CompSnowStages, SmallSlopeRunsTheLinesAndTheOffset) {
   const double line = e.ChartPoint[4];
   EXPECT_NE(line, 4056.0);
   EXPECT_NEAR(output, line + 10, 1e-9);
+}
+
+// ---- The line families of the stages ------------------------------------------------------
+
+struct LineFamily {
+  const char* name;
+  const perf::BandFit* lines;
+  int count;
+  double first, spacing;  // labels first, first + spacing, ...
+  double neutral;         // depth 0.125 in or zero slope
+  double tolerance;       // quoted fits carry three decimals; generated ones are exact
+};
+
+class SnowStageLines : public testing::TestWithParam<LineFamily> {};
+
+TEST_P(SnowStageLines, EveryLineGivesItsLabelAtTheNeutralInput) {
+  const LineFamily& f = GetParam();
+  for (int k = 0; k < f.count; ++k) {
+    EXPECT_NEAR(perf::EvaluateBandFit(f.lines[k], f.neutral), f.first + f.spacing * k, f.tolerance) << "line " << k + 1;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Snow, SnowStageLines,
+    testing::Values(
+        LineFamily{"wet_appr_depth", perf::tables::DepthTOdistWetSnowFlapsAppr, 9, 4000, 1000, 0.125, 1e-6},
+        LineFamily{"dry_up_depth", perf::tables::DepthTOdistDrySnowFlapsUp, 9, 4000, 1000, 0.125, 1e-6},
+        LineFamily{"dry_appr_depth", perf::tables::DepthTOdistDrySnowFlapsAppr, 9, 4000, 1000, 0.125, 1e-6},
+        LineFamily{"wet_appr_slope", perf::tables::SlopeTOdistWetSnowFlapsAppr, 5, 4000, 2000, 0, 1e-9},
+        LineFamily{"dry_up_slope", perf::tables::SlopeTOdistDrySnowFlapsUp, 5, 4000, 2000, 0, 1e-9},
+        LineFamily{"dry_appr_slope", perf::tables::SlopeTOdistDrySnowFlapsAppr, 5, 4000, 2000, 0, 1e-9},
+        LineFamily{"comp_up_slope", perf::tables::SlopeTOdistCompSnowFlapsUp, 7, 2470, 1080, 0, 1e-9},
+        LineFamily{"comp_appr_slope", perf::tables::SlopeTOdistCompSnowFlapsAppr, 9, 2370, 562, 0, 1e-9},
+        LineFamily{"comp_v1_up_slope", perf::tables::SlopeV1CompSnowFlapsUp, 12, 90, 2, 0, 1e-9},
+        LineFamily{"comp_v1_appr_slope", perf::tables::SlopeV1CompSnowFlapsAppr, 8, 90, 2, 0, 1e-9}),
+    [](const testing::TestParamInfo<LineFamily>& info) { return std::string(info.param.name); });
+
+TEST(SnowStageLines, WetSnowFlapsUpLinesAndTheOneThatMissesItsLabel) {
+  const double depthLabels[] = {4487, 5437, 6368, 7299, 8230, 9181, 10112, 11062, 11993};
+  for (int k = 0; k < 9; ++k) {
+    EXPECT_NEAR(perf::EvaluateBandFit(perf::tables::DepthTOdistWetSnowFlapsUp[k], 0.125), depthLabels[k], 0.01);
+  }
+  const double slopeLabels[] = {4500, 6400, 8250, 10126.777, 12000};
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(perf::EvaluateBandFit(perf::tables::SlopeTOdistWetSnowFlapsUp[k], 0.0), slopeLabels[k]);
+  }
+}
+
+TEST(SnowStageLines, PlainLinesOfTheCompactedSnowApproachFamilies) {
+  const perf::BandFit& top = perf::tables::SlopeTOdistCompSnowFlapsAppr[8];
+  EXPECT_EQ(top.bandCount, 1);
+  EXPECT_EQ(top.bands[0].degree, 1);
+  const perf::BandFit& next = perf::tables::SlopeTOdistCompSnowFlapsAppr[7];
+  ASSERT_EQ(next.bandCount, 2);
+  EXPECT_EQ(next.edges[0], 0.0);
+  EXPECT_EQ(next.bands[0].degree, 1);
+  EXPECT_EQ(next.bands[1].degree, 1);
+  const perf::BandFit& v1Top = perf::tables::SlopeV1CompSnowFlapsAppr[7];
+  ASSERT_EQ(v1Top.bandCount, 2);
+  EXPECT_EQ(v1Top.edges[0], -0.6194);
 }
 
 // ---- The altitude scheme -------------------------------------------------------------
