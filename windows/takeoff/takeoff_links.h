@@ -1,7 +1,7 @@
 #pragma once
-// What the takeoff window's menus open of the windows built elsewhere. Each owner installs
-// its entry before the takeoff window is built; a menu entry whose window is not installed
-// stays disabled.
+// What the takeoff window's menus open of the windows built elsewhere. The landing and
+// details windows are wired in from the start; every other owner installs its entry before
+// the takeoff window is built. A menu entry whose window is not installed stays disabled.
 
 #include <functional>
 #include <string>
