@@ -2,10 +2,21 @@
 
 Altitude-step charts in OAT whose cells have the edges -25, -10, 0 and 10 degC
 (a few cells at 10000 ft their own), straight outer bands and inner bands that
-are lines or quadratics. The steps 0 and 10000 ft are quoted whole; the steps
-between are synthesized with the machinery of the dry-runway field-length
-family (a smooth surface calibrated on the quoted cells, then a constrained fit
-of each cell's layout), so the two families share one method.
+are lines or quadratics. The steps 0 and 10000 ft are quoted whole; a step
+between is synthesized, deterministically:
+1. Each weight point's target curve at a step is the blend of its two quoted
+   cells, F0(T) + u (F10(T) - F0(T)), where the altitude progress u runs from 0
+   at 0 ft to 1 at 10000 ft as the chart's quoted 0-degC values of the lightest
+   and heaviest points do (linear in weight between the two); a chart that
+   quotes no such values takes the progress of the sibling chart named in
+   progress_from. Both quoted rows thus shape every step between them.
+2. Each cell is fitted to its target in its own layout by constrained least
+   squares (continuity at every edge, the quoted 0-degC values pinned) and
+   rounded to the chart's decimals; a pinned value is restored exactly in the
+   constant of the band from 0 degC.
+3. The stated properties are checked on the rounded tables (check below).
+The source keys and the layout letters are those of the dry-runway
+field-length family, whose reader this module uses.
 
 Keys of a table (besides name, kind, temperature, decimals, edge_tolerance,
 oat_range and the quoted [[table.cells]] of the dry family):
