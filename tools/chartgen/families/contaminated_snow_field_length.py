@@ -111,15 +111,15 @@ def build_table(t: dict, src) -> AltitudeStepChart | None:
     quoted = {(int(c["step"]), int(c["weight"])) for c in t.get("cells", [])}
     d["pins"] = [p for p in pins if (p["step"], p["weight"]) not in quoted]
     d["anchors"] = anchors
-    spec = dry.Spec(d, src.rel)
+    source_data = dry.Spec(d, src.rel)
     zero = t.get("zero_oat")
     if zero is None and "progress_from" in t:
         sibling = tomllib.loads((src.path.parent / t["progress_from"]).read_text(encoding="utf-8"))
         zero = next(x["zero_oat"] for x in sibling["table"] if "zero_oat" in x)
     if zero is None:
         raise ChartError(f"{where}: needs zero_oat or progress_from")
-    chart = AltitudeStepChart(spec.name, spec.temperature, synthesize(spec, zero, where))
-    chart.spec = spec
+    chart = AltitudeStepChart(source_data.name, source_data.temperature, synthesize(source_data, zero, where))
+    chart.source_data = source_data
     chart.extra = t
     return chart
 
@@ -137,11 +137,11 @@ def _progress(zero: dict, where: str) -> list[list[float]]:
     return [[ends[i][0] + (ends[i][1] - ends[i][0]) * k / 9.0 for k in range(10)] for i in range(11)]
 
 
-def synthesize(spec, zero: dict, where: str) -> list[list[BandFit]]:
+def synthesize(source_data, zero: dict, where: str) -> list[list[BandFit]]:
     u = _progress(zero, where)
     cells = [[None] * 10 for _ in range(11)]
-    for (i, k), q in spec.cells.items():
-        edges, degrees = spec.layout.cells[i][k]
+    for (i, k), q in source_data.cells.items():
+        edges, degrees = source_data.layout.cells[i][k]
         if q.edges != edges or any(len(c) > d + 1 for c, d in zip(q.bands, degrees)):
             raise ChartError(f"{where}, {_label(i, k)}: quoted cell does not have its layout")
         cells[i][k] = BandFit(edges, [list(c) + [0.0] * (d + 1 - len(c)) for c, d in zip(q.bands, degrees)])
@@ -153,14 +153,14 @@ def synthesize(spec, zero: dict, where: str) -> list[list[BandFit]]:
         for i in range(1, 10):
             if cells[i][k] is not None:
                 continue
-            edges, degrees = spec.layout.cells[i][k]
-            pins = spec.pins.get((i, k), [])
+            edges, degrees = source_data.layout.cells[i][k]
+            pins = source_data.pins.get((i, k), [])
             fit = fit_layout(edges, degrees, SAMPLES, low + u[i][k] * (high - low), pins=pins)
-            fit = round_fit(fit, spec.decimals)
+            fit = round_fit(fit, source_data.decimals)
             for oat, value in pins:
                 c = fit.bands[fit.band_index(oat)]
                 rest = sum(c[p] * oat ** p for p in range(len(c) - 1, 0, -1))
-                c[0] = float(round(value - rest, spec.decimals)) + 0.0
+                c[0] = float(round(value - rest, source_data.decimals)) + 0.0
             cells[i][k] = fit
     return cells
 
@@ -185,36 +185,36 @@ def _rising_in_oat(cell, lo: float, hi: float) -> tuple[float, float] | None:
     return None
 
 
-def check_chart(chart: AltitudeStepChart, spec, t: dict) -> list[str]:
+def check_chart(chart: AltitudeStepChart, source_data, t: dict) -> list[str]:
     problems = []
-    lay = spec.layout
+    lay = source_data.layout
     grows = set(t.get("grows_with", []))
     for i in range(11):
         for k in range(10):
             cell = chart.cells[i][k]
             edges, degrees = lay.cells[i][k]
             if cell.edges != edges or [len(c) - 1 for c in cell.bands] != degrees:
-                problems.append(f"{spec.name}, {_label(i, k)}: band layout differs from {lay.letters[i][k]}")
+                problems.append(f"{source_data.name}, {_label(i, k)}: band layout differs from {lay.letters[i][k]}")
             for e, gap in edge_mismatch(cell):
-                if gap > spec.tolerance:
-                    problems.append(f"{spec.name}, {_label(i, k)}: bands meet {gap:.3f} apart at {e:g}")
+                if gap > source_data.tolerance:
+                    problems.append(f"{source_data.name}, {_label(i, k)}: bands meet {gap:.3f} apart at {e:g}")
             if "temperature" in grows:
-                bad = _rising_in_oat(cell, spec.lo, spec.hi)
+                bad = _rising_in_oat(cell, source_data.lo, source_data.hi)
                 if bad:
-                    problems.append(f"{spec.name}, {_label(i, k)}: not rising with OAT at {bad[0]:g} ({bad[1]:.4f})")
+                    problems.append(f"{source_data.name}, {_label(i, k)}: not rising with OAT at {bad[0]:g} ({bad[1]:.4f})")
     if "altitude" in grows:
         for k in range(10):
             for i in range(10):
-                x, d = piecewise_min(chart.cells[i + 1][k], chart.cells[i][k], spec.lo, spec.hi)
+                x, d = piecewise_min(chart.cells[i + 1][k], chart.cells[i][k], source_data.lo, source_data.hi)
                 if not d > 0:
-                    problems.append(f"{spec.name}, {WEIGHT_POINTS[k]} lb: {ALTITUDE_STEPS[i + 1]} ft not above "
+                    problems.append(f"{source_data.name}, {WEIGHT_POINTS[k]} lb: {ALTITUDE_STEPS[i + 1]} ft not above "
                                     f"{ALTITUDE_STEPS[i]} ft at OAT {x:.2f} ({d:.3f})")
     if "weight" in grows:
         for i in range(11):
             for k in range(9):
-                x, d = piecewise_min(chart.cells[i][k + 1], chart.cells[i][k], spec.lo, spec.hi)
+                x, d = piecewise_min(chart.cells[i][k + 1], chart.cells[i][k], source_data.lo, source_data.hi)
                 if not d > 0:
-                    problems.append(f"{spec.name}, {ALTITUDE_STEPS[i]} ft: {WEIGHT_POINTS[k + 1]} lb not above "
+                    problems.append(f"{source_data.name}, {ALTITUDE_STEPS[i]} ft: {WEIGHT_POINTS[k + 1]} lb not above "
                                     f"{WEIGHT_POINTS[k]} lb at OAT {x:.2f} ({d:.3f})")
     for side, band in (("coldest", 0), ("warmest", -1)):
         stated = t.get("outer_slopes", {}).get(side)
@@ -225,22 +225,22 @@ def check_chart(chart: AltitudeStepChart, spec, t: dict) -> list[str]:
             value, step, weight = stated[key]
             where = (ALTITUDE_STEPS.index(int(step)), WEIGHT_POINTS.index(int(weight)))
             if abs(found[0] - float(value)) > 1e-9 or (found[1], found[2]) != where:
-                problems.append(f"{spec.name}: {side} band slope {key} {found[0]:g} at {_label(found[1], found[2])};"
+                problems.append(f"{source_data.name}: {side} band slope {key} {found[0]:g} at {_label(found[1], found[2])};"
                                 f" stated {value:g} at {step} ft, {weight} lb")
             ties = [s for s in slopes if s[0] == found[0] and (s[1], s[2]) != where]
             if ties:
-                problems.append(f"{spec.name}: {side} band slope {key} {found[0]:g} also at "
+                problems.append(f"{source_data.name}: {side} band slope {key} {found[0]:g} also at "
                                 f"{_label(ties[0][1], ties[0][2])}")
-    for i, k, oat, value in spec.anchors:
+    for i, k, oat, value in source_data.anchors:
         got = chart.cells[i][k].value(oat)
         if abs(got - value) > 1e-6:
-            problems.append(f"{spec.name}, {_label(i, k)}, OAT {oat:g}: {got!r}, quoted {value!r}")
+            problems.append(f"{source_data.name}, {_label(i, k)}, OAT {oat:g}: {got!r}, quoted {value!r}")
     return problems
 
 
 def check(tables, src) -> list[str]:
     problems = []
     for t in tables:
-        if isinstance(t, AltitudeStepChart) and hasattr(t, "spec"):
-            problems += check_chart(t, t.spec, t.extra)
+        if isinstance(t, AltitudeStepChart) and hasattr(t, "source_data"):
+            problems += check_chart(t, t.source_data, t.extra)
     return problems
