@@ -1,0 +1,172 @@
+// The input checks of a landing request: which faults each entry adds, in the fixed order,
+// the bounds that pass, the texts the checks rewrite and what they store.
+#include "landing_window_support.h"
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace {
+
+enum class AntiIce { Off, On, Accum };
+
+struct CheckRow {
+    const char* name;
+    std::vector<std::pair<int, const char*>> items;  // item number, text
+    std::vector<const char*> faults;                 // lines after the title, in order
+    AntiIce antiIce = AntiIce::Off;
+    int runwayCondition = 0;
+    const char* gravity = "0";
+};
+
+void PrintTo(const CheckRow& r, std::ostream* os) { *os << r.name; }
+
+std::string faultList(const std::vector<const char*>& lines)
+{
+    if (lines.empty()) return {};
+    std::string t = "Please check the following:\r\n";
+    for (const char* l : lines) t += std::string(l) + "\r\n";
+    return t;
+}
+
+class LandingChecks : public ::testing::TestWithParam<CheckRow> {
+protected:
+    void SetUp() override { ResetLandingRun(); }
+};
+
+TEST_P(LandingChecks, FaultListInStepOrder)
+{
+    const CheckRow& r = GetParam();
+    landing::CaseEntry c = ValidLandingCase(2);
+    for (const auto& [k, text] : r.items) c.items[k] = text;
+    c.antiIceOff = r.antiIce == AntiIce::Off;
+    c.antiIceOn = r.antiIce == AntiIce::On;
+    c.antiIceAccum = r.antiIce == AntiIce::Accum;
+    c.gravityText = r.gravity;
+    App().LandRwyCond2[1] = r.runwayCondition;
+    perf::Engine e;
+    EXPECT_EQ(landing::CheckLandingCase(c, App(), e), faultList(r.faults));
+}
+
+const CheckRow checkRows[] = {
+    {"valid_case_has_no_fault", {}, {}},
+    {"every_bound_passes_its_own_check",
+     {{1, "-1000"}, {2, "360"}, {3, "1200"}, {6, "-2"}, {7, "1700"}, {8, "-45"}, {9, "0"}},
+     {}},
+    {"upper_bounds_pass", {{2, "0"}, {3, "15000"}, {6, "2"}, {9, "360"}}, {}},
+    {"field_elevation_below_minus_1000", {{1, "-1001"}}, {"Field Elevation"}},
+    {"runway_heading_and_wind_direction_above_360",
+     {{2, "361"}, {9, "360.5"}},
+     {"Runway Heading", "Wind Direction"}},
+    {"runway_length_too_short_and_too_long_slope", {{3, "1199"}, {6, "2.1"}}, {"Runway Length", "Runway Slope"}},
+    {"altimeter_of_18_inches_is_too_high_an_altitude",
+     {{7, "18"}},
+     {"Pressure Altitude", "Above 10,000 ft!"}},
+    {"altimeter_of_0_also_fails_the_altitude",
+     {{7, "0"}},
+     {"Altimeter Setting", "Pressure Altitude", "Above 10,000 ft!", "Temperature Too High"}},
+    {"altimeter_with_point_above_1700", {{7, "2992.5"}}, {"Altimeter Setting"}},
+    {"hectopascals_are_accepted", {{7, "1013"}}, {}},
+    {"temperature_at_the_chart_limit_passes", {{8, "52"}}, {}},
+    {"temperature_above_the_chart_limit", {{8, "52.1"}}, {"Temperature Too High"}},
+    {"temperature_out_of_range", {{8, "55.5"}}, {"Temperature", "Temperature Too High"}},
+    {"anti_ice_on_at_isa_plus_27_passes", {{8, "42"}}, {}, AntiIce::On},
+    {"anti_ice_on_above_isa_plus_27", {{8, "42.5"}}, {"Temp > ISA+27 Deg. With Anti-Ice On!"}, AntiIce::On},
+    {"ice_accumulation_is_not_held_to_isa_plus_27", {{8, "42.5"}}, {}, AntiIce::Accum},
+    {"headwind_of_30_passes", {{9, "360"}, {10, "30"}}, {}},
+    {"headwind_above_30", {{9, "360"}, {10, "30.5"}}, {"30 Kts of Headwind Exceeded!"}},
+    {"tailwind_of_10_passes", {{9, "180"}, {10, "10"}}, {}},
+    {"tailwind_above_10", {{9, "180"}, {10, "10.5"}}, {"10 Kts of Tailwind Exceeded!"}},
+    {"weight_below_the_landing_minimum", {{15, "9999"}}, {"Weight"}},
+    {"slush_gravity_at_its_bounds_passes", {}, {}, AntiIce::Off, 3, "0.8"},
+    {"slush_gravity_lowest_passes", {}, {}, AntiIce::Off, 3, "0.5"},
+    {"slush_gravity_out_of_range",
+     {},
+     {"Contaminated Runway - Specific Gravity Out Of Range! (0.5 to 0.8)"},
+     AntiIce::Off,
+     3,
+     "0.3"},
+    {"standing_water_does_not_check_the_gravity", {}, {}, AntiIce::Off, 2, "0.3"},
+    {"every_box_empty",
+     {{1, ""}, {2, ""}, {3, ""}, {4, ""}, {5, ""}, {6, ""}, {7, ""}, {8, ""}, {9, ""}, {10, ""}, {15, ""}},
+     {"Altimeter Setting", "Pressure Altitude", "Above 10,000 ft!", "Runway Length", "Temperature Too High"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Entries, LandingChecks, ::testing::ValuesIn(checkRows),
+                         [](const ::testing::TestParamInfo<CheckRow>& i) { return std::string(i.param.name); });
+
+struct RewriteRow {
+    const char* name;
+    int item;
+    const char* typed;
+    const char* after;
+};
+
+void PrintTo(const RewriteRow& r, std::ostream* os) { *os << r.name; }
+
+class LandingRewrites : public ::testing::TestWithParam<RewriteRow> {
+protected:
+    void SetUp() override { ResetLandingRun(); }
+};
+
+TEST_P(LandingRewrites, BoxTextAfterTheChecks)
+{
+    const RewriteRow& r = GetParam();
+    landing::CaseEntry c = ValidLandingCase(1);
+    c.items[r.item] = r.typed;
+    perf::Engine e;
+    landing::CheckLandingCase(c, App(), e);
+    EXPECT_EQ(c.items[r.item], r.after);
+}
+
+const RewriteRow rewriteRows[] = {
+    {"altimeter_without_point_gets_one", 7, "2992", "29.92"},
+    {"five_digit_altimeter_keeps_four_digits", 7, "29925", "29.92"},
+    {"altimeter_in_inches_unchanged", 7, "29.92", "29.92"},
+    {"altimeter_in_hectopascals_unchanged", 7, "1013", "1013"},
+    {"altimeter_with_point_above_1700_unchanged", 7, "2992.5", "2992.5"},
+    {"weight_0_becomes_the_maximum", 15, "0", "15000"},
+    {"empty_weight_becomes_the_maximum", 15, "", "15000"},
+    {"weight_above_the_maximum_is_cut", 15, "16000", "15000"},
+    {"weight_below_the_minimum_stays", 15, "9999", "9999"},
+    {"empty_stopway_becomes_0", 4, "", "0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Entries, LandingRewrites, ::testing::ValuesIn(rewriteRows),
+                         [](const ::testing::TestParamInfo<RewriteRow>& i) { return std::string(i.param.name); });
+
+TEST(LandingChecksStore, CaseValuesAreKeptAlsoWhenRefused)
+{
+    ResetLandingRun();
+    landing::CaseEntry c = ValidLandingCase(3);
+    c.items[1] = "1500";
+    c.items[3] = "900";  // refused: runway too short
+    c.items[7] = "2992";
+    c.items[9] = "180";
+    c.items[10] = "5";
+    c.antiIceOff = false;
+    c.antiIceAccum = true;
+    c.vrefChosen = false;
+    c.gravityText = "0.65";
+    App().LandRwyCond3[1] = 3;
+    perf::Engine e;
+    ASSERT_FALSE(landing::CheckLandingCase(c, App(), e).empty());
+    const AppState& s = App();
+    EXPECT_EQ(s.ColFieldElev[3], 1500);
+    EXPECT_EQ(s.ColRwyLength[3], 900);
+    EXPECT_DOUBLE_EQ(s.ColAltimeter[3], 29.92);
+    EXPECT_EQ(e.PressAlt, 1500);
+    EXPECT_NEAR(e.HeadWind, -5, 1e-9);
+    EXPECT_DOUBLE_EQ(s.ISATemp, 15 - 0.00198 * 1500);
+    EXPECT_EQ(e.EAI, 2);
+    EXPECT_EQ(s.LandAntiIce3, 2);
+    EXPECT_EQ(e.Flaps, 3);  // "Vref+10"
+    EXPECT_DOUBLE_EQ(s.LandSpGravity3, 0.65);
+    EXPECT_DOUBLE_EQ(e.Depth, 0.65);
+    EXPECT_EQ(e.RwyCond, 3);
+    EXPECT_EQ(e.EnteredWeight, 14000);
+    // Other cases' values are left alone.
+    EXPECT_EQ(s.ColRwyLength[1], 0);
+}
+
+}  // namespace

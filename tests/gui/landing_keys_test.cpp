@@ -1,0 +1,165 @@
+// Typing into a landing case: the characters each item accepts, the route of Up, Down and
+// Enter, and the same rules through the window's boxes.
+#include "landing_window_support.h"
+
+#include "windows/landing/landing_keys.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+struct KeyRow {
+    const char* name;
+    std::vector<int> items;
+    std::string accepted;
+    std::string refused;
+};
+
+void PrintTo(const KeyRow& r, std::ostream* os) { *os << r.name; }
+
+class LandingKeyFilter : public ::testing::TestWithParam<KeyRow> {};
+
+TEST_P(LandingKeyFilter, AcceptsAndRefuses)
+{
+    const KeyRow& r = GetParam();
+    for (int item : r.items) {
+        for (char ch : r.accepted) EXPECT_TRUE(landing::ItemAcceptsKey(item, ch)) << "item " << item << " '" << ch << "'";
+        for (char ch : r.refused) EXPECT_FALSE(landing::ItemAcceptsKey(item, ch)) << "item " << item << " '" << ch << "'";
+    }
+}
+
+const std::string digits = "0123456789";
+const std::string controls = std::string(1, '\b') + "\t";
+const std::string passing = digits + controls + " !\"#$%&'()*,:;";
+
+const KeyRow keyRows[] = {
+    {"slope_and_temperature_take_sign_and_point", {6, 8}, passing + "-.", "+/aZ<E~"},
+    {"field_elevation_takes_the_sign_not_the_point", {1}, passing + "-", ".+/aE"},
+    {"altimeter_takes_the_point_not_the_sign", {7}, passing + ".", "-+/a"},
+    {"whole_number_items_refuse_sign_and_point", {2, 3, 4, 5, 9, 10, 15}, passing, "-.+/aE="},
+    {"codes_below_backspace_are_refused", {1, 8}, "", std::string("\x01\x07", 2)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Items, LandingKeyFilter, ::testing::ValuesIn(keyRows),
+                         [](const ::testing::TestParamInfo<KeyRow>& i) { return std::string(i.param.name); });
+
+struct RouteRow {
+    const char* name;
+    int column;
+    int from;
+    int up, down, enter;  // enter 0: the Go button
+};
+
+void PrintTo(const RouteRow& r, std::ostream* os) { *os << r.name; }
+
+class LandingRoute : public ::testing::TestWithParam<RouteRow> {};
+
+TEST_P(LandingRoute, UpDownAndEnter)
+{
+    const RouteRow& r = GetParam();
+    EXPECT_EQ(landing::ItemAbove(r.column, r.from, 15), r.up);
+    EXPECT_EQ(landing::ItemBelow(r.column, r.from, 15), r.down);
+    EXPECT_EQ(landing::ItemAfterEnter(r.column, r.from, 15), r.enter);
+}
+
+const RouteRow routeRows[] = {
+    {"first_item_wraps_up_to_the_weight", 1, 1, 15, 2, 2},
+    {"weight_wraps_down_and_enter_goes_to_go", 3, 15, 10, 1, 0},
+    {"case1_runway_length_skips_stopway_and_clearway", 1, 3, 2, 6, 6},
+    {"case1_slope_goes_up_to_runway_length", 1, 6, 3, 7, 7},
+    {"case2_runway_length_goes_to_stopway", 2, 3, 2, 4, 4},
+    {"case2_slope_goes_up_to_clearway", 2, 6, 5, 7, 7},
+    {"wind_speed_skips_the_obstacle_rows", 2, 10, 9, 15, 15},
+    {"case1_stopway_leads_to_the_disabled_clearway", 1, 4, 3, 5, 5},
+};
+
+INSTANTIATE_TEST_SUITE_P(Items, LandingRoute, ::testing::ValuesIn(routeRows),
+                         [](const ::testing::TestParamInfo<RouteRow>& i) { return std::string(i.param.name); });
+
+class LandingTyping : public LandingWindowTest {
+protected:
+    Form1L& shown()
+    {
+        Form1L& f = load();
+        f.show();
+        QApplication::processEvents();
+        return f;
+    }
+    QWidget* focused() { return QApplication::focusWidget(); }
+};
+
+TEST_F(LandingTyping, FocusSelectsTheTextSoTypingReplacesIt)
+{
+    Form1L& f = shown();
+    f.Text1(3).setText("1200");
+    f.Text1(3).setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(f.Text1(3).widget(), "15");
+    EXPECT_EQ(f.Text1(3).text(), "15");
+}
+
+TEST_F(LandingTyping, FilterAppliesToKeystrokes)
+{
+    Form1L& f = shown();
+    f.Text1(3).setText("");
+    f.Text1(3).setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(f.Text1(3).widget(), "-1a2.5+/");
+    EXPECT_EQ(f.Text1(3).text(), "125");
+    f.Text1(7).setText("");
+    f.Text1(7).setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(f.Text1(7).widget(), "29.92");
+    EXPECT_EQ(f.Text1(7).text(), "29.92");
+}
+
+TEST_F(LandingTyping, EnterAndArrowsMoveAlongTheRoute)
+{
+    App().ColumnNo = 3;
+    Form1L& f = shown();
+    f.Text3(10).setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(f.Text3(10).widget(), Qt::Key_Return);
+    EXPECT_EQ(focused(), f.Text3(15).widget());
+    QTest::keyClick(f.Text3(15).widget(), Qt::Key_Return);
+    EXPECT_EQ(focused(), f.CommandGo3.widget());
+    EXPECT_EQ(f.TextOutputB3.text(), "\r\n");  // nothing computed yet
+    f.Text3(15).setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(f.Text3(15).widget(), Qt::Key_Down);
+    EXPECT_EQ(focused(), f.Text3(1).widget());
+}
+
+TEST_F(LandingTyping, MoveToADisabledBoxLeavesTheFocus)
+{
+    Form1L& f = shown();
+    f.Text1(4).setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(f.Text1(4).widget(), Qt::Key_Down);
+    EXPECT_EQ(focused(), f.Text1(4).widget());
+    QTest::keyClick(f.Text1(4).widget(), Qt::Key_Return);
+    EXPECT_EQ(focused(), f.Text1(4).widget());
+}
+
+TEST_F(LandingTyping, GravityBoxTakesAnyKeyAndEnterGoesToTheWeight)
+{
+    App().ColumnNo = 2;
+    App().LandRwyCond2[1] = 3;
+    Form1L& f = shown();
+    ASSERT_TRUE(f.TextDepth2.visible());
+    f.TextDepth2.setText("");
+    f.TextDepth2.setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(f.TextDepth2.widget(), "0.6x");
+    EXPECT_EQ(f.TextDepth2.text(), "0.6x");
+    EXPECT_DOUBLE_EQ(App().LandSpGravity2, 0.6);
+    QTest::keyClick(f.TextDepth2.widget(), Qt::Key_Return);
+    EXPECT_EQ(focused(), f.Text2(15).widget());
+    EXPECT_EQ(f.TextDepth2.text(), "0.6x");
+}
+
+}  // namespace

@@ -1,0 +1,324 @@
+// Result texts of a landing request, to the character, for fixed computation results and for
+// real requests; the off-chart display and the texts kept for reports.
+#include "landing_window_support.h"
+
+#include "core/numbers.h"
+#include "performance/landing/landing.h"
+
+namespace {
+
+const std::string Header1 =
+    "LAND. - 1, (9A-TVR) Chart data not certified flight-manual data - not for flight use\r\n";
+
+// The landing computation's results of a dry case 1 at sea level, fixed for the texts.
+void dryResults(perf::Engine& e)
+{
+    e.LandClimbLimitedWeight = 14820.4;
+    e.DryLandDist = 2000.4;
+    e.DryLandDistFlapsUp = 2600.2;
+    e.WetLandDist = 2300.46;
+    e.WetLandDistFlapsUp = 2990.23;
+    e.ActualLandDist = e.WetLandDist;
+    e.LandDistFlapsUp = e.WetLandDistFlapsUp;
+    e.OEILandDist = 3100.6;
+    e.ApproachClimbGradient = 3.456;
+    e.BalkedClimbGradient = 5.0;
+    e.BalkedClimbRate = 1234.4;
+    e.Vref = 101.6;
+}
+
+class LandingResults : public ::testing::Test {
+protected:
+    void SetUp() override { ResetLandingRun(); }
+    perf::Engine e;
+};
+
+TEST_F(LandingResults, DryCaseOneToTheCharacter)
+{
+    landing::CaseEntry c = ValidLandingCase(1);
+    const landing::Outcome o = landing::RequestLanding(c, App(), e, dryResults);
+    ASSERT_EQ(o.kind, landing::Outcome::Kind::Computed);
+    const std::string a =
+        "Landing Weight ........... 14000 (lb)\r\n"
+        "Max. Wgt. by Climb Req.... 14820 (lb)\r\n"
+        "\r\n"
+        "DRY RUNWAY:\r\n"
+        "Actual Dist. Flaps Down    2000 (ft)\r\n"
+        "Actual Dist. Flaps UP..... 2600 (ft)\r\n"
+        "Factored Dist. Flaps Down  2858 (ft)\r\n"
+        "Factored Dist. Flaps UP... 3715 (ft)\r\n"
+        "\r\n"
+        "WET RUNWAY:\r\n"
+        "Actual Dist. Flaps Down    2300 (ft)\r\n"
+        "Actual Dist. Flaps UP..... 2990 (ft)\r\n"
+        "Factored Dist. Flaps Down  3286 (ft)\r\n"
+        "Factored Dist. Flaps UP... 4272 (ft)\r\n"
+        "\r\n"
+        "One Engine Inoperative:\r\n"
+        "Land. Distance (Dry) 3101 (ft)\r\n"
+        "\r\n";
+    const std::string b =
+        " (Pr. Alt.=  0 ft)\r\n"
+        "\r\n"
+        "Vref....... 102 (Kts)\r\n"
+        "\r\n"
+        "Approach Climb:\r\n"
+        "Speed (Vref+10) 112 (Kts)\r\n"
+        "Gradient....... 3.5 (%)\r\n"
+        "\r\n"
+        "Balked Landing Climb:\r\n"
+        "Gradient 5 (%)\r\n"
+        "Rate.....1234 (ft/min)\r\n"
+        "\r\n";
+    EXPECT_EQ(o.boxA, Header1 + "\r\n" + a);
+    EXPECT_EQ(o.boxB, b);
+    EXPECT_EQ(App().LandOutA1, a);
+    EXPECT_EQ(App().LandOutB1, b);
+    EXPECT_EQ(o.boxAColor, landing::TextBlack);
+    ASSERT_TRUE(o.label);
+    EXPECT_EQ(o.label->caption, "Weight Not Limited!");
+    EXPECT_EQ(o.label->color, landing::TextGreen);
+    EXPECT_EQ(App().LandDetailsText, "Weight is not limited");
+}
+
+TEST_F(LandingResults, ContaminatedCaseTwoAndCaseThreeToTheCharacter)
+{
+    auto slush = [](perf::Engine& r) {
+        dryResults(r);
+        r.ActualLandDist = 4500.5;
+        r.LandDistFlapsUp = 999.4;
+        r.Over50NoRevVref = 1111;
+        r.Over50NoRevVref10 = 2222;
+        r.Over50RevVref = 333;
+        r.Over50RevVref10 = 444;
+        r.GrndRollNoRev = 1000;
+        r.GrndRollRev = 999.6;
+    };
+    landing::CaseEntry two = ValidLandingCase(2);
+    App().LandRwyCond2[1] = 2;
+    landing::RequestLanding(two, App(), e, slush);
+    EXPECT_EQ(App().LandOutA2,
+              "Landing Weight .......... 14000 (lb)\r\n"
+              "\r\n"
+              "Max. Wgt. by Climb Req.... 14820 (lb)\r\n"
+              "\r\n"
+              "Actual Landing Distance .. 4501 (ft)\r\n"
+              "Land. Distance Flaps UP ... 999 (ft)\r\n"
+              "\r\n"
+              "One Engine Inoperative:\r\n"
+              "Land. Distance (Dry) 3101 (ft)\r\n"
+              "\r\n");
+
+    for (const auto& [vrefChosen, obstacleLines] :
+         {std::pair{true, std::pair{"1111", "333"}}, std::pair{false, std::pair{"2222", "444"}}}) {
+        perf::Engine r;
+        landing::CaseEntry three = ValidLandingCase(3);
+        three.vrefChosen = vrefChosen;
+        landing::RequestLanding(three, App(), r, slush);
+        EXPECT_EQ(App().LandOutA3, std::string("Landing Weight ......... 14000 (lb)\r\n"
+                                               "\r\n"
+                                               "Land. Dist. Without Prop. Rev.\r\n"
+                                               "  Grnd. Roll (Flaps Down)..1000 (ft)\r\n"
+                                               "  Over 50ft. Obstacle..... ") +
+                                       obstacleLines.first +
+                                       " (ft)\r\n"
+                                       "\r\n"
+                                       "Land. Dist. With Prop. Rev.\r\n"
+                                       "  Grnd. Roll (Flaps Down)..1000 (ft)\r\n"
+                                       "  Over 50ft. Obstacle..... " +
+                                       obstacleLines.second + " (ft)\r\n")
+            << (vrefChosen ? "Vref" : "Vref+10");
+    }
+}
+
+struct LabelRow {
+    const char* name;
+    double dryFlapsDown;
+    const char* line;
+};
+
+void PrintTo(const LabelRow& r, std::ostream* os) { *os << r.name; }
+
+class LandingDistanceLabels : public ::testing::TestWithParam<LabelRow> {};
+
+TEST_P(LandingDistanceLabels, ShorterLabelFromFourDigitsOn)
+{
+    perf::Engine e;
+    e.DryLandDist = GetParam().dryFlapsDown;
+    e.DryLandDistFlapsUp = 5000;
+    e.WetLandDist = 5000;
+    e.WetLandDistFlapsUp = 5000;
+    const std::string a = landing::ResultTextA(e, 1);
+    EXPECT_NE(a.find(std::string("\r\n") + GetParam().line + " (ft)\r\n"), std::string::npos) << a;
+}
+
+const LabelRow labelRows[] = {
+    {"rounds_up_to_1000_with_four_blanks", 999.6, "Actual Dist. Flaps Down    1000"},
+    {"stays_at_999_with_five_blanks", 999.4, "Actual Dist. Flaps Down     999"},
+    {"factored_below_1000", 699.6, "Factored Dist. Flaps Down   999"},
+    {"factored_from_unrounded_actual", 2000.4, "Factored Dist. Flaps Down  2858"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, LandingDistanceLabels, ::testing::ValuesIn(labelRows),
+                         [](const ::testing::TestParamInfo<LabelRow>& i) { return std::string(i.param.name); });
+
+struct WindRow {
+    const char* name;
+    const char* direction;
+    const char* speed;
+    const char* heading;
+    const char* line;  // empty: no wind line
+};
+
+void PrintTo(const WindRow& r, std::ostream* os) { *os << r.name; }
+
+class LandingWindLine : public ::testing::TestWithParam<WindRow> {
+protected:
+    void SetUp() override { ResetLandingRun(); }
+};
+
+TEST_P(LandingWindLine, SecondLineOfTextB)
+{
+    const WindRow& r = GetParam();
+    landing::CaseEntry c = ValidLandingCase(1);
+    c.items[9] = r.direction;
+    c.items[10] = r.speed;
+    c.items[2] = r.heading;
+    perf::Engine e;
+    const landing::Outcome o = landing::RequestLanding(c, App(), e, dryResults);
+    const std::string second = std::string(r.line) + (*r.line ? "\r\n" : "");
+    EXPECT_EQ(o.boxB.substr(0, 20 + second.size()), " (Pr. Alt.=  0 ft)\r\n" + second);
+    EXPECT_EQ(o.boxB.substr(20 + second.size(), 2), "\r\n");
+}
+
+const WindRow windRows[] = {
+    {"calm_has_no_wind_line", "360", "0", "360", ""},
+    {"headwind", "360", "10", "360", " (Headwind =  10 kts)"},
+    {"tailwind_from_behind", "180", "5", "360", " (Tailwind =  5 kts)"},
+    {"crosswind_just_below_zero_is_a_tailwind_of_0", "360", "10", "90", " (Tailwind =  0 kts)"},
+    {"headwind_rounded", "30", "10", "360", " (Headwind =  9 kts)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Winds, LandingWindLine, ::testing::ValuesIn(windRows),
+                         [](const ::testing::TestParamInfo<WindRow>& i) { return std::string(i.param.name); });
+
+TEST_F(LandingResults, NegativePressureAltitudeAndZeroWeightAreComputedAtTheirLimits)
+{
+    landing::CaseEntry c = ValidLandingCase(1);
+    c.items[7] = "30.50";
+    c.items[15] = "0";
+    double altitudeSeen = -1;
+    double weightSeen = 0;
+    const landing::Outcome o = landing::RequestLanding(c, App(), e, [&](perf::Engine& r) {
+        altitudeSeen = r.PressAlt;
+        weightSeen = r.Weight;
+        dryResults(r);
+    });
+    EXPECT_EQ(altitudeSeen, 0);
+    EXPECT_EQ(weightSeen, 15000);
+    EXPECT_EQ(c.items[15], "15000");
+    EXPECT_EQ(o.boxB.substr(0, 20), " (Pr. Alt.=  0 ft)\r\n");
+    EXPECT_EQ(App().LandOutA1.substr(0, 39), "Landing Weight ........... 15000 (lb)\r\n");
+}
+
+TEST_F(LandingResults, RefusedRequestShowsTheFaultsAndComputesNothing)
+{
+    landing::CaseEntry c = ValidLandingCase(2);
+    c.items[3] = "1000";
+    App().LandOutA2 = "earlier";
+    App().LandOutB2 = "earlier";
+    App().LandDetailsText = "earlier";
+    bool computed = false;
+    const landing::Outcome o = landing::RequestLanding(c, App(), e, [&](perf::Engine&) { computed = true; });
+    EXPECT_FALSE(computed);
+    EXPECT_EQ(o.kind, landing::Outcome::Kind::Refused);
+    EXPECT_EQ(o.boxA, "Please check the following:\r\nRunway Length\r\n");
+    EXPECT_EQ(o.boxAColor, landing::TextRed);
+    EXPECT_EQ(o.boxB, "");
+    EXPECT_FALSE(o.label);
+    EXPECT_EQ(App().LandOutA2, o.boxA);
+    EXPECT_EQ(App().LandOutB2, "");
+    EXPECT_EQ(App().LandDetailsText, "");
+}
+
+TEST_F(LandingResults, OffChartShowsNoDataAndReplacesTheKeptTexts)
+{
+    landing::CaseEntry c = ValidLandingCase(2);
+    App().LandOutA2 = "Landing Weight .......... 12000 (lb)\r\n";
+    App().LandOutB2 = "Vref....... 99 (Kts)\r\n";
+    const landing::Outcome o = landing::RequestLanding(c, App(), e, [](perf::Engine& r) { r.OffChart = -1; });
+    EXPECT_EQ(o.kind, landing::Outcome::Kind::OffChart);
+    EXPECT_EQ(o.boxA,
+              "LANDING - 2, (9A-TVR) Chart data not certified flight-manual data - not for flight use\r\n"
+              "\r\n"
+              "    No Data!");
+    EXPECT_EQ(o.boxB, "\r\n    No Data!");
+    ASSERT_TRUE(o.label);
+    EXPECT_EQ(o.label->caption, "Off the Landing Chart!");
+    EXPECT_EQ(o.label->color, landing::TextRed);
+    // A report printed now must not show the earlier request's figures as this one's.
+    EXPECT_EQ(App().LandOutA2, "    No Data!\r\n");
+    EXPECT_EQ(App().LandOutB2, "\r\n    No Data!\r\n");
+    EXPECT_EQ(App().LandDetailsText, "");
+}
+
+TEST_F(LandingResults, NightViewWritesResultsInTheWindowColour)
+{
+    App().NightView = true;
+    landing::CaseEntry c = ValidLandingCase(1);
+    EXPECT_EQ(landing::RequestLanding(c, App(), e, dryResults).boxAColor, landing::NightResultText);
+}
+
+// Real requests through the aircraft's landing computation.
+
+std::string lineValue(const std::string& text, const std::string& label)
+{
+    const auto at = text.find("\r\n" + label);
+    if (at == std::string::npos) return "(missing " + label + ")";
+    const auto from = at + 2 + label.size();
+    return text.substr(from, text.find(' ', from) - from);
+}
+
+TEST_F(LandingResults, RealDryRequestPrintsTheComputedFigures)
+{
+    landing::CaseEntry c = ValidLandingCase(1);
+    c.items[1] = "2000";
+    c.items[8] = "25";
+    landing::RequestLanding(c, App(), e, landing::WindowCalculator());
+
+    perf::Engine direct;
+    direct.PressAlt = 2000;
+    direct.OAT = 25;
+    direct.Weight = 14000;
+    direct.MaxTOWeight = 15000;
+    perf::CalcLanding(direct);
+    const std::string& a = App().LandOutA1;
+    EXPECT_EQ(lineValue("\r\n" + a, "Landing Weight ........... "), "14000");
+    EXPECT_EQ(lineValue(a, "DRY RUNWAY:\r\nActual Dist. Flaps Down    "), NumText(RoundWhole(direct.DryLandDist)));
+    EXPECT_EQ(lineValue(a, "WET RUNWAY:\r\nActual Dist. Flaps Down    "), NumText(RoundWhole(direct.WetLandDist)));
+    EXPECT_EQ(lineValue(a, "Land. Distance (Dry) "), NumText(RoundWhole(direct.OEILandDist)));
+    EXPECT_EQ(lineValue(App().LandOutB1, "Vref....... "), NumText(direct.Vref));
+    EXPECT_EQ(lineValue(App().LandOutB1, "Rate....."), NumText(direct.BalkedClimbRate));
+}
+
+TEST_F(LandingResults, ContaminatedRequestPrintsTheDryOneEngineDistanceOfTheSameCase)
+{
+    landing::CaseEntry dry = ValidLandingCase(1);
+    landing::RequestLanding(dry, App(), e, landing::WindowCalculator());
+    const std::string dryLine = lineValue(App().LandOutA1, "Land. Distance (Dry) ");
+
+    // A contaminated request after a different dry one: the line belongs to this case.
+    ResetLandingRun();
+    landing::CaseEntry other = ValidLandingCase(1);
+    other.items[1] = "4000";
+    perf::Engine first;
+    landing::RequestLanding(other, App(), first, landing::WindowCalculator());
+    App().LandRwyCond1[1] = 5;  // dry snow
+    perf::Engine snow;
+    landing::CaseEntry same = ValidLandingCase(1);
+    landing::RequestLanding(same, App(), snow, landing::WindowCalculator());
+    EXPECT_EQ(lineValue(App().LandOutA1, "Land. Distance (Dry) "), dryLine);
+    EXPECT_NE(App().LandOutA1.find("Actual Landing Distance"), std::string::npos);
+}
+
+}  // namespace

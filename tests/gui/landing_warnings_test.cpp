@@ -1,0 +1,283 @@
+// The warning label and the details text after a landing computation: the field-length
+// entries of case 1 and of cases 2 and 3, the climb-gradient entries, the weight and
+// runway-length warnings, and the label's font by scheme.
+#include "landing_window_support.h"
+
+#include <functional>
+
+namespace {
+
+struct Results {
+    int rwyCond = 0;
+    double down = 1500;  // flaps-down distance of the condition
+    double up = 1800;    // flaps-up distance of the condition
+    double approachGradient = 3;
+    double balkedGradient = 3;
+    double over50Rev = 0;
+    double over50NoRev = 0;
+    double minLda = 0;
+};
+
+std::function<void(perf::Engine&)> fixed(const Results& r)
+{
+    return [r](perf::Engine& e) {
+        e.LandClimbLimitedWeight = 15000;
+        if (r.rwyCond < 2) {
+            e.DryLandDist = r.rwyCond == 0 ? r.down : r.down / 1.15;
+            e.DryLandDistFlapsUp = r.rwyCond == 0 ? r.up : r.up / 1.15;
+            e.WetLandDist = r.rwyCond == 1 ? r.down : r.down * 1.15;
+            e.WetLandDistFlapsUp = r.rwyCond == 1 ? r.up : r.up * 1.15;
+            e.ActualLandDist = e.WetLandDist;
+            e.LandDistFlapsUp = e.WetLandDistFlapsUp;
+        } else {
+            e.ActualLandDist = r.down;
+            e.LandDistFlapsUp = r.up;
+        }
+        e.ApproachClimbGradient = r.approachGradient;
+        e.BalkedClimbGradient = r.balkedGradient;
+        e.Over50RevVref10 = r.over50Rev;
+        e.Over50NoRevVref10 = r.over50NoRev;
+        e.MinLDA = r.minLda;
+        e.Vref = 100;
+    };
+}
+
+class LandingWarnings : public ::testing::Test {
+protected:
+    void SetUp() override { ResetLandingRun(); }
+
+    landing::Outcome request(int column, const char* runwayLength, const Results& r, const char* weight = "14000")
+    {
+        landing::CaseEntry c = ValidLandingCase(column);
+        c.items[3] = runwayLength;
+        c.items[15] = weight;
+        (column == 1 ? App().LandRwyCond1 : column == 2 ? App().LandRwyCond2 : App().LandRwyCond3)[1] = r.rwyCond;
+        if (r.rwyCond == 3) c.gravityText = "0.6";
+        perf::Engine e;
+        landing::Outcome o = landing::RequestLanding(c, App(), e, fixed(r));
+        EXPECT_TRUE(o.label);
+        return o;
+    }
+    const std::string& details() { return App().LandDetailsText; }
+};
+
+TEST_F(LandingWarnings, CaseOneFactoredDistancesLongerThanTheRunway)
+{
+    Results r;
+    r.down = 2200;
+    r.up = 2800;
+    const landing::Outcome o = request(1, "3000", r);
+    EXPECT_EQ(details(),
+              "Field Length Limited!\r\n"
+              "Factored Landing Distance  Flaps Down (3143 ft) is Longer than Landing Distance Available\r\n"
+              "Landing Distance Available = 3000 ft\r\n"
+              "\r\n"
+              "Factored Landing Distance  Flaps Up (4000 ft) is Longer than Landing Distance Available\r\n"
+              "Landing Distance Available = 3000 ft\r\n");
+    EXPECT_EQ(o.label->caption, "Please See Details");
+    EXPECT_EQ(o.label->color, landing::TextRed);
+}
+
+TEST_F(LandingWarnings, CaseOneActualDistancesLongerThanTheRunway)
+{
+    Results r;
+    r.rwyCond = 1;
+    r.down = 3100;
+    r.up = 3200;
+    request(1, "3000", r);
+    EXPECT_EQ(details(),
+              "Field Length Limited!\r\n"
+              "Actual Landing Distance  Flaps Down (3100 ft) is Longer than Landing Distance Available\r\n"
+              "\r\n"
+              "Factored Landing Distance  Flaps Down (4429 ft) is Longer than Landing Distance Available\r\n"
+              "Landing Distance Available = 3000 ft\r\n"
+              "Field Length Limited!\r\n"
+              "Actual Landing Distance  Flaps Up (3200 ft) is Longer than Landing Distance Available\r\n"
+              "\r\n"
+              "Factored Landing Distance  Flaps Up (4571 ft) is Longer than Landing Distance Available\r\n"
+              "Landing Distance Available = 3000 ft\r\n");
+}
+
+TEST_F(LandingWarnings, ContaminatedDistanceJustAboveTheRunwayRoundsIntoEntryA)
+{
+    Results r;
+    r.rwyCond = 4;
+    r.down = 3000.6;
+    r.up = 2000;
+    const landing::Outcome o = request(1, "3000", r);
+    // Int(3000.6) is 3000: no runway-length warning, but the rounded 3001 ft is too long.
+    EXPECT_EQ(details(),
+              "Field Length Limited!\r\n"
+              "Actual Landing Distance  Flaps Down (3001 ft) is Longer than Landing Distance Available\r\n"
+              "\r\n"
+              "Factored Landing Distance  Flaps Down (4287 ft) is Longer than Landing Distance Available\r\n"
+              "Landing Distance Available = 3000 ft\r\n");
+    EXPECT_EQ(o.label->caption, "Please See Details");
+}
+
+TEST_F(LandingWarnings, EqualDistancesAndGradientsPass)
+{
+    Results r;
+    r.down = 2100;  // factored exactly 3000
+    r.up = 2100;
+    r.approachGradient = 1.3;
+    r.balkedGradient = 2.4;
+    const landing::Outcome o = request(1, "3000", r);
+    EXPECT_EQ(details(), "Weight is not limited");
+    EXPECT_EQ(o.label->caption, "Weight Not Limited!");
+    EXPECT_EQ(o.label->color, landing::TextGreen);
+}
+
+struct GradientRow {
+    const char* name;
+    int column;
+    double balked;
+    double approach;
+    const char* details;
+};
+
+void PrintTo(const GradientRow& r, std::ostream* os) { *os << r.name; }
+
+class LandingGradientEntries : public ::testing::TestWithParam<GradientRow> {
+protected:
+    void SetUp() override { ResetLandingRun(); }
+};
+
+TEST_P(LandingGradientEntries, DetailsLeaveTheLabelAlone)
+{
+    const GradientRow& g = GetParam();
+    Results r;
+    r.balkedGradient = g.balked;
+    r.approachGradient = g.approach;
+    landing::CaseEntry c = ValidLandingCase(g.column);
+    c.items[15] = "12000";  // below every weight warning
+    perf::Engine e;
+    const landing::Outcome o = landing::RequestLanding(c, App(), e, fixed(r));
+    EXPECT_EQ(App().LandDetailsText, g.details);
+    const bool limited = std::string(g.details) != "Weight is not limited";
+    EXPECT_EQ(o.label->caption, limited ? "" : "Weight Not Limited!");
+}
+
+const GradientRow gradientRows[] = {
+    {"case1_balked_2_36_rounds_to_2_4_and_passes", 1, 2.36, 3, "Weight is not limited"},
+    {"case1_balked_2_33_rounds_to_2_3", 1, 2.33, 3, "Balked Landing Climb Gradient is Less Than 2.4%\r\n"},
+    {"case1_approach_below_1_3", 1, 3, 1.2, "Approach Climb Gradient is Less Than 1.3%\r\n"},
+    {"case1_both_gradients", 1, 2, 1, "Balked Landing Climb Gradient is Less Than 2.4%\r\n"
+                                      "Approach Climb Gradient is Less Than 1.3%\r\n"},
+    {"case2_balked_2_36_is_below_2_5", 2, 2.36, 3, "Balked Landing Climb Gradient is Less Than 2.5%\r\n"},
+    {"case3_ignores_the_approach_gradient", 3, 3, 0.5, "Weight is not limited"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Gradients, LandingGradientEntries, ::testing::ValuesIn(gradientRows),
+                         [](const ::testing::TestParamInfo<GradientRow>& i) { return std::string(i.param.name); });
+
+TEST_F(LandingWarnings, CommuterCasesCompareObstacleDistancesWithSeventyPercent)
+{
+    Results r;
+    r.over50Rev = 2200;
+    r.over50NoRev = 2500;
+    const landing::Outcome o = request(3, "3000", r);
+    EXPECT_EQ(details(),
+              "Field Length Limited!\r\n"
+              "Landing Distance With Reversers Flaps Down (2200 ft) is Longer than 70% of Landing Distance "
+              "Available\r\n"
+              "70% of Landing Distance Available = 2100 ft\r\n"
+              "\r\n"
+              "Landing Distance  Without Reversers Flaps Down (2500 ft) is Longer than 70% of Landing Distance "
+              "Available\r\n"
+              "70% of Landing Distance Available = 2100 ft\r\n");
+    EXPECT_EQ(o.label->caption, "Please See Details");
+}
+
+TEST_F(LandingWarnings, CommuterCasesOnContaminatedRunwaysCompareTheMinimumRunway)
+{
+    Results r;
+    r.rwyCond = 3;
+    r.over50Rev = 9000;  // not compared on a contaminated runway
+    r.over50NoRev = 2500;
+    r.minLda = 3500.4;
+    request(2, "3000", r);
+    EXPECT_EQ(details(),
+              "Field Length Limited!\r\n"
+              "Landing Distance  Without Reversers Flaps Down (2500 ft), Runway Length is Less than Required "
+              "Minimum Landing Distance Available\r\n"
+              "Minimum Landing Distance Available = 3500 ft\r\n");
+}
+
+TEST_F(LandingWarnings, CommuterWeightWarningGivesWayToNotLimited)
+{
+    const landing::Outcome o = request(2, "6000", Results{}, "13000");
+    EXPECT_EQ(o.label->caption, "Weight Not Limited!");
+    EXPECT_EQ(o.label->color, landing::TextGreen);
+}
+
+TEST_F(LandingWarnings, WeightAndRunwayWarningsStandWhenOnlyAGradientIsDetailed)
+{
+    Results r;
+    r.rwyCond = 2;
+    r.down = 3200.9;
+    r.balkedGradient = 2;
+    const landing::Outcome o = request(2, "3000", r, "13000");
+    EXPECT_EQ(o.label->caption, "Weight > 12500 lbs!\r\nLand. Dist. Exceeds Rwy. Length!");
+    EXPECT_EQ(o.label->color, landing::TextRed);
+}
+
+TEST_F(LandingWarnings, RunwayWarningAloneStartsWithAnEmptyLine)
+{
+    Results r;
+    r.rwyCond = 2;
+    r.down = 3200.9;
+    r.balkedGradient = 2;
+    const landing::Outcome o = request(3, "3000", r, "12000");
+    EXPECT_EQ(o.label->caption, "\r\nLand. Dist. Exceeds Rwy. Length!");
+}
+
+struct FontRow {
+    const char* name;
+    int schemeFont;
+    int column;
+    bool runwayWarning;
+    double size;
+    int bold;  // -1: left as it was
+};
+
+void PrintTo(const FontRow& r, std::ostream* os) { *os << r.name; }
+
+class LandingWarningFont : public ::testing::TestWithParam<FontRow> {
+protected:
+    void SetUp() override { ResetLandingRun(); }
+};
+
+TEST_P(LandingWarningFont, SizeAndWeightByScheme)
+{
+    const FontRow& f = GetParam();
+    App().SchemeFont = f.schemeFont;
+    Results r;
+    r.rwyCond = 2;
+    r.down = f.runwayWarning ? 6500 : 2000;
+    r.balkedGradient = 2;  // keeps the warnings
+    landing::CaseEntry c = ValidLandingCase(f.column);
+    (f.column == 1 ? App().LandRwyCond1 : App().LandRwyCond2)[1] = 2;
+    perf::Engine e;
+    const landing::Outcome o = landing::RequestLanding(c, App(), e, fixed(r));
+    EXPECT_EQ(o.label->fontSize, f.size);
+    if (f.bold < 0) EXPECT_FALSE(o.label->bold.has_value());
+    else EXPECT_EQ(o.label->bold, std::optional<bool>(f.bold == 1));
+}
+
+const FontRow fontRows[] = {
+    {"original_12_weight_left_alone", 0, 1, false, 12, -1},
+    {"original_bold_is_bold", 10, 1, false, 12, 1},
+    {"small_bold_runway_warning_not_bold", 11, 2, true, 12, 0},
+    {"medium_case1_13", 2, 1, false, 13, -1},
+    {"medium_case2_14", 2, 2, false, 14, -1},
+    {"medium_bold_runway_warning_not_bold", 12, 2, true, 14, 0},
+    {"large_18", 3, 1, false, 18, -1},
+    {"large_runway_warning_16", 3, 1, true, 16, -1},
+    {"large_bold_stays_18", 13, 2, true, 18, -1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Schemes, LandingWarningFont, ::testing::ValuesIn(fontRows),
+                         [](const ::testing::TestParamInfo<FontRow>& i) { return std::string(i.param.name); });
+
+}  // namespace

@@ -1,0 +1,427 @@
+// The landing window as a whole: its set-up, runway-condition lists and specific-gravity
+// boxes, the Go and Clear buttons, paging, the transfer of a takeoff case, the airport
+// worksheet, the details window, the menus' states and the closing rule.
+#include "landing_window_support.h"
+
+#include "core/atomicfile.h"
+#include "windows/landing/formdetails.h"
+#include "windows/takeoff/form1t.h"
+
+#include <QApplication>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+constexpr ui::Color red = 0xFF;
+
+TEST_F(LandingWindowTest, LoadShowsTheCaseOfColumnNoWithEmptyResults)
+{
+    App().ColumnNo = 2;
+    Form1L& f = load();
+    EXPECT_EQ(f.caption(), "LANDING - 2 (demo)");
+    EXPECT_EQ(App().ColumnIndex, 1);
+    EXPECT_FALSE(f.Frame0.visible());
+    EXPECT_TRUE(f.Frame1.visible());
+    EXPECT_FALSE(f.Frame2.visible());
+    EXPECT_EQ(f.TextOutputA3.text(), "LANDING - 3, For  9A-TVR\r\n\r\n");
+    EXPECT_EQ(f.TextOutputB3.text(), "\r\n");
+    EXPECT_EQ(f.LabelIdent2.caption(), "9A-TVR, Tavrin 770/770i, EU OPS (Subpart H)");
+    EXPECT_DOUBLE_EQ(f.LabelIdent3.left(), f.Command6.left() + 435 + 50);
+    EXPECT_DOUBLE_EQ(f.CommandClear3.left(), f.LabelIdent3.left() + 6100 + 10);
+    EXPECT_EQ(f.Label2(11).caption(), "Reqired SID Gradient (ft/Nm)");
+    EXPECT_EQ(f.Label3(5).caption(), "Clearway(ft)");
+    EXPECT_FALSE(f.Text2(16).visible());
+    EXPECT_FALSE(f.Label2(16).visible());
+    EXPECT_FALSE(f.FrameSID2.visible());
+    EXPECT_FALSE(f.CheckWeight(2).visible());
+    // Case 1 greys the stopway label and the clearway row; its stopway box stays usable.
+    EXPECT_FALSE(f.Label1(4).enabled());
+    EXPECT_TRUE(f.Text1(4).enabled());
+    EXPECT_FALSE(f.Text1(5).enabled());
+    EXPECT_TRUE(f.Text2(5).enabled());
+    EXPECT_EQ(f.TextInfo(2).text(), "Airport Name, Location");
+    EXPECT_EQ(f.TextInfo(2).backColor(), 0x808000);
+    EXPECT_EQ(f.Option2EAI3.foreColor(), 0xFFFFFF);
+    EXPECT_EQ(f.Frame2EAI.caption(), "Ant-Ice");
+    EXPECT_TRUE(f.Option2Vref.value());
+    EXPECT_TRUE(f.Option2EAI1.value());
+    EXPECT_EQ(f.Combo2.listIndex(), -1);
+    EXPECT_EQ(f.Combo2.listCount(), 7);
+    EXPECT_EQ(f.Combo2.list(3), "Slush");
+}
+
+TEST_F(LandingWindowTest, GravityBoxIsShownForSlushOnly)
+{
+    App().LandRwyCond1[1] = 3;
+    App().LandSpGravity1 = 0.65;
+    Form1L& f = load();
+    EXPECT_TRUE(f.TextDepth1.visible());
+    EXPECT_TRUE(f.LabelInches1.visible());
+    EXPECT_EQ(f.TextDepth1.text(), "0.65");
+    EXPECT_FALSE(f.TextDepth2.visible());
+    for (int code : {0, 1, 2, 4, 5, 6}) {
+        f.Combo1.setListIndex(code);
+        EXPECT_EQ(App().LandRwyCond1[1], code);
+        EXPECT_FALSE(f.TextDepth1.visible()) << code;
+        EXPECT_FALSE(f.LabelInches1.visible()) << code;
+    }
+    f.Combo1.setListIndex(3);
+    EXPECT_TRUE(f.TextDepth1.visible());
+    f.Combo1.setListIndex(-1);  // no entry chosen: the case keeps its condition
+    EXPECT_EQ(App().LandRwyCond1[1], 3);
+    EXPECT_TRUE(f.TextDepth1.visible());
+
+    const double takeoffDepth = App().TODepth1;
+    f.TextDepth1.setText("0.7");
+    EXPECT_DOUBLE_EQ(App().LandSpGravity1, 0.7);
+    EXPECT_EQ(App().TODepth1, takeoffDepth);
+    f.TextDepth1.setText("");
+    EXPECT_EQ(App().LandSpGravity1, 0);
+}
+
+TEST_F(LandingWindowTest, AntiIceOptionsKeepTheCaseVariable)
+{
+    Form1L& f = load();
+    f.Option2EAI3.setValue(true);
+    EXPECT_EQ(App().LandAntiIce2, 2);
+    f.Option2EAI1.setValue(true);
+    EXPECT_EQ(App().LandAntiIce2, 0);
+    f.OptionEAI2.setValue(true);
+    EXPECT_EQ(App().LandAntiIce1, 1);
+    EXPECT_EQ(App().LandAntiIce2, 0);
+}
+
+TEST_F(LandingWindowTest, GoWritesTheBoxesTheLabelAndTheKeptTexts)
+{
+    Form1L& f = load();
+    enterValidCase(f, 1);
+    f.Text1(7).setText("2992");
+    f.Text1(15).setText("0");
+    f.CommandGo1.click();
+    EXPECT_EQ(f.Text1(7).text(), "29.92");
+    EXPECT_EQ(f.Text1(15).text(), "15000");
+    EXPECT_EQ(f.TextOutputA.text().left(11), "LAND. - 1, ");
+    EXPECT_EQ(f.TextOutputA.text().toStdString(),
+              landing::ResultHeader(1, "9A-TVR") + "\r\n" + App().LandOutA1);
+    EXPECT_EQ(f.TextOutputB.text().toStdString(), App().LandOutB1);
+    EXPECT_EQ(f.TextOutputA.foreColor(), 0);
+    EXPECT_FALSE(f.LabelWarning.caption().isEmpty());
+    EXPECT_EQ(f.LabelWarning.fontSize(), 12);
+}
+
+TEST_F(LandingWindowTest, RefusedGoShowsTheFaultsInRedAndKeepsTheLabel)
+{
+    Form1L& f = load();
+    enterValidCase(f, 2);
+    f.LabelWarning2.setCaption("Weight Not Limited!");
+    f.LabelWarning2.setForeColor(0x8000);
+    App().LandDetailsText = "Weight is not limited";
+    f.Text2(3).setText("");
+    f.CommandGo2.click();
+    EXPECT_EQ(f.TextOutputA2.text(), "Please check the following:\r\nRunway Length\r\n");
+    EXPECT_EQ(f.TextOutputA2.foreColor(), red);
+    EXPECT_EQ(f.TextOutputB2.text(), "");
+    EXPECT_EQ(f.Text2(3).text(), "0");
+    EXPECT_EQ(f.LabelWarning2.caption(), "Weight Not Limited!");
+    EXPECT_EQ(f.LabelWarning2.foreColor(), 0x8000);
+    EXPECT_EQ(App().LandDetailsText, "");
+    EXPECT_EQ(App().LandOutA2, "Please check the following:\r\nRunway Length\r\n");
+}
+
+TEST_F(LandingWindowTest, ClearEmptiesOneCaseAndItsKeptTexts)
+{
+    App().LandRwyCond2[1] = 3;
+    Form1L& f = load();
+    f.Combo2.setListIndex(3);
+    f.TextDepth2.setText("0.6");
+    f.Option2Vref10.setValue(true);
+    enterValidCase(f, 1);
+    enterValidCase(f, 2);
+    enterValidCase(f, 3);
+    f.Option2EAI2.setValue(true);
+    f.TextInfo(2).setText("LDZA Zagreb");
+    f.CommandGo2.click();
+    ASSERT_NE(App().LandOutA2.find("Landing Weight"), std::string::npos);
+    const std::string details = App().LandDetailsText;
+
+    f.CommandClear2.click();
+    for (int k = 1; k <= 15; ++k) EXPECT_EQ(f.Text2(k).text(), "0") << k;
+    EXPECT_EQ(f.TextInfo(2).text(), "");
+    EXPECT_TRUE(f.Option2EAI1.value());
+    EXPECT_EQ(App().LandAntiIce2, 0);
+    EXPECT_EQ(f.TextOutputA2.text(), "LANDING - 2, For  9A-TVR\r\n\r\n");
+    EXPECT_EQ(f.TextOutputB2.text(), "");
+    EXPECT_EQ(f.LabelWarning2.caption(), "");
+    EXPECT_TRUE(f.OptionCntam2(1).value());
+    // Kept as they were: the runway condition, the gravity, the approach speed, the details.
+    EXPECT_EQ(App().LandRwyCond2[1], 3);
+    EXPECT_TRUE(f.TextDepth2.visible());
+    EXPECT_EQ(f.TextDepth2.text(), "0.6");
+    EXPECT_TRUE(f.Option2Vref10.value());
+    EXPECT_EQ(App().LandDetailsText, details);
+    // A report of the cleared case no longer prints the cleared results.
+    EXPECT_EQ(App().LandOutA2, "    No Data!\r\n");
+    EXPECT_EQ(App().LandOutB2, "\r\n    No Data!\r\n");
+    // The other cases are untouched.
+    EXPECT_EQ(f.Text1(3).text(), "6000");
+    EXPECT_EQ(f.Text3(3).text(), "6000");
+}
+
+TEST_F(LandingWindowTest, PagingForwardShowsTheNextCaseInItsColours)
+{
+    Form1L& f = load();
+    f.show();
+    f.TextInfo(2).setText("LDSP Split");
+    f.TextOutputA2.setBackColor(0x123456);
+    f.Command2.click();
+    EXPECT_EQ(App().ColumnNo, 2);
+    EXPECT_EQ(App().ColumnIndex, 1);
+    EXPECT_EQ(f.caption(), "LANDING - 2 (demo)");
+    EXPECT_TRUE(f.Frame1.visible());
+    EXPECT_FALSE(f.Frame0.visible());
+    EXPECT_EQ(f.TextOutputA2.backColor(), 0xFFFFFF);
+    EXPECT_EQ(f.TextOutputB2.foreColor(), 0);
+    EXPECT_EQ(f.FrameACconfig2.backColor(), 0x808000);
+    EXPECT_EQ(f.TextInfo(2).text(), "LDSP Split");
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.Text2(1).widget());
+
+    f.Command4.click();
+    EXPECT_EQ(App().ColumnNo, 3);
+    f.Command6.click();  // the last case only shows itself again
+    EXPECT_EQ(App().ColumnNo, 3);
+    f.Command5.click();
+    EXPECT_EQ(App().ColumnNo, 2);
+}
+
+TEST_F(LandingWindowTest, PagingBackFromTheFirstCaseChangesNothing)
+{
+    Form1L& f = load();
+    f.FrameACconfig.setBackColor(0x111111);
+    f.Command1.click();
+    EXPECT_EQ(App().ColumnNo, 1);
+    EXPECT_EQ(f.FrameACconfig.backColor(), 0x111111);
+}
+
+TEST_F(LandingWindowTest, PagingInNightViewUsesTheNightColouring)
+{
+    int nightCalls = 0;
+    presentation::displayServices().doCommandInvertBlack = [&] { ++nightCalls; };
+    App().NightView = true;
+    Form1L& f = load();
+    EXPECT_EQ(nightCalls, 1);
+    f.FrameACconfig2.setBackColor(0x111111);
+    f.Command2.click();
+    EXPECT_EQ(nightCalls, 2);
+    EXPECT_EQ(f.FrameACconfig2.backColor(), 0x111111);
+}
+
+class LandingTransfer : public LandingWindowTest {
+protected:
+    void SetUp() override
+    {
+        LandingWindowTest::SetUp();
+        Form1T& t = ui::form<Form1T>();
+        for (int n = 1; n <= 3; ++n)
+            for (int k = 1; k <= 15; ++k) t.inputs(n)(k).setText(QString::number(n * 100 + k));
+    }
+};
+
+TEST_F(LandingTransfer, CopiesTheTakeoffCaseOfTheShownColumn)
+{
+    App().ColumnNo = 3;
+    Form1T& t = ui::form<Form1T>();
+    t.TextInfo(3).setText("LOWW Vienna");
+    t.Option3EAI2.setValue(true);
+    t.Combo3.setListIndex(3);
+    t.CheckWeight(3).setValue(1);
+    t.Text3(15).setText("12500");
+    Form1L& f = load();
+    f.Text3(11).setText("keep");
+    f.TextDepth3.setText("0.55");
+    f.Option3EAI3.setValue(true);
+    f.Text1(1).setText("case 1");
+    f.Text2(1).setText("case 2");
+    f.CmndCopyTOdata1.click();  // every transfer button copies the shown case
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(f.Text3(k).text(), QString::number(300 + k)) << k;
+    EXPECT_EQ(f.Text3(11).text(), "keep");
+    EXPECT_EQ(f.Text3(15).text(), "12500");
+    EXPECT_TRUE(f.Option3EAI2.value());
+    EXPECT_EQ(App().LandAntiIce3, 1);
+    EXPECT_EQ(App().LandRwyCond3[1], 3);
+    EXPECT_TRUE(f.TextDepth3.visible());
+    EXPECT_EQ(f.TextDepth3.text(), "0.55");
+    EXPECT_EQ(f.TextInfo(3).text(), "LOWW Vienna");
+    EXPECT_EQ(f.Text1(1).text(), "case 1");
+    EXPECT_EQ(f.Text2(1).text(), "case 2");
+}
+
+struct WeightRow {
+    const char* name;
+    const char* takeoffWeight;
+    int use;
+    const char* landingWeightAfter;
+};
+
+void PrintTo(const WeightRow& r, std::ostream* os) { *os << r.name; }
+
+class LandingTransferWeight : public LandingTransfer, public ::testing::WithParamInterface<WeightRow> {};
+
+TEST_P(LandingTransferWeight, OnlyAUsedWeightOtherThanZeroIsCopied)
+{
+    const WeightRow& r = GetParam();
+    Form1T& t = ui::form<Form1T>();
+    t.Text1(15).setText(r.takeoffWeight);
+    t.CheckWeight(1).setValue(r.use);
+    Form1L& f = load();
+    f.Text1(15).setText("11000");
+    f.CmndCopyTOdata1.click();
+    EXPECT_EQ(f.Text1(15).text(), r.landingWeightAfter);
+}
+
+const WeightRow weightRows[] = {
+    {"used_weight_is_copied", "12500", 1, "12500"},
+    {"weight_not_used_is_kept_back", "12500", 0, "11000"},
+    {"zero_is_kept_back", "0", 1, "11000"},
+    {"zero_with_a_point_is_copied", "0.0", 1, "0.0"},
+    {"empty_weight_is_copied", "", 1, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Weights, LandingTransferWeight, ::testing::ValuesIn(weightRows),
+                         [](const ::testing::TestParamInfo<WeightRow>& i) { return std::string(i.param.name); });
+
+TEST_F(LandingTransfer, CaseOneTakesTheStoredTakeoffRunwayCondition)
+{
+    App().TORwyCond1[1] = 1;
+    Form1L& f = load();
+    f.CmndCopyTOdata1.click();
+    EXPECT_EQ(f.Combo1.listIndex(), 1);
+    EXPECT_EQ(App().LandRwyCond1[1], 1);
+}
+
+class LandingWorksheet : public LandingWindowTest {
+protected:
+    void SetUp() override
+    {
+        LandingWindowTest::SetUp();
+        folder = std::filesystem::temp_directory_path() / ("tavrin_landing_ws_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override
+    {
+        std::filesystem::remove_all(folder);
+        LandingWindowTest::TearDown();
+    }
+    std::string write(const char* name, const std::string& bytes)
+    {
+        const auto p = folder / name;
+        WriteFileAtomically(p, bytes);
+        return p.string();
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(LandingWorksheet, OpenFillsTheAirportPartOfTheShownCase)
+{
+    App().ColumnNo = 2;
+    Form1L& f = load();
+    enterValidCase(f, 2);
+    f.Option2EAI2.setValue(true);
+    const std::string file = write("split.a3c",
+                                   "\"LDSP Split, \"\"Kastela\"\"\"\r\n\"69\"\r\n\"50\"\r\n\"8366\"\r\n\"0\"\r\n"
+                                   "\"200\"\r\n\"-0.5\"\r\n\"3\"\r\n\"4000\"\r\n\"0\"\r\n\"0\"\r\n");
+    desktop.dialogs.fileNames = {QString::fromStdString(file)};
+    f.mnuFileOpen.click();
+    EXPECT_EQ(f.TextInfo(2).text(), "LDSP Split, \"Kastela\"");
+    const char* expected[] = {"69", "50", "8366", "0", "200", "-0.5"};
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(f.Text2(k).text(), expected[k - 1]) << k;
+    EXPECT_EQ(f.Text2(7).text(), "29.92");
+    EXPECT_EQ(f.Text2(15).text(), "14000");
+    EXPECT_TRUE(f.Option2EAI2.value());
+    EXPECT_EQ(f.Text1(1).text(), "");
+    EXPECT_EQ(desktop.dialogs.fileDialogFilters.value(0), "Airport (*.a3c)|*.a3c");
+}
+
+TEST_F(LandingWorksheet, CancelledShortOrMissingFilesChangeNothing)
+{
+    Form1L& f = load();
+    enterValidCase(f, 1);
+    f.TextInfo(1).setText("unchanged");
+    const std::string shortFile = write("short.a3c", "\"EGLL\"\r\n\"83\"\r\n\"270\"\r\n");
+    desktop.dialogs.fileNames = {QString(), QString::fromStdString(shortFile),
+                                 QString::fromStdString((folder / "missing.a3c").string())};
+    for (int i = 0; i < 3; ++i) {
+        f.mnuFileOpen.click();
+        EXPECT_EQ(f.TextInfo(1).text(), "unchanged") << i;
+        EXPECT_EQ(f.Text1(2).text(), "360") << i;
+    }
+}
+
+TEST_F(LandingWindowTest, DetailsShowTheTextOfTheLastRequest)
+{
+    Form1L& f = load();
+    f.mnuDetails.click();
+    FormDetails& d = ui::form<FormDetails>();
+    EXPECT_TRUE(d.visible());
+    EXPECT_EQ(d.caption(), "Details and Weight Limitations");
+    EXPECT_EQ(d.RTBoxDetails.text(), "");
+    enterValidCase(f, 1);
+    f.CommandGo1.click();
+    f.mnuDetails.click();
+    EXPECT_EQ(d.RTBoxDetails.text().toStdString(), App().LandDetailsText);
+    EXPECT_FALSE(d.RTBoxDetails.text().isEmpty());
+}
+
+TEST_F(LandingWindowTest, MenuEntriesOfWindowsNotInstalledStayDisabled)
+{
+    Form1L& f = load();
+    EXPECT_FALSE(f.mnuFileDatabase.enabled());
+    EXPECT_FALSE(f.mnuFilePrint.enabled());
+    EXPECT_FALSE(f.MnuFileSaveOutput.enabled());
+    EXPECT_FALSE(f.mnuOptionsSelectColor.enabled());
+    EXPECT_TRUE(f.mnuConfig1.enabled());
+    EXPECT_FALSE(f.mnuConfig2.enabled());
+    EXPECT_FALSE(f.mnuEnroute.visible());
+    EXPECT_FALSE(f.mnuFileSave.visible());
+    EXPECT_FALSE(f.mnuOptionsFonts.visible());
+    EXPECT_FALSE(f.mnuOptionsResetColor.visible());
+    EXPECT_TRUE(f.mnuDetails.enabled());
+}
+
+TEST_F(LandingWindowTest, ResizeHoldsTheMinimumWidthOfTheScheme)
+{
+    for (const auto& [scheme, minimum] : {std::pair{0, 8200.0}, std::pair{2, 9600.0}}) {
+        App().SchemeFont = scheme;
+        Form1L& f = load();
+        f.setFormWidth(7000);
+        EXPECT_EQ(f.width(), minimum) << scheme;
+        EXPECT_DOUBLE_EQ(f.TextOutputA.height(), f.Frame0.height() - f.TextOutputA.top() - 720);
+        EXPECT_DOUBLE_EQ(f.TextOutputB.left(), f.TextOutputA.left() + f.TextOutputA.width());
+        ui::discardAllForms();
+        ui::flushUnloadedForms();
+    }
+}
+
+TEST_F(LandingWindowTest, ClosingTheLastMainWindowEndsWithoutSaving)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("tavrin_landing_close_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    App().AppPath = folder.string();
+    Form1L& f = load();
+    f.show();
+    ui::form<Form1T>().show();
+    f.unload(ui::vbFormControlMenu);
+    EXPECT_FALSE(ui::programEnded());
+
+    ui::form<Form1T>().hide();
+    Form1L& again = load();
+    again.show();
+    again.unload(ui::vbFormControlMenu);
+    EXPECT_TRUE(ui::programEnded());
+    EXPECT_FALSE(std::filesystem::exists(folder / "Pendo51p.ini"));
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
