@@ -100,6 +100,7 @@ struct AppState {
     double EnrouteAltimeter = 0;
     int EnrouteIceVanes = 0;  // 0 retracted, 1 extended
     double EnrouteWeight = 0;
+    double EnrouteCalcWeight = 0;  // lb: the weight the last accepted enroute request used
 
     // Result texts
     std::string TOOutA1, TOOutA2, TOOutA3;

@@ -2,20 +2,248 @@
 
 #include "core/appstate.h"
 #include "core/numbers.h"
+#include "weightbalance/ui/form1wb.h"
+#include "windows/app/application.h"
+#include "windows/enroute/enroute_links.h"
+#include "windows/enroute/enroute_request.h"
+#include "windows/landing/form1l.h"
+#include "windows/startup/formhelp1.h"
+#include "windows/startup/formlicence.h"
+#include "windows/startup/formsplash2.h"
+#include "windows/takeoff/form1t.h"
+#include "windows/ui/seams.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <cmath>
+#include <functional>
+
+namespace enroute {
+
+EnrouteLinks& enrouteLinks()
+{
+    static EnrouteLinks links;
+    return links;
+}
+
+}  // namespace enroute
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string u(const QString& s) { return s.toStdString(); }
+
+constexpr int KeyEnter = 13;
+constexpr int KeyCodeUp = 38;
+constexpr int KeyCodeDown = 40;
+
+// Enter pressed on a control that is not a text box (an option button, the Go button).
+class EnterKeyHook : public QObject {
+public:
+    EnterKeyHook(QWidget* target, std::function<void()> onEnter) : QObject(target), m_onEnter(std::move(onEnter))
+    {
+        target->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        ui::runGuarded(m_onEnter);
+        return true;
+    }
+
+private:
+    std::function<void()> m_onEnter;
+};
+
+template <class F>
+void whenInstalled(ui::MenuItem& entry, const F& link, const std::function<void()>& action)
+{
+    entry.setEnabled(static_cast<bool>(link));
+    entry.onClick = [&link, action] {
+        if (link) action();
+    };
+}
+
+}  // namespace
 
 Form1E::Form1E() : ui::Form("Form1E")
 {
     setCaption("Enroute");
-    for (int k = 1; k <= 4; ++k) Text1.load(k, FrameConditions);
+    move(0, 0, 7875, 7185);
+
+    LabelIdent1.move(0, 0, 6855, 255);
+    CommandClear1.move(6855, 0, 900, 300);
+    FrameConditions.move(120, 360, 4200, 2055);
+    const char* captions[] = {"Enroute Altitude  (ft)", "OAT          (Deg. C)", "Altimeter Setting (in HG)",
+                              "Weight (lb)"};
+    for (int k = 1; k <= 4; ++k) {
+        ui::Label& label = Label1.load(k, FrameConditions, QString::fromLatin1(captions[k - 1]));
+        label.move(120, 330 + (k - 1) * 420, 2500, 255);
+        ui::TextBox& box = Text1.load(k, FrameConditions);
+        box.move(2700, 300 + (k - 1) * 420, 1300, 315);
+        box.setTabIndex(k - 1);
+    }
+    Frame1EAI.move(4440, 360, 1800, 1095);
+    OptionEAI1.move(150, 300, 1500, 255);
+    OptionEAI2.move(150, 660, 1500, 255);
     OptionEAI1.setValue(true);
+    CommandGo1.move(4440, 1560, 1800, 855);
+    CommandGo1.setFont(ui::FontSpec{QStringLiteral("Courier New"), 12, true});
+    TextOutputA.move(120, 2520, 7515, 3900);
     TextOutputA.setLocked(true);
+    TextOutputA.setScrollBarVertical(true);
+    TextOutputA.setFont(ui::FontSpec{QStringLiteral("Fixedsys"), 9, false});
+    TextOutputA.setBackColor(0xFFFFFF);
+
+    installBehaviour();
 }
 
 void Form1E::Form_Load()
 {
     const AppState& s = App();
-    Text1(1).setText(QString::fromStdString(NumText(s.EnrouteAltitude)));
-    Text1(2).setText(QString::fromStdString(NumText(s.EnrouteOAT)));
-    Text1(3).setText(QString::fromStdString(NumText(s.EnrouteAltimeter)));
-    Text1(4).setText(QString::fromStdString(NumText(s.EnrouteWeight)));
+    setCaption(q("Enroute Data" + s.FormTitle[1]));
+    LabelIdent1.setWidth(width() - 1020);
+    LabelIdent1.setCaption(q(s.AircraftIdent + ", " + s.AircraftModel + ", EU OPS (Subpart H)"));
+    CommandClear1.setTop(LabelIdent1.top());
+    CommandClear1.setLeft(LabelIdent1.left() + LabelIdent1.width());
+    Text1(1).setText(q(NumText(s.EnrouteAltitude)));
+    Text1(2).setText(q(NumText(s.EnrouteOAT)));
+    Text1(3).setText(q(NumText(s.EnrouteAltimeter)));
+    Text1(4).setText(q(NumText(s.EnrouteWeight)));
+    TextOutputA.setText(q(enroute::HeaderLine(s.AircraftIdent)));
+}
+
+void Form1E::installBehaviour()
+{
+    CommandGo1.onClick = [this] { ComputeEnroute(); };
+    CommandClear1.onClick = [this] { CommandClear1_Click(); };
+    new EnterKeyHook(CommandGo1.widget(), [this] { CommandGo1.click(); });
+
+    for (int k = 1; k <= 4; ++k) {
+        ui::TextBox& box = Text1(k);
+        // Entering a box selects its text so that typing replaces it; a click that brought
+        // the focus would place the caret afterwards, so the selection is made again after it.
+        box.onGotFocus = [&box] {
+            box.selectAll();
+            QTimer::singleShot(0, box.widget(), [&box] { box.selectAll(); });
+        };
+        box.onKeyDown = [this, k](int& keyCode, int) { boxKeyDown(k, keyCode); };
+        box.onKeyPress = [this, k](int& keyAscii) { boxKeyPress(k, keyAscii); };
+    }
+    for (ui::OptionButton* option : {&OptionEAI1, &OptionEAI2})
+        new EnterKeyHook(option->widget(), [this] { CommandGo1.setFocus(); });
+
+    const enroute::EnrouteLinks& links = enroute::enrouteLinks();
+    whenInstalled(MnuFileSaveOutput, links.showSaveOutput, [&links] {
+        App().FormInUse = "Enroute";
+        links.showSaveOutput();
+    });
+    whenInstalled(MnuFilePrint, links.showPrintOptions, [this, &links] {
+        App().FormInUse = "Enroute";
+        links.showPrintOptions();
+        setEnabled(false);
+    });
+    MnuFileExit.onClick = [] { SaveSettingsAndEnd(); };
+
+    mnuTakeoff.onClick = [this] { SwitchTo(QStringLiteral("Takeoff")); };
+    whenInstalled(mnuLanding, links.showLanding, [this] { SwitchTo(QStringLiteral("Landing")); });
+    mnuEnroute.setVisible(false);
+    mnuEnroute.setEnabled(false);
+    mnuWB.onClick = [this] { SwitchTo(QStringLiteral("WB")); };
+
+    mnuHelpMain.onClick = [] { ui::form<FormHelp1>().show(); };
+    mnuHelpLicense.onClick = [] { ui::form<FormLicence2>().show(); };
+    mnuHelpAbout.onClick = [] { ui::form<FormSplash2>().show(); };
+}
+
+// ---------------------------------------------------------------- Go and Clear
+
+void Form1E::ComputeEnroute()
+{
+    AppState& s = App();
+    TextOutputA.setText(q(enroute::HeaderLine(s.AircraftIdent)));
+    enroute::Entry entry;
+    entry.altitude = u(Text1(1).text());
+    entry.oat = u(Text1(2).text());
+    entry.altimeter = u(Text1(3).text());
+    entry.weight = u(Text1(4).text());
+    entry.extended = OptionEAI2.value() && !OptionEAI1.value();
+
+    perf::Engine engine;
+    const enroute::Outcome o = enroute::RequestEnroute(entry, s, engine, enroute::WindowCalculator());
+    if (q(entry.altimeter) != Text1(3).text()) Text1(3).setText(q(entry.altimeter));
+    TextOutputA.setForeColor(o.boxColor);
+    TextOutputA.setText(q(o.box));
+    Text1(1).setFocus();
+}
+
+void Form1E::CommandClear1_Click()
+{
+    for (int k = 1; k <= 3; ++k) Text1(k).setText(QStringLiteral("0"));
+    OptionEAI1.setValue(true);
+    TextOutputA.setText(q(enroute::ClearedHeader(App().AircraftIdent)));
+    Text1(1).setFocus();
+}
+
+// ---------------------------------------------------------------- typing
+
+void Form1E::boxKeyDown(int index, int& keyCode)
+{
+    if (keyCode == KeyCodeUp) Text1(index == 1 ? 4 : index - 1).setFocus();
+    else if (keyCode == KeyCodeDown) Text1(index == 4 ? 1 : index + 1).setFocus();
+}
+
+void Form1E::boxKeyPress(int index, int& keyAscii)
+{
+    if (keyAscii == KeyEnter) {
+        keyAscii = 0;
+        if (index < 4) Text1(index + 1).setFocus();
+        else if (OptionEAI1.value()) OptionEAI1.setFocus();
+        else if (OptionEAI2.value()) OptionEAI2.setFocus();
+        return;
+    }
+    // Digits, the point and control keys pass; letters, "+", "/" and (but for the
+    // temperature) "-" do not.
+    if (keyAscii > ';' || keyAscii == '+' || keyAscii == '/' || (keyAscii == '-' && index != 2)) keyAscii = 0;
+}
+
+// ---------------------------------------------------------------- switching and closing
+
+void Form1E::SwitchTo(const QString& target)
+{
+    AppState& s = App();
+    // Halves go to the even twip.
+    s.FormTop = static_cast<int>(std::nearbyint(top()));
+    s.FormLeft = static_cast<int>(std::nearbyint(left()));
+    const bool toWB = target == QLatin1String("WB");
+    if (toWB) s.FormInUse = "WB";
+    SaveSettings();
+    if (target == QLatin1String("Takeoff")) {
+        Form1T& t = ui::form<Form1T>();
+        t.show();
+        t.SameAsFormLoad();
+    } else if (target == QLatin1String("Landing")) {
+        enroute::enrouteLinks().showLanding();
+    } else {
+        Form1WB& wb = ui::form<Form1WB>();
+        wb.show();
+        wb.setTop(s.FormTop);
+        wb.setLeft(s.FormLeft);
+    }
+    // The target is visible now, so closing this window does not end the program. Nothing
+    // of this window may be touched after it is unloaded.
+    unload();
+    LoadSettings();
+    App().FormInUse = u(target);
+}
+
+void Form1E::Form_Unload(int& cancel)
+{
+    (void)cancel;
+    // The close box with no other main window on the screen ends the program unsaved.
+    if (!ui::formVisible<Form1T>() && !ui::formVisible<Form1L>() && !ui::formVisible<Form1WB>()) ui::endProgram();
 }

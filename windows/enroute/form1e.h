@@ -1,6 +1,7 @@
 #pragma once
 // The enroute window: altitude, temperature, altimeter setting and weight, the ice-vane
-// options, the result box and the identification label.
+// options, Go and Clear, the result box and the identification label; its menus switch to
+// the takeoff, landing and weight-and-balance windows.
 
 #include "windows/ui/controlarray.h"
 #include "windows/ui/controls.h"
@@ -10,12 +11,40 @@ class Form1E : public ui::Form {
 public:
     Form1E();
     void Form_Load() override;
+    void Form_Unload(int& cancel) override;
 
+    ui::Label LabelIdent1{*this, "LabelIdent1"};
+    ui::CommandButton CommandClear1{*this, "CommandClear1", "Clear"};
     ui::Frame FrameConditions{*this, "FrameConditions", "Enroute Parameters:"};
+    ui::ControlArray<ui::Label> Label1{"Label1"};
+    ui::ControlArray<ui::TextBox> Text1{"Text1"};  // 1 altitude, 2 OAT, 3 altimeter, 4 weight
     ui::Frame Frame1EAI{*this, "Frame1EAI", "Ice Vanes"};
-    ui::ControlArray<ui::TextBox> Text1{"Text1"};
     ui::OptionButton OptionEAI1{Frame1EAI, "OptionEAI1", "Retracted"};
     ui::OptionButton OptionEAI2{Frame1EAI, "OptionEAI2", "Extended"};
+    ui::CommandButton CommandGo1{*this, "CommandGo1", "Go"};
     ui::TextBox TextOutputA{*this, "TextOutputA", true};
-    ui::Label LabelIdent1{*this, "LabelIdent1"};
+
+    ui::Menu mnuFile{*this, "mnuFile", "File"};
+    ui::MenuItem MnuFileSaveOutput{mnuFile, "MnuFileSaveOutput", "Save Output / Print"};
+    ui::MenuItem MnuFilePrint{mnuFile, "MnuFilePrint", "Print"};
+    ui::MenuItem MnuFileExit{mnuFile, "MnuFileExit", "Exit"};
+    ui::MenuItem mnuTakeoff{*this, "mnuTakeoff", "Takeoff"};
+    ui::MenuItem mnuLanding{*this, "mnuLanding", "Landing"};
+    ui::MenuItem mnuEnroute{*this, "mnuEnroute", "Enroute"};
+    ui::MenuItem mnuWB{*this, "mnuWB", "Weight&&Balance"};
+    ui::Menu mnuHelp{*this, "mnuHelp", "Help"};
+    ui::MenuItem mnuHelpMain{mnuHelp, "mnuHelpMain", "Main Help"};
+    ui::MenuItem mnuHelpLicense{mnuHelp, "mnuHelpLicense", "View License"};
+    ui::MenuItem mnuHelpAbout{mnuHelp, "mnuHelpAbout", "About Vod Software"};
+
+    // The Go button: checks, computes and shows.
+    void ComputeEnroute();
+    void CommandClear1_Click();
+    // Hands over to "Takeoff", "Landing" or "WB" and closes this window.
+    void SwitchTo(const QString& target);
+
+private:
+    void installBehaviour();
+    void boxKeyDown(int index, int& keyCode);
+    void boxKeyPress(int index, int& keyAscii);
 };

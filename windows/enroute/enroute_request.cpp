@@ -1,0 +1,129 @@
+#include "windows/enroute/enroute_request.h"
+
+#include "core/numbers.h"
+#include "performance/landing/landing.h"
+#include "reports/report_notice.h"
+
+namespace enroute {
+
+namespace {
+
+const std::string CRLF = "\r\n";
+
+// The altimeter typed without its point (2992): the first two characters, a point, the
+// third and fourth characters; anything after them is dropped.
+std::string withPoint(const std::string& t)
+{
+    const std::size_t n = t.size();
+    return t.substr(0, std::min<std::size_t>(2, n)) + "." + (n > 2 ? t.substr(2, 2) : std::string());
+}
+
+}  // namespace
+
+Calculator& WindowCalculator()
+{
+    static Calculator calculator = [](perf::Engine& e) { perf::DoServiceCeiling(e); };
+    return calculator;
+}
+
+std::string CheckEnroute(Entry& entry, AppState& s, perf::Engine& e)
+{
+    std::string faults;
+    auto fault = [&faults](const char* line) {
+        if (faults.empty()) faults = "Please check the following:" + CRLF;
+        faults += line + CRLF;
+    };
+
+    const double altitude = Val(entry.altitude);
+    if (altitude < MinAltitudeFt || altitude > MaxAltitudeFt) fault("Altitude");
+    else s.EnrouteAltitude = altitude;
+
+    const double oat = Val(entry.oat);
+    if (oat < MinOatC || oat > MaxOatC) fault("Outside Air Temperature");
+    else s.EnrouteOAT = oat;
+
+    const double typed = Val(entry.altimeter);
+    if (typed > MaxAltimeter) {
+        if (entry.altimeter.find('.') == std::string::npos) entry.altimeter = withPoint(entry.altimeter);
+        s.EnrouteAltimeter = Val(entry.altimeter);
+    }
+    const double altimeter = Val(entry.altimeter);
+    if (altimeter < MinAltimeter || altimeter > MaxAltimeter) fault("Altimeter Setting");
+    else s.EnrouteAltimeter = altimeter;
+
+    const double weight = Val(entry.weight);
+    if (weight < MinWeightLb || weight > MaxWeightLb) {
+        fault("Aircraft Weight (9000 lb to 12500 lb)");
+    } else {
+        e.Weight = weight;
+        s.EnrouteWeight = weight;
+    }
+
+    s.EnrouteIceVanes = entry.extended ? 1 : 0;
+    if (Val(entry.oat) > MaxOatWithIceVanesC && s.EnrouteIceVanes == 1) fault("Temp > 10 Deg. With Anti-Ice On!");
+    return faults;
+}
+
+std::string HeaderLine(const std::string& aircraftIdent)
+{
+    return "ENROUTE, For  " + aircraftIdent + "       " + reports::ReportNotice + CRLF;
+}
+
+std::string ClearedHeader(const std::string& aircraftIdent) { return "ENROUTE, For  " + aircraftIdent + CRLF + CRLF; }
+
+std::string ResultText(const perf::Engine& e)
+{
+    auto line = [](const std::string& label, double value, const std::string& units) {
+        return label + NumText(value) + units + CRLF;
+    };
+    std::string t;
+    // Four- and five-digit values end in the same column: the longer label takes four digits.
+    t += line(e.MaxEnrouteWeight >= 10000 ? "Max Enroute Weight..... " : "Max Enroute Weight.....  ",
+              e.MaxEnrouteWeight, " (lb)   (14 CFR PART 135)") + CRLF;
+    t += line(e.CeilingSE < 10000 ? "Service Ceiling (S.E.)...  " : "MService Ceiling (S.E.).. ", e.CeilingSE,
+              " (ft)") + CRLF;
+    t += line("Max Cruise Power.......  ", e.MaxCruiseTorque1700, " (ft-lbs) (At 1700 RPM)");
+    t += line("Max Cruise Power.......  ", e.MaxCruiseTorque1800, " (ft-lbs) (At 1800 RPM)") + CRLF;
+    t += line("Normal Cruise Power....  ", e.NormCruiseTorque1700, " (ft-lbs) (At 1700 RPM)");
+    t += line("Normal Cruise Power....  ", e.NormCruiseTorque1800, " (ft-lbs) (At 1800 RPM)") + CRLF;
+    t += "----------Climb - One Engine Inoperative:----------" + CRLF;
+    t += line("  Rate-Of-Climb.... ", e.OEIClimbRate, " (ft/min)");
+    t += line("  Climb Gradient..  ", e.OEIClimbGradient, " (%)");
+    if (e.OEIClimbRate < LowClimbRateFtMin) t += "   >> Rate Of Climb Is Less Than 300 ft/min! <<" + CRLF;
+    t += CRLF;
+    t += line("Max Cruise Power One Eng.  ", e.OEICruiseTorque1900, " (ft-lbs) (At 1900 RPM)");
+    return t;
+}
+
+Outcome RequestEnroute(Entry& entry, AppState& s, perf::Engine& e, const Calculator& calc)
+{
+    Outcome o;
+    s.EnrOut.clear();
+    const std::string faults = CheckEnroute(entry, s, e);
+    if (!faults.empty()) {
+        o.refused = true;
+        o.boxColor = TextRed;
+        o.box = faults;
+        s.EnrOut = faults;
+        return o;
+    }
+
+    s.EnrouteCalcWeight = e.Weight;
+    e.EnrouteAltitude = s.EnrouteAltitude;
+    e.EnrouteOAT = s.EnrouteOAT;
+    e.EnrouteCalcWeight = s.EnrouteCalcWeight;
+    calc(e);
+
+    s.EnrouteAltitude = RoundWhole(s.EnrouteAltitude);
+    e.EnrouteAltitude = s.EnrouteAltitude;
+    for (double* v : {&e.CeilingSE, &e.MaxCruiseTorque1700, &e.MaxCruiseTorque1800, &e.NormCruiseTorque1700,
+                      &e.NormCruiseTorque1800, &e.OEICruiseTorque1900, &e.MaxEnrouteWeight, &e.OEIClimbRate})
+        *v = RoundWhole(*v);
+    e.OEIClimbGradient = RoundTenth(e.OEIClimbGradient);
+
+    s.EnrOut = ResultText(e);
+    o.box = HeaderLine(s.AircraftIdent) + CRLF + s.EnrOut;
+    return o;
+}
+
+}  // namespace enroute

@@ -1,0 +1,73 @@
+#pragma once
+// The enroute request (the Go button): the four input checks in their fixed order, the
+// single-engine service-ceiling computation and the result text. Plain code over the shared
+// state and the engine record; the window copies the texts in and out of its boxes.
+
+#include "core/appstate.h"
+#include "performance/kernel/engine.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace enroute {
+
+inline constexpr std::int32_t TextBlack = 0;
+inline constexpr std::int32_t TextRed = 0xFF;
+
+// Lowest and highest accepted inputs.
+inline constexpr double MinAltitudeFt = 0;
+inline constexpr double MaxAltitudeFt = 35000;
+inline constexpr double MinOatC = -55;
+inline constexpr double MaxOatC = 55;
+inline constexpr double MinAltimeter = 18;     // inHg; hPa settings lie above 900
+inline constexpr double MaxAltimeter = 1700;
+inline constexpr double MinWeightLb = 9000;
+inline constexpr double MaxWeightLb = 12500;
+inline constexpr double MaxOatWithIceVanesC = 10;
+inline constexpr double LowClimbRateFtMin = 300;
+
+// What a request reads from the window (UTF-8 box texts). The checks may rewrite the
+// altimeter text (2992 becomes 29.92).
+struct Entry {
+    std::string altitude;
+    std::string oat;
+    std::string altimeter;
+    std::string weight;
+    bool extended = false;  // ice vanes extended
+};
+
+// The computation a request calls; the service-ceiling chart in normal use.
+using Calculator = std::function<void(perf::Engine&)>;
+
+// The computation the enroute window's requests call; tests may put fixed results here.
+Calculator& WindowCalculator();
+
+// Runs the checks in their order and returns the fault list: empty when every check passed,
+// else "Please check the following:" and one line per fault, each line ended by CR LF.
+// Every value that passes is stored in `s` (and the weight in e.Weight) at once, also when
+// another check fails.
+std::string CheckEnroute(Entry& entry, AppState& s, perf::Engine& e);
+
+// The result box's header line: "ENROUTE, For  ", the identification, seven blanks, the
+// report notice and CR LF.
+std::string HeaderLine(const std::string& aircraftIdent);
+
+// What the Clear button and the load leave in the result box.
+std::string ClearedHeader(const std::string& aircraftIdent);
+
+// The result text from the rounded results of `e` (ceiling, weight, torques, climb).
+std::string ResultText(const perf::Engine& e);
+
+// What the window shows after a request.
+struct Outcome {
+    bool refused = false;
+    std::string box;                 // the result box's whole text
+    std::int32_t boxColor = TextBlack;
+};
+
+// A whole request: the checks, then, when they pass, the computation, the rounding in place
+// and the result text. Writes EnrOut, the enroute variables and EnrouteCalcWeight of `s`.
+Outcome RequestEnroute(Entry& entry, AppState& s, perf::Engine& e, const Calculator& calc);
+
+}  // namespace enroute

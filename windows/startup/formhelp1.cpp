@@ -1,0 +1,95 @@
+#include "windows/startup/formhelp1.h"
+
+#include "core/appstate.h"
+#include "windows/ui/geometry.h"
+#include "windows/ui/seams.h"
+
+#include <QWidget>
+
+#include <filesystem>
+
+namespace {
+
+struct TopicButton {
+    ui::CommandButton FormHelp1::*button;
+    double left;
+    double width;
+    const char* file;
+};
+
+const TopicButton topicButtons[] = {
+    {&FormHelp1::Command1, 45, 1000, "dvbh01.hlp"},   {&FormHelp1::Command2, 1050, 1000, "dvbh02.hlp"},
+    {&FormHelp1::Command3, 2055, 1000, "dvbh03.hlp"}, {&FormHelp1::Command4, 3060, 1000, "dvbh04.hlp"},
+    {&FormHelp1::Command5, 4065, 1000, "dvbh05.hlp"}, {&FormHelp1::Command6, 5065, 1000, "dvbh06.hlp"},
+    {&FormHelp1::Command7, 6065, 1350, "dvbh07.hlp"},
+};
+
+constexpr double MinHeight = 4000;
+constexpr double WrapTwips = 7660;
+
+}  // namespace
+
+FormHelp1::FormHelp1() : ui::Form("FormHelp1")
+{
+    setCaption("Help Instructions");
+    setWindowKind(ui::WindowKind::Sizable);
+    setWidth(8880);
+    setHeight(8100);
+    for (const TopicButton& t : topicButtons) {
+        ui::CommandButton& b = this->*t.button;
+        b.move(t.left, 0, t.width, 330);
+        const char* file = t.file;
+        b.onClick = [this, file] { ShowTopic(file); };
+    }
+    CommandClose.move(7500, 0, 750, 400);
+    CommandClose.setBackColor(0xFFFFFF);
+    CommandClose.onClick = [this] { unload(); };
+    RTBox1.setLocked(true);
+}
+
+void FormHelp1::Form_Load()
+{
+    const ui::ScreenMetrics& screen = ui::screen();
+    if (width() > screen.screenWidthTwips()) {
+        setWidth(0.95 * screen.screenWidthTwips());
+        setLeft(0);
+    }
+    if (height() > screen.screenHeightTwips()) {
+        setHeight(0.9 * screen.screenHeightTwips());
+        setTop(0);
+    }
+    RTBox1.setText(QString::fromLatin1(HelpNotAvailable));
+    PositionRTBox1();
+    ShowTopic("dvbh01.hlp");
+}
+
+void FormHelp1::Form_Resize()
+{
+    if (windowState() == ui::vbMinimized) return;
+    // A size the user dragged becomes the window's own.
+    const QWidget* w = window();
+    if (w && w->isVisible()) {
+        if (ui::twipsToPixels(width()) != w->width()) setWidth(ui::pixelsToTwips(w->width()));
+        if (ui::twipsToPixels(height()) != w->height()) setHeight(ui::pixelsToTwips(w->height()));
+    }
+    PositionRTBox1();
+    // The whole button row stays inside the window.
+    const double rowWidth = CommandClose.left() + CommandClose.width() + 200;
+    if (rowWidth > width()) setWidth(rowWidth);
+    if (height() < MinHeight) setHeight(MinHeight);
+    RTBox1.setRightMargin(WrapTwips);
+}
+
+void FormHelp1::PositionRTBox1() { RTBox1.move(30, 500, width() - 200, height() - 930); }
+
+void FormHelp1::ShowTopic(const char* fileName)
+{
+    const std::filesystem::path path = std::filesystem::path(App().AppPath) / fileName;
+    try {
+        RTBox1.loadFile(path, ui::rtfRTF);
+    } catch (const std::exception&) {
+        // A missing or unreadable topic must not end the program: the box says that help
+        // for it is not available.
+        RTBox1.setText(QString::fromLatin1(HelpNotAvailable));
+    }
+}

@@ -1,0 +1,102 @@
+#pragma once
+// A rich-text box: text with bold, coloured and sized runs, loaded from and saved to rich
+// text (RTF, through reports/rtf) or plain text files, with a selection whose bold and colour
+// can be read and set.
+//
+// Positions (selStart, selLength) count the characters of text(), where a paragraph end is
+// CR LF, so a position found in text() selects the same characters. Files are bytes in
+// Windows-1252; saving replaces the file atomically.
+
+#include "reports/rtf.h"
+#include "windows/ui/controls.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+class QTextEdit;
+class QTextCursor;
+
+namespace ui {
+
+// File types of loadFile and saveFile.
+enum RichTextFileType : int { rtfRTF = 0, rtfText = 1 };
+
+// A file that cannot be read.
+class RichTextFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class RichTextBox : public Control {
+public:
+    RichTextBox(Container& parent, const QString& name);
+
+    // Plain text, paragraphs joined by CR LF. Setting it replaces the whole content,
+    // formatting included, with unformatted text in the box's font.
+    QString text() const;
+    void setText(const QString& t);
+
+    // The content as a document of runs, and as RTF bytes.
+    rtf::Document document() const;
+    void setDocument(const rtf::Document& doc);
+    std::string textRTF() const;
+    void setTextRTF(std::string_view bytes);  // throws rtf::ParseError; the content stays then
+
+    // Replaces the content with a file. Without a type a rich-text file is read as rich text
+    // and any other file as plain text; rtfRTF refuses a file that is not rich text
+    // (rtf::ParseError). A missing or unreadable file throws RichTextFileError. On an error
+    // the content is unchanged.
+    void loadFile(const std::filesystem::path& path, std::optional<int> type = std::nullopt);
+    // Writes the content as rich text (rtfRTF) or as plain text (rtfText). Throws
+    // FileWriteError when the file cannot be written; the old file is then untouched.
+    void saveFile(const std::filesystem::path& path, int type = rtfRTF) const;
+
+    // The selection, in characters of text().
+    int selStart() const;
+    void setSelStart(int start);   // clears the selection at that place
+    int selLength() const;
+    void setSelLength(int length); // from selStart on
+    QString selText() const;
+    // Bold: true when every selected character is bold (or, with nothing selected, the
+    // character typed next would be). Setting it makes the selection bold or regular.
+    bool selBold() const;
+    void setSelBold(bool bold);
+    // Colour (&HBBGGRR) of the first selected character; rtf::AutoColor for the box's own.
+    Color selColor() const;
+    void setSelColor(Color color);
+    // Left and right indent of the paragraphs of the selection, twips.
+    void setSelIndent(double twips);
+    void setSelRightIndent(double twips);
+
+    // Lines wrap this far (twips) from the left edge of the box whatever its width; 0 wraps
+    // at the box's width.
+    double rightMargin() const { return m_rightMargin; }
+    void setRightMargin(double twips);
+
+    bool locked() const { return m_locked; }
+    void setLocked(bool locked);
+
+    // The editor, for printing.
+    QTextEdit* editor() const { return m_edit; }
+
+    Handler onChange;
+
+protected:
+    void applyColors() override;
+
+private:
+    int docPosition(int textPosition) const;
+    int textPosition(int docPosition) const;
+    QTextCursor selectionCursor() const;
+    QTextEdit* m_edit;
+    std::string m_docFontName;  // the font the shown document names; empty: the box's
+    double m_docFontSize = 0;
+    double m_rightMargin = 0;
+    bool m_locked = false;
+};
+
+}  // namespace ui
