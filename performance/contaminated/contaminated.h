@@ -55,13 +55,32 @@ void ChartV2SlushFlapsAppr(Engine& e, double step);
 // The chart read at the two 1000-ft steps around the altitude (PressAlt; ChartAlt
 // for V2) and interpolated; field lengths and the wet-runway V1 then run their
 // correction stages. The value is left in ChartResult and the output variable.
+// Standing water and slush have no VR chart: the VR procedures run the V1
+// wrapper and set VR := V1.
+void TOdistWetFlapsUp(Engine& e);    // slope, wind, anti-ice
+void V1WetFlapsUp(Engine& e);        // slope, wind, anti-ice
+void VRWetFlapsUp(Engine& e);
+void V2WetFlapsUp(Engine& e);
+void TOdistWetFlapsAppr(Engine& e);  // slope, wind, anti-ice
+void V1WetFlapsAppr(Engine& e);      // slope, wind, anti-ice
+void VRWetFlapsAppr(Engine& e);
+void V2WetFlapsAppr(Engine& e);
+void TOdistWaterFlapsUp(Engine& e);  // depth, slope, wind
+void V1WaterFlapsUp(Engine& e);
+void VRWaterFlapsUp(Engine& e);
+void V2WaterFlapsUp(Engine& e);
+void TOdistWaterFlapsAppr(Engine& e);  // depth, slope, wind
+void V1WaterFlapsAppr(Engine& e);
+void VRWaterFlapsAppr(Engine& e);
+void V2WaterFlapsAppr(Engine& e);
+void TOdistSlushFlapsUp(Engine& e);  // depth (with its limit), slope, wind
 void V1SlushFlapsUp(Engine& e);
-void V1SlushFlapsAppr(Engine& e);
-// VR on slush is V1: the V1 wrapper runs, then VR := V1.
 void VRSlushFlapsUp(Engine& e);
-void VRSlushFlapsAppr(Engine& e);
-// Also the V2 of wet and dry snow (flaps approach) and dry snow (flaps up).
+// Also the V2 of dry snow (flaps up) and of wet and dry snow (flaps approach).
 void V2SlushFlapsUp(Engine& e);
+void TOdistSlushFlapsAppr(Engine& e);  // depth (with its limit), slope, wind
+void V1SlushFlapsAppr(Engine& e);
+void VRSlushFlapsAppr(Engine& e);
 void V2SlushFlapsAppr(Engine& e);
 
 }  // namespace perf

@@ -1,33 +1,157 @@
 // Wrappers of the wet-runway, standing-water and slush takeoff: altitude stepping
-// of the chart, then (field lengths, wet-runway V1) the correction stages.
+// of the chart, then (field lengths, wet-runway V1) the flight-manual correction
+// stages for contaminant depth, runway slope, wind and engine anti-ice.
 #include "performance/contaminated/contaminated.h"
+#include "performance/contaminated/contaminated_stages.h"
+#include "performance/contaminated/generated/slush_corrections.h"
+#include "performance/contaminated/generated/water_corrections.h"
+#include "performance/contaminated/generated/wet_corrections.h"
 #include "performance/kernel/kernel.h"
 
 namespace perf {
 
-namespace {
-
-// The chart at the two steps around the altitude, interpolated, copied to the output.
-void ReadSpeed(Engine& e, StepChart chart, double altitude, double& output) {
+void RunContaminatedWrapper(Engine& e, StepChart chart, double altitude, const ContaminatedCorrections* c,
+                            double& output) {
   ReadChartAtAltitude(e, chart, altitude);
+  output = e.ChartResult;
+  if (c == nullptr) return;
+  if (const DepthStage* d = c->depth; d != nullptr && e.Depth > 0.125) {
+    // The limit is read at the chart value before the lines overwrite anything.
+    const double f0 = e.ChartResult;
+    const double threshold = d->threshold != nullptr ? EvaluateBandFit(*d->threshold, f0) : 0.0;
+    const double limit = d->limit != nullptr ? EvaluateBandFit(*d->limit, f0) : 0.0;
+    FillChartPoints(e, d->lines, 9, e.Depth);
+    d->helper(e);
+    if (d->limit != nullptr && output > d->limitLength && e.Depth > threshold) e.ChartResult = limit;
+    e.ChartResult = e.ChartResult + d->offset;
+  }
+  if (const SlopeStage* s = c->slope; s != nullptr && e.RwySlope != 0.0) {
+    FillChartPoints(e, s->lines, s->count, e.RwySlope, s->firstSlot);
+    s->helper(e);
+    e.ChartResult = e.ChartResult + s->offset;
+  }
+  ApplyWindStage(e, *c->wind);
+  if (const AntiIceStage* a = c->antiIce; a != nullptr && e.EAI == 1) {
+    e.ChartResult = a->factor != 0.0 ? e.ChartResult * a->factor : e.ChartResult + a->increment;
+  }
   output = e.ChartResult;
 }
 
+namespace {
+
+// Wet runway: slope, wind, anti-ice.
+const SlopeStage kSlopeTOdistWetFlapsUp{tables::SlopeTOdistWetFlapsUp, 7, 1, &SlopeLinesTOdistWetFlapsUp, 0.0};
+const SlopeStage kSlopeTOdistWetFlapsAppr{tables::SlopeTOdistWetFlapsAppr, 9, 1, &SlopeLinesTOdistWetFlapsAppr,
+                                          tables::SlopeOffsetTOdistWetFlapsAppr};
+const SlopeStage kSlopeV1WetFlapsUp{tables::SlopeV1WetFlapsUp, 12, 1, &SlopeLinesV1WetCompSnowFlapsUp,
+                                    tables::SlopeOffsetV1WetFlapsUp};
+const SlopeStage kSlopeV1WetFlapsAppr{tables::SlopeV1WetFlapsAppr, 7, 1, &SlopeLinesV1WetFlapsAppr,
+                                      tables::SlopeOffsetV1WetFlapsAppr};
+const AntiIceStage kAntiIceTOdistWetFlapsUp{tables::AntiIceFactorTOdistWetFlapsUp, 0.0};
+const AntiIceStage kAntiIceTOdistWetFlapsAppr{tables::AntiIceFactorTOdistWetFlapsAppr, 0.0};
+const AntiIceStage kAntiIceV1WetFlapsUp{0.0, tables::AntiIceIncrementV1WetFlapsUp};
+const AntiIceStage kAntiIceV1WetFlapsAppr{0.0, tables::AntiIceIncrementV1WetFlapsAppr};
+
+// Standing water and slush: depth, slope, wind. The standing-water flaps-up
+// slope lines start at slot 0 (its 6000-ft line).
+const DepthStage kDepthTOdistWaterFlapsUp{tables::DepthTOdistWaterFlapsUp, &DepthLinesTOdistCntam,
+                                          tables::DepthOffsetTOdistWaterFlapsUp, nullptr, nullptr, 0.0};
+const DepthStage kDepthTOdistWaterFlapsAppr{tables::DepthTOdistWaterFlapsAppr, &DepthLinesTOdistCntam,
+                                            tables::DepthOffsetTOdistWaterFlapsAppr, nullptr, nullptr, 0.0};
+const DepthStage kDepthTOdistSlushFlapsUp{tables::DepthTOdistSlushFlapsUp, &DepthLinesTOdistCntam,
+                                          tables::DepthOffsetTOdistSlushFlapsUp,
+                                          &tables::DepthThresholdTOdistSlushFlapsUp,
+                                          &tables::DepthLimitTOdistSlushFlapsUp,
+                                          tables::DepthLimitLengthTOdistSlushFlapsUp};
+const DepthStage kDepthTOdistSlushFlapsAppr{tables::DepthTOdistSlushFlapsAppr, &DepthLinesTOdistCntam,
+                                            tables::DepthOffsetTOdistSlushFlapsAppr,
+                                            &tables::DepthThresholdTOdistSlushFlapsAppr,
+                                            &tables::DepthLimitTOdistSlushFlapsAppr,
+                                            tables::DepthLimitLengthTOdistSlushFlapsAppr};
+const SlopeStage kSlopeTOdistWaterFlapsUp{tables::SlopeTOdistWaterFlapsUp, 7, 0, &SlopeLinesTOdistWaterFlapsUp,
+                                          tables::SlopeOffsetTOdistWaterFlapsUp};
+const SlopeStage kSlopeTOdistWaterFlapsAppr{tables::SlopeTOdistWaterFlapsAppr, 8, 1,
+                                            &SlopeLinesTOdistWaterFlapsAppr, tables::SlopeOffsetTOdistWaterFlapsAppr};
+const SlopeStage kSlopeTOdistSlushFlapsUp{tables::SlopeTOdistSlushFlapsUp, 5, 1, &SlopeLinesTOdistSlushWetDrySnow,
+                                          tables::SlopeOffsetTOdistSlushFlapsUp};
+const SlopeStage kSlopeTOdistSlushFlapsAppr{tables::SlopeTOdistSlushFlapsAppr, 5, 1,
+                                            &SlopeLinesTOdistSlushWetDrySnow, tables::SlopeOffsetTOdistSlushFlapsAppr};
+
 }  // namespace
 
-void V1SlushFlapsUp(Engine& e) { ReadSpeed(e, &ChartV1SlushFlapsUp, e.PressAlt, e.V1); }
-void V1SlushFlapsAppr(Engine& e) { ReadSpeed(e, &ChartV1SlushFlapsAppr, e.PressAlt, e.V1); }
+const ContaminatedCorrections kCorrectionsTOdistWetFlapsUp{nullptr, &kSlopeTOdistWetFlapsUp,
+                                                           &tables::WindTOdistWetFlapsUp, &kAntiIceTOdistWetFlapsUp};
+const ContaminatedCorrections kCorrectionsTOdistWetFlapsAppr{
+    nullptr, &kSlopeTOdistWetFlapsAppr, &tables::WindTOdistWetFlapsAppr, &kAntiIceTOdistWetFlapsAppr};
+const ContaminatedCorrections kCorrectionsV1WetFlapsUp{nullptr, &kSlopeV1WetFlapsUp, &tables::WindV1WetFlapsUp,
+                                                       &kAntiIceV1WetFlapsUp};
+const ContaminatedCorrections kCorrectionsV1WetFlapsAppr{nullptr, &kSlopeV1WetFlapsAppr,
+                                                         &tables::WindV1WetFlapsAppr, &kAntiIceV1WetFlapsAppr};
+const ContaminatedCorrections kCorrectionsTOdistWaterFlapsUp{&kDepthTOdistWaterFlapsUp, &kSlopeTOdistWaterFlapsUp,
+                                                             &tables::WindTOdistWaterFlapsUp, nullptr};
+const ContaminatedCorrections kCorrectionsTOdistWaterFlapsAppr{
+    &kDepthTOdistWaterFlapsAppr, &kSlopeTOdistWaterFlapsAppr, &tables::WindTOdistWaterFlapsAppr, nullptr};
+const ContaminatedCorrections kCorrectionsTOdistSlushFlapsUp{&kDepthTOdistSlushFlapsUp, &kSlopeTOdistSlushFlapsUp,
+                                                             &tables::WindTOdistSlushFlapsUp, nullptr};
+const ContaminatedCorrections kCorrectionsTOdistSlushFlapsAppr{
+    &kDepthTOdistSlushFlapsAppr, &kSlopeTOdistSlushFlapsAppr, &tables::WindTOdistSlushFlapsAppr, nullptr};
 
+// ---- Wet runway -------------------------------------------------------------------
+void TOdistWetFlapsUp(Engine& e) {
+  RunContaminatedWrapper(e, &ChartTOdistWetFlapsUp, e.PressAlt, &kCorrectionsTOdistWetFlapsUp, e.TOFieldLength);
+}
+void V1WetFlapsUp(Engine& e) { RunContaminatedWrapper(e, &ChartV1WetFlapsUp, e.PressAlt, &kCorrectionsV1WetFlapsUp, e.V1); }
+void VRWetFlapsUp(Engine& e) { RunContaminatedWrapper(e, &ChartVRWetFlapsUp, e.PressAlt, nullptr, e.VR); }
+void V2WetFlapsUp(Engine& e) { RunContaminatedWrapper(e, &ChartV2WetFlapsUp, e.ChartAlt, nullptr, e.V2); }
+void TOdistWetFlapsAppr(Engine& e) {
+  RunContaminatedWrapper(e, &ChartTOdistWetFlapsAppr, e.PressAlt, &kCorrectionsTOdistWetFlapsAppr, e.TOFieldLength);
+}
+void V1WetFlapsAppr(Engine& e) {
+  RunContaminatedWrapper(e, &ChartV1WetFlapsAppr, e.PressAlt, &kCorrectionsV1WetFlapsAppr, e.V1);
+}
+void VRWetFlapsAppr(Engine& e) { RunContaminatedWrapper(e, &ChartVRWetFlapsAppr, e.PressAlt, nullptr, e.VR); }
+void V2WetFlapsAppr(Engine& e) { RunContaminatedWrapper(e, &ChartV2WetFlapsAppr, e.ChartAlt, nullptr, e.V2); }
+
+// ---- Standing water ---------------------------------------------------------------
+void TOdistWaterFlapsUp(Engine& e) {
+  RunContaminatedWrapper(e, &ChartTOdistWaterFlapsUp, e.PressAlt, &kCorrectionsTOdistWaterFlapsUp, e.TOFieldLength);
+}
+void V1WaterFlapsUp(Engine& e) { RunContaminatedWrapper(e, &ChartV1WaterFlapsUp, e.PressAlt, nullptr, e.V1); }
+void VRWaterFlapsUp(Engine& e) {
+  V1WaterFlapsUp(e);
+  e.VR = e.V1;
+}
+void V2WaterFlapsUp(Engine& e) { RunContaminatedWrapper(e, &ChartV2WaterFlapsUp, e.ChartAlt, nullptr, e.V2); }
+void TOdistWaterFlapsAppr(Engine& e) {
+  RunContaminatedWrapper(e, &ChartTOdistWaterFlapsAppr, e.PressAlt, &kCorrectionsTOdistWaterFlapsAppr,
+                         e.TOFieldLength);
+}
+void V1WaterFlapsAppr(Engine& e) { RunContaminatedWrapper(e, &ChartV1WaterFlapsAppr, e.PressAlt, nullptr, e.V1); }
+void VRWaterFlapsAppr(Engine& e) {
+  V1WaterFlapsAppr(e);
+  e.VR = e.V1;
+}
+void V2WaterFlapsAppr(Engine& e) { RunContaminatedWrapper(e, &ChartV2WaterFlapsAppr, e.ChartAlt, nullptr, e.V2); }
+
+// ---- Slush --------------------------------------------------------------------------
+void TOdistSlushFlapsUp(Engine& e) {
+  RunContaminatedWrapper(e, &ChartTOdistSlushFlapsUp, e.PressAlt, &kCorrectionsTOdistSlushFlapsUp, e.TOFieldLength);
+}
+void V1SlushFlapsUp(Engine& e) { RunContaminatedWrapper(e, &ChartV1SlushFlapsUp, e.PressAlt, nullptr, e.V1); }
 void VRSlushFlapsUp(Engine& e) {
   V1SlushFlapsUp(e);
   e.VR = e.V1;
 }
+void V2SlushFlapsUp(Engine& e) { RunContaminatedWrapper(e, &ChartV2SlushFlapsUp, e.ChartAlt, nullptr, e.V2); }
+void TOdistSlushFlapsAppr(Engine& e) {
+  RunContaminatedWrapper(e, &ChartTOdistSlushFlapsAppr, e.PressAlt, &kCorrectionsTOdistSlushFlapsAppr,
+                         e.TOFieldLength);
+}
+void V1SlushFlapsAppr(Engine& e) { RunContaminatedWrapper(e, &ChartV1SlushFlapsAppr, e.PressAlt, nullptr, e.V1); }
 void VRSlushFlapsAppr(Engine& e) {
   V1SlushFlapsAppr(e);
   e.VR = e.V1;
 }
-
-void V2SlushFlapsUp(Engine& e) { ReadSpeed(e, &ChartV2SlushFlapsUp, e.ChartAlt, e.V2); }
-void V2SlushFlapsAppr(Engine& e) { ReadSpeed(e, &ChartV2SlushFlapsAppr, e.ChartAlt, e.V2); }
+void V2SlushFlapsAppr(Engine& e) { RunContaminatedWrapper(e, &ChartV2SlushFlapsAppr, e.ChartAlt, nullptr, e.V2); }
 
 }  // namespace perf

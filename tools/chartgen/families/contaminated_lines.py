@@ -1,0 +1,101 @@
+"""Reference lines of the contaminated-runway depth and slope correction stages
+(kind "line_family"): the value of every line of a correction grid at the case's
+depth or slope, one band list per line, in ChartPoint slot order.
+
+Table keys: name; variable (the band-list variable: D or S); items = [{label,
+bands?, zero_value?}] in slot order; template (the label of the quoted item the
+others follow); exponent; zero_at (the depth or slope at which a line returns
+about its label: 0.125 in, 0 %); zero_tolerance; order_range ([lo, hi], over
+which the lines keep their order); band_counts ([least, most] bands a line).
+
+A line quoted under `bands` is kept as written. Any other line follows the
+template line t of its wrapper: the same bands, its correction scaled with the
+label,
+    line_L(x) = L + (t(x) - t(zero_at)) x (L / L_t) ^ exponent,
+so that each line returns its own label where the template returns its own;
+`zero_value` moves a line as a whole to a quoted value at zero_at. Coefficients
+to six decimals.
+"""
+from __future__ import annotations
+
+import numpy as np
+
+from core.bandlist import parse_band_list
+from core.fit import edge_mismatch
+from core.model import BandFit, ChartError, FitList
+
+
+def _scaled(template: BandFit, label_t: float, label: float, exponent: float, zero_at: float,
+            zero_value: float | None) -> BandFit:
+    r = (label / label_t) ** exponent
+    base = template.value(zero_at)
+    bands = []
+    for c in template.bands:
+        scaled = [float(round(v * r, 6)) + 0.0 for v in c]
+        scaled[0] = float(round(label + (c[0] - base) * r, 6)) + 0.0
+        bands.append(scaled)
+    fit = BandFit(list(template.edges), bands)
+    if zero_value is not None:
+        shift = zero_value - fit.value(zero_at)
+        fit = BandFit(list(fit.edges), [[float(round(c[0] + shift, 6)) + 0.0] + list(c[1:]) for c in fit.bands])
+    return fit
+
+
+def build_table(t: dict, src):
+    if t.get("kind") != "line_family":
+        return None
+    name = t["name"]
+    where = f"{src.rel} {name}"
+    items = t["items"]
+    quoted = {float(it["label"]): parse_band_list(it["bands"], f"{where}, line {it['label']}")
+              for it in items if "bands" in it}
+    label_t = float(t.get("template", items[0]["label"]))
+    if label_t not in quoted:
+        raise ChartError(f"{where}: the template line {label_t:g} must be quoted")
+    exponent = float(t.get("exponent", 1.0))
+    zero_at = float(t.get("zero_at", 0.0))
+    fits, labels = [], []
+    for it in items:
+        label = float(it["label"])
+        if label in quoted:
+            fit = quoted[label]
+        else:
+            fit = _scaled(quoted[label_t], label_t, label, exponent, zero_at, it.get("zero_value"))
+        fits.append(fit)
+        labels.append(f"line {it['label']}")
+    table = FitList(name, fits, labels)
+    table.extra = t
+    return table
+
+
+def check(tables, src) -> list[str]:
+    problems = []
+    for table in tables:
+        t = getattr(table, "extra", None)
+        if t is None:
+            continue
+        zero_at = float(t.get("zero_at", 0.0))
+        tol = float(t.get("zero_tolerance", 1.0))
+        least, most = (int(v) for v in t.get("band_counts", [1, 10]))
+        for it, fit in zip(t["items"], table.fits):
+            label = float(it["label"])
+            expect = float(it.get("zero_value", label))
+            if abs(fit.value(zero_at) - expect) > tol + 1e-9:
+                problems.append(f"{table.name}, line {label:g}: {fit.value(zero_at):.4f} at {zero_at:g}")
+            if not least <= len(fit.bands) <= most:
+                problems.append(f"{table.name}, line {label:g}: {len(fit.bands)} bands")
+            if any(len(c) > 3 for c in fit.bands):
+                problems.append(f"{table.name}, line {label:g}: a band above degree 2")
+            if "bands" not in it:
+                for e, gap in edge_mismatch(fit):
+                    if gap > 0.01:
+                        problems.append(f"{table.name}, line {label:g}: bands meet {gap:.4f} apart at {e:g}")
+        if "order_range" in t:
+            lo, hi = (float(v) for v in t["order_range"])
+            order = sorted(range(len(table.fits)), key=lambda k: float(t["items"][k]["label"]))
+            for x in np.linspace(lo, hi, 201):
+                vals = [table.fits[k].value(float(x)) for k in order]
+                if any(a >= b for a, b in zip(vals, vals[1:])):
+                    problems.append(f"{table.name}: lines out of order at {x:.3f}")
+                    break
+    return problems
