@@ -20,6 +20,7 @@
 #include "windows/takeoff/airport_worksheet.h"
 #include "windows/takeoff/form1t.h"
 #include "windows/ui/seams.h"
+#include "windows/ui/textentry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,12 +69,12 @@ void Form1L::installBehaviour()
         transferButton(n).onClick = [this] { CmndCopyTOdata_Click(); };
         for (int k = 1; k <= 16; ++k) {
             ui::TextBox& box = inputs(n)(k);
-            box.onGotFocus = [&box] { box.selectAll(); };
+            ui::selectOnEntry(box);
             box.onKeyDown = [this, n, k](int& keyCode, int) { itemKeyDown(n, k, keyCode); };
             box.onKeyPress = [this, n, k](int& keyAscii) { itemKeyPress(n, k, keyAscii); };
         }
         ui::TextBox& depth = depthBox(n);
-        depth.onGotFocus = [&depth] { depth.selectAll(); };
+        ui::selectOnEntry(depth);
         depth.onKeyPress = [this, n](int& keyAscii) {
             if (keyAscii != landing::KeyEnter) return;
             keyAscii = 0;

@@ -15,7 +15,7 @@ const std::string CRLF = "\r\n";
 
 // Follows the identification in the header: these charts are synthesized, not taken from a
 // flight manual.
-const char* const NoticeText = "Chart data not certified flight-manual data - not for flight use";
+const char* const NoticeText = "Not certified flight-manual data";
 
 constexpr double IsaSeaLevelC = 15;
 constexpr double IsaLapseCPerFt = 0.00198;
