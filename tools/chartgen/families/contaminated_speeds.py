@@ -117,8 +117,10 @@ def _err(values: np.ndarray, target: np.ndarray) -> float:
     return float(np.sum((values - target) ** 2))
 
 
-def synthesize_cell(edges, forms, target, shapes: Shapes, anchors, where) -> BandFit:
-    """The staircase nearest `target` (on GRID) that the map allows; anchors: [(oat, value)]."""
+def synthesize_cell(edges, forms, target, shapes: Shapes, anchors, where, slack: float = 0.0) -> BandFit:
+    """The staircase nearest `target` (on GRID) that the map allows; anchors: [(oat, value)],
+    met within `slack` by the staircase and then exactly by moving the constant term of
+    the band that holds them."""
     n = len(edges)
     levels = list(range(shapes.levels[0], shapes.levels[1] + 1))
     bounds = [-INF] + list(edges) + [INF]
@@ -127,7 +129,7 @@ def synthesize_cell(edges, forms, target, shapes: Shapes, anchors, where) -> Ban
     def penalty(b: int, coeffs) -> float:
         cost = 0.0
         for oat, value in anchors:
-            if bounds[b] <= oat < bounds[b + 1] and abs(eval_band(coeffs, oat) - value) > 1e-6:
+            if bounds[b] <= oat < bounds[b + 1] and abs(eval_band(coeffs, oat) - value) > slack + 1e-9:
                 cost += 1e9
         return cost
 
@@ -200,7 +202,11 @@ def synthesize_cell(edges, forms, target, shapes: Shapes, anchors, where) -> Ban
                 best = (total, bands + [coeffs])
     if best is None or best[0] >= 1e9:
         raise ChartError(f"{where}: no staircase of its band map meets the quoted readings")
-    return BandFit(list(edges), [[float(x) for x in c] for c in best[1]])
+    fit = BandFit(list(edges), [[float(x) for x in c] for c in best[1]])
+    for oat, value in anchors:
+        c = fit.bands[fit.band_index(oat)]
+        c[0] = _round(c[0] + value - eval_band(c, oat))
+    return fit
 
 
 # ---- a chart -------------------------------------------------------------------------
@@ -267,7 +273,7 @@ def build_table(t: dict, src):
             edges, forms, _ = maps[i][k]
             target = v0(k + i * wshift, GRID + i * tshift) + i * add
             cells[i][k] = synthesize_cell(edges, forms, target, shapes, anchors.get((i, k), []),
-                                          f"{where}, {_label(i, k)}")
+                                          f"{where}, {_label(i, k)}", float(t.get("join_tolerance", 0.01)))
     for (i, k), (j, m) in sorted(same_as.items()):
         if cells[i][k] is None:
             cells[i][k] = cells[j][m]
