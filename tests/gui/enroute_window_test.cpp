@@ -1,0 +1,320 @@
+// The enroute window driven as a pilot drives it: what it shows after start-up, Go and
+// Clear, typing and the focus chain, the menus, the hand-over to the takeoff and
+// weight-and-balance windows, and closing.
+#include "programfolder.h"
+
+#include "core/numbers.h"
+#include "weightbalance/ui/form1wb.h"
+#include "windows/app/application.h"
+#include "windows/enroute/enroute_links.h"
+#include "windows/enroute/enroute_request.h"
+#include "windows/enroute/form1e.h"
+#include "windows/startup/formhelp1.h"
+#include "windows/startup/formlicence.h"
+#include "windows/startup/formsplash2.h"
+#include "windows/takeoff/form1t.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+
+namespace {
+
+class EnrouteWindow : public ProgramFolder {
+protected:
+    void SetUp() override
+    {
+        ProgramFolder::SetUp();
+        setLine(4, "\"Enroute\"");
+        setLine(155, "\"9500\"");
+        setLine(156, "\"-12\"");
+        setLine(157, "\"29.92\"");
+        setLine(158, "1");
+        setLine(160, "\"11500\"");
+        Main(folder.string());
+        ASSERT_FALSE(ui::programEnded());
+        enroute::WindowCalculator() = [](perf::Engine& e) { e.CeilingSE = e.EnrouteCalcWeight * 2 + 0.4; };
+    }
+    void TearDown() override
+    {
+        enroute::WindowCalculator() = saved;
+        ui::resetProgramEnded();
+        ProgramFolder::TearDown();
+    }
+
+    // The enroute window shown and active, as after the splash screen.
+    Form1E& shown()
+    {
+        Form1E& f = ui::form<Form1E>();
+        f.show();
+        f.window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f.window()));
+        return f;
+    }
+
+    static bool focused(const ui::Control& c) { return QApplication::focusWidget() == c.widget(); }
+
+    static void type(Form1E& f, const char* alt, const char* oat, const char* alti, const char* weight)
+    {
+        f.Text1(1).setText(alt);
+        f.Text1(2).setText(oat);
+        f.Text1(3).setText(alti);
+        f.Text1(4).setText(weight);
+    }
+
+    enroute::Calculator saved = enroute::WindowCalculator();
+};
+
+TEST_F(EnrouteWindow, StartUpFillsTheBoxesFromTheSettings)
+{
+    Form1E& f = ui::form<Form1E>();
+    EXPECT_FALSE(f.visible()) << "the loader leaves it hidden for the splash screen";
+    EXPECT_EQ(f.Text1(1).text(), "9500");
+    EXPECT_EQ(f.Text1(2).text(), "-12");
+    EXPECT_EQ(f.Text1(3).text(), "29.92");
+    EXPECT_EQ(f.Text1(4).text(), "11500");
+    EXPECT_TRUE(f.OptionEAI2.value());
+    EXPECT_EQ(f.caption(), QString::fromStdString("Enroute Data" + App().FormTitle[1]));
+    EXPECT_EQ(f.TextOutputA.text(), "En-Route, For  OK-TVR\r\n\r\n");
+    EXPECT_EQ(f.LabelIdent1.caption(), "OK-TVR, Tavrin 770/770i");
+    EXPECT_EQ(f.LabelIdent1.width(), 7875 - 1020);
+    EXPECT_EQ(f.CommandClear1.left(), f.LabelIdent1.left() + f.LabelIdent1.width());
+    EXPECT_EQ(f.CommandClear1.top(), f.LabelIdent1.top());
+}
+
+TEST_F(EnrouteWindow, GoShowsTheResultsInBlackBelowTheHeader)
+{
+    Form1E& f = shown();
+    type(f, "9500.4", "-12", "2992", "11500");
+    f.OptionEAI1.setValue(true);
+    f.CommandGo1.click();
+    EXPECT_EQ(f.Text1(3).text(), "29.92");
+    EXPECT_EQ(f.TextOutputA.foreColor(), 0);
+    EXPECT_EQ(App().EnrouteCalcWeight, 11500);
+    EXPECT_EQ(App().EnrouteAltitude, 9500);
+    EXPECT_EQ(App().EnrouteIceVanes, 0);
+    EXPECT_EQ(f.TextOutputA.text().toStdString(), enroute::HeaderLine("OK-TVR") + "\r\n" + App().EnrOut);
+    EXPECT_NE(App().EnrOut.find("MService Ceiling (S.E.).. 23000 (ft)"), std::string::npos) << App().EnrOut;
+    EXPECT_TRUE(focused(f.Text1(1)));
+}
+
+TEST_F(EnrouteWindow, RefusedGoShowsTheListInRedAndKeepsTheHandedWeight)
+{
+    Form1E& f = shown();
+    type(f, "9500", "20", "29.92", "11000");
+    f.CommandGo1.click();  // ice vanes extended above 10 degrees
+    EXPECT_EQ(f.TextOutputA.foreColor(), 0xFF);
+    EXPECT_EQ(f.TextOutputA.text(), "Please check the following:\r\nTemp > 10 Deg. With Anti-Ice On!\r\n");
+    EXPECT_EQ(App().EnrOut, f.TextOutputA.text().toStdString());
+    EXPECT_EQ(App().EnrouteCalcWeight, 0);
+    EXPECT_EQ(App().EnrouteWeight, 11000);
+    EXPECT_TRUE(focused(f.Text1(1)));
+}
+
+TEST_F(EnrouteWindow, ClearResetsThreeBoxesAndTheVanesButNotTheKeptResult)
+{
+    Form1E& f = shown();
+    App().EnrOut = "kept";
+    f.CommandClear1.click();
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(f.Text1(k).text(), "0") << k;
+    EXPECT_EQ(f.Text1(4).text(), "11500");
+    EXPECT_TRUE(f.OptionEAI1.value());
+    EXPECT_EQ(f.TextOutputA.text(), "ENROUTE, For  OK-TVR\r\n\r\n");
+    EXPECT_EQ(App().EnrOut, "kept");
+    EXPECT_EQ(App().EnrouteAltitude, 9500);
+    EXPECT_TRUE(focused(f.Text1(1)));
+}
+
+struct TypingRow {
+    const char* name;
+    int box;
+    const char* typed;
+    const char* shown;
+};
+
+void PrintTo(const TypingRow& r, std::ostream* os) { *os << r.name; }
+
+class EnrouteTyping : public EnrouteWindow, public ::testing::WithParamInterface<TypingRow> {};
+
+TEST_P(EnrouteTyping, KeepsLettersAndSignsOut)
+{
+    const TypingRow& r = GetParam();
+    Form1E& f = shown();
+    f.Text1(r.box).setFocus();
+    f.Text1(r.box).setText("");
+    QTest::keyClicks(f.Text1(r.box).widget(), r.typed);
+    EXPECT_EQ(f.Text1(r.box).text(), r.shown);
+}
+
+const TypingRow typingRows[] = {
+    {"temperature_takes_the_minus_sign", 2, "-12.5", "-12.5"},
+    {"altitude_refuses_the_minus_sign", 1, "-1200", "1200"},
+    {"weight_refuses_the_minus_sign", 4, "-9000", "9000"},
+    {"letters_plus_and_slash_refused", 3, "a29+/.9Z2", "29.92"},
+    {"blank_and_semicolon_pass", 1, "1 0;", "1 0;"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Boxes, EnrouteTyping, ::testing::ValuesIn(typingRows),
+                         [](const ::testing::TestParamInfo<TypingRow>& i) { return std::string(i.param.name); });
+
+TEST_F(EnrouteWindow, EnterWalksToTheChosenVanesThenGoAndComputes)
+{
+    Form1E& f = shown();
+    f.Text1(1).setFocus();
+    for (int k = 1; k <= 3; ++k) {
+        QTest::keyClick(f.Text1(k).widget(), Qt::Key_Return);
+        EXPECT_TRUE(focused(f.Text1(k + 1))) << k;
+    }
+    f.Text1(2).setText("5");
+    QTest::keyClick(f.Text1(4).widget(), Qt::Key_Return);
+    EXPECT_TRUE(focused(f.OptionEAI2)) << "Extended is the chosen position";
+    EXPECT_EQ(f.Text1(4).text(), "11500") << "Enter types nothing";
+    QTest::keyClick(f.OptionEAI2.widget(), Qt::Key_Return);
+    EXPECT_TRUE(focused(f.CommandGo1));
+    EXPECT_TRUE(f.OptionEAI2.value());
+    QTest::keyClick(f.CommandGo1.widget(), Qt::Key_Return);
+    EXPECT_FALSE(App().EnrOut.empty()) << "Enter on Go computes";
+    EXPECT_EQ(App().EnrouteCalcWeight, 11500);
+}
+
+TEST_F(EnrouteWindow, ArrowsCycleThroughTheFourBoxes)
+{
+    Form1E& f = shown();
+    f.Text1(1).setFocus();
+    QTest::keyClick(f.Text1(1).widget(), Qt::Key_Up);
+    EXPECT_TRUE(focused(f.Text1(4)));
+    QTest::keyClick(f.Text1(4).widget(), Qt::Key_Down);
+    EXPECT_TRUE(focused(f.Text1(1)));
+    QTest::keyClick(f.Text1(1).widget(), Qt::Key_Down);
+    EXPECT_TRUE(focused(f.Text1(2)));
+    QTest::keyClick(f.Text1(2).widget(), Qt::Key_Up);
+    EXPECT_TRUE(focused(f.Text1(1)));
+}
+
+TEST_F(EnrouteWindow, MenusInTheirOrderWithTheHiddenEnrouteEntry)
+{
+    Form1E& f = shown();
+    QStringList bar;
+    for (QAction* a : f.menuBar()->actions())
+        if (a->isVisible()) bar << a->text();
+    EXPECT_EQ(bar, (QStringList{"File", "Takeoff", "Landing", "Weight&&Balance", "Help"}));
+    EXPECT_FALSE(f.mnuEnroute.visible());
+    EXPECT_FALSE(f.mnuEnroute.enabled());
+    QStringList file;
+    for (QAction* a : f.mnuFile.menu()->actions()) file << a->text();
+    EXPECT_EQ(file, (QStringList{"Save Output / Print", "Print", "Exit"}));
+    QStringList help;
+    for (QAction* a : f.mnuHelp.menu()->actions()) help << a->text();
+    EXPECT_EQ(help, (QStringList{"Main Help", "View License", "About Vod Software"}));
+}
+
+TEST_F(EnrouteWindow, HelpEntriesOpenTheirWindowsBesideIt)
+{
+    Form1E& f = shown();
+    f.mnuHelpMain.click();
+    EXPECT_TRUE(ui::formVisible<FormHelp1>());
+    f.mnuHelpLicense.click();
+    EXPECT_TRUE(ui::formVisible<FormLicence2>());
+    f.mnuHelpAbout.click();
+    EXPECT_TRUE(ui::formVisible<FormSplash2>());
+    EXPECT_TRUE(f.enabled());
+}
+
+TEST_F(EnrouteWindow, PrintDisablesTheWindowUntilTheDialogIsDone)
+{
+    bool opened = false;
+    enroute::enrouteLinks().showPrintOptions = [&opened] { opened = true; };
+    // Built again with the link installed; the takeoff window keeps the program running.
+    ui::form<Form1T>().show();
+    ui::unloadForm<Form1E>();
+    ui::form<Form1T>().hide();
+    Form1E& f = shown();
+    ASSERT_TRUE(f.MnuFilePrint.enabled());
+    App().FormInUse = "Takeoff";
+    f.MnuFilePrint.click();
+    enroute::enrouteLinks().showPrintOptions = nullptr;
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(App().FormInUse, "Enroute");
+    EXPECT_FALSE(f.enabled());
+}
+
+TEST_F(EnrouteWindow, SwitchToTakeoffSavesFirstAndCarriesTheInputs)
+{
+    Form1E& f = shown();
+    f.move(1200.5, 901.5);
+    type(f, "7000", "-3", "1013", "10200");
+    f.OptionEAI1.setValue(true);
+    f.mnuTakeoff.click();
+
+    EXPECT_EQ(App().FormInUse, "Takeoff");
+    EXPECT_FALSE(ui::programEnded());
+    EXPECT_TRUE(ui::formVisible<Form1T>());
+    EXPECT_FALSE(ui::formVisible<Form1E>());
+    EXPECT_EQ(App().FormLeft, 1200) << "halves go to the even twip";
+    EXPECT_EQ(App().FormTop, 902);
+    EXPECT_EQ(ui::form<Form1T>().left(), 1200);
+    EXPECT_EQ(ui::form<Form1T>().top(), 902);
+    // Written before the window in use changed: a start now opens the enroute window again.
+    EXPECT_NE(settingsBytes().find("\"Enroute\""), std::string::npos);
+
+    // The reload built the enroute window again, hidden, with the inputs as they were typed.
+    ASSERT_TRUE(ui::formLoaded<Form1E>());
+    Form1E& again = ui::form<Form1E>();
+    EXPECT_FALSE(again.visible());
+    EXPECT_EQ(again.Text1(1).text(), "7000");
+    EXPECT_EQ(again.Text1(3).text(), "1013");
+    EXPECT_EQ(again.Text1(4).text(), "10200");
+    EXPECT_TRUE(again.OptionEAI1.value());
+    EXPECT_EQ(App().EnrouteOAT, -3);
+}
+
+TEST_F(EnrouteWindow, SwitchToWeightAndBalanceNamesItInTheSettingsFile)
+{
+    Form1E& f = shown();
+    f.move(600, 300);
+    f.mnuWB.click();
+    EXPECT_EQ(App().FormInUse, "WB");
+    EXPECT_NE(settingsBytes().find("\"WB\""), std::string::npos);
+    EXPECT_TRUE(ui::formVisible<Form1WB>());
+    EXPECT_FALSE(ui::formVisible<Form1E>());
+    EXPECT_EQ(ui::form<Form1WB>().left(), 600);
+    EXPECT_EQ(ui::form<Form1WB>().top(), 300);
+    EXPECT_FALSE(ui::programEnded());
+}
+
+TEST_F(EnrouteWindow, LandingEntryStaysDisabledUntilTheLandingWindowIsLinked)
+{
+    Form1E& f = shown();
+    EXPECT_EQ(f.mnuLanding.enabled(), static_cast<bool>(enroute::enrouteLinks().showLanding));
+}
+
+TEST_F(EnrouteWindow, ClosingWithNoOtherMainWindowEndsWithoutSaving)
+{
+    Form1E& f = shown();
+    const std::string before = settingsBytes();
+    ui::form<FormHelp1>().show();  // the help viewer does not keep the program running
+    f.Text1(1).setText("4321");
+    f.window()->close();
+    EXPECT_TRUE(ui::programEnded());
+    EXPECT_EQ(settingsBytes(), before);
+}
+
+TEST_F(EnrouteWindow, ClosingWhileTheTakeoffWindowIsShownKeepsTheProgramRunning)
+{
+    Form1E& f = shown();
+    ui::form<Form1T>().show();
+    f.window()->close();
+    EXPECT_FALSE(ui::programEnded());
+    EXPECT_FALSE(ui::formLoaded<Form1E>());
+}
+
+TEST_F(EnrouteWindow, ExitSavesTheBoxesAndEnds)
+{
+    Form1E& f = shown();
+    f.Text1(2).setText("-33");
+    f.MnuFileExit.click();
+    EXPECT_TRUE(ui::programEnded());
+    EXPECT_NE(settingsBytes().find("\"-33\""), std::string::npos);
+}
+
+}  // namespace
