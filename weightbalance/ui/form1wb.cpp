@@ -1,18 +1,347 @@
 #include "weightbalance/ui/form1wb.h"
 
 #include "core/appstate.h"
+#include "core/numbers.h"
+#include "weightbalance/ui/formwbconfig.h"
+#include "weightbalance/wb_arithmetic.h"
+#include "weightbalance/wb_files.h"
+#include "windows/ui/seams.h"
+
+#include <QComboBox>
+#include <cmath>
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+QString num(double v) { return q(NumText(v)); }
+std::string u(const QString& s) { return s.toStdString(); }
+
+constexpr ui::Color normalText = ui::vbButtonText;
+constexpr ui::Color red = ui::rgb(255, 0, 0);
+
+// The most ramp fuel the tanks take (539 US gal) at a density, whole pounds.
+double maxRampFuel(double density) { return std::floor(density * 539 + 0.5); }
+
+}  // namespace
 
 Form1WB::Form1WB() : ui::Form("Form1WB")
 {
     setCaption("Weight & Balance");
+    setWindowKind(ui::WindowKind::Sizable);
     Frame1.setBorder(false);
+    VScroll1.move(0, 80, 255, 7000);
+    VScroll1.setVisible(false);
+    FrameCGenv1.setBackColor(0xFFFFFF);
+    FrameBOW.move(250, 500, 2900, 855);
+
+    for (int i = 1; i <= 24; ++i) {
+        LabelSeat1.load(i, FrameLoad1);
+        TextSeat1.load(i, FrameLoad1);
+    }
+    for (int j = 1; j <= 10; ++j) {
+        LabelBagg1.load(j, FrameBags1);
+        TextBagg1.load(j, FrameBags1);
+    }
+
+    for (ui::TextBox* t : {&TextTOW, &TextLndW, &TextZFW}) {
+        t->setLocked(true);
+        t->setAlignment(ui::AlignRight);
+    }
+    for (ui::TextBox* t : {&TextBOW, &TextBOWarm, &TextFuel1, &TextFuel2, &TextFuel3}) t->setAlignment(ui::AlignRight);
+    CommandClear1.move(1100, 100, 900, 375);
+    CommandGo1.move(2250, 100, 900, 375);
+    Command1.move(3600, 100, 450, 375);
+    Command2.move(4100, 100, 450, 375);
+    LabelWhatConfig.move(0, 0, 4000, 300);
+    LabelWhatConfig.setFontBold(true);
+
+    LabelWarning.setForeColor(red);
+    LabelWarning.setFontBold(true);
+    LabelWarning.setTransparent(true);
+    for (ui::Label* l : {&LabelMTW, &LabelMLW, &LabelMZW, &LabelMRW, &LabelBOWgr, &LabelLegend1, &LabelLegend2,
+                         &LabelLegend3})
+        l->setTransparent(true);
+    LabelMZW.setWordWrap(true);
+    LabelBOWgr.move(50, 0, 1000, 250);
+
+    // Limit lines dotted red, the B.O.W. line dotted grey; the markers' fixed look.
+    for (wbui::LineItem* l : {&LineMaxTOW, &LineMLW, &LineMZW, &LineMaxRampW}) {
+        l->setDotted(true);
+        l->setBorderColor(0x0000FF);
+    }
+    LineBOW.setDotted(true);
+    LineBOW.setBorderColor(0x808080);
+    for (wbui::LineItem* l : {&Line6, &Line7, &Line8, &Line9}) l->setVisible(false);
+    Image2.move(0, 0, 480, 480);
+    ImageTOWcopy.move(0, 0, 480, 480);
+    Shape1.move(0, 0, 110, 110);
+    Shape1.setFillColor(0xFF0000);
+    Shape2.move(0, 0, 110, 110);
+    Shape2.setFillColor(0x80FFFF);
+    ShapeLDWcopy.move(0, 0, 105, 105);
+    ShapeLDWcopy.setFillColor(0xFF0000);
+    ShapeZFWcopy.move(0, 0, 105, 105);
+    ShapeZFWcopy.setFillColor(0x80FFFF);
+
+    // The density list has a text part that shows the density in force.
+    auto* combo = static_cast<QComboBox*>(Combo1.widget());
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+
+    CommandGo1.onClick = [this] { CommandGo1_Click(); };
+    CommandClear1.onClick = [this] { CommandClear1_Click(); };
+    Combo1.onClick = [this] { Combo1_Click(); };
+    VScroll1.onChange = [this] { VScroll1_Change(); };
+    wireMenus();
+    wireKeys();
 }
 
-void Form1WB::Form_Load() {}
+void Form1WB::Form_Load()
+{
+    AppState& s = App();
+    SwitchWBtoNewTail();
+    LabelWarning.move(100, 200);
+    LabelWarning.setVisible(false);
+    WBfresh = true;
+    markerStartValues(198.0, s.MaxLandWeight - 750);
+    TextBOW.setText(num(s.BOW));
+    TextBOWarm.setText(num(s.BOWarm));
+    for (ui::TextBox* t : {&TextFuel1, &TextFuel2, &TextFuel3}) t->setText("0");
+    for (ui::TextBox* t : {&TextTOW, &TextLndW, &TextZFW}) t->setText(QString());
+    setCaption(QStringLiteral("Weight & Balance") + q(s.FormTitle[1]));
+    move(s.FormLeft, s.FormTop);
+    const int sf = s.SchemeFont;
+    if ((sf >= 0 && sf <= 3) || (sf >= 10 && sf <= 13)) MakeWBFormsMedium();
+    UpdateCombo1();
+    FrameCGenv1.setCaption(QStringLiteral("CG - Envelope for ") + q(s.AircraftIdent));
+    setFuelTips();
+}
 
-void Form1WB::SameAsFormLoad()
+QString Form1WB::fuelTip() const { return num(maxRampFuel(App().FuelDensity)) + " lbs Max."; }
+
+void Form1WB::setFuelTips()
+{
+    LabelFuel1.widget()->setToolTip(fuelTip());
+    TextFuel1.widget()->setToolTip(fuelTip());
+}
+
+void Form1WB::markerStartValues(double cg, double landingWeight)
+{
+    AppState& s = App();
+    s.WBTOCG[1] = cg;
+    s.WBLandCG[1] = cg;
+    s.WBZFCG[1] = cg;
+    s.WBTOWeight[1] = s.MaxTOWeight;
+    s.WBLandWeight[1] = landingWeight;
+    s.WBZFWeight[1] = s.MaxZFWeight;
+}
+
+// Go steps 6 to 8: empty station boxes of the stations in use become "0", their weights are
+// read and summed. A box whose text is not a number is named in a message and nothing is
+// read further.
+bool Form1WB::readStations(bool fillEmpty)
+{
+    AppState& s = App();
+    if (fillEmpty) {
+        for (int i = 1; i <= s.NumSeats && i <= 24; ++i)
+            if (TextSeat1(i).text().isEmpty()) TextSeat1(i).setText("0");
+        for (int j = 1; j <= s.NumBaggs && j <= 10; ++j)
+            if (TextBagg1(j).text().isEmpty()) TextBagg1(j).setText("0");
+    }
+    for (int i = 1; i <= s.NumSeats && i <= 24; ++i) {
+        const auto v = wb::WholeTextNumber(u(TextSeat1(i).text()));
+        if (!v) {
+            ui::msgBox(QStringLiteral("Please Correct Seat Weight #%1").arg(i));
+            TextSeat1(i).setFocus();
+            return false;
+        }
+        s.SeatWeight[i] = *v;
+    }
+    for (int j = 1; j <= s.NumBaggs && j <= 10; ++j) {
+        const auto v = wb::WholeTextNumber(u(TextBagg1(j).text()));
+        if (!v) {
+            ui::msgBox(QStringLiteral("Please Correct Baggage Weight #%1").arg(j));
+            TextBagg1(j).setFocus();
+            return false;
+        }
+        s.BaggWeight[j] = *v;
+    }
+    s.TotalSeatWeight = 0;
+    for (int i = 1; i <= s.NumSeats && i <= 24; ++i) s.TotalSeatWeight += s.SeatWeight[i];
+    s.TotalBaggWeight = 0;
+    for (int j = 1; j <= s.NumBaggs && j <= 10; ++j) s.TotalBaggWeight += s.BaggWeight[j];
+    return true;
+}
+
+void Form1WB::CommandGo1_Click()
+{
+    AppState& s = App();
+    LabelWarning.setVisible(false);
+    if (TextBOW.text().isEmpty()) {
+        TextBOW.setText("0");
+        ui::msgBox("Check BOW!");
+        return;
+    }
+    if (TextBOWarm.text().isEmpty()) {
+        TextBOWarm.setText("0");
+        ui::msgBox("Check BOW Arm!");
+        return;
+    }
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelLegend1, &LabelLegend2, &LabelLegend3, &TextZFW,
+                                                              &TextTOW, &TextLndW})
+        c->setForeColor(normalText);
+
+    // Only whole numbers are taken from these boxes; nothing is computed from other text.
+    const auto bow = wb::WholeTextNumber(u(TextBOW.text()));
+    if (!bow) {
+        ui::msgBox("Check BOW!");
+        TextBOW.setFocus();
+        return;
+    }
+    const auto arm = wb::WholeTextNumber(u(TextBOWarm.text()));
+    if (!arm) {
+        ui::msgBox("Check BOW Arm!");
+        TextBOWarm.setFocus();
+        return;
+    }
+    s.BOW = *bow;
+    s.BOWarm = *arm;
+    if (!readStations(true)) return;
+
+    s.SeatsBaggsText = "Total Weight in Seats and Baggage:\r\n\r\n    Seats:            " + NumText(s.TotalSeatWeight) +
+                       " lb.\r\n    Baggage:           " + NumText(s.TotalBaggWeight) +
+                       " lb.\r\n    Seats + Baggage:  " + NumText(s.TotalBaggWeight + s.TotalSeatWeight) + " lb.";
+
+    s.WBFuel[1] = Val(u(TextFuel1.text()));
+    const double fmax = maxRampFuel(s.FuelDensity);
+    if (s.WBFuel[1] > fmax || s.WBFuel[1] < 0) {
+        ui::msgBox("Please Correct Fuel amount! (" + num(fmax) + " lbs Max.)");
+        TextFuel1.setFocus();
+        return;
+    }
+    s.WBFuelBurned[1] = Val(u(TextFuel2.text()));
+    if (s.WBFuelBurned[1] > s.WBFuel[1] || s.WBFuelBurned[1] < 0) {
+        ui::msgBox("Please Correct Taxi Fuel Burned");
+        TextFuel2.setFocus();
+        return;
+    }
+    s.WBFuelBurned[2] = Val(u(TextFuel3.text()));
+    if (s.WBFuelBurned[1] + s.WBFuelBurned[2] > s.WBFuel[1] || s.WBFuelBurned[2] < 0) {
+        ui::msgBox("Please Correct Trip Fuel Burned");
+        TextFuel3.setFocus();
+        return;
+    }
+
+    // With no weight at all there is no CG to compute or draw.
+    if (!CalculateWB1(s)) {
+        ui::msgBox("Check BOW!");
+        TextBOW.setFocus();
+        return;
+    }
+    DrawWeightLines1();
+
+    for (double* v : {&s.WBZFCG[1], &s.WBTOCG[1], &s.WBLandCG[1], &s.WBRampCG[1], &s.WBZFFwdLimit[1],
+                      &s.WBTOFwdLimit[1], &s.WBLandFwdLimit[1], &s.WBZFAftLimit[1], &s.WBTOAftLimit[1],
+                      &s.WBLandAftLimit[1]})
+        *v = RoundTenth(*v);
+
+    TextTOW.setText(num(RoundWhole(s.WBTOWeight[1])));
+    TextLndW.setText(num(RoundWhole(s.WBLandWeight[1])));
+    TextZFW.setText(num(RoundWhole(s.WBZFWeight[1])));
+
+    if (s.WBTOWeight[1] > s.MaxTOWeight) {
+        LabelWarning.setVisible(true);
+        TextTOW.setForeColor(red);
+    }
+    if (s.WBLandWeight[1] > s.MaxLandWeight) {
+        LabelWarning.setVisible(true);
+        TextLndW.setForeColor(red);
+    }
+    if (s.WBZFWeight[1] > s.MaxZFWeight) {
+        LabelWarning.setVisible(true);
+        TextZFW.setForeColor(red);
+    }
+    if (s.WBRampWeight[1] > s.MaxRampWeight) {
+        LabelWarning.setVisible(true);
+        const double excess = RoundTenth(s.WBRampWeight[1] - s.MaxRampWeight);
+        ui::msgBox("MAX. RAMP WEIGHT EXCEEDED BY " + num(excess) + " lbs\r\nCurrent Ramp Weight = " +
+                   num(s.WBRampWeight[1]) + " lb!");
+    }
+
+    auto checkCG = [this](double cg, double fwd, double aft, ui::Label& legend) {
+        if (cg < fwd || cg > aft) {
+            LabelWarning.setVisible(true);
+            legend.setForeColor(red);
+        }
+    };
+    checkCG(s.WBZFCG[1], s.WBZFFwdLimit[1], s.WBZFAftLimit[1], LabelLegend3);
+    checkCG(s.WBTOCG[1], s.WBTOFwdLimit[1], s.WBTOAftLimit[1], LabelLegend1);
+    checkCG(s.WBLandCG[1], s.WBLandFwdLimit[1], s.WBLandAftLimit[1], LabelLegend2);
+
+    if (visible()) TextSeat1(1).setFocus();
+}
+
+void Form1WB::CommandClear1_Click()
 {
     const AppState& s = App();
-    setCaption(QStringLiteral("Weight & Balance") + QString::fromStdString(s.FormTitle[1]));
-    if (windowState() != ui::vbMaximized) move(s.FormLeft, s.FormTop);
+    for (int i = 1; i <= s.NumSeats && i <= 24; ++i) TextSeat1(i).setText("0");
+    for (int j = 1; j <= s.NumBaggs && j <= 10; ++j) TextBagg1(j).setText("0");
+    for (ui::TextBox* t : {&TextFuel1, &TextFuel2, &TextFuel3}) t->setText("0");
+    LabelWarning.setVisible(false);
+    WBfresh = true;
+    markerStartValues(198.0, s.MaxLandWeight - 750);
+    DrawWeightLines1();
+}
+
+// ---------------------------------------------------------------- density list
+
+namespace {
+constexpr double densities[] = {6.3, 6.4, 6.5, 6.6, 6.7, 6.8, 6.9, 7.0, 7.1};
+}
+
+void Form1WB::UpdateCombo1()
+{
+    Combo1.clear();
+    for (double item : densities) Combo1.addItem(item == 7 ? QStringLiteral("7.0") : num(item));
+    // No entry is chosen; the text part shows the density in force.
+    const double d = App().FuelDensity;
+    static_cast<QComboBox*>(Combo1.widget())->setEditText(d == 7 ? QStringLiteral("7.0") : num(d));
+}
+
+QString Form1WB::Combo1Text() const { return static_cast<QComboBox*>(Combo1.widget())->currentText(); }
+
+void Form1WB::Combo1_Click()
+{
+    const int i = Combo1.listIndex();
+    if (i >= 0 && i < 9) App().FuelDensity = densities[i];
+    setFuelTips();
+    ResetView();
+}
+
+void Form1WB::ResetView()
+{
+    AppState& s = App();
+    s.WBTOCG[1] = 35.0;
+    s.WBLandCG[1] = 35.0;
+    s.WBZFCG[1] = 35.0;
+    s.WBTOWeight[1] = s.MaxTOWeight;
+    s.WBLandWeight[1] = s.MaxLandWeight;
+    s.WBZFWeight[1] = s.MaxZFWeight;
+    LabelLegend1.setCaption(QString::fromLatin1(LegendTakeoff) + " - " + " in.");
+    LabelLegend2.setCaption(QString::fromLatin1(LegendLanding) + " - " + " in.");
+    LabelLegend3.setCaption(QString::fromLatin1(LegendZeroFuel) + " - " + " in.");
+    LabelWarning.setVisible(false);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelLegend1, &LabelLegend2, &LabelLegend3, &TextZFW,
+                                                              &TextTOW, &TextLndW})
+        c->setForeColor(normalText);
+    setFuelTips();
+}
+
+void Form1WB::MnuTotalWeight_Click()
+{
+    const AppState& s = App();
+    if (!readStations(true)) return;
+    ui::msgBox("----   Total Weight in Seats and Baggage:    ----\r\n\r\n    Seats:       " + num(s.TotalSeatWeight) +
+               " lb.\r\n\r\n    Baggage:     " + num(s.TotalBaggWeight) + " lb.\r\n\r\n    Seats + Baggage:     " +
+               num(s.TotalBaggWeight + s.TotalSeatWeight) + " lb.");
 }

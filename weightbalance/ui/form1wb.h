@@ -1,24 +1,189 @@
 #pragma once
-// The weight-and-balance window: the configuration label and menus, and its
-// re-initialisation when another window switches to it or the configuration changes.
+// The weight-and-balance window: B.O.W., seat, baggage and fuel loading of the cabin
+// configuration in use, the computation with its limit checks, the CG-envelope graph, the
+// small and medium layouts with day and night colours, the menus with the window switches
+// and the keyboard moves of the boxes.
 
+#include "weightbalance/ui/graphitems.h"
+#include "windows/ui/controlarray.h"
 #include "windows/ui/controls.h"
 #include "windows/ui/form.h"
+
+// The heads of the graph's three legend lines (the first as the window has always spelt it).
+inline constexpr const char* LegendTakeoff = "Takoff Weight        ";
+inline constexpr const char* LegendLanding = "Landing Weight      ";
+inline constexpr const char* LegendZeroFuel = "Zero Fuel Weight    ";
 
 class Form1WB : public ui::Form {
 public:
     Form1WB();
     void Form_Load() override;
+    void Form_Resize() override;
+    void Form_Unload(int& cancel) override;
+
+    // Loading, computation and limit checks.
+    void CommandGo1_Click();
+    void CommandClear1_Click();
+    void Combo1_Click();
+    void UpdateCombo1();
+    void ResetView();
+    void MnuTotalWeight_Click();
+    QString Combo1Text() const;  // what the density list's text part shows
+
+    // The CG-envelope graph in FrameCGenv1.
+    void DrawEnvelop1();
+    void DrawWeightLines1();
+    // The graph's scales, for the frame's current size (twips).
+    double graphX(double cg) const;
+    double envelopeY(double weight) const;
+    double linesY(double weight) const;
+
+    // The configuration file of the configuration in use.
+    void SaveCurrentSettings();
+    void LoadCurrentSettings();
+    void SwitchWBtoNewTail();
     // Re-reads the cabin configuration in use, sets the caption and takes the window
-    // position handed over by the window switched from.
+    // position handed over by the window switched from, then lays the window out.
     void SameAsFormLoad();
 
-    ui::Frame Frame1{*this, "Frame1"};
-    ui::Label LabelWhatConfig{Frame1, "LabelWhatConfig"};
+    // Layouts, colours, scrolling.
+    void MakeWBFormsSmall();
+    void MakeWBFormsMedium();
+    void UndoBlackWBcolors();
+    void DoInvertWBcolors();
+    void VScroll1_Change();
 
+    // Menus.
+    void SwitchToTakeoff();
+    void SwitchToLanding();
+    void SwitchToEnroute();
+    void mnuWBconfig_Click();
+    void mnuOptionsFormSizeLarge_Click();
+    void mnuOptionsFormSmall_Click();
+
+    // Window members.
+    double TOWpercMAC = 0;
+    double LDWpercMAC = 0;
+    double ZFWpercMAC = 0;
+    bool WBfresh = true;
+    int WBResizing = 0;
+
+    // Menu bar, in the order it shows.
+    ui::Menu mnuFile{*this, "mnuFile", "&File"};
+    ui::MenuItem MnuFileSaveOutput{mnuFile, "MnuFileSaveOutput", "Save Output / Print"};
+    ui::MenuItem MnuFilePrint{mnuFile, "MnuFilePrint", "Print"};
+    ui::MenuItem MnuFileExit{mnuFile, "MnuFileExit", "E&xit"};
+    ui::MenuItem mnuTakeoff{*this, "mnuTakeoff", "&Takeoff"};
+    ui::MenuItem mnuLanding{*this, "mnuLanding", "&Landing"};
+    ui::MenuItem mnuWBconfig{*this, "mnuWBconfig", "W&&B &Configuration"};
+    ui::MenuItem mnuEnroute{*this, "mnuEnroute", "Enroute"};
+    ui::MenuItem MnuTotalWeight{*this, "MnuTotalWeight", "Total Weight"};
     ui::Menu mnuOptions{*this, "mnuOptions", "&Options"};
     ui::MenuItem mnuConfig1{mnuOptions, "mnuConfig1", "Passenger Configuration"};
     ui::MenuItem mnuConfig2{mnuOptions, "mnuConfig2", "Cargo Configuration"};
     ui::MenuItem mnuConfig3{mnuOptions, "mnuConfig3", "Ambulance Configuration"};
     ui::MenuItem mnuConfig4{mnuOptions, "mnuConfig4", "Other Configuration"};
+    ui::MenuItem mnuOptionsFormSmall{mnuOptions, "mnuOptionsFormSmall", "Form Size - SMALL"};
+    ui::MenuItem mnuOptionsFormSizeLarge{mnuOptions, "mnuOptionsFormSizeLarge", "Form Size - LARGER"};
+    ui::MenuItem mnuOptionsNiteView{mnuOptions, "mnuOptionsNiteView", "NightView"};
+    ui::MenuItem mnuOptionsDayView{mnuOptions, "mnuOptionsDayView", "DayView"};
+    ui::Menu mnuHelp{*this, "mnuHelp", "&Help"};
+    ui::MenuItem mnuHelpUsingWB{mnuHelp, "mnuHelpUsingWB", "Main Help"};
+    ui::MenuItem mnuHelpLicense{mnuHelp, "mnuHelpLicense", "View License"};
+    ui::MenuItem mnuHelpAbout{mnuHelp, "mnuHelpAbout", "&About This Software"};
+
+    // The page that holds every control, and the scroll bar beside it.
+    ui::Frame Frame1{*this, "Frame1"};
+    wbui::VScrollBar VScroll1{*this, "VScroll1"};
+
+    ui::Frame FrameCGenv1{Frame1, "FrameCGenv1", "CG - Envelope"};
+    ui::Frame FrameBOW{Frame1, "FrameBOW", "B.O.W."};
+    ui::Frame FrameLoad1{Frame1, "FrameLoad1", "Seat Loading"};
+    ui::Frame FrameBags1{Frame1, "FrameBags1", "Baggage Loading"};
+    ui::Frame FrameWeights1{Frame1, "FrameWeights1", "Weight:"};
+    ui::Frame FrameFuel1{Frame1, "FrameFuel1", "Fuel (Pounds):"};
+    ui::CommandButton CommandClear1{Frame1, "CommandClear1", "Clear"};
+    ui::CommandButton CommandGo1{Frame1, "CommandGo1", "Go"};
+    ui::CommandButton Command1{Frame1, "Command1", "<<"};
+    ui::CommandButton Command2{Frame1, "Command2", ">>"};
+    ui::Label LabelFuelD{Frame1, "LabelFuelD", "Fuel Density (Lb/Gal)"};
+    ui::ComboBox Combo1{Frame1, "Combo1"};
+    ui::Label LabelWhatConfig{Frame1, "LabelWhatConfig"};
+
+    ui::Label LabelBOW{FrameBOW, "LabelBOW", "B.O.W.    (lb)"};
+    ui::Label LabelBOWarm{FrameBOW, "LabelBOWarm", "B.O.W. Arm (in)"};
+    ui::TextBox TextBOW{FrameBOW, "TextBOW"};
+    ui::TextBox TextBOWarm{FrameBOW, "TextBOWarm"};
+
+    ui::ControlArray<ui::Label> LabelSeat1{"LabelSeat1"};
+    ui::ControlArray<ui::TextBox> TextSeat1{"TextSeat1"};
+    ui::ControlArray<ui::Label> LabelBagg1{"LabelBagg1"};
+    ui::ControlArray<ui::TextBox> TextBagg1{"TextBagg1"};
+
+    ui::Label Label1{FrameWeights1, "Label1", "Takeoff Weight     (lb)"};
+    ui::Label Label2{FrameWeights1, "Label2", "Landing Weight     (lb)"};
+    ui::Label Label3{FrameWeights1, "Label3", "Zero Fuel Weight   (lb)"};
+    ui::TextBox TextTOW{FrameWeights1, "TextTOW"};
+    ui::TextBox TextLndW{FrameWeights1, "TextLndW"};
+    ui::TextBox TextZFW{FrameWeights1, "TextZFW"};
+
+    ui::Label LabelFuel1{FrameFuel1, "LabelFuel1", "Fuel - Ramp"};
+    ui::Label LabelFuel2{FrameFuel1, "LabelFuel2", "Taxi Fuel Burned"};
+    ui::Label LabelFuel3{FrameFuel1, "LabelFuel3", "Trip Fuel Burned"};
+    ui::TextBox TextFuel1{FrameFuel1, "TextFuel1"};
+    ui::TextBox TextFuel2{FrameFuel1, "TextFuel2"};
+    ui::TextBox TextFuel3{FrameFuel1, "TextFuel3"};
+
+    // The graph's elements.
+    wbui::LineItem Line1{FrameCGenv1, "Line1"};
+    wbui::LineItem Line2{FrameCGenv1, "Line2"};
+    wbui::LineItem Line3{FrameCGenv1, "Line3"};
+    wbui::LineItem Line4{FrameCGenv1, "Line4"};
+    wbui::LineItem Line5{FrameCGenv1, "Line5"};
+    wbui::LineItem Line6{FrameCGenv1, "Line6"};
+    wbui::LineItem Line7{FrameCGenv1, "Line7"};
+    wbui::LineItem Line8{FrameCGenv1, "Line8"};
+    wbui::LineItem Line9{FrameCGenv1, "Line9"};
+    wbui::LineItem LineMaxTOW{FrameCGenv1, "LineMaxTOW"};
+    wbui::LineItem LineMLW{FrameCGenv1, "LineMLW"};
+    wbui::LineItem LineMZW{FrameCGenv1, "LineMZW"};
+    wbui::LineItem LineMaxRampW{FrameCGenv1, "LineMaxRampW"};
+    wbui::LineItem LineBOW{FrameCGenv1, "LineBOW"};
+    ui::Label LabelMTW{FrameCGenv1, "LabelMTW"};
+    ui::Label LabelMLW{FrameCGenv1, "LabelMLW"};
+    ui::Label LabelMZW{FrameCGenv1, "LabelMZW"};
+    ui::Label LabelMRW{FrameCGenv1, "LabelMRW"};
+    ui::Label LabelBOWgr{FrameCGenv1, "LabelBOWgr", "B.O.W."};
+    wbui::AircraftPicture Image2{FrameCGenv1, "Image2"};
+    wbui::ShapeItem Shape1{FrameCGenv1, "Shape1", wbui::ShapeItem::Circle};
+    wbui::ShapeItem Shape2{FrameCGenv1, "Shape2", wbui::ShapeItem::Oval};
+    wbui::AircraftPicture ImageTOWcopy{FrameCGenv1, "ImageTOWcopy"};
+    wbui::ShapeItem ShapeLDWcopy{FrameCGenv1, "ShapeLDWcopy", wbui::ShapeItem::Circle};
+    wbui::ShapeItem ShapeZFWcopy{FrameCGenv1, "ShapeZFWcopy", wbui::ShapeItem::Oval};
+    ui::Label LabelLegend1{FrameCGenv1, "LabelLegend1"};
+    ui::Label LabelLegend2{FrameCGenv1, "LabelLegend2"};
+    ui::Label LabelLegend3{FrameCGenv1, "LabelLegend3"};
+    ui::Label LabelWarning{FrameCGenv1, "LabelWarning", "Warning!"};
+
+    // Tips of the ramp-fuel label and box (the most fuel the tanks take at this density).
+    QString fuelTip() const;
+
+private:
+    void setFuelTips();
+    void markerStartValues(double cg, double landingWeight);
+    bool readStations(bool fillEmpty);  // Go steps 6 to 8
+    void layout(bool medium);
+    void pageHeightAndScrollBar(bool medium);
+    void applyColours(bool night);
+    void setFormWidth(double twips);
+    void setFormHeight(double twips);
+    void adoptDesktopSize();
+    void wireKeys();
+    void wireMenus();
+    void switchToCaseWindow(bool takeoff);
+    bool m_sizeRequested = false;
 };
+
+// What the window opens of the windows built elsewhere; installed by Main before the
+// takeoff window is built (the takeoff window's "Weight & Bal." entry uses it).
+void InstallWeightBalanceLinks();

@@ -1,6 +1,7 @@
 #include "core/appstate.h"
 #include "core/installation.h"
 #include "core/settingsfile.h"
+#include "weightbalance/ui/form1wb.h"
 #include "windows/app/application.h"
 #include "windows/startup/formlicence.h"
 #include "windows/startup/formsplash.h"
@@ -35,6 +36,7 @@ void Main(const std::string& programFolder)
     s.MinTOWeight = 10000;
     s.MinLandWeight = 10000;
     s.MaxZFWeight = 12500;
+    InstallWeightBalanceLinks();
 
     try {
         LoadSettings();

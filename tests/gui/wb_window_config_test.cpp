@@ -1,0 +1,242 @@
+// The weight-and-balance configuration window and the configuration file: opening, Save and
+// Cancel, the arm test and count clamps, backup; and the window switches with the weight
+// hand-over.
+#include "wb_window_support.h"
+
+#include "windows/landing/form1l.h"
+#include "windows/takeoff/form1t.h"
+
+namespace {
+
+using WBConfig = WBWindow;
+
+TEST_F(WBConfig, StartShowsTheShippedPassengerCabin)
+{
+    Form1WB& w = start();
+    EXPECT_EQ(App().NumSeats, 10);
+    EXPECT_EQ(App().NumBaggs, 3);
+    EXPECT_EQ(w.LabelSeat1(2).caption(), "Co-Pilot");
+    EXPECT_EQ(w.TextBOW.text(), "9250");
+    EXPECT_EQ(App().SeatArm[3], 173);
+    EXPECT_EQ(w.FrameCGenv1.caption().left(18), "CG - Envelope for ");
+    EXPECT_EQ(ui::form<FormWBconfig>().NameBagg1(2).text(), "Tailcone Baggage");
+    EXPECT_FALSE(ui::form<FormWBconfig>().visible());
+}
+
+TEST_F(WBConfig, SaveStoresTheDefinitionAndPutsTheWeightsBack)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    w.TextSeat1(1).setText("0180");
+    w.TextFuel1.setText("1234");  // typed since the last save: not kept
+    w.mnuWBconfig.click();
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    EXPECT_FALSE(w.enabled());
+    EXPECT_TRUE(c.visible());
+    EXPECT_EQ(w.TextFuel1.text(), "0");  // the file's fuel
+    EXPECT_EQ(c.Text2.text(), "1");
+    c.Text2.setText("3");
+    c.NameSeat1(3).setText("Jump \"Seat\", aft");
+    c.TextSeat1(3).setText("");
+    c.TextBagg1(1).setText("1-2");
+    c.CommandDone.click();
+
+    EXPECT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+    EXPECT_TRUE(w.enabled());
+    EXPECT_FALSE(ui::formLoaded<FormWBconfig>() && ui::form<FormWBconfig>().visible());
+    EXPECT_EQ(App().NumSeats, 3);
+    EXPECT_TRUE(w.TextSeat1(3).visible());
+    EXPECT_EQ(w.LabelSeat1(3).caption(), "Jump \"Seat\", aft");
+    EXPECT_EQ(w.TextSeat1(1).text(), "180");  // back as its number
+    EXPECT_EQ(w.TextSeat1(3).text(), "0");
+    EXPECT_EQ(App().SeatArm[3], 0);
+    EXPECT_EQ(App().BaggArm[1], 1);
+    EXPECT_EQ(configLine(wb::SeatNameLine(3)), "Jump \"Seat\", aft");
+    EXPECT_EQ(configLine(wb::SeatWeightLine(1)), "180");
+    EXPECT_EQ(configLine(wb::LineNumSeats), "3");
+    EXPECT_EQ(configLine(wb::BaggArmLine(1)), "1");  // rewritten from the window, as a number
+}
+
+TEST_F(WBConfig, CancelPutsTheWeightsBackAndWritesNothing)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    const std::string before = configBytes();
+    w.TextSeat1(1).setText("175");
+    w.mnuWBconfig.click();
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    c.NameSeat1(1).setText("Changed");
+    c.CommandCancel.click();
+    EXPECT_TRUE(w.enabled());
+    EXPECT_EQ(w.TextSeat1(1).text(), "175");
+    EXPECT_EQ(w.LabelSeat1(1).caption(), "Pilot");
+    EXPECT_EQ(configBytes(), before);
+}
+
+struct SaveCase {
+    const char* name;
+    const char* seatCount;
+    const char* baggCount;
+    const char* seat3Arm;
+    const char* message;
+    const char* seatCountAfter;
+    int numSeats, numBaggs;
+};
+
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
+
+class WBConfigChecks : public WBWindow, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(WBConfigChecks, ArmTestAndCountClamps)
+{
+    const SaveCase& p = GetParam();
+    Cabin cabin;
+    cabin.numSeats = 6;
+    writeCabin(cabin);
+    Form1WB& w = start();
+    w.mnuWBconfig.click();
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    c.TextSeat1(3).setText(p.seat3Arm);
+    c.Text2.setText(p.seatCount);
+    c.Text1.setText(p.baggCount);
+    c.CommandDone.click();
+    EXPECT_EQ(lastMessage(), QString::fromLatin1(p.message));
+    if (*p.message == 0) {
+        EXPECT_EQ(App().NumSeats, p.numSeats);
+        EXPECT_EQ(App().NumBaggs, p.numBaggs);
+        EXPECT_EQ(configLine(wb::LineNumSeats), std::to_string(p.numSeats));
+    } else {
+        EXPECT_TRUE(c.visible());
+        EXPECT_FALSE(w.enabled());
+        EXPECT_EQ(c.Text2.text(), QString::fromLatin1(p.seatCountAfter));
+    }
+}
+
+const SaveCase saveCases[] = {
+    {"empty_seat_count_becomes_one", "", "2", "137.5", "", "", 1, 2},
+    {"seat_count_above_the_stations_becomes_24", "30", "12", "-137", "", "", 24, 10},
+    {"seat_count_zero_becomes_one", "0", "1", "137", "", "", 1, 1},
+    {"half_seat_count_goes_to_the_even_count", "2.5", "3.5", "137", "", "", 2, 4},
+    {"lone_point_counts_as_empty", ".", "1", "137", "", "", 1, 1},
+    {"two_marks_in_an_arm_are_refused", "8", "1", "-137.5", "Error - Seat Arm #3", "8", 0, 0},
+    {"arm_of_a_station_beyond_the_old_count_is_not_tested", "3", "1", "137", "", "", 3, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Counts, WBConfigChecks, ::testing::ValuesIn(saveCases),
+                         [](const ::testing::TestParamInfo<SaveCase>& i) { return std::string(i.param.name); });
+
+TEST_F(WBConfig, EmptyBOWIsRefusedUntilTheThirdSave)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    w.mnuWBconfig.click();
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    c.TextBOW.setText("");
+    c.TextBOWarm.setText("");
+    c.CommandDone.click();
+    EXPECT_EQ(lastMessage(), "Check BOW!");
+    EXPECT_EQ(c.TextBOW.text(), "0");
+    c.CommandDone.click();
+    EXPECT_EQ(lastMessage(), "Check BOW Arm!");
+    c.CommandDone.click();
+    EXPECT_EQ(desktop.dialogs.messages.size(), 2u);
+    EXPECT_EQ(configLine(wb::LineBOW), "0");
+    EXPECT_TRUE(w.enabled());
+}
+
+TEST_F(WBConfig, BackupAndRetrieveCarryTheDefinitionOnly)
+{
+    writeCabin({});
+    start().mnuWBconfig.click();
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    c.NameSeat1(1).setText("Captain");
+    desktop.dialogs.answers = {ui::vbYes};
+    c.CommandBackup_Click();
+    EXPECT_TRUE(lastMessage().startsWith("Backup file created!\r\n\r\nFile Name:  newWBbackup.txt\r\nFile Locaton: "));
+    const auto lines = wb::ReadValueLines(folder / wb::BackupFileName, 200);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->size(), 73u);
+    EXPECT_EQ(*wb::LineValue(*lines, wb::BackupSeatNameLine(1)), "Captain");
+
+    c.NameSeat1(1).setText("Someone");
+    desktop.dialogs.answers = {ui::vbNo};
+    c.CommandRetrieve_Click();
+    EXPECT_EQ(c.NameSeat1(1).text(), "Someone");
+    desktop.dialogs.answers = {ui::vbYes};
+    c.CommandRetrieve_Click();
+    EXPECT_EQ(c.NameSeat1(1).text(), "Captain");
+
+    std::filesystem::remove(folder / wb::BackupFileName);
+    desktop.dialogs.answers = {ui::vbYes};
+    c.CommandRetrieve_Click();
+    EXPECT_EQ(lastMessage(), "No Backup file found\r\nYou must create a backup file first,\r\nthen you can retrieve it.");
+}
+
+TEST_F(WBConfig, MissingConfigurationFileKeepsTheWindowWorking)
+{
+    std::filesystem::remove(folder / "WBconfig1.txt");
+    Form1WB& w = start();
+    EXPECT_EQ(App().NumSeats, 0);
+    EXPECT_FALSE(w.TextSeat1(1).visible());
+    EXPECT_DOUBLE_EQ(w.FrameLoad1.height(), 300);
+}
+
+// ---------------------------------------------------------------- switching
+
+TEST_F(WBConfig, SwitchToTakeoffHandsOverBothWeights)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    App().ColumnNo = 3;
+    App().ColumnIndex = 2;
+    w.show();
+    w.TextBOW.setText("9000");
+    w.TextBOWarm.setText("200");
+    w.TextSeat1(1).setText("400.4");
+    w.TextFuel1.setText("2000");
+    w.TextFuel2.setText("100");
+    w.TextFuel3.setText("1000");
+    w.CommandGo1.click();
+    ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+    w.mnuTakeoff.click();
+
+    EXPECT_FALSE(ui::formLoaded<Form1WB>() && ui::form<Form1WB>().visible());
+    Form1T& t = ui::form<Form1T>();
+    EXPECT_TRUE(t.visible());
+    EXPECT_EQ(App().FormInUse, "Takeoff");
+    EXPECT_EQ(t.inputs(3)(15).text(), "11300");                     // rounded
+    EXPECT_EQ(ui::form<Form1L>().inputs(3)(15).text(), "10300.4");  // as computed
+    EXPECT_EQ(configLine(wb::SeatWeightLine(1)), "400.4");         // the loads were saved
+    EXPECT_EQ(configLine(wb::FuelLine(1)), "2000");
+}
+
+TEST_F(WBConfig, SwitchBeforeAnyGoHandsNothingOver)
+{
+    writeCabin({});
+    start();
+    App().ColumnNo = 1;
+    Form1L& l = ui::form<Form1L>();
+    const QString landing = l.inputs(1)(15).text();
+    const QString takeoff = ui::form<Form1T>().inputs(1)(15).text();
+    ui::form<Form1WB>().show();
+    ui::form<Form1WB>().mnuLanding.click();
+    EXPECT_EQ(App().FormInUse, "Landing");
+    EXPECT_TRUE(ui::form<Form1L>().visible());
+    EXPECT_EQ(ui::form<Form1L>().inputs(1)(15).text(), landing);
+    EXPECT_EQ(ui::form<Form1T>().inputs(1)(15).text(), takeoff);
+}
+
+TEST_F(WBConfig, ClosingTheLastMainWindowEndsWithoutSaving)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    w.show();
+    w.TextSeat1(1).setText("222");
+    const std::string before = configBytes();
+    w.unload(ui::vbFormControlMenu);
+    EXPECT_TRUE(ui::programEnded());
+    EXPECT_EQ(configBytes(), before);
+    ui::resetProgramEnded();
+}
+
+}  // namespace

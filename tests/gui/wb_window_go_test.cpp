@@ -1,0 +1,173 @@
+// The weight-and-balance window's Go, Clear, density list and Total Weight: what is computed,
+// shown, marked and refused.
+#include "wb_window_support.h"
+
+namespace {
+
+struct Loading {
+    const char* bow;
+    const char* arm;
+    const char* seat;
+    const char* fuel1;
+    const char* fuel2;
+    const char* fuel3;
+};
+
+void enter(Form1WB& w, const Loading& l)
+{
+    w.TextBOW.setText(l.bow);
+    w.TextBOWarm.setText(l.arm);
+    w.TextSeat1(1).setText(l.seat);
+    w.TextBagg1(1).setText("0");
+    w.TextFuel1.setText(l.fuel1);
+    w.TextFuel2.setText(l.fuel2);
+    w.TextFuel3.setText(l.fuel3);
+}
+
+using WBGo = WBWindow;
+
+TEST_F(WBGo, WorkedLoadingShowsWeightsAndLegends)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    ASSERT_EQ(App().FuelDensity, 6.7);
+    enter(w, {"9000", "200.0", "400", "2000", "100", "1000"});
+    w.TextBagg1(1).setText("100");
+    w.CommandGo1.click();
+
+    EXPECT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+    EXPECT_EQ(w.TextTOW.text(), "11400");
+    EXPECT_EQ(w.TextLndW.text(), "10400");
+    EXPECT_EQ(w.TextZFW.text(), "9500");
+    EXPECT_EQ(w.LabelLegend1.caption(), "Takoff Weight        198.4 in.        (191.4 , 208)");
+    EXPECT_EQ(w.LabelLegend2.caption(), "Landing Weight      198.2 in.        (191.4 , 208)");
+    EXPECT_EQ(w.LabelLegend3.caption(), "Zero Fuel Weight    198.5 in.        (191.4 , 208)");
+    EXPECT_FALSE(w.LabelWarning.visible());
+    EXPECT_EQ(App().WBRampCG[1], 198.4);  // CGs rounded in place, weights not
+    EXPECT_EQ(App().WBRampWeight[1], 11500);
+    EXPECT_EQ(App().SeatsBaggsText, "Total Weight in Seats and Baggage:\r\n\r\n    Seats:            400 lb.\r\n"
+                                    "    Baggage:           100 lb.\r\n    Seats + Baggage:  500 lb.");
+    // The takeoff marker sits on the rounded CG and the unrounded weight.
+    EXPECT_DOUBLE_EQ(w.Image2.left(), w.graphX(198.4) - 240);
+    EXPECT_DOUBLE_EQ(w.Image2.top(), w.linesY(11400) - 200);
+}
+
+struct GoCase {
+    const char* name;
+    Loading loading;
+    const char* message;     // "" for none
+    bool takeoffRed;
+    bool zeroFuelLegendRed;
+    bool warning;
+    const char* takeoffBox;  // what the takeoff weight box shows afterwards
+};
+
+void PrintTo(const GoCase& c, std::ostream* os) { *os << c.name; }
+
+class WBGoChecks : public WBWindow, public ::testing::WithParamInterface<GoCase> {};
+
+TEST_P(WBGoChecks, MessagesAndMarks)
+{
+    const GoCase& c = GetParam();
+    writeCabin({});
+    Form1WB& w = start();
+    enter(w, c.loading);
+    w.CommandGo1.click();
+    EXPECT_EQ(lastMessage(), QString::fromLatin1(c.message));
+    EXPECT_EQ(w.TextTOW.foreColor() == ui::rgb(255, 0, 0), c.takeoffRed);
+    EXPECT_EQ(w.LabelLegend3.foreColor() == ui::rgb(255, 0, 0), c.zeroFuelLegendRed);
+    EXPECT_EQ(w.LabelWarning.visible(), c.warning);
+    EXPECT_EQ(w.TextTOW.text(), QString::fromLatin1(c.takeoffBox));
+}
+
+// BOW 12000 lb at 200 in: ramp fuel 3100 lb makes the ramp weight the 15100 lb maximum, a taxi
+// burn of 100 lb the takeoff weight the 15000 lb maximum.
+const GoCase goCases[] = {
+    {"takeoff_weight_at_its_maximum_passes", {"12000", "200", "0", "3100", "100", "500"}, "", false, false, false,
+     "15000"},
+    {"takeoff_weight_just_above_is_marked", {"12000", "200", "0", "3100", "99.9", "500"}, "", true, false, true,
+     "15000"},
+    {"ramp_weight_above_its_maximum_is_reported",
+     {"12000", "200", "0", "3100.04", "100.04", "500"},
+     "MAX. RAMP WEIGHT EXCEEDED BY 0 lbs\r\nCurrent Ramp Weight = 15100.04 lb!", false, false, true, "15000"},
+    {"ramp_fuel_at_the_tank_maximum_passes", {"8000", "200", "0", "3611", "0", "0"}, "", false, false, false, "11611"},
+    {"ramp_fuel_above_the_tank_maximum_is_refused", {"8000", "200", "0", "3612", "0", "0"},
+     "Please Correct Fuel amount! (3611 lbs Max.)", false, false, false, ""},
+    {"taxi_fuel_equal_to_the_ramp_fuel_passes", {"9000", "200", "0", "500", "500", "0"}, "", false, false, false,
+     "9000"},
+    {"taxi_fuel_above_the_ramp_fuel_is_refused", {"9000", "200", "0", "500", "501", "0"},
+     "Please Correct Taxi Fuel Burned", false, false, false, ""},
+    {"taxi_and_trip_above_the_ramp_fuel_are_refused", {"9000", "200", "0", "500", "100", "401"},
+     "Please Correct Trip Fuel Burned", false, false, false, ""},
+    {"fuel_text_reads_its_leading_number", {"9000", "200", "0", "250lbs", "", ""}, "", false, false, false, "9250"},
+    {"empty_bow_box", {"", "", "0", "0", "0", "0"}, "Check BOW!", false, false, false, ""},
+    {"empty_arm_box", {"9000", "", "0", "0", "0", "0"}, "Check BOW Arm!", false, false, false, ""},
+    {"no_weight_at_all_computes_nothing", {"0", "200", "0", "0", "0", "0"}, "Check BOW!", false, false, false, ""},
+    {"seat_weight_that_is_no_number", {"9000", "200", "1:2", "0", "0", "0"}, "Please Correct Seat Weight #1", false,
+     false, false, ""},
+    {"cg_on_the_aft_limit_after_rounding_passes", {"9000", "208.04", "0", "0", "0", "0"}, "", false, false, false,
+     "9000"},
+    {"cg_a_tenth_beyond_the_aft_limit_is_marked", {"9000", "208.1", "0", "0", "0", "0"}, "", false, true, true,
+     "9000"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Loadings, WBGoChecks, ::testing::ValuesIn(goCases),
+                         [](const ::testing::TestParamInfo<GoCase>& i) { return std::string(i.param.name); });
+
+TEST_F(WBGo, ClearEmptiesTheLoadingAndKeepsTheResults)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    enter(w, {"9000", "208.1", "0", "1000", "100", "200"});
+    w.CommandGo1.click();
+    ASSERT_TRUE(w.LabelWarning.visible());
+    const QString tow = w.TextTOW.text();
+    w.CommandClear1.click();
+    EXPECT_EQ(w.TextSeat1(1).text(), "0");
+    EXPECT_EQ(w.TextFuel1.text(), "0");
+    EXPECT_EQ(w.TextBOW.text(), "9000");
+    EXPECT_EQ(w.TextTOW.text(), tow);
+    EXPECT_FALSE(w.LabelWarning.visible());
+    EXPECT_EQ(w.LabelLegend1.caption(), "Takoff Weight         -  in.");
+    EXPECT_EQ(w.LabelLegend3.foreColor(), ui::rgb(255, 0, 0));  // colours stay until the next Go
+    EXPECT_EQ(App().WBLandWeight[1], 14250);
+    EXPECT_EQ(App().WBTOCG[1], 198.0);
+}
+
+TEST_F(WBGo, DensityChoiceSetsTheDensityTipsAndResetsTheView)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    EXPECT_EQ(w.Combo1Text(), "6.7");
+    ASSERT_EQ(w.Combo1.listCount(), 9);
+    EXPECT_EQ(w.Combo1.list(7), "7.0");
+    enter(w, {"9000", "208.1", "0", "1000", "100", "200"});
+    w.CommandGo1.click();
+    ASSERT_TRUE(w.LabelWarning.visible());
+    w.Combo1.setListIndex(8);
+    EXPECT_EQ(App().FuelDensity, 7.1);
+    EXPECT_EQ(w.TextFuel1.widget()->toolTip(), "3827 lbs Max.");
+    EXPECT_FALSE(w.LabelWarning.visible());
+    EXPECT_EQ(w.LabelLegend3.foreColor(), ui::vbButtonText);
+    EXPECT_EQ(w.LabelLegend2.caption(), "Landing Weight       -  in.");
+    EXPECT_EQ(App().WBTOCG[1], 35.0);
+    EXPECT_EQ(App().WBLandWeight[1], 15000);
+    EXPECT_FALSE(w.TextTOW.text().isEmpty());  // the boxes keep the last numbers
+}
+
+TEST_F(WBGo, TotalWeightFillsEmptyStationsInUseOnly)
+{
+    writeCabin({.seats = {{"Pilot", 129}, {"Co-Pilot", 129}}, .numSeats = 2});
+    Form1WB& w = start();
+    w.TextSeat1(1).setText("190");
+    w.TextSeat1(2).setText("");
+    w.TextSeat1(3).setText("");
+    w.TextBagg1(1).setText("55.5");
+    w.MnuTotalWeight.click();
+    EXPECT_EQ(lastMessage(), "----   Total Weight in Seats and Baggage:    ----\r\n\r\n    Seats:       190 lb.\r\n\r\n"
+                             "    Baggage:     55.5 lb.\r\n\r\n    Seats + Baggage:     245.5 lb.");
+    EXPECT_EQ(w.TextSeat1(2).text(), "0");
+    EXPECT_EQ(w.TextSeat1(3).text(), "");
+}
+
+}  // namespace

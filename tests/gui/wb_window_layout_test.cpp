@@ -1,0 +1,159 @@
+// The weight-and-balance window's medium and small layouts, page height and scroll bar, the
+// day and night colours, and the CG-envelope scales.
+#include "wb_window_support.h"
+
+namespace {
+
+using WBLayout = WBWindow;
+
+struct StationCase {
+    const char* name;
+    int seats, baggs;
+    double seatTop, seatHeight, baggTop, baggHeight, page;
+    bool scroll;
+    int scrollMax;
+};
+
+void PrintTo(const StationCase& c, std::ostream* os) { *os << c.name; }
+
+class WBMediumLayout : public WBWindow, public ::testing::WithParamInterface<StationCase> {};
+
+TEST_P(WBMediumLayout, FramesPageAndScrollBar)
+{
+    const StationCase& c = GetParam();
+    Cabin cabin;
+    cabin.numSeats = c.seats;
+    cabin.numBaggs = c.baggs;
+    writeCabin(cabin);
+    Form1WB& w = start();
+    EXPECT_EQ(w.width(), 10200);
+    EXPECT_EQ(w.height(), 9000);
+    EXPECT_DOUBLE_EQ(w.FrameLoad1.top(), c.seatTop);
+    EXPECT_DOUBLE_EQ(w.FrameLoad1.height(), c.seatHeight);
+    EXPECT_DOUBLE_EQ(w.FrameBags1.top(), c.baggTop);
+    EXPECT_DOUBLE_EQ(w.FrameBags1.height(), c.baggHeight);
+    EXPECT_DOUBLE_EQ(w.Frame1.height(), c.page);
+    EXPECT_EQ(w.VScroll1.visible(), c.scroll);
+    if (c.scroll) {
+        EXPECT_EQ(w.VScroll1.max(), c.scrollMax);
+    }
+    for (int i = 1; i <= 24; ++i) EXPECT_EQ(w.TextSeat1(i).visible(), i <= c.seats) << "seat " << i;
+    for (int j = 1; j <= 10; ++j) EXPECT_EQ(w.LabelBagg1(j).visible(), j <= c.baggs) << "baggage " << j;
+}
+
+const StationCase stationCases[] = {
+    {"ten_seats_four_baggs_fit_the_window", 10, 4, 1425, 3630, 5325, 1620, 8200, false, 0},
+    {"fifteen_stations_leave_the_wide_gap", 11, 4, 1425, 3963, 5658, 1620, 8200, false, 0},
+    {"sixteen_stations_leave_the_narrow_gap", 12, 4, 1425, 4296, 5791, 1620, 8200, false, 0},
+    {"every_station_needs_the_scroll_bar", 24, 10, 1425, 8292, 9787, 3600, 13687, true, 4687},
+};
+
+INSTANTIATE_TEST_SUITE_P(Stations, WBMediumLayout, ::testing::ValuesIn(stationCases),
+                         [](const ::testing::TestParamInfo<StationCase>& i) { return std::string(i.param.name); });
+
+TEST_F(WBLayout, ScrollingLiftsThePage)
+{
+    Cabin cabin;
+    cabin.numSeats = 24;
+    cabin.numBaggs = 10;
+    writeCabin(cabin);
+    Form1WB& w = start();
+    w.VScroll1.setValue(1000);
+    EXPECT_EQ(w.Frame1.top(), -1000);
+    EXPECT_EQ(w.VScroll1.max(), 5487);
+}
+
+TEST_F(WBLayout, MediumPlacesTheResultsAndFuelFrames)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    EXPECT_DOUBLE_EQ(w.Frame1.width(), 10200 - 255 - 200);
+    EXPECT_DOUBLE_EQ(w.FrameCGenv1.height(), 0.7 * 8200);
+    EXPECT_DOUBLE_EQ(w.FrameCGenv1.width(), 9745 - 4000 - 10);
+    EXPECT_DOUBLE_EQ(w.FrameWeights1.left(), 9745 - 3150 - 100);
+    EXPECT_DOUBLE_EQ(w.FrameWeights1.top(), 0.7 * 8200 + 150);
+    EXPECT_DOUBLE_EQ(w.FrameFuel1.left(), w.FrameWeights1.left() - 2480 - 50);
+    EXPECT_EQ(w.Label1.caption(), "Takeoff Wgt.    (lb)");
+    EXPECT_EQ(w.LabelFuel3.caption(), "Trip Fuel..........");
+    EXPECT_DOUBLE_EQ(w.TextFuel3.top(), 810);
+    EXPECT_DOUBLE_EQ(w.LabelWhatConfig.top(), w.FrameFuel1.top() + 1300 + 200);
+    EXPECT_EQ(w.LabelWhatConfig.caption(), "Passenger Configuration");
+    EXPECT_EQ(w.TextSeat1(1).fontName(), "Verdana");
+    EXPECT_EQ(w.LabelBagg1(1).fontSize(), 9);
+    EXPECT_EQ(w.LabelWarning.fontSize(), 14);
+    EXPECT_EQ(App().FormMinWidth, 10200);
+}
+
+TEST_F(WBLayout, HiddenSizeEntriesSwitchLayoutAndFontScheme)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    App().SchemeFont = 12;
+    w.TextSeat1(1).setText("170");
+    w.mnuOptionsFormSmall.click();
+    EXPECT_EQ(App().SchemeFont, 10);
+    EXPECT_EQ(w.width(), 8600);
+    EXPECT_DOUBLE_EQ(w.FrameCGenv1.height(), 5500);
+    EXPECT_EQ(w.LabelFuel2.caption(), "Fuel Burned  (lb)");
+    EXPECT_DOUBLE_EQ(w.Frame1.height(), 7100);  // raised to its least height
+    EXPECT_FALSE(w.VScroll1.visible());
+    EXPECT_EQ(w.TextSeat1(1).text(), "170");  // saved first, so the reload keeps it
+    EXPECT_EQ(configLine(wb::SeatWeightLine(1)), "170");
+    EXPECT_EQ(w.WBResizing, 0);
+    w.mnuOptionsFormSizeLarge.click();
+    EXPECT_EQ(App().SchemeFont, 12);
+    EXPECT_EQ(w.width(), 10200);
+}
+
+TEST_F(WBLayout, NightAndDayColours)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    w.DoInvertWBcolors();
+    EXPECT_TRUE(App().NightView);
+    EXPECT_EQ(w.backColor(), 0x323232);
+    EXPECT_EQ(w.FrameCGenv1.backColor(), 0x808080);
+    EXPECT_EQ(w.Line3.borderColor(), 0xFFFFFF);
+    EXPECT_EQ(w.LineMZW.borderColor(), 0x80FFFF);
+    EXPECT_EQ(w.TextSeat1(1).backColor(), 0x323232);
+    EXPECT_EQ(w.LabelFuel3.foreColor(), 0xFFFFFF);
+    // A layout keeps the view in force.
+    w.MakeWBFormsMedium();
+    EXPECT_EQ(w.TextFuel1.backColor(), 0x323232);
+    w.UndoBlackWBcolors();
+    EXPECT_FALSE(App().NightView);
+    EXPECT_EQ(w.backColor(), 0xDBEDF4);
+    EXPECT_EQ(w.TextFuel1.backColor(), 0xFFFFFF);
+    EXPECT_EQ(w.LineMaxTOW.borderColor(), 0xFF);
+}
+
+TEST_F(WBLayout, EnvelopeAndLinesOnTheirScales)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    w.FrameCGenv1.move(0, 0, 4215, 5775);
+    w.DrawEnvelop1();
+    w.DrawWeightLines1();
+    EXPECT_NEAR(w.Line4.x1(), 1264.5, 1e-9);
+    EXPECT_NEAR(w.Line2.x1(), 3793.5, 1e-9);
+    EXPECT_NEAR(w.Line1.x1(), 2483.3, 0.05);
+    EXPECT_NEAR(w.Line1.y1(), 577.5, 1e-9);
+    EXPECT_NEAR(w.Line5.y1(), 2813.0, 0.05);
+    EXPECT_NEAR(w.Line3.y1(), 4769.0, 0.05);
+    // The envelope closes: each edge starts where the one before it ends.
+    const wbui::LineItem* edges[] = {&w.Line1, &w.Line2, &w.Line3, &w.Line4, &w.Line5};
+    for (int k = 0; k < 5; ++k) {
+        const wbui::LineItem* next = edges[(k + 1) % 5];
+        EXPECT_NEAR(edges[k]->x2(), next->x1(), 1e-9) << k;
+        EXPECT_NEAR(edges[k]->y2(), next->y1(), 1e-9) << k;
+    }
+    EXPECT_NEAR(w.LineMaxRampW.y1(), 577.5, 1e-9);
+    EXPECT_FALSE(w.LineMaxRampW.visible());
+    EXPECT_NEAR(w.LineMaxTOW.y1(), 646.25, 1e-9);
+    EXPECT_NEAR(w.LineMZW.y1(), 2365.0, 1e-9);
+    EXPECT_DOUBLE_EQ(w.LineMZW.x2(), 4215);
+    EXPECT_EQ(w.LabelMTW.caption(), "Max. T.O./Land. Weight");
+    EXPECT_DOUBLE_EQ(w.LabelMZW.top(), 2365.0 + 50);
+}
+
+}  // namespace

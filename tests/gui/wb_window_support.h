@@ -1,0 +1,77 @@
+#pragma once
+// A program folder with the shipped cabin configurations, started the way the program
+// starts, for the weight-and-balance window tests.
+#include "programfolder.h"
+
+#include "core/numbers.h"
+#include "weightbalance/ui/form1wb.h"
+#include "weightbalance/ui/formwbconfig.h"
+#include "weightbalance/wb_files.h"
+#include "windows/app/application.h"
+
+#include <QString>
+#include <string>
+#include <vector>
+
+class WBWindow : public ProgramFolder {
+public:
+    void SetUp() override
+    {
+        ProgramFolder::SetUp();
+        const std::filesystem::path data = std::filesystem::path(TAVRIN_SOURCE_DIR) / "data";
+        for (int n = 1; n <= 4; ++n) {
+            const std::string name = "WBconfig" + std::to_string(n) + ".txt";
+            std::filesystem::copy_file(data / name, folder / name);
+        }
+    }
+
+    // A cabin configuration: station names, arms and counts, the rest of the 24 and 10
+    // stations empty.
+    struct Cabin {
+        std::string bow = "9000", bowArm = "200";
+        std::vector<std::pair<std::string, double>> seats{{"Pilot", 140}};
+        std::vector<std::pair<std::string, double>> baggs{{"Aft Cabin", 300}};
+        int numSeats = 1, numBaggs = 1;
+    };
+    void writeCabin(const Cabin& c, const std::string& file = "WBconfig1.txt")
+    {
+        wb::LineWriter w;
+        w.text(c.bow);
+        w.text(c.bowArm);
+        for (int i = 1; i <= 24; ++i) w.text("0");
+        for (int i = 1; i <= 24; ++i) w.text(i <= int(c.seats.size()) ? c.seats[i - 1].first : "Seat " + std::to_string(i));
+        for (int i = 1; i <= 24; ++i) w.number(i <= int(c.seats.size()) ? c.seats[i - 1].second : 150 + i);
+        for (int j = 1; j <= 10; ++j) w.text("0");
+        for (int j = 1; j <= 10; ++j) w.text(j <= int(c.baggs.size()) ? c.baggs[j - 1].first : "Bag " + std::to_string(j));
+        for (int j = 1; j <= 10; ++j) w.number(j <= int(c.baggs.size()) ? c.baggs[j - 1].second : 300 + j);
+        for (int k = 1; k <= 3; ++k) w.text("0");
+        w.count(c.numSeats);
+        w.count(c.numBaggs);
+        w.writeTo(folder / file);
+    }
+
+    // Start-up without the splash screen: the fixed values, the settings file and the
+    // configuration in use, all windows loaded and hidden.
+    Form1WB& start()
+    {
+        Main(folder.string());
+        EXPECT_FALSE(ui::programEnded()) << lastMessage().toStdString();
+        return ui::form<Form1WB>();
+    }
+
+    QString lastMessage() const
+    {
+        return desktop.dialogs.messages.empty() ? QString() : desktop.dialogs.messages.back().prompt;
+    }
+
+    std::string configBytes(const std::string& file = "WBconfig1.txt") const
+    {
+        return ReadFileBytes(folder / file).value_or("");
+    }
+    std::string configLine(int n, const std::string& file = "WBconfig1.txt") const
+    {
+        const auto lines = wb::ReadValueLines(folder / file, 200);
+        const std::string* v = lines ? wb::LineValue(*lines, n) : nullptr;
+        return v ? *v : "<missing>";
+    }
+};

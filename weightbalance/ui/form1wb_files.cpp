@@ -1,0 +1,145 @@
+// The weight-and-balance window and the configuration file of the cabin configuration in use.
+#include "weightbalance/ui/form1wb.h"
+
+#include "core/appstate.h"
+#include "core/atomicfile.h"
+#include "core/numbers.h"
+#include "weightbalance/ui/formwbconfig.h"
+#include "weightbalance/wb_files.h"
+#include "windows/ui/seams.h"
+
+#include <algorithm>
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string u(const QString& s) { return s.toStdString(); }
+
+}  // namespace
+
+std::optional<std::filesystem::path> CurrentConfigFile()
+{
+    const AppState& s = App();
+    const auto name = wb::ConfigFileName(s.ConfigName);
+    if (!name) return std::nullopt;
+    return std::filesystem::path(s.AppPath) / *name;
+}
+
+void Form1WB::SaveCurrentSettings()
+{
+    const auto path = CurrentConfigFile();
+    if (!path) return;
+    const AppState& s = App();
+    wb::LineWriter w;
+    w.text(u(TextBOW.text()));
+    w.text(u(TextBOWarm.text()));
+    for (int i = 1; i <= 24; ++i) w.text(u(TextSeat1(i).text()));
+    for (int i = 1; i <= 24; ++i) w.text(u(LabelSeat1(i).caption()));
+    for (int i = 1; i <= 24; ++i) w.number(s.SeatArm[i]);
+    for (int j = 1; j <= 10; ++j) w.text(u(TextBagg1(j).text()));
+    for (int j = 1; j <= 10; ++j) w.text(u(LabelBagg1(j).caption()));
+    for (int j = 1; j <= 10; ++j) w.number(s.BaggArm[j]);
+    for (ui::TextBox* t : {&TextFuel1, &TextFuel2, &TextFuel3}) w.text(u(t->text()));
+    w.count(s.NumSeats);
+    w.count(s.NumBaggs);
+    try {
+        w.writeTo(*path);
+    } catch (const FileWriteError&) {
+        // The old file stays whole; the loading on the screen is kept for another try.
+        ui::msgBox("Unable to save the cabin configuration file " + q(path->filename().string()) + "!");
+    }
+}
+
+namespace {
+
+// A station count of the file; counts beyond the stations the window has are taken to the
+// nearest count it has.
+std::optional<int> countOf(const wb::Lines& lines, int line, int most)
+{
+    const std::string* v = wb::LineValue(lines, line);
+    if (!v) return std::nullopt;
+    const auto n = wb::WholeNumber(*v);
+    if (!n) return std::nullopt;
+    return std::clamp(*n, 0, most);
+}
+
+}  // namespace
+
+void Form1WB::LoadCurrentSettings()
+{
+    const auto path = CurrentConfigFile();
+    if (!path) return;
+    const auto lines = wb::ReadValueLines(*path, wb::ConfigLineCount);
+    if (!lines) return;
+    AppState& s = App();
+    auto text = [&](int line, ui::TextBox& box) {
+        if (const std::string* v = wb::LineValue(*lines, line)) box.setText(q(*v));
+    };
+    auto caption = [&](int line, ui::Label& label) {
+        if (const std::string* v = wb::LineValue(*lines, line)) label.setCaption(q(*v));
+    };
+    auto arm = [&](int line, double& target) {
+        if (const std::string* v = wb::LineValue(*lines, line))
+            if (const auto n = wb::WholeTextNumber(*v)) target = *n;
+    };
+    text(wb::LineBOW, TextBOW);
+    text(wb::LineBOWarm, TextBOWarm);
+    for (int i = 1; i <= 24; ++i) text(wb::SeatWeightLine(i), TextSeat1(i));
+    for (int i = 1; i <= 24; ++i) caption(wb::SeatNameLine(i), LabelSeat1(i));
+    for (int i = 1; i <= 24; ++i) arm(wb::SeatArmLine(i), s.SeatArm[i]);
+    for (int j = 1; j <= 10; ++j) text(wb::BaggWeightLine(j), TextBagg1(j));
+    for (int j = 1; j <= 10; ++j) caption(wb::BaggNameLine(j), LabelBagg1(j));
+    for (int j = 1; j <= 10; ++j) arm(wb::BaggArmLine(j), s.BaggArm[j]);
+    text(wb::FuelLine(1), TextFuel1);
+    text(wb::FuelLine(2), TextFuel2);
+    text(wb::FuelLine(3), TextFuel3);
+    if (const auto n = countOf(*lines, wb::LineNumSeats, 24)) s.NumSeats = *n;
+    if (const auto n = countOf(*lines, wb::LineNumBaggs, 10)) s.NumBaggs = *n;
+}
+
+// A missing or short file changes only what it holds; the rest stays as it was.
+void Form1WB::SwitchWBtoNewTail()
+{
+    FormWBconfig& config = ui::form<FormWBconfig>();
+    const auto path = CurrentConfigFile();
+    if (!path) return;
+    const auto lines = wb::ReadValueLines(*path, wb::ConfigLineCount);
+    if (!lines) return;
+    AppState& s = App();
+    auto text = [&](int line, ui::TextBox& box) {
+        if (const std::string* v = wb::LineValue(*lines, line)) box.setText(q(*v));
+    };
+    auto name = [&](int line, ui::TextBox& configName, ui::Label& label) {
+        if (const std::string* v = wb::LineValue(*lines, line)) {
+            configName.setText(q(*v));
+            label.setCaption(q(*v));
+        }
+    };
+    text(wb::LineBOW, TextBOW);
+    text(wb::LineBOWarm, TextBOWarm);
+    for (int i = 1; i <= 24; ++i) text(wb::SeatWeightLine(i), TextSeat1(i));
+    for (int i = 1; i <= 24; ++i) name(wb::SeatNameLine(i), config.NameSeat1(i), LabelSeat1(i));
+    for (int j = 1; j <= 10; ++j) text(wb::BaggWeightLine(j), TextBagg1(j));
+    for (int j = 1; j <= 10; ++j) name(wb::BaggNameLine(j), config.NameBagg1(j), LabelBagg1(j));
+    text(wb::FuelLine(1), TextFuel1);
+    text(wb::FuelLine(2), TextFuel2);
+    text(wb::FuelLine(3), TextFuel3);
+    if (const auto n = countOf(*lines, wb::LineNumSeats, 24)) {
+        s.NumSeats = *n;
+        config.Text2.setText(QString::number(*n));
+    }
+    if (const auto n = countOf(*lines, wb::LineNumBaggs, 10)) {
+        s.NumBaggs = *n;
+        config.Text1.setText(QString::number(*n));
+    }
+}
+
+void Form1WB::SameAsFormLoad()
+{
+    const AppState& s = App();
+    SwitchWBtoNewTail();
+    setCaption(QStringLiteral("Weight & Balance") + q(s.FormTitle[1]));
+    if (windowState() != ui::vbMaximized) move(s.FormLeft, s.FormTop);
+    const int sf = s.SchemeFont;
+    if ((sf >= 0 && sf <= 3) || (sf >= 10 && sf <= 13)) MakeWBFormsMedium();
+}

@@ -1,0 +1,355 @@
+// The small and medium layouts of the weight-and-balance window, its day and night colours,
+// the Resize handling and the scrolling of the page.
+#include "weightbalance/ui/form1wb.h"
+
+#include "core/appstate.h"
+#include "windows/ui/geometry.h"
+
+#include <QWidget>
+#include <cmath>
+
+namespace {
+
+struct Layout {
+    ui::FontSpec font;
+    double minWidth, minHeight, width, height;
+    double graphLeft;
+    double rowHeight, labelWidth, boxWidth;
+    double stationFrameWidth, bowFrameWidth, bowLabelHeight, bowBoxTop, bowBoxLeft;
+    double weightsWidth, weightsHeight, weightLabelHeight, weightLabelWidth;
+    const char* weightCaptions[3];
+    double resultTops[3];
+    double resultLeft, resultHeight, resultWidth;
+    double fuelWidth, fuelHeight, fuelLabelWidth;
+    const char* fuel2Caption;
+    double fuelBoxLeft, fuelBoxWidth;
+    double densityTopFromBottom, densityLeftFromFuel, densityHeight, densityWidth, comboTopFromBottom;
+    double warningWidth, warningHeight;
+};
+
+const Layout smallLayout{
+    {QStringLiteral("MS Sans Serif"), 8, false},
+    8600, 7900, 8600, 7900,
+    3000,
+    285, 1900, 900,
+    2900, 2600, 200, 240, 1500,
+    2620, 1170, 195, 1815,
+    {"Takeoff Wgt.      (lb)", "Landing Wgt.     (lb)", "Zero Fuel Wgt.   (lb)"},
+    {190, 490, 800},
+    1650, 285, 900,
+    2350, 900, 1370,
+    "Fuel Burned  (lb)",
+    1400, 900,
+    100, 30, 295, 1570, 40,
+    3000, 330,
+};
+
+const Layout mediumLayout{
+    {QStringLiteral("Verdana"), 10, true},
+    10200, 8000, 10200, 9000,
+    4000,
+    325, 2500, 1200,
+    3830, 2900, 250, 200, 1700,
+    3150, 1250, 295, 2400,
+    {"Takeoff Wgt.    (lb)", "Landing Wgt.   (lb)", "Zero Fuel Wgt.(lb)"},
+    {190, 520, 840},
+    2100, 325, 1000,
+    2480, 1300, 1815,
+    "Taxi Fuel..........",
+    1450, 950,
+    -500, -3000, 475, 1670, -480,
+    3300, 400,
+};
+
+double bottom(const ui::Control& c) { return c.top() + c.height(); }
+double right(const ui::Control& c) { return c.left() + c.width(); }
+
+}  // namespace
+
+// A size set by code that changes the window raises its Resize event at once; the same size
+// raises nothing.
+void Form1WB::setFormWidth(double twips)
+{
+    if (width() == twips) return;
+    m_sizeRequested = true;
+    setWidth(twips);
+    Form_Resize();
+}
+
+void Form1WB::setFormHeight(double twips)
+{
+    if (height() == twips) return;
+    m_sizeRequested = true;
+    setHeight(twips);
+    Form_Resize();
+}
+
+// A size the user dragged (or the desktop imposed) becomes the window's size; a size set by
+// code holds until the desktop has shown it.
+void Form1WB::adoptDesktopSize()
+{
+    QWidget* w = window();
+    if (!w || !w->isVisible()) return;
+    if (w->width() == ui::twipsToPixels(width()) && w->height() == ui::twipsToPixels(height())) {
+        m_sizeRequested = false;
+        return;
+    }
+    if (m_sizeRequested) return;
+    move(ui::pixelsToTwips(w->x()), ui::pixelsToTwips(w->y()), ui::pixelsToTwips(w->width()),
+         ui::pixelsToTwips(w->height()));
+}
+
+void Form1WB::MakeWBFormsSmall() { layout(false); }
+void Form1WB::MakeWBFormsMedium() { layout(true); }
+
+void Form1WB::layout(bool medium)
+{
+    if (windowState() == ui::vbMaximized) return;
+    AppState& s = App();
+    const Layout& L = medium ? mediumLayout : smallLayout;
+    const double h = L.rowHeight;
+
+    s.FormMinWidth = static_cast<int>(L.minWidth);
+    s.FormMinHeight = static_cast<int>(L.minHeight);
+    setFormWidth(L.width);
+    setFormHeight(L.height);
+
+    Frame1.setLeft(0);
+    Frame1.setHeight(height() - 800);
+    Frame1.setWidth(width() - VScroll1.width() - 200);
+
+    FrameCGenv1.setTop(90);
+    FrameCGenv1.setHeight(medium ? 0.7 * Frame1.height() : 5500);
+    FrameCGenv1.setLeft(L.graphLeft);
+    FrameCGenv1.setWidth(Frame1.width() - FrameCGenv1.left() - 10);
+    if (medium) FrameFuel1.setHeight(1300);
+
+    VScroll1.setHeight(height() - 800);
+    VScroll1.setLeft(Frame1.left() + Frame1.width() + 20);
+    VScroll1.setSmallChange(100);
+    VScroll1.setLargeChange(1000);
+    VScroll1.setMin(0);
+
+    auto row = [&](ui::Label& label, ui::TextBox& box, int i) {
+        const double top = 200 + (i - 1) * (h + 10);
+        label.setBorder(true);
+        label.setBackColor(ui::vbTitleBarText);
+        label.move(50, top, L.labelWidth, h);
+        box.move(50 + L.labelWidth + 10, top, L.boxWidth, h);
+        box.setAlignment(ui::AlignRight);
+    };
+    for (int i = 1; i <= 24; ++i) row(LabelSeat1(i), TextSeat1(i), i);
+    for (int j = 1; j <= 10; ++j) row(LabelBagg1(j), TextBagg1(j), j);
+
+    for (int i = 1; i <= 24; ++i) {
+        LabelSeat1(i).setVisible(i <= s.NumSeats);
+        TextSeat1(i).setVisible(i <= s.NumSeats);
+    }
+    FrameLoad1.move(50, bottom(FrameBOW) + 70, L.stationFrameWidth, (h + 8) * std::max(0, s.NumSeats) + 300);
+
+    for (int j = 1; j <= 10; ++j) {
+        LabelBagg1(j).setVisible(j <= s.NumBaggs);
+        TextBagg1(j).setVisible(j <= s.NumBaggs);
+    }
+    FrameBags1.move(50, bottom(FrameLoad1) + (s.NumSeats + s.NumBaggs <= 15 ? 270 : 70), FrameLoad1.width(),
+                    (h + 5) * std::max(0, s.NumBaggs) + 300);
+
+    FrameBOW.move(250, 500, L.bowFrameWidth, 855);
+    LabelBOW.move(150, 240, 1400, L.bowLabelHeight);
+    LabelBOWarm.move(150, 525, 1400, L.bowLabelHeight);
+    TextBOW.move(L.bowBoxLeft, L.bowBoxTop, 1000, 285);
+    TextBOWarm.move(L.bowBoxLeft, 530, 1000, 285);
+
+    CommandClear1.setTop(100);
+    CommandClear1.setLeft(1100);
+    CommandGo1.setTop(100);
+    CommandGo1.setLeft(right(CommandClear1) + 250);
+
+    FrameWeights1.setWidth(L.weightsWidth);
+    FrameWeights1.setHeight(L.weightsHeight);
+    FrameWeights1.setLeft(Frame1.width() - FrameWeights1.width() - 100);
+    FrameWeights1.setTop(FrameCGenv1.height() + 150);
+    ui::Label* weightLabels[] = {&Label1, &Label2, &Label3};
+    ui::TextBox* resultBoxes[] = {&TextTOW, &TextLndW, &TextZFW};
+    const double labelTops[] = {290, 560, 860};
+    for (int k = 0; k < 3; ++k) {
+        weightLabels[k]->move(50, labelTops[k], L.weightLabelWidth, L.weightLabelHeight);
+        weightLabels[k]->setCaption(QString::fromLatin1(L.weightCaptions[k]));
+        resultBoxes[k]->move(L.resultLeft, L.resultTops[k], L.resultWidth, L.resultHeight);
+    }
+
+    FrameFuel1.setWidth(L.fuelWidth);
+    FrameFuel1.setHeight(L.fuelHeight);
+    FrameFuel1.setLeft(FrameWeights1.left() - FrameFuel1.width() - 50);
+    FrameFuel1.setTop(FrameWeights1.top());
+    LabelFuel1.move(50, 240, L.fuelLabelWidth, 295);
+    LabelFuel2.move(50, 550, L.fuelLabelWidth, 295);
+    LabelFuel2.setCaption(QString::fromLatin1(L.fuel2Caption));
+    TextFuel1.move(L.fuelBoxLeft, 240, L.fuelBoxWidth, 285);
+    TextFuel2.move(L.fuelBoxLeft, 525, L.fuelBoxWidth, 285);
+    if (medium) {
+        LabelFuel3.move(50, 835, L.fuelLabelWidth, 295);
+        LabelFuel3.setCaption("Trip Fuel..........");
+        TextFuel3.move(L.fuelBoxLeft, 810, L.fuelBoxWidth, 285);
+    }
+
+    LabelFuelD.move(FrameFuel1.left() + L.densityLeftFromFuel, bottom(FrameFuel1) + L.densityTopFromBottom,
+                    L.densityWidth, L.densityHeight);
+    Combo1.setTop(bottom(FrameFuel1) + L.comboTopFromBottom);
+    Combo1.setWidth(700);
+    Combo1.setLeft(right(LabelFuelD) + 20);
+    if (Combo1.height() == 0) Combo1.setHeight(315);
+
+    LabelWarning.setWidth(L.warningWidth);
+    LabelWarning.setHeight(L.warningHeight);
+
+    // Fonts: the layout font everywhere it applies, with the exceptions of each layout.
+    std::vector<ui::Control*> fonted;
+    for (int i = 1; i <= 24; ++i) {
+        fonted.push_back(&LabelSeat1(i));
+        fonted.push_back(&TextSeat1(i));
+    }
+    for (int j = 1; j <= 10; ++j) {
+        fonted.push_back(&LabelBagg1(j));
+        fonted.push_back(&TextBagg1(j));
+    }
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &LabelBOW, &LabelBOWarm, &TextBOW, &TextBOWarm, &Label1, &Label2, &Label3, &TextTOW, &TextLndW,
+             &TextZFW, &LabelFuel1, &LabelFuel2, &TextFuel1, &TextFuel2, &TextFuel3, &LabelFuelD, &Combo1})
+        fonted.push_back(c);
+    if (medium) fonted.push_back(&LabelFuel3);
+    for (ui::Control* c : fonted) c->setFont(L.font);
+    if (medium) {
+        for (int j = 1; j <= 10; ++j) LabelBagg1(j).setFontSize(9);
+        for (ui::Label* l : {&LabelFuel2, &LabelFuel3}) {
+            l->setFontName(QStringLiteral("Verdana"));
+            l->setFontSize(8);
+        }
+    }
+    ui::FontSpec warning = LabelWarning.font();
+    warning.name = L.font.name;
+    warning.size = L.font.size + 4;
+    warning.bold = true;
+    LabelWarning.setFont(warning);
+
+    DrawEnvelop1();
+    DrawWeightLines1();
+    LoadCurrentSettings();
+    applyColours(s.NightView);
+
+    if (medium) {
+        LabelWhatConfig.setTop(bottom(FrameFuel1) + 200);
+        LabelWhatConfig.setLeft(FrameFuel1.left() + 300);
+    }
+    pageHeightAndScrollBar(medium);
+}
+
+void Form1WB::pageHeightAndScrollBar(bool medium)
+{
+    const double fitted = bottom(FrameBags1) + 300;
+    if (!medium || fitted > Frame1.height()) Frame1.setHeight(fitted);
+    if (Frame1.height() < 7100) Frame1.setHeight(7100);
+    if (Frame1.height() - height() + 400 > 0) {
+        VScroll1.setVisible(true);
+        VScroll1.setHeight(height() - 800);
+        VScroll1.setSmallChange(100);
+        VScroll1.setLargeChange(1000);
+        VScroll1.setMin(0);
+        VScroll1.setMax(static_cast<int>(std::nearbyint(std::fabs(Frame1.height() - height()))));
+    } else {
+        Frame1.setTop(0);
+        VScroll1.setVisible(false);
+    }
+}
+
+void Form1WB::Form_Resize()
+{
+    if (windowState() == ui::vbMinimized || WBResizing == 1) return;
+    adoptDesktopSize();
+    if (Frame1.width() + 500 > width()) setFormWidth(Frame1.width() + 500);
+    if (Frame1.height() - height() + 400 > 0) {
+        VScroll1.setVisible(true);
+        VScroll1.setHeight(height() - 800);
+        VScroll1.setSmallChange(100);
+        VScroll1.setLargeChange(1000);
+        VScroll1.setMin(0);
+        VScroll1.setMax(static_cast<int>(std::nearbyint(std::fabs(Frame1.height() - height()))));
+        if (width() < App().FormMinWidth) setFormWidth(App().FormMinWidth);
+    } else {
+        Frame1.setTop(0);
+        VScroll1.setVisible(false);
+    }
+}
+
+void Form1WB::VScroll1_Change()
+{
+    VScroll1.setSmallChange(100);
+    VScroll1.setLargeChange(1000);
+    VScroll1.setMin(0);
+    VScroll1.setMax(static_cast<int>(std::nearbyint(Frame1.height() - height() + 800)));
+    Frame1.setTop(-VScroll1.value());
+    Command1.setFocus();
+}
+
+// ---------------------------------------------------------------- colours
+
+void Form1WB::UndoBlackWBcolors()
+{
+    applyColours(false);
+    App().NightView = false;
+}
+
+void Form1WB::DoInvertWBcolors()
+{
+    applyColours(true);
+    App().NightView = true;
+}
+
+void Form1WB::applyColours(bool night)
+{
+    const AppState& s = App();
+    const ui::Color page = night ? 0x323232 : 0xDBEDF4;
+    const ui::Color box = night ? 0x323232 : 0xFFFFFF;
+    const ui::Color text = night ? 0xFFFFFF : 0x0;
+    setBackColor(page);
+    Frame1.setBackColor(page);
+    FrameCGenv1.setBackColor(night ? 0x808080 : 0xFFFFFF);
+    FrameCGenv1.setForeColor(text);
+    for (ui::Label* l : {&LabelMRW, &LabelMTW, &LabelMLW, &LabelMZW, &LabelLegend1, &LabelLegend2, &LabelLegend3})
+        l->setForeColor(text);
+    for (wbui::LineItem* l : {&Line1, &Line2, &Line3, &Line4, &Line5, &Line6, &Line7, &Line8, &Line9})
+        l->setBorderColor(text);
+    for (wbui::LineItem* l : {&LineMaxTOW, &LineMaxRampW, &LineMLW, &LineMZW})
+        l->setBorderColor(night ? 0x80FFFF : 0xFF);
+    auto frame = [&](ui::Frame& f) {
+        f.setBackColor(page);
+        f.setForeColor(text);
+    };
+    auto boxed = [&](ui::Control& c) {
+        c.setBackColor(box);
+        c.setForeColor(text);
+    };
+    frame(FrameBOW);
+    LabelBOW.setForeColor(text);
+    LabelBOWarm.setForeColor(text);
+    boxed(TextBOW);
+    boxed(TextBOWarm);
+    frame(FrameLoad1);
+    for (int i = 1; i <= s.NumSeats && i <= 24; ++i) {
+        boxed(LabelSeat1(i));
+        boxed(TextSeat1(i));
+    }
+    frame(FrameBags1);
+    for (int j = 1; j <= s.NumBaggs && j <= 10; ++j) {
+        boxed(LabelBagg1(j));
+        boxed(TextBagg1(j));
+    }
+    frame(FrameFuel1);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelFuel1, &LabelFuel2, &LabelFuel3, &TextFuel1,
+                                                              &TextFuel2, &TextFuel3, &LabelFuelD, &Combo1})
+        boxed(*c);
+    frame(FrameWeights1);
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&Label1, &Label2, &Label3, &TextTOW, &TextLndW, &TextZFW})
+        boxed(*c);
+}

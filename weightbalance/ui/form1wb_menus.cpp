@@ -1,0 +1,312 @@
+// The weight-and-balance window's menus, its switches to the other main windows with the
+// weight hand-over, its closing rule and the keyboard moves and filters of its boxes.
+#include "weightbalance/ui/form1wb.h"
+
+#include "core/appstate.h"
+#include "core/numbers.h"
+#include "weightbalance/ui/formwbconfig.h"
+#include "weightbalance/ui/wb_links.h"
+#include "weightbalance/wb_files.h"
+#include "windows/app/application.h"
+#include "windows/enroute/form1e.h"
+#include "windows/landing/form1l.h"
+#include "windows/startup/formlicence.h"
+#include "windows/startup/formsplash2.h"
+#include "windows/takeoff/form1t.h"
+#include "windows/takeoff/takeoff_links.h"
+#include "windows/ui/seams.h"
+
+#include <cmath>
+
+namespace wbui {
+
+WBLinks& wbLinks()
+{
+    static WBLinks links;
+    return links;
+}
+
+}  // namespace wbui
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+template <class F>
+void whenInstalled(ui::MenuItem& entry, const F& link, const std::function<void()>& action)
+{
+    entry.setEnabled(static_cast<bool>(link));
+    entry.onClick = [&link, action] {
+        if (link) action();
+    };
+}
+
+// A case window switched to is placed and re-initialised by its SameAsFormLoad where it has
+// one; otherwise it takes the position handed over.
+template <class F>
+void placeSwitchedWindow(F& f)
+{
+    if constexpr (requires { f.SameAsFormLoad(); }) {
+        f.SameAsFormLoad();
+    } else {
+        f.move(App().FormLeft, App().FormTop);
+    }
+}
+
+// The weight box (item 15) of case ColumnNo of a case window; nothing for another case number.
+template <class F>
+ui::TextBox* weightBox(F& f)
+{
+    const int n = App().ColumnNo;
+    if (n < 1 || n > 3) return nullptr;
+    return &f.inputs(n)(15);
+}
+
+}  // namespace
+
+void InstallWeightBalanceLinks()
+{
+    takeoff::TakeoffLinks& links = takeoff::takeoffLinks();
+    links.showWeightBalance = [] {
+        Form1WB& w = ui::form<Form1WB>();
+        w.show();
+        w.move(App().FormLeft, App().FormTop);
+    };
+    links.weightBalanceVisible = [] { return ui::formVisible<Form1WB>(); };
+}
+
+void Form1WB::wireMenus()
+{
+    const wbui::WBLinks& links = wbui::wbLinks();
+    whenInstalled(MnuFileSaveOutput, links.showSaveOutput, [&links] {
+        App().FormInUse = "WB";
+        links.showSaveOutput();
+    });
+    whenInstalled(MnuFilePrint, links.showPrintOptions, [this, &links] {
+        App().FormInUse = "WB";
+        links.showPrintOptions();
+        setEnabled(false);
+    });
+    MnuFileExit.onClick = [this] {
+        SaveCurrentSettings();
+        SaveSettingsAndEnd();
+    };
+    mnuTakeoff.onClick = [this] { SwitchToTakeoff(); };
+    mnuLanding.onClick = [this] { SwitchToLanding(); };
+    mnuWBconfig.onClick = [this] { mnuWBconfig_Click(); };
+    mnuEnroute.setVisible(false);
+    mnuEnroute.onClick = [this] { SwitchToEnroute(); };
+    MnuTotalWeight.onClick = [this] { MnuTotalWeight_Click(); };
+
+    ui::MenuItem* configs[] = {&mnuConfig1, &mnuConfig2, &mnuConfig3, &mnuConfig4};
+    for (int i = 1; i <= 4; ++i) {
+        configs[i - 1]->onClick = [i] {
+            App().ConfigName = "Config" + std::to_string(i);
+            ApplyConfig();
+        };
+        if (i > 1) configs[i - 1]->setEnabled(false);
+    }
+    for (ui::MenuItem* m : {&mnuOptionsFormSmall, &mnuOptionsFormSizeLarge, &mnuOptionsNiteView, &mnuOptionsDayView})
+        m->setVisible(false);
+    mnuOptionsFormSmall.onClick = [this] { mnuOptionsFormSmall_Click(); };
+    mnuOptionsFormSizeLarge.onClick = [this] { mnuOptionsFormSizeLarge_Click(); };
+    mnuOptionsNiteView.onClick = [this] { DoInvertWBcolors(); };
+    mnuOptionsDayView.onClick = [this] { UndoBlackWBcolors(); };
+
+    whenInstalled(mnuHelpUsingWB, links.showHelp, [&links] { links.showHelp(); });
+    mnuHelpLicense.onClick = [] { ui::form<FormLicence2>().show(); };
+    mnuHelpAbout.onClick = [] { ui::form<FormSplash2>().show(); };
+}
+
+// ---------------------------------------------------------------- switching
+
+void Form1WB::switchToCaseWindow(bool toTakeoff)
+{
+    AppState& s = App();
+    // Positions are whole twips, halves to even.
+    s.FormTop = static_cast<int>(std::nearbyint(top()));
+    s.FormLeft = static_cast<int>(std::nearbyint(left()));
+
+    // The other case window's weight goes through the settings file.
+    const bool takeoffShown = !TextTOW.text().isEmpty();
+    const bool landingShown = !TextLndW.text().isEmpty();
+    if (toTakeoff && landingShown) {
+        if (ui::TextBox* box = weightBox(ui::form<Form1L>())) box->setText(q(NumText(s.WBLandWeight[1])));
+    }
+    if (!toTakeoff && takeoffShown) {
+        if (ui::TextBox* box = weightBox(ui::form<Form1T>())) box->setText(q(NumText(s.WBTOWeight[1])));
+    }
+    SaveSettings();
+    SaveCurrentSettings();
+    if (toTakeoff) s.WBTransferWeight = takeoffShown ? s.WBTOWeight[1] : 0;
+    else s.WBTransferWeight = landingShown ? s.WBLandWeight[1] : 0;
+
+    if (toTakeoff) {
+        Form1T& t = ui::form<Form1T>();
+        t.show();
+        placeSwitchedWindow(t);
+    } else {
+        Form1L& l = ui::form<Form1L>();
+        l.show();
+        placeSwitchedWindow(l);
+    }
+    // The target is visible now, so closing this window does not end the program. Nothing
+    // of this window may be touched after it is unloaded.
+    unload();
+    LoadSettings();
+
+    AppState& st = App();
+    if (st.WBTransferWeight != 0) {
+        st.WBTransferWeight = RoundWhole(st.WBTransferWeight);
+        ui::TextBox* box = toTakeoff ? weightBox(ui::form<Form1T>()) : weightBox(ui::form<Form1L>());
+        if (box) box->setText(q(NumText(st.WBTransferWeight)));
+    }
+    st.FormInUse = toTakeoff ? "Takeoff" : "Landing";
+}
+
+void Form1WB::SwitchToTakeoff() { switchToCaseWindow(true); }
+void Form1WB::SwitchToLanding() { switchToCaseWindow(false); }
+
+void Form1WB::SwitchToEnroute()
+{
+    AppState& s = App();
+    s.FormTop = static_cast<int>(std::nearbyint(top()));
+    s.FormLeft = static_cast<int>(std::nearbyint(left()));
+    SaveSettings();
+    SaveCurrentSettings();
+    Form1E& e = ui::form<Form1E>();
+    e.show();
+    unload();
+    e.setTop(App().FormTop);
+    e.setLeft(App().FormLeft);
+    App().FormInUse = "Enroute";
+}
+
+void Form1WB::Form_Unload(int& cancel)
+{
+    (void)cancel;
+    const wbui::WBLinks& links = wbui::wbLinks();
+    const bool another = ui::formVisible<Form1T>() || ui::formVisible<Form1L>() || ui::formVisible<Form1E>() ||
+                         (links.optionsVisible && links.optionsVisible()) || ui::formVisible<FormSplash2>();
+    // Nothing is saved: loads typed since the last save are lost.
+    if (!another) ui::endProgram();
+}
+
+// ---------------------------------------------------------------- configuration and sizes
+
+void Form1WB::mnuWBconfig_Click()
+{
+    AppState& s = App();
+    // A box that is empty or holds no number gives 0, as Go reads an empty box.
+    for (int i = 1; i <= s.NumSeats && i <= 24; ++i) s.TempSeatWeight[i] = wb::LeadingNumber(TextSeat1(i).text().toStdString());
+    for (int j = 1; j <= s.NumBaggs && j <= 10; ++j) s.TempBaggWeight[j] = wb::LeadingNumber(TextBagg1(j).text().toStdString());
+    setEnabled(false);
+    FormWBconfig& config = ui::form<FormWBconfig>();
+    config.show();
+    config.LoadWBsettings();
+}
+
+void Form1WB::mnuOptionsFormSizeLarge_Click()
+{
+    SaveCurrentSettings();
+    AppState& s = App();
+    const int sf = s.SchemeFont;
+    if (sf == 2 || sf == 3 || sf == 12 || sf == 13) return;
+    WBResizing = 1;
+    if (sf == 0 || sf == 1) s.SchemeFont = 2;
+    if (sf == 10 || sf == 11) s.SchemeFont = 12;
+    MakeWBFormsMedium();
+    WBResizing = 0;
+}
+
+void Form1WB::mnuOptionsFormSmall_Click()
+{
+    SaveCurrentSettings();
+    AppState& s = App();
+    const int sf = s.SchemeFont;
+    if (sf == 0 || sf == 1 || sf == 10 || sf == 11) return;
+    WBResizing = 1;
+    if (sf == 2 || sf == 3) s.SchemeFont = 0;
+    if (sf == 12 || sf == 13) s.SchemeFont = 10;
+    MakeWBFormsSmall();
+    WBResizing = 0;
+}
+
+// ---------------------------------------------------------------- keyboard
+
+namespace {
+
+// Characters the station and fuel boxes discard: below 8, 9 to 42, "+", ",", "-" (unless
+// allowed), "/", "." and above 59.
+bool stationDiscards(int code, bool minusAllowed)
+{
+    if (code < 8 || (code >= 9 && code <= 42) || code > 59) return true;
+    if (code == 45) return !minusAllowed;
+    return code == 43 || code == 44 || code == 47 || code == 46;
+}
+
+}  // namespace
+
+void Form1WB::wireKeys()
+{
+    auto hook = [](ui::TextBox& box, std::function<bool(int)> discards, std::function<void()> enter,
+                   std::function<void()> up, std::function<void()> down) {
+        box.onGotFocus = [&box] { box.selectAll(); };
+        box.onKeyDown = [up, down](int& code, int) {
+            if (code == 38 && up) up();
+            if (code == 40 && down) down();
+        };
+        box.onKeyPress = [discards, enter](int& ascii) {
+            if (ascii == 13) {
+                ascii = 0;
+                if (enter) enter();
+                return;
+            }
+            if (discards && discards(ascii)) ascii = 0;
+        };
+    };
+    auto focus = [](ui::TextBox* box) {
+        return [box] { box->setFocus(); };
+    };
+    auto bowDiscards = [](int code) {
+        return code < 8 || (code >= 9 && code <= 42) || code == 43 || code == 47 || code > 59;
+    };
+    hook(TextBOW, bowDiscards, focus(&TextBOWarm), nullptr, nullptr);
+    hook(TextBOWarm, nullptr, [this] { TextSeat1(1).setFocus(); }, nullptr, nullptr);
+
+    // A move to a station that does not exist is ignored.
+    auto seat = [this](int i) {
+        return [this, i] {
+            if (TextSeat1.exists(i)) TextSeat1(i).setFocus();
+        };
+    };
+    auto bagg = [this](int j) {
+        return [this, j] {
+            if (TextBagg1.exists(j)) TextBagg1(j).setFocus();
+        };
+    };
+    for (int i = 1; i <= 24; ++i) {
+        auto next = [this, i, seat] {
+            if (i == App().NumSeats) TextBagg1(1).setFocus();
+            else seat(i + 1)();
+        };
+        auto discards = [i](int code) { return stationDiscards(code, i == 6); };
+        hook(TextSeat1(i), discards, next, i > 1 ? std::function<void()>(seat(i - 1)) : nullptr, next);
+    }
+    for (int j = 1; j <= 10; ++j) {
+        auto next = [this, j, bagg] {
+            if (j == App().NumBaggs) TextFuel1.setFocus();
+            else bagg(j + 1)();
+        };
+        auto previous = [this, j, bagg, seat] {
+            if (j == 1) seat(App().NumSeats)();
+            else bagg(j - 1)();
+        };
+        auto discards = [j](int code) { return stationDiscards(code, j == 6); };
+        hook(TextBagg1(j), discards, next, previous, next);
+    }
+    auto fuelDiscards = [](int code) { return stationDiscards(code, false); };
+    hook(TextFuel1, fuelDiscards, focus(&TextFuel2), [this, bagg] { bagg(App().NumBaggs)(); }, focus(&TextFuel2));
+    hook(TextFuel2, fuelDiscards, focus(&TextFuel3), focus(&TextFuel1), focus(&TextFuel3));
+    hook(TextFuel3, fuelDiscards, [this] { CommandGo1.setFocus(); }, focus(&TextFuel2), nullptr);
+}

@@ -1,0 +1,412 @@
+#include "weightbalance/ui/formwbconfig.h"
+
+#include "core/appstate.h"
+#include "core/atomicfile.h"
+#include "core/numbers.h"
+#include "weightbalance/ui/form1wb.h"
+#include "weightbalance/wb_files.h"
+#include "windows/app/application.h"
+#include "windows/ui/seams.h"
+
+#include <filesystem>
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string u(const QString& s) { return s.toStdString(); }
+
+// Key filters by character code: what each kind of box lets through besides backspace.
+enum class Keys { BOW, Count, Arm, Name };
+
+bool accepted(Keys kind, int code)
+{
+    if (kind == Keys::Name || code == 8) return true;
+    if (code > 57 || code < 43 || code == 43 || code == 47) return false;
+    if (code == 45) return kind == Keys::Arm;
+    if (code == 44) return kind != Keys::Count;
+    return true;
+}
+
+}  // namespace
+
+FormWBconfig::FormWBconfig() : ui::Form("FormWBconfig")
+{
+    setCaption("W&B Configuration");
+    setWindowKind(ui::WindowKind::Borderless);
+    setBackColor(0xCED5D2);
+    for (int i = 1; i <= 24; ++i) {
+        LabelSeat1.load(i, FrameLoad1);
+        NameSeat1.load(i, FrameLoad1);
+        TextSeat1.load(i, FrameLoad1);
+    }
+    for (int j = 1; j <= 10; ++j) {
+        LabelBagg1.load(j, FrameBags1);
+        NameBagg1.load(j, FrameBags1);
+        TextBagg1.load(j, FrameBags1);
+    }
+    LabelTitle.move(300, 120, 5745, 375);
+    LabelTitle.setForeColor(0x0000FF);
+    LabelTitle.setTransparent(true);
+    Label1.move(300, 8100, 6000, 500);
+    CommandCancel.move(5500, 150, 975, 315);
+    CommandDone.move(6500, 150, 975, 315);
+    for (ui::CommandButton* b : {&CommandCancel, &CommandDone}) b->setBackColor(0xD8FBFC);
+    CommandBackup.move(250, 8200, 2000, 375);
+    CommandRetrieve.move(2400, 8200, 2000, 375);
+    for (ui::CommandButton* b : {&CommandBackup, &CommandRetrieve}) {
+        b->setVisible(false);
+        b->setEnabled(false);
+    }
+    for (ui::Frame* f : {&FrameBOW, &Frame1, &FrameLoad1, &FrameBags1}) {
+        f->setForeColor(0xFF0000);
+        f->setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
+        f->setBackColor(0xCED5D2);
+    }
+    FrameBOW.move(250, 600, 2700, 970);
+    Frame1.move(0, 600, 5000, 970);
+    FrameLoad1.move(350, 0, 7800, 4650);
+    FrameBags1.move(350, 0, 7800, 2475);
+    const ui::FontSpec bold825{QStringLiteral("MS Sans Serif"), 8.25, true};
+    TextBOW.move(1500, 220, 1100, 325);
+    TextBOWarm.move(1500, 550, 1100, 325);
+    LabelBOW.move(90, 300, 1400, 250);
+    LabelBOWarm.move(90, 630, 1400, 250);
+    Text2.move(3250, 240, 900, 325);
+    Text1.move(3250, 550, 900, 325);
+    LabelSeats.move(45, 255, 3200, 250);
+    LabelBaggs.move(45, 580, 3200, 250);
+    NoteSeats.move(4300, 250, 650, 250);
+    NoteBaggs.move(4300, 600, 650, 250);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&TextBOW, &TextBOWarm, &Text2, &Text1, &LabelBOW,
+                                                              &LabelBOWarm, &LabelSeats, &LabelBaggs})
+        c->setFont(bold825);
+    for (ui::TextBox* t : {&TextBOW, &TextBOWarm, &Text2, &Text1}) t->setAlignment(ui::AlignRight);
+    for (ui::Label* l : {&LabelBOW, &LabelBOWarm, &LabelSeats, &LabelBaggs, &NoteSeats, &NoteBaggs})
+        l->setTransparent(true);
+    LabelSeatHint.move(420, 240, 7000, 250);
+    LabelBaggHint.move(240, 300, 7000, 250);
+    const QString tailcone = QStringLiteral("MAX TAILCONE BAGGAGE WEIGHT  1000 lb");
+    FrameBags1.widget()->setToolTip(tailcone);
+    LabelBaggHint.widget()->setToolTip(tailcone);
+
+    CommandDone.onClick = [this] { CommandDone_Click(); };
+    CommandCancel.onClick = [this] { CommandCancel_Click(); };
+    CommandBackup.onClick = [this] { CommandBackup_Click(); };
+    CommandRetrieve.onClick = [this] { CommandRetrieve_Click(); };
+    wireKeys();
+}
+
+void FormWBconfig::Form_Load()
+{
+    const Form1WB& wbWindow = ui::form<Form1WB>();
+    move(wbWindow.left(), wbWindow.top(), 9000, 8900);
+
+    FrameLoad1.setTop(FrameBOW.top() + FrameBOW.height() + 80);
+    FrameBags1.setTop(FrameLoad1.top() + FrameLoad1.height() + 80);
+    Frame1.setLeft(FrameBOW.left() + FrameBOW.width() + 10);
+
+    LabelTitle.setFont({QStringLiteral("MS Sans Serif"), 12, true});
+    LabelTitle.setCaption("Weight & Balance Configuration Details");
+    Label1.setFont({QStringLiteral("MS Sans Serif"), 10, true});
+    Label1.setCaption("Click on Cancel to exit without saving\r\nClick on Done to save changes");
+    Label1.setForeColor(0x80);
+    Label1.setVisible(false);
+
+    auto rows = [](ui::ControlArray<ui::Label>& labels, ui::ControlArray<ui::TextBox>& names,
+                   ui::ControlArray<ui::TextBox>& arms, int count, int perColumn) {
+        for (int k = 1; k <= count; ++k) {
+            ui::Label& label = labels(k);
+            label.setFont({QStringLiteral("MS Sans Serif"), 10, true});
+            label.setCaption(k < 10 ? QStringLiteral("  %1").arg(k) : QString::number(k));
+            label.setTransparent(true);
+            names(k).setFont({QStringLiteral("MS Sans Serif"), 10, false});
+            arms(k).setFont({QStringLiteral("MS Sans Serif"), 10, false});
+            arms(k).setAlignment(ui::AlignRight);
+            const int inColumn = (k - 1) % perColumn;
+            const double left = k <= perColumn ? 50 : arms(k - perColumn).left() + arms(k - perColumn).width() + 800;
+            label.move(left, 650 + inColumn * 325, 250, 325);
+            names(k).move(left + 250 + 30, 600 + inColumn * 325, 1900, 325);
+            arms(k).move(names(k).left() + 1900, 600 + inColumn * 325, 900, 325);
+        }
+    };
+    rows(LabelSeat1, NameSeat1, TextSeat1, 24, 12);
+    rows(LabelBagg1, NameBagg1, TextBagg1, 10, 5);
+    LoadWBsettings();
+}
+
+// ---------------------------------------------------------------- file routines
+
+void FormWBconfig::LoadWBsettings()
+{
+    const auto path = CurrentConfigFile();
+    if (!path) return;
+    const auto lines = wb::ReadValueLines(*path, wb::ConfigLineCount);
+    if (!lines) return;
+    Form1WB& w = ui::form<Form1WB>();
+    AppState& s = App();
+    auto text = [&](int line, ui::TextBox& box) {
+        if (const std::string* v = wb::LineValue(*lines, line)) box.setText(q(*v));
+    };
+    text(wb::LineBOW, TextBOW);
+    text(wb::LineBOWarm, TextBOWarm);
+    for (int i = 1; i <= 24; ++i) text(wb::SeatWeightLine(i), w.TextSeat1(i));
+    for (int i = 1; i <= 24; ++i) text(wb::SeatNameLine(i), NameSeat1(i));
+    for (int i = 1; i <= 24; ++i) text(wb::SeatArmLine(i), TextSeat1(i));
+    for (int j = 1; j <= 10; ++j) text(wb::BaggWeightLine(j), w.TextBagg1(j));
+    for (int j = 1; j <= 10; ++j) text(wb::BaggNameLine(j), NameBagg1(j));
+    for (int j = 1; j <= 10; ++j) text(wb::BaggArmLine(j), TextBagg1(j));
+    text(wb::FuelLine(1), w.TextFuel1);
+    text(wb::FuelLine(2), w.TextFuel2);
+    text(wb::FuelLine(3), w.TextFuel3);
+    auto count = [&](int line, int most, int& target, ui::TextBox& box) {
+        const std::string* v = wb::LineValue(*lines, line);
+        const auto n = v ? wb::WholeNumber(*v) : std::nullopt;
+        if (!n) return;
+        target = std::clamp(*n, 0, most);
+        box.setText(QString::number(target));
+    };
+    count(wb::LineNumSeats, 24, s.NumSeats, Text2);
+    count(wb::LineNumBaggs, 10, s.NumBaggs, Text1);
+}
+
+void FormWBconfig::SaveWBsettings()
+{
+    const auto path = CurrentConfigFile();
+    if (!path) return;
+    Form1WB& w = ui::form<Form1WB>();
+    AppState& s = App();
+    wb::LineWriter out;
+    out.text(u(TextBOW.text()));
+    out.text(u(TextBOWarm.text()));
+    for (int i = 1; i <= 24; ++i) out.text(u(w.TextSeat1(i).text()));
+    for (int i = 1; i <= 24; ++i) out.text(u(NameSeat1(i).text()));
+    auto arm = [&](ui::TextBox& box, double& target) {
+        if (box.text().isEmpty()) box.setText("0");
+        target = wb::LeadingNumber(u(box.text()));
+        out.text(u(box.text()));
+    };
+    for (int i = 1; i <= 24; ++i) arm(TextSeat1(i), s.SeatArm[i]);
+    for (int j = 1; j <= 10; ++j) out.text(u(w.TextBagg1(j).text()));
+    for (int j = 1; j <= 10; ++j) out.text(u(NameBagg1(j).text()));
+    for (int j = 1; j <= 10; ++j) arm(TextBagg1(j), s.BaggArm[j]);
+    for (ui::TextBox* t : {&w.TextFuel1, &w.TextFuel2, &w.TextFuel3}) out.text(u(t->text()));
+    if (const auto n = wb::WholeNumber(u(Text2.text()))) s.NumSeats = std::clamp(*n, 0, 24);
+    out.count(s.NumSeats);
+    if (const auto n = wb::WholeNumber(u(Text1.text()))) s.NumBaggs = std::clamp(*n, 0, 10);
+    out.count(s.NumBaggs);
+    try {
+        out.writeTo(*path);
+    } catch (const FileWriteError&) {
+        ui::msgBox("Unable to save the cabin configuration file " + q(path->filename().string()) + "!");
+    }
+}
+
+void FormWBconfig::UpdateFormWB()
+{
+    Form1WB& w = ui::form<Form1WB>();
+    if (const auto path = CurrentConfigFile()) {
+        if (const auto lines = wb::ReadValueLines(*path, wb::ConfigLineCount)) {
+            AppState& s = App();
+            auto text = [&](int line, ui::TextBox& box) {
+                if (const std::string* v = wb::LineValue(*lines, line)) box.setText(q(*v));
+            };
+            auto caption = [&](int line, ui::Label& label) {
+                if (const std::string* v = wb::LineValue(*lines, line)) label.setCaption(q(*v));
+            };
+            text(wb::LineBOW, w.TextBOW);
+            text(wb::LineBOWarm, w.TextBOWarm);
+            for (int i = 1; i <= 24; ++i) text(wb::SeatWeightLine(i), w.TextSeat1(i));
+            for (int i = 1; i <= 24; ++i) caption(wb::SeatNameLine(i), w.LabelSeat1(i));
+            for (int i = 1; i <= 24; ++i) text(wb::SeatArmLine(i), TextSeat1(i));
+            for (int j = 1; j <= 10; ++j) text(wb::BaggWeightLine(j), w.TextBagg1(j));
+            for (int j = 1; j <= 10; ++j) caption(wb::BaggNameLine(j), w.LabelBagg1(j));
+            for (int j = 1; j <= 10; ++j) text(wb::BaggArmLine(j), TextBagg1(j));
+            text(wb::FuelLine(1), w.TextFuel1);
+            text(wb::FuelLine(2), w.TextFuel2);
+            text(wb::FuelLine(3), w.TextFuel3);
+            for (auto [line, most, target] : {std::tuple{wb::LineNumSeats, 24, &s.NumSeats},
+                                              std::tuple{wb::LineNumBaggs, 10, &s.NumBaggs}}) {
+                const std::string* v = wb::LineValue(*lines, line);
+                if (const auto n = v ? wb::WholeNumber(*v) : std::nullopt) *target = std::clamp(*n, 0, most);
+            }
+        }
+    }
+    w.SameAsFormLoad();
+}
+
+void FormWBconfig::MakeWBbackup()
+{
+    const std::filesystem::path path = std::filesystem::path(App().AppPath) / wb::BackupFileName;
+    wb::LineWriter out;
+    out.text(u(TextBOW.text()));
+    out.text(u(TextBOWarm.text()));
+    out.text(u(Text2.text()));
+    out.text(u(Text1.text()));
+    for (int i = 1; i <= 24; ++i) out.text(u(NameSeat1(i).text()));
+    for (int i = 1; i <= 24; ++i) out.text(u(TextSeat1(i).text()));
+    for (int j = 1; j <= 10; ++j) out.text(u(NameBagg1(j).text()));
+    for (int j = 1; j <= 10; ++j) out.text(u(TextBagg1(j).text()));
+    try {
+        out.writeTo(path);
+    } catch (const FileWriteError&) {
+        ui::msgBox("Unable to create backup file!");
+        return;
+    }
+    ui::msgBox("Backup file created!\r\n\r\nFile Name:  newWBbackup.txt\r\nFile Locaton: " + q(path.string()));
+}
+
+void FormWBconfig::CommandRetrieve_Click()
+{
+    const int answer = ui::msgBox("YOU ARE ABOUT TO REPLACE THE CURRENT VALUES IN THIS FORM\r\n"
+                                  "WITH THE ONES FROM A BACKUP FILE!\r\n\r\n\r\n\r\n"
+                                  "              WOULD YOU LIKE TO CONTINUE?",
+                                  ui::vbYesNo + ui::vbQuestion, "Warning!");
+    if (answer != ui::vbYes) return;
+    const auto lines = wb::ReadValueLines(std::filesystem::path(App().AppPath) / wb::BackupFileName,
+                                          wb::BackupLineCount);
+    std::vector<ui::TextBox*> targets{&TextBOW, &TextBOWarm, &Text2, &Text1};
+    for (int i = 1; i <= 24; ++i) targets.push_back(&NameSeat1(i));
+    for (int i = 1; i <= 24; ++i) targets.push_back(&TextSeat1(i));
+    for (int j = 1; j <= 10; ++j) targets.push_back(&NameBagg1(j));
+    for (int j = 1; j <= 10; ++j) targets.push_back(&TextBagg1(j));
+    // Lines are put back in order up to the first that is missing or unreadable.
+    for (int n = 1; n <= wb::BackupLineCount; ++n) {
+        const std::string* v = lines ? wb::LineValue(*lines, n) : nullptr;
+        if (!v) {
+            ui::msgBox("No Backup file found\r\nYou must create a backup file first,\r\nthen you can retrieve it.");
+            return;
+        }
+        targets[n - 1]->setText(q(*v));
+    }
+}
+
+// ---------------------------------------------------------------- commands
+
+bool FormWBconfig::checkArms()
+{
+    const AppState& s = App();
+    auto faulty = [](const QString& t) { return t.count(QLatin1Char('.')) + t.count(QLatin1Char('-')) > 1; };
+    for (int i = 1; i <= s.NumSeats && i <= 24; ++i)
+        if (faulty(TextSeat1(i).text())) {
+            ui::msgBox(QStringLiteral("Error - Seat Arm #%1").arg(i));
+            TextSeat1(i).setFocus();
+            return false;
+        }
+    for (int j = 1; j <= s.NumBaggs && j <= 10; ++j)
+        if (faulty(TextBagg1(j).text())) {
+            ui::msgBox(QStringLiteral("Error - Baggage Arm #%1").arg(j));
+            TextBagg1(j).setFocus();
+            return false;
+        }
+    return true;
+}
+
+void FormWBconfig::clampCounts()
+{
+    AppState& s = App();
+    auto clamp = [](ui::TextBox& box, int most) {
+        // A text that is no number (a lone "." or two points) counts as an empty box.
+        if (box.text().isEmpty() || !wb::WholeTextNumber(u(box.text()))) box.setText("1");
+        if (*wb::WholeTextNumber(u(box.text())) > most) box.setText(QString::number(most));
+        if (*wb::WholeTextNumber(u(box.text())) < 1) box.setText("1");
+    };
+    clamp(Text2, 24);
+    clamp(Text1, 10);
+    s.NumSeats = *wb::WholeNumber(u(Text2.text()));
+    s.NumBaggs = *wb::WholeNumber(u(Text1.text()));
+}
+
+bool FormWBconfig::checkBOW()
+{
+    if (TextBOW.text().isEmpty()) {
+        TextBOW.setText("0");
+        ui::msgBox("Check BOW!");
+        return false;
+    }
+    if (TextBOWarm.text().isEmpty()) {
+        TextBOWarm.setText("0");
+        ui::msgBox("Check BOW Arm!");
+        return false;
+    }
+    return true;
+}
+
+void FormWBconfig::restoreWeights()
+{
+    const AppState& s = App();
+    Form1WB& w = ui::form<Form1WB>();
+    for (int k = 1; k <= s.NumSeats && k <= 24; ++k) w.TextSeat1(k).setText(q(NumText(s.TempSeatWeight[k])));
+    for (int k = 1; k <= s.NumBaggs && k <= 10; ++k) w.TextBagg1(k).setText(q(NumText(s.TempBaggWeight[k])));
+}
+
+void FormWBconfig::CommandDone_Click()
+{
+    if (!checkArms()) return;
+    clampCounts();
+    if (!checkBOW()) return;
+    Form1WB& w = ui::form<Form1WB>();
+    w.setEnabled(true);
+    SaveWBsettings();
+    UpdateFormWB();
+    restoreWeights();
+    w.SaveCurrentSettings();
+    SaveSettings();
+    unload();
+}
+
+void FormWBconfig::CommandCancel_Click()
+{
+    ui::form<Form1WB>().setEnabled(true);
+    restoreWeights();
+    unload();
+}
+
+void FormWBconfig::CommandBackup_Click()
+{
+    const int answer = ui::msgBox("CAUTION!\r\nTHIS ACTION WILL OVERWRITE ANY EXISTING BACKUP FILE!\r\n\r\n\r\n"
+                                  "       WOULD YOU LIKE TO CONTINUE?",
+                                  ui::vbYesNo + ui::vbQuestion, "Warning!");
+    if (answer != ui::vbYes) return;
+    if (!checkArms()) return;
+    clampCounts();
+    if (!checkBOW()) return;
+    ui::form<Form1WB>().setEnabled(true);
+    MakeWBbackup();
+}
+
+// ---------------------------------------------------------------- keyboard
+
+void FormWBconfig::wireKeys()
+{
+    auto hook = [](ui::TextBox& box, Keys kind, std::function<void()> enter, std::function<void()> up,
+                   std::function<void()> down) {
+        box.onGotFocus = [&box] { box.selectAll(); };
+        box.onKeyDown = [up, down](int& code, int) {
+            if (code == 38 && up) up();
+            if (code == 40 && down) down();
+        };
+        box.onKeyPress = [kind, enter](int& ascii) {
+            if (ascii == 13) {
+                ascii = 0;
+                if (enter) enter();
+                return;
+            }
+            if (!accepted(kind, ascii)) ascii = 0;
+        };
+    };
+    hook(TextBOW, Keys::BOW, [this] { TextBOWarm.setFocus(); }, nullptr, [this] { TextBOWarm.setFocus(); });
+    hook(TextBOWarm, Keys::BOW, [this] { Text2.setFocus(); }, [this] { TextBOW.setFocus(); }, nullptr);
+    hook(Text2, Keys::Count, [this] { Text1.setFocus(); }, nullptr, [this] { Text1.setFocus(); });
+    hook(Text1, Keys::Count, nullptr, [this] { Text2.setFocus(); }, nullptr);
+    auto column = [&hook](ui::ControlArray<ui::TextBox>& boxes, Keys kind, int most) {
+        for (int i = 1; i <= most; ++i) {
+            hook(boxes(i), kind, [&boxes, i, most] { boxes(i == most ? 1 : i + 1).setFocus(); },
+                 [&boxes, i] { if (i > 1) boxes(i - 1).setFocus(); },
+                 [&boxes, i, most] { if (i < most) boxes(i + 1).setFocus(); });
+        }
+    };
+    column(NameSeat1, Keys::Name, 24);
+    column(TextSeat1, Keys::Arm, 24);
+    column(NameBagg1, Keys::Name, 10);
+    column(TextBagg1, Keys::Arm, 10);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The configuration window of the cabin configuration in use: B.O.W. and its arm, the
+// station counts, and the name and arm of every seat and baggage station; Save, Cancel and
+// the (hidden) backup and retrieve commands.
+
+#include "windows/ui/controlarray.h"
+#include "windows/ui/controls.h"
+#include "windows/ui/form.h"
+
+#include <filesystem>
+#include <optional>
+
+class FormWBconfig : public ui::Form {
+public:
+    FormWBconfig();
+    void Form_Load() override;
+
+    void CommandDone_Click();
+    void CommandCancel_Click();
+    void CommandBackup_Click();
+    void CommandRetrieve_Click();
+
+    // Between this window, the weight-and-balance window and the configuration file.
+    void LoadWBsettings();
+    void SaveWBsettings();
+    void UpdateFormWB();
+    void MakeWBbackup();
+
+    ui::Label LabelTitle{*this, "LabelTitle"};
+    ui::Label Label1{*this, "Label1"};
+    ui::CommandButton CommandDone{*this, "CommandDone", "Save"};
+    ui::CommandButton CommandCancel{*this, "CommandCancel", "Cancel"};
+    ui::CommandButton CommandBackup{*this, "CommandBackup", "Create a Backup File"};
+    ui::CommandButton CommandRetrieve{*this, "CommandRetrieve", "Retrieve from Backup"};
+
+    ui::Frame FrameBOW{*this, "FrameBOW", "B.O.W. Info."};
+    ui::Label LabelBOW{FrameBOW, "LabelBOW", "B.O.W.    (lb)"};
+    ui::Label LabelBOWarm{FrameBOW, "LabelBOWarm", "B.O.W. Arm (in)"};
+    ui::TextBox TextBOW{FrameBOW, "TextBOW"};
+    ui::TextBox TextBOWarm{FrameBOW, "TextBOWarm"};
+
+    ui::Frame Frame1{*this, "Frame1", "Number of Stations"};
+    ui::Label LabelSeats{Frame1, "LabelSeats", "Number of Seats (including pilots)...."};
+    ui::Label LabelBaggs{Frame1, "LabelBaggs", "Number of Baggage Areas................."};
+    ui::Label NoteSeats{Frame1, "NoteSeats", "(Max. 24)"};
+    ui::Label NoteBaggs{Frame1, "NoteBaggs", "(Max. 10)"};
+    ui::TextBox Text2{Frame1, "Text2"};
+    ui::TextBox Text1{Frame1, "Text1"};
+
+    ui::Frame FrameLoad1{*this, "FrameLoad1", "Seat-Stations: Names and Arms"};
+    ui::Label LabelSeatHint{FrameLoad1, "LabelSeatHint", "Please Enter Seating Area Labels and Seats CG Arms in Inches"};
+    ui::ControlArray<ui::Label> LabelSeat1{"LabelSeat1"};
+    ui::ControlArray<ui::TextBox> NameSeat1{"NameSeat1"};
+    ui::ControlArray<ui::TextBox> TextSeat1{"TextSeat1"};
+
+    ui::Frame FrameBags1{*this, "FrameBags1", "Baggage-Stations: Names and Arms"};
+    ui::Label LabelBaggHint{FrameBags1, "LabelBaggHint", "Please Enter Baggage Area Labels and Baggage CG Arms in Inches"};
+    ui::ControlArray<ui::Label> LabelBagg1{"LabelBagg1"};
+    ui::ControlArray<ui::TextBox> NameBagg1{"NameBagg1"};
+    ui::ControlArray<ui::TextBox> TextBagg1{"TextBagg1"};
+
+private:
+    bool checkArms();        // the arm test of Save and Backup
+    void clampCounts();      // the count clamps, then NumSeats and NumBaggs
+    bool checkBOW();         // the B.O.W. test
+    void restoreWeights();   // the snapshot back into the weight-and-balance window
+    void wireKeys();
+};
+
+// The configuration file of the cabin configuration in use, when ConfigName names one.
+std::optional<std::filesystem::path> CurrentConfigFile();

@@ -1,0 +1,246 @@
+#include "weightbalance/ui/graphitems.h"
+
+#include "windows/ui/geometry.h"
+#include "windows/ui/seams.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+namespace wbui {
+
+// ---------------------------------------------------------------- LineItem
+
+class LineWidget : public QWidget {
+public:
+    explicit LineWidget(LineItem* item) : m_item(item)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!m_item) return;
+        QPainter p(this);
+        QPen pen(ui::toQColor(m_item->m_color));
+        pen.setWidth(std::max(1, m_item->m_width));
+        if (m_item->m_dotted) pen.setStyle(Qt::DotLine);
+        p.setPen(pen);
+        // The widget's box starts at the smaller of the two ends.
+        const double left = std::min(m_item->m_x1, m_item->m_x2);
+        const double top = std::min(m_item->m_y1, m_item->m_y2);
+        auto px = [](double twips) { return ui::twipsToPixels(twips); };
+        p.drawLine(px(m_item->m_x1 - left), px(m_item->m_y1 - top), px(m_item->m_x2 - left),
+                   px(m_item->m_y2 - top));
+    }
+
+private:
+    LineItem* m_item;
+};
+
+LineItem::LineItem(ui::Container& parent, const QString& name) : ui::Control(parent, new LineWidget(this), name) {}
+
+void LineItem::setPoints(double x1, double y1, double x2, double y2)
+{
+    m_x1 = x1;
+    m_y1 = y1;
+    m_x2 = x2;
+    m_y2 = y2;
+    // The box holds the line and one pixel more, so a horizontal or vertical line shows.
+    const double onePixel = ui::pixelsToTwips(1) * std::max(1, m_width);
+    move(std::min(x1, x2), std::min(y1, y2), std::fabs(x2 - x1) + onePixel, std::fabs(y2 - y1) + onePixel);
+    widget()->update();
+}
+
+void LineItem::setBorderColor(ui::Color c)
+{
+    m_color = c;
+    widget()->update();
+}
+
+void LineItem::setBorderWidth(int w)
+{
+    m_width = w;
+    setPoints(m_x1, m_y1, m_x2, m_y2);
+}
+
+void LineItem::setDotted(bool d)
+{
+    m_dotted = d;
+    widget()->update();
+}
+
+void LineItem::applyColors() { widget()->update(); }
+
+// ---------------------------------------------------------------- ShapeItem
+
+class ShapeWidget : public QWidget {
+public:
+    explicit ShapeWidget(ShapeItem* item) : m_item(item)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(ui::toQColor(m_item->m_fill));
+        QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (m_item->m_kind == ShapeItem::Circle) {
+            const double d = std::min(box.width(), box.height());
+            box = QRectF(box.center().x() - d / 2, box.center().y() - d / 2, d, d);
+        }
+        p.drawEllipse(box);
+    }
+
+private:
+    ShapeItem* m_item;
+};
+
+ShapeItem::ShapeItem(ui::Container& parent, const QString& name, Kind kind)
+    : ui::Control(parent, new ShapeWidget(this), name), m_kind(kind)
+{
+}
+
+void ShapeItem::setFillColor(ui::Color c)
+{
+    m_fill = c;
+    widget()->update();
+}
+
+void ShapeItem::applyColors() { widget()->update(); }
+
+// ---------------------------------------------------------------- AircraftPicture
+
+namespace {
+
+class AircraftWidget : public QWidget {
+public:
+    AircraftWidget()
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double w = width(), h = height();
+        auto at = [&](double x, double y) { return QPointF(x * w, y * h); };
+        // Fuselage, wings and tailplane of a twin, nose up, in red with a dark outline.
+        QPainterPath path;
+        path.moveTo(at(0.50, 0.08));
+        path.lineTo(at(0.55, 0.20));
+        path.lineTo(at(0.55, 0.38));
+        path.lineTo(at(0.95, 0.50));
+        path.lineTo(at(0.95, 0.56));
+        path.lineTo(at(0.55, 0.52));
+        path.lineTo(at(0.54, 0.78));
+        path.lineTo(at(0.70, 0.86));
+        path.lineTo(at(0.70, 0.91));
+        path.lineTo(at(0.50, 0.88));
+        path.lineTo(at(0.30, 0.91));
+        path.lineTo(at(0.30, 0.86));
+        path.lineTo(at(0.46, 0.78));
+        path.lineTo(at(0.45, 0.52));
+        path.lineTo(at(0.05, 0.56));
+        path.lineTo(at(0.05, 0.50));
+        path.lineTo(at(0.45, 0.38));
+        path.lineTo(at(0.45, 0.20));
+        path.closeSubpath();
+        p.setPen(QPen(QColor(80, 0, 0), 1));
+        p.setBrush(QColor(230, 30, 30));
+        p.drawPath(path);
+        // The engines on the wings.
+        p.setBrush(QColor(80, 80, 80));
+        p.drawRect(QRectF(at(0.27, 0.40), at(0.33, 0.56)));
+        p.drawRect(QRectF(at(0.67, 0.40), at(0.73, 0.56)));
+    }
+};
+
+}  // namespace
+
+AircraftPicture::AircraftPicture(ui::Container& parent, const QString& name)
+    : ui::Control(parent, new AircraftWidget, name)
+{
+}
+
+void AircraftPicture::applyColors() { widget()->update(); }
+
+// ---------------------------------------------------------------- VScrollBar
+
+VScrollBar::VScrollBar(ui::Container& parent, const QString& name)
+    : ui::Control(parent, new QScrollBar(Qt::Vertical), name)
+{
+    m_bar = static_cast<QScrollBar*>(widget());
+    show();
+    QObject::connect(m_bar, &QScrollBar::valueChanged, m_bar, [this](int v) {
+        if (v == m_value) return;
+        ui::runGuarded([this, v] {
+            m_value = v;
+            if (onChange) onChange();
+        });
+    });
+}
+
+void VScrollBar::show()
+{
+    const QSignalBlocker block(m_bar);
+    m_bar->setRange(m_min, std::max(m_min, m_max));
+    m_bar->setSingleStep(m_small);
+    m_bar->setPageStep(m_large);
+    m_bar->setValue(m_value);
+}
+
+void VScrollBar::setValue(int v)
+{
+    if (v < m_min || v > m_max)
+        throw ui::InvalidPropertyValue(QStringLiteral("%1.Value = %2").arg(name()).arg(v));
+    const bool changed = v != m_value;
+    m_value = v;
+    show();
+    if (changed && onChange) onChange();
+}
+
+void VScrollBar::setMin(int v)
+{
+    m_min = v;
+    if (m_value < m_min) setValue(m_min);
+    show();
+}
+
+void VScrollBar::setMax(int v)
+{
+    m_max = v;
+    if (m_value > m_max) {
+        m_value = m_max;
+        show();
+        if (onChange) onChange();
+        return;
+    }
+    show();
+}
+
+void VScrollBar::setSmallChange(int v)
+{
+    m_small = v;
+    show();
+}
+
+void VScrollBar::setLargeChange(int v)
+{
+    m_large = v;
+    show();
+}
+
+}  // namespace wbui
