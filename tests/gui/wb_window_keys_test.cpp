@@ -1,0 +1,127 @@
+// Typing into the weight-and-balance windows: the characters each box lets through and where
+// Enter and the arrows move the focus.
+#include "wb_window_support.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+// Whether a box lets a character through (its key-press handler leaves it).
+bool lets(ui::TextBox& box, char ch)
+{
+    int ascii = static_cast<unsigned char>(ch);
+    box.onKeyPress(ascii);
+    return ascii != 0;
+}
+
+struct FilterRow {
+    const char* name;
+    std::function<ui::TextBox&(Form1WB&, FormWBconfig&)> box;
+    std::string accepted;
+    std::string refused;
+};
+
+void PrintTo(const FilterRow& r, std::ostream* os) { *os << r.name; }
+
+class WBKeyFilter : public WBWindow, public ::testing::WithParamInterface<FilterRow> {};
+
+TEST_P(WBKeyFilter, AcceptsAndRefuses)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    ui::TextBox& box = GetParam().box(w, c);
+    for (char ch : GetParam().accepted) EXPECT_TRUE(lets(box, ch)) << "'" << ch << "'";
+    for (char ch : GetParam().refused) EXPECT_FALSE(lets(box, ch)) << "'" << ch << "'";
+}
+
+const std::string digits = "0123456789";
+const std::string bs(1, '\b');
+
+const FilterRow filterRows[] = {
+    {"seat_box_refuses_points_and_signs", [](Form1WB& w, FormWBconfig&) -> ui::TextBox& { return w.TextSeat1(5); },
+     digits + ":;" + bs, ".-+,/ aE"},
+    {"sixth_seat_takes_the_minus_sign", [](Form1WB& w, FormWBconfig&) -> ui::TextBox& { return w.TextSeat1(6); },
+     digits + "-" + bs, ".+,/ a"},
+    {"sixth_baggage_takes_the_minus_sign", [](Form1WB& w, FormWBconfig&) -> ui::TextBox& { return w.TextBagg1(6); },
+     digits + "-" + bs, ".+,/ a"},
+    {"fuel_boxes_refuse_the_minus_sign", [](Form1WB& w, FormWBconfig&) -> ui::TextBox& { return w.TextFuel3; },
+     digits + ":;" + bs, "-.+,/ a"},
+    {"bow_box_takes_point_comma_minus", [](Form1WB& w, FormWBconfig&) -> ui::TextBox& { return w.TextBOW; },
+     digits + ".,-" + bs, "+/ aZ<"},
+    {"bow_arm_box_takes_everything", [](Form1WB& w, FormWBconfig&) -> ui::TextBox& { return w.TextBOWarm; },
+     digits + ".,-+/ aZ", ""},
+    {"configuration_arm_takes_minus", [](Form1WB&, FormWBconfig& c) -> ui::TextBox& { return c.TextSeat1(3); },
+     digits + ".,-" + bs, "+/ a:;"},
+    {"configuration_bow_refuses_minus", [](Form1WB&, FormWBconfig& c) -> ui::TextBox& { return c.TextBOW; },
+     digits + ".," + bs, "-+/ a:"},
+    {"configuration_counts_refuse_comma", [](Form1WB&, FormWBconfig& c) -> ui::TextBox& { return c.Text2; },
+     digits + "." + bs, ",-+/ a"},
+    {"configuration_names_take_everything", [](Form1WB&, FormWBconfig& c) -> ui::TextBox& { return c.NameSeat1(1); },
+     digits + ".,-+/ aZ\"", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Boxes, WBKeyFilter, ::testing::ValuesIn(filterRows),
+                         [](const ::testing::TestParamInfo<FilterRow>& i) { return std::string(i.param.name); });
+
+class WBFocus : public WBWindow {
+protected:
+    void press(ui::TextBox& from, Qt::Key key)
+    {
+        from.setFocus();
+        QTest::keyClick(from.widget(), key);
+    }
+    static QWidget* focused() { return QApplication::focusWidget(); }
+};
+
+TEST_F(WBFocus, EnterAndArrowsWalkTheLoading)
+{
+    Cabin cabin;
+    cabin.numSeats = 3;
+    cabin.numBaggs = 2;
+    writeCabin(cabin);
+    Form1WB& w = start();
+    w.show();
+    QApplication::setActiveWindow(w.window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window()));
+
+    press(w.TextSeat1(3), Qt::Key_Return);
+    EXPECT_EQ(focused(), w.TextBagg1(1).widget()) << "Enter in the last seat in use";
+    press(w.TextBagg1(2), Qt::Key_Return);
+    EXPECT_EQ(focused(), w.TextFuel1.widget()) << "Enter in the last baggage station in use";
+    press(w.TextFuel3, Qt::Key_Return);
+    EXPECT_EQ(focused(), w.CommandGo1.widget()) << "Enter in the trip fuel";
+    press(w.TextBagg1(1), Qt::Key_Up);
+    EXPECT_EQ(focused(), w.TextSeat1(3).widget()) << "Up in the first baggage station";
+    press(w.TextSeat1(1), Qt::Key_Up);
+    EXPECT_EQ(focused(), w.TextSeat1(1).widget()) << "Up in the first seat";
+    press(w.TextFuel3, Qt::Key_Down);
+    EXPECT_EQ(focused(), w.TextFuel3.widget()) << "Down in the trip fuel";
+    press(w.TextFuel1, Qt::Key_Up);
+    EXPECT_EQ(focused(), w.TextBagg1(2).widget()) << "Up in the ramp fuel";
+    press(w.TextBOWarm, Qt::Key_Return);
+    EXPECT_EQ(focused(), w.TextSeat1(1).widget()) << "Enter in the B.O.W. arm";
+    EXPECT_EQ(w.TextBOWarm.text(), "200");  // Enter typed nothing
+}
+
+TEST_F(WBFocus, ConfigurationRowsWrapOnEnterOnly)
+{
+    writeCabin({});
+    start().mnuWBconfig.click();
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    QApplication::setActiveWindow(c.window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(c.window()));
+    press(c.NameSeat1(24), Qt::Key_Return);
+    EXPECT_EQ(focused(), c.NameSeat1(1).widget());
+    press(c.NameSeat1(24), Qt::Key_Down);
+    EXPECT_EQ(focused(), c.NameSeat1(24).widget());
+    press(c.TextBagg1(10), Qt::Key_Return);
+    EXPECT_EQ(focused(), c.TextBagg1(1).widget());
+    press(c.Text1, Qt::Key_Return);
+    EXPECT_EQ(focused(), c.Text1.widget());
+    press(c.TextBOWarm, Qt::Key_Up);
+    EXPECT_EQ(focused(), c.TextBOW.widget());
+}
+
+}  // namespace
