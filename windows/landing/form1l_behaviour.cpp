@@ -15,6 +15,7 @@
 #include "windows/landing/landing_links.h"
 #include "windows/landing/landing_request.h"
 #include "windows/presentation/services.h"
+#include "windows/startup/formhelp1.h"
 #include "windows/startup/formlicence.h"
 #include "windows/startup/formsplash2.h"
 #include "windows/takeoff/airport_worksheet.h"
@@ -138,7 +139,7 @@ void Form1L::installBehaviour()
     mnuOptionsResetFont.onClick = [this] { applyFontMenu(0); };
 
     mnuDetails.onClick = [this] { mnuDetails_Click(); };
-    whenInstalled(mnuHelpMainHelp, links.showHelp, [&links] { links.showHelp(); });
+    mnuHelpMainHelp.onClick = [] { ui::form<FormHelp1>().show(); };
     mnuHelpLicense.onClick = [] { ui::form<FormLicence2>().show(); };
     mnuHelpAbout.onClick = [] { ui::form<FormSplash2>().show(); };
 }

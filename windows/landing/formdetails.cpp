@@ -10,5 +10,4 @@ FormDetails::FormDetails() : ui::Form("FormDetails")
     font.size = 9.75;
     RTBoxDetails.setFont(font);
     RTBoxDetails.move(60, 60, 9855, 4935);
-    RTBoxDetails.setScrollBarVertical(true);
 }

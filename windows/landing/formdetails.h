@@ -5,9 +5,10 @@
 
 #include "windows/ui/controls.h"
 #include "windows/ui/form.h"
+#include "windows/ui/richtextbox.h"
 
 class FormDetails : public ui::Form {
 public:
     FormDetails();
-    ui::TextBox RTBoxDetails{*this, "RTBoxDetails", true};
+    ui::RichTextBox RTBoxDetails{*this, "RTBoxDetails"};
 };

@@ -15,7 +15,6 @@ struct LandingLinks {
     std::function<void()> showDatabaseUpdate;
     std::function<void()> showPrintOptions;
     std::function<void()> showSaveOutput;
-    std::function<void()> showHelp;
 };
 
 LandingLinks& landingLinks();
