@@ -179,9 +179,28 @@ def build_table(t: dict, src) -> AltitudeStepChart | None:
             cells[i][k] = _fit_cell(edges, degrees, targets[i][k], spec.bands.get((i, k), {}),
                                     terms.get((i, k), {}), spec.pins.get((i, k), []), spec.decimals,
                                     quad_min, quad_max, f"{where}, {_label(i, k)}")
+    for c in t.get("crossings", []):
+        _cross(cells, c, spec.decimals, where)
     chart = AltitudeStepChart(spec.name, spec.temperature, cells)
     chart.spec, chart.extra = spec, t
     return chart
+
+
+def _cross(cells, c: dict, decimals: int, where: str) -> None:
+    """Turns the last band (a line) of the heavier point about its start so that it
+    meets the lighter point at the stated temperature and runs below it beyond."""
+    i = ALTITUDE_STEPS.index(int(c["step"]))
+    kl, kh = (WEIGHT_POINTS.index(int(w)) for w in c["weights"])
+    at = float(c["at"])
+    heavy = cells[i][kh]
+    last = heavy.bands[-1]
+    if len(last) != 2 or not heavy.edges:
+        raise ChartError(f"{where}, {_label(i, kh)}: a crossing needs a last band that is a line")
+    start = heavy.edges[-1]
+    v0 = last[0] + last[1] * start
+    slope = float(round((cells[i][kl].value(at) - v0) / (at - start), decimals)) + 0.0
+    last[1] = slope
+    last[0] = float(round(cells[i][kl].value(at) - slope * at, decimals)) + 0.0
 
 
 def _quoted_cells_of(path, name: str, where: str) -> dict:
@@ -294,7 +313,7 @@ def check_chart(chart: AltitudeStepChart, spec, t: dict) -> list[str]:
     if "weight" in grows:
         free = {ALTITUDE_STEPS.index(int(w["step"])): float(w.get("above", spec.lo)) for w in t.get("weight_free", [])}
         for i in range(11):
-            hi = min(spec.hi, free.get(i, spec.hi))
+            hi = min(spec.hi, free.get(i, spec.hi) - 1e-6)
             if hi <= spec.lo:
                 continue
             for k in range(9):
@@ -302,6 +321,15 @@ def check_chart(chart: AltitudeStepChart, spec, t: dict) -> list[str]:
                 if not dv > 0:
                     problems.append(f"{spec.name}, {ALTITUDE_STEPS[i]} ft: {WEIGHT_POINTS[k + 1]} lb not above "
                                     f"{WEIGHT_POINTS[k]} lb at OAT {x:.2f} ({dv:.3f})")
+    for c in t.get("crossings", []):
+        i = ALTITUDE_STEPS.index(int(c["step"]))
+        kl, kh = (WEIGHT_POINTS.index(int(w)) for w in c["weights"])
+        at = float(c["at"])
+        light, heavy = chart.cells[i][kl], chart.cells[i][kh]
+        if not (heavy.value(at - 0.05) > light.value(at - 0.05) and heavy.value(at + 0.05) < light.value(at + 0.05)
+                and heavy.value(spec.hi) < light.value(spec.hi)):
+            problems.append(f"{spec.name}, {ALTITUDE_STEPS[i]} ft: {WEIGHT_POINTS[kh]} lb does not cross "
+                            f"{WEIGHT_POINTS[kl]} lb at {at:g}")
     for i, k, oat, value in spec.anchors:
         got = chart.cells[i][k].value(oat)
         if abs(got - value) > 1e-6:
