@@ -299,6 +299,15 @@ TEST_F(LandingTransfer, CaseOneTakesTheStoredTakeoffRunwayCondition)
     f.CmndCopyTOdata1.click();
     EXPECT_EQ(f.Combo1.listIndex(), 1);
     EXPECT_EQ(App().LandRwyCond1[1], 1);
+
+    // A stored code the list does not hold chooses nothing instead of failing the transfer.
+    App().TORwyCond1[1] = 9;
+    ui::form<Form1T>().TextInfo(1).setText("LFPG");
+    f.CmndCopyTOdata1.click();
+    EXPECT_FALSE(ui::programEnded());
+    EXPECT_EQ(f.Combo1.listIndex(), 1);
+    EXPECT_EQ(App().LandRwyCond1[1], 1);
+    EXPECT_EQ(f.TextInfo(1).text(), "LFPG");
 }
 
 class LandingWorksheet : public LandingWindowTest {
