@@ -1,0 +1,130 @@
+#include "airports/ui/airport_report.h"
+
+#include "core/codepage.h"
+#include "core/numbers.h"
+
+#include <cmath>
+
+namespace airports {
+
+namespace {
+
+const std::string kLineEnd = "\r\n";
+
+// A database field as text of the program (the files hold Windows-1252).
+std::string Field(const std::string& stored) { return Cp1252ToUtf8(stored); }
+
+std::string Repeated(const char* utf8Char, int count)
+{
+    std::string s;
+    for (int i = 0; i < count; ++i) s += utf8Char;
+    return s;
+}
+
+// A frequency written with three characters ("123") is a whole number of megahertz.
+std::string Frequency(const std::string& field)
+{
+    return field.size() == 3 ? Field(field) + ".00" : Field(field);
+}
+
+}  // namespace
+
+double EndSlope(const std::string& lengthField, const std::string& thisEndElevation,
+                const std::string& otherEndElevation)
+{
+    const double length = Val(lengthField);
+    if (length == 0 || thisEndElevation.empty() || otherEndElevation.empty()) return 0;
+    double slope = (Val(otherEndElevation) - Val(thisEndElevation)) * 100 / length;
+    slope = std::floor(slope * 100 + 0.5) / 100;
+    if (std::fabs(slope) < 0.02) slope = 0;
+    return slope;
+}
+
+std::string BuildAirportReport(AirportReader& reader, RunwayEndTables& ends)
+{
+    const auto& A = reader.AirportFields;
+    std::string t;
+    auto line = [&t](const std::string& s) { t += s + kLineEnd; };
+    auto empty = [&t] { t += kLineEnd; };
+
+    line(" Airport Location: " + std::string(" (") + Field(A[3]) + ") " + "    " + Field(A[8]));
+    line(" Effective Date:    " + Field(A[4]));
+    line(" City, State:       " + Field(A[7]) + ", " + Field(A[5]));
+    empty();
+    line(" Airp. Elevation:   " + Field(A[13]) + " ft");
+    line(" Mag. Variation:    " + Field(A[14]) + " (" + Field(A[15]) + ")");
+    line(" Airp. Latitude, (Lat. sec.):    " + Field(A[9]) + ",  (" + Field(A[10]) + ")");
+    line(" Airp. Longitude, (Long. sec.):  " + Field(A[11]) + ", (" + Field(A[12]) + ")");
+    if (!A[16].empty()) line(" Traffic Pattern Altitude:       " + Field(A[16]) + " ft");
+
+    const int count = reader.RunwayCount;
+    if (count == 1) {
+        empty();
+        line(" --" + std::to_string(count) + " Runway" + "-- ");
+    } else if (count >= 2) {
+        empty();
+        line("   --" + std::to_string(count) + " Runways" + "-- ");
+    } else {
+        line(" No Runway Information");
+    }
+    empty();
+
+    std::string fuelCodes = A[19];
+    reader.ReadFuel(fuelCodes);
+    line(" Fuel Available:    " + Field(reader.FuelText));
+    line(" Bottled Oxygen Type: " + Field(A[20]));
+    line(" Bulk Oxygen Type:    " + Field(A[21]));
+    empty();
+    if (!A[18].empty()) line(" NOTAM Service:     " + Field(A[18]));
+    if (!A[17].empty()) line(" NOTAM Facility ID: " + Field(A[17]));
+    if (!A[22].empty()) line(" UNICOM Frequency:  " + Frequency(A[22]));
+    if (!A[23].empty()) line(" CTAF Frequency:    " + Frequency(A[23]));
+    line(std::string(70, '-'));
+
+    for (int r = 1; r <= count && r <= kMaxRunways; ++r) {
+        const auto& R = reader.RunwayTable[static_cast<std::size_t>(r)];
+        line("Runway " + Repeated("\u00BB", 12) + " " + Field(R[5]) + "/" + Field(R[12]) + " " +
+             Repeated("\u00AB", 12));
+        line("       Length: " + Field(R[2]));
+        line("       Width:  " + Field(R[3]));
+        std::string surfaceCodes = R[4];
+        reader.FindRWYsurface(surfaceCodes);
+        line("    Surface  Type(Condition): " + Field(reader.SurfaceText));
+        empty();
+
+        struct EndFields { int designator, elevation, otherElevation, tora, toda, asda, flag; };
+        const EndFields endFields[2] = {{5, 7, 14, 20, 21, 22, 1}, {12, 14, 7, 24, 25, 26, 0}};
+        for (int side = 0; side < 2; ++side) {
+            const EndFields& f = endFields[side];
+            const std::size_t e = static_cast<std::size_t>(2 * r - 1 + side);
+            line("     Runway " + Field(R[static_cast<std::size_t>(f.designator)]));
+            reader.FindMagHeading(r, f.flag);
+            if (reader.EndMagHeading != kNoHeading) {
+                line("        Magn./True Heading:  " + std::to_string(reader.EndMagHeading) + " / " +
+                     std::to_string(reader.EndTrueHeading));
+                ends.EndHeadings[e] = reader.EndMagHeading;
+            } else {
+                ends.EndHeadings[e] = kNoEndHeading;
+            }
+            const double slope = EndSlope(R[2], R[static_cast<std::size_t>(f.elevation)],
+                                          R[static_cast<std::size_t>(f.otherElevation)]);
+            ends.EndSlopes[e] = slope;
+            std::string slopeLine = "        Runway Slope: ";
+            if (slope > 0) slopeLine += NumText(slope) + " % (Up)";
+            else if (slope < 0) slopeLine += NumText(slope) + " % (Down)";
+            line(slopeLine);
+            const std::string& tora = R[static_cast<std::size_t>(f.tora)];
+            const std::string& toda = R[static_cast<std::size_t>(f.toda)];
+            const std::string& asda = R[static_cast<std::size_t>(f.asda)];
+            if (!tora.empty()) line("            TORA:  " + Field(tora));
+            if (!toda.empty()) line("            TODA:  " + Field(toda));
+            if (!asda.empty()) {
+                line("            ASDA:  " + Field(asda));
+                empty();
+            }
+        }
+    }
+    return t;
+}
+
+}  // namespace airports

@@ -1,0 +1,75 @@
+#include "airports/ui/dbupdate_files.h"
+
+#include "airports/airport_reader.h"
+#include "core/atomicfile.h"
+#include "core/numbers.h"
+
+namespace airports {
+
+std::string FirstItem(std::string_view bytes)
+{
+    std::size_t i = 0;
+    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t')) ++i;
+    if (i < bytes.size() && bytes[i] == '"') {
+        const std::size_t close = bytes.find('"', i + 1);
+        return std::string(bytes.substr(i + 1, close == std::string_view::npos ? close : close - i - 1));
+    }
+    const std::size_t end = bytes.find_first_of(",\r\n", i);
+    std::string item(bytes.substr(i, end == std::string_view::npos ? end : end - i));
+    while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.pop_back();
+    return item;
+}
+
+double StampNumber(std::string_view stamp) { return Val(stamp); }
+
+std::string ServerFileUrl(const std::string& serverAddress, const char* fileName)
+{
+    std::string base = serverAddress;
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    return base + kServerFolder + fileName;
+}
+
+bool IsPageNotFound(std::string_view body) { return body.find("Page Not Found") != std::string_view::npos; }
+
+bool IsDatabaseFile(std::string_view bytes, DatabaseFileKind kind)
+{
+    const int fieldCount = kind == DatabaseFileKind::Airport ? 23 : 26;
+    int records = 0;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = bytes.size();
+        const std::string_view line = bytes.substr(start, end - start);
+        start = end + 1;
+        if (line.empty()) continue;
+        int commas = 0;
+        for (const char c : line) {
+            const int stored = static_cast<unsigned char>(c);
+            if (stored <= kStoredLowerBound) return false;
+            if (stored - kCodeShift == ',') ++commas;
+        }
+        if (commas != fieldCount || static_cast<unsigned char>(line.back()) - kCodeShift != ',') return false;
+        ++records;
+    }
+    return records > 0;
+}
+
+void InstallEdition(const std::filesystem::path& programFolder, const std::string& airportBytes,
+                    const std::string& runwayBytes, const std::string& stampBytes)
+{
+    const auto airportFile = ProgramFile(programFolder, kAirportFileName);
+    const auto runwayFile = ProgramFile(programFolder, kRunwayFileName);
+    const auto oldAirport = ReadFileBytes(airportFile);
+    WriteFileAtomically(airportFile, airportBytes);
+    try {
+        WriteFileAtomically(runwayFile, runwayBytes);
+    } catch (const FileWriteError&) {
+        std::error_code ec;
+        if (oldAirport) WriteFileAtomically(airportFile, *oldAirport);
+        else std::filesystem::remove(airportFile, ec);
+        throw;
+    }
+    WriteFileAtomically(ProgramFile(programFolder, kInstalledDateFile), stampBytes);
+}
+
+}  // namespace airports

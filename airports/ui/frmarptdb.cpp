@@ -1,0 +1,282 @@
+#include "airports/ui/frmarptdb.h"
+
+#include "core/appstate.h"
+#include "core/codepage.h"
+#include "core/numbers.h"
+#include "windows/landing/form1l.h"
+#include "windows/takeoff/form1t.h"
+#include "windows/ui/geometry.h"
+#include "windows/ui/seams.h"
+
+#include <QComboBox>
+#include <QCursor>
+#include <QWidget>
+#include <memory>
+
+namespace {
+
+constexpr double kMinWidth = 9150;
+constexpr double kReportTop = 585;
+constexpr int kKeyEnter = 13;
+constexpr int kKeyBackspace = 8;
+
+QString FromDatabase(const std::string& stored) { return QString::fromStdString(Cp1252ToUtf8(stored)); }
+
+// The wait pointer over a window while a search reads the database.
+class WaitPointer {
+public:
+    explicit WaitPointer(QWidget* w) : m_w(w) { m_w->setCursor(Qt::WaitCursor); }
+    ~WaitPointer() { m_w->unsetCursor(); }
+    WaitPointer(const WaitPointer&) = delete;
+    WaitPointer& operator=(const WaitPointer&) = delete;
+
+private:
+    QWidget* m_w;
+};
+
+}  // namespace
+
+airports::AirportReader& AirportDatabase()
+{
+    // One reader for the run; made again only when the program folder changes (tests).
+    static std::unique_ptr<airports::AirportReader> reader;
+    static std::string folder;
+    if (!reader || folder != App().AppPath) {
+        folder = App().AppPath;
+        reader = std::make_unique<airports::AirportReader>(folder);
+    }
+    return *reader;
+}
+
+airports::RunwayEndTables& RunwayEnds()
+{
+    static airports::RunwayEndTables ends;
+    return ends;
+}
+
+int IdentifierKey(int keyAscii)
+{
+    if (keyAscii == kKeyBackspace) return keyAscii;
+    if (keyAscii >= 'a' && keyAscii <= 'z') keyAscii -= 'a' - 'A';
+    if ((keyAscii >= 'A' && keyAscii <= 'Z') || (keyAscii >= '0' && keyAscii <= '9')) return keyAscii;
+    return 0;
+}
+
+FrmArptDB::FrmArptDB() : ui::Form(QStringLiteral("FrmArptDB"))
+{
+    setWindowKind(ui::WindowKind::Sizable);
+    move(0, 0, 9030, 7590);
+    setCaption(QStringLiteral("     Airport Data"));
+
+    const ui::FontSpec label{QStringLiteral("MS Sans Serif"), 9.75, true};
+    Label1.move(60, 130, 1275, 315);
+    Label1.setFont(label);
+    Label1.setTransparent(true);
+    Text1.move(1260, 75, 855, 375);
+    Text1.setFont(ui::FontSpec{QStringLiteral("MS Sans Serif"), 9.75});
+    CmndFind.move(2220, 75, 975, 375);
+    CmndFind.setFont(ui::FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true});
+    Combo1.move(3300, 100, 1515, 315);
+    CmndDone.move(4950, 75, 975, 375);
+    CmndCancel.move(6700, 100, 915, 300);
+    CmndCancel.setBackColor(static_cast<ui::Color>(0x00B5F2FF));
+    RTBox1.move(15, kReportTop, 9000, 6495);
+    RTBox1.setLocked(true);
+
+    CmndFind.onClick = [this] { CmndFind_Click(); };
+    CmndDone.onClick = [this] { CmndDone_Click(); };
+    CmndCancel.onClick = [this] { CmndCancel_Click(); };
+    Combo1.onClick = [this] { Combo1_Click(); };
+    Text1.onGotFocus = [this] { Text1.selectAll(); };
+    Text1.onKeyPress = [this](int& keyAscii) { Text1_KeyPress(keyAscii); };
+}
+
+void FrmArptDB::Form_Load()
+{
+    setCaption(QStringLiteral(" Airport Data     ") +
+               QStringLiteral("Check runway data against current charts before use"));
+    static_cast<QComboBox*>(Combo1.widget())->setPlaceholderText(QStringLiteral("Select Runway"));
+    Text1.setText(QString::fromStdString(App().AirportSearchText));
+    if (ui::Form* o = opener()) move(o->left() + 500, o->top());
+    RecalcHeight(0);
+    const auto items = openerCase();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        SavedCaseItems[i] = items[i] ? items[i]->text() : QString();
+}
+
+QString FrmArptDB::combo1Text() const
+{
+    return static_cast<const QComboBox*>(Combo1.widget())->placeholderText();
+}
+
+ui::Form* FrmArptDB::opener() const
+{
+    const std::string& inUse = App().FormInUse;
+    if (inUse == "Takeoff") return &ui::form<Form1T>();
+    if (inUse == "Landing") return &ui::form<Form1L>();
+    return nullptr;
+}
+
+std::array<ui::TextBox*, 5> FrmArptDB::openerCase() const
+{
+    const int n = App().ColumnNo;
+    const std::string& inUse = App().FormInUse;
+    if (n < 1 || n > 3) return {};
+    ui::ControlArray<ui::TextBox>* items = nullptr;
+    ui::ControlArray<ui::TextBox>* info = nullptr;
+    if (inUse == "Takeoff") {
+        Form1T& f = ui::form<Form1T>();
+        items = &f.inputs(n);
+        info = &f.TextInfo;
+    } else if (inUse == "Landing") {
+        Form1L& f = ui::form<Form1L>();
+        items = &f.inputs(n);
+        info = &f.TextInfo;
+    } else {
+        return {};
+    }
+    return {&(*items)(1), &(*items)(2), &(*items)(3), &(*items)(6), &(*info)(n)};
+}
+
+void FrmArptDB::RecalcHeight(int Izbor)
+{
+    const double workArea = ui::screen().workAreaHeightTwips();
+    setHeight(Izbor == 0 ? 7000 : workArea - top() - 400);
+    Form_Resize();   // what the window does when its height changes
+    RTBox1.setHeight(static_cast<double>(static_cast<long long>(workArea - top() - kReportTop - 830)));
+}
+
+void FrmArptDB::Form_Resize()
+{
+    // The desktop's size when the user has changed it; the size the code set otherwise.
+    // A resize the desktop reports for a size already handled changes nothing.
+    double h = height();
+    double w = width();
+    if (window()->isVisible()) {
+        if (window()->height() != ui::twipsToPixels(h)) h = ui::pixelsToTwips(window()->height());
+        if (window()->width() != ui::twipsToPixels(w)) w = ui::pixelsToTwips(window()->width());
+        if (h == m_lastResizeHeight && w >= kMinWidth) return;
+        if (h != height()) setHeight(h);
+        if (w != width()) setWidth(w);
+    }
+    m_lastResizeHeight = h;
+    RTBox1.setHeight(h - kReportTop - 400);
+    if (width() < kMinWidth) setWidth(kMinWidth);
+}
+
+void FrmArptDB::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    // No close box: the window closes only through Done or Cancel.
+    if (unloadMode == ui::vbFormControlMenu && !m_closing) cancel = 1;
+}
+
+void FrmArptDB::FirstSearch()
+{
+    const WaitPointer wait(window());
+    AirportDatabase().FirstSearch(Utf8ToCp1252(Text1.text().toStdString()));
+    RTBox1.setText(QString());
+}
+
+void FrmArptDB::CmndFind_Click()
+{
+    App().AirportSearchText = Text1.text().toStdString();
+    RTBox1.setText(QString());
+    FirstSearch();
+    airports::AirportReader& db = AirportDatabase();
+    if (db.Fault != airports::DatabaseFault::None) {
+        // A database that cannot be read is not an unknown airport: say so, show nothing.
+        db.AirportNotFound = -1;
+        db.RunwayCount = 0;
+        RTBox1.setText(QString());
+        ui::msgBox(QStringLiteral("File Not Found!"));
+    } else if (db.AirportNotFound) {
+        RTBox1.setText(QStringLiteral("Database does not contain this item!"));
+    } else {
+        RTBox1.setVisible(false);
+        RecalcHeight(db.RunwayCount);
+        RTBox1.setText(QString::fromStdString(airports::BuildAirportReport(db, RunwayEnds())));
+        RTBox1.setVisible(true);
+    }
+    ObojiID();
+    UpdateCombo1();
+    Text1.setFocus();
+    Text1.selectAll();
+}
+
+void FrmArptDB::ObojiID()
+{
+    const airports::AirportReader& db = AirportDatabase();
+    if (db.AirportNotFound) return;
+    const QString id = FromDatabase(db.AirportFields[3]);
+    const int at = static_cast<int>(RTBox1.text().indexOf(QStringLiteral("(") + id + QStringLiteral(")")));
+    if (at < 0) return;
+    RTBox1.setSelStart(at + 1);
+    RTBox1.setSelLength(static_cast<int>(id.size()));
+    RTBox1.setSelBold(true);
+    RTBox1.setSelColor(static_cast<ui::Color>(0xFF0000));   // blue
+    RTBox1.setSelLength(0);
+}
+
+void FrmArptDB::UpdateCombo1()
+{
+    Combo1.clear();
+    static_cast<QComboBox*>(Combo1.widget())->setPlaceholderText(QStringLiteral("Select Runway"));
+    const airports::AirportReader& db = AirportDatabase();
+    for (int r = 1; r <= db.RunwayCount && r <= airports::kMaxRunways; ++r) {
+        Combo1.addItem(FromDatabase(db.RunwayTable[static_cast<std::size_t>(r)][5]));
+        Combo1.addItem(FromDatabase(db.RunwayTable[static_cast<std::size_t>(r)][12]));
+    }
+}
+
+void FrmArptDB::Combo1_Click()
+{
+    const int count = AirportDatabase().RunwayCount;
+    const int p = Combo1.listIndex();
+    if (count > 0 && p >= 0 && p <= 2 * count - 1) DoThisRunway(p + 1);
+}
+
+void FrmArptDB::DoThisRunway(int I)
+{
+    if (I < 1 || I > 2 * airports::kMaxRunways) return;
+    const int r = (I + 1) / 2;
+    const auto items = openerCase();
+    if (!items[0]) return;
+    const airports::AirportReader& db = AirportDatabase();
+    const auto& A = db.AirportFields;
+    const airports::RunwayEndTables& ends = RunwayEnds();
+    items[0]->setText(FromDatabase(A[13]));
+    items[1]->setText(QString::fromStdString(NumText(ends.EndHeadings[static_cast<std::size_t>(I)])));
+    items[2]->setText(FromDatabase(db.RunwayTable[static_cast<std::size_t>(r)][2]));
+    items[3]->setText(QString::fromStdString(NumText(ends.EndSlopes[static_cast<std::size_t>(I)])));
+    items[4]->setText(FromDatabase(A[3]) + QStringLiteral(" - ") + FromDatabase(A[8]));
+}
+
+void FrmArptDB::CmndDone_Click() { closeWindow(false); }
+
+void FrmArptDB::CmndCancel_Click() { closeWindow(true); }
+
+void FrmArptDB::closeWindow(bool restoreCase)
+{
+    if (restoreCase) {
+        const auto items = openerCase();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i]) items[i]->setText(SavedCaseItems[i]);
+    }
+    if (ui::Form* o = opener()) o->setEnabled(true);
+    m_closing = true;
+    unload();
+}
+
+void FrmArptDB::Text1_KeyPress(int& keyAscii)
+{
+    if (keyAscii == kKeyEnter) {
+        keyAscii = 0;
+        try {
+            CmndFind.setFocus();
+        } catch (...) {
+            // A failed focus move is ignored.
+        }
+        return;
+    }
+    keyAscii = IdentifierKey(keyAscii);
+}

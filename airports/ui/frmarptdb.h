@@ -1,0 +1,69 @@
+#pragma once
+// The airport data window: looks an airport up by its identifier, shows a report of the
+// airport and its runways, and writes a picked runway end into the case shown in the
+// takeoff or landing window that opened it (whichever FormInUse names). The opener stays
+// disabled while this window is open; Done keeps what a pick wrote, Cancel puts back what
+// the case held when the window opened. Both re-enable the opener and unload the window.
+
+#include "airports/airport_reader.h"
+#include "airports/ui/airport_report.h"
+#include "windows/ui/controls.h"
+#include "windows/ui/form.h"
+#include "windows/ui/richtextbox.h"
+
+#include <QString>
+#include <array>
+#include <string>
+
+// The database reader and the per-end tables live for the whole run, also while the
+// window is closed; the reader reads the database of the program folder (AppPath).
+airports::AirportReader& AirportDatabase();
+airports::RunwayEndTables& RunwayEnds();
+
+class FrmArptDB : public ui::Form {
+public:
+    FrmArptDB();
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+    ui::Label Label1{*this, "Label1", "Airport ID:"};
+    ui::TextBox Text1{*this, "Text1"};
+    ui::CommandButton CmndFind{*this, "CmndFind", "Search"};
+    ui::ComboBox Combo1{*this, "Combo1"};
+    ui::CommandButton CmndDone{*this, "CmndDone", "Done"};
+    ui::CommandButton CmndCancel{*this, "CmndCancel", "Cancel"};
+    ui::RichTextBox RTBox1{*this, "RTBox1"};
+
+    void CmndFind_Click();
+    void CmndDone_Click();
+    void CmndCancel_Click();
+    void Combo1_Click();
+    void Text1_KeyPress(int& keyAscii);
+
+    void RecalcHeight(int Izbor);
+    void ObojiID();
+    void UpdateCombo1();
+    void DoThisRunway(int I);
+
+    // The text the pick list shows while no end is chosen.
+    QString combo1Text() const;
+
+    // The reader's search with its window effects (wait pointer, report box emptied).
+    void FirstSearch();
+
+private:
+    void closeWindow(bool restoreCase);
+    // The opener's case items 1, 2, 3, 6 and its airport line, by FormInUse and ColumnNo;
+    // nullptr entries when FormInUse names neither the takeoff nor the landing window.
+    std::array<ui::TextBox*, 5> openerCase() const;
+    ui::Form* opener() const;
+
+    std::array<QString, 5> SavedCaseItems;
+    double m_lastResizeHeight = -1;
+    bool m_closing = false;
+};
+
+// The key filter of the identifier box: the key the box takes for the typed character
+// code (letters in capitals), or 0 when the key is dropped. Enter (13) is not typed.
+int IdentifierKey(int keyAscii);

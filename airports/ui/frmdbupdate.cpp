@@ -1,0 +1,324 @@
+#include "airports/ui/frmdbupdate.h"
+
+#include "airports/airport_reader.h"
+#include "airports/ui/cddrives.h"
+#include "airports/ui/dbupdate_files.h"
+#include "airports/ui/transfer.h"
+#include "core/appstate.h"
+#include "core/atomicfile.h"
+#include "core/codepage.h"
+#include "core/installation.h"
+#include "windows/ui/seams.h"
+
+#include <QWidget>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const QString kUpdating = QStringLiteral("Updating, please wait...");
+const QString kFileNotFound = QStringLiteral("File Not Found!");
+const QString kNoCheckConnection = QStringLiteral("Error! Could not establish Internet connection");
+const QString kNoUpdateConnection = QStringLiteral("Error! Could not establish internet connection");
+const QString kNewDatabase = QStringLiteral("A new database is available for update");
+const QString kUpdated = QStringLiteral("Your Database has been updated!");
+
+// The hourglass over the dialog while a command runs; the normal pointer again at the end.
+class Hourglass {
+public:
+    explicit Hourglass(QWidget* w) : m_w(w) { m_w->setCursor(Qt::WaitCursor); }
+    ~Hourglass() { release(); }
+    void release()
+    {
+        if (m_w) m_w->unsetCursor();
+        m_w = nullptr;
+    }
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+
+private:
+    QWidget* m_w;
+};
+
+// While a transfer runs the dialog takes no clicks and cannot be closed.
+class Busy {
+public:
+    Busy(bool& flag, ui::Form& form) : m_flag(flag), m_form(form)
+    {
+        m_flag = true;
+        m_form.setEnabled(false);
+    }
+    ~Busy()
+    {
+        m_flag = false;
+        if (!m_form.discarded()) m_form.setEnabled(true);
+    }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    bool& m_flag;
+    ui::Form& m_form;
+};
+
+// How one fetch of the update server ended.
+enum class Fetched { Ok, NotFound, Failed };
+
+Fetched FetchServerFile(const char* fileName, std::string& body)
+{
+    const Installation inst = ReadInstallation(App().AppPath);
+    const airports::FetchResult r = airports::FetchUrl(
+        QString::fromStdString(airports::ServerFileUrl(inst.UpdateServer, fileName)), FrmDbUpdate::TransferTimeoutMs());
+    if (!r.answered) return Fetched::Failed;
+    body = r.body.toStdString();
+    if (airports::IsPageNotFound(body) || r.status == 404 || r.status == 410) return Fetched::NotFound;
+    if (r.status >= 400 || body.empty()) return Fetched::Failed;
+    return Fetched::Ok;
+}
+
+// The failures of a CD update, by the kind of the platform's file error.
+enum class CdFailure { FileNotFound, DeviceIO, PathAccess };
+
+struct CdError {
+    CdFailure kind;
+};
+
+// A file of the CD as bytes: a missing file is "not found", one that cannot be read an
+// input/output error.
+std::string ReadCdFile(const fs::path& root, const char* name)
+{
+    const fs::path file = airports::ProgramFile(root, name);
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) throw CdError{CdFailure::FileNotFound};
+    const auto bytes = ReadFileBytes(file);
+    if (!bytes) throw CdError{CdFailure::DeviceIO};
+    return *bytes;
+}
+
+}  // namespace
+
+std::string& PendingDateStamp()
+{
+    static std::string stamp;
+    return stamp;
+}
+
+int& FrmDbUpdate::TransferTimeoutMs()
+{
+    static int ms = 30000;
+    return ms;
+}
+
+FrmDbUpdate::FrmDbUpdate() : ui::Form(QStringLiteral("FrmDbUpdate"))
+{
+    setWindowKind(ui::WindowKind::FixedSingle);
+    setCaption(QStringLiteral("Database Update"));
+    setWidth(6300);
+    setHeight(3045);
+    const ui::FontSpec regular{QStringLiteral("MS Sans Serif"), 9.75};
+    const ui::FontSpec bold{QStringLiteral("MS Sans Serif"), 9.75, true};
+    CmndCheck.move(1163, 120, 3975, 435);
+    CmndCheck.setFont(regular);
+    CmndUpdate.move(1793, 650, 2715, 435);
+    CmndUpdate.setFont(bold);
+    CmndFromCD.move(1950, 1500, 2400, 350);
+    CmndFromCD.setFont(regular);
+    Label1.move(1853, 2220, 2595, 255);
+    Label1.setFont(bold);
+    Label1.setForeColor(static_cast<ui::Color>(0x000080));   // dark red
+    CmndCancel.move(4800, 2520, 1275, 375);
+
+    CmndCheck.onClick = [this] { CmndCheck_Click(); };
+    CmndUpdate.onClick = [this] { CmndUpdate_Click(); };
+    CmndFromCD.onClick = [this] { CmndFromCD_Click(); };
+    CmndCancel.onClick = [this] { CmndCancel_Click(); };
+}
+
+void FrmDbUpdate::Form_Load()
+{
+    centerOnScreen();
+    CmndUpdate.setEnabled(false);
+    Label1.setCaption(QString());
+}
+
+void FrmDbUpdate::Form_QueryUnload(int& cancel, int)
+{
+    if (m_busy) cancel = 1;
+}
+
+void FrmDbUpdate::closeDialog() { unload(); }
+
+void FrmDbUpdate::CmndCancel_Click() { closeDialog(); }
+
+void FrmDbUpdate::CmndCheck_Click()
+{
+    bool close = false;
+    {
+        const Busy busy(m_busy, *this);
+        Hourglass hourglass(window());
+        PendingDateStamp().assign(1, '0');
+        std::string serverStamp;
+        const Fetched fetched = FetchServerFile(airports::kServerDateFile, serverStamp);
+        const auto installed = ReadFileBytes(airports::ProgramFile(App().AppPath, airports::kInstalledDateFile));
+        hourglass.release();
+        if (fetched == Fetched::NotFound) {
+            ui::msgBox(kFileNotFound);
+            close = true;
+        } else if (fetched == Fetched::Failed || !installed) {
+            ui::msgBox(kNoCheckConnection);
+            close = true;
+        } else {
+            PendingDateStamp() = Cp1252ToUtf8(serverStamp);
+            if (airports::StampNumber(airports::FirstItem(*installed)) >= airports::StampNumber(serverStamp)) {
+                ui::msgBox(QStringLiteral("There are no new updates available"));
+                close = true;
+            } else {
+                CmndUpdate.setEnabled(true);
+                ui::msgBox(kNewDatabase);
+            }
+        }
+    }
+    if (close) closeDialog();
+}
+
+void FrmDbUpdate::CmndUpdate_Click()
+{
+    const Busy busy(m_busy, *this);
+    Hourglass hourglass(window());
+    Label1.setCaption(kUpdating);
+    auto fail = [&](const QString& message) {
+        hourglass.release();
+        Label1.setCaption(QString());
+        ui::msgBox(message);
+    };
+
+    // Both files are fetched and checked before either replaces the installed one.
+    std::string airportsText, runwaysText;
+    const struct {
+        const char* name;
+        airports::DatabaseFileKind kind;
+        std::string* body;
+    } files[] = {{airports::kNewAirportFile, airports::DatabaseFileKind::Airport, &airportsText},
+                 {airports::kNewRunwayFile, airports::DatabaseFileKind::Runway, &runwaysText}};
+    for (const auto& f : files) {
+        const Fetched fetched = FetchServerFile(f.name, *f.body);
+        if (fetched == Fetched::NotFound) return fail(kFileNotFound);
+        if (fetched == Fetched::Failed || !airports::IsDatabaseFile(*f.body, f.kind))
+            return fail(kNoUpdateConnection);
+    }
+    try {
+        airports::InstallEdition(App().AppPath, airportsText + "\r\n", runwaysText + "\r\n",
+                                 Utf8ToCp1252(PendingDateStamp()) + "\r\n");
+    } catch (const FileWriteError&) {
+        return fail(kNoUpdateConnection);
+    }
+    hourglass.release();
+    Label1.setCaption(QString());
+    ui::msgBox(kUpdated);
+}
+
+QString FrmDbUpdate::ReportDriveStatus(const QString& letter) const
+{
+    const QString upper = letter.toUpper();
+    if (upper.size() != 1) return QStringLiteral("NOT");
+    const auto root = airports::cdDrives().root(static_cast<char>(upper.at(0).unicode()));
+    std::error_code ec;
+    return root && fs::is_directory(*root, ec) ? upper : QStringLiteral("NOT");
+}
+
+void FrmDbUpdate::ShowFileAccessInfo(const QString& path, QString& description, int& errorFlag) const
+{
+    // "E:\NAME": the drive's folder and the file's name in its root.
+    if (path.size() < 4 || path.mid(1, 2) != QLatin1String(":\\")) {
+        errorFlag = 1;
+        return;
+    }
+    const QString drive = path.left(1).toUpper();
+    const auto root = airports::cdDrives().root(static_cast<char>(drive.at(0).unicode()));
+    std::error_code ec;
+    if (!root) {
+        errorFlag = 1;
+        return;
+    }
+    const fs::path file = airports::ProgramFile(*root, path.mid(3).toStdString());
+    if (!fs::is_regular_file(file, ec)) {
+        errorFlag = 1;
+        return;
+    }
+    description = QString::fromStdString(file.filename().string()) + QStringLiteral(" on Drive ") + drive +
+                  QStringLiteral(":\r\n");
+}
+
+void FrmDbUpdate::CmndFromCD_Click()
+{
+    bool close = false;
+    {
+        const Busy busy(m_busy, *this);
+        Hourglass hourglass(window());
+        Label1.setCaption(kUpdating);
+        auto end = [&] {
+            hourglass.release();
+            Label1.setCaption(QString());
+        };
+        try {
+            const char letters[] = {'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'B', 'A'};
+            QString status[std::size(letters)];
+            for (std::size_t i = 0; i < std::size(letters); ++i)
+                status[i] = ReportDriveStatus(QString(QChar(letters[i])));
+            std::optional<fs::path> cd;
+            for (std::size_t i = 0; i < std::size(letters) && !cd; ++i) {
+                if (status[i] == QLatin1String("NOT")) continue;
+                QString description;
+                int errorFlag = 0;
+                ShowFileAccessInfo(status[i] + QStringLiteral(":\\") + QString::fromLatin1(airports::kCdDateFile),
+                                   description, errorFlag);
+                if (errorFlag == 0) cd = airports::cdDrives().root(letters[i]);
+            }
+            if (!cd) {
+                ui::msgBox(QStringLiteral("CD Not Found!"));
+                end();
+                return;
+            }
+            const std::string cdStampFile = ReadCdFile(*cd, airports::kCdDateFile);
+            const std::string cdStamp = airports::FirstItem(cdStampFile);
+            if (cdStamp.empty()) throw CdError{CdFailure::FileNotFound};
+            PendingDateStamp() = Cp1252ToUtf8(cdStamp);
+            const auto installed = ReadFileBytes(airports::ProgramFile(App().AppPath, airports::kInstalledDateFile));
+            if (!installed) throw CdError{CdFailure::FileNotFound};
+            if (airports::StampNumber(airports::FirstItem(*installed)) >= airports::StampNumber(cdStamp)) {
+                end();
+                ui::msgBox(QStringLiteral("There are no new updates available on this CD"));
+                close = true;
+            } else {
+                ui::msgBox(kNewDatabase);
+                // Both files are read and checked before either replaces the installed one;
+                // the CD's stamp file is copied last.
+                const std::string airportsFile = ReadCdFile(*cd, airports::kNewAirportFile);
+                const std::string runwaysFile = ReadCdFile(*cd, airports::kNewRunwayFile);
+                if (!airports::IsDatabaseFile(airportsFile, airports::DatabaseFileKind::Airport) ||
+                    !airports::IsDatabaseFile(runwaysFile, airports::DatabaseFileKind::Runway))
+                    throw CdError{CdFailure::DeviceIO};
+                try {
+                    airports::InstallEdition(App().AppPath, airportsFile, runwaysFile, cdStampFile);
+                } catch (const FileWriteError&) {
+                    throw CdError{CdFailure::PathAccess};
+                }
+                end();
+                ui::msgBox(kUpdated);
+            }
+        } catch (const CdError& e) {
+            switch (e.kind) {
+            case CdFailure::FileNotFound: ui::msgBox(kFileNotFound); break;
+            case CdFailure::DeviceIO: ui::msgBox(QStringLiteral("Device I/O Error!")); break;
+            case CdFailure::PathAccess:
+                ui::msgBox(QStringLiteral("Path or File Access Error!\r\nYour drive may be set to Read Only!"));
+                break;
+            }
+            end();
+        }
+    }
+    if (close) closeDialog();
+}
