@@ -1,0 +1,150 @@
+// What the chart descriptions state about whole wet-runway, standing-water and
+// slush charts, checked on the compiled tables: band totals, how closely
+// neighbouring bands meet, and the directions in which the values grow.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "performance/contaminated/generated/contaminated_slush_field_length_flaps_appr.h"
+#include "performance/contaminated/generated/contaminated_slush_field_length_flaps_up.h"
+#include "performance/contaminated/generated/contaminated_water_field_length_flaps_appr.h"
+#include "performance/contaminated/generated/contaminated_water_field_length_flaps_up.h"
+#include "performance/contaminated/generated/contaminated_wet_field_length_flaps_appr.h"
+#include "performance/contaminated/generated/contaminated_wet_field_length_flaps_up.h"
+#include "performance/contaminated/generated/slush_speeds.h"
+#include "performance/contaminated/generated/water_speeds_flaps_appr.h"
+#include "performance/contaminated/generated/water_speeds_flaps_up.h"
+#include "performance/contaminated/generated/wet_speeds_flaps_appr.h"
+#include "performance/contaminated/generated/wet_speeds_flaps_up.h"
+#include "performance/contaminated/generated/wet_vr.h"
+#include "performance/kernel/kernel.h"
+
+namespace {
+
+using perf::AltitudeStepChart;
+using perf::BandFit;
+namespace tables = perf::tables;
+
+const BandFit& Cell(const AltitudeStepChart& c, int step, int point) {
+  return c.cells[(step / 1000) * perf::kWeightPoints + (point - 1)];
+}
+double At(const AltitudeStepChart& c, int step, int point, double t) { return perf::EvaluateBandFit(Cell(c, step, point), t); }
+
+struct ChartFacts {
+  const char* name;
+  const AltitudeStepChart* chart;
+  int bands;              // stated total, 0: not stated
+  double joinTolerance;   // neighbouring bands meet within this (ft or kt)
+  bool risesWithTemperature;
+  double altitudeRise;    // least rise from one step to the next; < 0: not stated
+  bool growsWithWeight;   // over -45 .. 55 degC, apart from the hot ends named below
+};
+
+class ContaminatedChartTable : public testing::TestWithParam<ChartFacts> {};
+
+TEST_P(ContaminatedChartTable, HasTheStatedNumberOfBands) {
+  const ChartFacts& f = GetParam();
+  if (f.bands == 0) GTEST_SKIP() << "no total stated";
+  int bands = 0;
+  for (int i = 0; i < perf::kAltitudeSteps * perf::kWeightPoints; ++i) bands += f.chart->cells[i].bandCount;
+  EXPECT_EQ(bands, f.bands);
+}
+
+TEST_P(ContaminatedChartTable, NeighbouringBandsMeet) {
+  const ChartFacts& f = GetParam();
+  for (int i = 0; i < perf::kAltitudeSteps * perf::kWeightPoints; ++i) {
+    const BandFit& cell = f.chart->cells[i];
+    for (int b = 0; b + 1 < cell.bandCount; ++b) {
+      const double e = cell.edges[b];
+      EXPECT_LE(std::abs(perf::EvaluateBand(cell.bands[b], e) - perf::EvaluateBand(cell.bands[b + 1], e)),
+                f.joinTolerance + 1e-9)
+          << f.name << " cell " << i << " at " << e;
+    }
+  }
+}
+
+TEST_P(ContaminatedChartTable, GrowsAsStated) {
+  const ChartFacts& f = GetParam();
+  for (int step = 0; step <= 10000; step += 1000) {
+    for (int p = 1; p <= 10; ++p) {
+      for (double t = -45; t <= 55; t += 0.5) {
+        const double v = At(*f.chart, step, p, t);
+        if (f.risesWithTemperature && t < 55) {
+          EXPECT_LT(v, At(*f.chart, step, p, t + 0.5) + 0.35) << f.name << " " << step << " ft, point " << p;
+        }
+        if (f.altitudeRise >= 0 && step < 10000) {
+          EXPECT_GT(At(*f.chart, step + 1000, p, t) - v, f.altitudeRise) << f.name << " " << step << " ft, " << t;
+        }
+        const bool hotEnd = (step == 10000 && t >= 44.3) || (step == 9000 && t >= 54.7);
+        if (f.growsWithWeight && p < 10 && !hotEnd) {
+          EXPECT_GT(At(*f.chart, step, p + 1, t), v) << f.name << " " << step << " ft, point " << p << ", " << t;
+        }
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllCharts, ContaminatedChartTable,
+    testing::Values(
+        ChartFacts{"WetFieldLengthUp", &tables::ChartTOdistWetFlapsUp, 0, 0.35, true, 0, false},
+        ChartFacts{"WetFieldLengthAppr", &tables::ChartTOdistWetFlapsAppr, 0, 0.2, false, -1, false},
+        ChartFacts{"WetVRUp", &tables::ChartVRWetFlapsUp, 0, 0.0013, false, -1, false},
+        ChartFacts{"WetVRAppr", &tables::ChartVRWetFlapsAppr, 0, 0.0013, false, -1, false},
+        ChartFacts{"WetV1Up", &tables::ChartV1WetFlapsUp, 530, 0.01, false, -1, false},
+        ChartFacts{"WetV2Up", &tables::ChartV2WetFlapsUp, 349, 0.0013, false, -1, false},
+        ChartFacts{"WetV1Appr", &tables::ChartV1WetFlapsAppr, 504, 0.01, false, -1, false},
+        ChartFacts{"WetV2Appr", &tables::ChartV2WetFlapsAppr, 392, 0.0013, false, -1, false},
+        ChartFacts{"WaterFieldLengthUp", &tables::ChartTOdistWaterFlapsUp, 0, 0.5, false, -1, false},
+        ChartFacts{"WaterV1Up", &tables::ChartV1WaterFlapsUp, 0, 0.0013, false, -1, false},
+        ChartFacts{"WaterV2Up", &tables::ChartV2WaterFlapsUp, 0, 0.0013, false, -1, false},
+        ChartFacts{"WaterFieldLengthAppr", &tables::ChartTOdistWaterFlapsAppr, 541, 0.475, true, 156, true},
+        ChartFacts{"WaterV2Appr", &tables::ChartV2WaterFlapsAppr, 0, 0.0013, false, -1, false},
+        ChartFacts{"SlushFieldLengthUp", &tables::ChartTOdistSlushFlapsUp, 0, 0.5429, true, 0, true},
+        ChartFacts{"SlushFieldLengthAppr", &tables::ChartTOdistSlushFlapsAppr, 545, 0.55, false, 0, true}),
+    [](const testing::TestParamInfo<ChartFacts>& info) { return std::string(info.param.name); });
+
+// Speed points said to be one constant at every step and temperature.
+TEST(ContaminatedChartTables, ConstantSpeedPoints) {
+  struct Constant {
+    const AltitudeStepChart* chart;
+    int point, fromStep, toStep;
+    double knots;
+  };
+  for (const Constant& c : {Constant{&tables::ChartV2WetFlapsUp, 7, 0, 10000, 112},
+                            Constant{&tables::ChartV2WetFlapsUp, 10, 0, 10000, 117},
+                            Constant{&tables::ChartV2WetFlapsUp, 6, 10000, 10000, 110},
+                            Constant{&tables::ChartV2WetFlapsAppr, 9, 0, 10000, 107},
+                            Constant{&tables::ChartV2WetFlapsAppr, 10, 0, 10000, 109},
+                            Constant{&tables::ChartV1WaterFlapsUp, 5, 0, 4000, 104},
+                            Constant{&tables::ChartV1WaterFlapsUp, 4, 5000, 9000, 104},
+                            Constant{&tables::ChartV2WaterFlapsUp, 6, 1000, 10000, 111},
+                            Constant{&tables::ChartV2WaterFlapsUp, 10, 1000, 10000, 117}}) {
+    for (int step = c.fromStep; step <= c.toStep; step += 1000) {
+      const BandFit& cell = Cell(*c.chart, step, c.point);
+      ASSERT_EQ(cell.bandCount, 1) << c.chart->name << " " << step;
+      EXPECT_EQ(perf::EvaluateBand(cell.bands[0], 0.0), c.knots) << c.chart->name << " " << step;
+    }
+  }
+}
+
+// The wet flaps-up V1 chart is the same at 3000 and 4000 ft but for 13000 and
+// 14000 lb; some V2 points share their fits.
+TEST(ContaminatedChartTables, SharedFits) {
+  for (int p = 1; p <= 10; ++p) {
+    for (double t = -45; t <= 55; t += 2.5) {
+      const double a = At(tables::ChartV1WetFlapsUp, 3000, p, t), b = At(tables::ChartV1WetFlapsUp, 4000, p, t);
+      if (p == 6 || p == 8) continue;
+      EXPECT_EQ(a, b) << "point " << p << " at " << t;
+    }
+  }
+  for (double t = -45; t <= 55; t += 2.5) {
+    EXPECT_EQ(At(tables::ChartV2WetFlapsUp, 3000, 3, t), At(tables::ChartV2WetFlapsUp, 3000, 4, t));
+    EXPECT_EQ(At(tables::ChartV2WetFlapsUp, 1000, 3, t), At(tables::ChartV2WetFlapsUp, 2000, 2, t));
+    EXPECT_EQ(At(tables::ChartV2WetFlapsUp, 1000, 3, t), At(tables::ChartV2WetFlapsUp, 3000, 1, t));
+    EXPECT_EQ(At(tables::ChartV1WetFlapsUp, 0, 2, t), At(tables::ChartV1WetFlapsUp, 1000, 1, t));
+  }
+}
+
+}  // namespace
