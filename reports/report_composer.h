@@ -1,0 +1,34 @@
+#pragma once
+// The report texts of the main windows, composed from the shared state and what the
+// windows show (WindowsView). They restate the last computation and compute nothing.
+//
+// Texts are UTF-8 with CR LF line ends; "ºC" is written with the ordinal sign.
+
+#include "core/appstate.h"
+#include "reports/report_view.h"
+
+#include <optional>
+#include <string>
+
+namespace reports {
+
+// The on-screen report of the window FormInUse names ("Takeoff", "Landing" for ColumnNo
+// 1 to 3, or "Enroute"). No text for "WB" (see WeightBalanceReport), another name or a case
+// number outside 1 to 3: the box showing the report then keeps what it had.
+std::optional<std::string> ScreenReport(const AppState& s, const WindowsView& v);
+
+// The weight-and-balance report as its file holds it, every line ended by CR LF.
+std::string WeightBalanceReport(const AppState& s, const WeightBalanceView& v);
+
+// The printed text report of the window FormInUse names: the three opening lines and, for
+// a known window (and a case number 1 to 3), its report; every line ended by CR LF. It is
+// printed in "Courier New" 10, one character to a column.
+std::string PrintedReport(const AppState& s, const WindowsView& v);
+
+inline constexpr const char* PrintedReportFont = "Courier New";
+inline constexpr double PrintedReportFontSize = 10;
+
+// The file the weight-and-balance report is written to, in the program folder.
+inline constexpr const char* TempReportFileName = "TempoText.txt";
+
+}  // namespace reports

@@ -1,0 +1,348 @@
+// The report texts of the takeoff, landing and enroute windows, on screen and on paper, to
+// the character, for fixed inputs.
+#include "reports/report_composer.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+using reports::WindowsView;
+
+const std::string DegC = " \xC2\xBA" "C";
+
+// Lines joined by CR LF, without a line end after the last.
+std::string joined(std::initializer_list<std::string> lines)
+{
+    std::string t;
+    bool first = true;
+    for (const std::string& l : lines) {
+        if (!first) t += "\r\n";
+        t += l;
+        first = false;
+    }
+    return t;
+}
+
+class ReportFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        s.AircraftIdent = "9A-TVR";
+        s.AircraftModel = "Tavrin 770/770i";
+        for (int n = 1; n <= 3; ++n) {
+            s.ColFieldElev[n] = 1250;
+            s.ColRwyHeading[n] = 90;
+            s.ColRwyLength[n] = 8000;
+            s.ColStopway[n] = 150;
+            s.ColClearway[n] = 300;
+            s.ColAltimeter[n] = 29.92;
+            s.ColOAT[n] = 0.5;
+            s.ColWindDir[n] = 120;
+            s.ColWindSpeed[n] = 12;
+            s.ColSIDGradient[n] = 250;
+            s.ColSIDAltitude[n] = 3000;
+            s.ColObsHeight[n] = 400;
+            s.ColObsDist[n] = 9000;
+        }
+        s.TOOutA1 = "Max TOW Allowed ........ 14200 (lb)\r\nLimited by Field Length";
+        s.TOOutB1 = "V1 ...................... 98 (kt)";
+        s.LandOutA2 = "Landing Distance ........ 2950 (ft)";
+        s.LandOutB2 = "Vref .................... 104 (kt)";
+        s.ColumnNo = 1;
+        s.FormInUse = "Takeoff";
+    }
+
+    std::string screen() { return reports::ScreenReport(s, v).value_or("<box unchanged>"); }
+
+    AppState s;
+    WindowsView v;
+};
+
+const std::string TakeoffInputs = joined({
+    "Field Elevation...... 1250 ft",
+    "Runway Heading.......  90 Deg",
+    "Runway Length........ 8000 ft",
+    "Stopway .............. 150 ft",
+    "Clearway ............. 300 ft",
+    "Altimeter Setting..... 29.92",
+    "Temperature..........  0.5" + DegC,
+    "Wind Direction.......  120 Deg",
+    "Wind Speed...........  12 Kts",
+});
+
+// ------------------------------------------------------------------ screen report
+
+TEST_F(ReportFixture, TakeoffCaseWithSidAndObstacleGivesTheWholeReport)
+{
+    v.takeoff[1] = {.sidTicked = true, .obstacleTicked = true, .flapsUp = true, .antiIceOff = true,
+                    .bleedOn = true, .warning = "Field Length Limited"};
+    EXPECT_EQ(screen(), joined({
+        "TAKEOFF - 1, For  9A-TVR   Tavrin 770/770i",
+        "Not certified flight-manual data",
+        "",
+        TakeoffInputs,
+        "Required SID Grd..... 250 ft/Nm",
+        "SID Altitude......... 3000 ft",
+        "Obstacle True Height. 400 ft",
+        "Obstacle Distance.... 9000 ft",
+        "Flaps UP",
+        "Anti-Ice OFF",
+        "A/C & Bleed: Air ON",
+        "",
+        "--- Field Length Limited ----",
+        "Output:",
+        "Max TOW Allowed ........ 14200 (lb)",
+        "Limited by Field Length",
+        "V1 ...................... 98 (kt)",
+    }));
+}
+
+TEST_F(ReportFixture, TakeoffCaseWithoutSidOrObstacleHasNineInputLines)
+{
+    s.ColumnNo = 3;
+    s.TOOutA3 = "A";
+    s.TOOutB3 = "B";
+    v.takeoff[3] = {.flapsApproach = true, .antiIceOn = true, .bleedOff = true, .warning = "W"};
+    EXPECT_EQ(screen(), joined({
+        "TAKEOFF - 3, For  9A-TVR   Tavrin 770/770i",
+        "Not certified flight-manual data",
+        "",
+        TakeoffInputs,
+        "Flaps APPROACH",
+        "Anti-Ice: ON",
+        "A/C & Bleed Air OFF",
+        "",
+        "--- W ----",
+        "Output:",
+        "A",
+        "B",
+    }));
+}
+
+struct OptionWording {
+    const char* name;
+    int caseNo;
+    bool antiIceOn, bleedOn;
+    const char* antiIceLine;
+    const char* bleedLine;
+};
+
+class TakeoffOptionWording : public ReportFixture, public ::testing::WithParamInterface<OptionWording> {};
+
+TEST_P(TakeoffOptionWording, CaseOneHasItsOwnWording)
+{
+    const OptionWording& p = GetParam();
+    s.ColumnNo = p.caseNo;
+    v.takeoff[p.caseNo] = {.antiIceOff = !p.antiIceOn, .antiIceOn = p.antiIceOn, .bleedOff = !p.bleedOn, .bleedOn = p.bleedOn, .warning = ""};
+    const std::string expected = "\r\n" + std::string(p.antiIceLine) + "\r\n" + p.bleedLine + "\r\n\r\n--- ";
+    EXPECT_NE(screen().find(expected), std::string::npos) << screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TakeoffOptionWording, ::testing::Values(
+    OptionWording{"case1_off", 1, false, false, "Anti-Ice OFF", "A/C & Bleed: Air OFF"},
+    OptionWording{"case1_on", 1, true, true, "Anti-Ice ON", "A/C & Bleed: Air ON"},
+    OptionWording{"case2_off", 2, false, false, "Anti-Ice: OFF", "A/C & Bleed Air OFF"},
+    OptionWording{"case3_on", 3, true, true, "Anti-Ice: ON", "A/C & Bleed Air ON"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReportFixture, SidGradientEnteredInPercentCarriesThePercentUnit)
+{
+    s.SIDGradientPercent = true;
+    s.ColSIDGradient[1] = 3.3;
+    v.takeoff[1].sidTicked = true;
+    EXPECT_NE(screen().find("\r\nRequired SID Grd..... 3.3 %\r\n"), std::string::npos);
+}
+
+TEST_F(ReportFixture, NegativeTemperatureFollowsTheLabelsTwoBlanks)
+{
+    s.ColOAT[1] = -10;
+    EXPECT_NE(screen().find("\r\nTemperature..........  -10" + DegC + "\r\n"), std::string::npos);
+}
+
+TEST_F(ReportFixture, EmptyWarningAndEmptyResultsEndWithOneEmptyLine)
+{
+    s.TOOutA1.clear();
+    s.TOOutB1.clear();
+    const std::string t = screen();
+    const std::string tail = "\r\n---  ----\r\nOutput:\r\n\r\n";
+    ASSERT_GE(t.size(), tail.size());
+    EXPECT_EQ(t.substr(t.size() - tail.size()), tail);
+}
+
+TEST_F(ReportFixture, LandingCaseShowsStoredStopwayAndLandingOptions)
+{
+    s.FormInUse = "Landing";
+    s.ColumnNo = 2;
+    v.takeoff[2] = {.sidTicked = true, .obstacleTicked = true, .warning = ""};  // takeoff boxes do not count
+    v.landing[2] = {.vrefPlus10 = true, .antiIceAccumulation = true, .warning = "Runway too short"};
+    EXPECT_EQ(screen(), joined({
+        "Landing - 2, For  9A-TVR   Tavrin 770/770i",
+        "Not certified flight-manual data",
+        "",
+        TakeoffInputs,
+        "Anti-Ice: ON + Ice Accumulation",
+        "Vref Increment: Vref + 10 Kts",
+        "",
+        "--- Runway too short ----",
+        "Output:",
+        "Landing Distance ........ 2950 (ft)",
+        "Vref .................... 104 (kt)",
+    }));
+}
+
+TEST_F(ReportFixture, LandingCaseWithPlainVrefHasNoVrefLine)
+{
+    s.FormInUse = "Landing";
+    v.landing[1] = {.vref = true, .antiIceOff = true, .warning = ""};
+    EXPECT_NE(screen().find("\r\nAnti-Ice: OFF\r\n\r\n--- "), std::string::npos) << screen();
+    EXPECT_EQ(screen().find("Vref Increment"), std::string::npos);
+}
+
+TEST_F(ReportFixture, EnrouteReportPutsTheNoticeOnTheHeaderLine)
+{
+    s.FormInUse = "Enroute";
+    s.EnrouteAltitude = 12000;
+    s.EnrouteOAT = -5;
+    s.EnrouteAltimeter = 1013;
+    s.EnrouteCalcWeight = 14500;
+    s.EnrOut = "En-Route, For  9A-TVR\r\n\r\nService Ceiling ........ 17500 (ft)";
+    v.enroute.vanesExtended = true;
+    EXPECT_EQ(screen(), joined({
+        "Enroute, For  9A-TVR   Tavrin 770/770i Not certified flight-manual data",
+        "",
+        "Enroute Altitude...... 12000 ft",
+        "OAT................... -5" + DegC,
+        "Alimeter Setting ..... 1013",
+        "Aircraft Weight ...... 14500 lbs",
+        "Ice Vanes Extended",
+        "",
+        "En-Route, For  9A-TVR",
+        "",
+        "Service Ceiling ........ 17500 (ft)",
+    }));
+}
+
+struct Unchanged {
+    const char* name;
+    const char* formInUse;
+    int columnNo;
+};
+
+class BoxKeepsItsText : public ReportFixture, public ::testing::WithParamInterface<Unchanged> {};
+
+TEST_P(BoxKeepsItsText, NoReportIsComposed)
+{
+    s.FormInUse = GetParam().formInUse;
+    s.ColumnNo = GetParam().columnNo;
+    EXPECT_FALSE(reports::ScreenReport(s, v).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, BoxKeepsItsText, ::testing::Values(
+    Unchanged{"weight_and_balance_has_its_own_report", "WB", 1},
+    Unchanged{"name_compared_with_case", "takeoff", 1},
+    Unchanged{"unknown_window", "Options", 1},
+    Unchanged{"takeoff_case_zero", "Takeoff", 0},
+    Unchanged{"landing_case_four", "Landing", 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------------ printed report
+
+const std::string Opening = "  \r\n  \r\n  \r\n";
+
+const std::string PrintedInputs = joined({
+    "Field Elevation...... 1250 ft",
+    "Runway Heading.......  90 Deg",
+    "Runway Length........ 8000 ft",
+    "Stopway .............. 150 ft",
+    "Clearway ............. 300 ft",
+    "Altimeter Setting.. 29.92",
+    "Temperature..........  0.5" + DegC,
+    "Wind Direction.......  120 Deg",
+    "Wind Speed...........  12 Kts",
+});
+
+TEST_F(ReportFixture, PrintedTakeoffCase)
+{
+    v.takeoff[1] = {.sidTicked = true, .flapsApproach = true, .antiIceOn = true, .bleedOn = true, .warning = ""};
+    EXPECT_EQ(reports::PrintedReport(s, v), Opening + joined({
+        "TAKEOFF - 1, For  9A-TVR   ",
+        "Not certified flight-manual data",
+        "",
+        PrintedInputs,
+        "Required SID Grd..... 250 ft/Nm",
+        "SID Altitude......... 3000 ft",
+        "Flaps APPROACH",
+        "Ice Vanes Extended",
+        "",
+        "---  ----",
+        "Max TOW Allowed ........ 14200 (lb)",
+        "Limited by Field Length",
+        "V1 ...................... 98 (kt)",
+        "",
+    }));
+}
+
+TEST_F(ReportFixture, PrintedLandingCasePutsVrefBeforeAntiIceAndHasNoWarning)
+{
+    s.FormInUse = "Landing";
+    s.ColumnNo = 2;
+    v.landing[2] = {.vrefPlus10 = true, .antiIceOff = true, .warning = "not printed"};
+    EXPECT_EQ(reports::PrintedReport(s, v), Opening + joined({
+        "Landing - 2, For  9A-TVR   ",
+        "Not certified flight-manual data",
+        "",
+        PrintedInputs,
+        "Vref Increment: Vref + 10 Kts",
+        "Ice Vanes Retracted",
+        "",
+        "Landing Distance ........ 2950 (ft)",
+        "Vref .................... 104 (kt)",
+        "",
+    }));
+}
+
+TEST_F(ReportFixture, PrintedLandingCaseNamesIceAccumulation)
+{
+    s.FormInUse = "Landing";
+    v.landing[1] = {.vref = true, .antiIceAccumulation = true, .warning = ""};
+    EXPECT_NE(reports::PrintedReport(s, v).find("Wind Speed...........  12 Kts\r\nAnti-Ice: ON + Ice Accumulation\r\n\r\n"),
+              std::string::npos);
+}
+
+TEST_F(ReportFixture, PrintedEnroute)
+{
+    s.FormInUse = "Enroute";
+    s.EnrouteAltitude = 8000;
+    s.EnrouteOAT = 0.5;
+    s.EnrouteAltimeter = 1013;
+    s.EnrouteCalcWeight = 13000;
+    s.EnrOut = "Service Ceiling ........ 18000 (ft)";
+    v.enroute.vanesRetracted = true;
+    EXPECT_EQ(reports::PrintedReport(s, v), Opening + joined({
+        "Enroute, For  9A-TVR   ",
+        "Not certified flight-manual data",
+        "",
+        "Enroute Altitude...... 8000 ft",
+        "OAT................... 0.5" + DegC,
+        "Alimeter Setting ..... 1013 in",
+        "Aircraft Weight ...... 13000 lb",
+        "Ice Vanes Retracted",
+        "",
+        "Service Ceiling ........ 18000 (ft)",
+        "",
+    }));
+}
+
+TEST_F(ReportFixture, PrintedCaseOutsideOneToThreeIsOnlyTheOpeningLines)
+{
+    s.ColumnNo = 0;
+    EXPECT_EQ(reports::PrintedReport(s, v), Opening);
+    s.FormInUse = "Elsewhere";
+    s.ColumnNo = 1;
+    EXPECT_EQ(reports::PrintedReport(s, v), Opening);
+}
+
+}  // namespace
