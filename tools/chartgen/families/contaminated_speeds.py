@@ -29,7 +29,9 @@ first_slopes, inner_slopes, last_slopes, long_last_slopes, quad_c2, levels
 ([least, greatest] knot), target ({weight_shift, temp_shift, add}), values
 ([{step, weight, oat, expect}]), same ([{step, weights = [a, b]}]: b as a;
 [{step, like, weights}]: those weights as at step `like`; [{cell = [step,
-weight], as = [step, weight]}]), cubic_rises (kt, default [1, 2]), join_tolerance,
+weight], as = [step, weight]}]), cubic_rises (kt, default [1, 2]),
+extra_inner_slopes ([{steps, weights, slopes}]: further inner line slopes those
+cells may use), join_tolerance,
 counts ({bands, constant, linear, quadratic, cubic}).
 """
 from __future__ import annotations
@@ -117,7 +119,8 @@ def _err(values: np.ndarray, target: np.ndarray) -> float:
     return float(np.sum((values - target) ** 2))
 
 
-def synthesize_cell(edges, forms, target, shapes: Shapes, anchors, where, slack: float = 0.0) -> BandFit:
+def synthesize_cell(edges, forms, target, shapes: Shapes, anchors, where, slack: float = 0.0,
+                    extra_slopes=()) -> BandFit:
     """The staircase nearest `target` (on GRID) that the map allows; anchors: [(oat, value)],
     met within `slack` by the staircase and then exactly by moving the constant term of
     the band that holds them."""
@@ -168,7 +171,7 @@ def synthesize_cell(edges, forms, target, shapes: Shapes, anchors, where, slack:
             return [(va, [float(va)])]
         out = []
         if f == "l":
-            for s in shapes.inner:
+            for s in list(shapes.inner) + [x for x in extra_slopes if x not in shapes.inner]:
                 r = s * w
                 if abs(r - round(r)) < 1e-9 and round(r) != 0:
                     out.append((va + int(round(r)), _line(a, va, s)))
@@ -178,25 +181,37 @@ def synthesize_cell(edges, forms, target, shapes: Shapes, anchors, where, slack:
                 out.append((vb, _quad(a, z, va, vb, shapes.c2) if f == "q" else _cubic(a, z, va, vb)))
         return [(vb, c) for vb, c in out if shapes.levels[0] <= vb <= shapes.levels[1]]
 
-    # dynamic programme over the value at each edge
+    # Dynamic programme over the value at each edge (and the slope of the band
+    # below it: two neighbouring lines never share a slope, else their edge
+    # would mean nothing).
+    def slope_of(coeffs):
+        return coeffs[1] if len(coeffs) == 2 else None
+
     cost = {}
     for v in levels:
-        opts = [(band_cost(0, c), c) for c in first_options(v)]
-        best = min(opts, key=lambda o: o[0])
-        cost[v] = (best[0], [best[1]])
+        for c in first_options(v):
+            key = (v, slope_of(c))
+            total = band_cost(0, c)
+            if key not in cost or total < cost[key][0]:
+                cost[key] = (total, [c])
     for b in range(1, n):
         nxt = {}
-        for va, (ca, bands) in cost.items():
+        for (va, prev), (ca, bands) in cost.items():
             if ca >= 1e9:
                 continue
             for vb, coeffs in inner_options(b, va):
+                s = slope_of(coeffs)
+                if s is not None and s == prev:
+                    continue
                 c = ca + band_cost(b, coeffs)
-                if vb not in nxt or c < nxt[vb][0]:
-                    nxt[vb] = (c, bands + [coeffs])
+                if (vb, s) not in nxt or c < nxt[(vb, s)][0]:
+                    nxt[(vb, s)] = (c, bands + [coeffs])
         cost = nxt
     best = None
-    for v, (c, bands) in cost.items():
+    for (v, prev), (c, bands) in cost.items():
         for coeffs in last_options(v):
+            if slope_of(coeffs) is not None and slope_of(coeffs) == prev:
+                continue
             total = c + band_cost(n, coeffs)
             if best is None or total < best[0]:
                 best = (total, bands + [coeffs])
@@ -272,8 +287,11 @@ def build_table(t: dict, src):
                 continue
             edges, forms, _ = maps[i][k]
             target = v0(k + i * wshift, GRID + i * tshift) + i * add
+            extra = [float(x) for e in t.get("extra_inner_slopes", [])
+                     if int(ALTITUDE_STEPS[i]) in [int(v) for v in e["steps"]]
+                     and WEIGHT_POINTS[k] in [int(v) for v in e["weights"]] for x in e["slopes"]]
             cells[i][k] = synthesize_cell(edges, forms, target, shapes, anchors.get((i, k), []),
-                                          f"{where}, {_label(i, k)}", float(t.get("join_tolerance", 0.01)))
+                                          f"{where}, {_label(i, k)}", float(t.get("join_tolerance", 0.01)), extra)
     for (i, k), (j, m) in sorted(same_as.items()):
         if cells[i][k] is None:
             cells[i][k] = cells[j][m]
