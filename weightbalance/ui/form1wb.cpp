@@ -50,10 +50,11 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
     for (ui::TextBox* t : {&TextBOW, &TextBOWarm, &TextFuel1, &TextFuel2, &TextFuel3}) t->setAlignment(ui::AlignRight);
     CommandClear1.move(1100, 100, 900, 375);
     CommandGo1.move(2250, 100, 900, 375);
-    Command1.move(3600, 100, 450, 375);
-    Command2.move(4100, 100, 450, 375);
+    Command1.move(150, 100, 400, 375);
+    Command2.move(600, 100, 400, 375);
     LabelWhatConfig.move(0, 0, 4000, 300);
     LabelWhatConfig.setFontBold(true);
+    for (ui::Label* l : {&LabelWhatConfig, &LabelBOW, &LabelBOWarm}) l->setTransparent(true);
 
     LabelWarning.setForeColor(red);
     LabelWarning.setFontBold(true);

@@ -63,7 +63,7 @@ FormWBconfig::FormWBconfig() : ui::Form("FormWBconfig")
         f->setBackColor(0xCED5D2);
     }
     FrameBOW.move(250, 600, 2700, 970);
-    Frame1.move(0, 600, 5000, 970);
+    Frame1.move(0, 600, 5300, 970);
     FrameLoad1.move(350, 0, 7800, 4650);
     FrameBags1.move(350, 0, 7800, 2475);
     const ui::FontSpec bold825{QStringLiteral("MS Sans Serif"), 8.25, true};
@@ -75,13 +75,14 @@ FormWBconfig::FormWBconfig() : ui::Form("FormWBconfig")
     Text1.move(3250, 550, 900, 325);
     LabelSeats.move(45, 255, 3200, 250);
     LabelBaggs.move(45, 580, 3200, 250);
-    NoteSeats.move(4300, 250, 650, 250);
-    NoteBaggs.move(4300, 600, 650, 250);
+    NoteSeats.move(4300, 250, 900, 250);
+    NoteBaggs.move(4300, 600, 900, 250);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&TextBOW, &TextBOWarm, &Text2, &Text1, &LabelBOW,
                                                               &LabelBOWarm, &LabelSeats, &LabelBaggs})
         c->setFont(bold825);
     for (ui::TextBox* t : {&TextBOW, &TextBOWarm, &Text2, &Text1}) t->setAlignment(ui::AlignRight);
-    for (ui::Label* l : {&LabelBOW, &LabelBOWarm, &LabelSeats, &LabelBaggs, &NoteSeats, &NoteBaggs})
+    for (ui::Label* l : {&LabelBOW, &LabelBOWarm, &LabelSeats, &LabelBaggs, &NoteSeats, &NoteBaggs, &LabelSeatHint,
+                         &LabelBaggHint})
         l->setTransparent(true);
     LabelSeatHint.move(420, 240, 7000, 250);
     LabelBaggHint.move(240, 300, 7000, 250);
