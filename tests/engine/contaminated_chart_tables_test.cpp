@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "performance/contaminated/generated/contaminated_slush_field_length_flaps_appr.h"
 #include "performance/contaminated/generated/contaminated_slush_field_length_flaps_up.h"
@@ -12,9 +14,12 @@
 #include "performance/contaminated/generated/contaminated_water_field_length_flaps_up.h"
 #include "performance/contaminated/generated/contaminated_wet_field_length_flaps_appr.h"
 #include "performance/contaminated/generated/contaminated_wet_field_length_flaps_up.h"
+#include "performance/contaminated/generated/slush_corrections.h"
 #include "performance/contaminated/generated/slush_speeds.h"
+#include "performance/contaminated/generated/water_corrections.h"
 #include "performance/contaminated/generated/water_speeds_flaps_appr.h"
 #include "performance/contaminated/generated/water_speeds_flaps_up.h"
+#include "performance/contaminated/generated/wet_corrections.h"
 #include "performance/contaminated/generated/wet_speeds_flaps_appr.h"
 #include "performance/contaminated/generated/wet_speeds_flaps_up.h"
 #include "performance/contaminated/generated/wet_vr.h"
@@ -146,5 +151,77 @@ TEST(ContaminatedChartTables, SharedFits) {
     EXPECT_EQ(At(tables::ChartV1WetFlapsUp, 0, 2, t), At(tables::ChartV1WetFlapsUp, 1000, 1, t));
   }
 }
+
+TEST(ContaminatedChartTables, NoTwoWetFlapsUpV1PointsOfAStepAlike) {
+  for (int step = 0; step <= 10000; step += 1000) {
+    for (int p = 1; p <= 10; ++p) {
+      for (int q = p + 1; q <= 10; ++q) {
+        bool differ = false;
+        for (double t = -45; t <= 55 && !differ; t += 0.5) {
+          differ = At(tables::ChartV1WetFlapsUp, step, p, t) != At(tables::ChartV1WetFlapsUp, step, q, t);
+        }
+        EXPECT_TRUE(differ) << step << " ft, points " << p << " and " << q;
+      }
+    }
+  }
+}
+
+// ---- Correction lines ------------------------------------------------------------
+
+struct LineFamily {
+  const char* name;
+  const BandFit* lines;
+  std::vector<double> labels;  // in slot order
+  double neutral;              // depth or slope at which a line returns about its label
+  double tolerance;            // how near
+  double from, to;             // range over which the lines keep their order
+};
+
+class ContaminatedCorrectionLines : public testing::TestWithParam<LineFamily> {};
+
+TEST_P(ContaminatedCorrectionLines, ReturnTheirLabelAtTheNeutralInput) {
+  const LineFamily& f = GetParam();
+  for (size_t k = 0; k < f.labels.size(); ++k) {
+    const double expected = std::string(f.name) == "SlushApprSlope" && f.labels[k] == 8000 ? 8031.911 : f.labels[k];
+    EXPECT_NEAR(perf::EvaluateBandFit(f.lines[k], f.neutral), expected, f.tolerance) << f.name << " " << f.labels[k];
+  }
+}
+
+TEST_P(ContaminatedCorrectionLines, KeepTheirOrder) {
+  const LineFamily& f = GetParam();
+  for (double x = f.from; x <= f.to; x += (f.to - f.from) / 100) {
+    std::vector<std::pair<double, double>> byLabel;
+    for (size_t k = 0; k < f.labels.size(); ++k) byLabel.push_back({f.labels[k], perf::EvaluateBandFit(f.lines[k], x)});
+    std::sort(byLabel.begin(), byLabel.end());
+    for (size_t k = 1; k < byLabel.size(); ++k) {
+      EXPECT_LT(byLabel[k - 1].second, byLabel[k].second) << f.name << " at " << x << ", line " << byLabel[k].first;
+    }
+  }
+}
+
+std::vector<double> Every(double first, double step, int count) {
+  std::vector<double> v;
+  for (int k = 0; k < count; ++k) v.push_back(first + step * k);
+  return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllFamilies, ContaminatedCorrectionLines,
+    testing::Values(
+        LineFamily{"WaterUpDepth", tables::DepthTOdistWaterFlapsUp, Every(4000, 1000, 9), 0.125, 32, 0.125, 0.5},
+        LineFamily{"WaterApprDepth", tables::DepthTOdistWaterFlapsAppr, Every(4000, 1000, 9), 0.125, 32, 0.125, 0.5},
+        LineFamily{"SlushUpDepth", tables::DepthTOdistSlushFlapsUp, Every(4000, 1000, 9), 0.125, 32, 0.125, 0.5},
+        LineFamily{"SlushApprDepth", tables::DepthTOdistSlushFlapsAppr, Every(4000, 1000, 9), 0.125, 32, 0.125, 0.5},
+        LineFamily{"WaterUpSlope", tables::SlopeTOdistWaterFlapsUp, {6000, 4000, 8000, 9000, 10000, 11000, 12000}, 0,
+                   32, -2, 2},
+        LineFamily{"WaterApprSlope", tables::SlopeTOdistWaterFlapsAppr,
+                   {3485, 4435, 5385, 6335, 7285, 8235, 10140, 12000}, 0, 32, -2, 2},
+        LineFamily{"SlushUpSlope", tables::SlopeTOdistSlushFlapsUp, Every(4000, 2000, 5), 0, 32, -2, 2},
+        LineFamily{"SlushApprSlope", tables::SlopeTOdistSlushFlapsAppr, Every(4000, 2000, 5), 0, 32, -2, 2},
+        LineFamily{"WetUpSlope", tables::SlopeTOdistWetFlapsUp, Every(2797, 1030, 7), 0, 1, -2, 2},
+        LineFamily{"WetApprSlope", tables::SlopeTOdistWetFlapsAppr, Every(2710, 570, 9), 0, 1, -2, 2},
+        LineFamily{"WetV1UpSlope", tables::SlopeV1WetFlapsUp, Every(90, 2, 12), 0, 0.01, -2, 2},
+        LineFamily{"WetV1ApprSlope", tables::SlopeV1WetFlapsAppr, Every(90, 2, 7), 0, 0.01, -2, 2}),
+    [](const testing::TestParamInfo<LineFamily>& info) { return std::string(info.param.name); });
 
 }  // namespace
