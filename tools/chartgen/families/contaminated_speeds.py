@@ -31,7 +31,8 @@ first_slopes, inner_slopes, last_slopes, long_last_slopes, quad_c2, levels
 [{step, like, weights}]: those weights as at step `like`; [{cell = [step,
 weight], as = [step, weight]}]), cubic_rises (kt, default [1, 2]),
 extra_inner_slopes ([{steps, weights, slopes}]: further inner line slopes those
-cells may use), join_tolerance,
+cells may use), first_slopes_of ([{steps, weights, slopes}]: the slopes open below
+for those cells, in place of first_slopes), join_tolerance,
 counts ({bands, constant, linear, quadratic, cubic}).
 """
 from __future__ import annotations
@@ -120,7 +121,7 @@ def _err(values: np.ndarray, target: np.ndarray) -> float:
 
 
 def synthesize_cell(edges, forms, target, shapes: Shapes, anchors, where, slack: float = 0.0,
-                    extra_slopes=()) -> BandFit:
+                    extra_slopes=(), first_slopes=None) -> BandFit:
     """The staircase nearest `target` (on GRID) that the map allows; anchors: [(oat, value)],
     met within `slack` by the staircase and then exactly by moving the constant term of
     the band that holds them."""
@@ -152,7 +153,7 @@ def synthesize_cell(edges, forms, target, shapes: Shapes, anchors, where, slack:
         if forms[0] == "c":
             return [[float(v)]]
         if forms[0] == "l":
-            return [_line(edges[0], v, s) for s in shapes.first]
+            return [_line(edges[0], v, s) for s in (shapes.first if first_slopes is None else first_slopes)]
         raise ChartError(f"{where}: the band open below must be a constant or a line")
 
     def last_options(v):
@@ -290,8 +291,13 @@ def build_table(t: dict, src):
             extra = [float(x) for e in t.get("extra_inner_slopes", [])
                      if int(ALTITUDE_STEPS[i]) in [int(v) for v in e["steps"]]
                      and WEIGHT_POINTS[k] in [int(v) for v in e["weights"]] for x in e["slopes"]]
+            first = None
+            for e in t.get("first_slopes_of", []):
+                if ALTITUDE_STEPS[i] in [int(v) for v in e["steps"]] and WEIGHT_POINTS[k] in [int(v) for v in e["weights"]]:
+                    first = [float(x) for x in e["slopes"]]
             cells[i][k] = synthesize_cell(edges, forms, target, shapes, anchors.get((i, k), []),
-                                          f"{where}, {_label(i, k)}", float(t.get("join_tolerance", 0.01)), extra)
+                                          f"{where}, {_label(i, k)}", float(t.get("join_tolerance", 0.01)), extra,
+                                          first)
     for (i, k), (j, m) in sorted(same_as.items()):
         if cells[i][k] is None:
             cells[i][k] = cells[j][m]
