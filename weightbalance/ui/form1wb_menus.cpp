@@ -10,6 +10,7 @@
 #include "windows/app/application.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
+#include "windows/startup/formhelp1.h"
 #include "windows/startup/formlicence.h"
 #include "windows/startup/formsplash2.h"
 #include "windows/takeoff/form1t.h"
@@ -113,7 +114,7 @@ void Form1WB::wireMenus()
     mnuOptionsNiteView.onClick = [this] { DoInvertWBcolors(); };
     mnuOptionsDayView.onClick = [this] { UndoBlackWBcolors(); };
 
-    whenInstalled(mnuHelpUsingWB, links.showHelp, [&links] { links.showHelp(); });
+    mnuHelpUsingWB.onClick = [] { ui::form<FormHelp1>().show(); };
     mnuHelpLicense.onClick = [] { ui::form<FormLicence2>().show(); };
     mnuHelpAbout.onClick = [] { ui::form<FormSplash2>().show(); };
 }

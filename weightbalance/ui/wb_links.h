@@ -9,7 +9,6 @@ namespace wbui {
 struct WBLinks {
     std::function<void()> showSaveOutput;     // the save/print window
     std::function<void()> showPrintOptions;   // the printing-options dialog; re-enables the window
-    std::function<void()> showHelp;           // the help viewer
     std::function<bool()> optionsVisible;     // the display options dialog, for the closing rule
 };
 
