@@ -29,7 +29,8 @@ first_slopes, inner_slopes, last_slopes, long_last_slopes, quad_c2, levels
 ([least, greatest] knot), target ({weight_shift, temp_shift, add}), values
 ([{step, weight, oat, expect}]), same ([{step, weights = [a, b]}]: b as a;
 [{step, like, weights}]: those weights as at step `like`; [{cell = [step,
-weight], as = [step, weight]}]), cubic_rises (kt, default [1, 2]),
+weight], as = [step, weight]}]), cubic_rises (kt, default [1, 2]), plateaus ([least, greatest] knots of a
+constant band of a generated cell; default levels),
 extra_inner_slopes ([{steps, weights, slopes}]: further inner line slopes those
 cells may use), first_slopes_of ([{steps, weights, slopes}]: the slopes open below
 for those cells, in place of first_slopes), join_tolerance,
@@ -114,6 +115,7 @@ class Shapes:
         self.c2 = float(t.get("quad_c2", 0.005))
         self.levels = [int(v) for v in t.get("levels", [90, 125])]
         self.cubic_rises = [int(r) for r in t.get("cubic_rises", [1, 2])]
+        self.plateaus = [int(v) for v in t.get("plateaus", self.levels)]
 
 
 def _err(values: np.ndarray, target: np.ndarray) -> float:
@@ -145,20 +147,23 @@ def synthesize_cell(edges, forms, target, shapes: Shapes, anchors, where, slack:
     if n == 0:
         if forms[0] != "c":
             raise ChartError(f"{where}: a cell of one band must be a constant")
-        best = min(levels, key=lambda v: band_cost(0, [float(v)]))
+        best = min((v for v in levels if plateau_ok(v)), key=lambda v: band_cost(0, [float(v)]))
         return BandFit([], [[float(best)]])
 
     # first band: cost by the value at edges[0]
+    def plateau_ok(v) -> bool:
+        return shapes.plateaus[0] <= v <= shapes.plateaus[1]
+
     def first_options(v):
         if forms[0] == "c":
-            return [[float(v)]]
+            return [[float(v)]] if plateau_ok(v) else []
         if forms[0] == "l":
             return [_line(edges[0], v, s) for s in (shapes.first if first_slopes is None else first_slopes)]
         raise ChartError(f"{where}: the band open below must be a constant or a line")
 
     def last_options(v):
         if forms[-1] == "c":
-            return [[float(v)]]
+            return [[float(v)]] if plateau_ok(v) else []
         if forms[-1] == "l":
             slopes = shapes.last if edges[-1] >= 45 else shapes.long_last
             return [_line(edges[-1], v, s) for s in slopes]
@@ -169,7 +174,7 @@ def synthesize_cell(edges, forms, target, shapes: Shapes, anchors, where, slack:
         w = z - a
         f = forms[b]
         if f == "c":
-            return [(va, [float(va)])]
+            return [(va, [float(va)])] if plateau_ok(va) else []
         out = []
         if f == "l":
             for s in list(shapes.inner) + [x for x in extra_slopes if x not in shapes.inner]:
