@@ -69,14 +69,20 @@ void FormHelp1::Form_Resize()
     // A size the user dragged becomes the window's own.
     const QWidget* w = window();
     if (w && w->isVisible()) {
-        if (ui::twipsToPixels(width()) != w->width()) setWidth(ui::pixelsToTwips(w->width()));
-        if (ui::twipsToPixels(height()) != w->height()) setHeight(ui::pixelsToTwips(w->height()));
+        double dragged = width(), draggedHeight = height();
+        if (ui::twipsToPixels(dragged) != w->width()) dragged = ui::pixelsToTwips(w->width());
+        if (ui::twipsToPixels(draggedHeight) != w->height()) draggedHeight = ui::pixelsToTwips(w->height());
+        if (dragged != width() || draggedHeight != height()) move(left(), top(), dragged, draggedHeight);
     }
     PositionRTBox1();
     // The whole button row stays inside the window.
     const double rowWidth = CommandClose.left() + CommandClose.width() + 200;
-    if (rowWidth > width()) setWidth(rowWidth);
-    if (height() < MinHeight) setHeight(MinHeight);
+    const bool narrow = rowWidth > width(), low = height() < MinHeight;
+    if (narrow) setWidth(rowWidth);
+    if (low) setHeight(MinHeight);
+    // The new size may reach this handler only later, or not at all when the window is
+    // already that size on the screen: the box follows it now.
+    if (narrow || low) PositionRTBox1();
     RTBox1.setRightMargin(WrapTwips);
 }
 

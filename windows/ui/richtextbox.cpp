@@ -70,7 +70,11 @@ void RichTextBox::setText(const QString& t)
     QString plain = t;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    m_edit->setPlainText(plain);
+    // Text typed or set now must not take the format of what the box held.
+    m_edit->clear();
+    m_edit->setCurrentCharFormat(QTextCharFormat());
+    m_edit->document()->setPlainText(plain);
+    m_edit->moveCursor(QTextCursor::Start);
 }
 
 rtf::Document RichTextBox::document() const

@@ -1,0 +1,242 @@
+// The help viewer: it opens on Quick Start, each button shows its topic file, a topic that
+// cannot be read leaves the notice in place, the window fits the screen and springs back to
+// its smallest size, and the shipped topics read as rich text.
+#include "programfolder.h"
+
+#include "core/atomicfile.h"
+#include "reports/rtf.h"
+#include "windows/startup/formhelp1.h"
+#include "windows/ui/geometry.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <string>
+
+namespace {
+
+std::string topic(const std::string& title, const std::string& body)
+{
+    return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 {\\b " + title + "}\\par\r\n" + body + "\\par\r\n}";
+}
+
+class HelpViewer : public ProgramFolder {
+protected:
+    void SetUp() override
+    {
+        ProgramFolder::SetUp();
+        App().AppPath = folder.string();
+        for (int n = 1; n <= 7; ++n)
+            writeTopic(n, topic("Topic " + std::to_string(n), "Text of topic " + std::to_string(n)));
+    }
+
+    void writeTopic(int n, const std::string& bytes)
+    {
+        WriteFileAtomically(folder / ("dvbh0" + std::to_string(n) + ".hlp"), bytes);
+    }
+
+    FormHelp1& shown()
+    {
+        FormHelp1& f = ui::form<FormHelp1>();
+        f.show();
+        return f;
+    }
+
+    static QString shownText(int n) { return QStringLiteral("Topic %1\r\nText of topic %1\r\n").arg(n); }
+
+    // Drags the window's border to a size in twips.
+    static void drag(FormHelp1& f, double widthTwips, double heightTwips)
+    {
+        f.window()->resize(ui::twipsToPixels(widthTwips), ui::twipsToPixels(heightTwips));
+    }
+};
+
+TEST_F(HelpViewer, OpensOnQuickStartWithItsFormats)
+{
+    FormHelp1& f = shown();
+    EXPECT_EQ(f.caption(), "Help Instructions");
+    EXPECT_EQ(f.RTBox1.text(), shownText(1));
+    const rtf::Document d = f.RTBox1.document();
+    ASSERT_FALSE(d.runs.empty());
+    EXPECT_TRUE(d.runs.front().bold);
+    EXPECT_EQ(d.fontName, "Arial");
+    EXPECT_TRUE(f.RTBox1.locked());
+}
+
+struct ButtonRow {
+    const char* name;
+    ui::CommandButton FormHelp1::*button;
+    int topic;
+    const char* caption;
+    double left, width;
+};
+
+void PrintTo(const ButtonRow& r, std::ostream* os) { *os << r.name; }
+
+class HelpButtons : public HelpViewer, public ::testing::WithParamInterface<ButtonRow> {};
+
+TEST_P(HelpButtons, ShowTheirTopic)
+{
+    const ButtonRow& r = GetParam();
+    FormHelp1& f = shown();
+    ui::CommandButton& b = f.*r.button;
+    EXPECT_EQ(b.caption(), r.caption);
+    EXPECT_EQ(b.left(), r.left);
+    EXPECT_EQ(b.width(), r.width);
+    EXPECT_EQ(b.height(), 330);
+    b.click();
+    EXPECT_EQ(f.RTBox1.text(), shownText(r.topic));
+}
+
+const ButtonRow buttonRows[] = {
+    {"quick_start", &FormHelp1::Command1, 1, "Quick Start", 45, 1000},
+    {"takeoff", &FormHelp1::Command2, 2, "TAKEOFF", 1050, 1000},
+    {"landing", &FormHelp1::Command3, 3, "LANDING", 2055, 1000},
+    {"weight_and_balance", &FormHelp1::Command4, 4, "W && B", 3060, 1000},
+    {"printing", &FormHelp1::Command5, 5, "PRINTING", 4065, 1000},
+    {"file_saving", &FormHelp1::Command6, 6, "File Saving", 5065, 1000},
+    {"airport_database_is_wider", &FormHelp1::Command7, 7, "Airport Database", 6065, 1350},
+};
+
+INSTANTIATE_TEST_SUITE_P(Topics, HelpButtons, ::testing::ValuesIn(buttonRows),
+                         [](const ::testing::TestParamInfo<ButtonRow>& i) { return std::string(i.param.name); });
+
+TEST_F(HelpViewer, SameButtonReadsItsFileAgain)
+{
+    FormHelp1& f = shown();
+    f.Command2.click();
+    writeTopic(2, topic("Topic 2", "Changed"));
+    f.Command2.click();
+    EXPECT_EQ(f.RTBox1.text(), "Topic 2\r\nChanged\r\n");
+}
+
+struct UnreadableRow {
+    const char* name;
+    bool present;
+    std::string bytes;
+};
+
+void PrintTo(const UnreadableRow& r, std::ostream* os) { *os << r.name; }
+
+class HelpUnreadableTopic : public HelpViewer, public ::testing::WithParamInterface<UnreadableRow> {};
+
+// A topic that cannot be shown leaves the notice, and the program runs on.
+TEST_P(HelpUnreadableTopic, ShowsTheNotice)
+{
+    const UnreadableRow& r = GetParam();
+    std::filesystem::remove(folder / "dvbh05.hlp");
+    if (r.present) writeTopic(5, r.bytes);
+    FormHelp1& f = shown();
+    f.Command5.click();
+    EXPECT_EQ(f.RTBox1.text(), HelpNotAvailable);
+    EXPECT_FALSE(ui::programEnded());
+    f.Command1.click();
+    EXPECT_EQ(f.RTBox1.text(), shownText(1)) << "the other topics still show";
+}
+
+const UnreadableRow unreadableRows[] = {
+    {"missing_file", false, ""},
+    {"plain_text_file", true, "Printing help"},
+    {"rich_text_cut_off", true, "{\\rtf1 {\\b Printing"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Topics, HelpUnreadableTopic, ::testing::ValuesIn(unreadableRows),
+                         [](const ::testing::TestParamInfo<UnreadableRow>& i) { return std::string(i.param.name); });
+
+TEST_F(HelpViewer, ClosedAndOpenedAgainShowsQuickStart)
+{
+    FormHelp1& f = shown();
+    f.Command3.click();
+    f.CommandClose.click();
+    EXPECT_FALSE(ui::formLoaded<FormHelp1>());
+    EXPECT_EQ(shown().RTBox1.text(), shownText(1));
+}
+
+TEST_F(HelpViewer, ShowingItWhileOpenKeepsTheTopic)
+{
+    FormHelp1& f = shown();
+    f.Command4.click();
+    EXPECT_EQ(shown().RTBox1.text(), shownText(4));
+    EXPECT_EQ(&shown(), &f);
+}
+
+struct ScreenRow {
+    const char* name;
+    double screenWidth, screenHeight;
+    double left, top;    // -1: where the system put it
+    double width, height;
+};
+
+void PrintTo(const ScreenRow& r, std::ostream* os) { *os << r.name; }
+
+class HelpScreenFit : public HelpViewer, public ::testing::WithParamInterface<ScreenRow> {};
+
+TEST_P(HelpScreenFit, OpensInsideTheScreenAndNoSmallerThanItsButtons)
+{
+    const ScreenRow& r = GetParam();
+    desktop.screen.widthTwips = r.screenWidth;
+    desktop.screen.heightTwips = r.screenHeight;
+    FormHelp1& f = shown();
+    EXPECT_EQ(f.width(), r.width);
+    EXPECT_EQ(f.height(), r.height);
+    if (r.left >= 0) {
+        EXPECT_EQ(f.left(), r.left);
+    }
+    if (r.top >= 0) {
+        EXPECT_EQ(f.top(), r.top);
+    }
+    EXPECT_EQ(f.RTBox1.left(), 30);
+    EXPECT_EQ(f.RTBox1.top(), 500);
+    EXPECT_EQ(f.RTBox1.width(), r.width - 200);
+    EXPECT_EQ(f.RTBox1.height(), r.height - 930);
+}
+
+const ScreenRow screenRows[] = {
+    {"large_screen_keeps_the_design_size", 15360, 11520, -1, -1, 8880, 8100},
+    {"narrow_screen_left_edge_but_no_narrower_than_the_buttons", 8000, 11520, 0, -1, 8450, 8100},
+    {"screen_just_wider_than_the_design_keeps_it", 8895, 11520, -1, -1, 8880, 8100},
+    {"screen_just_narrower_than_the_design", 8865, 11520, 0, -1, 8450, 8100},
+    {"low_screen_top_edge_at_90_percent", 15360, 6000, -1, 0, 8880, 5400},
+    {"very_low_screen_no_lower_than_4000", 15360, 4000, -1, 0, 8880, 4000},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, HelpScreenFit, ::testing::ValuesIn(screenRows),
+                         [](const ::testing::TestParamInfo<ScreenRow>& i) { return std::string(i.param.name); });
+
+TEST_F(HelpViewer, DraggedBorderSpringsBackAndTheBoxFollows)
+{
+    FormHelp1& f = shown();
+    drag(f, 6000, 3000);
+    EXPECT_EQ(f.width(), 8450);
+    EXPECT_EQ(f.height(), 4000);
+    EXPECT_EQ(f.RTBox1.width(), 8250);
+    EXPECT_EQ(f.RTBox1.height(), 3070);
+
+    drag(f, 12000, 9000);
+    EXPECT_EQ(f.width(), 12000);
+    EXPECT_EQ(f.height(), 9000);
+    EXPECT_EQ(f.RTBox1.width(), 11800);
+    EXPECT_EQ(f.RTBox1.height(), 8070);
+    EXPECT_EQ(f.RTBox1.rightMargin(), 7660) << "lines wrap at the same place whatever the width";
+}
+
+// The topics that ship with the program read as rich text, each opening with its title.
+TEST_F(HelpViewer, ShippedTopicsOpenWithTheirTitles)
+{
+    App().AppPath = std::string(TAVRIN_SOURCE_DIR) + "/data";
+    const char* titles[] = {"Quick Start", "Takeoff", "Landing", "Weight & Balance", "Printing", "File Saving",
+                            "Airport Database"};
+    FormHelp1& f = shown();
+    ui::CommandButton* buttons[] = {&f.Command1, &f.Command2, &f.Command3, &f.Command4,
+                                    &f.Command5, &f.Command6, &f.Command7};
+    for (int n = 0; n < 7; ++n) {
+        buttons[n]->click();
+        const rtf::Document d = f.RTBox1.document();
+        ASSERT_FALSE(d.runs.empty()) << n + 1;
+        EXPECT_TRUE(d.runs.front().bold) << n + 1;
+        EXPECT_EQ(d.runs.front().text.substr(0, std::string(titles[n]).size()), titles[n]);
+        EXPECT_GT(f.RTBox1.text().size(), 500) << n + 1;
+    }
+}
+
+}  // namespace
