@@ -152,6 +152,24 @@ TEST(ContaminatedChartTables, SharedFits) {
   }
 }
 
+// Plateaus of the wet flaps-up speed charts: V1 91 to 104 kt; V2 108 to 112 kt
+// but for its points that are one constant.
+TEST(ContaminatedChartTables, WetFlapsUpPlateaus) {
+  for (int i = 0; i < perf::kAltitudeSteps * perf::kWeightPoints; ++i) {
+    for (const auto* chart : {&tables::ChartV1WetFlapsUp, &tables::ChartV2WetFlapsUp}) {
+      const BandFit& cell = chart->cells[i];
+      if (cell.bandCount == 1) continue;
+      const double lo = chart == &tables::ChartV1WetFlapsUp ? 91 : 108;
+      const double hi = chart == &tables::ChartV1WetFlapsUp ? 104 : 112;
+      for (int b = 0; b < cell.bandCount; ++b) {
+        if (cell.bands[b].degree != 0) continue;
+        EXPECT_GE(cell.bands[b].c[0], lo) << chart->name << " cell " << i;
+        EXPECT_LE(cell.bands[b].c[0], hi) << chart->name << " cell " << i;
+      }
+    }
+  }
+}
+
 TEST(ContaminatedChartTables, NoTwoWetFlapsUpV1PointsOfAStepAlike) {
   for (int step = 0; step <= 10000; step += 1000) {
     for (int p = 1; p <= 10; ++p) {
