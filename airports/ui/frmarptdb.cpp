@@ -148,20 +148,15 @@ void FrmArptDB::RecalcHeight(int Izbor)
 
 void FrmArptDB::Form_Resize()
 {
-    // The desktop's size when the user has changed it; the size the code set otherwise.
-    // A resize the desktop reports for a size already handled changes nothing.
-    double h = height();
-    double w = width();
-    if (window()->isVisible()) {
-        if (window()->height() != ui::twipsToPixels(h)) h = ui::pixelsToTwips(window()->height());
-        if (window()->width() != ui::twipsToPixels(w)) w = ui::pixelsToTwips(window()->width());
-        if (h == m_lastResizeHeight && w >= kMinWidth) return;
-        if (h != height()) setHeight(h);
-        if (w != width()) setWidth(w);
-    }
-    m_lastResizeHeight = h;
-    RTBox1.setHeight(h - kReportTop - 400);
+    // A size already handled changes nothing (the desktop reports a size set by code once
+    // more when it shows the window); a size the user gave the window is taken over.
+    const QSize shown = window()->size();
+    if (shown == m_handledSize) return;
+    if (shown.height() != ui::twipsToPixels(height())) setHeight(ui::pixelsToTwips(shown.height()));
+    if (shown.width() != ui::twipsToPixels(width())) setWidth(ui::pixelsToTwips(shown.width()));
+    RTBox1.setHeight(height() - kReportTop - 400);
     if (width() < kMinWidth) setWidth(kMinWidth);
+    m_handledSize = window()->size();
 }
 
 void FrmArptDB::Form_QueryUnload(int& cancel, int unloadMode)

@@ -11,6 +11,7 @@
 #include "windows/ui/form.h"
 #include "windows/ui/richtextbox.h"
 
+#include <QSize>
 #include <QString>
 #include <array>
 #include <string>
@@ -60,7 +61,7 @@ private:
     ui::Form* opener() const;
 
     std::array<QString, 5> SavedCaseItems;
-    double m_lastResizeHeight = -1;
+    QSize m_handledSize;   // pixels, the window size the resize rule last ran for
     bool m_closing = false;
 };
 

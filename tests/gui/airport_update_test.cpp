@@ -1,0 +1,442 @@
+// The database update: online against an HTTP server the test runs on 127.0.0.1, and from
+// a CD whose drives are test folders. A new edition replaces the installed database only
+// when both of its files are whole and of their kind; the date stamp is written last.
+#include "airport_window_support.h"
+
+#include "airports/record_codec.h"
+#include "airports/ui/cddrives.h"
+#include "airports/ui/dbupdate_files.h"
+#include "airports/ui/frmdbupdate.h"
+#include "core/atomicfile.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One record line as the database files store it.
+std::string StoredRecord(std::vector<std::string> fields)
+{
+    std::string plain;
+    for (const std::string& f : fields) plain += f + ",";
+    std::string stored;
+    for (const char c : plain) stored += static_cast<char>(static_cast<unsigned char>(c) + airports::kCodeShift);
+    return stored + "\r\n";
+}
+
+std::string NewAirportFile()
+{
+    return StoredRecord({"small_airport", "5000", "KNEW", "2027-01-01", "OR", "US", "Newtown", "New Edition Field",
+                         "", "", "", "", "1234", "15E", "", "", "", "", "", "", "", "", ""});
+}
+
+std::string NewRunwayFile()
+{
+    return StoredRecord({"5000", "6000", "100", "ASPH", "12", "125", "1200", "", "", "", "", "30", "305", "1260",
+                         "", "", "", "", "", "", "", "", "", "", "", ""});
+}
+
+// A small HTTP server: each path answers with its status and body, hangs (never answers),
+// or is cut off (announces more than it sends, then closes). Unknown paths get 404.
+class UpdateServer {
+public:
+    enum class Mode { Answer, Hang, CutOff };
+    struct Route {
+        int status = 200;
+        std::string body;
+        Mode mode = Mode::Answer;
+    };
+
+    UpdateServer()
+    {
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+            while (QTcpSocket* s = m_server.nextPendingConnection()) {
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] { onRead(s); });
+                QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+            }
+        });
+        m_server.listen(QHostAddress::LocalHost, 0);
+    }
+    std::string address() const { return "http://127.0.0.1:" + std::to_string(m_server.serverPort()); }
+
+    std::map<std::string, Route> routes;
+    std::vector<std::string> requested;
+
+private:
+    void onRead(QTcpSocket* s)
+    {
+        QByteArray& in = m_pending[s];
+        in += s->readAll();
+        if (!in.contains("\r\n\r\n")) return;
+        const QList<QByteArray> requestLine = in.left(in.indexOf("\r\n")).split(' ');
+        const std::string path = requestLine.size() > 1 ? requestLine[1].toStdString() : "";
+        m_pending.erase(s);
+        requested.push_back(path);
+        Route r{404, "<html><body>Page Not Found</body></html>", Mode::Answer};
+        if (auto it = routes.find(path); it != routes.end()) r = it->second;
+        if (r.mode == Mode::Hang) return;
+        const std::size_t announced = r.body.size() + (r.mode == Mode::CutOff ? 1000 : 0);
+        const std::string head = "HTTP/1.1 " + std::to_string(r.status) + " X\r\nContent-Type: text/plain\r\n" +
+                                 "Content-Length: " + std::to_string(announced) + "\r\nConnection: close\r\n\r\n";
+        s->write(QByteArray::fromStdString(head + r.body));
+        s->flush();
+        s->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    std::map<QTcpSocket*, QByteArray> m_pending;
+};
+
+class DatabaseUpdate : public AirportWindowTest {
+protected:
+    void SetUp() override
+    {
+        AirportWindowTest::SetUp();
+        WriteFileAtomically(folder / "Installation.ini", "UpdateServer=" + server.address() + "/\r\n");
+        FrmDbUpdate::TransferTimeoutMs() = 500;
+        oldAirports = bytes("Dvbhp1.hlp");
+        oldRunways = bytes("Dvbhp2.hlp");
+        oldStamp = bytes("DBdatumc.txt");
+    }
+    void TearDown() override
+    {
+        FrmDbUpdate::TransferTimeoutMs() = 30000;
+        airports::setCdDrives(nullptr);
+        AirportWindowTest::TearDown();
+    }
+
+    std::string bytes(const char* name) const { return ReadFileBytes(folder / name).value_or("<missing>"); }
+    QStringList messages() const
+    {
+        QStringList m;
+        for (const auto& shown : desktop.dialogs.messages) m << shown.prompt;
+        return m;
+    }
+    bool installedUnchanged() const
+    {
+        return bytes("Dvbhp1.hlp") == oldAirports && bytes("Dvbhp2.hlp") == oldRunways &&
+               bytes("DBdatumc.txt") == oldStamp;
+    }
+    void serve(const char* file, UpdateServer::Route r) { server.routes[std::string("/podatci/") + file] = r; }
+    // A Check that finds a newer edition on the server, leaving Update enabled.
+    FrmDbUpdate& checkedDialog()
+    {
+        serve("DBdatumi.txt", {200, "20270101"});
+        FrmDbUpdate& d = ui::form<FrmDbUpdate>();
+        d.show();
+        d.CmndCheck.click();
+        desktop.dialogs.messages.clear();
+        return d;
+    }
+
+    UpdateServer server;
+    std::string oldAirports, oldRunways, oldStamp;
+};
+
+struct CheckRow {
+    const char* name;
+    UpdateServer::Route stamp;
+    bool installedStamp;
+    const char* message;
+    bool dialogStays;   // open, with Update enabled
+};
+
+void PrintTo(const CheckRow& r, std::ostream* os) { *os << r.name; }
+
+class UpdateCheck : public DatabaseUpdate, public ::testing::WithParamInterface<CheckRow> {};
+
+TEST_P(UpdateCheck, ComparesTheServerStampWithTheInstalledOne)
+{
+    const CheckRow& r = GetParam();
+    if (!r.installedStamp) fs::remove(folder / "DBdatumc.txt");
+    serve("DBdatumi.txt", r.stamp);
+    FrmDbUpdate& d = ui::form<FrmDbUpdate>();
+    d.show();
+    EXPECT_FALSE(d.CmndUpdate.enabled());
+    d.CmndCheck.click();
+    EXPECT_EQ(messages(), QStringList{QString::fromLatin1(r.message)});
+    EXPECT_EQ(ui::formLoaded<FrmDbUpdate>(), r.dialogStays);
+    if (r.dialogStays) EXPECT_TRUE(d.CmndUpdate.enabled());
+    EXPECT_EQ(server.requested, std::vector<std::string>{"/podatci/DBdatumi.txt"}) << "one address, no doubled slash";
+    EXPECT_EQ(bytes("Dvbhp1.hlp"), oldAirports);
+}
+
+const char* const kNoNew = "There are no new updates available";
+const char* const kNoConnection = "Error! Could not establish Internet connection";
+
+const CheckRow checkRows[] = {
+    {"newer_edition_offered", {200, "20250102"}, true, "A new database is available for update", true},
+    {"same_edition_not_offered", {200, "20250101"}, true, kNoNew, false},
+    {"older_edition_not_offered", {200, "20241231\r\n"}, true, kNoNew, false},
+    {"stamp_that_is_no_number_counts_as_0", {200, "<html>maintenance</html>"}, true, kNoNew, false},
+    {"page_not_found_answer", {200, "<h1>Page Not Found</h1>"}, true, "File Not Found!", false},
+    {"missing_file_status", {404, "gone"}, true, "File Not Found!", false},
+    {"server_error", {500, "oops"}, true, kNoConnection, false},
+    {"empty_answer", {200, ""}, true, kNoConnection, false},
+    {"no_answer_in_time", {200, "20990101", UpdateServer::Mode::Hang}, true, kNoConnection, false},
+    {"missing_installed_stamp", {200, "20990101"}, false, kNoConnection, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Stamps, UpdateCheck, ::testing::ValuesIn(checkRows),
+                         [](const ::testing::TestParamInfo<CheckRow>& i) { return std::string(i.param.name); });
+
+TEST_F(DatabaseUpdate, NewEditionReplacesBothFilesAndTheStampAndIsSearchable)
+{
+    FrmDbUpdate& d = checkedDialog();
+    serve("Osam87.ini", {200, NewAirportFile()});
+    serve("Sesta87.ini", {200, NewRunwayFile()});
+    d.CmndUpdate.click();
+    EXPECT_EQ(messages(), QStringList{"Your Database has been updated!"});
+    EXPECT_EQ(bytes("Dvbhp1.hlp"), NewAirportFile() + "\r\n");
+    EXPECT_EQ(bytes("Dvbhp2.hlp"), NewRunwayFile() + "\r\n");
+    EXPECT_EQ(bytes("DBdatumc.txt"), "20270101\r\n");
+    EXPECT_TRUE(ui::formLoaded<FrmDbUpdate>());
+    EXPECT_TRUE(d.CmndUpdate.enabled());
+    EXPECT_TRUE(d.Label1.caption().isEmpty());
+
+    FrmArptDB& w = search(QStringLiteral("KNEW"));
+    EXPECT_TRUE(w.RTBox1.text().contains(QLatin1String("New Edition Field")));
+    EXPECT_EQ(w.Combo1.listCount(), 2);
+}
+
+struct FailedUpdateRow {
+    const char* name;
+    UpdateServer::Route airports;
+    UpdateServer::Route runways;
+    const char* message;
+};
+
+void PrintTo(const FailedUpdateRow& r, std::ostream* os) { *os << r.name; }
+
+class FailedUpdate : public DatabaseUpdate, public ::testing::WithParamInterface<FailedUpdateRow> {};
+
+TEST_P(FailedUpdate, LeavesTheInstalledDatabaseAsItWas)
+{
+    const FailedUpdateRow& r = GetParam();
+    FrmDbUpdate& d = checkedDialog();
+    serve("Osam87.ini", r.airports);
+    serve("Sesta87.ini", r.runways);
+    d.CmndUpdate.click();
+    EXPECT_EQ(messages(), QStringList{QString::fromLatin1(r.message)});
+    EXPECT_TRUE(installedUnchanged());
+    EXPECT_TRUE(ui::formLoaded<FrmDbUpdate>());
+    EXPECT_TRUE(d.Label1.caption().isEmpty());
+}
+
+const char* const kUpdateNoConnection = "Error! Could not establish internet connection";
+const std::string kTruncatedRunways = NewRunwayFile().substr(0, NewRunwayFile().size() / 2);
+
+const FailedUpdateRow failedRows[] = {
+    {"runway_file_missing_after_airport_file", {200, NewAirportFile()}, {404, "<p>Page Not Found</p>"}, "File Not Found!"},
+    {"airport_file_missing", {404, "not here"}, {200, NewRunwayFile()}, "File Not Found!"},
+    {"truncated_runway_file", {200, NewAirportFile()}, {200, kTruncatedRunways}, kUpdateNoConnection},
+    {"transfer_cut_off", {200, NewAirportFile()}, {200, NewRunwayFile(), UpdateServer::Mode::CutOff}, kUpdateNoConnection},
+    {"error_page_instead_of_a_file", {200, "<html><body>Internal error</body></html>"}, {200, NewRunwayFile()},
+     kUpdateNoConnection},
+    {"files_swapped_on_the_server", {200, NewRunwayFile()}, {200, NewAirportFile()}, kUpdateNoConnection},
+    {"empty_file", {200, NewAirportFile()}, {200, ""}, kUpdateNoConnection},
+    {"server_stops_answering", {200, NewAirportFile()}, {200, NewRunwayFile(), UpdateServer::Mode::Hang}, kUpdateNoConnection},
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, FailedUpdate, ::testing::ValuesIn(failedRows),
+                         [](const ::testing::TestParamInfo<FailedUpdateRow>& i) { return std::string(i.param.name); });
+
+struct ContentRow {
+    const char* name;
+    std::string bytes;
+    airports::DatabaseFileKind kind;
+    bool accepted;
+};
+
+void PrintTo(const ContentRow& r, std::ostream* os) { *os << r.name; }
+
+class DatabaseContent : public ::testing::TestWithParam<ContentRow> {};
+
+TEST_P(DatabaseContent, WholeRecordsOfTheirKindOnly)
+{
+    EXPECT_EQ(airports::IsDatabaseFile(GetParam().bytes, GetParam().kind), GetParam().accepted);
+}
+
+std::string Shipped(const char* name)
+{
+    return ReadFileBytes(fs::path(TAVRIN_SOURCE_DIR) / "data" / name).value_or("");
+}
+
+using Kind = airports::DatabaseFileKind;
+
+const ContentRow contentRows[] = {
+    {"shipped_airport_file", Shipped("Dvbhp1.hlp"), Kind::Airport, true},
+    {"shipped_runway_file", Shipped("Dvbhp2.hlp"), Kind::Runway, true},
+    {"without_final_line_end", NewAirportFile().substr(0, NewAirportFile().size() - 2), Kind::Airport, true},
+    {"runway_file_as_airport_file", NewRunwayFile(), Kind::Airport, false},
+    {"shipped_file_cut_in_a_record", Shipped("Dvbhp1.hlp").substr(0, 100000), Kind::Airport, false},
+    {"plain_text_record", "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t,u,v,w,\r\n", Kind::Airport, false},
+    {"only_line_ends", "\r\n\r\n", Kind::Airport, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, DatabaseContent, ::testing::ValuesIn(contentRows),
+                         [](const ::testing::TestParamInfo<ContentRow>& i) { return std::string(i.param.name); });
+
+// ---- From a CD
+
+class CdUpdate : public DatabaseUpdate {
+protected:
+    void SetUp() override
+    {
+        DatabaseUpdate::SetUp();
+        airports::setCdDrives(&drives);
+    }
+    // A drive whose folder exists; `files` go into its root.
+    fs::path drive(char letter, const std::map<std::string, std::string>& files)
+    {
+        const fs::path root = folder / (std::string("drive_") + letter);
+        fs::create_directories(root);
+        for (const auto& [name, content] : files) WriteFileAtomically(root / name, content);
+        drives.roots[letter] = root;
+        return root;
+    }
+    std::map<std::string, std::string> newEdition(const std::string& stamp = "20270101\r\n") const
+    {
+        return {{"DBdatumCD.txt", stamp}, {"Osam87.ini", NewAirportFile()}, {"Sesta87.ini", NewRunwayFile()}};
+    }
+    FrmDbUpdate& dialog()
+    {
+        FrmDbUpdate& d = ui::form<FrmDbUpdate>();
+        d.show();
+        return d;
+    }
+
+    airports::FolderDrives drives;
+};
+
+TEST_F(CdUpdate, FirstDriveWithTheStampFileIsTheCd)
+{
+    drive('D', {});                                     // an empty drive
+    drives.roots['E'] = folder / "not_mounted";         // a letter whose folder is gone
+    drive('G', newEdition());
+    drive('H', newEdition("20990101"));                 // a later drive is not looked at
+    dialog().CmndFromCD.click();
+    EXPECT_EQ(messages(), (QStringList{"A new database is available for update", "Your Database has been updated!"}));
+    EXPECT_EQ(bytes("Dvbhp1.hlp"), NewAirportFile()) << "copied unchanged";
+    EXPECT_EQ(bytes("Dvbhp2.hlp"), NewRunwayFile());
+    EXPECT_EQ(bytes("DBdatumc.txt"), "20270101\r\n");
+    EXPECT_EQ(PendingDateStamp(), "20270101");
+    EXPECT_TRUE(ui::formLoaded<FrmDbUpdate>());
+}
+
+TEST_F(CdUpdate, DrivesBAndAComeAfterM)
+{
+    drive('A', newEdition("20990101"));
+    drive('B', newEdition());
+    dialog().CmndFromCD.click();
+    EXPECT_EQ(bytes("DBdatumc.txt"), "20270101\r\n");
+}
+
+struct CdRow {
+    const char* name;
+    std::map<std::string, std::string> files;   // on drive F; none: no drive at all
+    bool driveExists;
+    const char* message;
+    bool dialogStays;
+};
+
+void PrintTo(const CdRow& r, std::ostream* os) { *os << r.name; }
+
+class CdUpdateRefused : public CdUpdate, public ::testing::WithParamInterface<CdRow> {};
+
+TEST_P(CdUpdateRefused, LeavesTheInstalledDatabaseAsItWas)
+{
+    const CdRow& r = GetParam();
+    if (r.driveExists) drive('F', r.files);
+    FrmDbUpdate& d = dialog();
+    d.CmndFromCD.click();
+    EXPECT_EQ(messages().value(messages().size() - 1), QString::fromLatin1(r.message));
+    EXPECT_TRUE(installedUnchanged());
+    EXPECT_EQ(ui::formLoaded<FrmDbUpdate>(), r.dialogStays);
+    if (r.dialogStays) EXPECT_TRUE(d.Label1.caption().isEmpty());
+}
+
+const CdRow cdRows[] = {
+    {"no_cd", {}, false, "CD Not Found!", true},
+    {"cd_without_stamp_file", {{"Osam87.ini", NewAirportFile()}}, true, "CD Not Found!", true},
+    {"same_edition", {{"DBdatumCD.txt", "20250101\r\n"}}, true, "There are no new updates available on this CD", false},
+    {"empty_stamp_file", {{"DBdatumCD.txt", ""}}, true, "File Not Found!", true},
+    {"runway_file_missing", {{"DBdatumCD.txt", "20270101"}, {"Osam87.ini", NewAirportFile()}}, true, "File Not Found!", true},
+    {"damaged_runway_file",
+     {{"DBdatumCD.txt", "20270101"}, {"Osam87.ini", NewAirportFile()}, {"Sesta87.ini", kTruncatedRunways}},
+     true, "Device I/O Error!", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cds, CdUpdateRefused, ::testing::ValuesIn(cdRows),
+                         [](const ::testing::TestParamInfo<CdRow>& i) { return std::string(i.param.name); });
+
+TEST_F(CdUpdate, MissingInstalledStampIsFileNotFound)
+{
+    drive('D', newEdition());
+    fs::remove(folder / "DBdatumc.txt");
+    dialog().CmndFromCD.click();
+    EXPECT_EQ(messages(), QStringList{"File Not Found!"});
+    EXPECT_EQ(bytes("Dvbhp1.hlp"), oldAirports);
+}
+
+TEST_F(CdUpdate, RunwayFileThatCannotBeWrittenPutsTheAirportFileBack)
+{
+    drive('D', newEdition());
+    fs::remove(folder / "Dvbhp2.hlp");
+    fs::create_directory(folder / "Dvbhp2.hlp");   // a folder where the runway file belongs
+    dialog().CmndFromCD.click();
+    EXPECT_EQ(messages().value(messages().size() - 1),
+              QStringLiteral("Path or File Access Error!\r\nYour drive may be set to Read Only!"));
+    EXPECT_EQ(bytes("Dvbhp1.hlp"), oldAirports);
+    EXPECT_EQ(bytes("DBdatumc.txt"), oldStamp);
+}
+
+TEST_F(CdUpdate, DriveStatusAndFileAccessInfo)
+{
+    drive('E', {{"DBDATUMCD.TXT", "1"}});
+    FrmDbUpdate& d = dialog();
+    EXPECT_EQ(d.ReportDriveStatus("e"), QStringLiteral("E"));
+    EXPECT_EQ(d.ReportDriveStatus("D"), QStringLiteral("NOT"));
+    QString description = "unchanged";
+    int errorFlag = 0;
+    d.ShowFileAccessInfo("E:\\DBdatumCD.txt", description, errorFlag);
+    EXPECT_EQ(errorFlag, 0);
+    EXPECT_EQ(description, QStringLiteral("DBDATUMCD.TXT on Drive E:\r\n"));
+    description = "unchanged";
+    d.ShowFileAccessInfo("D:\\DBdatumCD.txt", description, errorFlag);
+    EXPECT_EQ(errorFlag, 1);
+    EXPECT_EQ(description, QStringLiteral("unchanged"));
+}
+
+struct ItemRow {
+    const char* name;
+    const char* bytes;
+    const char* item;
+};
+
+void PrintTo(const ItemRow& r, std::ostream* os) { *os << r.name; }
+
+class StampItem : public ::testing::TestWithParam<ItemRow> {};
+
+TEST_P(StampItem, FirstItemOfTheFile)
+{
+    EXPECT_EQ(airports::FirstItem(GetParam().bytes), GetParam().item);
+}
+
+const ItemRow itemRows[] = {
+    {"up_to_the_line_end", "20250101\r\n20260101\r\n", "20250101"},
+    {"up_to_a_comma", "20250101,edition 7\r\n", "20250101"},
+    {"leading_blanks_skipped", "   20250101\r\n", "20250101"},
+    {"quoted_value", "\"2025,01\"\r\n", "2025,01"},
+    {"empty_file", "", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Stamps, StampItem, ::testing::ValuesIn(itemRows),
+                         [](const ::testing::TestParamInfo<ItemRow>& i) { return std::string(i.param.name); });
+
+}  // namespace

@@ -1,0 +1,185 @@
+// Picking a runway end in the airport data window writes it into the case shown in the
+// window that opened it; Done keeps what was written, Cancel puts the case back.
+#include "airport_window_support.h"
+
+#include <array>
+
+namespace {
+
+struct CaseItems {
+    QString elevation, heading, length, slope, airportLine;
+    bool operator==(const CaseItems&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const CaseItems& c)
+{
+    return os << c.elevation.toStdString() << " | " << c.heading.toStdString() << " | " << c.length.toStdString()
+              << " | " << c.slope.toStdString() << " | " << c.airportLine.toStdString();
+}
+
+template <class F>
+CaseItems ItemsOf(F& f, int n)
+{
+    auto& in = f.inputs(n);
+    return {in(1).text(), in(2).text(), in(3).text(), in(6).text(), f.TextInfo(n).text()};
+}
+
+template <class F>
+void SetItems(F& f, int n, const CaseItems& c)
+{
+    auto& in = f.inputs(n);
+    in(1).setText(c.elevation);
+    in(2).setText(c.heading);
+    in(3).setText(c.length);
+    in(6).setText(c.slope);
+    f.TextInfo(n).setText(c.airportLine);
+}
+
+const CaseItems kBefore{"111", "222", "3333", "0.5", "OLD - Old Field"};
+
+struct PickRow {
+    const char* name;
+    int position;   // in the pick list, from 0
+    CaseItems written;
+};
+
+void PrintTo(const PickRow& r, std::ostream* os) { *os << r.name; }
+
+class RunwayEndPick : public AirportWindowTest, public ::testing::WithParamInterface<PickRow> {};
+
+TEST_P(RunwayEndPick, WritesTheEndIntoTheTakeoffCaseShown)
+{
+    App().ColumnNo = 2;
+    Form1T& t = ui::form<Form1T>();
+    SetItems(t, 2, kBefore);
+    t.inputs(2)(4).setText("44");
+    t.inputs(2)(5).setText("55");
+    const CaseItems case1 = ItemsOf(t, 1);
+    FrmArptDB& w = search(QStringLiteral("KTST"));
+    EXPECT_FALSE(t.enabled()) << "the opener waits while the airport window is open";
+
+    w.Combo1.setListIndex(GetParam().position);
+    EXPECT_EQ(ItemsOf(t, 2), GetParam().written);
+    EXPECT_EQ(t.inputs(2)(4).text(), QStringLiteral("44")) << "stopway is not written";
+    EXPECT_EQ(t.inputs(2)(5).text(), QStringLiteral("55")) << "clearway is not written";
+    EXPECT_EQ(ItemsOf(t, 1), case1) << "only the shown case changes";
+}
+
+const PickRow pickRows[] = {
+    {"first_entry_is_first_end_of_runway_1", 0, {"7820", "75", "5000", "1", "KTST - Test Field"}},
+    {"second_entry_is_second_end_downhill", 1, {"7820", "255", "5000", "-1", "KTST - Test Field"}},
+    {"end_without_true_heading_writes_9999", 2, {"7820", "9999", "3000", "0", "KTST - Test Field"}},
+    {"fourth_entry_is_second_end_of_runway_2", 3, {"7820", "340", "3000", "0", "KTST - Test Field"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ends, RunwayEndPick, ::testing::ValuesIn(pickRows),
+                         [](const ::testing::TestParamInfo<PickRow>& i) { return std::string(i.param.name); });
+
+using AirportTransfer = AirportWindowTest;
+
+TEST_F(AirportTransfer, DoneKeepsThePickAndReenablesTheOpener)
+{
+    Form1T& t = ui::form<Form1T>();
+    SetItems(t, 1, kBefore);
+    FrmArptDB& w = search(QStringLiteral("KTST"));
+    w.Combo1.setListIndex(3);
+    w.Combo1.setListIndex(0);   // a later pick overwrites the same items
+    w.CmndDone.click();
+    EXPECT_EQ(ItemsOf(t, 1), (CaseItems{"7820", "75", "5000", "1", "KTST - Test Field"}));
+    EXPECT_TRUE(t.enabled());
+    EXPECT_FALSE(ui::formLoaded<FrmArptDB>());
+}
+
+TEST_F(AirportTransfer, CancelPutsTheLandingCaseBack)
+{
+    App().FormInUse = "Landing";
+    App().ColumnNo = 3;
+    Form1L& l = ui::form<Form1L>();
+    SetItems(l, 3, kBefore);
+    FrmArptDB& w = search(QStringLiteral("KTST"));
+    EXPECT_FALSE(l.enabled());
+    w.Combo1.setListIndex(1);
+    ASSERT_EQ(ItemsOf(l, 3), (CaseItems{"7820", "255", "5000", "-1", "KTST - Test Field"}));
+    w.CmndCancel.click();
+    EXPECT_EQ(ItemsOf(l, 3), kBefore);
+    EXPECT_TRUE(l.enabled());
+    EXPECT_FALSE(ui::formLoaded<FrmArptDB>());
+}
+
+TEST_F(AirportTransfer, ReopeningStartsEmptyAndCancelRestoresWhatTheCaseHeldThen)
+{
+    Form1T& t = ui::form<Form1T>();
+    SetItems(t, 1, kBefore);
+    search(QStringLiteral("KTST")).Combo1.setListIndex(0);
+    ui::form<FrmArptDB>().CmndDone.click();
+    ui::flushUnloadedForms();
+
+    FrmArptDB& again = openFromMenu();
+    EXPECT_EQ(again.Combo1.listCount(), 0);
+    EXPECT_TRUE(again.RTBox1.text().isEmpty());
+    again.Text1.setText(QStringLiteral("ONL"));
+    again.CmndFind.click();
+    again.Combo1.setListIndex(0);
+    again.CmndCancel.click();
+    EXPECT_EQ(ItemsOf(t, 1), (CaseItems{"7820", "75", "5000", "1", "KTST - Test Field"}));
+}
+
+TEST_F(AirportTransfer, CloseBoxDoesNotCloseTheWindow)
+{
+    FrmArptDB& w = openFromMenu();
+    w.window()->close();
+    EXPECT_TRUE(ui::formLoaded<FrmArptDB>());
+    EXPECT_TRUE(w.visible());
+}
+
+TEST_F(AirportTransfer, PlacedBesideTheOpenerAndSizedToTheWorkArea)
+{
+    Form1T& t = ui::form<Form1T>();
+    t.move(1200, 900);
+    const double workArea = desktop.screen.workAreaHeightTwips();
+    FrmArptDB& w = openFromMenu();
+    EXPECT_DOUBLE_EQ(w.left(), 1700);
+    EXPECT_DOUBLE_EQ(w.top(), 900);
+    EXPECT_DOUBLE_EQ(w.height(), 7000);
+    EXPECT_DOUBLE_EQ(w.width(), 9150) << "never narrower than 9150";
+    EXPECT_DOUBLE_EQ(w.RTBox1.height(), workArea - 900 - 585 - 830);
+
+    search(QStringLiteral("KTST"));
+    EXPECT_DOUBLE_EQ(w.height(), workArea - 900 - 400);
+    EXPECT_DOUBLE_EQ(w.RTBox1.height(), workArea - 900 - 585 - 830);
+}
+
+struct SlopeRow {
+    const char* name;
+    const char* length;
+    const char* thisEnd;
+    const char* otherEnd;
+    double slope;
+};
+
+void PrintTo(const SlopeRow& r, std::ostream* os) { *os << r.name; }
+
+class EndSlopes : public ::testing::TestWithParam<SlopeRow> {};
+
+TEST_P(EndSlopes, PercentRoundedToHundredths)
+{
+    const SlopeRow& r = GetParam();
+    EXPECT_DOUBLE_EQ(airports::EndSlope(r.length, r.thisEnd, r.otherEnd), r.slope);
+}
+
+const SlopeRow slopeRows[] = {
+    {"uphill_one_percent", "5000", "100", "150", 1},
+    {"downhill_one_percent", "5000", "150", "100", -1},
+    {"smallest_uphill_slope_kept", "5000", "100", "101", 0.02},
+    {"smallest_downhill_slope_kept", "5000", "101", "100", -0.02},
+    {"below_two_hundredths_is_level", "5000", "100", "100.5", 0},
+    {"half_hundredth_goes_up_when_uphill", "8000", "0", "10", 0.13},
+    {"half_hundredth_goes_up_when_downhill", "8000", "10", "0", -0.12},
+    {"no_length_is_level", "", "100", "150", 0},
+    {"missing_elevation_is_level", "5000", "", "150", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Slopes, EndSlopes, ::testing::ValuesIn(slopeRows),
+                         [](const ::testing::TestParamInfo<SlopeRow>& i) { return std::string(i.param.name); });
+
+}  // namespace
