@@ -2,6 +2,8 @@
 // window that opened it; Done keeps what was written, Cancel puts the case back.
 #include "airport_window_support.h"
 
+#include "airports/ui/frmdbupdate.h"
+
 #include <array>
 
 namespace {
@@ -122,6 +124,18 @@ TEST_F(AirportTransfer, ReopeningStartsEmptyAndCancelRestoresWhatTheCaseHeldThen
     again.Combo1.setListIndex(0);
     again.CmndCancel.click();
     EXPECT_EQ(ItemsOf(t, 1), (CaseItems{"7820", "75", "5000", "1", "KTST - Test Field"}));
+}
+
+TEST_F(AirportTransfer, UpdateEntriesShowTheUpdateDialogBesideAnEnabledOpener)
+{
+    Form1T& t = ui::form<Form1T>();
+    t.show();
+    ASSERT_TRUE(t.mnuFileUpdate.enabled());
+    t.mnuFileUpdate.click();
+    EXPECT_TRUE(ui::formVisible<FrmDbUpdate>());
+    EXPECT_TRUE(t.enabled());
+    EXPECT_FALSE(ui::form<FrmDbUpdate>().CmndUpdate.enabled());
+    EXPECT_TRUE(ui::form<FrmDbUpdate>().Label1.caption().isEmpty());
 }
 
 TEST_F(AirportTransfer, CloseBoxDoesNotCloseTheWindow)
