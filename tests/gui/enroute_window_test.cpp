@@ -9,6 +9,7 @@
 #include "windows/enroute/enroute_links.h"
 #include "windows/enroute/enroute_request.h"
 #include "windows/enroute/form1e.h"
+#include "windows/landing/form1l.h"
 #include "windows/startup/formhelp1.h"
 #include "windows/startup/formlicence.h"
 #include "windows/startup/formsplash2.h"
@@ -282,10 +283,21 @@ TEST_F(EnrouteWindow, SwitchToWeightAndBalanceNamesItInTheSettingsFile)
     EXPECT_FALSE(ui::programEnded());
 }
 
-TEST_F(EnrouteWindow, LandingEntryStaysDisabledUntilTheLandingWindowIsLinked)
+TEST_F(EnrouteWindow, SwitchToLandingPlacesItAndReloadsTheSettings)
 {
     Form1E& f = shown();
-    EXPECT_EQ(f.mnuLanding.enabled(), static_cast<bool>(enroute::enrouteLinks().showLanding));
+    f.move(450, 750);
+    f.Text1(4).setText("9800");
+    f.mnuLanding.click();
+    EXPECT_EQ(App().FormInUse, "Landing");
+    EXPECT_TRUE(ui::formVisible<Form1L>());
+    EXPECT_FALSE(ui::formVisible<Form1E>());
+    EXPECT_EQ(ui::form<Form1L>().left(), 450);
+    EXPECT_EQ(ui::form<Form1L>().top(), 750);
+    EXPECT_NE(settingsBytes().find("\"Enroute\""), std::string::npos);
+    EXPECT_EQ(ui::form<Form1E>().Text1(4).text(), "9800");
+    EXPECT_EQ(App().EnrouteWeight, 9800);
+    EXPECT_FALSE(ui::programEnded());
 }
 
 TEST_F(EnrouteWindow, ClosingWithNoOtherMainWindowEndsWithoutSaving)

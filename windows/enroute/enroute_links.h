@@ -8,8 +8,6 @@
 namespace enroute {
 
 struct EnrouteLinks {
-    // Shows the landing window and places it at FormTop/FormLeft (its SameAsFormLoad).
-    std::function<void()> showLanding;
     // Secondary windows. The printing options re-enable the enroute window when done.
     std::function<void()> showPrintOptions;
     std::function<void()> showSaveOutput;

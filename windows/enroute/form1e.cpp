@@ -150,7 +150,7 @@ void Form1E::installBehaviour()
     MnuFileExit.onClick = [] { SaveSettingsAndEnd(); };
 
     mnuTakeoff.onClick = [this] { SwitchTo(QStringLiteral("Takeoff")); };
-    whenInstalled(mnuLanding, links.showLanding, [this] { SwitchTo(QStringLiteral("Landing")); });
+    mnuLanding.onClick = [this] { SwitchTo(QStringLiteral("Landing")); };
     mnuEnroute.setVisible(false);
     mnuEnroute.setEnabled(false);
     mnuWB.onClick = [this] { SwitchTo(QStringLiteral("WB")); };
@@ -227,7 +227,9 @@ void Form1E::SwitchTo(const QString& target)
         t.show();
         t.SameAsFormLoad();
     } else if (target == QLatin1String("Landing")) {
-        enroute::enrouteLinks().showLanding();
+        Form1L& l = ui::form<Form1L>();
+        l.show();
+        l.SameAsFormLoad();
     } else {
         Form1WB& wb = ui::form<Form1WB>();
         wb.show();

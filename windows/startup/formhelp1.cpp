@@ -1,6 +1,7 @@
 #include "windows/startup/formhelp1.h"
 
 #include "core/appstate.h"
+#include "windows/takeoff/takeoff_links.h"
 #include "windows/ui/geometry.h"
 #include "windows/ui/seams.h"
 
@@ -98,4 +99,10 @@ void FormHelp1::ShowTopic(const char* fileName)
         // for it is not available.
         RTBox1.setText(QString::fromLatin1(HelpNotAvailable));
     }
+}
+
+void InstallHelpLinks()
+{
+    // Shown beside the takeoff window, which stays enabled.
+    takeoff::takeoffLinks().showHelp = [] { ui::form<FormHelp1>().show(); };
 }
