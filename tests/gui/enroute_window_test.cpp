@@ -112,17 +112,22 @@ TEST_F(EnrouteWindow, RefusedGoShowsTheListInRedAndKeepsTheHandedWeight)
     EXPECT_TRUE(focused(f.Text1(1)));
 }
 
-TEST_F(EnrouteWindow, ClearResetsThreeBoxesAndTheVanesButNotTheKeptResult)
+TEST_F(EnrouteWindow, ClearResetsThreeBoxesAndTheVanesAndForgetsTheResults)
 {
     Form1E& f = shown();
-    App().EnrOut = "kept";
+    type(f, "9500", "5", "29.92", "11500");
+    f.CommandGo1.click();
+    ASSERT_NE(App().EnrOut.find("Service Ceiling"), std::string::npos);
     f.CommandClear1.click();
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(f.Text1(k).text(), "0") << k;
     EXPECT_EQ(f.Text1(4).text(), "11500");
     EXPECT_TRUE(f.OptionEAI1.value());
     EXPECT_EQ(f.TextOutputA.text(), "ENROUTE, For  OK-TVR\r\n\r\n");
-    EXPECT_EQ(App().EnrOut, "kept");
-    EXPECT_EQ(App().EnrouteAltitude, 9500);
+    // The reports print the options as the window shows them: the results computed with the
+    // earlier options must not appear beside them.
+    EXPECT_EQ(App().EnrOut, "    No Data!\r\n");
+    EXPECT_EQ(App().EnrouteAltitude, 9500) << "the stored inputs stay";
+    EXPECT_EQ(App().EnrouteCalcWeight, 11500);
     EXPECT_TRUE(focused(f.Text1(1)));
 }
 
@@ -267,6 +272,18 @@ TEST_F(EnrouteWindow, SwitchToTakeoffSavesFirstAndCarriesTheInputs)
     EXPECT_EQ(again.Text1(4).text(), "10200");
     EXPECT_TRUE(again.OptionEAI1.value());
     EXPECT_EQ(App().EnrouteOAT, -3);
+}
+
+// A window on a second screen lies beyond the 16-bit twips of the classic position.
+TEST_F(EnrouteWindow, SwitchFromFarRightKeepsThePosition)
+{
+    Form1E& f = shown();
+    f.move(40000, 35000);
+    f.mnuTakeoff.click();
+    EXPECT_FALSE(ui::programEnded());
+    EXPECT_EQ(App().FormLeft, 40000);
+    EXPECT_EQ(App().FormTop, 35000);
+    EXPECT_EQ(ui::form<Form1T>().left(), 40000);
 }
 
 TEST_F(EnrouteWindow, SwitchToWeightAndBalanceNamesItInTheSettingsFile)

@@ -71,6 +71,8 @@ std::string HeaderLine(const std::string& aircraftIdent)
 
 std::string ClearedHeader(const std::string& aircraftIdent) { return "ENROUTE, For  " + aircraftIdent + CRLF + CRLF; }
 
+void KeepNoData(AppState& s) { s.EnrOut = std::string(NoData) + CRLF; }
+
 std::string ResultText(const perf::Engine& e)
 {
     auto line = [](const std::string& label, double value, const std::string& units) {

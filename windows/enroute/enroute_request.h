@@ -53,8 +53,13 @@ std::string CheckEnroute(Entry& entry, AppState& s, perf::Engine& e);
 // report notice and CR LF.
 std::string HeaderLine(const std::string& aircraftIdent);
 
-// What the Clear button and the load leave in the result box.
+// What the Clear button leaves in the result box.
 std::string ClearedHeader(const std::string& aircraftIdent);
+
+// What the reports print after a Clear: the results shown before are gone from the window,
+// so a report must not print them beside the reset options.
+inline constexpr const char* NoData = "    No Data!";
+void KeepNoData(AppState& s);
 
 // The result text from the rounded results of `e` (ceiling, weight, torques, climb).
 std::string ResultText(const perf::Engine& e);

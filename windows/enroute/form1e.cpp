@@ -186,6 +186,8 @@ void Form1E::CommandClear1_Click()
     for (int k = 1; k <= 3; ++k) Text1(k).setText(QStringLiteral("0"));
     OptionEAI1.setValue(true);
     TextOutputA.setText(q(enroute::ClearedHeader(App().AircraftIdent)));
+    // A report of the cleared window must not print the results it no longer shows.
+    enroute::KeepNoData(App());
     Text1(1).setFocus();
 }
 
