@@ -3,7 +3,9 @@
 // hand-over.
 #include "wb_window_support.h"
 
+#include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
+#include "windows/startup/formsplash2.h"
 #include "windows/takeoff/form1t.h"
 
 namespace {
@@ -237,6 +239,69 @@ TEST_F(WBConfig, ClosingTheLastMainWindowEndsWithoutSaving)
     EXPECT_TRUE(ui::programEnded());
     EXPECT_EQ(configBytes(), before);
     ui::resetProgramEnded();
+}
+
+TEST_F(WBConfig, EachCabinUsesItsOwnFile)
+{
+    setLine(161, "\"Config3\"");
+    Form1WB& w = start();
+    EXPECT_EQ(w.LabelWhatConfig.caption(), "Ambulance Configuration");
+    EXPECT_TRUE(w.mnuConfig3.checked());
+    EXPECT_EQ(w.LabelSeat1(5).caption(), "Stretcher Patient");
+    EXPECT_EQ(App().NumSeats, 5);
+    const std::string passenger = configBytes("WBconfig1.txt");
+    w.TextSeat1(5).setText("200");
+    w.SaveCurrentSettings();
+    EXPECT_EQ(configLine(wb::SeatWeightLine(5), "WBconfig3.txt"), "200");
+    EXPECT_EQ(configBytes("WBconfig1.txt"), passenger);
+
+    // Choosing the configuration in use again re-reads its file: typed loads are replaced.
+    App().ConfigName = "Config1";
+    w.mnuConfig1.click();
+    EXPECT_EQ(ui::form<Form1WB>().LabelWhatConfig.caption(), "Passenger Configuration");
+    EXPECT_EQ(App().NumSeats, 10);
+    ui::form<Form1WB>().TextSeat1(1).setText("999");
+    ui::form<Form1WB>().mnuConfig1.click();
+    EXPECT_EQ(ui::form<Form1WB>().TextSeat1(1).text(), "190");
+}
+
+TEST_F(WBConfig, SwitchToEnrouteTakesThePlaceAndNoReload)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    w.show();
+    w.move(1500, 900);
+    w.TextFuel1.setText("777");
+    w.mnuEnroute.click();
+    Form1E& e = ui::form<Form1E>();
+    EXPECT_TRUE(e.visible());
+    EXPECT_EQ(e.left(), 1500);
+    EXPECT_EQ(e.top(), 900);
+    EXPECT_EQ(App().FormInUse, "Enroute");
+    EXPECT_EQ(configLine(wb::FuelLine(1)), "777");
+    EXPECT_FALSE(ui::programEnded());
+}
+
+TEST_F(WBConfig, ExitSavesTheLoadsAndTheSettings)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    w.TextFuel2.setText("55");
+    w.MnuFileExit.click();
+    EXPECT_TRUE(ui::programEnded());
+    EXPECT_EQ(configLine(wb::FuelLine(2)), "55");
+    ui::resetProgramEnded();
+}
+
+TEST_F(WBConfig, AnOpenAboutBoxKeepsTheProgramRunning)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    w.show();
+    w.mnuHelpAbout.click();
+    ASSERT_TRUE(ui::form<FormSplash2>().visible());
+    w.unload(ui::vbFormControlMenu);
+    EXPECT_FALSE(ui::programEnded());
 }
 
 }  // namespace
