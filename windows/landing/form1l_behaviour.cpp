@@ -54,10 +54,11 @@ void whenInstalled(ui::MenuItem& entry, const F& link, const std::function<void(
     };
 }
 
-// A window position kept for the next window: whole twips within 16 bits.
+// A window position kept for the next window: whole twips, any screen position
+// (a large desktop must not wrap the window off screen).
 int storedPosition(double twips)
 {
-    return static_cast<int>(std::clamp<long>(std::lround(twips), INT16_MIN, INT16_MAX));
+    return static_cast<int>(std::lround(twips));
 }
 
 }  // namespace
