@@ -1,0 +1,194 @@
+// Night view, day-view base colours and the colour exchange of the two case windows.
+#include "options_support.h"
+
+namespace {
+
+template <class F>
+std::vector<ui::Control*> inputRows(F& f, int count)
+{
+    std::vector<ui::Control*> rows;
+    for (int n = 1; n <= 3; ++n)
+        for (int i = 1; i <= count; ++i) {
+            rows.push_back(&f.inputs(n)(i));
+            rows.push_back(&f.labels(n)(i));
+        }
+    return rows;
+}
+
+template <class F>
+std::vector<ui::Control*> caseControls(F& f)
+{
+    std::vector<ui::Control*> all;
+    for (int n = 1; n <= 3; ++n) {
+        for (ui::Control* c : f.caseColorTargets(n)) all.push_back(c);
+        all.push_back(&f.resultBoxA(n));
+        all.push_back(&f.resultBoxB(n));
+    }
+    return all;
+}
+
+template <class F>
+void paintInputRows(F& f, ui::Color back, ui::Color fore)
+{
+    for (ui::Control* c : inputRows(f, 16)) {
+        c->setBackColor(back);
+        c->setForeColor(fore);
+    }
+}
+
+struct NightRows {
+    const char* name;
+    const char* formInUse;
+    bool takeoffRows;  // whose input rows turn night: the takeoff window's or the landing window's
+};
+
+class NightViewInputRows : public OptionsTest, public ::testing::WithParamInterface<NightRows> {};
+
+TEST_P(NightViewInputRows, ColourOneWindowsRowsAndEveryCaseOfBoth)
+{
+    Form1T& t = takeoff();
+    Form1L& l = landing();
+    constexpr ui::Color day = 0x123456;
+    paintInputRows(t, day, day);
+    paintInputRows(l, day, day);
+    setPair(t.LabelIdent2, day, day);
+    App().FormInUse = GetParam().formInUse;
+
+    FormOptions::doCommandInvertBlack();
+
+    for (ui::Control* c : inputRows(t, 15)) {
+        if (GetParam().takeoffRows) EXPECT_PAIR(*c, kBlack, kWhite);
+        else EXPECT_PAIR(*c, day, day);
+    }
+    for (ui::Control* c : inputRows(l, 15)) {
+        if (GetParam().takeoffRows) EXPECT_PAIR(*c, day, day);
+        else EXPECT_PAIR(*c, kBlack, kWhite);
+    }
+    for (ui::Control* c : caseControls(t)) EXPECT_PAIR(*c, kBlack, kWhite);
+    for (ui::Control* c : caseControls(l)) EXPECT_PAIR(*c, kBlack, kWhite);
+    // Row 16 lies beyond the input count; identification labels carry no case colours.
+    EXPECT_PAIR(t.Text1(16), day, day);
+    EXPECT_PAIR(l.Label3(16), day, day);
+    EXPECT_PAIR(t.LabelIdent2, day, day);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FormInUse, NightViewInputRows,
+    ::testing::Values(NightRows{"takeoff_in_use", "Takeoff", true}, NightRows{"landing_in_use", "Landing", false},
+                      NightRows{"weight_and_balance_in_use", "WB", false},
+                      NightRows{"enroute_in_use", "Enroute", false}, NightRows{"no_window_named", "", false},
+                      NightRows{"lower_case_takeoff_is_another_name", "takeoff", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OptionsTest, DayViewBaseColoursAreTheSameWhateverCaseIsShownAndTwiceAsOnce)
+{
+    Form1T& t = takeoff();
+    Form1L& l = landing();
+    App().ColumnNo = 3;
+    App().ColumnIndex = 2;
+    FormOptions::doCommandInvertBlack();
+    for (int pass = 1; pass <= 2; ++pass) {
+        FormOptions::doCommandCancelInvertBlack();
+        for (ui::Control* c : inputRows(t, 15)) EXPECT_PAIR(*c, kWhite, kBlack);
+        for (ui::Control* c : inputRows(l, 15)) EXPECT_PAIR(*c, kWhite, kBlack);
+        for (int n = 1; n <= 3; ++n) {
+            for (ui::Control* c : {static_cast<ui::Control*>(&t.warningLabel(n)), static_cast<ui::Control*>(&t.TextInfo(n)),
+                                   static_cast<ui::Control*>(&t.resultBoxA(n)), static_cast<ui::Control*>(&t.resultBoxB(n)),
+                                   static_cast<ui::Control*>(&l.warningLabel(n)), static_cast<ui::Control*>(&l.TextInfo(n)),
+                                   static_cast<ui::Control*>(&l.resultBoxA(n)), static_cast<ui::Control*>(&l.resultBoxB(n))})
+                EXPECT_PAIR(*c, kWhite, kBlack);
+            const presentation::TakeoffConfigControls bleed = t.configControls(n);
+            for (ui::Control* c : {static_cast<ui::Control*>(&t.CheckWeight(n)), static_cast<ui::Control*>(bleed.bleedFrame),
+                                   static_cast<ui::Control*>(bleed.bleedOff), static_cast<ui::Control*>(bleed.bleedOn),
+                                   static_cast<ui::Control*>(&t.caseFrame(n)), static_cast<ui::Control*>(&t.unitLabel(n)),
+                                   static_cast<ui::Control*>(&l.caseFrame(n)), static_cast<ui::Control*>(l.configControls(n).iceAccum)})
+                EXPECT_PAIR(*c, kBlack, kWhite);
+        }
+    }
+}
+
+TEST_F(OptionsTest, ExchangeAfterNightViewTurnsTheTakeoffRowsAndCaseOneLightAndBack)
+{
+    Form1T& t = takeoff();
+    Form1L& l = landing();
+    App().FormInUse = "Takeoff";
+    FormOptions::doCommandInvertBlack();
+    std::vector<ui::Control*> exchanged = inputRows(t, 15);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &t.LabelWarning, &t.TextOutputA, &t.TextOutputB, &t.FrameSID, &t.Frame0WX, &t.FrameAirportInfo,
+             &t.FrameACconfig, &t.OptionFlaps1, &t.OptionFlaps2, &t.Frame1Flaps, &t.Frame1EAI, &t.OptionEAI1,
+             &t.OptionEAI2, &t.FrameRWYcondition, &t.LabelInches1, &t.Frame0})
+        exchanged.push_back(c);
+    // Not exchanged: case 1's airport line, Use box and bleed-air block, case 2, the landing window.
+    const std::vector<ui::Control*> kept = {&t.TextInfo(1), &t.CheckWeight(1), &t.Frame1Bld, &t.Option1Bld2,
+                                            &t.Frame1,      &t.TextOutputA2,    &l.Frame0,    &l.TextOutputA};
+
+    FormOptions::doCommandInvert();
+    for (ui::Control* c : exchanged) EXPECT_PAIR(*c, kWhite, kBlack);
+    for (ui::Control* c : kept) EXPECT_PAIR(*c, kBlack, kWhite);
+
+    FormOptions::doCommandInvert();
+    for (ui::Control* c : exchanged) EXPECT_PAIR(*c, kBlack, kWhite);
+}
+
+TEST_F(OptionsTest, ExchangeGivesFollowersTheExchangedPairOfTheirLeader)
+{
+    Form1T& t = takeoff();
+    setPair(t.Text1(4), 0x111111, 0x222222);
+    setPair(t.Label1(4), 0x333333, 0x444444);
+    setPair(t.Text2(4), 0x555555, 0x666666);
+    setPair(t.Label2(4), 0x777777, 0x888888);
+    const std::pair<ui::Control*, ui::Control*> leaderFollower[] = {
+        {&t.TextOutputA, &t.TextOutputB}, {&t.OptionFlaps1, &t.OptionFlaps2}, {&t.OptionEAI1, &t.OptionEAI2}};
+    for (auto [leader, follower] : leaderFollower) {
+        setPair(*leader, 0x010101, 0x020202);
+        setPair(*follower, 0x030303, 0x040404);
+    }
+
+    FormOptions::doCommandInvert();
+
+    EXPECT_PAIR(t.Text1(4), 0x222222, 0x111111);
+    EXPECT_PAIR(t.Label1(4), 0x222222, 0x111111);  // the box's exchanged pair, not its own
+    EXPECT_PAIR(t.Text2(4), 0x666666, 0x555555);
+    EXPECT_PAIR(t.Label2(4), 0x888888, 0x777777);  // cases 2 and 3 exchange their own
+    for (auto [leader, follower] : leaderFollower) {
+        EXPECT_PAIR(*leader, 0x020202, 0x010101);
+        EXPECT_PAIR(*follower, 0x020202, 0x010101);
+    }
+}
+
+TEST_F(OptionsTest, AWindowLoadingInNightViewColoursBothWindowsThroughOneNestedCall)
+{
+    App().NightView = true;
+    App().FormInUse = "Landing";
+    ASSERT_FALSE(ui::formLoaded<Form1T>());
+    ASSERT_FALSE(ui::formLoaded<Form1L>());
+
+    Form1T& t = takeoff();  // its load touches the landing window, whose load comes back once
+
+    ASSERT_TRUE(ui::formLoaded<Form1L>());
+    Form1L& l = landing();
+    for (ui::Control* c : caseControls(t)) EXPECT_PAIR(*c, kBlack, kWhite);
+    for (ui::Control* c : caseControls(l)) EXPECT_PAIR(*c, kBlack, kWhite);
+    for (ui::Control* c : inputRows(l, 15)) EXPECT_PAIR(*c, kBlack, kWhite);
+    EXPECT_FALSE(ui::formLoaded<FormOptions>());  // the routines never create the dialog
+}
+
+TEST_F(OptionsTest, PendingPairFromTheTakeoffPanelOfTheShownCaseWhicheverWindowOpened)
+{
+    App().ColumnNo = 3;
+    App().ColumnIndex = 2;
+    setPair(takeoff().Frame2, 0x0A0B0C, 0x0D0E0F);
+    setPair(landing().Frame2, 0x101112, 0x131415);
+    FormOptions& d = openFrom("Landing");
+    EXPECT_EQ(d.DumColor, 0x101112);
+    EXPECT_EQ(d.TempPozadina, 0x0A0B0C);
+    EXPECT_EQ(d.TempPrednja, 0x0D0E0F);
+
+    App().ColumnIndex = 5;
+    d.TempPozadina = 0x777777;
+    d.SaveColorsBeforeNite();
+    EXPECT_EQ(d.TempPozadina, 0x777777);
+}
+
+}  // namespace

@@ -1,0 +1,444 @@
+#include "windows/options/formoptions.h"
+
+#include "core/appstate.h"
+#include "windows/landing/form1l.h"
+#include "windows/options/columncolors.h"
+#include "windows/presentation/services.h"
+#include "windows/takeoff/form1t.h"
+#include "windows/ui/geometry.h"
+#include "windows/ui/seams.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr ui::Color blue = 0xFF0000;
+constexpr ui::Color green = 0x8000;
+constexpr ui::Color red = 0xFF;
+const QString notLimited = QStringLiteral("Weight Not Limited!");
+
+constexpr int arrowPointer = 1;
+constexpr int sizePointer = 5;
+
+// Which colour variables each swatch stands for: background, text.
+using ColorVar = ui::Color FormOptions::*;
+struct SwatchPair {
+    ColorVar back;
+    ColorVar fore;
+};
+const SwatchPair swatchPairs[16] = {
+    {nullptr, nullptr},
+    {&FormOptions::Color01, &FormOptions::Color05}, {&FormOptions::Color02, &FormOptions::Color05},
+    {&FormOptions::Color03, &FormOptions::Color05}, {&FormOptions::Color04, &FormOptions::Color07},
+    {&FormOptions::Color05, &FormOptions::Color01}, {&FormOptions::Color06, &FormOptions::Color05},
+    {&FormOptions::Color07, &FormOptions::Color05}, {&FormOptions::Color08, &FormOptions::Color01},
+    {&FormOptions::Color09, &FormOptions::Color05}, {&FormOptions::Color10, &FormOptions::Color01},
+    {&FormOptions::Color11, &FormOptions::Color01}, {&FormOptions::Color12, &FormOptions::Color05},
+    {&FormOptions::Color13, &FormOptions::Color01}, {&FormOptions::Color14, &FormOptions::Color01},
+    {&FormOptions::Color15, &FormOptions::Color05},
+};
+
+ui::FontSpec font(const char* face, double size, bool bold)
+{
+    ui::FontSpec f;
+    f.name = QString::fromLatin1(face);
+    f.size = size;
+    f.bold = bold;
+    return f;
+}
+
+bool isShownCase(int column) { return column >= 1 && column <= 3; }
+
+// The mouse on the drag surfaces moves the dialog; on Frame2 it does nothing (it must not
+// reach the font frame behind it).
+class DragFilter : public QObject {
+public:
+    DragFilter(FormOptions& dialog, std::vector<QWidget*> surfaces, QWidget* inert)
+        : m_dialog(dialog), m_surfaces(std::move(surfaces)), m_inert(inert)
+    {
+        for (QWidget* w : m_surfaces) w->installEventFilter(this);
+        m_inert->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        const QEvent::Type t = e->type();
+        if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease &&
+            t != QEvent::MouseButtonDblClick)
+            return false;
+        if (watched == m_inert) return true;
+        if (std::find(m_surfaces.begin(), m_surfaces.end(), watched) == m_surfaces.end()) return false;
+        const QPointF p = static_cast<QMouseEvent*>(e)->position();
+        const double x = ui::pixelsToTwips(static_cast<int>(std::lround(p.x())));
+        const double y = ui::pixelsToTwips(static_cast<int>(std::lround(p.y())));
+        ui::runGuarded([&] {
+            if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) m_dialog.Drag_MouseDown(x, y);
+            else if (t == QEvent::MouseMove) m_dialog.Drag_MouseMove(x, y);
+            else m_dialog.Drag_MouseUp();
+        });
+        return true;
+    }
+
+private:
+    FormOptions& m_dialog;
+    std::vector<QWidget*> m_surfaces;
+    QWidget* m_inert;
+};
+
+}  // namespace
+
+FormOptions::FormOptions() : ui::Form("FormOptions")
+{
+    setCaption(QStringLiteral("Options"));
+    // Fixed single border without minimise, maximise or close button, and no system menu.
+    setWindowKind(ui::WindowKind::FixedSingle);
+    window()->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // The size only: the desktop places the dialog where it places new windows.
+    window()->resize(ui::twipsToPixels(6105), ui::twipsToPixels(5985));
+
+    Label4.move(150, 60, 5775, 375);
+    Label4.setFont(font("MS Sans Serif", 12, true));
+    FrameFonts.move(2520, 480, 3255, 1875);
+    Label3.move(795, 240, 1395, 255);
+    Label3.setFont(font("Verdana", 9.75, true));
+    Label3.setForeColor(blue);
+    const double sizeTops[] = {660, 960, 1260, 1560};
+    ui::OptionButton* sizes[] = {&OptionOriginal, &OptionSmall, &OptionMedium, &OptionLarge};
+    for (int i = 0; i < 4; ++i) {
+        sizes[i]->move(150, sizeTops[i], 1335, 255);
+        sizes[i]->setFont(font("MS Sans Serif", 9.75, true));
+        sizes[i]->onClick = [this, i] { SizeOption_Click(i); };
+    }
+    Frame2.move(1680, 660, 1455, 975);
+    Frame2.setBorder(false);
+    OptionRegular.move(120, 240, 1215, 255);
+    OptionBold.move(120, 540, 1215, 255);
+    for (ui::OptionButton* o : {&OptionRegular, &OptionBold}) o->setFont(font("MS Sans Serif", 9.75, true));
+
+    Frame1.move(120, 500, 2235, 1275);
+    Frame1.setVisible(false);
+    Label1.move(130, 220, 1935, 255);
+    Label1.setFont(font("Verdana", 9.75, true));
+    Label1.setForeColor(blue);
+    OptionLandscape.move(420, 540, 1455, 255);
+    OptionPortrait.move(420, 840, 1455, 255);
+    for (ui::OptionButton* o : {&OptionLandscape, &OptionPortrait}) o->setFont(font("MS Sans Serif", 9.75, true));
+    OptionLandscape.onClick = [this] { OrientationOption_Click(1); };
+    OptionPortrait.onClick = [this] { OrientationOption_Click(11); };
+
+    Frame3.move(120, 2520, 4320, 3135);
+    Label2.move(120, 180, 2595, 315);
+    Label2.setFont(font("MS Sans Serif", 9.75, true));
+    Label2.setForeColor(blue);
+    for (int n = 1; n <= 15; ++n) {
+        m_pictures[n] = std::make_unique<options::Swatch>(Frame3, QStringLiteral("Picture%1").arg(n));
+        m_pictures[n]->setWidth(800);
+        m_pictures[n]->setHeight(400);
+        m_pictures[n]->onClick = [this, n] { Picture_Click(n); };
+    }
+    // The design's fills; the button-face swatch keeps the default fill of a picture box.
+    const ui::Color designFills[16] = {0,        0xFFFFFF, 0xDBEDF4, ui::vbButtonFace, 0x808080, 0,
+                                       0xFAF4DA, 0xC9F9FA, 0x423F1C, 0xECECFF,        0x404080, 0x4A2B13,
+                                       0x99B3C6, 0x556671, 0x0C2141, 0xB3C8C5};
+    for (int n = 1; n <= 15; ++n) Picture(n).setBackColor(designFills[n]);
+
+    CommandInvert.move(1620, 1980, 1215, 315);
+    CommandInvert.setBackColor(0xA79585);
+    CommandInvert.setFont(font("MS Sans Serif", 8.25, true));
+    CommandCancelInvert.move(1620, 2400, 1215, 315);
+    CommandCancelInvert.setBackColor(0xC9F9FA);
+    CommandSave.move(4750, 3800, 975, 450);
+    CommandCancel.move(4740, 4500, 975, 450);
+    for (ui::CommandButton* b : {&CommandSave, &CommandCancel}) b->setFont(font("MS Sans Serif", 9.75, true));
+
+    CommandSave.onClick = [this] { CommandSave_Click(); };
+    CommandCancel.onClick = [this] { CommandCancel_Click(); };
+    CommandInvert.onClick = [this] { CommandInvert_Click(); };
+    CommandCancelInvert.onClick = [this] { CommandCancelInvert_Click(); };
+
+    m_tabOrder = {&OptionOriginal, &OptionSmall, &OptionMedium, &OptionLarge, &OptionRegular, &OptionBold,
+                  &OptionLandscape, &OptionPortrait};
+    for (int n = 1; n <= 15; ++n) m_tabOrder.push_back(&Picture(n));
+    for (ui::Control* c : {&CommandInvert, &CommandCancelInvert, &CommandSave, &CommandCancel})
+        m_tabOrder.push_back(static_cast<ui::Control*>(c));
+    applyTabOrder();
+
+    m_dragFilter = std::make_unique<DragFilter>(
+        *this,
+        std::vector<QWidget*>{clientWidget(), Frame3.widget(), FrameFonts.widget(), Label2.widget(), Label3.widget(),
+                              Label4.widget(), Frame1.widget(), Label1.widget()},
+        Frame2.widget());
+}
+
+FormOptions::~FormOptions() = default;
+
+options::Swatch& FormOptions::Picture(int n) { return *m_pictures.at(static_cast<std::size_t>(n)); }
+
+ui::Color FormOptions::swatchBack(int n) const { return this->*swatchPairs[n].back; }
+ui::Color FormOptions::swatchFore(int n) const { return this->*swatchPairs[n].fore; }
+
+void FormOptions::Form_Load()
+{
+    AppState& s = App();
+    ColorChanged = false;
+
+    const int column = s.ColumnNo;
+    ui::Frame* panel = nullptr;
+    QString opener;
+    if (s.FormInUse == "Takeoff" && isShownCase(column)) {
+        panel = &ui::form<Form1T>().caseFrame(column);
+        opener = QStringLiteral("Takeoff");
+    } else if (s.FormInUse == "Landing" && isShownCase(column)) {
+        panel = &ui::form<Form1L>().caseFrame(column);
+        opener = QStringLiteral("Landing");
+    }
+    if (panel) {
+        DumColor = panel->backColor();
+        DumForeColor = panel->foreColor();
+        Label4.setCaption(QStringLiteral("%1 - %2 Form Options").arg(opener).arg(column));
+    }
+    TempPozadina = DumColor;
+    TempPrednja = DumForeColor;
+
+    // Taken before the presets below can change the codes, so that Cancel restores them.
+    DumSchemeForm = s.SchemeForm;
+    DumSchemeFont = s.SchemeFont;
+
+    if (s.ShowAgreement) {
+        OptionLandscape.setValue(true);
+        OptionOriginal.setValue(true);
+        OptionBold.setValue(true);
+    }
+    if (s.SchemeFont >= 10 && s.SchemeFont <= 13) OptionBold.setValue(true);
+    if (s.SchemeFont >= 0 && s.SchemeFont <= 3) OptionRegular.setValue(true);
+    // Each test reads the code afresh: a selection's click writes it back.
+    if (s.SchemeFont == 0 || s.SchemeFont == 10) OptionOriginal.setValue(true);
+    if (s.SchemeFont == 1 || s.SchemeFont == 11) OptionSmall.setValue(true);
+    if (s.SchemeFont == 2 || s.SchemeFont == 12) OptionMedium.setValue(true);
+    if (s.SchemeFont == 3 || s.SchemeFont == 13) OptionLarge.setValue(true);
+    if (s.SchemeForm == 1) OptionLandscape.setValue(true);
+    if (s.SchemeForm == 11) OptionPortrait.setValue(true);
+
+    Color01 = 0xFFFFFF;
+    Color02 = 0xDBEDF4;
+    Color03 = ui::vbButtonFace;
+    Color04 = 0x808080;
+    Color05 = 0;
+    Color06 = 0xFAF4DA;
+    Color07 = 0xC9F9FA;
+    Color08 = 0x423F1C;
+    Color09 = 0xECECFF;
+    Color10 = 0x404080;
+    Color11 = 0x4A2B13;
+    Color12 = 0x99B3C6;
+    Color13 = 0x556671;
+    Color14 = 0x0C2141;
+    Color15 = 0xB3C8C5;
+    for (int n = 1; n <= 15; ++n) {
+        options::Swatch& p = Picture(n);
+        const int row = (n - 1) / 5;
+        const int place = (n - 1) % 5;
+        p.move(100 + 800 * place, 500 + 400 * row);
+        p.setBackColor(swatchBack(n));
+    }
+    for (int n = 1; n <= 15; ++n) {
+        if (Picture(n).backColor() == DumColor) {
+            moveToFrontOfTabOrder(&Picture(n));
+            break;
+        }
+    }
+
+    if (s.NightView) doCommandInvertBlack();
+    else SaveColorsBeforeNite();
+}
+
+void FormOptions::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    // The dialog has no close box, and its buttons are what enable the opener again: a close
+    // by other means would leave the opener disabled for good.
+    if (unloadMode != ui::vbFormCode) cancel = 1;
+}
+
+// ---------------------------------------------------------------- options
+
+void FormOptions::SizeOption_Click(int regularCode)
+{
+    App().SchemeFont = OptionRegular.value() ? regularCode : regularCode + 10;
+}
+
+void FormOptions::OrientationOption_Click(int code)
+{
+    App().SchemeForm = code;
+    ui::form<Form1T>().DoSchemeFont();
+}
+
+void FormOptions::Picture_Click(int n)
+{
+    const AppState& s = App();
+    if (s.NightView) return;
+    TempPozadina = swatchBack(n);
+    TempPrednja = swatchFore(n);
+    ColorChanged = true;
+    ApplyColumnColors(s.ColumnNo, TempPozadina, TempPrednja);
+    for (int k = 1; k <= 15; ++k) Picture(k).setBorderStyle(k == n ? options::FixedSingle : options::NoBorder);
+}
+
+// ---------------------------------------------------------------- buttons
+
+void FormOptions::CommandSave_Click()
+{
+    AppState& s = App();
+    const bool keepNight = s.NightView && !ColorChanged;
+    if (keepNight) {
+        doCommandInvertBlack();
+    } else {
+        ApplyColumnColors(s.ColumnNo, TempPozadina, TempPrednja);
+        if (isShownCase(s.ColumnNo)) {
+            ui::Label& warning = ui::form<Form1T>().warningLabel(s.ColumnNo);
+            warning.setBackColor(TempPozadina);
+            warning.setForeColor(warning.caption() == notLimited ? green : red);
+        }
+    }
+
+    if (OptionLandscape.value()) s.SchemeForm = 1;
+    if (OptionPortrait.value()) s.SchemeForm = 11;
+    const ui::OptionButton* sizes[] = {&OptionOriginal, &OptionSmall, &OptionMedium, &OptionLarge};
+    for (int i = 0; i < 4; ++i) {
+        if (!sizes[i]->value()) continue;
+        if (OptionRegular.value()) s.SchemeFont = i;
+        else if (OptionBold.value()) s.SchemeFont = i + 10;
+    }
+
+    if (s.FormInUse == "Takeoff") ui::form<Form1T>().DoSchemeFont();
+    else ui::form<Form1L>().DoSchemeFont();
+
+    // In night view the pending pair is the night colouring, not a choice: the stored day
+    // colours of the case stay as they are, so Day View can give them back.
+    if (!s.NightView && isShownCase(s.ColumnNo)) {
+        s.ColumnBackColor[s.ColumnNo] = TempPozadina;
+        s.ColumnForeColor[s.ColumnNo] = TempPrednja;
+    }
+    if (keepNight) doCommandInvertBlack();
+
+    presentation::call(presentation::displayServices().saveSettings);
+    enableOpener();
+    closeDialog();
+}
+
+void FormOptions::CommandCancel_Click()
+{
+    AppState& s = App();
+    if (s.NightView) {
+        doCommandInvertBlack();
+        enableOpener();
+        closeDialog();
+        return;
+    }
+
+    if (isShownCase(s.ColumnNo)) {
+        std::vector<ui::Control*> targets;
+        if (s.FormInUse == "Takeoff") targets = ui::form<Form1T>().caseColorTargets(s.ColumnNo);
+        else if (s.FormInUse == "Landing") targets = ui::form<Form1L>().caseColorTargets(s.ColumnNo);
+        for (ui::Control* c : targets) {
+            c->setBackColor(DumColor);
+            c->setForeColor(DumForeColor);
+        }
+    }
+    s.SchemeForm = DumSchemeForm;
+    s.SchemeFont = DumSchemeFont;
+    ui::form<Form1T>().DoSchemeFont();
+    enableOpener();
+    closeDialog();
+}
+
+void FormOptions::CommandInvert_Click()
+{
+    doCommandInvertBlack();
+    App().NightView = true;
+    enableOpener();
+    closeDialog();
+}
+
+void FormOptions::CommandCancelInvert_Click()
+{
+    AppState& s = App();
+    if (!s.NightView) return;
+    s.NightView = false;
+    doCommandCancelInvertBlack();
+    if (s.ColumnIndex >= 0 && s.ColumnIndex <= 2) {
+        TempPozadina = s.ColumnBackColor[s.ColumnIndex + 1];
+        TempPrednja = s.ColumnForeColor[s.ColumnIndex + 1];
+    }
+    Form1T& t = ui::form<Form1T>();
+    for (int k = 1; k <= 3; ++k) {
+        const presentation::TakeoffConfigControls c = t.configControls(k);
+        for (ui::Control* b : std::initializer_list<ui::Control*>{c.bleedFrame, c.bleedOff, c.bleedOn}) {
+            b->setBackColor(s.ColumnBackColor[k]);
+            b->setForeColor(s.ColumnForeColor[k]);
+        }
+    }
+    CommandSave_Click();
+}
+
+void FormOptions::enableOpener()
+{
+    const std::string& opener = App().FormInUse;
+    if (opener == "Takeoff") ui::form<Form1T>().setEnabled(true);
+    else if (opener == "Landing") ui::form<Form1L>().setEnabled(true);
+}
+
+void FormOptions::closeDialog() { unload(ui::vbFormCode); }
+
+// ---------------------------------------------------------------- drag to move
+
+void FormOptions::Drag_MouseDown(double x, double y)
+{
+    XX = static_cast<int>(std::lround(x));
+    YY = static_cast<int>(std::lround(y));
+    Dn = true;
+    setMousePointer(sizePointer);
+}
+
+void FormOptions::Drag_MouseMove(double x, double y)
+{
+    const double left = std::round(ui::pixelsToTwips(window()->x()));
+    const double top = std::round(ui::pixelsToTwips(window()->y()));
+    if (Dn) move(x - XX + left, y - YY + top);
+}
+
+void FormOptions::Drag_MouseUp()
+{
+    Dn = false;
+    setMousePointer(arrowPointer);
+}
+
+void FormOptions::setMousePointer(int code)
+{
+    m_mousePointer = code;
+    if (code == sizePointer) window()->setCursor(Qt::SizeAllCursor);
+    else window()->setCursor(Qt::ArrowCursor);
+}
+
+// ---------------------------------------------------------------- tab order
+
+void FormOptions::moveToFrontOfTabOrder(ui::Control* c)
+{
+    auto it = std::find(m_tabOrder.begin(), m_tabOrder.end(), c);
+    if (it == m_tabOrder.end()) return;
+    m_tabOrder.erase(it);
+    m_tabOrder.insert(m_tabOrder.begin(), c);
+    applyTabOrder();
+}
+
+void FormOptions::applyTabOrder()
+{
+    for (std::size_t i = 0; i < m_tabOrder.size(); ++i) {
+        m_tabOrder[i]->setTabIndex(static_cast<int>(i));
+        if (i > 0) QWidget::setTabOrder(m_tabOrder[i - 1]->widget(), m_tabOrder[i]->widget());
+    }
+}

@@ -1,0 +1,62 @@
+#include "windows/options/swatch.h"
+
+#include "windows/ui/seams.h"
+
+#include <QFrame>
+#include <QMouseEvent>
+
+namespace options {
+
+namespace {
+
+// A press and a release of the left button inside the swatch make a click.
+class SwatchWidget : public QFrame {
+public:
+    explicit SwatchWidget(Swatch* owner) : m_owner(owner) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        m_pressed = e->button() == Qt::LeftButton;
+        e->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        const bool click = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+        m_pressed = false;
+        e->accept();
+        if (click) ui::runGuarded([this] { m_owner->click(); });
+    }
+
+private:
+    Swatch* m_owner;
+    bool m_pressed = false;
+};
+
+}  // namespace
+
+Swatch::Swatch(ui::Container& parent, const QString& name) : ui::Control(parent, new SwatchWidget(this), name)
+{
+    widget()->setFocusPolicy(Qt::TabFocus);
+    setBorderStyle(FixedSingle);
+    setBackColor(ui::vbButtonFace);
+}
+
+void Swatch::setBorderStyle(int style)
+{
+    m_border = style == NoBorder ? NoBorder : FixedSingle;
+    auto* f = static_cast<QFrame*>(widget());
+    if (m_border == FixedSingle) {
+        f->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        f->setLineWidth(1);
+    } else {
+        f->setFrameStyle(QFrame::NoFrame);
+    }
+}
+
+void Swatch::click()
+{
+    if (onClick) onClick();
+}
+
+}  // namespace options
