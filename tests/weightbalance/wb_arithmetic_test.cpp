@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
     HundredGallons, FuelMoment,
     ::testing::Values(MomentCase{"At6p3", 630, 6.3, 1207.833}, MomentCase{"At7p1", 710, 7.1, 1361.833},
                       MomentCase{"At6p7", 670, 6.7, 1284.833}, MomentCase{"NoFuel", 0, 6.7, 0},
-                      MomentCase{"NoFuelAt7p1", 0, 7.1, 0}),
+                      MomentCase{"NoFuelAt7p1", 0, 7.1, 0}, MomentCase{"NoDensityNoVolume", 500, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FuelMomentTables, TheEndDensitiesReadTheirOwnTable)
