@@ -7,6 +7,7 @@
 #include "windows/takeoff/form1t.h"
 #include "windows/ui/geometry.h"
 #include "windows/ui/seams.h"
+#include "windows/ui/textentry.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -87,7 +88,7 @@ FrmArptDB::FrmArptDB() : ui::Form(QStringLiteral("FrmArptDB"))
     CmndDone.onClick = [this] { CmndDone_Click(); };
     CmndCancel.onClick = [this] { CmndCancel_Click(); };
     Combo1.onClick = [this] { Combo1_Click(); };
-    Text1.onGotFocus = [this] { Text1.selectAll(); };
+    ui::selectOnEntry(Text1);
     Text1.onKeyPress = [this](int& keyAscii) { Text1_KeyPress(keyAscii); };
 }
 
