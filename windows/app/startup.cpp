@@ -3,6 +3,7 @@
 #include "core/settingsfile.h"
 #include "weightbalance/ui/form1wb.h"
 #include "windows/app/application.h"
+#include "windows/options/formoptions.h"
 #include "windows/startup/formlicence.h"
 #include "windows/startup/formsplash.h"
 #include "windows/ui/seams.h"
@@ -37,6 +38,7 @@ void Main(const std::string& programFolder)
     s.MinLandWeight = 10000;
     s.MaxZFWeight = 12500;
     InstallWeightBalanceLinks();
+    InstallDisplayOptions();
 
     try {
         LoadSettings();

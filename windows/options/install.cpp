@@ -1,5 +1,6 @@
 #include "windows/options/formoptions.h"
 
+#include "weightbalance/ui/wb_links.h"
 #include "windows/app/application.h"
 #include "windows/landing/landing_links.h"
 #include "windows/presentation/services.h"
@@ -17,4 +18,5 @@ void InstallDisplayOptions()
     // The main windows' closing rule counts a visible dialog; asking must not create it.
     takeoff::takeoffLinks().optionsVisible = [] { return ui::formVisible<FormOptions>(); };
     landing::landingLinks().optionsVisible = [] { return ui::formVisible<FormOptions>(); };
+    wbui::wbLinks().optionsVisible = [] { return ui::formVisible<FormOptions>(); };
 }
