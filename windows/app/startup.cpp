@@ -1,6 +1,7 @@
 #include "core/appstate.h"
 #include "core/installation.h"
 #include "core/settingsfile.h"
+#include "reports/ui/report_links.h"
 #include "weightbalance/ui/form1wb.h"
 #include "windows/app/application.h"
 #include "windows/options/formoptions.h"
@@ -39,6 +40,7 @@ void Main(const std::string& programFolder)
     s.MaxZFWeight = 12500;
     InstallWeightBalanceLinks();
     InstallDisplayOptions();
+    InstallReportLinks();
 
     try {
         LoadSettings();

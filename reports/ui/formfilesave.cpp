@@ -1,0 +1,337 @@
+#include "reports/ui/formfilesave.h"
+
+#include "core/appstate.h"
+#include "core/atomicfile.h"
+#include "core/codepage.h"
+#include "reports/report_composer.h"
+#include "reports/ui/formprint.h"
+#include "reports/ui/report_snapshot.h"
+#include "windows/ui/printer.h"
+#include "windows/ui/seams.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+
+#include <cctype>
+#include <filesystem>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const QString ReportFilter = QStringLiteral("Text Files (*.txt)|*.txt|Rich Text Files (*.rtf)|*.rtf");
+constexpr double StatusBarHeight = 300;
+constexpr ui::Color FillLightBlue = 0x00FFF3D9;
+constexpr ui::Color FillLightYellow = 0x00B5F2FF;
+
+fs::path toPath(const QString& p) { return fs::path(p.toStdString()); }
+
+// Report files start in the user's documents folder.
+QString documentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+
+QPixmap toolPicture(QStyle::StandardPixmap which)
+{
+    return QApplication::style()->standardIcon(which).pixmap(16, 16);
+}
+
+}  // namespace
+
+std::string& FileTypeText()
+{
+    static std::string text;
+    return text;
+}
+
+std::string FileTypeDescription(const std::string& fileName)
+{
+    std::string ext = fs::path(fileName).extension().string();
+    if (!ext.empty()) ext.erase(0, 1);
+    std::string lower = ext;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "txt") return "Text Document";
+    if (lower == "rtf") return "Rich Text Document";
+    if (ext.empty()) return "File";
+    for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return ext + " File";
+}
+
+FormFileSave::FormFileSave() : ui::Form(QStringLiteral("FormFileSave")) {}
+
+void FormFileSave::Form_Load()
+{
+    setCaption(QStringLiteral("Ondrell Save and Print Form"));
+    setBackColor(ui::vbMenuBar);
+
+    Toolbar1.setBorder(false);
+    toolButtons = {{QStringLiteral("New"), &ToolNew},
+                   {QStringLiteral("Open"), &ToolOpen},
+                   {QStringLiteral("Print"), &ToolPrint},
+                   {QStringLiteral("Delete"), &ToolDelete}};
+    ToolNew.setPicture(toolPicture(QStyle::SP_FileIcon));
+    ToolOpen.setPicture(toolPicture(QStyle::SP_DialogOpenButton));
+    ToolPrint.setPicture(toolPicture(QStyle::SP_FileDialogContentsView));
+    ToolDelete.setPicture(toolPicture(QStyle::SP_TrashIcon));
+    double left = 60;
+    for (const ToolButton& t : toolButtons) {
+        t.button->move(left, 35, 400, 350);
+        left += 420;
+        const QString key = t.key;
+        t.button->onClick = [this, key] { Toolbar1_ButtonClick(key); };
+    }
+    Command9.move(1800, 35, 850, 350);
+    Command10.move(2660, 35, 960, 350);
+    for (ui::CommandButton* b : {&Command9, &Command10}) {
+        b->setFontName(QStringLiteral("Arial"));
+        b->setFontSize(9.75);
+        b->setFontBold(true);
+    }
+    Command7.move(4600, 35, 800, 350);
+    CommandCopy.move(5300, 35, 600, 350);
+    CommandPaste.move(5900, 35, 600, 350);
+    for (ui::CommandButton* b : {&Command7, &CommandCopy, &CommandPaste}) b->setBackColor(FillLightBlue);
+    Command5.move(3650, 40, 900, 350);
+    Command5.setFontName(QStringLiteral("Arial"));
+    Command5.setFontSize(9.75);
+    Command5.setFontBold(true);
+    Command6.move(6800, 40, 950, 350);
+    Command6.setFontName(QStringLiteral("Arial"));
+    Command6.setFontSize(11.25);
+    Command6.setFontBold(true);
+    Command6.setBackColor(FillLightYellow);
+    Command5.zOrderTop();
+    Command6.zOrderTop();
+
+    Text2.setVisible(false);
+    Text2.setLocked(true);
+    StatusBar1.setBorder(false);
+    RichTextBox1.move(0, 450, 0, 0);
+
+    Command9.onClick = [this] { Open(); };
+    MnuFileOpen.onClick = [this] { Open(); };
+    Command10.onClick = [this] { SaveAs(); };
+    MnuFileSave.onClick = [this] { SaveAs(); };
+    MnuFileNew.onClick = [this] { New(); };
+    MnuFileDelete.onClick = [this] { Delete(); };
+    Command5.onClick = [this] { Print(); };
+    MnuFilePrint.onClick = [this] { Print(); };
+    Command7.onClick = [this] { SelectAll(); };
+    mnuEditSelectAll.onClick = [this] { SelectAll(); };
+    CommandCopy.onClick = [this] { Copy(); };
+    mnuEditCopy.onClick = [this] { CommandCopy.click(); };
+    CommandPaste.onClick = [this] { Paste(); };
+    mnuEditPaste.onClick = [this] { CommandPaste.click(); };
+    Command6.onClick = [this] { unload(); };
+    MnuFileExit.onClick = [this] { unload(); };
+
+    // Load, in its order: place, indent the text, lay out, compose.
+    move(200, 0, 9200, 8300);
+    RichTextBox1.setSelStart(0);
+    RichTextBox1.setSelLength(static_cast<int>(RichTextBox1.text().size()));
+    RichTextBox1.setSelIndent(200);
+    RichTextBox1.setSelRightIndent(200);
+    RichTextBox1.setSelStart(0);
+    layOut();
+    PutTextInIt();
+}
+
+void FormFileSave::layOut()
+{
+    RichTextBox1.setLeft(0);
+    RichTextBox1.setWidth(width() - 150);
+    RichTextBox1.setHeight(height() - 1600);
+    Toolbar1.move(0, 0, scaleWidth(), 420);
+    StatusBar1.move(0, scaleHeight() - StatusBarHeight, scaleWidth(), StatusBarHeight);
+    const double boxWidth = RichTextBox1.width();
+    Panel1.move(0, 30, 0.7 * boxWidth, StatusBarHeight - 60);
+    Panel2.move(0.7 * boxWidth, 30, 0.3 * boxWidth, StatusBarHeight - 60);
+}
+
+void FormFileSave::Form_Resize()
+{
+    if (windowState() == ui::vbMinimized) return;
+    if (width() < 8000) setWidth(8000);
+    if (height() < 5000) setHeight(5000);
+    layOut();
+}
+
+void FormFileSave::Form_Unload(int& cancel)
+{
+    (void)cancel;
+    RichTextBox1.setText(QString());
+}
+
+// ------------------------------------------------------------------ composing
+
+void FormFileSave::PutTextInIt()
+{
+    RichTextBox1.setFontName(QStringLiteral("Courier New"));
+    const AppState& s = App();
+    if (s.FormInUse == "WB") {
+        WBspecialPrint();
+        return;
+    }
+    if (const auto report = reports::ScreenReport(s, reports::ReadWindowsView()))
+        RichTextBox1.setText(QString::fromStdString(*report));
+}
+
+void FormFileSave::WBspecialPrint()
+{
+    const AppState& s = App();
+    const std::string report = reports::WeightBalanceReport(s, reports::ReadWindowsView().weightBalance);
+    const fs::path file = fs::path(s.AppPath) / reports::TempReportFileName;
+    try {
+        WriteFileAtomically(file, Utf8ToCp1252(report));
+        RichTextBox1.loadFile(file, ui::rtfText);
+    } catch (const std::exception&) {
+        // A program folder that cannot be written still shows the report.
+        RichTextBox1.setText(QString::fromStdString(report));
+    }
+}
+
+void FormFileSave::ShowFileAccessInfo(const QString& path)
+{
+    std::error_code ec;
+    if (path.isEmpty() || !fs::is_regular_file(toPath(path), ec))
+        throw std::runtime_error("The file " + path.toStdString() + " cannot be found");
+    FileTypeText() = FileTypeDescription(path.toStdString());
+}
+
+// ------------------------------------------------------------------ commands
+
+void FormFileSave::Toolbar1_ButtonClick(const QString& key)
+{
+    if (key == QLatin1String("New")) New();
+    else if (key == QLatin1String("Open")) Open();
+    else if (key == QLatin1String("Print")) Print();
+    else if (key == QLatin1String("Delete")) {
+        const QString text = RichTextBox1.text();
+        if (!text.isEmpty() && !fileInUse().isEmpty() &&
+            text != QStringLiteral("File ") + m_dialogFileName + QStringLiteral(" Deleted"))
+            Delete();
+    }
+}
+
+void FormFileSave::New()
+{
+    RichTextBox1.setVisible(true);
+    RichTextBox1.setText(QString());
+    Text2.setText(QString());
+    Panel1.setCaption(QStringLiteral("File in Use: "));
+    Panel2.setCaption(QStringLiteral("File Type: "));
+}
+
+void FormFileSave::SaveAs()
+{
+    RichTextBox1.setVisible(false);
+    const std::optional<QString> chosen = ui::dialogs().saveFileName(QStringLiteral("Save As"), ReportFilter, documentsFolder());
+    m_dialogFileName = chosen.value_or(QString());
+    const QString path = m_dialogFileName;
+    Text2.setText(path);
+    try {
+        if (path.size() < 3) throw std::runtime_error("No file name");
+        // Only a lower-case "rtf" ending is written as rich text.
+        if (path.right(3) == QLatin1String("rtf")) {
+            RichTextBox1.saveFile(toPath(path), ui::rtfRTF);
+        } else {
+            WriteFileAtomically(toPath(path), Utf8ToCp1252((RichTextBox1.text() + QStringLiteral("\r\n")).toStdString()));
+        }
+        ShowFileAccessInfo(path);
+        Panel1.setCaption(QStringLiteral("File in Use: ") + path);
+        Panel2.setCaption(QStringLiteral("File Type: ") + QString::fromStdString(FileTypeText()));
+        RichTextBox1.setText(RichTextBox1.text() + QStringLiteral("     "));
+    } catch (const std::exception&) {
+        // Saving fails silently; what was done before the failing step stays.
+    }
+    RichTextBox1.setVisible(true);
+}
+
+void FormFileSave::Open()
+{
+    RichTextBox1.setVisible(false);
+    const std::optional<QString> chosen = ui::dialogs().openFileName(QStringLiteral("Open"), ReportFilter, documentsFolder());
+    // A cancelled dialog leaves the text being edited as it is.
+    if (!chosen || chosen->isEmpty()) {
+        RichTextBox1.setVisible(true);
+        return;
+    }
+    m_dialogFileName = *chosen;
+    const QString path = *chosen;
+    try {
+        // A file that cannot be loaded leaves the box's text as it was.
+        RichTextBox1.loadFile(toPath(path));
+        ShowFileAccessInfo(path);
+        Panel1.setCaption(QStringLiteral("File in Use: ") + path);
+        Panel2.setCaption(QStringLiteral("File Type: ") + QString::fromStdString(FileTypeText()));
+        Text2.setText(path);
+        RichTextBox1.setText(RichTextBox1.text() + QStringLiteral("     "));
+    } catch (const std::exception&) {
+        // Opening fails silently.
+    }
+    RichTextBox1.setVisible(true);
+}
+
+void FormFileSave::Delete()
+{
+    const QString path = fileInUse();
+    if (RichTextBox1.text().isEmpty() || path.isEmpty()) return;
+    if (ui::msgBox(QStringLiteral("Are You Sure You Want to Delete this file?"), ui::vbYesNo,
+                   QStringLiteral("Delete File")) != ui::vbYes)
+        return;
+    // Only the file in use, and only a file: never a folder.
+    std::error_code ec;
+    if (!fs::is_regular_file(toPath(path), ec) || !fs::remove(toPath(path), ec)) return;
+    Panel1.setCaption(QStringLiteral("File ") + path + QStringLiteral(" Deleted"));
+    Panel2.setCaption(QStringLiteral("File Type: "));
+    Text2.setText(QString());
+    RichTextBox1.setText(QString());
+}
+
+void FormFileSave::Print()
+{
+    // The selection, or the whole text when nothing is selected.
+    const QTextCursor selection = RichTextBox1.editor()->textCursor();
+    std::unique_ptr<QTextDocument> doc;
+    if (selection.hasSelection()) {
+        doc = std::make_unique<QTextDocument>();
+        doc->setDefaultFont(RichTextBox1.editor()->document()->defaultFont());
+        QTextCursor(doc.get()).insertFragment(selection.selection());
+    } else {
+        doc.reset(RichTextBox1.editor()->document()->clone());
+    }
+    try {
+        ui::printer().printDocument(*doc);
+    } catch (const ui::PrinterError&) {
+        ui::msgBox(QString::fromLatin1(PrintingErrorMessage), ui::vbOKOnly);
+    }
+}
+
+void FormFileSave::SelectAll()
+{
+    RichTextBox1.setSelStart(0);
+    RichTextBox1.setSelLength(static_cast<int>(RichTextBox1.text().size()));
+}
+
+void FormFileSave::Copy()
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(RichTextBox1.selText());
+    RichTextBox1.setFocus();
+}
+
+void FormFileSave::Paste()
+{
+    RichTextBox1.setFocus();
+    RichTextBox1.setSelLength(0);
+    QString insert = QApplication::clipboard()->text() + QStringLiteral("\r\n");
+    insert.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    RichTextBox1.editor()->textCursor().insertText(insert);
+    RichTextBox1.setText(RichTextBox1.text() + QStringLiteral("\r\n"));
+}

@@ -1,0 +1,94 @@
+#pragma once
+// The save/print window: a small rich-text editor that opens with the report of the main
+// window FormInUse names, and saves it as plain or rich text, opens such a file, starts a
+// new text, deletes the file in use, prints, and copies, pastes or selects text.
+
+#include "windows/ui/controls.h"
+#include "windows/ui/form.h"
+#include "windows/ui/richtextbox.h"
+
+#include <string>
+#include <vector>
+
+class FormFileSave : public ui::Form {
+public:
+    FormFileSave();
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_Unload(int& cancel) override;
+
+    // The report of the window FormInUse names, into the box.
+    void PutTextInIt();
+    // The weight-and-balance report: written to its file in the program folder, then shown.
+    void WBspecialPrint();
+    // The file-type description of the file at path into FileTypeText; throws when the file
+    // cannot be got.
+    void ShowFileAccessInfo(const QString& path);
+
+    // Toolbar: a strip along the top with four picture buttons found by their keys.
+    ui::Frame Toolbar1{*this, "Toolbar1"};
+    struct ToolButton {
+        QString key;
+        ui::CommandButton* button;
+    };
+    std::vector<ToolButton> toolButtons;
+    ui::CommandButton ToolNew{Toolbar1, "Toolbar1.New"};
+    ui::CommandButton ToolOpen{Toolbar1, "Toolbar1.Open"};
+    ui::CommandButton ToolPrint{Toolbar1, "Toolbar1.Print"};
+    ui::CommandButton ToolDelete{Toolbar1, "Toolbar1.Delete"};
+    ui::CommandButton Command9{Toolbar1, "Command9", "Open"};
+    ui::CommandButton Command10{Toolbar1, "Command10", "Save As"};
+    ui::CommandButton Command7{Toolbar1, "Command7", "Select All"};
+    ui::CommandButton CommandCopy{Toolbar1, "CommandCopy", "Copy"};
+    ui::CommandButton CommandPaste{Toolbar1, "CommandPaste", "Paste"};
+    ui::CommandButton Command5{*this, "Command5", "Print"};
+    ui::CommandButton Command6{*this, "Command6", "Exit"};
+
+    ui::RichTextBox RichTextBox1{*this, "RichTextBox1"};
+    ui::TextBox Text2{*this, "Text2"};   // the file in use (hidden, locked)
+
+    // Status bar along the bottom with two text panels.
+    ui::Frame StatusBar1{*this, "StatusBar1"};
+    ui::Label Panel1{StatusBar1, "StatusBar1.Panel1"};
+    ui::Label Panel2{StatusBar1, "StatusBar1.Panel2"};
+
+    ui::Menu MnuFile{*this, "MnuFile", "&File"};
+    ui::MenuItem MnuFileOpen{MnuFile, "MnuFileOpen", "&Open"};
+    ui::MenuItem MnuFileSave{MnuFile, "MnuFileSave", "&Save As"};
+    ui::MenuItem MnuFileNew{MnuFile, "MnuFileNew", "&New"};
+    ui::MenuItem MnuFileSep1{MnuFile, "MnuFileSep1", "-"};
+    ui::MenuItem MnuFileDelete{MnuFile, "MnuFileDelete", "&Delete"};
+    ui::MenuItem MnuFileSep2{MnuFile, "MnuFileSep2", "-"};
+    ui::MenuItem MnuFilePrint{MnuFile, "MnuFilePrint", "&Print"};
+    ui::MenuItem MnuFileSep3{MnuFile, "MnuFileSep3", "-"};
+    ui::MenuItem MnuFileExit{MnuFile, "MnuFileExit", "&Exit"};
+    ui::Menu mnuEdit{*this, "mnuEdit", "Edit"};
+    ui::MenuItem mnuEditSelectAll{mnuEdit, "mnuEditSelectAll", "Select All"};
+    ui::MenuItem mnuEditCopy{mnuEdit, "mnuEditCopy", "Copy Selected Text"};
+    ui::MenuItem mnuEditPaste{mnuEdit, "mnuEditPaste", "Paste"};
+
+    // The commands.
+    void Toolbar1_ButtonClick(const QString& key);
+    void New();
+    void Open();
+    void SaveAs();
+    void Print();
+    void Delete();
+    void SelectAll();
+    void Copy();
+    void Paste();
+
+    QString fileInUse() const { return Text2.text(); }
+    QString panel1() const { return Panel1.caption(); }
+    QString panel2() const { return Panel2.caption(); }
+
+private:
+    void layOut();
+    QString m_dialogFileName;   // the name the file dialog last returned
+};
+
+// The file-type description of the last file saved or opened, kept for the whole run.
+std::string& FileTypeText();
+
+// How the file system describes a file's type, from its extension ("Text Document").
+std::string FileTypeDescription(const std::string& fileName);

@@ -1,0 +1,123 @@
+#include "reports/ui/formprint.h"
+
+#include "core/appstate.h"
+#include "reports/report_composer.h"
+#include "reports/ui/formfilesave.h"
+#include "reports/ui/report_snapshot.h"
+#include "windows/ui/printer.h"
+#include "windows/ui/seams.h"
+
+#include <QWidget>
+
+const char* const PrintingErrorMessage =
+    "Printing Error\r\nMake sure your printer is\r\nturned on and properly connected";
+
+namespace {
+
+const char* const MainWindowNames[] = {"Takeoff", "Landing", "WB", "Enroute"};
+
+void enableMainWindow(const std::string& name)
+{
+    if (ui::Form* f = reports::MainWindowNamed(name)) f->setEnabled(true);
+}
+
+// One print job; a printer that refuses it is reported, a job with nowhere to go (no
+// printer and no file chosen) is dropped quietly.
+template <class Job>
+void printGuarded(const Job& job)
+{
+    try {
+        job();
+    } catch (const ui::PrinterError&) {
+        ui::msgBox(QString::fromLatin1(PrintingErrorMessage), ui::vbOKOnly);
+    }
+}
+
+void printImageOf(ui::Form& f)
+{
+    QWidget* area = f.clientWidget();
+    const QImage image = area->grab().toImage();
+    printGuarded([&image] { ui::printer().printImage(image); });
+}
+
+}  // namespace
+
+FormPrint::FormPrint() : ui::Form(QStringLiteral("FormPrint")) {}
+
+void FormPrint::Form_Load()
+{
+    setCaption(QStringLiteral("Printing Options"));
+    setWindowKind(ui::WindowKind::FixedSingle);
+    setWidth(3375);
+    setHeight(2430);
+    for (ui::Label* l : {&Label1, &Label2}) {
+        l->setFontName(QStringLiteral("MS Sans Serif"));
+        l->setFontSize(9.75);
+    }
+    Label1.move(165, 105, 1995, 255);
+    CommandPrnGraph.move(2000, 70, 1215, 315);
+    Label2.move(165, 585, 2055, 255);
+    Command1PrnText.move(2000, 550, 1155, 315);
+    CommandCancel.move(1020, 1080, 1215, 315);
+    CommandCancel.setBackColor(0x00DBEDF4);
+    Command1.move(630, 1740, 2115, 315);
+
+    CommandPrnGraph.onClick = [this] { CommandPrnGraph_Click(); };
+    Command1PrnText.onClick = [this] { Command1PrnText_Click(); };
+    Command1.onClick = [this] { Command1_Click(); };
+    CommandCancel.onClick = [this] { CommandCancel_Click(); };
+}
+
+void FormPrint::Form_Unload(int& cancel)
+{
+    (void)cancel;
+    for (const char* name : MainWindowNames) {
+        if (App().FormInUse == name) enableMainWindow(name);
+    }
+}
+
+void FormPrint::releaseOpener()
+{
+    for (const char* name : MainWindowNames) {
+        if (App().FormInUse == name) {
+            enableMainWindow(name);
+            unload();
+            return;
+        }
+    }
+}
+
+void FormPrint::CommandPrnGraph_Click()
+{
+    const std::string& opener = App().FormInUse;
+    if (opener == "Enroute") {
+        // The enroute window takes no font scheme, so its image prints with every scheme.
+        if (ui::Form* f = reports::MainWindowNamed(opener)) printImageOf(*f);
+        releaseOpener();
+        return;
+    }
+    if (App().SchemeFont == 13) {
+        ui::msgBox(QStringLiteral("Size Large - Bold cannot print as a form\r\nPlease print as Text"), ui::vbOKOnly);
+        return;
+    }
+    if (opener == "Takeoff" || opener == "Landing" || opener == "WB") {
+        if (ui::Form* f = reports::MainWindowNamed(opener)) printImageOf(*f);
+        releaseOpener();
+    }
+}
+
+void FormPrint::Command1PrnText_Click()
+{
+    const std::string report = reports::PrintedReport(App(), reports::ReadWindowsView());
+    ui::TextJob job;
+    job.fontName = QString::fromLatin1(reports::PrintedReportFont);
+    job.fontSize = reports::PrintedReportFontSize;
+    job.lines = QString::fromStdString(report).split(QStringLiteral("\r\n"));
+    if (!job.lines.isEmpty() && job.lines.back().isEmpty()) job.lines.removeLast();  // after the last line end
+    printGuarded([&job] { ui::printer().printText(job); });
+    releaseOpener();
+}
+
+void FormPrint::Command1_Click() { ui::form<FormFileSave>().show(); }
+
+void FormPrint::CommandCancel_Click() { releaseOpener(); }

@@ -1,0 +1,73 @@
+#pragma once
+// The printer, behind a small interface that tests replace: a text job (lines in one
+// fixed-pitch font), the image of a window, and a rich-text document. Each call is one whole
+// job. When no printer is installed the job goes to a PDF file that the user names through
+// the file-dialog seam.
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+#include <vector>
+
+class QTextDocument;
+
+namespace ui {
+
+// The printer could not take the job (no printer, a printer fault, a file that cannot be
+// written).
+class PrinterError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class PrintOutcome {
+    Printed,
+    Cancelled,   // the user chose no file for a job that had no printer to go to
+};
+
+struct TextJob {
+    QString fontName;
+    double fontSize = 10;
+    QStringList lines;
+};
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+    virtual PrintOutcome printText(const TextJob& job) = 0;
+    virtual PrintOutcome printImage(const QImage& image) = 0;
+    virtual PrintOutcome printDocument(const QTextDocument& document) = 0;
+};
+
+// The installed printer; the desktop one until a test installs its own.
+Printer& printer();
+void setPrinter(Printer* p);   // nullptr restores the desktop one
+
+// A printer that keeps every job it is given; with failing set it refuses them.
+class RecordingPrinter final : public Printer {
+public:
+    struct Job {
+        enum Kind { Text, Image, Document } kind;
+        TextJob text;        // Text
+        QImage image;        // Image
+        QString plainText;   // Document: its characters, paragraphs joined by CR LF
+    };
+    std::vector<Job> jobs;
+    bool failing = false;
+
+    PrintOutcome printText(const TextJob& job) override;
+    PrintOutcome printImage(const QImage& image) override;
+    PrintOutcome printDocument(const QTextDocument& document) override;
+};
+
+// Installs a RecordingPrinter for the life of a test.
+struct ScopedRecordingPrinter {
+    RecordingPrinter printer;
+    ScopedRecordingPrinter() { setPrinter(&printer); }
+    ~ScopedRecordingPrinter() { setPrinter(nullptr); }
+    ScopedRecordingPrinter(const ScopedRecordingPrinter&) = delete;
+    ScopedRecordingPrinter& operator=(const ScopedRecordingPrinter&) = delete;
+};
+
+}  // namespace ui
