@@ -13,15 +13,17 @@ template line t of its wrapper: the same bands, its correction scaled with the
 label,
     line_L(x) = L + (t(x) - t(zero_at)) x (L / L_t) ^ exponent,
 so that each line returns its own label where the template returns its own;
-`zero_value` moves a line as a whole to a quoted value at zero_at. Coefficients
-to six decimals.
+`zero_value` moves a line as a whole to a quoted value at zero_at. With
+`edge_spread`, each such line gets breakpoints of its own: its edges (but one at
+zero_at) moved by -spread, 0 or +spread in turn and its bands fitted again, with
+continuity and the value at zero_at kept. Coefficients to six decimals.
 """
 from __future__ import annotations
 
 import numpy as np
 
 from core.bandlist import parse_band_list
-from core.fit import edge_mismatch
+from core.fit import edge_mismatch, fit_layout
 from core.model import BandFit, ChartError, FitList
 
 
@@ -39,6 +41,28 @@ def _scaled(template: BandFit, label_t: float, label: float, exponent: float, ze
         shift = zero_value - fit.value(zero_at)
         fit = BandFit(list(fit.edges), [[float(round(c[0] + shift, 6)) + 0.0] + list(c[1:]) for c in fit.bands])
     return fit
+
+
+def _own_edges(fit: BandFit, label: float, zero_at: float, index: int, spread: float, lo: float,
+               hi: float) -> BandFit:
+    """The same line with breakpoints of its own: every edge but one at zero_at moved
+    by spread x (-1, 0, +1 by line), then the bands fitted again to the line with
+    continuity at the edges and the label met at zero_at, to six decimals."""
+    shift = spread * ((index % 3) - 1)
+    edges = [e if e == zero_at else float(round(e + shift, 6)) for e in fit.edges]
+    if any(not a < b for a, b in zip(edges, edges[1:])) or shift == 0.0:
+        return fit
+    degrees = [len(c) - 1 for c in fit.bands]
+    xs = np.linspace(lo, hi, 241)
+    ys = np.array([fit.value(float(x)) for x in xs])
+    pins = [(zero_at, fit.value(zero_at))]
+    refit = fit_layout(edges, degrees, xs, ys, pins=pins)
+    bands = [[float(round(v, 6)) + 0.0 for v in c] for c in refit.bands]
+    out = BandFit(edges, bands)
+    b = out.band_index(zero_at)
+    c = out.bands[b]
+    c[0] = float(round(pins[0][1] - sum(c[p] * zero_at ** p for p in range(1, len(c))), 6)) + 0.0
+    return out
 
 
 def build_table(t: dict, src):
@@ -61,6 +85,9 @@ def build_table(t: dict, src):
             fit = quoted[label]
         else:
             fit = _scaled(quoted[label_t], label_t, label, exponent, zero_at, it.get("zero_value"))
+            if "edge_spread" in t:
+                lo, hi = (float(v) for v in t.get("order_range", [zero_at - 2.5, zero_at + 2.5]))
+                fit = _own_edges(fit, label, zero_at, len(fits), float(t["edge_spread"]), lo, hi)
         fits.append(fit)
         labels.append(f"line {it['label']}")
     table = FitList(name, fits, labels)
