@@ -170,6 +170,24 @@ TEST(ContaminatedChartTables, WetFlapsUpPlateaus) {
   }
 }
 
+// The wet flaps-up field length has four quadratic bands with a negative x^2
+// term, each the band from -15 (1000 ft 14000 lb, 2000 ft 15000 lb, 3000 ft
+// 13500 lb, 4000 ft 14500 lb).
+TEST(ContaminatedChartTables, WetFlapsUpFieldLengthNegativeSquares) {
+  int negative = 0;
+  for (int i = 0; i < perf::kAltitudeSteps * perf::kWeightPoints; ++i) {
+    const BandFit& cell = tables::ChartTOdistWetFlapsUp.cells[i];
+    for (int b = 0; b < cell.bandCount; ++b) {
+      if (cell.bands[b].degree == 2 && cell.bands[b].c[2] < 0) {
+        ++negative;
+        EXPECT_EQ(cell.edges[b - 1], -15) << "cell " << i;
+      }
+    }
+  }
+  EXPECT_EQ(negative, 4);
+  EXPECT_EQ(Cell(tables::ChartTOdistWetFlapsUp, 2000, 10).bands[1].c[2], -0.055);
+}
+
 TEST(ContaminatedChartTables, NoTwoWetFlapsUpV1PointsOfAStepAlike) {
   for (int step = 0; step <= 10000; step += 1000) {
     for (int p = 1; p <= 10; ++p) {
