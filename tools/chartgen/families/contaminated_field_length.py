@@ -129,11 +129,11 @@ def build_table(t: dict, src) -> AltitudeStepChart | None:
         d["layouts"], d["grid"] = _dry_layouts(t, where)
     d.pop("range", None)
     d.pop("bands_in_all", None)
-    spec = dry.Spec(d, src.rel)
+    info = dry.Spec(d, src.rel)
     terms: dict[tuple[int, int], dict] = {}
     for q in t.get("terms", []):
         i, k = _index(q, where)
-        edges = spec.layout.cells[i][k][0]
+        edges = info.layout.cells[i][k][0]
         lo = float(q["from"]) if "from" in q else None
         b = 0 if lo is None else edges.index(lo) + 1
         terms.setdefault((i, k), {})[(b, int(q["power"]))] = float(q["value"])
@@ -141,13 +141,13 @@ def build_table(t: dict, src) -> AltitudeStepChart | None:
     quad_min = float(t.get("quad_min", 0.001))
     quad_max = float(t.get("quad_max", 1.0e9))
     cells = [[None] * 10 for _ in range(11)]
-    for (i, k), q in spec.cells.items():
-        edges, degrees = spec.layout.cells[i][k]
+    for (i, k), q in info.cells.items():
+        edges, degrees = info.layout.cells[i][k]
         if q.edges != edges or any(len(c) > g + 1 for c, g in zip(q.bands, degrees)):
             raise ChartError(f"{where}, {_label(i, k)}: quoted cell does not have its layout")
         cells[i][k] = BandFit(edges, [list(c) + [0.0] * (g + 1 - len(c)) for c, g in zip(q.bands, degrees)])
     if method == "surface":
-        target = dry._target(spec, dry._calibration(spec))
+        target = dry._target(info, dry._calibration(info))
     elif method == "between":
         progress = [float(u) for u in t.get("progress", [i / 10.0 for i in range(11)])]
         for k in range(10):
@@ -175,14 +175,14 @@ def build_table(t: dict, src) -> AltitudeStepChart | None:
         for k in range(10):
             if cells[i][k] is not None:
                 continue
-            edges, degrees = spec.layout.cells[i][k]
-            cells[i][k] = _fit_cell(edges, degrees, targets[i][k], spec.bands.get((i, k), {}),
-                                    terms.get((i, k), {}), spec.pins.get((i, k), []), spec.decimals,
+            edges, degrees = info.layout.cells[i][k]
+            cells[i][k] = _fit_cell(edges, degrees, targets[i][k], info.bands.get((i, k), {}),
+                                    terms.get((i, k), {}), info.pins.get((i, k), []), info.decimals,
                                     quad_min, quad_max, f"{where}, {_label(i, k)}")
     for c in t.get("crossings", []):
-        _cross(cells, c, spec.decimals, where)
-    chart = AltitudeStepChart(spec.name, spec.temperature, cells)
-    chart.spec, chart.extra = spec, t
+        _cross(cells, c, info.decimals, where)
+    chart = AltitudeStepChart(info.name, info.temperature, cells)
+    chart.info, chart.extra = info, t
     return chart
 
 
@@ -219,13 +219,13 @@ def _scaled_target(t: dict, cells, src, where: str):
     (linear in step), g from the lightest point's gain to 1 at 15000 lb. The lightest
     point's gain is weight_gain: one number, or [[T1, g1], [T2, g2], ...] linear in T
     between the listed temperatures and held beyond them."""
-    spec_gain = t.get("weight_gain", 1.0)
+    gain_setting = t.get("weight_gain", 1.0)
 
     def light_gain(ts):
-        if isinstance(spec_gain, list):
-            return np.interp(np.asarray(ts, float), [float(a) for a, _ in spec_gain],
-                             [float(b) for _, b in spec_gain])
-        return np.full(len(ts), float(spec_gain))
+        if isinstance(gain_setting, list):
+            return np.interp(np.asarray(ts, float), [float(a) for a, _ in gain_setting],
+                             [float(b) for _, b in gain_setting])
+        return np.full(len(ts), float(gain_setting))
     for k in range(10):
         if cells[0][k] is None:
             raise ChartError(f"{where}: method scaled needs the 0-ft cells quoted")
@@ -272,9 +272,9 @@ def _rising(cell: BandFit, lo: float, hi: float):
     return None
 
 
-def check_chart(chart: AltitudeStepChart, spec, t: dict) -> list[str]:
+def check_chart(chart: AltitudeStepChart, info, t: dict) -> list[str]:
     problems = []
-    lay = spec.layout
+    lay = info.layout
     grows = set(t.get("grows_with", []))
     bands = coeffs = 0
     ranges = {int(key[1]): (float(v[0]), float(v[1])) for key, v in t.get("coefficient_ranges", {}).items()}
@@ -283,43 +283,43 @@ def check_chart(chart: AltitudeStepChart, spec, t: dict) -> list[str]:
             cell = chart.cells[i][k]
             edges, degrees = lay.cells[i][k]
             if cell.edges != edges or [len(c) - 1 for c in cell.bands] != degrees:
-                problems.append(f"{spec.name}, {_label(i, k)}: band layout differs from its map")
+                problems.append(f"{info.name}, {_label(i, k)}: band layout differs from its map")
             for c, g in zip(cell.bands, degrees):
                 bands += 1
                 coeffs += g + 1
                 if c[g] == 0.0:
-                    problems.append(f"{spec.name}, {_label(i, k)}: a band of degree {g} lacks its top term")
+                    problems.append(f"{info.name}, {_label(i, k)}: a band of degree {g} lacks its top term")
                 for p, (lo, hi) in ranges.items():
                     if p < len(c) and (p < 2 or g == 2) and not lo <= c[p] <= hi:
-                        problems.append(f"{spec.name}, {_label(i, k)}: c{p} {c[p]:g} outside [{lo:g}, {hi:g}]")
+                        problems.append(f"{info.name}, {_label(i, k)}: c{p} {c[p]:g} outside [{lo:g}, {hi:g}]")
             for e, gap in edge_mismatch(cell):
-                if gap > spec.tolerance + 1e-9:
-                    problems.append(f"{spec.name}, {_label(i, k)}: bands meet {gap:.3f} apart at {e:g}")
+                if gap > info.tolerance + 1e-9:
+                    problems.append(f"{info.name}, {_label(i, k)}: bands meet {gap:.3f} apart at {e:g}")
             if "temperature" in grows:
-                bad = _rising(cell, spec.lo, spec.hi)
+                bad = _rising(cell, info.lo, info.hi)
                 if bad:
-                    problems.append(f"{spec.name}, {_label(i, k)}: not rising with OAT at {bad[0]:g}")
+                    problems.append(f"{info.name}, {_label(i, k)}: not rising with OAT at {bad[0]:g}")
     for key, got in (("bands_in_all", bands), ("coefficients_in_all", coeffs)):
         if key in t and int(t[key]) != got:
-            problems.append(f"{spec.name}: {got} {key.split('_')[0]}, stated {t[key]}")
+            problems.append(f"{info.name}: {got} {key.split('_')[0]}, stated {t[key]}")
     if "altitude" in grows:
         least = float(t.get("altitude_rise", 0.0))
         for k in range(10):
             for i in range(10):
-                x, dv = piecewise_min(chart.cells[i + 1][k], chart.cells[i][k], spec.lo, spec.hi)
+                x, dv = piecewise_min(chart.cells[i + 1][k], chart.cells[i][k], info.lo, info.hi)
                 if not dv > least:
-                    problems.append(f"{spec.name}, {WEIGHT_POINTS[k]} lb: {ALTITUDE_STEPS[i + 1]} ft not above "
+                    problems.append(f"{info.name}, {WEIGHT_POINTS[k]} lb: {ALTITUDE_STEPS[i + 1]} ft not above "
                                     f"{ALTITUDE_STEPS[i]} ft at OAT {x:.2f} ({dv:.3f})")
     if "weight" in grows:
-        free = {ALTITUDE_STEPS.index(int(w["step"])): float(w.get("above", spec.lo)) for w in t.get("weight_free", [])}
+        free = {ALTITUDE_STEPS.index(int(w["step"])): float(w.get("above", info.lo)) for w in t.get("weight_free", [])}
         for i in range(11):
-            hi = min(spec.hi, free.get(i, spec.hi) - 1e-6)
-            if hi <= spec.lo:
+            hi = min(info.hi, free.get(i, info.hi) - 1e-6)
+            if hi <= info.lo:
                 continue
             for k in range(9):
-                x, dv = piecewise_min(chart.cells[i][k + 1], chart.cells[i][k], spec.lo, hi)
+                x, dv = piecewise_min(chart.cells[i][k + 1], chart.cells[i][k], info.lo, hi)
                 if not dv > 0:
-                    problems.append(f"{spec.name}, {ALTITUDE_STEPS[i]} ft: {WEIGHT_POINTS[k + 1]} lb not above "
+                    problems.append(f"{info.name}, {ALTITUDE_STEPS[i]} ft: {WEIGHT_POINTS[k + 1]} lb not above "
                                     f"{WEIGHT_POINTS[k]} lb at OAT {x:.2f} ({dv:.3f})")
     for c in t.get("crossings", []):
         i = ALTITUDE_STEPS.index(int(c["step"]))
@@ -327,25 +327,25 @@ def check_chart(chart: AltitudeStepChart, spec, t: dict) -> list[str]:
         at = float(c["at"])
         light, heavy = chart.cells[i][kl], chart.cells[i][kh]
         if not (heavy.value(at - 0.05) > light.value(at - 0.05) and heavy.value(at + 0.05) < light.value(at + 0.05)
-                and heavy.value(spec.hi) < light.value(spec.hi)):
-            problems.append(f"{spec.name}, {ALTITUDE_STEPS[i]} ft: {WEIGHT_POINTS[kh]} lb does not cross "
+                and heavy.value(info.hi) < light.value(info.hi)):
+            problems.append(f"{info.name}, {ALTITUDE_STEPS[i]} ft: {WEIGHT_POINTS[kh]} lb does not cross "
                             f"{WEIGHT_POINTS[kl]} lb at {at:g}")
-    for i, k, oat, value in spec.anchors:
+    for i, k, oat, value in info.anchors:
         got = chart.cells[i][k].value(oat)
         if abs(got - value) > 1e-6:
-            problems.append(f"{spec.name}, {_label(i, k)}, OAT {oat:g}: {got!r}, quoted {value!r}")
-    for (i, k), held in ((ik, h) for ik, h in _terms(t, spec).items()):
+            problems.append(f"{info.name}, {_label(i, k)}, OAT {oat:g}: {got!r}, quoted {value!r}")
+    for (i, k), held in ((ik, h) for ik, h in _terms(t, info).items()):
         for (b, p), v in held.items():
             if chart.cells[i][k].bands[b][p] != v:
-                problems.append(f"{spec.name}, {_label(i, k)}: quoted coefficient c{p} of band {b + 1} not kept")
+                problems.append(f"{info.name}, {_label(i, k)}: quoted coefficient c{p} of band {b + 1} not kept")
     return problems
 
 
-def _terms(t: dict, spec) -> dict:
+def _terms(t: dict, info) -> dict:
     out = {}
     for q in t.get("terms", []):
-        i, k = _index(q, spec.where)
-        edges = spec.layout.cells[i][k][0]
+        i, k = _index(q, info.where)
+        edges = info.layout.cells[i][k][0]
         b = 0 if "from" not in q else edges.index(float(q["from"])) + 1
         out.setdefault((i, k), {})[(b, int(q["power"]))] = float(q["value"])
     return out
@@ -355,7 +355,7 @@ def check(tables, src) -> list[str]:
     problems = []
     for t in tables:
         if isinstance(t, AltitudeStepChart) and hasattr(t, "extra"):
-            problems += check_chart(t, t.spec, t.extra)
+            problems += check_chart(t, t.info, t.extra)
     return problems
 
 
