@@ -1,0 +1,147 @@
+// The printing-options dialog: the window's image, the report as text, the save/print
+// window, and the opener disabled until the dialog is done.
+#include "reports_window_support.h"
+
+#include <QPrinterInfo>
+
+namespace {
+
+ui::Form& mainWindow(const std::string& name) { return *reports::MainWindowNamed(name); }
+
+// Opens the dialog from a main window's Print entry, as the user does.
+FormPrint& openFrom(const std::string& name)
+{
+    if (name == "Takeoff") ui::form<Form1T>().mnuFilePrint.click();
+    if (name == "Landing") ui::form<Form1L>().mnuFilePrint.click();
+    if (name == "Enroute") ui::form<Form1E>().MnuFilePrint.click();
+    if (name == "WB") ui::form<Form1WB>().MnuFilePrint.click();
+    EXPECT_EQ(App().FormInUse, name);
+    EXPECT_TRUE(ui::formVisible<FormPrint>());
+    EXPECT_FALSE(mainWindow(name).enabled());
+    return ui::form<FormPrint>();
+}
+
+using ReportsPrintOptions = ReportsWindowTest;
+
+TEST_F(ReportsPrintOptions, PrintAsTextPrintsTheCaseReportInCourierAndReleasesTheOpener)
+{
+    Form1T& t = ui::form<Form1T>();
+    t.CheckSID1.setValue(1);
+    App().SIDGradientPercent = false;
+    openFrom("Takeoff").Command1PrnText.click();
+
+    ASSERT_EQ(jobs().size(), 1u);
+    const ui::TextJob& job = jobs()[0].text;
+    EXPECT_EQ(job.fontName, "Courier New");
+    EXPECT_EQ(job.fontSize, 10);
+    const QStringList expected = QString::fromStdString(reports::PrintedReport(App(), reports::ReadWindowsView()))
+                                     .split("\r\n");
+    EXPECT_EQ(job.lines, expected.mid(0, expected.size() - 1));
+    ASSERT_GT(job.lines.size(), 12);
+    EXPECT_EQ(job.lines[3], "TAKEOFF - 1, For  9A-TVR   ");
+    EXPECT_EQ(job.lines[6], "Field Elevation...... 1250 ft");
+    EXPECT_EQ(job.lines[12], QString::fromUtf8("Temperature..........  -5 \xC2\xBA" "C"));
+    EXPECT_TRUE(job.lines.contains("Required SID Grd..... 0 ft/Nm"));
+    EXPECT_TRUE(t.enabled());
+    EXPECT_FALSE(ui::formLoaded<FormPrint>());
+}
+
+struct ScreenRow {
+    const char* name;
+    const char* opener;
+    int schemeFont;
+    bool printed;
+};
+void PrintTo(const ScreenRow& r, std::ostream* os) { *os << r.name; }
+
+class PrintScreen : public ReportsWindowTest, public ::testing::WithParamInterface<ScreenRow> {};
+
+TEST_P(PrintScreen, PrintsTheWindowImageUnlessLargeBold)
+{
+    const ScreenRow& r = GetParam();
+    App().SchemeFont = r.schemeFont;
+    FormPrint& d = openFrom(r.opener);
+    d.CommandPrnGraph.click();
+    if (r.printed) {
+        ASSERT_EQ(jobs().size(), 1u);
+        EXPECT_EQ(jobs()[0].kind, ui::RecordingPrinter::Job::Image);
+        EXPECT_FALSE(jobs()[0].image.isNull());
+        EXPECT_TRUE(desktop.dialogs.messages.empty());
+        EXPECT_TRUE(mainWindow(r.opener).enabled());
+        EXPECT_FALSE(ui::formLoaded<FormPrint>());
+    } else {
+        EXPECT_TRUE(jobs().empty());
+        ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+        EXPECT_EQ(desktop.dialogs.messages[0].prompt, "Size Large - Bold cannot print as a form\r\nPlease print as Text");
+        EXPECT_TRUE(ui::formVisible<FormPrint>());
+        EXPECT_FALSE(mainWindow(r.opener).enabled());
+        d.CommandCancel.click();
+        EXPECT_TRUE(mainWindow(r.opener).enabled());
+        EXPECT_FALSE(ui::formLoaded<FormPrint>());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, PrintScreen, ::testing::Values(
+    ScreenRow{"takeoff_large_bold_refused", "Takeoff", 13, false},
+    ScreenRow{"weight_and_balance_large_bold_refused", "WB", 13, false},
+    ScreenRow{"landing_medium_bold_printed", "Landing", 12, true},
+    ScreenRow{"takeoff_original_printed", "Takeoff", 0, true},
+    ScreenRow{"enroute_large_bold_printed", "Enroute", 13, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReportsPrintOptions, ClosingTheDialogEnablesTheOpener)
+{
+    for (const char* name : {"Landing", "Enroute"}) {
+        FormPrint& d = openFrom(name);
+        d.unload(ui::vbFormControlMenu);
+        EXPECT_TRUE(mainWindow(name).enabled()) << name;
+        EXPECT_FALSE(ui::formLoaded<FormPrint>());
+    }
+    EXPECT_TRUE(jobs().empty());
+}
+
+TEST_F(ReportsPrintOptions, PrintToAFileOpensTheSaveWindowAndKeepsTheDialog)
+{
+    openFrom("Takeoff").Command1.click();
+    ASSERT_TRUE(ui::formVisible<FormFileSave>());
+    EXPECT_TRUE(ui::form<FormFileSave>().RichTextBox1.text().startsWith("TAKEOFF - 1, For  9A-TVR"));
+    EXPECT_TRUE(ui::formVisible<FormPrint>());
+    EXPECT_FALSE(ui::form<Form1T>().enabled());
+}
+
+TEST_F(ReportsPrintOptions, PrinterThatFailsIsReportedAndTheOpenerReleased)
+{
+    printer.printer.failing = true;
+    openFrom("Enroute").Command1PrnText.click();
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_EQ(desktop.dialogs.messages[0].prompt,
+              "Printing Error\r\nMake sure your printer is\r\nturned on and properly connected");
+    EXPECT_TRUE(ui::form<Form1E>().enabled());
+    EXPECT_FALSE(ui::formLoaded<FormPrint>());
+}
+
+// Without a printer the job goes to a PDF file that the user names.
+TEST_F(ReportsPrintOptions, WithoutAPrinterTheTextGoesToANamedPdfFile)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
+    ui::setPrinter(nullptr);
+    const std::filesystem::path pdf = folder / "report.pdf";
+    desktop.dialogs.fileNames = {QString::fromStdString(pdf.string())};
+    openFrom("Takeoff").Command1PrnText.click();
+    const std::string bytes = ReadFileBytes(pdf).value_or("");
+    EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+    EXPECT_TRUE(desktop.dialogs.messages.empty());
+    EXPECT_TRUE(ui::form<Form1T>().enabled());
+}
+
+TEST_F(ReportsPrintOptions, WithoutAPrinterAndNoFileChosenNothingIsPrinted)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
+    ui::setPrinter(nullptr);
+    openFrom("Landing").Command1PrnText.click();
+    EXPECT_TRUE(desktop.dialogs.messages.empty());
+    EXPECT_TRUE(ui::form<Form1L>().enabled());
+    EXPECT_FALSE(ui::formLoaded<FormPrint>());
+}
+
+}  // namespace
