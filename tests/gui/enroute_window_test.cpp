@@ -16,6 +16,7 @@
 #include "windows/takeoff/form1t.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
 
@@ -181,6 +182,16 @@ TEST_F(EnrouteWindow, EnterWalksToTheChosenVanesThenGoAndComputes)
     QTest::keyClick(f.CommandGo1.widget(), Qt::Key_Return);
     EXPECT_FALSE(App().EnrOut.empty()) << "Enter on Go computes";
     EXPECT_EQ(App().EnrouteCalcWeight, 11500);
+}
+
+TEST_F(EnrouteWindow, EnteringABoxSelectsItsTextSoTypingReplacesIt)
+{
+    Form1E& f = shown();
+    f.Text1(1).setFocus();
+    QTest::keyClick(f.Text1(1).widget(), Qt::Key_Down);
+    EXPECT_EQ(static_cast<QLineEdit*>(f.Text1(2).widget())->selectedText(), "-12");
+    QTest::keyClicks(f.Text1(2).widget(), "7");
+    EXPECT_EQ(f.Text1(2).text(), "7");
 }
 
 TEST_F(EnrouteWindow, ArrowsCycleThroughTheFourBoxes)

@@ -171,7 +171,7 @@ void Form1E::ComputeEnroute()
     entry.oat = u(Text1(2).text());
     entry.altimeter = u(Text1(3).text());
     entry.weight = u(Text1(4).text());
-    entry.extended = OptionEAI2.value() && !OptionEAI1.value();
+    entry.extended = OptionEAI2.value();
 
     perf::Engine engine;
     const enroute::Outcome o = enroute::RequestEnroute(entry, s, engine, enroute::WindowCalculator());
