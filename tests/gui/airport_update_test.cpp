@@ -161,7 +161,9 @@ TEST_P(UpdateCheck, ComparesTheServerStampWithTheInstalledOne)
     d.CmndCheck.click();
     EXPECT_EQ(messages(), QStringList{QString::fromLatin1(r.message)});
     EXPECT_EQ(ui::formLoaded<FrmDbUpdate>(), r.dialogStays);
-    if (r.dialogStays) EXPECT_TRUE(d.CmndUpdate.enabled());
+    if (r.dialogStays) {
+        EXPECT_TRUE(d.CmndUpdate.enabled());
+    }
     EXPECT_EQ(server.requested, std::vector<std::string>{"/podatci/DBdatumi.txt"}) << "one address, no doubled slash";
     EXPECT_EQ(bytes("Dvbhp1.hlp"), oldAirports);
 }
@@ -358,7 +360,9 @@ TEST_P(CdUpdateRefused, LeavesTheInstalledDatabaseAsItWas)
     EXPECT_EQ(messages().value(messages().size() - 1), QString::fromLatin1(r.message));
     EXPECT_TRUE(installedUnchanged());
     EXPECT_EQ(ui::formLoaded<FrmDbUpdate>(), r.dialogStays);
-    if (r.dialogStays) EXPECT_TRUE(d.Label1.caption().isEmpty());
+    if (r.dialogStays) {
+        EXPECT_TRUE(d.Label1.caption().isEmpty());
+    }
 }
 
 const CdRow cdRows[] = {

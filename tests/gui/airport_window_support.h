@@ -6,8 +6,10 @@
 #include "airports/ui/frmarptdb.h"
 #include "core/appstate.h"
 #include "windows/landing/form1l.h"
+#include "windows/landing/landing_links.h"
 #include "windows/presentation/services.h"
 #include "windows/takeoff/form1t.h"
+#include "windows/takeoff/takeoff_links.h"
 #include "windows/ui/fakes.h"
 #include "windows/ui/form.h"
 
@@ -59,6 +61,11 @@ protected:
         ui::flushUnloadedForms();
         ui::resetProgramEnded();
         presentation::displayServices() = presentation::DisplayServices{};
+        // Other windows' tests build the takeoff and landing windows without these entries.
+        takeoff::takeoffLinks().showAirportData = nullptr;
+        takeoff::takeoffLinks().showDatabaseUpdate = nullptr;
+        landing::landingLinks().showAirportData = nullptr;
+        landing::landingLinks().showDatabaseUpdate = nullptr;
         std::filesystem::remove_all(folder);
         App() = AppState{};
     }
