@@ -1,3 +1,4 @@
+#include "airports/ui/airport_links.h"
 #include "core/appstate.h"
 #include "core/installation.h"
 #include "core/settingsfile.h"
@@ -41,6 +42,7 @@ void Main(const std::string& programFolder)
     InstallWeightBalanceLinks();
     InstallDisplayOptions();
     InstallReportLinks();
+    InstallAirportLinks();
 
     try {
         LoadSettings();
