@@ -5,7 +5,9 @@
 
 #include "core/atomicfile.h"
 #include "reports/rtf.h"
+#include "windows/app/application.h"
 #include "windows/startup/formhelp1.h"
+#include "windows/takeoff/form1t.h"
 #include "windows/ui/geometry.h"
 
 #include <QTest>
@@ -218,6 +220,19 @@ TEST_F(HelpViewer, DraggedBorderSpringsBackAndTheBoxFollows)
     EXPECT_EQ(f.RTBox1.width(), 11800);
     EXPECT_EQ(f.RTBox1.height(), 8070);
     EXPECT_EQ(f.RTBox1.rightMargin(), 7660) << "lines wrap at the same place whatever the width";
+}
+
+// The takeoff window's Help entry reaches the viewer once the program has started.
+TEST_F(HelpViewer, TakeoffMainHelpOpensTheViewer)
+{
+    Main(folder.string());
+    ASSERT_FALSE(ui::programEnded());
+    Form1T& t = ui::form<Form1T>();
+    t.show();
+    ASSERT_TRUE(t.mnuHelpMainHelp.enabled());
+    t.mnuHelpMainHelp.click();
+    EXPECT_TRUE(ui::formVisible<FormHelp1>());
+    EXPECT_TRUE(t.enabled());
 }
 
 // The topics that ship with the program read as rich text, each opening with its title.

@@ -6,6 +6,7 @@
 #include "weightbalance/ui/form1wb.h"
 #include "windows/app/application.h"
 #include "windows/options/formoptions.h"
+#include "windows/startup/formhelp1.h"
 #include "windows/startup/formlicence.h"
 #include "windows/startup/formsplash.h"
 #include "windows/ui/seams.h"
@@ -43,6 +44,7 @@ void Main(const std::string& programFolder)
     InstallDisplayOptions();
     InstallReportLinks();
     InstallAirportLinks();
+    InstallHelpLinks();
 
     try {
         LoadSettings();
