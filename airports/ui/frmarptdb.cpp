@@ -21,6 +21,9 @@ constexpr double kReportTop = 585;
 constexpr int kKeyEnter = 13;
 constexpr int kKeyBackspace = 8;
 
+// A window too short for the report box leaves the box empty-sized, never negative.
+double BoxHeight(double twips) { return twips < 0 ? 0 : twips; }
+
 QString FromDatabase(const std::string& stored) { return QString::fromStdString(Cp1252ToUtf8(stored)); }
 
 // The wait pointer over a window while a search reads the database.
@@ -144,7 +147,7 @@ void FrmArptDB::RecalcHeight(int Izbor)
     const double workArea = ui::screen().workAreaHeightTwips();
     setHeight(Izbor == 0 ? 7000 : workArea - top() - 400);
     Form_Resize();   // what the window does when its height changes
-    RTBox1.setHeight(static_cast<double>(static_cast<long long>(workArea - top() - kReportTop - 830)));
+    RTBox1.setHeight(BoxHeight(static_cast<double>(static_cast<long long>(workArea - top() - kReportTop - 830))));
 }
 
 void FrmArptDB::Form_Resize()
@@ -155,7 +158,7 @@ void FrmArptDB::Form_Resize()
     if (shown == m_handledSize) return;
     if (shown.height() != ui::twipsToPixels(height())) setHeight(ui::pixelsToTwips(shown.height()));
     if (shown.width() != ui::twipsToPixels(width())) setWidth(ui::pixelsToTwips(shown.width()));
-    RTBox1.setHeight(height() - kReportTop - 400);
+    RTBox1.setHeight(BoxHeight(height() - kReportTop - 400));
     if (width() < kMinWidth) setWidth(kMinWidth);
     m_handledSize = window()->size();
 }

@@ -163,6 +163,16 @@ TEST_F(AirportTransfer, PlacedBesideTheOpenerAndSizedToTheWorkArea)
     EXPECT_DOUBLE_EQ(w.RTBox1.height(), workArea - 900 - 585 - 830);
 }
 
+TEST_F(AirportTransfer, ReportBoxHeightIsNeverNegative)
+{
+    desktop.screen.workAreaTwips = 1200;
+    FrmArptDB& w = openFromMenu();
+    EXPECT_DOUBLE_EQ(w.RTBox1.height(), 0);
+    w.setHeight(700);
+    w.Form_Resize();
+    EXPECT_DOUBLE_EQ(w.RTBox1.height(), 0);
+}
+
 struct SlopeRow {
     const char* name;
     const char* length;
