@@ -584,7 +584,11 @@ void Timer::tick()
 MenuItem::MenuItem(Menu& parent, const QString& name, const QString& caption)
     : m_name(name), m_action(new QAction(caption, parent.menu()))
 {
-    if (caption == QLatin1String("-")) m_action->setSeparator(true);
+    if (caption == QLatin1String("-")) {
+        // Some styles draw a separator's text beside its line, so it carries none.
+        m_action->setText(QString());
+        m_action->setSeparator(true);
+    }
     m_action->setObjectName(name);
     parent.menu()->addAction(m_action);
     QObject::connect(m_action.data(), &QAction::triggered, m_action.data(), [this] {
