@@ -63,6 +63,18 @@ INSTANTIATE_TEST_SUITE_P(
         OpeningRow{"code_of_no_scheme_selects_nothing", 7, 0, false, {}, 7, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(OptionsTest, OrientationPresetAppliesTheSchemeToTheTakeoffWindowWhoeverOpened)
+{
+    takeoff();  // loaded with the Original scheme
+    landing();
+    ASSERT_TRUE(takeoffShowsScheme(0));
+    App().SchemeFont = 12;
+    App().SchemeForm = 1;
+    openFrom("Landing");
+    EXPECT_TRUE(takeoffShowsScheme(12));
+    EXPECT_EQ(App().SchemeFont, 12);
+}
+
 TEST_F(OptionsTest, OpeningFromALandingCaseNamesItAndKeepsItsPanelColours)
 {
     App().ColumnNo = 2;
