@@ -59,7 +59,9 @@ public:
     std::optional<QString> saveFileName(const QString& title, const QString& filter,
                                         const QString& initialDir) override
     {
-        const QString f = QFileDialog::getSaveFileName(nullptr, title, initialDir, dialogFilter(filter));
+        // The forms decide about replacing a file themselves; the dialog asks nothing.
+        const QString f = QFileDialog::getSaveFileName(nullptr, title, initialDir, dialogFilter(filter),
+                                                       nullptr, QFileDialog::DontConfirmOverwrite);
         if (f.isEmpty()) return std::nullopt;
         return f;
     }
