@@ -4,6 +4,7 @@
 
 #include "core/appstate.h"
 #include "windows/landing/form1l.h"
+#include "windows/landing/landing_links.h"
 #include "windows/landing/landing_request.h"
 #include "windows/presentation/services.h"
 #include "windows/ui/fakes.h"
@@ -55,10 +56,18 @@ inline landing::CaseEntry ValidLandingCase(int column)
 
 class LandingWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetLandingRun(); }
+    // The windows the menus open are installed by the program's start-up; a test that ran it
+    // earlier in the same process must not leave them installed here.
+    void SetUp() override
+    {
+        ResetLandingRun();
+        m_links = landing::landingLinks();
+        landing::landingLinks() = landing::LandingLinks{};
+    }
 
     void TearDown() override
     {
+        landing::landingLinks() = m_links;
         ui::discardAllForms();
         ui::flushUnloadedForms();
         ui::resetProgramEnded();
@@ -76,4 +85,7 @@ protected:
     }
 
     ui::FakeDesktop desktop;
+
+private:
+    landing::LandingLinks m_links;
 };
