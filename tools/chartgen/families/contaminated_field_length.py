@@ -24,6 +24,8 @@ Other keys: name, temperature, decimals, edge_tolerance, oat_range, [[table.cell
 (quoted whole), [[table.bands]] (step, weight, from, poly), [[table.terms]]
 (step, weight, from, power, value: one quoted coefficient), [[table.pins]] and
 [[table.anchors]] (step, weight, values = [[oat, value], ...]),
+pin_spread ({from_step, cold}: carry the pins' excess over the target into the
+neighbouring weights, steps and temperatures, see _spread_pins),
 grows_with (any of "altitude", "weight", "temperature": strictly growing over
 oat_range), weight_free ([{step, above}]: where a heavier point may give less,
 from that OAT up), bands_in_all, coefficients_in_all, coefficient_ranges
@@ -163,6 +165,8 @@ def build_table(t: dict, src) -> AltitudeStepChart | None:
     else:
         raise ChartError(f"{where}: unknown method {method!r}")
     targets = [[target(i, k, SAMPLES) for k in range(10)] for i in range(11)]
+    if "pin_spread" in t:
+        _spread_pins(targets, target, info, t["pin_spread"])
     if "weight" in t.get("grows_with", []):
         # Keep the generated points in weight order: a heavier point at least
         # weight_gap above the lighter one.
@@ -184,6 +188,33 @@ def build_table(t: dict, src) -> AltitudeStepChart | None:
     chart = AltitudeStepChart(info.name, info.temperature, cells)
     chart.info, chart.extra = info, t
     return chart
+
+
+def _spread_pins(targets, target, info, spread: dict) -> None:
+    """Carries the quoted readings (pins) of a step into the target surface around
+    them, so that a pinned cell is not a lone spike among its neighbours: the
+    relative excess e of each pin over the target is spread along its weight row
+    (held for the lighter points, fading to 0 at 15000 lb), faded in altitude from
+    from_step up to the pinned step and in temperature from `cold` up to the pin's
+    OAT: target x (1 + e(weight) x a(step) x b(OAT))."""
+    low = ALTITUDE_STEPS.index(int(spread["from_step"]))
+    cold = float(spread["cold"])
+    rows: dict[int, list[tuple[int, float, float]]] = {}
+    for (i, k), pins in sorted(info.pins.items()):
+        for oat, value in pins:
+            base = float(target(i, k, np.array([oat]))[0])
+            rows.setdefault(i, []).append((k, oat, value / base - 1.0))
+    for i, pins in rows.items():
+        pins.sort()
+        ks = [k for k, _, _ in pins]
+        es = [e for _, _, e in pins]
+        hot = max(oat for _, oat, _ in pins)
+        excess = np.interp(np.arange(10), ks + [9], es + [0.0]) if ks[-1] < 9 else np.interp(np.arange(10), ks, es)
+        b = np.clip((SAMPLES - cold) / (hot - cold), 0.0, 1.0)
+        for j in range(low, i + 1):
+            a = (j - low) / (i - low) if i > low else 1.0
+            for k in range(10):
+                targets[j][k] = targets[j][k] * (1.0 + excess[k] * a * b)
 
 
 def _cross(cells, c: dict, decimals: int, where: str) -> None:
