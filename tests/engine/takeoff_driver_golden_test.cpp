@@ -1,0 +1,116 @@
+// Whole dry-runway takeoff requests through the engine's procedures by name, as
+// the engine probe runs them: inputs and results are record members by name.
+// The expected figures were read from the aircraft's charts and checked by hand
+// for plausibility; they pin every figure of a request against later changes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "performance/kernel/record_access.h"
+#include "performance/kernel/registry.h"
+
+namespace {
+
+struct Request {
+  const char* name;
+  const char* inputs;    // "Name=value ..." loaded into a fresh record
+  const char* expected;  // "Name=value ..." read back after CalcTakeoff
+};
+
+// Off-chart requests list only what the end they reach leaves defined.
+const Request kRequests[] = {
+    {"SeaLevelFlapsUpBleedOffFitsAtMaximum",
+     "PressAlt=0 OAT=15 RwyLength=6000",
+     "OffChart=0 Weight=15000 FieldLimitedWeight=15000 ClimbLimitedWeight=15000 TireLimitedWeight=15000 ObsLimitedWeight=15000 BrakeLimitedWeight=15000 TOFieldLength=4193.025 V1=106 VR=110 V2=117 V35=123 Vfr=126 Vref=109 Seg1Gradient=2.57796998485 NetSeg2Gradient=4.10089268929 Seg3Gradient=4.33397781104 StaticTOPower=95.31"},
+    {"SeaLevelFlapsApproachBleedOn",
+     "PressAlt=0 OAT=15 RwyLength=6000 Flaps=1 Bleed=1 BleedPwr=1",
+     "OffChart=0 Weight=15000 FieldLimitedWeight=15000 ClimbLimitedWeight=15000 TireLimitedWeight=15000 ObsLimitedWeight=15000 BrakeLimitedWeight=15000 TOFieldLength=3299.975 V1=99 VR=104 V2=109 V35=114 Vfr=118 Vref=109 Seg1Gradient=2.15061622649 NetSeg2Gradient=3.58992844089 Seg3Gradient=3.9966820555 StaticTOPower=95.3099782528"},
+    {"HotHighFieldLimited",
+     "PressAlt=5000 OAT=35 RwyLength=6000 Bleed=1 BleedPwr=1",
+     "OffChart=0 Weight=13155.8227539 FieldLimitedWeight=13155.8227539 ClimbLimitedWeight=14776.4837181 TireLimitedWeight=15000 ObsLimitedWeight=15000 BrakeLimitedWeight=15000 TOFieldLength=5999.77269303 V1=103.623291016 VR=105.623291016 V2=109.934866053 V35=115.934866053 Vfr=118.934866053 Vref=102 Seg1Gradient=0.906145320342 NetSeg2Gradient=2.86692379911 Seg3Gradient=2.31739454451 StaticTOPower=65.1774096053"},
+    {"HotHighAntiIce",
+     "PressAlt=5000 OAT=35 RwyLength=6000 Bleed=1 BleedPwr=1 EAI=1",
+     "OffChart=0 Weight=12521.0571289 FieldLimitedWeight=12521.0571289 ClimbLimitedWeight=14253.029079 TireLimitedWeight=15000 ObsLimitedWeight=15000 BrakeLimitedWeight=15000 TOFieldLength=5999.79253967 V1=103.957885742 VR=105.000098064 V2=108.999995689 V35=114.999995689 Vfr=117.999995689 Vref=101 Seg1Gradient=0.421523107388 NetSeg2Gradient=2.54567483187 Seg3Gradient=1.38629018371 StaticTOPower=61.3238772055"},
+    {"HeadwindUphill",
+     "PressAlt=2000 OAT=20 RwyLength=4500 HeadWind=15 RwySlope=1",
+     "OffChart=0 Weight=12992.2485352 FieldLimitedWeight=12992.2485352 ClimbLimitedWeight=15000 TireLimitedWeight=15000 ObsLimitedWeight=15000 BrakeLimitedWeight=15000 TOFieldLength=4499.99014284 V1=102.062195231 VR=104 V2=110.992248535 V35=116.992248535 Vfr=119.992248535 Vref=102 Seg1Gradient=4.51729790072 NetSeg2Gradient=6.60917422609 Seg3Gradient=6.06621808564 StaticTOPower=90.2333341195"},
+    {"TailwindDownhill",
+     "PressAlt=2000 OAT=20 RwyLength=4500 HeadWind=-10 RwySlope=-1.5",
+     "OffChart=0 Weight=11093.4448242 FieldLimitedWeight=11093.4448242 ClimbLimitedWeight=15000 TireLimitedWeight=15000 ObsLimitedWeight=15000 BrakeLimitedWeight=15000 TOFieldLength=4499.86209238 V1=93.2791079409 VR=104 V2=110.243869105 V35=116.243869105 Vfr=119.243869105 Vref=100 Seg1Gradient=5.48111777666 NetSeg2Gradient=7.83429805056 Seg3Gradient=7.06302276544 StaticTOPower=90.2333341195"},
+    {"EnteredWeightColdHeadwind",
+     "PressAlt=3000 OAT=-20 RwyLength=5000 HeadWind=25 Bleed=1 BleedPwr=1 EnteredWeight=14000",
+     "OffChart=0 Weight=14000 FieldLimitedWeight=15000 ClimbLimitedWeight=15000 TireLimitedWeight=15000 ObsLimitedWeight=15000 BrakeLimitedWeight=15000 TOFieldLength=2810.50443024 V1=103.650451059 VR=105.75 V2=114 V35=120 Vfr=123 Vref=105 Seg1Gradient=4.51062326852 NetSeg2Gradient=6.39839165711 Seg3Gradient=6.00256536998 StaticTOPower=95.329726306"},
+    {"ClimbLimitedFlapsApproach",
+     "PressAlt=8000 OAT=40 RwyLength=12000 Flaps=1",
+     "OffChart=0 Weight=11875.0523949 FieldLimitedWeight=15000 ClimbLimitedWeight=11875.0523949 TireLimitedWeight=15000 ObsLimitedWeight=15000 BrakeLimitedWeight=15000 TOFieldLength=6425.82994397 V1=101.625157185 VR=102 V2=105 V35=110 Vfr=114 Vref=100 Seg1Gradient=0.357825722942 NetSeg2Gradient=2.62991712735 Seg3Gradient=2.0644558698 StaticTOPower=55.8332173747"},
+    {"TireLimitedTailwind",
+     "PressAlt=9500 OAT=30 RwyLength=12000 HeadWind=-10",
+     "OffChart=0 Weight=10075.7420901 FieldLimitedWeight=11047.9736328 ClimbLimitedWeight=14093.3212002 TireLimitedWeight=10075.7420901 ObsLimitedWeight=15000 BrakeLimitedWeight=15000 TOFieldLength=11444.130729 V1=102.242474249 VR=104 V2=108.3749545 V35=114.3749545 Vfr=117.3749545 Vref=100 Seg1Gradient=2.21066644418 NetSeg2Gradient=4.79263122521 Seg3Gradient=3.59342687409 StaticTOPower=56.5421954486"},
+    {"SidInPercent",
+     "PressAlt=2000 OAT=20 RwyLength=5000 ObsMode=1 FieldElev=2000 SIDAltitude=5000 SIDGradient=6.5 SIDGradientPercent=1",
+     "OffChart=0 Weight=12370.4624549 FieldLimitedWeight=14349.3652344 ClimbLimitedWeight=15000 TireLimitedWeight=15000 ObsLimitedWeight=12370.4624549 BrakeLimitedWeight=15000 TOFieldLength=4138.57208584 V1=98.1295375451 VR=104 V2=110.629537545 V35=116.629537545 Vfr=119.629537545 Vref=101 Seg1Gradient=4.82537141436 NetSeg2Gradient=6.98394078706 Seg3Gradient=6.34090927002 StaticTOPower=90.2333341195"},
+    {"SidInFtPerNm",
+     "PressAlt=2000 OAT=20 RwyLength=5000 ObsMode=1 FieldElev=2000 SIDAltitude=5000 SIDGradient=400",
+     "OffChart=0 Weight=12315.1131719 FieldLimitedWeight=14349.3652344 ClimbLimitedWeight=15000 TireLimitedWeight=15000 ObsLimitedWeight=12315.1131719 BrakeLimitedWeight=15000 TOFieldLength=4116.00682968 V1=98.1848868281 VR=104 V2=110.684886828 V35=116.684886828 Vfr=119.684886828 Vref=101 Seg1Gradient=4.88867218496 NetSeg2Gradient=7.06491008648 Seg3Gradient=6.40392458981 StaticTOPower=90.2333341195"},
+    {"ObstacleSecondSegmentFlapsApproach",
+     "PressAlt=2000 OAT=20 RwyLength=5000 Flaps=1 Bleed=1 BleedPwr=1 ObsMode=2 ObsHeight=300 ObsDist=8000",
+     "OffChart=0 Weight=12507.9345703 FieldLimitedWeight=15000 ClimbLimitedWeight=15000 TireLimitedWeight=15000 ObsLimitedWeight=12507.9345703 BrakeLimitedWeight=15000 TOFieldLength=3554.84971064 V1=94.0396728516 VR=102 V2=106.49206543 V35=111.49206543 Vfr=115.49206543 Vref=101 Seg1Gradient=4.11085988368 NetSeg2Gradient=6.09518306999 Seg3Gradient=5.7364232561 StaticTOPower=87.5578885338 ObsSegment=2"},
+    {"ObstacleThirdSegment",
+     "PressAlt=2000 OAT=20 RwyLength=5000 ObsMode=2 ObsHeight=900 ObsDist=20000",
+     "OffChart=0 Weight=12776.8881246 FieldLimitedWeight=14349.3652344 ClimbLimitedWeight=15000 TireLimitedWeight=15000 ObsLimitedWeight=12776.8881246 BrakeLimitedWeight=15000 TOFieldLength=4307.05910238 V1=98.6922203116 VR=104 V2=110.776888125 V35=116.776888125 Vfr=119.776888125 Vref=102 Seg1Gradient=4.37448374219 NetSeg2Gradient=6.397214871 Seg3Gradient=5.8801156977 StaticTOPower=90.2333341195 ObsSegment=3 HorizDistSeg3=7188.87816582"},
+    {"LowCloseObstacleNearChart",
+     "PressAlt=0 OAT=15 RwyLength=6000 ObsMode=2 ObsHeight=60 ObsDist=4450",
+     "OffChart=0 Weight=14159.5458984 FieldLimitedWeight=15000 ClimbLimitedWeight=15000 TireLimitedWeight=15000 ObsLimitedWeight=14159.5458984 BrakeLimitedWeight=15000 TOFieldLength=3858.31587523 V1=102.641588135 VR=106.638183594 V2=114.319091797 V35=120.319091797 Vfr=123.319091797 Vref=106 Seg1Gradient=3.5701775047 NetSeg2Gradient=5.23289852161 Seg3Gradient=5.19198278652 StaticTOPower=95.31 ObsSegment=2"},
+    {"ClimbLimitOffChart",
+     "PressAlt=10000 OAT=50 RwyLength=12000 Flaps=1 EAI=1 Bleed=1 BleedPwr=1",
+     "OffChart=-1 ClimbLimitedWeight=0"},
+    {"TireLimitOffChart",
+     "PressAlt=10000 OAT=40 RwyLength=12000 HeadWind=-10",
+     "OffChart=-1 ClimbLimitedWeight=12518.4394919 TireLimitedWeight=0"},
+    {"RunwayTooShortOffChart",
+     "PressAlt=0 OAT=15 RwyLength=2500",
+     "OffChart=-1 ClimbLimitedWeight=15000 TireLimitedWeight=15000 BrakeLimitedWeight=15000 FieldLimitedWeight=0 Weight=10000 TOFieldLength=2605.975"},
+    {"UnclearedObstacleOffChart",
+     "PressAlt=0 OAT=15 RwyLength=6000 ObsMode=2 ObsHeight=2000 ObsDist=10000",
+     "OffChart=-1 FieldLimitedWeight=15000 ClimbLimitedWeight=15000 TireLimitedWeight=15000 ObsLimitedWeight=0 Weight=0 ObsSegment=3"},
+};
+
+void ForEachPair(const std::string& text, auto&& visit) {
+  std::istringstream in(text);
+  std::string token;
+  while (in >> token) {
+    const auto eq = token.find('=');
+    ASSERT_NE(eq, std::string::npos) << token;
+    visit(token.substr(0, eq), std::stod(token.substr(eq + 1)));
+  }
+}
+
+class WholeRequest : public testing::TestWithParam<Request> {};
+
+TEST_P(WholeRequest, GivesTheFiguresOfTheCharts) {
+  const Request& r = GetParam();
+  perf::Engine e;
+  ForEachPair(r.inputs, [&e](const std::string& name, double value) {
+    ASSERT_EQ(perf::SetMember(e, name, value), perf::SetResult::Ok) << name;
+  });
+  perf::allEngineProcedures().call("CalcTakeoff", e);
+  ForEachPair(r.expected, [&e](const std::string& name, double value) {
+    const std::optional<double> got = perf::GetMember(e, name);
+    ASSERT_TRUE(got.has_value()) << name;
+    EXPECT_NEAR(*got, value, 1e-9 * std::max(1.0, std::fabs(value))) << name;
+  });
+  if (e.OffChart == 0) {
+    EXPECT_LE(e.TOFieldLength, e.RwyLength);
+    EXPECT_LE(e.V1, e.VR);
+    EXPECT_LE(e.VR, e.V2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(DryRunway, WholeRequest, testing::ValuesIn(kRequests),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
