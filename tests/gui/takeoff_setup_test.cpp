@@ -205,4 +205,51 @@ TEST_F(TakeoffWindowTest, SidAndObstacleBoxesShowTheirOwnRowsOnly)
     EXPECT_TRUE(f.Text2(14).visible());
 }
 
+// A control the pilot clicks must be the topmost control at its own centre in the shown
+// case: no label drawn over it, no zero height.
+struct ReachableControl {
+    const char* name;
+    int column;
+    ui::Control& (*control)(Form1T&, int);
+};
+
+void PrintTo(const ReachableControl& r, std::ostream* os) { *os << r.name; }
+
+class ReachableAfterSetUp : public TakeoffWindowTest, public ::testing::WithParamInterface<ReachableControl> {};
+
+TEST_P(ReachableAfterSetUp, TopmostAtItsCentre)
+{
+    App().ColumnNo = GetParam().column;
+    Form1T& f = load();
+    ui::Control& c = GetParam().control(f, GetParam().column);
+    ASSERT_TRUE(c.visible());
+    ASSERT_GT(c.height(), 0);
+    QWidget* top = f.window();
+    const QPoint centre = c.widget()->mapTo(top, c.widget()->rect().center());
+    QWidget* hit = top->childAt(centre);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit == c.widget() || c.widget()->isAncestorOf(hit))
+        << "covered by " << hit->objectName().toStdString() << " " << hit->metaObject()->className();
+}
+
+ui::Control& clearButton(Form1T& f, int n)
+{
+    return n == 1 ? f.CommandClear1 : n == 2 ? f.CommandClear2 : f.CommandClear3;
+}
+ui::Control& sidBox(Form1T& f, int n) { return f.sidCheck(n); }
+ui::Control& obstacleBox(Form1T& f, int n) { return f.obstacleCheck(n); }
+ui::Control& useBox(Form1T& f, int n) { return f.CheckWeight(n); }
+
+const ReachableControl reachableRows[] = {
+    {"clear_button_case_1", 1, clearButton},   {"clear_button_case_3", 3, clearButton},
+    {"sid_box_case_1", 1, sidBox},             {"sid_box_case_2", 2, sidBox},
+    {"obstacle_box_case_1", 1, obstacleBox},   {"obstacle_box_case_3", 3, obstacleBox},
+    {"use_box_case_2", 2, useBox},
+};
+
+INSTANTIATE_TEST_SUITE_P(TakeoffWindow, ReachableAfterSetUp, ::testing::ValuesIn(reachableRows),
+                         [](const ::testing::TestParamInfo<ReachableControl>& info) {
+                             return std::string(info.param.name);
+                         });
+
 }  // namespace

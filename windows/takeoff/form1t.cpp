@@ -100,7 +100,12 @@ Form1T::Form1T() : ui::Form("Form1T")
         for (ui::CheckBox* b : {c.sidCheck, c.obstacleCheck}) {
             b->move(0, 0, 200, 200);
             b->setValue(1);
+            // The ticks lie inside the right end of their row labels, which were made after
+            // them: labels are drawn beneath the controls that take clicks.
+            b->zOrderTop();
         }
+        // The header row's Clear button, as high as the paging buttons beside it.
+        (n == 1 ? CommandClear1 : n == 2 ? CommandClear2 : CommandClear3).move(0, 0, 800, 315);
         c.resultA->setLocked(true);
         c.resultB->setLocked(true);
         t.flapsUp->setValue(true);
