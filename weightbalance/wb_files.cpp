@@ -87,7 +87,12 @@ double LeadingNumber(std::string_view text)
         }
     }
     if (!digit) return 0;
-    return std::stod(number);
+    // Read with "." as the decimal point whatever the locale (the C library's conversions
+    // follow the user's regional settings, which may use a comma).
+    if (number.front() == '+') number.erase(0, 1);
+    double v = 0;
+    std::from_chars(number.data(), number.data() + number.size(), v);
+    return v;
 }
 
 std::optional<double> WholeTextNumber(std::string_view text)

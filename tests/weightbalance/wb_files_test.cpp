@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -144,5 +145,24 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"Letters", "abc", 0, std::nullopt, std::nullopt},
                       NumberCase{"LonePoint", ".", 0, std::nullopt, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A desktop whose regional settings write numbers with a decimal comma (the program's Qt
+// start-up takes them over) still reads "." as the decimal point in arms and counts.
+TEST(NumberRulesUnderACommaLocale, PointStaysTheDecimalPoint)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    const char* comma = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name)) {
+            comma = name;
+            break;
+        }
+    if (!comma) GTEST_SKIP() << "no decimal-comma locale installed";
+    EXPECT_EQ(wb::LeadingNumber("137.5"), 137.5);
+    EXPECT_EQ(wb::LeadingNumber("-0.25 in"), -0.25);
+    EXPECT_EQ(wb::WholeTextNumber("137.5"), 137.5);
+    EXPECT_EQ(wb::WholeNumber("3.5"), 4);
+    std::setlocale(LC_NUMERIC, before.c_str());
+}
 
 }  // namespace
