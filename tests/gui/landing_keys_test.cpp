@@ -134,6 +134,21 @@ TEST_F(LandingTyping, EnterAndArrowsMoveAlongTheRoute)
     EXPECT_EQ(focused(), f.Text3(1).widget());
 }
 
+TEST_F(LandingTyping, SecondEnterInTheWeightBoxPressesGo)
+{
+    App().ColumnNo = 3;
+    Form1L& f = shown();
+    enterValidCase(f, 3);
+    f.Text3(15).setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(f.Text3(15).widget(), Qt::Key_Return);
+    ASSERT_EQ(focused(), f.CommandGo3.widget());
+    EXPECT_TRUE(App().LandOutB3.empty());
+    QTest::keyClick(f.CommandGo3.widget(), Qt::Key_Return);
+    EXPECT_NE(f.TextOutputB3.text().indexOf("Vref....... "), -1);
+    EXPECT_EQ(focused(), f.Text3(1).widget());
+}
+
 TEST_F(LandingTyping, MoveToADisabledBoxLeavesTheFocus)
 {
     Form1L& f = shown();

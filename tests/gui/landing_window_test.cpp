@@ -383,6 +383,19 @@ TEST_F(LandingWindowTest, DetailsShowTheTextOfTheLastRequest)
     EXPECT_FALSE(d.RTBoxDetails.text().isEmpty());
 }
 
+// The greyed stopway label and clearway row of case 1 must look greyed, not only refuse input.
+TEST_F(LandingWindowTest, DisabledRowsOfCaseOneAreDrawnGrey)
+{
+    Form1L& f = load();
+    const QColor grey(128, 128, 128);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&f.Label1(4), &f.Label1(5)}) {
+        const QPalette p = c->widget()->palette();
+        EXPECT_EQ(p.color(QPalette::Disabled, QPalette::WindowText), grey) << c->name().toStdString();
+        EXPECT_NE(p.color(QPalette::Active, QPalette::WindowText), grey) << c->name().toStdString();
+    }
+    EXPECT_EQ(f.Text1(5).widget()->palette().color(QPalette::Disabled, QPalette::Text), grey);
+}
+
 TEST_F(LandingWindowTest, MenuEntriesOfWindowsNotInstalledStayDisabled)
 {
     Form1L& f = load();

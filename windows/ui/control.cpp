@@ -86,6 +86,9 @@ void Control::applyColors()
     p.setColor(QPalette::WindowText, toQColor(m_fore));
     p.setColor(QPalette::Button, toQColor(m_back));
     p.setColor(QPalette::ButtonText, toQColor(m_fore));
+    // A disabled control shows its text greyed, whatever its own text colour.
+    p.setColor(QPalette::Disabled, QPalette::WindowText, toQColor(vbGrayText));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, toQColor(vbGrayText));
     m_widget->setPalette(p);
     m_widget->setAutoFillBackground(true);
 }
