@@ -7,6 +7,9 @@ Synthesis, deterministic:
    temperature that falls with altitude and weight (where the layouts' last
    edge moves down). The residual of each quoted cell is blended into its
    neighbours so the surface meets the quoted cells.
+   A chart that quotes too little to shape its own surface may take a sibling's
+   instead (key `borrow`: source, table): the sibling's generated cells times the
+   ratio of the two charts at the cells both quote.
 2. Each unquoted cell is fitted to the surface in its own band layout by
    constrained least squares (continuity at every edge; quoted bands held as
    quoted; the stated range extremes pinned), and rounded to the chart's decimals.
@@ -212,6 +215,32 @@ def _calibration(spec: Spec):
     return calibrate(samples, breaks, spec.inversions)
 
 
+def _sibling_target(spec: Spec):
+    """The sibling chart's generated cells times the ratio of the two charts at the
+    cells both quote (linear in altitude step between them, per OAT)."""
+    sib = spec.sibling
+    common = sorted(set(spec.cells) & set(sib.cells))
+    if not common:
+        raise ChartError(f"{spec.where}: the borrowed chart quotes no cell in common")
+    steps = sorted({i for i, _ in common})
+    sib_cells = synthesize(sib)
+
+    def ratio_at(step: int, t):
+        rs = [np.array([spec.cells[c].value(float(x)) / sib.cells[c].value(float(x)) for x in t])
+              for c in common if c[0] == step]
+        return sum(rs) / len(rs)
+
+    def at(i: int, k: int, t):
+        t = np.atleast_1d(np.asarray(t, float))
+        lower = max([s for s in steps if s <= i], default=steps[0])
+        upper = min([s for s in steps if s >= i], default=steps[-1])
+        r = ratio_at(lower, t)
+        if upper != lower:
+            r = r + (i - lower) / (upper - lower) * (ratio_at(upper, t) - r)
+        return np.array([sib_cells[i][k].value(float(x)) for x in t]) * r
+    return at
+
+
 def _target(spec: Spec, surface: Surface):
     quoted = list(spec.cells.items())
 
@@ -229,8 +258,10 @@ def _target(spec: Spec, surface: Surface):
 
 
 def synthesize(spec: Spec) -> list[list[BandFit]]:
-    surface = _calibration(spec)
-    target = _target(spec, surface)
+    if getattr(spec, "sibling", None) is not None:
+        target = _sibling_target(spec)
+    else:
+        target = _target(spec, _calibration(spec))
     cells = [[None] * 10 for _ in range(11)]
     for i in range(11):
         for k in range(10):
@@ -255,10 +286,22 @@ def synthesize(spec: Spec) -> list[list[BandFit]]:
     return cells
 
 
+def _sibling_spec(src, borrow: dict, where: str) -> Spec:
+    import tomllib
+    path = src.path.parent / borrow["source"]
+    data = tomllib.loads(path.read_text(encoding="utf-8"))
+    for t in data.get("table", []):
+        if t.get("name") == borrow["table"]:
+            return Spec(t, path.name)
+    raise ChartError(f"{where}: {path.name} has no table {borrow['table']}")
+
+
 def build_table(t: dict, src) -> AltitudeStepChart | None:
     if t.get("kind") != "altitude_step":
         return None
     spec = Spec(t, src.rel)
+    if "borrow" in t:
+        spec.sibling = _sibling_spec(src, t["borrow"], spec.where)
     chart = AltitudeStepChart(spec.name, spec.temperature, synthesize(spec))
     chart.spec = spec  # for check()
     return chart
