@@ -206,10 +206,11 @@ TEST_F(TakeoffWindowTest, SidAndObstacleBoxesShowTheirOwnRowsOnly)
 }
 
 // A control the pilot clicks must be the topmost control at its own centre in the shown
-// case: no label drawn over it, no zero height.
+// case, under the scheme in force: no label drawn over it, no zero height.
 struct ReachableControl {
     const char* name;
     int column;
+    int scheme;
     ui::Control& (*control)(Form1T&, int);
 };
 
@@ -220,13 +221,15 @@ class ReachableAfterSetUp : public TakeoffWindowTest, public ::testing::WithPara
 TEST_P(ReachableAfterSetUp, TopmostAtItsCentre)
 {
     App().ColumnNo = GetParam().column;
+    App().SchemeFont = GetParam().scheme;
+    App().TORwyCond3[1] = 3;  // case 3 shows its depth box after set-up
     Form1T& f = load();
     ui::Control& c = GetParam().control(f, GetParam().column);
     ASSERT_TRUE(c.visible());
     ASSERT_GT(c.height(), 0);
-    QWidget* top = f.window();
-    const QPoint centre = c.widget()->mapTo(top, c.widget()->rect().center());
-    QWidget* hit = top->childAt(centre);
+    QWidget* frame = f.caseFrame(GetParam().column).widget();
+    const QPoint centre = c.widget()->mapTo(frame, c.widget()->rect().center());
+    QWidget* hit = frame->childAt(centre);
     ASSERT_NE(hit, nullptr);
     EXPECT_TRUE(hit == c.widget() || c.widget()->isAncestorOf(hit))
         << "covered by " << hit->objectName().toStdString() << " " << hit->metaObject()->className();
@@ -239,12 +242,28 @@ ui::Control& clearButton(Form1T& f, int n)
 ui::Control& sidBox(Form1T& f, int n) { return f.sidCheck(n); }
 ui::Control& obstacleBox(Form1T& f, int n) { return f.obstacleCheck(n); }
 ui::Control& useBox(Form1T& f, int n) { return f.CheckWeight(n); }
+ui::Control& goButton(Form1T& f, int n) { return n == 1 ? f.CommandGo1 : n == 2 ? f.CommandGo2 : f.CommandGo3; }
+ui::Control& nextButton(Form1T& f, int n) { return n == 1 ? f.Command2 : n == 2 ? f.Command4 : f.Command6; }
+ui::Control& runwayList(Form1T& f, int n) { return f.runwayList(n); }
+ui::Control& depthBox(Form1T& f, int n) { return f.depthBox(n); }
+ui::Control& weightBox(Form1T& f, int n) { return f.inputs(n)(15); }
+ui::Control& bleedOn(Form1T& f, int n) { return *f.configControls(n).bleedOn; }
 
 const ReachableControl reachableRows[] = {
-    {"clear_button_case_1", 1, clearButton},   {"clear_button_case_3", 3, clearButton},
-    {"sid_box_case_1", 1, sidBox},             {"sid_box_case_2", 2, sidBox},
-    {"obstacle_box_case_1", 1, obstacleBox},   {"obstacle_box_case_3", 3, obstacleBox},
-    {"use_box_case_2", 2, useBox},
+    {"clear_button_case_1", 1, 0, clearButton},
+    {"clear_button_case_3_large_bold", 3, 13, clearButton},
+    {"sid_box_case_1", 1, 0, sidBox},
+    {"sid_box_case_2_medium", 2, 2, sidBox},
+    {"sid_box_case_1_large_bold", 1, 13, sidBox},
+    {"obstacle_box_case_1_small_bold", 1, 11, obstacleBox},
+    {"obstacle_box_case_3_large", 3, 3, obstacleBox},
+    {"use_box_case_2", 2, 0, useBox},
+    {"go_button_case_1_large_bold", 1, 13, goButton},
+    {"next_button_case_2", 2, 10, nextButton},
+    {"runway_list_case_3_medium_bold", 3, 12, runwayList},
+    {"depth_box_case_3", 3, 0, depthBox},
+    {"weight_box_case_1_large", 1, 3, weightBox},
+    {"bleed_on_case_2", 2, 0, bleedOn},
 };
 
 INSTANTIATE_TEST_SUITE_P(TakeoffWindow, ReachableAfterSetUp, ::testing::ValuesIn(reachableRows),
