@@ -11,8 +11,12 @@
 #include "windows/startup/formsplash.h"
 #include "windows/startup/formsplash2.h"
 #include "windows/takeoff/form1t.h"
+#include "windows/ui/geometry.h"
 
+#include <QImage>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -205,6 +209,39 @@ TEST_F(Startup, AboutBoxIsOneWindowBroughtToTheFront)
     EXPECT_DOUBLE_EQ(about.CommandOK.top(), 6150);
     about.CommandOK.click();
     EXPECT_FALSE(ui::formLoaded<FormSplash2>());
+}
+
+// The version, the identification and the maker's line are black and red texts drawn
+// straight onto the picture: where they stand, the picture must be light enough to read them.
+TEST_F(Startup, SplashAndAboutTextsStandOnALightPartOfThePicture)
+{
+    setLine(2, "#FALSE#");
+    Main(folder.string());
+    FormSplash& splash = ui::form<FormSplash>();
+    FormSplash2& about = ui::form<FormSplash2>();
+    about.show();
+    struct Text {
+        const char* name;
+        const ui::Form* window;
+        const ui::Label* label;
+        double heightTwips;  // the first line of the caption
+    };
+    const Text texts[] = {{"splash version", &splash, &splash.Label2, 350},
+                          {"splash identification", &splash, &splash.LabelTailNumber, 350},
+                          {"about maker line", &about, &about.Label1, 450},
+                          {"about version", &about, &about.Label2, 350},
+                          {"about identification", &about, &about.LabelTailNumber, 350}};
+    for (const Text& t : texts) {
+        const QImage picture = t.window->picture().toImage();
+        ASSERT_FALSE(picture.isNull()) << t.name;
+        // Room for about fifteen characters from the label's left edge.
+        const QRect under(ui::twipsToPixels(t.label->left()), ui::twipsToPixels(t.label->top()),
+                          ui::twipsToPixels(2250), ui::twipsToPixels(t.heightTwips));
+        int darkest = 255;
+        for (int y = under.top(); y <= under.bottom(); ++y)
+            for (int x = under.left(); x <= under.right(); ++x) darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+        EXPECT_GE(darkest, 170) << t.name;
+    }
 }
 
 TEST_F(Startup, ClosingTheAboutBoxWithNoWindowLeftEndsTheProgram)

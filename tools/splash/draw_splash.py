@@ -3,8 +3,10 @@
 splash and About windows at 96 dpi).
 
 A night sky over a runway with a twin turboprop climbing out, the maker's name and the
-model name. The version and the aircraft identification are drawn by the windows on top
-of the picture, at the upper left, so that corner stays plain.
+model name. The windows draw the version (black), the aircraft identification (red) and, on
+the About box, the maker-and-year line (black) on top of the picture, at the upper
+left: that corner carries a light panel so that those texts stay readable on the
+night sky.
 
 Run with Debian's interpreter (python3-pil): /usr/bin/python3 tools/splash/draw_splash.py
 """
@@ -116,11 +118,22 @@ def stars(img, horizon):
         d.point((x, y), fill=(b, b, b))
 
 
+def text_panel(img):
+    # Behind the windows' own texts: the maker-and-year line at 101,19 px (About box),
+    # the version at 20,50 and the identification at 20,70 (two lines).
+    layer = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    d = ImageDraw.Draw(layer)
+    d.rounded_rectangle([10, 10, 300, 120], radius=10, fill=(236, 238, 244, 235),
+                        outline=(255, 255, 255, 255), width=1)
+    img.paste(layer, (0, 0), layer)
+
+
 def titles(img):
+    # Above the About box's OK button (360,410 px, 53 x 21).
     d = ImageDraw.Draw(img)
-    d.text((SIZE - 24, SIZE - 92), "Tavrin 770/770i", font=font("DejaVuSans-Bold.ttf", 30),
+    d.text((SIZE - 24, SIZE - 136), "Tavrin 770/770i", font=font("DejaVuSans-Bold.ttf", 30),
            fill=(245, 245, 250), anchor="ra")
-    d.text((SIZE - 24, SIZE - 52), "Performance Calculator", font=font("DejaVuSans.ttf", 18),
+    d.text((SIZE - 24, SIZE - 96), "Performance Calculator", font=font("DejaVuSans.ttf", 18),
            fill=(205, 210, 225), anchor="ra")
     d.text((24, SIZE - 40), "ONDRELL", font=font("DejaVuSans-Bold.ttf", 20), fill=(255, 200, 90))
 
@@ -131,6 +144,7 @@ def main():
     stars(img, horizon)
     runway(img, horizon)
     aircraft(img)
+    text_panel(img)
     titles(img)
     img.save(OUT, "JPEG", quality=90, optimize=True)
     print(f"wrote {OUT}")
