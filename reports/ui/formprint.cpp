@@ -33,8 +33,12 @@ void printGuarded(const Job& job)
     }
 }
 
+// The window is taken as the user works in it: the opener is disabled only while this dialog
+// is up, and a disabled window draws its options and boxes greyed. It is enabled again right
+// after the print in any case.
 void printImageOf(ui::Form& f)
 {
+    f.setEnabled(true);
     QWidget* area = f.clientWidget();
     const QImage image = area->grab().toImage();
     printGuarded([&image] { ui::printer().printImage(image); });

@@ -61,11 +61,19 @@ TEST_P(PrintScreen, PrintsTheWindowImageUnlessLargeBold)
     const ScreenRow& r = GetParam();
     App().SchemeFont = r.schemeFont;
     FormPrint& d = openFrom(r.opener);
+    // The window as the user works in it: the dialog's disabling of its opener must not grey
+    // its option buttons and boxes on paper.
+    ui::Form& w = mainWindow(r.opener);
+    w.setEnabled(true);
+    w.clientWidget()->grab();   // a window never shown settles its layout when first drawn
+    const QImage asShown = w.clientWidget()->grab().toImage();
+    w.setEnabled(false);
     d.CommandPrnGraph.click();
     if (r.printed) {
         ASSERT_EQ(jobs().size(), 1u);
         EXPECT_EQ(jobs()[0].kind, ui::RecordingPrinter::Job::Image);
         EXPECT_FALSE(jobs()[0].image.isNull());
+        EXPECT_TRUE(jobs()[0].image == asShown);
         EXPECT_TRUE(desktop.dialogs.messages.empty());
         EXPECT_TRUE(mainWindow(r.opener).enabled());
         EXPECT_FALSE(ui::formLoaded<FormPrint>());
