@@ -204,11 +204,59 @@ TEST_F(LandingWarnings, CommuterCasesOnContaminatedRunwaysCompareTheMinimumRunwa
               "Minimum Landing Distance Available = 3500 ft\r\n");
 }
 
-TEST_F(LandingWarnings, CommuterWeightWarningGivesWayToNotLimited)
+// Nothing in the details repeats a weight or runway-length warning of cases 2 and 3, so the
+// warning stands instead of giving way to the green all-clear.
+struct StandingRow {
+    const char* name;
+    int column;
+    int rwyCond;
+    double down;
+    const char* weight;
+    const char* caption;
+};
+
+void PrintTo(const StandingRow& r, std::ostream* os) { *os << r.name; }
+
+class LandingWarningStands : public ::testing::TestWithParam<StandingRow> {
+protected:
+    void SetUp() override { ResetLandingRun(); }
+};
+
+TEST_P(LandingWarningStands, NoAllClearOverAWarning)
 {
-    const landing::Outcome o = request(2, "6000", Results{}, "13000");
+    const StandingRow& row = GetParam();
+    Results r;
+    r.rwyCond = row.rwyCond;
+    r.down = row.down;
+    landing::CaseEntry c = ValidLandingCase(row.column);
+    c.items[3] = "3000";
+    c.items[15] = row.weight;
+    (row.column == 2 ? App().LandRwyCond2 : App().LandRwyCond3)[1] = row.rwyCond;
+    perf::Engine e;
+    const landing::Outcome o = landing::RequestLanding(c, App(), e, fixed(r));
+    ASSERT_TRUE(o.label);
+    EXPECT_EQ(o.label->caption, row.caption);
+    EXPECT_EQ(o.label->color, landing::TextRed);
+    EXPECT_EQ(App().LandDetailsText, "");
+}
+
+const StandingRow standingRows[] = {
+    {"case2_weight_above_12500", 2, 0, 1500, "13000", "Weight > 12500 lbs!"},
+    {"case3_weight_above_12500", 3, 0, 1500, "15000", "Weight > 12500 lbs!"},
+    {"case2_dry_runway_shorter_than_the_wet_distance", 2, 0, 2800, "12000",
+     "\r\nLand. Dist. Exceeds Rwy. Length!"},
+    {"case3_snow_distance_longer_than_the_runway", 3, 4, 3200.9, "12000", "\r\nLand. Dist. Exceeds Rwy. Length!"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Warnings, LandingWarningStands, ::testing::ValuesIn(standingRows),
+                         [](const ::testing::TestParamInfo<StandingRow>& i) { return std::string(i.param.name); });
+
+TEST_F(LandingWarnings, CommuterWeightAtTheLimitIsNotLimited)
+{
+    const landing::Outcome o = request(2, "6000", Results{}, "12500");
     EXPECT_EQ(o.label->caption, "Weight Not Limited!");
     EXPECT_EQ(o.label->color, landing::TextGreen);
+    EXPECT_EQ(details(), "Weight is not limited");
 }
 
 TEST_F(LandingWarnings, WeightAndRunwayWarningsStandWhenOnlyAGradientIsDetailed)

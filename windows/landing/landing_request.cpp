@@ -444,10 +444,14 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     KeptTextB(s, n) = ResultTextB(e);
     o.boxB = KeptTextB(s, n);
 
+    // A weight or runway-length warning must not be turned into "Weight Not Limited!": in cases
+    // 2 and 3 no detail entry repeats them, so the green all-clear would hide an overweight
+    // landing or a landing distance longer than the runway.
+    const bool warned = !w.caption.empty();
     Details d(s.LandDetailsText);
     if (n == 1) caseOneDetails(e, d, w);
     else commuterDetails(e, d, w);
-    if (d.empty()) {
+    if (d.empty() && !warned) {
         s.LandDetailsText = NotLimitedDetails;
         w.caption = NotLimitedMessage;
         w.color = TextGreen;
