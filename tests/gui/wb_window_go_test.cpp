@@ -2,6 +2,11 @@
 // shown, marked and refused.
 #include "wb_window_support.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
 namespace {
 
 struct Loading {
@@ -153,6 +158,32 @@ TEST_F(WBGo, DensityChoiceSetsTheDensityTipsAndResetsTheView)
     EXPECT_EQ(App().WBTOCG[1], 35.0);
     EXPECT_EQ(App().WBLandWeight[1], 15000);
     EXPECT_FALSE(w.TextTOW.text().isEmpty());  // the boxes keep the last numbers
+}
+
+// Only a choice from the list changes the density: a value typed into the list's text part
+// and confirmed with Enter leaves the density, the marks and the legends as they were.
+TEST_F(WBGo, TypedDensityTextChangesNothing)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    w.show();
+    enter(w, {"9000", "208.1", "0", "1000", "100", "200"});
+    w.CommandGo1.click();
+    ASSERT_TRUE(w.LabelWarning.visible());
+    const QString legend = w.LabelLegend1.caption();
+
+    QLineEdit* text = static_cast<QComboBox*>(w.Combo1.widget())->lineEdit();
+    ASSERT_NE(text, nullptr);
+    text->setFocus();
+    text->selectAll();
+    QTest::keyClicks(text, "6.5");
+    QTest::keyClick(text, Qt::Key_Return);
+    QApplication::processEvents();
+
+    EXPECT_EQ(App().FuelDensity, 6.7);
+    EXPECT_TRUE(w.LabelWarning.visible());
+    EXPECT_EQ(w.LabelLegend1.caption(), legend);
+    EXPECT_EQ(w.TextFuel1.widget()->toolTip(), "3611 lbs Max.");
 }
 
 TEST_F(WBGo, TotalWeightFillsEmptyStationsInUseOnly)

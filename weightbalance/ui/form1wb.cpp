@@ -8,6 +8,9 @@
 #include "windows/ui/seams.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <cmath>
 
 namespace {
@@ -18,6 +21,18 @@ std::string u(const QString& s) { return s.toStdString(); }
 
 constexpr ui::Color normalText = ui::vbButtonText;
 constexpr ui::Color red = ui::rgb(255, 0, 0);
+
+// Eats Enter in the density list's text part.
+class EnterSwallower : public QObject {
+public:
+    explicit EnterSwallower(QObject* parent) : QObject(parent) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        return key == Qt::Key_Return || key == Qt::Key_Enter;
+    }
+};
 
 // The most ramp fuel the tanks take (539 US gal) at a density, whole pounds.
 double maxRampFuel(double density) { return std::floor(density * 539 + 0.5); }
@@ -88,6 +103,8 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
     auto* combo = static_cast<QComboBox*>(Combo1.widget());
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // Text typed there is no choice: Enter must not pick the list item that matches it.
+    if (QLineEdit* typed = combo->lineEdit()) typed->installEventFilter(new EnterSwallower(typed));
 
     CommandGo1.onClick = [this] { CommandGo1_Click(); };
     CommandClear1.onClick = [this] { CommandClear1_Click(); };
