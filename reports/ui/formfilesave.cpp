@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTextCursor>
@@ -33,8 +34,13 @@ constexpr ui::Color FillLightYellow = 0x00B5F2FF;
 
 fs::path toPath(const QString& p) { return fs::path(p.toStdString()); }
 
-// Report files start in the user's documents folder.
-QString documentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+// Report files start in the user's documents folder, or in the home folder where there is
+// none: a folder that does not exist would be offered to the user as a file name.
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
 
 QPixmap toolPicture(QStyle::StandardPixmap which)
 {
@@ -96,6 +102,9 @@ void FormFileSave::Form_Load()
     CommandCopy.move(5300, 35, 600, 350);
     CommandPaste.move(5900, 35, 600, 350);
     for (ui::CommandButton* b : {&Command7, &CommandCopy, &CommandPaste}) b->setBackColor(FillLightBlue);
+    // "Select All" reaches under "Copy"; it lies on top so that its caption shows whole, and
+    // the short "Copy" keeps its caption clear of the overlap.
+    Command7.zOrderTop();
     Command5.move(3650, 40, 900, 350);
     Command5.setFontName(QStringLiteral("Arial"));
     Command5.setFontSize(9.75);
