@@ -33,7 +33,9 @@ weight], as = [step, weight]}]), cubic_rises (kt, default [1, 2]), plateaus ([le
 constant band of a generated cell; default levels),
 extra_inner_slopes ([{steps, weights, slopes}]: further inner line slopes those
 cells may use), first_slopes_of ([{steps, weights, slopes}]: the slopes open below
-for those cells, in place of first_slopes), join_tolerance,
+for those cells, in place of first_slopes), join_tolerance, not_above ({table, hot}: a speed chart of the same source that the
+generated cells stay under wherever their maps allow, from the coldest temperature up
+to ISA + hot at each step: V1 under V2),
 counts ({bands, constant, linear, quadratic, cubic}).
 """
 from __future__ import annotations
@@ -45,6 +47,7 @@ from core.model import ALTITUDE_STEPS, WEIGHT_POINTS, AltitudeStepChart, BandFit
 
 FORMS = {"c": 0, "l": 1, "q": 2, "k": 3}
 GRID = np.arange(-45.0, 55.0001, 1.0)
+CEILING_WEIGHT = 1.0e4  # cost of a knot squared above the ceiling (not_above)
 INF = float("inf")
 
 
@@ -123,10 +126,11 @@ def _err(values: np.ndarray, target: np.ndarray) -> float:
 
 
 def synthesize_cell(edges, forms, target, shapes: Shapes, anchors, where, slack: float = 0.0,
-                    extra_slopes=(), first_slopes=None) -> BandFit:
+                    extra_slopes=(), first_slopes=None, upper=None) -> BandFit:
     """The staircase nearest `target` (on GRID) that the map allows; anchors: [(oat, value)],
     met within `slack` by the staircase and then exactly by moving the constant term of
-    the band that holds them."""
+    the band that holds them. `upper` (on GRID, inf where free): a ceiling that the
+    staircase is kept under wherever the map allows."""
     n = len(edges)
     levels = list(range(shapes.levels[0], shapes.levels[1] + 1))
     bounds = [-INF] + list(edges) + [INF]
@@ -142,7 +146,10 @@ def synthesize_cell(edges, forms, target, shapes: Shapes, anchors, where, slack:
     def band_cost(b: int, coeffs) -> float:
         t = GRID[masks[b]]
         vals = np.array([eval_band(coeffs, float(x)) for x in t]) if len(t) else np.array([])
-        return _err(vals, target[masks[b]]) + penalty(b, coeffs)
+        over = 0.0
+        if upper is not None and len(t):
+            over = CEILING_WEIGHT * float(np.sum(np.maximum(0.0, vals - upper[masks[b]]) ** 2))
+        return _err(vals, target[masks[b]]) + penalty(b, coeffs) + over
 
     if n == 0:
         if forms[0] != "c":
@@ -232,6 +239,18 @@ def synthesize_cell(edges, forms, target, shapes: Shapes, anchors, where, slack:
 
 # ---- a chart -------------------------------------------------------------------------
 
+def _ceiling_chart(t: dict, src, where: str):
+    """not_above = {table, hot}: the sibling speed chart of the same source (V2 for V1)
+    that the generated cells stay under at every temperature up to ISA + hot."""
+    spec = t.get("not_above")
+    if spec is None:
+        return None
+    for other in src.tables:
+        if other.get("name") == spec["table"]:
+            return build_table(other, src), float(spec["hot"])
+    raise ChartError(f"{where}: no table {spec['table']} in this source")
+
+
 def build_table(t: dict, src):
     if t.get("kind") != "speed_staircase":
         return None
@@ -287,12 +306,18 @@ def build_table(t: dict, src):
         else:
             a, b = (WEIGHT_POINTS.index(int(w)) for w in s["weights"])
             same_as[(i, b)] = (i, a)
+    ceiling = _ceiling_chart(t, src, where)
     for i in range(11):
         for k in range(10):
             if cells[i][k] is not None or (i, k) in same_as:
                 continue
             edges, forms, _ = maps[i][k]
             target = v0(k + i * wshift, GRID + i * tshift) + i * add
+            upper = None
+            if ceiling is not None:
+                chart, hot = ceiling
+                inside = GRID <= 15.0 - 0.00198 * ALTITUDE_STEPS[i] + hot
+                upper = np.where(inside, [chart.cells[i][k].value(float(x)) for x in GRID], INF)
             extra = [float(x) for e in t.get("extra_inner_slopes", [])
                      if int(ALTITUDE_STEPS[i]) in [int(v) for v in e["steps"]]
                      and WEIGHT_POINTS[k] in [int(v) for v in e["weights"]] for x in e["slopes"]]
@@ -302,7 +327,7 @@ def build_table(t: dict, src):
                     first = [float(x) for x in e["slopes"]]
             cells[i][k] = synthesize_cell(edges, forms, target, shapes, anchors.get((i, k), []),
                                           f"{where}, {_label(i, k)}", float(t.get("join_tolerance", 0.01)), extra,
-                                          first)
+                                          first, upper)
     for (i, k), (j, m) in sorted(same_as.items()):
         if cells[i][k] is None:
             cells[i][k] = cells[j][m]
