@@ -237,15 +237,16 @@ TEST_P(LandingWarningStands, NoAllClearOverAWarning)
     ASSERT_TRUE(o.label);
     EXPECT_EQ(o.label->caption, row.caption);
     EXPECT_EQ(o.label->color, landing::TextRed);
-    EXPECT_EQ(App().LandDetailsText, "");
+    // The label shows one line; the details give every warning.
+    EXPECT_EQ(App().LandDetailsText, std::string(row.caption) + "\r\n");
 }
 
 const StandingRow standingRows[] = {
     {"case2_weight_above_12500", 2, 0, 1500, "13000", "Weight > 12500 lbs!"},
     {"case3_weight_above_12500", 3, 0, 1500, "15000", "Weight > 12500 lbs!"},
-    {"case2_dry_runway_shorter_than_the_wet_distance", 2, 0, 2800, "12000",
-     "\r\nLand. Dist. Exceeds Rwy. Length!"},
-    {"case3_snow_distance_longer_than_the_runway", 3, 4, 3200.9, "12000", "\r\nLand. Dist. Exceeds Rwy. Length!"},
+    {"case2_dry_runway_shorter_than_the_wet_distance", 2, 0, 2800, "12000", "Land. Dist. Exceeds Rwy. Length!"},
+    {"case3_snow_distance_longer_than_the_runway", 3, 4, 3200.9, "12000", "Land. Dist. Exceeds Rwy. Length!"},
+    {"case2_both_warnings", 2, 4, 3200.9, "13000", "Weight > 12500 lbs!\r\nLand. Dist. Exceeds Rwy. Length!"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Warnings, LandingWarningStands, ::testing::ValuesIn(standingRows),
@@ -270,14 +271,16 @@ TEST_F(LandingWarnings, WeightAndRunwayWarningsStandWhenOnlyAGradientIsDetailed)
     EXPECT_EQ(o.label->color, landing::TextRed);
 }
 
-TEST_F(LandingWarnings, RunwayWarningAloneStartsWithAnEmptyLine)
+// The label shows a single line, so a runway warning alone must not start with an empty one.
+TEST_F(LandingWarnings, RunwayWarningAloneStandsOnTheFirstLine)
 {
     Results r;
     r.rwyCond = 2;
     r.down = 3200.9;
     r.balkedGradient = 2;
     const landing::Outcome o = request(3, "3000", r, "12000");
-    EXPECT_EQ(o.label->caption, "\r\nLand. Dist. Exceeds Rwy. Length!");
+    EXPECT_EQ(o.label->caption, "Land. Dist. Exceeds Rwy. Length!");
+    EXPECT_EQ(details(), "Balked Landing Climb Gradient is Less Than 2.5%\r\n");
 }
 
 struct FontRow {

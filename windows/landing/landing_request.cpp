@@ -427,7 +427,10 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     if (std::floor(e.ActualLandDist) > e.RwyLength) {
         if (s.SchemeFont == 10 || s.SchemeFont == 11 || s.SchemeFont == 12) w.bold = false;
         if (s.SchemeFont == 3) w.fontSize = 16;
-        w.caption += CRLF + "Land. Dist. Exceeds Rwy. Length!";
+        // The label shows a single line: under an empty caption the warning would sit unseen on
+        // a second line, so it then stands alone.
+        if (!w.caption.empty()) w.caption += CRLF;
+        w.caption += "Land. Dist. Exceeds Rwy. Length!";
         w.color = TextRed;
     }
 
@@ -455,6 +458,9 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         s.LandDetailsText = NotLimitedDetails;
         w.caption = NotLimitedMessage;
         w.color = TextGreen;
+    } else if (d.empty()) {
+        // The details then give the warnings in full, since the label shows only its first line.
+        s.LandDetailsText = w.caption + CRLF;
     }
     o.label = w;
     return o;
