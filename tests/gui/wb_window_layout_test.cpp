@@ -2,6 +2,10 @@
 // day and night colours, and the CG-envelope scales.
 #include "wb_window_support.h"
 
+#include <QImage>
+#include <QWidget>
+#include <cmath>
+
 namespace {
 
 using WBLayout = WBWindow;
@@ -154,6 +158,35 @@ TEST_F(WBLayout, EnvelopeAndLinesOnTheirScales)
     EXPECT_DOUBLE_EQ(w.LineMZW.x2(), 4215);
     EXPECT_EQ(w.LabelMTW.caption(), "Max. T.O./Land. Weight");
     EXPECT_DOUBLE_EQ(w.LabelMZW.top(), 2365.0 + 50);
+}
+
+
+// The takeoff legend symbol (a 480-twip picture at left -90) must leave the legend text (from
+// left 250) and the landing symbol below it clear, in both legend layouts.
+TEST_F(WBLayout, TakeoffLegendSymbolLeavesTheLegendTextClear)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    for (int scheme : {10, 12}) {
+        App().SchemeFont = scheme;
+        w.DrawWeightLines1();
+        QWidget* picture = w.ImageTOWcopy.widget();
+        QImage image(picture->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        picture->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        const double twipsPerPixel = w.ImageTOWcopy.width() / image.width();
+        const int textColumn = static_cast<int>(std::ceil((w.LabelLegend1.left() - w.ImageTOWcopy.left()) / twipsPerPixel));
+        const int landingRow = static_cast<int>(std::ceil((w.ShapeLDWcopy.top() - w.ImageTOWcopy.top()) / twipsPerPixel));
+        int painted = 0, underText = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) == 0) continue;
+                ++painted;
+                if (x >= textColumn || y >= landingRow) ++underText;
+            }
+        EXPECT_GT(painted, 0) << "scheme " << scheme;
+        EXPECT_EQ(underText, 0) << "scheme " << scheme;
+    }
 }
 
 }  // namespace

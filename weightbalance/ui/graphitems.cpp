@@ -137,34 +137,36 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const double w = width(), h = height();
         auto at = [&](double x, double y) { return QPointF(x * w, y * h); };
-        // Fuselage, wings and tailplane of a twin, nose up, in red with a dark outline.
+        // Fuselage, wings and tailplane of a twin, nose up, in red with a dark outline. The
+        // aircraft keeps to the middle of its box: as the legend's symbol, the box reaches 340
+        // twips under the legend's text and 380 twips down to the landing symbol.
         QPainterPath path;
-        path.moveTo(at(0.50, 0.08));
-        path.lineTo(at(0.55, 0.20));
-        path.lineTo(at(0.55, 0.38));
-        path.lineTo(at(0.95, 0.50));
-        path.lineTo(at(0.95, 0.56));
-        path.lineTo(at(0.55, 0.52));
-        path.lineTo(at(0.54, 0.78));
-        path.lineTo(at(0.70, 0.86));
-        path.lineTo(at(0.70, 0.91));
-        path.lineTo(at(0.50, 0.88));
-        path.lineTo(at(0.30, 0.91));
-        path.lineTo(at(0.30, 0.86));
-        path.lineTo(at(0.46, 0.78));
-        path.lineTo(at(0.45, 0.52));
-        path.lineTo(at(0.05, 0.56));
-        path.lineTo(at(0.05, 0.50));
-        path.lineTo(at(0.45, 0.38));
-        path.lineTo(at(0.45, 0.20));
+        path.moveTo(at(0.50, 0.10));
+        path.lineTo(at(0.535, 0.18));
+        path.lineTo(at(0.535, 0.36));
+        path.lineTo(at(0.68, 0.41));
+        path.lineTo(at(0.68, 0.45));
+        path.lineTo(at(0.535, 0.44));
+        path.lineTo(at(0.53, 0.62));
+        path.lineTo(at(0.60, 0.66));
+        path.lineTo(at(0.60, 0.69));
+        path.lineTo(at(0.50, 0.72));
+        path.lineTo(at(0.40, 0.69));
+        path.lineTo(at(0.40, 0.66));
+        path.lineTo(at(0.47, 0.62));
+        path.lineTo(at(0.465, 0.44));
+        path.lineTo(at(0.32, 0.45));
+        path.lineTo(at(0.32, 0.41));
+        path.lineTo(at(0.465, 0.36));
+        path.lineTo(at(0.465, 0.18));
         path.closeSubpath();
         p.setPen(QPen(QColor(80, 0, 0), 1));
         p.setBrush(QColor(230, 30, 30));
         p.drawPath(path);
         // The engines on the wings.
         p.setBrush(QColor(80, 80, 80));
-        p.drawRect(QRectF(at(0.27, 0.40), at(0.33, 0.56)));
-        p.drawRect(QRectF(at(0.67, 0.40), at(0.73, 0.56)));
+        p.drawRect(QRectF(at(0.385, 0.37), at(0.415, 0.45)));
+        p.drawRect(QRectF(at(0.585, 0.37), at(0.615, 0.45)));
     }
 };
 
