@@ -26,8 +26,10 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const int err = errno;
+    // The descriptor is closed whether or not the flush to disk worked.
+    int err = ::fsync(fd) == 0 ? 0 : errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err != 0) {
         ::unlink(temp.c_str());
         throw FileWriteError("cannot write " + path.string() + ": " + std::strerror(err));
     }
