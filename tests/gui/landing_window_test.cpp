@@ -394,6 +394,11 @@ TEST_F(LandingWindowTest, DisabledRowsOfCaseOneAreDrawnGrey)
         EXPECT_NE(p.color(QPalette::Active, QPalette::WindowText), grey) << c->name().toStdString();
     }
     EXPECT_EQ(f.Text1(5).widget()->palette().color(QPalette::Disabled, QPalette::Text), grey);
+    // A window disabled while a secondary window is open keeps the look of its controls.
+    f.setEnabled(false);
+    EXPECT_EQ(f.Text1(1).widget()->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::black));
+    EXPECT_EQ(f.Label1(1).widget()->palette().color(QPalette::Disabled, QPalette::WindowText),
+              f.Label1(1).widget()->palette().color(QPalette::Active, QPalette::WindowText));
 }
 
 TEST_F(LandingWindowTest, MenuEntriesOfWindowsNotInstalledStayDisabled)

@@ -65,7 +65,11 @@ void Control::move(double left, double top, double width, double height)
 bool Control::visible() const { return !m_widget->isHidden(); }
 void Control::setVisible(bool v) { m_widget->setVisible(v); }
 bool Control::enabled() const { return m_widget->isEnabled(); }
-void Control::setEnabled(bool v) { m_widget->setEnabled(v); }
+void Control::setEnabled(bool v)
+{
+    m_widget->setEnabled(v);
+    applyColors();
+}
 
 void Control::setBackColor(Color c)
 {
@@ -79,6 +83,11 @@ void Control::setForeColor(Color c)
     applyColors();
 }
 
+QColor disabledTextColor(const QWidget& w, Color fore)
+{
+    return toQColor(w.testAttribute(Qt::WA_ForceDisabled) ? vbGrayText : fore);
+}
+
 void Control::applyColors()
 {
     QPalette p = m_widget->palette();
@@ -86,9 +95,11 @@ void Control::applyColors()
     p.setColor(QPalette::WindowText, toQColor(m_fore));
     p.setColor(QPalette::Button, toQColor(m_back));
     p.setColor(QPalette::ButtonText, toQColor(m_fore));
-    // A disabled control shows its text greyed, whatever its own text colour.
-    p.setColor(QPalette::Disabled, QPalette::WindowText, toQColor(vbGrayText));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, toQColor(vbGrayText));
+    // A control disabled itself shows its text greyed; one disabled only with its window keeps
+    // its look, as on the desktop.
+    const QColor disabledText = disabledTextColor(*m_widget, m_fore);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
     m_widget->setPalette(p);
     m_widget->setAutoFillBackground(true);
 }

@@ -13,6 +13,10 @@
 
 namespace ui {
 
+// The text colour a control shows while disabled: grey when the control itself was disabled,
+// its own text colour when only its window was.
+QColor disabledTextColor(const QWidget& w, Color fore);
+
 class OptionButton;
 class Form;
 

@@ -311,8 +311,8 @@ void TextBox::applyColors()
     p.setColor(QPalette::Text, toQColor(foreColor()));
     p.setColor(QPalette::Window, toQColor(backColor()));
     p.setColor(QPalette::WindowText, toQColor(foreColor()));
-    p.setColor(QPalette::Disabled, QPalette::Text, toQColor(vbGrayText));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, toQColor(vbGrayText));
+    p.setColor(QPalette::Disabled, QPalette::Text, disabledTextColor(*widget(), foreColor()));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, disabledTextColor(*widget(), foreColor()));
     widget()->setPalette(p);
 }
 
