@@ -328,8 +328,8 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const Engine&) { return -0.553402 * 11525.74 + 20908.85; }},
         ClimbCase{"hotter_than_the_last_line_extrapolates", ClimbLimitCase(1, 0, 10000, 50),
                   [](const Engine& e) { return 2 * P(e, 10) - P(e, 9); }},
-        ClimbCase{"flaps_up_colder_than_the_first_line_extrapolates", ClimbLimitCase(0, 1, 13000, 5),
-                  [](const Engine& e) { return 2 * P(e, 1) - P(e, 2); }},
+        ClimbCase{"flaps_up_colder_than_the_first_line_extrapolates", ClimbLimitCase(0, 1, 13000, 9),
+                  [](const Engine& e) { return P(e, 2) - (15.0 - 9.0) / 5.0 * (P(e, 2) - P(e, 1)); }},
         ClimbCase{"reading_above_the_maximum_weight_is_capped", ClimbLimitCase(1, 1, 0, 0),
                   [](const Engine&) { return 15000.0; }}),
     ClimbName);

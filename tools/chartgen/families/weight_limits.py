@@ -4,9 +4,15 @@ Climb-limit chart (table kind "climb_limit_lines"): temperature lines, each a
 piecewise fit in the chart altitude A (ft). Keys: `first_temperature`, `spacing`
 (deg C), and one `[[table.lines]]` per line with `label` and either `bands`
 (quoted whole) or `edges`/`degrees` (the layout to fit). The target surface is
-the quoted lines of the source named by [chart] shape (lines at 0, 5 and 15 deg C):
-at every altitude a quadratic in the temperature through the three quoted lines,
-read at (t + temperature_shift) and raised by weight_shift (lb).
+either [chart] contour = {seg1, seg2, seg1_least, seg2_least}: at every altitude and
+line temperature the heaviest weight at which the first-segment and net
+second-segment gradients of those climb-gradient sources (same flaps and bleed air)
+still reach their least values, plus the residual of the chart's own quoted lines
+(linear in temperature between them; beyond the hottest, held where it can limit a
+takeoff); or the quoted lines of the source
+named by [chart] shape (lines at 0, 5 and 15 deg C): at every altitude a quadratic in
+the temperature through the three quoted lines, read at (t + temperature_shift) and
+raised by weight_shift (lb).
 
 Tire-speed chart (table kind "tire_speed_lines"): altitude lines, each a piecewise
 fit in OAT. Keys: `first_altitude`, `spacing` (ft), `[[table.lines]]` as above.
@@ -36,8 +42,81 @@ def _quoted_lines(items, where):
             for k, it in enumerate(items) if "bands" in it}
 
 
+def _gradient_chain(src, name: str):
+    """The running gradient of a climb-gradient source (altitude lines, weight stage and
+    their offsets; no wind, no anti-ice) as a function (altitude, temperature, weight)."""
+    from pathlib import Path
+
+    from core.sources import build_source, load_source
+
+    from . import climb_gradient
+    root = Path(str(src.path)[: -len(src.rel)])
+    sib = load_source((Path(src.path).parent / name).resolve(), root)
+    tables = build_source(sib)
+    return lambda a, t, w: climb_gradient._run_to_wind(tables, sib, a, t, w)
+
+
+def _limit_weight(chain, least: float, a: float, t: float) -> float:
+    """The weight at which the gradient falls to `least` (bisection; the gradient falls
+    as the weight rises), within 6000 .. 25000 lb."""
+    lo, hi = 6000.0, 25000.0
+    if chain(a, t, lo) < least:
+        return lo
+    if chain(a, t, hi) >= least:
+        return hi
+    for _ in range(26):
+        mid = 0.5 * (lo + hi)
+        if chain(a, t, mid) >= least:
+            lo = mid
+        else:
+            hi = mid
+    return 0.5 * (lo + hi)
+
+
+_CONTOURS: dict = {}
+
+
+def _contour_target(src, temperature):
+    """The heaviest weight at which the first-segment and the net second-segment
+    gradients of the same flaps and bleed-air setting still meet their least values
+    ([chart] contour), plus the residual of this chart's quoted lines against that
+    weight (linear in temperature between quoted lines, held beyond them)."""
+    spec = src.data["chart"]["contour"]
+    key = src.rel
+    if key not in _CONTOURS:
+        chains = [(_gradient_chain(src, spec["seg1"]), float(spec["seg1_least"])),
+                  (_gradient_chain(src, spec["seg2"]), float(spec["seg2_least"]))]
+        cache: dict = {}
+
+        def weight(a: float, t: float) -> float:
+            if (a, t) not in cache:
+                cache[(a, t)] = min(_limit_weight(c, least, a, t) for c, least in chains)
+            return cache[(a, t)]
+        t = next(t for t in src.tables if t["kind"] == "climb_limit_lines")
+        first, spacing = float(t["first_temperature"]), float(t["spacing"])
+        quoted = _quoted_lines(t["lines"], f"{src.rel} contour")
+        _CONTOURS[key] = (weight, [(first + spacing * k, quoted[k]) for k in sorted(quoted)])
+    weight, quoted = _CONTOURS[key]
+
+    def residual(a: float) -> float:
+        if not quoted:
+            return 0.0
+        temps = [tq for tq, _ in quoted]
+        res = [fit.value(a) - weight(a, tq) for tq, fit in quoted]
+        if temperature <= temps[-1]:
+            return float(np.interp(temperature, temps, res))
+        # Beyond the hottest quoted line its residual carries only where that line can
+        # limit a takeoff (up to 15000 lb), fading out by 16000 lb.
+        q, c = quoted[-1][1].value(a), weight(a, temps[-1])
+        return res[-1] * float(np.clip((16000.0 - max(q, c)) / 1000.0, 0.0, 1.0))
+
+    return lambda a: weight(a, temperature) + residual(a)
+
+
 def _climb_target(src, temperature):
     chart = src.data.get("chart", {})
+    if "contour" in chart:
+        return _contour_target(src, temperature)
     name = chart.get("shape")
     data = src.data if not name or name == src.path.name else tc.sibling(src, name)
     t = next(t for t in data["table"] if t["kind"] == "climb_limit_lines")
@@ -74,6 +153,21 @@ def _tire_target(t, src, k):
     return lambda x: base.value(x) - per * steps - curve * steps * x * x
 
 
+def _keep_order(fits, items) -> None:
+    """A generated line whose few bands cannot follow the curve of its contour may
+    cross the colder line above it: lower it as a whole until it lies at least 1 lb
+    below that line everywhere (a lower limit weight, never a higher one)."""
+    xs = tc.dense(*CLIMB_ALTITUDE_RANGE, fits, 500)
+    for k in range(1, len(fits)):
+        if "bands" in items[k]:
+            continue
+        gap = min(fits[k - 1].value(x) - fits[k].value(x) for x in xs)
+        if gap < 1.0:
+            drop = float(np.ceil(1.0 - gap))
+            for band in fits[k].bands:
+                band[0] = tc.round_sig(band[0] - drop)
+
+
 def build_table(t: dict, src):
     kind = t.get("kind")
     where = f"{src.rel} {t.get('name')}"
@@ -84,6 +178,8 @@ def build_table(t: dict, src):
             temp = first + spacing * k
             fits.append(tc.synthesize(it, _climb_target(src, temp), *CLIMB_ALTITUDE_RANGE,
                                       f"{where}, {temp:g} deg C"))
+        if "contour" in src.data.get("chart", {}):
+            _keep_order(fits, t["lines"])
         return FitList(t["name"], fits, [f"{first + spacing * k:g} deg C" for k in range(len(fits))])
     if kind == "tire_speed_lines":
         first, spacing = float(t["first_altitude"]), float(t["spacing"])
