@@ -3,6 +3,7 @@
 #include "wb_window_support.h"
 
 #include <QImage>
+#include <QRectF>
 #include <QWidget>
 #include <cmath>
 
@@ -43,6 +44,30 @@ TEST_P(WBMediumLayout, FramesPageAndScrollBar)
     }
     for (int i = 1; i <= 24; ++i) EXPECT_EQ(w.TextSeat1(i).visible(), i <= c.seats) << "seat " << i;
     for (int j = 1; j <= 10; ++j) EXPECT_EQ(w.LabelBagg1(j).visible(), j <= c.baggs) << "baggage " << j;
+    // The density label and list hide no station and stay on the page.
+    auto rect = [](const ui::Control& k) { return QRectF(k.left(), k.top(), k.width(), k.height()); };
+    for (const ui::Control* density : std::initializer_list<const ui::Control*>{&w.LabelFuelD, &w.Combo1}) {
+        EXPECT_FALSE(rect(*density).intersects(rect(w.FrameBags1))) << density->name().toStdString();
+        EXPECT_FALSE(rect(*density).intersects(rect(w.FrameLoad1))) << density->name().toStdString();
+        EXPECT_TRUE(rect(w.Frame1).translated(0, -w.Frame1.top()).contains(rect(*density)))
+            << density->name().toStdString();
+    }
+}
+
+// A baggage frame that ends above the density label leaves the label and list where the
+// medium layout puts them: left of the fuel frame, level with its lower part.
+TEST_F(WBLayout, DensityListBesideAShortBaggageFrame)
+{
+    Cabin cabin;
+    cabin.numSeats = 10;
+    cabin.numBaggs = 3;
+    writeCabin(cabin);
+    Form1WB& w = start();
+    const double fuelBottom = w.FrameFuel1.top() + w.FrameFuel1.height();
+    EXPECT_DOUBLE_EQ(w.LabelFuelD.top(), fuelBottom - 500);
+    EXPECT_DOUBLE_EQ(w.LabelFuelD.left(), w.FrameFuel1.left() - 3000);
+    EXPECT_DOUBLE_EQ(w.Combo1.top(), fuelBottom - 480);
+    EXPECT_DOUBLE_EQ(w.Combo1.left(), w.LabelFuelD.left() + w.LabelFuelD.width() + 20);
 }
 
 const StationCase stationCases[] = {

@@ -199,6 +199,13 @@ void Form1WB::layout(bool medium)
     Combo1.setWidth(700);
     Combo1.setLeft(right(LabelFuelD) + 20);
     if (Combo1.height() == 0) Combo1.setHeight(315);
+    // In the medium layout the density label and list stand left of the fuel frame, over the
+    // station column; a baggage frame reaching down to them would lie hidden under them, so
+    // they move below the weights frame, in the column on the right.
+    if (medium && bottom(FrameBags1) > LabelFuelD.top() && right(LabelFuelD) > FrameBags1.left()) {
+        LabelFuelD.move(FrameWeights1.left(), bottom(FrameFuel1) + 100);
+        Combo1.move(right(LabelFuelD) + 20, LabelFuelD.top() + 20);
+    }
 
     LabelWarning.setWidth(L.warningWidth);
     LabelWarning.setHeight(L.warningHeight);
