@@ -124,4 +124,30 @@ TEST_F(WBFocus, ConfigurationRowsWrapOnEnterOnly)
     EXPECT_EQ(focused(), c.TextBOW.widget());
 }
 
+// Enter walks from the trip fuel to Go, and Enter on the focused Go presses it; Enter on the
+// focused Clear clears.
+TEST_F(WBFocus, EnterOnTheFocusedButtonsPressesThem)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    w.show();
+    QApplication::setActiveWindow(w.window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window()));
+    w.TextSeat1(1).setText("400");
+    w.TextFuel1.setText("2000");
+    w.TextFuel2.setText("100");
+    w.TextFuel3.setText("1000");
+
+    press(w.TextFuel3, Qt::Key_Return);
+    ASSERT_EQ(focused(), w.CommandGo1.widget());
+    QTest::keyClick(w.CommandGo1.widget(), Qt::Key_Return);
+    EXPECT_EQ(w.TextTOW.text(), "11300");
+    EXPECT_EQ(w.TextLndW.text(), "10300");
+
+    w.CommandClear1.setFocus();
+    QTest::keyClick(w.CommandClear1.widget(), Qt::Key_Enter);
+    EXPECT_EQ(w.TextFuel1.text(), "0");
+    EXPECT_EQ(w.TextSeat1(1).text(), "0");
+}
+
 }  // namespace
