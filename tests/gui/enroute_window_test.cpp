@@ -182,6 +182,9 @@ TEST_F(EnrouteWindow, EnterWalksToTheChosenVanesThenGoAndComputes)
     QTest::keyClick(f.CommandGo1.widget(), Qt::Key_Return);
     EXPECT_FALSE(App().EnrOut.empty()) << "Enter on Go computes";
     EXPECT_EQ(App().EnrouteCalcWeight, 11500);
+    f.CommandClear1.setFocus();
+    QTest::keyClick(f.CommandClear1.widget(), Qt::Key_Return);
+    EXPECT_TRUE(f.OptionEAI1.value()) << "Enter on Clear clears";
 }
 
 TEST_F(EnrouteWindow, EnteringABoxSelectsItsTextSoTypingReplacesIt)

@@ -122,6 +122,7 @@ void Form1E::installBehaviour()
     CommandGo1.onClick = [this] { ComputeEnroute(); };
     CommandClear1.onClick = [this] { CommandClear1_Click(); };
     new EnterKeyHook(CommandGo1.widget(), [this] { CommandGo1.click(); });
+    new EnterKeyHook(CommandClear1.widget(), [this] { CommandClear1.click(); });
 
     for (int k = 1; k <= 4; ++k) {
         ui::TextBox& box = Text1(k);
