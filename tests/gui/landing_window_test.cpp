@@ -8,6 +8,8 @@
 #include "windows/takeoff/form1t.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include <filesystem>
 #include <unistd.h>
@@ -128,6 +130,18 @@ TEST_F(LandingWindowTest, RefusedGoShowsTheFaultsInRedAndKeepsTheLabel)
     EXPECT_EQ(f.LabelWarning2.foreColor(), 0x8000);
     EXPECT_EQ(App().LandDetailsText, "");
     EXPECT_EQ(App().LandOutA2, "Please check the following:\r\nRunway Length\r\n");
+}
+
+TEST_F(LandingWindowTest, RefusalColoursTheTextNotTheScrollBar)
+{
+    Form1L& f = load();
+    f.CommandGo1.click();
+    ASSERT_EQ(f.TextOutputA.foreColor(), red);
+    auto* box = qobject_cast<QPlainTextEdit*>(f.TextOutputA.widget());
+    ASSERT_NE(box, nullptr);
+    const QPalette bar = box->verticalScrollBar()->palette();
+    EXPECT_NE(bar.color(QPalette::ButtonText), QColor(Qt::red));
+    EXPECT_NE(bar.color(QPalette::WindowText), QColor(Qt::red));
 }
 
 TEST_F(LandingWindowTest, ClearEmptiesOneCaseAndItsKeptTexts)

@@ -4,6 +4,7 @@
 #include "windows/ui/seams.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -314,6 +315,20 @@ void TextBox::applyColors()
     p.setColor(QPalette::Disabled, QPalette::Text, disabledTextColor(*widget(), foreColor()));
     p.setColor(QPalette::Disabled, QPalette::WindowText, disabledTextColor(*widget(), foreColor()));
     widget()->setPalette(p);
+    // Scroll bars keep the desktop's colours, whatever the colours of the text.
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget())) {
+        for (QScrollBar* bar : {plain->verticalScrollBar(), plain->horizontalScrollBar()}) {
+            // Every role set explicitly, so that none is taken over from the text box.
+            const QPalette desktop = QApplication::palette(bar);
+            QPalette own;
+            for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                for (int role = 0; role < QPalette::NColorRoles; ++role)
+                    if (role != QPalette::NoRole)
+                        own.setColor(group, static_cast<QPalette::ColorRole>(role),
+                                     desktop.color(group, static_cast<QPalette::ColorRole>(role)));
+            bar->setPalette(own);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- CommandButton
