@@ -4,6 +4,7 @@
 #include "programfolder.h"
 
 #include "weightbalance/ui/form1wb.h"
+#include "windows/enroute/form1e.h"
 #include "windows/app/application.h"
 #include "windows/landing/form1l.h"
 #include "windows/takeoff/form1t.h"
@@ -65,6 +66,20 @@ TEST_F(LandingSwitch, ToTakeoffPlacesItWhereTheLandingWindowStood)
     EXPECT_EQ(t.top(), 900);
     EXPECT_EQ(t.left(), 1500);
     EXPECT_EQ(App().ColumnNo, 2);
+    EXPECT_FALSE(ui::formVisible<Form1L>());
+}
+
+// The hidden Enroute entry names its target before the save, unlike the switch to weight and
+// balance.
+TEST_F(LandingSwitch, ToEnrouteSavesWithTheEnrouteWindowInUse)
+{
+    Form1L& l = start();
+    l.mnuEnroute.click();
+    EXPECT_EQ(line(4), "\"Enroute\"");
+    EXPECT_EQ(App().FormInUse, "Enroute");
+    EXPECT_TRUE(ui::formVisible<Form1E>());
+    EXPECT_EQ(ui::form<Form1E>().top(), 900);
+    EXPECT_EQ(ui::form<Form1E>().left(), 1500);
     EXPECT_FALSE(ui::formVisible<Form1L>());
 }
 
