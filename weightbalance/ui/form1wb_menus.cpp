@@ -249,32 +249,10 @@ bool stationDiscards(int code, bool minusAllowed)
     return code == 43 || code == 44 || code == 47 || code == 46;
 }
 
-// Enter on a focused command button presses it, as Space does.
-class EnterPresses : public QObject {
-public:
-    EnterPresses(ui::CommandButton& button) : QObject(button.widget()), m_button(button)
-    {
-        button.widget()->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress) return false;
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-        ui::runGuarded([this] { m_button.click(); });
-        return true;
-    }
-
-private:
-    ui::CommandButton& m_button;
-};
-
 }  // namespace
 
 void Form1WB::wireKeys()
 {
-    for (ui::CommandButton* b : {&CommandClear1, &CommandGo1, &Command1, &Command2}) new EnterPresses(*b);
-
     auto hook = [](ui::TextBox& box, std::function<bool(int)> discards, std::function<void()> enter,
                    std::function<void()> up, std::function<void()> down) {
         box.onGotFocus = [&box] { box.selectAll(); };

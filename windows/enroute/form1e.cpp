@@ -39,7 +39,7 @@ constexpr int KeyEnter = 13;
 constexpr int KeyCodeUp = 38;
 constexpr int KeyCodeDown = 40;
 
-// Enter pressed on a control that is not a text box (an option button, the Go button).
+// Enter pressed on an option button.
 class EnterKeyHook : public QObject {
 public:
     EnterKeyHook(QWidget* target, std::function<void()> onEnter) : QObject(target), m_onEnter(std::move(onEnter))
@@ -121,8 +121,6 @@ void Form1E::installBehaviour()
 {
     CommandGo1.onClick = [this] { ComputeEnroute(); };
     CommandClear1.onClick = [this] { CommandClear1_Click(); };
-    new EnterKeyHook(CommandGo1.widget(), [this] { CommandGo1.click(); });
-    new EnterKeyHook(CommandClear1.widget(), [this] { CommandClear1.click(); });
 
     for (int k = 1; k <= 4; ++k) {
         ui::TextBox& box = Text1(k);

@@ -7,7 +7,6 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QPushButton>
 
 namespace {
 
@@ -98,8 +97,6 @@ Form1L::Form1L() : ui::Form("Form1L")
         clearButton(n).move(0, 0, 800, 315);
         transferButton(n).move(4300, 3000, 2715, 375);
         c.go->move(0, 0, 675, 375);
-        // Enter on the focused Go button presses it, as the desktop does for a command button.
-        if (auto* go = qobject_cast<QPushButton*>(c.go->widget())) go->setAutoDefault(true);
         c.runwayList->setFont(msSansSerif(8.25, true));
         c.runwayList->setWidth(1900);
         new TypingChoosesNothing(c.runwayList->widget());

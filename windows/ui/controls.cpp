@@ -333,11 +333,31 @@ void TextBox::applyColors()
 
 // ---------------------------------------------------------------- CommandButton
 
+namespace {
+
+// Enter on a focused command button presses it, as Space does: on the desktop the
+// focused button is the one Enter acts on, in a main window as in a dialog.
+class EnterPressesButton : public QObject {
+public:
+    explicit EnterPressesButton(QPushButton* b) : QObject(b) { b->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        static_cast<QPushButton*>(watched)->click();
+        return true;
+    }
+};
+
+}  // namespace
+
 CommandButton::CommandButton(Container& parent, const QString& name, const QString& caption)
     : Control(parent, new QPushButton, name)
 {
     auto* b = static_cast<QPushButton*>(widget());
     b->setAutoDefault(false);
+    new EnterPressesButton(b);
     QObject::connect(b, &QPushButton::clicked, b, [this] { runGuarded([this] { click(); }); });
     applyColors();
     setCaption(caption);
