@@ -296,6 +296,31 @@ TEST_F(TakeoffWindow, ArrowsAndEnterSkipHiddenRows)
     EXPECT_TRUE(focused(f.Text1(15)));
 }
 
+TEST_F(TakeoffWindow, SecondEnterFromTheWeightPressesGo)
+{
+    Form1T& f = shown();
+    typeCase(f, 1);
+    f.Text1(15).setFocus();
+    QTest::keyClick(f.Text1(15).widget(), Qt::Key_Return);
+    ASSERT_TRUE(focused(f.CommandGo1));
+    QTest::keyClick(f.CommandGo1.widget(), Qt::Key_Return);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TakeoffWindow, TypingIntoTheRunwayListChoosesNothing)
+{
+    Form1T& f = shown();
+    f.Combo1.setListIndex(0);
+    f.Combo1.setFocus();
+    QTest::keyClicks(f.Combo1.widget(), "Slush");
+    EXPECT_EQ(App().TORwyCond1[1], 0);
+    EXPECT_EQ(f.Combo1.listIndex(), 0);
+    EXPECT_FALSE(f.TextDepth1.visible());
+    // Choosing with the arrow keys is a choice.
+    QTest::keyClick(f.Combo1.widget(), Qt::Key_Down);
+    EXPECT_EQ(App().TORwyCond1[1], 1);
+}
+
 TEST_F(TakeoffWindow, WorksheetSavedFromOneCaseOpensInAnother)
 {
     Form1T& f = shown();

@@ -6,7 +6,6 @@
 #include "windows/presentation/services.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 
 namespace {
 
@@ -31,20 +30,6 @@ ui::FontSpec msSansSerif(double size, bool bold)
     f.bold = bold;
     return f;
 }
-
-// Letters and digits typed into a runway-condition list go to its text line and choose no
-// entry; only a choice from the list (mouse or arrow keys) changes the case's condition.
-class TypingChoosesNothing : public QObject {
-public:
-    explicit TypingChoosesNothing(QWidget* list) : QObject(list) { list->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress) return false;
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-        return !k->text().isEmpty() && k->text().at(0).isPrint();
-    }
-};
 
 int& storedRunwayCondition(int column)
 {
@@ -99,7 +84,7 @@ Form1L::Form1L() : ui::Form("Form1L")
         c.go->move(0, 0, 675, 375);
         c.runwayList->setFont(msSansSerif(8.25, true));
         c.runwayList->setWidth(1900);
-        new TypingChoosesNothing(c.runwayList->widget());
+        c.runwayList->ignoreTypedChoices();
         presentation::listHeightFollowsFont(*c.runwayList);
         c.depthBox->setFont(msSansSerif(8.25, true));
         c.depthBox->move(0, 0, 900, 300);

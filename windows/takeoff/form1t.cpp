@@ -86,6 +86,7 @@ Form1T::Form1T() : ui::Form("Form1T")
         c.go->move(0, 0, 675, 375);
         c.runwayList->setFont(msSansSerif(8.25, true));
         c.runwayList->setWidth(1900);
+        c.runwayList->ignoreTypedChoices();
         presentation::listHeightFollowsFont(*c.runwayList);
         c.depthBox->setFont(msSansSerif(8.25, true));
         c.depthBox->move(0, 0, 900, 300);

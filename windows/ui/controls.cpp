@@ -533,6 +533,24 @@ void ComboBox::setListIndex(int index)
     if (changed && onClick) onClick();
 }
 
+namespace {
+
+class TypedKeysChooseNothing : public QObject {
+public:
+    explicit TypedKeysChooseNothing(QWidget* list) : QObject(list) { list->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+        return !k->text().isEmpty() && k->text().at(0).isPrint();
+    }
+};
+
+}  // namespace
+
+void ComboBox::ignoreTypedChoices() { new TypedKeysChooseNothing(m_combo); }
+
 QString ComboBox::text() const { return list(m_index); }
 
 void ComboBox::applyColors()

@@ -142,6 +142,9 @@ public:
     int listIndex() const { return m_index; }
     void setListIndex(int index);
     QString text() const;  // the chosen entry, or empty
+    // Letters and digits typed into the list go to its text line and choose no entry;
+    // only a choice from the list (mouse or arrow keys) runs onClick.
+    void ignoreTypedChoices();
     Handler onClick;
 
 protected:
