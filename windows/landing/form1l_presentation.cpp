@@ -4,6 +4,7 @@
 #include "windows/landing/form1l.h"
 
 #include "core/appstate.h"
+#include "windows/presentation/scheme_dispatch.h"
 #include "windows/presentation/services.h"
 #include "windows/ui/geometry.h"
 #include "windows/ui/seams.h"
@@ -12,34 +13,14 @@ using presentation::CaseWindow;
 using presentation::LayoutParams;
 using presentation::Scheme;
 using presentation::SizeRoutine;
+using presentation::setSchemeFont;
+using presentation::swapColors;
+using presentation::takePair;
 
 namespace {
 
 constexpr ui::Color white = 0xFFFFFF;
 constexpr ui::Color originalBack = 11782341;  // &HB3C8C5
-
-void setSchemeFont(ui::Control& c, const QString& name, int size, bool bold)
-{
-    c.setFontName(name);
-    c.setFontSize(size);
-    c.setFontBold(bold);
-}
-
-// Background and text colour change places.
-void swapColors(ui::Control& c)
-{
-    const ui::Color back = c.backColor();
-    const ui::Color fore = c.foreColor();
-    c.setBackColor(fore);
-    c.setForeColor(back);
-}
-
-// The control takes the pair that `swapped` has just taken.
-void takePair(ui::Control& c, const ui::Control& swapped)
-{
-    c.setBackColor(swapped.backColor());
-    c.setForeColor(swapped.foreColor());
-}
 
 }  // namespace
 
@@ -47,15 +28,7 @@ void takePair(ui::Control& c, const ui::Control& swapped)
 
 void Form1L::DoSchemeFont()
 {
-    const AppState& s = App();
-    if (s.SchemeFont == 0) AdjustFontsOriginal();
-    if (s.SchemeFont == 10) AdjustFontsOriginalBold();
-    if (s.SchemeFont == 1) AdjustFontsSmallRegular();
-    if (s.SchemeFont == 11) AdjustFontsSmallBold();
-    if (s.SchemeFont == 2) AdjustFontsMedRegular();
-    if (s.SchemeFont == 12) AdjustFontsMedBold();
-    if (s.SchemeFont == 3) AdjustFontsLargeRegular();
-    if (s.SchemeFont == 13) AdjustFontsLargeBold();
+    presentation::doSchemeFont(*this);
 }
 
 void Form1L::AdjustFontsOriginal() { applyScheme(presentation::schemeRoutine(0, CaseWindow::Landing)); }
@@ -69,52 +42,22 @@ void Form1L::AdjustFontsLargeBold() { applyScheme(presentation::schemeRoutine(13
 
 void Form1L::applyScheme(const Scheme& sc)
 {
-    App().SchemeFont = sc.code;
-    LayoutParams p = sc.layout;
-    runSizeRoutine(sc.size);
-    for (ui::TextBox* box : {&TextOutputA, &TextOutputB, &TextOutputA2, &TextOutputB2, &TextOutputA3, &TextOutputB3})
-        setSchemeFont(*box, sc.results.name, sc.results.size, sc.results.bold);
-    // The Large sizes lay out first and set the case fonts afterwards.
-    if (sc.size == SizeRoutine::Large) {
-        layOutShownCase(p);
-        AdjustTOfonts(sc.font.name, sc.font.size, sc.font.bold);
-    } else {
-        AdjustTOfonts(sc.font.name, sc.font.size, sc.font.bold);
-        layOutShownCase(p);
-    }
+    presentation::applyScheme(*this, sc);
 }
 
-// A hidden Fonts menu entry: no result-box fonts, case fonts always before the layout.
 void Form1L::applyFontMenu(int code)
 {
-    const Scheme sc = presentation::fontMenuEntry(code);
-    App().SchemeFont = code;
-    LayoutParams p = sc.layout;
-    runSizeRoutine(sc.size);
-    AdjustTOfonts(sc.font.name, sc.font.size, sc.font.bold);
-    if (App().SchemeForm == 1) AdjustTOboxesLandScape(p);
-    else AdjustTOboxesPortrait(p);
+    presentation::applyFontMenu(*this, code);
 }
 
 void Form1L::runSizeRoutine(SizeRoutine r)
 {
-    switch (r) {
-    case SizeRoutine::Small: MakeFormsSmall(); break;
-    case SizeRoutine::Medium: MakeFormsMedium(); break;
-    case SizeRoutine::Large: MakeFormsLarge(); break;
-    }
+    presentation::runSizeRoutine(*this, r);
 }
 
 void Form1L::layOutShownCase(LayoutParams& p)
 {
-    const AppState& s = App();
-    if (s.SchemeForm == 1) {
-        if (s.ColumnNo == 1) AdjustTOboxesLandScape(p);
-        if (s.ColumnNo == 2) AdjustTOboxesLandScape2(p);
-        if (s.ColumnNo == 3) AdjustTOboxesLandScape3(p);
-    } else {
-        AdjustTOboxesPortrait(p);
-    }
+    presentation::layOutShownCase(*this, p);
 }
 
 // ---------------------------------------------------------------- fonts of the case controls
