@@ -230,6 +230,7 @@ std::string ConditionName(const testing::TestParamInfo<int>& info) {
   return names[info.param];
 }
 
-INSTANTIATE_TEST_SUITE_P(Conditions, UnservedRunwayCondition, testing::Range(1, 8), ConditionName);
+// Every condition of the runway list has its wrappers now; a code outside the list has none.
+INSTANTIATE_TEST_SUITE_P(Conditions, UnservedRunwayCondition, testing::Values(7), ConditionName);
 
 }  // namespace
