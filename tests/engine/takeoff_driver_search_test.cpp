@@ -361,6 +361,73 @@ TEST_F(SearchTest, ObstacleWithinTheTakeoffDistanceIsOffTheChart) {
   EXPECT_EQ(e.OffChart, -1);
 }
 
+struct SegmentReadCase {
+  const char* name;
+  double height;      // obstacle height above the field (level runway)
+  bool nearSetsSeg1;  // the near chart finds the obstacle in the first segment
+  int segment;
+  const char* gradient;  // the gradient chart whose figure decides
+  double chartAlt, chartOAT;  // where a second- or third-segment chart is read
+};
+
+class ObstacleSegmentRead : public SearchTest,
+                            public testing::WithParamInterface<SegmentReadCase> {};
+
+// Only the gradient of the obstacle's own segment meets the requirement, so the
+// search passes at its first trial exactly when it reads that chart; a second-
+// or third-segment chart must be read at the field, whatever an earlier
+// request left in ChartAlt and ChartOAT.
+TEST_P(ObstacleSegmentRead, TestsTheGradientOfTheObstacleSegment) {
+  const SegmentReadCase& c = GetParam();
+  charts.DoTOdist = [](Engine& e) { e.TOFieldLength = 4000; };
+  charts.DoHorizDistSeg3 = [](Engine& e) { e.HorizDistSeg3 = 2000; };
+  charts.ObstacleReqGradientFlapsUpNear = [&c](Engine& e) {
+    e.RequiredGradient = 3;
+    if (c.nearSetsSeg1) e.ObsSegment = 1;
+  };
+  charts.ObstacleReqGradientFlapsUpFar = [](Engine& e) { e.RequiredGradient = 3; };
+  std::string read;
+  double alt = -1, oat = -1;
+  auto gradient = [&](const char* name, double Engine::*member) {
+    return [&, name, member](Engine& e) {
+      const bool own = std::string(name) == c.gradient;
+      if (own) {
+        read = name;
+        alt = e.ChartAlt;
+        oat = e.ChartOAT;
+      }
+      e.*member = own ? 50 : 0;
+    };
+  };
+  charts.DoSeg1Grad = gradient("DoSeg1Grad", &Engine::Seg1Gradient);
+  charts.DoSeg2Grad = gradient("DoSeg2Grad", &Engine::NetSeg2Gradient);
+  charts.DoSeg3Grad = gradient("DoSeg3Grad", &Engine::Seg3Gradient);
+  Engine e = ObstacleCaseAt(c.height, 4500 + (c.height > 400 ? 40000 : 0));
+  e.ChartAlt = 9999;  // left by an earlier request
+  e.ChartOAT = -99;
+  perf::FindObstacleWeight(e, standin::Calls());
+  EXPECT_EQ(e.ObsSegment, c.segment);
+  EXPECT_EQ(read, c.gradient);
+  EXPECT_EQ(e.ObsLimitedWeight, 15000);
+  EXPECT_EQ(charts.Trials(), std::vector<double>{15000});
+  if (c.segment != 1) {
+    EXPECT_DOUBLE_EQ(alt, c.chartAlt);
+    EXPECT_DOUBLE_EQ(oat, c.chartOAT);
+  }
+}
+
+// Field at 2000 ft and 25 °C.
+INSTANTIATE_TEST_SUITE_P(
+    Segments, ObstacleSegmentRead,
+    testing::Values(
+        SegmentReadCase{"FirstSegmentNearObstacle", 50, true, 1, "DoSeg1Grad", 0, 0},
+        SegmentReadCase{"SecondSegmentNearObstacle", 50, false, 2, "DoSeg2Grad", 2000, 25},
+        SegmentReadCase{"SecondSegmentFarObstacle", 300, false, 2, "DoSeg2Grad", 2000, 25},
+        SegmentReadCase{"ThirdSegmentBelow1500FtReadAtTheField", 1000, false, 3, "DoSeg3Grad", 2000, 25},
+        SegmentReadCase{"ThirdSegmentAt1500FtReadAtTheField", 1500, false, 3, "DoSeg3Grad", 2000, 25},
+        SegmentReadCase{"ThirdSegmentAt2000FtRead500FtHigher", 2000, false, 3, "DoSeg3Grad", 2500, 24.1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SearchTest, ObstacleRequirementIsRoundedInTheHalvingOnly) {
   charts.DoTOdist = standin::LinearFieldLength;
   std::vector<double> required;
