@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/engine/takeoff_driver_standins.h"
 
@@ -143,6 +145,37 @@ INSTANTIATE_TEST_SUITE_P(Flaps, DerivedSpeeds,
                          testing::Values(SpeedCase{"FlapsUp", 0, 116},
                                          SpeedCase{"FlapsApproach", 1, 115}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// After a SID search has read the gradient at the SID height, the figures of
+// the takeoff weight are read in their order, the climb gradients at the field.
+TEST_F(DriverTest, FiguresAfterASidSearchAreReadInOrderAtTheField) {
+  e.ObsMode = 1;
+  e.PressAlt = 1000;
+  e.OAT = 20;
+  e.FieldElev = 1000;
+  e.SIDAltitude = 3000;
+  e.SIDGradientPercent = true;
+  e.SIDGradient = 5;
+  std::vector<std::pair<double, double>> seg2At, seg3At;
+  charts.DoSeg2Grad = [&seg2At](Engine& x) {
+    seg2At.push_back({x.ChartAlt, x.ChartOAT});
+    x.NetSeg2Gradient = 9;
+  };
+  charts.DoSeg3Grad = [&seg3At](Engine& x) { seg3At.push_back({x.ChartAlt, x.ChartOAT}); };
+  Run();
+  EXPECT_EQ(e.OffChart, 0);
+  ASSERT_EQ(seg2At.size(), 2u);
+  EXPECT_EQ(seg2At[0], std::make_pair(3000.0, 16.4));  // the search, 2000 ft up
+  EXPECT_EQ(seg2At[1], std::make_pair(1000.0, 20.0));
+  ASSERT_EQ(seg3At.size(), 1u);
+  EXPECT_EQ(seg3At[0], std::make_pair(1000.0, 20.0));
+  const std::vector<std::string> figures = {"DoTOdist", "DoSeg1Grad", "DoSeg2Grad", "DoSeg3Grad", "DoV1",
+                                            "DoVR",     "DoV2",       "VrefByWeight", "DoTOpower"};
+  std::vector<std::string> tail;
+  for (std::size_t i = charts.log.size() - figures.size(); i < charts.log.size(); ++i)
+    tail.push_back(charts.log[i].name);
+  EXPECT_EQ(tail, figures);
+}
 
 TEST_F(DriverTest, UnclearedObstacleIsOffTheChartButTheRequestRunsToItsEnd) {
   e.ObsMode = 2;
