@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "performance/kernel/record_access.h"
 #include "performance/kernel/registry.h"
@@ -89,6 +90,38 @@ INSTANTIATE_TEST_SUITE_P(
         Route{"PowerAntiIceOnBleedOn", "DoTOpower", 1, 1, 1, "TOpowerEAIonBldOn"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct BleedCopyRoute {
+  const char* name;
+  const char* selector;
+  int bleed, bleedPwr;
+  const char* chart;
+};
+
+class SelectorBleedCopy : public testing::TestWithParam<BleedCopyRoute> {};
+
+// The static power follows the second copy of the bleed-air setting, every
+// other chart the first; the two copies disagree here.
+TEST_P(SelectorBleedCopy, ReadsItsOwnCopyOfTheBleedSetting) {
+  const BleedCopyRoute& r = GetParam();
+  const perf::ProcedureRegistry& procedures = perf::allEngineProcedures();
+  Engine bySelector = DryCase(0, r.bleed, 0);
+  bySelector.BleedPwr = r.bleedPwr;
+  Engine byChart = bySelector;
+  procedures.call(r.selector, bySelector);
+  procedures.call(r.chart, byChart);
+  EXPECT_EQ(perf::ListMembers(bySelector), perf::ListMembers(byChart));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, SelectorBleedCopy,
+    testing::Values(
+        BleedCopyRoute{"PowerBleedOnInItsCopy", "DoTOpower", 0, 1, "TOpowerEAIoffBldOn"},
+        BleedCopyRoute{"PowerBleedOffInItsCopy", "DoTOpower", 1, 0, "TOpowerEAIoffBldOff"},
+        BleedCopyRoute{"FieldLengthIgnoresThePowerCopy", "DoTOdist", 0, 1, "TOdistDryFlapsUpBldOff"},
+        BleedCopyRoute{"SecondSegmentIgnoresThePowerCopy", "DoSeg2Grad", 1, 0, "Seg2GradFlapsUpBldOn"},
+        BleedCopyRoute{"ThirdSegmentIgnoresThePowerCopy", "DoSeg3Grad", 0, 1, "Seg3GradBldOff"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SelectorRouteByBleedAlone, ThirdSegmentGradientIsTheSameForBothFlapsSettings) {
   Engine up = DryCase(0, 1, 0);
   Engine approach = DryCase(1, 1, 0);
@@ -155,6 +188,66 @@ Engine ContaminatedCase(int rwyCond, int flaps) {
   e.Depth = 0.25;
   return e;
 }
+
+struct ContaminatedRoute {
+  const char* name;
+  int rwyCond, flaps;
+  const char* toDist;
+  const char* v1;
+  const char* vr;
+  const char* v2;
+};
+
+class ContaminatedSelectorRoute : public testing::TestWithParam<ContaminatedRoute> {};
+
+// Each field-length and speed selector leaves the record exactly as the wrapper
+// of the surface and flaps setting does; bleed air plays no part.
+TEST_P(ContaminatedSelectorRoute, CallsTheWrapperOfTheSurfaceAndFlaps) {
+  const ContaminatedRoute& r = GetParam();
+  const perf::ProcedureRegistry& procedures = perf::allEngineProcedures();
+  const std::pair<const char*, const char*> pairs[] = {
+      {"DoTOdist", r.toDist}, {"DoV1", r.v1}, {"DoVR", r.vr}, {"DoV2", r.v2}};
+  for (int bleed : {0, 1}) {
+    for (const auto& [selector, wrapper] : pairs) {
+      Engine bySelector = ContaminatedCase(r.rwyCond, r.flaps);
+      bySelector.Bleed = bySelector.BleedPwr = bleed;
+      Engine byWrapper = bySelector;
+      procedures.call(selector, bySelector);
+      procedures.call(wrapper, byWrapper);
+      EXPECT_EQ(perf::ListMembers(bySelector), perf::ListMembers(byWrapper))
+          << selector << " bleed " << bleed;
+      EXPECT_EQ(bySelector.OffChart, 0) << selector;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Surfaces, ContaminatedSelectorRoute,
+    testing::Values(
+        ContaminatedRoute{"WetUp", 1, 0, "TOdistWetFlapsUp", "V1WetFlapsUp", "VRWetFlapsUp", "V2WetFlapsUp"},
+        ContaminatedRoute{"WetAppr", 1, 1, "TOdistWetFlapsAppr", "V1WetFlapsAppr", "VRWetFlapsAppr",
+                          "V2WetFlapsAppr"},
+        ContaminatedRoute{"WaterUp", 2, 0, "TOdistWaterFlapsUp", "V1WaterFlapsUp", "VRWaterFlapsUp",
+                          "V2WaterFlapsUp"},
+        ContaminatedRoute{"WaterAppr", 2, 1, "TOdistWaterFlapsAppr", "V1WaterFlapsAppr", "VRWaterFlapsAppr",
+                          "V2WaterFlapsAppr"},
+        ContaminatedRoute{"SlushUp", 3, 0, "TOdistSlushFlapsUp", "V1SlushFlapsUp", "VRSlushFlapsUp",
+                          "V2SlushFlapsUp"},
+        ContaminatedRoute{"SlushAppr", 3, 1, "TOdistSlushFlapsAppr", "V1SlushFlapsAppr", "VRSlushFlapsAppr",
+                          "V2SlushFlapsAppr"},
+        ContaminatedRoute{"WetSnowUp", 4, 0, "TOdistWetSnowFlapsUp", "V1WetSnowFlapsUp", "VRWetSnowFlapsUp",
+                          "V2WetSnowFlapsUp"},
+        ContaminatedRoute{"WetSnowAppr", 4, 1, "TOdistWetSnowFlapsAppr", "V1WetSnowFlapsAppr",
+                          "VRWetSnowFlapsAppr", "V2WetDrySnowFlapsAppr"},
+        ContaminatedRoute{"DrySnowUp", 5, 0, "TOdistDrySnowFlapsUp", "V1DrySnowFlapsUp", "VRDrySnowFlapsUp",
+                          "V2DrySnowFlapsUp"},
+        ContaminatedRoute{"DrySnowAppr", 5, 1, "TOdistDrySnowFlapsAppr", "V1DrySnowFlapsAppr",
+                          "VRDrySnowFlapsAppr", "V2WetDrySnowFlapsAppr"},
+        ContaminatedRoute{"CompactedSnowUp", 6, 0, "TOdistCompSnowFlapsUp", "V1CompSnowFlapsUp",
+                          "VRCompSnowFlapsUp", "V2CompSnowFlapsUp"},
+        ContaminatedRoute{"CompactedSnowAppr", 6, 1, "TOdistCompSnowFlapsAppr", "V1CompSnowFlapsAppr",
+                          "VRCompSnowFlapsAppr", "V2CompSnowFlapsAppr"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class LooseContaminant : public testing::TestWithParam<int> {};
 
