@@ -45,6 +45,14 @@ TEST_F(DriverTest, ClimbLimitAboveTheMaximumIsCapped) {
   EXPECT_EQ(e.Weight, 15000);
 }
 
+TEST_F(DriverTest, TireLimitAboveTheMaximumIsCapped) {
+  SetLimits(15000, 16500);
+  Run();
+  EXPECT_EQ(e.OffChart, 0);
+  EXPECT_EQ(e.TireLimitedWeight, 15000);
+  EXPECT_EQ(e.Weight, 15000);
+}
+
 TEST_F(DriverTest, ClimbLimitBelowTheMinimumEndsTheRequestAtOnce) {
   SetLimits(9999, 15000);
   e.TireLimitedWeight = 1234;
