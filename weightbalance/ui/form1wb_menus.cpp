@@ -16,6 +16,7 @@
 #include "windows/takeoff/form1t.h"
 #include "windows/takeoff/takeoff_links.h"
 #include "windows/ui/seams.h"
+#include "windows/ui/menulink.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -35,15 +36,6 @@ WBLinks& wbLinks()
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
-template <class F>
-void whenInstalled(ui::MenuItem& entry, const F& link, const std::function<void()>& action)
-{
-    entry.setEnabled(static_cast<bool>(link));
-    entry.onClick = [&link, action] {
-        if (link) action();
-    };
-}
 
 // A case window switched to is placed and re-initialised by its SameAsFormLoad where it has
 // one; otherwise it takes the position handed over.
@@ -82,11 +74,11 @@ void InstallWeightBalanceLinks()
 void Form1WB::wireMenus()
 {
     const wbui::WBLinks& links = wbui::wbLinks();
-    whenInstalled(MnuFileSaveOutput, links.showSaveOutput, [&links] {
+    ui::whenInstalled(MnuFileSaveOutput, links.showSaveOutput, [&links] {
         App().FormInUse = "WB";
         links.showSaveOutput();
     });
-    whenInstalled(MnuFilePrint, links.showPrintOptions, [this, &links] {
+    ui::whenInstalled(MnuFilePrint, links.showPrintOptions, [this, &links] {
         App().FormInUse = "WB";
         links.showPrintOptions();
         setEnabled(false);

@@ -11,11 +11,12 @@
 #include "windows/startup/formlicence.h"
 #include "windows/startup/formsplash2.h"
 #include "windows/takeoff/form1t.h"
+#include "windows/ui/menulink.h"
 #include "windows/ui/seams.h"
+#include "windows/ui/textentry.h"
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QTimer>
 
 #include <cmath>
 #include <functional>
@@ -58,15 +59,6 @@ public:
 private:
     std::function<void()> m_onEnter;
 };
-
-template <class F>
-void whenInstalled(ui::MenuItem& entry, const F& link, const std::function<void()>& action)
-{
-    entry.setEnabled(static_cast<bool>(link));
-    entry.onClick = [&link, action] {
-        if (link) action();
-    };
-}
 
 }  // namespace
 
@@ -124,12 +116,7 @@ void Form1E::installBehaviour()
 
     for (int k = 1; k <= 4; ++k) {
         ui::TextBox& box = Text1(k);
-        // Entering a box selects its text so that typing replaces it; a click that brought
-        // the focus would place the caret afterwards, so the selection is made again after it.
-        box.onGotFocus = [&box] {
-            box.selectAll();
-            QTimer::singleShot(0, box.widget(), [&box] { box.selectAll(); });
-        };
+        ui::selectOnEntry(box);
         box.onKeyDown = [this, k](int& keyCode, int) { boxKeyDown(k, keyCode); };
         box.onKeyPress = [this, k](int& keyAscii) { boxKeyPress(k, keyAscii); };
     }
@@ -137,11 +124,11 @@ void Form1E::installBehaviour()
         new EnterKeyHook(option->widget(), [this] { CommandGo1.setFocus(); });
 
     const enroute::EnrouteLinks& links = enroute::enrouteLinks();
-    whenInstalled(MnuFileSaveOutput, links.showSaveOutput, [&links] {
+    ui::whenInstalled(MnuFileSaveOutput, links.showSaveOutput, [&links] {
         App().FormInUse = "Enroute";
         links.showSaveOutput();
     });
-    whenInstalled(MnuFilePrint, links.showPrintOptions, [this, &links] {
+    ui::whenInstalled(MnuFilePrint, links.showPrintOptions, [this, &links] {
         App().FormInUse = "Enroute";
         links.showPrintOptions();
         setEnabled(false);

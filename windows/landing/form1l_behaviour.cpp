@@ -22,6 +22,7 @@
 #include "windows/takeoff/form1t.h"
 #include "windows/ui/seams.h"
 #include "windows/ui/textentry.h"
+#include "windows/ui/menulink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,15 +45,6 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string u(const QString& s) { return s.toStdString(); }
 
 constexpr ui::Color white = 0xFFFFFF;
-
-template <class F>
-void whenInstalled(ui::MenuItem& entry, const F& link, const std::function<void()>& action)
-{
-    entry.setEnabled(static_cast<bool>(link));
-    entry.onClick = [&link, action] {
-        if (link) action();
-    };
-}
 
 // A window position kept for the next window: whole twips, any screen position
 // (a large desktop must not wrap the window off screen).
@@ -89,7 +81,7 @@ void Form1L::installBehaviour()
     const landing::LandingLinks& links = landing::landingLinks();
     mnuFileOpen.onClick = [this] { mnuFileOpen_Click(); };
     mnuFileSave.setVisible(false);
-    whenInstalled(MnuFileSaveOutput, links.showSaveOutput, [&links] {
+    ui::whenInstalled(MnuFileSaveOutput, links.showSaveOutput, [&links] {
         App().FormInUse = "Landing";
         links.showSaveOutput();
     });
@@ -97,11 +89,11 @@ void Form1L::installBehaviour()
         setEnabled(false);
         links.showAirportData();
     };
-    whenInstalled(mnuFileDatabase, links.showAirportData, airportData);
-    whenInstalled(mnuAirportsData, links.showAirportData, airportData);
-    whenInstalled(mnuFileUpdate, links.showDatabaseUpdate, [&links] { links.showDatabaseUpdate(); });
-    whenInstalled(mnuAirportsUpdate, links.showDatabaseUpdate, [&links] { links.showDatabaseUpdate(); });
-    whenInstalled(mnuFilePrint, links.showPrintOptions, [this, &links] {
+    ui::whenInstalled(mnuFileDatabase, links.showAirportData, airportData);
+    ui::whenInstalled(mnuAirportsData, links.showAirportData, airportData);
+    ui::whenInstalled(mnuFileUpdate, links.showDatabaseUpdate, [&links] { links.showDatabaseUpdate(); });
+    ui::whenInstalled(mnuAirportsUpdate, links.showDatabaseUpdate, [&links] { links.showDatabaseUpdate(); });
+    ui::whenInstalled(mnuFilePrint, links.showPrintOptions, [this, &links] {
         App().FormInUse = "Landing";
         links.showPrintOptions();
         setEnabled(false);

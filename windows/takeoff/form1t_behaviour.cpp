@@ -17,9 +17,10 @@
 #include "windows/takeoff/takeoff_keys.h"
 #include "windows/takeoff/takeoff_links.h"
 #include "windows/takeoff/takeoff_request.h"
+#include "windows/ui/menulink.h"
 #include "windows/ui/seams.h"
+#include "windows/ui/textentry.h"
 
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -62,25 +63,6 @@ ui::Color warningColour(const ui::Label& warning)
     return warning.caption() == notLimited ? takeoff::TextGreen : takeoff::TextRed;
 }
 
-// Entering a box selects its text so that typing replaces it; a click that brought the focus
-// would place the caret afterwards, so the selection is made again once the click is done.
-void selectOnEntry(ui::TextBox& box)
-{
-    box.onGotFocus = [&box] {
-        box.selectAll();
-        QTimer::singleShot(0, box.widget(), [&box] { box.selectAll(); });
-    };
-}
-
-template <class F>
-void whenInstalled(ui::MenuItem& entry, const F& link, const std::function<void()>& action)
-{
-    entry.setEnabled(static_cast<bool>(link));
-    entry.onClick = [&link, action] {
-        if (link) action();
-    };
-}
-
 }  // namespace
 
 void Form1T::installBehaviour()
@@ -92,12 +74,12 @@ void Form1T::installBehaviour()
         clear.onClick = [this, n] { CommandClear_Click(n); };
         for (int k = 1; k <= 16; ++k) {
             ui::TextBox& box = inputs(n)(k);
-            selectOnEntry(box);
+            ui::selectOnEntry(box);
             box.onKeyDown = [this, n, k](int& keyCode, int) { itemKeyDown(n, k, keyCode); };
             box.onKeyPress = [this, n, k](int& keyAscii) { itemKeyPress(n, k, keyAscii); };
         }
         ui::TextBox& depth = depthBox(n);
-        selectOnEntry(depth);
+        ui::selectOnEntry(depth);
         depth.onKeyPress = [this, n](int& keyAscii) {
             if (keyAscii != takeoff::KeyEnter) return;
             keyAscii = 0;
@@ -110,7 +92,7 @@ void Form1T::installBehaviour()
     const takeoff::TakeoffLinks& links = takeoff::takeoffLinks();
     mnuFileOpen.onClick = [this] { mnuFileOpen_Click(); };
     mnuFileSave.onClick = [this] { mnuFileSave_Click(); };
-    whenInstalled(MnuFileSaveOutput, links.showSaveOutput, [&links] {
+    ui::whenInstalled(MnuFileSaveOutput, links.showSaveOutput, [&links] {
         App().FormInUse = "Takeoff";
         links.showSaveOutput();
     });
@@ -118,19 +100,19 @@ void Form1T::installBehaviour()
         setEnabled(false);
         links.showAirportData();
     };
-    whenInstalled(mnuFileDatabase, links.showAirportData, airportData);
-    whenInstalled(mnuAirportsData, links.showAirportData, airportData);
-    whenInstalled(mnuFileUpdate, links.showDatabaseUpdate, [&links] { links.showDatabaseUpdate(); });
-    whenInstalled(mnuAirportsUpdate, links.showDatabaseUpdate, [&links] { links.showDatabaseUpdate(); });
-    whenInstalled(mnuFilePrint, links.showPrintOptions, [this, &links] {
+    ui::whenInstalled(mnuFileDatabase, links.showAirportData, airportData);
+    ui::whenInstalled(mnuAirportsData, links.showAirportData, airportData);
+    ui::whenInstalled(mnuFileUpdate, links.showDatabaseUpdate, [&links] { links.showDatabaseUpdate(); });
+    ui::whenInstalled(mnuAirportsUpdate, links.showDatabaseUpdate, [&links] { links.showDatabaseUpdate(); });
+    ui::whenInstalled(mnuFilePrint, links.showPrintOptions, [this, &links] {
         App().FormInUse = "Takeoff";
         links.showPrintOptions();
         setEnabled(false);
     });
     mnuFileExit.onClick = [] { SaveSettingsAndEnd(); };
 
-    whenInstalled(mnuLanding, links.showLanding, [this] { SwitchTo(QStringLiteral("Landing")); });
-    whenInstalled(mnuWB, links.showWeightBalance, [this] { SwitchTo(QStringLiteral("WB")); });
+    ui::whenInstalled(mnuLanding, links.showLanding, [this] { SwitchTo(QStringLiteral("Landing")); });
+    ui::whenInstalled(mnuWB, links.showWeightBalance, [this] { SwitchTo(QStringLiteral("WB")); });
     mnuEnroute.setVisible(false);
     mnuEnroute.onClick = [this] { SwitchTo(QStringLiteral("Enroute")); };
 
@@ -155,8 +137,8 @@ void Form1T::installBehaviour()
     };
 
     mnuDetails.setVisible(false);
-    whenInstalled(mnuDetails, links.showDetails, [&links] { links.showDetails(App().TODetailsText); });
-    whenInstalled(mnuHelpMainHelp, links.showHelp, [&links] { links.showHelp(); });
+    ui::whenInstalled(mnuDetails, links.showDetails, [&links] { links.showDetails(App().TODetailsText); });
+    ui::whenInstalled(mnuHelpMainHelp, links.showHelp, [&links] { links.showHelp(); });
     mnuHelpLicense.onClick = [] { ui::form<FormLicence2>().show(); };
     mnuHelpAbout.onClick = [] { ui::form<FormSplash2>().show(); };
 }
