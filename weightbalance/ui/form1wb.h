@@ -177,11 +177,9 @@ private:
     void applyColours(bool night);
     void setFormWidth(double twips);
     void setFormHeight(double twips);
-    void adoptDesktopSize();
     void wireKeys();
     void wireMenus();
     void switchToCaseWindow(bool takeoff);
-    bool m_sizeRequested = false;
 };
 
 // What the window opens of the windows built elsewhere; installed by Main before the

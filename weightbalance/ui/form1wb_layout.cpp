@@ -71,7 +71,7 @@ double right(const ui::Control& c) { return c.left() + c.width(); }
 void Form1WB::setFormWidth(double twips)
 {
     if (width() == twips) return;
-    m_sizeRequested = true;
+    markSizeRequested();
     setWidth(twips);
     Form_Resize();
 }
@@ -79,24 +79,9 @@ void Form1WB::setFormWidth(double twips)
 void Form1WB::setFormHeight(double twips)
 {
     if (height() == twips) return;
-    m_sizeRequested = true;
+    markSizeRequested();
     setHeight(twips);
     Form_Resize();
-}
-
-// A size the user dragged (or the desktop imposed) becomes the window's size; a size set by
-// code holds until the desktop has shown it.
-void Form1WB::adoptDesktopSize()
-{
-    QWidget* w = window();
-    if (!w || !w->isVisible()) return;
-    if (w->width() == ui::twipsToPixels(width()) && w->height() == ui::twipsToPixels(height())) {
-        m_sizeRequested = false;
-        return;
-    }
-    if (m_sizeRequested) return;
-    move(ui::pixelsToTwips(w->x()), ui::pixelsToTwips(w->y()), ui::pixelsToTwips(w->width()),
-         ui::pixelsToTwips(w->height()));
 }
 
 void Form1WB::MakeWBFormsSmall() { layout(false); }

@@ -252,6 +252,4 @@ private:
     void layOutShownCase(presentation::LayoutParams& p);
     void layOutCase(int column, presentation::LayoutParams& p);
     void placeFramesAndTransferButtons(presentation::SizeRoutine r);
-    void adoptDesktopSize();
-    bool m_sizeRequested = false;  // a size set by code that the desktop has not shown yet
 };

@@ -121,14 +121,14 @@ void Form1L::layOutCase(int column, LayoutParams& p)
 
 void Form1L::setFormWidth(double twips)
 {
-    m_sizeRequested = true;
+    markSizeRequested();
     setWidth(twips);
     Form_Resize();
 }
 
 void Form1L::setFormHeight(double twips)
 {
-    m_sizeRequested = true;
+    markSizeRequested();
     setHeight(twips);
     Form_Resize();
 }
@@ -226,21 +226,6 @@ void Form1L::Form_Resize()
     }
     for (int n = 1; n <= 3; ++n) resultBoxB(n).setLeft(resultBoxA(n).left() + resultBoxA(n).width());
     for (int n = 1; n <= 3; ++n) resultBoxB(n).setHeight(resultBoxA(n).height());
-}
-
-// A size the user dragged (or the desktop imposed) becomes the window's size; a size set by
-// code wins until the desktop has shown it.
-void Form1L::adoptDesktopSize()
-{
-    QWidget* w = window();
-    if (!w || !w->isVisible()) return;
-    if (w->width() == ui::twipsToPixels(width()) && w->height() == ui::twipsToPixels(height())) {
-        m_sizeRequested = false;
-        return;
-    }
-    if (m_sizeRequested) return;
-    move(ui::pixelsToTwips(w->x()), ui::pixelsToTwips(w->y()), ui::pixelsToTwips(w->width()),
-         ui::pixelsToTwips(w->height()));
 }
 
 // ---------------------------------------------------------------- colour commands

@@ -257,6 +257,4 @@ private:
     void runSizeRoutine(presentation::SizeRoutine r);
     void layOutShownCase(presentation::LayoutParams& p);
     void layOutCase(int column, presentation::LayoutParams& p);
-    void adoptDesktopSize();
-    bool m_sizeRequested = false;  // a size set by code that the desktop has not shown yet
 };

@@ -134,14 +134,14 @@ void Form1T::layOutCase(int column, LayoutParams& p)
 
 void Form1T::setFormWidth(double twips)
 {
-    m_sizeRequested = true;
+    markSizeRequested();
     setWidth(twips);
     Form_Resize();
 }
 
 void Form1T::setFormHeight(double twips)
 {
-    m_sizeRequested = true;
+    markSizeRequested();
     setHeight(twips);
     Form_Resize();
 }
@@ -245,21 +245,6 @@ void Form1T::Form_Resize()
         b.setHeight(a.height());
         b.setWidth(presentation::nonNegative(caseFrame(n).width() - a.width() - 100));
     }
-}
-
-// A size the user dragged (or the desktop imposed) becomes the window's size; a size set by
-// code wins until the desktop has shown it.
-void Form1T::adoptDesktopSize()
-{
-    QWidget* w = window();
-    if (!w || !w->isVisible()) return;
-    if (w->width() == ui::twipsToPixels(width()) && w->height() == ui::twipsToPixels(height())) {
-        m_sizeRequested = false;
-        return;
-    }
-    if (m_sizeRequested) return;
-    move(ui::pixelsToTwips(w->x()), ui::pixelsToTwips(w->y()), ui::pixelsToTwips(w->width()),
-         ui::pixelsToTwips(w->height()));
 }
 
 // ---------------------------------------------------------------- colour commands

@@ -262,4 +262,16 @@ void flushUnloadedForms()
     for (Form* f : forms) delete f;
 }
 
+void Form::adoptDesktopSize()
+{
+    QWidget* w = window();
+    if (!w || !w->isVisible()) return;
+    if (w->width() == twipsToPixels(width()) && w->height() == twipsToPixels(height())) {
+        m_sizeRequested = false;
+        return;
+    }
+    if (m_sizeRequested) return;
+    move(pixelsToTwips(w->x()), pixelsToTwips(w->y()), pixelsToTwips(w->width()), pixelsToTwips(w->height()));
+}
+
 }  // namespace ui

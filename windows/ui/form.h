@@ -90,6 +90,12 @@ public:
     void handleResize();
     void handleActivate();
 
+protected:
+    // A size the user dragged (or the desktop imposed) becomes the form's size; a size set
+    // by code (marked with markSizeRequested) holds until the desktop has shown it.
+    void adoptDesktopSize();
+    void markSizeRequested() { m_sizeRequested = true; }
+
 private:
     void applyGeometry();
     QString m_name;
@@ -103,6 +109,7 @@ private:
     std::vector<Timer*> m_timers;
     std::function<void()> m_slotReset;
     bool m_discarded = false;
+    bool m_sizeRequested = false;
 };
 
 namespace detail {
