@@ -94,7 +94,15 @@ INSTANTIATE_TEST_SUITE_P(
         AirportCase{"ZagrebNameTransliterated", "LDZA", "Zagreb Franjo Tudman International Airport", "Croatia",
                     "353", "5E", {{"10669", "148", {"04", "47", "353", 42}, {"22", "227", "348", 222}}}},
         AirportCase{"ShenyangWestVariationNearTheEnd", "ZYTX", "Shenyang Taoxian International Airport", "China",
-                    "198", "10W", {{"10499", "148", {"06", "49", "171", 59}, {"24", "229", "197", 239}}}}),
+                    "198", "10W", {{"10499", "148", {"06", "49", "171", 59}, {"24", "229", "197", 239}}}},
+        // The source has no end data for Nuuk's runway: it is named, never left blank.
+        AirportCase{"NuukRunwayWithoutEndDataNamedUnknown", "BGGH", "Nuuk International Airport", "Greenland", "283",
+                    "24W", {{"7217", "148", {"UNKN1", "", "", -9999}, {"UNKN1", "", "", -9999}}}},
+        // The source gives only the first end of 17L; 35R takes its reciprocal name and heading.
+        AirportCase{"CalgarySecondEndTakenFromTheFirst", "CYYC", "Calgary International Airport", "AB", "3557", "13E",
+                    {{"8000", "200", {"11", "119.5", "3547", 107}, {"29", "299.5", "3542", 287}},
+                     {"12675", "200", {"17R", "180", "3556", 167}, {"35L", "360", "3543", 347}},
+                     {"14000", "200", {"17L", "180", "3606", 167}, {"35R", "0", "", 347}}}}),
     [](const testing::TestParamInfo<AirportCase>& info) { return std::string(info.param.name); });
 
 std::string ReadBytes(const fs::path& file)
@@ -137,12 +145,39 @@ TEST(ShippedDatabase, EveryLineIsOneWholeRecord)
     }
 }
 
-TEST(ShippedDatabase, DateStampIsANumber)
+// The stamp's first item, the edition's date as a number, is what the update compares;
+// the record counts and hashes after it are checked against the files elsewhere.
+TEST(ShippedDatabase, DateStampStartsWithTheEditionsDate)
 {
     const std::string stamp = ReadBytes(kShipped / "DBdatumc.txt");
-    ASSERT_EQ(stamp.size(), 10u);
-    EXPECT_EQ(stamp.substr(8), "\r\n");
+    ASSERT_EQ(stamp.find(','), 8u) << stamp;
     EXPECT_EQ(stamp.find_first_not_of("0123456789"), 8u);
+    EXPECT_EQ(stamp.substr(stamp.size() - 2), "\r\n");
+    EXPECT_EQ(stamp.find("\r\n"), stamp.size() - 2) << "one line";
+}
+
+// Only airfields an airplane uses, and every runway end has a name in the pick list.
+TEST(ShippedDatabase, AirfieldsOnlyAndEveryRunwayEndNamed)
+{
+    std::vector<std::string> fields(airports::kAirportFieldCount);
+    const std::string airportBytes = ReadBytes(kShipped / "Dvbhp1.hlp");
+    for (std::size_t start = 0; start < airportBytes.size();) {
+        const std::size_t end = airportBytes.find("\r\n", start);
+        airports::UnscrambleRecord(std::string_view(airportBytes).substr(start, end - start),
+                                   airports::DatabaseFileKind::Airport, fields);
+        ASSERT_TRUE(fields[0] == "small_airport" || fields[0] == "medium_airport" || fields[0] == "large_airport")
+            << fields[2] << " is " << fields[0];
+        start = end + 2;
+    }
+    std::vector<std::string> runway(airports::kRunwayFieldCount);
+    const std::string runwayBytes = ReadBytes(kShipped / "Dvbhp2.hlp");
+    for (std::size_t start = 0; start < runwayBytes.size();) {
+        const std::size_t end = runwayBytes.find("\r\n", start);
+        airports::UnscrambleRecord(std::string_view(runwayBytes).substr(start, end - start),
+                                   airports::DatabaseFileKind::Runway, runway);
+        ASSERT_FALSE(runway[4].empty() || runway[11].empty()) << "a runway of airport key " << runway[0];
+        start = end + 2;
+    }
 }
 
 } // namespace

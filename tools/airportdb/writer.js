@@ -11,6 +11,7 @@
 // of Windows-1252 (the highest is 157), and always above the lower bound.
 // These two values must match airports/record_codec.h.
 
+const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 
@@ -52,9 +53,12 @@ function writeAtomically(file, buffer) {
 }
 
 // records: arrays of fields, or { fields, unterminated } for hand-made oddities.
+// Returns the bytes written.
 function writeRecordFile(file, records) {
   const lines = records.map((r) => (Array.isArray(r) ? recordLine(r) : recordLine(r.fields, r.unterminated || '')));
-  writeAtomically(file, Buffer.concat(lines));
+  const bytes = Buffer.concat(lines);
+  writeAtomically(file, bytes);
+  return bytes;
 }
 
 // The installed date stamp: the edition's number on the first line.
@@ -62,7 +66,23 @@ function writeDateStamp(file, stamp) {
   writeAtomically(file, Buffer.from(`${stamp}\r\n`, 'latin1'));
 }
 
+// A database file's figures in an edition stamp: its record count and the SHA-256 of
+// its bytes (each record followed by CR LF, as written above).
+function fileFigures(bytes) {
+  let records = 0;
+  for (const b of bytes) if (b === 0x0a) records++;
+  return `${records},${crypto.createHash('sha256').update(bytes).digest('hex')}`;
+}
+
+// The edition stamp: the date, then the figures of the airport file and of the runway
+// file, so that an update can tell a whole edition from a cut-off or damaged one. A
+// reader of the stamp that takes only the date stops at the first comma.
+function writeEditionStamp(file, stamp, airportBytes, runwayBytes) {
+  const text = `${stamp},${fileFigures(airportBytes)},${fileFigures(runwayBytes)}\r\n`;
+  writeAtomically(file, Buffer.from(text, 'latin1'));
+}
+
 module.exports = {
   CODE_SHIFT, STORED_LOWER_BOUND, FIRST_CARRIED, LAST_CARRIED,
-  scrambleText, recordLine, writeRecordFile, writeDateStamp, writeAtomically,
+  scrambleText, recordLine, writeRecordFile, writeDateStamp, writeEditionStamp, writeAtomically,
 };
