@@ -31,29 +31,6 @@ std::string ServerFileUrl(const std::string& serverAddress, const char* fileName
 
 bool IsPageNotFound(std::string_view body) { return body.find("Page Not Found") != std::string_view::npos; }
 
-bool IsDatabaseFile(std::string_view bytes, DatabaseFileKind kind)
-{
-    const int fieldCount = kind == DatabaseFileKind::Airport ? 23 : 26;
-    int records = 0;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = bytes.size();
-        const std::string_view line = bytes.substr(start, end - start);
-        start = end + 1;
-        if (line.empty()) continue;
-        int commas = 0;
-        for (const char c : line) {
-            const int stored = static_cast<unsigned char>(c);
-            if (stored <= kStoredLowerBound) return false;
-            if (stored - kCodeShift == ',') ++commas;
-        }
-        if (commas != fieldCount || static_cast<unsigned char>(line.back()) - kCodeShift != ',') return false;
-        ++records;
-    }
-    return records > 0;
-}
-
 void InstallEdition(const std::filesystem::path& programFolder, const std::string& airportBytes,
                     const std::string& runwayBytes, const std::string& stampBytes)
 {

@@ -35,12 +35,6 @@ std::string ServerFileUrl(const std::string& serverAddress, const char* fileName
 // Whether an answer of the update server says that the file is missing.
 bool IsPageNotFound(std::string_view body);
 
-// Whether a new edition's database file holds whole records of its kind and nothing else:
-// at least one record; every line empty or a stored record (no byte at or below the
-// stored lower bound) whose fields, exactly as many as the kind has, each end with a
-// comma. A cut-off transfer, an error page or the other kind of file fails.
-bool IsDatabaseFile(std::string_view bytes, DatabaseFileKind kind);
-
 // Installs a checked edition in the program folder: the airport file, then the runway
 // file, each replaced whole, then the date stamp. When a file cannot be written the
 // files replaced before it are put back as they were, the stamp is left alone, and

@@ -1,6 +1,7 @@
 #include "airports/ui/frmdbupdate.h"
 
 #include "airports/airport_reader.h"
+#include "airports/edition_check.h"
 #include "airports/ui/cddrives.h"
 #include "airports/ui/dbupdate_files.h"
 #include "airports/ui/transfer.h"
@@ -195,20 +196,21 @@ void FrmDbUpdate::CmndUpdate_Click()
         ui::msgBox(message);
     };
 
-    // Both files are fetched and checked before either replaces the installed one.
+    // Both files are fetched, and the edition is known to be whole, before either
+    // replaces the installed one.
     std::string airportsText, runwaysText;
     const struct {
         const char* name;
-        airports::DatabaseFileKind kind;
         std::string* body;
-    } files[] = {{airports::kNewAirportFile, airports::DatabaseFileKind::Airport, &airportsText},
-                 {airports::kNewRunwayFile, airports::DatabaseFileKind::Runway, &runwaysText}};
+    } files[] = {{airports::kNewAirportFile, &airportsText}, {airports::kNewRunwayFile, &runwaysText}};
     for (const auto& f : files) {
         const Fetched fetched = FetchServerFile(f.name, *f.body);
         if (fetched == Fetched::NotFound) return fail(kFileNotFound);
-        if (fetched == Fetched::Failed || !airports::IsDatabaseFile(*f.body, f.kind))
-            return fail(kNoUpdateConnection);
+        if (fetched == Fetched::Failed) return fail(kNoUpdateConnection);
     }
+    if (airports::CheckEdition(Utf8ToCp1252(PendingDateStamp()), airportsText, runwaysText,
+                               airports::CountInstalledRecords(App().AppPath)) != airports::EditionCheck::Whole)
+        return fail(kNoUpdateConnection);
     try {
         airports::InstallEdition(App().AppPath, airportsText + "\r\n", runwaysText + "\r\n",
                                  Utf8ToCp1252(PendingDateStamp()) + "\r\n");
@@ -294,12 +296,13 @@ void FrmDbUpdate::CmndFromCD_Click()
                 close = true;
             } else {
                 ui::msgBox(kNewDatabase);
-                // Both files are read and checked before either replaces the installed one;
-                // the CD's stamp file is copied last.
+                // Both files are read, and the edition is known to be whole, before either
+                // replaces the installed one; the CD's stamp file is copied last.
                 const std::string airportsFile = ReadCdFile(*cd, airports::kNewAirportFile);
                 const std::string runwaysFile = ReadCdFile(*cd, airports::kNewRunwayFile);
-                if (!airports::IsDatabaseFile(airportsFile, airports::DatabaseFileKind::Airport) ||
-                    !airports::IsDatabaseFile(runwaysFile, airports::DatabaseFileKind::Runway))
+                if (airports::CheckEdition(cdStampFile, airportsFile, runwaysFile,
+                                           airports::CountInstalledRecords(App().AppPath)) !=
+                    airports::EditionCheck::Whole)
                     throw CdError{CdFailure::DeviceIO};
                 try {
                     airports::InstallEdition(App().AppPath, airportsFile, runwaysFile, cdStampFile);

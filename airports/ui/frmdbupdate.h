@@ -1,8 +1,8 @@
 #pragma once
 // The database-update dialog: checks the update server for a newer edition of the airport
 // and runway database and installs it, or installs the edition of a CD. An edition is
-// newer when its date stamp is a larger number than the installed stamp. New database
-// files are checked (whole records of their kind) before anything is replaced; both are
+// newer when its date stamp is a larger number than the installed stamp. A new edition is
+// installed only when it is known to be whole (airports/edition_check.h); both files are
 // replaced whole, and the installed stamp is written last.
 
 #include "windows/ui/controls.h"

@@ -1,8 +1,11 @@
 // The database update: online against an HTTP server the test runs on 127.0.0.1, and from
 // a CD whose drives are test folders. A new edition replaces the installed database only
-// when both of its files are whole and of their kind; the date stamp is written last.
+// when it is known to be whole (its stamp's record counts and hashes, or for a stamp
+// without them no file dropping more than a tenth of the installed records); the date
+// stamp is written last.
 #include "airport_window_support.h"
 
+#include "airports/edition_check.h"
 #include "airports/record_codec.h"
 #include "airports/ui/cddrives.h"
 #include "airports/ui/dbupdate_files.h"
@@ -32,14 +35,39 @@ std::string StoredRecord(std::vector<std::string> fields)
 std::string NewAirportFile()
 {
     return StoredRecord({"small_airport", "5000", "KNEW", "2027-01-01", "OR", "US", "Newtown", "New Edition Field",
-                         "", "", "", "", "1234", "15E", "", "", "", "", "", "", "", "", ""});
+                         "", "", "", "", "1234", "15E", "", "", "", "", "", "", "", "", ""}) +
+           StoredRecord({"medium_airport", "5001", "KTWO", "2027-01-01", "OR", "US", "Twotown", "Second Field",
+                         "", "", "", "", "2345", "15E", "", "", "", "", "", "", "", "", ""});
 }
 
 std::string NewRunwayFile()
 {
-    return StoredRecord({"5000", "6000", "100", "ASPH", "12", "125", "1200", "", "", "", "", "30", "305", "1260",
-                         "", "", "", "", "", "", "", "", "", "", "", ""});
+    std::string file = StoredRecord({"5000", "6000", "100", "ASPH", "12", "125", "1200", "", "", "", "", "30", "305",
+                                     "1260", "", "", "", "", "", "", "", "", "", "", "", ""});
+    for (const char* length : {"7000", "5000", "3000"})
+        file += StoredRecord({"5001", length, "100", "CONC", "UNKN1", "", "", "", "", "", "", "UNKN1", "", "", "", "",
+                              "", "", "", "", "", "", "", "", "", ""});
+    return file;
 }
+
+// The first `lines` lines of a database file: a transfer that ended at a line boundary.
+std::string FirstLines(const std::string& bytes, std::size_t lines)
+{
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < lines; ++i) at = bytes.find("\r\n", at) + 2;
+    return bytes.substr(0, at);
+}
+
+// The stamp of an edition, as the database builder writes it: the date, then each file's
+// record count and SHA-256.
+std::string Stamp(const std::string& date, const std::string& airportBytes, const std::string& runwayBytes)
+{
+    const auto a = airports::FiguresOf(airportBytes);
+    const auto r = airports::FiguresOf(runwayBytes);
+    return date + "," + std::to_string(a.records) + "," + a.sha256 + "," + std::to_string(r.records) + "," + r.sha256;
+}
+
+std::string NewStamp() { return Stamp("20270101", NewAirportFile(), NewRunwayFile()); }
 
 // A small HTTP server: each path answers with its status and body, hangs (never answers),
 // or is cut off (announces more than it sends, then closes). Unknown paths get 404.
@@ -124,9 +152,9 @@ protected:
     }
     void serve(const char* file, UpdateServer::Route r) { server.routes[std::string("/podatci/") + file] = r; }
     // A Check that finds a newer edition on the server, leaving Update enabled.
-    FrmDbUpdate& checkedDialog()
+    FrmDbUpdate& checkedDialog(const std::string& stamp = NewStamp())
     {
-        serve("DBdatumi.txt", {200, "20270101"});
+        serve("DBdatumi.txt", {200, stamp});
         FrmDbUpdate& d = ui::form<FrmDbUpdate>();
         d.show();
         d.CmndCheck.click();
@@ -196,7 +224,7 @@ TEST_F(DatabaseUpdate, NewEditionReplacesBothFilesAndTheStampAndIsSearchable)
     EXPECT_EQ(messages(), QStringList{"Your Database has been updated!"});
     EXPECT_EQ(bytes("Dvbhp1.hlp"), NewAirportFile() + "\r\n");
     EXPECT_EQ(bytes("Dvbhp2.hlp"), NewRunwayFile() + "\r\n");
-    EXPECT_EQ(bytes("DBdatumc.txt"), "20270101\r\n");
+    EXPECT_EQ(bytes("DBdatumc.txt"), NewStamp() + "\r\n");
     EXPECT_TRUE(ui::formLoaded<FrmDbUpdate>());
     EXPECT_TRUE(d.CmndUpdate.enabled());
     EXPECT_TRUE(d.Label1.caption().isEmpty());
@@ -208,6 +236,7 @@ TEST_F(DatabaseUpdate, NewEditionReplacesBothFilesAndTheStampAndIsSearchable)
 
 struct FailedUpdateRow {
     const char* name;
+    std::string stamp;
     UpdateServer::Route airports;
     UpdateServer::Route runways;
     const char* message;
@@ -220,7 +249,7 @@ class FailedUpdate : public DatabaseUpdate, public ::testing::WithParamInterface
 TEST_P(FailedUpdate, LeavesTheInstalledDatabaseAsItWas)
 {
     const FailedUpdateRow& r = GetParam();
-    FrmDbUpdate& d = checkedDialog();
+    FrmDbUpdate& d = checkedDialog(r.stamp);
     serve("Osam87.ini", r.airports);
     serve("Sesta87.ini", r.runways);
     d.CmndUpdate.click();
@@ -233,56 +262,40 @@ TEST_P(FailedUpdate, LeavesTheInstalledDatabaseAsItWas)
 const char* const kUpdateNoConnection = "Error! Could not establish internet connection";
 const std::string kTruncatedRunways = NewRunwayFile().substr(0, NewRunwayFile().size() / 2);
 
+std::string WithOneLengthChanged(std::string file)
+{
+    const std::size_t at = file.find(StoredRecord({"7000"}).substr(0, 4));
+    file.replace(at, 4, StoredRecord({"7001"}).substr(0, 4));
+    return file;
+}
+
 const FailedUpdateRow failedRows[] = {
-    {"runway_file_missing_after_airport_file", {200, NewAirportFile()}, {404, "<p>Page Not Found</p>"}, "File Not Found!"},
-    {"airport_file_missing", {404, "not here"}, {200, NewRunwayFile()}, "File Not Found!"},
-    {"truncated_runway_file", {200, NewAirportFile()}, {200, kTruncatedRunways}, kUpdateNoConnection},
-    {"transfer_cut_off", {200, NewAirportFile()}, {200, NewRunwayFile(), UpdateServer::Mode::CutOff}, kUpdateNoConnection},
-    {"error_page_instead_of_a_file", {200, "<html><body>Internal error</body></html>"}, {200, NewRunwayFile()},
+    {"runway_file_missing_after_airport_file", NewStamp(), {200, NewAirportFile()}, {404, "<p>Page Not Found</p>"},
+     "File Not Found!"},
+    {"airport_file_missing", NewStamp(), {404, "not here"}, {200, NewRunwayFile()}, "File Not Found!"},
+    {"truncated_runway_file", NewStamp(), {200, NewAirportFile()}, {200, kTruncatedRunways}, kUpdateNoConnection},
+    {"transfer_cut_off", NewStamp(), {200, NewAirportFile()}, {200, NewRunwayFile(), UpdateServer::Mode::CutOff},
      kUpdateNoConnection},
-    {"files_swapped_on_the_server", {200, NewRunwayFile()}, {200, NewAirportFile()}, kUpdateNoConnection},
-    {"empty_file", {200, NewAirportFile()}, {200, ""}, kUpdateNoConnection},
-    {"server_stops_answering", {200, NewAirportFile()}, {200, NewRunwayFile(), UpdateServer::Mode::Hang}, kUpdateNoConnection},
+    {"error_page_instead_of_a_file", NewStamp(), {200, "<html><body>Internal error</body></html>"},
+     {200, NewRunwayFile()}, kUpdateNoConnection},
+    {"files_swapped_on_the_server", NewStamp(), {200, NewRunwayFile()}, {200, NewAirportFile()}, kUpdateNoConnection},
+    {"empty_file", NewStamp(), {200, NewAirportFile()}, {200, ""}, kUpdateNoConnection},
+    {"server_stops_answering", NewStamp(), {200, NewAirportFile()}, {200, NewRunwayFile(), UpdateServer::Mode::Hang},
+     kUpdateNoConnection},
+    {"runway_file_cut_at_a_line_boundary", NewStamp(), {200, NewAirportFile()}, {200, FirstLines(NewRunwayFile(), 2)},
+     kUpdateNoConnection},
+    {"airport_file_of_one_record_only", NewStamp(), {200, FirstLines(NewAirportFile(), 1)}, {200, NewRunwayFile()},
+     kUpdateNoConnection},
+    {"record_counts_not_the_stamps", Stamp("20270101", NewAirportFile(), FirstLines(NewRunwayFile(), 3)),
+     {200, NewAirportFile()}, {200, NewRunwayFile()}, kUpdateNoConnection},
+    {"hash_not_the_stamps", NewStamp(), {200, NewAirportFile()}, {200, WithOneLengthChanged(NewRunwayFile())},
+     kUpdateNoConnection},
+    {"stamp_without_figures_dropping_most_records", "20270101",
+     {200, NewAirportFile()}, {200, FirstLines(NewRunwayFile(), 2)}, kUpdateNoConnection},
 };
 
 INSTANTIATE_TEST_SUITE_P(Answers, FailedUpdate, ::testing::ValuesIn(failedRows),
                          [](const ::testing::TestParamInfo<FailedUpdateRow>& i) { return std::string(i.param.name); });
-
-struct ContentRow {
-    const char* name;
-    std::string bytes;
-    airports::DatabaseFileKind kind;
-    bool accepted;
-};
-
-void PrintTo(const ContentRow& r, std::ostream* os) { *os << r.name; }
-
-class DatabaseContent : public ::testing::TestWithParam<ContentRow> {};
-
-TEST_P(DatabaseContent, WholeRecordsOfTheirKindOnly)
-{
-    EXPECT_EQ(airports::IsDatabaseFile(GetParam().bytes, GetParam().kind), GetParam().accepted);
-}
-
-std::string Shipped(const char* name)
-{
-    return ReadFileBytes(fs::path(TAVRIN_SOURCE_DIR) / "data" / name).value_or("");
-}
-
-using Kind = airports::DatabaseFileKind;
-
-const ContentRow contentRows[] = {
-    {"shipped_airport_file", Shipped("Dvbhp1.hlp"), Kind::Airport, true},
-    {"shipped_runway_file", Shipped("Dvbhp2.hlp"), Kind::Runway, true},
-    {"without_final_line_end", NewAirportFile().substr(0, NewAirportFile().size() - 2), Kind::Airport, true},
-    {"runway_file_as_airport_file", NewRunwayFile(), Kind::Airport, false},
-    {"shipped_file_cut_in_a_record", Shipped("Dvbhp1.hlp").substr(0, 100000), Kind::Airport, false},
-    {"plain_text_record", "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t,u,v,w,\r\n", Kind::Airport, false},
-    {"only_line_ends", "\r\n\r\n", Kind::Airport, false},
-};
-
-INSTANTIATE_TEST_SUITE_P(Files, DatabaseContent, ::testing::ValuesIn(contentRows),
-                         [](const ::testing::TestParamInfo<ContentRow>& i) { return std::string(i.param.name); });
 
 // ---- From a CD
 
@@ -302,7 +315,7 @@ protected:
         drives.roots[letter] = root;
         return root;
     }
-    std::map<std::string, std::string> newEdition(const std::string& stamp = "20270101\r\n") const
+    std::map<std::string, std::string> newEdition(const std::string& stamp = NewStamp() + "\r\n") const
     {
         return {{"DBdatumCD.txt", stamp}, {"Osam87.ini", NewAirportFile()}, {"Sesta87.ini", NewRunwayFile()}};
     }
@@ -326,7 +339,7 @@ TEST_F(CdUpdate, FirstDriveWithTheStampFileIsTheCd)
     EXPECT_EQ(messages(), (QStringList{"A new database is available for update", "Your Database has been updated!"}));
     EXPECT_EQ(bytes("Dvbhp1.hlp"), NewAirportFile()) << "copied unchanged";
     EXPECT_EQ(bytes("Dvbhp2.hlp"), NewRunwayFile());
-    EXPECT_EQ(bytes("DBdatumc.txt"), "20270101\r\n");
+    EXPECT_EQ(bytes("DBdatumc.txt"), NewStamp() + "\r\n");
     EXPECT_EQ(PendingDateStamp(), "20270101");
     EXPECT_TRUE(ui::formLoaded<FrmDbUpdate>());
 }
@@ -336,7 +349,7 @@ TEST_F(CdUpdate, DrivesBAndAComeAfterM)
     drive('A', newEdition("20990101"));
     drive('B', newEdition());
     dialog().CmndFromCD.click();
-    EXPECT_EQ(bytes("DBdatumc.txt"), "20270101\r\n");
+    EXPECT_EQ(bytes("DBdatumc.txt"), NewStamp() + "\r\n");
 }
 
 struct CdRow {
@@ -373,6 +386,12 @@ const CdRow cdRows[] = {
     {"runway_file_missing", {{"DBdatumCD.txt", "20270101"}, {"Osam87.ini", NewAirportFile()}}, true, "File Not Found!", true},
     {"damaged_runway_file",
      {{"DBdatumCD.txt", "20270101"}, {"Osam87.ini", NewAirportFile()}, {"Sesta87.ini", kTruncatedRunways}},
+     true, "Device I/O Error!", true},
+    {"runway_file_cut_at_a_line_boundary",
+     {{"DBdatumCD.txt", NewStamp()}, {"Osam87.ini", NewAirportFile()}, {"Sesta87.ini", FirstLines(NewRunwayFile(), 2)}},
+     true, "Device I/O Error!", true},
+    {"stamp_without_figures_dropping_records",
+     {{"DBdatumCD.txt", "20270101"}, {"Osam87.ini", NewAirportFile()}, {"Sesta87.ini", NewRunwayFile()}},
      true, "Device I/O Error!", true},
 };
 

@@ -1,0 +1,70 @@
+#pragma once
+// Whether a new edition of the airport database is whole, before it may replace the
+// installed one. A transfer can end early at a line boundary with a correct length and a
+// success status, and a server can hand out a damaged file; such a file must never be
+// installed, since its edition stamp would then hide the loss from every later check.
+//
+// The edition stamp the database builder writes carries, after the date and a comma, each
+// file's record count and the SHA-256 of its records:
+//     20260216,26665,<64 hex digits>,31478,<64 hex digits>
+// The stamp's date readers take the text before the first comma, so a stamp with figures
+// still reads as its date. An edition whose stamp carries no figures (a plain date) is
+// refused when either file would drop more than a tenth of the installed records.
+
+#include "airports/record_codec.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace airports {
+
+// Whether a database file holds whole records of its kind and nothing else: at least one
+// record; every line empty or a stored record (no byte at or below the stored lower bound)
+// whose fields, exactly as many as the kind has, each end with a comma. A transfer cut off
+// within a record, an error page or the other kind of file fails.
+bool IsDatabaseFile(std::string_view bytes, DatabaseFileKind kind);
+
+// A database file as an edition stamp describes it: the number of records (lines that are
+// not empty) and the SHA-256, in lower-case hexadecimal, of those records each followed by
+// CR LF, which is the file as the builder writes it. A line end added after the last
+// record, as the online update writes it, changes neither.
+struct FileFigures {
+    std::size_t records = 0;
+    std::string sha256;
+    bool operator==(const FileFigures&) const = default;
+};
+
+FileFigures FiguresOf(std::string_view bytes);
+
+struct EditionFigures {
+    FileFigures airports;
+    FileFigures runways;
+};
+
+// The figures of a stamp's first line, when it has them in the builder's form (four
+// items after the date: count, hash, count, hash; blanks around an item are ignored).
+std::optional<EditionFigures> ReadEditionFigures(std::string_view stampText);
+
+// Records of the installed database files in the program folder; a missing file has none.
+struct InstalledRecords {
+    std::size_t airports = 0;
+    std::size_t runways = 0;
+};
+
+InstalledRecords CountInstalledRecords(const std::filesystem::path& programFolder);
+
+enum class EditionCheck {
+    Whole,
+    NotADatabaseFile,      // a file is not whole records of its kind
+    FiguresDiffer,         // a file's record count or SHA-256 is not the stamp's
+    DropsTooManyRecords,   // no figures, and a file holds under nine tenths of the installed records
+};
+
+// Whether the edition of stamp text `stampText` with these two files may be installed.
+EditionCheck CheckEdition(std::string_view stampText, std::string_view airportBytes, std::string_view runwayBytes,
+                          const InstalledRecords& installed);
+
+}  // namespace airports
