@@ -4,6 +4,7 @@
 
 #include "airports/edition_check.h"
 #include "airports/record_codec.h"
+#include "edition_stamp.h"
 #include "core/atomicfile.h"
 
 #include <gtest/gtest.h>
@@ -34,36 +35,21 @@ std::string Scramble(const std::string& plain)
 }
 
 // `count` stored records of the kind, each line ended by CR LF, told apart by their first field.
-std::string Records(DatabaseFileKind kind, int count, int firstKey = 1)
+std::string Records(DatabaseFileKind kind, int count)
 {
     const int fields = kind == DatabaseFileKind::Airport ? 23 : 26;
     std::string bytes;
     for (int i = 0; i < count; ++i) {
-        std::string plain = std::to_string(firstKey + i) + ",";
+        std::string plain = std::to_string(1 + i) + ",";
         for (int f = 2; f <= fields; ++f) plain += "x,";
         bytes += Scramble(plain) + "\r\n";
     }
     return bytes;
 }
 
-// The first `lines` lines of a file, each with its line end.
-std::string FirstLines(const std::string& bytes, std::size_t lines)
-{
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < lines; ++i) at = bytes.find("\r\n", at) + 2;
-    return bytes.substr(0, at);
-}
-
-std::string Stamp(const std::string& date, const std::string& airportBytes, const std::string& runwayBytes)
-{
-    const auto a = airports::FiguresOf(airportBytes);
-    const auto r = airports::FiguresOf(runwayBytes);
-    return date + "," + std::to_string(a.records) + "," + a.sha256 + "," + std::to_string(r.records) + "," + r.sha256;
-}
-
 const std::string kAirports = Records(DatabaseFileKind::Airport, 10);
 const std::string kRunways = Records(DatabaseFileKind::Runway, 12);
-const std::string kWholeStamp = Stamp("20270101", kAirports, kRunways);
+const std::string kWholeStamp = EditionStamp("20270101", kAirports, kRunways);
 const InstalledRecords kInstalled{10, 12};
 
 struct EditionCase {
@@ -105,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditionCase{"line_end_added_after_the_last_record", kWholeStamp + "\r\n", kAirports + "\r\n",
                     kRunways + "\r\n", kInstalled, EditionCheck::Whole},
         EditionCase{"smaller_edition_its_stamp_describes",
-                    Stamp("20270101", FirstLines(kAirports, 2), FirstLines(kRunways, 2)), FirstLines(kAirports, 2),
+                    EditionStamp("20270101", FirstLines(kAirports, 2), FirstLines(kRunways, 2)), FirstLines(kAirports, 2),
                     FirstLines(kRunways, 2), kInstalled, EditionCheck::Whole},
         EditionCase{"cut_at_a_line_boundary", kWholeStamp, kAirports, FirstLines(kRunways, 6), kInstalled,
                     EditionCheck::FiguresDiffer},

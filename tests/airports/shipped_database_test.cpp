@@ -156,28 +156,30 @@ TEST(ShippedDatabase, DateStampStartsWithTheEditionsDate)
     EXPECT_EQ(stamp.find("\r\n"), stamp.size() - 2) << "one line";
 }
 
+// The fields of every record of a shipped file (the file's lines end in CR LF).
+std::vector<std::vector<std::string>> ShippedRecords(const char* name, airports::DatabaseFileKind kind)
+{
+    const std::size_t fieldCount =
+        kind == airports::DatabaseFileKind::Airport ? airports::kAirportFieldCount : airports::kRunwayFieldCount;
+    const std::string bytes = ReadBytes(kShipped / name);
+    std::vector<std::vector<std::string>> records;
+    for (std::size_t start = 0; start < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", start);
+        records.emplace_back(fieldCount);
+        airports::UnscrambleRecord(std::string_view(bytes).substr(start, end - start), kind, records.back());
+        start = end + 2;
+    }
+    return records;
+}
+
 // Only airfields an airplane uses, and every runway end has a name in the pick list.
 TEST(ShippedDatabase, AirfieldsOnlyAndEveryRunwayEndNamed)
 {
-    std::vector<std::string> fields(airports::kAirportFieldCount);
-    const std::string airportBytes = ReadBytes(kShipped / "Dvbhp1.hlp");
-    for (std::size_t start = 0; start < airportBytes.size();) {
-        const std::size_t end = airportBytes.find("\r\n", start);
-        airports::UnscrambleRecord(std::string_view(airportBytes).substr(start, end - start),
-                                   airports::DatabaseFileKind::Airport, fields);
-        ASSERT_TRUE(fields[0] == "small_airport" || fields[0] == "medium_airport" || fields[0] == "large_airport")
-            << fields[2] << " is " << fields[0];
-        start = end + 2;
-    }
-    std::vector<std::string> runway(airports::kRunwayFieldCount);
-    const std::string runwayBytes = ReadBytes(kShipped / "Dvbhp2.hlp");
-    for (std::size_t start = 0; start < runwayBytes.size();) {
-        const std::size_t end = runwayBytes.find("\r\n", start);
-        airports::UnscrambleRecord(std::string_view(runwayBytes).substr(start, end - start),
-                                   airports::DatabaseFileKind::Runway, runway);
-        ASSERT_FALSE(runway[4].empty() || runway[11].empty()) << "a runway of airport key " << runway[0];
-        start = end + 2;
-    }
+    for (const auto& a : ShippedRecords("Dvbhp1.hlp", airports::DatabaseFileKind::Airport))
+        ASSERT_TRUE(a[0] == "small_airport" || a[0] == "medium_airport" || a[0] == "large_airport")
+            << a[2] << " is " << a[0];
+    for (const auto& r : ShippedRecords("Dvbhp2.hlp", airports::DatabaseFileKind::Runway))
+        ASSERT_FALSE(r[4].empty() || r[11].empty()) << "a runway of airport key " << r[0];
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 // stamp is written last.
 #include "airport_window_support.h"
 
-#include "airports/edition_check.h"
+#include "../airports/edition_stamp.h"
 #include "airports/record_codec.h"
 #include "airports/ui/cddrives.h"
 #include "airports/ui/dbupdate_files.h"
@@ -50,24 +50,7 @@ std::string NewRunwayFile()
     return file;
 }
 
-// The first `lines` lines of a database file: a transfer that ended at a line boundary.
-std::string FirstLines(const std::string& bytes, std::size_t lines)
-{
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < lines; ++i) at = bytes.find("\r\n", at) + 2;
-    return bytes.substr(0, at);
-}
-
-// The stamp of an edition, as the database builder writes it: the date, then each file's
-// record count and SHA-256.
-std::string Stamp(const std::string& date, const std::string& airportBytes, const std::string& runwayBytes)
-{
-    const auto a = airports::FiguresOf(airportBytes);
-    const auto r = airports::FiguresOf(runwayBytes);
-    return date + "," + std::to_string(a.records) + "," + a.sha256 + "," + std::to_string(r.records) + "," + r.sha256;
-}
-
-std::string NewStamp() { return Stamp("20270101", NewAirportFile(), NewRunwayFile()); }
+std::string NewStamp() { return EditionStamp("20270101", NewAirportFile(), NewRunwayFile()); }
 
 // A small HTTP server: each path answers with its status and body, hangs (never answers),
 // or is cut off (announces more than it sends, then closes). Unknown paths get 404.
@@ -286,7 +269,7 @@ const FailedUpdateRow failedRows[] = {
      kUpdateNoConnection},
     {"airport_file_of_one_record_only", NewStamp(), {200, FirstLines(NewAirportFile(), 1)}, {200, NewRunwayFile()},
      kUpdateNoConnection},
-    {"record_counts_not_the_stamps", Stamp("20270101", NewAirportFile(), FirstLines(NewRunwayFile(), 3)),
+    {"record_counts_not_the_stamps", EditionStamp("20270101", NewAirportFile(), FirstLines(NewRunwayFile(), 3)),
      {200, NewAirportFile()}, {200, NewRunwayFile()}, kUpdateNoConnection},
     {"hash_not_the_stamps", NewStamp(), {200, NewAirportFile()}, {200, WithOneLengthChanged(NewRunwayFile())},
      kUpdateNoConnection},
