@@ -35,6 +35,24 @@ double Val(std::string_view text)
     return std::isfinite(v) ? v : 0.0;
 }
 
+bool IsOneNumber(std::string_view text)
+{
+    bool sign = false, point = false, digits = false;
+    for (char c : text) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if ((c == '+' || c == '-') && !sign && !point && !digits) {
+            sign = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}
+
 std::string NumText(double value)
 {
     if (value == 0) return "0";

@@ -10,6 +10,12 @@
 // does not begin with a number reads 0 ("12.5ft" gives 12.5, " 1 000" gives 1000, "abc" 0).
 double Val(std::string_view text);
 
+// Whether a box text is exactly one number as Val reads it: blanks, tabs and line feeds
+// anywhere, an optional sign, digits with at most one "." and at least one digit, nothing
+// else. "29,92", "1:30", "1.2.3", "12ft", "-", "." and "" are not; Val would read their
+// leading digits (or 0) and hide what was typed.
+bool IsOneNumber(std::string_view text);
+
 // The shortest plain form of a number with up to 15 significant digits and no leading
 // blank: 250, -3.5, 0.25, 1E+20.
 std::string NumText(double value);

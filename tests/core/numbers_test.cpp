@@ -27,6 +27,35 @@ INSTANTIATE_TEST_SUITE_P(
                       ValCase{"letters_read_zero", "abc", 0}, ValCase{"exponent", "1.5E3", 1500}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct OneNumberCase {
+    const char* name;
+    const char* text;
+    bool oneNumber;
+};
+
+class OneNumberCases : public ::testing::TestWithParam<OneNumberCase> {};
+
+// A box is taken only when its whole text is the number Val reads; anything else would be
+// computed from its leading digits without the pilot knowing.
+TEST_P(OneNumberCases, WholeTextIsTheNumber)
+{
+    EXPECT_EQ(IsOneNumber(GetParam().text), GetParam().oneNumber);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Core, OneNumberCases,
+    ::testing::Values(OneNumberCase{"whole", "250", true}, OneNumberCase{"decimals", "29.92", true},
+                      OneNumberCase{"signed", "-3.5", true}, OneNumberCase{"plus_sign", "+5", true},
+                      OneNumberCase{"point_first", ".5", true}, OneNumberCase{"point_last", "5.", true},
+                      OneNumberCase{"blanks_anywhere", " 1 500 ", true},
+                      OneNumberCase{"decimal_comma", "29,92", false}, OneNumberCase{"colon", "1:30", false},
+                      OneNumberCase{"second_point", "29.9.2", false}, OneNumberCase{"unit_after", "12ft", false},
+                      OneNumberCase{"letters", "abc", false}, OneNumberCase{"lone_minus", "-", false},
+                      OneNumberCase{"lone_point", ".", false}, OneNumberCase{"empty", "", false},
+                      OneNumberCase{"sign_after_digits", "5-", false}, OneNumberCase{"two_signs", "--5", false},
+                      OneNumberCase{"exponent", "1E3", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Core, NumberTextIsShortAndReadsBack)
 {
     EXPECT_EQ(NumText(0), "0");

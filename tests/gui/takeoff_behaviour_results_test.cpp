@@ -388,6 +388,40 @@ const RealRow realRows[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, TakeoffRealRequest, ::testing::ValuesIn(realRows),
                          [](const ::testing::TestParamInfo<RealRow>& i) { return std::string(i.param.name); });
 
+// "29,92" read by its leading digits is 29 inHg: 920 ft more pressure altitude and a lower
+// takeoff weight, with no fault. It is refused instead, and nothing is computed.
+TEST(TakeoffRealRequestAltimeter, DecimalCommaIsRefusedNotReadAsItsLeadingDigits)
+{
+    auto weightWithAltimeter = [](const char* altimeter) {
+        AppState s = freshState();
+        CaseEntry c = validCase(1);
+        c.items[1] = "250";
+        c.items[3] = "3000";
+        c.items[7] = altimeter;
+        perf::Engine e;
+        const Outcome o = takeoff::RequestTakeoff(c, s, e, takeoff::WindowCalculator());
+        EXPECT_EQ(o.kind, Outcome::Kind::Computed) << altimeter;
+        return std::pair{e.PressAlt, e.Weight};
+    };
+    const auto [standardAltitude, standardWeight] = weightWithAltimeter("29.92");
+    const auto [misreadAltitude, misreadWeight] = weightWithAltimeter("29");
+    EXPECT_EQ(standardAltitude, 250);
+    EXPECT_EQ(misreadAltitude, 1170);
+    EXPECT_LT(misreadWeight, standardWeight);
+
+    AppState s = freshState();
+    CaseEntry c = validCase(1);
+    c.items[1] = "250";
+    c.items[3] = "3000";
+    c.items[7] = "29,92";
+    perf::Engine e;
+    bool computed = false;
+    const Outcome o = takeoff::RequestTakeoff(c, s, e, [&computed](perf::Engine&) { computed = true; });
+    EXPECT_FALSE(computed);
+    EXPECT_EQ(o.kind, Outcome::Kind::Refused);
+    EXPECT_EQ(o.boxA, "Please check the following:\r\nAltimeter Setting\r\n");
+}
+
 TEST(TakeoffRealRequestOffChart, HotHighShortRunwayHasNoSolution)
 {
     AppState s = freshState();

@@ -119,8 +119,11 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     for (int k = 1; k <= count; ++k)
         if (c.items[k].empty()) c.items[k] = "0";
     auto item = [&c](int k) { return Val(c.items[k]); };
+    // A box holding more than one number ("29,92") is refused rather than read by its leading
+    // digits, which would compute a case the pilot did not enter.
+    auto notANumber = [&c](int k) { return !IsOneNumber(c.items[k]); };
 
-    if (item(1) < -1000) faults.add("Field Elevation");
+    if (notANumber(1) || item(1) < -1000) faults.add("Field Elevation");
     s.ColFieldElev[n] = item(1);
     s.ColAltimeter[n] = item(7);
 
@@ -129,7 +132,7 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
         c.items[7] = midChars(c.items[7], 1, 2) + "." + midChars(c.items[7], 3, 2);
         s.ColAltimeter[n] = item(7);
     }
-    if (item(7) < 18 || item(7) > 1700) faults.add("Altimeter Setting");
+    if (notANumber(7) || item(7) < 18 || item(7) > 1700) faults.add("Altimeter Setting");
 
     e.PressAlt = PressureAltitude(s.ColFieldElev[n], s.ColAltimeter[n]);
     e.FieldElev = s.ColFieldElev[n];
@@ -138,8 +141,9 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
         faults.add("Above 10,000 ft!");
     }
 
-    if (item(2) < 0 || item(2) > 360) faults.add("Runway Heading");
-    if (item(9) < 0 || item(9) > 360) faults.add("Wind Direction");
+    if (notANumber(2) || item(2) < 0 || item(2) > 360) faults.add("Runway Heading");
+    if (notANumber(9) || item(9) < 0 || item(9) > 360) faults.add("Wind Direction");
+    if (notANumber(10)) faults.add("Wind Speed");
     s.ColWindSpeed[n] = item(10);
     s.ColRwyHeading[n] = item(2);
     s.ColWindDir[n] = item(9);
@@ -148,13 +152,14 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     if (e.HeadWind > 30) faults.add("30 Kts of Headwind Exceeded!");
 
     s.ColRwyLength[n] = item(3);
-    if (s.ColRwyLength[n] < b.shortestRunway || s.ColRwyLength[n] > b.longestRunway)
+    if (notANumber(3) || s.ColRwyLength[n] < b.shortestRunway || s.ColRwyLength[n] > b.longestRunway)
         faults.add("Runway Length");
     s.ColStopway[n] = item(4);
-    if (s.ColStopway[n] > b.longestStopway) faults.add("Stopway Length");
+    if (notANumber(4) || s.ColStopway[n] > b.longestStopway) faults.add("Stopway Length");
     s.ColClearway[n] = item(5);
-    if (s.ColClearway[n] > 0.25 * s.ColRwyLength[n]) faults.add("Clearway > 25% Runway");
-    if (item(6) < -2 || item(6) > 2) faults.add("Runway Slope");
+    if (notANumber(5)) faults.add("Clearway");
+    else if (s.ColClearway[n] > 0.25 * s.ColRwyLength[n]) faults.add("Clearway > 25% Runway");
+    if (notANumber(6) || item(6) < -2 || item(6) > 2) faults.add("Runway Slope");
     s.ColRwySlope[n] = item(6);
 
     if (c.antiIceOff) e.EAI = 0;
@@ -162,7 +167,7 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
 
     if (n != 1) bleedAndDepth(c, s, e);
 
-    if (item(8) < -45 || item(8) > 55) faults.add("Temperature");
+    if (notANumber(8) || item(8) < -45 || item(8) > 55) faults.add("Temperature");
     s.ColOAT[n] = item(8);
     e.OAT = s.ColOAT[n];
 
@@ -191,9 +196,10 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     else e.ObsMode = 0;
 
     const double steepest = s.SIDGradientPercent ? b.steepestSidPercent : b.steepestSidFtPerNm;
-    if (g > steepest) faults.add("SID Gradient");
-    if (e.ObsMode == 1 && s.ColSIDAltitude[n] < s.ColFieldElev[n]) faults.add("SID Altitude");
-    if (n != 1 && s.ColObsDist[n] > 80000 && h != 0) faults.add("Obstacle Distance");
+    if ((c.sidTicked && notANumber(11)) || g > steepest) faults.add("SID Gradient");
+    if (e.ObsMode == 1 && (notANumber(12) || s.ColSIDAltitude[n] < s.ColFieldElev[n])) faults.add("SID Altitude");
+    const bool obstacleDistanceNotANumber = e.ObsMode == 2 && notANumber(14);
+    if (obstacleDistanceNotANumber || (n != 1 && s.ColObsDist[n] > 80000 && h != 0)) faults.add("Obstacle Distance");
 
     if (e.ObsMode == 1) {
         // The distance at which the SID gradient reaches the SID altitude.
@@ -205,7 +211,7 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     }
 
     // The obstacle height entered for this request, whatever an earlier request left.
-    if (c.obstacleTicked && !c.sidTicked && h > 1500) faults.add("Obstacle Height");
+    if (c.obstacleTicked && (notANumber(13) || (!c.sidTicked && h > 1500))) faults.add("Obstacle Height");
     if (e.ObsMode == 1 && e.ObsHeight > 8000) faults.add("SID Altitude");
     if (e.ObsMode == 1) {
         e.SIDAltitude = s.ColSIDAltitude[n];
@@ -221,13 +227,12 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     if (n == 1) {
         bleedAndDepth(c, s, e);
         e.RwyLength = s.ColRwyLength[1];
-        if (e.ObsMode > 0 && e.ObsDist < e.RwyLength) faults.add("Obstacle Distance");
+        if (!obstacleDistanceNotANumber && e.ObsMode > 0 && e.ObsDist < e.RwyLength) faults.add("Obstacle Distance");
     }
 
     s.TOUseWeight[n] = c.useWeight ? 1 : 0;
     if (s.TOUseWeight[n] == 1) {
-        if (item(15) < s.MinTOWeight) faults.add("Weight");
-        if (item(15) > s.MaxTOWeight) faults.add("Weight");
+        if (notANumber(15) || item(15) < s.MinTOWeight || item(15) > s.MaxTOWeight) faults.add("Weight");
     }
     e.EnteredWeight = s.TOUseWeight[n] == 1 ? item(15) : 0;
     return faults.text();
