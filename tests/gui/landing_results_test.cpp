@@ -301,6 +301,81 @@ TEST_F(LandingResults, RealDryRequestPrintsTheComputedFigures)
     EXPECT_EQ(lineValue(App().LandOutB1, "Rate....."), NumText(direct.BalkedClimbRate));
 }
 
+// The three cases at 12000 lb on a 3300-ft dry runway, through the aircraft's computation:
+// the factored flaps-down distance of 3435 ft is too long for cases 1 and 2, and case 3 has no
+// distances of its own to check.
+struct ShortRunwayRow {
+    const char* name;
+    int column;
+    const char* caption;
+    const char* detailsHold;
+};
+
+void PrintTo(const ShortRunwayRow& r, std::ostream* os) { *os << r.name; }
+
+class LandingShortRunway : public ::testing::TestWithParam<ShortRunwayRow> {
+protected:
+    void SetUp() override { ResetLandingRun(); }
+};
+
+TEST_P(LandingShortRunway, NoAllClear)
+{
+    const ShortRunwayRow& row = GetParam();
+    landing::CaseEntry c = ValidLandingCase(row.column);
+    c.items[3] = "3300";
+    c.items[15] = "12000";
+    perf::Engine e;
+    const landing::Outcome o = landing::RequestLanding(c, App(), e, landing::WindowCalculator());
+    ASSERT_EQ(o.kind, landing::Outcome::Kind::Computed);
+    ASSERT_TRUE(o.label);
+    EXPECT_EQ(o.label->caption, row.caption);
+    EXPECT_EQ(o.label->color, landing::TextRed);
+    EXPECT_NE(App().LandDetailsText.find(row.detailsHold), std::string::npos) << App().LandDetailsText;
+    EXPECT_EQ(App().LandDetailsText.find("not limited"), std::string::npos);
+}
+
+const ShortRunwayRow shortRunwayRows[] = {
+    {"case1_factored_distance", 1, "Please See Details",
+     "Factored Landing Distance  Flaps Down (3435 ft) is Longer than Landing Distance Available"},
+    {"case2_factored_distance_it_shows", 2, "Please See Details",
+     "Factored Landing Distance  Flaps Down (3435 ft) is Longer than Landing Distance Available"},
+    {"case3_distances_nothing_computes", 3, "Field Length Not Checked!",
+     "Landing Distances Over a 50 ft Obstacle Are Not Available"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LandingShortRunway, ::testing::ValuesIn(shortRunwayRows),
+                         [](const ::testing::TestParamInfo<ShortRunwayRow>& i) { return std::string(i.param.name); });
+
+TEST_F(LandingResults, CaseThreeShowsTheDistancesNothingComputesAsNotAvailable)
+{
+    landing::CaseEntry c = ValidLandingCase(3);
+    c.items[15] = "12000";
+    landing::RequestLanding(c, App(), e, landing::WindowCalculator());
+    EXPECT_EQ(App().LandOutA3,
+              "Landing Weight ......... 12000 (lb)\r\n"
+              "\r\n"
+              "Land. Dist. Without Prop. Rev.\r\n"
+              "  Grnd. Roll (Flaps Down).. n/a\r\n"
+              "  Over 50ft. Obstacle..... n/a\r\n"
+              "\r\n"
+              "Land. Dist. With Prop. Rev.\r\n"
+              "  Grnd. Roll (Flaps Down).. n/a\r\n"
+              "  Over 50ft. Obstacle..... n/a\r\n");
+}
+
+// Above the charts' 15000 lb a landing weight is refused, as on the takeoff side; it was
+// once computed at 15000 lb under a green all-clear.
+TEST_F(LandingResults, WeightAboveTheMaximumIsRefusedNotComputedAtIt)
+{
+    landing::CaseEntry c = ValidLandingCase(1);
+    c.items[15] = "16000";
+    const landing::Outcome o = landing::RequestLanding(c, App(), e, landing::WindowCalculator());
+    EXPECT_EQ(o.kind, landing::Outcome::Kind::Refused);
+    EXPECT_EQ(o.boxA, "Please check the following:\r\nWeight\r\n");
+    EXPECT_EQ(c.items[15], "16000");
+    EXPECT_FALSE(o.label);
+}
+
 TEST_F(LandingResults, ContaminatedRequestPrintsTheDryOneEngineDistanceOfTheSameCase)
 {
     landing::CaseEntry dry = ValidLandingCase(1);

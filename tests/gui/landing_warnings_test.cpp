@@ -3,9 +3,15 @@
 // runway-length warnings, and the label's font by scheme.
 #include "landing_window_support.h"
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
+
+// A distance the computation leaves unset, as the aircraft's landing charts leave the
+// reverser distances and the minimum runway.
+constexpr double NotComputed = std::numeric_limits<double>::quiet_NaN();
 
 struct Results {
     int rwyCond = 0;
@@ -13,9 +19,9 @@ struct Results {
     double up = 1800;    // flaps-up distance of the condition
     double approachGradient = 3;
     double balkedGradient = 3;
-    double over50Rev = 0;
-    double over50NoRev = 0;
-    double minLda = 0;
+    double over50Rev = NotComputed;
+    double over50NoRev = NotComputed;
+    double minLda = NotComputed;
 };
 
 std::function<void(perf::Engine&)> fixed(const Results& r)
@@ -35,9 +41,9 @@ std::function<void(perf::Engine&)> fixed(const Results& r)
         }
         e.ApproachClimbGradient = r.approachGradient;
         e.BalkedClimbGradient = r.balkedGradient;
-        e.Over50RevVref10 = r.over50Rev;
-        e.Over50NoRevVref10 = r.over50NoRev;
-        e.MinLDA = r.minLda;
+        if (!std::isnan(r.over50Rev)) e.Over50RevVref10 = r.over50Rev;
+        if (!std::isnan(r.over50NoRev)) e.Over50NoRevVref10 = r.over50NoRev;
+        if (!std::isnan(r.minLda)) e.MinLDA = r.minLda;
         e.Vref = 100;
     };
 }
@@ -147,6 +153,7 @@ TEST_P(LandingGradientEntries, DetailsLeaveTheLabelAlone)
 {
     const GradientRow& g = GetParam();
     Results r;
+    r.over50Rev = r.over50NoRev = 1000;  // case 3's distances, well within the runway
     r.balkedGradient = g.balked;
     r.approachGradient = g.approach;
     landing::CaseEntry c = ValidLandingCase(g.column);
@@ -171,12 +178,13 @@ const GradientRow gradientRows[] = {
 INSTANTIATE_TEST_SUITE_P(Gradients, LandingGradientEntries, ::testing::ValuesIn(gradientRows),
                          [](const ::testing::TestParamInfo<GradientRow>& i) { return std::string(i.param.name); });
 
-TEST_F(LandingWarnings, CommuterCasesCompareObstacleDistancesWithSeventyPercent)
+TEST_F(LandingWarnings, CaseThreeComparesObstacleDistancesWithSeventyPercent)
 {
     Results r;
     r.over50Rev = 2200;
     r.over50NoRev = 2500;
     const landing::Outcome o = request(3, "3000", r);
+    // The weight warning the caption gave way to stays in the details.
     EXPECT_EQ(details(),
               "Field Length Limited!\r\n"
               "Landing Distance With Reversers Flaps Down (2200 ft) is Longer than 70% of Landing Distance "
@@ -185,18 +193,19 @@ TEST_F(LandingWarnings, CommuterCasesCompareObstacleDistancesWithSeventyPercent)
               "\r\n"
               "Landing Distance  Without Reversers Flaps Down (2500 ft) is Longer than 70% of Landing Distance "
               "Available\r\n"
-              "70% of Landing Distance Available = 2100 ft\r\n");
+              "70% of Landing Distance Available = 2100 ft\r\n"
+              "Weight > 12500 lbs!\r\n");
     EXPECT_EQ(o.label->caption, "Please See Details");
 }
 
-TEST_F(LandingWarnings, CommuterCasesOnContaminatedRunwaysCompareTheMinimumRunway)
+TEST_F(LandingWarnings, CaseThreeOnContaminatedRunwaysComparesTheMinimumRunway)
 {
     Results r;
     r.rwyCond = 3;
     r.over50Rev = 9000;  // not compared on a contaminated runway
     r.over50NoRev = 2500;
     r.minLda = 3500.4;
-    request(2, "3000", r);
+    request(3, "3000", r, "12000");
     EXPECT_EQ(details(),
               "Field Length Limited!\r\n"
               "Landing Distance  Without Reversers Flaps Down (2500 ft), Runway Length is Less than Required "
@@ -204,8 +213,77 @@ TEST_F(LandingWarnings, CommuterCasesOnContaminatedRunwaysCompareTheMinimumRunwa
               "Minimum Landing Distance Available = 3500 ft\r\n");
 }
 
-// Nothing in the details repeats a weight or runway-length warning of cases 2 and 3, so the
-// warning stands instead of giving way to the green all-clear.
+// Case 2 shows the same distances as case 1 and checks those: a factored distance longer than
+// the runway is no all-clear, even though nothing computes the distances over a 50-ft obstacle.
+TEST_F(LandingWarnings, CaseTwoChecksTheDistancesItShows)
+{
+    Results r;
+    r.down = 2404.6;  // factored 3435 ft
+    r.up = 2000;
+    const landing::Outcome o = request(2, "3300", r, "13000");
+    EXPECT_NE(App().LandOutA2.find("Factored Dist. Flaps Down  3435 (ft)"), std::string::npos);
+    EXPECT_EQ(details(),
+              "Field Length Limited!\r\n"
+              "Factored Landing Distance  Flaps Down (3435 ft) is Longer than Landing Distance Available\r\n"
+              "Landing Distance Available = 3300 ft\r\n"
+              "Weight > 12500 lbs!\r\n");
+    EXPECT_EQ(o.label->caption, "Please See Details");
+    EXPECT_EQ(o.label->color, landing::TextRed);
+}
+
+struct NotCheckedRow {
+    const char* name;
+    int rwyCond;
+    const char* weight;
+    double balked;
+    const char* caption;
+    const char* details;
+};
+
+void PrintTo(const NotCheckedRow& r, std::ostream* os) { *os << r.name; }
+
+class LandingCaseThreeNotChecked : public ::testing::TestWithParam<NotCheckedRow> {
+protected:
+    void SetUp() override { ResetLandingRun(); }
+};
+
+// Case 3 checks distances that the computation leaves unset: it says so, in red, and never
+// gives the all-clear; a warning on the label outranks it.
+TEST_P(LandingCaseThreeNotChecked, SaysSoInsteadOfTheAllClear)
+{
+    const NotCheckedRow& row = GetParam();
+    Results r;
+    r.rwyCond = row.rwyCond;
+    r.balkedGradient = row.balked;
+    landing::CaseEntry c = ValidLandingCase(3);
+    c.items[15] = row.weight;
+    App().LandRwyCond3[1] = row.rwyCond;
+    perf::Engine e;
+    const landing::Outcome o = landing::RequestLanding(c, App(), e, fixed(r));
+    ASSERT_TRUE(o.label);
+    EXPECT_EQ(o.label->caption, row.caption);
+    EXPECT_EQ(o.label->color, landing::TextRed);
+    EXPECT_EQ(App().LandDetailsText, row.details);
+}
+
+const NotCheckedRow notCheckedRows[] = {
+    {"dry_runway", 0, "12000", 3, "Field Length Not Checked!",
+     "Field Length Not Checked!\r\nLanding Distances Over a 50 ft Obstacle Are Not Available\r\n"},
+    {"slush", 2, "12000", 3, "Field Length Not Checked!",
+     "Field Length Not Checked!\r\nRequired Minimum Landing Distance Available Is Not Known\r\n"},
+    {"gradient_entry_follows", 1, "12000", 2, "Field Length Not Checked!",
+     "Field Length Not Checked!\r\nLanding Distances Over a 50 ft Obstacle Are Not Available\r\n"
+     "Balked Landing Climb Gradient is Less Than 2.5%\r\n"},
+    {"weight_warning_stays_on_the_label", 0, "13000", 3, "Weight > 12500 lbs!",
+     "Field Length Not Checked!\r\nLanding Distances Over a 50 ft Obstacle Are Not Available\r\n"
+     "Weight > 12500 lbs!\r\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LandingCaseThreeNotChecked, ::testing::ValuesIn(notCheckedRows),
+                         [](const ::testing::TestParamInfo<NotCheckedRow>& i) { return std::string(i.param.name); });
+
+// With case 3's own checks passing, a weight or runway-length warning stands instead of giving
+// way to the green all-clear, and the details repeat it whole.
 struct StandingRow {
     const char* name;
     int column;
@@ -228,6 +306,10 @@ TEST_P(LandingWarningStands, NoAllClearOverAWarning)
     Results r;
     r.rwyCond = row.rwyCond;
     r.down = row.down;
+    r.up = row.down;
+    // Case 3's own distances pass, so that only the warnings speak.
+    r.over50Rev = r.over50NoRev = 1000;
+    r.minLda = 1000;
     landing::CaseEntry c = ValidLandingCase(row.column);
     c.items[3] = "3000";
     c.items[15] = row.weight;
@@ -244,9 +326,9 @@ TEST_P(LandingWarningStands, NoAllClearOverAWarning)
 const StandingRow standingRows[] = {
     {"case2_weight_above_12500", 2, 0, 1500, "13000", "Weight > 12500 lbs!"},
     {"case3_weight_above_12500", 3, 0, 1500, "15000", "Weight > 12500 lbs!"},
-    {"case2_dry_runway_shorter_than_the_wet_distance", 2, 0, 2800, "12000", "Land. Dist. Exceeds Rwy. Length!"},
+    {"case3_dry_runway_shorter_than_the_wet_distance", 3, 0, 2800, "12000", "Land. Dist. Exceeds Rwy. Length!"},
     {"case3_snow_distance_longer_than_the_runway", 3, 4, 3200.9, "12000", "Land. Dist. Exceeds Rwy. Length!"},
-    {"case2_both_warnings", 2, 4, 3200.9, "13000", "Weight > 12500 lbs!\r\nLand. Dist. Exceeds Rwy. Length!"},
+    {"case3_both_warnings", 3, 4, 3200.9, "13000", "Weight > 12500 lbs!\r\nLand. Dist. Exceeds Rwy. Length!"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Warnings, LandingWarningStands, ::testing::ValuesIn(standingRows),
@@ -265,10 +347,13 @@ TEST_F(LandingWarnings, WeightAndRunwayWarningsStandWhenOnlyAGradientIsDetailed)
     Results r;
     r.rwyCond = 2;
     r.down = 3200.9;
+    r.minLda = 1000;
     r.balkedGradient = 2;
-    const landing::Outcome o = request(2, "3000", r, "13000");
+    const landing::Outcome o = request(3, "3000", r, "13000");
     EXPECT_EQ(o.label->caption, "Weight > 12500 lbs!\r\nLand. Dist. Exceeds Rwy. Length!");
     EXPECT_EQ(o.label->color, landing::TextRed);
+    EXPECT_EQ(details(), "Balked Landing Climb Gradient is Less Than 2.5%\r\n"
+                         "Weight > 12500 lbs!\r\nLand. Dist. Exceeds Rwy. Length!\r\n");
 }
 
 // The label shows a single line, so a runway warning alone must not start with an empty one.
@@ -277,10 +362,11 @@ TEST_F(LandingWarnings, RunwayWarningAloneStandsOnTheFirstLine)
     Results r;
     r.rwyCond = 2;
     r.down = 3200.9;
+    r.minLda = 1000;
     r.balkedGradient = 2;
     const landing::Outcome o = request(3, "3000", r, "12000");
     EXPECT_EQ(o.label->caption, "Land. Dist. Exceeds Rwy. Length!");
-    EXPECT_EQ(details(), "Balked Landing Climb Gradient is Less Than 2.5%\r\n");
+    EXPECT_EQ(details(), "Balked Landing Climb Gradient is Less Than 2.5%\r\nLand. Dist. Exceeds Rwy. Length!\r\n");
 }
 
 struct FontRow {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace landing {
 
@@ -25,6 +26,11 @@ constexpr double HighestHeadwindKt = 30;
 constexpr double HighestTailwindKt = 10;
 // Cases 2 and 3 warn above this weight whatever the landing maximum.
 constexpr double CommuterWeightLimitLb = 12500;
+
+// A figure the computation may leave unset starts as NaN; one still NaN afterwards was computed
+// by nothing.
+constexpr double NotComputedFigure = std::numeric_limits<double>::quiet_NaN();
+bool Computed(double figure) { return !std::isnan(figure); }
 
 class FaultList {
 public:
@@ -121,9 +127,17 @@ std::string distancesText(const perf::Engine& e, int column)
     return t;
 }
 
+// A distance line of case 3, or "n/a" where the computation gave no figure.
+std::string reverserLine(const std::string& label, double printed)
+{
+    if (!Computed(printed)) return label + NotAvailable + CRLF;
+    return line(label, printed, " (ft)");
+}
+
 std::string groundRollLine(double printed)
 {
-    return line(printed >= 1000 ? "  Grnd. Roll (Flaps Down).." : "  Grnd. Roll (Flaps Down).. ", printed, " (ft)");
+    const bool fourDigits = Computed(printed) && printed >= 1000;
+    return reverserLine(fourDigits ? "  Grnd. Roll (Flaps Down).." : "  Grnd. Roll (Flaps Down).. ", printed);
 }
 
 // Text A of case 3: the distances with and without propeller reverse.
@@ -135,13 +149,15 @@ std::string reverserText(const perf::Engine& e)
     t += CRLF;
     t += "Land. Dist. Without Prop. Rev." + CRLF;
     t += groundRollLine(e.GrndRollNoRev);
-    t += line("  Over 50ft. Obstacle..... ", vref ? e.Over50NoRevVref : e.Over50NoRevVref10, " (ft)");
+    t += reverserLine("  Over 50ft. Obstacle..... ", vref ? e.Over50NoRevVref : e.Over50NoRevVref10);
     t += CRLF;
     t += "Land. Dist. With Prop. Rev." + CRLF;
     t += groundRollLine(e.GrndRollRev);
-    t += line("  Over 50ft. Obstacle..... ", vref ? e.Over50RevVref : e.Over50RevVref10, " (ft)");
+    t += reverserLine("  Over 50ft. Obstacle..... ", vref ? e.Over50RevVref : e.Over50RevVref10);
     return t;
 }
+
+std::string figureText(double v) { return Computed(v) ? n2t(v) : NotAvailable; }
 
 // The details text grows by entries; a field-length entry opens with its title line on an
 // empty text and with an empty line otherwise.
@@ -152,6 +168,12 @@ public:
     {
         if (always || m_text.empty()) m_text += "Field Length Limited!" + CRLF;
         else m_text += CRLF;
+    }
+    // An entry that always opens with its title, after an empty line when it is not the first.
+    void titled(const char* title)
+    {
+        if (!m_text.empty()) m_text += CRLF;
+        m_text += title + CRLF;
     }
     void add(const std::string& s) { m_text += s + CRLF; }
     bool empty() const { return m_text.empty(); }
@@ -166,8 +188,9 @@ void seeDetails(WarningLabel& w)
     w.color = TextRed;
 }
 
-// Case 1: actual and factored distances against the runway, and the two climb gradients.
-void caseOneDetails(const perf::Engine& e, Details& d, WarningLabel& w)
+// The actual and factored distances that the text of cases 1 and 2 shows for the runway
+// condition, each against the runway.
+void shownDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w)
 {
     double down = e.ActualLandDist;
     double up = e.LandDistFlapsUp;
@@ -199,39 +222,75 @@ void caseOneDetails(const perf::Engine& e, Details& d, WarningLabel& w)
     factored(down, "Flaps Down");
     actual(up, "Flaps Up");
     if (e.RwyCond == 0 || e.RwyCond == 1) factored(up, "Flaps Up");
-    if (e.BalkedClimbGradient < 2.4) d.add("Balked Landing Climb Gradient is Less Than 2.4%");
-    if (e.ApproachClimbGradient < 1.3) d.add("Approach Climb Gradient is Less Than 1.3%");
 }
 
-// Cases 2 and 3: distances over a 50-ft obstacle against 70 % of the runway, the required
-// minimum runway on contaminated runways, and the balked-landing gradient.
-void commuterDetails(const perf::Engine& e, Details& d, WarningLabel& w)
+// A check whose distances nothing computed: the case says so instead of passing it.
+void notChecked(Details& d, WarningLabel& w, const char* missing)
+{
+    d.titled(NotCheckedMessage);
+    d.add(missing);
+    // A weight or runway-length warning on the label stays; the details then give both.
+    if (w.caption.empty()) {
+        w.caption = NotCheckedMessage;
+        w.color = TextRed;
+    }
+}
+
+// Case 3: distances over a 50-ft obstacle against 70 % of the runway, and the required minimum
+// runway on contaminated runways. These checks use the Vref+10 distances whatever the
+// approach-speed option.
+void obstacleDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w)
 {
     const double share = DispatchFactor * e.RwyLength;
     const std::string shareLine = "70% of Landing Distance Available = " + n2t(RoundWhole(share)) + " ft";
-    const bool dryOrWet = e.RwyCond == 0 || e.RwyCond == 1;
-    if (dryOrWet && share < e.Over50RevVref10) {
-        d.fieldLengthTitle(false);
-        d.add("Landing Distance With Reversers Flaps Down (" + n2t(e.Over50RevVref10) +
-              " ft) is Longer than 70% of Landing Distance Available");
-        d.add(shareLine);
-        seeDetails(w);
+    // Conditions below 2 are read from the dry and wet charts, as the computation reads them.
+    if (e.RwyCond < 2) {
+        if (!Computed(e.Over50RevVref10) || !Computed(e.Over50NoRevVref10)) {
+            notChecked(d, w, "Landing Distances Over a 50 ft Obstacle Are Not Available");
+            return;
+        }
+        if (share < e.Over50RevVref10) {
+            d.fieldLengthTitle(false);
+            d.add("Landing Distance With Reversers Flaps Down (" + n2t(e.Over50RevVref10) +
+                  " ft) is Longer than 70% of Landing Distance Available");
+            d.add(shareLine);
+            seeDetails(w);
+        }
+        if (share < e.Over50NoRevVref10) {
+            d.fieldLengthTitle(false);
+            d.add("Landing Distance  Without Reversers Flaps Down (" + n2t(e.Over50NoRevVref10) +
+                  " ft) is Longer than 70% of Landing Distance Available");
+            d.add(shareLine);
+            seeDetails(w);
+        }
+        return;
     }
-    if (dryOrWet && share < e.Over50NoRevVref10) {
-        d.fieldLengthTitle(false);
-        d.add("Landing Distance  Without Reversers Flaps Down (" + n2t(e.Over50NoRevVref10) +
-              " ft) is Longer than 70% of Landing Distance Available");
-        d.add(shareLine);
-        seeDetails(w);
+    if (!Computed(e.MinLDA)) {
+        notChecked(d, w, "Required Minimum Landing Distance Available Is Not Known");
+        return;
     }
-    if (e.RwyCond >= 2 && e.RwyCond <= 6 && e.RwyLength < e.MinLDA) {
+    if (e.RwyLength < e.MinLDA) {
         d.fieldLengthTitle(false);
-        d.add("Landing Distance  Without Reversers Flaps Down (" + n2t(e.Over50NoRevVref10) +
+        d.add("Landing Distance  Without Reversers Flaps Down (" + figureText(e.Over50NoRevVref10) +
               " ft), Runway Length is Less than Required Minimum Landing Distance Available");
         d.add("Minimum Landing Distance Available = " + n2t(RoundWhole(e.MinLDA)) + " ft");
         seeDetails(w);
     }
-    if (e.BalkedClimbGradient < 2.5) d.add("Balked Landing Climb Gradient is Less Than 2.5%");
+}
+
+// Case 1 checks the distances its text shows and both climb gradients; case 2 the distances its
+// text shows and the balked-landing gradient against the higher limit of cases 2 and 3; case 3,
+// whose text shows only the reverser distances, those distances and the same gradient.
+void caseDetails(const perf::Engine& e, int column, Details& d, WarningLabel& w)
+{
+    if (column == 3) obstacleDistanceEntries(e, d, w);
+    else shownDistanceEntries(e, d, w);
+    if (column == 1) {
+        if (e.BalkedClimbGradient < 2.4) d.add("Balked Landing Climb Gradient is Less Than 2.4%");
+        if (e.ApproachClimbGradient < 1.3) d.add("Approach Climb Gradient is Less Than 1.3%");
+    } else if (e.BalkedClimbGradient < 2.5) {
+        d.add("Balked Landing Climb Gradient is Less Than 2.5%");
+    }
 }
 
 }  // namespace
@@ -244,8 +303,11 @@ std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
     for (int k = 1; k <= count; ++k)
         if (c.items[k].empty()) c.items[k] = "0";
     auto item = [&c](int k) { return Val(c.items[k]); };
+    // A box holding more than one number ("29,92") is refused rather than read by its leading
+    // digits, which would compute a case the pilot did not enter.
+    auto notANumber = [&c](int k) { return !IsOneNumber(c.items[k]); };
 
-    if (item(1) < -1000) faults.add("Field Elevation");
+    if (notANumber(1) || item(1) < -1000) faults.add("Field Elevation");
     s.ColFieldElev[n] = item(1);
 
     s.ColAltimeter[n] = item(7);
@@ -254,7 +316,7 @@ std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
         c.items[7] = midChars(c.items[7], 1, 2) + "." + midChars(c.items[7], 3, 2);
         s.ColAltimeter[n] = item(7);
     }
-    if (item(7) < 18 || item(7) > 1700) faults.add("Altimeter Setting");
+    if (notANumber(7) || item(7) < 18 || item(7) > 1700) faults.add("Altimeter Setting");
 
     e.PressAlt = PressureAltitude(s.ColFieldElev[n], s.ColAltimeter[n]);
     if (e.PressAlt > 10000) {
@@ -262,8 +324,9 @@ std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
         faults.add("Above 10,000 ft!");
     }
 
-    if (item(2) < 0 || item(2) > 360) faults.add("Runway Heading");
-    if (item(9) < 0 || item(9) > 360) faults.add("Wind Direction");
+    if (notANumber(2) || item(2) < 0 || item(2) > 360) faults.add("Runway Heading");
+    if (notANumber(9) || item(9) < 0 || item(9) > 360) faults.add("Wind Direction");
+    if (notANumber(10)) faults.add("Wind Speed");
     s.ColWindSpeed[n] = item(10);
     s.ColRwyHeading[n] = item(2);
     s.ColWindDir[n] = item(9);
@@ -272,8 +335,8 @@ std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
     if (e.HeadWind < -HighestTailwindKt) faults.add("10 Kts of Tailwind Exceeded!");
 
     s.ColRwyLength[n] = item(3);
-    if (s.ColRwyLength[n] < 1200 || s.ColRwyLength[n] > 15000) faults.add("Runway Length");
-    if (item(6) < -2 || item(6) > 2) faults.add("Runway Slope");
+    if (notANumber(3) || s.ColRwyLength[n] < 1200 || s.ColRwyLength[n] > 15000) faults.add("Runway Length");
+    if (notANumber(6) || item(6) < -2 || item(6) > 2) faults.add("Runway Slope");
     s.ColRwySlope[n] = item(6);
 
     if (c.antiIceOff) e.EAI = 0;
@@ -281,7 +344,7 @@ std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
     else if (c.antiIceAccum) e.EAI = 2;
     antiIce(s, n) = e.EAI;
 
-    if (item(8) < -45 || item(8) > 55) faults.add("Temperature");
+    if (notANumber(8) || item(8) < -45 || item(8) > 55) faults.add("Temperature");
     s.ColOAT[n] = item(8);
     e.OAT = s.ColOAT[n];
 
@@ -296,12 +359,16 @@ std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
     gravity(s, n) = Val(c.gravityText);
     e.Depth = gravity(s, n);
     e.RwyCond = runwayCondition(s, n);
-    if (e.RwyCond == 3 && (e.Depth < 0.5 || e.Depth > 0.8))
+    if (e.RwyCond == 3 && (!IsOneNumber(c.gravityText) || e.Depth < 0.5 || e.Depth > 0.8))
         faults.add("Contaminated Runway - Specific Gravity Out Of Range! (0.5 to 0.8)");
 
-    if (item(15) > 0 && item(15) < s.MinLandWeight) faults.add("Weight");
-    if (item(15) > s.MaxTOWeight) c.items[15] = NumText(s.MaxTOWeight);
-    if (item(15) == 0) c.items[15] = NumText(s.MaxTOWeight);
+    // Only an empty box or 0 stands for the maximum weight; a weight outside the charts is
+    // refused, not computed at the maximum under an all-clear.
+    const double weight = item(15);
+    if (notANumber(15) || weight < 0 || (weight > 0 && weight < s.MinLandWeight) || weight > s.MaxTOWeight)
+        faults.add("Weight");
+    else if (weight == 0)
+        c.items[15] = NumText(s.MaxTOWeight);
     e.EnteredWeight = item(15);
     return faults.text();
 }
@@ -379,6 +446,12 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     }
 
     o.boxAColor = s.NightView ? NightResultText : TextBlack;
+    // The aircraft's landing charts give no ground rolls, distances over a 50-ft obstacle or
+    // required minimum runway: whatever the computation leaves unset is shown as not available
+    // and checked by nothing, never taken as 0 ft.
+    for (double* v : {&e.GrndRollNoRev, &e.GrndRollRev, &e.Over50NoRevVref, &e.Over50NoRevVref10, &e.Over50RevVref,
+                      &e.Over50RevVref10, &e.MinLDA})
+        *v = NotComputedFigure;
     if (e.PressAlt < 0) e.PressAlt = 0;
     e.RwyLength = s.ColRwyLength[n];
     e.RwySlope = s.ColRwySlope[n];
@@ -447,20 +520,20 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     KeptTextB(s, n) = ResultTextB(e);
     o.boxB = KeptTextB(s, n);
 
-    // A weight or runway-length warning must not be turned into "Weight Not Limited!": in cases
-    // 2 and 3 no detail entry repeats them, so the green all-clear would hide an overweight
-    // landing or a landing distance longer than the runway.
-    const bool warned = !w.caption.empty();
+    // A weight or runway-length warning must not be turned into "Weight Not Limited!": no detail
+    // entry repeats them, so the green all-clear would hide an overweight landing or a landing
+    // distance longer than the runway.
+    const std::string warning = w.caption;
     Details d(s.LandDetailsText);
-    if (n == 1) caseOneDetails(e, d, w);
-    else commuterDetails(e, d, w);
-    if (d.empty() && !warned) {
+    caseDetails(e, n, d, w);
+    if (d.empty() && warning.empty()) {
         s.LandDetailsText = NotLimitedDetails;
         w.caption = NotLimitedMessage;
         w.color = TextGreen;
-    } else if (d.empty()) {
-        // The details then give the warnings in full, since the label shows only its first line.
-        s.LandDetailsText = w.caption + CRLF;
+    } else if (!warning.empty() && (d.empty() || n != 1)) {
+        // The details give the warnings in full: the label shows only its first line, and a
+        // detail entry of cases 2 and 3 may replace it by "Please See Details".
+        s.LandDetailsText += warning + CRLF;
     }
     o.label = w;
     return o;

@@ -17,7 +17,7 @@ namespace landing {
 
 // What a request reads from the controls of case `column` (1..3). Texts are UTF-8. The
 // checks write back into items: empty boxes become "0", an altimeter typed without a
-// point gets one, a weight of 0 or above the takeoff maximum becomes that maximum.
+// point gets one, an empty weight box or a weight of 0 becomes the takeoff maximum.
 struct CaseEntry {
     int column = 1;
     std::array<std::string, 16> items{};  // items 1..15 of the case; index 0 unused
@@ -48,6 +48,10 @@ inline constexpr const char* OffChartMessage = "Off the Landing Chart!";
 inline constexpr const char* NotLimitedMessage = "Weight Not Limited!";
 inline constexpr const char* SeeDetailsMessage = "Please See Details";
 inline constexpr const char* NotLimitedDetails = "Weight is not limited";
+// A case whose runway checks need distances that nothing computed.
+inline constexpr const char* NotCheckedMessage = "Field Length Not Checked!";
+// What a result text shows in place of a distance that nothing computed.
+inline constexpr const char* NotAvailable = "n/a";
 
 // The warning label as a request leaves it. Boldness is only set by some outcomes; the
 // label keeps its own otherwise.
@@ -76,7 +80,7 @@ Outcome RequestLanding(CaseEntry& entry, AppState& s, perf::Engine& e, const Cal
 // The header line of result box A after a computation ("LAND. - n, (ident) notice").
 std::string ResultHeader(int column, const std::string& aircraftIdent);
 // Result texts A (body, without the header) and B from the rounded results of `e`, every line
-// ended by CR LF.
+// ended by CR LF. A case-3 distance left NaN (computed by nothing) shows as NotAvailable.
 std::string ResultTextA(const perf::Engine& e, int column);
 std::string ResultTextB(const perf::Engine& e);
 
