@@ -1,6 +1,6 @@
 // The enroute request as plain code: the input checks in their order with what each stores,
 // the altimeter typed without its point, the service-ceiling request and the result text
-// with its label and warning rules.
+// with its label rule.
 #include "windows/enroute/enroute_request.h"
 
 #include "core/appstate.h"
@@ -94,9 +94,18 @@ const CheckRow checkRows[] = {
     {"weight_above_12500", {"0", "0", "29.92", "12500.1", false}, {Wt}, "29.92", 0, 0, 29.92, Before},
     {"all_five_faults_in_order", {"40000", "60", "5", "100", true}, {Alt, Oat, Alti, Wt, Ice}, "5", Before, Before,
      Before, Before},
-    {"text_without_a_number_reads_zero", {"abc", "-", "29.92", "", false}, {Wt}, "29.92", 0, 0, 29.92, Before},
-    {"number_with_trailing_text_reads_its_number", {"1500ft", "5,5", "29.92", "10000 lb", false}, {}, "29.92", 1500, 5,
-     29.92, 10000},
+    // A box that is not exactly one number is refused and stores nothing; its leading digits
+    // (or 0) would compute another case than the one typed.
+    {"text_that_is_no_number_is_refused", {"abc", "-", "29.92", "", false}, {Alt, Oat, Wt}, "29.92", Before, Before,
+     29.92, Before},
+    {"number_with_trailing_text_is_refused", {"1500ft", "5,5", "29.92", "10000 lb", false}, {Alt, Oat, Wt}, "29.92",
+     Before, Before, 29.92, Before},
+    {"empty_altitude_is_refused", {"", ".", "29.92", "9000", false}, {Alt, Oat}, "29.92", Before, Before, 29.92, 9000},
+    {"altimeter_with_a_decimal_comma", {"0", "0", "29,92", "9000", false}, {Alti}, "29,92", 0, 0, Before, 9000},
+    {"altimeter_above_range_that_is_no_number_stores_nothing", {"0", "0", "1800.5x", "9000", false}, {Alti},
+     "1800.5x", 0, 0, Before, 9000},
+    {"blanks_inside_a_number_are_skipped", {"12 000", "0", "29.92", "9 000", false}, {}, "29.92", 12000, 0, 29.92,
+     9000},
 };
 
 INSTANTIATE_TEST_SUITE_P(Inputs, EnrouteChecks, ::testing::ValuesIn(checkRows),
@@ -131,9 +140,6 @@ TEST(EnrouteRequest, ComputedRequestHandsOnTheInputsAndRoundsInPlace)
     const enroute::Outcome o = enroute::RequestEnroute(entry, s, e, [&seen](perf::Engine& x) {
         seen = x;
         x.CeilingSE = 18456.5;
-        x.OEIClimbRate = 412.5;
-        x.OEIClimbGradient = 2.25;
-        x.MaxCruiseTorque1700 = 1711.49;
     });
     EXPECT_FALSE(o.refused);
     EXPECT_EQ(o.boxColor, enroute::TextBlack);
@@ -143,71 +149,42 @@ TEST(EnrouteRequest, ComputedRequestHandsOnTheInputsAndRoundsInPlace)
     EXPECT_EQ(s.EnrouteCalcWeight, 11000);
     EXPECT_EQ(s.EnrouteAltitude, 12001) << "whole feet after a computed request";
     EXPECT_EQ(e.CeilingSE, 18457);
-    EXPECT_EQ(e.OEIClimbRate, 413);
-    EXPECT_EQ(e.OEIClimbGradient, 2.3);
-    EXPECT_EQ(e.MaxCruiseTorque1700, 1711);
     EXPECT_EQ(o.box, "ENROUTE, For  OK-TVR       Not certified flight-manual data\r\n\r\n" + s.EnrOut);
 }
 
-// With only the ceiling supplied, every other figure shows 0 and the climb warning stands.
-TEST(EnrouteRequest, ResultTextLineByLine)
+// The service ceiling is the only figure the aircraft's charts give: no enroute weight, torque
+// or climb line shows a 0 that nothing computed, and no climb warning stands over it.
+TEST(EnrouteRequest, ResultTextIsTheCeilingAlone)
 {
     perf::Engine e;
     e.CeilingSE = 18457;
-    EXPECT_EQ(enroute::ResultText(e),
-              "Max Enroute Weight.....  0 (lb)   (14 CFR PART 135)\r\n"
-              "\r\n"
-              "MService Ceiling (S.E.).. 18457 (ft)\r\n"
-              "\r\n"
-              "Max Cruise Power.......  0 (ft-lbs) (At 1700 RPM)\r\n"
-              "Max Cruise Power.......  0 (ft-lbs) (At 1800 RPM)\r\n"
-              "\r\n"
-              "Normal Cruise Power....  0 (ft-lbs) (At 1700 RPM)\r\n"
-              "Normal Cruise Power....  0 (ft-lbs) (At 1800 RPM)\r\n"
-              "\r\n"
-              "----------Climb - One Engine Inoperative:----------\r\n"
-              "  Rate-Of-Climb.... 0 (ft/min)\r\n"
-              "  Climb Gradient..  0 (%)\r\n"
-              "   >> Rate Of Climb Is Less Than 300 ft/min! <<\r\n"
-              "\r\n"
-              "Max Cruise Power One Eng.  0 (ft-lbs) (At 1900 RPM)\r\n");
+    EXPECT_EQ(enroute::ResultText(e), "MService Ceiling (S.E.).. 18457 (ft)\r\n");
 }
 
 struct LabelRow {
     const char* name;
-    double ceiling, climbRate, maxWeight;
-    std::string ceilingLine, weightLine;
-    bool warning;
+    double ceiling;
+    std::string ceilingLine;
 };
 
 void PrintTo(const LabelRow& r, std::ostream* os) { *os << r.name; }
 
 class EnrouteLabels : public ::testing::TestWithParam<LabelRow> {};
 
-// Labels and the warning follow the rounded values.
-TEST_P(EnrouteLabels, FollowTheRoundedValues)
+// Four- and five-digit ceilings end in the same column; the label follows the rounded value.
+TEST_P(EnrouteLabels, FollowTheRoundedValue)
 {
     const LabelRow& r = GetParam();
     AppState s = earlierState();
     perf::Engine e;
     Entry entry = goodEntry();
-    enroute::RequestEnroute(entry, s, e, [&r](perf::Engine& x) {
-        x.CeilingSE = r.ceiling;
-        x.OEIClimbRate = r.climbRate;
-        x.MaxEnrouteWeight = r.maxWeight;
-    });
-    EXPECT_NE(s.EnrOut.find(r.ceilingLine + "\r\n"), std::string::npos) << s.EnrOut;
-    EXPECT_NE(s.EnrOut.find(r.weightLine + "\r\n"), std::string::npos) << s.EnrOut;
-    EXPECT_EQ(s.EnrOut.find("Less Than 300") != std::string::npos, r.warning);
+    enroute::RequestEnroute(entry, s, e, [&r](perf::Engine& x) { x.CeilingSE = r.ceiling; });
+    EXPECT_EQ(s.EnrOut, r.ceilingLine + "\r\n");
 }
 
 const LabelRow labelRows[] = {
-    {"ceiling_rounding_to_10000_takes_the_short_label", 9999.5, 300, 10000,
-     "MService Ceiling (S.E.).. 10000 (ft)", "Max Enroute Weight..... 10000 (lb)   (14 CFR PART 135)", false},
-    {"ceiling_rounding_to_9999_takes_the_long_label", 9999.4, 299.6, 9999.4,
-     "Service Ceiling (S.E.)...  9999 (ft)", "Max Enroute Weight.....  9999 (lb)   (14 CFR PART 135)", false},
-    {"climb_rate_rounding_to_299_warns", 25000, 299.4, 12500,
-     "MService Ceiling (S.E.).. 25000 (ft)", "Max Enroute Weight..... 12500 (lb)   (14 CFR PART 135)", true},
+    {"ceiling_rounding_to_10000_takes_the_short_label", 9999.5, "MService Ceiling (S.E.).. 10000 (ft)"},
+    {"ceiling_rounding_to_9999_takes_the_long_label", 9999.4, "Service Ceiling (S.E.)...  9999 (ft)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Results, EnrouteLabels, ::testing::ValuesIn(labelRows),
@@ -228,6 +205,8 @@ TEST(EnrouteRequest, WindowComputationIsTheServiceCeilingChart)
     perf::DoServiceCeiling(direct);
     EXPECT_GT(direct.CeilingSE, 0);
     EXPECT_EQ(e.CeilingSE, std::floor(direct.CeilingSE + 0.5));
+    EXPECT_EQ(s.EnrOut, enroute::ResultText(e));
+    EXPECT_EQ(s.EnrOut.find("Rate Of Climb"), std::string::npos);
 }
 
 TEST(EnrouteRequest, HeadersCarryTheIdentification)

@@ -34,25 +34,28 @@ std::string CheckEnroute(Entry& entry, AppState& s, perf::Engine& e)
         faults += line + CRLF;
     };
 
+    // A box holding anything but one number ("29,92", "1500ft", "-", an empty box) is refused
+    // rather than read by its leading digits: nothing is computed or stored from it.
     const double altitude = Val(entry.altitude);
-    if (altitude < MinAltitudeFt || altitude > MaxAltitudeFt) fault("Altitude");
+    if (!IsOneNumber(entry.altitude) || altitude < MinAltitudeFt || altitude > MaxAltitudeFt) fault("Altitude");
     else s.EnrouteAltitude = altitude;
 
     const double oat = Val(entry.oat);
-    if (oat < MinOatC || oat > MaxOatC) fault("Outside Air Temperature");
+    if (!IsOneNumber(entry.oat) || oat < MinOatC || oat > MaxOatC) fault("Outside Air Temperature");
     else s.EnrouteOAT = oat;
 
     const double typed = Val(entry.altimeter);
     if (typed > MaxAltimeter) {
         if (entry.altimeter.find('.') == std::string::npos) entry.altimeter = withPoint(entry.altimeter);
-        s.EnrouteAltimeter = Val(entry.altimeter);
+        if (IsOneNumber(entry.altimeter)) s.EnrouteAltimeter = Val(entry.altimeter);
     }
     const double altimeter = Val(entry.altimeter);
-    if (altimeter < MinAltimeter || altimeter > MaxAltimeter) fault("Altimeter Setting");
+    if (!IsOneNumber(entry.altimeter) || altimeter < MinAltimeter || altimeter > MaxAltimeter)
+        fault("Altimeter Setting");
     else s.EnrouteAltimeter = altimeter;
 
     const double weight = Val(entry.weight);
-    if (weight < MinWeightLb || weight > MaxWeightLb) {
+    if (!IsOneNumber(entry.weight) || weight < MinWeightLb || weight > MaxWeightLb) {
         fault("Aircraft Weight (9000 lb to 12500 lb)");
     } else {
         e.Weight = weight;
@@ -75,26 +78,9 @@ void KeepNoData(AppState& s) { s.EnrOut = std::string(NoData) + CRLF; }
 
 std::string ResultText(const perf::Engine& e)
 {
-    auto line = [](const std::string& label, double value, const std::string& units) {
-        return label + NumText(value) + units + CRLF;
-    };
-    std::string t;
     // Four- and five-digit values end in the same column: the longer label takes four digits.
-    t += line(e.MaxEnrouteWeight >= 10000 ? "Max Enroute Weight..... " : "Max Enroute Weight.....  ",
-              e.MaxEnrouteWeight, " (lb)   (14 CFR PART 135)") + CRLF;
-    t += line(e.CeilingSE < 10000 ? "Service Ceiling (S.E.)...  " : "MService Ceiling (S.E.).. ", e.CeilingSE,
-              " (ft)") + CRLF;
-    t += line("Max Cruise Power.......  ", e.MaxCruiseTorque1700, " (ft-lbs) (At 1700 RPM)");
-    t += line("Max Cruise Power.......  ", e.MaxCruiseTorque1800, " (ft-lbs) (At 1800 RPM)") + CRLF;
-    t += line("Normal Cruise Power....  ", e.NormCruiseTorque1700, " (ft-lbs) (At 1700 RPM)");
-    t += line("Normal Cruise Power....  ", e.NormCruiseTorque1800, " (ft-lbs) (At 1800 RPM)") + CRLF;
-    t += "----------Climb - One Engine Inoperative:----------" + CRLF;
-    t += line("  Rate-Of-Climb.... ", e.OEIClimbRate, " (ft/min)");
-    t += line("  Climb Gradient..  ", e.OEIClimbGradient, " (%)");
-    if (e.OEIClimbRate < LowClimbRateFtMin) t += "   >> Rate Of Climb Is Less Than 300 ft/min! <<" + CRLF;
-    t += CRLF;
-    t += line("Max Cruise Power One Eng.  ", e.OEICruiseTorque1900, " (ft-lbs) (At 1900 RPM)");
-    return t;
+    const char* label = e.CeilingSE < 10000 ? "Service Ceiling (S.E.)...  " : "MService Ceiling (S.E.).. ";
+    return label + NumText(e.CeilingSE) + " (ft)" + CRLF;
 }
 
 Outcome RequestEnroute(Entry& entry, AppState& s, perf::Engine& e, const Calculator& calc)
@@ -118,10 +104,7 @@ Outcome RequestEnroute(Entry& entry, AppState& s, perf::Engine& e, const Calcula
 
     s.EnrouteAltitude = RoundWhole(s.EnrouteAltitude);
     e.EnrouteAltitude = s.EnrouteAltitude;
-    for (double* v : {&e.CeilingSE, &e.MaxCruiseTorque1700, &e.MaxCruiseTorque1800, &e.NormCruiseTorque1700,
-                      &e.NormCruiseTorque1800, &e.OEICruiseTorque1900, &e.MaxEnrouteWeight, &e.OEIClimbRate})
-        *v = RoundWhole(*v);
-    e.OEIClimbGradient = RoundTenth(e.OEIClimbGradient);
+    e.CeilingSE = RoundWhole(e.CeilingSE);
 
     s.EnrOut = ResultText(e);
     o.box = HeaderLine(s.AircraftIdent) + CRLF + s.EnrOut;

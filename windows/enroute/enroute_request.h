@@ -25,7 +25,6 @@ inline constexpr double MaxAltimeter = 1700;
 inline constexpr double MinWeightLb = 9000;
 inline constexpr double MaxWeightLb = 12500;
 inline constexpr double MaxOatWithIceVanesC = 10;
-inline constexpr double LowClimbRateFtMin = 300;
 
 // What a request reads from the window (UTF-8 box texts). The checks may rewrite the
 // altimeter text (2992 becomes 29.92).
@@ -61,7 +60,9 @@ std::string ClearedHeader(const std::string& aircraftIdent);
 inline constexpr const char* NoData = "    No Data!";
 void KeepNoData(AppState& s);
 
-// The result text from the rounded results of `e` (ceiling, weight, torques, climb).
+// The result text from the rounded ceiling of `e`. The one-engine service ceiling is the only
+// enroute figure the aircraft's charts give: no line shows an enroute weight, a torque or a
+// climb figure that nothing computed.
 std::string ResultText(const perf::Engine& e);
 
 // What the window shows after a request.
