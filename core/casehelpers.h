@@ -6,5 +6,8 @@
 // otherwise in inches of mercury.
 double PressureAltitude(const double& FieldElevation, const double& Altimeter);
 
+// Whether an altimeter setting is in hectopascals: the unit is recognised by the value.
+bool AltimeterInHectopascals(double setting);
+
 // Wind component along the runway in knots: positive a headwind, negative a tailwind.
 double HeadwindComponent(const double& WindDirection, const double& WindSpeed, const double& RunwayHeading);

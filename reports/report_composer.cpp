@@ -1,5 +1,6 @@
 #include "reports/report_composer.h"
 
+#include "core/casehelpers.h"
 #include "core/numbers.h"
 #include "reports/print_zones.h"
 #include "reports/report_notice.h"
@@ -135,6 +136,9 @@ StationView station(const std::vector<StationView>& list, int i)
 }
 
 const char* const WarningLine = "- WARNING! MAX. WEIGHT AND/OR CG LIMITS EXCEEDED! -";
+// In place of the weights and CGs when the loading shown was not computed: the shared results
+// then hold an earlier loading's figures or the graph's marker start values.
+const char* const NoComputedLoading = "No computed loading: press Go for the weights and CGs.";
 
 // One row of the weights-and-CGs table; the file report rounds the weight, the printed one
 // prints it as stored.
@@ -182,7 +186,9 @@ void printedEnroute(ZoneWriter& w, const AppState& s, const WindowsView& v)
     std::string summary;
     summary += inputLine("Enroute Altitude...... ", s.EnrouteAltitude, " ft");
     summary += inputLine("OAT................... ", s.EnrouteOAT, DegC);
-    summary += inputLine("Alimeter Setting ..... ", s.EnrouteAltimeter, " in");
+    // The setting is kept as entered, in inches of mercury or in hectopascals.
+    summary += inputLine("Alimeter Setting ..... ", s.EnrouteAltimeter,
+                         AltimeterInHectopascals(s.EnrouteAltimeter) ? " hPa" : " in");
     // The weight the last accepted enroute request used.
     summary += inputLine("Aircraft Weight ...... ", s.EnrouteCalcWeight, " lb");
     option(summary, v.enroute.vanesRetracted, "Ice Vanes Retracted");
@@ -195,11 +201,15 @@ void printedWeightBalance(ZoneWriter& w, const AppState& s, const WeightBalanceV
 {
     headerBlock(w, "Weight & Balance, For  ", s);
     w.line(" ");
-    if (v.warningVisible) w.line(WarningLine + CRLF);
-    w.text(" ").text("(Weight)").text("(C.G.)").text("(Fwd. CG Lim.)").text("(Aft CG Lim.)").endLine();
-    weightRow(w, "Takeoff", s.WBTOWeight[1], s.WBTOCG[1], s.WBTOFwdLimit[1], s.WBTOAftLimit[1]);
-    weightRow(w, "Landing", s.WBLandWeight[1], s.WBLandCG[1], s.WBLandFwdLimit[1], s.WBLandAftLimit[1]);
-    weightRow(w, "Zero-Fuel", s.WBZFWeight[1], s.WBZFCG[1], s.WBZFFwdLimit[1], s.WBZFAftLimit[1]);
+    if (v.computed) {
+        if (v.warningVisible) w.line(WarningLine + CRLF);
+        w.text(" ").text("(Weight)").text("(C.G.)").text("(Fwd. CG Lim.)").text("(Aft CG Lim.)").endLine();
+        weightRow(w, "Takeoff", s.WBTOWeight[1], s.WBTOCG[1], s.WBTOFwdLimit[1], s.WBTOAftLimit[1]);
+        weightRow(w, "Landing", s.WBLandWeight[1], s.WBLandCG[1], s.WBLandFwdLimit[1], s.WBLandAftLimit[1]);
+        weightRow(w, "Zero-Fuel", s.WBZFWeight[1], s.WBZFCG[1], s.WBZFFwdLimit[1], s.WBZFAftLimit[1]);
+    } else {
+        w.line(NoComputedLoading);
+    }
     w.line(" ");
     w.line(Hyphens);
     w.line("Seat Stations and Baggage Stations (lbs):");
@@ -217,8 +227,8 @@ void printedWeightBalance(ZoneWriter& w, const AppState& s, const WeightBalanceV
         if (j == 3 || j == 6 || j == 9) w.line(gap);
     }
     w.line("    ");
-    w.text(v.fuel[0].caption).text(v.fuel[0].text).endLine();
-    w.text(v.fuel[1].caption).text(v.fuel[1].text).endLine();
+    // Every fuel entry the window shows, the trip fuel too.
+    for (const StationView& fuel : v.fuel) w.text(fuel.caption).text(fuel.text).endLine();
     w.text("Fuel Density (lb/Gal)  ").number(s.FuelDensity).endLine();
 }
 
@@ -239,18 +249,23 @@ std::string WeightBalanceReport(const AppState& s, const WeightBalanceView& v)
     ZoneWriter w;
     w.line("Weight & Balance, For  " + s.AircraftIdent + "   " + ReportNotice + CRLF);
     w.line(" ");
-    if (v.warningVisible) w.line(WarningLine + CRLF);
-    w.text(" ").text("(Weight)").text("(C.G.)     (Fwd. CG Lim.)            (Aft CG Lim.)").endLine();
-    const auto row = [&w](std::string_view label, double weight, double cg, double fwd, double aft) {
-        weightRow(w, label, RoundWhole(weight), cg, fwd, aft);
-    };
-    row("Ramp", s.WBRampWeight[1], s.WBRampCG[1], s.WBRampFwdLimit[1], s.WBRampAftLimit[1]);
-    row("Takeoff", s.WBTOWeight[1], s.WBTOCG[1], s.WBTOFwdLimit[1], s.WBTOAftLimit[1]);
-    row("Landing", s.WBLandWeight[1], s.WBLandCG[1], s.WBLandFwdLimit[1], s.WBLandAftLimit[1]);
-    row("Zero-Fuel", s.WBZFWeight[1], s.WBZFCG[1], s.WBZFFwdLimit[1], s.WBZFAftLimit[1]);
-    w.text("B.O.W.").number(RoundWhole(s.BOW)).number(s.BOWarm).empty().empty().text(" ").endLine();
-    w.line(Hyphens);
-    w.line(s.SeatsBaggsText);
+    if (v.computed) {
+        if (v.warningVisible) w.line(WarningLine + CRLF);
+        w.text(" ").text("(Weight)").text("(C.G.)     (Fwd. CG Lim.)            (Aft CG Lim.)").endLine();
+        const auto row = [&w](std::string_view label, double weight, double cg, double fwd, double aft) {
+            weightRow(w, label, RoundWhole(weight), cg, fwd, aft);
+        };
+        row("Ramp", s.WBRampWeight[1], s.WBRampCG[1], s.WBRampFwdLimit[1], s.WBRampAftLimit[1]);
+        row("Takeoff", s.WBTOWeight[1], s.WBTOCG[1], s.WBTOFwdLimit[1], s.WBTOAftLimit[1]);
+        row("Landing", s.WBLandWeight[1], s.WBLandCG[1], s.WBLandFwdLimit[1], s.WBLandAftLimit[1]);
+        row("Zero-Fuel", s.WBZFWeight[1], s.WBZFCG[1], s.WBZFFwdLimit[1], s.WBZFAftLimit[1]);
+        w.text("B.O.W.").number(RoundWhole(s.BOW)).number(s.BOWarm).empty().empty().text(" ").endLine();
+        w.line(Hyphens);
+        // The seat and baggage totals are those of the computed loading too.
+        w.line(s.SeatsBaggsText);
+    } else {
+        w.line(NoComputedLoading);
+    }
     w.line(" ");
     w.line(Hyphens);
     w.line("Seat Stations and Baggage Stations (lbs):");

@@ -43,6 +43,9 @@ struct StationView {
 };
 
 struct WeightBalanceView {
+    // The results in the shared state are those of the loading the window shows: a Go has
+    // computed it and nothing was changed, cleared or reset since.
+    bool computed = false;
     bool warningVisible = false;           // LabelWarning shown
     std::vector<StationView> seats;        // element i - 1 for seat station i
     std::vector<StationView> baggs;        // element j - 1 for baggage station j

@@ -91,6 +91,7 @@ WindowsView ReadWindowsView()
         const Form1WB& f = ui::form<Form1WB>();
         const AppState& s = App();
         WeightBalanceView& wb = v.weightBalance;
+        wb.computed = f.LoadingComputed();
         wb.warningVisible = f.LabelWarning.visible();
         wb.seats = stations(f.LabelSeat1, f.TextSeat1, s.NumSeats);
         wb.baggs = stations(f.LabelBagg1, f.TextBagg1, s.NumBaggs);

@@ -3,6 +3,7 @@
 // hand-over.
 #include "wb_window_support.h"
 
+#include "reports/ui/report_snapshot.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
 #include "windows/startup/formsplash2.h"
@@ -211,6 +212,65 @@ TEST_F(WBConfig, SwitchToTakeoffHandsOverBothWeights)
     EXPECT_EQ(configLine(wb::SeatWeightLine(1)), "400.4");         // the loads were saved
     EXPECT_EQ(configLine(wb::FuelLine(1)), "2000");
 }
+
+// Only weights computed for the loading shown are handed over and reported: after a Clear, a
+// density change or an edit the shared weights are marker start values (15000 lb and 14250 lb)
+// or another loading's, and the target boxes keep their texts.
+struct HandOverRow {
+    const char* name;
+    std::function<void(Form1WB&)> afterGo;
+    bool handedOver;
+};
+
+void PrintTo(const HandOverRow& r, std::ostream* os) { *os << r.name; }
+
+class WBHandOver : public WBWindow, public ::testing::WithParamInterface<HandOverRow> {};
+
+TEST_P(WBHandOver, OnlyTheLoadingShownIfComputed)
+{
+    const HandOverRow& row = GetParam();
+    writeCabin({});
+    Form1WB& w = start();
+    App().ColumnNo = 2;
+    App().ColumnIndex = 1;
+    const QString takeoffBefore = ui::form<Form1T>().inputs(2)(15).text();
+    const QString landingBefore = ui::form<Form1L>().inputs(2)(15).text();
+    w.show();
+    w.TextSeat1(1).setText("400");
+    w.TextFuel1.setText("2000");
+    w.TextFuel2.setText("100");
+    w.TextFuel3.setText("1000");
+    w.CommandGo1.click();
+    ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+    row.afterGo(w);
+    EXPECT_EQ(reports::ReadWindowsView().weightBalance.computed, row.handedOver);
+    w.mnuTakeoff.click();
+
+    EXPECT_EQ(ui::form<Form1T>().inputs(2)(15).text(), row.handedOver ? QString("11300") : takeoffBefore);
+    EXPECT_EQ(ui::form<Form1L>().inputs(2)(15).text(), row.handedOver ? QString("10300") : landingBefore);
+}
+
+const HandOverRow handOverRows[] = {
+    {"nothing_changed_since_go", [](Form1WB&) {}, true},
+    {"cleared", [](Form1WB& w) { w.CommandClear1.click(); }, false},
+    {"density_changed", [](Form1WB& w) { w.Combo1.setListIndex(8); }, false},
+    {"seat_weight_edited", [](Form1WB& w) { w.TextSeat1(1).setText("500"); }, false},
+    {"edited_back_as_computed", [](Form1WB& w) {
+         w.TextSeat1(1).setText("500");
+         w.TextSeat1(1).setText("400");
+     }, true},
+    {"cleared_and_computed_again", [](Form1WB& w) {
+         w.CommandClear1.click();
+         w.TextSeat1(1).setText("400");
+         w.TextFuel1.setText("2000");
+         w.TextFuel2.setText("100");
+         w.TextFuel3.setText("1000");
+         w.CommandGo1.click();
+     }, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Loadings, WBHandOver, ::testing::ValuesIn(handOverRows),
+                         [](const ::testing::TestParamInfo<HandOverRow>& i) { return std::string(i.param.name); });
 
 TEST_F(WBConfig, SwitchBeforeAnyGoHandsNothingOver)
 {

@@ -2,6 +2,8 @@
 // shown, marked and refused.
 #include "wb_window_support.h"
 
+#include "reports/ui/report_snapshot.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -137,6 +139,26 @@ TEST_F(WBGo, ClearEmptiesTheLoadingAndKeepsTheResults)
     EXPECT_EQ(w.LabelLegend3.foreColor(), ui::rgb(255, 0, 0));  // colours stay until the next Go
     EXPECT_EQ(App().WBLandWeight[1], 14250);
     EXPECT_EQ(App().WBTOCG[1], 198.0);
+}
+
+// The graph's marker start values are no result: the legends show no coordinates until a Go,
+// also when the window is laid out again after loading or after a density change.
+TEST_F(WBGo, LegendsShowNoCoordinatesBeforeAResult)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    w.SameAsFormLoad();
+    EXPECT_EQ(w.LabelLegend1.caption(), "Takoff Weight         -  in.");
+    EXPECT_EQ(w.LabelLegend2.caption(), "Landing Weight       -  in.");
+    EXPECT_EQ(w.LabelLegend3.caption(), "Zero Fuel Weight     -  in.");
+    EXPECT_FALSE(reports::ReadWindowsView().weightBalance.computed);
+
+    enter(w, {"9000", "200.0", "400", "2000", "100", "1000"});
+    w.CommandGo1.click();
+    EXPECT_TRUE(w.LabelLegend1.caption().endsWith(" in.        (191.4 , 208)")) << w.LabelLegend1.caption().toStdString();
+    w.Combo1.setListIndex(8);
+    w.MakeWBFormsMedium();
+    EXPECT_EQ(w.LabelLegend1.caption(), "Takoff Weight         -  in.");
 }
 
 TEST_F(WBGo, DensityChoiceSetsTheDensityTipsAndResetsTheView)

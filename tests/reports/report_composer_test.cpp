@@ -327,13 +327,16 @@ TEST_F(ReportFixture, PrintedEnroute)
         "",
         "Enroute Altitude...... 8000 ft",
         "OAT................... 0.5" + DegC,
-        "Alimeter Setting ..... 1013 in",
+        "Alimeter Setting ..... 1013 hPa",
         "Aircraft Weight ...... 13000 lb",
         "Ice Vanes Retracted",
         "",
         "Service Ceiling ........ 18000 (ft)",
         "",
     }));
+    // A setting in inches of mercury carries its own unit.
+    s.EnrouteAltimeter = 29.92;
+    EXPECT_NE(reports::PrintedReport(s, v).find("\r\nAlimeter Setting ..... 29.92 in\r\n"), std::string::npos);
 }
 
 TEST_F(ReportFixture, PrintedCaseOutsideOneToThreeIsOnlyTheOpeningLines)

@@ -55,6 +55,7 @@ protected:
         s.NumBaggs = 1;
         s.FuelDensity = 6.7;
         s.SeatsBaggsText = "Seats ......... 170 lb\r\nBaggage ....... 50 lb";
+        v.computed = true;
         v.warningVisible = true;
         v.seats = {{"Pilot", "170"}, {"Passenger 1 A", ""}};
         v.baggs = {{"Aft Baggage Compartment", "50"}};
@@ -172,8 +173,44 @@ TEST_F(WeightBalanceReportTest, PrintedReportKeepsWeightsAsStoredAndSpacesTheSta
         "    ",
         cols({{1, "Fuel - Ramp"}, {15, "1200"}}),
         cols({{1, "Taxi Fuel Burned"}, {29, "50"}}),
+        cols({{1, "Trip Fuel Burned"}, {29, "800"}}),
         cols({{1, "Fuel Density (lb/Gal)  "}, {29, " 6.7 "}}),
     }));
+}
+
+// Before a Go, after a Clear, a density change or an edit, the shared results are marker start
+// values or another loading's: the reports say so instead of printing them, and list the
+// entries the window shows.
+TEST_F(WeightBalanceReportTest, LoadingNotComputedHasNoResults)
+{
+    v.computed = false;
+    s.WBTOWeight[1] = 15000, s.WBTOCG[1] = 198, s.WBLandWeight[1] = 14250, s.WBZFWeight[1] = 12500;
+    s.SeatsBaggsText = "    Seats:            400 lb.";
+    v.seats = {{"Pilot", "0"}, {"Passenger 1 A", "0"}};
+    const std::string file = reports::WeightBalanceReport(s, v);
+    EXPECT_EQ(file.substr(0, file.find(Hyphens)), lines({
+        "Weight & Balance, For  9A-TVR   Not certified flight-manual data",
+        "",
+        " ",
+        "No computed loading: press Go for the weights and CGs.",
+        " ",
+    }));
+    const std::string printed = reports::PrintedReport(s, withWB(v));
+    EXPECT_EQ(printed.substr(0, printed.find(Hyphens)), lines({
+        "  ", "  ", "  ",
+        "Weight & Balance, For  9A-TVR   ",
+        "Not certified flight-manual data",
+        "",
+        " ",
+        "No computed loading: press Go for the weights and CGs.",
+        " ",
+    }));
+    for (const std::string& t : {file, printed}) {
+        for (const char* figure : {"15000", "14250", "12500", "198", "400 lb", "WARNING"})
+            EXPECT_EQ(t.find(figure), std::string::npos) << figure << " in\n" << t;
+        EXPECT_NE(t.find(cols({{1, "Pilot"}, {29, "0"}})), std::string::npos) << t;
+        EXPECT_NE(t.find(cols({{1, "Trip Fuel Burned"}, {29, "800"}})), std::string::npos) << t;
+    }
 }
 
 // ------------------------------------------------------------------ print zones

@@ -121,6 +121,7 @@ void Form1WB::Form_Load()
     LabelWarning.move(100, 200);
     LabelWarning.setVisible(false);
     WBfresh = true;
+    m_computedLoading.reset();
     markerStartValues(198.0, s.MaxLandWeight - 750);
     TextBOW.setText(num(s.BOW));
     TextBOWarm.setText(num(s.BOWarm));
@@ -134,6 +135,19 @@ void Form1WB::Form_Load()
     FrameCGenv1.setCaption(QStringLiteral("CG - Envelope for ") + q(s.AircraftIdent));
     setFuelTips();
 }
+
+std::vector<QString> Form1WB::loadingShown() const
+{
+    const AppState& s = App();
+    std::vector<QString> loading{q(s.ConfigName), num(s.FuelDensity), num(s.NumSeats), num(s.NumBaggs),
+                                 TextBOW.text(), TextBOWarm.text()};
+    for (int i = 1; i <= s.NumSeats && i <= 24; ++i) loading.push_back(TextSeat1(i).text());
+    for (int j = 1; j <= s.NumBaggs && j <= 10; ++j) loading.push_back(TextBagg1(j).text());
+    for (const ui::TextBox* t : {&TextFuel1, &TextFuel2, &TextFuel3}) loading.push_back(t->text());
+    return loading;
+}
+
+bool Form1WB::LoadingComputed() const { return m_computedLoading && *m_computedLoading == loadingShown(); }
 
 QString Form1WB::fuelTip() const { return num(maxRampFuel(App().FuelDensity)) + " lbs Max."; }
 
@@ -256,6 +270,7 @@ void Form1WB::CommandGo1_Click()
         TextBOW.setFocus();
         return;
     }
+    m_computedLoading = loadingShown();
     DrawWeightLines1();
 
     for (double* v : {&s.WBZFCG[1], &s.WBTOCG[1], &s.WBLandCG[1], &s.WBRampCG[1], &s.WBZFFwdLimit[1],
@@ -307,6 +322,7 @@ void Form1WB::CommandClear1_Click()
     for (ui::TextBox* t : {&TextFuel1, &TextFuel2, &TextFuel3}) t->setText("0");
     LabelWarning.setVisible(false);
     WBfresh = true;
+    m_computedLoading.reset();
     markerStartValues(198.0, s.MaxLandWeight - 750);
     DrawWeightLines1();
 }
@@ -339,6 +355,7 @@ void Form1WB::Combo1_Click()
 void Form1WB::ResetView()
 {
     AppState& s = App();
+    m_computedLoading.reset();
     s.WBTOCG[1] = 35.0;
     s.WBLandCG[1] = 35.0;
     s.WBZFCG[1] = 35.0;

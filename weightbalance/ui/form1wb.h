@@ -9,6 +9,9 @@
 #include "windows/ui/controls.h"
 #include "windows/ui/form.h"
 
+#include <optional>
+#include <vector>
+
 // The heads of the graph's three legend lines (the first as the window has always spelt it).
 inline constexpr const char* LegendTakeoff = "Takoff Weight        ";
 inline constexpr const char* LegendLanding = "Landing Weight      ";
@@ -168,7 +171,18 @@ public:
     // Tips of the ramp-fuel label and box (the most fuel the tanks take at this density).
     QString fuelTip() const;
 
+    // Whether the results in the shared state belong to the loading the window shows: a Go
+    // computed it and since then no entry, density or cabin changed and no Clear or reset
+    // replaced the results by the graph's marker start values. Only then are the weights
+    // handed over and reported.
+    bool LoadingComputed() const;
+
 private:
+    // The entries a Go computes from, as the window shows them.
+    std::vector<QString> loadingShown() const;
+    // The loading of the last successful Go; none after loading, Clear and reset.
+    std::optional<std::vector<QString>> m_computedLoading;
+
     void setFuelTips();
     void markerStartValues(double cg, double landingWeight);
     bool readStations(bool fillEmpty);  // Go steps 6 to 8

@@ -100,6 +100,8 @@ void Form1WB::LoadCurrentSettings()
 // A missing or short file changes only what it holds; the rest stays as it was.
 void Form1WB::SwitchWBtoNewTail()
 {
+    // The cabin's stations and arms are read again: earlier results are not for them.
+    m_computedLoading.reset();
     FormWBconfig& config = ui::form<FormWBconfig>();
     const auto path = CurrentConfigFile();
     if (!path) return;

@@ -121,7 +121,8 @@ void Form1WB::DrawWeightLines1()
     LabelLegend3.setTop(ShapeZFWcopy.top() - 50);
 
     auto legend = [&](const char* head, double cg, double fwd, double aft) {
-        if (WBfresh) return QString::fromLatin1(head) + " - " + " in.";
+        // No coordinates before a result: the marker start values are no CG.
+        if (WBfresh || !m_computedLoading) return QString::fromLatin1(head) + " - " + " in.";
         return QString::fromLatin1(head) + num(cg) + " in." + "        (" + num(RoundTenth(fwd)) + " , " +
                num(RoundTenth(aft)) + ")";
     };

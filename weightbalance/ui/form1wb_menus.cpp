@@ -123,19 +123,21 @@ void Form1WB::switchToCaseWindow(bool toTakeoff)
     s.FormTop = static_cast<int>(std::nearbyint(top()));
     s.FormLeft = static_cast<int>(std::nearbyint(left()));
 
-    // The other case window's weight goes through the settings file.
-    const bool takeoffShown = !TextTOW.text().isEmpty();
-    const bool landingShown = !TextLndW.text().isEmpty();
-    if (toTakeoff && landingShown) {
+    // Only weights computed for the loading shown are handed over; after a Clear, a density
+    // change or an edit the shared weights are marker start values or another loading's, and
+    // the target boxes keep what they hold. The other case window's weight goes through the
+    // settings file.
+    const bool computed = LoadingComputed();
+    if (toTakeoff && computed) {
         if (ui::TextBox* box = weightBox(ui::form<Form1L>())) box->setText(q(NumText(s.WBLandWeight[1])));
     }
-    if (!toTakeoff && takeoffShown) {
+    if (!toTakeoff && computed) {
         if (ui::TextBox* box = weightBox(ui::form<Form1T>())) box->setText(q(NumText(s.WBTOWeight[1])));
     }
     SaveSettings();
     SaveCurrentSettings();
-    if (toTakeoff) s.WBTransferWeight = takeoffShown ? s.WBTOWeight[1] : 0;
-    else s.WBTransferWeight = landingShown ? s.WBLandWeight[1] : 0;
+    if (!computed) s.WBTransferWeight = 0;
+    else s.WBTransferWeight = toTakeoff ? s.WBTOWeight[1] : s.WBLandWeight[1];
 
     if (toTakeoff) {
         Form1T& t = ui::form<Form1T>();
