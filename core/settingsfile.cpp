@@ -52,12 +52,69 @@ bool parseBoolean(std::string_view s, bool& out)
     return false;
 }
 
+bool controlByte(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7F;
+}
+
+// A byte that shows nothing: the control characters and the bytes Windows-1252 leaves
+// unassigned.
+bool nonPrinting(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return controlByte(c) || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+}
+
+// The start of a line as an error message quotes it; a non-printing byte is written as \xNN,
+// so that a NUL byte cannot end the message and a line feed cannot break it.
 std::string quoteForMessage(std::string_view s)
 {
-    std::string shown(s.substr(0, 40));
+    std::string shown;
+    for (char c : s.substr(0, 40)) {
+        if (!nonPrinting(c)) {
+            shown += Cp1252ToUtf8(std::string_view(&c, 1));
+            continue;
+        }
+        const auto b = static_cast<unsigned char>(c);
+        static const char hex[] = "0123456789ABCDEF";
+        shown += "\\x";
+        shown += hex[b >> 4];
+        shown += hex[b & 0xF];
+    }
     if (s.size() > 40) shown += "...";
-    return "\"" + Cp1252ToUtf8(shown) + "\"";
+    return "\"" + shown + "\"";
 }
+
+bool holdsControlCharacters(std::string_view s)
+{
+    for (char c : s)
+        if (controlByte(c)) return true;
+    return false;
+}
+
+// A text line: its value between double quotes, a quote inside written twice, and nothing
+// after the closing quote.
+bool parseQuotedText(std::string_view raw, std::string& out)
+{
+    const std::string_view t = trimmed(raw);
+    out.clear();
+    if (t.empty() || t.front() != '"') return false;
+    for (std::size_t i = 1; i < t.size(); ++i) {
+        if (t[i] != '"') {
+            out += t[i];
+        } else if (i + 1 < t.size() && t[i + 1] == '"') {
+            out += '"';
+            ++i;
+        } else {
+            return i + 1 == t.size();
+        }
+    }
+    return false;
+}
+
+constexpr double LowestFuelDensity = 6.3;
+constexpr double HighestFuelDensity = 7.1;
 
 }  // namespace
 
@@ -83,7 +140,7 @@ Kind lineKind(int line)
     if (line == 140 || line == 142 || line == 144) return Kind::ListIndex;
     if (line == 141 || line == 143 || line == 145) return Kind::Number;
     if (line == 146 || line == 147) return Kind::Ignored;
-    if (line == 148) return Kind::NumberText;
+    if (line == 148) return Kind::FuelDensity;
     if (line >= 149 && line <= 154) return Kind::Text;
     if (line >= 155 && line <= 157) return Kind::NumberText;
     if (line == 158) return Kind::Integer;
@@ -118,16 +175,16 @@ bool unquote(std::string_view line, std::string& out)
 
 Values parse(std::string_view bytes, const std::string& fileName)
 {
+    // Lines end at CR LF: a lone line feed or carriage return stays inside its line, where the
+    // check of that line refuses it, and the lines after it keep their numbers.
     std::vector<std::string_view> lines;
     std::size_t start = 0;
     while (start < bytes.size() && static_cast<int>(lines.size()) < LineCount) {
-        std::size_t end = bytes.find('\n', start);
+        std::size_t end = bytes.find("\r\n", start);
         const bool last = end == std::string_view::npos;
         if (last) end = bytes.size();
-        std::string_view l = bytes.substr(start, end - start);
-        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-        lines.push_back(l);
-        start = last ? bytes.size() : end + 1;
+        lines.push_back(bytes.substr(start, end - start));
+        start = last ? bytes.size() : end + 2;
     }
     const std::string where = "The settings file \"" + fileName + "\"";
     if (static_cast<int>(lines.size()) < LineCount) {
@@ -170,13 +227,26 @@ Values parse(std::string_view bytes, const std::string& fileName)
         case Kind::Number:
             if (!parseNumber(raw, v.number)) throw bad("a number");
             break;
+        case Kind::FuelDensity: {
+            std::string text;
+            if (!unquote(raw, text) || !parseNumber(text, v.number)) throw bad("a number");
+            if (v.number < LowestFuelDensity || v.number > HighestFuelDensity)
+                throw bad("a fuel density (6.3 to 7.1 lb/gal)");
+            break;
+        }
         case Kind::Text:
-        case Kind::Ignored:
         case Kind::NumberText: {
+            std::string text;
+            if (!parseQuotedText(raw, text)) throw bad("a text in double quotes");
+            if (holdsControlCharacters(text)) throw bad("a text without control characters");
+            v.text = Cp1252ToUtf8(text);
+            if (kind == Kind::NumberText) v.number = Val(text);
+            break;
+        }
+        case Kind::Ignored: {
             std::string text;
             if (!unquote(raw, text)) throw bad("a complete quoted text");
             v.text = Cp1252ToUtf8(text);
-            if (kind == Kind::NumberText) v.number = Val(text);
             break;
         }
         }
@@ -192,8 +262,9 @@ std::string formatText(std::string_view utf8)
     std::string out = "\"";
     for (char c : Utf8ToCp1252(utf8)) {
         if (c == '"') out += '"';
-        // A line break inside a text would split its line; it is written as a blank.
-        out += (c == '\r' || c == '\n') ? ' ' : c;
+        // A line break or another control character inside a text would split its line or be
+        // refused on reading; it is written as a blank.
+        out += controlByte(c) ? ' ' : c;
     }
     out += '"';
     return out;

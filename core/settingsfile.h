@@ -4,7 +4,9 @@
 // stand between double quotes (a double quote inside a text is written twice).
 //
 // The reader checks the whole file before anything is applied: every line must be there and
-// hold a value its target can take; otherwise it reports the file and the line.
+// hold a value its target can take (a text line its quotes and no control characters);
+// otherwise it reports the file and the line. Lines end at CR LF only, so a stray line feed
+// inside a value never moves the lines after it.
 
 #include <array>
 #include <stdexcept>
@@ -24,7 +26,8 @@ enum class Kind {
     Number,        // a number
     Text,          // a quoted text
     Ignored,       // read as text and ignored
-    NumberText,    // read as text and turned into a number; no number reads 0
+    NumberText,    // a quoted text turned into a number; no number reads 0
+    FuelDensity,   // a number from 6.3 to 7.1 (lb/gal), the densities the window offers
     ListIndex,     // an index of a runway-condition list: -1 (no entry) to 6
     CheckValue,    // a check-box value: 0, 1 or 2
 };

@@ -57,10 +57,12 @@ TEST(SettingsFile, QuotedTextsReadBackAsWritten)
     }
 }
 
-TEST(SettingsFile, LineBreakInsideATextKeepsTheLinesInPlace)
+// The writer never writes what the reader refuses: control characters become blanks.
+TEST(SettingsFile, ControlCharactersInsideATextAreWrittenAsBlanks)
 {
-    const settings::Values v = settings::parse(withLine(18, settings::formatText("EGLL\r\nLondon")), "f");
-    EXPECT_EQ(v[18].text, "EGLL  London");
+    const std::string text("EGLL\r\nLon\tdon\0!", 15);
+    const settings::Values v = settings::parse(withLine(18, settings::formatText(text)), "f");
+    EXPECT_EQ(v[18].text, "EGLL  Lon don !");
     EXPECT_EQ(v[161].text, "Config1");
 }
 
@@ -83,7 +85,12 @@ TEST(SettingsFile, EnrouteBoxLeftEmptyLoadsAsZero)
     const settings::Values v = settings::parse(withLine(155, "\"\""), "f");
     EXPECT_EQ(v[155].number, 0);
     EXPECT_EQ(settings::parse(withLine(160, "\"abc\""), "f")[160].number, 0);
-    EXPECT_EQ(settings::parse(withLine(148, "\"\""), "f")[148].number, 0);
+}
+
+TEST(SettingsFile, FuelDensityAtTheEndsOfTheListPasses)
+{
+    EXPECT_DOUBLE_EQ(settings::parse(withLine(148, "6.3"), "f")[148].number, 6.3);
+    EXPECT_DOUBLE_EQ(settings::parse(withLine(148, "7.1"), "f")[148].number, 7.1);
 }
 
 TEST(SettingsFile, LinesIgnoredWhileTermsOfUseAreShownMayHoldAnything)
@@ -98,7 +105,7 @@ TEST(SettingsFile, LinesIgnoredWhileTermsOfUseAreShownMayHoldAnything)
 struct BadFileCase {
     const char* name;
     int line;
-    const char* value;
+    std::string value;
 };
 
 class BadSettingsFiles : public ::testing::TestWithParam<BadFileCase> {};
@@ -127,8 +134,29 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFileCase{"check_box_value_3", 82, "3"},
                       BadFileCase{"depth_not_a_number", 74, "deep"},
                       BadFileCase{"unterminated_text", 30, "\"EGLL"},
-                      BadFileCase{"sid_unit_not_boolean", 162, "1x"}),
+                      BadFileCase{"sid_unit_not_boolean", 162, "1x"},
+                      BadFileCase{"text_without_its_quotes", 18, "EGLL"},
+                      BadFileCase{"enroute_box_without_its_quotes", 155, "1200"},
+                      BadFileCase{"text_after_the_closing_quote", 161, "\"Config1\"x"},
+                      BadFileCase{"text_with_a_nul_byte", 30, std::string("\"EG\0LL\"", 7)},
+                      BadFileCase{"text_with_a_tab", 159, "\"a\tb\""},
+                      BadFileCase{"text_with_a_lone_line_feed", 4, "\"Take\noff\""},
+                      BadFileCase{"number_with_a_lone_line_feed", 3, "1\n2"},
+                      BadFileCase{"fuel_density_below_the_list", 148, "6.2"},
+                      BadFileCase{"fuel_density_above_the_list", 148, "7.15"},
+                      BadFileCase{"fuel_density_empty", 148, "\"\""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A NUL byte or a line feed in the quoted value must neither cut the message short nor break it.
+TEST(SettingsFile, MessageShowsNonPrintingBytesEscaped)
+{
+    try {
+        settings::parse(withLine(3, std::string("1\0\n\x81", 4)), "Pendo51p.ini");
+        FAIL() << "accepted";
+    } catch (const settings::Error& e) {
+        EXPECT_STREQ(e.what(), "The settings file \"Pendo51p.ini\", line 3: \"1\\x00\\x0A\\x81\" is not a whole number.");
+    }
+}
 
 TEST(SettingsFile, ShortFileNamesTheFirstMissingLine)
 {
