@@ -392,32 +392,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, TakeoffRealRequest, ::testing::ValuesIn(realRows
 // takeoff weight, with no fault. It is refused instead, and nothing is computed.
 TEST(TakeoffRealRequestAltimeter, DecimalCommaIsRefusedNotReadAsItsLeadingDigits)
 {
-    auto weightWithAltimeter = [](const char* altimeter) {
+    int computations = 0;
+    auto request = [&computations](const char* altimeter, perf::Engine& e) {
         AppState s = freshState();
         CaseEntry c = validCase(1);
         c.items[1] = "250";
         c.items[3] = "3000";
         c.items[7] = altimeter;
-        perf::Engine e;
-        const Outcome o = takeoff::RequestTakeoff(c, s, e, takeoff::WindowCalculator());
-        EXPECT_EQ(o.kind, Outcome::Kind::Computed) << altimeter;
-        return std::pair{e.PressAlt, e.Weight};
+        return takeoff::RequestTakeoff(c, s, e, [&computations](perf::Engine& x) {
+            ++computations;
+            takeoff::WindowCalculator()(x);
+        });
     };
-    const auto [standardAltitude, standardWeight] = weightWithAltimeter("29.92");
-    const auto [misreadAltitude, misreadWeight] = weightWithAltimeter("29");
-    EXPECT_EQ(standardAltitude, 250);
-    EXPECT_EQ(misreadAltitude, 1170);
-    EXPECT_LT(misreadWeight, standardWeight);
+    perf::Engine standard, misread, comma;
+    ASSERT_EQ(request("29.92", standard).kind, Outcome::Kind::Computed);
+    ASSERT_EQ(request("29", misread).kind, Outcome::Kind::Computed);
+    EXPECT_EQ(standard.PressAlt, 250);
+    EXPECT_EQ(misread.PressAlt, 1170);
+    EXPECT_LT(misread.Weight, standard.Weight);
 
-    AppState s = freshState();
-    CaseEntry c = validCase(1);
-    c.items[1] = "250";
-    c.items[3] = "3000";
-    c.items[7] = "29,92";
-    perf::Engine e;
-    bool computed = false;
-    const Outcome o = takeoff::RequestTakeoff(c, s, e, [&computed](perf::Engine&) { computed = true; });
-    EXPECT_FALSE(computed);
+    const Outcome o = request("29,92", comma);
+    EXPECT_EQ(computations, 2);
     EXPECT_EQ(o.kind, Outcome::Kind::Refused);
     EXPECT_EQ(o.boxA, "Please check the following:\r\nAltimeter Setting\r\n");
 }
