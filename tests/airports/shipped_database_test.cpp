@@ -31,6 +31,7 @@ struct End {
 struct RunwayRow {
     std::string length;
     std::string width;
+    std::string surface; // as the report shows it
     End first;
     End second;
 };
@@ -65,6 +66,9 @@ TEST_P(ShippedAirport, ReadsBackWithItsRunways)
         SCOPED_TRACE("runway " + want.first.designator + "/" + want.second.designator);
         EXPECT_EQ(got[2], want.length);
         EXPECT_EQ(got[3], want.width);
+        std::string surfaceCodes = got[4];
+        reader.FindRWYsurface(surfaceCodes);
+        EXPECT_EQ(reader.SurfaceText, want.surface);
         EXPECT_EQ(got[5], want.first.designator);
         EXPECT_EQ(got[6], want.first.trueHeading);
         EXPECT_EQ(got[7], want.first.elevation);
@@ -82,27 +86,32 @@ INSTANTIATE_TEST_SUITE_P(
     Worldwide, ShippedAirport,
     testing::Values(
         AirportCase{"AspenSlopedRunway", "KASE", "Aspen-Pitkin County Airport (Sardy Field)", "CO", "7820", "8E",
-                    {{"8006", "100", {"15", "160", "7680", 152}, {"33", "340", "7820", 332}}}},
+                    {{"8006", "100", "ASPHALT", {"15", "160", "7680", 152}, {"33", "340", "7820", 332}}}},
         AirportCase{"DenverSixRunwaysNorthEndWrapsBelowZero", "KDEN", "Denver International Airport", "CO",
                     "5431", "7E",
-                    {{"12000", "150", {"07", "90.5", "5347", 83}, {"25", "270.5", "5352", 263}},
-                     {"12000", "150", {"08", "90.5", "5351", 83}, {"26", "270.5", "5291", 263}},
-                     {"16000", "200", {"16R", "180.5", "5319", 173}, {"34L", "0.5", "5324", 353}},
-                     {"12000", "150", {"16L", "180.5", "5347", 173}, {"34R", "0.5", "5351", 353}},
-                     {"12000", "150", {"17R", "180.5", "5374", 173}, {"35L", "0.5", "5431", 353}},
-                     {"12000", "150", {"17L", "180.5", "5325", 173}, {"35R", "0.5", "5367", 353}}}},
+                    {{"12000", "150", "CONCRETE", {"07", "90.5", "5347", 83}, {"25", "270.5", "5352", 263}},
+                     {"12000", "150", "CONCRETE", {"08", "90.5", "5351", 83}, {"26", "270.5", "5291", 263}},
+                     {"16000", "200", "CONCRETE", {"16R", "180.5", "5319", 173}, {"34L", "0.5", "5324", 353}},
+                     {"12000", "150", "CONCRETE", {"16L", "180.5", "5347", 173}, {"34R", "0.5", "5351", 353}},
+                     {"12000", "150", "CONCRETE", {"17R", "180.5", "5374", 173}, {"35L", "0.5", "5431", 353}},
+                     {"12000", "150", "CONCRETE", {"17L", "180.5", "5325", 173}, {"35R", "0.5", "5367", 353}}}},
         AirportCase{"ZagrebNameTransliterated", "LDZA", "Zagreb Franjo Tudman International Airport", "Croatia",
-                    "353", "5E", {{"10669", "148", {"04", "47", "353", 42}, {"22", "227", "348", 222}}}},
+                    "353", "5E", {{"10669", "148", "ASPHALT", {"04", "47", "353", 42}, {"22", "227", "348", 222}}}},
         AirportCase{"ShenyangWestVariationNearTheEnd", "ZYTX", "Shenyang Taoxian International Airport", "China",
-                    "198", "10W", {{"10499", "148", {"06", "49", "171", 59}, {"24", "229", "197", 239}}}},
-        // The source has no end data for Nuuk's runway: it is named, never left blank.
-        AirportCase{"NuukRunwayWithoutEndDataNamedUnknown", "BGGH", "Nuuk International Airport", "Greenland", "283",
-                    "24W", {{"7217", "148", {"UNKN1", "", "", -9999}, {"UNKN1", "", "", -9999}}}},
-        // The source gives only the first end of 17L; 35R takes its reciprocal name and heading.
-        AirportCase{"CalgarySecondEndTakenFromTheFirst", "CYYC", "Calgary International Airport", "AB", "3557", "13E",
-                    {{"8000", "200", {"11", "119.5", "3547", 107}, {"29", "299.5", "3542", 287}},
-                     {"12675", "200", {"17R", "180", "3556", 167}, {"35L", "360", "3543", 347}},
-                     {"14000", "200", {"17L", "180", "3606", 167}, {"35R", "0", "", 347}}}}),
+                    "198", "10W", {{"10499", "148", "CONCRETE", {"06", "49", "171", 59}, {"24", "229", "197", 239}}}},
+        AirportCase{"HeathrowTwoParallelRunways", "EGLL", "London Heathrow Airport", "United Kingdom", "83", "1E",
+                    {{"12001", "164", "ASPHALT", {"09R", "90", "75", 89}, {"27L", "270", "77", 269}},
+                     {"12799", "164", "ASPHALT", {"09L", "89.6", "79", 89}, {"27R", "269.6", "78", 269}}}},
+        // The first source has no end data for Nuuk's runway: the second lists its designators, and
+        // it has no headings.
+        AirportCase{"NuukDesignatorsListedWithoutHeadings", "BGGH", "Nuuk International Airport", "Greenland", "283",
+                    "24W", {{"7217", "148", "ASPHALT", {"04", "", "", -9999}, {"22", "", "", -9999}}}},
+        // The first source gives only the first end of 17L; 35R takes the designator the second lists,
+        // the reciprocal heading, and no elevation.
+        AirportCase{"CalgarySecondEndWithoutEndData", "CYYC", "Calgary International Airport", "AB", "3557", "13E",
+                    {{"8000", "200", "ASPHALT", {"11", "119.5", "3547", 107}, {"29", "299.5", "3542", 287}},
+                     {"12675", "200", "ASPHALT", {"17R", "180", "3556", 167}, {"35L", "360", "3543", 347}},
+                     {"14000", "200", "CONCRETE", {"17L", "180", "3606", 167}, {"35R", "0", "", 347}}}}),
     [](const testing::TestParamInfo<AirportCase>& info) { return std::string(info.param.name); });
 
 std::string ReadBytes(const fs::path& file)

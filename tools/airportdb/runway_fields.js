@@ -1,21 +1,38 @@
 'use strict';
-// The runway fields the program decodes, made from what the source says of a runway:
-// the surface code text of field 4 and the designators and true headings of both ends.
+// The runway fields the program decodes, made from what the two sources say of a runway:
+// the surface code text of field 4 and the designators and true headings of both ends;
+// and which runway of the second source a runway of the first is, where ids differ.
 
 // The program shows four materials (CONC, ASPH, TURF, DIRT) and a condition after a
 // hyphen (-E, -G, -F, -P, -L). Sources write a surface in many ways: whole words or
-// abbreviations, any case, mixtures ("asphalt-concrete", "TURF/GRVL") and condition
-// words ("ASPH-G", "grass, good"). Each word is looked up alone; gravel, sand, clay and
-// earth are shown as DIRT, the unpaved surface of the four.
+// abbreviations, any case, with or without accents, typing slips, other languages
+// ("Asfalt", "Herbe", "Piçarra"), mixtures ("asphalt-concrete", "TURF/GRVL", "Grassed
+// brown clay") and condition words ("ASPH-G", "grass, good"). Each word is looked up
+// alone; the unpaved surfaces other than grass (gravel, sand, clay, earth, laterite,
+// coral, rock) are shown as DIRT. Words that name no material of the four stay
+// unmapped: water, snow, ice, steel matting and bricks, and those that do not tell the
+// material ("paved", "hard", "PER" permanent, "COM"/"COP" composite, "MAC" macadam,
+// bound or not, "PAD", "UNK").
 const MATERIAL_WORDS = {
-  CONC: ['CON', 'CONC', 'CONCRETE', 'CEMENT'],
-  ASPH: ['ASP', 'ASPH', 'ASPHALT', 'BIT', 'BITUMEN', 'BITUMINOUS', 'TARMAC', 'BLACKTOP'],
-  TURF: ['TURF', 'GRASS', 'GRS', 'SOD'],
-  DIRT: ['DIRT', 'EARTH', 'SOIL', 'CLAY', 'SAND', 'LATERITE', 'GRAVEL', 'GRVL', 'GVL', 'GRV'],
+  CONC: ['CON', 'CONC', 'CONCRETE', 'CONCRETO', 'CEMENT', 'BETON'],
+  // PEM: partly concrete, asphalt or bitumen-bound macadam; shown as the paving it is mostly.
+  ASPH: ['ASP', 'ASPH', 'ASPHALT', 'ASFALT', 'ASFALTO', 'ASPALT', 'APSH', 'ASHPALT', 'BIT', 'BITUM',
+    'BITUMEN', 'BITUMINOUS', 'TARMAC', 'BLACKTOP', 'TAR', 'TARRED', 'CHIPSEAL', 'PEM'],
+  // G alone (no hyphen before it) is how small European strips write grass.
+  TURF: ['TURF', 'GRASS', 'GRS', 'SOD', 'GRAS', 'GRASSED', 'GRASSY', 'GRAAS', 'GRASSS', 'HERBE', 'HERBA', 'ERBA', 'G'],
+  // GRE: graded or rolled earth. TER, ARG, PIC(ARRA) and SAIBRO: earth, clay and the
+  // lateritic gravels of Portuguese-speaking countries; GROUND: unpaved earth.
+  DIRT: ['DIRT', 'EARTH', 'SOIL', 'GROUND', 'CLAY', 'CLA', 'ARG', 'SILT', 'LOAM', 'SAND', 'SAN', 'LATERITE',
+    'LAT', 'MURRAM', 'GRAVEL', 'GRAV', 'GRVL', 'GVL', 'GRV', 'GRE', 'TER', 'TERRA', 'PICARRA', 'PIC', 'SAIBRO',
+    'CALICHE', 'CORAL', 'COR', 'SHALE', 'LIMESTONE', 'ROCK', 'STONE', 'HARDCORE', 'CINDERS'],
 };
+// A condition is a whole word anywhere ("grass, good"), or a letter right after a
+// hyphen ("TURF-G"); a letter elsewhere is no condition ("ASPH 71/F/C/X/T" is a
+// bearing strength, not "fair").
 const CONDITION_WORDS = {
-  E: ['E', 'EXCELLENT'], G: ['G', 'GOOD'], F: ['F', 'FAIR'], P: ['P', 'POOR'], L: ['L', 'FAILED'],
+  E: ['EXCELLENT'], G: ['GOOD'], F: ['FAIR'], P: ['POOR'], L: ['FAILED'],
 };
+const CONDITION_LETTERS = new Set(['E', 'G', 'F', 'P', 'L']);
 
 function wordTable(groups) {
   const table = new Map();
@@ -28,14 +45,18 @@ const CONDITION = wordTable(CONDITION_WORDS);
 // The surface code text for a source's surface text: its materials in the order written,
 // then its condition ("ASPH-CONC-G"); '' when no material is recognised.
 function surfaceCode(text) {
+  const plain = String(text ?? '').normalize('NFD').replace(/\p{M}/gu, '').toUpperCase();
   const materials = [];
   let condition = '';
-  for (const word of String(text ?? '').toUpperCase().split(/[^A-Z]+/)) {
-    const material = MATERIAL.get(word);
-    if (material) {
-      if (!materials.includes(material)) materials.push(material);
+  for (const { 0: word, index } of plain.matchAll(/[A-Z]+/g)) {
+    const afterHyphen = index > 0 && plain[index - 1] === '-';
+    if (afterHyphen && CONDITION_LETTERS.has(word)) {
+      condition = word;
     } else if (CONDITION.has(word)) {
       condition = CONDITION.get(word);
+    } else if (MATERIAL.has(word)) {
+      const material = MATERIAL.get(word);
+      if (!materials.includes(material)) materials.push(material);
     }
   }
   if (materials.length === 0) return '';
@@ -64,26 +85,50 @@ function reciprocalHeading(heading) {
   return Number((((heading + 180) % 360 + 360) % 360).toFixed(2));
 }
 
-// Designators, true headings and elevations of a runway's two ends (first, second).
-// `ends` are the source's end records of the runway, each with `side` 1 (first end)
-// or 2 (second end). An end the source lacks takes the reciprocal designator and
-// heading of the other end (its elevation stays unknown). A runway the source gives no
-// end at all is named "UNKN" and its place in the airport's list ("UNKN2"), so that
-// every entry of the runway-end list can be told apart and none is blank.
-function runwayEnds(ends, place) {
+// Designators, true headings and elevations of a runway's two ends (first, second),
+// each with `from`: 'end' (the primary source's end record), 'listed' (the designator
+// the runway record of the second source lists), 'reciprocal' (taken from the other
+// end) or 'unknown'.
+// `ends` are the primary source's end records of the runway, each with `side` 1 (first
+// end) or 2 (second end); `listed` holds the designators { first, second } that the
+// second source lists for the runway ('' where it has none).
+// An end the primary source lacks takes the listed designator, unless the listing
+// names the end the primary source has otherwise (a runway renumbered since the
+// listing: its other designator is stale too), and the reciprocal heading of the other
+// end; failing a listed designator, the reciprocal of the other end's. Elevations of
+// such ends stay unknown. A runway with no designator at all is named "UNKN" and its
+// place in the airport's list ("UNKN2"), so that every entry of the runway-end list
+// can be told apart and none is blank; it has no heading.
+function runwayEnds(ends, place, listed = {}) {
   const bySide = [ends.find((e) => e.side === 1), ends.find((e) => e.side === 2)];
-  const known = bySide.find(Boolean);
+  const listedBySide = [String(listed.first ?? '').trim(), String(listed.second ?? '').trim()];
+  const listingAgrees = bySide.every((end, i) => !end || String(end.ident) === listedBySide[i]);
+  const out = bySide.map((end, i) => {
+    if (end) return { ident: String(end.ident), heading: end.heading, elevation: end.elevation, from: 'end' };
+    const known = bySide[1 - i];
+    const heading = known && known.heading !== null && known.heading !== undefined
+      ? reciprocalHeading(known.heading) : null;
+    if (listingAgrees && listedBySide[i]) return { ident: listedBySide[i], heading, elevation: null, from: 'listed' };
+    return { ident: null, heading, elevation: null, from: 'reciprocal' };
+  });
   const unknownName = `UNKN${place}`;
-  return bySide.map((end) => {
-    if (end) return { ident: String(end.ident), heading: end.heading, elevation: end.elevation, derived: false };
-    if (!known) return { ident: unknownName, heading: null, elevation: null, derived: false };
-    return {
-      ident: reciprocalDesignator(known.ident) || unknownName,
-      heading: known.heading === null || known.heading === undefined ? null : reciprocalHeading(known.heading),
-      elevation: null,
-      derived: true,
-    };
+  return out.map((end, i) => {
+    if (end.ident !== null) return end;
+    const other = out[1 - i].ident;
+    const ident = other === null ? null : reciprocalDesignator(other);
+    return ident ? { ...end, ident } : { ...end, ident: unknownName, from: 'unknown' };
   });
 }
 
-module.exports = { surfaceCode, reciprocalDesignator, reciprocalHeading, runwayEnds };
+// The second source's record of a runway the ids do not join: the one runway of the same
+// airport, not joined to another by id, whose designators are those of the primary
+// source's ends or, where it has none, whose length is the same. null when none or
+// several fit.
+function listedByPlace(candidates, ends, lengthFt, joinedIds) {
+  const fits = (candidates || []).filter((l) => !joinedIds.has(l.id) && (ends.length > 0
+    ? ends.every((e) => (e.side === 1 ? l.first : l.second) === e.ident)
+    : l.length === lengthFt));
+  return fits.length === 1 ? fits[0] : null;
+}
+
+module.exports = { surfaceCode, reciprocalDesignator, reciprocalHeading, runwayEnds, listedByPlace };

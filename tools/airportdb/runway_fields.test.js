@@ -2,7 +2,7 @@
 // Runs with `node --test` (CTest: airportdb_runway_fields).
 const test = require('node:test');
 const assert = require('node:assert');
-const { surfaceCode, reciprocalDesignator, runwayEnds } = require('./runway_fields');
+const { surfaceCode, reciprocalDesignator, runwayEnds, listedByPlace } = require('./runway_fields');
 
 test('surface texts map onto the codes the program decodes', () => {
   const cases = [
@@ -16,16 +16,42 @@ test('surface texts map onto the codes the program decodes', () => {
     ['Asphalt', 'ASPH'],
     ['GRVL', 'DIRT'],
     ['GRS', 'TURF'],
+    // Abbreviations of the open data that are no English word.
+    ['GRE', 'DIRT'],
+    ['GVL', 'DIRT'],
+    ['PEM', 'ASPH'],
+    ['BIT', 'ASPH'],
+    ['TER', 'DIRT'],
+    // Other languages and accents.
+    ['Asfalt', 'ASPH'],
+    ['Piçarra', 'DIRT'],
+    ['PIÇ', 'DIRT'],
+    ['Grass - Herbe', 'TURF'],
+    // A bare G is a grass strip; after a hyphen it is the condition.
+    ['G', 'TURF'],
+    ['TURF-G', 'TURF-G'],
+    // Mixtures and conditions.
     ['asphalt-concrete', 'ASPH-CONC'],
+    ['ASPH/ CONC', 'ASPH-CONC'],
+    ['Asphalt/gravel', 'ASPH-DIRT'],
     ['TURF/GRVL', 'TURF-DIRT'],
+    ['Grassed brown clay', 'TURF-DIRT'],
+    ['GRVL-TRTD-F', 'DIRT-F'],
     ['ASPH-G', 'ASPH-G'],
     ['conc-p', 'CONC-P'],
     ['Grass, good', 'TURF-G'],
     ['asphalt asphalt', 'ASPH'],
+    // A letter not after a hyphen is no condition: here a bearing strength.
+    ['ASPH 71/F/C/X/T', 'ASPH'],
+    // Words that tell no material of the four.
+    ['paved', ''],
+    ['PER', ''],
+    ['COP', ''],
+    ['UNK', ''],
     ['unknown', ''],
     ['water', ''],
     ['metal', ''],
-    ['G', ''],
+    ['WATER-E', ''],
     ['', ''],
     [null, ''],
   ];
@@ -41,17 +67,59 @@ test('the other end of a runway is named by its reciprocal', () => {
   for (const [ident, other] of cases) assert.strictEqual(reciprocalDesignator(ident), other, ident);
 });
 
-test('runway ends: both from the source, one taken from the other, or none', () => {
-  const first = { side: 1, ident: '09', heading: 85, elevation: 100 };
-  const second = { side: 2, ident: '27', heading: 265, elevation: 150 };
-  assert.deepStrictEqual(runwayEnds([first, second], 1).map((e) => [e.ident, e.heading, e.elevation]),
-    [['09', 85, 100], ['27', 265, 150]]);
-  assert.deepStrictEqual(runwayEnds([second], 1).map((e) => [e.ident, e.heading, e.elevation, e.derived]),
-    [['09', 85, null, true], ['27', 265, 150, false]]);
-  assert.deepStrictEqual(runwayEnds([{ side: 1, ident: '17', heading: 180.5, elevation: 5 }], 1)
-    .map((e) => [e.ident, e.heading]), [['17', 180.5], ['35', 0.5]]);
-  assert.deepStrictEqual(runwayEnds([{ side: 1, ident: 'H1', heading: 10, elevation: 5 }], 3)
-    .map((e) => [e.ident, e.heading]), [['H1', 10], ['UNKN3', 190]]);
-  assert.deepStrictEqual(runwayEnds([], 2).map((e) => [e.ident, e.heading, e.elevation]),
-    [['UNKN2', null, null], ['UNKN2', null, null]]);
+test('runway ends from the end records, the listed designators, the other end, or none', () => {
+  const end = (side, ident, heading, elevation) => ({ side, ident, heading, elevation });
+  const cases = [
+    { name: 'both end records; the listing does not override them',
+      ends: [end(1, '09', 85, 100), end(2, '27', 265, 150)], listed: { first: '08', second: '26' },
+      want: [['09', 85, 100, 'end'], ['27', 265, 150, 'end']] },
+    { name: 'no end records: both designators listed, no headings',
+      ends: [], listed: { first: '16L', second: '34R' },
+      want: [['16L', null, null, 'listed'], ['34R', null, null, 'listed']] },
+    { name: 'second end listed where the reciprocal cannot be told; heading from the first',
+      ends: [end(1, '18W', 180.5, 5)], listed: { first: '18W', second: '36W' },
+      want: [['18W', 180.5, 5, 'end'], ['36W', 0.5, null, 'listed']] },
+    { name: 'second end record only, not listed: the first is its reciprocal',
+      ends: [end(2, '27', 265, 150)], listed: {},
+      want: [['09', 85, null, 'reciprocal'], ['27', 265, 150, 'end']] },
+    { name: 'a listing that names the known end otherwise is stale: the reciprocal',
+      ends: [end(1, '10', 95, 5)], listed: { first: '09', second: '27' },
+      want: [['10', 95, 5, 'end'], ['28', 275, null, 'reciprocal']] },
+    { name: 'one end listed: the other is its reciprocal',
+      ends: [], listed: { first: '04', second: '' },
+      want: [['04', null, null, 'listed'], ['22', null, null, 'reciprocal']] },
+    { name: 'one end listed without a reciprocal: the other is UNKN',
+      ends: [], listed: { first: 'H1', second: '' }, place: 2,
+      want: [['H1', null, null, 'listed'], ['UNKN2', null, null, 'unknown']] },
+    { name: 'an end record without a reciprocal keeps the reciprocal heading',
+      ends: [end(1, 'H1', 10, 5)], listed: {}, place: 3,
+      want: [['H1', 10, 5, 'end'], ['UNKN3', 190, null, 'unknown']] },
+    { name: 'no designator anywhere: both UNKN and the runway place',
+      ends: [], listed: { first: '', second: '' }, place: 2,
+      want: [['UNKN2', null, null, 'unknown'], ['UNKN2', null, null, 'unknown']] },
+  ];
+  for (const c of cases) {
+    const got = runwayEnds(c.ends, c.place || 1, c.listed).map((e) => [e.ident, e.heading, e.elevation, e.from]);
+    assert.deepStrictEqual(got, c.want, c.name);
+  }
+});
+
+test('a runway the ids do not join is matched only to the one free runway that fits', () => {
+  const listing = (id, first, second, length) => ({ id, first, second, length });
+  const airport = [listing('1', '09', '27', 3000), listing('2', '18', '36', 2500), listing('3', '04', '22', 2500)];
+  const end = (side, ident) => ({ side, ident });
+  const cases = [
+    { name: 'by both designators', ends: [end(1, '18'), end(2, '36')], length: 9999, taken: [], want: '2' },
+    { name: 'by the one designator known', ends: [end(2, '27')], length: 9999, taken: [], want: '1' },
+    { name: 'by length where no end is known', ends: [], length: 3000, taken: [], want: '1' },
+    { name: 'designators decide over length', ends: [end(1, '04')], length: 3000, taken: [], want: '3' },
+    { name: 'not a runway an id already joined', ends: [end(1, '09')], length: 3000, taken: ['1'], want: null },
+    { name: 'not when two fit', ends: [], length: 2500, taken: [], want: null },
+    { name: 'not when none fits', ends: [end(1, '10')], length: 3000, taken: [], want: null },
+    { name: 'not at an airport the listing lacks', ends: [], length: 3000, taken: [], want: null, none: true },
+  ];
+  for (const c of cases) {
+    const got = listedByPlace(c.none ? undefined : airport, c.ends, c.length, new Set(c.taken));
+    assert.strictEqual(got ? got.id : null, c.want, c.name);
+  }
 });
