@@ -4,4 +4,7 @@ find_program(TAVRIN_CHARTGEN_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH
 if(TAVRIN_CHARTGEN_PYTHON)
   add_test(NAME chartgen_check
     COMMAND ${TAVRIN_CHARTGEN_PYTHON} ${PROJECT_SOURCE_DIR}/tools/chartgen/chartgen.py --check)
+  # The check itself: what it accepts, what it reports, the code it runs on.
+  add_test(NAME chartgen_check_mode
+    COMMAND ${TAVRIN_CHARTGEN_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/check_test.py)
 endif()

@@ -17,6 +17,7 @@ HERE = Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
 sys.path.insert(0, str(HERE))
 
+from core.compare import differences  # noqa: E402
 from core.emit import emit  # noqa: E402
 from core.model import ChartError  # noqa: E402
 from core.sources import build_source, load_source  # noqa: E402
@@ -51,8 +52,11 @@ def main(argv: list[str]) -> int:
             new = text.encode("utf-8")
             if args.check:
                 if old != new:
-                    print(f"chartgen: {target.relative_to(root)} differs from what {src.rel} gives",
+                    print(f"chartgen: {target.relative_to(root)} differs from what {src.rel} gives:",
                           file=sys.stderr)
+                    committed = old.decode("utf-8", "replace") if old is not None else ""
+                    for line in differences(committed, text):
+                        print(f"  {line}", file=sys.stderr)
                     failures += 1
             elif old != new:
                 target.parent.mkdir(parents=True, exist_ok=True)

@@ -1,0 +1,108 @@
+"""The chart generator's check mode: it passes on an unchanged tree, fails on any real
+difference between a source and its committed tables and names the table, cell and
+band."""
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+CHARTGEN = ROOT / "tools" / "chartgen"
+
+SOURCE = '''\
+# A small chart for the check's tests.
+[source]
+family = "quoted"
+output = "performance/t/generated/small"
+about = "Two lines and a constant."
+
+[[table]]
+kind = "fits"
+name = "SmallLines"
+
+[[table.items]]
+label = "line 1"
+bands = """
+below -1.1017 : 91.319
+from -1.1017  : 90.136 + 0.632644380427489*S
+"""
+
+[[table.items]]
+label = "line 2"
+bands = """
+all : 12.5 - 0.25*S
+"""
+
+[[table]]
+kind = "constant"
+name = "SmallOffset"
+value = 0.007
+'''
+
+
+def run_chartgen(root: Path, *args: str) -> subprocess.CompletedProcess:
+    return subprocess.run([sys.executable, str(CHARTGEN / "chartgen.py"), "--root", str(root), *args],
+                          capture_output=True, text=True, timeout=120)
+
+
+class CheckMode(unittest.TestCase):
+    def setUp(self):
+        self.root = Path(tempfile.mkdtemp(prefix="chartgen-check-"))
+        self.addCleanup(shutil.rmtree, self.root)
+        self.source = self.root / "data" / "charts" / "t" / "small.toml"
+        self.source.parent.mkdir(parents=True)
+        self.source.write_text(SOURCE, encoding="utf-8")
+        written = run_chartgen(self.root)
+        self.assertEqual(written.returncode, 0, written.stderr)
+
+    def test_unchanged_tree_passes(self):
+        run = run_chartgen(self.root, "--check")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertIn("1 sources, committed tables up to date", run.stdout)
+
+    def test_real_differences_fail_naming_file_and_cell(self):
+        cpp = "performance/t/generated/small.cpp"
+        h = "performance/t/generated/small.h"
+        cases = [
+            # (what, file edited, old text, new text, expected in the report)
+            ("source coefficient one unit in the last decimal", "data/charts/t/small.toml",
+             "90.136 +", "90.137 +",
+             [f"{cpp} differs from what data/charts/t/small.toml gives",
+              "(SmallLines, line 1, band 2): committed `{1, {90.136, 0.632644380427489}},`, "
+              "the source gives `{1, {90.137, 0.632644380427489}},`"]),
+            ("source band added", "data/charts/t/small.toml",
+             "all : 12.5 - 0.25*S", "below 3 : 12.5 - 0.25*S\nfrom 3 : 11.75",
+             [f"{cpp} differs", "(SmallLines, line 2, band 1)", "the source gives `{0, {11.75}},`"]),
+            ("quoted constant", "data/charts/t/small.toml",
+             "value = 0.007", "value = 0.008",
+             [f"{h} differs", "committed `constexpr double SmallOffset = 0.007;`"]),
+            ("committed table edited by hand", cpp,
+             "{1, {12.5, -0.25}}", "{1, {12.5, -0.26}}",
+             [f"{cpp} differs", "(SmallLines, line 2, band 1): committed `{1, {12.5, -0.26}},  // line 2`"]),
+        ]
+        for what, rel, old, new, expected in cases:
+            with self.subTest(what):
+                path = self.root / rel
+                original = path.read_text(encoding="utf-8")
+                self.assertIn(old, original)
+                path.write_text(original.replace(old, new), encoding="utf-8")
+                try:
+                    run = run_chartgen(self.root, "--check")
+                finally:
+                    path.write_text(original, encoding="utf-8")
+                self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
+                for text in expected:
+                    self.assertIn(text, run.stderr)
+
+    def test_check_writes_nothing(self):
+        self.source.write_text(SOURCE.replace("90.136", "90.5"), encoding="utf-8")
+        table = self.root / "performance/t/generated/small.cpp"
+        before = table.read_bytes()
+        self.assertEqual(run_chartgen(self.root, "--check").returncode, 1)
+        self.assertEqual(table.read_bytes(), before)
+
+
+if __name__ == "__main__":
+    unittest.main()
