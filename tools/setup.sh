@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-numpy python3-scipy python3-pil
+  libblas3 liblapack3
   fonts-liberation fonts-dejavu-core
 )
 

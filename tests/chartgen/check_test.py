@@ -1,6 +1,9 @@
 """The chart generator's check mode: it passes on an unchanged tree, fails on any real
 difference between a source and its committed tables and names the table, cell and
-band."""
+band; and the generator runs on the same floating-point code whatever BLAS the
+machine offers it."""
+import json
+import os
 import shutil
 import subprocess
 import sys
@@ -102,6 +105,51 @@ class CheckMode(unittest.TestCase):
         before = table.read_bytes()
         self.assertEqual(run_chartgen(self.root, "--check").returncode, 1)
         self.assertEqual(table.read_bytes(), before)
+
+
+PROBE = f'''
+import json, sys
+sys.path.insert(0, {str(CHARTGEN)!r})
+from core import pinning
+if sys.argv[1] == "pinned":
+    pinning.ensure_pinned()
+import numpy
+x, _ = pinning.POW_PROBE
+print(json.dumps({{"libraries": sorted(map(str, pinning.linear_algebra_libraries())),
+                  "dispatch": pinning.active_dispatch(), "square": (x ** 2.0).hex()}}))
+'''
+
+
+class Pinning(unittest.TestCase):
+    """A BLAS found first on the library path (a copy of the reference one standing
+    in for OpenBLAS) is not the one the generator runs on."""
+
+    def probe(self, mode: str, env: dict) -> dict:
+        run = subprocess.run([sys.executable, "-c", PROBE, mode], capture_output=True, text=True,
+                             env=env, timeout=60)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        return json.loads(run.stdout)
+
+    def test_generator_runs_on_reference_blas_and_baseline_code(self):
+        sys.path.insert(0, str(CHARTGEN))
+        from core import pinning
+        blas, lapack = pinning.reference_dirs()
+        reference = sorted(str((d / n).resolve()) for d, n in ((blas, "libblas.so.3"),
+                                                                (lapack, "liblapack.so.3")))
+        decoy = Path(tempfile.mkdtemp(prefix="chartgen-decoy-"))
+        self.addCleanup(shutil.rmtree, decoy)
+        for d, n in ((blas, "libblas.so.3"), (lapack, "liblapack.so.3")):
+            shutil.copyfile(d / n, decoy / n)
+        env = {k: v for k, v in os.environ.items() if k != pinning.MARK}
+        env["LD_LIBRARY_PATH"] = str(decoy)
+
+        unpinned = self.probe("unpinned", env)
+        self.assertEqual(unpinned["libraries"], sorted(str(decoy / n) for n in ("libblas.so.3", "liblapack.so.3")))
+
+        pinned = self.probe("pinned", env)
+        self.assertEqual(pinned["libraries"], reference)
+        self.assertEqual(pinned["dispatch"], [])
+        self.assertEqual(pinned["square"], pinning.POW_PROBE[1].hex())
 
 
 if __name__ == "__main__":

@@ -5,7 +5,8 @@
     /usr/bin/python3 tools/chartgen/chartgen.py --check    fail when a committed table differs
     ... [SOURCE ...]                                       only these sources (paths or name parts)
 
-Deterministic: the same sources always give the same bytes.
+Deterministic: the same sources always give the same bytes, on any x86-64 machine
+(core/pinning.py puts the run on the same floating-point code everywhere).
 """
 from __future__ import annotations
 
@@ -20,6 +21,7 @@ sys.path.insert(0, str(HERE))
 from core.compare import differences  # noqa: E402
 from core.emit import emit  # noqa: E402
 from core.model import ChartError  # noqa: E402
+from core.pinning import PinningError, ensure_pinned  # noqa: E402
 from core.sources import build_source, load_source  # noqa: E402
 
 
@@ -29,6 +31,11 @@ def main(argv: list[str]) -> int:
     ap.add_argument("--root", type=Path, default=ROOT, help="repository root")
     ap.add_argument("only", nargs="*", help="sources to process (default: all)")
     args = ap.parse_args(argv)
+    try:
+        ensure_pinned()
+    except PinningError as err:
+        print(f"chartgen: {err}", file=sys.stderr)
+        return 1
     root = args.root.resolve()
     paths = sorted((root / "data" / "charts").rglob("*.toml"))
     if args.only:

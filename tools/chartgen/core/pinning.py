@@ -1,0 +1,98 @@
+"""Runs the generator on the same floating-point code on every machine.
+
+The tables carry more digits than survive a change of the code underneath numpy:
+its least squares go through whichever BLAS and LAPACK the machine has selected
+(the reference libraries or OpenBLAS, whose kernels also vary with the processor),
+numpy picks AVX-512 loops for exp and log where the processor has them, and glibc
+picks FMA versions of exp, log and pow. Each changes the last bits of a result; the
+fits turn that into other digits, and the dry field-length calibration (an iterative
+search) into differences of a foot or more. So the generator re-executes itself once
+with the reference BLAS and LAPACK first on the library path and with numpy's
+dispatched loops and glibc's AVX/FMA versions switched off: the baseline x86-64
+code, which gives the same bits on every processor, whatever BLAS the machine uses.
+"""
+from __future__ import annotations
+
+import os
+import sys
+import sysconfig
+from pathlib import Path
+
+MARK = "TAVRIN_CHARTGEN_PINNED"
+GLIBC_MASK = "glibc.cpu.hwcaps=-AVX,-AVX2,-FMA,-FMA4"
+
+# glibc's FMA version of pow rounds this square one unit lower than the baseline
+# version does: if it comes out of pow unchanged, the mask above has taken effect.
+POW_PROBE = (float.fromhex("0x1.f8c110fc0b67cp+0"), float.fromhex("0x1.f19c623d85092p+1"))
+
+
+class PinningError(Exception):
+    """The generator could not be put on the machine-independent code."""
+
+
+def reference_dirs() -> tuple[Path, Path]:
+    """Where Debian's libblas3 and liblapack3 put the reference libraries."""
+    lib = Path("/usr/lib") / (sysconfig.get_config_var("MULTIARCH") or "x86_64-linux-gnu")
+    return lib / "blas", lib / "lapack"
+
+
+def active_dispatch() -> list[str]:
+    """numpy's dispatched CPU features (beyond its baseline) that it is using."""
+    from numpy.core import _multiarray_umath as umath
+    return [f for f in umath.__cpu_dispatch__ if umath.__cpu_features__.get(f)]
+
+
+def linear_algebra_libraries() -> set[Path]:
+    """The BLAS and LAPACK files this process has mapped."""
+    found = set()
+    for line in Path("/proc/self/maps").read_text().splitlines():
+        fields = line.split(maxsplit=5)
+        name = Path(fields[5]).name if len(fields) == 6 else ""
+        if "blas" in name or "lapack" in name:
+            found.add(Path(fields[5]))
+    return found
+
+
+def pinned_environment(env: dict[str, str], dispatch: list[str]) -> dict[str, str]:
+    blas, lapack = reference_dirs()
+    out = dict(env)
+    out["LD_LIBRARY_PATH"] = os.pathsep.join([str(blas), str(lapack)] + [
+        p for p in env.get("LD_LIBRARY_PATH", "").split(os.pathsep) if p])
+    out["GLIBC_TUNABLES"] = ":".join([t for t in [env.get("GLIBC_TUNABLES", "")] if t] + [GLIBC_MASK])
+    # Only features the machine has: numpy warns about disabling any other.
+    out["NPY_DISABLE_CPU_FEATURES"] = " ".join(dispatch)
+    out[MARK] = "1"
+    return out
+
+
+def problems() -> list[str]:
+    """What keeps this process off the machine-independent code (nothing when pinned)."""
+    import numpy  # noqa: F401  (maps the BLAS and LAPACK libraries)
+    out = []
+    blas, lapack = reference_dirs()
+    wanted = {(blas / "libblas.so.3").resolve(), (lapack / "liblapack.so.3").resolve()}
+    if not all(p.exists() for p in wanted):
+        out.append(f"the reference BLAS and LAPACK are not in {blas} and {lapack} "
+                   "(Debian packages libblas3 and liblapack3; tools/setup.sh installs them)")
+    elif linear_algebra_libraries() != wanted:
+        out.append("numpy runs on " + ", ".join(sorted(map(str, linear_algebra_libraries())))
+                   + f", not on the reference libraries in {blas} and {lapack}")
+    if active_dispatch():
+        out.append("numpy still dispatches to " + " ".join(active_dispatch()))
+    x, square = POW_PROBE
+    if x ** 2.0 != square:
+        out.append("glibc still uses its FMA version of pow (GLIBC_TUNABLES not honoured)")
+    return out
+
+
+def ensure_pinned() -> None:
+    """Re-executes the running program once on the pinned code; raises PinningError
+    when that did not take."""
+    if os.environ.get(MARK) != "1":
+        env = pinned_environment(dict(os.environ), active_dispatch())
+        sys.stdout.flush()
+        sys.stderr.flush()
+        os.execve(sys.executable, [sys.executable] + sys.orig_argv[1:], env)
+    found = problems()
+    if found:
+        raise PinningError("cannot run on the machine-independent code:\n  " + "\n  ".join(found))
