@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-numpy python3-scipy python3-pil
   libblas3 liblapack3
+  nodejs
   fonts-liberation fonts-dejavu-core
 )
 
