@@ -121,8 +121,8 @@ print(json.dumps({{"libraries": sorted(map(str, pinning.linear_algebra_libraries
 
 
 class Pinning(unittest.TestCase):
-    """A BLAS found first on the library path (a copy of the reference one standing
-    in for OpenBLAS) is not the one the generator runs on."""
+    """A BLAS put before the reference one (a copy of it standing in for OpenBLAS),
+    on the library path or preloaded, is not the one the generator runs on."""
 
     def probe(self, mode: str, env: dict) -> dict:
         run = subprocess.run([sys.executable, "-c", PROBE, mode], capture_output=True, text=True,
@@ -134,22 +134,23 @@ class Pinning(unittest.TestCase):
         sys.path.insert(0, str(CHARTGEN))
         from core import pinning
         blas, lapack = pinning.reference_dirs()
-        reference = sorted(str((d / n).resolve()) for d, n in ((blas, "libblas.so.3"),
-                                                                (lapack, "liblapack.so.3")))
+        libraries = ((blas, "libblas.so.3"), (lapack, "liblapack.so.3"))
+        reference = sorted(str((d / n).resolve()) for d, n in libraries)
         decoy = Path(tempfile.mkdtemp(prefix="chartgen-decoy-"))
         self.addCleanup(shutil.rmtree, decoy)
-        for d, n in ((blas, "libblas.so.3"), (lapack, "liblapack.so.3")):
+        for d, n in libraries:
             shutil.copyfile(d / n, decoy / n)
-        env = {k: v for k, v in os.environ.items() if k != pinning.MARK}
-        env["LD_LIBRARY_PATH"] = str(decoy)
-
-        unpinned = self.probe("unpinned", env)
-        self.assertEqual(unpinned["libraries"], sorted(str(decoy / n) for n in ("libblas.so.3", "liblapack.so.3")))
-
-        pinned = self.probe("pinned", env)
-        self.assertEqual(pinned["libraries"], reference)
-        self.assertEqual(pinned["dispatch"], [])
-        self.assertEqual(pinned["square"], pinning.POW_PROBE[1].hex())
+        decoys = sorted(str(decoy / n) for _, n in libraries)
+        base = {k: v for k, v in os.environ.items() if k not in (pinning.MARK, "LD_PRELOAD")}
+        for way, env in (("library path", {"LD_LIBRARY_PATH": str(decoy)}),
+                         ("preloaded", {"LD_PRELOAD": " ".join(decoys)})):
+            with self.subTest(way):
+                env = {**base, **env}
+                self.assertEqual(self.probe("unpinned", env)["libraries"], decoys)
+                pinned = self.probe("pinned", env)
+                self.assertEqual(pinned["libraries"], reference)
+                self.assertEqual(pinned["dispatch"], [])
+                self.assertEqual(pinned["square"], pinning.POW_PROBE[1].hex())
 
 
 if __name__ == "__main__":

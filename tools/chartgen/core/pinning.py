@@ -42,13 +42,16 @@ def active_dispatch() -> list[str]:
     return [f for f in umath.__cpu_dispatch__ if umath.__cpu_features__.get(f)]
 
 
+def _is_linear_algebra(name: str) -> bool:
+    return "blas" in name or "lapack" in name
+
+
 def linear_algebra_libraries() -> set[Path]:
     """The BLAS and LAPACK files this process has mapped."""
     found = set()
     for line in Path("/proc/self/maps").read_text().splitlines():
         fields = line.split(maxsplit=5)
-        name = Path(fields[5]).name if len(fields) == 6 else ""
-        if "blas" in name or "lapack" in name:
+        if len(fields) == 6 and _is_linear_algebra(Path(fields[5]).name):
             found.add(Path(fields[5]))
     return found
 
@@ -58,6 +61,13 @@ def pinned_environment(env: dict[str, str], dispatch: list[str]) -> dict[str, st
     out = dict(env)
     out["LD_LIBRARY_PATH"] = os.pathsep.join([str(blas), str(lapack)] + [
         p for p in env.get("LD_LIBRARY_PATH", "").split(os.pathsep) if p])
+    # A BLAS or LAPACK preloaded would still answer numpy's calls.
+    preload = [p for p in env.get("LD_PRELOAD", "").replace(":", " ").split()
+               if not _is_linear_algebra(Path(p).name)]
+    if preload:
+        out["LD_PRELOAD"] = " ".join(preload)
+    else:
+        out.pop("LD_PRELOAD", None)
     out["GLIBC_TUNABLES"] = ":".join([t for t in [env.get("GLIBC_TUNABLES", "")] if t] + [GLIBC_MASK])
     # Only features the machine has: numpy warns about disabling any other.
     out["NPY_DISABLE_CPU_FEATURES"] = " ".join(dispatch)
