@@ -44,7 +44,7 @@ inside() {
 }
 blas_in_use='readlink -f /usr/lib/x86_64-linux-gnu/libblas.so.3 /usr/lib/x86_64-linux-gnu/liblapack.so.3'
 
-inside "$blas_in_use && cd /root/tavrin && ./test"
+inside "cd /root/tavrin && ./test && $blas_in_use"
 
 echo "fresh-debian-check: the chart check on the reference BLAS and LAPACK"
 inside "update-alternatives --set libblas.so.3-x86_64-linux-gnu /usr/lib/x86_64-linux-gnu/blas/libblas.so.3 &&
