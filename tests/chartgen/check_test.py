@@ -151,6 +151,11 @@ class Pinning(unittest.TestCase):
                 self.assertEqual(pinned["libraries"], reference)
                 self.assertEqual(pinned["dispatch"], [])
                 self.assertEqual(pinned["square"], pinning.POW_PROBE[1].hex())
+        active = self.probe("unpinned", base)["dispatch"]
+        if active:
+            with self.subTest("a numpy feature disabled already"):
+                pinned = self.probe("pinned", {**base, "NPY_DISABLE_CPU_FEATURES": active[-1]})
+                self.assertEqual(pinned["dispatch"], [])
 
 
 if __name__ == "__main__":

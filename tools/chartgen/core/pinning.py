@@ -69,8 +69,10 @@ def pinned_environment(env: dict[str, str], dispatch: list[str]) -> dict[str, st
     else:
         out.pop("LD_PRELOAD", None)
     out["GLIBC_TUNABLES"] = ":".join([t for t in [env.get("GLIBC_TUNABLES", "")] if t] + [GLIBC_MASK])
-    # Only features the machine has: numpy warns about disabling any other.
-    out["NPY_DISABLE_CPU_FEATURES"] = " ".join(dispatch)
+    # Only features the machine has (numpy warns about disabling any other), and
+    # those disabled already, which `dispatch` cannot list.
+    disabled = env.get("NPY_DISABLE_CPU_FEATURES", "").replace(",", " ").split()
+    out["NPY_DISABLE_CPU_FEATURES"] = " ".join(dict.fromkeys(disabled + dispatch))
     out[MARK] = "1"
     return out
 
