@@ -11,26 +11,26 @@ namespace perf::tables {
 namespace {
 constexpr double kChartV2DryFlapsUpBldOn_edges[] = {
     15.0, 45.0, 15.0, 45.0, 5.0, 35.0, -5.0, 5.0, 25.0, 35.0,
-    -15.0, 25.0, 35.0, 45.0, -15.0, 35.0, 45.0, 5.0, 35.0, 45.0,
-    -15.0, 15.0, 35.0, 15.0, 45.0, 25.0, 35.0, 15.0, 45.0, -15.0,
-    15.0, 35.0, 45.0, -15.0, 5.0, 35.0, 5.0, 35.0, 15.0, 35.0,
-    45.0, 25.0, 45.0, 15.0, 25.0, 35.0, 45.0, 15.0, 25.0, 35.0,
-    45.0, -15.0, 15.0, 25.0, 35.0, 45.0, 15.0, 45.0, 5.0, 35.0,
-    15.0, 45.0, 15.0, 25.0, 35.0, 45.0, 25.0, 45.0, -15.0, -5.0,
-    5.0, 35.0, 15.0, 35.0, 45.0, 15.0, 35.0, 45.0, 15.0, 25.0,
-    35.0, 45.0, 25.0, 45.0, 35.0, 45.0, -15.0, 15.0, 25.0, 35.0,
-    45.0, 5.0, 35.0, 45.0, 5.0, 15.0, 25.0, 35.0, 5.0, 15.0,
-    25.0, 35.0, -5.0, 25.0, 35.0, 45.0, 15.0, 45.0, 5.0, 35.0,
-    -5.0, 5.0, 15.0, 35.0, 45.0, 5.0, 35.0, 5.0, 35.0, 45.0,
-    15.0, 45.0, -15.0, 5.0, 15.0, -15.0, -5.0, 15.0, 25.0, 35.0,
-    45.0, -15.0, -5.0, 15.0, 25.0, 35.0, 45.0, -15.0, 5.0, 35.0,
-    -15.0, 5.0, 35.0, 45.0, 15.0, 25.0, 35.0, 45.0, -15.0, 25.0,
-    45.0, -15.0, -5.0, 5.0, 35.0, 45.0, -5.0, 15.0, 25.0, 35.0,
-    -5.0, 15.0, 25.0, 35.0, 45.0, 5.0, 35.0, 5.0, 35.0, 45.0,
-    -15.0, 15.0, 45.0, -15.0, -5.0, 5.0, 25.0, -15.0, -5.0, 15.0,
-    25.0, 35.0, 45.0, 5.0, 25.0, 15.0, 35.0, 5.0, 35.0, 45.0,
-    15.0, 45.0, -15.0, -5.0, 15.0, 35.0, -15.0, 15.0, 45.0, 5.0,
-    25.0, 35.0, 5.0, 35.0, 5.0, 35.0, 45.0, 5.0, 25.0, 35.0,
+    -15.0, 25.0, 35.0, 45.0, -15.0, 35.0, 45.0, 15.0, 35.0, 5.0,
+    35.0, 15.0, 45.0, 25.0, 45.0, 15.0, 45.0, 15.0, 25.0, 35.0,
+    45.0, 5.0, 35.0, -15.0, 5.0, 25.0, 35.0, 45.0, -15.0, 15.0,
+    45.0, 15.0, 35.0, 45.0, 15.0, 45.0, 15.0, 45.0, -5.0, 25.0,
+    35.0, 45.0, 15.0, 45.0, 15.0, 25.0, 35.0, 45.0, 25.0, -15.0,
+    5.0, 15.0, 25.0, 5.0, 35.0, -15.0, -5.0, 5.0, 35.0, -15.0,
+    5.0, 25.0, 5.0, 35.0, 15.0, 45.0, 15.0, 45.0, 25.0, 45.0,
+    -15.0, 5.0, 35.0, 5.0, 35.0, 45.0, 5.0, 25.0, 35.0, 15.0,
+    35.0, -5.0, 5.0, 15.0, 25.0, 35.0, 45.0, 25.0, 45.0, -5.0,
+    25.0, 45.0, 5.0, 35.0, -5.0, 5.0, 15.0, 25.0, 35.0, 45.0,
+    -15.0, -5.0, 15.0, 25.0, 35.0, 45.0, 25.0, 45.0, -15.0, 5.0,
+    15.0, -5.0, 15.0, 25.0, 35.0, 45.0, 5.0, 15.0, 25.0, 45.0,
+    -15.0, -5.0, 15.0, 25.0, 35.0, 5.0, 15.0, 25.0, 35.0, 15.0,
+    45.0, -15.0, 15.0, 45.0, -15.0, 15.0, 25.0, 35.0, 5.0, 25.0,
+    35.0, 45.0, -15.0, -5.0, 15.0, 25.0, 35.0, 45.0, 5.0, 35.0,
+    45.0, 5.0, 15.0, 25.0, 35.0, -15.0, 15.0, 45.0, -15.0, 15.0,
+    25.0, 35.0, -15.0, -5.0, 15.0, 25.0, 35.0, 45.0, -15.0, 5.0,
+    25.0, -15.0, 5.0, 25.0, 35.0, 5.0, 35.0, 15.0, 45.0, -15.0,
+    -5.0, 15.0, 35.0, -15.0, -5.0, 15.0, 25.0, 35.0, 45.0, 5.0,
+    25.0, 35.0, -5.0, 25.0, 35.0, -5.0, 25.0, 35.0, 15.0, 35.0,
 };
 constexpr Band kChartV2DryFlapsUpBldOn_bands[] = {
     {0, {112.0}},  // 0 ft, 10500 lb
@@ -61,81 +61,78 @@ constexpr Band kChartV2DryFlapsUpBldOn_bands[] = {
     {0, {115.0}},  // 0 ft, 14500 lb
     {0, {117.0}},  // 0 ft, 15000 lb
     {0, {112.0}},  // 1000 ft, 10500 lb
-    {3, {113.5, -0.39167, 0.02, -0.000333333}},
-    {0, {110.0}},
-    {1, {114.5, -0.1}},
-    {1, {111.25, -0.05}},  // 1000 ft, 11000 lb
-    {0, {112.0}},
     {1, {113.5, -0.1}},
+    {0, {110.0}},
+    {0, {112.0}},  // 1000 ft, 11000 lb
+    {3, {113.5, -0.39167, 0.02, -0.000333333}},
     {0, {110.0}},
     {0, {111.0}},  // 1000 ft, 11500 lb
     {3, {118.75, -0.89167, 0.03, -0.000333333}},
     {0, {109.0}},
     {0, {111.0}},  // 1000 ft, 12000 lb
     {1, {113.5, -0.1}},
-    {0, {110.0}},
+    {0, {109.0}},
     {0, {111.0}},  // 1000 ft, 12500 lb
     {3, {118.75, -0.89167, 0.03, -0.000333333}},
     {0, {109.0}},
-    {1, {110.25, -0.05}},  // 1000 ft, 13000 lb
-    {0, {111.0}},
+    {0, {111.0}},  // 1000 ft, 13000 lb
     {1, {112.5, -0.1}},
+    {0, {110.0}},
+    {1, {113.5, -0.1}},
     {0, {109.0}},
-    {1, {115.43, -0.14286}},
     {0, {112.0}},  // 1000 ft, 13500 lb
     {0, {114.0}},  // 1000 ft, 14000 lb
     {0, {115.0}},  // 1000 ft, 14500 lb
     {0, {117.0}},  // 1000 ft, 15000 lb
-    {1, {111.25, -0.05}},  // 2000 ft, 10500 lb
+    {0, {112.0}},  // 2000 ft, 10500 lb
+    {3, {113.5, -0.39167, 0.02, -0.000333333}},
+    {0, {110.0}},
+    {1, {111.25, -0.05}},  // 2000 ft, 11000 lb
     {0, {112.0}},
-    {3, {113.5, -0.39167, 0.02, -0.000333333}},
+    {1, {112.5, -0.1}},
     {0, {110.0}},
-    {0, {112.0}},  // 2000 ft, 11000 lb
-    {3, {113.5, -0.39167, 0.02, -0.000333333}},
-    {0, {110.0}},
-    {0, {111.0}},  // 2000 ft, 11500 lb
+    {1, {113.5, -0.1}},
+    {0, {109.0}},
+    {1, {110.25, -0.05}},  // 2000 ft, 11500 lb
+    {0, {111.0}},
+    {3, {118.75, -0.89167, 0.03, -0.000333333}},
+    {0, {109.0}},
+    {0, {111.0}},  // 2000 ft, 12000 lb
     {1, {112.5, -0.1}},
     {0, {109.0}},
     {1, {115.43, -0.14286}},
-    {0, {111.0}},  // 2000 ft, 12000 lb
-    {1, {113.5, -0.1}},
-    {0, {109.0}},
     {0, {111.0}},  // 2000 ft, 12500 lb
-    {1, {112.5, -0.1}},
-    {0, {110.0}},
-    {1, {113.5, -0.1}},
+    {3, {118.75, -0.89167, 0.03, -0.000333333}},
     {0, {109.0}},
     {0, {111.0}},  // 2000 ft, 13000 lb
-    {1, {112.5, -0.1}},
-    {0, {110.0}},
-    {1, {113.5, -0.1}},
+    {3, {118.75, -0.89167, 0.03, -0.000333333}},
     {0, {109.0}},
     {0, {112.0}},  // 2000 ft, 13500 lb
     {0, {114.0}},  // 2000 ft, 14000 lb
     {0, {115.0}},  // 2000 ft, 14500 lb
     {0, {117.0}},  // 2000 ft, 15000 lb
     {0, {112.0}},  // 3000 ft, 10500 lb
-    {3, {111.0, 0.00833, 0.0, -0.000333333}},
+    {3, {111.25, -0.09167, 0.01, -0.000333333}},
     {0, {110.0}},
-    {1, {112.5, -0.1}},
+    {1, {113.5, -0.1}},
     {0, {109.0}},
-    {1, {115.43, -0.14286}},
     {0, {111.0}},  // 3000 ft, 11000 lb
     {3, {118.75, -0.89167, 0.03, -0.000333333}},
     {0, {109.0}},
     {0, {111.0}},  // 3000 ft, 11500 lb
-    {3, {112.5, -0.39167, 0.02, -0.000333333}},
-    {0, {109.0}},
-    {0, {111.0}},  // 3000 ft, 12000 lb
-    {3, {118.75, -0.89167, 0.03, -0.000333333}},
-    {0, {109.0}},
-    {0, {111.0}},  // 3000 ft, 12500 lb
     {1, {112.5, -0.1}},
     {0, {110.0}},
     {1, {113.5, -0.1}},
     {0, {109.0}},
-    {0, {111.0}},  // 3000 ft, 13000 lb
+    {0, {111.0}},  // 3000 ft, 12000 lb
     {1, {113.5, -0.1}},
+    {1, {110.25, -0.05}},  // 3000 ft, 12500 lb
+    {0, {111.0}},
+    {1, {111.5, -0.1}},
+    {0, {110.0}},
+    {1, {112.5, -0.1}},
+    {0, {111.0}},  // 3000 ft, 13000 lb
+    {3, {112.5, -0.39167, 0.02, -0.000333333}},
     {0, {109.0}},
     {0, {112.0}},  // 3000 ft, 13500 lb
     {0, {114.0}},  // 3000 ft, 14000 lb
@@ -146,80 +143,79 @@ constexpr Band kChartV2DryFlapsUpBldOn_bands[] = {
     {0, {111.0}},
     {3, {112.5, -0.39167, 0.02, -0.000333333}},
     {0, {109.0}},
-    {0, {111.0}},  // 4000 ft, 11000 lb
-    {1, {112.5, -0.1}},
+    {1, {110.25, -0.05}},  // 4000 ft, 11000 lb
+    {0, {111.0}},
+    {1, {111.5, -0.1}},
     {0, {109.0}},
-    {1, {113.5, -0.1}},
     {0, {111.0}},  // 4000 ft, 11500 lb
-    {1, {112.5, -0.1}},
+    {3, {112.5, -0.39167, 0.02, -0.000333333}},
     {0, {109.0}},
-    {1, {115.43, -0.14286}},
     {0, {111.0}},  // 4000 ft, 12000 lb
-    {1, {112.5, -0.1}},
-    {0, {110.0}},
-    {1, {113.5, -0.1}},
+    {3, {118.75, -0.89167, 0.03, -0.000333333}},
     {0, {109.0}},
     {0, {111.0}},  // 4000 ft, 12500 lb
-    {1, {113.5, -0.1}},
+    {3, {118.75, -0.89167, 0.03, -0.000333333}},
     {0, {109.0}},
     {0, {110.0}},  // 4000 ft, 13000 lb
-    {1, {113.5, -0.1}},
-    {0, {109.0}},
+    {1, {112.5, -0.1}},
+    {0, {108.0}},
     {0, {112.0}},  // 4000 ft, 13500 lb
     {0, {114.0}},  // 4000 ft, 14000 lb
     {0, {115.0}},  // 4000 ft, 14500 lb
     {0, {117.0}},  // 4000 ft, 15000 lb
     {1, {110.25, -0.05}},  // 5000 ft, 10500 lb
     {0, {111.0}},
-    {1, {112.5, -0.1}},
-    {0, {110.0}},
-    {1, {113.5, -0.1}},
-    {1, {115.43, -0.14286}},
+    {3, {112.5, -0.39167, 0.02, -0.000333333}},
+    {0, {109.0}},
     {0, {111.0}},  // 5000 ft, 11000 lb
     {3, {112.5, -0.39167, 0.02, -0.000333333}},
     {0, {109.0}},
     {1, {115.43, -0.14286}},
     {0, {111.0}},  // 5000 ft, 11500 lb
     {1, {111.5, -0.1}},
-    {0, {110.0}},
-    {1, {112.5, -0.1}},
     {0, {109.0}},
+    {1, {112.5, -0.1}},
     {0, {111.0}},  // 5000 ft, 12000 lb
-    {1, {111.5, -0.1}},
-    {0, {110.0}},
     {1, {112.5, -0.1}},
     {0, {109.0}},
     {0, {111.0}},  // 5000 ft, 12500 lb
-    {3, {110.25, -0.09167, 0.01, -0.000333333}},
+    {1, {110.5, -0.1}},
+    {0, {110.0}},
+    {1, {111.5, -0.1}},
     {0, {109.0}},
     {1, {112.5, -0.1}},
     {0, {108.0}},
     {0, {110.0}},  // 5000 ft, 13000 lb
-    {3, {117.75, -0.89167, 0.03, -0.000333333}},
+    {1, {112.5, -0.1}},
     {0, {108.0}},
     {0, {112.0}},  // 5000 ft, 13500 lb
     {0, {114.0}},  // 5000 ft, 14000 lb
     {0, {115.0}},  // 5000 ft, 14500 lb
     {0, {117.0}},  // 5000 ft, 15000 lb
     {0, {111.0}},  // 6000 ft, 10500 lb
+    {3, {110.25, -0.09167, 0.01, -0.000333333}},
+    {0, {109.0}},
+    {1, {115.43, -0.14286}},
+    {0, {111.0}},  // 6000 ft, 11000 lb
     {3, {112.5, -0.39167, 0.02, -0.000333333}},
     {0, {109.0}},
-    {0, {111.0}},  // 6000 ft, 11000 lb
+    {0, {111.0}},  // 6000 ft, 11500 lb
     {1, {110.5, -0.1}},
     {0, {110.0}},
     {1, {111.5, -0.1}},
+    {0, {109.0}},
+    {1, {112.5, -0.1}},
+    {1, {114.43, -0.14286}},
+    {1, {110.25, -0.05}},  // 6000 ft, 12000 lb
+    {0, {111.0}},
+    {1, {110.5, -0.1}},
+    {0, {109.0}},
+    {1, {111.5, -0.1}},
     {0, {108.0}},
     {1, {114.43, -0.14286}},
-    {0, {111.0}},  // 6000 ft, 11500 lb
-    {3, {112.5, -0.39167, 0.02, -0.000333333}},
-    {0, {109.0}},
-    {0, {111.0}},  // 6000 ft, 12000 lb
-    {3, {112.5, -0.39167, 0.02, -0.000333333}},
-    {0, {109.0}},
-    {1, {115.43, -0.14286}},
     {0, {110.0}},  // 6000 ft, 12500 lb
-    {3, {117.75, -0.89167, 0.03, -0.000333333}},
-    {0, {108.0}},
+    {1, {112.5, -0.1}},
+    {1, {114.43, -0.14286}},
     {0, {111.0}},  // 6000 ft, 13000 lb
     {2, {110.25, 0.1, 0.01}},
     {1, {111.5, -0.1}},
@@ -228,54 +224,51 @@ constexpr Band kChartV2DryFlapsUpBldOn_bands[] = {
     {0, {114.0}},  // 6000 ft, 14000 lb
     {0, {115.0}},  // 6000 ft, 14500 lb
     {0, {117.0}},  // 6000 ft, 15000 lb
-    {1, {110.25, -0.05}},  // 7000 ft, 10500 lb
-    {0, {111.0}},
+    {0, {111.0}},  // 7000 ft, 10500 lb
     {1, {110.5, -0.1}},
     {0, {109.0}},
     {1, {111.5, -0.1}},
     {0, {108.0}},
     {1, {114.43, -0.14286}},
-    {1, {110.25, -0.05}},  // 7000 ft, 11000 lb
-    {0, {111.0}},
-    {1, {110.5, -0.1}},
-    {0, {109.0}},
+    {0, {111.0}},  // 7000 ft, 11000 lb
     {1, {111.5, -0.1}},
+    {0, {110.0}},
+    {1, {112.5, -0.1}},
     {0, {108.0}},
-    {1, {114.43, -0.14286}},
     {1, {110.25, -0.05}},  // 7000 ft, 11500 lb
     {0, {111.0}},
-    {3, {112.5, -0.39167, 0.02, -0.000333333}},
+    {1, {110.5, -0.1}},
     {0, {109.0}},
-    {1, {109.25, -0.05}},  // 7000 ft, 12000 lb
-    {0, {110.0}},
-    {3, {111.5, -0.39167, 0.02, -0.000333333}},
-    {0, {108.0}},
-    {1, {112.5, -0.1}},
-    {0, {110.0}},  // 7000 ft, 12500 lb
     {1, {111.5, -0.1}},
+    {0, {108.0}},
+    {0, {110.0}},  // 7000 ft, 12000 lb
+    {1, {110.5, -0.1}},
     {0, {109.0}},
-    {1, {112.5, -0.1}},
+    {1, {111.5, -0.1}},
+    {0, {108.0}},
+    {0, {110.0}},  // 7000 ft, 12500 lb
+    {3, {117.75, -0.89167, 0.03, -0.000333333}},
     {0, {108.0}},
     {1, {109.25, -0.05}},  // 7000 ft, 13000 lb
     {0, {110.0}},
-    {1, {112.5, -0.1}},
+    {3, {117.75, -0.89167, 0.03, -0.000333333}},
     {0, {108.0}},
     {0, {112.0}},  // 7000 ft, 13500 lb
     {0, {114.0}},  // 7000 ft, 14000 lb
     {0, {115.0}},  // 7000 ft, 14500 lb
     {0, {117.0}},  // 7000 ft, 15000 lb
     {0, {111.0}},  // 8000 ft, 10500 lb
-    {1, {109.5, -0.1}},
-    {0, {110.0}},
-    {3, {111.5, -0.39167, 0.02, -0.000333333}},
-    {0, {108.0}},
-    {1, {112.5, -0.1}},
-    {0, {111.0}},  // 8000 ft, 11000 lb
-    {1, {110.5, -0.1}},
+    {3, {110.0, 0.00833, 0.0, -0.000333333}},
     {0, {109.0}},
     {1, {111.5, -0.1}},
     {0, {108.0}},
-    {0, {111.0}},  // 8000 ft, 11500 lb
+    {0, {111.0}},  // 8000 ft, 11000 lb
+    {1, {111.5, -0.1}},
+    {0, {109.0}},
+    {1, {112.5, -0.1}},
+    {0, {108.0}},
+    {1, {110.25, -0.05}},  // 8000 ft, 11500 lb
+    {0, {111.0}},
     {1, {110.5, -0.1}},
     {0, {109.0}},
     {1, {111.5, -0.1}},
@@ -284,10 +277,12 @@ constexpr Band kChartV2DryFlapsUpBldOn_bands[] = {
     {0, {110.0}},  // 8000 ft, 12000 lb
     {3, {111.5, -0.39167, 0.02, -0.000333333}},
     {0, {108.0}},
+    {1, {114.43, -0.14286}},
     {0, {110.0}},  // 8000 ft, 12500 lb
-    {3, {111.5, -0.39167, 0.02, -0.000333333}},
+    {1, {110.5, -0.1}},
+    {0, {109.0}},
+    {1, {111.5, -0.1}},
     {0, {108.0}},
-    {1, {112.5, -0.1}},
     {1, {109.25, -0.05}},  // 8000 ft, 13000 lb
     {0, {110.0}},
     {3, {117.75, -0.89167, 0.03, -0.000333333}},
@@ -297,9 +292,9 @@ constexpr Band kChartV2DryFlapsUpBldOn_bands[] = {
     {0, {115.0}},  // 8000 ft, 14500 lb
     {0, {117.0}},  // 8000 ft, 15000 lb
     {0, {111.0}},  // 9000 ft, 10500 lb
-    {1, {109.5, -0.1}},
-    {0, {110.0}},
-    {1, {110.5, -0.1}},
+    {3, {110.0, 0.00833, 0.0, -0.000333333}},
+    {0, {109.0}},
+    {1, {111.5, -0.1}},
     {0, {108.0}},
     {0, {111.0}},  // 9000 ft, 11000 lb
     {1, {109.5, -0.1}},
@@ -308,16 +303,18 @@ constexpr Band kChartV2DryFlapsUpBldOn_bands[] = {
     {0, {109.0}},
     {1, {112.5, -0.1}},
     {1, {114.43, -0.14286}},
-    {0, {110.0}},  // 9000 ft, 11500 lb
+    {1, {109.25, -0.05}},  // 9000 ft, 11500 lb
+    {0, {110.0}},
     {1, {110.5, -0.1}},
     {0, {108.0}},
-    {0, {110.0}},  // 9000 ft, 12000 lb
-    {1, {111.5, -0.1}},
+    {1, {109.25, -0.05}},  // 9000 ft, 12000 lb
+    {0, {110.0}},
+    {1, {110.5, -0.1}},
     {0, {108.0}},
+    {1, {111.5, -0.1}},
     {0, {110.0}},  // 9000 ft, 12500 lb
     {3, {111.5, -0.39167, 0.02, -0.000333333}},
     {0, {108.0}},
-    {1, {112.5, -0.1}},
     {0, {110.0}},  // 9000 ft, 13000 lb
     {3, {117.75, -0.89167, 0.03, -0.000333333}},
     {0, {108.0}},
@@ -330,8 +327,11 @@ constexpr Band kChartV2DryFlapsUpBldOn_bands[] = {
     {0, {110.0}},
     {1, {111.5, -0.1}},
     {0, {108.0}},
-    {0, {110.0}},  // 10000 ft, 11000 lb
-    {3, {109.0, 0.00833, 0.0, -0.000333333}},
+    {1, {110.25, -0.05}},  // 10000 ft, 11000 lb
+    {0, {111.0}},
+    {1, {110.5, -0.1}},
+    {0, {109.0}},
+    {1, {111.5, -0.1}},
     {0, {108.0}},
     {1, {114.43, -0.14286}},
     {0, {110.0}},  // 10000 ft, 11500 lb
@@ -339,16 +339,16 @@ constexpr Band kChartV2DryFlapsUpBldOn_bands[] = {
     {0, {108.0}},
     {1, {111.5, -0.1}},
     {0, {110.0}},  // 10000 ft, 12000 lb
-    {3, {111.5, -0.39167, 0.02, -0.000333333}},
-    {0, {108.0}},
-    {0, {110.0}},  // 10000 ft, 12500 lb
-    {3, {111.5, -0.39167, 0.02, -0.000333333}},
-    {0, {108.0}},
-    {1, {114.43, -0.14286}},
-    {0, {110.0}},  // 10000 ft, 13000 lb
-    {1, {110.5, -0.1}},
+    {3, {109.25, -0.09167, 0.01, -0.000333333}},
     {0, {108.0}},
     {1, {111.5, -0.1}},
+    {0, {110.0}},  // 10000 ft, 12500 lb
+    {3, {109.25, -0.09167, 0.01, -0.000333333}},
+    {0, {108.0}},
+    {1, {111.5, -0.1}},
+    {0, {110.0}},  // 10000 ft, 13000 lb
+    {1, {111.5, -0.1}},
+    {0, {108.0}},
     {0, {112.0}},  // 10000 ft, 13500 lb
     {0, {114.0}},  // 10000 ft, 14000 lb
     {0, {115.0}},  // 10000 ft, 14500 lb
@@ -365,102 +365,102 @@ constexpr BandFit kChartV2DryFlapsUpBldOn_cells[] = {
     {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 24},
     {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 25},
     {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 26},
-    {4, kChartV2DryFlapsUpBldOn_edges + 17, kChartV2DryFlapsUpBldOn_bands + 27},
-    {4, kChartV2DryFlapsUpBldOn_edges + 20, kChartV2DryFlapsUpBldOn_bands + 31},
-    {3, kChartV2DryFlapsUpBldOn_edges + 23, kChartV2DryFlapsUpBldOn_bands + 35},
-    {3, kChartV2DryFlapsUpBldOn_edges + 25, kChartV2DryFlapsUpBldOn_bands + 38},
-    {3, kChartV2DryFlapsUpBldOn_edges + 27, kChartV2DryFlapsUpBldOn_bands + 41},
-    {5, kChartV2DryFlapsUpBldOn_edges + 29, kChartV2DryFlapsUpBldOn_bands + 44},
+    {3, kChartV2DryFlapsUpBldOn_edges + 17, kChartV2DryFlapsUpBldOn_bands + 27},
+    {3, kChartV2DryFlapsUpBldOn_edges + 19, kChartV2DryFlapsUpBldOn_bands + 30},
+    {3, kChartV2DryFlapsUpBldOn_edges + 21, kChartV2DryFlapsUpBldOn_bands + 33},
+    {3, kChartV2DryFlapsUpBldOn_edges + 23, kChartV2DryFlapsUpBldOn_bands + 36},
+    {3, kChartV2DryFlapsUpBldOn_edges + 25, kChartV2DryFlapsUpBldOn_bands + 39},
+    {5, kChartV2DryFlapsUpBldOn_edges + 27, kChartV2DryFlapsUpBldOn_bands + 42},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 47},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 48},
     {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 49},
     {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 50},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 51},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 52},
-    {4, kChartV2DryFlapsUpBldOn_edges + 33, kChartV2DryFlapsUpBldOn_bands + 53},
-    {3, kChartV2DryFlapsUpBldOn_edges + 36, kChartV2DryFlapsUpBldOn_bands + 57},
+    {3, kChartV2DryFlapsUpBldOn_edges + 31, kChartV2DryFlapsUpBldOn_bands + 51},
+    {6, kChartV2DryFlapsUpBldOn_edges + 33, kChartV2DryFlapsUpBldOn_bands + 54},
     {4, kChartV2DryFlapsUpBldOn_edges + 38, kChartV2DryFlapsUpBldOn_bands + 60},
-    {3, kChartV2DryFlapsUpBldOn_edges + 41, kChartV2DryFlapsUpBldOn_bands + 64},
-    {5, kChartV2DryFlapsUpBldOn_edges + 43, kChartV2DryFlapsUpBldOn_bands + 67},
-    {5, kChartV2DryFlapsUpBldOn_edges + 47, kChartV2DryFlapsUpBldOn_bands + 72},
+    {4, kChartV2DryFlapsUpBldOn_edges + 41, kChartV2DryFlapsUpBldOn_bands + 64},
+    {3, kChartV2DryFlapsUpBldOn_edges + 44, kChartV2DryFlapsUpBldOn_bands + 68},
+    {3, kChartV2DryFlapsUpBldOn_edges + 46, kChartV2DryFlapsUpBldOn_bands + 71},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 74},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 75},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 76},
     {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 77},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 78},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 79},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 80},
-    {6, kChartV2DryFlapsUpBldOn_edges + 51, kChartV2DryFlapsUpBldOn_bands + 81},
-    {3, kChartV2DryFlapsUpBldOn_edges + 56, kChartV2DryFlapsUpBldOn_bands + 87},
-    {3, kChartV2DryFlapsUpBldOn_edges + 58, kChartV2DryFlapsUpBldOn_bands + 90},
-    {3, kChartV2DryFlapsUpBldOn_edges + 60, kChartV2DryFlapsUpBldOn_bands + 93},
-    {5, kChartV2DryFlapsUpBldOn_edges + 62, kChartV2DryFlapsUpBldOn_bands + 96},
-    {3, kChartV2DryFlapsUpBldOn_edges + 66, kChartV2DryFlapsUpBldOn_bands + 101},
+    {5, kChartV2DryFlapsUpBldOn_edges + 48, kChartV2DryFlapsUpBldOn_bands + 78},
+    {3, kChartV2DryFlapsUpBldOn_edges + 52, kChartV2DryFlapsUpBldOn_bands + 83},
+    {5, kChartV2DryFlapsUpBldOn_edges + 54, kChartV2DryFlapsUpBldOn_bands + 86},
+    {2, kChartV2DryFlapsUpBldOn_edges + 58, kChartV2DryFlapsUpBldOn_bands + 91},
+    {5, kChartV2DryFlapsUpBldOn_edges + 59, kChartV2DryFlapsUpBldOn_bands + 93},
+    {3, kChartV2DryFlapsUpBldOn_edges + 63, kChartV2DryFlapsUpBldOn_bands + 98},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 101},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 102},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 103},
     {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 104},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 105},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 106},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 107},
-    {5, kChartV2DryFlapsUpBldOn_edges + 68, kChartV2DryFlapsUpBldOn_bands + 108},
-    {4, kChartV2DryFlapsUpBldOn_edges + 72, kChartV2DryFlapsUpBldOn_bands + 113},
-    {4, kChartV2DryFlapsUpBldOn_edges + 75, kChartV2DryFlapsUpBldOn_bands + 117},
-    {5, kChartV2DryFlapsUpBldOn_edges + 78, kChartV2DryFlapsUpBldOn_bands + 121},
-    {3, kChartV2DryFlapsUpBldOn_edges + 82, kChartV2DryFlapsUpBldOn_bands + 126},
-    {3, kChartV2DryFlapsUpBldOn_edges + 84, kChartV2DryFlapsUpBldOn_bands + 129},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 132},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 133},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 134},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 135},
-    {6, kChartV2DryFlapsUpBldOn_edges + 86, kChartV2DryFlapsUpBldOn_bands + 136},
-    {4, kChartV2DryFlapsUpBldOn_edges + 91, kChartV2DryFlapsUpBldOn_bands + 142},
-    {5, kChartV2DryFlapsUpBldOn_edges + 94, kChartV2DryFlapsUpBldOn_bands + 146},
-    {5, kChartV2DryFlapsUpBldOn_edges + 98, kChartV2DryFlapsUpBldOn_bands + 151},
-    {5, kChartV2DryFlapsUpBldOn_edges + 102, kChartV2DryFlapsUpBldOn_bands + 156},
-    {3, kChartV2DryFlapsUpBldOn_edges + 106, kChartV2DryFlapsUpBldOn_bands + 161},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 164},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 165},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 166},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 167},
-    {3, kChartV2DryFlapsUpBldOn_edges + 108, kChartV2DryFlapsUpBldOn_bands + 168},
-    {6, kChartV2DryFlapsUpBldOn_edges + 110, kChartV2DryFlapsUpBldOn_bands + 171},
-    {3, kChartV2DryFlapsUpBldOn_edges + 115, kChartV2DryFlapsUpBldOn_bands + 177},
-    {4, kChartV2DryFlapsUpBldOn_edges + 117, kChartV2DryFlapsUpBldOn_bands + 180},
-    {3, kChartV2DryFlapsUpBldOn_edges + 120, kChartV2DryFlapsUpBldOn_bands + 184},
-    {4, kChartV2DryFlapsUpBldOn_edges + 122, kChartV2DryFlapsUpBldOn_bands + 187},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 191},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 192},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 193},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 194},
-    {7, kChartV2DryFlapsUpBldOn_edges + 125, kChartV2DryFlapsUpBldOn_bands + 195},
-    {7, kChartV2DryFlapsUpBldOn_edges + 131, kChartV2DryFlapsUpBldOn_bands + 202},
-    {4, kChartV2DryFlapsUpBldOn_edges + 137, kChartV2DryFlapsUpBldOn_bands + 209},
-    {5, kChartV2DryFlapsUpBldOn_edges + 140, kChartV2DryFlapsUpBldOn_bands + 213},
-    {5, kChartV2DryFlapsUpBldOn_edges + 144, kChartV2DryFlapsUpBldOn_bands + 218},
-    {4, kChartV2DryFlapsUpBldOn_edges + 148, kChartV2DryFlapsUpBldOn_bands + 223},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 227},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 228},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 229},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 230},
-    {6, kChartV2DryFlapsUpBldOn_edges + 151, kChartV2DryFlapsUpBldOn_bands + 231},
-    {5, kChartV2DryFlapsUpBldOn_edges + 156, kChartV2DryFlapsUpBldOn_bands + 237},
-    {6, kChartV2DryFlapsUpBldOn_edges + 160, kChartV2DryFlapsUpBldOn_bands + 242},
-    {3, kChartV2DryFlapsUpBldOn_edges + 165, kChartV2DryFlapsUpBldOn_bands + 248},
-    {4, kChartV2DryFlapsUpBldOn_edges + 167, kChartV2DryFlapsUpBldOn_bands + 251},
-    {4, kChartV2DryFlapsUpBldOn_edges + 170, kChartV2DryFlapsUpBldOn_bands + 255},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 259},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 260},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 261},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 262},
-    {5, kChartV2DryFlapsUpBldOn_edges + 173, kChartV2DryFlapsUpBldOn_bands + 263},
-    {7, kChartV2DryFlapsUpBldOn_edges + 177, kChartV2DryFlapsUpBldOn_bands + 268},
-    {3, kChartV2DryFlapsUpBldOn_edges + 183, kChartV2DryFlapsUpBldOn_bands + 275},
-    {3, kChartV2DryFlapsUpBldOn_edges + 185, kChartV2DryFlapsUpBldOn_bands + 278},
-    {4, kChartV2DryFlapsUpBldOn_edges + 187, kChartV2DryFlapsUpBldOn_bands + 281},
-    {3, kChartV2DryFlapsUpBldOn_edges + 190, kChartV2DryFlapsUpBldOn_bands + 285},
+    {5, kChartV2DryFlapsUpBldOn_edges + 65, kChartV2DryFlapsUpBldOn_bands + 105},
+    {4, kChartV2DryFlapsUpBldOn_edges + 69, kChartV2DryFlapsUpBldOn_bands + 110},
+    {3, kChartV2DryFlapsUpBldOn_edges + 72, kChartV2DryFlapsUpBldOn_bands + 114},
+    {3, kChartV2DryFlapsUpBldOn_edges + 74, kChartV2DryFlapsUpBldOn_bands + 117},
+    {3, kChartV2DryFlapsUpBldOn_edges + 76, kChartV2DryFlapsUpBldOn_bands + 120},
+    {3, kChartV2DryFlapsUpBldOn_edges + 78, kChartV2DryFlapsUpBldOn_bands + 123},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 126},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 127},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 128},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 129},
+    {4, kChartV2DryFlapsUpBldOn_edges + 80, kChartV2DryFlapsUpBldOn_bands + 130},
+    {4, kChartV2DryFlapsUpBldOn_edges + 83, kChartV2DryFlapsUpBldOn_bands + 134},
+    {4, kChartV2DryFlapsUpBldOn_edges + 86, kChartV2DryFlapsUpBldOn_bands + 138},
+    {3, kChartV2DryFlapsUpBldOn_edges + 89, kChartV2DryFlapsUpBldOn_bands + 142},
+    {7, kChartV2DryFlapsUpBldOn_edges + 91, kChartV2DryFlapsUpBldOn_bands + 145},
+    {3, kChartV2DryFlapsUpBldOn_edges + 97, kChartV2DryFlapsUpBldOn_bands + 152},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 155},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 156},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 157},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 158},
+    {4, kChartV2DryFlapsUpBldOn_edges + 99, kChartV2DryFlapsUpBldOn_bands + 159},
+    {3, kChartV2DryFlapsUpBldOn_edges + 102, kChartV2DryFlapsUpBldOn_bands + 163},
+    {7, kChartV2DryFlapsUpBldOn_edges + 104, kChartV2DryFlapsUpBldOn_bands + 166},
+    {7, kChartV2DryFlapsUpBldOn_edges + 110, kChartV2DryFlapsUpBldOn_bands + 173},
+    {3, kChartV2DryFlapsUpBldOn_edges + 116, kChartV2DryFlapsUpBldOn_bands + 180},
+    {4, kChartV2DryFlapsUpBldOn_edges + 118, kChartV2DryFlapsUpBldOn_bands + 183},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 187},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 188},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 189},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 190},
+    {6, kChartV2DryFlapsUpBldOn_edges + 121, kChartV2DryFlapsUpBldOn_bands + 191},
+    {5, kChartV2DryFlapsUpBldOn_edges + 126, kChartV2DryFlapsUpBldOn_bands + 197},
+    {6, kChartV2DryFlapsUpBldOn_edges + 130, kChartV2DryFlapsUpBldOn_bands + 202},
+    {5, kChartV2DryFlapsUpBldOn_edges + 135, kChartV2DryFlapsUpBldOn_bands + 208},
+    {3, kChartV2DryFlapsUpBldOn_edges + 139, kChartV2DryFlapsUpBldOn_bands + 213},
+    {4, kChartV2DryFlapsUpBldOn_edges + 141, kChartV2DryFlapsUpBldOn_bands + 216},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 220},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 221},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 222},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 223},
+    {5, kChartV2DryFlapsUpBldOn_edges + 144, kChartV2DryFlapsUpBldOn_bands + 224},
+    {5, kChartV2DryFlapsUpBldOn_edges + 148, kChartV2DryFlapsUpBldOn_bands + 229},
+    {7, kChartV2DryFlapsUpBldOn_edges + 152, kChartV2DryFlapsUpBldOn_bands + 234},
+    {4, kChartV2DryFlapsUpBldOn_edges + 158, kChartV2DryFlapsUpBldOn_bands + 241},
+    {5, kChartV2DryFlapsUpBldOn_edges + 161, kChartV2DryFlapsUpBldOn_bands + 245},
+    {4, kChartV2DryFlapsUpBldOn_edges + 165, kChartV2DryFlapsUpBldOn_bands + 250},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 254},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 255},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 256},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 257},
+    {5, kChartV2DryFlapsUpBldOn_edges + 168, kChartV2DryFlapsUpBldOn_bands + 258},
+    {7, kChartV2DryFlapsUpBldOn_edges + 172, kChartV2DryFlapsUpBldOn_bands + 263},
+    {4, kChartV2DryFlapsUpBldOn_edges + 178, kChartV2DryFlapsUpBldOn_bands + 270},
+    {5, kChartV2DryFlapsUpBldOn_edges + 181, kChartV2DryFlapsUpBldOn_bands + 274},
+    {3, kChartV2DryFlapsUpBldOn_edges + 185, kChartV2DryFlapsUpBldOn_bands + 279},
+    {3, kChartV2DryFlapsUpBldOn_edges + 187, kChartV2DryFlapsUpBldOn_bands + 282},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 285},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 286},
+    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 287},
     {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 288},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 289},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 290},
-    {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 291},
-    {5, kChartV2DryFlapsUpBldOn_edges + 192, kChartV2DryFlapsUpBldOn_bands + 292},
-    {4, kChartV2DryFlapsUpBldOn_edges + 196, kChartV2DryFlapsUpBldOn_bands + 297},
+    {5, kChartV2DryFlapsUpBldOn_edges + 189, kChartV2DryFlapsUpBldOn_bands + 289},
+    {7, kChartV2DryFlapsUpBldOn_edges + 193, kChartV2DryFlapsUpBldOn_bands + 294},
     {4, kChartV2DryFlapsUpBldOn_edges + 199, kChartV2DryFlapsUpBldOn_bands + 301},
-    {3, kChartV2DryFlapsUpBldOn_edges + 202, kChartV2DryFlapsUpBldOn_bands + 305},
-    {4, kChartV2DryFlapsUpBldOn_edges + 204, kChartV2DryFlapsUpBldOn_bands + 308},
-    {4, kChartV2DryFlapsUpBldOn_edges + 207, kChartV2DryFlapsUpBldOn_bands + 312},
+    {4, kChartV2DryFlapsUpBldOn_edges + 202, kChartV2DryFlapsUpBldOn_bands + 305},
+    {4, kChartV2DryFlapsUpBldOn_edges + 205, kChartV2DryFlapsUpBldOn_bands + 309},
+    {3, kChartV2DryFlapsUpBldOn_edges + 208, kChartV2DryFlapsUpBldOn_bands + 313},
     {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 316},
     {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 317},
     {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 318},
@@ -471,28 +471,28 @@ const AltitudeStepChart ChartV2DryFlapsUpBldOn{"ChartV2DryFlapsUpBldOn", ChartTe
 
 namespace {
 constexpr double kChartV2DryFlapsUpBldOff_edges[] = {
-    15.0, 45.0, 15.0, 45.0, 5.0, 15.0, 25.0, 35.0, 45.0, 35.0,
-    45.0, -15.0, 25.0, 35.0, -15.0, 35.0, 45.0, -15.0, 5.0, 35.0,
-    -15.0, 15.0, 35.0, 15.0, 45.0, -15.0, 15.0, 45.0, 15.0, 25.0,
-    35.0, 45.0, 35.0, 45.0, -15.0, 5.0, 35.0, -15.0, -5.0, 5.0,
-    15.0, 45.0, 5.0, 35.0, 45.0, 25.0, 45.0, 15.0, 25.0, 35.0,
-    45.0, -15.0, 25.0, 35.0, 45.0, 5.0, 15.0, 25.0, 45.0, -15.0,
-    -5.0, 25.0, 45.0, 5.0, 35.0, 15.0, 45.0, 15.0, 25.0, 35.0,
-    45.0, -15.0, 15.0, 45.0, 5.0, 15.0, 25.0, 35.0, 45.0, 5.0,
-    35.0, 15.0, 35.0, 45.0, 15.0, 35.0, 45.0, 15.0, 45.0, 35.0,
-    45.0, 15.0, 45.0, -5.0, 5.0, 15.0, 25.0, 5.0, 15.0, 25.0,
-    35.0, 5.0, 15.0, 25.0, 35.0, 45.0, 25.0, 45.0, 35.0, 45.0,
-    5.0, 35.0, -15.0, -5.0, 5.0, 15.0, 45.0, -5.0, 5.0, 25.0,
-    35.0, 5.0, 15.0, 25.0, 35.0, 15.0, 45.0, -15.0, 5.0, 15.0,
-    15.0, 35.0, 45.0, -5.0, 5.0, 15.0, 25.0, -15.0, 5.0, 35.0,
-    -15.0, 15.0, 35.0, 15.0, 25.0, 35.0, 45.0, 15.0, 25.0, 45.0,
-    -5.0, 25.0, 35.0, 45.0, -5.0, 5.0, 25.0, 35.0, 45.0, -5.0,
-    5.0, 15.0, 45.0, 5.0, 35.0, -15.0, 15.0, 45.0, -15.0, 15.0,
-    45.0, -15.0, -5.0, 5.0, 25.0, -15.0, -5.0, 15.0, 25.0, 35.0,
-    45.0, 15.0, 25.0, 35.0, 45.0, -15.0, 15.0, 35.0, -15.0, 5.0,
-    15.0, 25.0, 35.0, 15.0, 25.0, 35.0, 45.0, -15.0, -5.0, 5.0,
-    35.0, -15.0, -5.0, 5.0, 15.0, 5.0, 35.0, -15.0, 5.0, 35.0,
-    5.0, 15.0, 25.0, 35.0, -5.0, 5.0, 15.0, 25.0,
+    15.0, 45.0, 15.0, 45.0, -15.0, 5.0, 15.0, 25.0, 35.0, 45.0,
+    -5.0, 5.0, 25.0, 35.0, -15.0, 25.0, 35.0, 35.0, 45.0, 5.0,
+    15.0, 25.0, 35.0, 5.0, 35.0, 45.0, 15.0, 45.0, 25.0, 45.0,
+    15.0, 45.0, 15.0, 25.0, 35.0, 45.0, -15.0, 15.0, 35.0, -15.0,
+    -5.0, 25.0, 35.0, -15.0, 15.0, 45.0, 15.0, 35.0, 45.0, 15.0,
+    45.0, 15.0, 45.0, -5.0, 5.0, 25.0, 35.0, -15.0, -5.0, 25.0,
+    45.0, 15.0, 45.0, 15.0, 25.0, 35.0, 45.0, 15.0, 25.0, 35.0,
+    45.0, 5.0, 35.0, -5.0, 5.0, 15.0, 25.0, 5.0, 35.0, -15.0,
+    15.0, 45.0, 15.0, 45.0, 15.0, 25.0, 35.0, 25.0, 45.0, -15.0,
+    5.0, 35.0, 5.0, 35.0, 45.0, 15.0, 25.0, 35.0, 45.0, -15.0,
+    5.0, 15.0, 25.0, 35.0, 45.0, 15.0, 25.0, 35.0, 45.0, 25.0,
+    45.0, -15.0, -5.0, 25.0, 45.0, -15.0, 5.0, 15.0, 25.0, 35.0,
+    5.0, 35.0, -15.0, 5.0, 35.0, 45.0, 35.0, -15.0, 5.0, 15.0,
+    -15.0, -5.0, 25.0, 45.0, -5.0, 5.0, 15.0, 25.0, -5.0, 15.0,
+    25.0, 35.0, -15.0, 5.0, 35.0, -15.0, 5.0, 15.0, 25.0, 35.0,
+    35.0, 45.0, -15.0, 15.0, 25.0, 35.0, -15.0, -5.0, 5.0, 15.0,
+    45.0, -5.0, 5.0, 15.0, 35.0, 5.0, 15.0, 25.0, 35.0, 5.0,
+    15.0, 25.0, 35.0, 15.0, 25.0, -15.0, 15.0, 25.0, 35.0, -5.0,
+    15.0, 25.0, 35.0, -15.0, 15.0, 45.0, 5.0, 35.0, -15.0, -5.0,
+    5.0, 25.0, 35.0, 15.0, 35.0, -15.0, -5.0, 15.0, 35.0, -5.0,
+    5.0, 15.0, 25.0, 15.0, 35.0, -5.0, 5.0, 15.0, 25.0, -5.0,
+    5.0, 15.0, 25.0, -15.0, 5.0, 15.0, 25.0, 35.0,
 };
 constexpr Band kChartV2DryFlapsUpBldOff_bands[] = {
     {0, {112.0}},  // 0 ft, 10500 lb
@@ -501,192 +501,192 @@ constexpr Band kChartV2DryFlapsUpBldOff_bands[] = {
     {0, {112.0}},  // 0 ft, 11000 lb
     {3, {119.8, -0.89167, 0.03, -0.000333333}},
     {0, {110.0}},
-    {0, {112.0}},  // 0 ft, 11500 lb
+    {1, {111.3, -0.05}},  // 0 ft, 11500 lb
+    {0, {112.0}},
     {1, {112.5, -0.1}},
     {0, {111.0}},
     {1, {113.5, -0.1}},
     {0, {110.0}},
-    {1, {114.5, -0.1}},
-    {0, {111.0}},  // 0 ft, 12000 lb
-    {1, {114.5, -0.1}},
     {1, {116.4, -0.14286}},
+    {0, {112.0}},  // 0 ft, 12000 lb
+    {1, {111.5, -0.1}},
+    {0, {111.0}},
+    {1, {113.5, -0.1}},
+    {0, {110.0}},
     {1, {110.3, -0.05}},  // 0 ft, 12500 lb
     {0, {111.0}},
     {1, {113.5, -0.1}},
     {0, {110.0}},
-    {1, {110.3, -0.05}},  // 0 ft, 13000 lb
-    {0, {111.0}},
+    {0, {111.0}},  // 0 ft, 13000 lb
     {1, {114.5, -0.1}},
     {0, {110.0}},
     {0, {112.0}},  // 0 ft, 13500 lb
     {0, {114.0}},  // 0 ft, 14000 lb
     {0, {115.0}},  // 0 ft, 14500 lb
     {0, {117.0}},  // 0 ft, 15000 lb
-    {1, {111.3, -0.05}},  // 1000 ft, 10500 lb
-    {0, {112.0}},
-    {3, {113.5, -0.39167, 0.02, -0.000333333}},
-    {0, {110.0}},
-    {1, {111.3, -0.05}},  // 1000 ft, 11000 lb
-    {0, {112.0}},
+    {0, {112.0}},  // 1000 ft, 10500 lb
+    {1, {112.5, -0.1}},
+    {0, {111.0}},
     {1, {113.5, -0.1}},
     {0, {110.0}},
+    {0, {112.0}},  // 1000 ft, 11000 lb
+    {3, {113.5, -0.39167, 0.02, -0.000333333}},
+    {0, {110.0}},
+    {1, {116.4, -0.14286}},
     {0, {111.0}},  // 1000 ft, 11500 lb
     {3, {118.8, -0.89167, 0.03, -0.000333333}},
     {0, {109.0}},
-    {1, {110.3, -0.05}},  // 1000 ft, 12000 lb
-    {0, {111.0}},
-    {3, {118.8, -0.89167, 0.03, -0.000333333}},
+    {0, {111.0}},  // 1000 ft, 12000 lb
+    {1, {113.5, -0.1}},
     {0, {109.0}},
     {0, {111.0}},  // 1000 ft, 12500 lb
+    {3, {118.8, -0.89167, 0.03, -0.000333333}},
+    {0, {109.0}},
+    {0, {111.0}},  // 1000 ft, 13000 lb
     {1, {112.5, -0.1}},
     {0, {110.0}},
     {1, {113.5, -0.1}},
     {0, {109.0}},
-    {0, {111.0}},  // 1000 ft, 13000 lb
-    {1, {114.5, -0.1}},
-    {0, {110.0}},
     {0, {112.0}},  // 1000 ft, 13500 lb
     {0, {114.0}},  // 1000 ft, 14000 lb
     {0, {115.0}},  // 1000 ft, 14500 lb
     {0, {117.0}},  // 1000 ft, 15000 lb
     {1, {111.3, -0.05}},  // 2000 ft, 10500 lb
     {0, {112.0}},
-    {3, {113.5, -0.39167, 0.02, -0.000333333}},
+    {1, {113.5, -0.1}},
     {0, {110.0}},
     {1, {111.3, -0.05}},  // 2000 ft, 11000 lb
     {0, {112.0}},
-    {1, {111.5, -0.1}},
+    {3, {111.3, -0.09167, 0.01, -0.000333333}},
+    {0, {110.0}},
+    {1, {113.5, -0.1}},
+    {1, {110.3, -0.05}},  // 2000 ft, 11500 lb
     {0, {111.0}},
     {3, {118.8, -0.89167, 0.03, -0.000333333}},
     {0, {109.0}},
-    {0, {111.0}},  // 2000 ft, 11500 lb
-    {3, {112.5, -0.39167, 0.02, -0.000333333}},
-    {0, {109.0}},
-    {1, {113.5, -0.1}},
     {0, {111.0}},  // 2000 ft, 12000 lb
-    {1, {113.5, -0.1}},
-    {0, {109.0}},
-    {0, {111.0}},  // 2000 ft, 12500 lb
     {1, {112.5, -0.1}},
-    {0, {110.0}},
-    {1, {113.5, -0.1}},
     {0, {109.0}},
-    {1, {110.3, -0.05}},  // 2000 ft, 13000 lb
-    {0, {111.0}},
-    {1, {113.5, -0.1}},
-    {0, {110.0}},
-    {1, {116.4, -0.14286}},
+    {1, {115.4, -0.14286}},
+    {0, {111.0}},  // 2000 ft, 12500 lb
+    {3, {118.8, -0.89167, 0.03, -0.000333333}},
+    {0, {109.0}},
+    {0, {111.0}},  // 2000 ft, 13000 lb
+    {3, {118.8, -0.89167, 0.03, -0.000333333}},
+    {0, {109.0}},
     {0, {112.0}},  // 2000 ft, 13500 lb
     {0, {114.0}},  // 2000 ft, 14000 lb
     {0, {115.0}},  // 2000 ft, 14500 lb
     {0, {117.0}},  // 2000 ft, 15000 lb
     {0, {112.0}},  // 3000 ft, 10500 lb
-    {1, {112.5, -0.1}},
+    {1, {111.5, -0.1}},
     {0, {111.0}},
     {1, {113.5, -0.1}},
-    {0, {109.0}},
+    {0, {110.0}},
     {0, {112.0}},  // 3000 ft, 11000 lb
     {1, {110.5, -0.1}},
     {0, {111.0}},
     {2, {117.9, -0.4, 0.005}},
     {1, {116.4, -0.14286}},
     {0, {111.0}},  // 3000 ft, 11500 lb
-    {3, {112.5, -0.39167, 0.02, -0.000333333}},
+    {3, {118.8, -0.89167, 0.03, -0.000333333}},
     {0, {109.0}},
     {0, {111.0}},  // 3000 ft, 12000 lb
-    {3, {118.8, -0.89167, 0.03, -0.000333333}},
+    {1, {112.5, -0.1}},
+    {0, {110.0}},
+    {1, {113.5, -0.1}},
     {0, {109.0}},
     {0, {111.0}},  // 3000 ft, 12500 lb
     {1, {112.5, -0.1}},
     {0, {110.0}},
     {1, {113.5, -0.1}},
     {0, {109.0}},
-    {1, {110.3, -0.05}},  // 3000 ft, 13000 lb
-    {0, {111.0}},
-    {3, {118.8, -0.89167, 0.03, -0.000333333}},
+    {0, {111.0}},  // 3000 ft, 13000 lb
+    {3, {112.5, -0.39167, 0.02, -0.000333333}},
     {0, {109.0}},
     {0, {112.0}},  // 3000 ft, 13500 lb
     {0, {114.0}},  // 3000 ft, 14000 lb
     {0, {115.0}},  // 3000 ft, 14500 lb
     {0, {117.0}},  // 3000 ft, 15000 lb
     {0, {112.0}},  // 4000 ft, 10500 lb
-    {1, {112.5, -0.1}},
+    {1, {111.5, -0.1}},
     {0, {111.0}},
-    {1, {113.5, -0.1}},
+    {1, {112.5, -0.1}},
     {0, {110.0}},
-    {1, {114.5, -0.1}},
     {0, {111.0}},  // 4000 ft, 11000 lb
     {3, {112.5, -0.39167, 0.02, -0.000333333}},
     {0, {109.0}},
-    {0, {111.0}},  // 4000 ft, 11500 lb
-    {1, {112.5, -0.1}},
-    {0, {109.0}},
-    {1, {113.5, -0.1}},
-    {0, {111.0}},  // 4000 ft, 12000 lb
-    {1, {112.5, -0.1}},
-    {0, {109.0}},
-    {1, {115.4, -0.14286}},
-    {0, {111.0}},  // 4000 ft, 12500 lb
+    {1, {110.3, -0.05}},  // 4000 ft, 11500 lb
+    {0, {111.0}},
     {3, {118.8, -0.89167, 0.03, -0.000333333}},
     {0, {109.0}},
-    {0, {110.0}},  // 4000 ft, 13000 lb
-    {1, {113.5, -0.1}},
+    {0, {111.0}},  // 4000 ft, 12000 lb
+    {3, {118.8, -0.89167, 0.03, -0.000333333}},
     {0, {109.0}},
+    {0, {111.0}},  // 4000 ft, 12500 lb
+    {1, {112.5, -0.1}},
+    {0, {110.0}},
+    {1, {113.5, -0.1}},
+    {0, {110.0}},  // 4000 ft, 13000 lb
+    {1, {112.5, -0.1}},
+    {0, {108.0}},
     {0, {112.0}},  // 4000 ft, 13500 lb
     {0, {114.0}},  // 4000 ft, 14000 lb
     {0, {115.0}},  // 4000 ft, 14500 lb
     {0, {117.0}},  // 4000 ft, 15000 lb
-    {0, {111.0}},  // 5000 ft, 10500 lb
-    {3, {118.8, -0.89167, 0.03, -0.000333333}},
+    {1, {110.3, -0.05}},  // 5000 ft, 10500 lb
+    {0, {111.0}},
+    {3, {112.5, -0.39167, 0.02, -0.000333333}},
     {0, {109.0}},
     {0, {111.0}},  // 5000 ft, 11000 lb
-    {1, {110.5, -0.1}},
-    {0, {110.0}},
-    {1, {111.5, -0.1}},
+    {3, {112.5, -0.39167, 0.02, -0.000333333}},
     {0, {109.0}},
+    {1, {115.4, -0.14286}},
     {0, {111.0}},  // 5000 ft, 11500 lb
-    {1, {111.5, -0.1}},
-    {0, {110.0}},
     {1, {112.5, -0.1}},
-    {0, {109.0}},
-    {0, {111.0}},  // 5000 ft, 12000 lb
-    {1, {111.5, -0.1}},
     {0, {110.0}},
-    {1, {112.5, -0.1}},
-    {0, {109.0}},
     {1, {113.5, -0.1}},
+    {0, {109.0}},
+    {1, {110.3, -0.05}},  // 5000 ft, 12000 lb
+    {0, {111.0}},
+    {1, {111.5, -0.1}},
+    {0, {110.0}},
+    {1, {112.5, -0.1}},
+    {0, {109.0}},
+    {1, {115.4, -0.14286}},
     {0, {111.0}},  // 5000 ft, 12500 lb
+    {1, {112.5, -0.1}},
+    {0, {110.0}},
     {1, {113.5, -0.1}},
     {0, {109.0}},
     {0, {110.0}},  // 5000 ft, 13000 lb
-    {1, {113.5, -0.1}},
-    {0, {109.0}},
+    {1, {112.5, -0.1}},
+    {0, {108.0}},
     {0, {112.0}},  // 5000 ft, 13500 lb
     {0, {114.0}},  // 5000 ft, 14000 lb
     {0, {115.0}},  // 5000 ft, 14500 lb
     {0, {117.0}},  // 5000 ft, 15000 lb
-    {0, {111.0}},  // 6000 ft, 10500 lb
-    {3, {112.5, -0.39167, 0.02, -0.000333333}},
+    {1, {110.3, -0.05}},  // 6000 ft, 10500 lb
+    {0, {111.0}},
+    {3, {110.3, -0.09167, 0.01, -0.000333333}},
     {0, {109.0}},
+    {1, {115.4, -0.14286}},
     {1, {110.3, -0.05}},  // 6000 ft, 11000 lb
     {0, {111.0}},
-    {1, {110.5, -0.1}},
-    {0, {110.0}},
-    {3, {117.8, -0.89167, 0.03, -0.000333333}},
-    {0, {108.0}},
-    {0, {111.0}},  // 6000 ft, 11500 lb
-    {1, {110.5, -0.1}},
-    {0, {110.0}},
-    {1, {112.5, -0.1}},
-    {0, {109.0}},
-    {0, {111.0}},  // 6000 ft, 12000 lb
     {1, {111.5, -0.1}},
     {0, {110.0}},
     {1, {112.5, -0.1}},
     {0, {109.0}},
+    {0, {111.0}},  // 6000 ft, 11500 lb
+    {3, {112.5, -0.39167, 0.02, -0.000333333}},
+    {0, {109.0}},
+    {1, {110.3, -0.05}},  // 6000 ft, 12000 lb
+    {0, {111.0}},
+    {3, {112.5, -0.39167, 0.02, -0.000333333}},
+    {0, {109.0}},
+    {1, {115.4, -0.14286}},
     {0, {110.0}},  // 6000 ft, 12500 lb
-    {3, {117.8, -0.89167, 0.03, -0.000333333}},
-    {0, {108.0}},
+    {1, {113.5, -0.1}},
     {0, {111.0}},  // 6000 ft, 13000 lb
     {2, {110.3, 0.1, 0.01}},
     {1, {111.5, -0.1}},
@@ -695,8 +695,9 @@ constexpr Band kChartV2DryFlapsUpBldOff_bands[] = {
     {0, {114.0}},  // 6000 ft, 14000 lb
     {0, {115.0}},  // 6000 ft, 14500 lb
     {0, {117.0}},  // 6000 ft, 15000 lb
-    {0, {111.0}},  // 7000 ft, 10500 lb
-    {1, {112.5, -0.1}},
+    {1, {110.3, -0.05}},  // 7000 ft, 10500 lb
+    {0, {111.0}},
+    {3, {110.3, -0.09167, 0.01, -0.000333333}},
     {0, {109.0}},
     {1, {115.4, -0.14286}},
     {0, {111.0}},  // 7000 ft, 11000 lb
@@ -704,89 +705,86 @@ constexpr Band kChartV2DryFlapsUpBldOff_bands[] = {
     {0, {110.0}},
     {1, {111.5, -0.1}},
     {0, {109.0}},
-    {1, {110.3, -0.05}},  // 7000 ft, 11500 lb
-    {0, {111.0}},
-    {3, {112.5, -0.39167, 0.02, -0.000333333}},
+    {0, {111.0}},  // 7000 ft, 11500 lb
+    {1, {110.5, -0.1}},
     {0, {109.0}},
+    {1, {111.5, -0.1}},
+    {0, {108.0}},
     {1, {109.3, -0.05}},  // 7000 ft, 12000 lb
     {0, {110.0}},
-    {1, {111.5, -0.1}},
+    {3, {111.5, -0.39167, 0.02, -0.000333333}},
     {0, {108.0}},
-    {0, {110.0}},  // 7000 ft, 12500 lb
-    {1, {111.5, -0.1}},
+    {1, {109.3, -0.05}},  // 7000 ft, 12500 lb
+    {0, {110.0}},
+    {1, {110.5, -0.1}},
     {0, {109.0}},
-    {1, {112.5, -0.1}},
+    {1, {111.5, -0.1}},
     {0, {108.0}},
     {0, {110.0}},  // 7000 ft, 13000 lb
-    {1, {111.5, -0.1}},
-    {0, {109.0}},
     {1, {113.5, -0.1}},
+    {1, {115.4, -0.14286}},
     {0, {112.0}},  // 7000 ft, 13500 lb
     {0, {114.0}},  // 7000 ft, 14000 lb
     {0, {115.0}},  // 7000 ft, 14500 lb
     {0, {117.0}},  // 7000 ft, 15000 lb
     {0, {111.0}},  // 8000 ft, 10500 lb
-    {3, {110.3, -0.09167, 0.01, -0.000333333}},
+    {3, {110.0, 0.00833, 0.0, -0.000333333}},
     {0, {109.0}},
-    {1, {112.5, -0.1}},
+    {1, {111.5, -0.1}},
     {0, {108.0}},
-    {0, {111.0}},  // 8000 ft, 11000 lb
+    {1, {110.3, -0.05}},  // 8000 ft, 11000 lb
+    {0, {111.0}},
     {1, {110.5, -0.1}},
     {0, {110.0}},
-    {1, {112.5, -0.1}},
-    {0, {109.0}},
-    {1, {115.4, -0.14286}},
+    {3, {117.8, -0.89167, 0.03, -0.000333333}},
+    {0, {108.0}},
     {0, {111.0}},  // 8000 ft, 11500 lb
     {1, {110.5, -0.1}},
     {0, {110.0}},
-    {3, {117.8, -0.89167, 0.03, -0.000333333}},
+    {1, {111.5, -0.1}},
     {0, {108.0}},
     {0, {110.0}},  // 8000 ft, 12000 lb
-    {3, {111.5, -0.39167, 0.02, -0.000333333}},
+    {1, {110.5, -0.1}},
+    {0, {109.0}},
+    {1, {111.5, -0.1}},
     {0, {108.0}},
-    {1, {109.3, -0.05}},  // 8000 ft, 12500 lb
-    {0, {110.0}},
-    {3, {117.8, -0.89167, 0.03, -0.000333333}},
+    {0, {110.0}},  // 8000 ft, 12500 lb
+    {1, {110.5, -0.1}},
+    {0, {109.0}},
+    {1, {111.5, -0.1}},
     {0, {108.0}},
-    {1, {109.3, -0.05}},  // 8000 ft, 13000 lb
-    {0, {110.0}},
-    {3, {117.8, -0.89167, 0.03, -0.000333333}},
-    {0, {108.0}},
+    {0, {110.0}},  // 8000 ft, 13000 lb
+    {1, {111.5, -0.1}},
+    {0, {109.0}},
     {0, {112.0}},  // 8000 ft, 13500 lb
     {0, {114.0}},  // 8000 ft, 14000 lb
     {0, {115.0}},  // 8000 ft, 14500 lb
     {0, {117.0}},  // 8000 ft, 15000 lb
     {0, {111.0}},  // 9000 ft, 10500 lb
-    {1, {109.5, -0.1}},
-    {0, {110.0}},
-    {1, {110.5, -0.1}},
+    {3, {110.0, 0.00833, 0.0, -0.000333333}},
+    {0, {109.0}},
+    {1, {111.5, -0.1}},
     {0, {108.0}},
     {0, {111.0}},  // 9000 ft, 11000 lb
-    {1, {109.5, -0.1}},
-    {0, {110.0}},
-    {1, {111.5, -0.1}},
+    {1, {110.5, -0.1}},
     {0, {109.0}},
-    {1, {112.5, -0.1}},
-    {0, {108.0}},
-    {0, {110.0}},  // 9000 ft, 11500 lb
     {1, {111.5, -0.1}},
-    {0, {109.0}},
-    {1, {112.5, -0.1}},
     {0, {108.0}},
-    {1, {109.3, -0.05}},  // 9000 ft, 12000 lb
+    {1, {109.3, -0.05}},  // 9000 ft, 11500 lb
     {0, {110.0}},
-    {1, {111.5, -0.1}},
+    {3, {117.8, -0.89167, 0.03, -0.000333333}},
+    {0, {108.0}},
+    {0, {110.0}},  // 9000 ft, 12000 lb
+    {3, {111.5, -0.39167, 0.02, -0.000333333}},
     {0, {108.0}},
     {1, {109.3, -0.05}},  // 9000 ft, 12500 lb
     {0, {110.0}},
-    {1, {110.5, -0.1}},
+    {1, {109.5, -0.1}},
     {0, {109.0}},
     {1, {111.5, -0.1}},
     {0, {108.0}},
     {0, {110.0}},  // 9000 ft, 13000 lb
     {1, {111.5, -0.1}},
-    {0, {109.0}},
-    {1, {112.5, -0.1}},
     {0, {108.0}},
     {0, {112.0}},  // 9000 ft, 13500 lb
     {0, {114.0}},  // 9000 ft, 14000 lb
@@ -795,29 +793,31 @@ constexpr Band kChartV2DryFlapsUpBldOff_bands[] = {
     {0, {111.0}},  // 10000 ft, 10500 lb
     {1, {109.5, -0.1}},
     {0, {110.0}},
-    {3, {111.5, -0.39167, 0.02, -0.000333333}},
+    {1, {111.5, -0.1}},
     {0, {108.0}},
-    {1, {109.3, -0.05}},  // 10000 ft, 11000 lb
-    {1, {108.5, -0.1}},
-    {0, {109.0}},
+    {0, {110.0}},  // 10000 ft, 11000 lb
     {1, {109.5, -0.1}},
+    {0, {109.0}},
+    {1, {110.5, -0.1}},
     {0, {108.0}},
     {0, {110.0}},  // 10000 ft, 11500 lb
-    {3, {111.5, -0.39167, 0.02, -0.000333333}},
+    {1, {111.5, -0.1}},
     {0, {108.0}},
-    {1, {109.3, -0.05}},  // 10000 ft, 12000 lb
-    {0, {110.0}},
-    {3, {111.5, -0.39167, 0.02, -0.000333333}},
+    {0, {110.0}},  // 10000 ft, 12000 lb
+    {1, {109.5, -0.1}},
+    {0, {109.0}},
+    {1, {110.5, -0.1}},
     {0, {108.0}},
     {0, {110.0}},  // 10000 ft, 12500 lb
+    {1, {109.5, -0.1}},
+    {0, {109.0}},
+    {1, {110.5, -0.1}},
+    {0, {108.0}},
+    {1, {109.3, -0.05}},  // 10000 ft, 13000 lb
+    {0, {110.0}},
     {1, {110.5, -0.1}},
     {0, {109.0}},
     {1, {111.5, -0.1}},
-    {0, {108.0}},
-    {0, {110.0}},  // 10000 ft, 13000 lb
-    {1, {109.5, -0.1}},
-    {0, {109.0}},
-    {1, {110.5, -0.1}},
     {0, {108.0}},
     {0, {112.0}},  // 10000 ft, 13500 lb
     {0, {114.0}},  // 10000 ft, 14000 lb
@@ -827,110 +827,110 @@ constexpr Band kChartV2DryFlapsUpBldOff_bands[] = {
 constexpr BandFit kChartV2DryFlapsUpBldOff_cells[] = {
     {3, kChartV2DryFlapsUpBldOff_edges + 0, kChartV2DryFlapsUpBldOff_bands + 0},
     {3, kChartV2DryFlapsUpBldOff_edges + 2, kChartV2DryFlapsUpBldOff_bands + 3},
-    {6, kChartV2DryFlapsUpBldOff_edges + 4, kChartV2DryFlapsUpBldOff_bands + 6},
-    {3, kChartV2DryFlapsUpBldOff_edges + 9, kChartV2DryFlapsUpBldOff_bands + 12},
-    {4, kChartV2DryFlapsUpBldOff_edges + 11, kChartV2DryFlapsUpBldOff_bands + 15},
-    {4, kChartV2DryFlapsUpBldOff_edges + 14, kChartV2DryFlapsUpBldOff_bands + 19},
-    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 23},
-    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 24},
+    {7, kChartV2DryFlapsUpBldOff_edges + 4, kChartV2DryFlapsUpBldOff_bands + 6},
+    {5, kChartV2DryFlapsUpBldOff_edges + 10, kChartV2DryFlapsUpBldOff_bands + 13},
+    {4, kChartV2DryFlapsUpBldOff_edges + 14, kChartV2DryFlapsUpBldOff_bands + 18},
+    {3, kChartV2DryFlapsUpBldOff_edges + 17, kChartV2DryFlapsUpBldOff_bands + 22},
     {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 25},
     {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 26},
-    {4, kChartV2DryFlapsUpBldOff_edges + 17, kChartV2DryFlapsUpBldOff_bands + 27},
-    {4, kChartV2DryFlapsUpBldOff_edges + 20, kChartV2DryFlapsUpBldOff_bands + 31},
-    {3, kChartV2DryFlapsUpBldOff_edges + 23, kChartV2DryFlapsUpBldOff_bands + 35},
-    {4, kChartV2DryFlapsUpBldOff_edges + 25, kChartV2DryFlapsUpBldOff_bands + 38},
-    {5, kChartV2DryFlapsUpBldOff_edges + 28, kChartV2DryFlapsUpBldOff_bands + 42},
-    {3, kChartV2DryFlapsUpBldOff_edges + 32, kChartV2DryFlapsUpBldOff_bands + 47},
-    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 50},
-    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 51},
+    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 27},
+    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 28},
+    {5, kChartV2DryFlapsUpBldOff_edges + 19, kChartV2DryFlapsUpBldOff_bands + 29},
+    {4, kChartV2DryFlapsUpBldOff_edges + 23, kChartV2DryFlapsUpBldOff_bands + 34},
+    {3, kChartV2DryFlapsUpBldOff_edges + 26, kChartV2DryFlapsUpBldOff_bands + 38},
+    {3, kChartV2DryFlapsUpBldOff_edges + 28, kChartV2DryFlapsUpBldOff_bands + 41},
+    {3, kChartV2DryFlapsUpBldOff_edges + 30, kChartV2DryFlapsUpBldOff_bands + 44},
+    {5, kChartV2DryFlapsUpBldOff_edges + 32, kChartV2DryFlapsUpBldOff_bands + 47},
     {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 52},
     {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 53},
-    {4, kChartV2DryFlapsUpBldOff_edges + 34, kChartV2DryFlapsUpBldOff_bands + 54},
-    {6, kChartV2DryFlapsUpBldOff_edges + 37, kChartV2DryFlapsUpBldOff_bands + 58},
-    {4, kChartV2DryFlapsUpBldOff_edges + 42, kChartV2DryFlapsUpBldOff_bands + 64},
-    {3, kChartV2DryFlapsUpBldOff_edges + 45, kChartV2DryFlapsUpBldOff_bands + 68},
-    {5, kChartV2DryFlapsUpBldOff_edges + 47, kChartV2DryFlapsUpBldOff_bands + 71},
-    {5, kChartV2DryFlapsUpBldOff_edges + 51, kChartV2DryFlapsUpBldOff_bands + 76},
+    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 54},
+    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 55},
+    {4, kChartV2DryFlapsUpBldOff_edges + 36, kChartV2DryFlapsUpBldOff_bands + 56},
+    {5, kChartV2DryFlapsUpBldOff_edges + 39, kChartV2DryFlapsUpBldOff_bands + 60},
+    {4, kChartV2DryFlapsUpBldOff_edges + 43, kChartV2DryFlapsUpBldOff_bands + 65},
+    {4, kChartV2DryFlapsUpBldOff_edges + 46, kChartV2DryFlapsUpBldOff_bands + 69},
+    {3, kChartV2DryFlapsUpBldOff_edges + 49, kChartV2DryFlapsUpBldOff_bands + 73},
+    {3, kChartV2DryFlapsUpBldOff_edges + 51, kChartV2DryFlapsUpBldOff_bands + 76},
+    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 79},
+    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 80},
     {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 81},
     {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 82},
-    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 83},
-    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 84},
-    {5, kChartV2DryFlapsUpBldOff_edges + 55, kChartV2DryFlapsUpBldOff_bands + 85},
-    {5, kChartV2DryFlapsUpBldOff_edges + 59, kChartV2DryFlapsUpBldOff_bands + 90},
-    {3, kChartV2DryFlapsUpBldOff_edges + 63, kChartV2DryFlapsUpBldOff_bands + 95},
-    {3, kChartV2DryFlapsUpBldOff_edges + 65, kChartV2DryFlapsUpBldOff_bands + 98},
+    {5, kChartV2DryFlapsUpBldOff_edges + 53, kChartV2DryFlapsUpBldOff_bands + 83},
+    {5, kChartV2DryFlapsUpBldOff_edges + 57, kChartV2DryFlapsUpBldOff_bands + 88},
+    {3, kChartV2DryFlapsUpBldOff_edges + 61, kChartV2DryFlapsUpBldOff_bands + 93},
+    {5, kChartV2DryFlapsUpBldOff_edges + 63, kChartV2DryFlapsUpBldOff_bands + 96},
     {5, kChartV2DryFlapsUpBldOff_edges + 67, kChartV2DryFlapsUpBldOff_bands + 101},
-    {4, kChartV2DryFlapsUpBldOff_edges + 71, kChartV2DryFlapsUpBldOff_bands + 106},
+    {3, kChartV2DryFlapsUpBldOff_edges + 71, kChartV2DryFlapsUpBldOff_bands + 106},
+    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 109},
     {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 110},
     {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 111},
     {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 112},
-    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 113},
-    {6, kChartV2DryFlapsUpBldOff_edges + 74, kChartV2DryFlapsUpBldOff_bands + 114},
-    {3, kChartV2DryFlapsUpBldOff_edges + 79, kChartV2DryFlapsUpBldOff_bands + 120},
-    {4, kChartV2DryFlapsUpBldOff_edges + 81, kChartV2DryFlapsUpBldOff_bands + 123},
-    {4, kChartV2DryFlapsUpBldOff_edges + 84, kChartV2DryFlapsUpBldOff_bands + 127},
-    {3, kChartV2DryFlapsUpBldOff_edges + 87, kChartV2DryFlapsUpBldOff_bands + 131},
-    {3, kChartV2DryFlapsUpBldOff_edges + 89, kChartV2DryFlapsUpBldOff_bands + 134},
+    {5, kChartV2DryFlapsUpBldOff_edges + 73, kChartV2DryFlapsUpBldOff_bands + 113},
+    {3, kChartV2DryFlapsUpBldOff_edges + 77, kChartV2DryFlapsUpBldOff_bands + 118},
+    {4, kChartV2DryFlapsUpBldOff_edges + 79, kChartV2DryFlapsUpBldOff_bands + 121},
+    {3, kChartV2DryFlapsUpBldOff_edges + 82, kChartV2DryFlapsUpBldOff_bands + 125},
+    {4, kChartV2DryFlapsUpBldOff_edges + 84, kChartV2DryFlapsUpBldOff_bands + 128},
+    {3, kChartV2DryFlapsUpBldOff_edges + 87, kChartV2DryFlapsUpBldOff_bands + 132},
+    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 135},
+    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 136},
     {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 137},
     {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 138},
-    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 139},
-    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 140},
-    {3, kChartV2DryFlapsUpBldOff_edges + 91, kChartV2DryFlapsUpBldOff_bands + 141},
-    {5, kChartV2DryFlapsUpBldOff_edges + 93, kChartV2DryFlapsUpBldOff_bands + 144},
-    {5, kChartV2DryFlapsUpBldOff_edges + 97, kChartV2DryFlapsUpBldOff_bands + 149},
-    {6, kChartV2DryFlapsUpBldOff_edges + 101, kChartV2DryFlapsUpBldOff_bands + 154},
-    {3, kChartV2DryFlapsUpBldOff_edges + 106, kChartV2DryFlapsUpBldOff_bands + 160},
-    {3, kChartV2DryFlapsUpBldOff_edges + 108, kChartV2DryFlapsUpBldOff_bands + 163},
-    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 166},
+    {4, kChartV2DryFlapsUpBldOff_edges + 89, kChartV2DryFlapsUpBldOff_bands + 139},
+    {4, kChartV2DryFlapsUpBldOff_edges + 92, kChartV2DryFlapsUpBldOff_bands + 143},
+    {5, kChartV2DryFlapsUpBldOff_edges + 95, kChartV2DryFlapsUpBldOff_bands + 147},
+    {7, kChartV2DryFlapsUpBldOff_edges + 99, kChartV2DryFlapsUpBldOff_bands + 152},
+    {5, kChartV2DryFlapsUpBldOff_edges + 105, kChartV2DryFlapsUpBldOff_bands + 159},
+    {3, kChartV2DryFlapsUpBldOff_edges + 109, kChartV2DryFlapsUpBldOff_bands + 164},
     {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 167},
     {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 168},
     {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 169},
-    {3, kChartV2DryFlapsUpBldOff_edges + 110, kChartV2DryFlapsUpBldOff_bands + 170},
-    {6, kChartV2DryFlapsUpBldOff_edges + 112, kChartV2DryFlapsUpBldOff_bands + 173},
-    {5, kChartV2DryFlapsUpBldOff_edges + 117, kChartV2DryFlapsUpBldOff_bands + 179},
-    {5, kChartV2DryFlapsUpBldOff_edges + 121, kChartV2DryFlapsUpBldOff_bands + 184},
-    {3, kChartV2DryFlapsUpBldOff_edges + 125, kChartV2DryFlapsUpBldOff_bands + 189},
+    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 170},
+    {5, kChartV2DryFlapsUpBldOff_edges + 111, kChartV2DryFlapsUpBldOff_bands + 171},
+    {6, kChartV2DryFlapsUpBldOff_edges + 115, kChartV2DryFlapsUpBldOff_bands + 176},
+    {3, kChartV2DryFlapsUpBldOff_edges + 120, kChartV2DryFlapsUpBldOff_bands + 182},
+    {5, kChartV2DryFlapsUpBldOff_edges + 122, kChartV2DryFlapsUpBldOff_bands + 185},
+    {2, kChartV2DryFlapsUpBldOff_edges + 126, kChartV2DryFlapsUpBldOff_bands + 190},
     {4, kChartV2DryFlapsUpBldOff_edges + 127, kChartV2DryFlapsUpBldOff_bands + 192},
     {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 196},
     {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 197},
     {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 198},
     {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 199},
-    {4, kChartV2DryFlapsUpBldOff_edges + 130, kChartV2DryFlapsUpBldOff_bands + 200},
-    {5, kChartV2DryFlapsUpBldOff_edges + 133, kChartV2DryFlapsUpBldOff_bands + 204},
-    {4, kChartV2DryFlapsUpBldOff_edges + 137, kChartV2DryFlapsUpBldOff_bands + 209},
-    {4, kChartV2DryFlapsUpBldOff_edges + 140, kChartV2DryFlapsUpBldOff_bands + 213},
-    {5, kChartV2DryFlapsUpBldOff_edges + 143, kChartV2DryFlapsUpBldOff_bands + 217},
-    {4, kChartV2DryFlapsUpBldOff_edges + 147, kChartV2DryFlapsUpBldOff_bands + 222},
-    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 226},
-    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 227},
+    {5, kChartV2DryFlapsUpBldOff_edges + 130, kChartV2DryFlapsUpBldOff_bands + 200},
+    {5, kChartV2DryFlapsUpBldOff_edges + 134, kChartV2DryFlapsUpBldOff_bands + 205},
+    {5, kChartV2DryFlapsUpBldOff_edges + 138, kChartV2DryFlapsUpBldOff_bands + 210},
+    {4, kChartV2DryFlapsUpBldOff_edges + 142, kChartV2DryFlapsUpBldOff_bands + 215},
+    {6, kChartV2DryFlapsUpBldOff_edges + 145, kChartV2DryFlapsUpBldOff_bands + 219},
+    {3, kChartV2DryFlapsUpBldOff_edges + 150, kChartV2DryFlapsUpBldOff_bands + 225},
     {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 228},
     {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 229},
-    {5, kChartV2DryFlapsUpBldOff_edges + 150, kChartV2DryFlapsUpBldOff_bands + 230},
-    {6, kChartV2DryFlapsUpBldOff_edges + 154, kChartV2DryFlapsUpBldOff_bands + 235},
-    {5, kChartV2DryFlapsUpBldOff_edges + 159, kChartV2DryFlapsUpBldOff_bands + 241},
-    {3, kChartV2DryFlapsUpBldOff_edges + 163, kChartV2DryFlapsUpBldOff_bands + 246},
-    {4, kChartV2DryFlapsUpBldOff_edges + 165, kChartV2DryFlapsUpBldOff_bands + 249},
-    {4, kChartV2DryFlapsUpBldOff_edges + 168, kChartV2DryFlapsUpBldOff_bands + 253},
-    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 257},
-    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 258},
-    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 259},
-    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 260},
-    {5, kChartV2DryFlapsUpBldOff_edges + 171, kChartV2DryFlapsUpBldOff_bands + 261},
-    {7, kChartV2DryFlapsUpBldOff_edges + 175, kChartV2DryFlapsUpBldOff_bands + 266},
-    {5, kChartV2DryFlapsUpBldOff_edges + 181, kChartV2DryFlapsUpBldOff_bands + 273},
-    {4, kChartV2DryFlapsUpBldOff_edges + 185, kChartV2DryFlapsUpBldOff_bands + 278},
+    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 230},
+    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 231},
+    {5, kChartV2DryFlapsUpBldOff_edges + 152, kChartV2DryFlapsUpBldOff_bands + 232},
+    {6, kChartV2DryFlapsUpBldOff_edges + 156, kChartV2DryFlapsUpBldOff_bands + 237},
+    {5, kChartV2DryFlapsUpBldOff_edges + 161, kChartV2DryFlapsUpBldOff_bands + 243},
+    {5, kChartV2DryFlapsUpBldOff_edges + 165, kChartV2DryFlapsUpBldOff_bands + 248},
+    {5, kChartV2DryFlapsUpBldOff_edges + 169, kChartV2DryFlapsUpBldOff_bands + 253},
+    {3, kChartV2DryFlapsUpBldOff_edges + 173, kChartV2DryFlapsUpBldOff_bands + 258},
+    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 261},
+    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 262},
+    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 263},
+    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 264},
+    {5, kChartV2DryFlapsUpBldOff_edges + 175, kChartV2DryFlapsUpBldOff_bands + 265},
+    {5, kChartV2DryFlapsUpBldOff_edges + 179, kChartV2DryFlapsUpBldOff_bands + 270},
+    {4, kChartV2DryFlapsUpBldOff_edges + 183, kChartV2DryFlapsUpBldOff_bands + 275},
+    {3, kChartV2DryFlapsUpBldOff_edges + 186, kChartV2DryFlapsUpBldOff_bands + 279},
     {6, kChartV2DryFlapsUpBldOff_edges + 188, kChartV2DryFlapsUpBldOff_bands + 282},
-    {5, kChartV2DryFlapsUpBldOff_edges + 193, kChartV2DryFlapsUpBldOff_bands + 288},
+    {3, kChartV2DryFlapsUpBldOff_edges + 193, kChartV2DryFlapsUpBldOff_bands + 288},
+    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 291},
+    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 292},
     {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 293},
     {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 294},
-    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 295},
-    {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 296},
-    {5, kChartV2DryFlapsUpBldOff_edges + 197, kChartV2DryFlapsUpBldOff_bands + 297},
-    {5, kChartV2DryFlapsUpBldOff_edges + 201, kChartV2DryFlapsUpBldOff_bands + 302},
-    {3, kChartV2DryFlapsUpBldOff_edges + 205, kChartV2DryFlapsUpBldOff_bands + 307},
-    {4, kChartV2DryFlapsUpBldOff_edges + 207, kChartV2DryFlapsUpBldOff_bands + 310},
-    {5, kChartV2DryFlapsUpBldOff_edges + 210, kChartV2DryFlapsUpBldOff_bands + 314},
-    {5, kChartV2DryFlapsUpBldOff_edges + 214, kChartV2DryFlapsUpBldOff_bands + 319},
+    {5, kChartV2DryFlapsUpBldOff_edges + 195, kChartV2DryFlapsUpBldOff_bands + 295},
+    {5, kChartV2DryFlapsUpBldOff_edges + 199, kChartV2DryFlapsUpBldOff_bands + 300},
+    {3, kChartV2DryFlapsUpBldOff_edges + 203, kChartV2DryFlapsUpBldOff_bands + 305},
+    {5, kChartV2DryFlapsUpBldOff_edges + 205, kChartV2DryFlapsUpBldOff_bands + 308},
+    {5, kChartV2DryFlapsUpBldOff_edges + 209, kChartV2DryFlapsUpBldOff_bands + 313},
+    {6, kChartV2DryFlapsUpBldOff_edges + 213, kChartV2DryFlapsUpBldOff_bands + 318},
     {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 324},
     {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 325},
     {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 326},

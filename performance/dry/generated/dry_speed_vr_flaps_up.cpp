@@ -11,20 +11,20 @@ namespace perf::tables {
 namespace {
 constexpr double kChartVRDryFlapsUpBldOn_edges[] = {
     35.0, 45.0, 25.0, 35.0, 45.0, -5.0, 5.0, 35.0, 45.0, 15.0,
-    45.0, -15.0, 25.0, 35.0, 45.0, 45.0, 25.0, 35.0, 45.0, 25.0,
-    35.0, 15.0, 25.0, 35.0, -15.0, 25.0, 35.0, 45.0, 25.0, 35.0,
-    45.0, 35.0, 45.0, 15.0, 45.0, 25.0, 45.0, 15.0, 25.0, 35.0,
-    45.0, 5.0, 35.0, 25.0, 35.0, 45.0, 35.0, 15.0, 25.0, 35.0,
-    45.0, 15.0, 45.0, -15.0, 15.0, 45.0, -15.0, 15.0, 45.0, -15.0,
-    25.0, 25.0, 35.0, 45.0, 15.0, 25.0, 35.0, 45.0, 15.0, -15.0,
-    15.0, 45.0, 15.0, 45.0, 15.0, 45.0, 15.0, 45.0, 25.0, 15.0,
-    5.0, 35.0, 5.0, 15.0, 25.0, 35.0, 45.0, -15.0, 5.0, 15.0,
-    45.0, 15.0, 25.0, 35.0, 45.0, 5.0, 35.0, 45.0, 15.0, 45.0,
-    -15.0, 5.0, 15.0, 25.0, -15.0, 15.0, 25.0, 15.0, 35.0, 15.0,
-    45.0, 15.0, 45.0, -15.0, -5.0, 25.0, 35.0, 45.0, 15.0, 15.0,
-    25.0, 35.0, 15.0, 45.0, 15.0, -15.0, 15.0, -15.0, -5.0, 25.0,
-    35.0, 5.0, 15.0, 45.0, 5.0, 35.0, 45.0, 15.0, 35.0, 45.0,
-    25.0, 5.0, -15.0, 5.0, 25.0, -15.0, 15.0, -5.0, 5.0, 15.0,
+    45.0, -15.0, 25.0, 35.0, 45.0, 45.0, 25.0, 35.0, 15.0, 25.0,
+    35.0, 45.0, 25.0, -15.0, 25.0, 35.0, 25.0, 35.0, 35.0, -15.0,
+    15.0, 45.0, 5.0, 35.0, 25.0, 45.0, 35.0, 15.0, 45.0, 25.0,
+    35.0, 45.0, 25.0, 35.0, 15.0, 25.0, 35.0, -15.0, 15.0, 45.0,
+    35.0, 15.0, 45.0, 15.0, 25.0, 35.0, 45.0, -15.0, 15.0, 45.0,
+    15.0, 45.0, 15.0, 45.0, 25.0, 35.0, 45.0, 15.0, 45.0, 15.0,
+    45.0, 5.0, 35.0, -15.0, 15.0, 25.0, 35.0, 45.0, -15.0, 15.0,
+    45.0, 25.0, 35.0, 45.0, 15.0, 45.0, 15.0, 25.0, 35.0, 45.0,
+    -15.0, 25.0, 45.0, -5.0, 25.0, 35.0, 45.0, -15.0, 15.0, 15.0,
+    45.0, 15.0, 15.0, 25.0, 35.0, -15.0, 15.0, 45.0, -5.0, 5.0,
+    15.0, 45.0, 15.0, 15.0, 45.0, 15.0, 35.0, 25.0, -15.0, 15.0,
+    -15.0, -5.0, 25.0, 35.0, 45.0, 5.0, 15.0, 25.0, 25.0, 15.0,
+    25.0, 35.0, 15.0, 25.0, 35.0, 45.0, 15.0, 45.0, -15.0, -5.0,
+    5.0, 15.0, -15.0, 5.0, 25.0, -15.0, 15.0, -5.0, 5.0, 15.0,
     -15.0, 5.0, 15.0, -15.0, -5.0, -5.0, 5.0,
 };
 constexpr Band kChartVRDryFlapsUpBldOn_bands[] = {
@@ -62,48 +62,38 @@ constexpr Band kChartVRDryFlapsUpBldOn_bands[] = {
     {0, {104.0}},  // 1000 ft, 13000 lb
     {1, {101.5, 0.1}},
     {0, {105.0}},
-    {1, {98.57, 0.14286}},
     {0, {105.0}},  // 1000 ft, 13500 lb
-    {1, {102.5, 0.1}},
-    {0, {106.0}},
     {0, {106.0}},  // 1000 ft, 14000 lb
     {1, {104.5, 0.1}},
     {0, {107.0}},
     {1, {103.5, 0.1}},
-    {1, {108.75, 0.05}},  // 1000 ft, 14500 lb
-    {0, {108.0}},
+    {1, {101.57, 0.14286}},
+    {0, {108.0}},  // 1000 ft, 14500 lb
     {1, {105.5, 0.1}},
-    {0, {109.0}},
-    {1, {104.5, 0.1}},
-    {0, {110.0}},  // 1000 ft, 15000 lb
+    {1, {110.75, 0.05}},  // 1000 ft, 15000 lb
+    {0, {110.0}},
     {1, {107.5, 0.1}},
     {0, {111.0}},
-    {1, {104.57, 0.14286}},
     {0, {104.0}},  // 2000 ft, 10500 lb
     {0, {104.0}},  // 2000 ft, 11000 lb
     {0, {104.0}},  // 2000 ft, 11500 lb
     {0, {104.0}},  // 2000 ft, 12000 lb
     {0, {104.0}},  // 2000 ft, 12500 lb
-    {1, {100.5, 0.1}},
-    {1, {98.57, 0.14286}},
     {0, {104.0}},  // 2000 ft, 13000 lb
-    {3, {96.25, 0.89167, -0.03, 0.000333333}},
-    {0, {106.0}},
+    {1, {101.5, 0.1}},
+    {0, {105.0}},
     {0, {105.0}},  // 2000 ft, 13500 lb
-    {1, {102.5, 0.1}},
-    {0, {107.0}},
-    {0, {106.0}},  // 2000 ft, 14000 lb
-    {1, {104.5, 0.1}},
-    {0, {107.0}},
-    {1, {103.5, 0.1}},
+    {1, {101.5, 0.1}},
+    {1, {106.75, 0.05}},  // 2000 ft, 14000 lb
+    {0, {106.0}},
+    {3, {98.25, 0.89167, -0.03, 0.000333333}},
     {0, {108.0}},
     {0, {108.0}},  // 2000 ft, 14500 lb
     {3, {106.5, 0.39167, -0.02, 0.000333333}},
     {0, {110.0}},
     {0, {110.0}},  // 2000 ft, 15000 lb
     {1, {107.5, 0.1}},
-    {0, {111.0}},
-    {1, {104.57, 0.14286}},
+    {0, {112.0}},
     {0, {104.0}},  // 3000 ft, 10500 lb
     {0, {104.0}},  // 3000 ft, 11000 lb
     {0, {104.0}},  // 3000 ft, 11500 lb
@@ -111,39 +101,37 @@ constexpr Band kChartVRDryFlapsUpBldOn_bands[] = {
     {0, {104.0}},  // 3000 ft, 12500 lb
     {1, {100.5, 0.1}},
     {0, {104.0}},  // 3000 ft, 13000 lb
-    {1, {102.5, 0.1}},
-    {0, {105.0}},
-    {1, {101.5, 0.1}},
+    {3, {96.25, 0.89167, -0.03, 0.000333333}},
     {0, {106.0}},
     {0, {105.0}},  // 3000 ft, 13500 lb
-    {3, {97.25, 0.89167, -0.03, 0.000333333}},
-    {0, {107.0}},
-    {1, {106.75, 0.05}},  // 3000 ft, 14000 lb
+    {1, {102.5, 0.1}},
     {0, {106.0}},
-    {3, {98.25, 0.89167, -0.03, 0.000333333}},
-    {0, {108.0}},
-    {1, {108.75, 0.05}},  // 3000 ft, 14500 lb
-    {0, {108.0}},
-    {3, {100.25, 0.89167, -0.03, 0.000333333}},
-    {0, {110.0}},
+    {1, {99.57, 0.14286}},
+    {0, {106.0}},  // 3000 ft, 14000 lb
+    {1, {103.5, 0.1}},
+    {0, {107.0}},
+    {0, {108.0}},  // 3000 ft, 14500 lb
+    {1, {106.5, 0.1}},
+    {0, {109.0}},
+    {1, {105.5, 0.1}},
     {1, {110.75, 0.05}},  // 3000 ft, 15000 lb
     {0, {110.0}},
-    {1, {107.5, 0.1}},
+    {3, {102.25, 0.89167, -0.03, 0.000333333}},
+    {0, {112.0}},
     {0, {104.0}},  // 4000 ft, 10500 lb
     {0, {104.0}},  // 4000 ft, 11000 lb
     {0, {104.0}},  // 4000 ft, 11500 lb
     {0, {104.0}},  // 4000 ft, 12000 lb
     {0, {104.0}},  // 4000 ft, 12500 lb
-    {1, {101.5, 0.1}},
-    {0, {105.0}},
     {1, {100.5, 0.1}},
     {0, {104.0}},  // 4000 ft, 13000 lb
-    {1, {102.5, 0.1}},
-    {0, {105.0}},
-    {1, {101.5, 0.1}},
-    {1, {99.57, 0.14286}},
+    {3, {96.25, 0.89167, -0.03, 0.000333333}},
+    {0, {106.0}},
     {0, {105.0}},  // 4000 ft, 13500 lb
     {1, {103.5, 0.1}},
+    {0, {106.0}},
+    {1, {102.5, 0.1}},
+    {1, {100.57, 0.14286}},
     {1, {106.75, 0.05}},  // 4000 ft, 14000 lb
     {0, {106.0}},
     {3, {98.25, 0.89167, -0.03, 0.000333333}},
@@ -159,48 +147,53 @@ constexpr Band kChartVRDryFlapsUpBldOn_bands[] = {
     {0, {104.0}},  // 5000 ft, 11500 lb
     {0, {104.0}},  // 5000 ft, 12000 lb
     {0, {104.0}},  // 5000 ft, 12500 lb
+    {1, {101.5, 0.1}},
+    {0, {105.0}},
+    {1, {98.57, 0.14286}},
+    {0, {104.0}},  // 5000 ft, 13000 lb
     {3, {96.25, 0.89167, -0.03, 0.000333333}},
     {0, {106.0}},
-    {0, {104.0}},  // 5000 ft, 13000 lb
-    {1, {101.5, 0.1}},
     {0, {105.0}},  // 5000 ft, 13500 lb
-    {1, {103.5, 0.1}},
+    {3, {97.25, 0.89167, -0.03, 0.000333333}},
+    {0, {107.0}},
     {0, {107.0}},  // 5000 ft, 14000 lb
     {3, {105.5, 0.39167, -0.02, 0.000333333}},
     {0, {109.0}},
-    {0, {108.0}},  // 5000 ft, 14500 lb
-    {1, {107.5, 0.1}},
-    {0, {109.0}},
+    {1, {108.75, 0.05}},  // 5000 ft, 14500 lb
+    {0, {108.0}},
     {1, {106.5, 0.1}},
-    {0, {110.0}},
+    {0, {109.0}},
+    {1, {105.5, 0.1}},
     {1, {103.57, 0.14286}},
     {1, {110.75, 0.05}},  // 5000 ft, 15000 lb
     {0, {110.0}},
-    {1, {109.5, 0.1}},
+    {3, {102.25, 0.89167, -0.03, 0.000333333}},
+    {0, {112.0}},
     {0, {104.0}},  // 6000 ft, 10500 lb
     {0, {104.0}},  // 6000 ft, 11000 lb
     {0, {104.0}},  // 6000 ft, 11500 lb
     {0, {104.0}},  // 6000 ft, 12000 lb
     {0, {104.0}},  // 6000 ft, 12500 lb
+    {1, {101.5, 0.1}},
+    {0, {105.0}},
+    {1, {98.57, 0.14286}},
+    {0, {104.0}},  // 6000 ft, 13000 lb
     {3, {96.25, 0.89167, -0.03, 0.000333333}},
     {0, {106.0}},
-    {0, {104.0}},  // 6000 ft, 13000 lb
-    {1, {102.5, 0.1}},
-    {0, {105.0}},
-    {1, {101.5, 0.1}},
-    {0, {106.0}},
     {0, {105.0}},  // 6000 ft, 13500 lb
-    {3, {103.5, 0.39167, -0.02, 0.000333333}},
-    {0, {107.0}},
+    {1, {103.5, 0.1}},
+    {0, {106.0}},
     {1, {102.5, 0.1}},
-    {0, {106.0}},  // 6000 ft, 14000 lb
-    {3, {98.25, 0.89167, -0.03, 0.000333333}},
-    {0, {108.0}},
-    {1, {108.75, 0.05}},  // 6000 ft, 14500 lb
-    {0, {108.0}},
-    {1, {107.5, 0.1}},
-    {0, {109.0}},
+    {0, {107.0}},
+    {1, {106.75, 0.05}},  // 6000 ft, 14000 lb
+    {0, {106.0}},
+    {1, {103.5, 0.1}},
+    {1, {101.57, 0.14286}},
+    {0, {108.0}},  // 6000 ft, 14500 lb
+    {3, {108.75, 0.09167, -0.01, 0.000333333}},
+    {0, {110.0}},
     {1, {106.5, 0.1}},
+    {1, {104.57, 0.14286}},
     {1, {111.75, 0.05}},  // 6000 ft, 15000 lb
     {0, {111.0}},
     {1, {109.5, 0.1}},
@@ -209,22 +202,23 @@ constexpr Band kChartVRDryFlapsUpBldOn_bands[] = {
     {0, {104.0}},  // 7000 ft, 11500 lb
     {0, {104.0}},  // 7000 ft, 12000 lb
     {0, {104.0}},  // 7000 ft, 12500 lb
-    {1, {101.5, 0.1}},
+    {3, {96.25, 0.89167, -0.03, 0.000333333}},
+    {0, {106.0}},
     {0, {104.0}},  // 7000 ft, 13000 lb
     {1, {102.5, 0.1}},
-    {0, {106.0}},
     {0, {105.0}},  // 7000 ft, 13500 lb
-    {3, {97.25, 0.89167, -0.03, 0.000333333}},
-    {0, {107.0}},
-    {0, {106.0}},  // 7000 ft, 14000 lb
+    {1, {103.5, 0.1}},
+    {0, {106.0}},
+    {1, {102.5, 0.1}},
+    {1, {106.75, 0.05}},  // 7000 ft, 14000 lb
+    {0, {106.0}},
     {3, {98.25, 0.89167, -0.03, 0.000333333}},
     {0, {108.0}},
-    {1, {108.75, 0.05}},  // 7000 ft, 14500 lb
-    {0, {108.0}},
-    {3, {108.75, 0.09167, -0.01, 0.000333333}},
-    {0, {110.0}},
-    {1, {106.5, 0.1}},
-    {1, {104.57, 0.14286}},
+    {0, {108.0}},  // 7000 ft, 14500 lb
+    {1, {108.5, 0.1}},
+    {0, {109.0}},
+    {3, {101.25, 0.89167, -0.03, 0.000333333}},
+    {0, {111.0}},
     {0, {111.0}},  // 7000 ft, 15000 lb
     {1, {109.5, 0.1}},
     {0, {104.0}},  // 8000 ft, 10500 lb
@@ -232,14 +226,13 @@ constexpr Band kChartVRDryFlapsUpBldOn_bands[] = {
     {0, {104.0}},  // 8000 ft, 11500 lb
     {0, {104.0}},  // 8000 ft, 12000 lb
     {0, {104.0}},  // 8000 ft, 12500 lb
-    {1, {102.5, 0.1}},
-    {0, {105.0}},
-    {1, {101.5, 0.1}},
-    {0, {104.0}},  // 8000 ft, 13000 lb
     {3, {96.25, 0.89167, -0.03, 0.000333333}},
     {0, {106.0}},
+    {0, {104.0}},  // 8000 ft, 13000 lb
+    {1, {102.5, 0.1}},
+    {0, {106.0}},
     {0, {105.0}},  // 8000 ft, 13500 lb
-    {1, {103.5, 0.1}},
+    {1, {102.5, 0.1}},
     {1, {106.75, 0.05}},  // 8000 ft, 14000 lb
     {0, {106.0}},
     {1, {104.5, 0.1}},
@@ -248,26 +241,33 @@ constexpr Band kChartVRDryFlapsUpBldOn_bands[] = {
     {3, {108.75, 0.09167, -0.01, 0.000333333}},
     {0, {110.0}},
     {1, {106.5, 0.1}},
+    {0, {111.0}},
     {0, {111.0}},  // 8000 ft, 15000 lb
     {1, {110.5, 0.1}},
+    {0, {112.0}},
+    {1, {109.5, 0.1}},
     {0, {104.0}},  // 9000 ft, 10500 lb
     {0, {104.0}},  // 9000 ft, 11000 lb
     {0, {104.0}},  // 9000 ft, 11500 lb
     {0, {104.0}},  // 9000 ft, 12000 lb
     {0, {104.0}},  // 9000 ft, 12500 lb
-    {3, {96.25, 0.89167, -0.03, 0.000333333}},
-    {0, {106.0}},
+    {1, {101.5, 0.1}},
     {0, {104.0}},  // 9000 ft, 13000 lb
-    {3, {102.5, 0.39167, -0.02, 0.000333333}},
-    {0, {106.0}},
-    {1, {99.57, 0.14286}},
+    {1, {102.5, 0.1}},
+    {0, {105.0}},
+    {1, {101.5, 0.1}},
     {0, {105.0}},  // 9000 ft, 13500 lb
     {1, {103.5, 0.1}},
-    {0, {107.0}},
+    {0, {106.0}},
+    {1, {102.5, 0.1}},
     {1, {100.57, 0.14286}},
     {0, {107.0}},  // 9000 ft, 14000 lb
-    {1, {104.5, 0.1}},
-    {0, {108.0}},  // 9000 ft, 14500 lb
+    {3, {99.25, 0.89167, -0.03, 0.000333333}},
+    {0, {109.0}},
+    {1, {108.75, 0.05}},  // 9000 ft, 14500 lb
+    {0, {108.0}},
+    {1, {108.5, 0.1}},
+    {0, {109.0}},
     {1, {107.5, 0.1}},
     {1, {111.75, 0.05}},  // 9000 ft, 15000 lb
     {0, {111.0}},
@@ -312,90 +312,90 @@ constexpr BandFit kChartVRDryFlapsUpBldOn_cells[] = {
     {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 27},
     {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 28},
     {2, kChartVRDryFlapsUpBldOn_edges + 15, kChartVRDryFlapsUpBldOn_bands + 29},
-    {4, kChartVRDryFlapsUpBldOn_edges + 16, kChartVRDryFlapsUpBldOn_bands + 31},
-    {3, kChartVRDryFlapsUpBldOn_edges + 19, kChartVRDryFlapsUpBldOn_bands + 35},
-    {4, kChartVRDryFlapsUpBldOn_edges + 21, kChartVRDryFlapsUpBldOn_bands + 38},
-    {5, kChartVRDryFlapsUpBldOn_edges + 24, kChartVRDryFlapsUpBldOn_bands + 42},
-    {4, kChartVRDryFlapsUpBldOn_edges + 28, kChartVRDryFlapsUpBldOn_bands + 47},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 51},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 52},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 53},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 54},
-    {3, kChartVRDryFlapsUpBldOn_edges + 31, kChartVRDryFlapsUpBldOn_bands + 55},
-    {3, kChartVRDryFlapsUpBldOn_edges + 33, kChartVRDryFlapsUpBldOn_bands + 58},
-    {3, kChartVRDryFlapsUpBldOn_edges + 35, kChartVRDryFlapsUpBldOn_bands + 61},
-    {5, kChartVRDryFlapsUpBldOn_edges + 37, kChartVRDryFlapsUpBldOn_bands + 64},
-    {3, kChartVRDryFlapsUpBldOn_edges + 41, kChartVRDryFlapsUpBldOn_bands + 69},
-    {4, kChartVRDryFlapsUpBldOn_edges + 43, kChartVRDryFlapsUpBldOn_bands + 72},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 76},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 77},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 78},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 79},
-    {2, kChartVRDryFlapsUpBldOn_edges + 46, kChartVRDryFlapsUpBldOn_bands + 80},
-    {5, kChartVRDryFlapsUpBldOn_edges + 47, kChartVRDryFlapsUpBldOn_bands + 82},
-    {3, kChartVRDryFlapsUpBldOn_edges + 51, kChartVRDryFlapsUpBldOn_bands + 87},
-    {4, kChartVRDryFlapsUpBldOn_edges + 53, kChartVRDryFlapsUpBldOn_bands + 90},
-    {4, kChartVRDryFlapsUpBldOn_edges + 56, kChartVRDryFlapsUpBldOn_bands + 94},
-    {3, kChartVRDryFlapsUpBldOn_edges + 59, kChartVRDryFlapsUpBldOn_bands + 98},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 101},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 102},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 103},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 104},
-    {4, kChartVRDryFlapsUpBldOn_edges + 61, kChartVRDryFlapsUpBldOn_bands + 105},
-    {5, kChartVRDryFlapsUpBldOn_edges + 64, kChartVRDryFlapsUpBldOn_bands + 109},
-    {2, kChartVRDryFlapsUpBldOn_edges + 68, kChartVRDryFlapsUpBldOn_bands + 114},
-    {4, kChartVRDryFlapsUpBldOn_edges + 69, kChartVRDryFlapsUpBldOn_bands + 116},
-    {3, kChartVRDryFlapsUpBldOn_edges + 72, kChartVRDryFlapsUpBldOn_bands + 120},
-    {3, kChartVRDryFlapsUpBldOn_edges + 74, kChartVRDryFlapsUpBldOn_bands + 123},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 126},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 127},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 128},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 129},
-    {3, kChartVRDryFlapsUpBldOn_edges + 76, kChartVRDryFlapsUpBldOn_bands + 130},
-    {2, kChartVRDryFlapsUpBldOn_edges + 78, kChartVRDryFlapsUpBldOn_bands + 133},
-    {2, kChartVRDryFlapsUpBldOn_edges + 79, kChartVRDryFlapsUpBldOn_bands + 135},
-    {3, kChartVRDryFlapsUpBldOn_edges + 80, kChartVRDryFlapsUpBldOn_bands + 137},
-    {6, kChartVRDryFlapsUpBldOn_edges + 82, kChartVRDryFlapsUpBldOn_bands + 140},
-    {3, kChartVRDryFlapsUpBldOn_edges + 87, kChartVRDryFlapsUpBldOn_bands + 146},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 149},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 150},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 151},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 152},
-    {3, kChartVRDryFlapsUpBldOn_edges + 89, kChartVRDryFlapsUpBldOn_bands + 153},
-    {5, kChartVRDryFlapsUpBldOn_edges + 91, kChartVRDryFlapsUpBldOn_bands + 156},
-    {4, kChartVRDryFlapsUpBldOn_edges + 95, kChartVRDryFlapsUpBldOn_bands + 161},
-    {3, kChartVRDryFlapsUpBldOn_edges + 98, kChartVRDryFlapsUpBldOn_bands + 165},
-    {5, kChartVRDryFlapsUpBldOn_edges + 100, kChartVRDryFlapsUpBldOn_bands + 168},
-    {3, kChartVRDryFlapsUpBldOn_edges + 104, kChartVRDryFlapsUpBldOn_bands + 173},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 176},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 177},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 178},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 179},
-    {2, kChartVRDryFlapsUpBldOn_edges + 106, kChartVRDryFlapsUpBldOn_bands + 180},
-    {3, kChartVRDryFlapsUpBldOn_edges + 107, kChartVRDryFlapsUpBldOn_bands + 182},
-    {3, kChartVRDryFlapsUpBldOn_edges + 109, kChartVRDryFlapsUpBldOn_bands + 185},
-    {3, kChartVRDryFlapsUpBldOn_edges + 111, kChartVRDryFlapsUpBldOn_bands + 188},
-    {6, kChartVRDryFlapsUpBldOn_edges + 113, kChartVRDryFlapsUpBldOn_bands + 191},
-    {2, kChartVRDryFlapsUpBldOn_edges + 118, kChartVRDryFlapsUpBldOn_bands + 197},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 199},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 200},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 201},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 202},
-    {4, kChartVRDryFlapsUpBldOn_edges + 119, kChartVRDryFlapsUpBldOn_bands + 203},
-    {3, kChartVRDryFlapsUpBldOn_edges + 122, kChartVRDryFlapsUpBldOn_bands + 207},
-    {2, kChartVRDryFlapsUpBldOn_edges + 124, kChartVRDryFlapsUpBldOn_bands + 210},
-    {3, kChartVRDryFlapsUpBldOn_edges + 125, kChartVRDryFlapsUpBldOn_bands + 212},
-    {5, kChartVRDryFlapsUpBldOn_edges + 127, kChartVRDryFlapsUpBldOn_bands + 215},
-    {2, kChartVRDryFlapsUpBldOn_edges + 131, kChartVRDryFlapsUpBldOn_bands + 220},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 222},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 223},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 224},
-    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 225},
-    {3, kChartVRDryFlapsUpBldOn_edges + 132, kChartVRDryFlapsUpBldOn_bands + 226},
-    {4, kChartVRDryFlapsUpBldOn_edges + 134, kChartVRDryFlapsUpBldOn_bands + 229},
-    {4, kChartVRDryFlapsUpBldOn_edges + 137, kChartVRDryFlapsUpBldOn_bands + 233},
-    {2, kChartVRDryFlapsUpBldOn_edges + 140, kChartVRDryFlapsUpBldOn_bands + 237},
-    {2, kChartVRDryFlapsUpBldOn_edges + 141, kChartVRDryFlapsUpBldOn_bands + 239},
+    {3, kChartVRDryFlapsUpBldOn_edges + 16, kChartVRDryFlapsUpBldOn_bands + 31},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 34},
+    {5, kChartVRDryFlapsUpBldOn_edges + 18, kChartVRDryFlapsUpBldOn_bands + 35},
+    {2, kChartVRDryFlapsUpBldOn_edges + 22, kChartVRDryFlapsUpBldOn_bands + 40},
+    {4, kChartVRDryFlapsUpBldOn_edges + 23, kChartVRDryFlapsUpBldOn_bands + 42},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 46},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 47},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 48},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 49},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 50},
+    {3, kChartVRDryFlapsUpBldOn_edges + 26, kChartVRDryFlapsUpBldOn_bands + 51},
+    {2, kChartVRDryFlapsUpBldOn_edges + 28, kChartVRDryFlapsUpBldOn_bands + 54},
+    {4, kChartVRDryFlapsUpBldOn_edges + 29, kChartVRDryFlapsUpBldOn_bands + 56},
+    {3, kChartVRDryFlapsUpBldOn_edges + 32, kChartVRDryFlapsUpBldOn_bands + 60},
+    {3, kChartVRDryFlapsUpBldOn_edges + 34, kChartVRDryFlapsUpBldOn_bands + 63},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 66},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 67},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 68},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 69},
+    {2, kChartVRDryFlapsUpBldOn_edges + 36, kChartVRDryFlapsUpBldOn_bands + 70},
+    {3, kChartVRDryFlapsUpBldOn_edges + 37, kChartVRDryFlapsUpBldOn_bands + 72},
+    {4, kChartVRDryFlapsUpBldOn_edges + 39, kChartVRDryFlapsUpBldOn_bands + 75},
+    {3, kChartVRDryFlapsUpBldOn_edges + 42, kChartVRDryFlapsUpBldOn_bands + 79},
+    {4, kChartVRDryFlapsUpBldOn_edges + 44, kChartVRDryFlapsUpBldOn_bands + 82},
+    {4, kChartVRDryFlapsUpBldOn_edges + 47, kChartVRDryFlapsUpBldOn_bands + 86},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 90},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 91},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 92},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 93},
+    {2, kChartVRDryFlapsUpBldOn_edges + 50, kChartVRDryFlapsUpBldOn_bands + 94},
+    {3, kChartVRDryFlapsUpBldOn_edges + 51, kChartVRDryFlapsUpBldOn_bands + 96},
+    {5, kChartVRDryFlapsUpBldOn_edges + 53, kChartVRDryFlapsUpBldOn_bands + 99},
+    {4, kChartVRDryFlapsUpBldOn_edges + 57, kChartVRDryFlapsUpBldOn_bands + 104},
+    {3, kChartVRDryFlapsUpBldOn_edges + 60, kChartVRDryFlapsUpBldOn_bands + 108},
+    {3, kChartVRDryFlapsUpBldOn_edges + 62, kChartVRDryFlapsUpBldOn_bands + 111},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 114},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 115},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 116},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 117},
+    {4, kChartVRDryFlapsUpBldOn_edges + 64, kChartVRDryFlapsUpBldOn_bands + 118},
+    {3, kChartVRDryFlapsUpBldOn_edges + 67, kChartVRDryFlapsUpBldOn_bands + 122},
+    {3, kChartVRDryFlapsUpBldOn_edges + 69, kChartVRDryFlapsUpBldOn_bands + 125},
+    {3, kChartVRDryFlapsUpBldOn_edges + 71, kChartVRDryFlapsUpBldOn_bands + 128},
+    {6, kChartVRDryFlapsUpBldOn_edges + 73, kChartVRDryFlapsUpBldOn_bands + 131},
+    {4, kChartVRDryFlapsUpBldOn_edges + 78, kChartVRDryFlapsUpBldOn_bands + 137},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 141},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 142},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 143},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 144},
+    {4, kChartVRDryFlapsUpBldOn_edges + 81, kChartVRDryFlapsUpBldOn_bands + 145},
+    {3, kChartVRDryFlapsUpBldOn_edges + 84, kChartVRDryFlapsUpBldOn_bands + 149},
+    {5, kChartVRDryFlapsUpBldOn_edges + 86, kChartVRDryFlapsUpBldOn_bands + 152},
+    {4, kChartVRDryFlapsUpBldOn_edges + 90, kChartVRDryFlapsUpBldOn_bands + 157},
+    {5, kChartVRDryFlapsUpBldOn_edges + 93, kChartVRDryFlapsUpBldOn_bands + 161},
+    {3, kChartVRDryFlapsUpBldOn_edges + 97, kChartVRDryFlapsUpBldOn_bands + 166},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 169},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 170},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 171},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 172},
+    {3, kChartVRDryFlapsUpBldOn_edges + 99, kChartVRDryFlapsUpBldOn_bands + 173},
+    {2, kChartVRDryFlapsUpBldOn_edges + 101, kChartVRDryFlapsUpBldOn_bands + 176},
+    {4, kChartVRDryFlapsUpBldOn_edges + 102, kChartVRDryFlapsUpBldOn_bands + 178},
+    {4, kChartVRDryFlapsUpBldOn_edges + 105, kChartVRDryFlapsUpBldOn_bands + 182},
+    {5, kChartVRDryFlapsUpBldOn_edges + 108, kChartVRDryFlapsUpBldOn_bands + 186},
+    {2, kChartVRDryFlapsUpBldOn_edges + 112, kChartVRDryFlapsUpBldOn_bands + 191},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 193},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 194},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 195},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 196},
+    {3, kChartVRDryFlapsUpBldOn_edges + 113, kChartVRDryFlapsUpBldOn_bands + 197},
+    {3, kChartVRDryFlapsUpBldOn_edges + 115, kChartVRDryFlapsUpBldOn_bands + 200},
+    {2, kChartVRDryFlapsUpBldOn_edges + 117, kChartVRDryFlapsUpBldOn_bands + 203},
+    {3, kChartVRDryFlapsUpBldOn_edges + 118, kChartVRDryFlapsUpBldOn_bands + 205},
+    {6, kChartVRDryFlapsUpBldOn_edges + 120, kChartVRDryFlapsUpBldOn_bands + 208},
+    {4, kChartVRDryFlapsUpBldOn_edges + 125, kChartVRDryFlapsUpBldOn_bands + 214},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 218},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 219},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 220},
+    {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 221},
+    {2, kChartVRDryFlapsUpBldOn_edges + 128, kChartVRDryFlapsUpBldOn_bands + 222},
+    {4, kChartVRDryFlapsUpBldOn_edges + 129, kChartVRDryFlapsUpBldOn_bands + 224},
+    {5, kChartVRDryFlapsUpBldOn_edges + 132, kChartVRDryFlapsUpBldOn_bands + 228},
+    {3, kChartVRDryFlapsUpBldOn_edges + 136, kChartVRDryFlapsUpBldOn_bands + 233},
+    {5, kChartVRDryFlapsUpBldOn_edges + 138, kChartVRDryFlapsUpBldOn_bands + 236},
     {3, kChartVRDryFlapsUpBldOn_edges + 142, kChartVRDryFlapsUpBldOn_bands + 241},
     {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 244},
     {1, nullptr, kChartVRDryFlapsUpBldOn_bands + 245},
@@ -413,22 +413,22 @@ const AltitudeStepChart ChartVRDryFlapsUpBldOn{"ChartVRDryFlapsUpBldOn", ChartTe
 
 namespace {
 constexpr double kChartVRDryFlapsUpBldOff_edges[] = {
-    35.0, 45.0, 25.0, 35.0, 45.0, -15.0, 35.0, 45.0, 25.0, 45.0,
-    -15.0, 25.0, 35.0, 45.0, 35.0, 45.0, 25.0, 35.0, 45.0, 25.0,
-    35.0, -15.0, 25.0, 35.0, 45.0, -15.0, 15.0, 45.0, 25.0, 35.0,
-    45.0, 25.0, 25.0, 35.0, 45.0, 25.0, 5.0, 15.0, 35.0, 45.0,
-    -15.0, 15.0, 25.0, 35.0, 45.0, 35.0, 15.0, 25.0, 35.0, 45.0,
-    25.0, -15.0, 25.0, 15.0, 45.0, 15.0, 25.0, 35.0, 45.0, 15.0,
-    45.0, 15.0, 15.0, 25.0, 35.0, 45.0, -15.0, 15.0, 25.0, 35.0,
-    45.0, 15.0, 45.0, 35.0, 25.0, 15.0, 15.0, 45.0, -15.0, 5.0,
-    35.0, 45.0, -15.0, 5.0, 35.0, 45.0, 25.0, 15.0, 25.0, 35.0,
-    45.0, 15.0, 15.0, 45.0, 5.0, 15.0, 25.0, 25.0, 35.0, 25.0,
-    15.0, 35.0, 15.0, 45.0, 15.0, 45.0, -5.0, 25.0, 35.0, 45.0,
-    -15.0, 25.0, 35.0, 15.0, 25.0, 35.0, 5.0, 35.0, 15.0, 25.0,
-    35.0, -15.0, 5.0, 15.0, 25.0, -5.0, 25.0, 35.0, 45.0, 25.0,
-    35.0, 45.0, 15.0, 45.0, 5.0, 35.0, 5.0, 35.0, 45.0, -15.0,
-    25.0, 45.0, -15.0, -5.0, 5.0, 35.0, 45.0, -15.0, 5.0, 15.0,
-    25.0, -5.0, 25.0, -5.0, 5.0, 15.0, 15.0, 45.0, 5.0, 15.0,
+    35.0, 45.0, 25.0, 35.0, 45.0, 45.0, 25.0, 45.0, -15.0, 25.0,
+    35.0, 45.0, 35.0, 45.0, 25.0, 35.0, 25.0, -15.0, 25.0, 35.0,
+    45.0, 25.0, 35.0, 35.0, 35.0, 5.0, 15.0, 35.0, 45.0, -15.0,
+    15.0, 35.0, 45.0, 35.0, 25.0, 35.0, 25.0, 35.0, 45.0, 25.0,
+    35.0, 15.0, 25.0, 35.0, -15.0, 5.0, 15.0, 25.0, 35.0, 25.0,
+    35.0, 15.0, 25.0, 35.0, 45.0, 15.0, 25.0, 35.0, 5.0, 35.0,
+    -15.0, 5.0, 35.0, 45.0, 35.0, 45.0, 25.0, 35.0, 45.0, 15.0,
+    25.0, 35.0, 5.0, 35.0, 45.0, 5.0, 35.0, 45.0, -15.0, 5.0,
+    35.0, 35.0, 5.0, 35.0, 45.0, 5.0, 35.0, 45.0, 5.0, 35.0,
+    -5.0, 25.0, 35.0, 45.0, 25.0, 35.0, 45.0, 15.0, 25.0, 45.0,
+    5.0, 35.0, 15.0, -15.0, 5.0, 35.0, 45.0, -5.0, 25.0, 35.0,
+    -15.0, 25.0, 35.0, 45.0, 15.0, 25.0, 35.0, 45.0, 5.0, 35.0,
+    25.0, -5.0, 25.0, 35.0, 5.0, 35.0, -15.0, 25.0, 35.0, 45.0,
+    25.0, 15.0, 25.0, 35.0, 5.0, 35.0, 15.0, 25.0, 35.0, 45.0,
+    -5.0, 25.0, 35.0, 45.0, -15.0, 5.0, 15.0, 25.0, 45.0, -5.0,
+    25.0, -5.0, 5.0, 15.0, -15.0, 5.0, 35.0, -15.0, 5.0, 15.0,
     25.0, 35.0, -5.0, 5.0,
 };
 constexpr Band kChartVRDryFlapsUpBldOff_bands[] = {
@@ -444,10 +444,8 @@ constexpr Band kChartVRDryFlapsUpBldOff_bands[] = {
     {1, {102.5, 0.1}},
     {0, {106.0}},
     {1, {99.6, 0.14286}},
-    {1, {106.8, 0.05}},  // 0 ft, 14000 lb
-    {0, {106.0}},
-    {1, {102.5, 0.1}},
-    {1, {100.6, 0.14286}},
+    {0, {106.0}},  // 0 ft, 14000 lb
+    {1, {99.6, 0.14286}},
     {0, {108.0}},  // 0 ft, 14500 lb
     {1, {105.5, 0.1}},
     {0, {110.0}},
@@ -462,40 +460,31 @@ constexpr Band kChartVRDryFlapsUpBldOff_bands[] = {
     {0, {104.0}},  // 1000 ft, 12000 lb
     {0, {104.0}},  // 1000 ft, 12500 lb
     {1, {100.5, 0.1}},
-    {0, {105.0}},
+    {1, {98.6, 0.14286}},
     {0, {104.0}},  // 1000 ft, 13000 lb
     {1, {101.5, 0.1}},
     {0, {105.0}},
-    {1, {98.6, 0.14286}},
     {0, {105.0}},  // 1000 ft, 13500 lb
-    {1, {102.5, 0.1}},
-    {0, {106.0}},
-    {1, {106.8, 0.05}},  // 1000 ft, 14000 lb
-    {0, {106.0}},
-    {1, {103.5, 0.1}},
-    {0, {107.0}},
-    {1, {102.5, 0.1}},
+    {0, {106.0}},  // 1000 ft, 14000 lb
     {0, {108.0}},  // 1000 ft, 14500 lb
+    {1, {105.5, 0.1}},
     {1, {110.8, 0.05}},  // 1000 ft, 15000 lb
     {0, {110.0}},
-    {3, {102.2, 0.89167, -0.03, 0.000333333}},
-    {0, {112.0}},
+    {1, {107.5, 0.1}},
     {0, {104.0}},  // 2000 ft, 10500 lb
     {0, {104.0}},  // 2000 ft, 11000 lb
     {0, {104.0}},  // 2000 ft, 11500 lb
     {0, {104.0}},  // 2000 ft, 12000 lb
     {0, {104.0}},  // 2000 ft, 12500 lb
-    {1, {101.5, 0.1}},
-    {0, {105.0}},
     {1, {100.5, 0.1}},
+    {1, {98.6, 0.14286}},
     {0, {104.0}},  // 2000 ft, 13000 lb
     {1, {101.5, 0.1}},
+    {0, {105.0}},
     {0, {105.0}},  // 2000 ft, 13500 lb
-    {1, {102.5, 0.1}},
-    {0, {106.0}},
-    {1, {99.6, 0.14286}},
+    {1, {101.5, 0.1}},
     {0, {106.0}},  // 2000 ft, 14000 lb
-    {1, {103.5, 0.1}},
+    {1, {102.5, 0.1}},
     {0, {108.0}},  // 2000 ft, 14500 lb
     {1, {107.5, 0.1}},
     {0, {109.0}},
@@ -504,9 +493,8 @@ constexpr Band kChartVRDryFlapsUpBldOff_bands[] = {
     {1, {110.8, 0.05}},  // 2000 ft, 15000 lb
     {0, {110.0}},
     {1, {108.5, 0.1}},
-    {0, {111.0}},
-    {1, {107.5, 0.1}},
     {0, {112.0}},
+    {1, {105.6, 0.14286}},
     {0, {104.0}},  // 3000 ft, 10500 lb
     {0, {104.0}},  // 3000 ft, 11000 lb
     {0, {104.0}},  // 3000 ft, 11500 lb
@@ -514,117 +502,130 @@ constexpr Band kChartVRDryFlapsUpBldOff_bands[] = {
     {0, {104.0}},  // 3000 ft, 12500 lb
     {1, {100.5, 0.1}},
     {0, {104.0}},  // 3000 ft, 13000 lb
-    {1, {102.5, 0.1}},
-    {0, {105.0}},
     {1, {101.5, 0.1}},
-    {0, {106.0}},
+    {0, {105.0}},
     {0, {105.0}},  // 3000 ft, 13500 lb
     {1, {102.5, 0.1}},
-    {1, {106.8, 0.05}},  // 3000 ft, 14000 lb
     {0, {106.0}},
+    {1, {99.6, 0.14286}},
+    {0, {106.0}},  // 3000 ft, 14000 lb
     {1, {103.5, 0.1}},
+    {0, {107.0}},
     {0, {108.0}},  // 3000 ft, 14500 lb
-    {3, {100.2, 0.89167, -0.03, 0.000333333}},
+    {1, {106.5, 0.1}},
+    {0, {109.0}},
+    {1, {105.5, 0.1}},
+    {1, {110.8, 0.05}},  // 3000 ft, 15000 lb
     {0, {110.0}},
-    {0, {110.0}},  // 3000 ft, 15000 lb
+    {1, {109.5, 0.1}},
+    {0, {111.0}},
     {1, {108.5, 0.1}},
     {0, {104.0}},  // 4000 ft, 10500 lb
     {0, {104.0}},  // 4000 ft, 11000 lb
     {0, {104.0}},  // 4000 ft, 11500 lb
     {0, {104.0}},  // 4000 ft, 12000 lb
     {0, {104.0}},  // 4000 ft, 12500 lb
-    {1, {101.5, 0.1}},
-    {0, {105.0}},
     {1, {100.5, 0.1}},
     {0, {104.0}},  // 4000 ft, 13000 lb
-    {3, {96.2, 0.89167, -0.03, 0.000333333}},
-    {0, {106.0}},
+    {1, {101.5, 0.1}},
+    {0, {105.0}},
     {0, {105.0}},  // 4000 ft, 13500 lb
     {1, {103.5, 0.1}},
+    {0, {106.0}},
+    {1, {102.5, 0.1}},
+    {0, {107.0}},
     {0, {106.0}},  // 4000 ft, 14000 lb
     {1, {104.5, 0.1}},
     {0, {107.0}},
     {1, {103.5, 0.1}},
-    {0, {108.0}},
-    {1, {108.8, 0.05}},  // 4000 ft, 14500 lb
-    {0, {108.0}},
-    {1, {106.5, 0.1}},
-    {0, {109.0}},
-    {1, {105.5, 0.1}},
-    {1, {103.6, 0.14286}},
-    {0, {110.0}},  // 4000 ft, 15000 lb
-    {3, {102.2, 0.89167, -0.03, 0.000333333}},
+    {0, {108.0}},  // 4000 ft, 14500 lb
+    {3, {106.5, 0.39167, -0.02, 0.000333333}},
+    {0, {110.0}},
+    {1, {110.8, 0.05}},  // 4000 ft, 15000 lb
+    {0, {110.0}},
+    {3, {108.5, 0.39167, -0.02, 0.000333333}},
     {0, {112.0}},
+    {1, {105.6, 0.14286}},
     {0, {104.0}},  // 5000 ft, 10500 lb
     {0, {104.0}},  // 5000 ft, 11000 lb
     {0, {104.0}},  // 5000 ft, 11500 lb
     {0, {104.0}},  // 5000 ft, 12000 lb
     {0, {104.0}},  // 5000 ft, 12500 lb
     {1, {100.5, 0.1}},
+    {0, {105.0}},
     {0, {104.0}},  // 5000 ft, 13000 lb
     {1, {101.5, 0.1}},
+    {0, {105.0}},
+    {1, {98.6, 0.14286}},
     {0, {105.0}},  // 5000 ft, 13500 lb
     {1, {103.5, 0.1}},
+    {0, {106.0}},
+    {1, {102.5, 0.1}},
     {0, {106.0}},  // 5000 ft, 14000 lb
-    {3, {98.2, 0.89167, -0.03, 0.000333333}},
+    {3, {104.5, 0.39167, -0.02, 0.000333333}},
     {0, {108.0}},
-    {1, {108.8, 0.05}},  // 5000 ft, 14500 lb
-    {0, {108.0}},
+    {1, {101.6, 0.14286}},
+    {0, {108.0}},  // 5000 ft, 14500 lb
     {3, {106.5, 0.39167, -0.02, 0.000333333}},
     {0, {110.0}},
-    {1, {105.5, 0.1}},
+    {1, {103.6, 0.14286}},
     {1, {110.8, 0.05}},  // 5000 ft, 15000 lb
     {0, {110.0}},
     {3, {108.5, 0.39167, -0.02, 0.000333333}},
     {0, {112.0}},
-    {1, {107.5, 0.1}},
     {0, {104.0}},  // 6000 ft, 10500 lb
     {0, {104.0}},  // 6000 ft, 11000 lb
     {0, {104.0}},  // 6000 ft, 11500 lb
     {0, {104.0}},  // 6000 ft, 12000 lb
     {0, {104.0}},  // 6000 ft, 12500 lb
-    {1, {101.5, 0.1}},
+    {1, {100.5, 0.1}},
     {0, {104.0}},  // 6000 ft, 13000 lb
-    {1, {102.5, 0.1}},
-    {0, {105.0}},
-    {1, {101.5, 0.1}},
+    {3, {102.5, 0.39167, -0.02, 0.000333333}},
     {0, {106.0}},
+    {1, {99.6, 0.14286}},
     {0, {105.0}},  // 6000 ft, 13500 lb
-    {1, {103.5, 0.1}},
+    {3, {103.5, 0.39167, -0.02, 0.000333333}},
+    {0, {107.0}},
+    {1, {100.6, 0.14286}},
     {0, {106.0}},  // 6000 ft, 14000 lb
-    {3, {98.2, 0.89167, -0.03, 0.000333333}},
+    {3, {104.5, 0.39167, -0.02, 0.000333333}},
     {0, {108.0}},
     {0, {108.0}},  // 6000 ft, 14500 lb
-    {1, {107.5, 0.1}},
-    {0, {109.0}},
+    {3, {108.8, 0.09167, -0.01, 0.000333333}},
+    {0, {110.0}},
     {1, {106.5, 0.1}},
+    {0, {111.0}},
     {0, {111.0}},  // 6000 ft, 15000 lb
     {1, {108.5, 0.1}},
     {0, {112.0}},
+    {1, {105.6, 0.14286}},
     {0, {104.0}},  // 7000 ft, 10500 lb
     {0, {104.0}},  // 7000 ft, 11000 lb
     {0, {104.0}},  // 7000 ft, 11500 lb
     {0, {104.0}},  // 7000 ft, 12000 lb
     {0, {104.0}},  // 7000 ft, 12500 lb
-    {1, {101.5, 0.1}},
-    {0, {104.0}},  // 7000 ft, 13000 lb
     {1, {102.5, 0.1}},
+    {0, {105.0}},
+    {1, {98.6, 0.14286}},
+    {0, {104.0}},  // 7000 ft, 13000 lb
+    {3, {102.5, 0.39167, -0.02, 0.000333333}},
     {0, {106.0}},
     {0, {105.0}},  // 7000 ft, 13500 lb
-    {3, {97.2, 0.89167, -0.03, 0.000333333}},
-    {0, {107.0}},
-    {0, {106.0}},  // 7000 ft, 14000 lb
-    {3, {98.2, 0.89167, -0.03, 0.000333333}},
+    {1, {103.5, 0.1}},
+    {1, {106.8, 0.05}},  // 7000 ft, 14000 lb
+    {0, {106.0}},
+    {3, {104.5, 0.39167, -0.02, 0.000333333}},
     {0, {108.0}},
+    {1, {101.6, 0.14286}},
     {0, {108.0}},  // 7000 ft, 14500 lb
-    {3, {108.7, 0.09167, -0.01, 0.000333333}},
+    {3, {108.8, 0.09167, -0.01, 0.000333333}},
     {0, {110.0}},
     {1, {106.5, 0.1}},
-    {1, {104.6, 0.14286}},
     {1, {111.8, 0.05}},  // 7000 ft, 15000 lb
     {0, {111.0}},
     {1, {108.5, 0.1}},
     {0, {112.0}},
+    {1, {105.6, 0.14286}},
     {0, {104.0}},  // 8000 ft, 10500 lb
     {0, {104.0}},  // 8000 ft, 11000 lb
     {0, {104.0}},  // 8000 ft, 11500 lb
@@ -633,24 +634,21 @@ constexpr Band kChartVRDryFlapsUpBldOff_bands[] = {
     {1, {102.5, 0.1}},
     {0, {105.0}},
     {1, {101.5, 0.1}},
+    {0, {106.0}},
     {0, {104.0}},  // 8000 ft, 13000 lb
     {3, {102.5, 0.39167, -0.02, 0.000333333}},
     {0, {106.0}},
     {0, {105.0}},  // 8000 ft, 13500 lb
-    {1, {103.5, 0.1}},
-    {0, {106.0}},
     {1, {102.5, 0.1}},
-    {1, {106.8, 0.05}},  // 8000 ft, 14000 lb
-    {0, {106.0}},
-    {1, {105.5, 0.1}},
-    {0, {107.0}},
+    {0, {106.0}},  // 8000 ft, 14000 lb
+    {3, {106.8, 0.09167, -0.01, 0.000333333}},
+    {0, {108.0}},
     {1, {104.5, 0.1}},
     {0, {108.0}},  // 8000 ft, 14500 lb
-    {3, {108.7, 0.09167, -0.01, 0.000333333}},
+    {3, {106.5, 0.39167, -0.02, 0.000333333}},
     {0, {110.0}},
-    {1, {106.5, 0.1}},
-    {1, {104.6, 0.14286}},
-    {0, {111.0}},  // 8000 ft, 15000 lb
+    {1, {111.8, 0.05}},  // 8000 ft, 15000 lb
+    {0, {111.0}},
     {1, {108.5, 0.1}},
     {0, {112.0}},
     {1, {105.6, 0.14286}},
@@ -659,25 +657,24 @@ constexpr Band kChartVRDryFlapsUpBldOff_bands[] = {
     {0, {104.0}},  // 9000 ft, 11500 lb
     {0, {104.0}},  // 9000 ft, 12000 lb
     {0, {104.0}},  // 9000 ft, 12500 lb
-    {3, {96.2, 0.89167, -0.03, 0.000333333}},
-    {0, {106.0}},
+    {1, {101.5, 0.1}},
     {0, {104.0}},  // 9000 ft, 13000 lb
-    {3, {102.5, 0.39167, -0.02, 0.000333333}},
-    {0, {106.0}},
+    {1, {102.5, 0.1}},
+    {0, {105.0}},
+    {1, {101.5, 0.1}},
     {0, {105.0}},  // 9000 ft, 13500 lb
     {3, {103.5, 0.39167, -0.02, 0.000333333}},
     {0, {107.0}},
-    {1, {102.5, 0.1}},
-    {1, {107.8, 0.05}},  // 9000 ft, 14000 lb
-    {0, {107.0}},
+    {0, {107.0}},  // 9000 ft, 14000 lb
+    {1, {105.5, 0.1}},
+    {0, {108.0}},
     {1, {104.5, 0.1}},
     {1, {102.6, 0.14286}},
     {0, {108.0}},  // 9000 ft, 14500 lb
-    {1, {109.5, 0.1}},
-    {0, {109.0}},
-    {3, {107.5, 0.39167, -0.02, 0.000333333}},
-    {0, {111.0}},
+    {3, {108.8, 0.09167, -0.01, 0.000333333}},
+    {0, {110.0}},
     {1, {106.5, 0.1}},
+    {1, {104.6, 0.14286}},
     {1, {111.8, 0.05}},  // 9000 ft, 15000 lb
     {0, {111.0}},
     {1, {110.5, 0.1}},
@@ -688,6 +685,7 @@ constexpr Band kChartVRDryFlapsUpBldOff_bands[] = {
     {0, {104.0}},  // 10000 ft, 12000 lb
     {0, {104.0}},  // 10000 ft, 12500 lb
     {1, {101.5, 0.1}},
+    {1, {99.6, 0.14286}},
     {0, {104.0}},  // 10000 ft, 13000 lb
     {3, {104.8, 0.09167, -0.01, 0.000333333}},
     {0, {106.0}},
@@ -695,10 +693,12 @@ constexpr Band kChartVRDryFlapsUpBldOff_bands[] = {
     {1, {106.5, 0.1}},
     {0, {107.0}},
     {1, {105.5, 0.1}},
-    {0, {107.0}},  // 10000 ft, 14000 lb
-    {3, {99.2, 0.89167, -0.03, 0.000333333}},
+    {1, {107.8, 0.05}},  // 10000 ft, 14000 lb
+    {0, {107.0}},
+    {3, {105.5, 0.39167, -0.02, 0.000333333}},
     {0, {109.0}},
-    {0, {109.0}},  // 10000 ft, 14500 lb
+    {1, {109.8, 0.05}},  // 10000 ft, 14500 lb
+    {0, {109.0}},
     {1, {108.5, 0.1}},
     {0, {110.0}},
     {1, {107.5, 0.1}},
@@ -715,108 +715,108 @@ constexpr BandFit kChartVRDryFlapsUpBldOff_cells[] = {
     {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 4},
     {3, kChartVRDryFlapsUpBldOff_edges + 0, kChartVRDryFlapsUpBldOff_bands + 5},
     {4, kChartVRDryFlapsUpBldOff_edges + 2, kChartVRDryFlapsUpBldOff_bands + 8},
-    {4, kChartVRDryFlapsUpBldOff_edges + 5, kChartVRDryFlapsUpBldOff_bands + 12},
-    {3, kChartVRDryFlapsUpBldOff_edges + 8, kChartVRDryFlapsUpBldOff_bands + 16},
-    {5, kChartVRDryFlapsUpBldOff_edges + 10, kChartVRDryFlapsUpBldOff_bands + 19},
+    {2, kChartVRDryFlapsUpBldOff_edges + 5, kChartVRDryFlapsUpBldOff_bands + 12},
+    {3, kChartVRDryFlapsUpBldOff_edges + 6, kChartVRDryFlapsUpBldOff_bands + 14},
+    {5, kChartVRDryFlapsUpBldOff_edges + 8, kChartVRDryFlapsUpBldOff_bands + 17},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 22},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 23},
     {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 24},
     {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 25},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 26},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 27},
-    {3, kChartVRDryFlapsUpBldOff_edges + 14, kChartVRDryFlapsUpBldOff_bands + 28},
-    {4, kChartVRDryFlapsUpBldOff_edges + 16, kChartVRDryFlapsUpBldOff_bands + 31},
-    {3, kChartVRDryFlapsUpBldOff_edges + 19, kChartVRDryFlapsUpBldOff_bands + 35},
-    {5, kChartVRDryFlapsUpBldOff_edges + 21, kChartVRDryFlapsUpBldOff_bands + 38},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 43},
-    {4, kChartVRDryFlapsUpBldOff_edges + 25, kChartVRDryFlapsUpBldOff_bands + 44},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 48},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 49},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 50},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 51},
-    {4, kChartVRDryFlapsUpBldOff_edges + 28, kChartVRDryFlapsUpBldOff_bands + 52},
-    {2, kChartVRDryFlapsUpBldOff_edges + 31, kChartVRDryFlapsUpBldOff_bands + 56},
-    {4, kChartVRDryFlapsUpBldOff_edges + 32, kChartVRDryFlapsUpBldOff_bands + 58},
-    {2, kChartVRDryFlapsUpBldOff_edges + 35, kChartVRDryFlapsUpBldOff_bands + 62},
-    {5, kChartVRDryFlapsUpBldOff_edges + 36, kChartVRDryFlapsUpBldOff_bands + 64},
-    {6, kChartVRDryFlapsUpBldOff_edges + 40, kChartVRDryFlapsUpBldOff_bands + 69},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 75},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 76},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 77},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 78},
-    {2, kChartVRDryFlapsUpBldOff_edges + 45, kChartVRDryFlapsUpBldOff_bands + 79},
-    {5, kChartVRDryFlapsUpBldOff_edges + 46, kChartVRDryFlapsUpBldOff_bands + 81},
-    {2, kChartVRDryFlapsUpBldOff_edges + 50, kChartVRDryFlapsUpBldOff_bands + 86},
-    {3, kChartVRDryFlapsUpBldOff_edges + 51, kChartVRDryFlapsUpBldOff_bands + 88},
-    {3, kChartVRDryFlapsUpBldOff_edges + 53, kChartVRDryFlapsUpBldOff_bands + 91},
-    {2, kChartVRDryFlapsUpBldOff_edges + 55, kChartVRDryFlapsUpBldOff_bands + 94},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 96},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 97},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 98},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 99},
-    {4, kChartVRDryFlapsUpBldOff_edges + 56, kChartVRDryFlapsUpBldOff_bands + 100},
-    {3, kChartVRDryFlapsUpBldOff_edges + 59, kChartVRDryFlapsUpBldOff_bands + 104},
-    {2, kChartVRDryFlapsUpBldOff_edges + 61, kChartVRDryFlapsUpBldOff_bands + 107},
-    {5, kChartVRDryFlapsUpBldOff_edges + 62, kChartVRDryFlapsUpBldOff_bands + 109},
-    {6, kChartVRDryFlapsUpBldOff_edges + 66, kChartVRDryFlapsUpBldOff_bands + 114},
-    {3, kChartVRDryFlapsUpBldOff_edges + 71, kChartVRDryFlapsUpBldOff_bands + 120},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 123},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 124},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 125},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 126},
-    {2, kChartVRDryFlapsUpBldOff_edges + 73, kChartVRDryFlapsUpBldOff_bands + 127},
-    {2, kChartVRDryFlapsUpBldOff_edges + 74, kChartVRDryFlapsUpBldOff_bands + 129},
-    {2, kChartVRDryFlapsUpBldOff_edges + 75, kChartVRDryFlapsUpBldOff_bands + 131},
-    {3, kChartVRDryFlapsUpBldOff_edges + 76, kChartVRDryFlapsUpBldOff_bands + 133},
-    {5, kChartVRDryFlapsUpBldOff_edges + 78, kChartVRDryFlapsUpBldOff_bands + 136},
-    {5, kChartVRDryFlapsUpBldOff_edges + 82, kChartVRDryFlapsUpBldOff_bands + 141},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 146},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 147},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 148},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 149},
-    {2, kChartVRDryFlapsUpBldOff_edges + 86, kChartVRDryFlapsUpBldOff_bands + 150},
-    {5, kChartVRDryFlapsUpBldOff_edges + 87, kChartVRDryFlapsUpBldOff_bands + 152},
-    {2, kChartVRDryFlapsUpBldOff_edges + 91, kChartVRDryFlapsUpBldOff_bands + 157},
-    {3, kChartVRDryFlapsUpBldOff_edges + 92, kChartVRDryFlapsUpBldOff_bands + 159},
-    {4, kChartVRDryFlapsUpBldOff_edges + 94, kChartVRDryFlapsUpBldOff_bands + 162},
-    {3, kChartVRDryFlapsUpBldOff_edges + 97, kChartVRDryFlapsUpBldOff_bands + 166},
+    {3, kChartVRDryFlapsUpBldOff_edges + 12, kChartVRDryFlapsUpBldOff_bands + 26},
+    {3, kChartVRDryFlapsUpBldOff_edges + 14, kChartVRDryFlapsUpBldOff_bands + 29},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 32},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 33},
+    {2, kChartVRDryFlapsUpBldOff_edges + 16, kChartVRDryFlapsUpBldOff_bands + 34},
+    {3, kChartVRDryFlapsUpBldOff_edges + 17, kChartVRDryFlapsUpBldOff_bands + 36},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 39},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 40},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 41},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 42},
+    {3, kChartVRDryFlapsUpBldOff_edges + 19, kChartVRDryFlapsUpBldOff_bands + 43},
+    {3, kChartVRDryFlapsUpBldOff_edges + 21, kChartVRDryFlapsUpBldOff_bands + 46},
+    {2, kChartVRDryFlapsUpBldOff_edges + 23, kChartVRDryFlapsUpBldOff_bands + 49},
+    {2, kChartVRDryFlapsUpBldOff_edges + 24, kChartVRDryFlapsUpBldOff_bands + 51},
+    {5, kChartVRDryFlapsUpBldOff_edges + 25, kChartVRDryFlapsUpBldOff_bands + 53},
+    {5, kChartVRDryFlapsUpBldOff_edges + 29, kChartVRDryFlapsUpBldOff_bands + 58},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 63},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 64},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 65},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 66},
+    {2, kChartVRDryFlapsUpBldOff_edges + 33, kChartVRDryFlapsUpBldOff_bands + 67},
+    {3, kChartVRDryFlapsUpBldOff_edges + 34, kChartVRDryFlapsUpBldOff_bands + 69},
+    {4, kChartVRDryFlapsUpBldOff_edges + 36, kChartVRDryFlapsUpBldOff_bands + 72},
+    {3, kChartVRDryFlapsUpBldOff_edges + 39, kChartVRDryFlapsUpBldOff_bands + 76},
+    {4, kChartVRDryFlapsUpBldOff_edges + 41, kChartVRDryFlapsUpBldOff_bands + 79},
+    {5, kChartVRDryFlapsUpBldOff_edges + 44, kChartVRDryFlapsUpBldOff_bands + 83},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 88},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 89},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 90},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 91},
+    {2, kChartVRDryFlapsUpBldOff_edges + 48, kChartVRDryFlapsUpBldOff_bands + 92},
+    {3, kChartVRDryFlapsUpBldOff_edges + 49, kChartVRDryFlapsUpBldOff_bands + 94},
+    {5, kChartVRDryFlapsUpBldOff_edges + 51, kChartVRDryFlapsUpBldOff_bands + 97},
+    {4, kChartVRDryFlapsUpBldOff_edges + 55, kChartVRDryFlapsUpBldOff_bands + 102},
+    {3, kChartVRDryFlapsUpBldOff_edges + 58, kChartVRDryFlapsUpBldOff_bands + 106},
+    {5, kChartVRDryFlapsUpBldOff_edges + 60, kChartVRDryFlapsUpBldOff_bands + 109},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 114},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 115},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 116},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 117},
+    {3, kChartVRDryFlapsUpBldOff_edges + 64, kChartVRDryFlapsUpBldOff_bands + 118},
+    {4, kChartVRDryFlapsUpBldOff_edges + 66, kChartVRDryFlapsUpBldOff_bands + 121},
+    {4, kChartVRDryFlapsUpBldOff_edges + 69, kChartVRDryFlapsUpBldOff_bands + 125},
+    {4, kChartVRDryFlapsUpBldOff_edges + 72, kChartVRDryFlapsUpBldOff_bands + 129},
+    {4, kChartVRDryFlapsUpBldOff_edges + 75, kChartVRDryFlapsUpBldOff_bands + 133},
+    {4, kChartVRDryFlapsUpBldOff_edges + 78, kChartVRDryFlapsUpBldOff_bands + 137},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 141},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 142},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 143},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 144},
+    {2, kChartVRDryFlapsUpBldOff_edges + 81, kChartVRDryFlapsUpBldOff_bands + 145},
+    {4, kChartVRDryFlapsUpBldOff_edges + 82, kChartVRDryFlapsUpBldOff_bands + 147},
+    {4, kChartVRDryFlapsUpBldOff_edges + 85, kChartVRDryFlapsUpBldOff_bands + 151},
+    {3, kChartVRDryFlapsUpBldOff_edges + 88, kChartVRDryFlapsUpBldOff_bands + 155},
+    {5, kChartVRDryFlapsUpBldOff_edges + 90, kChartVRDryFlapsUpBldOff_bands + 158},
+    {4, kChartVRDryFlapsUpBldOff_edges + 94, kChartVRDryFlapsUpBldOff_bands + 163},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 167},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 168},
     {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 169},
     {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 170},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 171},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 172},
-    {2, kChartVRDryFlapsUpBldOff_edges + 99, kChartVRDryFlapsUpBldOff_bands + 173},
+    {4, kChartVRDryFlapsUpBldOff_edges + 97, kChartVRDryFlapsUpBldOff_bands + 171},
     {3, kChartVRDryFlapsUpBldOff_edges + 100, kChartVRDryFlapsUpBldOff_bands + 175},
-    {3, kChartVRDryFlapsUpBldOff_edges + 102, kChartVRDryFlapsUpBldOff_bands + 178},
-    {3, kChartVRDryFlapsUpBldOff_edges + 104, kChartVRDryFlapsUpBldOff_bands + 181},
-    {5, kChartVRDryFlapsUpBldOff_edges + 106, kChartVRDryFlapsUpBldOff_bands + 184},
-    {4, kChartVRDryFlapsUpBldOff_edges + 110, kChartVRDryFlapsUpBldOff_bands + 189},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 193},
+    {2, kChartVRDryFlapsUpBldOff_edges + 102, kChartVRDryFlapsUpBldOff_bands + 178},
+    {5, kChartVRDryFlapsUpBldOff_edges + 103, kChartVRDryFlapsUpBldOff_bands + 180},
+    {4, kChartVRDryFlapsUpBldOff_edges + 107, kChartVRDryFlapsUpBldOff_bands + 185},
+    {5, kChartVRDryFlapsUpBldOff_edges + 110, kChartVRDryFlapsUpBldOff_bands + 189},
     {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 194},
     {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 195},
     {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 196},
-    {4, kChartVRDryFlapsUpBldOff_edges + 113, kChartVRDryFlapsUpBldOff_bands + 197},
-    {3, kChartVRDryFlapsUpBldOff_edges + 116, kChartVRDryFlapsUpBldOff_bands + 201},
-    {4, kChartVRDryFlapsUpBldOff_edges + 118, kChartVRDryFlapsUpBldOff_bands + 204},
-    {5, kChartVRDryFlapsUpBldOff_edges + 121, kChartVRDryFlapsUpBldOff_bands + 208},
-    {5, kChartVRDryFlapsUpBldOff_edges + 125, kChartVRDryFlapsUpBldOff_bands + 213},
-    {4, kChartVRDryFlapsUpBldOff_edges + 129, kChartVRDryFlapsUpBldOff_bands + 218},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 197},
+    {5, kChartVRDryFlapsUpBldOff_edges + 114, kChartVRDryFlapsUpBldOff_bands + 198},
+    {3, kChartVRDryFlapsUpBldOff_edges + 118, kChartVRDryFlapsUpBldOff_bands + 203},
+    {2, kChartVRDryFlapsUpBldOff_edges + 120, kChartVRDryFlapsUpBldOff_bands + 206},
+    {4, kChartVRDryFlapsUpBldOff_edges + 121, kChartVRDryFlapsUpBldOff_bands + 208},
+    {3, kChartVRDryFlapsUpBldOff_edges + 124, kChartVRDryFlapsUpBldOff_bands + 212},
+    {5, kChartVRDryFlapsUpBldOff_edges + 126, kChartVRDryFlapsUpBldOff_bands + 215},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 220},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 221},
     {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 222},
     {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 223},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 224},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 225},
-    {3, kChartVRDryFlapsUpBldOff_edges + 132, kChartVRDryFlapsUpBldOff_bands + 226},
-    {3, kChartVRDryFlapsUpBldOff_edges + 134, kChartVRDryFlapsUpBldOff_bands + 229},
-    {4, kChartVRDryFlapsUpBldOff_edges + 136, kChartVRDryFlapsUpBldOff_bands + 232},
-    {4, kChartVRDryFlapsUpBldOff_edges + 139, kChartVRDryFlapsUpBldOff_bands + 236},
-    {6, kChartVRDryFlapsUpBldOff_edges + 142, kChartVRDryFlapsUpBldOff_bands + 240},
-    {4, kChartVRDryFlapsUpBldOff_edges + 147, kChartVRDryFlapsUpBldOff_bands + 246},
+    {2, kChartVRDryFlapsUpBldOff_edges + 130, kChartVRDryFlapsUpBldOff_bands + 224},
+    {4, kChartVRDryFlapsUpBldOff_edges + 131, kChartVRDryFlapsUpBldOff_bands + 226},
+    {3, kChartVRDryFlapsUpBldOff_edges + 134, kChartVRDryFlapsUpBldOff_bands + 230},
+    {5, kChartVRDryFlapsUpBldOff_edges + 136, kChartVRDryFlapsUpBldOff_bands + 233},
+    {5, kChartVRDryFlapsUpBldOff_edges + 140, kChartVRDryFlapsUpBldOff_bands + 238},
+    {4, kChartVRDryFlapsUpBldOff_edges + 144, kChartVRDryFlapsUpBldOff_bands + 243},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 247},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 248},
+    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 249},
     {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 250},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 251},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 252},
-    {1, nullptr, kChartVRDryFlapsUpBldOff_bands + 253},
-    {2, kChartVRDryFlapsUpBldOff_edges + 150, kChartVRDryFlapsUpBldOff_bands + 254},
-    {3, kChartVRDryFlapsUpBldOff_edges + 151, kChartVRDryFlapsUpBldOff_bands + 256},
-    {4, kChartVRDryFlapsUpBldOff_edges + 153, kChartVRDryFlapsUpBldOff_bands + 259},
-    {3, kChartVRDryFlapsUpBldOff_edges + 156, kChartVRDryFlapsUpBldOff_bands + 263},
-    {5, kChartVRDryFlapsUpBldOff_edges + 158, kChartVRDryFlapsUpBldOff_bands + 266},
+    {3, kChartVRDryFlapsUpBldOff_edges + 147, kChartVRDryFlapsUpBldOff_bands + 251},
+    {3, kChartVRDryFlapsUpBldOff_edges + 149, kChartVRDryFlapsUpBldOff_bands + 254},
+    {4, kChartVRDryFlapsUpBldOff_edges + 151, kChartVRDryFlapsUpBldOff_bands + 257},
+    {4, kChartVRDryFlapsUpBldOff_edges + 154, kChartVRDryFlapsUpBldOff_bands + 261},
+    {6, kChartVRDryFlapsUpBldOff_edges + 157, kChartVRDryFlapsUpBldOff_bands + 265},
     {3, kChartVRDryFlapsUpBldOff_edges + 162, kChartVRDryFlapsUpBldOff_bands + 271},
 };
 }  // namespace

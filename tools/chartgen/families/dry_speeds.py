@@ -16,6 +16,9 @@ Source tables (kind = "speed_chart"; every key but the first four optional):
   computes), whole_tolerance and join_tolerance (kt: a cell at an edge
   temperature from a whole knot; neighbouring bands at their edge),
   rounding              "half-even" (default) or "half-up"
+  rounded_from          decimals the constant terms are first taken to before
+                        they are rounded to `decimals` (a one-decimal chart whose
+                        terms are the two-decimal terms of its sibling rounded)
   constants             [least, greatest] whole-knot plateau
   bands_per_cell        [least, most]; generated_bands_per_cell narrows it for
                         the cells this module fills
@@ -38,7 +41,8 @@ Source tables (kind = "speed_chart"; every key but the first four optional):
                         cells pinned as a staircase; a first or last line whose
                         slope the values do not give carries it: "l-0.05", "l0.14286"
   [table.shapes]        first_lines, inner_lines, last_lines, long_last_lines
-                        (slopes of a last band that begins below 45 degC),
+                        (slopes of a last band that begins below 45 degC;
+                        last_lines are the slopes of a last band from 45),
                         inner_widths (degC), quadratics [[from, to, c2, c1]],
                         cubics [[from, to, c3, c2, c1]]
   [table.surface]       the target surface (see surface_values), with shifts
@@ -208,6 +212,7 @@ class Source:
     temperature: str = "OAT"
     decimals: int = 2
     rounding: str = "half-even"
+    rounded_from: int | None = None
     whole_tol: float = 0.01
     join_tol: float = 0.01
     range_: tuple | None = None  # (from, to, least, greatest) over a temperature span
@@ -277,6 +282,8 @@ def read_table(t: dict, rel: str) -> Source:
         src.rounding = t.get("rounding", "half-even")
         if src.rounding not in ("half-even", "half-up"):
             raise ChartError(f"rounding {src.rounding!r}")
+        if "rounded_from" in t:
+            src.rounded_from = int(t["rounded_from"])
         src.whole_tol = float(t["whole_tolerance"])
         src.join_tol = float(t["join_tolerance"])
         if "range" in t:
@@ -344,15 +351,17 @@ def read_table(t: dict, rel: str) -> Source:
 
 def round_term(src: Source, x: float) -> float:
     """A constant term to the chart's decimals (half to even, or half up)."""
-    return _round(src.decimals, src.rounding, x)
+    return _round(src.decimals, src.rounding, x, src.rounded_from)
 
 
 @functools.lru_cache(maxsize=None)
-def _round(decimals: int, rounding: str, x: float) -> float:
+def _round(decimals: int, rounding: str, x: float, rounded_from: int | None = None) -> float:
     d = Decimal(repr(round(x, 6)))
-    q = Decimal(1).scaleb(-decimals)
     mode = ROUND_HALF_UP if rounding == "half-up" else ROUND_HALF_EVEN
-    return float(d.quantize(q, rounding=mode))
+    if rounded_from is not None:
+        # the sibling's term first (as that chart holds it), then this chart's
+        d = d.quantize(Decimal(1).scaleb(-rounded_from), rounding=ROUND_HALF_EVEN)
+    return float(d.quantize(Decimal(1).scaleb(-decimals), rounding=mode))
 
 
 @functools.lru_cache(maxsize=None)
@@ -419,6 +428,8 @@ def profile_bands(src: Source, p: Profile):
         pieces.append([EDGES[6], (float(v[6]), 0.0, 0.0, 0.0), 6])
     else:
         s = p.last
+        if src.last_lines and s not in src.last_lines:
+            raise ChartError(f"a last band from 45 degC has no slope {s}")
         pieces.append([EDGES[6], (round_term(src, v[6] - s * EDGES[6]), s, 0.0, 0.0), 6])
     if first_merged and len(pieces) == 2 and p.last == "c" and pieces[1][1] == pieces[0][1]:
         pieces.pop()  # the whole cell is one plateau
@@ -431,11 +442,11 @@ def _band(lower, coef) -> Band:
 
 
 def group_coef(src: Source, g: Group, v):
-    return _group_coef(src.decimals, src.rounding, g, tuple(v[g.i0:g.i1 + 1]))
+    return _group_coef(src.decimals, src.rounding, src.rounded_from, g, tuple(v[g.i0:g.i1 + 1]))
 
 
 @functools.lru_cache(maxsize=None)
-def _group_coef(decimals, rounding, g: Group, vals):
+def _group_coef(decimals, rounding, rounded_from, g: Group, vals):
     """Coefficients of a group whose edge values are vals (from its lower edge up):
     a line through its lower edge value, a quadratic or cubic of the catalogue
     whose constant term is the mean of what the edge values ask for."""
@@ -443,11 +454,11 @@ def _group_coef(decimals, rounding, g: Group, vals):
         return (float(vals[0]), 0.0, 0.0, 0.0)
     if g.shape == "l":
         s = g.coef[0]
-        return (_round(decimals, rounding, vals[0] - s * EDGES[g.i0]), s, 0.0, 0.0)
+        return (_round(decimals, rounding, vals[0] - s * EDGES[g.i0], rounded_from), s, 0.0, 0.0)
     c3, c2, c1 = g.coef
     offs = shape_offsets(g.coef, g.i0, g.i1)
     a0 = sum(vals[j] - offs[j] for j in range(len(offs))) / len(offs)
-    return (_round(decimals, rounding, a0), c1, c2, c3)
+    return (_round(decimals, rounding, a0, rounded_from), c1, c2, c3)
 
 
 def groupings(src: Source, vals, allow_tail_line=True):
@@ -647,18 +658,55 @@ def make_candidate(src, bands, cost: float, base=None, vals=None, extremes=None)
 
 
 def cell_differs(src: Source, bands, base) -> bool:
-    """Whether a cell differs from its sibling's: in edges or shapes, or (when the
-    source says so) in a constant term as well."""
+    """Whether a cell differs from its sibling's: in edges or shapes (a band's form
+    and every coefficient but its constant term: a line of another slope is
+    another shape), or (when the source says so) in a constant term as well."""
     if band_map(bands) != band_map(base):
         return True
     if src.differ_by_terms:
         return any(a.coef != b.coef for a, b in zip(bands, base))
-    return False
+    return any(a.coef[1:] != b.coef[1:] for a, b in zip(bands, base))
+
+
+def has_catalogue(src: Source) -> bool:
+    return bool(src.first_lines or src.inner_lines or src.last_lines or src.quads or src.cubics)
+
+
+def shape_problem(src: Source, bands) -> str | None:
+    """Why a band of the cell is not a shape the catalogue lists for its place
+    (first band, inner band, last band from 45 degC or from below), or None."""
+    n = len(bands)
+    for i, b in enumerate(bands):
+        if b.degree == 0:
+            continue
+        upper = None if i + 1 == n else bands[i + 1].lower
+        if n == 1:
+            return "a cell of one band is not a plateau"
+        if i == 0:
+            if b.degree != 1 or b.coef[1] not in src.first_lines or upper != EDGES[0]:
+                return f"first band below {upper} degC: {b.coef}"
+        elif i == n - 1:
+            slopes = src.last_lines if b.lower == EDGES[6] else src.long_last_lines
+            if b.degree != 1 or b.coef[1] not in slopes:
+                return f"last band from {b.lower} degC: {b.coef}"
+        else:
+            span = (EDGES.index(b.lower), EDGES.index(upper))
+            if b.degree == 1:
+                ok = b.coef[1] in src.inner_lines
+            elif b.degree == 2:
+                ok = (b.coef[2], b.coef[1]) in src.quads.get(span, [])
+            else:
+                ok = (b.coef[3], b.coef[2], b.coef[1]) in src.cubics.get(span, [])
+            if not ok:
+                return f"band from {b.lower} to {upper} degC: {b.coef}"
+    return None
 
 
 def candidate_ok(src: Source, cell, bands) -> bool:
     lo, hi = src.generated_bands_per_cell
     if not lo <= len(bands) <= hi:
+        return False
+    if has_catalogue(src) and shape_problem(src, bands) is not None:
         return False
     if any(a.coef == b.coef for a, b in zip(bands, bands[1:])):
         return False
@@ -769,7 +817,13 @@ def cell_candidates(src: Source, cell, base=None, offsets=(0,)):
             g = groups[-1]
             tail_line = g.shape == "l" and g.i1 == 6 and (
                 g.i1 - g.i0 not in src.inner_widths or g.coef[0] not in src.inner_lines)
-            lasts = [g.coef[0]] if tail_line else ["c"] + list(src.last_lines)
+            if tail_line:
+                lasts = [g.coef[0]]
+            else:
+                lasts = ["c"] + list(src.last_lines)
+                # a ramp up to 45 degC may run on as the last band, at its own slope
+                if g.shape == "l" and g.i1 == 6 and g.coef[0] in src.long_last_lines and g.coef[0] not in lasts:
+                    lasts.append(g.coef[0])
             for first in firsts:
                 for last in lasts:
                     try:
@@ -1102,6 +1156,9 @@ def check_chart(src: Source, cells: dict, siblings: dict):
         for rule in src.rules:
             if not rule_holds(rule, cell, bands):
                 problems.append(f"{where}: rule {' '.join(rule)} fails")
+        why = shape_problem(src, bands) if has_catalogue(src) else None
+        if why is not None:
+            problems.append(f"{where}: not a shape of the catalogue: {why}")
         if cell[1] in src.fixed_points and not (len(bands) == 1 and bands[0].coef[0] == src.fixed_points[cell[1]]):
             problems.append(f"{where}: not the constant {src.fixed_points[cell[1]]}")
         for b in bands:
