@@ -20,7 +20,9 @@ Band shapes (direction +1 for V1, which rises with temperature, -1 for V2):
   quad    inner, rising (or falling) by 1 or 2 kt; x^2 term quad_c2 (smaller
           when the band is short) with the sign of the rise
   cubic   inner, by 1 or 2 kt: the smooth step v + r(3s^2 - 2s^3), s = (T - a)/w,
-          with zero slope at both ends, its coefficients to six significant digits
+          with zero slope at both ends, its coefficients to six significant digits;
+          or, where the table has a cubic catalogue, the catalogue's (c3, c2, c1)
+          for the band it spans, its constant term meeting both plateaus
 
 Table keys: name, temperature, direction, [table.maps] ("<step>" = ten maps such
 as "l -15 c 15 l 45 l"; c constant, l line, q quadratic, k cubic),
@@ -33,7 +35,10 @@ weight], as = [step, weight]}]), cubic_rises (kt, default [1, 2]), plateaus ([le
 constant band of a generated cell; default levels),
 extra_inner_slopes ([{steps, weights, slopes}]: further inner line slopes those
 cells may use), first_slopes_of ([{steps, weights, slopes}]: the slopes open below
-for those cells, in place of first_slopes), join_tolerance, not_above ({table, hot}: a speed chart of the same source that the
+for those cells, in place of first_slopes), last_slopes_of (the same for the band
+open above), cubics ([[from, to, c3, c2, c1]]: the cubic catalogue), decimals (of
+the constant terms the module computes; default 6), digits (significant digits of
+every coefficient, checked; the module rounds to them), join_tolerance, not_above ({table, hot}: a speed chart of the same source that the
 generated cells stay under wherever their maps allow, from the coldest temperature up
 to ISA + hot at each step: V1 under V2),
 counts ({bands, constant, linear, quadratic, cubic}).
@@ -85,16 +90,30 @@ def _round(v: float) -> float:
 
 # ---- band shapes ---------------------------------------------------------------
 
-def _line(a: float, va: float, s: float) -> list[float]:
-    return [_round(va - s * a), s]
+def _line(a: float, va: float, s: float, shapes: Shapes) -> list[float]:
+    return [shapes.term(va - s * a), s]
 
 
-def _quad(a: float, b: float, va: float, vb: float, c2max: float) -> list[float]:
+def _quad(a: float, b: float, va: float, vb: float, shapes: Shapes) -> list[float]:
     w, r = b - a, vb - va
-    c2 = np.sign(r) * min(c2max, abs(r) / (w * w))
-    c2 = _round(c2)
-    c1 = _round(r / w - c2 * (a + b))
-    return [_round(va - c1 * a - c2 * a * a), c1, c2]
+    c2 = np.sign(r) * min(shapes.c2, abs(r) / (w * w))
+    c2 = shapes.coef(c2)
+    c1 = shapes.coef(r / w - c2 * (a + b))
+    return [shapes.term(va - c1 * a - c2 * a * a), c1, c2]
+
+
+def _catalogue_cubics(a: float, b: float, va: float, shapes: Shapes) -> list[tuple[int, list[float]]]:
+    """The catalogue's cubics on [a, b) that start from va: (value at b, coefficients),
+    the constant term halfway between what the two plateaus ask of it."""
+    out = []
+    for c3, c2, c1 in shapes.cubics.get((a, b), []):
+        da, db = (eval_band([0.0, c1, c2, c3], x) for x in (a, b))
+        rise = int(round(db - da))
+        if shapes.direction * rise not in shapes.cubic_rises:
+            continue
+        vb = va + rise
+        out.append((vb, [shapes.term(((va - da) + (vb - db)) / 2), c1, c2, c3]))
+    return out
 
 
 def _cubic(a: float, b: float, va: float, vb: float) -> list[float]:
@@ -119,6 +138,20 @@ class Shapes:
         self.levels = [int(v) for v in t.get("levels", [90, 125])]
         self.cubic_rises = [int(r) for r in t.get("cubic_rises", [1, 2])]
         self.plateaus = [int(v) for v in t.get("plateaus", self.levels)]
+        self.decimals = int(t.get("decimals", 6))
+        self.digits = int(t["digits"]) if "digits" in t else None
+        self.cubics = {}
+        for k in t.get("cubics", []):
+            self.cubics.setdefault((float(k[0]), float(k[1])), []).append(tuple(float(x) for x in k[2:5]))
+
+    def term(self, v: float) -> float:
+        """A constant term the module computes, to the table's decimals and digits."""
+        v = float(round(v, self.decimals)) + 0.0
+        return _sig(v, self.digits) if self.digits else v
+
+    def coef(self, v: float) -> float:
+        v = _round(v)
+        return _sig(v, self.digits) if self.digits else v
 
 
 def _err(values: np.ndarray, target: np.ndarray) -> float:
@@ -126,7 +159,7 @@ def _err(values: np.ndarray, target: np.ndarray) -> float:
 
 
 def synthesize_cell(edges, forms, target, shapes: Shapes, anchors, where, slack: float = 0.0,
-                    extra_slopes=(), first_slopes=None, upper=None) -> BandFit:
+                    extra_slopes=(), first_slopes=None, upper=None, last_slopes=None) -> BandFit:
     """The staircase nearest `target` (on GRID) that the map allows; anchors: [(oat, value)],
     met within `slack` by the staircase and then exactly by moving the constant term of
     the band that holds them. `upper` (on GRID, inf where free): a ceiling that the
@@ -165,7 +198,7 @@ def synthesize_cell(edges, forms, target, shapes: Shapes, anchors, where, slack:
         if forms[0] == "c":
             return [[float(v)]] if plateau_ok(v) else []
         if forms[0] == "l":
-            return [_line(edges[0], v, s) for s in (shapes.first if first_slopes is None else first_slopes)]
+            return [_line(edges[0], v, s, shapes) for s in (shapes.first if first_slopes is None else first_slopes)]
         raise ChartError(f"{where}: the band open below must be a constant or a line")
 
     def last_options(v):
@@ -173,7 +206,7 @@ def synthesize_cell(edges, forms, target, shapes: Shapes, anchors, where, slack:
             return [[float(v)]] if plateau_ok(v) else []
         if forms[-1] == "l":
             slopes = shapes.last if edges[-1] >= 45 else shapes.long_last
-            return [_line(edges[-1], v, s) for s in slopes]
+            return [_line(edges[-1], v, s, shapes) for s in (slopes if last_slopes is None else last_slopes)]
         raise ChartError(f"{where}: the band open above must be a constant or a line")
 
     def inner_options(b, va):
@@ -187,11 +220,13 @@ def synthesize_cell(edges, forms, target, shapes: Shapes, anchors, where, slack:
             for s in list(shapes.inner) + [x for x in extra_slopes if x not in shapes.inner]:
                 r = s * w
                 if abs(r - round(r)) < 1e-9 and round(r) != 0:
-                    out.append((va + int(round(r)), _line(a, va, s)))
+                    out.append((va + int(round(r)), _line(a, va, s, shapes)))
+        elif f == "k" and shapes.cubics:
+            out.extend(_catalogue_cubics(a, z, va, shapes))
         else:
             for r in (shapes.cubic_rises if f == "k" else (1, 2)):
                 vb = va + shapes.direction * r
-                out.append((vb, _quad(a, z, va, vb, shapes.c2) if f == "q" else _cubic(a, z, va, vb)))
+                out.append((vb, _quad(a, z, va, vb, shapes) if f == "q" else _cubic(a, z, va, vb)))
         return [(vb, c) for vb, c in out if shapes.levels[0] <= vb <= shapes.levels[1]]
 
     # Dynamic programme over the value at each edge (and the slope of the band
@@ -249,6 +284,15 @@ def _ceiling_chart(t: dict, src, where: str):
         if other.get("name") == spec["table"]:
             return build_table(other, src), float(spec["hot"])
     raise ChartError(f"{where}: no table {spec['table']} in this source")
+
+
+def _slopes_of(t: dict, key: str, i: int, k: int):
+    """The slopes a table gives cell (i, k) under `key` ({steps, weights, slopes}), or None."""
+    found = None
+    for e in t.get(key, []):
+        if ALTITUDE_STEPS[i] in [int(v) for v in e["steps"]] and WEIGHT_POINTS[k] in [int(v) for v in e["weights"]]:
+            found = [float(x) for x in e["slopes"]]
+    return found
 
 
 def build_table(t: dict, src):
@@ -321,22 +365,64 @@ def build_table(t: dict, src):
             extra = [float(x) for e in t.get("extra_inner_slopes", [])
                      if int(ALTITUDE_STEPS[i]) in [int(v) for v in e["steps"]]
                      and WEIGHT_POINTS[k] in [int(v) for v in e["weights"]] for x in e["slopes"]]
-            first = None
-            for e in t.get("first_slopes_of", []):
-                if ALTITUDE_STEPS[i] in [int(v) for v in e["steps"]] and WEIGHT_POINTS[k] in [int(v) for v in e["weights"]]:
-                    first = [float(x) for x in e["slopes"]]
+            first = _slopes_of(t, "first_slopes_of", i, k)
+            last = _slopes_of(t, "last_slopes_of", i, k)
             cells[i][k] = synthesize_cell(edges, forms, target, shapes, anchors.get((i, k), []),
                                           f"{where}, {_label(i, k)}", float(t.get("join_tolerance", 0.01)), extra,
-                                          first, upper)
+                                          first, upper, last)
     for (i, k), (j, m) in sorted(same_as.items()):
         if cells[i][k] is None:
             cells[i][k] = cells[j][m]
     chart = AltitudeStepChart(name, t.get("temperature", "OAT"), cells)
-    chart.extra, chart.maps, chart.anchors, chart.same = t, maps, anchors, same_as
+    chart.extra, chart.maps, chart.anchors, chart.same, chart.shapes = t, maps, anchors, same_as, shapes
     return chart
 
 
 # ---- the stated properties -------------------------------------------------------------
+
+def _digits(v: float) -> int:
+    """Significant digits of a coefficient as written (0.000333333: 6)."""
+    text = f"{abs(v):.15g}"
+    mantissa = text.split("e")[0].replace(".", "").lstrip("0")
+    return len(mantissa.rstrip("0")) if "." in text else len(mantissa)
+
+
+def shape_problem(t: dict, shapes: Shapes, cell: BandFit, i: int, k: int) -> str | None:
+    """Why a band of a generated cell is not a shape the table allows for its place
+    (open below, inner, open above from 45 degC or from below), or None."""
+    n = len(cell.bands)
+    for b, c in enumerate(cell.bands):
+        if shapes.digits and any(_digits(x) > shapes.digits for x in c):
+            return f"band {b + 1} has a coefficient of more than {shapes.digits} significant digits: {c}"
+        degree = max([p for p, x in enumerate(c) if x != 0.0] or [0])
+        if degree == 0:
+            continue
+        if n == 1:
+            return "a cell of one band is not a plateau"
+        if b == 0:
+            slopes = _slopes_of(t, "first_slopes_of", i, k) or shapes.first
+            if degree != 1 or c[1] not in slopes:
+                return f"band open below: {c}"
+        elif b == n - 1:
+            lower = cell.edges[-1]
+            slopes = _slopes_of(t, "last_slopes_of", i, k) or (shapes.last if lower >= 45 else shapes.long_last)
+            if degree != 1 or c[1] not in slopes:
+                return f"band open above from {lower:g}: {c}"
+        else:
+            a, z = cell.edges[b - 1], cell.edges[b]
+            extra = [float(x) for e in t.get("extra_inner_slopes", [])
+                     if ALTITUDE_STEPS[i] in [int(v) for v in e["steps"]]
+                     and WEIGHT_POINTS[k] in [int(v) for v in e["weights"]] for x in e["slopes"]]
+            if degree == 1 and c[1] not in shapes.inner + extra:
+                return f"line from {a:g} to {z:g}: {c}"
+            if degree == 3:
+                rise = eval_band(c, z) - eval_band(c, a)
+                if shapes.cubics and (c[3], c[2], c[1]) not in shapes.cubics.get((a, z), []):
+                    return f"cubic from {a:g} to {z:g} not of the catalogue: {c}"
+                if not any(abs(shapes.direction * rise - r) < 0.01 for r in shapes.cubic_rises):
+                    return f"cubic from {a:g} to {z:g} changes by {rise:.4f} kt"
+    return None
+
 
 def check_chart(chart: AltitudeStepChart) -> list[str]:
     t = chart.extra
@@ -362,6 +448,10 @@ def check_chart(chart: AltitudeStepChart) -> list[str]:
             for oat, value in chart.anchors.get((i, k), []):
                 if abs(cell.value(oat) - value) > 1e-6:
                     problems.append(f"{chart.name}, {_label(i, k)}, T {oat:g}: {cell.value(oat)!r}, quoted {value!r}")
+            if (i, k) not in quoted:
+                why = shape_problem(t, chart.shapes, cell, i, k)
+                if why:
+                    problems.append(f"{chart.name}, {_label(i, k)}: {why}")
     for key, value in t.get("counts", {}).items():
         if counts[key] != int(value):
             problems.append(f"{chart.name}: {counts[key]} {key} bands, stated {value}")
