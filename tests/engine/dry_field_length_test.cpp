@@ -114,6 +114,14 @@ struct Inversion {
   double aboveOat; // ... may have a heavier point below its lighter neighbour above this OAT
 };
 
+// At one step the point after `lighterPoint` lies above it below `oat` and below
+// it from there up to 55.
+struct Crossing {
+  int step;
+  int lighterPoint;  // 1..9
+  double oat;
+};
+
 struct ChartSpec {
   const char* name;
   const perf::AltitudeStepChart* chart;
@@ -121,6 +129,7 @@ struct ChartSpec {
   int bandsInAll;
   double tolerance;
   std::vector<Inversion> inversions;
+  std::vector<Crossing> crossings;
   bool hasRange;
   Extreme lowest, highest;
 };
@@ -150,22 +159,26 @@ const ChartSpec kCharts[] = {
      {"a a a* a a* a a a a a", "a a* a a a a a a a* a", "a a a a a a a a a a", "a a a a a* a a a a b",
       "a a a* a a a a a b b", "a a a a a f a b b c", "a a a a a a b c c c", "a a a a b b c c c d",
       "a a a b b c c c d d", "a a b b c c c d d e", "b b c c c d d d e e"},
-     521, 0.35, {{9000, 45.6}}, true, {1818.55, 0, 1, -45}, {14217, 10000, 10, 55}},
+     521, 0.35, {{9000, 45.6}}, {}, true, {1818.55, 0, 1, -45}, {14217, 10000, 10, 55}},
     {"flaps_up_bleed_off", &perf::tables::ChartTOdistDryFlapsUpBldOff,
      {"a a a a a* a a a a a", "a a a a a a a a a* a", "a* a a a a a a* a a a", "a a a a a* a a a a a",
       "a a a* a a a a a a b", "a* a a a a a* a a b c", "a a a a a a b b c c", "a a a a a b b c c c",
       "a a a a b b c c c d", "a a a b b c c d d d", "a b b b c c d d d e"},
-     528, 0.35, {{9000, 45.6}}, true, {1819.55, 0, 1, -45}, {13732, 10000, 9, 55}},
+     528, 0.35, {{9000, 45.6}}, {}, true, {1819.55, 0, 1, -45}, {13732, 10000, 9, 55}},
     {"flaps_approach_bleed_on", &perf::tables::ChartTOdistDryFlapsApprBldOn,
      {"a a a a a a a a a a", "a a a a a a a* a a a", "a a a a a a a* a a b", "a a* a* a a a a a b c",
       "a* a a a a a b b* c c", "a a a a a b b c c d", "a a a b b b c c d d", "a a b b c c c d d d",
       "b b b c c c d d d e", "b c c c c d d d e e", "c c c d d d e e e g"},
-     501, 0.35, {{6000, 45.0}, {10000, 33.3}}, true, {1572.55, 0, 1, -45}, {10450, 10000, 9, 55}},
+     // 13500 lb crosses below 13000 lb at 33.3 at 10000 ft; every other heavier point
+     // lies below its lighter neighbour only from 45 up, at 6000 ft and above (there
+     // the quoted 15000-lb line crosses below 14500 lb at 46).
+     501, 0.35, {{6000, 45.0}}, {{10000, 6, 33.3}, {10000, 9, 46.0}}, true, {1572.55, 0, 1, -45},
+     {10450, 10000, 9, 55}},
     {"flaps_approach_bleed_off", &perf::tables::ChartTOdistDryFlapsApprBldOff,
      {"a a a a a a a a a a", "a a a a a a a* a a a", "a a a a* a a a a a b", "a a* a a a a a a b b",
       "a* a a a a a a b* b c", "a a a a a* a* b b c c", "a a a a b b b c c d", "a a a b b c c c d d",
       "a a b b c c c d d e", "b b c c c c d d e e", "b c c c d d d e e g"},
-     510, 0.2, {}, false, {}, {}},
+     510, 0.2, {}, {}, false, {}, {}},
 };
 
 std::vector<std::string> Marks(const char* row) {
@@ -242,14 +255,30 @@ TEST_P(FieldLengthTable, GrowsWithAltitudeStep) {
 
 TEST_P(FieldLengthTable, GrowsWithWeightExceptWhereStated) {
   const ChartSpec& c = GetParam();
-  for (double t : Temperatures())
+  std::vector<double> temperatures = Temperatures();
+  for (const Crossing& x : c.crossings) {
+    temperatures.push_back(x.oat - 0.01);
+    temperatures.push_back(x.oat + 0.01);
+  }
+  for (double t : temperatures)
     for (int i = 0; i < 11; ++i) {
       bool mayInvert = false;
       for (const Inversion& inv : c.inversions) mayInvert |= (i * 1000 >= inv.fromStep && t > inv.aboveOat);
-      if (mayInvert) continue;
       for (int k = 1; k < 10; ++k) {
-        ASSERT_GT(perf::EvaluateBandFit(Cell(c, i, k + 1), t), perf::EvaluateBandFit(Cell(c, i, k), t))
-            << i * 1000 << " ft, point " << k + 1 << ", OAT " << t;
+        const double lighter = perf::EvaluateBandFit(Cell(c, i, k), t);
+        const double heavier = perf::EvaluateBandFit(Cell(c, i, k + 1), t);
+        const auto crossing = std::find_if(c.crossings.begin(), c.crossings.end(), [&](const Crossing& x) {
+          return x.step == i * 1000 && x.lighterPoint == k;
+        });
+        if (crossing != c.crossings.end()) {
+          if (t < crossing->oat) {
+            EXPECT_GT(heavier, lighter) << i * 1000 << " ft, point " << k + 1 << ", OAT " << t;
+          } else if (t > crossing->oat) {
+            EXPECT_LT(heavier, lighter) << i * 1000 << " ft, point " << k + 1 << ", OAT " << t;
+          }
+        } else if (!mayInvert) {
+          ASSERT_GT(heavier, lighter) << i * 1000 << " ft, point " << k + 1 << ", OAT " << t;
+        }
       }
     }
 }

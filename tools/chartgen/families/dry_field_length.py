@@ -13,9 +13,16 @@ Synthesis, deterministic:
 2. Each unquoted cell is fitted to the surface in its own band layout by
    constrained least squares (continuity at every edge; quoted bands held as
    quoted; the stated range extremes pinned), and rounded to the chart's decimals.
+   Where a source states that a heavier point crosses below its lighter
+   neighbour at a given OAT (`weight_crossings`), the generated one of the pair
+   is pinned to the other's value there and its target turned to cross it.
+   A cell that still lies on the wrong side of a neighbour it must stay above or
+   below (the next altitude step, the next weight point where no inversion is
+   stated) is fitted again to its target held between those neighbours.
 3. The stated properties are checked on the rounded tables: layout and band
    counts, edge tolerance, growth with altitude step and with weight (with the
-   stated exceptions), the range with its extreme cells, the quoted values.
+   stated exceptions and crossings), the range with its extreme cells, the
+   quoted values.
 """
 from __future__ import annotations
 
@@ -153,6 +160,18 @@ SAMPLES = np.arange(-50.0, 60.0001, 0.5)
 class Spec:
     """Everything the source says about one chart."""
 
+    def crossing(self, i: int, k: int):
+        """The OAT at which point k + 1 of step i crosses below point k, or None."""
+        return next((oat for ci, ck, oat in self.crossings if (ci, ck) == (i, k)), None)
+
+    def weight_limit(self, i: int) -> float:
+        """Up to which OAT a heavier point of step i must lie above its lighter neighbour."""
+        hi = self.hi
+        for steps, above in self.inversions:
+            if i in steps:
+                hi = above
+        return hi
+
     def __init__(self, t: dict, where: str):
         self.name = t["name"]
         self.where = f"{where} {self.name}"
@@ -177,6 +196,15 @@ class Spec:
             self.bands.setdefault((i, k), {})[edges.index(lo) + 1] = parse_poly(b["poly"], self.where)
         self.inversions = [([ALTITUDE_STEPS.index(int(s)) for s in inv["steps"]], float(inv["above_oat"]))
                            for inv in t.get("weight_inversions", [])]
+        # (step index, lighter point index, oat): the next heavier point lies above the
+        # lighter one below that OAT and below it from there up
+        self.crossings = []
+        for c in t.get("weight_crossings", []):
+            i = ALTITUDE_STEPS.index(int(c["step"]))
+            light, heavy = (WEIGHT_POINTS.index(int(w)) for w in c["weights"])
+            if heavy != light + 1:
+                raise ChartError(f"{self.where}: a crossing is between neighbouring weight points")
+            self.crossings.append((i, light, float(c["oat"])))
         rng = t.get("range", {})
         self.range = {key: (float(v["value"]), ALTITUDE_STEPS.index(int(v["step"])),
                             WEIGHT_POINTS.index(int(v["weight"])), float(v["oat"])) for key, v in rng.items()}
@@ -257,12 +285,107 @@ def _target(spec: Spec, surface: Surface):
     return at
 
 
+def _following(target, moved: dict):
+    """The target with each moved cell's departure from it blended into its
+    neighbours on its own side of the crossing (side +1: its weight and heavier,
+    -1: its weight and lighter), as far as a quoted cell's residual reaches."""
+    def at(i: int, k: int, t):
+        value = target(i, k, t)
+        for (mi, mk), (dev, side) in moved.items():
+            wgt = math.exp(-((i - mi) ** 2 + (k - mk) ** 2) / BLEND ** 2)
+            if wgt >= 1e-6 and (k - mk) * side >= 0:
+                value = value + wgt * np.interp(np.asarray(t, float), SAMPLES, dev)
+        return value
+    return at
+
+
+def _fit_cell(spec: Spec, i: int, k: int, values, pins) -> BandFit:
+    edges, degrees = spec.layout.cells[i][k]
+    fixed = spec.bands.get((i, k), {})
+    fit = fit_layout(edges, degrees, SAMPLES, values, fixed=fixed, pins=pins)
+    fit = round_fit(fit, spec.decimals, keep=set(fixed))
+    for oat, value in pins:
+        # A pinned value survives the rounding: the band's constant term takes it up.
+        c = fit.bands[fit.band_index(oat)]
+        rest = sum(c[p] * oat ** p for p in range(len(c) - 1, 0, -1))
+        c[0] = float(round(value - rest, spec.decimals)) + 0.0
+    return fit
+
+
+def _values(fit: BandFit) -> np.ndarray:
+    return np.array([fit.value(float(x)) for x in SAMPLES])
+
+
+def _crossing(spec: Spec, cells, i: int, k: int, values: np.ndarray):
+    """A cell of a stated crossing whose partner is built: the pin where the two meet,
+    and its target turned so that, from where both are lines, it closes on the
+    partner linearly and passes it at the crossing OAT."""
+    for light, heavy, sign in ((k, k + 1, -1.0), (k - 1, k, 1.0)):
+        oat = spec.crossing(i, light) if 0 <= light < 9 else None
+        partner = heavy if sign < 0 else light
+        if oat is None or cells[i][partner] is None:
+            continue
+        other = cells[i][partner]
+        start = max(spec.layout.cells[i][k][0][-1], other.edges[-1])
+        p = _values(other)
+        gap0 = float(np.interp(start, SAMPLES, values - p))
+        turned = p + gap0 * (oat - SAMPLES) / (oat - start)
+        return [(oat, other.value(oat))], np.where(SAMPLES >= start, turned, values), start
+    return [], values, None
+
+
+def _hand_over(spec: Spec, i: int, k: int, values: np.ndarray, pins, start: float) -> np.ndarray:
+    """The target below `start` moved towards where the pinned fit has to begin its
+    last line, from nothing at the cell's first edge to all of it at `start`, so
+    the bands below bend smoothly into that line instead of folding back."""
+    fit = _fit_cell(spec, i, k, values, pins)
+    first = spec.layout.cells[i][k][0][0]
+    shift = fit.value(start) - float(np.interp(start, SAMPLES, values))
+    ramp = np.clip((SAMPLES - first) / (start - first), 0.0, 1.0)
+    return np.where(SAMPLES < start, values + shift * ramp, values)
+
+
+def _bounds(spec: Spec, cells, i: int, k: int):
+    """The values a cell must stay below and above (inf where free), from the
+    neighbours it is stated to grow from and towards."""
+    upper = np.full(len(SAMPLES), np.inf)
+    lower = np.full(len(SAMPLES), -np.inf)
+    inside = (SAMPLES >= spec.lo) & (SAMPLES <= spec.hi)
+    if i < 10 and cells[i + 1][k] is not None:
+        upper = np.where(inside, np.minimum(upper, _values(cells[i + 1][k]) - ALTITUDE_GAP), upper)
+    if i > 0 and cells[i - 1][k] is not None:
+        lower = np.where(inside, np.maximum(lower, _values(cells[i - 1][k]) + ALTITUDE_GAP), lower)
+    for light, heavy in ((k, k + 1), (k - 1, k)):
+        if not 0 <= light < 9 or cells[i][heavy if light == k else light] is None:
+            continue
+        oat = spec.crossing(i, light)
+        if oat is not None:
+            below, above = (SAMPLES < oat - 0.01) & inside, (SAMPLES > oat + 0.01) & inside
+        else:
+            below, above = (SAMPLES <= spec.weight_limit(i)) & inside, np.zeros(len(SAMPLES), bool)
+        if light == k:  # the heavier neighbour: above it below the crossing, below it after
+            v = _values(cells[i][heavy])
+            upper = np.where(below, np.minimum(upper, v), upper)
+            lower = np.where(above, np.maximum(lower, v), lower)
+        else:
+            v = _values(cells[i][light])
+            lower = np.where(below, np.maximum(lower, v), lower)
+            upper = np.where(above, np.minimum(upper, v), upper)
+    return lower, upper
+
+
+REPAIR_PASSES = 8
+ALTITUDE_GAP = 20.0    # ft: the least rise from one step to the next that a repair keeps
+REPAIR_MARGIN = 15.0   # ft: how far inside its neighbours a repaired cell's target is held
+
+
 def synthesize(spec: Spec) -> list[list[BandFit]]:
     if getattr(spec, "sibling", None) is not None:
         target = _sibling_target(spec)
     else:
         target = _target(spec, _calibration(spec))
     cells = [[None] * 10 for _ in range(11)]
+    plan = {}  # generated cells: (i, k) -> (target values, pins)
     for i in range(11):
         for k in range(10):
             edges, degrees = spec.layout.cells[i][k]
@@ -272,17 +395,49 @@ def synthesize(spec: Spec) -> list[list[BandFit]]:
                     raise ChartError(f"{spec.where}, {ALTITUDE_STEPS[i]} ft, {WEIGHT_POINTS[k]} lb: "
                                      f"quoted cell does not have the layout {spec.layout.letters[i][k]}")
                 cells[i][k] = BandFit(edges, [list(c) + [0.0] * (d + 1 - len(c)) for c, d in zip(q.bands, degrees)])
+
+    def build(i: int, k: int, target) -> None:
+        extra, values, start = _crossing(spec, cells, i, k, target(i, k, SAMPLES))
+        pins = extra + spec.pins.get((i, k), [])
+        if start is not None:
+            values = _hand_over(spec, i, k, values, pins, start)
+        plan[(i, k)] = (values, pins)
+        cells[i][k] = _fit_cell(spec, i, k, values, pins)
+
+    # A crossing with a quoted cell moves its generated partner away from the
+    # surface; the cells on that side of the crossing follow it as they follow a
+    # quoted cell. (A crossing of two generated cells is built in turn below.)
+    moved = {}
+    for ci, light, _ in spec.crossings:
+        heavy = light + 1
+        k, partner = (light, heavy) if cells[ci][heavy] is not None else (heavy, light)
+        if cells[ci][k] is None and cells[ci][partner] is not None:
+            build(ci, k, target)
+            moved[(ci, k)] = (_values(cells[ci][k]) - target(ci, k, SAMPLES), 1 if k == heavy else -1)
+    if moved:
+        target = _following(target, moved)
+    for i in range(11):
+        for k in range(10):
+            if cells[i][k] is None:
+                build(i, k, target)
+    # Cells on the wrong side of a neighbour are fitted again, held between them
+    # (further inside each time a fit still crosses).
+    tries = {}
+    for _ in range(REPAIR_PASSES):
+        moved = False
+        for (i, k), (values, pins) in sorted(plan.items()):
+            lower, upper = _bounds(spec, cells, i, k)
+            v = _values(cells[i][k])
+            if np.all(v > lower) and np.all(v < upper):
                 continue
-            fixed = spec.bands.get((i, k), {})
-            fit = fit_layout(edges, degrees, SAMPLES, target(i, k, SAMPLES),
-                             fixed=fixed, pins=spec.pins.get((i, k), []))
-            fit = round_fit(fit, spec.decimals, keep=set(fixed))
-            for oat, value in spec.pins.get((i, k), []):
-                # A pinned value survives the rounding: the band's constant term takes it up.
-                c = fit.bands[fit.band_index(oat)]
-                rest = sum(c[p] * oat ** p for p in range(len(c) - 1, 0, -1))
-                c[0] = float(round(value - rest, spec.decimals)) + 0.0
-            cells[i][k] = fit
+            tries[(i, k)] = tries.get((i, k), 0) + 1
+            room = np.where(np.isfinite(upper - lower), (upper - lower) / 3.0, np.inf)
+            margin = np.minimum(REPAIR_MARGIN * 2 ** (tries[(i, k)] - 1), np.maximum(room, 0.0))
+            held = np.minimum(np.maximum(values, lower + margin), upper - margin)
+            cells[i][k] = _fit_cell(spec, i, k, held, pins)
+            moved = True
+        if not moved:
+            break
     return cells
 
 
@@ -336,15 +491,19 @@ def check_chart(chart: AltitudeStepChart, spec: Spec) -> list[str]:
                 problems.append(f"{spec.name}, {WEIGHT_POINTS[k]} lb: {ALTITUDE_STEPS[i + 1]} ft not above "
                                 f"{ALTITUDE_STEPS[i]} ft at OAT {x:.2f} ({d:.3f})")
     for i in range(11):
-        hi = spec.hi
-        for steps, above in spec.inversions:
-            if i in steps:
-                hi = above
+        hi = spec.weight_limit(i)
         for k in range(9):
-            x, d = piecewise_min(chart.cells[i][k + 1], chart.cells[i][k], spec.lo, hi)
+            light, heavy = chart.cells[i][k], chart.cells[i][k + 1]
+            oat = spec.crossing(i, k)
+            x, d = piecewise_min(heavy, light, spec.lo, hi if oat is None else oat - 0.01)
             if not d > 0:
                 problems.append(f"{spec.name}, {ALTITUDE_STEPS[i]} ft: {WEIGHT_POINTS[k + 1]} lb not above "
                                 f"{WEIGHT_POINTS[k]} lb at OAT {x:.2f} ({d:.3f})")
+            if oat is not None:
+                x, d = piecewise_min(light, heavy, oat + 0.01, spec.hi)
+                if not d > 0:
+                    problems.append(f"{spec.name}, {ALTITUDE_STEPS[i]} ft: {WEIGHT_POINTS[k + 1]} lb not below "
+                                    f"{WEIGHT_POINTS[k]} lb at OAT {x:.2f} ({d:.3f}), past the crossing at {oat:g}")
     if spec.range:
         values = []
         for i in range(11):
