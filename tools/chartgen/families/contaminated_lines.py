@@ -17,6 +17,12 @@ so that each line returns its own label where the template returns its own;
 `edge_spread`, each such line gets breakpoints of its own: its edges (but one at
 zero_at) moved by -spread, 0 or +spread in turn and its bands fitted again, with
 continuity and the value at zero_at kept. Coefficients to six decimals.
+
+With `never_shorter = [lo, hi]` (the depth families), a generated line that
+would fall somewhere over that input range (a deeper contaminant giving a shorter
+field length, as its template may itself do there) is fitted again in its own
+bands to what it keeps as it deepens (the largest value so far), rising or level
+over the whole range, its label met at zero_at.
 """
 from __future__ import annotations
 
@@ -25,6 +31,10 @@ import numpy as np
 from core.bandlist import parse_band_list
 from core.fit import edge_mismatch, fit_layout
 from core.model import BandFit, ChartError, FitList
+
+from . import rising_fit
+
+FALL_TOLERANCE = 0.01  # ft: a dip smaller than this (where bands meet) is no fall
 
 
 def _scaled(template: BandFit, label_t: float, label: float, exponent: float, zero_at: float,
@@ -65,6 +75,28 @@ def _own_edges(fit: BandFit, label: float, zero_at: float, index: int, spread: f
     return out
 
 
+def _falls(fit: BandFit, lo: float, hi: float) -> float:
+    """How far a line falls below what it reached at a smaller input, over [lo, hi]."""
+    xs = sorted(set(np.linspace(lo, hi, 751).tolist()) | {e for e in fit.edges if lo <= e <= hi}
+                | {float(np.nextafter(e, -np.inf)) for e in fit.edges if lo < e <= hi})
+    v = np.array([fit.value(float(x)) for x in xs])
+    return float(np.max(rising_fit.running_max(v) - v))
+
+
+def _rising(fit: BandFit, zero_at: float, lo: float, hi: float, where: str) -> BandFit:
+    """The line in its own bands, never falling over [lo, hi]: fitted to the largest
+    value it has reached so far, its value at zero_at kept, to six decimals."""
+    xs = np.linspace(lo, hi, 241)
+    keep = rising_fit.running_max([fit.value(float(x)) for x in xs])
+    degrees = [len(c) - 1 for c in fit.bands]
+    pins = [(zero_at, fit.value(zero_at))]
+    refit = rising_fit.fit_rising(list(fit.edges), degrees, xs, keep, pins, lo, hi, where=where)
+    out = BandFit(list(fit.edges), [[float(round(v, 6)) + 0.0 for v in c] for c in refit.bands])
+    c = out.bands[out.band_index(zero_at)]
+    c[0] = float(round(pins[0][1] - sum(c[p] * zero_at ** p for p in range(1, len(c))), 6)) + 0.0
+    return out
+
+
 def build_table(t: dict, src):
     if t.get("kind") != "line_family":
         return None
@@ -88,6 +120,10 @@ def build_table(t: dict, src):
             if "edge_spread" in t:
                 lo, hi = (float(v) for v in t.get("order_range", [zero_at - 2.5, zero_at + 2.5]))
                 fit = _own_edges(fit, label, zero_at, len(fits), float(t["edge_spread"]), lo, hi)
+            if "never_shorter" in t:
+                lo, hi = (float(v) for v in t["never_shorter"])
+                if _falls(fit, lo, hi) > FALL_TOLERANCE:
+                    fit = _rising(fit, zero_at, lo, hi, f"{where}, line {it['label']}")
         fits.append(fit)
         labels.append(f"line {it['label']}")
     table = FitList(name, fits, labels)
@@ -117,6 +153,12 @@ def check(tables, src) -> list[str]:
                 for e, gap in edge_mismatch(fit):
                     if gap > 0.01:
                         problems.append(f"{table.name}, line {label:g}: bands meet {gap:.4f} apart at {e:g}")
+        if "never_shorter" in t:
+            lo, hi = (float(v) for v in t["never_shorter"])
+            for it, fit in zip(t["items"], table.fits):
+                drop = _falls(fit, lo, hi)
+                if "bands" not in it and drop > FALL_TOLERANCE:
+                    problems.append(f"{table.name}, line {it['label']}: falls {drop:.3f} as it deepens")
         if "order_range" in t:
             lo, hi = (float(v) for v in t["order_range"])
             order = sorted(range(len(table.fits)), key=lambda k: float(t["items"][k]["label"]))

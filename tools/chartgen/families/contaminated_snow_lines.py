@@ -15,8 +15,14 @@ deterministically:
    squares (continuity at every edge, the label pinned at the neutral input:
    0.125 in of depth or zero slope), rounded, and the pinned value restored in
    the constant of the band that holds the neutral input.
-3. Checked: band layout, the label at the neutral input, and for an ordered
-   family the lines in the order of their labels over the working range.
+   A depth line whose fit would fall somewhere in the working range (the
+   reference lines of wet snow, flaps up, fall in deep snow, where their limit
+   rule takes over) is fitted instead to what its target keeps as it deepens
+   (the largest value so far), rising or level over the whole working range:
+   a deeper layer never gives a shorter field length.
+3. Checked: band layout, the label at the neutral input, for an ordered
+   family the lines in the order of their labels over the working range, and
+   for a depth family every line never falling over it.
 
 Keys of a synthesized `fits` table:
   reference       name of a quoted `fits` table of the same source
@@ -25,6 +31,8 @@ Keys of a synthesized `fits` table:
   ordered         true: the lines keep the order of their labels over the working
                   range (the slope families; the quoted depth lines themselves
                   cross in deep contaminant, where the limit rule takes over)
+  never_shorter   true: no line falls as its input grows over the working range
+                  (the depth families)
   [[table.items]] label (the line's label) and forms, e.g.
                   "line below -1.6; quadratic from -1.6; constant from 1.37"
                   ("line throughout" for one line at every input)
@@ -37,8 +45,11 @@ from core.bandlist import parse_band_list
 from core.fit import edge_mismatch, fit_layout, round_fit
 from core.model import BandFit, ChartError, FitList
 
+from . import rising_fit
+
 DEGREE = {"constant": 0, "line": 1, "quadratic": 2}
 DECIMALS = 8
+FALL_TOLERANCE = 0.01  # ft: a line's dip smaller than this (where bands meet) is no fall
 
 
 def parse_forms(text: str, where: str) -> tuple[list[float], list[int]]:
@@ -86,8 +97,21 @@ def _reference(src, name: str, neutral: float, where: str) -> _Reference:
     raise ChartError(f"{where}: no reference table {name!r} in this source")
 
 
-def _fit(edges, degrees, xs, target, pins, neutral: float, label: float) -> BandFit:
-    fit = round_fit(fit_layout(edges, degrees, xs, target, pins=pins), DECIMALS)
+def _falls(fit: BandFit, lo: float, hi: float) -> float:
+    """How far a line falls below what it reached at a smaller input, over [lo, hi]."""
+    xs = sorted(set(np.linspace(lo, hi, 751).tolist()) | {e for e in fit.edges if lo <= e <= hi}
+                | {float(np.nextafter(e, -np.inf)) for e in fit.edges if lo < e <= hi})
+    v = np.array([fit.value(float(x)) for x in xs])
+    return float(np.max(rising_fit.running_max(v) - v))
+
+
+def _fit(edges, degrees, xs, target, pins, neutral: float, label: float, rising=None) -> BandFit:
+    if rising is None:
+        fit = fit_layout(edges, degrees, xs, target, pins=pins)
+    else:
+        fit = rising_fit.fit_rising(edges, degrees, xs, rising_fit.running_max(target), pins,
+                                    rising[0], rising[1], where=rising[2])
+    fit = round_fit(fit, DECIMALS)
     c = fit.bands[fit.band_index(neutral)]
     rest = sum(c[p] * neutral ** p for p in range(len(c) - 1, 0, -1))
     c[0] = float(round(label - rest, DECIMALS + 1)) + 0.0
@@ -103,6 +127,7 @@ def build_table(t: dict, src) -> FitList | None:
     ref = _reference(src, t["reference"], neutral, where)
     xs = np.linspace(lo, hi, 401)
     ordered = bool(t.get("ordered", False))
+    never_shorter = bool(t.get("never_shorter", False))
     fits, labels = [], []
     for it in t["items"]:
         label = float(it["label"])
@@ -111,6 +136,9 @@ def build_table(t: dict, src) -> FitList | None:
         pins = [(neutral, label)]
         for _ in range(4):
             fit = _fit(edges, degrees, xs, target, pins, neutral, label)
+            if never_shorter and _falls(fit, lo, hi) > FALL_TOLERANCE:
+                fit = _fit(edges, degrees, xs, target, pins, neutral, label,
+                           rising=(lo, hi, f"{where}, line {it['label']}"))
             if not (ordered and fits):
                 break
             prev, prev_label = fits[-1], float(labels[-1])
@@ -144,6 +172,11 @@ def check(tables, src) -> list[str]:
             for e, gap in edge_mismatch(fit):
                 if gap > 0.01:
                     problems.append(f"{table.name}, line {it['label']}: bands meet {gap:.4f} apart at {e:g}")
+        if t.get("never_shorter", False):
+            for it, fit in zip(t["items"], table.fits):
+                drop = _falls(fit, lo, hi)
+                if drop > FALL_TOLERANCE:
+                    problems.append(f"{table.name}, line {it['label']}: falls {drop:.3f} as it deepens")
         for x in np.linspace(lo, hi, 401) if t.get("ordered", False) else []:
             values = [f.value(float(x)) for f in table.fits]
             if any(not a < b for a, b in zip(values, values[1:])):

@@ -1,0 +1,87 @@
+"""A band layout fitted so that it never falls over a range of its variable.
+
+Shared by the families whose generated reference lines carry a correction that
+must not turn back: a deeper contaminant never gives a shorter field length on a
+line where the flight-manual line it follows does not itself do so.
+
+`fit_rising` is the constrained least squares of `core.fit.fit_layout`
+(continuity at every edge, pinned values) with one more condition: the slope of
+every band is at least `least_slope` wherever the band lies inside [lo, hi].
+A band is a polynomial of degree 0, 1 or 2, so its slope is linear and the
+condition at the two ends of its part of the range holds it everywhere between.
+Solved with SLSQP from the unconstrained fit; deterministic.
+"""
+from __future__ import annotations
+
+import numpy as np
+from scipy.optimize import minimize
+
+from core.fit import fit_layout
+from core.model import BandFit, ChartError
+
+
+def running_max(values) -> np.ndarray:
+    """What a never-falling curve through the values keeps: the largest so far."""
+    return np.maximum.accumulate(np.asarray(values, float))
+
+
+def fit_rising(edges: list[float], degrees: list[int], xs, ys, pins, lo: float, hi: float,
+               least_slope: float = 0.0, where: str = "") -> BandFit:
+    """The layout nearest (xs, ys) in least squares that is continuous, meets the
+    pins and rises (or stays level) over [lo, hi]."""
+    if max(degrees) > 2:
+        raise ChartError(f"{where}: a rising fit takes bands up to quadratics")
+    xs = np.asarray(xs, float)
+    ys = np.asarray(ys, float)
+    start = fit_layout(edges, degrees, xs, ys, pins=pins)
+    offsets = np.cumsum([0] + [d + 1 for d in degrees])
+    nvar = int(offsets[-1])
+    bounds = [-np.inf] + list(edges) + [np.inf]
+
+    def row(x: float, b: int, derivative: bool = False) -> np.ndarray:
+        r = np.zeros(nvar)
+        for p in range(degrees[b] + 1):
+            if derivative:
+                r[offsets[b] + p] = p * x ** (p - 1) if p else 0.0
+            else:
+                r[offsets[b] + p] = x ** p
+        return r
+
+    layout = BandFit(list(edges), [[0.0] * (d + 1) for d in degrees])
+    A = np.array([row(x, layout.band_index(x)) for x in xs])
+    eq_rows, eq_vals = [], []
+    for i, e in enumerate(edges):
+        eq_rows.append(row(e, i) - row(e, i + 1))
+        eq_vals.append(0.0)
+    for x, v in pins:
+        eq_rows.append(row(x, layout.band_index(x)))
+        eq_vals.append(v)
+    slope_rows = []
+    for b in range(len(degrees)):
+        a, z = max(lo, bounds[b]), min(hi, bounds[b + 1])
+        if degrees[b] == 0 or a > z:
+            continue
+        slope_rows.append(row(a, b, derivative=True))
+        if degrees[b] == 2:
+            slope_rows.append(row(z, b, derivative=True))
+    E, e_vals = np.array(eq_rows), np.array(eq_vals)
+    G = np.array(slope_rows) if slope_rows else np.zeros((0, nvar))
+    x0 = np.concatenate([np.asarray(c, float) for c in start.bands])
+    norm = max(1.0, float(np.max(np.abs(ys))))
+
+    def objective(c):
+        r = (A @ c - ys) / norm
+        return float(r @ r)
+
+    def gradient(c):
+        return 2.0 * A.T @ ((A @ c - ys) / norm) / norm
+
+    constraints = [{"type": "eq", "fun": lambda c: E @ c - e_vals, "jac": lambda c: E}]
+    if len(G):
+        constraints.append({"type": "ineq", "fun": lambda c: G @ c - least_slope, "jac": lambda c: G})
+    sol = minimize(objective, x0, jac=gradient, constraints=constraints, method="SLSQP",
+                   options={"maxiter": 500, "ftol": 1e-15})
+    c = sol.x
+    if (len(G) and np.min(G @ c - least_slope) < -1e-9) or np.max(np.abs(E @ c - e_vals)) > 1e-6:
+        raise ChartError(f"{where}: no rising fit of this layout meets its pins ({sol.message})")
+    return BandFit(list(edges), [[float(v) for v in c[offsets[b]:offsets[b + 1]]] for b in range(len(degrees))])
