@@ -1,9 +1,13 @@
 // What the chart descriptions state about whole wet-runway, standing-water and
 // slush charts, checked on the compiled tables: band totals, how closely
-// neighbouring bands meet, and the directions in which the values grow.
+// neighbouring bands meet, the directions in which the values grow, the shapes of
+// the speed bands, and the depth lines of every contaminated surface.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +20,7 @@
 #include "performance/contaminated/generated/contaminated_wet_field_length_flaps_up.h"
 #include "performance/contaminated/generated/slush_corrections.h"
 #include "performance/contaminated/generated/slush_speeds.h"
+#include "performance/contaminated/generated/snow_stages.h"
 #include "performance/contaminated/generated/water_corrections.h"
 #include "performance/contaminated/generated/water_speeds_flaps_appr.h"
 #include "performance/contaminated/generated/water_speeds_flaps_up.h"
@@ -202,6 +207,125 @@ TEST(ContaminatedChartTables, NoTwoWetFlapsUpV1PointsOfAStepAlike) {
   }
 }
 
+// ---- Speed band shapes ------------------------------------------------------------
+
+// The shapes a speed chart's bands take by their place in the cell, as the charts
+// state them: lines open below -15 degC, lines open above from 45 degC or from a
+// lower edge, inner lines; a cubic 30 degC wide (between two plateaus where so
+// stated), changing the speed by `cubicChange` kt (0: not stated), of the
+// catalogue's c3 where one is stated. An empty slope list leaves that place
+// unchecked.
+struct SpeedShapes {
+  const char* name;
+  const AltitudeStepChart* chart;
+  std::vector<double> firstSlopes, innerSlopes, lastSlopesFrom45, lastSlopesBelow45;
+  double cubicChange;
+  bool cubicBetweenPlateaus;
+  double cubicC3;                                  // 0: any
+  std::vector<std::pair<double, double>> cubicSpans;  // empty: any 30-degC band
+  std::vector<std::pair<double, double>> quadraticSpans;
+};
+
+bool Listed(const std::vector<double>& slopes, double slope) {
+  return slopes.empty() || std::find(slopes.begin(), slopes.end(), slope) != slopes.end();
+}
+
+std::string BandProblem(const SpeedShapes& s, const BandFit& cell, int b) {
+  const perf::Band& band = cell.bands[b];
+  const double from = b > 0 ? cell.edges[b - 1] : -1e9;
+  const double to = b + 1 < cell.bandCount ? cell.edges[b] : 1e9;
+  if (band.degree == 0) return "";
+  if (cell.bandCount == 1) return "one band, not a plateau";
+  if (band.degree == 1) {
+    if (b == 0) return to == -15 && Listed(s.firstSlopes, band.c[1]) ? "" : "line open below";
+    if (b + 1 == cell.bandCount) {
+      return Listed(from == 45 ? s.lastSlopesFrom45 : s.lastSlopesBelow45, band.c[1]) ? "" : "line open above";
+    }
+    return Listed(s.innerSlopes, band.c[1]) ? "" : "inner line";
+  }
+  if (band.degree == 2) {
+    const auto span = std::make_pair(from, to);
+    return std::find(s.quadraticSpans.begin(), s.quadraticSpans.end(), span) != s.quadraticSpans.end() ? ""
+                                                                                                     : "quadratic";
+  }
+  const bool spanOk = s.cubicSpans.empty() ? to - from == 30
+                                           : std::find(s.cubicSpans.begin(), s.cubicSpans.end(),
+                                                       std::make_pair(from, to)) != s.cubicSpans.end();
+  if (b == 0 || b + 1 == cell.bandCount || !spanOk) return "cubic band";
+  if (s.cubicC3 != 0 && band.c[3] != s.cubicC3) return "cubic c3";
+  const double start = perf::EvaluateBand(band, from), end = perf::EvaluateBand(band, to);
+  if (s.cubicChange != 0 && std::fabs(std::fabs(end - start) - s.cubicChange) > 2 * 0.0013) return "cubic change";
+  if (s.cubicBetweenPlateaus) {
+    const perf::Band& before = cell.bands[b - 1];
+    const perf::Band& after = cell.bands[b + 1];
+    if (before.degree != 0 || after.degree != 0) return "cubic not between plateaus";
+    if (std::fabs(start - before.c[0]) > 0.0013 || std::fabs(end - after.c[0]) > 0.0013) {
+      return "cubic ends off its plateaus";
+    }
+  }
+  return "";
+}
+
+class ContaminatedSpeedShapes : public testing::TestWithParam<SpeedShapes> {};
+
+TEST_P(ContaminatedSpeedShapes, EveryBandIsAShapeStatedForItsPlace) {
+  const SpeedShapes& s = GetParam();
+  for (int i = 0; i < perf::kAltitudeSteps * perf::kWeightPoints; ++i) {
+    for (int b = 0; b < s.chart->cells[i].bandCount; ++b) {
+      EXPECT_EQ(BandProblem(s, s.chart->cells[i], b), "")
+          << (i / perf::kWeightPoints) * 1000 << " ft, point " << i % perf::kWeightPoints + 1 << ", band " << b + 1;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllCharts, ContaminatedSpeedShapes,
+    testing::Values(
+        // Standing water, flaps up: 0.05 kt/degC open below -15, 0.14286 open from 45
+        // up, 0.1 otherwise; a cubic is 30 degC wide and changes the speed by 2 kt.
+        SpeedShapes{"WaterV1Up", &tables::ChartV1WaterFlapsUp, {0.05}, {0.1}, {0.14286}, {0.1}, 2, false, 0, {}, {}},
+        SpeedShapes{"WaterV2Up", &tables::ChartV2WaterFlapsUp, {-0.05}, {-0.1}, {-0.14286}, {-0.1}, 2, false, 0, {},
+                    {}},
+        // Wet, flaps up, V2: falling ramps of -0.1 inside, -0.05 open below -15,
+        // -0.14286 open from 45 (-0.1 from a lower edge); a cubic joins plateaus 2 kt
+        // apart over 30 degC; one quadratic, from -15 to 5 degC.
+        SpeedShapes{"WetV2Up", &tables::ChartV2WetFlapsUp, {-0.05}, {-0.1}, {-0.14286}, {-0.1}, 2, true, 0, {},
+                    {{-15, 5}}},
+        // Wet, flaps approach, V2: every cubic from 15, 5 or -5 degC, c3 -0.000333333,
+        // a 2-kt fall.
+        SpeedShapes{"WetV2Appr", &tables::ChartV2WetFlapsAppr, {}, {}, {}, {}, 2, false, -0.000333333,
+                    {{15, 45}, {5, 35}, {-5, 25}}, {}}),
+    [](const testing::TestParamInfo<SpeedShapes>& info) { return std::string(info.param.name); });
+
+// Speed charts whose coefficients are decimals of at most six significant digits.
+int SignificantDigits(double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.15g", std::fabs(v));
+  std::string digits;
+  for (const char* c = text; *c != '\0' && *c != 'e'; ++c) {
+    if (std::isdigit(static_cast<unsigned char>(*c))) digits += *c;
+  }
+  digits.erase(0, digits.find_first_not_of('0'));
+  if (std::string(text).find('.') != std::string::npos) digits.erase(digits.find_last_not_of('0') + 1);
+  return static_cast<int>(digits.size());
+}
+
+TEST(ContaminatedChartTables, SixSignificantDigitsAtMost) {
+  for (const AltitudeStepChart* chart : {&tables::ChartV1WetFlapsAppr, &tables::ChartV2WetFlapsAppr}) {
+    for (int i = 0; i < perf::kAltitudeSteps * perf::kWeightPoints; ++i) {
+      const BandFit& cell = chart->cells[i];
+      for (int b = 0; b < cell.bandCount; ++b) {
+        for (int p = 0; p <= cell.bands[b].degree; ++p) {
+          EXPECT_LE(SignificantDigits(cell.bands[b].c[p]), 6) << chart->name << " cell " << i << ": " << cell.bands[b].c[p];
+        }
+      }
+    }
+  }
+  EXPECT_EQ(SignificantDigits(0.000333333), 6);
+  EXPECT_EQ(SignificantDigits(80.14305), 7);
+  EXPECT_EQ(SignificantDigits(112.43), 5);
+}
+
 // ---- Correction lines ------------------------------------------------------------
 
 struct LineFamily {
@@ -234,6 +358,49 @@ TEST_P(ContaminatedCorrectionLines, KeepTheirOrder) {
     }
   }
 }
+
+// A deeper contaminant never gives a shorter field length on a generated depth
+// line, from the least depth a case may have (0.125 in) to the greatest (0.5 in);
+// a quoted line is as quoted (the slush flaps-approach 4000-ft line dips 20 ft).
+struct DepthFamily {
+  const char* name;
+  const BandFit* lines;
+  int count;
+  std::vector<int> quoted;  // slots of the quoted lines
+};
+
+class GeneratedDepthLines : public testing::TestWithParam<DepthFamily> {};
+
+TEST_P(GeneratedDepthLines, NeverFallAsTheContaminantDeepens) {
+  const DepthFamily& f = GetParam();
+  for (int k = 0; k < f.count; ++k) {
+    if (std::find(f.quoted.begin(), f.quoted.end(), k) != f.quoted.end()) continue;
+    std::vector<double> depths;
+    for (int j = 0; j <= 750; ++j) depths.push_back(0.125 + 0.0005 * j);
+    for (int e = 0; e + 1 < f.lines[k].bandCount; ++e) {
+      depths.push_back(std::nextafter(f.lines[k].edges[e], 0.0));
+      depths.push_back(f.lines[k].edges[e]);
+    }
+    std::sort(depths.begin(), depths.end());
+    double reached = -1e9;
+    for (double d : depths) {
+      if (d < 0.125 || d > 0.5) continue;
+      const double v = perf::EvaluateBandFit(f.lines[k], d);
+      EXPECT_GE(v, reached - 0.01) << f.name << ", line in slot " << k + 1 << ", depth " << d;
+      reached = std::max(reached, v);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllFamilies, GeneratedDepthLines,
+    testing::Values(DepthFamily{"WaterAppr", tables::DepthTOdistWaterFlapsAppr, 9, {0}},
+                    DepthFamily{"SlushUp", tables::DepthTOdistSlushFlapsUp, 9, {0}},
+                    DepthFamily{"SlushAppr", tables::DepthTOdistSlushFlapsAppr, 9, {0}},
+                    DepthFamily{"WetSnowAppr", tables::DepthTOdistWetSnowFlapsAppr, 9, {}},
+                    DepthFamily{"DrySnowUp", tables::DepthTOdistDrySnowFlapsUp, 9, {}},
+                    DepthFamily{"DrySnowAppr", tables::DepthTOdistDrySnowFlapsAppr, 9, {}}),
+    [](const testing::TestParamInfo<DepthFamily>& info) { return std::string(info.param.name); });
 
 std::vector<double> Every(double first, double step, int count) {
   std::vector<double> v;

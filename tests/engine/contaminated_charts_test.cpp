@@ -90,6 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"WetApprV1EdgeTakesTheBandAbove", "ChartV1WetFlapsAppr", 0, 45, 11500, 3, 90.99695},
         Reading{"WetApprV1ColdLine", "ChartV1WetFlapsAppr", 0, -45, 15000, 10, 90.5},
         Reading{"WetApprV1BetweenPoints", "ChartV1WetFlapsAppr", 0, 30, 14250, 0, 92.375},
+        // one line, 0.3 T + 89.5, for every T from 15 up at 2000 ft, 15000 lb
+        Reading{"WetApprV1OneLineFrom15", "ChartV1WetFlapsAppr", 2000, 15, 15000, 10, 94},
+        Reading{"WetApprV1OneLineAt30", "ChartV1WetFlapsAppr", 2000, 30, 15000, 10, 98.5},
+        Reading{"WetApprV1OneLineAt55", "ChartV1WetFlapsAppr", 2000, 55, 15000, 10, 106},
         Reading{"WetApprV2EdgeTakesTheBandAbove", "ChartV2WetFlapsAppr", 0, 45, 10500, 1, 107.0013},
         Reading{"WetApprV2HeavyHalfway", "ChartV2WetFlapsAppr", 7000, 12, 14750, 0, 108},
         // Standing water, flaps up

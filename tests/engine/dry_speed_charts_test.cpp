@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -302,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RangeCase{"v1_up_off", &tables::ChartV1DryFlapsUpBldOff, 93.88, 118, 0},
                     RangeCase{"v1_appr_on", &tables::ChartV1DryFlapsApprBldOn, 90.88, 112, 0},
                     RangeCase{"vr_up_on", &tables::ChartVRDryFlapsUpBldOn, 104, 116, 0.0013},
-                    RangeCase{"vr_up_off", &tables::ChartVRDryFlapsUpBldOff, 104, 114, 0.0501},
+                    RangeCase{"vr_up_off", &tables::ChartVRDryFlapsUpBldOff, 104, 114, 0.0013},
                     RangeCase{"vr_appr_on", &tables::ChartVRDryFlapsApprBldOn, 101.5, 110, 0},
                     RangeCase{"v2_up_on", &tables::ChartV2DryFlapsUpBldOn, 106, 117, 0.0013},
                     RangeCase{"v2_up_off", &tables::ChartV2DryFlapsUpBldOff, 107.5427, 117, 0},
@@ -418,50 +419,165 @@ TEST(SpeedChartShapes, FlapsUpVRRampsJoinPlateaus) {
   EXPECT_EQ(wideLines, 6);
 }
 
-// A VR line rises and a V2 line falls with temperature; a sloping last band
-// begins at -5 degC or above (VR), at 5 degC or above (V2).
-struct SlopeCase {
-  const char* name;
-  const AltitudeStepChart* chart;
-  double sign;             // +1 lines rise, -1 lines fall
-  double lowestLastLine;   // lowest edge a sloping last band begins at
+// The shapes a band may take, by its place in the cell, as each chart lists them:
+// a plateau of whole knots; a line open below -15 degC; an inner line; a last
+// line from 45 degC or one that runs on from a lower edge; a quadratic or a
+// cubic whose coefficients are fixed by the band it spans.
+struct Span {
+  double from, to;
+};
+struct Quadratic {
+  double from, to, c2, c1;
+};
+struct Cubic {
+  double from, to, c3, c2, c1;
 };
 
-class SpeedChartSlopes : public testing::TestWithParam<SlopeCase> {};
+struct ShapeCatalogue {
+  const char* name;
+  const AltitudeStepChart* chart;
+  double leastPlateau, greatestPlateau;
+  std::vector<double> firstSlopes;       // a line below -15 degC
+  std::vector<double> innerSlopes;
+  std::optional<std::vector<Span>> wideInnerLines;  // inner lines wider than 10 degC only on these
+  bool innerLinesUpTo20;                 // inner lines 10 or 20 degC wide
+  std::vector<double> lastSlopesFrom45;  // a line from 45 degC
+  std::vector<double> lastSlopesBelow45; // a line from a lower edge ...
+  std::vector<double> lastLinesFrom;     // ... one of these (empty: any)
+  std::vector<Quadratic> quadratics;     // (c2, c1) fixed by the band ...
+  std::vector<double> quadraticLeads;    // ... or, where the chart says no more, c2 one of these
+  std::vector<Cubic> cubics;
+};
 
-TEST_P(SpeedChartSlopes, LinesRunOneWayAndLastLinesBeginLateEnough) {
-  const SlopeCase& c = GetParam();
-  for (int i = 0; i < perf::kAltitudeSteps * perf::kWeightPoints; ++i) {
-    const BandFit& cell = c.chart->cells[i];
-    for (int b = 0; b < cell.bandCount; ++b) {
-      if (cell.bands[b].degree == 1) {
-        EXPECT_GT(c.sign * cell.bands[b].c[1], 0.0) << "cell " << i;
+bool Holds(const std::vector<double>& values, double v) {
+  return std::find(values.begin(), values.end(), v) != values.end();
+}
+
+std::string ShapeProblem(const ShapeCatalogue& s, const BandFit& cell) {
+  for (int b = 0; b < cell.bandCount; ++b) {
+    const perf::Band& band = cell.bands[b];
+    const double from = b > 0 ? cell.edges[b - 1] : -1e9;
+    const double to = b + 1 < cell.bandCount ? cell.edges[b] : 1e9;
+    const std::string where = "band " + std::to_string(b + 1) + " of " + std::to_string(cell.bandCount);
+    if (band.degree == 0) {
+      if (band.c[0] != std::round(band.c[0]) || band.c[0] < s.leastPlateau || band.c[0] > s.greatestPlateau) {
+        return where + ": plateau " + std::to_string(band.c[0]);
       }
+      continue;
     }
-    const perf::Band& last = cell.bands[cell.bandCount - 1];
-    if (cell.bandCount > 1 && last.degree == 1) {
-      EXPECT_GE(cell.edges[cell.bandCount - 2], c.lowestLastLine) << "cell " << i;
+    if (cell.bandCount == 1) return "one band that is not a plateau";
+    if (b == 0) {
+      if (band.degree != 1 || to != -15 || !Holds(s.firstSlopes, band.c[1])) return where + ": first band";
+    } else if (b + 1 == cell.bandCount) {
+      const bool from45 = from == 45;
+      const bool fromAllowed = s.lastLinesFrom.empty() || Holds(s.lastLinesFrom, from);
+      if (band.degree != 1 || !(from45 ? Holds(s.lastSlopesFrom45, band.c[1])
+                                       : fromAllowed && Holds(s.lastSlopesBelow45, band.c[1]))) {
+        return where + ": last band from " + std::to_string(from);
+      }
+    } else if (band.degree == 1) {
+      const double width = to - from;
+      bool spanOk = width <= 10 || !s.wideInnerLines;
+      for (const Span& w : s.wideInnerLines.value_or(std::vector<Span>{})) {
+        spanOk = spanOk || (w.from == from && w.to == to);
+      }
+      if (!Holds(s.innerSlopes, band.c[1]) || !spanOk || (s.innerLinesUpTo20 && width != 10 && width != 20)) {
+        return where + ": inner line from " + std::to_string(from) + " to " + std::to_string(to);
+      }
+    } else if (band.degree == 2) {
+      bool ok = Holds(s.quadraticLeads, band.c[2]);
+      for (const Quadratic& q : s.quadratics) {
+        ok = ok || (q.from == from && q.to == to && q.c2 == band.c[2] && q.c1 == band.c[1]);
+      }
+      if (!ok) return where + ": quadratic from " + std::to_string(from);
+    } else {
+      bool ok = false;
+      for (const Cubic& k : s.cubics) {
+        ok = ok || (k.from == from && k.to == to && k.c3 == band.c[3] && k.c2 == band.c[2] && k.c1 == band.c[1]);
+      }
+      if (!ok) return where + ": cubic from " + std::to_string(from);
     }
+  }
+  return "";
+}
+
+class SpeedChartShapes : public testing::TestWithParam<ShapeCatalogue> {};
+
+TEST_P(SpeedChartShapes, EveryBandIsAShapeListedForItsPlace) {
+  const ShapeCatalogue& s = GetParam();
+  for (int i = 0; i < perf::kAltitudeSteps * perf::kWeightPoints; ++i) {
+    const std::string problem = ShapeProblem(s, s.chart->cells[i]);
+    EXPECT_EQ(problem, "") << (i / perf::kWeightPoints) * 1000 << " ft, " << 10500 + 500 * (i % perf::kWeightPoints)
+                           << " lb";
   }
 }
 
+const std::vector<Quadratic> kV1Quadratics{
+    {-15, 15, 0.005, 0},     {-15, 5, -0.005, 0},   {-15, 5, 0.005, 0.1},  {-15, 5, 0.005, 0.2},
+    {-15, 5, 0.01, 0.1},     {-15, 5, 0.01, 0.2},   {-5, 15, -0.005, 0.2}, {-5, 15, 0.005, 0.1},
+    {-5, 15, 0.01, -0.1},    {-5, 25, 0.005, -0.1}, {5, 25, -0.005, 0.3},  {5, 25, 0.005, 0},
+    {5, 25, 0.005, -0.1},    {5, 25, 0.01, -0.3},   {5, 35, 0.005, -0.2},  {15, 35, -0.005, 0.4},
+    {15, 35, -0.005, 0.5},   {15, 35, -0.01, 0.7},  {15, 35, 0.005, -0.1}, {25, 45, -0.005, 0.5},
+    {25, 45, 0.005, -0.1},   {25, 45, 0.005, -0.2}};
+const std::vector<Cubic> kV1Cubics{{-15, 15, -0.000333333, 0, 0.00833},
+                                   {-15, 15, 0.000333333, 0, -0.00833},
+                                   {-5, 25, 0.0005, -0.0125, 0.0875},
+                                   {5, 35, 0.000166667, -0.0025, -0.10417},
+                                   {15, 45, -0.000666667, 0.065, -1.88333}};
+const std::vector<Cubic> kVRCubics{{-15, 15, 0.000333333, 0, -0.00833},
+                                   {-5, 25, 0.000333333, -0.01, 0.09167},
+                                   {5, 35, 0.000333333, -0.02, 0.39167},
+                                   {15, 45, 0.000333333, -0.03, 0.89167}};
+const std::vector<Cubic> kV2Cubics{{-15, 15, -0.000333333, 0, 0.00833},
+                                   {-5, 25, -0.000333333, 0.01, -0.09167},
+                                   {5, 35, -0.000333333, 0.02, -0.39167},
+                                   {15, 45, -0.000333333, 0.03, -0.89167}};
+const std::vector<Quadratic> kV2Quadratics{{-15, 5, 0.01, 0.1}, {25, 45, 0.005, -0.4}};
+
+ShapeCatalogue V1(const char* name, const AltitudeStepChart* chart, double least, double greatest,
+                  std::vector<Quadratic> quadratics = kV1Quadratics, std::vector<double> leads = {}) {
+  return {name, chart, least, greatest, {-0.05, 0.05, -0.1}, {0.1, 0.2, -0.1}, std::nullopt, false,
+          {0.14286, 0.2, 0.1, 0.28571}, {0.14286, 0.2, 0.1, 0.28571}, {}, quadratics, leads, kV1Cubics};
+}
+ShapeCatalogue VR(const char* name, const AltitudeStepChart* chart, double least, double greatest,
+                  std::vector<Span> wide) {
+  return {name, chart, least, greatest, {0.05}, {0.1}, wide, true, {0.14286}, {0.1}, {-5, 5, 15, 25, 35}, {}, {},
+          kVRCubics};
+}
+ShapeCatalogue V2(const char* name, const AltitudeStepChart* chart, double least, double greatest) {
+  return {name, chart, least, greatest, {-0.05}, {-0.1}, std::nullopt, true, {-0.14286}, {-0.1}, {5, 15, 25, 35},
+          kV2Quadratics, {}, kV2Cubics};
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Dry, SpeedChartSlopes,
-    testing::Values(SlopeCase{"vr_up_on", &tables::ChartVRDryFlapsUpBldOn, 1, -5},
-                    SlopeCase{"vr_up_off", &tables::ChartVRDryFlapsUpBldOff, 1, -5},
-                    SlopeCase{"vr_appr_on", &tables::ChartVRDryFlapsApprBldOn, 1, -5},
-                    SlopeCase{"v2_up_on", &tables::ChartV2DryFlapsUpBldOn, -1, 5},
-                    SlopeCase{"v2_up_off", &tables::ChartV2DryFlapsUpBldOff, -1, 5},
-                    SlopeCase{"v2_appr_on", &tables::ChartV2DryFlapsApprBldOn, -1, 5}),
-    [](const testing::TestParamInfo<SlopeCase>& info) { return std::string(info.param.name); });
+    Dry, SpeedChartShapes,
+    testing::Values(V1("v1_up_on", &tables::ChartV1DryFlapsUpBldOn, 94, 106),
+                    V1("v1_up_off", &tables::ChartV1DryFlapsUpBldOff, 94, 106),
+                    V1("v1_appr_on", &tables::ChartV1DryFlapsApprBldOn, 91, 99),
+                    // its quadratics lead with 0.005, -0.005 or 0.01, whatever band they span
+                    V1("v1_appr_off", &tables::ChartV1DryFlapsApprBldOff, 0, 1000, {}, {0.005, -0.005, 0.01}),
+                    VR("vr_up_on", &tables::ChartVRDryFlapsUpBldOn, 104, 112, {{15, 35}, {25, 45}}),
+                    VR("vr_up_off", &tables::ChartVRDryFlapsUpBldOff, 104, 112, {{15, 35}, {25, 45}}),
+                    VR("vr_appr_on", &tables::ChartVRDryFlapsApprBldOn, 102, 105, {}),
+                    VR("vr_appr_off", &tables::ChartVRDryFlapsApprBldOff, 102, 104, {}),
+                    V2("v2_up_on", &tables::ChartV2DryFlapsUpBldOn, 108, 117),
+                    V2("v2_up_off", &tables::ChartV2DryFlapsUpBldOff, 108, 117),
+                    V2("v2_appr_on", &tables::ChartV2DryFlapsApprBldOn, 105, 109),
+                    V2("v2_appr_off", &tables::ChartV2DryFlapsApprBldOff, 105, 109)),
+    [](const testing::TestParamInfo<ShapeCatalogue>& info) { return std::string(info.param.name); });
 
 // The bleed-off flaps-up charts follow their bleed-on siblings except in as many
 // cells as stated: VR counting a changed constant term, V2 only edges and shapes.
+// A band's shape is its form with every coefficient but the constant term: a line
+// of another slope is another shape.
 bool SameEdgesAndShapes(const BandFit& a, const BandFit& b) {
   if (a.bandCount != b.bandCount) return false;
   for (int i = 0; i < a.bandCount; ++i) {
     if (a.bands[i].degree != b.bands[i].degree) return false;
     if (i > 0 && a.edges[i - 1] != b.edges[i - 1]) return false;
+    for (int p = 1; p <= a.bands[i].degree; ++p) {
+      if (a.bands[i].c[p] != b.bands[i].c[p]) return false;
+    }
   }
   return true;
 }
@@ -488,7 +604,16 @@ TEST(SpeedChartSiblings, BleedOffVRDiffersInFiftyCells) {
 TEST(SpeedChartSiblings, BleedOffV2DiffersInEdgesOrShapesInFortyFourCells) {
   int differing = 0;
   for (int i = 0; i < perf::kAltitudeSteps * perf::kWeightPoints; ++i) {
-    differing += !SameEdgesAndShapes(tables::ChartV2DryFlapsUpBldOn.cells[i], tables::ChartV2DryFlapsUpBldOff.cells[i]);
+    const BandFit& on = tables::ChartV2DryFlapsUpBldOn.cells[i];
+    const BandFit& off = tables::ChartV2DryFlapsUpBldOff.cells[i];
+    if (!SameEdgesAndShapes(on, off)) {
+      ++differing;
+      continue;
+    }
+    // The others differ at most in the last decimal of a constant term.
+    for (int b = 0; b < on.bandCount; ++b) {
+      EXPECT_LE(std::fabs(on.bands[b].c[0] - off.bands[b].c[0]), 0.05 + 1e-9) << "cell " << i << ", band " << b;
+    }
   }
   EXPECT_EQ(differing, 44);
 }
