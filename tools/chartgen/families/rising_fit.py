@@ -9,20 +9,30 @@ line where the flight-manual line it follows does not itself do so.
 every band is at least `least_slope` wherever the band lies inside [lo, hi].
 A band is a polynomial of degree 0, 1 or 2, so its slope is linear and the
 condition at the two ends of its part of the range holds it everywhere between.
-Solved with SLSQP from the unconstrained fit; deterministic.
+Solved by adding the most broken slope condition as an equality until none is
+broken (a handful of small least-squares solves); deterministic.
 """
 from __future__ import annotations
 
 import numpy as np
-from scipy.optimize import minimize
 
-from core.fit import fit_layout
 from core.model import BandFit, ChartError
 
 
 def running_max(values) -> np.ndarray:
     """What a never-falling curve through the values keeps: the largest so far."""
     return np.maximum.accumulate(np.asarray(values, float))
+
+
+def _least_squares(A: np.ndarray, y: np.ndarray, C: np.ndarray, d: np.ndarray) -> np.ndarray:
+    """min |A c - y| subject to C c = d, through the null space of C."""
+    xp = np.linalg.lstsq(C, d, rcond=None)[0]
+    _, sv, vt = np.linalg.svd(C)
+    rank = int(np.sum(sv > sv[0] * 1e-12)) if len(sv) else 0
+    null = vt[rank:].T
+    if not null.shape[1]:
+        return xp
+    return xp + null @ np.linalg.lstsq(A @ null, y - A @ xp, rcond=None)[0]
 
 
 def fit_rising(edges: list[float], degrees: list[int], xs, ys, pins, lo: float, hi: float,
@@ -33,7 +43,6 @@ def fit_rising(edges: list[float], degrees: list[int], xs, ys, pins, lo: float, 
         raise ChartError(f"{where}: a rising fit takes bands up to quadratics")
     xs = np.asarray(xs, float)
     ys = np.asarray(ys, float)
-    start = fit_layout(edges, degrees, xs, ys, pins=pins)
     offsets = np.cumsum([0] + [d + 1 for d in degrees])
     nvar = int(offsets[-1])
     bounds = [-np.inf] + list(edges) + [np.inf]
@@ -64,24 +73,18 @@ def fit_rising(edges: list[float], degrees: list[int], xs, ys, pins, lo: float, 
         slope_rows.append(row(a, b, derivative=True))
         if degrees[b] == 2:
             slope_rows.append(row(z, b, derivative=True))
-    E, e_vals = np.array(eq_rows), np.array(eq_vals)
-    G = np.array(slope_rows) if slope_rows else np.zeros((0, nvar))
-    x0 = np.concatenate([np.asarray(c, float) for c in start.bands])
-    norm = max(1.0, float(np.max(np.abs(ys))))
-
-    def objective(c):
-        r = (A @ c - ys) / norm
-        return float(r @ r)
-
-    def gradient(c):
-        return 2.0 * A.T @ ((A @ c - ys) / norm) / norm
-
-    constraints = [{"type": "eq", "fun": lambda c: E @ c - e_vals, "jac": lambda c: E}]
-    if len(G):
-        constraints.append({"type": "ineq", "fun": lambda c: G @ c - least_slope, "jac": lambda c: G})
-    sol = minimize(objective, x0, jac=gradient, constraints=constraints, method="SLSQP",
-                   options={"maxiter": 500, "ftol": 1e-15})
-    c = sol.x
-    if (len(G) and np.min(G @ c - least_slope) < -1e-9) or np.max(np.abs(E @ c - e_vals)) > 1e-6:
-        raise ChartError(f"{where}: no rising fit of this layout meets its pins ({sol.message})")
+    held: list[int] = []
+    for _ in range(len(slope_rows) + 1):
+        C = np.array(eq_rows + [slope_rows[j] for j in held])
+        d = np.array(eq_vals + [least_slope] * len(held))
+        c = _least_squares(A, ys, C, d)
+        broken = [(float(slope_rows[j] @ c) - least_slope, j) for j in range(len(slope_rows)) if j not in held]
+        worst = min(broken, default=(0.0, -1))
+        if worst[0] >= -1e-9:
+            break
+        held.append(worst[1])
+    else:
+        raise ChartError(f"{where}: no rising fit of this layout meets its pins")
+    if np.max(np.abs(np.array(eq_rows) @ c - np.array(eq_vals))) > 1e-6:
+        raise ChartError(f"{where}: no rising fit of this layout meets its pins")
     return BandFit(list(edges), [[float(v) for v in c[offsets[b]:offsets[b + 1]]] for b in range(len(degrees))])
