@@ -34,8 +34,6 @@ from core.model import BandFit, ChartError, FitList
 
 from . import rising_fit
 
-FALL_TOLERANCE = 0.01  # ft: a dip smaller than this (where bands meet) is no fall
-
 
 def _scaled(template: BandFit, label_t: float, label: float, exponent: float, zero_at: float,
             zero_value: float | None) -> BandFit:
@@ -73,14 +71,6 @@ def _own_edges(fit: BandFit, label: float, zero_at: float, index: int, spread: f
     c = out.bands[b]
     c[0] = float(round(pins[0][1] - sum(c[p] * zero_at ** p for p in range(1, len(c))), 6)) + 0.0
     return out
-
-
-def _falls(fit: BandFit, lo: float, hi: float) -> float:
-    """How far a line falls below what it reached at a smaller input, over [lo, hi]."""
-    xs = sorted(set(np.linspace(lo, hi, 751).tolist()) | {e for e in fit.edges if lo <= e <= hi}
-                | {float(np.nextafter(e, -np.inf)) for e in fit.edges if lo < e <= hi})
-    v = np.array([fit.value(float(x)) for x in xs])
-    return float(np.max(rising_fit.running_max(v) - v))
 
 
 def _rising(fit: BandFit, zero_at: float, lo: float, hi: float, where: str) -> BandFit:
@@ -122,7 +112,7 @@ def build_table(t: dict, src):
                 fit = _own_edges(fit, label, zero_at, len(fits), float(t["edge_spread"]), lo, hi)
             if "never_shorter" in t:
                 lo, hi = (float(v) for v in t["never_shorter"])
-                if _falls(fit, lo, hi) > FALL_TOLERANCE:
+                if rising_fit.falls(fit, lo, hi) > rising_fit.FALL_TOLERANCE:
                     fit = _rising(fit, zero_at, lo, hi, f"{where}, line {it['label']}")
         fits.append(fit)
         labels.append(f"line {it['label']}")
@@ -156,8 +146,8 @@ def check(tables, src) -> list[str]:
         if "never_shorter" in t:
             lo, hi = (float(v) for v in t["never_shorter"])
             for it, fit in zip(t["items"], table.fits):
-                drop = _falls(fit, lo, hi)
-                if "bands" not in it and drop > FALL_TOLERANCE:
+                drop = rising_fit.falls(fit, lo, hi)
+                if "bands" not in it and drop > rising_fit.FALL_TOLERANCE:
                     problems.append(f"{table.name}, line {it['label']}: falls {drop:.3f} as it deepens")
         if "order_range" in t:
             lo, hi = (float(v) for v in t["order_range"])

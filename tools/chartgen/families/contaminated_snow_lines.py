@@ -49,7 +49,6 @@ from . import rising_fit
 
 DEGREE = {"constant": 0, "line": 1, "quadratic": 2}
 DECIMALS = 8
-FALL_TOLERANCE = 0.01  # ft: a line's dip smaller than this (where bands meet) is no fall
 
 
 def parse_forms(text: str, where: str) -> tuple[list[float], list[int]]:
@@ -97,14 +96,6 @@ def _reference(src, name: str, neutral: float, where: str) -> _Reference:
     raise ChartError(f"{where}: no reference table {name!r} in this source")
 
 
-def _falls(fit: BandFit, lo: float, hi: float) -> float:
-    """How far a line falls below what it reached at a smaller input, over [lo, hi]."""
-    xs = sorted(set(np.linspace(lo, hi, 751).tolist()) | {e for e in fit.edges if lo <= e <= hi}
-                | {float(np.nextafter(e, -np.inf)) for e in fit.edges if lo < e <= hi})
-    v = np.array([fit.value(float(x)) for x in xs])
-    return float(np.max(rising_fit.running_max(v) - v))
-
-
 def _fit(edges, degrees, xs, target, pins, neutral: float, label: float, rising=None) -> BandFit:
     if rising is None:
         fit = fit_layout(edges, degrees, xs, target, pins=pins)
@@ -136,7 +127,7 @@ def build_table(t: dict, src) -> FitList | None:
         pins = [(neutral, label)]
         for _ in range(4):
             fit = _fit(edges, degrees, xs, target, pins, neutral, label)
-            if never_shorter and _falls(fit, lo, hi) > FALL_TOLERANCE:
+            if never_shorter and rising_fit.falls(fit, lo, hi) > rising_fit.FALL_TOLERANCE:
                 fit = _fit(edges, degrees, xs, target, pins, neutral, label,
                            rising=(lo, hi, f"{where}, line {it['label']}"))
             if not (ordered and fits):
@@ -174,8 +165,8 @@ def check(tables, src) -> list[str]:
                     problems.append(f"{table.name}, line {it['label']}: bands meet {gap:.4f} apart at {e:g}")
         if t.get("never_shorter", False):
             for it, fit in zip(t["items"], table.fits):
-                drop = _falls(fit, lo, hi)
-                if drop > FALL_TOLERANCE:
+                drop = rising_fit.falls(fit, lo, hi)
+                if drop > rising_fit.FALL_TOLERANCE:
                     problems.append(f"{table.name}, line {it['label']}: falls {drop:.3f} as it deepens")
         for x in np.linspace(lo, hi, 401) if t.get("ordered", False) else []:
             values = [f.value(float(x)) for f in table.fits]

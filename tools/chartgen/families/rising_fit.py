@@ -18,10 +18,21 @@ import numpy as np
 
 from core.model import BandFit, ChartError
 
+FALL_TOLERANCE = 0.01  # a dip smaller than this (where bands meet within it) is no fall
+
 
 def running_max(values) -> np.ndarray:
     """What a never-falling curve through the values keeps: the largest so far."""
     return np.maximum.accumulate(np.asarray(values, float))
+
+
+def falls(fit: BandFit, lo: float, hi: float) -> float:
+    """How far a fit falls below what it reached at a smaller input, over [lo, hi]
+    (on a fine grid with both sides of every edge)."""
+    xs = sorted(set(np.linspace(lo, hi, 751).tolist()) | {e for e in fit.edges if lo <= e <= hi}
+                | {float(np.nextafter(e, -np.inf)) for e in fit.edges if lo < e <= hi})
+    v = np.array([fit.value(float(x)) for x in xs])
+    return float(np.max(running_max(v) - v))
 
 
 def _least_squares(A: np.ndarray, y: np.ndarray, C: np.ndarray, d: np.ndarray) -> np.ndarray:
