@@ -184,6 +184,9 @@ def synthesize_cell(edges, forms, target, shapes: Shapes, anchors, where, slack:
             over = CEILING_WEIGHT * float(np.sum(np.maximum(0.0, vals - upper[masks[b]]) ** 2))
         return _err(vals, target[masks[b]]) + penalty(b, coeffs) + over
 
+    def plateau_ok(v) -> bool:
+        return shapes.plateaus[0] <= v <= shapes.plateaus[1]
+
     if n == 0:
         if forms[0] != "c":
             raise ChartError(f"{where}: a cell of one band must be a constant")
@@ -191,8 +194,6 @@ def synthesize_cell(edges, forms, target, shapes: Shapes, anchors, where, slack:
         return BandFit([], [[float(best)]])
 
     # first band: cost by the value at edges[0]
-    def plateau_ok(v) -> bool:
-        return shapes.plateaus[0] <= v <= shapes.plateaus[1]
 
     def first_options(v):
         if forms[0] == "c":
