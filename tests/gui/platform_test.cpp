@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 namespace {
@@ -143,6 +145,53 @@ TEST_F(Platform, OptionSelectionDeselectsOnlyItsOwnContainer)
     f.A2.setValue(true);  // already selected: no second click
     EXPECT_EQ(clicksA2, 1);
 }
+
+// What shows at the middle of a control's option circle or check square.
+QColor markCentre(ui::Control& c, QStyle::SubElement mark)
+{
+    QWidget* w = c.widget();
+    QStyleOptionButton opt;
+    opt.initFrom(w);
+    return w->grab().toImage().pixelColor(w->style()->subElementRect(mark, &opt, w).center());
+}
+
+struct OptionColours {
+    const char* name;
+    ui::Color back, fore;
+};
+
+void PrintTo(const OptionColours& c, std::ostream* os) { *os << c.name; }
+
+class OptionMarks : public Platform, public ::testing::WithParamInterface<OptionColours> {};
+
+// The selected option carries the dot in the text colour; the others are empty circles of the
+// background colour, whatever the colours of the case.
+TEST_P(OptionMarks, TheSelectedOptionIsTheOneWithTheDot)
+{
+    Probe& f = ui::form<Probe>();
+    f.FrameA.move(0, 0, 3000, 1500);
+    double top = 100;
+    for (ui::OptionButton* o : {&f.A1, &f.A2}) {
+        o->move(100, top, 1500, 300);
+        o->setCaption("Flaps");
+        o->setBackColor(GetParam().back);
+        o->setForeColor(GetParam().fore);
+        top += 400;
+    }
+    f.A2.setValue(true);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(markCentre(f.A2, QStyle::SE_RadioButtonIndicator), ui::toQColor(GetParam().fore));
+    EXPECT_EQ(markCentre(f.A1, QStyle::SE_RadioButtonIndicator), ui::toQColor(GetParam().back));
+}
+
+INSTANTIATE_TEST_SUITE_P(ColourSets, OptionMarks,
+                         ::testing::Values(OptionColours{"night_view", 0x000000, 0xFFFFFF},
+                                           OptionColours{"original_case", 0xB3C8C5, 0x000000},
+                                           OptionColours{"white_panel", 0xFFFFFF, 0x000000},
+                                           OptionColours{"grey_panel", 0x808080, 0xC9F9FA},
+                                           OptionColours{"dark_blue_panel", 0x4A2B13, 0xFFFFFF}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Platform, UserClickOnOptionSelectsItAndRunsItsHandler)
 {

@@ -16,9 +16,12 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <algorithm>
 
@@ -109,6 +112,88 @@ public:
 private:
     Frame* m_owner;
 };
+
+// Option buttons and check boxes as the desktop draws them, in any colours:
+// - an option's circle and dot take the control's text colour on its background, so the
+//   selected option is the one with the dot in every colour set (a white circle on a black
+//   panel otherwise reads as the selected one);
+// - the square or circle is never larger than the control, which may be as narrow as it;
+// - a caption lower than its font's line keeps its descenders: the line ends at the
+//   control's bottom, and the blank above the capitals is what the control cuts.
+class ChoiceStyle : public QProxyStyle {
+public:
+    explicit ChoiceStyle(QStyle* base) : QProxyStyle(base) {}
+
+    int pixelMetric(PixelMetric m, const QStyleOption* opt, const QWidget* w) const override
+    {
+        int v = QProxyStyle::pixelMetric(m, opt, w);
+        const bool mark = m == PM_IndicatorWidth || m == PM_IndicatorHeight || m == PM_ExclusiveIndicatorWidth ||
+                          m == PM_ExclusiveIndicatorHeight;
+        if (mark && w && w->width() > 0 && w->height() > 0) v = std::min({v, w->width(), w->height()});
+        return v;
+    }
+
+    QRect subElementRect(SubElement e, const QStyleOption* opt, const QWidget* w) const override
+    {
+        QRect r = QProxyStyle::subElementRect(e, opt, w);
+        if ((e == SE_RadioButtonContents || e == SE_CheckBoxContents) && opt) {
+            const int line = opt->fontMetrics.height();
+            if (line > r.height()) r.setTop(r.bottom() + 1 - line);
+        }
+        return r;
+    }
+
+    void drawControl(ControlElement ce, const QStyleOption* opt, QPainter* p, const QWidget* w) const override
+    {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(opt);
+        if (!button || (ce != CE_RadioButton && ce != CE_CheckBox)) {
+            QProxyStyle::drawControl(ce, opt, p, w);
+            return;
+        }
+        // The mark and the caption where this style places them.
+        const bool radio = ce == CE_RadioButton;
+        QStyleOptionButton part = *button;
+        part.rect = subElementRect(radio ? SE_RadioButtonIndicator : SE_CheckBoxIndicator, button, w);
+        drawPrimitive(radio ? PE_IndicatorRadioButton : PE_IndicatorCheckBox, &part, p, w);
+        part.rect = subElementRect(radio ? SE_RadioButtonContents : SE_CheckBoxContents, button, w);
+        drawControl(radio ? CE_RadioButtonLabel : CE_CheckBoxLabel, &part, p, w);
+        if (button->state & State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(*button);
+            focus.rect = subElementRect(radio ? SE_RadioButtonFocusRect : SE_CheckBoxFocusRect, button, w);
+            drawPrimitive(PE_FrameFocusRect, &focus, p, w);
+        }
+    }
+
+    void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const override
+    {
+        if (pe != PE_IndicatorRadioButton) {
+            QProxyStyle::drawPrimitive(pe, opt, p, w);
+            return;
+        }
+        const QColor ink = opt->palette.color(QPalette::WindowText);
+        const QRectF circle = QRectF(opt->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing, true);
+        p->setPen(QPen(ink, 1));
+        p->setBrush(opt->palette.color(QPalette::Window));
+        p->drawEllipse(circle);
+        if (opt->state & State_On) {
+            p->setPen(Qt::NoPen);
+            p->setBrush(ink);
+            const double r = circle.width() / 4;
+            p->drawEllipse(circle.center(), r, r);
+        }
+        p->restore();
+    }
+};
+
+QStyle* choiceStyle()
+{
+    // Made once the application has its style, and kept to the end: controls refer to it.
+    static QStyle* style = new ChoiceStyle(QStyleFactory::create(QApplication::style()->name()));
+    return style;
+}
 
 }  // namespace
 
@@ -384,6 +469,7 @@ OptionButton::OptionButton(Container& parent, const QString& name, const QString
     : Control(parent, new QRadioButton, name)
 {
     auto* r = static_cast<QRadioButton*>(widget());
+    r->setStyle(choiceStyle());
     r->setAutoExclusive(false);
     QObject::connect(r, &QRadioButton::clicked, r, [this] {
         // A click on a selected option keeps it selected; the button must not clear itself.
@@ -450,6 +536,7 @@ CheckBox::CheckBox(Container& parent, const QString& name, const QString& captio
     : Control(parent, new QCheckBox, name)
 {
     auto* c = static_cast<QCheckBox*>(widget());
+    c->setStyle(choiceStyle());
     c->setTristate(false);
     QObject::connect(c, &QCheckBox::clicked, c, [this] { runGuarded([this] { setValue(m_value == 1 ? 0 : 1); }); });
     applyColors();
