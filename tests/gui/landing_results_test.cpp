@@ -8,7 +8,7 @@
 namespace {
 
 const std::string Header1 =
-    "LAND. - 1, (9A-TVR) Not certified flight-manual data\r\n";
+    "LAND. - 1, (9A-TVR) Not AFM data\r\n";
 
 // The landing computation's results of a dry case 1 at sea level, fixed for the texts.
 void dryResults(perf::Engine& e)
@@ -249,7 +249,7 @@ TEST_F(LandingResults, OffChartShowsNoDataAndReplacesTheKeptTexts)
     const landing::Outcome o = landing::RequestLanding(c, App(), e, [](perf::Engine& r) { r.OffChart = -1; });
     EXPECT_EQ(o.kind, landing::Outcome::Kind::OffChart);
     EXPECT_EQ(o.boxA,
-              "LANDING - 2, (9A-TVR) Not certified flight-manual data\r\n"
+              "LANDING - 2, (9A-TVR) Not AFM data\r\n"
               "\r\n"
               "    No Data!");
     EXPECT_EQ(o.boxB, "\r\n    No Data!");

@@ -70,6 +70,8 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
     LabelWhatConfig.move(0, 0, 4000, 300);
     LabelWhatConfig.setFontBold(true);
     for (ui::Label* l : {&LabelWhatConfig, &LabelBOW, &LabelBOWarm}) l->setTransparent(true);
+    // "B.O.W. Arm (in)" in the medium layout's bold face is wider than its label.
+    LabelBOWarm.setNarrowFace(true);
 
     LabelWarning.setForeColor(red);
     LabelWarning.setFontBold(true);

@@ -89,6 +89,8 @@ Form1L::Form1L() : ui::Form("Form1L")
         c.depthBox->setFont(msSansSerif(8.25, true));
         c.depthBox->move(0, 0, 900, 300);
         c.unitLabel->setFont(msSansSerif(8.25, true));
+        // "Sp. Gravity" is wider than its label at the Large layout's size in the plain face.
+        c.unitLabel->setNarrowFace(true);
         c.unitLabel->setTransparent(true);
         c.unitLabel->move(0, 0, 1000, 255);
         c.warning->setBorder(true);

@@ -14,9 +14,10 @@ namespace {
 
 const std::string CRLF = "\r\n";
 
-// Follows the identification in the header: these charts are synthesized, not taken from a
-// flight manual.
-const char* const NoticeText = "Not certified flight-manual data";
+// Follows the identification in the header: these charts are synthesized, not taken from the
+// aircraft flight manual. Short, so that the header stays one line in the narrowest result box
+// (Large schemes, beside the scroll bar of case 1).
+const char* const NoticeText = "Not AFM data";
 
 constexpr double IsaSeaLevelC = 15;
 constexpr double IsaLapseCPerFt = 0.00198;

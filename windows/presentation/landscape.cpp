@@ -279,6 +279,14 @@ void layoutRunwayBlock(const CaseControls& c, const LayoutParams& p, int schemeF
         unit.setTop(300);
     }
     if (schemeFont == 2 || schemeFont == 12) runway.setTop(4450);
+    // A unit label that would reach past its frame (the landing window's 1000-twip
+    // "Sp. Gravity" in the 3520-twip frame of the Original and Small layouts) would lose its
+    // caption under the frame's edge: the depth box, which holds a specific gravity of four
+    // characters there, gives up the room.
+    if (unit.left() + unit.width() > runway.width()) {
+        depth.setWidth(550);
+        unit.setLeft(depth.left() + depth.width() + 100);
+    }
     listHeightFollowsFont(list);
 
     // Rows 15 (weight) and 16 directly under the Obstacle/SID frame, one below the other.

@@ -26,6 +26,9 @@ LicenceWindow::LicenceWindow(const QString& name, double dx, double dy) : ui::Fo
     Check1.move(1718 - dx, 6630 - dy, 2355, 495);
 
     for (ui::Label* l : {&Label5, &Label4, &Label1, &Label2, &Label3}) l->setTransparent(true);
+    // The notice under the agreement takes three lines of the plain face, and its label has
+    // room for two.
+    Label3.setNarrowFace(true);
     Label4.setCaption(makerHeading());
     Label4.setAlignment(ui::AlignCenter);
     Label4.setForeColor(Navy);

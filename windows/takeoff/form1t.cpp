@@ -79,6 +79,9 @@ Form1T::Form1T() : ui::Form("Form1T")
         for (ui::Frame* f : {c.airportFrame, c.weatherFrame, c.sidFrame, c.configFrame, c.runwayFrame,
                              t.flapsFrame, t.antiIceFrame, t.bleedFrame})
             f->setFont(msSansSerif(9.75, true));
+        // "A/C & Bleed Air" in the scheme's face is wider than its frame in the Original,
+        // Small and Medium layouts; the face's narrow cut fits.
+        t.bleedFrame->setNarrowFace(true);
         for (ui::CommandButton* b : {c.previous, c.next}) {
             b->setFont(msSansSerif(9.75, false));
             b->move(0, 0, 435, 315);

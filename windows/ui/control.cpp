@@ -107,7 +107,13 @@ void Control::applyColors()
 void Control::setFont(const FontSpec& f)
 {
     m_font = f;
-    m_widget->setFont(toQFont(m_font));
+    m_widget->setFont(toQFont(m_font, m_narrow));
+}
+
+void Control::setNarrowFace(bool on)
+{
+    m_narrow = on;
+    setFont(m_font);
 }
 
 void Control::setFontName(const QString& n) { m_font.name = n; setFont(m_font); }

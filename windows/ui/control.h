@@ -84,6 +84,10 @@ public:
     void setFontSize(double s);
     void setFontBold(bool b);
     void setFontItalic(bool i);
+    // Draws the text in the narrow cut of the control's face, whatever face, size and weight
+    // it is given later: for captions the layout gives less room than the free face needs.
+    bool narrowFace() const { return m_narrow; }
+    void setNarrowFace(bool on);
 
     int tabIndex() const { return m_tabIndex; }
     void setTabIndex(int i) { m_tabIndex = i; }
@@ -105,6 +109,7 @@ private:
     Color m_back = vbButtonFace;
     Color m_fore = vbButtonText;
     FontSpec m_font;
+    bool m_narrow = false;
     int m_tabIndex = 0;
 };
 

@@ -206,6 +206,10 @@ Label::Label(Container& parent, const QString& name, const QString& caption)
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setWordWrap(true);
+    // The text starts at the inside of the border, as on the desktop: a bordered label would
+    // otherwise indent it by half a letter at its left and top, which cuts the descenders of a
+    // label as high as its font.
+    l->setIndent(0);
     new EventHook(l, [this](QEvent* e) {
         if (e->type() == QEvent::MouseButtonRelease && onClick) runGuarded(onClick);
         return false;
@@ -655,12 +659,14 @@ void ComboBox::applyColors()
 Frame::Frame(Container& parent, const QString& name, const QString& caption)
     : Control(parent, new FrameWidget(this), name), m_caption(caption)
 {
+    widget()->setAccessibleName(caption);
     applyColors();
 }
 
 void Frame::setCaption(const QString& c)
 {
     m_caption = c;
+    widget()->setAccessibleName(c);
     widget()->update();
 }
 

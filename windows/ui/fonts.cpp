@@ -1,44 +1,51 @@
 #include "windows/ui/fonts.h"
 
 #include <array>
-#include <utility>
 
 namespace ui {
 
 namespace {
 
-// Face names of the forms and the free fonts that stand in for them.
-constexpr std::array<std::pair<const char*, const char*>, 14> substitutes = {{
-    {"MS Sans Serif", "Liberation Sans"},
-    {"Microsoft Sans Serif", "Liberation Sans"},
-    {"Arial", "Liberation Sans"},
-    {"Tahoma", "DejaVu Sans"},
-    {"Verdana", "DejaVu Sans"},
-    {"System", "Liberation Sans"},
-    {"Small Fonts", "DejaVu Sans"},
-    {"MS Serif", "Liberation Serif"},
-    {"Times New Roman", "Liberation Serif"},
-    {"Courier New", "Liberation Mono"},
-    {"Courier", "Liberation Mono"},
-    {"Fixedsys", "DejaVu Sans Mono"},
-    {"Terminal", "DejaVu Sans Mono"},
-    {"Lucida Console", "DejaVu Sans Mono"},
+struct Substitute {
+    const char* face;
+    const char* family;
+    const char* narrowFamily;
+};
+
+// Face names of the forms and the free fonts that stand in for them. The sans faces share
+// one narrow cut; the others have none in the installed fonts and keep their family.
+constexpr const char* sansNarrow = "Liberation Sans Narrow";
+constexpr std::array<Substitute, 14> substitutes = {{
+    {"MS Sans Serif", "Liberation Sans", sansNarrow},
+    {"Microsoft Sans Serif", "Liberation Sans", sansNarrow},
+    {"Arial", "Liberation Sans", sansNarrow},
+    {"Tahoma", "DejaVu Sans", sansNarrow},
+    {"Verdana", "DejaVu Sans", sansNarrow},
+    {"System", "Liberation Sans", sansNarrow},
+    {"Small Fonts", "DejaVu Sans", sansNarrow},
+    {"MS Serif", "Liberation Serif", "Liberation Serif"},
+    {"Times New Roman", "Liberation Serif", "Liberation Serif"},
+    {"Courier New", "Liberation Mono", "Liberation Mono"},
+    {"Courier", "Liberation Mono", "Liberation Mono"},
+    {"Fixedsys", "DejaVu Sans Mono", "DejaVu Sans Mono"},
+    {"Terminal", "DejaVu Sans Mono", "DejaVu Sans Mono"},
+    {"Lucida Console", "DejaVu Sans Mono", "DejaVu Sans Mono"},
 }};
 
 }  // namespace
 
-QString substituteFamily(const QString& faceName)
+QString substituteFamily(const QString& faceName, bool narrow)
 {
-    for (const auto& [face, family] : substitutes) {
-        if (faceName.compare(QLatin1String(face), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(family);
+    for (const Substitute& s : substitutes) {
+        if (faceName.compare(QLatin1String(s.face), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(narrow ? s.narrowFamily : s.family);
     }
-    return QStringLiteral("Liberation Sans");
+    return QString::fromLatin1(narrow ? sansNarrow : "Liberation Sans");
 }
 
-QFont toQFont(const FontSpec& spec)
+QFont toQFont(const FontSpec& spec, bool narrow)
 {
-    QFont f(substituteFamily(spec.name));
+    QFont f(substituteFamily(spec.name, narrow));
     f.setPointSizeF(spec.size > 0 ? spec.size : 8.25);
     f.setBold(spec.bold);
     f.setItalic(spec.italic);

@@ -16,7 +16,9 @@ struct FontSpec {
 };
 
 // The installed family drawn for a face name (unknown faces fall back to a sans family).
-QString substituteFamily(const QString& faceName);
-QFont toQFont(const FontSpec& spec);
+// `narrow` asks for the narrow cut of the face, where the free fonts have one: a caption
+// that the layout gives less room than the free face needs keeps its face's look and fits.
+QString substituteFamily(const QString& faceName, bool narrow = false);
+QFont toQFont(const FontSpec& spec, bool narrow = false);
 
 }  // namespace ui
