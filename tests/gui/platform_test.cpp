@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -269,6 +270,43 @@ TEST_F(Platform, KeyPressHandlerCanDropOrReplaceAKey)
     QTest::keyClicks(f.Box.widget(), "1x,5");
     EXPECT_EQ(f.Box.text(), "1.5");
 }
+
+struct DeleteKey {
+    const char* name;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const DeleteKey& k, std::ostream* os) { *os << k.name; }
+
+class DeleteInAFilteredBox : public Platform, public ::testing::WithParamInterface<DeleteKey> {};
+
+// Delete removes the character after the caret in a box whose filter takes digits only, sent
+// as the desktop sends it: with the text U+007F.
+TEST_P(DeleteInAFilteredBox, RemovesTheNextCharacter)
+{
+    Probe& f = ui::form<Probe>();
+    f.Box.onKeyPress = [](int& key) {
+        if (key != 8 && (key < '0' || key > '9')) key = 0;
+    };
+    QStringList seen;
+    f.Box.onChange = [&] { seen << f.Box.text(); };
+    f.Box.setText("1234");
+    seen.clear();
+    f.show();
+    f.Box.setFocus();
+    static_cast<QLineEdit*>(f.Box.widget())->setCursorPosition(1);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, GetParam().modifiers, QStringLiteral("\x7f"));
+    QApplication::sendEvent(f.Box.widget(), &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, GetParam().modifiers, QStringLiteral("\x7f"));
+    QApplication::sendEvent(f.Box.widget(), &release);
+    EXPECT_EQ(f.Box.text(), "134");
+    EXPECT_EQ(seen, QStringList{"134"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DeleteInAFilteredBox,
+                         ::testing::Values(DeleteKey{"delete", Qt::NoModifier},
+                                           DeleteKey{"keypad_delete", Qt::KeypadModifier}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Platform, MultiLineBoxKeepsCrLfAndShowsLines)
 {

@@ -314,7 +314,10 @@ bool TextBox::filterKey(int qtKey, const QString& keyText, int modifiers)
     if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter) ascii = 13;
     else if (qtKey == Qt::Key_Backspace) ascii = 8;
     else if (qtKey == Qt::Key_Escape) ascii = 27;
-    else if (!keyText.isEmpty() && keyText.at(0).unicode() >= 0x20) ascii = keyText.at(0).unicode();
+    // Delete (and keypad Delete) arrives with the text U+007F on X11 and Wayland: it edits the
+    // box and is no typed character for the filters to refuse.
+    else if (!keyText.isEmpty() && keyText.at(0).unicode() >= 0x20 && keyText.at(0).unicode() != 0x7F)
+        ascii = keyText.at(0).unicode();
     if (ascii == 0) return false;
     const int before = ascii;
     onKeyPress(ascii);
