@@ -14,6 +14,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTest>
 
 namespace {
@@ -99,6 +103,35 @@ TEST_F(TakeoffWindow, RefusedRequestShowsTheFaultListInRed)
     EXPECT_EQ(f.Text1(4).text(), "0") << "empty box filled";
     EXPECT_EQ(App().TOOutA1, f.TextOutputA.text().toStdString());
     EXPECT_TRUE(focused(f.Text1(1)));
+}
+
+// A fault list longer than its box (here eighteen faults and the header) shows a scroll bar
+// that reaches its last line; a short text shows none.
+TEST_F(TakeoffWindow, LongFaultListScrollsToItsLastLine)
+{
+    Form1T& f = shown();
+    const char* items[] = {"", "-1001", "400", "500", "10000", "400", "3", "17", "60", "400", "50",
+                           "900", "-2000", "0", "0", "9000"};
+    for (int k = 1; k <= 15; ++k) f.Text1(k).setText(items[k]);
+    f.CheckSID1.setValue(1);
+    f.CheckObs1.setValue(1);
+    f.CheckWeight(1).setValue(1);
+    f.OptionEAI2.setValue(true);
+    f.CommandGo1.click();
+    QApplication::processEvents();
+
+    auto* box = static_cast<QPlainTextEdit*>(f.TextOutputA.widget());
+    ASSERT_TRUE(f.TextOutputA.text().endsWith("\r\nWeight\r\n"));
+    QScrollBar* bar = box->verticalScrollBar();
+    EXPECT_TRUE(bar->isVisible());
+    bar->setValue(bar->maximum());
+    QTextCursor last(box->document()->findBlockByNumber(box->document()->blockCount() - 2));
+    EXPECT_EQ(last.block().text(), "Weight");
+    EXPECT_TRUE(box->viewport()->rect().contains(box->cursorRect(last))) << "the last fault can be scrolled to";
+
+    f.CommandClear1.click();
+    QApplication::processEvents();
+    EXPECT_FALSE(bar->isVisible());
 }
 
 TEST_F(TakeoffWindow, ComputedRequestShowsBothResultTextsAndTheLimit)

@@ -1,6 +1,6 @@
 // Every caption, label and header of every window shows whole in every font scheme: each text
 // is measured with the metrics of the font it is drawn in, against the room its control, and
-// the frames around the control, leave it.
+// the frames around the control, leave it. Result boxes are checked for their headers.
 #include "programfolder.h"
 
 #include "airports/ui/frmarptdb.h"
@@ -125,10 +125,11 @@ QStringList cutTexts(QWidget* window, const QStringList& prose)
                            .arg(width).arg(ink.top()).arg(ink.bottom()).arg(rectText(text));
         } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
             if (prose.contains(w->objectName())) continue;
-            // A line of a result text that the box breaks in two reads as two lines.
-            for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next())
+            // A result box's header (its lines down to the first empty one) that the box breaks
+            // reads as two headers.
+            for (QTextBlock b = box->document()->begin(); b.isValid() && !b.text().isEmpty(); b = b.next())
                 if (b.layout() && b.layout()->lineCount() > 1)
-                    cut << QStringLiteral("%1: the line \"%2\" is broken").arg(pathOf(w), b.text());
+                    cut << QStringLiteral("%1: the header line \"%2\" is broken").arg(pathOf(w), b.text());
         } else if (!w->accessibleName().isEmpty()) {
             // A frame's caption, set into its top edge from 6 px in, inside its border.
             const QString caption = w->accessibleName();

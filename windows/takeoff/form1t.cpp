@@ -110,8 +110,12 @@ Form1T::Form1T() : ui::Form("Form1T")
         }
         // The header row's Clear button, as high as the paging buttons beside it.
         (n == 1 ? CommandClear1 : n == 2 ? CommandClear2 : CommandClear3).move(0, 0, 800, 315);
-        c.resultA->setLocked(true);
-        c.resultB->setLocked(true);
+        // A fault list can be longer than its box (sixteen faults and the header): the pilot
+        // scrolls to the faults below, as in the landing and enroute windows.
+        for (ui::TextBox* box : {c.resultA, c.resultB}) {
+            box->setLocked(true);
+            box->setScrollBarVerticalWhenNeeded();
+        }
         t.flapsUp->setValue(true);
         t.antiIceOff->setValue(true);
         t.bleedOff->setValue(true);

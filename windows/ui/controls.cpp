@@ -385,6 +385,11 @@ void TextBox::setScrollBarVertical(bool on)
     if (m_plain) m_plain->setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
+void TextBox::setScrollBarVerticalWhenNeeded()
+{
+    if (m_plain) m_plain->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
 void TextBox::setBorder(bool single)
 {
     if (m_line) m_line->setFrame(single);

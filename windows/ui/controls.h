@@ -58,6 +58,8 @@ public:
     void setAlignment(int a);
     void setMaxLength(int n);
     void setScrollBarVertical(bool on);
+    // A vertical scroll bar that shows only while the text is longer than the box.
+    void setScrollBarVerticalWhenNeeded();
     void setBorder(bool single);
     void selectAll();
 
