@@ -76,6 +76,24 @@ TEST_F(WBConfig, CancelPutsTheWeightsBackAndWritesNothing)
     EXPECT_EQ(configBytes(), before);
 }
 
+// Closed by the desktop (title-bar close, Alt+F4), the window cancels.
+TEST_F(WBConfig, ClosedByTheDesktopItCancels)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    w.show();
+    const std::string before = configBytes();
+    w.TextSeat1(1).setText("175");
+    w.mnuWBconfig.click();
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    c.NameSeat1(1).setText("Changed");
+    ASSERT_TRUE(c.window()->close());
+    EXPECT_FALSE(ui::formLoaded<FormWBconfig>());
+    EXPECT_TRUE(w.enabled());
+    EXPECT_EQ(w.TextSeat1(1).text(), "175");
+    EXPECT_EQ(configBytes(), before);
+}
+
 struct SaveCase {
     const char* name;
     const char* seatCount;

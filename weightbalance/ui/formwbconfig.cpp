@@ -362,6 +362,16 @@ void FormWBconfig::CommandCancel_Click()
     unload();
 }
 
+// Closed by the desktop (its close command, Alt+F4) the window cancels: the weight-and-
+// balance window it disabled would otherwise stay disabled for good.
+void FormWBconfig::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    (void)cancel;
+    if (unloadMode != ui::vbFormControlMenu) return;
+    ui::form<Form1WB>().setEnabled(true);
+    restoreWeights();
+}
+
 void FormWBconfig::CommandBackup_Click()
 {
     const int answer = ui::msgBox("CAUTION!\r\nTHIS ACTION WILL OVERWRITE ANY EXISTING BACKUP FILE!\r\n\r\n\r\n"

@@ -14,6 +14,7 @@ class FormWBconfig : public ui::Form {
 public:
     FormWBconfig();
     void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
 
     void CommandDone_Click();
     void CommandCancel_Click();
