@@ -331,15 +331,14 @@ TEST_F(EnrouteWindow, SwitchToLandingPlacesItAndReloadsTheSettings)
     EXPECT_FALSE(ui::programEnded());
 }
 
-TEST_F(EnrouteWindow, ClosingWithNoOtherMainWindowEndsWithoutSaving)
+TEST_F(EnrouteWindow, ClosingWithNoOtherMainWindowSavesAndEnds)
 {
     Form1E& f = shown();
-    const std::string before = settingsBytes();
     ui::form<FormHelp1>().show();  // the help viewer does not keep the program running
     f.Text1(1).setText("4321");
     f.window()->close();
     EXPECT_TRUE(ui::programEnded());
-    EXPECT_EQ(settingsBytes(), before);
+    EXPECT_NE(settingsBytes().find("\"4321\""), std::string::npos) << "the inputs reach the next start";
 }
 
 TEST_F(EnrouteWindow, ClosingWhileTheTakeoffWindowIsShownKeepsTheProgramRunning)

@@ -55,6 +55,22 @@ TEST_F(LandingSwitch, ToWeightAndBalanceSavesWithTheLandingWindowInUse)
     EXPECT_EQ(ui::form<Form1L>().Text2(3).text(), "7100");
 }
 
+// Closed by its close box as the last main window, the landing window saves before the program
+// ends: the next start opens it with the cases typed since.
+TEST_F(LandingSwitch, ClosedLastItSavesItsCasesForTheNextStart)
+{
+    Form1L& l = start();
+    l.Text2(3).setText("7100");
+    ASSERT_TRUE(l.window()->close());
+    EXPECT_TRUE(ui::programEnded());
+    ui::resetProgramEnded();
+    ui::flushUnloadedForms();
+    App() = AppState{};
+    Main(folder.string());
+    EXPECT_EQ(App().FormInUse, "Landing");
+    EXPECT_EQ(ui::form<Form1L>().Text2(3).text(), "7100");
+}
+
 TEST_F(LandingSwitch, ToTakeoffPlacesItWhereTheLandingWindowStood)
 {
     Form1L& l = start();

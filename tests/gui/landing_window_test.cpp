@@ -445,7 +445,7 @@ TEST_F(LandingWindowTest, ResizeHoldsTheMinimumWidthOfTheScheme)
     }
 }
 
-TEST_F(LandingWindowTest, ClosingTheLastMainWindowEndsWithoutSaving)
+TEST_F(LandingWindowTest, ClosingTheLastMainWindowSavesAndEnds)
 {
     const auto folder = std::filesystem::temp_directory_path() / ("tavrin_landing_close_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -461,7 +461,7 @@ TEST_F(LandingWindowTest, ClosingTheLastMainWindowEndsWithoutSaving)
     again.show();
     again.unload(ui::vbFormControlMenu);
     EXPECT_TRUE(ui::programEnded());
-    EXPECT_FALSE(std::filesystem::exists(folder / "Pendo51p.ini"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Pendo51p.ini"));
     std::filesystem::remove_all(folder);
 }
 

@@ -306,17 +306,21 @@ TEST_F(WBConfig, SwitchBeforeAnyGoHandsNothingOver)
     EXPECT_EQ(ui::form<Form1T>().inputs(1)(15).text(), takeoff);
 }
 
-TEST_F(WBConfig, ClosingTheLastMainWindowEndsWithoutSaving)
+// Closed by its close box as the last main window, the window saves the loads typed since the
+// last save before the program ends, and the next start shows them.
+TEST_F(WBConfig, ClosingTheLastMainWindowSavesTheLoadsFirst)
 {
     writeCabin({});
     Form1WB& w = start();
     w.show();
     w.TextSeat1(1).setText("222");
-    const std::string before = configBytes();
-    w.unload(ui::vbFormControlMenu);
+    w.window()->close();
     EXPECT_TRUE(ui::programEnded());
-    EXPECT_EQ(configBytes(), before);
+    EXPECT_EQ(configLine(wb::SeatWeightLine(1)), "222");
     ui::resetProgramEnded();
+    ui::flushUnloadedForms();
+    App() = AppState{};
+    EXPECT_EQ(start().TextSeat1(1).text(), "222");
 }
 
 TEST_F(WBConfig, EachCabinUsesItsOwnFile)

@@ -186,8 +186,12 @@ void Form1WB::Form_Unload(int& cancel)
     const wbui::WBLinks& links = wbui::wbLinks();
     const bool another = ui::formVisible<Form1T>() || ui::formVisible<Form1L>() || ui::formVisible<Form1E>() ||
                          (links.optionsVisible && links.optionsVisible()) || ui::formVisible<FormSplash2>();
-    // Nothing is saved: loads typed since the last save are lost.
-    if (!another) ui::endProgram();
+    // The program ends as File > Exit ends it: the loads typed since the last save and the
+    // settings are saved first.
+    if (!another) {
+        SaveCurrentSettings();
+        SaveSettingsAndEnd();
+    }
 }
 
 // ---------------------------------------------------------------- configuration and sizes

@@ -234,6 +234,7 @@ void Form1E::SwitchTo(const QString& target)
 void Form1E::Form_Unload(int& cancel)
 {
     (void)cancel;
-    // The close box with no other main window on the screen ends the program unsaved.
-    if (!ui::formVisible<Form1T>() && !ui::formVisible<Form1L>() && !ui::formVisible<Form1WB>()) ui::endProgram();
+    // The close box with no other main window on the screen ends the program as Exit does:
+    // the settings, which carry the enroute inputs to the next start, are saved first.
+    if (!ui::formVisible<Form1T>() && !ui::formVisible<Form1L>() && !ui::formVisible<Form1WB>()) SaveSettingsAndEnd();
 }

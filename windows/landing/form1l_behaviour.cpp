@@ -342,12 +342,13 @@ void Form1L::SwitchTo(const QString& target)
     App().FormInUse = u(target);
 }
 
-// Closing the last main window ends the program; the settings are not saved then.
+// Closing the last main window ends the program, as File > Exit does: the settings, which
+// carry the three landing cases to the next start, are saved first.
 void Form1L::Form_Unload(int& cancel)
 {
     (void)cancel;
     const landing::LandingLinks& links = landing::landingLinks();
     const bool another = ui::formVisible<Form1E>() || ui::formVisible<Form1T>() || ui::formVisible<Form1WB>() ||
                          (links.optionsVisible && links.optionsVisible()) || ui::formVisible<FormSplash2>();
-    if (!another) ui::endProgram();
+    if (!another) SaveSettingsAndEnd();
 }
