@@ -179,6 +179,8 @@ TEST_F(OptionsTest, CancelInDayViewRestoresTheOpenersColoursAndBothCodes)
     App().ShowAgreement = true;  // the opening switches to 10 and landscape
     Form1T& t = takeoff();
     for (ui::Control* c : t.caseColorTargets(1)) setPair(*c, 0x0C0C0C, 0x0D0D0D);
+    t.LabelWarning.setCaption("Climb Limited!");
+    t.LabelWarning.setForeColor(0xFF);
     FormOptions& d = openFrom("Takeoff");
     ASSERT_EQ(App().SchemeFont, 10);
     ASSERT_EQ(App().SchemeForm, 1);
@@ -187,7 +189,11 @@ TEST_F(OptionsTest, CancelInDayViewRestoresTheOpenersColoursAndBothCodes)
 
     d.CommandCancel.click();
 
-    for (ui::Control* c : t.caseColorTargets(1)) EXPECT_PAIR(*c, 0x0C0C0C, 0x0D0D0D);  // Use box, bleed air too
+    for (ui::Control* c : t.caseColorTargets(1)) {  // Use box, bleed air too
+        if (c == &t.LabelWarning) continue;
+        EXPECT_PAIR(*c, 0x0C0C0C, 0x0D0D0D);
+    }
+    EXPECT_PAIR(t.LabelWarning, 0x0C0C0C, 0xFF);  // the limiting factor stays red
     EXPECT_PAIR(landing().Frame0, 0, 0xFFFFFF);  // the other window keeps the preview
     EXPECT_EQ(App().SchemeFont, 2);
     EXPECT_EQ(App().SchemeForm, 11);
@@ -198,19 +204,21 @@ TEST_F(OptionsTest, CancelInDayViewRestoresTheOpenersColoursAndBothCodes)
     EXPECT_FALSE(ui::formLoaded<FormOptions>());
 }
 
-TEST_F(OptionsTest, CancelInNightViewPutsTheNightBackAndRestoresNoCode)
+// The size chosen is given up in night view too: it does not come in at the next page click.
+TEST_F(OptionsTest, CancelInNightViewPutsTheNightBackAndRestoresTheCodes)
 {
     App().NightView = true;
     App().SchemeFont = 0;
     FormOptions& d = openFrom("Takeoff");
     d.OptionLarge.setValue(true);
     d.CommandCancel.click();
-    EXPECT_EQ(App().SchemeFont, 3);
-    EXPECT_FALSE(takeoffShowsScheme(3));
+    EXPECT_EQ(App().SchemeFont, 0);
     EXPECT_PAIR(takeoff().Frame0, kBlack, kWhite);  // the exchange before opening is undone
     EXPECT_PAIR(takeoff().Text1(1), kBlack, kWhite);
     EXPECT_TRUE(saves.empty());
     EXPECT_TRUE(takeoff().enabled());
+    takeoff().Command2.click();
+    EXPECT_TRUE(takeoffShowsScheme(0));
 }
 
 TEST_F(OptionsTest, NightViewButtonColoursBothWindowsAndClosesWithoutSaving)

@@ -53,6 +53,14 @@ ui::FontSpec font(const char* face, double size, bool bold)
 
 bool isShownCase(int column) { return column >= 1 && column <= 3; }
 
+// The takeoff warning label of a case shows its limiting factor in its own colours, green for
+// "Weight Not Limited!" and red for every other message, whatever the case's text colour.
+void colourTakeoffWarning(int column)
+{
+    ui::Label& warning = ui::form<Form1T>().warningLabel(column);
+    warning.setForeColor(warning.caption() == notLimited ? green : red);
+}
+
 // The mouse on the drag surfaces moves the dialog; on Frame2 it does nothing (it must not
 // reach the font frame behind it).
 class DragFilter : public QObject {
@@ -299,9 +307,8 @@ void FormOptions::CommandSave_Click()
     } else {
         ApplyColumnColors(s.ColumnNo, TempPozadina, TempPrednja);
         if (isShownCase(s.ColumnNo)) {
-            ui::Label& warning = ui::form<Form1T>().warningLabel(s.ColumnNo);
-            warning.setBackColor(TempPozadina);
-            warning.setForeColor(warning.caption() == notLimited ? green : red);
+            ui::form<Form1T>().warningLabel(s.ColumnNo).setBackColor(TempPozadina);
+            colourTakeoffWarning(s.ColumnNo);
         }
     }
 
@@ -333,14 +340,7 @@ void FormOptions::CommandSave_Click()
 void FormOptions::CommandCancel_Click()
 {
     AppState& s = App();
-    if (s.NightView) {
-        doCommandInvertBlack();
-        enableOpener();
-        closeDialog();
-        return;
-    }
-
-    if (isShownCase(s.ColumnNo)) {
+    if (!s.NightView && isShownCase(s.ColumnNo)) {
         std::vector<ui::Control*> targets;
         if (s.FormInUse == "Takeoff") targets = ui::form<Form1T>().caseColorTargets(s.ColumnNo);
         else if (s.FormInUse == "Landing") targets = ui::form<Form1L>().caseColorTargets(s.ColumnNo);
@@ -348,10 +348,15 @@ void FormOptions::CommandCancel_Click()
             c->setBackColor(DumColor);
             c->setForeColor(DumForeColor);
         }
+        // A red limiting factor must not turn the panel's text colour.
+        if (s.FormInUse == "Takeoff") colourTakeoffWarning(s.ColumnNo);
     }
+    // The size and orientation chosen are given up in night view too; otherwise they would
+    // come in at the next page click and be saved.
     s.SchemeForm = DumSchemeForm;
     s.SchemeFont = DumSchemeFont;
     ui::form<Form1T>().DoSchemeFont();
+    if (s.NightView) doCommandInvertBlack();
     enableOpener();
     closeDialog();
 }
