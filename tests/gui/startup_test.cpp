@@ -5,8 +5,11 @@
 #include "weightbalance/ui/form1wb.h"
 #include "windows/app/application.h"
 #include "windows/enroute/form1e.h"
+#include "reports/ui/formprint.h"
 #include "windows/landing/form1l.h"
+#include "windows/landing/formdetails.h"
 #include "windows/startup/agreement.h"
+#include "windows/startup/formhelp1.h"
 #include "windows/startup/formlicence.h"
 #include "windows/startup/formsplash.h"
 #include "windows/startup/formsplash2.h"
@@ -17,6 +20,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -284,5 +288,37 @@ TEST_F(Startup, SaveSettingsAndEndWritesTheFileThenEnds)
     EXPECT_TRUE(ui::programEnded());
     EXPECT_NE(settingsBytes().find("\"6200\""), std::string::npos);
 }
+
+// Windows that are sized but not placed open where the desktop puts new windows: nothing
+// moves them (a window moved by code, even to 0,0, is kept there by the desktop).
+struct UnplacedWindow {
+    const char* name;
+    std::function<ui::Form&()> open;
+    double width, height;
+};
+
+void PrintTo(const UnplacedWindow& w, std::ostream* os) { *os << w.name; }
+
+class UnplacedWindows : public ProgramFolder, public ::testing::WithParamInterface<UnplacedWindow> {};
+
+TEST_P(UnplacedWindows, OpenWhereTheDesktopPutsNewWindows)
+{
+    App().AppPath = folder.string();
+    ui::Form& f = GetParam().open();
+    f.show();
+    EXPECT_FALSE(f.window()->testAttribute(Qt::WA_Moved));
+    EXPECT_EQ(f.width(), GetParam().width);
+    EXPECT_EQ(f.height(), GetParam().height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, UnplacedWindows,
+    ::testing::Values(UnplacedWindow{"splash", [] () -> ui::Form& { return ui::form<FormSplash>(); }, 7200, 7200},
+                      UnplacedWindow{"about", [] () -> ui::Form& { return ui::form<FormSplash2>(); }, 7200, 7200},
+                      UnplacedWindow{"help", [] () -> ui::Form& { return ui::form<FormHelp1>(); }, 8880, 8100},
+                      UnplacedWindow{"terms_read_only", [] () -> ui::Form& { return ui::form<FormLicence2>(); }, 5670, 8445},
+                      UnplacedWindow{"details", [] () -> ui::Form& { return ui::form<FormDetails>(); }, 9960, 5040},
+                      UnplacedWindow{"printing_options", [] () -> ui::Form& { return ui::form<FormPrint>(); }, 3375, 2430}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

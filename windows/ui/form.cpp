@@ -151,14 +151,32 @@ void Form::discard()
 QString Form::caption() const { return m_window->windowTitle(); }
 void Form::setCaption(const QString& c) { m_window->setWindowTitle(c); }
 
+// Only a position the code set moves the window: a form sized but never placed is left where
+// the desktop puts new windows (moving it to a position never set pinned it to 0,0).
 void Form::applyGeometry()
 {
-    m_window->move(twipsToPixels(m_left), twipsToPixels(m_top));
+    if (m_leftSet || m_topSet)
+        m_window->move(m_leftSet ? twipsToPixels(m_left) : m_window->x(), m_topSet ? twipsToPixels(m_top) : m_window->y());
     if (m_width > 0 && m_height > 0) m_window->resize(twipsToPixels(m_width), twipsToPixels(m_height));
 }
 
-void Form::setLeft(double v) { m_left = v; applyGeometry(); }
-void Form::setTop(double v) { m_top = v; applyGeometry(); }
+double Form::left() const { return m_leftSet ? m_left : pixelsToTwips(m_window->x()); }
+double Form::top() const { return m_topSet ? m_top : pixelsToTwips(m_window->y()); }
+
+void Form::setLeft(double v)
+{
+    m_left = v;
+    m_leftSet = true;
+    applyGeometry();
+}
+
+void Form::setTop(double v)
+{
+    m_top = v;
+    m_topSet = true;
+    applyGeometry();
+}
+
 void Form::setWidth(double v) { m_width = v; applyGeometry(); }
 void Form::setHeight(double v) { m_height = v; applyGeometry(); }
 
@@ -166,6 +184,7 @@ void Form::move(double left, double top)
 {
     m_left = left;
     m_top = top;
+    m_leftSet = m_topSet = true;
     applyGeometry();
 }
 
@@ -173,6 +192,7 @@ void Form::move(double left, double top, double width, double height)
 {
     m_left = left;
     m_top = top;
+    m_leftSet = m_topSet = true;
     m_width = width;
     m_height = height;
     applyGeometry();

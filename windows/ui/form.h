@@ -53,8 +53,10 @@ public:
     QString caption() const;
     void setCaption(const QString& c);
 
-    double left() const { return m_left; }
-    double top() const { return m_top; }
+    // A form whose code never places it stands where the desktop put it: left and top are
+    // then read from the window.
+    double left() const;
+    double top() const;
     double width() const { return m_width; }
     double height() const { return m_height; }
     void setLeft(double v);
@@ -104,6 +106,7 @@ private:
     QVBoxLayout* m_layout = nullptr;
     QMenuBar* m_menuBar = nullptr;
     double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+    bool m_leftSet = false, m_topSet = false;
     Color m_back = vbButtonFace;
     QPixmap m_picture;
     std::vector<Timer*> m_timers;
