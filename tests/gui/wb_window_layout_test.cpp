@@ -2,6 +2,9 @@
 // day and night colours, and the CG-envelope scales.
 #include "wb_window_support.h"
 
+#include "windows/ui/geometry.h"
+
+#include <QApplication>
 #include <QImage>
 #include <QRectF>
 #include <QWidget>
@@ -111,6 +114,30 @@ TEST_F(WBLayout, MediumPlacesTheResultsAndFuelFrames)
     EXPECT_EQ(w.LabelBagg1(1).fontSize(), 9);
     EXPECT_EQ(w.LabelWarning.fontSize(), 14);
     EXPECT_EQ(App().FormMinWidth, 10200);
+}
+
+// Re-applying the layout in place (a configuration chosen, the configuration window saved or
+// cancelled) gives the same window and graph every time.
+TEST_F(WBLayout, ReappliedLayoutKeepsItsSize)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    w.show();
+    QApplication::processEvents();
+    const double width = w.width();
+    const double graph = w.FrameCGenv1.width();
+    EXPECT_EQ(width, 10200);
+    for (int round = 0; round < 3; ++round) {
+        w.mnuConfig1.click();
+        w.mnuWBconfig.click();
+        ui::form<FormWBconfig>().CommandDone.click();
+        w.mnuWBconfig.click();
+        ui::form<FormWBconfig>().CommandCancel.click();
+        QApplication::processEvents();
+        EXPECT_EQ(w.width(), width) << "round " << round;
+        EXPECT_EQ(w.window()->width(), ui::twipsToPixels(width)) << "round " << round;
+        EXPECT_EQ(w.FrameCGenv1.width(), graph) << "round " << round;
+    }
 }
 
 TEST_F(WBLayout, HiddenSizeEntriesSwitchLayoutAndFontScheme)

@@ -258,7 +258,11 @@ void Form1WB::Form_Resize()
 {
     if (windowState() == ui::vbMinimized || WBResizing == 1) return;
     adoptDesktopSize();
-    if (Frame1.width() + 500 > width()) setFormWidth(Frame1.width() + 500);
+    // The window is held as wide as the page and the margin the layouts leave beside it (the
+    // scroll bar and 200 twips): a wider margin here than there widened the window by the
+    // difference, 45 twips, each time a layout was applied again.
+    const double pageMargin = VScroll1.width() + 200;
+    if (Frame1.width() + pageMargin > width()) setFormWidth(Frame1.width() + pageMargin);
     if (Frame1.height() - height() + 400 > 0) {
         VScroll1.setVisible(true);
         VScroll1.setHeight(height() - 800);
