@@ -254,4 +254,16 @@ TEST_F(HelpViewer, ShippedTopicsOpenWithTheirTitles)
     }
 }
 
+// Without a printer a printout goes to a PDF file; the printing topic says so, rather than
+// that nothing is printed.
+TEST_F(HelpViewer, PrintingTopicTellsWhereAPrintoutGoesWithoutAPrinter)
+{
+    App().AppPath = std::string(TAVRIN_SOURCE_DIR) + "/data";
+    FormHelp1& f = shown();
+    f.Command5.click();
+    const QString text = f.RTBox1.text();
+    EXPECT_TRUE(text.contains("no printer is installed, every printout goes to a PDF file")) << text.toStdString();
+    EXPECT_TRUE(text.contains("adds \".pdf\"")) << text.toStdString();
+}
+
 }  // namespace

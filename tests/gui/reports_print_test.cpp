@@ -142,6 +142,17 @@ TEST_F(ReportsPrintOptions, WithoutAPrinterTheTextGoesToANamedPdfFile)
     EXPECT_TRUE(ui::form<Form1T>().enabled());
 }
 
+// A file name given without an extension gets ".pdf"; one with an extension keeps it.
+TEST_F(ReportsPrintOptions, WithoutAPrinterANameWithoutExtensionGetsPdf)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
+    ui::setPrinter(nullptr);
+    desktop.dialogs.fileNames = {QString::fromStdString((folder / "report").string())};
+    openFrom("Takeoff").Command1PrnText.click();
+    EXPECT_EQ(ReadFileBytes(folder / "report.pdf").value_or("").substr(0, 5), "%PDF-");
+    EXPECT_FALSE(std::filesystem::exists(folder / "report"));
+}
+
 TEST_F(ReportsPrintOptions, WithoutAPrinterAndNoFileChosenNothingIsPrinted)
 {
     if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";

@@ -3,6 +3,7 @@
 #include "windows/ui/fonts.h"
 #include "windows/ui/seams.h"
 
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -78,8 +79,11 @@ private:
         const std::optional<QString> file =
             dialogs().saveFileName(QStringLiteral("Print to File"), QStringLiteral("PDF Files (*.pdf)|*.pdf"), QString());
         if (!file || file->isEmpty()) return false;
+        // A name given without an extension gets the PDF one, so the file opens as what it is.
+        QString name = *file;
+        if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".pdf");
         p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(*file);
+        p.setOutputFileName(name);
         return true;
     }
 };
