@@ -165,6 +165,30 @@ TEST_F(WBConfig, EmptyBOWIsRefusedUntilTheThirdSave)
     EXPECT_TRUE(w.enabled());
 }
 
+// A save refused for the B.O.W. leaves the station counts in use: after Cancel the window
+// computes with the rows it shows.
+TEST_F(WBConfig, SaveRefusedForTheBOWKeepsTheCountsInUse)
+{
+    Cabin cabin;
+    cabin.numSeats = 6;
+    cabin.numBaggs = 2;
+    writeCabin(cabin);
+    Form1WB& w = start();
+    w.mnuWBconfig.click();
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    c.Text2.setText("8");
+    c.Text1.setText("3");
+    c.TextBOW.setText("");
+    c.CommandDone.click();
+    EXPECT_EQ(lastMessage(), "Check BOW!");
+    EXPECT_EQ(App().NumSeats, 6);
+    EXPECT_EQ(App().NumBaggs, 2);
+    c.CommandCancel.click();
+    EXPECT_EQ(App().NumSeats, 6);
+    EXPECT_EQ(App().NumBaggs, 2);
+    EXPECT_FALSE(w.TextSeat1(7).visible());
+}
+
 TEST_F(WBConfig, BackupAndRetrieveCarryTheDefinitionOnly)
 {
     writeCabin({});

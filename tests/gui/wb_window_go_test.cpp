@@ -112,6 +112,8 @@ const GoCase goCases[] = {
     {"no_weight_at_all_computes_nothing", {"0", "200", "0", "0", "0", "0"}, "Check BOW!", false, false, false, ""},
     {"seat_weight_that_is_no_number", {"9000", "200", "1:2", "0", "0", "0"}, "Please Correct Seat Weight #1", false,
      false, false, ""},
+    {"negative_seat_weight_is_refused", {"9000", "200", "-500", "0", "0", "0"}, "Please Correct Seat Weight #1", false,
+     false, false, ""},
     {"cg_on_the_aft_limit_after_rounding_passes", {"9000", "208.04", "0", "0", "0", "0"}, "", false, false, false,
      "9000"},
     {"cg_a_tenth_beyond_the_aft_limit_is_marked", {"9000", "208.1", "0", "0", "0", "0"}, "", false, true, true,

@@ -171,8 +171,8 @@ void Form1WB::markerStartValues(double cg, double landingWeight)
 }
 
 // Go steps 6 to 8: empty station boxes of the stations in use become "0", their weights are
-// read and summed. A box whose text is not a number is named in a message and nothing is
-// read further.
+// read and summed. A box whose text is not a number, or a negative weight (pasted), is named
+// in a message and nothing is read further.
 bool Form1WB::readStations(bool fillEmpty)
 {
     AppState& s = App();
@@ -184,7 +184,7 @@ bool Form1WB::readStations(bool fillEmpty)
     }
     for (int i = 1; i <= s.NumSeats && i <= 24; ++i) {
         const auto v = wb::WholeTextNumber(u(TextSeat1(i).text()));
-        if (!v) {
+        if (!v || *v < 0) {
             ui::msgBox(QStringLiteral("Please Correct Seat Weight #%1").arg(i));
             TextSeat1(i).setFocus();
             return false;
@@ -193,7 +193,7 @@ bool Form1WB::readStations(bool fillEmpty)
     }
     for (int j = 1; j <= s.NumBaggs && j <= 10; ++j) {
         const auto v = wb::WholeTextNumber(u(TextBagg1(j).text()));
-        if (!v) {
+        if (!v || *v < 0) {
             ui::msgBox(QStringLiteral("Please Correct Baggage Weight #%1").arg(j));
             TextBagg1(j).setFocus();
             return false;

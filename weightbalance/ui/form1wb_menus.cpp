@@ -238,13 +238,12 @@ void Form1WB::mnuOptionsFormSmall_Click()
 
 namespace {
 
-// Characters the station and fuel boxes discard: below 8, 9 to 42, "+", ",", "-" (unless
-// allowed), "/", "." and above 59.
-bool stationDiscards(int code, bool minusAllowed)
+// Characters the station and fuel boxes discard: below 8, 9 to 42, "+", ",", "-", "/", "."
+// and above 59. No station takes "-": a station weight is never negative.
+bool stationDiscards(int code)
 {
     if (code < 8 || (code >= 9 && code <= 42) || code > 59) return true;
-    if (code == 45) return !minusAllowed;
-    return code == 43 || code == 44 || code == 47 || code == 46;
+    return code == 43 || code == 44 || code == 45 || code == 47 || code == 46;
 }
 
 }  // namespace
@@ -292,8 +291,7 @@ void Form1WB::wireKeys()
             if (i == App().NumSeats) TextBagg1(1).setFocus();
             else seat(i + 1)();
         };
-        auto discards = [i](int code) { return stationDiscards(code, i == 6); };
-        hook(TextSeat1(i), discards, next, i > 1 ? std::function<void()>(seat(i - 1)) : nullptr, next);
+        hook(TextSeat1(i), stationDiscards, next, i > 1 ? std::function<void()>(seat(i - 1)) : nullptr, next);
     }
     for (int j = 1; j <= 10; ++j) {
         auto next = [this, j, bagg] {
@@ -304,11 +302,9 @@ void Form1WB::wireKeys()
             if (j == 1) seat(App().NumSeats)();
             else bagg(j - 1)();
         };
-        auto discards = [j](int code) { return stationDiscards(code, j == 6); };
-        hook(TextBagg1(j), discards, next, previous, next);
+        hook(TextBagg1(j), stationDiscards, next, previous, next);
     }
-    auto fuelDiscards = [](int code) { return stationDiscards(code, false); };
-    hook(TextFuel1, fuelDiscards, focus(&TextFuel2), [this, bagg] { bagg(App().NumBaggs)(); }, focus(&TextFuel2));
-    hook(TextFuel2, fuelDiscards, focus(&TextFuel3), focus(&TextFuel1), focus(&TextFuel3));
-    hook(TextFuel3, fuelDiscards, [this] { CommandGo1.setFocus(); }, focus(&TextFuel2), nullptr);
+    hook(TextFuel1, stationDiscards, focus(&TextFuel2), [this, bagg] { bagg(App().NumBaggs)(); }, focus(&TextFuel2));
+    hook(TextFuel2, stationDiscards, focus(&TextFuel3), focus(&TextFuel1), focus(&TextFuel3));
+    hook(TextFuel3, stationDiscards, [this] { CommandGo1.setFocus(); }, focus(&TextFuel2), nullptr);
 }

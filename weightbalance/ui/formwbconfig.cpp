@@ -302,9 +302,11 @@ bool FormWBconfig::checkArms()
     return true;
 }
 
+// The count boxes brought within their limits. The counts in use change only with the save
+// (SaveWBsettings) that follows a successful B.O.W. test: a refused save that changed them
+// would have the weight-and-balance window add rows it does not show.
 void FormWBconfig::clampCounts()
 {
-    AppState& s = App();
     auto clamp = [](ui::TextBox& box, int most) {
         // A text that is no number (a lone "." or two points) counts as an empty box.
         if (box.text().isEmpty() || !wb::WholeTextNumber(u(box.text()))) box.setText("1");
@@ -313,8 +315,6 @@ void FormWBconfig::clampCounts()
     };
     clamp(Text2, 24);
     clamp(Text1, 10);
-    s.NumSeats = *wb::WholeNumber(u(Text2.text()));
-    s.NumBaggs = *wb::WholeNumber(u(Text1.text()));
 }
 
 bool FormWBconfig::checkBOW()

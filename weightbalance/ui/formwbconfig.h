@@ -62,7 +62,7 @@ public:
 
 private:
     bool checkArms();        // the arm test of Save and Backup
-    void clampCounts();      // the count clamps, then NumSeats and NumBaggs
+    void clampCounts();      // the count boxes brought within their limits
     bool checkBOW();         // the B.O.W. test
     void restoreWeights();   // the snapshot back into the weight-and-balance window
     void wireKeys();
