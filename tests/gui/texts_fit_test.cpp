@@ -166,47 +166,33 @@ public:
     }
 };
 
-// The takeoff window with every case computed: its result texts, limiting factor and the
-// depth box of a contaminated runway showing.
-QStringList takeoffCut(TextsFit& t, int scheme)
+// A case window with its three cases paged through and computed, on a runway condition that
+// shows the depth box: the result texts, their headers and the warning labels showing.
+template <class F>
+QStringList caseWindowCut(TextsFit& t, int scheme, const char* formInUse, const char* const (&items)[16],
+                          int condition)
 {
-    Form1T& f = ui::form<Form1T>();
-    App().FormInUse = "Takeoff";
-    const char* items[] = {"", "1000", "90", "6000", "0", "0", "0", "29.92", "15", "90", "5",
-                           "3.3", "3000", "0", "0", "14000"};
+    F& f = ui::form<F>();
+    App().FormInUse = formInUse;
     App().SchemeFont = scheme;
     f.DoSchemeFont();
     QStringList cut;
     for (int n = 1; n <= 3; ++n) {
         if (n > 1) (n == 2 ? f.Command2 : f.Command4).click();
         for (int k = 1; k <= 15; ++k) f.inputs(n)(k).setText(items[k]);
-        f.runwayList(n).setListIndex(2);
-        (n == 1 ? f.CommandGo1 : n == 2 ? f.CommandGo2 : f.CommandGo3).click();
-        for (const QString& line : t.cutIn(f)) cut << QStringLiteral("case %1: %2").arg(n).arg(line);
-    }
-    return cut;
-}
-
-// The landing window with every case computed on slush, so that the specific gravity shows.
-QStringList landingCut(TextsFit& t, int scheme)
-{
-    Form1L& f = ui::form<Form1L>();
-    App().FormInUse = "Landing";
-    const char* items[] = {"", "0", "360", "6000", "0", "0", "0", "29.92", "15", "360", "0",
-                           "0", "0", "0", "0", "14000"};
-    App().SchemeFont = scheme;
-    f.DoSchemeFont();
-    QStringList cut;
-    for (int n = 1; n <= 3; ++n) {
-        if (n > 1) (n == 2 ? f.Command2 : f.Command4).click();
-        for (int k = 1; k <= 15; ++k) f.inputs(n)(k).setText(items[k]);
-        f.runwayList(n).setListIndex(3);
+        f.runwayList(n).setListIndex(condition);
         f.depthBox(n).setText("0.65");
         (n == 1 ? f.CommandGo1 : n == 2 ? f.CommandGo2 : f.CommandGo3).click();
         for (const QString& line : t.cutIn(f)) cut << QStringLiteral("case %1: %2").arg(n).arg(line);
     }
     return cut;
 }
+
+// Standing water on takeoff shows the depth box; slush on landing the specific gravity.
+const char* const takeoffItems[16] = {"", "1000", "90", "6000", "0", "0", "0", "29.92", "15",
+                                      "90", "5", "3.3", "3000", "0", "0", "14000"};
+const char* const landingItems[16] = {"", "0", "360", "6000", "0", "0", "0", "29.92", "15",
+                                      "360", "0", "0", "0", "0", "0", "14000"};
 
 struct FitRow {
     std::string name;
@@ -240,8 +226,12 @@ std::vector<FitRow> rows()
                                                    {3, "Large"},        {13, "LargeBold"}};
     std::vector<FitRow> r;
     for (const auto& [code, name] : schemes) {
-        r.push_back({std::string("Takeoff") + name, [code](TextsFit& t) { return takeoffCut(t, code); }});
-        r.push_back({std::string("Landing") + name, [code](TextsFit& t) { return landingCut(t, code); }});
+        r.push_back({std::string("Takeoff") + name, [code](TextsFit& t) {
+                         return caseWindowCut<Form1T>(t, code, "Takeoff", takeoffItems, 2);
+                     }});
+        r.push_back({std::string("Landing") + name, [code](TextsFit& t) {
+                         return caseWindowCut<Form1L>(t, code, "Landing", landingItems, 3);
+                     }});
     }
     r.push_back({"Enroute", shown<Form1E>()});
     r.push_back({"WeightBalanceMedium", shown<Form1WB>()});
