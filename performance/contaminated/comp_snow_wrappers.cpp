@@ -22,7 +22,7 @@ void RunCompSnow(Engine& e, StepChart chart, const CompSnowStages& s, double& ou
   ReadChartAtAltitude(e, chart, e.PressAlt);
   output = e.ChartResult;
   if (e.RwySlope != 0.0) {
-    FillChartPoints(e, s.slopeLines, s.slopeLineCount, e.RwySlope);
+    FillChartPointsOnce(e, s.slopeLines, s.slopeLineCount, e.RwySlope);
     s.slopeHelper(e);
     e.ChartResult = e.ChartResult + s.afterSlope;
   }

@@ -20,13 +20,13 @@ void RunContaminatedWrapper(Engine& e, StepChart chart, double altitude, const C
     const double f0 = e.ChartResult;
     const double threshold = d->threshold != nullptr ? EvaluateBandFit(*d->threshold, f0) : 0.0;
     const double limit = d->limit != nullptr ? EvaluateBandFit(*d->limit, f0) : 0.0;
-    FillChartPoints(e, d->lines, 9, e.Depth);
+    FillChartPointsOnce(e, d->lines, 9, e.Depth);
     d->helper(e);
     if (d->limit != nullptr && output > d->limitLength && e.Depth > threshold) e.ChartResult = limit;
     e.ChartResult = e.ChartResult + d->offset;
   }
   if (const SlopeStage* s = c->slope; s != nullptr && e.RwySlope != 0.0) {
-    FillChartPoints(e, s->lines, s->count, e.RwySlope, s->firstSlot);
+    FillChartPointsOnce(e, s->lines, s->count, e.RwySlope, s->firstSlot);
     s->helper(e);
     e.ChartResult = e.ChartResult + s->offset;
   }

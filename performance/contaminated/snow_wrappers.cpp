@@ -41,7 +41,7 @@ void RunSnowFieldLength(Engine& e, StepChart chart, const SnowFieldLengthStages&
       e.ChartPoint[10] = EvaluateBandFit(*s.limit->distance, uncorrected);
       e.ChartPoint[11] = EvaluateBandFit(*s.limit->depth, uncorrected);
     }
-    FillChartPoints(e, s.depthLines, 9, e.Depth);
+    FillChartPointsOnce(e, s.depthLines, 9, e.Depth);
     s.depthHelper(e);
     if (s.limit != nullptr && e.TOFieldLength > s.limit->threshold && e.Depth > e.ChartPoint[11]) {
       e.ChartResult = e.ChartPoint[10];
@@ -49,7 +49,7 @@ void RunSnowFieldLength(Engine& e, StepChart chart, const SnowFieldLengthStages&
     e.ChartResult = e.ChartResult + s.afterDepth;
   }
   if (e.RwySlope != 0.0) {
-    FillChartPoints(e, s.slopeLines, 5, e.RwySlope);
+    FillChartPointsOnce(e, s.slopeLines, 5, e.RwySlope);
     s.slopeHelper(e);
     e.ChartResult = e.ChartResult + s.afterSlope;
   }

@@ -14,7 +14,7 @@ void RunDryWrapper(Engine& e, StepChart chart, double altitude, const DryCorrect
     if (c->antiIce && e.EAI == 1) e.ChartResult = e.ChartResult * tables::AntiIceFactorDry;
     if (e.RwySlope != 0.0) {
       // Slope stage, with its offset or floor; skipped as a whole on a level runway.
-      FillChartPoints(e, c->slopeLines, c->slopeLineCount, e.RwySlope);
+      FillChartPointsOnce(e, c->slopeLines, c->slopeLineCount, e.RwySlope);
       c->slopeLinesProcedure(e);
       e.ChartResult = e.ChartResult + c->afterSlope;
       if (c->floor != 0.0 && e.ChartResult < c->floor) e.ChartResult = c->floor;

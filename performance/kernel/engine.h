@@ -9,6 +9,8 @@
 
 namespace perf {
 
+class ChartMemo;
+
 struct Engine {
 #define TAVRIN_DECLARE_DOUBLE(name) double name = 0.0;
 #define TAVRIN_DECLARE_INT(name) int name = 0;
@@ -25,6 +27,11 @@ struct Engine {
 #undef TAVRIN_DECLARE_BOOL
 #undef TAVRIN_DECLARE_ARRAY
 #undef TAVRIN_DECLARE_SHARED
+
+  // Not a variable of the computation: the memo a request (CalcTakeoff) lends
+  // the record while it runs, so that chart values which stay put while a search
+  // tries weights are read once (kernel.h, RequestMemoScope). Null outside a request.
+  ChartMemo* Memo = nullptr;
 };
 
 }  // namespace perf

@@ -4,6 +4,9 @@
 // generated from data/charts by tools/chartgen; no coefficient lives in code.
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 #include "performance/kernel/engine.h"
 
 namespace perf {
@@ -103,9 +106,86 @@ struct ReferenceLines {
 // f = (L(u) - x) / divisor and ChartResult = P(u) - f × (P(u) - P(u-1)).
 // Nothing is clamped; outside the family the outer segments extrapolate.
 void InterpolateReferenceLines(Engine& e, const ReferenceLines& lines);
+// The upper line u (1 .. n) that InterpolateReferenceLines takes for x.
+int UpperReferenceLine(const ReferenceLines& lines, double x);
+// Writes ChartPoint(slot of line k) = lineFits[k-1] at x for the lines that
+// InterpolateReferenceLines will read for the present ChartResult. Within a
+// request these are lines u-1 and u alone: no procedure reads a point it has
+// not written itself, so the others would go unread until the next chart writes
+// over them. Outside a request every line is written.
+void FillReferenceLines(Engine& e, const BandFit* lineFits, const ReferenceLines& lines, double x);
 
 // Writes ChartPoint(first .. first+count-1) = the value of each line fit at x.
 void FillChartPoints(Engine& e, const BandFit* lineFits, int count, double x, int first = 1);
+// The same for lines read at a value that stays put while a search tries
+// weights (a temperature, the runway slope, the contaminant depth, an
+// obstacle's height): within a request each reading is evaluated once.
+void FillChartPointsOnce(Engine& e, const BandFit* lineFits, int count, double x, int first = 1);
+
+// ---- Chart values read once per request -------------------------------------
+
+// A limit-weight search reads its charts at up to 17 trial weights, and most of
+// what it reads does not depend on the weight: the two altitude rows of a chart
+// at the case's temperature, the slope and depth lines of the correction stages,
+// the altitude lines of the climb charts. A request lends its record a memo
+// (RequestMemoScope) that keeps each such reading, keyed by the address of the
+// fits and the exact value they are read at. The fits are the generated tables,
+// fixed for the life of the program, so a kept reading is the very value a new
+// evaluation would give. Outside a request nothing is kept.
+class ChartMemo {
+ public:
+  static constexpr int kMaxValues = 12;
+
+  ChartMemo();
+  ChartMemo(const ChartMemo&) = delete;
+  ChartMemo& operator=(const ChartMemo&) = delete;
+
+  // fits[0 .. count-1] evaluated at x (count at most kMaxValues), each fit
+  // evaluated on the first reading only.
+  const double* Values(const BandFit* fits, int count, double x) {
+    const auto xBits = std::bit_cast<std::uint64_t>(x);
+    const auto address = reinterpret_cast<std::uintptr_t>(fits);
+    // Fibonacci hashing of the key onto the slots, then a short linear probe.
+    unsigned i = static_cast<unsigned>(((address >> 3) ^ xBits ^ (xBits >> 32)) * 0x9E3779B97F4A7C15ull >>
+                                       (64 - kSlotBits));
+    for (int probe = 0; probe < kProbes; ++probe, i = (i + 1) % kSlots) {
+      const Key& key = keys_[i];
+      if (key.fits == fits && key.xBits == xBits && key.count == count) return values_[i];
+      if (key.fits == nullptr) return Keep(static_cast<int>(i), fits, count, x, xBits);
+    }
+    // No free slot near its own: the reading is evaluated but not kept.
+    return Keep(kSlots, fits, count, x, xBits);
+  }
+
+ private:
+  static constexpr int kSlotBits = 6;
+  static constexpr int kSlots = 1 << kSlotBits;
+  static constexpr int kProbes = 4;
+  struct Key {
+    const BandFit* fits;  // null: a free slot
+    std::uint64_t xBits;
+    int count;
+  };
+  const double* Keep(int slot, const BandFit* fits, int count, double x, std::uint64_t xBits);
+
+  // One slot more than the table, for readings that are not kept.
+  Key keys_[kSlots + 1];
+  double values_[kSlots + 1][kMaxValues];
+};
+
+// Lends `e` a memo for the lifetime of the scope, and takes it back.
+class RequestMemoScope {
+ public:
+  explicit RequestMemoScope(Engine& e) : e_(e), previous_(e.Memo) { e_.Memo = &memo_; }
+  ~RequestMemoScope() { e_.Memo = previous_; }
+  RequestMemoScope(const RequestMemoScope&) = delete;
+  RequestMemoScope& operator=(const RequestMemoScope&) = delete;
+
+ private:
+  Engine& e_;
+  ChartMemo* previous_;
+  ChartMemo memo_;
+};
 
 // ---- Wind stage --------------------------------------------------------------
 

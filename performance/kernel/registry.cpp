@@ -18,6 +18,11 @@ bool ProcedureRegistry::contains(const std::string& name) const {
   return entries_.count(name) != 0;
 }
 
+Procedure ProcedureRegistry::find(const std::string& name) const {
+  auto it = entries_.find(name);
+  return it == entries_.end() ? nullptr : it->second.plain;
+}
+
 bool ProcedureRegistry::takesStep(const std::string& name) const {
   auto it = entries_.find(name);
   return it != entries_.end() && it->second.stepped != nullptr;

@@ -21,6 +21,9 @@ class ProcedureRegistry {
   void add(const std::string& name, StepProcedure procedure);
 
   bool contains(const std::string& name) const;
+  // The procedure without arguments of that name; null when the name is unknown
+  // or the procedure takes a step.
+  Procedure find(const std::string& name) const;
   // True for the altitude-step charts, which take the step as their argument.
   bool takesStep(const std::string& name) const;
   std::vector<std::string> names() const;

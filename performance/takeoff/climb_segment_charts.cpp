@@ -51,7 +51,7 @@ constexpr int kAltitudeLines = 6;
 // The stages of every climb chart, leaving the result in ChartResult.
 void ReadClimbChart(Engine& e, const ClimbChart& c) {
   const bool field = c.readAt == ReadAt::Field;
-  FillChartPoints(e, c.altitudeLines, kAltitudeLines, field ? e.OAT : e.ChartOAT);
+  FillChartPointsOnce(e, c.altitudeLines, kAltitudeLines, field ? e.OAT : e.ChartOAT);
   if (field) {
     InterpolatePressAlt(e);
   } else {
@@ -61,7 +61,7 @@ void ReadClimbChart(Engine& e, const ClimbChart& c) {
   // The chart is drawn for 10000 lb: at exactly that weight the weight stage,
   // offset included, does not run.
   if (e.Weight != 10000.0) {
-    FillChartPoints(e, c.referenceLines, c.lineValues.n, e.Weight);
+    FillReferenceLines(e, c.referenceLines, c.lineValues, e.Weight);
     c.weightLines(e);
     e.ChartResult = e.ChartResult + c.weightOffset;
   }

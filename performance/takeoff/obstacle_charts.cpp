@@ -20,12 +20,10 @@ struct GradientLines {
   const BandFit* gradients;  // g(1) .. g(n), each a constant
 };
 
-double Gradient(const GradientLines& lines, int k) {
-  return EvaluateBandFit(lines.gradients[k - 1], 0.0);
-}
-
+// The distances of the lines at the obstacle's height, which stays put from one
+// trial weight to the next on a level runway.
 void FillDistances(Engine& e, const GradientLines& lines, double h) {
-  FillChartPoints(e, lines.distances, lines.n, h);
+  FillChartPointsOnce(e, lines.distances, lines.n, h);
 }
 
 // The gradients of a chart's lines, g(1) .. g(n) at g[0] .. g[n-1].
@@ -33,14 +31,19 @@ struct LineGradients {
   double g[kMaxGradientLines];
 };
 
-LineGradients GradientsOf(const GradientLines& lines) {
+LineGradients GradientsOf(const Engine& e, const GradientLines& lines) {
   LineGradients out{};
-  for (int k = 1; k <= lines.n; ++k) out.g[k - 1] = Gradient(lines, k);
+  if (e.Memo != nullptr && lines.n <= ChartMemo::kMaxValues) {
+    const double* g = e.Memo->Values(lines.gradients, lines.n, 0.0);
+    for (int k = 0; k < lines.n; ++k) out.g[k] = g[k];
+    return out;
+  }
+  for (int k = 0; k < lines.n; ++k) out.g[k] = EvaluateBandFit(lines.gradients[k], 0.0);
   return out;
 }
 
 void ReadGradientLines(Engine& e, const GradientLines& lines, double d) {
-  e.RequiredGradient = GradientBetweenLines(e, GradientsOf(lines).g, lines.n, d);
+  e.RequiredGradient = GradientBetweenLines(e, GradientsOf(e, lines).g, lines.n, d);
 }
 
 const GradientLines kFlapsApprFar{9, tables::ObstacleFlapsApprFarLines, tables::ObstacleFlapsApprFarGradients};

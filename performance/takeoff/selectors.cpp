@@ -1,8 +1,6 @@
 // Chart selectors: one flight-manual chart per quantity for each runway
 // condition, flaps, bleed-air and anti-ice setting; a selector reads the case
 // codes and calls the one wrapper or chart that serves the case.
-#include <string>
-
 #include "performance/dry/dry.h"
 #include "performance/takeoff/takeoff.h"
 #include "performance/takeoff/takeoff_charts.h"
@@ -47,10 +45,13 @@ void CallByFlapsAndBleed(Engine& e, const FlapsBleedChoice& c) {
 // wrappers of each condition, flaps up then approach. Bleed air plays no part.
 // The wrappers are found by name among the engine's procedures, so a runway
 // condition is served as soon as its family registers its wrappers, and a
-// condition without them never falls back on dry-runway figures.
+// condition without them never falls back on dry-runway figures. The names are
+// resolved once, on the first request; a request itself looks up nothing.
 enum Quantity { kTOdist, kV1, kVR, kV2, kQuantities };
 
-constexpr const char* kContaminated[6][kQuantities][2] = {
+constexpr int kContaminatedConditions = 6;
+
+constexpr const char* kContaminated[kContaminatedConditions][kQuantities][2] = {
     // 1 wet
     {{"TOdistWetFlapsUp", "TOdistWetFlapsAppr"},
      {"V1WetFlapsUp", "V1WetFlapsAppr"},
@@ -83,29 +84,44 @@ constexpr const char* kContaminated[6][kQuantities][2] = {
      {"V2CompSnowFlapsUp", "V2CompSnowFlapsAppr"}},
 };
 
-const char* ContaminatedWrapper(int rwyCond, int flaps, Quantity q) {
-  if (rwyCond < 1 || rwyCond > 6) return nullptr;
-  return kContaminated[rwyCond - 1][q][flaps == 0 ? 0 : 1];
+// The wrappers of kContaminated as procedures, by condition, quantity and
+// flaps; null where no family has registered the name.
+struct ContaminatedWrappers {
+  Procedure wrapper[kContaminatedConditions][kQuantities][2]{};
+};
+
+const ContaminatedWrappers& ResolvedContaminatedWrappers() {
+  static const ContaminatedWrappers resolved = [] {
+    ContaminatedWrappers table;
+    const ProcedureRegistry& procedures = allEngineProcedures();
+    for (int c = 0; c < kContaminatedConditions; ++c)
+      for (int q = 0; q < kQuantities; ++q)
+        for (int f = 0; f < 2; ++f) table.wrapper[c][q][f] = procedures.find(kContaminated[c][q][f]);
+    return table;
+  }();
+  return resolved;
+}
+
+Procedure ContaminatedWrapper(int rwyCond, int flaps, Quantity q) {
+  if (rwyCond < 1 || rwyCond > kContaminatedConditions) return nullptr;
+  return ResolvedContaminatedWrappers().wrapper[rwyCond - 1][q][flaps == 0 ? 0 : 1];
 }
 
 void CallContaminated(Engine& e, Quantity q) {
-  const char* name = ContaminatedWrapper(e.RwyCond, e.Flaps, q);
-  const ProcedureRegistry& procedures = allEngineProcedures();
-  if (name == nullptr || !procedures.contains(name)) {
+  const Procedure wrapper = ContaminatedWrapper(e.RwyCond, e.Flaps, q);
+  if (wrapper == nullptr) {
     e.OffChart = -1;
     return;
   }
-  procedures.call(name, e);
+  wrapper(e);
 }
 
 }  // namespace
 
 bool RunwayConditionAvailable(int rwyCond, int flaps) {
   if (rwyCond == 0) return true;
-  const ProcedureRegistry& procedures = allEngineProcedures();
   for (int q = 0; q < kQuantities; ++q) {
-    const char* name = ContaminatedWrapper(rwyCond, flaps, static_cast<Quantity>(q));
-    if (name == nullptr || !procedures.contains(name)) return false;
+    if (ContaminatedWrapper(rwyCond, flaps, static_cast<Quantity>(q)) == nullptr) return false;
   }
   return true;
 }

@@ -1,5 +1,6 @@
 // The takeoff driver: the limit weights in a fixed order, the takeoff weight as
 // the least of them, and every takeoff figure at that weight.
+#include "performance/kernel/kernel.h"
 #include "performance/landing/landing.h"
 #include "performance/takeoff/takeoff.h"
 #include "performance/takeoff/takeoff_charts.h"
@@ -44,6 +45,8 @@ const TakeoffCalls& StandardTakeoffCalls() {
 void CalcTakeoff(Engine& e) { CalcTakeoff(e, StandardTakeoffCalls()); }
 
 void CalcTakeoff(Engine& e, const TakeoffCalls& calls) {
+  // The searches read the same weight-independent chart values on every trial.
+  const RequestMemoScope memo(e);
   e.OffChart = 0;
 
   // A wet or contaminated runway whose charts are not part of the engine is off

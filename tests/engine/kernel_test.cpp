@@ -108,10 +108,70 @@ TEST(BandFit, SumsFromTheHighestPowerDown) {
   // The two orders differ in the last bit for these values; the charts sum from x² down.
   const perf::Band band{2, {0.1, 0.2, 0.3}};
   const double x = 0.7;
-  ASSERT_NE(0.3 * std::pow(x, 2) + 0.2 * x + 0.1, 0.1 + 0.2 * x + 0.3 * std::pow(x, 2));
-  EXPECT_EQ(perf::EvaluateBand(band, x), 0.3 * std::pow(x, 2) + 0.2 * x + 0.1);
-  EXPECT_EQ(perf::EvaluateBand(band, x, perf::PolyOrder::LowestFirst), 0.1 + 0.2 * x + 0.3 * std::pow(x, 2));
+  ASSERT_NE(0.3 * (x * x) + 0.2 * x + 0.1, 0.1 + 0.2 * x + 0.3 * (x * x));
+  EXPECT_EQ(perf::EvaluateBand(band, x), 0.3 * (x * x) + 0.2 * x + 0.1);
+  EXPECT_EQ(perf::EvaluateBand(band, x, perf::PolyOrder::LowestFirst), 0.1 + 0.2 * x + 0.3 * (x * x));
 }
+
+TEST(BandFit, SquareIsTheCorrectlyRoundedProduct) {
+  // At 2.759 the library's power function rounds x² the other way; a chart's
+  // "x raised to the power 2" is the product x·x, rounded once.
+  const double x = 2.759;
+  volatile double two = 2.0;  // keeps the compiler from turning pow into a product
+  ASSERT_NE(std::pow(x, two), x * x);
+  for (auto order : {perf::PolyOrder::HighestFirst, perf::PolyOrder::LowestFirst}) {
+    EXPECT_EQ(perf::EvaluateBand(perf::Band{2, {0.0, 0.0, 1.0}}, x, order), x * x);
+    EXPECT_EQ(perf::EvaluateBand(perf::Band{3, {0.0, 0.0, 1.0, 0.0}}, x, order), x * x);
+  }
+}
+
+// The band of a grid interpolation right at, just below and just above each
+// grid value, against the rule: the first of points 2 .. count-1 whose grid
+// value x lies strictly below, else the last point.
+struct GridRule {
+  const char* name;
+  double first, spacing;
+  int count;
+  void (*run)(Engine&, double);
+};
+
+class GridBands : public testing::TestWithParam<GridRule> {};
+
+TEST_P(GridBands, FollowTheRuleRightAtEveryGridValue) {
+  const GridRule& g = GetParam();
+  for (int point = 0; point <= g.count + 1; ++point) {
+    const double value = g.first + g.spacing * (point - 1);
+    for (double x : {value, std::nextafter(value, -1e9), std::nextafter(value, 1e9)}) {
+      Engine e = WithPoints();
+      g.run(e, x);
+      int k = g.count;
+      for (int upper = 2; upper <= g.count - 1; ++upper) {
+        if (x < g.first + g.spacing * (upper - 1)) {
+          k = upper;
+          break;
+        }
+      }
+      const double expected =
+          P(e, k) - ((g.first + g.spacing * (k - 1) - x) / g.spacing) * (P(e, k) - P(e, k - 1));
+      EXPECT_EQ(e.ChartResult, expected) << "x = " << x;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kernel, GridBands,
+    testing::Values(GridRule{"weight", 10500, 500, 10, [](Engine& e, double x) {
+                               e.Weight = x;
+                               perf::InterpolateWeight(e);
+                             }},
+                    GridRule{"pressure_altitude", 0, 2000, 6, [](Engine& e, double x) {
+                               e.PressAlt = x;
+                               perf::InterpolatePressAlt(e);
+                             }},
+                    GridRule{"climb_limit_temperatures", 10, 5, 7, [](Engine& e, double x) {
+                               e.ChartResult = perf::InterpolateGrid(e, x, 10, 5, 7);
+                             }}),
+    [](const testing::TestParamInfo<GridRule>& info) { return std::string(info.param.name); });
 
 // A test chart: every cell is the line OAT + 1000·step_index + point, with an edge at 0
 // whose upper band adds 0.5, so band choice and cell order both show.
@@ -175,7 +235,9 @@ TEST_P(UnknownSteps, LeavePointsAloneAndResultZero) {
   for (int k = 0; k < 13; ++k) EXPECT_EQ(e.ChartPoint[k], before.ChartPoint[k]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kernel, UnknownSteps, testing::Values(11000.0, -1000.0, 1000.5, 2500.0));
+INSTANTIATE_TEST_SUITE_P(Kernel, UnknownSteps,
+                         testing::Values(11000.0, -1000.0, 1000.5, 2500.0, std::nextafter(10000.0, 11000.0),
+                                         std::nextafter(3000.0, 0.0), 1e300, std::nan("")));
 
 struct AltitudeCase {
   const char* name;
