@@ -1,0 +1,31 @@
+// Runs every request of one workload once, for counting instructions under
+// callgrind (the commands are in bench/README.md). Prints the number of requests
+// on standard output, and how many came out on the chart and field-limited on
+// standard error.
+//   request_counts dry|sid|obstacle|wet|water|slush|wetsnow|drysnow|compsnow|landing
+#include <cstdio>
+#include <string>
+
+#include "bench/request_grids.h"
+
+int main(int argc, char** argv) {
+  const std::string workload = argc == 2 ? argv[1] : "";
+  const std::vector<perf::Engine> grid = bench::WorkloadGrid(workload);
+  if (grid.empty()) {
+    std::fprintf(stderr, "usage: request_counts");
+    for (const std::string& name : bench::EngineWorkloads()) std::fprintf(stderr, " %s", name.c_str());
+    std::fprintf(stderr, "\n");
+    return 2;
+  }
+  int onChart = 0;
+  int fieldLimited = 0;
+  for (perf::Engine e : grid) {
+    bench::RunRequest(workload, e);
+    if (e.OffChart == 0) ++onChart;
+    if (e.OffChart == 0 && workload != "landing" && e.Weight == e.FieldLimitedWeight) ++fieldLimited;
+  }
+  std::printf("%zu\n", grid.size());
+  std::fprintf(stderr, "%s: %zu requests, %d on the chart, %d field-limited\n", workload.c_str(), grid.size(),
+               onChart, fieldLimited);
+  return 0;
+}
