@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -27,37 +28,46 @@ bool SameIgnoringCase(std::string_view a, std::string_view b)
     return true;
 }
 
-// The whole file as bytes, or nothing when it is missing or cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file)
+// A database file's bytes, followed by a line feed of our own that no line of
+// the file can run past.
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+};
+
+// The whole file, or nothing when it is missing or cannot be read.
+std::optional<FileBytes> ReadWholeFile(const std::filesystem::path& file)
 {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    const auto size = static_cast<std::size_t>(std::filesystem::file_size(file, ec));
+    if (ec) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string bytes;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (!ec) bytes.reserve(static_cast<std::size_t>(size));
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (in.eof()) break;
-    }
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    FileBytes out{std::unique_ptr<char[]>(new char[size + 1]), size};
+    if (size > 0 && !in.read(out.data.get(), static_cast<std::streamsize>(size))) return std::nullopt;
+    out.data[size] = '\n';
+    return out;
 }
 
-// Calls `onLine` with each line of `bytes`; a line ends at CR LF, CR or LF.
+// Calls `onLine` with each line of the file until it returns false; a line
+// ends at CR LF, CR or LF. A plain loop over the bytes, which is most of a
+// search: the line feed after the file's last byte ends every scan.
 template <typename F>
-void ForEachLine(std::string_view bytes, F&& onLine)
+void ForEachLine(const FileBytes& bytes, F&& onLine)
 {
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = bytes.size();
-        if (!onLine(bytes.substr(start, end - start))) return;
-        start = end;
-        if (start < bytes.size() && bytes[start] == '\r') ++start;
-        if (start < bytes.size() && bytes[start] == '\n') ++start;
+    const char* p = bytes.data.get();
+    const char* const end = p + bytes.size;
+    while (p < end) {
+        const char* const start = p;
+        for (;;) {
+            while (static_cast<unsigned char>(*p) > '\r') ++p;   // no line end is above CR
+            if (*p == '\r' || *p == '\n') break;
+            ++p;
+        }
+        if (!onLine(std::string_view(start, static_cast<std::size_t>(p - start)))) return;
+        if (p < end && *p == '\r') ++p;
+        if (p < end && *p == '\n') ++p;
     }
 }
 
@@ -117,8 +127,7 @@ DatabaseFault AirportReader::FirstSearch(const std::string& identifier)
 
     bool found = false;
     ForEachLine(*airportBytes, [&](std::string_view line) {
-        const auto id = UnscrambleField(line, DatabaseFileKind::Airport, 3);
-        if (id && *id == identifier) {
+        if (StoredFieldEquals(line, DatabaseFileKind::Airport, 3, identifier)) {
             UnscrambleRecord(line, DatabaseFileKind::Airport, airportFields);
             found = true;
             return false;   // the first record with the identifier is the airport
@@ -144,8 +153,7 @@ DatabaseFault AirportReader::FirstSearch(const std::string& identifier)
 
     if (!key.empty()) {
         ForEachLine(*runwayBytes, [&](std::string_view line) {
-            const auto recordKey = UnscrambleField(line, DatabaseFileKind::Runway, 1);
-            if (!recordKey || *recordKey != key) return true;
+            if (!StoredFieldEquals(line, DatabaseFileKind::Runway, 1, key)) return true;
             if (RunwayCount == kMaxRunways) {
                 ++RunwaysIgnored;
                 return true;

@@ -2,56 +2,78 @@
 
 namespace airports {
 
+namespace {
+
+// The stored byte of a decoded comma: the field separator.
+constexpr unsigned char kStoredComma = ',' + kCodeShift;
+
+bool Carries(unsigned char stored) { return stored > kStoredLowerBound; }
+
+// Whether a decoded character is left out of its field.
+bool Dropped(char plain, DatabaseFileKind kind)
+{
+    return kind == DatabaseFileKind::Runway && (plain == '\'' || plain == '\r' || plain == '\n');
+}
+
+} // namespace
+
 bool UnscrambleRecord(std::string_view storedLine, DatabaseFileKind kind,
                       std::span<std::string> fields)
 {
     for (std::string& f : fields) f.clear();
     if (fields.empty()) return false;
 
-    const bool runwayFile = kind == DatabaseFileKind::Runway;
+    // The line is decoded once into a buffer; each field is then assigned whole
+    // from its part of the buffer.
+    std::string decoded(storedLine.size(), '\0');
     const std::size_t last = fields.size() - 1;
     std::size_t next = 0;       // index of the field the next comma completes
+    std::size_t fieldStart = 0;
+    std::size_t length = 0;
     bool anyField = false;
-    std::string collecting;
 
     for (const char c : storedLine) {
-        const int stored = static_cast<unsigned char>(c);
-        if (stored <= kStoredLowerBound) continue;
-        const char plain = static_cast<char>(stored - kCodeShift);
-        if (plain == ',') {
-            fields[next].swap(collecting);
-            collecting.clear();
+        const auto stored = static_cast<unsigned char>(c);
+        if (!Carries(stored)) continue;
+        if (stored == kStoredComma) {
+            fields[next].assign(decoded, fieldStart, length - fieldStart);
+            fieldStart = length;
             if (next < last) ++next;
             anyField = true;
             continue;
         }
-        if (runwayFile && (plain == '\'' || plain == '\r' || plain == '\n')) continue;
-        collecting += plain;
+        const char plain = static_cast<char>(stored - kCodeShift);
+        if (!Dropped(plain, kind)) decoded[length++] = plain;
     }
     return anyField;
 }
 
-std::optional<std::string> UnscrambleField(std::string_view storedLine, DatabaseFileKind kind,
-                                           int fieldNumber)
+bool StoredFieldEquals(std::string_view storedLine, DatabaseFileKind kind, int fieldNumber,
+                       std::string_view plain)
 {
-    const bool runwayFile = kind == DatabaseFileKind::Runway;
-    int completed = 0;
-    std::string collecting;
-    for (const char c : storedLine) {
-        const int stored = static_cast<unsigned char>(c);
-        if (stored <= kStoredLowerBound) continue;
-        const char plain = static_cast<char>(stored - kCodeShift);
-        if (plain == ',') {
-            if (++completed == fieldNumber) return collecting;
-            collecting.clear();
+    int completed = 0;          // commas passed
+    std::size_t matched = 0;    // characters of the field, all equal to `plain` so far
+    for (std::size_t i = 0; i < storedLine.size(); ++i) {
+        const auto stored = static_cast<unsigned char>(storedLine[i]);
+        if (!Carries(stored)) continue;
+        if (stored == kStoredComma) {
+            if (++completed == fieldNumber) return matched == plain.size();
             continue;
         }
-        if (completed + 1 < fieldNumber) continue;   // not yet the field asked for
-        if (runwayFile && (plain == '\'' || plain == '\r' || plain == '\n')) continue;
-        collecting += plain;
+        if (completed + 1 != fieldNumber) continue;   // not the field asked for
+        const char decoded = static_cast<char>(stored - kCodeShift);
+        if (Dropped(decoded, kind)) continue;
+        if (matched < plain.size() && plain[matched] == decoded) {
+            ++matched;
+            continue;
+        }
+        // The field differs, if it is a field: text that no comma ends belongs
+        // to no field, and the record then has this field empty.
+        if (storedLine.find(static_cast<char>(kStoredComma), i) != std::string_view::npos) return false;
+        break;
     }
-    if (completed == 0) return std::nullopt;
-    return std::string();
+    // A record with fewer fields has this one empty; a line without a comma is no record.
+    return completed > 0 && plain.empty();
 }
 
 } // namespace airports

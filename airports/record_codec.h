@@ -13,7 +13,6 @@
 //
 // After unscrambling, a record is a row of fields, each ended by a comma.
 
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,11 +35,12 @@ enum class DatabaseFileKind { Airport, Runway };
 bool UnscrambleRecord(std::string_view storedLine, DatabaseFileKind kind,
                       std::span<std::string> fields);
 
-// Field `fieldNumber` (below the record's last) of the record on one stored
-// line, as UnscrambleRecord would give it, decoding no further than needed: ""
-// when the record has fewer fields, nothing when the line is no record. Lets a
-// search compare a record's key without unscrambling the whole record.
-std::optional<std::string> UnscrambleField(std::string_view storedLine, DatabaseFileKind kind,
-                                           int fieldNumber);
+// Whether field `fieldNumber` (below the record's last) of the record on one
+// stored line, as UnscrambleRecord would give it, equals `plain`: "" when the
+// record has fewer fields; false when the line is no record. Decodes no further
+// than the field and builds no string, so a search compares each record's key
+// in place.
+bool StoredFieldEquals(std::string_view storedLine, DatabaseFileKind kind, int fieldNumber,
+                       std::string_view plain);
 
 } // namespace airports

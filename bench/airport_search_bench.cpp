@@ -1,24 +1,30 @@
 // Searching the shipped worldwide database: both files are read from their
-// beginning and unscrambled at every search, so an identifier near the end of
-// the airport file is the slow case. It should stay well under 50 ms.
-
-#include "airports/airport_reader.h"
-
+// beginning and unscrambled at every search, so the last airport of the airport
+// file and an identifier that no airport has are the slow cases.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include "airports/airport_reader.h"
+#include "bench/airport_search.h"
 
 namespace {
 
-void BM_FirstSearchNearTheEnd(benchmark::State& state)
-{
-    airports::AirportReader reader(std::filesystem::path(TAVRIN_SOURCE_DIR) / "data");
-    for (auto _ : state) {
-        reader.FirstSearch("ZYTX");
-        benchmark::DoNotOptimize(reader.RunwayCount);
-    }
-    if (reader.AirportNotFound != 0 || reader.RunwayCount == 0) state.SkipWithError("ZYTX not found");
+void Search(benchmark::State& state, const std::string& identifier, bool found) {
+  airports::AirportReader reader(bench::ShippedDatabase());
+  for (auto _ : state) {
+    reader.FirstSearch(identifier);
+    benchmark::DoNotOptimize(reader.RunwayCount);
+  }
+  if (reader.Fault != airports::DatabaseFault::None || (reader.AirportNotFound == 0) != found) {
+    state.SkipWithError("the search did not end as expected");
+  }
 }
-BENCHMARK(BM_FirstSearchNearTheEnd)->Unit(benchmark::kMillisecond);
 
-} // namespace
+void BM_FirstSearchLastAirport(benchmark::State& state) {
+  Search(state, bench::LastAirportIdentifier(bench::ShippedDatabase()), true);
+}
+BENCHMARK(BM_FirstSearchLastAirport)->Unit(benchmark::kMillisecond);
+
+void BM_FirstSearchUnknownIdentifier(benchmark::State& state) { Search(state, bench::kUnknownIdentifier, false); }
+BENCHMARK(BM_FirstSearchUnknownIdentifier)->Unit(benchmark::kMillisecond);
+
+}  // namespace

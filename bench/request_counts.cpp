@@ -3,18 +3,31 @@
 // on standard output, and how many came out on the chart and field-limited on
 // standard error.
 //   request_counts dry|sid|obstacle|wet|water|slush|wetsnow|drysnow|compsnow|landing
+//   request_counts search_last|search_unknown   (one airport search, counted 1)
 #include <cstdio>
 #include <string>
 
+#include "airports/airport_reader.h"
+#include "bench/airport_search.h"
 #include "bench/request_grids.h"
 
 int main(int argc, char** argv) {
   const std::string workload = argc == 2 ? argv[1] : "";
+  if (workload == "search_last" || workload == "search_unknown") {
+    const std::string identifier = workload == "search_last" ? bench::LastAirportIdentifier(bench::ShippedDatabase())
+                                                              : bench::kUnknownIdentifier;
+    airports::AirportReader reader(bench::ShippedDatabase());
+    reader.FirstSearch(identifier);
+    std::printf("1\n");
+    std::fprintf(stderr, "%s: %s %s, %d runways\n", workload.c_str(), identifier.c_str(),
+                 reader.AirportNotFound != 0 ? "not found" : "found", reader.RunwayCount);
+    return 0;
+  }
   const std::vector<perf::Engine> grid = bench::WorkloadGrid(workload);
   if (grid.empty()) {
     std::fprintf(stderr, "usage: request_counts");
     for (const std::string& name : bench::EngineWorkloads()) std::fprintf(stderr, " %s", name.c_str());
-    std::fprintf(stderr, "\n");
+    std::fprintf(stderr, " search_last search_unknown\n");
     return 2;
   }
   int onChart = 0;

@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <ostream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -230,6 +232,55 @@ INSTANTIATE_TEST_SUITE_P(Fixture, LastLine, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "WithEmptyLineAfterIt" : "AtTheEndOfTheFile");
                          });
+
+// CR LF, a lone CR and a lone LF each end a line: the fixture's files rewritten
+// with other line ends give every airport exactly as the originals do.
+struct LineEnds {
+    const char* name;
+    std::vector<std::string> ends;   // used in turn, line after line
+};
+
+void PrintTo(const LineEnds& e, std::ostream* os) { *os << e.name; }
+
+class RewrittenLineEnds : public testing::TestWithParam<LineEnds> {};
+
+TEST_P(RewrittenLineEnds, GiveTheSameAirportsAndRunways)
+{
+    TempFolder folder(GetParam().name);
+    for (const char* name : {"Dvbhp1.hlp", "Dvbhp2.hlp"}) {
+        std::ifstream in(kFixture / name, std::ios::binary);
+        std::string original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string rewritten;
+        std::size_t start = 0;
+        for (std::size_t line = 0; start < original.size(); ++line) {
+            std::size_t end = original.find("\r\n", start);
+            if (end == std::string::npos) end = original.size();
+            rewritten += original.substr(start, end - start);
+            if (end < original.size()) rewritten += GetParam().ends[line % GetParam().ends.size()];
+            start = end + 2;
+        }
+        ASSERT_NE(rewritten, original);
+        AppendBytes(folder.path() / name, rewritten);
+    }
+    AirportReader rewrittenReader(folder.path());
+    AirportReader originalReader(kFixture);
+    for (const char* id : {"KTST", "ASE", "ONL", "SHRT", "NEXT", "XTRA", "ELVN", "LAST", "NONE"}) {
+        rewrittenReader.FirstSearch(id);
+        originalReader.FirstSearch(id);
+        EXPECT_EQ(rewrittenReader.AirportNotFound, originalReader.AirportNotFound) << id;
+        EXPECT_EQ(rewrittenReader.AirportFields, originalReader.AirportFields) << id;
+        ASSERT_EQ(rewrittenReader.RunwayCount, originalReader.RunwayCount) << id;
+        for (int r = 1; r <= originalReader.RunwayCount; ++r) {
+            EXPECT_EQ(rewrittenReader.RunwayTable[r], originalReader.RunwayTable[r]) << id << " runway " << r;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixture, RewrittenLineEnds,
+    testing::Values(LineEnds{"lf", {"\n"}}, LineEnds{"cr", {"\r"}},
+                    LineEnds{"mixed", {"\r", "\n", "\r\n", "\n\n", "\r\r\n"}}),
+    [](const testing::TestParamInfo<LineEnds>& info) { return std::string(info.param.name); });
 
 TEST(FirstSearch, FileNamesMatchWithoutRegardToCase)
 {

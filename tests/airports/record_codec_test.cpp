@@ -36,12 +36,14 @@ TEST_P(UnscrambleLine, SplitsAtDecodedCommas)
     EXPECT_EQ(airports::UnscrambleRecord(c.stored, c.kind, fields), c.isRecord);
     EXPECT_EQ(fields, c.fields);
 
-    // A search's key comparison decodes only the field it needs, with the same result.
+    // A search's key comparison decodes only the field it needs, with the same
+    // result: the field equals what the record gives, and no longer or shorter text.
     for (int n = 1; n <= 3; ++n) {
-        const auto field = airports::UnscrambleField(c.stored, c.kind, n);
-        ASSERT_EQ(field.has_value(), c.isRecord) << "field " << n;
-        if (field) {
-            EXPECT_EQ(*field, c.fields[n - 1]) << "field " << n;
+        const std::string& field = c.fields[n - 1];
+        EXPECT_EQ(airports::StoredFieldEquals(c.stored, c.kind, n, field), c.isRecord) << "field " << n;
+        EXPECT_FALSE(airports::StoredFieldEquals(c.stored, c.kind, n, field + "x")) << "field " << n;
+        if (!field.empty()) {
+            EXPECT_FALSE(airports::StoredFieldEquals(c.stored, c.kind, n, field.substr(1))) << "field " << n;
         }
     }
 }
