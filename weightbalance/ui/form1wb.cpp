@@ -102,11 +102,13 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
     ShapeZFWcopy.setFillColor(0x80FFFF);
 
     // The density list has a text part that shows the density in force.
-    auto* combo = static_cast<QComboBox*>(Combo1.widget());
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    // Text typed there is no choice: Enter must not pick the list item that matches it.
-    if (QLineEdit* typed = combo->lineEdit()) typed->installEventFilter(new EnterSwallower(typed));
+    Combo1.withWidget([](QWidget* w) {
+        auto* combo = static_cast<QComboBox*>(w);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        // Text typed there is no choice: Enter must not pick the list item that matches it.
+        if (QLineEdit* typed = combo->lineEdit()) typed->installEventFilter(new EnterSwallower(typed));
+    });
 
     CommandGo1.onClick = [this] { CommandGo1_Click(); };
     CommandClear1.onClick = [this] { CommandClear1_Click(); };
@@ -155,8 +157,9 @@ QString Form1WB::fuelTip() const { return num(maxRampFuel(App().FuelDensity)) + 
 
 void Form1WB::setFuelTips()
 {
-    LabelFuel1.widget()->setToolTip(fuelTip());
-    TextFuel1.widget()->setToolTip(fuelTip());
+    const QString tip = fuelTip();
+    for (ui::Control* c : {static_cast<ui::Control*>(&LabelFuel1), static_cast<ui::Control*>(&TextFuel1)})
+        c->withWidget([tip](QWidget* w) { w->setToolTip(tip); });
 }
 
 void Form1WB::markerStartValues(double cg, double landingWeight)
@@ -341,7 +344,8 @@ void Form1WB::UpdateCombo1()
     for (double item : densities) Combo1.addItem(item == 7 ? QStringLiteral("7.0") : num(item));
     // No entry is chosen; the text part shows the density in force.
     const double d = App().FuelDensity;
-    static_cast<QComboBox*>(Combo1.widget())->setEditText(d == 7 ? QStringLiteral("7.0") : num(d));
+    const QString shown = d == 7 ? QStringLiteral("7.0") : num(d);
+    Combo1.withWidget([shown](QWidget* w) { static_cast<QComboBox*>(w)->setEditText(shown); });
 }
 
 QString Form1WB::Combo1Text() const { return static_cast<QComboBox*>(Combo1.widget())->currentText(); }

@@ -1,5 +1,6 @@
 #include "windows/ui/control.h"
 
+#include "windows/ui/form.h"
 #include "windows/ui/geometry.h"
 
 #include <QPalette>
@@ -11,28 +12,77 @@ InvalidPropertyValue::InvalidPropertyValue(const QString& what)
 {
 }
 
-Control::Control(Container& parent, QWidget* widget, const QString& name)
-    : m_container(&parent), m_widget(widget), m_name(name)
+Control::Control(Container& parent, const QString& name)
+    : m_container(&parent), m_form(&parent.form()), m_name(name)
 {
-    m_widget->setParent(parent.clientWidget());
+    m_form->addControl(this);
+}
+
+Control::Control(Container& parent, QWidget* widget, const QString& name)
+    : m_container(&parent), m_form(&parent.form()), m_widget(widget), m_realized(true), m_name(name)
+{
+    m_form->addControl(this);
+    QWidget* container = parent.containerWidget();
+    if (m_widget->parentWidget() != container) m_widget->setParent(container);
     m_widget->setObjectName(name);
-    m_widget->setFont(toQFont(m_font));
-    m_widget->show();
+    m_widget->setFont(toQFont(m_font, m_narrow));
+    applyVisibility();
 }
 
 Control::~Control()
 {
+    m_form->removeControl(this);
     // The widget may be gone already with a container deleted before this control.
     if (m_widget) delete m_widget.data();
+}
+
+QWidget* Control::createWidget(QWidget* parent) { return new QWidget(parent); }
+
+QWidget* Control::widget() const
+{
+    const_cast<Control*>(this)->realize();
+    return m_widget;
+}
+
+void Control::realizeWithForm()
+{
+    if (m_form->realized()) realize();
+}
+
+void Control::realize()
+{
+    if (m_realized) return;
+    m_realized = true;
+    // A frame's widget comes first: it is the parent.
+    QWidget* parent = m_container->containerWidget();
+    m_widget = createWidget(parent);
+    m_widget->setObjectName(m_name);
+    m_widget->setFont(toQFont(m_font, m_narrow));
+    if (!m_enabled) m_widget->setEnabled(false);
+    applyColors();
+    if (m_geometrySet) applyGeometry();
+    applyVisibility();
+    const auto setUps = std::move(m_setUps);
+    m_setUps.clear();
+    for (const auto& setUp : setUps) setUp(m_widget);
+}
+
+void Control::withWidget(std::function<void(QWidget*)> setUp)
+{
+    if (m_realized) {
+        if (m_widget) setUp(m_widget);
+        return;
+    }
+    m_setUps.push_back(std::move(setUp));
 }
 
 void Control::setContainer(Container& c)
 {
     m_container = &c;
-    const bool hidden = m_widget->isHidden();
-    m_widget->setParent(c.clientWidget());
-    m_widget->setVisible(!hidden);
-    applyGeometry();
+    if (!m_widget) return;
+    m_widget->setParent(c.containerWidget());  // which hides it
+    if (m_geometrySet) applyGeometry();
+    m_widget->setVisible(m_visible);
 }
 
 void Control::applyGeometry()
@@ -41,17 +91,25 @@ void Control::applyGeometry()
                           twipsToPixels(m_height));
 }
 
-void Control::setLeft(double v) { m_left = v; applyGeometry(); }
-void Control::setTop(double v) { m_top = v; applyGeometry(); }
-void Control::setWidth(double v) { m_width = v; applyGeometry(); }
-void Control::setHeight(double v) { m_height = v; applyGeometry(); }
-
-void Control::move(double left, double top)
+void Control::applyVisibility()
 {
-    m_left = left;
-    m_top = top;
-    applyGeometry();
+    if (!m_visible) {
+        m_widget->hide();
+        return;
+    }
+    // A child widget shows with its parent; one whose parent is on the screen already, or
+    // that was hidden, is shown here.
+    const bool explicitlyHidden =
+        m_widget->testAttribute(Qt::WA_WState_ExplicitShowHide) && m_widget->isHidden();
+    const QWidget* parent = m_widget->parentWidget();
+    if (m_widget->isHidden() && (explicitlyHidden || (parent && parent->isVisible()))) m_widget->show();
 }
+
+void Control::setLeft(double v) { move(v, m_top, m_width, m_height); }
+void Control::setTop(double v) { move(m_left, v, m_width, m_height); }
+void Control::setWidth(double v) { move(m_left, m_top, v, m_height); }
+void Control::setHeight(double v) { move(m_left, m_top, m_width, v); }
+void Control::move(double left, double top) { move(left, top, m_width, m_height); }
 
 void Control::move(double left, double top, double width, double height)
 {
@@ -59,14 +117,26 @@ void Control::move(double left, double top, double width, double height)
     m_top = top;
     m_width = width;
     m_height = height;
-    applyGeometry();
+    m_geometrySet = true;
+    if (m_widget) applyGeometry();
 }
 
-bool Control::visible() const { return !m_widget->isHidden(); }
-void Control::setVisible(bool v) { m_widget->setVisible(v); }
-bool Control::enabled() const { return m_widget->isEnabled(); }
+void Control::setVisible(bool v)
+{
+    m_visible = v;
+    if (m_widget) applyVisibility();
+}
+
+bool Control::enabled() const
+{
+    if (m_widget) return m_widget->isEnabled();
+    return m_enabled && m_container->enabled();
+}
+
 void Control::setEnabled(bool v)
 {
+    m_enabled = v;
+    if (!m_widget) return;
     m_widget->setEnabled(v);
     applyColors();
 }
@@ -74,13 +144,13 @@ void Control::setEnabled(bool v)
 void Control::setBackColor(Color c)
 {
     m_back = c;
-    applyColors();
+    if (m_widget) applyColors();
 }
 
 void Control::setForeColor(Color c)
 {
     m_fore = c;
-    applyColors();
+    if (m_widget) applyColors();
 }
 
 QColor disabledTextColor(const QWidget& w, Color fore)
@@ -107,7 +177,7 @@ void Control::applyColors()
 void Control::setFont(const FontSpec& f)
 {
     m_font = f;
-    m_widget->setFont(toQFont(m_font, m_narrow));
+    if (m_widget) m_widget->setFont(toQFont(m_font, m_narrow));
 }
 
 void Control::setNarrowFace(bool on)
@@ -121,7 +191,12 @@ void Control::setFontSize(double s) { m_font.size = s; setFont(m_font); }
 void Control::setFontBold(bool b) { m_font.bold = b; setFont(m_font); }
 void Control::setFontItalic(bool i) { m_font.italic = i; setFont(m_font); }
 
-void Control::setFocus() { m_widget->setFocus(Qt::OtherFocusReason); }
-void Control::zOrderTop() { m_widget->raise(); }
+void Control::setFocus() { widget()->setFocus(Qt::OtherFocusReason); }
+
+void Control::zOrderTop()
+{
+    m_stackOrder = m_form->nextStackOrder();
+    if (m_widget) m_widget->raise();
+}
 
 }  // namespace ui

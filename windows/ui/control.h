@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -31,8 +32,12 @@ public:
 class Container {
 public:
     virtual ~Container();
-    virtual QWidget* clientWidget() = 0;
+    // The widget the controls' widgets are children of (a frame creates its own for it).
+    virtual QWidget* containerWidget() = 0;
     virtual Form& form() = 0;
+    // Whether the container lets its controls be used (a control inside a disabled frame or
+    // window is disabled too).
+    virtual bool enabled() const = 0;
     const std::vector<OptionButton*>& optionButtons() const { return m_options; }
 
 private:
@@ -40,15 +45,31 @@ private:
     std::vector<OptionButton*> m_options;
 };
 
+// A control holds its own properties (geometry, colours, font, visibility, and each kind's
+// own) and creates its widget only when it is needed: when its form is shown or drawn, or
+// when anything asks for the widget. The forms of the program are created and loaded hidden
+// long before they are shown, some never are, and creating the widgets of four main windows
+// is most of the start-up's work.
 class Control {
 public:
+    // The widget is created when needed (createWidget).
+    Control(Container& parent, const QString& name);
+    // The widget is made by the caller, now; it becomes a child of the container's widget.
     Control(Container& parent, QWidget* widget, const QString& name);
     virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
     const QString& name() const { return m_name; }
-    QWidget* widget() const { return m_widget; }
+    // The widget, created now if it was not yet.
+    QWidget* widget() const;
+    // Creates the widget now when its form is already on the screen or drawn (a control loaded
+    // into a control array then).
+    void realizeWithForm();
+    // Runs `setUp` on the widget: now when it exists, else when it is created (after the
+    // control has handed it its own properties), in the order of the calls. For what a form
+    // does to a widget beyond the control's properties (a tip, an event filter ...).
+    void withWidget(std::function<void(QWidget*)> setUp);
     Container& container() const { return *m_container; }
     virtual void setContainer(Container& c);
 
@@ -65,8 +86,9 @@ public:
     void move(double left, double top, double width, double height);
 
     // The control's own visibility setting (true also while its form is hidden).
-    bool visible() const;
+    bool visible() const { return m_visible; }
     void setVisible(bool v);
+    // Whether the control can be used: its own setting and its container's.
     bool enabled() const;
     void setEnabled(bool v);
 
@@ -96,21 +118,40 @@ public:
     void zOrderTop();
 
 protected:
-    // Applies colours; controls whose widgets use other palette roles override it.
+    // The control's widget, a child of `parent`, with the control's own properties of its kind
+    // (caption, text, value ...) and its handlers; the shared properties follow. Controls that
+    // hand their widget to the constructor never have it called.
+    virtual QWidget* createWidget(QWidget* parent);
+    // Applies colours; controls whose widgets use other palette roles override it. Called only
+    // once the widget exists.
     virtual void applyColors();
-    void applyGeometry();
     void setColorsQuietly(Color back, Color fore) { m_back = back; m_fore = fore; }
+    // The widget if it exists yet, else null: what a setter hands its value to.
+    QWidget* nativeWidget() const { return m_widget; }
+    bool realized() const { return m_realized; }
 
 private:
+    friend class Form;
+    void realize();
+    void applyGeometry();
+    void applyVisibility();
+
     Container* m_container;
+    Form* m_form;
     QPointer<QWidget> m_widget;
+    bool m_realized = false;
+    unsigned m_stackOrder = 0;  // later on top: creation, then each zOrderTop
     QString m_name;
     double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+    bool m_geometrySet = false;
     Color m_back = vbButtonFace;
     Color m_fore = vbButtonText;
     FontSpec m_font;
     bool m_narrow = false;
     int m_tabIndex = 0;
+    bool m_visible = true;
+    bool m_enabled = true;
+    std::vector<std::function<void(QWidget*)>> m_setUps;  // waiting for the widget
 };
 
 }  // namespace ui

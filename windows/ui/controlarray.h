@@ -21,7 +21,8 @@ class ControlArray {
 public:
     explicit ControlArray(QString name) : m_name(std::move(name)) {}
 
-    // Creates element index; the control is named "Name(index)".
+    // Creates element index; the control is named "Name(index)". Loaded into a window already
+    // on the screen, it gets its widget at once.
     template <class Parent, class... Args>
     T& load(int index, Parent& parent, Args&&... args)
     {
@@ -29,6 +30,7 @@ public:
                                      std::forward<Args>(args)...);
         T& ref = *c;
         m_items[index] = std::move(c);
+        ref.realizeWithForm();
         return ref;
     }
     void unload(int index) { m_items.erase(index); }

@@ -86,7 +86,7 @@ int keyCodeOf(int qtKey)
 // A frame draws its etched border with the caption set into the top edge.
 class FrameWidget : public QWidget {
 public:
-    explicit FrameWidget(Frame* owner) : m_owner(owner) {}
+    FrameWidget(Frame* owner, QWidget* parent) : QWidget(parent), m_owner(owner) {}
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -200,102 +200,120 @@ QStyle* choiceStyle()
 // ---------------------------------------------------------------- Label
 
 Label::Label(Container& parent, const QString& name, const QString& caption)
-    : Control(parent, new QLabel, name)
+    : Control(parent, name), m_caption(caption)
 {
-    auto* l = static_cast<QLabel*>(widget());
+}
+
+QWidget* Label::createWidget(QWidget* parent)
+{
+    auto* l = new QLabel(parent);
     l->setTextFormat(Qt::PlainText);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setWordWrap(true);
+    l->setAlignment(qtAlign(m_alignment) | Qt::AlignTop);
+    l->setWordWrap(m_wordWrap);
     // The text starts at the inside of the border, as on the desktop: a bordered label would
     // otherwise indent it by half a letter at its left and top, which cuts the descenders of a
     // label as high as its font.
     l->setIndent(0);
+    if (m_border) l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setText(forDisplay(m_caption));
     new EventHook(l, [this](QEvent* e) {
         if (e->type() == QEvent::MouseButtonRelease && onClick) runGuarded(onClick);
         return false;
     });
-    applyColors();
-    setCaption(caption);
+    return l;
 }
 
 void Label::setCaption(const QString& c)
 {
     m_caption = c;
-    static_cast<QLabel*>(widget())->setText(forDisplay(c));
+    if (auto* l = static_cast<QLabel*>(nativeWidget())) l->setText(forDisplay(c));
 }
 
 void Label::setAlignment(int a)
 {
     m_alignment = a;
-    static_cast<QLabel*>(widget())->setAlignment(qtAlign(a) | Qt::AlignTop);
+    if (auto* l = static_cast<QLabel*>(nativeWidget())) l->setAlignment(qtAlign(a) | Qt::AlignTop);
 }
 
 void Label::setTransparent(bool t)
 {
     m_transparent = t;
-    applyColors();
+    if (nativeWidget()) applyColors();
 }
 
-void Label::setWordWrap(bool w) { static_cast<QLabel*>(widget())->setWordWrap(w); }
+void Label::setWordWrap(bool w)
+{
+    m_wordWrap = w;
+    if (auto* l = static_cast<QLabel*>(nativeWidget())) l->setWordWrap(w);
+}
 
 void Label::setBorder(bool single)
 {
-    static_cast<QLabel*>(widget())->setFrameStyle(single ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    m_border = single;
+    if (auto* l = static_cast<QLabel*>(nativeWidget()))
+        l->setFrameStyle(single ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
 }
 
 void Label::applyColors()
 {
     Control::applyColors();
-    widget()->setAutoFillBackground(!m_transparent);
+    nativeWidget()->setAutoFillBackground(!m_transparent);
 }
 
 // ---------------------------------------------------------------- TextBox
 
 TextBox::TextBox(Container& parent, const QString& name, bool multiLine)
-    : Control(parent, multiLine ? static_cast<QWidget*>(new QPlainTextEdit) : new QLineEdit, name),
-      m_multiLine(multiLine)
+    : Control(parent, name), m_multiLine(multiLine)
 {
     setColorsQuietly(vbWindowBackground, vbWindowText);
-    QWidget* keyTarget = widget();
-    if (multiLine) {
-        m_plain = static_cast<QPlainTextEdit*>(widget());
-        m_plain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QWidget* TextBox::createWidget(QWidget* parent)
+{
+    QWidget* keyTarget = nullptr;
+    auto keyHook = [this](QEvent* e) {
+        if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            bool swallow = false;
+            runGuarded([&] { swallow = filterKey(k->key(), k->text(), k->modifiers()); });
+            return swallow;
+        }
+        if (e->type() == QEvent::FocusIn && onGotFocus) runGuarded(onGotFocus);
+        if (e->type() == QEvent::FocusOut && onLostFocus) runGuarded(onLostFocus);
+        return false;
+    };
+    QWidget* w = nullptr;
+    if (m_multiLine) {
+        m_plain = new QPlainTextEdit(parent);
+        w = m_plain;
+        m_plain->setVerticalScrollBarPolicy(static_cast<Qt::ScrollBarPolicy>(m_scrollBarPolicy));
         m_plain->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        m_plain->setPlainText(forDisplay(m_text));
+        m_plain->setReadOnly(m_locked);
+        if (m_border >= 0) m_plain->setFrameStyle(m_border ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
         QObject::connect(m_plain, &QPlainTextEdit::textChanged, m_plain,
                          [this] { runGuarded([this] { userEdited(m_plain->toPlainText()); }); });
         keyTarget = m_plain->viewport();
-        new EventHook(m_plain, [this](QEvent* e) {
-            if (e->type() == QEvent::KeyPress) {
-                auto* k = static_cast<QKeyEvent*>(e);
-                bool swallow = false;
-                runGuarded([&] { swallow = filterKey(k->key(), k->text(), k->modifiers()); });
-                return swallow;
-            }
-            if (e->type() == QEvent::FocusIn && onGotFocus) runGuarded(onGotFocus);
-            if (e->type() == QEvent::FocusOut && onLostFocus) runGuarded(onLostFocus);
-            return false;
-        });
+        new EventHook(m_plain, keyHook);
     } else {
-        m_line = static_cast<QLineEdit*>(widget());
+        m_line = new QLineEdit(parent);
+        w = m_line;
+        m_line->setText(m_text);
+        m_line->setCursorPosition(0);
+        m_line->setReadOnly(m_locked);
+        if (m_alignment != AlignLeft) m_line->setAlignment(qtAlign(m_alignment) | Qt::AlignVCenter);
+        if (m_maxLength > 0) m_line->setMaxLength(m_maxLength);
+        if (m_border >= 0) m_line->setFrame(m_border != 0);
         QObject::connect(m_line, &QLineEdit::textEdited, m_line,
                          [this](const QString& t) { runGuarded([this, t] { userEdited(t); }); });
-        new EventHook(m_line, [this](QEvent* e) {
-            if (e->type() == QEvent::KeyPress) {
-                auto* k = static_cast<QKeyEvent*>(e);
-                bool swallow = false;
-                runGuarded([&] { swallow = filterKey(k->key(), k->text(), k->modifiers()); });
-                return swallow;
-            }
-            if (e->type() == QEvent::FocusIn && onGotFocus) runGuarded(onGotFocus);
-            if (e->type() == QEvent::FocusOut && onLostFocus) runGuarded(onLostFocus);
-            return false;
-        });
+        keyTarget = m_line;
+        new EventHook(m_line, keyHook);
     }
     new EventHook(keyTarget, [this](QEvent* e) {
         if (e->type() == QEvent::MouseButtonRelease && onClick) runGuarded(onClick);
         return false;
     });
-    applyColors();
+    return w;
 }
 
 bool TextBox::filterKey(int qtKey, const QString& keyText, int modifiers)
@@ -355,7 +373,7 @@ void TextBox::setText(const QString& t)
         const QSignalBlocker block(m_line);
         m_line->setText(t);
         m_line->setCursorPosition(0);
-    } else {
+    } else if (m_plain) {
         const QSignalBlocker block(m_plain);
         m_plain->setPlainText(forDisplay(t));
     }
@@ -366,7 +384,7 @@ void TextBox::setLocked(bool l)
 {
     m_locked = l;
     if (m_line) m_line->setReadOnly(l);
-    else m_plain->setReadOnly(l);
+    else if (m_plain) m_plain->setReadOnly(l);
 }
 
 void TextBox::setAlignment(int a)
@@ -377,43 +395,48 @@ void TextBox::setAlignment(int a)
 
 void TextBox::setMaxLength(int n)
 {
-    if (m_line) m_line->setMaxLength(n > 0 ? n : 32767);
+    m_maxLength = n > 0 ? n : 32767;
+    if (m_line) m_line->setMaxLength(m_maxLength);
 }
 
 void TextBox::setScrollBarVertical(bool on)
 {
-    if (m_plain) m_plain->setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    m_scrollBarPolicy = on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (m_plain) m_plain->setVerticalScrollBarPolicy(static_cast<Qt::ScrollBarPolicy>(m_scrollBarPolicy));
 }
 
 void TextBox::setScrollBarVerticalWhenNeeded()
 {
+    m_scrollBarPolicy = Qt::ScrollBarAsNeeded;
     if (m_plain) m_plain->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void TextBox::setBorder(bool single)
 {
+    m_border = single ? 1 : 0;
     if (m_line) m_line->setFrame(single);
-    else m_plain->setFrameStyle(single ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
+    else if (m_plain) m_plain->setFrameStyle(single ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
 }
 
 void TextBox::selectAll()
 {
+    widget();
     if (m_line) m_line->selectAll();
     else m_plain->selectAll();
 }
 
 void TextBox::applyColors()
 {
-    QPalette p = widget()->palette();
+    QPalette p = nativeWidget()->palette();
     p.setColor(QPalette::Base, toQColor(backColor()));
     p.setColor(QPalette::Text, toQColor(foreColor()));
     p.setColor(QPalette::Window, toQColor(backColor()));
     p.setColor(QPalette::WindowText, toQColor(foreColor()));
-    p.setColor(QPalette::Disabled, QPalette::Text, disabledTextColor(*widget(), foreColor()));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, disabledTextColor(*widget(), foreColor()));
-    widget()->setPalette(p);
+    p.setColor(QPalette::Disabled, QPalette::Text, disabledTextColor(*nativeWidget(), foreColor()));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, disabledTextColor(*nativeWidget(), foreColor()));
+    nativeWidget()->setPalette(p);
     // Scroll bars keep the desktop's colours, whatever the colours of the text.
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget())) {
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(nativeWidget())) {
         for (QScrollBar* bar : {plain->verticalScrollBar(), plain->horizontalScrollBar()}) {
             // Every role set explicitly, so that none is taken over from the text box.
             const QPalette desktop = QApplication::palette(bar);
@@ -450,24 +473,38 @@ public:
 }  // namespace
 
 CommandButton::CommandButton(Container& parent, const QString& name, const QString& caption)
-    : Control(parent, new QPushButton, name)
+    : Control(parent, name), m_caption(caption)
 {
-    auto* b = static_cast<QPushButton*>(widget());
-    b->setAutoDefault(false);
-    new EnterPressesButton(b);
-    QObject::connect(b, &QPushButton::clicked, b, [this] { runGuarded([this] { click(); }); });
-    applyColors();
-    setCaption(caption);
 }
 
-QString CommandButton::caption() const { return static_cast<QPushButton*>(widget())->text(); }
-void CommandButton::setCaption(const QString& c) { static_cast<QPushButton*>(widget())->setText(c); }
+QWidget* CommandButton::createWidget(QWidget* parent)
+{
+    auto* b = new QPushButton(m_caption, parent);
+    b->setAutoDefault(false);
+    if (!m_picture.isNull()) {
+        b->setIcon(QIcon(m_picture));
+        b->setIconSize(m_picture.size());
+    }
+    new EnterPressesButton(b);
+    QObject::connect(b, &QPushButton::clicked, b, [this] { runGuarded([this] { click(); }); });
+    return b;
+}
+
+QString CommandButton::caption() const { return m_caption; }
+
+void CommandButton::setCaption(const QString& c)
+{
+    m_caption = c;
+    if (auto* b = static_cast<QPushButton*>(nativeWidget())) b->setText(c);
+}
 
 void CommandButton::setPicture(const QPixmap& p)
 {
-    auto* b = static_cast<QPushButton*>(widget());
-    b->setIcon(QIcon(p));
-    b->setIconSize(p.size());
+    m_picture = p;
+    if (auto* b = static_cast<QPushButton*>(nativeWidget())) {
+        b->setIcon(QIcon(p));
+        b->setIconSize(p.size());
+    }
 }
 
 void CommandButton::click()
@@ -478,19 +515,23 @@ void CommandButton::click()
 // ---------------------------------------------------------------- OptionButton
 
 OptionButton::OptionButton(Container& parent, const QString& name, const QString& caption)
-    : Control(parent, new QRadioButton, name)
+    : Control(parent, name), m_caption(caption)
 {
-    auto* r = static_cast<QRadioButton*>(widget());
+    parent.m_options.push_back(this);
+}
+
+QWidget* OptionButton::createWidget(QWidget* parent)
+{
+    auto* r = new QRadioButton(m_caption, parent);
     r->setStyle(choiceStyle());
     r->setAutoExclusive(false);
+    r->setChecked(m_value);
     QObject::connect(r, &QRadioButton::clicked, r, [this] {
         // A click on a selected option keeps it selected; the button must not clear itself.
         showValue();
         runGuarded([this] { setValue(true); });
     });
-    parent.m_options.push_back(this);
-    applyColors();
-    setCaption(caption);
+    return r;
 }
 
 Container::~Container()
@@ -513,12 +554,18 @@ void OptionButton::setContainer(Container& c)
     c.m_options.push_back(this);
 }
 
-QString OptionButton::caption() const { return static_cast<QRadioButton*>(widget())->text(); }
-void OptionButton::setCaption(const QString& c) { static_cast<QRadioButton*>(widget())->setText(c); }
+QString OptionButton::caption() const { return m_caption; }
+
+void OptionButton::setCaption(const QString& c)
+{
+    m_caption = c;
+    if (auto* r = static_cast<QRadioButton*>(nativeWidget())) r->setText(c);
+}
 
 void OptionButton::showValue()
 {
-    auto* r = static_cast<QRadioButton*>(widget());
+    auto* r = static_cast<QRadioButton*>(nativeWidget());
+    if (!r) return;
     const QSignalBlocker block(r);
     r->setChecked(m_value);
 }
@@ -545,22 +592,32 @@ void OptionButton::setValue(bool v)
 // ---------------------------------------------------------------- CheckBox
 
 CheckBox::CheckBox(Container& parent, const QString& name, const QString& caption)
-    : Control(parent, new QCheckBox, name)
+    : Control(parent, name), m_caption(caption)
 {
-    auto* c = static_cast<QCheckBox*>(widget());
-    c->setStyle(choiceStyle());
-    c->setTristate(false);
-    QObject::connect(c, &QCheckBox::clicked, c, [this] { runGuarded([this] { setValue(m_value == 1 ? 0 : 1); }); });
-    applyColors();
-    setCaption(caption);
 }
 
-QString CheckBox::caption() const { return static_cast<QCheckBox*>(widget())->text(); }
-void CheckBox::setCaption(const QString& c) { static_cast<QCheckBox*>(widget())->setText(c); }
+QWidget* CheckBox::createWidget(QWidget* parent)
+{
+    auto* c = new QCheckBox(m_caption, parent);
+    c->setStyle(choiceStyle());
+    c->setTristate(false);
+    c->setCheckState(m_value == 0 ? Qt::Unchecked : m_value == 1 ? Qt::Checked : Qt::PartiallyChecked);
+    QObject::connect(c, &QCheckBox::clicked, c, [this] { runGuarded([this] { setValue(m_value == 1 ? 0 : 1); }); });
+    return c;
+}
+
+QString CheckBox::caption() const { return m_caption; }
+
+void CheckBox::setCaption(const QString& c)
+{
+    m_caption = c;
+    if (auto* b = static_cast<QCheckBox*>(nativeWidget())) b->setText(c);
+}
 
 void CheckBox::showValue()
 {
-    auto* c = static_cast<QCheckBox*>(widget());
+    auto* c = static_cast<QCheckBox*>(nativeWidget());
+    if (!c) return;
     const QSignalBlocker block(c);
     c->setCheckState(m_value == 0 ? Qt::Unchecked : m_value == 1 ? Qt::Checked : Qt::PartiallyChecked);
 }
@@ -571,64 +628,6 @@ void CheckBox::setValue(int v)
     const bool changed = v != m_value;
     m_value = v;
     showValue();
-    if (changed && onClick) onClick();
-}
-
-// ---------------------------------------------------------------- ComboBox
-
-ComboBox::ComboBox(Container& parent, const QString& name)
-    : Control(parent, new QComboBox, name)
-{
-    setColorsQuietly(vbWindowBackground, vbWindowText);
-    m_combo = static_cast<QComboBox*>(widget());
-    m_combo->setEditable(false);
-    QObject::connect(m_combo, &QComboBox::activated, m_combo, [this](int i) { runGuarded([this, i] { setListIndex(i); }); });
-    applyColors();
-}
-
-void ComboBox::addItem(const QString& item)
-{
-    m_items << item;
-    const QSignalBlocker block(m_combo);
-    m_combo->addItem(item);
-    m_combo->setCurrentIndex(m_index);
-}
-
-void ComboBox::removeItem(int index)
-{
-    if (index < 0 || index >= listCount())
-        throw InvalidPropertyValue(QStringLiteral("%1.RemoveItem %2").arg(name()).arg(index));
-    m_items.removeAt(index);
-    if (m_index == index) m_index = -1;
-    else if (m_index > index) --m_index;
-    const QSignalBlocker block(m_combo);
-    m_combo->removeItem(index);
-    m_combo->setCurrentIndex(m_index);
-}
-
-void ComboBox::clear()
-{
-    m_items.clear();
-    m_index = -1;
-    const QSignalBlocker block(m_combo);
-    m_combo->clear();
-}
-
-QString ComboBox::list(int index) const
-{
-    return index >= 0 && index < listCount() ? m_items.at(index) : QString();
-}
-
-void ComboBox::setListIndex(int index)
-{
-    if (index < -1 || index >= listCount())
-        throw InvalidPropertyValue(QStringLiteral("%1.ListIndex = %2").arg(name()).arg(index));
-    const bool changed = index != m_index;
-    m_index = index;
-    {
-        const QSignalBlocker block(m_combo);
-        m_combo->setCurrentIndex(index);
-    }
     if (changed && onClick) onClick();
 }
 
@@ -648,46 +647,129 @@ public:
 
 }  // namespace
 
-void ComboBox::ignoreTypedChoices() { new TypedKeysChooseNothing(m_combo); }
+// ---------------------------------------------------------------- ComboBox
+
+ComboBox::ComboBox(Container& parent, const QString& name) : Control(parent, name)
+{
+    setColorsQuietly(vbWindowBackground, vbWindowText);
+}
+
+QWidget* ComboBox::createWidget(QWidget* parent)
+{
+    m_combo = new QComboBox(parent);
+    m_combo->setEditable(false);
+    m_combo->addItems(m_items);
+    m_combo->setCurrentIndex(m_index);
+    QObject::connect(m_combo, &QComboBox::activated, m_combo, [this](int i) { runGuarded([this, i] { setListIndex(i); }); });
+    if (m_ignoreTypedChoices) new TypedKeysChooseNothing(m_combo);
+    return m_combo;
+}
+
+void ComboBox::showIndex()
+{
+    if (!m_combo) return;
+    const QSignalBlocker block(m_combo);
+    m_combo->setCurrentIndex(m_index);
+}
+
+void ComboBox::addItem(const QString& item)
+{
+    m_items << item;
+    if (!m_combo) return;
+    const QSignalBlocker block(m_combo);
+    m_combo->addItem(item);
+    m_combo->setCurrentIndex(m_index);
+}
+
+void ComboBox::removeItem(int index)
+{
+    if (index < 0 || index >= listCount())
+        throw InvalidPropertyValue(QStringLiteral("%1.RemoveItem %2").arg(name()).arg(index));
+    m_items.removeAt(index);
+    if (m_index == index) m_index = -1;
+    else if (m_index > index) --m_index;
+    if (!m_combo) return;
+    const QSignalBlocker block(m_combo);
+    m_combo->removeItem(index);
+    m_combo->setCurrentIndex(m_index);
+}
+
+void ComboBox::clear()
+{
+    m_items.clear();
+    m_index = -1;
+    if (!m_combo) return;
+    const QSignalBlocker block(m_combo);
+    m_combo->clear();
+}
+
+QString ComboBox::list(int index) const
+{
+    return index >= 0 && index < listCount() ? m_items.at(index) : QString();
+}
+
+void ComboBox::setListIndex(int index)
+{
+    if (index < -1 || index >= listCount())
+        throw InvalidPropertyValue(QStringLiteral("%1.ListIndex = %2").arg(name()).arg(index));
+    const bool changed = index != m_index;
+    m_index = index;
+    showIndex();
+    if (changed && onClick) onClick();
+}
+
+
+void ComboBox::ignoreTypedChoices()
+{
+    m_ignoreTypedChoices = true;
+    if (m_combo) new TypedKeysChooseNothing(m_combo);
+}
 
 QString ComboBox::text() const { return list(m_index); }
 
 void ComboBox::applyColors()
 {
-    QPalette p = widget()->palette();
+    QPalette p = nativeWidget()->palette();
     p.setColor(QPalette::Base, toQColor(backColor()));
     p.setColor(QPalette::Text, toQColor(foreColor()));
     p.setColor(QPalette::Button, toQColor(backColor()));
     p.setColor(QPalette::ButtonText, toQColor(foreColor()));
-    widget()->setPalette(p);
+    nativeWidget()->setPalette(p);
 }
 
 // ---------------------------------------------------------------- Frame
 
 Frame::Frame(Container& parent, const QString& name, const QString& caption)
-    : Control(parent, new FrameWidget(this), name), m_caption(caption)
+    : Control(parent, name), m_caption(caption)
 {
-    widget()->setAccessibleName(caption);
-    applyColors();
+}
+
+QWidget* Frame::createWidget(QWidget* parent)
+{
+    auto* w = new FrameWidget(this, parent);
+    w->setAccessibleName(m_caption);
+    return w;
 }
 
 void Frame::setCaption(const QString& c)
 {
     m_caption = c;
-    widget()->setAccessibleName(c);
-    widget()->update();
+    if (QWidget* w = nativeWidget()) {
+        w->setAccessibleName(c);
+        w->update();
+    }
 }
 
 void Frame::setBorder(bool single)
 {
     m_border = single;
-    widget()->update();
+    if (nativeWidget()) nativeWidget()->update();
 }
 
 void Frame::applyColors()
 {
     Control::applyColors();
-    widget()->update();
+    nativeWidget()->update();
 }
 
 // ---------------------------------------------------------------- Timer

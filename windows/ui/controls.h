@@ -36,12 +36,15 @@ public:
     Handler onClick;
 
 protected:
+    QWidget* createWidget(QWidget* parent) override;
     void applyColors() override;
 
 private:
     QString m_caption;
     int m_alignment = AlignLeft;
     bool m_transparent = false;
+    bool m_wordWrap = true;
+    bool m_border = false;
 };
 
 // A single-line or multi-line text box. Setting the text runs onChange when the text
@@ -71,6 +74,7 @@ public:
     Handler onClick;
 
 protected:
+    QWidget* createWidget(QWidget* parent) override;
     void applyColors() override;
 
 private:
@@ -82,6 +86,9 @@ private:
     bool m_multiLine;
     bool m_locked = false;
     int m_alignment = AlignLeft;
+    int m_maxLength = 0;          // 0: no limit set
+    int m_scrollBarPolicy = Qt::ScrollBarAlwaysOff;  // of a multi-line box
+    int m_border = -1;            // -1: the widget's own border; else single (1) or none (0)
 };
 
 class CommandButton : public Control {
@@ -92,6 +99,13 @@ public:
     void setPicture(const QPixmap& p);
     void click();  // runs onClick as a press would
     Handler onClick;
+
+protected:
+    QWidget* createWidget(QWidget* parent) override;
+
+private:
+    QString m_caption;
+    QPixmap m_picture;
 };
 
 // An option button: selecting it deselects the other option buttons of its container.
@@ -107,9 +121,13 @@ public:
     void setContainer(Container& c) override;
     Handler onClick;
 
+protected:
+    QWidget* createWidget(QWidget* parent) override;
+
 private:
     friend class Container;
     void showValue();
+    QString m_caption;
     bool m_value = false;
     bool m_orphan = false;  // its container is gone (destroyed first)
 };
@@ -125,8 +143,12 @@ public:
     void setValue(int v);  // values outside 0..2 are refused with InvalidPropertyValue
     Handler onClick;
 
+protected:
+    QWidget* createWidget(QWidget* parent) override;
+
 private:
     void showValue();
+    QString m_caption;
     int m_value = 0;
 };
 
@@ -150,12 +172,15 @@ public:
     Handler onClick;
 
 protected:
+    QWidget* createWidget(QWidget* parent) override;
     void applyColors() override;
 
 private:
-    QComboBox* m_combo;
+    void showIndex();
+    QComboBox* m_combo = nullptr;
     QStringList m_items;
     int m_index = -1;
+    bool m_ignoreTypedChoices = false;
 };
 
 // A frame holds controls; their positions are measured from its top-left corner.
@@ -166,10 +191,12 @@ public:
     void setCaption(const QString& c);
     bool border() const { return m_border; }
     void setBorder(bool single);
-    QWidget* clientWidget() override { return widget(); }
+    QWidget* containerWidget() override { return widget(); }
     Form& form() override { return container().form(); }
+    bool enabled() const override { return Control::enabled(); }
 
 protected:
+    QWidget* createWidget(QWidget* parent) override;
     void applyColors() override;
 
 private:

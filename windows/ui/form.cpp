@@ -99,8 +99,51 @@ Form::~Form()
     delete m_window.data();
 }
 
+QWidget* Form::window()
+{
+    realizeControls();
+    return m_window;
+}
+
+QWidget* Form::clientWidget()
+{
+    realizeControls();
+    return m_client;
+}
+
+void Form::addControl(Control* c)
+{
+    c->m_stackOrder = nextStackOrder();
+    m_controls.push_back(c);
+}
+
+void Form::removeControl(Control* c)
+{
+    m_controls.erase(std::remove(m_controls.begin(), m_controls.end(), c), m_controls.end());
+}
+
+void Form::realizeControls()
+{
+    if (m_realized) return;
+    m_realized = true;
+    // Siblings stack in the order their widgets are created or raised, the last on top: each
+    // control in the order it was created or last raised, a widget made earlier raised at
+    // its turn.
+    std::vector<Control*> order = m_controls;
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Control* a, const Control* b) { return a->m_stackOrder < b->m_stackOrder; });
+    for (Control* c : order) {
+        if (!c->m_realized) {
+            c->realize();
+        } else if (c->m_widget) {
+            c->m_widget->raise();
+        }
+    }
+}
+
 void Form::show()
 {
+    realizeControls();
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -284,7 +327,7 @@ void flushUnloadedForms()
 
 void Form::adoptDesktopSize()
 {
-    QWidget* w = window();
+    QWidget* w = m_window;
     if (!w || !w->isVisible()) return;
     if (w->width() == twipsToPixels(width()) && w->height() == twipsToPixels(height())) {
         m_sizeRequested = false;

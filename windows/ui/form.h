@@ -41,8 +41,11 @@ public:
     virtual void Form_Activate() {}
 
     const QString& name() const { return m_name; }
-    QWidget* window() const { return m_window; }
-    QWidget* clientWidget() override { return m_client; }
+    // The window and its inside, with the widgets of every control: whoever draws or drives
+    // the window gets it whole.
+    QWidget* window();
+    QWidget* clientWidget();
+    QWidget* containerWidget() override { return m_client; }
     Form& form() override { return *this; }
 
     void show();             // modeless: visible and active; no second load
@@ -69,7 +72,7 @@ public:
     double scaleHeight() const;
     void centerOnScreen();
 
-    bool enabled() const;
+    bool enabled() const override;
     void setEnabled(bool e);
     int windowState() const;
     void setWindowState(int s);
@@ -82,7 +85,13 @@ public:
 
     QMenuBar* menuBar();
 
-    // Used by the framework.
+    // Used by the framework: the controls in the order they were created, and the creation
+    // of their widgets, which a form's first showing or drawing brings about.
+    void addControl(Control* c);
+    void removeControl(Control* c);
+    unsigned nextStackOrder() { return ++m_stackOrder; }
+    bool realized() const { return m_realized; }
+    void realizeControls();
     void registerTimer(Timer* t);
     void unregisterTimer(Timer* t);
     void setSlotReset(std::function<void()> reset) { m_slotReset = std::move(reset); }
@@ -113,6 +122,9 @@ private:
     std::function<void()> m_slotReset;
     bool m_discarded = false;
     bool m_sizeRequested = false;
+    std::vector<Control*> m_controls;
+    unsigned m_stackOrder = 0;
+    bool m_realized = false;
 };
 
 namespace detail {

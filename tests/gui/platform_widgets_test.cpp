@@ -1,0 +1,274 @@
+// Controls create their widgets only when needed: a form built and loaded hidden holds
+// every property itself, and hands it to its widgets when it is shown or drawn, or when
+// anything asks for a widget. A control whose widget was made early and one whose widget
+// is made at the showing must then look the same.
+#include "windows/ui/controlarray.h"
+#include "windows/ui/controls.h"
+#include "windows/ui/fakes.h"
+#include "windows/ui/form.h"
+#include "windows/ui/geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+// Two of every kind of control: the "early" ones get their widgets before any property is
+// set, the "late" ones only when the form is shown.
+struct Twins : ui::Form {
+    Twins() : ui::Form("Twins") {}
+    ui::Frame FrameEarly{*this, "FrameEarly", "Early"};
+    ui::Frame FrameLate{*this, "FrameLate", "Late"};
+    ui::Label LabelEarly{FrameEarly, "LabelEarly"};
+    ui::Label LabelLate{FrameLate, "LabelLate"};
+    ui::TextBox BoxEarly{FrameEarly, "BoxEarly"};
+    ui::TextBox BoxLate{FrameLate, "BoxLate"};
+    ui::TextBox ResultEarly{*this, "ResultEarly", true};
+    ui::TextBox ResultLate{*this, "ResultLate", true};
+    ui::CommandButton GoEarly{*this, "GoEarly"};
+    ui::CommandButton GoLate{*this, "GoLate"};
+    ui::OptionButton OptionEarly{FrameEarly, "OptionEarly"};
+    ui::OptionButton OptionLate{FrameLate, "OptionLate"};
+    ui::CheckBox CheckEarly{*this, "CheckEarly"};
+    ui::CheckBox CheckLate{*this, "CheckLate"};
+    ui::ComboBox ListEarly{*this, "ListEarly"};
+    ui::ComboBox ListLate{*this, "ListLate"};
+    ui::ControlArray<ui::TextBox> Text1{"Text1"};
+};
+
+int widgetCount() { return QApplication::allWidgets().size(); }
+
+class WidgetsWhenNeeded : public ::testing::Test {
+protected:
+    ui::FakeDesktop desktop;
+    void TearDown() override
+    {
+        ui::discardAllForms();
+        ui::flushUnloadedForms();
+    }
+};
+
+TEST_F(WidgetsWhenNeeded, AHiddenFormHasOnlyItsWindowUntilItIsShown)
+{
+    const int before = widgetCount();
+    Twins& f = ui::form<Twins>();
+    f.BoxLate.setText("held by the control");
+    f.ListLate.addItem("Dry");
+    EXPECT_LE(widgetCount() - before, 2);  // the window and its inside
+    f.show();
+    EXPECT_GE(widgetCount() - before, 2 + 16);
+    EXPECT_EQ(static_cast<QLineEdit*>(f.BoxLate.widget())->text(), "held by the control");
+}
+
+TEST_F(WidgetsWhenNeeded, AWidgetAskedForIsMadeAloneWithItsFrame)
+{
+    Twins& f = ui::form<Twins>();
+    const int before = widgetCount();
+    QWidget* w = f.LabelLate.widget();
+    EXPECT_EQ(w->parentWidget(), f.FrameLate.widget());
+    EXPECT_LE(widgetCount() - before, 2);  // the label and its frame
+}
+
+// One property of each kind, set the same way on the early and the late control, and read
+// back from either widget.
+struct Property {
+    const char* name;
+    std::function<void(Twins&, bool late)> set;
+    std::function<QString(Twins&, bool late)> read;
+};
+
+void PrintTo(const Property& p, std::ostream* os) { *os << p.name; }
+
+template <class T>
+T* as(ui::Control& c)
+{
+    return static_cast<T*>(c.widget());
+}
+
+class PropertyReachesTheWidget : public WidgetsWhenNeeded, public ::testing::WithParamInterface<Property> {};
+
+TEST_P(PropertyReachesTheWidget, AsItDoesWhenTheWidgetWasMadeFirst)
+{
+    Twins& f = ui::form<Twins>();
+    for (ui::Control* c : {static_cast<ui::Control*>(&f.FrameEarly), static_cast<ui::Control*>(&f.LabelEarly),
+                           static_cast<ui::Control*>(&f.BoxEarly), static_cast<ui::Control*>(&f.ResultEarly),
+                           static_cast<ui::Control*>(&f.GoEarly), static_cast<ui::Control*>(&f.OptionEarly),
+                           static_cast<ui::Control*>(&f.CheckEarly), static_cast<ui::Control*>(&f.ListEarly)})
+        c->widget();
+    GetParam().set(f, false);
+    GetParam().set(f, true);
+    f.show();
+    const QString early = GetParam().read(f, false);
+    EXPECT_FALSE(early.isEmpty());
+    EXPECT_EQ(GetParam().read(f, true), early);
+}
+
+QString rect(const QWidget* w) { return QStringLiteral("%1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Platform, PropertyReachesTheWidget,
+    ::testing::Values(
+        Property{"geometry",
+                 [](Twins& f, bool late) { (late ? f.BoxLate : f.BoxEarly).move(150, 300, 1440, 285); },
+                 [](Twins& f, bool late) { return rect((late ? f.BoxLate : f.BoxEarly).widget()); }},
+        Property{"font",
+                 [](Twins& f, bool late) {
+                     auto& l = late ? f.LabelLate : f.LabelEarly;
+                     l.setFontName("Courier New");
+                     l.setFontSize(12);
+                     l.setFontBold(true);
+                 },
+                 [](Twins& f, bool late) { return (late ? f.LabelLate : f.LabelEarly).widget()->font().toString(); }},
+        Property{"colours",
+                 [](Twins& f, bool late) {
+                     auto& l = late ? f.LabelLate : f.LabelEarly;
+                     l.setBackColor(ui::rgb(0, 0, 128));
+                     l.setForeColor(ui::rgb(255, 255, 0));
+                 },
+                 [](Twins& f, bool late) {
+                     const QPalette p = (late ? f.LabelLate : f.LabelEarly).widget()->palette();
+                     return p.color(QPalette::Window).name() + p.color(QPalette::WindowText).name();
+                 }},
+        Property{"disabled_grey_text",
+                 [](Twins& f, bool late) { (late ? f.BoxLate : f.BoxEarly).setEnabled(false); },
+                 [](Twins& f, bool late) {
+                     QWidget* w = (late ? f.BoxLate : f.BoxEarly).widget();
+                     return QStringLiteral("%1 ").arg(w->isEnabled()) +
+                            w->palette().color(QPalette::Disabled, QPalette::Text).name();
+                 }},
+        Property{"hidden",
+                 [](Twins& f, bool late) { (late ? f.GoLate : f.GoEarly).setVisible(false); },
+                 [](Twins& f, bool late) {
+                     return QStringLiteral("visible %1").arg((late ? f.GoLate : f.GoEarly).widget()->isVisible());
+                 }},
+        Property{"label_caption_alignment_border",
+                 [](Twins& f, bool late) {
+                     auto& l = late ? f.LabelLate : f.LabelEarly;
+                     l.setCaption("two\r\nlines");
+                     l.setAlignment(ui::AlignRight);
+                     l.setBorder(true);
+                     l.setWordWrap(false);
+                 },
+                 [](Twins& f, bool late) {
+                     auto* l = as<QLabel>(late ? f.LabelLate : f.LabelEarly);
+                     return l->text() + QStringLiteral(" %1 %2 %3")
+                                            .arg(int(l->alignment()))
+                                            .arg(l->frameStyle())
+                                            .arg(l->wordWrap());
+                 }},
+        Property{"text_box_text_locked_alignment_length_border",
+                 [](Twins& f, bool late) {
+                     auto& b = late ? f.BoxLate : f.BoxEarly;
+                     b.setText("29.92");
+                     b.setLocked(true);
+                     b.setAlignment(ui::AlignCenter);
+                     b.setMaxLength(5);
+                     b.setBorder(false);
+                 },
+                 [](Twins& f, bool late) {
+                     auto* e = as<QLineEdit>(late ? f.BoxLate : f.BoxEarly);
+                     return e->text() + QStringLiteral(" %1 %2 %3 %4")
+                                            .arg(e->isReadOnly())
+                                            .arg(int(e->alignment()))
+                                            .arg(e->maxLength())
+                                            .arg(e->hasFrame());
+                 }},
+        Property{"result_box_text_and_scroll_bar",
+                 [](Twins& f, bool late) {
+                     auto& b = late ? f.ResultLate : f.ResultEarly;
+                     b.setText("Max TOW\r\nV1");
+                     b.setScrollBarVertical(true);
+                     b.setBorder(false);
+                 },
+                 [](Twins& f, bool late) {
+                     auto* e = as<QPlainTextEdit>(late ? f.ResultLate : f.ResultEarly);
+                     return e->toPlainText() + QStringLiteral(" %1 %2")
+                                                   .arg(int(e->verticalScrollBarPolicy()))
+                                                   .arg(e->frameStyle());
+                 }},
+        Property{"button_caption",
+                 [](Twins& f, bool late) { (late ? f.GoLate : f.GoEarly).setCaption("Go"); },
+                 [](Twins& f, bool late) { return as<QPushButton>(late ? f.GoLate : f.GoEarly)->text(); }},
+        Property{"option_caption_and_value",
+                 [](Twins& f, bool late) {
+                     auto& o = late ? f.OptionLate : f.OptionEarly;
+                     o.setCaption("Flaps UP");
+                     o.setValue(true);
+                 },
+                 [](Twins& f, bool late) {
+                     auto* r = as<QRadioButton>(late ? f.OptionLate : f.OptionEarly);
+                     return r->text() + QStringLiteral(" %1").arg(r->isChecked());
+                 }},
+        Property{"check_box_greyed",
+                 [](Twins& f, bool late) {
+                     auto& c = late ? f.CheckLate : f.CheckEarly;
+                     c.setCaption("Use");
+                     c.setValue(2);
+                 },
+                 [](Twins& f, bool late) {
+                     auto* c = as<QCheckBox>(late ? f.CheckLate : f.CheckEarly);
+                     return c->text() + QStringLiteral(" %1").arg(int(c->checkState()));
+                 }},
+        Property{"list_entries_and_choice",
+                 [](Twins& f, bool late) {
+                     auto& l = late ? f.ListLate : f.ListEarly;
+                     for (const char* e : {"Dry", "Wet", "Slush"}) l.addItem(e);
+                     l.removeItem(0);
+                     l.setListIndex(1);
+                 },
+                 [](Twins& f, bool late) {
+                     auto* c = as<QComboBox>(late ? f.ListLate : f.ListEarly);
+                     return QStringLiteral("%1 %2 ").arg(c->count()).arg(c->currentIndex()) + c->currentText();
+                 }},
+        Property{"set_up_waiting_for_the_widget",
+                 [](Twins& f, bool late) {
+                     (late ? f.GoLate : f.GoEarly).withWidget([](QWidget* w) { w->setToolTip("tip"); });
+                 },
+                 [](Twins& f, bool late) { return (late ? f.GoLate : f.GoEarly).widget()->toolTip(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WidgetsWhenNeeded, RaisedBeforeTheShowingStaysOnTop)
+{
+    Twins& f = ui::form<Twins>();
+    f.CheckEarly.widget();     // made before the others: lowest unless raised
+    f.GoEarly.zOrderTop();     // raised before it has a widget
+    f.show();
+    const QObjectList siblings = f.clientWidget()->children();
+    auto at = [&](ui::Control& c) { return siblings.indexOf(c.widget()); };
+    EXPECT_EQ(siblings.last(), f.GoEarly.widget());
+    EXPECT_GT(at(f.CheckEarly), at(f.ResultLate));  // in the order the controls were created
+    EXPECT_LT(at(f.CheckEarly), at(f.ListLate));
+}
+
+TEST_F(WidgetsWhenNeeded, AControlLoadedIntoAShownFormAppearsAtOnce)
+{
+    Twins& f = ui::form<Twins>();
+    f.show();
+    ui::TextBox& box = f.Text1.load(3, f);
+    box.move(0, 0, 1000, 300);
+    EXPECT_TRUE(box.widget()->isVisible());
+}
+
+TEST_F(WidgetsWhenNeeded, EnabledFollowsTheContainerBeforeTheWidgetExists)
+{
+    Twins& f = ui::form<Twins>();
+    f.FrameLate.setEnabled(false);
+    EXPECT_FALSE(f.LabelLate.enabled());
+    EXPECT_TRUE(f.LabelEarly.enabled());
+    f.show();
+    EXPECT_FALSE(f.LabelLate.enabled());
+}
+
+}  // namespace
