@@ -1,25 +1,21 @@
 #pragma once
 // The landing window: three cases, each with its input boxes, approach-speed and anti-ice
-// options, runway-condition list, specific-gravity box, airport line, result boxes and
-// warning label. One case frame is shown at a time. The behaviour (requests, paging,
-// typing, transfer, menus, switching) lives in form1l_behaviour.cpp, the presentation (font
-// schemes, sizes, layout, colour commands) in form1l_presentation.cpp.
+// options, runway-condition list with the slush specific gravity, airport line, result boxes,
+// warning label and the transfer from the takeoff window. What both case windows share is
+// CaseForm's; this class holds the landing window's own controls, its captions, colours and
+// keys (form1l.cpp), its requests, transfer, worksheet, details and window switches
+// (form1l_behaviour.cpp) and its sizes and configuration block in the layout
+// (form1l_presentation.cpp).
 
+#include "windows/cases/caseform.h"
 #include "windows/presentation/landing_layout.h"
-#include "windows/presentation/landscape.h"
-#include "windows/presentation/schemes.h"
-#include "windows/ui/controlarray.h"
 #include "windows/ui/controls.h"
-#include "windows/ui/form.h"
 
 #include <vector>
 
-class Form1L : public ui::Form {
+class Form1L final : public cases::CaseForm {
 public:
     Form1L();
-    void Form_Load() override;
-    void Form_Resize() override;
-    void Form_Unload(int& cancel) override;
 
     // ---- Case 1
     ui::Frame Frame0{*this, "Frame0"};
@@ -102,21 +98,6 @@ public:
     ui::Label LabelWarning3{Frame2, "LabelWarning3"};
     ui::CommandButton CommandGo3{Frame2, "CommandGo3", "Go"};
 
-    // ---- Control arrays. Rows 1-6 lie in the airport frame, 7-10 in the weather frame,
-    // 11-14 in the (hidden) Obstacle/SID frame, 15 (weight) and 16 (spare) in the case frame.
-    ui::ControlArray<ui::TextBox> Text1{"Text1"};
-    ui::ControlArray<ui::TextBox> Text2{"Text2"};
-    ui::ControlArray<ui::TextBox> Text3{"Text3"};
-    ui::ControlArray<ui::Label> Label1{"Label1"};
-    ui::ControlArray<ui::Label> Label2{"Label2"};
-    ui::ControlArray<ui::Label> Label3{"Label3"};
-    ui::ControlArray<ui::TextBox> TextInfo{"TextInfo"};        // airport line of case n
-    ui::ControlArray<ui::CheckBox> CheckWeight{"CheckWeight"};  // "Use", hidden
-    // Two option buttons per runway-condition frame, hidden and read by nothing.
-    ui::ControlArray<ui::OptionButton> OptionCntam1{"OptionCntam1"};
-    ui::ControlArray<ui::OptionButton> OptionCntam2{"OptionCntam2"};
-    ui::ControlArray<ui::OptionButton> OptionCntam3{"OptionCntam3"};
-
     // ---- Menus
     ui::Menu mnuFile{*this, "mnuFile", "&File"};
     ui::MenuItem mnuFileOpen{mnuFile, "mnuFileOpen", "&Open"};
@@ -173,83 +154,37 @@ public:
     ui::MenuItem mnuHelpLicense{mnuHelp, "mnuHelpLicense", "View License"};
     ui::MenuItem mnuHelpAbout{mnuHelp, "mnuHelpAbout", "&About This Software"};
 
-    // ---- Set-up and captions
-    void SameAsFormLoad();
-    void LabelNames();
-    void SetLabelIdent();
-    void UpdateCombo1();
-    void UpdateCombo2();
-    void UpdateCombo3();
-
-    // ---- Behaviour (form1l_behaviour.cpp)
-    void CommandGo_Click(int column);
-    void CommandClear_Click(int column);
-    void PageButton_Click(ui::CommandButton& button);
+    // ---- Requests, transfer, worksheet, details and switching (form1l_behaviour.cpp)
+    void CommandGo_Click(int column) override;
     void CmndCopyTOdata_Click();
     void mnuFileOpen_Click();
     void mnuDetails_Click();
     void SwitchTo(const QString& target);  // "Takeoff", "WB" or "Enroute"
 
-    // ---- Presentation (form1l_presentation.cpp)
-    void DoSchemeFont();
-    void AdjustFontsOriginal();
-    void AdjustFontsOriginalBold();
-    void AdjustFontsSmallRegular();
-    void AdjustFontsSmallBold();
-    void AdjustFontsMedRegular();
-    void AdjustFontsMedBold();
-    void AdjustFontsLargeRegular();
-    void AdjustFontsLargeBold();
-    void MakeFormsSmall();
-    void MakeFormsMedium();
-    void MakeFormsLarge();
-    void AdjustTOfonts(const QString& MyFontName, int MyFontSize, bool MyFontBold);
-    void AdjustTOboxesLandScape(presentation::LayoutParams& p);
-    void AdjustTOboxesLandScape2(presentation::LayoutParams& p);
-    void AdjustTOboxesLandScape3(presentation::LayoutParams& p);
-    void AdjustTOboxesPortrait(presentation::LayoutParams& p);
-    void mnuOptionsSelectColor_Click();
-    void mnuOptionsResetColor_Click();
-    void mnuFontsInvert_Click();
+    // ---- Window sizes (form1l_presentation.cpp)
+    void MakeFormsSmall() override;
+    void MakeFormsMedium() override;
+    void MakeFormsLarge() override;
 
-    // Setting the window's outer size runs the resize handler at once, nested.
-    void setFormWidth(double twips);
-    void setFormHeight(double twips);
-
-    // ---- The controls of case n (1..3) by role.
-    ui::Frame& caseFrame(int column);
-    ui::ControlArray<ui::TextBox>& inputs(int column);
-    ui::ControlArray<ui::Label>& labels(int column);
-    ui::ComboBox& runwayList(int column);
-    ui::TextBox& depthBox(int column);
-    ui::Label& gravityLabel(int column);
-    ui::TextBox& resultBoxA(int column);
-    ui::TextBox& resultBoxB(int column);
-    ui::Label& warningLabel(int column);
-    ui::Label& identLabel(int column);
-    ui::CommandButton& goButton(int column);
-    ui::CommandButton& clearButton(int column);
+    // ---- Captions, colours and the landing window's own controls of case n (form1l.cpp)
+    void LabelNames() override;
+    std::vector<ui::Control*> caseColorTargets(int column) override;
     ui::CommandButton& transferButton(int column);
-    ui::ControlArray<ui::OptionButton>& hiddenOptions(int column);
-    presentation::CaseControls caseControls(int column);
     presentation::LandingConfigControls configControls(int column);
-    // The controls that carry the case's background and text colour, in colouring order.
-    std::vector<ui::Control*> caseColorTargets(int column);
 
 private:
     void installBehaviour();
-    void itemKeyDown(int column, int item, int& keyCode);
-    void itemKeyPress(int column, int item, int& keyAscii);
-    void moveFocus(int column, int item);
-    void setUp(bool reinitialise);
-    void showCaseColours(int column, bool reinitialise);
-    void placeClearButton(int column);
-    void runwayListClick(int column);
-    void fillRunwayList(ui::ComboBox& list);
-    void applyScheme(const presentation::Scheme& s);
-    void applyFontMenu(int code);
-    void runSizeRoutine(presentation::SizeRoutine r);
-    void layOutShownCase(presentation::LayoutParams& p);
-    void layOutCase(int column, presentation::LayoutParams& p);
+    bool anotherMainWindowVisible() override;
     void placeFramesAndTransferButtons(presentation::SizeRoutine r);
+    void setCaseFonts(int column, const presentation::CaseFont& font) override;
+    void layOutConfigBlock(const presentation::CaseControls& c, int column, int delta, int schemeFont) override;
+    std::vector<ui::Control*> originalColourTargets(int column) override;
+    void invertConfigBlock() override;
+    bool depthBoxShownOnLoad(int code) override;
+    bool depthBoxShownOnChoice(int code) override;
+    void showCaseColours(int column, bool reinitialise);
+    void showDayColoursOnLoad(bool reinitialise) override;
+    void showPagedDayColours(int column) override;
+    void clearOptions(int column) override;
+    int itemAfterKey(int column, int item, int key) override;
 };

@@ -1,18 +1,11 @@
 #include "windows/landing/landing_keys.h"
 
+#include "windows/cases/keycodes.h"
+
 namespace landing {
 
 namespace {
 
-constexpr int Backspace = 8;
-constexpr int Semicolon = 59;
-constexpr int Plus = 43;
-constexpr int Minus = 45;
-constexpr int Point = 46;
-constexpr int Slash = 47;
-
-// Items whose value may be below zero: field elevation, runway slope, temperature.
-bool signedItem(int item) { return item == 1 || item == 6 || item == 8; }
 // Items with decimals: runway slope, altimeter setting, temperature.
 bool decimalItem(int item) { return item == 6 || item == 7 || item == 8; }
 
@@ -20,11 +13,12 @@ bool decimalItem(int item) { return item == 6 || item == 7 || item == 8; }
 
 bool ItemAcceptsKey(int item, int code)
 {
-    if (code > Semicolon) return false;
-    if (code < Backspace) return false;
-    if (code == Plus || code == Slash) return false;
-    if (code == Minus && !signedItem(item)) return false;
-    if (code == Point && !decimalItem(item)) return false;
+    using namespace cases;
+    if (code > CharSemicolon) return false;
+    if (code < KeyBackspace) return false;
+    if (code == CharPlus || code == CharSlash) return false;
+    if (code == CharMinus && !SignedItem(item)) return false;
+    if (code == CharPoint && !decimalItem(item)) return false;
     return true;
 }
 
@@ -50,6 +44,13 @@ int ItemAfterEnter(int column, int i, int count)
     if (i == 10) return count;
     if (column == 1 && i == 3) return 6;
     return i + 1;
+}
+
+int ItemAfterKey(int key, int column, int i, int count)
+{
+    if (key == cases::KeyCodeUp) return ItemAbove(column, i, count);
+    if (key == cases::KeyCodeDown) return ItemBelow(column, i, count);
+    return ItemAfterEnter(column, i, count);
 }
 
 }  // namespace landing

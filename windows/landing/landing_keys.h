@@ -5,10 +5,6 @@
 
 namespace landing {
 
-inline constexpr int KeyEnter = 13;
-inline constexpr int KeyCodeUp = 38;
-inline constexpr int KeyCodeDown = 40;
-
 // Whether input item `item` accepts the typed character `code` (any code but Enter).
 bool ItemAcceptsKey(int item, int code);
 
@@ -17,5 +13,7 @@ bool ItemAcceptsKey(int item, int code);
 int ItemAbove(int column, int i, int count);
 int ItemBelow(int column, int i, int count);
 int ItemAfterEnter(int column, int i, int count);
+// The one of the three for the key code `key` (up arrow, down arrow or Enter).
+int ItemAfterKey(int key, int column, int i, int count);
 
 }  // namespace landing

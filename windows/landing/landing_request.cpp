@@ -3,8 +3,8 @@
 #include "core/casehelpers.h"
 #include "core/numbers.h"
 #include "performance/landing/landing.h"
+#include "windows/cases/requestchecks.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -19,12 +19,10 @@ const std::string CRLF = "\r\n";
 // (Large schemes, beside the scroll bar of case 1).
 const char* const NoticeText = "Not AFM data";
 
-constexpr double IsaSeaLevelC = 15;
-constexpr double IsaLapseCPerFt = 0.00198;
 // Landing distances are factored for dispatch by dividing by 0.7.
 constexpr double DispatchFactor = 0.7;
-constexpr double HighestHeadwindKt = 30;
-constexpr double HighestTailwindKt = 10;
+constexpr double ShortestRunwayFt = 1200;
+constexpr double LongestRunwayFt = 15000;
 // Cases 2 and 3 warn above this weight whatever the landing maximum.
 constexpr double CommuterWeightLimitLb = 12500;
 
@@ -33,46 +31,9 @@ constexpr double CommuterWeightLimitLb = 12500;
 constexpr double NotComputedFigure = std::numeric_limits<double>::quiet_NaN();
 bool Computed(double figure) { return !std::isnan(figure); }
 
-class FaultList {
-public:
-    void add(const char* line)
-    {
-        if (m_text.empty()) m_text = "Please check the following:" + CRLF;
-        m_text += line;
-        m_text += CRLF;
-    }
-    const std::string& text() const { return m_text; }
-
-private:
-    std::string m_text;
-};
-
-// Characters from..from+count-1 (1-based) of a UTF-8 text, counted in characters.
-std::string midChars(const std::string& text, std::size_t from, std::size_t count)
-{
-    std::string out;
-    std::size_t index = 0;
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if ((c & 0xC0) != 0x80) ++index;
-        if (index >= from && index < from + count) out += ch;
-    }
-    return out;
-}
-
 int& antiIce(AppState& s, int column)
 {
     return column == 1 ? s.LandAntiIce1 : column == 2 ? s.LandAntiIce2 : s.LandAntiIce3;
-}
-
-double& gravity(AppState& s, int column)
-{
-    return column == 1 ? s.LandSpGravity1 : column == 2 ? s.LandSpGravity2 : s.LandSpGravity3;
-}
-
-int runwayCondition(const AppState& s, int column)
-{
-    return column == 1 ? s.LandRwyCond1[1] : column == 2 ? s.LandRwyCond2[1] : s.LandRwyCond3[1];
 }
 
 std::string n2t(double v) { return NumText(v); }
@@ -299,79 +260,37 @@ void caseDetails(const perf::Engine& e, int column, Details& d, WarningLabel& w)
 std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
 {
     const int n = c.column;
-    FaultList faults;
-    const int count = std::clamp(s.LandingInputCount, 0, 15);
-    for (int k = 1; k <= count; ++k)
-        if (c.items[k].empty()) c.items[k] = "0";
-    auto item = [&c](int k) { return Val(c.items[k]); };
-    // A box holding more than one number ("29,92") is refused rather than read by its leading
-    // digits, which would compute a case the pilot did not enter.
-    auto notANumber = [&c](int k) { return !IsOneNumber(c.items[k]); };
-
-    if (notANumber(1) || item(1) < -1000) faults.add("Field Elevation");
-    s.ColFieldElev[n] = item(1);
-
-    s.ColAltimeter[n] = item(7);
-    // An altimeter typed without its point (2992) is read as inches of mercury (29.92).
-    if (item(7) > 1700 && c.items[7].find('.') == std::string::npos) {
-        c.items[7] = midChars(c.items[7], 1, 2) + "." + midChars(c.items[7], 3, 2);
-        s.ColAltimeter[n] = item(7);
-    }
-    if (notANumber(7) || item(7) < 18 || item(7) > 1700) faults.add("Altimeter Setting");
-
-    e.PressAlt = PressureAltitude(s.ColFieldElev[n], s.ColAltimeter[n]);
-    if (e.PressAlt > 10000) {
-        faults.add("Pressure Altitude");
-        faults.add("Above 10,000 ft!");
-    }
-
-    if (notANumber(2) || item(2) < 0 || item(2) > 360) faults.add("Runway Heading");
-    if (notANumber(9) || item(9) < 0 || item(9) > 360) faults.add("Wind Direction");
-    if (notANumber(10)) faults.add("Wind Speed");
-    s.ColWindSpeed[n] = item(10);
-    s.ColRwyHeading[n] = item(2);
-    s.ColWindDir[n] = item(9);
-    e.HeadWind = HeadwindComponent(s.ColWindDir[n], s.ColWindSpeed[n], s.ColRwyHeading[n]);
-    if (e.HeadWind > HighestHeadwindKt) faults.add("30 Kts of Headwind Exceeded!");
-    if (e.HeadWind < -HighestTailwindKt) faults.add("10 Kts of Tailwind Exceeded!");
-
-    s.ColRwyLength[n] = item(3);
-    if (notANumber(3) || s.ColRwyLength[n] < 1200 || s.ColRwyLength[n] > 15000) faults.add("Runway Length");
-    if (notANumber(6) || item(6) < -2 || item(6) > 2) faults.add("Runway Slope");
-    s.ColRwySlope[n] = item(6);
+    cases::RequestChecks checks(c.items, s.LandingInputCount);
+    checks.fieldAndWind(n, s, e);
+    checks.runwayLength(n, s, ShortestRunwayFt, LongestRunwayFt);
+    checks.runwaySlope(n, s);
 
     if (c.antiIceOff) e.EAI = 0;
     else if (c.antiIceOn) e.EAI = 1;
     else if (c.antiIceAccum) e.EAI = 2;
     antiIce(s, n) = e.EAI;
 
-    if (notANumber(8) || item(8) < -45 || item(8) > 55) faults.add("Temperature");
-    s.ColOAT[n] = item(8);
-    e.OAT = s.ColOAT[n];
-
-    // Highest temperature of the charts: ISA (cut to a tenth of a degree) + 37 C.
-    const double highest = std::floor((IsaSeaLevelC - IsaLapseCPerFt * e.PressAlt) * 10) / 10 + 37;
-    if (e.OAT > highest) faults.add("Temperature Too High");
-    s.ISATemp = IsaSeaLevelC - IsaLapseCPerFt * e.PressAlt;
-    if (e.EAI == 1 && item(8) > s.ISATemp + 27) faults.add("Temp > ISA+27 Deg. With Anti-Ice On!");
+    checks.temperature(n, s, e);
+    checks.antiIceTemperature(s, e);
 
     if (n != 1) e.Flaps = c.vrefChosen ? 1 : 3;
 
-    gravity(s, n) = Val(c.gravityText);
-    e.Depth = gravity(s, n);
-    e.RwyCond = runwayCondition(s, n);
+    double& gravity = cases::DepthBoxValueOf(s, presentation::CaseWindow::Landing, n);
+    gravity = Val(c.gravityText);
+    e.Depth = gravity;
+    e.RwyCond = cases::RunwayConditionOf(s, presentation::CaseWindow::Landing, n);
     if (e.RwyCond == 3 && (!IsOneNumber(c.gravityText) || e.Depth < 0.5 || e.Depth > 0.8))
-        faults.add("Contaminated Runway - Specific Gravity Out Of Range! (0.5 to 0.8)");
+        checks.fault("Contaminated Runway - Specific Gravity Out Of Range! (0.5 to 0.8)");
 
     // Only an empty box or 0 stands for the maximum weight; a weight outside the charts is
     // refused, not computed at the maximum under an all-clear.
-    const double weight = item(15);
-    if (notANumber(15) || weight < 0 || (weight > 0 && weight < s.MinLandWeight) || weight > s.MaxTOWeight)
-        faults.add("Weight");
+    const double weight = checks.item(15);
+    if (checks.notANumber(15) || weight < 0 || (weight > 0 && weight < s.MinLandWeight) || weight > s.MaxTOWeight)
+        checks.fault("Weight");
     else if (weight == 0)
         c.items[15] = NumText(s.MaxTOWeight);
-    e.EnteredWeight = item(15);
-    return faults.text();
+    e.EnteredWeight = checks.item(15);
+    return checks.faults();
 }
 
 Calculator& WindowCalculator()
@@ -383,11 +302,6 @@ Calculator& WindowCalculator()
 std::string ResultHeader(int column, const std::string& aircraftIdent)
 {
     return "LAND. - " + std::to_string(column) + ", (" + aircraftIdent + ") " + NoticeText + CRLF;
-}
-
-std::string EmptyResultHeader(int column, const std::string& aircraftIdent)
-{
-    return "LANDING - " + std::to_string(column) + ", For  " + aircraftIdent + CRLF + CRLF;
 }
 
 std::string ResultTextA(const perf::Engine& e, int column)
@@ -415,38 +329,14 @@ std::string ResultTextB(const perf::Engine& e)
     return t;
 }
 
-std::string& KeptTextA(AppState& s, int column)
-{
-    return column == 1 ? s.LandOutA1 : column == 2 ? s.LandOutA2 : s.LandOutA3;
-}
-
-std::string& KeptTextB(AppState& s, int column)
-{
-    return column == 1 ? s.LandOutB1 : column == 2 ? s.LandOutB2 : s.LandOutB3;
-}
-
-void KeepNoData(AppState& s, int column)
-{
-    KeptTextA(s, column) = std::string(NoData) + CRLF;
-    KeptTextB(s, column) = CRLF + NoData + CRLF;
-}
-
 Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calculator& calc)
 {
     const int n = c.column;
-    Outcome o;
     s.LandDetailsText.clear();
-    const std::string faults = CheckLandingCase(c, s, e);
-    if (!faults.empty()) {
-        o.kind = Outcome::Kind::Refused;
-        o.boxA = faults;
-        o.boxAColor = TextRed;
-        KeptTextA(s, n) = faults;
-        KeptTextB(s, n).clear();
-        return o;
-    }
+    const cases::KeptTexts kept = cases::KeptTextsOf(s, presentation::CaseWindow::Landing, n);
+    Outcome o;
+    if (!o.passChecks(CheckLandingCase(c, s, e), kept, s.NightView)) return o;
 
-    o.boxAColor = s.NightView ? NightResultText : TextBlack;
     // The aircraft's landing charts give no ground rolls, distances over a 50-ft obstacle or
     // required minimum runway: whatever the computation leaves unset is shown as not available
     // and checked by nothing, never taken as 0 ft.
@@ -475,18 +365,12 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     if (s.SchemeFont == 3 || s.SchemeFont == 13) w.fontSize = 18;
 
     if (e.OffChart == -1) {
-        o.kind = Outcome::Kind::OffChart;
         w.caption = OffChartMessage;
         w.color = TextRed;
         o.label = w;
-        o.boxA = "LANDING - " + std::to_string(n) + ", (" + s.AircraftIdent + ") " + NoticeText + CRLF + CRLF +
-                 NoData;
-        o.boxB = CRLF + NoData;
-        // A report must not print an earlier request's results as this one's.
-        KeepNoData(s, n);
+        o.showNoData("LANDING - " + std::to_string(n) + ", (" + s.AircraftIdent + ") " + NoticeText + CRLF, kept);
         return o;
     }
-    o.kind = Outcome::Kind::Computed;
 
     // Weight and runway-length warnings, on the unrounded results.
     if (n == 1 && e.Weight > s.MaxLandWeight) {
@@ -516,10 +400,7 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     e.ApproachClimbGradient = RoundTenth(e.ApproachClimbGradient);
     e.BalkedClimbGradient = RoundTenth(e.BalkedClimbGradient);
 
-    KeptTextA(s, n) = ResultTextA(e, n);
-    o.boxA = ResultHeader(n, s.AircraftIdent) + CRLF + KeptTextA(s, n);
-    KeptTextB(s, n) = ResultTextB(e);
-    o.boxB = KeptTextB(s, n);
+    o.showResults(ResultHeader(n, s.AircraftIdent), ResultTextA(e, n), ResultTextB(e), kept);
 
     // A weight or runway-length warning must not be turned into "Weight Not Limited!": no detail
     // entry repeats them, so the green all-clear would hide an overweight landing or a landing

@@ -6,6 +6,7 @@
 
 #include "core/appstate.h"
 #include "performance/kernel/engine.h"
+#include "windows/cases/caseoutcome.h"
 
 #include <array>
 #include <cstdint>
@@ -38,14 +39,8 @@ std::string CheckLandingCase(CaseEntry& entry, AppState& s, perf::Engine& e);
 using Calculator = std::function<void(perf::Engine&)>;
 Calculator& WindowCalculator();
 
-inline constexpr std::int32_t TextBlack = 0;
-inline constexpr std::int32_t TextRed = 0xFF;      // RGB 255, 0, 0
-inline constexpr std::int32_t TextGreen = 0x8000;  // RGB 0, 128, 0
-inline constexpr std::int32_t NightResultText = static_cast<std::int32_t>(0x80000005u);
-
-inline constexpr const char* NoData = "    No Data!";
+using namespace cases::shown;
 inline constexpr const char* OffChartMessage = "Off the Landing Chart!";
-inline constexpr const char* NotLimitedMessage = "Weight Not Limited!";
 inline constexpr const char* SeeDetailsMessage = "Please See Details";
 inline constexpr const char* NotLimitedDetails = "Weight is not limited";
 // A case whose runway checks need distances that nothing computed.
@@ -62,13 +57,8 @@ struct WarningLabel {
     std::optional<bool> bold;
 };
 
-// What the window shows after a request.
-struct Outcome {
-    enum class Kind { Refused, OffChart, Computed };
-    Kind kind = Kind::Refused;
-    std::string boxA;
-    std::string boxB;
-    std::int32_t boxAColor = TextBlack;
+// What the window shows after a request: the result boxes, and the warning label.
+struct Outcome : cases::CaseOutcome {
     std::optional<WarningLabel> label;  // none: a refused request leaves the label alone
 };
 
@@ -83,14 +73,5 @@ std::string ResultHeader(int column, const std::string& aircraftIdent);
 // ended by CR LF. A case-3 distance left NaN (computed by nothing) shows as NotAvailable.
 std::string ResultTextA(const perf::Engine& e, int column);
 std::string ResultTextB(const perf::Engine& e);
-
-// The kept texts of case n in the shared state.
-std::string& KeptTextA(AppState& s, int column);
-std::string& KeptTextB(AppState& s, int column);
-// What a report prints for a case whose request found no chart value or was cleared.
-void KeepNoData(AppState& s, int column);
-
-// Result box A of a case that shows no results yet ("LANDING - n, For  ident").
-std::string EmptyResultHeader(int column, const std::string& aircraftIdent);
 
 }  // namespace landing

@@ -15,6 +15,8 @@ struct CaseControls {
     ui::Frame* caseFrame = nullptr;
     ui::CommandButton* previous = nullptr;   // "<<"
     ui::CommandButton* next = nullptr;       // ">>"
+    ui::Label* ident = nullptr;              // header label beside ">>"
+    ui::CommandButton* clear = nullptr;      // "Clear", in the header row
     ui::ControlArray<ui::Label>* labels = nullptr;
     ui::ControlArray<ui::TextBox>* boxes = nullptr;
     ui::Frame* airportFrame = nullptr;

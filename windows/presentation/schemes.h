@@ -3,12 +3,11 @@
 // combinations, what each gives the case controls, the result boxes and the landscape
 // layout, and the groups the layout steps test them by.
 
+#include "windows/presentation/casewindow.h"
+
 #include <QString>
 
 namespace presentation {
-
-// The case windows differ in a few scheme values; each routine says which window it serves.
-enum class CaseWindow { Takeoff, Landing };
 
 // Groups of SchemeFont codes as the layout steps test them, in this order.
 enum class SchemeGroup { None, LargeBold, Large, Medium, Small, Original };

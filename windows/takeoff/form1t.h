@@ -1,22 +1,20 @@
 #pragma once
-// The takeoff window: three cases (columns), each with its input boxes, options,
-// runway-condition list, check boxes, airport line and result boxes. One case frame is
-// shown at a time; the presentation routines (font schemes, sizes, landscape layout and
-// colour commands) live in form1t_presentation.cpp.
+// The takeoff window: three cases (columns), each with its input boxes, flaps, anti-ice and
+// bleed-air options, runway-condition list with the contaminant depth, SID and obstacle
+// check boxes, airport line and result boxes. What both case windows share is CaseForm's;
+// this class holds the takeoff window's own controls, its captions, colours and keys
+// (form1t.cpp), its requests, worksheet files and window switches (form1t_behaviour.cpp) and
+// its sizes and configuration block in the layout (form1t_presentation.cpp).
 
+#include "windows/cases/caseform.h"
 #include "windows/presentation/landscape.h"
-#include "windows/presentation/schemes.h"
-#include "windows/ui/controlarray.h"
 #include "windows/ui/controls.h"
-#include "windows/ui/form.h"
 
 #include <vector>
 
-class Form1T : public ui::Form {
+class Form1T final : public cases::CaseForm {
 public:
     Form1T();
-    void Form_Load() override;
-    void Form_Resize() override;
 
     // ---- Case 1 (column 1)
     ui::Frame Frame0{*this, "Frame0"};
@@ -108,21 +106,6 @@ public:
     ui::Label LabelWarning3{Frame2, "LabelWarning3"};
     ui::CommandButton CommandGo3{Frame2, "CommandGo3", "Go"};
 
-    // ---- Control arrays. Rows 1-6 lie in the airport frame, 7-10 in the weather frame,
-    // 11-14 in the Obstacle/SID frame, 15 (weight) and 16 (spare, hidden) in the case frame.
-    ui::ControlArray<ui::TextBox> Text1{"Text1"};
-    ui::ControlArray<ui::TextBox> Text2{"Text2"};
-    ui::ControlArray<ui::TextBox> Text3{"Text3"};
-    ui::ControlArray<ui::Label> Label1{"Label1"};
-    ui::ControlArray<ui::Label> Label2{"Label2"};
-    ui::ControlArray<ui::Label> Label3{"Label3"};
-    ui::ControlArray<ui::TextBox> TextInfo{"TextInfo"};      // airport line of case n
-    ui::ControlArray<ui::CheckBox> CheckWeight{"CheckWeight"};  // "Use" box of case n
-    // Two option buttons per runway-condition frame, hidden and never shown.
-    ui::ControlArray<ui::OptionButton> OptionCntam1{"OptionCntam1"};
-    ui::ControlArray<ui::OptionButton> OptionCntam2{"OptionCntam2"};
-    ui::ControlArray<ui::OptionButton> OptionCntam3{"OptionCntam3"};
-
     // ---- Menus
     ui::Menu mnuFile{*this, "mnuFile", "&File"};
     ui::MenuItem mnuFileOpen{mnuFile, "mnuFileOpen", "&Open"};
@@ -182,79 +165,38 @@ public:
     ui::MenuItem mnuHelpLicense{mnuHelp, "mnuHelpLicense", "View License"};
     ui::MenuItem mnuHelpAbout{mnuHelp, "mnuHelpAbout", "&About This Software"};
 
-    // ---- Requests, paging, typing, worksheet files, menus, switching and closing
-    // (form1t_behaviour.cpp)
-    void CommandGo_Click(int column);
-    void CommandClear_Click(int column);
-    void PageButton_Click(ui::CommandButton& button);
+    // ---- Requests, worksheet files and switching (form1t_behaviour.cpp)
+    void CommandGo_Click(int column) override;
     void mnuFileOpen_Click();
     void mnuFileSave_Click();
     void SwitchTo(const QString& target);  // "Landing", "WB" or "Enroute"
-    void Form_Unload(int& cancel) override;
 
-    // ---- Set-up and captions
-    void SameAsFormLoad();
-    void LabelNames();
-    void SetLabelIdent();
-    void UpdateCombo1();
-    void UpdateCombo2();
-    void UpdateCombo3();
-
-    // ---- Presentation: font schemes, sizes, fonts, landscape layout, colour commands
-    void DoSchemeFont();
-    void AdjustFontsOriginal();
-    void AdjustFontsOriginalBold();
-    void AdjustFontsSmallRegular();
-    void AdjustFontsSmallBold();
-    void AdjustFontsMedRegular();
-    void AdjustFontsMedBold();
-    void AdjustFontsLargeRegular();
-    void AdjustFontsLargeBold();
-    void MakeFormsSmall();
-    void MakeFormsMedium();
-    void MakeFormsLarge();
-    void AdjustTOfonts(const QString& MyFontName, int MyFontSize, bool MyFontBold);
-    void AdjustTOboxesLandScape(presentation::LayoutParams& p);
-    void AdjustTOboxesLandScape2(presentation::LayoutParams& p);
-    void AdjustTOboxesLandScape3(presentation::LayoutParams& p);
-    void AdjustTOboxesPortrait(presentation::LayoutParams& p);
-    void mnuOptionsSelectColor_Click();
-    void mnuOptionsResetColor_Click();
-    void mnuFontsInvert_Click();
-
-    // Setting the window's outer size runs the resize handler at once, nested.
-    void setFormWidth(double twips);
-    void setFormHeight(double twips);
-
-    // ---- The controls of case n (1..3) by role.
-    ui::Frame& caseFrame(int column);
-    ui::ControlArray<ui::TextBox>& inputs(int column);
-    ui::ControlArray<ui::Label>& labels(int column);
-    ui::ComboBox& runwayList(int column);
-    ui::TextBox& depthBox(int column);
-    ui::Label& unitLabel(int column);
-    ui::TextBox& resultBoxA(int column);
-    ui::TextBox& resultBoxB(int column);
-    ui::Label& warningLabel(int column);
-    ui::Label& identLabel(int column);
+    // ---- Captions, colours and the takeoff window's own controls of case n (form1t.cpp)
+    void LabelNames() override;
+    std::vector<ui::Control*> caseColorTargets(int column) override;
     ui::CheckBox& sidCheck(int column);
     ui::CheckBox& obstacleCheck(int column);
-    presentation::CaseControls caseControls(int column);
     presentation::TakeoffConfigControls configControls(int column);
-    // The controls that carry the case's background and text colour, in colouring order.
-    std::vector<ui::Control*> caseColorTargets(int column);
+
+    // ---- Window sizes (form1t_presentation.cpp)
+    void MakeFormsSmall() override;
+    void MakeFormsMedium() override;
+    void MakeFormsLarge() override;
 
 private:
     void installBehaviour();
-    void itemKeyDown(int column, int item, int& keyCode);
-    void itemKeyPress(int column, int item, int& keyAscii);
-    void setUp(bool reinitialise);
-    void applyDayColours(int column, bool reinitialise);
-    void runwayListClick(int column);
-    void fillRunwayList(ui::ComboBox& list);
-    void applyScheme(const presentation::Scheme& s);
-    void applyFontMenu(int code);
-    void runSizeRoutine(presentation::SizeRoutine r);
-    void layOutShownCase(presentation::LayoutParams& p);
-    void layOutCase(int column, presentation::LayoutParams& p);
+    void applyDayColours(int column, bool keepBleedAirAndUnit);
+    bool depthBoxShownOnLoad(int code) override;
+    bool depthBoxShownOnChoice(int code) override;
+    void showDayColoursOnLoad(bool reinitialise) override;
+    void showPagedDayColours(int column) override;
+    void afterPaging(int column) override;
+    void afterSetUp(bool reinitialise) override;
+    void clearOptions(int column) override;
+    int itemAfterKey(int column, int item, int key) override;
+    bool anotherMainWindowVisible() override;
+    void setCaseFonts(int column, const presentation::CaseFont& font) override;
+    void layOutConfigBlock(const presentation::CaseControls& c, int column, int delta, int schemeFont) override;
+    std::vector<ui::Control*> originalColourTargets(int column) override;
+    void invertConfigBlock() override;
 };

@@ -1,38 +1,26 @@
 #include "windows/takeoff/takeoff_keys.h"
 
+#include "windows/cases/keycodes.h"
+
 namespace takeoff {
-
-namespace {
-
-constexpr int Digit0 = 48;
-constexpr int Digit9 = 57;
-constexpr int Semicolon = 59;
-constexpr int Plus = 43;
-constexpr int Minus = 45;
-constexpr int Point = 46;
-constexpr int Slash = 47;
-
-// Items whose value may be below zero: field elevation, runway slope, temperature.
-bool signedItem(int item) { return item == 1 || item == 6 || item == 8; }
-
-}  // namespace
 
 bool ItemAcceptsKey(int item, int code)
 {
+    using namespace cases;
     if (item == 3) {
         if (code == KeyBackspace) return true;
-        if (code < Digit0 || code > Digit9) return false;
+        if (code < CharDigit0 || code > CharDigit9) return false;
     }
     if (item >= 11 && item <= 14) {
-        if (code > Digit9) return false;
+        if (code > CharDigit9) return false;
         if (code != KeyBackspace) {
-            if (code < Point) return false;
-            if (item >= 13 && code < Digit0) return false;
+            if (code < CharPoint) return false;
+            if (item >= 13 && code < CharDigit0) return false;
         }
     }
-    if (code > Semicolon) return false;
-    if (code == Plus || code == Slash) return false;
-    if (code == Minus && !signedItem(item)) return false;
+    if (code > CharSemicolon) return false;
+    if (code == CharPlus || code == CharSlash) return false;
+    if (code == CharMinus && !SignedItem(item)) return false;
     return true;
 }
 
@@ -61,6 +49,15 @@ int ItemAfterEnter(int i, const RowsShown& rows, int count)
     if (j == 10 && !rows.item(11)) j = 12;
     if (j == 12 && !rows.item(13)) j = 14;
     return j + 1;
+}
+
+int ItemAfterKey(int key, int i, const RowsShown& rows, int count)
+{
+    switch (key) {
+    case cases::KeyCodeUp: return ItemAbove(i, rows, count);
+    case cases::KeyCodeDown: return ItemBelow(i, rows, count);
+    default: return ItemAfterEnter(i, rows, count);
+    }
 }
 
 }  // namespace takeoff

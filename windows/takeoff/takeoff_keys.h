@@ -5,11 +5,6 @@
 
 namespace takeoff {
 
-inline constexpr int KeyBackspace = 8;
-inline constexpr int KeyEnter = 13;
-inline constexpr int KeyCodeUp = 38;
-inline constexpr int KeyCodeDown = 40;
-
 // Whether input item `item` (1..15) accepts the typed character `code` (not Enter).
 // Every case applies the same bounds: the SID rows (11, 12) take digits, the point and
 // backspace only, the obstacle rows (13, 14) and the runway length (3) digits and
@@ -28,5 +23,7 @@ struct RowsShown {
 int ItemAbove(int i, const RowsShown& rows, int count);
 int ItemBelow(int i, const RowsShown& rows, int count);
 int ItemAfterEnter(int i, const RowsShown& rows, int count);
+// The one of the three for the key code `key` (up arrow, down arrow or Enter).
+int ItemAfterKey(int key, int i, const RowsShown& rows, int count);
 
 }  // namespace takeoff

@@ -1,11 +1,10 @@
 #include "windows/takeoff/takeoff_request.h"
 
-#include "core/casehelpers.h"
 #include "core/numbers.h"
 #include "performance/takeoff/takeoff.h"
+#include "windows/cases/requestchecks.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace takeoff {
 
@@ -38,45 +37,6 @@ const CaseBounds& boundsOf(int column)
 constexpr double LowestDepthIn = 0.125;
 constexpr double HighestDepthIn = 0.5;
 constexpr double FeetPerNm = 6076.115;
-constexpr double IsaSeaLevelC = 15;
-constexpr double IsaLapseCPerFt = 0.00198;
-
-class FaultList {
-public:
-    void add(const char* line)
-    {
-        if (m_text.empty()) m_text = "Please check the following:" + CRLF;
-        m_text += line;
-        m_text += CRLF;
-    }
-    const std::string& text() const { return m_text; }
-
-private:
-    std::string m_text;
-};
-
-// Characters from..from+count-1 (1-based) of a UTF-8 text, counted in characters.
-std::string midChars(const std::string& text, std::size_t from, std::size_t count)
-{
-    std::string out;
-    std::size_t index = 0;  // 1-based index of the character being read
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if ((c & 0xC0) != 0x80) ++index;
-        if (index >= from && index < from + count) out += text[i];
-    }
-    return out;
-}
-
-int& runwayCondition(AppState& s, int column)
-{
-    return column == 1 ? s.TORwyCond1[1] : column == 2 ? s.TORwyCond2[1] : s.TORwyCond3[1];
-}
-
-double& depth(AppState& s, int column)
-{
-    return column == 1 ? s.TODepth1 : column == 2 ? s.TODepth2 : s.TODepth3;
-}
 
 // The bleed-air choice and the contaminant depth of the case.
 void bleedAndDepth(CaseEntry& c, AppState& s, perf::Engine& e)
@@ -86,13 +46,14 @@ void bleedAndDepth(CaseEntry& c, AppState& s, perf::Engine& e)
     else if (c.bleedOn) s.TOBleed[n] = 1;
     e.Bleed = s.TOBleed[n];
     e.BleedPwr = s.TOBleed[n];
-    depth(s, n) = Val(c.depthText);
-    e.RwyCond = runwayCondition(s, n);
-    const double d = std::min(std::max(depth(s, n), LowestDepthIn), HighestDepthIn);
+    double& depth = cases::DepthBoxValueOf(s, presentation::CaseWindow::Takeoff, n);
+    depth = Val(c.depthText);
+    e.RwyCond = cases::RunwayConditionOf(s, presentation::CaseWindow::Takeoff, n);
+    const double d = std::min(std::max(depth, LowestDepthIn), HighestDepthIn);
     e.Depth = d;
     c.depthText = NumText(d);
     c.depthRewritten = true;
-    depth(s, n) = d;  // what the depth box's change handler stores
+    depth = d;  // what the depth box's change handler stores
 }
 
 std::string n2t(double v) { return NumText(v); }
@@ -114,69 +75,29 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
 {
     const int n = c.column;
     const CaseBounds& b = boundsOf(n);
-    FaultList faults;
-    const int count = std::clamp(s.TakeoffInputCount, 0, 15);
-    for (int k = 1; k <= count; ++k)
-        if (c.items[k].empty()) c.items[k] = "0";
-    auto item = [&c](int k) { return Val(c.items[k]); };
-    // A box holding more than one number ("29,92") is refused rather than read by its leading
-    // digits, which would compute a case the pilot did not enter.
-    auto notANumber = [&c](int k) { return !IsOneNumber(c.items[k]); };
+    cases::RequestChecks checks(c.items, s.TakeoffInputCount);
+    auto item = [&checks](int k) { return checks.item(k); };
+    auto notANumber = [&checks](int k) { return checks.notANumber(k); };
+    auto fault = [&checks](const char* line) { checks.fault(line); };
 
-    if (notANumber(1) || item(1) < -1000) faults.add("Field Elevation");
-    s.ColFieldElev[n] = item(1);
-    s.ColAltimeter[n] = item(7);
-
-    // An altimeter typed without its point (2992) is read as inches of mercury (29.92).
-    if (item(7) > 1700 && c.items[7].find('.') == std::string::npos) {
-        c.items[7] = midChars(c.items[7], 1, 2) + "." + midChars(c.items[7], 3, 2);
-        s.ColAltimeter[n] = item(7);
-    }
-    if (notANumber(7) || item(7) < 18 || item(7) > 1700) faults.add("Altimeter Setting");
-
-    e.PressAlt = PressureAltitude(s.ColFieldElev[n], s.ColAltimeter[n]);
+    checks.fieldAndWind(n, s, e);
     e.FieldElev = s.ColFieldElev[n];
-    if (e.PressAlt > 10000) {
-        faults.add("Pressure Altitude");
-        faults.add("Above 10,000 ft!");
-    }
-
-    if (notANumber(2) || item(2) < 0 || item(2) > 360) faults.add("Runway Heading");
-    if (notANumber(9) || item(9) < 0 || item(9) > 360) faults.add("Wind Direction");
-    if (notANumber(10)) faults.add("Wind Speed");
-    s.ColWindSpeed[n] = item(10);
-    s.ColRwyHeading[n] = item(2);
-    s.ColWindDir[n] = item(9);
-    e.HeadWind = HeadwindComponent(s.ColWindDir[n], s.ColWindSpeed[n], s.ColRwyHeading[n]);
-    if (e.HeadWind < -10) faults.add("10 Kts of Tailwind Exceeded!");
-    if (e.HeadWind > 30) faults.add("30 Kts of Headwind Exceeded!");
-
-    s.ColRwyLength[n] = item(3);
-    if (notANumber(3) || s.ColRwyLength[n] < b.shortestRunway || s.ColRwyLength[n] > b.longestRunway)
-        faults.add("Runway Length");
+    checks.runwayLength(n, s, b.shortestRunway, b.longestRunway);
     s.ColStopway[n] = item(4);
-    if (notANumber(4) || s.ColStopway[n] > b.longestStopway) faults.add("Stopway Length");
+    if (notANumber(4) || s.ColStopway[n] > b.longestStopway) fault("Stopway Length");
     s.ColClearway[n] = item(5);
-    if (notANumber(5)) faults.add("Clearway");
-    else if (s.ColClearway[n] > 0.25 * s.ColRwyLength[n]) faults.add("Clearway > 25% Runway");
-    if (notANumber(6) || item(6) < -2 || item(6) > 2) faults.add("Runway Slope");
-    s.ColRwySlope[n] = item(6);
+    if (notANumber(5)) fault("Clearway");
+    else if (s.ColClearway[n] > 0.25 * s.ColRwyLength[n]) fault("Clearway > 25% Runway");
+    checks.runwaySlope(n, s);
 
     if (c.antiIceOff) e.EAI = 0;
     else if (c.antiIceOn) e.EAI = 1;
 
     if (n != 1) bleedAndDepth(c, s, e);
 
-    if (notANumber(8) || item(8) < -45 || item(8) > 55) faults.add("Temperature");
-    s.ColOAT[n] = item(8);
-    e.OAT = s.ColOAT[n];
-
-    // Highest temperature of the charts: ISA (cut to a tenth of a degree) + 37 C.
-    e.ChartResult = std::floor((IsaSeaLevelC - IsaLapseCPerFt * e.PressAlt) * 10) / 10 + 37;
-    if (e.OAT > e.ChartResult) {
-        e.ChartResult = 0;
-        faults.add("Temperature Too High");
-    }
+    // Beyond the charts' highest temperature the chart result is 0.
+    const double highest = checks.temperature(n, s, e);
+    e.ChartResult = e.OAT > highest ? 0 : highest;
 
     s.ColSIDGradient[n] = item(11);
     s.ColSIDAltitude[n] = item(12);
@@ -188,18 +109,18 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     // Which of the SID gradient and the obstacle limits the weight.
     if (c.sidTicked && c.obstacleTicked && g != 0 && h != 0) {
         e.ObsMode = 0;
-        faults.add("SID/Obstacle");
-        return faults.text();
+        fault("SID/Obstacle");
+        return checks.faults();
     }
     if (c.sidTicked && g != 0) e.ObsMode = 1;
     else if (c.obstacleTicked && h != 0) e.ObsMode = 2;
     else e.ObsMode = 0;
 
     const double steepest = s.SIDGradientPercent ? b.steepestSidPercent : b.steepestSidFtPerNm;
-    if ((c.sidTicked && notANumber(11)) || g > steepest) faults.add("SID Gradient");
-    if (e.ObsMode == 1 && (notANumber(12) || s.ColSIDAltitude[n] < s.ColFieldElev[n])) faults.add("SID Altitude");
+    if ((c.sidTicked && notANumber(11)) || g > steepest) fault("SID Gradient");
+    if (e.ObsMode == 1 && (notANumber(12) || s.ColSIDAltitude[n] < s.ColFieldElev[n])) fault("SID Altitude");
     const bool obstacleDistanceNotANumber = e.ObsMode == 2 && notANumber(14);
-    if (obstacleDistanceNotANumber || (n != 1 && s.ColObsDist[n] > 80000 && h != 0)) faults.add("Obstacle Distance");
+    if (obstacleDistanceNotANumber || (n != 1 && s.ColObsDist[n] > 80000 && h != 0)) fault("Obstacle Distance");
 
     if (e.ObsMode == 1) {
         // The distance at which the SID gradient reaches the SID altitude.
@@ -211,8 +132,8 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     }
 
     // The obstacle height entered for this request, whatever an earlier request left.
-    if (c.obstacleTicked && (notANumber(13) || (!c.sidTicked && h > 1500))) faults.add("Obstacle Height");
-    if (e.ObsMode == 1 && e.ObsHeight > 8000) faults.add("SID Altitude");
+    if (c.obstacleTicked && (notANumber(13) || (!c.sidTicked && h > 1500))) fault("Obstacle Height");
+    if (e.ObsMode == 1 && e.ObsHeight > 8000) fault("SID Altitude");
     if (e.ObsMode == 1) {
         e.SIDAltitude = s.ColSIDAltitude[n];
         e.SIDGradient = g;
@@ -220,22 +141,21 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
 
     e.Flaps = c.flapsUp ? 0 : 1;
     e.EAI = c.antiIceOff ? 0 : 1;
-    s.ISATemp = IsaSeaLevelC - IsaLapseCPerFt * e.PressAlt;
+    checks.antiIceTemperature(s, e);
     e.ChartResult = s.ISATemp;
-    if (e.EAI == 1 && s.ISATemp + 27 < item(8)) faults.add("Temp > ISA+27 Deg. With Anti-Ice On!");
 
     if (n == 1) {
         bleedAndDepth(c, s, e);
         e.RwyLength = s.ColRwyLength[1];
-        if (!obstacleDistanceNotANumber && e.ObsMode > 0 && e.ObsDist < e.RwyLength) faults.add("Obstacle Distance");
+        if (!obstacleDistanceNotANumber && e.ObsMode > 0 && e.ObsDist < e.RwyLength) fault("Obstacle Distance");
     }
 
     s.TOUseWeight[n] = c.useWeight ? 1 : 0;
     if (s.TOUseWeight[n] == 1) {
-        if (notANumber(15) || item(15) < s.MinTOWeight || item(15) > s.MaxTOWeight) faults.add("Weight");
+        if (notANumber(15) || item(15) < s.MinTOWeight || item(15) > s.MaxTOWeight) fault("Weight");
     }
     e.EnteredWeight = s.TOUseWeight[n] == 1 ? item(15) : 0;
-    return faults.text();
+    return checks.faults();
 }
 
 Calculator& WindowCalculator()
@@ -298,41 +218,15 @@ std::string ResultTextB(const perf::Engine& e)
     return t;
 }
 
-std::string& KeptTextA(AppState& s, int column)
-{
-    return column == 1 ? s.TOOutA1 : column == 2 ? s.TOOutA2 : s.TOOutA3;
-}
-
-std::string& KeptTextB(AppState& s, int column)
-{
-    return column == 1 ? s.TOOutB1 : column == 2 ? s.TOOutB2 : s.TOOutB3;
-}
-
-void KeepNoData(AppState& s, int column)
-{
-    KeptTextA(s, column) = std::string(NoData) + CRLF;
-    KeptTextB(s, column) = CRLF + NoData + CRLF;
-}
-
 Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calculator& calc)
 {
-    const int n = c.column;
-    Outcome o;
     s.TODetailsText.clear();
-    const std::string faults = CheckTakeoffCase(c, s, e);
-    if (!faults.empty()) {
-        o.kind = Outcome::Kind::Refused;
-        o.boxA = faults;
-        o.boxAColor = TextRed;
-        KeptTextA(s, n) = faults;
-        KeptTextB(s, n).clear();
-        return o;
-    }
-
-    o.boxAColor = s.NightView ? NightResultText : TextBlack;
-    const std::string header = ResultHeader(n, s.AircraftIdent);
-    e.RwyLength = s.ColRwyLength[n];
-    e.RwySlope = s.ColRwySlope[n];
+    const cases::KeptTexts kept = cases::KeptTextsOf(s, presentation::CaseWindow::Takeoff, c.column);
+    Outcome o;
+    if (!o.passChecks(CheckTakeoffCase(c, s, e), kept, s.NightView)) return o;
+    const std::string header = ResultHeader(c.column, s.AircraftIdent);
+    e.RwyLength = s.ColRwyLength[c.column];
+    e.RwySlope = s.ColRwySlope[c.column];
     if (e.PressAlt < 0) e.PressAlt = 0;
     e.OffChart = 0;
     e.MaxTOWeight = s.MaxTOWeight;
@@ -342,17 +236,12 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
 
     o.labelColorSet = true;
     if (e.OffChart == -1) {
-        o.kind = Outcome::Kind::OffChart;
         o.label = OffChartMessage;
         o.labelColor = TextRed;
-        o.boxA = header + CRLF + NoData;
-        o.boxB = CRLF + NoData;
-        // A report must not print an earlier request's results as this one's.
-        KeepNoData(s, n);
+        o.showNoData(header, kept);
         return o;
     }
 
-    o.kind = Outcome::Kind::Computed;
     o.label = LimitingFactor(e);
     o.labelColor = o.label == NotLimitedMessage ? TextGreen : TextRed;
 
@@ -362,10 +251,7 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     for (double* v : {&e.NetSeg2Gradient, &e.Seg1Gradient, &e.Seg3Gradient, &e.StaticTOPower})
         *v = RoundTenth(*v);
 
-    KeptTextA(s, n) = ResultTextA(e);
-    o.boxA = header + CRLF + KeptTextA(s, n);
-    KeptTextB(s, n) = ResultTextB(e);
-    o.boxB = KeptTextB(s, n);
+    o.showResults(header, ResultTextA(e), ResultTextB(e), kept);
     if (e.Weight == s.MaxTOWeight) s.TODetailsText = "Weight is not limited";
     return o;
 }

@@ -5,6 +5,7 @@
 
 #include "core/appstate.h"
 #include "performance/kernel/engine.h"
+#include "windows/cases/caseoutcome.h"
 
 #include <array>
 #include <cstdint>
@@ -43,22 +44,11 @@ using Calculator = std::function<void(perf::Engine&)>;
 // The computation the takeoff window's requests call; tests may put fixed results here.
 Calculator& WindowCalculator();
 
-inline constexpr std::int32_t TextBlack = 0;
-inline constexpr std::int32_t TextRed = 0xFF;
-inline constexpr std::int32_t TextGreen = 0x8000;
-inline constexpr std::int32_t NightResultText = static_cast<std::int32_t>(0x80000005u);
-
-inline constexpr const char* NoData = "    No Data!";
+using namespace cases::shown;
 inline constexpr const char* OffChartMessage = "Off the Takeoff Chart!";
-inline constexpr const char* NotLimitedMessage = "Weight Not Limited!";
 
-// What the window shows after a request.
-struct Outcome {
-    enum class Kind { Refused, OffChart, Computed };
-    Kind kind = Kind::Refused;
-    std::string boxA;                // result box A
-    std::string boxB;                // result box B
-    std::int32_t boxAColor = TextBlack;
+// What the window shows after a request: the result boxes, and the limiting-factor label.
+struct Outcome : cases::CaseOutcome {
     std::string label;               // the limiting-factor label's caption
     bool labelColorSet = false;      // a refused request leaves the label's colour alone
     std::int32_t labelColor = TextGreen;
@@ -79,12 +69,5 @@ std::string LimitingFactor(const perf::Engine& e);
 // Result texts A and B from the rounded results of `e`, every line ended by CR LF.
 std::string ResultTextA(const perf::Engine& e);
 std::string ResultTextB(const perf::Engine& e);
-
-// The kept texts of case n in the shared state.
-std::string& KeptTextA(AppState& s, int column);
-std::string& KeptTextB(AppState& s, int column);
-
-// What a report prints for a case whose request found no chart value or was cleared.
-void KeepNoData(AppState& s, int column);
 
 }  // namespace takeoff

@@ -1,0 +1,772 @@
+#include "windows/cases/caseform.h"
+
+#include "core/numbers.h"
+#include "windows/app/application.h"
+#include "windows/cases/keycodes.h"
+#include "windows/enroute/form1e.h"
+#include "windows/presentation/scheme_dispatch.h"
+#include "windows/presentation/services.h"
+#include "windows/startup/formlicence.h"
+#include "windows/startup/formsplash2.h"
+#include "windows/ui/textentry.h"
+
+#include <QComboBox>
+#include <algorithm>
+#include <cmath>
+
+namespace cases {
+
+namespace {
+
+const char* const runwayConditions[] = {"Dry Runway", "Wet Runway", "Standing Water", "Slush",
+                                        "Wet Snow", "Dry Snow", "Compacted Snow"};
+
+// Captions of the sixteen input rows; item 11 is the window's own.
+const char* const inputCaptions[] = {
+    "Field Elevation (ft)", "Runway Heading (deg)", "Runway Length (ft)", "Stopway (ft)",
+    "Clearway(ft)", "Runway Slope (%)", "Altimeter Setting", "Temperature (deg C)",
+    "Wind Direction (deg)", "Wind Speed (Kts)", "", "To Altitude (msl)",
+    "Obstacle True Height (ft)", "Obstacle Distance (ft)", "Weight (lb)", "Label1(16)"};
+
+const QString airportLinePrompt = QStringLiteral("Airport Name, Location");
+
+constexpr ui::Color white = 0xFFFFFF;
+constexpr ui::Color originalBack = 11782341;  // &HB3C8C5
+
+int caseIndex(int column) { return column == 1 ? 0 : column == 2 ? 1 : 2; }
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+CaseForm::CaseForm(const QString& name, const CaseFormTraits& traits) : ui::Form(name), m_traits(traits)
+{
+    setCaption(QString::fromLatin1(traits.designCaption));
+}
+
+void CaseForm::Form_Load() { setUp(false); }
+
+void CaseForm::SameAsFormLoad() { setUp(true); }
+
+int CaseForm::inputCount() const { return App().*m_traits.inputCount; }
+
+int& CaseForm::storedRunwayCondition(int column) { return RunwayConditionOf(App(), m_traits.window, column); }
+
+double& CaseForm::storedDepthBoxValue(int column) { return DepthBoxValueOf(App(), m_traits.window, column); }
+
+QString CaseForm::emptyResultText(int column) const
+{
+    return QString::fromLatin1(m_traits.resultHead) + QString::number(column) + QStringLiteral(", For  ") +
+           q(App().AircraftIdent) + QStringLiteral("\r\n\r\n");
+}
+
+ui::FontSpec CaseForm::msSansSerif(double size, bool bold)
+{
+    ui::FontSpec f;
+    f.name = QStringLiteral("MS Sans Serif");
+    f.size = size;
+    f.bold = bold;
+    return f;
+}
+
+// ---------------------------------------------------------------- building
+
+void CaseForm::buildCase(int column)
+{
+    presentation::CaseControls c = caseControls(column);
+    c.caseFrame->setBorder(false);
+    // Rows in their frames: 1-6 airport, 7-10 weather, 11-14 Obstacle/SID, 15-16 the case.
+    for (int k = 1; k <= 16; ++k) {
+        ui::Container& holder = k <= 6    ? static_cast<ui::Container&>(*c.airportFrame)
+                                : k <= 10 ? static_cast<ui::Container&>(*c.weatherFrame)
+                                : k <= 14 ? static_cast<ui::Container&>(*c.sidFrame)
+                                          : static_cast<ui::Container&>(*c.caseFrame);
+        labels(column).load(k, holder);
+        inputs(column).load(k, holder);
+    }
+    TextInfo.load(column, *c.caseFrame);
+    CheckWeight.load(column, *c.caseFrame, "Use");
+    for (int k = 1; k <= 2; ++k) hiddenOptions(column).load(k, *c.runwayFrame).setVisible(false);
+    c = caseControls(column);
+
+    for (ui::Frame* f : {c.airportFrame, c.weatherFrame, c.sidFrame, c.configFrame, c.runwayFrame})
+        f->setFont(msSansSerif(9.75, true));
+    for (ui::CommandButton* b : {c.previous, c.next}) {
+        b->setFont(msSansSerif(9.75, false));
+        b->move(0, 0, 435, 315);
+    }
+    // The header row's Clear button, as high as the paging buttons beside it.
+    c.clear->move(0, 0, 800, 315);
+    c.go->move(0, 0, 675, 375);
+    c.runwayList->setFont(msSansSerif(8.25, true));
+    c.runwayList->setWidth(1900);
+    c.runwayList->ignoreTypedChoices();
+    presentation::listHeightFollowsFont(*c.runwayList);
+    c.depthBox->setFont(msSansSerif(8.25, true));
+    c.depthBox->move(0, 0, 900, 300);
+    c.unitLabel->setFont(msSansSerif(8.25, true));
+    c.unitLabel->setTransparent(true);
+    c.warning->setBorder(true);
+    c.warning->setWordWrap(true);
+    c.airportLine->setText(airportLinePrompt);
+    c.airportLine->setAlignment(ui::AlignCenter);
+    c.useBox->setValue(1);
+    c.resultA->setLocked(true);
+    c.resultB->setLocked(true);
+}
+
+void CaseForm::layOutDesign(int column, double frameWidth, double frameHeight)
+{
+    caseFrame(column).move(0, 0, frameWidth, frameHeight);
+    presentation::LayoutParams original = presentation::schemeRoutine(0, m_traits.window).layout;
+    layOutCase(column, original, {m_traits.window, 0, false, 15});
+}
+
+void CaseForm::installCaseHandlers()
+{
+    for (int n = 1; n <= 3; ++n) {
+        runwayList(n).onClick = [this, n] { runwayConditionChosen(n); };
+        depthBox(n).onChange = [this, n] { storedDepthBoxValue(n) = Val(depthBox(n).text().toStdString()); };
+        goButton(n).onClick = [this, n] { CommandGo_Click(n); };
+        clearButton(n).onClick = [this, n] { CommandClear_Click(n); };
+        for (int k = 1; k <= 16; ++k) {
+            ui::TextBox& box = inputs(n)(k);
+            ui::selectOnEntry(box);
+            box.onKeyDown = [this, n, k](int& keyCode, int) { itemKeyDown(n, k, keyCode); };
+            box.onKeyPress = [this, n, k](int& keyAscii) { itemKeyPress(n, k, keyAscii); };
+        }
+        ui::TextBox& depth = depthBox(n);
+        ui::selectOnEntry(depth);
+        // Enter in the depth box goes on to the weight; every other key is taken unfiltered.
+        depth.onKeyPress = [this, n](int& keyAscii) {
+            if (keyAscii != KeyEnter) return;
+            keyAscii = 0;
+            moveFocus(n, inputCount());
+        };
+        for (ui::CommandButton* b : {&previousButton(n), &nextButton(n)})
+            b->onClick = [this, b] { PageButton_Click(*b); };
+    }
+}
+
+// ---------------------------------------------------------------- set-up and captions
+
+// The load handler's steps; a re-initialisation (a switch to this window) puts the focus on
+// the first item instead of only making it first in the tab order, and leaves each window's
+// own rules to its hooks.
+void CaseForm::setUp(bool reinitialise)
+{
+    AppState& s = App();
+    move(s.FormLeft, s.FormTop);
+    UpdateCombo1();
+    UpdateCombo2();
+    UpdateCombo3();
+    for (int n = 1; n <= 3; ++n) {
+        depthBox(n).setText(QString::fromStdString(NumText(storedDepthBoxValue(n))));
+        showDepthBox(n, depthBoxShownOnLoad(storedRunwayCondition(n)));
+        resultBoxA(n).setText(emptyResultText(n));
+        resultBoxB(n).setText(QStringLiteral("\r\n"));
+    }
+
+    if (s.NightView) presentation::call(presentation::displayServices().doCommandInvertBlack);
+    else showDayColoursOnLoad(reinitialise);
+
+    if (s.ColumnNo >= 1 && s.ColumnNo <= 3) {
+        s.ColumnIndex = s.ColumnNo - 1;
+        setCaption(QString::fromLatin1(m_traits.captionHead) + QString::number(s.ColumnNo) + q(s.FormTitle[s.ColumnNo]));
+    }
+    // A case index out of range changes no frame.
+    const int shown = s.ColumnIndex + 1;
+    const bool shownValid = shown >= 1 && shown <= 3;
+    if (shownValid) {
+        showCaseFrame(shown);
+        inputs(shown)(1).setTabIndex(0);
+    }
+
+    DoSchemeFont();
+    setWindowState(ui::vbNormal);
+
+    LabelNames();
+    SetLabelIdent();
+    for (int n = 1; n <= 3; ++n) placeClearButton(n);
+    for (int n = 1; n <= 3; ++n) {
+        for (int k = 1; k <= 16; ++k) inputs(n)(k).setAlignment(ui::AlignRight);
+        hideSpareRows(n);
+    }
+
+    if (shownValid) {
+        if (reinitialise) inputs(shown)(1).setFocus();
+        else inputs(shown)(1).setTabIndex(0);
+    }
+    afterSetUp(reinitialise);
+    if (m_selectColour)
+        m_selectColour->setEnabled(static_cast<bool>(presentation::displayServices().showOptionsDialog));
+}
+
+void CaseForm::SetLabelIdent()
+{
+    const AppState& s = App();
+    const QString caption = q(s.AircraftIdent) + QStringLiteral(", ") + q(s.AircraftModel) +
+                            QStringLiteral(", EU OPS (Subpart H)");
+    for (int n = 1; n <= 3; ++n) {
+        ui::Label& ident = identLabel(n);
+        const ui::CommandButton& next = nextButton(n);
+        ident.setCaption(caption);
+        ident.setFont(msSansSerif(12, true));
+        ident.setTop(0);
+        ident.setWidth(6100);
+        ident.setHeight(300);
+        ident.setLeft(next.left() + next.width() + 50);
+        ident.setBackColor(n == 1 ? 0x403D39 : 0x808080);
+        ident.setForeColor(n == 1 ? 0xD8FBFC : 0xC0FFFF);
+    }
+}
+
+void CaseForm::captionInputRows(const QString& sidGradientCaption)
+{
+    for (int n = 1; n <= 3; ++n)
+        for (int k = 1; k <= 16; ++k)
+            labels(n)(k).setCaption(k == 11 ? sidGradientCaption : QString::fromLatin1(inputCaptions[k - 1]));
+}
+
+void CaseForm::promptAirportLine(int column) { TextInfo(column).setText(airportLinePrompt); }
+
+void CaseForm::captionAntiIce(const QString& frameCaption)
+{
+    for (const AntiIceControls& a : m_antiIce) {
+        a.frame->setCaption(frameCaption);
+        a.off->setCaption(QStringLiteral("Off"));
+        a.on->setCaption(QStringLiteral("On"));
+    }
+}
+
+void CaseForm::placeClearButton(int column)
+{
+    ui::CommandButton& clear = clearButton(column);
+    clear.setTop(0);
+    clear.setLeft(identLabel(column).left() + identLabel(column).width() + 10);
+    clear.setWidth(800);
+}
+
+// Every item above the items in use (item 16) is hidden with its label.
+void CaseForm::hideSpareRows(int column)
+{
+    for (int k = std::max(inputCount() + 1, 1); k <= 16; ++k) {
+        labels(column)(k).setVisible(false);
+        inputs(column)(k).setVisible(false);
+    }
+}
+
+void CaseForm::showDepthBox(int column, bool shown)
+{
+    depthBox(column).setVisible(shown);
+    unitLabel(column).setVisible(shown);
+}
+
+// A chosen entry is the case's runway condition; no entry chosen keeps the stored one.
+void CaseForm::runwayConditionChosen(int column)
+{
+    const int index = runwayList(column).listIndex();
+    int& code = storedRunwayCondition(column);
+    if (index >= 0 && index <= 6) code = index;
+    showDepthBox(column, depthBoxShownOnChoice(code));
+}
+
+void CaseForm::fillRunwayList(ui::ComboBox& list)
+{
+    list.clear();  // no entry chosen; the list shows "Dry Runway" until a selection
+    if (auto* box = qobject_cast<QComboBox*>(list.widget())) box->setPlaceholderText(runwayConditions[0]);
+    for (const char* c : runwayConditions) list.addItem(c);
+}
+
+void CaseForm::UpdateCombo1() { fillRunwayList(runwayList(1)); }
+void CaseForm::UpdateCombo2() { fillRunwayList(runwayList(2)); }
+void CaseForm::UpdateCombo3() { fillRunwayList(runwayList(3)); }
+
+void CaseForm::showCaseFrame(int column)
+{
+    for (int n = 1; n <= 3; ++n) {
+        if (n == column) {
+            caseFrame(n).move(0, 0);
+            caseFrame(n).setVisible(true);
+        } else {
+            caseFrame(n).setVisible(false);
+        }
+    }
+}
+
+void CaseForm::resultBoxesBlackOnWhite(int column)
+{
+    for (ui::TextBox* box : {&resultBoxA(column), &resultBoxB(column)}) {
+        box->setBackColor(white);
+        box->setForeColor(0);
+    }
+}
+
+void CaseForm::boxesInWindowColours(int column)
+{
+    for (int k = 1; k <= App().TakeoffInputCount && k <= 16; ++k) {
+        inputs(column)(k).setBackColor(ui::vbWindowBackground);
+        inputs(column)(k).setForeColor(0);
+    }
+    for (ui::TextBox* box : {&resultBoxA(column), &resultBoxB(column)}) {
+        box->setBackColor(ui::vbWindowBackground);
+        box->setForeColor(0);
+    }
+}
+
+// ---------------------------------------------------------------- Clear and paging
+
+void CaseForm::CommandClear_Click(int column)
+{
+    const int n = column;
+    AppState& s = App();
+    for (int k = 1; k <= inputCount() && k <= 16; ++k) inputs(n)(k).setText(QStringLiteral("0"));
+    TextInfo(n).setText(QString());
+    clearOptions(n);
+    resultBoxA(n).setText(emptyResultText(n));
+    resultBoxB(n).setText(QString());
+    warningLabel(n).setCaption(QString());
+    // A report of the cleared case must not print the results it no longer shows.
+    KeepNoData(KeptTextsOf(s, m_traits.window, n));
+    inputs(n)(1).setFocus();
+}
+
+void CaseForm::PageButton_Click(ui::CommandButton& button)
+{
+    AppState& s = App();
+    bool back = false;
+    for (int n = 1; n <= 3; ++n) back = back || &button == &previousButton(n);
+    s.ColumnIndex = std::clamp(s.ColumnIndex + (back ? -1 : 1), 0, 2);
+    showCaseFrame(s.ColumnIndex + 1);
+    s.ColumnNo = s.ColumnIndex + 1;
+    setCaption(QString::fromLatin1(m_traits.captionHead) + QString::number(s.ColumnNo) + q(s.FormTitle[s.ColumnNo]));
+    // The first and last case only show themselves again.
+    if (&button == &previousButton(1) || &button == &nextButton(3)) return;
+
+    const int t = s.ColumnNo;
+    if (s.NightView) {
+        presentation::call(presentation::displayServices().doCommandInvertBlack);
+    } else {
+        showPagedDayColours(t);
+        // ">>" of the middle case shows its frame again and puts its first item first in the
+        // tab order, as the set-up does.
+        if (&button == &nextButton(2)) {
+            caseFrame(t).setVisible(true);
+            inputs(t)(1).setTabIndex(0);
+        }
+    }
+    DoSchemeFont();
+    LabelNames();
+    SetLabelIdent();
+    placeClearButton(t);
+    hideSpareRows(t);
+    afterPaging(t);
+    inputs(t)(1).setFocus();
+}
+
+// ---------------------------------------------------------------- requests
+
+std::array<std::string, 16> CaseForm::itemTexts(int column)
+{
+    std::array<std::string, 16> items{};
+    for (int k = 1; k <= 15; ++k) items[k] = inputs(column)(k).text().toStdString();
+    return items;
+}
+
+void CaseForm::showResultBoxes(int column, const std::array<std::string, 16>& items, const CaseOutcome& o)
+{
+    for (int k = 1; k <= 15; ++k) inputs(column)(k).setText(q(items[k]));
+    resultBoxA(column).setForeColor(o.boxAColor);
+    resultBoxA(column).setText(q(o.boxA));
+    resultBoxB(column).setText(q(o.boxB));
+}
+
+// ---------------------------------------------------------------- typing
+
+void CaseForm::moveFocus(int column, int item)
+{
+    if (item == 0) {
+        ui::CommandButton& go = goButton(column);
+        if (go.enabled() && go.visible()) go.setFocus();
+        return;
+    }
+    if (!inputs(column).exists(item)) return;
+    ui::TextBox& box = inputs(column)(item);
+    if (box.enabled() && box.visible()) box.setFocus();
+}
+
+// The arrow keys move the focus and are not consumed.
+void CaseForm::itemKeyDown(int column, int item, int& keyCode)
+{
+    if (keyCode == KeyCodeUp || keyCode == KeyCodeDown) moveFocus(column, itemAfterKey(column, item, keyCode));
+}
+
+// Enter is consumed and moves the focus; every other character passes the item's filter or
+// is dropped.
+void CaseForm::itemKeyPress(int column, int item, int& keyAscii)
+{
+    if (keyAscii == KeyEnter) {
+        keyAscii = 0;
+        moveFocus(column, itemAfterKey(column, item, KeyEnter));
+        return;
+    }
+    if (!m_traits.itemAcceptsKey(item, keyAscii)) keyAscii = 0;
+}
+
+// ---------------------------------------------------------------- font schemes
+
+void CaseForm::DoSchemeFont()
+{
+    const int code = App().SchemeFont;
+    if (code == 0) AdjustFontsOriginal();
+    if (code == 10) AdjustFontsOriginalBold();
+    if (code == 1) AdjustFontsSmallRegular();
+    if (code == 11) AdjustFontsSmallBold();
+    if (code == 2) AdjustFontsMedRegular();
+    if (code == 12) AdjustFontsMedBold();
+    if (code == 3) AdjustFontsLargeRegular();
+    if (code == 13) AdjustFontsLargeBold();
+}
+
+void CaseForm::AdjustFontsOriginal() { applyScheme(presentation::schemeRoutine(0, m_traits.window)); }
+void CaseForm::AdjustFontsOriginalBold() { applyScheme(presentation::schemeRoutine(10, m_traits.window)); }
+void CaseForm::AdjustFontsSmallRegular() { applyScheme(presentation::schemeRoutine(1, m_traits.window)); }
+void CaseForm::AdjustFontsSmallBold() { applyScheme(presentation::schemeRoutine(11, m_traits.window)); }
+void CaseForm::AdjustFontsMedRegular() { applyScheme(presentation::schemeRoutine(2, m_traits.window)); }
+void CaseForm::AdjustFontsMedBold() { applyScheme(presentation::schemeRoutine(12, m_traits.window)); }
+void CaseForm::AdjustFontsLargeRegular() { applyScheme(presentation::schemeRoutine(3, m_traits.window)); }
+void CaseForm::AdjustFontsLargeBold() { applyScheme(presentation::schemeRoutine(13, m_traits.window)); }
+
+void CaseForm::applyScheme(const presentation::Scheme& sc)
+{
+    App().SchemeFont = sc.code;
+    presentation::LayoutParams p = sc.layout;
+    runSizeRoutine(sc.size);
+    for (int n = 1; n <= 3; ++n)
+        for (ui::TextBox* box : {&resultBoxA(n), &resultBoxB(n)})
+            presentation::setSchemeFont(*box, sc.results.name, sc.results.size, sc.results.bold);
+    // The Large sizes lay out first and set the case fonts afterwards.
+    if (sc.size == presentation::SizeRoutine::Large) {
+        layOutShownCase(p);
+        AdjustTOfonts(sc.font.name, sc.font.size, sc.font.bold);
+    } else {
+        AdjustTOfonts(sc.font.name, sc.font.size, sc.font.bold);
+        layOutShownCase(p);
+    }
+}
+
+// A hidden Fonts menu entry: no result-box fonts, case fonts always before the layout.
+void CaseForm::applyFontMenu(int code)
+{
+    const presentation::Scheme sc = presentation::fontMenuEntry(code);
+    App().SchemeFont = code;
+    presentation::LayoutParams p = sc.layout;
+    runSizeRoutine(sc.size);
+    AdjustTOfonts(sc.font.name, sc.font.size, sc.font.bold);
+    if (App().SchemeForm == 1) AdjustTOboxesLandScape(p);
+    else AdjustTOboxesPortrait(p);
+}
+
+void CaseForm::runSizeRoutine(presentation::SizeRoutine r)
+{
+    switch (r) {
+    case presentation::SizeRoutine::Small: MakeFormsSmall(); break;
+    case presentation::SizeRoutine::Medium: MakeFormsMedium(); break;
+    case presentation::SizeRoutine::Large: MakeFormsLarge(); break;
+    }
+}
+
+void CaseForm::AdjustTOfonts(const QString& MyFontName, int MyFontSize, bool MyFontBold)
+{
+    const presentation::CaseFont font{MyFontName, MyFontSize, MyFontBold};
+    setCaseFonts(1, font);
+    for (int i = 1; i <= inputCount(); ++i) {
+        for (int n = 1; n <= 3; ++n) {
+            presentation::setSchemeFont(labels(n)(i), MyFontName, MyFontSize, MyFontBold);
+            presentation::setSchemeFont(inputs(n)(i), MyFontName, MyFontSize, MyFontBold);
+        }
+    }
+    setCaseFonts(2, font);
+    setCaseFonts(3, font);
+}
+
+// ---------------------------------------------------------------- landscape layout
+
+void CaseForm::layOutShownCase(presentation::LayoutParams& p)
+{
+    const AppState& s = App();
+    if (s.SchemeForm == 1) {
+        if (s.ColumnNo == 1) AdjustTOboxesLandScape(p);
+        if (s.ColumnNo == 2) AdjustTOboxesLandScape2(p);
+        if (s.ColumnNo == 3) AdjustTOboxesLandScape3(p);
+    } else {
+        AdjustTOboxesPortrait(p);
+    }
+}
+
+void CaseForm::AdjustTOboxesLandScape(presentation::LayoutParams& p)
+{
+    const int column = App().ColumnNo;
+    if (column == 2) {
+        AdjustTOboxesLandScape2(p);
+        return;
+    }
+    if (column == 3) {
+        AdjustTOboxesLandScape3(p);
+        return;
+    }
+    const AppState& s = App();
+    layOutCase(1, p, {m_traits.window, s.SchemeFont, s.NightView, inputCount()});
+}
+
+void CaseForm::AdjustTOboxesLandScape2(presentation::LayoutParams& p)
+{
+    const AppState& s = App();
+    layOutCase(2, p, {m_traits.window, s.SchemeFont, s.NightView, inputCount()});
+}
+
+void CaseForm::AdjustTOboxesLandScape3(presentation::LayoutParams& p)
+{
+    const AppState& s = App();
+    layOutCase(3, p, {m_traits.window, s.SchemeFont, s.NightView, inputCount()});
+}
+
+// Portrait keeps every control where it is.
+void CaseForm::AdjustTOboxesPortrait(presentation::LayoutParams&) {}
+
+void CaseForm::layOutCase(int column, presentation::LayoutParams& p, const presentation::LayoutInputs& in)
+{
+    const presentation::CaseControls c = caseControls(column);
+    const int fontSize = presentation::layoutCaseHead(c, p, in);
+    layOutConfigBlock(c, column, p.Delta, in.schemeFont);
+    presentation::layoutRunwayBlock(c, p, in.schemeFont);
+    presentation::layoutResultsArea(c, in, fontSize);
+}
+
+// ---------------------------------------------------------------- window sizes
+
+void CaseForm::setFormWidth(double twips)
+{
+    markSizeRequested();
+    setWidth(twips);
+    Form_Resize();
+}
+
+void CaseForm::setFormHeight(double twips)
+{
+    markSizeRequested();
+    setHeight(twips);
+    Form_Resize();
+}
+
+bool CaseForm::schemeInLandscape(std::initializer_list<int> codes) const
+{
+    const AppState& s = App();
+    return s.SchemeForm == 1 && std::find(codes.begin(), codes.end(), s.SchemeFont) != codes.end();
+}
+
+void CaseForm::setSizeAndMinimum(double width, double height, int minWidth, int minHeight)
+{
+    AppState& s = App();
+    s.FormMinWidth = minWidth;
+    s.FormMinHeight = minHeight;
+    setFormWidth(width);
+    setFormHeight(height);
+}
+
+void CaseForm::coverWindowWithFrames()
+{
+    for (int n = 1; n <= 3; ++n) {
+        ui::Frame& f = caseFrame(n);
+        f.setTop(0);
+        f.setLeft(0);
+        f.setWidth(width());
+        f.setHeight(height());
+    }
+}
+
+// The case frames cover the window, the window keeps its minimum size, and the result
+// boxes reach down to the frames' lower part.
+void CaseForm::Form_Resize()
+{
+    if (windowState() == ui::vbMinimized) return;
+    adoptDesktopSize();
+    AppState& s = App();
+    for (int n = 1; n <= 3; ++n) {
+        caseFrame(n).setWidth(width());
+        caseFrame(n).setHeight(height());
+    }
+    const int sf = s.SchemeFont;
+    if (sf == 0 || sf == 10 || sf == 1 || sf == 11) s.FormMinWidth = 8200;
+    if (sf == 2 || sf == 12) s.FormMinWidth = 9600;
+    if (width() < s.FormMinWidth) setFormWidth(s.FormMinWidth);
+    if (height() < s.FormMinHeight) setFormHeight(s.FormMinHeight);
+    fitResultBoxes();
+}
+
+void CaseForm::fitResultBoxes()
+{
+    const bool fillWidth = m_traits.resultBoxesFillWidth;
+    for (int n = 1; n <= 3; ++n) {
+        const ui::Frame& f = caseFrame(n);
+        ui::TextBox& a = resultBoxA(n);
+        if (fillWidth) a.setWidth(presentation::nonNegative(f.width() / 1.7 - 70));
+        a.setHeight(presentation::nonNegative(f.height() - a.top() - 720));
+    }
+    // Every case's second box follows its first, not only the first case's.
+    for (int n = 1; n <= 3; ++n) {
+        const ui::TextBox& a = resultBoxA(n);
+        ui::TextBox& b = resultBoxB(n);
+        b.setLeft(a.left() + a.width());
+        b.setHeight(a.height());
+        if (fillWidth) b.setWidth(presentation::nonNegative(caseFrame(n).width() - a.width() - 100));
+    }
+}
+
+// ---------------------------------------------------------------- colour commands
+
+void CaseForm::mnuOptionsSelectColor_Click()
+{
+    const presentation::DisplayServices& services = presentation::displayServices();
+    if (!services.showOptionsDialog) return;  // the entry stays disabled without the dialog
+    // The night colours are exchanged on the takeoff window, whichever window asks.
+    if (App().NightView) presentation::call(services.doCommandInvert);
+    services.showOptionsDialog();
+    setEnabled(false);
+}
+
+void CaseForm::mnuOptionsResetColor_Click()
+{
+    AppState& s = App();
+    if (s.NightView) presentation::call(presentation::displayServices().doCommandCancelInvertBlack);
+    const int column = s.ColumnIndex + 1;
+    if (column >= 1 && column <= 3) {
+        s.ColumnBackColor[column] = originalBack;
+        s.ColumnForeColor[column] = 0;
+        for (int i = 1; i <= inputCount() && i <= 16; ++i) {
+            for (ui::Control* c : {static_cast<ui::Control*>(&labels(column)(i)),
+                                   static_cast<ui::Control*>(&inputs(column)(i))}) {
+                c->setBackColor(white);
+                c->setForeColor(0);
+            }
+        }
+        for (ui::Control* c : originalColourTargets(column)) {
+            c->setBackColor(originalBack);
+            c->setForeColor(0);
+        }
+        resultBoxesBlackOnWhite(column);
+    }
+    s.NightView = false;
+    presentation::call(presentation::displayServices().saveSettings);
+}
+
+void CaseForm::mnuFontsInvert_Click()
+{
+    using presentation::swapColors;
+    using presentation::takePair;
+    for (int i = 1; i <= inputCount() && i <= 16; ++i) {
+        for (int n = 1; n <= 3; ++n) {
+            swapColors(inputs(n)(i));
+            swapColors(labels(n)(i));
+        }
+    }
+    const presentation::CaseControls c = caseControls(1);
+    swapColors(*c.warning);
+    swapColors(*c.resultA);
+    takePair(*c.resultB, *c.resultA);
+    swapColors(*c.configFrame);
+    invertConfigBlock();
+    swapColors(*c.runwayFrame);
+    swapColors(OptionCntam1(1));
+    takePair(OptionCntam1(2), OptionCntam1(1));
+    swapColors(*c.caseFrame);
+}
+
+// ---------------------------------------------------------------- switching and closing
+
+void CaseForm::handOver(const QString& target, bool namedBeforeSaving, const std::function<void()>& showTarget)
+{
+    AppState& s = App();
+    s.FormTop = static_cast<int>(std::lround(top()));
+    s.FormLeft = static_cast<int>(std::lround(left()));
+    if (namedBeforeSaving) s.FormInUse = target.toStdString();
+    SaveSettings();
+    showTarget();
+    // The target is visible now, so closing this window does not end the program. Nothing
+    // of this window may be touched after it is unloaded.
+    unload();
+    LoadSettings();
+    App().FormInUse = target.toStdString();
+}
+
+void CaseForm::showEnroute()
+{
+    const AppState& s = App();
+    Form1E& enroute = ui::form<Form1E>();
+    enroute.show();
+    enroute.setTop(s.FormTop);
+    enroute.setLeft(s.FormLeft);
+}
+
+void CaseForm::Form_Unload(int& cancel)
+{
+    (void)cancel;
+    const bool options = m_links && m_links->optionsVisible && m_links->optionsVisible();
+    const bool another = ui::formVisible<Form1E>() || anotherMainWindowVisible() || options ||
+                         ui::formVisible<FormSplash2>();
+    if (!another) SaveSettingsAndEnd();
+}
+
+void CaseForm::exitProgram() { SaveSettingsAndEnd(); }
+
+void CaseForm::chooseConfiguration(int number)
+{
+    App().ConfigName = "Config" + std::to_string(number);
+    ApplyConfig();
+}
+
+void CaseForm::showLicence() { ui::form<FormLicence2>().show(); }
+void CaseForm::showAbout() { ui::form<FormSplash2>().show(); }
+
+// ---------------------------------------------------------------- controls by case
+
+ui::Frame& CaseForm::caseFrame(int column) { return *m_cases[caseIndex(column)].caseFrame; }
+
+ui::ControlArray<ui::TextBox>& CaseForm::inputs(int column)
+{
+    return column == 1 ? Text1 : column == 2 ? Text2 : Text3;
+}
+
+ui::ControlArray<ui::Label>& CaseForm::labels(int column)
+{
+    return column == 1 ? Label1 : column == 2 ? Label2 : Label3;
+}
+
+ui::ControlArray<ui::OptionButton>& CaseForm::hiddenOptions(int column)
+{
+    return column == 1 ? OptionCntam1 : column == 2 ? OptionCntam2 : OptionCntam3;
+}
+
+ui::ComboBox& CaseForm::runwayList(int column) { return *m_cases[caseIndex(column)].runwayList; }
+ui::TextBox& CaseForm::depthBox(int column) { return *m_cases[caseIndex(column)].depthBox; }
+ui::Label& CaseForm::unitLabel(int column) { return *m_cases[caseIndex(column)].unitLabel; }
+ui::TextBox& CaseForm::resultBoxA(int column) { return *m_cases[caseIndex(column)].resultA; }
+ui::TextBox& CaseForm::resultBoxB(int column) { return *m_cases[caseIndex(column)].resultB; }
+ui::Label& CaseForm::warningLabel(int column) { return *m_cases[caseIndex(column)].warning; }
+ui::Label& CaseForm::identLabel(int column) { return *m_cases[caseIndex(column)].ident; }
+ui::CommandButton& CaseForm::goButton(int column) { return *m_cases[caseIndex(column)].go; }
+ui::CommandButton& CaseForm::clearButton(int column) { return *m_cases[caseIndex(column)].clear; }
+ui::CommandButton& CaseForm::previousButton(int column) { return *m_cases[caseIndex(column)].previous; }
+ui::CommandButton& CaseForm::nextButton(int column) { return *m_cases[caseIndex(column)].next; }
+
+presentation::CaseControls CaseForm::caseControls(int column)
+{
+    presentation::CaseControls c = m_cases[caseIndex(column)];
+    c.labels = &labels(column);
+    c.boxes = &inputs(column);
+    c.airportLine = TextInfo.exists(column) ? &TextInfo(column) : nullptr;
+    c.useBox = CheckWeight.exists(column) ? &CheckWeight(column) : nullptr;
+    return c;
+}
+
+}  // namespace cases

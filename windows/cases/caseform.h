@@ -1,0 +1,344 @@
+#pragma once
+// The form both case windows are. The takeoff and the landing window each hold three
+// independent cases, shown one at a time in borderless frames, with the same input rows,
+// runway-condition list, airport line, result boxes, warning label and buttons under names
+// that carry the case number. This class does what is the same in both: the set-up on load
+// and on re-entry, paging with << and >>, Clear, what a request shows in the result boxes,
+// moving between the input rows by key, the font schemes with their sizes and landscape
+// layout, the colour commands, the menu entries they share, the hand-over to another main
+// window and the closing rule. Each window declares its own controls (their creation order
+// is the tab order) and keeps what is its own: its configuration block, its checks, request
+// and texts.
+
+#include "core/appstate.h"
+#include "performance/kernel/engine.h"
+#include "windows/cases/caselinks.h"
+#include "windows/cases/caseoutcome.h"
+#include "windows/presentation/landscape.h"
+#include "windows/presentation/schemes.h"
+#include "windows/ui/controlarray.h"
+#include "windows/ui/controls.h"
+#include "windows/ui/form.h"
+#include "windows/ui/menulink.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace cases {
+
+// What tells the two windows apart as plain values.
+struct CaseFormTraits {
+    presentation::CaseWindow window;
+    const char* designCaption;     // the window caption until a case is shown: "Takeoff"
+    const char* captionHead;       // the window caption before the case number: "Takeoff - "
+    const char* resultHead;        // result box A before any result: "TAKEOFF - "
+    int AppState::*inputCount;     // the items of a case in use
+    bool resultBoxesFillWidth;     // the resize handler widens the result boxes with the frame
+    bool (*itemAcceptsKey)(int item, int code);  // the input rows' character filter
+};
+
+class CaseForm : public ui::Form {
+public:
+    void Form_Load() override;
+    void Form_Resize() override;
+    // Closing the last main window ends the program, as File > Exit does: the settings, which
+    // carry the cases to the next start, are saved first.
+    void Form_Unload(int& cancel) override;
+
+    // ---- Control arrays. Rows 1-6 lie in the airport frame, 7-10 in the weather frame,
+    // 11-14 in the Obstacle/SID frame, 15 (weight) and 16 (spare, hidden) in the case frame.
+    ui::ControlArray<ui::TextBox> Text1{"Text1"};
+    ui::ControlArray<ui::TextBox> Text2{"Text2"};
+    ui::ControlArray<ui::TextBox> Text3{"Text3"};
+    ui::ControlArray<ui::Label> Label1{"Label1"};
+    ui::ControlArray<ui::Label> Label2{"Label2"};
+    ui::ControlArray<ui::Label> Label3{"Label3"};
+    ui::ControlArray<ui::TextBox> TextInfo{"TextInfo"};         // airport line of case n
+    ui::ControlArray<ui::CheckBox> CheckWeight{"CheckWeight"};  // "Use" box of case n
+    // Two option buttons per runway-condition frame, hidden and never shown.
+    ui::ControlArray<ui::OptionButton> OptionCntam1{"OptionCntam1"};
+    ui::ControlArray<ui::OptionButton> OptionCntam2{"OptionCntam2"};
+    ui::ControlArray<ui::OptionButton> OptionCntam3{"OptionCntam3"};
+
+    // ---- Set-up and captions
+    void SameAsFormLoad();
+    virtual void LabelNames() = 0;
+    void SetLabelIdent();
+    void UpdateCombo1();
+    void UpdateCombo2();
+    void UpdateCombo3();
+
+    // ---- Buttons of a case
+    virtual void CommandGo_Click(int column) = 0;
+    void CommandClear_Click(int column);
+    void PageButton_Click(ui::CommandButton& button);
+
+    // ---- Presentation: font schemes, sizes, fonts, landscape layout, colour commands
+    void DoSchemeFont();
+    void AdjustFontsOriginal();
+    void AdjustFontsOriginalBold();
+    void AdjustFontsSmallRegular();
+    void AdjustFontsSmallBold();
+    void AdjustFontsMedRegular();
+    void AdjustFontsMedBold();
+    void AdjustFontsLargeRegular();
+    void AdjustFontsLargeBold();
+    virtual void MakeFormsSmall() = 0;
+    virtual void MakeFormsMedium() = 0;
+    virtual void MakeFormsLarge() = 0;
+    void AdjustTOfonts(const QString& MyFontName, int MyFontSize, bool MyFontBold);
+    void AdjustTOboxesLandScape(presentation::LayoutParams& p);
+    void AdjustTOboxesLandScape2(presentation::LayoutParams& p);
+    void AdjustTOboxesLandScape3(presentation::LayoutParams& p);
+    void AdjustTOboxesPortrait(presentation::LayoutParams& p);
+    void mnuOptionsSelectColor_Click();
+    void mnuOptionsResetColor_Click();
+    void mnuFontsInvert_Click();
+
+    // Setting the window's outer size runs the resize handler at once, nested.
+    void setFormWidth(double twips);
+    void setFormHeight(double twips);
+
+    // ---- The controls of case n (1..3) by role.
+    ui::Frame& caseFrame(int column);
+    ui::ControlArray<ui::TextBox>& inputs(int column);
+    ui::ControlArray<ui::Label>& labels(int column);
+    ui::ComboBox& runwayList(int column);
+    ui::TextBox& depthBox(int column);   // contaminant depth (takeoff) or specific gravity (landing)
+    ui::Label& unitLabel(int column);    // the depth box's label
+    ui::TextBox& resultBoxA(int column);
+    ui::TextBox& resultBoxB(int column);
+    ui::Label& warningLabel(int column);
+    ui::Label& identLabel(int column);
+    ui::CommandButton& goButton(int column);
+    ui::CommandButton& clearButton(int column);
+    ui::CommandButton& previousButton(int column);  // "<<"
+    ui::CommandButton& nextButton(int column);      // ">>"
+    ui::ControlArray<ui::OptionButton>& hiddenOptions(int column);
+    presentation::CaseControls caseControls(int column);
+    // The controls that carry the case's background and text colour, in colouring order.
+    virtual std::vector<ui::Control*> caseColorTargets(int column) = 0;
+
+protected:
+    CaseForm(const QString& name, const CaseFormTraits& traits);
+
+    // Takes the controls of the three cases by the names both windows give them (Frame0,
+    // Command1, LabelIdent1, ...), and the SID and obstacle boxes where a window has them.
+    template <class F>
+    void adoptCaseControls(F& f);
+    // What both windows build alike in case n: its rows and arrays in their frames, and the
+    // fonts and sizes of its frames, buttons, list, boxes and labels.
+    void buildCase(int column);
+    // Places case n in a frame of the given size as the Original scheme lays it out.
+    void layOutDesign(int column, double frameWidth, double frameHeight);
+    // The Go, Clear and paging buttons, the keys of the input rows and depth boxes, the
+    // runway-condition lists, what the depth boxes store, and the menu entries both windows
+    // have; `formName` names the window in use for the reports.
+    template <class F>
+    void installCaseBehaviour(F& f, const CaseLinks& links, const char* formName);
+
+    int inputCount() const;
+    int& storedRunwayCondition(int column);
+    double& storedDepthBoxValue(int column);
+    // Result box A of a case that shows no results ("TAKEOFF - n, For  ident" and two line ends).
+    QString emptyResultText(int column) const;
+    void showCaseFrame(int column);
+    void resultBoxesBlackOnWhite(int column);
+    // The input rows and result boxes of a case in the window colour with black text.
+    void boxesInWindowColours(int column);
+    // The three case frames at the window's top left, as large as the window.
+    void coverWindowWithFrames();
+    // The size routines: whether the scheme is one of `codes` in the landscape layout, and
+    // a window size with its minimum.
+    bool schemeInLandscape(std::initializer_list<int> codes) const;
+    void setSizeAndMinimum(double width, double height, int minWidth, int minHeight);
+    // A box that cannot take the focus (disabled or hidden) leaves it where it is; item 0 is
+    // the case's Go button.
+    void moveFocus(int column, int item);
+    // The captions of the sixteen input rows of every case; item 11 takes `sidGradientCaption`.
+    void captionInputRows(const QString& sidGradientCaption);
+    // The airport line of case n before the pilot or the airport database fills it.
+    void promptAirportLine(int column);
+    // The anti-ice frame of every case and its "Off" and "On" options.
+    void captionAntiIce(const QString& frameCaption);
+
+    // Runs a request of case `entry.column` on its input rows: empties its result boxes, lets
+    // `request` check and compute, writes the rows back as the checks left them and shows the
+    // result boxes. The window then shows its label.
+    template <class Entry, class Outcome, class Calculator>
+    Outcome runRequest(Entry& entry, Outcome (*request)(Entry&, AppState&, perf::Engine&, const Calculator&),
+                       const Calculator& calc);
+
+    // The hand-over to another main window: remembers this window's place, saves the settings
+    // (naming the target first when asked), shows the target, closes this window and reloads
+    // the settings. Nothing of this window may be touched after it.
+    void handOver(const QString& target, bool namedBeforeSaving, const std::function<void()>& showTarget);
+    static void showEnroute();
+
+    static ui::FontSpec msSansSerif(double size, bool bold);
+
+    // ---- What each window does its own way.
+    // Whether the depth box of a case with runway condition `code` shows after the set-up, and
+    // after a choice in the list.
+    virtual bool depthBoxShownOnLoad(int code) = 0;
+    virtual bool depthBoxShownOnChoice(int code) = 0;
+    // Set-up in day view: the case colours, warning labels and airport lines.
+    virtual void showDayColoursOnLoad(bool reinitialise) = 0;
+    // Paging to case n in day view.
+    virtual void showPagedDayColours(int column) = 0;
+    virtual void afterPaging(int column) { (void)column; }
+    virtual void afterSetUp(bool reinitialise) { (void)reinitialise; }
+    // The options Clear resets in case n.
+    virtual void clearOptions(int column) = 0;
+    // Where `key` (KeyCodeUp, KeyCodeDown or KeyEnter) moves the focus from item i of case n.
+    virtual int itemAfterKey(int column, int item, int key) = 0;
+    virtual void setCaseFonts(int column, const presentation::CaseFont& font) = 0;
+    virtual void layOutConfigBlock(const presentation::CaseControls& c, int column, int delta, int schemeFont) = 0;
+    // Besides the input rows and result boxes, what Reset to Original Color gives the original colours.
+    virtual std::vector<ui::Control*> originalColourTargets(int column) = 0;
+    // Invert: case 1's configuration block.
+    virtual void invertConfigBlock() = 0;
+    virtual bool anotherMainWindowVisible() = 0;
+
+private:
+    void setUp(bool reinitialise);
+    void placeClearButton(int column);
+    void hideSpareRows(int column);
+    void showDepthBox(int column, bool shown);
+    void runwayConditionChosen(int column);
+    void fillRunwayList(ui::ComboBox& list);
+    void itemKeyDown(int column, int item, int& keyCode);
+    void itemKeyPress(int column, int item, int& keyAscii);
+    std::array<std::string, 16> itemTexts(int column);
+    void showResultBoxes(int column, const std::array<std::string, 16>& items, const CaseOutcome& o);
+    void applyScheme(const presentation::Scheme& sc);
+    void applyFontMenu(int code);
+    void runSizeRoutine(presentation::SizeRoutine r);
+    void layOutShownCase(presentation::LayoutParams& p);
+    void layOutCase(int column, presentation::LayoutParams& p, const presentation::LayoutInputs& in);
+    void fitResultBoxes();
+    void installCaseHandlers();
+    static void exitProgram();
+    static void chooseConfiguration(int number);
+    static void showLicence();
+    static void showAbout();
+
+    // The anti-ice frame and its first two options, which both windows name alike.
+    struct AntiIceControls {
+        ui::Frame* frame = nullptr;
+        ui::OptionButton* off = nullptr;
+        ui::OptionButton* on = nullptr;
+    };
+
+    CaseFormTraits m_traits;
+    std::array<presentation::CaseControls, 3> m_cases{};
+    std::array<AntiIceControls, 3> m_antiIce{};
+    const CaseLinks* m_links = nullptr;
+    ui::MenuItem* m_selectColour = nullptr;
+};
+
+template <class F>
+void CaseForm::adoptCaseControls(F& f)
+{
+    auto pick = [](int n, auto& a, auto& b, auto& c) { return n == 1 ? &a : n == 2 ? &b : &c; };
+    for (int n = 1; n <= 3; ++n) {
+        presentation::CaseControls& c = m_cases[n - 1];
+        c.caseFrame = pick(n, f.Frame0, f.Frame1, f.Frame2);
+        c.previous = pick(n, f.Command1, f.Command3, f.Command5);
+        c.next = pick(n, f.Command2, f.Command4, f.Command6);
+        c.ident = pick(n, f.LabelIdent1, f.LabelIdent2, f.LabelIdent3);
+        c.clear = pick(n, f.CommandClear1, f.CommandClear2, f.CommandClear3);
+        c.airportFrame = pick(n, f.FrameAirportInfo, f.FrameAirportInfo2, f.FrameAirportInfo3);
+        c.weatherFrame = pick(n, f.Frame0WX, f.Frame1WX, f.Frame2WX);
+        c.sidFrame = pick(n, f.FrameSID, f.FrameSID2, f.FrameSID3);
+        c.configFrame = pick(n, f.FrameACconfig, f.FrameACconfig2, f.FrameACconfig3);
+        c.runwayFrame = pick(n, f.FrameRWYcondition, f.FrameRWYcondition2, f.FrameRWYcondition3);
+        c.runwayList = pick(n, f.Combo1, f.Combo2, f.Combo3);
+        c.depthBox = pick(n, f.TextDepth1, f.TextDepth2, f.TextDepth3);
+        c.unitLabel = pick(n, f.LabelInches1, f.LabelInches2, f.LabelInches3);
+        c.resultA = pick(n, f.TextOutputA, f.TextOutputA2, f.TextOutputA3);
+        c.resultB = pick(n, f.TextOutputB, f.TextOutputB2, f.TextOutputB3);
+        c.warning = pick(n, f.LabelWarning, f.LabelWarning2, f.LabelWarning3);
+        c.go = pick(n, f.CommandGo1, f.CommandGo2, f.CommandGo3);
+        m_antiIce[n - 1] = {pick(n, f.Frame1EAI, f.Frame2EAI, f.Frame3EAI), pick(n, f.OptionEAI1, f.Option2EAI1, f.Option3EAI1),
+                            pick(n, f.OptionEAI2, f.Option2EAI2, f.Option3EAI2)};
+        if constexpr (requires { f.CheckSID1; }) {
+            c.sidCheck = pick(n, f.CheckSID1, f.CheckSID2, f.CheckSID3);
+            c.obstacleCheck = pick(n, f.CheckObs1, f.CheckObs2, f.CheckObs3);
+        }
+    }
+}
+
+template <class F>
+void CaseForm::installCaseBehaviour(F& f, const CaseLinks& links, const char* formName)
+{
+    installCaseHandlers();
+    m_links = &links;
+    m_selectColour = &f.mnuOptionsSelectColor;
+    ui::whenInstalled(f.MnuFileSaveOutput, links.showSaveOutput, [&links, formName] {
+        App().FormInUse = formName;
+        links.showSaveOutput();
+    });
+    auto airportData = [this, &links] {
+        setEnabled(false);
+        links.showAirportData();
+    };
+    ui::whenInstalled(f.mnuFileDatabase, links.showAirportData, airportData);
+    ui::whenInstalled(f.mnuAirportsData, links.showAirportData, airportData);
+    ui::whenInstalled(f.mnuFileUpdate, links.showDatabaseUpdate, [&links] { links.showDatabaseUpdate(); });
+    ui::whenInstalled(f.mnuAirportsUpdate, links.showDatabaseUpdate, [&links] { links.showDatabaseUpdate(); });
+    ui::whenInstalled(f.mnuFilePrint, links.showPrintOptions, [this, &links, formName] {
+        App().FormInUse = formName;
+        links.showPrintOptions();
+        setEnabled(false);
+    });
+    f.mnuFileExit.onClick = &CaseForm::exitProgram;
+    f.mnuEnroute.setVisible(false);
+    f.mnuEnroute.onClick = [&f] { f.SwitchTo(QStringLiteral("Enroute")); };
+
+    f.mnuOptionsFormSize.setVisible(false);
+    ui::MenuItem* configs[] = {&f.mnuConfig1, &f.mnuConfig2, &f.mnuConfig3, &f.mnuConfig4};
+    for (int i = 1; i <= 4; ++i) {
+        configs[i - 1]->onClick = [i] { chooseConfiguration(i); };
+        // Only the passenger cabin is offered; a configuration from the settings file still
+        // shows its tick.
+        if (i > 1) configs[i - 1]->setEnabled(false);
+    }
+
+    f.mnuOptionsResetColor.setVisible(false);
+    f.mnuOptionsFonts.setVisible(false);
+    f.mnuOptionsResetFont.setVisible(false);
+    f.mnuOptionsSelectColor.onClick = [this] { mnuOptionsSelectColor_Click(); };
+    f.mnuOptionsResetColor.onClick = [this] { mnuOptionsResetColor_Click(); };
+    f.mnuFontsInvert.onClick = [this] { mnuFontsInvert_Click(); };
+    const std::pair<ui::MenuItem*, int> fontEntries[] = {
+        {&f.mnuOptionsSelectFontSmallRegular, 1}, {&f.mnuOptionsSelectFontSmallBold, 11},
+        {&f.mnuOptionsSelectFontMedRegular, 2},   {&f.mnuOptionsSelectFontMedBold, 12},
+        {&f.mnuOptionsSelectFontLargeRegular, 3}, {&f.mnuOptionsSelectFontLargeBold, 13},
+        {&f.mnuOptionsResetFontBold, 10},         {&f.mnuOptionsResetFont, 0}};
+    for (const auto& [entry, code] : fontEntries) entry->onClick = [this, code = code] { applyFontMenu(code); };
+
+    f.mnuHelpLicense.onClick = &CaseForm::showLicence;
+    f.mnuHelpAbout.onClick = &CaseForm::showAbout;
+}
+
+template <class Entry, class Outcome, class Calculator>
+Outcome CaseForm::runRequest(Entry& entry, Outcome (*request)(Entry&, AppState&, perf::Engine&, const Calculator&),
+                             const Calculator& calc)
+{
+    const int n = entry.column;
+    entry.items = itemTexts(n);
+    resultBoxA(n).setText(QString());
+    resultBoxB(n).setText(QString());
+    perf::Engine engine;
+    const Outcome o = request(entry, App(), engine, calc);
+    showResultBoxes(n, entry.items, o);
+    return o;
+}
+
+}  // namespace cases

@@ -1,0 +1,50 @@
+#include "windows/cases/caseoutcome.h"
+
+namespace cases {
+
+namespace {
+
+const std::string CRLF = "\r\n";
+
+}  // namespace
+
+void KeepNoData(KeptTexts kept)
+{
+    kept.a = std::string(NoData) + CRLF;
+    kept.b = CRLF + NoData + CRLF;
+}
+
+bool CaseOutcome::passChecks(const std::string& faults, KeptTexts kept, bool nightView)
+{
+    if (faults.empty()) {
+        boxAColor = nightView ? NightResultText : TextBlack;
+        return true;
+    }
+    kind = Kind::Refused;
+    boxA = faults;
+    boxAColor = TextRed;
+    kept.a = faults;
+    kept.b.clear();
+    return false;
+}
+
+void CaseOutcome::showNoData(const std::string& header, KeptTexts kept)
+{
+    kind = Kind::OffChart;
+    boxA = header + CRLF + NoData;
+    boxB = CRLF + NoData;
+    // A report must not print an earlier request's results as this one's.
+    KeepNoData(kept);
+}
+
+void CaseOutcome::showResults(const std::string& header, const std::string& textA, const std::string& textB,
+                              KeptTexts kept)
+{
+    kind = Kind::Computed;
+    kept.a = textA;
+    boxA = header + CRLF + kept.a;
+    kept.b = textB;
+    boxB = kept.b;
+}
+
+}  // namespace cases

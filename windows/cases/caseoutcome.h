@@ -1,0 +1,51 @@
+#pragma once
+// What a case's result boxes show after a request of either case window, and the two texts
+// kept for the reports: a refused request shows its fault list in red, a request without a
+// chart value "No Data!", a computed one its header and result texts. Plain code over the
+// shared state.
+
+#include "windows/cases/casestate.h"
+
+#include <cstdint>
+#include <string>
+
+namespace cases {
+
+// The colours and texts the result boxes and warning labels of both windows show.
+namespace shown {
+
+inline constexpr std::int32_t TextBlack = 0;
+inline constexpr std::int32_t TextRed = 0xFF;      // RGB 255, 0, 0
+inline constexpr std::int32_t TextGreen = 0x8000;  // RGB 0, 128, 0
+// The system colour of window backgrounds: result text in night view.
+inline constexpr std::int32_t NightResultText = static_cast<std::int32_t>(0x80000005u);
+
+inline constexpr const char* NoData = "    No Data!";
+inline constexpr const char* NotLimitedMessage = "Weight Not Limited!";
+
+}  // namespace shown
+
+using namespace shown;
+
+// What a report prints for a case whose request found no chart value or was cleared.
+void KeepNoData(KeptTexts kept);
+
+struct CaseOutcome {
+    enum class Kind { Refused, OffChart, Computed };
+    Kind kind = Kind::Refused;
+    std::string boxA;  // result box A
+    std::string boxB;  // result box B
+    std::int32_t boxAColor = TextBlack;
+
+    // A request with faults is refused: the fault list in red in box A, and so in the kept
+    // text A, with text B empty. Without faults box A takes the text colour of results.
+    // Returns whether the request passed.
+    bool passChecks(const std::string& faults, KeptTexts kept, bool nightView);
+    // No chart value: the header and "No Data!" in both boxes, and so in the kept texts.
+    void showNoData(const std::string& header, KeptTexts kept);
+    // The header, an empty line and text A in box A, text B in box B; both texts kept.
+    void showResults(const std::string& header, const std::string& textA, const std::string& textB,
+                     KeptTexts kept);
+};
+
+}  // namespace cases

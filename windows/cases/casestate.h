@@ -1,0 +1,27 @@
+#pragma once
+// What a case of either window keeps in the shared state between requests and windows, by
+// window: its kept result texts, which the reports print, its runway-condition code and the
+// value of its depth box (the contaminant depth in inches on the takeoff window, the slush
+// specific gravity on the landing window).
+
+#include "core/appstate.h"
+#include "windows/presentation/casewindow.h"
+
+#include <string>
+
+namespace cases {
+
+struct KeptTexts {
+    std::string& a;
+    std::string& b;
+};
+
+// Case `column` (1..3): TOOutA1/TOOutB1 .. of the takeoff window, LandOutA1/LandOutB1 .. of
+// the landing window.
+KeptTexts KeptTextsOf(AppState& s, presentation::CaseWindow window, int column);
+// TORwyCond1..3 or LandRwyCond1..3.
+int& RunwayConditionOf(AppState& s, presentation::CaseWindow window, int column);
+// TODepth1..3 or LandSpGravity1..3.
+double& DepthBoxValueOf(AppState& s, presentation::CaseWindow window, int column);
+
+}  // namespace cases
