@@ -274,7 +274,10 @@ void CaseForm::runwayConditionChosen(int column)
 void CaseForm::fillRunwayList(ui::ComboBox& list)
 {
     list.clear();  // no entry chosen; the list shows "Dry Runway" until a selection
-    if (auto* box = qobject_cast<QComboBox*>(list.widget())) box->setPlaceholderText(runwayConditions[0]);
+    // Set up when the list's widget exists, so loading a hidden window creates none.
+    list.withWidget([](QWidget* w) {
+        if (auto* box = qobject_cast<QComboBox*>(w)) box->setPlaceholderText(runwayConditions[0]);
+    });
     for (const char* c : runwayConditions) list.addItem(c);
 }
 
