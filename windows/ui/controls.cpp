@@ -288,6 +288,10 @@ QWidget* TextBox::createWidget(QWidget* parent)
         w = m_plain;
         m_plain->setVerticalScrollBarPolicy(static_cast<Qt::ScrollBarPolicy>(m_scrollBarPolicy));
         m_plain->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        // A box lays its text out in the font it has when the text arrives: given the
+        // control's font first, it shapes the text once, in that font, and not first in its
+        // parent's (the terms of use hold thirteen paragraphs).
+        m_plain->setFont(toQFont(font(), narrowFace()));
         m_plain->setPlainText(forDisplay(m_text));
         m_plain->setReadOnly(m_locked);
         if (m_border >= 0) m_plain->setFrameStyle(m_border ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
@@ -298,6 +302,7 @@ QWidget* TextBox::createWidget(QWidget* parent)
     } else {
         m_line = new QLineEdit(parent);
         w = m_line;
+        m_line->setFont(toQFont(font(), narrowFace()));  // before the text, as above
         m_line->setText(m_text);
         m_line->setCursorPosition(0);
         m_line->setReadOnly(m_locked);
