@@ -11,6 +11,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "first_paint.h"
+
 [[gnu::noinline]] int StartToFirstWindow(int argc, char** argv, const std::string& folder) {
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -27,7 +29,7 @@
   version.setGeometry(20, 50, 305, 23);
   tail.setGeometry(20, 70, 305, 47);
   window.show();
-  QCoreApplication::processEvents();
+  bench::processEventsUntilPainted();
   std::fflush(nullptr);
   _exit(0);
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "first_paint.h"
 #include "windows/app/application.h"
 #include "windows/ui/seams.h"
 
@@ -33,7 +34,7 @@ long residentKilobytes() {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setQuitOnLastWindowClosed(false);
   ui::runGuarded([&] { Main(folder); });
-  QCoreApplication::processEvents();
+  bench::processEventsUntilPainted();
   std::fprintf(stderr, "resident after start-up: %ld kB\n", residentKilobytes());
   // Ends here, as if the user had closed everything: tearing down is not start-up.
   std::fflush(nullptr);
