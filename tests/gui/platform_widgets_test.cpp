@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -269,6 +271,55 @@ TEST_F(WidgetsWhenNeeded, EnabledFollowsTheContainerBeforeTheWidgetExists)
     EXPECT_TRUE(f.LabelEarly.enabled());
     f.show();
     EXPECT_FALSE(f.LabelLate.enabled());
+}
+
+// The menus of a form loaded hidden wait for their bar, which comes with the form's widgets;
+// what is set on an entry meanwhile shows in the bar, and the entries keep their order.
+struct WithMenus : ui::Form {
+    WithMenus() : ui::Form("WithMenus") {}
+    ui::Menu mnuFile{*this, "mnuFile", "&File"};
+    ui::MenuItem mnuExit{mnuFile, "mnuExit", "E&xit"};
+    ui::MenuItem mnuNow{*this, "mnuNow", "&Now"};
+    ui::Menu mnuHelp{*this, "mnuHelp", "&Help"};
+};
+
+int menuBarCount()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::allWidgets()) n += qobject_cast<QMenuBar*>(w) != nullptr;
+    return n;
+}
+
+QStringList barEntries(ui::Form& f)
+{
+    QStringList entries;
+    for (QAction* a : f.menuBar()->actions())
+        if (a->isVisible()) entries << a->text();
+    return entries;
+}
+
+TEST_F(WidgetsWhenNeeded, MenusWaitForTheirBarAndKeepTheirOrder)
+{
+    const int before = menuBarCount();
+    WithMenus& f = ui::form<WithMenus>();
+    f.mnuNow.setEnabled(false);
+    EXPECT_EQ(menuBarCount(), before);
+    f.show();
+    EXPECT_EQ(menuBarCount(), before + 1);
+    EXPECT_EQ(barEntries(f), (QStringList{"&File", "&Now", "&Help"}));
+    EXPECT_FALSE(f.mnuNow.action()->isEnabled());
+    EXPECT_EQ(f.mnuFile.menu()->actions().size(), 1);
+    // An entry made once the bar exists goes to its end at once.
+    ui::MenuItem later(f, "mnuLater", "&Later");
+    EXPECT_EQ(barEntries(f), (QStringList{"&File", "&Now", "&Help", "&Later"}));
+}
+
+TEST_F(WidgetsWhenNeeded, AMenuBarAskedForComesWithTheEntriesMadeSoFar)
+{
+    WithMenus& f = ui::form<WithMenus>();
+    f.mnuHelp.setVisible(false);
+    EXPECT_EQ(barEntries(f), (QStringList{"&File", "&Now"}));
+    EXPECT_FALSE(f.visible());
 }
 
 }  // namespace

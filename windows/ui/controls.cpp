@@ -842,7 +842,7 @@ MenuItem::MenuItem(Menu& parent, const QString& name, const QString& caption)
 }
 
 MenuItem::MenuItem(Form& form, const QString& name, const QString& caption)
-    : m_name(name), m_action(form.menuBar()->addAction(caption))
+    : m_name(name), m_action(form.addMenuBarAction(caption))
 {
     m_action->setObjectName(name);
     QObject::connect(m_action.data(), &QAction::triggered, m_action.data(), [this] {
@@ -883,7 +883,7 @@ void MenuItem::click()
 }
 
 Menu::Menu(Form& form, const QString& name, const QString& caption)
-    : MenuItem(name, form.menuBar()->addMenu(caption)->menuAction())
+    : MenuItem(name, form.addMenuBarMenu(caption)->menuAction())
 {
     m_menu = action()->menu();
 }

@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -126,6 +127,7 @@ void Form::realizeControls()
 {
     if (m_realized) return;
     m_realized = true;
+    if (!m_menuBarEntries.empty()) menuBar();
     // Siblings stack in the order their widgets are created or raised, the last on top: each
     // control in the order it was created or last raised, a widget made earlier raised at
     // its turn.
@@ -299,8 +301,31 @@ QMenuBar* Form::menuBar()
         m_menuBar = new QMenuBar(m_window);
         m_menuBar->setNativeMenuBar(false);
         m_layout->setMenuBar(m_menuBar);
+        for (const QPointer<QAction>& entry : m_menuBarEntries)
+            if (entry) m_menuBar->addAction(entry);
+        m_menuBarEntries.clear();
     }
     return m_menuBar;
+}
+
+void Form::addMenuBarEntry(QAction* entry)
+{
+    if (m_menuBar) m_menuBar->addAction(entry);
+    else m_menuBarEntries.emplace_back(entry);
+}
+
+QMenu* Form::addMenuBarMenu(const QString& caption)
+{
+    auto* menu = new QMenu(caption, m_window);
+    addMenuBarEntry(menu->menuAction());
+    return menu;
+}
+
+QAction* Form::addMenuBarAction(const QString& caption)
+{
+    auto* entry = new QAction(caption, m_window);
+    addMenuBarEntry(entry);
+    return entry;
 }
 
 void Form::registerTimer(Timer* t) { m_timers.push_back(t); }

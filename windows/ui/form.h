@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+class QAction;
+class QMenu;
 class QMenuBar;
 class QVBoxLayout;
 
@@ -83,7 +85,13 @@ public:
     void setPicture(const QPixmap& p);   // drawn from the top-left corner at its own size
     const QPixmap& picture() const { return m_picture; }
 
+    // The menu bar, created with its entries when first asked for or when the form's widgets
+    // are created: a form loaded hidden keeps its menus without a bar to hold them.
     QMenuBar* menuBar();
+    // A menu, or an entry chosen with one click, at the end of the menu bar (now, or when the
+    // bar is created), owned by the window.
+    QMenu* addMenuBarMenu(const QString& caption);
+    QAction* addMenuBarAction(const QString& caption);
 
     // Used by the framework: the controls in the order they were created, and the creation
     // of their widgets, which a form's first showing or drawing brings about.
@@ -109,11 +117,13 @@ protected:
 
 private:
     void applyGeometry();
+    void addMenuBarEntry(QAction* entry);
     QString m_name;
     QPointer<QWidget> m_window;
     QWidget* m_client = nullptr;
     QVBoxLayout* m_layout = nullptr;
     QMenuBar* m_menuBar = nullptr;
+    std::vector<QPointer<QAction>> m_menuBarEntries;  // waiting for the bar
     double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
     bool m_leftSet = false, m_topSet = false;
     Color m_back = vbButtonFace;
