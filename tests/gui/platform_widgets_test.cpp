@@ -273,6 +273,38 @@ TEST_F(WidgetsWhenNeeded, EnabledFollowsTheContainerBeforeTheWidgetExists)
     EXPECT_FALSE(f.LabelLate.enabled());
 }
 
+// A list asks for the height its widget would, before it has one, and creates none for it.
+TEST_F(WidgetsWhenNeeded, AListAsksForItsWidgetsHeightBeforeItHasOne)
+{
+    struct Row {
+        const char* name;
+        ui::FontSpec font;
+        bool narrow;
+    };
+    const Row rows[] = {
+        {"default face", {}, false},
+        {"large bold", {"MS Sans Serif", 12, true}, false},
+        {"narrow cut", {"Arial", 9.75, true}, true},
+        {"fixed pitch", {"Courier New", 14}, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Twins& f = ui::form<Twins>();
+        f.ListEarly.widget();
+        for (ui::ComboBox* list : {&f.ListEarly, &f.ListLate}) {
+            list->setFont(r.font);
+            list->setNarrowFace(r.narrow);
+        }
+        const int widgets = widgetCount();
+        const int height = f.ListLate.heightHint();
+        EXPECT_EQ(widgetCount(), widgets);
+        EXPECT_EQ(height, f.ListEarly.heightHint());
+        EXPECT_EQ(height, f.ListLate.widget()->sizeHint().height());
+        ui::discardAllForms();
+        ui::flushUnloadedForms();
+    }
+}
+
 // The menus of a form loaded hidden wait for their bar, which comes with the form's widgets;
 // what is set on an entry meanwhile shows in the bar, and the entries keep their order.
 struct WithMenus : ui::Form {

@@ -75,7 +75,7 @@ bool configValues(SchemeGroup g, ConfigValues& v)
 
 void listHeightFollowsFont(ui::ComboBox& list)
 {
-    list.setHeight(ui::pixelsToTwips(list.widget()->sizeHint().height()));
+    list.setHeight(ui::pixelsToTwips(list.heightHint()));
 }
 
 double nonNegative(double twips) { return std::max(0.0, twips); }

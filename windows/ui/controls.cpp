@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -731,6 +732,22 @@ void ComboBox::ignoreTypedChoices()
 }
 
 QString ComboBox::text() const { return list(m_index); }
+
+int ComboBox::heightHint() const
+{
+    if (m_combo) return m_combo->sizeHint().height();
+    // Measured once per font on a list of its own, so that a window loaded hidden sizes its
+    // lists by their fonts (at every font scheme) without creating their widgets.
+    static QHash<QString, int> heights;
+    const QFont f = toQFont(font(), narrowFace());
+    const QString key = f.key();
+    if (const auto it = heights.constFind(key); it != heights.cend()) return *it;
+    QComboBox probe;
+    probe.setFont(f);
+    const int h = probe.sizeHint().height();
+    heights.insert(key, h);
+    return h;
+}
 
 void ComboBox::applyColors()
 {

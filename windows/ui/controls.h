@@ -169,6 +169,9 @@ public:
     // Letters and digits typed into the list go to its text line and choose no entry;
     // only a choice from the list (mouse or arrow keys) runs onClick.
     void ignoreTypedChoices();
+    // The height in pixels the list asks for: its widget's, or while it has none, that of a
+    // list in the same font (the height follows the font only, not the entries).
+    int heightHint() const;
     Handler onClick;
 
 protected:
