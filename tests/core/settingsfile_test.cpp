@@ -190,7 +190,11 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override
+    {
+        SetDiskSpaceForTests(std::nullopt);
+        fs::remove_all(dir);
+    }
     fs::path dir;
 };
 
@@ -200,14 +204,14 @@ TEST_F(TempDir, AtomicWriteReplacesTheWholeFile)
     WriteFileAtomically(f, "old contents that are longer\r\n");
     WriteFileAtomically(f, "new\r\n");
     EXPECT_EQ(ReadFileBytes(f).value(), "new\r\n");
-    EXPECT_FALSE(fs::exists(dir / "Pendo51p.ini.tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no temporary file left";
 }
 
 TEST_F(TempDir, FailedWriteLeavesTheOldFile)
 {
     const fs::path f = dir / "Pendo51p.ini";
     WriteFileAtomically(f, "old\r\n");
-    fs::create_directory(dir / "Pendo51p.ini.tmp");  // the temporary file cannot be created
+    SetDiskSpaceForTests(2);  // the disk fills up while the new contents are written
     EXPECT_THROW(WriteFileAtomically(f, "new\r\n"), FileWriteError);
     EXPECT_EQ(ReadFileBytes(f).value(), "old\r\n");
 }

@@ -31,6 +31,7 @@ public:
     }
     void TearDown() override
     {
+        SetDiskSpaceForTests(std::nullopt);
         ui::discardAllForms();
         ui::flushUnloadedForms();
         std::filesystem::remove_all(folder);

@@ -198,14 +198,14 @@ TEST_F(Settings, FailedSaveLeavesTheOldFile)
     start();
     const std::string before = settingsBytes();
     ui::form<Form1T>().Text1(1).setText("999");
-    std::filesystem::create_directory(folder / "Pendo51p.ini.tmp");
+    SetDiskSpaceForTests(100);  // the disk fills up while the file is written
     EXPECT_THROW(SaveSettings(), FileWriteError);
     EXPECT_EQ(settingsBytes(), before);
 }
 
 struct BrokenStart {
     const char* name;
-    int line;        // 0: the file is missing
+    int line;        // 0: the file is missing, -1 cut in half, -2 unreadable
     const char* value;
     const char* expectedInMessage;
 };
@@ -216,7 +216,11 @@ TEST_P(StartWithBrokenFile, EndsWithAMessageNamingFileAndLineAndWritesNothing)
 {
     const auto& c = GetParam();
     if (c.line == 0) std::filesystem::remove(settingsPath());
-    else if (c.line < 0) {
+    else if (c.line == -2) {
+        // Reading /proc/self/mem from its start fails as a failing disk does.
+        std::filesystem::remove(settingsPath());
+        std::filesystem::create_symlink("/proc/self/mem", settingsPath());
+    } else if (c.line < 0) {
         std::string bytes = settingsBytes();
         WriteFileAtomically(settingsPath(), bytes.substr(0, bytes.size() / 2));
     } else setLine(c.line, c.value);
@@ -242,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BrokenStart{"missing_file", 0, "", "missing"},
                       BrokenStart{"short_file", -1, "", "ends before line"},
                       BrokenStart{"corrupt_boolean", 5, "maybe", "line 5"},
-                      BrokenStart{"corrupt_depth", 76, "1,5", "line 76"}),
+                      BrokenStart{"corrupt_depth", 76, "1,5", "line 76"},
+                      BrokenStart{"read_error", -2, "", "cannot be read"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Settings, ConfigurationShowsInEveryWindowAndResetsTheResults)

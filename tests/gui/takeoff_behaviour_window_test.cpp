@@ -392,12 +392,17 @@ TEST_F(TakeoffWindow, UnreadableOrCancelledWorksheetLeavesTheCase)
     f.mnuFileOpen.click();
     desktop.dialogs.fileNames = {QString::fromStdString((folder / "missing.a3c").string())};
     f.mnuFileOpen.click();
+    // Reading /proc/self/mem from its start fails as a scratched disk does.
+    std::filesystem::create_symlink("/proc/self/mem", folder / "scratched.a3c");
+    desktop.dialogs.fileNames = {QString::fromStdString((folder / "scratched.a3c").string())};
+    f.mnuFileOpen.click();
     desktop.dialogs.fileNames.clear();  // cancelled
     f.mnuFileOpen.click();
     f.mnuFileSave.click();
     EXPECT_EQ(f.Text1(1).text(), "250");
     EXPECT_EQ(f.Text1(3).text(), "6000");
     EXPECT_EQ(f.TextInfo(1).text(), "Airport Name, Location");
+    EXPECT_TRUE(desktop.dialogs.messages.empty()) << "an open that fails is silent";
 }
 
 TEST_F(TakeoffWindow, MenusShowTheirEntriesInOrder)

@@ -226,6 +226,27 @@ TEST_F(WBConfig, MissingConfigurationFileKeepsTheWindowWorking)
     EXPECT_DOUBLE_EQ(w.FrameLoad1.height(), 300);
 }
 
+TEST_F(WBConfig, UnreadableConfigurationFileKeepsTheValuesShown)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    w.mnuWBconfig.click();
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    ASSERT_EQ(c.NameSeat1(1).text(), "Pilot");
+    // Reading /proc/self/mem from its start fails as a failing disk does.
+    std::filesystem::remove(folder / "WBconfig1.txt");
+    std::filesystem::create_symlink("/proc/self/mem", folder / "WBconfig1.txt");
+    c.LoadWBsettings();
+    w.SameAsFormLoad();
+    EXPECT_EQ(c.NameSeat1(1).text(), "Pilot");
+    EXPECT_EQ(c.TextSeat1(1).text(), "140");
+    EXPECT_EQ(c.TextBOW.text(), "9000");
+    EXPECT_EQ(w.LabelSeat1(1).caption(), "Pilot");
+    EXPECT_DOUBLE_EQ(App().SeatArm[1], 140);
+    EXPECT_EQ(App().NumSeats, 1);
+    EXPECT_TRUE(desktop.dialogs.messages.empty());
+}
+
 // ---------------------------------------------------------------- switching
 
 TEST_F(WBConfig, SwitchToTakeoffHandsOverBothWeights)
