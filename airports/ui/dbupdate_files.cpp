@@ -34,19 +34,12 @@ bool IsPageNotFound(std::string_view body) { return body.find("Page Not Found") 
 void InstallEdition(const std::filesystem::path& programFolder, const std::string& airportBytes,
                     const std::string& runwayBytes, const std::string& stampBytes)
 {
-    const auto airportFile = ProgramFile(programFolder, kAirportFileName);
-    const auto runwayFile = ProgramFile(programFolder, kRunwayFileName);
-    const auto oldAirport = ReadFileBytes(airportFile);
-    WriteFileAtomically(airportFile, airportBytes);
-    try {
-        WriteFileAtomically(runwayFile, runwayBytes);
-    } catch (const FileWriteError&) {
-        std::error_code ec;
-        if (oldAirport) WriteFileAtomically(airportFile, *oldAirport);
-        else std::filesystem::remove(airportFile, ec);
-        throw;
-    }
-    WriteFileAtomically(ProgramFile(programFolder, kInstalledDateFile), stampBytes);
+    const NewFileContents edition[] = {
+        {ProgramFile(programFolder, kAirportFileName), airportBytes},
+        {ProgramFile(programFolder, kRunwayFileName), runwayBytes},
+        {ProgramFile(programFolder, kInstalledDateFile), stampBytes},
+    };
+    ReplaceFilesTogether(edition);
 }
 
 }  // namespace airports

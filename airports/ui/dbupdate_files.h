@@ -35,10 +35,11 @@ std::string ServerFileUrl(const std::string& serverAddress, const char* fileName
 // Whether an answer of the update server says that the file is missing.
 bool IsPageNotFound(std::string_view body);
 
-// Installs a checked edition in the program folder: the airport file, then the runway
-// file, each replaced whole, then the date stamp. When a file cannot be written the
-// files replaced before it are put back as they were, the stamp is left alone, and
-// FileWriteError is thrown, so the database never mixes two editions.
+// Installs a checked edition in the program folder: the airport file, the runway file and
+// the date stamp are all written to the disk before any of them replaces the installed
+// one, so a file that cannot be written (a full disk) replaces none of them and throws
+// FileWriteError: the database never mixes two editions, and a failure reported means
+// that the installed edition is the old one. The stamp is put in place last.
 void InstallEdition(const std::filesystem::path& programFolder, const std::string& airportBytes,
                     const std::string& runwayBytes, const std::string& stampBytes);
 

@@ -13,7 +13,6 @@
 
 #include <QWidget>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 namespace {
@@ -87,11 +86,11 @@ struct CdError {
     CdFailure kind;
 };
 
-// A file of the CD as bytes: a missing file is "not found", one that cannot be read an
-// input/output error.
-std::string ReadCdFile(const fs::path& root, const char* name)
+// A file of the CD or of the program folder as bytes: a missing file is "not found", one
+// that cannot be read (a scratched CD, a failing disk) an input/output error.
+std::string ReadCdUpdateFile(const fs::path& folder, const char* name)
 {
-    const fs::path file = airports::ProgramFile(root, name);
+    const fs::path file = airports::ProgramFile(folder, name);
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) throw CdError{CdFailure::FileNotFound};
     const auto bytes = ReadFileBytes(file);
@@ -284,13 +283,12 @@ void FrmDbUpdate::CmndFromCD_Click()
                 end();
                 return;
             }
-            const std::string cdStampFile = ReadCdFile(*cd, airports::kCdDateFile);
+            const std::string cdStampFile = ReadCdUpdateFile(*cd, airports::kCdDateFile);
             const std::string cdStamp = airports::FirstItem(cdStampFile);
             if (cdStamp.empty()) throw CdError{CdFailure::FileNotFound};
             PendingDateStamp() = Cp1252ToUtf8(cdStamp);
-            const auto installed = ReadFileBytes(airports::ProgramFile(App().AppPath, airports::kInstalledDateFile));
-            if (!installed) throw CdError{CdFailure::FileNotFound};
-            if (airports::StampNumber(airports::FirstItem(*installed)) >= airports::StampNumber(cdStamp)) {
+            const std::string installed = ReadCdUpdateFile(App().AppPath, airports::kInstalledDateFile);
+            if (airports::StampNumber(airports::FirstItem(installed)) >= airports::StampNumber(cdStamp)) {
                 end();
                 ui::msgBox(QStringLiteral("There are no new updates available on this CD"));
                 close = true;
@@ -298,8 +296,8 @@ void FrmDbUpdate::CmndFromCD_Click()
                 ui::msgBox(kNewDatabase);
                 // Both files are read, and the edition is known to be whole, before either
                 // replaces the installed one; the CD's stamp file is copied last.
-                const std::string airportsFile = ReadCdFile(*cd, airports::kNewAirportFile);
-                const std::string runwaysFile = ReadCdFile(*cd, airports::kNewRunwayFile);
+                const std::string airportsFile = ReadCdUpdateFile(*cd, airports::kNewAirportFile);
+                const std::string runwaysFile = ReadCdUpdateFile(*cd, airports::kNewRunwayFile);
                 if (airports::CheckEdition(cdStampFile, airportsFile, runwaysFile,
                                            airports::CountInstalledRecords(App().AppPath)) !=
                     airports::EditionCheck::Whole)

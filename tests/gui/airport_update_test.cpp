@@ -103,6 +103,11 @@ private:
     std::map<QTcpSocket*, QByteArray> m_pending;
 };
 
+// Reading /proc/self/mem from its start fails with an input/output error, as a scratched
+// CD or a failing disk does; a link to it stands in for such a file.
+constexpr const char* kReadsWithIOError = "/proc/self/mem";
+const std::string kScratched = "<scratched>";
+
 class DatabaseUpdate : public AirportWindowTest {
 protected:
     void SetUp() override
@@ -118,6 +123,7 @@ protected:
     {
         FrmDbUpdate::TransferTimeoutMs() = 30000;
         airports::setCdDrives(nullptr);
+        SetDiskSpaceForTests(std::nullopt);
         AirportWindowTest::TearDown();
     }
 
@@ -197,6 +203,17 @@ const CheckRow checkRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Stamps, UpdateCheck, ::testing::ValuesIn(checkRows),
                          [](const ::testing::TestParamInfo<CheckRow>& i) { return std::string(i.param.name); });
+
+TEST_F(DatabaseUpdate, CheckWithAnUnreadableInstalledStampEndsAsNoConnection)
+{
+    serve("DBdatumi.txt", {200, "20990101"});
+    fs::remove(folder / "DBdatumc.txt");
+    fs::create_symlink(kReadsWithIOError, folder / "DBdatumc.txt");
+    ui::form<FrmDbUpdate>().show();
+    ui::form<FrmDbUpdate>().CmndCheck.click();
+    EXPECT_EQ(messages(), QStringList{kNoConnection});
+    EXPECT_FALSE(ui::formLoaded<FrmDbUpdate>());
+}
 
 TEST_F(DatabaseUpdate, NewEditionReplacesBothFilesAndTheStampAndIsSearchable)
 {
@@ -289,12 +306,16 @@ protected:
         DatabaseUpdate::SetUp();
         airports::setCdDrives(&drives);
     }
-    // A drive whose folder exists; `files` go into its root.
+    // A drive whose folder exists; `files` go into its root (kScratched: a file that the
+    // drive cannot read).
     fs::path drive(char letter, const std::map<std::string, std::string>& files)
     {
         const fs::path root = folder / (std::string("drive_") + letter);
         fs::create_directories(root);
-        for (const auto& [name, content] : files) WriteFileAtomically(root / name, content);
+        for (const auto& [name, content] : files) {
+            if (content == kScratched) fs::create_symlink(kReadsWithIOError, root / name);
+            else WriteFileAtomically(root / name, content);
+        }
         drives.roots[letter] = root;
         return root;
     }
@@ -376,6 +397,10 @@ const CdRow cdRows[] = {
     {"stamp_without_figures_dropping_records",
      {{"DBdatumCD.txt", "20270101"}, {"Osam87.ini", NewAirportFile()}, {"Sesta87.ini", NewRunwayFile()}},
      true, "Device I/O Error!", true},
+    {"scratched_stamp_file", {{"DBdatumCD.txt", kScratched}}, true, "Device I/O Error!", true},
+    {"scratched_runway_file",
+     {{"DBdatumCD.txt", NewStamp()}, {"Osam87.ini", NewAirportFile()}, {"Sesta87.ini", kScratched}},
+     true, "Device I/O Error!", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cds, CdUpdateRefused, ::testing::ValuesIn(cdRows),
@@ -390,7 +415,18 @@ TEST_F(CdUpdate, MissingInstalledStampIsFileNotFound)
     EXPECT_EQ(bytes("Dvbhp1.hlp"), oldAirports);
 }
 
-TEST_F(CdUpdate, RunwayFileThatCannotBeWrittenPutsTheAirportFileBack)
+TEST_F(CdUpdate, UnreadableInstalledStampIsADeviceError)
+{
+    drive('D', newEdition());
+    fs::remove(folder / "DBdatumc.txt");
+    fs::create_symlink(kReadsWithIOError, folder / "DBdatumc.txt");
+    dialog().CmndFromCD.click();
+    EXPECT_EQ(messages(), QStringList{"Device I/O Error!"});
+    EXPECT_EQ(bytes("Dvbhp1.hlp"), oldAirports);
+    EXPECT_TRUE(ui::formLoaded<FrmDbUpdate>());
+}
+
+TEST_F(CdUpdate, RunwayFileThatCannotBeWrittenReplacesNothing)
 {
     drive('D', newEdition());
     fs::remove(folder / "Dvbhp2.hlp");
@@ -401,6 +437,56 @@ TEST_F(CdUpdate, RunwayFileThatCannotBeWrittenPutsTheAirportFileBack)
     EXPECT_EQ(bytes("Dvbhp1.hlp"), oldAirports);
     EXPECT_EQ(bytes("DBdatumc.txt"), oldStamp);
 }
+
+// A disk that fills up while the new edition is written: whatever file the space runs out
+// in, the installed edition stays whole and the failure told is true, so the next Check
+// offers the edition again.
+struct FullDiskRow {
+    const char* name;
+    bool fromCd;
+    bool roomForTheRunwayFile;   // else the space runs out inside it
+};
+
+void PrintTo(const FullDiskRow& r, std::ostream* os) { *os << r.name; }
+
+class UpdateOnAFullDisk : public CdUpdate, public ::testing::WithParamInterface<FullDiskRow> {};
+
+TEST_P(UpdateOnAFullDisk, LeavesTheInstalledEditionWhole)
+{
+    const FullDiskRow& r = GetParam();
+    const std::string tail = r.fromCd ? "" : "\r\n";   // the online update ends each file with CR LF
+    const std::uintmax_t airportSize = NewAirportFile().size() + tail.size();
+    const std::uintmax_t runwaySize = NewRunwayFile().size() + tail.size();
+    const std::uintmax_t space = airportSize + (r.roomForTheRunwayFile ? runwaySize : runwaySize / 2);
+    FrmDbUpdate* d = nullptr;
+    if (r.fromCd) {
+        drive('D', newEdition());
+        d = &dialog();
+    } else {
+        serve("Osam87.ini", {200, NewAirportFile()});
+        serve("Sesta87.ini", {200, NewRunwayFile()});
+        d = &checkedDialog();
+    }
+    SetDiskSpaceForTests(space);
+    (r.fromCd ? d->CmndFromCD : d->CmndUpdate).click();
+    EXPECT_EQ(messages().value(messages().size() - 1),
+              r.fromCd ? QStringLiteral("Path or File Access Error!\r\nYour drive may be set to Read Only!")
+                       : QString::fromLatin1(kUpdateNoConnection));
+    EXPECT_TRUE(installedUnchanged());
+    for (const auto& e : fs::directory_iterator(folder))
+        EXPECT_NE(e.path().extension(), ".tmp") << "left behind: " << e.path().filename();
+    EXPECT_TRUE(d->Label1.caption().isEmpty());
+}
+
+const FullDiskRow fullDiskRows[] = {
+    {"online_no_room_for_the_runway_file", false, false},
+    {"online_no_room_for_the_date_stamp", false, true},
+    {"cd_no_room_for_the_runway_file", true, false},
+    {"cd_no_room_for_the_date_stamp", true, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Space, UpdateOnAFullDisk, ::testing::ValuesIn(fullDiskRows),
+                         [](const ::testing::TestParamInfo<FullDiskRow>& i) { return std::string(i.param.name); });
 
 TEST_F(CdUpdate, DriveStatusAndFileAccessInfo)
 {
