@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-double Val(std::string_view text)
+std::optional<double> ValInRange(std::string_view text)
 {
     // Keep only the characters that count; blanks, tabs and line feeds are skipped.
     std::string s;
@@ -31,9 +31,12 @@ double Val(std::string_view text)
         if (expDigits) num += exp;
     }
     double v = 0;
-    std::from_chars(num.data() + (num[0] == '+' ? 1 : 0), num.data() + num.size(), v);
-    return std::isfinite(v) ? v : 0.0;
+    const auto r = std::from_chars(num.data() + (num[0] == '+' ? 1 : 0), num.data() + num.size(), v);
+    if (r.ec == std::errc::result_out_of_range) return std::nullopt;
+    return v;
 }
+
+double Val(std::string_view text) { return ValInRange(text).value_or(0.0); }
 
 bool IsOneNumber(std::string_view text)
 {
@@ -59,6 +62,10 @@ std::string NumText(double value)
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
     std::string s(buf, r.ptr);
+    if (!ValInRange(s)) {
+        const auto exact = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general);
+        s.assign(buf, exact.ptr);
+    }
     for (char& c : s)
         if (c == 'e') c = 'E';
     return s;

@@ -2,6 +2,7 @@
 // Reading numbers from box texts and writing numbers as text, the same way everywhere:
 // "." is the decimal point whatever the locale.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,10 @@
 // does not begin with a number reads 0 ("12.5ft" gives 12.5, " 1 000" gives 1000, "abc" 0).
 double Val(std::string_view text);
 
+// The number at the start of a text as Val reads it, or nothing when that number lies
+// beyond the range of a double ("1E999", "-1E400", "1E-400"), which Val reads as 0.
+std::optional<double> ValInRange(std::string_view text);
+
 // Whether a box text is exactly one number as Val reads it: blanks, tabs and line feeds
 // anywhere, an optional sign, digits with at most one "." and at least one digit, nothing
 // else. "29,92", "1:30", "1.2.3", "12ft", "-", "." and "" are not; Val would read their
@@ -17,7 +22,8 @@ double Val(std::string_view text);
 bool IsOneNumber(std::string_view text);
 
 // The shortest plain form of a number with up to 15 significant digits and no leading
-// blank: 250, -3.5, 0.25, 1E+20.
+// blank: 250, -3.5, 0.25, 1E+20. Every finite number's text reads back: next to the
+// largest doubles, where 15 digits would round beyond the range, the exact form is written.
 std::string NumText(double value);
 
 // Rounding of results: Int(x + 0.5) and Int(x * 10 + 0.5) / 10, Int being the floor.

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace settings {
@@ -18,11 +19,14 @@ std::string_view trimmed(std::string_view s)
     return s;
 }
 
+enum class NumberRead { Ok, NotANumber, OutOfRange };
+
 // A plain decimal number filling the whole token: [sign] digits [. digits] [E [sign] digits].
-bool parseNumber(std::string_view s, double& out)
+// A number beyond the range of a double is refused rather than read as some other value.
+NumberRead parseNumber(std::string_view s, double& out)
 {
     s = trimmed(s);
-    if (s.empty()) return false;
+    if (s.empty()) return NumberRead::NotANumber;
     std::size_t i = 0;
     if (s[i] == '+' || s[i] == '-') ++i;
     bool digits = false;
@@ -31,17 +35,19 @@ bool parseNumber(std::string_view s, double& out)
         ++i;
         while (i < s.size() && s[i] >= '0' && s[i] <= '9') { ++i; digits = true; }
     }
-    if (!digits) return false;
+    if (!digits) return NumberRead::NotANumber;
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
         ++i;
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
         bool exp = false;
         while (i < s.size() && s[i] >= '0' && s[i] <= '9') { ++i; exp = true; }
-        if (!exp) return false;
+        if (!exp) return NumberRead::NotANumber;
     }
-    if (i != s.size()) return false;
-    out = Val(s);
-    return std::isfinite(out);
+    if (i != s.size()) return NumberRead::NotANumber;
+    const std::optional<double> v = ValInRange(s);
+    if (!v) return NumberRead::OutOfRange;
+    out = *v;
+    return NumberRead::Ok;
 }
 
 bool parseBoolean(std::string_view s, bool& out)
@@ -214,7 +220,9 @@ Values parse(std::string_view bytes, const std::string& fileName)
         case Kind::Long:
         case Kind::ListIndex:
         case Kind::CheckValue: {
-            if (!parseNumber(raw, v.number)) throw bad("a whole number");
+            const NumberRead read = parseNumber(raw, v.number);
+            if (read == NumberRead::OutOfRange) throw bad("a whole number in range");
+            if (read != NumberRead::Ok) throw bad("a whole number");
             v.number = std::nearbyint(v.number);
             const double lo = kind == Kind::Long ? -2147483648.0 : -32768.0;
             const double hi = kind == Kind::Long ? 2147483647.0 : 32767.0;
@@ -225,11 +233,20 @@ Values parse(std::string_view bytes, const std::string& fileName)
             break;
         }
         case Kind::Number:
-            if (!parseNumber(raw, v.number)) throw bad("a number");
+            switch (parseNumber(raw, v.number)) {
+            case NumberRead::Ok: break;
+            case NumberRead::NotANumber: throw bad("a number");
+            case NumberRead::OutOfRange: throw bad("a number in range");
+            }
             break;
         case Kind::FuelDensity: {
             std::string text;
-            if (!unquote(raw, text) || !parseNumber(text, v.number)) throw bad("a number");
+            if (!unquote(raw, text)) throw bad("a number");
+            switch (parseNumber(text, v.number)) {
+            case NumberRead::Ok: break;
+            case NumberRead::NotANumber: throw bad("a number");
+            case NumberRead::OutOfRange: throw bad("a number in range");
+            }
             if (v.number < LowestFuelDensity || v.number > HighestFuelDensity)
                 throw bad("a fuel density (6.3 to 7.1 lb/gal)");
             break;
@@ -240,7 +257,13 @@ Values parse(std::string_view bytes, const std::string& fileName)
             if (!parseQuotedText(raw, text)) throw bad("a text in double quotes");
             if (holdsControlCharacters(text)) throw bad("a text without control characters");
             v.text = Cp1252ToUtf8(text);
-            if (kind == Kind::NumberText) v.number = Val(text);
+            if (kind == Kind::NumberText) {
+                // A text that is no number reads 0, but one whose number lies beyond the
+                // range of a double is refused like any out-of-range number.
+                const std::optional<double> number = ValInRange(text);
+                if (!number) throw bad("a number in range");
+                v.number = *number;
+            }
             break;
         }
         case Kind::Ignored: {

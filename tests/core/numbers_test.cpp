@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 struct ValCase {
@@ -24,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ValCase{"no_leading_zero", ".25", 0.25}, ValCase{"negative", "-3.5", -3.5},
                       ValCase{"stops_at_unit", "12.5ft", 12.5}, ValCase{"blanks_inside_skipped", " 1 000", 1000},
                       ValCase{"comma_is_not_a_point", "2,5", 2}, ValCase{"empty_reads_zero", "", 0},
-                      ValCase{"letters_read_zero", "abc", 0}, ValCase{"exponent", "1.5E3", 1500}),
+                      ValCase{"letters_read_zero", "abc", 0}, ValCase{"exponent", "1.5E3", 1500},
+                      ValCase{"beyond_the_double_range_reads_zero", "1E999", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct OneNumberCase {
@@ -64,6 +68,26 @@ TEST(Core, NumberTextIsShortAndReadsBack)
     EXPECT_EQ(NumText(1e20), "1E+20");
     for (double v : {0.125, 29.92, -17.0, 6.7, 1234567.125})
         EXPECT_DOUBLE_EQ(Val(NumText(v)), v);
+}
+
+TEST(Core, NumbersBeyondTheDoubleRangeAreKnownAsSuch)
+{
+    EXPECT_FALSE(ValInRange("1E999"));
+    EXPECT_FALSE(ValInRange("-1.5E400 ft"));
+    EXPECT_FALSE(ValInRange("1E-400"));
+    EXPECT_EQ(ValInRange("1E300"), 1e300);
+    EXPECT_EQ(ValInRange("abc"), 0.0) << "no number reads 0, as with Val";
+}
+
+TEST(Core, NumberTextOfTheLargestDoublesReadsBack)
+{
+    constexpr double big = std::numeric_limits<double>::max();
+    for (const double v : {big, -big, std::nextafter(big, 0.0)}) {
+        const std::optional<double> back = ValInRange(NumText(v));
+        ASSERT_TRUE(back) << NumText(v);
+        EXPECT_EQ(*back, v) << NumText(v);
+    }
+    EXPECT_EQ(NumText(1.5e308), "1.5E+308") << "fifteen digits wherever they read back";
 }
 
 TEST(Core, RoundingFloorsHalfwayTowardsPlusInfinity)

@@ -2,11 +2,14 @@
 // used, and the atomic replacement of the file.
 #include "core/atomicfile.h"
 #include "core/installation.h"
+#include "core/numbers.h"
 #include "core/settingsfile.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -80,6 +83,18 @@ TEST(SettingsFile, NumbersAcceptBothFormsBelowOne)
     EXPECT_DOUBLE_EQ(settings::parse(withLine(74, "-.5"), "f")[74].number, -0.5);
 }
 
+TEST(SettingsFile, WrittenNumbersReadBack)
+{
+    for (const double v : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::denorm_min(), 0.1, 1e300, -2.5}) {
+        // The writer puts a number on its line as NumText gives it.
+        const std::string bytes = withLine(74, NumText(v));
+        double back = 0;
+        ASSERT_NO_THROW(back = settings::parse(bytes, "f")[74].number) << NumText(v);
+        EXPECT_NEAR(back, v, std::fabs(v) * 1e-14) << NumText(v);
+    }
+}
+
 TEST(SettingsFile, EnrouteBoxLeftEmptyLoadsAsZero)
 {
     const settings::Values v = settings::parse(withLine(155, "\"\""), "f");
@@ -133,6 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFileCase{"landing_runway_condition_outside_list", 144, "-2"},
                       BadFileCase{"check_box_value_3", 82, "3"},
                       BadFileCase{"depth_not_a_number", 74, "deep"},
+                      BadFileCase{"depth_beyond_the_double_range", 74, "1E999"},
+                      BadFileCase{"gravity_below_the_double_range", 141, "-1E-400"},
+                      BadFileCase{"colour_beyond_the_double_range", 10, "-1E999"},
+                      BadFileCase{"enroute_altitude_beyond_the_double_range", 155, "\"1E999 ft\""},
                       BadFileCase{"unterminated_text", 30, "\"EGLL"},
                       BadFileCase{"sid_unit_not_boolean", 162, "1x"},
                       BadFileCase{"text_without_its_quotes", 18, "EGLL"},

@@ -247,7 +247,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenStart{"short_file", -1, "", "ends before line"},
                       BrokenStart{"corrupt_boolean", 5, "maybe", "line 5"},
                       BrokenStart{"corrupt_depth", 76, "1,5", "line 76"},
-                      BrokenStart{"read_error", -2, "", "cannot be read"}),
+                      BrokenStart{"read_error", -2, "", "cannot be read"},
+                      BrokenStart{"depth_beyond_the_double_range", 74, "1E999", "line 74"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Settings, ConfigurationShowsInEveryWindowAndResetsTheResults)
