@@ -66,6 +66,8 @@ std::uint32_t nextCodePoint(std::string_view s, std::size_t& i)
     return cp;
 }
 
+constexpr std::uint32_t kReplacement = 0xFFFD;
+
 enum class Dest { Text, FontTable, ColorTable, Skip };
 
 // Destinations whose contents are not text of the document.
@@ -129,6 +131,7 @@ private:
     bool closeGroup()
     {
         if (m_depth == 0) return false;
+        if (m_cur.dest == Dest::Text) endLoneHighSurrogate();
         if (m_cur.dest == Dest::FontTable) endFontEntry();
         m_cur = m_stack.back();
         m_stack.pop_back();
@@ -208,13 +211,17 @@ private:
         else if (word == "tab") text("\t");
         else if (word == "b") m_cur.bold = !hasParam || param != 0;
         else if (word == "cf") m_cur.colorIndex = static_cast<int>(param);
-        else if (word == "fs") fontSize(static_cast<int>(param));
+        else if (word == "fs") {
+            if (param >= 0) fontSize(static_cast<int>(param));  // a negative size is no size
+        }
         else if (word == "plain") {
             m_cur.bold = false;
             m_cur.colorIndex = 0;
             m_cur.halfPoints = 0;
         } else if (word == "uc") m_cur.uc = static_cast<int>(std::max(0L, param));
-        else if (word == "u") unicode(param);
+        else if (word == "u") {
+            if (hasParam) unicode(param);  // \u without its number names no character
+        }
         else if (word == "emdash") unicodeText(0x2014);
         else if (word == "endash") unicodeText(0x2013);
         else if (word == "bullet") unicodeText(0x2022);
@@ -276,16 +283,32 @@ private:
 
     void unicode(long param)
     {
-        std::uint32_t cp = static_cast<std::uint32_t>(param < 0 ? param + 65536 : param);
-        if (cp >= 0xD800 && cp <= 0xDBFF) {
-            m_highSurrogate = cp;
-        } else if (cp >= 0xDC00 && cp <= 0xDFFF && m_highSurrogate) {
-            unicodeText(0x10000 + ((m_highSurrogate - 0xD800) << 10) + (cp - 0xDC00));
+        // The number is a signed 16-bit code; a surrogate pair names a character beyond
+        // U+FFFF. What names no character (a number beyond U+10FFFF, half of a pair
+        // alone) reads as the replacement character, so the text stays valid UTF-8.
+        const long code = param < 0 ? param + 65536 : param;
+        const bool high = code >= 0xD800 && code <= 0xDBFF;
+        const bool low = code >= 0xDC00 && code <= 0xDFFF;
+        if (low && m_highSurrogate) {
+            const auto second = static_cast<std::uint32_t>(code);
+            const std::uint32_t cp = 0x10000 + ((m_highSurrogate - 0xD800) << 10) + (second - 0xDC00);
             m_highSurrogate = 0;
-        } else {
             unicodeText(cp);
+        } else if (high) {
+            endLoneHighSurrogate();
+            m_highSurrogate = static_cast<std::uint32_t>(code);
+        } else {
+            unicodeText(low || code < 0 || code > 0x10FFFF ? kReplacement : static_cast<std::uint32_t>(code));
         }
         m_skipFallback = m_cur.uc;
+    }
+
+    // A first half of a pair that no second half followed.
+    void endLoneHighSurrogate()
+    {
+        if (!m_highSurrogate) return;
+        m_highSurrogate = 0;
+        unicodeText(kReplacement);
     }
 
     void unicodeText(std::uint32_t cp)
@@ -327,6 +350,7 @@ private:
     void text(std::string_view s)
     {
         if (m_cur.dest != Dest::Text) return;
+        endLoneHighSurrogate();
         m_textSeen = true;
         const int idx = m_cur.colorIndex;
         const std::int32_t color = idx > 0 && idx < static_cast<int>(m_colors.size()) ? m_colors[idx] : AutoColor;

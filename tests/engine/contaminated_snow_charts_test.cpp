@@ -260,7 +260,7 @@ const perf::BandFit& Cell(const perf::AltitudeStepChart& chart, int stepIndex, i
 }
 
 std::vector<double> Edges(const perf::BandFit& cell) {
-  return std::vector<double>(cell.edges, cell.edges + cell.bandCount - 1);
+  return std::vector<double>(cell.edges, cell.edges + (cell.bandCount - 1));
 }
 
 struct FieldLengthChart {

@@ -210,7 +210,7 @@ TEST_P(SpeedChartLayout, TotalsAsStated) {
       plateau = plateau || cell.bands[b].degree == 0;
     }
     withPlateau += plateau;
-    edgeLists.insert(std::vector<double>(cell.edges, cell.edges + cell.bandCount - 1));
+    edgeLists.insert(std::vector<double>(cell.edges, cell.edges + (cell.bandCount - 1)));
   }
   if (f.bands >= 0) {
     EXPECT_EQ(bands, f.bands);
@@ -634,7 +634,7 @@ TEST_P(V1ApprOffBandMap, FormsAndEdgesAsListed) {
   const MapCase& c = GetParam();
   const BandFit& cell = Cell(tables::ChartV1DryFlapsApprBldOff, c.step, c.weight);
   ASSERT_EQ(cell.bandCount, static_cast<int>(c.degrees.size()));
-  EXPECT_EQ(std::vector<double>(cell.edges, cell.edges + cell.bandCount - 1), c.edges);
+  EXPECT_EQ(std::vector<double>(cell.edges, cell.edges + (cell.bandCount - 1)), c.edges);
   std::vector<int> degrees;
   for (int b = 0; b < cell.bandCount; ++b) degrees.push_back(cell.bands[b].degree);
   EXPECT_EQ(degrees, c.degrees);

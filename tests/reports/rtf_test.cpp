@@ -150,6 +150,14 @@ const ParseCase parseCases[] = {
     {"raw_eight_bit_byte_is_windows_1252", std::string("{\\rtf1 \x80 \xBA}"), "\xE2\x82\xAC \xC2\xBA"},
     {"text_after_the_last_brace_is_ignored", "{\\rtf1 x}\r\ngarbage", "x"},
     {"quotes_and_dashes", "{\\rtf1 \\ldblquote a\\rdblquote \\endash b}", "\xE2\x80\x9C" "a\xE2\x80\x9D\xE2\x80\x93" "b"},
+    // What names no character reads as U+FFFD, so the text stays valid UTF-8.
+    {"unicode_without_its_number_names_nothing", "{\\rtf1 a\\u b}", "ab"},
+    {"code_beyond_the_last_character", "{\\rtf1 a\\u1114112?b}", "a\xEF\xBF\xBD" "b"},
+    {"surrogate_pair_is_one_character", "{\\rtf1 \\u-10179?\\u-8704?}", "\xF0\x9F\x98\x80"},
+    {"second_half_of_a_pair_alone", "{\\rtf1 a\\u-9216?b}", "a\xEF\xBF\xBD" "b"},
+    {"first_half_followed_by_text", "{\\rtf1 a\\u-10240?b}", "a\xEF\xBF\xBD" "b"},
+    {"first_half_followed_by_another", "{\\rtf1 \\u-10240?\\u-10179?\\u-8704?}", "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
+    {"first_half_at_the_end", "{\\rtf1 a\\u-10240?}", "a\xEF\xBF\xBD"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Text, RtfPlainText, ::testing::ValuesIn(parseCases),
@@ -159,6 +167,12 @@ TEST(RtfParse, ColourOutsideTheTableIsTheAutomaticOne)
 {
     const Document d = rtf::Parse("{\\rtf1{\\colortbl;\\red1\\green2\\blue3;}\\cf1 a\\cf7 b}");
     EXPECT_EQ(d, doc({run("a", false, rtf::RGB(1, 2, 3)), run("b")}));
+}
+
+TEST(RtfParse, NegativeFontSizeIsNoSize)
+{
+    EXPECT_EQ(rtf::Parse("{\\rtf1\\fs-20 a}"), doc({run("a")}));
+    EXPECT_EQ(rtf::Parse("{\\rtf1\\fs20 a{\\fs-8 b}}"), doc({run("ab")}, "", 10));
 }
 
 TEST(RtfParse, GroupEndRestoresTheFormat)
