@@ -68,6 +68,10 @@ std::uint32_t nextCodePoint(std::string_view s, std::size_t& i)
 
 constexpr std::uint32_t kReplacement = 0xFFFD;
 
+// Control characters other than the tab are not text of a document: a file's raw line
+// breaks are not, paragraphs come from \par, and the writer leaves the others out.
+bool isControl(std::uint32_t c) { return c < 0x20 && c != '\t'; }
+
 enum class Dest { Text, FontTable, ColorTable, Skip };
 
 // Destinations whose contents are not text of the document.
@@ -313,6 +317,7 @@ private:
 
     void unicodeText(std::uint32_t cp)
     {
+        if (isControl(cp)) return;
         std::string s;
         appendUtf8(s, cp);
         text(s);
@@ -331,7 +336,7 @@ private:
             return;
         case Dest::FontTable:
             if (b == ';') endFontEntry();
-            else m_fontName += static_cast<char>(b);
+            else if (b >= 0x20) m_fontName += static_cast<char>(b);  // a face name has no tab either
             return;
         case Dest::ColorTable:
             if (b == ';') {
@@ -343,6 +348,7 @@ private:
         case Dest::Text:
             break;
         }
+        if (isControl(b)) return;
         const char ch = static_cast<char>(b);
         text(b < 0x80 ? std::string(1, ch) : Cp1252ToUtf8(std::string_view(&ch, 1)));
     }

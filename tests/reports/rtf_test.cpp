@@ -158,6 +158,7 @@ const ParseCase parseCases[] = {
     {"first_half_followed_by_text", "{\\rtf1 a\\u-10240?b}", "a\xEF\xBF\xBD" "b"},
     {"first_half_followed_by_another", "{\\rtf1 \\u-10240?\\u-10179?\\u-8704?}", "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
     {"first_half_at_the_end", "{\\rtf1 a\\u-10240?}", "a\xEF\xBF\xBD"},
+    {"control_characters_are_not_text", std::string("{\\rtf1 a\x01\\'00b\\u7?c\tz\0}", 23), "abc\tz"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Text, RtfPlainText, ::testing::ValuesIn(parseCases),
