@@ -24,8 +24,13 @@ std::optional<Lines> ReadValueLines(const std::filesystem::path& path, int maxLi
 {
     const std::optional<std::string> bytes = ReadFileBytes(path);
     if (!bytes) return std::nullopt;
+    return ParseValueLines(*bytes, maxLines);
+}
+
+Lines ParseValueLines(std::string_view bytes, int maxLines)
+{
     Lines lines(1);
-    std::string_view rest(*bytes);
+    std::string_view rest(bytes);
     while (!rest.empty() && static_cast<int>(lines.size()) <= maxLines) {
         const std::size_t end = rest.find('\n');
         std::string_view raw = rest.substr(0, end);

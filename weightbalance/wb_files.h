@@ -48,6 +48,8 @@ std::optional<std::string> ConfigFileName(std::string_view configName);
 // most maxLines; nothing when the file is missing or cannot be read.
 using Lines = std::vector<std::optional<std::string>>;
 std::optional<Lines> ReadValueLines(const std::filesystem::path& path, int maxLines);
+// The same for a file's bytes.
+Lines ParseValueLines(std::string_view bytes, int maxLines);
 
 // The value of line n, when the file has it and it could be read.
 const std::string* LineValue(const Lines& lines, int n);

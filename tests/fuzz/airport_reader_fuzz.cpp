@@ -1,0 +1,59 @@
+// The airport database reader over an airport file, a runway file and an identifier (the
+// input's three parts): the airport found is the one asked for, its runways are its own and
+// at most ten, and their fields decode.
+#include "fuzz_target.h"
+
+#include "airports/airport_reader.h"
+
+#include <filesystem>
+#include <fstream>
+#include <utility>
+#include <unistd.h>
+
+namespace {
+
+// One folder for the whole run of the program, holding the two database files; removed
+// when the program ends.
+struct Folder {
+    Folder() { std::filesystem::create_directories(path); }
+    ~Folder()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("tavrin_fuzz_airports_" + std::to_string(::getpid()));
+};
+
+}  // namespace
+
+FUZZ_TARGET(airport_reader)
+{
+    static const Folder folderOfTheRun;
+    const std::filesystem::path& folder = folderOfTheRun.path;
+    // Written plainly: flushing to the disk would only slow the fuzzer down.
+    for (const auto& [name, bytes] : {std::pair{airports::kAirportFileName, fuzz::Part(input, 0)},
+                                      std::pair{airports::kRunwayFileName, fuzz::Part(input, 1)}}) {
+        std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        FUZZ_CHECK(out.good());
+    }
+    const std::string identifier(fuzz::Part(input, 2));
+
+    airports::AirportReader reader(folder);
+    FUZZ_CHECK(reader.FirstSearch(identifier) == airports::DatabaseFault::None);
+    FUZZ_CHECK(reader.RunwayCount >= 0 && reader.RunwayCount <= airports::kMaxRunways);
+    FUZZ_CHECK((reader.RunwayCount == 0) == (reader.RunwayNotFound == -1));
+    if (reader.AirportNotFound == 0) FUZZ_CHECK(reader.AirportFields[3] == identifier);
+    else FUZZ_CHECK(reader.RunwayCount == 0);
+    std::string fuel = reader.AirportFields[16];
+    reader.ReadFuel(fuel);
+    for (int r = 1; r <= reader.RunwayCount; ++r) {
+        const auto& runway = reader.RunwayTable[static_cast<std::size_t>(r)];
+        FUZZ_CHECK(runway[1] == reader.AirportFields[2]);
+        std::string surface = runway[4];
+        reader.FindRWYsurface(surface);
+        reader.FindMagHeading(r, 1);
+        reader.FindMagHeading(r, 2);
+    }
+}

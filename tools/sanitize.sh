@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The sanitizer configuration: builds the program and its tests with clang under
+# AddressSanitizer and UndefinedBehaviorSanitizer, runs the whole test suite, then runs
+# each fuzzer of tests/fuzz for a given time. Any sanitizer report ends the run with an error.
+#
+#   tools/sanitize.sh [--suite-only | --fuzz-only] [--seconds N] [--jobs N] [--parallel N]
+#                     [--build DIR] [--fuzzer NAME]...
+#
+#   --seconds N    time for each fuzzer (default 300)
+#   --jobs N       build and test jobs (default 3)
+#   --parallel N   fuzzers running at once (default 2)
+#   --build DIR    build folder (default build-sanitize)
+#   --fuzzer NAME  run only this fuzzer (repeatable); names as in tests/fuzz/NAME_fuzz.cpp
+#
+# Each fuzzer starts from its seeds (tests/fuzz/corpus/NAME and the shipped files it reads)
+# and keeps what it finds in DIR/fuzz/corpus/NAME; a failing input lands in DIR/fuzz/.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=300 jobs=3 parallel=2 build="$root/build-sanitize" suite=1 fuzz=1
+only=()
+while (($#)); do
+  case "$1" in
+    --suite-only) fuzz=0 ;;
+    --fuzz-only) suite=0 ;;
+    --seconds) seconds=$2; shift ;;
+    --jobs) jobs=$2; shift ;;
+    --parallel) parallel=$2; shift ;;
+    --build) build=$(realpath -m "$2"); shift ;;
+    --fuzzer) only+=("$2"); shift ;;
+    *) sed -n '2,16p' "$0"; exit 2 ;;
+  esac
+  shift
+done
+
+# clang and its sanitizer and libFuzzer runtimes, besides what every build needs.
+"$root/tools/setup.sh"
+missing=()
+for p in clang libclang-rt-dev; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=()
+  if [[ $(id -u) -ne 0 ]]; then sudo=(sudo); fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTAVRIN_SANITIZE=ON
+cmake --build "$build" -j "$jobs"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export QT_QPA_PLATFORM=offscreen
+
+if ((suite)); then
+  echo "== test suite under ASan and UBSan"
+  (cd "$build" && ctest -j "$jobs" --output-on-failure)
+fi
+
+if ((fuzz)); then
+  echo "== fuzzers, ${seconds} s each, ${parallel} at a time"
+  logs="$build/fuzz/logs"
+  mkdir -p "$logs"
+  run_one() {
+    local name=$1; shift
+    local corpus="$build/fuzz/corpus/$name" seeds="$build/fuzz/seeds/$name"
+    # libFuzzer takes folders: the seeds are copied into one; what the fuzzer finds goes
+    # into the working corpus, and the committed seeds stay as they are.
+    rm -rf "$seeds"
+    mkdir -p "$corpus" "$seeds"
+    local s
+    for s in "$@"; do
+      if [[ -d $s ]]; then cp -r "$s"/. "$seeds"/; else cp "$s" "$seeds"/; fi
+    done
+    if "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+         -print_final_stats=1 -artifact_prefix="$build/fuzz/$name-" "$corpus" "$seeds" \
+         >"$logs/$name.log" 2>&1; then
+      echo "$name: clean, $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$logs/$name.log" | grep -o '[0-9]*$') inputs"
+    else
+      echo "$name: FAILED (see $logs/$name.log)"
+      return 1
+    fi
+  }
+  status=0
+  while read -r name seeds; do
+    if ((${#only[@]})) && [[ ! " ${only[*]} " == *" $name "* ]]; then continue; fi
+    # shellcheck disable=SC2086  # the seeds are separate paths
+    run_one "$name" $seeds &
+    while (($(jobs -rp | wc -l) >= parallel)); do wait -n || status=1; done
+  done <"$build/fuzz/seeds.txt"
+  while (($(jobs -rp | wc -l) > 0)); do wait -n || status=1; done
+  exit "$status"
+fi
