@@ -52,6 +52,25 @@ protected:
     fs::path dir;
 };
 
+TEST_F(AtomicFile, WriteReplacesTheWholeFile)
+{
+    const fs::path f = dir / "Pendo51p.ini";
+    WriteFileAtomically(f, "old contents that are longer\r\n");
+    WriteFileAtomically(f, "new\r\n");
+    EXPECT_EQ(read("Pendo51p.ini"), "new\r\n");
+    EXPECT_EQ(names(), std::vector<std::string>{"Pendo51p.ini"}) << "no temporary file left";
+}
+
+TEST_F(AtomicFile, FailedWriteLeavesTheOldFile)
+{
+    const fs::path f = dir / "Pendo51p.ini";
+    WriteFileAtomically(f, "old\r\n");
+    SetDiskSpaceForTests(2);  // the disk fills up while the new contents are written
+    EXPECT_THROW(WriteFileAtomically(f, "new\r\n"), FileWriteError);
+    EXPECT_EQ(read("Pendo51p.ini"), "old\r\n");
+    EXPECT_EQ(names(), std::vector<std::string>{"Pendo51p.ini"});
+}
+
 TEST_F(AtomicFile, FilesThatCannotBeReadGiveNothing)
 {
     fs::create_symlink(kReadsWithIOError, dir / "scratched.txt");

@@ -200,41 +200,6 @@ TEST(SettingsFile, WriterInsistsOnAllLines)
     EXPECT_THROW(w.bytes(), std::logic_error);
 }
 
-class TempDir : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() / ("tavrin_core_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override
-    {
-        SetDiskSpaceForTests(std::nullopt);
-        fs::remove_all(dir);
-    }
-    fs::path dir;
-};
-
-TEST_F(TempDir, AtomicWriteReplacesTheWholeFile)
-{
-    const fs::path f = dir / "Pendo51p.ini";
-    WriteFileAtomically(f, "old contents that are longer\r\n");
-    WriteFileAtomically(f, "new\r\n");
-    EXPECT_EQ(ReadFileBytes(f).value(), "new\r\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no temporary file left";
-}
-
-TEST_F(TempDir, FailedWriteLeavesTheOldFile)
-{
-    const fs::path f = dir / "Pendo51p.ini";
-    WriteFileAtomically(f, "old\r\n");
-    SetDiskSpaceForTests(2);  // the disk fills up while the new contents are written
-    EXPECT_THROW(WriteFileAtomically(f, "new\r\n"), FileWriteError);
-    EXPECT_EQ(ReadFileBytes(f).value(), "old\r\n");
-}
-
 TEST(Installation, KeysGiveTheInstallationValues)
 {
     const Installation i = ParseInstallation("; comment\r\nAircraftIdent=OK-TVR\r\nOwnerNotice=Owner \xE9\r\n"
