@@ -1,6 +1,6 @@
 // The cabin-configuration and backup files: the values read save and read again as the same
-// values, a number read from an arm line is saved as a number that reads back, and the
-// number rules stay finite and in range.
+// values (a control character is saved as a blank), a number read from an arm line is saved
+// as a number that reads back, and the number rules stay finite and in range.
 #include "fuzz_target.h"
 
 #include "weightbalance/wb_files.h"
@@ -20,7 +20,7 @@ FUZZ_TARGET(wbfiles)
         texts.text(v);
         std::string e = v;
         for (char& c : e)
-            if (c == '\r' || c == '\n') c = ' ';
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
         expected.push_back(e);
 
         FUZZ_CHECK(std::isfinite(wb::LeadingNumber(v)));

@@ -1,5 +1,5 @@
 // The airport worksheet: a file that opens gives eleven values that save and open again as
-// the same values (a line break inside a value is saved as a blank).
+// the same values (a control character inside a value is saved as a blank).
 #include "fuzz_target.h"
 
 #include "windows/takeoff/airport_worksheet.h"
@@ -15,7 +15,7 @@ FUZZ_TARGET(worksheet)
     for (int i = 0; i < takeoff::WorksheetValueCount; ++i) {
         std::string expected = (*first)[static_cast<std::size_t>(i)];
         for (char& c : expected)
-            if (c == '\r' || c == '\n') c = ' ';
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
         FUZZ_CHECK((*second)[static_cast<std::size_t>(i)] == expected);
     }
     FUZZ_CHECK(takeoff::FormatWorksheet(*second) == saved);
