@@ -51,7 +51,12 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTAVRIN_SANITIZE=ON
 cmake --build "$build" -j "$jobs"
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# intercept_tls_get_addr=0: clang 14's runtime takes a dynamic thread-local block whose
+# address happens to fall at a certain page offset for the old glibc layout, reads a bogus
+# range from before it, and its leak checker then crashes ("Tracer caught signal 11") after
+# the tests have passed. Without that bookkeeping the checker can only report more leaks,
+# never fewer.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 

@@ -226,10 +226,10 @@ std::vector<FitRow> rows()
                                                    {3, "Large"},        {13, "LargeBold"}};
     std::vector<FitRow> r;
     for (const auto& [code, name] : schemes) {
-        r.push_back({std::string("Takeoff") + name, [code](TextsFit& t) {
+        r.push_back({std::string("Takeoff") + name, [code = code](TextsFit& t) {
                          return caseWindowCut<Form1T>(t, code, "Takeoff", takeoffItems, 2);
                      }});
-        r.push_back({std::string("Landing") + name, [code](TextsFit& t) {
+        r.push_back({std::string("Landing") + name, [code = code](TextsFit& t) {
                          return caseWindowCut<Form1L>(t, code, "Landing", landingItems, 3);
                      }});
     }
