@@ -18,7 +18,8 @@
 #include "performance/takeoff/takeoff.h"
 
 // Every allocation of this test program is counted, so that a test can see that
-// a request allocates nothing. (The library's operator delete frees with free.)
+// a request allocates nothing. The matching deletes free with free, also where a
+// sanitizer's operator delete would otherwise meet memory from malloc.
 namespace {
 std::atomic<long> allocations{0};
 }  // namespace
@@ -28,6 +29,9 @@ std::atomic<long> allocations{0};
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
+
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
