@@ -53,7 +53,8 @@ bool IsOneNumber(std::string_view text)
             return false;
         }
     }
-    return digits;
+    // Digits beyond the range of a double would be read as 0.
+    return digits && ValInRange(text).has_value();
 }
 
 std::string NumText(double value)

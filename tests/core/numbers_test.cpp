@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -33,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct OneNumberCase {
     const char* name;
-    const char* text;
+    std::string text;
     bool oneNumber;
 };
 
@@ -57,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OneNumberCase{"letters", "abc", false}, OneNumberCase{"lone_minus", "-", false},
                       OneNumberCase{"lone_point", ".", false}, OneNumberCase{"empty", "", false},
                       OneNumberCase{"sign_after_digits", "5-", false}, OneNumberCase{"two_signs", "--5", false},
-                      OneNumberCase{"exponent", "1E3", false}),
+                      OneNumberCase{"exponent", "1E3", false},
+                      OneNumberCase{"digits_beyond_the_double_range", std::string(400, '9'), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Core, NumberTextIsShortAndReadsBack)
