@@ -298,13 +298,13 @@ void Form1WB::wireKeys()
             if (j == App().NumBaggs) TextFuel1.setFocus();
             else bagg(j + 1)();
         };
-        auto previous = [this, j, bagg, seat] {
+        auto previous = [j, bagg, seat] {
             if (j == 1) seat(App().NumSeats)();
             else bagg(j - 1)();
         };
         hook(TextBagg1(j), stationDiscards, next, previous, next);
     }
-    hook(TextFuel1, stationDiscards, focus(&TextFuel2), [this, bagg] { bagg(App().NumBaggs)(); }, focus(&TextFuel2));
+    hook(TextFuel1, stationDiscards, focus(&TextFuel2), [bagg] { bagg(App().NumBaggs)(); }, focus(&TextFuel2));
     hook(TextFuel2, stationDiscards, focus(&TextFuel3), focus(&TextFuel1), focus(&TextFuel3));
     hook(TextFuel3, stationDiscards, [this] { CommandGo1.setFocus(); }, focus(&TextFuel2), nullptr);
 }
