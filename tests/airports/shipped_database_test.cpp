@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,27 @@ TEST(ShippedDatabase, AirfieldsOnlyAndEveryRunwayEndNamed)
             << a[2] << " is " << a[0];
     for (const auto& r : ShippedRecords("Dvbhp2.hlp", airports::DatabaseFileKind::Runway))
         ASSERT_FALSE(r[4].empty() || r[11].empty()) << "a runway of airport key " << r[0];
+}
+
+// Airplane fields may list helipads (named H, H1, H2, ...) among their runways: none is in
+// the pick list, and an unnamed end is named by its runway's place among those that are.
+TEST(ShippedDatabase, NoHelipadsAndUnnamedEndsNumberedByTheirPlace)
+{
+    const std::regex helipad("H[0-9]*");
+    const std::regex unnamed("UNKN([0-9]+)");
+    std::string key;
+    int place = 0;
+    for (const auto& r : ShippedRecords("Dvbhp2.hlp", airports::DatabaseFileKind::Runway)) {
+        place = r[0] == key ? place + 1 : 1;
+        key = r[0];
+        for (const std::string& end : {r[4], r[11]}) {
+            ASSERT_FALSE(std::regex_match(end, helipad)) << "a helipad " << end << " at airport key " << key;
+            std::smatch m;
+            if (std::regex_match(end, m, unnamed)) {
+                ASSERT_EQ(std::stoi(m[1].str()), place) << end << " at airport key " << key;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -11,7 +11,8 @@
 // magnetic variation from the World Magnetic Model 2025-2030 (npm package magvar) at a
 // fixed epoch, so that a rebuild from the same packages gives the same bytes. Only
 // airfields an airplane uses are taken: closed airports, heliports, balloon ports and
-// seaplane bases are left out.
+// seaplane bases are left out, and so are the helipads that airplane fields list among
+// their runways (with the airfields that have no other runway).
 //
 // Usage: node build.js [output folder]   (default: ../../data)
 
@@ -21,7 +22,7 @@ const initSqlJs = require('sql.js');
 const { calculateMagVarForDecimalYear } = require('magvar');
 const { transliterate } = require('./transliterate');
 const { writeRecordFile, writeEditionStamp } = require('./writer');
-const { surfaceCode, runwayEnds, listedByPlace } = require('./runway_fields');
+const { surfaceCode, airportRunways, listedByPlace } = require('./runway_fields');
 
 const VARIATION_EPOCH = 2026.0; // decimal year at which every variation is computed
 const FEET_PER_KM = 3280.839895;
@@ -137,9 +138,24 @@ async function main() {
     fuel.get(f.airport_id).push(fuelCode(f.fuel_type));
   }
 
+  // Each runway of an airplane field with the second source's record of it: joined by id,
+  // or else by its place at the airport.
+  const joinedRunways = (a) => runwaysByAirport.get(a.id).map((r) => {
+    const ends = endsByRunway.get(r.id) || [];
+    let listing = listed.byId.get(String(r.id));
+    let joinedBy = listing ? 'byId' : 'none';
+    if (!listing) {
+      listing = listedByPlace(listed.byAirport.get(a.icao), ends, r.length_ft, joinedIds);
+      if (listing) { joinedBy = 'byPlace'; joinedIds.add(listing.id); }
+    }
+    return { r, ends, listed: listing || {}, listing, joinedBy };
+  });
+
   const airports = [];
   const seen = new Set();
   let skippedDuplicates = 0;
+  let helipads = 0;
+  let helipadFields = 0; // airplane fields left out for listing nothing but helipads
   const leftOut = new Map(); // facility type -> airports with runways left out
   for (const a of rows(db, 'SELECT * FROM airports ORDER BY id')) {
     if (!runwaysByAirport.has(a.id)) continue;
@@ -147,11 +163,20 @@ async function main() {
       leftOut.set(a.type, (leftOut.get(a.type) || 0) + 1);
       continue;
     }
+    // Helipads are left out before the identifier is taken, so that a field listing
+    // nothing but helipads is left out whole and leaves its identifier free.
+    const all = joinedRunways(a);
+    const runways = airportRunways(all);
+    helipads += all.length - runways.length;
+    if (runways.length === 0) {
+      helipadFields++;
+      continue;
+    }
     // The identifier box takes letters and digits only.
     const ident = String(a.icao).toUpperCase().replace(/[^A-Z0-9]/g, '');
     if (!ident || seen.has(ident)) { skippedDuplicates++; continue; }
     seen.add(ident);
-    airports.push({ ident, a });
+    airports.push({ ident, a, runways });
   }
   airports.sort((x, y) => (x.ident < y.ident ? -1 : x.ident > y.ident ? 1 : 0));
 
@@ -162,7 +187,7 @@ async function main() {
   const endsFrom = { end: 0, listed: 0, reciprocal: 0, unknown: 0 };
   let withoutDesignators = 0;
   let partlyNamed = 0;
-  for (const { ident, a } of airports) {
+  for (const { ident, a, runways } of airports) {
     const key = String(a.id);
     const state = SUBDIVISION_COUNTRIES.has(a.country_code) && a.state && a.state.startsWith(`${a.country_code}-`)
       ? a.state.slice(a.country_code.length + 1)
@@ -189,21 +214,13 @@ async function main() {
       transliterate(unicom.get(a.id)),              // 22 UNICOM
       '',                                           // 23 CTAF
     ]);
-    runwaysByAirport.get(a.id).forEach((r, i) => {
-      const sourceEnds = endsByRunway.get(r.id) || [];
-      let l = listed.byId.get(String(r.id));
-      if (l) {
-        join.byId++;
-      } else {
-        l = listedByPlace(listed.byAirport.get(a.icao), sourceEnds, r.length_ft, joinedIds);
-        if (l) { join.byPlace++; joinedIds.add(l.id); } else join.none++;
-      }
+    for (const { r, listing: l, joinedBy, runwayEnds: [first, second] } of runways) {
+      join[joinedBy]++;
       // The primary source is the newer edition and keeps only open runways of open
       // airfields: where the second source calls a runway closed or its airfield no
       // airplane field, the runway has been opened or the airfield reclassified since.
       if (l && l.closed) join.listedClosed++;
       if (l && !AIRPLANE_FIELDS.has(l.airportType)) join.listedNotAirplane++;
-      const [first, second] = runwayEnds(sourceEnds, i + 1, l || {});
       for (const end of [first, second]) endsFrom[end.from]++;
       if (first.from === 'unknown' && second.from === 'unknown') withoutDesignators++;
       else if (first.from === 'unknown' || second.from === 'unknown') partlyNamed++;
@@ -224,7 +241,7 @@ async function main() {
       rec[12] = text(second.heading);
       rec[13] = text(second.elevation);
       runwayRecords.push(rec);
-    });
+    }
   }
 
   fs.mkdirSync(outDir, { recursive: true });
@@ -240,7 +257,8 @@ async function main() {
   const otherRunways = unmapped - commonTexts.reduce((x, [, n]) => x + n, 0);
   console.log(`${airportRecords.length} airports, ${runwayRecords.length} runways, edition ${dateStamp}` +
     (skippedDuplicates ? `, ${skippedDuplicates} duplicate identifiers left out` : ''));
-  console.log(`left out (no airplane use): ${count(sorted(leftOut)) || 'none'}`);
+  console.log(`left out (no airplane use): ${count(sorted(leftOut)) || 'none'}; helipads of airplane fields: ${helipads}` +
+    ` (${helipadFields} fields with no other runway)`);
   console.log(`runways joined to the second source: ${join.byId} by id, ${join.byPlace} by airport and ` +
     `designators or length, ${join.none} not at all; kept although the second source calls the runway ` +
     `closed: ${join.listedClosed}, or its airfield no airplane field: ${join.listedNotAirplane}`);

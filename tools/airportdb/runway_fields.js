@@ -120,6 +120,27 @@ function runwayEnds(ends, place, listed = {}) {
   });
 }
 
+// A helipad is named H, or H and its number (H1, H2, H06), where an airplane field lists
+// one among its runways; an airplane cannot use it, and its other end has no reciprocal
+// to be named by.
+const HELIPAD_DESIGNATOR = /^H\d*$/;
+
+// Whether a runway is a helipad: one of its ends, as runwayEnds names them from the two
+// sources, bears a helipad's name.
+function isHelipad(ends, listed = {}) {
+  return runwayEnds(ends, 0, listed).some((end) => end.from !== 'unknown' && HELIPAD_DESIGNATOR.test(end.ident));
+}
+
+// The runways of one airport that go into the database, in the order given, each with
+// its two ends (runwayEnds). `runways` are objects with the primary source's end records
+// (`ends`) and the second source's designators (`listed`); any other properties are
+// kept. Helipads are left out, so an unnamed runway takes its place among the runways
+// kept, which is its place in the airport's report.
+function airportRunways(runways) {
+  return runways.filter((r) => !isHelipad(r.ends, r.listed || {}))
+    .map((r, i) => ({ ...r, runwayEnds: runwayEnds(r.ends, i + 1, r.listed || {}) }));
+}
+
 // The second source's record of a runway the ids do not join: the one runway of the same
 // airport, not joined to another by id, whose designators are those of the primary
 // source's ends or, where it has none, whose length is the same. null when none or
@@ -131,4 +152,6 @@ function listedByPlace(candidates, ends, lengthFt, joinedIds) {
   return fits.length === 1 ? fits[0] : null;
 }
 
-module.exports = { surfaceCode, reciprocalDesignator, reciprocalHeading, runwayEnds, listedByPlace };
+module.exports = {
+  surfaceCode, reciprocalDesignator, reciprocalHeading, runwayEnds, isHelipad, airportRunways, listedByPlace,
+};

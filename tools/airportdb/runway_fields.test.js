@@ -2,7 +2,9 @@
 // Runs with `node --test` (CTest: airportdb_runway_fields).
 const test = require('node:test');
 const assert = require('node:assert');
-const { surfaceCode, reciprocalDesignator, runwayEnds, listedByPlace } = require('./runway_fields');
+const {
+  surfaceCode, reciprocalDesignator, runwayEnds, isHelipad, airportRunways, listedByPlace,
+} = require('./runway_fields');
 
 test('surface texts map onto the codes the program decodes', () => {
   const cases = [
@@ -102,6 +104,35 @@ test('runway ends from the end records, the listed designators, the other end, o
     const got = runwayEnds(c.ends, c.place || 1, c.listed).map((e) => [e.ident, e.heading, e.elevation, e.from]);
     assert.deepStrictEqual(got, c.want, c.name);
   }
+});
+
+test('a helipad among an airplane field\'s runways is told by the name of an end', () => {
+  const end = (side, ident) => ({ side, ident, heading: null, elevation: null });
+  const cases = [
+    { name: 'first end record H1, second end unnamed', ends: [end(1, 'H1')], listed: {}, want: true },
+    { name: 'both end records H2', ends: [end(1, 'H2'), end(2, 'H2')], listed: {}, want: true },
+    { name: 'only listed, as H1 and nothing', ends: [], listed: { first: 'H1', second: '' }, want: true },
+    { name: 'a bare H', ends: [end(1, 'H')], listed: {}, want: true },
+    { name: 'H and a two-digit number', ends: [end(1, 'H06')], listed: {}, want: true },
+    { name: 'the second end named H1', ends: [end(2, 'H1')], listed: {}, want: true },
+    { name: 'a numbered runway', ends: [end(1, '09'), end(2, '27')], listed: {}, want: false },
+    { name: 'a runway neither source names', ends: [], listed: { first: '', second: '' }, want: false },
+    { name: 'a lettered runway', ends: [end(1, 'N'), end(2, 'S')], listed: {}, want: false },
+  ];
+  for (const c of cases) assert.strictEqual(isHelipad(c.ends, c.listed), c.want, c.name);
+});
+
+test('helipads are left out of an airport\'s runways, and an unnamed runway counts only those kept', () => {
+  const end = (side, ident, heading) => ({ side, ident, heading, elevation: null });
+  const runways = [
+    { id: 'numbered', ends: [end(1, '09', 85), end(2, '27', 265)], listed: {} },
+    { id: 'helipad', ends: [end(1, 'H1', null)], listed: { first: 'H1', second: '' } },
+    { id: 'unnamed', ends: [], listed: {} },
+    { id: 'second helipad', ends: [], listed: { first: 'H2', second: 'H2' } },
+  ];
+  const got = airportRunways(runways).map((r) => [r.id, r.runwayEnds[0].ident, r.runwayEnds[1].ident]);
+  assert.deepStrictEqual(got, [['numbered', '09', '27'], ['unnamed', 'UNKN2', 'UNKN2']]);
+  assert.deepStrictEqual(airportRunways([runways[1], runways[3]]), [], 'a field with nothing but helipads');
 });
 
 test('a runway the ids do not join is matched only to the one free runway that fits', () => {
