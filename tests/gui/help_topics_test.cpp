@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
