@@ -255,8 +255,12 @@ void FormFileSave::SaveAs()
         Panel1.setCaption(QStringLiteral("File in Use: ") + path);
         Panel2.setCaption(QStringLiteral("File Type: ") + QString::fromStdString(FileTypeText()));
         RichTextBox1.setText(RichTextBox1.text() + QStringLiteral("     "));
+    } catch (const FileWriteError&) {
+        // The report was not stored: the user is told. What was done before stays.
+        ui::msgBox(ui::FileAccessErrorMessage);
     } catch (const std::exception&) {
-        // Saving fails silently; what was done before the failing step stays.
+        // Any other failure (no file name) ends the save silently; what was done before the
+        // failing step stays.
     }
     RichTextBox1.setVisible(true);
 }
