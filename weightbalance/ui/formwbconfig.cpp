@@ -217,29 +217,31 @@ bool FormWBconfig::SaveWBsettings()
 void FormWBconfig::UpdateFormWB()
 {
     Form1WB& w = ui::form<Form1WB>();
-    if (const auto lines = w.ReadCabinFile()) {
-        AppState& s = App();
-        auto text = [&](int line, ui::TextBox& box) {
-            if (const std::string* v = wb::LineValue(*lines, line)) box.setText(q(*v));
-        };
-        auto caption = [&](int line, ui::Label& label) {
-            if (const std::string* v = wb::LineValue(*lines, line)) label.setCaption(q(*v));
-        };
-        text(wb::LineBOW, w.TextBOW);
-        text(wb::LineBOWarm, w.TextBOWarm);
-        for (int i = 1; i <= 24; ++i) text(wb::SeatWeightLine(i), w.TextSeat1(i));
-        for (int i = 1; i <= 24; ++i) caption(wb::SeatNameLine(i), w.LabelSeat1(i));
-        for (int i = 1; i <= 24; ++i) text(wb::SeatArmLine(i), TextSeat1(i));
-        for (int j = 1; j <= 10; ++j) text(wb::BaggWeightLine(j), w.TextBagg1(j));
-        for (int j = 1; j <= 10; ++j) caption(wb::BaggNameLine(j), w.LabelBagg1(j));
-        for (int j = 1; j <= 10; ++j) text(wb::BaggArmLine(j), TextBagg1(j));
-        text(wb::FuelLine(1), w.TextFuel1);
-        text(wb::FuelLine(2), w.TextFuel2);
-        text(wb::FuelLine(3), w.TextFuel3);
-        for (auto [line, most, target] : {std::tuple{wb::LineNumSeats, 24, &s.NumSeats},
-                                          std::tuple{wb::LineNumBaggs, 10, &s.NumBaggs}}) {
-            const std::string* v = wb::LineValue(*lines, line);
-            if (const auto n = v ? wb::WholeNumber(*v) : std::nullopt) *target = std::clamp(*n, 0, most);
+    if (CurrentConfigFile()) {
+        if (const auto lines = w.ReadCabinFile()) {
+            AppState& s = App();
+            auto text = [&](int line, ui::TextBox& box) {
+                if (const std::string* v = wb::LineValue(*lines, line)) box.setText(q(*v));
+            };
+            auto caption = [&](int line, ui::Label& label) {
+                if (const std::string* v = wb::LineValue(*lines, line)) label.setCaption(q(*v));
+            };
+            text(wb::LineBOW, w.TextBOW);
+            text(wb::LineBOWarm, w.TextBOWarm);
+            for (int i = 1; i <= 24; ++i) text(wb::SeatWeightLine(i), w.TextSeat1(i));
+            for (int i = 1; i <= 24; ++i) caption(wb::SeatNameLine(i), w.LabelSeat1(i));
+            for (int i = 1; i <= 24; ++i) text(wb::SeatArmLine(i), TextSeat1(i));
+            for (int j = 1; j <= 10; ++j) text(wb::BaggWeightLine(j), w.TextBagg1(j));
+            for (int j = 1; j <= 10; ++j) caption(wb::BaggNameLine(j), w.LabelBagg1(j));
+            for (int j = 1; j <= 10; ++j) text(wb::BaggArmLine(j), TextBagg1(j));
+            text(wb::FuelLine(1), w.TextFuel1);
+            text(wb::FuelLine(2), w.TextFuel2);
+            text(wb::FuelLine(3), w.TextFuel3);
+            for (auto [line, most, target] : {std::tuple{wb::LineNumSeats, 24, &s.NumSeats},
+                                              std::tuple{wb::LineNumBaggs, 10, &s.NumBaggs}}) {
+                const std::string* v = wb::LineValue(*lines, line);
+                if (const auto n = v ? wb::WholeNumber(*v) : std::nullopt) *target = std::clamp(*n, 0, most);
+            }
         }
     }
     w.SameAsFormLoad();
