@@ -122,6 +122,36 @@ INSTANTIATE_TEST_SUITE_P(
         WriteFault{"wb_close_box_cabin_full", "WB", "close", false, "Unable to save the cabin configuration file WBconfig1.txt!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(FailedWrite, ConfigurationSavedOnAFullDiskStaysOnTheScreenForAnotherSave)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    w.show();
+    w.mnuWBconfig.click();
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    c.NameSeat1(1).setText("Captain");
+    c.TextSeat1(1).setText("141");
+    const std::string before = configBytes();
+    desktop.dialogs.messages.clear();
+
+    SetDiskSpaceForTests(100);
+    ui::runGuarded([&c] { c.CommandDone.click(); });  // as the desktop runs a click
+    EXPECT_FALSE(ui::programEnded());
+    ASSERT_TRUE(ui::formVisible<FormWBconfig>());
+    EXPECT_EQ(c.NameSeat1(1).text(), "Captain");
+    EXPECT_FALSE(w.enabled()) << "the configuration window is still the one in use";
+    EXPECT_DOUBLE_EQ(App().SeatArm[1], 140) << "the arms in use are the file's";
+    EXPECT_EQ(configBytes(), before);
+    EXPECT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_EQ(lastMessage(), "Unable to save the cabin configuration file WBconfig1.txt!");
+
+    SetDiskSpaceForTests(std::nullopt);
+    ui::runGuarded([&c] { c.CommandDone.click(); });
+    EXPECT_FALSE(ui::formLoaded<FormWBconfig>());
+    EXPECT_EQ(configLine(wb::SeatNameLine(1)), "Captain");
+    EXPECT_DOUBLE_EQ(App().SeatArm[1], 141);
+}
+
 TEST_F(FailedWrite, AFaultTheProgramCannotGoOnFromSavesWhatItCanFirst)
 {
     writeCabin({});
