@@ -243,6 +243,7 @@ void FormFileSave::SaveAs()
     m_dialogFileName = chosen.value_or(QString());
     const QString path = m_dialogFileName;
     Text2.setText(path);
+    bool notWritten = false;
     try {
         if (path.size() < 3) throw std::runtime_error("No file name");
         // Only a lower-case "rtf" ending is written as rich text.
@@ -255,10 +256,16 @@ void FormFileSave::SaveAs()
         Panel1.setCaption(QStringLiteral("File in Use: ") + path);
         Panel2.setCaption(QStringLiteral("File Type: ") + QString::fromStdString(FileTypeText()));
         RichTextBox1.setText(RichTextBox1.text() + QStringLiteral("     "));
+    } catch (const FileWriteError&) {
+        // The report was not stored: the user is told, with the report on the screen again.
+        // What was done before stays.
+        notWritten = true;
     } catch (const std::exception&) {
-        // Saving fails silently; what was done before the failing step stays.
+        // Any other failure (no file name) ends the save silently; what was done before the
+        // failing step stays.
     }
     RichTextBox1.setVisible(true);
+    if (notWritten) ui::msgBox(ui::FileAccessErrorMessage);
 }
 
 void FormFileSave::Open()

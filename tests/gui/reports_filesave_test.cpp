@@ -103,7 +103,7 @@ TEST_F(ReportsSaveWindow, SaveWithNoNameWritesNothingAndLeavesNoFileInUse)
     EXPECT_TRUE(f.RichTextBox1.visible());
 }
 
-TEST_F(ReportsSaveWindow, SaveThatCannotWriteIsSilentAndLeavesNoFile)
+TEST_F(ReportsSaveWindow, SaveThatCannotWriteSaysSoAndLeavesNoFile)
 {
     FormFileSave& f = openFromTakeoff();
     const QString before = f.RichTextBox1.text();
@@ -111,7 +111,7 @@ TEST_F(ReportsSaveWindow, SaveThatCannotWriteIsSilentAndLeavesNoFile)
     desktop.dialogs.fileNames = {p};
     f.SaveAs();
     EXPECT_FALSE(std::filesystem::exists(p.toStdString()));
-    EXPECT_TRUE(desktop.dialogs.messages.empty());
+    EXPECT_EQ(lastMessage(), "Path or File Access Error!\r\nYour drive may be set to Read Only!");
     EXPECT_EQ(f.RichTextBox1.text(), before);
     EXPECT_EQ(f.panel1(), "");
     EXPECT_TRUE(f.RichTextBox1.visible());

@@ -244,7 +244,11 @@ TEST_F(WBConfig, UnreadableConfigurationFileKeepsTheValuesShown)
     EXPECT_EQ(w.LabelSeat1(1).caption(), "Pilot");
     EXPECT_DOUBLE_EQ(App().SeatArm[1], 140);
     EXPECT_EQ(App().NumSeats, 1);
-    EXPECT_TRUE(desktop.dialogs.messages.empty());
+    // Said once, though three readers met the failed read.
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(lastMessage().startsWith("Device I/O Error!\r\nUnable to read the cabin configuration file "
+                                         "WBconfig1.txt!"))
+        << lastMessage().toStdString();
 }
 
 // ---------------------------------------------------------------- switching

@@ -212,6 +212,12 @@ bool Form1WB::readStations(bool fillEmpty)
 
 void Form1WB::CommandGo1_Click()
 {
+    // Nothing is computed for a cabin whose file could not be read: its stations, arms and
+    // B.O.W. on the screen are not the aircraft's.
+    if (m_cabinUnread) {
+        if (const auto path = CurrentConfigFile()) ui::msgBox(CabinUnreadMessage(*path, m_cabinReadError));
+        return;
+    }
     AppState& s = App();
     LabelWarning.setVisible(false);
     if (TextBOW.text().isEmpty()) {

@@ -5,6 +5,7 @@
 // and the keyboard moves of the boxes.
 
 #include "weightbalance/ui/graphitems.h"
+#include "weightbalance/wb_files.h"
 #include "windows/ui/controlarray.h"
 #include "windows/ui/controls.h"
 #include "windows/ui/form.h"
@@ -41,9 +42,23 @@ public:
     double envelopeY(double weight) const;
     double linesY(double weight) const;
 
-    // The configuration file of the configuration in use.
-    void SaveCurrentSettings();
+    // The configuration file of the configuration in use. The save tells whether the caller
+    // may go on: false, after a message, when the file could not be written (the old file
+    // and everything on the screen stay for another try). A file that was not read whole is
+    // never written from the window: it is kept as it is and the save goes on.
+    bool SaveCurrentSettings();
     void LoadCurrentSettings();
+    // Every reader of the configuration file reads it here. A file that exists but was not
+    // read whole (a read error, fewer lines than the file has, a line that cannot be read)
+    // is said once, and until the file is read whole again, or written on purpose from the
+    // configuration window, it is not written back and Go computes nothing. Nothing is
+    // returned when no file name is formed or the file cannot be read at all.
+    std::optional<wb::Lines> ReadCabinFile();
+    bool CabinFileUnread() const { return m_cabinUnread; }
+    // The configuration window wrote the file whole from what the user entered.
+    void CabinFileWritten() { m_cabinUnread = false; }
+    // The message of a file that was not read whole.
+    static QString CabinUnreadMessage(const std::filesystem::path& path, bool readError);
     void SwitchWBtoNewTail();
     // Re-reads the cabin configuration in use, sets the caption and takes the window
     // position handed over by the window switched from, then lays the window out.
@@ -182,6 +197,9 @@ private:
     std::vector<QString> loadingShown() const;
     // The loading of the last successful Go; none after loading, Clear and reset.
     std::optional<std::vector<QString>> m_computedLoading;
+    // The file of the configuration in use was found but not read whole.
+    bool m_cabinUnread = false;
+    bool m_cabinReadError = false;
 
     void setFuelTips();
     void markerStartValues(double cg, double landingWeight);

@@ -25,10 +25,13 @@ std::optional<std::filesystem::path> CurrentConfigFile()
     return std::filesystem::path(s.AppPath) / *name;
 }
 
-void Form1WB::SaveCurrentSettings()
+bool Form1WB::SaveCurrentSettings()
 {
     const auto path = CurrentConfigFile();
-    if (!path) return;
+    if (!path) return true;
+    // What the window shows of a file it could not read is not the cabin's data: the file
+    // stays as it is for the user to mend or to replace on purpose.
+    if (m_cabinUnread) return true;
     const AppState& s = App();
     wb::LineWriter w;
     w.text(u(TextBOW.text()));
@@ -47,7 +50,58 @@ void Form1WB::SaveCurrentSettings()
     } catch (const FileWriteError&) {
         // The old file stays whole; the loading on the screen is kept for another try.
         ui::msgBox("Unable to save the cabin configuration file " + q(path->filename().string()) + "!");
+        return false;
     }
+    return true;
+}
+
+namespace {
+
+// The file whose failed read the user was last told of; told once until it reads whole.
+std::filesystem::path& toldUnread()
+{
+    static std::filesystem::path told;
+    return told;
+}
+
+bool readWhole(const wb::Lines& lines)
+{
+    if (static_cast<int>(lines.size()) != wb::ConfigLineCount + 1) return false;
+    for (int n = 1; n <= wb::ConfigLineCount; ++n)
+        if (!wb::LineValue(lines, n)) return false;
+    return true;
+}
+
+}  // namespace
+
+QString Form1WB::CabinUnreadMessage(const std::filesystem::path& path, bool readError)
+{
+    return (readError ? QStringLiteral("Device I/O Error!\r\n") : QString()) +
+           "Unable to read the cabin configuration file " + q(path.filename().string()) +
+           "!\r\nThe file is kept as it is. Enter the configuration under W&B Configuration and save it to "
+           "use this cabin.";
+}
+
+std::optional<wb::Lines> Form1WB::ReadCabinFile()
+{
+    const auto path = CurrentConfigFile();
+    if (!path) {
+        m_cabinUnread = false;
+        return std::nullopt;
+    }
+    auto lines = wb::ReadValueLines(*path, wb::ConfigLineCount);
+    std::error_code ec;
+    // A missing file holds nothing that a save could destroy.
+    const bool missing = !lines && !std::filesystem::exists(*path, ec) && !ec;
+    m_cabinUnread = !missing && !(lines && readWhole(*lines));
+    m_cabinReadError = m_cabinUnread && !lines;
+    if (!m_cabinUnread) {
+        if (toldUnread() == *path) toldUnread().clear();
+    } else if (toldUnread() != *path) {
+        toldUnread() = *path;
+        ui::msgBox(CabinUnreadMessage(*path, m_cabinReadError));
+    }
+    return lines;
 }
 
 namespace {
@@ -67,9 +121,7 @@ std::optional<int> countOf(const wb::Lines& lines, int line, int most)
 
 void Form1WB::LoadCurrentSettings()
 {
-    const auto path = CurrentConfigFile();
-    if (!path) return;
-    const auto lines = wb::ReadValueLines(*path, wb::ConfigLineCount);
+    const auto lines = ReadCabinFile();
     if (!lines) return;
     AppState& s = App();
     auto text = [&](int line, ui::TextBox& box) {
@@ -103,9 +155,7 @@ void Form1WB::SwitchWBtoNewTail()
     // The cabin's stations and arms are read again: earlier results are not for them.
     m_computedLoading.reset();
     FormWBconfig& config = ui::form<FormWBconfig>();
-    const auto path = CurrentConfigFile();
-    if (!path) return;
-    const auto lines = wb::ReadValueLines(*path, wb::ConfigLineCount);
+    const auto lines = ReadCabinFile();
     if (!lines) return;
     AppState& s = App();
     auto text = [&](int line, ui::TextBox& box) {

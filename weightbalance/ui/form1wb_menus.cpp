@@ -3,6 +3,7 @@
 #include "weightbalance/ui/form1wb.h"
 
 #include "core/appstate.h"
+#include "core/atomicfile.h"
 #include "core/numbers.h"
 #include "weightbalance/ui/formwbconfig.h"
 #include "weightbalance/ui/wb_links.h"
@@ -84,8 +85,7 @@ void Form1WB::wireMenus()
         setEnabled(false);
     });
     MnuFileExit.onClick = [this] {
-        SaveCurrentSettings();
-        SaveSettingsAndEnd();
+        if (SaveCurrentSettings()) SaveSettingsAndEnd();
     };
     mnuTakeoff.onClick = [this] { SwitchToTakeoff(); };
     mnuLanding.onClick = [this] { SwitchToLanding(); };
@@ -128,14 +128,25 @@ void Form1WB::switchToCaseWindow(bool toTakeoff)
     // the target boxes keep what they hold. The other case window's weight goes through the
     // settings file.
     const bool computed = LoadingComputed();
-    if (toTakeoff && computed) {
-        if (ui::TextBox* box = weightBox(ui::form<Form1L>())) box->setText(q(NumText(s.WBLandWeight[1])));
+    ui::TextBox* otherWeight = nullptr;
+    if (computed) otherWeight = toTakeoff ? weightBox(ui::form<Form1L>()) : weightBox(ui::form<Form1T>());
+    const QString otherWeightBefore = otherWeight ? otherWeight->text() : QString();
+    if (otherWeight) otherWeight->setText(q(NumText(toTakeoff ? s.WBLandWeight[1] : s.WBTOWeight[1])));
+    // The switch goes on only when both files are written; otherwise this window stays as
+    // it is, and the other window's weight as it was, for another try.
+    const auto putBack = [&] {
+        if (otherWeight) otherWeight->setText(otherWeightBefore);
+    };
+    try {
+        SaveSettings();
+    } catch (const FileWriteError&) {
+        putBack();
+        throw;
     }
-    if (!toTakeoff && computed) {
-        if (ui::TextBox* box = weightBox(ui::form<Form1T>())) box->setText(q(NumText(s.WBTOWeight[1])));
+    if (!SaveCurrentSettings()) {
+        putBack();
+        return;
     }
-    SaveSettings();
-    SaveCurrentSettings();
     if (!computed) s.WBTransferWeight = 0;
     else s.WBTransferWeight = toTakeoff ? s.WBTOWeight[1] : s.WBLandWeight[1];
 
@@ -171,7 +182,7 @@ void Form1WB::SwitchToEnroute()
     s.FormTop = static_cast<int>(std::nearbyint(top()));
     s.FormLeft = static_cast<int>(std::nearbyint(left()));
     SaveSettings();
-    SaveCurrentSettings();
+    if (!SaveCurrentSettings()) return;
     Form1E& e = ui::form<Form1E>();
     e.show();
     unload();
@@ -182,14 +193,17 @@ void Form1WB::SwitchToEnroute()
 
 void Form1WB::Form_Unload(int& cancel)
 {
-    (void)cancel;
     const wbui::WBLinks& links = wbui::wbLinks();
     const bool another = ui::formVisible<Form1T>() || ui::formVisible<Form1L>() || ui::formVisible<Form1E>() ||
                          (links.optionsVisible && links.optionsVisible()) || ui::formVisible<FormSplash2>();
     // The program ends as File > Exit ends it: the loads typed since the last save and the
     // settings are saved first.
     if (!another) {
-        SaveCurrentSettings();
+        // A loading that could not be saved keeps the window open.
+        if (!SaveCurrentSettings()) {
+            cancel = 1;
+            return;
+        }
         SaveSettingsAndEnd();
     }
 }
@@ -210,7 +224,8 @@ void Form1WB::mnuWBconfig_Click()
 
 void Form1WB::mnuOptionsFormSizeLarge_Click()
 {
-    SaveCurrentSettings();
+    // The new layout reads the loading back from the file.
+    if (!SaveCurrentSettings()) return;
     AppState& s = App();
     const int sf = s.SchemeFont;
     if (sf == 2 || sf == 3 || sf == 12 || sf == 13) return;
@@ -223,7 +238,8 @@ void Form1WB::mnuOptionsFormSizeLarge_Click()
 
 void Form1WB::mnuOptionsFormSmall_Click()
 {
-    SaveCurrentSettings();
+    // The new layout reads the loading back from the file.
+    if (!SaveCurrentSettings()) return;
     AppState& s = App();
     const int sf = s.SchemeFont;
     if (sf == 0 || sf == 1 || sf == 10 || sf == 11) return;

@@ -139,11 +139,9 @@ void FormWBconfig::Form_Load()
 
 void FormWBconfig::LoadWBsettings()
 {
-    const auto path = CurrentConfigFile();
-    if (!path) return;
-    const auto lines = wb::ReadValueLines(*path, wb::ConfigLineCount);
-    if (!lines) return;
     Form1WB& w = ui::form<Form1WB>();
+    const auto lines = w.ReadCabinFile();
+    if (!lines) return;
     AppState& s = App();
     auto text = [&](int line, ui::TextBox& box) {
         if (const std::string* v = wb::LineValue(*lines, line)) box.setText(q(*v));
@@ -170,12 +168,17 @@ void FormWBconfig::LoadWBsettings()
     count(wb::LineNumBaggs, 10, s.NumBaggs, Text1);
 }
 
-void FormWBconfig::SaveWBsettings()
+bool FormWBconfig::SaveWBsettings()
 {
     const auto path = CurrentConfigFile();
-    if (!path) return;
+    if (!path) return true;
     Form1WB& w = ui::form<Form1WB>();
     AppState& s = App();
+    // The arms and counts in use change with the file: a write that fails puts them back.
+    const auto seatArms = s.SeatArm;
+    const auto baggArms = s.BaggArm;
+    const int numSeats = s.NumSeats;
+    const int numBaggs = s.NumBaggs;
     wb::LineWriter out;
     out.text(u(TextBOW.text()));
     out.text(u(TextBOWarm.text()));
@@ -198,15 +201,24 @@ void FormWBconfig::SaveWBsettings()
     try {
         out.writeTo(*path);
     } catch (const FileWriteError&) {
+        s.SeatArm = seatArms;
+        s.BaggArm = baggArms;
+        s.NumSeats = numSeats;
+        s.NumBaggs = numBaggs;
         ui::msgBox("Unable to save the cabin configuration file " + q(path->filename().string()) + "!");
+        return false;
     }
+    // Saved on purpose from what the user entered: the file is the cabin's again, even if
+    // it could not be read before.
+    w.CabinFileWritten();
+    return true;
 }
 
 void FormWBconfig::UpdateFormWB()
 {
     Form1WB& w = ui::form<Form1WB>();
-    if (const auto path = CurrentConfigFile()) {
-        if (const auto lines = wb::ReadValueLines(*path, wb::ConfigLineCount)) {
+    if (CurrentConfigFile()) {
+        if (const auto lines = w.ReadCabinFile()) {
             AppState& s = App();
             auto text = [&](int line, ui::TextBox& box) {
                 if (const std::string* v = wb::LineValue(*lines, line)) box.setText(q(*v));
@@ -347,11 +359,17 @@ void FormWBconfig::CommandDone_Click()
     if (!checkBOW()) return;
     Form1WB& w = ui::form<Form1WB>();
     w.setEnabled(true);
-    SaveWBsettings();
+    // A definition that could not be written stays on the screen for another try.
+    if (!SaveWBsettings()) {
+        w.setEnabled(false);
+        return;
+    }
     UpdateFormWB();
     restoreWeights();
     w.SaveCurrentSettings();
-    SaveSettings();
+    // The cabin is saved; settings that cannot be written are said and saved again at the
+    // next switch or exit.
+    ui::runGuarded(SaveSettings);
     unload();
 }
 

@@ -23,7 +23,9 @@ public:
 
     // Between this window, the weight-and-balance window and the configuration file.
     void LoadWBsettings();
-    void SaveWBsettings();
+    // False, after a message, when the file could not be written; the arms and counts in
+    // use are then as before.
+    bool SaveWBsettings();
     void UpdateFormWB();
     void MakeWBbackup();
 

@@ -5,10 +5,13 @@
 #include "reports/ui/report_links.h"
 #include "weightbalance/ui/form1wb.h"
 #include "windows/app/application.h"
+#include "windows/enroute/form1e.h"
+#include "windows/landing/form1l.h"
 #include "windows/options/formoptions.h"
 #include "windows/startup/formhelp1.h"
 #include "windows/startup/formlicence.h"
 #include "windows/startup/formsplash.h"
+#include "windows/takeoff/form1t.h"
 #include "windows/ui/seams.h"
 
 #include <QCoreApplication>
@@ -56,6 +59,15 @@ void Main(const std::string& programFolder)
         ui::endProgram();
         return;
     }
+
+    // From here on an error the program cannot go on from first saves what it can: the
+    // cabin loading and the settings of this program folder, and only while every window
+    // they are written from is loaded (a window created anew holds no entries of the user).
+    ui::setLastSave([folder = s.AppPath] {
+        if (App().AppPath != folder) return;
+        if (ui::formLoaded<Form1WB>()) ui::form<Form1WB>().SaveCurrentSettings();
+        if (ui::formLoaded<Form1T>() && ui::formLoaded<Form1L>() && ui::formLoaded<Form1E>()) SaveSettings();
+    });
 
     if (s.ShowAgreement) ui::form<FormLicence>().show();
     else ui::form<FormSplash>().show();

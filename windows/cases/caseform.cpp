@@ -1,5 +1,6 @@
 #include "windows/cases/caseform.h"
 
+#include "core/atomicfile.h"
 #include "core/numbers.h"
 #include "windows/app/application.h"
 #include "windows/cases/keycodes.h"
@@ -692,8 +693,15 @@ void CaseForm::handOver(const QString& target, bool namedBeforeSaving, const std
     AppState& s = App();
     s.FormTop = static_cast<int>(std::lround(top()));
     s.FormLeft = static_cast<int>(std::lround(left()));
+    const std::string inUse = s.FormInUse;
     if (namedBeforeSaving) s.FormInUse = target.toStdString();
-    SaveSettings();
+    try {
+        SaveSettings();
+    } catch (const FileWriteError&) {
+        // No switch: this window stays in use, as it is.
+        s.FormInUse = inUse;
+        throw;
+    }
     showTarget();
     // The target is visible now, so closing this window does not end the program. Nothing
     // of this window may be touched after it is unloaded.

@@ -1,6 +1,7 @@
 #include "windows/enroute/form1e.h"
 
 #include "core/appstate.h"
+#include "core/atomicfile.h"
 #include "core/numbers.h"
 #include "weightbalance/ui/form1wb.h"
 #include "windows/app/application.h"
@@ -208,8 +209,15 @@ void Form1E::SwitchTo(const QString& target)
     s.FormTop = static_cast<int>(std::nearbyint(top()));
     s.FormLeft = static_cast<int>(std::nearbyint(left()));
     const bool toWB = target == QLatin1String("WB");
+    const std::string inUse = s.FormInUse;
     if (toWB) s.FormInUse = "WB";
-    SaveSettings();
+    try {
+        SaveSettings();
+    } catch (const FileWriteError&) {
+        // No switch: this window stays in use, as it is.
+        s.FormInUse = inUse;
+        throw;
+    }
     if (target == QLatin1String("Takeoff")) {
         Form1T& t = ui::form<Form1T>();
         t.show();

@@ -84,7 +84,9 @@ void Form1T::mnuFileSave_Click()
     takeoff::Worksheet w;
     w[0] = u(TextInfo(n).text());
     for (int i = 0; i < 10; ++i) w[i + 1] = u(inputs(n)(worksheetItems[i]).text());
-    takeoff::SaveWorksheet(std::filesystem::path(u(*name)), w);  // a failed save is silent
+    // A failed save leaves any old file of that name as it was; the user is told, since the
+    // runway data would otherwise seem kept.
+    if (!takeoff::SaveWorksheet(std::filesystem::path(u(*name)), w)) ui::msgBox(ui::FileAccessErrorMessage);
 }
 
 void Form1T::mnuFileOpen_Click()

@@ -37,7 +37,8 @@ public:
     void closeEvent(QCloseEvent* e) override
     {
         bool close = true;
-        if (m_form && !m_form->discarded()) runGuarded([&] { close = m_form->handleClose(); });
+        // A close stopped by a file that could not be written keeps the window open.
+        if (m_form && !m_form->discarded() && !runGuarded([&] { close = m_form->handleClose(); })) close = false;
         if (close) e->accept();
         else e->ignore();
     }

@@ -1,5 +1,7 @@
 #include "windows/ui/seams.h"
 
+#include "core/atomicfile.h"
+
 #include "windows/ui/controls.h"
 #include "windows/ui/form.h"
 
@@ -7,6 +9,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QScreen>
+
+#include <utility>
 
 namespace ui {
 
@@ -127,13 +131,42 @@ void endProgram()
 bool programEnded() { return ended; }
 void resetProgramEnded() { ended = false; }
 
-void runGuarded(const std::function<void()>& handler)
+namespace {
+
+std::function<void()>& lastSave()
+{
+    static std::function<void()> save;
+    return save;
+}
+
+}  // namespace
+
+void setLastSave(std::function<void()> save) { lastSave() = std::move(save); }
+
+bool runGuarded(const std::function<void()>& handler)
 {
     try {
         if (handler) handler();
+        return true;
+    } catch (const FileWriteError& e) {
+        dialogs().msgBox(QString::fromUtf8(e.what()) +
+                             QStringLiteral("\r\n\r\nThe file is left as it was and your entries stay on the "
+                                            "screen; the next save tries again."),
+                         vbExclamation, QString());
+        return false;
     } catch (const std::exception& e) {
+        // What can be saved is saved first; taken out while it runs, so that a failure inside
+        // it does not save again.
+        if (std::function<void()> save = std::exchange(lastSave(), nullptr)) {
+            try {
+                save();
+            } catch (...) {
+            }
+            lastSave() = std::move(save);
+        }
         dialogs().msgBox(QString::fromUtf8(e.what()), vbCritical, QString());
         endProgram();
+        return false;
     }
 }
 

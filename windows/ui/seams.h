@@ -62,15 +62,27 @@ void setClock(Clock* c);
 // Convenience: MsgBox prompt, buttons, title.
 int msgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
 
+// What the user is told when a file the user chose cannot be written.
+inline const QString FileAccessErrorMessage =
+    QStringLiteral("Path or File Access Error!\r\nYour drive may be set to Read Only!");
+
 // Ends the program at once: every form is discarded without its unload handlers and the
 // event loop stops. Tests read programEnded() and clear it with resetProgramEnded().
 void endProgram();
 bool programEnded();
 void resetProgramEnded();
 
-// Runs a handler the desktop called (a click, a key, a tick). An error that escapes it is
-// shown in a message box and ends the program, so nothing goes on after a failed step.
-void runGuarded(const std::function<void()>& handler);
+// Runs a handler the desktop called (a click, a key, a tick) and tells whether it ran to its
+// end. A file that could not be written (FileWriteError) stops the handler at that step: the
+// failure is shown and the program goes on, every window and typed value in place, so the
+// next switch, close or save tries again (the file itself is left as it was). Any other
+// error that escapes is shown, what can still be saved is saved (see setLastSave), and the
+// program ends, so nothing goes on after a failed step.
+bool runGuarded(const std::function<void()>& handler);
+
+// What is saved before the program ends on an error it cannot go on from; nothing until the
+// application installs it. Its own failures are ignored: the program ends all the same.
+void setLastSave(std::function<void()> save);
 
 // Converts a "Description|*.ext|..." filter into the desktop dialog's form.
 QString dialogFilter(const QString& pipeFilter);

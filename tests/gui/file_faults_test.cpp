@@ -1,0 +1,314 @@
+// Files that cannot be written or read: a full disk while switching windows, closing or
+// exiting; a cabin file that cannot be read at start-up; Save As on a full disk. Nothing the
+// user typed or stored is lost, and every failure is said.
+#include "reports_window_support.h"
+
+#include "windows/ui/seams.h"
+
+#include <stdexcept>
+
+namespace {
+
+// ---------------------------------------------------------------- writes that fail
+
+struct WriteFault {
+    const char* name;
+    const char* window;  // "Takeoff", "WB" or "Enroute": the window in use
+    const char* action;  // "landing", "takeoff", "exit" or "close"
+    bool cabinOnly;      // the disk has room for the settings file, not for the cabin file
+                         // (otherwise for neither; the one written first fails)
+    const char* said;    // what the message names
+};
+void PrintTo(const WriteFault& r, std::ostream* os) { *os << r.name; }
+
+class FailedWrite : public WBWindow, public ::testing::WithParamInterface<WriteFault> {
+public:
+    void TearDown() override
+    {
+        ui::resetProgramEnded();
+        WBWindow::TearDown();
+    }
+
+    ui::Form& window(const std::string& w)
+    {
+        if (w == "Takeoff") return ui::form<Form1T>();
+        if (w == "WB") return ui::form<Form1WB>();
+        return ui::form<Form1E>();
+    }
+    // The box typed into, as it is now (the window may have been created anew).
+    ui::TextBox& typedBox(const std::string& w)
+    {
+        if (w == "Takeoff") return ui::form<Form1T>().Text1(1);  // Field Elevation, case 1
+        if (w == "WB") return ui::form<Form1WB>().TextSeat1(3);
+        return ui::form<Form1E>().Text1(4);  // weight
+    }
+    // The user's choice, through the desktop's own path (menu action, close box).
+    void act(const std::string& w, const std::string& action)
+    {
+        if (action == "close") {
+            window(w).window()->close();
+            return;
+        }
+        ui::MenuItem* item = nullptr;
+        if (w == "Takeoff") item = action == "landing" ? &ui::form<Form1T>().mnuLanding : &ui::form<Form1T>().mnuFileExit;
+        if (w == "WB") item = action == "takeoff" ? &ui::form<Form1WB>().mnuTakeoff : &ui::form<Form1WB>().MnuFileExit;
+        if (w == "Enroute") item = action == "takeoff" ? &ui::form<Form1E>().mnuTakeoff : &ui::form<Form1E>().MnuFileExit;
+        ASSERT_NE(item, nullptr);
+        item->action()->trigger();
+    }
+};
+
+TEST_P(FailedWrite, IsSaidAndTheProgramGoesOnWithTheEntriesUntilTheNextTry)
+{
+    const WriteFault& r = GetParam();
+    Cabin cabin;
+    cabin.seats = {{"Pilot", 140}, {"Copilot", 140}, {"Seat 3", 180}};
+    cabin.numSeats = 3;
+    writeCabin(cabin);
+    start();
+    App().FormInUse = r.window;
+    window(r.window).show();
+    const QString typed = r.window == std::string("Enroute") ? "14000" : r.window == std::string("WB") ? "170" : "1234";
+    typedBox(r.window).setText(typed);
+    const std::string settingsBefore = settingsBytes();
+    const std::string cabinBefore = configBytes();
+    desktop.dialogs.messages.clear();
+
+    SetDiskSpaceForTests(r.cabinOnly ? settingsBefore.size() + 100 : 100);
+    act(r.window, r.action);
+
+    EXPECT_FALSE(ui::programEnded());
+    EXPECT_TRUE(window(r.window).visible());
+    EXPECT_EQ(typedBox(r.window).text(), typed);
+    EXPECT_EQ(App().FormInUse, r.window);
+    if (!r.cabinOnly) {
+        EXPECT_EQ(settingsBytes(), settingsBefore);
+    }
+    EXPECT_EQ(configBytes(), cabinBefore);
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(lastMessage().contains(r.said)) << lastMessage().toStdString();
+    for (const std::string other : {"Takeoff", "WB", "Enroute"}) {
+        if (other == r.window) continue;
+        EXPECT_FALSE(window(other).visible()) << other;
+    }
+
+    // With room on the disk again the same choice goes through and keeps what was typed.
+    SetDiskSpaceForTests(std::nullopt);
+    act(r.window, r.action);
+    if (r.action == std::string("exit") || r.action == std::string("close")) {
+        EXPECT_TRUE(ui::programEnded());
+        ui::resetProgramEnded();
+        ui::flushUnloadedForms();
+        App() = AppState{};
+        start();
+    } else {
+        EXPECT_FALSE(ui::programEnded());
+        EXPECT_FALSE(window(r.window).visible());
+    }
+    EXPECT_EQ(typedBox(r.window).text(), typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FullDisk, FailedWrite,
+    ::testing::Values(
+        WriteFault{"takeoff_switch_to_landing", "Takeoff", "landing", false, "Pendo51p.ini"},
+        WriteFault{"takeoff_exit", "Takeoff", "exit", false, "Pendo51p.ini"},
+        WriteFault{"takeoff_close_box", "Takeoff", "close", false, "Pendo51p.ini"},
+        WriteFault{"enroute_switch_to_takeoff", "Enroute", "takeoff", false, "Pendo51p.ini"},
+        WriteFault{"enroute_exit", "Enroute", "exit", false, "Pendo51p.ini"},
+        WriteFault{"wb_switch_settings_full", "WB", "takeoff", false, "Pendo51p.ini"},
+        WriteFault{"wb_switch_cabin_full", "WB", "takeoff", true, "Unable to save the cabin configuration file WBconfig1.txt!"},
+        WriteFault{"wb_exit_cabin_full", "WB", "exit", false, "Unable to save the cabin configuration file WBconfig1.txt!"},
+        WriteFault{"wb_close_box_cabin_full", "WB", "close", false, "Unable to save the cabin configuration file WBconfig1.txt!"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FailedWrite, ConfigurationSavedOnAFullDiskStaysOnTheScreenForAnotherSave)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    w.show();
+    w.mnuWBconfig.click();
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    c.NameSeat1(1).setText("Captain");
+    c.TextSeat1(1).setText("141");
+    const std::string before = configBytes();
+    desktop.dialogs.messages.clear();
+
+    SetDiskSpaceForTests(100);
+    ui::runGuarded([&c] { c.CommandDone.click(); });  // as the desktop runs a click
+    EXPECT_FALSE(ui::programEnded());
+    ASSERT_TRUE(ui::formVisible<FormWBconfig>());
+    EXPECT_EQ(c.NameSeat1(1).text(), "Captain");
+    EXPECT_FALSE(w.enabled()) << "the configuration window is still the one in use";
+    EXPECT_DOUBLE_EQ(App().SeatArm[1], 140) << "the arms in use are the file's";
+    EXPECT_EQ(configBytes(), before);
+    EXPECT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_EQ(lastMessage(), "Unable to save the cabin configuration file WBconfig1.txt!");
+
+    SetDiskSpaceForTests(std::nullopt);
+    ui::runGuarded([&c] { c.CommandDone.click(); });
+    EXPECT_FALSE(ui::formLoaded<FormWBconfig>());
+    EXPECT_EQ(configLine(wb::SeatNameLine(1)), "Captain");
+    EXPECT_DOUBLE_EQ(App().SeatArm[1], 141);
+}
+
+TEST_F(FailedWrite, AFaultTheProgramCannotGoOnFromSavesWhatItCanFirst)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    w.show();
+    ui::form<Form1T>().Text1(1).setText("1234");
+    w.TextSeat1(1).setText("170");
+    ui::runGuarded([] { throw std::logic_error("list index out of range"); });
+    EXPECT_TRUE(ui::programEnded());
+    EXPECT_EQ(lastMessage(), "list index out of range");
+    EXPECT_EQ(configLine(wb::SeatWeightLine(1)), "170");
+    EXPECT_NE(settingsBytes().find("\"1234\""), std::string::npos);
+}
+
+// ---------------------------------------------------------------- a cabin file not read whole
+
+struct UnreadCabin {
+    const char* name;
+    const char* fault;  // "read_error", "short" or "open_quote"
+    const char* said;
+};
+void PrintTo(const UnreadCabin& r, std::ostream* os) { *os << r.name; }
+
+class CabinNotReadWhole : public WBWindow, public ::testing::WithParamInterface<UnreadCabin> {
+public:
+    void TearDown() override
+    {
+        ui::resetProgramEnded();
+        WBWindow::TearDown();
+    }
+};
+
+TEST_P(CabinNotReadWhole, IsSaidKeptUntouchedAndRefusesGoUntilSavedOnPurpose)
+{
+    const UnreadCabin& r = GetParam();
+    const std::filesystem::path file = folder / "WBconfig1.txt";
+    std::string bytes = configBytes();
+    if (r.fault == std::string("read_error")) {
+        // Reading /proc/self/mem from its start fails as a failing disk does.
+        std::filesystem::remove(file);
+        std::filesystem::create_symlink("/proc/self/mem", file);
+    } else if (r.fault == std::string("short")) {
+        WriteFileAtomically(file, bytes.substr(0, bytes.size() / 2));
+    } else {
+        // The first seat name's closing quote is lost.
+        std::size_t start = 0;
+        for (int n = 1; n < wb::SeatNameLine(1); ++n) start = bytes.find("\r\n", start) + 2;
+        bytes.erase(bytes.find("\r\n", start) - 1, 1);
+        WriteFileAtomically(file, bytes);
+    }
+    const auto contents = [&] { return std::filesystem::is_symlink(file) ? std::string("link") : configBytes(); };
+    const std::string before = contents();
+
+    Form1WB& w = start();
+    w.show();
+    App().FormInUse = "WB";
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u) << "said at start-up";
+    EXPECT_TRUE(lastMessage().contains(r.said)) << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().contains("WBconfig1.txt")) << lastMessage().toStdString();
+
+    w.TextBOW.setText("9000");
+    w.TextBOWarm.setText("200");
+    w.TextSeat1(1).setText("170");
+    w.CommandGo1.click();
+    EXPECT_EQ(desktop.dialogs.messages.size(), 2u);
+    EXPECT_TRUE(lastMessage().contains(r.said)) << "Go refused with the message";
+    EXPECT_FALSE(w.LoadingComputed());
+
+    // Switching away and back, then Exit: the file is never written from the window, and
+    // the user is not told again at every switch.
+    w.mnuTakeoff.action()->trigger();
+    ASSERT_TRUE(ui::formVisible<Form1T>());
+    EXPECT_EQ(contents(), before);
+    ui::form<Form1T>().mnuWB.action()->trigger();
+    ASSERT_TRUE(ui::formVisible<Form1WB>());
+    ui::form<Form1WB>().MnuFileExit.action()->trigger();
+    EXPECT_TRUE(ui::programEnded());
+    EXPECT_EQ(contents(), before);
+    EXPECT_EQ(desktop.dialogs.messages.size(), 2u);
+    if (r.fault == std::string("read_error")) return;  // a link to /proc/self/mem cannot be replaced
+
+    // The next run: a configuration entered and saved on purpose replaces the file, and Go
+    // computes again.
+    ui::resetProgramEnded();
+    ui::flushUnloadedForms();
+    App() = AppState{};
+    Form1WB& again = start();
+    again.show();
+    again.CommandGo1.click();
+    EXPECT_FALSE(again.LoadingComputed());
+    again.mnuWBconfig.click();
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    c.TextBOW.setText("9000");
+    c.TextBOWarm.setText("200");
+    c.Text2.setText("1");
+    c.Text1.setText("1");
+    c.NameSeat1(1).setText("Pilot");
+    c.TextSeat1(1).setText("140");
+    c.NameBagg1(1).setText("Aft Cabin");
+    c.TextBagg1(1).setText("300");
+    c.CommandDone.click();
+    EXPECT_EQ(configLine(wb::LineBOW), "9000");
+    EXPECT_EQ(configLine(wb::SeatNameLine(1)), "Pilot");
+    EXPECT_EQ(configLine(wb::LineNumBaggs), "1");
+    again.TextSeat1(1).setText("170");
+    again.CommandGo1.click();
+    EXPECT_TRUE(again.LoadingComputed()) << lastMessage().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtStartUp, CabinNotReadWhole,
+    ::testing::Values(UnreadCabin{"read_error", "read_error", "Device I/O Error!"},
+                      UnreadCabin{"cut_short", "short", "Unable to read the cabin configuration file"},
+                      UnreadCabin{"line_with_an_open_quote", "open_quote", "Unable to read the cabin configuration file"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- Save As on a full disk
+
+struct SaveAsFault {
+    const char* name;
+    const char* window;  // "worksheet" or "report"
+    const char* file;
+    bool existing;       // a file of that name is there already
+};
+void PrintTo(const SaveAsFault& r, std::ostream* os) { *os << r.name; }
+
+class SaveAsOnAFullDisk : public ReportsWindowTest, public ::testing::WithParamInterface<SaveAsFault> {};
+
+TEST_P(SaveAsOnAFullDisk, SaysTheWriteErrorAndKeepsTheOldFile)
+{
+    const SaveAsFault& r = GetParam();
+    const std::filesystem::path file = folder / r.file;
+    if (r.existing) WriteFileAtomically(file, "old contents\r\n");
+    const std::string before = ReadFileBytes(file).value_or("<missing>");
+    desktop.dialogs.fileNames = {QString::fromStdString(file.string())};
+    SetDiskSpaceForTests(10);
+    if (r.window == std::string("worksheet")) {
+        Form1T& t = ui::form<Form1T>();
+        t.show();
+        t.mnuFileSave.action()->trigger();
+    } else {
+        ui::form<Form1T>().MnuFileSaveOutput.click();
+        ui::form<FormFileSave>().Command10.click();
+        EXPECT_EQ(ui::form<FormFileSave>().panel1(), "") << "no file in use is shown";
+    }
+    EXPECT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_EQ(lastMessage(), "Path or File Access Error!\r\nYour drive may be set to Read Only!");
+    EXPECT_EQ(ReadFileBytes(file).value_or("<missing>"), before);
+    EXPECT_FALSE(ui::programEnded());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SaveAsOnAFullDisk,
+    ::testing::Values(SaveAsFault{"new_worksheet", "worksheet", "strip.a3c", false},
+                      SaveAsFault{"worksheet_over_an_old_one", "worksheet", "strip.a3c", true},
+                      SaveAsFault{"plain_text_report", "report", "report.txt", false},
+                      SaveAsFault{"rich_text_report_over_an_old_one", "report", "report.rtf", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
