@@ -22,12 +22,13 @@ struct Results {
     double over50Rev = NotComputed;
     double over50NoRev = NotComputed;
     double minLda = NotComputed;
+    double climbLimitedWeight = 15000;
 };
 
 std::function<void(perf::Engine&)> fixed(const Results& r)
 {
     return [r](perf::Engine& e) {
-        e.LandClimbLimitedWeight = 15000;
+        e.LandClimbLimitedWeight = r.climbLimitedWeight;
         if (r.rwyCond < 2) {
             e.DryLandDist = r.rwyCond == 0 ? r.down : r.down / 1.15;
             e.DryLandDistFlapsUp = r.rwyCond == 0 ? r.up : r.up / 1.15;
@@ -333,6 +334,58 @@ const StandingRow standingRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Warnings, LandingWarningStands, ::testing::ValuesIn(standingRows),
                          [](const ::testing::TestParamInfo<StandingRow>& i) { return std::string(i.param.name); });
+
+// A landing weight above the climb-limited weight is a limit exceeded in every case; a weight
+// equal to it, as printed in whole pounds, passes.
+struct ClimbRow {
+    const char* name;
+    int column;
+    double climbLimitedWeight;
+    const char* weight;
+    const char* caption;
+    std::string details;
+};
+
+void PrintTo(const ClimbRow& r, std::ostream* os) { *os << r.name; }
+
+class LandingClimbLimit : public ::testing::TestWithParam<ClimbRow> {
+protected:
+    void SetUp() override { ResetLandingRun(); }
+};
+
+TEST_P(LandingClimbLimit, WeightAgainstTheClimbLimitedWeight)
+{
+    const ClimbRow& row = GetParam();
+    Results r;
+    r.climbLimitedWeight = row.climbLimitedWeight;
+    r.over50Rev = r.over50NoRev = 1000;  // case 3's own distances pass
+    landing::CaseEntry c = ValidLandingCase(row.column);
+    c.items[3] = "8000";
+    c.items[15] = row.weight;
+    perf::Engine e;
+    const landing::Outcome o = landing::RequestLanding(c, App(), e, fixed(r));
+    ASSERT_TRUE(o.label);
+    EXPECT_EQ(o.label->caption, row.caption);
+    EXPECT_EQ(o.label->color, std::string(row.caption) == "Weight Not Limited!" ? landing::TextGreen : landing::TextRed);
+    EXPECT_EQ(App().LandDetailsText, row.details);
+}
+
+const std::string climbLimited12400 = "Climb Limited!\r\nLanding Weight (12400 lb) is More than Max. Weight by Climb "
+                                      "Requirement (12234 lb)\r\n";
+
+const ClimbRow climbRows[] = {
+    {"case1_above", 1, 12234.4, "12400", "Please See Details", climbLimited12400},
+    {"case2_above", 2, 12234.4, "12400", "Please See Details", climbLimited12400},
+    {"case3_above", 3, 12234.4, "12400", "Please See Details", climbLimited12400},
+    {"case1_equal_when_rounded", 1, 12399.5, "12400", "Weight Not Limited!", "Weight is not limited"},
+    {"case2_below", 2, 12401, "12400", "Weight Not Limited!", "Weight is not limited"},
+    {"case3_above_and_above_12500", 3, 12600.2, "13000", "Please See Details",
+     "Climb Limited!\r\nLanding Weight (13000 lb) is More than Max. Weight by Climb Requirement (12600 lb)\r\n"
+     "Weight > 12500 lbs!\r\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LandingClimbLimit, ::testing::ValuesIn(climbRows),
+                         [](const ::testing::TestParamInfo<ClimbRow>& i) { return std::string(i.param.name); });
 
 TEST_F(LandingWarnings, CommuterWeightAtTheLimitIsNotLimited)
 {

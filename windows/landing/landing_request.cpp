@@ -240,9 +240,22 @@ void obstacleDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w)
     }
 }
 
+// A landing weight above the weight the climb requirement allows is a limit exceeded, in every
+// case: compared as both are printed, whole pounds.
+void climbWeightEntry(const perf::Engine& e, Details& d, WarningLabel& w)
+{
+    const double limit = RoundWhole(e.LandClimbLimitedWeight);
+    if (e.Weight <= limit) return;
+    d.titled("Climb Limited!");
+    d.add("Landing Weight (" + n2t(e.Weight) + " lb) is More than Max. Weight by Climb Requirement (" + n2t(limit) +
+          " lb)");
+    seeDetails(w);
+}
+
 // Case 1 checks the distances its text shows and both climb gradients; case 2 the distances its
 // text shows and the balked-landing gradient against the higher limit of cases 2 and 3; case 3,
-// whose text shows only the reverser distances, those distances and the same gradient.
+// whose text shows only the reverser distances, those distances and the same gradient. Every
+// case checks the weight against the climb-limited weight.
 void caseDetails(const perf::Engine& e, int column, Details& d, WarningLabel& w)
 {
     if (column == 3) obstacleDistanceEntries(e, d, w);
@@ -253,6 +266,7 @@ void caseDetails(const perf::Engine& e, int column, Details& d, WarningLabel& w)
     } else if (e.BalkedClimbGradient < 2.5) {
         d.add("Balked Landing Climb Gradient is Less Than 2.5%");
     }
+    climbWeightEntry(e, d, w);
 }
 
 }  // namespace
