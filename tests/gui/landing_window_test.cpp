@@ -113,7 +113,7 @@ TEST_F(LandingWindowTest, GoWritesTheBoxesTheLabelAndTheKeptTexts)
     EXPECT_EQ(f.LabelWarning.fontSize(), 12);
 }
 
-TEST_F(LandingWindowTest, RefusedGoShowsTheFaultsInRedAndKeepsTheLabel)
+TEST_F(LandingWindowTest, RefusedGoShowsTheFaultsInRedAndClearsTheLabel)
 {
     Form1L& f = load();
     enterValidCase(f, 2);
@@ -126,8 +126,8 @@ TEST_F(LandingWindowTest, RefusedGoShowsTheFaultsInRedAndKeepsTheLabel)
     EXPECT_EQ(f.TextOutputA2.foreColor(), red);
     EXPECT_EQ(f.TextOutputB2.text(), "");
     EXPECT_EQ(f.Text2(3).text(), "0");
-    EXPECT_EQ(f.LabelWarning2.caption(), "Weight Not Limited!");
-    EXPECT_EQ(f.LabelWarning2.foreColor(), 0x8000);
+    // Nothing was computed: no all-clear stands beside the faults.
+    EXPECT_EQ(f.LabelWarning2.caption(), "");
     EXPECT_EQ(App().LandDetailsText, "");
     EXPECT_EQ(App().LandOutA2, "Please check the following:\r\nRunway Length\r\n");
 }
@@ -382,19 +382,46 @@ TEST_F(LandingWorksheet, CancelledShortOrMissingFilesChangeNothing)
     }
 }
 
-TEST_F(LandingWindowTest, DetailsShowTheTextOfTheLastRequest)
+// The Details menu describes the case on screen and names it, whichever case computed last.
+TEST_F(LandingWindowTest, DetailsDescribeTheCaseOnScreen)
 {
     Form1L& f = load();
+    f.show();
     f.mnuDetails.click();
     FormDetails& d = ui::form<FormDetails>();
     EXPECT_TRUE(d.visible());
     EXPECT_EQ(d.caption(), "Details and Weight Limitations");
-    EXPECT_EQ(d.RTBoxDetails.text(), "");
+    EXPECT_EQ(d.RTBoxDetails.text(), "LANDING - 1\r\n\r\nNo computed result for this case.");
+
     enterValidCase(f, 1);
+    f.Text1(3).setText("2000");
     f.CommandGo1.click();
+    ASSERT_EQ(f.LabelWarning.caption(), "Please See Details");
+    const std::string caseOne = App().LandDetailsText;
+    ASSERT_NE(caseOne.find("Field Length Limited!"), std::string::npos);
+    EXPECT_EQ(d.RTBoxDetails.text().toStdString(), "LANDING - 1\r\n\r\n" + caseOne);  // the open window follows
+
+    f.Command2.click();
+    EXPECT_EQ(d.RTBoxDetails.text(), "LANDING - 2\r\n\r\nNo computed result for this case.");
+    enterValidCase(f, 2);
+    f.Text2(15).setText("12000");
+    f.CommandGo2.click();
+    ASSERT_EQ(f.LabelWarning2.caption(), "Weight Not Limited!");
     f.mnuDetails.click();
-    EXPECT_EQ(d.RTBoxDetails.text().toStdString(), App().LandDetailsText);
-    EXPECT_FALSE(d.RTBoxDetails.text().isEmpty());
+    EXPECT_EQ(d.RTBoxDetails.text(), "LANDING - 2\r\n\r\nWeight is not limited");
+
+    f.Command3.click();
+    f.mnuDetails.click();
+    EXPECT_EQ(d.RTBoxDetails.text().toStdString(), "LANDING - 1\r\n\r\n" + caseOne);
+
+    // A refused request and a Clear leave their case nothing to describe.
+    f.Text1(3).setText("80000");
+    f.CommandGo1.click();
+    EXPECT_EQ(d.RTBoxDetails.text(), "LANDING - 1\r\n\r\nNo computed result for this case.");
+    f.Command2.click();
+    f.CommandClear2.click();
+    f.mnuDetails.click();
+    EXPECT_EQ(d.RTBoxDetails.text(), "LANDING - 2\r\n\r\nNo computed result for this case.");
 }
 
 // The greyed stopway label and clearway row of case 1 must look greyed, not only refuse input.

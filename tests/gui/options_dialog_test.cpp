@@ -115,7 +115,7 @@ TEST_F(OptionsTest, SizeClickWithNoWeightSelectedGivesTheBoldCode)
 struct WarningRow {
     const char* name;
     const char* caption;
-    ui::Color takeoffText;
+    ui::Color warningText;
 };
 
 class SaveInDayView : public OptionsTest, public ::testing::WithParamInterface<WarningRow> {};
@@ -125,6 +125,7 @@ TEST_P(SaveInDayView, StoresThePairAppliesItAndTheSchemeAndSaves)
     App().ColumnNo = 2;
     App().ColumnIndex = 1;
     takeoff().LabelWarning2.setCaption(QString::fromLatin1(GetParam().caption));
+    landing().LabelWarning2.setCaption(QString::fromLatin1(GetParam().caption));
     const QFont landingFont = landing().OptionEAI1.widget()->font();
     FormOptions& d = openFrom("Takeoff");
     d.Picture(8).click();
@@ -136,8 +137,8 @@ TEST_P(SaveInDayView, StoresThePairAppliesItAndTheSchemeAndSaves)
     EXPECT_EQ(App().ColumnBackColor[2], 0x423F1C);
     EXPECT_EQ(App().ColumnForeColor[2], 0xFFFFFF);
     EXPECT_EQ(App().ColumnBackColor[1], 0xB3C8C5);
-    EXPECT_PAIR(takeoff().LabelWarning2, 0x423F1C, GetParam().takeoffText);
-    EXPECT_PAIR(landing().LabelWarning2, 0x423F1C, 0xFFFFFF);  // no warning rule on landing
+    EXPECT_PAIR(takeoff().LabelWarning2, 0x423F1C, GetParam().warningText);
+    EXPECT_PAIR(landing().LabelWarning2, 0x423F1C, GetParam().warningText);  // the same rule on landing
     EXPECT_PAIR(landing().Frame1, 0x423F1C, 0xFFFFFF);
     EXPECT_EQ(App().SchemeFont, 12);
     EXPECT_TRUE(takeoffShowsScheme(12));

@@ -75,7 +75,24 @@ void Form1L::showCaseColours(int column, bool reinitialise)
         ctl->setBackColor(s.ColumnBackColor[column]);
         ctl->setForeColor(s.ColumnForeColor[column]);
     }
+    colourWarning(column);
     if (reinitialise) boxesInWindowColours(column);
+}
+
+// A warning must not take the case's text colour: "Please See Details" in a white or black
+// text colour reads as an all-clear.
+void Form1L::colourWarning(int column)
+{
+    ui::Label& warning = warningLabel(column);
+    warning.setForeColor(warning.caption() == QLatin1String(cases::NotLimitedMessage) ? cases::TextGreen
+                                                                                       : cases::TextRed);
+}
+
+// Also in night view the warning keeps its red or green; an open details window follows.
+void Form1L::afterPaging(int column)
+{
+    colourWarning(column);
+    showDetailsIfOpen();
 }
 
 // Paging keeps the airport line's text and makes the result boxes black on white.
@@ -87,10 +104,12 @@ void Form1L::showPagedDayColours(int column)
     resultBoxesBlackOnWhite(column);
 }
 
+// Clear also takes the case's details away: they belonged to the results it clears.
 void Form1L::clearOptions(int column)
 {
     configControls(column).antiIceOff->setValue(true);
     hiddenOptions(column)(1).setValue(true);
+    keepDetails(column, std::string());
 }
 
 // The landing window enters no SID gradient; its row keeps the ft/nm caption.

@@ -11,6 +11,8 @@
 #include "windows/presentation/landing_layout.h"
 #include "windows/ui/controls.h"
 
+#include <array>
+#include <string>
 #include <vector>
 
 class Form1L final : public cases::CaseForm {
@@ -166,7 +168,13 @@ public:
     void MakeFormsMedium() override;
     void MakeFormsLarge() override;
 
+    // The text of the Details menu for case n: the case named, then what its last computed
+    // request found.
+    QString detailsText(int column) const;
+
     // ---- Captions, colours and the landing window's own controls of case n (form1l.cpp)
+    // The warning label's text colour: green for the all-clear, red for any other caption.
+    void colourWarning(int column);
     void LabelNames() override;
     std::vector<ui::Control*> caseColorTargets(int column) override;
     ui::CommandButton& transferButton(int column);
@@ -186,5 +194,12 @@ private:
     void showDayColoursOnLoad(bool reinitialise) override;
     void showPagedDayColours(int column) override;
     void clearOptions(int column) override;
+    void afterPaging(int column) override;
     int itemAfterKey(int column, int item, int key) override;
+    // The details of case n's last request, kept with the results the case shows; an open
+    // details window follows them.
+    void keepDetails(int column, const std::string& details);
+    void showDetailsIfOpen();
+
+    std::array<std::string, 4> m_caseDetails{};  // index 1..3
 };

@@ -48,13 +48,18 @@ void Form1L::CommandGo_Click(int column)
     c.antiIceAccum = l.iceAccum->value();
     c.vrefChosen = l.vref->value();
     const landing::Outcome o = runRequest(c, landing::RequestLanding, landing::WindowCalculator());
+    ui::Label& w = warningLabel(column);
     if (o.label) {
-        ui::Label& w = warningLabel(column);
         w.setCaption(q(o.label->caption));
         w.setForeColor(o.label->color);
         w.setFontSize(o.label->fontSize);
         if (o.label->bold) w.setFontBold(*o.label->bold);
+    } else {
+        // A refused request computed nothing: an earlier all-clear or warning would stand
+        // beside the fault list as if it were this request's.
+        w.setCaption(QString());
     }
+    keepDetails(column, o.kind == cases::CaseOutcome::Kind::Computed ? App().LandDetailsText : std::string());
     inputs(column)(1).setFocus();
 }
 
@@ -96,9 +101,32 @@ void Form1L::mnuFileOpen_Click()
 
 void Form1L::mnuDetails_Click()
 {
+    const int n = App().ColumnNo;
+    if (n < 1 || n > 3) return;
     FormDetails& details = ui::form<FormDetails>();
     details.show();
-    details.RTBoxDetails.setText(q(App().LandDetailsText));
+    details.RTBoxDetails.setText(detailsText(n));
+}
+
+QString Form1L::detailsText(int column) const
+{
+    const std::string& found = m_caseDetails[column];
+    return QStringLiteral("LANDING - %1\r\n\r\n").arg(column) +
+           (found.empty() ? QStringLiteral("No computed result for this case.") : q(found));
+}
+
+void Form1L::keepDetails(int column, const std::string& details)
+{
+    m_caseDetails[column] = details;
+    showDetailsIfOpen();
+}
+
+// An open details window shows the case on screen, also after paging, Go and Clear.
+void Form1L::showDetailsIfOpen()
+{
+    if (!ui::formVisible<FormDetails>()) return;
+    const int n = App().ColumnNo;
+    if (n >= 1 && n <= 3) ui::form<FormDetails>().RTBoxDetails.setText(detailsText(n));
 }
 
 // ---------------------------------------------------------------- switching

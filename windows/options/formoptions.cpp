@@ -309,6 +309,8 @@ void FormOptions::CommandSave_Click()
         if (isShownCase(s.ColumnNo)) {
             ui::form<Form1T>().warningLabel(s.ColumnNo).setBackColor(TempPozadina);
             colourTakeoffWarning(s.ColumnNo);
+            // The landing warning, too, keeps its red or green in any text colour chosen.
+            ui::form<Form1L>().colourWarning(s.ColumnNo);
         }
     }
 
@@ -350,6 +352,7 @@ void FormOptions::CommandCancel_Click()
         }
         // A red limiting factor must not turn the panel's text colour.
         if (s.FormInUse == "Takeoff") colourTakeoffWarning(s.ColumnNo);
+        else if (s.FormInUse == "Landing") ui::form<Form1L>().colourWarning(s.ColumnNo);
     }
     // The size and orientation chosen are given up in night view too; otherwise they would
     // come in at the next page click and be saved.
