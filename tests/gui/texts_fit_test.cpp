@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -261,6 +262,74 @@ std::vector<FitRow> rows()
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowsAndSchemes, EveryText, ::testing::ValuesIn(rows()),
+                         [](const auto& info) { return info.param.name; });
+
+// The landing window in every scheme: a warning of two lines shows both whole, and a result box
+// whose text is longer than the box shows a scroll bar, in every case.
+struct SchemeRow {
+    int code;
+    std::string name;
+};
+
+void PrintTo(const SchemeRow& r, std::ostream* os) { *os << r.name; }
+
+class LandingScheme : public TextsFit, public ::testing::WithParamInterface<SchemeRow> {
+protected:
+    Form1L& landingIn(int scheme)
+    {
+        Form1L& f = ui::form<Form1L>();
+        App().FormInUse = "Landing";
+        App().SchemeFont = scheme;
+        f.DoSchemeFont();
+        f.show();
+        return f;
+    }
+    static void compute(Form1L& f, int n, const char* runwayLength, const char* weight)
+    {
+        for (int k = 1; k <= 15; ++k) f.inputs(n)(k).setText(landingItems[k]);
+        f.inputs(n)(3).setText(runwayLength);
+        f.inputs(n)(15).setText(weight);
+        f.runwayList(n).setListIndex(0);
+        f.goButton(n).click();
+        QApplication::processEvents();
+    }
+};
+
+TEST_P(LandingScheme, TwoLineWarningShowsWhole)
+{
+    Form1L& f = landingIn(GetParam().code);
+    f.Command2.click();
+    f.Command4.click();
+    compute(f, 3, "2000", "13000");
+    ASSERT_EQ(f.LabelWarning3.caption(), "Weight > 12500 lbs!\r\nLand. Dist. Exceeds Rwy. Length!");
+    const QStringList cut = cutIn(f);
+    EXPECT_TRUE(cut.isEmpty()) << report(cut);
+}
+
+TEST_P(LandingScheme, LongResultBoxShowsItsScrollBar)
+{
+    Form1L& f = landingIn(GetParam().code);
+    QStringList hidden;
+    for (int n = 1; n <= 3; ++n) {
+        if (n > 1) (n == 2 ? f.Command2 : f.Command4).click();
+        compute(f, n, "6000", "12000");
+        for (ui::TextBox* box : {&f.resultBoxA(n), &f.resultBoxB(n)}) {
+            auto* edit = qobject_cast<QPlainTextEdit*>(box->widget());
+            ASSERT_NE(edit, nullptr);
+            // Lines below the box with no scroll bar to reach them.
+            const QScrollBar* bar = edit->verticalScrollBar();
+            if (bar->maximum() > 0 && !bar->isVisibleTo(f.window()))
+                hidden << QStringLiteral("case %1 %2: %3 lines hidden").arg(n).arg(box->name()).arg(bar->maximum());
+        }
+    }
+    EXPECT_TRUE(hidden.isEmpty()) << report(hidden);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, LandingScheme,
+                         ::testing::Values(SchemeRow{0, "Original"}, SchemeRow{10, "OriginalBold"},
+                                           SchemeRow{1, "Small"}, SchemeRow{11, "SmallBold"},
+                                           SchemeRow{2, "Medium"}, SchemeRow{12, "MediumBold"},
+                                           SchemeRow{3, "Large"}, SchemeRow{13, "LargeBold"}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -33,11 +33,18 @@ Form1L::Form1L() : cases::CaseForm("Form1L", landingTraits)
         unitLabel(n).setNarrowFace(true);
         unitLabel(n).move(0, 0, 1000, 255);
         CheckWeight(n).setVisible(false);
+        // The warnings may take two lines in a label laid out for one line of its font.
+        warningLabel(n).setShrinkToFit(true);
         l.vref->setValue(true);
         l.antiIceOff->setValue(true);
         layOutDesign(n, 9550, 10700);
     }
-    TextOutputA.setScrollBarVertical(true);
+    // The result boxes of every case can hold more lines than the Medium and Large layouts
+    // show: a scroll bar tells the pilot there is more below.
+    for (int n = 1; n <= 3; ++n) {
+        resultBoxA(n).setScrollBarVertical(true);
+        resultBoxB(n).setScrollBarVerticalWhenNeeded();
+    }
 
     // The anti-ice options keep their case's variable.
     for (int n = 1; n <= 3; ++n) {

@@ -196,6 +196,62 @@ QStyle* choiceStyle()
     return style;
 }
 
+// A label that can draw its text smaller than its own font when the text would not fit in it.
+// The font the control sets is the one it draws when the text fits.
+class FittingLabel : public QLabel {
+public:
+    explicit FittingLabel(QWidget* parent) : QLabel(parent) {}
+
+    void setShrinkToFit(bool on)
+    {
+        m_on = on;
+        refit();
+    }
+
+    void refit()
+    {
+        if (m_fitting) return;
+        m_fitting = true;
+        QFont f = m_wanted;
+        if (m_on) {
+            constexpr double floorPoints = 6;
+            while (!fits(f) && f.pointSizeF() - 0.5 >= floorPoints) f.setPointSizeF(f.pointSizeF() - 0.5);
+        }
+        if (font() != f) setFont(f);
+        m_fitting = false;
+    }
+
+protected:
+    void changeEvent(QEvent* e) override
+    {
+        // A font set from outside is the font wanted; the smaller ones are this label's own.
+        if (e->type() == QEvent::FontChange && !m_fitting) {
+            m_wanted = font();
+            QLabel::changeEvent(e);
+            refit();
+            return;
+        }
+        QLabel::changeEvent(e);
+    }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QLabel::resizeEvent(e);
+        refit();
+    }
+
+private:
+    bool fits(const QFont& f) const
+    {
+        const QRect box = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+        return box.contains(QFontMetrics(f).boundingRect(box, flags, text()));
+    }
+
+    QFont m_wanted = font();
+    bool m_on = false;
+    bool m_fitting = false;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------- Label
@@ -207,7 +263,7 @@ Label::Label(Container& parent, const QString& name, const QString& caption)
 
 QWidget* Label::createWidget(QWidget* parent)
 {
-    auto* l = new QLabel(parent);
+    auto* l = new FittingLabel(parent);
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(qtAlign(m_alignment) | Qt::AlignTop);
     l->setWordWrap(m_wordWrap);
@@ -217,6 +273,7 @@ QWidget* Label::createWidget(QWidget* parent)
     l->setIndent(0);
     if (m_border) l->setFrameStyle(QFrame::Box | QFrame::Plain);
     l->setText(forDisplay(m_caption));
+    l->setShrinkToFit(m_shrinkToFit);
     new EventHook(l, [this](QEvent* e) {
         if (e->type() == QEvent::MouseButtonRelease && onClick) runGuarded(onClick);
         return false;
@@ -228,12 +285,25 @@ void Label::setCaption(const QString& c)
 {
     m_caption = c;
     if (auto* l = static_cast<QLabel*>(nativeWidget())) l->setText(forDisplay(c));
+    refit();
 }
 
 void Label::setAlignment(int a)
 {
     m_alignment = a;
     if (auto* l = static_cast<QLabel*>(nativeWidget())) l->setAlignment(qtAlign(a) | Qt::AlignTop);
+    refit();
+}
+
+void Label::setShrinkToFit(bool on)
+{
+    m_shrinkToFit = on;
+    if (auto* l = static_cast<FittingLabel*>(nativeWidget())) l->setShrinkToFit(on);
+}
+
+void Label::refit()
+{
+    if (auto* l = static_cast<FittingLabel*>(nativeWidget())) l->refit();
 }
 
 void Label::setTransparent(bool t)
@@ -246,6 +316,7 @@ void Label::setWordWrap(bool w)
 {
     m_wordWrap = w;
     if (auto* l = static_cast<QLabel*>(nativeWidget())) l->setWordWrap(w);
+    refit();
 }
 
 void Label::setBorder(bool single)
@@ -253,6 +324,7 @@ void Label::setBorder(bool single)
     m_border = single;
     if (auto* l = static_cast<QLabel*>(nativeWidget()))
         l->setFrameStyle(single ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    refit();
 }
 
 void Label::applyColors()

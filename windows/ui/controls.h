@@ -33,6 +33,9 @@ public:
     void setTransparent(bool t);           // transparent background: only the text is drawn
     void setWordWrap(bool w);
     void setBorder(bool single);
+    // A caption longer than the label leaves room for is drawn smaller, down to a floor, until
+    // it shows whole; the control's own font stays as set.
+    void setShrinkToFit(bool on);
     Handler onClick;
 
 protected:
@@ -40,11 +43,13 @@ protected:
     void applyColors() override;
 
 private:
+    void refit();
     QString m_caption;
     int m_alignment = AlignLeft;
     bool m_transparent = false;
     bool m_wordWrap = true;
     bool m_border = false;
+    bool m_shrinkToFit = false;
 };
 
 // A single-line or multi-line text box. Setting the text runs onChange when the text
