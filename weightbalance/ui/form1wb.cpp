@@ -116,6 +116,18 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
     VScroll1.onChange = [this] { VScroll1_Change(); };
     wireMenus();
     wireKeys();
+
+    // Every change of an entry the results were computed from takes them off the screen (and
+    // an entry typed back as it was computed brings them back).
+    std::vector<ui::TextBox*> entries{&TextBOW, &TextBOWarm, &TextFuel1, &TextFuel2, &TextFuel3};
+    for (int i = 1; i <= 24; ++i) entries.push_back(&TextSeat1(i));
+    for (int j = 1; j <= 10; ++j) entries.push_back(&TextBagg1(j));
+    for (ui::TextBox* t : entries) {
+        t->onChange = [this, earlier = t->onChange] {
+            if (earlier) earlier();
+            showResultsOfLoading();
+        };
+    }
 }
 
 void Form1WB::Form_Load()
@@ -212,6 +224,14 @@ bool Form1WB::readStations(bool fillEmpty)
 
 void Form1WB::CommandGo1_Click()
 {
+    // A Go that stops at a check leaves no results of an earlier loading on the screen.
+    m_computedLoading.reset();
+    runGo();
+    if (!m_computedLoading) showResultsOfLoading();
+}
+
+void Form1WB::runGo()
+{
     // Nothing is computed for a cabin whose file could not be read: its stations, arms and
     // B.O.W. on the screen are not the aircraft's.
     if (m_cabinUnread) {
@@ -289,6 +309,25 @@ void Form1WB::CommandGo1_Click()
                       &s.WBLandAftLimit[1]})
         *v = RoundTenth(*v);
 
+    showComputedResults();
+    if (s.WBRampWeight[1] > s.MaxRampWeight) {
+        const double excess = RoundTenth(s.WBRampWeight[1] - s.MaxRampWeight);
+        ui::msgBox("MAX. RAMP WEIGHT EXCEEDED BY " + num(excess) + " lbs\r\nCurrent Ramp Weight = " +
+                   num(s.WBRampWeight[1]) + " lb!");
+    }
+
+    if (visible()) TextSeat1(1).setFocus();
+}
+
+// The weights in whole pounds, each weight above its maximum and each CG outside its limits
+// marked red, and the warning when any is.
+void Form1WB::showComputedResults()
+{
+    const AppState& s = App();
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelLegend1, &LabelLegend2, &LabelLegend3, &TextZFW,
+                                                              &TextTOW, &TextLndW})
+        c->setForeColor(normalText);
+    LabelWarning.setVisible(false);
     TextTOW.setText(num(RoundWhole(s.WBTOWeight[1])));
     TextLndW.setText(num(RoundWhole(s.WBLandWeight[1])));
     TextZFW.setText(num(RoundWhole(s.WBZFWeight[1])));
@@ -305,12 +344,7 @@ void Form1WB::CommandGo1_Click()
         LabelWarning.setVisible(true);
         TextZFW.setForeColor(red);
     }
-    if (s.WBRampWeight[1] > s.MaxRampWeight) {
-        LabelWarning.setVisible(true);
-        const double excess = RoundTenth(s.WBRampWeight[1] - s.MaxRampWeight);
-        ui::msgBox("MAX. RAMP WEIGHT EXCEEDED BY " + num(excess) + " lbs\r\nCurrent Ramp Weight = " +
-                   num(s.WBRampWeight[1]) + " lb!");
-    }
+    if (s.WBRampWeight[1] > s.MaxRampWeight) LabelWarning.setVisible(true);
 
     auto checkCG = [this](double cg, double fwd, double aft, ui::Label& legend) {
         if (cg < fwd || cg > aft) {
@@ -321,8 +355,20 @@ void Form1WB::CommandGo1_Click()
     checkCG(s.WBZFCG[1], s.WBZFFwdLimit[1], s.WBZFAftLimit[1], LabelLegend3);
     checkCG(s.WBTOCG[1], s.WBTOFwdLimit[1], s.WBTOAftLimit[1], LabelLegend1);
     checkCG(s.WBLandCG[1], s.WBLandFwdLimit[1], s.WBLandAftLimit[1], LabelLegend2);
+}
 
-    if (visible()) TextSeat1(1).setFocus();
+void Form1WB::showResultsOfLoading()
+{
+    if (LoadingComputed()) {
+        showComputedResults();
+    } else {
+        for (ui::TextBox* t : {&TextTOW, &TextLndW, &TextZFW}) t->setText(QString());
+        LabelWarning.setVisible(false);
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelLegend1, &LabelLegend2, &LabelLegend3,
+                                                                  &TextZFW, &TextTOW, &TextLndW})
+            c->setForeColor(normalText);
+    }
+    writeLegends();
 }
 
 void Form1WB::CommandClear1_Click()
@@ -336,6 +382,7 @@ void Form1WB::CommandClear1_Click()
     m_computedLoading.reset();
     markerStartValues(198.0, s.MaxLandWeight - 750);
     DrawWeightLines1();
+    showResultsOfLoading();
 }
 
 // ---------------------------------------------------------------- density list
@@ -382,6 +429,7 @@ void Form1WB::ResetView()
                                                               &TextTOW, &TextLndW})
         c->setForeColor(normalText);
     setFuelTips();
+    showResultsOfLoading();
 }
 
 void Form1WB::MnuTotalWeight_Click()

@@ -202,6 +202,12 @@ private:
     bool m_cabinReadError = false;
 
     void setFuelTips();
+    // The weight boxes, their marks, the warning and the legends for the loading on screen:
+    // the results of its Go, or no figures at all when it was not computed.
+    void showResultsOfLoading();
+    void showComputedResults();  // Go steps 15 to 17, without the ramp message
+    void writeLegends();
+    void runGo();
     void markerStartValues(double cg, double landingWeight);
     bool readStations(bool fillEmpty);  // Go steps 6 to 8
     void layout(bool medium);

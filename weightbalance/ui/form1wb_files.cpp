@@ -154,6 +154,7 @@ void Form1WB::SwitchWBtoNewTail()
 {
     // The cabin's stations and arms are read again: earlier results are not for them.
     m_computedLoading.reset();
+    showResultsOfLoading();
     FormWBconfig& config = ui::form<FormWBconfig>();
     const auto lines = ReadCabinFile();
     if (!lines) return;

@@ -120,14 +120,21 @@ void Form1WB::DrawWeightLines1()
     LabelLegend2.setTop(ShapeLDWcopy.top() - 60);
     LabelLegend3.setTop(ShapeZFWcopy.top() - 50);
 
+    writeLegends();
+    WBfresh = false;
+}
+
+void Form1WB::writeLegends()
+{
+    const AppState& s = App();
     auto legend = [&](const char* head, double cg, double fwd, double aft) {
-        // No coordinates before a result: the marker start values are no CG.
-        if (WBfresh || !m_computedLoading) return QString::fromLatin1(head) + " - " + " in.";
+        // No coordinates but those of the loading on screen: the marker start values and an
+        // earlier loading's results are no CG of it.
+        if (WBfresh || !LoadingComputed()) return QString::fromLatin1(head) + " - " + " in.";
         return QString::fromLatin1(head) + num(cg) + " in." + "        (" + num(RoundTenth(fwd)) + " , " +
                num(RoundTenth(aft)) + ")";
     };
     LabelLegend1.setCaption(legend(LegendTakeoff, TOWpercMAC, s.WBTOFwdLimit[1], s.WBTOAftLimit[1]));
     LabelLegend2.setCaption(legend(LegendLanding, LDWpercMAC, s.WBLandFwdLimit[1], s.WBLandAftLimit[1]));
     LabelLegend3.setCaption(legend(LegendZeroFuel, ZFWpercMAC, s.WBZFFwdLimit[1], s.WBZFAftLimit[1]));
-    WBfresh = false;
 }
