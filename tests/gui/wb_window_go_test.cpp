@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 struct Loading {
@@ -123,22 +125,21 @@ const GoCase goCases[] = {
 INSTANTIATE_TEST_SUITE_P(Loadings, WBGoChecks, ::testing::ValuesIn(goCases),
                          [](const ::testing::TestParamInfo<GoCase>& i) { return std::string(i.param.name); });
 
-TEST_F(WBGo, ClearEmptiesTheLoadingAndKeepsTheResults)
+TEST_F(WBGo, ClearEmptiesTheLoadingAndItsResults)
 {
     writeCabin({});
     Form1WB& w = start();
     enter(w, {"9000", "208.1", "0", "1000", "100", "200"});
     w.CommandGo1.click();
     ASSERT_TRUE(w.LabelWarning.visible());
-    const QString tow = w.TextTOW.text();
     w.CommandClear1.click();
     EXPECT_EQ(w.TextSeat1(1).text(), "0");
     EXPECT_EQ(w.TextFuel1.text(), "0");
     EXPECT_EQ(w.TextBOW.text(), "9000");
-    EXPECT_EQ(w.TextTOW.text(), tow);
+    EXPECT_EQ(w.TextTOW.text(), "");  // no figures of the loading cleared
     EXPECT_FALSE(w.LabelWarning.visible());
     EXPECT_EQ(w.LabelLegend1.caption(), "Takoff Weight         -  in.");
-    EXPECT_EQ(w.LabelLegend3.foreColor(), ui::rgb(255, 0, 0));  // colours stay until the next Go
+    EXPECT_EQ(w.LabelLegend3.foreColor(), ui::vbButtonText);
     EXPECT_EQ(App().WBLandWeight[1], 14250);
     EXPECT_EQ(App().WBTOCG[1], 198.0);
 }
@@ -181,7 +182,7 @@ TEST_F(WBGo, DensityChoiceSetsTheDensityTipsAndResetsTheView)
     EXPECT_EQ(w.LabelLegend2.caption(), "Landing Weight       -  in.");
     EXPECT_EQ(App().WBTOCG[1], 35.0);
     EXPECT_EQ(App().WBLandWeight[1], 15000);
-    EXPECT_FALSE(w.TextTOW.text().isEmpty());  // the boxes keep the last numbers
+    EXPECT_EQ(w.TextTOW.text(), "");  // no figures of the other density's loading
 }
 
 // Only a choice from the list changes the density: a value typed into the list's text part
@@ -209,6 +210,67 @@ TEST_F(WBGo, TypedDensityTextChangesNothing)
     EXPECT_EQ(w.LabelLegend1.caption(), legend);
     EXPECT_EQ(w.TextFuel1.widget()->toolTip(), "3611 lbs Max.");
 }
+
+// The weight boxes, their marks, the warning and the legends show figures only for the loading
+// on screen: whatever takes the computed loading away takes them away, and only that.
+struct ShownRow {
+    const char* name;
+    std::function<void(Form1WB&)> afterGo;
+    bool figures;
+};
+
+void PrintTo(const ShownRow& r, std::ostream* os) { *os << r.name; }
+
+class WBShown : public WBWindow, public ::testing::WithParamInterface<ShownRow> {};
+
+TEST_P(WBShown, FiguresOnlyForTheLoadingOnScreen)
+{
+    const ShownRow& row = GetParam();
+    writeCabin({});
+    Form1WB& w = start();
+    w.show();
+    // The aft CG marks the zero-fuel legend red and shows the warning.
+    enter(w, {"9000", "208.1", "0", "1000", "100", "200"});
+    w.CommandGo1.click();
+    ASSERT_EQ(w.TextTOW.text(), "9900");
+    ASSERT_TRUE(w.LabelWarning.visible());
+    row.afterGo(w);
+
+    EXPECT_EQ(w.LoadingComputed(), row.figures);
+    EXPECT_EQ(reports::ReadWindowsView().weightBalance.computed, row.figures);
+    EXPECT_EQ(w.TextTOW.text(), row.figures ? "9900" : "");
+    EXPECT_EQ(w.TextLndW.text(), row.figures ? "9700" : "");
+    EXPECT_EQ(w.TextZFW.text(), row.figures ? "9000" : "");
+    EXPECT_EQ(w.LabelWarning.visible(), row.figures);
+    EXPECT_EQ(w.LabelLegend3.foreColor() == ui::rgb(255, 0, 0), row.figures);
+    for (const ui::Label* legend : {&w.LabelLegend1, &w.LabelLegend2, &w.LabelLegend3})
+        EXPECT_EQ(legend->caption().contains(" in.        ("), row.figures) << legend->caption().toStdString();
+}
+
+const ShownRow shownRows[] = {
+    {"nothing_changed_since_go", [](Form1WB&) {}, true},
+    {"seat_weight_edited", [](Form1WB& w) { w.TextSeat1(1).setText("500"); }, false},
+    {"edited_back_as_computed", [](Form1WB& w) {
+         w.TextFuel1.setText("1500");
+         w.TextFuel1.setText("1000");
+     }, true},
+    {"cleared", [](Form1WB& w) { w.CommandClear1.click(); }, false},
+    {"density_changed", [](Form1WB& w) { w.Combo1.setListIndex(8); }, false},
+    // The list's first opening closed with Escape chooses the density in force.
+    {"density_list_opened_and_closed", [](Form1WB& w) { w.Combo1.setListIndex(4); }, true},
+    {"configuration_read_again", [](Form1WB& w) { w.mnuConfig1.click(); }, false},
+    {"go_refused_for_an_empty_bow", [](Form1WB& w) {
+         w.TextBOW.setText("");
+         w.CommandGo1.click();
+     }, false},
+    {"go_refused_for_too_much_fuel", [](Form1WB& w) {
+         w.TextFuel1.setText("5000");
+         w.CommandGo1.click();
+     }, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Steps, WBShown, ::testing::ValuesIn(shownRows),
+                         [](const ::testing::TestParamInfo<ShownRow>& i) { return std::string(i.param.name); });
 
 TEST_F(WBGo, TotalWeightFillsEmptyStationsInUseOnly)
 {

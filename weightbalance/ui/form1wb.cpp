@@ -405,8 +405,11 @@ QString Form1WB::Combo1Text() const { return static_cast<QComboBox*>(Combo1.widg
 
 void Form1WB::Combo1_Click()
 {
+    // The list starts with no entry chosen, so its first opening can choose the density in force
+    // (opening it and pressing Escape): only another density changes the loading.
     const int i = Combo1.listIndex();
-    if (i >= 0 && i < 9) App().FuelDensity = densities[i];
+    if (i < 0 || i >= 9 || densities[i] == App().FuelDensity) return;
+    App().FuelDensity = densities[i];
     setFuelTips();
     ResetView();
 }
