@@ -9,7 +9,9 @@
 #include "windows/ui/controls.h"
 #include "windows/ui/form.h"
 
+#include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The heads of the graph's three legend lines (the first as the window has always spelt it).
@@ -182,6 +184,13 @@ private:
     std::vector<QString> loadingShown() const;
     // The loading of the last successful Go; none after loading, Clear and reset.
     std::optional<std::vector<QString>> m_computedLoading;
+
+    // Arm lines of the configuration file that are not one number ("129,5"), by station: no
+    // arm is taken from them, Go refuses a station in use that has one, and the file keeps
+    // the text when it is written again.
+    std::array<std::optional<std::string>, 25> m_unreadSeatArm;
+    std::array<std::optional<std::string>, 11> m_unreadBaggArm;
+    bool armsRead();
 
     void setFuelTips();
     void markerStartValues(double cg, double landingWeight);

@@ -181,9 +181,10 @@ void FormWBconfig::SaveWBsettings()
     out.text(u(TextBOWarm.text()));
     for (int i = 1; i <= 24; ++i) out.text(u(w.TextSeat1(i).text()));
     for (int i = 1; i <= 24; ++i) out.text(u(NameSeat1(i).text()));
+    // An arm is taken only from a box that is one number; the text is written as it stands.
     auto arm = [&](ui::TextBox& box, double& target) {
         if (box.text().isEmpty()) box.setText("0");
-        target = wb::LeadingNumber(u(box.text()));
+        if (const auto n = wb::WholeTextNumber(u(box.text()))) target = *n;
         out.text(u(box.text()));
     };
     for (int i = 1; i <= 24; ++i) arm(TextSeat1(i), s.SeatArm[i]);
@@ -286,7 +287,12 @@ void FormWBconfig::CommandRetrieve_Click()
 bool FormWBconfig::checkArms()
 {
     const AppState& s = App();
-    auto faulty = [](const QString& t) { return t.count(QLatin1Char('.')) + t.count(QLatin1Char('-')) > 1; };
+    // More than one "." or "-" (-137.5, 1.3.7), or any text that is not one number ("129,5");
+    // an empty box is saved as "0".
+    auto faulty = [](const QString& t) {
+        return t.count(QLatin1Char('.')) + t.count(QLatin1Char('-')) > 1 ||
+               (!t.isEmpty() && !wb::WholeTextNumber(u(t)));
+    };
     for (int i = 1; i <= s.NumSeats && i <= 24; ++i)
         if (faulty(TextSeat1(i).text())) {
             ui::msgBox(QStringLiteral("Error - Seat Arm #%1").arg(i));
