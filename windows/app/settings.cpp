@@ -135,15 +135,21 @@ void LoadSettings()
     for (int n = 1; n <= 3; ++n) t.TextInfo(n).setText(q(v[148 + n].text));
     for (int n = 1; n <= 3; ++n) l.TextInfo(n).setText(q(v[151 + n].text));
 
-    // Lines 155 to 160: the enroute window (its load fills boxes 1 to 4 from the variables).
-    st.EnrouteAltitude = v[155].number;
-    st.EnrouteOAT = v[156].number;
-    st.EnrouteAltimeter = v[157].number;
+    // Lines 155 to 160: the enroute window. A variable takes a line only when its text is one
+    // number; the boxes get the texts exactly as they were saved (after the window's load has
+    // filled them from the variables), so a text the window refused is refused again.
+    auto number = [&v](int line, double& target) {
+        if (IsOneNumber(v[line].text)) target = v[line].number;
+    };
+    number(155, st.EnrouteAltitude);
+    number(156, st.EnrouteOAT);
+    number(157, st.EnrouteAltimeter);
     st.EnrouteIceVanes = v[158].integer();
     Form1E& e = ui::form<Form1E>();
     selectByCode(st.EnrouteIceVanes, 0, e.OptionEAI1, e.OptionEAI2);
+    for (int k = 1; k <= 3; ++k) e.Text1(k).setText(q(v[154 + k].text));
     st.AirportSearchText = v[159].text;
-    st.EnrouteWeight = v[160].number;
+    number(160, st.EnrouteWeight);
     e.Text1(4).setText(q(v[160].text));
 
     st.ConfigName = v[161].text;
