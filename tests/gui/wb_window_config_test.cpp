@@ -79,6 +79,34 @@ TEST_F(WBConfig, CancelPutsTheWeightsBackAndWritesNothing)
     EXPECT_EQ(configBytes(), before);
 }
 
+// Station weights go back into the weight-and-balance window as their numbers when the
+// configuration window closes; a weight box that is not one number goes back as it was,
+// and Go refuses it, rather than coming back as its leading digits.
+class WBWeightsPutBack : public WBWindow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WBWeightsPutBack, TextThatIsNoNumberComesBackAsTyped)
+{
+    const bool save = GetParam();
+    writeCabin({});
+    Form1WB& w = start();
+    w.TextSeat1(1).setText("1:2");
+    w.TextBagg1(1).setText("129,5");
+    w.mnuWBconfig.click();
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    (save ? c.CommandDone : c.CommandCancel).click();
+    ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+    EXPECT_EQ(w.TextSeat1(1).text(), "1:2");
+    EXPECT_EQ(w.TextBagg1(1).text(), "129,5");
+    w.TextBOW.setText("9000");
+    w.TextBOWarm.setText("200");
+    w.CommandGo1.click();
+    EXPECT_EQ(lastMessage(), "Please Correct Seat Weight #1");
+    EXPECT_EQ(w.TextTOW.text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Closing, WBWeightsPutBack, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "save" : "cancel"); });
+
 // Closed by the desktop (title-bar close, Alt+F4), the window cancels.
 TEST_F(WBConfig, ClosedByTheDesktopItCancels)
 {

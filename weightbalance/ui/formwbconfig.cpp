@@ -342,8 +342,11 @@ void FormWBconfig::restoreWeights()
 {
     const AppState& s = App();
     Form1WB& w = ui::form<Form1WB>();
-    for (int k = 1; k <= s.NumSeats && k <= 24; ++k) w.TextSeat1(k).setText(q(NumText(s.TempSeatWeight[k])));
-    for (int k = 1; k <= s.NumBaggs && k <= 10; ++k) w.TextBagg1(k).setText(q(NumText(s.TempBaggWeight[k])));
+    auto back = [](ui::TextBox& box, double weight, const std::string& text) {
+        box.setText(q(text.empty() ? NumText(weight) : text));
+    };
+    for (int k = 1; k <= s.NumSeats && k <= 24; ++k) back(w.TextSeat1(k), s.TempSeatWeight[k], s.TempSeatText[k]);
+    for (int k = 1; k <= s.NumBaggs && k <= 10; ++k) back(w.TextBagg1(k), s.TempBaggWeight[k], s.TempBaggText[k]);
 }
 
 void FormWBconfig::CommandDone_Click()
