@@ -227,6 +227,57 @@ const EnrouteTextRow enrouteTextRows[] = {
 INSTANTIATE_TEST_SUITE_P(Boxes, EnrouteTextsAfterRestart, ::testing::ValuesIn(enrouteTextRows),
                          [](const ::testing::TestParamInfo<EnrouteTextRow>& i) { return std::string(i.param.name); });
 
+// The takeoff depth and landing specific-gravity boxes keep a text that is not one number
+// across a save and load (every window switch): it is neither replaced by the number stored
+// before it nor read by its leading digits.
+struct DepthBoxRow {
+    const char* name;
+    bool takeoff;
+    int column;
+    const char* typed;
+};
+
+void PrintTo(const DepthBoxRow& r, std::ostream* os) { *os << r.name; }
+
+class DepthBoxesAfterReload : public Settings, public ::testing::WithParamInterface<DepthBoxRow> {};
+
+TEST_P(DepthBoxesAfterReload, KeepTheirTextAndTheStoredNumber)
+{
+    const DepthBoxRow& r = GetParam();
+    start();
+    AppState& s = App();
+    Form1T& t = ui::form<Form1T>();
+    Form1L& l = ui::form<Form1L>();
+    ui::TextBox& box = r.takeoff ? (r.column == 1 ? t.TextDepth1 : r.column == 2 ? t.TextDepth2 : t.TextDepth3)
+                                 : (r.column == 1 ? l.TextDepth1 : r.column == 2 ? l.TextDepth2 : l.TextDepth3);
+    double& stored = r.takeoff ? (r.column == 1 ? s.TODepth1 : r.column == 2 ? s.TODepth2 : s.TODepth3)
+                               : (r.column == 1 ? s.LandSpGravity1 : r.column == 2 ? s.LandSpGravity2 : s.LandSpGravity3);
+    box.setText("0.3");
+    ASSERT_EQ(stored, 0.3);
+    box.setText(r.typed);
+    SaveSettings();
+    LoadSettings();
+    EXPECT_EQ(box.text(), QString::fromLatin1(r.typed));
+    EXPECT_EQ(stored, 0.3);
+    // A number still travels as a number.
+    box.setText("0.35");
+    SaveSettings();
+    LoadSettings();
+    EXPECT_EQ(box.text(), "0.35");
+    EXPECT_EQ(stored, 0.35);
+}
+
+const DepthBoxRow depthBoxRows[] = {
+    {"takeoff_depth_with_a_decimal_comma", true, 1, "0,4"},
+    {"takeoff_depth_with_a_blank_inside", true, 2, "0 4"},
+    {"takeoff_depth_left_empty", true, 3, ""},
+    {"landing_gravity_with_a_decimal_comma", false, 1, "0,6"},
+    {"landing_gravity_with_its_unit", false, 3, "0.6sg"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Boxes, DepthBoxesAfterReload, ::testing::ValuesIn(depthBoxRows),
+                         [](const ::testing::TestParamInfo<DepthBoxRow>& i) { return std::string(i.param.name); });
+
 TEST_F(Settings, EnrouteNumbersComeBackAsTyped)
 {
     start();
