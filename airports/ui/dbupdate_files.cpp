@@ -30,9 +30,8 @@ std::optional<double> StampNumber(std::string_view stamp)
 bool NewerEdition(std::string_view installedStamp, std::string_view offeredStamp)
 {
     const std::optional<double> offered = StampNumber(offeredStamp);
-    if (!offered) return false;
     const std::optional<double> installed = StampNumber(installedStamp);
-    return !installed || *offered > *installed;
+    return offered && installed && *offered > *installed;
 }
 
 std::string ServerFileUrl(const std::string& serverAddress, const char* fileName)

@@ -29,9 +29,8 @@ std::string FirstItem(std::string_view bytes);
 // when it is not ("20250101x", "2025 0101", a page of text).
 std::optional<double> StampNumber(std::string_view stamp);
 
-// Whether an offered edition is newer than the installed one. An offered stamp that is not
-// one number never is; an installed stamp that is not one number is older than any that is,
-// so that an update can replace it.
+// Whether an offered edition is newer than the installed one: only when both stamps are one
+// number, so that no edition is taken for newer, or for older, by a stamp's leading digits.
 bool NewerEdition(std::string_view installedStamp, std::string_view offeredStamp);
 
 // The address of a file of the update server: the installation's server address (a

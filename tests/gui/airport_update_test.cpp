@@ -210,6 +210,23 @@ const CheckRow checkRows[] = {
 INSTANTIATE_TEST_SUITE_P(Stamps, UpdateCheck, ::testing::ValuesIn(checkRows),
                          [](const ::testing::TestParamInfo<CheckRow>& i) { return std::string(i.param.name); });
 
+// An installed stamp that is not one number says nothing about which edition is newer: its
+// leading digits are not compared, and no edition is offered on them.
+TEST_F(DatabaseUpdate, InstalledStampThatIsNoNumberOffersNothing)
+{
+    for (const char* installed : {"20200101x\r\n", "2020 0101\r\n"}) {
+        WriteFileAtomically(folder / "DBdatumc.txt", installed);
+        serve("DBdatumi.txt", {200, "20990101"});
+        FrmDbUpdate& d = ui::form<FrmDbUpdate>();
+        d.show();
+        d.CmndCheck.click();
+        EXPECT_EQ(messages(), QStringList{QString::fromLatin1(kNoNew)}) << installed;
+        EXPECT_FALSE(ui::formLoaded<FrmDbUpdate>()) << installed;
+        desktop.dialogs.messages.clear();
+        ui::flushUnloadedForms();
+    }
+}
+
 TEST_F(DatabaseUpdate, CheckWithAnUnreadableInstalledStampEndsAsNoConnection)
 {
     serve("DBdatumi.txt", {200, "20990101"});
