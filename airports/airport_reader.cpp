@@ -225,13 +225,15 @@ void AirportReader::FindMagHeading(int J, int B)
     const bool validRunway = J >= 1 && J <= kMaxRunways;
     const std::string& trueField =
         validRunway ? RunwayTable[static_cast<std::size_t>(J)][B == 1 ? 6 : 13] : kNone;
-    EndTrueHeading = RoundHalfEven(Val(trueField));
+    // A true heading that is not one number ("8 5", "85T") gives no heading, as an empty one.
+    const bool heading = IsOneNumber(trueField);
+    EndTrueHeading = heading ? RoundHalfEven(Val(trueField)) : 0;
 
     int magnetic = EndTrueHeading + MagVariation;
     if (magnetic > 360) magnetic -= 360;
     if (magnetic < 0) magnetic += 360;
     EndMagHeading = static_cast<std::int16_t>(magnetic);
-    if (trueField.empty()) EndMagHeading = kNoHeading;
+    if (!heading) EndMagHeading = kNoHeading;
 }
 
 } // namespace airports

@@ -132,6 +132,10 @@ struct AppState {
     std::array<double, 4> WBFuelBurned{};  // element 1: taxi, element 2: trip, lb
     std::array<double, 26> TempSeatWeight{};  // station weights when the configuration
     std::array<double, 16> TempBaggWeight{};  // window was opened
+    // A station weight box that held no number when the configuration window was opened
+    // ("1:2"): its text, put back as it was; empty for a box read as a number.
+    std::array<std::string, 26> TempSeatText{};
+    std::array<std::string, 16> TempBaggText{};
     std::array<double, 4> WBRampWeight{}, WBTOWeight{}, WBLandWeight{}, WBZFWeight{};
     std::array<double, 4> WBRampCG{}, WBTOCG{}, WBLandCG{}, WBZFCG{};
     std::array<double, 4> WBRampFwdLimit{}, WBTOFwdLimit{}, WBLandFwdLimit{}, WBZFFwdLimit{};

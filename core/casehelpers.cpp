@@ -1,5 +1,8 @@
 #include "core/casehelpers.h"
 
+#include "core/numbers.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -9,12 +12,21 @@ constexpr double HighestInHgSetting = 100;
 constexpr double HpaPerInHgTimes100 = 3385.7;  // setting x 100 / 3385.7 gives inches of mercury
 constexpr double StandardInHg = 29.92;
 constexpr double FeetPerInHg = 1000;
+// Settings above this are taken as typed without their point.
+constexpr double HighestSetting = 1700;
 // The stored value of pi the wind component has always used (not the full double).
 constexpr double Pi = 3.14159265358979;
 
 }  // namespace
 
 bool AltimeterInHectopascals(double setting) { return setting > HighestInHgSetting; }
+
+std::string AltimeterWithPoint(const std::string& text)
+{
+    if (!IsOneNumber(text) || Val(text) <= HighestSetting || text.find('.') != std::string::npos) return text;
+    const std::size_t n = text.size();
+    return text.substr(0, std::min<std::size_t>(2, n)) + "." + (n > 2 ? text.substr(2, 2) : std::string());
+}
 
 double PressureAltitude(const double& FieldElevation, const double& Altimeter)
 {

@@ -2,12 +2,20 @@
 // The two quantities a takeoff or landing case is read at: pressure altitude from the field
 // elevation and the altimeter setting, and the wind component along the runway.
 
+#include <string>
+
 // Pressure altitude in feet, a whole number. A setting above 100 is in hectopascals,
 // otherwise in inches of mercury.
 double PressureAltitude(const double& FieldElevation, const double& Altimeter);
 
 // Whether an altimeter setting is in hectopascals: the unit is recognised by the value.
 bool AltimeterInHectopascals(double setting);
+
+// An altimeter setting typed without its point (2992): a box text that is one number above
+// 1700 and holds no "." becomes its first two characters, ".", and its third and fourth
+// characters (29.92; anything after them is dropped). Every other text, "29 92" among them,
+// is returned as it stands, for the box's own check to refuse or pass.
+std::string AltimeterWithPoint(const std::string& text);
 
 // Wind component along the runway in knots: positive a headwind, negative a tailwind.
 double HeadwindComponent(const double& WindDirection, const double& WindSpeed, const double& RunwayHeading);

@@ -40,9 +40,12 @@ double Val(std::string_view text) { return ValInRange(text).value_or(0.0); }
 
 bool IsOneNumber(std::string_view text)
 {
+    // Blanks around the number are no part of it; a blank inside ("29 92") splits it in two.
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
     bool sign = false, point = false, digits = false;
     for (char c : text) {
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
         if (c >= '0' && c <= '9') {
             digits = true;
         } else if ((c == '+' || c == '-') && !sign && !point && !digits) {

@@ -15,10 +15,11 @@ double Val(std::string_view text);
 // beyond the range of a double ("1E999", "-1E400", "1E-400"), which Val reads as 0.
 std::optional<double> ValInRange(std::string_view text);
 
-// Whether a box text is exactly one number as Val reads it: blanks, tabs and line feeds
-// anywhere, an optional sign, digits with at most one "." and at least one digit, nothing
-// else, within the range of a double. "29,92", "1:30", "1.2.3", "12ft", "-", "." and "" are
-// not, nor 400 nines; Val would read their leading digits (or 0) and hide what was typed.
+// Whether a box text is exactly one number as Val reads it: an optional sign, digits with at
+// most one "." and at least one digit, nothing else, within the range of a double; blanks,
+// tabs and line feeds may stand around it but not inside it. "29 92", "29,92", "1:30",
+// "1.2.3", "12ft", "-", "." and "" are not, nor 400 nines; Val would read their leading
+// digits (or 0) and hide what was typed.
 bool IsOneNumber(std::string_view text);
 
 // The shortest plain form of a number with up to 15 significant digits and no leading

@@ -136,7 +136,7 @@ Kind lineKind(int line)
     if (line == 69) return Kind::Ignored;
     if (line >= 70 && line <= 72) return Kind::Integer;
     if (line == 73 || line == 75 || line == 77) return Kind::ListIndex;
-    if (line == 74 || line == 76 || line == 78) return Kind::Number;
+    if (line == 74 || line == 76 || line == 78) return Kind::BoxNumber;
     if (line >= 79 && line <= 81) return Kind::Integer;
     if (line >= 82 && line <= 87) return Kind::CheckValue;
     if (line >= 88 && line <= 132) return Kind::Text;
@@ -144,7 +144,7 @@ Kind lineKind(int line)
     if (line == 136) return Kind::Ignored;
     if (line >= 137 && line <= 139) return Kind::Integer;
     if (line == 140 || line == 142 || line == 144) return Kind::ListIndex;
-    if (line == 141 || line == 143 || line == 145) return Kind::Number;
+    if (line == 141 || line == 143 || line == 145) return Kind::BoxNumber;
     if (line == 146 || line == 147) return Kind::Ignored;
     if (line == 148) return Kind::FuelDensity;
     if (line >= 149 && line <= 154) return Kind::Text;
@@ -232,6 +232,18 @@ Values parse(std::string_view bytes, const std::string& fileName)
             if (kind == Kind::CheckValue && (v.number < 0 || v.number > 2)) throw bad("a check-box value (0 or 1)");
             break;
         }
+        case Kind::BoxNumber:
+            // A depth or specific-gravity box that held no number is kept as its text, so that
+            // it comes back as typed instead of as the number stored before it.
+            if (const std::string_view t = trimmed(raw); !t.empty() && t.front() == '"') {
+                std::string text;
+                if (!parseQuotedText(raw, text)) throw bad("a text in double quotes");
+                if (holdsControlCharacters(text)) throw bad("a text without control characters");
+                v.text = Cp1252ToUtf8(text);
+                v.quoted = true;
+                break;
+            }
+            [[fallthrough]];
         case Kind::Number:
             switch (parseNumber(raw, v.number)) {
             case NumberRead::Ok: break;

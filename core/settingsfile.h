@@ -30,6 +30,7 @@ enum class Kind {
     FuelDensity,   // a number from 6.3 to 7.1 (lb/gal), the densities the window offers
     ListIndex,     // an index of a runway-condition list: -1 (no entry) to 6
     CheckValue,    // a check-box value: 0, 1 or 2
+    BoxNumber,     // a box's number, or in double quotes the box's text when it was no number
 };
 
 // The kind of line 1..162 as written. Lines 6, 8 and 9 are read as Ignored while line 2
@@ -40,6 +41,7 @@ struct Value {
     std::string text;  // the text of a Text, Ignored or NumberText line (UTF-8)
     double number = 0; // Integer, Long, Number, ListIndex, CheckValue, NumberText
     bool flag = false; // Boolean
+    bool quoted = false; // BoxNumber: the line holds the box's text, not a number
     int integer() const { return static_cast<int>(number); }
 };
 

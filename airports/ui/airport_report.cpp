@@ -32,8 +32,10 @@ std::string Frequency(const std::string& field)
 double EndSlope(const std::string& lengthField, const std::string& thisEndElevation,
                 const std::string& otherEndElevation)
 {
+    // A field that is not one number is taken as missing, as an empty one: no slope.
+    if (!IsOneNumber(lengthField) || !IsOneNumber(thisEndElevation) || !IsOneNumber(otherEndElevation)) return 0;
     const double length = Val(lengthField);
-    if (length == 0 || thisEndElevation.empty() || otherEndElevation.empty()) return 0;
+    if (length == 0) return 0;
     double slope = (Val(otherEndElevation) - Val(thisEndElevation)) * 100 / length;
     slope = std::floor(slope * 100 + 0.5) / 100;
     if (std::fabs(slope) < 0.02) slope = 0;

@@ -20,7 +20,19 @@ std::string FirstItem(std::string_view bytes)
     return item;
 }
 
-double StampNumber(std::string_view stamp) { return Val(stamp); }
+std::optional<double> StampNumber(std::string_view stamp)
+{
+    const std::string item = FirstItem(stamp);
+    if (!IsOneNumber(item)) return std::nullopt;
+    return Val(item);
+}
+
+bool NewerEdition(std::string_view installedStamp, std::string_view offeredStamp)
+{
+    const std::optional<double> offered = StampNumber(offeredStamp);
+    const std::optional<double> installed = StampNumber(installedStamp);
+    return offered && installed && *offered > *installed;
+}
 
 std::string ServerFileUrl(const std::string& serverAddress, const char* fileName)
 {

@@ -25,8 +25,13 @@ inline constexpr const char* kInstalledDateFile = "DBdatumc.txt";
 // at the closing quote, the quotes dropped.
 std::string FirstItem(std::string_view bytes);
 
-// A stamp compared as a number: the number at the start of the text, 0 when there is none.
-double StampNumber(std::string_view stamp);
+// A stamp compared as a number: its first item when that is one number ("20250101"), nothing
+// when it is not ("20250101x", "2025 0101", a page of text).
+std::optional<double> StampNumber(std::string_view stamp);
+
+// Whether an offered edition is newer than the installed one: only when both stamps are one
+// number, so that no edition is taken for newer, or for older, by a stamp's leading digits.
+bool NewerEdition(std::string_view installedStamp, std::string_view offeredStamp);
 
 // The address of a file of the update server: the installation's server address (a
 // trailing "/" dropped) followed by "/podatci/" and the fixed file name.

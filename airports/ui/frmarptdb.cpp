@@ -178,6 +178,9 @@ void FrmArptDB::FirstSearch()
 
 void FrmArptDB::CmndFind_Click()
 {
+    // A pasted identifier is taken as typed keys are: no blanks around it, letters in capitals.
+    const QString typed = Text1.text().trimmed().toUpper();
+    if (typed != Text1.text()) Text1.setText(typed);
     App().AirportSearchText = Text1.text().toStdString();
     RTBox1.setText(QString());
     FirstSearch();

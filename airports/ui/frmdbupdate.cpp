@@ -172,7 +172,7 @@ void FrmDbUpdate::CmndCheck_Click()
             close = true;
         } else {
             PendingDateStamp() = Cp1252ToUtf8(serverStamp);
-            if (airports::StampNumber(airports::FirstItem(*installed)) >= airports::StampNumber(serverStamp)) {
+            if (!airports::NewerEdition(*installed, serverStamp)) {
                 ui::msgBox(QStringLiteral("There are no new updates available"));
                 close = true;
             } else {
@@ -288,7 +288,7 @@ void FrmDbUpdate::CmndFromCD_Click()
             if (cdStamp.empty()) throw CdError{CdFailure::FileNotFound};
             PendingDateStamp() = Cp1252ToUtf8(cdStamp);
             const std::string installed = ReadCdUpdateFile(App().AppPath, airports::kInstalledDateFile);
-            if (airports::StampNumber(airports::FirstItem(installed)) >= airports::StampNumber(cdStamp)) {
+            if (!airports::NewerEdition(installed, cdStamp)) {
                 end();
                 ui::msgBox(QStringLiteral("There are no new updates available on this CD"));
                 close = true;

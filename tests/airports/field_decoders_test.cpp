@@ -126,7 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
         HeadingCase{"NoDigitsNoVariation", "E", "100", 0, 100, 100},
         HeadingCase{"HalfRoundsDownToEven", "0E", "90.5", 0, 90, 90},
         HeadingCase{"HalfRoundsUpToEven", "0E", "91.5", 0, 92, 92},
-        HeadingCase{"TrailingTextIgnored", "7E", "181.6T", -7, 182, 175},
+        HeadingCase{"TrailingTextGivesNoHeading", "7E", "181.6T", -7, 0, airports::kNoHeading},
+        HeadingCase{"DecimalCommaGivesNoHeading", "7E", "129,5", -7, 0, airports::kNoHeading},
+        HeadingCase{"BlankInsideGivesNoHeading", "7E", "18 1", -7, 0, airports::kNoHeading},
+        HeadingCase{"BlanksAroundAreNoPartOfIt", "7E", " 181 ", -7, 181, 174},
         HeadingCase{"NoTrueHeading", "10E", "", -10, 0, airports::kNoHeading}),
     [](const testing::TestParamInfo<HeadingCase>& info) { return RowName(info.param.name); });
 

@@ -83,6 +83,22 @@ TEST(SettingsFile, NumbersAcceptBothFormsBelowOne)
     EXPECT_DOUBLE_EQ(settings::parse(withLine(74, "-.5"), "f")[74].number, -0.5);
 }
 
+// A depth or specific-gravity box that held no number is written as its quoted text and
+// read back as that text; the line still takes a plain number, and nothing unquoted else.
+TEST(SettingsFile, BoxNumberLinesTakeANumberOrTheBoxText)
+{
+    for (const int line : {74, 76, 78, 141, 143, 145}) {
+        const settings::Value text = settings::parse(withLine(line, "\"0,4\""), "f")[static_cast<std::size_t>(line)];
+        EXPECT_TRUE(text.quoted) << line;
+        EXPECT_EQ(text.text, "0,4") << line;
+        const settings::Value number = settings::parse(withLine(line, "0.4"), "f")[static_cast<std::size_t>(line)];
+        EXPECT_FALSE(number.quoted) << line;
+        EXPECT_EQ(number.number, 0.4) << line;
+        EXPECT_THROW(settings::parse(withLine(line, "0,4"), "f"), settings::Error) << line;
+        EXPECT_THROW(settings::parse(withLine(line, "\"0,4"), "f"), settings::Error) << line;
+    }
+}
+
 TEST(SettingsFile, WrittenNumbersReadBack)
 {
     for (const double v : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),

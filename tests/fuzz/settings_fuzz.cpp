@@ -23,6 +23,10 @@ std::string Write(const settings::Values& v)
         case settings::Kind::ListIndex:
         case settings::Kind::CheckValue: w.integer(static_cast<long long>(value.number)); break;
         case settings::Kind::Number: w.number(value.number); break;
+        case settings::Kind::BoxNumber:
+            if (value.quoted) w.text(value.text);
+            else w.number(value.number);
+            break;
         case settings::Kind::FuelDensity: w.number(value.number); break;
         case settings::Kind::Text:
         case settings::Kind::Ignored:

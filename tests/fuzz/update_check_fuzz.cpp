@@ -47,8 +47,8 @@ FUZZ_TARGET(update_check)
     using airports::DatabaseFileKind;
     const std::string item = airports::FirstItem(input);
     FUZZ_CHECK(item.size() <= input.size());
-    FUZZ_CHECK(std::isfinite(airports::StampNumber(item)));
-    FUZZ_CHECK(std::isfinite(airports::StampNumber(input)));
+    for (const std::string_view stamp : {std::string_view(item), std::string_view(input)})
+        if (const std::optional<double> number = airports::StampNumber(stamp)) FUZZ_CHECK(std::isfinite(*number));
     FUZZ_CHECK(!(IsKind(input, DatabaseFileKind::Airport) && IsKind(input, DatabaseFileKind::Runway)));
 
     const std::string_view stamp = fuzz::Part(input, 0);

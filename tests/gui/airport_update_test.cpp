@@ -193,6 +193,12 @@ const CheckRow checkRows[] = {
     {"same_edition_not_offered", {200, "20250101"}, true, kNoNew, false},
     {"older_edition_not_offered", {200, "20241231\r\n"}, true, kNoNew, false},
     {"stamp_that_is_no_number_counts_as_0", {200, "<html>maintenance</html>"}, true, kNoNew, false},
+    // A stamp is one number: a later date followed by other text, or split by a blank, is no
+    // edition to install.
+    {"newer_date_with_trailing_text_not_offered", {200, "20250102x"}, true, kNoNew, false},
+    {"newer_date_split_by_a_blank_not_offered", {200, "2025 0102"}, true, kNoNew, false},
+    {"newer_date_with_its_figures_offered", {200, "20250102,12,ab,7,cd\r\n"}, true,
+     "A new database is available for update", true},
     {"page_not_found_answer", {200, "<h1>Page Not Found</h1>"}, true, "File Not Found!", false},
     {"missing_file_status", {404, "gone"}, true, "File Not Found!", false},
     {"server_error", {500, "oops"}, true, kNoConnection, false},
@@ -203,6 +209,23 @@ const CheckRow checkRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Stamps, UpdateCheck, ::testing::ValuesIn(checkRows),
                          [](const ::testing::TestParamInfo<CheckRow>& i) { return std::string(i.param.name); });
+
+// An installed stamp that is not one number says nothing about which edition is newer: its
+// leading digits are not compared, and no edition is offered on them.
+TEST_F(DatabaseUpdate, InstalledStampThatIsNoNumberOffersNothing)
+{
+    for (const char* installed : {"20200101x\r\n", "2020 0101\r\n"}) {
+        WriteFileAtomically(folder / "DBdatumc.txt", installed);
+        serve("DBdatumi.txt", {200, "20990101"});
+        FrmDbUpdate& d = ui::form<FrmDbUpdate>();
+        d.show();
+        d.CmndCheck.click();
+        EXPECT_EQ(messages(), QStringList{QString::fromLatin1(kNoNew)}) << installed;
+        EXPECT_FALSE(ui::formLoaded<FrmDbUpdate>()) << installed;
+        desktop.dialogs.messages.clear();
+        ui::flushUnloadedForms();
+    }
+}
 
 TEST_F(DatabaseUpdate, CheckWithAnUnreadableInstalledStampEndsAsNoConnection)
 {

@@ -121,7 +121,7 @@ TEST_P(AirportSearchCases, ReportAndPickList)
 }
 
 const SearchRow searchRows[] = {
-    {"identifier_compared_with_case", "ase", {"Database does not contain this item!"}, {"Location"}, {}},
+    {"unknown_identifier_in_small_letters", "zzzz", {"Database does not contain this item!"}, {}, {}},
     {"unknown_identifier", "ZZZZ", {"Database does not contain this item!"}, {}, {}},
     {"one_runway", "ONL", {"\r\n\r\n --1 Runway-- \r\n\r\n Fuel"}, {"Traffic Pattern", "NOTAM"}, {"12", "30"}},
     {"no_runway_has_no_empty_line_before_it", "NORW",
@@ -205,6 +205,35 @@ TEST_F(AirportSearch, TypingAndEnterInTheIdentifierBox)
     EXPECT_TRUE(w.RTBox1.text().isEmpty()) << "Enter moves on without searching";
     EXPECT_TRUE(w.CmndFind.widget()->hasFocus());
 }
+
+// A pasted identifier reaches the box without the key filter: it is searched as typed keys
+// would have left it, and the box and the kept search text show that.
+struct PastedRow {
+    const char* name;
+    const char* pasted;
+};
+
+void PrintTo(const PastedRow& r, std::ostream* os) { *os << r.name; }
+
+class PastedIdentifier : public AirportWindowTest, public ::testing::WithParamInterface<PastedRow> {};
+
+TEST_P(PastedIdentifier, IsSearchedAsTyped)
+{
+    FrmArptDB& w = search(QString::fromLatin1(GetParam().pasted));
+    EXPECT_TRUE(w.RTBox1.text().startsWith(QStringLiteral(" Airport Location:  (KTST)"))) << w.RTBox1.text().toStdString();
+    EXPECT_EQ(w.Text1.text(), QStringLiteral("KTST"));
+    EXPECT_EQ(App().AirportSearchText, "KTST");
+    EXPECT_EQ(w.Combo1.listCount(), 4);
+}
+
+const PastedRow pastedRows[] = {
+    {"small_letters_and_a_blank_after", "ktst "},
+    {"blanks_and_a_tab_around", " \tKTST  "},
+    {"mixed_letters_and_a_line_end", "kTsT\r\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pasted, PastedIdentifier, ::testing::ValuesIn(pastedRows),
+                         [](const ::testing::TestParamInfo<PastedRow>& i) { return std::string(i.param.name); });
 
 TEST_F(AirportSearch, AfterASearchTheIdentifierIsSelectedForRetyping)
 {

@@ -201,6 +201,10 @@ const SlopeRow slopeRows[] = {
     {"half_hundredth_goes_up_when_downhill", "8000", "10", "0", -0.12},
     {"no_length_is_level", "", "100", "150", 0},
     {"missing_elevation_is_level", "5000", "", "150", 0},
+    // A field that is not one number is missing, not read by its leading digits.
+    {"elevation_with_a_decimal_comma_is_missing", "5000", "100", "129,5", 0},
+    {"elevation_with_a_blank_inside_is_missing", "5000", "1 00", "150", 0},
+    {"length_with_trailing_text_is_missing", "50ft", "100", "150", 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Slopes, EndSlopes, ::testing::ValuesIn(slopeRows),

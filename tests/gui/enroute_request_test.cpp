@@ -104,7 +104,24 @@ const CheckRow checkRows[] = {
     {"altimeter_with_a_decimal_comma", {"0", "0", "29,92", "9000", false}, {Alti}, "29,92", 0, 0, Before, 9000},
     {"altimeter_above_range_that_is_no_number_stores_nothing", {"0", "0", "1800.5x", "9000", false}, {Alti},
      "1800.5x", 0, 0, Before, 9000},
-    {"blanks_inside_a_number_are_skipped", {"12 000", "0", "29.92", "9 000", false}, {}, "29.92", 12000, 0, 29.92,
+    {"blank_inside_a_number_is_refused", {"12 000", "0", "29.92", "9 000", false}, {Alt, Wt}, "29.92", Before, 0,
+     29.92, Before},
+    {"blanks_around_a_number_pass", {" 12000 ", "0", "29.92", "9000 ", false}, {}, "29.92", 12000, 0, 29.92, 9000},
+    // The no-point rewrite runs only on a text that is one number: "29 92" would become
+    // "29. 9" and be stored as 29.9.
+    {"altimeter_with_a_blank_inside_is_not_rewritten", {"0", "0", "29 92", "9000", false}, {Alti}, "29 92", 0, 0,
+     Before, 9000},
+    {"hectopascals_with_a_blank_inside_are_not_rewritten", {"0", "0", "30 12", "9000", false}, {Alti}, "30 12", 0, 0,
+     Before, 9000},
+    {"altitude_with_a_colon", {"1:5", "0", "29.92", "9000", false}, {Alt}, "29.92", Before, 0, 29.92, 9000},
+    {"weight_with_a_colon", {"0", "0", "29.92", "2:000", false}, {Wt}, "29.92", 0, 0, 29.92, Before},
+    {"altitude_with_a_decimal_comma", {"129,5", "0", "29.92", "9000", false}, {Alt}, "29.92", Before, 0, 29.92,
+     9000},
+    // A temperature that is not one number is one fault: its leading digits are not tested
+    // against the anti-ice limit either.
+    {"temperature_with_a_decimal_comma_and_vanes_extended", {"0", "15,5", "29.92", "9000", true}, {Oat}, "29.92", 0,
+     Before, 29.92, 9000},
+    {"temperature_with_a_decimal_comma", {"0", "0,4", "29.92", "9000", false}, {Oat}, "29.92", 0, Before, 29.92,
      9000},
 };
 

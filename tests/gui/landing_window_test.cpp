@@ -79,8 +79,12 @@ TEST_F(LandingWindowTest, GravityBoxIsShownForSlushOnly)
     f.TextDepth1.setText("0.7");
     EXPECT_DOUBLE_EQ(App().LandSpGravity1, 0.7);
     EXPECT_EQ(App().TODepth1, takeoffDepth);
-    f.TextDepth1.setText("");
-    EXPECT_EQ(App().LandSpGravity1, 0);
+    // A text that is not one number is not stored: the box keeps it for Go to refuse.
+    for (const char* typed : {"", "0,6", "0 6", "0.6x"}) {
+        f.TextDepth1.setText(typed);
+        EXPECT_DOUBLE_EQ(App().LandSpGravity1, 0.7) << typed;
+        EXPECT_EQ(f.TextDepth1.text(), typed);
+    }
 }
 
 TEST_F(LandingWindowTest, AntiIceOptionsKeepTheCaseVariable)

@@ -1,6 +1,7 @@
 // The settings file between the file, the shared state and the windows.
 #include "programfolder.h"
 
+#include "core/numbers.h"
 #include "core/settingsfile.h"
 #include "weightbalance/ui/form1wb.h"
 #include "windows/app/application.h"
@@ -9,6 +10,8 @@
 #include "windows/startup/formlicence.h"
 #include "windows/startup/formsplash.h"
 #include "windows/takeoff/form1t.h"
+
+#include <array>
 
 namespace {
 
@@ -164,16 +167,130 @@ TEST_F(Settings, ShownCaseIsWrittenFromTheColumnIndex)
     EXPECT_EQ(settings::parse(settingsBytes(), "f")[3].integer(), 3);
 }
 
-TEST_F(Settings, EnrouteBoxLeftEmptyLoadsAsZero)
+// An enroute box comes back from the settings file exactly as it was typed, so a text that
+// is not one number is refused again after a restart rather than shown as its leading digits
+// ("1:5" as 1, which passes); its variable keeps the number it held.
+struct EnrouteTextRow {
+    const char* name;
+    int box;
+    const char* typed;
+};
+
+void PrintTo(const EnrouteTextRow& r, std::ostream* os) { *os << r.name; }
+
+class EnrouteTextsAfterRestart : public Settings, public ::testing::WithParamInterface<EnrouteTextRow> {};
+
+TEST_P(EnrouteTextsAfterRestart, ComeBackAsTypedAndStayRefused)
 {
+    const EnrouteTextRow& r = GetParam();
     start();
-    ui::form<Form1E>().Text1(1).setText("");
-    ui::form<Form1E>().Text1(4).setText("");
-    App().EnrouteAltitude = 8000;
+    AppState& s = App();
+    const std::array<double*, 5> variable{nullptr, &s.EnrouteAltitude, &s.EnrouteOAT, &s.EnrouteAltimeter,
+                                          &s.EnrouteWeight};
+    const std::array<const char*, 5> fault{"", "Altitude", "Outside Air Temperature", "Altimeter Setting",
+                                           "Aircraft Weight (9000 lb to 12500 lb)"};
+    const char* valid[] = {"", "8000", "5", "29.92", "10000"};
+    Form1E& e = ui::form<Form1E>();
+    for (int k = 1; k <= 4; ++k) e.Text1(k).setText(valid[k]);
+    e.CommandGo1.click();
+    ASSERT_EQ(*variable[r.box], Val(valid[r.box]));
+    e.Text1(r.box).setText(r.typed);
+    SaveSettings();
+
+    // A restart: the window closed, fresh state, the file read again.
+    e.unload();
+    ui::resetProgramEnded();
+    ui::flushUnloadedForms();
+    App() = AppState{};
+    start();
+    Form1E& after = ui::form<Form1E>();
+    EXPECT_EQ(after.Text1(r.box).text(), QString::fromLatin1(r.typed));
+    EXPECT_EQ(*variable[r.box], 0) << "no number is taken from the text";
+    for (int k = 1; k <= 4; ++k) {
+        if (k == r.box) continue;
+        EXPECT_EQ(after.Text1(k).text(), QString::fromLatin1(valid[k]));
+    }
+    after.CommandGo1.click();
+    EXPECT_EQ(after.TextOutputA.text().toStdString(), "Please check the following:\r\n" + std::string(fault[r.box]) + "\r\n");
+}
+
+const EnrouteTextRow enrouteTextRows[] = {
+    {"altitude_with_a_colon", 1, "1:5"},
+    {"altitude_left_empty", 1, ""},
+    {"temperature_with_a_decimal_comma", 2, "0,4"},
+    {"altimeter_with_a_blank_inside", 3, "29 92"},
+    {"altimeter_with_a_decimal_comma", 3, "29,92"},
+    {"weight_with_a_colon", 4, "2:000"},
+    {"weight_with_a_blank_inside", 4, "10 000"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Boxes, EnrouteTextsAfterRestart, ::testing::ValuesIn(enrouteTextRows),
+                         [](const ::testing::TestParamInfo<EnrouteTextRow>& i) { return std::string(i.param.name); });
+
+// The takeoff depth and landing specific-gravity boxes keep a text that is not one number
+// across a save and load (every window switch): it is neither replaced by the number stored
+// before it nor read by its leading digits.
+struct DepthBoxRow {
+    const char* name;
+    bool takeoff;
+    int column;
+    const char* typed;
+};
+
+void PrintTo(const DepthBoxRow& r, std::ostream* os) { *os << r.name; }
+
+class DepthBoxesAfterReload : public Settings, public ::testing::WithParamInterface<DepthBoxRow> {};
+
+TEST_P(DepthBoxesAfterReload, KeepTheirTextAndTheStoredNumber)
+{
+    const DepthBoxRow& r = GetParam();
+    start();
+    AppState& s = App();
+    Form1T& t = ui::form<Form1T>();
+    Form1L& l = ui::form<Form1L>();
+    ui::TextBox& box = r.takeoff ? (r.column == 1 ? t.TextDepth1 : r.column == 2 ? t.TextDepth2 : t.TextDepth3)
+                                 : (r.column == 1 ? l.TextDepth1 : r.column == 2 ? l.TextDepth2 : l.TextDepth3);
+    double& stored = r.takeoff ? (r.column == 1 ? s.TODepth1 : r.column == 2 ? s.TODepth2 : s.TODepth3)
+                               : (r.column == 1 ? s.LandSpGravity1 : r.column == 2 ? s.LandSpGravity2 : s.LandSpGravity3);
+    box.setText("0.3");
+    ASSERT_EQ(stored, 0.3);
+    box.setText(r.typed);
     SaveSettings();
     LoadSettings();
-    EXPECT_EQ(App().EnrouteAltitude, 0);
-    EXPECT_EQ(App().EnrouteWeight, 0);
+    EXPECT_EQ(box.text(), QString::fromLatin1(r.typed));
+    EXPECT_EQ(stored, 0.3);
+    // A number still travels as a number.
+    box.setText("0.35");
+    SaveSettings();
+    LoadSettings();
+    EXPECT_EQ(box.text(), "0.35");
+    EXPECT_EQ(stored, 0.35);
+}
+
+const DepthBoxRow depthBoxRows[] = {
+    {"takeoff_depth_with_a_decimal_comma", true, 1, "0,4"},
+    {"takeoff_depth_with_a_blank_inside", true, 2, "0 4"},
+    {"takeoff_depth_left_empty", true, 3, ""},
+    {"landing_gravity_with_a_decimal_comma", false, 1, "0,6"},
+    {"landing_gravity_with_its_unit", false, 3, "0.6sg"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Boxes, DepthBoxesAfterReload, ::testing::ValuesIn(depthBoxRows),
+                         [](const ::testing::TestParamInfo<DepthBoxRow>& i) { return std::string(i.param.name); });
+
+TEST_F(Settings, EnrouteNumbersComeBackAsTyped)
+{
+    start();
+    Form1E& e = ui::form<Form1E>();
+    const char* typed[] = {"", "8000.0", "-5", "2992", " 10000"};
+    for (int k = 1; k <= 4; ++k) e.Text1(k).setText(typed[k]);
+    SaveSettings();
+    LoadSettings();
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(ui::form<Form1E>().Text1(k).text(), typed[k]);
+    EXPECT_EQ(App().EnrouteAltitude, 8000);
+    EXPECT_EQ(App().EnrouteOAT, -5);
+    EXPECT_EQ(App().EnrouteAltimeter, 2992);
+    EXPECT_EQ(App().EnrouteWeight, 10000);
 }
 
 TEST_F(Settings, RunwayConditionOutsideTheListIsRefusedBeforeAnythingChanges)

@@ -169,7 +169,13 @@ const CheckRow checkRows[] = {
          set(14, ".")),
      {}},
     {"weight_with_its_unit", 1, set(15, "12000lb"), {"Weight"}},
-    {"blanks_inside_a_number_are_skipped", 1, set(3, "5 000"), {}},
+    {"blank_inside_a_number_is_refused", 1, set(3, "5 000"), {"Runway Length"}},
+    {"blanks_around_a_number_pass", 1, set(3, " 5000 "), {}},
+    // The no-point rewrite runs only on a text that is one number: "29 92" would become
+    // "29. 9" and "2992x" 29.92, each computed without a word.
+    {"altimeter_with_a_blank_inside", 1, set(7, "29 92"), {"Altimeter Setting"}},
+    {"altimeter_with_a_blank_inside_case_2", 2, set(7, "30 12"), {"Altimeter Setting"}},
+    {"altimeter_without_point_and_trailing_text", 3, set(7, "2992x"), {"Altimeter Setting"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TakeoffChecks, ::testing::ValuesIn(checkRows),
@@ -206,7 +212,7 @@ TEST(TakeoffCheckEffects, DepthIsLimitedAndWrittenBackOnEveryRunway)
         const char* written;
         double stored;
     };
-    for (const Row& r : {Row{"0", "0.125", 0.125}, Row{"2", "0.5", 0.5}, Row{"0.25 in", "0.25", 0.25}}) {
+    for (const Row& r : {Row{"0", "0.125", 0.125}, Row{"2", "0.5", 0.5}, Row{" 0.25 ", "0.25", 0.25}}) {
         for (int column : {1, 3}) {
             AppState s = freshState();
             perf::Engine e;
@@ -219,6 +225,53 @@ TEST(TakeoffCheckEffects, DepthIsLimitedAndWrittenBackOnEveryRunway)
         }
     }
 }
+
+// A depth box that is not one number is never computed with: on a runway whose condition
+// takes a depth the request is refused; on any other it is not used. Either way the box keeps
+// what was typed and the stored depth stays as it was.
+struct DepthRow {
+    const char* name;
+    int condition;
+    const char* typed;
+    bool refused;
+};
+
+void PrintTo(const DepthRow& r, std::ostream* os) { *os << r.name; }
+
+class TakeoffDepthBox : public ::testing::TestWithParam<DepthRow> {};
+
+TEST_P(TakeoffDepthBox, TextThatIsNoNumberIsNeitherReadNorRewritten)
+{
+    const DepthRow& r = GetParam();
+    for (int column : {1, 2}) {
+        AppState s = freshState();
+        (column == 1 ? s.TORwyCond1 : s.TORwyCond2)[1] = r.condition;
+        double& stored = column == 1 ? s.TODepth1 : s.TODepth2;
+        stored = 0.3;
+        perf::Engine e;
+        CaseEntry c = validCase(column);
+        c.depthText = r.typed;
+        const std::string faults = takeoff::CheckTakeoffCase(c, s, e);
+        EXPECT_EQ(faults, faultList(r.refused ? std::vector<std::string>{"Contaminant Depth"}
+                                               : std::vector<std::string>{}))
+            << "case " << column;
+        EXPECT_EQ(c.depthText, r.typed) << "case " << column;
+        EXPECT_FALSE(c.depthRewritten);
+        EXPECT_EQ(stored, 0.3) << "case " << column;
+        EXPECT_EQ(e.Depth, 0.3) << "case " << column;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TakeoffDepthBox,
+    ::testing::Values(DepthRow{"decimal_comma_on_standing_water", 2, "0,4", true},
+                      DepthRow{"blank_inside_on_slush", 3, "0 4", true},
+                      DepthRow{"colon_on_wet_snow", 4, "0:4", true},
+                      DepthRow{"unit_after_on_dry_snow", 5, "0.4in", true},
+                      DepthRow{"empty_on_standing_water", 2, "", true},
+                      DepthRow{"decimal_comma_on_a_dry_runway_is_not_used", 0, "0,4", false},
+                      DepthRow{"decimal_comma_on_compacted_snow_is_not_used", 6, "0,4", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Case 1 reads its bleed air and depth at the end, so the SID/obstacle stop skips them;
 // cases 2 and 3 read them before the temperature and keep them.

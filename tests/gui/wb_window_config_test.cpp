@@ -3,11 +3,14 @@
 // hand-over.
 #include "wb_window_support.h"
 
+#include "core/atomicfile.h"
 #include "reports/ui/report_snapshot.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
 #include "windows/startup/formsplash2.h"
 #include "windows/takeoff/form1t.h"
+
+#include <array>
 
 namespace {
 
@@ -41,7 +44,7 @@ TEST_F(WBConfig, SaveStoresTheDefinitionAndPutsTheWeightsBack)
     c.Text2.setText("3");
     c.NameSeat1(3).setText("Jump \"Seat\", aft");
     c.TextSeat1(3).setText("");
-    c.TextBagg1(1).setText("1-2");
+    c.TextBagg1(1).setText("301.5");
     c.CommandDone.click();
 
     EXPECT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
@@ -53,11 +56,11 @@ TEST_F(WBConfig, SaveStoresTheDefinitionAndPutsTheWeightsBack)
     EXPECT_EQ(w.TextSeat1(1).text(), "180");  // back as its number
     EXPECT_EQ(w.TextSeat1(3).text(), "0");
     EXPECT_EQ(App().SeatArm[3], 0);
-    EXPECT_EQ(App().BaggArm[1], 1);
+    EXPECT_EQ(App().BaggArm[1], 301.5);
     EXPECT_EQ(configLine(wb::SeatNameLine(3)), "Jump \"Seat\", aft");
     EXPECT_EQ(configLine(wb::SeatWeightLine(1)), "180");
     EXPECT_EQ(configLine(wb::LineNumSeats), "3");
-    EXPECT_EQ(configLine(wb::BaggArmLine(1)), "1");  // rewritten from the window, as a number
+    EXPECT_EQ(configLine(wb::BaggArmLine(1)), "301.5");  // rewritten from the window, as a number
 }
 
 TEST_F(WBConfig, CancelPutsTheWeightsBackAndWritesNothing)
@@ -75,6 +78,34 @@ TEST_F(WBConfig, CancelPutsTheWeightsBackAndWritesNothing)
     EXPECT_EQ(w.LabelSeat1(1).caption(), "Pilot");
     EXPECT_EQ(configBytes(), before);
 }
+
+// Station weights go back into the weight-and-balance window as their numbers when the
+// configuration window closes; a weight box that is not one number goes back as it was,
+// and Go refuses it, rather than coming back as its leading digits.
+class WBWeightsPutBack : public WBWindow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WBWeightsPutBack, TextThatIsNoNumberComesBackAsTyped)
+{
+    const bool save = GetParam();
+    writeCabin({});
+    Form1WB& w = start();
+    w.TextSeat1(1).setText("1:2");
+    w.TextBagg1(1).setText("129,5");
+    w.mnuWBconfig.click();
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    (save ? c.CommandDone : c.CommandCancel).click();
+    ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+    EXPECT_EQ(w.TextSeat1(1).text(), "1:2");
+    EXPECT_EQ(w.TextBagg1(1).text(), "129,5");
+    w.TextBOW.setText("9000");
+    w.TextBOWarm.setText("200");
+    w.CommandGo1.click();
+    EXPECT_EQ(lastMessage(), "Please Correct Seat Weight #1");
+    EXPECT_EQ(w.TextTOW.text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Closing, WBWeightsPutBack, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "save" : "cancel"); });
 
 // Closed by the desktop (title-bar close, Alt+F4), the window cancels.
 TEST_F(WBConfig, ClosedByTheDesktopItCancels)
@@ -145,6 +176,102 @@ const SaveCase saveCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Counts, WBConfigChecks, ::testing::ValuesIn(saveCases),
                          [](const ::testing::TestParamInfo<SaveCase>& i) { return std::string(i.param.name); });
+
+// An arm box of a station in use that is not one number is refused by Save with the arm's
+// message: nothing is written and no arm is taken from its leading digits.
+struct TypedArmRow {
+    const char* name;
+    bool baggage;
+    const char* typed;
+    const char* message;
+};
+
+void PrintTo(const TypedArmRow& r, std::ostream* os) { *os << r.name; }
+
+class WBTypedArm : public WBWindow, public ::testing::WithParamInterface<TypedArmRow> {};
+
+TEST_P(WBTypedArm, IsRefusedAndNothingIsSaved)
+{
+    const TypedArmRow& r = GetParam();
+    writeCabin({});
+    Form1WB& w = start();
+    const std::string before = configBytes();
+    w.mnuWBconfig.click();
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    (r.baggage ? c.TextBagg1(1) : c.TextSeat1(1)).setText(QString::fromLatin1(r.typed));
+    c.CommandDone.click();
+    EXPECT_EQ(lastMessage(), QString::fromLatin1(r.message));
+    EXPECT_TRUE(c.visible());
+    EXPECT_EQ(configBytes(), before);
+    EXPECT_EQ(App().SeatArm[1], 140);
+    EXPECT_EQ(App().BaggArm[1], 300);
+}
+
+const TypedArmRow typedArmRows[] = {
+    {"seat_arm_with_a_decimal_comma", false, "129,5", "Error - Seat Arm #1"},
+    {"seat_arm_with_a_blank_inside", false, "129 5", "Error - Seat Arm #1"},
+    {"seat_arm_with_a_colon", false, "2:000", "Error - Seat Arm #1"},
+    {"seat_arm_with_a_sign_inside", false, "1-2", "Error - Seat Arm #1"},
+    {"baggage_arm_with_a_decimal_comma", true, "129,5", "Error - Baggage Arm #1"},
+    {"baggage_arm_with_a_comma_first", true, "0,4", "Error - Baggage Arm #1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Arms, WBTypedArm, ::testing::ValuesIn(typedArmRows),
+                         [](const ::testing::TestParamInfo<TypedArmRow>& i) { return std::string(i.param.name); });
+
+// An arm line of the configuration file that is not one number gives no arm: Go names the
+// station instead of computing with the arm the station had before, and writing the file
+// again keeps the line as it was, until the configuration window saves a number.
+class WBArmLine : public WBWindow, public ::testing::WithParamInterface<std::array<const char*, 2>> {};
+
+TEST_P(WBArmLine, ThatIsNoNumberStopsGoAndStaysInTheFile)
+{
+    const char* line = GetParam()[1];
+    writeCabin({});
+    std::string bytes = configBytes();
+    std::size_t at = 0;
+    for (int n = 1; n < wb::SeatArmLine(1); ++n) at = bytes.find("\r\n", at) + 2;
+    bytes.replace(at, bytes.find("\r\n", at) - at, line);
+    WriteFileAtomically(folder / "WBconfig1.txt", bytes);
+    const std::string text = configLine(wb::SeatArmLine(1));
+
+    Form1WB& w = start();
+    w.TextBOW.setText("9000");
+    w.TextBOWarm.setText("200");
+    w.TextSeat1(1).setText("200");
+    w.CommandGo1.click();
+    EXPECT_EQ(lastMessage(), "Error - Seat Arm #1");
+    EXPECT_EQ(w.TextTOW.text(), "");
+    EXPECT_EQ(App().SeatArm[1], 0);
+
+    w.SaveCurrentSettings();
+    EXPECT_EQ(configLine(wb::SeatArmLine(1)), text);
+    EXPECT_EQ(configLine(wb::BaggArmLine(1)), "300");
+
+    // The configuration window shows the line; a number saved there is the arm from then on.
+    w.mnuWBconfig.click();
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    EXPECT_EQ(c.TextSeat1(1).text(), QString::fromStdString(text));
+    c.TextSeat1(1).setText("129.5");
+    c.CommandDone.click();
+    const std::size_t messages = desktop.dialogs.messages.size();
+    Form1WB& again = ui::form<Form1WB>();
+    again.TextBOW.setText("9000");
+    again.TextBOWarm.setText("200");
+    again.TextSeat1(1).setText("200");
+    again.CommandGo1.click();
+    EXPECT_EQ(desktop.dialogs.messages.size(), messages) << lastMessage().toStdString();
+    EXPECT_EQ(App().SeatArm[1], 129.5);
+    EXPECT_EQ(configLine(wb::SeatArmLine(1)), "129.5");
+    EXPECT_FALSE(again.TextTOW.text().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, WBArmLine,
+    ::testing::Values(std::array<const char*, 2>{"quoted_decimal_comma", "\"129,5\""},
+                      std::array<const char*, 2>{"plain_decimal_comma", "129,5"},
+                      std::array<const char*, 2>{"quoted_blank_inside", "\"129 5\""}),
+    [](const auto& info) { return std::string(info.param[0]); });
 
 TEST_F(WBConfig, EmptyBOWIsRefusedUntilTheThirdSave)
 {
@@ -338,6 +465,43 @@ const HandOverRow handOverRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Loadings, WBHandOver, ::testing::ValuesIn(handOverRows),
                          [](const ::testing::TestParamInfo<HandOverRow>& i) { return std::string(i.param.name); });
+
+// A Go refused for a fuel box that is not one number computes nothing, so the switch that
+// follows hands no weight over: the case windows keep the weights they had.
+class WBRefusedFuel : public WBWindow, public ::testing::WithParamInterface<std::array<const char*, 4>> {};
+
+TEST_P(WBRefusedFuel, HandsNothingOver)
+{
+    const auto& [name, ramp, taxi, trip] = GetParam();
+    writeCabin({});
+    Form1WB& w = start();
+    App().ColumnNo = 2;
+    App().ColumnIndex = 1;
+    const QString takeoffBefore = ui::form<Form1T>().inputs(2)(15).text();
+    const QString landingBefore = ui::form<Form1L>().inputs(2)(15).text();
+    w.show();
+    w.TextBOW.setText("9000");
+    w.TextBOWarm.setText("200");
+    w.TextSeat1(1).setText("400");
+    w.TextFuel1.setText(ramp);
+    w.TextFuel2.setText(taxi);
+    w.TextFuel3.setText(trip);
+    w.CommandGo1.click();
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u) << name;
+    EXPECT_TRUE(lastMessage().startsWith("Please Correct")) << lastMessage().toStdString();
+    EXPECT_EQ(w.TextTOW.text(), "");
+    EXPECT_FALSE(reports::ReadWindowsView().weightBalance.computed);
+    w.mnuTakeoff.click();
+    EXPECT_EQ(ui::form<Form1T>().inputs(2)(15).text(), takeoffBefore);
+    EXPECT_EQ(ui::form<Form1L>().inputs(2)(15).text(), landingBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fuel, WBRefusedFuel,
+    ::testing::Values(std::array<const char*, 4>{"ramp_fuel_with_a_colon", "2:000", "0", "0"},
+                      std::array<const char*, 4>{"taxi_fuel_with_a_semicolon", "2000", "1;00", "0"},
+                      std::array<const char*, 4>{"trip_fuel_with_a_colon_after", "2000", "100", "12:"}),
+    [](const auto& info) { return std::string(info.param[0]); });
 
 TEST_F(WBConfig, SwitchBeforeAnyGoHandsNothingOver)
 {

@@ -222,6 +222,24 @@ bool Form1WB::readStations(bool fillEmpty)
     return true;
 }
 
+// A station in use whose arm line could not be read is named as the configuration window
+// names a faulty arm; no CG is computed with an arm the file does not give.
+bool Form1WB::armsRead()
+{
+    const AppState& s = App();
+    for (int i = 1; i <= s.NumSeats && i <= 24; ++i)
+        if (m_unreadSeatArm[i]) {
+            ui::msgBox(QStringLiteral("Error - Seat Arm #%1").arg(i));
+            return false;
+        }
+    for (int j = 1; j <= s.NumBaggs && j <= 10; ++j)
+        if (m_unreadBaggArm[j]) {
+            ui::msgBox(QStringLiteral("Error - Baggage Arm #%1").arg(j));
+            return false;
+        }
+    return true;
+}
+
 void Form1WB::CommandGo1_Click()
 {
     // A Go that stops at a check leaves no results of an earlier loading on the screen.
@@ -275,25 +293,36 @@ void Form1WB::runGo()
                        " lb.\r\n    Baggage:           " + NumText(s.TotalBaggWeight) +
                        " lb.\r\n    Seats + Baggage:  " + NumText(s.TotalBaggWeight + s.TotalSeatWeight) + " lb.";
 
-    s.WBFuel[1] = Val(u(TextFuel1.text()));
+    // A fuel box holds one number, or nothing for no fuel; any other text ("2:000", "12:") is
+    // refused with the box's own message and nothing is stored from it.
+    auto fuel = [](const ui::TextBox& box) -> std::optional<double> {
+        if (box.text().isEmpty()) return 0.0;
+        return wb::WholeTextNumber(u(box.text()));
+    };
+    const std::optional<double> ramp = fuel(TextFuel1);
+    if (ramp) s.WBFuel[1] = *ramp;
     const double fmax = maxRampFuel(s.FuelDensity);
-    if (s.WBFuel[1] > fmax || s.WBFuel[1] < 0) {
+    if (!ramp || s.WBFuel[1] > fmax || s.WBFuel[1] < 0) {
         ui::msgBox("Please Correct Fuel amount! (" + num(fmax) + " lbs Max.)");
         TextFuel1.setFocus();
         return;
     }
-    s.WBFuelBurned[1] = Val(u(TextFuel2.text()));
-    if (s.WBFuelBurned[1] > s.WBFuel[1] || s.WBFuelBurned[1] < 0) {
+    const std::optional<double> taxi = fuel(TextFuel2);
+    if (taxi) s.WBFuelBurned[1] = *taxi;
+    if (!taxi || s.WBFuelBurned[1] > s.WBFuel[1] || s.WBFuelBurned[1] < 0) {
         ui::msgBox("Please Correct Taxi Fuel Burned");
         TextFuel2.setFocus();
         return;
     }
-    s.WBFuelBurned[2] = Val(u(TextFuel3.text()));
-    if (s.WBFuelBurned[1] + s.WBFuelBurned[2] > s.WBFuel[1] || s.WBFuelBurned[2] < 0) {
+    const std::optional<double> trip = fuel(TextFuel3);
+    if (trip) s.WBFuelBurned[2] = *trip;
+    if (!trip || s.WBFuelBurned[1] + s.WBFuelBurned[2] > s.WBFuel[1] || s.WBFuelBurned[2] < 0) {
         ui::msgBox("Please Correct Trip Fuel Burned");
         TextFuel3.setFocus();
         return;
     }
+
+    if (!armsRead()) return;
 
     // With no weight at all there is no CG to compute or draw.
     if (!CalculateWB1(s)) {

@@ -10,7 +10,9 @@
 #include "windows/ui/controls.h"
 #include "windows/ui/form.h"
 
+#include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The heads of the graph's three legend lines (the first as the window has always spelt it).
@@ -200,6 +202,13 @@ private:
     // The file of the configuration in use was found but not read whole.
     bool m_cabinUnread = false;
     bool m_cabinReadError = false;
+
+    // Arm lines of the configuration file that are not one number ("129,5"), by station: no
+    // arm is taken from them, Go refuses a station in use that has one, and the file keeps
+    // the text when it is written again.
+    std::array<std::optional<std::string>, 25> m_unreadSeatArm;
+    std::array<std::optional<std::string>, 11> m_unreadBaggArm;
+    bool armsRead();
 
     void setFuelTips();
     // The weight boxes, their marks, the warning and the legends for the loading on screen:

@@ -38,10 +38,17 @@ bool Form1WB::SaveCurrentSettings()
     w.text(u(TextBOWarm.text()));
     for (int i = 1; i <= 24; ++i) w.text(u(TextSeat1(i).text()));
     for (int i = 1; i <= 24; ++i) w.text(u(LabelSeat1(i).caption()));
-    for (int i = 1; i <= 24; ++i) w.number(s.SeatArm[i]);
+    // An arm line that could not be read keeps its text; the arm in use is not its value.
+    for (int i = 1; i <= 24; ++i) {
+        if (m_unreadSeatArm[i]) w.text(*m_unreadSeatArm[i]);
+        else w.number(s.SeatArm[i]);
+    }
     for (int j = 1; j <= 10; ++j) w.text(u(TextBagg1(j).text()));
     for (int j = 1; j <= 10; ++j) w.text(u(LabelBagg1(j).caption()));
-    for (int j = 1; j <= 10; ++j) w.number(s.BaggArm[j]);
+    for (int j = 1; j <= 10; ++j) {
+        if (m_unreadBaggArm[j]) w.text(*m_unreadBaggArm[j]);
+        else w.number(s.BaggArm[j]);
+    }
     for (ui::TextBox* t : {&TextFuel1, &TextFuel2, &TextFuel3}) w.text(u(t->text()));
     w.count(s.NumSeats);
     w.count(s.NumBaggs);
@@ -130,18 +137,25 @@ void Form1WB::LoadCurrentSettings()
     auto caption = [&](int line, ui::Label& label) {
         if (const std::string* v = wb::LineValue(*lines, line)) label.setCaption(q(*v));
     };
-    auto arm = [&](int line, double& target) {
-        if (const std::string* v = wb::LineValue(*lines, line))
-            if (const auto n = wb::WholeTextNumber(*v)) target = *n;
+    // An arm is taken only from a line that is one number; another text is kept aside.
+    auto arm = [&](int line, double& target, std::optional<std::string>& unread) {
+        const std::string* v = wb::LineValue(*lines, line);
+        if (!v) return;
+        if (const auto n = wb::WholeTextNumber(*v)) {
+            target = *n;
+            unread.reset();
+        } else {
+            unread = *v;
+        }
     };
     text(wb::LineBOW, TextBOW);
     text(wb::LineBOWarm, TextBOWarm);
     for (int i = 1; i <= 24; ++i) text(wb::SeatWeightLine(i), TextSeat1(i));
     for (int i = 1; i <= 24; ++i) caption(wb::SeatNameLine(i), LabelSeat1(i));
-    for (int i = 1; i <= 24; ++i) arm(wb::SeatArmLine(i), s.SeatArm[i]);
+    for (int i = 1; i <= 24; ++i) arm(wb::SeatArmLine(i), s.SeatArm[i], m_unreadSeatArm[i]);
     for (int j = 1; j <= 10; ++j) text(wb::BaggWeightLine(j), TextBagg1(j));
     for (int j = 1; j <= 10; ++j) caption(wb::BaggNameLine(j), LabelBagg1(j));
-    for (int j = 1; j <= 10; ++j) arm(wb::BaggArmLine(j), s.BaggArm[j]);
+    for (int j = 1; j <= 10; ++j) arm(wb::BaggArmLine(j), s.BaggArm[j], m_unreadBaggArm[j]);
     text(wb::FuelLine(1), TextFuel1);
     text(wb::FuelLine(2), TextFuel2);
     text(wb::FuelLine(3), TextFuel3);

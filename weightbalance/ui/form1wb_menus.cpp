@@ -213,9 +213,16 @@ void Form1WB::Form_Unload(int& cancel)
 void Form1WB::mnuWBconfig_Click()
 {
     AppState& s = App();
-    // A box that is empty or holds no number gives 0, as Go reads an empty box.
-    for (int i = 1; i <= s.NumSeats && i <= 24; ++i) s.TempSeatWeight[i] = wb::LeadingNumber(TextSeat1(i).text().toStdString());
-    for (int j = 1; j <= s.NumBaggs && j <= 10; ++j) s.TempBaggWeight[j] = wb::LeadingNumber(TextBagg1(j).text().toStdString());
+    // An empty box gives 0, as Go reads an empty box; a box that is not one number ("1:2") is
+    // kept as text, to be put back as it was and refused by Go, not as its leading digits.
+    auto take = [](const ui::TextBox& box, double& weight, std::string& text) {
+        const std::string typed = box.text().toStdString();
+        const std::optional<double> v = typed.empty() ? std::optional<double>(0) : wb::WholeTextNumber(typed);
+        weight = v.value_or(0);
+        text = v ? std::string() : typed;
+    };
+    for (int i = 1; i <= s.NumSeats && i <= 24; ++i) take(TextSeat1(i), s.TempSeatWeight[i], s.TempSeatText[i]);
+    for (int j = 1; j <= s.NumBaggs && j <= 10; ++j) take(TextBagg1(j), s.TempBaggWeight[j], s.TempBaggText[j]);
     setEnabled(false);
     FormWBconfig& config = ui::form<FormWBconfig>();
     config.show();

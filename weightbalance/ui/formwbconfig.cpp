@@ -184,9 +184,10 @@ bool FormWBconfig::SaveWBsettings()
     out.text(u(TextBOWarm.text()));
     for (int i = 1; i <= 24; ++i) out.text(u(w.TextSeat1(i).text()));
     for (int i = 1; i <= 24; ++i) out.text(u(NameSeat1(i).text()));
+    // An arm is taken only from a box that is one number; the text is written as it stands.
     auto arm = [&](ui::TextBox& box, double& target) {
         if (box.text().isEmpty()) box.setText("0");
-        target = wb::LeadingNumber(u(box.text()));
+        if (const auto n = wb::WholeTextNumber(u(box.text()))) target = *n;
         out.text(u(box.text()));
     };
     for (int i = 1; i <= 24; ++i) arm(TextSeat1(i), s.SeatArm[i]);
@@ -298,7 +299,12 @@ void FormWBconfig::CommandRetrieve_Click()
 bool FormWBconfig::checkArms()
 {
     const AppState& s = App();
-    auto faulty = [](const QString& t) { return t.count(QLatin1Char('.')) + t.count(QLatin1Char('-')) > 1; };
+    // More than one "." or "-" (-137.5, 1.3.7), or any text that is not one number ("129,5");
+    // an empty box is saved as "0".
+    auto faulty = [](const QString& t) {
+        return t.count(QLatin1Char('.')) + t.count(QLatin1Char('-')) > 1 ||
+               (!t.isEmpty() && !wb::WholeTextNumber(u(t)));
+    };
     for (int i = 1; i <= s.NumSeats && i <= 24; ++i)
         if (faulty(TextSeat1(i).text())) {
             ui::msgBox(QStringLiteral("Error - Seat Arm #%1").arg(i));
@@ -348,8 +354,11 @@ void FormWBconfig::restoreWeights()
 {
     const AppState& s = App();
     Form1WB& w = ui::form<Form1WB>();
-    for (int k = 1; k <= s.NumSeats && k <= 24; ++k) w.TextSeat1(k).setText(q(NumText(s.TempSeatWeight[k])));
-    for (int k = 1; k <= s.NumBaggs && k <= 10; ++k) w.TextBagg1(k).setText(q(NumText(s.TempBaggWeight[k])));
+    auto back = [](ui::TextBox& box, double weight, const std::string& text) {
+        box.setText(q(text.empty() ? NumText(weight) : text));
+    };
+    for (int k = 1; k <= s.NumSeats && k <= 24; ++k) back(w.TextSeat1(k), s.TempSeatWeight[k], s.TempSeatText[k]);
+    for (int k = 1; k <= s.NumBaggs && k <= 10; ++k) back(w.TextBagg1(k), s.TempBaggWeight[k], s.TempBaggText[k]);
 }
 
 void FormWBconfig::CommandDone_Click()

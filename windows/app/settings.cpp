@@ -37,6 +37,25 @@ int codeOfSelection(int old, int first, const ui::OptionButton& a, const ui::Opt
     return old;
 }
 
+// The depth and specific-gravity boxes: their number, or, when the box holds no number
+// ("0,4", empty), its text, which the load puts back as it was while the number stays.
+void loadBoxNumber(const settings::Value& line, double& number, ui::TextBox& box)
+{
+    if (line.quoted) {
+        box.setText(q(line.text));
+        return;
+    }
+    number = line.number;
+    box.setText(q(NumText(number)));
+}
+
+void saveBoxNumber(settings::Writer& w, double number, const ui::TextBox& box)
+{
+    const std::string text = s(box.text());
+    if (IsOneNumber(text)) w.number(number);
+    else w.text(text);
+}
+
 }  // namespace
 
 std::string SettingsFilePath()
@@ -86,16 +105,13 @@ void LoadSettings()
     selectByCode(st.TOBleed[3], 0, t.Option3Bld1, t.Option3Bld2);
     st.TORwyCond1[1] = v[73].integer();
     t.Combo1.setListIndex(st.TORwyCond1[1]);
-    st.TODepth1 = v[74].number;
-    t.TextDepth1.setText(q(NumText(st.TODepth1)));
+    loadBoxNumber(v[74], st.TODepth1, t.TextDepth1);
     st.TORwyCond2[1] = v[75].integer();
     t.Combo2.setListIndex(st.TORwyCond2[1]);
-    st.TODepth2 = v[76].number;
-    t.TextDepth2.setText(q(NumText(st.TODepth2)));
+    loadBoxNumber(v[76], st.TODepth2, t.TextDepth2);
     st.TORwyCond3[1] = v[77].integer();
     t.Combo3.setListIndex(st.TORwyCond3[1]);
-    st.TODepth3 = v[78].number;
-    t.TextDepth3.setText(q(NumText(st.TODepth3)));
+    loadBoxNumber(v[78], st.TODepth3, t.TextDepth3);
     for (int n = 1; n <= 3; ++n) {
         st.TOUseWeight[n] = v[78 + n].integer();
         t.CheckWeight(n).setValue(st.TOUseWeight[n] == 1 ? 1 : 0);
@@ -120,30 +136,33 @@ void LoadSettings()
     st.LandAntiIce3 = v[139].integer();
     st.LandRwyCond1[1] = v[140].integer();
     l.Combo1.setListIndex(st.LandRwyCond1[1]);
-    st.LandSpGravity1 = v[141].number;
-    l.TextDepth1.setText(q(NumText(st.LandSpGravity1)));
+    loadBoxNumber(v[141], st.LandSpGravity1, l.TextDepth1);
     st.LandRwyCond2[1] = v[142].integer();
     l.Combo2.setListIndex(st.LandRwyCond2[1]);
-    st.LandSpGravity2 = v[143].number;
-    l.TextDepth2.setText(q(NumText(st.LandSpGravity2)));
+    loadBoxNumber(v[143], st.LandSpGravity2, l.TextDepth2);
     st.LandRwyCond3[1] = v[144].integer();
     l.Combo3.setListIndex(st.LandRwyCond3[1]);
-    st.LandSpGravity3 = v[145].number;
-    l.TextDepth3.setText(q(NumText(st.LandSpGravity3)));
+    loadBoxNumber(v[145], st.LandSpGravity3, l.TextDepth3);
 
     st.FuelDensity = v[148].number;
     for (int n = 1; n <= 3; ++n) t.TextInfo(n).setText(q(v[148 + n].text));
     for (int n = 1; n <= 3; ++n) l.TextInfo(n).setText(q(v[151 + n].text));
 
-    // Lines 155 to 160: the enroute window (its load fills boxes 1 to 4 from the variables).
-    st.EnrouteAltitude = v[155].number;
-    st.EnrouteOAT = v[156].number;
-    st.EnrouteAltimeter = v[157].number;
+    // Lines 155 to 160: the enroute window. A variable takes a line only when its text is one
+    // number; the boxes get the texts exactly as they were saved (after the window's load has
+    // filled them from the variables), so a text the window refused is refused again.
+    auto number = [&v](int line, double& target) {
+        if (IsOneNumber(v[line].text)) target = v[line].number;
+    };
+    number(155, st.EnrouteAltitude);
+    number(156, st.EnrouteOAT);
+    number(157, st.EnrouteAltimeter);
     st.EnrouteIceVanes = v[158].integer();
     Form1E& e = ui::form<Form1E>();
     selectByCode(st.EnrouteIceVanes, 0, e.OptionEAI1, e.OptionEAI2);
+    for (int k = 1; k <= 3; ++k) e.Text1(k).setText(q(v[154 + k].text));
     st.AirportSearchText = v[159].text;
-    st.EnrouteWeight = v[160].number;
+    number(160, st.EnrouteWeight);
     e.Text1(4).setText(q(v[160].text));
 
     st.ConfigName = v[161].text;
@@ -195,11 +214,11 @@ void SaveSettings()
     st.TOBleed[3] = codeOfSelection(st.TOBleed[3], 0, t.Option3Bld1, t.Option3Bld2);
     for (int n = 1; n <= 3; ++n) w.integer(st.TOBleed[n]);
     w.integer(st.TORwyCond1[1]);
-    w.number(st.TODepth1);
+    saveBoxNumber(w, st.TODepth1, t.TextDepth1);
     w.integer(st.TORwyCond2[1]);
-    w.number(st.TODepth2);
+    saveBoxNumber(w, st.TODepth2, t.TextDepth2);
     w.integer(st.TORwyCond3[1]);
-    w.number(st.TODepth3);
+    saveBoxNumber(w, st.TODepth3, t.TextDepth3);
     for (int n = 1; n <= 3; ++n) {
         st.TOUseWeight[n] = t.CheckWeight(n).value() == 1 ? 1 : 0;
         w.integer(st.TOUseWeight[n]);
@@ -218,11 +237,11 @@ void SaveSettings()
     w.integer(st.LandAntiIce2);
     w.integer(st.LandAntiIce3);
     w.integer(st.LandRwyCond1[1]);
-    w.number(st.LandSpGravity1);
+    saveBoxNumber(w, st.LandSpGravity1, l.TextDepth1);
     w.integer(st.LandRwyCond2[1]);
-    w.number(st.LandSpGravity2);
+    saveBoxNumber(w, st.LandSpGravity2, l.TextDepth2);
     w.integer(st.LandRwyCond3[1]);
-    w.number(st.LandSpGravity3);
+    saveBoxNumber(w, st.LandSpGravity3, l.TextDepth3);
     w.integer(st.NumSeats);
     w.integer(st.NumBaggs);
     w.number(st.FuelDensity);

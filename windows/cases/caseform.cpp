@@ -127,7 +127,12 @@ void CaseForm::installCaseHandlers()
 {
     for (int n = 1; n <= 3; ++n) {
         runwayList(n).onClick = [this, n] { runwayConditionChosen(n); };
-        depthBox(n).onChange = [this, n] { storedDepthBoxValue(n) = Val(depthBox(n).text().toStdString()); };
+        // Only a box that is one number is stored; what the box holds otherwise ("0,4") stays
+        // on screen for the Go to refuse, and the stored value stays as it was.
+        depthBox(n).onChange = [this, n] {
+            const std::string text = depthBox(n).text().toStdString();
+            if (IsOneNumber(text)) storedDepthBoxValue(n) = Val(text);
+        };
         goButton(n).onClick = [this, n] { CommandGo_Click(n); };
         clearButton(n).onClick = [this, n] { CommandClear_Click(n); };
         for (int k = 1; k <= 16; ++k) {

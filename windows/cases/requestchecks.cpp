@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace cases {
 
@@ -17,19 +18,6 @@ constexpr double IsaLapseCPerFt = 0.00198;
 constexpr double HighestHeadwindKt = 30;
 constexpr double HighestTailwindKt = 10;
 
-// Characters from..from+count-1 (1-based) of a UTF-8 text, counted in characters.
-std::string midChars(const std::string& text, std::size_t from, std::size_t count)
-{
-    std::string out;
-    std::size_t index = 0;  // 1-based index of the character being read
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if ((c & 0xC0) != 0x80) ++index;
-        if (index >= from && index < from + count) out += ch;
-    }
-    return out;
-}
-
 double isaTemperature(const perf::Engine& e) { return IsaSeaLevelC - IsaLapseCPerFt * e.PressAlt; }
 
 }  // namespace
@@ -38,7 +26,7 @@ RequestChecks::RequestChecks(std::array<std::string, 16>& items, int count) : m_
 {
     const int last = std::clamp(count, 0, 15);
     for (int k = 1; k <= last; ++k)
-        if (m_items[k].empty()) m_items[k] = "0";
+        if (m_items[k].empty()) m_items[k].assign(1, '0');
 }
 
 double RequestChecks::item(int k) const { return Val(m_items[k]); }
@@ -61,8 +49,8 @@ void RequestChecks::fieldAndWind(int column, AppState& s, perf::Engine& e)
 
     // An altimeter typed without its point (2992) is read as inches of mercury (29.92).
     std::string& altimeter = m_items[7];
-    if (item(7) > 1700 && altimeter.find('.') == std::string::npos) {
-        altimeter = midChars(altimeter, 1, 2) + "." + midChars(altimeter, 3, 2);
+    if (std::string rewritten = AltimeterWithPoint(altimeter); rewritten != altimeter) {
+        altimeter = std::move(rewritten);
         s.ColAltimeter[n] = item(7);
     }
     if (notANumber(7) || item(7) < 18 || item(7) > 1700) fault("Altimeter Setting");

@@ -1,5 +1,6 @@
 #include "windows/enroute/enroute_request.h"
 
+#include "core/casehelpers.h"
 #include "core/numbers.h"
 #include "performance/landing/landing.h"
 #include "reports/report_notice.h"
@@ -9,14 +10,6 @@ namespace enroute {
 namespace {
 
 const std::string CRLF = "\r\n";
-
-// The altimeter typed without its point (2992): the first two characters, a point, the
-// third and fourth characters; anything after them is dropped.
-std::string withPoint(const std::string& t)
-{
-    const std::size_t n = t.size();
-    return t.substr(0, std::min<std::size_t>(2, n)) + "." + (n > 2 ? t.substr(2, 2) : std::string());
-}
 
 }  // namespace
 
@@ -44,10 +37,11 @@ std::string CheckEnroute(Entry& entry, AppState& s, perf::Engine& e)
     if (!IsOneNumber(entry.oat) || oat < MinOatC || oat > MaxOatC) fault("Outside Air Temperature");
     else s.EnrouteOAT = oat;
 
-    const double typed = Val(entry.altimeter);
-    if (typed > MaxAltimeter) {
-        if (entry.altimeter.find('.') == std::string::npos) entry.altimeter = withPoint(entry.altimeter);
-        if (IsOneNumber(entry.altimeter)) s.EnrouteAltimeter = Val(entry.altimeter);
+    // Above the highest setting the text is taken as typed without its point (2992) and
+    // stored, rewritten or not, before its check; a text that is not one number is neither.
+    if (IsOneNumber(entry.altimeter) && Val(entry.altimeter) > MaxAltimeter) {
+        entry.altimeter = AltimeterWithPoint(entry.altimeter);
+        s.EnrouteAltimeter = Val(entry.altimeter);
     }
     const double altimeter = Val(entry.altimeter);
     if (!IsOneNumber(entry.altimeter) || altimeter < MinAltimeter || altimeter > MaxAltimeter)
@@ -63,7 +57,8 @@ std::string CheckEnroute(Entry& entry, AppState& s, perf::Engine& e)
     }
 
     s.EnrouteIceVanes = entry.extended ? 1 : 0;
-    if (Val(entry.oat) > MaxOatWithIceVanesC && s.EnrouteIceVanes == 1) fault("Temp > 10 Deg. With Anti-Ice On!");
+    if (IsOneNumber(entry.oat) && Val(entry.oat) > MaxOatWithIceVanesC && s.EnrouteIceVanes == 1)
+        fault("Temp > 10 Deg. With Anti-Ice On!");
     return faults;
 }
 

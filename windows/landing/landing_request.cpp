@@ -290,7 +290,8 @@ std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
     if (n != 1) e.Flaps = c.vrefChosen ? 1 : 3;
 
     double& gravity = cases::DepthBoxValueOf(s, presentation::CaseWindow::Landing, n);
-    gravity = Val(c.gravityText);
+    // A box that is not one number ("0,6") is not stored; on slush it is refused below.
+    if (IsOneNumber(c.gravityText)) gravity = Val(c.gravityText);
     e.Depth = gravity;
     e.RwyCond = cases::RunwayConditionOf(s, presentation::CaseWindow::Landing, n);
     if (e.RwyCond == 3 && (!IsOneNumber(c.gravityText) || e.Depth < 0.5 || e.Depth > 0.8))

@@ -35,11 +35,14 @@ const CaseBounds& boundsOf(int column)
 }
 
 constexpr double LowestDepthIn = 0.125;
+// Standing water, slush, wet snow and dry snow: the conditions corrected for their depth.
+constexpr int FirstDepthCondition = 2;
+constexpr int LastDepthCondition = 5;
 constexpr double HighestDepthIn = 0.5;
 constexpr double FeetPerNm = 6076.115;
 
 // The bleed-air choice and the contaminant depth of the case.
-void bleedAndDepth(CaseEntry& c, AppState& s, perf::Engine& e)
+void bleedAndDepth(CaseEntry& c, AppState& s, perf::Engine& e, cases::RequestChecks& checks)
 {
     const int n = c.column;
     if (c.bleedOff) s.TOBleed[n] = 0;
@@ -47,8 +50,16 @@ void bleedAndDepth(CaseEntry& c, AppState& s, perf::Engine& e)
     e.Bleed = s.TOBleed[n];
     e.BleedPwr = s.TOBleed[n];
     double& depth = cases::DepthBoxValueOf(s, presentation::CaseWindow::Takeoff, n);
-    depth = Val(c.depthText);
     e.RwyCond = cases::RunwayConditionOf(s, presentation::CaseWindow::Takeoff, n);
+    if (!IsOneNumber(c.depthText)) {
+        // A depth box that is not one number ("0,4") is neither read nor rewritten: the box
+        // keeps what was typed and the stored depth stays. The conditions that are computed
+        // with a depth refuse the request; the others do not use it.
+        if (e.RwyCond >= FirstDepthCondition && e.RwyCond <= LastDepthCondition) checks.fault("Contaminant Depth");
+        e.Depth = std::min(std::max(depth, LowestDepthIn), HighestDepthIn);
+        return;
+    }
+    depth = Val(c.depthText);
     const double d = std::min(std::max(depth, LowestDepthIn), HighestDepthIn);
     e.Depth = d;
     c.depthText = NumText(d);
@@ -93,7 +104,7 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     if (c.antiIceOff) e.EAI = 0;
     else if (c.antiIceOn) e.EAI = 1;
 
-    if (n != 1) bleedAndDepth(c, s, e);
+    if (n != 1) bleedAndDepth(c, s, e, checks);
 
     // Beyond the charts' highest temperature the chart result is 0.
     const double highest = checks.temperature(n, s, e);
@@ -145,7 +156,7 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     e.ChartResult = s.ISATemp;
 
     if (n == 1) {
-        bleedAndDepth(c, s, e);
+        bleedAndDepth(c, s, e, checks);
         e.RwyLength = s.ColRwyLength[1];
         if (!obstacleDistanceNotANumber && e.ObsMode > 0 && e.ObsDist < e.RwyLength) fault("Obstacle Distance");
     }
