@@ -109,8 +109,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         if (e->type() == QEvent::MetaCall)
-            if (auto* reply = qobject_cast<QNetworkReply*>(watched); reply && m_replies.insert(reply).second)
+            if (auto* reply = qobject_cast<QNetworkReply*>(watched); reply && m_replies.insert(reply).second) {
                 QObject::connect(reply, &QNetworkReply::readyRead, this, [this] { trickle(); }, Qt::QueuedConnection);
+                // A later reply may take the address of this one.
+                QObject::connect(reply, &QObject::destroyed, this, [this, reply] { m_replies.erase(reply); });
+            }
         return false;
     }
 
