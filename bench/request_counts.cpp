@@ -1,7 +1,7 @@
 // Runs every request of one workload once, for counting instructions under
 // callgrind (the commands are in bench/README.md). Prints the number of requests
-// on standard output, and how many came out on the chart and field-limited on
-// standard error.
+// on standard output, and on standard error how many came out on the chart and, of
+// the takeoff cases, which limit set their weight.
 //   request_counts dry|sid|obstacle|wet|water|slush|wetsnow|drysnow|compsnow|landing
 //   request_counts search_last|search_unknown   (one airport search, counted 1)
 #include <cstdio>
@@ -32,13 +32,24 @@ int main(int argc, char** argv) {
   }
   int onChart = 0;
   int fieldLimited = 0;
+  int obstacleLimited = 0;
+  int atMaximum = 0;
   for (perf::Engine e : grid) {
     bench::RunRequest(workload, e);
-    if (e.OffChart == 0) ++onChart;
-    if (e.OffChart == 0 && workload != "landing" && e.Weight == e.FieldLimitedWeight) ++fieldLimited;
+    if (e.OffChart != 0) continue;
+    ++onChart;
+    if (workload == "landing") continue;
+    // A limit counts where it sets the weight below the maximum takeoff weight: a case the
+    // field would allow more than the maximum is limited by the maximum.
+    if (e.Weight == e.MaxTOWeight) ++atMaximum;
+    else if (e.Weight == e.FieldLimitedWeight) ++fieldLimited;
+    else if ((e.ObsMode == 1 || e.ObsMode == 2) && e.Weight == e.ObsLimitedWeight) ++obstacleLimited;
   }
   std::printf("%zu\n", grid.size());
-  std::fprintf(stderr, "%s: %zu requests, %d on the chart, %d field-limited\n", workload.c_str(), grid.size(),
-               onChart, fieldLimited);
+  std::fprintf(stderr, "%s: %zu requests, %d on the chart", workload.c_str(), grid.size(), onChart);
+  if (workload != "landing")
+    std::fprintf(stderr, ", %d field-limited, %d SID- or obstacle-limited, %d at the maximum weight", fieldLimited,
+                 obstacleLimited, atMaximum);
+  std::fprintf(stderr, "\n");
   return 0;
 }

@@ -7,7 +7,7 @@ namespace bench {
 
 namespace {
 
-// The field-limited core of every takeoff grid: 4 x 3 x 3 x 3 x 2 x 2 x 2 = 864 cases.
+// The core of every takeoff grid: 4 x 3 x 3 x 3 x 2 x 2 x 2 = 864 cases.
 std::vector<perf::Engine> TakeoffBase() {
   std::vector<perf::Engine> cases;
   for (double alt : {0.0, 2500.0, 5000.0, 8000.0})
@@ -69,7 +69,8 @@ std::vector<perf::Engine> SurfaceTakeoffGrid(int rwyCond) {
     perf::Engine& e = cases[i];
     e.RwyCond = rwyCond;
     e.Depth = depthStage ? (i % 2 == 0 ? 0.25 : 0.5) : 0.0;
-    // Contaminated runways need more length; most cases stay field-limited.
+    // Contaminated runways need more length; with it most cases come out at the maximum
+    // weight, 130 to 279 of the 864 field-limited (bench/README.md).
     e.RwyLength = e.RwyLength + (depthStage ? 5000.0 : 2000.0);
   }
   return cases;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The sanitizer configuration: builds the program and its tests with clang under
 # AddressSanitizer and UndefinedBehaviorSanitizer, runs the whole test suite, then runs
-# each fuzzer of tests/fuzz for a given time. Any sanitizer report ends the run with an error.
+# each fuzzer of tests/fuzz for a given time, whatever the suite's outcome. Any failure or
+# sanitizer report makes the run end with an error; the closing summary names the part.
 #
 #   tools/sanitize.sh [--suite-only | --fuzz-only] [--seconds N] [--jobs N] [--parallel N]
 #                     [--build DIR] [--fuzzer NAME]...
@@ -28,7 +29,7 @@ while (($#)); do
     --parallel) parallel=$2; shift ;;
     --build) build=$(realpath -m "$2"); shift ;;
     --fuzzer) only+=("$2"); shift ;;
-    *) sed -n '2,16p' "$0"; exit 2 ;;
+    *) sed -n '2,17p' "$0"; exit 2 ;;
   esac
   shift
 done
@@ -60,9 +61,13 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 
+# A failing suite does not stop the fuzzers: every part runs, and the summary at the end
+# says which failed.
+suite_status=skipped fuzz_status=skipped
+failed_fuzzers=()
 if ((suite)); then
   echo "== test suite under ASan and UBSan"
-  (cd "$build" && ctest -j "$jobs" --output-on-failure)
+  if (cd "$build" && ctest -j "$jobs" --output-on-failure); then suite_status=passed; else suite_status=FAILED; fi
 fi
 
 if ((fuzz)); then
@@ -86,16 +91,25 @@ if ((fuzz)); then
       echo "$name: clean, $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$logs/$name.log" | grep -o '[0-9]*$') inputs"
     else
       echo "$name: FAILED (see $logs/$name.log)"
+      touch "$logs/$name.failed"
       return 1
     fi
   }
-  status=0
+  rm -f "$logs"/*.failed
   while read -r name seeds; do
     if ((${#only[@]})) && [[ ! " ${only[*]} " == *" $name "* ]]; then continue; fi
     # shellcheck disable=SC2086  # the seeds are separate paths
     run_one "$name" $seeds &
-    while (($(jobs -rp | wc -l) >= parallel)); do wait -n || status=1; done
+    while (($(jobs -rp | wc -l) >= parallel)); do wait -n || true; done
   done <"$build/fuzz/seeds.txt"
-  while (($(jobs -rp | wc -l) > 0)); do wait -n || status=1; done
-  exit "$status"
+  while (($(jobs -rp | wc -l) > 0)); do wait -n || true; done
+  for f in "$logs"/*.failed; do
+    [[ -e $f ]] && failed_fuzzers+=("$(basename "$f" .failed)")
+  done
+  if ((${#failed_fuzzers[@]})); then fuzz_status="FAILED: ${failed_fuzzers[*]}"; else fuzz_status=clean; fi
 fi
+
+echo "== summary"
+echo "test suite: $suite_status"
+echo "fuzzers: $fuzz_status"
+[[ $suite_status != FAILED && $fuzz_status != FAILED* ]]

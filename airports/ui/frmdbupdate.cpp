@@ -26,57 +26,40 @@ const QString kNoUpdateConnection = QStringLiteral("Error! Could not establish i
 const QString kNewDatabase = QStringLiteral("A new database is available for update");
 const QString kUpdated = QStringLiteral("Your Database has been updated!");
 
-// The hourglass over the dialog while a command runs; the normal pointer again at the end.
+// The hourglass over the dialog while a command runs; the normal pointer again at the end,
+// unless the dialog has been discarded meanwhile (the program is ending).
 class Hourglass {
 public:
-    explicit Hourglass(QWidget* w) : m_w(w) { m_w->setCursor(Qt::WaitCursor); }
+    explicit Hourglass(ui::Form& f) : m_form(&f) { f.window()->setCursor(Qt::WaitCursor); }
     ~Hourglass() { release(); }
     void release()
     {
-        if (m_w) m_w->unsetCursor();
-        m_w = nullptr;
+        if (m_form && !m_form->discarded()) m_form->window()->unsetCursor();
+        m_form = nullptr;
     }
     Hourglass(const Hourglass&) = delete;
     Hourglass& operator=(const Hourglass&) = delete;
 
 private:
-    QWidget* m_w;
+    ui::Form* m_form;
 };
 
-// While a transfer runs the dialog takes no clicks and cannot be closed.
-class Busy {
-public:
-    Busy(bool& flag, ui::Form& form) : m_flag(flag), m_form(form)
-    {
-        m_flag = true;
-        m_form.setEnabled(false);
-    }
-    ~Busy()
-    {
-        m_flag = false;
-        if (!m_form.discarded()) m_form.setEnabled(true);
-    }
-    Busy(const Busy&) = delete;
-    Busy& operator=(const Busy&) = delete;
+// The second line of a refused update: what went wrong, when it was not the connection.
+const QString kTooLarge = QStringLiteral("The file on the server is larger than a database file can be.");
+const QString kFutureStamp = QStringLiteral("The date stamp on the server lies too far in the future.");
+const QString kIncomplete = QStringLiteral("The downloaded files are incomplete or damaged.");
+const QString kNotTheStamps = QStringLiteral("The downloaded files do not match their date stamp.");
+const QString kNotWritten = QStringLiteral("The database files could not be written; the disk may be full.");
 
-private:
-    bool& m_flag;
-    ui::Form& m_form;
-};
+QString WithCause(const QString& message, const QString& cause) { return message + QStringLiteral("\r\n") + cause; }
 
-// How one fetch of the update server ended.
-enum class Fetched { Ok, NotFound, Failed };
-
-Fetched FetchServerFile(const char* fileName, std::string& body)
+// A stamp as a date written yyyymmdd: one more than a year after today cannot be a real
+// edition, and installing it would keep every later edition from being offered.
+bool StampFarInTheFuture(const std::string& stamp)
 {
-    const Installation inst = ReadInstallation(App().AppPath);
-    const airports::FetchResult r = airports::FetchUrl(
-        QString::fromStdString(airports::ServerFileUrl(inst.UpdateServer, fileName)), FrmDbUpdate::TransferTimeoutMs());
-    if (!r.answered) return Fetched::Failed;
-    body = r.body.toStdString();
-    if (airports::IsPageNotFound(body) || r.status == 404 || r.status == 410) return Fetched::NotFound;
-    if (r.status >= 400 || body.empty()) return Fetched::Failed;
-    return Fetched::Ok;
+    const QDate limit = ui::systemClock().now().date().addYears(1);
+    const std::optional<double> number = airports::StampNumber(stamp);
+    return number && *number > limit.year() * 10000.0 + limit.month() * 100.0 + limit.day();
 }
 
 // The failures of a CD update, by the kind of the platform's file error.
@@ -104,12 +87,6 @@ std::string& PendingDateStamp()
 {
     static std::string stamp;
     return stamp;
-}
-
-int& FrmDbUpdate::TransferTimeoutMs()
-{
-    static int ms = 30000;
-    return ms;
 }
 
 FrmDbUpdate::FrmDbUpdate() : ui::Form(QStringLiteral("FrmDbUpdate"))
@@ -151,34 +128,76 @@ void FrmDbUpdate::Form_QueryUnload(int& cancel, int)
 
 void FrmDbUpdate::closeDialog() { unload(); }
 
-void FrmDbUpdate::CmndCancel_Click() { closeDialog(); }
+void FrmDbUpdate::CmndCancel_Click()
+{
+    if (m_busy) m_cancelled = true;   // the command ends its transfer and closes the dialog
+    else closeDialog();
+}
+
+FrmDbUpdate::Fetched FrmDbUpdate::fetch(const char* fileName, qint64 maxBytes, std::string& body)
+{
+    const Installation inst = ReadInstallation(App().AppPath);
+    ui::CommandButton* const commands[] = {&CmndCheck, &CmndUpdate, &CmndFromCD};
+    bool wasEnabled[std::size(commands)];
+    for (std::size_t i = 0; i < std::size(commands); ++i) {
+        wasEnabled[i] = commands[i]->enabled();
+        commands[i]->setEnabled(false);
+    }
+    m_busy = true;
+    m_cancelled = false;
+    const airports::TransferLimits limits{kSilenceMs, kDeadlineMs, maxBytes};
+    const airports::FetchResult r =
+        airports::FetchUrl(QString::fromStdString(airports::ServerFileUrl(inst.UpdateServer, fileName)), limits,
+                           [this] { return m_cancelled || discarded(); });
+    m_busy = false;
+    if (!discarded())
+        for (std::size_t i = 0; i < std::size(commands); ++i) commands[i]->setEnabled(wasEnabled[i]);
+
+    if (r.failure == airports::FetchFailure::Stopped) return Fetched::Stopped;
+    if (r.failure == airports::FetchFailure::TooLarge) return Fetched::TooLarge;
+    if (!r.answered) return Fetched::Failed;
+    body = r.body.toStdString();
+    if (airports::IsPageNotFound(body) || r.status == 404 || r.status == 410) return Fetched::NotFound;
+    if (r.status >= 400 || body.empty()) return Fetched::Failed;
+    return Fetched::Ok;
+}
+
+void FrmDbUpdate::endStopped()
+{
+    if (discarded()) return;
+    m_cancelled = false;
+    closeDialog();
+}
 
 void FrmDbUpdate::CmndCheck_Click()
 {
-    bool close = false;
-    {
-        const Busy busy(m_busy, *this);
-        Hourglass hourglass(window());
-        PendingDateStamp().assign(1, '0');
-        std::string serverStamp;
-        const Fetched fetched = FetchServerFile(airports::kServerDateFile, serverStamp);
-        const auto installed = ReadFileBytes(airports::ProgramFile(App().AppPath, airports::kInstalledDateFile));
+    Hourglass hourglass(*this);
+    PendingDateStamp().assign(1, '0');
+    std::string serverStamp;
+    const Fetched fetched = fetch(airports::kServerDateFile, kMaxStampBytes, serverStamp);
+    if (fetched == Fetched::Stopped) {
         hourglass.release();
-        if (fetched == Fetched::NotFound) {
-            ui::msgBox(kFileNotFound);
-            close = true;
-        } else if (fetched == Fetched::Failed || !installed) {
-            ui::msgBox(kNoCheckConnection);
-            close = true;
+        return endStopped();
+    }
+    const auto installed = ReadFileBytes(airports::ProgramFile(App().AppPath, airports::kInstalledDateFile));
+    hourglass.release();
+    bool close = true;
+    if (fetched == Fetched::NotFound) {
+        ui::msgBox(kFileNotFound);
+    } else if (fetched == Fetched::TooLarge) {
+        ui::msgBox(WithCause(kNoCheckConnection, kTooLarge));
+    } else if (fetched == Fetched::Failed || !installed) {
+        ui::msgBox(kNoCheckConnection);
+    } else if (StampFarInTheFuture(serverStamp)) {
+        ui::msgBox(WithCause(kNoCheckConnection, kFutureStamp));
+    } else {
+        PendingDateStamp() = Cp1252ToUtf8(serverStamp);
+        if (!airports::NewerEdition(*installed, serverStamp)) {
+            ui::msgBox(QStringLiteral("There are no new updates available"));
         } else {
-            PendingDateStamp() = Cp1252ToUtf8(serverStamp);
-            if (!airports::NewerEdition(*installed, serverStamp)) {
-                ui::msgBox(QStringLiteral("There are no new updates available"));
-                close = true;
-            } else {
-                CmndUpdate.setEnabled(true);
-                ui::msgBox(kNewDatabase);
-            }
+            CmndUpdate.setEnabled(true);
+            ui::msgBox(kNewDatabase);
+            close = false;
         }
     }
     if (close) closeDialog();
@@ -186,8 +205,7 @@ void FrmDbUpdate::CmndCheck_Click()
 
 void FrmDbUpdate::CmndUpdate_Click()
 {
-    const Busy busy(m_busy, *this);
-    Hourglass hourglass(window());
+    Hourglass hourglass(*this);
     Label1.setCaption(kUpdating);
     auto fail = [&](const QString& message) {
         hourglass.release();
@@ -203,18 +221,29 @@ void FrmDbUpdate::CmndUpdate_Click()
         std::string* body;
     } files[] = {{airports::kNewAirportFile, &airportsText}, {airports::kNewRunwayFile, &runwaysText}};
     for (const auto& f : files) {
-        const Fetched fetched = FetchServerFile(f.name, *f.body);
+        const Fetched fetched = fetch(f.name, kMaxFileBytes, *f.body);
+        if (fetched == Fetched::Stopped) {
+            // Nothing is installed; a dialog still open is closed as Cancel asked.
+            hourglass.release();
+            if (!discarded()) Label1.setCaption(QString());
+            return endStopped();
+        }
         if (fetched == Fetched::NotFound) return fail(kFileNotFound);
+        if (fetched == Fetched::TooLarge) return fail(WithCause(kNoUpdateConnection, kTooLarge));
         if (fetched == Fetched::Failed) return fail(kNoUpdateConnection);
     }
-    if (airports::CheckEdition(Utf8ToCp1252(PendingDateStamp()), airportsText, runwaysText,
-                               airports::CountInstalledRecords(App().AppPath)) != airports::EditionCheck::Whole)
-        return fail(kNoUpdateConnection);
+    switch (airports::CheckEdition(Utf8ToCp1252(PendingDateStamp()), airportsText, runwaysText,
+                                   airports::CountInstalledRecords(App().AppPath))) {
+    case airports::EditionCheck::Whole: break;
+    case airports::EditionCheck::FiguresDiffer: return fail(WithCause(kNoUpdateConnection, kNotTheStamps));
+    case airports::EditionCheck::NotADatabaseFile:
+    case airports::EditionCheck::DropsTooManyRecords: return fail(WithCause(kNoUpdateConnection, kIncomplete));
+    }
     try {
         airports::InstallEdition(App().AppPath, airportsText + "\r\n", runwaysText + "\r\n",
                                  Utf8ToCp1252(PendingDateStamp()) + "\r\n");
     } catch (const FileWriteError&) {
-        return fail(kNoUpdateConnection);
+        return fail(WithCause(kNoUpdateConnection, kNotWritten));
     }
     hourglass.release();
     Label1.setCaption(QString());
@@ -257,8 +286,7 @@ void FrmDbUpdate::CmndFromCD_Click()
 {
     bool close = false;
     {
-        const Busy busy(m_busy, *this);
-        Hourglass hourglass(window());
+        Hourglass hourglass(*this);
         Label1.setCaption(kUpdating);
         auto end = [&] {
             hourglass.release();

@@ -37,10 +37,22 @@ public:
     // at `path` ("E:\DBdatumCD.txt") can be reached; else sets `errorFlag` to 1.
     void ShowFileAccessInfo(const QString& path, QString& description, int& errorFlag) const;
 
-    // How long a transfer may receive nothing before it is ended.
-    static int& TransferTimeoutMs();
+    // The bounds of each transfer: how long it may receive nothing, how long it may take in
+    // all, and the largest stamp and database file taken (today's files are a few MB).
+    static constexpr qint64 kSilenceMs = 30'000;
+    static constexpr qint64 kDeadlineMs = 10 * 60'000;
+    static constexpr qint64 kMaxStampBytes = 4 * 1024;
+    static constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 
 private:
+    enum class Fetched { Ok, NotFound, Failed, TooLarge, Stopped };
+    // Fetches a file of the update server. Meanwhile the commands take no clicks and the
+    // close box is refused; Cancel stops the transfer, as does the end of the program.
+    Fetched fetch(const char* fileName, qint64 maxBytes, std::string& body);
+    // After a stopped transfer: nothing more when the dialog is gone (the program is
+    // ending), else the dialog closes as Cancel asked.
+    void endStopped();
     void closeDialog();
     bool m_busy = false;
+    bool m_cancelled = false;
 };

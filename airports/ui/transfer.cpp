@@ -1,32 +1,97 @@
 #include "airports/ui/transfer.h"
 
+#include "windows/ui/form.h"
+#include "windows/ui/seams.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 namespace airports {
 
-FetchResult FetchUrl(const QString& url, int timeoutMs)
+namespace {
+
+// How much the reply may hold unread at a time: what is received is moved into the answer
+// as it comes, so a refused answer never lies in memory whole.
+constexpr qint64 kReadBufferBytes = 256 * 1024;
+
+}  // namespace
+
+FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std::function<bool()>& stop)
 {
     FetchResult result;
     const QUrl address(url);
     const QString scheme = address.scheme().toLower();
-    if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        result.failure = FetchFailure::NoConnection;
         return result;
+    }
+
+    // The dialog that waits here, and any window a handler run meanwhile unloads, stays
+    // until the wait is over.
+    const ui::KeepDiscardedForms keep;
+    const ui::Clock& clock = ui::systemClock();
+    const qint64 started = clock.elapsedMs();
+    qint64 lastReceived = started;
 
     QNetworkAccessManager manager;
     QNetworkRequest request(address);
-    request.setTransferTimeout(timeoutMs);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkReply* reply = manager.get(request);
-    // Waits by processing events until the reply has finished (the transfer timeout ends
-    // it at the latest); unlike a nested event loop this also works once the program's
-    // main loop has been told to quit.
-    while (!reply->isFinished()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    reply->setReadBufferSize(kReadBufferBytes);
 
+    FetchFailure ended = FetchFailure::None;
+    QByteArray body;
+    auto end = [&](FetchFailure why) {
+        if (ended != FetchFailure::None) return;
+        ended = why;
+        reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
+        lastReceived = clock.elapsedMs();
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > limits.maxBytes) end(FetchFailure::TooLarge);
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
+        if (ended != FetchFailure::None) return;
+        lastReceived = clock.elapsedMs();
+        if (body.size() + reply->bytesAvailable() > limits.maxBytes) return end(FetchFailure::TooLarge);
+        body += reply->readAll();
+    });
+
+    // Waits by processing events until the reply has finished or a bound is reached; unlike
+    // a nested event loop this also works once the program's main loop has been told to
+    // quit. The wake-up timer only makes the wait look at the clock again: whether a
+    // deadline has passed is the clock's to say.
+    QTimer wake;
+    wake.setSingleShot(true);
+    while (ended == FetchFailure::None && !reply->isFinished()) {
+        if (ui::programEnded() || (stop && stop())) {
+            end(FetchFailure::Stopped);
+            break;
+        }
+        const qint64 now = clock.elapsedMs();
+        const qint64 left = std::min(lastReceived + limits.silenceMs, started + limits.deadlineMs) - now;
+        if (left <= 0) {
+            end(FetchFailure::TimedOut);
+            break;
+        }
+        wake.start(static_cast<int>(std::min<qint64>(left, 60'000)));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    wake.stop();
+
+    if (ended == FetchFailure::None) {
+        // What came after the last readyRead.
+        if (body.size() + reply->bytesAvailable() > limits.maxBytes) ended = FetchFailure::TooLarge;
+        else body += reply->readAll();
+    }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();
     // An HTTP error status still carries the server's answer; a failed or cut-off
@@ -34,11 +99,14 @@ FetchResult FetchUrl(const QString& url, int timeoutMs)
     const bool httpError =
         (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
         (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
-    if (status.isValid() && (error == QNetworkReply::NoError || httpError)) {
+    if (ended == FetchFailure::None && status.isValid() && (error == QNetworkReply::NoError || httpError)) {
         result.answered = true;
         result.status = status.toInt();
-        result.body = reply->readAll();
+        result.body = body;
+    } else {
+        result.failure = ended == FetchFailure::None ? FetchFailure::NoConnection : ended;
     }
+    QObject::disconnect(reply, nullptr, nullptr, nullptr);
     delete reply;
     return result;
 }

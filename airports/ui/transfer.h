@@ -1,20 +1,43 @@
 #pragma once
 // Fetching one file from the update server over HTTP. The call returns when the transfer
-// has ended: with the answer, or with nothing when no answer came in time, the address is
-// no http(s) address, or the connection failed. Events keep being processed meanwhile.
+// has ended: with the answer, or with nothing when the address is no http(s) address, the
+// connection failed, the transfer took too long or the answer was too large, or the wait
+// was stopped. Events keep being processed meanwhile; no discarded form is deleted until
+// the call has returned.
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace airports {
 
-struct FetchResult {
-    bool answered = false;   // the server answered (any status)
-    int status = 0;          // HTTP status of the answer
-    QByteArray body;
+// The bounds of one transfer. Time is read from the installed clock (ui::systemClock()),
+// so that tests decide when a deadline has passed.
+struct TransferLimits {
+    qint64 silenceMs = 0;    // longest stretch with nothing received
+    qint64 deadlineMs = 0;   // longest the whole transfer may take, however steadily data comes
+    qint64 maxBytes = 0;     // largest answer taken; a larger one is refused unread
 };
 
-// timeoutMs: how long the transfer may go without receiving anything before it is ended.
-FetchResult FetchUrl(const QString& url, int timeoutMs);
+// How a transfer ended when it brought no answer to use.
+enum class FetchFailure {
+    None,
+    NoConnection,   // no answer, an answer cut off, or a redirect to another server
+    TimedOut,       // nothing received for the silence limit, or the deadline passed
+    TooLarge,       // the answer is (or announces itself) larger than the limit
+    Stopped,        // the caller or the end of the program stopped the wait
+};
+
+struct FetchResult {
+    bool answered = false;   // the server answered (any status), whole and within the limits
+    int status = 0;          // HTTP status of the answer
+    QByteArray body;
+    FetchFailure failure = FetchFailure::None;
+};
+
+// `stop` is asked whenever the wait wakes: true ends the transfer at once (a cancelled
+// dialog). The end of the program always ends it. A redirect is followed only to the same
+// server (scheme, host and port).
+FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std::function<bool()>& stop = {});
 
 }  // namespace airports

@@ -12,10 +12,17 @@
 #include "airports/ui/frmdbupdate.h"
 #include "core/atomicfile.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QNetworkReply>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
+#include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -52,18 +59,31 @@ std::string NewRunwayFile()
 
 std::string NewStamp() { return EditionStamp("20270101", NewAirportFile(), NewRunwayFile()); }
 
-// A small HTTP server: each path answers with its status and body, hangs (never answers),
-// or is cut off (announces more than it sends, then closes). Unknown paths get 404.
-class UpdateServer {
+// A small HTTP server: each path answers with its status, extra header lines and body,
+// or as its mode says. Unknown paths get 404. Time passes only on the test's clock: a
+// server that holds a transfer moves it on by the route's `holdMs` once the request is in
+// (after the route's `onHold`, the user's doing meanwhile), so that a transfer waiting
+// for an answer ends by its deadline and never by how fast the machine is.
+class UpdateServer : public QObject {
 public:
-    enum class Mode { Answer, Hang, CutOff };
+    enum class Mode {
+        Answer,
+        Hang,        // reads the request and never answers
+        CutOff,      // announces more than it sends, then closes
+        NoLength,    // announces no length: the body ends when the connection closes
+        Trickle,     // one byte of the body each time the client has taken the last one,
+                     // the clock moved on by `holdMs` before each
+    };
     struct Route {
         int status = 200;
         std::string body;
         Mode mode = Mode::Answer;
+        qint64 holdMs = FrmDbUpdate::kSilenceMs;
+        std::string headers{};              // extra header lines, each ending in CR LF
+        std::function<void()> onHold{};
     };
 
-    UpdateServer()
+    explicit UpdateServer(ui::ManualClock& clock) : m_clock(clock)
     {
         QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
             while (QTcpSocket* s = m_server.nextPendingConnection()) {
@@ -72,11 +92,30 @@ public:
             }
         });
         m_server.listen(QHostAddress::LocalHost, 0);
+        // A trickle goes on when the client has read what came: its transfer's reply
+        // lives in this thread, and gets its data by queued calls.
+        QCoreApplication::instance()->installEventFilter(this);
     }
-    std::string address() const { return "http://127.0.0.1:" + std::to_string(m_server.serverPort()); }
+    ~UpdateServer() override { QCoreApplication::instance()->removeEventFilter(this); }
+    std::string address(const char* host = "127.0.0.1") const
+    {
+        return std::string("http://") + host + ":" + std::to_string(m_server.serverPort());
+    }
 
     std::map<std::string, Route> routes;
     std::vector<std::string> requested;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::MetaCall)
+            if (auto* reply = qobject_cast<QNetworkReply*>(watched); reply && m_replies.insert(reply).second) {
+                QObject::connect(reply, &QNetworkReply::readyRead, this, [this] { trickle(); }, Qt::QueuedConnection);
+                // A later reply may take the address of this one.
+                QObject::connect(reply, &QObject::destroyed, this, [this, reply] { m_replies.erase(reply); });
+            }
+        return false;
+    }
 
 private:
     void onRead(QTcpSocket* s)
@@ -88,19 +127,54 @@ private:
         const std::string path = requestLine.size() > 1 ? requestLine[1].toStdString() : "";
         m_pending.erase(s);
         requested.push_back(path);
-        Route r{404, "<html><body>Page Not Found</body></html>", Mode::Answer};
+        Route r{404, "<html><body>Page Not Found</body></html>"};
         if (auto it = routes.find(path); it != routes.end()) r = it->second;
-        if (r.mode == Mode::Hang) return;
+        if (r.mode == Mode::Hang) {
+            // The clock moves on in a later event than the user's doing, so that what that
+            // leaves for the event loop comes first.
+            QTimer::singleShot(0, s, [this, s, r] {
+                if (r.onHold) r.onHold();
+                QTimer::singleShot(0, s, [this, r] { m_clock.advance(r.holdMs); });
+            });
+            return;
+        }
         const std::size_t announced = r.body.size() + (r.mode == Mode::CutOff ? 1000 : 0);
-        const std::string head = "HTTP/1.1 " + std::to_string(r.status) + " X\r\nContent-Type: text/plain\r\n" +
-                                 "Content-Length: " + std::to_string(announced) + "\r\nConnection: close\r\n\r\n";
+        std::string head = "HTTP/1.1 " + std::to_string(r.status) + " X\r\nContent-Type: text/plain\r\n" + r.headers;
+        if (r.mode != Mode::NoLength) head += "Content-Length: " + std::to_string(announced) + "\r\n";
+        head += "Connection: close\r\n\r\n";
+        if (r.mode == Mode::Trickle) {
+            s->write(QByteArray::fromStdString(head + r.body.substr(0, 1)));
+            s->flush();
+            m_trickle = {s, r.body, 1, r.holdMs};
+            return;
+        }
         s->write(QByteArray::fromStdString(head + r.body));
         s->flush();
         s->disconnectFromHost();
     }
 
+    void trickle()
+    {
+        Trickling& t = m_trickle;
+        if (!t.socket || t.socket->state() != QAbstractSocket::ConnectedState || t.sent >= t.body.size()) return;
+        m_clock.advance(t.stepMs);
+        t.socket->write(QByteArray(1, t.body[t.sent++]));
+        t.socket->flush();
+        if (t.sent == t.body.size()) t.socket->disconnectFromHost();
+    }
+
+    struct Trickling {
+        QPointer<QTcpSocket> socket;
+        std::string body;
+        std::size_t sent = 0;
+        qint64 stepMs = 0;
+    };
+
+    ui::ManualClock& m_clock;
     QTcpServer m_server;
     std::map<QTcpSocket*, QByteArray> m_pending;
+    std::set<QObject*> m_replies;
+    Trickling m_trickle;
 };
 
 // Reading /proc/self/mem from its start fails with an input/output error, as a scratched
@@ -114,14 +188,12 @@ protected:
     {
         AirportWindowTest::SetUp();
         WriteFileAtomically(folder / "Installation.ini", "UpdateServer=" + server.address() + "/\r\n");
-        FrmDbUpdate::TransferTimeoutMs() = 500;
         oldAirports = bytes("Dvbhp1.hlp");
         oldRunways = bytes("Dvbhp2.hlp");
         oldStamp = bytes("DBdatumc.txt");
     }
     void TearDown() override
     {
-        FrmDbUpdate::TransferTimeoutMs() = 30000;
         airports::setCdDrives(nullptr);
         SetDiskSpaceForTests(std::nullopt);
         AirportWindowTest::TearDown();
@@ -140,18 +212,20 @@ protected:
                bytes("DBdatumc.txt") == oldStamp;
     }
     void serve(const char* file, UpdateServer::Route r) { server.routes[std::string("/podatci/") + file] = r; }
-    // A Check that finds a newer edition on the server, leaving Update enabled.
-    FrmDbUpdate& checkedDialog(const std::string& stamp = NewStamp())
+    // A Check that finds a newer edition on the server, leaving Update enabled; nothing when
+    // the Check did not leave the dialog so.
+    FrmDbUpdate* checkedDialog(const std::string& stamp = NewStamp())
     {
         serve("DBdatumi.txt", {200, stamp});
         FrmDbUpdate& d = ui::form<FrmDbUpdate>();
         d.show();
         d.CmndCheck.click();
         desktop.dialogs.messages.clear();
-        return d;
+        if (!ui::formLoaded<FrmDbUpdate>() || !d.CmndUpdate.enabled()) return nullptr;
+        return &d;
     }
 
-    UpdateServer server;
+    UpdateServer server{desktop.clock};
     std::string oldAirports, oldRunways, oldStamp;
 };
 
@@ -159,7 +233,7 @@ struct CheckRow {
     const char* name;
     UpdateServer::Route stamp;
     bool installedStamp;
-    const char* message;
+    std::string message;
     bool dialogStays;   // open, with Update enabled
 };
 
@@ -167,6 +241,8 @@ void PrintTo(const CheckRow& r, std::ostream* os) { *os << r.name; }
 
 class UpdateCheck : public DatabaseUpdate, public ::testing::WithParamInterface<CheckRow> {};
 
+// After a Check the dialog is in the state the next click expects: open and ready, or
+// closed, when the next opening of the dialog is a fresh one.
 TEST_P(UpdateCheck, ComparesTheServerStampWithTheInstalledOne)
 {
     const CheckRow& r = GetParam();
@@ -176,17 +252,28 @@ TEST_P(UpdateCheck, ComparesTheServerStampWithTheInstalledOne)
     d.show();
     EXPECT_FALSE(d.CmndUpdate.enabled());
     d.CmndCheck.click();
-    EXPECT_EQ(messages(), QStringList{QString::fromLatin1(r.message)});
-    EXPECT_EQ(ui::formLoaded<FrmDbUpdate>(), r.dialogStays);
+    EXPECT_EQ(messages(), QStringList{QString::fromStdString(r.message)});
+    ASSERT_EQ(ui::formLoaded<FrmDbUpdate>(), r.dialogStays);
     if (r.dialogStays) {
-        EXPECT_TRUE(d.CmndUpdate.enabled());
+        for (const ui::CommandButton* b : {&d.CmndCheck, &d.CmndUpdate, &d.CmndFromCD, &d.CmndCancel})
+            EXPECT_TRUE(b->enabled()) << b->name().toStdString();
+        EXPECT_TRUE(d.window()->isEnabled());
+        EXPECT_NE(d.window()->cursor().shape(), Qt::WaitCursor) << "hourglass left on";
+    } else {
+        FrmDbUpdate& again = ui::form<FrmDbUpdate>();
+        EXPECT_NE(&again, &d);
+        EXPECT_FALSE(again.CmndUpdate.enabled());
+        EXPECT_TRUE(again.CmndCheck.enabled());
     }
     EXPECT_EQ(server.requested, std::vector<std::string>{"/podatci/DBdatumi.txt"}) << "one address, no doubled slash";
     EXPECT_EQ(bytes("Dvbhp1.hlp"), oldAirports);
 }
 
-const char* const kNoNew = "There are no new updates available";
-const char* const kNoConnection = "Error! Could not establish Internet connection";
+const std::string kNoNew = "There are no new updates available";
+const std::string kNoConnection = "Error! Could not establish Internet connection";
+const std::string kStampTooLarge =
+    kNoConnection + "\r\nThe file on the server is larger than a database file can be.";
+const std::string kStampInTheFuture = kNoConnection + "\r\nThe date stamp on the server lies too far in the future.";
 
 const CheckRow checkRows[] = {
     {"newer_edition_offered", {200, "20250102"}, true, "A new database is available for update", true},
@@ -205,6 +292,15 @@ const CheckRow checkRows[] = {
     {"empty_answer", {200, ""}, true, kNoConnection, false},
     {"no_answer_in_time", {200, "20990101", UpdateServer::Mode::Hang}, true, kNoConnection, false},
     {"missing_installed_stamp", {200, "20990101"}, false, kNoConnection, false},
+    // The test clock's today is 2026-01-15: a stamp up to a year on is an edition.
+    {"stamp_dated_within_a_year", {200, "20270115"}, true, "A new database is available for update", true},
+    {"stamp_dated_beyond_a_year", {200, "20270116"}, true, kStampInTheFuture, false},
+    {"stamp_dated_in_another_century", {200, "20990101,5,ab,7,cd"}, true, kStampInTheFuture, false},
+    {"stamp_larger_than_a_stamp_can_be", {200, "20250102," + std::string(5000, ' ')}, true, kStampTooLarge, false},
+    {"stamp_of_unannounced_length_larger_than_a_stamp_can_be",
+     {200, "20250102," + std::string(5000, ' '), UpdateServer::Mode::NoLength}, true, kStampTooLarge, false},
+    {"stamp_trickling_past_the_deadline", {200, "20250102," + std::string(200, ' '), UpdateServer::Mode::Trickle, 5000},
+     true, kNoConnection, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Stamps, UpdateCheck, ::testing::ValuesIn(checkRows),
@@ -216,7 +312,7 @@ TEST_F(DatabaseUpdate, InstalledStampThatIsNoNumberOffersNothing)
 {
     for (const char* installed : {"20200101x\r\n", "2020 0101\r\n"}) {
         WriteFileAtomically(folder / "DBdatumc.txt", installed);
-        serve("DBdatumi.txt", {200, "20990101"});
+        serve("DBdatumi.txt", {200, "20260601"});
         FrmDbUpdate& d = ui::form<FrmDbUpdate>();
         d.show();
         d.CmndCheck.click();
@@ -227,6 +323,91 @@ TEST_F(DatabaseUpdate, InstalledStampThatIsNoNumberOffersNothing)
     }
 }
 
+TEST_F(DatabaseUpdate, RedirectToAnotherServerIsNotFollowed)
+{
+    UpdateServer other(desktop.clock);
+    other.routes["/podatci/DBdatumi.txt"] = {200, "20250102"};
+    serve("DBdatumi.txt", {302, "moved", UpdateServer::Mode::Answer, 0,
+                           "Location: " + other.address("localhost") + "/podatci/DBdatumi.txt\r\n"});
+    ui::form<FrmDbUpdate>().show();
+    ui::form<FrmDbUpdate>().CmndCheck.click();
+    EXPECT_EQ(messages(), QStringList{QString::fromStdString(kNoConnection)});
+    EXPECT_TRUE(other.requested.empty());
+    EXPECT_EQ(PendingDateStamp(), "0");
+}
+
+// The user leaves while a transfer waits for an answer that never comes: File > Exit ends
+// the program, Cancel closes the dialog. Either ends the transfer at once (else its
+// deadline would end it, with a message), installs nothing, and the dialog, discarded
+// meanwhile, lives until the command that waited has returned.
+struct LeaveRow {
+    const char* name;
+    bool duringUpdate;   // else during the Check
+    bool exitProgram;    // else Cancel
+};
+
+void PrintTo(const LeaveRow& r, std::ostream* os) { *os << r.name; }
+
+class LeavingDuringATransfer : public DatabaseUpdate, public ::testing::WithParamInterface<LeaveRow> {};
+
+TEST_P(LeavingDuringATransfer, StopsItAndInstallsNothing)
+{
+    const LeaveRow& r = GetParam();
+    Form1T& main = ui::form<Form1T>();
+    main.show();
+    FrmDbUpdate* d = nullptr;
+    if (r.duringUpdate) {
+        d = checkedDialog();
+        ASSERT_NE(d, nullptr);
+    } else {
+        d = &ui::form<FrmDbUpdate>();
+        d->show();
+    }
+    const std::function<void()> leave = [&] {
+        if (r.exitProgram) main.mnuFileExit.click();
+        else d->CmndCancel.click();
+    };
+    serve(r.duringUpdate ? "Osam87.ini" : "DBdatumi.txt", {200, "", UpdateServer::Mode::Hang, FrmDbUpdate::kSilenceMs, "", leave});
+    serve("Sesta87.ini", {200, NewRunwayFile()});
+    const QPointer<QWidget> window = d->window();
+    const std::size_t requestsBefore = server.requested.size();
+    (r.duringUpdate ? d->CmndUpdate : d->CmndCheck).click();
+
+    EXPECT_EQ(messages(), QStringList{});
+    EXPECT_TRUE(installedUnchanged());
+    EXPECT_EQ(server.requested.size(), requestsBefore + 1);
+    EXPECT_FALSE(ui::formLoaded<FrmDbUpdate>());
+    EXPECT_EQ(ui::programEnded(), r.exitProgram);
+    EXPECT_TRUE(window) << "deleted while its command still ran";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window) << "deleted once the command has returned";
+}
+
+TEST_F(DatabaseUpdate, WindowClosedDuringATransferLivesUntilTheCommandHasReturned)
+{
+    FrmArptDB& airportWindow = openFromMenu();
+    const QPointer<QWidget> window = airportWindow.window();
+    serve("DBdatumi.txt", {200, "", UpdateServer::Mode::Hang, FrmDbUpdate::kSilenceMs, "",
+                           [] { ui::unloadForm<FrmArptDB>(); }});
+    ui::form<FrmDbUpdate>().show();
+    ui::form<FrmDbUpdate>().CmndCheck.click();
+    EXPECT_EQ(messages(), QStringList{QString::fromStdString(kNoConnection)});
+    EXPECT_FALSE(ui::formLoaded<FrmArptDB>());
+    EXPECT_TRUE(window) << "deleted while a wait was running";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window);
+}
+
+const LeaveRow leaveRows[] = {
+    {"exit_while_the_stamp_is_fetched", false, true},
+    {"exit_while_a_database_file_is_fetched", true, true},
+    {"cancel_while_the_stamp_is_fetched", false, false},
+    {"cancel_while_a_database_file_is_fetched", true, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Leaving, LeavingDuringATransfer, ::testing::ValuesIn(leaveRows),
+                         [](const ::testing::TestParamInfo<LeaveRow>& i) { return std::string(i.param.name); });
+
 TEST_F(DatabaseUpdate, CheckWithAnUnreadableInstalledStampEndsAsNoConnection)
 {
     serve("DBdatumi.txt", {200, "20990101"});
@@ -234,13 +415,15 @@ TEST_F(DatabaseUpdate, CheckWithAnUnreadableInstalledStampEndsAsNoConnection)
     fs::create_symlink(kReadsWithIOError, folder / "DBdatumc.txt");
     ui::form<FrmDbUpdate>().show();
     ui::form<FrmDbUpdate>().CmndCheck.click();
-    EXPECT_EQ(messages(), QStringList{kNoConnection});
+    EXPECT_EQ(messages(), QStringList{QString::fromStdString(kNoConnection)});
     EXPECT_FALSE(ui::formLoaded<FrmDbUpdate>());
 }
 
 TEST_F(DatabaseUpdate, NewEditionReplacesBothFilesAndTheStampAndIsSearchable)
 {
-    FrmDbUpdate& d = checkedDialog();
+    FrmDbUpdate* checked = checkedDialog();
+    ASSERT_NE(checked, nullptr);
+    FrmDbUpdate& d = *checked;
     serve("Osam87.ini", {200, NewAirportFile()});
     serve("Sesta87.ini", {200, NewRunwayFile()});
     d.CmndUpdate.click();
@@ -262,7 +445,7 @@ struct FailedUpdateRow {
     std::string stamp;
     UpdateServer::Route airports;
     UpdateServer::Route runways;
-    const char* message;
+    std::string message;
 };
 
 void PrintTo(const FailedUpdateRow& r, std::ostream* os) { *os << r.name; }
@@ -272,17 +455,28 @@ class FailedUpdate : public DatabaseUpdate, public ::testing::WithParamInterface
 TEST_P(FailedUpdate, LeavesTheInstalledDatabaseAsItWas)
 {
     const FailedUpdateRow& r = GetParam();
-    FrmDbUpdate& d = checkedDialog(r.stamp);
+    FrmDbUpdate* d = checkedDialog(r.stamp);
+    ASSERT_NE(d, nullptr) << "the Check did not offer the edition";
     serve("Osam87.ini", r.airports);
     serve("Sesta87.ini", r.runways);
-    d.CmndUpdate.click();
-    EXPECT_EQ(messages(), QStringList{QString::fromLatin1(r.message)});
+    d->CmndUpdate.click();
+    EXPECT_EQ(messages(), QStringList{QString::fromStdString(r.message)});
     EXPECT_TRUE(installedUnchanged());
-    EXPECT_TRUE(ui::formLoaded<FrmDbUpdate>());
-    EXPECT_TRUE(d.Label1.caption().isEmpty());
+    ASSERT_TRUE(ui::formLoaded<FrmDbUpdate>());
+    EXPECT_TRUE(d->Label1.caption().isEmpty());
+    for (const ui::CommandButton* b : {&d->CmndCheck, &d->CmndUpdate, &d->CmndFromCD, &d->CmndCancel})
+        EXPECT_TRUE(b->enabled()) << b->name().toStdString();
 }
 
-const char* const kUpdateNoConnection = "Error! Could not establish internet connection";
+// The message of a failed online update names the connection; when the connection was not
+// what failed, a second line says what did.
+const std::string kUpdateNoConnection = "Error! Could not establish internet connection";
+const std::string kIncomplete = kUpdateNoConnection + "\r\nThe downloaded files are incomplete or damaged.";
+const std::string kNotTheStamps = kUpdateNoConnection + "\r\nThe downloaded files do not match their date stamp.";
+const std::string kNotWritten =
+    kUpdateNoConnection + "\r\nThe database files could not be written; the disk may be full.";
+const std::string kFileTooLarge =
+    kUpdateNoConnection + "\r\nThe file on the server is larger than a database file can be.";
 const std::string kTruncatedRunways = NewRunwayFile().substr(0, NewRunwayFile().size() / 2);
 
 std::string WithOneLengthChanged(std::string file)
@@ -292,29 +486,43 @@ std::string WithOneLengthChanged(std::string file)
     return file;
 }
 
+// Far more than a transfer can take before its deadline at one byte every five seconds.
+std::string ManyRecords()
+{
+    std::string file;
+    while (file.size() < 1000) file += NewAirportFile();
+    return file;
+}
+
 const FailedUpdateRow failedRows[] = {
     {"runway_file_missing_after_airport_file", NewStamp(), {200, NewAirportFile()}, {404, "<p>Page Not Found</p>"},
      "File Not Found!"},
     {"airport_file_missing", NewStamp(), {404, "not here"}, {200, NewRunwayFile()}, "File Not Found!"},
-    {"truncated_runway_file", NewStamp(), {200, NewAirportFile()}, {200, kTruncatedRunways}, kUpdateNoConnection},
+    {"truncated_runway_file", NewStamp(), {200, NewAirportFile()}, {200, kTruncatedRunways}, kIncomplete},
     {"transfer_cut_off", NewStamp(), {200, NewAirportFile()}, {200, NewRunwayFile(), UpdateServer::Mode::CutOff},
      kUpdateNoConnection},
     {"error_page_instead_of_a_file", NewStamp(), {200, "<html><body>Internal error</body></html>"},
-     {200, NewRunwayFile()}, kUpdateNoConnection},
-    {"files_swapped_on_the_server", NewStamp(), {200, NewRunwayFile()}, {200, NewAirportFile()}, kUpdateNoConnection},
+     {200, NewRunwayFile()}, kIncomplete},
+    {"files_swapped_on_the_server", NewStamp(), {200, NewRunwayFile()}, {200, NewAirportFile()}, kIncomplete},
     {"empty_file", NewStamp(), {200, NewAirportFile()}, {200, ""}, kUpdateNoConnection},
     {"server_stops_answering", NewStamp(), {200, NewAirportFile()}, {200, NewRunwayFile(), UpdateServer::Mode::Hang},
      kUpdateNoConnection},
+    {"server_trickling_one_byte_every_five_seconds", NewStamp(), {200, ManyRecords(), UpdateServer::Mode::Trickle, 5000},
+     {200, NewRunwayFile()}, kUpdateNoConnection},
     {"runway_file_cut_at_a_line_boundary", NewStamp(), {200, NewAirportFile()}, {200, FirstLines(NewRunwayFile(), 2)},
-     kUpdateNoConnection},
+     kNotTheStamps},
     {"airport_file_of_one_record_only", NewStamp(), {200, FirstLines(NewAirportFile(), 1)}, {200, NewRunwayFile()},
-     kUpdateNoConnection},
+     kNotTheStamps},
     {"record_counts_not_the_stamps", EditionStamp("20270101", NewAirportFile(), FirstLines(NewRunwayFile(), 3)),
-     {200, NewAirportFile()}, {200, NewRunwayFile()}, kUpdateNoConnection},
+     {200, NewAirportFile()}, {200, NewRunwayFile()}, kNotTheStamps},
     {"hash_not_the_stamps", NewStamp(), {200, NewAirportFile()}, {200, WithOneLengthChanged(NewRunwayFile())},
-     kUpdateNoConnection},
+     kNotTheStamps},
     {"stamp_without_figures_dropping_most_records", "20270101",
-     {200, NewAirportFile()}, {200, FirstLines(NewRunwayFile(), 2)}, kUpdateNoConnection},
+     {200, NewAirportFile()}, {200, FirstLines(NewRunwayFile(), 2)}, kIncomplete},
+    {"file_announcing_more_than_a_database_file_can_be", NewStamp(), {200, NewAirportFile()},
+     {200, NewRunwayFile(), UpdateServer::Mode::NoLength, 0,
+      "Content-Length: " + std::to_string(FrmDbUpdate::kMaxFileBytes + 1) + "\r\n"},
+     kFileTooLarge},
 };
 
 INSTANTIATE_TEST_SUITE_P(Answers, FailedUpdate, ::testing::ValuesIn(failedRows),
@@ -488,13 +696,14 @@ TEST_P(UpdateOnAFullDisk, LeavesTheInstalledEditionWhole)
     } else {
         serve("Osam87.ini", {200, NewAirportFile()});
         serve("Sesta87.ini", {200, NewRunwayFile()});
-        d = &checkedDialog();
+        d = checkedDialog();
+        ASSERT_NE(d, nullptr);
     }
     SetDiskSpaceForTests(space);
     (r.fromCd ? d->CmndFromCD : d->CmndUpdate).click();
     EXPECT_EQ(messages().value(messages().size() - 1),
               r.fromCd ? QStringLiteral("Path or File Access Error!\r\nYour drive may be set to Read Only!")
-                       : QString::fromLatin1(kUpdateNoConnection));
+                       : QString::fromStdString(kNotWritten));
     EXPECT_TRUE(installedUnchanged());
     for (const auto& e : fs::directory_iterator(folder))
         EXPECT_NE(e.path().extension(), ".tmp") << "left behind: " << e.path().filename();

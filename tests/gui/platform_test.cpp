@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -354,6 +355,29 @@ TEST_F(Platform, ErrorInAClickedHandlerIsShownAndEndsTheProgram)
     EXPECT_TRUE(desktop.dialogs.messages[0].prompt.contains("Invalid property value"));
     EXPECT_TRUE(ui::programEnded());
     EXPECT_FALSE(ui::formLoaded<Probe>());
+}
+
+// A click whose handler, run from within another handler, unloads the form: the outer
+// handler goes on waiting (processing events, as a message box or a transfer does) and
+// still finds its form; the form goes once the outermost handler has returned.
+TEST_F(Platform, UnloadedFormLivesUntilTheOutermostHandlerHasReturned)
+{
+    Probe& f = ui::form<Probe>();
+    f.show();
+    const QPointer<QWidget> window = f.window();
+    bool aliveAfterTheWait = false;
+    f.B1.onClick = [&] { f.unload(); };
+    f.A1.onClick = [&] {
+        QTest::mouseClick(f.B1.widget(), Qt::LeftButton);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        aliveAfterTheWait = !window.isNull();
+    };
+    QTest::mouseClick(f.A1.widget(), Qt::LeftButton);
+    EXPECT_FALSE(ui::formLoaded<Probe>());
+    EXPECT_TRUE(aliveAfterTheWait);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isNull()) << "deleted once the handlers have returned";
 }
 
 TEST_F(Platform, EndingTheProgramDiscardsFormsWithoutTheirHandlers)

@@ -46,6 +46,7 @@ class ManualClock final : public Clock {
 public:
     QDateTime start = QDateTime(QDate(2026, 1, 15), QTime(12, 0));
     QDateTime now() const override { return start.addMSecs(m_elapsed); }
+    qint64 elapsedMs() const override { return m_elapsed; }
     void arm(Timer& timer, int intervalMs) override { m_due[&timer] = m_elapsed + intervalMs; }
     void disarm(Timer& timer) override { m_due.erase(&timer); }
     // Moves time on by ms, ticking every armed timer that falls due on the way, in order.

@@ -30,6 +30,13 @@ std::vector<Form*>& pendingDeletes()
     return forms;
 }
 
+int keepersAlive = 0;
+
+void flushLater()
+{
+    QTimer::singleShot(0, [] { flushUnloadedForms(); });
+}
+
 // The top-level window of a form: hands close, resize and activation to the form.
 class FormWindow : public QWidget {
 public:
@@ -190,8 +197,9 @@ void Form::discard()
     auto& live = liveForms();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
     pendingDeletes().push_back(this);
-    // Deleted from the event loop, after the handler that unloaded it has returned.
-    QTimer::singleShot(0, [] { flushUnloadedForms(); });
+    // Deleted from the event loop, after the handler that unloaded it has returned (when a
+    // wait inside a handler processes events, only once the outermost handler has ended).
+    flushLater();
 }
 
 QString Form::caption() const { return m_window->windowTitle(); }
@@ -346,9 +354,17 @@ void discardAllForms()
 
 void flushUnloadedForms()
 {
+    if (keepersAlive > 0) return;
     std::vector<Form*> forms;
     forms.swap(pendingDeletes());
     for (Form* f : forms) delete f;
+}
+
+KeepDiscardedForms::KeepDiscardedForms() { ++keepersAlive; }
+
+KeepDiscardedForms::~KeepDiscardedForms()
+{
+    if (--keepersAlive == 0 && !pendingDeletes().empty()) flushLater();
 }
 
 void Form::adoptDesktopSize()

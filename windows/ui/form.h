@@ -182,7 +182,20 @@ void unloadForm(int unloadMode = vbFormCode)
 // Every form still loaded, and the discarding of all of them (the end of the program).
 std::vector<Form*> loadedForms();
 void discardAllForms();
-// Deletes discarded forms now (normally the event loop does it).
+// Deletes discarded forms now (normally the event loop does it); nothing while a
+// KeepDiscardedForms lives.
 void flushUnloadedForms();
+
+// While one lives, no discarded form is deleted: a handler, or a wait inside one that
+// processes events (a transfer, a message box), may still touch its form after unloading
+// it, or after another handler run meanwhile has unloaded it. The forms discarded
+// meanwhile are deleted from the event loop once the outermost one has ended.
+class KeepDiscardedForms {
+public:
+    KeepDiscardedForms();
+    ~KeepDiscardedForms();
+    KeepDiscardedForms(const KeepDiscardedForms&) = delete;
+    KeepDiscardedForms& operator=(const KeepDiscardedForms&) = delete;
+};
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include "windows/ui/form.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QScreen>
@@ -95,6 +96,15 @@ private:
 class DesktopClock final : public Clock {
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+    qint64 elapsedMs() const override
+    {
+        static const QElapsedTimer started = [] {
+            QElapsedTimer t;
+            t.start();
+            return t;
+        }();
+        return started.elapsed();
+    }
     void arm(Timer& timer, int intervalMs) override { timer.nativeTimer().start(intervalMs); }
     void disarm(Timer& timer) override { timer.nativeTimer().stop(); }
 };
@@ -145,6 +155,8 @@ void setLastSave(std::function<void()> save) { lastSave() = std::move(save); }
 
 bool runGuarded(const std::function<void()>& handler)
 {
+    // The handler's form, and any other, outlives the handler and every wait inside it.
+    const KeepDiscardedForms keep;
     try {
         if (handler) handler();
         return true;

@@ -46,6 +46,8 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
+    // Milliseconds on a count that never goes back, for how long a wait has lasted.
+    virtual qint64 elapsedMs() const = 0;
     // A timer asks to tick after intervalMs (counted from now); disarm stops it.
     virtual void arm(Timer& timer, int intervalMs) = 0;
     virtual void disarm(Timer& timer) = 0;
