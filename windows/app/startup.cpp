@@ -1,4 +1,6 @@
+#include "airports/edition_check.h"
 #include "airports/ui/airport_links.h"
+#include "airports/ui/dbupdate_files.h"
 #include "core/appstate.h"
 #include "core/installation.h"
 #include "core/settingsfile.h"
@@ -19,6 +21,7 @@ void Main(const std::string& programFolder)
 {
     AppState& s = App();
     s.AppPath = programFolder;
+    airports::RecoverInterruptedInstall(programFolder);
     s.AppVersion = "1.0.0";
     s.FormTop = 0;
     s.FormLeft = 0;
@@ -56,6 +59,9 @@ void Main(const std::string& programFolder)
         ui::endProgram();
         return;
     }
+
+    if (airports::CheckInstalledEdition(programFolder) == airports::InstalledEdition::Differs)
+        ui::msgBox(QString::fromLatin1(airports::kEditionMismatchMessage), ui::vbExclamation);
 
     if (s.ShowAgreement) ui::form<FormLicence>().show();
     else ui::form<FormSplash>().show();
