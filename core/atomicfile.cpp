@@ -288,10 +288,13 @@ bool Undo(const std::vector<JournalEntry>& entries)
             if (!RemoveFile(e.target)) ok = false;
             continue;
         }
-        // Once the old file is back the second name is gone; with the new file never
-        // renamed, both names are still one file and the rename changes nothing.
-        struct stat st {};
-        if (::lstat(e.backup.c_str(), &st) != 0 && errno == ENOENT) continue;
+        // Once the old file is back its second name is gone; while the new file is not
+        // renamed yet both names are still the old file, which needs no putting back.
+        struct stat backup {}, target {};
+        if (::lstat(e.backup.c_str(), &backup) != 0 && errno == ENOENT) continue;
+        if (::lstat(e.target.c_str(), &target) == 0 && target.st_dev == backup.st_dev &&
+            target.st_ino == backup.st_ino)
+            continue;
         if (!RenameFile(e.backup, e.target)) ok = false;
     }
     for (const fs::path& folder : FoldersOf(targets)) FlushFolder(folder);
