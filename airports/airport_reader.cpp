@@ -1,11 +1,11 @@
 #include "airports/airport_reader.h"
 
+#include "airports/edition_check.h"
 #include "airports/record_codec.h"
+#include "core/atomicfile.h"
 #include "core/numbers.h"
 
 #include <cmath>
-#include <fstream>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -31,22 +31,19 @@ bool SameIgnoringCase(std::string_view a, std::string_view b)
 // A database file's bytes, followed by a line feed of our own that no line of
 // the file can run past.
 struct FileBytes {
-    std::unique_ptr<char[]> data;
+    std::string data;
     std::size_t size = 0;
 };
 
-// The whole file, or nothing when it is missing or cannot be read.
+// The whole file, read to its end whatever size it reports, or nothing when it is
+// missing, cannot be read or holds no record (an empty file is no database).
 std::optional<FileBytes> ReadWholeFile(const std::filesystem::path& file)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-    const auto size = static_cast<std::size_t>(std::filesystem::file_size(file, ec));
-    if (ec) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    FileBytes out{std::unique_ptr<char[]>(new char[size + 1]), size};
-    if (size > 0 && !in.read(out.data.get(), static_cast<std::streamsize>(size))) return std::nullopt;
-    out.data[size] = '\n';
+    std::optional<std::string> bytes = ReadFileBytes(file);
+    if (!bytes || bytes->find_first_not_of("\r\n") == std::string::npos) return std::nullopt;
+    FileBytes out{std::move(*bytes), 0};
+    out.size = out.data.size();
+    out.data += '\n';
     return out;
 }
 
@@ -56,7 +53,7 @@ std::optional<FileBytes> ReadWholeFile(const std::filesystem::path& file)
 template <typename F>
 void ForEachLine(const FileBytes& bytes, F&& onLine)
 {
-    const char* p = bytes.data.get();
+    const char* p = bytes.data.data();
     const char* const end = p + bytes.size;
     while (p < end) {
         const char* const start = p;
@@ -117,12 +114,23 @@ DatabaseFault AirportReader::FirstSearch(const std::string& identifier)
     Fault = DatabaseFault::None;
     const std::span<std::string> airportFields(AirportFields.data() + 1, kAirportFieldCount);
 
-    const auto airportBytes = ReadWholeFile(ProgramFile(folder_, kAirportFileName));
-    if (!airportBytes) {
+    auto fail = [&](DatabaseFault fault) {
         for (std::string& f : AirportFields) f.clear();
         RunwayCount = 0;
-        Fault = DatabaseFault::AirportFileUnreadable;
+        Fault = fault;
         return Fault;
+    };
+    const auto airportBytes = ReadWholeFile(ProgramFile(folder_, kAirportFileName));
+    if (!airportBytes) return fail(DatabaseFault::AirportFileUnreadable);
+    const auto runwayBytes = ReadWholeFile(ProgramFile(folder_, kRunwayFileName));
+    // An edition whose stamp carries its files' figures is searched only when both files
+    // are what the stamp says, never as the airports of one edition with the runways of
+    // another.
+    const auto figures = runwayBytes ? InstalledEditionFigures(folder_) : std::nullopt;
+    if (figures) {
+        const std::string_view airports(airportBytes->data.data(), airportBytes->size);
+        const std::string_view runways(runwayBytes->data.data(), runwayBytes->size);
+        if (!MatchesFigures(*figures, airports, runways)) return fail(DatabaseFault::EditionMismatch);
     }
 
     bool found = false;
@@ -145,12 +153,10 @@ DatabaseFault AirportReader::FirstSearch(const std::string& identifier)
     // An airport that was not found has no key; no runway record belongs to it.
     const std::string key = AirportFields[2];
     RunwayCount = 0;
-    const auto runwayBytes = ReadWholeFile(ProgramFile(folder_, kRunwayFileName));
     if (!runwayBytes) {
         Fault = DatabaseFault::RunwayFileUnreadable;
         return Fault;
     }
-
     if (!key.empty()) {
         ForEachLine(*runwayBytes, [&](std::string_view line) {
             if (!StoredFieldEquals(line, DatabaseFileKind::Runway, 1, key)) return true;

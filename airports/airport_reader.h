@@ -8,6 +8,7 @@
 // (1..26) of the r-th runway (1..10); element 0 is unused.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -23,10 +24,16 @@ inline constexpr int kNoHeading = -9999;
 // and names there are matched without regard to case.
 inline constexpr const char* kAirportFileName = "Dvbhp1.hlp";
 inline constexpr const char* kRunwayFileName = "Dvbhp2.hlp";
+// The installed edition's date stamp, with the figures of both files when the edition
+// carries them; a stamp is one short line.
+inline constexpr const char* kInstalledStampFileName = "DBdatumc.txt";
+inline constexpr std::size_t kMaxStampBytes = 1 << 16;
 
 // What kept a search from reading the database. The window checks this before
-// AirportNotFound: a missing or unreadable file is not an unknown airport.
-enum class DatabaseFault { None, AirportFileUnreadable, RunwayFileUnreadable };
+// AirportNotFound: a missing or unreadable file, or one without a single record, is not
+// an unknown airport, and neither is a pair of files that are not the edition their
+// stamp describes (damaged, or of two editions).
+enum class DatabaseFault { None, AirportFileUnreadable, RunwayFileUnreadable, EditionMismatch };
 
 // The file `name` in `folder`, matched without regard to case; `folder / name`
 // when no such file exists.

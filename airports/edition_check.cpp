@@ -129,6 +129,29 @@ InstalledRecords CountInstalledRecords(const std::filesystem::path& programFolde
     return {records(kAirportFileName), records(kRunwayFileName)};
 }
 
+bool MatchesFigures(const EditionFigures& figures, std::string_view airportBytes, std::string_view runwayBytes)
+{
+    return FiguresOf(airportBytes) == figures.airports && FiguresOf(runwayBytes) == figures.runways;
+}
+
+std::optional<EditionFigures> InstalledEditionFigures(const std::filesystem::path& programFolder)
+{
+    const auto stamp = ReadFileBytes(ProgramFile(programFolder, kInstalledStampFileName), kMaxStampBytes);
+    if (!stamp) return std::nullopt;
+    return ReadEditionFigures(*stamp);
+}
+
+InstalledEdition CheckInstalledEdition(const std::filesystem::path& programFolder)
+{
+    const auto figures = InstalledEditionFigures(programFolder);
+    if (!figures) return InstalledEdition::Unchecked;
+    auto contents = [&](const char* name) {
+        return ReadFileBytes(ProgramFile(programFolder, name)).value_or(std::string());
+    };
+    return MatchesFigures(*figures, contents(kAirportFileName), contents(kRunwayFileName)) ? InstalledEdition::Whole
+                                                                                           : InstalledEdition::Differs;
+}
+
 EditionCheck CheckEdition(std::string_view stampText, std::string_view airportBytes, std::string_view runwayBytes,
                           const InstalledRecords& installed)
 {
@@ -136,8 +159,7 @@ EditionCheck CheckEdition(std::string_view stampText, std::string_view airportBy
         !IsDatabaseFile(runwayBytes, DatabaseFileKind::Runway))
         return EditionCheck::NotADatabaseFile;
     if (const auto stated = ReadEditionFigures(stampText)) {
-        if (FiguresOf(airportBytes) != stated->airports || FiguresOf(runwayBytes) != stated->runways)
-            return EditionCheck::FiguresDiffer;
+        if (!MatchesFigures(*stated, airportBytes, runwayBytes)) return EditionCheck::FiguresDiffer;
         return EditionCheck::Whole;
     }
     if (!KeepsNineTenths(RecordCount(airportBytes), installed.airports) ||

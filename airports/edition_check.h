@@ -56,6 +56,24 @@ struct InstalledRecords {
 
 InstalledRecords CountInstalledRecords(const std::filesystem::path& programFolder);
 
+// Whether the installed database files in the program folder are the edition that the
+// installed stamp describes. A stamp that is missing, cannot be read or carries no figures
+// cannot tell; a file that is missing or cannot be read holds no records.
+enum class InstalledEdition {
+    Whole,       // both files are what the stamp's figures say
+    Unchecked,   // the stamp gives no figures to check against
+    Differs,     // a file is not what the stamp says: damaged, or of another edition
+};
+
+InstalledEdition CheckInstalledEdition(const std::filesystem::path& programFolder);
+
+// Whether two database files' contents are those of the figures.
+bool MatchesFigures(const EditionFigures& figures, std::string_view airportBytes, std::string_view runwayBytes);
+
+// The installed stamp's figures, when it has them; a stamp longer than a stamp can be is
+// not read.
+std::optional<EditionFigures> InstalledEditionFigures(const std::filesystem::path& programFolder);
+
 enum class EditionCheck {
     Whole,
     NotADatabaseFile,      // a file is not whole records of its kind

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -19,6 +21,37 @@ std::optional<std::uintmax_t>& DiskSpaceLeft()
     static std::optional<std::uintmax_t> left;
     return left;
 }
+
+std::function<int(FileStep, const fs::path&)>& StepHook()
+{
+    static std::function<int(FileStep, const fs::path&)> hook;
+    return hook;
+}
+
+// Whether a step may go on; the tests' hook may make it fail with an errno value.
+bool Allowed(FileStep step, const fs::path& path)
+{
+    const auto& hook = StepHook();
+    if (!hook) return true;
+    const int err = hook(step, path);
+    if (err == 0) return true;
+    errno = err;
+    return false;
+}
+
+bool RenameFile(const fs::path& from, const fs::path& to)
+{
+    return Allowed(FileStep::Rename, to) && std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// A file that is already gone counts as removed.
+bool RemoveFile(const fs::path& path)
+{
+    if (!Allowed(FileStep::Remove, path)) return false;
+    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+bool Flush(int fd, const fs::path& path) { return Allowed(FileStep::Flush, path) && ::fsync(fd) == 0; }
 
 [[noreturn]] void Fail(const std::string& what, const fs::path& path, int err)
 {
@@ -40,14 +73,37 @@ fs::path FollowLinks(const fs::path& path)
     }
 }
 
-// A new file beside the target, in the same folder so that the rename stays on one file
-// system. The process id and a counter make its name unique among running copies.
-int CreateTemporary(const fs::path& target, fs::path& temp)
+// Names of temporary files: beside the target, in the same folder so that the rename
+// stays on one file system, followed by ".<process id>-<counter>.tmp". The process id
+// makes a name unique among running copies and tells whether its writer still runs.
+fs::path TemporaryName(const fs::path& target)
 {
     static std::atomic<unsigned> counter{0};
+    fs::path temp = target;
+    temp += "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    return temp;
+}
+
+// The process id in a temporary file's name, or 0 when the name is not one of ours.
+pid_t WriterOf(const std::string& name)
+{
+    static constexpr std::string_view kEnd = ".tmp";
+    if (name.size() <= kEnd.size() || name.compare(name.size() - kEnd.size(), kEnd.size(), kEnd) != 0) return 0;
+    std::size_t i = name.size() - kEnd.size();
+    const std::size_t counterEnd = i;
+    while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
+    if (i == counterEnd || i == 0 || name[i - 1] != '-') return 0;
+    const std::size_t pidEnd = --i;
+    while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
+    if (i == pidEnd || pidEnd - i > 9 || i < 2 || name[i - 1] != '.') return 0;
+    return static_cast<pid_t>(std::stol(name.substr(i, pidEnd - i)));
+}
+
+int CreateTemporary(const fs::path& target, fs::path& temp)
+{
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = target;
-        temp += "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+        temp = TemporaryName(target);
+        if (!Allowed(FileStep::Create, temp)) return -1;
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -55,8 +111,21 @@ int CreateTemporary(const fs::path& target, fs::path& temp)
     return -1;
 }
 
+// A second name of an existing file, made as a temporary file's name is.
+bool LinkTemporary(const fs::path& target, fs::path& link)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        link = TemporaryName(target);
+        if (!Allowed(FileStep::Link, link)) return false;
+        if (::link(target.c_str(), link.c_str()) == 0) return true;
+        if (errno != EEXIST) return false;
+    }
+    errno = EEXIST;
+    return false;
+}
+
 // Writes all bytes; false with errno set when the disk (or the tests' stand-in) refuses.
-bool WriteAll(int fd, std::string_view bytes)
+bool WriteAll(int fd, std::string_view bytes, const fs::path& path)
 {
     std::optional<std::uintmax_t>& left = DiskSpaceLeft();
     std::size_t done = 0;
@@ -69,6 +138,7 @@ bool WriteAll(int fd, std::string_view bytes)
             }
             chunk = static_cast<std::size_t>(std::min<std::uintmax_t>(chunk, *left));
         }
+        if (!Allowed(FileStep::Write, path)) return false;
         const ssize_t n = ::write(fd, bytes.data() + done, chunk);
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -87,7 +157,15 @@ struct Staged {
 
 void RemoveTemporaries(const std::vector<Staged>& staged, std::size_t from)
 {
-    for (std::size_t i = from; i < staged.size(); ++i) ::unlink(staged[i].temp.c_str());
+    for (std::size_t i = from; i < staged.size(); ++i) RemoveFile(staged[i].temp);
+}
+
+// The old file's owner and group where the user may give them away (the administrator
+// may; any user may pass the file to another group of his); else the writer's.
+void KeepOwner(int fd, const struct stat& old)
+{
+    if (::fchown(fd, old.st_uid, old.st_gid) == 0) return;
+    if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0) return;
 }
 
 // Writes one file's new contents to its temporary file and flushes it to the disk.
@@ -100,16 +178,20 @@ Staged Stage(const fs::path& path, std::string_view bytes)
     // A rename cannot put a file where a folder is; found now, it fails before anything
     // is replaced.
     if (exists && S_ISDIR(old.st_mode)) Fail("cannot replace", path, EISDIR);
+    // A rename would replace a file the user may not write (a read-only file, another
+    // user's file) as long as he may write the folder: refuse it as opening it would.
+    if (exists && ::faccessat(AT_FDCWD, s.target.c_str(), W_OK, AT_EACCESS) != 0) Fail("cannot write", path, errno);
     const int fd = CreateTemporary(s.target, s.temp);
     if (fd < 0) Fail("cannot write", path, errno);
     int err = 0;
+    if (exists) KeepOwner(fd, old);
     if (exists && ::fchmod(fd, old.st_mode & 07777) != 0) err = errno;
-    if (err == 0 && !WriteAll(fd, bytes)) err = errno;
-    if (err == 0 && ::fsync(fd) != 0) err = errno;
+    if (err == 0 && !WriteAll(fd, bytes, s.temp)) err = errno;
+    if (err == 0 && !Flush(fd, s.temp)) err = errno;
     // The descriptor is closed whether or not the writing worked.
     if (::close(fd) != 0 && err == 0) err = errno;
     if (err != 0) {
-        ::unlink(s.temp.c_str());
+        RemoveFile(s.temp);
         Fail("cannot write", path, err);
     }
     return s;
@@ -119,10 +201,161 @@ Staged Stage(const fs::path& path, std::string_view bytes)
 // file systems refuse) changes nothing about the files, which are in place already.
 void FlushFolder(const fs::path& folder)
 {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const fs::path f = folder.empty() ? fs::path(".") : folder;
+    const int fd = ::open(f.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    ::fsync(fd);
+    Flush(fd, f);
     ::close(fd);
+}
+
+std::vector<fs::path> FoldersOf(const std::vector<fs::path>& files)
+{
+    std::vector<fs::path> folders;
+    for (const fs::path& f : files)
+        if (std::find(folders.begin(), folders.end(), f.parent_path()) == folders.end())
+            folders.push_back(f.parent_path());
+    return folders;
+}
+
+// One file of a journaled replacement: where it goes, its new contents under a temporary
+// name, and the old file under a second name (empty when there was no old file).
+struct JournalEntry {
+    fs::path target;
+    fs::path temp;
+    fs::path backup;
+};
+
+constexpr std::string_view kJournalHeader = "replace 1\n";
+
+// Every name written as its length, a colon and its bytes, so that any byte of a name
+// reads back.
+std::string EncodeJournal(const std::vector<JournalEntry>& entries)
+{
+    std::string bytes(kJournalHeader);
+    for (const JournalEntry& e : entries)
+        for (const fs::path* p : {&e.target, &e.temp, &e.backup})
+            bytes += std::to_string(p->native().size()) + ":" + p->native() + "\n";
+    return bytes;
+}
+
+std::optional<std::vector<JournalEntry>> DecodeJournal(std::string_view bytes)
+{
+    if (bytes.substr(0, kJournalHeader.size()) != kJournalHeader) return std::nullopt;
+    bytes.remove_prefix(kJournalHeader.size());
+    auto name = [&](fs::path& out) {
+        const std::size_t colon = bytes.find(':');
+        if (colon == 0 || colon == std::string_view::npos || colon > 6) return false;
+        std::size_t length = 0;
+        for (const char c : bytes.substr(0, colon)) {
+            if (c < '0' || c > '9') return false;
+            length = length * 10 + static_cast<std::size_t>(c - '0');
+        }
+        if (bytes.size() < colon + 1 + length + 1 || bytes[colon + 1 + length] != '\n') return false;
+        out = fs::path(std::string(bytes.substr(colon + 1, length)));
+        bytes.remove_prefix(colon + 1 + length + 1);
+        return true;
+    };
+    std::vector<JournalEntry> entries;
+    while (!bytes.empty()) {
+        JournalEntry e;
+        if (!name(e.target) || !name(e.temp) || !name(e.backup)) return std::nullopt;
+        // Only the program's own temporary names of the target are ever renamed or removed.
+        auto isTemporaryOf = [&](const fs::path& p) {
+            const std::string t = e.target.native(), n = p.native();
+            return n.size() > t.size() && n.compare(0, t.size(), t) == 0 && WriterOf(p.filename().native()) != 0 &&
+                   n.find('/', t.size()) == std::string::npos;
+        };
+        if (e.target.empty() || !e.target.is_absolute() || !isTemporaryOf(e.temp) ||
+            (!e.backup.empty() && !isTemporaryOf(e.backup)))
+            return std::nullopt;
+        entries.push_back(std::move(e));
+    }
+    if (entries.empty()) return std::nullopt;
+    return entries;
+}
+
+// Puts the old files back: the new contents that were not renamed yet are removed, every
+// old file takes its place again, and a file that did not exist before is removed. Each
+// step may be repeated, so an undo cut short is finished by the next one.
+bool Undo(const std::vector<JournalEntry>& entries)
+{
+    bool ok = true;
+    std::vector<fs::path> targets;
+    for (const JournalEntry& e : entries) {
+        targets.push_back(e.target);
+        if (!RemoveFile(e.temp)) ok = false;
+        if (e.backup.empty()) {
+            if (!RemoveFile(e.target)) ok = false;
+            continue;
+        }
+        // Once the old file is back its second name is gone; while the new file is not
+        // renamed yet both names are still the old file, which needs no putting back.
+        struct stat backup {}, target {};
+        if (::lstat(e.backup.c_str(), &backup) != 0 && errno == ENOENT) continue;
+        if (::lstat(e.target.c_str(), &target) == 0 && target.st_dev == backup.st_dev &&
+            target.st_ino == backup.st_ino)
+            continue;
+        if (!RenameFile(e.backup, e.target)) ok = false;
+    }
+    for (const fs::path& folder : FoldersOf(targets)) FlushFolder(folder);
+    return ok;
+}
+
+// The names that a finished or undone replacement no longer needs.
+void RemoveLeftovers(const std::vector<JournalEntry>& entries)
+{
+    for (const JournalEntry& e : entries) {
+        RemoveFile(e.temp);
+        if (!e.backup.empty()) RemoveFile(e.backup);
+    }
+}
+
+// One journaled replacement at a time in a folder, among all running copies. The lock
+// ends with its holder, also when the holder is killed. A file system that has no locks
+// goes without.
+class FolderLock {
+public:
+    FolderLock(const fs::path& folder, bool wait)
+    {
+        const fs::path f = folder.empty() ? fs::path(".") : folder;
+        m_fd = ::open(f.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_fd < 0) return;
+        while (::flock(m_fd, LOCK_EX | (wait ? 0 : LOCK_NB)) != 0) {
+            if (errno == EINTR) continue;
+            m_busy = errno == EWOULDBLOCK;
+            break;
+        }
+    }
+    ~FolderLock()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    bool busy() const { return m_busy; }
+
+private:
+    int m_fd = -1;
+    bool m_busy = false;
+};
+
+bool Exists(const fs::path& p)
+{
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0;
+}
+
+// Undoes the replacement a journal names; the caller holds the folder's lock.
+Recovery UndoJournal(const fs::path& journal)
+{
+    // A copy that held the lock may have finished meanwhile.
+    if (!Exists(journal)) return Recovery::Nothing;
+    const auto bytes = ReadFileBytes(journal, 1 << 16);
+    const auto entries = bytes ? DecodeJournal(*bytes) : std::nullopt;
+    if (!entries || !Undo(*entries) || !RemoveFile(journal)) return Recovery::Failed;
+    FlushFolder(journal.parent_path());
+    RemoveLeftovers(*entries);
+    return Recovery::Undone;
 }
 
 }  // namespace
@@ -138,7 +371,7 @@ void ReplaceFilesTogether(std::span<const NewFileContents> files)
         throw;
     }
     for (std::size_t i = 0; i < staged.size(); ++i) {
-        if (std::rename(staged[i].temp.c_str(), staged[i].target.c_str()) != 0) {
+        if (!RenameFile(staged[i].temp, staged[i].target)) {
             const int err = errno;
             RemoveTemporaries(staged, i);
             std::string message = "cannot replace " + files[i].path.string() + ": " + std::strerror(err);
@@ -147,11 +380,102 @@ void ReplaceFilesTogether(std::span<const NewFileContents> files)
             throw FileWriteError(message);
         }
     }
-    std::vector<fs::path> folders;
-    for (const Staged& s : staged)
-        if (std::find(folders.begin(), folders.end(), s.target.parent_path()) == folders.end())
-            folders.push_back(s.target.parent_path());
-    for (const fs::path& folder : folders) FlushFolder(folder);
+    std::vector<fs::path> targets;
+    for (const Staged& s : staged) targets.push_back(s.target);
+    for (const fs::path& folder : FoldersOf(targets)) FlushFolder(folder);
+}
+
+void ReplaceFilesJournaled(std::span<const NewFileContents> files, const fs::path& journal)
+{
+    const FolderLock lock(journal.parent_path(), true);
+    // The journal of a replacement that did not end names the old files; it must not be
+    // replaced before they are back.
+    if (UndoJournal(journal) == Recovery::Failed) Fail("cannot replace", journal, EEXIST);
+    std::vector<JournalEntry> entries;
+    auto giveUp = [&](const fs::path& path, int err) {
+        RemoveLeftovers(entries);
+        Fail("cannot write", path, err);
+    };
+    for (const NewFileContents& f : files) {
+        Staged s;
+        try {
+            s = Stage(f.path, f.bytes);
+        } catch (const FileWriteError&) {
+            RemoveLeftovers(entries);
+            throw;
+        }
+        entries.push_back({fs::absolute(s.target), fs::absolute(s.temp), {}});
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        JournalEntry& e = entries[i];
+        if (!Exists(e.target)) continue;
+        if (!LinkTemporary(e.target, e.backup)) {
+            const int err = errno;
+            e.backup.clear();
+            giveUp(files[i].path, err);
+        }
+    }
+    // The journal is on the disk before the first rename, or there is no journal and no
+    // file was replaced.
+    try {
+        const Staged j = Stage(journal, EncodeJournal(entries));
+        if (!RenameFile(j.temp, j.target)) {
+            const int err = errno;
+            RemoveFile(j.temp);
+            giveUp(journal, err);
+        }
+        FlushFolder(j.target.parent_path());
+    } catch (const FileWriteError&) {
+        RemoveLeftovers(entries);
+        throw;
+    }
+
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (RenameFile(entries[i].temp, entries[i].target)) continue;
+        const int err = errno;
+        std::string message = "cannot replace " + files[i].path.string() + ": " + std::strerror(err);
+        if (Undo(entries) && RemoveFile(journal)) {
+            FlushFolder(journal.parent_path());
+            RemoveLeftovers(entries);
+            message += "; the old files are kept";
+        } else {
+            message += "; the old files are put back when the program starts again";
+        }
+        throw FileWriteError(message);
+    }
+    std::vector<fs::path> targets;
+    for (const JournalEntry& e : entries) targets.push_back(e.target);
+    for (const fs::path& folder : FoldersOf(targets)) FlushFolder(folder);
+    // Removing the journal is the moment the new files count as installed.
+    if (!RemoveFile(journal)) {
+        const int err = errno;
+        throw FileWriteError("cannot remove " + journal.string() + ": " + std::strerror(err) +
+                             "; the old files are put back when the program starts again");
+    }
+    FlushFolder(journal.parent_path());
+    RemoveLeftovers(entries);
+}
+
+Recovery RecoverReplacement(const fs::path& journal)
+{
+    if (!Exists(journal)) return Recovery::Nothing;
+    const FolderLock lock(journal.parent_path(), false);
+    if (lock.busy()) return Recovery::Busy;
+    return UndoJournal(journal);
+}
+
+void RemoveStaleTemporaries(const fs::path& folder)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const pid_t writer = WriterOf(it->path().filename().native());
+        if (writer <= 0 || writer == ::getpid()) continue;
+        // A process that exists (or exists under another user) may still be writing.
+        if (::kill(writer, 0) == 0 || errno != ESRCH) continue;
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        RemoveFile(it->path());
+    }
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view bytes)
@@ -160,20 +484,26 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes)
     ReplaceFilesTogether(std::span(&one, 1));
 }
 
-std::optional<std::string> ReadFileBytes(const fs::path& path)
+std::optional<std::string> ReadFileBytes(const fs::path& path, std::size_t maxBytes)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     std::string bytes;
+    // The size reported is only a hint for the buffer: some files report 0 or less than
+    // they hold, and the reading goes on to the end in any case.
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(st.st_size));
+        bytes.reserve(std::min(static_cast<std::size_t>(st.st_size), maxBytes));
     char buffer[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (static_cast<std::size_t>(n) > maxBytes - bytes.size()) {
             ::close(fd);
             return std::nullopt;
         }
@@ -184,3 +514,5 @@ std::optional<std::string> ReadFileBytes(const fs::path& path)
 }
 
 void SetDiskSpaceForTests(std::optional<std::uintmax_t> bytes) { DiskSpaceLeft() = bytes; }
+
+void SetFileStepHookForTests(std::function<int(FileStep, const fs::path&)> hook) { StepHook() = std::move(hook); }

@@ -3,12 +3,15 @@
 // beside the old one, which is then renamed over it. A write that fails leaves the old file.
 //
 // The temporary file's name is unique to the running program and the write, so two copies
-// of the program never rename each other's half-written files. The new file keeps the old
-// one's permissions, and a symbolic link is written through to the file it points at (the
-// link stays a link).
+// of the program never rename each other's half-written files. A file the user may not
+// write is refused as a plain write refuses it; otherwise the new file keeps the old one's
+// permissions and, where the user may give it away, its owner and group. A symbolic link
+// is written through to the file it points at (the link stays a link).
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -38,11 +41,47 @@ struct NewFileContents {
 // marks the whole set as complete last) and FileWriteError is thrown.
 void ReplaceFilesTogether(std::span<const NewFileContents> files);
 
-// The whole file as bytes, or nothing when it is missing or cannot be read (a read error
-// of the disk or CD included).
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
+// Replaces several files as one, and the program may end at any instant meanwhile: as
+// ReplaceFilesTogether, but before the first rename a second name (a hard link) of every
+// old file is made and a small journal naming them and the new files is put on the disk.
+// A rename that fails puts every old file back and throws FileWriteError; a run that ended
+// while the journal was there is undone by RecoverReplacement. One such replacement runs
+// at a time in the journal's folder: a second running copy's waits for the first.
+void ReplaceFilesJournaled(std::span<const NewFileContents> files, const std::filesystem::path& journal);
+
+enum class Recovery {
+    Nothing,   // no journal: no replacement was cut short
+    Undone,    // the old files are back in place and the journal is gone
+    Busy,      // a running copy of the program is replacing the files now
+    Failed,    // the journal could not be read or followed; it is kept for another try
+};
+
+// Puts back the old files of a journaled replacement that did not end, and removes what it
+// left. Called at start-up, before any of the files is read.
+Recovery RecoverReplacement(const std::filesystem::path& journal);
+
+// Removes from `folder` the temporary files of writes that copies of this program, no
+// longer running, left when they ended in the middle of a write. Another running copy's
+// are left alone.
+void RemoveStaleTemporaries(const std::filesystem::path& folder);
+
+// Reading stops here: no file of the program comes near it, and a name that leads to an
+// endless source (a device, a pipe) is refused as unreadable instead of filling the memory.
+inline constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
+
+// The whole file as bytes, read to its end whatever size it reports, or nothing when it
+// is missing, cannot be read (a read error of the disk or CD included) or holds more than
+// `maxBytes`.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes = kMaxFileBytes);
 
 // Tests stand in for a disk that fills up: the new contents written from now on may take
 // `bytes` more bytes in all, and a write beyond that fails as on a full disk. Nothing:
 // the disk's own space.
 void SetDiskSpaceForTests(std::optional<std::uintmax_t> bytes);
+
+// Tests stand in for the file system's failures and for the program ending at a given
+// moment: the hook is called before every step of a write that changes the disk, with the
+// file it touches, and a value other than 0 makes the step fail with that errno value.
+// Nothing: no hook.
+enum class FileStep { Create, Write, Flush, Link, Rename, Remove };
+void SetFileStepHookForTests(std::function<int(FileStep, const std::filesystem::path&)> hook);

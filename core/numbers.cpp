@@ -1,37 +1,77 @@
 #include "core/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
 
+namespace {
+
+// Significant digits kept of a longer number: more than a double's rounding ever looks
+// at, so the digits beyond them only count as "something more" (and as places before the
+// point). The work and the memory of reading a number then never grow with its length
+// beyond one pass over it.
+constexpr std::size_t kKeptDigits = 800;
+// Exponents beyond this are far outside a double's range whatever the digits.
+constexpr long long kExponentBound = 100000000;
+
+}  // namespace
+
 std::optional<double> ValInRange(std::string_view text)
 {
-    // Keep only the characters that count; blanks, tabs and line feeds are skipped.
-    std::string s;
-    s.reserve(text.size());
-    for (char c : text) {
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;
-    }
+    // One pass; blanks, tabs and line feeds are skipped wherever they stand.
     std::size_t i = 0;
-    std::string num;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) num += s[i++];
-    bool digits = false;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') { num += s[i++]; digits = true; }
-    if (i < s.size() && s[i] == '.') {
-        num += s[i++];
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') { num += s[i++]; digits = true; }
+    auto next = [&]() -> char {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
+        return i < text.size() ? text[i] : '\0';
+    };
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+
+    bool negative = false;
+    if (next() == '+' || next() == '-') negative = text[i++] == '-';
+    // The number is digits × 10^exponent; `more` marks nonzero digits left out.
+    std::string digits;
+    long long exponent = 0;
+    bool more = false, anyDigit = false;
+    auto take = [&](char c, bool fraction) {
+        anyDigit = true;
+        if (digits.empty() && c == '0') {
+            if (fraction) --exponent;
+        } else if (digits.size() < kKeptDigits) {
+            digits += c;
+            if (fraction) --exponent;
+        } else {
+            if (c != '0') more = true;
+            if (!fraction) ++exponent;
+        }
+    };
+    for (char c = next(); isDigit(c); c = next()) take(text[i++], false);
+    if (next() == '.') {
+        ++i;
+        for (char c = next(); isDigit(c); c = next()) take(text[i++], true);
     }
-    if (!digits) return 0.0;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
-        std::size_t j = i + 1;
-        std::string exp = "e";
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp += s[j++];
+    if (!anyDigit) return 0.0;
+    if (const char e = next(); e == 'E' || e == 'e' || e == 'D' || e == 'd') {
+        ++i;
+        bool expNegative = false;
+        if (next() == '+' || next() == '-') expNegative = text[i++] == '-';
+        long long value = 0;
         bool expDigits = false;
-        while (j < s.size() && s[j] >= '0' && s[j] <= '9') { exp += s[j++]; expDigits = true; }
-        if (expDigits) num += exp;
+        for (char c = next(); isDigit(c); c = next()) {
+            value = std::min(value * 10 + (text[i++] - '0'), kExponentBound);
+            expDigits = true;
+        }
+        if (expDigits) exponent += expNegative ? -value : value;
     }
+    if (digits.empty()) return negative ? -0.0 : 0.0;
+    if (more) {
+        digits += '1';
+        --exponent;
+    }
+    exponent = std::clamp(exponent, -kExponentBound, kExponentBound);
+    const std::string num = (negative ? "-" : "") + digits + "e" + std::to_string(exponent);
     double v = 0;
-    const auto r = std::from_chars(num.data() + (num[0] == '+' ? 1 : 0), num.data() + num.size(), v);
+    const auto r = std::from_chars(num.data(), num.data() + num.size(), v);
     if (r.ec == std::errc::result_out_of_range) return std::nullopt;
     return v;
 }

@@ -51,7 +51,14 @@ void InstallEdition(const std::filesystem::path& programFolder, const std::strin
         {ProgramFile(programFolder, kRunwayFileName), runwayBytes},
         {ProgramFile(programFolder, kInstalledDateFile), stampBytes},
     };
-    ReplaceFilesTogether(edition);
+    ReplaceFilesJournaled(edition, programFolder / kInstallJournalFile);
+}
+
+void RecoverInterruptedInstall(const std::filesystem::path& programFolder)
+{
+    const Recovery r = RecoverReplacement(programFolder / kInstallJournalFile);
+    // Temporary files named in a journal that is still there are still needed.
+    if (r == Recovery::Nothing || r == Recovery::Undone) RemoveStaleTemporaries(programFolder);
 }
 
 }  // namespace airports

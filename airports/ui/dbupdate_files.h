@@ -2,6 +2,7 @@
 // The files of a database update: date stamps, the check of a new edition's database
 // files, and where the update's files lie on the update server.
 
+#include "airports/airport_reader.h"
 #include "airports/record_codec.h"
 
 #include <filesystem>
@@ -18,7 +19,14 @@ inline constexpr const char* kServerDateFile = "DBdatumi.txt";
 inline constexpr const char* kNewAirportFile = "Osam87.ini";
 inline constexpr const char* kNewRunwayFile = "Sesta87.ini";
 inline constexpr const char* kCdDateFile = "DBdatumCD.txt";
-inline constexpr const char* kInstalledDateFile = "DBdatumc.txt";
+inline constexpr const char* kInstalledDateFile = kInstalledStampFileName;
+// The journal of an install while its files replace the installed ones.
+inline constexpr const char* kInstallJournalFile = "DBupdate.jnl";
+
+// Shown when the installed database files are not the edition their stamp describes.
+inline constexpr const char* kEditionMismatchMessage =
+    "Database Error! The airport and runway files are not those of the installed edition.\r\n"
+    "Please update the database again.";
 
 // The first item of a date-stamp file as a sequential read takes it: leading blanks
 // skipped, ending at the first comma or line end; a value opened by a double quote ends
@@ -43,9 +51,16 @@ bool IsPageNotFound(std::string_view body);
 // Installs a checked edition in the program folder: the airport file, the runway file and
 // the date stamp are all written to the disk before any of them replaces the installed
 // one, so a file that cannot be written (a full disk) replaces none of them and throws
-// FileWriteError: the database never mixes two editions, and a failure reported means
-// that the installed edition is the old one. The stamp is put in place last.
+// FileWriteError. A journal on the disk while the files are renamed lets the next start
+// put the old edition back when the program ended in between, and a rename that fails puts
+// it back at once: the database never mixes two editions, and a failure reported means
+// that the installed edition is the old one.
 void InstallEdition(const std::filesystem::path& programFolder, const std::string& airportBytes,
                     const std::string& runwayBytes, const std::string& stampBytes);
+
+// At start-up, before the database is read: puts the old edition back in place after an
+// install that did not end (the program was killed, the machine stopped), and removes the
+// temporary files that writes cut short left in the program folder.
+void RecoverInterruptedInstall(const std::filesystem::path& programFolder);
 
 }  // namespace airports

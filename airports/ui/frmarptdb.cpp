@@ -1,5 +1,6 @@
 #include "airports/ui/frmarptdb.h"
 
+#include "airports/ui/dbupdate_files.h"
 #include "core/appstate.h"
 #include "core/codepage.h"
 #include "core/numbers.h"
@@ -190,7 +191,9 @@ void FrmArptDB::CmndFind_Click()
         db.AirportNotFound = -1;
         db.RunwayCount = 0;
         RTBox1.setText(QString());
-        ui::msgBox(QStringLiteral("File Not Found!"));
+        ui::msgBox(db.Fault == airports::DatabaseFault::EditionMismatch
+                       ? QString::fromLatin1(airports::kEditionMismatchMessage)
+                       : QStringLiteral("File Not Found!"));
     } else if (db.AirportNotFound) {
         RTBox1.setText(QStringLiteral("Database does not contain this item!"));
     } else {

@@ -26,6 +26,9 @@ constexpr double kNearChartDistance = 1000.0;
 // Stop steps of the halving, lb.
 constexpr double kFieldLengthStopStep = 0.2;
 constexpr double kGradientStopStep = 0.1;
+// Halvings of one search at most: the widest interval of finite weights falls below a
+// stop step in fewer, so the bound only ends a search that could not end otherwise.
+constexpr int kMaxHalvings = 1100;
 
 enum class Outcome { Worse, Equal, Better };
 
@@ -37,9 +40,14 @@ bool Passes(Outcome o) { return o != Outcome::Worse; }
 // The result is always a weight whose trial met the requirement: the start
 // weight when it passes, else the highest passing trial of the halving over
 // MinTOWeight .. start weight (a search never looks above where it started).
-// Returns false, with result 0, when even MinTOWeight fails.
+// Returns false, with result 0, when even MinTOWeight fails, and before any
+// trial when the start or MinTOWeight is not a finite weight.
 template <class Trial>
 bool HalvingSearch(Engine& e, double start, double stopStep, Trial trial, double& result) {
+  if (!std::isfinite(start) || !std::isfinite(e.MinTOWeight)) {
+    result = 0.0;
+    return false;
+  }
   if (Passes(trial(start, false))) {
     result = start;
     return true;
@@ -52,8 +60,8 @@ bool HalvingSearch(Engine& e, double start, double stopStep, Trial trial, double
   double step = (start - e.MinTOWeight) / 2.0;
   double w = start - step;
   step /= 2.0;
-  for (;;) {
-    const bool lastTrial = step < stopStep;
+  for (int halvings = 0;; ++halvings) {
+    const bool lastTrial = step < stopStep || halvings == kMaxHalvings;
     const Outcome o = trial(w, true);
     if (o == Outcome::Equal) {
       result = w;

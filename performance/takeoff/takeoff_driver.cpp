@@ -1,5 +1,7 @@
 // The takeoff driver: the limit weights in a fixed order, the takeoff weight as
 // the least of them, and every takeoff figure at that weight.
+#include <cmath>
+
 #include "performance/kernel/kernel.h"
 #include "performance/landing/landing.h"
 #include "performance/takeoff/takeoff.h"
@@ -52,6 +54,12 @@ void CalcTakeoff(Engine& e, const TakeoffCalls& calls) {
   // A wet or contaminated runway whose charts are not part of the engine is off
   // the chart: it never gets dry-runway figures.
   if (!RunwayConditionAvailable(e.RwyCond, e.Flaps)) {
+    e.OffChart = -1;
+    return;
+  }
+
+  // Weight limits that are not finite numbers leave nothing to search between.
+  if (!std::isfinite(e.MaxTOWeight) || !std::isfinite(e.MinTOWeight)) {
     e.OffChart = -1;
     return;
   }

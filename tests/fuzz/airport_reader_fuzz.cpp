@@ -41,7 +41,18 @@ FUZZ_TARGET(airport_reader)
     const std::string identifier(fuzz::Part(input, 2));
 
     airports::AirportReader reader(folder);
-    FUZZ_CHECK(reader.FirstSearch(identifier) == airports::DatabaseFault::None);
+    // A file without a single record is no database; any other is searched.
+    auto holdsARecord = [&](int part) { return fuzz::Part(input, part).find_first_not_of("\r\n") != std::string_view::npos; };
+    const airports::DatabaseFault fault = reader.FirstSearch(identifier);
+    if (!holdsARecord(0)) {
+        FUZZ_CHECK(fault == airports::DatabaseFault::AirportFileUnreadable);
+        return;
+    }
+    if (!holdsARecord(1)) {
+        FUZZ_CHECK(fault == airports::DatabaseFault::RunwayFileUnreadable);
+        return;
+    }
+    FUZZ_CHECK(fault == airports::DatabaseFault::None);
     FUZZ_CHECK(reader.RunwayCount >= 0 && reader.RunwayCount <= airports::kMaxRunways);
     FUZZ_CHECK((reader.RunwayCount == 0) == (reader.RunwayNotFound == -1));
     if (reader.AirportNotFound == 0) FUZZ_CHECK(reader.AirportFields[3] == identifier);

@@ -1,4 +1,6 @@
+#include "airports/edition_check.h"
 #include "airports/ui/airport_links.h"
+#include "airports/ui/dbupdate_files.h"
 #include "core/appstate.h"
 #include "core/installation.h"
 #include "core/settingsfile.h"
@@ -22,6 +24,7 @@ void Main(const std::string& programFolder)
 {
     AppState& s = App();
     s.AppPath = programFolder;
+    airports::RecoverInterruptedInstall(programFolder);
     s.AppVersion = "1.0.0";
     s.FormTop = 0;
     s.FormLeft = 0;
@@ -68,6 +71,9 @@ void Main(const std::string& programFolder)
         if (ui::formLoaded<Form1WB>()) ui::form<Form1WB>().SaveCurrentSettings();
         if (ui::formLoaded<Form1T>() && ui::formLoaded<Form1L>() && ui::formLoaded<Form1E>()) SaveSettings();
     });
+
+    if (airports::CheckInstalledEdition(programFolder) == airports::InstalledEdition::Differs)
+        ui::msgBox(QString::fromLatin1(airports::kEditionMismatchMessage), ui::vbExclamation);
 
     if (s.ShowAgreement) ui::form<FormLicence>().show();
     else ui::form<FormSplash>().show();

@@ -1,0 +1,457 @@
+// Files that must be replaced together (an airport database edition: two data files and
+// their stamp) when a rename fails, the disk fills up or the program is killed at any
+// step; temporary files that ended writes left; targets the user may not write; sources
+// that never end.
+#include "core/atomicfile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <grp.h>
+#include <set>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Edition {
+    std::string airports, runways, stamp;
+};
+
+const Edition kOld{"old airports\r\n", "old runways\r\n", "20250101\r\n"};
+const Edition kNew{std::string(3000, 'A') + "\r\n", std::string(5000, 'R') + "\r\n", "20270101,2,x\r\n"};
+const std::vector<std::string> kEditionFiles{"DBdatumc.txt", "Dvbhp1.hlp", "Dvbhp2.hlp"};
+
+class Folder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        dir = fs::temp_directory_path() / ("tavrin_journal_" + std::to_string(::getpid()) + "_" + name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override
+    {
+        SetFileStepHookForTests(nullptr);
+        SetDiskSpaceForTests(std::nullopt);
+        fs::remove_all(dir);
+    }
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> n;
+        for (const auto& e : fs::directory_iterator(dir)) n.push_back(e.path().filename().string());
+        std::sort(n.begin(), n.end());
+        return n;
+    }
+    std::string read(const std::string& name) const { return ReadFileBytes(dir / name).value_or("<missing>"); }
+    fs::path journal() const { return dir / "DBupdate.jnl"; }
+
+    void writeEdition(const Edition& e)
+    {
+        WriteFileAtomically(dir / "Dvbhp1.hlp", e.airports);
+        WriteFileAtomically(dir / "Dvbhp2.hlp", e.runways);
+        WriteFileAtomically(dir / "DBdatumc.txt", e.stamp);
+    }
+    void install(const Edition& e)
+    {
+        const NewFileContents files[] = {
+            {dir / "Dvbhp1.hlp", e.airports}, {dir / "Dvbhp2.hlp", e.runways}, {dir / "DBdatumc.txt", e.stamp}};
+        ReplaceFilesJournaled(files, journal());
+    }
+    bool holds(const Edition& e) const
+    {
+        return read("Dvbhp1.hlp") == e.airports && read("Dvbhp2.hlp") == e.runways && read("DBdatumc.txt") == e.stamp;
+    }
+    // What the program does at start-up.
+    Recovery startUp() const
+    {
+        const Recovery r = RecoverReplacement(journal());
+        if (r == Recovery::Nothing || r == Recovery::Undone) RemoveStaleTemporaries(dir);
+        return r;
+    }
+
+    fs::path dir;
+};
+
+// ---- A step of the replacement fails
+
+struct FailingStep {
+    const char* name;
+    FileStep step;
+    const char* file;    // a file name ending the path the step touches
+    int nth;             // the nth such step fails (from 1)
+    bool undoFailsToo;   // every later rename fails as well
+};
+
+void PrintTo(const FailingStep& s, std::ostream* os) { *os << s.name; }
+
+class ReplacementStepFails : public Folder, public ::testing::WithParamInterface<FailingStep> {};
+
+TEST_P(ReplacementStepFails, LeavesTheOldFilesAndNothingElse)
+{
+    const FailingStep& f = GetParam();
+    writeEdition(kOld);
+    int seen = 0;
+    bool failed = false;
+    SetFileStepHookForTests([&](FileStep step, const fs::path& p) {
+        if (failed && f.undoFailsToo && step == FileStep::Rename) return EIO;
+        if (step != f.step || p.filename().string().rfind(f.file, 0) != 0 || ++seen != f.nth) return 0;
+        failed = true;
+        return EIO;
+    });
+    EXPECT_THROW(install(kNew), FileWriteError);
+    ASSERT_TRUE(failed) << "the step never came";
+    SetFileStepHookForTests(nullptr);
+    if (f.undoFailsToo) {
+        EXPECT_TRUE(fs::exists(journal())) << "kept for the next start";
+        EXPECT_EQ(startUp(), Recovery::Undone);
+    }
+    EXPECT_TRUE(holds(kOld));
+    EXPECT_EQ(names(), kEditionFiles) << "nothing left behind";
+}
+
+const FailingStep kFailingSteps[] = {
+    {"FirstRename", FileStep::Rename, "Dvbhp1.hlp", 1, false},
+    {"SecondRename", FileStep::Rename, "Dvbhp2.hlp", 1, false},
+    {"RenameOfTheStamp", FileStep::Rename, "DBdatumc.txt", 1, false},
+    {"SecondRenameAndItsUndo", FileStep::Rename, "Dvbhp2.hlp", 1, true},
+    {"SecondNameOfAnOldFile", FileStep::Link, "Dvbhp2.hlp", 1, false},
+    {"JournalCannotBeCreated", FileStep::Create, "DBupdate.jnl", 1, false},
+    {"JournalCannotBeFlushed", FileStep::Flush, "DBupdate.jnl", 1, false},
+    {"JournalCannotBeRenamed", FileStep::Rename, "DBupdate.jnl", 1, false},
+    {"WriteErrorOfTheDisk", FileStep::Write, "Dvbhp2.hlp", 1, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Steps, ReplacementStepFails, ::testing::ValuesIn(kFailingSteps),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+struct DiskSpace {
+    const char* name;
+    std::uintmax_t bytes;
+};
+
+void PrintTo(const DiskSpace& s, std::ostream* os) { *os << s.name; }
+
+class JournaledOnAFullDisk : public Folder, public ::testing::WithParamInterface<DiskSpace> {};
+
+TEST_P(JournaledOnAFullDisk, ReplacesNothing)
+{
+    writeEdition(kOld);
+    SetDiskSpaceForTests(GetParam().bytes);
+    EXPECT_THROW(install(kNew), FileWriteError);
+    SetDiskSpaceForTests(std::nullopt);
+    EXPECT_TRUE(holds(kOld));
+    EXPECT_EQ(names(), kEditionFiles);
+}
+
+const std::uintmax_t kEditionBytes = kNew.airports.size() + kNew.runways.size() + kNew.stamp.size();
+
+INSTANTIATE_TEST_SUITE_P(Space, JournaledOnAFullDisk,
+                         ::testing::Values(DiskSpace{"NoRoomAtAll", 0}, DiskSpace{"FullInsideTheRunways", 4000},
+                                           DiskSpace{"RoomForTheFilesButNotTheJournal", kEditionBytes + 10}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(Folder, JournaledReplacementOfAFirstEditionAndOfAnOldOne)
+{
+    install(kOld);
+    EXPECT_TRUE(holds(kOld));
+    install(kNew);
+    EXPECT_TRUE(holds(kNew));
+    EXPECT_EQ(names(), kEditionFiles);
+    EXPECT_EQ(startUp(), Recovery::Nothing);
+}
+
+// ---- The program is killed
+
+// The replacement runs in a child process that is killed (SIGKILL) before its step n, for
+// every n from the first step to past the last; the next start then finds one edition,
+// old or new, and nothing else in the folder.
+class KilledReplacement : public Folder, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(KilledReplacement, NextStartFindsOneEditionAndNoTemporaries)
+{
+    // "undo": the second rename fails, so the kill falls inside the putting back.
+    const bool whileUndoing = std::string(GetParam()) == "WhileUndoingAFailedRename";
+    int killedAt = 0, oldAfter = 0, newAfter = 0;
+    for (int n = 0;; ++n) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        writeEdition(kOld);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int step = 0;
+            SetFileStepHookForTests([&](FileStep s, const fs::path& p) {
+                if (step++ == n) ::raise(SIGKILL);
+                return whileUndoing && s == FileStep::Rename && p.filename() == "Dvbhp2.hlp" ? EIO : 0;
+            });
+            try {
+                install(kNew);
+            } catch (const FileWriteError&) {
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "step " << n;
+        const Recovery r = startUp();
+        EXPECT_TRUE(r == Recovery::Nothing || r == Recovery::Undone) << "step " << n;
+        const bool isOld = holds(kOld), isNew = holds(kNew);
+        EXPECT_TRUE(isOld || isNew) << "killed before step " << n << " left two editions";
+        EXPECT_EQ(names(), kEditionFiles) << "killed before step " << n;
+        oldAfter += isOld;
+        newAfter += isNew;
+        if (!killed) {
+            EXPECT_EQ(isNew, !whileUndoing) << "the run that was not killed";
+            break;
+        }
+        ++killedAt;
+        ASSERT_LT(n, 1000) << "the replacement never ends";
+    }
+    RecordProperty("runs_killed", killedAt);
+    EXPECT_GT(killedAt, 20) << "every write, flush, link, rename and removal is a step";
+    EXPECT_GT(oldAfter, 0);
+    if (!whileUndoing) {
+        EXPECT_GT(newAfter, 0) << "killed after the journal was removed: the new edition stays";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, KilledReplacement,
+                         ::testing::Values("WhileInstalling", "WhileUndoingAFailedRename"));
+
+// The next start is killed too, at every step of its undo; the start after it finishes.
+TEST_F(Folder, AStartKilledWhileUndoingIsFinishedByTheNextStart)
+{
+    for (int n = 0;; ++n) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        writeEdition(kOld);
+        // An install killed between its second and third rename.
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int renames = 0;
+            SetFileStepHookForTests([&](FileStep s, const fs::path& p) {
+                if (s == FileStep::Rename && p.filename() != "DBupdate.jnl" && ++renames == 3) ::raise(SIGKILL);
+                return 0;
+            });
+            install(kNew);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(fs::exists(journal()));
+        child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int step = 0;
+            SetFileStepHookForTests([&](FileStep, const fs::path&) {
+                if (step++ == n) ::raise(SIGKILL);
+                return 0;
+            });
+            startUp();
+            ::_exit(0);
+        }
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        startUp();
+        EXPECT_TRUE(holds(kOld)) << "start killed before step " << n;
+        EXPECT_EQ(names(), kEditionFiles) << "start killed before step " << n;
+        if (WIFEXITED(status)) break;
+        ASSERT_LT(n, 1000);
+    }
+}
+
+// ---- Temporary files left by writes that ended
+
+// A process id that no running process has: a child that has ended and been waited for.
+pid_t EndedProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+TEST_F(Folder, StaleTemporariesOfEndedCopiesAreRemovedOthersKept)
+{
+    const std::string ended = std::to_string(EndedProcess());
+    const std::string running = std::to_string(::getppid());
+    const std::string self = std::to_string(::getpid());
+    struct Row {
+        std::string name;
+        bool removed;
+    };
+    const std::vector<Row> rows = {
+        {"Dvbhp1.hlp." + ended + "-0.tmp", true},
+        {"Pendo51p.ini." + ended + "-17.tmp", true},
+        {"Dvbhp2.hlp." + running + "-3.tmp", false},   // another copy still writing
+        {"WBconfig1.txt." + self + "-2.tmp", false},   // this program's own write
+        {"Pendo51p.ini.tmp", false},                    // not a name this program gives
+        {"notes." + ended + "x-1.tmp", false},
+        {ended + "-1.tmp", false},
+        {"Report.txt", false},
+    };
+    for (const Row& r : rows) WriteFileAtomically(dir / r.name, "x");
+    fs::create_directory(dir / ("folder." + ended + "-1.tmp"));   // a folder is never removed
+    EXPECT_EQ(startUp(), Recovery::Nothing);
+    for (const Row& r : rows) EXPECT_EQ(!fs::exists(dir / r.name), r.removed) << r.name;
+    EXPECT_TRUE(fs::is_directory(dir / ("folder." + ended + "-1.tmp")));
+}
+
+TEST_F(Folder, AJournalThatCannotBeReadIsKeptAndItsFilesToo)
+{
+    writeEdition(kOld);
+    const std::string ended = std::to_string(EndedProcess());
+    WriteFileAtomically(dir / ("Dvbhp1.hlp." + ended + "-0.tmp"), "new airports");
+    WriteFileAtomically(journal(), "replace 1\n12:not a path\n");
+    EXPECT_EQ(startUp(), Recovery::Failed);
+    EXPECT_TRUE(fs::exists(journal()));
+    EXPECT_TRUE(fs::exists(dir / ("Dvbhp1.hlp." + ended + "-0.tmp"))) << "may still be needed";
+    EXPECT_THROW(install(kNew), FileWriteError) << "the old files are not known to be back";
+    EXPECT_TRUE(holds(kOld));
+}
+
+// ---- Files the user may not write
+
+// The administrator may write any file; as another user the write is tried in a child
+// process that gives up its rights.
+constexpr uid_t kNobody = 65534;
+
+struct Permission {
+    const char* name;
+    bool ownedByNobody;
+    unsigned mode;
+    bool writerIsNobody;
+    bool written;   // else refused as a plain write is, the file untouched
+};
+
+void PrintTo(const Permission& p, std::ostream* os) { *os << p.name; }
+
+class TargetPermission : public Folder, public ::testing::WithParamInterface<Permission> {};
+
+TEST_P(TargetPermission, AtomicWriteDoesWhatAPlainWriteWouldAndKeepsTheOwner)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs to switch users";
+    const Permission& p = GetParam();
+    // A folder anyone may write in, as a program folder of the user's own.
+    fs::permissions(dir, fs::perms::all);
+    const fs::path f = dir / "WBconfig1.txt";
+    WriteFileAtomically(f, "weighing data\r\n");
+    const uid_t owner = p.ownedByNobody ? kNobody : 0;
+    ASSERT_EQ(::chown(f.c_str(), owner, owner), 0);
+    ASSERT_EQ(::chmod(f.c_str(), p.mode), 0);
+
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        if (p.writerIsNobody && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            ::_exit(3);
+        // What a plain write says, then what the atomic write says.
+        std::string report;
+        const int fd = ::open(f.c_str(), O_WRONLY);
+        report += fd >= 0 ? "plain: written" : std::string("plain: ") + std::strerror(errno);
+        if (fd >= 0) ::close(fd);
+        try {
+            WriteFileAtomically(f, "empty\r\n");
+            report += "\natomic: written";
+        } catch (const FileWriteError& e) {
+            report += std::string("\natomic: ") + e.what();
+        }
+        const ssize_t n = ::write(pipeFds[1], report.data(), report.size());
+        ::_exit(n == static_cast<ssize_t>(report.size()) ? 0 : 4);
+    }
+    ::close(pipeFds[1]);
+    std::string report;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << report;
+
+    const std::string plain = report.substr(0, report.find('\n'));
+    const std::string atomic = report.substr(report.find('\n') + 1);
+    struct stat st {};
+    ASSERT_EQ(::stat(f.c_str(), &st), 0);
+    if (p.written) {
+        EXPECT_EQ(plain, "plain: written");
+        EXPECT_EQ(atomic, "atomic: written");
+        EXPECT_EQ(read("WBconfig1.txt"), "empty\r\n");
+    } else {
+        EXPECT_EQ(plain, std::string("plain: ") + std::strerror(EACCES));
+        EXPECT_NE(atomic.find(std::strerror(EACCES)), std::string::npos) << atomic;
+        EXPECT_EQ(read("WBconfig1.txt"), "weighing data\r\n");
+    }
+    EXPECT_EQ(st.st_uid, owner) << "the owner is kept";
+    EXPECT_EQ(st.st_gid, owner);
+    EXPECT_EQ(st.st_mode & 07777, p.mode);
+    EXPECT_EQ(names(), std::vector<std::string>{"WBconfig1.txt"});
+}
+
+const Permission kPermissions[] = {
+    {"ReadOnlyFileOfAnotherUser", false, 0444, true, false},
+    {"ReadOnlyFileOfTheUserHimself", true, 0444, true, false},
+    {"AnotherUsersFileOthersMayOnlyRead", false, 0644, true, false},
+    {"TheUsersOwnFile", true, 0644, true, true},
+    {"AnotherUsersFileWrittenByTheAdministrator", true, 0640, false, true},
+    {"ReadOnlyFileWrittenByTheAdministrator", true, 0444, false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Owners, TargetPermission, ::testing::ValuesIn(kPermissions),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// ---- Reading: to the end, and not beyond a cap
+
+struct Source {
+    const char* name;
+    const char* linkTo;   // a device the name leads to; none: a plain file of `size` bytes
+    std::size_t size;
+    std::size_t cap;
+    bool read;
+};
+
+void PrintTo(const Source& s, std::ostream* os) { *os << s.name; }
+
+class ReadSource : public Folder, public ::testing::WithParamInterface<Source> {};
+
+TEST_P(ReadSource, IsReadWholeOrNotAtAll)
+{
+    const Source& s = GetParam();
+    const fs::path f = dir / "input";
+    if (s.linkTo) fs::create_symlink(s.linkTo, f);
+    else WriteFileAtomically(f, std::string(s.size, 'x'));
+    const auto bytes = ReadFileBytes(f, s.cap);
+    EXPECT_EQ(bytes.has_value(), s.read);
+    if (bytes && !s.linkTo) {
+        EXPECT_EQ(bytes->size(), s.size);
+    }
+}
+
+const Source kSources[] = {
+    {"FileUpToTheCap", nullptr, 100000, 100000, true},
+    {"FileOneByteBeyondTheCap", nullptr, 100001, 100000, false},
+    {"EndlessDevice", "/dev/zero", 0, 1 << 20, false},
+    {"DeviceThatIsEmpty", "/dev/null", 0, 1 << 20, true},
+    {"ReadErrorOfTheDisk", "/proc/self/mem", 0, 1 << 20, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sources, ReadSource, ::testing::ValuesIn(kSources),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+}  // namespace

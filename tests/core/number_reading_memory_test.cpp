@@ -1,0 +1,77 @@
+// Reading a number from a very long text (a stamp file of many megabytes, a pasted box)
+// must not copy the text: the memory a reading takes is counted by this test program's
+// own operator new.
+#include "core/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<std::size_t> bytesAllocated{0};
+}  // namespace
+
+// The matching deletes free with free, also where a sanitizer's operator delete would
+// otherwise meet memory from malloc.
+[[gnu::noinline]] void* operator new(std::size_t size)
+{
+    if (counting) bytesAllocated += size;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr std::size_t kLong = 10u << 20;   // 10 MB
+
+struct LongText {
+    const char* name;
+    std::string text;
+    double value;   // what Val reads
+};
+
+void PrintTo(const LongText& c, std::ostream* os) { *os << c.name; }
+
+class LongNumberText : public ::testing::TestWithParam<LongText> {};
+
+TEST_P(LongNumberText, IsReadWithoutCopyingTheText)
+{
+    const LongText& c = GetParam();
+    bytesAllocated = 0;
+    counting = true;
+    const double v = Val(c.text);
+    counting = false;
+    EXPECT_EQ(v, c.value);
+    EXPECT_LT(bytesAllocated.load(), std::size_t{64} << 10) << "bytes taken while reading a text of " << c.text.size();
+}
+
+const LongText kLongTexts[] = {
+    {"StampFollowedByAHugeTail", "20260216," + std::string(kLong, '7'), 20260216},
+    {"HugeTailOfLetters", "42ft" + std::string(kLong, 'x'), 42},
+    {"BlanksBeforeTheNumber", std::string(kLong, ' ') + "12.5", 12.5},
+    {"FractionOfMillionsOfDigits", "0.5" + std::string(kLong, '0'), 0.5},
+    {"LeadingZerosOfMillionsOfDigits", std::string(kLong, '0') + "7", 7},
+    {"ExponentOfMillionsOfDigits", "1E-" + std::string(kLong, '0') + "2", 0.01},
+    {"DigitsBeyondTheRangeOfADouble", std::string(kLong, '9'), 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, LongNumberText, ::testing::ValuesIn(kLongTexts),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// Digits beyond those a double's rounding looks at still decide which way it rounds.
+TEST(LongNumber, DigitsFarBeyondTheKeptOnesStillRoundUp)
+{
+    // 2^53 + 1 lies halfway between two doubles; anything beyond it rounds up.
+    EXPECT_EQ(Val("9007199254740993"), 9007199254740992.0);
+    EXPECT_EQ(Val("9007199254740993." + std::string(5000, '0') + "1"), 9007199254740994.0);
+    EXPECT_EQ(Val("9007199254740993" + std::string(5000, '0') + "1E-5001"), 9007199254740994.0);
+}
+
+}  // namespace
