@@ -51,10 +51,11 @@ void bleedAndDepth(CaseEntry& c, AppState& s, perf::Engine& e, cases::RequestChe
     e.BleedPwr = s.TOBleed[n];
     double& depth = cases::DepthBoxValueOf(s, presentation::CaseWindow::Takeoff, n);
     e.RwyCond = cases::RunwayConditionOf(s, presentation::CaseWindow::Takeoff, n);
-    if (!IsOneNumber(c.depthText)) {
-        // A depth box that is not one number ("0,4") is neither read nor rewritten: the box
-        // keeps what was typed and the stored depth stays. The conditions that are computed
-        // with a depth refuse the request; the others do not use it.
+    // An empty box reads 0 and so gives the least depth, which is written back for the pilot
+    // to see. A text that is not one number ("0,4") is neither read nor rewritten: the box
+    // keeps what was typed and the stored depth stays. The conditions that are computed with
+    // a depth refuse the request; the others do not use it.
+    if (!c.depthText.empty() && !IsOneNumber(c.depthText)) {
         if (e.RwyCond >= FirstDepthCondition && e.RwyCond <= LastDepthCondition) checks.fault("Contaminant Depth");
         e.Depth = std::min(std::max(depth, LowestDepthIn), HighestDepthIn);
         return;
