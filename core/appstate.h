@@ -69,6 +69,10 @@ struct AppState {
     Per3 ColObsDist{};
     Per3 ColSIDGradient{};
     Per3 ColSIDAltitude{};
+    // Per case and input item, the text of the case's last request when it was not one
+    // number ("29 92"); empty when the item held one number. The array element of such an
+    // item keeps the figure it had, and the reports show this text in its place.
+    std::array<std::array<std::string, 16>, 4> ColTypedText{};
 
     // Options of the takeoff cases
     Per3Int TOFlaps{};      // 1 flaps up, 2 flaps approach

@@ -30,6 +30,16 @@ std::string inputLine(std::string_view label, double value, std::string_view uni
     return std::string(label) + NumText(value) + std::string(unit) + CRLF;
 }
 
+// An input of case n: the figure its last request stored, or, when that request's box was not
+// one number, the text as typed, so that no figure is shown that the pilot did not enter.
+std::string caseLine(const AppState& s, int n, int item, std::string_view label, const Per3& values,
+                     std::string_view unit)
+{
+    const std::string& typed = s.ColTypedText[n][item];
+    const std::string shown = typed.empty() ? NumText(values[n]) : typed;
+    return std::string(label) + shown + std::string(unit) + CRLF;
+}
+
 // The SID gradient is kept as entered; its unit follows the unit of entry.
 std::string sidUnit(const AppState& s) { return s.SIDGradientPercent ? " %" : " ft/Nm"; }
 
@@ -41,22 +51,22 @@ std::string caseInputs(const AppState& s, Kind kind, int n, const TakeoffCaseVie
                        std::string_view altimeterLabel)
 {
     std::string t;
-    t += inputLine("Field Elevation...... ", s.ColFieldElev[n], " ft");
-    t += inputLine("Runway Heading.......  ", s.ColRwyHeading[n], " Deg");
-    t += inputLine("Runway Length........ ", s.ColRwyLength[n], " ft");
-    t += inputLine("Stopway .............. ", s.ColStopway[n], " ft");
-    t += inputLine("Clearway ............. ", s.ColClearway[n], " ft");
-    t += inputLine(altimeterLabel, s.ColAltimeter[n], "");
-    t += inputLine("Temperature..........  ", s.ColOAT[n], DegC);
-    t += inputLine("Wind Direction.......  ", s.ColWindDir[n], " Deg");
-    t += inputLine("Wind Speed...........  ", s.ColWindSpeed[n], " Kts");
+    t += caseLine(s, n, 1, "Field Elevation...... ", s.ColFieldElev, " ft");
+    t += caseLine(s, n, 2, "Runway Heading.......  ", s.ColRwyHeading, " Deg");
+    t += caseLine(s, n, 3, "Runway Length........ ", s.ColRwyLength, " ft");
+    t += caseLine(s, n, 4, "Stopway .............. ", s.ColStopway, " ft");
+    t += caseLine(s, n, 5, "Clearway ............. ", s.ColClearway, " ft");
+    t += caseLine(s, n, 7, altimeterLabel, s.ColAltimeter, "");
+    t += caseLine(s, n, 8, "Temperature..........  ", s.ColOAT, DegC);
+    t += caseLine(s, n, 9, "Wind Direction.......  ", s.ColWindDir, " Deg");
+    t += caseLine(s, n, 10, "Wind Speed...........  ", s.ColWindSpeed, " Kts");
     if (kind == Kind::Takeoff && to.sidTicked) {
-        t += inputLine("Required SID Grd..... ", s.ColSIDGradient[n], sidUnit(s));
-        t += inputLine("SID Altitude......... ", s.ColSIDAltitude[n], " ft");
+        t += caseLine(s, n, 11, "Required SID Grd..... ", s.ColSIDGradient, sidUnit(s));
+        t += caseLine(s, n, 12, "SID Altitude......... ", s.ColSIDAltitude, " ft");
     }
     if (kind == Kind::Takeoff && to.obstacleTicked) {
-        t += inputLine("Obstacle True Height. ", s.ColObsHeight[n], " ft");
-        t += inputLine("Obstacle Distance.... ", s.ColObsDist[n], " ft");
+        t += caseLine(s, n, 13, "Obstacle True Height. ", s.ColObsHeight, " ft");
+        t += caseLine(s, n, 14, "Obstacle Distance.... ", s.ColObsDist, " ft");
     }
     return t;
 }

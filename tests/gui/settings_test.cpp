@@ -235,6 +235,7 @@ struct DepthBoxRow {
     bool takeoff;
     int column;
     const char* typed;
+    double stored = 0.3;  // what the box leaves stored: the number before it, or 0 for an empty takeoff box
 };
 
 void PrintTo(const DepthBoxRow& r, std::ostream* os) { *os << r.name; }
@@ -258,7 +259,7 @@ TEST_P(DepthBoxesAfterReload, KeepTheirTextAndTheStoredNumber)
     SaveSettings();
     LoadSettings();
     EXPECT_EQ(box.text(), QString::fromLatin1(r.typed));
-    EXPECT_EQ(stored, 0.3);
+    EXPECT_EQ(stored, r.stored);
     // A number still travels as a number.
     box.setText("0.35");
     SaveSettings();
@@ -270,7 +271,7 @@ TEST_P(DepthBoxesAfterReload, KeepTheirTextAndTheStoredNumber)
 const DepthBoxRow depthBoxRows[] = {
     {"takeoff_depth_with_a_decimal_comma", true, 1, "0,4"},
     {"takeoff_depth_with_a_blank_inside", true, 2, "0 4"},
-    {"takeoff_depth_left_empty", true, 3, ""},
+    {"takeoff_depth_left_empty_reads_0", true, 3, "", 0},
     {"landing_gravity_with_a_decimal_comma", false, 1, "0,6"},
     {"landing_gravity_with_its_unit", false, 3, "0.6sg"},
 };

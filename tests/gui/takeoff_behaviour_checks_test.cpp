@@ -268,10 +268,40 @@ INSTANTIATE_TEST_SUITE_P(
                       DepthRow{"blank_inside_on_slush", 3, "0 4", true},
                       DepthRow{"colon_on_wet_snow", 4, "0:4", true},
                       DepthRow{"unit_after_on_dry_snow", 5, "0.4in", true},
-                      DepthRow{"empty_on_standing_water", 2, "", true},
                       DepthRow{"decimal_comma_on_a_dry_runway_is_not_used", 0, "0,4", false},
                       DepthRow{"decimal_comma_on_compacted_snow_is_not_used", 6, "0,4", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An empty depth box is no text typed: it reads 0, so a runway that takes a depth is computed
+// at the least depth, which is written into the box for the pilot to see and stored.
+class TakeoffEmptyDepthBox : public ::testing::TestWithParam<int> {};
+
+TEST_P(TakeoffEmptyDepthBox, GivesTheLeastDepthAndShowsIt)
+{
+    const int condition = GetParam();
+    for (int column : {1, 2}) {
+        AppState s = freshState();
+        (column == 1 ? s.TORwyCond1 : s.TORwyCond2)[1] = condition;
+        double& stored = column == 1 ? s.TODepth1 : s.TODepth2;
+        stored = 0.3;
+        perf::Engine e;
+        CaseEntry c = validCase(column);
+        c.depthText = "";
+        EXPECT_EQ(takeoff::CheckTakeoffCase(c, s, e), "") << "case " << column;
+        EXPECT_EQ(c.depthText, "0.125") << "case " << column;
+        EXPECT_TRUE(c.depthRewritten);
+        EXPECT_EQ(stored, 0.125) << "case " << column;
+        EXPECT_EQ(e.Depth, 0.125) << "case " << column;
+    }
+}
+
+std::string depthConditionName(const ::testing::TestParamInfo<int>& info)
+{
+    static const char* const names[] = {"", "", "standing_water", "slush", "wet_snow", "dry_snow"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Conditions, TakeoffEmptyDepthBox, ::testing::Values(2, 3, 4, 5), depthConditionName);
 
 // Case 1 reads its bleed air and depth at the end, so the SID/obstacle stop skips them;
 // cases 2 and 3 read them before the temperature and keep them.

@@ -128,10 +128,12 @@ void CaseForm::installCaseHandlers()
     for (int n = 1; n <= 3; ++n) {
         runwayList(n).onClick = [this, n] { runwayConditionChosen(n); };
         // Only a box that is one number is stored; what the box holds otherwise ("0,4") stays
-        // on screen for the Go to refuse, and the stored value stays as it was.
+        // on screen for the Go to refuse, and the stored value stays as it was. An empty
+        // takeoff depth box reads 0, which the Go raises to the least depth.
         depthBox(n).onChange = [this, n] {
             const std::string text = depthBox(n).text().toStdString();
-            if (IsOneNumber(text)) storedDepthBoxValue(n) = Val(text);
+            const bool emptyDepth = text.empty() && m_traits.window == presentation::CaseWindow::Takeoff;
+            if (emptyDepth || IsOneNumber(text)) storedDepthBoxValue(n) = Val(text);
         };
         goButton(n).onClick = [this, n] { CommandGo_Click(n); };
         clearButton(n).onClick = [this, n] { CommandClear_Click(n); };

@@ -18,20 +18,36 @@ constexpr double IsaLapseCPerFt = 0.00198;
 constexpr double HighestHeadwindKt = 30;
 constexpr double HighestTailwindKt = 10;
 
-double isaTemperature(const perf::Engine& e) { return IsaSeaLevelC - IsaLapseCPerFt * e.PressAlt; }
+double isaTemperature(double pressAlt) { return IsaSeaLevelC - IsaLapseCPerFt * pressAlt; }
 
 }  // namespace
 
-RequestChecks::RequestChecks(std::array<std::string, 16>& items, int count) : m_items(items)
+void Keep(double& slot, double value)
+{
+    if (!std::isnan(value)) slot = value;
+}
+
+RequestChecks::RequestChecks(std::array<std::string, 16>& items, int count) : m_items(items), m_pressAlt(NoFigure)
 {
     const int last = std::clamp(count, 0, 15);
     for (int k = 1; k <= last; ++k)
         if (m_items[k].empty()) m_items[k].assign(1, '0');
 }
 
-double RequestChecks::item(int k) const { return Val(m_items[k]); }
+double RequestChecks::item(int k) const { return notANumber(k) ? NoFigure : Val(m_items[k]); }
 
 bool RequestChecks::notANumber(int k) const { return !IsOneNumber(m_items[k]); }
+
+void RequestChecks::store(int column, int k, Per3& array, AppState& s) const
+{
+    std::string& typed = s.ColTypedText[column][k];
+    if (notANumber(k)) {
+        typed = m_items[k];
+        return;
+    }
+    typed.clear();
+    array[column] = item(k);
+}
 
 void RequestChecks::fault(const char* line)
 {
@@ -44,19 +60,17 @@ void RequestChecks::fieldAndWind(int column, AppState& s, perf::Engine& e)
 {
     const int n = column;
     if (notANumber(1) || item(1) < -1000) fault("Field Elevation");
-    s.ColFieldElev[n] = item(1);
-    s.ColAltimeter[n] = item(7);
+    store(n, 1, s.ColFieldElev, s);
 
     // An altimeter typed without its point (2992) is read as inches of mercury (29.92).
     std::string& altimeter = m_items[7];
-    if (std::string rewritten = AltimeterWithPoint(altimeter); rewritten != altimeter) {
-        altimeter = std::move(rewritten);
-        s.ColAltimeter[n] = item(7);
-    }
+    if (std::string rewritten = AltimeterWithPoint(altimeter); rewritten != altimeter) altimeter = std::move(rewritten);
+    store(n, 7, s.ColAltimeter, s);
     if (notANumber(7) || item(7) < 18 || item(7) > 1700) fault("Altimeter Setting");
 
-    e.PressAlt = PressureAltitude(s.ColFieldElev[n], s.ColAltimeter[n]);
-    if (e.PressAlt > 10000) {
+    m_pressAlt = notANumber(1) || notANumber(7) ? NoFigure : PressureAltitude(item(1), item(7));
+    Keep(e.PressAlt, m_pressAlt);
+    if (m_pressAlt > 10000) {
         fault("Pressure Altitude");
         fault("Above 10,000 ft!");
     }
@@ -64,41 +78,44 @@ void RequestChecks::fieldAndWind(int column, AppState& s, perf::Engine& e)
     if (notANumber(2) || item(2) < 0 || item(2) > 360) fault("Runway Heading");
     if (notANumber(9) || item(9) < 0 || item(9) > 360) fault("Wind Direction");
     if (notANumber(10)) fault("Wind Speed");
-    s.ColWindSpeed[n] = item(10);
-    s.ColRwyHeading[n] = item(2);
-    s.ColWindDir[n] = item(9);
-    e.HeadWind = HeadwindComponent(s.ColWindDir[n], s.ColWindSpeed[n], s.ColRwyHeading[n]);
-    if (e.HeadWind < -HighestTailwindKt) fault("10 Kts of Tailwind Exceeded!");
-    if (e.HeadWind > HighestHeadwindKt) fault("30 Kts of Headwind Exceeded!");
+    store(n, 10, s.ColWindSpeed, s);
+    store(n, 2, s.ColRwyHeading, s);
+    store(n, 9, s.ColWindDir, s);
+    const double headWind =
+        notANumber(2) || notANumber(9) || notANumber(10) ? NoFigure : HeadwindComponent(item(9), item(10), item(2));
+    Keep(e.HeadWind, headWind);
+    if (headWind < -HighestTailwindKt) fault("10 Kts of Tailwind Exceeded!");
+    if (headWind > HighestHeadwindKt) fault("30 Kts of Headwind Exceeded!");
 }
 
 void RequestChecks::runwayLength(int column, AppState& s, double shortest, double longest)
 {
-    s.ColRwyLength[column] = item(3);
-    if (notANumber(3) || s.ColRwyLength[column] < shortest || s.ColRwyLength[column] > longest)
-        fault("Runway Length");
+    store(column, 3, s.ColRwyLength, s);
+    if (notANumber(3) || item(3) < shortest || item(3) > longest) fault("Runway Length");
 }
 
 void RequestChecks::runwaySlope(int column, AppState& s)
 {
     if (notANumber(6) || item(6) < -2 || item(6) > 2) fault("Runway Slope");
-    s.ColRwySlope[column] = item(6);
+    store(column, 6, s.ColRwySlope, s);
 }
 
 double RequestChecks::temperature(int column, AppState& s, perf::Engine& e)
 {
     if (notANumber(8) || item(8) < -45 || item(8) > 55) fault("Temperature");
-    s.ColOAT[column] = item(8);
-    e.OAT = s.ColOAT[column];
-    const double highest = std::floor(isaTemperature(e) * 10) / 10 + 37;
-    if (e.OAT > highest) fault("Temperature Too High");
+    store(column, 8, s.ColOAT, s);
+    Keep(e.OAT, item(8));
+    const double highest = std::floor(isaTemperature(m_pressAlt) * 10) / 10 + 37;
+    if (item(8) > highest) fault("Temperature Too High");
     return highest;
 }
 
-void RequestChecks::antiIceTemperature(AppState& s, const perf::Engine& e)
+double RequestChecks::antiIceTemperature(AppState& s, const perf::Engine& e)
 {
-    s.ISATemp = isaTemperature(e);
-    if (e.EAI == 1 && item(8) > s.ISATemp + 27) fault("Temp > ISA+27 Deg. With Anti-Ice On!");
+    const double isa = isaTemperature(m_pressAlt);
+    Keep(s.ISATemp, isa);
+    if (e.EAI == 1 && item(8) > isa + 27) fault("Temp > ISA+27 Deg. With Anti-Ice On!");
+    return isa;
 }
 
 }  // namespace cases

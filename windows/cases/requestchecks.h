@@ -2,27 +2,41 @@
 // The checks that a takeoff and a landing request run alike on the input items of their case,
 // and the fault list they fill: "Please check the following:" and one line per fault, each
 // ended by CR LF. Every check stores what it reads in element `column` of the case arrays of
-// the shared state and in the case variables of the engine record, also when it fails.
+// the shared state and in the case variables of the engine record, also when it fails; a box
+// that is not one number is refused and stores nothing.
 // Plain code.
 
 #include "core/appstate.h"
 #include "performance/kernel/engine.h"
 
 #include <array>
+#include <limits>
 #include <string>
 
 namespace cases {
+
+// What a check works with in place of a figure that a box does not give.
+inline constexpr double NoFigure = std::numeric_limits<double>::quiet_NaN();
+
+// `slot` := `value` unless value is NoFigure (or follows from one): what is stored is never
+// worked out from a text that is not one number.
+void Keep(double& slot, double value);
 
 class RequestChecks {
 public:
     // Items 1..count (at most 15) of `items` that are empty become "0" first; index 0 is unused.
     RequestChecks(std::array<std::string, 16>& items, int count);
 
-    // The number an item holds, read as the boxes are read (blanks skipped, 0 for no number).
+    // The number an item holds; NoFigure when its text is not one number. A box holding more
+    // than one number ("29,92") is refused rather than read by its leading digits, which would
+    // compute a case the pilot did not enter: every comparison with NoFigure is false, so no
+    // check that depends on such a box adds a fault of its own, and nothing is stored from it.
     double item(int k) const;
-    // A box holding more than one number ("29,92") is refused rather than read by its leading
-    // digits, which would compute a case the pilot did not enter.
     bool notANumber(int k) const;
+
+    // Item k into element `column` of `array` when it is one number; otherwise the element
+    // keeps its figure and the text is kept for the reports (ColTypedText).
+    void store(int column, int k, Per3& array, AppState& s) const;
 
     void fault(const char* line);
     // Empty when every check passed.
@@ -37,15 +51,17 @@ public:
     // Runway slope (item 6), -2 to 2 %.
     void runwaySlope(int column, AppState& s);
     // Temperature (item 8), -45 to 55 C and not above the charts' highest temperature at the
-    // pressure altitude, which it returns: ISA cut to a tenth of a degree, + 37 C.
+    // pressure altitude, which it returns: ISA cut to a tenth of a degree, + 37 C (NoFigure
+    // without a pressure altitude).
     double temperature(int column, AppState& s, perf::Engine& e);
-    // The ISA temperature of the case (ISATemp), and with anti-ice on (e.EAI 1) its limit of
-    // ISA + 27 C.
-    void antiIceTemperature(AppState& s, const perf::Engine& e);
+    // The ISA temperature of the case (ISATemp), which it returns, and with anti-ice on
+    // (e.EAI 1) its limit of ISA + 27 C.
+    double antiIceTemperature(AppState& s, const perf::Engine& e);
 
 private:
     std::array<std::string, 16>& m_items;
     std::string m_faults;
+    double m_pressAlt;  // NoFigure until fieldAndWind, or when its boxes give none
 };
 
 }  // namespace cases

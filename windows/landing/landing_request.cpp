@@ -304,7 +304,7 @@ std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
         checks.fault("Weight");
     else if (weight == 0)
         c.items[15] = NumText(s.MaxTOWeight);
-    e.EnteredWeight = checks.item(15);
+    cases::Keep(e.EnteredWeight, checks.item(15));
     return checks.faults();
 }
 

@@ -51,10 +51,11 @@ void bleedAndDepth(CaseEntry& c, AppState& s, perf::Engine& e, cases::RequestChe
     e.BleedPwr = s.TOBleed[n];
     double& depth = cases::DepthBoxValueOf(s, presentation::CaseWindow::Takeoff, n);
     e.RwyCond = cases::RunwayConditionOf(s, presentation::CaseWindow::Takeoff, n);
-    if (!IsOneNumber(c.depthText)) {
-        // A depth box that is not one number ("0,4") is neither read nor rewritten: the box
-        // keeps what was typed and the stored depth stays. The conditions that are computed
-        // with a depth refuse the request; the others do not use it.
+    // An empty box reads 0 and so gives the least depth, which is written back for the pilot
+    // to see. A text that is not one number ("0,4") is neither read nor rewritten: the box
+    // keeps what was typed and the stored depth stays. The conditions that are computed with
+    // a depth refuse the request; the others do not use it.
+    if (!c.depthText.empty() && !IsOneNumber(c.depthText)) {
         if (e.RwyCond >= FirstDepthCondition && e.RwyCond <= LastDepthCondition) checks.fault("Contaminant Depth");
         e.Depth = std::min(std::max(depth, LowestDepthIn), HighestDepthIn);
         return;
@@ -92,13 +93,13 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     auto fault = [&checks](const char* line) { checks.fault(line); };
 
     checks.fieldAndWind(n, s, e);
-    e.FieldElev = s.ColFieldElev[n];
+    cases::Keep(e.FieldElev, item(1));
     checks.runwayLength(n, s, b.shortestRunway, b.longestRunway);
-    s.ColStopway[n] = item(4);
-    if (notANumber(4) || s.ColStopway[n] > b.longestStopway) fault("Stopway Length");
-    s.ColClearway[n] = item(5);
+    checks.store(n, 4, s.ColStopway, s);
+    if (notANumber(4) || item(4) > b.longestStopway) fault("Stopway Length");
+    checks.store(n, 5, s.ColClearway, s);
     if (notANumber(5)) fault("Clearway");
-    else if (s.ColClearway[n] > 0.25 * s.ColRwyLength[n]) fault("Clearway > 25% Runway");
+    else if (item(5) > 0.25 * item(3)) fault("Clearway > 25% Runway");
     checks.runwaySlope(n, s);
 
     if (c.antiIceOff) e.EAI = 0;
@@ -108,14 +109,15 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
 
     // Beyond the charts' highest temperature the chart result is 0.
     const double highest = checks.temperature(n, s, e);
-    e.ChartResult = e.OAT > highest ? 0 : highest;
+    cases::Keep(e.ChartResult, item(8) > highest ? 0 : highest);
 
-    s.ColSIDGradient[n] = item(11);
-    s.ColSIDAltitude[n] = item(12);
-    s.ColObsHeight[n] = item(13);
-    s.ColObsDist[n] = item(14);
-    const double g = s.ColSIDGradient[n];
-    const double h = s.ColObsHeight[n];
+    checks.store(n, 11, s.ColSIDGradient, s);
+    checks.store(n, 12, s.ColSIDAltitude, s);
+    checks.store(n, 13, s.ColObsHeight, s);
+    checks.store(n, 14, s.ColObsDist, s);
+    // A box that is not one number counts as entered (not 0) when the mode is chosen.
+    const double g = item(11);
+    const double h = item(13);
 
     // Which of the SID gradient and the obstacle limits the weight.
     if (c.sidTicked && c.obstacleTicked && g != 0 && h != 0) {
@@ -127,45 +129,49 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     else if (c.obstacleTicked && h != 0) e.ObsMode = 2;
     else e.ObsMode = 0;
 
+    using cases::NoFigure;
     const double steepest = s.SIDGradientPercent ? b.steepestSidPercent : b.steepestSidFtPerNm;
     if ((c.sidTicked && notANumber(11)) || g > steepest) fault("SID Gradient");
-    if (e.ObsMode == 1 && (notANumber(12) || s.ColSIDAltitude[n] < s.ColFieldElev[n])) fault("SID Altitude");
+    if (e.ObsMode == 1 && (notANumber(12) || item(12) < item(1))) fault("SID Altitude");
     const bool obstacleDistanceNotANumber = e.ObsMode == 2 && notANumber(14);
-    if (obstacleDistanceNotANumber || (n != 1 && s.ColObsDist[n] > 80000 && h != 0)) fault("Obstacle Distance");
+    if (obstacleDistanceNotANumber || (n != 1 && item(14) > 80000 && h != 0)) fault("Obstacle Distance");
 
+    double obstacleHeight = NoFigure;
+    double obstacleDistance = NoFigure;
     if (e.ObsMode == 1) {
         // The distance at which the SID gradient reaches the SID altitude.
-        e.ObsHeight = s.ColSIDAltitude[n] - s.ColFieldElev[n];
-        e.ObsDist = s.SIDGradientPercent ? e.ObsHeight * 100 / g : e.ObsHeight * FeetPerNm / g;
+        obstacleHeight = item(12) - item(1);
+        obstacleDistance = s.SIDGradientPercent ? obstacleHeight * 100 / g : obstacleHeight * FeetPerNm / g;
     } else if (e.ObsMode == 2) {
-        e.ObsHeight = h;
-        e.ObsDist = s.ColObsDist[n];
+        obstacleHeight = h;
+        obstacleDistance = item(14);
     }
+    cases::Keep(e.ObsHeight, obstacleHeight);
+    cases::Keep(e.ObsDist, obstacleDistance);
 
     // The obstacle height entered for this request, whatever an earlier request left.
     if (c.obstacleTicked && (notANumber(13) || (!c.sidTicked && h > 1500))) fault("Obstacle Height");
-    if (e.ObsMode == 1 && e.ObsHeight > 8000) fault("SID Altitude");
+    if (e.ObsMode == 1 && obstacleHeight > 8000) fault("SID Altitude");
     if (e.ObsMode == 1) {
-        e.SIDAltitude = s.ColSIDAltitude[n];
-        e.SIDGradient = g;
+        cases::Keep(e.SIDAltitude, item(12));
+        cases::Keep(e.SIDGradient, g);
     }
 
     e.Flaps = c.flapsUp ? 0 : 1;
     e.EAI = c.antiIceOff ? 0 : 1;
-    checks.antiIceTemperature(s, e);
-    e.ChartResult = s.ISATemp;
+    cases::Keep(e.ChartResult, checks.antiIceTemperature(s, e));
 
     if (n == 1) {
         bleedAndDepth(c, s, e, checks);
-        e.RwyLength = s.ColRwyLength[1];
-        if (!obstacleDistanceNotANumber && e.ObsMode > 0 && e.ObsDist < e.RwyLength) fault("Obstacle Distance");
+        cases::Keep(e.RwyLength, item(3));
+        if (!obstacleDistanceNotANumber && e.ObsMode > 0 && obstacleDistance < item(3)) fault("Obstacle Distance");
     }
 
     s.TOUseWeight[n] = c.useWeight ? 1 : 0;
     if (s.TOUseWeight[n] == 1) {
         if (notANumber(15) || item(15) < s.MinTOWeight || item(15) > s.MaxTOWeight) fault("Weight");
     }
-    e.EnteredWeight = s.TOUseWeight[n] == 1 ? item(15) : 0;
+    cases::Keep(e.EnteredWeight, s.TOUseWeight[n] == 1 ? item(15) : 0);
     return checks.faults();
 }
 
