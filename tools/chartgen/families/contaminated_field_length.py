@@ -27,12 +27,17 @@ Other keys: name, temperature, decimals, edge_tolerance, oat_range, [[table.cell
 pin_spread ({from_step, cold}: carry the pins' excess over the target into the
 neighbouring weights, steps and temperatures, see _spread_pins),
 grows_with (any of "altitude", "weight", "temperature": strictly growing over
-oat_range), weight_free ([{step, above}]: where a heavier point may give less,
+oat_range), keep_order (see _keep_order: every generated cell held above its
+lighter neighbour and below the nearest quoted heavier one, and rising with OAT,
+over the temperatures the takeoff window lets a request reach at that step),
+order_free ([{step, weights = [lighter, heavier], oat = [lo, hi]}]: where quoted
+readings put the heavier point below the lighter one), weight_free ([{step, above}]: where a heavier point may give less,
 from that OAT up), bands_in_all, coefficients_in_all, coefficient_ranges
 ({c2 = [lo, hi], c1 = [...], c0 = [...]} over the whole chart).
 """
 from __future__ import annotations
 
+import math
 import tomllib
 
 import numpy as np
@@ -175,6 +180,8 @@ def build_table(t: dict, src) -> AltitudeStepChart | None:
             for k in range(1, 10):
                 if cells[i][k] is None:
                     targets[i][k] = np.maximum(targets[i][k], targets[i][k - 1] + gap)
+    if "keep_order" in t:
+        _order_targets(targets, cells, info, t)
     for i in range(11):
         for k in range(10):
             if cells[i][k] is not None:
@@ -183,6 +190,8 @@ def build_table(t: dict, src) -> AltitudeStepChart | None:
             cells[i][k] = _fit_cell(edges, degrees, targets[i][k], info.bands.get((i, k), {}),
                                     terms.get((i, k), {}), info.pins.get((i, k), []), info.decimals,
                                     quad_min, quad_max, f"{where}, {_label(i, k)}")
+    if "keep_order" in t:
+        _keep_order(cells, targets, info, terms, t, quad_min, quad_max, where)
     for c in t.get("crossings", []):
         _cross(cells, c, info.decimals, where)
     chart = AltitudeStepChart(info.name, info.temperature, cells)
@@ -391,3 +400,282 @@ def check(tables, src) -> list[str]:
 
 
 __all__ = ["build_table", "check", "parse_map", "parse_poly", "eval_band"]
+
+
+# ---- keeping the generated cells in order ------------------------------------------
+
+def _request_top(i: int) -> float:
+    """The highest OAT a takeoff request reaches where the cell of step i takes part:
+    ISA + 37 (cut to a tenth) at the step below, where the altitude interpolation
+    starts to read this step, and at most 55 degC."""
+    alt = max(0, ALTITUDE_STEPS[i] - 1000)
+    return min(55.0, math.floor(round((15.0 - 0.00198 * alt) * 10.0, 9)) / 10.0 + 37.0)
+
+
+def _slope(c: list[float], x: float) -> float:
+    return sum(p * c[p] * x ** (p - 1) for p in range(1, len(c)))
+
+
+def _order_samples(cell_edges: list[float], lo: float, hi: float) -> list[float]:
+    xs = set(np.arange(lo, hi + 1e-9, 0.25).round(6).tolist()) | {lo, hi}
+    xs |= {e for e in cell_edges if lo < e < hi}
+    return sorted(float(x) for x in xs)
+
+
+def _order_faults(cell: BandFit, xs, lower, upper, slope_min: float) -> int:
+    faults = 0
+    for x in xs:
+        v = cell.value(x)
+        if lower is not None and not np.isnan(lower(x)) and v < lower(x):
+            faults += 1
+        if upper is not None and not np.isnan(upper(x)) and v > upper(x):
+            faults += 1
+        b = cell.band_index(x)
+        if _slope(cell.bands[b], x) < slope_min or (b > 0 and _slope(cell.bands[b - 1], x) < slope_min):
+            faults += 1
+    return faults
+
+
+def _pool_adjacent(values: list[float], weights: list[float]) -> list[float]:
+    """The least weighted squares non-decreasing sequence closest to values."""
+    blocks = []  # [mean, weight, count]
+    for v, w in zip(values, weights):
+        blocks.append([v, w, 1])
+        while len(blocks) > 1 and blocks[-2][0] > blocks[-1][0]:
+            v2, w2, n2 = blocks.pop()
+            v1, w1, n1 = blocks.pop()
+            blocks.append([(v1 * w1 + v2 * w2) / (w1 + w2), w1 + w2, n1 + n2])
+    out = []
+    for v, _, n in blocks:
+        out += [v] * n
+    return out
+
+
+def _order_targets(targets, cells, info, t: dict) -> None:
+    """Puts the targets of each step in weight order (each point `gap` above the
+    lighter one) wherever a takeoff request reads them: where the surface has a
+    heavier point below a lighter one, both move to their mean, quoted points
+    staying where they are, instead of the heavier point alone being lifted."""
+    gap = float(t["keep_order"].get("gap", 0.5))
+    for i in range(11):
+        top = _request_top(i)
+        for j, x in enumerate(SAMPLES):
+            if x > top:
+                break
+            values, weights = [], []
+            for k in range(10):
+                quoted = cells[i][k] is not None
+                values.append((cells[i][k].value(float(x)) if quoted else targets[i][k][j]) - gap * k)
+                weights.append(1.0e9 if quoted else 1.0)
+            if all(a <= b for a, b in zip(values, values[1:])):
+                continue
+            for k, v in enumerate(_pool_adjacent(values, weights)):
+                if cells[i][k] is None:
+                    targets[i][k][j] = v + gap * k
+
+
+class _Unknowns:
+    """The coefficients of the generated cells of one step as one vector, each cell
+    in the scaled variable x / 60 as the shared least-squares fit uses it."""
+
+    def __init__(self, layouts: list[tuple[list[float], list[int]]]):
+        self.scale = float(max(np.max(np.abs(SAMPLES)), *(abs(e) for e, _ in layouts for e in e or [0.0])))
+        self.layouts = layouts
+        self.start = np.cumsum([0] + [sum(d + 1 for d in degs) for _, degs in layouts])
+        self.n = int(self.start[-1])
+        self.offsets = [np.cumsum([0] + [d + 1 for d in degs]) for _, degs in layouts]
+
+    def index(self, c: int, b: int, p: int) -> int:
+        return int(self.start[c] + self.offsets[c][b] + p)
+
+    def row(self, c: int, x: float, derivative: bool = False, band: int | None = None) -> np.ndarray:
+        edges, degrees = self.layouts[c]
+        b = BandFit(edges, [[0.0]] * (len(edges) + 1)).band_index(x) if band is None else band
+        r = np.zeros(self.n)
+        u = x / self.scale
+        for p in range(degrees[b] + 1):
+            if derivative:
+                r[self.index(c, b, p)] = p * u ** (p - 1) / self.scale if p else 0.0
+            else:
+                r[self.index(c, b, p)] = u ** p
+        return r
+
+    def vector(self, fits: list[BandFit]) -> np.ndarray:
+        v = np.zeros(self.n)
+        for c, fit in enumerate(fits):
+            for b, coeffs in enumerate(fit.bands):
+                for p, value in enumerate(coeffs):
+                    v[self.index(c, b, p)] = value * self.scale ** p
+        return v
+
+    def fits(self, v: np.ndarray) -> list[BandFit]:
+        out = []
+        for c, (edges, degrees) in enumerate(self.layouts):
+            out.append(BandFit(list(edges), [[float(v[self.index(c, b, p)]) / self.scale ** p
+                                              for p in range(d + 1)] for b, d in enumerate(degrees)]))
+        return out
+
+
+def _keep_order(cells, targets, info, terms, t: dict, quad_min: float, quad_max: float, where: str) -> None:
+    """Refits, step by step, the generated cells of a step where one would lie
+    below its lighter neighbour or fall with OAT anywhere a takeoff request reads
+    it (-45 degC up to _request_top), so that the field length never falls as
+    weight or temperature rises unless quoted readings make it (order_free).
+
+    The step's generated cells are fitted together: the least squares of all of
+    them to their targets under the order constraints (SLSQP, from the fits
+    without them), so a pair out of order meets in between instead of the heavier
+    point alone being lifted. Each cell keeps its layout, continuity, quoted
+    bands, terms and pins; `gap` (ft per weight point) and `slope` (ft per degC)
+    are the least rise kept, doubled while the rounded coefficients lose it;
+    `climb` (ft), when given, the most a point may lie above the step below."""
+    from scipy.optimize import minimize
+
+    setting = t["keep_order"]
+    gap = float(setting.get("gap", 0.5))
+    slope_min = float(setting.get("slope", 0.05))
+    climb = float(setting["climb"]) if "climb" in setting else None
+    free = {}
+    for f in t.get("order_free", []):
+        i = ALTITUDE_STEPS.index(int(f["step"]))
+        kl, kh = (WEIGHT_POINTS.index(int(w)) for w in f["weights"])
+        free.setdefault((i, kl, kh), []).append((float(f["oat"][0]), float(f["oat"][1])))
+
+    def freed(i, k, x):
+        return any(a <= x <= b for a, b in free.get((i, k - 1, k), []))
+
+    def quoted_at(i, k, x):
+        """Whether point k of step i is quoted at this OAT (whole, or the band holding it)."""
+        if (i, k) in info.cells:
+            return True
+        held = info.bands.get((i, k), {})
+        return bool(held) and cells[i][k].band_index(x) in held
+
+    for i in range(11):
+        lo, hi = max(info.lo, -45.0), min(info.hi, _request_top(i))
+        xs = sorted(set(np.arange(lo, hi + 1e-9, 0.25).round(6).tolist()) | {lo, hi} |
+                    {e for k in range(10) for e in info.layout.cells[i][k][0] if lo < e < hi})
+
+        def faults(row):
+            """The points that lie below their lighter neighbour or fall with OAT."""
+            bad = set()
+            for x in xs:
+                for k in range(10):
+                    c = row[k]
+                    if k > 0 and not freed(i, k, x) and not (quoted_at(i, k, x) and quoted_at(i, k - 1, x)):
+                        if c.value(x) < row[k - 1].value(x):
+                            bad |= {k - 1, k}
+                    if not quoted_at(i, k, x):
+                        b = c.band_index(x)
+                        if _slope(c.bands[b], x) < 0 or (x in c.edges and _slope(c.bands[b - 1], x) < 0):
+                            bad.add(k)
+                        if climb is not None and i > 0 and c.value(x) > cells[i - 1][k].value(x) + climb:
+                            bad.add(k)
+            return bad
+
+        bad = faults(cells[i])
+        if not bad:
+            continue
+        # the points out of order and their neighbours; the others stay as they are
+        near = {j for k in bad for j in (k - 1, k, k + 1) if 0 <= j < 10}
+        free_cells = [k for k in sorted(near) if (i, k) not in info.cells]
+        xs_fit = sorted(set(np.arange(lo, hi + 1e-9, 1.0).round(6).tolist()) | {lo, hi} |
+                        {e for k in free_cells for e in info.layout.cells[i][k][0] if lo < e < hi})
+        slot = {k: n for n, k in enumerate(free_cells)}
+        u = _Unknowns([info.layout.cells[i][k] for k in free_cells])
+        # objective: every free cell's squared misfit at the samples
+        A = np.vstack([np.array([u.row(slot[k], float(x)) for x in SAMPLES]) for k in free_cells])
+        y = np.concatenate([np.asarray(targets[i][k], float) for k in free_cells])
+        norm = 1.0 / (len(y) * float(np.max(np.abs(y))) ** 2)
+        AtA, Aty = A.T @ A * norm, A.T @ y * norm
+        eq_rows, eq_vals = [], []
+        for k in free_cells:
+            c = slot[k]
+            edges, degrees = info.layout.cells[i][k]
+            for b, e in enumerate(edges):
+                eq_rows.append(u.row(c, e, band=b) - u.row(c, e, band=b + 1))
+                eq_vals.append(0.0)
+            held = {(b, p): (q[p] if p < len(q) else 0.0) for b, q in info.bands.get((i, k), {}).items()
+                    for p in range(degrees[b] + 1)}
+            held.update(terms.get((i, k), {}))
+            for (b, p), v in held.items():
+                r = np.zeros(u.n)
+                r[u.index(c, b, p)] = 1.0
+                eq_rows.append(r)
+                eq_vals.append(v * u.scale ** p)
+            for x, v in info.pins.get((i, k), []):
+                eq_rows.append(u.row(c, x))
+                eq_vals.append(v)
+        E, e = np.array(eq_rows), np.array(eq_vals)
+
+        def value_of(k, x):
+            """(row, constant) giving point k's value at x in the unknowns."""
+            if k in slot:
+                return u.row(slot[k], x), 0.0
+            return np.zeros(u.n), cells[i][k].value(x)
+
+        def solve(m):
+            g_rows, g_vals = [], []
+            for x in xs_fit:
+                for k in range(1, 10):
+                    if k not in slot and k - 1 not in slot:
+                        continue
+                    if freed(i, k, x) or (quoted_at(i, k, x) and quoted_at(i, k - 1, x)):
+                        continue
+                    rh, ch = value_of(k, x)
+                    rl, cl = value_of(k - 1, x)
+                    g_rows.append(rh - rl)
+                    g_vals.append(gap * m - ch + cl)
+                for k in free_cells:
+                    if quoted_at(i, k, x):
+                        continue
+                    c = slot[k]
+                    edges = info.layout.cells[i][k][0]
+                    if climb is not None and i > 0:
+                        g_rows.append(-u.row(c, x))
+                        g_vals.append(-(cells[i - 1][k].value(x) + climb - gap * m))
+                    g_rows.append(u.row(c, x, derivative=True))
+                    g_vals.append(slope_min * m)
+                    if x in edges:
+                        g_rows.append(u.row(c, x, derivative=True, band=edges.index(x)))
+                        g_vals.append(slope_min * m)
+            for k in free_cells:
+                for b, d in enumerate(info.layout.cells[i][k][1]):
+                    if d == 2 and b not in info.bands.get((i, k), {}) and (b, 2) not in terms.get((i, k), {}):
+                        r = np.zeros(u.n)
+                        r[u.index(slot[k], b, 2)] = 1.0
+                        g_rows.append(r)
+                        g_vals.append(quad_min * u.scale ** 2)
+            G, h = np.array(g_rows), np.array(g_vals)
+            # in the null space of the equalities: v = base + N z
+            base = np.linalg.lstsq(E, e, rcond=None)[0]
+            _, sv, vt = np.linalg.svd(E)
+            N = vt[int(np.sum(sv > sv[0] * 1e-12)):].T
+            Q, r = N.T @ AtA @ N, N.T @ (Aty - AtA @ base)
+            Gz, hz = G @ N, h - G @ base
+            start = N.T @ (u.vector([cells[i][k] for k in free_cells]) - base)
+            res = minimize(lambda z: float(z @ Q @ z - 2 * z @ r), start, jac=lambda z: 2 * (Q @ z - r),
+                           method="SLSQP",
+                           constraints=[{"type": "ineq", "fun": lambda z: Gz @ z - hz, "jac": lambda z: Gz}],
+                           options={"maxiter": 500, "ftol": 1e-15})
+            row = list(cells[i])
+            for k, fit in zip(free_cells, u.fits(base + N @ res.x)):
+                fixed = info.bands.get((i, k), {})
+                held = dict(terms.get((i, k), {}))
+                for b, q in fixed.items():
+                    fit.bands[b] = [float(v) for v in q] + [0.0] * (len(fit.bands[b]) - len(q))
+                for (b, p), v in held.items():
+                    fit.bands[b][p] = v
+                fit = _round(fit, info.decimals, set(fixed), held)
+                for oat, value in info.pins.get((i, k), []):
+                    c = fit.bands[fit.band_index(oat)]
+                    rest = sum(c[p] * oat ** p for p in range(len(c) - 1, 0, -1))
+                    c[0] = float(round(value - rest, info.decimals)) + 0.0
+                row[k] = fit
+            return row
+
+        for m in (1.0, 2.0, 4.0):
+            row = solve(m)
+            if not faults(row):
+                break
+        cells[i] = row
