@@ -361,6 +361,14 @@ def check_chart(chart: AltitudeStepChart, info, t: dict) -> list[str]:
                 if not dv > 0:
                     problems.append(f"{info.name}, {ALTITUDE_STEPS[i]} ft: {WEIGHT_POINTS[k + 1]} lb not above "
                                     f"{WEIGHT_POINTS[k]} lb at OAT {x:.2f} ({dv:.3f})")
+    if "keep_order" in t:
+        order = _Order(t, info)
+        climb = float(t["keep_order"]["climb"]) if "climb" in t["keep_order"] else None
+        for i in range(11):
+            below = chart.cells[i - 1] if i > 0 else None
+            for k, why in sorted(order.faults(i, chart.cells[i], climb, below).items()):
+                if (i, k) not in info.cells:
+                    problems.append(f"{info.name}, {_label(i, k)}: {why}")
     for c in t.get("crossings", []):
         i = ALTITUDE_STEPS.index(int(c["step"]))
         kl, kh = (WEIGHT_POINTS.index(int(w)) for w in c["weights"])
@@ -399,9 +407,6 @@ def check(tables, src) -> list[str]:
     return problems
 
 
-__all__ = ["build_table", "check", "parse_map", "parse_poly", "eval_band"]
-
-
 # ---- keeping the generated cells in order ------------------------------------------
 
 def _request_top(i: int) -> float:
@@ -414,26 +419,6 @@ def _request_top(i: int) -> float:
 
 def _slope(c: list[float], x: float) -> float:
     return sum(p * c[p] * x ** (p - 1) for p in range(1, len(c)))
-
-
-def _order_samples(cell_edges: list[float], lo: float, hi: float) -> list[float]:
-    xs = set(np.arange(lo, hi + 1e-9, 0.25).round(6).tolist()) | {lo, hi}
-    xs |= {e for e in cell_edges if lo < e < hi}
-    return sorted(float(x) for x in xs)
-
-
-def _order_faults(cell: BandFit, xs, lower, upper, slope_min: float) -> int:
-    faults = 0
-    for x in xs:
-        v = cell.value(x)
-        if lower is not None and not np.isnan(lower(x)) and v < lower(x):
-            faults += 1
-        if upper is not None and not np.isnan(upper(x)) and v > upper(x):
-            faults += 1
-        b = cell.band_index(x)
-        if _slope(cell.bands[b], x) < slope_min or (b > 0 and _slope(cell.bands[b - 1], x) < slope_min):
-            faults += 1
-    return faults
 
 
 def _pool_adjacent(values: list[float], weights: list[float]) -> list[float]:
@@ -479,7 +464,7 @@ class _Unknowns:
     in the scaled variable x / 60 as the shared least-squares fit uses it."""
 
     def __init__(self, layouts: list[tuple[list[float], list[int]]]):
-        self.scale = float(max(np.max(np.abs(SAMPLES)), *(abs(e) for e, _ in layouts for e in e or [0.0])))
+        self.scale = float(max([float(np.max(np.abs(SAMPLES)))] + [abs(e) for edges, _ in layouts for e in edges]))
         self.layouts = layouts
         self.start = np.cumsum([0] + [sum(d + 1 for d in degs) for _, degs in layouts])
         self.n = int(self.start[-1])
@@ -516,6 +501,59 @@ class _Unknowns:
         return out
 
 
+class _Order:
+    """What keep_order asks of one chart: where a heavier point may lie below the
+    lighter one (order_free), where a point is quoted, and which points of a step
+    break the order over the temperatures a request reaches there."""
+
+    def __init__(self, t: dict, info):
+        self.info = info
+        self.free = {}
+        for f in t.get("order_free", []):
+            i = ALTITUDE_STEPS.index(int(f["step"]))
+            kl, kh = (WEIGHT_POINTS.index(int(w)) for w in f["weights"])
+            if kh != kl + 1:
+                raise ChartError(f"{info.where}: order_free names two neighbouring weight points")
+            self.free.setdefault((i, kh), []).append((float(f["oat"][0]), float(f["oat"][1])))
+
+    def freed(self, i: int, k: int, x: float) -> bool:
+        """Whether point k of step i may lie below point k - 1 at this OAT."""
+        return any(a <= x <= b for a, b in self.free.get((i, k), []))
+
+    def quoted_at(self, i: int, k: int, x: float) -> bool:
+        """Whether point k of step i is quoted at this OAT (whole, or the band holding it)."""
+        if (i, k) in self.info.cells:
+            return True
+        held = self.info.bands.get((i, k), {})
+        edges = self.info.layout.cells[i][k][0]
+        return bool(held) and BandFit(edges, [[0.0]] * (len(edges) + 1)).band_index(x) in held
+
+    def samples(self, i: int, step: float, ks) -> list[float]:
+        lo, hi = max(self.info.lo, -45.0), min(self.info.hi, _request_top(i))
+        edges = {e for k in ks for e in self.info.layout.cells[i][k][0] if lo < e < hi}
+        return sorted(set(np.arange(lo, hi + 1e-9, step).round(6).tolist()) | {lo, hi} | edges)
+
+    def faults(self, i: int, row: list[BandFit], climb: float | None = None, below: list | None = None):
+        """{k: why} for the points of step i out of order: below the lighter point,
+        falling with OAT or (climb) more than that above the step below."""
+        bad = {}
+        for x in self.samples(i, 0.25, range(10)):
+            for k in range(10):
+                c = row[k]
+                if k > 0 and not self.freed(i, k, x) and not (self.quoted_at(i, k, x) and self.quoted_at(i, k - 1, x)):
+                    if c.value(x) < row[k - 1].value(x):
+                        bad.setdefault(k - 1, f"above the next point at {x:g}")
+                        bad.setdefault(k, f"below the lighter point at {x:g}")
+                if self.quoted_at(i, k, x):
+                    continue
+                b = c.band_index(x)
+                if _slope(c.bands[b], x) < 0 or (x in c.edges and _slope(c.bands[b - 1], x) < 0):
+                    bad.setdefault(k, f"falling with OAT at {x:g}")
+                if climb is not None and below is not None and c.value(x) > below[k].value(x) + climb:
+                    bad.setdefault(k, f"more than {climb:g} ft above the step below at {x:g}")
+        return bad
+
+
 def _keep_order(cells, targets, info, terms, t: dict, quad_min: float, quad_max: float, where: str) -> None:
     """Refits, step by step, the generated cells of a step where one would lie
     below its lighter neighbour or fall with OAT anywhere a takeoff request reads
@@ -535,43 +573,12 @@ def _keep_order(cells, targets, info, terms, t: dict, quad_min: float, quad_max:
     gap = float(setting.get("gap", 0.5))
     slope_min = float(setting.get("slope", 0.05))
     climb = float(setting["climb"]) if "climb" in setting else None
-    free = {}
-    for f in t.get("order_free", []):
-        i = ALTITUDE_STEPS.index(int(f["step"]))
-        kl, kh = (WEIGHT_POINTS.index(int(w)) for w in f["weights"])
-        free.setdefault((i, kl, kh), []).append((float(f["oat"][0]), float(f["oat"][1])))
-
-    def freed(i, k, x):
-        return any(a <= x <= b for a, b in free.get((i, k - 1, k), []))
-
-    def quoted_at(i, k, x):
-        """Whether point k of step i is quoted at this OAT (whole, or the band holding it)."""
-        if (i, k) in info.cells:
-            return True
-        held = info.bands.get((i, k), {})
-        return bool(held) and cells[i][k].band_index(x) in held
+    order = _Order(t, info)
+    freed, quoted_at = order.freed, order.quoted_at
 
     for i in range(11):
-        lo, hi = max(info.lo, -45.0), min(info.hi, _request_top(i))
-        xs = sorted(set(np.arange(lo, hi + 1e-9, 0.25).round(6).tolist()) | {lo, hi} |
-                    {e for k in range(10) for e in info.layout.cells[i][k][0] if lo < e < hi})
-
         def faults(row):
-            """The points that lie below their lighter neighbour or fall with OAT."""
-            bad = set()
-            for x in xs:
-                for k in range(10):
-                    c = row[k]
-                    if k > 0 and not freed(i, k, x) and not (quoted_at(i, k, x) and quoted_at(i, k - 1, x)):
-                        if c.value(x) < row[k - 1].value(x):
-                            bad |= {k - 1, k}
-                    if not quoted_at(i, k, x):
-                        b = c.band_index(x)
-                        if _slope(c.bands[b], x) < 0 or (x in c.edges and _slope(c.bands[b - 1], x) < 0):
-                            bad.add(k)
-                        if climb is not None and i > 0 and c.value(x) > cells[i - 1][k].value(x) + climb:
-                            bad.add(k)
-            return bad
+            return order.faults(i, row, climb, cells[i - 1] if i > 0 else None)
 
         bad = faults(cells[i])
         if not bad:
@@ -579,8 +586,7 @@ def _keep_order(cells, targets, info, terms, t: dict, quad_min: float, quad_max:
         # the points out of order and their neighbours; the others stay as they are
         near = {j for k in bad for j in (k - 1, k, k + 1) if 0 <= j < 10}
         free_cells = [k for k in sorted(near) if (i, k) not in info.cells]
-        xs_fit = sorted(set(np.arange(lo, hi + 1e-9, 1.0).round(6).tolist()) | {lo, hi} |
-                        {e for k in free_cells for e in info.layout.cells[i][k][0] if lo < e < hi})
+        xs_fit = order.samples(i, 1.0, free_cells)
         slot = {k: n for n, k in enumerate(free_cells)}
         u = _Unknowns([info.layout.cells[i][k] for k in free_cells])
         # objective: every free cell's squared misfit at the samples
@@ -679,3 +685,6 @@ def _keep_order(cells, targets, info, terms, t: dict, quad_min: float, quad_max:
             if not faults(row):
                 break
         cells[i] = row
+
+
+__all__ = ["build_table", "check", "parse_map", "parse_poly", "eval_band"]
