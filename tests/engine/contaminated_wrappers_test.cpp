@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"WaterUpAllStages", "TOdistWaterFlapsUp", 1500, 25, 12800, 0.3, -1.4, -6, 0, 9594.4073309893665},
         GoldenCase{"WaterApprAllStages", "TOdistWaterFlapsAppr", 8100, 5, 11900, 0.45, 0.8, 15, 0, 7668.2324744602811},
         GoldenCase{"SlushUpAllStages", "TOdistSlushFlapsUp", 9400, 30, 14900, 0.5, 1.9, -3, 0, 13987.624220319294},
-        GoldenCase{"SlushApprAllStages", "TOdistSlushFlapsAppr", 500, -20, 10600, 0.2, -2, 20, 0, 5027.6591142951002}),
+        GoldenCase{"SlushApprAllStages", "TOdistSlushFlapsAppr", 500, -20, 10600, 0.2, -2, 20, 0, 5020.9481072975159}),
     [](const testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

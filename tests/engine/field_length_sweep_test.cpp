@@ -77,9 +77,9 @@ const AllowedFall kAllowedFalls[] = {
     // The quoted slush flaps-approach 4000-ft depth line, 2441.23873834 x D^2 -
     // 1969.34729 x D + 4523.357 from 0.3112 in, falls to its lowest point at
     // 0.4034 in (about 20 ft); a value between the 4000-ft and 5000-ft lines
-    // carries part of it.
+    // carries part of it, the generated 5000-ft line all of it back from 4500 ft.
     {"SlushFlapsApprQuotedDepthLineDip", "SlushFlapsAppr", Along::Depth, 0, 10000, -45, 55, 10000, 15000, 0.3125,
-     0.4, 4000, 5000},
+     0.4, 4000, 4500},
     // Every wet-snow flaps-up depth line and the limit are quoted: the lines from
     // 9181 ft up fall in deep snow (the 11993-ft line by 3877 ft from 0.30 in to
     // 0.5 in), the 8230-ft line a little between 0.3255 and 0.3295 in, and from
