@@ -248,7 +248,7 @@ class _Bounds:
             return r
 
         A = np.array([row(float(x)) for x in xs])
-        y = np.asarray(target, float)
+        y = rising_fit.running_max(target)  # what a never-falling line keeps of its target
         E = np.array([row(e, b=i) - row(e, b=i + 1) for i, e in enumerate(edges)] + [row(x) for x, _ in pins])
         e = np.array([0.0] * len(edges) + [v for _, v in pins])
         G, h = [], []
@@ -266,15 +266,20 @@ class _Bounds:
         base = np.linalg.lstsq(E, e, rcond=None)[0]
         _, sv, vt = np.linalg.svd(E)
         N = vt[int(np.sum(sv > sv[0] * 1e-12)):].T
-        norm = 1.0 / (len(y) * float(np.max(np.abs(y))) ** 2)
-        Q = N.T @ A.T @ A @ N * norm
-        r = N.T @ A.T @ (y - A @ base) * norm
-        Gz, hz = G @ N, h - G @ base
-        start = np.linalg.lstsq(A @ N, y - A @ base, rcond=None)[0]
+        norm = 1.0 / len(y)  # the mean square misfit, ft^2
+        # in a variable scaled so that every column of the misfit has unit length
+        scale = np.linalg.norm(A @ N, axis=0)
+        scale[scale == 0.0] = 1.0
+        Ns = N / scale
+        Q = Ns.T @ A.T @ A @ Ns * norm
+        r = Ns.T @ A.T @ (y - A @ base) * norm
+        Gz, hz = G @ Ns, h - G @ base
+        start = np.linalg.lstsq(A @ Ns, y - A @ base, rcond=None)[0]
         res = minimize(lambda z: float(z @ Q @ z - 2 * z @ r), start, jac=lambda z: 2 * (Q @ z - r),
                        method="SLSQP", constraints=[{"type": "ineq", "fun": lambda z: Gz @ z - hz,
                                                       "jac": lambda z: Gz}],
-                       options={"maxiter": 500, "ftol": 1e-15})
+                       options={"maxiter": 500, "ftol": 1e-12})
+        N = Ns
         c = base + N @ res.x
         fit = BandFit(list(edges), [[float(v) for v in c[offsets[b]:offsets[b + 1]]] for b in range(len(degrees))])
         fit = round_fit(fit, DECIMALS)
