@@ -440,7 +440,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"wet_up_deep_headwind_downhill", "TOdistWetSnowFlapsUp", {7200, -12, 14600, -1.2, 12, 0}, 0.45,
                    &Engine::TOFieldLength, 8831.075589809454},
         GoldenCase{"wet_appr_deep_uphill", "TOdistWetSnowFlapsAppr", {5500, 25, 14800, 1, 0, 0}, 0.4,
-                   &Engine::TOFieldLength, 8665.2391132846897},
+                   &Engine::TOFieldLength, 8663.0819481515209},
         GoldenCase{"dry_up", "TOdistDrySnowFlapsUp", {2000, -5, 11250, -0.8, 8, 0}, 0.25, &Engine::TOFieldLength,
                    5887.0165627222195},
         GoldenCase{"dry_appr", "TOdistDrySnowFlapsAppr", {8500, 5, 12750, 1.5, -10, 0}, 0.5, &Engine::TOFieldLength,

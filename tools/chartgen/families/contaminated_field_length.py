@@ -27,12 +27,17 @@ Other keys: name, temperature, decimals, edge_tolerance, oat_range, [[table.cell
 pin_spread ({from_step, cold}: carry the pins' excess over the target into the
 neighbouring weights, steps and temperatures, see _spread_pins),
 grows_with (any of "altitude", "weight", "temperature": strictly growing over
-oat_range), weight_free ([{step, above}]: where a heavier point may give less,
+oat_range), keep_order (see _keep_order: every generated cell held above its
+lighter neighbour and below the nearest quoted heavier one, and rising with OAT,
+over the temperatures the takeoff window lets a request reach at that step),
+order_free ([{step, weights = [lighter, heavier], oat = [lo, hi]}]: where quoted
+readings put the heavier point below the lighter one), weight_free ([{step, above}]: where a heavier point may give less,
 from that OAT up), bands_in_all, coefficients_in_all, coefficient_ranges
 ({c2 = [lo, hi], c1 = [...], c0 = [...]} over the whole chart).
 """
 from __future__ import annotations
 
+import math
 import tomllib
 
 import numpy as np
@@ -175,6 +180,8 @@ def build_table(t: dict, src) -> AltitudeStepChart | None:
             for k in range(1, 10):
                 if cells[i][k] is None:
                     targets[i][k] = np.maximum(targets[i][k], targets[i][k - 1] + gap)
+    if "keep_order" in t:
+        _order_targets(targets, cells, info, t)
     for i in range(11):
         for k in range(10):
             if cells[i][k] is not None:
@@ -183,6 +190,8 @@ def build_table(t: dict, src) -> AltitudeStepChart | None:
             cells[i][k] = _fit_cell(edges, degrees, targets[i][k], info.bands.get((i, k), {}),
                                     terms.get((i, k), {}), info.pins.get((i, k), []), info.decimals,
                                     quad_min, quad_max, f"{where}, {_label(i, k)}")
+    if "keep_order" in t:
+        _keep_order(cells, targets, info, terms, t, quad_min, quad_max, where)
     for c in t.get("crossings", []):
         _cross(cells, c, info.decimals, where)
     chart = AltitudeStepChart(info.name, info.temperature, cells)
@@ -352,6 +361,14 @@ def check_chart(chart: AltitudeStepChart, info, t: dict) -> list[str]:
                 if not dv > 0:
                     problems.append(f"{info.name}, {ALTITUDE_STEPS[i]} ft: {WEIGHT_POINTS[k + 1]} lb not above "
                                     f"{WEIGHT_POINTS[k]} lb at OAT {x:.2f} ({dv:.3f})")
+    if "keep_order" in t:
+        order = _Order(t, info)
+        climb = float(t["keep_order"]["climb"]) if "climb" in t["keep_order"] else None
+        for i in range(11):
+            below = chart.cells[i - 1] if i > 0 else None
+            for k, why in sorted(order.faults(i, chart.cells[i], climb, below).items()):
+                if (i, k) not in info.cells:
+                    problems.append(f"{info.name}, {_label(i, k)}: {why}")
     for c in t.get("crossings", []):
         i = ALTITUDE_STEPS.index(int(c["step"]))
         kl, kh = (WEIGHT_POINTS.index(int(w)) for w in c["weights"])
@@ -388,6 +405,286 @@ def check(tables, src) -> list[str]:
         if isinstance(t, AltitudeStepChart) and hasattr(t, "extra"):
             problems += check_chart(t, t.info, t.extra)
     return problems
+
+
+# ---- keeping the generated cells in order ------------------------------------------
+
+def _request_top(i: int) -> float:
+    """The highest OAT a takeoff request reaches where the cell of step i takes part:
+    ISA + 37 (cut to a tenth) at the step below, where the altitude interpolation
+    starts to read this step, and at most 55 degC."""
+    alt = max(0, ALTITUDE_STEPS[i] - 1000)
+    return min(55.0, math.floor(round((15.0 - 0.00198 * alt) * 10.0, 9)) / 10.0 + 37.0)
+
+
+def _slope(c: list[float], x: float) -> float:
+    return sum(p * c[p] * x ** (p - 1) for p in range(1, len(c)))
+
+
+def _pool_adjacent(values: list[float], weights: list[float]) -> list[float]:
+    """The least weighted squares non-decreasing sequence closest to values."""
+    blocks = []  # [mean, weight, count]
+    for v, w in zip(values, weights):
+        blocks.append([v, w, 1])
+        while len(blocks) > 1 and blocks[-2][0] > blocks[-1][0]:
+            v2, w2, n2 = blocks.pop()
+            v1, w1, n1 = blocks.pop()
+            blocks.append([(v1 * w1 + v2 * w2) / (w1 + w2), w1 + w2, n1 + n2])
+    out = []
+    for v, _, n in blocks:
+        out += [v] * n
+    return out
+
+
+def _order_targets(targets, cells, info, t: dict) -> None:
+    """Puts the targets of each step in weight order (each point `gap` above the
+    lighter one) wherever a takeoff request reads them: where the surface has a
+    heavier point below a lighter one, both move to their mean, quoted points
+    staying where they are, instead of the heavier point alone being lifted."""
+    gap = float(t["keep_order"].get("gap", 0.5))
+    for i in range(11):
+        top = _request_top(i)
+        for j, x in enumerate(SAMPLES):
+            if x > top:
+                break
+            values, weights = [], []
+            for k in range(10):
+                quoted = cells[i][k] is not None
+                values.append((cells[i][k].value(float(x)) if quoted else targets[i][k][j]) - gap * k)
+                weights.append(1.0e9 if quoted else 1.0)
+            if all(a <= b for a, b in zip(values, values[1:])):
+                continue
+            for k, v in enumerate(_pool_adjacent(values, weights)):
+                if cells[i][k] is None:
+                    targets[i][k][j] = v + gap * k
+
+
+class _Unknowns:
+    """The coefficients of the generated cells of one step as one vector, each cell
+    in the scaled variable x / 60 as the shared least-squares fit uses it."""
+
+    def __init__(self, layouts: list[tuple[list[float], list[int]]]):
+        self.scale = float(max([float(np.max(np.abs(SAMPLES)))] + [abs(e) for edges, _ in layouts for e in edges]))
+        self.layouts = layouts
+        self.start = np.cumsum([0] + [sum(d + 1 for d in degs) for _, degs in layouts])
+        self.n = int(self.start[-1])
+        self.offsets = [np.cumsum([0] + [d + 1 for d in degs]) for _, degs in layouts]
+
+    def index(self, c: int, b: int, p: int) -> int:
+        return int(self.start[c] + self.offsets[c][b] + p)
+
+    def row(self, c: int, x: float, derivative: bool = False, band: int | None = None) -> np.ndarray:
+        edges, degrees = self.layouts[c]
+        b = BandFit(edges, [[0.0]] * (len(edges) + 1)).band_index(x) if band is None else band
+        r = np.zeros(self.n)
+        u = x / self.scale
+        for p in range(degrees[b] + 1):
+            if derivative:
+                r[self.index(c, b, p)] = p * u ** (p - 1) / self.scale if p else 0.0
+            else:
+                r[self.index(c, b, p)] = u ** p
+        return r
+
+    def vector(self, fits: list[BandFit]) -> np.ndarray:
+        v = np.zeros(self.n)
+        for c, fit in enumerate(fits):
+            for b, coeffs in enumerate(fit.bands):
+                for p, value in enumerate(coeffs):
+                    v[self.index(c, b, p)] = value * self.scale ** p
+        return v
+
+    def fits(self, v: np.ndarray) -> list[BandFit]:
+        out = []
+        for c, (edges, degrees) in enumerate(self.layouts):
+            out.append(BandFit(list(edges), [[float(v[self.index(c, b, p)]) / self.scale ** p
+                                              for p in range(d + 1)] for b, d in enumerate(degrees)]))
+        return out
+
+
+class _Order:
+    """What keep_order asks of one chart: where a heavier point may lie below the
+    lighter one (order_free), where a point is quoted, and which points of a step
+    break the order over the temperatures a request reaches there."""
+
+    def __init__(self, t: dict, info):
+        self.info = info
+        self.free = {}
+        for f in t.get("order_free", []):
+            i = ALTITUDE_STEPS.index(int(f["step"]))
+            kl, kh = (WEIGHT_POINTS.index(int(w)) for w in f["weights"])
+            if kh != kl + 1:
+                raise ChartError(f"{info.where}: order_free names two neighbouring weight points")
+            self.free.setdefault((i, kh), []).append((float(f["oat"][0]), float(f["oat"][1])))
+
+    def freed(self, i: int, k: int, x: float) -> bool:
+        """Whether point k of step i may lie below point k - 1 at this OAT."""
+        return any(a <= x <= b for a, b in self.free.get((i, k), []))
+
+    def quoted_at(self, i: int, k: int, x: float) -> bool:
+        """Whether point k of step i is quoted at this OAT (whole, or the band holding it)."""
+        if (i, k) in self.info.cells:
+            return True
+        held = self.info.bands.get((i, k), {})
+        edges = self.info.layout.cells[i][k][0]
+        return bool(held) and BandFit(edges, [[0.0]] * (len(edges) + 1)).band_index(x) in held
+
+    def samples(self, i: int, step: float, ks) -> list[float]:
+        lo, hi = max(self.info.lo, -45.0), min(self.info.hi, _request_top(i))
+        edges = {e for k in ks for e in self.info.layout.cells[i][k][0] if lo < e < hi}
+        return sorted(set(np.arange(lo, hi + 1e-9, step).round(6).tolist()) | {lo, hi} | edges)
+
+    def faults(self, i: int, row: list[BandFit], climb: float | None = None, below: list | None = None):
+        """{k: why} for the points of step i out of order: below the lighter point,
+        falling with OAT or (climb) more than that above the step below."""
+        bad = {}
+        for x in self.samples(i, 0.25, range(10)):
+            for k in range(10):
+                c = row[k]
+                if k > 0 and not self.freed(i, k, x) and not (self.quoted_at(i, k, x) and self.quoted_at(i, k - 1, x)):
+                    if c.value(x) < row[k - 1].value(x):
+                        bad.setdefault(k - 1, f"above the next point at {x:g}")
+                        bad.setdefault(k, f"below the lighter point at {x:g}")
+                if self.quoted_at(i, k, x):
+                    continue
+                b = c.band_index(x)
+                if _slope(c.bands[b], x) < 0 or (x in c.edges and _slope(c.bands[b - 1], x) < 0):
+                    bad.setdefault(k, f"falling with OAT at {x:g}")
+                if climb is not None and below is not None and c.value(x) > below[k].value(x) + climb:
+                    bad.setdefault(k, f"more than {climb:g} ft above the step below at {x:g}")
+        return bad
+
+
+def _keep_order(cells, targets, info, terms, t: dict, quad_min: float, quad_max: float, where: str) -> None:
+    """Refits, step by step, the generated cells of a step where one would lie
+    below its lighter neighbour or fall with OAT anywhere a takeoff request reads
+    it (-45 degC up to _request_top), so that the field length never falls as
+    weight or temperature rises unless quoted readings make it (order_free).
+
+    The step's generated cells are fitted together: the least squares of all of
+    them to their targets under the order constraints (SLSQP, from the fits
+    without them), so a pair out of order meets in between instead of the heavier
+    point alone being lifted. Each cell keeps its layout, continuity, quoted
+    bands, terms and pins; `gap` (ft per weight point) and `slope` (ft per degC)
+    are the least rise kept, doubled while the rounded coefficients lose it;
+    `climb` (ft), when given, the most a point may lie above the step below."""
+    from scipy.optimize import minimize
+
+    setting = t["keep_order"]
+    gap = float(setting.get("gap", 0.5))
+    slope_min = float(setting.get("slope", 0.05))
+    climb = float(setting["climb"]) if "climb" in setting else None
+    order = _Order(t, info)
+    freed, quoted_at = order.freed, order.quoted_at
+
+    for i in range(11):
+        def faults(row):
+            return order.faults(i, row, climb, cells[i - 1] if i > 0 else None)
+
+        bad = faults(cells[i])
+        if not bad:
+            continue
+        # the points out of order and their neighbours; the others stay as they are
+        near = {j for k in bad for j in (k - 1, k, k + 1) if 0 <= j < 10}
+        free_cells = [k for k in sorted(near) if (i, k) not in info.cells]
+        xs_fit = order.samples(i, 1.0, free_cells)
+        slot = {k: n for n, k in enumerate(free_cells)}
+        u = _Unknowns([info.layout.cells[i][k] for k in free_cells])
+        # objective: every free cell's squared misfit at the samples
+        A = np.vstack([np.array([u.row(slot[k], float(x)) for x in SAMPLES]) for k in free_cells])
+        y = np.concatenate([np.asarray(targets[i][k], float) for k in free_cells])
+        norm = 1.0 / (len(y) * float(np.max(np.abs(y))) ** 2)
+        AtA, Aty = A.T @ A * norm, A.T @ y * norm
+        eq_rows, eq_vals = [], []
+        for k in free_cells:
+            c = slot[k]
+            edges, degrees = info.layout.cells[i][k]
+            for b, e in enumerate(edges):
+                eq_rows.append(u.row(c, e, band=b) - u.row(c, e, band=b + 1))
+                eq_vals.append(0.0)
+            held = {(b, p): (q[p] if p < len(q) else 0.0) for b, q in info.bands.get((i, k), {}).items()
+                    for p in range(degrees[b] + 1)}
+            held.update(terms.get((i, k), {}))
+            for (b, p), v in held.items():
+                r = np.zeros(u.n)
+                r[u.index(c, b, p)] = 1.0
+                eq_rows.append(r)
+                eq_vals.append(v * u.scale ** p)
+            for x, v in info.pins.get((i, k), []):
+                eq_rows.append(u.row(c, x))
+                eq_vals.append(v)
+        E, e = np.array(eq_rows), np.array(eq_vals)
+
+        def value_of(k, x):
+            """(row, constant) giving point k's value at x in the unknowns."""
+            if k in slot:
+                return u.row(slot[k], x), 0.0
+            return np.zeros(u.n), cells[i][k].value(x)
+
+        def solve(m):
+            g_rows, g_vals = [], []
+            for x in xs_fit:
+                for k in range(1, 10):
+                    if k not in slot and k - 1 not in slot:
+                        continue
+                    if freed(i, k, x) or (quoted_at(i, k, x) and quoted_at(i, k - 1, x)):
+                        continue
+                    rh, ch = value_of(k, x)
+                    rl, cl = value_of(k - 1, x)
+                    g_rows.append(rh - rl)
+                    g_vals.append(gap * m - ch + cl)
+                for k in free_cells:
+                    if quoted_at(i, k, x):
+                        continue
+                    c = slot[k]
+                    edges = info.layout.cells[i][k][0]
+                    if climb is not None and i > 0:
+                        g_rows.append(-u.row(c, x))
+                        g_vals.append(-(cells[i - 1][k].value(x) + climb - gap * m))
+                    g_rows.append(u.row(c, x, derivative=True))
+                    g_vals.append(slope_min * m)
+                    if x in edges:
+                        g_rows.append(u.row(c, x, derivative=True, band=edges.index(x)))
+                        g_vals.append(slope_min * m)
+            for k in free_cells:
+                for b, d in enumerate(info.layout.cells[i][k][1]):
+                    if d == 2 and b not in info.bands.get((i, k), {}) and (b, 2) not in terms.get((i, k), {}):
+                        r = np.zeros(u.n)
+                        r[u.index(slot[k], b, 2)] = 1.0
+                        g_rows.append(r)
+                        g_vals.append(quad_min * u.scale ** 2)
+            G, h = np.array(g_rows), np.array(g_vals)
+            # in the null space of the equalities: v = base + N z
+            base = np.linalg.lstsq(E, e, rcond=None)[0]
+            _, sv, vt = np.linalg.svd(E)
+            N = vt[int(np.sum(sv > sv[0] * 1e-12)):].T
+            Q, r = N.T @ AtA @ N, N.T @ (Aty - AtA @ base)
+            Gz, hz = G @ N, h - G @ base
+            start = N.T @ (u.vector([cells[i][k] for k in free_cells]) - base)
+            res = minimize(lambda z: float(z @ Q @ z - 2 * z @ r), start, jac=lambda z: 2 * (Q @ z - r),
+                           method="SLSQP",
+                           constraints=[{"type": "ineq", "fun": lambda z: Gz @ z - hz, "jac": lambda z: Gz}],
+                           options={"maxiter": 500, "ftol": 1e-15})
+            row = list(cells[i])
+            for k, fit in zip(free_cells, u.fits(base + N @ res.x)):
+                fixed = info.bands.get((i, k), {})
+                held = dict(terms.get((i, k), {}))
+                for b, q in fixed.items():
+                    fit.bands[b] = [float(v) for v in q] + [0.0] * (len(fit.bands[b]) - len(q))
+                for (b, p), v in held.items():
+                    fit.bands[b][p] = v
+                fit = _round(fit, info.decimals, set(fixed), held)
+                for oat, value in info.pins.get((i, k), []):
+                    c = fit.bands[fit.band_index(oat)]
+                    rest = sum(c[p] * oat ** p for p in range(len(c) - 1, 0, -1))
+                    c[0] = float(round(value - rest, info.decimals)) + 0.0
+                row[k] = fit
+            return row
+
+        for m in (1.0, 2.0, 4.0):
+            row = solve(m)
+            if not faults(row):
+                break
+        cells[i] = row
 
 
 __all__ = ["build_table", "check", "parse_map", "parse_poly", "eval_band"]

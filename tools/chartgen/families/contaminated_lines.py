@@ -23,6 +23,12 @@ would fall somewhere over that input range (a deeper contaminant giving a shorte
 field length, as its template may itself do there) is fitted again in its own
 bands to what it keeps as it deepens (the largest value so far), rising or level
 over the whole range, its label met at zero_at.
+
+With `carry_from = F` as well (ft), a generated line whose lower neighbour is a
+quoted line that itself falls keeps rising steeply enough there that a chart value
+carried between the two from F up never falls: t x line' + (1 - t) x below' >= 0
+at t = (F - below's label) / (the spacing), so only values nearer the quoted line
+than F keep part of its fall.
 """
 from __future__ import annotations
 
@@ -87,6 +93,90 @@ def _rising(fit: BandFit, zero_at: float, lo: float, hi: float, where: str) -> B
     return out
 
 
+def _blend(fit: BandFit, below: BandFit, t: float) -> BandFit:
+    """The value carried at fraction t from the line below to this one, as one fit
+    (the union of both lines' edges)."""
+    edges = sorted(set(fit.edges) | set(below.edges))
+    bounds = [-np.inf] + edges + [np.inf]
+    bands = []
+    for a, z in zip(bounds, bounds[1:]):
+        mid = 0.0 if a == -np.inf and z == np.inf else (z - 1.0 if a == -np.inf else (a + 1.0 if z == np.inf
+                                                                                          else 0.5 * (a + z)))
+        c, d = fit.bands[fit.band_index(mid)], below.bands[below.band_index(mid)]
+        n = max(len(c), len(d))
+        bands.append([t * (c[p] if p < len(c) else 0.0) + (1.0 - t) * (d[p] if p < len(d) else 0.0)
+                      for p in range(n)])
+    return BandFit(edges, bands)
+
+
+def _carrying(fit: BandFit, below: BandFit, t: float, zero_at: float, lo: float, hi: float,
+              where: str) -> BandFit:
+    """The line in its own bands nearest what it was (least squares), rising over
+    [lo, hi], and with t x its slope + (1 - t) x the slope of the line below at
+    least 0 there; its value at zero_at kept, to six decimals. SLSQP in the null
+    space of continuity and the value at zero_at, from the line as it was."""
+    from scipy.optimize import minimize
+
+    degrees = [len(c) - 1 for c in fit.bands]
+    edges = list(fit.edges)
+    offsets = np.cumsum([0] + [d + 1 for d in degrees])
+    n = int(offsets[-1])
+
+    def row(x, derivative=False, b=None):
+        b = fit.band_index(x) if b is None else b
+        r = np.zeros(n)
+        for p in range(degrees[b] + 1):
+            r[offsets[b] + p] = (p * x ** (p - 1) if p else 0.0) if derivative else x ** p
+        return r
+
+    def slope(f, x, b=None):
+        c = f.bands[f.band_index(x) if b is None else b]
+        return sum(p * c[p] * x ** (p - 1) for p in range(1, len(c)))
+
+    xs = np.linspace(lo, hi, 241)
+    A = np.array([row(float(x)) for x in xs])
+    y = np.array([fit.value(float(x)) for x in xs])
+    E = np.array([row(e, b=i) - row(e, b=i + 1) for i, e in enumerate(edges)] + [row(zero_at)])
+    e = np.array([0.0] * len(edges) + [fit.value(zero_at)])
+    G, h = [], []
+    cuts = sorted(set(np.linspace(lo, hi, 151).tolist()) | {x for x in edges + below.edges if lo <= x <= hi})
+    for x in cuts:
+        for b in {fit.band_index(x), fit.band_index(float(np.nextafter(x, -np.inf)))}:
+            G.append(row(x, True, b))
+            h.append(0.0)
+            G.append(t * row(x, True, b))
+            h.append(-(1.0 - t) * min(slope(below, x), slope(below, float(np.nextafter(x, -np.inf)))))
+    G, h = np.array(G), np.array(h)
+    base = np.linalg.lstsq(E, e, rcond=None)[0]
+    _, sv, vt = np.linalg.svd(E)
+    N = vt[int(np.sum(sv > sv[0] * 1e-12)):].T
+    norm = 1.0 / (len(y) * float(np.max(np.abs(y))) ** 2)
+    Q = N.T @ A.T @ A @ N * norm
+    r = N.T @ A.T @ (y - A @ base) * norm
+    Gz, hz = G @ N, h - G @ base
+    start = np.linalg.lstsq(A @ N, y - A @ base, rcond=None)[0]
+    res = minimize(lambda z: float(z @ Q @ z - 2 * z @ r), start, jac=lambda z: 2 * (Q @ z - r), method="SLSQP",
+                   constraints=[{"type": "ineq", "fun": lambda z: Gz @ z - hz, "jac": lambda z: Gz}],
+                   options={"maxiter": 500, "ftol": 1e-15})
+    c = base + N @ res.x
+    out = BandFit(edges, [[float(round(float(v), 6)) + 0.0 for v in c[offsets[b]:offsets[b + 1]]]
+                          for b in range(len(degrees))])
+    band = out.bands[out.band_index(zero_at)]
+    band[0] = float(round(fit.value(zero_at) - sum(band[p] * zero_at ** p for p in range(1, len(band))), 6)) + 0.0
+    if rising_fit.falls(_blend(out, below, t), lo, hi) > rising_fit.FALL_TOLERANCE:
+        raise ChartError(f"{where}: no fit of its bands carries a value from the line below without a fall")
+    return out
+
+
+def _carry_fraction(t: dict, items, j: int) -> float | None:
+    """t of carry_from for line j, when the line below it is quoted and falls."""
+    if "carry_from" not in t or j == 0 or "bands" in items[j] or "bands" not in items[j - 1]:
+        return None
+    a, b = float(items[j - 1]["label"]), float(items[j]["label"])
+    f = float(t["carry_from"])
+    return (f - a) / (b - a) if a < f < b else None
+
+
 def build_table(t: dict, src):
     if t.get("kind") != "line_family":
         return None
@@ -114,6 +204,9 @@ def build_table(t: dict, src):
                 lo, hi = (float(v) for v in t["never_shorter"])
                 if rising_fit.falls(fit, lo, hi) > rising_fit.FALL_TOLERANCE:
                     fit = _rising(fit, zero_at, lo, hi, f"{where}, line {it['label']}")
+                share = _carry_fraction(t, items, len(fits))
+                if share is not None and rising_fit.falls(fits[-1], lo, hi) > rising_fit.FALL_TOLERANCE:
+                    fit = _carrying(fit, fits[-1], share, zero_at, lo, hi, f"{where}, line {it['label']}")
         fits.append(fit)
         labels.append(f"line {it['label']}")
     table = FitList(name, fits, labels)
@@ -149,6 +242,14 @@ def check(tables, src) -> list[str]:
                 drop = rising_fit.falls(fit, lo, hi)
                 if "bands" not in it and drop > rising_fit.FALL_TOLERANCE:
                     problems.append(f"{table.name}, line {it['label']}: falls {drop:.3f} as it deepens")
+            for j, it in enumerate(t["items"]):
+                share = _carry_fraction(t, t["items"], j)
+                if share is None:
+                    continue
+                drop = rising_fit.falls(_blend(table.fits[j], table.fits[j - 1], share), lo, hi)
+                if drop > rising_fit.FALL_TOLERANCE:
+                    problems.append(f"{table.name}, line {it['label']}: a value from {t['carry_from']} ft "
+                                    f"falls {drop:.3f} as it deepens")
         if "order_range" in t:
             lo, hi = (float(v) for v in t["order_range"])
             order = sorted(range(len(table.fits)), key=lambda k: float(t["items"][k]["label"]))

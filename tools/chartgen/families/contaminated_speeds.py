@@ -52,7 +52,7 @@ from core.model import ALTITUDE_STEPS, WEIGHT_POINTS, AltitudeStepChart, BandFit
 
 FORMS = {"c": 0, "l": 1, "q": 2, "k": 3}
 GRID = np.arange(-45.0, 55.0001, 1.0)
-CEILING_WEIGHT = 1.0e4  # cost of a knot squared above the ceiling (not_above)
+CEILING_WEIGHT = 1.0e9  # cost of a knot squared above the ceiling (not_above): kept wherever a map allows
 INF = float("inf")
 
 
