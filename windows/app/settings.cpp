@@ -25,9 +25,9 @@ void LoadSettings()
     const settings::Values v = settings::parse(*bytes, path);
     AppState& st = App();
 
-    // A window comes into being, hidden, when the first of its lines is reached: its load then
-    // sees the lines before it, and the options it selects on creation, whose handlers keep
-    // their codes in the state, go before the codes the file holds.
+    // A window that does not exist comes into being, hidden, when the first of its lines is
+    // reached, so that its load handler sees the lines before it and not those after it. The
+    // windows then fill their controls from the state, running the controls' handlers.
     settings::load(v, st, [](settings::Window w) {
         switch (w) {
         case settings::Window::Takeoff: ui::form<Form1T>(); break;

@@ -156,7 +156,10 @@ void Form1L::fillFromState()
     const AppState& s = App();
     for (int n = 1; n <= 3; ++n)
         for (int k = 1; k <= 15; ++k) inputs(n)(k).setText(QString::fromStdString(s.LandInputText[n][k]));
-    for (int n = 1; n <= 3; ++n) ui::selectByCode(s.LandVrefOpt[n], 1, {configControls(n).vref, configControls(n).vref10});
+    for (int n = 1; n <= 3; ++n) {
+        const presentation::LandingConfigControls l = configControls(n);
+        ui::selectByCode(s.LandVrefOpt[n], 1, {l.vref, l.vref10});
+    }
     for (int n = 1; n <= 3; ++n) {
         runwayList(n).setListIndex(storedRunwayCondition(n));
         depthBox(n).setText(QString::fromStdString(s.LandSpGravityText[n]));

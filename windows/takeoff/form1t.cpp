@@ -163,9 +163,10 @@ void Form1T::fillFromState()
     const AppState& s = App();
     for (int n = 1; n <= 3; ++n)
         for (int k = 1; k <= 15; ++k) inputs(n)(k).setText(QString::fromStdString(s.TOInputText[n][k]));
-    for (int n = 1; n <= 3; ++n) ui::selectByCode(s.TOFlaps[n], 1, {configControls(n).flapsUp, configControls(n).flapsApproach});
-    for (int n = 1; n <= 3; ++n) ui::selectByCode(s.TOIceVanes[n], 0, {configControls(n).antiIceOff, configControls(n).antiIceOn});
-    for (int n = 1; n <= 3; ++n) ui::selectByCode(s.TOBleed[n], 0, {configControls(n).bleedOff, configControls(n).bleedOn});
+    auto option = [this](int n) { return configControls(n); };
+    for (int n = 1; n <= 3; ++n) ui::selectByCode(s.TOFlaps[n], 1, {option(n).flapsUp, option(n).flapsApproach});
+    for (int n = 1; n <= 3; ++n) ui::selectByCode(s.TOIceVanes[n], 0, {option(n).antiIceOff, option(n).antiIceOn});
+    for (int n = 1; n <= 3; ++n) ui::selectByCode(s.TOBleed[n], 0, {option(n).bleedOff, option(n).bleedOn});
     for (int n = 1; n <= 3; ++n) {
         runwayList(n).setListIndex(storedRunwayCondition(n));
         depthBox(n).setText(QString::fromStdString(s.TODepthText[n]));
