@@ -144,6 +144,19 @@ struct AppState {
     std::array<double, 4> WBRampCG{}, WBTOCG{}, WBLandCG{}, WBZFCG{};
     std::array<double, 4> WBRampFwdLimit{}, WBTOFwdLimit{}, WBLandFwdLimit{}, WBZFFwdLimit{};
     std::array<double, 4> WBRampAftLimit{}, WBTOAftLimit{}, WBLandAftLimit{}, WBZFAftLimit{};
+
+    // The boxes and check boxes of the takeoff, landing and enroute windows as the settings
+    // file carries them between runs and windows: each window puts its controls here just
+    // before a save and takes them back just after a load.
+    std::array<std::array<std::string, 16>, 4> TOInputText{};    // [case][item 1..15]
+    std::array<std::array<std::string, 16>, 4> LandInputText{};
+    std::array<std::string, 4> TOAirportLine{};    // the airport line of case n
+    std::array<std::string, 4> LandAirportLine{};
+    std::array<std::string, 4> TODepthText{};      // the depth box of case n as typed
+    std::array<std::string, 4> LandSpGravityText{};
+    Per3Int TOCheckSID{};   // check-box values: 0 cleared, 1 ticked, 2 greyed
+    Per3Int TOCheckObs{};
+    std::array<std::string, 5> EnrouteText{};      // boxes 1..4 of the enroute window
 };
 
 // The run's one state object. Tests start from a fresh one with App() = AppState{}.

@@ -1,5 +1,6 @@
 #include "core/settingsfile.h"
 
+#include "core/appstate.h"
 #include "core/codepage.h"
 #include "core/numbers.h"
 
@@ -122,38 +123,218 @@ bool parseQuotedText(std::string_view raw, std::string& out)
 constexpr double LowestFuelDensity = 6.3;
 constexpr double HighestFuelDensity = 7.1;
 
+// ---------------------------------------------------------------- the layout
+
+Place flag(bool& v) { Place p; p.flag = &v; return p; }
+Place integer(int& v) { Place p; p.integer = &v; return p; }
+Place colour(std::int32_t& v) { Place p; p.colour = &v; return p; }
+Place number(double& v) { Place p; p.number = &v; return p; }
+Place text(std::string& v) { Place p; p.text = &v; return p; }
+// A box whose number the program keeps beside the box's text.
+Place box(double& v, std::string& boxText) { Place p; p.number = &v; p.text = &boxText; return p; }
+
+// The start-up display while the terms of use are shown: the scheme font and the first
+// case's colours.
+constexpr std::int32_t StartupSchemeFont = 10;
+constexpr std::int32_t StartupBackColor = 0xB3C8C5;
+constexpr std::int32_t StartupForeColor = 0;
+
+using K = Kind;
+using W = Window;
+using PlaceOf = Place (*)(AppState&, int);
+
+Row row(int first, int count, Kind kind, Window window, PlaceOf place,
+        std::optional<std::int32_t> whileTermsShown = std::nullopt)
+{
+    Row r;
+    r.first = first;
+    r.count = count;
+    r.kind = kind;
+    r.window = window;
+    r.place = place;
+    r.whileTermsShown = whileTermsShown;
+    return r;
+}
+
+// Lines that always hold the same value, read as text and ignored.
+Row fixed(int first, int count, const char* text = nullptr)
+{
+    Row r;
+    r.first = first;
+    r.count = count;
+    r.fixedText = text;
+    return r;
+}
+
+const Row rows[] = {
+    row(1, 1, K::Boolean, W::None, [](AppState& s, int) { return flag(s.SettingsFlag); }),
+    row(2, 1, K::Boolean, W::None, [](AppState& s, int) { return flag(s.ShowAgreement); }),
+    row(3, 1, K::Integer, W::None, [](AppState& s, int) { return integer(s.ColumnNo); }),
+    row(4, 1, K::Text, W::None, [](AppState& s, int) { return text(s.FormInUse); }),
+    row(5, 1, K::Boolean, W::None, [](AppState& s, int) { return flag(s.NightView); }),
+    row(6, 1, K::Integer, W::None, [](AppState& s, int) { return integer(s.SchemeFont); }, StartupSchemeFont),
+    row(7, 1, K::Integer, W::None, [](AppState& s, int) { return integer(s.SchemeForm); }),
+    row(8, 1, K::Long, W::None, [](AppState& s, int) { return colour(s.ColumnBackColor[1]); }, StartupBackColor),
+    row(9, 1, K::Long, W::None, [](AppState& s, int) { return colour(s.ColumnForeColor[1]); }, StartupForeColor),
+    row(10, 1, K::Long, W::None, [](AppState& s, int) { return colour(s.ColumnBackColor[2]); }),
+    row(11, 1, K::Long, W::None, [](AppState& s, int) { return colour(s.ColumnForeColor[2]); }),
+    row(12, 1, K::Long, W::None, [](AppState& s, int) { return colour(s.ColumnBackColor[3]); }),
+    row(13, 1, K::Long, W::None, [](AppState& s, int) { return colour(s.ColumnForeColor[3]); }),
+    fixed(14, 4),  // four zeros
+    row(18, 15, K::Text, W::Takeoff, [](AppState& s, int i) { return text(s.TOInputText[1][i + 1]); }),
+    row(33, 15, K::Text, W::Takeoff, [](AppState& s, int i) { return text(s.TOInputText[2][i + 1]); }),
+    row(48, 15, K::Text, W::Takeoff, [](AppState& s, int i) { return text(s.TOInputText[3][i + 1]); }),
+    row(63, 3, K::Integer, W::Takeoff, [](AppState& s, int i) { return integer(s.TOFlaps[i + 1]); }),
+    row(66, 3, K::Integer, W::Takeoff, [](AppState& s, int i) { return integer(s.TOIceVanes[i + 1]); }),
+    fixed(69, 1, "Bleeds:"),
+    row(70, 3, K::Integer, W::Takeoff, [](AppState& s, int i) { return integer(s.TOBleed[i + 1]); }),
+    row(73, 1, K::ListIndex, W::Takeoff, [](AppState& s, int) { return integer(s.TORwyCond1[1]); }),
+    row(74, 1, K::BoxNumber, W::Takeoff, [](AppState& s, int) { return box(s.TODepth1, s.TODepthText[1]); }),
+    row(75, 1, K::ListIndex, W::Takeoff, [](AppState& s, int) { return integer(s.TORwyCond2[1]); }),
+    row(76, 1, K::BoxNumber, W::Takeoff, [](AppState& s, int) { return box(s.TODepth2, s.TODepthText[2]); }),
+    row(77, 1, K::ListIndex, W::Takeoff, [](AppState& s, int) { return integer(s.TORwyCond3[1]); }),
+    row(78, 1, K::BoxNumber, W::Takeoff, [](AppState& s, int) { return box(s.TODepth3, s.TODepthText[3]); }),
+    row(79, 3, K::Integer, W::Takeoff, [](AppState& s, int i) { return integer(s.TOUseWeight[i + 1]); }),
+    row(82, 1, K::CheckValue, W::Takeoff, [](AppState& s, int) { return integer(s.TOCheckSID[1]); }),
+    row(83, 1, K::CheckValue, W::Takeoff, [](AppState& s, int) { return integer(s.TOCheckObs[1]); }),
+    row(84, 1, K::CheckValue, W::Takeoff, [](AppState& s, int) { return integer(s.TOCheckSID[2]); }),
+    row(85, 1, K::CheckValue, W::Takeoff, [](AppState& s, int) { return integer(s.TOCheckObs[2]); }),
+    row(86, 1, K::CheckValue, W::Takeoff, [](AppState& s, int) { return integer(s.TOCheckSID[3]); }),
+    row(87, 1, K::CheckValue, W::Takeoff, [](AppState& s, int) { return integer(s.TOCheckObs[3]); }),
+    row(88, 15, K::Text, W::Landing, [](AppState& s, int i) { return text(s.LandInputText[1][i + 1]); }),
+    row(103, 15, K::Text, W::Landing, [](AppState& s, int i) { return text(s.LandInputText[2][i + 1]); }),
+    row(118, 15, K::Text, W::Landing, [](AppState& s, int i) { return text(s.LandInputText[3][i + 1]); }),
+    row(133, 3, K::Integer, W::Landing, [](AppState& s, int i) { return integer(s.LandVrefOpt[i + 1]); }),
+    fixed(136, 1, "Landing EAI"),
+    row(137, 1, K::Integer, W::Landing, [](AppState& s, int) { return integer(s.LandAntiIce1); }),
+    row(138, 1, K::Integer, W::Landing, [](AppState& s, int) { return integer(s.LandAntiIce2); }),
+    row(139, 1, K::Integer, W::Landing, [](AppState& s, int) { return integer(s.LandAntiIce3); }),
+    row(140, 1, K::ListIndex, W::Landing, [](AppState& s, int) { return integer(s.LandRwyCond1[1]); }),
+    row(141, 1, K::BoxNumber, W::Landing, [](AppState& s, int) { return box(s.LandSpGravity1, s.LandSpGravityText[1]); }),
+    row(142, 1, K::ListIndex, W::Landing, [](AppState& s, int) { return integer(s.LandRwyCond2[1]); }),
+    row(143, 1, K::BoxNumber, W::Landing, [](AppState& s, int) { return box(s.LandSpGravity2, s.LandSpGravityText[2]); }),
+    row(144, 1, K::ListIndex, W::Landing, [](AppState& s, int) { return integer(s.LandRwyCond3[1]); }),
+    row(145, 1, K::BoxNumber, W::Landing, [](AppState& s, int) { return box(s.LandSpGravity3, s.LandSpGravityText[3]); }),
+    // The cabin's stations: written for whoever reads the file, not read back.
+    row(146, 1, K::Ignored, W::None, [](AppState& s, int) { return integer(s.NumSeats); }),
+    row(147, 1, K::Ignored, W::None, [](AppState& s, int) { return integer(s.NumBaggs); }),
+    row(148, 1, K::FuelDensity, W::None, [](AppState& s, int) { return number(s.FuelDensity); }),
+    row(149, 3, K::Text, W::Takeoff, [](AppState& s, int i) { return text(s.TOAirportLine[i + 1]); }),
+    row(152, 3, K::Text, W::Landing, [](AppState& s, int i) { return text(s.LandAirportLine[i + 1]); }),
+    row(155, 1, K::NumberText, W::Enroute, [](AppState& s, int) { return box(s.EnrouteAltitude, s.EnrouteText[1]); }),
+    row(156, 1, K::NumberText, W::Enroute, [](AppState& s, int) { return box(s.EnrouteOAT, s.EnrouteText[2]); }),
+    row(157, 1, K::NumberText, W::Enroute, [](AppState& s, int) { return box(s.EnrouteAltimeter, s.EnrouteText[3]); }),
+    row(158, 1, K::Integer, W::Enroute, [](AppState& s, int) { return integer(s.EnrouteIceVanes); }),
+    row(159, 1, K::Text, W::None, [](AppState& s, int) { return text(s.AirportSearchText); }),
+    row(160, 1, K::NumberText, W::Enroute, [](AppState& s, int) { return box(s.EnrouteWeight, s.EnrouteText[4]); }),
+    row(161, 1, K::Text, W::None, [](AppState& s, int) { return text(s.ConfigName); }),
+    row(162, 1, K::Boolean, W::None, [](AppState& s, int) { return flag(s.SIDGradientPercent); }),
+};
+
+const Row* rowOf(int line)
+{
+    for (const Row& r : rows)
+        if (line >= r.first && line < r.first + r.count) return &r;
+    return nullptr;
+}
+
+// Stores one line's value where it lives.
+void store(const Value& v, Kind kind, const Place& p)
+{
+    switch (kind) {
+    case Kind::Boolean: *p.flag = v.flag; break;
+    case Kind::Integer:
+    case Kind::ListIndex:
+    case Kind::CheckValue: *p.integer = v.integer(); break;
+    case Kind::Long: *p.colour = static_cast<std::int32_t>(v.number); break;
+    case Kind::Number:
+    case Kind::FuelDensity: *p.number = v.number; break;
+    case Kind::Text: *p.text = v.text; break;
+    case Kind::NumberText:
+        // The box comes back as it was typed; its number only when the text is one number.
+        if (IsOneNumber(v.text)) *p.number = v.number;
+        *p.text = v.text;
+        break;
+    case Kind::BoxNumber:
+        // A box that held no number comes back as its text while the number stays as it was.
+        if (!v.quoted) {
+            *p.number = v.number;
+            *p.text = NumText(v.number);
+        } else {
+            *p.text = v.text;
+        }
+        break;
+    case Kind::Ignored: break;
+    }
+}
+
+// Writes one line from where it lives.
+void writeLine(Writer& w, Kind kind, const Place& p)
+{
+    switch (kind) {
+    case Kind::Boolean: w.boolean(*p.flag); break;
+    case Kind::Integer:
+    case Kind::ListIndex:
+    case Kind::CheckValue: w.integer(*p.integer); break;
+    case Kind::Long: w.integer(*p.colour); break;
+    case Kind::Number:
+    case Kind::FuelDensity: w.number(*p.number); break;
+    case Kind::Text:
+    case Kind::NumberText: w.text(*p.text); break;
+    case Kind::BoxNumber:
+        if (IsOneNumber(*p.text)) w.number(*p.number);
+        else w.text(*p.text);
+        break;
+    case Kind::Ignored:
+        if (p.integer) w.integer(*p.integer);
+        break;
+    }
+}
+
 }  // namespace
+
+std::span<const Row> layout() { return rows; }
 
 Kind lineKind(int line)
 {
-    if (line == 1 || line == 2 || line == 5 || line == 162) return Kind::Boolean;
-    if (line == 3 || line == 6 || line == 7) return Kind::Integer;
-    if (line == 4) return Kind::Text;
-    if (line >= 8 && line <= 13) return Kind::Long;
-    if (line >= 14 && line <= 17) return Kind::Ignored;
-    if (line >= 18 && line <= 62) return Kind::Text;
-    if (line >= 63 && line <= 68) return Kind::Integer;
-    if (line == 69) return Kind::Ignored;
-    if (line >= 70 && line <= 72) return Kind::Integer;
-    if (line == 73 || line == 75 || line == 77) return Kind::ListIndex;
-    if (line == 74 || line == 76 || line == 78) return Kind::BoxNumber;
-    if (line >= 79 && line <= 81) return Kind::Integer;
-    if (line >= 82 && line <= 87) return Kind::CheckValue;
-    if (line >= 88 && line <= 132) return Kind::Text;
-    if (line >= 133 && line <= 135) return Kind::Integer;
-    if (line == 136) return Kind::Ignored;
-    if (line >= 137 && line <= 139) return Kind::Integer;
-    if (line == 140 || line == 142 || line == 144) return Kind::ListIndex;
-    if (line == 141 || line == 143 || line == 145) return Kind::BoxNumber;
-    if (line == 146 || line == 147) return Kind::Ignored;
-    if (line == 148) return Kind::FuelDensity;
-    if (line >= 149 && line <= 154) return Kind::Text;
-    if (line >= 155 && line <= 157) return Kind::NumberText;
-    if (line == 158) return Kind::Integer;
-    if (line == 159) return Kind::Text;
-    if (line == 160) return Kind::NumberText;
-    if (line == 161) return Kind::Text;
-    return Kind::Ignored;
+    const Row* r = rowOf(line);
+    return r ? r->kind : Kind::Ignored;
+}
+
+void load(const Values& values, AppState& s, const std::function<void(Window)>& reached)
+{
+    const bool termsShown = values[TermsShownLine].flag;
+    for (const Row& r : rows) {
+        if (r.window != Window::None && reached) reached(r.window);
+        if (!r.place) continue;
+        for (int i = 0; i < r.count; ++i) {
+            const Place p = r.place(s, i);
+            if (termsShown && r.whileTermsShown) {
+                if (p.integer) *p.integer = *r.whileTermsShown;
+                if (p.colour) *p.colour = *r.whileTermsShown;
+                continue;
+            }
+            store(values[static_cast<std::size_t>(r.first + i)], r.kind, p);
+        }
+    }
+}
+
+std::string write(const AppState& s)
+{
+    // The places are found through a state that may change; writing only reads them.
+    AppState& state = const_cast<AppState&>(s);
+    Writer w;
+    for (const Row& r : rows) {
+        for (int i = 0; i < r.count; ++i) {
+            if (!r.place) {
+                if (r.fixedText) w.text(r.fixedText);
+                else w.integer(0);
+                continue;
+            }
+            writeLine(w, r.kind, r.place(state, i));
+        }
+    }
+    return w.bytes();
 }
 
 bool unquote(std::string_view line, std::string& out)
@@ -205,8 +386,9 @@ Values parse(std::string_view bytes, const std::string& fileName)
     for (int n = 1; n <= LineCount; ++n) {
         const std::string_view raw = lines[static_cast<std::size_t>(n - 1)];
         Value& v = values[static_cast<std::size_t>(n)];
-        Kind kind = lineKind(n);
-        if (showAgreement && (n == 6 || n == 8 || n == 9)) kind = Kind::Ignored;
+        const Row* row = rowOf(n);
+        Kind kind = row ? row->kind : Kind::Ignored;
+        if (showAgreement && row && row->whileTermsShown) kind = Kind::Ignored;
         auto bad = [&](const std::string& what) {
             return Error(where + ", line " + std::to_string(n) + ": " + quoteForMessage(raw) + " is not " +
                              what + ".",
@@ -285,7 +467,7 @@ Values parse(std::string_view bytes, const std::string& fileName)
             break;
         }
         }
-        if (n == 2) showAgreement = v.flag;
+        if (n == TermsShownLine) showAgreement = v.flag;
     }
     return values;
 }

@@ -9,9 +9,15 @@
 // inside a value never moves the lines after it.
 
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+struct AppState;
 
 namespace settings {
 
@@ -33,8 +39,45 @@ enum class Kind {
     BoxNumber,     // a box's number, or in double quotes the box's text when it was no number
 };
 
-// The kind of line 1..162 as written. Lines 6, 8 and 9 are read as Ignored while line 2
-// holds True; parse() applies that rule.
+// The line whose True means the terms of use are still to be accepted (`ShowAgreement`).
+inline constexpr int TermsShownLine = 2;
+
+// The window whose controls show a line.
+enum class Window { None, Takeoff, Landing, Enroute };
+
+// Where a line lives in the shared state: one of the pointers is set. A line that is a box's
+// number (the depth and specific-gravity boxes, the enroute boxes) has two: the number the
+// program computes with and the box's text.
+struct Place {
+    bool* flag = nullptr;
+    int* integer = nullptr;
+    std::int32_t* colour = nullptr;
+    double* number = nullptr;
+    std::string* text = nullptr;
+};
+
+// A row of the file's layout: `count` consecutive lines alike, from line `first` on (one
+// line, or the 15 input boxes of a case).
+struct Row {
+    int first = 0;
+    int count = 1;
+    Kind kind = Kind::Ignored;
+    Window window = Window::None;
+    // Where line first + i lives; none for a line that always holds the same value.
+    Place (*place)(AppState& s, int i) = nullptr;
+    // What a line without a place holds: this text, or 0 when there is none.
+    const char* fixedText = nullptr;
+    // While the terms of use are shown the line is read as text and ignored, and its place
+    // takes this start-up value instead.
+    std::optional<std::int32_t> whileTermsShown;
+};
+
+// The file's layout: the rows in line order, every line 1..162 in exactly one row. The
+// reader's checks, the load and the write all follow it.
+std::span<const Row> layout();
+
+// The kind of line 1..162 as written (Ignored outside). A line with a start-up value is read
+// as Ignored while the terms of use are shown; parse() applies that rule.
 Kind lineKind(int line);
 
 struct Value {
@@ -59,6 +102,14 @@ using Values = std::array<Value, LineCount + 1>;
 
 // Parses and checks the whole file. fileName names the file in error messages.
 Values parse(std::string_view bytes, const std::string& fileName);
+
+// Stores every line of a checked file where the layout says it lives; a line that carries
+// nothing read back (Ignored) stores nothing. `reached` runs before each row that a window
+// shows, with that window, so that the window can exist before its lines are stored.
+void load(const Values& values, AppState& s, const std::function<void(Window)>& reached = {});
+
+// The file's bytes from the shared state, every line as the layout says.
+std::string write(const AppState& s);
 
 // Collects the lines of a file in their order.
 class Writer {

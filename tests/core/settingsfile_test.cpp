@@ -1,5 +1,6 @@
 // The settings file codec: forms of the values, the whole-file check before anything is
 // used, and the atomic replacement of the file.
+#include "core/appstate.h"
 #include "core/atomicfile.h"
 #include "core/installation.h"
 #include "core/numbers.h"
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <limits>
 #include <fstream>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -214,6 +216,73 @@ TEST(SettingsFile, WriterInsistsOnAllLines)
     w.number(0.25);
     w.text("a");
     EXPECT_THROW(w.bytes(), std::logic_error);
+}
+
+// The layout lists every line of the file once, in line order, so that a line added to the
+// file without its row, or given two, cannot go unnoticed.
+TEST(SettingsLayout, ListsEveryLineOnceInLineOrder)
+{
+    std::array<int, settings::LineCount + 1> rowsOfLine{};
+    int next = 1;
+    for (const settings::Row& r : settings::layout()) {
+        EXPECT_EQ(r.first, next) << "the row of line " << r.first << " follows a gap or an overlap";
+        EXPECT_GE(r.count, 1) << "line " << r.first;
+        for (int n = r.first; n < r.first + r.count; ++n) {
+            if (n < 1 || n > settings::LineCount) {
+                ADD_FAILURE() << "line " << n << " is beyond the file";
+                continue;
+            }
+            ++rowsOfLine[static_cast<std::size_t>(n)];
+        }
+        next = r.first + r.count;
+    }
+    for (int n = 1; n <= settings::LineCount; ++n)
+        EXPECT_EQ(rowsOfLine[static_cast<std::size_t>(n)], 1) << "line " << n;
+}
+
+// Each line that carries a value lives in a place of its own in the shared state, of the type
+// its kind reads and writes; two lines sharing a place would lose one of them.
+TEST(SettingsLayout, EveryLineHasAPlaceOfItsOwnThatItsKindCanHold)
+{
+    AppState s;
+    const auto* stateBegin = reinterpret_cast<const char*>(&s);
+    const auto* stateEnd = stateBegin + sizeof s;
+    std::set<const void*> taken;
+    for (const settings::Row& r : settings::layout()) {
+        for (int i = 0; i < r.count; ++i) {
+            const int line = r.first + i;
+            if (!r.place) {
+                EXPECT_EQ(r.kind, settings::Kind::Ignored) << "line " << line << " has no place to be read into";
+                continue;
+            }
+            const settings::Place p = r.place(s, i);
+            using K = settings::Kind;
+            switch (r.kind) {
+            case K::Boolean: EXPECT_TRUE(p.flag) << line; break;
+            case K::Integer:
+            case K::ListIndex:
+            case K::CheckValue:
+            case K::Ignored: EXPECT_TRUE(p.integer) << line; break;
+            case K::Long: EXPECT_TRUE(p.colour) << line; break;
+            case K::Number:
+            case K::FuelDensity: EXPECT_TRUE(p.number) << line; break;
+            case K::Text: EXPECT_TRUE(p.text) << line; break;
+            case K::NumberText:
+            case K::BoxNumber: EXPECT_TRUE(p.number && p.text) << line; break;
+            }
+            if (r.whileTermsShown) {
+                EXPECT_TRUE(p.integer || p.colour) << line;
+            }
+            for (const void* at : {static_cast<const void*>(p.flag), static_cast<const void*>(p.integer),
+                                   static_cast<const void*>(p.colour), static_cast<const void*>(p.number),
+                                   static_cast<const void*>(p.text)}) {
+                if (!at) continue;
+                const auto* byte = static_cast<const char*>(at);
+                EXPECT_TRUE(byte >= stateBegin && byte < stateEnd) << "line " << line << " lives outside the state";
+                EXPECT_TRUE(taken.insert(at).second) << "line " << line << " shares its place with another line";
+            }
+        }
+    }
 }
 
 TEST(Installation, KeysGiveTheInstallationValues)

@@ -70,6 +70,46 @@ TEST_F(Settings, EveryValueReadBackIsWrittenBackUnchanged)
     EXPECT_EQ(settingsBytes(), file);
 }
 
+// Files that a load followed by a save gives back byte for byte: the shipped file, and files
+// that put the less common values of the layout on their lines (lines replaced in the shipped
+// file).
+struct RoundTripFile {
+    const char* name;
+    std::vector<std::pair<int, std::string>> lines;
+};
+
+void PrintTo(const RoundTripFile& f, std::ostream* os) { *os << f.name; }
+
+class SettingsRoundTrip : public Settings, public ::testing::WithParamInterface<RoundTripFile> {};
+
+TEST_P(SettingsRoundTrip, LoadThenSaveGivesTheSameBytes)
+{
+    for (const auto& [n, v] : GetParam().lines) setLine(n, v);
+    const std::string file = settingsBytes();
+    start();
+    SaveSettings();
+    EXPECT_EQ(settingsBytes(), file);
+}
+
+const RoundTripFile roundTripFiles[] = {
+    {"shipped_file", {}},
+    {"boxes_that_hold_no_number",
+     {{2, "#FALSE#"}, {20, "\"5,900\""}, {74, "\"0,4\""}, {76, "\"\""}, {78, "\"0.5in\""},
+      {141, "\"0 6\""}, {145, "\"\""}, {155, "\"1:5\""}, {156, "\"\""}, {157, "\"29,92\""}, {160, "\"10 000\""}}},
+    {"lists_without_an_entry_and_the_last_options",
+     {{3, "3"}, {63, "2"}, {64, "2"}, {65, "2"}, {66, "1"}, {67, "1"}, {68, "1"}, {70, "1"}, {71, "1"}, {72, "1"},
+      {73, "-1"}, {75, "6"}, {77, "-1"}, {79, "0"}, {80, "0"}, {81, "0"}, {82, "0"}, {85, "0"}, {87, "0"},
+      {133, "2"}, {134, "2"}, {135, "2"}, {137, "2"}, {138, "1"}, {139, "2"}, {140, "-1"}, {142, "3"}, {143, "1.2"},
+      {144, "-1"}, {158, "1"}, {162, "#FALSE#"}}},
+    {"texts_with_quotes_and_western_european_letters",
+     {{4, "\"Enroute\""}, {18, "\"Say \"\"hi\"\"\""}, {62, "\"\"\"\""}, {100, "\"-5 \xBA" "C\""},
+      {149, "\"EKCH K\xF8" "benhavn, Kastrup\""}, {153, "\"LEMD Madrid-Barajas \"\"T4\"\"\""},
+      {159, "\"Z\xFC" "rich\""}, {148, "7.1"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, SettingsRoundTrip, ::testing::ValuesIn(roundTripFiles),
+                         [](const ::testing::TestParamInfo<RoundTripFile>& i) { return std::string(i.param.name); });
+
 TEST_F(Settings, LoadFillsTheWindowsAndTheSharedState)
 {
     writeVariedFile(*this);

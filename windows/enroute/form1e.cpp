@@ -13,6 +13,7 @@
 #include "windows/startup/formsplash2.h"
 #include "windows/takeoff/form1t.h"
 #include "windows/ui/menulink.h"
+#include "windows/ui/optioncode.h"
 #include "windows/ui/seams.h"
 #include "windows/ui/textentry.h"
 
@@ -108,6 +109,22 @@ void Form1E::Form_Load()
     Text1(3).setText(q(NumText(s.EnrouteAltimeter)));
     Text1(4).setText(q(NumText(s.EnrouteWeight)));
     TextOutputA.setText(q(enroute::HeaderLine(s.AircraftIdent)));
+}
+
+// The boxes come back as they were typed, after the load has filled them from the variables,
+// so that a text the window refused is refused again.
+void Form1E::fillFromState()
+{
+    const AppState& s = App();
+    ui::selectByCode(s.EnrouteIceVanes, 0, {&OptionEAI1, &OptionEAI2});
+    for (int k = 1; k <= 4; ++k) Text1(k).setText(q(s.EnrouteText[k]));
+}
+
+void Form1E::storeToState()
+{
+    AppState& s = App();
+    for (int k = 1; k <= 4; ++k) s.EnrouteText[k] = u(Text1(k).text());
+    s.EnrouteIceVanes = ui::codeOfSelection(s.EnrouteIceVanes, 0, {&OptionEAI1, &OptionEAI2});
 }
 
 void Form1E::installBehaviour()

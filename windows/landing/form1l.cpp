@@ -2,6 +2,7 @@
 
 #include "core/appstate.h"
 #include "windows/landing/landing_keys.h"
+#include "windows/ui/optioncode.h"
 
 namespace {
 
@@ -143,6 +144,45 @@ void Form1L::LabelNames()
 int Form1L::itemAfterKey(int column, int item, int key)
 {
     return landing::ItemAfterKey(key, column, item, App().LandingInputCount);
+}
+
+// ---------------------------------------------------------------- settings
+
+// In the file's order, the anti-ice options last: setting a list or an option runs its handler,
+// as a user's choice would (the runway-condition list shows or hides the specific-gravity box,
+// that box keeps its number, an anti-ice option its case's variable).
+void Form1L::fillFromState()
+{
+    const AppState& s = App();
+    for (int n = 1; n <= 3; ++n)
+        for (int k = 1; k <= 15; ++k) inputs(n)(k).setText(QString::fromStdString(s.LandInputText[n][k]));
+    for (int n = 1; n <= 3; ++n) {
+        const presentation::LandingConfigControls l = configControls(n);
+        ui::selectByCode(s.LandVrefOpt[n], 1, {l.vref, l.vref10});
+    }
+    for (int n = 1; n <= 3; ++n) {
+        runwayList(n).setListIndex(storedRunwayCondition(n));
+        depthBox(n).setText(QString::fromStdString(s.LandSpGravityText[n]));
+    }
+    for (int n = 1; n <= 3; ++n) TextInfo(n).setText(QString::fromStdString(s.LandAirportLine[n]));
+    for (int n = 1; n <= 3; ++n) {
+        const presentation::LandingConfigControls l = configControls(n);
+        ui::selectByCode(storedAntiIce(n), 0, {l.antiIceOff, l.antiIceOn, l.iceAccum});
+    }
+}
+
+// An approach-speed group with neither option selected keeps the code it had; the anti-ice
+// options keep their variables themselves.
+void Form1L::storeToState()
+{
+    AppState& s = App();
+    for (int n = 1; n <= 3; ++n) {
+        const presentation::LandingConfigControls l = configControls(n);
+        for (int k = 1; k <= 15; ++k) s.LandInputText[n][k] = inputs(n)(k).text().toStdString();
+        s.LandVrefOpt[n] = ui::codeOfSelection(s.LandVrefOpt[n], 1, {l.vref, l.vref10});
+        s.LandSpGravityText[n] = depthBox(n).text().toStdString();
+        s.LandAirportLine[n] = TextInfo(n).text().toStdString();
+    }
 }
 
 // ---------------------------------------------------------------- controls by case

@@ -180,6 +180,12 @@ public:
     ui::CommandButton& transferButton(int column);
     presentation::LandingConfigControls configControls(int column);
 
+    // ---- The settings' part of the window (form1l.cpp): its input rows, options, lists,
+    // specific-gravity boxes and airport lines from the shared state after a load, and into it
+    // before a save.
+    void fillFromState();
+    void storeToState();
+
 private:
     void installBehaviour();
     bool anotherMainWindowVisible() override;

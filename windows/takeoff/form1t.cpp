@@ -2,6 +2,7 @@
 
 #include "core/appstate.h"
 #include "windows/takeoff/takeoff_keys.h"
+#include "windows/ui/optioncode.h"
 
 namespace {
 
@@ -150,6 +151,50 @@ int Form1T::itemAfterKey(int column, int item, int key)
 {
     const takeoff::RowsShown rows{inputs(column)(11).visible(), inputs(column)(13).visible()};
     return takeoff::ItemAfterKey(key, item, rows, App().TakeoffInputCount);
+}
+
+// ---------------------------------------------------------------- settings
+
+// In the file's order: setting a list, an option or a check box runs its handler, as a user's
+// choice would (the runway-condition list shows or hides the depth box, the depth box keeps its
+// number, a SID or obstacle box opens its rows).
+void Form1T::fillFromState()
+{
+    const AppState& s = App();
+    for (int n = 1; n <= 3; ++n)
+        for (int k = 1; k <= 15; ++k) inputs(n)(k).setText(QString::fromStdString(s.TOInputText[n][k]));
+    auto option = [this](int n) { return configControls(n); };
+    for (int n = 1; n <= 3; ++n) ui::selectByCode(s.TOFlaps[n], 1, {option(n).flapsUp, option(n).flapsApproach});
+    for (int n = 1; n <= 3; ++n) ui::selectByCode(s.TOIceVanes[n], 0, {option(n).antiIceOff, option(n).antiIceOn});
+    for (int n = 1; n <= 3; ++n) ui::selectByCode(s.TOBleed[n], 0, {option(n).bleedOff, option(n).bleedOn});
+    for (int n = 1; n <= 3; ++n) {
+        runwayList(n).setListIndex(storedRunwayCondition(n));
+        depthBox(n).setText(QString::fromStdString(s.TODepthText[n]));
+    }
+    for (int n = 1; n <= 3; ++n) CheckWeight(n).setValue(s.TOUseWeight[n] == 1 ? 1 : 0);
+    for (int n = 1; n <= 3; ++n) {
+        sidCheck(n).setValue(s.TOCheckSID[n]);
+        obstacleCheck(n).setValue(s.TOCheckObs[n]);
+    }
+    for (int n = 1; n <= 3; ++n) TextInfo(n).setText(QString::fromStdString(s.TOAirportLine[n]));
+}
+
+// An option group with neither option selected keeps the code it had.
+void Form1T::storeToState()
+{
+    AppState& s = App();
+    for (int n = 1; n <= 3; ++n) {
+        const presentation::TakeoffConfigControls t = configControls(n);
+        for (int k = 1; k <= 15; ++k) s.TOInputText[n][k] = inputs(n)(k).text().toStdString();
+        s.TOFlaps[n] = ui::codeOfSelection(s.TOFlaps[n], 1, {t.flapsUp, t.flapsApproach});
+        s.TOIceVanes[n] = ui::codeOfSelection(s.TOIceVanes[n], 0, {t.antiIceOff, t.antiIceOn});
+        s.TOBleed[n] = ui::codeOfSelection(s.TOBleed[n], 0, {t.bleedOff, t.bleedOn});
+        s.TODepthText[n] = depthBox(n).text().toStdString();
+        s.TOUseWeight[n] = CheckWeight(n).value() == 1 ? 1 : 0;
+        s.TOCheckSID[n] = sidCheck(n).value() == 1 ? 1 : 0;
+        s.TOCheckObs[n] = obstacleCheck(n).value() == 1 ? 1 : 0;
+        s.TOAirportLine[n] = TextInfo(n).text().toStdString();
+    }
 }
 
 // ---------------------------------------------------------------- controls by case

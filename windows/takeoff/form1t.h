@@ -178,6 +178,12 @@ public:
     ui::CheckBox& obstacleCheck(int column);
     presentation::TakeoffConfigControls configControls(int column);
 
+    // ---- The settings' part of the window (form1t.cpp): its input rows, options, lists,
+    // depth boxes, check boxes and airport lines from the shared state after a load, and into
+    // it before a save.
+    void fillFromState();
+    void storeToState();
+
     // ---- Window sizes (form1t_presentation.cpp)
     void MakeFormsSmall() override;
     void MakeFormsMedium() override;
