@@ -562,6 +562,21 @@ TEST_F(TakeoffWindow, SwitchToLandingShowsItAndClosesTheTakeoffWindow)
     EXPECT_EQ(ui::form<Form1T>().Text3(1).text(), "1777") << "reloaded from the settings file";
 }
 
+// Paging re-sizes the window by its scheme; the window stays where the pilot dragged it, and
+// that place is what the landing window opens at.
+TEST_F(TakeoffWindow, DraggedWindowStaysAndHandsOnItsRealPlace)
+{
+    Form1T& f = shown();
+    f.window()->move(202, 340);
+    f.Command2.click();
+    EXPECT_EQ(f.window()->pos(), QPoint(202, 340));
+    f.mnuLanding.click();
+    EXPECT_EQ(App().FormLeft, 202 * 15);
+    EXPECT_EQ(App().FormTop, 340 * 15);
+    ASSERT_TRUE(ui::formVisible<Form1L>());
+    EXPECT_EQ(ui::form<Form1L>().window()->pos(), QPoint(202, 340));
+}
+
 TEST_F(TakeoffWindow, DetailsMenuShowsTheDetailsText)
 {
     Form1T& f = shown();

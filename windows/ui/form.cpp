@@ -205,41 +205,65 @@ void Form::discard()
 QString Form::caption() const { return m_window->windowTitle(); }
 void Form::setCaption(const QString& c) { m_window->setWindowTitle(c); }
 
-// Only a position the code set moves the window: a form sized but never placed is left where
-// the desktop puts new windows (moving it to a position never set pinned it to 0,0).
-void Form::applyGeometry()
+// Only a position the code set moves the window, and only when it is set: a form sized but
+// never placed is left where the desktop puts new windows (moving it to a position never set
+// pinned it to 0,0), and a size set by code leaves the window where the pilot dragged it.
+void Form::placeWindow()
 {
-    if (m_leftSet || m_topSet)
-        m_window->move(m_leftSet ? twipsToPixels(m_left) : m_window->x(), m_topSet ? twipsToPixels(m_top) : m_window->y());
+    if (!m_leftSet && !m_topSet) return;
+    const int x = m_leftSet ? twipsToPixels(m_left) : m_window->x();
+    const int y = m_topSet ? twipsToPixels(m_top) : m_window->y();
+    m_window->move(x, y);
+    // Where the window stands now (a hidden window, or a desktop that moves it where asked):
+    // while it stays there, the position set is the one to read.
+    m_placedAt = m_window->pos();
+}
+
+void Form::sizeWindow()
+{
     if (m_width > 0 && m_height > 0) m_window->resize(twipsToPixels(m_width), twipsToPixels(m_height));
 }
 
-double Form::left() const { return m_leftSet ? m_left : pixelsToTwips(m_window->x()); }
-double Form::top() const { return m_topSet ? m_top : pixelsToTwips(m_window->y()); }
+// The position set by code while the window stands where it was put; once the desktop or the
+// pilot has moved it, where it really is.
+double Form::left() const
+{
+    const int x = m_window->x();
+    return m_leftSet && x == m_placedAt.x() ? m_left : pixelsToTwips(x);
+}
 
+double Form::top() const
+{
+    const int y = m_window->y();
+    return m_topSet && y == m_placedAt.y() ? m_top : pixelsToTwips(y);
+}
+
+// Setting one side keeps the other where the window stands now.
 void Form::setLeft(double v)
 {
+    m_top = top();
     m_left = v;
     m_leftSet = true;
-    applyGeometry();
+    placeWindow();
 }
 
 void Form::setTop(double v)
 {
+    m_left = left();
     m_top = v;
     m_topSet = true;
-    applyGeometry();
+    placeWindow();
 }
 
-void Form::setWidth(double v) { m_width = v; applyGeometry(); }
-void Form::setHeight(double v) { m_height = v; applyGeometry(); }
+void Form::setWidth(double v) { m_width = v; sizeWindow(); }
+void Form::setHeight(double v) { m_height = v; sizeWindow(); }
 
 void Form::move(double left, double top)
 {
     m_left = left;
     m_top = top;
     m_leftSet = m_topSet = true;
-    applyGeometry();
+    placeWindow();
 }
 
 void Form::move(double left, double top, double width, double height)
@@ -249,7 +273,8 @@ void Form::move(double left, double top, double width, double height)
     m_leftSet = m_topSet = true;
     m_width = width;
     m_height = height;
-    applyGeometry();
+    placeWindow();
+    sizeWindow();
 }
 
 double Form::scaleWidth() const { return pixelsToTwips(m_client->width()); }

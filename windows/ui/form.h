@@ -6,6 +6,7 @@
 #include "windows/ui/control.h"
 
 #include <QPixmap>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -58,8 +59,9 @@ public:
     QString caption() const;
     void setCaption(const QString& c);
 
-    // A form whose code never places it stands where the desktop put it: left and top are
-    // then read from the window.
+    // A form whose code never places it stands where the desktop put it, and one the pilot or
+    // the desktop has moved stands where it was moved: left and top are then read from the
+    // window.
     double left() const;
     double top() const;
     double width() const { return m_width; }
@@ -116,7 +118,8 @@ protected:
     void markSizeRequested() { m_sizeRequested = true; }
 
 private:
-    void applyGeometry();
+    void placeWindow();
+    void sizeWindow();
     void addMenuBarEntry(QAction* entry);
     QString m_name;
     QPointer<QWidget> m_window;
@@ -126,6 +129,7 @@ private:
     std::vector<QPointer<QAction>> m_menuBarEntries;  // waiting for the bar
     double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
     bool m_leftSet = false, m_topSet = false;
+    QPoint m_placedAt;  // pixels: where the window stood after the code last placed it
     Color m_back = vbButtonFace;
     QPixmap m_picture;
     std::vector<Timer*> m_timers;
