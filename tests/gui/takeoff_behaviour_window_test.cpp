@@ -20,6 +20,8 @@
 #include <QTextCursor>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 // Engine results of a field-length-limited flaps-up case.
@@ -576,6 +578,59 @@ TEST_F(TakeoffWindow, DraggedWindowStaysAndHandsOnItsRealPlace)
     ASSERT_TRUE(ui::formVisible<Form1L>());
     EXPECT_EQ(ui::form<Form1L>().window()->pos(), QPoint(202, 340));
 }
+
+// A main window shown for the first time takes typing in its first input item, and Tab goes
+// on through the items in their order.
+struct FirstFocusRow {
+    const char* name;
+    int columnNo;
+    std::function<ui::Form&()> show;
+    std::function<ui::Control&()> first;
+    std::function<ui::Control&()> second;
+};
+void PrintTo(const FirstFocusRow& r, std::ostream* os) { *os << r.name; }
+
+class FirstFocus : public TakeoffWindow, public ::testing::WithParamInterface<FirstFocusRow> {};
+
+TEST_P(FirstFocus, IsOnTheFirstItemAndTabFollowsTheItems)
+{
+    const FirstFocusRow& r = GetParam();
+    App().ColumnNo = r.columnNo;
+    ui::Form& f = r.show();
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    EXPECT_EQ(QApplication::focusWidget(), r.first().widget())
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), r.second().widget())
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+}
+
+template <class F>
+std::function<ui::Form&()> showFresh()
+{
+    return []() -> ui::Form& {
+        // Loaded afresh, as the start-up loads it, without the closing rule.
+        ui::form<F>().discard();
+        ui::flushUnloadedForms();
+        F& f = ui::form<F>();
+        f.show();
+        return f;
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, FirstFocus,
+    ::testing::Values(
+        FirstFocusRow{"TakeoffCase1", 1, showFresh<Form1T>(), [] { return std::ref(ui::form<Form1T>().Text1(1)); },
+                      [] { return std::ref(ui::form<Form1T>().Text1(2)); }},
+        FirstFocusRow{"TakeoffCase3", 3, showFresh<Form1T>(), [] { return std::ref(ui::form<Form1T>().Text3(1)); },
+                      [] { return std::ref(ui::form<Form1T>().Text3(2)); }},
+        FirstFocusRow{"LandingCase2", 2, showFresh<Form1L>(), [] { return std::ref(ui::form<Form1L>().Text2(1)); },
+                      [] { return std::ref(ui::form<Form1L>().Text2(2)); }},
+        FirstFocusRow{"Enroute", 1, showFresh<Form1E>(), [] { return std::ref(ui::form<Form1E>().Text1(1)); },
+                      [] { return std::ref(ui::form<Form1E>().Text1(2)); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TakeoffWindow, DetailsMenuShowsTheDetailsText)
 {

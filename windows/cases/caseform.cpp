@@ -116,6 +116,14 @@ void CaseForm::buildCase(int column)
     c.resultB->setLocked(true);
 }
 
+void CaseForm::setCaseTabOrder()
+{
+    int index = 0;
+    for (int n = 1; n <= 3; ++n)
+        for (ui::Control* c : caseTabOrder(n))
+            if (c) c->setTabIndex(index++);
+}
+
 void CaseForm::layOutDesign(int column, double frameWidth, double frameHeight)
 {
     caseFrame(column).move(0, 0, frameWidth, frameHeight);

@@ -149,11 +149,16 @@ void Form::realizeControls()
             c->m_widget->raise();
         }
     }
+    applyTabOrder(m_controls);
 }
 
 void Form::show()
 {
     realizeControls();
+    // Typing goes to the first control in the tab order until the focus is put elsewhere.
+    const QWidget* focus = m_window->focusWidget();
+    if (!focus || !focus->isVisibleTo(m_window))
+        if (Control* first = firstInTabOrder(m_controls)) first->widget()->setFocus(Qt::OtherFocusReason);
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

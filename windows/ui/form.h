@@ -99,6 +99,7 @@ public:
     // of their widgets, which a form's first showing or drawing brings about.
     void addControl(Control* c);
     void removeControl(Control* c);
+    const std::vector<Control*>& controls() const { return m_controls; }
     unsigned nextStackOrder() { return ++m_stackOrder; }
     bool realized() const { return m_realized; }
     void realizeControls();
