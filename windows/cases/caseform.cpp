@@ -732,13 +732,28 @@ void CaseForm::showEnroute()
     enroute.setLeft(s.FormLeft);
 }
 
+bool CaseForm::optionsDialogOpen() const { return m_links && m_links->optionsVisible && m_links->optionsVisible(); }
+
+// While the options dialog is open this window is disabled and waits for the dialog's buttons,
+// which enable it again: closed from the desktop now, it would leave the dialog returning to
+// no window and the program running with nothing on the screen.
+void CaseForm::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    if (unloadMode == ui::vbFormControlMenu && !enabled() && optionsDialogOpen()) cancel = 1;
+}
+
 void CaseForm::Form_Unload(int& cancel)
 {
     (void)cancel;
-    const bool options = m_links && m_links->optionsVisible && m_links->optionsVisible();
-    const bool another = ui::formVisible<Form1E>() || anotherMainWindowVisible() || options ||
-                         ui::formVisible<FormSplash2>();
-    if (!another) SaveSettingsAndEnd();
+    const bool mainWindow = ui::formVisible<Form1E>() || anotherMainWindowVisible();
+    const bool secondary = optionsDialogOpen() || ui::formVisible<FormSplash2>();
+    if (!mainWindow && !secondary) {
+        SaveSettingsAndEnd();
+    } else if (!mainWindow) {
+        // The program goes on with only the About box or the options dialog, and nothing
+        // saves the cases later: they are saved now, as a close with no other window saves them.
+        SaveSettings();
+    }
 }
 
 void CaseForm::exitProgram() { SaveSettingsAndEnd(); }

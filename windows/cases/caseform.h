@@ -49,6 +49,7 @@ public:
     // Closing the last main window ends the program, as File > Exit does: the settings, which
     // carry the cases to the next start, are saved first.
     void Form_Unload(int& cancel) override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
 
     // ---- Control arrays. Rows 1-6 lie in the airport frame, 7-10 in the weather frame,
     // 11-14 in the Obstacle/SID frame, 15 (weight) and 16 (spare, hidden) in the case frame.
@@ -211,6 +212,7 @@ protected:
 
 private:
     void setUp(bool reinitialise);
+    bool optionsDialogOpen() const;
     void placeClearButton(int column);
     void hideSpareRows(int column);
     void showDepthBox(int column, bool shown);
