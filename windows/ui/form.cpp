@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace ui {
@@ -159,6 +160,14 @@ void Form::show()
     const QWidget* focus = m_window->focusWidget();
     if (!focus || !focus->isVisibleTo(m_window))
         if (Control* first = firstInTabOrder(m_controls)) first->widget()->setFocus(Qt::OtherFocusReason);
+    if (m_owner && m_owner != m_window) {
+        // A dialog window, transient for its owner: the desktop keeps it above the owner.
+        if (!m_window->isVisible() && m_window->windowType() == Qt::Window)
+            m_window->setWindowFlags((m_window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+        m_window->winId();
+        m_owner->winId();
+        m_window->windowHandle()->setTransientParent(m_owner->windowHandle());
+    }
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -289,6 +298,8 @@ void Form::centerOnScreen()
 {
     move((screen().screenWidthTwips() - m_width) / 2, (screen().screenHeightTwips() - m_height) / 2);
 }
+
+void Form::setOwner(Form* owner) { m_owner = owner ? owner->m_window : nullptr; }
 
 bool Form::enabled() const { return m_window->isEnabled(); }
 void Form::setEnabled(bool e) { m_window->setEnabled(e); }

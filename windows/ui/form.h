@@ -78,6 +78,9 @@ public:
 
     bool enabled() const override;
     void setEnabled(bool e);
+    // A window that disables the one that opened it stays above that window (it is shown
+    // as its dialog), so a click on the disabled opener never hides it.
+    void setOwner(Form* owner);
     int windowState() const;
     void setWindowState(int s);
     void setWindowKind(WindowKind k);
@@ -130,6 +133,7 @@ private:
     std::vector<QPointer<QAction>> m_menuBarEntries;  // waiting for the bar
     double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
     bool m_leftSet = false, m_topSet = false;
+    QPointer<QWidget> m_owner;
     QPoint m_placedAt;  // pixels: where the window stood after the code last placed it
     Color m_back = vbButtonFace;
     QPixmap m_picture;
