@@ -460,8 +460,10 @@ void CaseForm::applyScheme(const presentation::Scheme& sc)
     presentation::LayoutParams p = sc.layout;
     runSizeRoutine(sc.size);
     for (int n = 1; n <= 3; ++n)
-        for (ui::TextBox* box : {&resultBoxA(n), &resultBoxB(n)})
+        for (ui::TextBox* box : {&resultBoxA(n), &resultBoxB(n)}) {
             presentation::setSchemeFont(*box, sc.results.name, sc.results.size, sc.results.bold);
+            if (box->narrowFace() != sc.results.narrow) box->setNarrowFace(sc.results.narrow);
+        }
     // The Large sizes lay out first and set the case fonts afterwards.
     if (sc.size == presentation::SizeRoutine::Large) {
         layOutShownCase(p);

@@ -73,6 +73,9 @@ Scheme schemeRoutine(int code, CaseWindow window)
         s.layout = {380, 1200, 3800, 0, 0};
         s.size = SizeRoutine::Large;
         s.results = {QStringLiteral("Lucida Console"), 15, false};
+        // The takeoff result boxes of this window size are narrower than a speed or gradient
+        // line in the free face: the narrow cut keeps each line on one line.
+        s.results.narrow = window == CaseWindow::Takeoff;
         break;
     case 13:
         s.font = {QStringLiteral("MS Sans Serif"), 14, true};
