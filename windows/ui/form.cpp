@@ -228,6 +228,13 @@ void Form::placeWindow()
     const int x = m_leftSet ? twipsToPixels(m_left) : m_window->x();
     const int y = m_topSet ? twipsToPixels(m_top) : m_window->y();
     m_window->move(x, y);
+    // The position is the outer corner, frame included. A window shown a moment ago may not
+    // know its frame yet, and the move then placed its inside there: the desktop is asked to
+    // put the frame's corner there instead.
+    const bool framed = !(m_window->windowFlags() & Qt::FramelessWindowHint);
+    if (framed && m_window->isVisible() && m_window->windowHandle() &&
+        m_window->frameGeometry().topLeft() == m_window->geometry().topLeft())
+        m_window->windowHandle()->setFramePosition(QPoint(x, y));
     // Where the window stands now (a hidden window, or a desktop that moves it where asked):
     // while it stays there, the position set is the one to read.
     m_placedAt = m_window->pos();
