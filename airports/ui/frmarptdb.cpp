@@ -102,7 +102,10 @@ void FrmArptDB::Form_Load()
                QStringLiteral("Check runway data against current charts before use"));
     static_cast<QComboBox*>(Combo1.widget())->setPlaceholderText(QStringLiteral("Select Runway"));
     Text1.setText(QString::fromStdString(App().AirportSearchText));
-    if (ui::Form* o = opener()) move(o->left() + 500, o->top());
+    if (ui::Form* o = opener()) {
+        move(o->left() + 500, o->top());
+        setOwner(o);  // which it disables until Done or Cancel
+    }
     RecalcHeight(0);
     const auto items = openerCase();
     for (std::size_t i = 0; i < items.size(); ++i)

@@ -70,6 +70,8 @@ void FormPrint::Form_Load()
     Command1PrnText.onClick = [this] { Command1PrnText_Click(); };
     Command1.onClick = [this] { Command1_Click(); };
     CommandCancel.onClick = [this] { CommandCancel_Click(); };
+    // The window named by FormInUse is disabled while this dialog is open.
+    setOwner(reports::MainWindowNamed(App().FormInUse));
 }
 
 void FormPrint::Form_Unload(int& cancel)

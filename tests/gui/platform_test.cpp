@@ -18,6 +18,8 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 struct Probe : ui::Form {
@@ -387,6 +389,57 @@ TEST_F(Platform, EndingTheProgramDiscardsFormsWithoutTheirHandlers)
     EXPECT_TRUE(ui::programEnded());
     EXPECT_FALSE(ui::formLoaded<Probe>());
     EXPECT_EQ(Probe::unloads, 0);
+}
+
+// A window the pilot (or the desktop) has moved stays where it was moved, whatever the code
+// sets afterwards besides its position, and reports that place as its left and top.
+struct AfterDesktopMove {
+    const char* name;
+    std::function<void(Probe&)> act;
+};
+void PrintTo(const AfterDesktopMove& r, std::ostream* os) { *os << r.name; }
+
+class MovedByTheDesktop : public Platform, public ::testing::WithParamInterface<AfterDesktopMove> {};
+
+TEST_P(MovedByTheDesktop, StaysWhereItWasMoved)
+{
+    Probe& f = ui::form<Probe>();
+    f.move(1537.5, 3000, 4500, 3000);
+    f.show();
+    ASSERT_DOUBLE_EQ(f.left(), 1537.5) << "a position set by code reads back as set";
+    ASSERT_DOUBLE_EQ(f.top(), 3000);
+    f.window()->move(202, 340);
+    GetParam().act(f);
+    EXPECT_EQ(f.window()->pos(), QPoint(202, 340));
+    EXPECT_DOUBLE_EQ(f.left(), 202 * 15.0);
+    EXPECT_DOUBLE_EQ(f.top(), 340 * 15.0);
+    ui::unloadForm<Probe>();
+    ui::flushUnloadedForms();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, MovedByTheDesktop,
+    ::testing::Values(AfterDesktopMove{"NothingMore", [](Probe&) {}},
+                      AfterDesktopMove{"WidthSet", [](Probe& f) { f.setWidth(6000); }},
+                      AfterDesktopMove{"HeightSet", [](Probe& f) { f.setHeight(5000); }},
+                      AfterDesktopMove{"HiddenAndShownAgain", [](Probe& f) {
+                                           f.hide();
+                                           f.show();
+                                       }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Platform, PositionSetAfterADesktopMoveIsTheOneRead)
+{
+    Probe& f = ui::form<Probe>();
+    f.move(1500, 3000, 4500, 3000);
+    f.show();
+    f.window()->move(202, 340);
+    f.setLeft(902.5);
+    EXPECT_DOUBLE_EQ(f.left(), 902.5);
+    EXPECT_DOUBLE_EQ(f.top(), 340 * 15.0) << "the top the desktop gave is kept";
+    EXPECT_EQ(f.window()->pos(), QPoint(60, 340));
+    ui::unloadForm<Probe>();
+    ui::flushUnloadedForms();
 }
 
 }  // namespace

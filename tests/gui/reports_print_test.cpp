@@ -153,6 +153,37 @@ TEST_F(ReportsPrintOptions, WithoutAPrinterANameWithoutExtensionGetsPdf)
     EXPECT_FALSE(std::filesystem::exists(folder / "report"));
 }
 
+// Only ".pdf", in any letter case, is taken for the PDF extension: a dot inside the name, as
+// in a date, starts none.
+struct PdfNameRow {
+    const char* name;
+    const char* given;
+    const char* written;
+};
+void PrintTo(const PdfNameRow& r, std::ostream* os) { *os << r.name; }
+
+class PdfFileName : public ReportsWindowTest, public ::testing::WithParamInterface<PdfNameRow> {};
+
+TEST_P(PdfFileName, EndsInPdf)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
+    ui::setPrinter(nullptr);
+    desktop.dialogs.fileNames = {QString::fromStdString((folder / GetParam().given).string())};
+    openFrom("Takeoff").Command1PrnText.click();
+    EXPECT_EQ(ReadFileBytes(folder / GetParam().written).value_or("").substr(0, 5), "%PDF-");
+    if (std::string(GetParam().given) != GetParam().written) {
+        EXPECT_FALSE(std::filesystem::exists(folder / GetParam().given));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PdfFileName,
+    ::testing::Values(PdfNameRow{"DateWithDots", "wb 14.12.2026", "wb 14.12.2026.pdf"},
+                      PdfNameRow{"OtherExtension", "report.txt", "report.txt.pdf"},
+                      PdfNameRow{"PdfInCapitals", "report.PDF", "report.PDF"},
+                      PdfNameRow{"PdfInMixedCase", "report.Pdf", "report.Pdf"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ReportsPrintOptions, WithoutAPrinterAndNoFileChosenNothingIsPrinted)
 {
     if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";

@@ -7,6 +7,8 @@
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
 #include "windows/landing/formdetails.h"
+#include "windows/options/formoptions.h"
+#include "weightbalance/ui/form1wb.h"
 #include "windows/startup/formsplash2.h"
 #include "windows/takeoff/form1t.h"
 #include "windows/takeoff/takeoff_request.h"
@@ -19,6 +21,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -562,6 +566,74 @@ TEST_F(TakeoffWindow, SwitchToLandingShowsItAndClosesTheTakeoffWindow)
     EXPECT_EQ(ui::form<Form1T>().Text3(1).text(), "1777") << "reloaded from the settings file";
 }
 
+// Paging re-sizes the window by its scheme; the window stays where the pilot dragged it, and
+// that place is what the landing window opens at.
+TEST_F(TakeoffWindow, DraggedWindowStaysAndHandsOnItsRealPlace)
+{
+    Form1T& f = shown();
+    f.window()->move(202, 340);
+    f.Command2.click();
+    EXPECT_EQ(f.window()->pos(), QPoint(202, 340));
+    f.mnuLanding.click();
+    EXPECT_EQ(App().FormLeft, 202 * 15);
+    EXPECT_EQ(App().FormTop, 340 * 15);
+    ASSERT_TRUE(ui::formVisible<Form1L>());
+    EXPECT_EQ(ui::form<Form1L>().window()->pos(), QPoint(202, 340));
+}
+
+// A main window shown for the first time takes typing in its first input item, and Tab goes
+// on through the items in their order.
+struct FirstFocusRow {
+    const char* name;
+    int columnNo;
+    std::function<ui::Form&()> show;
+    std::function<ui::Control&()> first;
+    std::function<ui::Control&()> second;
+};
+void PrintTo(const FirstFocusRow& r, std::ostream* os) { *os << r.name; }
+
+class FirstFocus : public TakeoffWindow, public ::testing::WithParamInterface<FirstFocusRow> {};
+
+TEST_P(FirstFocus, IsOnTheFirstItemAndTabFollowsTheItems)
+{
+    const FirstFocusRow& r = GetParam();
+    App().ColumnNo = r.columnNo;
+    ui::Form& f = r.show();
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    EXPECT_EQ(QApplication::focusWidget(), r.first().widget())
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), r.second().widget())
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+}
+
+template <class F>
+std::function<ui::Form&()> showFresh()
+{
+    return []() -> ui::Form& {
+        // Loaded afresh, as the start-up loads it, without the closing rule.
+        ui::form<F>().discard();
+        ui::flushUnloadedForms();
+        F& f = ui::form<F>();
+        f.show();
+        return f;
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, FirstFocus,
+    ::testing::Values(
+        FirstFocusRow{"TakeoffCase1", 1, showFresh<Form1T>(), [] { return std::ref(ui::form<Form1T>().Text1(1)); },
+                      [] { return std::ref(ui::form<Form1T>().Text1(2)); }},
+        FirstFocusRow{"TakeoffCase3", 3, showFresh<Form1T>(), [] { return std::ref(ui::form<Form1T>().Text3(1)); },
+                      [] { return std::ref(ui::form<Form1T>().Text3(2)); }},
+        FirstFocusRow{"LandingCase2", 2, showFresh<Form1L>(), [] { return std::ref(ui::form<Form1L>().Text2(1)); },
+                      [] { return std::ref(ui::form<Form1L>().Text2(2)); }},
+        FirstFocusRow{"Enroute", 1, showFresh<Form1E>(), [] { return std::ref(ui::form<Form1E>().Text1(1)); },
+                      [] { return std::ref(ui::form<Form1E>().Text1(2)); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TakeoffWindow, DetailsMenuShowsTheDetailsText)
 {
     Form1T& f = shown();
@@ -584,6 +656,88 @@ TEST_F(TakeoffWindow, ClosingWithTheAboutBoxOpenKeepsTheProgramRunning)
     EXPECT_FALSE(ui::programEnded());
     EXPECT_FALSE(ui::formLoaded<Form1T>());
 }
+
+// A main window closed while only the About box or the options dialog stays open leaves the
+// program running with no main window: what was typed is saved at the close, and the About
+// box's OK, which then ends the program, loses nothing.
+struct CloseBesideAboutRow {
+    const char* name;
+    std::function<ui::Form&()> mainWindow;
+    std::function<void()> type;
+    const char* typed;
+};
+void PrintTo(const CloseBesideAboutRow& r, std::ostream* os) { *os << r.name; }
+
+class CloseBesideAbout : public TakeoffWindow, public ::testing::WithParamInterface<CloseBesideAboutRow> {};
+
+TEST_P(CloseBesideAbout, SavesTheCasesFirst)
+{
+    const CloseBesideAboutRow& r = GetParam();
+    // The start-up screens (terms of use, splash), which wait on a clock standing still here.
+    for (ui::Form* x : ui::loadedForms())
+        if (x->visible()) x->discard();
+    ui::Form& f = r.mainWindow();
+    f.show();
+    ui::form<FormSplash2>().show();
+    r.type();
+    f.window()->close();
+    EXPECT_FALSE(ui::programEnded());
+    EXPECT_FALSE(f.visible());
+    EXPECT_NE(settingsBytes().find(r.typed), std::string::npos) << "saved at the close";
+    ui::form<FormSplash2>().CommandOK.click();
+    EXPECT_TRUE(ui::programEnded());
+    EXPECT_NE(settingsBytes().find(r.typed), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindows, CloseBesideAbout,
+    ::testing::Values(
+        CloseBesideAboutRow{"Takeoff", [] { return std::ref<ui::Form>(ui::form<Form1T>()); },
+                            [] { ui::form<Form1T>().Text3(3).setText("7777"); }, "\"7777\""},
+        CloseBesideAboutRow{"Landing", [] { return std::ref<ui::Form>(ui::form<Form1L>()); },
+                            [] { ui::form<Form1L>().Text2(3).setText("6666"); }, "\"6666\""},
+        // The takeoff cases, loaded behind the weight-and-balance window, are saved with it.
+        CloseBesideAboutRow{"WeightAndBalance", [] { return std::ref<ui::Form>(ui::form<Form1WB>()); },
+                            [] { ui::form<Form1T>().Text1(3).setText("5555"); }, "\"5555\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The options dialog disables the window that opened it until one of its buttons is pressed;
+// a close from the desktop meanwhile is refused, so the dialog's Save returns to a window.
+struct OptionsOpenerRow {
+    const char* name;
+    const char* formInUse;
+    std::function<ui::Form&()> opener;
+    std::function<void()> openOptions;
+};
+void PrintTo(const OptionsOpenerRow& r, std::ostream* os) { *os << r.name; }
+
+class ClosedWhileOptionsOpen : public TakeoffWindow, public ::testing::WithParamInterface<OptionsOpenerRow> {};
+
+TEST_P(ClosedWhileOptionsOpen, StaysUntilTheDialogIsDone)
+{
+    const OptionsOpenerRow& r = GetParam();
+    ui::Form& f = r.opener();
+    f.show();
+    App().FormInUse = r.formInUse;
+    r.openOptions();
+    ASSERT_TRUE(ui::formVisible<FormOptions>());
+    ASSERT_FALSE(f.enabled());
+    f.window()->close();
+    EXPECT_TRUE(f.visible());
+    ui::form<FormOptions>().CommandSave.click();
+    EXPECT_FALSE(ui::formLoaded<FormOptions>());
+    EXPECT_TRUE(f.visible());
+    EXPECT_TRUE(f.enabled());
+    EXPECT_FALSE(ui::programEnded());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Openers, ClosedWhileOptionsOpen,
+    ::testing::Values(OptionsOpenerRow{"Takeoff", "Takeoff", [] { return std::ref<ui::Form>(ui::form<Form1T>()); },
+                                       [] { ui::form<Form1T>().mnuOptionsSelectColor.click(); }},
+                      OptionsOpenerRow{"Landing", "Landing", [] { return std::ref<ui::Form>(ui::form<Form1L>()); },
+                                       [] { ui::form<Form1L>().mnuOptionsSelectColor.click(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TakeoffWindow, ClosingTheLastMainWindowSavesAndEnds)
 {

@@ -1,6 +1,6 @@
 // Every caption, label and header of every window shows whole in every font scheme: each text
 // is measured with the metrics of the font it is drawn in, against the room its control, and
-// the frames around the control, leave it. Result boxes are checked for their headers.
+// the frames around the control, leave it. Result boxes are checked line by line.
 #include "programfolder.h"
 
 #include "airports/ui/frmarptdb.h"
@@ -21,6 +21,7 @@
 #include "windows/takeoff/form1t.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -126,11 +127,14 @@ QStringList cutTexts(QWidget* window, const QStringList& prose)
                            .arg(width).arg(ink.top()).arg(ink.bottom()).arg(rectText(text));
         } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
             if (prose.contains(w->objectName())) continue;
-            // A result box's header (its lines down to the first empty one) that the box breaks
-            // reads as two headers.
-            for (QTextBlock b = box->document()->begin(); b.isValid() && !b.text().isEmpty(); b = b.next())
+            // A result box's line that the box breaks reads as two lines: its header as two
+            // headers, a speed or a gradient with its unit on a line of its own.
+            // Asking for a block's bounds lays it out, also below the box's visible part.
+            for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next()) {
+                box->document()->documentLayout()->blockBoundingRect(b);
                 if (b.layout() && b.layout()->lineCount() > 1)
-                    cut << QStringLiteral("%1: the header line \"%2\" is broken").arg(pathOf(w), b.text());
+                    cut << QStringLiteral("%1: the line \"%2\" is broken").arg(pathOf(w), b.text());
+            }
         } else if (!w->accessibleName().isEmpty()) {
             // A frame's caption, set into its top edge from 6 px in, inside its border.
             const QString caption = w->accessibleName();
@@ -171,7 +175,7 @@ public:
 // shows the depth box: the result texts, their headers and the warning labels showing.
 template <class F>
 QStringList caseWindowCut(TextsFit& t, int scheme, const char* formInUse, const char* const (&items)[16],
-                          int condition)
+                          int condition, const char* depth)
 {
     F& f = ui::form<F>();
     App().FormInUse = formInUse;
@@ -182,7 +186,7 @@ QStringList caseWindowCut(TextsFit& t, int scheme, const char* formInUse, const 
         if (n > 1) (n == 2 ? f.Command2 : f.Command4).click();
         for (int k = 1; k <= 15; ++k) f.inputs(n)(k).setText(items[k]);
         f.runwayList(n).setListIndex(condition);
-        f.depthBox(n).setText("0.65");
+        f.depthBox(n).setText(depth);
         (n == 1 ? f.CommandGo1 : n == 2 ? f.CommandGo2 : f.CommandGo3).click();
         for (const QString& line : t.cutIn(f)) cut << QStringLiteral("case %1: %2").arg(n).arg(line);
     }
@@ -228,10 +232,10 @@ std::vector<FitRow> rows()
     std::vector<FitRow> r;
     for (const auto& [code, name] : schemes) {
         r.push_back({std::string("Takeoff") + name, [code = code](TextsFit& t) {
-                         return caseWindowCut<Form1T>(t, code, "Takeoff", takeoffItems, 2);
+                         return caseWindowCut<Form1T>(t, code, "Takeoff", takeoffItems, 2, "0.12");
                      }});
         r.push_back({std::string("Landing") + name, [code = code](TextsFit& t) {
-                         return caseWindowCut<Form1L>(t, code, "Landing", landingItems, 3);
+                         return caseWindowCut<Form1L>(t, code, "Landing", landingItems, 3, "0.65");
                      }});
     }
     r.push_back({"Enroute", shown<Form1E>()});

@@ -194,18 +194,19 @@ void Form1WB::SwitchToEnroute()
 void Form1WB::Form_Unload(int& cancel)
 {
     const wbui::WBLinks& links = wbui::wbLinks();
-    const bool another = ui::formVisible<Form1T>() || ui::formVisible<Form1L>() || ui::formVisible<Form1E>() ||
-                         (links.optionsVisible && links.optionsVisible()) || ui::formVisible<FormSplash2>();
+    const bool mainWindow = ui::formVisible<Form1T>() || ui::formVisible<Form1L>() || ui::formVisible<Form1E>();
+    const bool secondary = (links.optionsVisible && links.optionsVisible()) || ui::formVisible<FormSplash2>();
     // The program ends as File > Exit ends it: the loads typed since the last save and the
-    // settings are saved first.
-    if (!another) {
-        // A loading that could not be saved keeps the window open.
-        if (!SaveCurrentSettings()) {
-            cancel = 1;
-            return;
-        }
-        SaveSettingsAndEnd();
+    // settings are saved first. Going on with only the About box or the options dialog, with
+    // nothing to save them later, it saves them the same way.
+    if (mainWindow) return;
+    // A loading that could not be saved keeps the window open.
+    if (!SaveCurrentSettings()) {
+        cancel = 1;
+        return;
     }
+    if (secondary) SaveSettings();
+    else SaveSettingsAndEnd();
 }
 
 // ---------------------------------------------------------------- configuration and sizes

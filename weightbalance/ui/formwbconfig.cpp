@@ -99,8 +99,9 @@ FormWBconfig::FormWBconfig() : ui::Form("FormWBconfig")
 
 void FormWBconfig::Form_Load()
 {
-    const Form1WB& wbWindow = ui::form<Form1WB>();
+    Form1WB& wbWindow = ui::form<Form1WB>();
     move(wbWindow.left(), wbWindow.top(), 9000, 8900);
+    setOwner(&wbWindow);  // disabled while this window is open
 
     FrameLoad1.setTop(FrameBOW.top() + FrameBOW.height() + 80);
     FrameBags1.setTop(FrameLoad1.top() + FrameLoad1.height() + 80);

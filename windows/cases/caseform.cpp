@@ -116,6 +116,14 @@ void CaseForm::buildCase(int column)
     c.resultB->setLocked(true);
 }
 
+void CaseForm::setCaseTabOrder()
+{
+    int index = 0;
+    for (int n = 1; n <= 3; ++n)
+        for (ui::Control* c : caseTabOrder(n))
+            if (c) c->setTabIndex(index++);
+}
+
 void CaseForm::layOutDesign(int column, double frameWidth, double frameHeight)
 {
     caseFrame(column).move(0, 0, frameWidth, frameHeight);
@@ -454,8 +462,10 @@ void CaseForm::applyScheme(const presentation::Scheme& sc)
     presentation::LayoutParams p = sc.layout;
     runSizeRoutine(sc.size);
     for (int n = 1; n <= 3; ++n)
-        for (ui::TextBox* box : {&resultBoxA(n), &resultBoxB(n)})
+        for (ui::TextBox* box : {&resultBoxA(n), &resultBoxB(n)}) {
             presentation::setSchemeFont(*box, sc.results.name, sc.results.size, sc.results.bold);
+            if (box->narrowFace() != sc.results.narrow) box->setNarrowFace(sc.results.narrow);
+        }
     // The Large sizes lay out first and set the case fonts afterwards.
     if (sc.size == presentation::SizeRoutine::Large) {
         layOutShownCase(p);
@@ -726,13 +736,28 @@ void CaseForm::showEnroute()
     enroute.setLeft(s.FormLeft);
 }
 
+bool CaseForm::optionsDialogOpen() const { return m_links && m_links->optionsVisible && m_links->optionsVisible(); }
+
+// While the options dialog is open this window is disabled and waits for the dialog's buttons,
+// which enable it again: closed from the desktop now, it would leave the dialog returning to
+// no window and the program running with nothing on the screen.
+void CaseForm::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    if (unloadMode == ui::vbFormControlMenu && !enabled() && optionsDialogOpen()) cancel = 1;
+}
+
 void CaseForm::Form_Unload(int& cancel)
 {
     (void)cancel;
-    const bool options = m_links && m_links->optionsVisible && m_links->optionsVisible();
-    const bool another = ui::formVisible<Form1E>() || anotherMainWindowVisible() || options ||
-                         ui::formVisible<FormSplash2>();
-    if (!another) SaveSettingsAndEnd();
+    const bool mainWindow = ui::formVisible<Form1E>() || anotherMainWindowVisible();
+    const bool secondary = optionsDialogOpen() || ui::formVisible<FormSplash2>();
+    if (!mainWindow && !secondary) {
+        SaveSettingsAndEnd();
+    } else if (!mainWindow) {
+        // The program goes on with only the About box or the options dialog, and nothing
+        // saves the cases later: they are saved now, as a close with no other window saves them.
+        SaveSettings();
+    }
 }
 
 void CaseForm::exitProgram() { SaveSettingsAndEnd(); }

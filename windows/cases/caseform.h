@@ -7,7 +7,7 @@
 // moving between the input rows by key, the font schemes with their sizes and landscape
 // layout, the colour commands, the menu entries they share, the hand-over to another main
 // window and the closing rule. Each window declares its own controls (their creation order
-// is the tab order) and keeps what is its own: its configuration block, its checks, request
+// is the tab order unless the window sets its own) and keeps what is its own: its configuration block, its checks, request
 // and texts.
 
 #include "core/appstate.h"
@@ -49,6 +49,7 @@ public:
     // Closing the last main window ends the program, as File > Exit does: the settings, which
     // carry the cases to the next start, are saved first.
     void Form_Unload(int& cancel) override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
 
     // ---- Control arrays. Rows 1-6 lie in the airport frame, 7-10 in the weather frame,
     // 11-14 in the Obstacle/SID frame, 15 (weight) and 16 (spare, hidden) in the case frame.
@@ -123,6 +124,8 @@ public:
     presentation::CaseControls caseControls(int column);
     // The controls that carry the case's background and text colour, in colouring order.
     virtual std::vector<ui::Control*> caseColorTargets(int column) = 0;
+    // The controls of case n in the order Tab goes through them, input item 1 first.
+    virtual std::vector<ui::Control*> caseTabOrder(int column) = 0;
 
 protected:
     CaseForm(const QString& name, const CaseFormTraits& traits);
@@ -134,6 +137,8 @@ protected:
     // What both windows build alike in case n: its rows and arrays in their frames, and the
     // fonts and sizes of its frames, buttons, list, boxes and labels.
     void buildCase(int column);
+    // The window's tab order: case 1, then case 2, then case 3, each by caseTabOrder.
+    void setCaseTabOrder();
     // Places case n in a frame of the given size as the Original scheme lays it out.
     void layOutDesign(int column, double frameWidth, double frameHeight);
     // The Go, Clear and paging buttons, the keys of the input rows and depth boxes, the
@@ -207,6 +212,7 @@ protected:
 
 private:
     void setUp(bool reinitialise);
+    bool optionsDialogOpen() const;
     void placeClearButton(int column);
     void hideSpareRows(int column);
     void showDepthBox(int column, bool shown);

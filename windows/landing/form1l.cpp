@@ -54,6 +54,7 @@ Form1L::Form1L() : cases::CaseForm("Form1L", landingTraits)
         l.antiIceOn->onClick = [n] { storedAntiIce(n) = 1; };
         l.iceAccum->onClick = [n] { storedAntiIce(n) = 2; };
     }
+    setCaseTabOrder();
     installBehaviour();
 }
 
@@ -207,4 +208,19 @@ std::vector<ui::Control*> Form1L::caseColorTargets(int column)
     const presentation::LandingConfigControls l = configControls(column);
     return {c.caseFrame,  c.weatherFrame, c.airportFrame, c.configFrame, c.runwayFrame, l.vrefFrame, l.antiIceFrame,
             l.antiIceOff, l.antiIceOn,    l.iceAccum,     l.vref,        l.vref10,      c.warning,   c.airportLine};
+}
+
+// The input items in their order, then the airport line, the case's options, runway condition
+// and buttons, and last its result boxes.
+std::vector<ui::Control*> Form1L::caseTabOrder(int column)
+{
+    const presentation::CaseControls c = caseControls(column);
+    const presentation::LandingConfigControls l = configControls(column);
+    std::vector<ui::Control*> order;
+    for (int k = 1; k <= 16; ++k) order.push_back(&inputs(column)(k));
+    for (ui::Control* x : std::initializer_list<ui::Control*>{
+             c.airportLine, l.vref, l.vref10, l.antiIceOff, l.antiIceOn, l.iceAccum, c.runwayList, c.depthBox,
+             c.useBox, c.go, c.clear, &transferButton(column), c.previous, c.next, c.resultA, c.resultB})
+        order.push_back(x);
+    return order;
 }

@@ -177,6 +177,7 @@ public:
     void colourWarning(int column);
     void LabelNames() override;
     std::vector<ui::Control*> caseColorTargets(int column) override;
+    std::vector<ui::Control*> caseTabOrder(int column) override;
     ui::CommandButton& transferButton(int column);
     presentation::LandingConfigControls configControls(int column);
 

@@ -194,6 +194,9 @@ void FormOptions::Form_Load()
 {
     AppState& s = App();
     ColorChanged = false;
+    // The opener is disabled while the dialog is open.
+    if (s.FormInUse == "Takeoff") setOwner(&ui::form<Form1T>());
+    else if (s.FormInUse == "Landing") setOwner(&ui::form<Form1L>());
 
     const int column = s.ColumnNo;
     ui::Frame* panel = nullptr;

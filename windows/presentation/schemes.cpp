@@ -72,13 +72,15 @@ Scheme schemeRoutine(int code, CaseWindow window)
         s.font = {verdana, 14, false};
         s.layout = {380, 1200, 3800, 0, 0};
         s.size = SizeRoutine::Large;
-        s.results = {QStringLiteral("Lucida Console"), 15, false};
+        // The result boxes of the Large sizes are narrower than a speed or gradient line in
+        // the free face at 15 points: the narrow cut keeps each line on one line.
+        s.results = {QStringLiteral("Lucida Console"), 15, false, true};
         break;
     case 13:
         s.font = {QStringLiteral("MS Sans Serif"), 14, true};
         s.layout = {410, 1260, 4200, 0, 0};
         s.size = SizeRoutine::Large;
-        s.results = {QStringLiteral("Lucida Console"), 15, true};
+        s.results = {QStringLiteral("Lucida Console"), 15, true, true};
         break;
     default:
         break;

@@ -38,6 +38,7 @@ struct ResultBoxFont {
     QString name;
     int size = 0;
     bool bold = false;
+    bool narrow = false;  // drawn in the face's narrow cut (Control::setNarrowFace)
 };
 
 struct Scheme {

@@ -66,6 +66,7 @@ Form1T::Form1T() : cases::CaseForm("Form1T", takeoffTraits)
             }
         };
     }
+    setCaseTabOrder();
     installBehaviour();
 }
 
@@ -233,4 +234,20 @@ std::vector<ui::Control*> Form1T::caseColorTargets(int column)
             c.weatherFrame,  c.airportFrame,  c.configFrame, c.runwayFrame,   t.flapsFrame,
             t.antiIceFrame,  t.antiIceOff,    t.antiIceOn,   t.flapsUp,       t.flapsApproach,
             c.unitLabel,     c.warning,       c.airportLine, c.useBox};
+}
+
+// The input items in their order, then the case's options, runway condition, airport line and
+// buttons, and last its result boxes.
+std::vector<ui::Control*> Form1T::caseTabOrder(int column)
+{
+    const presentation::CaseControls c = caseControls(column);
+    const presentation::TakeoffConfigControls t = configControls(column);
+    std::vector<ui::Control*> order;
+    for (int k = 1; k <= 16; ++k) order.push_back(&inputs(column)(k));
+    for (ui::Control* x : std::initializer_list<ui::Control*>{
+             &sidCheck(column), &obstacleCheck(column), t.flapsUp, t.flapsApproach, t.antiIceOff, t.antiIceOn,
+             t.bleedOff, t.bleedOn, c.runwayList, c.depthBox, c.airportLine, c.useBox, c.go, c.clear, c.previous,
+             c.next, c.resultA, c.resultB})
+        order.push_back(x);
+    return order;
 }

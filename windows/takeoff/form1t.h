@@ -174,6 +174,7 @@ public:
     // ---- Captions, colours and the takeoff window's own controls of case n (form1t.cpp)
     void LabelNames() override;
     std::vector<ui::Control*> caseColorTargets(int column) override;
+    std::vector<ui::Control*> caseTabOrder(int column) override;
     ui::CheckBox& sidCheck(int column);
     ui::CheckBox& obstacleCheck(int column);
     presentation::TakeoffConfigControls configControls(int column);

@@ -5,6 +5,8 @@
 
 #include <QPalette>
 
+#include <algorithm>
+
 namespace ui {
 
 InvalidPropertyValue::InvalidPropertyValue(const QString& what)
@@ -16,12 +18,14 @@ Control::Control(Container& parent, const QString& name)
     : m_container(&parent), m_form(&parent.form()), m_name(name)
 {
     m_form->addControl(this);
+    m_tabIndex = static_cast<int>(m_form->controls().size()) - 1;
 }
 
 Control::Control(Container& parent, QWidget* widget, const QString& name)
     : m_container(&parent), m_form(&parent.form()), m_widget(widget), m_realized(true), m_name(name)
 {
     m_form->addControl(this);
+    m_tabIndex = static_cast<int>(m_form->controls().size()) - 1;
     QWidget* container = parent.containerWidget();
     if (m_widget->parentWidget() != container) m_widget->setParent(container);
     m_widget->setObjectName(name);
@@ -32,6 +36,8 @@ Control::Control(Container& parent, QWidget* widget, const QString& name)
 Control::~Control()
 {
     m_form->removeControl(this);
+    for (Control* c : m_form->controls())
+        if (c->m_tabIndex > m_tabIndex) --c->m_tabIndex;
     // The widget may be gone already with a container deleted before this control.
     if (m_widget) delete m_widget.data();
 }
@@ -46,7 +52,9 @@ QWidget* Control::widget() const
 
 void Control::realizeWithForm()
 {
-    if (m_form->realized()) realize();
+    if (!m_form->realized() || m_realized) return;
+    realize();
+    applyTabOrder(m_form->controls());
 }
 
 void Control::realize()
@@ -190,6 +198,47 @@ void Control::setFontName(const QString& n) { m_font.name = n; setFont(m_font); 
 void Control::setFontSize(double s) { m_font.size = s; setFont(m_font); }
 void Control::setFontBold(bool b) { m_font.bold = b; setFont(m_font); }
 void Control::setFontItalic(bool i) { m_font.italic = i; setFont(m_font); }
+
+void Control::setTabIndex(int i)
+{
+    const int last = static_cast<int>(m_form->controls().size()) - 1;
+    i = std::clamp(i, 0, std::max(last, 0));
+    const int old = m_tabIndex;
+    for (Control* c : m_form->controls()) {
+        if (c == this) continue;
+        if (i < old && c->m_tabIndex >= i && c->m_tabIndex < old) ++c->m_tabIndex;
+        if (i > old && c->m_tabIndex > old && c->m_tabIndex <= i) --c->m_tabIndex;
+    }
+    m_tabIndex = i;
+    if (m_form->realized()) applyTabOrder(m_form->controls());
+}
+
+void applyTabOrder(const std::vector<Control*>& controls)
+{
+    std::vector<Control*> order = controls;
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Control* a, const Control* b) { return a->tabIndex() < b->tabIndex(); });
+    // Only widgets that take the focus can be chained; labels and frames are passed over.
+    QWidget* previous = nullptr;
+    for (const Control* c : order) {
+        if (!c->realized()) continue;
+        QWidget* w = c->nativeWidget();
+        if (!w || w->focusPolicy() == Qt::NoFocus) continue;
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+Control* firstInTabOrder(const std::vector<Control*>& controls)
+{
+    Control* first = nullptr;
+    for (Control* c : controls) {
+        const QWidget* w = c->nativeWidget();
+        if (!w || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(w->window())) continue;
+        if (!first || c->tabIndex() < first->tabIndex()) first = c;
+    }
+    return first;
+}
 
 void Control::setFocus() { widget()->setFocus(Qt::OtherFocusReason); }
 

@@ -20,6 +20,12 @@ QColor disabledTextColor(const QWidget& w, Color fore);
 
 class OptionButton;
 class Form;
+class Control;
+
+// Hands a form's tab order to its widgets (those created yet).
+void applyTabOrder(const std::vector<Control*>& controls);
+// The control first in the tab order that can take the focus now, or null.
+Control* firstInTabOrder(const std::vector<Control*>& controls);
 
 // A value a control cannot take (a list index outside the list, a check value above 2).
 class InvalidPropertyValue : public std::runtime_error {
@@ -111,8 +117,12 @@ public:
     bool narrowFace() const { return m_narrow; }
     void setNarrowFace(bool on);
 
+    // The control's place in its form's tab order, 0 first. Controls come in the order they
+    // were created; giving one an index moves it there and the others up or down by one, so
+    // the indices stay 0 to count - 1. The focus moves by Tab in this order, and a window
+    // shown for the first time puts it on the first control that can take it.
     int tabIndex() const { return m_tabIndex; }
-    void setTabIndex(int i) { m_tabIndex = i; }
+    void setTabIndex(int i);
     void setFocus();
 
     void zOrderTop();
@@ -132,6 +142,8 @@ protected:
 
 private:
     friend class Form;
+    friend void applyTabOrder(const std::vector<Control*>& controls);
+    friend Control* firstInTabOrder(const std::vector<Control*>& controls);
     void realize();
     void applyGeometry();
     void applyVisibility();

@@ -13,7 +13,8 @@ struct Substitute {
 };
 
 // Face names of the forms and the free fonts that stand in for them. The sans faces share
-// one narrow cut; the others have none in the installed fonts and keep their family.
+// one narrow cut; the others have none in the installed fonts and keep their family, drawn
+// condensed where the narrow cut is asked for.
 constexpr const char* sansNarrow = "Liberation Sans Narrow";
 constexpr std::array<Substitute, 14> substitutes = {{
     {"MS Sans Serif", "Liberation Sans", sansNarrow},
@@ -45,7 +46,10 @@ QString substituteFamily(const QString& faceName, bool narrow)
 
 QFont toQFont(const FontSpec& spec, bool narrow)
 {
-    QFont f(substituteFamily(spec.name, narrow));
+    const QString family = substituteFamily(spec.name, narrow);
+    QFont f(family);
+    // A face without an installed narrow cut is drawn condensed for it.
+    if (narrow && family == substituteFamily(spec.name, false)) f.setStretch(QFont::SemiCondensed);
     f.setPointSizeF(spec.size > 0 ? spec.size : 8.25);
     f.setBold(spec.bold);
     f.setItalic(spec.italic);

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace ui {
@@ -149,11 +150,24 @@ void Form::realizeControls()
             c->m_widget->raise();
         }
     }
+    applyTabOrder(m_controls);
 }
 
 void Form::show()
 {
     realizeControls();
+    // Typing goes to the first control in the tab order until the focus is put elsewhere.
+    const QWidget* focus = m_window->focusWidget();
+    if (!focus || !focus->isVisibleTo(m_window))
+        if (Control* first = firstInTabOrder(m_controls)) first->widget()->setFocus(Qt::OtherFocusReason);
+    if (m_owner && m_owner != m_window) {
+        // A dialog window, transient for its owner: the desktop keeps it above the owner.
+        if (!m_window->isVisible() && m_window->windowType() == Qt::Window)
+            m_window->setWindowFlags((m_window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+        m_window->winId();
+        m_owner->winId();
+        m_window->windowHandle()->setTransientParent(m_owner->windowHandle());
+    }
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -205,41 +219,72 @@ void Form::discard()
 QString Form::caption() const { return m_window->windowTitle(); }
 void Form::setCaption(const QString& c) { m_window->setWindowTitle(c); }
 
-// Only a position the code set moves the window: a form sized but never placed is left where
-// the desktop puts new windows (moving it to a position never set pinned it to 0,0).
-void Form::applyGeometry()
+// Only a position the code set moves the window, and only when it is set: a form sized but
+// never placed is left where the desktop puts new windows (moving it to a position never set
+// pinned it to 0,0), and a size set by code leaves the window where the pilot dragged it.
+void Form::placeWindow()
 {
-    if (m_leftSet || m_topSet)
-        m_window->move(m_leftSet ? twipsToPixels(m_left) : m_window->x(), m_topSet ? twipsToPixels(m_top) : m_window->y());
+    if (!m_leftSet && !m_topSet) return;
+    const int x = m_leftSet ? twipsToPixels(m_left) : m_window->x();
+    const int y = m_topSet ? twipsToPixels(m_top) : m_window->y();
+    m_window->move(x, y);
+    // The position is the outer corner, frame included. A window shown a moment ago may not
+    // know its frame yet, and the move then placed its inside there: the desktop is asked to
+    // put the frame's corner there instead.
+    const bool framed = !(m_window->windowFlags() & Qt::FramelessWindowHint);
+    if (framed && m_window->isVisible() && m_window->windowHandle() &&
+        m_window->frameGeometry().topLeft() == m_window->geometry().topLeft())
+        m_window->windowHandle()->setFramePosition(QPoint(x, y));
+    // Where the window stands now (a hidden window, or a desktop that moves it where asked):
+    // while it stays there, the position set is the one to read.
+    m_placedAt = m_window->pos();
+}
+
+void Form::sizeWindow()
+{
     if (m_width > 0 && m_height > 0) m_window->resize(twipsToPixels(m_width), twipsToPixels(m_height));
 }
 
-double Form::left() const { return m_leftSet ? m_left : pixelsToTwips(m_window->x()); }
-double Form::top() const { return m_topSet ? m_top : pixelsToTwips(m_window->y()); }
+// The position set by code while the window stands where it was put; once the desktop or the
+// pilot has moved it, where it really is.
+double Form::left() const
+{
+    const int x = m_window->x();
+    return m_leftSet && x == m_placedAt.x() ? m_left : pixelsToTwips(x);
+}
 
+double Form::top() const
+{
+    const int y = m_window->y();
+    return m_topSet && y == m_placedAt.y() ? m_top : pixelsToTwips(y);
+}
+
+// Setting one side keeps the other where the window stands now.
 void Form::setLeft(double v)
 {
+    m_top = top();
     m_left = v;
     m_leftSet = true;
-    applyGeometry();
+    placeWindow();
 }
 
 void Form::setTop(double v)
 {
+    m_left = left();
     m_top = v;
     m_topSet = true;
-    applyGeometry();
+    placeWindow();
 }
 
-void Form::setWidth(double v) { m_width = v; applyGeometry(); }
-void Form::setHeight(double v) { m_height = v; applyGeometry(); }
+void Form::setWidth(double v) { m_width = v; sizeWindow(); }
+void Form::setHeight(double v) { m_height = v; sizeWindow(); }
 
 void Form::move(double left, double top)
 {
     m_left = left;
     m_top = top;
     m_leftSet = m_topSet = true;
-    applyGeometry();
+    placeWindow();
 }
 
 void Form::move(double left, double top, double width, double height)
@@ -249,7 +294,8 @@ void Form::move(double left, double top, double width, double height)
     m_leftSet = m_topSet = true;
     m_width = width;
     m_height = height;
-    applyGeometry();
+    placeWindow();
+    sizeWindow();
 }
 
 double Form::scaleWidth() const { return pixelsToTwips(m_client->width()); }
@@ -259,6 +305,8 @@ void Form::centerOnScreen()
 {
     move((screen().screenWidthTwips() - m_width) / 2, (screen().screenHeightTwips() - m_height) / 2);
 }
+
+void Form::setOwner(Form* owner) { m_owner = owner ? owner->m_window : nullptr; }
 
 bool Form::enabled() const { return m_window->isEnabled(); }
 void Form::setEnabled(bool e) { m_window->setEnabled(e); }

@@ -6,6 +6,7 @@
 #include "windows/ui/control.h"
 
 #include <QPixmap>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -58,8 +59,9 @@ public:
     QString caption() const;
     void setCaption(const QString& c);
 
-    // A form whose code never places it stands where the desktop put it: left and top are
-    // then read from the window.
+    // A form whose code never places it stands where the desktop put it, and one the pilot or
+    // the desktop has moved stands where it was moved: left and top are then read from the
+    // window.
     double left() const;
     double top() const;
     double width() const { return m_width; }
@@ -76,6 +78,9 @@ public:
 
     bool enabled() const override;
     void setEnabled(bool e);
+    // A window that disables the one that opened it stays above that window (it is shown
+    // as its dialog), so a click on the disabled opener never hides it.
+    void setOwner(Form* owner);
     int windowState() const;
     void setWindowState(int s);
     void setWindowKind(WindowKind k);
@@ -97,6 +102,7 @@ public:
     // of their widgets, which a form's first showing or drawing brings about.
     void addControl(Control* c);
     void removeControl(Control* c);
+    const std::vector<Control*>& controls() const { return m_controls; }
     unsigned nextStackOrder() { return ++m_stackOrder; }
     bool realized() const { return m_realized; }
     void realizeControls();
@@ -116,7 +122,8 @@ protected:
     void markSizeRequested() { m_sizeRequested = true; }
 
 private:
-    void applyGeometry();
+    void placeWindow();
+    void sizeWindow();
     void addMenuBarEntry(QAction* entry);
     QString m_name;
     QPointer<QWidget> m_window;
@@ -126,6 +133,8 @@ private:
     std::vector<QPointer<QAction>> m_menuBarEntries;  // waiting for the bar
     double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
     bool m_leftSet = false, m_topSet = false;
+    QPointer<QWidget> m_owner;
+    QPoint m_placedAt;  // pixels: where the window stood after the code last placed it
     Color m_back = vbButtonFace;
     QPixmap m_picture;
     std::vector<Timer*> m_timers;

@@ -3,7 +3,6 @@
 #include "windows/ui/fonts.h"
 #include "windows/ui/seams.h"
 
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -79,9 +78,10 @@ private:
         const std::optional<QString> file =
             dialogs().saveFileName(QStringLiteral("Print to File"), QStringLiteral("PDF Files (*.pdf)|*.pdf"), QString());
         if (!file || file->isEmpty()) return false;
-        // A name given without an extension gets the PDF one, so the file opens as what it is.
+        // A name that does not end in ".pdf" gets it, so the file opens as what it is: a dot
+        // inside the name ("wb 14.12.2026") starts no extension of its own.
         QString name = *file;
-        if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".pdf");
+        if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) name += QStringLiteral(".pdf");
         p.setOutputFormat(QPrinter::PdfFormat);
         p.setOutputFileName(name);
         return true;

@@ -1,0 +1,59 @@
+// Every window that disables the window that opened it is a dialog of that window: the
+// desktop keeps it above its disabled opener, so a click on the opener cannot bury it.
+#include "reports_window_support.h"
+
+#include "airports/ui/frmarptdb.h"
+#include "weightbalance/ui/formwbconfig.h"
+#include "windows/options/formoptions.h"
+
+#include <QWindow>
+
+#include <functional>
+
+namespace {
+
+struct OwnedRow {
+    const char* name;
+    const char* opener;
+    std::function<void()> open;  // the menu entry the pilot chooses
+    std::function<ui::Form&()> dialog;
+};
+void PrintTo(const OwnedRow& r, std::ostream* os) { *os << r.name; }
+
+class OwnedDialog : public ReportsWindowTest, public ::testing::WithParamInterface<OwnedRow> {};
+
+TEST_P(OwnedDialog, StaysAboveItsDisabledOpener)
+{
+    const OwnedRow& r = GetParam();
+    ui::Form& opener = *reports::MainWindowNamed(r.opener);
+    App().FormInUse = r.opener;
+    opener.show();
+    r.open();
+    ui::Form& dialog = r.dialog();
+    ASSERT_TRUE(dialog.visible());
+    ASSERT_FALSE(opener.enabled());
+    const QWindow* handle = dialog.window()->windowHandle();
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(handle->transientParent(), opener.window()->windowHandle());
+    // Only dialog-like windows are kept above their transient parent by the desktop.
+    EXPECT_TRUE(handle->type() == Qt::Dialog || handle->type() == Qt::Tool) << int(handle->type());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, OwnedDialog,
+    ::testing::Values(
+        OwnedRow{"AirportDataFromTakeoff", "Takeoff", [] { ui::form<Form1T>().mnuFileDatabase.click(); },
+                 [] { return std::ref<ui::Form>(ui::form<FrmArptDB>()); }},
+        OwnedRow{"AirportDataFromLanding", "Landing", [] { ui::form<Form1L>().mnuFileDatabase.click(); },
+                 [] { return std::ref<ui::Form>(ui::form<FrmArptDB>()); }},
+        OwnedRow{"PrintingOptionsFromLanding", "Landing", [] { ui::form<Form1L>().mnuFilePrint.click(); },
+                 [] { return std::ref<ui::Form>(ui::form<FormPrint>()); }},
+        OwnedRow{"PrintingOptionsFromEnroute", "Enroute", [] { ui::form<Form1E>().MnuFilePrint.click(); },
+                 [] { return std::ref<ui::Form>(ui::form<FormPrint>()); }},
+        OwnedRow{"OptionsFromTakeoff", "Takeoff", [] { ui::form<Form1T>().mnuOptionsSelectColor.click(); },
+                 [] { return std::ref<ui::Form>(ui::form<FormOptions>()); }},
+        OwnedRow{"CabinConfiguration", "WB", [] { ui::form<Form1WB>().mnuWBconfig.click(); },
+                 [] { return std::ref<ui::Form>(ui::form<FormWBconfig>()); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
