@@ -1,6 +1,6 @@
 #include "airports/ui/frmarptdb.h"
 
-#include "airports/ui/dbupdate_files.h"
+#include "airports/dbupdate_files.h"
 #include "core/appstate.h"
 #include "core/codepage.h"
 #include "core/numbers.h"

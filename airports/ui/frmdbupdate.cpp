@@ -1,9 +1,9 @@
 #include "airports/ui/frmdbupdate.h"
 
 #include "airports/airport_reader.h"
+#include "airports/dbupdate_files.h"
 #include "airports/edition_check.h"
 #include "airports/ui/cddrives.h"
-#include "airports/ui/dbupdate_files.h"
 #include "airports/ui/transfer.h"
 #include "core/appstate.h"
 #include "core/atomicfile.h"

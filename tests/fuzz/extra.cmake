@@ -4,10 +4,6 @@
 # also a libFuzzer program, fuzz_<harness>, which tools/sanitize.sh runs.
 set(fuzz_dir ${CMAKE_CURRENT_LIST_DIR})
 set(fuzz_links appcore airportsdb wbcore reportscore)
-# Readers that live beside their windows but are plain C++.
-set(fuzz_plain_sources
-  ${PROJECT_SOURCE_DIR}/windows/takeoff/airport_worksheet.cpp
-  ${PROJECT_SOURCE_DIR}/airports/ui/dbupdate_files.cpp)
 
 # Seeds: the harness's folder under tests/fuzz/corpus and the files the program ships.
 set(fuzz_fixtures ${PROJECT_SOURCE_DIR}/tests/fixtures/airports)
@@ -20,8 +16,7 @@ file(GLOB fuzz_seeds_rtf ${PROJECT_SOURCE_DIR}/data/dvbh0*.hlp)
 set(fuzz_seeds_installation ${PROJECT_SOURCE_DIR}/data/Installation.ini)
 
 file(GLOB fuzz_harnesses CONFIGURE_DEPENDS ${fuzz_dir}/*_fuzz.cpp)
-add_executable(fuzz_replay ${fuzz_dir}/replay_main.cpp ${fuzz_dir}/fuzz_support.cpp ${fuzz_harnesses}
-               ${fuzz_plain_sources})
+add_executable(fuzz_replay ${fuzz_dir}/replay_main.cpp ${fuzz_dir}/fuzz_support.cpp ${fuzz_harnesses})
 target_link_libraries(fuzz_replay PRIVATE ${fuzz_links})
 
 if(TAVRIN_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
@@ -45,7 +40,7 @@ foreach(harness IN LISTS fuzz_harnesses)
   list(APPEND corpus ${fuzz_seeds_${name}})
   add_test(NAME fuzz_replay_${name} COMMAND fuzz_replay ${name} ${corpus})
   if(fuzz_programs)
-    add_executable(fuzz_${name} ${harness} ${fuzz_dir}/fuzz_support.cpp ${fuzz_plain_sources})
+    add_executable(fuzz_${name} ${harness} ${fuzz_dir}/fuzz_support.cpp)
     target_compile_definitions(fuzz_${name} PRIVATE TAVRIN_LIBFUZZER)
     target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)

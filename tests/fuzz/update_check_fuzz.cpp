@@ -6,9 +6,9 @@
 #include "fuzz_target.h"
 
 #include "airports/airport_reader.h"
+#include "airports/dbupdate_files.h"
 #include "airports/edition_check.h"
 #include "airports/record_codec.h"
-#include "airports/ui/dbupdate_files.h"
 
 #include <array>
 #include <cmath>

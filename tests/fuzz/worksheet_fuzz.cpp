@@ -2,7 +2,7 @@
 // the same values (a control character inside a value is saved as a blank).
 #include "fuzz_target.h"
 
-#include "windows/takeoff/airport_worksheet.h"
+#include "airports/airport_worksheet.h"
 
 FUZZ_TARGET(worksheet)
 {

@@ -6,9 +6,9 @@
 #include "airport_window_support.h"
 
 #include "../airports/edition_stamp.h"
+#include "airports/dbupdate_files.h"
 #include "airports/record_codec.h"
 #include "airports/ui/cddrives.h"
-#include "airports/ui/dbupdate_files.h"
 #include "airports/ui/frmdbupdate.h"
 #include "core/atomicfile.h"
 

@@ -5,12 +5,12 @@
 #include "airports/ui/airport_links.h"
 #include "airports/ui/frmarptdb.h"
 #include "core/appstate.h"
+#include "tests/fakes/fakes.h"
 #include "windows/landing/form1l.h"
 #include "windows/landing/landing_links.h"
 #include "windows/presentation/services.h"
 #include "windows/takeoff/form1t.h"
 #include "windows/takeoff/takeoff_links.h"
-#include "windows/ui/fakes.h"
 #include "windows/ui/form.h"
 
 #include <gtest/gtest.h>

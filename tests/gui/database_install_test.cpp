@@ -5,9 +5,9 @@
 #include "programfolder.h"
 
 #include "../airports/edition_stamp.h"
+#include "airports/dbupdate_files.h"
 #include "airports/edition_check.h"
 #include "airports/ui/cddrives.h"
-#include "airports/ui/dbupdate_files.h"
 #include "airports/ui/frmdbupdate.h"
 #include "core/atomicfile.h"
 #include "windows/app/application.h"

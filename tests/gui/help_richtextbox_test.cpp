@@ -2,7 +2,7 @@
 // rich or plain text and save both ways, and a selection found in the box's text marks
 // exactly those characters.
 #include "core/atomicfile.h"
-#include "windows/ui/fakes.h"
+#include "tests/fakes/fakes.h"
 #include "windows/ui/form.h"
 #include "windows/ui/richtextbox.h"
 

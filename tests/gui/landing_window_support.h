@@ -3,11 +3,11 @@
 // case to start from.
 
 #include "core/appstate.h"
+#include "tests/fakes/fakes.h"
 #include "windows/landing/form1l.h"
 #include "windows/landing/landing_links.h"
 #include "windows/landing/landing_request.h"
 #include "windows/presentation/services.h"
-#include "windows/ui/fakes.h"
 #include "windows/ui/form.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // recorded instead of written), and both case windows loaded hidden.
 
 #include "core/appstate.h"
+#include "tests/fakes/fakes.h"
 #include "weightbalance/ui/wb_links.h"
 #include "windows/landing/landing_links.h"
 #include "windows/landing/form1l.h"
@@ -10,7 +11,6 @@
 #include "windows/presentation/services.h"
 #include "windows/takeoff/form1t.h"
 #include "windows/takeoff/takeoff_links.h"
-#include "windows/ui/fakes.h"
 #include "windows/ui/form.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The platform layer: twips, colours, fonts, controls whose setters run their handlers,
 // single-instance forms and the timer on a manual clock.
+#include "tests/fakes/fakes.h"
 #include "windows/ui/controlarray.h"
 #include "windows/ui/controls.h"
-#include "windows/ui/fakes.h"
 #include "windows/ui/form.h"
 #include "windows/ui/geometry.h"
 

@@ -2,9 +2,9 @@
 // every property itself, and hands it to its widgets when it is shown or drawn, or when
 // anything asks for a widget. A control whose widget was made early and one whose widget
 // is made at the showing must then look the same.
+#include "tests/fakes/fakes.h"
 #include "windows/ui/controlarray.h"
 #include "windows/ui/controls.h"
-#include "windows/ui/fakes.h"
 #include "windows/ui/form.h"
 #include "windows/ui/geometry.h"
 

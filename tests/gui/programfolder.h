@@ -3,7 +3,7 @@
 // with a fresh shared state and the desktop stand-ins for one test.
 #include "core/appstate.h"
 #include "core/atomicfile.h"
-#include "windows/ui/fakes.h"
+#include "tests/fakes/fakes.h"
 #include "windows/ui/form.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The airport worksheet file: eleven quoted lines that read back exactly.
-#include "windows/takeoff/airport_worksheet.h"
+#include "airports/airport_worksheet.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // A fresh run state and a freshly loaded takeoff window for each test.
 
 #include "core/appstate.h"
+#include "tests/fakes/fakes.h"
 #include "windows/presentation/services.h"
 #include "windows/takeoff/form1t.h"
-#include "windows/ui/fakes.h"
 #include "windows/ui/form.h"
 
 #include <gtest/gtest.h>

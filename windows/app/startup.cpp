@@ -1,6 +1,6 @@
+#include "airports/dbupdate_files.h"
 #include "airports/edition_check.h"
 #include "airports/ui/airport_links.h"
-#include "airports/ui/dbupdate_files.h"
 #include "core/appstate.h"
 #include "core/installation.h"
 #include "core/settingsfile.h"

@@ -4,13 +4,13 @@
 // plain code (landing_request); this file moves them in and out of the controls.
 #include "windows/landing/form1l.h"
 
+#include "airports/airport_worksheet.h"
 #include "core/appstate.h"
 #include "weightbalance/ui/form1wb.h"
 #include "windows/landing/formdetails.h"
 #include "windows/landing/landing_links.h"
 #include "windows/landing/landing_request.h"
 #include "windows/startup/formhelp1.h"
-#include "windows/takeoff/airport_worksheet.h"
 #include "windows/takeoff/form1t.h"
 #include "windows/ui/seams.h"
 

@@ -4,9 +4,9 @@
 // airport_worksheet); this file moves them in and out of the controls.
 #include "windows/takeoff/form1t.h"
 
+#include "airports/airport_worksheet.h"
 #include "core/appstate.h"
 #include "windows/app/application.h"
-#include "windows/takeoff/airport_worksheet.h"
 #include "windows/takeoff/takeoff_links.h"
 #include "windows/takeoff/takeoff_request.h"
 #include "windows/ui/menulink.h"

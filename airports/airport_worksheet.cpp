@@ -1,4 +1,4 @@
-#include "windows/takeoff/airport_worksheet.h"
+#include "airports/airport_worksheet.h"
 
 #include "core/atomicfile.h"
 #include "core/codepage.h"

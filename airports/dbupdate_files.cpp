@@ -1,4 +1,4 @@
-#include "airports/ui/dbupdate_files.h"
+#include "airports/dbupdate_files.h"
 
 #include "airports/airport_reader.h"
 #include "core/atomicfile.h"

@@ -1,4 +1,4 @@
-#include "windows/ui/fakes.h"
+#include "tests/fakes/fakes.h"
 
 #include "windows/ui/controls.h"
 #include "windows/ui/form.h"

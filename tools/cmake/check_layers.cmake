@@ -1,0 +1,139 @@
+# Checks that every source includes only headers of its own layer or of the layers below
+# it, so that a wrong include fails the build instead of growing a loop between the layers.
+#
+#   cmake -DROOT=<source tree> [-DSTAMP=<file touched when the check passes>] -P check_layers.cmake
+#
+# From the bottom up:
+#   core          core/
+#   performance   performance/
+#   plain         airports/, weightbalance/, reports/ (beside each other: none includes another)
+#   ui            windows/ui/, the platform layer of the windows
+#   windows       every other folder of windows/, and airports/ui, weightbalance/ui, reports/ui
+#   application   windows/app/
+# Only #include "..." lines count; a header is looked up from the tree's root, then from
+# the including file's folder, and one found in neither (a system or generated header) is
+# left alone.
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT ROOT)
+  message(FATAL_ERROR "check_layers.cmake: ROOT is not set")
+endif()
+
+# Includes that break the layers today and are allowed until the code stops needing them:
+# each entry is "<including file>|<included header>". The windows call the application's
+# own procedures (saving the settings, ending the program, showing the configuration)
+# directly; once the windows reach those through an interface of their own these entries
+# go, and with them the windows' link back to the application in CMakeLists.txt.
+set(layer_exceptions
+  "windows/cases/caseform.cpp|windows/app/application.h"
+  "windows/enroute/form1e.cpp|windows/app/application.h"
+  "windows/takeoff/form1t_behaviour.cpp|windows/app/application.h"
+  "windows/options/install.cpp|windows/app/application.h"
+  "weightbalance/ui/form1wb_menus.cpp|windows/app/application.h"
+  "weightbalance/ui/formwbconfig.cpp|windows/app/application.h"
+)
+
+# The layer of a path relative to ROOT: its name and rank (higher ranks may include lower
+# ones); empty for a path outside the layers (tests, tools, benchmarks).
+function(layer_of path name_var rank_var)
+  set(name "")
+  set(rank "")
+  if(path MATCHES "^core/")
+    set(name core)
+    set(rank 0)
+  elseif(path MATCHES "^performance/")
+    set(name performance)
+    set(rank 1)
+  elseif(path MATCHES "^(airports|weightbalance|reports)/ui/")
+    set(name windows)
+    set(rank 4)
+  elseif(path MATCHES "^(airports|weightbalance|reports)/")
+    set(name ${CMAKE_MATCH_1})
+    set(rank 2)
+  elseif(path MATCHES "^windows/ui/")
+    set(name ui)
+    set(rank 3)
+  elseif(path MATCHES "^windows/app/")
+    set(name application)
+    set(rank 5)
+  elseif(path MATCHES "^windows/")
+    set(name windows)
+    set(rank 4)
+  endif()
+  set(${name_var} "${name}" PARENT_SCOPE)
+  set(${rank_var} "${rank}" PARENT_SCOPE)
+endfunction()
+
+# The line number of the first line of file `path` that is `line`.
+function(line_number path line out_var)
+  file(READ "${ROOT}/${path}" text)
+  string(FIND "${text}" "${line}" at)
+  set(number 0)
+  if(at GREATER_EQUAL 0)
+    string(SUBSTRING "${text}" 0 ${at} before)
+    string(REGEX MATCHALL "\n" breaks "${before}")
+    list(LENGTH breaks number)
+  endif()
+  math(EXPR number "${number} + 1")
+  set(${out_var} ${number} PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE sources RELATIVE "${ROOT}" LIST_DIRECTORIES false
+  "${ROOT}/core/*" "${ROOT}/performance/*" "${ROOT}/airports/*" "${ROOT}/weightbalance/*"
+  "${ROOT}/reports/*" "${ROOT}/windows/*")
+list(FILTER sources INCLUDE REGEX "\\.(cpp|h)$")
+list(SORT sources)
+
+set(faults 0)
+set(used_exceptions "")
+foreach(source IN LISTS sources)
+  layer_of("${source}" from from_rank)
+  get_filename_component(folder "${source}" DIRECTORY)
+  file(STRINGS "${ROOT}/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+      continue()
+    endif()
+    set(header "${CMAKE_MATCH_1}")
+    if(EXISTS "${ROOT}/${header}" AND NOT IS_DIRECTORY "${ROOT}/${header}")
+      set(target "${header}")
+    elseif(EXISTS "${ROOT}/${folder}/${header}" AND NOT IS_DIRECTORY "${ROOT}/${folder}/${header}")
+      cmake_path(SET target NORMALIZE "${folder}/${header}")
+    else()
+      continue()
+    endif()
+    layer_of("${target}" to to_rank)
+    if(to STREQUAL "" OR to STREQUAL from)
+      continue()
+    endif()
+    if(to_rank LESS from_rank)
+      continue()
+    endif()
+    if("${source}|${target}" IN_LIST layer_exceptions)
+      list(APPEND used_exceptions "${source}|${target}")
+      continue()
+    endif()
+    if(to_rank GREATER from_rank)
+      set(what "of a higher layer (${to} is above ${from})")
+    else()
+      set(what "of a layer beside its own (${to} and ${from} are beside each other)")
+    endif()
+    line_number("${source}" "${line}" number)
+    message("${source}:${number} includes ${header} ${what}")
+    math(EXPR faults "${faults} + 1")
+  endforeach()
+endforeach()
+
+foreach(entry IN LISTS layer_exceptions)
+  if(NOT entry IN_LIST used_exceptions)
+    message(WARNING "check_layers.cmake: the exception ${entry} is no longer needed; remove it")
+  endif()
+endforeach()
+
+if(faults GREATER 0)
+  message(FATAL_ERROR "${faults} include(s) against the layers")
+endif()
+if(STAMP)
+  file(TOUCH "${STAMP}")
+endif()
