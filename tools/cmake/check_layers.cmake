@@ -1,7 +1,8 @@
 # Checks that every source includes only headers of its own layer or of the layers below
 # it, so that a wrong include fails the build instead of growing a loop between the layers.
 #
-#   cmake -DROOT=<source tree> [-DSTAMP=<file touched when the check passes>] -P check_layers.cmake
+#   cmake -DROOT=<source tree> [-DSTAMP=<file touched when the check passes>]
+#         [-DEXCEPTIONS=<entries in place of the list below>] -P check_layers.cmake
 #
 # From the bottom up:
 #   core          core/
@@ -33,6 +34,9 @@ set(layer_exceptions
   "weightbalance/ui/form1wb_menus.cpp|windows/app/application.h"
   "weightbalance/ui/formwbconfig.cpp|windows/app/application.h"
 )
+if(DEFINED EXCEPTIONS)
+  set(layer_exceptions ${EXCEPTIONS})
+endif()
 
 # The layer of a path relative to ROOT: its name and rank (higher ranks may include lower
 # ones); empty for a path outside the layers (tests, tools, benchmarks).
