@@ -108,8 +108,8 @@ AirportReader::AirportReader(std::filesystem::path programFolder)
 
 DatabaseFault AirportReader::FirstSearch(const std::string& identifier)
 {
-    AirportNotFound = 0;
-    RunwayNotFound = 0;
+    AirportNotFound = false;
+    RunwayNotFound = false;
     RunwaysIgnored = 0;
     Fault = DatabaseFault::None;
     const std::span<std::string> airportFields(AirportFields.data() + 1, kAirportFieldCount);
@@ -143,7 +143,7 @@ DatabaseFault AirportReader::FirstSearch(const std::string& identifier)
         return true;
     });
     if (!found) {
-        AirportNotFound = -1;
+        AirportNotFound = true;
         for (std::string& f : AirportFields) f.clear();
     }
 
@@ -170,7 +170,7 @@ DatabaseFault AirportReader::FirstSearch(const std::string& identifier)
             return true;
         });
     }
-    RunwayNotFound = RunwayCount == 0 ? -1 : 0;
+    RunwayNotFound = RunwayCount == 0;
     return Fault;
 }
 
@@ -193,7 +193,7 @@ void AirportReader::ReadFuel(std::string& tBuffer)
     }
 }
 
-void AirportReader::FindRWYsurface(std::string& Crap)
+void AirportReader::FindRWYsurface(std::string& surfaceCodes)
 {
     struct Code { std::string_view code; std::string_view text; };
     static constexpr Code kMaterials[] = {
@@ -203,15 +203,15 @@ void AirportReader::FindRWYsurface(std::string& Crap)
         {"-E", "(Excellent) "}, {"-G", "(Good) "}, {"-F", "(Fair) "}, {"-P", "(Poor) "}, {"-L", "(Failed) "},
     };
     SurfaceText.clear();
-    if (Crap.empty()) return;
+    if (surfaceCodes.empty()) return;
     for (const Code& m : kMaterials) {
-        if (!RemoveFirst(Crap, m.code)) continue;
+        if (!RemoveFirst(surfaceCodes, m.code)) continue;
         if (!SurfaceText.empty()) SurfaceText += ", ";
         SurfaceText += m.text;
     }
     std::string_view condition;
     for (const Code& c : kConditions) {
-        if (RemoveFirst(Crap, c.code)) condition = c.text;
+        if (RemoveFirst(surfaceCodes, c.code)) condition = c.text;
     }
     SurfaceText += condition;
 }

@@ -54,8 +54,8 @@ public:
     void ReadFuel(std::string& tBuffer);
 
     // Surface materials and condition of a surface code text into SurfaceText.
-    // The codes found are removed from `Crap`.
-    void FindRWYsurface(std::string& Crap);
+    // The codes found are removed from `surfaceCodes`.
+    void FindRWYsurface(std::string& surfaceCodes);
 
     // Magnetic variation of the airport and the true and magnetic heading of one
     // end of runway J (1..10): the first end when B is 1, else the second.
@@ -64,8 +64,8 @@ public:
     std::array<std::string, kAirportFieldCount + 1> AirportFields;
     std::array<std::array<std::string, kRunwayFieldCount + 1>, kMaxRunways + 1> RunwayTable;
     std::int16_t RunwayCount = 0;
-    std::int16_t AirportNotFound = 0;   // -1 true, 0 false
-    std::int16_t RunwayNotFound = 0;    // -1 true, 0 false
+    bool AirportNotFound = false;
+    bool RunwayNotFound = false;
     // Runway records of the airport beyond the table's ten, left out of it.
     int RunwaysIgnored = 0;
     DatabaseFault Fault = DatabaseFault::None;

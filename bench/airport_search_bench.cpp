@@ -14,7 +14,7 @@ void Search(benchmark::State& state, const std::string& identifier, bool found) 
     reader.FirstSearch(identifier);
     benchmark::DoNotOptimize(reader.RunwayCount);
   }
-  if (reader.Fault != airports::DatabaseFault::None || (reader.AirportNotFound == 0) != found) {
+  if (reader.Fault != airports::DatabaseFault::None || reader.AirportNotFound == found) {
     state.SkipWithError("the search did not end as expected");
   }
 }

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     reader.FirstSearch(identifier);
     std::printf("1\n");
     std::fprintf(stderr, "%s: %s %s, %d runways\n", workload.c_str(), identifier.c_str(),
-                 reader.AirportNotFound != 0 ? "not found" : "found", reader.RunwayCount);
+                 reader.AirportNotFound ? "not found" : "found", reader.RunwayCount);
     return 0;
   }
   const std::vector<perf::Engine> grid = bench::WorkloadGrid(workload);

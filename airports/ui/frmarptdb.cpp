@@ -191,7 +191,7 @@ void FrmArptDB::CmndFind_Click()
     airports::AirportReader& db = AirportDatabase();
     if (db.Fault != airports::DatabaseFault::None) {
         // A database that cannot be read is not an unknown airport: say so, show nothing.
-        db.AirportNotFound = -1;
+        db.AirportNotFound = true;
         db.RunwayCount = 0;
         RTBox1.setText(QString());
         ui::msgBox(db.Fault == airports::DatabaseFault::EditionMismatch

@@ -71,10 +71,10 @@ TEST_P(FirstSearchOnFixture, FindsTheAirportAndCollectsItsRunways)
     const SearchCase& c = GetParam();
     AirportReader reader(kFixture);
     EXPECT_EQ(reader.FirstSearch(c.identifier), DatabaseFault::None);
-    EXPECT_EQ(reader.AirportNotFound, c.found ? 0 : -1);
+    EXPECT_EQ(reader.AirportNotFound, !c.found);
     EXPECT_EQ(reader.AirportFields[8], c.airportName);
     EXPECT_EQ(reader.RunwayCount, static_cast<int>(c.runwayEnds.size()));
-    EXPECT_EQ(reader.RunwayNotFound, c.runwayEnds.empty() ? -1 : 0);
+    EXPECT_EQ(reader.RunwayNotFound, c.runwayEnds.empty());
     EXPECT_EQ(FirstEnds(reader), c.runwayEnds);
     EXPECT_EQ(reader.RunwaysIgnored, 0);
 }
@@ -197,15 +197,15 @@ TEST(FirstSearch, EverySearchStartsAfresh)
     AirportReader reader(kFixture);
     reader.FirstSearch("ELVN");
     reader.FirstSearch("ase");
-    EXPECT_EQ(reader.AirportNotFound, -1);
-    EXPECT_EQ(reader.RunwayNotFound, -1);
+    EXPECT_TRUE(reader.AirportNotFound);
+    EXPECT_TRUE(reader.RunwayNotFound);
     EXPECT_EQ(reader.RunwayCount, 0);
     EXPECT_EQ(reader.RunwaysIgnored, 0);
     for (int k = 1; k <= airports::kAirportFieldCount; ++k) EXPECT_EQ(reader.AirportFields[k], "") << k;
 
     reader.FirstSearch("KTST");
-    EXPECT_EQ(reader.AirportNotFound, 0);
-    EXPECT_EQ(reader.RunwayNotFound, 0);
+    EXPECT_FALSE(reader.AirportNotFound);
+    EXPECT_FALSE(reader.RunwayNotFound);
 }
 
 // The database update writes each fetched file followed by a line end, which
@@ -221,7 +221,7 @@ TEST_P(LastLine, MatchOnTheLastLinesIsStoredOnce)
     }
     AirportReader reader(folder.path());
     EXPECT_EQ(reader.FirstSearch("LAST"), DatabaseFault::None);
-    EXPECT_EQ(reader.AirportNotFound, 0);
+    EXPECT_FALSE(reader.AirportNotFound);
     EXPECT_EQ(reader.AirportFields[13], "120");
     ASSERT_EQ(reader.RunwayCount, 1);
     EXPECT_EQ(reader.RunwayTable[1][5], "05");
@@ -289,7 +289,7 @@ TEST(FirstSearch, FileNamesMatchWithoutRegardToCase)
     fs::copy_file(kFixture / "Dvbhp2.hlp", folder.path() / "DVBHP2.HLP");
     AirportReader reader(folder.path());
     EXPECT_EQ(reader.FirstSearch("KTST"), DatabaseFault::None);
-    EXPECT_EQ(reader.AirportNotFound, 0);
+    EXPECT_FALSE(reader.AirportNotFound);
     EXPECT_EQ(reader.RunwayCount, 2);
 }
 
@@ -302,7 +302,7 @@ TEST(FirstSearchFaults, MissingAirportFileIsReportedNotTakenForAnUnknownAirport)
     AirportReader reader(folder.path());
     EXPECT_EQ(reader.FirstSearch("KTST"), DatabaseFault::AirportFileUnreadable);
     EXPECT_EQ(reader.Fault, DatabaseFault::AirportFileUnreadable);
-    EXPECT_EQ(reader.AirportNotFound, 0);
+    EXPECT_FALSE(reader.AirportNotFound);
     EXPECT_EQ(reader.RunwayCount, 0);
     EXPECT_EQ(reader.AirportFields[3], "");
 }
@@ -313,10 +313,10 @@ TEST(FirstSearchFaults, MissingRunwayFileIsReportedNotTakenForAnAirportWithoutRu
     fs::copy_file(kFixture / "Dvbhp1.hlp", folder.path() / "Dvbhp1.hlp");
     AirportReader reader(folder.path());
     EXPECT_EQ(reader.FirstSearch("KTST"), DatabaseFault::RunwayFileUnreadable);
-    EXPECT_EQ(reader.AirportNotFound, 0);
+    EXPECT_FALSE(reader.AirportNotFound);
     EXPECT_EQ(reader.AirportFields[8], "Test Field");
     EXPECT_EQ(reader.RunwayCount, 0);
-    EXPECT_EQ(reader.RunwayNotFound, 0);
+    EXPECT_FALSE(reader.RunwayNotFound);
 }
 
 TEST(FirstSearchFaults, FolderInPlaceOfTheAirportFileIsUnreadable)

@@ -107,7 +107,7 @@ TEST_P(DatabaseFileSource, IsReadToItsEndOrReportedUnreadable)
 
     EXPECT_EQ(fault, r.fault);
     if (r.fault == DatabaseFault::None) {
-        EXPECT_EQ(reader.AirportNotFound, 0);
+        EXPECT_FALSE(reader.AirportNotFound);
         EXPECT_EQ(reader.AirportFields[8], "Test Field");
         EXPECT_EQ(reader.RunwayCount, 2);
     }

@@ -54,7 +54,7 @@ TEST_P(ShippedAirport, ReadsBackWithItsRunways)
     const AirportCase& c = GetParam();
     AirportReader reader(kShipped);
     ASSERT_EQ(reader.FirstSearch(c.identifier), DatabaseFault::None);
-    ASSERT_EQ(reader.AirportNotFound, 0);
+    ASSERT_FALSE(reader.AirportNotFound);
     EXPECT_EQ(reader.AirportFields[3], c.identifier);
     EXPECT_EQ(reader.AirportFields[8], c.airportName);
     EXPECT_EQ(reader.AirportFields[5], c.state);

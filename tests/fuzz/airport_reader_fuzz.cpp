@@ -54,8 +54,8 @@ FUZZ_TARGET(airport_reader)
     }
     FUZZ_CHECK(fault == airports::DatabaseFault::None);
     FUZZ_CHECK(reader.RunwayCount >= 0 && reader.RunwayCount <= airports::kMaxRunways);
-    FUZZ_CHECK((reader.RunwayCount == 0) == (reader.RunwayNotFound == -1));
-    if (reader.AirportNotFound == 0) FUZZ_CHECK(reader.AirportFields[3] == identifier);
+    FUZZ_CHECK((reader.RunwayCount == 0) == reader.RunwayNotFound);
+    if (!reader.AirportNotFound) FUZZ_CHECK(reader.AirportFields[3] == identifier);
     else FUZZ_CHECK(reader.RunwayCount == 0);
     std::string fuel = reader.AirportFields[16];
     reader.ReadFuel(fuel);
