@@ -78,9 +78,9 @@ struct AppState {
     Per3Int TOFlaps{};      // 1 flaps up, 2 flaps approach
     Per3Int TOIceVanes{};   // 0 off, 1 on
     Per3Int TOBleed{};      // 0 off, 1 on
-    std::array<int, 8> TORwyCond1{};  // only element 1 used
-    std::array<int, 8> TORwyCond2{};
-    std::array<int, 8> TORwyCond3{};
+    int TORwyCond1 = 0;
+    int TORwyCond2 = 0;
+    int TORwyCond3 = 0;
     double TODepth1 = 0;
     double TODepth2 = 0;
     double TODepth3 = 0;
@@ -91,9 +91,9 @@ struct AppState {
     int LandAntiIce1 = 0;   // 0 off, 1 on, 2 on with ice accumulation
     int LandAntiIce2 = 0;
     int LandAntiIce3 = 0;
-    std::array<int, 8> LandRwyCond1{};  // only element 1 used
-    std::array<int, 8> LandRwyCond2{};
-    std::array<int, 8> LandRwyCond3{};
+    int LandRwyCond1 = 0;
+    int LandRwyCond2 = 0;
+    int LandRwyCond3 = 0;
     double LandSpGravity1 = 0;
     double LandSpGravity2 = 0;
     double LandSpGravity3 = 0;

@@ -43,7 +43,7 @@ TEST_P(LandingChecks, FaultListInStepOrder)
     c.antiIceOn = r.antiIce == AntiIce::On;
     c.antiIceAccum = r.antiIce == AntiIce::Accum;
     c.gravityText = r.gravity;
-    App().LandRwyCond2[1] = r.runwayCondition;
+    App().LandRwyCond2 = r.runwayCondition;
     perf::Engine e;
     EXPECT_EQ(landing::CheckLandingCase(c, App(), e), faultList(r.faults));
 }
@@ -174,7 +174,7 @@ TEST(LandingChecksStore, CaseValuesAreKeptAlsoWhenRefused)
     c.antiIceAccum = true;
     c.vrefChosen = false;
     c.gravityText = "0.65";
-    App().LandRwyCond3[1] = 3;
+    App().LandRwyCond3 = 3;
     perf::Engine e;
     ASSERT_FALSE(landing::CheckLandingCase(c, App(), e).empty());
     const AppState& s = App();

@@ -151,19 +151,19 @@ TEST_F(LandingTyping, SecondEnterInTheWeightBoxPressesGo)
 
 TEST_F(LandingTyping, TypingIntoTheRunwayListChoosesNothing)
 {
-    App().LandRwyCond1[1] = 0;
+    App().LandRwyCond1 = 0;
     Form1L& f = shown();
     f.Combo1.setListIndex(0);
     f.Combo1.setFocus();
     QApplication::processEvents();
     QTest::keyClicks(f.Combo1.widget(), "Wet Runway");
     QTest::keyClicks(f.Combo1.widget(), "Slush");
-    EXPECT_EQ(App().LandRwyCond1[1], 0);
+    EXPECT_EQ(App().LandRwyCond1, 0);
     EXPECT_EQ(f.Combo1.listIndex(), 0);
     EXPECT_FALSE(f.TextDepth1.visible());
     // Choosing with the arrow keys is a choice.
     QTest::keyClick(f.Combo1.widget(), Qt::Key_Down);
-    EXPECT_EQ(App().LandRwyCond1[1], 1);
+    EXPECT_EQ(App().LandRwyCond1, 1);
 }
 
 TEST_F(LandingTyping, MoveToADisabledBoxLeavesTheFocus)
@@ -180,7 +180,7 @@ TEST_F(LandingTyping, MoveToADisabledBoxLeavesTheFocus)
 TEST_F(LandingTyping, GravityBoxTakesAnyKeyAndEnterGoesToTheWeight)
 {
     App().ColumnNo = 2;
-    App().LandRwyCond2[1] = 3;
+    App().LandRwyCond2 = 3;
     Form1L& f = shown();
     ASSERT_TRUE(f.TextDepth2.visible());
     f.TextDepth2.setText("");

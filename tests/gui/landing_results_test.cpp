@@ -95,7 +95,7 @@ TEST_F(LandingResults, ContaminatedCaseTwoAndCaseThreeToTheCharacter)
         r.GrndRollRev = 999.6;
     };
     landing::CaseEntry two = ValidLandingCase(2);
-    App().LandRwyCond2[1] = 2;
+    App().LandRwyCond2 = 2;
     landing::RequestLanding(two, App(), e, slush);
     EXPECT_EQ(App().LandOutA2,
               "Landing Weight .......... 14000 (lb)\r\n"
@@ -388,7 +388,7 @@ TEST_F(LandingResults, ContaminatedRequestPrintsTheDryOneEngineDistanceOfTheSame
     other.items[1] = "4000";
     perf::Engine first;
     landing::RequestLanding(other, App(), first, landing::WindowCalculator());
-    App().LandRwyCond1[1] = 5;  // dry snow
+    App().LandRwyCond1 = 5;  // dry snow
     perf::Engine snow;
     landing::CaseEntry same = ValidLandingCase(1);
     landing::RequestLanding(same, App(), snow, landing::WindowCalculator());

@@ -56,7 +56,7 @@ TEST_F(LandingWindowTest, LoadShowsTheCaseOfColumnNoWithEmptyResults)
 
 TEST_F(LandingWindowTest, GravityBoxIsShownForSlushOnly)
 {
-    App().LandRwyCond1[1] = 3;
+    App().LandRwyCond1 = 3;
     App().LandSpGravity1 = 0.65;
     Form1L& f = load();
     EXPECT_TRUE(f.TextDepth1.visible());
@@ -65,14 +65,14 @@ TEST_F(LandingWindowTest, GravityBoxIsShownForSlushOnly)
     EXPECT_FALSE(f.TextDepth2.visible());
     for (int code : {0, 1, 2, 4, 5, 6}) {
         f.Combo1.setListIndex(code);
-        EXPECT_EQ(App().LandRwyCond1[1], code);
+        EXPECT_EQ(App().LandRwyCond1, code);
         EXPECT_FALSE(f.TextDepth1.visible()) << code;
         EXPECT_FALSE(f.LabelInches1.visible()) << code;
     }
     f.Combo1.setListIndex(3);
     EXPECT_TRUE(f.TextDepth1.visible());
     f.Combo1.setListIndex(-1);  // no entry chosen: the case keeps its condition
-    EXPECT_EQ(App().LandRwyCond1[1], 3);
+    EXPECT_EQ(App().LandRwyCond1, 3);
     EXPECT_TRUE(f.TextDepth1.visible());
 
     const double takeoffDepth = App().TODepth1;
@@ -150,7 +150,7 @@ TEST_F(LandingWindowTest, RefusalColoursTheTextNotTheScrollBar)
 
 TEST_F(LandingWindowTest, ClearEmptiesOneCaseAndItsKeptTexts)
 {
-    App().LandRwyCond2[1] = 3;
+    App().LandRwyCond2 = 3;
     Form1L& f = load();
     f.Combo2.setListIndex(3);
     f.TextDepth2.setText("0.6");
@@ -174,7 +174,7 @@ TEST_F(LandingWindowTest, ClearEmptiesOneCaseAndItsKeptTexts)
     EXPECT_EQ(f.LabelWarning2.caption(), "");
     EXPECT_TRUE(f.OptionCntam2(1).value());
     // Kept as they were: the runway condition, the gravity, the approach speed, the details.
-    EXPECT_EQ(App().LandRwyCond2[1], 3);
+    EXPECT_EQ(App().LandRwyCond2, 3);
     EXPECT_TRUE(f.TextDepth2.visible());
     EXPECT_EQ(f.TextDepth2.text(), "0.6");
     EXPECT_TRUE(f.Option2Vref10.value());
@@ -268,7 +268,7 @@ TEST_F(LandingTransfer, CopiesTheTakeoffCaseOfTheShownColumn)
     EXPECT_EQ(f.Text3(15).text(), "12500");
     EXPECT_TRUE(f.Option3EAI2.value());
     EXPECT_EQ(App().LandAntiIce3, 1);
-    EXPECT_EQ(App().LandRwyCond3[1], 3);
+    EXPECT_EQ(App().LandRwyCond3, 3);
     EXPECT_TRUE(f.TextDepth3.visible());
     EXPECT_EQ(f.TextDepth3.text(), "0.55");
     EXPECT_EQ(f.TextInfo(3).text(), "LOWW Vienna");
@@ -312,19 +312,19 @@ INSTANTIATE_TEST_SUITE_P(Weights, LandingTransferWeight, ::testing::ValuesIn(wei
 
 TEST_F(LandingTransfer, CaseOneTakesTheStoredTakeoffRunwayCondition)
 {
-    App().TORwyCond1[1] = 1;
+    App().TORwyCond1 = 1;
     Form1L& f = load();
     f.CmndCopyTOdata1.click();
     EXPECT_EQ(f.Combo1.listIndex(), 1);
-    EXPECT_EQ(App().LandRwyCond1[1], 1);
+    EXPECT_EQ(App().LandRwyCond1, 1);
 
     // A stored code the list does not hold chooses nothing instead of failing the transfer.
-    App().TORwyCond1[1] = 9;
+    App().TORwyCond1 = 9;
     ui::form<Form1T>().TextInfo(1).setText("LFPG");
     f.CmndCopyTOdata1.click();
     EXPECT_FALSE(ui::programEnded());
     EXPECT_EQ(f.Combo1.listIndex(), 1);
-    EXPECT_EQ(App().LandRwyCond1[1], 1);
+    EXPECT_EQ(App().LandRwyCond1, 1);
     EXPECT_EQ(f.TextInfo(1).text(), "LFPG");
 }
 

@@ -127,7 +127,7 @@ TEST_F(Settings, LoadFillsTheWindowsAndTheSharedState)
     EXPECT_TRUE(t.Option2Bld1.value());
     EXPECT_EQ(s.TOBleed[1], 1);
     EXPECT_EQ(t.Combo2.listIndex(), 6);
-    EXPECT_EQ(s.TORwyCond2[1], 6);
+    EXPECT_EQ(s.TORwyCond2, 6);
     EXPECT_EQ(t.TextDepth1.text(), "0.25");
     EXPECT_EQ(t.CheckWeight(3).value(), 1);
     EXPECT_EQ(t.CheckObs2.value(), 1);

@@ -245,7 +245,7 @@ TEST_P(TakeoffDepthBox, TextThatIsNoNumberIsNeitherReadNorRewritten)
     const DepthRow& r = GetParam();
     for (int column : {1, 2}) {
         AppState s = freshState();
-        (column == 1 ? s.TORwyCond1 : s.TORwyCond2)[1] = r.condition;
+        (column == 1 ? s.TORwyCond1 : s.TORwyCond2) = r.condition;
         double& stored = column == 1 ? s.TODepth1 : s.TODepth2;
         stored = 0.3;
         perf::Engine e;
@@ -281,7 +281,7 @@ TEST_P(TakeoffEmptyDepthBox, GivesTheLeastDepthAndShowsIt)
     const int condition = GetParam();
     for (int column : {1, 2}) {
         AppState s = freshState();
-        (column == 1 ? s.TORwyCond1 : s.TORwyCond2)[1] = condition;
+        (column == 1 ? s.TORwyCond1 : s.TORwyCond2) = condition;
         double& stored = column == 1 ? s.TODepth1 : s.TODepth2;
         stored = 0.3;
         perf::Engine e;

@@ -350,12 +350,12 @@ TEST_F(TakeoffWindow, TypingIntoTheRunwayListChoosesNothing)
     f.Combo1.setListIndex(0);
     f.Combo1.setFocus();
     QTest::keyClicks(f.Combo1.widget(), "Slush");
-    EXPECT_EQ(App().TORwyCond1[1], 0);
+    EXPECT_EQ(App().TORwyCond1, 0);
     EXPECT_EQ(f.Combo1.listIndex(), 0);
     EXPECT_FALSE(f.TextDepth1.visible());
     // Choosing with the arrow keys is a choice.
     QTest::keyClick(f.Combo1.widget(), Qt::Key_Down);
-    EXPECT_EQ(App().TORwyCond1[1], 1);
+    EXPECT_EQ(App().TORwyCond1, 1);
 }
 
 TEST_F(TakeoffWindow, WorksheetSavedFromOneCaseOpensInAnother)

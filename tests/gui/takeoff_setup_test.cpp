@@ -144,7 +144,7 @@ class DepthAfterSetUp : public TakeoffWindowTest, public ::testing::WithParamInt
 // The set-up shows the depth box for the codes above 2 until the next selection.
 TEST_P(DepthAfterSetUp, FollowsTheStoredCode)
 {
-    App().TORwyCond3[1] = GetParam().storedCode;
+    App().TORwyCond3 = GetParam().storedCode;
     App().TODepth3 = 0.25;
     Form1T& f = load();
     EXPECT_EQ(f.TextDepth3.visible(), GetParam().shownAfterSetUp);
@@ -169,7 +169,7 @@ TEST_F(TakeoffWindowTest, ChoosingAConditionStoresItAndShowsTheDepthBoxForDepthC
     for (const Step s : {Step{2, true}, Step{6, false}, Step{1, false}, Step{5, true}, Step{0, false}}) {
         SCOPED_TRACE(s.index);
         f.Combo1.setListIndex(s.index);
-        EXPECT_EQ(App().TORwyCond1[1], s.index);
+        EXPECT_EQ(App().TORwyCond1, s.index);
         EXPECT_EQ(f.TextDepth1.visible(), s.shown);
         EXPECT_EQ(f.LabelInches1.visible(), s.shown);
     }
@@ -178,8 +178,8 @@ TEST_F(TakeoffWindowTest, ChoosingAConditionStoresItAndShowsTheDepthBoxForDepthC
     f.Combo2.setListIndex(6);
     EXPECT_TRUE(f.TextDepth1.visible());
     EXPECT_FALSE(f.TextDepth2.visible());
-    EXPECT_EQ(App().TORwyCond2[1], 6);
-    EXPECT_EQ(App().TORwyCond1[1], 3);
+    EXPECT_EQ(App().TORwyCond2, 6);
+    EXPECT_EQ(App().TORwyCond1, 3);
 }
 
 TEST_F(TakeoffWindowTest, SidAndObstacleBoxesShowTheirOwnRowsOnly)
@@ -222,7 +222,7 @@ TEST_P(ReachableAfterSetUp, TopmostAtItsCentre)
 {
     App().ColumnNo = GetParam().column;
     App().SchemeFont = GetParam().scheme;
-    App().TORwyCond3[1] = 3;  // case 3 shows its depth box after set-up
+    App().TORwyCond3 = 3;  // case 3 shows its depth box after set-up
     Form1T& f = load();
     ui::Control& c = GetParam().control(f, GetParam().column);
     ASSERT_TRUE(c.visible());

@@ -1,7 +1,5 @@
 #include "windows/cases/casestate.h"
 
-#include <array>
-
 namespace cases {
 
 namespace {
@@ -24,10 +22,9 @@ KeptTexts KeptTextsOf(AppState& s, presentation::CaseWindow window, int column)
 
 int& RunwayConditionOf(AppState& s, presentation::CaseWindow window, int column)
 {
-    std::array<int, 8>& code = column == 1   ? (takeoff(window) ? s.TORwyCond1 : s.LandRwyCond1)
-                               : column == 2 ? (takeoff(window) ? s.TORwyCond2 : s.LandRwyCond2)
-                                             : (takeoff(window) ? s.TORwyCond3 : s.LandRwyCond3);
-    return code[1];
+    return column == 1   ? (takeoff(window) ? s.TORwyCond1 : s.LandRwyCond1)
+           : column == 2 ? (takeoff(window) ? s.TORwyCond2 : s.LandRwyCond2)
+                         : (takeoff(window) ? s.TORwyCond3 : s.LandRwyCond3);
 }
 
 double& DepthBoxValueOf(AppState& s, presentation::CaseWindow window, int column)

@@ -79,7 +79,7 @@ void Form1L::CmndCopyTOdata_Click()
     const presentation::LandingConfigControls l = configControls(n);
     if (takeoffConfig.antiIceOff->value()) l.antiIceOff->setValue(true);
     if (takeoffConfig.antiIceOn->value()) l.antiIceOn->setValue(true);
-    const int code = n == 1 ? s.TORwyCond1[1] : t.runwayList(n).listIndex();
+    const int code = n == 1 ? s.TORwyCond1 : t.runwayList(n).listIndex();
     // A code the list does not hold chooses nothing rather than failing.
     if (code >= -1 && code < runwayList(n).listCount()) runwayList(n).setListIndex(code);
     TextInfo(n).setText(t.TextInfo(n).text());
