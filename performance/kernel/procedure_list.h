@@ -16,18 +16,23 @@
 #define TAVRIN_DECLARE_PROCEDURE(Name, ...) void Name(Engine& e);
 #define TAVRIN_DECLARE_STEP_CHART(Name, ...) void Name(Engine& e, double step);
 
-// An altitude-step chart read from its generated table, by default the table of
-// the chart's own name: X(Name) or X(Name, table).
-#define TAVRIN_DEFINE_STEP_CHART(...) TAVRIN_DEFINE_STEP_CHART_PICK(__VA_ARGS__, TAVRIN_DEFINE_STEP_CHART_FROM, TAVRIN_DEFINE_STEP_CHART_OWN, )(__VA_ARGS__)
-#define TAVRIN_DEFINE_STEP_CHART_PICK(a, b, chosen, ...) chosen
-#define TAVRIN_DEFINE_STEP_CHART_OWN(Name) TAVRIN_DEFINE_STEP_CHART_FROM(Name, tables::Name)
-#define TAVRIN_DEFINE_STEP_CHART_FROM(Name, Table) \
+// Picks the definition of an entry by its number of arguments: X(Name) reads the
+// generated table of the procedure's own name, X(Name, table) another one.
+#define TAVRIN_OWN_OR_OTHER_TABLE(a, b, chosen, ...) chosen
+
+// An altitude-step chart read from its generated table.
+#define TAVRIN_DEFINE_STEP_CHART(...) \
+  TAVRIN_OWN_OR_OTHER_TABLE(__VA_ARGS__, TAVRIN_STEP_CHART_FROM, TAVRIN_STEP_CHART_OWN, )(__VA_ARGS__)
+#define TAVRIN_STEP_CHART_OWN(Name) TAVRIN_STEP_CHART_FROM(Name, tables::Name)
+#define TAVRIN_STEP_CHART_FROM(Name, Table) \
   void Name(Engine& e, double step) { ReadAltitudeStepChart(e, Table, step); }
 
-// A reference-line procedure carrying ChartResult along the generated lines of
-// its own name.
-#define TAVRIN_DEFINE_REFERENCE_LINES(Name) \
-  void Name(Engine& e) { InterpolateReferenceLines(e, tables::Name); }
+// A reference-line procedure carrying ChartResult along its generated lines.
+#define TAVRIN_DEFINE_REFERENCE_LINES(...) \
+  TAVRIN_OWN_OR_OTHER_TABLE(__VA_ARGS__, TAVRIN_REFERENCE_LINES_FROM, TAVRIN_REFERENCE_LINES_OWN, )(__VA_ARGS__)
+#define TAVRIN_REFERENCE_LINES_OWN(Name) TAVRIN_REFERENCE_LINES_FROM(Name, tables::Name)
+#define TAVRIN_REFERENCE_LINES_FROM(Name, Table) \
+  void Name(Engine& e) { InterpolateReferenceLines(e, Table); }
 
 // Registration, inside a function with a ProcedureRegistry& named registry.
 #define TAVRIN_REGISTER_PROCEDURE(Name, ...) registry.add(#Name, &Name);
