@@ -41,54 +41,58 @@
 // interpolated; the value is left in ChartResult and the output variable. The
 // field lengths then run their depth (above 0.125 in; wet snow with its limit
 // rule), slope (slope not 0) and wind stages, each offset only with its stage.
-// X(wrapper, chart, stages).
-#define TAVRIN_SNOW_FIELD_LENGTH_WRAPPERS(X)                                                   \
-  X(TOdistWetSnowFlapsUp, ChartTOdistWetSnowFlapsUp, kStagesTOdistWetSnowFlapsUp)              \
-  X(TOdistWetSnowFlapsAppr, ChartTOdistWetSnowFlapsAppr, kStagesTOdistWetSnowFlapsAppr)        \
-  X(TOdistDrySnowFlapsUp, ChartTOdistDrySnowFlapsUp, kStagesTOdistDrySnowFlapsUp)              \
-  X(TOdistDrySnowFlapsAppr, ChartTOdistDrySnowFlapsAppr, kStagesTOdistDrySnowFlapsAppr)
+// X(wrapper, chart, stages, surface, flaps); the last two are the case the takeoff
+// selectors call the wrapper for, here and in the lists below.
+#define TAVRIN_SNOW_FIELD_LENGTH_WRAPPERS(X)                                                                \
+  X(TOdistWetSnowFlapsUp, ChartTOdistWetSnowFlapsUp, kStagesTOdistWetSnowFlapsUp, WetSnow, FlapsUp)         \
+  X(TOdistWetSnowFlapsAppr, ChartTOdistWetSnowFlapsAppr, kStagesTOdistWetSnowFlapsAppr, WetSnow, FlapsAppr) \
+  X(TOdistDrySnowFlapsUp, ChartTOdistDrySnowFlapsUp, kStagesTOdistDrySnowFlapsUp, DrySnow, FlapsUp)         \
+  X(TOdistDrySnowFlapsAppr, ChartTOdistDrySnowFlapsAppr, kStagesTOdistDrySnowFlapsAppr, DrySnow, FlapsAppr)
 
-// The speeds without stages: X(wrapper, chart, altitude, output).
-#define TAVRIN_SNOW_SPEEDS(X)                                        \
-  X(V1WetSnowFlapsUp, ChartV1WetSnowFlapsUp, PressAlt, V1)           \
-  X(V1WetSnowFlapsAppr, ChartV1WetSnowFlapsAppr, PressAlt, V1)       \
-  X(V1DrySnowFlapsUp, ChartV1DrySnowFlapsUp, PressAlt, V1)           \
-  X(V1DrySnowFlapsAppr, ChartV1DrySnowFlapsAppr, PressAlt, V1)       \
-  X(V2WetSnowFlapsUp, ChartV2WetSnowFlapsUp, ChartAlt, V2)
+// The speeds without stages: X(wrapper, chart, altitude, output, surface, flaps).
+#define TAVRIN_SNOW_SPEEDS(X)                                                      \
+  X(V1WetSnowFlapsUp, ChartV1WetSnowFlapsUp, PressAlt, V1, WetSnow, FlapsUp)       \
+  X(V1WetSnowFlapsAppr, ChartV1WetSnowFlapsAppr, PressAlt, V1, WetSnow, FlapsAppr) \
+  X(V1DrySnowFlapsUp, ChartV1DrySnowFlapsUp, PressAlt, V1, DrySnow, FlapsUp)       \
+  X(V1DrySnowFlapsAppr, ChartV1DrySnowFlapsAppr, PressAlt, V1, DrySnow, FlapsAppr) \
+  X(V2WetSnowFlapsUp, ChartV2WetSnowFlapsUp, ChartAlt, V2, WetSnow, FlapsUp)
 
-// VR on wet and dry snow is V1: X(VR procedure, V1 wrapper) runs the V1 wrapper,
-// then VR := V1.
-#define TAVRIN_SNOW_VR_AS_V1(X)                 \
-  X(VRWetSnowFlapsUp, V1WetSnowFlapsUp)         \
-  X(VRWetSnowFlapsAppr, V1WetSnowFlapsAppr)     \
-  X(VRDrySnowFlapsUp, V1DrySnowFlapsUp)         \
-  X(VRDrySnowFlapsAppr, V1DrySnowFlapsAppr)
+// VR on wet and dry snow is V1: X(VR procedure, V1 wrapper, surface, flaps) runs
+// the V1 wrapper, then VR := V1.
+#define TAVRIN_SNOW_VR_AS_V1(X)                                 \
+  X(VRWetSnowFlapsUp, V1WetSnowFlapsUp, WetSnow, FlapsUp)       \
+  X(VRWetSnowFlapsAppr, V1WetSnowFlapsAppr, WetSnow, FlapsAppr) \
+  X(VRDrySnowFlapsUp, V1DrySnowFlapsUp, DrySnow, FlapsUp)       \
+  X(VRDrySnowFlapsAppr, V1DrySnowFlapsAppr, DrySnow, FlapsAppr)
 
 // V2 := the slush V2 (flaps up; flaps approach for both surfaces):
-// X(V2 procedure, slush V2 wrapper).
-#define TAVRIN_SNOW_V2_AS_SLUSH(X)               \
-  X(V2DrySnowFlapsUp, V2SlushFlapsUp)            \
-  X(V2WetDrySnowFlapsAppr, V2SlushFlapsAppr)
+// X(V2 procedure, slush V2 wrapper, surface(s), flaps).
+#define TAVRIN_SNOW_V2_AS_SLUSH(X)                                        \
+  X(V2DrySnowFlapsUp, V2SlushFlapsUp, DrySnow, FlapsUp)                   \
+  X(V2WetDrySnowFlapsAppr, V2SlushFlapsAppr, WetSnowOrDrySnow, FlapsAppr)
 
 // ---- Compacted-snow wrappers ----------------------------------------------------
 // Field length and V1: slope (slope not 0), wind and anti-ice (EAI exactly 1)
-// stages after the altitude interpolation: X(wrapper, chart, stages, output).
-#define TAVRIN_COMP_SNOW_WRAPPERS(X)                                                               \
-  X(TOdistCompSnowFlapsUp, ChartTOdistCompSnowFlapsUp, kStagesTOdistCompSnowFlapsUp, TOFieldLength) \
-  X(TOdistCompSnowFlapsAppr, ChartTOdistCompSnowFlapsAppr, kStagesTOdistCompSnowFlapsAppr,           \
-    TOFieldLength)                                                                                   \
-  X(V1CompSnowFlapsUp, ChartV1CompSnowFlapsUp, kStagesV1CompSnowFlapsUp, V1)                         \
-  X(V1CompSnowFlapsAppr, ChartV1CompSnowFlapsAppr, kStagesV1CompSnowFlapsAppr, V1)
+// stages after the altitude interpolation: X(wrapper, chart, stages, output,
+// surface, flaps).
+#define TAVRIN_COMP_SNOW_WRAPPERS(X)                                                            \
+  X(TOdistCompSnowFlapsUp, ChartTOdistCompSnowFlapsUp, kStagesTOdistCompSnowFlapsUp,            \
+    TOFieldLength, CompSnow, FlapsUp)                                                           \
+  X(TOdistCompSnowFlapsAppr, ChartTOdistCompSnowFlapsAppr, kStagesTOdistCompSnowFlapsAppr,      \
+    TOFieldLength, CompSnow, FlapsAppr)                                                         \
+  X(V1CompSnowFlapsUp, ChartV1CompSnowFlapsUp, kStagesV1CompSnowFlapsUp, V1, CompSnow, FlapsUp) \
+  X(V1CompSnowFlapsAppr, ChartV1CompSnowFlapsAppr, kStagesV1CompSnowFlapsAppr, V1, CompSnow,    \
+    FlapsAppr)
 
-// VR and V2: the chart value alone. X(wrapper, chart, altitude, output).
-#define TAVRIN_COMP_SNOW_SPEEDS(X)                                   \
-  X(VRCompSnowFlapsUp, ChartVRCompSnowFlapsUp, PressAlt, VR)         \
-  X(VRCompSnowFlapsAppr, ChartVRCompSnowFlapsAppr, PressAlt, VR)     \
-  X(V2CompSnowFlapsUp, ChartV2CompSnowFlapsUp, ChartAlt, V2)         \
-  X(V2CompSnowFlapsAppr, ChartV2CompSnowFlapsAppr, ChartAlt, V2)
+// VR and V2: the chart value alone. X(wrapper, chart, altitude, output, surface, flaps).
+#define TAVRIN_COMP_SNOW_SPEEDS(X)                                                    \
+  X(VRCompSnowFlapsUp, ChartVRCompSnowFlapsUp, PressAlt, VR, CompSnow, FlapsUp)       \
+  X(VRCompSnowFlapsAppr, ChartVRCompSnowFlapsAppr, PressAlt, VR, CompSnow, FlapsAppr) \
+  X(V2CompSnowFlapsUp, ChartV2CompSnowFlapsUp, ChartAlt, V2, CompSnow, FlapsUp)       \
+  X(V2CompSnowFlapsAppr, ChartV2CompSnowFlapsAppr, ChartAlt, V2, CompSnow, FlapsAppr)
 
 // Defines an entry of a speed list: the chart at the altitude, into the output.
-#define TAVRIN_DEFINE_SNOW_SPEED(Name, Chart, Altitude, Output) \
+#define TAVRIN_DEFINE_SNOW_SPEED(Name, Chart, Altitude, Output, ...) \
   void Name(Engine& e) {                                        \
     ReadChartAtAltitude(e, &Chart, e.Altitude);                 \
     e.Output = e.ChartResult;                                   \

@@ -31,7 +31,7 @@ void ReadStaticPower(Engine& e, const StaticPowerChart& c) {
   e.StaticTOPower = e.ChartResult;
 }
 
-#define TAVRIN_STATIC_POWER(Name)                                                         \
+#define TAVRIN_STATIC_POWER(Name, ...)                                                    \
   const StaticPowerChart k##Name{tables::Name##TemperatureLimit, tables::Name##AtOrBelow, \
                                  tables::Name##Above, tables::Name##Offset};
 TAVRIN_STATIC_POWER_CHARTS(TAVRIN_STATIC_POWER)
@@ -39,7 +39,7 @@ TAVRIN_STATIC_POWER_CHARTS(TAVRIN_STATIC_POWER)
 
 }  // namespace
 
-#define TAVRIN_STATIC_POWER_PROCEDURE(Name) \
+#define TAVRIN_STATIC_POWER_PROCEDURE(Name, ...) \
   void Name(Engine& e) { ReadStaticPower(e, k##Name); }
 TAVRIN_STATIC_POWER_CHARTS(TAVRIN_STATIC_POWER_PROCEDURE)
 #undef TAVRIN_STATIC_POWER_PROCEDURE

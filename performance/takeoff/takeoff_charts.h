@@ -75,7 +75,8 @@ double GradientBetweenLines(const Engine& e, const double* gradients, int n, dou
 // ---- Climb-segment gradients and horizontal distance ------------------------
 
 // X(chart, its reference-line (weight) stage, where it is read, what it gives, the
-// anti-ice table (decrement or factor), output):
+// anti-ice table (decrement or factor), output, flaps, bleed air), the last two the
+// case the takeoff selectors call the chart for:
 // - Seg1Grad*: first-segment gradient (percent) at PressAlt and OAT;
 // - Seg2Grad*: net second-segment gradient (percent) at ChartAlt and ChartOAT;
 // - Seg3Grad*: third-segment gradient (percent) at ChartAlt and ChartOAT;
@@ -83,35 +84,35 @@ double GradientBetweenLines(const Engine& e, const double* gradients, int n, dou
 // The weight stage carries ChartResult (the value at 10000 lb) to the current
 // weight along the chart's reference lines, whose values at Weight are in
 // ChartPoint(1..n).
-#define TAVRIN_CLIMB_CHARTS(X)                                             \
-  X(Seg1GradFlapsApprBldOff, WeightLinesSeg1GradFlapsApprBldOff,           \
-    Field, GradientPercent, AntiIceDecrement, Seg1Gradient)                \
-  X(Seg1GradFlapsApprBldOn, WeightLinesSeg1GradFlapsApprBldOn,             \
-    Field, GradientPercent, AntiIceDecrement, Seg1Gradient)                \
-  X(Seg1GradFlapsUpBldOff, WeightLinesSeg1GradFlapsUpBldOff,               \
-    Field, GradientPercent, AntiIceDecrement, Seg1Gradient)                \
-  X(Seg1GradFlapsUpBldOn, WeightLinesSeg1GradFlapsUpBldOn,                 \
-    Field, GradientPercent, AntiIceDecrement, Seg1Gradient)                \
-  X(Seg2GradFlapsApprBldOff, WeightLinesSeg2GradFlapsApprBldOff,           \
-    ChartAltitude, GradientPercent, AntiIceDecrement, NetSeg2Gradient)     \
-  X(Seg2GradFlapsApprBldOn, WeightLinesSeg2GradFlapsApprBldOn,             \
-    ChartAltitude, GradientPercent, AntiIceDecrement, NetSeg2Gradient)     \
-  X(Seg2GradFlapsUpBldOff, WeightLinesSeg2GradFlapsUpBldOff,               \
-    ChartAltitude, GradientPercent, AntiIceDecrement, NetSeg2Gradient)     \
-  X(Seg2GradFlapsUpBldOn, WeightLinesSeg2GradFlapsUpBldOn,                 \
-    ChartAltitude, GradientPercent, AntiIceDecrement, NetSeg2Gradient)     \
-  X(Seg3GradBldOff, WeightLinesSeg3GradBldOff,                             \
-    ChartAltitude, GradientPercent, AntiIceDecrement, Seg3Gradient)        \
-  X(Seg3GradBldOn, WeightLinesSeg3GradBldOn,                               \
-    ChartAltitude, GradientPercent, AntiIceDecrement, Seg3Gradient)        \
-  X(HorizDistSeg3FlapsApprBldOff, WeightLinesHorizDistSeg3FlapsApprBldOff, \
-    Field, DistanceFeet, AntiIceFactor, HorizDistSeg3)                     \
-  X(HorizDistSeg3FlapsApprBldOn, WeightLinesHorizDistSeg3FlapsApprBldOn,   \
-    Field, DistanceFeet, AntiIceFactor, HorizDistSeg3)                     \
-  X(HorizDistSeg3FlapsUpBldOff, WeightLinesHorizDistSeg3FlapsUpBldOff,     \
-    Field, DistanceFeet, AntiIceFactor, HorizDistSeg3)                     \
-  X(HorizDistSeg3FlapsUpBldOn, WeightLinesHorizDistSeg3FlapsUpBldOn,       \
-    Field, DistanceFeet, AntiIceFactor, HorizDistSeg3)
+#define TAVRIN_CLIMB_CHARTS(X)                                                              \
+  X(Seg1GradFlapsApprBldOff, WeightLinesSeg1GradFlapsApprBldOff,                            \
+    Field, GradientPercent, AntiIceDecrement, Seg1Gradient, FlapsAppr, BleedOff)            \
+  X(Seg1GradFlapsApprBldOn, WeightLinesSeg1GradFlapsApprBldOn,                              \
+    Field, GradientPercent, AntiIceDecrement, Seg1Gradient, FlapsAppr, BleedOn)             \
+  X(Seg1GradFlapsUpBldOff, WeightLinesSeg1GradFlapsUpBldOff,                                \
+    Field, GradientPercent, AntiIceDecrement, Seg1Gradient, FlapsUp, BleedOff)              \
+  X(Seg1GradFlapsUpBldOn, WeightLinesSeg1GradFlapsUpBldOn,                                  \
+    Field, GradientPercent, AntiIceDecrement, Seg1Gradient, FlapsUp, BleedOn)               \
+  X(Seg2GradFlapsApprBldOff, WeightLinesSeg2GradFlapsApprBldOff,                            \
+    ChartAltitude, GradientPercent, AntiIceDecrement, NetSeg2Gradient, FlapsAppr, BleedOff) \
+  X(Seg2GradFlapsApprBldOn, WeightLinesSeg2GradFlapsApprBldOn,                              \
+    ChartAltitude, GradientPercent, AntiIceDecrement, NetSeg2Gradient, FlapsAppr, BleedOn)  \
+  X(Seg2GradFlapsUpBldOff, WeightLinesSeg2GradFlapsUpBldOff,                                \
+    ChartAltitude, GradientPercent, AntiIceDecrement, NetSeg2Gradient, FlapsUp, BleedOff)   \
+  X(Seg2GradFlapsUpBldOn, WeightLinesSeg2GradFlapsUpBldOn,                                  \
+    ChartAltitude, GradientPercent, AntiIceDecrement, NetSeg2Gradient, FlapsUp, BleedOn)    \
+  X(Seg3GradBldOff, WeightLinesSeg3GradBldOff,                                              \
+    ChartAltitude, GradientPercent, AntiIceDecrement, Seg3Gradient, AnyFlaps, BleedOff)     \
+  X(Seg3GradBldOn, WeightLinesSeg3GradBldOn,                                                \
+    ChartAltitude, GradientPercent, AntiIceDecrement, Seg3Gradient, AnyFlaps, BleedOn)      \
+  X(HorizDistSeg3FlapsApprBldOff, WeightLinesHorizDistSeg3FlapsApprBldOff,                  \
+    Field, DistanceFeet, AntiIceFactor, HorizDistSeg3, FlapsAppr, BleedOff)                 \
+  X(HorizDistSeg3FlapsApprBldOn, WeightLinesHorizDistSeg3FlapsApprBldOn,                    \
+    Field, DistanceFeet, AntiIceFactor, HorizDistSeg3, FlapsAppr, BleedOn)                  \
+  X(HorizDistSeg3FlapsUpBldOff, WeightLinesHorizDistSeg3FlapsUpBldOff,                      \
+    Field, DistanceFeet, AntiIceFactor, HorizDistSeg3, FlapsUp, BleedOff)                   \
+  X(HorizDistSeg3FlapsUpBldOn, WeightLinesHorizDistSeg3FlapsUpBldOn,                        \
+    Field, DistanceFeet, AntiIceFactor, HorizDistSeg3, FlapsUp, BleedOn)
 
 // Declares or registers both procedures of a climb-chart entry.
 #define TAVRIN_DECLARE_CLIMB_CHART(Chart, WeightLines, ...) \
@@ -124,12 +125,13 @@ double GradientBetweenLines(const Engine& e, const double* gradients, int n, dou
 // ---- Static takeoff power ------------------------------------------------------
 
 // StaticTOPower (percent) at PressAlt and OAT: the side of the temperature limit
-// chosen at PressAlt serves all six altitude points.
-#define TAVRIN_STATIC_POWER_CHARTS(X) \
-  X(TOpowerEAIoffBldOff)              \
-  X(TOpowerEAIoffBldOn)               \
-  X(TOpowerEAIonBldOff)               \
-  X(TOpowerEAIonBldOn)
+// chosen at PressAlt serves all six altitude points. X(chart, anti-ice, bleed air of
+// the power copy (BleedPwr)), the last two the case the selector calls it for.
+#define TAVRIN_STATIC_POWER_CHARTS(X)          \
+  X(TOpowerEAIoffBldOff, AntiIceOff, BleedOff) \
+  X(TOpowerEAIoffBldOn, AntiIceOff, BleedOn)   \
+  X(TOpowerEAIonBldOff, AntiIceOn, BleedOff)   \
+  X(TOpowerEAIonBldOn, AntiIceOn, BleedOn)
 
 TAVRIN_WEIGHT_LIMIT_CHARTS(TAVRIN_DECLARE_PROCEDURE)
 TAVRIN_OBSTACLE_CHARTS(TAVRIN_DECLARE_PROCEDURE)
