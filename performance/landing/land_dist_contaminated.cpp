@@ -46,15 +46,15 @@ void FinishWithMap(Engine& e, const BandFit& outputMap) {
 
 }  // namespace
 
+// A condition no chart serves (not a contaminated runway) writes nothing.
 void LandDistCntam(Engine& e) {
-  switch (e.RwyCond) {
-    case 2: LandDistWater(e); break;
-    case 3: LandDistSlush(e); break;
-    case 4: LandDistWetSnow(e); break;
-    case 5: LandDistDrySnow(e); break;
-    case 6: LandDistCompSnow(e); break;
-    default: break;  // not a contaminated runway: nothing is written
+#define TAVRIN_CALL_FOR_CONDITION(Chart, Condition) \
+  if (e.RwyCond == (Condition)) {                   \
+    Chart(e);                                       \
+    return;                                         \
   }
+  TAVRIN_LANDING_CONTAMINATED_CHARTS(TAVRIN_CALL_FOR_CONDITION)
+#undef TAVRIN_CALL_FOR_CONDITION
 }
 
 // ---- Compacted snow ---------------------------------------------------------

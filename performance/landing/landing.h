@@ -19,9 +19,8 @@
 // DoLandDist: dry/wet chart for RwyCond 0 and 1; otherwise the contaminated chart
 //   of the condition, its distance taken as ActualLandDist and converted to flaps up.
 // VrefByWeight: Vref (whole knots) at Weight; also the takeoff computation's return Vref.
-// LandDistCntam: calls the chart of RwyCond 2..6; any other condition calls none
-//   and writes nothing.
-// LandDistSlush: Depth holds the slush specific gravity on the landing side.
+// LandDistCntam: calls the contaminated-runway chart of RwyCond (below); any
+//   other condition calls none and writes nothing.
 // DoServiceCeiling: copies EnrouteAltitude, EnrouteOAT and EnrouteCalcWeight into
 //   PressAlt, OAT and Weight and reads the service ceiling into CeilingSE.
 #define TAVRIN_LANDING_PROCEDURES(X) \
@@ -34,13 +33,18 @@
   X(ApproachClimb)                   \
   X(BalkedLandingClimb)              \
   X(LandDistCntam)                   \
-  X(LandDistCompSnow)                \
-  X(LandDistDrySnow)                 \
-  X(LandDistWetSnow)                 \
-  X(LandDistSlush)                   \
-  X(LandDistWater)                   \
   X(DoServiceCeiling)                \
   X(ServiceCeilingSE)
+
+// ---- Contaminated-runway landing distance -----------------------------------
+// X(chart, the runway condition it serves). LandDistSlush: Depth holds the slush
+// specific gravity on the landing side.
+#define TAVRIN_LANDING_CONTAMINATED_CHARTS(X) \
+  X(LandDistWater, 2)                         \
+  X(LandDistSlush, 3)                         \
+  X(LandDistWetSnow, 4)                       \
+  X(LandDistDrySnow, 5)                       \
+  X(LandDistCompSnow, 6)
 
 // ---- Reference-line stages --------------------------------------------------
 // ChartResult carried along the chart's reference lines, whose values the calling
@@ -64,6 +68,7 @@
 namespace perf {
 
 TAVRIN_LANDING_PROCEDURES(TAVRIN_DECLARE_PROCEDURE)
+TAVRIN_LANDING_CONTAMINATED_CHARTS(TAVRIN_DECLARE_PROCEDURE)
 TAVRIN_LANDING_REFERENCE_LINES(TAVRIN_DECLARE_PROCEDURE)
 
 }  // namespace perf
