@@ -6,7 +6,7 @@
 #include "core/numbers.h"
 #include "weightbalance/ui/form1wb.h"
 #include "windows/app/application.h"
-#include "windows/enroute/enroute_links.h"
+#include "windows/app/navigator.h"
 #include "windows/enroute/enroute_request.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
@@ -240,10 +240,35 @@ TEST_F(EnrouteWindow, HelpEntriesOpenTheirWindowsBesideIt)
     EXPECT_TRUE(f.enabled());
 }
 
+// The program's navigator, but for the printing options, which it only records as opened.
+class PrintOpenedRecorder final : public ui::Navigator {
+public:
+    bool& opened;
+    explicit PrintOpenedRecorder(bool& o) : opened(o) {}
+    void switchTo(ui::MainWindow from, ui::MainWindow to) override { appNavigator().switchTo(from, to); }
+    bool mainWindowClosing(ui::MainWindow w) override { return appNavigator().mainWindowClosing(w); }
+    bool optionsDialogOpen() const override { return appNavigator().optionsDialogOpen(); }
+    bool offers(ui::Secondary s) const override
+    {
+        return s == ui::Secondary::PrintOptions || appNavigator().offers(s);
+    }
+    void open(ui::Secondary s) override
+    {
+        if (s == ui::Secondary::PrintOptions) opened = true;
+        else appNavigator().open(s);
+    }
+    void showDetails(const std::string& text) override { appNavigator().showDetails(text); }
+    void exitProgram() override { appNavigator().exitProgram(); }
+    void saveSettings() override { appNavigator().saveSettings(); }
+    void applyConfig() override { appNavigator().applyConfig(); }
+    void applySIDUnits() override { appNavigator().applySIDUnits(); }
+};
+
 TEST_F(EnrouteWindow, PrintDisablesTheWindowUntilTheDialogIsDone)
 {
     bool opened = false;
-    enroute::enrouteLinks().showPrintOptions = [&opened] { opened = true; };
+    PrintOpenedRecorder recorder(opened);
+    ui::setNavigator(&recorder);
     // Built again with the link installed; the takeoff window keeps the program running.
     ui::form<Form1T>().show();
     ui::unloadForm<Form1E>();
@@ -252,7 +277,7 @@ TEST_F(EnrouteWindow, PrintDisablesTheWindowUntilTheDialogIsDone)
     ASSERT_TRUE(f.MnuFilePrint.enabled());
     App().FormInUse = "Takeoff";
     f.MnuFilePrint.click();
-    enroute::enrouteLinks().showPrintOptions = nullptr;
+    InstallNavigator();
     EXPECT_TRUE(opened);
     EXPECT_EQ(App().FormInUse, "Enroute");
     EXPECT_FALSE(f.enabled());

@@ -5,13 +5,11 @@
 #include "windows/landing/form1l.h"
 
 #include "core/appstate.h"
-#include "weightbalance/ui/form1wb.h"
 #include "windows/landing/formdetails.h"
-#include "windows/landing/landing_links.h"
 #include "windows/landing/landing_request.h"
-#include "windows/startup/formhelp1.h"
 #include "windows/takeoff/airport_worksheet.h"
 #include "windows/takeoff/form1t.h"
+#include "windows/ui/navigator.h"
 #include "windows/ui/seams.h"
 
 #include <filesystem>
@@ -25,14 +23,14 @@ std::string u(const QString& s) { return s.toStdString(); }
 
 void Form1L::installBehaviour()
 {
-    installCaseBehaviour(*this, landing::landingLinks(), "Landing");
+    installCaseBehaviour(*this, ui::MainWindow::Landing, "Landing");
     for (int n = 1; n <= 3; ++n) transferButton(n).onClick = [this] { CmndCopyTOdata_Click(); };
     mnuFileOpen.onClick = [this] { mnuFileOpen_Click(); };
     mnuFileSave.setVisible(false);
     mnuTakeoff.onClick = [this] { SwitchTo(QStringLiteral("Takeoff")); };
     mnuWB.onClick = [this] { SwitchTo(QStringLiteral("WB")); };
     mnuDetails.onClick = [this] { mnuDetails_Click(); };
-    mnuHelpMainHelp.onClick = [] { ui::form<FormHelp1>().show(); };
+    mnuHelpMainHelp.onClick = [] { ui::navigator().open(ui::Secondary::Help); };
 }
 
 // ---------------------------------------------------------------- Go
@@ -131,24 +129,9 @@ void Form1L::showDetailsIfOpen()
 
 // ---------------------------------------------------------------- switching
 
-// The switch to weight and balance saves the settings still naming this window.
 void Form1L::SwitchTo(const QString& target)
 {
-    handOver(target, target == QLatin1String("Enroute"), [&target] {
-        if (target == QLatin1String("Takeoff")) {
-            Form1T& takeoff = ui::form<Form1T>();
-            takeoff.show();
-            takeoff.SameAsFormLoad();
-        } else if (target == QLatin1String("WB")) {
-            const AppState& s = App();
-            Form1WB& wb = ui::form<Form1WB>();
-            wb.show();
-            wb.setTop(s.FormTop);
-            wb.setLeft(s.FormLeft);
-        } else {
-            showEnroute();
-        }
-    });
+    handOver(target == QLatin1String("Takeoff") ? ui::MainWindow::Takeoff
+             : target == QLatin1String("WB")    ? ui::MainWindow::WB
+                                                : ui::MainWindow::Enroute);
 }
-
-bool Form1L::anotherMainWindowVisible() { return ui::formVisible<Form1T>() || ui::formVisible<Form1WB>(); }

@@ -1,0 +1,66 @@
+#pragma once
+// What a window reaches of the other windows and of the application: the switch to another
+// main window with its hand-over, the closing rule, the secondary windows its menus open,
+// and the application's own procedures a menu runs. The application implements it and is
+// the only place that knows every window; a window calls it and includes no other window.
+
+#include "windows/ui/controls.h"
+
+#include <functional>
+#include <string>
+
+namespace ui {
+
+enum class MainWindow { Takeoff, Landing, Enroute, WB };
+
+// Windows a main window opens beside itself.
+enum class Secondary {
+    AirportData,     // the opener disables itself; the window re-enables it when it closes
+    DatabaseUpdate,  // beside the opener, which stays enabled
+    PrintOptions,    // the opener disables itself; the dialog re-enables it when done
+    SaveOutput,      // beside the opener, which stays enabled
+    Help,
+    Licence,
+    About,
+};
+
+class Navigator {
+public:
+    virtual ~Navigator() = default;
+
+    // Leaves `from` for `to` by the switching steps; `from` is closed afterwards and nothing
+    // of it may be touched. A settings file that cannot be written stops the switch with
+    // `from` as it was (FileWriteError goes on to the caller).
+    virtual void switchTo(MainWindow from, MainWindow to) = 0;
+
+    // The closing rule of a main window being closed: false keeps it open.
+    virtual bool mainWindowClosing(MainWindow closing) = 0;
+    // The display options dialog is on the screen (asking does not create it).
+    virtual bool optionsDialogOpen() const = 0;
+
+    // Whether this program offers the window; an entry that opens one it does not offer
+    // stays disabled.
+    virtual bool offers(Secondary s) const = 0;
+    virtual void open(Secondary s) = 0;
+    // The details window, showing `text`.
+    virtual void showDetails(const std::string& text) = 0;
+
+    // File > Exit: the settings are saved, then the program ends.
+    virtual void exitProgram() = 0;
+    virtual void saveSettings() = 0;
+    virtual void applyConfig() = 0;
+    virtual void applySIDUnits() = 0;
+};
+
+// The navigator the application installed; a window asks it only from its handlers.
+Navigator& navigator();
+void setNavigator(Navigator* n);
+
+// A position handed over between the windows, in whole twips: halves go to the even twip.
+int WholeTwips(double twips);
+
+// A menu entry that opens a secondary window: enabled while the program offers it, and doing
+// nothing if it is no longer offered when clicked.
+void offerEntry(MenuItem& entry, Secondary s, const std::function<void()>& action);
+
+}  // namespace ui
