@@ -240,28 +240,20 @@ TEST_F(EnrouteWindow, HelpEntriesOpenTheirWindowsBesideIt)
     EXPECT_TRUE(f.enabled());
 }
 
-// The program's navigator, but for the printing options, which it only records as opened.
-class PrintOpenedRecorder final : public ui::Navigator {
+// The program's navigator, but for the printing options, which it offers and only records
+// as opened.
+class PrintOpenedRecorder final : public AppNavigator {
 public:
-    bool& opened;
     explicit PrintOpenedRecorder(bool& o) : opened(o) {}
-    void switchTo(ui::MainWindow from, ui::MainWindow to) override { appNavigator().switchTo(from, to); }
-    bool mainWindowClosing(ui::MainWindow w) override { return appNavigator().mainWindowClosing(w); }
-    bool optionsDialogOpen() const override { return appNavigator().optionsDialogOpen(); }
-    bool offers(ui::Secondary s) const override
-    {
-        return s == ui::Secondary::PrintOptions || appNavigator().offers(s);
-    }
+    bool offers(ui::Secondary s) const override { return s == ui::Secondary::PrintOptions || AppNavigator::offers(s); }
     void open(ui::Secondary s) override
     {
         if (s == ui::Secondary::PrintOptions) opened = true;
-        else appNavigator().open(s);
+        else AppNavigator::open(s);
     }
-    void showDetails(const std::string& text) override { appNavigator().showDetails(text); }
-    void exitProgram() override { appNavigator().exitProgram(); }
-    void saveSettings() override { appNavigator().saveSettings(); }
-    void applyConfig() override { appNavigator().applyConfig(); }
-    void applySIDUnits() override { appNavigator().applySIDUnits(); }
+
+private:
+    bool& opened;
 };
 
 TEST_F(EnrouteWindow, PrintDisablesTheWindowUntilTheDialogIsDone)
@@ -269,7 +261,10 @@ TEST_F(EnrouteWindow, PrintDisablesTheWindowUntilTheDialogIsDone)
     bool opened = false;
     PrintOpenedRecorder recorder(opened);
     ui::setNavigator(&recorder);
-    // Built again with the link installed; the takeoff window keeps the program running.
+    struct Reinstall {
+        ~Reinstall() { InstallNavigator(); }
+    } reinstall;
+    // Built again with the recorder installed; the takeoff window keeps the program running.
     ui::form<Form1T>().show();
     ui::unloadForm<Form1E>();
     ui::form<Form1T>().hide();
@@ -277,7 +272,6 @@ TEST_F(EnrouteWindow, PrintDisablesTheWindowUntilTheDialogIsDone)
     ASSERT_TRUE(f.MnuFilePrint.enabled());
     App().FormInUse = "Takeoff";
     f.MnuFilePrint.click();
-    InstallNavigator();
     EXPECT_TRUE(opened);
     EXPECT_EQ(App().FormInUse, "Enroute");
     EXPECT_FALSE(f.enabled());

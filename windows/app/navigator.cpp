@@ -275,6 +275,38 @@ void AppNavigator::showDetails(const std::string& text)
     details.RTBoxDetails.setText(q(text));
 }
 
+ui::TakeoffCaseCopy AppNavigator::takeoffCase(int column)
+{
+    Form1T& t = ui::form<Form1T>();
+    ui::TakeoffCaseCopy c;
+    for (int k = 1; k <= 10; ++k) c.items[k] = t.inputs(column)(k).text();
+    c.weight = t.inputs(column)(15).text();
+    c.weightUsed = t.CheckWeight(column).value() != 0;
+    const presentation::TakeoffConfigControls config = t.configControls(column);
+    c.antiIceOff = config.antiIceOff->value();
+    c.antiIceOn = config.antiIceOn->value();
+    c.runwayIndex = t.runwayList(column).listIndex();
+    c.airportLine = t.TextInfo(column).text();
+    return c;
+}
+
+void AppNavigator::showMainWindowInUse()
+{
+    const AppState& s = App();
+    if (s.FormInUse == "Takeoff") {
+        Form1T& t = ui::form<Form1T>();
+        t.show();
+        if (App().SchemeFont == 1 || App().SchemeFont == 11) t.MakeFormsSmall();
+        if (App().SchemeFont == 0 || App().SchemeFont == 10) t.MakeFormsSmall();
+    } else if (s.FormInUse == "Landing") {
+        ui::form<Form1L>().show();
+    } else if (s.FormInUse == "WB") {
+        ui::form<Form1WB>().show();
+    } else {
+        ui::form<Form1E>().show();
+    }
+}
+
 void AppNavigator::exitProgram() { SaveSettingsAndEnd(); }
 void AppNavigator::saveSettings() { SaveSettings(); }
 void AppNavigator::applyConfig() { ApplyConfig(); }

@@ -8,7 +8,7 @@
 
 #include <set>
 
-class AppNavigator final : public ui::Navigator {
+class AppNavigator : public ui::Navigator {
 public:
     void switchTo(ui::MainWindow from, ui::MainWindow to) override;
     bool mainWindowClosing(ui::MainWindow closing) override;
@@ -16,6 +16,8 @@ public:
     bool offers(ui::Secondary s) const override;
     void open(ui::Secondary s) override;
     void showDetails(const std::string& text) override;
+    ui::TakeoffCaseCopy takeoffCase(int column) override;
+    void showMainWindowInUse() override;
     void exitProgram() override;
     void saveSettings() override;
     void applyConfig() override;

@@ -8,7 +8,6 @@
 #include "windows/landing/formdetails.h"
 #include "windows/landing/landing_request.h"
 #include "windows/takeoff/airport_worksheet.h"
-#include "windows/takeoff/form1t.h"
 #include "windows/ui/navigator.h"
 #include "windows/ui/seams.h"
 
@@ -68,19 +67,17 @@ void Form1L::CmndCopyTOdata_Click()
     AppState& s = App();
     const int n = s.ColumnNo;
     if (n < 1 || n > 3) return;
-    Form1T& t = ui::form<Form1T>();
-    for (int k = 1; k <= 10; ++k) inputs(n)(k).setText(t.inputs(n)(k).text());
+    const ui::TakeoffCaseCopy t = ui::navigator().takeoffCase(n);
+    for (int k = 1; k <= 10; ++k) inputs(n)(k).setText(t.items[k]);
     // Only a weight the takeoff case uses, and not an untouched "0", replaces the landing weight.
-    if (t.inputs(n)(15).text() != QLatin1String("0") && t.CheckWeight(n).value() != 0)
-        inputs(n)(15).setText(t.inputs(n)(15).text());
-    const presentation::TakeoffConfigControls takeoffConfig = t.configControls(n);
+    if (t.weight != QLatin1String("0") && t.weightUsed) inputs(n)(15).setText(t.weight);
     const presentation::LandingConfigControls l = configControls(n);
-    if (takeoffConfig.antiIceOff->value()) l.antiIceOff->setValue(true);
-    if (takeoffConfig.antiIceOn->value()) l.antiIceOn->setValue(true);
-    const int code = n == 1 ? s.TORwyCond1[1] : t.runwayList(n).listIndex();
+    if (t.antiIceOff) l.antiIceOff->setValue(true);
+    if (t.antiIceOn) l.antiIceOn->setValue(true);
+    const int code = n == 1 ? s.TORwyCond1[1] : t.runwayIndex;
     // A code the list does not hold chooses nothing rather than failing.
     if (code >= -1 && code < runwayList(n).listCount()) runwayList(n).setListIndex(code);
-    TextInfo(n).setText(t.TextInfo(n).text());
+    TextInfo(n).setText(t.airportLine);
 }
 
 void Form1L::mnuFileOpen_Click()

@@ -6,6 +6,8 @@
 
 #include "windows/ui/controls.h"
 
+#include <QString>
+#include <array>
 #include <functional>
 #include <string>
 
@@ -22,6 +24,19 @@ enum class Secondary {
     Help,
     Licence,
     About,
+};
+
+// What the landing window copies of a takeoff case: the texts of input items 1 to 10 and
+// of the weight (item 15) with its "Use" box, the anti-ice options, the runway-condition
+// list's choice and the airport line.
+struct TakeoffCaseCopy {
+    std::array<QString, 11> items;  // elements 1..10
+    QString weight;
+    bool weightUsed = false;
+    bool antiIceOff = false;
+    bool antiIceOn = false;
+    int runwayIndex = -1;
+    QString airportLine;
 };
 
 class Navigator {
@@ -44,6 +59,11 @@ public:
     virtual void open(Secondary s) = 0;
     // The details window, showing `text`.
     virtual void showDetails(const std::string& text) = 0;
+
+    // Takeoff case `column` (1..3) as the takeoff window shows it.
+    virtual TakeoffCaseCopy takeoffCase(int column) = 0;
+    // At start: the main window FormInUse names (any other name opens the enroute window).
+    virtual void showMainWindowInUse() = 0;
 
     // File > Exit: the settings are saved, then the program ends.
     virtual void exitProgram() = 0;
