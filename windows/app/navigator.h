@@ -18,6 +18,10 @@ public:
     void showDetails(const std::string& text) override;
     ui::TakeoffCaseCopy takeoffCase(int column) override;
     void showMainWindowInUse() override;
+    ui::Form* loadedMainWindow(const std::string& name) override;
+    reports::WindowsView windowsView() override;
+    ui::Form* caseWindowInUse() override;
+    std::array<ui::TextBox*, 5> airportBoxesInUse() override;
     void exitProgram() override;
     void saveSettings() override;
     void applyConfig() override;

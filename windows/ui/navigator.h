@@ -4,6 +4,7 @@
 // and the application's own procedures a menu runs. The application implements it and is
 // the only place that knows every window; a window calls it and includes no other window.
 
+#include "reports/report_view.h"
 #include "windows/ui/controls.h"
 
 #include <QString>
@@ -12,6 +13,8 @@
 #include <string>
 
 namespace ui {
+
+class Form;
 
 enum class MainWindow { Takeoff, Landing, Enroute, WB };
 
@@ -64,6 +67,18 @@ public:
     virtual TakeoffCaseCopy takeoffCase(int column) = 0;
     // At start: the main window FormInUse names (any other name opens the enroute window).
     virtual void showMainWindowInUse() = 0;
+
+    // The main window a name of FormInUse stands for ("Takeoff", "Landing", "Enroute", "WB")
+    // when it is loaded; nullptr otherwise.
+    virtual Form* loadedMainWindow(const std::string& name) = 0;
+    // What the reports read of the main windows' controls as they stand now; a window that
+    // is not loaded contributes nothing.
+    virtual reports::WindowsView windowsView() = 0;
+    // For the airport data window: the case window FormInUse names (created if need be), and
+    // the boxes of its case ColumnNo it fills (field elevation, runway heading, length and
+    // slope, airport line). Nothing when FormInUse names another window or no case is shown.
+    virtual Form* caseWindowInUse() = 0;
+    virtual std::array<TextBox*, 5> airportBoxesInUse() = 0;
 
     // File > Exit: the settings are saved, then the program ends.
     virtual void exitProgram() = 0;
