@@ -4,9 +4,8 @@
 #include "core/appstate.h"
 #include "core/codepage.h"
 #include "core/numbers.h"
-#include "windows/landing/form1l.h"
-#include "windows/takeoff/form1t.h"
 #include "windows/ui/geometry.h"
+#include "windows/ui/navigator.h"
 #include "windows/ui/seams.h"
 #include "windows/ui/textentry.h"
 
@@ -117,34 +116,9 @@ QString FrmArptDB::combo1Text() const
     return static_cast<const QComboBox*>(Combo1.widget())->placeholderText();
 }
 
-ui::Form* FrmArptDB::opener() const
-{
-    const std::string& inUse = App().FormInUse;
-    if (inUse == "Takeoff") return &ui::form<Form1T>();
-    if (inUse == "Landing") return &ui::form<Form1L>();
-    return nullptr;
-}
+ui::Form* FrmArptDB::opener() const { return ui::navigator().caseWindowInUse(); }
 
-std::array<ui::TextBox*, 5> FrmArptDB::openerCase() const
-{
-    const int n = App().ColumnNo;
-    const std::string& inUse = App().FormInUse;
-    if (n < 1 || n > 3) return {};
-    ui::ControlArray<ui::TextBox>* items = nullptr;
-    ui::ControlArray<ui::TextBox>* info = nullptr;
-    if (inUse == "Takeoff") {
-        Form1T& f = ui::form<Form1T>();
-        items = &f.inputs(n);
-        info = &f.TextInfo;
-    } else if (inUse == "Landing") {
-        Form1L& f = ui::form<Form1L>();
-        items = &f.inputs(n);
-        info = &f.TextInfo;
-    } else {
-        return {};
-    }
-    return {&(*items)(1), &(*items)(2), &(*items)(3), &(*items)(6), &(*info)(n)};
-}
+std::array<ui::TextBox*, 5> FrmArptDB::openerCase() const { return ui::navigator().airportBoxesInUse(); }
 
 void FrmArptDB::RecalcHeight(int Izbor)
 {

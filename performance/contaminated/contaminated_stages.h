@@ -9,7 +9,7 @@ namespace perf {
 
 // Contaminant-depth stage (standing water, slush): runs only when Depth > 0.125 in.
 struct DepthStage {
-  const BandFit* lines;          // nine lines, ChartPoint(1..9), fits in Depth
+  std::span<const BandFit> lines;  // fits in Depth, one ChartPoint each from 1
   void (*helper)(Engine&);       // the reference-line helper of the family
   double offset;                 // added after the interpolation (and the limit)
   // Slush only: when the chart value F0 is above limitLength and Depth is above
@@ -21,8 +21,7 @@ struct DepthStage {
 
 // Runway-slope stage: runs only when RwySlope is not 0.
 struct SlopeStage {
-  const BandFit* lines;          // fits in RwySlope, in slot order
-  int count;
+  std::span<const BandFit> lines;  // fits in RwySlope, in slot order
   int firstSlot;                 // ChartPoint slot of the first fit
   void (*helper)(Engine&);
   double offset;                 // added after the interpolation

@@ -20,13 +20,13 @@ void RunContaminatedWrapper(Engine& e, StepChart chart, double altitude, const C
     const double f0 = e.ChartResult;
     const double threshold = d->threshold != nullptr ? EvaluateBandFit(*d->threshold, f0) : 0.0;
     const double limit = d->limit != nullptr ? EvaluateBandFit(*d->limit, f0) : 0.0;
-    FillChartPointsOnce(e, d->lines, 9, e.Depth);
+    FillChartPointsOnce(e, d->lines, e.Depth);
     d->helper(e);
     if (d->limit != nullptr && output > d->limitLength && e.Depth > threshold) e.ChartResult = limit;
     e.ChartResult = e.ChartResult + d->offset;
   }
   if (const SlopeStage* s = c->slope; s != nullptr && e.RwySlope != 0.0) {
-    FillChartPointsOnce(e, s->lines, s->count, e.RwySlope, s->firstSlot);
+    FillChartPointsOnce(e, s->lines, e.RwySlope, s->firstSlot);
     s->helper(e);
     e.ChartResult = e.ChartResult + s->offset;
   }
@@ -40,12 +40,12 @@ void RunContaminatedWrapper(Engine& e, StepChart chart, double altitude, const C
 namespace {
 
 // Wet runway: slope, wind, anti-ice.
-const SlopeStage kSlopeTOdistWetFlapsUp{tables::SlopeTOdistWetFlapsUp, 7, 1, &SlopeLinesTOdistWetFlapsUp, 0.0};
-const SlopeStage kSlopeTOdistWetFlapsAppr{tables::SlopeTOdistWetFlapsAppr, 9, 1, &SlopeLinesTOdistWetFlapsAppr,
+const SlopeStage kSlopeTOdistWetFlapsUp{tables::SlopeTOdistWetFlapsUp, 1, &SlopeLinesTOdistWetFlapsUp, 0.0};
+const SlopeStage kSlopeTOdistWetFlapsAppr{tables::SlopeTOdistWetFlapsAppr, 1, &SlopeLinesTOdistWetFlapsAppr,
                                           tables::SlopeOffsetTOdistWetFlapsAppr};
-const SlopeStage kSlopeV1WetFlapsUp{tables::SlopeV1WetFlapsUp, 12, 1, &SlopeLinesV1WetCompSnowFlapsUp,
+const SlopeStage kSlopeV1WetFlapsUp{tables::SlopeV1WetFlapsUp, 1, &SlopeLinesV1WetCompSnowFlapsUp,
                                     tables::SlopeOffsetV1WetFlapsUp};
-const SlopeStage kSlopeV1WetFlapsAppr{tables::SlopeV1WetFlapsAppr, 7, 1, &SlopeLinesV1WetFlapsAppr,
+const SlopeStage kSlopeV1WetFlapsAppr{tables::SlopeV1WetFlapsAppr, 1, &SlopeLinesV1WetFlapsAppr,
                                       tables::SlopeOffsetV1WetFlapsAppr};
 const AntiIceStage kAntiIceTOdistWetFlapsUp{tables::AntiIceFactorTOdistWetFlapsUp, 0.0};
 const AntiIceStage kAntiIceTOdistWetFlapsAppr{tables::AntiIceFactorTOdistWetFlapsAppr, 0.0};
@@ -68,13 +68,13 @@ const DepthStage kDepthTOdistSlushFlapsAppr{tables::DepthTOdistSlushFlapsAppr, &
                                             &tables::DepthThresholdTOdistSlushFlapsAppr,
                                             &tables::DepthLimitTOdistSlushFlapsAppr,
                                             tables::DepthLimitLengthTOdistSlushFlapsAppr};
-const SlopeStage kSlopeTOdistWaterFlapsUp{tables::SlopeTOdistWaterFlapsUp, 7, 0, &SlopeLinesTOdistWaterFlapsUp,
+const SlopeStage kSlopeTOdistWaterFlapsUp{tables::SlopeTOdistWaterFlapsUp, 0, &SlopeLinesTOdistWaterFlapsUp,
                                           tables::SlopeOffsetTOdistWaterFlapsUp};
-const SlopeStage kSlopeTOdistWaterFlapsAppr{tables::SlopeTOdistWaterFlapsAppr, 8, 1,
+const SlopeStage kSlopeTOdistWaterFlapsAppr{tables::SlopeTOdistWaterFlapsAppr, 1,
                                             &SlopeLinesTOdistWaterFlapsAppr, tables::SlopeOffsetTOdistWaterFlapsAppr};
-const SlopeStage kSlopeTOdistSlushFlapsUp{tables::SlopeTOdistSlushFlapsUp, 5, 1, &SlopeLinesTOdistSlushWetDrySnow,
+const SlopeStage kSlopeTOdistSlushFlapsUp{tables::SlopeTOdistSlushFlapsUp, 1, &SlopeLinesTOdistSlushWetDrySnow,
                                           tables::SlopeOffsetTOdistSlushFlapsUp};
-const SlopeStage kSlopeTOdistSlushFlapsAppr{tables::SlopeTOdistSlushFlapsAppr, 5, 1,
+const SlopeStage kSlopeTOdistSlushFlapsAppr{tables::SlopeTOdistSlushFlapsAppr, 1,
                                             &SlopeLinesTOdistSlushWetDrySnow, tables::SlopeOffsetTOdistSlushFlapsAppr};
 
 }  // namespace
@@ -96,62 +96,11 @@ const ContaminatedCorrections kCorrectionsTOdistSlushFlapsUp{&kDepthTOdistSlushF
 const ContaminatedCorrections kCorrectionsTOdistSlushFlapsAppr{
     &kDepthTOdistSlushFlapsAppr, &kSlopeTOdistSlushFlapsAppr, &tables::WindTOdistSlushFlapsAppr, nullptr};
 
-// ---- Wet runway -------------------------------------------------------------------
-void TOdistWetFlapsUp(Engine& e) {
-  RunContaminatedWrapper(e, &ChartTOdistWetFlapsUp, e.PressAlt, &kCorrectionsTOdistWetFlapsUp, e.TOFieldLength);
-}
-void V1WetFlapsUp(Engine& e) { RunContaminatedWrapper(e, &ChartV1WetFlapsUp, e.PressAlt, &kCorrectionsV1WetFlapsUp, e.V1); }
-void VRWetFlapsUp(Engine& e) { RunContaminatedWrapper(e, &ChartVRWetFlapsUp, e.PressAlt, nullptr, e.VR); }
-void V2WetFlapsUp(Engine& e) { RunContaminatedWrapper(e, &ChartV2WetFlapsUp, e.ChartAlt, nullptr, e.V2); }
-void TOdistWetFlapsAppr(Engine& e) {
-  RunContaminatedWrapper(e, &ChartTOdistWetFlapsAppr, e.PressAlt, &kCorrectionsTOdistWetFlapsAppr, e.TOFieldLength);
-}
-void V1WetFlapsAppr(Engine& e) {
-  RunContaminatedWrapper(e, &ChartV1WetFlapsAppr, e.PressAlt, &kCorrectionsV1WetFlapsAppr, e.V1);
-}
-void VRWetFlapsAppr(Engine& e) { RunContaminatedWrapper(e, &ChartVRWetFlapsAppr, e.PressAlt, nullptr, e.VR); }
-void V2WetFlapsAppr(Engine& e) { RunContaminatedWrapper(e, &ChartV2WetFlapsAppr, e.ChartAlt, nullptr, e.V2); }
+#define TAVRIN_DEFINE_CONTAMINATED_WRAPPER(Name, Chart, Altitude, Corrections, Output, ...) \
+  void Name(Engine& e) { RunContaminatedWrapper(e, &Chart, e.Altitude, Corrections, e.Output); }
+TAVRIN_CONTAMINATED_WRAPPERS(TAVRIN_DEFINE_CONTAMINATED_WRAPPER)
+#undef TAVRIN_DEFINE_CONTAMINATED_WRAPPER
 
-// ---- Standing water ---------------------------------------------------------------
-void TOdistWaterFlapsUp(Engine& e) {
-  RunContaminatedWrapper(e, &ChartTOdistWaterFlapsUp, e.PressAlt, &kCorrectionsTOdistWaterFlapsUp, e.TOFieldLength);
-}
-void V1WaterFlapsUp(Engine& e) { RunContaminatedWrapper(e, &ChartV1WaterFlapsUp, e.PressAlt, nullptr, e.V1); }
-void VRWaterFlapsUp(Engine& e) {
-  V1WaterFlapsUp(e);
-  e.VR = e.V1;
-}
-void V2WaterFlapsUp(Engine& e) { RunContaminatedWrapper(e, &ChartV2WaterFlapsUp, e.ChartAlt, nullptr, e.V2); }
-void TOdistWaterFlapsAppr(Engine& e) {
-  RunContaminatedWrapper(e, &ChartTOdistWaterFlapsAppr, e.PressAlt, &kCorrectionsTOdistWaterFlapsAppr,
-                         e.TOFieldLength);
-}
-void V1WaterFlapsAppr(Engine& e) { RunContaminatedWrapper(e, &ChartV1WaterFlapsAppr, e.PressAlt, nullptr, e.V1); }
-void VRWaterFlapsAppr(Engine& e) {
-  V1WaterFlapsAppr(e);
-  e.VR = e.V1;
-}
-void V2WaterFlapsAppr(Engine& e) { RunContaminatedWrapper(e, &ChartV2WaterFlapsAppr, e.ChartAlt, nullptr, e.V2); }
-
-// ---- Slush --------------------------------------------------------------------------
-void TOdistSlushFlapsUp(Engine& e) {
-  RunContaminatedWrapper(e, &ChartTOdistSlushFlapsUp, e.PressAlt, &kCorrectionsTOdistSlushFlapsUp, e.TOFieldLength);
-}
-void V1SlushFlapsUp(Engine& e) { RunContaminatedWrapper(e, &ChartV1SlushFlapsUp, e.PressAlt, nullptr, e.V1); }
-void VRSlushFlapsUp(Engine& e) {
-  V1SlushFlapsUp(e);
-  e.VR = e.V1;
-}
-void V2SlushFlapsUp(Engine& e) { RunContaminatedWrapper(e, &ChartV2SlushFlapsUp, e.ChartAlt, nullptr, e.V2); }
-void TOdistSlushFlapsAppr(Engine& e) {
-  RunContaminatedWrapper(e, &ChartTOdistSlushFlapsAppr, e.PressAlt, &kCorrectionsTOdistSlushFlapsAppr,
-                         e.TOFieldLength);
-}
-void V1SlushFlapsAppr(Engine& e) { RunContaminatedWrapper(e, &ChartV1SlushFlapsAppr, e.PressAlt, nullptr, e.V1); }
-void VRSlushFlapsAppr(Engine& e) {
-  V1SlushFlapsAppr(e);
-  e.VR = e.V1;
-}
-void V2SlushFlapsAppr(Engine& e) { RunContaminatedWrapper(e, &ChartV2SlushFlapsAppr, e.ChartAlt, nullptr, e.V2); }
+TAVRIN_CONTAMINATED_VR_AS_V1(TAVRIN_DEFINE_VR_AS_V1)
 
 }  // namespace perf

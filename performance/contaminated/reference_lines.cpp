@@ -5,32 +5,6 @@
 
 namespace perf {
 
-void DepthLinesTOdistCntam(Engine& e) { InterpolateReferenceLines(e, tables::DepthLinesTOdistCntam); }
-void DepthLinesTOdistWetSnowFlapsUp(Engine& e) {
-  InterpolateReferenceLines(e, tables::DepthLinesTOdistWetSnowFlapsUp);
-}
-void SlopeLinesTOdistSlushWetDrySnow(Engine& e) {
-  InterpolateReferenceLines(e, tables::SlopeLinesTOdistSlushWetDrySnow);
-}
-void SlopeLinesTOdistWetSnowFlapsUp(Engine& e) {
-  InterpolateReferenceLines(e, tables::SlopeLinesTOdistWetSnowFlapsUp);
-}
-void SlopeLinesTOdistCompSnowFlapsUp(Engine& e) {
-  InterpolateReferenceLines(e, tables::SlopeLinesTOdistCompSnowFlapsUp);
-}
-void SlopeLinesTOdistCompSnowFlapsAppr(Engine& e) {
-  InterpolateReferenceLines(e, tables::SlopeLinesTOdistCompSnowFlapsAppr);
-}
-void SlopeLinesV1WetCompSnowFlapsUp(Engine& e) {
-  InterpolateReferenceLines(e, tables::SlopeLinesV1WetCompSnowFlapsUp);
-}
-void SlopeLinesV1CompSnowFlapsAppr(Engine& e) { InterpolateReferenceLines(e, tables::SlopeLinesV1CompSnowFlapsAppr); }
-void SlopeLinesV1WetFlapsAppr(Engine& e) { InterpolateReferenceLines(e, tables::SlopeLinesV1WetFlapsAppr); }
-void SlopeLinesTOdistWetFlapsUp(Engine& e) { InterpolateReferenceLines(e, tables::SlopeLinesTOdistWetFlapsUp); }
-void SlopeLinesTOdistWetFlapsAppr(Engine& e) { InterpolateReferenceLines(e, tables::SlopeLinesTOdistWetFlapsAppr); }
-void SlopeLinesTOdistWaterFlapsAppr(Engine& e) {
-  InterpolateReferenceLines(e, tables::SlopeLinesTOdistWaterFlapsAppr);
-}
-void SlopeLinesTOdistWaterFlapsUp(Engine& e) { InterpolateReferenceLines(e, tables::SlopeLinesTOdistWaterFlapsUp); }
+TAVRIN_CONTAMINATED_REFERENCE_LINES(TAVRIN_DEFINE_REFERENCE_LINES)
 
 }  // namespace perf

@@ -5,51 +5,13 @@
 namespace perf {
 
 void registerContaminatedSnowProcedures(ProcedureRegistry& registry) {
-#define TAVRIN_REGISTER(name) registry.add(#name, &name);
-  // Charts
-  TAVRIN_REGISTER(ChartTOdistWetSnowFlapsUp)
-  TAVRIN_REGISTER(ChartV1WetSnowFlapsUp)
-  TAVRIN_REGISTER(ChartV2WetSnowFlapsUp)
-  TAVRIN_REGISTER(ChartTOdistWetSnowFlapsAppr)
-  TAVRIN_REGISTER(ChartV1WetSnowFlapsAppr)
-  TAVRIN_REGISTER(ChartTOdistDrySnowFlapsUp)
-  TAVRIN_REGISTER(ChartV1DrySnowFlapsUp)
-  TAVRIN_REGISTER(ChartTOdistDrySnowFlapsAppr)
-  TAVRIN_REGISTER(ChartV1DrySnowFlapsAppr)
-  TAVRIN_REGISTER(ChartTOdistCompSnowFlapsUp)
-  TAVRIN_REGISTER(ChartV1CompSnowFlapsUp)
-  TAVRIN_REGISTER(ChartVRCompSnowFlapsUp)
-  TAVRIN_REGISTER(ChartV2CompSnowFlapsUp)
-  TAVRIN_REGISTER(ChartTOdistCompSnowFlapsAppr)
-  TAVRIN_REGISTER(ChartV1CompSnowFlapsAppr)
-  TAVRIN_REGISTER(ChartVRCompSnowFlapsAppr)
-  TAVRIN_REGISTER(ChartV2CompSnowFlapsAppr)
-  // Wet-snow and dry-snow wrappers
-  TAVRIN_REGISTER(TOdistWetSnowFlapsUp)
-  TAVRIN_REGISTER(TOdistWetSnowFlapsAppr)
-  TAVRIN_REGISTER(TOdistDrySnowFlapsUp)
-  TAVRIN_REGISTER(TOdistDrySnowFlapsAppr)
-  TAVRIN_REGISTER(V1WetSnowFlapsUp)
-  TAVRIN_REGISTER(V1WetSnowFlapsAppr)
-  TAVRIN_REGISTER(V1DrySnowFlapsUp)
-  TAVRIN_REGISTER(V1DrySnowFlapsAppr)
-  TAVRIN_REGISTER(VRWetSnowFlapsUp)
-  TAVRIN_REGISTER(VRWetSnowFlapsAppr)
-  TAVRIN_REGISTER(VRDrySnowFlapsUp)
-  TAVRIN_REGISTER(VRDrySnowFlapsAppr)
-  TAVRIN_REGISTER(V2WetSnowFlapsUp)
-  TAVRIN_REGISTER(V2DrySnowFlapsUp)
-  TAVRIN_REGISTER(V2WetDrySnowFlapsAppr)
-  // Compacted-snow wrappers
-  TAVRIN_REGISTER(TOdistCompSnowFlapsUp)
-  TAVRIN_REGISTER(TOdistCompSnowFlapsAppr)
-  TAVRIN_REGISTER(V1CompSnowFlapsUp)
-  TAVRIN_REGISTER(V1CompSnowFlapsAppr)
-  TAVRIN_REGISTER(VRCompSnowFlapsUp)
-  TAVRIN_REGISTER(VRCompSnowFlapsAppr)
-  TAVRIN_REGISTER(V2CompSnowFlapsUp)
-  TAVRIN_REGISTER(V2CompSnowFlapsAppr)
-#undef TAVRIN_REGISTER
+  TAVRIN_SNOW_CHARTS(TAVRIN_REGISTER_PROCEDURE)
+  TAVRIN_SNOW_FIELD_LENGTH_WRAPPERS(TAVRIN_REGISTER_PROCEDURE)
+  TAVRIN_SNOW_SPEEDS(TAVRIN_REGISTER_PROCEDURE)
+  TAVRIN_SNOW_VR_AS_V1(TAVRIN_REGISTER_PROCEDURE)
+  TAVRIN_SNOW_V2_AS_SLUSH(TAVRIN_REGISTER_PROCEDURE)
+  TAVRIN_COMP_SNOW_WRAPPERS(TAVRIN_REGISTER_PROCEDURE)
+  TAVRIN_COMP_SNOW_SPEEDS(TAVRIN_REGISTER_PROCEDURE)
 }
 
 }  // namespace perf

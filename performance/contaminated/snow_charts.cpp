@@ -35,52 +35,6 @@ const AltitudeStepChart& SnowV1FlapsUpChart() {
 
 }  // namespace
 
-void ChartTOdistWetSnowFlapsUp(Engine& e, double step) {
-  ReadAltitudeStepChart(e, tables::ChartTOdistWetSnowFlapsUp, step);
-}
-void ChartV1WetSnowFlapsUp(Engine& e, double step) { ReadAltitudeStepChart(e, SnowV1FlapsUpChart(), step); }
-void ChartV2WetSnowFlapsUp(Engine& e, double step) { ReadAltitudeStepChart(e, tables::ChartV2SlushFlapsUp, step); }
-void ChartTOdistWetSnowFlapsAppr(Engine& e, double step) {
-  ReadAltitudeStepChart(e, tables::ChartTOdistWetSnowFlapsAppr, step);
-}
-void ChartV1WetSnowFlapsAppr(Engine& e, double step) {
-  ReadAltitudeStepChart(e, tables::ChartV1SnowFlapsAppr, step);
-}
-
-void ChartTOdistDrySnowFlapsUp(Engine& e, double step) {
-  ReadAltitudeStepChart(e, tables::ChartTOdistDrySnowFlapsUp, step);
-}
-void ChartV1DrySnowFlapsUp(Engine& e, double step) { ReadAltitudeStepChart(e, SnowV1FlapsUpChart(), step); }
-void ChartTOdistDrySnowFlapsAppr(Engine& e, double step) {
-  ReadAltitudeStepChart(e, tables::ChartTOdistDrySnowFlapsAppr, step);
-}
-void ChartV1DrySnowFlapsAppr(Engine& e, double step) {
-  ReadAltitudeStepChart(e, tables::ChartV1SnowFlapsAppr, step);
-}
-
-void ChartTOdistCompSnowFlapsUp(Engine& e, double step) {
-  ReadAltitudeStepChart(e, tables::ChartTOdistCompSnowFlapsUp, step);
-}
-void ChartV1CompSnowFlapsUp(Engine& e, double step) {
-  ReadAltitudeStepChart(e, tables::ChartV1CompSnowFlapsUp, step);
-}
-void ChartVRCompSnowFlapsUp(Engine& e, double step) {
-  ReadAltitudeStepChart(e, tables::ChartVRCompSnowFlapsUp, step);
-}
-void ChartV2CompSnowFlapsUp(Engine& e, double step) {
-  ReadAltitudeStepChart(e, tables::ChartV2CompSnowFlapsUp, step);
-}
-void ChartTOdistCompSnowFlapsAppr(Engine& e, double step) {
-  ReadAltitudeStepChart(e, tables::ChartTOdistCompSnowFlapsAppr, step);
-}
-void ChartV1CompSnowFlapsAppr(Engine& e, double step) {
-  ReadAltitudeStepChart(e, tables::ChartV1CompSnowFlapsAppr, step);
-}
-void ChartVRCompSnowFlapsAppr(Engine& e, double step) {
-  ReadAltitudeStepChart(e, tables::ChartVRCompSnowFlapsAppr, step);
-}
-void ChartV2CompSnowFlapsAppr(Engine& e, double step) {
-  ReadAltitudeStepChart(e, tables::ChartV2CompSnowFlapsAppr, step);
-}
+TAVRIN_SNOW_CHARTS(TAVRIN_DEFINE_STEP_CHART)
 
 }  // namespace perf

@@ -16,11 +16,11 @@ struct SnowDepthLimit {
 
 // Correction data of a wet-snow or dry-snow field-length wrapper.
 struct SnowFieldLengthStages {
-  const BandFit* depthLines;  // nine lines, values into ChartPoint(1..9)
+  std::span<const BandFit> depthLines;  // values into ChartPoint(1..9)
   void (*depthHelper)(Engine&);
   const SnowDepthLimit* limit;  // wet snow only
   double afterDepth;
-  const BandFit* slopeLines;  // five lines, values into ChartPoint(1..5)
+  std::span<const BandFit> slopeLines;  // values into ChartPoint(1..5)
   void (*slopeHelper)(Engine&);
   double afterSlope;
   const WindStage* wind;
@@ -37,8 +37,7 @@ extern const SnowFieldLengthStages kStagesTOdistDrySnowFlapsAppr;
 
 // Correction data of a compacted-snow field-length or V1 wrapper.
 struct CompSnowStages {
-  const BandFit* slopeLines;  // values into ChartPoint(1..slopeLineCount)
-  int slopeLineCount;
+  std::span<const BandFit> slopeLines;  // values into ChartPoint(1..size)
   void (*slopeHelper)(Engine&);
   double afterSlope;
   const WindStage* wind;

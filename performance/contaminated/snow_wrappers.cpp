@@ -24,12 +24,6 @@ const SnowDepthLimit kLimitWetSnowFlapsAppr{tables::LimitThresholdTOdistWetSnowF
                                             &tables::LimitDistTOdistWetSnowFlapsAppr,
                                             &tables::LimitDepthTOdistWetSnowFlapsAppr};
 
-// A wrapper without stages: the chart at the altitude, into `output`.
-void ReadSpeed(Engine& e, StepChart chart, double altitude, double& output) {
-  ReadChartAtAltitude(e, chart, altitude);
-  output = e.ChartResult;
-}
-
 }  // namespace
 
 void RunSnowFieldLength(Engine& e, StepChart chart, const SnowFieldLengthStages& s) {
@@ -41,7 +35,7 @@ void RunSnowFieldLength(Engine& e, StepChart chart, const SnowFieldLengthStages&
       e.ChartPoint[10] = EvaluateBandFit(*s.limit->distance, uncorrected);
       e.ChartPoint[11] = EvaluateBandFit(*s.limit->depth, uncorrected);
     }
-    FillChartPointsOnce(e, s.depthLines, 9, e.Depth);
+    FillChartPointsOnce(e, s.depthLines, e.Depth);
     s.depthHelper(e);
     if (s.limit != nullptr && e.TOFieldLength > s.limit->threshold && e.Depth > e.ChartPoint[11]) {
       e.ChartResult = e.ChartPoint[10];
@@ -49,7 +43,7 @@ void RunSnowFieldLength(Engine& e, StepChart chart, const SnowFieldLengthStages&
     e.ChartResult = e.ChartResult + s.afterDepth;
   }
   if (e.RwySlope != 0.0) {
-    FillChartPointsOnce(e, s.slopeLines, 5, e.RwySlope);
+    FillChartPointsOnce(e, s.slopeLines, e.RwySlope);
     s.slopeHelper(e);
     e.ChartResult = e.ChartResult + s.afterSlope;
   }
@@ -74,49 +68,20 @@ const SnowFieldLengthStages kStagesTOdistDrySnowFlapsAppr{
     tables::AfterDepthTOdistDrySnowFlapsAppr, tables::SlopeTOdistDrySnowFlapsAppr, &SlopeLinesTOdistSlushWetDrySnow,
     tables::AfterSlopeTOdistDrySnowFlapsAppr, &tables::WindTOdistDrySnowFlapsAppr};
 
-void TOdistWetSnowFlapsUp(Engine& e) {
-  RunSnowFieldLength(e, &ChartTOdistWetSnowFlapsUp, kStagesTOdistWetSnowFlapsUp);
-}
-void TOdistWetSnowFlapsAppr(Engine& e) {
-  RunSnowFieldLength(e, &ChartTOdistWetSnowFlapsAppr, kStagesTOdistWetSnowFlapsAppr);
-}
-void TOdistDrySnowFlapsUp(Engine& e) {
-  RunSnowFieldLength(e, &ChartTOdistDrySnowFlapsUp, kStagesTOdistDrySnowFlapsUp);
-}
-void TOdistDrySnowFlapsAppr(Engine& e) {
-  RunSnowFieldLength(e, &ChartTOdistDrySnowFlapsAppr, kStagesTOdistDrySnowFlapsAppr);
-}
+#define TAVRIN_DEFINE_SNOW_FIELD_LENGTH(Name, Chart, Stages, ...) \
+  void Name(Engine& e) { RunSnowFieldLength(e, &Chart, Stages); }
+TAVRIN_SNOW_FIELD_LENGTH_WRAPPERS(TAVRIN_DEFINE_SNOW_FIELD_LENGTH)
+#undef TAVRIN_DEFINE_SNOW_FIELD_LENGTH
 
-void V1WetSnowFlapsUp(Engine& e) { ReadSpeed(e, &ChartV1WetSnowFlapsUp, e.PressAlt, e.V1); }
-void V1WetSnowFlapsAppr(Engine& e) { ReadSpeed(e, &ChartV1WetSnowFlapsAppr, e.PressAlt, e.V1); }
-void V1DrySnowFlapsUp(Engine& e) { ReadSpeed(e, &ChartV1DrySnowFlapsUp, e.PressAlt, e.V1); }
-void V1DrySnowFlapsAppr(Engine& e) { ReadSpeed(e, &ChartV1DrySnowFlapsAppr, e.PressAlt, e.V1); }
+TAVRIN_SNOW_SPEEDS(TAVRIN_DEFINE_SNOW_SPEED)
+TAVRIN_SNOW_VR_AS_V1(TAVRIN_DEFINE_VR_AS_V1)
 
-void VRWetSnowFlapsUp(Engine& e) {
-  V1WetSnowFlapsUp(e);
-  e.VR = e.V1;
-}
-void VRWetSnowFlapsAppr(Engine& e) {
-  V1WetSnowFlapsAppr(e);
-  e.VR = e.V1;
-}
-void VRDrySnowFlapsUp(Engine& e) {
-  V1DrySnowFlapsUp(e);
-  e.VR = e.V1;
-}
-void VRDrySnowFlapsAppr(Engine& e) {
-  V1DrySnowFlapsAppr(e);
-  e.VR = e.V1;
-}
-
-void V2WetSnowFlapsUp(Engine& e) { ReadSpeed(e, &ChartV2WetSnowFlapsUp, e.ChartAlt, e.V2); }
-void V2DrySnowFlapsUp(Engine& e) {
-  V2SlushFlapsUp(e);
-  e.V2 = e.ChartResult;
-}
-void V2WetDrySnowFlapsAppr(Engine& e) {
-  V2SlushFlapsAppr(e);
-  e.V2 = e.ChartResult;
-}
+#define TAVRIN_DEFINE_V2_AS_SLUSH(Name, SlushV2, ...) \
+  void Name(Engine& e) {                         \
+    SlushV2(e);                                  \
+    e.V2 = e.ChartResult;                        \
+  }
+TAVRIN_SNOW_V2_AS_SLUSH(TAVRIN_DEFINE_V2_AS_SLUSH)
+#undef TAVRIN_DEFINE_V2_AS_SLUSH
 
 }  // namespace perf

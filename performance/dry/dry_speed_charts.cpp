@@ -16,19 +16,6 @@
 
 namespace perf {
 
-void ChartV1DryFlapsUpBldOn(Engine& e, double step) { ReadAltitudeStepChart(e, tables::ChartV1DryFlapsUpBldOn, step); }
-void ChartV1DryFlapsUpBldOff(Engine& e, double step) { ReadAltitudeStepChart(e, tables::ChartV1DryFlapsUpBldOff, step); }
-void ChartV1DryFlapsApprBldOn(Engine& e, double step) { ReadAltitudeStepChart(e, tables::ChartV1DryFlapsApprBldOn, step); }
-void ChartV1DryFlapsApprBldOff(Engine& e, double step) { ReadAltitudeStepChart(e, tables::ChartV1DryFlapsApprBldOff, step); }
-
-void ChartVRDryFlapsUpBldOn(Engine& e, double step) { ReadAltitudeStepChart(e, tables::ChartVRDryFlapsUpBldOn, step); }
-void ChartVRDryFlapsUpBldOff(Engine& e, double step) { ReadAltitudeStepChart(e, tables::ChartVRDryFlapsUpBldOff, step); }
-void ChartVRDryFlapsApprBldOn(Engine& e, double step) { ReadAltitudeStepChart(e, tables::ChartVRDryFlapsApprBldOn, step); }
-void ChartVRDryFlapsApprBldOff(Engine& e, double step) { ReadAltitudeStepChart(e, tables::ChartVRDryFlapsApprBldOff, step); }
-
-void ChartV2DryFlapsUpBldOn(Engine& e, double step) { ReadAltitudeStepChart(e, tables::ChartV2DryFlapsUpBldOn, step); }
-void ChartV2DryFlapsUpBldOff(Engine& e, double step) { ReadAltitudeStepChart(e, tables::ChartV2DryFlapsUpBldOff, step); }
-void ChartV2DryFlapsApprBldOn(Engine& e, double step) { ReadAltitudeStepChart(e, tables::ChartV2DryFlapsApprBldOn, step); }
-void ChartV2DryFlapsApprBldOff(Engine& e, double step) { ReadAltitudeStepChart(e, tables::ChartV2DryFlapsApprBldOff, step); }
+TAVRIN_DRY_SPEED_CHARTS(TAVRIN_DEFINE_STEP_CHART)
 
 }  // namespace perf

@@ -6,27 +6,6 @@
 
 namespace perf {
 
-void V1DryFlapsUpBldOn(Engine& e) {
-  RunDryWrapper(e, &ChartV1DryFlapsUpBldOn, e.PressAlt, &kCorrectionsV1DryFlapsUpBldOn, e.V1);
-}
-void V1DryFlapsUpBldOff(Engine& e) {
-  RunDryWrapper(e, &ChartV1DryFlapsUpBldOff, e.PressAlt, &kCorrectionsV1DryFlapsUpBldOff, e.V1);
-}
-void V1DryFlapsApprBldOn(Engine& e) {
-  RunDryWrapper(e, &ChartV1DryFlapsApprBldOn, e.PressAlt, &kCorrectionsV1DryFlapsApprBldOn, e.V1);
-}
-void V1DryFlapsApprBldOff(Engine& e) {
-  RunDryWrapper(e, &ChartV1DryFlapsApprBldOff, e.PressAlt, &kCorrectionsV1DryFlapsApprBldOff, e.V1);
-}
-
-void VRDryFlapsUpBldOn(Engine& e) { RunDryWrapper(e, &ChartVRDryFlapsUpBldOn, e.PressAlt, nullptr, e.VR); }
-void VRDryFlapsUpBldOff(Engine& e) { RunDryWrapper(e, &ChartVRDryFlapsUpBldOff, e.PressAlt, nullptr, e.VR); }
-void VRDryFlapsApprBldOn(Engine& e) { RunDryWrapper(e, &ChartVRDryFlapsApprBldOn, e.PressAlt, nullptr, e.VR); }
-void VRDryFlapsApprBldOff(Engine& e) { RunDryWrapper(e, &ChartVRDryFlapsApprBldOff, e.PressAlt, nullptr, e.VR); }
-
-void V2DryFlapsUpBldOn(Engine& e) { RunDryWrapper(e, &ChartV2DryFlapsUpBldOn, e.ChartAlt, nullptr, e.V2); }
-void V2DryFlapsUpBldOff(Engine& e) { RunDryWrapper(e, &ChartV2DryFlapsUpBldOff, e.ChartAlt, nullptr, e.V2); }
-void V2DryFlapsApprBldOn(Engine& e) { RunDryWrapper(e, &ChartV2DryFlapsApprBldOn, e.ChartAlt, nullptr, e.V2); }
-void V2DryFlapsApprBldOff(Engine& e) { RunDryWrapper(e, &ChartV2DryFlapsApprBldOff, e.ChartAlt, nullptr, e.V2); }
+TAVRIN_DRY_SPEED_WRAPPERS(TAVRIN_DEFINE_DRY_WRAPPER)
 
 }  // namespace perf

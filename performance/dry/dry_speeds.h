@@ -7,25 +7,26 @@
 #pragma once
 
 #include "performance/kernel/engine.h"
+#include "performance/kernel/procedure_list.h"
+
+// V1 and VR (kt), V1 before the slope and wind corrections, read at OAT; V2 (kt)
+// read at ChartOAT, the temperature the takeoff driver sets for V2.
+#define TAVRIN_DRY_SPEED_CHARTS(X) \
+  X(ChartV1DryFlapsUpBldOn)        \
+  X(ChartV1DryFlapsUpBldOff)       \
+  X(ChartV1DryFlapsApprBldOn)      \
+  X(ChartV1DryFlapsApprBldOff)     \
+  X(ChartVRDryFlapsUpBldOn)        \
+  X(ChartVRDryFlapsUpBldOff)       \
+  X(ChartVRDryFlapsApprBldOn)      \
+  X(ChartVRDryFlapsApprBldOff)     \
+  X(ChartV2DryFlapsUpBldOn)        \
+  X(ChartV2DryFlapsUpBldOff)       \
+  X(ChartV2DryFlapsApprBldOn)      \
+  X(ChartV2DryFlapsApprBldOff)
 
 namespace perf {
 
-// V1 (kt), before the slope and wind corrections; read at OAT.
-void ChartV1DryFlapsUpBldOn(Engine& e, double step);
-void ChartV1DryFlapsUpBldOff(Engine& e, double step);
-void ChartV1DryFlapsApprBldOn(Engine& e, double step);
-void ChartV1DryFlapsApprBldOff(Engine& e, double step);
-
-// VR (kt); read at OAT.
-void ChartVRDryFlapsUpBldOn(Engine& e, double step);
-void ChartVRDryFlapsUpBldOff(Engine& e, double step);
-void ChartVRDryFlapsApprBldOn(Engine& e, double step);
-void ChartVRDryFlapsApprBldOff(Engine& e, double step);
-
-// V2 (kt); read at ChartOAT, the temperature the takeoff driver sets for V2.
-void ChartV2DryFlapsUpBldOn(Engine& e, double step);
-void ChartV2DryFlapsUpBldOff(Engine& e, double step);
-void ChartV2DryFlapsApprBldOn(Engine& e, double step);
-void ChartV2DryFlapsApprBldOff(Engine& e, double step);
+TAVRIN_DRY_SPEED_CHARTS(TAVRIN_DECLARE_STEP_CHART)
 
 }  // namespace perf

@@ -9,8 +9,8 @@ namespace perf {
 // Correction data of one field-length or V1 wrapper.
 struct DryCorrections {
   bool antiIce;                    // field length: x 1.1 when EAI is 1
-  const BandFit* slopeLines;       // value of each reference line at RwySlope
-  int slopeLineCount;              // written to ChartPoint(1..count)
+  std::span<const BandFit> slopeLines;  // value of each reference line at RwySlope,
+                                        // written to ChartPoint(1..size)
   void (*slopeLinesProcedure)(Engine&);
   double afterSlope;               // added after the slope-line procedure
   double floor;                    // raised to this when strictly below (0: none)
@@ -21,6 +21,10 @@ struct DryCorrections {
 // anti-ice, slope and wind stages; leaves the value in ChartResult and `output`.
 void RunDryWrapper(Engine& e, StepChart chart, double altitude, const DryCorrections* corrections,
                    double& output);
+
+// Defines a wrapper from its entry in the wrapper lists of dry.h.
+#define TAVRIN_DEFINE_DRY_WRAPPER(Name, Chart, Altitude, Corrections, Output, ...) \
+  void Name(Engine& e) { RunDryWrapper(e, &Chart, e.Altitude, Corrections, e.Output); }
 
 // The correction data of each wrapper with a slope and wind stage.
 extern const DryCorrections kCorrectionsTOdistDryFlapsUpBldOn;

@@ -4,6 +4,7 @@
 #include "performance/dry/dry_wrapper_stages.h"
 #include "performance/dry/generated/slope_lines.h"
 #include "performance/dry/generated/wrapper_corrections.h"
+#include "performance/kernel/kernel.h"
 
 namespace perf {
 
@@ -14,7 +15,7 @@ void RunDryWrapper(Engine& e, StepChart chart, double altitude, const DryCorrect
     if (c->antiIce && e.EAI == 1) e.ChartResult = e.ChartResult * tables::AntiIceFactorDry;
     if (e.RwySlope != 0.0) {
       // Slope stage, with its offset or floor; skipped as a whole on a level runway.
-      FillChartPointsOnce(e, c->slopeLines, c->slopeLineCount, e.RwySlope);
+      FillChartPointsOnce(e, c->slopeLines, e.RwySlope);
       c->slopeLinesProcedure(e);
       e.ChartResult = e.ChartResult + c->afterSlope;
       if (c->floor != 0.0 && e.ChartResult < c->floor) e.ChartResult = c->floor;
@@ -25,61 +26,34 @@ void RunDryWrapper(Engine& e, StepChart chart, double altitude, const DryCorrect
 }
 
 const DryCorrections kCorrectionsTOdistDryFlapsUpBldOn{
-    true, tables::SlopeTOdistDryFlapsUpBldOn, 7, &SlopeLinesTOdistDryFlapsUpBldOn,
+    true, tables::SlopeTOdistDryFlapsUpBldOn, &SlopeLinesTOdistDryFlapsUpBldOn,
     tables::AfterSlopeTOdistDryFlapsUpBldOn, 0.0, &tables::WindTOdistDryFlapsUpBldOn};
 const DryCorrections kCorrectionsTOdistDryFlapsUpBldOff{
-    true, tables::SlopeTOdistDryFlapsUpBldOff, 7, &SlopeLinesTOdistDryFlapsUpBldOff,
+    true, tables::SlopeTOdistDryFlapsUpBldOff, &SlopeLinesTOdistDryFlapsUpBldOff,
     tables::AfterSlopeTOdistDryFlapsUpBldOff, 0.0, &tables::WindTOdistDryFlapsUpBldOff};
 const DryCorrections kCorrectionsTOdistDryFlapsApprBldOn{
-    true, tables::SlopeTOdistDryFlapsApprBldOn, 7, &SlopeLinesTOdistDryFlapsApprBldOn,
+    true, tables::SlopeTOdistDryFlapsApprBldOn, &SlopeLinesTOdistDryFlapsApprBldOn,
     tables::AfterSlopeTOdistDryFlapsApprBldOn, 0.0, &tables::WindTOdistDryFlapsApprBldOn};
 const DryCorrections kCorrectionsTOdistDryFlapsApprBldOff{
-    true, tables::SlopeTOdistDryFlapsApprBldOff, 7, &SlopeLinesTOdistDryFlapsApprBldOff,
+    true, tables::SlopeTOdistDryFlapsApprBldOff, &SlopeLinesTOdistDryFlapsApprBldOff,
     tables::AfterSlopeTOdistDryFlapsApprBldOff, 0.0, &tables::WindTOdistDryFlapsApprBldOff};
 const DryCorrections kCorrectionsV1DryFlapsUpBldOn{
-    false, tables::SlopeV1DryFlapsUpBldOn, 9, &SlopeLinesV1DryFlapsUpBldOn,
+    false, tables::SlopeV1DryFlapsUpBldOn, &SlopeLinesV1DryFlapsUpBldOn,
     0.0, tables::V1FloorDryFlapsUp, &tables::WindV1DryFlapsUpBldOn};
 const DryCorrections kCorrectionsV1DryFlapsUpBldOff{
-    false, tables::SlopeV1DryFlapsUpBldOff, 11, &SlopeLinesV1DryFlapsUpBldOff,
+    false, tables::SlopeV1DryFlapsUpBldOff, &SlopeLinesV1DryFlapsUpBldOff,
     0.0, tables::V1FloorDryFlapsUp, &tables::WindV1DryFlapsUpBldOff};
 const DryCorrections kCorrectionsV1DryFlapsApprBldOn{
-    false, tables::SlopeV1DryFlapsApprBldOn, 8, &SlopeLinesV1DryFlapsAppr,
+    false, tables::SlopeV1DryFlapsApprBldOn, &SlopeLinesV1DryFlapsAppr,
     0.0, 0.0, &tables::WindV1DryFlapsApprBldOn};
 // Eight lines: the grid's seven and the 104-kt line the shared slope-line procedure
 // reads from 102 kt up (extrapolated from the 100- and 102-kt lines).
 const DryCorrections kCorrectionsV1DryFlapsApprBldOff{
-    false, tables::SlopeV1DryFlapsApprBldOff, 8, &SlopeLinesV1DryFlapsAppr,
+    false, tables::SlopeV1DryFlapsApprBldOff, &SlopeLinesV1DryFlapsAppr,
     tables::AfterSlopeV1DryFlapsApprBldOff, 0.0, &tables::WindV1DryFlapsApprBldOff};
 
-void TOdistDryFlapsUpBldOn(Engine& e) {
-  RunDryWrapper(e, &ChartTOdistDryFlapsUpBldOn, e.PressAlt, &kCorrectionsTOdistDryFlapsUpBldOn, e.TOFieldLength);
-}
-void TOdistDryFlapsUpBldOff(Engine& e) {
-  RunDryWrapper(e, &ChartTOdistDryFlapsUpBldOff, e.PressAlt, &kCorrectionsTOdistDryFlapsUpBldOff, e.TOFieldLength);
-}
-void TOdistDryFlapsApprBldOn(Engine& e) {
-  RunDryWrapper(e, &ChartTOdistDryFlapsApprBldOn, e.PressAlt, &kCorrectionsTOdistDryFlapsApprBldOn,
-                e.TOFieldLength);
-}
-void TOdistDryFlapsApprBldOff(Engine& e) {
-  RunDryWrapper(e, &ChartTOdistDryFlapsApprBldOff, e.PressAlt, &kCorrectionsTOdistDryFlapsApprBldOff,
-                e.TOFieldLength);
-}
+TAVRIN_DRY_FIELD_LENGTH_WRAPPERS(TAVRIN_DEFINE_DRY_WRAPPER)
 
-void SlopeLinesTOdistDryFlapsUpBldOn(Engine& e) {
-  InterpolateReferenceLines(e, tables::SlopeLinesTOdistDryFlapsUpBldOn);
-}
-void SlopeLinesTOdistDryFlapsUpBldOff(Engine& e) {
-  InterpolateReferenceLines(e, tables::SlopeLinesTOdistDryFlapsUpBldOff);
-}
-void SlopeLinesTOdistDryFlapsApprBldOn(Engine& e) {
-  InterpolateReferenceLines(e, tables::SlopeLinesTOdistDryFlapsApprBldOn);
-}
-void SlopeLinesTOdistDryFlapsApprBldOff(Engine& e) {
-  InterpolateReferenceLines(e, tables::SlopeLinesTOdistDryFlapsApprBldOff);
-}
-void SlopeLinesV1DryFlapsUpBldOn(Engine& e) { InterpolateReferenceLines(e, tables::SlopeLinesV1DryFlapsUpBldOn); }
-void SlopeLinesV1DryFlapsUpBldOff(Engine& e) { InterpolateReferenceLines(e, tables::SlopeLinesV1DryFlapsUpBldOff); }
-void SlopeLinesV1DryFlapsAppr(Engine& e) { InterpolateReferenceLines(e, tables::SlopeLinesV1DryFlapsAppr); }
+TAVRIN_DRY_SLOPE_LINES(TAVRIN_DEFINE_REFERENCE_LINES)
 
 }  // namespace perf

@@ -8,17 +8,6 @@
 
 namespace perf {
 
-void ChartTOdistDryFlapsUpBldOn(Engine& e, double step) {
-  ReadAltitudeStepChart(e, tables::ChartTOdistDryFlapsUpBldOn, step);
-}
-void ChartTOdistDryFlapsUpBldOff(Engine& e, double step) {
-  ReadAltitudeStepChart(e, tables::ChartTOdistDryFlapsUpBldOff, step);
-}
-void ChartTOdistDryFlapsApprBldOn(Engine& e, double step) {
-  ReadAltitudeStepChart(e, tables::ChartTOdistDryFlapsApprBldOn, step);
-}
-void ChartTOdistDryFlapsApprBldOff(Engine& e, double step) {
-  ReadAltitudeStepChart(e, tables::ChartTOdistDryFlapsApprBldOff, step);
-}
+TAVRIN_DRY_FIELD_LENGTH_CHARTS(TAVRIN_DEFINE_STEP_CHART)
 
 }  // namespace perf

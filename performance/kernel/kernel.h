@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <span>
 
 #include "performance/kernel/engine.h"
 
@@ -121,6 +122,14 @@ void FillChartPoints(Engine& e, const BandFit* lineFits, int count, double x, in
 // weights (a temperature, the runway slope, the contaminant depth, an
 // obstacle's height): within a request each reading is evaluated once.
 void FillChartPointsOnce(Engine& e, const BandFit* lineFits, int count, double x, int first = 1);
+// The same two for a generated list of line fits, one point for each fit: the
+// count is the list's own size, never typed at the call.
+inline void FillChartPoints(Engine& e, std::span<const BandFit> lineFits, double x, int first = 1) {
+  FillChartPoints(e, lineFits.data(), static_cast<int>(lineFits.size()), x, first);
+}
+inline void FillChartPointsOnce(Engine& e, std::span<const BandFit> lineFits, double x, int first = 1) {
+  FillChartPointsOnce(e, lineFits.data(), static_cast<int>(lineFits.size()), x, first);
+}
 
 // ---- Chart values read once per request -------------------------------------
 

@@ -17,7 +17,7 @@ void DoServiceCeiling(Engine& e) {
 
 void ServiceCeilingSE(Engine& e) {
   e.Weight = e.EnrouteCalcWeight;
-  FillChartPoints(e, tables::ServiceCeilingSEWeightLines, 8, e.EnrouteOAT);
+  FillChartPoints(e, tables::ServiceCeilingSEWeightLines, e.EnrouteOAT);
   // Line k stands for 9000 + 500 × (k − 1) lb; the reference-line rule read at the
   // weight interpolates between neighbouring lines and extrapolates beyond the outer ones.
   e.ChartResult = e.EnrouteCalcWeight;

@@ -8,12 +8,12 @@
 namespace perf {
 
 void ApproachClimb(Engine& e) {
-  FillChartPoints(e, tables::ApproachClimbAltLines, 6, e.OAT);
+  FillChartPoints(e, tables::ApproachClimbAltLines, e.OAT);
   InterpolateChartAlt(e);
   e.ChartResult = e.ChartResult + tables::ApproachClimbStageAdjust;
   // The chart is drawn for 10000 lb: the weight stage runs only at another weight.
   if (e.Weight != 10000.0) {
-    FillChartPoints(e, tables::ApproachClimbWeightLines, 5, e.Weight);
+    FillChartPoints(e, tables::ApproachClimbWeightLines, e.Weight);
     WeightLinesApproachClimb(e);
     e.ChartResult = e.ChartResult + tables::ApproachClimbStageAdjust;
   }
@@ -25,15 +25,11 @@ void ApproachClimb(Engine& e) {
   e.ApproachClimbGradient = e.ChartResult;
 }
 
-void WeightLinesApproachClimb(Engine& e) {
-  InterpolateReferenceLines(e, tables::ApproachClimbWeightRef);
-}
-
 void BalkedLandingClimb(Engine& e) {
-  FillChartPoints(e, tables::BalkedLandingClimbAltLines, 6, e.OAT);
+  FillChartPoints(e, tables::BalkedLandingClimbAltLines, e.OAT);
   InterpolateChartAlt(e);
   if (e.Weight != 10000.0) {
-    FillChartPoints(e, tables::BalkedLandingClimbWeightLines, 8, e.Weight);
+    FillChartPoints(e, tables::BalkedLandingClimbWeightLines, e.Weight);
     WeightLinesBalkedLandingClimb(e);
   }
   if (e.EAI == 1) {
@@ -45,10 +41,6 @@ void BalkedLandingClimb(Engine& e) {
   // The gradient follows from the rate after the anti-ice reduction.
   e.ChartResult = EvaluateBandFit(tables::BalkedClimbGradientFit, e.ChartResult);
   e.BalkedClimbGradient = e.ChartResult;
-}
-
-void WeightLinesBalkedLandingClimb(Engine& e) {
-  InterpolateReferenceLines(e, tables::BalkedLandingClimbWeightRef);
 }
 
 }  // namespace perf

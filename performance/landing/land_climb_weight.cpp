@@ -16,7 +16,7 @@ void FindLandClimbWeight(Engine& e) {
   } else {
     e.ChartAlt = e.PressAlt;
   }
-  FillChartPoints(e, tables::LandClimbOATLines, 11, e.ChartAlt);
+  FillChartPoints(e, tables::LandClimbOATLines, e.ChartAlt);
   InterpolateOATLandClimb(e);
   e.ChartResult = e.ChartResult + tables::LandClimbWeightAdjustLb;
   e.LandClimbLimitedWeight = e.ChartResult;

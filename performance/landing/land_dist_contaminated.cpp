@@ -15,24 +15,24 @@ namespace perf {
 
 namespace {
 
-void AltitudeStage(Engine& e, const BandFit* altLines, double addFt) {
-  FillChartPoints(e, altLines, 6, e.OAT);
+void AltitudeStage(Engine& e, std::span<const BandFit> altLines, double addFt) {
+  FillChartPoints(e, altLines, e.OAT);
   InterpolatePressAlt(e);
   e.ChartResult = e.ChartResult + addFt;
 }
 
-void WeightStage(Engine& e, const BandFit* weightLines, int count, void (*weightLinesProc)(Engine&),
+void WeightStage(Engine& e, std::span<const BandFit> weightLines, void (*weightLinesProc)(Engine&),
                  double addFt) {
   if (e.Weight == 10000.0) return;
-  FillChartPoints(e, weightLines, count, e.Weight);
+  FillChartPoints(e, weightLines, e.Weight);
   weightLinesProc(e);
   e.ChartResult = e.ChartResult + addFt;
 }
 
-void SlopeStage(Engine& e, const BandFit* slopeLines, int count, void (*slopeLinesProc)(Engine&),
+void SlopeStage(Engine& e, std::span<const BandFit> slopeLines, void (*slopeLinesProc)(Engine&),
                 double addFt) {
   if (e.RwySlope == 0.0) return;
-  FillChartPoints(e, slopeLines, count, e.RwySlope);
+  FillChartPoints(e, slopeLines, e.RwySlope);
   slopeLinesProc(e);
   e.ChartResult = e.ChartResult + addFt;
 }
@@ -46,15 +46,15 @@ void FinishWithMap(Engine& e, const BandFit& outputMap) {
 
 }  // namespace
 
+// A condition no chart serves (not a contaminated runway) writes nothing.
 void LandDistCntam(Engine& e) {
-  switch (e.RwyCond) {
-    case 2: LandDistWater(e); break;
-    case 3: LandDistSlush(e); break;
-    case 4: LandDistWetSnow(e); break;
-    case 5: LandDistDrySnow(e); break;
-    case 6: LandDistCompSnow(e); break;
-    default: break;  // not a contaminated runway: nothing is written
+#define TAVRIN_CALL_FOR_CONDITION(Chart, Condition) \
+  if (e.RwyCond == (Condition)) {                   \
+    Chart(e);                                       \
+    return;                                         \
   }
+  TAVRIN_LANDING_CONTAMINATED_CHARTS(TAVRIN_CALL_FOR_CONDITION)
+#undef TAVRIN_CALL_FOR_CONDITION
 }
 
 // ---- Compacted snow ---------------------------------------------------------
@@ -62,20 +62,12 @@ void LandDistCntam(Engine& e) {
 void LandDistCompSnow(Engine& e) {
   using namespace tables;
   AltitudeStage(e, LandDistCompSnowAltLines, LandDistCompSnowAltAdjustFt);
-  WeightStage(e, LandDistCompSnowWeightLines, 4, WeightLinesLandDistCompSnow, LandDistCompSnowWeightAdjustFt);
-  SlopeStage(e, LandDistCompSnowSlopeLines, 7, SlopeLinesLandDistCompSnow, 0.0);  // no addition here
+  WeightStage(e, LandDistCompSnowWeightLines, WeightLinesLandDistCompSnow, LandDistCompSnowWeightAdjustFt);
+  SlopeStage(e, LandDistCompSnowSlopeLines, SlopeLinesLandDistCompSnow, 0.0);  // no addition here
   ApplyWindStage(e, LandDistCompSnowWind);
   e.ContamLandDist = e.ChartResult;
   e.ChartResult = e.ChartResult * LandDistCompSnowAltFactor;
   e.ContamLandDistAlt = e.ChartResult;
-}
-
-void WeightLinesLandDistCompSnow(Engine& e) {
-  InterpolateReferenceLines(e, tables::LandDistCompSnowWeightRef);
-}
-
-void SlopeLinesLandDistCompSnow(Engine& e) {
-  InterpolateReferenceLines(e, tables::LandDistCompSnowSlopeRef);
 }
 
 // ---- Dry and wet snow ---------------------------------------------------------
@@ -83,8 +75,8 @@ void SlopeLinesLandDistCompSnow(Engine& e) {
 void LandDistDrySnow(Engine& e) {
   using namespace tables;
   AltitudeStage(e, LandDistDrySnowAltLines, LandDistDrySnowAltAddFt);
-  WeightStage(e, LandDistDrySnowWeightLines, 5, WeightLinesLandDistDrySnow, LandDistDrySnowWeightAddFt);
-  SlopeStage(e, LandDistDrySnowSlopeLines, 5, SlopeLinesLandDistWetDrySnow, LandDistDrySnowSlopeAddFt);
+  WeightStage(e, LandDistDrySnowWeightLines, WeightLinesLandDistDrySnow, LandDistDrySnowWeightAddFt);
+  SlopeStage(e, LandDistDrySnowSlopeLines, SlopeLinesLandDistWetDrySnow, LandDistDrySnowSlopeAddFt);
   ApplyWindStage(e, LandDistDrySnowWind);
   FinishWithMap(e, LandDistDrySnowOutputMap);
 }
@@ -92,23 +84,10 @@ void LandDistDrySnow(Engine& e) {
 void LandDistWetSnow(Engine& e) {
   using namespace tables;
   AltitudeStage(e, LandDistWetSnowAltLines, LandDistWetSnowAltAddFt);
-  WeightStage(e, LandDistWetSnowWeightLines, 5, WeightLinesLandDistWetSnow, LandDistWetSnowWeightAddFt);
-  SlopeStage(e, LandDistWetSnowSlopeLines, 5, SlopeLinesLandDistWetDrySnow, LandDistWetSnowSlopeAddFt);
+  WeightStage(e, LandDistWetSnowWeightLines, WeightLinesLandDistWetSnow, LandDistWetSnowWeightAddFt);
+  SlopeStage(e, LandDistWetSnowSlopeLines, SlopeLinesLandDistWetDrySnow, LandDistWetSnowSlopeAddFt);
   ApplyWindStage(e, LandDistWetSnowWind);
   FinishWithMap(e, LandDistWetSnowOutputMap);
-}
-
-void WeightLinesLandDistDrySnow(Engine& e) {
-  InterpolateReferenceLines(e, tables::LandDistDrySnowWeightRef);
-}
-
-void WeightLinesLandDistWetSnow(Engine& e) {
-  InterpolateReferenceLines(e, tables::LandDistWetSnowWeightRef);
-}
-
-// Both snow charts use these baselines, each with its own line fits.
-void SlopeLinesLandDistWetDrySnow(Engine& e) {
-  InterpolateReferenceLines(e, tables::LandDistWetDrySnowSlopeRef);
 }
 
 // ---- Slush --------------------------------------------------------------------
@@ -116,30 +95,18 @@ void SlopeLinesLandDistWetDrySnow(Engine& e) {
 void LandDistSlush(Engine& e) {
   using namespace tables;
   // No addition after the altitude interpolation on this chart.
-  FillChartPoints(e, LandDistSlushAltLines, 6, e.OAT);
+  FillChartPoints(e, LandDistSlushAltLines, e.OAT);
   InterpolatePressAlt(e);
-  WeightStage(e, LandDistSlushWeightLines, 5, WeightLinesLandDistSlush, LandDistSlushWeightAddFt);
+  WeightStage(e, LandDistSlushWeightLines, WeightLinesLandDistSlush, LandDistSlushWeightAddFt);
   // Every specific gravity up to the threshold reads as the threshold itself.
   if (e.Depth > LandDistSlushSpecGravThreshold) {
-    FillChartPoints(e, LandDistSlushSpecGravLines, 9, e.Depth);
+    FillChartPoints(e, LandDistSlushSpecGravLines, e.Depth);
     SpecGravLinesLandDistSlush(e);
     e.ChartResult = e.ChartResult + LandDistSlushSpecGravAddFt;
   }
-  SlopeStage(e, LandDistSlushSlopeLines, 5, SlopeLinesLandDistSlush, LandDistSlushSlopeAddFt);
+  SlopeStage(e, LandDistSlushSlopeLines, SlopeLinesLandDistSlush, LandDistSlushSlopeAddFt);
   ApplyWindStage(e, LandDistSlushWind);
   FinishWithMap(e, LandDistSlushOutputMap);
-}
-
-void WeightLinesLandDistSlush(Engine& e) {
-  InterpolateReferenceLines(e, tables::LandDistSlushWeightRef);
-}
-
-void SpecGravLinesLandDistSlush(Engine& e) {
-  InterpolateReferenceLines(e, tables::LandDistSlushSpecGravRef);
-}
-
-void SlopeLinesLandDistSlush(Engine& e) {
-  InterpolateReferenceLines(e, tables::LandDistSlushSlopeRef);
 }
 
 // ---- Standing water ---------------------------------------------------------------
@@ -147,18 +114,10 @@ void SlopeLinesLandDistSlush(Engine& e) {
 void LandDistWater(Engine& e) {
   using namespace tables;
   AltitudeStage(e, LandDistWaterAltLines, LandDistWaterAltAddFt);
-  WeightStage(e, LandDistWaterWeightLines, 5, WeightLinesLandDistWater, LandDistWaterWeightAddFt);
-  SlopeStage(e, LandDistWaterSlopeLines, 5, SlopeLinesLandDistWater, LandDistWaterSlopeAddFt);
+  WeightStage(e, LandDistWaterWeightLines, WeightLinesLandDistWater, LandDistWaterWeightAddFt);
+  SlopeStage(e, LandDistWaterSlopeLines, SlopeLinesLandDistWater, LandDistWaterSlopeAddFt);
   ApplyWindStage(e, LandDistWaterWind);
   FinishWithMap(e, LandDistWaterOutputMap);
-}
-
-void WeightLinesLandDistWater(Engine& e) {
-  InterpolateReferenceLines(e, tables::LandDistWaterWeightRef);
-}
-
-void SlopeLinesLandDistWater(Engine& e) {
-  InterpolateReferenceLines(e, tables::LandDistWaterSlopeRef);
 }
 
 }  // namespace perf

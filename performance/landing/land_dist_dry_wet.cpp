@@ -8,19 +8,19 @@ namespace perf {
 
 void LandDistDryWet(Engine& e) {
   using namespace tables;
-  FillChartPoints(e, LandDistDryWetAltLines, 6, e.OAT);
+  FillChartPoints(e, LandDistDryWetAltLines, e.OAT);
   InterpolatePressAlt(e);
   e.ChartResult = e.ChartResult + LandDistDryWetStageAddFt;
 
   // The chart is drawn for 10000 lb: the weight stage and its addition run only at
   // another weight.
   if (e.Weight != 10000.0) {
-    FillChartPoints(e, LandDistDryWetWeightLines, 2, e.Weight);
+    FillChartPoints(e, LandDistDryWetWeightLines, e.Weight);
     InterpolateReferenceLines(e, LandDistDryWetWeightRef);
     e.ChartResult = e.ChartResult + LandDistDryWetStageAddFt;
   }
   if (e.RwySlope != 0.0) {
-    FillChartPoints(e, LandDistDryWetSlopeLines, 6, e.RwySlope);
+    FillChartPoints(e, LandDistDryWetSlopeLines, e.RwySlope);
     SlopeLinesLandDistDryWet(e);
     e.ChartResult = e.ChartResult + LandDistDryWetStageAddFt;
   }
@@ -41,10 +41,6 @@ void LandDistDryWet(Engine& e) {
   e.WetLandDist = e.ActualLandDist;
   e.LandDistFlapsUp = e.LandDistFlapsUp * LandDistWetFactor;
   e.WetLandDistFlapsUp = e.LandDistFlapsUp;
-}
-
-void SlopeLinesLandDistDryWet(Engine& e) {
-  InterpolateReferenceLines(e, tables::LandDistDryWetSlopeRef);
 }
 
 }  // namespace perf

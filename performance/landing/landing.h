@@ -3,72 +3,72 @@
 // charts, the climb-limited landing weight, Vref by weight, and the enroute
 // single-engine service ceiling. Every procedure reads its inputs from the engine
 // record and leaves its results there; the tables come from data/charts/landing
-// and data/charts/enroute through tools/chartgen.
+// and data/charts/enroute through tools/chartgen. The procedures are two lists
+// (performance/kernel/procedure_list.h): the declarations below and the
+// registration come from them, and the reference-line procedures are defined
+// from theirs.
 #pragma once
 
 #include "performance/kernel/engine.h"
+#include "performance/kernel/procedure_list.h"
+
+// ---- Driver, charts and selectors -----------------------------------------
+// CalcLanding: one landing case: climb-limited weight (capped at MaxTOWeight),
+//   landing distances, approach and balked-landing climb at PressAlt, Vref, and
+//   the rounding of the balked-landing rate and gradient.
+// DoLandDist: dry/wet chart for RwyCond 0 and 1; otherwise the contaminated chart
+//   of the condition, its distance taken as ActualLandDist and converted to flaps up.
+// VrefByWeight: Vref (whole knots) at Weight; also the takeoff computation's return Vref.
+// LandDistCntam: calls the contaminated-runway chart of RwyCond (below); any
+//   other condition calls none and writes nothing.
+// DoServiceCeiling: copies EnrouteAltitude, EnrouteOAT and EnrouteCalcWeight into
+//   PressAlt, OAT and Weight and reads the service ceiling into CeilingSE.
+#define TAVRIN_LANDING_PROCEDURES(X) \
+  X(CalcLanding)                     \
+  X(DoLandDist)                      \
+  X(LandDistDryWet)                  \
+  X(FindLandClimbWeight)             \
+  X(InterpolateOATLandClimb)         \
+  X(VrefByWeight)                    \
+  X(ApproachClimb)                   \
+  X(BalkedLandingClimb)              \
+  X(LandDistCntam)                   \
+  X(DoServiceCeiling)                \
+  X(ServiceCeilingSE)
+
+// ---- Contaminated-runway landing distance -----------------------------------
+// X(chart, the runway condition it serves). LandDistSlush: Depth holds the slush
+// specific gravity on the landing side.
+#define TAVRIN_LANDING_CONTAMINATED_CHARTS(X) \
+  X(LandDistWater, 2)                         \
+  X(LandDistSlush, 3)                         \
+  X(LandDistWetSnow, 4)                       \
+  X(LandDistDrySnow, 5)                       \
+  X(LandDistCompSnow, 6)
+
+// ---- Reference-line stages --------------------------------------------------
+// ChartResult carried along the chart's reference lines, whose values the calling
+// chart has just written to ChartPoint: X(procedure, generated lines). Both snow
+// charts share one slope baseline, each with its own line fits.
+#define TAVRIN_LANDING_REFERENCE_LINES(X)                                   \
+  X(SlopeLinesLandDistDryWet, tables::LandDistDryWetSlopeRef)               \
+  X(WeightLinesApproachClimb, tables::ApproachClimbWeightRef)               \
+  X(WeightLinesBalkedLandingClimb, tables::BalkedLandingClimbWeightRef)     \
+  X(WeightLinesLandDistCompSnow, tables::LandDistCompSnowWeightRef)         \
+  X(SlopeLinesLandDistCompSnow, tables::LandDistCompSnowSlopeRef)           \
+  X(WeightLinesLandDistDrySnow, tables::LandDistDrySnowWeightRef)           \
+  X(WeightLinesLandDistWetSnow, tables::LandDistWetSnowWeightRef)           \
+  X(SlopeLinesLandDistWetDrySnow, tables::LandDistWetDrySnowSlopeRef)       \
+  X(WeightLinesLandDistSlush, tables::LandDistSlushWeightRef)               \
+  X(SpecGravLinesLandDistSlush, tables::LandDistSlushSpecGravRef)           \
+  X(SlopeLinesLandDistSlush, tables::LandDistSlushSlopeRef)                 \
+  X(WeightLinesLandDistWater, tables::LandDistWaterWeightRef)               \
+  X(SlopeLinesLandDistWater, tables::LandDistWaterSlopeRef)
 
 namespace perf {
 
-// ---- Driver --------------------------------------------------------------
-
-// One landing case: climb-limited weight (capped at MaxTOWeight), landing
-// distances, approach and balked-landing climb at PressAlt, Vref, and the
-// rounding of the balked-landing rate and gradient.
-void CalcLanding(Engine& e);
-// Dry/wet chart for RwyCond 0 and 1; otherwise the contaminated chart of the
-// condition, its distance taken as ActualLandDist and converted to flaps up.
-void DoLandDist(Engine& e);
-
-// ---- Dry and wet runway --------------------------------------------------
-
-void LandDistDryWet(Engine& e);
-void SlopeLinesLandDistDryWet(Engine& e);
-
-// ---- Climb-limited landing weight and Vref --------------------------------
-
-void FindLandClimbWeight(Engine& e);
-void InterpolateOATLandClimb(Engine& e);
-// Vref (whole knots) at Weight; also the takeoff computation's return Vref.
-void VrefByWeight(Engine& e);
-
-// ---- Landing climb gradients ----------------------------------------------
-
-void ApproachClimb(Engine& e);
-void WeightLinesApproachClimb(Engine& e);
-void BalkedLandingClimb(Engine& e);
-void WeightLinesBalkedLandingClimb(Engine& e);
-
-// ---- Contaminated runway ----------------------------------------------------
-
-// Calls the chart of RwyCond 2..6; any other condition calls none and writes nothing.
-void LandDistCntam(Engine& e);
-
-void LandDistCompSnow(Engine& e);
-void WeightLinesLandDistCompSnow(Engine& e);
-void SlopeLinesLandDistCompSnow(Engine& e);
-
-void LandDistDrySnow(Engine& e);
-void LandDistWetSnow(Engine& e);
-void WeightLinesLandDistDrySnow(Engine& e);
-void WeightLinesLandDistWetSnow(Engine& e);
-void SlopeLinesLandDistWetDrySnow(Engine& e);
-
-// Depth holds the slush specific gravity on the landing side.
-void LandDistSlush(Engine& e);
-void WeightLinesLandDistSlush(Engine& e);
-void SpecGravLinesLandDistSlush(Engine& e);
-void SlopeLinesLandDistSlush(Engine& e);
-
-void LandDistWater(Engine& e);
-void WeightLinesLandDistWater(Engine& e);
-void SlopeLinesLandDistWater(Engine& e);
-
-// ---- Enroute -------------------------------------------------------------------
-
-// Copies EnrouteAltitude, EnrouteOAT and EnrouteCalcWeight into PressAlt, OAT
-// and Weight and reads the service ceiling into CeilingSE.
-void DoServiceCeiling(Engine& e);
-void ServiceCeilingSE(Engine& e);
+TAVRIN_LANDING_PROCEDURES(TAVRIN_DECLARE_PROCEDURE)
+TAVRIN_LANDING_CONTAMINATED_CHARTS(TAVRIN_DECLARE_PROCEDURE)
+TAVRIN_LANDING_REFERENCE_LINES(TAVRIN_DECLARE_PROCEDURE)
 
 }  // namespace perf

@@ -36,7 +36,7 @@ enum class Quantity { GradientPercent, DistanceFeet };
 struct ClimbChart {
   ReadAt readAt;
   Quantity quantity;
-  const BandFit* altitudeLines;   // 0, 2000 .. 10000 ft, in the chart temperature
+  std::span<const BandFit> altitudeLines;  // 0, 2000 .. 10000 ft, in the chart temperature
   const BandFit* referenceLines;  // line k at the current weight
   const ReferenceLines& lineValues;
   Procedure weightLines;          // the chart's own reference-line procedure
@@ -46,12 +46,10 @@ struct ClimbChart {
   double antiIce;                 // decrement (gradient) or factor (distance), EAI = 1 only
 };
 
-constexpr int kAltitudeLines = 6;
-
 // The stages of every climb chart, leaving the result in ChartResult.
 void ReadClimbChart(Engine& e, const ClimbChart& c) {
   const bool field = c.readAt == ReadAt::Field;
-  FillChartPointsOnce(e, c.altitudeLines, kAltitudeLines, field ? e.OAT : e.ChartOAT);
+  FillChartPointsOnce(e, c.altitudeLines, field ? e.OAT : e.ChartOAT);
   if (field) {
     InterpolatePressAlt(e);
   } else {
@@ -74,82 +72,31 @@ void ReadClimbChart(Engine& e, const ClimbChart& c) {
   }
 }
 
-#define TAVRIN_CLIMB_CHART(Member, Where, What, AntiIce)                                  \
-  const ClimbChart k##Member{ReadAt::Where,                                               \
-                             Quantity::What,                                              \
-                             tables::Member##AltitudeLines,                               \
-                             tables::Member##ReferenceLines,                              \
-                             tables::Member##LineValues,                                  \
-                             &WeightLines##Member,                                        \
-                             tables::Member##Wind,                                        \
-                             tables::Member##AltitudeOffset,                              \
-                             tables::Member##WeightOffset,                                \
+#define TAVRIN_CLIMB_CHART(Member, WeightLines, Where, What, AntiIce, Output, ...) \
+  const ClimbChart k##Member{ReadAt::Where,                                   \
+                             Quantity::What,                                  \
+                             tables::Member##AltitudeLines,                   \
+                             tables::Member##ReferenceLines,                  \
+                             tables::Member##LineValues,                      \
+                             &WeightLines,                                    \
+                             tables::Member##Wind,                            \
+                             tables::Member##AltitudeOffset,                  \
+                             tables::Member##WeightOffset,                    \
                              tables::Member##AntiIce};
-
-TAVRIN_CLIMB_CHART(Seg1GradFlapsApprBldOff, Field, GradientPercent, AntiIceDecrement)
-TAVRIN_CLIMB_CHART(Seg1GradFlapsApprBldOn, Field, GradientPercent, AntiIceDecrement)
-TAVRIN_CLIMB_CHART(Seg1GradFlapsUpBldOff, Field, GradientPercent, AntiIceDecrement)
-TAVRIN_CLIMB_CHART(Seg1GradFlapsUpBldOn, Field, GradientPercent, AntiIceDecrement)
-TAVRIN_CLIMB_CHART(Seg2GradFlapsApprBldOff, ChartAltitude, GradientPercent, AntiIceDecrement)
-TAVRIN_CLIMB_CHART(Seg2GradFlapsApprBldOn, ChartAltitude, GradientPercent, AntiIceDecrement)
-TAVRIN_CLIMB_CHART(Seg2GradFlapsUpBldOff, ChartAltitude, GradientPercent, AntiIceDecrement)
-TAVRIN_CLIMB_CHART(Seg2GradFlapsUpBldOn, ChartAltitude, GradientPercent, AntiIceDecrement)
-TAVRIN_CLIMB_CHART(Seg3GradBldOff, ChartAltitude, GradientPercent, AntiIceDecrement)
-TAVRIN_CLIMB_CHART(Seg3GradBldOn, ChartAltitude, GradientPercent, AntiIceDecrement)
-TAVRIN_CLIMB_CHART(HorizDistSeg3FlapsApprBldOff, Field, DistanceFeet, AntiIceFactor)
-TAVRIN_CLIMB_CHART(HorizDistSeg3FlapsApprBldOn, Field, DistanceFeet, AntiIceFactor)
-TAVRIN_CLIMB_CHART(HorizDistSeg3FlapsUpBldOff, Field, DistanceFeet, AntiIceFactor)
-TAVRIN_CLIMB_CHART(HorizDistSeg3FlapsUpBldOn, Field, DistanceFeet, AntiIceFactor)
-
+TAVRIN_CLIMB_CHARTS(TAVRIN_CLIMB_CHART)
 #undef TAVRIN_CLIMB_CHART
 
 }  // namespace
 
-// ---- Reference-line stages -----------------------------------------------------
+// ---- The charts and their reference-line stages ----------------------------------
 
-#define TAVRIN_WEIGHT_LINES(Member) \
-  void WeightLines##Member(Engine& e) { InterpolateReferenceLines(e, tables::Member##LineValues); }
-
-TAVRIN_WEIGHT_LINES(Seg3GradBldOff)
-TAVRIN_WEIGHT_LINES(Seg3GradBldOn)
-TAVRIN_WEIGHT_LINES(HorizDistSeg3FlapsApprBldOff)
-TAVRIN_WEIGHT_LINES(HorizDistSeg3FlapsApprBldOn)
-TAVRIN_WEIGHT_LINES(HorizDistSeg3FlapsUpBldOff)
-TAVRIN_WEIGHT_LINES(HorizDistSeg3FlapsUpBldOn)
-TAVRIN_WEIGHT_LINES(Seg2GradFlapsApprBldOff)
-TAVRIN_WEIGHT_LINES(Seg2GradFlapsApprBldOn)
-TAVRIN_WEIGHT_LINES(Seg2GradFlapsUpBldOff)
-TAVRIN_WEIGHT_LINES(Seg2GradFlapsUpBldOn)
-TAVRIN_WEIGHT_LINES(Seg1GradFlapsApprBldOff)
-TAVRIN_WEIGHT_LINES(Seg1GradFlapsApprBldOn)
-TAVRIN_WEIGHT_LINES(Seg1GradFlapsUpBldOff)
-TAVRIN_WEIGHT_LINES(Seg1GradFlapsUpBldOn)
-
-#undef TAVRIN_WEIGHT_LINES
-
-// ---- The charts -------------------------------------------------------------------
-
-#define TAVRIN_CLIMB_PROCEDURE(Member, Result) \
-  void Member(Engine& e) {                     \
-    ReadClimbChart(e, k##Member);              \
-    e.Result = e.ChartResult;                  \
-  }
-
-TAVRIN_CLIMB_PROCEDURE(Seg1GradFlapsApprBldOff, Seg1Gradient)
-TAVRIN_CLIMB_PROCEDURE(Seg1GradFlapsApprBldOn, Seg1Gradient)
-TAVRIN_CLIMB_PROCEDURE(Seg1GradFlapsUpBldOff, Seg1Gradient)
-TAVRIN_CLIMB_PROCEDURE(Seg1GradFlapsUpBldOn, Seg1Gradient)
-TAVRIN_CLIMB_PROCEDURE(Seg2GradFlapsApprBldOff, NetSeg2Gradient)
-TAVRIN_CLIMB_PROCEDURE(Seg2GradFlapsApprBldOn, NetSeg2Gradient)
-TAVRIN_CLIMB_PROCEDURE(Seg2GradFlapsUpBldOff, NetSeg2Gradient)
-TAVRIN_CLIMB_PROCEDURE(Seg2GradFlapsUpBldOn, NetSeg2Gradient)
-TAVRIN_CLIMB_PROCEDURE(Seg3GradBldOff, Seg3Gradient)
-TAVRIN_CLIMB_PROCEDURE(Seg3GradBldOn, Seg3Gradient)
-TAVRIN_CLIMB_PROCEDURE(HorizDistSeg3FlapsApprBldOff, HorizDistSeg3)
-TAVRIN_CLIMB_PROCEDURE(HorizDistSeg3FlapsApprBldOn, HorizDistSeg3)
-TAVRIN_CLIMB_PROCEDURE(HorizDistSeg3FlapsUpBldOff, HorizDistSeg3)
-TAVRIN_CLIMB_PROCEDURE(HorizDistSeg3FlapsUpBldOn, HorizDistSeg3)
-
-#undef TAVRIN_CLIMB_PROCEDURE
+#define TAVRIN_CLIMB_PROCEDURES(Member, WeightLines, Where, What, AntiIce, Output, ...)          \
+  void Member(Engine& e) {                                                                  \
+    ReadClimbChart(e, k##Member);                                                           \
+    e.Output = e.ChartResult;                                                               \
+  }                                                                                         \
+  void WeightLines(Engine& e) { InterpolateReferenceLines(e, tables::Member##LineValues); }
+TAVRIN_CLIMB_CHARTS(TAVRIN_CLIMB_PROCEDURES)
+#undef TAVRIN_CLIMB_PROCEDURES
 
 }  // namespace perf

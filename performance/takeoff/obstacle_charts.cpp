@@ -20,6 +20,14 @@ struct GradientLines {
   const BandFit* gradients;  // g(1) .. g(n), each a constant
 };
 
+// The lines of a chart from its two generated lists, which must be as long as
+// each other; n is their length.
+template <std::size_t N>
+constexpr GradientLines LinesOf(const BandFit (&distances)[N], const BandFit (&gradients)[N]) {
+  static_assert(N <= kMaxGradientLines);
+  return {static_cast<int>(N), distances, gradients};
+}
+
 // The distances of the lines at the obstacle's height, which stays put from one
 // trial weight to the next on a level runway.
 void FillDistances(Engine& e, const GradientLines& lines, double h) {
@@ -46,15 +54,15 @@ void ReadGradientLines(Engine& e, const GradientLines& lines, double d) {
   e.RequiredGradient = GradientBetweenLines(e, GradientsOf(e, lines).g, lines.n, d);
 }
 
-const GradientLines kFlapsApprFar{9, tables::ObstacleFlapsApprFarLines, tables::ObstacleFlapsApprFarGradients};
-const GradientLines kFlapsApprNearSeg1{6, tables::ObstacleFlapsApprNearSeg1Lines,
-                                       tables::ObstacleFlapsApprNearSeg1Gradients};
-const GradientLines kFlapsApprNearSeg2{7, tables::ObstacleFlapsApprNearSeg2Lines,
-                                       tables::ObstacleFlapsApprNearSeg2Gradients};
-const GradientLines kFlapsUpNearSeg1{4, tables::ObstacleFlapsUpNearSeg1Lines,
-                                     tables::ObstacleFlapsUpNearSeg1Gradients};
-const GradientLines kFlapsUpNearSeg2{7, tables::ObstacleFlapsUpNearSeg2Lines,
-                                     tables::ObstacleFlapsUpNearSeg2Gradients};
+const GradientLines kFlapsApprFar = LinesOf(tables::ObstacleFlapsApprFarLines, tables::ObstacleFlapsApprFarGradients);
+const GradientLines kFlapsApprNearSeg1 =
+    LinesOf(tables::ObstacleFlapsApprNearSeg1Lines, tables::ObstacleFlapsApprNearSeg1Gradients);
+const GradientLines kFlapsApprNearSeg2 =
+    LinesOf(tables::ObstacleFlapsApprNearSeg2Lines, tables::ObstacleFlapsApprNearSeg2Gradients);
+const GradientLines kFlapsUpNearSeg1 =
+    LinesOf(tables::ObstacleFlapsUpNearSeg1Lines, tables::ObstacleFlapsUpNearSeg1Gradients);
+const GradientLines kFlapsUpNearSeg2 =
+    LinesOf(tables::ObstacleFlapsUpNearSeg2Lines, tables::ObstacleFlapsUpNearSeg2Gradients);
 
 }  // namespace
 

@@ -1,6 +1,11 @@
 // Chart selectors: one flight-manual chart per quantity for each runway
 // condition, flaps, bleed-air and anti-ice setting; a selector reads the case
-// codes and calls the one wrapper or chart that serves the case.
+// codes and calls the one wrapper or chart that serves the case. Which chart
+// serves which case is not written here: every entry of the chart lists
+// (dry.h, contaminated.h, contaminated_snow.h, takeoff_charts.h) carries its
+// selection keys, and the tables below are filled from those lists.
+#include "performance/contaminated/contaminated.h"
+#include "performance/contaminated/contaminated_snow.h"
 #include "performance/dry/dry.h"
 #include "performance/takeoff/takeoff.h"
 #include "performance/takeoff/takeoff_charts.h"
@@ -25,86 +30,121 @@ void WithChartWeight(Engine& e, Procedure dry, Procedure contaminated) {
   e.Weight = remembered;
 }
 
-bool FlapsUp(const Engine& e) { return e.Flaps == 0; }
-bool BleedOn(const Engine& e) { return e.Bleed == 1; }
+// ---- Selection keys of the list entries --------------------------------------
 
-// One chart for each flaps and bleed-air combination.
-struct FlapsBleedChoice {
-  Procedure upBleedOn, upBleedOff, approachBleedOn, approachBleedOff;
+constexpr int kKeyFlapsUp = 0;
+constexpr int kKeyFlapsAppr = 1;
+constexpr int kKeyAnyFlaps = -1;  // a chart that serves both flaps settings
+constexpr int kKeyBleedOff = 0;
+constexpr int kKeyBleedOn = 1;
+constexpr int kKeyAntiIceOff = 0;
+constexpr int kKeyAntiIceOn = 1;
+
+// Runway conditions 1 to 6, as bits of a set of conditions.
+constexpr int kContaminatedConditions = 6;
+constexpr int kKeyWet = 1 << 1;
+constexpr int kKeyWater = 1 << 2;
+constexpr int kKeySlush = 1 << 3;
+constexpr int kKeyWetSnow = 1 << 4;
+constexpr int kKeyDrySnow = 1 << 5;
+constexpr int kKeyCompSnow = 1 << 6;
+constexpr int kKeyWetSnowOrDrySnow = kKeyWetSnow | kKeyDrySnow;
+
+// Field length and speeds, named after the output an entry writes.
+enum Quantity { kTOdist, kV1, kVR, kV2, kQuantities };
+constexpr Quantity kQuantityTOFieldLength = kTOdist;
+constexpr Quantity kQuantityV1 = kV1;
+constexpr Quantity kQuantityVR = kVR;
+constexpr Quantity kQuantityV2 = kV2;
+
+// The climb-segment charts, named after their outputs.
+enum ClimbQuantity { kSeg1, kSeg2, kSeg3, kHorizDist, kClimbQuantities };
+constexpr ClimbQuantity kClimbSeg1Gradient = kSeg1;
+constexpr ClimbQuantity kClimbNetSeg2Gradient = kSeg2;
+constexpr ClimbQuantity kClimbSeg3Gradient = kSeg3;
+constexpr ClimbQuantity kClimbHorizDistSeg3 = kHorizDist;
+
+// ---- The tables ---------------------------------------------------------------------
+
+// By flaps (up, approach) and bleed air (off, on).
+using ByFlapsAndBleed = Procedure[2][2];
+
+struct Selection {
+  ByFlapsAndBleed dry[kQuantities]{};
+  ByFlapsAndBleed climb[kClimbQuantities]{};
+  Procedure power[2][2]{};  // anti-ice (off, on), bleed air of the power copy (off, on)
+  // Wet and contaminated runways by condition (1 to 6), quantity and flaps; bleed
+  // air plays no part. Null where no list has an entry: such a condition is not
+  // served and never falls back on dry-runway figures.
+  Procedure contaminated[kContaminatedConditions][kQuantities][2]{};
 };
 
-void CallByFlapsAndBleed(Engine& e, const FlapsBleedChoice& c) {
-  if (FlapsUp(e)) {
-    (BleedOn(e) ? c.upBleedOn : c.upBleedOff)(e);
-  } else {
-    (BleedOn(e) ? c.approachBleedOn : c.approachBleedOff)(e);
+void Put(ByFlapsAndBleed& table, int flaps, int bleed, Procedure procedure) {
+  for (int f : {kKeyFlapsUp, kKeyFlapsAppr}) {
+    if (flaps == kKeyAnyFlaps || flaps == f) table[f][bleed] = procedure;
   }
 }
 
-// Wet and contaminated runways, by runway condition (1 to 6) and flaps: the
-// wrappers of each condition, flaps up then approach. Bleed air plays no part.
-// The wrappers are found by name among the engine's procedures, so a runway
-// condition is served as soon as its family registers its wrappers, and a
-// condition without them never falls back on dry-runway figures. The names are
-// resolved once, on the first request; a request itself looks up nothing.
-enum Quantity { kTOdist, kV1, kVR, kV2, kQuantities };
-
-constexpr int kContaminatedConditions = 6;
-
-constexpr const char* kContaminated[kContaminatedConditions][kQuantities][2] = {
-    // 1 wet
-    {{"TOdistWetFlapsUp", "TOdistWetFlapsAppr"},
-     {"V1WetFlapsUp", "V1WetFlapsAppr"},
-     {"VRWetFlapsUp", "VRWetFlapsAppr"},
-     {"V2WetFlapsUp", "V2WetFlapsAppr"}},
-    // 2 standing water (VR = V1)
-    {{"TOdistWaterFlapsUp", "TOdistWaterFlapsAppr"},
-     {"V1WaterFlapsUp", "V1WaterFlapsAppr"},
-     {"VRWaterFlapsUp", "VRWaterFlapsAppr"},
-     {"V2WaterFlapsUp", "V2WaterFlapsAppr"}},
-    // 3 slush (VR = V1)
-    {{"TOdistSlushFlapsUp", "TOdistSlushFlapsAppr"},
-     {"V1SlushFlapsUp", "V1SlushFlapsAppr"},
-     {"VRSlushFlapsUp", "VRSlushFlapsAppr"},
-     {"V2SlushFlapsUp", "V2SlushFlapsAppr"}},
-    // 4 wet snow (VR = V1; flaps approach V2 is the slush one)
-    {{"TOdistWetSnowFlapsUp", "TOdistWetSnowFlapsAppr"},
-     {"V1WetSnowFlapsUp", "V1WetSnowFlapsAppr"},
-     {"VRWetSnowFlapsUp", "VRWetSnowFlapsAppr"},
-     {"V2WetSnowFlapsUp", "V2WetDrySnowFlapsAppr"}},
-    // 5 dry snow (VR = V1; V2 is the slush one)
-    {{"TOdistDrySnowFlapsUp", "TOdistDrySnowFlapsAppr"},
-     {"V1DrySnowFlapsUp", "V1DrySnowFlapsAppr"},
-     {"VRDrySnowFlapsUp", "VRDrySnowFlapsAppr"},
-     {"V2DrySnowFlapsUp", "V2WetDrySnowFlapsAppr"}},
-    // 6 compacted snow
-    {{"TOdistCompSnowFlapsUp", "TOdistCompSnowFlapsAppr"},
-     {"V1CompSnowFlapsUp", "V1CompSnowFlapsAppr"},
-     {"VRCompSnowFlapsUp", "VRCompSnowFlapsAppr"},
-     {"V2CompSnowFlapsUp", "V2CompSnowFlapsAppr"}},
-};
-
-// The wrappers of kContaminated as procedures, by condition, quantity and
-// flaps; null where no family has registered the name.
-struct ContaminatedWrappers {
-  Procedure wrapper[kContaminatedConditions][kQuantities][2]{};
-};
-
-const ContaminatedWrappers& ResolvedContaminatedWrappers() {
-  static const ContaminatedWrappers resolved = [] {
-    ContaminatedWrappers table;
-    const ProcedureRegistry& procedures = allEngineProcedures();
-    for (int c = 0; c < kContaminatedConditions; ++c)
-      for (int q = 0; q < kQuantities; ++q)
-        for (int f = 0; f < 2; ++f) table.wrapper[c][q][f] = procedures.find(kContaminated[c][q][f]);
-    return table;
-  }();
-  return resolved;
+void PutContaminated(Selection& s, int conditions, Quantity q, int flaps, Procedure procedure) {
+  for (int c = 1; c <= kContaminatedConditions; ++c) {
+    if ((conditions & (1 << c)) != 0) s.contaminated[c - 1][q][flaps] = procedure;
+  }
 }
+
+const Selection& Selected() {
+  static const Selection selection = [] {
+    Selection s;
+#define TAVRIN_SELECT_DRY(Name, Chart, Altitude, Corrections, Output, Flaps, Bleed) \
+  Put(s.dry[kQuantity##Output], kKey##Flaps, kKey##Bleed, &Name);
+    TAVRIN_DRY_FIELD_LENGTH_WRAPPERS(TAVRIN_SELECT_DRY)
+    TAVRIN_DRY_SPEED_WRAPPERS(TAVRIN_SELECT_DRY)
+#undef TAVRIN_SELECT_DRY
+#define TAVRIN_SELECT_CLIMB(Name, WeightLines, Where, What, AntiIce, Output, Flaps, Bleed) \
+  Put(s.climb[kClimb##Output], kKey##Flaps, kKey##Bleed, &Name);
+    TAVRIN_CLIMB_CHARTS(TAVRIN_SELECT_CLIMB)
+#undef TAVRIN_SELECT_CLIMB
+#define TAVRIN_SELECT_POWER(Name, AntiIce, Bleed) s.power[kKey##AntiIce][kKey##Bleed] = &Name;
+    TAVRIN_STATIC_POWER_CHARTS(TAVRIN_SELECT_POWER)
+#undef TAVRIN_SELECT_POWER
+    // Lists whose entries name their output.
+#define TAVRIN_SELECT_BY_OUTPUT(Name, Chart, Altitude, Corrections, Output, Surface, Flaps) \
+  PutContaminated(s, kKey##Surface, kQuantity##Output, kKey##Flaps, &Name);
+    TAVRIN_CONTAMINATED_WRAPPERS(TAVRIN_SELECT_BY_OUTPUT)
+#undef TAVRIN_SELECT_BY_OUTPUT
+#define TAVRIN_SELECT_BY_OUTPUT(Name, Chart, Altitude, Output, Surface, Flaps) \
+  PutContaminated(s, kKey##Surface, kQuantity##Output, kKey##Flaps, &Name);
+    TAVRIN_SNOW_SPEEDS(TAVRIN_SELECT_BY_OUTPUT)
+    TAVRIN_COMP_SNOW_SPEEDS(TAVRIN_SELECT_BY_OUTPUT)
+#undef TAVRIN_SELECT_BY_OUTPUT
+#define TAVRIN_SELECT_BY_OUTPUT(Name, Chart, Stages, Output, Surface, Flaps) \
+  PutContaminated(s, kKey##Surface, kQuantity##Output, kKey##Flaps, &Name);
+    TAVRIN_COMP_SNOW_WRAPPERS(TAVRIN_SELECT_BY_OUTPUT)
+#undef TAVRIN_SELECT_BY_OUTPUT
+    // Lists of one quantity each.
+#define TAVRIN_SELECT_FIELD_LENGTH(Name, Chart, Stages, Surface, Flaps) \
+  PutContaminated(s, kKey##Surface, kTOdist, kKey##Flaps, &Name);
+    TAVRIN_SNOW_FIELD_LENGTH_WRAPPERS(TAVRIN_SELECT_FIELD_LENGTH)
+#undef TAVRIN_SELECT_FIELD_LENGTH
+#define TAVRIN_SELECT_VR(Name, V1Wrapper, Surface, Flaps) PutContaminated(s, kKey##Surface, kVR, kKey##Flaps, &Name);
+    TAVRIN_CONTAMINATED_VR_AS_V1(TAVRIN_SELECT_VR)
+    TAVRIN_SNOW_VR_AS_V1(TAVRIN_SELECT_VR)
+#undef TAVRIN_SELECT_VR
+#define TAVRIN_SELECT_V2(Name, SlushV2, Surface, Flaps) PutContaminated(s, kKey##Surface, kV2, kKey##Flaps, &Name);
+    TAVRIN_SNOW_V2_AS_SLUSH(TAVRIN_SELECT_V2)
+#undef TAVRIN_SELECT_V2
+    return s;
+  }();
+  return selection;
+}
+
+int FlapsKey(const Engine& e) { return e.Flaps == 0 ? kKeyFlapsUp : kKeyFlapsAppr; }
+int BleedKey(const Engine& e) { return e.Bleed == 1 ? kKeyBleedOn : kKeyBleedOff; }
+
+void CallByFlapsAndBleed(Engine& e, const ByFlapsAndBleed& table) { table[FlapsKey(e)][BleedKey(e)](e); }
 
 Procedure ContaminatedWrapper(int rwyCond, int flaps, Quantity q) {
   if (rwyCond < 1 || rwyCond > kContaminatedConditions) return nullptr;
-  return ResolvedContaminatedWrappers().wrapper[rwyCond - 1][q][flaps == 0 ? 0 : 1];
+  return Selected().contaminated[rwyCond - 1][q][flaps == 0 ? kKeyFlapsUp : kKeyFlapsAppr];
 }
 
 void CallContaminated(Engine& e, Quantity q) {
@@ -131,54 +171,28 @@ void DoV1(Engine& e) { WithChartWeight(e, &V1Dry, &V1Cntam); }
 void DoVR(Engine& e) { WithChartWeight(e, &VRDry, &VRCntam); }
 void DoV2(Engine& e) { WithChartWeight(e, &V2Dry, &V2Cntam); }
 
-void TOdistDry(Engine& e) {
-  CallByFlapsAndBleed(e, {&TOdistDryFlapsUpBldOn, &TOdistDryFlapsUpBldOff, &TOdistDryFlapsApprBldOn,
-              &TOdistDryFlapsApprBldOff});
-}
-void V1Dry(Engine& e) {
-  CallByFlapsAndBleed(e, {&V1DryFlapsUpBldOn, &V1DryFlapsUpBldOff, &V1DryFlapsApprBldOn, &V1DryFlapsApprBldOff});
-}
-void VRDry(Engine& e) {
-  CallByFlapsAndBleed(e, {&VRDryFlapsUpBldOn, &VRDryFlapsUpBldOff, &VRDryFlapsApprBldOn, &VRDryFlapsApprBldOff});
-}
-void V2Dry(Engine& e) {
-  CallByFlapsAndBleed(e, {&V2DryFlapsUpBldOn, &V2DryFlapsUpBldOff, &V2DryFlapsApprBldOn, &V2DryFlapsApprBldOff});
-}
+void TOdistDry(Engine& e) { CallByFlapsAndBleed(e, Selected().dry[kTOdist]); }
+void V1Dry(Engine& e) { CallByFlapsAndBleed(e, Selected().dry[kV1]); }
+void VRDry(Engine& e) { CallByFlapsAndBleed(e, Selected().dry[kVR]); }
+void V2Dry(Engine& e) { CallByFlapsAndBleed(e, Selected().dry[kV2]); }
 
 void TOdistCntam(Engine& e) { CallContaminated(e, kTOdist); }
 void V1Cntam(Engine& e) { CallContaminated(e, kV1); }
 void VRCntam(Engine& e) { CallContaminated(e, kVR); }
 void V2Cntam(Engine& e) { CallContaminated(e, kV2); }
 
-void DoSeg1Grad(Engine& e) {
-  CallByFlapsAndBleed(e, {&Seg1GradFlapsUpBldOn, &Seg1GradFlapsUpBldOff, &Seg1GradFlapsApprBldOn,
-              &Seg1GradFlapsApprBldOff});
-}
-void DoSeg2Grad(Engine& e) {
-  CallByFlapsAndBleed(e, {&Seg2GradFlapsUpBldOn, &Seg2GradFlapsUpBldOff, &Seg2GradFlapsApprBldOn,
-              &Seg2GradFlapsApprBldOff});
-}
-// The third-segment chart depends on bleed air alone.
-void DoSeg3Grad(Engine& e) {
-  if (BleedOn(e)) {
-    Seg3GradBldOn(e);
-  } else {
-    Seg3GradBldOff(e);
-  }
-}
-void DoHorizDistSeg3(Engine& e) {
-  CallByFlapsAndBleed(e, {&HorizDistSeg3FlapsUpBldOn, &HorizDistSeg3FlapsUpBldOff, &HorizDistSeg3FlapsApprBldOn,
-              &HorizDistSeg3FlapsApprBldOff});
-}
+void DoSeg1Grad(Engine& e) { CallByFlapsAndBleed(e, Selected().climb[kSeg1]); }
+void DoSeg2Grad(Engine& e) { CallByFlapsAndBleed(e, Selected().climb[kSeg2]); }
+// The third-segment chart depends on bleed air alone (its entries serve any flaps).
+void DoSeg3Grad(Engine& e) { CallByFlapsAndBleed(e, Selected().climb[kSeg3]); }
+void DoHorizDistSeg3(Engine& e) { CallByFlapsAndBleed(e, Selected().climb[kHorizDist]); }
 
 // Static power by anti-ice and the second copy of the bleed-air setting; an
 // anti-ice code other than off or on reads no chart.
 void DoTOpower(Engine& e) {
-  if (e.EAI == 0) {
-    (e.BleedPwr == 0 ? TOpowerEAIoffBldOff : TOpowerEAIoffBldOn)(e);
-  } else if (e.EAI == 1) {
-    (e.BleedPwr == 0 ? TOpowerEAIonBldOff : TOpowerEAIonBldOn)(e);
-  }
+  if (e.EAI != 0 && e.EAI != 1) return;
+  const int antiIce = e.EAI == 0 ? kKeyAntiIceOff : kKeyAntiIceOn;
+  Selected().power[antiIce][e.BleedPwr == 0 ? kKeyBleedOff : kKeyBleedOn](e);
 }
 
 }  // namespace perf

@@ -14,18 +14,16 @@ namespace {
 
 struct StaticPowerChart {
   const BandFit& temperatureLimit;  // deg C in PressAlt
-  const BandFit* atOrBelow;         // 0, 2000 .. 10000 ft, in OAT
-  const BandFit* above;
+  std::span<const BandFit> atOrBelow;  // 0, 2000 .. 10000 ft, in OAT
+  std::span<const BandFit> above;
   double offset;                    // added to the interpolated power
 };
 
-constexpr int kAltitudePoints = 6;
-
 void ReadStaticPower(Engine& e, const StaticPowerChart& c) {
   const double limit = EvaluateBandFit(c.temperatureLimit, e.PressAlt);
-  const BandFit* side = e.OAT > limit ? c.above : c.atOrBelow;
+  const std::span<const BandFit> side = e.OAT > limit ? c.above : c.atOrBelow;
   // The power fits are written c0 + c1·OAT + c2·OAT² and summed in that order.
-  for (int k = 1; k <= kAltitudePoints; ++k) {
+  for (std::size_t k = 1; k <= side.size(); ++k) {
     e.ChartPoint[k] = EvaluateBandFit(side[k - 1], e.OAT, PolyOrder::LowestFirst);
   }
   InterpolatePressAlt(e);
@@ -33,22 +31,17 @@ void ReadStaticPower(Engine& e, const StaticPowerChart& c) {
   e.StaticTOPower = e.ChartResult;
 }
 
-#define TAVRIN_STATIC_POWER(Name)                                                              \
+#define TAVRIN_STATIC_POWER(Name, ...)                                                    \
   const StaticPowerChart k##Name{tables::Name##TemperatureLimit, tables::Name##AtOrBelow, \
                                  tables::Name##Above, tables::Name##Offset};
-
-TAVRIN_STATIC_POWER(TOpowerEAIoffBldOff)
-TAVRIN_STATIC_POWER(TOpowerEAIoffBldOn)
-TAVRIN_STATIC_POWER(TOpowerEAIonBldOff)
-TAVRIN_STATIC_POWER(TOpowerEAIonBldOn)
-
+TAVRIN_STATIC_POWER_CHARTS(TAVRIN_STATIC_POWER)
 #undef TAVRIN_STATIC_POWER
 
 }  // namespace
 
-void TOpowerEAIoffBldOff(Engine& e) { ReadStaticPower(e, kTOpowerEAIoffBldOff); }
-void TOpowerEAIoffBldOn(Engine& e) { ReadStaticPower(e, kTOpowerEAIoffBldOn); }
-void TOpowerEAIonBldOff(Engine& e) { ReadStaticPower(e, kTOpowerEAIonBldOff); }
-void TOpowerEAIonBldOn(Engine& e) { ReadStaticPower(e, kTOpowerEAIonBldOn); }
+#define TAVRIN_STATIC_POWER_PROCEDURE(Name, ...) \
+  void Name(Engine& e) { ReadStaticPower(e, k##Name); }
+TAVRIN_STATIC_POWER_CHARTS(TAVRIN_STATIC_POWER_PROCEDURE)
+#undef TAVRIN_STATIC_POWER_PROCEDURE
 
 }  // namespace perf

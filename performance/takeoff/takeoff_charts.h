@@ -3,10 +3,13 @@
 // first-, net second- and third-segment climb gradients, the horizontal distance
 // to the third segment, their reference-line (weight) stages, and the static
 // takeoff power. Every procedure works on the engine record only; the chart data
-// are the generated tables of performance/takeoff/generated.
+// are the generated tables of performance/takeoff/generated. Each kind is one list
+// (performance/kernel/procedure_list.h): the declarations below, the definitions
+// and the registration all come from it.
 #pragma once
 
 #include "performance/kernel/engine.h"
+#include "performance/kernel/procedure_list.h"
 
 namespace perf {
 
@@ -33,32 +36,33 @@ constexpr double kFeetPerNauticalMile = 6076.115;
 // ClimbLimitedWeight from the climb-limit chart of Flaps and BleedPwr, read at
 // ChartAlt = PressAlt (+1300 ft flaps approach, +1400 ft flaps up with anti-ice)
 // and interpolated in OAT; capped at MaxTOWeight, not bounded below.
-void FindClimbLimitWeight(Engine& e);
-void FindClimbLimitWeightFlapsAppr(Engine& e);
-void FindClimbLimitWeightFlapsUp(Engine& e);
-// OAT interpolation over the temperature lines in ChartPoint (0 to 45 deg C, or
-// 10 to 40 deg C, 5 deg C apart).
-void InterpolateOATClimbFlapsAppr(Engine& e);
-void InterpolateOATClimbFlapsUp(Engine& e);
-
+// InterpolateOATClimb*: OAT interpolation over the temperature lines in ChartPoint
+// (0 to 45 deg C, or 10 to 40 deg C, 5 deg C apart).
 // TireLimitedWeight from the tire-speed chart of Flaps: altitude lines at OAT,
 // interpolated at PressAlt, less a fixed margin, then the wind stage; capped at
 // MaxTOWeight, not bounded below.
-void FindTireSpeedWeight(Engine& e);
-// PressAlt interpolation over the altitude lines in ChartPoint (8000 to 10000 ft,
-// or 3000 to 10000 ft, 1000 ft apart).
-void InterpolateAltTireSpeedFlapsAppr(Engine& e);
-void InterpolateAltTireSpeedFlapsUp(Engine& e);
+// InterpolateAltTireSpeed*: PressAlt interpolation over the altitude lines in
+// ChartPoint (8000 to 10000 ft, or 3000 to 10000 ft, 1000 ft apart).
+#define TAVRIN_WEIGHT_LIMIT_CHARTS(X)     \
+  X(FindClimbLimitWeight)                 \
+  X(FindClimbLimitWeightFlapsAppr)        \
+  X(FindClimbLimitWeightFlapsUp)          \
+  X(InterpolateOATClimbFlapsAppr)         \
+  X(InterpolateOATClimbFlapsUp)           \
+  X(FindTireSpeedWeight)                  \
+  X(InterpolateAltTireSpeedFlapsAppr)     \
+  X(InterpolateAltTireSpeedFlapsUp)
 
 // ---- Obstacle required-gradient charts ----------------------------------------
 
 // Read h = ObsHeightAboveTOD and d = ObsDistFromTODCopy; write RequiredGradient
 // (percent; kUnmeetableGradientPercent where no finite reading exists). The near
 // charts also set ObsSegment to 1 or 2.
-void ObstacleReqGradientFlapsApprFar(Engine& e);
-void ObstacleReqGradientFlapsUpFar(Engine& e);
-void ObstacleReqGradientFlapsApprNear(Engine& e);
-void ObstacleReqGradientFlapsUpNear(Engine& e);
+#define TAVRIN_OBSTACLE_CHARTS(X)      \
+  X(ObstacleReqGradientFlapsApprFar)   \
+  X(ObstacleReqGradientFlapsUpFar)     \
+  X(ObstacleReqGradientFlapsApprNear)  \
+  X(ObstacleReqGradientFlapsUpNear)
 
 // The reading of a gradient-line chart: ChartPoint(1..n) hold the distances of
 // the lines whose gradients are gradients[0..n-1] (falling); the lines enclosing
@@ -68,56 +72,70 @@ void ObstacleReqGradientFlapsUpNear(Engine& e);
 constexpr int kMaxGradientLines = 12;
 double GradientBetweenLines(const Engine& e, const double* gradients, int n, double d);
 
-// ---- Reference-line (weight) stages of the climb charts ----------------------
-
-// Carry ChartResult (the value at 10000 lb) to the current weight along the
-// chart's reference lines, whose values at Weight are in ChartPoint(1..n).
-void WeightLinesSeg3GradBldOff(Engine& e);
-void WeightLinesSeg3GradBldOn(Engine& e);
-void WeightLinesHorizDistSeg3FlapsApprBldOff(Engine& e);
-void WeightLinesHorizDistSeg3FlapsApprBldOn(Engine& e);
-void WeightLinesHorizDistSeg3FlapsUpBldOff(Engine& e);
-void WeightLinesHorizDistSeg3FlapsUpBldOn(Engine& e);
-void WeightLinesSeg2GradFlapsApprBldOff(Engine& e);
-void WeightLinesSeg2GradFlapsApprBldOn(Engine& e);
-void WeightLinesSeg2GradFlapsUpBldOff(Engine& e);
-void WeightLinesSeg2GradFlapsUpBldOn(Engine& e);
-void WeightLinesSeg1GradFlapsApprBldOff(Engine& e);
-void WeightLinesSeg1GradFlapsApprBldOn(Engine& e);
-void WeightLinesSeg1GradFlapsUpBldOff(Engine& e);
-void WeightLinesSeg1GradFlapsUpBldOn(Engine& e);
-
 // ---- Climb-segment gradients and horizontal distance ------------------------
 
-// First-segment gradient (percent) at PressAlt and OAT into Seg1Gradient.
-void Seg1GradFlapsApprBldOff(Engine& e);
-void Seg1GradFlapsApprBldOn(Engine& e);
-void Seg1GradFlapsUpBldOff(Engine& e);
-void Seg1GradFlapsUpBldOn(Engine& e);
+// X(chart, its reference-line (weight) stage, where it is read, what it gives, the
+// anti-ice table (decrement or factor), output, flaps, bleed air), the last two the
+// case the takeoff selectors call the chart for:
+// - Seg1Grad*: first-segment gradient (percent) at PressAlt and OAT;
+// - Seg2Grad*: net second-segment gradient (percent) at ChartAlt and ChartOAT;
+// - Seg3Grad*: third-segment gradient (percent) at ChartAlt and ChartOAT;
+// - HorizDistSeg3*: horizontal distance to the third segment (ft) at PressAlt and OAT.
+// The weight stage carries ChartResult (the value at 10000 lb) to the current
+// weight along the chart's reference lines, whose values at Weight are in
+// ChartPoint(1..n).
+#define TAVRIN_CLIMB_CHARTS(X)                                                              \
+  X(Seg1GradFlapsApprBldOff, WeightLinesSeg1GradFlapsApprBldOff,                            \
+    Field, GradientPercent, AntiIceDecrement, Seg1Gradient, FlapsAppr, BleedOff)            \
+  X(Seg1GradFlapsApprBldOn, WeightLinesSeg1GradFlapsApprBldOn,                              \
+    Field, GradientPercent, AntiIceDecrement, Seg1Gradient, FlapsAppr, BleedOn)             \
+  X(Seg1GradFlapsUpBldOff, WeightLinesSeg1GradFlapsUpBldOff,                                \
+    Field, GradientPercent, AntiIceDecrement, Seg1Gradient, FlapsUp, BleedOff)              \
+  X(Seg1GradFlapsUpBldOn, WeightLinesSeg1GradFlapsUpBldOn,                                  \
+    Field, GradientPercent, AntiIceDecrement, Seg1Gradient, FlapsUp, BleedOn)               \
+  X(Seg2GradFlapsApprBldOff, WeightLinesSeg2GradFlapsApprBldOff,                            \
+    ChartAltitude, GradientPercent, AntiIceDecrement, NetSeg2Gradient, FlapsAppr, BleedOff) \
+  X(Seg2GradFlapsApprBldOn, WeightLinesSeg2GradFlapsApprBldOn,                              \
+    ChartAltitude, GradientPercent, AntiIceDecrement, NetSeg2Gradient, FlapsAppr, BleedOn)  \
+  X(Seg2GradFlapsUpBldOff, WeightLinesSeg2GradFlapsUpBldOff,                                \
+    ChartAltitude, GradientPercent, AntiIceDecrement, NetSeg2Gradient, FlapsUp, BleedOff)   \
+  X(Seg2GradFlapsUpBldOn, WeightLinesSeg2GradFlapsUpBldOn,                                  \
+    ChartAltitude, GradientPercent, AntiIceDecrement, NetSeg2Gradient, FlapsUp, BleedOn)    \
+  X(Seg3GradBldOff, WeightLinesSeg3GradBldOff,                                              \
+    ChartAltitude, GradientPercent, AntiIceDecrement, Seg3Gradient, AnyFlaps, BleedOff)     \
+  X(Seg3GradBldOn, WeightLinesSeg3GradBldOn,                                                \
+    ChartAltitude, GradientPercent, AntiIceDecrement, Seg3Gradient, AnyFlaps, BleedOn)      \
+  X(HorizDistSeg3FlapsApprBldOff, WeightLinesHorizDistSeg3FlapsApprBldOff,                  \
+    Field, DistanceFeet, AntiIceFactor, HorizDistSeg3, FlapsAppr, BleedOff)                 \
+  X(HorizDistSeg3FlapsApprBldOn, WeightLinesHorizDistSeg3FlapsApprBldOn,                    \
+    Field, DistanceFeet, AntiIceFactor, HorizDistSeg3, FlapsAppr, BleedOn)                  \
+  X(HorizDistSeg3FlapsUpBldOff, WeightLinesHorizDistSeg3FlapsUpBldOff,                      \
+    Field, DistanceFeet, AntiIceFactor, HorizDistSeg3, FlapsUp, BleedOff)                   \
+  X(HorizDistSeg3FlapsUpBldOn, WeightLinesHorizDistSeg3FlapsUpBldOn,                        \
+    Field, DistanceFeet, AntiIceFactor, HorizDistSeg3, FlapsUp, BleedOn)
 
-// Net second-segment gradient (percent) at ChartAlt and ChartOAT into NetSeg2Gradient.
-void Seg2GradFlapsApprBldOff(Engine& e);
-void Seg2GradFlapsApprBldOn(Engine& e);
-void Seg2GradFlapsUpBldOff(Engine& e);
-void Seg2GradFlapsUpBldOn(Engine& e);
-
-// Third-segment gradient (percent) at ChartAlt and ChartOAT into Seg3Gradient.
-void Seg3GradBldOff(Engine& e);
-void Seg3GradBldOn(Engine& e);
-
-// Horizontal distance to the third segment (ft) at PressAlt and OAT into HorizDistSeg3.
-void HorizDistSeg3FlapsApprBldOff(Engine& e);
-void HorizDistSeg3FlapsApprBldOn(Engine& e);
-void HorizDistSeg3FlapsUpBldOff(Engine& e);
-void HorizDistSeg3FlapsUpBldOn(Engine& e);
+// Declares or registers both procedures of a climb-chart entry.
+#define TAVRIN_DECLARE_CLIMB_CHART(Chart, WeightLines, ...) \
+  void Chart(Engine& e);                                    \
+  void WeightLines(Engine& e);
+#define TAVRIN_REGISTER_CLIMB_CHART(Chart, WeightLines, ...) \
+  TAVRIN_REGISTER_PROCEDURE(Chart)                           \
+  TAVRIN_REGISTER_PROCEDURE(WeightLines)
 
 // ---- Static takeoff power ------------------------------------------------------
 
 // StaticTOPower (percent) at PressAlt and OAT: the side of the temperature limit
-// chosen at PressAlt serves all six altitude points.
-void TOpowerEAIoffBldOff(Engine& e);
-void TOpowerEAIoffBldOn(Engine& e);
-void TOpowerEAIonBldOff(Engine& e);
-void TOpowerEAIonBldOn(Engine& e);
+// chosen at PressAlt serves all six altitude points. X(chart, anti-ice, bleed air of
+// the power copy (BleedPwr)), the last two the case the selector calls it for.
+#define TAVRIN_STATIC_POWER_CHARTS(X)          \
+  X(TOpowerEAIoffBldOff, AntiIceOff, BleedOff) \
+  X(TOpowerEAIoffBldOn, AntiIceOff, BleedOn)   \
+  X(TOpowerEAIonBldOff, AntiIceOn, BleedOff)   \
+  X(TOpowerEAIonBldOn, AntiIceOn, BleedOn)
+
+TAVRIN_WEIGHT_LIMIT_CHARTS(TAVRIN_DECLARE_PROCEDURE)
+TAVRIN_OBSTACLE_CHARTS(TAVRIN_DECLARE_PROCEDURE)
+TAVRIN_CLIMB_CHARTS(TAVRIN_DECLARE_CLIMB_CHART)
+TAVRIN_STATIC_POWER_CHARTS(TAVRIN_DECLARE_PROCEDURE)
 
 }  // namespace perf

@@ -14,10 +14,18 @@ namespace perf {
 
 namespace {
 
-constexpr int kClimbLinesFlapsAppr = 10;  // 0, 5 .. 45 deg C
-constexpr int kClimbLinesFlapsUp = 7;     // 10, 15 .. 40 deg C
-constexpr int kTireLinesFlapsAppr = 3;    // 8000, 9000, 10000 ft
-constexpr int kTireLinesFlapsUp = 8;      // 3000, 4000 .. 10000 ft
+// The number of lines of each chart, as the generated tables declare them; both
+// bleed-air settings of a climb-limit chart have the same temperature lines.
+template <std::size_t N>
+constexpr int LineCount(const BandFit (&)[N]) {
+  return static_cast<int>(N);
+}
+constexpr int kClimbLinesFlapsAppr = LineCount(tables::ClimbLimitFlapsApprBldOnLines);  // 0, 5 .. 45 deg C
+constexpr int kClimbLinesFlapsUp = LineCount(tables::ClimbLimitFlapsUpBldOnLines);      // 10, 15 .. 40 deg C
+constexpr int kTireLinesFlapsAppr = LineCount(tables::TireSpeedFlapsApprLines);         // 8000, 9000, 10000 ft
+constexpr int kTireLinesFlapsUp = LineCount(tables::TireSpeedFlapsUpLines);             // 3000, 4000 .. 10000 ft
+static_assert(LineCount(tables::ClimbLimitFlapsApprBldOffLines) == kClimbLinesFlapsAppr);
+static_assert(LineCount(tables::ClimbLimitFlapsUpBldOffLines) == kClimbLinesFlapsUp);
 
 void CapAtMaxTOWeight(Engine& e) {
   if (e.ChartResult > e.MaxTOWeight) e.ChartResult = e.MaxTOWeight;

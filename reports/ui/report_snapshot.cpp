@@ -1,114 +1,11 @@
 #include "reports/ui/report_snapshot.h"
 
-#include "core/appstate.h"
-#include "weightbalance/ui/form1wb.h"
-#include "windows/enroute/form1e.h"
-#include "windows/landing/form1l.h"
-#include "windows/takeoff/form1t.h"
-#include "windows/ui/form.h"
+#include "windows/ui/navigator.h"
 
 namespace reports {
 
-namespace {
+WindowsView ReadWindowsView() { return ui::navigator().windowsView(); }
 
-std::string str(const QString& s) { return s.toStdString(); }
-
-TakeoffCaseView takeoffCase(const ui::CheckBox& sid, const ui::CheckBox& obs, const ui::OptionButton& flapsUp,
-                            const ui::OptionButton& flapsAppr, const ui::OptionButton& eaiOff,
-                            const ui::OptionButton& eaiOn, const ui::OptionButton& bleedOff,
-                            const ui::OptionButton& bleedOn, const ui::Label& warning)
-{
-    TakeoffCaseView c;
-    c.sidTicked = sid.value() == 1;
-    c.obstacleTicked = obs.value() == 1;
-    c.flapsUp = flapsUp.value();
-    c.flapsApproach = flapsAppr.value();
-    c.antiIceOff = eaiOff.value();
-    c.antiIceOn = eaiOn.value();
-    c.bleedOff = bleedOff.value();
-    c.bleedOn = bleedOn.value();
-    c.warning = str(warning.caption());
-    return c;
-}
-
-LandingCaseView landingCase(const ui::OptionButton& vref, const ui::OptionButton& vref10,
-                            const ui::OptionButton& eaiOff, const ui::OptionButton& eaiOn,
-                            const ui::OptionButton& eaiAccum, const ui::Label& warning)
-{
-    LandingCaseView c;
-    c.vref = vref.value();
-    c.vrefPlus10 = vref10.value();
-    c.antiIceOff = eaiOff.value();
-    c.antiIceOn = eaiOn.value();
-    c.antiIceAccumulation = eaiAccum.value();
-    c.warning = str(warning.caption());
-    return c;
-}
-
-// Stations 1..count of a label array and its entry boxes; a missing element reads empty.
-std::vector<StationView> stations(const ui::ControlArray<ui::Label>& labels,
-                                  const ui::ControlArray<ui::TextBox>& boxes, int count)
-{
-    std::vector<StationView> list;
-    for (int i = 1; i <= count; ++i) {
-        StationView st;
-        if (labels.exists(i)) st.caption = str(labels(i).caption());
-        if (boxes.exists(i)) st.text = str(boxes(i).text());
-        list.push_back(st);
-    }
-    return list;
-}
-
-}  // namespace
-
-WindowsView ReadWindowsView()
-{
-    WindowsView v;
-    if (ui::formLoaded<Form1T>()) {
-        const Form1T& f = ui::form<Form1T>();
-        v.takeoff[1] = takeoffCase(f.CheckSID1, f.CheckObs1, f.OptionFlaps1, f.OptionFlaps2, f.OptionEAI1,
-                                   f.OptionEAI2, f.Option1Bld1, f.Option1Bld2, f.LabelWarning);
-        v.takeoff[2] = takeoffCase(f.CheckSID2, f.CheckObs2, f.Option2Flaps1, f.Option2Flaps2, f.Option2EAI1,
-                                   f.Option2EAI2, f.Option2Bld1, f.Option2Bld2, f.LabelWarning2);
-        v.takeoff[3] = takeoffCase(f.CheckSID3, f.CheckObs3, f.Option3Flaps1, f.Option3Flaps2, f.Option3EAI1,
-                                   f.Option3EAI2, f.Option3Bld1, f.Option3Bld2, f.LabelWarning3);
-    }
-    if (ui::formLoaded<Form1L>()) {
-        const Form1L& f = ui::form<Form1L>();
-        v.landing[1] = landingCase(f.Option1Vref, f.Option1Vref10, f.OptionEAI1, f.OptionEAI2, f.OptionEAI3,
-                                   f.LabelWarning);
-        v.landing[2] = landingCase(f.Option2Vref, f.Option2Vref10, f.Option2EAI1, f.Option2EAI2, f.Option2EAI3,
-                                   f.LabelWarning2);
-        v.landing[3] = landingCase(f.Option3Vref, f.Option3Vref10, f.Option3EAI1, f.Option3EAI2, f.Option3EAI3,
-                                   f.LabelWarning3);
-    }
-    if (ui::formLoaded<Form1E>()) {
-        const Form1E& f = ui::form<Form1E>();
-        v.enroute.vanesRetracted = f.OptionEAI1.value();
-        v.enroute.vanesExtended = f.OptionEAI2.value();
-    }
-    if (ui::formLoaded<Form1WB>()) {
-        const Form1WB& f = ui::form<Form1WB>();
-        const AppState& s = App();
-        WeightBalanceView& wb = v.weightBalance;
-        wb.computed = f.LoadingComputed();
-        wb.warningVisible = f.LabelWarning.visible();
-        wb.seats = stations(f.LabelSeat1, f.TextSeat1, s.NumSeats);
-        wb.baggs = stations(f.LabelBagg1, f.TextBagg1, s.NumBaggs);
-        wb.fuel = {{{str(f.LabelFuel1.caption()), str(f.TextFuel1.text())},
-                    {str(f.LabelFuel2.caption()), str(f.TextFuel2.text())},
-                    {str(f.LabelFuel3.caption()), str(f.TextFuel3.text())}}};
-    }
-    return v;
-}
-
-ui::Form* MainWindowNamed(const std::string& name)
-{
-    if (name == "Takeoff") return ui::formLoaded<Form1T>() ? &ui::form<Form1T>() : nullptr;
-    if (name == "Landing") return ui::formLoaded<Form1L>() ? &ui::form<Form1L>() : nullptr;
-    if (name == "WB") return ui::formLoaded<Form1WB>() ? &ui::form<Form1WB>() : nullptr;
-    if (name == "Enroute") return ui::formLoaded<Form1E>() ? &ui::form<Form1E>() : nullptr;
-    return nullptr;
-}
+ui::Form* MainWindowNamed(const std::string& name) { return ui::navigator().loadedMainWindow(name); }
 
 }  // namespace reports

@@ -249,6 +249,24 @@ INSTANTIATE_TEST_SUITE_P(
                           "VRCompSnowFlapsAppr", "V2CompSnowFlapsAppr"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Every runway condition is served with both flaps settings (so the tests here
+// that skip an unserved condition skip nothing); an unknown code reads no chart
+// at all, dry-runway ones included, and says so in OffChart.
+TEST(RunwayConditions, EveryConditionIsServedAndAnUnknownCodeReadsNoChart) {
+  for (int rwyCond = 0; rwyCond <= 6; ++rwyCond) {
+    for (int flaps : {0, 1}) {
+      EXPECT_TRUE(perf::RunwayConditionAvailable(rwyCond, flaps)) << rwyCond << ", flaps " << flaps;
+    }
+  }
+  for (int rwyCond : {-1, 7}) {
+    EXPECT_FALSE(perf::RunwayConditionAvailable(rwyCond, 0)) << rwyCond;
+    Engine e = ContaminatedCase(rwyCond, 0);
+    perf::DoTOdist(e);
+    EXPECT_EQ(e.OffChart, -1) << rwyCond;
+    EXPECT_EQ(e.TOFieldLength, 0.0) << rwyCond;
+  }
+}
+
 class LooseContaminant : public testing::TestWithParam<int> {};
 
 // Standing water, slush, wet snow and dry snow have no VR chart: VR is V1.

@@ -2,15 +2,13 @@
 // A throw-away program folder holding the small test database, a fresh run state with the
 // takeoff window in use, and the desktop stand-ins, for the airport data window's tests.
 
-#include "airports/ui/airport_links.h"
 #include "airports/ui/frmarptdb.h"
 #include "core/appstate.h"
 #include "tests/fakes/fakes.h"
 #include "windows/landing/form1l.h"
-#include "windows/landing/landing_links.h"
 #include "windows/presentation/services.h"
 #include "windows/takeoff/form1t.h"
-#include "windows/takeoff/takeoff_links.h"
+#include "windows/app/navigator.h"
 #include "windows/ui/form.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +50,7 @@ protected:
         s.ColumnBackColor = {0, 0xB3C8C5, 0x808000, 0xC0C0FF};
         s.ColumnForeColor = {0, 0, 0xFFFFFF, 0x400000};
         presentation::displayServices() = presentation::DisplayServices{};
-        InstallAirportLinks();
+        appNavigator().offerAirportWindows(true);
     }
 
     void TearDown() override
@@ -62,10 +60,7 @@ protected:
         ui::resetProgramEnded();
         presentation::displayServices() = presentation::DisplayServices{};
         // Other windows' tests build the takeoff and landing windows without these entries.
-        takeoff::takeoffLinks().showAirportData = nullptr;
-        takeoff::takeoffLinks().showDatabaseUpdate = nullptr;
-        landing::landingLinks().showAirportData = nullptr;
-        landing::landingLinks().showDatabaseUpdate = nullptr;
+        appNavigator().offerAirportWindows(false);
         std::filesystem::remove_all(folder);
         App() = AppState{};
     }

@@ -6,7 +6,7 @@
 #include "core/numbers.h"
 #include "weightbalance/ui/form1wb.h"
 #include "windows/app/application.h"
-#include "windows/enroute/enroute_links.h"
+#include "windows/app/navigator.h"
 #include "windows/enroute/enroute_request.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
@@ -240,11 +240,31 @@ TEST_F(EnrouteWindow, HelpEntriesOpenTheirWindowsBesideIt)
     EXPECT_TRUE(f.enabled());
 }
 
+// The program's navigator, but for the printing options, which it offers and only records
+// as opened.
+class PrintOpenedRecorder final : public AppNavigator {
+public:
+    explicit PrintOpenedRecorder(bool& o) : opened(o) {}
+    bool offers(ui::Secondary s) const override { return s == ui::Secondary::PrintOptions || AppNavigator::offers(s); }
+    void open(ui::Secondary s) override
+    {
+        if (s == ui::Secondary::PrintOptions) opened = true;
+        else AppNavigator::open(s);
+    }
+
+private:
+    bool& opened;
+};
+
 TEST_F(EnrouteWindow, PrintDisablesTheWindowUntilTheDialogIsDone)
 {
     bool opened = false;
-    enroute::enrouteLinks().showPrintOptions = [&opened] { opened = true; };
-    // Built again with the link installed; the takeoff window keeps the program running.
+    PrintOpenedRecorder recorder(opened);
+    ui::setNavigator(&recorder);
+    struct Reinstall {
+        ~Reinstall() { InstallNavigator(); }
+    } reinstall;
+    // Built again with the recorder installed; the takeoff window keeps the program running.
     ui::form<Form1T>().show();
     ui::unloadForm<Form1E>();
     ui::form<Form1T>().hide();
@@ -252,7 +272,6 @@ TEST_F(EnrouteWindow, PrintDisablesTheWindowUntilTheDialogIsDone)
     ASSERT_TRUE(f.MnuFilePrint.enabled());
     App().FormInUse = "Takeoff";
     f.MnuFilePrint.click();
-    enroute::enrouteLinks().showPrintOptions = nullptr;
     EXPECT_TRUE(opened);
     EXPECT_EQ(App().FormInUse, "Enroute");
     EXPECT_FALSE(f.enabled());

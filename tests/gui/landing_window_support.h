@@ -5,7 +5,7 @@
 #include "core/appstate.h"
 #include "tests/fakes/fakes.h"
 #include "windows/landing/form1l.h"
-#include "windows/landing/landing_links.h"
+#include "windows/app/navigator.h"
 #include "windows/landing/landing_request.h"
 #include "windows/presentation/services.h"
 #include "windows/ui/form.h"
@@ -61,13 +61,13 @@ protected:
     void SetUp() override
     {
         ResetLandingRun();
-        m_links = landing::landingLinks();
-        landing::landingLinks() = landing::LandingLinks{};
+        m_navigator = appNavigator();
+        appNavigator() = AppNavigator{};
     }
 
     void TearDown() override
     {
-        landing::landingLinks() = m_links;
+        appNavigator() = m_navigator;
         ui::discardAllForms();
         ui::flushUnloadedForms();
         ui::resetProgramEnded();
@@ -87,5 +87,5 @@ protected:
     ui::FakeDesktop desktop;
 
 private:
-    landing::LandingLinks m_links;
+    AppNavigator m_navigator;
 };

@@ -1,4 +1,7 @@
-// The window tests need one QApplication for the whole run; they run offscreen.
+// The window tests need one QApplication for the whole run; they run offscreen. The windows
+// reach each other through the program's navigator, as they do in the program.
+#include "windows/app/navigator.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +11,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallNavigator();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

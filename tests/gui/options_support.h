@@ -4,13 +4,11 @@
 
 #include "core/appstate.h"
 #include "tests/fakes/fakes.h"
-#include "weightbalance/ui/wb_links.h"
-#include "windows/landing/landing_links.h"
 #include "windows/landing/form1l.h"
 #include "windows/options/formoptions.h"
 #include "windows/presentation/services.h"
 #include "windows/takeoff/form1t.h"
-#include "windows/takeoff/takeoff_links.h"
+#include "windows/app/navigator.h"
 #include "windows/ui/form.h"
 
 #include <gtest/gtest.h>
@@ -43,9 +41,8 @@ protected:
         s.ColumnBackColor = {0, 0xB3C8C5, 0x808000, 0xC0C0FF};
         s.ColumnForeColor = {0, 0, 0xFFFFFF, 0x400000};
         presentation::displayServices() = presentation::DisplayServices{};
-        m_takeoffLinks = takeoff::takeoffLinks();
-        m_landingLinks = landing::landingLinks();
-        m_wbLinks = wbui::wbLinks();
+        m_navigator = appNavigator();
+        appNavigator().offerDisplayOptions(true);
         InstallDisplayOptions();
         presentation::displayServices().saveSettings = [this] { saves.push_back(App()); };
     }
@@ -55,9 +52,7 @@ protected:
         ui::discardAllForms();
         ui::flushUnloadedForms();
         presentation::displayServices() = presentation::DisplayServices{};
-        takeoff::takeoffLinks() = m_takeoffLinks;  // the links as the test found them
-        landing::landingLinks() = m_landingLinks;
-        wbui::wbLinks() = m_wbLinks;
+        appNavigator() = m_navigator;  // the navigator as the test found it
     }
 
     Form1T& takeoff() { return ui::form<Form1T>(); }
@@ -85,9 +80,7 @@ protected:
     ui::FakeDesktop desktop;
 
 private:
-    takeoff::TakeoffLinks m_takeoffLinks;
-    landing::LandingLinks m_landingLinks;
-    wbui::WBLinks m_wbLinks;
+    AppNavigator m_navigator;
 };
 
 // Both colours of a control, for messages that name it.

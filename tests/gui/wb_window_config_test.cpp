@@ -407,6 +407,38 @@ TEST_F(WBConfig, SwitchToTakeoffHandsOverBothWeights)
     EXPECT_EQ(configLine(wb::FuelLine(1)), "2000");
 }
 
+// The weight handed to the window switched to is whole pounds with halves up, in both case
+// windows; the other window's weight goes through the settings file as computed.
+class WBHalfPoundHandOver : public WBWindow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WBHalfPoundHandOver, RoundsHalvesUp)
+{
+    const bool toTakeoff = GetParam();
+    writeCabin({});
+    Form1WB& w = start();
+    App().ColumnNo = 1;
+    App().ColumnIndex = 0;
+    w.show();
+    w.TextBOW.setText("9000");
+    w.TextBOWarm.setText("200");
+    w.TextSeat1(1).setText("400.5");  // 11300.5 lb at takeoff, 10300.5 lb at landing
+    w.TextFuel1.setText("2000");
+    w.TextFuel2.setText("100");
+    w.TextFuel3.setText("1000");
+    w.CommandGo1.click();
+    ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+    if (toTakeoff) w.mnuTakeoff.click();
+    else w.mnuLanding.click();
+
+    EXPECT_EQ(ui::form<Form1T>().inputs(1)(15).text(), toTakeoff ? "11301" : "11300.5");
+    EXPECT_EQ(ui::form<Form1L>().inputs(1)(15).text(), toTakeoff ? "10300.5" : "10301");
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, WBHalfPoundHandOver, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return std::string(i.param ? "to_takeoff" : "to_landing");
+                         });
+
 // Only weights computed for the loading shown are handed over and reported: after a Clear, a
 // density change or an edit the shared weights are marker start values (15000 lb and 14250 lb)
 // or another loading's, and the target boxes keep their texts.

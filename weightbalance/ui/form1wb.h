@@ -226,9 +226,5 @@ private:
     void setFormHeight(double twips);
     void wireKeys();
     void wireMenus();
-    void switchToCaseWindow(bool takeoff);
 };
 
-// What the window opens of the windows built elsewhere; installed by Main before the
-// takeoff window is built (the takeoff window's "Weight & Bal." entry uses it).
-void InstallWeightBalanceLinks();

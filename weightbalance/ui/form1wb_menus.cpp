@@ -1,91 +1,32 @@
-// The weight-and-balance window's menus, its switches to the other main windows with the
-// weight hand-over, its closing rule and the keyboard moves and filters of its boxes.
+// The weight-and-balance window's menus, its switches to the other main windows, its closing
+// rule and the keyboard moves and filters of its boxes.
 #include "weightbalance/ui/form1wb.h"
 
 #include "core/appstate.h"
-#include "core/atomicfile.h"
-#include "core/numbers.h"
 #include "weightbalance/ui/formwbconfig.h"
-#include "weightbalance/ui/wb_links.h"
 #include "weightbalance/wb_files.h"
-#include "windows/app/application.h"
-#include "windows/enroute/form1e.h"
-#include "windows/landing/form1l.h"
-#include "windows/startup/formhelp1.h"
-#include "windows/startup/formlicence.h"
-#include "windows/startup/formsplash2.h"
-#include "windows/takeoff/form1t.h"
-#include "windows/takeoff/takeoff_links.h"
 #include "windows/ui/seams.h"
-#include "windows/ui/menulink.h"
+#include "windows/ui/navigator.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 
 #include <cmath>
 
-namespace wbui {
-
-WBLinks& wbLinks()
-{
-    static WBLinks links;
-    return links;
-}
-
-}  // namespace wbui
-
-namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-// A case window switched to is placed and re-initialised by its SameAsFormLoad where it has
-// one; otherwise it takes the position handed over.
-template <class F>
-void placeSwitchedWindow(F& f)
-{
-    if constexpr (requires { f.SameAsFormLoad(); }) {
-        f.SameAsFormLoad();
-    } else {
-        f.move(App().FormLeft, App().FormTop);
-    }
-}
-
-// The weight box (item 15) of case ColumnNo of a case window; nothing for another case number.
-template <class F>
-ui::TextBox* weightBox(F& f)
-{
-    const int n = App().ColumnNo;
-    if (n < 1 || n > 3) return nullptr;
-    return &f.inputs(n)(15);
-}
-
-}  // namespace
-
-void InstallWeightBalanceLinks()
-{
-    takeoff::TakeoffLinks& links = takeoff::takeoffLinks();
-    links.showWeightBalance = [] {
-        Form1WB& w = ui::form<Form1WB>();
-        w.show();
-        w.move(App().FormLeft, App().FormTop);
-    };
-    links.weightBalanceVisible = [] { return ui::formVisible<Form1WB>(); };
-}
-
 void Form1WB::wireMenus()
 {
-    const wbui::WBLinks& links = wbui::wbLinks();
-    ui::whenInstalled(MnuFileSaveOutput, links.showSaveOutput, [&links] {
+    using ui::Secondary;
+    ui::offerEntry(MnuFileSaveOutput, Secondary::SaveOutput, [] {
         App().FormInUse = "WB";
-        links.showSaveOutput();
+        ui::navigator().open(Secondary::SaveOutput);
     });
-    ui::whenInstalled(MnuFilePrint, links.showPrintOptions, [this, &links] {
+    ui::offerEntry(MnuFilePrint, Secondary::PrintOptions, [this] {
         App().FormInUse = "WB";
-        links.showPrintOptions();
+        ui::navigator().open(Secondary::PrintOptions);
         setEnabled(false);
     });
     MnuFileExit.onClick = [this] {
-        if (SaveCurrentSettings()) SaveSettingsAndEnd();
+        if (SaveCurrentSettings()) ui::navigator().exitProgram();
     };
     mnuTakeoff.onClick = [this] { SwitchToTakeoff(); };
     mnuLanding.onClick = [this] { SwitchToLanding(); };
@@ -98,7 +39,7 @@ void Form1WB::wireMenus()
     for (int i = 1; i <= 4; ++i) {
         configs[i - 1]->onClick = [i] {
             App().ConfigName = "Config" + std::to_string(i);
-            ApplyConfig();
+            ui::navigator().applyConfig();
         };
         if (i > 1) configs[i - 1]->setEnabled(false);
     }
@@ -109,104 +50,21 @@ void Form1WB::wireMenus()
     mnuOptionsNiteView.onClick = [this] { DoInvertWBcolors(); };
     mnuOptionsDayView.onClick = [this] { UndoBlackWBcolors(); };
 
-    mnuHelpUsingWB.onClick = [] { ui::form<FormHelp1>().show(); };
-    mnuHelpLicense.onClick = [] { ui::form<FormLicence2>().show(); };
-    mnuHelpAbout.onClick = [] { ui::form<FormSplash2>().show(); };
+    mnuHelpUsingWB.onClick = [] { ui::navigator().open(ui::Secondary::Help); };
+    mnuHelpLicense.onClick = [] { ui::navigator().open(ui::Secondary::Licence); };
+    mnuHelpAbout.onClick = [] { ui::navigator().open(ui::Secondary::About); };
 }
 
 // ---------------------------------------------------------------- switching
 
-void Form1WB::switchToCaseWindow(bool toTakeoff)
-{
-    AppState& s = App();
-    // Positions are whole twips, halves to even.
-    s.FormTop = static_cast<int>(std::nearbyint(top()));
-    s.FormLeft = static_cast<int>(std::nearbyint(left()));
-
-    // Only weights computed for the loading shown are handed over; after a Clear, a density
-    // change or an edit the shared weights are marker start values or another loading's, and
-    // the target boxes keep what they hold. The other case window's weight goes through the
-    // settings file.
-    const bool computed = LoadingComputed();
-    ui::TextBox* otherWeight = nullptr;
-    if (computed) otherWeight = toTakeoff ? weightBox(ui::form<Form1L>()) : weightBox(ui::form<Form1T>());
-    const QString otherWeightBefore = otherWeight ? otherWeight->text() : QString();
-    if (otherWeight) otherWeight->setText(q(NumText(toTakeoff ? s.WBLandWeight[1] : s.WBTOWeight[1])));
-    // The switch goes on only when both files are written; otherwise this window stays as
-    // it is, and the other window's weight as it was, for another try.
-    const auto putBack = [&] {
-        if (otherWeight) otherWeight->setText(otherWeightBefore);
-    };
-    try {
-        SaveSettings();
-    } catch (const FileWriteError&) {
-        putBack();
-        throw;
-    }
-    if (!SaveCurrentSettings()) {
-        putBack();
-        return;
-    }
-    if (!computed) s.WBTransferWeight = 0;
-    else s.WBTransferWeight = toTakeoff ? s.WBTOWeight[1] : s.WBLandWeight[1];
-
-    if (toTakeoff) {
-        Form1T& t = ui::form<Form1T>();
-        t.show();
-        placeSwitchedWindow(t);
-    } else {
-        Form1L& l = ui::form<Form1L>();
-        l.show();
-        placeSwitchedWindow(l);
-    }
-    // The target is visible now, so closing this window does not end the program. Nothing
-    // of this window may be touched after it is unloaded.
-    unload();
-    LoadSettings();
-
-    AppState& st = App();
-    if (st.WBTransferWeight != 0) {
-        st.WBTransferWeight = RoundWhole(st.WBTransferWeight);
-        ui::TextBox* box = toTakeoff ? weightBox(ui::form<Form1T>()) : weightBox(ui::form<Form1L>());
-        if (box) box->setText(q(NumText(st.WBTransferWeight)));
-    }
-    st.FormInUse = toTakeoff ? "Takeoff" : "Landing";
-}
-
-void Form1WB::SwitchToTakeoff() { switchToCaseWindow(true); }
-void Form1WB::SwitchToLanding() { switchToCaseWindow(false); }
-
-void Form1WB::SwitchToEnroute()
-{
-    AppState& s = App();
-    s.FormTop = static_cast<int>(std::nearbyint(top()));
-    s.FormLeft = static_cast<int>(std::nearbyint(left()));
-    SaveSettings();
-    if (!SaveCurrentSettings()) return;
-    Form1E& e = ui::form<Form1E>();
-    e.show();
-    unload();
-    e.setTop(App().FormTop);
-    e.setLeft(App().FormLeft);
-    App().FormInUse = "Enroute";
-}
+// The hand-over of the weights and the saving of the loading are the navigator's.
+void Form1WB::SwitchToTakeoff() { ui::navigator().switchTo(ui::MainWindow::WB, ui::MainWindow::Takeoff); }
+void Form1WB::SwitchToLanding() { ui::navigator().switchTo(ui::MainWindow::WB, ui::MainWindow::Landing); }
+void Form1WB::SwitchToEnroute() { ui::navigator().switchTo(ui::MainWindow::WB, ui::MainWindow::Enroute); }
 
 void Form1WB::Form_Unload(int& cancel)
 {
-    const wbui::WBLinks& links = wbui::wbLinks();
-    const bool mainWindow = ui::formVisible<Form1T>() || ui::formVisible<Form1L>() || ui::formVisible<Form1E>();
-    const bool secondary = (links.optionsVisible && links.optionsVisible()) || ui::formVisible<FormSplash2>();
-    // The program ends as File > Exit ends it: the loads typed since the last save and the
-    // settings are saved first. Going on with only the About box or the options dialog, with
-    // nothing to save them later, it saves them the same way.
-    if (mainWindow) return;
-    // A loading that could not be saved keeps the window open.
-    if (!SaveCurrentSettings()) {
-        cancel = 1;
-        return;
-    }
-    if (secondary) SaveSettings();
-    else SaveSettingsAndEnd();
+    if (!ui::navigator().mainWindowClosing(ui::MainWindow::WB)) cancel = 1;
 }
 
 // ---------------------------------------------------------------- configuration and sizes

@@ -1,16 +1,14 @@
 #include "airports/dbupdate_files.h"
 #include "airports/edition_check.h"
-#include "airports/ui/airport_links.h"
 #include "core/appstate.h"
 #include "core/installation.h"
 #include "core/settingsfile.h"
-#include "reports/ui/report_links.h"
 #include "weightbalance/ui/form1wb.h"
 #include "windows/app/application.h"
+#include "windows/app/navigator.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
 #include "windows/options/formoptions.h"
-#include "windows/startup/formhelp1.h"
 #include "windows/startup/formlicence.h"
 #include "windows/startup/formsplash.h"
 #include "windows/takeoff/form1t.h"
@@ -46,11 +44,12 @@ void Main(const std::string& programFolder)
     s.MinTOWeight = 10000;
     s.MinLandWeight = 10000;
     s.MaxZFWeight = 12500;
-    InstallWeightBalanceLinks();
+    InstallNavigator();
+    AppNavigator& navigator = appNavigator();
+    navigator.offerAirportWindows(true);
+    navigator.offerReportWindows(true);
+    navigator.offerDisplayOptions(true);
     InstallDisplayOptions();
-    InstallReportLinks();
-    InstallAirportLinks();
-    InstallHelpLinks();
 
     try {
         LoadSettings();

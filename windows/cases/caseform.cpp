@@ -1,14 +1,9 @@
 #include "windows/cases/caseform.h"
 
-#include "core/atomicfile.h"
 #include "core/numbers.h"
-#include "windows/app/application.h"
 #include "windows/cases/keycodes.h"
-#include "windows/enroute/form1e.h"
 #include "windows/presentation/scheme_dispatch.h"
 #include "windows/presentation/services.h"
-#include "windows/startup/formlicence.h"
-#include "windows/startup/formsplash2.h"
 #include "windows/ui/textentry.h"
 
 #include <QComboBox>
@@ -705,71 +700,31 @@ void CaseForm::mnuFontsInvert_Click()
 
 // ---------------------------------------------------------------- switching and closing
 
-void CaseForm::handOver(const QString& target, bool namedBeforeSaving, const std::function<void()>& showTarget)
-{
-    AppState& s = App();
-    s.FormTop = static_cast<int>(std::lround(top()));
-    s.FormLeft = static_cast<int>(std::lround(left()));
-    const std::string inUse = s.FormInUse;
-    if (namedBeforeSaving) s.FormInUse = target.toStdString();
-    try {
-        SaveSettings();
-    } catch (const FileWriteError&) {
-        // No switch: this window stays in use, as it is.
-        s.FormInUse = inUse;
-        throw;
-    }
-    showTarget();
-    // The target is visible now, so closing this window does not end the program. Nothing
-    // of this window may be touched after it is unloaded.
-    unload();
-    LoadSettings();
-    App().FormInUse = target.toStdString();
-}
-
-void CaseForm::showEnroute()
-{
-    const AppState& s = App();
-    Form1E& enroute = ui::form<Form1E>();
-    enroute.show();
-    enroute.setTop(s.FormTop);
-    enroute.setLeft(s.FormLeft);
-}
-
-bool CaseForm::optionsDialogOpen() const { return m_links && m_links->optionsVisible && m_links->optionsVisible(); }
+void CaseForm::handOver(ui::MainWindow target) { ui::navigator().switchTo(m_self, target); }
 
 // While the options dialog is open this window is disabled and waits for the dialog's buttons,
 // which enable it again: closed from the desktop now, it would leave the dialog returning to
 // no window and the program running with nothing on the screen.
 void CaseForm::Form_QueryUnload(int& cancel, int unloadMode)
 {
-    if (unloadMode == ui::vbFormControlMenu && !enabled() && optionsDialogOpen()) cancel = 1;
+    if (unloadMode == ui::vbFormControlMenu && !enabled() && ui::navigator().optionsDialogOpen()) cancel = 1;
 }
 
 void CaseForm::Form_Unload(int& cancel)
 {
-    (void)cancel;
-    const bool mainWindow = ui::formVisible<Form1E>() || anotherMainWindowVisible();
-    const bool secondary = optionsDialogOpen() || ui::formVisible<FormSplash2>();
-    if (!mainWindow && !secondary) {
-        SaveSettingsAndEnd();
-    } else if (!mainWindow) {
-        // The program goes on with only the About box or the options dialog, and nothing
-        // saves the cases later: they are saved now, as a close with no other window saves them.
-        SaveSettings();
-    }
+    if (!ui::navigator().mainWindowClosing(m_self)) cancel = 1;
 }
 
-void CaseForm::exitProgram() { SaveSettingsAndEnd(); }
+void CaseForm::exitProgram() { ui::navigator().exitProgram(); }
 
 void CaseForm::chooseConfiguration(int number)
 {
     App().ConfigName = "Config" + std::to_string(number);
-    ApplyConfig();
+    ui::navigator().applyConfig();
 }
 
-void CaseForm::showLicence() { ui::form<FormLicence2>().show(); }
-void CaseForm::showAbout() { ui::form<FormSplash2>().show(); }
+void CaseForm::showLicence() { ui::navigator().open(ui::Secondary::Licence); }
+void CaseForm::showAbout() { ui::navigator().open(ui::Secondary::About); }
 
 // ---------------------------------------------------------------- controls by case
 

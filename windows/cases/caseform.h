@@ -12,14 +12,13 @@
 
 #include "core/appstate.h"
 #include "performance/kernel/engine.h"
-#include "windows/cases/caselinks.h"
 #include "windows/cases/caseoutcome.h"
 #include "windows/presentation/landscape.h"
 #include "windows/presentation/schemes.h"
 #include "windows/ui/controlarray.h"
 #include "windows/ui/controls.h"
 #include "windows/ui/form.h"
-#include "windows/ui/menulink.h"
+#include "windows/ui/navigator.h"
 
 #include <QString>
 #include <array>
@@ -143,9 +142,9 @@ protected:
     void layOutDesign(int column, double frameWidth, double frameHeight);
     // The Go, Clear and paging buttons, the keys of the input rows and depth boxes, the
     // runway-condition lists, what the depth boxes store, and the menu entries both windows
-    // have; `formName` names the window in use for the reports.
+    // have; `self` is this window for the navigator and names it in use for the reports.
     template <class F>
-    void installCaseBehaviour(F& f, const CaseLinks& links, const char* formName);
+    void installCaseBehaviour(F& f, ui::MainWindow self, const char* formName);
 
     int inputCount() const;
     int& storedRunwayCondition(int column);
@@ -179,11 +178,9 @@ protected:
     Outcome runRequest(Entry& entry, Outcome (*request)(Entry&, AppState&, perf::Engine&, const Calculator&),
                        const Calculator& calc);
 
-    // The hand-over to another main window: remembers this window's place, saves the settings
-    // (naming the target first when asked), shows the target, closes this window and reloads
-    // the settings. Nothing of this window may be touched after it.
-    void handOver(const QString& target, bool namedBeforeSaving, const std::function<void()>& showTarget);
-    static void showEnroute();
+    // The switch to another main window, run by the navigator. Nothing of this window may be
+    // touched after it.
+    void handOver(ui::MainWindow target);
 
     static ui::FontSpec msSansSerif(double size, bool bold);
 
@@ -208,11 +205,9 @@ protected:
     virtual std::vector<ui::Control*> originalColourTargets(int column) = 0;
     // Invert: case 1's configuration block.
     virtual void invertConfigBlock() = 0;
-    virtual bool anotherMainWindowVisible() = 0;
 
 private:
     void setUp(bool reinitialise);
-    bool optionsDialogOpen() const;
     void placeClearButton(int column);
     void hideSpareRows(int column);
     void showDepthBox(int column, bool shown);
@@ -244,7 +239,7 @@ private:
     CaseFormTraits m_traits;
     std::array<presentation::CaseControls, 3> m_cases{};
     std::array<AntiIceControls, 3> m_antiIce{};
-    const CaseLinks* m_links = nullptr;
+    ui::MainWindow m_self = ui::MainWindow::Takeoff;
     ui::MenuItem* m_selectColour = nullptr;
 };
 
@@ -281,31 +276,33 @@ void CaseForm::adoptCaseControls(F& f)
 }
 
 template <class F>
-void CaseForm::installCaseBehaviour(F& f, const CaseLinks& links, const char* formName)
+void CaseForm::installCaseBehaviour(F& f, ui::MainWindow self, const char* formName)
 {
     installCaseHandlers();
-    m_links = &links;
+    m_self = self;
     m_selectColour = &f.mnuOptionsSelectColor;
-    ui::whenInstalled(f.MnuFileSaveOutput, links.showSaveOutput, [&links, formName] {
+    using ui::Secondary;
+    ui::offerEntry(f.MnuFileSaveOutput, Secondary::SaveOutput, [formName] {
         App().FormInUse = formName;
-        links.showSaveOutput();
+        ui::navigator().open(Secondary::SaveOutput);
     });
-    auto airportData = [this, &links] {
+    auto airportData = [this] {
         setEnabled(false);
-        links.showAirportData();
+        ui::navigator().open(Secondary::AirportData);
     };
-    ui::whenInstalled(f.mnuFileDatabase, links.showAirportData, airportData);
-    ui::whenInstalled(f.mnuAirportsData, links.showAirportData, airportData);
-    ui::whenInstalled(f.mnuFileUpdate, links.showDatabaseUpdate, [&links] { links.showDatabaseUpdate(); });
-    ui::whenInstalled(f.mnuAirportsUpdate, links.showDatabaseUpdate, [&links] { links.showDatabaseUpdate(); });
-    ui::whenInstalled(f.mnuFilePrint, links.showPrintOptions, [this, &links, formName] {
+    ui::offerEntry(f.mnuFileDatabase, Secondary::AirportData, airportData);
+    ui::offerEntry(f.mnuAirportsData, Secondary::AirportData, airportData);
+    auto databaseUpdate = [] { ui::navigator().open(Secondary::DatabaseUpdate); };
+    ui::offerEntry(f.mnuFileUpdate, Secondary::DatabaseUpdate, databaseUpdate);
+    ui::offerEntry(f.mnuAirportsUpdate, Secondary::DatabaseUpdate, databaseUpdate);
+    ui::offerEntry(f.mnuFilePrint, Secondary::PrintOptions, [this, formName] {
         App().FormInUse = formName;
-        links.showPrintOptions();
+        ui::navigator().open(Secondary::PrintOptions);
         setEnabled(false);
     });
     f.mnuFileExit.onClick = &CaseForm::exitProgram;
     f.mnuEnroute.setVisible(false);
-    f.mnuEnroute.onClick = [&f] { f.SwitchTo(QStringLiteral("Enroute")); };
+    f.mnuEnroute.onClick = [this] { handOver(ui::MainWindow::Enroute); };
 
     f.mnuOptionsFormSize.setVisible(false);
     ui::MenuItem* configs[] = {&f.mnuConfig1, &f.mnuConfig2, &f.mnuConfig3, &f.mnuConfig4};

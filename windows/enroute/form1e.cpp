@@ -1,18 +1,9 @@
 #include "windows/enroute/form1e.h"
 
 #include "core/appstate.h"
-#include "core/atomicfile.h"
 #include "core/numbers.h"
-#include "weightbalance/ui/form1wb.h"
-#include "windows/app/application.h"
-#include "windows/enroute/enroute_links.h"
 #include "windows/enroute/enroute_request.h"
-#include "windows/landing/form1l.h"
-#include "windows/startup/formhelp1.h"
-#include "windows/startup/formlicence.h"
-#include "windows/startup/formsplash2.h"
-#include "windows/takeoff/form1t.h"
-#include "windows/ui/menulink.h"
+#include "windows/ui/navigator.h"
 #include "windows/ui/optioncode.h"
 #include "windows/ui/seams.h"
 #include "windows/ui/textentry.h"
@@ -22,16 +13,6 @@
 
 #include <cmath>
 #include <functional>
-
-namespace enroute {
-
-EnrouteLinks& enrouteLinks()
-{
-    static EnrouteLinks links;
-    return links;
-}
-
-}  // namespace enroute
 
 namespace {
 
@@ -141,17 +122,17 @@ void Form1E::installBehaviour()
     for (ui::OptionButton* option : {&OptionEAI1, &OptionEAI2})
         new EnterKeyHook(option->widget(), [this] { CommandGo1.setFocus(); });
 
-    const enroute::EnrouteLinks& links = enroute::enrouteLinks();
-    ui::whenInstalled(MnuFileSaveOutput, links.showSaveOutput, [&links] {
+    using ui::Secondary;
+    ui::offerEntry(MnuFileSaveOutput, Secondary::SaveOutput, [] {
         App().FormInUse = "Enroute";
-        links.showSaveOutput();
+        ui::navigator().open(Secondary::SaveOutput);
     });
-    ui::whenInstalled(MnuFilePrint, links.showPrintOptions, [this, &links] {
+    ui::offerEntry(MnuFilePrint, Secondary::PrintOptions, [this] {
         App().FormInUse = "Enroute";
-        links.showPrintOptions();
+        ui::navigator().open(Secondary::PrintOptions);
         setEnabled(false);
     });
-    MnuFileExit.onClick = [] { SaveSettingsAndEnd(); };
+    MnuFileExit.onClick = [] { ui::navigator().exitProgram(); };
 
     mnuTakeoff.onClick = [this] { SwitchTo(QStringLiteral("Takeoff")); };
     mnuLanding.onClick = [this] { SwitchTo(QStringLiteral("Landing")); };
@@ -159,9 +140,9 @@ void Form1E::installBehaviour()
     mnuEnroute.setEnabled(false);
     mnuWB.onClick = [this] { SwitchTo(QStringLiteral("WB")); };
 
-    mnuHelpMain.onClick = [] { ui::form<FormHelp1>().show(); };
-    mnuHelpLicense.onClick = [] { ui::form<FormLicence2>().show(); };
-    mnuHelpAbout.onClick = [] { ui::form<FormSplash2>().show(); };
+    mnuHelpMain.onClick = [] { ui::navigator().open(ui::Secondary::Help); };
+    mnuHelpLicense.onClick = [] { ui::navigator().open(ui::Secondary::Licence); };
+    mnuHelpAbout.onClick = [] { ui::navigator().open(ui::Secondary::About); };
 }
 
 // ---------------------------------------------------------------- Go and Clear
@@ -221,45 +202,12 @@ void Form1E::boxKeyPress(int index, int& keyAscii)
 
 void Form1E::SwitchTo(const QString& target)
 {
-    AppState& s = App();
-    // Halves go to the even twip.
-    s.FormTop = static_cast<int>(std::nearbyint(top()));
-    s.FormLeft = static_cast<int>(std::nearbyint(left()));
-    const bool toWB = target == QLatin1String("WB");
-    const std::string inUse = s.FormInUse;
-    if (toWB) s.FormInUse = "WB";
-    try {
-        SaveSettings();
-    } catch (const FileWriteError&) {
-        // No switch: this window stays in use, as it is.
-        s.FormInUse = inUse;
-        throw;
-    }
-    if (target == QLatin1String("Takeoff")) {
-        Form1T& t = ui::form<Form1T>();
-        t.show();
-        t.SameAsFormLoad();
-    } else if (target == QLatin1String("Landing")) {
-        Form1L& l = ui::form<Form1L>();
-        l.show();
-        l.SameAsFormLoad();
-    } else {
-        Form1WB& wb = ui::form<Form1WB>();
-        wb.show();
-        wb.setTop(s.FormTop);
-        wb.setLeft(s.FormLeft);
-    }
-    // The target is visible now, so closing this window does not end the program. Nothing
-    // of this window may be touched after it is unloaded.
-    unload();
-    LoadSettings();
-    App().FormInUse = u(target);
+    ui::navigator().switchTo(ui::MainWindow::Enroute, target == QLatin1String("Takeoff") ? ui::MainWindow::Takeoff
+                                                      : target == QLatin1String("Landing") ? ui::MainWindow::Landing
+                                                                                           : ui::MainWindow::WB);
 }
 
 void Form1E::Form_Unload(int& cancel)
 {
-    (void)cancel;
-    // The close box with no other main window on the screen ends the program as Exit does:
-    // the settings, which carry the enroute inputs to the next start, are saved first.
-    if (!ui::formVisible<Form1T>() && !ui::formVisible<Form1L>() && !ui::formVisible<Form1WB>()) SaveSettingsAndEnd();
+    if (!ui::navigator().mainWindowClosing(ui::MainWindow::Enroute)) cancel = 1;
 }

@@ -189,7 +189,6 @@ public:
 
 private:
     void installBehaviour();
-    bool anotherMainWindowVisible() override;
     void placeFramesAndTransferButtons(presentation::SizeRoutine r);
     void setCaseFonts(int column, const presentation::CaseFont& font) override;
     void layOutConfigBlock(const presentation::CaseControls& c, int column, int delta, int schemeFont) override;

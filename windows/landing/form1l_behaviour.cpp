@@ -6,12 +6,9 @@
 
 #include "airports/airport_worksheet.h"
 #include "core/appstate.h"
-#include "weightbalance/ui/form1wb.h"
 #include "windows/landing/formdetails.h"
-#include "windows/landing/landing_links.h"
 #include "windows/landing/landing_request.h"
-#include "windows/startup/formhelp1.h"
-#include "windows/takeoff/form1t.h"
+#include "windows/ui/navigator.h"
 #include "windows/ui/seams.h"
 
 #include <filesystem>
@@ -25,14 +22,14 @@ std::string u(const QString& s) { return s.toStdString(); }
 
 void Form1L::installBehaviour()
 {
-    installCaseBehaviour(*this, landing::landingLinks(), "Landing");
+    installCaseBehaviour(*this, ui::MainWindow::Landing, "Landing");
     for (int n = 1; n <= 3; ++n) transferButton(n).onClick = [this] { CmndCopyTOdata_Click(); };
     mnuFileOpen.onClick = [this] { mnuFileOpen_Click(); };
     mnuFileSave.setVisible(false);
     mnuTakeoff.onClick = [this] { SwitchTo(QStringLiteral("Takeoff")); };
     mnuWB.onClick = [this] { SwitchTo(QStringLiteral("WB")); };
     mnuDetails.onClick = [this] { mnuDetails_Click(); };
-    mnuHelpMainHelp.onClick = [] { ui::form<FormHelp1>().show(); };
+    mnuHelpMainHelp.onClick = [] { ui::navigator().open(ui::Secondary::Help); };
 }
 
 // ---------------------------------------------------------------- Go
@@ -70,19 +67,17 @@ void Form1L::CmndCopyTOdata_Click()
     AppState& s = App();
     const int n = s.ColumnNo;
     if (n < 1 || n > 3) return;
-    Form1T& t = ui::form<Form1T>();
-    for (int k = 1; k <= 10; ++k) inputs(n)(k).setText(t.inputs(n)(k).text());
+    const ui::TakeoffCaseCopy t = ui::navigator().takeoffCase(n);
+    for (int k = 1; k <= 10; ++k) inputs(n)(k).setText(t.items[k]);
     // Only a weight the takeoff case uses, and not an untouched "0", replaces the landing weight.
-    if (t.inputs(n)(15).text() != QLatin1String("0") && t.CheckWeight(n).value() != 0)
-        inputs(n)(15).setText(t.inputs(n)(15).text());
-    const presentation::TakeoffConfigControls takeoffConfig = t.configControls(n);
+    if (t.weight != QLatin1String("0") && t.weightUsed) inputs(n)(15).setText(t.weight);
     const presentation::LandingConfigControls l = configControls(n);
-    if (takeoffConfig.antiIceOff->value()) l.antiIceOff->setValue(true);
-    if (takeoffConfig.antiIceOn->value()) l.antiIceOn->setValue(true);
-    const int code = n == 1 ? s.TORwyCond1 : t.runwayList(n).listIndex();
+    if (t.antiIceOff) l.antiIceOff->setValue(true);
+    if (t.antiIceOn) l.antiIceOn->setValue(true);
+    const int code = n == 1 ? s.TORwyCond1 : t.runwayIndex;
     // A code the list does not hold chooses nothing rather than failing.
     if (code >= -1 && code < runwayList(n).listCount()) runwayList(n).setListIndex(code);
-    TextInfo(n).setText(t.TextInfo(n).text());
+    TextInfo(n).setText(t.airportLine);
 }
 
 void Form1L::mnuFileOpen_Click()
@@ -131,24 +126,9 @@ void Form1L::showDetailsIfOpen()
 
 // ---------------------------------------------------------------- switching
 
-// The switch to weight and balance saves the settings still naming this window.
 void Form1L::SwitchTo(const QString& target)
 {
-    handOver(target, target == QLatin1String("Enroute"), [&target] {
-        if (target == QLatin1String("Takeoff")) {
-            Form1T& takeoff = ui::form<Form1T>();
-            takeoff.show();
-            takeoff.SameAsFormLoad();
-        } else if (target == QLatin1String("WB")) {
-            const AppState& s = App();
-            Form1WB& wb = ui::form<Form1WB>();
-            wb.show();
-            wb.setTop(s.FormTop);
-            wb.setLeft(s.FormLeft);
-        } else {
-            showEnroute();
-        }
-    });
+    handOver(target == QLatin1String("Takeoff") ? ui::MainWindow::Takeoff
+             : target == QLatin1String("WB")    ? ui::MainWindow::WB
+                                                : ui::MainWindow::Enroute);
 }
-
-bool Form1L::anotherMainWindowVisible() { return ui::formVisible<Form1T>() || ui::formVisible<Form1WB>(); }

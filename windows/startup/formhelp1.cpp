@@ -1,7 +1,6 @@
 #include "windows/startup/formhelp1.h"
 
 #include "core/appstate.h"
-#include "windows/takeoff/takeoff_links.h"
 #include "windows/ui/geometry.h"
 #include "windows/ui/seams.h"
 
@@ -99,10 +98,4 @@ void FormHelp1::ShowTopic(const char* fileName)
         // for it is not available.
         RTBox1.setText(QString::fromLatin1(HelpNotAvailable));
     }
-}
-
-void InstallHelpLinks()
-{
-    // Shown beside the takeoff window, which stays enabled.
-    takeoff::takeoffLinks().showHelp = [] { ui::form<FormHelp1>().show(); };
 }

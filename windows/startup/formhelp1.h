@@ -30,7 +30,3 @@ public:
 
 // What the box shows until a topic is loaded, and instead of a topic that cannot be read.
 inline constexpr const char* HelpNotAvailable = " Help will be available soon.";
-
-// Gives the takeoff window's "Main Help" entry the help viewer; run before that window is
-// built (the landing, enroute and weight-and-balance windows show the viewer themselves).
-void InstallHelpLinks();

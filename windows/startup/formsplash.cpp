@@ -1,10 +1,7 @@
 #include "windows/startup/formsplash.h"
 
 #include "core/appstate.h"
-#include "weightbalance/ui/form1wb.h"
-#include "windows/enroute/form1e.h"
-#include "windows/landing/form1l.h"
-#include "windows/takeoff/form1t.h"
+#include "windows/ui/navigator.h"
 
 #include <QPixmap>
 #include <filesystem>
@@ -57,17 +54,6 @@ void FormSplash::Timer1_Timer()
     TickFlag = !TickFlag;
     if (TickFlag) return;
 
-    if (s.FormInUse == "Takeoff") {
-        Form1T& t = ui::form<Form1T>();
-        t.show();
-        if (App().SchemeFont == 1 || App().SchemeFont == 11) t.MakeFormsSmall();
-        if (App().SchemeFont == 0 || App().SchemeFont == 10) t.MakeFormsSmall();
-    } else if (s.FormInUse == "Landing") {
-        ui::form<Form1L>().show();
-    } else if (s.FormInUse == "WB") {
-        ui::form<Form1WB>().show();
-    } else {
-        ui::form<Form1E>().show();
-    }
+    ui::navigator().showMainWindowInUse();
     unload();
 }

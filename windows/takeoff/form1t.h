@@ -201,7 +201,6 @@ private:
     void afterSetUp(bool reinitialise) override;
     void clearOptions(int column) override;
     int itemAfterKey(int column, int item, int key) override;
-    bool anotherMainWindowVisible() override;
     void setCaseFonts(int column, const presentation::CaseFont& font) override;
     void layOutConfigBlock(const presentation::CaseControls& c, int column, int delta, int schemeFont) override;
     std::vector<ui::Control*> originalColourTargets(int column) override;

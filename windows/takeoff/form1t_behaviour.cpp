@@ -6,10 +6,8 @@
 
 #include "airports/airport_worksheet.h"
 #include "core/appstate.h"
-#include "windows/app/application.h"
-#include "windows/takeoff/takeoff_links.h"
 #include "windows/takeoff/takeoff_request.h"
-#include "windows/ui/menulink.h"
+#include "windows/ui/navigator.h"
 #include "windows/ui/seams.h"
 
 #include <filesystem>
@@ -23,23 +21,22 @@ std::string u(const QString& s) { return s.toStdString(); }
 
 void Form1T::installBehaviour()
 {
-    const takeoff::TakeoffLinks& links = takeoff::takeoffLinks();
-    installCaseBehaviour(*this, links, "Takeoff");
+    installCaseBehaviour(*this, ui::MainWindow::Takeoff, "Takeoff");
     mnuFileOpen.onClick = [this] { mnuFileOpen_Click(); };
     mnuFileSave.onClick = [this] { mnuFileSave_Click(); };
-    ui::whenInstalled(mnuLanding, links.showLanding, [this] { SwitchTo(QStringLiteral("Landing")); });
-    ui::whenInstalled(mnuWB, links.showWeightBalance, [this] { SwitchTo(QStringLiteral("WB")); });
+    mnuLanding.onClick = [this] { SwitchTo(QStringLiteral("Landing")); };
+    mnuWB.onClick = [this] { SwitchTo(QStringLiteral("WB")); };
     mnuOptionsSIDperc.onClick = [] {
         App().SIDGradientPercent = true;
-        ApplySIDUnits();
+        ui::navigator().applySIDUnits();
     };
     mnuOptionsSIDftnm.onClick = [] {
         App().SIDGradientPercent = false;
-        ApplySIDUnits();
+        ui::navigator().applySIDUnits();
     };
     mnuDetails.setVisible(false);
-    ui::whenInstalled(mnuDetails, links.showDetails, [&links] { links.showDetails(App().TODetailsText); });
-    ui::whenInstalled(mnuHelpMainHelp, links.showHelp, [&links] { links.showHelp(); });
+    mnuDetails.onClick = [] { ui::navigator().showDetails(App().TODetailsText); };
+    mnuHelpMainHelp.onClick = [] { ui::navigator().open(ui::Secondary::Help); };
 }
 
 // ---------------------------------------------------------------- Go
@@ -107,17 +104,7 @@ void Form1T::mnuFileOpen_Click()
 
 void Form1T::SwitchTo(const QString& target)
 {
-    const takeoff::TakeoffLinks& links = takeoff::takeoffLinks();
-    handOver(target, target != QLatin1String("Landing"), [&links, &target] {
-        if (target == QLatin1String("Landing")) links.showLanding();
-        else if (target == QLatin1String("WB")) links.showWeightBalance();
-        else showEnroute();
-    });
-}
-
-bool Form1T::anotherMainWindowVisible()
-{
-    const takeoff::TakeoffLinks& links = takeoff::takeoffLinks();
-    auto shown = [](const std::function<bool()>& visible) { return visible && visible(); };
-    return shown(links.landingVisible) || shown(links.weightBalanceVisible);
+    handOver(target == QLatin1String("Landing") ? ui::MainWindow::Landing
+             : target == QLatin1String("WB")    ? ui::MainWindow::WB
+                                                : ui::MainWindow::Enroute);
 }

@@ -1,0 +1,339 @@
+#include "windows/app/navigator.h"
+
+#include "airports/ui/frmarptdb.h"
+#include "airports/ui/frmdbupdate.h"
+#include "core/appstate.h"
+#include "core/atomicfile.h"
+#include "core/numbers.h"
+#include "reports/ui/formfilesave.h"
+#include "reports/ui/formprint.h"
+#include "weightbalance/ui/form1wb.h"
+#include "windows/app/application.h"
+#include "windows/enroute/form1e.h"
+#include "windows/landing/form1l.h"
+#include "windows/landing/formdetails.h"
+#include "windows/options/formoptions.h"
+#include "windows/startup/formhelp1.h"
+#include "windows/startup/formlicence.h"
+#include "windows/startup/formsplash2.h"
+#include "windows/takeoff/form1t.h"
+#include "windows/ui/form.h"
+
+using ui::MainWindow;
+using ui::Secondary;
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+const char* nameOf(MainWindow w)
+{
+    switch (w) {
+    case MainWindow::Takeoff: return "Takeoff";
+    case MainWindow::Landing: return "Landing";
+    case MainWindow::Enroute: return "Enroute";
+    case MainWindow::WB: return "WB";
+    }
+    return "";
+}
+
+ui::Form& mainForm(MainWindow w)
+{
+    switch (w) {
+    case MainWindow::Takeoff: return ui::form<Form1T>();
+    case MainWindow::Landing: return ui::form<Form1L>();
+    case MainWindow::Enroute: return ui::form<Form1E>();
+    case MainWindow::WB: break;
+    }
+    return ui::form<Form1WB>();
+}
+
+bool visible(MainWindow w)
+{
+    switch (w) {
+    case MainWindow::Takeoff: return ui::formVisible<Form1T>();
+    case MainWindow::Landing: return ui::formVisible<Form1L>();
+    case MainWindow::Enroute: return ui::formVisible<Form1E>();
+    case MainWindow::WB: break;
+    }
+    return ui::formVisible<Form1WB>();
+}
+
+bool anotherMainWindowVisible(MainWindow closing)
+{
+    for (MainWindow w : {MainWindow::Takeoff, MainWindow::Landing, MainWindow::Enroute, MainWindow::WB})
+        if (w != closing && visible(w)) return true;
+    return false;
+}
+
+// Whether the settings saved on leaving `from` already name the target. Leaving the landing
+// window for weight and balance, they still name the landing window.
+bool namesTargetBeforeSaving(MainWindow from, MainWindow to)
+{
+    switch (from) {
+    case MainWindow::Takeoff: return to != MainWindow::Landing;
+    case MainWindow::Landing: return to == MainWindow::Enroute;
+    case MainWindow::Enroute: return to == MainWindow::WB;
+    case MainWindow::WB: break;
+    }
+    return false;
+}
+
+// Shows the target and places it at FormTop/FormLeft: a case window by its SameAsFormLoad,
+// which also sets it up again, the other windows directly.
+void showTarget(MainWindow from, MainWindow to)
+{
+    const AppState& s = App();
+    switch (to) {
+    case MainWindow::Takeoff: {
+        Form1T& t = ui::form<Form1T>();
+        t.show();
+        t.SameAsFormLoad();
+        return;
+    }
+    case MainWindow::Landing: {
+        Form1L& l = ui::form<Form1L>();
+        l.show();
+        l.SameAsFormLoad();
+        return;
+    }
+    case MainWindow::WB: {
+        Form1WB& wb = ui::form<Form1WB>();
+        wb.show();
+        if (from == MainWindow::Takeoff) {
+            wb.move(s.FormLeft, s.FormTop);
+        } else {
+            wb.setTop(s.FormTop);
+            wb.setLeft(s.FormLeft);
+        }
+        return;
+    }
+    case MainWindow::Enroute: {
+        Form1E& e = ui::form<Form1E>();
+        e.show();
+        e.setTop(s.FormTop);
+        e.setLeft(s.FormLeft);
+        return;
+    }
+    }
+}
+
+// The weight box (item 15) of case ColumnNo of a case window; nothing for another case number.
+template <class F>
+ui::TextBox* weightBox(F& f)
+{
+    const int n = App().ColumnNo;
+    if (n < 1 || n > 3) return nullptr;
+    return &f.inputs(n)(15);
+}
+
+void rememberPosition(const ui::Form& leaving)
+{
+    AppState& s = App();
+    s.FormTop = ui::WholeTwips(leaving.top());
+    s.FormLeft = ui::WholeTwips(leaving.left());
+}
+
+}  // namespace
+
+double HandedOverWeight(double pounds) { return RoundWhole(pounds); }
+
+void AppNavigator::switchTo(MainWindow from, MainWindow to)
+{
+    if (from == to) return;
+    if (from == MainWindow::WB) {
+        switchFromWeightBalance(to);
+        return;
+    }
+    ui::Form& leaving = mainForm(from);
+    rememberPosition(leaving);
+    AppState& s = App();
+    const std::string inUse = s.FormInUse;
+    if (namesTargetBeforeSaving(from, to)) s.FormInUse = nameOf(to);
+    try {
+        SaveSettings();
+    } catch (const FileWriteError&) {
+        // No switch: the window left stays in use, as it is.
+        s.FormInUse = inUse;
+        throw;
+    }
+    showTarget(from, to);
+    // The target is visible now, so closing the window left does not end the program.
+    leaving.unload();
+    LoadSettings();
+    App().FormInUse = nameOf(to);
+}
+
+void AppNavigator::switchFromWeightBalance(MainWindow to)
+{
+    Form1WB& wb = ui::form<Form1WB>();
+    rememberPosition(wb);
+    AppState& s = App();
+    if (to == MainWindow::Enroute) {
+        // The enroute window takes the place; the settings are not read back.
+        SaveSettings();
+        if (!wb.SaveCurrentSettings()) return;
+        Form1E& e = ui::form<Form1E>();
+        e.show();
+        wb.unload();
+        e.setTop(App().FormTop);
+        e.setLeft(App().FormLeft);
+        App().FormInUse = "Enroute";
+        return;
+    }
+
+    const bool toTakeoff = to == MainWindow::Takeoff;
+    // Only weights computed for the loading shown are handed over; after a Clear, a density
+    // change or an edit the shared weights are marker start values or another loading's, and
+    // the target boxes keep what they hold. The other case window's weight goes through the
+    // settings file.
+    const bool computed = wb.LoadingComputed();
+    ui::TextBox* otherWeight = nullptr;
+    if (computed) otherWeight = toTakeoff ? weightBox(ui::form<Form1L>()) : weightBox(ui::form<Form1T>());
+    const QString otherWeightBefore = otherWeight ? otherWeight->text() : QString();
+    if (otherWeight) otherWeight->setText(q(NumText(toTakeoff ? s.WBLandWeight[1] : s.WBTOWeight[1])));
+    // The switch goes on only when both files are written; otherwise weight and balance
+    // stays as it is, and the other window's weight as it was, for another try.
+    const auto putBack = [&] {
+        if (otherWeight) otherWeight->setText(otherWeightBefore);
+    };
+    try {
+        SaveSettings();
+    } catch (const FileWriteError&) {
+        putBack();
+        throw;
+    }
+    if (!wb.SaveCurrentSettings()) {
+        putBack();
+        return;
+    }
+    if (!computed) s.WBTransferWeight = 0;
+    else s.WBTransferWeight = toTakeoff ? s.WBTOWeight[1] : s.WBLandWeight[1];
+
+    showTarget(MainWindow::WB, to);
+    // The target is visible now, so closing weight and balance does not end the program.
+    wb.unload();
+    LoadSettings();
+
+    AppState& st = App();
+    if (st.WBTransferWeight != 0) {
+        st.WBTransferWeight = HandedOverWeight(st.WBTransferWeight);
+        ui::TextBox* box = toTakeoff ? weightBox(ui::form<Form1T>()) : weightBox(ui::form<Form1L>());
+        if (box) box->setText(q(NumText(st.WBTransferWeight)));
+    }
+    st.FormInUse = nameOf(to);
+}
+
+// A main window closed while no other is visible ends the program as File > Exit does: the
+// settings, which carry the cases to the next start, are saved first. The takeoff, landing
+// and weight-and-balance windows let the program go on with only the About box or the
+// options dialog; nothing would save later, so they save now.
+bool AppNavigator::mainWindowClosing(MainWindow closing)
+{
+    if (anotherMainWindowVisible(closing)) return true;
+    if (closing == MainWindow::Enroute) {
+        SaveSettingsAndEnd();
+        return true;
+    }
+    // A loading that could not be saved keeps weight and balance open.
+    if (closing == MainWindow::WB && !ui::form<Form1WB>().SaveCurrentSettings()) return false;
+    if (optionsDialogOpen() || ui::formVisible<FormSplash2>()) SaveSettings();
+    else SaveSettingsAndEnd();
+    return true;
+}
+
+bool AppNavigator::optionsDialogOpen() const { return m_optionsOffered && ui::formVisible<FormOptions>(); }
+
+bool AppNavigator::offers(Secondary s) const
+{
+    switch (s) {
+    case Secondary::Help:
+    case Secondary::Licence:
+    case Secondary::About: return true;
+    default: return m_offered.count(s) != 0;
+    }
+}
+
+void AppNavigator::open(Secondary s)
+{
+    // Single instances: showing an open window again brings it forward as it is.
+    switch (s) {
+    case Secondary::AirportData: ui::form<FrmArptDB>().show(); return;
+    case Secondary::DatabaseUpdate: ui::form<FrmDbUpdate>().show(); return;
+    case Secondary::PrintOptions: ui::form<FormPrint>().show(); return;
+    case Secondary::SaveOutput: ui::form<FormFileSave>().show(); return;
+    case Secondary::Help: ui::form<FormHelp1>().show(); return;
+    case Secondary::Licence: ui::form<FormLicence2>().show(); return;
+    case Secondary::About: ui::form<FormSplash2>().show(); return;
+    }
+}
+
+void AppNavigator::showDetails(const std::string& text)
+{
+    FormDetails& details = ui::form<FormDetails>();
+    details.show();
+    details.RTBoxDetails.setText(q(text));
+}
+
+ui::TakeoffCaseCopy AppNavigator::takeoffCase(int column)
+{
+    Form1T& t = ui::form<Form1T>();
+    ui::TakeoffCaseCopy c;
+    for (int k = 1; k <= 10; ++k) c.items[k] = t.inputs(column)(k).text();
+    c.weight = t.inputs(column)(15).text();
+    c.weightUsed = t.CheckWeight(column).value() != 0;
+    const presentation::TakeoffConfigControls config = t.configControls(column);
+    c.antiIceOff = config.antiIceOff->value();
+    c.antiIceOn = config.antiIceOn->value();
+    c.runwayIndex = t.runwayList(column).listIndex();
+    c.airportLine = t.TextInfo(column).text();
+    return c;
+}
+
+void AppNavigator::showMainWindowInUse()
+{
+    const AppState& s = App();
+    if (s.FormInUse == "Takeoff") {
+        Form1T& t = ui::form<Form1T>();
+        t.show();
+        if (App().SchemeFont == 1 || App().SchemeFont == 11) t.MakeFormsSmall();
+        if (App().SchemeFont == 0 || App().SchemeFont == 10) t.MakeFormsSmall();
+    } else if (s.FormInUse == "Landing") {
+        ui::form<Form1L>().show();
+    } else if (s.FormInUse == "WB") {
+        ui::form<Form1WB>().show();
+    } else {
+        ui::form<Form1E>().show();
+    }
+}
+
+void AppNavigator::exitProgram() { SaveSettingsAndEnd(); }
+void AppNavigator::saveSettings() { SaveSettings(); }
+void AppNavigator::applyConfig() { ApplyConfig(); }
+void AppNavigator::applySIDUnits() { ApplySIDUnits(); }
+
+void AppNavigator::offerAirportWindows(bool offered)
+{
+    for (Secondary s : {Secondary::AirportData, Secondary::DatabaseUpdate}) {
+        if (offered) m_offered.insert(s);
+        else m_offered.erase(s);
+    }
+}
+
+void AppNavigator::offerReportWindows(bool offered)
+{
+    for (Secondary s : {Secondary::PrintOptions, Secondary::SaveOutput}) {
+        if (offered) m_offered.insert(s);
+        else m_offered.erase(s);
+    }
+}
+
+void AppNavigator::offerDisplayOptions(bool offered) { m_optionsOffered = offered; }
+
+AppNavigator& appNavigator()
+{
+    static AppNavigator navigator;
+    return navigator;
+}
+
+void InstallNavigator() { ui::setNavigator(&appNavigator()); }

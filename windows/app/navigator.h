@@ -1,0 +1,49 @@
+#pragma once
+// The navigator of the program: it owns the main windows and the secondary windows their
+// menus open, runs every switch between main windows with the hand-over of the position
+// and of the weights, and applies the closing rule. It is the one place that knows every
+// window; the windows reach it through ui::Navigator.
+
+#include "windows/ui/navigator.h"
+
+#include <set>
+
+class AppNavigator : public ui::Navigator {
+public:
+    void switchTo(ui::MainWindow from, ui::MainWindow to) override;
+    bool mainWindowClosing(ui::MainWindow closing) override;
+    bool optionsDialogOpen() const override;
+    bool offers(ui::Secondary s) const override;
+    void open(ui::Secondary s) override;
+    void showDetails(const std::string& text) override;
+    ui::TakeoffCaseCopy takeoffCase(int column) override;
+    void showMainWindowInUse() override;
+    ui::Form* loadedMainWindow(const std::string& name) override;
+    reports::WindowsView windowsView() override;
+    ui::Form* caseWindowInUse() override;
+    std::array<ui::TextBox*, 5> airportBoxesInUse() override;
+    void exitProgram() override;
+    void saveSettings() override;
+    void applyConfig() override;
+    void applySIDUnits() override;
+
+    // What the program offers besides the main windows. Until start-up offers them, the
+    // entries that open the airport, printing and saving windows stay disabled, and the
+    // options dialog does not count for the closing rule.
+    void offerAirportWindows(bool offered);
+    void offerReportWindows(bool offered);
+    void offerDisplayOptions(bool offered);
+
+private:
+    void switchFromWeightBalance(ui::MainWindow to);
+
+    std::set<ui::Secondary> m_offered;
+    bool m_optionsOffered = false;
+};
+
+// The program's navigator; installing it makes it the one the windows see.
+AppNavigator& appNavigator();
+void InstallNavigator();
+
+// The weight a case window receives from weight and balance: whole pounds, halves up.
+double HandedOverWeight(double pounds);

@@ -1,0 +1,101 @@
+#pragma once
+// What a window reaches of the other windows and of the application: the switch to another
+// main window with its hand-over, the closing rule, the secondary windows its menus open,
+// and the application's own procedures a menu runs. The application implements it and is
+// the only place that knows every window; a window calls it and includes no other window.
+
+#include "reports/report_view.h"
+#include "windows/ui/controls.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <string>
+
+namespace ui {
+
+class Form;
+
+enum class MainWindow { Takeoff, Landing, Enroute, WB };
+
+// Windows a main window opens beside itself.
+enum class Secondary {
+    AirportData,     // the opener disables itself; the window re-enables it when it closes
+    DatabaseUpdate,  // beside the opener, which stays enabled
+    PrintOptions,    // the opener disables itself; the dialog re-enables it when done
+    SaveOutput,      // beside the opener, which stays enabled
+    Help,
+    Licence,
+    About,
+};
+
+// What the landing window copies of a takeoff case: the texts of input items 1 to 10 and
+// of the weight (item 15) with its "Use" box, the anti-ice options, the runway-condition
+// list's choice and the airport line.
+struct TakeoffCaseCopy {
+    std::array<QString, 11> items;  // elements 1..10
+    QString weight;
+    bool weightUsed = false;
+    bool antiIceOff = false;
+    bool antiIceOn = false;
+    int runwayIndex = -1;
+    QString airportLine;
+};
+
+class Navigator {
+public:
+    virtual ~Navigator() = default;
+
+    // Leaves `from` for `to` by the switching steps; `from` is closed afterwards and nothing
+    // of it may be touched. A settings file that cannot be written stops the switch with
+    // `from` as it was (FileWriteError goes on to the caller).
+    virtual void switchTo(MainWindow from, MainWindow to) = 0;
+
+    // The closing rule of a main window being closed: false keeps it open.
+    virtual bool mainWindowClosing(MainWindow closing) = 0;
+    // The display options dialog is on the screen (asking does not create it).
+    virtual bool optionsDialogOpen() const = 0;
+
+    // Whether this program offers the window; an entry that opens one it does not offer
+    // stays disabled.
+    virtual bool offers(Secondary s) const = 0;
+    virtual void open(Secondary s) = 0;
+    // The details window, showing `text`.
+    virtual void showDetails(const std::string& text) = 0;
+
+    // Takeoff case `column` (1..3) as the takeoff window shows it.
+    virtual TakeoffCaseCopy takeoffCase(int column) = 0;
+    // At start: the main window FormInUse names (any other name opens the enroute window).
+    virtual void showMainWindowInUse() = 0;
+
+    // The main window a name of FormInUse stands for ("Takeoff", "Landing", "Enroute", "WB")
+    // when it is loaded; nullptr otherwise.
+    virtual Form* loadedMainWindow(const std::string& name) = 0;
+    // What the reports read of the main windows' controls as they stand now; a window that
+    // is not loaded contributes nothing.
+    virtual reports::WindowsView windowsView() = 0;
+    // For the airport data window: the case window FormInUse names (created if need be), and
+    // the boxes of its case ColumnNo it fills (field elevation, runway heading, length and
+    // slope, airport line). Nothing when FormInUse names another window or no case is shown.
+    virtual Form* caseWindowInUse() = 0;
+    virtual std::array<TextBox*, 5> airportBoxesInUse() = 0;
+
+    // File > Exit: the settings are saved, then the program ends.
+    virtual void exitProgram() = 0;
+    virtual void saveSettings() = 0;
+    virtual void applyConfig() = 0;
+    virtual void applySIDUnits() = 0;
+};
+
+// The navigator the application installed; a window asks it only from its handlers.
+Navigator& navigator();
+void setNavigator(Navigator* n);
+
+// A position handed over between the windows, in whole twips: halves go to the even twip.
+int WholeTwips(double twips);
+
+// A menu entry that opens a secondary window: enabled while the program offers it, and doing
+// nothing if it is no longer offered when clicked.
+void offerEntry(MenuItem& entry, Secondary s, const std::function<void()>& action);
+
+}  // namespace ui
