@@ -21,19 +21,10 @@ if(NOT ROOT)
   message(FATAL_ERROR "check_layers.cmake: ROOT is not set")
 endif()
 
-# Includes that break the layers today and are allowed until the code stops needing them:
-# each entry is "<including file>|<included header>". The windows call the application's
-# own procedures (saving the settings, ending the program, showing the configuration)
-# directly; once the windows reach those through an interface of their own these entries
-# go, and with them the windows' link back to the application in CMakeLists.txt.
-set(layer_exceptions
-  "windows/cases/caseform.cpp|windows/app/application.h"
-  "windows/enroute/form1e.cpp|windows/app/application.h"
-  "windows/takeoff/form1t_behaviour.cpp|windows/app/application.h"
-  "windows/options/install.cpp|windows/app/application.h"
-  "weightbalance/ui/form1wb_menus.cpp|windows/app/application.h"
-  "weightbalance/ui/formwbconfig.cpp|windows/app/application.h"
-)
+# Includes allowed against the layers, each entry "<including file>|<included header>",
+# for a change that cannot mend its includes at once; an entry no longer matching any
+# include is reported so that it goes. Empty: every include keeps to the layers.
+set(layer_exceptions)
 if(DEFINED EXCEPTIONS)
   set(layer_exceptions ${EXCEPTIONS})
 endif()
