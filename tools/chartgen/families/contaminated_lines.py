@@ -119,15 +119,10 @@ def _carrying(fit: BandFit, below: BandFit, t: float, zero_at: float, lo: float,
 
     degrees = [len(c) - 1 for c in fit.bands]
     edges = list(fit.edges)
-    offsets = np.cumsum([0] + [d + 1 for d in degrees])
-    n = int(offsets[-1])
+    offsets = rising_fit.coefficient_offsets(degrees)
 
     def row(x, derivative=False, b=None):
-        b = fit.band_index(x) if b is None else b
-        r = np.zeros(n)
-        for p in range(degrees[b] + 1):
-            r[offsets[b] + p] = (p * x ** (p - 1) if p else 0.0) if derivative else x ** p
-        return r
+        return rising_fit.design_row(fit, degrees, offsets, x, derivative, b)
 
     def slope(f, x, b=None):
         c = f.bands[f.band_index(x) if b is None else b]

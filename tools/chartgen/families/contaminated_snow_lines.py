@@ -236,16 +236,11 @@ class _Bounds:
         from scipy.optimize import minimize
 
         below = fits[j - 1] if j > 0 else None
-        offsets = np.cumsum([0] + [d + 1 for d in degrees])
-        n = int(offsets[-1])
+        offsets = rising_fit.coefficient_offsets(degrees)
         layout = BandFit(list(edges), [[0.0] * (d + 1) for d in degrees])
 
         def row(x, derivative=False, b=None):
-            b = layout.band_index(x) if b is None else b
-            r = np.zeros(n)
-            for p in range(degrees[b] + 1):
-                r[offsets[b] + p] = (p * x ** (p - 1) if p else 0.0) if derivative else x ** p
-            return r
+            return rising_fit.design_row(layout, degrees, offsets, x, derivative, b)
 
         A = np.array([row(float(x)) for x in xs])
         y = rising_fit.running_max(target)  # what a never-falling line keeps of its target

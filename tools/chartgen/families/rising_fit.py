@@ -21,6 +21,23 @@ from core.model import BandFit, ChartError
 FALL_TOLERANCE = 0.01  # a dip smaller than this (where bands meet within it) is no fall
 
 
+def coefficient_offsets(degrees: list[int]) -> np.ndarray:
+    """Where each band's coefficients start among a layout's unknowns, band after
+    band, with their total count last."""
+    return np.cumsum([0] + [d + 1 for d in degrees])
+
+
+def design_row(layout: BandFit, degrees: list[int], offsets: np.ndarray, x: float,
+               derivative: bool = False, b: int | None = None) -> np.ndarray:
+    """The row over a layout's unknowns that gives its value (or its slope) at x, in
+    band b or else the band that holds x."""
+    b = layout.band_index(x) if b is None else b
+    r = np.zeros(int(offsets[-1]))
+    for p in range(degrees[b] + 1):
+        r[offsets[b] + p] = (p * x ** (p - 1) if p else 0.0) if derivative else x ** p
+    return r
+
+
 def running_max(values) -> np.ndarray:
     """What a never-falling curve through the values keeps: the largest so far."""
     return np.maximum.accumulate(np.asarray(values, float))
@@ -54,20 +71,14 @@ def fit_rising(edges: list[float], degrees: list[int], xs, ys, pins, lo: float, 
         raise ChartError(f"{where}: a rising fit takes bands up to quadratics")
     xs = np.asarray(xs, float)
     ys = np.asarray(ys, float)
-    offsets = np.cumsum([0] + [d + 1 for d in degrees])
+    offsets = coefficient_offsets(degrees)
     nvar = int(offsets[-1])
     bounds = [-np.inf] + list(edges) + [np.inf]
+    layout = BandFit(list(edges), [[0.0] * (d + 1) for d in degrees])
 
     def row(x: float, b: int, derivative: bool = False) -> np.ndarray:
-        r = np.zeros(nvar)
-        for p in range(degrees[b] + 1):
-            if derivative:
-                r[offsets[b] + p] = p * x ** (p - 1) if p else 0.0
-            else:
-                r[offsets[b] + p] = x ** p
-        return r
+        return design_row(layout, degrees, offsets, x, derivative, b)
 
-    layout = BandFit(list(edges), [[0.0] * (d + 1) for d in degrees])
     A = np.array([row(x, layout.band_index(x)) for x in xs])
     eq_rows, eq_vals = [], []
     for i, e in enumerate(edges):
