@@ -21,6 +21,7 @@ public:
     ui::Form* loadedMainWindow(const std::string& name) override;
     reports::WindowsView windowsView() override;
     ui::Form* caseWindowInUse() override;
+    ui::Form& caseWindow(ui::MainWindow which) override;
     std::array<ui::TextBox*, 5> airportBoxesInUse() override;
     void exitProgram() override;
     void saveSettings() override;

@@ -1,4 +1,5 @@
-// What the reports and the airport data window read and fill of the main windows.
+// What the reports, the airport data window and the options dialog read and fill of the main
+// windows.
 #include "core/appstate.h"
 #include "weightbalance/ui/form1wb.h"
 #include "windows/app/navigator.h"
@@ -6,6 +7,8 @@
 #include "windows/landing/form1l.h"
 #include "windows/takeoff/form1t.h"
 #include "windows/ui/form.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -122,6 +125,13 @@ ui::Form* AppNavigator::caseWindowInUse()
     if (inUse == "Takeoff") return &ui::form<Form1T>();
     if (inUse == "Landing") return &ui::form<Form1L>();
     return nullptr;
+}
+
+ui::Form& AppNavigator::caseWindow(ui::MainWindow which)
+{
+    if (which == ui::MainWindow::Takeoff) return ui::form<Form1T>();
+    if (which == ui::MainWindow::Landing) return ui::form<Form1L>();
+    throw std::logic_error("not a case window");
 }
 
 std::array<ui::TextBox*, 5> AppNavigator::airportBoxesInUse()

@@ -767,4 +767,16 @@ presentation::CaseControls CaseForm::caseControls(int column)
     return c;
 }
 
+// A warning must not take the case's text colour: "Please See Details" in a white or black
+// text colour reads as an all-clear.
+void CaseForm::colourWarning(int column)
+{
+    ui::Label& warning = warningLabel(column);
+    warning.setForeColor(warning.caption() == QLatin1String(NotLimitedMessage) ? TextGreen : TextRed);
+}
+
+CaseForm& caseWindow(ui::MainWindow which) { return dynamic_cast<CaseForm&>(ui::navigator().caseWindow(which)); }
+
+CaseForm* caseWindowInUse() { return dynamic_cast<CaseForm*>(ui::navigator().caseWindowInUse()); }
+
 }  // namespace cases

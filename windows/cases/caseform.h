@@ -123,6 +123,16 @@ public:
     presentation::CaseControls caseControls(int column);
     // The controls that carry the case's background and text colour, in colouring order.
     virtual std::vector<ui::Control*> caseColorTargets(int column) = 0;
+    // The warning label's text colour: green for "Weight Not Limited!", red for any other
+    // caption, whatever the case's text colour.
+    void colourWarning(int column);
+    // The flaps, anti-ice and bleed-air controls of case n on the takeoff window; the landing
+    // window has none of them (all null).
+    virtual presentation::TakeoffConfigControls takeoffConfigControls(int column)
+    {
+        (void)column;
+        return {};
+    }
     // The controls of case n in the order Tab goes through them, input item 1 first.
     virtual std::vector<ui::Control*> caseTabOrder(int column) = 0;
 
@@ -242,6 +252,11 @@ private:
     ui::MainWindow m_self = ui::MainWindow::Takeoff;
     ui::MenuItem* m_selectColour = nullptr;
 };
+
+// The takeoff or the landing window as the navigator gives it, created if need be.
+CaseForm& caseWindow(ui::MainWindow which);
+// The case window FormInUse names (created if need be); nullptr when it names another window.
+CaseForm* caseWindowInUse();
 
 template <class F>
 void CaseForm::adoptCaseControls(F& f)

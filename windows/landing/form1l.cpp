@@ -88,15 +88,6 @@ void Form1L::showCaseColours(int column, bool reinitialise)
     if (reinitialise) boxesInWindowColours(column);
 }
 
-// A warning must not take the case's text colour: "Please See Details" in a white or black
-// text colour reads as an all-clear.
-void Form1L::colourWarning(int column)
-{
-    ui::Label& warning = warningLabel(column);
-    warning.setForeColor(warning.caption() == QLatin1String(cases::NotLimitedMessage) ? cases::TextGreen
-                                                                                       : cases::TextRed);
-}
-
 // Also in night view the warning keeps its red or green; an open details window follows.
 void Form1L::afterPaging(int column)
 {

@@ -173,8 +173,6 @@ public:
     QString detailsText(int column) const;
 
     // ---- Captions, colours and the landing window's own controls of case n (form1l.cpp)
-    // The warning label's text colour: green for the all-clear, red for any other caption.
-    void colourWarning(int column);
     void LabelNames() override;
     std::vector<ui::Control*> caseColorTargets(int column) override;
     std::vector<ui::Control*> caseTabOrder(int column) override;

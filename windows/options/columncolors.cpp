@@ -1,8 +1,6 @@
 #include "windows/options/columncolors.h"
 
-#include "windows/landing/form1l.h"
-#include "windows/takeoff/form1t.h"
-#include "windows/ui/form.h"
+#include "windows/cases/caseform.h"
 
 #include <vector>
 
@@ -22,6 +20,6 @@ void paint(const std::vector<ui::Control*>& targets, ui::Color back, ui::Color f
 void ApplyColumnColors(int column, ui::Color back, ui::Color fore)
 {
     if (column < 1 || column > 3) return;
-    paint(ui::form<Form1T>().caseColorTargets(column), back, fore);
-    paint(ui::form<Form1L>().caseColorTargets(column), back, fore);
+    paint(cases::caseWindow(ui::MainWindow::Takeoff).caseColorTargets(column), back, fore);
+    paint(cases::caseWindow(ui::MainWindow::Landing).caseColorTargets(column), back, fore);
 }

@@ -1,10 +1,9 @@
 #include "windows/options/formoptions.h"
 
 #include "core/appstate.h"
-#include "windows/landing/form1l.h"
+#include "windows/cases/caseform.h"
 #include "windows/options/columncolors.h"
 #include "windows/presentation/services.h"
-#include "windows/takeoff/form1t.h"
 #include "windows/ui/geometry.h"
 #include "windows/ui/seams.h"
 
@@ -17,9 +16,6 @@
 namespace {
 
 constexpr ui::Color blue = 0xFF0000;
-constexpr ui::Color green = 0x8000;
-constexpr ui::Color red = 0xFF;
-const QString notLimited = QStringLiteral("Weight Not Limited!");
 
 constexpr int arrowPointer = 1;
 constexpr int sizePointer = 5;
@@ -53,13 +49,8 @@ ui::FontSpec font(const char* face, double size, bool bold)
 
 bool isShownCase(int column) { return column >= 1 && column <= 3; }
 
-// The takeoff warning label of a case shows its limiting factor in its own colours, green for
-// "Weight Not Limited!" and red for every other message, whatever the case's text colour.
-void colourTakeoffWarning(int column)
-{
-    ui::Label& warning = ui::form<Form1T>().warningLabel(column);
-    warning.setForeColor(warning.caption() == notLimited ? green : red);
-}
+cases::CaseForm& takeoff() { return cases::caseWindow(ui::MainWindow::Takeoff); }
+cases::CaseForm& landing() { return cases::caseWindow(ui::MainWindow::Landing); }
 
 // The mouse on the drag surfaces moves the dialog; on Frame2 it does nothing (it must not
 // reach the font frame behind it).
@@ -195,23 +186,16 @@ void FormOptions::Form_Load()
     AppState& s = App();
     ColorChanged = false;
     // The opener is disabled while the dialog is open.
-    if (s.FormInUse == "Takeoff") setOwner(&ui::form<Form1T>());
-    else if (s.FormInUse == "Landing") setOwner(&ui::form<Form1L>());
+    cases::CaseForm* opener = cases::caseWindowInUse();
+    if (opener) setOwner(opener);
 
     const int column = s.ColumnNo;
-    ui::Frame* panel = nullptr;
-    QString opener;
-    if (s.FormInUse == "Takeoff" && isShownCase(column)) {
-        panel = &ui::form<Form1T>().caseFrame(column);
-        opener = QStringLiteral("Takeoff");
-    } else if (s.FormInUse == "Landing" && isShownCase(column)) {
-        panel = &ui::form<Form1L>().caseFrame(column);
-        opener = QStringLiteral("Landing");
-    }
-    if (panel) {
-        DumColor = panel->backColor();
-        DumForeColor = panel->foreColor();
-        Label4.setCaption(QStringLiteral("%1 - %2 Form Options").arg(opener).arg(column));
+    if (opener && isShownCase(column)) {
+        const ui::Frame& panel = opener->caseFrame(column);
+        DumColor = panel.backColor();
+        DumForeColor = panel.foreColor();
+        Label4.setCaption(
+            QStringLiteral("%1 - %2 Form Options").arg(QString::fromStdString(s.FormInUse)).arg(column));
     }
     TempPozadina = DumColor;
     TempPrednja = DumForeColor;
@@ -285,7 +269,7 @@ void FormOptions::SizeOption_Click(int regularCode)
 void FormOptions::OrientationOption_Click(int code)
 {
     App().SchemeForm = code;
-    ui::form<Form1T>().DoSchemeFont();
+    takeoff().DoSchemeFont();
 }
 
 void FormOptions::Picture_Click(int n)
@@ -310,10 +294,10 @@ void FormOptions::CommandSave_Click()
     } else {
         ApplyColumnColors(s.ColumnNo, TempPozadina, TempPrednja);
         if (isShownCase(s.ColumnNo)) {
-            ui::form<Form1T>().warningLabel(s.ColumnNo).setBackColor(TempPozadina);
-            colourTakeoffWarning(s.ColumnNo);
+            takeoff().warningLabel(s.ColumnNo).setBackColor(TempPozadina);
+            takeoff().colourWarning(s.ColumnNo);
             // The landing warning, too, keeps its red or green in any text colour chosen.
-            ui::form<Form1L>().colourWarning(s.ColumnNo);
+            landing().colourWarning(s.ColumnNo);
         }
     }
 
@@ -326,8 +310,8 @@ void FormOptions::CommandSave_Click()
         else if (OptionBold.value()) s.SchemeFont = i + 10;
     }
 
-    if (s.FormInUse == "Takeoff") ui::form<Form1T>().DoSchemeFont();
-    else ui::form<Form1L>().DoSchemeFont();
+    if (s.FormInUse == "Takeoff") takeoff().DoSchemeFont();
+    else landing().DoSchemeFont();
 
     // In night view the pending pair is the night colouring, not a choice: the stored day
     // colours of the case stay as they are, so Day View can give them back.
@@ -346,22 +330,20 @@ void FormOptions::CommandCancel_Click()
 {
     AppState& s = App();
     if (!s.NightView && isShownCase(s.ColumnNo)) {
-        std::vector<ui::Control*> targets;
-        if (s.FormInUse == "Takeoff") targets = ui::form<Form1T>().caseColorTargets(s.ColumnNo);
-        else if (s.FormInUse == "Landing") targets = ui::form<Form1L>().caseColorTargets(s.ColumnNo);
-        for (ui::Control* c : targets) {
-            c->setBackColor(DumColor);
-            c->setForeColor(DumForeColor);
+        if (cases::CaseForm* opener = cases::caseWindowInUse()) {
+            for (ui::Control* c : opener->caseColorTargets(s.ColumnNo)) {
+                c->setBackColor(DumColor);
+                c->setForeColor(DumForeColor);
+            }
+            // A red limiting factor must not turn the panel's text colour.
+            opener->colourWarning(s.ColumnNo);
         }
-        // A red limiting factor must not turn the panel's text colour.
-        if (s.FormInUse == "Takeoff") colourTakeoffWarning(s.ColumnNo);
-        else if (s.FormInUse == "Landing") ui::form<Form1L>().colourWarning(s.ColumnNo);
     }
     // The size and orientation chosen are given up in night view too; otherwise they would
     // come in at the next page click and be saved.
     s.SchemeForm = DumSchemeForm;
     s.SchemeFont = DumSchemeFont;
-    ui::form<Form1T>().DoSchemeFont();
+    takeoff().DoSchemeFont();
     if (s.NightView) doCommandInvertBlack();
     enableOpener();
     closeDialog();
@@ -385,9 +367,9 @@ void FormOptions::CommandCancelInvert_Click()
         TempPozadina = s.ColumnBackColor[s.ColumnIndex + 1];
         TempPrednja = s.ColumnForeColor[s.ColumnIndex + 1];
     }
-    Form1T& t = ui::form<Form1T>();
+    cases::CaseForm& t = takeoff();
     for (int k = 1; k <= 3; ++k) {
-        const presentation::TakeoffConfigControls c = t.configControls(k);
+        const presentation::TakeoffConfigControls c = t.takeoffConfigControls(k);
         for (ui::Control* b : std::initializer_list<ui::Control*>{c.bleedFrame, c.bleedOff, c.bleedOn}) {
             b->setBackColor(s.ColumnBackColor[k]);
             b->setForeColor(s.ColumnForeColor[k]);
@@ -398,9 +380,7 @@ void FormOptions::CommandCancelInvert_Click()
 
 void FormOptions::enableOpener()
 {
-    const std::string& opener = App().FormInUse;
-    if (opener == "Takeoff") ui::form<Form1T>().setEnabled(true);
-    else if (opener == "Landing") ui::form<Form1L>().setEnabled(true);
+    if (ui::Form* opener = ui::navigator().caseWindowInUse()) opener->setEnabled(true);
 }
 
 void FormOptions::closeDialog() { unload(ui::vbFormCode); }

@@ -5,8 +5,7 @@
 #include "windows/options/formoptions.h"
 
 #include "core/appstate.h"
-#include "windows/landing/form1l.h"
-#include "windows/takeoff/form1t.h"
+#include "windows/cases/caseform.h"
 
 #include <initializer_list>
 
@@ -14,6 +13,12 @@ namespace {
 
 constexpr ui::Color black = 0;
 constexpr ui::Color white = 0xFFFFFF;
+
+using cases::CaseForm;
+using ui::MainWindow;
+
+CaseForm& takeoff() { return cases::caseWindow(MainWindow::Takeoff); }
+CaseForm& landing() { return cases::caseWindow(MainWindow::Landing); }
 
 void paint(ui::Control& c, ui::Color back, ui::Color fore)
 {
@@ -29,8 +34,7 @@ void takeExchangedPair(ui::Control& follower, const ui::Control& leader)
     paint(follower, leader.foreColor(), leader.backColor());
 }
 
-template <class F>
-void paintInputRows(F& f, ui::Color back, ui::Color fore)
+void paintInputRows(CaseForm& f, ui::Color back, ui::Color fore)
 {
     const int count = App().TakeoffInputCount;
     for (int i = 1; i <= count; ++i) {
@@ -42,8 +46,7 @@ void paintInputRows(F& f, ui::Color back, ui::Color fore)
 }
 
 // Every case colour target and both result boxes of every case get one pair.
-template <class F>
-void paintCases(F& f, ui::Color back, ui::Color fore)
+void paintCases(CaseForm& f, ui::Color back, ui::Color fore)
 {
     for (int n = 1; n <= 3; ++n) {
         for (ui::Control* c : f.caseColorTargets(n)) paint(*c, back, fore);
@@ -53,8 +56,7 @@ void paintCases(F& f, ui::Color back, ui::Color fore)
 }
 
 // The controls of a case that stay light in the day-view base colours.
-template <class F>
-void paintLightBoxes(F& f, int n, ui::Color back, ui::Color fore)
+void paintLightBoxes(CaseForm& f, int n, ui::Color back, ui::Color fore)
 {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&f.warningLabel(n), &f.TextInfo(n), &f.resultBoxA(n),
                                                               &f.resultBoxB(n)})
@@ -67,26 +69,26 @@ void FormOptions::doCommandInvertBlack()
 {
     // The windows are taken one after the other: a window that does not exist yet loads
     // when first touched, and in night view its load comes back here once, nested.
-    if (App().FormInUse == "Takeoff") paintInputRows(ui::form<Form1T>(), black, white);
-    else paintInputRows(ui::form<Form1L>(), black, white);
-    paintCases(ui::form<Form1T>(), black, white);
-    paintCases(ui::form<Form1L>(), black, white);
+    if (App().FormInUse == "Takeoff") paintInputRows(takeoff(), black, white);
+    else paintInputRows(landing(), black, white);
+    paintCases(takeoff(), black, white);
+    paintCases(landing(), black, white);
 }
 
 void FormOptions::doCommandCancelInvertBlack()
 {
-    paintInputRows(ui::form<Form1T>(), white, black);
-    paintInputRows(ui::form<Form1L>(), white, black);
+    paintInputRows(takeoff(), white, black);
+    paintInputRows(landing(), white, black);
     // Frames, options, the Use box and the bleed-air block dark; the boxes that show text light.
-    paintCases(ui::form<Form1T>(), black, white);
-    paintCases(ui::form<Form1L>(), black, white);
-    for (int n = 1; n <= 3; ++n) paintLightBoxes(ui::form<Form1T>(), n, white, black);
-    for (int n = 1; n <= 3; ++n) paintLightBoxes(ui::form<Form1L>(), n, white, black);
+    paintCases(takeoff(), black, white);
+    paintCases(landing(), black, white);
+    for (int n = 1; n <= 3; ++n) paintLightBoxes(takeoff(), n, white, black);
+    for (int n = 1; n <= 3; ++n) paintLightBoxes(landing(), n, white, black);
 }
 
 void FormOptions::doCommandInvert()
 {
-    Form1T& t = ui::form<Form1T>();
+    CaseForm& t = takeoff();
     const int count = App().TakeoffInputCount;
     for (int i = 1; i <= count; ++i) {
         // The caption of a case-1 row takes its box's exchanged pair, not its own.
@@ -95,21 +97,22 @@ void FormOptions::doCommandInvert()
         for (ui::Control* c : std::initializer_list<ui::Control*>{&t.Text2(i), &t.Label2(i), &t.Text3(i), &t.Label3(i)})
             swap(*c);
     }
-    takeExchangedPair(t.TextOutputB, t.TextOutputA);
-    takeExchangedPair(t.OptionFlaps2, t.OptionFlaps1);
-    takeExchangedPair(t.OptionEAI2, t.OptionEAI1);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &t.LabelWarning, &t.TextOutputA, &t.FrameSID, &t.Frame0WX, &t.FrameAirportInfo, &t.FrameACconfig,
-             &t.OptionFlaps1, &t.Frame1Flaps, &t.Frame1EAI, &t.OptionEAI1, &t.FrameRWYcondition, &t.LabelInches1,
-             &t.Frame0})
-        swap(*c);
+    const presentation::CaseControls c = t.caseControls(1);
+    const presentation::TakeoffConfigControls k = t.takeoffConfigControls(1);
+    takeExchangedPair(*c.resultB, *c.resultA);
+    takeExchangedPair(*k.flapsApproach, *k.flapsUp);
+    takeExchangedPair(*k.antiIceOn, *k.antiIceOff);
+    for (ui::Control* x : std::initializer_list<ui::Control*>{
+             c.warning, c.resultA, c.sidFrame, c.weatherFrame, c.airportFrame, c.configFrame, k.flapsUp,
+             k.flapsFrame, k.antiIceFrame, k.antiIceOff, c.runwayFrame, c.unitLabel, c.caseFrame})
+        swap(*x);
 }
 
 void FormOptions::SaveColorsBeforeNite()
 {
     const int index = App().ColumnIndex;
     if (index < 0 || index > 2) return;
-    const ui::Frame& panel = ui::form<Form1T>().caseFrame(index + 1);
+    const ui::Frame& panel = takeoff().caseFrame(index + 1);
     TempPozadina = panel.backColor();
     TempPrednja = panel.foreColor();
 }

@@ -178,6 +178,7 @@ public:
     ui::CheckBox& sidCheck(int column);
     ui::CheckBox& obstacleCheck(int column);
     presentation::TakeoffConfigControls configControls(int column);
+    presentation::TakeoffConfigControls takeoffConfigControls(int column) override { return configControls(column); }
 
     // ---- The settings' part of the window (form1t.cpp): its input rows, options, lists,
     // depth boxes, check boxes and airport lines from the shared state after a load, and into

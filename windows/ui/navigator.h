@@ -78,6 +78,8 @@ public:
     // the boxes of its case ColumnNo it fills (field elevation, runway heading, length and
     // slope, airport line). Nothing when FormInUse names another window or no case is shown.
     virtual Form* caseWindowInUse() = 0;
+    // The takeoff or the landing window (created if need be); `which` names one of the two.
+    virtual Form& caseWindow(MainWindow which) = 0;
     virtual std::array<TextBox*, 5> airportBoxesInUse() = 0;
 
     // File > Exit: the settings are saved, then the program ends.
