@@ -9,7 +9,10 @@
 #   performance   performance/
 #   plain         airports/, weightbalance/, reports/ (beside each other: none includes another)
 #   ui            windows/ui/, the platform layer of the windows
-#   windows       every other folder of windows/, and airports/ui, weightbalance/ui, reports/ui
+#   windows       every other folder of windows/, and airports/ui, weightbalance/ui, reports/ui;
+#                 each folder is one window family, which includes no other family's headers
+#                 but those of the machinery the families share (windows/cases, windows/presentation):
+#                 windows reach each other through the navigator of the platform layer
 #   application   windows/app/
 # Only #include "..." lines count; a header is looked up from the tree's root, then from
 # the including file's folder, and one found in neither (a system or generated header) is
@@ -60,6 +63,13 @@ function(layer_of path name_var rank_var)
   set(${rank_var} "${rank}" PARENT_SCOPE)
 endfunction()
 
+# The window family of a path in the windows layer: its folder.
+function(family_of path out_var)
+  string(REGEX MATCH "^(windows/[^/]+|airports/ui|weightbalance/ui|reports/ui)/" family "${path}")
+  set(${out_var} "${family}" PARENT_SCOPE)
+endfunction()
+set(shared_families "windows/cases/" "windows/presentation/")
+
 # The line number of the first line of file `path` that is `line`.
 function(line_number path line out_var)
   file(READ "${ROOT}/${path}" text)
@@ -99,6 +109,21 @@ foreach(source IN LISTS sources)
       continue()
     endif()
     layer_of("${target}" to to_rank)
+    if(to STREQUAL "windows" AND from STREQUAL "windows")
+      family_of("${source}" from_family)
+      family_of("${target}" to_family)
+      if(from_family STREQUAL to_family OR to_family IN_LIST shared_families)
+        continue()
+      endif()
+      if("${source}|${target}" IN_LIST layer_exceptions)
+        list(APPEND used_exceptions "${source}|${target}")
+        continue()
+      endif()
+      line_number("${source}" "${line}" number)
+      message("${source}:${number} includes ${header} of another window (only windows/cases and windows/presentation are shared)")
+      math(EXPR faults "${faults} + 1")
+      continue()
+    endif()
     if(to STREQUAL "" OR to STREQUAL from)
       continue()
     endif()
