@@ -54,6 +54,10 @@ public:
     {
         if (m_form && !m_form->discarded()) runGuarded([this] { m_form->handleResize(); });
     }
+    void moveEvent(QMoveEvent*) override
+    {
+        if (m_form && !m_form->discarded()) m_form->handleMove();
+    }
     void changeEvent(QEvent* e) override
     {
         if (e->type() == QEvent::ActivationChange && isActiveWindow() && m_form && !m_form->discarded())
@@ -232,11 +236,25 @@ void Form::placeWindow()
     // know its frame yet, and the move then placed its inside there: the desktop is asked to
     // put the frame's corner there instead.
     const bool framed = !(m_window->windowFlags() & Qt::FramelessWindowHint);
+    m_frameCornerOwed.reset();
     if (framed && m_window->isVisible() && m_window->windowHandle() &&
-        m_window->frameGeometry().topLeft() == m_window->geometry().topLeft())
+        m_window->frameGeometry().topLeft() == m_window->geometry().topLeft()) {
         m_window->windowHandle()->setFramePosition(QPoint(x, y));
+        // Not every desktop honours that for a window it is still framing: once the frame
+        // is known, the window is moved again if its frame's corner is not where it was put.
+        m_frameCornerOwed = QPoint(x, y);
+    }
     // Where the window stands now (a hidden window, or a desktop that moves it where asked):
     // while it stays there, the position set is the one to read.
+    m_placedAt = m_window->pos();
+}
+
+void Form::handleMove()
+{
+    if (!m_frameCornerOwed || m_window->frameGeometry().topLeft() == m_window->geometry().topLeft()) return;
+    const QPoint corner = *m_frameCornerOwed;
+    m_frameCornerOwed.reset();
+    if (m_window->pos() != corner) m_window->move(corner);
     m_placedAt = m_window->pos();
 }
 

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -114,6 +115,7 @@ public:
     bool handleClose();      // the window's close button: true when it may close
     void handleResize();
     void handleActivate();
+    void handleMove();       // the window moved: a frame placement still owed is made now
 
 protected:
     // A size the user dragged (or the desktop imposed) becomes the form's size; a size set
@@ -135,6 +137,7 @@ private:
     bool m_leftSet = false, m_topSet = false;
     QPointer<QWidget> m_owner;
     QPoint m_placedAt;  // pixels: where the window stood after the code last placed it
+    std::optional<QPoint> m_frameCornerOwed;  // pixels: placed before the desktop framed it
     Color m_back = vbButtonFace;
     QPixmap m_picture;
     std::vector<Timer*> m_timers;
