@@ -3,6 +3,8 @@
 // step; temporary files that ended writes left; targets the user may not write; sources
 // that never end.
 #include "core/atomicfile.h"
+#include "tests/core/scratch_folder.h"
+#include "tests/support/ended_process.h"
 
 #include <gtest/gtest.h>
 
@@ -30,28 +32,13 @@ const Edition kOld{"old airports\r\n", "old runways\r\n", "20250101\r\n"};
 const Edition kNew{std::string(3000, 'A') + "\r\n", std::string(5000, 'R') + "\r\n", "20270101,2,x\r\n"};
 const std::vector<std::string> kEditionFiles{"DBdatumc.txt", "Dvbhp1.hlp", "Dvbhp2.hlp"};
 
-class Folder : public ::testing::Test {
+class Folder : public ScratchFolder {
 protected:
-    void SetUp() override
-    {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        dir = fs::temp_directory_path() / ("tavrin_journal_" + std::to_string(::getpid()) + "_" + name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
+    Folder() : ScratchFolder("tavrin_journal_") {}
     void TearDown() override
     {
         SetFileStepHookForTests(nullptr);
-        SetDiskSpaceForTests(std::nullopt);
-        fs::remove_all(dir);
-    }
-    std::vector<std::string> names() const
-    {
-        std::vector<std::string> n;
-        for (const auto& e : fs::directory_iterator(dir)) n.push_back(e.path().filename().string());
-        std::sort(n.begin(), n.end());
-        return n;
+        ScratchFolder::TearDown();
     }
     std::string read(const std::string& name) const { return ReadFileBytes(dir / name).value_or("<missing>"); }
     fs::path journal() const { return dir / "DBupdate.jnl"; }
@@ -80,7 +67,6 @@ protected:
         return r;
     }
 
-    fs::path dir;
 };
 
 // ---- A step of the replacement fails
@@ -274,16 +260,6 @@ TEST_F(Folder, AStartKilledWhileUndoingIsFinishedByTheNextStart)
 }
 
 // ---- Temporary files left by writes that ended
-
-// A process id that no running process has: a child that has ended and been waited for.
-pid_t EndedProcess()
-{
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return child;
-}
 
 TEST_F(Folder, StaleTemporariesOfEndedCopiesAreRemovedOthersKept)
 {

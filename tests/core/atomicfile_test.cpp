@@ -2,6 +2,7 @@
 // the program, permissions and symbolic links.
 #include "core/atomicfile.h"
 #include "core/installation.h"
+#include "tests/core/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,28 +20,9 @@ namespace {
 // CD or a failing disk does; a link to it stands in for such a file.
 constexpr const char* kReadsWithIOError = "/proc/self/mem";
 
-class AtomicFile : public ::testing::Test {
+class AtomicFile : public ScratchFolder {
 protected:
-    void SetUp() override
-    {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_');   // a row of a table is named "Test/row"
-        dir = fs::temp_directory_path() / ("tavrin_atomic_" + std::to_string(::getpid()) + "_" + name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override
-    {
-        SetDiskSpaceForTests(std::nullopt);
-        fs::remove_all(dir);
-    }
-    std::vector<std::string> names() const
-    {
-        std::vector<std::string> n;
-        for (const auto& e : fs::directory_iterator(dir)) n.push_back(e.path().filename().string());
-        std::sort(n.begin(), n.end());
-        return n;
-    }
+    AtomicFile() : ScratchFolder("tavrin_atomic_") {}
     std::string read(const char* name) const { return ReadFileBytes(dir / name).value_or("<unreadable>"); }
     static unsigned modeOf(const fs::path& p)
     {
@@ -48,8 +30,6 @@ protected:
         ::stat(p.c_str(), &st);
         return st.st_mode & 07777;
     }
-
-    fs::path dir;
 };
 
 TEST_F(AtomicFile, WriteReplacesTheWholeFile)

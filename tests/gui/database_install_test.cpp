@@ -10,6 +10,7 @@
 #include "airports/ui/cddrives.h"
 #include "airports/ui/frmdbupdate.h"
 #include "core/atomicfile.h"
+#include "tests/support/ended_process.h"
 #include "windows/app/application.h"
 
 #include <map>
@@ -148,16 +149,6 @@ TEST_F(DatabaseInstall, SearchOfAPairThatIsNotTheStampsEditionSaysSo)
 }
 
 // ---- The next start
-
-// A process id that no running process has: a child that has ended and been waited for.
-pid_t EndedProcess()
-{
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return child;
-}
 
 enum class Left { Nothing, MixedPair, InterruptedInstall, StaleTemporary };
 
