@@ -244,7 +244,7 @@ class UnservedRunwayCondition : public DriverTest, public testing::WithParamInte
 // chart and never shows dry-runway figures.
 TEST_P(UnservedRunwayCondition, IsOffTheChartWithoutFigures) {
   e.RwyCond = GetParam();
-  if (perf::RunwayConditionAvailable(e.RwyCond, e.Flaps)) GTEST_SKIP() << "its wrappers are built";
+  ASSERT_FALSE(perf::RunwayConditionAvailable(e.RwyCond, e.Flaps));
   e.TOFieldLength = -7;
   e.V1 = -7;
   Run();
@@ -256,7 +256,7 @@ TEST_P(UnservedRunwayCondition, IsOffTheChartWithoutFigures) {
 
 TEST_P(UnservedRunwayCondition, SelectorLeavesItsOutputAndTheWeight) {
   e.RwyCond = GetParam();
-  if (perf::RunwayConditionAvailable(e.RwyCond, e.Flaps)) GTEST_SKIP() << "its wrappers are built";
+  ASSERT_FALSE(perf::RunwayConditionAvailable(e.RwyCond, e.Flaps));
   e.Weight = 10200;
   e.TOFieldLength = -7;
   perf::DoTOdist(e);

@@ -272,7 +272,7 @@ class LooseContaminant : public testing::TestWithParam<int> {};
 // Standing water, slush, wet snow and dry snow have no VR chart: VR is V1.
 TEST_P(LooseContaminant, VRIsTheV1OfTheSameSurface) {
   for (int flaps : {0, 1}) {
-    if (!perf::RunwayConditionAvailable(GetParam(), flaps)) GTEST_SKIP() << "wrappers not built";
+    ASSERT_TRUE(perf::RunwayConditionAvailable(GetParam(), flaps)) << "flaps " << flaps;
     Engine e = ContaminatedCase(GetParam(), flaps);
     perf::DoV1(e);
     const double v1 = e.V1;
@@ -301,7 +301,7 @@ class SnowV2 : public testing::TestWithParam<SharedV2> {};
 TEST_P(SnowV2, ComesFromTheChartThatServesIt) {
   const SharedV2& c = GetParam();
   const perf::ProcedureRegistry& procedures = perf::allEngineProcedures();
-  if (!perf::RunwayConditionAvailable(c.rwyCond, c.flaps)) GTEST_SKIP() << "wrappers not built";
+  ASSERT_TRUE(perf::RunwayConditionAvailable(c.rwyCond, c.flaps));
   Engine bySelector = ContaminatedCase(c.rwyCond, c.flaps);
   Engine byChart = bySelector;
   perf::DoV2(bySelector);
