@@ -241,6 +241,8 @@ struct SpeedShapes {
   std::vector<std::pair<double, double>> quadraticSpans;
 };
 
+void PrintTo(const SpeedShapes& c, std::ostream* os) { *os << c.name; }
+
 bool Listed(const std::vector<double>& slopes, double slope) {
   return slopes.empty() || std::find(slopes.begin(), slopes.end(), slope) != slopes.end();
 }
@@ -352,6 +354,8 @@ struct LineFamily {
   double from, to;             // range over which the lines keep their order
 };
 
+void PrintTo(const LineFamily& c, std::ostream* os) { *os << c.name; }
+
 class ContaminatedCorrectionLines : public testing::TestWithParam<LineFamily> {};
 
 TEST_P(ContaminatedCorrectionLines, ReturnTheirLabelAtTheNeutralInput) {
@@ -383,6 +387,8 @@ struct DepthFamily {
   int count;
   std::vector<int> quoted;  // slots of the quoted lines
 };
+
+void PrintTo(const DepthFamily& c, std::ostream* os) { *os << c.name; }
 
 class GeneratedDepthLines : public testing::TestWithParam<DepthFamily> {};
 

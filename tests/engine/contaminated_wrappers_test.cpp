@@ -56,6 +56,8 @@ struct StageCase {
   double expected;
 };
 
+void PrintTo(const StageCase& c, std::ostream* os) { *os << c.name; }
+
 class ContaminatedStages : public testing::TestWithParam<StageCase> {};
 
 TEST_P(ContaminatedStages, GiveTheChartValue) {
@@ -277,6 +279,8 @@ struct GoldenCase {
   int eai;
   double expected;
 };
+
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
 
 class ContaminatedGolden : public testing::TestWithParam<GoldenCase> {};
 

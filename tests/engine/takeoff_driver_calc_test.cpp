@@ -102,6 +102,8 @@ struct WeightCase {
   double takeoff;
 };
 
+void PrintTo(const WeightCase& c, std::ostream* os) { *os << c.name; }
+
 class TakeoffWeight : public DriverTest, public testing::WithParamInterface<WeightCase> {};
 
 // Field limit 14200 lb (a 5680-ft runway), climb 14500 lb, tire 15000 lb.
@@ -138,6 +140,8 @@ struct SpeedCase {
   int flaps;
   double v35;
 };
+
+void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.name; }
 
 class DerivedSpeeds : public DriverTest, public testing::WithParamInterface<SpeedCase> {};
 
@@ -204,6 +208,8 @@ struct HorizCase {
   double obsHeight;
   bool computed;
 };
+
+void PrintTo(const HorizCase& c, std::ostream* os) { *os << c.name; }
 
 class HorizontalDistance : public DriverTest, public testing::WithParamInterface<HorizCase> {};
 

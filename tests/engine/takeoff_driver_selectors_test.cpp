@@ -36,6 +36,8 @@ struct Route {
   const char* chart;
 };
 
+void PrintTo(const Route& c, std::ostream* os) { *os << c.name; }
+
 class SelectorRoute : public testing::TestWithParam<Route> {};
 
 // The selector leaves the record exactly as the chart it names does.
@@ -97,6 +99,8 @@ struct BleedCopyRoute {
   const char* chart;
 };
 
+void PrintTo(const BleedCopyRoute& c, std::ostream* os) { *os << c.name; }
+
 class SelectorBleedCopy : public testing::TestWithParam<BleedCopyRoute> {};
 
 // The static power follows the second copy of the bleed-air setting, every
@@ -142,6 +146,8 @@ struct Clamped {
   void (*selector)(Engine&);
   const char* output;
 };
+
+void PrintTo(const Clamped& c, std::ostream* os) { *os << c.name; }
 
 class WeightClamp : public testing::TestWithParam<Clamped> {};
 
@@ -197,6 +203,8 @@ struct ContaminatedRoute {
   const char* vr;
   const char* v2;
 };
+
+void PrintTo(const ContaminatedRoute& c, std::ostream* os) { *os << c.name; }
 
 class ContaminatedSelectorRoute : public testing::TestWithParam<ContaminatedRoute> {};
 
@@ -295,6 +303,8 @@ struct SharedV2 {
   int rwyCond, flaps;
   const char* chart;
 };
+
+void PrintTo(const SharedV2& c, std::ostream* os) { *os << c.name; }
 
 class SnowV2 : public testing::TestWithParam<SharedV2> {};
 

@@ -121,6 +121,8 @@ struct NumberCase {
     std::optional<int> count;
 };
 
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
+
 class NumberRules : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberRules, ReadTheText)
