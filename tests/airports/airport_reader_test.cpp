@@ -64,6 +64,8 @@ struct SearchCase {
     std::vector<std::string> runwayEnds;   // first-end designators, in file order
 };
 
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
+
 class FirstSearchOnFixture : public testing::TestWithParam<SearchCase> {};
 
 TEST_P(FirstSearchOnFixture, FindsTheAirportAndCollectsItsRunways)

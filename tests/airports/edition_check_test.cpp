@@ -165,9 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FiguresCase{"count_not_a_number", WithRunwayCount(kWholeStamp, "1x"), false}),
     [](const testing::TestParamInfo<FiguresCase>& info) { return std::string(info.param.name); });
 
+// The bytes are made by the test: the shipped files are megabytes, read only when checked.
 struct ContentCase {
     const char* name;
-    std::string bytes;
+    std::string (*bytes)();
     DatabaseFileKind kind;
     bool accepted;
 };
@@ -178,22 +179,23 @@ class DatabaseContent : public testing::TestWithParam<ContentCase> {};
 
 TEST_P(DatabaseContent, WholeRecordsOfTheirKindOnly)
 {
-    EXPECT_EQ(airports::IsDatabaseFile(GetParam().bytes, GetParam().kind), GetParam().accepted);
+    EXPECT_EQ(airports::IsDatabaseFile(GetParam().bytes(), GetParam().kind), GetParam().accepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DatabaseContent,
     testing::Values(
-        ContentCase{"shipped_airport_file", Shipped("Dvbhp1.hlp"), DatabaseFileKind::Airport, true},
-        ContentCase{"shipped_runway_file", Shipped("Dvbhp2.hlp"), DatabaseFileKind::Runway, true},
-        ContentCase{"without_final_line_end", kAirports.substr(0, kAirports.size() - 2), DatabaseFileKind::Airport,
-                    true},
-        ContentCase{"runway_file_as_airport_file", kRunways, DatabaseFileKind::Airport, false},
-        ContentCase{"shipped_file_cut_in_a_record", Shipped("Dvbhp1.hlp").substr(0, 100000),
+        ContentCase{"shipped_airport_file", [] { return Shipped("Dvbhp1.hlp"); }, DatabaseFileKind::Airport, true},
+        ContentCase{"shipped_runway_file", [] { return Shipped("Dvbhp2.hlp"); }, DatabaseFileKind::Runway, true},
+        ContentCase{"without_final_line_end", [] { return kAirports.substr(0, kAirports.size() - 2); },
+                    DatabaseFileKind::Airport, true},
+        ContentCase{"runway_file_as_airport_file", [] { return kRunways; }, DatabaseFileKind::Airport, false},
+        ContentCase{"shipped_file_cut_in_a_record", [] { return Shipped("Dvbhp1.hlp").substr(0, 100000); },
                     DatabaseFileKind::Airport, false},
-        ContentCase{"plain_text_record", "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t,u,v,w,\r\n",
+        ContentCase{"plain_text_record",
+                    [] { return std::string("a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t,u,v,w,\r\n"); },
                     DatabaseFileKind::Airport, false},
-        ContentCase{"only_line_ends", "\r\n\r\n", DatabaseFileKind::Airport, false}),
+        ContentCase{"only_line_ends", [] { return std::string("\r\n\r\n"); }, DatabaseFileKind::Airport, false}),
     [](const testing::TestParamInfo<ContentCase>& info) { return std::string(info.param.name); });
 
 // The builder writes the stamp's figures; the program must read the same figures from

@@ -22,6 +22,8 @@ struct FuelCase {
     const char* left;   // what the decoder leaves of its argument
 };
 
+void PrintTo(const FuelCase& c, std::ostream* os) { *os << c.name; }
+
 class ReadFuelTable : public testing::TestWithParam<FuelCase> {};
 
 TEST_P(ReadFuelTable, ListsGradesInTableOrder)
@@ -60,6 +62,8 @@ struct SurfaceCase {
     const char* text;
 };
 
+void PrintTo(const SurfaceCase& c, std::ostream* os) { *os << c.name; }
+
 class FindRWYsurfaceTable : public testing::TestWithParam<SurfaceCase> {};
 
 TEST_P(FindRWYsurfaceTable, NamesMaterialsThenCondition)
@@ -97,6 +101,8 @@ struct HeadingCase {
     int endTrue;
     int endMag;
 };
+
+void PrintTo(const HeadingCase& c, std::ostream* os) { *os << c.name; }
 
 class FindMagHeadingTable : public testing::TestWithParam<HeadingCase> {};
 

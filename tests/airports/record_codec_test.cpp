@@ -27,6 +27,8 @@ struct LineCase {
     std::vector<std::string> fields;   // a record of four fields
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
 class UnscrambleLine : public testing::TestWithParam<LineCase> {};
 
 TEST_P(UnscrambleLine, SplitsAtDecodedCommas)

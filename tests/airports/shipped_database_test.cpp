@@ -47,6 +47,8 @@ struct AirportCase {
     std::vector<RunwayRow> runways;
 };
 
+void PrintTo(const AirportCase& c, std::ostream* os) { *os << c.name; }
+
 class ShippedAirport : public testing::TestWithParam<AirportCase> {};
 
 TEST_P(ShippedAirport, ReadsBackWithItsRunways)

@@ -214,7 +214,8 @@ TEST_P(KilledReplacement, NextStartFindsOneEditionAndNoTemporaries)
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, KilledReplacement,
-                         ::testing::Values("WhileInstalling", "WhileUndoingAFailedRename"));
+                         ::testing::Values("WhileInstalling", "WhileUndoingAFailedRename"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // The next start is killed too, at every step of its undo; the start after it finishes.
 TEST_F(Folder, AStartKilledWhileUndoingIsFinishedByTheNextStart)

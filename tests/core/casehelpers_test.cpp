@@ -12,6 +12,8 @@ struct AltitudeCase {
     double expected;
 };
 
+void PrintTo(const AltitudeCase& c, std::ostream* os) { *os << c.name; }
+
 class PressureAltitudeCases : public ::testing::TestWithParam<AltitudeCase> {};
 
 TEST_P(PressureAltitudeCases, GivesTheWholeFeet)
@@ -38,6 +40,8 @@ struct WindCase {
     double heading;
     double expected;
 };
+
+void PrintTo(const WindCase& c, std::ostream* os) { *os << c.name; }
 
 class HeadwindCases : public ::testing::TestWithParam<WindCase> {};
 

@@ -31,9 +31,13 @@ namespace {
 
 constexpr std::size_t kLong = 10u << 20;   // 10 MB
 
+// A text of `head`, then 10 MB of `fill`, then `tail`; the 10 MB are made in the test, so
+// that listing the tests builds none of them.
 struct LongText {
     const char* name;
-    std::string text;
+    const char* head;
+    char fill;
+    const char* tail;
     double value;   // what Val reads
 };
 
@@ -44,22 +48,23 @@ class LongNumberText : public ::testing::TestWithParam<LongText> {};
 TEST_P(LongNumberText, IsReadWithoutCopyingTheText)
 {
     const LongText& c = GetParam();
+    const std::string text = c.head + std::string(kLong, c.fill) + c.tail;
     bytesAllocated = 0;
     counting = true;
-    const double v = Val(c.text);
+    const double v = Val(text);
     counting = false;
     EXPECT_EQ(v, c.value);
-    EXPECT_LT(bytesAllocated.load(), std::size_t{64} << 10) << "bytes taken while reading a text of " << c.text.size();
+    EXPECT_LT(bytesAllocated.load(), std::size_t{64} << 10) << "bytes taken while reading a text of " << text.size();
 }
 
 const LongText kLongTexts[] = {
-    {"StampFollowedByAHugeTail", "20260216," + std::string(kLong, '7'), 20260216},
-    {"HugeTailOfLetters", "42ft" + std::string(kLong, 'x'), 42},
-    {"BlanksBeforeTheNumber", std::string(kLong, ' ') + "12.5", 12.5},
-    {"FractionOfMillionsOfDigits", "0.5" + std::string(kLong, '0'), 0.5},
-    {"LeadingZerosOfMillionsOfDigits", std::string(kLong, '0') + "7", 7},
-    {"ExponentOfMillionsOfDigits", "1E-" + std::string(kLong, '0') + "2", 0.01},
-    {"DigitsBeyondTheRangeOfADouble", std::string(kLong, '9'), 0},
+    {"StampFollowedByAHugeTail", "20260216,", '7', "", 20260216},
+    {"HugeTailOfLetters", "42ft", 'x', "", 42},
+    {"BlanksBeforeTheNumber", "", ' ', "12.5", 12.5},
+    {"FractionOfMillionsOfDigits", "0.5", '0', "", 0.5},
+    {"LeadingZerosOfMillionsOfDigits", "", '0', "7", 7},
+    {"ExponentOfMillionsOfDigits", "1E-", '0', "2", 0.01},
+    {"DigitsBeyondTheRangeOfADouble", "", '9', "", 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, LongNumberText, ::testing::ValuesIn(kLongTexts),

@@ -15,6 +15,8 @@ struct ValCase {
     double expected;
 };
 
+void PrintTo(const ValCase& c, std::ostream* os) { *os << c.name; }
+
 class ValCases : public ::testing::TestWithParam<ValCase> {};
 
 TEST_P(ValCases, ReadsTheNumberAtTheStart)
@@ -37,6 +39,8 @@ struct OneNumberCase {
     std::string text;
     bool oneNumber;
 };
+
+void PrintTo(const OneNumberCase& c, std::ostream* os) { *os << c.name; }
 
 class OneNumberCases : public ::testing::TestWithParam<OneNumberCase> {};
 

@@ -141,6 +141,8 @@ struct BadFileCase {
     std::string value;
 };
 
+void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
+
 class BadSettingsFiles : public ::testing::TestWithParam<BadFileCase> {};
 
 TEST_P(BadSettingsFiles, AreRefusedNamingTheFileAndTheLine)

@@ -51,15 +51,48 @@ struct ChartFacts {
   bool growsWithWeight;   // over -45 .. 55 degC, apart from the hot ends named below
 };
 
-class ContaminatedChartTable : public testing::TestWithParam<ChartFacts> {};
+void PrintTo(const ChartFacts& f, std::ostream* os) { *os << f.name; }
 
-TEST_P(ContaminatedChartTable, HasTheStatedNumberOfBands) {
+const ChartFacts kChartFacts[] = {
+    {"WetFieldLengthUp", &tables::ChartTOdistWetFlapsUp, 0, 0.35, true, 0, false},
+    {"WetFieldLengthAppr", &tables::ChartTOdistWetFlapsAppr, 0, 0.2, false, -1, false},
+    {"WetVRUp", &tables::ChartVRWetFlapsUp, 0, 0.0013, false, -1, false},
+    {"WetVRAppr", &tables::ChartVRWetFlapsAppr, 0, 0.0013, false, -1, false},
+    {"WetV1Up", &tables::ChartV1WetFlapsUp, 530, 0.01, false, -1, false},
+    {"WetV2Up", &tables::ChartV2WetFlapsUp, 349, 0.0013, false, -1, false},
+    {"WetV1Appr", &tables::ChartV1WetFlapsAppr, 504, 0.01, false, -1, false},
+    {"WetV2Appr", &tables::ChartV2WetFlapsAppr, 392, 0.0013, false, -1, false},
+    {"WaterFieldLengthUp", &tables::ChartTOdistWaterFlapsUp, 0, 0.5, false, -1, false},
+    {"WaterV1Up", &tables::ChartV1WaterFlapsUp, 0, 0.0013, false, -1, false},
+    {"WaterV2Up", &tables::ChartV2WaterFlapsUp, 0, 0.0013, false, -1, false},
+    {"WaterFieldLengthAppr", &tables::ChartTOdistWaterFlapsAppr, 541, 0.475, true, 156, true},
+    {"WaterV2Appr", &tables::ChartV2WaterFlapsAppr, 0, 0.0013, false, -1, false},
+    {"SlushFieldLengthUp", &tables::ChartTOdistSlushFlapsUp, 0, 0.5429, true, 0, true},
+    {"SlushFieldLengthAppr", &tables::ChartTOdistSlushFlapsAppr, 545, 0.55, false, 0, true},
+};
+
+std::vector<ChartFacts> ChartsWithAStatedTotal() {
+  std::vector<ChartFacts> stated;
+  for (const ChartFacts& f : kChartFacts)
+    if (f.bands != 0) stated.push_back(f);
+  return stated;
+}
+
+std::string ChartName(const testing::TestParamInfo<ChartFacts>& info) { return info.param.name; }
+
+class ContaminatedChartBandTotal : public testing::TestWithParam<ChartFacts> {};
+
+TEST_P(ContaminatedChartBandTotal, HasTheStatedNumberOfBands) {
   const ChartFacts& f = GetParam();
-  if (f.bands == 0) GTEST_SKIP() << "no total stated";
   int bands = 0;
   for (int i = 0; i < perf::kAltitudeSteps * perf::kWeightPoints; ++i) bands += f.chart->cells[i].bandCount;
   EXPECT_EQ(bands, f.bands);
 }
+
+INSTANTIATE_TEST_SUITE_P(AllCharts, ContaminatedChartBandTotal, testing::ValuesIn(ChartsWithAStatedTotal()),
+                         ChartName);
+
+class ContaminatedChartTable : public testing::TestWithParam<ChartFacts> {};
 
 TEST_P(ContaminatedChartTable, NeighbouringBandsMeet) {
   const ChartFacts& f = GetParam();
@@ -95,25 +128,7 @@ TEST_P(ContaminatedChartTable, GrowsAsStated) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllCharts, ContaminatedChartTable,
-    testing::Values(
-        ChartFacts{"WetFieldLengthUp", &tables::ChartTOdistWetFlapsUp, 0, 0.35, true, 0, false},
-        ChartFacts{"WetFieldLengthAppr", &tables::ChartTOdistWetFlapsAppr, 0, 0.2, false, -1, false},
-        ChartFacts{"WetVRUp", &tables::ChartVRWetFlapsUp, 0, 0.0013, false, -1, false},
-        ChartFacts{"WetVRAppr", &tables::ChartVRWetFlapsAppr, 0, 0.0013, false, -1, false},
-        ChartFacts{"WetV1Up", &tables::ChartV1WetFlapsUp, 530, 0.01, false, -1, false},
-        ChartFacts{"WetV2Up", &tables::ChartV2WetFlapsUp, 349, 0.0013, false, -1, false},
-        ChartFacts{"WetV1Appr", &tables::ChartV1WetFlapsAppr, 504, 0.01, false, -1, false},
-        ChartFacts{"WetV2Appr", &tables::ChartV2WetFlapsAppr, 392, 0.0013, false, -1, false},
-        ChartFacts{"WaterFieldLengthUp", &tables::ChartTOdistWaterFlapsUp, 0, 0.5, false, -1, false},
-        ChartFacts{"WaterV1Up", &tables::ChartV1WaterFlapsUp, 0, 0.0013, false, -1, false},
-        ChartFacts{"WaterV2Up", &tables::ChartV2WaterFlapsUp, 0, 0.0013, false, -1, false},
-        ChartFacts{"WaterFieldLengthAppr", &tables::ChartTOdistWaterFlapsAppr, 541, 0.475, true, 156, true},
-        ChartFacts{"WaterV2Appr", &tables::ChartV2WaterFlapsAppr, 0, 0.0013, false, -1, false},
-        ChartFacts{"SlushFieldLengthUp", &tables::ChartTOdistSlushFlapsUp, 0, 0.5429, true, 0, true},
-        ChartFacts{"SlushFieldLengthAppr", &tables::ChartTOdistSlushFlapsAppr, 545, 0.55, false, 0, true}),
-    [](const testing::TestParamInfo<ChartFacts>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AllCharts, ContaminatedChartTable, testing::ValuesIn(kChartFacts), ChartName);
 
 // Speed points said to be one constant at every step and temperature.
 TEST(ContaminatedChartTables, ConstantSpeedPoints) {
@@ -226,6 +241,8 @@ struct SpeedShapes {
   std::vector<std::pair<double, double>> quadraticSpans;
 };
 
+void PrintTo(const SpeedShapes& c, std::ostream* os) { *os << c.name; }
+
 bool Listed(const std::vector<double>& slopes, double slope) {
   return slopes.empty() || std::find(slopes.begin(), slopes.end(), slope) != slopes.end();
 }
@@ -337,6 +354,8 @@ struct LineFamily {
   double from, to;             // range over which the lines keep their order
 };
 
+void PrintTo(const LineFamily& c, std::ostream* os) { *os << c.name; }
+
 class ContaminatedCorrectionLines : public testing::TestWithParam<LineFamily> {};
 
 TEST_P(ContaminatedCorrectionLines, ReturnTheirLabelAtTheNeutralInput) {
@@ -368,6 +387,8 @@ struct DepthFamily {
   int count;
   std::vector<int> quoted;  // slots of the quoted lines
 };
+
+void PrintTo(const DepthFamily& c, std::ostream* os) { *os << c.name; }
 
 class GeneratedDepthLines : public testing::TestWithParam<DepthFamily> {};
 

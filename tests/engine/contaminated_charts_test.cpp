@@ -24,6 +24,8 @@ struct Reading {
   double expected;
 };
 
+void PrintTo(const Reading& c, std::ostream* os) { *os << c.name; }
+
 double Read(const Reading& r) {
   Engine e;
   e.OAT = ReadsChartOAT(r.chart) ? kPoison : r.t;

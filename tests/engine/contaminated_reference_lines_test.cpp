@@ -21,6 +21,8 @@ struct Family {
   std::vector<int> slots;
 };
 
+void PrintTo(const Family& c, std::ostream* os) { *os << c.name; }
+
 std::vector<double> Steps(double first, double step, int count) {
   std::vector<double> v;
   for (int k = 0; k < count; ++k) v.push_back(first + step * k);

@@ -40,6 +40,8 @@ struct PointCase {
   double expected;
 };
 
+void PrintTo(const PointCase& c, std::ostream* os) { *os << c.name; }
+
 class SlushSpeedPoint : public testing::TestWithParam<PointCase> {};
 
 TEST_P(SlushSpeedPoint, GivesTheChartValue) {
@@ -107,6 +109,8 @@ struct ShapeCase {
   int direction;  // +1 rises with temperature, -1 falls
 };
 
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+
 class SlushSpeedShape : public testing::TestWithParam<ShapeCase> {};
 
 TEST_P(SlushSpeedShape, PlateausAndRampsWithoutAStep) {
@@ -161,6 +165,8 @@ struct WrapperCase {
   const char* chart;
   bool v2;  // reads ChartAlt and ChartOAT
 };
+
+void PrintTo(const WrapperCase& c, std::ostream* os) { *os << c.name; }
 
 class SlushSpeedWrapper : public testing::TestWithParam<WrapperCase> {};
 

@@ -39,6 +39,8 @@ struct CellCase {
   double expected;
 };
 
+void PrintTo(const CellCase& c, std::ostream* os) { *os << c.name; }
+
 class SnowChartCells : public testing::TestWithParam<CellCase> {};
 
 TEST_P(SnowChartCells, GiveTheQuotedValue) {
@@ -129,6 +131,8 @@ struct NamedChart {
   StepChart chart;
   bool readsChartOAT;
 };
+
+void PrintTo(const NamedChart& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<NamedChart>& AllSnowCharts() {
   static const std::vector<NamedChart> charts = {
@@ -274,6 +278,8 @@ struct FieldLengthChart {
   std::vector<std::pair<double, double>> atZero;
 };
 
+void PrintTo(const FieldLengthChart& c, std::ostream* os) { *os << c.name; }
+
 const std::vector<FieldLengthChart>& FieldLengthCharts() {
   static const std::vector<FieldLengthChart> charts = {
       {"wet_snow_flaps_up", &perf::tables::ChartTOdistWetSnowFlapsUp, 0.55, false,
@@ -372,6 +378,8 @@ struct SlopeRange {
   int minStep, minPoint, maxStep, maxPoint;
 };
 
+void PrintTo(const SlopeRange& c, std::ostream* os) { *os << c.name; }
+
 class CompSnowOuterSlopes : public testing::TestWithParam<SlopeRange> {};
 
 TEST_P(CompSnowOuterSlopes, RangeAndWhereItsEndsLie) {
@@ -426,6 +434,8 @@ struct SpeedChart {
   double tolerance;
   std::vector<std::pair<int, double>> constantPoints;
 };
+
+void PrintTo(const SpeedChart& c, std::ostream* os) { *os << c.name; }
 
 class SnowSpeedTables : public testing::TestWithParam<SpeedChart> {};
 

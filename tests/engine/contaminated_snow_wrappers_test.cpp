@@ -35,6 +35,8 @@ struct FieldLengthStageCase {
   double tolerance;
 };
 
+void PrintTo(const FieldLengthStageCase& c, std::ostream* os) { *os << c.name; }
+
 class SnowFieldLengthStages : public testing::TestWithParam<FieldLengthStageCase> {};
 
 TEST_P(SnowFieldLengthStages, GiveTheWorkedValue) {
@@ -104,6 +106,8 @@ struct CompStageCase {
   double tolerance;
 };
 
+void PrintTo(const CompStageCase& c, std::ostream* os) { *os << c.name; }
+
 class CompSnowStages : public testing::TestWithParam<CompStageCase> {};
 
 TEST_P(CompSnowStages, GiveTheWorkedValue) {
@@ -168,6 +172,8 @@ struct LineFamily {
   double tolerance;       // quoted fits carry three decimals; generated ones are exact
 };
 
+void PrintTo(const LineFamily& c, std::ostream* os) { *os << c.name; }
+
 class SnowStageLines : public testing::TestWithParam<LineFamily> {};
 
 TEST_P(SnowStageLines, EveryLineGivesItsLabelAtTheNeutralInput) {
@@ -225,6 +231,8 @@ struct ChartReading {
   perf::StepChart chart;
   double Engine::*output;
 };
+
+void PrintTo(const ChartReading& c, std::ostream* os) { *os << c.name; }
 
 class SnowAltitudeScheme : public testing::TestWithParam<ChartReading> {};
 
@@ -374,6 +382,8 @@ struct Selection {
   double Engine::*output;
 };
 
+void PrintTo(const Selection& c, std::ostream* os) { *os << c.name; }
+
 class SnowSelection : public testing::TestWithParam<Selection> {};
 
 TEST_P(SnowSelection, ReachesTheWrapperAtTheLowestChartWeight) {
@@ -421,6 +431,8 @@ struct GoldenCase {
   double Engine::*output;
   double expected;
 };
+
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
 
 class SnowGolden : public testing::TestWithParam<GoldenCase> {};
 

@@ -56,6 +56,8 @@ struct StageCase {
   double expected;
 };
 
+void PrintTo(const StageCase& c, std::ostream* os) { *os << c.name; }
+
 class ContaminatedStages : public testing::TestWithParam<StageCase> {};
 
 TEST_P(ContaminatedStages, GiveTheChartValue) {
@@ -164,7 +166,48 @@ struct WrapperCase {
   bool v2;
 };
 
+void PrintTo(const WrapperCase& c, std::ostream* os) { *os << c.wrapper; }
+
+const WrapperCase kWrappers[] = {
+    {"TOdistWetFlapsUp", "ChartTOdistWetFlapsUp", false},
+    {"V1WetFlapsUp", "ChartV1WetFlapsUp", false},
+    {"VRWetFlapsUp", "ChartVRWetFlapsUp", false},
+    {"V2WetFlapsUp", "ChartV2WetFlapsUp", true},
+    {"TOdistWetFlapsAppr", "ChartTOdistWetFlapsAppr", false},
+    {"V1WetFlapsAppr", "ChartV1WetFlapsAppr", false},
+    {"VRWetFlapsAppr", "ChartVRWetFlapsAppr", false},
+    {"V2WetFlapsAppr", "ChartV2WetFlapsAppr", true},
+    {"TOdistWaterFlapsUp", "ChartTOdistWaterFlapsUp", false},
+    {"V1WaterFlapsUp", "ChartV1WaterFlapsUp", false},
+    {"VRWaterFlapsUp", nullptr, false},
+    {"V2WaterFlapsUp", "ChartV2WaterFlapsUp", true},
+    {"TOdistWaterFlapsAppr", "ChartTOdistWaterFlapsAppr", false},
+    {"V1WaterFlapsAppr", "ChartV1WaterFlapsAppr", false},
+    {"VRWaterFlapsAppr", nullptr, false},
+    {"V2WaterFlapsAppr", "ChartV2WaterFlapsAppr", true},
+    {"TOdistSlushFlapsUp", "ChartTOdistSlushFlapsUp", false},
+    {"V1SlushFlapsUp", "ChartV1SlushFlapsUp", false},
+    {"VRSlushFlapsUp", nullptr, false},
+    {"V2SlushFlapsUp", "ChartV2SlushFlapsUp", true},
+    {"TOdistSlushFlapsAppr", "ChartTOdistSlushFlapsAppr", false},
+    {"V1SlushFlapsAppr", "ChartV1SlushFlapsAppr", false},
+    {"VRSlushFlapsAppr", nullptr, false},
+    {"V2SlushFlapsAppr", "ChartV2SlushFlapsAppr", true},
+};
+
+// The VR procedures of loose contaminants read no chart of their own: only the others
+// are checked against the chart they read.
+std::vector<WrapperCase> WrappersWithAChart() {
+  std::vector<WrapperCase> withChart;
+  for (const WrapperCase& c : kWrappers)
+    if (c.chart != nullptr) withChart.push_back(c);
+  return withChart;
+}
+
+std::string WrapperName(const testing::TestParamInfo<WrapperCase>& info) { return info.param.wrapper; }
+
 class ContaminatedWrapper : public testing::TestWithParam<WrapperCase> {};
+class ContaminatedChartWrapper : public testing::TestWithParam<WrapperCase> {};
 
 Engine Neutral(double altitude) {
   Engine e;
@@ -175,9 +218,8 @@ Engine Neutral(double altitude) {
   return e;
 }
 
-TEST_P(ContaminatedWrapper, InterpolatesBetweenTheStepsAroundTheAltitude) {
+TEST_P(ContaminatedChartWrapper, InterpolatesBetweenTheStepsAroundTheAltitude) {
   const WrapperCase& c = GetParam();
-  if (c.chart == nullptr) GTEST_SKIP() << "reads no chart of its own";
   struct Row {
     double altitude, lower, weightOfUpper;
   };
@@ -209,33 +251,9 @@ TEST_P(ContaminatedWrapper, SameInputsSameResultWhateverCameBefore) {
   EXPECT_EQ(e.ChartResult, first);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllWrappers, ContaminatedWrapper,
-    testing::Values(WrapperCase{"TOdistWetFlapsUp", "ChartTOdistWetFlapsUp", false},
-                    WrapperCase{"V1WetFlapsUp", "ChartV1WetFlapsUp", false},
-                    WrapperCase{"VRWetFlapsUp", "ChartVRWetFlapsUp", false},
-                    WrapperCase{"V2WetFlapsUp", "ChartV2WetFlapsUp", true},
-                    WrapperCase{"TOdistWetFlapsAppr", "ChartTOdistWetFlapsAppr", false},
-                    WrapperCase{"V1WetFlapsAppr", "ChartV1WetFlapsAppr", false},
-                    WrapperCase{"VRWetFlapsAppr", "ChartVRWetFlapsAppr", false},
-                    WrapperCase{"V2WetFlapsAppr", "ChartV2WetFlapsAppr", true},
-                    WrapperCase{"TOdistWaterFlapsUp", "ChartTOdistWaterFlapsUp", false},
-                    WrapperCase{"V1WaterFlapsUp", "ChartV1WaterFlapsUp", false},
-                    WrapperCase{"VRWaterFlapsUp", nullptr, false},
-                    WrapperCase{"V2WaterFlapsUp", "ChartV2WaterFlapsUp", true},
-                    WrapperCase{"TOdistWaterFlapsAppr", "ChartTOdistWaterFlapsAppr", false},
-                    WrapperCase{"V1WaterFlapsAppr", "ChartV1WaterFlapsAppr", false},
-                    WrapperCase{"VRWaterFlapsAppr", nullptr, false},
-                    WrapperCase{"V2WaterFlapsAppr", "ChartV2WaterFlapsAppr", true},
-                    WrapperCase{"TOdistSlushFlapsUp", "ChartTOdistSlushFlapsUp", false},
-                    WrapperCase{"V1SlushFlapsUp", "ChartV1SlushFlapsUp", false},
-                    WrapperCase{"VRSlushFlapsUp", nullptr, false},
-                    WrapperCase{"V2SlushFlapsUp", "ChartV2SlushFlapsUp", true},
-                    WrapperCase{"TOdistSlushFlapsAppr", "ChartTOdistSlushFlapsAppr", false},
-                    WrapperCase{"V1SlushFlapsAppr", "ChartV1SlushFlapsAppr", false},
-                    WrapperCase{"VRSlushFlapsAppr", nullptr, false},
-                    WrapperCase{"V2SlushFlapsAppr", "ChartV2SlushFlapsAppr", true}),
-    [](const testing::TestParamInfo<WrapperCase>& info) { return std::string(info.param.wrapper); });
+INSTANTIATE_TEST_SUITE_P(AllWrappers, ContaminatedWrapper, testing::ValuesIn(kWrappers), WrapperName);
+
+INSTANTIATE_TEST_SUITE_P(AllWrappers, ContaminatedChartWrapper, testing::ValuesIn(WrappersWithAChart()), WrapperName);
 
 TEST(ContaminatedWrappers, LooseContaminantVRIsV1) {
   for (const char* surface : {"Water", "Slush"}) {
@@ -261,6 +279,8 @@ struct GoldenCase {
   int eai;
   double expected;
 };
+
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
 
 class ContaminatedGolden : public testing::TestWithParam<GoldenCase> {};
 

@@ -2,7 +2,9 @@
 // probe reads them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "performance/kernel/registry.h"
 
@@ -18,6 +20,8 @@ struct PointCase {
   int point;  // ChartPoint index, 1 = 10500 lb
   double expected;
 };
+
+void PrintTo(const PointCase& c, std::ostream* os) { *os << c.name; }
 
 class FieldLengthPoints : public testing::TestWithParam<PointCase> {};
 
@@ -67,23 +71,40 @@ TEST(FieldLengthChart, WeightOnTheGridGivesThatPoint) {
   EXPECT_NEAR(heavy.ChartResult, 5846, 1e-6);
 }
 
-class FieldLengthUnknownStep : public testing::TestWithParam<std::tuple<const char*, double>> {};
+struct UnknownStep {
+  const char* chart;
+  double step;
+};
+
+void PrintTo(const UnknownStep& c, std::ostream* os) { *os << c.chart << " at " << c.step << " ft"; }
+
+std::vector<UnknownStep> UnknownSteps() {
+  std::vector<UnknownStep> steps;
+  for (const char* chart : {"ChartTOdistDryFlapsUpBldOn", "ChartTOdistDryFlapsUpBldOff", "ChartTOdistDryFlapsApprBldOn",
+                            "ChartTOdistDryFlapsApprBldOff"})
+    for (double step : {2500.0, 11000.0, 500.0, -1000.0}) steps.push_back({chart, step});
+  return steps;
+}
+
+std::string UnknownStepName(const testing::TestParamInfo<UnknownStep>& info) {
+  const double step = info.param.step;
+  return std::string(info.param.chart) + (step < 0 ? "_Minus" : "_") + std::to_string(static_cast<int>(std::abs(step))) +
+         "ft";
+}
+
+class FieldLengthUnknownStep : public testing::TestWithParam<UnknownStep> {};
 
 TEST_P(FieldLengthUnknownStep, LeavesPointsAndGivesZero) {
   Engine e;
   for (int k = 0; k < 13; ++k) e.ChartPoint[k] = 7.0 * k;
   e.ChartResult = 99;
   e.Weight = 12000;
-  perf::allEngineProcedures().call(std::get<0>(GetParam()), e, std::get<1>(GetParam()));
+  perf::allEngineProcedures().call(GetParam().chart, e, GetParam().step);
   EXPECT_EQ(e.ChartResult, 0.0);
   for (int k = 0; k < 13; ++k) EXPECT_EQ(e.ChartPoint[k], 7.0 * k);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dry, FieldLengthUnknownStep,
-                         testing::Combine(testing::Values("ChartTOdistDryFlapsUpBldOn", "ChartTOdistDryFlapsUpBldOff",
-                                                          "ChartTOdistDryFlapsApprBldOn",
-                                                          "ChartTOdistDryFlapsApprBldOff"),
-                                          testing::Values(2500.0, 11000.0, 500.0, -1000.0)));
+INSTANTIATE_TEST_SUITE_P(Dry, FieldLengthUnknownStep, testing::ValuesIn(UnknownSteps()), UnknownStepName);
 
 }  // namespace
 
@@ -133,6 +154,8 @@ struct ChartSpec {
   bool hasRange;
   Extreme lowest, highest;
 };
+
+void PrintTo(const ChartSpec& c, std::ostream* os) { *os << c.name; }
 
 // Edge lists and forms by letter (degree of each band, cold to hot).
 struct LayoutDef {

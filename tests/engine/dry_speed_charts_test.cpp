@@ -50,6 +50,8 @@ struct ValueCase {
   double expected;
 };
 
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
+
 class SpeedChartValues : public testing::TestWithParam<ValueCase> {};
 
 TEST_P(SpeedChartValues, AsQuoted) {
@@ -148,6 +150,8 @@ struct RowCase {
   std::array<double, 10> points;
 };
 
+void PrintTo(const RowCase& r, std::ostream* os) { *os << r.name; }
+
 class SpeedChartRows : public testing::TestWithParam<RowCase> {};
 
 TEST_P(SpeedChartRows, AsQuoted) {
@@ -187,6 +191,8 @@ struct ChartFacts {
   double wholeTolerance;        // a cell at an edge temperature, from a whole knot
   double joinTolerance;         // neighbouring bands at their edge
 };
+
+void PrintTo(const ChartFacts& c, std::ostream* os) { *os << c.name; }
 
 constexpr std::array<int, 4> kNoDegrees{-1, -1, -1, -1};
 
@@ -281,6 +287,8 @@ struct RangeCase {
   double tolerance;  // ranges stated in whole knots allow the cubic ramps' 0.00005 kt
 };
 
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
+
 class SpeedChartRange : public testing::TestWithParam<RangeCase> {};
 
 TEST_P(SpeedChartRange, LeastAndGreatestAsStated) {
@@ -318,6 +326,8 @@ struct ConstantPoint {
   double knots;
 };
 
+void PrintTo(const ConstantPoint& c, std::ostream* os) { *os << c.name; }
+
 class SpeedChartConstantPoints : public testing::TestWithParam<ConstantPoint> {};
 
 TEST_P(SpeedChartConstantPoints, OneBandOfThatValueAtEveryStep) {
@@ -352,6 +362,8 @@ struct HighestEdge {
   const AltitudeStepChart* chart;
   double heavyHighAltitudeEdge;
 };
+
+void PrintTo(const HighestEdge& c, std::ostream* os) { *os << c.name; }
 
 class V1HighestEdge : public testing::TestWithParam<HighestEdge> {};
 
@@ -448,6 +460,8 @@ struct ShapeCatalogue {
   std::vector<double> quadraticLeads;    // ... or, where the chart says no more, c2 one of these
   std::vector<Cubic> cubics;
 };
+
+void PrintTo(const ShapeCatalogue& c, std::ostream* os) { *os << c.name; }
 
 bool Holds(const std::vector<double>& values, double v) {
   return std::find(values.begin(), values.end(), v) != values.end();
@@ -627,6 +641,8 @@ struct MapCase {
   std::vector<double> edges;
   std::vector<int> degrees;
 };
+
+void PrintTo(const MapCase& c, std::ostream* os) { *os << c.name; }
 
 class V1ApprOffBandMap : public testing::TestWithParam<MapCase> {};
 

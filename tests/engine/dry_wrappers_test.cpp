@@ -30,6 +30,8 @@ struct StageCase {
   double tolerance;  // quoted values carry three decimals
 };
 
+void PrintTo(const StageCase& c, std::ostream* os) { *os << c.name; }
+
 class DryStages : public testing::TestWithParam<StageCase> {};
 
 TEST_P(DryStages, GiveTheQuotedValue) {
@@ -138,6 +140,8 @@ struct AltitudeCase {
   double altitude;
 };
 
+void PrintTo(const AltitudeCase& c, std::ostream* os) { *os << c.name; }
+
 class DryWrapperAltitude : public testing::TestWithParam<AltitudeCase> {};
 
 // On a level runway in calm air without anti-ice a field-length wrapper gives the
@@ -185,6 +189,8 @@ struct SlopeLineCase {
   const char* name;
   double x, expected;
 };
+
+void PrintTo(const SlopeLineCase& c, std::ostream* os) { *os << c.name; }
 
 class SlopeLines : public testing::TestWithParam<SlopeLineCase> {};
 
@@ -284,6 +290,8 @@ struct SpeedCase {
   bool atChartAlt;  // V2 reads ChartAlt and ChartOAT
   double Engine::*output;
 };
+
+void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.name; }
 
 class DrySpeedWrappers : public testing::TestWithParam<SpeedCase> {};
 

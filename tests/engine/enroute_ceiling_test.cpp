@@ -18,6 +18,8 @@ struct LineCase {
   double tolerance;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
 class ServiceCeilingLines : public testing::TestWithParam<LineCase> {};
 
 TEST_P(ServiceCeilingLines, GiveTheChartCeilings) {
@@ -48,6 +50,8 @@ struct WeightCase {
   double weight;
   double ceiling;  // at 0 °C, the 11 ft included
 };
+
+void PrintTo(const WeightCase& c, std::ostream* os) { *os << c.name; }
 
 class ServiceCeilingWeight : public testing::TestWithParam<WeightCase> {};
 

@@ -41,7 +41,18 @@ constexpr Setting kSettings[] = {
     {"CompSnowFlapsUp", 6, 0, 0},      {"CompSnowFlapsAppr", 6, 1, 0},
 };
 
+void PrintTo(const Setting& s, std::ostream* os) { *os << s.name; }
+
 bool HasDepth(const Setting& s) { return s.rwyCond >= 2 && s.rwyCond <= 5; }
+
+std::vector<Setting> SettingsWithADepth() {
+  std::vector<Setting> withDepth;
+  for (const Setting& s : kSettings)
+    if (HasDepth(s)) withDepth.push_back(s);
+  return withDepth;
+}
+
+std::string SettingName(const testing::TestParamInfo<Setting>& info) { return info.param.name; }
 
 enum class Along { Weight, Temperature, Depth };
 
@@ -200,9 +211,11 @@ TEST_P(FieldLengthSweep, NeverFallsAsTemperatureRises) {
   log.Verify();
 }
 
-TEST_P(FieldLengthSweep, NeverFallsAsDepthRises) {
+// Only the loose contaminants have a depth to sweep.
+class FieldLengthDepthSweep : public testing::TestWithParam<Setting> {};
+
+TEST_P(FieldLengthDepthSweep, NeverFallsAsDepthRises) {
   const Setting& s = GetParam();
-  if (!HasDepth(s)) GTEST_SKIP() << "no contaminant depth";
   FallLog log(s, Along::Depth);
   for (double alt = 0; alt <= 10000; alt += 1000) {
     for (double oat = -45; oat <= TemperatureLimit(alt); oat += 1) {
@@ -323,10 +336,11 @@ TEST_P(TakeoffSpeedSweep, V2NeverBelowVR) {
   EXPECT_EQ(faults, 0) << report;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRunwayFlapsAndBleed, TakeoffSpeedSweep, testing::ValuesIn(kSettings),
-                         [](const testing::TestParamInfo<Setting>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryRunwayFlapsAndBleed, TakeoffSpeedSweep, testing::ValuesIn(kSettings), SettingName);
 
-INSTANTIATE_TEST_SUITE_P(EveryRunwayFlapsAndBleed, FieldLengthSweep, testing::ValuesIn(kSettings),
-                         [](const testing::TestParamInfo<Setting>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryRunwayFlapsAndBleed, FieldLengthSweep, testing::ValuesIn(kSettings), SettingName);
+
+INSTANTIATE_TEST_SUITE_P(EveryRunwayFlapsAndBleed, FieldLengthDepthSweep, testing::ValuesIn(SettingsWithADepth()),
+                         SettingName);
 
 }  // namespace

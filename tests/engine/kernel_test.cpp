@@ -28,6 +28,8 @@ struct GridCase {
   double (*expected)(const Engine&);
 };
 
+void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
+
 void SetGridVariable(Engine& e, const std::string& procedure, double x) {
   if (procedure == "InterpolateWeight") e.Weight = x;
   if (procedure == "InterpolatePressAlt") e.PressAlt = x;
@@ -87,6 +89,8 @@ struct BandCase {
   double expected;
 };
 
+void PrintTo(const BandCase& c, std::ostream* os) { *os << c.name; }
+
 class BandFits : public testing::TestWithParam<BandCase> {};
 
 TEST_P(BandFits, EdgeBelongsToTheBandAbove) {
@@ -134,6 +138,8 @@ struct GridRule {
   int count;
   void (*run)(Engine&, double);
 };
+
+void PrintTo(const GridRule& c, std::ostream* os) { *os << c.name; }
 
 class GridBands : public testing::TestWithParam<GridRule> {};
 
@@ -223,27 +229,42 @@ TEST(AltitudeStepChart, ReadsChartOATWhenTheChartSaysSo) {
   EXPECT_DOUBLE_EQ(e.ChartResult, 5 + 1 + 0.5);
 }
 
-class UnknownSteps : public testing::TestWithParam<double> {};
+struct UnknownStep {
+  const char* name;
+  double step;
+};
+
+void PrintTo(const UnknownStep& c, std::ostream* os) { *os << c.name; }
+
+class UnknownSteps : public testing::TestWithParam<UnknownStep> {};
 
 TEST_P(UnknownSteps, LeavePointsAloneAndResultZero) {
   Engine e = WithPoints();
   e.ChartResult = 42;
   e.Weight = 12000;
   const Engine before = e;
-  TestChart(e, GetParam());
+  TestChart(e, GetParam().step);
   EXPECT_EQ(e.ChartResult, 0.0);
   for (int k = 0; k < 13; ++k) EXPECT_EQ(e.ChartPoint[k], before.ChartPoint[k]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernel, UnknownSteps,
-                         testing::Values(11000.0, -1000.0, 1000.5, 2500.0, std::nextafter(10000.0, 11000.0),
-                                         std::nextafter(3000.0, 0.0), 1e300, std::nan("")));
+                         testing::Values(UnknownStep{"AboveTheTopStep", 11000.0},
+                                         UnknownStep{"BelowTheBottomStep", -1000.0},
+                                         UnknownStep{"HalfAFootPastAStep", 1000.5},
+                                         UnknownStep{"HalfwayBetweenSteps", 2500.0},
+                                         UnknownStep{"JustAboveTheTopStep", std::nextafter(10000.0, 11000.0)},
+                                         UnknownStep{"JustBelowAStep", std::nextafter(3000.0, 0.0)},
+                                         UnknownStep{"Huge", 1e300}, UnknownStep{"NotANumber", std::nan("")}),
+                         [](const testing::TestParamInfo<UnknownStep>& info) { return std::string(info.param.name); });
 
 struct AltitudeCase {
   const char* name;
   double altitude;
   double expected;  // at OAT -1 (lower band), 10500 lb: altitude index × 1000 + 1 - 1
 };
+
+void PrintTo(const AltitudeCase& c, std::ostream* os) { *os << c.name; }
 
 class WrapperAltitude : public testing::TestWithParam<AltitudeCase> {};
 
@@ -322,6 +343,8 @@ struct WindCase {
   const char* name;
   double v, wind, expected;
 };
+
+void PrintTo(const WindCase& c, std::ostream* os) { *os << c.name; }
 
 class WindStage : public testing::TestWithParam<WindCase> {};
 

@@ -32,6 +32,8 @@ struct GuideLines {
   double tolerance;
 };
 
+void PrintTo(const GuideLines& c, std::ostream* os) { *os << c.name; }
+
 std::vector<double> Even(double first, double spacing, int count) {
   std::vector<double> v;
   for (int k = 0; k < count; ++k) v.push_back(first + spacing * k);
@@ -72,6 +74,8 @@ struct Joins {
   std::vector<const BandFit*> fits;
   double tolerance;
 };
+
+void PrintTo(const Joins& c, std::ostream* os) { *os << c.name; }
 
 std::vector<const BandFit*> All(const BandFit* fits, int count) {
   std::vector<const BandFit*> v;

@@ -47,6 +47,8 @@ struct ContaminatedCase {
   const char* chart;
 };
 
+void PrintTo(const ContaminatedCase& c, std::ostream* os) { *os << c.name; }
+
 class DoLandDistContaminated : public testing::TestWithParam<ContaminatedCase> {};
 
 TEST_P(DoLandDistContaminated, TakesTheChartOfTheConditionAndConvertsToFlapsUp) {
@@ -135,6 +137,8 @@ struct VrefCase {
   double weight;
   double vref;
 };
+
+void PrintTo(const VrefCase& c, std::ostream* os) { *os << c.name; }
 
 class VrefByWeightTable : public testing::TestWithParam<VrefCase> {};
 

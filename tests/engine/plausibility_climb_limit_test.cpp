@@ -23,6 +23,8 @@ struct Setting {
   int flaps, bleed;
 };
 
+void PrintTo(const Setting& c, std::ostream* os) { *os << c.name; }
+
 class PlausibleClimbLimit : public testing::TestWithParam<Setting> {};
 
 TEST_P(PlausibleClimbLimit, GradientsHoldAtTheClimbLimitedWeight) {

@@ -20,6 +20,8 @@ struct DepthCase {
   double pressAlt, oat, weight;
 };
 
+void PrintTo(const DepthCase& c, std::ostream* os) { *os << c.name; }
+
 double FieldLength(const DepthCase& c, double depth) {
   Engine e;
   e.PressAlt = e.ChartAlt = c.pressAlt;

@@ -49,6 +49,8 @@ struct DryCase {
   double pressAlt, oat, weight, headWind, slope;
 };
 
+void PrintTo(const DryCase& c, std::ostream* os) { *os << c.name; }
+
 class PlausibleDryBleedRequest : public testing::TestWithParam<DryCase> {};
 
 double FieldLength(const DryCase& c, int bleed) {

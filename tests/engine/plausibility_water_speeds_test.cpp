@@ -42,6 +42,8 @@ struct WaterCase {
   double pressAlt, oat, weight;
 };
 
+void PrintTo(const WaterCase& c, std::ostream* os) { *os << c.name; }
+
 class PlausibleWaterRotation : public testing::TestWithParam<WaterCase> {};
 
 // The speeds the takeoff computation reads, through the selectors and wrappers.

@@ -72,6 +72,8 @@ struct HotHighCase {
   int bleed;
 };
 
+void PrintTo(const HotHighCase& c, std::ostream* os) { *os << c.name; }
+
 class PlausibleWetApprRequest : public testing::TestWithParam<HotHighCase> {};
 
 Engine Request(const HotHighCase& c, double oat) {

@@ -96,6 +96,8 @@ struct ReferenceCase {
   double tolerance;  // at 10000 lb, in the chart's unit
 };
 
+void PrintTo(const ReferenceCase& c, std::ostream* os) { *os << c.chart; }
+
 std::string ReferenceName(const testing::TestParamInfo<ReferenceCase>& info) { return info.param.chart; }
 
 class ReferenceLineTables : public testing::TestWithParam<ReferenceCase> {};
@@ -138,6 +140,8 @@ struct WindCase {
   double sign;  // +1: a headwind raises the value; -1: it shortens the distance
   double scale;  // chart result to the factor's unit
 };
+
+void PrintTo(const WindCase& c, std::ostream* os) { *os << c.chart; }
 
 std::string WindName(const testing::TestParamInfo<WindCase>& info) { return info.param.chart; }
 
@@ -189,6 +193,8 @@ struct LimitLinesCase {
   int n;
   double lo, hi, step;  // the chart altitude (climb) or OAT (tire) range read
 };
+
+void PrintTo(const LimitLinesCase& c, std::ostream* os) { *os << c.chart; }
 
 std::string LimitName(const testing::TestParamInfo<LimitLinesCase>& info) { return info.param.chart; }
 
@@ -259,6 +265,8 @@ struct ObstacleLinesCase {
   double highest;  // ft; from the 35-ft screen height up
 };
 
+void PrintTo(const ObstacleLinesCase& c, std::ostream* os) { *os << c.chart; }
+
 std::string ObstacleName(const testing::TestParamInfo<ObstacleLinesCase>& info) { return info.param.chart; }
 
 class ObstacleLineTables : public testing::TestWithParam<ObstacleLinesCase> {};
@@ -285,6 +293,8 @@ struct PowerTablesCase {
   const BandFit* atOrBelow;
   const BandFit* above;
 };
+
+void PrintTo(const PowerTablesCase& c, std::ostream* os) { *os << c.chart; }
 
 std::string PowerTablesName(const testing::TestParamInfo<PowerTablesCase>& info) { return info.param.chart; }
 

@@ -30,6 +30,8 @@ struct Reading {
   double tolerance;  // the decimals the reading is given to
 };
 
+void PrintTo(const Reading& c, std::ostream* os) { *os << c.name; }
+
 std::string ReadingName(const testing::TestParamInfo<Reading>& info) { return info.param.name; }
 
 // The flaps-approach, bleed-off first-segment chart at sea level, 15 deg C, 10000 lb.
@@ -117,6 +119,8 @@ struct StageCase {
   double tolerance;
 };
 
+void PrintTo(const StageCase& c, std::ostream* os) { *os << c.name; }
+
 std::string StageName(const testing::TestParamInfo<StageCase>& info) { return info.param.name; }
 
 class ClimbChartStages : public testing::TestWithParam<StageCase> {};
@@ -197,6 +201,8 @@ struct LineCase {
   std::function<double(const Engine&)> expected;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
 std::string LineName(const testing::TestParamInfo<LineCase>& info) { return info.param.name; }
 
 class WeightLines : public testing::TestWithParam<LineCase> {};
@@ -234,6 +240,8 @@ struct LineValues {
   const char* procedure;
   std::vector<double> values;
 };
+
+void PrintTo(const LineValues& c, std::ostream* os) { *os << c.procedure; }
 
 class WeightLinesAtTheChartWeight : public testing::TestWithParam<LineValues> {};
 
@@ -308,6 +316,8 @@ struct ClimbCase {
   std::function<double(const Engine&)> expected;  // from the points left in ChartPoint
 };
 
+void PrintTo(const ClimbCase& c, std::ostream* os) { *os << c.name; }
+
 std::string ClimbName(const testing::TestParamInfo<ClimbCase>& info) { return info.param.name; }
 
 class ClimbLimitedWeights : public testing::TestWithParam<ClimbCase> {};
@@ -349,6 +359,8 @@ struct TireCase {
   double expected;
   double tolerance;
 };
+
+void PrintTo(const TireCase& c, std::ostream* os) { *os << c.name; }
 
 std::string TireName(const testing::TestParamInfo<TireCase>& info) { return info.param.name; }
 
@@ -431,6 +443,8 @@ struct SegmentCase {
   bool closeIn;  // d well inside the first-segment boundary
   int segment;
 };
+
+void PrintTo(const SegmentCase& c, std::ostream* os) { *os << c.name; }
 
 std::string SegmentName(const testing::TestParamInfo<SegmentCase>& info) { return info.param.name; }
 
@@ -516,6 +530,8 @@ struct PowerCase {
   double expected;
   double tolerance;
 };
+
+void PrintTo(const PowerCase& c, std::ostream* os) { *os << c.name; }
 
 std::string PowerName(const testing::TestParamInfo<PowerCase>& info) { return info.param.name; }
 

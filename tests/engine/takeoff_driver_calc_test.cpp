@@ -102,6 +102,8 @@ struct WeightCase {
   double takeoff;
 };
 
+void PrintTo(const WeightCase& c, std::ostream* os) { *os << c.name; }
+
 class TakeoffWeight : public DriverTest, public testing::WithParamInterface<WeightCase> {};
 
 // Field limit 14200 lb (a 5680-ft runway), climb 14500 lb, tire 15000 lb.
@@ -138,6 +140,8 @@ struct SpeedCase {
   int flaps;
   double v35;
 };
+
+void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.name; }
 
 class DerivedSpeeds : public DriverTest, public testing::WithParamInterface<SpeedCase> {};
 
@@ -205,6 +209,8 @@ struct HorizCase {
   bool computed;
 };
 
+void PrintTo(const HorizCase& c, std::ostream* os) { *os << c.name; }
+
 class HorizontalDistance : public DriverTest, public testing::WithParamInterface<HorizCase> {};
 
 TEST_P(HorizontalDistance, IsComputedOnlyForAThirdSegmentObstacle) {
@@ -244,7 +250,7 @@ class UnservedRunwayCondition : public DriverTest, public testing::WithParamInte
 // chart and never shows dry-runway figures.
 TEST_P(UnservedRunwayCondition, IsOffTheChartWithoutFigures) {
   e.RwyCond = GetParam();
-  if (perf::RunwayConditionAvailable(e.RwyCond, e.Flaps)) GTEST_SKIP() << "its wrappers are built";
+  ASSERT_FALSE(perf::RunwayConditionAvailable(e.RwyCond, e.Flaps));
   e.TOFieldLength = -7;
   e.V1 = -7;
   Run();
@@ -256,7 +262,7 @@ TEST_P(UnservedRunwayCondition, IsOffTheChartWithoutFigures) {
 
 TEST_P(UnservedRunwayCondition, SelectorLeavesItsOutputAndTheWeight) {
   e.RwyCond = GetParam();
-  if (perf::RunwayConditionAvailable(e.RwyCond, e.Flaps)) GTEST_SKIP() << "its wrappers are built";
+  ASSERT_FALSE(perf::RunwayConditionAvailable(e.RwyCond, e.Flaps));
   e.Weight = 10200;
   e.TOFieldLength = -7;
   perf::DoTOdist(e);

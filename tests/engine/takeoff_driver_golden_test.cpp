@@ -21,6 +21,8 @@ struct Request {
   const char* expected;  // "Name=value ..." read back after CalcTakeoff
 };
 
+void PrintTo(const Request& c, std::ostream* os) { *os << c.name; }
+
 // Off-chart requests list only what the end they reach leaves defined.
 const Request kRequests[] = {
     {"SeaLevelFlapsUpBleedOffFitsAtMaximum",

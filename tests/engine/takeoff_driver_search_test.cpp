@@ -46,6 +46,8 @@ struct RunwayCase {
   double rwyLength;
 };
 
+void PrintTo(const RunwayCase& c, std::ostream* os) { *os << c.name; }
+
 class FieldLengthHalving : public SearchTest, public testing::WithParamInterface<RunwayCase> {};
 
 // The result is the highest trial whose field length fits: never above the
@@ -82,6 +84,8 @@ struct SidCase {
   double gradient;
   double obsDist;
 };
+
+void PrintTo(const SidCase& c, std::ostream* os) { *os << c.name; }
 
 class SidGeometry : public testing::TestWithParam<SidCase> {};
 
@@ -206,6 +210,8 @@ struct SidFailureCase {
   double gradientGiven;  // stand-in net gradient; NaN for a chart giving no number
 };
 
+void PrintTo(const SidFailureCase& c, std::ostream* os) { *os << c.name; }
+
 class SidFailure : public SearchTest, public testing::WithParamInterface<SidFailureCase> {};
 
 // Each of these would pass a plain comparison at some weight; none is a SID met.
@@ -243,6 +249,8 @@ struct ObstacleCase {
   const char* chart;  // chart consulted; "" for the third-segment rule
   int segment;
 };
+
+void PrintTo(const ObstacleCase& c, std::ostream* os) { *os << c.name; }
 
 class ObstacleGeometry : public SearchTest, public testing::WithParamInterface<ObstacleCase> {};
 
@@ -284,6 +292,8 @@ struct Seg3Case {
   double horizDist;
   double required;
 };
+
+void PrintTo(const Seg3Case& c, std::ostream* os) { *os << c.name; }
 
 class ObstacleThirdSegment : public SearchTest, public testing::WithParamInterface<Seg3Case> {};
 
@@ -369,6 +379,8 @@ struct SegmentReadCase {
   const char* gradient;  // the gradient chart whose figure decides
   double chartAlt, chartOAT;  // where a second- or third-segment chart is read
 };
+
+void PrintTo(const SegmentReadCase& c, std::ostream* os) { *os << c.name; }
 
 class ObstacleSegmentRead : public SearchTest,
                             public testing::WithParamInterface<SegmentReadCase> {};

@@ -36,6 +36,8 @@ struct Route {
   const char* chart;
 };
 
+void PrintTo(const Route& c, std::ostream* os) { *os << c.name; }
+
 class SelectorRoute : public testing::TestWithParam<Route> {};
 
 // The selector leaves the record exactly as the chart it names does.
@@ -97,6 +99,8 @@ struct BleedCopyRoute {
   const char* chart;
 };
 
+void PrintTo(const BleedCopyRoute& c, std::ostream* os) { *os << c.name; }
+
 class SelectorBleedCopy : public testing::TestWithParam<BleedCopyRoute> {};
 
 // The static power follows the second copy of the bleed-air setting, every
@@ -142,6 +146,8 @@ struct Clamped {
   void (*selector)(Engine&);
   const char* output;
 };
+
+void PrintTo(const Clamped& c, std::ostream* os) { *os << c.name; }
 
 class WeightClamp : public testing::TestWithParam<Clamped> {};
 
@@ -197,6 +203,8 @@ struct ContaminatedRoute {
   const char* vr;
   const char* v2;
 };
+
+void PrintTo(const ContaminatedRoute& c, std::ostream* os) { *os << c.name; }
 
 class ContaminatedSelectorRoute : public testing::TestWithParam<ContaminatedRoute> {};
 
@@ -272,7 +280,7 @@ class LooseContaminant : public testing::TestWithParam<int> {};
 // Standing water, slush, wet snow and dry snow have no VR chart: VR is V1.
 TEST_P(LooseContaminant, VRIsTheV1OfTheSameSurface) {
   for (int flaps : {0, 1}) {
-    if (!perf::RunwayConditionAvailable(GetParam(), flaps)) GTEST_SKIP() << "wrappers not built";
+    ASSERT_TRUE(perf::RunwayConditionAvailable(GetParam(), flaps)) << "flaps " << flaps;
     Engine e = ContaminatedCase(GetParam(), flaps);
     perf::DoV1(e);
     const double v1 = e.V1;
@@ -296,12 +304,14 @@ struct SharedV2 {
   const char* chart;
 };
 
+void PrintTo(const SharedV2& c, std::ostream* os) { *os << c.name; }
+
 class SnowV2 : public testing::TestWithParam<SharedV2> {};
 
 TEST_P(SnowV2, ComesFromTheChartThatServesIt) {
   const SharedV2& c = GetParam();
   const perf::ProcedureRegistry& procedures = perf::allEngineProcedures();
-  if (!perf::RunwayConditionAvailable(c.rwyCond, c.flaps)) GTEST_SKIP() << "wrappers not built";
+  ASSERT_TRUE(perf::RunwayConditionAvailable(c.rwyCond, c.flaps));
   Engine bySelector = ContaminatedCase(c.rwyCond, c.flaps);
   Engine byChart = bySelector;
   perf::DoV2(bySelector);

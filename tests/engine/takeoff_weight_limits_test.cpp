@@ -35,6 +35,8 @@ struct LimitCase {
   double fieldLimited;  // where the SID and obstacle searches start when it is lower
 };
 
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
 class NonFiniteLimit : public testing::TestWithParam<LimitCase> {
  protected:
   void SetUp() override { standin::Reset(); }

@@ -37,6 +37,8 @@ struct OpeningRow {
     int fontAfter, formAfter;
 };
 
+void PrintTo(const OpeningRow& r, std::ostream* os) { *os << r.name; }
+
 class Opening : public OptionsTest, public ::testing::WithParamInterface<OpeningRow> {};
 
 TEST_P(Opening, PresetsTheOptionsFromTheCodes)
@@ -117,6 +119,8 @@ struct WarningRow {
     const char* caption;
     ui::Color warningText;
 };
+
+void PrintTo(const WarningRow& r, std::ostream* os) { *os << r.name; }
 
 class SaveInDayView : public OptionsTest, public ::testing::WithParamInterface<WarningRow> {};
 

@@ -42,6 +42,8 @@ struct NightRows {
     bool takeoffRows;  // whose input rows turn night: the takeoff window's or the landing window's
 };
 
+void PrintTo(const NightRows& r, std::ostream* os) { *os << r.name; }
+
 class NightViewInputRows : public OptionsTest, public ::testing::WithParamInterface<NightRows> {};
 
 TEST_P(NightViewInputRows, ColourOneWindowsRowsAndEveryCaseOfBoth)

@@ -13,6 +13,8 @@ struct SwatchRow {
     ui::Color back, fore;
 };
 
+void PrintTo(const SwatchRow& r, std::ostream* os) { *os << r.name; }
+
 class SwatchPair : public OptionsTest, public ::testing::WithParamInterface<SwatchRow> {};
 
 TEST_P(SwatchPair, ColoursTheShownCaseOfBothWindowsOnly)
@@ -122,6 +124,8 @@ struct TabRow {
     ui::Color panel;
     int first;  // swatch put first in the tab order, 0 for none
 };
+
+void PrintTo(const TabRow& r, std::ostream* os) { *os << r.name; }
 
 class SwatchTabOrder : public OptionsTest, public ::testing::WithParamInterface<TabRow> {};
 

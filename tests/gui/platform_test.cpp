@@ -76,6 +76,8 @@ struct ColorCase {
     QColor drawn;
 };
 
+void PrintTo(const ColorCase& c, std::ostream* os) { *os << c.name; }
+
 class Colors : public ::testing::TestWithParam<ColorCase> {};
 
 TEST_P(Colors, DrawsTheClassicValue)

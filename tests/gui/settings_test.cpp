@@ -368,6 +368,8 @@ struct BrokenStart {
     const char* expectedInMessage;
 };
 
+void PrintTo(const BrokenStart& c, std::ostream* os) { *os << c.name; }
+
 class StartWithBrokenFile : public Settings, public ::testing::WithParamInterface<BrokenStart> {};
 
 TEST_P(StartWithBrokenFile, EndsWithAMessageNamingFileAndLineAndWritesNothing)

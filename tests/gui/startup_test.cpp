@@ -50,6 +50,8 @@ struct FirstWindowCase {
     Window opened;
 };
 
+void PrintTo(const FirstWindowCase& c, std::ostream* os) { *os << c.name; }
+
 class SplashOpens : public ProgramFolder, public ::testing::WithParamInterface<FirstWindowCase> {};
 
 TEST_P(SplashOpens, TheWindowNamedByFormInUseOnItsSecondTick)

@@ -40,6 +40,8 @@ struct LayoutCase {
     double obstacleCheckTop;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
 class SchemeLayout : public TakeoffWindowTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(SchemeLayout, PlacesEveryControlOfTheShownCaseAsWorkedOut)
@@ -186,6 +188,8 @@ struct ResizeCase {
     int minWidth;          // FormMinWidth it leaves
 };
 
+void PrintTo(const ResizeCase& c, std::ostream* os) { *os << c.name; }
+
 class ResizeHandler : public TakeoffWindowTest, public ::testing::WithParamInterface<ResizeCase> {};
 
 TEST_P(ResizeHandler, HoldsTheWindowAtItsMinimumSize)
@@ -221,6 +225,8 @@ struct SizeRoutineCase {
     double width, height;
     int minWidth, minHeight;  // as the size routine leaves them (after the nested resizes)
 };
+
+void PrintTo(const SizeRoutineCase& c, std::ostream* os) { *os << c.name; }
 
 class SizeRoutines : public TakeoffWindowTest, public ::testing::WithParamInterface<SizeRoutineCase> {};
 
@@ -404,6 +410,8 @@ struct FontCase {
     bool resultBold;
     double boxWidth, labelWidth;
 };
+
+void PrintTo(const FontCase& c, std::ostream* os) { *os << c.name; }
 
 class SchemeFonts : public TakeoffWindowTest, public ::testing::WithParamInterface<FontCase> {};
 

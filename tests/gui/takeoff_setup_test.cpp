@@ -139,6 +139,8 @@ struct DepthCase {
     bool shownAfterSetUp;
 };
 
+void PrintTo(const DepthCase& c, std::ostream* os) { *os << c.name; }
+
 class DepthAfterSetUp : public TakeoffWindowTest, public ::testing::WithParamInterface<DepthCase> {};
 
 // The set-up shows the depth box for the codes above 2 until the next selection.

@@ -222,11 +222,18 @@ INSTANTIATE_TEST_SUITE_P(Arms, WBTypedArm, ::testing::ValuesIn(typedArmRows),
 // An arm line of the configuration file that is not one number gives no arm: Go names the
 // station instead of computing with the arm the station had before, and writing the file
 // again keeps the line as it was, until the configuration window saves a number.
-class WBArmLine : public WBWindow, public ::testing::WithParamInterface<std::array<const char*, 2>> {};
+struct ArmLineRow {
+    const char* name;
+    const char* line;
+};
+
+void PrintTo(const ArmLineRow& r, std::ostream* os) { *os << r.name; }
+
+class WBArmLine : public WBWindow, public ::testing::WithParamInterface<ArmLineRow> {};
 
 TEST_P(WBArmLine, ThatIsNoNumberStopsGoAndStaysInTheFile)
 {
-    const char* line = GetParam()[1];
+    const char* line = GetParam().line;
     writeCabin({});
     std::string bytes = configBytes();
     std::size_t at = 0;
@@ -268,10 +275,9 @@ TEST_P(WBArmLine, ThatIsNoNumberStopsGoAndStaysInTheFile)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, WBArmLine,
-    ::testing::Values(std::array<const char*, 2>{"quoted_decimal_comma", "\"129,5\""},
-                      std::array<const char*, 2>{"plain_decimal_comma", "129,5"},
-                      std::array<const char*, 2>{"quoted_blank_inside", "\"129 5\""}),
-    [](const auto& info) { return std::string(info.param[0]); });
+    ::testing::Values(ArmLineRow{"quoted_decimal_comma", "\"129,5\""}, ArmLineRow{"plain_decimal_comma", "129,5"},
+                      ArmLineRow{"quoted_blank_inside", "\"129 5\""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WBConfig, EmptyBOWIsRefusedUntilTheThirdSave)
 {
@@ -500,7 +506,14 @@ INSTANTIATE_TEST_SUITE_P(Loadings, WBHandOver, ::testing::ValuesIn(handOverRows)
 
 // A Go refused for a fuel box that is not one number computes nothing, so the switch that
 // follows hands no weight over: the case windows keep the weights they had.
-class WBRefusedFuel : public WBWindow, public ::testing::WithParamInterface<std::array<const char*, 4>> {};
+struct RefusedFuelRow {
+    const char* name;
+    const char *ramp, *taxi, *trip;
+};
+
+void PrintTo(const RefusedFuelRow& r, std::ostream* os) { *os << r.name; }
+
+class WBRefusedFuel : public WBWindow, public ::testing::WithParamInterface<RefusedFuelRow> {};
 
 TEST_P(WBRefusedFuel, HandsNothingOver)
 {
@@ -530,10 +543,10 @@ TEST_P(WBRefusedFuel, HandsNothingOver)
 
 INSTANTIATE_TEST_SUITE_P(
     Fuel, WBRefusedFuel,
-    ::testing::Values(std::array<const char*, 4>{"ramp_fuel_with_a_colon", "2:000", "0", "0"},
-                      std::array<const char*, 4>{"taxi_fuel_with_a_semicolon", "2000", "1;00", "0"},
-                      std::array<const char*, 4>{"trip_fuel_with_a_colon_after", "2000", "100", "12:"}),
-    [](const auto& info) { return std::string(info.param[0]); });
+    ::testing::Values(RefusedFuelRow{"ramp_fuel_with_a_colon", "2:000", "0", "0"},
+                      RefusedFuelRow{"taxi_fuel_with_a_semicolon", "2000", "1;00", "0"},
+                      RefusedFuelRow{"trip_fuel_with_a_colon_after", "2000", "100", "12:"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WBConfig, SwitchBeforeAnyGoHandsNothingOver)
 {

@@ -130,6 +130,8 @@ struct OptionWording {
     const char* bleedLine;
 };
 
+void PrintTo(const OptionWording& c, std::ostream* os) { *os << c.name; }
+
 class TakeoffOptionWording : public ReportFixture, public ::testing::WithParamInterface<OptionWording> {};
 
 TEST_P(TakeoffOptionWording, CaseOneHasItsOwnWording)
@@ -230,6 +232,8 @@ struct Unchanged {
     const char* formInUse;
     int columnNo;
 };
+
+void PrintTo(const Unchanged& c, std::ostream* os) { *os << c.name; }
 
 class BoxKeepsItsText : public ReportFixture, public ::testing::WithParamInterface<Unchanged> {};
 

@@ -113,6 +113,8 @@ struct CaptionCase {
     int entryColumn;
 };
 
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.name; }
+
 class StationCaption : public WeightBalanceReportTest, public ::testing::WithParamInterface<CaptionCase> {};
 
 // The column where the entry "77" of seat station 1 starts, in the file and on paper.
@@ -220,6 +222,8 @@ struct ZoneCase {
     std::vector<std::string> items;   // "#n" is the number n, "" an empty item
     std::string expected;
 };
+
+void PrintTo(const ZoneCase& c, std::ostream* os) { *os << c.name; }
 
 class PrintZones : public ::testing::TestWithParam<ZoneCase> {};
 

@@ -14,6 +14,8 @@ struct LimitCase {
     double forward;
 };
 
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
 class ForwardLimit : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P(ForwardLimit, FollowsTheEnvelopeEdge)
@@ -35,6 +37,8 @@ struct MomentCase {
     double density;
     double moment;
 };
+
+void PrintTo(const MomentCase& c, std::ostream* os) { *os << c.name; }
 
 class FuelMoment : public ::testing::TestWithParam<MomentCase> {};
 

@@ -121,6 +121,8 @@ struct NumberCase {
     std::optional<int> count;
 };
 
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
+
 class NumberRules : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberRules, ReadTheText)
@@ -157,7 +159,8 @@ TEST(NumberRulesUnderACommaLocale, PointStaysTheDecimalPoint)
             comma = name;
             break;
         }
-    if (!comma) GTEST_SKIP() << "no decimal-comma locale installed";
+    // tools/setup.sh generates de_DE.UTF-8 on every machine that runs the tests.
+    ASSERT_NE(comma, nullptr) << "no decimal-comma locale installed; run tools/setup.sh";
     EXPECT_EQ(wb::LeadingNumber("137.5"), 137.5);
     EXPECT_EQ(wb::LeadingNumber("-0.25 in"), -0.25);
     EXPECT_EQ(wb::WholeTextNumber("137.5"), 137.5);
