@@ -409,11 +409,13 @@ Recovery UndoJournal(const fs::path& journal, std::string& cause)
     return Recovery::Undone;
 }
 
+// Whether two names lead to one folder, whatever links or spellings lie between.
 bool SameFolder(const fs::path& a, const fs::path& b)
 {
     struct stat sa {}, sb {};
     return ::stat((a.empty() ? fs::path(".") : a).c_str(), &sa) == 0 &&
-           ::stat((b.empty() ? fs::path(".") : b).c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+           ::stat((b.empty() ? fs::path(".") : b).c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
 }
 
 }  // namespace

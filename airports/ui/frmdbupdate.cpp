@@ -70,7 +70,8 @@ QString NotTheStamps(Source from)
 
 QString StampOn(Source from)
 {
-    return from == Source::Server ? QStringLiteral("The date stamp on the server") : QStringLiteral("The date stamp on the CD");
+    return from == Source::Server ? QStringLiteral("The date stamp on the server")
+                                  : QStringLiteral("The date stamp on the CD");
 }
 
 // Why an offered stamp is no edition to install, or nothing when it is one: its first item
@@ -81,11 +82,13 @@ QString StampOn(Source from)
 std::optional<QString> StampRefusal(const std::string& stamp, Source from)
 {
     const std::string item = airports::FirstItem(stamp);
-    const bool digits = item.size() == 8 && std::all_of(item.begin(), item.end(), [](char c) { return c >= '0' && c <= '9'; });
-    const QDate date = digits ? QDate(std::stoi(item.substr(0, 4)), std::stoi(item.substr(4, 2)), std::stoi(item.substr(6, 2)))
-                              : QDate();
+    const bool digits =
+        item.size() == 8 && std::all_of(item.begin(), item.end(), [](char c) { return c >= '0' && c <= '9'; });
+    auto part = [&](std::size_t at, std::size_t size) { return std::stoi(item.substr(at, size)); };
+    const QDate date = digits ? QDate(part(0, 4), part(4, 2), part(6, 2)) : QDate();
     if (!date.isValid()) return StampOn(from) + QStringLiteral(" is not a date stamp.");
-    if (date > ui::systemClock().now().date().addYears(1)) return StampOn(from) + QStringLiteral(" lies too far in the future.");
+    if (date > ui::systemClock().now().date().addYears(1))
+        return StampOn(from) + QStringLiteral(" lies too far in the future.");
     return std::nullopt;
 }
 
@@ -105,8 +108,8 @@ bool InstalledPairDamaged()
     return e != airports::InstalledEdition::Whole && e != airports::InstalledEdition::Unchecked;
 }
 
-// The installed date stamp, or why it cannot be had; a file larger than a stamp can be is
-// not read.
+// A date-stamp file's bytes, or why they cannot be had; a file larger than a stamp can be
+// is not read.
 enum class StampRead { Ok, Missing, Unreadable, TooLarge };
 
 StampRead ReadStampFile(const fs::path& file, std::string& bytes)
@@ -325,7 +328,8 @@ void FrmDbUpdate::CmndUpdate_Click()
     const std::string stamp = Utf8ToCp1252(PendingDateStamp());
     switch (airports::CheckEdition(stamp, airportsText, runwaysText, airports::CountInstalledRecords(App().AppPath))) {
     case airports::EditionCheck::Whole: break;
-    case airports::EditionCheck::FiguresDiffer: return fail(WithCause(kNoUpdateConnection, NotTheStamps(Source::Server)));
+    case airports::EditionCheck::FiguresDiffer:
+        return fail(WithCause(kNoUpdateConnection, NotTheStamps(Source::Server)));
     case airports::EditionCheck::NotADatabaseFile:
     case airports::EditionCheck::DropsTooManyRecords:
         return fail(WithCause(kNoUpdateConnection, Incomplete(Source::Server)));
@@ -410,16 +414,18 @@ void FrmDbUpdate::CmndFromCD_Click()
                 throw CdError{CdFailure::DeviceIO, QStringLiteral("%1 could not be read.")
                                                        .arg(QString::fromStdString(cdStampPath.string()))};
             case StampRead::TooLarge:
-                throw CdError{CdFailure::DeviceIO, StampOn(Source::Cd) + QStringLiteral(" is larger than a date stamp can be.")};
+                throw CdError{CdFailure::DeviceIO,
+                              StampOn(Source::Cd) + QStringLiteral(" is larger than a date stamp can be.")};
             }
             const std::string cdStamp = airports::FirstItem(cdStampFile);
             if (cdStamp.empty()) throw CdError{CdFailure::FileNotFound, {}};
-            if (const auto refused = StampRefusal(cdStampFile, Source::Cd)) throw CdError{CdFailure::DeviceIO, *refused};
+            if (const auto refused = StampRefusal(cdStampFile, Source::Cd))
+                throw CdError{CdFailure::DeviceIO, *refused};
             // The CD's stamp is its own: the edition Check found on the server keeps the
             // server's stamp, which Update checks it against.
             std::string installed;
-            switch (const StampRead r = ReadStampFile(airports::ProgramFile(App().AppPath, airports::kInstalledDateFile),
-                                                      installed)) {
+            const fs::path installedPath = airports::ProgramFile(App().AppPath, airports::kInstalledDateFile);
+            switch (const StampRead r = ReadStampFile(installedPath, installed)) {
             case StampRead::Ok: break;
             case StampRead::Missing: throw CdError{CdFailure::FileNotFound, InstalledStampCause(r)};
             case StampRead::Unreadable:
@@ -439,7 +445,8 @@ void FrmDbUpdate::CmndFromCD_Click()
                 switch (airports::CheckEdition(cdStampFile, airportsFile, runwaysFile,
                                                airports::CountInstalledRecords(App().AppPath))) {
                 case airports::EditionCheck::Whole: break;
-                case airports::EditionCheck::FiguresDiffer: throw CdError{CdFailure::DeviceIO, NotTheStamps(Source::Cd)};
+                case airports::EditionCheck::FiguresDiffer:
+                    throw CdError{CdFailure::DeviceIO, NotTheStamps(Source::Cd)};
                 case airports::EditionCheck::NotADatabaseFile:
                 case airports::EditionCheck::DropsTooManyRecords:
                     throw CdError{CdFailure::DeviceIO, Incomplete(Source::Cd)};

@@ -662,7 +662,9 @@ const CdRow cdRows[] = {
      {{"DBdatumCD.txt", NewStamp()}, {"Osam87.ini", NewAirportFile()}, {"Sesta87.ini", FirstLines(NewRunwayFile(), 2)}},
      true, kCdNotTheStamps, true},
     {"hash_not_the_stamps",
-     {{"DBdatumCD.txt", NewStamp()}, {"Osam87.ini", NewAirportFile()}, {"Sesta87.ini", WithOneLengthChanged(NewRunwayFile())}},
+     {{"DBdatumCD.txt", NewStamp()},
+      {"Osam87.ini", NewAirportFile()},
+      {"Sesta87.ini", WithOneLengthChanged(NewRunwayFile())}},
      true, kCdNotTheStamps, true},
     {"files_swapped",
      {{"DBdatumCD.txt", NewStamp()}, {"Osam87.ini", NewRunwayFile()}, {"Sesta87.ini", NewAirportFile()}},
@@ -718,7 +720,8 @@ TEST_F(CdUpdate, RunwayFileThatCannotBeWrittenReplacesNothing)
     fs::create_directory(folder / "Dvbhp2.hlp");   // a folder where the runway file belongs
     dialog().CmndFromCD.click();
     EXPECT_EQ(messages().value(messages().size() - 1),
-              QString::fromStdString("Path or File Access Error!\r\nThe new edition was not installed: cannot replace " +
+              QString::fromStdString("Path or File Access Error!\r\nThe new edition was not installed: "
+                                     "cannot replace " +
                                      (folder / "Dvbhp2.hlp").string() + ": Is a directory; nothing was replaced."));
     EXPECT_EQ(bytes("Dvbhp1.hlp"), oldAirports);
     EXPECT_EQ(bytes("DBdatumc.txt"), oldStamp);
@@ -759,8 +762,8 @@ TEST_P(UpdateOnAFullDisk, LeavesTheInstalledEditionWhole)
     (r.fromCd ? d->CmndFromCD : d->CmndUpdate).click();
     const std::string cause = "\r\nThe disk is full. The new edition was not installed: cannot write " +
                               (folder / r.fullIn).string() + ": No space left on device; nothing was replaced.";
-    EXPECT_EQ(messages().value(messages().size() - 1),
-              QString::fromStdString((r.fromCd ? std::string("Path or File Access Error!") : kUpdateNoConnection) + cause));
+    const std::string first = r.fromCd ? std::string("Path or File Access Error!") : kUpdateNoConnection;
+    EXPECT_EQ(messages().value(messages().size() - 1), QString::fromStdString(first + cause));
     EXPECT_TRUE(installedUnchanged());
     for (const auto& e : fs::directory_iterator(folder))
         EXPECT_NE(e.path().extension(), ".tmp") << "left behind: " << e.path().filename();
