@@ -256,7 +256,7 @@ std::optional<std::vector<JournalEntry>> DecodeJournal(std::string_view bytes, c
 {
     const bool firstForm = bytes.substr(0, kFirstJournalHeader.size()) == kFirstJournalHeader;
     if (!firstForm && bytes.substr(0, kJournalHeader.size()) != kJournalHeader) return std::nullopt;
-    bytes.remove_prefix(kJournalHeader.size());
+    bytes.remove_prefix(firstForm ? kFirstJournalHeader.size() : kJournalHeader.size());
     auto name = [&](std::string& out) {
         const std::size_t colon = bytes.find(':');
         if (colon == 0 || colon == std::string_view::npos || colon > 6) return false;

@@ -135,6 +135,21 @@ const StepRow kStepRows[] = {
 INSTANTIATE_TEST_SUITE_P(Steps, UpdateWhoseStepFails, ::testing::ValuesIn(kStepRows),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// A journal that can never be followed no longer stands in the way of every later update:
+// the next install sets it aside and replaces the files whole.
+TEST_F(DatabaseInstall, UpdateAfterADamagedJournalInstallsTheEdition)
+{
+    WriteFileAtomically(folder / airports::kInstallJournalFile, "replace 2\n9:junk");
+    FrmDbUpdate& d = ui::form<FrmDbUpdate>();
+    d.show();
+    d.CmndFromCD.click();
+    ASSERT_FALSE(desktop.dialogs.messages.empty());
+    EXPECT_EQ(desktop.dialogs.messages.back().prompt, QStringLiteral("Your Database has been updated!"));
+    EXPECT_EQ(installed(), newFiles);
+    EXPECT_FALSE(fs::exists(folder / airports::kInstallJournalFile));
+    EXPECT_EQ(ReadFileBytes(folder / "DBupdate.jnl.old"), "replace 2\n9:junk");
+}
+
 // The install stops dead at its step n, for every n, as if the program had been killed
 // there (nothing of it runs after that step); the next start then finds one edition.
 struct Stop {};
