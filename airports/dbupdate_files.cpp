@@ -6,6 +6,20 @@
 
 namespace airports {
 
+const char* InstalledEditionMessage(InstalledEdition edition)
+{
+    switch (edition) {
+    case InstalledEdition::Whole:
+    case InstalledEdition::Unchecked: return nullptr;
+    case InstalledEdition::Differs: return kEditionMismatchMessage;
+    case InstalledEdition::AirportFileUnreadable:
+        return "Database Error! The airport file Dvbhp1.hlp could not be read.\r\nPlease update the database again.";
+    case InstalledEdition::RunwayFileUnreadable:
+        return "Database Error! The runway file Dvbhp2.hlp could not be read.\r\nPlease update the database again.";
+    }
+    return nullptr;
+}
+
 std::string FirstItem(std::string_view bytes)
 {
     std::size_t i = 0;
@@ -54,11 +68,29 @@ void InstallEdition(const std::filesystem::path& programFolder, const std::strin
     ReplaceFilesJournaled(edition, programFolder / kInstallJournalFile);
 }
 
-void RecoverInterruptedInstall(const std::filesystem::path& programFolder)
+std::optional<std::string> RecoverInterruptedInstall(const std::filesystem::path& programFolder)
 {
-    const Recovery r = RecoverReplacement(programFolder / kInstallJournalFile);
+    std::string cause;
+    const Recovery r = RecoverReplacement(programFolder / kInstallJournalFile, &cause);
     // Temporary files named in a journal that is still there are still needed.
     if (r == Recovery::Nothing || r == Recovery::Undone) RemoveStaleTemporaries(programFolder);
+    const std::string leftAlone = "The files of that update were left as they are, so the airport and runway files "
+                                  "may be of two editions.\r\nPlease update the database again.";
+    switch (r) {
+    case Recovery::Nothing:
+    case Recovery::Undone:
+    case Recovery::Busy: return std::nullopt;
+    case Recovery::Damaged:
+        return "Database Error! The record of an unfinished database update cannot be followed: " + cause + ".\r\n" +
+               leftAlone;
+    case Recovery::BackupMissing:
+        return "Database Error! An unfinished database update cannot be undone: " + cause + ".\r\n" + leftAlone;
+    case Recovery::Failed:
+        return "Database Error! An unfinished database update could not be undone: " + cause +
+               ".\r\nIt is tried again at the next start; until then the airport and runway files may be of two "
+               "editions.";
+    }
+    return std::nullopt;
 }
 
 }  // namespace airports

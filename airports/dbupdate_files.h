@@ -3,6 +3,7 @@
 // files, and where the update's files lie on the update server.
 
 #include "airports/airport_reader.h"
+#include "airports/edition_check.h"
 #include "airports/record_codec.h"
 
 #include <filesystem>
@@ -27,6 +28,10 @@ inline constexpr const char* kInstallJournalFile = "DBupdate.jnl";
 inline constexpr const char* kEditionMismatchMessage =
     "Database Error! The airport and runway files are not those of the installed edition.\r\n"
     "Please update the database again.";
+
+// Shown at start-up for an installed pair that is not whole: the mismatch message, or the
+// file that could not be read; nothing for a whole or unchecked pair.
+const char* InstalledEditionMessage(InstalledEdition edition);
 
 // The first item of a date-stamp file as a sequential read takes it: leading blanks
 // skipped, ending at the first comma or line end; a value opened by a double quote ends
@@ -60,7 +65,9 @@ void InstallEdition(const std::filesystem::path& programFolder, const std::strin
 
 // At start-up, before the database is read: puts the old edition back in place after an
 // install that did not end (the program was killed, the machine stopped), and removes the
-// temporary files that writes cut short left in the program folder.
-void RecoverInterruptedInstall(const std::filesystem::path& programFolder);
+// temporary files that writes cut short left in the program folder (none that a journal
+// still there names). When the old edition could not be put back, the message for the
+// pilot: what stood in the way and what was done about it.
+std::optional<std::string> RecoverInterruptedInstall(const std::filesystem::path& programFolder);
 
 }  // namespace airports

@@ -145,11 +145,19 @@ InstalledEdition CheckInstalledEdition(const std::filesystem::path& programFolde
 {
     const auto figures = InstalledEditionFigures(programFolder);
     if (!figures) return InstalledEdition::Unchecked;
-    auto contents = [&](const char* name) {
-        return ReadFileBytes(ProgramFile(programFolder, name)).value_or(std::string());
+    // A missing file holds no records; one that is there but cannot be read says nothing
+    // about the edition, and is told as what it is.
+    auto contents = [&](const char* name) -> std::optional<std::string> {
+        const std::filesystem::path file = ProgramFile(programFolder, name);
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) return std::string();
+        return ReadFileBytes(file);
     };
-    return MatchesFigures(*figures, contents(kAirportFileName), contents(kRunwayFileName)) ? InstalledEdition::Whole
-                                                                                           : InstalledEdition::Differs;
+    const auto airports = contents(kAirportFileName);
+    if (!airports) return InstalledEdition::AirportFileUnreadable;
+    const auto runways = contents(kRunwayFileName);
+    if (!runways) return InstalledEdition::RunwayFileUnreadable;
+    return MatchesFigures(*figures, *airports, *runways) ? InstalledEdition::Whole : InstalledEdition::Differs;
 }
 
 EditionCheck CheckEdition(std::string_view stampText, std::string_view airportBytes, std::string_view runwayBytes,

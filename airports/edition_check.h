@@ -58,11 +58,13 @@ InstalledRecords CountInstalledRecords(const std::filesystem::path& programFolde
 
 // Whether the installed database files in the program folder are the edition that the
 // installed stamp describes. A stamp that is missing, cannot be read or carries no figures
-// cannot tell; a file that is missing or cannot be read holds no records.
+// cannot tell; a file that is missing holds no records.
 enum class InstalledEdition {
-    Whole,       // both files are what the stamp's figures say
-    Unchecked,   // the stamp gives no figures to check against
-    Differs,     // a file is not what the stamp says: damaged, or of another edition
+    Whole,                   // both files are what the stamp's figures say
+    Unchecked,               // the stamp gives no figures to check against
+    Differs,                 // a file is not what the stamp says: damaged, or of another edition
+    AirportFileUnreadable,   // the airport file is there but cannot be read
+    RunwayFileUnreadable,    // the runway file is there but cannot be read
 };
 
 InstalledEdition CheckInstalledEdition(const std::filesystem::path& programFolder);

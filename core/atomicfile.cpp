@@ -55,7 +55,7 @@ bool Flush(int fd, const fs::path& path) { return Allowed(FileStep::Flush, path)
 
 [[noreturn]] void Fail(const std::string& what, const fs::path& path, int err)
 {
-    throw FileWriteError(what + " " + path.string() + ": " + std::strerror(err));
+    throw FileWriteError(what + " " + path.string() + ": " + std::strerror(err), err);
 }
 
 // The file a path names once symbolic links are followed; a link that points nowhere
@@ -71,6 +71,12 @@ fs::path FollowLinks(const fs::path& path)
         if (ec) Fail("cannot write", path, ec.value());
         p = to.is_absolute() ? to : p.parent_path() / to;
     }
+}
+
+bool Exists(const fs::path& p)
+{
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0;
 }
 
 // Names of temporary files: beside the target, in the same folder so that the rename
@@ -111,13 +117,13 @@ int CreateTemporary(const fs::path& target, fs::path& temp)
     return -1;
 }
 
-// A second name of an existing file, made as a temporary file's name is.
-bool LinkTemporary(const fs::path& target, fs::path& link)
+// A second name of the existing file `existing`, made as a temporary file of `target` is.
+bool LinkTemporary(const fs::path& existing, const fs::path& target, fs::path& link)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         link = TemporaryName(target);
         if (!Allowed(FileStep::Link, link)) return false;
-        if (::link(target.c_str(), link.c_str()) == 0) return true;
+        if (::link(existing.c_str(), link.c_str()) == 0) return true;
         if (errno != EEXIST) return false;
     }
     errno = EEXIST;
@@ -218,14 +224,20 @@ std::vector<fs::path> FoldersOf(const std::vector<fs::path>& files)
 }
 
 // One file of a journaled replacement: where it goes, its new contents under a temporary
-// name, and the old file under a second name (empty when there was no old file).
+// name, and the old file under a second name (empty when there was no old file). All three
+// lie in the journal's folder.
 struct JournalEntry {
     fs::path target;
     fs::path temp;
     fs::path backup;
 };
 
-constexpr std::string_view kJournalHeader = "replace 1\n";
+// The journal names each file by its name alone, relative to the journal's own folder, so
+// that a folder moved or copied after a replacement was cut short is put right where it
+// now is, and never touches the folder it came from. Journals of the first form named
+// whole paths; only their file names are taken, in the journal's folder too.
+constexpr std::string_view kJournalHeader = "replace 2\n";
+constexpr std::string_view kFirstJournalHeader = "replace 1\n";
 
 // Every name written as its length, a colon and its bytes, so that any byte of a name
 // reads back.
@@ -233,16 +245,19 @@ std::string EncodeJournal(const std::vector<JournalEntry>& entries)
 {
     std::string bytes(kJournalHeader);
     for (const JournalEntry& e : entries)
-        for (const fs::path* p : {&e.target, &e.temp, &e.backup})
-            bytes += std::to_string(p->native().size()) + ":" + p->native() + "\n";
+        for (const fs::path* p : {&e.target, &e.temp, &e.backup}) {
+            const std::string name = p->empty() ? std::string() : p->filename().native();
+            bytes += std::to_string(name.size()) + ":" + name + "\n";
+        }
     return bytes;
 }
 
-std::optional<std::vector<JournalEntry>> DecodeJournal(std::string_view bytes)
+std::optional<std::vector<JournalEntry>> DecodeJournal(std::string_view bytes, const fs::path& folder)
 {
-    if (bytes.substr(0, kJournalHeader.size()) != kJournalHeader) return std::nullopt;
-    bytes.remove_prefix(kJournalHeader.size());
-    auto name = [&](fs::path& out) {
+    const bool firstForm = bytes.substr(0, kFirstJournalHeader.size()) == kFirstJournalHeader;
+    if (!firstForm && bytes.substr(0, kJournalHeader.size()) != kJournalHeader) return std::nullopt;
+    bytes.remove_prefix(firstForm ? kFirstJournalHeader.size() : kJournalHeader.size());
+    auto name = [&](std::string& out) {
         const std::size_t colon = bytes.find(':');
         if (colon == 0 || colon == std::string_view::npos || colon > 6) return false;
         std::size_t length = 0;
@@ -251,54 +266,83 @@ std::optional<std::vector<JournalEntry>> DecodeJournal(std::string_view bytes)
             length = length * 10 + static_cast<std::size_t>(c - '0');
         }
         if (bytes.size() < colon + 1 + length + 1 || bytes[colon + 1 + length] != '\n') return false;
-        out = fs::path(std::string(bytes.substr(colon + 1, length)));
+        out.assign(bytes.substr(colon + 1, length));
         bytes.remove_prefix(colon + 1 + length + 1);
-        return true;
+        if (out.empty()) return true;
+        if (firstForm) {
+            const fs::path whole(out);
+            if (!whole.is_absolute()) return false;
+            out = whole.filename().native();
+        }
+        return out.find('/') == std::string::npos && out != "." && out != "..";
     };
     std::vector<JournalEntry> entries;
     while (!bytes.empty()) {
-        JournalEntry e;
-        if (!name(e.target) || !name(e.temp) || !name(e.backup)) return std::nullopt;
+        std::string target, temp, backup;
+        if (!name(target) || !name(temp) || !name(backup)) return std::nullopt;
         // Only the program's own temporary names of the target are ever renamed or removed.
-        auto isTemporaryOf = [&](const fs::path& p) {
-            const std::string t = e.target.native(), n = p.native();
-            return n.size() > t.size() && n.compare(0, t.size(), t) == 0 && WriterOf(p.filename().native()) != 0 &&
-                   n.find('/', t.size()) == std::string::npos;
+        auto isTemporaryOf = [&](const std::string& n) {
+            return n.size() > target.size() && n.compare(0, target.size(), target) == 0 && WriterOf(n) != 0;
         };
-        if (e.target.empty() || !e.target.is_absolute() || !isTemporaryOf(e.temp) ||
-            (!e.backup.empty() && !isTemporaryOf(e.backup)))
+        if (target.empty() || !isTemporaryOf(temp) || (!backup.empty() && !isTemporaryOf(backup)))
             return std::nullopt;
-        entries.push_back(std::move(e));
+        entries.push_back({folder / target, folder / temp, backup.empty() ? fs::path() : folder / backup});
     }
     if (entries.empty()) return std::nullopt;
     return entries;
 }
 
-// Puts the old files back: the new contents that were not renamed yet are removed, every
-// old file takes its place again, and a file that did not exist before is removed. Each
-// step may be repeated, so an undo cut short is finished by the next one.
-bool Undo(const std::vector<JournalEntry>& entries)
+std::string Reason(const std::string& what, const fs::path& path, int err)
 {
-    bool ok = true;
+    return what + " " + path.string() + ": " + std::strerror(err);
+}
+
+// Puts the old files back: the new contents that were not renamed yet are removed, every
+// old file takes its place again, and a file that did not exist before is removed. The
+// old files' second names stay until the journal is gone, so each step may be repeated and
+// an undo cut short is finished by the next one; a second name that is missing while the
+// journal is there means the old file is lost, and then nothing is changed. `cause` says
+// what failed.
+Recovery Undo(const std::vector<JournalEntry>& entries, std::string& cause)
+{
+    for (const JournalEntry& e : entries) {
+        if (!e.backup.empty() && !Exists(e.backup)) {
+            cause = "the copy of the old " + e.target.filename().string() + " (" + e.backup.filename().string() +
+                    ") is missing";
+            return Recovery::BackupMissing;
+        }
+    }
     std::vector<fs::path> targets;
+    auto failed = [&](const std::string& what, const fs::path& path, int err) {
+        if (cause.empty()) cause = Reason(what, path, err);
+    };
     for (const JournalEntry& e : entries) {
         targets.push_back(e.target);
-        if (!RemoveFile(e.temp)) ok = false;
+        if (!RemoveFile(e.temp)) failed("cannot remove", e.temp, errno);
         if (e.backup.empty()) {
-            if (!RemoveFile(e.target)) ok = false;
+            if (!RemoveFile(e.target)) failed("cannot remove", e.target, errno);
             continue;
         }
-        // Once the old file is back its second name is gone; while the new file is not
-        // renamed yet both names are still the old file, which needs no putting back.
+        // While the new file is not renamed yet, or once the old one is back, both names
+        // are the old file, which needs no putting back.
         struct stat backup {}, target {};
-        if (::lstat(e.backup.c_str(), &backup) != 0 && errno == ENOENT) continue;
-        if (::lstat(e.target.c_str(), &target) == 0 && target.st_dev == backup.st_dev &&
-            target.st_ino == backup.st_ino)
+        if (::lstat(e.backup.c_str(), &backup) == 0 && ::lstat(e.target.c_str(), &target) == 0 &&
+            target.st_dev == backup.st_dev && target.st_ino == backup.st_ino)
             continue;
-        if (!RenameFile(e.backup, e.target)) ok = false;
+        fs::path again;
+        if (!LinkTemporary(e.backup, e.target, again)) {
+            failed("cannot put back", e.target, errno);
+            continue;
+        }
+        if (!RenameFile(again, e.target)) {
+            failed("cannot put back", e.target, errno);
+            const int err = errno;
+            RemoveFile(again);
+            errno = err;
+        }
     }
     for (const fs::path& folder : FoldersOf(targets)) FlushFolder(folder);
-    return ok;
+    return cause.empty() ? Recovery::Undone : Recovery::Failed;
 }
 
 // The names that a finished or undone replacement no longer needs.
@@ -339,23 +383,39 @@ private:
     bool m_busy = false;
 };
 
-bool Exists(const fs::path& p)
-{
-    struct stat st {};
-    return ::lstat(p.c_str(), &st) == 0;
-}
-
 // Undoes the replacement a journal names; the caller holds the folder's lock.
-Recovery UndoJournal(const fs::path& journal)
+Recovery UndoJournal(const fs::path& journal, std::string& cause)
 {
     // A copy that held the lock may have finished meanwhile.
     if (!Exists(journal)) return Recovery::Nothing;
     const auto bytes = ReadFileBytes(journal, 1 << 16);
-    const auto entries = bytes ? DecodeJournal(*bytes) : std::nullopt;
-    if (!entries || !Undo(*entries) || !RemoveFile(journal)) return Recovery::Failed;
+    if (!bytes) {
+        cause = "cannot read " + journal.string();
+        return Recovery::Damaged;
+    }
+    const auto entries = DecodeJournal(*bytes, journal.parent_path());
+    if (!entries) {
+        cause = journal.string() + " is damaged";
+        return Recovery::Damaged;
+    }
+    const Recovery undone = Undo(*entries, cause);
+    if (undone != Recovery::Undone) return undone;
+    if (!RemoveFile(journal)) {
+        cause = Reason("cannot remove", journal, errno);
+        return Recovery::Failed;
+    }
     FlushFolder(journal.parent_path());
     RemoveLeftovers(*entries);
     return Recovery::Undone;
+}
+
+// Whether two names lead to one folder, whatever links or spellings lie between.
+bool SameFolder(const fs::path& a, const fs::path& b)
+{
+    struct stat sa {}, sb {};
+    return ::stat((a.empty() ? fs::path(".") : a).c_str(), &sa) == 0 &&
+           ::stat((b.empty() ? fs::path(".") : b).c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
 }
 
 }  // namespace
@@ -389,30 +449,53 @@ void ReplaceFilesJournaled(std::span<const NewFileContents> files, const fs::pat
 {
     const FolderLock lock(journal.parent_path(), true);
     // The journal of a replacement that did not end names the old files; it must not be
-    // replaced before they are back.
-    if (UndoJournal(journal) == Recovery::Failed) Fail("cannot replace", journal, EEXIST);
+    // replaced before they are back. One that cannot be followed (damaged, or naming an old
+    // file that is gone) can never be: it is set aside, with every file it names, and the
+    // new files replace the old ones whole.
+    std::string cause;
+    switch (UndoJournal(journal, cause)) {
+    case Recovery::Nothing:
+    case Recovery::Undone:
+    case Recovery::Busy: break;
+    case Recovery::Damaged:
+    case Recovery::BackupMissing: {
+        fs::path aside = journal;
+        aside += ".old";
+        if (!RenameFile(journal, aside)) {
+            const int err = errno;
+            throw FileWriteError(cause + "; " + Reason("cannot set aside", journal, err) + "; nothing was replaced",
+                                 err);
+        }
+        FlushFolder(journal.parent_path());
+        break;
+    }
+    case Recovery::Failed:
+        throw FileWriteError("an unfinished replacement cannot be undone: " + cause + "; nothing was replaced");
+    }
     std::vector<JournalEntry> entries;
-    auto giveUp = [&](const fs::path& path, int err) {
+    auto giveUp = [&](const std::string& what, const fs::path& path, int err) {
         RemoveLeftovers(entries);
-        Fail("cannot write", path, err);
+        throw FileWriteError(Reason(what, path, err) + "; nothing was replaced", err);
     };
     for (const NewFileContents& f : files) {
         Staged s;
         try {
             s = Stage(f.path, f.bytes);
-        } catch (const FileWriteError&) {
+        } catch (const FileWriteError& e) {
             RemoveLeftovers(entries);
-            throw;
+            throw FileWriteError(std::string(e.what()) + "; nothing was replaced", e.code());
         }
-        entries.push_back({fs::absolute(s.target), fs::absolute(s.temp), {}});
+        entries.push_back({s.target, s.temp, {}});
+        // The journal names files by their names in its own folder.
+        if (!SameFolder(s.target.parent_path(), journal.parent_path())) giveUp("cannot replace", f.path, EXDEV);
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
         JournalEntry& e = entries[i];
         if (!Exists(e.target)) continue;
-        if (!LinkTemporary(e.target, e.backup)) {
+        if (!LinkTemporary(e.target, e.target, e.backup)) {
             const int err = errno;
             e.backup.clear();
-            giveUp(files[i].path, err);
+            giveUp("cannot keep the old", files[i].path, err);
         }
     }
     // The journal is on the disk before the first rename, or there is no journal and no
@@ -422,46 +505,60 @@ void ReplaceFilesJournaled(std::span<const NewFileContents> files, const fs::pat
         if (!RenameFile(j.temp, j.target)) {
             const int err = errno;
             RemoveFile(j.temp);
-            giveUp(journal, err);
+            giveUp("cannot rename", journal, err);
         }
         FlushFolder(j.target.parent_path());
-    } catch (const FileWriteError&) {
+    } catch (const FileWriteError& e) {
         RemoveLeftovers(entries);
-        throw;
+        const std::string what = e.what();
+        if (what.find("; nothing was replaced") != std::string::npos) throw;
+        throw FileWriteError(what + "; nothing was replaced", e.code());
     }
 
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (RenameFile(entries[i].temp, entries[i].target)) continue;
-        const int err = errno;
-        std::string message = "cannot replace " + files[i].path.string() + ": " + std::strerror(err);
-        if (Undo(entries) && RemoveFile(journal)) {
+    // After a failed step the old files are put back at once; when that fails too, the
+    // journal stays and the next start puts them back.
+    auto undoAfter = [&](std::string message, int err) {
+        std::string undoCause;
+        if (Undo(entries, undoCause) == Recovery::Undone && RemoveFile(journal)) {
             FlushFolder(journal.parent_path());
             RemoveLeftovers(entries);
             message += "; the old files are kept";
+        } else if (undoCause.empty()) {
+            // Every old file is back; only the journal is left, which the next start removes.
+            message += "; the old files are kept";
         } else {
-            message += "; the old files are put back when the program starts again";
+            message += "; " + undoCause + "; the old files are put back when the program starts again";
         }
-        throw FileWriteError(message);
+        throw FileWriteError(message, err);
+    };
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (RenameFile(entries[i].temp, entries[i].target)) continue;
+        const int err = errno;
+        undoAfter(Reason("cannot rename", files[i].path, err), err);
     }
     std::vector<fs::path> targets;
     for (const JournalEntry& e : entries) targets.push_back(e.target);
     for (const fs::path& folder : FoldersOf(targets)) FlushFolder(folder);
-    // Removing the journal is the moment the new files count as installed.
+    // Removing the journal is the moment the new files count as installed: when it cannot
+    // be removed, the next start would put the old files back, so they are put back now and
+    // this run goes on with the files the next one will find.
     if (!RemoveFile(journal)) {
         const int err = errno;
-        throw FileWriteError("cannot remove " + journal.string() + ": " + std::strerror(err) +
-                             "; the old files are put back when the program starts again");
+        undoAfter(Reason("cannot remove", journal, err), err);
     }
     FlushFolder(journal.parent_path());
     RemoveLeftovers(entries);
 }
 
-Recovery RecoverReplacement(const fs::path& journal)
+Recovery RecoverReplacement(const fs::path& journal, std::string* cause)
 {
     if (!Exists(journal)) return Recovery::Nothing;
     const FolderLock lock(journal.parent_path(), false);
     if (lock.busy()) return Recovery::Busy;
-    return UndoJournal(journal);
+    std::string why;
+    const Recovery r = UndoJournal(journal, why);
+    if (cause) *cause = why;
+    return r;
 }
 
 void RemoveStaleTemporaries(const fs::path& folder)

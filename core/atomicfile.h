@@ -18,9 +18,16 @@
 #include <string>
 #include <string_view>
 
+// The text names the file and the system's reason; code() is the errno value behind it
+// (ENOSPC for a full disk), or 0 when none is known.
 class FileWriteError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    FileWriteError(const std::string& what, int code) : std::runtime_error(what), m_code(code) {}
+    int code() const { return m_code; }
+
+private:
+    int m_code = 0;
 };
 
 // Throws FileWriteError when the file cannot be written; the old file is then untouched.
@@ -44,21 +51,29 @@ void ReplaceFilesTogether(std::span<const NewFileContents> files);
 // Replaces several files as one, and the program may end at any instant meanwhile: as
 // ReplaceFilesTogether, but before the first rename a second name (a hard link) of every
 // old file is made and a small journal naming them and the new files is put on the disk.
-// A rename that fails puts every old file back and throws FileWriteError; a run that ended
-// while the journal was there is undone by RecoverReplacement. One such replacement runs
-// at a time in the journal's folder: a second running copy's waits for the first.
+// The files lie in the journal's folder, which the journal names them relative to. A
+// rename that fails, or a journal that cannot be removed at the end, puts every old file
+// back and throws FileWriteError, whose text ends by saying whether the old files are kept
+// or are put back at the next start; a run that ended while the journal was there is undone
+// by RecoverReplacement. A journal left before that cannot be followed (damaged, or naming
+// an old file that is gone) is set aside as "<journal>.old" first. One such replacement
+// runs at a time in the journal's folder: a second running copy's waits for the first.
 void ReplaceFilesJournaled(std::span<const NewFileContents> files, const std::filesystem::path& journal);
 
 enum class Recovery {
-    Nothing,   // no journal: no replacement was cut short
-    Undone,    // the old files are back in place and the journal is gone
-    Busy,      // a running copy of the program is replacing the files now
-    Failed,    // the journal could not be read or followed; it is kept for another try
+    Nothing,         // no journal: no replacement was cut short
+    Undone,          // the old files are back in place and the journal is gone
+    Busy,            // a running copy of the program is replacing the files now
+    Damaged,         // the journal cannot be read or is not one; it and the files are left as they are
+    BackupMissing,   // an old file's second name is gone; the journal and the files are left as they are
+    Failed,          // a step of the undo failed; the journal is kept for another try
 };
 
 // Puts back the old files of a journaled replacement that did not end, and removes what it
-// left. Called at start-up, before any of the files is read.
-Recovery RecoverReplacement(const std::filesystem::path& journal);
+// left. Called at start-up, before any of the files is read. Acts only on files in the
+// journal's own folder. Unless the result is Nothing or Undone, `cause` (when given) says
+// what stood in the way, naming the file.
+Recovery RecoverReplacement(const std::filesystem::path& journal, std::string* cause = nullptr);
 
 // Removes from `folder` the temporary files of writes that copies of this program, no
 // longer running, left when they ended in the middle of a write. Another running copy's

@@ -12,6 +12,8 @@
 #include "windows/ui/seams.h"
 
 #include <QWidget>
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 
@@ -46,27 +48,108 @@ private:
 
 // The second line of a refused update: what went wrong, when it was not the connection.
 const QString kTooLarge = QStringLiteral("The file on the server is larger than a database file can be.");
-const QString kFutureStamp = QStringLiteral("The date stamp on the server lies too far in the future.");
-const QString kIncomplete = QStringLiteral("The downloaded files are incomplete or damaged.");
-const QString kNotTheStamps = QStringLiteral("The downloaded files do not match their date stamp.");
-const QString kNotWritten = QStringLiteral("The database files could not be written; the disk may be full.");
+const QString kNotWritten = QStringLiteral("The new edition was not installed: ");
+const QString kRepair = QStringLiteral("The installed database is damaged; its own edition is offered again.");
 
 QString WithCause(const QString& message, const QString& cause) { return message + QStringLiteral("\r\n") + cause; }
 
-// A stamp as a date written yyyymmdd: one more than a year after today cannot be a real
-// edition, and installing it would keep every later edition from being offered.
-bool StampFarInTheFuture(const std::string& stamp)
+// Where an offered edition comes from, as its refusals name it.
+enum class Source { Server, Cd };
+
+QString Incomplete(Source from)
 {
-    const QDate limit = ui::systemClock().now().date().addYears(1);
-    const std::optional<double> number = airports::StampNumber(stamp);
-    return number && *number > limit.year() * 10000.0 + limit.month() * 100.0 + limit.day();
+    return from == Source::Server ? QStringLiteral("The downloaded files are incomplete or damaged.")
+                                  : QStringLiteral("The files on the CD are incomplete or damaged.");
 }
 
-// The failures of a CD update, by the kind of the platform's file error.
+QString NotTheStamps(Source from)
+{
+    return from == Source::Server ? QStringLiteral("The downloaded files do not match their date stamp.")
+                                  : QStringLiteral("The files on the CD do not match their date stamp.");
+}
+
+QString StampOn(Source from)
+{
+    return from == Source::Server ? QStringLiteral("The date stamp on the server")
+                                  : QStringLiteral("The date stamp on the CD");
+}
+
+// Why an offered stamp is no edition to install, or nothing when it is one: its first item
+// is a date written yyyymmdd, not more than a year after today (an edition from beyond
+// that cannot be real, and installing it would keep every later edition from being
+// offered). A page of text, a byte-order mark or any other text is no stamp, and says
+// nothing about which edition is newer.
+std::optional<QString> StampRefusal(const std::string& stamp, Source from)
+{
+    const std::string item = airports::FirstItem(stamp);
+    const bool digits =
+        item.size() == 8 && std::all_of(item.begin(), item.end(), [](char c) { return c >= '0' && c <= '9'; });
+    auto part = [&](std::size_t at, std::size_t size) { return std::stoi(item.substr(at, size)); };
+    const QDate date = digits ? QDate(part(0, 4), part(4, 2), part(6, 2)) : QDate();
+    if (!date.isValid()) return StampOn(from) + QStringLiteral(" is not a date stamp.");
+    if (date > ui::systemClock().now().date().addYears(1))
+        return StampOn(from) + QStringLiteral(" lies too far in the future.");
+    return std::nullopt;
+}
+
+// Whether two stamps name the same edition.
+bool SameEdition(const std::string& installedStamp, const std::string& offeredStamp)
+{
+    const std::optional<double> installed = airports::StampNumber(installedStamp);
+    const std::optional<double> offered = airports::StampNumber(offeredStamp);
+    return installed && offered && *installed == *offered;
+}
+
+// Whether the installed files fail the check against their own stamp: then the edition
+// they should be is offered again, or the pilot could never repair them.
+bool InstalledPairDamaged()
+{
+    const airports::InstalledEdition e = airports::CheckInstalledEdition(App().AppPath);
+    return e != airports::InstalledEdition::Whole && e != airports::InstalledEdition::Unchecked;
+}
+
+// A date-stamp file's bytes, or why they cannot be had; a file larger than a stamp can be
+// is not read.
+enum class StampRead { Ok, Missing, Unreadable, TooLarge };
+
+StampRead ReadStampFile(const fs::path& file, std::string& bytes)
+{
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return StampRead::Missing;
+    if (fs::is_regular_file(file, ec) && fs::file_size(file, ec) > airports::kMaxStampBytes) return StampRead::TooLarge;
+    const auto read = ReadFileBytes(file, airports::kMaxStampBytes);
+    if (!read) return StampRead::Unreadable;
+    bytes = *read;
+    return StampRead::Ok;
+}
+
+QString InstalledStampCause(StampRead r)
+{
+    const QString name = QString::fromLatin1(airports::kInstalledDateFile);
+    switch (r) {
+    case StampRead::Ok: break;
+    case StampRead::Missing: return QStringLiteral("The installed date stamp %1 is missing.").arg(name);
+    case StampRead::Unreadable: return QStringLiteral("The installed date stamp %1 could not be read.").arg(name);
+    case StampRead::TooLarge:
+        return QStringLiteral("The installed date stamp %1 is larger than a date stamp can be.").arg(name);
+    }
+    return QString();
+}
+
+// Why an install failed, naming the file and the system's reason, and whether the old
+// edition stays; a full disk only when the system said so.
+QString InstallFailure(const FileWriteError& e)
+{
+    const QString what = kNotWritten + QString::fromStdString(e.what()) + QStringLiteral(".");
+    return e.code() == ENOSPC || e.code() == EDQUOT ? QStringLiteral("The disk is full. ") + what : what;
+}
+
+// The failures of a CD update, by the kind of the platform's file error, with their cause.
 enum class CdFailure { FileNotFound, DeviceIO, PathAccess };
 
 struct CdError {
     CdFailure kind;
+    QString cause;
 };
 
 // A file of the CD or of the program folder as bytes: a missing file is "not found", one
@@ -75,9 +158,12 @@ std::string ReadCdUpdateFile(const fs::path& folder, const char* name)
 {
     const fs::path file = airports::ProgramFile(folder, name);
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) throw CdError{CdFailure::FileNotFound};
+    if (!fs::is_regular_file(file, ec))
+        throw CdError{CdFailure::FileNotFound, QStringLiteral("%1 is not on the CD.").arg(QString::fromLatin1(name))};
     const auto bytes = ReadFileBytes(file);
-    if (!bytes) throw CdError{CdFailure::DeviceIO};
+    if (!bytes)
+        throw CdError{CdFailure::DeviceIO,
+                      QStringLiteral("%1 could not be read.").arg(QString::fromStdString(file.string()))};
     return *bytes;
 }
 
@@ -179,24 +265,29 @@ void FrmDbUpdate::CmndCheck_Click()
         hourglass.release();
         return endStopped();
     }
-    const auto installed = ReadFileBytes(airports::ProgramFile(App().AppPath, airports::kInstalledDateFile));
+    std::string installed;
+    const StampRead installedRead =
+        ReadStampFile(airports::ProgramFile(App().AppPath, airports::kInstalledDateFile), installed);
     hourglass.release();
     bool close = true;
     if (fetched == Fetched::NotFound) {
         ui::msgBox(kFileNotFound);
     } else if (fetched == Fetched::TooLarge) {
         ui::msgBox(WithCause(kNoCheckConnection, kTooLarge));
-    } else if (fetched == Fetched::Failed || !installed) {
+    } else if (fetched == Fetched::Failed) {
         ui::msgBox(kNoCheckConnection);
-    } else if (StampFarInTheFuture(serverStamp)) {
-        ui::msgBox(WithCause(kNoCheckConnection, kFutureStamp));
+    } else if (installedRead != StampRead::Ok) {
+        ui::msgBox(WithCause(kNoCheckConnection, InstalledStampCause(installedRead)));
+    } else if (const auto refused = StampRefusal(serverStamp, Source::Server)) {
+        ui::msgBox(WithCause(kNoCheckConnection, *refused));
     } else {
         PendingDateStamp() = Cp1252ToUtf8(serverStamp);
-        if (!airports::NewerEdition(*installed, serverStamp)) {
+        const bool repair = SameEdition(installed, serverStamp) && InstalledPairDamaged();
+        if (!airports::NewerEdition(installed, serverStamp) && !repair) {
             ui::msgBox(QStringLiteral("There are no new updates available"));
         } else {
             CmndUpdate.setEnabled(true);
-            ui::msgBox(kNewDatabase);
+            ui::msgBox(repair ? WithCause(kNewDatabase, kRepair) : kNewDatabase);
             close = false;
         }
     }
@@ -232,18 +323,21 @@ void FrmDbUpdate::CmndUpdate_Click()
         if (fetched == Fetched::TooLarge) return fail(WithCause(kNoUpdateConnection, kTooLarge));
         if (fetched == Fetched::Failed) return fail(kNoUpdateConnection);
     }
-    switch (airports::CheckEdition(Utf8ToCp1252(PendingDateStamp()), airportsText, runwaysText,
-                                   airports::CountInstalledRecords(App().AppPath))) {
+    // The server's own stamp, as Check fetched it: an edition is checked against the stamp
+    // of the source it comes from, whole.
+    const std::string stamp = Utf8ToCp1252(PendingDateStamp());
+    switch (airports::CheckEdition(stamp, airportsText, runwaysText, airports::CountInstalledRecords(App().AppPath))) {
     case airports::EditionCheck::Whole: break;
-    case airports::EditionCheck::FiguresDiffer: return fail(WithCause(kNoUpdateConnection, kNotTheStamps));
+    case airports::EditionCheck::FiguresDiffer:
+        return fail(WithCause(kNoUpdateConnection, NotTheStamps(Source::Server)));
     case airports::EditionCheck::NotADatabaseFile:
-    case airports::EditionCheck::DropsTooManyRecords: return fail(WithCause(kNoUpdateConnection, kIncomplete));
+    case airports::EditionCheck::DropsTooManyRecords:
+        return fail(WithCause(kNoUpdateConnection, Incomplete(Source::Server)));
     }
     try {
-        airports::InstallEdition(App().AppPath, airportsText + "\r\n", runwaysText + "\r\n",
-                                 Utf8ToCp1252(PendingDateStamp()) + "\r\n");
-    } catch (const FileWriteError&) {
-        return fail(WithCause(kNoUpdateConnection, kNotWritten));
+        airports::InstallEdition(App().AppPath, airportsText + "\r\n", runwaysText + "\r\n", stamp + "\r\n");
+    } catch (const FileWriteError& e) {
+        return fail(WithCause(kNoUpdateConnection, InstallFailure(e)));
     }
     hourglass.release();
     Label1.setCaption(QString());
@@ -311,41 +405,72 @@ void FrmDbUpdate::CmndFromCD_Click()
                 end();
                 return;
             }
-            const std::string cdStampFile = ReadCdUpdateFile(*cd, airports::kCdDateFile);
+            const fs::path cdStampPath = airports::ProgramFile(*cd, airports::kCdDateFile);
+            std::string cdStampFile;
+            switch (ReadStampFile(cdStampPath, cdStampFile)) {
+            case StampRead::Ok: break;
+            case StampRead::Missing: throw CdError{CdFailure::FileNotFound, {}};
+            case StampRead::Unreadable:
+                throw CdError{CdFailure::DeviceIO, QStringLiteral("%1 could not be read.")
+                                                       .arg(QString::fromStdString(cdStampPath.string()))};
+            case StampRead::TooLarge:
+                throw CdError{CdFailure::DeviceIO,
+                              StampOn(Source::Cd) + QStringLiteral(" is larger than a date stamp can be.")};
+            }
             const std::string cdStamp = airports::FirstItem(cdStampFile);
-            if (cdStamp.empty()) throw CdError{CdFailure::FileNotFound};
-            PendingDateStamp() = Cp1252ToUtf8(cdStamp);
-            const std::string installed = ReadCdUpdateFile(App().AppPath, airports::kInstalledDateFile);
-            if (!airports::NewerEdition(installed, cdStamp)) {
+            if (cdStamp.empty()) throw CdError{CdFailure::FileNotFound, {}};
+            if (const auto refused = StampRefusal(cdStampFile, Source::Cd))
+                throw CdError{CdFailure::DeviceIO, *refused};
+            // The CD's stamp is its own: the edition Check found on the server keeps the
+            // server's stamp, which Update checks it against.
+            std::string installed;
+            const fs::path installedPath = airports::ProgramFile(App().AppPath, airports::kInstalledDateFile);
+            switch (const StampRead r = ReadStampFile(installedPath, installed)) {
+            case StampRead::Ok: break;
+            case StampRead::Missing: throw CdError{CdFailure::FileNotFound, InstalledStampCause(r)};
+            case StampRead::Unreadable:
+            case StampRead::TooLarge: throw CdError{CdFailure::DeviceIO, InstalledStampCause(r)};
+            }
+            const bool repair = SameEdition(installed, cdStamp) && InstalledPairDamaged();
+            if (!airports::NewerEdition(installed, cdStamp) && !repair) {
                 end();
                 ui::msgBox(QStringLiteral("There are no new updates available on this CD"));
                 close = true;
             } else {
-                ui::msgBox(kNewDatabase);
+                ui::msgBox(repair ? WithCause(kNewDatabase, kRepair) : kNewDatabase);
                 // Both files are read, and the edition is known to be whole, before either
                 // replaces the installed one; the CD's stamp file is copied last.
                 const std::string airportsFile = ReadCdUpdateFile(*cd, airports::kNewAirportFile);
                 const std::string runwaysFile = ReadCdUpdateFile(*cd, airports::kNewRunwayFile);
-                if (airports::CheckEdition(cdStampFile, airportsFile, runwaysFile,
-                                           airports::CountInstalledRecords(App().AppPath)) !=
-                    airports::EditionCheck::Whole)
-                    throw CdError{CdFailure::DeviceIO};
+                switch (airports::CheckEdition(cdStampFile, airportsFile, runwaysFile,
+                                               airports::CountInstalledRecords(App().AppPath))) {
+                case airports::EditionCheck::Whole: break;
+                case airports::EditionCheck::FiguresDiffer:
+                    throw CdError{CdFailure::DeviceIO, NotTheStamps(Source::Cd)};
+                case airports::EditionCheck::NotADatabaseFile:
+                case airports::EditionCheck::DropsTooManyRecords:
+                    throw CdError{CdFailure::DeviceIO, Incomplete(Source::Cd)};
+                }
                 try {
                     airports::InstallEdition(App().AppPath, airportsFile, runwaysFile, cdStampFile);
-                } catch (const FileWriteError&) {
-                    throw CdError{CdFailure::PathAccess};
+                } catch (const FileWriteError& e) {
+                    // A drive that refuses writing is named as such; any other failure by its cause.
+                    const bool readOnly = e.code() == EROFS || e.code() == EACCES || e.code() == EPERM;
+                    throw CdError{CdFailure::PathAccess,
+                                  (readOnly ? QStringLiteral("Your drive may be set to Read Only!\r\n") : QString()) +
+                                      InstallFailure(e)};
                 }
                 end();
                 ui::msgBox(kUpdated);
             }
         } catch (const CdError& e) {
+            QString message;
             switch (e.kind) {
-            case CdFailure::FileNotFound: ui::msgBox(kFileNotFound); break;
-            case CdFailure::DeviceIO: ui::msgBox(QStringLiteral("Device I/O Error!")); break;
-            case CdFailure::PathAccess:
-                ui::msgBox(QStringLiteral("Path or File Access Error!\r\nYour drive may be set to Read Only!"));
-                break;
+            case CdFailure::FileNotFound: message = kFileNotFound; break;
+            case CdFailure::DeviceIO: message = QStringLiteral("Device I/O Error!"); break;
+            case CdFailure::PathAccess: message = QStringLiteral("Path or File Access Error!"); break;
             }
+            ui::msgBox(e.cause.isEmpty() ? message : WithCause(message, e.cause));
             end();
         }
     }

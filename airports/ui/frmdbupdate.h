@@ -11,7 +11,8 @@
 #include <QString>
 #include <string>
 
-// The stamp text of the edition the online update would install; kept for the whole run.
+// The stamp text of the edition the online update would install, as the server gave it;
+// kept for the whole run. The CD's stamp never takes its place.
 std::string& PendingDateStamp();
 
 class FrmDbUpdate : public ui::Form {

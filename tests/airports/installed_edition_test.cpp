@@ -183,6 +183,21 @@ const PairRow kPairs[] = {
 INSTANTIATE_TEST_SUITE_P(Pairs, InstalledPair, ::testing::ValuesIn(kPairs),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// A file that is there but cannot be read is told as unreadable, not as another edition.
+TEST_F(InstalledFolder, AFileThatCannotBeReadIsToldAsUnreadable)
+{
+    put("DBdatumc.txt", EditionStamp("20250101", kAirports, kRunways));
+    for (const auto& [name, told] : {std::pair{"Dvbhp1.hlp", InstalledEdition::AirportFileUnreadable},
+                                     std::pair{"Dvbhp2.hlp", InstalledEdition::RunwayFileUnreadable}}) {
+        for (const char* f : {"Dvbhp1.hlp", "Dvbhp2.hlp"}) fs::remove(folder / f);
+        put("Dvbhp1.hlp", kAirports);
+        put("Dvbhp2.hlp", kRunways);
+        fs::remove(folder / name);
+        fs::create_symlink("/proc/self/mem", folder / name);
+        EXPECT_EQ(airports::CheckInstalledEdition(folder), told) << name;
+    }
+}
+
 TEST_F(InstalledFolder, AMissingFileIsNotTheEditionOfAStampWithFigures)
 {
     put("Dvbhp1.hlp", kAirports);

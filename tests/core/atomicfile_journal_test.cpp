@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <grp.h>
+#include <map>
 #include <set>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -116,6 +117,9 @@ const FailingStep kFailingSteps[] = {
     {"JournalCannotBeFlushed", FileStep::Flush, "DBupdate.jnl", 1, false},
     {"JournalCannotBeRenamed", FileStep::Rename, "DBupdate.jnl", 1, false},
     {"WriteErrorOfTheDisk", FileStep::Write, "Dvbhp2.hlp", 1, false},
+    // The moment of commit: the old files are put back at once, so this run and the next
+    // start find the same edition.
+    {"RemovalOfTheJournal", FileStep::Remove, "DBupdate.jnl", 1, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, ReplacementStepFails, ::testing::ValuesIn(kFailingSteps),
@@ -162,20 +166,31 @@ TEST_F(Folder, JournaledReplacementOfAFirstEditionAndOfAnOldOne)
 // The replacement runs in a child process that is killed (SIGKILL) before its step n, for
 // every n from the first step to past the last; the next start then finds one edition,
 // old or new, and nothing else in the folder.
-class KilledReplacement : public Folder, public ::testing::WithParamInterface<const char*> {};
+struct KillRow {
+    const char* name;
+    bool whileUndoing;   // the second rename fails, so the kill falls inside the putting back
+    bool folderMoved;    // the folder is moved elsewhere before the next start
+};
+
+void PrintTo(const KillRow& r, std::ostream* os) { *os << r.name; }
+
+class KilledReplacement : public Folder, public ::testing::WithParamInterface<KillRow> {};
 
 TEST_P(KilledReplacement, NextStartFindsOneEditionAndNoTemporaries)
 {
-    // "undo": the second rename fails, so the kill falls inside the putting back.
-    const bool whileUndoing = std::string(GetParam()) == "WhileUndoingAFailedRename";
+    const bool whileUndoing = GetParam().whileUndoing;
+    // Where the killed run worked, when the folder is moved to `dir` after the kill.
+    const fs::path before = dir.string() + "_before_move";
     int killedAt = 0, oldAfter = 0, newAfter = 0;
     for (int n = 0;; ++n) {
         fs::remove_all(dir);
         fs::create_directories(dir);
         writeEdition(kOld);
+        if (GetParam().folderMoved) fs::rename(dir, before);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            if (GetParam().folderMoved) dir = before;
             int step = 0;
             SetFileStepHookForTests([&](FileStep s, const fs::path& p) {
                 if (step++ == n) ::raise(SIGKILL);
@@ -189,6 +204,7 @@ TEST_P(KilledReplacement, NextStartFindsOneEditionAndNoTemporaries)
         }
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (GetParam().folderMoved) fs::rename(before, dir);
         const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "step " << n;
         const Recovery r = startUp();
@@ -213,9 +229,14 @@ TEST_P(KilledReplacement, NextStartFindsOneEditionAndNoTemporaries)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, KilledReplacement,
-                         ::testing::Values("WhileInstalling", "WhileUndoingAFailedRename"),
-                         [](const auto& info) { return std::string(info.param); });
+const KillRow kKillRows[] = {
+    {"WhileInstalling", false, false},
+    {"WhileUndoingAFailedRename", true, false},
+    {"WhileInstallingThenTheFolderIsMoved", false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Moments, KilledReplacement, ::testing::ValuesIn(kKillRows),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 // The next start is killed too, at every step of its undo; the start after it finishes.
 TEST_F(Folder, AStartKilledWhileUndoingIsFinishedByTheNextStart)
@@ -288,17 +309,115 @@ TEST_F(Folder, StaleTemporariesOfEndedCopiesAreRemovedOthersKept)
     EXPECT_TRUE(fs::is_directory(dir / ("folder." + ended + "-1.tmp")));
 }
 
-TEST_F(Folder, AJournalThatCannotBeReadIsKeptAndItsFilesToo)
+TEST_F(Folder, AJournalThatCannotBeReadIsKeptAndItsFilesTooUntilTheNextReplacement)
 {
     writeEdition(kOld);
     const std::string ended = std::to_string(EndedProcess());
     WriteFileAtomically(dir / ("Dvbhp1.hlp." + ended + "-0.tmp"), "new airports");
-    WriteFileAtomically(journal(), "replace 1\n12:not a path\n");
-    EXPECT_EQ(startUp(), Recovery::Failed);
+    WriteFileAtomically(journal(), "replace 2\n12:not a name\n");
+    std::string cause;
+    EXPECT_EQ(RecoverReplacement(journal(), &cause), Recovery::Damaged);
+    EXPECT_NE(cause.find("DBupdate.jnl"), std::string::npos) << cause;
+    EXPECT_EQ(startUp(), Recovery::Damaged);
     EXPECT_TRUE(fs::exists(journal()));
     EXPECT_TRUE(fs::exists(dir / ("Dvbhp1.hlp." + ended + "-0.tmp"))) << "may still be needed";
-    EXPECT_THROW(install(kNew), FileWriteError) << "the old files are not known to be back";
     EXPECT_TRUE(holds(kOld));
+    // It can never be followed: a replacement sets it aside and installs the new files whole.
+    install(kNew);
+    EXPECT_TRUE(holds(kNew));
+    EXPECT_EQ(read("DBupdate.jnl.old"), "replace 2\n12:not a name\n");
+    EXPECT_EQ(startUp(), Recovery::Nothing);
+}
+
+// An install killed just before its second rename: the airport file is new, the runway
+// file and the stamp old, the journal and the old files' second names in the folder.
+void CrashBeforeSecondRename(const fs::path& folder)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SetFileStepHookForTests([&](FileStep s, const fs::path& p) {
+            if (s == FileStep::Rename && p.filename() == "Dvbhp2.hlp") ::raise(SIGKILL);
+            return 0;
+        });
+        const NewFileContents files[] = {{folder / "Dvbhp1.hlp", kNew.airports},
+                                         {folder / "Dvbhp2.hlp", kNew.runways},
+                                         {folder / "DBdatumc.txt", kNew.stamp}};
+        ReplaceFilesJournaled(files, folder / "DBupdate.jnl");
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(ReadFileBytes(folder / "Dvbhp1.hlp"), kNew.airports);
+}
+
+// Every name in a folder with its bytes.
+std::map<std::string, std::string> Contents(const fs::path& folder)
+{
+    std::map<std::string, std::string> all;
+    for (const auto& e : fs::directory_iterator(folder))
+        all[e.path().filename().string()] = ReadFileBytes(e.path()).value_or("<unreadable>");
+    return all;
+}
+
+TEST_F(Folder, ACopyOfACrashedFolderRecoversOnItsOwnAndLeavesTheOriginal)
+{
+    const fs::path original = dir / "original", copy = dir / "copy";
+    fs::create_directories(original);
+    WriteFileAtomically(original / "Dvbhp1.hlp", kOld.airports);
+    WriteFileAtomically(original / "Dvbhp2.hlp", kOld.runways);
+    WriteFileAtomically(original / "DBdatumc.txt", kOld.stamp);
+    CrashBeforeSecondRename(original);
+    fs::copy(original, copy);
+    const auto crashed = Contents(original);
+    ASSERT_GT(crashed.size(), kEditionFiles.size() + 1) << "the journal and its files";
+
+    EXPECT_EQ(RecoverReplacement(copy / "DBupdate.jnl"), Recovery::Undone);
+    RemoveStaleTemporaries(copy);
+    EXPECT_EQ(Contents(copy), (std::map<std::string, std::string>{
+                                  {"DBdatumc.txt", kOld.stamp}, {"Dvbhp1.hlp", kOld.airports}, {"Dvbhp2.hlp", kOld.runways}}));
+    EXPECT_EQ(Contents(original), crashed) << "the original is untouched";
+}
+
+TEST_F(Folder, AMissingCopyOfAnOldFileKeepsTheJournalAndEveryFile)
+{
+    writeEdition(kOld);
+    CrashBeforeSecondRename(dir);
+    // The old airport file's second name: the only file besides it that holds the old airports.
+    fs::path backup;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename() != "Dvbhp1.hlp" && ReadFileBytes(e.path()) == kOld.airports) backup = e.path();
+    ASSERT_FALSE(backup.empty());
+    fs::remove(backup);
+    const auto left = Contents(dir);
+
+    std::string cause;
+    EXPECT_EQ(RecoverReplacement(journal(), &cause), Recovery::BackupMissing);
+    EXPECT_NE(cause.find(backup.filename().string()), std::string::npos) << cause;
+    EXPECT_EQ(startUp(), Recovery::BackupMissing);
+    EXPECT_EQ(Contents(dir), left) << "nothing removed, nothing put back";
+    // The old edition is lost; a new one replaces the files whole.
+    install(kNew);
+    EXPECT_TRUE(holds(kNew));
+    EXPECT_TRUE(fs::exists(dir / "DBupdate.jnl.old"));
+}
+
+TEST_F(Folder, AJournalOfTheFirstFormIsFollowedInItsOwnFolder)
+{
+    // Written by an earlier version with whole paths, of a folder that has since moved.
+    writeEdition(kOld);
+    const std::string ended = std::to_string(EndedProcess());
+    const std::string temp = "Dvbhp1.hlp." + ended + "-0.tmp", backup = "Dvbhp1.hlp." + ended + "-1.tmp";
+    fs::rename(dir / "Dvbhp1.hlp", dir / backup);
+    WriteFileAtomically(dir / "Dvbhp1.hlp", kNew.airports);
+    WriteFileAtomically(dir / temp, "unused");
+    auto name = [](const std::string& n) { return std::to_string(n.size()) + ":" + n + "\n"; };
+    const std::string gone = "/gone/elsewhere/";
+    WriteFileAtomically(journal(), "replace 1\n" + name(gone + "Dvbhp1.hlp") + name(gone + temp) + name(gone + backup));
+    EXPECT_EQ(startUp(), Recovery::Undone);
+    EXPECT_TRUE(holds(kOld));
+    EXPECT_EQ(names(), kEditionFiles);
 }
 
 // ---- Files the user may not write

@@ -7,6 +7,7 @@
 
 #include "../airports/edition_stamp.h"
 #include "airports/dbupdate_files.h"
+#include "airports/edition_check.h"
 #include "airports/record_codec.h"
 #include "airports/ui/cddrives.h"
 #include "airports/ui/frmdbupdate.h"
@@ -181,6 +182,8 @@ private:
 // CD or a failing disk does; a link to it stands in for such a file.
 constexpr const char* kReadsWithIOError = "/proc/self/mem";
 const std::string kScratched = "<scratched>";
+// A stamp file larger than a stamp can be, made when the drive is.
+const std::string kOversizedStamp = "<oversized stamp>";
 
 class DatabaseUpdate : public AirportWindowTest {
 protected:
@@ -274,16 +277,19 @@ const std::string kNoConnection = "Error! Could not establish Internet connectio
 const std::string kStampTooLarge =
     kNoConnection + "\r\nThe file on the server is larger than a database file can be.";
 const std::string kStampInTheFuture = kNoConnection + "\r\nThe date stamp on the server lies too far in the future.";
+const std::string kNotAStamp = kNoConnection + "\r\nThe date stamp on the server is not a date stamp.";
 
 const CheckRow checkRows[] = {
     {"newer_edition_offered", {200, "20250102"}, true, "A new database is available for update", true},
     {"same_edition_not_offered", {200, "20250101"}, true, kNoNew, false},
     {"older_edition_not_offered", {200, "20241231\r\n"}, true, kNoNew, false},
-    {"stamp_that_is_no_number_counts_as_0", {200, "<html>maintenance</html>"}, true, kNoNew, false},
-    // A stamp is one number: a later date followed by other text, or split by a blank, is no
-    // edition to install.
-    {"newer_date_with_trailing_text_not_offered", {200, "20250102x"}, true, kNoNew, false},
-    {"newer_date_split_by_a_blank_not_offered", {200, "2025 0102"}, true, kNoNew, false},
+    // A stamp is a date: a page of text, a later date followed by other text or split by a
+    // blank, or behind a byte-order mark is no stamp, and no all-clear either.
+    {"page_of_text_instead_of_a_stamp", {200, "<html>maintenance</html>"}, true, kNotAStamp, false},
+    {"newer_date_with_trailing_text_refused", {200, "20250102x"}, true, kNotAStamp, false},
+    {"newer_date_split_by_a_blank_refused", {200, "2025 0102"}, true, kNotAStamp, false},
+    {"newer_date_after_a_byte_order_mark_refused", {200, "\xEF\xBB\xBF" "20250102"}, true, kNotAStamp, false},
+    {"number_that_is_no_date_refused", {200, "20251301"}, true, kNotAStamp, false},
     {"newer_date_with_its_figures_offered", {200, "20250102,12,ab,7,cd\r\n"}, true,
      "A new database is available for update", true},
     {"page_not_found_answer", {200, "<h1>Page Not Found</h1>"}, true, "File Not Found!", false},
@@ -291,7 +297,8 @@ const CheckRow checkRows[] = {
     {"server_error", {500, "oops"}, true, kNoConnection, false},
     {"empty_answer", {200, ""}, true, kNoConnection, false},
     {"no_answer_in_time", {200, "20990101", UpdateServer::Mode::Hang}, true, kNoConnection, false},
-    {"missing_installed_stamp", {200, "20990101"}, false, kNoConnection, false},
+    {"missing_installed_stamp", {200, "20990101"}, false,
+     kNoConnection + "\r\nThe installed date stamp DBdatumc.txt is missing.", false},
     // The test clock's today is 2026-01-15: a stamp up to a year on is an edition.
     {"stamp_dated_within_a_year", {200, "20270115"}, true, "A new database is available for update", true},
     {"stamp_dated_beyond_a_year", {200, "20270116"}, true, kStampInTheFuture, false},
@@ -408,15 +415,30 @@ const LeaveRow leaveRows[] = {
 INSTANTIATE_TEST_SUITE_P(Leaving, LeavingDuringATransfer, ::testing::ValuesIn(leaveRows),
                          [](const ::testing::TestParamInfo<LeaveRow>& i) { return std::string(i.param.name); });
 
-TEST_F(DatabaseUpdate, CheckWithAnUnreadableInstalledStampEndsAsNoConnection)
+// An installed stamp that cannot be had ends the Check with its cause; one larger than a
+// stamp can be is not read.
+TEST_F(DatabaseUpdate, CheckWithAnInstalledStampThatCannotBeHadSaysWhy)
 {
-    serve("DBdatumi.txt", {200, "20990101"});
-    fs::remove(folder / "DBdatumc.txt");
-    fs::create_symlink(kReadsWithIOError, folder / "DBdatumc.txt");
-    ui::form<FrmDbUpdate>().show();
-    ui::form<FrmDbUpdate>().CmndCheck.click();
-    EXPECT_EQ(messages(), QStringList{QString::fromStdString(kNoConnection)});
-    EXPECT_FALSE(ui::formLoaded<FrmDbUpdate>());
+    const struct {
+        const char* name;
+        bool readError;   // else a stamp file of many digits
+        std::string cause;
+    } rows[] = {
+        {"read_error", true, "The installed date stamp DBdatumc.txt could not be read."},
+        {"too_large", false, "The installed date stamp DBdatumc.txt is larger than a date stamp can be."},
+    };
+    serve("DBdatumi.txt", {200, "20260101"});
+    for (const auto& r : rows) {
+        fs::remove(folder / "DBdatumc.txt");
+        if (r.readError) fs::create_symlink(kReadsWithIOError, folder / "DBdatumc.txt");
+        else WriteFileAtomically(folder / "DBdatumc.txt", std::string(airports::kMaxStampBytes + 1, '2'));
+        ui::form<FrmDbUpdate>().show();
+        ui::form<FrmDbUpdate>().CmndCheck.click();
+        EXPECT_EQ(messages(), QStringList{QString::fromStdString(kNoConnection + "\r\n" + r.cause)}) << r.name;
+        EXPECT_FALSE(ui::formLoaded<FrmDbUpdate>()) << r.name;
+        desktop.dialogs.messages.clear();
+        ui::flushUnloadedForms();
+    }
 }
 
 TEST_F(DatabaseUpdate, NewEditionReplacesBothFilesAndTheStampAndIsSearchable)
@@ -473,8 +495,6 @@ TEST_P(FailedUpdate, LeavesTheInstalledDatabaseAsItWas)
 const std::string kUpdateNoConnection = "Error! Could not establish internet connection";
 const std::string kIncomplete = kUpdateNoConnection + "\r\nThe downloaded files are incomplete or damaged.";
 const std::string kNotTheStamps = kUpdateNoConnection + "\r\nThe downloaded files do not match their date stamp.";
-const std::string kNotWritten =
-    kUpdateNoConnection + "\r\nThe database files could not be written; the disk may be full.";
 const std::string kFileTooLarge =
     kUpdateNoConnection + "\r\nThe file on the server is larger than a database file can be.";
 const std::string kTruncatedRunways = NewRunwayFile().substr(0, NewRunwayFile().size() / 2);
@@ -545,6 +565,8 @@ protected:
         fs::create_directories(root);
         for (const auto& [name, content] : files) {
             if (content == kScratched) fs::create_symlink(kReadsWithIOError, root / name);
+            else if (content == kOversizedStamp)
+                WriteFileAtomically(root / name, std::string(airports::kMaxStampBytes + 1, '9'));
             else WriteFileAtomically(root / name, content);
         }
         drives.roots[letter] = root;
@@ -570,12 +592,13 @@ TEST_F(CdUpdate, FirstDriveWithTheStampFileIsTheCd)
     drives.roots['E'] = folder / "not_mounted";         // a letter whose folder is gone
     drive('G', newEdition());
     drive('H', newEdition("20990101"));                 // a later drive is not looked at
+    PendingDateStamp() = "before";
     dialog().CmndFromCD.click();
     EXPECT_EQ(messages(), (QStringList{"A new database is available for update", "Your Database has been updated!"}));
     EXPECT_EQ(bytes("Dvbhp1.hlp"), NewAirportFile()) << "copied unchanged";
     EXPECT_EQ(bytes("Dvbhp2.hlp"), NewRunwayFile());
     EXPECT_EQ(bytes("DBdatumc.txt"), NewStamp() + "\r\n");
-    EXPECT_EQ(PendingDateStamp(), "20270101");
+    EXPECT_EQ(PendingDateStamp(), "before") << "the online update's stamp is the server's alone";
     EXPECT_TRUE(ui::formLoaded<FrmDbUpdate>());
 }
 
@@ -591,7 +614,7 @@ struct CdRow {
     const char* name;
     std::map<std::string, std::string> files;   // on drive F; none: no drive at all
     bool driveExists;
-    const char* message;
+    std::string message;                        // "<cd>" stands for the drive's folder
     bool dialogStays;
 };
 
@@ -605,7 +628,9 @@ TEST_P(CdUpdateRefused, LeavesTheInstalledDatabaseAsItWas)
     if (r.driveExists) drive('F', r.files);
     FrmDbUpdate& d = dialog();
     d.CmndFromCD.click();
-    EXPECT_EQ(messages().value(messages().size() - 1), QString::fromLatin1(r.message));
+    QString message = QString::fromStdString(r.message);
+    message.replace(QStringLiteral("<cd>"), QString::fromStdString((folder / "drive_F").string()));
+    EXPECT_EQ(messages().value(messages().size() - 1), message);
     EXPECT_TRUE(installedUnchanged());
     EXPECT_EQ(ui::formLoaded<FrmDbUpdate>(), r.dialogStays);
     if (r.dialogStays) {
@@ -613,25 +638,56 @@ TEST_P(CdUpdateRefused, LeavesTheInstalledDatabaseAsItWas)
     }
 }
 
+const std::string kDeviceError = "Device I/O Error!";
+const std::string kCdIncomplete = kDeviceError + "\r\nThe files on the CD are incomplete or damaged.";
+const std::string kCdNotTheStamps = kDeviceError + "\r\nThe files on the CD do not match their date stamp.";
+const std::string kCdNotAStamp = kDeviceError + "\r\nThe date stamp on the CD is not a date stamp.";
+
+std::map<std::string, std::string> CdWithStamp(const std::string& stamp)
+{
+    return {{"DBdatumCD.txt", stamp}, {"Osam87.ini", NewAirportFile()}, {"Sesta87.ini", NewRunwayFile()}};
+}
+
 const CdRow cdRows[] = {
     {"no_cd", {}, false, "CD Not Found!", true},
     {"cd_without_stamp_file", {{"Osam87.ini", NewAirportFile()}}, true, "CD Not Found!", true},
     {"same_edition", {{"DBdatumCD.txt", "20250101\r\n"}}, true, "There are no new updates available on this CD", false},
     {"empty_stamp_file", {{"DBdatumCD.txt", ""}}, true, "File Not Found!", true},
-    {"runway_file_missing", {{"DBdatumCD.txt", "20270101"}, {"Osam87.ini", NewAirportFile()}}, true, "File Not Found!", true},
+    {"runway_file_missing", {{"DBdatumCD.txt", "20270101"}, {"Osam87.ini", NewAirportFile()}}, true,
+     "File Not Found!\r\nSesta87.ini is not on the CD.", true},
     {"damaged_runway_file",
      {{"DBdatumCD.txt", "20270101"}, {"Osam87.ini", NewAirportFile()}, {"Sesta87.ini", kTruncatedRunways}},
-     true, "Device I/O Error!", true},
+     true, kCdIncomplete, true},
     {"runway_file_cut_at_a_line_boundary",
      {{"DBdatumCD.txt", NewStamp()}, {"Osam87.ini", NewAirportFile()}, {"Sesta87.ini", FirstLines(NewRunwayFile(), 2)}},
-     true, "Device I/O Error!", true},
+     true, kCdNotTheStamps, true},
+    {"hash_not_the_stamps",
+     {{"DBdatumCD.txt", NewStamp()},
+      {"Osam87.ini", NewAirportFile()},
+      {"Sesta87.ini", WithOneLengthChanged(NewRunwayFile())}},
+     true, kCdNotTheStamps, true},
+    {"files_swapped",
+     {{"DBdatumCD.txt", NewStamp()}, {"Osam87.ini", NewRunwayFile()}, {"Sesta87.ini", NewAirportFile()}},
+     true, kCdIncomplete, true},
     {"stamp_without_figures_dropping_records",
      {{"DBdatumCD.txt", "20270101"}, {"Osam87.ini", NewAirportFile()}, {"Sesta87.ini", NewRunwayFile()}},
-     true, "Device I/O Error!", true},
-    {"scratched_stamp_file", {{"DBdatumCD.txt", kScratched}}, true, "Device I/O Error!", true},
+     true, kCdIncomplete, true},
+    {"scratched_stamp_file", {{"DBdatumCD.txt", kScratched}}, true,
+     kDeviceError + "\r\n<cd>/DBdatumCD.txt could not be read.", true},
     {"scratched_runway_file",
      {{"DBdatumCD.txt", NewStamp()}, {"Osam87.ini", NewAirportFile()}, {"Sesta87.ini", kScratched}},
-     true, "Device I/O Error!", true},
+     true, kDeviceError + "\r\n<cd>/Sesta87.ini could not be read.", true},
+    // A stamp that is no date says nothing about which edition is newer.
+    {"stamp_that_is_a_page_of_text", CdWithStamp("<html><body>20270101</body></html>"), true, kCdNotAStamp, true},
+    {"stamp_after_a_byte_order_mark", CdWithStamp("\xEF\xBB\xBF" "20270101\r\n"), true, kCdNotAStamp, true},
+    {"stamp_with_trailing_text", CdWithStamp("20270101x\r\n"), true, kCdNotAStamp, true},
+    {"stamp_that_is_no_date", CdWithStamp("99999999\r\n"), true, kCdNotAStamp, true},
+    // The test clock's today is 2026-01-15; installed, such a stamp would block every later
+    // edition.
+    {"stamp_from_the_future", CdWithStamp("20990101\r\n"), true,
+     kDeviceError + "\r\nThe date stamp on the CD lies too far in the future.", true},
+    {"stamp_larger_than_a_stamp_can_be", CdWithStamp(kOversizedStamp), true,
+     kDeviceError + "\r\nThe date stamp on the CD is larger than a date stamp can be.", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cds, CdUpdateRefused, ::testing::ValuesIn(cdRows),
@@ -642,7 +698,7 @@ TEST_F(CdUpdate, MissingInstalledStampIsFileNotFound)
     drive('D', newEdition());
     fs::remove(folder / "DBdatumc.txt");
     dialog().CmndFromCD.click();
-    EXPECT_EQ(messages(), QStringList{"File Not Found!"});
+    EXPECT_EQ(messages(), QStringList{"File Not Found!\r\nThe installed date stamp DBdatumc.txt is missing."});
     EXPECT_EQ(bytes("Dvbhp1.hlp"), oldAirports);
 }
 
@@ -652,7 +708,7 @@ TEST_F(CdUpdate, UnreadableInstalledStampIsADeviceError)
     fs::remove(folder / "DBdatumc.txt");
     fs::create_symlink(kReadsWithIOError, folder / "DBdatumc.txt");
     dialog().CmndFromCD.click();
-    EXPECT_EQ(messages(), QStringList{"Device I/O Error!"});
+    EXPECT_EQ(messages(), QStringList{"Device I/O Error!\r\nThe installed date stamp DBdatumc.txt could not be read."});
     EXPECT_EQ(bytes("Dvbhp1.hlp"), oldAirports);
     EXPECT_TRUE(ui::formLoaded<FrmDbUpdate>());
 }
@@ -664,7 +720,9 @@ TEST_F(CdUpdate, RunwayFileThatCannotBeWrittenReplacesNothing)
     fs::create_directory(folder / "Dvbhp2.hlp");   // a folder where the runway file belongs
     dialog().CmndFromCD.click();
     EXPECT_EQ(messages().value(messages().size() - 1),
-              QStringLiteral("Path or File Access Error!\r\nYour drive may be set to Read Only!"));
+              QString::fromStdString("Path or File Access Error!\r\nThe new edition was not installed: "
+                                     "cannot replace " +
+                                     (folder / "Dvbhp2.hlp").string() + ": Is a directory; nothing was replaced."));
     EXPECT_EQ(bytes("Dvbhp1.hlp"), oldAirports);
     EXPECT_EQ(bytes("DBdatumc.txt"), oldStamp);
 }
@@ -676,6 +734,7 @@ struct FullDiskRow {
     const char* name;
     bool fromCd;
     bool roomForTheRunwayFile;   // else the space runs out inside it
+    const char* fullIn;          // the file the space runs out in
 };
 
 void PrintTo(const FullDiskRow& r, std::ostream* os) { *os << r.name; }
@@ -701,9 +760,10 @@ TEST_P(UpdateOnAFullDisk, LeavesTheInstalledEditionWhole)
     }
     SetDiskSpaceForTests(space);
     (r.fromCd ? d->CmndFromCD : d->CmndUpdate).click();
-    EXPECT_EQ(messages().value(messages().size() - 1),
-              r.fromCd ? QStringLiteral("Path or File Access Error!\r\nYour drive may be set to Read Only!")
-                       : QString::fromStdString(kNotWritten));
+    const std::string cause = "\r\nThe disk is full. The new edition was not installed: cannot write " +
+                              (folder / r.fullIn).string() + ": No space left on device; nothing was replaced.";
+    const std::string first = r.fromCd ? std::string("Path or File Access Error!") : kUpdateNoConnection;
+    EXPECT_EQ(messages().value(messages().size() - 1), QString::fromStdString(first + cause));
     EXPECT_TRUE(installedUnchanged());
     for (const auto& e : fs::directory_iterator(folder))
         EXPECT_NE(e.path().extension(), ".tmp") << "left behind: " << e.path().filename();
@@ -711,10 +771,10 @@ TEST_P(UpdateOnAFullDisk, LeavesTheInstalledEditionWhole)
 }
 
 const FullDiskRow fullDiskRows[] = {
-    {"online_no_room_for_the_runway_file", false, false},
-    {"online_no_room_for_the_date_stamp", false, true},
-    {"cd_no_room_for_the_runway_file", true, false},
-    {"cd_no_room_for_the_date_stamp", true, true},
+    {"online_no_room_for_the_runway_file", false, false, "Dvbhp2.hlp"},
+    {"online_no_room_for_the_date_stamp", false, true, "DBdatumc.txt"},
+    {"cd_no_room_for_the_runway_file", true, false, "Dvbhp2.hlp"},
+    {"cd_no_room_for_the_date_stamp", true, true, "DBdatumc.txt"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Space, UpdateOnAFullDisk, ::testing::ValuesIn(fullDiskRows),
@@ -736,6 +796,131 @@ TEST_F(CdUpdate, DriveStatusAndFileAccessInfo)
     EXPECT_EQ(errorFlag, 1);
     EXPECT_EQ(description, QStringLiteral("unchanged"));
 }
+
+// Each source's edition is checked against its own stamp: a CD tried between Check and
+// Update leaves the server's stamp, whole, for the Update to check the download against.
+struct CdThenUpdateRow {
+    const char* name;
+    std::string runways;   // what the server sends as the runway file
+    std::string message;
+    bool installed;        // else the installed database stays as it was
+};
+
+void PrintTo(const CdThenUpdateRow& r, std::ostream* os) { *os << r.name; }
+
+class FailedCdBetweenCheckAndUpdate : public CdUpdate, public ::testing::WithParamInterface<CdThenUpdateRow> {};
+
+TEST_P(FailedCdBetweenCheckAndUpdate, LeavesTheServersStampToTheUpdate)
+{
+    const CdThenUpdateRow& r = GetParam();
+    serve("Osam87.ini", {200, NewAirportFile()});
+    serve("Sesta87.ini", {200, r.runways});
+    FrmDbUpdate* d = checkedDialog();
+    ASSERT_NE(d, nullptr);
+    // A CD of an earlier edition whose runway file is not the one its stamp describes.
+    const std::string cdStamp = EditionStamp("20260301", NewAirportFile(), FirstLines(NewRunwayFile(), 3)) + "\r\n";
+    drive('D', {{"DBdatumCD.txt", cdStamp}, {"Osam87.ini", NewAirportFile()}, {"Sesta87.ini", NewRunwayFile()}});
+    d->CmndFromCD.click();
+    EXPECT_EQ(messages().value(messages().size() - 1), QString::fromStdString(kCdNotTheStamps));
+    ASSERT_TRUE(d->CmndUpdate.enabled());
+    desktop.dialogs.messages.clear();
+    d->CmndUpdate.click();
+    EXPECT_EQ(messages(), QStringList{QString::fromStdString(r.message)});
+    if (r.installed) {
+        EXPECT_EQ(bytes("Dvbhp2.hlp"), NewRunwayFile() + "\r\n");
+        EXPECT_EQ(bytes("DBdatumc.txt"), NewStamp() + "\r\n") << "the server's stamp, with its figures";
+    } else {
+        EXPECT_TRUE(installedUnchanged());
+    }
+}
+
+const CdThenUpdateRow cdThenUpdateRows[] = {
+    {"download_cut_at_a_record_boundary_is_refused", FirstLines(NewRunwayFile(), 3), kNotTheStamps, false},
+    {"whole_download_is_installed_with_the_servers_stamp", NewRunwayFile(), "Your Database has been updated!", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Downloads, FailedCdBetweenCheckAndUpdate, ::testing::ValuesIn(cdThenUpdateRows),
+                         [](const ::testing::TestParamInfo<CdThenUpdateRow>& i) { return std::string(i.param.name); });
+
+// An installed pair that fails the check against its own stamp is offered its own edition
+// again, online and from a CD, or it could not be repaired until a newer one came out; a
+// whole pair is not.
+enum class Damage { None, OneByteChanged, AirportFileRemoved };
+
+struct RepairRow {
+    const char* name;
+    bool fromCd;
+    Damage damage;
+};
+
+void PrintTo(const RepairRow& r, std::ostream* os) { *os << r.name; }
+
+class InstalledPairOfTheOfferedEdition : public CdUpdate, public ::testing::WithParamInterface<RepairRow> {};
+
+TEST_P(InstalledPairOfTheOfferedEdition, IsInstalledAgainOnlyWhenDamaged)
+{
+    const RepairRow& r = GetParam();
+    const std::string airportsFile = NewAirportFile(), runwaysFile = NewRunwayFile();
+    const std::string stamp = EditionStamp("20250101", airportsFile, runwaysFile) + "\r\n";
+    WriteFileAtomically(folder / "Dvbhp1.hlp", airportsFile);
+    WriteFileAtomically(folder / "Dvbhp2.hlp", runwaysFile);
+    WriteFileAtomically(folder / "DBdatumc.txt", stamp);
+    switch (r.damage) {
+    case Damage::None: break;
+    case Damage::OneByteChanged: {
+        std::string damaged = runwaysFile;
+        damaged[10] = static_cast<char>(damaged[10] + 1);
+        WriteFileAtomically(folder / "Dvbhp2.hlp", damaged);
+        break;
+    }
+    case Damage::AirportFileRemoved: fs::remove(folder / "Dvbhp1.hlp"); break;
+    }
+    const std::string tail = r.fromCd ? "" : "\r\n";
+    QStringList expected;
+    if (r.fromCd) {
+        drive('D', {{"DBdatumCD.txt", stamp}, {"Osam87.ini", airportsFile}, {"Sesta87.ini", runwaysFile}});
+        dialog().CmndFromCD.click();
+        expected = r.damage == Damage::None
+                       ? QStringList{"There are no new updates available on this CD"}
+                       : QStringList{"A new database is available for update\r\nThe installed database is damaged; "
+                                     "its own edition is offered again.",
+                                     "Your Database has been updated!"};
+    } else {
+        serve("DBdatumi.txt", {200, stamp});
+        serve("Osam87.ini", {200, airportsFile});
+        serve("Sesta87.ini", {200, runwaysFile});
+        FrmDbUpdate& d = dialog();
+        d.CmndCheck.click();
+        if (r.damage == Damage::None) {
+            expected = QStringList{"There are no new updates available"};
+        } else {
+            ASSERT_TRUE(ui::formLoaded<FrmDbUpdate>());
+            ASSERT_TRUE(d.CmndUpdate.enabled());
+            d.CmndUpdate.click();
+            expected = QStringList{"A new database is available for update\r\nThe installed database is damaged; its "
+                                   "own edition is offered again.",
+                                   "Your Database has been updated!"};
+        }
+    }
+    EXPECT_EQ(messages().join("\n").toStdString(), expected.join("\n").toStdString());
+    if (r.damage != Damage::None) {
+        EXPECT_EQ(bytes("Dvbhp1.hlp"), airportsFile + tail);
+        EXPECT_EQ(bytes("Dvbhp2.hlp"), runwaysFile + tail);
+        EXPECT_EQ(airports::CheckInstalledEdition(folder), airports::InstalledEdition::Whole);
+    }
+}
+
+const RepairRow repairRows[] = {
+    {"online_whole_pair", false, Damage::None},
+    {"online_one_byte_changed", false, Damage::OneByteChanged},
+    {"online_airport_file_removed", false, Damage::AirportFileRemoved},
+    {"cd_whole_pair", true, Damage::None},
+    {"cd_one_byte_changed", true, Damage::OneByteChanged},
+    {"cd_airport_file_removed", true, Damage::AirportFileRemoved},
+};
+
+INSTANTIATE_TEST_SUITE_P(Damage, InstalledPairOfTheOfferedEdition, ::testing::ValuesIn(repairRows),
+                         [](const ::testing::TestParamInfo<RepairRow>& i) { return std::string(i.param.name); });
 
 struct ItemRow {
     const char* name;

@@ -29,8 +29,6 @@ const std::string kNewAirports = FirstLines(FixtureBytes("Dvbhp1.hlp"), 2);
 const std::string kNewRunways = FirstLines(FixtureBytes("Dvbhp2.hlp"), 3);
 const std::string kNewStamp = EditionStamp("20270101", kNewAirports, kNewRunways) + "\r\n";
 
-const QString kReadOnly = QStringLiteral("Path or File Access Error!\r\nYour drive may be set to Read Only!");
-
 class DatabaseInstall : public AirportWindowTest {
 protected:
     void SetUp() override
@@ -64,39 +62,93 @@ protected:
     airports::FolderDrives drives;
 };
 
-struct RenameRow {
+// A step of the install fails once, as the file system may fail it: the installed edition
+// stays the old one, and the message names the step, the file and the system's reason.
+struct StepRow {
     const char* name;
-    const char* failingFile;   // the installed file whose rename fails
+    FileStep step;
+    const char* file;   // the step's file, or a temporary name of it
+    int error;
+    const char* message;   // "<folder>" stands for the program folder
 };
 
-void PrintTo(const RenameRow& r, std::ostream* os) { *os << r.name; }
+void PrintTo(const StepRow& r, std::ostream* os) { *os << r.name; }
 
-class UpdateWhoseRenameFails : public DatabaseInstall, public ::testing::WithParamInterface<RenameRow> {};
+class UpdateWhoseStepFails : public DatabaseInstall, public ::testing::WithParamInterface<StepRow> {};
 
-TEST_P(UpdateWhoseRenameFails, KeepsTheOldEditionAndSaysSo)
+TEST_P(UpdateWhoseStepFails, KeepsTheOldEditionAndSaysWhy)
 {
+    const StepRow& r = GetParam();
+    bool failed = false;
     SetFileStepHookForTests([&](FileStep step, const fs::path& p) {
-        return step == FileStep::Rename && p.filename() == GetParam().failingFile ? EIO : 0;
+        const std::string name = p.filename().string();
+        if (failed || step != r.step || (name != r.file && name.rfind(std::string(r.file) + ".", 0) != 0)) return 0;
+        failed = true;
+        return r.error;
     });
     FrmDbUpdate& d = ui::form<FrmDbUpdate>();
     d.show();
     d.CmndFromCD.click();
+    SetFileStepHookForTests(nullptr);
+    ASSERT_TRUE(failed) << "the step never came";
     ASSERT_FALSE(desktop.dialogs.messages.empty());
-    EXPECT_EQ(desktop.dialogs.messages.back().prompt, kReadOnly);
+    QString message = QString::fromLatin1(r.message);
+    message.replace(QStringLiteral("<folder>"), QString::fromStdString(folder.string()));
+    EXPECT_EQ(desktop.dialogs.messages.back().prompt.toStdString(), message.toStdString());
     EXPECT_EQ(installed(), oldFiles);
     EXPECT_FALSE(fs::exists(folder / airports::kInstallJournalFile));
-    SetFileStepHookForTests(nullptr);
     EXPECT_EQ(search(QStringLiteral("KTST")).Combo1.listCount(), 4) << "the old edition is searched";
 }
 
-const RenameRow kRenameRows[] = {
-    {"AirportFile", "Dvbhp1.hlp"},
-    {"RunwayFile", "Dvbhp2.hlp"},
-    {"DateStamp", "DBdatumc.txt"},
+const StepRow kStepRows[] = {
+    {"RenameOfTheAirportFile", FileStep::Rename, "Dvbhp1.hlp", EIO,
+     "Path or File Access Error!\r\nThe new edition was not installed: cannot rename <folder>/Dvbhp1.hlp: "
+     "Input/output error; the old files are kept."},
+    {"RenameOfTheRunwayFile", FileStep::Rename, "Dvbhp2.hlp", EIO,
+     "Path or File Access Error!\r\nThe new edition was not installed: cannot rename <folder>/Dvbhp2.hlp: "
+     "Input/output error; the old files are kept."},
+    {"RenameOfTheDateStamp", FileStep::Rename, "DBdatumc.txt", EIO,
+     "Path or File Access Error!\r\nThe new edition was not installed: cannot rename <folder>/DBdatumc.txt: "
+     "Input/output error; the old files are kept."},
+    {"RenameOnAReadOnlyDrive", FileStep::Rename, "Dvbhp1.hlp", EROFS,
+     "Path or File Access Error!\r\nYour drive may be set to Read Only!\r\nThe new edition was not installed: "
+     "cannot rename <folder>/Dvbhp1.hlp: Read-only file system; the old files are kept."},
+    {"SecondNameOfTheOldRunwayFile", FileStep::Link, "Dvbhp2.hlp", EIO,
+     "Path or File Access Error!\r\nThe new edition was not installed: cannot keep the old <folder>/Dvbhp2.hlp: "
+     "Input/output error; nothing was replaced."},
+    {"FlushOfTheNewAirportFile", FileStep::Flush, "Dvbhp1.hlp", EIO,
+     "Path or File Access Error!\r\nThe new edition was not installed: cannot write <folder>/Dvbhp1.hlp: "
+     "Input/output error; nothing was replaced."},
+    {"DiskFullInTheRunwayFile", FileStep::Write, "Dvbhp2.hlp", ENOSPC,
+     "Path or File Access Error!\r\nThe disk is full. The new edition was not installed: cannot write "
+     "<folder>/Dvbhp2.hlp: No space left on device; nothing was replaced."},
+    {"JournalCannotBeWritten", FileStep::Create, "DBupdate.jnl", EACCES,
+     "Path or File Access Error!\r\nYour drive may be set to Read Only!\r\nThe new edition was not installed: "
+     "cannot write <folder>/DBupdate.jnl: Permission denied; nothing was replaced."},
+    // The moment of commit: the old edition is put back at once, so this run uses the
+    // edition the next start finds.
+    {"RemovalOfTheJournal", FileStep::Remove, "DBupdate.jnl", EIO,
+     "Path or File Access Error!\r\nThe new edition was not installed: cannot remove <folder>/DBupdate.jnl: "
+     "Input/output error; the old files are kept."},
 };
 
-INSTANTIATE_TEST_SUITE_P(Renames, UpdateWhoseRenameFails, ::testing::ValuesIn(kRenameRows),
+INSTANTIATE_TEST_SUITE_P(Steps, UpdateWhoseStepFails, ::testing::ValuesIn(kStepRows),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// A journal that can never be followed no longer stands in the way of every later update:
+// the next install sets it aside and replaces the files whole.
+TEST_F(DatabaseInstall, UpdateAfterADamagedJournalInstallsTheEdition)
+{
+    WriteFileAtomically(folder / airports::kInstallJournalFile, "replace 2\n9:junk");
+    FrmDbUpdate& d = ui::form<FrmDbUpdate>();
+    d.show();
+    d.CmndFromCD.click();
+    ASSERT_FALSE(desktop.dialogs.messages.empty());
+    EXPECT_EQ(desktop.dialogs.messages.back().prompt, QStringLiteral("Your Database has been updated!"));
+    EXPECT_EQ(installed(), newFiles);
+    EXPECT_FALSE(fs::exists(folder / airports::kInstallJournalFile));
+    EXPECT_EQ(ReadFileBytes(folder / "DBupdate.jnl.old"), "replace 2\n9:junk");
+}
 
 // The install stops dead at its step n, for every n, as if the program had been killed
 // there (nothing of it runs after that step); the next start then finds one edition.
@@ -150,12 +202,13 @@ TEST_F(DatabaseInstall, SearchOfAPairThatIsNotTheStampsEditionSaysSo)
 
 // ---- The next start
 
-enum class Left { Nothing, MixedPair, InterruptedInstall, StaleTemporary };
+enum class Left { Nothing, MixedPair, InterruptedInstall, StaleTemporary, DamagedJournal, MissingCopyOfAnOldFile,
+                  UnreadableAirportFile };
 
 struct StartRow {
     const char* name;
     Left left;
-    bool message;
+    const char* message;   // none: no message; "<folder>" stands for the program folder
 };
 
 void PrintTo(const StartRow& r, std::ostream* os) { *os << r.name; }
@@ -170,10 +223,20 @@ TEST_P(StartWithADatabase, FindsOneEditionOrSaysItDoesNot)
     WriteFileAtomically(folder / "Dvbhp2.hlp", oldRunways);
     WriteFileAtomically(folder / "DBdatumc.txt", oldStamp);
     const std::string stale = "Dvbhp1.hlp." + std::to_string(EndedProcess()) + "-0.tmp";
+    std::string missingCopy;
     switch (GetParam().left) {
     case Left::Nothing: break;
     case Left::MixedPair: WriteFileAtomically(folder / "Dvbhp2.hlp", kNewRunways); break;
     case Left::StaleTemporary: WriteFileAtomically(folder / stale, kNewAirports); break;
+    case Left::DamagedJournal:
+        WriteFileAtomically(folder / airports::kInstallJournalFile, "replace 2\n9:junk");
+        WriteFileAtomically(folder / stale, kNewAirports);
+        break;
+    case Left::UnreadableAirportFile:
+        fs::remove(folder / "Dvbhp1.hlp");
+        fs::create_symlink("/proc/self/mem", folder / "Dvbhp1.hlp");
+        break;
+    case Left::MissingCopyOfAnOldFile:
     case Left::InterruptedInstall: {
         // Stopped after its second rename: new airports and runways, the old stamp.
         int renames = 0;
@@ -185,6 +248,13 @@ TEST_P(StartWithADatabase, FindsOneEditionOrSaysItDoesNot)
         EXPECT_THROW(airports::InstallEdition(folder, kNewAirports, kNewRunways, kNewStamp), Stop);
         SetFileStepHookForTests(nullptr);
         ASSERT_EQ(ReadFileBytes(folder / "Dvbhp2.hlp"), kNewRunways);
+        if (GetParam().left == Left::MissingCopyOfAnOldFile) {
+            for (const auto& e : fs::directory_iterator(folder))
+                if (e.path().filename().string().rfind("Dvbhp1.hlp.", 0) == 0 && ReadFileBytes(e.path()) == oldAirports)
+                    missingCopy = e.path().filename().string();
+            ASSERT_FALSE(missingCopy.empty());
+            fs::remove(folder / missingCopy);
+        }
         break;
     }
     }
@@ -192,22 +262,45 @@ TEST_P(StartWithADatabase, FindsOneEditionOrSaysItDoesNot)
     Main(folder.string());
     QStringList messages;
     for (const auto& shown : desktop.dialogs.messages) messages << shown.prompt;
-    EXPECT_EQ(messages, GetParam().message ? QStringList{QString::fromLatin1(airports::kEditionMismatchMessage)}
-                                           : QStringList{});
-    if (GetParam().left != Left::MixedPair) {
+    QString expected = QString::fromLatin1(GetParam().message ? GetParam().message : "");
+    expected.replace(QStringLiteral("<folder>"), QString::fromStdString(folder.string()));
+    expected.replace(QStringLiteral("<copy>"), QString::fromStdString(missingCopy));
+    EXPECT_EQ(messages.join("\n").toStdString(), expected.toStdString());
+    switch (GetParam().left) {
+    case Left::DamagedJournal:
+    case Left::MissingCopyOfAnOldFile:
+        // Nothing is removed or put back: the journal and every file it may name stay.
+        EXPECT_TRUE(fs::exists(folder / airports::kInstallJournalFile));
+        EXPECT_EQ(GetParam().left == Left::DamagedJournal, fs::exists(folder / stale));
+        break;
+    case Left::MixedPair:
+    case Left::UnreadableAirportFile: break;
+    default:
         EXPECT_EQ(ReadFileBytes(folder / "Dvbhp1.hlp"), oldAirports);
         EXPECT_EQ(ReadFileBytes(folder / "Dvbhp2.hlp"), oldRunways);
         EXPECT_EQ(ReadFileBytes(folder / "DBdatumc.txt"), oldStamp);
+        EXPECT_FALSE(fs::exists(folder / stale));
+        EXPECT_FALSE(fs::exists(folder / airports::kInstallJournalFile));
     }
-    EXPECT_FALSE(fs::exists(folder / stale));
-    EXPECT_FALSE(fs::exists(folder / airports::kInstallJournalFile));
 }
 
 const StartRow kStartRows[] = {
-    {"OneEdition", Left::Nothing, false},
-    {"PairOfTwoEditions", Left::MixedPair, true},
-    {"InstallThatDidNotEnd", Left::InterruptedInstall, false},
-    {"TemporaryOfAnEndedWrite", Left::StaleTemporary, false},
+    {"OneEdition", Left::Nothing, nullptr},
+    {"PairOfTwoEditions", Left::MixedPair, airports::kEditionMismatchMessage},
+    {"InstallThatDidNotEnd", Left::InterruptedInstall, nullptr},
+    {"TemporaryOfAnEndedWrite", Left::StaleTemporary, nullptr},
+    {"DamagedJournal", Left::DamagedJournal,
+     "Database Error! The record of an unfinished database update cannot be followed: <folder>/DBupdate.jnl is "
+     "damaged.\r\nThe files of that update were left as they are, so the airport and runway files may be of two "
+     "editions.\r\nPlease update the database again."},
+    {"MissingCopyOfAnOldFile", Left::MissingCopyOfAnOldFile,
+     "Database Error! An unfinished database update cannot be undone: the copy of the old Dvbhp1.hlp "
+     "(<copy>) is missing.\r\nThe files of that update were left as they are, so the airport and runway "
+     "files may be of two editions.\r\nPlease update the database again.\n"
+     "Database Error! The airport and runway files are not those of the installed edition.\r\n"
+     "Please update the database again."},
+    {"UnreadableAirportFile", Left::UnreadableAirportFile,
+     "Database Error! The airport file Dvbhp1.hlp could not be read.\r\nPlease update the database again."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Leftovers, StartWithADatabase, ::testing::ValuesIn(kStartRows),

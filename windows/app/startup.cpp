@@ -22,7 +22,8 @@ void Main(const std::string& programFolder)
 {
     AppState& s = App();
     s.AppPath = programFolder;
-    airports::RecoverInterruptedInstall(programFolder);
+    if (const auto trouble = airports::RecoverInterruptedInstall(programFolder))
+        ui::msgBox(QString::fromStdString(*trouble), ui::vbExclamation);
     s.AppVersion = "1.0.0";
     s.FormTop = 0;
     s.FormLeft = 0;
@@ -71,8 +72,8 @@ void Main(const std::string& programFolder)
         if (ui::formLoaded<Form1T>() && ui::formLoaded<Form1L>() && ui::formLoaded<Form1E>()) SaveSettings();
     });
 
-    if (airports::CheckInstalledEdition(programFolder) == airports::InstalledEdition::Differs)
-        ui::msgBox(QString::fromLatin1(airports::kEditionMismatchMessage), ui::vbExclamation);
+    if (const char* m = airports::InstalledEditionMessage(airports::CheckInstalledEdition(programFolder)))
+        ui::msgBox(QString::fromLatin1(m), ui::vbExclamation);
 
     if (s.ShowAgreement) ui::form<FormLicence>().show();
     else ui::form<FormSplash>().show();
