@@ -130,6 +130,11 @@ const GoCase goCases[] = {
     {"empty_bow_box", {"", "", "0", "0", "0", "0"}, "Check BOW!", false, false, false, ""},
     {"empty_arm_box", {"9000", "", "0", "0", "0", "0"}, "Check BOW Arm!", false, false, false, ""},
     {"no_weight_at_all_computes_nothing", {"0", "200", "0", "0", "0", "0"}, "Check BOW!", false, false, false, ""},
+    // The loads alone are no aircraft: a B.O.W. of 0 or less is refused whatever the seats hold.
+    {"negative_bow_is_refused", {"-1000", "200", "11000", "0", "0", "0"}, "Check BOW!", false, false, false, ""},
+    {"zero_bow_with_a_load_is_refused", {"0", "200", "11000", "0", "0", "0"}, "Check BOW!", false, false, false, ""},
+    // (the pilot's seat alone at 140 in puts the CG far forward of every limit)
+    {"small_positive_bow_computes", {"0.1", "200", "9000", "0", "0", "0"}, "", false, true, true, "9000"},
     {"seat_weight_that_is_no_number", {"9000", "200", "1:2", "0", "0", "0"}, "Please Correct Seat Weight #1", false,
      false, false, ""},
     {"negative_seat_weight_is_refused", {"9000", "200", "-500", "0", "0", "0"}, "Please Correct Seat Weight #1", false,
@@ -162,13 +167,19 @@ TEST_F(WBGo, ClearEmptiesTheLoadingAndItsResults)
     EXPECT_EQ(App().WBTOCG[1], 198.0);
 }
 
-// The graph's marker start values are no result: the legends show no coordinates until a Go,
-// also when the window is laid out again after loading or after a density change.
+// The graph's marker start values are no result: the legends show no coordinates and the
+// markers are not drawn until a Go, also when the window is laid out again after loading or
+// after a density change.
 TEST_F(WBGo, LegendsShowNoCoordinatesBeforeAResult)
 {
     writeCabin({});
     Form1WB& w = start();
+    w.show();
+    for (const ui::Control* marker : std::initializer_list<const ui::Control*>{&w.Image2, &w.Shape1, &w.Shape2})
+        EXPECT_FALSE(marker->visible()) << marker->name().toStdString();
     w.SameAsFormLoad();
+    for (const ui::Control* marker : std::initializer_list<const ui::Control*>{&w.Image2, &w.Shape1, &w.Shape2})
+        EXPECT_FALSE(marker->visible()) << marker->name().toStdString();
     EXPECT_EQ(w.LabelLegend1.caption(), "Takoff Weight         -  in.");
     EXPECT_EQ(w.LabelLegend2.caption(), "Landing Weight       -  in.");
     EXPECT_EQ(w.LabelLegend3.caption(), "Zero Fuel Weight     -  in.");
@@ -177,9 +188,11 @@ TEST_F(WBGo, LegendsShowNoCoordinatesBeforeAResult)
     enter(w, {"9000", "200.0", "400", "2000", "100", "1000"});
     w.CommandGo1.click();
     EXPECT_TRUE(w.LabelLegend1.caption().endsWith(" in.        (191.4 , 208)")) << w.LabelLegend1.caption().toStdString();
+    EXPECT_TRUE(w.Image2.visible());
     w.Combo1.setListIndex(8);
     w.MakeWBFormsMedium();
     EXPECT_EQ(w.LabelLegend1.caption(), "Takoff Weight         -  in.");
+    EXPECT_FALSE(w.Image2.visible());
 }
 
 TEST_F(WBGo, DensityChoiceSetsTheDensityTipsAndResetsTheView)
@@ -263,6 +276,9 @@ TEST_P(WBShown, FiguresOnlyForTheLoadingOnScreen)
     EXPECT_EQ(w.LabelLegend3.foreColor() == ui::rgb(255, 0, 0), row.figures);
     for (const ui::Label* legend : {&w.LabelLegend1, &w.LabelLegend2, &w.LabelLegend3})
         EXPECT_EQ(legend->caption().contains(" in.        ("), row.figures) << legend->caption().toStdString();
+    EXPECT_EQ(w.Image2.visible(), row.figures);
+    EXPECT_EQ(w.Shape1.visible(), row.figures);
+    EXPECT_EQ(w.Shape2.visible(), row.figures);
 }
 
 const ShownRow shownRows[] = {

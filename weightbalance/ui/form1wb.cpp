@@ -273,8 +273,9 @@ void Form1WB::runGo()
         c->setForeColor(normalText);
 
     // Only whole numbers are taken from these boxes; nothing is computed from other text.
+    // An aircraft weighs something: a B.O.W. of 0 or less ("-1000") gives no loading to compute.
     const auto bow = wb::WholeTextNumber(u(TextBOW.text()));
-    if (!bow) {
+    if (!bow || *bow <= 0) {
         ui::msgBox("Check BOW!");
         TextBOW.setFocus();
         return;
@@ -398,6 +399,7 @@ void Form1WB::showResultsOfLoading()
             c->setForeColor(normalText);
     }
     writeLegends();
+    showMarkers();
 }
 
 void Form1WB::CommandClear1_Click()

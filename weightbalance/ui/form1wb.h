@@ -216,6 +216,7 @@ private:
     void showResultsOfLoading();
     void showComputedResults();  // Go steps 15 to 17, without the ramp message
     void writeLegends();
+    void showMarkers();
     void runGo();
     void markerStartValues(double cg, double landingWeight);
     bool readStations(bool fillEmpty);  // Go steps 6 to 8
