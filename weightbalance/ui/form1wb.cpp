@@ -133,6 +133,7 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
 void Form1WB::Form_Load()
 {
     AppState& s = App();
+    m_loadsOf.reset();
     SwitchWBtoNewTail();
     LabelWarning.move(100, 200);
     LabelWarning.setVisible(false);
@@ -143,6 +144,8 @@ void Form1WB::Form_Load()
     TextBOWarm.setText(num(s.BOWarm));
     for (ui::TextBox* t : {&TextFuel1, &TextFuel2, &TextFuel3}) t->setText("0");
     for (ui::TextBox* t : {&TextTOW, &TextLndW, &TextZFW}) t->setText(QString());
+    // The boxes now hold no cabin's loads: the next reading of the file fills them.
+    m_loadsOf.reset();
     setCaption(QStringLiteral("Weight & Balance") + q(s.FormTitle[1]));
     move(s.FormLeft, s.FormTop);
     const int sf = s.SchemeFont;
