@@ -221,6 +221,7 @@ private:
     bool armsRead();
 
     void setFuelTips();
+    bool takeTypedDensity();
     // The weight boxes, their marks, the warning and the legends for the loading on screen:
     // the results of its Go, or no figures at all when it was not computed.
     void showResultsOfLoading();
