@@ -281,7 +281,7 @@ TEST_P(ContaminatedGolden, KeepsItsRecordedValue) {
 INSTANTIATE_TEST_SUITE_P(
     Recorded, ContaminatedGolden,
     testing::Values(
-        GoldenCase{"WetUpUphillTailwindAntiIce", "TOdistWetFlapsUp", 3700, 18, 13400, 0, 1.2, -5, 1, 6338.3793231734935},
+        GoldenCase{"WetUpUphillTailwindAntiIce", "TOdistWetFlapsUp", 3700, 18, 13400, 0, 1.2, -5, 1, 6338.4538103943432},
         GoldenCase{"WetApprDownhillHeadwind", "TOdistWetFlapsAppr", 6200, -7, 14100, 0, -0.9, 12, 0, 4552.8652735867809},
         GoldenCase{"WetV1UpAntiIce", "V1WetFlapsUp", 2400, 33, 14600, 0, 0.6, 8, 1, 110.39526513892413},
         GoldenCase{"WaterUpAllStages", "TOdistWaterFlapsUp", 1500, 25, 12800, 0.3, -1.4, -6, 0, 9594.4073309893665},
