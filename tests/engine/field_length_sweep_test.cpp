@@ -69,15 +69,17 @@ struct AllowedFall {
 
 const AllowedFall kAllowedFalls[] = {
     // Quoted 0-ft cells: 13000 lb gives 12.25 x OAT + 3152.8 (2601.55 ft at -45 degC),
-    // 13500 lb 16.65 x OAT + 3333.8 (2584.55 ft); they meet at -41.1 degC. Below
-    // 1000 ft the altitude interpolation carries part of it.
-    {"WetFlapsUpQuotedSeaLevelCells", "WetFlapsUp", Along::Weight, 0, 500, -45, -41.2, 13100, 13500, 0, 1},
+    // 13500 lb 16.65 x OAT + 3333.8 (2584.55 ft); they meet at -41.1 degC. The
+    // altitude interpolation carries part of it up, below 500 ft only: the
+    // generated 1000-ft points lie farther apart than that.
+    {"WetFlapsUpQuotedSeaLevelCells", "WetFlapsUp", Along::Weight, 0, 400, -45, -41.2, 13100, 13500, 0, 1},
     // Quoted readings at 10000 ft and -45 degC: 3740 ft at 11000 lb, 3733.55 ft at
     // 11500 lb; the heavier point is back above by -43.9 degC.
     {"WetFlapsUpQuotedColdReadings", "WetFlapsUp", Along::Weight, 10000, 10000, -45, -44, 11100, 11500, 0, 1},
     // Quoted 0-ft cells: 14500 lb gives 12.4 x OAT + 3142 (2584 ft at -45 degC),
-    // 15000 lb 15.95 x OAT + 3292.3 (2574.55 ft); they meet at -42.3 degC.
-    {"WetFlapsApprQuotedSeaLevelCells", "WetFlapsAppr", Along::Weight, 0, 0, -45, -42.4, 14600, 15000, 0, 1},
+    // 15000 lb 15.95 x OAT + 3292.3 (2574.55 ft); they meet at -42.3 degC. The
+    // altitude interpolation carries part of it up, below 500 ft only.
+    {"WetFlapsApprQuotedSeaLevelCells", "WetFlapsAppr", Along::Weight, 0, 400, -45, -42.4, 14600, 15000, 0, 1},
     // Every standing-water flaps-up depth line is quoted. At 0.375 in the 11000-ft
     // line rises 4618 ft per inch (4798.37976607749 x D^2 + 1019.410906 x D + ...),
     // the 12000-ft line 2649 ft per inch (-8898.07843469552 x D^2 + 9322.189292 x D
@@ -99,6 +101,17 @@ const AllowedFall kAllowedFalls[] = {
     {"WetSnowFlapsUpQuotedDepthLinesAndLimit", "WetSnowFlapsUp", Along::Depth, 0, 10000, -45, 55, 10000, 15000,
      0.3125, 0.5, 8230, 12000},
 };
+
+// Whether a heavier weight may need less runway than a lighter one at this
+// request: inside one of the boxes above where the field length falls with weight.
+bool InAllowedWeightFall(const Setting& s, double alt, double oat, double weight) {
+  for (const AllowedFall& a : kAllowedFalls) {
+    if (s.name == std::string(a.setting) && a.along == Along::Weight && alt >= a.altLo && alt <= a.altHi &&
+        oat >= a.oatLo - 1e-9 && oat <= a.oatHi + 1e-9 && weight >= a.weightLo && weight <= a.weightHi)
+      return true;
+  }
+  return false;
+}
 
 // The window's temperature limit at a pressure altitude: the ISA temperature cut
 // down to a tenth of a degree, plus 37 degC, and at most the 55 degC of its range.
@@ -178,7 +191,7 @@ class FieldLengthSweep : public testing::TestWithParam<Setting> {};
 TEST_P(FieldLengthSweep, NeverFallsAsWeightRises) {
   const Setting& s = GetParam();
   FallLog log(s, Along::Weight);
-  for (double alt = 0; alt <= 10000; alt += 500) {
+  for (double alt = 0; alt <= 10000; alt += 100) {
     for (double oat = -45; oat <= TemperatureLimit(alt); oat += 1) {
       for (double depth : Depths(s)) {
         double before = FieldLength(s, alt, oat, 10000, depth);
@@ -196,7 +209,7 @@ TEST_P(FieldLengthSweep, NeverFallsAsWeightRises) {
 TEST_P(FieldLengthSweep, NeverFallsAsTemperatureRises) {
   const Setting& s = GetParam();
   FallLog log(s, Along::Temperature);
-  for (double alt = 0; alt <= 10000; alt += 500) {
+  for (double alt = 0; alt <= 10000; alt += 100) {
     for (double w = 10000; w <= 15000; w += 100) {
       for (double depth : Depths(s)) {
         double before = FieldLength(s, alt, -45, w, depth);
@@ -217,7 +230,7 @@ class FieldLengthDepthSweep : public testing::TestWithParam<Setting> {};
 TEST_P(FieldLengthDepthSweep, NeverFallsAsDepthRises) {
   const Setting& s = GetParam();
   FallLog log(s, Along::Depth);
-  for (double alt = 0; alt <= 10000; alt += 1000) {
+  for (double alt = 0; alt <= 10000; alt += 100) {
     for (double oat = -45; oat <= TemperatureLimit(alt); oat += 1) {
       for (double w = 10500; w <= 15000; w += 100) {
         double before = FieldLength(s, alt, oat, w, 0.125);
@@ -234,7 +247,8 @@ TEST_P(FieldLengthDepthSweep, NeverFallsAsDepthRises) {
 }
 
 // The field-limited weight of whole requests as the runway grows in 50-ft steps
-// (level runway, calm, no obstacle), where the climb limit lets the search run.
+// (level runway, calm, no obstacle), where the climb limit lets the search run;
+// a heavier point that fits inside a box of falls with weight above is no fault.
 TEST_P(FieldLengthSweep, FieldLimitedWeightGrowsWithTheRunwayAndFitsIt) {
   const Setting& s = GetParam();
   static const perf::Procedure calcTakeoff = perf::allEngineProcedures().find("CalcTakeoff");
@@ -243,7 +257,7 @@ TEST_P(FieldLengthSweep, FieldLimitedWeightGrowsWithTheRunwayAndFitsIt) {
   auto note = [&](const std::string& what) {
     if (++faults <= 12) report += "  " + what + "\n";
   };
-  for (double alt = 0; alt <= 10000; alt += 1000) {
+  for (double alt = 0; alt <= 10000; alt += 100) {
     for (double oat = -45; oat <= TemperatureLimit(alt); oat += 5) {
       for (double depth : Depths(s)) {
         double before = 0;
@@ -264,7 +278,8 @@ TEST_P(FieldLengthSweep, FieldLimitedWeightGrowsWithTheRunwayAndFitsIt) {
               note(where + std::to_string(w) + " lb, though 100 lb more fits");
             // nor does any heavier weight point of the charts
             for (double heavier = 10500; !exact && heavier <= e.MaxTOWeight; heavier += 500) {
-              if (heavier > w + 100 && FieldLength(s, alt, oat, heavier, depth) <= length) {
+              if (heavier > w + 100 && FieldLength(s, alt, oat, heavier, depth) <= length &&
+                  !InAllowedWeightFall(s, alt, oat, heavier)) {
                 note(where + std::to_string(w) + " lb, though " + std::to_string(heavier) + " lb fits");
                 break;
               }

@@ -11,6 +11,7 @@
 #include "windows/takeoff/form1t.h"
 
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -34,12 +35,12 @@ TEST_F(WBConfig, SaveStoresTheDefinitionAndPutsTheWeightsBack)
     writeCabin({});
     Form1WB& w = start();
     w.TextSeat1(1).setText("0180");
-    w.TextFuel1.setText("1234");  // typed since the last save: not kept
+    w.TextFuel1.setText("1234");
     w.mnuWBconfig.click();
     FormWBconfig& c = ui::form<FormWBconfig>();
     EXPECT_FALSE(w.enabled());
     EXPECT_TRUE(c.visible());
-    EXPECT_EQ(w.TextFuel1.text(), "0");  // the file's fuel
+    EXPECT_EQ(w.TextFuel1.text(), "0");  // the file's fuel while the window is open
     EXPECT_EQ(c.Text2.text(), "1");
     c.Text2.setText("3");
     c.NameSeat1(3).setText("Jump \"Seat\", aft");
@@ -54,6 +55,8 @@ TEST_F(WBConfig, SaveStoresTheDefinitionAndPutsTheWeightsBack)
     EXPECT_TRUE(w.TextSeat1(3).visible());
     EXPECT_EQ(w.LabelSeat1(3).caption(), "Jump \"Seat\", aft");
     EXPECT_EQ(w.TextSeat1(1).text(), "180");  // back as its number
+    EXPECT_EQ(w.TextFuel1.text(), "1234");     // back as typed
+    EXPECT_EQ(configLine(wb::FuelLine(1)), "1234");
     EXPECT_EQ(w.TextSeat1(3).text(), "0");
     EXPECT_EQ(App().SeatArm[3], 0);
     EXPECT_EQ(App().BaggArm[1], 301.5);
@@ -595,15 +598,80 @@ TEST_F(WBConfig, EachCabinUsesItsOwnFile)
     EXPECT_EQ(configLine(wb::SeatWeightLine(5), "WBconfig3.txt"), "200");
     EXPECT_EQ(configBytes("WBconfig1.txt"), passenger);
 
-    // Choosing the configuration in use again re-reads its file: typed loads are replaced.
+    // Another cabin brings the loads of its own file.
     App().ConfigName = "Config1";
     w.mnuConfig1.click();
     EXPECT_EQ(ui::form<Form1WB>().LabelWhatConfig.caption(), "Passenger Configuration");
     EXPECT_EQ(App().NumSeats, 10);
-    ui::form<Form1WB>().TextSeat1(1).setText("999");
-    ui::form<Form1WB>().mnuConfig1.click();
     EXPECT_EQ(ui::form<Form1WB>().TextSeat1(1).text(), "190");
 }
+
+// The loads typed since the last save (B.O.W., stations, fuel) survive a re-reading of the
+// configuration in use; only another configuration brings its file's loads, and a saved
+// definition its B.O.W.
+struct ReReadRow {
+    const char* name;
+    std::function<void(Form1WB&)> reRead;
+    bool loadsKept;
+    bool bowKept;
+};
+
+void PrintTo(const ReReadRow& r, std::ostream* os) { *os << r.name; }
+
+class WBReRead : public WBWindow, public ::testing::WithParamInterface<ReReadRow> {};
+
+TEST_P(WBReRead, KeepsTheLoadsTypedUnlessTheCabinChanged)
+{
+    const ReReadRow& row = GetParam();
+    writeCabin({});
+    Form1WB& w = start();
+    w.show();
+    w.TextBOW.setText("9100");
+    w.TextSeat1(1).setText("175");
+    w.TextBagg1(1).setText("55");
+    w.TextFuel1.setText("2500");
+    w.TextFuel2.setText("100");
+    w.TextFuel3.setText("900");
+    row.reRead(w);
+    ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+
+    Form1WB& after = ui::form<Form1WB>();
+    const std::string file = App().ConfigName == "Config1" ? "WBconfig1.txt" : "WBconfig3.txt";
+    auto expected = [&](const char* typed, int line) {
+        return row.loadsKept ? std::string(typed) : configLine(line, file);
+    };
+    EXPECT_EQ(after.TextSeat1(1).text().toStdString(), expected("175", wb::SeatWeightLine(1)));
+    EXPECT_EQ(after.TextBagg1(1).text().toStdString(), expected("55", wb::BaggWeightLine(1)));
+    EXPECT_EQ(after.TextFuel1.text().toStdString(), expected("2500", wb::FuelLine(1)));
+    EXPECT_EQ(after.TextFuel2.text().toStdString(), expected("100", wb::FuelLine(2)));
+    EXPECT_EQ(after.TextFuel3.text().toStdString(), expected("900", wb::FuelLine(3)));
+    EXPECT_EQ(after.TextBOW.text().toStdString(), row.bowKept ? "9100" : configLine(wb::LineBOW, file));
+}
+
+const ReReadRow reReadRows[] = {
+    {"configuration_window_cancelled", [](Form1WB& w) {
+         w.mnuWBconfig.click();
+         ui::form<FormWBconfig>().CommandCancel.click();
+     }, true, true},
+    {"configuration_window_closed_by_the_desktop", [](Form1WB& w) {
+         w.mnuWBconfig.click();
+         ASSERT_TRUE(ui::form<FormWBconfig>().window()->close());
+     }, true, true},
+    // The saved definition's B.O.W. is the configuration's own.
+    {"configuration_window_saved", [](Form1WB& w) {
+         w.mnuWBconfig.click();
+         ui::form<FormWBconfig>().TextBOW.setText("9050");
+         ui::form<FormWBconfig>().CommandDone.click();
+     }, true, false},
+    {"configuration_in_use_chosen_again", [](Form1WB& w) { w.mnuConfig1.click(); }, true, true},
+    {"another_configuration_chosen", [](Form1WB&) {
+         App().ConfigName = "Config3";
+         ApplyConfig();
+     }, false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Steps, WBReRead, ::testing::ValuesIn(reReadRows),
+                         [](const ::testing::TestParamInfo<ReReadRow>& i) { return std::string(i.param.name); });
 
 TEST_F(WBConfig, SwitchToEnrouteTakesThePlaceAndNoReload)
 {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <functional>
 
@@ -130,6 +131,11 @@ const GoCase goCases[] = {
     {"empty_bow_box", {"", "", "0", "0", "0", "0"}, "Check BOW!", false, false, false, ""},
     {"empty_arm_box", {"9000", "", "0", "0", "0", "0"}, "Check BOW Arm!", false, false, false, ""},
     {"no_weight_at_all_computes_nothing", {"0", "200", "0", "0", "0", "0"}, "Check BOW!", false, false, false, ""},
+    // The loads alone are no aircraft: a B.O.W. of 0 or less is refused whatever the seats hold.
+    {"negative_bow_is_refused", {"-1000", "200", "11000", "0", "0", "0"}, "Check BOW!", false, false, false, ""},
+    {"zero_bow_with_a_load_is_refused", {"0", "200", "11000", "0", "0", "0"}, "Check BOW!", false, false, false, ""},
+    // (the pilot's seat alone at 140 in puts the CG far forward of every limit)
+    {"small_positive_bow_computes", {"0.1", "200", "9000", "0", "0", "0"}, "", false, true, true, "9000"},
     {"seat_weight_that_is_no_number", {"9000", "200", "1:2", "0", "0", "0"}, "Please Correct Seat Weight #1", false,
      false, false, ""},
     {"negative_seat_weight_is_refused", {"9000", "200", "-500", "0", "0", "0"}, "Please Correct Seat Weight #1", false,
@@ -162,13 +168,19 @@ TEST_F(WBGo, ClearEmptiesTheLoadingAndItsResults)
     EXPECT_EQ(App().WBTOCG[1], 198.0);
 }
 
-// The graph's marker start values are no result: the legends show no coordinates until a Go,
-// also when the window is laid out again after loading or after a density change.
+// The graph's marker start values are no result: the legends show no coordinates and the
+// markers are not drawn until a Go, also when the window is laid out again after loading or
+// after a density change.
 TEST_F(WBGo, LegendsShowNoCoordinatesBeforeAResult)
 {
     writeCabin({});
     Form1WB& w = start();
+    w.show();
+    for (const ui::Control* marker : std::initializer_list<const ui::Control*>{&w.Image2, &w.Shape1, &w.Shape2})
+        EXPECT_FALSE(marker->visible()) << marker->name().toStdString();
     w.SameAsFormLoad();
+    for (const ui::Control* marker : std::initializer_list<const ui::Control*>{&w.Image2, &w.Shape1, &w.Shape2})
+        EXPECT_FALSE(marker->visible()) << marker->name().toStdString();
     EXPECT_EQ(w.LabelLegend1.caption(), "Takoff Weight         -  in.");
     EXPECT_EQ(w.LabelLegend2.caption(), "Landing Weight       -  in.");
     EXPECT_EQ(w.LabelLegend3.caption(), "Zero Fuel Weight     -  in.");
@@ -177,9 +189,11 @@ TEST_F(WBGo, LegendsShowNoCoordinatesBeforeAResult)
     enter(w, {"9000", "200.0", "400", "2000", "100", "1000"});
     w.CommandGo1.click();
     EXPECT_TRUE(w.LabelLegend1.caption().endsWith(" in.        (191.4 , 208)")) << w.LabelLegend1.caption().toStdString();
+    EXPECT_TRUE(w.Image2.visible());
     w.Combo1.setListIndex(8);
     w.MakeWBFormsMedium();
     EXPECT_EQ(w.LabelLegend1.caption(), "Takoff Weight         -  in.");
+    EXPECT_FALSE(w.Image2.visible());
 }
 
 TEST_F(WBGo, DensityChoiceSetsTheDensityTipsAndResetsTheView)
@@ -203,30 +217,87 @@ TEST_F(WBGo, DensityChoiceSetsTheDensityTipsAndResetsTheView)
     EXPECT_EQ(w.TextTOW.text(), "");  // no figures of the other density's loading
 }
 
-// Only a choice from the list changes the density: a value typed into the list's text part
-// and confirmed with Enter leaves the density, the marks and the legends as they were.
-TEST_F(WBGo, TypedDensityTextChangesNothing)
+// Typing into the list's text part changes no density by itself; Go takes a typed density
+// the list offers, for the results, the fuel limit and the tips, and refuses any other text,
+// so nothing is computed with a density the window does not show.
+struct TypedDensityRow {
+    const char* name;
+    const char* typed;
+    const char* message;  // "" for none
+    double density;       // in force after Go
+    const char* tip;
+    bool computed;
+};
+
+void PrintTo(const TypedDensityRow& r, std::ostream* os) { *os << r.name; }
+
+class WBTypedDensity : public WBWindow, public ::testing::WithParamInterface<TypedDensityRow> {};
+
+TEST_P(WBTypedDensity, GoTakesOnlyADensityTheListOffers)
 {
+    const TypedDensityRow& row = GetParam();
     writeCabin({});
     Form1WB& w = start();
     w.show();
-    enter(w, {"9000", "208.1", "0", "1000", "100", "200"});
-    w.CommandGo1.click();
-    ASSERT_TRUE(w.LabelWarning.visible());
-    const QString legend = w.LabelLegend1.caption();
+    ASSERT_EQ(App().FuelDensity, 6.7);
+    // 3700 lb of ramp fuel: more than the tanks take at 6.7 lb/gal (3611 lb), not at 6.9.
+    enter(w, {"9000", "200", "0", "3700", "0", "0"});
 
     QLineEdit* text = static_cast<QComboBox*>(w.Combo1.widget())->lineEdit();
     ASSERT_NE(text, nullptr);
     text->setFocus();
     text->selectAll();
-    QTest::keyClicks(text, "6.5");
+    QTest::keyClick(text, Qt::Key_Backspace);
+    QTest::keyClicks(text, row.typed);
     QTest::keyClick(text, Qt::Key_Return);
     QApplication::processEvents();
+    EXPECT_EQ(App().FuelDensity, 6.7);  // typing alone chooses nothing
 
+    w.CommandGo1.click();
+    EXPECT_EQ(lastMessage(), QString::fromLatin1(row.message));
+    EXPECT_EQ(App().FuelDensity, row.density);
+    EXPECT_EQ(w.TextFuel1.widget()->toolTip(), row.tip);
+    EXPECT_EQ(w.TextTOW.text(), row.computed ? "12700" : "");
+    EXPECT_EQ(reports::ReadWindowsView().weightBalance.computed, row.computed);
+}
+
+const char* const chooseDensity = "Please Choose a Fuel Density from the List! (6.3 to 7.1 Lb/Gal)";
+
+const TypedDensityRow typedDensityRows[] = {
+    {"listed_density_is_taken", "6.9", "", 6.9, "3719 lbs Max.", true},
+    {"listed_density_written_whole", "7", "", 7.0, "3773 lbs Max.", true},
+    {"lighter_listed_density_sets_the_fuel_limit", "6.3", "Please Correct Fuel amount! (3396 lbs Max.)", 6.3,
+     "3396 lbs Max.", false},
+    {"density_between_the_listed_is_refused", "7.05", chooseDensity, 6.7, "3611 lbs Max.", false},
+    {"density_beyond_the_list_is_refused", "7.2", chooseDensity, 6.7, "3611 lbs Max.", false},
+    {"decimal_comma_is_refused", "6,9", chooseDensity, 6.7, "3611 lbs Max.", false},
+    {"empty_text_is_refused", "", chooseDensity, 6.7, "3611 lbs Max.", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Typed, WBTypedDensity, ::testing::ValuesIn(typedDensityRows),
+                         [](const ::testing::TestParamInfo<TypedDensityRow>& i) { return std::string(i.param.name); });
+
+// The mouse wheel over the closed list turns nothing: the density and the results stay.
+TEST_F(WBGo, WheelOverTheClosedDensityListChangesNothing)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    w.show();
+    enter(w, {"9000", "200", "0", "1000", "100", "200"});
+    w.CommandGo1.click();
+    ASSERT_EQ(w.TextTOW.text(), "9900");
+    auto* combo = static_cast<QComboBox*>(w.Combo1.widget());
+    for (int turn : {-120, 120, 120}) {
+        const QPointF at(combo->width() / 2.0, combo->height() / 2.0);
+        QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, turn), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &wheel);
+        if (QLineEdit* text = combo->lineEdit()) QApplication::sendEvent(text, &wheel);
+    }
+    QApplication::processEvents();
     EXPECT_EQ(App().FuelDensity, 6.7);
-    EXPECT_TRUE(w.LabelWarning.visible());
-    EXPECT_EQ(w.LabelLegend1.caption(), legend);
-    EXPECT_EQ(w.TextFuel1.widget()->toolTip(), "3611 lbs Max.");
+    EXPECT_EQ(w.Combo1Text(), "6.7");
+    EXPECT_EQ(w.TextTOW.text(), "9900");
 }
 
 // The weight boxes, their marks, the warning and the legends show figures only for the loading
@@ -263,6 +334,9 @@ TEST_P(WBShown, FiguresOnlyForTheLoadingOnScreen)
     EXPECT_EQ(w.LabelLegend3.foreColor() == ui::rgb(255, 0, 0), row.figures);
     for (const ui::Label* legend : {&w.LabelLegend1, &w.LabelLegend2, &w.LabelLegend3})
         EXPECT_EQ(legend->caption().contains(" in.        ("), row.figures) << legend->caption().toStdString();
+    EXPECT_EQ(w.Image2.visible(), row.figures);
+    EXPECT_EQ(w.Shape1.visible(), row.figures);
+    EXPECT_EQ(w.Shape2.visible(), row.figures);
 }
 
 const ShownRow shownRows[] = {
@@ -276,6 +350,10 @@ const ShownRow shownRows[] = {
     {"density_changed", [](Form1WB& w) { w.Combo1.setListIndex(8); }, false},
     // The list's first opening closed with Escape chooses the density in force.
     {"density_list_opened_and_closed", [](Form1WB& w) { w.Combo1.setListIndex(4); }, true},
+    {"density_typed", [](Form1WB& w) { static_cast<QComboBox*>(w.Combo1.widget())->setEditText("6.5"); }, false},
+    {"density_in_force_typed_again", [](Form1WB& w) {
+         static_cast<QComboBox*>(w.Combo1.widget())->setEditText("6.70");
+     }, true},
     {"configuration_read_again", [](Form1WB& w) { w.mnuConfig1.click(); }, false},
     {"go_refused_for_an_empty_bow", [](Form1WB& w) {
          w.TextBOW.setText("");

@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -32,6 +33,14 @@ public:
         const int key = static_cast<QKeyEvent*>(e)->key();
         return key == Qt::Key_Return || key == Qt::Key_Enter;
     }
+};
+
+// Eats the mouse wheel over the closed density list: turning it there would choose another
+// density, and throw away the results, without the pilot looking at the list.
+class WheelSwallower : public QObject {
+public:
+    explicit WheelSwallower(QObject* parent) : QObject(parent) {}
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::Wheel; }
 };
 
 // The most ramp fuel the tanks take (539 US gal) at a density, whole pounds.
@@ -108,6 +117,13 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
         combo->setInsertPolicy(QComboBox::NoInsert);
         // Text typed there is no choice: Enter must not pick the list item that matches it.
         if (QLineEdit* typed = combo->lineEdit()) typed->installEventFilter(new EnterSwallower(typed));
+        combo->installEventFilter(new WheelSwallower(combo));
+    });
+    // A density typed into the text part is an entry like any other: the results leave the
+    // screen while it is not the density they were computed with.
+    Combo1.withWidget([this](QWidget* w) {
+        QObject::connect(static_cast<QComboBox*>(w), &QComboBox::editTextChanged, w,
+                         [this] { ui::runGuarded([this] { showResultsOfLoading(); }); });
     });
 
     CommandGo1.onClick = [this] { CommandGo1_Click(); };
@@ -133,6 +149,7 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
 void Form1WB::Form_Load()
 {
     AppState& s = App();
+    m_loadsOf.reset();
     SwitchWBtoNewTail();
     LabelWarning.move(100, 200);
     LabelWarning.setVisible(false);
@@ -143,6 +160,8 @@ void Form1WB::Form_Load()
     TextBOWarm.setText(num(s.BOWarm));
     for (ui::TextBox* t : {&TextFuel1, &TextFuel2, &TextFuel3}) t->setText("0");
     for (ui::TextBox* t : {&TextTOW, &TextLndW, &TextZFW}) t->setText(QString());
+    // The boxes now hold no cabin's loads: the next reading of the file fills them.
+    m_loadsOf.reset();
     setCaption(QStringLiteral("Weight & Balance") + q(s.FormTitle[1]));
     move(s.FormLeft, s.FormTop);
     const int sf = s.SchemeFont;
@@ -155,8 +174,10 @@ void Form1WB::Form_Load()
 std::vector<QString> Form1WB::loadingShown() const
 {
     const AppState& s = App();
-    std::vector<QString> loading{q(s.ConfigName), num(s.FuelDensity), num(s.NumSeats), num(s.NumBaggs),
-                                 TextBOW.text(), TextBOWarm.text()};
+    // The density as the list's text part shows it: a typed density is the one a Go would use.
+    const std::optional<double> typed = wb::WholeTextNumber(u(Combo1Text()));
+    std::vector<QString> loading{q(s.ConfigName), num(s.FuelDensity), typed ? num(*typed) : Combo1Text(),
+                                 num(s.NumSeats), num(s.NumBaggs), TextBOW.text(), TextBOWarm.text()};
     for (int i = 1; i <= s.NumSeats && i <= 24; ++i) loading.push_back(TextSeat1(i).text());
     for (int j = 1; j <= s.NumBaggs && j <= 10; ++j) loading.push_back(TextBagg1(j).text());
     for (const ui::TextBox* t : {&TextFuel1, &TextFuel2, &TextFuel3}) loading.push_back(t->text());
@@ -268,13 +289,15 @@ void Form1WB::runGo()
         ui::msgBox("Check BOW Arm!");
         return;
     }
+    if (!takeTypedDensity()) return;
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelLegend1, &LabelLegend2, &LabelLegend3, &TextZFW,
                                                               &TextTOW, &TextLndW})
         c->setForeColor(normalText);
 
     // Only whole numbers are taken from these boxes; nothing is computed from other text.
+    // An aircraft weighs something: a B.O.W. of 0 or less ("-1000") gives no loading to compute.
     const auto bow = wb::WholeTextNumber(u(TextBOW.text()));
-    if (!bow) {
+    if (!bow || *bow <= 0) {
         ui::msgBox("Check BOW!");
         TextBOW.setFocus();
         return;
@@ -398,6 +421,7 @@ void Form1WB::showResultsOfLoading()
             c->setForeColor(normalText);
     }
     writeLegends();
+    showMarkers();
 }
 
 void Form1WB::CommandClear1_Click()
@@ -431,6 +455,24 @@ void Form1WB::UpdateCombo1()
 }
 
 QString Form1WB::Combo1Text() const { return static_cast<QComboBox*>(Combo1.widget())->currentText(); }
+
+// The density Go computes with is the one the list's text part shows: a density typed there is
+// taken when the list offers it (or it is the density in force); any other text is refused, so
+// that the results, the fuel limit and the report never use a density the window does not show.
+bool Form1WB::takeTypedDensity()
+{
+    AppState& s = App();
+    const std::optional<double> typed = wb::WholeTextNumber(u(Combo1Text()));
+    if (typed && *typed == s.FuelDensity) return true;
+    if (!typed || std::find(std::begin(densities), std::end(densities), *typed) == std::end(densities)) {
+        ui::msgBox("Please Choose a Fuel Density from the List! (6.3 to 7.1 Lb/Gal)");
+        Combo1.setFocus();
+        return false;
+    }
+    s.FuelDensity = *typed;
+    setFuelTips();
+    return true;
+}
 
 void Form1WB::Combo1_Click()
 {

@@ -62,6 +62,9 @@ public:
     // The message of a file that was not read whole.
     static QString CabinUnreadMessage(const std::filesystem::path& path, bool readError);
     void SwitchWBtoNewTail();
+    // The fuel boxes as they were typed when the configuration window opened (its reading of
+    // the file shows the file's fuel there meanwhile).
+    void RestoreTypedFuel();
     // Re-reads the cabin configuration in use, sets the caption and takes the window
     // position handed over by the window switched from, then lays the window out.
     void SameAsFormLoad();
@@ -199,6 +202,13 @@ private:
     std::vector<QString> loadingShown() const;
     // The loading of the last successful Go; none after loading, Clear and reset.
     std::optional<std::vector<QString>> m_computedLoading;
+    // The cabin whose loads (B.O.W., arm, station weights, fuel) the boxes hold; none while they
+    // hold the values of the window's load.
+    std::optional<std::string> m_loadsOf;
+    bool loadsOfAnotherCabin() const;
+    // The fuel boxes as typed when the configuration window opened, put back when it closes.
+    std::optional<std::array<QString, 3>> m_typedFuel;
+
     // The file of the configuration in use was found but not read whole.
     bool m_cabinUnread = false;
     bool m_cabinReadError = false;
@@ -211,11 +221,13 @@ private:
     bool armsRead();
 
     void setFuelTips();
+    bool takeTypedDensity();
     // The weight boxes, their marks, the warning and the legends for the loading on screen:
     // the results of its Go, or no figures at all when it was not computed.
     void showResultsOfLoading();
     void showComputedResults();  // Go steps 15 to 17, without the ramp message
     void writeLegends();
+    void showMarkers();
     void runGo();
     void markerStartValues(double cg, double landingWeight);
     bool readStations(bool fillEmpty);  // Go steps 6 to 8

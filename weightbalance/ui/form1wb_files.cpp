@@ -131,7 +131,9 @@ void Form1WB::LoadCurrentSettings()
     const auto lines = ReadCabinFile();
     if (!lines) return;
     AppState& s = App();
+    const bool takeLoads = loadsOfAnotherCabin();
     auto text = [&](int line, ui::TextBox& box) {
+        if (!takeLoads) return;
         if (const std::string* v = wb::LineValue(*lines, line)) box.setText(q(*v));
     };
     auto caption = [&](int line, ui::Label& label) {
@@ -161,7 +163,12 @@ void Form1WB::LoadCurrentSettings()
     text(wb::FuelLine(3), TextFuel3);
     if (const auto n = countOf(*lines, wb::LineNumSeats, 24)) s.NumSeats = *n;
     if (const auto n = countOf(*lines, wb::LineNumBaggs, 10)) s.NumBaggs = *n;
+    m_loadsOf = s.ConfigName;
 }
+
+// The boxes hold the loads of the cabin in use (read from its file or typed since): a re-read
+// of the same file keeps them, so nothing typed is lost; only another cabin brings its own.
+bool Form1WB::loadsOfAnotherCabin() const { return !m_loadsOf || *m_loadsOf != App().ConfigName; }
 
 // A missing or short file changes only what it holds; the rest stays as it was.
 void Form1WB::SwitchWBtoNewTail()
@@ -173,7 +180,9 @@ void Form1WB::SwitchWBtoNewTail()
     const auto lines = ReadCabinFile();
     if (!lines) return;
     AppState& s = App();
+    const bool takeLoads = loadsOfAnotherCabin();
     auto text = [&](int line, ui::TextBox& box) {
+        if (!takeLoads) return;
         if (const std::string* v = wb::LineValue(*lines, line)) box.setText(q(*v));
     };
     auto name = [&](int line, ui::TextBox& configName, ui::Label& label) {
@@ -199,6 +208,7 @@ void Form1WB::SwitchWBtoNewTail()
         s.NumBaggs = *n;
         config.Text1.setText(QString::number(*n));
     }
+    m_loadsOf = s.ConfigName;
 }
 
 void Form1WB::SameAsFormLoad()

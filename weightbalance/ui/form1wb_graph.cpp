@@ -121,7 +121,18 @@ void Form1WB::DrawWeightLines1()
     LabelLegend3.setTop(ShapeZFWcopy.top() - 50);
 
     writeLegends();
+    showMarkers();
     WBfresh = false;
+}
+
+// The markers stand for the loading on screen only: the start values of a loaded or cleared
+// window and an earlier loading's results are no place of it.
+void Form1WB::showMarkers()
+{
+    const bool computed = LoadingComputed();
+    Image2.setVisible(computed);
+    Shape1.setVisible(computed);
+    Shape2.setVisible(computed);
 }
 
 void Form1WB::writeLegends()

@@ -82,10 +82,20 @@ void Form1WB::mnuWBconfig_Click()
     };
     for (int i = 1; i <= s.NumSeats && i <= 24; ++i) take(TextSeat1(i), s.TempSeatWeight[i], s.TempSeatText[i]);
     for (int j = 1; j <= s.NumBaggs && j <= 10; ++j) take(TextBagg1(j), s.TempBaggWeight[j], s.TempBaggText[j]);
+    m_typedFuel = std::array<QString, 3>{TextFuel1.text(), TextFuel2.text(), TextFuel3.text()};
     setEnabled(false);
     FormWBconfig& config = ui::form<FormWBconfig>();
     config.show();
     config.LoadWBsettings();
+}
+
+void Form1WB::RestoreTypedFuel()
+{
+    if (!m_typedFuel) return;
+    TextFuel1.setText((*m_typedFuel)[0]);
+    TextFuel2.setText((*m_typedFuel)[1]);
+    TextFuel3.setText((*m_typedFuel)[2]);
+    m_typedFuel.reset();
 }
 
 void Form1WB::mnuOptionsFormSizeLarge_Click()

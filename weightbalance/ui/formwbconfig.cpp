@@ -360,6 +360,7 @@ void FormWBconfig::restoreWeights()
     };
     for (int k = 1; k <= s.NumSeats && k <= 24; ++k) back(w.TextSeat1(k), s.TempSeatWeight[k], s.TempSeatText[k]);
     for (int k = 1; k <= s.NumBaggs && k <= 10; ++k) back(w.TextBagg1(k), s.TempBaggWeight[k], s.TempBaggText[k]);
+    w.RestoreTypedFuel();
 }
 
 void FormWBconfig::CommandDone_Click()

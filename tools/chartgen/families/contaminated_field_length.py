@@ -30,6 +30,10 @@ grows_with (any of "altitude", "weight", "temperature": strictly growing over
 oat_range), keep_order (see _keep_order: every generated cell held above its
 lighter neighbour and below the nearest quoted heavier one, and rising with OAT,
 over the temperatures the takeoff window lets a request reach at that step),
+keep_order.step_gap ([{step, gap}]: a wider least rise between the generated
+points of one step, so that where quoted cells of the step below put a heavier
+point below the lighter one, the altitude interpolation has the order back
+before the middle of the two steps; checked),
 order_free ([{step, weights = [lighter, heavier], oat = [lo, hi]}]: where quoted
 readings put the heavier point below the lighter one), weight_free ([{step, above}]: where a heavier point may give less,
 from that OAT up), bands_in_all, coefficients_in_all, coefficient_ranges
@@ -369,6 +373,22 @@ def check_chart(chart: AltitudeStepChart, info, t: dict) -> list[str]:
             for k, why in sorted(order.faults(i, chart.cells[i], climb, below).items()):
                 if (i, k) not in info.cells:
                     problems.append(f"{info.name}, {_label(i, k)}: {why}")
+        # A wider rise at a step is there to win back, by the middle of the two steps, the
+        # order the step below loses: at each OAT the rise here outweighs the fall there.
+        for g in t["keep_order"].get("step_gap", []):
+            i = ALTITUDE_STEPS.index(int(g["step"]))
+            if i == 0:
+                continue
+            mid = (ALTITUDE_STEPS[i - 1] + ALTITUDE_STEPS[i]) / 2
+            for k in range(1, 10):
+                for x in np.arange(max(info.lo, -45.0), _request_top(i) + 1e-9, 0.25):
+                    fall = chart.cells[i - 1][k].value(x) - chart.cells[i - 1][k - 1].value(x)
+                    rise = chart.cells[i][k].value(x) - chart.cells[i][k - 1].value(x)
+                    if fall < 0 and rise <= -fall:
+                        problems.append(f"{info.name}, {WEIGHT_POINTS[k]} lb: below {WEIGHT_POINTS[k - 1]} lb "
+                                        f"up to {mid:g} ft at OAT {x:g} ({fall:.2f} ft at "
+                                        f"{ALTITUDE_STEPS[i - 1]} ft, {rise:.2f} ft at {ALTITUDE_STEPS[i]} ft)")
+                        break
     for c in t.get("crossings", []):
         i = ALTITUDE_STEPS.index(int(c["step"]))
         kl, kh = (WEIGHT_POINTS.index(int(w)) for w in c["weights"])
@@ -436,13 +456,21 @@ def _pool_adjacent(values: list[float], weights: list[float]) -> list[float]:
     return out
 
 
+def _step_gap(setting: dict, i: int) -> float:
+    """The least rise (ft per weight point) keep_order holds at step i."""
+    for g in setting.get("step_gap", []):
+        if ALTITUDE_STEPS.index(int(g["step"])) == i:
+            return float(g["gap"])
+    return float(setting.get("gap", 0.5))
+
+
 def _order_targets(targets, cells, info, t: dict) -> None:
     """Puts the targets of each step in weight order (each point `gap` above the
     lighter one) wherever a takeoff request reads them: where the surface has a
     heavier point below a lighter one, both move to their mean, quoted points
     staying where they are, instead of the heavier point alone being lifted."""
-    gap = float(t["keep_order"].get("gap", 0.5))
     for i in range(11):
+        gap = _step_gap(t["keep_order"], i)
         top = _request_top(i)
         for j, x in enumerate(SAMPLES):
             if x > top:
@@ -570,13 +598,14 @@ def _keep_order(cells, targets, info, terms, t: dict, quad_min: float, quad_max:
     from scipy.optimize import minimize
 
     setting = t["keep_order"]
-    gap = float(setting.get("gap", 0.5))
     slope_min = float(setting.get("slope", 0.05))
     climb = float(setting["climb"]) if "climb" in setting else None
     order = _Order(t, info)
     freed, quoted_at = order.freed, order.quoted_at
 
     for i in range(11):
+        gap = _step_gap(setting, i)
+
         def faults(row):
             return order.faults(i, row, climb, cells[i - 1] if i > 0 else None)
 
