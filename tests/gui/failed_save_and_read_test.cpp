@@ -2,13 +2,17 @@
 // pilot is told and asked whether to end without saving. Yes ends the program and writes
 // nothing further; No keeps it open with every entry in place, and the next try saves. A
 // file that may be written in a folder that takes no new file is saved without a question.
+// A settings file that cannot be read back at a switch leaves the pilot where he was; a cabin
+// file whose station counts no window can show is refused as one not read whole.
 #include "wb_window_support.h"
 
 #include "windows/enroute/form1e.h"
+#include "windows/landing/form1l.h"
 #include "windows/takeoff/form1t.h"
 #include "windows/ui/seams.h"
 
 #include <cerrno>
+#include <functional>
 
 namespace {
 
@@ -28,7 +32,7 @@ struct ExitRow {
 };
 void PrintTo(const ExitRow& r, std::ostream* os) { *os << r.name; }
 
-class ExitOnAFailedSave : public WBWindow, public ::testing::WithParamInterface<ExitRow> {
+class FileFaults : public WBWindow {
 public:
     void TearDown() override
     {
@@ -41,6 +45,7 @@ public:
     {
         if (w == "Takeoff") return ui::form<Form1T>();
         if (w == "WB") return ui::form<Form1WB>();
+        if (w == "Landing") return ui::form<Form1L>();
         return ui::form<Form1E>();
     }
     // The box typed into, as it is now.
@@ -90,6 +95,8 @@ public:
         return settingsBytes().find("\"" + typed.toStdString() + "\"") != std::string::npos;
     }
 };
+
+class ExitOnAFailedSave : public FileFaults, public ::testing::WithParamInterface<ExitRow> {};
 
 TEST_P(ExitOnAFailedSave, EndsOnThePilotsWordOrStaysWithEveryEntry)
 {
@@ -168,5 +175,128 @@ INSTANTIATE_TEST_SUITE_P(
         ExitRow{"cabin_read_only_folder_close_box_no", Fault::ReadOnlyFolder, "WB", true, No, CabinFile},
         ExitRow{"cabin_folder_of_another_user_exit", Fault::FolderOfAnotherUser, "WB", false, No, CabinFile}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- a read that fails at a switch
+
+struct SwitchRow {
+    const char* name;
+    const char* from;  // "Takeoff", "WB" or "Enroute"
+    const char* to;    // the window its menu entry switches to
+};
+void PrintTo(const SwitchRow& r, std::ostream* os) { *os << r.name; }
+
+class ReadFailsAtASwitch : public FileFaults, public ::testing::WithParamInterface<SwitchRow> {};
+
+TEST_P(ReadFailsAtASwitch, LeavesThePilotInHisWindowWithEveryEntryUntilTheNextSwitch)
+{
+    const SwitchRow& r = GetParam();
+    writeCabin({});
+    start();
+    App().FormInUse = r.from;
+    window(r.from).show();
+    const QString typed = r.from == std::string("WB") ? "170" : r.from == std::string("Takeoff") ? "1234" : "11500";
+    typedBox(r.from).setText(typed);
+    desktop.dialogs.messages.clear();
+
+    // Once the saved file is in place, reading it fails as on a failing disk: the file is
+    // put aside and a name that reads with an input/output error takes its place.
+    namespace fs = std::filesystem;
+    const fs::path kept = folder / "kept.ini";
+    bool swapped = false;
+    SetFileStepHookForTests([&](FileStep step, const fs::path& p) {
+        if (step == FileStep::Flush && p == folder && !swapped) {
+            swapped = true;
+            fs::rename(settingsPath(), kept);
+            fs::create_symlink("/proc/self/mem", settingsPath());
+        }
+        return 0;
+    });
+    const auto go = [&] {
+        ui::MenuItem& entry = r.from == std::string("Takeoff") ? ui::form<Form1T>().mnuLanding
+                              : r.from == std::string("WB")    ? ui::form<Form1WB>().mnuTakeoff
+                                                               : ui::form<Form1E>().mnuTakeoff;
+        entry.action()->trigger();
+    };
+    go();
+    SetFileStepHookForTests(nullptr);
+    ASSERT_TRUE(swapped);
+
+    EXPECT_FALSE(ui::programEnded());
+    EXPECT_TRUE(window(r.from).visible());
+    EXPECT_FALSE(window(r.to).visible());
+    EXPECT_EQ(typedBox(r.from).text(), typed);
+    EXPECT_EQ(App().FormInUse, r.from);
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(lastMessage().contains("cannot be read")) << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().contains("Pendo51p.ini")) << lastMessage().toStdString();
+
+    // The disk reads again: the next switch goes through.
+    fs::remove(settingsPath());
+    fs::rename(kept, settingsPath());
+    go();
+    EXPECT_FALSE(ui::programEnded());
+    EXPECT_TRUE(window(r.to).visible());
+    EXPECT_FALSE(window(r.from).visible());
+    EXPECT_EQ(App().FormInUse, r.to);
+    EXPECT_EQ(desktop.dialogs.messages.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, ReadFailsAtASwitch,
+                         ::testing::Values(SwitchRow{"takeoff_to_landing", "Takeoff", "Landing"},
+                                           SwitchRow{"enroute_to_takeoff", "Enroute", "Takeoff"},
+                                           SwitchRow{"weight_and_balance_to_takeoff", "WB", "Takeoff"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- cabin station counts
+
+struct CountRow {
+    const char* name;
+    int seats;
+    int baggs;
+    bool read;  // else refused as a file not read whole
+};
+void PrintTo(const CountRow& r, std::ostream* os) { *os << r.name; }
+
+class CabinCounts : public FileFaults, public ::testing::WithParamInterface<CountRow> {};
+
+TEST_P(CabinCounts, OutsideTheStationsOfTheWindowAreRefused)
+{
+    const CountRow& r = GetParam();
+    Cabin cabin;
+    cabin.seats = {{"Pilot", 140}, {"Copilot", 140}};
+    cabin.numSeats = r.seats;
+    cabin.numBaggs = r.baggs;
+    writeCabin(cabin);
+    const std::string before = configBytes();
+    Form1WB& w = start();
+    App().FormInUse = "WB";
+    w.show();
+    w.TextSeat1(1).setText("190");
+    w.CommandGo1.click();
+    if (r.read) {
+        EXPECT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+        EXPECT_EQ(App().NumSeats, r.seats);
+        EXPECT_EQ(App().NumBaggs, r.baggs);
+        EXPECT_TRUE(w.LoadingComputed());
+        return;
+    }
+    ASSERT_FALSE(desktop.dialogs.messages.empty());
+    EXPECT_TRUE(desktop.dialogs.messages.front().prompt.contains(
+        "Unable to read the cabin configuration file WBconfig1.txt!"))
+        << desktop.dialogs.messages.front().prompt.toStdString();
+    EXPECT_FALSE(w.LoadingComputed()) << "no weight without the pilot's seat";
+    w.MnuFileExit.action()->trigger();
+    EXPECT_TRUE(ui::programEnded());
+    EXPECT_EQ(configBytes(), before) << "kept as it is";
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CabinCounts,
+                         ::testing::Values(CountRow{"one_seat_one_area", 1, 1, true},
+                                           CountRow{"all_stations", 24, 10, true},
+                                           CountRow{"no_seats", 0, 1, false},
+                                           CountRow{"seats_beyond_24", 25, 1, false},
+                                           CountRow{"no_baggage_area", 2, 0, false},
+                                           CountRow{"baggage_areas_beyond_10", 2, 11, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
