@@ -466,6 +466,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenStart{"corrupt_depth", 76, "1,5", "line 76"},
                       BrokenStart{"read_error", -2, "", "cannot be read"},
                       BrokenStart{"named_pipe", -3, "", "cannot be read"},
+                      BrokenStart{"case_outside_the_three", 3, "32767", "line 3: \"32767\" is not a case (1 to 3)"},
+                      BrokenStart{"flaps_option_outside_the_group", 63, "7", "line 63: \"7\" is not an option (1 or 2)"},
                       BrokenStart{"depth_beyond_the_double_range", 74, "1E999", "line 74"}),
     [](const auto& info) { return std::string(info.param.name); });
 
