@@ -1,7 +1,7 @@
 #include "airports/dbupdate_files.h"
 #include "airports/edition_check.h"
-#include "core/atomicfile.h"
 #include "core/appstate.h"
+#include "core/atomicfile.h"
 #include "core/installation.h"
 #include "core/settingsfile.h"
 #include "weightbalance/ui/form1wb.h"
