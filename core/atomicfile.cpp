@@ -58,6 +58,13 @@ bool Flush(int fd, const fs::path& path) { return Allowed(FileStep::Flush, path)
     throw FileWriteError(what + " " + path.string() + ": " + std::strerror(err), err);
 }
 
+// The folder takes no new file (it is read-only, or the user may not write in it): a file
+// the user may write is then written in place instead.
+class TemporaryRefused : public FileWriteError {
+public:
+    using FileWriteError::FileWriteError;
+};
+
 // The file a path names once symbolic links are followed; a link that points nowhere
 // yet names the file to create.
 fs::path FollowLinks(const fs::path& path)
@@ -131,9 +138,11 @@ bool LinkTemporary(const fs::path& existing, const fs::path& target, fs::path& l
 }
 
 // Writes all bytes; false with errno set when the disk (or the tests' stand-in) refuses.
-bool WriteAll(int fd, std::string_view bytes, const fs::path& path)
+// Bytes written over a file's old ones take no room (`takesRoom` false).
+bool WriteAll(int fd, std::string_view bytes, const fs::path& path, bool takesRoom = true)
 {
-    std::optional<std::uintmax_t>& left = DiskSpaceLeft();
+    std::optional<std::uintmax_t> noStandIn;
+    std::optional<std::uintmax_t>& left = takesRoom ? DiskSpaceLeft() : noStandIn;
     std::size_t done = 0;
     while (done < bytes.size()) {
         std::size_t chunk = bytes.size() - done;
@@ -188,7 +197,12 @@ Staged Stage(const fs::path& path, std::string_view bytes)
     // user's file) as long as he may write the folder: refuse it as opening it would.
     if (exists && ::faccessat(AT_FDCWD, s.target.c_str(), W_OK, AT_EACCESS) != 0) Fail("cannot write", path, errno);
     const int fd = CreateTemporary(s.target, s.temp);
-    if (fd < 0) Fail("cannot write", path, errno);
+    if (fd < 0) {
+        const int err = errno;
+        if (exists && (err == EACCES || err == EPERM || err == EROFS))
+            throw TemporaryRefused("cannot write " + path.string() + ": " + std::strerror(err));
+        Fail("cannot write", path, err);
+    }
     int err = 0;
     if (exists) KeepOwner(fd, old);
     if (exists && ::fchmod(fd, old.st_mode & 07777) != 0) err = errno;
@@ -575,16 +589,69 @@ void RemoveStaleTemporaries(const fs::path& folder)
     }
 }
 
+namespace {
+
+// The room a file needs to grow to `size` bytes, taken before any of its bytes changes, so
+// that a full disk refuses the write while the old file is still whole. A file system that
+// cannot reserve room says so only when written.
+bool ReserveRoom(int fd, const struct stat& st, std::size_t size)
+{
+    if (static_cast<off_t>(size) <= st.st_size) return true;
+    const auto growth = static_cast<std::uintmax_t>(static_cast<off_t>(size) - st.st_size);
+    if (std::optional<std::uintmax_t>& left = DiskSpaceLeft()) {
+        if (*left < growth) {
+            errno = ENOSPC;
+            return false;
+        }
+        *left -= growth;
+        return true;
+    }
+    const int err = ::posix_fallocate(fd, 0, static_cast<off_t>(size));
+    if (err == 0 || err == EOPNOTSUPP || err == EINVAL) return true;
+    errno = err;
+    return false;
+}
+
+// Writes the whole new text over the old file, then cuts what is left of the old one and
+// puts the file on the disk. The text is complete and the room for it taken before the
+// file is touched, so a full disk refuses the write with the old file whole.
+void WriteInPlace(const fs::path& path, std::string_view bytes)
+{
+    const fs::path target = FollowLinks(path);
+    if (!Allowed(FileStep::Write, target)) Fail("cannot write", path, errno);
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) Fail("cannot write", path, errno);
+    int err = 0;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) err = errno;
+    else if (!S_ISREG(st.st_mode)) err = EINVAL;
+    if (err == 0 && !ReserveRoom(fd, st, bytes.size())) err = errno;
+    if (err == 0 && !WriteAll(fd, bytes, target, false)) err = errno;
+    if (err == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) err = errno;
+    if (err == 0 && !Flush(fd, target)) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err != 0) Fail("cannot write", path, err);
+}
+
+}  // namespace
+
 void WriteFileAtomically(const fs::path& path, std::string_view bytes)
 {
     const NewFileContents one{path, bytes};
-    ReplaceFilesTogether(std::span(&one, 1));
+    try {
+        ReplaceFilesTogether(std::span(&one, 1));
+    } catch (const TemporaryRefused&) {
+        // A user who may write the file is not refused because its folder may not be
+        // written: the whole text is at hand, and the file takes it in place.
+        WriteInPlace(path, bytes);
+    }
 }
 
-std::optional<std::string> ReadFileBytes(const fs::path& path, std::size_t maxBytes)
+namespace {
+
+// Reads an open file to its end, or nothing past `maxBytes` or on a read error; closes it.
+std::optional<std::string> ReadToEnd(int fd, std::size_t maxBytes)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
     std::string bytes;
     // The size reported is only a hint for the buffer: some files report 0 or less than
     // they hold, and the reading goes on to the end in any case.
@@ -608,6 +675,29 @@ std::optional<std::string> ReadFileBytes(const fs::path& path, std::size_t maxBy
     }
     ::close(fd);
     return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFileBytes(const fs::path& path, std::size_t maxBytes)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    return ReadToEnd(fd, maxBytes);
+}
+
+std::optional<std::string> ReadPlainFileBytes(const fs::path& path, std::size_t maxBytes)
+{
+    // Opened without waiting, so that a pipe with no writer cannot hold the program, and
+    // given up at once unless it is a plain file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    return ReadToEnd(fd, maxBytes);
 }
 
 void SetDiskSpaceForTests(std::optional<std::uintmax_t> bytes) { DiskSpaceLeft() = bytes; }

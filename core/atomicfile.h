@@ -6,7 +6,10 @@
 // of the program never rename each other's half-written files. A file the user may not
 // write is refused as a plain write refuses it; otherwise the new file keeps the old one's
 // permissions and, where the user may give it away, its owner and group. A symbolic link
-// is written through to the file it points at (the link stays a link).
+// is written through to the file it points at (the link stays a link). Where the folder
+// takes no temporary file (read-only, or not the user's to write in) but the file itself
+// may be written, WriteFileAtomically writes the file in place: a plain write would work,
+// and so does this one.
 
 #include <cstddef>
 #include <cstdint>
@@ -88,6 +91,12 @@ inline constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
 // is missing, cannot be read (a read error of the disk or CD included) or holds more than
 // `maxBytes`.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes = kMaxFileBytes);
+
+// The same for a file the program itself keeps (its settings, the cabin files): a name that
+// leads to anything but a plain file (a pipe, a device) reads as nothing, at once, without
+// waiting for a pipe's writer.
+std::optional<std::string> ReadPlainFileBytes(const std::filesystem::path& path,
+                                              std::size_t maxBytes = kMaxFileBytes);
 
 // Tests stand in for a disk that fills up: the new contents written from now on may take
 // `bytes` more bytes in all, and a write beyond that fails as on a full disk. Nothing:

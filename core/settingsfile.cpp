@@ -156,6 +156,30 @@ Row row(int first, int count, Kind kind, Window window, PlaceOf place,
     return r;
 }
 
+// A whole-number line whose values lie in a domain narrower than its range.
+struct Domain {
+    bool (*holds)(int value);
+    const char* text;
+};
+
+Row row(int first, int count, Domain domain, Window window, PlaceOf place,
+        std::optional<std::int32_t> whileTermsShown = std::nullopt)
+{
+    Row r = row(first, count, Kind::Integer, window, place, whileTermsShown);
+    r.inDomain = domain.holds;
+    r.domainText = domain.text;
+    return r;
+}
+
+// The font schemes: original, small, medium and large, each plain (0 to 3) or bold (10 to 13).
+constexpr Domain SchemeFonts{[](int v) { return (v >= 0 && v <= 3) || (v >= 10 && v <= 13); },
+                             "a font scheme (0 to 3 or 10 to 13)"};
+constexpr Domain Cases{[](int v) { return v >= 1 && v <= 3; }, "a case (1 to 3)"};
+// The codes of option groups: the first option's code, the second's, (the third's).
+constexpr Domain OneOrTwo{[](int v) { return v == 1 || v == 2; }, "an option (1 or 2)"};
+constexpr Domain OffOrOn{[](int v) { return v == 0 || v == 1; }, "an option (0 or 1)"};
+constexpr Domain OffOnOrIce{[](int v) { return v >= 0 && v <= 2; }, "an option (0 to 2)"};
+
 // Lines that always hold the same value, read as text and ignored.
 Row fixed(int first, int count, const char* text = nullptr)
 {
@@ -169,10 +193,10 @@ Row fixed(int first, int count, const char* text = nullptr)
 const Row rows[] = {
     row(1, 1, K::Boolean, W::None, [](AppState& s, int) { return flag(s.SettingsFlag); }),
     row(2, 1, K::Boolean, W::None, [](AppState& s, int) { return flag(s.ShowAgreement); }),
-    row(3, 1, K::Integer, W::None, [](AppState& s, int) { return integer(s.ColumnNo); }),
+    row(3, 1, Cases, W::None, [](AppState& s, int) { return integer(s.ColumnNo); }),
     row(4, 1, K::Text, W::None, [](AppState& s, int) { return text(s.FormInUse); }),
     row(5, 1, K::Boolean, W::None, [](AppState& s, int) { return flag(s.NightView); }),
-    row(6, 1, K::Integer, W::None, [](AppState& s, int) { return integer(s.SchemeFont); }, StartupSchemeFont),
+    row(6, 1, SchemeFonts, W::None, [](AppState& s, int) { return integer(s.SchemeFont); }, StartupSchemeFont),
     row(7, 1, K::Integer, W::None, [](AppState& s, int) { return integer(s.SchemeForm); }),
     row(8, 1, K::Long, W::None, [](AppState& s, int) { return colour(s.ColumnBackColor[1]); }, StartupBackColor),
     row(9, 1, K::Long, W::None, [](AppState& s, int) { return colour(s.ColumnForeColor[1]); }, StartupForeColor),
@@ -184,10 +208,10 @@ const Row rows[] = {
     row(18, 15, K::Text, W::Takeoff, [](AppState& s, int i) { return text(s.TOInputText[1][i + 1]); }),
     row(33, 15, K::Text, W::Takeoff, [](AppState& s, int i) { return text(s.TOInputText[2][i + 1]); }),
     row(48, 15, K::Text, W::Takeoff, [](AppState& s, int i) { return text(s.TOInputText[3][i + 1]); }),
-    row(63, 3, K::Integer, W::Takeoff, [](AppState& s, int i) { return integer(s.TOFlaps[i + 1]); }),
-    row(66, 3, K::Integer, W::Takeoff, [](AppState& s, int i) { return integer(s.TOIceVanes[i + 1]); }),
+    row(63, 3, OneOrTwo, W::Takeoff, [](AppState& s, int i) { return integer(s.TOFlaps[i + 1]); }),
+    row(66, 3, OffOrOn, W::Takeoff, [](AppState& s, int i) { return integer(s.TOIceVanes[i + 1]); }),
     fixed(69, 1, "Bleeds:"),
-    row(70, 3, K::Integer, W::Takeoff, [](AppState& s, int i) { return integer(s.TOBleed[i + 1]); }),
+    row(70, 3, OffOrOn, W::Takeoff, [](AppState& s, int i) { return integer(s.TOBleed[i + 1]); }),
     row(73, 1, K::ListIndex, W::Takeoff, [](AppState& s, int) { return integer(s.TORwyCond1); }),
     row(74, 1, K::BoxNumber, W::Takeoff, [](AppState& s, int) { return box(s.TODepth1, s.TODepthText[1]); }),
     row(75, 1, K::ListIndex, W::Takeoff, [](AppState& s, int) { return integer(s.TORwyCond2); }),
@@ -204,11 +228,11 @@ const Row rows[] = {
     row(88, 15, K::Text, W::Landing, [](AppState& s, int i) { return text(s.LandInputText[1][i + 1]); }),
     row(103, 15, K::Text, W::Landing, [](AppState& s, int i) { return text(s.LandInputText[2][i + 1]); }),
     row(118, 15, K::Text, W::Landing, [](AppState& s, int i) { return text(s.LandInputText[3][i + 1]); }),
-    row(133, 3, K::Integer, W::Landing, [](AppState& s, int i) { return integer(s.LandVrefOpt[i + 1]); }),
+    row(133, 3, OneOrTwo, W::Landing, [](AppState& s, int i) { return integer(s.LandVrefOpt[i + 1]); }),
     fixed(136, 1, "Landing EAI"),
-    row(137, 1, K::Integer, W::Landing, [](AppState& s, int) { return integer(s.LandAntiIce1); }),
-    row(138, 1, K::Integer, W::Landing, [](AppState& s, int) { return integer(s.LandAntiIce2); }),
-    row(139, 1, K::Integer, W::Landing, [](AppState& s, int) { return integer(s.LandAntiIce3); }),
+    row(137, 1, OffOnOrIce, W::Landing, [](AppState& s, int) { return integer(s.LandAntiIce1); }),
+    row(138, 1, OffOnOrIce, W::Landing, [](AppState& s, int) { return integer(s.LandAntiIce2); }),
+    row(139, 1, OffOnOrIce, W::Landing, [](AppState& s, int) { return integer(s.LandAntiIce3); }),
     row(140, 1, K::ListIndex, W::Landing, [](AppState& s, int) { return integer(s.LandRwyCond1); }),
     row(141, 1, K::BoxNumber, W::Landing, [](AppState& s, int) { return box(s.LandSpGravity1, s.LandSpGravityText[1]); }),
     row(142, 1, K::ListIndex, W::Landing, [](AppState& s, int) { return integer(s.LandRwyCond2); }),
@@ -224,7 +248,7 @@ const Row rows[] = {
     row(155, 1, K::NumberText, W::Enroute, [](AppState& s, int) { return box(s.EnrouteAltitude, s.EnrouteText[1]); }),
     row(156, 1, K::NumberText, W::Enroute, [](AppState& s, int) { return box(s.EnrouteOAT, s.EnrouteText[2]); }),
     row(157, 1, K::NumberText, W::Enroute, [](AppState& s, int) { return box(s.EnrouteAltimeter, s.EnrouteText[3]); }),
-    row(158, 1, K::Integer, W::Enroute, [](AppState& s, int) { return integer(s.EnrouteIceVanes); }),
+    row(158, 1, OffOrOn, W::Enroute, [](AppState& s, int) { return integer(s.EnrouteIceVanes); }),
     row(159, 1, K::Text, W::None, [](AppState& s, int) { return text(s.AirportSearchText); }),
     row(160, 1, K::NumberText, W::Enroute, [](AppState& s, int) { return box(s.EnrouteWeight, s.EnrouteText[4]); }),
     row(161, 1, K::Text, W::None, [](AppState& s, int) { return text(s.ConfigName); }),
@@ -412,6 +436,8 @@ Values parse(std::string_view bytes, const std::string& fileName)
             if (kind == Kind::ListIndex && (v.number < -1 || v.number > 6))
                 throw bad("a runway condition (0 to 6)");
             if (kind == Kind::CheckValue && (v.number < 0 || v.number > 2)) throw bad("a check-box value (0 or 1)");
+            if (kind == Kind::Integer && row && row->inDomain && !row->inDomain(static_cast<int>(v.number)))
+                throw bad(row->domainText);
             break;
         }
         case Kind::BoxNumber:
@@ -452,11 +478,10 @@ Values parse(std::string_view bytes, const std::string& fileName)
             if (holdsControlCharacters(text)) throw bad("a text without control characters");
             v.text = Cp1252ToUtf8(text);
             if (kind == Kind::NumberText) {
-                // A text that is no number reads 0, but one whose number lies beyond the
-                // range of a double is refused like any out-of-range number.
-                const std::optional<double> number = ValInRange(text);
-                if (!number) throw bad("a number in range");
-                v.number = *number;
+                // The box's text comes back whatever it holds, so that a file the program
+                // wrote always loads; a text that is no number in range ("1E999", "1:5", "")
+                // reads 0 here and is refused by the window's Go as when it was typed.
+                v.number = ValInRange(text).value_or(0);
             }
             break;
         }

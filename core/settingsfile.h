@@ -70,6 +70,11 @@ struct Row {
     // While the terms of use are shown the line is read as text and ignored, and its place
     // takes this start-up value instead.
     std::optional<std::int32_t> whileTermsShown;
+    // The values a whole-number line may hold when only some of its range mean anything (a
+    // scheme, a case, an option of a group); none: the whole range. A value outside is
+    // refused as one its place cannot take, with `domainText` saying what the line holds.
+    bool (*inDomain)(int value) = nullptr;
+    const char* domainText = nullptr;
 };
 
 // The file's layout: the rows in line order, every line 1..162 in exactly one row. The

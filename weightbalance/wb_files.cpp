@@ -22,7 +22,7 @@ std::optional<std::string> ConfigFileName(std::string_view configName)
 
 std::optional<Lines> ReadValueLines(const std::filesystem::path& path, int maxLines)
 {
-    const std::optional<std::string> bytes = ReadFileBytes(path);
+    const std::optional<std::string> bytes = ReadPlainFileBytes(path);
     if (!bytes) return std::nullopt;
     return ParseValueLines(*bytes, maxLines);
 }

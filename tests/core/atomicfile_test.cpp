@@ -7,8 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -166,6 +171,138 @@ TEST_F(AtomicFile, AFolderWhereALaterFileBelongsReplacesNothing)
     EXPECT_EQ(read("a"), "old a");
     EXPECT_TRUE(fs::is_directory(dir / "b"));
     EXPECT_EQ(names(), (std::vector<std::string>{"a", "b"}));
+}
+
+// ---- A folder that takes no temporary file
+
+struct NoTemporary {
+    const char* name;
+    int createFails;      // errno of making the temporary beside the file
+    int fileFails;        // errno of opening the file itself for writing; 0: it may be written
+    long long space;      // bytes the disk still takes; -1: the disk's own room
+    const char* newText;  // shorter or longer than the old one
+    bool written;         // else refused with the old file whole
+};
+
+void PrintTo(const NoTemporary& r, std::ostream* os) { *os << r.name; }
+
+class FolderTakesNoTemporary : public AtomicFile, public ::testing::WithParamInterface<NoTemporary> {
+protected:
+    void TearDown() override
+    {
+        SetFileStepHookForTests(nullptr);
+        AtomicFile::TearDown();
+    }
+};
+
+TEST_P(FolderTakesNoTemporary, AFileThatMayBeWrittenIsWrittenInPlace)
+{
+    const NoTemporary& r = GetParam();
+    const fs::path f = dir / "Pendo51p.ini";
+    const std::string old = "old settings, a line of some length\r\n";
+    WriteFileAtomically(f, old);
+    fs::permissions(f, static_cast<fs::perms>(0640));
+    struct stat before {};
+    ASSERT_EQ(::stat(f.c_str(), &before), 0);
+    SetFileStepHookForTests([&](FileStep step, const fs::path& p) {
+        if (step == FileStep::Create) return r.createFails;
+        if (step == FileStep::Write && p == f) return r.fileFails;
+        return 0;
+    });
+    if (r.space >= 0) SetDiskSpaceForTests(static_cast<std::uintmax_t>(r.space));
+
+    if (r.written) {
+        ASSERT_NO_THROW(WriteFileAtomically(f, r.newText));
+        EXPECT_EQ(read("Pendo51p.ini"), r.newText);
+        struct stat after {};
+        ASSERT_EQ(::stat(f.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the same file, written in place";
+        EXPECT_EQ(after.st_mode & 07777, 0640u);
+    } else {
+        try {
+            WriteFileAtomically(f, r.newText);
+            FAIL() << "written";
+        } catch (const FileWriteError& e) {
+            const int said = r.space >= 0 ? ENOSPC : r.fileFails;
+            EXPECT_NE(std::string(e.what()).find(std::strerror(said)), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(read("Pendo51p.ini"), old) << "the old file whole";
+    }
+    EXPECT_EQ(names(), std::vector<std::string>{"Pendo51p.ini"}) << "nothing left beside it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InPlace, FolderTakesNoTemporary,
+    ::testing::Values(NoTemporary{"folder_of_another_user", EACCES, 0, -1, "new\r\n", true},
+                      NoTemporary{"folder_that_forbids_new_files", EPERM, 0, -1, "new\r\n", true},
+                      NoTemporary{"longer_text", EACCES, 0, -1,
+                                  "new settings, a line of some length and then some more\r\n", true},
+                      NoTemporary{"read_only_file_system", EROFS, EROFS, -1, "new\r\n", false},
+                      NoTemporary{"file_the_user_may_not_write", EACCES, EACCES, -1, "new\r\n", false},
+                      NoTemporary{"disk_without_room_for_the_longer_text", EACCES, 0, 5,
+                                  "new settings, a line of some length and then some more\r\n", false},
+                      NoTemporary{"shorter_text_needs_no_room", EACCES, 0, 0, "new\r\n", true}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// The same with the file system's own permissions: a folder of the administrator's that
+// other users may only read, a file in it that they may write. The write runs in a child
+// process that gives up the administrator's rights.
+TEST_F(AtomicFile, AUserWhoMayWriteTheFileButNotItsFolderIsNotRefused)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs to switch users";
+    constexpr uid_t kNobody = 65534;
+    fs::permissions(dir, static_cast<fs::perms>(0755));
+    const fs::path writable = dir / "WBconfig1.txt", readOnly = dir / "WBconfig2.txt";
+    WriteFileAtomically(writable, "old cabin\r\n");
+    WriteFileAtomically(readOnly, "old cabin\r\n");
+    fs::permissions(writable, static_cast<fs::perms>(0666));
+    fs::permissions(readOnly, static_cast<fs::perms>(0644));
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+        int code = 0;
+        try {
+            WriteFileAtomically(writable, "new cabin\r\n");
+        } catch (const FileWriteError&) {
+            code |= 4;
+        }
+        try {
+            WriteFileAtomically(readOnly, "new cabin\r\n");
+            code |= 8;
+        } catch (const FileWriteError& e) {
+            if (std::string(e.what()).find(std::strerror(EACCES)) == std::string::npos) code |= 16;
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status) & 4, 0) << "the writable file was refused";
+    EXPECT_EQ(WEXITSTATUS(status) & 8, 0) << "the read-only file was written";
+    EXPECT_EQ(WEXITSTATUS(status) & 16, 0) << "refused with another reason than a plain write's";
+    EXPECT_EQ(WEXITSTATUS(status) & 3, 0) << "could not become another user";
+    EXPECT_EQ(read("WBconfig1.txt"), "new cabin\r\n");
+    EXPECT_EQ(read("WBconfig2.txt"), "old cabin\r\n");
+    EXPECT_EQ(names(), (std::vector<std::string>{"WBconfig1.txt", "WBconfig2.txt"}));
+}
+
+// ---- Files of the program that are no plain files
+
+TEST_F(AtomicFile, APipeOrADeviceIsNoFileOfTheProgramAndIsRefusedAtOnce)
+{
+    // A pipe nobody writes: opening it to read would wait for a writer for good.
+    ASSERT_EQ(::mkfifo((dir / "Pendo51p.ini").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir / "WBconfig1.txt");
+    fs::create_symlink("/dev/null", dir / "WBconfig2.txt");
+    WriteFileAtomically(dir / "WBconfig3.txt", "cabin\r\n");
+    EXPECT_FALSE(ReadPlainFileBytes(dir / "Pendo51p.ini"));
+    EXPECT_FALSE(ReadPlainFileBytes(dir / "WBconfig1.txt"));
+    EXPECT_FALSE(ReadPlainFileBytes(dir / "WBconfig2.txt"));
+    EXPECT_EQ(ReadPlainFileBytes(dir / "WBconfig3.txt"), "cabin\r\n");
+    fs::create_symlink(kReadsWithIOError, dir / "scratched.txt");
+    EXPECT_FALSE(ReadPlainFileBytes(dir / "scratched.txt")) << "a read error of the disk";
 }
 
 }  // namespace

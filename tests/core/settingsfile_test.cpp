@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -171,7 +172,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFileCase{"depth_beyond_the_double_range", 74, "1E999"},
                       BadFileCase{"gravity_below_the_double_range", 141, "-1E-400"},
                       BadFileCase{"colour_beyond_the_double_range", 10, "-1E999"},
-                      BadFileCase{"enroute_altitude_beyond_the_double_range", 155, "\"1E999 ft\""},
                       BadFileCase{"unterminated_text", 30, "\"EGLL"},
                       BadFileCase{"sid_unit_not_boolean", 162, "1x"},
                       BadFileCase{"text_without_its_quotes", 18, "EGLL"},
@@ -184,6 +184,118 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFileCase{"fuel_density_below_the_list", 148, "6.2"},
                       BadFileCase{"fuel_density_above_the_list", 148, "7.15"},
                       BadFileCase{"fuel_density_empty", 148, "\"\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Whole-number lines whose values mean something only in part of their range: a value
+// outside is refused with the file and the line, as a value of the wrong form is, instead of
+// being shown as nothing and written back as another value.
+struct DomainCase {
+    const char* name;
+    int line;
+    const char* value;
+    bool accepted;
+};
+
+void PrintTo(const DomainCase& c, std::ostream* os) { *os << c.name; }
+
+class LineDomains : public ::testing::TestWithParam<DomainCase> {};
+
+TEST_P(LineDomains, HoldOnlyValuesThatMeanSomething)
+{
+    const DomainCase& c = GetParam();
+    // With the terms of use accepted, so that the scheme line is read.
+    std::string bytes = withLine(2, "#FALSE#");
+    std::size_t start = 0;
+    for (int i = 1; i < c.line; ++i) start = bytes.find("\r\n", start) + 2;
+    bytes.replace(start, bytes.find("\r\n", start) - start, c.value);
+    if (c.accepted) {
+        EXPECT_EQ(settings::parse(bytes, "f")[static_cast<std::size_t>(c.line)].integer(), std::stoi(c.value));
+        return;
+    }
+    try {
+        settings::parse(bytes, "/opt/prog/Pendo51p.ini");
+        FAIL() << "accepted";
+    } catch (const settings::Error& e) {
+        EXPECT_EQ(e.line(), c.line);
+        const std::string msg = e.what();
+        EXPECT_NE(msg.find("/opt/prog/Pendo51p.ini\", line " + std::to_string(c.line) + ": \"" + c.value + "\" is not "),
+                  std::string::npos)
+            << msg;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsFile, LineDomains,
+    ::testing::Values(DomainCase{"scheme_original", 6, "0", true}, DomainCase{"scheme_large", 6, "3", true},
+                      DomainCase{"scheme_original_bold", 6, "10", true}, DomainCase{"scheme_large_bold", 6, "13", true},
+                      DomainCase{"scheme_between_plain_and_bold", 6, "4", false},
+                      DomainCase{"scheme_below_bold", 6, "9", false}, DomainCase{"scheme_above_bold", 6, "14", false},
+                      DomainCase{"scheme_99", 6, "99", false}, DomainCase{"scheme_minus_5", 6, "-5", false},
+                      DomainCase{"case_1", 3, "1", true}, DomainCase{"case_3", 3, "3", true},
+                      DomainCase{"case_0", 3, "0", false}, DomainCase{"case_4", 3, "4", false},
+                      DomainCase{"case_32767", 3, "32767", false},
+                      DomainCase{"flaps_approach", 63, "2", true}, DomainCase{"flaps_0", 65, "0", false},
+                      DomainCase{"flaps_7", 63, "7", false},
+                      DomainCase{"takeoff_anti_ice_on", 68, "1", true}, DomainCase{"takeoff_anti_ice_2", 66, "2", false},
+                      DomainCase{"bleed_minus_1", 71, "-1", false},
+                      DomainCase{"vref_plus_10", 135, "2", true}, DomainCase{"vref_3", 133, "3", false},
+                      DomainCase{"landing_anti_ice_with_accumulation", 139, "2", true},
+                      DomainCase{"landing_anti_ice_3", 137, "3", false},
+                      DomainCase{"enroute_vanes_extended", 158, "1", true},
+                      DomainCase{"enroute_vanes_2", 158, "2", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever an enroute box holds is written so that the next load takes it and gives the same
+// text back: a file the program wrote always loads. A text that is no number in range leaves
+// the box's variable as it was.
+struct EnrouteText {
+    const char* name;
+    const char* head;
+    char repeated;  // `times` of it follow the head
+    int times;
+    const char* tail;
+};
+
+void PrintTo(const EnrouteText& t, std::ostream* os) { *os << t.name; }
+
+class EnrouteBoxesRoundTrip : public ::testing::TestWithParam<EnrouteText> {};
+
+TEST_P(EnrouteBoxesRoundTrip, GiveTheSameTextBackAndLoad)
+{
+    const EnrouteText& t = GetParam();
+    const std::string typed = t.head + std::string(static_cast<std::size_t>(t.times), t.repeated) + t.tail;
+    AppState s;
+    settings::load(settings::parse(shippedFile(), "f"), s);
+    const std::array<double AppState::*, 5> number{nullptr, &AppState::EnrouteAltitude, &AppState::EnrouteOAT,
+                                                   &AppState::EnrouteAltimeter, &AppState::EnrouteWeight};
+    for (int k = 1; k <= 4; ++k) s.EnrouteText[k] = typed;
+    const std::string written = settings::write(s);
+
+    AppState back;
+    for (int k = 1; k <= 4; ++k) back.*number[static_cast<std::size_t>(k)] = 1234;
+    settings::Values v;
+    ASSERT_NO_THROW(v = settings::parse(written, "f")) << "the file the program wrote";
+    settings::load(v, back);
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(back.EnrouteText[k], typed) << "box " << k;
+        const double n = back.*number[static_cast<std::size_t>(k)];
+        if (IsOneNumber(typed)) {
+            EXPECT_EQ(n, Val(typed)) << "box " << k;
+        } else {
+            EXPECT_EQ(n, 1234) << "box " << k << ": the number it held stays";
+        }
+    }
+    EXPECT_EQ(settings::write(back), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsFile, EnrouteBoxesRoundTrip,
+    ::testing::Values(EnrouteText{"beyond_the_double_range", "1E999", ' ', 0, ""},
+                      EnrouteText{"320_nines", "", '9', 320, ""},
+                      EnrouteText{"below_the_smallest_double", ".", '0', 330, "1"},
+                      EnrouteText{"with_a_colon", "1:5", ' ', 0, ""},
+                      EnrouteText{"empty", "", ' ', 0, ""},
+                      EnrouteText{"minus_zero", "-0", ' ', 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A NUL byte or a line feed in the quoted value must neither cut the message short nor break it.

@@ -39,7 +39,7 @@ public:
     }
 
     std::filesystem::path settingsPath() const { return folder / "Pendo51p.ini"; }
-    std::string settingsBytes() const { return ReadFileBytes(settingsPath()).value_or(""); }
+    std::string settingsBytes() const { return ReadPlainFileBytes(settingsPath()).value_or(""); }
 
     // Replaces line n (1..162) of the settings file.
     void setLine(int n, const std::string& value)

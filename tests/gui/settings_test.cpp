@@ -12,6 +12,7 @@
 #include "windows/takeoff/form1t.h"
 
 #include <array>
+#include <sys/stat.h>
 
 namespace {
 
@@ -267,6 +268,60 @@ const EnrouteTextRow enrouteTextRows[] = {
 INSTANTIATE_TEST_SUITE_P(Boxes, EnrouteTextsAfterRestart, ::testing::ValuesIn(enrouteTextRows),
                          [](const ::testing::TestParamInfo<EnrouteTextRow>& i) { return std::string(i.param.name); });
 
+// Whatever an enroute box holds, typed or pasted past the key filter, is saved by File > Exit
+// so that the program starts again from it, shows it as it was and refuses it at Go when it is
+// no number: a file the program wrote never keeps it from starting.
+struct EnrouteExitRow {
+    const char* name;
+    const char* head;
+    char repeated;  // `times` of it follow the head
+    int times;
+    const char* tail;
+};
+
+void PrintTo(const EnrouteExitRow& r, std::ostream* os) { *os << r.name; }
+
+class EnrouteBoxesAtExit : public Settings, public ::testing::WithParamInterface<EnrouteExitRow> {};
+
+TEST_P(EnrouteBoxesAtExit, AreSavedAndTheProgramStartsFromThem)
+{
+    const EnrouteExitRow& r = GetParam();
+    const QString typed =
+        QString::fromLatin1(r.head) + QString(r.times, QLatin1Char(r.repeated)) + QString::fromLatin1(r.tail);
+    start();
+    App().FormInUse = "Enroute";
+    Form1E& e = ui::form<Form1E>();
+    e.show();
+    for (int k = 1; k <= 4; ++k) e.Text1(k).setText(typed);
+    desktop.dialogs.messages.clear();
+    e.MnuFileExit.action()->trigger();
+    ASSERT_TRUE(ui::programEnded());
+    EXPECT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+
+    ui::resetProgramEnded();
+    ui::flushUnloadedForms();
+    App() = AppState{};
+    start();
+    Form1E& after = ui::form<Form1E>();
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(after.Text1(k).text(), typed) << "box " << k;
+    if (IsOneNumber(typed.toStdString())) return;
+    after.CommandGo1.click();
+    EXPECT_TRUE(after.TextOutputA.text().startsWith("Please check the following:\r\nAltitude\r\n"))
+        << after.TextOutputA.text().toStdString();
+}
+
+const EnrouteExitRow enrouteExitRows[] = {
+    {"beyond_the_double_range", "1E999", ' ', 0, ""},
+    {"320_nines", "", '9', 320, ""},
+    {"below_the_smallest_double", ".", '0', 330, "1"},
+    {"with_a_colon", "1:5", ' ', 0, ""},
+    {"empty", "", ' ', 0, ""},
+    {"minus_zero", "-0", ' ', 0, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Boxes, EnrouteBoxesAtExit, ::testing::ValuesIn(enrouteExitRows),
+                         [](const ::testing::TestParamInfo<EnrouteExitRow>& i) { return std::string(i.param.name); });
+
 // The takeoff depth and landing specific-gravity boxes keep a text that is not one number
 // across a save and load (every window switch): it is neither replaced by the number stored
 // before it nor read by its leading digits.
@@ -363,7 +418,7 @@ TEST_F(Settings, FailedSaveLeavesTheOldFile)
 
 struct BrokenStart {
     const char* name;
-    int line;        // 0: the file is missing, -1 cut in half, -2 unreadable
+    int line;        // 0: the file is missing, -1 cut in half, -2 unreadable, -3 a pipe
     const char* value;
     const char* expectedInMessage;
 };
@@ -376,7 +431,11 @@ TEST_P(StartWithBrokenFile, EndsWithAMessageNamingFileAndLineAndWritesNothing)
 {
     const auto& c = GetParam();
     if (c.line == 0) std::filesystem::remove(settingsPath());
-    else if (c.line == -2) {
+    else if (c.line == -3) {
+        // A pipe nobody writes to: opening it to read would wait for good.
+        std::filesystem::remove(settingsPath());
+        ASSERT_EQ(::mkfifo(settingsPath().c_str(), 0600), 0);
+    } else if (c.line == -2) {
         // Reading /proc/self/mem from its start fails as a failing disk does.
         std::filesystem::remove(settingsPath());
         std::filesystem::create_symlink("/proc/self/mem", settingsPath());
@@ -408,6 +467,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenStart{"corrupt_boolean", 5, "maybe", "line 5"},
                       BrokenStart{"corrupt_depth", 76, "1,5", "line 76"},
                       BrokenStart{"read_error", -2, "", "cannot be read"},
+                      BrokenStart{"named_pipe", -3, "", "cannot be read"},
+                      BrokenStart{"case_outside_the_three", 3, "32767", "line 3: \"32767\" is not a case (1 to 3)"},
+                      BrokenStart{"flaps_option_outside_the_group", 63, "7", "line 63: \"7\" is not an option (1 or 2)"},
                       BrokenStart{"depth_beyond_the_double_range", 74, "1E999", "line 74"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -49,6 +49,9 @@ public:
     // and everything on the screen stay for another try). A file that was not read whole is
     // never written from the window: it is kept as it is and the save goes on.
     bool SaveCurrentSettings();
+    // The same without saying a failure: what the pilot is to be told, or nothing when the
+    // file was written (or is not the window's to write).
+    std::optional<QString> WriteCurrentSettings();
     void LoadCurrentSettings();
     // Every reader of the configuration file reads it here. A file that exists but was not
     // read whole (a read error, fewer lines than the file has, a line that cannot be read)

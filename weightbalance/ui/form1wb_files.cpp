@@ -27,11 +27,18 @@ std::optional<std::filesystem::path> CurrentConfigFile()
 
 bool Form1WB::SaveCurrentSettings()
 {
+    const std::optional<QString> failure = WriteCurrentSettings();
+    if (failure) ui::msgBox(*failure);
+    return !failure;
+}
+
+std::optional<QString> Form1WB::WriteCurrentSettings()
+{
     const auto path = CurrentConfigFile();
-    if (!path) return true;
+    if (!path) return std::nullopt;
     // What the window shows of a file it could not read is not the cabin's data: the file
     // stays as it is for the user to mend or to replace on purpose.
-    if (m_cabinUnread) return true;
+    if (m_cabinUnread) return std::nullopt;
     const AppState& s = App();
     wb::LineWriter w;
     w.text(u(TextBOW.text()));
@@ -56,10 +63,9 @@ bool Form1WB::SaveCurrentSettings()
         w.writeTo(*path);
     } catch (const FileWriteError&) {
         // The old file stays whole; the loading on the screen is kept for another try.
-        ui::msgBox("Unable to save the cabin configuration file " + q(path->filename().string()) + "!");
-        return false;
+        return "Unable to save the cabin configuration file " + q(path->filename().string()) + "!";
     }
-    return true;
+    return std::nullopt;
 }
 
 namespace {
@@ -71,12 +77,23 @@ std::filesystem::path& toldUnread()
     return told;
 }
 
+// A station count of the file: a whole number of the stations the window has, from 1 (the
+// seats include the pilots'); nothing for any other value, which no window can show.
+std::optional<int> countOf(const wb::Lines& lines, int line, int most)
+{
+    const std::string* v = wb::LineValue(lines, line);
+    if (!v) return std::nullopt;
+    const auto n = wb::WholeNumber(*v);
+    if (!n || *n < 1 || *n > most) return std::nullopt;
+    return *n;
+}
+
 bool readWhole(const wb::Lines& lines)
 {
     if (static_cast<int>(lines.size()) != wb::ConfigLineCount + 1) return false;
     for (int n = 1; n <= wb::ConfigLineCount; ++n)
         if (!wb::LineValue(lines, n)) return false;
-    return true;
+    return countOf(lines, wb::LineNumSeats, 24) && countOf(lines, wb::LineNumBaggs, 10);
 }
 
 }  // namespace
@@ -110,21 +127,6 @@ std::optional<wb::Lines> Form1WB::ReadCabinFile()
     }
     return lines;
 }
-
-namespace {
-
-// A station count of the file; counts beyond the stations the window has are taken to the
-// nearest count it has.
-std::optional<int> countOf(const wb::Lines& lines, int line, int most)
-{
-    const std::string* v = wb::LineValue(lines, line);
-    if (!v) return std::nullopt;
-    const auto n = wb::WholeNumber(*v);
-    if (!n) return std::nullopt;
-    return std::clamp(*n, 0, most);
-}
-
-}  // namespace
 
 void Form1WB::LoadCurrentSettings()
 {

@@ -26,7 +26,13 @@ void Form1WB::wireMenus()
         setEnabled(false);
     });
     MnuFileExit.onClick = [this] {
-        if (SaveCurrentSettings()) ui::navigator().exitProgram();
+        // The pilot may always end the program: a loading that cannot be saved is said, and
+        // he ends without saving anything further or stays to try again.
+        if (const std::optional<QString> failure = WriteCurrentSettings()) {
+            if (ui::askEndWithoutSaving(*failure)) ui::endProgram();
+            return;
+        }
+        ui::navigator().exitProgram();
     };
     mnuTakeoff.onClick = [this] { SwitchToTakeoff(); };
     mnuLanding.onClick = [this] { SwitchToLanding(); };

@@ -161,8 +161,9 @@ void FormWBconfig::LoadWBsettings()
     auto count = [&](int line, int most, int& target, ui::TextBox& box) {
         const std::string* v = wb::LineValue(*lines, line);
         const auto n = v ? wb::WholeNumber(*v) : std::nullopt;
-        if (!n) return;
-        target = std::clamp(*n, 0, most);
+        // A count no window can show is left out, as the weight-and-balance window leaves it.
+        if (!n || *n < 1 || *n > most) return;
+        target = *n;
         box.setText(QString::number(target));
     };
     count(wb::LineNumSeats, 24, s.NumSeats, Text2);

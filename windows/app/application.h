@@ -2,6 +2,8 @@
 // The application's own procedures that move the shared state in and out of the windows:
 // start-up and exit, the settings file, and the configuration and SID-unit display.
 
+#include "core/settingsfile.h"
+
 #include <string>
 
 // Start-up: fixed values, the installation, the settings file, then the terms of use or the
@@ -10,13 +12,18 @@
 void Main();
 void Main(const std::string& programFolder);
 
-// Saves the settings file, then ends the program at once.
-void SaveSettingsAndEnd();
+// Saves the settings file, then ends the program at once. When the file cannot be written
+// the pilot is asked whether to end without saving; true when the program ended.
+bool SaveSettingsAndEnd();
 
 // Reads the whole settings file, checks it, and only then fills the shared state and the
 // takeoff, landing and enroute windows (creating them hidden). Throws settings::Error when
 // the file is missing, short or holds a value its target cannot take; nothing is applied then.
 void LoadSettings();
+// The two halves of LoadSettings: the file read and checked (throws settings::Error), and
+// its values put into the shared state and the windows.
+settings::Values ReadSettings();
+void ApplySettings(const settings::Values& values);
 
 // Replaces the settings file with the current state (atomically: a failed write leaves the
 // old file and throws FileWriteError).

@@ -5,6 +5,7 @@
 #include "core/appstate.h"
 #include "core/atomicfile.h"
 #include "core/numbers.h"
+#include "core/settingsfile.h"
 #include "reports/ui/formfilesave.h"
 #include "reports/ui/formprint.h"
 #include "weightbalance/ui/form1wb.h"
@@ -18,6 +19,9 @@
 #include "windows/startup/formsplash2.h"
 #include "windows/takeoff/form1t.h"
 #include "windows/ui/form.h"
+#include "windows/ui/seams.h"
+
+#include <optional>
 
 using ui::MainWindow;
 using ui::Secondary;
@@ -127,6 +131,21 @@ ui::TextBox* weightBox(F& f)
     return &f.inputs(n)(15);
 }
 
+// The settings file read back for a switch before anything of the switch is shown. A file
+// that cannot be read or checked now (a read error of the disk) leaves the pilot where he
+// is, every value in place, with the message; the next switch saves and reads again.
+std::optional<settings::Values> readForSwitch()
+{
+    try {
+        return ReadSettings();
+    } catch (const settings::Error& e) {
+        ui::msgBox(q(e.what()) + QStringLiteral("\r\n\r\nThe window stays as it is, with your entries; the next "
+                                                "switch tries again."),
+                   ui::vbExclamation);
+        return std::nullopt;
+    }
+}
+
 void rememberPosition(const ui::Form& leaving)
 {
     AppState& s = App();
@@ -157,10 +176,15 @@ void AppNavigator::switchTo(MainWindow from, MainWindow to)
         s.FormInUse = inUse;
         throw;
     }
+    const std::optional<settings::Values> read = readForSwitch();
+    if (!read) {
+        s.FormInUse = inUse;
+        return;
+    }
     showTarget(from, to);
     // The target is visible now, so closing the window left does not end the program.
     leaving.unload();
-    LoadSettings();
+    ApplySettings(*read);
     App().FormInUse = nameOf(to);
 }
 
@@ -207,13 +231,18 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
         putBack();
         return;
     }
+    const std::optional<settings::Values> read = readForSwitch();
+    if (!read) {
+        putBack();
+        return;
+    }
     if (!computed) s.WBTransferWeight = 0;
     else s.WBTransferWeight = toTakeoff ? s.WBTOWeight[1] : s.WBLandWeight[1];
 
     showTarget(MainWindow::WB, to);
     // The target is visible now, so closing weight and balance does not end the program.
     wb.unload();
-    LoadSettings();
+    ApplySettings(*read);
 
     AppState& st = App();
     if (st.WBTransferWeight != 0) {
@@ -225,21 +254,30 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
 }
 
 // A main window closed while no other is visible ends the program as File > Exit does: the
-// settings, which carry the cases to the next start, are saved first. The takeoff, landing
-// and weight-and-balance windows let the program go on with only the About box or the
-// options dialog; nothing would save later, so they save now.
+// settings, which carry the cases to the next start, are saved first, and a save that fails
+// leaves the choice to the pilot (end without saving, or stay with the window open). The
+// takeoff, landing and weight-and-balance windows let the program go on with only the About
+// box or the options dialog; nothing would save later, so they save now.
 bool AppNavigator::mainWindowClosing(MainWindow closing)
 {
     if (anotherMainWindowVisible(closing)) return true;
-    if (closing == MainWindow::Enroute) {
-        SaveSettingsAndEnd();
+    const bool ends = closing == MainWindow::Enroute || !(optionsDialogOpen() || ui::formVisible<FormSplash2>());
+    if (closing == MainWindow::WB) {
+        Form1WB& wb = ui::form<Form1WB>();
+        if (!ends) {
+            // A loading that could not be saved keeps weight and balance open.
+            if (!wb.SaveCurrentSettings()) return false;
+        } else if (const std::optional<QString> failure = wb.WriteCurrentSettings()) {
+            if (!ui::askEndWithoutSaving(*failure)) return false;
+            ui::endProgram();
+            return true;
+        }
+    }
+    if (!ends) {
+        SaveSettings();
         return true;
     }
-    // A loading that could not be saved keeps weight and balance open.
-    if (closing == MainWindow::WB && !ui::form<Form1WB>().SaveCurrentSettings()) return false;
-    if (optionsDialogOpen() || ui::formVisible<FormSplash2>()) SaveSettings();
-    else SaveSettingsAndEnd();
-    return true;
+    return SaveSettingsAndEnd();
 }
 
 bool AppNavigator::optionsDialogOpen() const { return m_optionsOffered && ui::formVisible<FormOptions>(); }

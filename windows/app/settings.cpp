@@ -15,14 +15,20 @@ std::string SettingsFilePath()
     return (std::filesystem::path(App().AppPath) / settings::FileName).string();
 }
 
-void LoadSettings()
+void LoadSettings() { ApplySettings(ReadSettings()); }
+
+settings::Values ReadSettings()
 {
     const std::string path = SettingsFilePath();
-    const auto bytes = ReadFileBytes(path);
+    const auto bytes = ReadPlainFileBytes(path);
     if (!bytes)
         throw settings::Error("The settings file \"" + path + "\" is missing or cannot be read.", 0);
     // The whole file is checked first; nothing is applied from a file that fails.
-    const settings::Values v = settings::parse(*bytes, path);
+    return settings::parse(*bytes, path);
+}
+
+void ApplySettings(const settings::Values& v)
+{
     AppState& st = App();
 
     // A window that does not exist comes into being, hidden, when the first of its lines is

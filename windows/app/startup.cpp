@@ -1,6 +1,7 @@
 #include "airports/dbupdate_files.h"
 #include "airports/edition_check.h"
 #include "core/appstate.h"
+#include "core/atomicfile.h"
 #include "core/installation.h"
 #include "core/settingsfile.h"
 #include "weightbalance/ui/form1wb.h"
@@ -79,8 +80,14 @@ void Main(const std::string& programFolder)
     else ui::form<FormSplash>().show();
 }
 
-void SaveSettingsAndEnd()
+bool SaveSettingsAndEnd()
 {
-    SaveSettings();
+    try {
+        SaveSettings();
+    } catch (const FileWriteError& e) {
+        // The pilot may always leave: unsaved, on his word; or stay and try again.
+        if (!ui::askEndWithoutSaving(QString::fromUtf8(e.what()))) return false;
+    }
     ui::endProgram();
+    return true;
 }

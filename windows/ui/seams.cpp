@@ -153,6 +153,14 @@ std::function<void()>& lastSave()
 
 void setLastSave(std::function<void()> save) { lastSave() = std::move(save); }
 
+bool askEndWithoutSaving(const QString& failure)
+{
+    return dialogs().msgBox(failure + QStringLiteral("\r\n\r\nThe file is left as it was. End the program without "
+                                                     "saving?\r\n(No: the program stays open with your entries on "
+                                                     "the screen.)"),
+                            vbYesNo + vbExclamation, QString()) == vbYes;
+}
+
 bool runGuarded(const std::function<void()>& handler)
 {
     // The handler's form, and any other, outlives the handler and every wait inside it.

@@ -82,6 +82,11 @@ void resetProgramEnded();
 // program ends, so nothing goes on after a failed step.
 bool runGuarded(const std::function<void()>& handler);
 
+// File > Exit or the close of the last main window, after a save that failed: the failure
+// is said and the pilot is asked whether to end without saving. True: he ends it, and
+// nothing further is written; false: the program goes on with every entry in place.
+bool askEndWithoutSaving(const QString& failure);
+
 // What is saved before the program ends on an error it cannot go on from; nothing until the
 // application installs it. Its own failures are ignored: the program ends all the same.
 void setLastSave(std::function<void()> save);

@@ -1,0 +1,302 @@
+// File > Exit and the close box of the last main window when the files cannot be saved: the
+// pilot is told and asked whether to end without saving. Yes ends the program and writes
+// nothing further; No keeps it open with every entry in place, and the next try saves. A
+// file that may be written in a folder that takes no new file is saved without a question.
+// A settings file that cannot be read back at a switch leaves the pilot where he was; a cabin
+// file whose station counts no window can show is refused as one not read whole.
+#include "wb_window_support.h"
+
+#include "windows/enroute/form1e.h"
+#include "windows/landing/form1l.h"
+#include "windows/takeoff/form1t.h"
+#include "windows/ui/seams.h"
+
+#include <cerrno>
+#include <functional>
+
+namespace {
+
+enum class Fault {
+    ReadOnlyFolder,       // neither a temporary nor the file itself may be written
+    FullDisk,
+    FolderOfAnotherUser,  // no temporary beside the file, but the file may be written
+};
+
+struct ExitRow {
+    const char* name;
+    Fault fault;
+    const char* window;  // "Takeoff", "WB" or "Enroute": the last main window
+    bool closeBox;       // else File > Exit
+    int answer;          // to the question, when it is asked
+    const char* said;    // the file the question names
+};
+void PrintTo(const ExitRow& r, std::ostream* os) { *os << r.name; }
+
+class FileFaults : public WBWindow {
+public:
+    void TearDown() override
+    {
+        SetFileStepHookForTests(nullptr);
+        ui::resetProgramEnded();
+        WBWindow::TearDown();
+    }
+
+    static ui::Form& window(const std::string& w)
+    {
+        if (w == "Takeoff") return ui::form<Form1T>();
+        if (w == "WB") return ui::form<Form1WB>();
+        if (w == "Landing") return ui::form<Form1L>();
+        return ui::form<Form1E>();
+    }
+    // The box typed into, as it is now.
+    static ui::TextBox& typedBox(const std::string& w)
+    {
+        if (w == "Takeoff") return ui::form<Form1T>().Text1(1);  // Field Elevation, case 1
+        if (w == "WB") return ui::form<Form1WB>().TextSeat1(3);
+        return ui::form<Form1E>().Text1(4);  // weight
+    }
+    // The pilot's choice, through the desktop's own path.
+    static void leave(const std::string& w, bool closeBox)
+    {
+        if (closeBox) {
+            window(w).window()->close();
+            return;
+        }
+        ui::MenuItem& exit = w == "Takeoff" ? ui::form<Form1T>().mnuFileExit
+                             : w == "WB"    ? ui::form<Form1WB>().MnuFileExit
+                                            : ui::form<Form1E>().MnuFileExit;
+        exit.action()->trigger();
+    }
+    static void breakTheDisk(Fault f)
+    {
+        switch (f) {
+        case Fault::ReadOnlyFolder:
+            SetFileStepHookForTests([](FileStep step, const std::filesystem::path&) {
+                return step == FileStep::Create || step == FileStep::Write ? EROFS : 0;
+            });
+            break;
+        case Fault::FullDisk: SetDiskSpaceForTests(100); break;
+        case Fault::FolderOfAnotherUser:
+            SetFileStepHookForTests([](FileStep step, const std::filesystem::path&) {
+                return step == FileStep::Create ? EACCES : 0;
+            });
+            break;
+        }
+    }
+    static void mendTheDisk()
+    {
+        SetFileStepHookForTests(nullptr);
+        SetDiskSpaceForTests(std::nullopt);
+    }
+    // Whether the files hold what was typed.
+    bool saved(const std::string& w, const QString& typed) const
+    {
+        if (w == "WB") return configLine(wb::SeatWeightLine(3)) == typed.toStdString();
+        return settingsBytes().find("\"" + typed.toStdString() + "\"") != std::string::npos;
+    }
+};
+
+class ExitOnAFailedSave : public FileFaults, public ::testing::WithParamInterface<ExitRow> {};
+
+TEST_P(ExitOnAFailedSave, EndsOnThePilotsWordOrStaysWithEveryEntry)
+{
+    const ExitRow& r = GetParam();
+    Cabin cabin;
+    cabin.seats = {{"Pilot", 140}, {"Copilot", 140}, {"Seat 3", 180}};
+    cabin.numSeats = 3;
+    writeCabin(cabin);
+    start();
+    App().FormInUse = r.window;
+    window(r.window).show();
+    const QString typed = r.window == std::string("WB") ? "170" : r.window == std::string("Takeoff") ? "1234" : "11500";
+    typedBox(r.window).setText(typed);
+    const std::string settingsBefore = settingsBytes();
+    const std::string cabinBefore = configBytes();
+    desktop.dialogs.messages.clear();
+    desktop.dialogs.answers = {r.answer};
+
+    breakTheDisk(r.fault);
+    leave(r.window, r.closeBox);
+
+    if (r.fault == Fault::FolderOfAnotherUser) {
+        EXPECT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+        EXPECT_TRUE(ui::programEnded());
+        EXPECT_TRUE(saved(r.window, typed));
+        return;
+    }
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    const ui::ScriptedDialogs::Shown& asked = desktop.dialogs.messages.front();
+    EXPECT_TRUE(asked.prompt.contains(r.said)) << asked.prompt.toStdString();
+    EXPECT_TRUE(asked.prompt.contains("End the program without saving?")) << asked.prompt.toStdString();
+    EXPECT_EQ(asked.style, ui::vbYesNo + ui::vbExclamation);
+    EXPECT_EQ(settingsBytes(), settingsBefore) << "nothing further is written";
+    EXPECT_EQ(configBytes(), cabinBefore);
+    if (r.answer == ui::vbYes) {
+        EXPECT_TRUE(ui::programEnded());
+        return;
+    }
+    EXPECT_FALSE(ui::programEnded());
+    EXPECT_TRUE(window(r.window).visible());
+    EXPECT_EQ(typedBox(r.window).text(), typed);
+    EXPECT_EQ(App().FormInUse, r.window);
+
+    // The next try, with the disk mended, saves and ends.
+    mendTheDisk();
+    leave(r.window, r.closeBox);
+    EXPECT_TRUE(ui::programEnded());
+    EXPECT_TRUE(saved(r.window, typed));
+    EXPECT_EQ(desktop.dialogs.messages.size(), 1u);
+}
+
+constexpr int Yes = ui::vbYes, No = ui::vbNo;
+constexpr const char* Settings = "Pendo51p.ini";
+constexpr const char* CabinFile = "Unable to save the cabin configuration file WBconfig1.txt!";
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, ExitOnAFailedSave,
+    ::testing::Values(
+        ExitRow{"read_only_folder_exit_yes", Fault::ReadOnlyFolder, "Takeoff", false, Yes, Settings},
+        ExitRow{"read_only_folder_exit_no", Fault::ReadOnlyFolder, "Takeoff", false, No, Settings},
+        ExitRow{"read_only_folder_close_box_yes", Fault::ReadOnlyFolder, "Takeoff", true, Yes, Settings},
+        ExitRow{"read_only_folder_close_box_no", Fault::ReadOnlyFolder, "Takeoff", true, No, Settings},
+        ExitRow{"full_disk_exit_yes", Fault::FullDisk, "Takeoff", false, Yes, Settings},
+        ExitRow{"full_disk_exit_no", Fault::FullDisk, "Takeoff", false, No, Settings},
+        ExitRow{"full_disk_close_box_yes", Fault::FullDisk, "Takeoff", true, Yes, Settings},
+        ExitRow{"full_disk_close_box_no", Fault::FullDisk, "Takeoff", true, No, Settings},
+        ExitRow{"folder_of_another_user_exit_yes", Fault::FolderOfAnotherUser, "Takeoff", false, Yes, Settings},
+        ExitRow{"folder_of_another_user_exit_no", Fault::FolderOfAnotherUser, "Takeoff", false, No, Settings},
+        ExitRow{"folder_of_another_user_close_box_yes", Fault::FolderOfAnotherUser, "Takeoff", true, Yes, Settings},
+        ExitRow{"folder_of_another_user_close_box_no", Fault::FolderOfAnotherUser, "Takeoff", true, No, Settings},
+        ExitRow{"enroute_full_disk_exit_yes", Fault::FullDisk, "Enroute", false, Yes, Settings},
+        ExitRow{"enroute_read_only_folder_close_box_no", Fault::ReadOnlyFolder, "Enroute", true, No, Settings},
+        ExitRow{"cabin_full_disk_exit_yes", Fault::FullDisk, "WB", false, Yes, CabinFile},
+        ExitRow{"cabin_full_disk_exit_no", Fault::FullDisk, "WB", false, No, CabinFile},
+        ExitRow{"cabin_read_only_folder_close_box_yes", Fault::ReadOnlyFolder, "WB", true, Yes, CabinFile},
+        ExitRow{"cabin_read_only_folder_close_box_no", Fault::ReadOnlyFolder, "WB", true, No, CabinFile},
+        ExitRow{"cabin_folder_of_another_user_exit", Fault::FolderOfAnotherUser, "WB", false, No, CabinFile}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- a read that fails at a switch
+
+struct SwitchRow {
+    const char* name;
+    const char* from;  // "Takeoff", "WB" or "Enroute"
+    const char* to;    // the window its menu entry switches to
+};
+void PrintTo(const SwitchRow& r, std::ostream* os) { *os << r.name; }
+
+class ReadFailsAtASwitch : public FileFaults, public ::testing::WithParamInterface<SwitchRow> {};
+
+TEST_P(ReadFailsAtASwitch, LeavesThePilotInHisWindowWithEveryEntryUntilTheNextSwitch)
+{
+    const SwitchRow& r = GetParam();
+    writeCabin({});
+    start();
+    App().FormInUse = r.from;
+    window(r.from).show();
+    const QString typed = r.from == std::string("WB") ? "170" : r.from == std::string("Takeoff") ? "1234" : "11500";
+    typedBox(r.from).setText(typed);
+    desktop.dialogs.messages.clear();
+
+    // Once the saved file is in place, reading it fails as on a failing disk: the file is
+    // put aside and a name that reads with an input/output error takes its place.
+    namespace fs = std::filesystem;
+    const fs::path kept = folder / "kept.ini";
+    bool swapped = false;
+    SetFileStepHookForTests([&](FileStep step, const fs::path& p) {
+        if (step == FileStep::Flush && p == folder && !swapped) {
+            swapped = true;
+            fs::rename(settingsPath(), kept);
+            fs::create_symlink("/proc/self/mem", settingsPath());
+        }
+        return 0;
+    });
+    const auto go = [&] {
+        ui::MenuItem& entry = r.from == std::string("Takeoff") ? ui::form<Form1T>().mnuLanding
+                              : r.from == std::string("WB")    ? ui::form<Form1WB>().mnuTakeoff
+                                                               : ui::form<Form1E>().mnuTakeoff;
+        entry.action()->trigger();
+    };
+    go();
+    SetFileStepHookForTests(nullptr);
+    ASSERT_TRUE(swapped);
+
+    EXPECT_FALSE(ui::programEnded());
+    EXPECT_TRUE(window(r.from).visible());
+    EXPECT_FALSE(window(r.to).visible());
+    EXPECT_EQ(typedBox(r.from).text(), typed);
+    EXPECT_EQ(App().FormInUse, r.from);
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(lastMessage().contains("cannot be read")) << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().contains("Pendo51p.ini")) << lastMessage().toStdString();
+
+    // The disk reads again: the next switch goes through.
+    fs::remove(settingsPath());
+    fs::rename(kept, settingsPath());
+    go();
+    EXPECT_FALSE(ui::programEnded());
+    EXPECT_TRUE(window(r.to).visible());
+    EXPECT_FALSE(window(r.from).visible());
+    EXPECT_EQ(App().FormInUse, r.to);
+    EXPECT_EQ(desktop.dialogs.messages.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, ReadFailsAtASwitch,
+                         ::testing::Values(SwitchRow{"takeoff_to_landing", "Takeoff", "Landing"},
+                                           SwitchRow{"enroute_to_takeoff", "Enroute", "Takeoff"},
+                                           SwitchRow{"weight_and_balance_to_takeoff", "WB", "Takeoff"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- cabin station counts
+
+struct CountRow {
+    const char* name;
+    int seats;
+    int baggs;
+    bool read;  // else refused as a file not read whole
+};
+void PrintTo(const CountRow& r, std::ostream* os) { *os << r.name; }
+
+class CabinCounts : public FileFaults, public ::testing::WithParamInterface<CountRow> {};
+
+TEST_P(CabinCounts, OutsideTheStationsOfTheWindowAreRefused)
+{
+    const CountRow& r = GetParam();
+    Cabin cabin;
+    cabin.seats = {{"Pilot", 140}, {"Copilot", 140}};
+    cabin.numSeats = r.seats;
+    cabin.numBaggs = r.baggs;
+    writeCabin(cabin);
+    const std::string before = configBytes();
+    Form1WB& w = start();
+    App().FormInUse = "WB";
+    w.show();
+    w.TextSeat1(1).setText("190");
+    w.CommandGo1.click();
+    if (r.read) {
+        EXPECT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+        EXPECT_EQ(App().NumSeats, r.seats);
+        EXPECT_EQ(App().NumBaggs, r.baggs);
+        EXPECT_TRUE(w.LoadingComputed());
+        return;
+    }
+    ASSERT_FALSE(desktop.dialogs.messages.empty());
+    EXPECT_TRUE(desktop.dialogs.messages.front().prompt.contains(
+        "Unable to read the cabin configuration file WBconfig1.txt!"))
+        << desktop.dialogs.messages.front().prompt.toStdString();
+    EXPECT_FALSE(w.LoadingComputed()) << "no weight without the pilot's seat";
+    w.MnuFileExit.action()->trigger();
+    EXPECT_TRUE(ui::programEnded());
+    EXPECT_EQ(configBytes(), before) << "kept as it is";
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CabinCounts,
+                         ::testing::Values(CountRow{"one_seat_one_area", 1, 1, true},
+                                           CountRow{"all_stations", 24, 10, true},
+                                           CountRow{"no_seats", 0, 1, false},
+                                           CountRow{"seats_beyond_24", 25, 1, false},
+                                           CountRow{"no_baggage_area", 2, 0, false},
+                                           CountRow{"baggage_areas_beyond_10", 2, 11, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
