@@ -193,6 +193,9 @@ void Form::unload(int unloadMode)
 
 bool Form::handleClose()
 {
+    // A window that a dialog has disabled waits for that dialog's buttons, which enable it
+    // again: closed from the desktop now, it would leave the dialog returning to no window.
+    if (!enabled()) return false;
     int cancel = 0;
     Form_QueryUnload(cancel, vbFormControlMenu);
     if (cancel) return false;
