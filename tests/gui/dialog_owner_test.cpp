@@ -39,6 +39,24 @@ TEST_P(OwnedDialog, StaysAboveItsDisabledOpener)
     EXPECT_TRUE(handle->type() == Qt::Dialog || handle->type() == Qt::Tool) << int(handle->type());
 }
 
+// Whichever dialog disabled it, the opener's close box does nothing until the dialog closes:
+// the program goes on with both windows as they were.
+TEST_P(OwnedDialog, ItsDisabledOpenerRefusesTheCloseBox)
+{
+    const OwnedRow& r = GetParam();
+    ui::Form& opener = *reports::MainWindowNamed(r.opener);
+    App().FormInUse = r.opener;
+    opener.show();
+    r.open();
+    ui::Form& dialog = r.dialog();
+    ASSERT_FALSE(opener.enabled());
+
+    EXPECT_FALSE(opener.window()->close());
+    EXPECT_FALSE(ui::programEnded());
+    EXPECT_TRUE(opener.visible());
+    EXPECT_TRUE(dialog.visible());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, OwnedDialog,
     ::testing::Values(

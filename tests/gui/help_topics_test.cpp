@@ -41,8 +41,10 @@ QString shown(QString caption)
     return caption;
 }
 
-// What a window shows by name: the captions of its buttons, options, check boxes and labels,
-// the entries of its lists, and its visible menus with their visible entries.
+// What a window shows by name, as the pilot can use it: the captions of its visible buttons,
+// options and check boxes that can be clicked, of its visible labels, the entries of its
+// visible lists, and its visible menus with their visible entries that can be chosen. A hidden
+// button or a greyed menu entry is nothing a topic may offer.
 struct Shown {
     std::set<QString> captions;
     std::map<QString, std::set<QString>> menus;
@@ -51,7 +53,7 @@ struct Shown {
 void addMenu(Shown& s, const QString& menu, QMenu* m)
 {
     for (QAction* a : m->actions()) {
-        if (!a->isVisible() || a->isSeparator()) continue;
+        if (!a->isVisible() || !a->isEnabled() || a->isSeparator()) continue;
         s.captions.insert(shown(a->text()));
         s.menus[menu].insert(shown(a->text()));
         if (a->menu()) addMenu(s, shown(a->text()), a->menu());
@@ -61,12 +63,15 @@ void addMenu(Shown& s, const QString& menu, QMenu* m)
 void addWindow(Shown& s, ui::Form& f)
 {
     QWidget* w = f.window();
-    for (auto* b : w->findChildren<QAbstractButton*>()) s.captions.insert(shown(b->text()));
-    for (auto* l : w->findChildren<QLabel*>()) s.captions.insert(l->text());
+    for (auto* b : w->findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(w) && b->isEnabled()) s.captions.insert(shown(b->text()));
+    for (auto* l : w->findChildren<QLabel*>())
+        if (l->isVisibleTo(w)) s.captions.insert(l->text());
     for (auto* c : w->findChildren<QComboBox*>())
-        for (int i = 0; i < c->count(); ++i) s.captions.insert(c->itemText(i));
+        if (c->isVisibleTo(w))
+            for (int i = 0; i < c->count(); ++i) s.captions.insert(c->itemText(i));
     for (QAction* a : f.menuBar()->actions()) {
-        if (!a->isVisible()) continue;
+        if (!a->isVisible() || !a->isEnabled()) continue;
         s.captions.insert(shown(a->text()));
         if (a->menu()) addMenu(s, shown(a->text()), a->menu());
     }
@@ -95,6 +100,8 @@ struct TopicCase {
     int topic;
     std::vector<Window> windows;      // the windows the topic describes
     std::vector<QString> notCaptions;  // bold words that are no caption
+    // Puts the windows where they show what the topic names only for some entries.
+    std::function<void()> prepare = [] {};
 };
 
 void PrintTo(const TopicCase& c, std::ostream* os) { *os << c.name; }
@@ -105,6 +112,7 @@ TEST_P(HelpTopicNames, AreTheCaptionsOfTheWindowsTheyDescribe)
 {
     const TopicCase& c = GetParam();
     start();
+    c.prepare();
     Shown shownNames;
     for (const Window& w : c.windows) addWindow(shownNames, w());
 
@@ -134,9 +142,23 @@ INSTANTIATE_TEST_SUITE_P(
                   {window<Form1T>(), window<Form1L>(), window<Form1E>(), window<Form1WB>(), window<FormHelp1>()},
                   {QStringLiteral("These chart data are not certified flight-manual data: do not use the results "
                                   "for flight.")}},
-        TopicCase{"Takeoff", 2, {window<Form1T>()}, {}},
-        TopicCase{"Landing", 3, {window<Form1L>()}, {}},
-        TopicCase{"WeightAndBalance", 4, {window<Form1WB>(), window<FormWBconfig>()}, {}},
+        // A contaminated runway shows the depth box with its unit, and slush the specific gravity.
+        TopicCase{"Takeoff", 2, {window<Form1T>()}, {}, [] { ui::form<Form1T>().runwayList(1).setListIndex(3); }},
+        TopicCase{"Landing", 3, {window<Form1L>()}, {}, [] { ui::form<Form1L>().runwayList(1).setListIndex(3); }},
+        // A loading out of its limits shows the graph's warning.
+        TopicCase{"WeightAndBalance", 4, {window<Form1WB>(), window<FormWBconfig>()}, {},
+                  [] {
+                      Form1WB& w = ui::form<Form1WB>();
+                      w.show();
+                      w.TextBOW.setText("9000");
+                      w.TextBOWarm.setText("208.1");
+                      w.TextSeat1(1).setText("6000");
+                      w.TextFuel1.setText("1000");
+                      w.TextFuel2.setText("100");
+                      w.TextFuel3.setText("200");
+                      w.CommandGo1.click();
+                      ASSERT_TRUE(w.LabelWarning.visible());
+                  }},
         TopicCase{"Printing", 5,
                   {window<FormPrint>(), window<FormFileSave>(), window<Form1T>(), window<Form1L>(), window<Form1E>(),
                    window<Form1WB>()},

@@ -1,5 +1,6 @@
 // The landing warning label shows only what the case on screen computed, in red or green:
-// after a refused request it is empty, and paging or an Options Save leave its colour alone.
+// after a refused request, a Clear or a configuration chosen it is empty, its border no longer
+// the all-clear's green, and paging or an Options Save leave its colour alone.
 #include "options_support.h"
 
 #include <functional>
@@ -73,7 +74,15 @@ const LabelRow labelRows[] = {
          f.CommandGo1.click();
          ASSERT_EQ(App().LandOutA1, "Please check the following:\r\nRunway Length\r\n");
      },
-     "", green},
+     "", red},
+    {"clear_after_an_all_clear", "6000", [](Form1L& f) { f.CommandClear1.click(); }, "", red},
+    {"passenger_configuration_after_an_all_clear", "6000",
+     [](Form1L& f) {
+         f.mnuConfig1.click();
+         EXPECT_EQ(f.TextOutputB.text(), "");
+     },
+     "", red},
+    {"passenger_configuration_after_a_warning", "2000", [](Form1L& f) { f.mnuConfig1.click(); }, "", red},
     {"refused_request_after_a_warning", "2000",
      [](Form1L& f) {
          f.Text1(15).setText("9999");

@@ -150,7 +150,9 @@ protected:
     void SetUp() override { ResetLandingRun(); }
 };
 
-TEST_P(LandingGradientEntries, DetailsLeaveTheLabelAlone)
+// A gradient below its limit, box B's negative approach-climb gradient above all, sends the
+// pilot to the details in red in every case; it is never shown beside the green all-clear.
+TEST_P(LandingGradientEntries, GradientBelowItsLimitAsksToSeeTheDetails)
 {
     const GradientRow& g = GetParam();
     Results r;
@@ -163,7 +165,8 @@ TEST_P(LandingGradientEntries, DetailsLeaveTheLabelAlone)
     const landing::Outcome o = landing::RequestLanding(c, App(), e, fixed(r));
     EXPECT_EQ(App().LandDetailsText, g.details);
     const bool limited = std::string(g.details) != "Weight is not limited";
-    EXPECT_EQ(o.label->caption, limited ? "" : "Weight Not Limited!");
+    EXPECT_EQ(o.label->caption, limited ? "Please See Details" : "Weight Not Limited!");
+    EXPECT_EQ(o.label->color, limited ? landing::TextRed : landing::TextGreen);
 }
 
 const GradientRow gradientRows[] = {
@@ -173,7 +176,12 @@ const GradientRow gradientRows[] = {
     {"case1_both_gradients", 1, 2, 1, "Balked Landing Climb Gradient is Less Than 2.4%\r\n"
                                       "Approach Climb Gradient is Less Than 1.3%\r\n"},
     {"case2_balked_2_36_is_below_2_5", 2, 2.36, 3, "Balked Landing Climb Gradient is Less Than 2.5%\r\n"},
-    {"case3_ignores_the_approach_gradient", 3, 3, 0.5, "Weight is not limited"},
+    {"case1_negative_approach", 1, 3, -1.6, "Approach Climb Gradient is Less Than 1.3%\r\n"},
+    {"case2_negative_approach", 2, 3, -1.6, "Approach Climb Gradient is Less Than 1.3%\r\n"},
+    {"case3_approach_below_1_3", 3, 3, 0.5, "Approach Climb Gradient is Less Than 1.3%\r\n"},
+    {"case2_approach_at_1_3_passes", 2, 3, 1.3, "Weight is not limited"},
+    {"case3_both_gradients", 3, 2, -0.2, "Balked Landing Climb Gradient is Less Than 2.5%\r\n"
+                                         "Approach Climb Gradient is Less Than 1.3%\r\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Gradients, LandingGradientEntries, ::testing::ValuesIn(gradientRows),
@@ -272,7 +280,7 @@ const NotCheckedRow notCheckedRows[] = {
      "Field Length Not Checked!\r\nLanding Distances Over a 50 ft Obstacle Are Not Available\r\n"},
     {"slush", 2, "12000", 3, "Field Length Not Checked!",
      "Field Length Not Checked!\r\nRequired Minimum Landing Distance Available Is Not Known\r\n"},
-    {"gradient_entry_follows", 1, "12000", 2, "Field Length Not Checked!",
+    {"gradient_entry_follows", 1, "12000", 2, "Please See Details",
      "Field Length Not Checked!\r\nLanding Distances Over a 50 ft Obstacle Are Not Available\r\n"
      "Balked Landing Climb Gradient is Less Than 2.5%\r\n"},
     {"weight_warning_stays_on_the_label", 0, "13000", 3, "Weight > 12500 lbs!",
@@ -395,7 +403,8 @@ TEST_F(LandingWarnings, CommuterWeightAtTheLimitIsNotLimited)
     EXPECT_EQ(details(), "Weight is not limited");
 }
 
-TEST_F(LandingWarnings, WeightAndRunwayWarningsStandWhenOnlyAGradientIsDetailed)
+// A gradient entry outranks the warnings as the distance entries do; the details keep them.
+TEST_F(LandingWarnings, GradientEntryReplacesTheWeightAndRunwayWarnings)
 {
     Results r;
     r.rwyCond = 2;
@@ -403,7 +412,7 @@ TEST_F(LandingWarnings, WeightAndRunwayWarningsStandWhenOnlyAGradientIsDetailed)
     r.minLda = 1000;
     r.balkedGradient = 2;
     const landing::Outcome o = request(3, "3000", r, "13000");
-    EXPECT_EQ(o.label->caption, "Weight > 12500 lbs!\r\nLand. Dist. Exceeds Rwy. Length!");
+    EXPECT_EQ(o.label->caption, "Please See Details");
     EXPECT_EQ(o.label->color, landing::TextRed);
     EXPECT_EQ(details(), "Balked Landing Climb Gradient is Less Than 2.5%\r\n"
                          "Weight > 12500 lbs!\r\nLand. Dist. Exceeds Rwy. Length!\r\n");
@@ -416,10 +425,9 @@ TEST_F(LandingWarnings, RunwayWarningAloneStandsOnTheFirstLine)
     r.rwyCond = 2;
     r.down = 3200.9;
     r.minLda = 1000;
-    r.balkedGradient = 2;
     const landing::Outcome o = request(3, "3000", r, "12000");
     EXPECT_EQ(o.label->caption, "Land. Dist. Exceeds Rwy. Length!");
-    EXPECT_EQ(details(), "Balked Landing Climb Gradient is Less Than 2.5%\r\nLand. Dist. Exceeds Rwy. Length!\r\n");
+    EXPECT_EQ(details(), "Land. Dist. Exceeds Rwy. Length!\r\n");
 }
 
 struct FontRow {

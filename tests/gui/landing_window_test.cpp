@@ -8,10 +8,13 @@
 #include "windows/takeoff/form1t.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QTest>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -385,6 +388,54 @@ TEST_F(LandingWorksheet, CancelledShortOrMissingFilesChangeNothing)
         EXPECT_EQ(f.Text1(2).text(), "360") << i;
     }
 }
+
+// The details text is the program's account of the request: keys typed, pasted or cut in its
+// window change nothing.
+struct DetailsKeysRow {
+    const char* name;
+    std::function<void(QWidget*)> keys;
+};
+
+void PrintTo(const DetailsKeysRow& r, std::ostream* os) { *os << r.name; }
+
+class DetailsReadOnly : public LandingWindowTest, public ::testing::WithParamInterface<DetailsKeysRow> {};
+
+TEST_P(DetailsReadOnly, KeysLeaveTheTextAsTheRequestLeftIt)
+{
+    Form1L& f = load();
+    f.show();
+    enterValidCase(f, 1);
+    f.Text1(3).setText("2000");
+    f.CommandGo1.click();
+    f.mnuDetails.click();
+    FormDetails& d = ui::form<FormDetails>();
+    const QString before = d.RTBoxDetails.text();
+    ASSERT_TRUE(before.contains(QStringLiteral("Field Length Limited!")));
+    QApplication::clipboard()->setText(QStringLiteral("Weight is not limited"));
+    GetParam().keys(d.RTBoxDetails.widget());
+    EXPECT_EQ(d.RTBoxDetails.text(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DetailsReadOnly,
+    ::testing::Values(
+        DetailsKeysRow{"typed_over_the_text",
+                       [](QWidget* w) {
+                           QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+                           QTest::keyClicks(w, QStringLiteral("Weight is not limited"));
+                       }},
+        DetailsKeysRow{"deleted", [](QWidget* w) {
+                           QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+                           QTest::keyClick(w, Qt::Key_Delete);
+                           QTest::keyClick(w, Qt::Key_Backspace);
+                       }},
+        DetailsKeysRow{"cut", [](QWidget* w) {
+                           QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+                           QTest::keyClick(w, Qt::Key_X, Qt::ControlModifier);
+                       }},
+        DetailsKeysRow{"pasted", [](QWidget* w) { QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier); }},
+        DetailsKeysRow{"enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The Details menu describes the case on screen and names it, whichever case computed last.
 TEST_F(LandingWindowTest, DetailsDescribeTheCaseOnScreen)

@@ -199,7 +199,7 @@ TEST_F(OptionsTest, CancelInDayViewRestoresTheOpenersColoursAndBothCodes)
         EXPECT_PAIR(*c, 0x0C0C0C, 0x0D0D0D);
     }
     EXPECT_PAIR(t.LabelWarning, 0x0C0C0C, 0xFF);  // the limiting factor stays red
-    EXPECT_PAIR(landing().Frame0, 0, 0xFFFFFF);  // the other window keeps the preview
+    EXPECT_PAIR(landing().Frame0, 0xB3C8C5, 0);  // the other window's colours come back too
     EXPECT_EQ(App().SchemeFont, 2);
     EXPECT_EQ(App().SchemeForm, 11);
     EXPECT_TRUE(takeoffShowsScheme(2));

@@ -193,4 +193,65 @@ TEST_F(OptionsTest, PendingPairFromTheTakeoffPanelOfTheShownCaseWhicheverWindowO
     EXPECT_EQ(d.TempPozadina, 0x777777);
 }
 
+
+// Night view, and Save, Cancel or Day View while it is on, paint the case controls in the
+// view's colours; a warning shown on a label keeps its red or green through all of them.
+enum class ViewStep { NightView, SaveInNightView, CancelInNightView, DayView };
+
+struct WarningColourRow {
+    const char* name;
+    const char* opener;
+    ViewStep step;
+};
+
+void PrintTo(const WarningColourRow& r, std::ostream* os) { *os << r.name; }
+
+class WarningColoursThroughTheViews : public OptionsTest, public ::testing::WithParamInterface<WarningColourRow> {};
+
+TEST_P(WarningColoursThroughTheViews, WarningsKeepRedAndGreen)
+{
+    const WarningColourRow& row = GetParam();
+    Form1T& t = takeoff();
+    Form1L& l = landing();
+    struct Shown {
+        ui::Label& label;
+        const char* caption;
+        ui::Color colour;
+    };
+    const Shown shown[] = {
+        {l.warningLabel(1), "Please See Details", 0xFF},
+        {t.warningLabel(1), "Field Length Limited!", 0xFF},
+        {l.warningLabel(2), "Weight Not Limited!", 0x8000},
+    };
+    for (const Shown& w : shown) {
+        w.label.setCaption(QString::fromLatin1(w.caption));
+        w.label.setForeColor(w.colour);
+    }
+
+    openFrom(row.opener).CommandInvert.click();
+    ASSERT_TRUE(App().NightView);
+    if (row.step == ViewStep::SaveInNightView) openFrom(row.opener).CommandSave.click();
+    if (row.step == ViewStep::CancelInNightView) openFrom(row.opener).CommandCancel.click();
+    if (row.step == ViewStep::DayView) openFrom(row.opener).CommandCancelInvert.click();
+
+    for (const Shown& w : shown) {
+        EXPECT_EQ(w.label.caption().toStdString(), w.caption);
+        EXPECT_EQ(w.label.foreColor(), w.colour) << w.caption;
+    }
+    // In night view the label's ground is still black.
+    if (row.step != ViewStep::DayView) {
+        EXPECT_EQ(l.warningLabel(1).backColor(), kBlack);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, WarningColoursThroughTheViews,
+    ::testing::Values(WarningColourRow{"night_view_from_landing", "Landing", ViewStep::NightView},
+                      WarningColourRow{"night_view_from_takeoff", "Takeoff", ViewStep::NightView},
+                      WarningColourRow{"save_in_night_view_from_landing", "Landing", ViewStep::SaveInNightView},
+                      WarningColourRow{"save_in_night_view_from_takeoff", "Takeoff", ViewStep::SaveInNightView},
+                      WarningColourRow{"cancel_in_night_view_from_landing", "Landing", ViewStep::CancelInNightView},
+                      WarningColourRow{"day_view_from_takeoff", "Takeoff", ViewStep::DayView}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -67,6 +67,49 @@ INSTANTIATE_TEST_SUITE_P(
                       SwatchRow{"original_sage_black_text", 15, 3300, 1300, 0xB3C8C5, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Cancel gives both windows back the colours the preview found, whichever window opened the
+// dialog: the other window's case (its bleed-air block too) must not stay in the preview.
+struct CancelRow {
+    const char* name;
+    const char* opener;
+    std::vector<int> swatches;  // clicked in this order
+};
+
+void PrintTo(const CancelRow& r, std::ostream* os) { *os << r.name; }
+
+class SwatchCancel : public OptionsTest, public ::testing::WithParamInterface<CancelRow> {};
+
+TEST_P(SwatchCancel, BothWindowsGetTheirColoursBack)
+{
+    const CancelRow& row = GetParam();
+    App().ColumnNo = 2;
+    App().ColumnIndex = 1;
+    takeoff();
+    landing();
+    // The takeoff bleed-air block and the landing frames in colours of their own.
+    const presentation::TakeoffConfigControls bleed = takeoff().configControls(2);
+    setPair(*bleed.bleedFrame, 0x123456, 0x654321);
+    setPair(*bleed.bleedOn, 0x223344, 0x443322);
+    std::vector<std::pair<ui::Color, ui::Color>> before;
+    std::vector<ui::Control*> targets = takeoff().caseColorTargets(2);
+    for (ui::Control* c : landing().caseColorTargets(2)) targets.push_back(c);
+    for (ui::Control* c : targets) before.emplace_back(c->backColor(), c->foreColor());
+
+    FormOptions& d = openFrom(row.opener);
+    for (int n : row.swatches) d.Picture(n).click();
+    ASSERT_EQ(bleed.bleedFrame->backColor(), d.TempPozadina);
+    d.CommandCancel.click();
+
+    for (std::size_t i = 0; i < targets.size(); ++i) EXPECT_PAIR(*targets[i], before[i].first, before[i].second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Openers, SwatchCancel,
+    ::testing::Values(CancelRow{"black_from_landing", "Landing", {5}},
+                      CancelRow{"black_from_takeoff", "Takeoff", {5}},
+                      CancelRow{"two_swatches_from_landing", "Landing", {8, 5}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 std::vector<int> bordered(FormOptions& d)
 {
     std::vector<int> with;

@@ -10,6 +10,7 @@
 #include "windows/startup/formlicence.h"
 #include "windows/startup/formsplash.h"
 #include "windows/takeoff/form1t.h"
+#include "windows/ui/geometry.h"
 
 #include <array>
 #include <sys/stat.h>
@@ -507,5 +508,54 @@ TEST_F(Settings, WindowPositionBeyondSixteenBitsIsKept)
     EXPECT_EQ(ui::form<Form1WB>().top(), 40000);
     EXPECT_EQ(ui::form<Form1WB>().left(), 70000);
 }
+
+
+// A stored position above the desktop's top (kept from a window whose title bar had gone off
+// the screen) puts the window's frame at the top, so its title bar and menu bar stay reachable;
+// the left side is kept.
+enum class Placed { Takeoff, Landing, WeightAndBalance };
+
+struct OffTopRow {
+    const char* name;
+    Placed window;
+    int storedTop;
+    double top;
+};
+
+void PrintTo(const OffTopRow& r, std::ostream* os) { *os << r.name; }
+
+class WindowBelowTheDesktopTop : public Settings, public ::testing::WithParamInterface<OffTopRow> {};
+
+TEST_P(WindowBelowTheDesktopTop, FramePlacedWithItsTitleBarOnTheScreen)
+{
+    const OffTopRow& row = GetParam();
+    start();
+    App().FormTop = row.storedTop;
+    App().FormLeft = 4500;
+    ui::Form* f = nullptr;
+    switch (row.window) {
+    case Placed::Takeoff: ui::form<Form1T>().show(); ui::form<Form1T>().SameAsFormLoad(); f = &ui::form<Form1T>(); break;
+    case Placed::Landing: ui::form<Form1L>().show(); ui::form<Form1L>().SameAsFormLoad(); f = &ui::form<Form1L>(); break;
+    case Placed::WeightAndBalance:
+        ui::form<Form1WB>().show();
+        ui::form<Form1WB>().SameAsFormLoad();
+        f = &ui::form<Form1WB>();
+        break;
+    }
+    EXPECT_EQ(f->top(), row.top);
+    EXPECT_EQ(f->left(), 4500);
+    EXPECT_EQ(f->window()->frameGeometry().top(), ui::twipsToPixels(row.top));
+    EXPECT_EQ(f->window()->frameGeometry().left(), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WindowBelowTheDesktopTop,
+    ::testing::Values(OffTopRow{"takeoff_a_title_bar_above", Placed::Takeoff, -300, 0},
+                      OffTopRow{"landing_a_title_bar_above", Placed::Landing, -300, 0},
+                      OffTopRow{"weight_and_balance_one_pixel_above", Placed::WeightAndBalance, -15, 0},
+                      OffTopRow{"landing_far_above", Placed::Landing, -9000, 0},
+                      OffTopRow{"takeoff_at_the_top_stays", Placed::Takeoff, 0, 0},
+                      OffTopRow{"weight_and_balance_lower_stays", Placed::WeightAndBalance, 3000, 3000}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

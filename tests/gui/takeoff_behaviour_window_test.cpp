@@ -208,6 +208,50 @@ TEST_F(TakeoffWindow, NotLimitedWeightIsGreenWithItsDetailsText)
     EXPECT_EQ(App().TODetailsText, "Weight is not limited");
 }
 
+// A refused request, a Clear or a configuration chosen take the all-clear away with the rest of
+// the case's result: the label is empty and its border (drawn in the text colour) no longer
+// green; the last two empty box B too.
+struct ResultGoneRow {
+    const char* name;
+    std::function<void(Form1T&)> step;
+    bool boxBEmptied;
+};
+
+void PrintTo(const ResultGoneRow& r, std::ostream* os) { *os << r.name; }
+
+class TakeoffResultGone : public TakeoffWindow, public ::testing::WithParamInterface<ResultGoneRow> {};
+
+TEST_P(TakeoffResultGone, NoGreenLeftOnTheEmptyLabel)
+{
+    Form1T& f = shown();
+    typeCase(f, 1);
+    takeoff::WindowCalculator() = [](perf::Engine& e) {
+        fixedResults(e);
+        e.FieldLimitedWeight = e.Weight = 15000;
+    };
+    f.CommandGo1.click();
+    ASSERT_EQ(f.LabelWarning.caption(), "Weight Not Limited!");
+    ASSERT_FALSE(f.TextOutputB.text().trimmed().isEmpty());
+    GetParam().step(f);
+    EXPECT_EQ(f.LabelWarning.caption(), "");
+    EXPECT_EQ(f.LabelWarning.foreColor(), 0xFF);
+    if (GetParam().boxBEmptied) {
+        EXPECT_EQ(f.TextOutputB.text(), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, TakeoffResultGone,
+    ::testing::Values(ResultGoneRow{"refused_request",
+                                    [](Form1T& f) {
+                                        f.Text1(3).setText("80000");
+                                        f.CommandGo1.click();
+                                    },
+                                    false},
+                      ResultGoneRow{"clear", [](Form1T& f) { f.CommandClear1.click(); }, true},
+                      ResultGoneRow{"passenger_configuration", [](Form1T& f) { f.mnuConfig1.click(); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TakeoffWindow, PagingShowsOneCaseAndRecoloursIt)
 {
     Form1T& f = shown();

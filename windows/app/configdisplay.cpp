@@ -57,6 +57,13 @@ void ApplyConfig()
     l.TextOutputA.setText(header("Landing - 1, For  ", s));
     l.TextOutputA2.setText(header("Landing - 2, For  ", s));
     l.TextOutputA3.setText(header("Landing - 3, For  ", s));
+    // The whole result of each case goes with box A: its speeds and gradients in box B, and its
+    // limiting factor or all-clear on the label.
+    for (cases::CaseForm* f : {static_cast<cases::CaseForm*>(&t), static_cast<cases::CaseForm*>(&l)})
+        for (int n = 1; n <= 3; ++n) {
+            f->resultBoxB(n).setText(QString());
+            f->emptyWarning(n);
+        }
     Form1E& e = ui::form<Form1E>();
     e.TextOutputA.setText(header("En-Route, For  ", s));
 

@@ -339,7 +339,7 @@ void CaseForm::CommandClear_Click(int column)
     clearOptions(n);
     resultBoxA(n).setText(emptyResultText(n));
     resultBoxB(n).setText(QString());
-    warningLabel(n).setCaption(QString());
+    emptyWarning(n);
     // A report of the cleared case must not print the results it no longer shows.
     KeepNoData(KeptTextsOf(s, m_traits.window, n));
     inputs(n)(1).setFocus();
@@ -773,6 +773,12 @@ void CaseForm::colourWarning(int column)
 {
     ui::Label& warning = warningLabel(column);
     warning.setForeColor(warning.caption() == QLatin1String(NotLimitedMessage) ? TextGreen : TextRed);
+}
+
+void CaseForm::emptyWarning(int column)
+{
+    warningLabel(column).setCaption(QString());
+    colourWarning(column);
 }
 
 CaseForm& caseWindow(ui::MainWindow which) { return dynamic_cast<CaseForm&>(ui::navigator().caseWindow(which)); }

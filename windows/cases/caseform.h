@@ -126,6 +126,9 @@ public:
     // The warning label's text colour: green for "Weight Not Limited!", red for any other
     // caption, whatever the case's text colour.
     void colourWarning(int column);
+    // Empties the warning label of case n: its border is drawn in the text colour, and a green
+    // one round an empty label would still read as the all-clear of a result now gone.
+    void emptyWarning(int column);
     // The flaps, anti-ice and bleed-air controls of case n on the takeoff window; the landing
     // window has none of them (all null).
     virtual presentation::TakeoffConfigControls takeoffConfigControls(int column)

@@ -54,7 +54,7 @@ void Form1L::CommandGo_Click(int column)
     } else {
         // A refused request computed nothing: an earlier all-clear or warning would stand
         // beside the fault list as if it were this request's.
-        w.setCaption(QString());
+        emptyWarning(column);
     }
     keepDetails(column, o.kind == cases::CaseOutcome::Kind::Computed ? App().LandDetailsText : std::string());
     inputs(column)(1).setFocus();

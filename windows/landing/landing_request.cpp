@@ -252,20 +252,29 @@ void climbWeightEntry(const perf::Engine& e, Details& d, WarningLabel& w)
     seeDetails(w);
 }
 
+// A climb gradient below its limit is a limit missed like a distance: the label sends the pilot
+// to the details, so that box B's gradient never stands beside an all-clear.
+void gradientEntry(Details& d, WarningLabel& w, const char* text)
+{
+    d.add(text);
+    seeDetails(w);
+}
+
 // Case 1 checks the distances its text shows and both climb gradients; case 2 the distances its
 // text shows and the balked-landing gradient against the higher limit of cases 2 and 3; case 3,
 // whose text shows only the reverser distances, those distances and the same gradient. Every
-// case checks the weight against the climb-limited weight.
+// case checks the approach-climb gradient that box B shows, and the weight against the
+// climb-limited weight.
 void caseDetails(const perf::Engine& e, int column, Details& d, WarningLabel& w)
 {
     if (column == 3) obstacleDistanceEntries(e, d, w);
     else shownDistanceEntries(e, d, w);
     if (column == 1) {
-        if (e.BalkedClimbGradient < 2.4) d.add("Balked Landing Climb Gradient is Less Than 2.4%");
-        if (e.ApproachClimbGradient < 1.3) d.add("Approach Climb Gradient is Less Than 1.3%");
+        if (e.BalkedClimbGradient < 2.4) gradientEntry(d, w, "Balked Landing Climb Gradient is Less Than 2.4%");
     } else if (e.BalkedClimbGradient < 2.5) {
-        d.add("Balked Landing Climb Gradient is Less Than 2.5%");
+        gradientEntry(d, w, "Balked Landing Climb Gradient is Less Than 2.5%");
     }
+    if (e.ApproachClimbGradient < 1.3) gradientEntry(d, w, "Approach Climb Gradient is Less Than 1.3%");
     climbWeightEntry(e, d, w);
 }
 

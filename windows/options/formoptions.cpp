@@ -278,6 +278,11 @@ void FormOptions::Picture_Click(int n)
     if (s.NightView) return;
     TempPozadina = swatchBack(n);
     TempPrednja = swatchFore(n);
+    // The preview paints the shown case of both windows; Cancel gives each back its own colours.
+    if (m_beforePreview.empty() && isShownCase(s.ColumnNo))
+        for (cases::CaseForm* f : {&takeoff(), &landing()})
+            for (ui::Control* c : f->caseColorTargets(s.ColumnNo))
+                if (c) m_beforePreview.push_back({c, c->backColor(), c->foreColor()});
     ColorChanged = true;
     ApplyColumnColors(s.ColumnNo, TempPozadina, TempPrednja);
     for (int k = 1; k <= 15; ++k) Picture(k).setBorderStyle(k == n ? options::FixedSingle : options::NoBorder);
@@ -330,11 +335,17 @@ void FormOptions::CommandCancel_Click()
 {
     AppState& s = App();
     if (!s.NightView && isShownCase(s.ColumnNo)) {
+        // A preview painted the shown case of both windows: each gets back what it had.
+        for (const PreviewedColours& p : m_beforePreview) {
+            p.control->setBackColor(p.back);
+            p.control->setForeColor(p.fore);
+        }
         if (cases::CaseForm* opener = cases::caseWindowInUse()) {
-            for (ui::Control* c : opener->caseColorTargets(s.ColumnNo)) {
-                c->setBackColor(DumColor);
-                c->setForeColor(DumForeColor);
-            }
+            if (m_beforePreview.empty())
+                for (ui::Control* c : opener->caseColorTargets(s.ColumnNo)) {
+                    c->setBackColor(DumColor);
+                    c->setForeColor(DumForeColor);
+                }
             // A red limiting factor must not turn the panel's text colour.
             opener->colourWarning(s.ColumnNo);
         }

@@ -99,6 +99,14 @@ private:
     void setMousePointer(int code);
     void moveToFrontOfTabOrder(ui::Control* c);
     void applyTabOrder();
+    // The colours the first swatch preview found on the shown case of both case windows, for
+    // Cancel to give back.
+    struct PreviewedColours {
+        ui::Control* control;
+        ui::Color back;
+        ui::Color fore;
+    };
+    std::vector<PreviewedColours> m_beforePreview;
     std::array<std::unique_ptr<options::Swatch>, 16> m_pictures;
     std::vector<ui::Control*> m_tabOrder;
     std::unique_ptr<QObject> m_dragFilter;

@@ -63,6 +63,14 @@ void paintLightBoxes(CaseForm& f, int n, ui::Color back, ui::Color fore)
         paint(*c, back, fore);
 }
 
+// A warning on a label keeps its red or green in either view: in the view's text colour a
+// "Please See Details" would read like an all-clear.
+void keepWarningColours(CaseForm& f)
+{
+    for (int n = 1; n <= 3; ++n)
+        if (!f.warningLabel(n).caption().isEmpty()) f.colourWarning(n);
+}
+
 }  // namespace
 
 void FormOptions::doCommandInvertBlack()
@@ -73,6 +81,8 @@ void FormOptions::doCommandInvertBlack()
     else paintInputRows(landing(), black, white);
     paintCases(takeoff(), black, white);
     paintCases(landing(), black, white);
+    keepWarningColours(takeoff());
+    keepWarningColours(landing());
 }
 
 void FormOptions::doCommandCancelInvertBlack()
@@ -84,6 +94,8 @@ void FormOptions::doCommandCancelInvertBlack()
     paintCases(landing(), black, white);
     for (int n = 1; n <= 3; ++n) paintLightBoxes(takeoff(), n, white, black);
     for (int n = 1; n <= 3; ++n) paintLightBoxes(landing(), n, white, black);
+    keepWarningColours(takeoff());
+    keepWarningColours(landing());
 }
 
 void FormOptions::doCommandInvert()

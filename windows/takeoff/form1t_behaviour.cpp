@@ -59,6 +59,8 @@ void Form1T::CommandGo_Click(int column)
     if (c.depthRewritten) depthBox(column).setText(q(c.depthText));  // its change handler keeps the depth
     warningLabel(column).setCaption(q(o.label));
     if (o.labelColorSet) warningLabel(column).setForeColor(o.labelColor);
+    // A refused request empties the label; its border must not stay the all-clear's green.
+    else if (o.label.empty()) emptyWarning(column);
     inputs(column)(1).setFocus();
 }
 

@@ -193,6 +193,9 @@ void Form::unload(int unloadMode)
 
 bool Form::handleClose()
 {
+    // A window that a dialog has disabled waits for that dialog's buttons, which enable it
+    // again: closed from the desktop now, it would leave the dialog returning to no window.
+    if (!enabled()) return false;
     int cancel = 0;
     Form_QueryUnload(cancel, vbFormControlMenu);
     if (cancel) return false;
@@ -230,7 +233,18 @@ void Form::placeWindow()
 {
     if (!m_leftSet && !m_topSet) return;
     const int x = m_leftSet ? twipsToPixels(m_left) : m_window->x();
-    const int y = m_topSet ? twipsToPixels(m_top) : m_window->y();
+    int y = m_topSet ? twipsToPixels(m_top) : m_window->y();
+    // A frame above the desktop's top hides its title bar and menu bar, and the window can then
+    // be neither moved nor used by the mouse: a position kept from such a window (or a settings
+    // file that holds one) puts the frame at the top instead.
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+        const int desktopTop = primary->virtualGeometry().top();
+        if (y < desktopTop) {
+            y = desktopTop;
+            m_top = pixelsToTwips(y);
+            m_topSet = true;
+        }
+    }
     m_window->move(x, y);
     // The position is the outer corner, frame included. A window shown a moment ago may not
     // know its frame yet, and the move then placed its inside there: the desktop is asked to
@@ -261,6 +275,12 @@ void Form::handleMove()
 void Form::sizeWindow()
 {
     if (m_width > 0 && m_height > 0) m_window->resize(twipsToPixels(m_width), twipsToPixels(m_height));
+    // A resize asks the desktop to keep the inside where it stands; before the frame is known
+    // that is the corner just placed, and the frame would go a title bar higher (off the
+    // screen at its top). The frame's corner is asked for again.
+    if (m_frameCornerOwed && m_window->isVisible() && m_window->windowHandle() &&
+        m_window->frameGeometry().topLeft() == m_window->geometry().topLeft())
+        m_window->windowHandle()->setFramePosition(*m_frameCornerOwed);
 }
 
 // The position set by code while the window stands where it was put; once the desktop or the
