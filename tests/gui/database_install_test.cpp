@@ -13,6 +13,8 @@
 #include "tests/support/ended_process.h"
 #include "windows/app/application.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <map>
 #include <sys/wait.h>
 
@@ -150,6 +152,24 @@ TEST_F(DatabaseInstall, SearchOfAPairThatIsNotTheStampsEditionSaysSo)
 
 // ---- The next start
 
+// Start-up checks the installed edition once its first window has been painted: events are
+// handled until that paint, and then once more for the check the paint let through.
+void HandleEventsUntilTheFirstWindowIsPainted()
+{
+    struct PaintSeen : QObject {
+        bool seen = false;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && o->isWidgetType()) seen = true;
+            return false;
+        }
+    } paint;
+    qApp->installEventFilter(&paint);
+    while (!paint.seen) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    qApp->removeEventFilter(&paint);
+    QCoreApplication::processEvents();
+}
+
 enum class Left { Nothing, MixedPair, InterruptedInstall, StaleTemporary };
 
 struct StartRow {
@@ -190,6 +210,8 @@ TEST_P(StartWithADatabase, FindsOneEditionOrSaysItDoesNot)
     }
     setLine(2, "#FALSE#");
     Main(folder.string());
+    EXPECT_TRUE(desktop.dialogs.messages.empty()) << "the edition is checked only once the first window is painted";
+    HandleEventsUntilTheFirstWindowIsPainted();
     QStringList messages;
     for (const auto& shown : desktop.dialogs.messages) messages << shown.prompt;
     EXPECT_EQ(messages, GetParam().message ? QStringList{QString::fromLatin1(airports::kEditionMismatchMessage)}
