@@ -77,9 +77,10 @@ bool MatchesFigures(const EditionFigures& figures, std::string_view airportBytes
 
 // The outcome of the last check of an installed pair, kept with what it was made on: both
 // files' identities (device, inode, size, time of the last change) and the stamp's figures.
-// While none of them changes, the pair is not hashed again; an update that installs, another
-// copy of the program that installs, a file replaced or written, and it is. Files changed
-// too lately to be told apart by their time (see Matches) are checked at every use.
+// While none of them changes, the pair is not hashed again; once one does (an update or
+// another copy of the program installed an edition, a file was replaced or written), it is.
+// Files changed too lately to be told apart by their time (see Matches) are checked at
+// every use.
 class EditionCheckMemo {
 public:
     // The time now in nanoseconds since 1970, as the file system counts file times;
