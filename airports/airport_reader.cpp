@@ -33,15 +33,18 @@ bool SameIgnoringCase(std::string_view a, std::string_view b)
 struct FileBytes {
     std::string data;
     std::size_t size = 0;
+    FileIdentity identity;   // of the file as it was read
 };
 
 // The whole file, read to its end whatever size it reports, or nothing when it is
-// missing, cannot be read or holds no record (an empty file is no database).
+// missing, cannot be read or holds no record (an empty file is no database). The line
+// feed fits the room ReadFileBytes leaves, so the bytes are not copied.
 std::optional<FileBytes> ReadWholeFile(const std::filesystem::path& file)
 {
-    std::optional<std::string> bytes = ReadFileBytes(file);
+    FileIdentity identity;
+    std::optional<std::string> bytes = ReadFileBytes(file, kMaxFileBytes, &identity);
     if (!bytes || bytes->find_first_not_of("\r\n") == std::string::npos) return std::nullopt;
-    FileBytes out{std::move(*bytes), 0};
+    FileBytes out{std::move(*bytes), 0, identity};
     out.size = out.data.size();
     out.data += '\n';
     return out;
@@ -101,8 +104,8 @@ std::filesystem::path ProgramFile(const std::filesystem::path& folder, const std
     return exact;
 }
 
-AirportReader::AirportReader(std::filesystem::path programFolder)
-    : folder_(std::move(programFolder))
+AirportReader::AirportReader(std::filesystem::path programFolder, EditionCheckMemo& editionChecks)
+    : folder_(std::move(programFolder)), editionChecks_(&editionChecks)
 {
 }
 
@@ -130,7 +133,8 @@ DatabaseFault AirportReader::FirstSearch(const std::string& identifier)
     if (figures) {
         const std::string_view airports(airportBytes->data.data(), airportBytes->size);
         const std::string_view runways(runwayBytes->data.data(), runwayBytes->size);
-        if (!MatchesFigures(*figures, airports, runways)) return fail(DatabaseFault::EditionMismatch);
+        if (!editionChecks_->Matches(*figures, airports, airportBytes->identity, runways, runwayBytes->identity))
+            return fail(DatabaseFault::EditionMismatch);
     }
 
     bool found = false;

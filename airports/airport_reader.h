@@ -39,9 +39,15 @@ enum class DatabaseFault { None, AirportFileUnreadable, RunwayFileUnreadable, Ed
 // when no such file exists.
 std::filesystem::path ProgramFile(const std::filesystem::path& folder, const std::string& name);
 
+class EditionCheckMemo;
+EditionCheckMemo& InstalledEditionChecks();
+
 class AirportReader {
 public:
-    explicit AirportReader(std::filesystem::path programFolder);
+    // `editionChecks` remembers whether the installed pair is its stamp's edition: the
+    // program's one unless a test or a benchmark brings its own.
+    explicit AirportReader(std::filesystem::path programFolder,
+                           EditionCheckMemo& editionChecks = InstalledEditionChecks());
 
     // Finds the airport whose identifier equals `identifier` exactly (case
     // matters) and collects its runways, both files read from their beginning.
@@ -78,6 +84,7 @@ public:
 
 private:
     std::filesystem::path folder_;
+    EditionCheckMemo* editionChecks_;
 };
 
 } // namespace airports

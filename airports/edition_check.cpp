@@ -4,6 +4,9 @@
 #include "core/atomicfile.h"
 #include "core/sha256.h"
 
+#include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <system_error>
 #include <vector>
 
@@ -11,16 +14,37 @@ namespace airports {
 
 namespace {
 
-// Calls `onRecord` with each line that is not empty; a line ends at CR or LF.
+// The first CR or LF at or after `p`, or `end`. Eight bytes are looked at a time: a word
+// with no byte below 14 holds no line end, and nearly every word of a record is such.
+const char* NextLineEnd(const char* p, const char* const end)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    for (;;) {
+        while (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            if (((word - 14 * kOnes) & ~word & kHighBits) != 0) break;   // some byte is below 14
+            p += 8;
+        }
+        const char* const stop = end - p >= 8 ? p + 8 : end;
+        for (; p < stop; ++p)
+            if (*p == '\r' || *p == '\n') return p;
+        if (p == end) return end;
+    }
+}
+
+// Calls `onRecord` with each line that is not empty; a line ends at CR or LF. The bytes are
+// walked once.
 template <typename F>
 void ForEachRecordLine(std::string_view bytes, F&& onRecord)
 {
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = bytes.size();
-        if (end > start && !onRecord(bytes.substr(start, end - start))) return;
-        start = end + 1;
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    while (p < end) {
+        const char* const lineEnd = NextLineEnd(p, end);
+        if (lineEnd > p && !onRecord(std::string_view(p, static_cast<std::size_t>(lineEnd - p)))) return;
+        p = lineEnd + 1;
     }
 }
 
@@ -88,12 +112,33 @@ FileFigures FiguresOf(std::string_view bytes)
 {
     FileFigures figures;
     Sha256 hash;
+    // Records that already stand in the file each followed by CR LF, as the builder writes
+    // them, are hashed as they lie, in one piece; only where the file differs (another line
+    // end, empty lines) is the hashed text put together record by record.
+    const char* runStart = nullptr;
+    const char* runEnd = nullptr;
+    const char* const end = bytes.data() + bytes.size();
+    auto hashRun = [&] {
+        if (runEnd != runStart) hash.update(std::string_view(runStart, static_cast<std::size_t>(runEnd - runStart)));
+        runStart = runEnd = nullptr;
+    };
     ForEachRecordLine(bytes, [&](std::string_view line) {
-        hash.update(line);
-        hash.update("\r\n");
         ++figures.records;
+        const char* const lineEnd = line.data() + line.size();
+        if (line.data() != runEnd) {
+            hashRun();
+            runStart = line.data();
+        }
+        if (end - lineEnd >= 2 && lineEnd[0] == '\r' && lineEnd[1] == '\n') {
+            runEnd = lineEnd + 2;
+        } else {
+            runEnd = lineEnd;
+            hashRun();
+            hash.update("\r\n");
+        }
         return true;
     });
+    hashRun();
     figures.sha256 = hash.hexDigest();
     return figures;
 }
@@ -141,23 +186,80 @@ std::optional<EditionFigures> InstalledEditionFigures(const std::filesystem::pat
     return ReadEditionFigures(*stamp);
 }
 
-InstalledEdition CheckInstalledEdition(const std::filesystem::path& programFolder)
+EditionCheckMemo::EditionCheckMemo(Clock now) : now_(std::move(now))
+{
+    if (!now_) {
+        now_ = [] {
+            return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                 std::chrono::system_clock::now().time_since_epoch())
+                                                 .count());
+        };
+    }
+}
+
+bool EditionCheckMemo::Matches(const EditionFigures& figures, std::string_view airportBytes,
+                               const FileIdentity& airportFile, std::string_view runwayBytes,
+                               const FileIdentity& runwayFile)
+{
+    if (const auto known = Recall(figures, airportFile, runwayFile)) return *known;
+    const bool matches = MatchesFigures(figures, airportBytes, runwayBytes);
+    // A file's time moves in the steps of the file system's clock (milliseconds, or two
+    // seconds on some disks), so a file written again in the step it was read in may keep
+    // its time and size. Only files whose time lies further back than any such step are
+    // remembered; a younger one is checked again at every use until it is settled.
+    constexpr std::int64_t kSettledNs = 2'000'000'000;
+    const std::int64_t now = now_();
+    auto settled = [&](const FileIdentity& f) { return f.regular && f.modifiedNs <= now - kSettledNs; };
+    if (settled(airportFile) && settled(runwayFile)) last_ = Checked{figures, airportFile, runwayFile, matches};
+    return matches;
+}
+
+InstalledEdition EditionCheckMemo::Check(const std::filesystem::path& programFolder)
 {
     const auto figures = InstalledEditionFigures(programFolder);
     if (!figures) return InstalledEdition::Unchecked;
+    const std::filesystem::path airportPath = ProgramFile(programFolder, kAirportFileName);
+    const std::filesystem::path runwayPath = ProgramFile(programFolder, kRunwayFileName);
+    const auto airportNow = IdentityOf(airportPath);
+    const auto runwayNow = IdentityOf(runwayPath);
+    if (airportNow && runwayNow) {
+        if (const auto known = Recall(*figures, *airportNow, *runwayNow))
+            return *known ? InstalledEdition::Whole : InstalledEdition::Differs;
+    }
     // A missing file holds no records; one that is there but cannot be read says nothing
     // about the edition, and is told as what it is.
-    auto contents = [&](const char* name) -> std::optional<std::string> {
-        const std::filesystem::path file = ProgramFile(programFolder, name);
+    FileIdentity airportFile, runwayFile;
+    auto contents = [&](const std::filesystem::path& file, FileIdentity& identity) -> std::optional<std::string> {
         std::error_code ec;
         if (!std::filesystem::exists(file, ec)) return std::string();
-        return ReadFileBytes(file);
+        return ReadFileBytes(file, kMaxFileBytes, &identity);
     };
-    const auto airports = contents(kAirportFileName);
+    const auto airports = contents(airportPath, airportFile);
     if (!airports) return InstalledEdition::AirportFileUnreadable;
-    const auto runways = contents(kRunwayFileName);
+    const auto runways = contents(runwayPath, runwayFile);
     if (!runways) return InstalledEdition::RunwayFileUnreadable;
-    return MatchesFigures(*figures, *airports, *runways) ? InstalledEdition::Whole : InstalledEdition::Differs;
+    return Matches(*figures, *airports, airportFile, *runways, runwayFile) ? InstalledEdition::Whole
+                                                                          : InstalledEdition::Differs;
+}
+
+std::optional<bool> EditionCheckMemo::Recall(const EditionFigures& figures, const FileIdentity& airportFile,
+                                             const FileIdentity& runwayFile) const
+{
+    if (!last_ || !airportFile.regular || !runwayFile.regular) return std::nullopt;
+    if (last_->airportFile != airportFile || last_->runwayFile != runwayFile || last_->figures != figures)
+        return std::nullopt;
+    return last_->matches;
+}
+
+EditionCheckMemo& InstalledEditionChecks()
+{
+    static EditionCheckMemo memo;
+    return memo;
+}
+
+InstalledEdition CheckInstalledEdition(const std::filesystem::path& programFolder)
+{
+    return InstalledEditionChecks().Check(programFolder);
 }
 
 EditionCheck CheckEdition(std::string_view stampText, std::string_view airportBytes, std::string_view runwayBytes,

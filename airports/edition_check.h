@@ -12,8 +12,11 @@
 // refused when either file would drop more than a tenth of the installed records.
 
 #include "airports/record_codec.h"
+#include "core/atomicfile.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -42,6 +45,7 @@ FileFigures FiguresOf(std::string_view bytes);
 struct EditionFigures {
     FileFigures airports;
     FileFigures runways;
+    bool operator==(const EditionFigures&) const = default;
 };
 
 // The figures of a stamp's first line, when it has them in the builder's form (four
@@ -67,10 +71,49 @@ enum class InstalledEdition {
     RunwayFileUnreadable,    // the runway file is there but cannot be read
 };
 
+// Through the program's one memo (InstalledEditionChecks), which the search shares.
 InstalledEdition CheckInstalledEdition(const std::filesystem::path& programFolder);
 
 // Whether two database files' contents are those of the figures.
 bool MatchesFigures(const EditionFigures& figures, std::string_view airportBytes, std::string_view runwayBytes);
+
+// The outcome of the last check of an installed pair, kept with what it was made on: both
+// files' identities (device, inode, size, time of the last change) and the stamp's figures.
+// While none of them changes, the pair is not hashed again; once one does (an update or
+// another copy of the program installed an edition, a file was replaced or written), it is.
+// Files changed too lately to be told apart by their time (see Matches) are checked at
+// every use.
+class EditionCheckMemo {
+public:
+    // The time now in nanoseconds since 1970, as the file system counts file times;
+    // nothing: the system's clock.
+    using Clock = std::function<std::int64_t()>;
+    explicit EditionCheckMemo(Clock now = {});
+
+    // Whether files read under these identities hold what the figures say.
+    bool Matches(const EditionFigures& figures, std::string_view airportBytes, const FileIdentity& airportFile,
+                 std::string_view runwayBytes, const FileIdentity& runwayFile);
+    // CheckInstalledEdition through this memo: the files are read only when it does not
+    // know them.
+    InstalledEdition Check(const std::filesystem::path& programFolder);
+
+private:
+    std::optional<bool> Recall(const EditionFigures& figures, const FileIdentity& airportFile,
+                               const FileIdentity& runwayFile) const;
+
+    struct Checked {
+        EditionFigures figures;
+        FileIdentity airportFile;
+        FileIdentity runwayFile;
+        bool matches = false;
+    };
+    Clock now_;
+    std::optional<Checked> last_;
+};
+
+// The program's memo, which start-up and every search use, so the pair is hashed once per
+// edition in a run.
+EditionCheckMemo& InstalledEditionChecks();
 
 // The installed stamp's figures, when it has them; a stamp longer than a stamp can be is
 // not read.

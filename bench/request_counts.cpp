@@ -4,6 +4,7 @@
 // the takeoff cases, which limit set their weight.
 //   request_counts dry|sid|obstacle|wet|water|slush|wetsnow|drysnow|compsnow|landing
 //   request_counts search_last|search_unknown   (one airport search, counted 1)
+//   request_counts search_later   (the last airport searched twice; LaterSearch is the second)
 #include <cstdio>
 #include <string>
 
@@ -11,8 +12,24 @@
 #include "bench/airport_search.h"
 #include "bench/request_grids.h"
 
+// A search after the first of the run, whose edition check is known: what callgrind counts
+// for search_later (--toggle-collect='LaterSearch*').
+[[gnu::noinline]] void LaterSearch(airports::AirportReader& reader, const std::string& identifier) {
+  reader.FirstSearch(identifier);
+}
+
 int main(int argc, char** argv) {
   const std::string workload = argc == 2 ? argv[1] : "";
+  if (workload == "search_later") {
+    const std::string identifier = bench::LastAirportIdentifier(bench::ShippedDatabase());
+    airports::AirportReader reader(bench::ShippedDatabase());
+    reader.FirstSearch(identifier);
+    LaterSearch(reader, identifier);
+    std::printf("1\n");
+    std::fprintf(stderr, "%s: %s %s, %d runways\n", workload.c_str(), identifier.c_str(),
+                 reader.AirportNotFound ? "not found" : "found", reader.RunwayCount);
+    return 0;
+  }
   if (workload == "search_last" || workload == "search_unknown") {
     const std::string identifier = workload == "search_last" ? bench::LastAirportIdentifier(bench::ShippedDatabase())
                                                               : bench::kUnknownIdentifier;
@@ -27,7 +44,7 @@ int main(int argc, char** argv) {
   if (grid.empty()) {
     std::fprintf(stderr, "usage: request_counts");
     for (const std::string& name : bench::EngineWorkloads()) std::fprintf(stderr, " %s", name.c_str());
-    std::fprintf(stderr, " search_last search_unknown\n");
+    std::fprintf(stderr, " search_last search_unknown search_later\n");
     return 2;
   }
   int onChart = 0;

@@ -649,41 +649,68 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes)
 
 namespace {
 
-// Reads an open file to its end, or nothing past `maxBytes` or on a read error; closes it.
-std::optional<std::string> ReadToEnd(int fd, std::size_t maxBytes)
+FileIdentity IdentityFrom(const struct stat& st)
 {
-    std::string bytes;
-    // The size reported is only a hint for the buffer: some files report 0 or less than
-    // they hold, and the reading goes on to the end in any case.
+    FileIdentity id;
+    id.device = static_cast<std::uint64_t>(st.st_dev);
+    id.inode = static_cast<std::uint64_t>(st.st_ino);
+    id.size = st.st_size > 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+    id.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    id.regular = S_ISREG(st.st_mode);
+    return id;
+}
+
+// Reads an open file to its end, or nothing past `maxBytes` or on a read error; closes it.
+std::optional<std::string> ReadToEnd(int fd, std::size_t maxBytes, FileIdentity* identity)
+{
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        bytes.reserve(std::min(static_cast<std::size_t>(st.st_size), maxBytes));
-    char buffer[1 << 16];
+    const bool stated = ::fstat(fd, &st) == 0;
+    if (identity) *identity = FileIdentity{};
+    // The size reported is only a hint for the room: some files report 0 or less than they
+    // hold, and the reading goes on to the end in any case. One byte more than the file
+    // holds is room for the read that finds its end. Room beyond `maxBytes` + 1 is never
+    // made: a file that fills it holds too much.
+    const std::size_t cap = maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes;
+    std::size_t room = std::size_t{1} << 16;
+    if (stated && S_ISREG(st.st_mode) && st.st_size > 0)
+        room = std::min(static_cast<std::size_t>(st.st_size), maxBytes) + 1;
+    std::string bytes(std::min(room, cap), '\0');
+    std::size_t used = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (used == bytes.size()) {
+            if (used >= cap) break;
+            bytes.resize(std::min(std::max(2 * used, used + (std::size_t{1} << 16)), cap));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
             ::close(fd);
             return std::nullopt;
         }
-        if (static_cast<std::size_t>(n) > maxBytes - bytes.size()) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
+        used += static_cast<std::size_t>(n);
     }
     ::close(fd);
+    if (used > maxBytes) return std::nullopt;
+    bytes.resize(used);
+    if (identity && stated) *identity = IdentityFrom(st);
     return bytes;
 }
 
 }  // namespace
 
-std::optional<std::string> ReadFileBytes(const fs::path& path, std::size_t maxBytes)
+std::optional<FileIdentity> IdentityOf(const fs::path& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return IdentityFrom(st);
+}
+
+std::optional<std::string> ReadFileBytes(const fs::path& path, std::size_t maxBytes, FileIdentity* identity)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    return ReadToEnd(fd, maxBytes);
+    return ReadToEnd(fd, maxBytes, identity);
 }
 
 std::optional<std::string> ReadPlainFileBytes(const fs::path& path, std::size_t maxBytes)
@@ -697,7 +724,7 @@ std::optional<std::string> ReadPlainFileBytes(const fs::path& path, std::size_t 
         ::close(fd);
         return std::nullopt;
     }
-    return ReadToEnd(fd, maxBytes);
+    return ReadToEnd(fd, maxBytes, nullptr);
 }
 
 void SetDiskSpaceForTests(std::optional<std::uintmax_t> bytes) { DiskSpaceLeft() = bytes; }

@@ -87,10 +87,30 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder);
 // endless source (a device, a pipe) is refused as unreadable instead of filling the memory.
 inline constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
 
+// What the file system tells of a file: enough to tell it from another file put in its
+// place (device and inode) or from itself written since (size, and the time of its last
+// change to the nanosecond). Only a regular file's figures say that; a pipe's or a
+// device's say nothing of what it holds.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;   // since 1970, as the file system keeps it
+    bool regular = false;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The identity of the file a name leads to; nothing when there is none.
+std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path);
+
 // The whole file as bytes, read to its end whatever size it reports, or nothing when it
 // is missing, cannot be read (a read error of the disk or CD included) or holds more than
-// `maxBytes`.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes = kMaxFileBytes);
+// `maxBytes`. The bytes are read once, straight into the string, which keeps room for one
+// byte more: a caller may end them with a byte of its own without a copy. `identity`, when
+// given, receives the identity of the file as it was opened, or none (not regular) when it
+// was not read.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes = kMaxFileBytes,
+                                         FileIdentity* identity = nullptr);
 
 // The same for a file the program itself keeps (its settings, the cabin files): a name that
 // leads to anything but a plain file (a pipe, a device) reads as nothing, at once, without

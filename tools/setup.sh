@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libssl-dev
   python3 python3-numpy python3-scipy python3-pil
   libblas3 liblapack3
   nodejs

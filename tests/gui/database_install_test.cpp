@@ -13,6 +13,8 @@
 #include "tests/support/ended_process.h"
 #include "windows/app/application.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <map>
 #include <sys/wait.h>
 
@@ -202,6 +204,24 @@ TEST_F(DatabaseInstall, SearchOfAPairThatIsNotTheStampsEditionSaysSo)
 
 // ---- The next start
 
+// Start-up checks the installed edition once its first window has been painted: events are
+// handled until that paint, and then once more for the check the paint let through.
+void HandleEventsUntilTheFirstWindowIsPainted()
+{
+    struct PaintSeen : QObject {
+        bool seen = false;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && o->isWidgetType()) seen = true;
+            return false;
+        }
+    } paint;
+    qApp->installEventFilter(&paint);
+    while (!paint.seen) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    qApp->removeEventFilter(&paint);
+    QCoreApplication::processEvents();
+}
+
 enum class Left { Nothing, MixedPair, InterruptedInstall, StaleTemporary, DamagedJournal, MissingCopyOfAnOldFile,
                   UnreadableAirportFile };
 
@@ -260,6 +280,13 @@ TEST_P(StartWithADatabase, FindsOneEditionOrSaysItDoesNot)
     }
     setLine(2, "#FALSE#");
     Main(folder.string());
+    // What an unfinished install left is told before any window; the edition's own check
+    // waits for the first window's paint.
+    for (const auto& shown : desktop.dialogs.messages)
+        EXPECT_FALSE(shown.prompt.contains(QStringLiteral("installed edition")) ||
+                     shown.prompt.contains(QStringLiteral("could not be read")))
+            << "the edition is checked only once the first window is painted";
+    HandleEventsUntilTheFirstWindowIsPainted();
     QStringList messages;
     for (const auto& shown : desktop.dialogs.messages) messages << shown.prompt;
     QString expected = QString::fromLatin1(GetParam().message ? GetParam().message : "");

@@ -15,7 +15,43 @@
 #include "windows/takeoff/form1t.h"
 #include "windows/ui/seams.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+#include <functional>
+
+namespace {
+
+// Runs `work` once, after `window` (or a widget in it) has been painted for the first time;
+// never when the window is discarded first.
+void AfterFirstPaint(QWidget* window, std::function<void()> work)
+{
+    class Watch : public QObject {
+    public:
+        Watch(QWidget* window, std::function<void()> work) : QObject(window), window_(window), work_(std::move(work))
+        {
+            qApp->installEventFilter(this);
+        }
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->window() == window_) {
+                qApp->removeEventFilter(this);
+                // Queued, so the paint is finished and on the screen when the work starts.
+                QMetaObject::invokeMethod(window_, std::move(work_), Qt::QueuedConnection);
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        QWidget* window_;
+        std::function<void()> work_;
+    };
+    new Watch(window, std::move(work));
+}
+
+}  // namespace
 
 void Main() { Main(QCoreApplication::applicationDirPath().toStdString()); }
 
@@ -73,11 +109,17 @@ void Main(const std::string& programFolder)
         if (ui::formLoaded<Form1T>() && ui::formLoaded<Form1L>() && ui::formLoaded<Form1E>()) SaveSettings();
     });
 
-    if (const char* m = airports::InstalledEditionMessage(airports::CheckInstalledEdition(programFolder)))
-        ui::msgBox(QString::fromLatin1(m), ui::vbExclamation);
-
-    if (s.ShowAgreement) ui::form<FormLicence>().show();
-    else ui::form<FormSplash>().show();
+    ui::Form& first = s.ShowAgreement ? static_cast<ui::Form&>(ui::form<FormLicence>())
+                                      : static_cast<ui::Form&>(ui::form<FormSplash>());
+    first.show();
+    // Whether the installed airport files are their stamp's edition takes reading and
+    // hashing both; the first window is on the screen before that starts.
+    AfterFirstPaint(first.window(), [programFolder] {
+        ui::runGuarded([&] {
+            if (const char* m = airports::InstalledEditionMessage(airports::CheckInstalledEdition(programFolder)))
+                ui::msgBox(QString::fromLatin1(m), ui::vbExclamation);
+        });
+    });
 }
 
 bool SaveSettingsAndEnd()
