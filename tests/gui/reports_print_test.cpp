@@ -26,8 +26,8 @@ using ReportsPrintOptions = ReportsWindowTest;
 TEST_F(ReportsPrintOptions, PrintAsTextPrintsTheCaseReportInCourierAndReleasesTheOpener)
 {
     Form1T& t = ui::form<Form1T>();
-    t.CheckSID1.setValue(1);
-    App().SIDGradientPercent = false;
+    App().TORequestKept[1].sidTicked = true;
+    App().TORequestKept[1].sidPercent = false;
     openFrom("Takeoff").Command1PrnText.click();
 
     ASSERT_EQ(jobs().size(), 1u);

@@ -41,7 +41,8 @@ void Form1T::installBehaviour()
 
 // ---------------------------------------------------------------- Go
 
-void Form1T::CommandGo_Click(int column)
+// What a request of case n reads from the controls, but for the items.
+takeoff::CaseEntry Form1T::caseEntry(int column)
 {
     const presentation::TakeoffConfigControls t = configControls(column);
     takeoff::CaseEntry c;
@@ -55,6 +56,19 @@ void Form1T::CommandGo_Click(int column)
     c.antiIceOn = t.antiIceOn->value();
     c.bleedOff = t.bleedOff->value();
     c.bleedOn = t.bleedOn->value();
+    return c;
+}
+
+void Form1T::keepClearedRequest(int column, const std::array<std::string, 16>& items)
+{
+    takeoff::CaseEntry c = caseEntry(column);
+    c.items = items;
+    takeoff::KeepRequest(c, App());
+}
+
+void Form1T::CommandGo_Click(int column)
+{
+    takeoff::CaseEntry c = caseEntry(column);
     const takeoff::Outcome o = runRequest(c, takeoff::RequestTakeoff, takeoff::WindowCalculator());
     if (c.depthRewritten) depthBox(column).setText(q(c.depthText));  // its change handler keeps the depth
     warningLabel(column).setCaption(q(o.label));
