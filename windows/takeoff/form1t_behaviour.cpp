@@ -89,9 +89,12 @@ void Form1T::mnuFileSave_Click()
 {
     const int n = App().ColumnNo;
     if (n < 1 || n > 3) return;
-    const auto name = ui::dialogs().saveFileName(QStringLiteral("Save As"), QString::fromLatin1(takeoff::WorksheetFilter),
-                                                 q(App().AppPath));
-    if (!name || name->isEmpty()) return;
+    const QString filter = QString::fromLatin1(takeoff::WorksheetFilter);
+    int chosenType = 1;
+    const auto chosen = ui::dialogs().saveFileName(QStringLiteral("Save As"), filter, q(App().AppPath), &chosenType);
+    if (!chosen || chosen->isEmpty()) return;
+    // A name typed without the worksheet ending gets it, so that Open lists the file.
+    const auto name = std::optional<QString>(ui::SaveTargetOf(*chosen, filter, chosenType).path);
     takeoff::Worksheet w;
     w[0] = u(TextInfo(n).text());
     for (int i = 0; i < 10; ++i) w[i + 1] = u(inputs(n)(worksheetItems[i]).text());
