@@ -189,6 +189,14 @@ void FormFileSave::PutTextInIt()
     }
     if (const auto report = reports::ScreenReport(s, reports::ReadWindowsView()))
         RichTextBox1.setText(QString::fromStdString(*report));
+    m_composed = RichTextBox1.text();
+}
+
+void FormFileSave::ShowReport()
+{
+    const bool open = ui::formLoaded<FormFileSave>() && visible();
+    if (open && RichTextBox1.text() == m_composed) PutTextInIt();
+    show();
 }
 
 void FormFileSave::WBspecialPrint()
@@ -203,6 +211,7 @@ void FormFileSave::WBspecialPrint()
         // A program folder that cannot be written still shows the report.
         RichTextBox1.setText(QString::fromStdString(report));
     }
+    m_composed = RichTextBox1.text();
 }
 
 void FormFileSave::ShowFileAccessInfo(const QString& path)

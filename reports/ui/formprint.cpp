@@ -124,6 +124,11 @@ void FormPrint::Command1PrnText_Click()
     releaseOpener();
 }
 
-void FormPrint::Command1_Click() { ui::form<FormFileSave>().show(); }
+void FormPrint::Command1_Click()
+{
+    ui::form<FormFileSave>().ShowReport();
+    // This dialog keeps its opener disabled until it is closed: the editor must not bury it.
+    show();
+}
 
 void FormPrint::CommandCancel_Click() { releaseOpener(); }

@@ -2,7 +2,10 @@
 // window, and the opener disabled until the dialog is done.
 #include "reports_window_support.h"
 
+#include <QApplication>
 #include <QPrinterInfo>
+
+#include <functional>
 
 namespace {
 
@@ -192,6 +195,76 @@ TEST_F(ReportsPrintOptions, WithoutAPrinterAndNoFileChosenNothingIsPrinted)
     EXPECT_TRUE(desktop.dialogs.messages.empty());
     EXPECT_TRUE(ui::form<Form1L>().enabled());
     EXPECT_FALSE(ui::formLoaded<FormPrint>());
+}
+
+}  // namespace
+
+namespace {
+
+struct ReopenRow {
+    const char* name;
+    std::function<void()> steps;
+    const char* startsWith;  // the editor's text afterwards
+};
+void PrintTo(const ReopenRow& r, std::ostream* os) { *os << r.name; }
+
+void saveOutputFrom(const std::string& name)
+{
+    if (name == "Takeoff") ui::form<Form1T>().MnuFileSaveOutput.click();
+    if (name == "Landing") ui::form<Form1L>().MnuFileSaveOutput.click();
+    if (name == "WB") ui::form<Form1WB>().MnuFileSaveOutput.click();
+}
+
+class EditorOpenedAgain : public ReportsWindowTest, public ::testing::WithParamInterface<ReopenRow> {};
+
+// The editor is a single window: asked for the report of another window, another case or newer
+// results while it still holds a report nobody worked on, it holds the report asked for.
+TEST_P(EditorOpenedAgain, HoldsTheReportAskedForUnlessItWasWorkedOn)
+{
+    const ReopenRow& r = GetParam();
+    saveOutputFrom("Takeoff");
+    r.steps();
+    EXPECT_TRUE(ui::form<FormFileSave>().RichTextBox1.text().startsWith(QString::fromUtf8(r.startsWith)))
+        << ui::form<FormFileSave>().RichTextBox1.text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Reopened, EditorOpenedAgain, ::testing::Values(
+    ReopenRow{"weight_and_balance_print_to_a_file", [] {
+                  ui::form<Form1WB>().MnuFilePrint.click();
+                  ui::form<FormPrint>().Command1.click();
+              }, "Weight & Balance, For  9A-TVR"},
+    ReopenRow{"landing_save_output", [] { saveOutputFrom("Landing"); }, "Landing - 1, For  9A-TVR"},
+    ReopenRow{"takeoff_case_two", [] {
+                  App().ColumnNo = 2;
+                  saveOutputFrom("Takeoff");
+              }, "TAKEOFF - 2, For  9A-TVR"},
+    ReopenRow{"edited_text_stays", [] {
+                  ui::form<FormFileSave>().RichTextBox1.setText("Notes for the departure");
+                  saveOutputFrom("WB");
+              }, "Notes for the departure"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReportsWindowTest, NewResultsReplaceAnUntouchedReport)
+{
+    saveOutputFrom("Takeoff");
+    App().TOOutA1 = "Max TOW Allowed ........ 13100 (lb)";
+    saveOutputFrom("Takeoff");
+    EXPECT_TRUE(ui::form<FormFileSave>().RichTextBox1.text().contains("13100")) << ui::form<FormFileSave>().RichTextBox1.text().toStdString();
+}
+
+// The dialog keeps its opener disabled until it is closed, so the editor it opens must not
+// cover it.
+TEST_F(ReportsWindowTest, PrintToAFileLeavesThePrintingOptionsOnTop)
+{
+    saveOutputFrom("Takeoff");
+    ui::form<Form1WB>().MnuFilePrint.click();
+    ui::form<FormPrint>().Command1.click();
+    QApplication::processEvents();   // activation arrives as an event
+    EXPECT_TRUE(ui::formVisible<FormFileSave>());
+    EXPECT_EQ(QApplication::activeWindow(), ui::form<FormPrint>().window());
+    EXPECT_FALSE(ui::form<Form1WB>().enabled());
+    ui::form<FormPrint>().CommandCancel.click();
+    EXPECT_TRUE(ui::form<Form1WB>().enabled());
 }
 
 }  // namespace
