@@ -268,3 +268,68 @@ TEST_F(ReportsWindowTest, PrintToAFileLeavesThePrintingOptionsOnTop)
 }
 
 }  // namespace
+
+namespace {
+
+struct OutOfViewRow {
+    const char* name;
+    const char* window;
+    int schemeFont;
+    const char* lastLine;  // a result line of the case that a Large scheme scrolls out of view
+};
+void PrintTo(const OutOfViewRow& r, std::ostream* os) { *os << r.name; }
+
+class PrintScreenOfLongResults : public ReportsWindowTest, public ::testing::WithParamInterface<OutOfViewRow> {};
+
+// Sea level, 29.92, 15 C, calm, 6000 ft of dry runway, 12000 lb: computed by both windows.
+void goCaseOne(ui::ControlArray<ui::TextBox>& boxes, ui::CommandButton& go)
+{
+    const char* items[] = {"", "0", "360", "6000", "0", "0", "0", "29.92", "15", "360", "0",
+                           "0", "0", "0", "0", "12000"};
+    for (int k = 1; k <= 15; ++k) boxes(k).setText(QString::fromLatin1(items[k]));
+    go.click();
+}
+
+TEST_P(PrintScreenOfLongResults, ThePageCarriesTheLinesBelowTheScroll)
+{
+    const OutOfViewRow& r = GetParam();
+    ui::Form* w = nullptr;
+    if (std::string(r.window) == "Takeoff") {
+        Form1T& t = ui::form<Form1T>();
+        App().SchemeFont = r.schemeFont;
+        t.DoSchemeFont();
+        t.show();
+        goCaseOne(t.inputs(1), t.CommandGo1);
+        w = &t;
+    } else {
+        Form1L& l = ui::form<Form1L>();
+        App().SchemeFont = r.schemeFont;
+        l.DoSchemeFont();
+        l.show();
+        goCaseOne(l.inputs(1), l.CommandGo1);
+        w = &l;
+    }
+    QStringList outOfView;
+    for (ui::Control* c : w->controls())
+        if (const auto* box = dynamic_cast<const ui::TextBox*>(c)) outOfView << box->linesOutOfView();
+    ASSERT_FALSE(outOfView.filter(QString::fromLatin1(r.lastLine)).isEmpty()) << outOfView.join("\n").toStdString();
+
+    FormPrint& d = openFrom(r.window);
+    w->setEnabled(true);  // as the dialog prints it
+    w->clientWidget()->grab();  // settles the layout of a window drawn for the first time
+    const QImage asShown = w->clientWidget()->grab().toImage();
+    w->setEnabled(false);
+    d.CommandPrnGraph.click();
+    ASSERT_EQ(jobs().size(), 1u);
+    const QImage& page = jobs()[0].image;
+    // The window as shown on top, the lines out of view below it.
+    ASSERT_GT(page.height(), asShown.height());
+    EXPECT_TRUE(page.copy(0, 0, asShown.width(), asShown.height()).convertToFormat(asShown.format()) == asShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(LargeSchemes, PrintScreenOfLongResults, ::testing::Values(
+    OutOfViewRow{"takeoff_static_power", "Takeoff", 3, "Static Takeoff Power"},
+    OutOfViewRow{"landing_one_engine_out_distance", "Landing", 3, "One Engine Inoperative:"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
