@@ -53,8 +53,9 @@ struct AppState {
     double MinLandWeight = 0;
     double MaxZFWeight = 0;
 
-    // Per-case inputs of the takeoff and landing windows (takeoff case n and landing case n
-    // share element n)
+    // Per-case inputs of the takeoff and landing windows as their last request read them
+    // (takeoff case n and landing case n share element n); the reports print the kept
+    // requests below instead
     Per3 ColFieldElev{};
     Per3 ColRwyHeading{};
     Per3 ColRwyLength{};
