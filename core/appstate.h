@@ -125,6 +125,9 @@ struct AppState {
     double EnrouteWeight = 0;
     double EnrouteCalcWeight = 0;  // lb: the weight the last accepted enroute request used
     int EnrouteCalcIceVanes = 0;   // the ice vanes of the request whose text EnrOut holds
+    // Boxes 1..4 as the refused request or the Clear whose text EnrOut holds left them; all
+    // empty after an accepted request, whose figures are those above.
+    std::array<std::string, 5> EnrouteCalcText{};
 
     // Result texts
     std::string TOOutA1, TOOutA2, TOOutA3;

@@ -111,6 +111,15 @@ std::string screenCase(const AppState& s, const WindowsView& v, Kind kind, int n
     return t;
 }
 
+// An enroute input: the figure of the accepted request whose text EnrOut holds, or the box's
+// text as a refused request or a Clear left it.
+std::string enrouteLine(const AppState& s, int box, std::string_view label, double figure, std::string_view unit)
+{
+    const std::string& typed = s.EnrouteCalcText[box];
+    if (typed.empty()) return inputLine(label, figure, unit);
+    return std::string(label) + (IsOneNumber(typed) ? NumText(Val(typed)) : typed) + std::string(unit) + CRLF;
+}
+
 // The ice vanes of the request whose ceiling EnrOut holds.
 void iceVanesLine(std::string& t, const AppState& s)
 {
@@ -122,10 +131,10 @@ std::string screenEnroute(const AppState& s)
 {
     std::string t = "Enroute, For  " + s.AircraftIdent + "   " + s.AircraftModel + " " + ReportNotice + CRLF;
     t += CRLF;
-    t += inputLine("Enroute Altitude...... ", s.EnrouteAltitude, " ft");
-    t += inputLine("OAT................... ", s.EnrouteOAT, DegC);
-    t += inputLine("Alimeter Setting ..... ", s.EnrouteAltimeter, "");
-    t += inputLine("Aircraft Weight ...... ", s.EnrouteCalcWeight, " lbs");
+    t += enrouteLine(s, 1, "Enroute Altitude...... ", s.EnrouteAltitude, " ft");
+    t += enrouteLine(s, 2, "OAT................... ", s.EnrouteOAT, DegC);
+    t += enrouteLine(s, 3, "Alimeter Setting ..... ", s.EnrouteAltimeter, "");
+    t += enrouteLine(s, 4, "Aircraft Weight ...... ", s.EnrouteCalcWeight, " lbs");
     iceVanesLine(t, s);
     t += CRLF;
     t += s.EnrOut;
@@ -203,13 +212,17 @@ void printedEnroute(ZoneWriter& w, const AppState& s)
 {
     headerBlock(w, "Enroute, For  ", s);
     std::string summary;
-    summary += inputLine("Enroute Altitude...... ", s.EnrouteAltitude, " ft");
-    summary += inputLine("OAT................... ", s.EnrouteOAT, DegC);
+    summary += enrouteLine(s, 1, "Enroute Altitude...... ", s.EnrouteAltitude, " ft");
+    summary += enrouteLine(s, 2, "OAT................... ", s.EnrouteOAT, DegC);
     // The setting is kept as entered, in inches of mercury or in hectopascals.
-    summary += inputLine("Alimeter Setting ..... ", s.EnrouteAltimeter,
-                         AltimeterInHectopascals(s.EnrouteAltimeter) ? " hPa" : " in");
+    const std::string& altimeterTyped = s.EnrouteCalcText[3];
+    const double altimeter = altimeterTyped.empty() ? s.EnrouteAltimeter : Val(altimeterTyped);
+    summary += enrouteLine(s, 3, "Alimeter Setting ..... ", s.EnrouteAltimeter,
+                           !altimeterTyped.empty() && !IsOneNumber(altimeterTyped) ? ""
+                           : AltimeterInHectopascals(altimeter)                     ? " hPa"
+                                                                                    : " in");
     // The weight the last accepted enroute request used.
-    summary += inputLine("Aircraft Weight ...... ", s.EnrouteCalcWeight, " lb");
+    summary += enrouteLine(s, 4, "Aircraft Weight ...... ", s.EnrouteCalcWeight, " lb");
     iceVanesLine(summary, s);
     w.line(summary);
     w.line(s.EnrOut);

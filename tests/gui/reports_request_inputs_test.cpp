@@ -37,10 +37,10 @@ void landingGo(const Items& items)
     l.CommandGo1.click();
 }
 
-void enrouteGo()
+void enrouteGo(const char* altitude = "8000")
 {
     Form1E& e = ui::form<Form1E>();
-    const char* items[] = {"", "8000", "0", "29.92", "11000"};
+    const char* items[] = {"", altitude, "0", "29.92", "11000"};
     for (int k = 1; k <= 4; ++k) e.Text1(k).setText(QString::fromLatin1(items[k]));
     e.CommandGo1.click();
 }
@@ -56,6 +56,7 @@ struct FlowRow {
     const char* window;                 // whose report is asked for
     std::vector<std::string> shown;     // lines the report holds
     std::vector<std::string> notShown;  // lines it must not hold
+    bool refused = false;               // the last request was refused
 };
 void PrintTo(const FlowRow& r, std::ostream* os) { *os << r.name; }
 
@@ -122,6 +123,18 @@ const FlowRow flowRows[] = {
          enrouteGo();
      },
      "Enroute", {"Ice Vanes Extended"}, {"Ice Vanes Retracted"}},
+    {"enroute_refused_altitude_prints_what_was_typed",
+     [] {
+         enrouteGo();
+         enrouteGo("40000");
+     },
+     "Enroute", {"Enroute Altitude...... 40000 ft", "Altitude"}, {"Enroute Altitude...... 8000 ft"}, true},
+    {"enroute_clear_prints_the_cleared_boxes",
+     [] {
+         enrouteGo();
+         ui::form<Form1E>().CommandClear1.click();
+     },
+     "Enroute", {"Enroute Altitude...... 0 ft", "    No Data!"}, {"Enroute Altitude...... 8000 ft"}},
 };
 
 class ReportOfTheRequest : public ReportsWindowTest, public ::testing::WithParamInterface<FlowRow> {
@@ -152,7 +165,7 @@ TEST_P(ReportOfTheRequest, PrintsTheInputsAndOptionsOfTheLastGo)
     App().ColumnNo = 1;
     r.steps();
     for (const QStringList& report : {savedReport(r.window), printedReport(r.window)}) {
-        EXPECT_FALSE(report.contains("Please check the following:")) << report.join("\n").toStdString();
+        EXPECT_EQ(report.contains("Please check the following:"), r.refused) << report.join("\n").toStdString();
         // The printed report's altimeter label is shorter; no row checks that line.
         for (const std::string& line : r.shown)
             EXPECT_TRUE(report.contains(QString::fromStdString(line))) << line << "\n" << report.join("\n").toStdString();

@@ -94,8 +94,11 @@ Outcome RequestEnroute(Entry& entry, AppState& s, perf::Engine& e, const Calcula
         o.boxColor = TextRed;
         o.box = faults;
         s.EnrOut = faults;
+        // A box the checks refused stored nothing: the reports print what was typed.
+        s.EnrouteCalcText = {"", entry.altitude, entry.oat, entry.altimeter, entry.weight};
         return o;
     }
+    s.EnrouteCalcText = {};
 
     s.EnrouteCalcWeight = e.Weight;
     e.EnrouteAltitude = s.EnrouteAltitude;
