@@ -53,8 +53,9 @@ struct AppState {
     double MinLandWeight = 0;
     double MaxZFWeight = 0;
 
-    // Per-case inputs of the takeoff and landing windows (takeoff case n and landing case n
-    // share element n)
+    // Per-case inputs of the takeoff and landing windows as their last request read them
+    // (takeoff case n and landing case n share element n); the reports print the kept
+    // requests below instead
     Per3 ColFieldElev{};
     Per3 ColRwyHeading{};
     Per3 ColRwyLength{};
@@ -69,10 +70,28 @@ struct AppState {
     Per3 ColObsDist{};
     Per3 ColSIDGradient{};
     Per3 ColSIDAltitude{};
-    // Per case and input item, the text of the case's last request when it was not one
-    // number ("29 92"); empty when the item held one number. The array element of such an
-    // item keeps the figure it had, and the reports show this text in its place.
-    std::array<std::array<std::string, 16>, 4> ColTypedText{};
+
+    // The inputs and options of the request whose results a case keeps (TOOutA1.. for the
+    // takeoff window, LandOutA1.. for the landing window), taken by that request or by the
+    // Clear that took its results away. The reports print these: the boxes and options as
+    // they stand later, and what the other window stored for the same case number, belong to
+    // no result the report prints.
+    struct KeptRequest {
+        std::array<std::string, 16> items{};  // items 1..15 as the checks left them; index 0 unused
+        bool sidTicked = false;
+        bool obstacleTicked = false;
+        bool sidPercent = false;       // the SID gradient was entered in percent
+        bool flapsUp = false;
+        bool flapsApproach = false;
+        bool antiIceOff = false;
+        bool antiIceOn = false;
+        bool antiIceAccumulation = false;
+        bool bleedOff = false;
+        bool bleedOn = false;
+        bool vrefPlus10 = false;
+    };
+    std::array<KeptRequest, 4> TORequestKept{};    // elements 1..3 for cases 1..3
+    std::array<KeptRequest, 4> LandRequestKept{};
 
     // Options of the takeoff cases
     Per3Int TOFlaps{};      // 1 flaps up, 2 flaps approach
@@ -105,6 +124,10 @@ struct AppState {
     int EnrouteIceVanes = 0;  // 0 retracted, 1 extended
     double EnrouteWeight = 0;
     double EnrouteCalcWeight = 0;  // lb: the weight the last accepted enroute request used
+    int EnrouteCalcIceVanes = 0;   // the ice vanes of the request whose text EnrOut holds
+    // Boxes 1..4 as the refused request or the Clear whose text EnrOut holds left them; all
+    // empty after an accepted request, whose figures are those above.
+    std::array<std::string, 5> EnrouteCalcText{};
 
     // Result texts
     std::string TOOutA1, TOOutA2, TOOutA3;

@@ -30,43 +30,48 @@ std::string inputLine(std::string_view label, double value, std::string_view uni
     return std::string(label) + NumText(value) + std::string(unit) + CRLF;
 }
 
-// An input of case n: the figure its last request stored, or, when that request's box was not
-// one number, the text as typed, so that no figure is shown that the pilot did not enter.
-std::string caseLine(const AppState& s, int n, int item, std::string_view label, const Per3& values,
-                     std::string_view unit)
+// The request whose result texts the report of case n prints.
+const AppState::KeptRequest& keptRequest(const AppState& s, bool takeoff, int n)
 {
-    const std::string& typed = s.ColTypedText[n][item];
-    const std::string shown = typed.empty() ? NumText(values[n]) : typed;
+    return takeoff ? s.TORequestKept[n] : s.LandRequestKept[n];
+}
+
+// An input of the request: its figure when the box held one number (an empty box counts as
+// 0, as the checks read it), otherwise the text as typed, so that no figure is shown that the
+// pilot did not enter.
+std::string caseLine(const AppState::KeptRequest& r, int item, std::string_view label, std::string_view unit)
+{
+    const std::string& typed = r.items[item];
+    const std::string shown = typed.empty() ? NumText(0) : (IsOneNumber(typed) ? NumText(Val(typed)) : typed);
     return std::string(label) + shown + std::string(unit) + CRLF;
 }
 
 // The SID gradient is kept as entered; its unit follows the unit of entry.
-std::string sidUnit(const AppState& s) { return s.SIDGradientPercent ? " %" : " ft/Nm"; }
+std::string sidUnit(const AppState::KeptRequest& r) { return r.sidPercent ? " %" : " ft/Nm"; }
 
 enum class Kind { Takeoff, Landing };
 
 // The input lines of a takeoff or landing case, the same on screen and on paper except for
 // the altimeter label.
-std::string caseInputs(const AppState& s, Kind kind, int n, const TakeoffCaseView& to,
-                       std::string_view altimeterLabel)
+std::string caseInputs(const AppState::KeptRequest& r, Kind kind, std::string_view altimeterLabel)
 {
     std::string t;
-    t += caseLine(s, n, 1, "Field Elevation...... ", s.ColFieldElev, " ft");
-    t += caseLine(s, n, 2, "Runway Heading.......  ", s.ColRwyHeading, " Deg");
-    t += caseLine(s, n, 3, "Runway Length........ ", s.ColRwyLength, " ft");
-    t += caseLine(s, n, 4, "Stopway .............. ", s.ColStopway, " ft");
-    t += caseLine(s, n, 5, "Clearway ............. ", s.ColClearway, " ft");
-    t += caseLine(s, n, 7, altimeterLabel, s.ColAltimeter, "");
-    t += caseLine(s, n, 8, "Temperature..........  ", s.ColOAT, DegC);
-    t += caseLine(s, n, 9, "Wind Direction.......  ", s.ColWindDir, " Deg");
-    t += caseLine(s, n, 10, "Wind Speed...........  ", s.ColWindSpeed, " Kts");
-    if (kind == Kind::Takeoff && to.sidTicked) {
-        t += caseLine(s, n, 11, "Required SID Grd..... ", s.ColSIDGradient, sidUnit(s));
-        t += caseLine(s, n, 12, "SID Altitude......... ", s.ColSIDAltitude, " ft");
+    t += caseLine(r, 1, "Field Elevation...... ", " ft");
+    t += caseLine(r, 2, "Runway Heading.......  ", " Deg");
+    t += caseLine(r, 3, "Runway Length........ ", " ft");
+    t += caseLine(r, 4, "Stopway .............. ", " ft");
+    t += caseLine(r, 5, "Clearway ............. ", " ft");
+    t += caseLine(r, 7, altimeterLabel, "");
+    t += caseLine(r, 8, "Temperature..........  ", DegC);
+    t += caseLine(r, 9, "Wind Direction.......  ", " Deg");
+    t += caseLine(r, 10, "Wind Speed...........  ", " Kts");
+    if (kind == Kind::Takeoff && r.sidTicked) {
+        t += caseLine(r, 11, "Required SID Grd..... ", sidUnit(r));
+        t += caseLine(r, 12, "SID Altitude......... ", " ft");
     }
-    if (kind == Kind::Takeoff && to.obstacleTicked) {
-        t += caseLine(s, n, 13, "Obstacle True Height. ", s.ColObsHeight, " ft");
-        t += caseLine(s, n, 14, "Obstacle Distance.... ", s.ColObsDist, " ft");
+    if (kind == Kind::Takeoff && r.obstacleTicked) {
+        t += caseLine(r, 13, "Obstacle True Height. ", " ft");
+        t += caseLine(r, 14, "Obstacle Distance.... ", " ft");
     }
     return t;
 }
@@ -82,41 +87,55 @@ std::string screenCase(const AppState& s, const WindowsView& v, Kind kind, int n
     std::string t = (takeoff ? "TAKEOFF - " : "Landing - ") + std::to_string(n) + ", For  " +
                     s.AircraftIdent + "   " + s.AircraftModel + CRLF;
     t += std::string(ReportNotice) + CRLF + CRLF;
-    const TakeoffCaseView& to = v.takeoff[n];
-    const LandingCaseView& ld = v.landing[n];
-    t += caseInputs(s, kind, n, to, "Altimeter Setting..... ");
+    const AppState::KeptRequest& r = keptRequest(s, takeoff, n);
+    t += caseInputs(r, kind, "Altimeter Setting..... ");
     if (takeoff) {
         // Case 1 has its own wording of the anti-ice and bleed-air lines.
-        option(t, to.flapsUp, "Flaps UP");
-        option(t, to.flapsApproach, "Flaps APPROACH");
-        option(t, to.antiIceOff, n == 1 ? "Anti-Ice OFF" : "Anti-Ice: OFF");
-        option(t, to.antiIceOn, n == 1 ? "Anti-Ice ON" : "Anti-Ice: ON");
-        option(t, to.bleedOff, n == 1 ? "A/C & Bleed: Air OFF" : "A/C & Bleed Air OFF");
-        option(t, to.bleedOn, n == 1 ? "A/C & Bleed: Air ON" : "A/C & Bleed Air ON");
+        option(t, r.flapsUp, "Flaps UP");
+        option(t, r.flapsApproach, "Flaps APPROACH");
+        option(t, r.antiIceOff, n == 1 ? "Anti-Ice OFF" : "Anti-Ice: OFF");
+        option(t, r.antiIceOn, n == 1 ? "Anti-Ice ON" : "Anti-Ice: ON");
+        option(t, r.bleedOff, n == 1 ? "A/C & Bleed: Air OFF" : "A/C & Bleed Air OFF");
+        option(t, r.bleedOn, n == 1 ? "A/C & Bleed: Air ON" : "A/C & Bleed Air ON");
     } else {
-        option(t, ld.antiIceOff, "Anti-Ice: OFF");
-        option(t, ld.antiIceOn, "Anti-Ice: ON");
-        option(t, ld.antiIceAccumulation, "Anti-Ice: ON + Ice Accumulation");
-        option(t, ld.vrefPlus10, "Vref Increment: Vref + 10 Kts");
+        option(t, r.antiIceOff, "Anti-Ice: OFF");
+        option(t, r.antiIceOn, "Anti-Ice: ON");
+        option(t, r.antiIceAccumulation, "Anti-Ice: ON + Ice Accumulation");
+        option(t, r.vrefPlus10, "Vref Increment: Vref + 10 Kts");
     }
     t += CRLF;
-    t += "--- " + (takeoff ? to.warning : ld.warning) + " ----" + CRLF;
+    t += "--- " + (takeoff ? v.takeoff[n].warning : v.landing[n].warning) + " ----" + CRLF;
     t += "Output:" + CRLF;
     t += (takeoff ? takeoffOutA(s, n) : landingOutA(s, n)) + CRLF;
     t += takeoff ? takeoffOutB(s, n) : landingOutB(s, n);
     return t;
 }
 
-std::string screenEnroute(const AppState& s, const WindowsView& v)
+// An enroute input: the figure of the accepted request whose text EnrOut holds, or the box's
+// text as a refused request or a Clear left it.
+std::string enrouteLine(const AppState& s, int box, std::string_view label, double figure, std::string_view unit)
+{
+    const std::string& typed = s.EnrouteCalcText[box];
+    if (typed.empty()) return inputLine(label, figure, unit);
+    return std::string(label) + (IsOneNumber(typed) ? NumText(Val(typed)) : typed) + std::string(unit) + CRLF;
+}
+
+// The ice vanes of the request whose ceiling EnrOut holds.
+void iceVanesLine(std::string& t, const AppState& s)
+{
+    option(t, s.EnrouteCalcIceVanes == 0, "Ice Vanes Retracted");
+    option(t, s.EnrouteCalcIceVanes == 1, "Ice Vanes Extended");
+}
+
+std::string screenEnroute(const AppState& s)
 {
     std::string t = "Enroute, For  " + s.AircraftIdent + "   " + s.AircraftModel + " " + ReportNotice + CRLF;
     t += CRLF;
-    t += inputLine("Enroute Altitude...... ", s.EnrouteAltitude, " ft");
-    t += inputLine("OAT................... ", s.EnrouteOAT, DegC);
-    t += inputLine("Alimeter Setting ..... ", s.EnrouteAltimeter, "");
-    t += inputLine("Aircraft Weight ...... ", s.EnrouteCalcWeight, " lbs");
-    option(t, v.enroute.vanesRetracted, "Ice Vanes Retracted");
-    option(t, v.enroute.vanesExtended, "Ice Vanes Extended");
+    t += enrouteLine(s, 1, "Enroute Altitude...... ", s.EnrouteAltitude, " ft");
+    t += enrouteLine(s, 2, "OAT................... ", s.EnrouteOAT, DegC);
+    t += enrouteLine(s, 3, "Alimeter Setting ..... ", s.EnrouteAltimeter, "");
+    t += enrouteLine(s, 4, "Aircraft Weight ...... ", s.EnrouteCalcWeight, " lbs");
+    iceVanesLine(t, s);
     t += CRLF;
     t += s.EnrOut;
     return t;
@@ -168,41 +187,43 @@ void printedCase(ZoneWriter& w, const AppState& s, const WindowsView& v, Kind ki
 {
     const bool takeoff = kind == Kind::Takeoff;
     headerBlock(w, (takeoff ? "TAKEOFF - " : "Landing - ") + std::to_string(n) + ", For  ", s);
-    const TakeoffCaseView& to = v.takeoff[n];
-    const LandingCaseView& ld = v.landing[n];
-    std::string summary = caseInputs(s, kind, n, to, "Altimeter Setting.. ");
+    const AppState::KeptRequest& r = keptRequest(s, takeoff, n);
+    std::string summary = caseInputs(r, kind, "Altimeter Setting.. ");
     if (takeoff) {
-        option(summary, to.flapsUp, "Flaps UP");
-        option(summary, to.flapsApproach, "Flaps APPROACH");
-        option(summary, to.antiIceOff, "Ice Vanes Retracted");
-        option(summary, to.antiIceOn, "Ice Vanes Extended");
+        option(summary, r.flapsUp, "Flaps UP");
+        option(summary, r.flapsApproach, "Flaps APPROACH");
+        option(summary, r.antiIceOff, "Ice Vanes Retracted");
+        option(summary, r.antiIceOn, "Ice Vanes Extended");
     } else {
-        option(summary, ld.vrefPlus10, "Vref Increment: Vref + 10 Kts");
-        option(summary, ld.antiIceOff, "Ice Vanes Retracted");
-        option(summary, ld.antiIceOn, "Ice Vanes Extended");
+        option(summary, r.vrefPlus10, "Vref Increment: Vref + 10 Kts");
+        option(summary, r.antiIceOff, "Ice Vanes Retracted");
+        option(summary, r.antiIceOn, "Ice Vanes Extended");
         // The third anti-ice setting is named as the screen report names it, so that no
         // printed case leaves its anti-ice setting out.
-        option(summary, ld.antiIceAccumulation, "Anti-Ice: ON + Ice Accumulation");
+        option(summary, r.antiIceAccumulation, "Anti-Ice: ON + Ice Accumulation");
     }
     w.line(summary);
-    if (takeoff) w.line("--- " + to.warning + " ----");
+    if (takeoff) w.line("--- " + v.takeoff[n].warning + " ----");
     w.line(takeoff ? takeoffOutA(s, n) : landingOutA(s, n));
     w.line(takeoff ? takeoffOutB(s, n) : landingOutB(s, n));
 }
 
-void printedEnroute(ZoneWriter& w, const AppState& s, const WindowsView& v)
+void printedEnroute(ZoneWriter& w, const AppState& s)
 {
     headerBlock(w, "Enroute, For  ", s);
     std::string summary;
-    summary += inputLine("Enroute Altitude...... ", s.EnrouteAltitude, " ft");
-    summary += inputLine("OAT................... ", s.EnrouteOAT, DegC);
+    summary += enrouteLine(s, 1, "Enroute Altitude...... ", s.EnrouteAltitude, " ft");
+    summary += enrouteLine(s, 2, "OAT................... ", s.EnrouteOAT, DegC);
     // The setting is kept as entered, in inches of mercury or in hectopascals.
-    summary += inputLine("Alimeter Setting ..... ", s.EnrouteAltimeter,
-                         AltimeterInHectopascals(s.EnrouteAltimeter) ? " hPa" : " in");
+    const std::string& altimeterTyped = s.EnrouteCalcText[3];
+    const double altimeter = altimeterTyped.empty() ? s.EnrouteAltimeter : Val(altimeterTyped);
+    summary += enrouteLine(s, 3, "Alimeter Setting ..... ", s.EnrouteAltimeter,
+                           !altimeterTyped.empty() && !IsOneNumber(altimeterTyped) ? ""
+                           : AltimeterInHectopascals(altimeter)                     ? " hPa"
+                                                                                    : " in");
     // The weight the last accepted enroute request used.
-    summary += inputLine("Aircraft Weight ...... ", s.EnrouteCalcWeight, " lb");
-    option(summary, v.enroute.vanesRetracted, "Ice Vanes Retracted");
-    option(summary, v.enroute.vanesExtended, "Ice Vanes Extended");
+    summary += enrouteLine(s, 4, "Aircraft Weight ...... ", s.EnrouteCalcWeight, " lb");
+    iceVanesLine(summary, s);
     w.line(summary);
     w.line(s.EnrOut);
 }
@@ -250,7 +271,7 @@ std::optional<std::string> ScreenReport(const AppState& s, const WindowsView& v)
     const bool caseKnown = n >= 1 && n <= 3;
     if (s.FormInUse == "Takeoff" && caseKnown) return screenCase(s, v, Kind::Takeoff, n);
     if (s.FormInUse == "Landing" && caseKnown) return screenCase(s, v, Kind::Landing, n);
-    if (s.FormInUse == "Enroute") return screenEnroute(s, v);
+    if (s.FormInUse == "Enroute") return screenEnroute(s);
     return std::nullopt;
 }
 
@@ -302,7 +323,7 @@ std::string PrintedReport(const AppState& s, const WindowsView& v)
     if (s.FormInUse == "Takeoff" && caseKnown) printedCase(w, s, v, Kind::Takeoff, n);
     if (s.FormInUse == "Landing" && caseKnown) printedCase(w, s, v, Kind::Landing, n);
     if (s.FormInUse == "WB") printedWeightBalance(w, s, v.weightBalance);
-    if (s.FormInUse == "Enroute") printedEnroute(w, s, v);
+    if (s.FormInUse == "Enroute") printedEnroute(w, s);
     return w.str();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The report texts of the main windows, composed from the shared state and what the
-// windows show (WindowsView). They restate the last computation and compute nothing.
+// windows show (WindowsView). They restate the last computation and compute nothing: a
+// takeoff or landing case prints the inputs and options its request kept (TORequestKept,
+// LandRequestKept), the enroute report the ice vanes of its request (EnrouteCalcIceVanes).
 //
 // Texts are UTF-8 with CR LF line ends; "ºC" is written with the ordinal sign.
 

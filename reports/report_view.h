@@ -1,8 +1,9 @@
 #pragma once
 // What the reports read of the main windows' controls at the moment they are composed: the
-// options selected, the check boxes ticked, the warning captions, and the weight-and-balance
-// window's station and fuel labels and entries. The windows fill it; the composers read
-// it together with the shared state, so they need no window of their own.
+// warning captions, and the weight-and-balance window's station and fuel labels and entries.
+// The windows fill it; the composers read it together with the shared state, so they need no
+// window of their own. The inputs and options of a takeoff, landing or enroute report are
+// those its request kept in the shared state, never the controls as they stand later.
 
 #include <array>
 #include <string>
@@ -11,29 +12,11 @@
 namespace reports {
 
 struct TakeoffCaseView {
-    bool sidTicked = false;        // CheckSIDn
-    bool obstacleTicked = false;   // CheckObsn
-    bool flapsUp = false;          // OptionFlaps1 / Option2Flaps1 / Option3Flaps1
-    bool flapsApproach = false;
-    bool antiIceOff = false;       // OptionEAI1 / Option2EAI1 / Option3EAI1
-    bool antiIceOn = false;
-    bool bleedOff = false;         // Option1Bld1 / Option2Bld1 / Option3Bld1
-    bool bleedOn = false;
     std::string warning;           // caption of the case's warning label
 };
 
 struct LandingCaseView {
-    bool vref = false;             // Option1Vref / Option2Vref / Option3Vref
-    bool vrefPlus10 = false;       // Option1Vref10 / ...
-    bool antiIceOff = false;       // OptionEAI1 / Option2EAI1 / Option3EAI1
-    bool antiIceOn = false;
-    bool antiIceAccumulation = false;  // OptionEAI3 / ...
     std::string warning;
-};
-
-struct EnrouteView {
-    bool vanesRetracted = false;   // OptionEAI1 of the enroute window
-    bool vanesExtended = false;
 };
 
 // A station or fuel line: the label's caption and the entry box's text.
@@ -55,7 +38,6 @@ struct WeightBalanceView {
 struct WindowsView {
     std::array<TakeoffCaseView, 4> takeoff{};   // elements 1..3 for cases 1..3
     std::array<LandingCaseView, 4> landing{};
-    EnrouteView enroute;
     WeightBalanceView weightBalance;
 };
 

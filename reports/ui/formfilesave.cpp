@@ -28,6 +28,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const QString ReportFilter = QStringLiteral("Text Files (*.txt)|*.txt|Rich Text Files (*.rtf)|*.rtf");
+constexpr int RichTextType = 2;  // the second type of ReportFilter
 constexpr double StatusBarHeight = 300;
 constexpr ui::Color FillLightBlue = 0x00FFF3D9;
 constexpr ui::Color FillLightYellow = 0x00B5F2FF;
@@ -188,6 +189,14 @@ void FormFileSave::PutTextInIt()
     }
     if (const auto report = reports::ScreenReport(s, reports::ReadWindowsView()))
         RichTextBox1.setText(QString::fromStdString(*report));
+    m_composed = RichTextBox1.text();
+}
+
+void FormFileSave::ShowReport()
+{
+    const bool open = ui::formLoaded<FormFileSave>() && visible();
+    if (open && RichTextBox1.text() == m_composed) PutTextInIt();
+    show();
 }
 
 void FormFileSave::WBspecialPrint()
@@ -202,6 +211,7 @@ void FormFileSave::WBspecialPrint()
         // A program folder that cannot be written still shows the report.
         RichTextBox1.setText(QString::fromStdString(report));
     }
+    m_composed = RichTextBox1.text();
 }
 
 void FormFileSave::ShowFileAccessInfo(const QString& path)
@@ -239,15 +249,21 @@ void FormFileSave::New()
 void FormFileSave::SaveAs()
 {
     RichTextBox1.setVisible(false);
-    const std::optional<QString> chosen = ui::dialogs().saveFileName(QStringLiteral("Save As"), ReportFilter, documentsFolder());
-    m_dialogFileName = chosen.value_or(QString());
+    int chosenType = 1;
+    const std::optional<QString> chosen =
+        ui::dialogs().saveFileName(QStringLiteral("Save As"), ReportFilter, documentsFolder(), &chosenType);
+    // The type chosen in the dialog, or the one the typed name ends in ("rep1.RTF"), decides
+    // the format, and a name without that ending gets it: a report saved as rich text is
+    // rich text, and the open dialog lists it under its type.
+    const ui::SaveTarget target =
+        chosen && !chosen->isEmpty() ? ui::SaveTargetOf(*chosen, ReportFilter, chosenType) : ui::SaveTarget{};
+    m_dialogFileName = target.path;
     const QString path = m_dialogFileName;
     Text2.setText(path);
     bool notWritten = false;
     try {
-        if (path.size() < 3) throw std::runtime_error("No file name");
-        // Only a lower-case "rtf" ending is written as rich text.
-        if (path.right(3) == QLatin1String("rtf")) {
+        if (path.isEmpty()) throw std::runtime_error("No file name");
+        if (target.type == RichTextType) {
             RichTextBox1.saveFile(toPath(path), ui::rtfRTF);
         } else {
             WriteFileAtomically(toPath(path), Utf8ToCp1252((RichTextBox1.text() + QStringLiteral("\r\n")).toStdString()));

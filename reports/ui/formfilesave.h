@@ -19,6 +19,11 @@ public:
 
     // The report of the window FormInUse names, into the box.
     void PutTextInIt();
+    // Shows the window with the report of the window FormInUse names. An open window whose
+    // text is still the report it composed (nothing typed, saved or opened since) composes it
+    // anew, so that it never shows another window's or case's report, or results replaced
+    // since, as the one asked for; a text the pilot has worked on stays as it is.
+    void ShowReport();
     // The weight-and-balance report: written to its file in the program folder, then shown.
     void WBspecialPrint();
     // The file-type description of the file at path into FileTypeText; throws when the file
@@ -85,6 +90,7 @@ public:
 private:
     void layOut();
     QString m_dialogFileName;   // the name the file dialog last returned
+    QString m_composed;         // the text of the report last composed into the box
 };
 
 // The file-type description of the last file saved or opened, kept for the whole run.

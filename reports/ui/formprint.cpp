@@ -7,7 +7,11 @@
 #include "windows/ui/printer.h"
 #include "windows/ui/seams.h"
 
+#include <QFontMetrics>
+#include <QPainter>
 #include <QWidget>
+
+#include <algorithm>
 
 const char* const PrintingErrorMessage =
     "Printing Error\r\nMake sure your printer is\r\nturned on and properly connected";
@@ -33,14 +37,48 @@ void printGuarded(const Job& job)
     }
 }
 
+}  // namespace
+
+QImage WindowPage(ui::Form& f)
+{
+    QWidget* area = f.clientWidget();
+    const QImage shown = area->grab().toImage();
+    QStringList lines;
+    for (ui::Control* c : f.controls())
+        if (const auto* box = dynamic_cast<const ui::TextBox*>(c)) lines << box->linesOutOfView();
+    if (lines.isEmpty()) return shown;
+    lines.prepend(QString::fromLatin1(OutOfViewHeading));
+
+    const QFont font = area->font();
+    const QFontMetrics metrics(font);
+    const int lineHeight = metrics.lineSpacing();
+    const int margin = lineHeight / 2;
+    int width = shown.width();
+    for (const QString& l : lines) width = std::max(width, metrics.horizontalAdvance(l) + 2 * margin);
+    QImage page(width, shown.height() + 2 * margin + lineHeight * static_cast<int>(lines.size()),
+                QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    painter.drawImage(0, 0, shown);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    int y = shown.height() + margin + metrics.ascent();
+    for (const QString& l : lines) {
+        painter.drawText(margin, y, l);
+        y += lineHeight;
+    }
+    return page;
+}
+
+namespace {
+
 // The window is taken as the user works in it: the opener is disabled only while this dialog
 // is up, and a disabled window draws its options and boxes greyed. It is enabled again right
 // after the print in any case.
 void printImageOf(ui::Form& f)
 {
     f.setEnabled(true);
-    QWidget* area = f.clientWidget();
-    const QImage image = area->grab().toImage();
+    const QImage image = WindowPage(f);
     printGuarded([&image] { ui::printer().printImage(image); });
 }
 
@@ -124,6 +162,11 @@ void FormPrint::Command1PrnText_Click()
     releaseOpener();
 }
 
-void FormPrint::Command1_Click() { ui::form<FormFileSave>().show(); }
+void FormPrint::Command1_Click()
+{
+    ui::form<FormFileSave>().ShowReport();
+    // This dialog keeps its opener disabled until it is closed: the editor must not bury it.
+    show();
+}
 
 void FormPrint::CommandCancel_Click() { releaseOpener(); }

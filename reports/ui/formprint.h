@@ -6,6 +6,8 @@
 #include "windows/ui/controls.h"
 #include "windows/ui/form.h"
 
+#include <QImage>
+
 class FormPrint : public ui::Form {
 public:
     FormPrint();
@@ -30,3 +32,10 @@ private:
 
 // The message of a print job the printer could not take.
 extern const char* const PrintingErrorMessage;
+
+// The page Print Screen prints of a window: its image as shown, and when a box of it holds
+// lines out of its view (the last result lines of a case in the Large font schemes lie below
+// the box's scroll), those lines under the image after OutOfViewHeading, so that the page
+// carries every figure the window holds.
+QImage WindowPage(ui::Form& f);
+inline constexpr const char* OutOfViewHeading = "Lines below or above the scroll of the boxes:";

@@ -23,8 +23,14 @@ std::optional<QString> ScriptedDialogs::openFileName(const QString&, const QStri
 }
 
 std::optional<QString> ScriptedDialogs::saveFileName(const QString& title, const QString& filter,
-                                                     const QString& dir)
+                                                     const QString& dir, int* chosenType)
 {
+    int type = 1;
+    if (!fileTypes.empty()) {
+        type = fileTypes.front();
+        fileTypes.pop_front();
+    }
+    if (chosenType) *chosenType = type;
     return openFileName(title, filter, dir);
 }
 

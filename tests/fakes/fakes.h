@@ -22,12 +22,13 @@ public:
     std::deque<int> answers;                       // next msgBox answers; vbOK when empty
     QStringList fileNames;  // next file-dialog answers; an empty name or none: cancelled
     QStringList fileDialogFilters;
+    std::deque<int> fileTypes;  // next file types chosen in save dialogs; the first type when empty
 
     int msgBox(const QString& prompt, int style, const QString& title) override;
     std::optional<QString> openFileName(const QString& title, const QString& filter,
                                         const QString& initialDir) override;
     std::optional<QString> saveFileName(const QString& title, const QString& filter,
-                                        const QString& initialDir) override;
+                                        const QString& initialDir, int* chosenType) override;
 };
 
 class FixedScreen final : public ScreenMetrics {

@@ -69,7 +69,8 @@ landing::CaseEntry landingCase(const RefusedRow& r)
 }
 
 // Runs the checks of the row's case with its box as `text`; a refused request must not compute.
-std::string request(const RefusedRow& r, const char* text, AppState& s, perf::Engine& e, bool checksOnly)
+std::string request(const RefusedRow& r, const char* text, AppState& s, perf::Engine& e, bool checksOnly,
+                    bool refused = true)
 {
     bool computed = false;
     const auto calc = [&computed](perf::Engine&) { computed = true; };
@@ -85,7 +86,7 @@ std::string request(const RefusedRow& r, const char* text, AppState& s, perf::En
         if (checksOnly) return landing::CheckLandingCase(c, s, e);
         faults = landing::RequestLanding(c, s, e, calc).boxA;
     }
-    EXPECT_FALSE(computed);
+    EXPECT_EQ(computed, !refused);
     return faults;
 }
 
@@ -93,10 +94,7 @@ std::string report(const RefusedRow& r, AppState& s)
 {
     s.FormInUse = r.window == Window::Takeoff ? "Takeoff" : "Landing";
     s.ColumnNo = r.column;
-    reports::WindowsView v;
-    v.takeoff[r.column].sidTicked = r.boxes == Boxes::Sid;
-    v.takeoff[r.column].obstacleTicked = r.boxes == Boxes::Obstacle;
-    return reports::ScreenReport(s, v).value_or("");
+    return reports::ScreenReport(s, reports::WindowsView{}).value_or("");
 }
 
 class RefusedRequest : public ::testing::TestWithParam<RefusedRow> {};
@@ -133,7 +131,7 @@ TEST_P(RefusedRequest, StoresNothingFromTheBoxAndReportsItsText)
     EXPECT_NE(refused.find(std::string("Output:\r\nPlease check the following:\r\n") + r.fault), std::string::npos)
         << refused;
 
-    request(r, nullptr, s, e, true);
+    request(r, nullptr, s, e, false, false);
     const std::string accepted = report(r, s);
     if (r.acceptedLine) {
         EXPECT_NE(accepted.find(std::string(r.acceptedLine) + "\r\n"), std::string::npos) << accepted;

@@ -48,7 +48,9 @@ TEST_F(ReportsSaveWindow, WeightAndBalanceReportGoesThroughItsFileOnce)
 
 struct SaveRow {
     const char* name;
-    const char* file;
+    const char* typed;    // the name typed in the dialog
+    int chosenType;       // 1 text, 2 rich text
+    const char* file;     // the file written
     bool rich;
     const char* type;
 };
@@ -56,14 +58,18 @@ void PrintTo(const SaveRow& r, std::ostream* os) { *os << r.name; }
 
 class SaveAndOpen : public ReportsSaveWindow, public ::testing::WithParamInterface<SaveRow> {};
 
-TEST_P(SaveAndOpen, SavesByTheEndingOfTheNameAndOpensAgain)
+TEST_P(SaveAndOpen, SavesByTheChosenTypeOrTheEndingOfTheNameAndOpensAgain)
 {
     const SaveRow& r = GetParam();
     FormFileSave& f = openFromTakeoff();
     f.RichTextBox1.setText("Takeoff 1\r\nºC");
     const QString p = path(r.file);
-    desktop.dialogs.fileNames = {p};
+    desktop.dialogs.fileNames = {path(r.typed)};
+    desktop.dialogs.fileTypes = {r.chosenType};
     f.Command10.click();
+    if (std::string(r.typed) != r.file) {
+        EXPECT_FALSE(std::filesystem::exists(path(r.typed).toStdString()));
+    }
 
     const std::string written = bytes(p);
     if (r.rich) EXPECT_EQ(written.substr(0, 5), "{\\rtf");
@@ -83,10 +89,12 @@ TEST_P(SaveAndOpen, SavesByTheEndingOfTheNameAndOpensAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, SaveAndOpen, ::testing::Values(
-    SaveRow{"rtf_ending_is_rich_text", "report.rtf", true, "Rich Text Document"},
-    SaveRow{"upper_case_RTF_is_plain_text", "report.RTF", false, "Rich Text Document"},
-    SaveRow{"txt_ending_is_plain_text", "report.txt", false, "Text Document"},
-    SaveRow{"no_ending_is_plain_text", "report", false, "File"}),
+    SaveRow{"rtf_ending_is_rich_text", "report.rtf", 1, "report.rtf", true, "Rich Text Document"},
+    SaveRow{"upper_case_RTF_ending_is_rich_text", "report.RTF", 1, "report.RTF", true, "Rich Text Document"},
+    SaveRow{"txt_ending_is_plain_text", "report.txt", 2, "report.txt", false, "Text Document"},
+    SaveRow{"no_ending_with_text_chosen_gets_txt", "report", 1, "report.txt", false, "Text Document"},
+    SaveRow{"no_ending_with_rich_text_chosen_gets_rtf", "rep1", 2, "rep1.rtf", true, "Rich Text Document"},
+    SaveRow{"other_ending_gets_the_chosen_one", "rep1.doc", 2, "rep1.doc.rtf", true, "Rich Text Document"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReportsSaveWindow, SaveWithNoNameWritesNothingAndLeavesNoFileInUse)

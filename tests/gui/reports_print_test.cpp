@@ -2,7 +2,10 @@
 // window, and the opener disabled until the dialog is done.
 #include "reports_window_support.h"
 
+#include <QApplication>
 #include <QPrinterInfo>
+
+#include <functional>
 
 namespace {
 
@@ -26,8 +29,8 @@ using ReportsPrintOptions = ReportsWindowTest;
 TEST_F(ReportsPrintOptions, PrintAsTextPrintsTheCaseReportInCourierAndReleasesTheOpener)
 {
     Form1T& t = ui::form<Form1T>();
-    t.CheckSID1.setValue(1);
-    App().SIDGradientPercent = false;
+    App().TORequestKept[1].sidTicked = true;
+    App().TORequestKept[1].sidPercent = false;
     openFrom("Takeoff").Command1PrnText.click();
 
     ASSERT_EQ(jobs().size(), 1u);
@@ -193,5 +196,140 @@ TEST_F(ReportsPrintOptions, WithoutAPrinterAndNoFileChosenNothingIsPrinted)
     EXPECT_TRUE(ui::form<Form1L>().enabled());
     EXPECT_FALSE(ui::formLoaded<FormPrint>());
 }
+
+}  // namespace
+
+namespace {
+
+struct ReopenRow {
+    const char* name;
+    std::function<void()> steps;
+    const char* startsWith;  // the editor's text afterwards
+};
+void PrintTo(const ReopenRow& r, std::ostream* os) { *os << r.name; }
+
+void saveOutputFrom(const std::string& name)
+{
+    if (name == "Takeoff") ui::form<Form1T>().MnuFileSaveOutput.click();
+    if (name == "Landing") ui::form<Form1L>().MnuFileSaveOutput.click();
+    if (name == "WB") ui::form<Form1WB>().MnuFileSaveOutput.click();
+}
+
+class EditorOpenedAgain : public ReportsWindowTest, public ::testing::WithParamInterface<ReopenRow> {};
+
+// The editor is a single window: asked for the report of another window, another case or newer
+// results while it still holds a report nobody worked on, it holds the report asked for.
+TEST_P(EditorOpenedAgain, HoldsTheReportAskedForUnlessItWasWorkedOn)
+{
+    const ReopenRow& r = GetParam();
+    saveOutputFrom("Takeoff");
+    r.steps();
+    EXPECT_TRUE(ui::form<FormFileSave>().RichTextBox1.text().startsWith(QString::fromUtf8(r.startsWith)))
+        << ui::form<FormFileSave>().RichTextBox1.text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Reopened, EditorOpenedAgain, ::testing::Values(
+    ReopenRow{"weight_and_balance_print_to_a_file", [] {
+                  ui::form<Form1WB>().MnuFilePrint.click();
+                  ui::form<FormPrint>().Command1.click();
+              }, "Weight & Balance, For  9A-TVR"},
+    ReopenRow{"landing_save_output", [] { saveOutputFrom("Landing"); }, "Landing - 1, For  9A-TVR"},
+    ReopenRow{"takeoff_case_two", [] {
+                  App().ColumnNo = 2;
+                  saveOutputFrom("Takeoff");
+              }, "TAKEOFF - 2, For  9A-TVR"},
+    ReopenRow{"edited_text_stays", [] {
+                  ui::form<FormFileSave>().RichTextBox1.setText("Notes for the departure");
+                  saveOutputFrom("WB");
+              }, "Notes for the departure"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReportsWindowTest, NewResultsReplaceAnUntouchedReport)
+{
+    saveOutputFrom("Takeoff");
+    App().TOOutA1 = "Max TOW Allowed ........ 13100 (lb)";
+    saveOutputFrom("Takeoff");
+    EXPECT_TRUE(ui::form<FormFileSave>().RichTextBox1.text().contains("13100")) << ui::form<FormFileSave>().RichTextBox1.text().toStdString();
+}
+
+// The dialog keeps its opener disabled until it is closed, so the editor it opens must not
+// cover it.
+TEST_F(ReportsWindowTest, PrintToAFileLeavesThePrintingOptionsOnTop)
+{
+    saveOutputFrom("Takeoff");
+    ui::form<Form1WB>().MnuFilePrint.click();
+    ui::form<FormPrint>().Command1.click();
+    QApplication::processEvents();   // activation arrives as an event
+    EXPECT_TRUE(ui::formVisible<FormFileSave>());
+    EXPECT_EQ(QApplication::activeWindow(), ui::form<FormPrint>().window());
+    EXPECT_FALSE(ui::form<Form1WB>().enabled());
+    ui::form<FormPrint>().CommandCancel.click();
+    EXPECT_TRUE(ui::form<Form1WB>().enabled());
+}
+
+}  // namespace
+
+namespace {
+
+struct OutOfViewRow {
+    const char* name;
+    const char* window;
+    int schemeFont;
+    const char* lastLine;  // a result line of the case that a Large scheme scrolls out of view
+};
+void PrintTo(const OutOfViewRow& r, std::ostream* os) { *os << r.name; }
+
+class PrintScreenOfLongResults : public ReportsWindowTest, public ::testing::WithParamInterface<OutOfViewRow> {};
+
+// Sea level, 29.92, 15 C, calm, 6000 ft of dry runway, 12000 lb: computed by both windows.
+void goCaseOne(ui::ControlArray<ui::TextBox>& boxes, ui::CommandButton& go)
+{
+    const char* items[] = {"", "0", "360", "6000", "0", "0", "0", "29.92", "15", "360", "0",
+                           "0", "0", "0", "0", "12000"};
+    for (int k = 1; k <= 15; ++k) boxes(k).setText(QString::fromLatin1(items[k]));
+    go.click();
+}
+
+TEST_P(PrintScreenOfLongResults, ThePageCarriesTheLinesBelowTheScroll)
+{
+    const OutOfViewRow& r = GetParam();
+    ui::Form* w = nullptr;
+    if (std::string(r.window) == "Takeoff") {
+        Form1T& t = ui::form<Form1T>();
+        App().SchemeFont = r.schemeFont;
+        t.DoSchemeFont();
+        t.show();
+        goCaseOne(t.inputs(1), t.CommandGo1);
+        w = &t;
+    } else {
+        Form1L& l = ui::form<Form1L>();
+        App().SchemeFont = r.schemeFont;
+        l.DoSchemeFont();
+        l.show();
+        goCaseOne(l.inputs(1), l.CommandGo1);
+        w = &l;
+    }
+    QStringList outOfView;
+    for (ui::Control* c : w->controls())
+        if (const auto* box = dynamic_cast<const ui::TextBox*>(c)) outOfView << box->linesOutOfView();
+    ASSERT_FALSE(outOfView.filter(QString::fromLatin1(r.lastLine)).isEmpty()) << outOfView.join("\n").toStdString();
+
+    FormPrint& d = openFrom(r.window);
+    w->setEnabled(true);  // as the dialog prints it
+    w->clientWidget()->grab();  // settles the layout of a window drawn for the first time
+    const QImage asShown = w->clientWidget()->grab().toImage();
+    w->setEnabled(false);
+    d.CommandPrnGraph.click();
+    ASSERT_EQ(jobs().size(), 1u);
+    const QImage& page = jobs()[0].image;
+    // The window as shown on top, the lines out of view below it.
+    ASSERT_GT(page.height(), asShown.height());
+    EXPECT_TRUE(page.copy(0, 0, asShown.width(), asShown.height()).convertToFormat(asShown.format()) == asShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(LargeSchemes, PrintScreenOfLongResults, ::testing::Values(
+    OutOfViewRow{"takeoff_static_power", "Takeoff", 3, "Static Takeoff Power"},
+    OutOfViewRow{"landing_one_engine_out_distance", "Landing", 3, "One Engine Inoperative:"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -25,8 +25,8 @@ public:
         s.AircraftIdent = "9A-TVR";
         s.ColumnNo = 1;
         s.SchemeFont = 0;
-        s.ColFieldElev[1] = 1250;
-        s.ColOAT[1] = -5;
+        s.TORequestKept[1].items[1] = "1250";
+        s.TORequestKept[1].items[8] = "-5";
         s.TOOutA1 = "Max TOW Allowed ........ 14200 (lb)";
         s.TOOutB1 = "V1 ...................... 98 (kt)";
         desktop.dialogs.messages.clear();

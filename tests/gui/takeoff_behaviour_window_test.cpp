@@ -429,6 +429,36 @@ TEST_F(TakeoffWindow, WorksheetSavedFromOneCaseOpensInAnother)
     EXPECT_EQ(desktop.dialogs.fileDialogFilters.back(), "Airport (*.a3c)|*.a3c");
 }
 
+struct WorksheetName {
+    const char* name;
+    const char* typed;
+    const char* written;
+};
+void PrintTo(const WorksheetName& r, std::ostream* os) { *os << r.name; }
+
+class WorksheetSavedAs : public TakeoffWindow, public ::testing::WithParamInterface<WorksheetName> {};
+
+// Open lists only "*.a3c" files: a worksheet saved under a name without that ending would
+// never be found again.
+TEST_P(WorksheetSavedAs, CarriesTheWorksheetEnding)
+{
+    const WorksheetName& r = GetParam();
+    Form1T& f = shown();
+    typeCase(f, 1);
+    desktop.dialogs.fileNames = {QString::fromStdString((folder / r.typed).string())};
+    f.mnuFileSave.click();
+    EXPECT_TRUE(std::filesystem::exists(folder / r.written));
+    if (std::string(r.typed) != r.written) {
+        EXPECT_FALSE(std::filesystem::exists(folder / r.typed));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, WorksheetSavedAs, ::testing::Values(
+    WorksheetName{"no_ending_gets_a3c", "ws1", "ws1.a3c"},
+    WorksheetName{"other_ending_gets_a3c", "ws1.txt", "ws1.txt.a3c"},
+    WorksheetName{"upper_case_ending_is_kept", "WS2.A3C", "WS2.A3C"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TakeoffWindow, UnreadableOrCancelledWorksheetLeavesTheCase)
 {
     Form1T& f = shown();

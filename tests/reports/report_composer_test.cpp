@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
 #include <string>
 
@@ -32,20 +33,12 @@ protected:
     {
         s.AircraftIdent = "9A-TVR";
         s.AircraftModel = "Tavrin 770/770i";
+        // Items 1..14 as a request keeps them; item 6 (the slope) is never printed.
+        const std::array<std::string, 16> items = {"", "1250", "90", "8000", "150", "300", "1", "29.92",
+                                                   "0.5", "120", "12", "250", "3000", "400", "9000", "13000"};
         for (int n = 1; n <= 3; ++n) {
-            s.ColFieldElev[n] = 1250;
-            s.ColRwyHeading[n] = 90;
-            s.ColRwyLength[n] = 8000;
-            s.ColStopway[n] = 150;
-            s.ColClearway[n] = 300;
-            s.ColAltimeter[n] = 29.92;
-            s.ColOAT[n] = 0.5;
-            s.ColWindDir[n] = 120;
-            s.ColWindSpeed[n] = 12;
-            s.ColSIDGradient[n] = 250;
-            s.ColSIDAltitude[n] = 3000;
-            s.ColObsHeight[n] = 400;
-            s.ColObsDist[n] = 9000;
+            s.TORequestKept[n].items = items;
+            s.LandRequestKept[n].items = items;
         }
         s.TOOutA1 = "Max TOW Allowed ........ 14200 (lb)\r\nLimited by Field Length";
         s.TOOutB1 = "V1 ...................... 98 (kt)";
@@ -56,6 +49,8 @@ protected:
     }
 
     std::string screen() { return reports::ScreenReport(s, v).value_or("<box unchanged>"); }
+    AppState::KeptRequest& takeoff(int n) { return s.TORequestKept[n]; }
+    AppState::KeptRequest& landing(int n) { return s.LandRequestKept[n]; }
 
     AppState s;
     WindowsView v;
@@ -77,8 +72,9 @@ const std::string TakeoffInputs = joined({
 
 TEST_F(ReportFixture, TakeoffCaseWithSidAndObstacleGivesTheWholeReport)
 {
-    v.takeoff[1] = {.sidTicked = true, .obstacleTicked = true, .flapsUp = true, .antiIceOff = true,
-                    .bleedOn = true, .warning = "Field Length Limited"};
+    takeoff(1) = {.items = takeoff(1).items, .sidTicked = true, .obstacleTicked = true, .flapsUp = true,
+                  .antiIceOff = true, .bleedOn = true};
+    v.takeoff[1].warning = "Field Length Limited";
     EXPECT_EQ(screen(), joined({
         "TAKEOFF - 1, For  9A-TVR   Tavrin 770/770i",
         "Not certified flight-manual data",
@@ -105,7 +101,8 @@ TEST_F(ReportFixture, TakeoffCaseWithoutSidOrObstacleHasNineInputLines)
     s.ColumnNo = 3;
     s.TOOutA3 = "A";
     s.TOOutB3 = "B";
-    v.takeoff[3] = {.flapsApproach = true, .antiIceOn = true, .bleedOff = true, .warning = "W"};
+    takeoff(3) = {.items = takeoff(3).items, .flapsApproach = true, .antiIceOn = true, .bleedOff = true};
+    v.takeoff[3].warning = "W";
     EXPECT_EQ(screen(), joined({
         "TAKEOFF - 3, For  9A-TVR   Tavrin 770/770i",
         "Not certified flight-manual data",
@@ -138,7 +135,8 @@ TEST_P(TakeoffOptionWording, CaseOneHasItsOwnWording)
 {
     const OptionWording& p = GetParam();
     s.ColumnNo = p.caseNo;
-    v.takeoff[p.caseNo] = {.antiIceOff = !p.antiIceOn, .antiIceOn = p.antiIceOn, .bleedOff = !p.bleedOn, .bleedOn = p.bleedOn, .warning = ""};
+    takeoff(p.caseNo) = {.items = takeoff(p.caseNo).items, .antiIceOff = !p.antiIceOn, .antiIceOn = p.antiIceOn,
+                         .bleedOff = !p.bleedOn, .bleedOn = p.bleedOn};
     const std::string expected = "\r\n" + std::string(p.antiIceLine) + "\r\n" + p.bleedLine + "\r\n\r\n--- ";
     EXPECT_NE(screen().find(expected), std::string::npos) << screen();
 }
@@ -152,15 +150,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, TakeoffOptionWording, ::testing::Values(
 
 TEST_F(ReportFixture, SidGradientEnteredInPercentCarriesThePercentUnit)
 {
-    s.SIDGradientPercent = true;
-    s.ColSIDGradient[1] = 3.3;
-    v.takeoff[1].sidTicked = true;
+    takeoff(1).sidPercent = true;
+    takeoff(1).items[11] = "3.3";
+    takeoff(1).sidTicked = true;
     EXPECT_NE(screen().find("\r\nRequired SID Grd..... 3.3 %\r\n"), std::string::npos);
 }
 
 TEST_F(ReportFixture, NegativeTemperatureFollowsTheLabelsTwoBlanks)
 {
-    s.ColOAT[1] = -10;
+    takeoff(1).items[8] = "-10";
     EXPECT_NE(screen().find("\r\nTemperature..........  -10" + DegC + "\r\n"), std::string::npos);
 }
 
@@ -174,12 +172,16 @@ TEST_F(ReportFixture, EmptyWarningAndEmptyResultsEndWithOneEmptyLine)
     EXPECT_EQ(t.substr(t.size() - tail.size()), tail);
 }
 
-TEST_F(ReportFixture, LandingCaseShowsStoredStopwayAndLandingOptions)
+TEST_F(ReportFixture, LandingCaseShowsItsOwnStopwayAndLandingOptions)
 {
     s.FormInUse = "Landing";
     s.ColumnNo = 2;
-    v.takeoff[2] = {.sidTicked = true, .obstacleTicked = true, .warning = ""};  // takeoff boxes do not count
-    v.landing[2] = {.vrefPlus10 = true, .antiIceAccumulation = true, .warning = "Runway too short"};
+    takeoff(2).sidTicked = true;  // takeoff boxes do not count
+    takeoff(2).obstacleTicked = true;
+    takeoff(2).items[4] = "900";
+    landing(2).vrefPlus10 = true;
+    landing(2).antiIceAccumulation = true;
+    v.landing[2].warning = "Runway too short";
     EXPECT_EQ(screen(), joined({
         "Landing - 2, For  9A-TVR   Tavrin 770/770i",
         "Not certified flight-manual data",
@@ -198,7 +200,7 @@ TEST_F(ReportFixture, LandingCaseShowsStoredStopwayAndLandingOptions)
 TEST_F(ReportFixture, LandingCaseWithPlainVrefHasNoVrefLine)
 {
     s.FormInUse = "Landing";
-    v.landing[1] = {.vref = true, .antiIceOff = true, .warning = ""};
+    landing(1).antiIceOff = true;
     EXPECT_NE(screen().find("\r\nAnti-Ice: OFF\r\n\r\n--- "), std::string::npos) << screen();
     EXPECT_EQ(screen().find("Vref Increment"), std::string::npos);
 }
@@ -211,7 +213,8 @@ TEST_F(ReportFixture, EnrouteReportPutsTheNoticeOnTheHeaderLine)
     s.EnrouteAltimeter = 1013;
     s.EnrouteCalcWeight = 14500;
     s.EnrOut = "En-Route, For  9A-TVR\r\n\r\nService Ceiling ........ 17500 (ft)";
-    v.enroute.vanesExtended = true;
+    s.EnrouteCalcIceVanes = 1;
+    s.EnrouteIceVanes = 0;  // chosen since: not the request's
     EXPECT_EQ(screen(), joined({
         "Enroute, For  9A-TVR   Tavrin 770/770i Not certified flight-manual data",
         "",
@@ -270,7 +273,8 @@ const std::string PrintedInputs = joined({
 
 TEST_F(ReportFixture, PrintedTakeoffCase)
 {
-    v.takeoff[1] = {.sidTicked = true, .flapsApproach = true, .antiIceOn = true, .bleedOn = true, .warning = ""};
+    takeoff(1) = {.items = takeoff(1).items, .sidTicked = true, .flapsApproach = true, .antiIceOn = true,
+                  .bleedOn = true};
     EXPECT_EQ(reports::PrintedReport(s, v), Opening + joined({
         "TAKEOFF - 1, For  9A-TVR   ",
         "Not certified flight-manual data",
@@ -293,7 +297,9 @@ TEST_F(ReportFixture, PrintedLandingCasePutsVrefBeforeAntiIceAndHasNoWarning)
 {
     s.FormInUse = "Landing";
     s.ColumnNo = 2;
-    v.landing[2] = {.vrefPlus10 = true, .antiIceOff = true, .warning = "not printed"};
+    landing(2).vrefPlus10 = true;
+    landing(2).antiIceOff = true;
+    v.landing[2].warning = "not printed";
     EXPECT_EQ(reports::PrintedReport(s, v), Opening + joined({
         "Landing - 2, For  9A-TVR   ",
         "Not certified flight-manual data",
@@ -311,7 +317,7 @@ TEST_F(ReportFixture, PrintedLandingCasePutsVrefBeforeAntiIceAndHasNoWarning)
 TEST_F(ReportFixture, PrintedLandingCaseNamesIceAccumulation)
 {
     s.FormInUse = "Landing";
-    v.landing[1] = {.vref = true, .antiIceAccumulation = true, .warning = ""};
+    landing(1).antiIceAccumulation = true;
     EXPECT_NE(reports::PrintedReport(s, v).find("Wind Speed...........  12 Kts\r\nAnti-Ice: ON + Ice Accumulation\r\n\r\n"),
               std::string::npos);
 }
@@ -324,7 +330,8 @@ TEST_F(ReportFixture, PrintedEnroute)
     s.EnrouteAltimeter = 1013;
     s.EnrouteCalcWeight = 13000;
     s.EnrOut = "Service Ceiling ........ 18000 (ft)";
-    v.enroute.vanesRetracted = true;
+    s.EnrouteCalcIceVanes = 0;
+    s.EnrouteIceVanes = 1;  // chosen since: not the request's
     EXPECT_EQ(reports::PrintedReport(s, v), Opening + joined({
         "Enroute, For  9A-TVR   ",
         "Not certified flight-manual data",

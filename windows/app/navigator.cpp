@@ -299,7 +299,7 @@ void AppNavigator::open(Secondary s)
     case Secondary::AirportData: ui::form<FrmArptDB>().show(); return;
     case Secondary::DatabaseUpdate: ui::form<FrmDbUpdate>().show(); return;
     case Secondary::PrintOptions: ui::form<FormPrint>().show(); return;
-    case Secondary::SaveOutput: ui::form<FormFileSave>().show(); return;
+    case Secondary::SaveOutput: ui::form<FormFileSave>().ShowReport(); return;
     case Secondary::Help: ui::form<FormHelp1>().show(); return;
     case Secondary::Licence: ui::form<FormLicence2>().show(); return;
     case Secondary::About: ui::form<FormSplash2>().show(); return;

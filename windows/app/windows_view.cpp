@@ -12,45 +12,11 @@
 
 namespace {
 
-using reports::LandingCaseView;
 using reports::StationView;
-using reports::TakeoffCaseView;
 using reports::WeightBalanceView;
 using reports::WindowsView;
 
 std::string str(const QString& s) { return s.toStdString(); }
-
-TakeoffCaseView takeoffCaseView(const ui::CheckBox& sid, const ui::CheckBox& obs, const ui::OptionButton& flapsUp,
-                            const ui::OptionButton& flapsAppr, const ui::OptionButton& eaiOff,
-                            const ui::OptionButton& eaiOn, const ui::OptionButton& bleedOff,
-                            const ui::OptionButton& bleedOn, const ui::Label& warning)
-{
-    TakeoffCaseView c;
-    c.sidTicked = sid.value() == 1;
-    c.obstacleTicked = obs.value() == 1;
-    c.flapsUp = flapsUp.value();
-    c.flapsApproach = flapsAppr.value();
-    c.antiIceOff = eaiOff.value();
-    c.antiIceOn = eaiOn.value();
-    c.bleedOff = bleedOff.value();
-    c.bleedOn = bleedOn.value();
-    c.warning = str(warning.caption());
-    return c;
-}
-
-LandingCaseView landingCaseView(const ui::OptionButton& vref, const ui::OptionButton& vref10,
-                            const ui::OptionButton& eaiOff, const ui::OptionButton& eaiOn,
-                            const ui::OptionButton& eaiAccum, const ui::Label& warning)
-{
-    LandingCaseView c;
-    c.vref = vref.value();
-    c.vrefPlus10 = vref10.value();
-    c.antiIceOff = eaiOff.value();
-    c.antiIceOn = eaiOn.value();
-    c.antiIceAccumulation = eaiAccum.value();
-    c.warning = str(warning.caption());
-    return c;
-}
 
 // Stations 1..count of a label array and its entry boxes; a missing element reads empty.
 std::vector<StationView> stations(const ui::ControlArray<ui::Label>& labels,
@@ -73,26 +39,15 @@ reports::WindowsView AppNavigator::windowsView()
     WindowsView v;
     if (ui::formLoaded<Form1T>()) {
         const Form1T& f = ui::form<Form1T>();
-        v.takeoff[1] = takeoffCaseView(f.CheckSID1, f.CheckObs1, f.OptionFlaps1, f.OptionFlaps2, f.OptionEAI1,
-                                   f.OptionEAI2, f.Option1Bld1, f.Option1Bld2, f.LabelWarning);
-        v.takeoff[2] = takeoffCaseView(f.CheckSID2, f.CheckObs2, f.Option2Flaps1, f.Option2Flaps2, f.Option2EAI1,
-                                   f.Option2EAI2, f.Option2Bld1, f.Option2Bld2, f.LabelWarning2);
-        v.takeoff[3] = takeoffCaseView(f.CheckSID3, f.CheckObs3, f.Option3Flaps1, f.Option3Flaps2, f.Option3EAI1,
-                                   f.Option3EAI2, f.Option3Bld1, f.Option3Bld2, f.LabelWarning3);
+        v.takeoff[1].warning = str(f.LabelWarning.caption());
+        v.takeoff[2].warning = str(f.LabelWarning2.caption());
+        v.takeoff[3].warning = str(f.LabelWarning3.caption());
     }
     if (ui::formLoaded<Form1L>()) {
         const Form1L& f = ui::form<Form1L>();
-        v.landing[1] = landingCaseView(f.Option1Vref, f.Option1Vref10, f.OptionEAI1, f.OptionEAI2, f.OptionEAI3,
-                                   f.LabelWarning);
-        v.landing[2] = landingCaseView(f.Option2Vref, f.Option2Vref10, f.Option2EAI1, f.Option2EAI2, f.Option2EAI3,
-                                   f.LabelWarning2);
-        v.landing[3] = landingCaseView(f.Option3Vref, f.Option3Vref10, f.Option3EAI1, f.Option3EAI2, f.Option3EAI3,
-                                   f.LabelWarning3);
-    }
-    if (ui::formLoaded<Form1E>()) {
-        const Form1E& f = ui::form<Form1E>();
-        v.enroute.vanesRetracted = f.OptionEAI1.value();
-        v.enroute.vanesExtended = f.OptionEAI2.value();
+        v.landing[1].warning = str(f.LabelWarning.caption());
+        v.landing[2].warning = str(f.LabelWarning2.caption());
+        v.landing[3].warning = str(f.LabelWarning3.caption());
     }
     if (ui::formLoaded<Form1WB>()) {
         const Form1WB& f = ui::form<Form1WB>();

@@ -340,8 +340,10 @@ void CaseForm::CommandClear_Click(int column)
     resultBoxA(n).setText(emptyResultText(n));
     resultBoxB(n).setText(QString());
     emptyWarning(n);
-    // A report of the cleared case must not print the results it no longer shows.
+    // A report of the cleared case must not print the results it no longer shows, nor the
+    // inputs and options of the request that made them.
     KeepNoData(KeptTextsOf(s, m_traits.window, n));
+    keepClearedRequest(n, itemTexts(n));
     inputs(n)(1).setFocus();
 }
 

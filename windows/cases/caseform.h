@@ -210,6 +210,9 @@ protected:
     virtual void afterSetUp(bool reinitialise) { (void)reinitialise; }
     // The options Clear resets in case n.
     virtual void clearOptions(int column) = 0;
+    // Keeps what case n shows after its Clear (its boxes' texts `items` and its options) as
+    // the request the reports print, in place of the cleared one.
+    virtual void keepClearedRequest(int column, const std::array<std::string, 16>& items) = 0;
     // Where `key` (KeyCodeUp, KeyCodeDown or KeyEnter) moves the focus from item i of case n.
     virtual int itemAfterKey(int column, int item, int key) = 0;
     virtual void setCaseFonts(int column, const presentation::CaseFont& font) = 0;

@@ -38,15 +38,9 @@ double RequestChecks::item(int k) const { return notANumber(k) ? NoFigure : Val(
 
 bool RequestChecks::notANumber(int k) const { return !IsOneNumber(m_items[k]); }
 
-void RequestChecks::store(int column, int k, Per3& array, AppState& s) const
+void RequestChecks::store(int column, int k, Per3& array) const
 {
-    std::string& typed = s.ColTypedText[column][k];
-    if (notANumber(k)) {
-        typed = m_items[k];
-        return;
-    }
-    typed.clear();
-    array[column] = item(k);
+    if (!notANumber(k)) array[column] = item(k);
 }
 
 void RequestChecks::fault(const char* line)
@@ -60,12 +54,12 @@ void RequestChecks::fieldAndWind(int column, AppState& s, perf::Engine& e)
 {
     const int n = column;
     if (notANumber(1) || item(1) < -1000) fault("Field Elevation");
-    store(n, 1, s.ColFieldElev, s);
+    store(n, 1, s.ColFieldElev);
 
     // An altimeter typed without its point (2992) is read as inches of mercury (29.92).
     std::string& altimeter = m_items[7];
     if (std::string rewritten = AltimeterWithPoint(altimeter); rewritten != altimeter) altimeter = std::move(rewritten);
-    store(n, 7, s.ColAltimeter, s);
+    store(n, 7, s.ColAltimeter);
     if (notANumber(7) || item(7) < 18 || item(7) > 1700) fault("Altimeter Setting");
 
     m_pressAlt = notANumber(1) || notANumber(7) ? NoFigure : PressureAltitude(item(1), item(7));
@@ -78,9 +72,9 @@ void RequestChecks::fieldAndWind(int column, AppState& s, perf::Engine& e)
     if (notANumber(2) || item(2) < 0 || item(2) > 360) fault("Runway Heading");
     if (notANumber(9) || item(9) < 0 || item(9) > 360) fault("Wind Direction");
     if (notANumber(10)) fault("Wind Speed");
-    store(n, 10, s.ColWindSpeed, s);
-    store(n, 2, s.ColRwyHeading, s);
-    store(n, 9, s.ColWindDir, s);
+    store(n, 10, s.ColWindSpeed);
+    store(n, 2, s.ColRwyHeading);
+    store(n, 9, s.ColWindDir);
     const double headWind =
         notANumber(2) || notANumber(9) || notANumber(10) ? NoFigure : HeadwindComponent(item(9), item(10), item(2));
     Keep(e.HeadWind, headWind);
@@ -90,20 +84,20 @@ void RequestChecks::fieldAndWind(int column, AppState& s, perf::Engine& e)
 
 void RequestChecks::runwayLength(int column, AppState& s, double shortest, double longest)
 {
-    store(column, 3, s.ColRwyLength, s);
+    store(column, 3, s.ColRwyLength);
     if (notANumber(3) || item(3) < shortest || item(3) > longest) fault("Runway Length");
 }
 
 void RequestChecks::runwaySlope(int column, AppState& s)
 {
     if (notANumber(6) || item(6) < -2 || item(6) > 2) fault("Runway Slope");
-    store(column, 6, s.ColRwySlope, s);
+    store(column, 6, s.ColRwySlope);
 }
 
 double RequestChecks::temperature(int column, AppState& s, perf::Engine& e)
 {
     if (notANumber(8) || item(8) < -45 || item(8) > 55) fault("Temperature");
-    store(column, 8, s.ColOAT, s);
+    store(column, 8, s.ColOAT);
     Keep(e.OAT, item(8));
     const double highest = std::floor(isaTemperature(m_pressAlt) * 10) / 10 + 37;
     if (item(8) > highest) fault("Temperature Too High");

@@ -35,8 +35,8 @@ public:
     bool notANumber(int k) const;
 
     // Item k into element `column` of `array` when it is one number; otherwise the element
-    // keeps its figure and the text is kept for the reports (ColTypedText).
-    void store(int column, int k, Per3& array, AppState& s) const;
+    // keeps its figure (the reports print the text as typed, from the kept request).
+    void store(int column, int k, Per3& array) const;
 
     void fault(const char* line);
     // Empty when every check passed.

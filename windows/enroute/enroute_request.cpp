@@ -69,7 +69,11 @@ std::string HeaderLine(const std::string& aircraftIdent)
 
 std::string ClearedHeader(const std::string& aircraftIdent) { return "ENROUTE, For  " + aircraftIdent + CRLF + CRLF; }
 
-void KeepNoData(AppState& s) { s.EnrOut = std::string(NoData) + CRLF; }
+void KeepNoData(AppState& s)
+{
+    s.EnrOut = std::string(NoData) + CRLF;
+    s.EnrouteCalcIceVanes = 0;  // as Clear leaves the option
+}
 
 std::string ResultText(const perf::Engine& e)
 {
@@ -82,14 +86,19 @@ Outcome RequestEnroute(Entry& entry, AppState& s, perf::Engine& e, const Calcula
 {
     Outcome o;
     s.EnrOut.clear();
+    // Kept with the text this request leaves in EnrOut, for the reports.
+    s.EnrouteCalcIceVanes = entry.extended ? 1 : 0;
     const std::string faults = CheckEnroute(entry, s, e);
     if (!faults.empty()) {
         o.refused = true;
         o.boxColor = TextRed;
         o.box = faults;
         s.EnrOut = faults;
+        // A box the checks refused stored nothing: the reports print what was typed.
+        s.EnrouteCalcText = {"", entry.altitude, entry.oat, entry.altimeter, entry.weight};
         return o;
     }
+    s.EnrouteCalcText = {};
 
     s.EnrouteCalcWeight = e.Weight;
     e.EnrouteAltitude = s.EnrouteAltitude;

@@ -56,7 +56,8 @@ std::string HeaderLine(const std::string& aircraftIdent);
 std::string ClearedHeader(const std::string& aircraftIdent);
 
 // What the reports print after a Clear: the results shown before are gone from the window,
-// so a report must not print them beside the reset options.
+// so a report must not print them beside the reset options. The ice vanes kept for the
+// reports become retracted, as Clear leaves them.
 inline constexpr const char* NoData = "    No Data!";
 void KeepNoData(AppState& s);
 
@@ -73,7 +74,8 @@ struct Outcome {
 };
 
 // A whole request: the checks, then, when they pass, the computation, the rounding in place
-// and the result text. Writes EnrOut, the enroute variables and EnrouteCalcWeight of `s`.
+// and the result text. Writes EnrOut, the enroute variables, EnrouteCalcWeight and
+// EnrouteCalcIceVanes of `s`.
 Outcome RequestEnroute(Entry& entry, AppState& s, perf::Engine& e, const Calculator& calc);
 
 }  // namespace enroute

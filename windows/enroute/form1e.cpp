@@ -171,8 +171,10 @@ void Form1E::CommandClear1_Click()
     for (int k = 1; k <= 3; ++k) Text1(k).setText(QStringLiteral("0"));
     OptionEAI1.setValue(true);
     TextOutputA.setText(q(enroute::ClearedHeader(App().AircraftIdent)));
-    // A report of the cleared window must not print the results it no longer shows.
+    // A report of the cleared window must not print the results it no longer shows, nor the
+    // inputs that made them.
     enroute::KeepNoData(App());
+    for (int k = 1; k <= 4; ++k) App().EnrouteCalcText[k] = u(Text1(k).text());
     Text1(1).setFocus();
 }
 

@@ -9,6 +9,7 @@
 
 #include "windows/cases/caseform.h"
 #include "windows/presentation/landing_layout.h"
+#include "windows/landing/landing_request.h"
 #include "windows/ui/controls.h"
 
 #include <array>
@@ -198,6 +199,8 @@ private:
     void showDayColoursOnLoad(bool reinitialise) override;
     void showPagedDayColours(int column) override;
     void clearOptions(int column) override;
+    void keepClearedRequest(int column, const std::array<std::string, 16>& items) override;
+    landing::CaseEntry caseEntry(int column);
     void afterPaging(int column) override;
     int itemAfterKey(int column, int item, int key) override;
     // The details of case n's last request, kept with the results the case shows; an open

@@ -34,7 +34,8 @@ void Form1L::installBehaviour()
 
 // ---------------------------------------------------------------- Go
 
-void Form1L::CommandGo_Click(int column)
+// What a request of case n reads from the controls, but for the items.
+landing::CaseEntry Form1L::caseEntry(int column)
 {
     const presentation::LandingConfigControls l = configControls(column);
     landing::CaseEntry c;
@@ -44,6 +45,19 @@ void Form1L::CommandGo_Click(int column)
     c.antiIceOn = l.antiIceOn->value();
     c.antiIceAccum = l.iceAccum->value();
     c.vrefChosen = l.vref->value();
+    return c;
+}
+
+void Form1L::keepClearedRequest(int column, const std::array<std::string, 16>& items)
+{
+    landing::CaseEntry c = caseEntry(column);
+    c.items = items;
+    landing::KeepRequest(c, App());
+}
+
+void Form1L::CommandGo_Click(int column)
+{
+    landing::CaseEntry c = caseEntry(column);
     const landing::Outcome o = runRequest(c, landing::RequestLanding, landing::WindowCalculator());
     ui::Label& w = warningLabel(column);
     if (o.label) {

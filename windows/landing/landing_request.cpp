@@ -5,6 +5,7 @@
 #include "performance/landing/landing.h"
 #include "windows/cases/requestchecks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -317,6 +318,18 @@ std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
     return checks.faults();
 }
 
+void KeepRequest(const CaseEntry& c, AppState& s)
+{
+    AppState::KeptRequest& r = s.LandRequestKept[std::clamp(c.column, 1, 3)];
+    r = {};
+    r.items = c.items;
+    // The first selected of the three, as the checks read them.
+    r.antiIceOff = c.antiIceOff;
+    r.antiIceOn = !c.antiIceOff && c.antiIceOn;
+    r.antiIceAccumulation = !c.antiIceOff && !c.antiIceOn && c.antiIceAccum;
+    r.vrefPlus10 = !c.vrefChosen;
+}
+
 Calculator& WindowCalculator()
 {
     static Calculator calculator = [](perf::Engine& e) { perf::CalcLanding(e); };
@@ -359,7 +372,9 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     s.LandDetailsText.clear();
     const cases::KeptTexts kept = cases::KeptTextsOf(s, presentation::CaseWindow::Landing, n);
     Outcome o;
-    if (!o.passChecks(CheckLandingCase(c, s, e), kept, s.NightView)) return o;
+    const std::string faults = CheckLandingCase(c, s, e);
+    KeepRequest(c, s);
+    if (!o.passChecks(faults, kept, s.NightView)) return o;
 
     // The aircraft's landing charts give no ground rolls, distances over a 50-ft obstacle or
     // required minimum runway: whatever the computation leaves unset is shown as not available

@@ -35,6 +35,10 @@ struct CaseEntry {
 // of `e`, also when a check fails.
 std::string CheckLandingCase(CaseEntry& entry, AppState& s, perf::Engine& e);
 
+// Keeps the case's items and options as `entry` holds them (LandRequestKept of the case):
+// what the reports print above the texts of the request or Clear that holds them.
+void KeepRequest(const CaseEntry& entry, AppState& s);
+
 // The computation a request calls; the aircraft's landing driver in normal use.
 using Calculator = std::function<void(perf::Engine&)>;
 Calculator& WindowCalculator();

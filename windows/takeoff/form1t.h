@@ -8,6 +8,7 @@
 
 #include "windows/cases/caseform.h"
 #include "windows/presentation/landscape.h"
+#include "windows/takeoff/takeoff_request.h"
 #include "windows/ui/controls.h"
 
 #include <vector>
@@ -201,6 +202,8 @@ private:
     void afterPaging(int column) override;
     void afterSetUp(bool reinitialise) override;
     void clearOptions(int column) override;
+    void keepClearedRequest(int column, const std::array<std::string, 16>& items) override;
+    takeoff::CaseEntry caseEntry(int column);
     int itemAfterKey(int column, int item, int key) override;
     void setCaseFonts(int column, const presentation::CaseFont& font) override;
     void layOutConfigBlock(const presentation::CaseControls& c, int column, int delta, int schemeFont) override;

@@ -41,7 +41,8 @@ void Form1T::installBehaviour()
 
 // ---------------------------------------------------------------- Go
 
-void Form1T::CommandGo_Click(int column)
+// What a request of case n reads from the controls, but for the items.
+takeoff::CaseEntry Form1T::caseEntry(int column)
 {
     const presentation::TakeoffConfigControls t = configControls(column);
     takeoff::CaseEntry c;
@@ -55,6 +56,19 @@ void Form1T::CommandGo_Click(int column)
     c.antiIceOn = t.antiIceOn->value();
     c.bleedOff = t.bleedOff->value();
     c.bleedOn = t.bleedOn->value();
+    return c;
+}
+
+void Form1T::keepClearedRequest(int column, const std::array<std::string, 16>& items)
+{
+    takeoff::CaseEntry c = caseEntry(column);
+    c.items = items;
+    takeoff::KeepRequest(c, App());
+}
+
+void Form1T::CommandGo_Click(int column)
+{
+    takeoff::CaseEntry c = caseEntry(column);
     const takeoff::Outcome o = runRequest(c, takeoff::RequestTakeoff, takeoff::WindowCalculator());
     if (c.depthRewritten) depthBox(column).setText(q(c.depthText));  // its change handler keeps the depth
     warningLabel(column).setCaption(q(o.label));
@@ -77,9 +91,12 @@ void Form1T::mnuFileSave_Click()
 {
     const int n = App().ColumnNo;
     if (n < 1 || n > 3) return;
-    const auto name = ui::dialogs().saveFileName(QStringLiteral("Save As"), QString::fromLatin1(takeoff::WorksheetFilter),
-                                                 q(App().AppPath));
-    if (!name || name->isEmpty()) return;
+    const QString filter = QString::fromLatin1(takeoff::WorksheetFilter);
+    int chosenType = 1;
+    const auto chosen = ui::dialogs().saveFileName(QStringLiteral("Save As"), filter, q(App().AppPath), &chosenType);
+    if (!chosen || chosen->isEmpty()) return;
+    // A name typed without the worksheet ending gets it, so that Open lists the file.
+    const auto name = std::optional<QString>(ui::SaveTargetOf(*chosen, filter, chosenType).path);
     takeoff::Worksheet w;
     w[0] = u(TextInfo(n).text());
     for (int i = 0; i < 10; ++i) w[i + 1] = u(inputs(n)(worksheetItems[i]).text());

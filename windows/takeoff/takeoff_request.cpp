@@ -95,9 +95,9 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     checks.fieldAndWind(n, s, e);
     cases::Keep(e.FieldElev, item(1));
     checks.runwayLength(n, s, b.shortestRunway, b.longestRunway);
-    checks.store(n, 4, s.ColStopway, s);
+    checks.store(n, 4, s.ColStopway);
     if (notANumber(4) || item(4) > b.longestStopway) fault("Stopway Length");
-    checks.store(n, 5, s.ColClearway, s);
+    checks.store(n, 5, s.ColClearway);
     if (notANumber(5)) fault("Clearway");
     else if (item(5) > 0.25 * item(3)) fault("Clearway > 25% Runway");
     checks.runwaySlope(n, s);
@@ -111,10 +111,10 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     const double highest = checks.temperature(n, s, e);
     cases::Keep(e.ChartResult, item(8) > highest ? 0 : highest);
 
-    checks.store(n, 11, s.ColSIDGradient, s);
-    checks.store(n, 12, s.ColSIDAltitude, s);
-    checks.store(n, 13, s.ColObsHeight, s);
-    checks.store(n, 14, s.ColObsDist, s);
+    checks.store(n, 11, s.ColSIDGradient);
+    checks.store(n, 12, s.ColSIDAltitude);
+    checks.store(n, 13, s.ColObsHeight);
+    checks.store(n, 14, s.ColObsDist);
     // A box that is not one number counts as entered (not 0) when the mode is chosen.
     const double g = item(11);
     const double h = item(13);
@@ -173,6 +173,23 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     }
     cases::Keep(e.EnteredWeight, s.TOUseWeight[n] == 1 ? item(15) : 0);
     return checks.faults();
+}
+
+void KeepRequest(const CaseEntry& c, AppState& s)
+{
+    AppState::KeptRequest& r = s.TORequestKept[std::clamp(c.column, 1, 3)];
+    r = {};
+    r.items = c.items;
+    r.sidTicked = c.sidTicked;
+    r.obstacleTicked = c.obstacleTicked;
+    r.sidPercent = s.SIDGradientPercent;
+    // As the checks read the options: flaps up or not, anti-ice off or not.
+    r.flapsUp = c.flapsUp;
+    r.flapsApproach = !c.flapsUp;
+    r.antiIceOff = c.antiIceOff;
+    r.antiIceOn = !c.antiIceOff;
+    r.bleedOff = c.bleedOff;
+    r.bleedOn = !c.bleedOff && c.bleedOn;
 }
 
 Calculator& WindowCalculator()
@@ -240,7 +257,9 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     s.TODetailsText.clear();
     const cases::KeptTexts kept = cases::KeptTextsOf(s, presentation::CaseWindow::Takeoff, c.column);
     Outcome o;
-    if (!o.passChecks(CheckTakeoffCase(c, s, e), kept, s.NightView)) return o;
+    const std::string faults = CheckTakeoffCase(c, s, e);
+    KeepRequest(c, s);
+    if (!o.passChecks(faults, kept, s.NightView)) return o;
     const std::string header = ResultHeader(c.column, s.AircraftIdent);
     e.RwyLength = s.ColRwyLength[c.column];
     e.RwySlope = s.ColRwySlope[c.column];

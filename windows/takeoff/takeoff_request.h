@@ -38,6 +38,10 @@ struct CaseEntry {
 // when a check fails.
 std::string CheckTakeoffCase(CaseEntry& entry, AppState& s, perf::Engine& e);
 
+// Keeps the case's items and options as `entry` holds them (TORequestKept of the case): what
+// the reports print above the texts of the request or Clear that holds them.
+void KeepRequest(const CaseEntry& entry, AppState& s);
+
 // The computation a request calls; the aircraft's takeoff driver in normal use.
 using Calculator = std::function<void(perf::Engine&)>;
 

@@ -24,6 +24,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QTextBlock>
 #include <algorithm>
 
 namespace ui {
@@ -339,6 +340,23 @@ TextBox::TextBox(Container& parent, const QString& name, bool multiLine)
     : Control(parent, name), m_multiLine(multiLine)
 {
     setColorsQuietly(vbWindowBackground, vbWindowText);
+}
+
+QStringList TextBox::linesOutOfView() const
+{
+    QStringList out;
+    if (!m_plain || !m_plain->isVisibleTo(m_plain->window())) return out;
+    const int viewHeight = m_plain->viewport()->height();
+    for (QTextBlock b = m_plain->document()->begin(); b.isValid(); b = b.next()) {
+        if (b.text().trimmed().isEmpty()) continue;  // a blank line shows no figure
+        QTextCursor first(b);
+        QTextCursor last(b);
+        last.movePosition(QTextCursor::EndOfBlock);
+        const QRect top = m_plain->cursorRect(first);
+        const QRect bottom = m_plain->cursorRect(last);
+        if (top.top() < 0 || bottom.bottom() >= viewHeight) out << b.text();
+    }
+    return out;
 }
 
 QWidget* TextBox::createWidget(QWidget* parent)

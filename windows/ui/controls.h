@@ -70,6 +70,9 @@ public:
     void setScrollBarVerticalWhenNeeded();
     void setBorder(bool single);
     void selectAll();
+    // The lines of a multi-line box that its view does not show whole (below or above its
+    // scroll); none for a one-line box, a box never drawn or one hidden.
+    QStringList linesOutOfView() const;
 
     Handler onChange;
     std::function<void(int& keyAscii)> onKeyPress;           // set keyAscii to 0 to drop the key

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <algorithm>
 #include <utility>
 
 namespace ui {
@@ -62,12 +63,15 @@ public:
     }
 
     std::optional<QString> saveFileName(const QString& title, const QString& filter,
-                                        const QString& initialDir) override
+                                        const QString& initialDir, int* chosenType) override
     {
         // The forms decide about replacing a file themselves; the dialog asks nothing.
-        const QString f = QFileDialog::getSaveFileName(nullptr, title, initialDir, dialogFilter(filter),
-                                                       nullptr, QFileDialog::DontConfirmOverwrite);
+        const QString filters = dialogFilter(filter);
+        QString selected;
+        const QString f = QFileDialog::getSaveFileName(nullptr, title, initialDir, filters, &selected,
+                                                       QFileDialog::DontConfirmOverwrite);
         if (f.isEmpty()) return std::nullopt;
+        if (chosenType) *chosenType = std::max<int>(1, static_cast<int>(filters.split(QStringLiteral(";;")).indexOf(selected)) + 1);
         return f;
     }
 };
@@ -205,6 +209,26 @@ QString dialogFilter(const QString& pipeFilter)
             out << QStringLiteral("%1 (%2)").arg(desc, patterns);
     }
     return out.join(QLatin1String(";;"));
+}
+
+SaveTarget SaveTargetOf(const QString& name, const QString& pipeFilter, int chosenType)
+{
+    // The extension of each type: its first pattern without the "*" ("*.txt" gives ".txt").
+    const QStringList parts = pipeFilter.split(QLatin1Char('|'));
+    QStringList extensions;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString pattern = parts[i + 1].section(QLatin1Char(';'), 0, 0).trimmed();
+        if (pattern.startsWith(QLatin1Char('*'))) pattern.remove(0, 1);
+        extensions << pattern;
+    }
+    for (qsizetype t = 0; t < extensions.size(); ++t) {
+        const QString& ext = extensions[t];
+        if (ext.size() > 1 && name.size() > ext.size() && name.endsWith(ext, Qt::CaseInsensitive))
+            return {name, static_cast<int>(t) + 1};
+    }
+    if (extensions.isEmpty()) return {name, 1};
+    const int type = chosenType >= 1 && chosenType <= extensions.size() ? chosenType : 1;
+    return {name + extensions[type - 1], type};
 }
 
 }  // namespace ui

@@ -29,8 +29,10 @@ public:
     // File dialogs; the filter is written "Airport (*.a3c)|*.a3c|...". No answer when cancelled.
     virtual std::optional<QString> openFileName(const QString& title, const QString& filter,
                                                 const QString& initialDir) = 0;
+    // `chosenType`, when given, receives the file type chosen in the dialog: 1 for the
+    // filter's first type, 2 for its second, ...
     virtual std::optional<QString> saveFileName(const QString& title, const QString& filter,
-                                                const QString& initialDir) = 0;
+                                                const QString& initialDir, int* chosenType = nullptr) = 0;
 };
 
 class ScreenMetrics {
@@ -93,5 +95,15 @@ void setLastSave(std::function<void()> save);
 
 // Converts a "Description|*.ext|..." filter into the desktop dialog's form.
 QString dialogFilter(const QString& pipeFilter);
+
+// The file a save dialog's answer stands for. A name that ends in the extension of one of the
+// filter's types ("rep1.RTF", in any case) is of that type; any other name is of the type
+// chosen in the dialog and gets its extension ("ws1" becomes "ws1.a3c"), so that the file is
+// written in that type's format and an open dialog with that type lists it.
+struct SaveTarget {
+    QString path;
+    int type = 1;  // 1 for the filter's first type, ...
+};
+SaveTarget SaveTargetOf(const QString& name, const QString& pipeFilter, int chosenType);
 
 }  // namespace ui

@@ -1,0 +1,180 @@
+// A report prints the inputs and options of the request whose results it prints: what the
+// window showed for that case's last Go or Clear, whatever the other window stored for the
+// same case number since and whatever was typed or clicked without a Go. Both the saved report
+// (Save Output) and the printed one (Print AsText) are checked.
+#include "reports_window_support.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace {
+
+const std::string DegC = " \xC2\xBA" "C";
+
+using Items = std::map<int, const char*>;
+
+// Sea level, 29.92, 15 C, no wind, 6000 ft of dry runway, 12000 lb: accepted by both windows.
+void typeCase(ui::ControlArray<ui::TextBox>& boxes, const Items& changed)
+{
+    Items items = {{1, "0"}, {2, "360"}, {3, "6000"}, {4, "0"}, {5, "0"}, {6, "0"}, {7, "29.92"}, {8, "15"},
+                   {9, "360"}, {10, "0"}, {11, "0"}, {12, "0"}, {13, "0"}, {14, "0"}, {15, "12000"}};
+    for (const auto& [k, text] : changed) items[k] = text;
+    for (const auto& [k, text] : items) boxes(k).setText(QString::fromLatin1(text));
+}
+
+void takeoffGo(const Items& items)
+{
+    Form1T& t = ui::form<Form1T>();
+    typeCase(t.inputs(1), items);
+    t.CommandGo1.click();
+}
+
+void landingGo(const Items& items)
+{
+    Form1L& l = ui::form<Form1L>();
+    typeCase(l.inputs(1), items);
+    l.CommandGo1.click();
+}
+
+void enrouteGo(const char* altitude = "8000")
+{
+    Form1E& e = ui::form<Form1E>();
+    const char* items[] = {"", altitude, "0", "29.92", "11000"};
+    for (int k = 1; k <= 4; ++k) e.Text1(k).setText(QString::fromLatin1(items[k]));
+    e.CommandGo1.click();
+}
+
+// The everyday flow: landing case 1 for the destination, then takeoff case 1 for the
+// departure with other figures.
+const Items Destination = {{1, "5000"}, {3, "6000"}, {7, "29.92"}, {8, "15"}};
+const Items Departure = {{1, "100"}, {3, "8000"}, {7, "30.12"}, {8, "25"}, {9, "270"}, {10, "10"}, {4, "500"}};
+
+struct FlowRow {
+    const char* name;
+    std::function<void()> steps;
+    const char* window;                 // whose report is asked for
+    std::vector<std::string> shown;     // lines the report holds
+    std::vector<std::string> notShown;  // lines it must not hold
+    bool refused = false;               // the last request was refused
+};
+void PrintTo(const FlowRow& r, std::ostream* os) { *os << r.name; }
+
+const FlowRow flowRows[] = {
+    {"landing_report_after_a_takeoff_go_of_the_same_case_number",
+     [] {
+         landingGo(Destination);
+         takeoffGo(Departure);
+     },
+     "Landing",
+     {"Field Elevation...... 5000 ft", "Runway Length........ 6000 ft", "Stopway .............. 0 ft",
+      "Temperature..........  15" + DegC, "Wind Speed...........  0 Kts"},
+     {"Field Elevation...... 100 ft", "Temperature..........  25" + DegC, "Stopway .............. 500 ft"}},
+    {"takeoff_report_after_a_landing_go_of_the_same_case_number",
+     [] {
+         takeoffGo(Departure);
+         landingGo(Destination);
+     },
+     "Takeoff",
+     {"Field Elevation...... 100 ft", "Stopway .............. 500 ft", "Wind Direction.......  270 Deg"},
+     {"Field Elevation...... 5000 ft"}},
+    {"takeoff_inputs_typed_without_go",
+     [] {
+         takeoffGo(Departure);
+         ui::form<Form1T>().inputs(1)(1).setText("2500");
+     },
+     "Takeoff", {"Field Elevation...... 100 ft"}, {"Field Elevation...... 2500 ft"}},
+    {"takeoff_flaps_approach_chosen_without_go",
+     [] {
+         takeoffGo(Departure);
+         ui::form<Form1T>().OptionFlaps2.setValue(true);
+     },
+     "Takeoff", {"Flaps UP"}, {"Flaps APPROACH"}},
+    {"takeoff_sid_box_ticked_without_go",
+     [] {
+         takeoffGo(Departure);
+         ui::form<Form1T>().CheckSID1.setValue(1);
+     },
+     "Takeoff", {}, {"SID Altitude......... 0 ft"}},
+    {"landing_vref_plus_10_chosen_without_go",
+     [] {
+         landingGo(Destination);
+         ui::form<Form1L>().Option1Vref10.setValue(true);
+     },
+     "Landing", {}, {"Vref Increment: Vref + 10 Kts"}},
+    {"takeoff_clear_prints_the_cleared_case",
+     [] {
+         ui::form<Form1T>().OptionFlaps2.setValue(true);
+         takeoffGo(Departure);
+         ui::form<Form1T>().CommandClear1.click();
+     },
+     "Takeoff", {"Field Elevation...... 0 ft", "Flaps UP", "    No Data!"},
+     {"Field Elevation...... 100 ft", "Flaps APPROACH"}},
+    {"enroute_ice_vanes_extended_without_go",
+     [] {
+         ui::form<Form1E>().OptionEAI1.setValue(true);
+         enrouteGo();
+         ui::form<Form1E>().OptionEAI2.setValue(true);
+     },
+     "Enroute", {"Ice Vanes Retracted"}, {"Ice Vanes Extended"}},
+    {"enroute_ice_vanes_of_the_request",
+     [] {
+         ui::form<Form1E>().OptionEAI2.setValue(true);
+         enrouteGo();
+     },
+     "Enroute", {"Ice Vanes Extended"}, {"Ice Vanes Retracted"}},
+    {"enroute_refused_altitude_prints_what_was_typed",
+     [] {
+         enrouteGo();
+         enrouteGo("40000");
+     },
+     "Enroute", {"Enroute Altitude...... 40000 ft", "Altitude"}, {"Enroute Altitude...... 8000 ft"}, true},
+    {"enroute_clear_prints_the_cleared_boxes",
+     [] {
+         enrouteGo();
+         ui::form<Form1E>().CommandClear1.click();
+     },
+     "Enroute", {"Enroute Altitude...... 0 ft", "    No Data!"}, {"Enroute Altitude...... 8000 ft"}},
+};
+
+class ReportOfTheRequest : public ReportsWindowTest, public ::testing::WithParamInterface<FlowRow> {
+public:
+    QStringList savedReport(const std::string& window)
+    {
+        if (window == "Takeoff") ui::form<Form1T>().MnuFileSaveOutput.click();
+        if (window == "Landing") ui::form<Form1L>().MnuFileSaveOutput.click();
+        if (window == "Enroute") ui::form<Form1E>().MnuFileSaveOutput.click();
+        const QStringList lines = ui::form<FormFileSave>().RichTextBox1.text().split("\r\n");
+        ui::form<FormFileSave>().unload();
+        return lines;
+    }
+    QStringList printedReport(const std::string& window)
+    {
+        if (window == "Takeoff") ui::form<Form1T>().mnuFilePrint.click();
+        if (window == "Landing") ui::form<Form1L>().mnuFilePrint.click();
+        if (window == "Enroute") ui::form<Form1E>().MnuFilePrint.click();
+        ui::form<FormPrint>().Command1PrnText.click();
+        EXPECT_EQ(jobs().size(), 1u);
+        return jobs().empty() ? QStringList() : jobs().back().text.lines;
+    }
+};
+
+TEST_P(ReportOfTheRequest, PrintsTheInputsAndOptionsOfTheLastGo)
+{
+    const FlowRow& r = GetParam();
+    App().ColumnNo = 1;
+    r.steps();
+    for (const QStringList& report : {savedReport(r.window), printedReport(r.window)}) {
+        EXPECT_EQ(report.contains("Please check the following:"), r.refused) << report.join("\n").toStdString();
+        // The printed report's altimeter label is shorter; no row checks that line.
+        for (const std::string& line : r.shown)
+            EXPECT_TRUE(report.contains(QString::fromStdString(line))) << line << "\n" << report.join("\n").toStdString();
+        for (const std::string& line : r.notShown)
+            EXPECT_FALSE(report.contains(QString::fromStdString(line))) << line << "\n" << report.join("\n").toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, ReportOfTheRequest, ::testing::ValuesIn(flowRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
