@@ -94,12 +94,12 @@ void PutContaminated(Selection& s, int conditions, Quantity q, int flaps, Proced
 const Selection& Selected() {
   static const Selection selection = [] {
     Selection s;
-#define TAVRIN_SELECT_DRY(Name, Chart, Altitude, Corrections, Output, Flaps, Bleed) \
+#define TAVRIN_SELECT_DRY(Name, Output, Flaps, Bleed, ...) \
   Put(s.dry[kQuantity##Output], kKey##Flaps, kKey##Bleed, &Name);
     TAVRIN_DRY_FIELD_LENGTH_WRAPPERS(TAVRIN_SELECT_DRY)
     TAVRIN_DRY_SPEED_WRAPPERS(TAVRIN_SELECT_DRY)
 #undef TAVRIN_SELECT_DRY
-#define TAVRIN_SELECT_CLIMB(Name, WeightLines, Where, What, AntiIce, Output, Flaps, Bleed) \
+#define TAVRIN_SELECT_CLIMB(Name, Output, Flaps, Bleed, ...) \
   Put(s.climb[kClimb##Output], kKey##Flaps, kKey##Bleed, &Name);
     TAVRIN_CLIMB_CHARTS(TAVRIN_SELECT_CLIMB)
 #undef TAVRIN_SELECT_CLIMB
@@ -107,29 +107,23 @@ const Selection& Selected() {
     TAVRIN_STATIC_POWER_CHARTS(TAVRIN_SELECT_POWER)
 #undef TAVRIN_SELECT_POWER
     // Lists whose entries name their output.
-#define TAVRIN_SELECT_BY_OUTPUT(Name, Chart, Altitude, Corrections, Output, Surface, Flaps) \
+#define TAVRIN_SELECT_BY_OUTPUT(Name, Output, Surface, Flaps, ...) \
   PutContaminated(s, kKey##Surface, kQuantity##Output, kKey##Flaps, &Name);
     TAVRIN_CONTAMINATED_WRAPPERS(TAVRIN_SELECT_BY_OUTPUT)
-#undef TAVRIN_SELECT_BY_OUTPUT
-#define TAVRIN_SELECT_BY_OUTPUT(Name, Chart, Altitude, Output, Surface, Flaps) \
-  PutContaminated(s, kKey##Surface, kQuantity##Output, kKey##Flaps, &Name);
     TAVRIN_SNOW_SPEEDS(TAVRIN_SELECT_BY_OUTPUT)
     TAVRIN_COMP_SNOW_SPEEDS(TAVRIN_SELECT_BY_OUTPUT)
-#undef TAVRIN_SELECT_BY_OUTPUT
-#define TAVRIN_SELECT_BY_OUTPUT(Name, Chart, Stages, Output, Surface, Flaps) \
-  PutContaminated(s, kKey##Surface, kQuantity##Output, kKey##Flaps, &Name);
     TAVRIN_COMP_SNOW_WRAPPERS(TAVRIN_SELECT_BY_OUTPUT)
 #undef TAVRIN_SELECT_BY_OUTPUT
     // Lists of one quantity each.
-#define TAVRIN_SELECT_FIELD_LENGTH(Name, Chart, Stages, Surface, Flaps) \
+#define TAVRIN_SELECT_FIELD_LENGTH(Name, Surface, Flaps, ...) \
   PutContaminated(s, kKey##Surface, kTOdist, kKey##Flaps, &Name);
     TAVRIN_SNOW_FIELD_LENGTH_WRAPPERS(TAVRIN_SELECT_FIELD_LENGTH)
 #undef TAVRIN_SELECT_FIELD_LENGTH
-#define TAVRIN_SELECT_VR(Name, V1Wrapper, Surface, Flaps) PutContaminated(s, kKey##Surface, kVR, kKey##Flaps, &Name);
+#define TAVRIN_SELECT_VR(Name, Surface, Flaps, ...) PutContaminated(s, kKey##Surface, kVR, kKey##Flaps, &Name);
     TAVRIN_CONTAMINATED_VR_AS_V1(TAVRIN_SELECT_VR)
     TAVRIN_SNOW_VR_AS_V1(TAVRIN_SELECT_VR)
 #undef TAVRIN_SELECT_VR
-#define TAVRIN_SELECT_V2(Name, SlushV2, Surface, Flaps) PutContaminated(s, kKey##Surface, kV2, kKey##Flaps, &Name);
+#define TAVRIN_SELECT_V2(Name, Surface, Flaps, ...) PutContaminated(s, kKey##Surface, kV2, kKey##Flaps, &Name);
     TAVRIN_SNOW_V2_AS_SLUSH(TAVRIN_SELECT_V2)
 #undef TAVRIN_SELECT_V2
     return s;
