@@ -116,9 +116,8 @@ struct AppState {
     std::string LandDetailsText;
     std::string SeatsBaggsText;
 
-    // Working values of the Go handlers
+    // A working value of the Go handlers
     double ISATemp = 0;
-    double ContamDepth = 0;
 
     // Weight and balance
     int NumSeats = 0;
