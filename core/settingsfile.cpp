@@ -3,6 +3,7 @@
 #include "core/appstate.h"
 #include "core/codepage.h"
 #include "core/numbers.h"
+#include "core/runway_condition.h"
 
 #include <charconv>
 #include <cmath>
@@ -409,7 +410,8 @@ Values parse(std::string_view bytes, const std::string& fileName)
             const double lo = kind == Kind::Long ? -2147483648.0 : -32768.0;
             const double hi = kind == Kind::Long ? 2147483647.0 : 32767.0;
             if (v.number < lo || v.number > hi) throw bad("a whole number in range");
-            if (kind == Kind::ListIndex && (v.number < -1 || v.number > 6))
+            if (kind == Kind::ListIndex &&
+                (v.number < int{runway::NotChosen} || v.number > int{runway::CompactedSnow}))
                 throw bad("a runway condition (0 to 6)");
             if (kind == Kind::CheckValue && (v.number < 0 || v.number > 2)) throw bad("a check-box value (0 or 1)");
             break;

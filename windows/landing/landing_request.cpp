@@ -74,7 +74,7 @@ std::string distancesText(const perf::Engine& e, int column)
     }
     t += line("Max. Wgt. by Climb Req.... ", RoundWhole(e.LandClimbLimitedWeight), " (lb)");
     t += CRLF;
-    if (e.RwyCond >= 2 && e.RwyCond <= 6) {
+    if (runway::isContaminated(e.RwyCond)) {
         t += distanceLine("Actual Landing Distance .. ", "Actual Landing Distance ... ", e.ActualLandDist);
         t += distanceLine("Land. Distance Flaps UP .. ", "Land. Distance Flaps UP ... ", RoundWhole(e.LandDistFlapsUp));
     } else {
@@ -156,10 +156,10 @@ void shownDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w)
 {
     double down = e.ActualLandDist;
     double up = e.LandDistFlapsUp;
-    if (e.RwyCond == 0) {
+    if (e.RwyCond == runway::Dry) {
         down = e.DryLandDist;
         up = e.DryLandDistFlapsUp;
-    } else if (e.RwyCond == 1) {
+    } else if (e.RwyCond == runway::Wet) {
         down = e.WetLandDist;
         up = e.WetLandDistFlapsUp;
     }
@@ -183,7 +183,7 @@ void shownDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w)
     actual(down, "Flaps Down");
     factored(down, "Flaps Down");
     actual(up, "Flaps Up");
-    if (e.RwyCond == 0 || e.RwyCond == 1) factored(up, "Flaps Up");
+    if (e.RwyCond == runway::Dry || e.RwyCond == runway::Wet) factored(up, "Flaps Up");
 }
 
 // A check whose distances nothing computed: the case says so instead of passing it.
@@ -205,8 +205,9 @@ void obstacleDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w)
 {
     const double share = DispatchFactor * e.RwyLength;
     const std::string shareLine = "70% of Landing Distance Available = " + n2t(RoundWhole(share)) + " ft";
-    // Conditions below 2 are read from the dry and wet charts, as the computation reads them.
-    if (e.RwyCond < 2) {
+    // Conditions below standing water are read from the dry and wet charts, as the
+    // computation reads them.
+    if (e.RwyCond < runway::StandingWater) {
         if (!Computed(e.Over50RevVref10) || !Computed(e.Over50NoRevVref10)) {
             notChecked(d, w, "Landing Distances Over a 50 ft Obstacle Are Not Available");
             return;
@@ -294,7 +295,7 @@ std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
     if (IsOneNumber(c.gravityText)) gravity = Val(c.gravityText);
     e.Depth = gravity;
     e.RwyCond = cases::RunwayConditionOf(s, presentation::CaseWindow::Landing, n);
-    if (e.RwyCond == 3 && (!IsOneNumber(c.gravityText) || e.Depth < 0.5 || e.Depth > 0.8))
+    if (e.RwyCond == runway::Slush && (!IsOneNumber(c.gravityText) || e.Depth < 0.5 || e.Depth > 0.8))
         checks.fault("Contaminated Runway - Specific Gravity Out Of Range! (0.5 to 0.8)");
 
     // Only an empty box or 0 stands for the maximum weight; a weight outside the charts is
@@ -367,9 +368,9 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     calc(e);
     // The one-engine-inoperative line is a dry-runway distance; a contaminated request
     // reads it from the dry charts instead of printing what an earlier request left.
-    if (e.RwyCond >= 2 && e.RwyCond <= 6 && e.OffChart == 0) {
+    if (runway::isContaminated(e.RwyCond) && e.OffChart == 0) {
         perf::Engine dry = e;
-        dry.RwyCond = 0;
+        dry.RwyCond = runway::Dry;
         calc(dry);
         e.OEILandDist = dry.OEILandDist;
     }

@@ -1,6 +1,7 @@
 #include "windows/takeoff/form1t.h"
 
 #include "core/appstate.h"
+#include "core/runway_condition.h"
 #include "windows/takeoff/takeoff_keys.h"
 #include "windows/ui/optioncode.h"
 
@@ -70,10 +71,13 @@ Form1T::Form1T() : cases::CaseForm("Form1T", takeoffTraits)
     installBehaviour();
 }
 
-// Until the next selection the set-up shows the depth box for codes 3 to 6; a selection
-// shows it for the contaminants measured by depth (standing water, slush, wet and dry snow).
-bool Form1T::depthBoxShownOnLoad(int code) { return code > 2; }
-bool Form1T::depthBoxShownOnChoice(int code) { return code >= 2 && code != 6; }
+// Until the next selection the set-up shows the depth box from slush on; a selection shows it
+// for the contaminants measured by depth (standing water, slush, wet and dry snow).
+bool Form1T::depthBoxShownOnLoad(int code) { return code > runway::StandingWater; }
+bool Form1T::depthBoxShownOnChoice(int code)
+{
+    return code >= runway::StandingWater && code != runway::CompactedSnow;
+}
 
 // The load clears the warnings; a re-initialisation keeps them and recolours the input and
 // result boxes.

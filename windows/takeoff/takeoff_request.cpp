@@ -35,9 +35,6 @@ const CaseBounds& boundsOf(int column)
 }
 
 constexpr double LowestDepthIn = 0.125;
-// Standing water, slush, wet snow and dry snow: the conditions corrected for their depth.
-constexpr int FirstDepthCondition = 2;
-constexpr int LastDepthCondition = 5;
 constexpr double HighestDepthIn = 0.5;
 constexpr double FeetPerNm = 6076.115;
 
@@ -56,7 +53,8 @@ void bleedAndDepth(CaseEntry& c, AppState& s, perf::Engine& e, cases::RequestChe
     // keeps what was typed and the stored depth stays. The conditions that are computed with
     // a depth refuse the request; the others do not use it.
     if (!c.depthText.empty() && !IsOneNumber(c.depthText)) {
-        if (e.RwyCond >= FirstDepthCondition && e.RwyCond <= LastDepthCondition) checks.fault("Contaminant Depth");
+        // Standing water, slush, wet snow and dry snow are corrected for their depth.
+        if (e.RwyCond >= runway::StandingWater && e.RwyCond <= runway::DrySnow) checks.fault("Contaminant Depth");
         e.Depth = std::min(std::max(depth, LowestDepthIn), HighestDepthIn);
         return;
     }
