@@ -12,6 +12,7 @@
 
 #include "core/appstate.h"
 #include "performance/kernel/engine.h"
+#include "windows/cases/casemenus.h"
 #include "windows/cases/caseoutcome.h"
 #include "windows/presentation/landscape.h"
 #include "windows/presentation/schemes.h"
@@ -153,8 +154,7 @@ protected:
     // The Go, Clear and paging buttons, the keys of the input rows and depth boxes, the
     // runway-condition lists, what the depth boxes store, and the menu entries both windows
     // have; `self` is this window for the navigator and names it in use for the reports.
-    template <class F>
-    void installCaseBehaviour(F& f, ui::MainWindow self, const char* formName);
+    void installCaseBehaviour(CaseMenuBar& f, ui::MainWindow self, const char* formName);
 
     int inputCount() const;
     int& storedRunwayCondition(int column);
@@ -290,8 +290,7 @@ void CaseForm::adoptCaseControls(F& f)
     }
 }
 
-template <class F>
-void CaseForm::installCaseBehaviour(F& f, ui::MainWindow self, const char* formName)
+inline void CaseForm::installCaseBehaviour(CaseMenuBar& f, ui::MainWindow self, const char* formName)
 {
     installCaseHandlers();
     m_self = self;

@@ -19,7 +19,7 @@ int& storedAntiIce(int column)
 
 }  // namespace
 
-Form1L::Form1L() : cases::CaseForm("Form1L", landingTraits)
+Form1L::Form1L() : cases::CaseForm("Form1L", landingTraits), cases::CaseMenuBar(static_cast<ui::Form&>(*this))
 {
     adoptCaseControls(*this);
     for (int n = 1; n <= 3; ++n) {

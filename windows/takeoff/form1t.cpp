@@ -18,7 +18,7 @@ ui::Color warningColour(const ui::Label& warning)
 
 }  // namespace
 
-Form1T::Form1T() : cases::CaseForm("Form1T", takeoffTraits)
+Form1T::Form1T() : cases::CaseForm("Form1T", takeoffTraits), cases::CaseMenuBar(static_cast<ui::Form&>(*this))
 {
     adoptCaseControls(*this);
     for (int n = 1; n <= 3; ++n) {
