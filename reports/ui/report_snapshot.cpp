@@ -6,6 +6,10 @@ namespace reports {
 
 WindowsView ReadWindowsView() { return ui::navigator().windowsView(); }
 
-ui::Form* MainWindowNamed(const std::string& name) { return ui::navigator().loadedMainWindow(name); }
+ui::Form* MainWindowNamed(const std::string& name)
+{
+    const std::optional<MainWindow> w = WindowNamed(name);
+    return w ? ui::navigator().loadedMainWindow(*w) : nullptr;
+}
 
 }  // namespace reports

@@ -17,11 +17,11 @@ void Form1WB::wireMenus()
 {
     using ui::Secondary;
     ui::offerEntry(MnuFileSaveOutput, Secondary::SaveOutput, [] {
-        App().FormInUse = "WB";
+        SetWindowInUse(App(), MainWindow::WB);
         ui::navigator().open(Secondary::SaveOutput);
     });
     ui::offerEntry(MnuFilePrint, Secondary::PrintOptions, [this] {
-        App().FormInUse = "WB";
+        SetWindowInUse(App(), MainWindow::WB);
         ui::navigator().open(Secondary::PrintOptions);
         setEnabled(false);
     });
@@ -58,13 +58,13 @@ void Form1WB::wireMenus()
 // ---------------------------------------------------------------- switching
 
 // The hand-over of the weights and the saving of the loading are the navigator's.
-void Form1WB::SwitchToTakeoff() { ui::navigator().switchTo(ui::MainWindow::WB, ui::MainWindow::Takeoff); }
-void Form1WB::SwitchToLanding() { ui::navigator().switchTo(ui::MainWindow::WB, ui::MainWindow::Landing); }
-void Form1WB::SwitchToEnroute() { ui::navigator().switchTo(ui::MainWindow::WB, ui::MainWindow::Enroute); }
+void Form1WB::SwitchToTakeoff() { ui::navigator().switchTo(MainWindow::WB, MainWindow::Takeoff); }
+void Form1WB::SwitchToLanding() { ui::navigator().switchTo(MainWindow::WB, MainWindow::Landing); }
+void Form1WB::SwitchToEnroute() { ui::navigator().switchTo(MainWindow::WB, MainWindow::Enroute); }
 
 void Form1WB::Form_Unload(int& cancel)
 {
-    if (!ui::navigator().mainWindowClosing(ui::MainWindow::WB)) cancel = 1;
+    if (!ui::navigator().mainWindowClosing(MainWindow::WB)) cancel = 1;
 }
 
 // ---------------------------------------------------------------- configuration and sizes

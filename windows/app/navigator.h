@@ -10,18 +10,18 @@
 
 class AppNavigator : public ui::Navigator {
 public:
-    void switchTo(ui::MainWindow from, ui::MainWindow to) override;
-    bool mainWindowClosing(ui::MainWindow closing) override;
+    void switchTo(MainWindow from, MainWindow to) override;
+    bool mainWindowClosing(MainWindow closing) override;
     bool optionsDialogOpen() const override;
     bool offers(ui::Secondary s) const override;
     void open(ui::Secondary s) override;
     void showDetails(const std::string& text) override;
     ui::TakeoffCaseCopy takeoffCase(int column) override;
     void showMainWindowInUse() override;
-    ui::Form* loadedMainWindow(const std::string& name) override;
+    ui::Form* loadedMainWindow(MainWindow w) override;
     reports::WindowsView windowsView() override;
     ui::Form* caseWindowInUse() override;
-    ui::Form& caseWindow(ui::MainWindow which) override;
+    ui::Form& caseWindow(MainWindow which) override;
     std::array<ui::TextBox*, 5> airportBoxesInUse() override;
     void exitProgram() override;
     void saveSettings() override;
@@ -36,7 +36,7 @@ public:
     void offerDisplayOptions(bool offered);
 
 private:
-    void switchFromWeightBalance(ui::MainWindow to);
+    void switchFromWeightBalance(MainWindow to);
 
     std::set<ui::Secondary> m_offered;
     bool m_optionsOffered = false;

@@ -8,7 +8,7 @@
 namespace {
 
 // Window, captions, result header, items in use, result boxes keeping their width, key filter.
-const cases::CaseFormTraits landingTraits{presentation::CaseWindow::Landing, "Landing", "LANDING - ", "LANDING - ",
+const cases::CaseFormTraits landingTraits{MainWindow::Landing, "Landing", "LANDING - ", "LANDING - ",
                                           &AppState::LandingInputCount, false, &landing::ItemAcceptsKey};
 
 int& storedAntiIce(int column)

@@ -107,7 +107,6 @@ public:
     void CmndCopyTOdata_Click();
     void mnuFileOpen_Click();
     void mnuDetails_Click();
-    void SwitchTo(const QString& target);  // "Takeoff", "WB" or "Enroute"
 
     // ---- Window sizes (form1l_presentation.cpp)
     void MakeFormsSmall() override;

@@ -290,11 +290,11 @@ std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
 
     if (n != 1) e.Flaps = c.vrefChosen ? 1 : 3;
 
-    double& gravity = cases::DepthBoxValueOf(s, presentation::CaseWindow::Landing, n);
+    double& gravity = cases::DepthBoxValueOf(s, MainWindow::Landing, n);
     // A box that is not one number ("0,6") is not stored; on slush it is refused below.
     if (IsOneNumber(c.gravityText)) gravity = Val(c.gravityText);
     e.Depth = gravity;
-    e.RwyCond = cases::RunwayConditionOf(s, presentation::CaseWindow::Landing, n);
+    e.RwyCond = cases::RunwayConditionOf(s, MainWindow::Landing, n);
     if (e.RwyCond == runway::Slush && (!IsOneNumber(c.gravityText) || e.Depth < 0.5 || e.Depth > 0.8))
         checks.fault("Contaminated Runway - Specific Gravity Out Of Range! (0.5 to 0.8)");
 
@@ -349,7 +349,7 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
 {
     const int n = c.column;
     s.LandDetailsText.clear();
-    const cases::KeptTexts kept = cases::KeptTextsOf(s, presentation::CaseWindow::Landing, n);
+    const cases::KeptTexts kept = cases::KeptTextsOf(s, MainWindow::Landing, n);
     Outcome o;
     if (!o.passChecks(CheckLandingCase(c, s, e), kept, s.NightView)) return o;
 

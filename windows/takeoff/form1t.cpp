@@ -8,7 +8,7 @@
 namespace {
 
 // Window, captions, result header, items in use, result boxes as wide as the frame, key filter.
-const cases::CaseFormTraits takeoffTraits{presentation::CaseWindow::Takeoff, "Takeoff", "Takeoff - ", "TAKEOFF - ",
+const cases::CaseFormTraits takeoffTraits{MainWindow::Takeoff, "Takeoff", "Takeoff - ", "TAKEOFF - ",
                                           &AppState::TakeoffInputCount, true, &takeoff::ItemAcceptsKey};
 
 ui::Color warningColour(const ui::Label& warning)

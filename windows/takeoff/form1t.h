@@ -116,7 +116,6 @@ public:
     void CommandGo_Click(int column) override;
     void mnuFileOpen_Click();
     void mnuFileSave_Click();
-    void SwitchTo(const QString& target);  // "Landing", "WB" or "Enroute"
 
     // ---- Captions, colours and the takeoff window's own controls of case n (form1t.cpp)
     void LabelNames() override;

@@ -21,11 +21,11 @@ std::string u(const QString& s) { return s.toStdString(); }
 
 void Form1T::installBehaviour()
 {
-    installCaseBehaviour(*this, ui::MainWindow::Takeoff, "Takeoff");
+    installCaseBehaviour(*this, MainWindow::Takeoff);
     mnuFileOpen.onClick = [this] { mnuFileOpen_Click(); };
     mnuFileSave.onClick = [this] { mnuFileSave_Click(); };
-    mnuLanding.onClick = [this] { SwitchTo(QStringLiteral("Landing")); };
-    mnuWB.onClick = [this] { SwitchTo(QStringLiteral("WB")); };
+    mnuLanding.onClick = [this] { handOver(MainWindow::Landing); };
+    mnuWB.onClick = [this] { handOver(MainWindow::WB); };
     mnuOptionsSIDperc.onClick = [] {
         App().SIDGradientPercent = true;
         ui::navigator().applySIDUnits();
@@ -102,9 +102,3 @@ void Form1T::mnuFileOpen_Click()
 
 // ---------------------------------------------------------------- switching
 
-void Form1T::SwitchTo(const QString& target)
-{
-    handOver(target == QLatin1String("Landing") ? ui::MainWindow::Landing
-             : target == QLatin1String("WB")    ? ui::MainWindow::WB
-                                                : ui::MainWindow::Enroute);
-}

@@ -46,8 +46,8 @@ void bleedAndDepth(CaseEntry& c, AppState& s, perf::Engine& e, cases::RequestChe
     else if (c.bleedOn) s.TOBleed[n] = 1;
     e.Bleed = s.TOBleed[n];
     e.BleedPwr = s.TOBleed[n];
-    double& depth = cases::DepthBoxValueOf(s, presentation::CaseWindow::Takeoff, n);
-    e.RwyCond = cases::RunwayConditionOf(s, presentation::CaseWindow::Takeoff, n);
+    double& depth = cases::DepthBoxValueOf(s, MainWindow::Takeoff, n);
+    e.RwyCond = cases::RunwayConditionOf(s, MainWindow::Takeoff, n);
     // An empty box reads 0 and so gives the least depth, which is written back for the pilot
     // to see. A text that is not one number ("0,4") is neither read nor rewritten: the box
     // keeps what was typed and the stored depth stays. The conditions that are computed with
@@ -236,7 +236,7 @@ std::string ResultTextB(const perf::Engine& e)
 Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calculator& calc)
 {
     s.TODetailsText.clear();
-    const cases::KeptTexts kept = cases::KeptTextsOf(s, presentation::CaseWindow::Takeoff, c.column);
+    const cases::KeptTexts kept = cases::KeptTextsOf(s, MainWindow::Takeoff, c.column);
     Outcome o;
     if (!o.passChecks(CheckTakeoffCase(c, s, e), kept, s.NightView)) return o;
     const std::string header = ResultHeader(c.column, s.AircraftIdent);

@@ -4,6 +4,7 @@
 // and the application's own procedures a menu runs. The application implements it and is
 // the only place that knows every window; a window calls it and includes no other window.
 
+#include "core/appstate.h"
 #include "reports/report_view.h"
 #include "windows/ui/controls.h"
 
@@ -15,8 +16,6 @@
 namespace ui {
 
 class Form;
-
-enum class MainWindow { Takeoff, Landing, Enroute, WB };
 
 // Windows a main window opens beside itself.
 enum class Secondary {
@@ -65,18 +64,17 @@ public:
 
     // Takeoff case `column` (1..3) as the takeoff window shows it.
     virtual TakeoffCaseCopy takeoffCase(int column) = 0;
-    // At start: the main window FormInUse names (any other name opens the enroute window).
+    // At start: the main window in use (the enroute window when FormInUse names none).
     virtual void showMainWindowInUse() = 0;
 
-    // The main window a name of FormInUse stands for ("Takeoff", "Landing", "Enroute", "WB")
-    // when it is loaded; nullptr otherwise.
-    virtual Form* loadedMainWindow(const std::string& name) = 0;
+    // The main window when it is loaded; nullptr otherwise.
+    virtual Form* loadedMainWindow(MainWindow w) = 0;
     // What the reports read of the main windows' controls as they stand now; a window that
     // is not loaded contributes nothing.
     virtual reports::WindowsView windowsView() = 0;
-    // For the airport data window: the case window FormInUse names (created if need be), and
-    // the boxes of its case ColumnNo it fills (field elevation, runway heading, length and
-    // slope, airport line). Nothing when FormInUse names another window or no case is shown.
+    // For the airport data window: the case window in use (created if need be), and the boxes
+    // of its case ColumnNo it fills (field elevation, runway heading, length and slope, airport
+    // line). Nothing when another window is in use or no case is shown.
     virtual Form* caseWindowInUse() = 0;
     // The takeoff or the landing window (created if need be); `which` names one of the two.
     virtual Form& caseWindow(MainWindow which) = 0;
