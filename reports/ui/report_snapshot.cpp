@@ -1,10 +1,11 @@
 #include "reports/ui/report_snapshot.h"
 
+#include "windows/presentation/services.h"
 #include "windows/ui/navigator.h"
 
 namespace reports {
 
-WindowsView ReadWindowsView() { return ui::navigator().windowsView(); }
+WindowsView ReadWindowsView() { return presentation::appServices().windowsView(); }
 
 ui::Form* MainWindowNamed(const std::string& name)
 {

@@ -5,6 +5,7 @@
 #include "core/appstate.h"
 #include "weightbalance/ui/formwbconfig.h"
 #include "weightbalance/wb_files.h"
+#include "windows/presentation/services.h"
 #include "windows/ui/seams.h"
 #include "windows/ui/navigator.h"
 
@@ -26,7 +27,7 @@ void Form1WB::wireMenus()
         setEnabled(false);
     });
     MnuFileExit.onClick = [this] {
-        if (SaveCurrentSettings()) ui::navigator().exitProgram();
+        if (SaveCurrentSettings()) presentation::appServices().exitProgram();
     };
     mnuTakeoff.onClick = [this] { SwitchToTakeoff(); };
     mnuLanding.onClick = [this] { SwitchToLanding(); };
@@ -39,7 +40,7 @@ void Form1WB::wireMenus()
     for (int i = 1; i <= 4; ++i) {
         configs[i - 1]->onClick = [i] {
             App().ConfigName = "Config" + std::to_string(i);
-            ui::navigator().applyConfig();
+            presentation::appServices().applyConfig();
         };
         if (i > 1) configs[i - 1]->setEnabled(false);
     }

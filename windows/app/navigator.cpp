@@ -323,4 +323,8 @@ AppNavigator& appNavigator()
     return navigator;
 }
 
-void InstallNavigator() { ui::setNavigator(&appNavigator()); }
+void InstallNavigator()
+{
+    ui::setNavigator(&appNavigator());
+    presentation::setAppServices(&appNavigator());
+}

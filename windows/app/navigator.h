@@ -4,11 +4,12 @@
 // and of the weights, and applies the closing rule. It is the one place that knows every
 // window; the windows reach it through ui::Navigator.
 
+#include "windows/presentation/services.h"
 #include "windows/ui/navigator.h"
 
 #include <set>
 
-class AppNavigator : public ui::Navigator {
+class AppNavigator : public ui::Navigator, public presentation::AppServices {
 public:
     void switchTo(MainWindow from, MainWindow to) override;
     bool mainWindowClosing(MainWindow closing) override;
@@ -42,7 +43,8 @@ private:
     bool m_optionsOffered = false;
 };
 
-// The program's navigator; installing it makes it the one the windows see.
+// The program's navigator, which also runs the application's services; installing it makes
+// it the one the windows see.
 AppNavigator& appNavigator();
 void InstallNavigator();
 

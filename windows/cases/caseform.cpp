@@ -715,12 +715,12 @@ void CaseForm::Form_Unload(int& cancel)
     if (!ui::navigator().mainWindowClosing(m_self)) cancel = 1;
 }
 
-void CaseForm::exitProgram() { ui::navigator().exitProgram(); }
+void CaseForm::exitProgram() { presentation::appServices().exitProgram(); }
 
 void CaseForm::chooseConfiguration(int number)
 {
     App().ConfigName = "Config" + std::to_string(number);
-    ui::navigator().applyConfig();
+    presentation::appServices().applyConfig();
 }
 
 void CaseForm::showLicence() { ui::navigator().open(ui::Secondary::Licence); }

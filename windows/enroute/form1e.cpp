@@ -3,6 +3,7 @@
 #include "core/appstate.h"
 #include "core/numbers.h"
 #include "windows/enroute/enroute_request.h"
+#include "windows/presentation/services.h"
 #include "windows/ui/navigator.h"
 #include "windows/ui/optioncode.h"
 #include "windows/ui/seams.h"
@@ -132,7 +133,7 @@ void Form1E::installBehaviour()
         ui::navigator().open(Secondary::PrintOptions);
         setEnabled(false);
     });
-    MnuFileExit.onClick = [] { ui::navigator().exitProgram(); };
+    MnuFileExit.onClick = [] { presentation::appServices().exitProgram(); };
 
     mnuTakeoff.onClick = [] { ui::navigator().switchTo(MainWindow::Enroute, MainWindow::Takeoff); };
     mnuLanding.onClick = [] { ui::navigator().switchTo(MainWindow::Enroute, MainWindow::Landing); };

@@ -7,6 +7,7 @@
 #include "airports/airport_worksheet.h"
 #include "core/appstate.h"
 #include "windows/takeoff/takeoff_request.h"
+#include "windows/presentation/services.h"
 #include "windows/ui/navigator.h"
 #include "windows/ui/seams.h"
 
@@ -28,11 +29,11 @@ void Form1T::installBehaviour()
     mnuWB.onClick = [this] { handOver(MainWindow::WB); };
     mnuOptionsSIDperc.onClick = [] {
         App().SIDGradientPercent = true;
-        ui::navigator().applySIDUnits();
+        presentation::appServices().applySIDUnits();
     };
     mnuOptionsSIDftnm.onClick = [] {
         App().SIDGradientPercent = false;
-        ui::navigator().applySIDUnits();
+        presentation::appServices().applySIDUnits();
     };
     mnuDetails.setVisible(false);
     mnuDetails.onClick = [] { ui::navigator().showDetails(App().TODetailsText); };

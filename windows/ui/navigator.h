@@ -1,11 +1,10 @@
 #pragma once
-// What a window reaches of the other windows and of the application: the switch to another
-// main window with its hand-over, the closing rule, the secondary windows its menus open,
-// and the application's own procedures a menu runs. The application implements it and is
-// the only place that knows every window; a window calls it and includes no other window.
+// What a window reaches of the other windows: the switch to another main window with its
+// hand-over, the closing rule and the secondary windows its menus open (the application's own
+// procedures are presentation::AppServices). The application implements it and is the only
+// place that knows every window; a window calls it and includes no other window.
 
 #include "core/appstate.h"
-#include "reports/report_view.h"
 #include "windows/ui/controls.h"
 
 #include <QString>
@@ -69,9 +68,6 @@ public:
 
     // The main window when it is loaded; nullptr otherwise.
     virtual Form* loadedMainWindow(MainWindow w) = 0;
-    // What the reports read of the main windows' controls as they stand now; a window that
-    // is not loaded contributes nothing.
-    virtual reports::WindowsView windowsView() = 0;
     // For the airport data window: the case window in use (created if need be), and the boxes
     // of its case ColumnNo it fills (field elevation, runway heading, length and slope, airport
     // line). Nothing when another window is in use or no case is shown.
@@ -79,12 +75,6 @@ public:
     // The takeoff or the landing window (created if need be); `which` names one of the two.
     virtual Form& caseWindow(MainWindow which) = 0;
     virtual std::array<TextBox*, 5> airportBoxesInUse() = 0;
-
-    // File > Exit: the settings are saved, then the program ends.
-    virtual void exitProgram() = 0;
-    virtual void saveSettings() = 0;
-    virtual void applyConfig() = 0;
-    virtual void applySIDUnits() = 0;
 };
 
 // The navigator the application installed; a window asks it only from its handlers.
