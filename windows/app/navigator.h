@@ -23,7 +23,8 @@ public:
     reports::WindowsView windowsView() override;
     ui::Form* caseWindowInUse() override;
     ui::Form& caseWindow(MainWindow which) override;
-    std::array<ui::TextBox*, 5> airportBoxesInUse() override;
+    std::optional<std::array<QString, 5>> airportCaseInUse() override;
+    void setAirportCaseInUse(const std::array<QString, 5>& texts) override;
     void exitProgram() override;
     void saveSettings() override;
     void applyConfig() override;
@@ -38,6 +39,8 @@ public:
 
 private:
     void switchFromWeightBalance(MainWindow to);
+    // The boxes of the case in use that the airport data window fills; none when there is none.
+    std::array<ui::TextBox*, 5> airportBoxesInUse();
 
     std::set<ui::Secondary> m_offered;
     bool m_optionsOffered = false;

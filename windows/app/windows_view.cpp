@@ -136,6 +136,22 @@ ui::Form& AppNavigator::caseWindow(MainWindow which)
     throw std::logic_error("not a case window");
 }
 
+std::optional<std::array<QString, 5>> AppNavigator::airportCaseInUse()
+{
+    const std::array<ui::TextBox*, 5> boxes = airportBoxesInUse();
+    if (!boxes[0]) return std::nullopt;
+    std::array<QString, 5> texts;
+    for (std::size_t i = 0; i < boxes.size(); ++i) texts[i] = boxes[i]->text();
+    return texts;
+}
+
+void AppNavigator::setAirportCaseInUse(const std::array<QString, 5>& texts)
+{
+    const std::array<ui::TextBox*, 5> boxes = airportBoxesInUse();
+    if (!boxes[0]) return;
+    for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(texts[i]);
+}
+
 std::array<ui::TextBox*, 5> AppNavigator::airportBoxesInUse()
 {
     const int n = App().ColumnNo;

@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace ui {
@@ -68,13 +69,15 @@ public:
 
     // The main window when it is loaded; nullptr otherwise.
     virtual Form* loadedMainWindow(MainWindow w) = 0;
-    // For the airport data window: the case window in use (created if need be), and the boxes
+    // For the airport data window: the case window in use (created if need be), and the texts
     // of its case ColumnNo it fills (field elevation, runway heading, length and slope, airport
-    // line). Nothing when another window is in use or no case is shown.
+    // line), read and written in that order. None, and nothing written, when another window is
+    // in use or no case is shown.
     virtual Form* caseWindowInUse() = 0;
     // The takeoff or the landing window (created if need be); `which` names one of the two.
     virtual Form& caseWindow(MainWindow which) = 0;
-    virtual std::array<TextBox*, 5> airportBoxesInUse() = 0;
+    virtual std::optional<std::array<QString, 5>> airportCaseInUse() = 0;
+    virtual void setAirportCaseInUse(const std::array<QString, 5>& texts) = 0;
 };
 
 // The navigator the application installed; a window asks it only from its handlers.
