@@ -8,7 +8,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+
+// The program's four main windows; one of them is in use at a time.
+enum class MainWindow { Takeoff, Landing, Enroute, WB };
 
 using Per3 = std::array<double, 4>;
 using Per3Int = std::array<int, 4>;
@@ -26,7 +31,7 @@ struct AppState {
     bool ShowAgreement = false;
     int ColumnNo = 0;
     int ColumnIndex = 0;
-    std::string FormInUse;
+    std::string FormInUse;  // as the settings file holds it: read through WindowInUse
     bool NightView = false;
     int SchemeFont = 0;
     int SchemeForm = 0;
@@ -139,9 +144,8 @@ struct AppState {
     std::string LandDetailsText;
     std::string SeatsBaggsText;
 
-    // Working values of the Go handlers
+    // A working value of the Go handlers
     double ISATemp = 0;
-    double ContamDepth = 0;
 
     // Weight and balance
     int NumSeats = 0;
@@ -184,3 +188,10 @@ struct AppState {
 
 // The run's one state object. Tests start from a fresh one with App() = AppState{}.
 AppState& App();
+
+// The window a name of the settings file stands for ("Takeoff", "Landing", "Enroute", "WB",
+// exactly); none for any other text, which a hand-edited file may hold.
+std::optional<MainWindow> WindowNamed(std::string_view name);
+// The window FormInUse names, and FormInUse set to a window's name.
+std::optional<MainWindow> WindowInUse(const AppState& s);
+void SetWindowInUse(AppState& s, MainWindow w);

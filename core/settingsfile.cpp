@@ -3,6 +3,7 @@
 #include "core/appstate.h"
 #include "core/codepage.h"
 #include "core/numbers.h"
+#include "core/runway_condition.h"
 
 #include <charconv>
 #include <cmath>
@@ -140,10 +141,9 @@ constexpr std::int32_t StartupBackColor = 0xB3C8C5;
 constexpr std::int32_t StartupForeColor = 0;
 
 using K = Kind;
-using W = Window;
 using PlaceOf = Place (*)(AppState&, int);
 
-Row row(int first, int count, Kind kind, Window window, PlaceOf place,
+Row row(int first, int count, Kind kind, std::optional<MainWindow> window, PlaceOf place,
         std::optional<std::int32_t> whileTermsShown = std::nullopt)
 {
     Row r;
@@ -162,7 +162,7 @@ struct Domain {
     const char* text;
 };
 
-Row row(int first, int count, Domain domain, Window window, PlaceOf place,
+Row row(int first, int count, Domain domain, std::optional<MainWindow> window, PlaceOf place,
         std::optional<std::int32_t> whileTermsShown = std::nullopt)
 {
     Row r = row(first, count, Kind::Integer, window, place, whileTermsShown);
@@ -191,68 +191,68 @@ Row fixed(int first, int count, const char* text = nullptr)
 }
 
 const Row rows[] = {
-    row(1, 1, K::Boolean, W::None, [](AppState& s, int) { return flag(s.SettingsFlag); }),
-    row(2, 1, K::Boolean, W::None, [](AppState& s, int) { return flag(s.ShowAgreement); }),
-    row(3, 1, Cases, W::None, [](AppState& s, int) { return integer(s.ColumnNo); }),
-    row(4, 1, K::Text, W::None, [](AppState& s, int) { return text(s.FormInUse); }),
-    row(5, 1, K::Boolean, W::None, [](AppState& s, int) { return flag(s.NightView); }),
-    row(6, 1, SchemeFonts, W::None, [](AppState& s, int) { return integer(s.SchemeFont); }, StartupSchemeFont),
-    row(7, 1, K::Integer, W::None, [](AppState& s, int) { return integer(s.SchemeForm); }),
-    row(8, 1, K::Long, W::None, [](AppState& s, int) { return colour(s.ColumnBackColor[1]); }, StartupBackColor),
-    row(9, 1, K::Long, W::None, [](AppState& s, int) { return colour(s.ColumnForeColor[1]); }, StartupForeColor),
-    row(10, 1, K::Long, W::None, [](AppState& s, int) { return colour(s.ColumnBackColor[2]); }),
-    row(11, 1, K::Long, W::None, [](AppState& s, int) { return colour(s.ColumnForeColor[2]); }),
-    row(12, 1, K::Long, W::None, [](AppState& s, int) { return colour(s.ColumnBackColor[3]); }),
-    row(13, 1, K::Long, W::None, [](AppState& s, int) { return colour(s.ColumnForeColor[3]); }),
+    row(1, 1, K::Boolean, std::nullopt, [](AppState& s, int) { return flag(s.SettingsFlag); }),
+    row(2, 1, K::Boolean, std::nullopt, [](AppState& s, int) { return flag(s.ShowAgreement); }),
+    row(3, 1, Cases, std::nullopt, [](AppState& s, int) { return integer(s.ColumnNo); }),
+    row(4, 1, K::Text, std::nullopt, [](AppState& s, int) { return text(s.FormInUse); }),
+    row(5, 1, K::Boolean, std::nullopt, [](AppState& s, int) { return flag(s.NightView); }),
+    row(6, 1, SchemeFonts, std::nullopt, [](AppState& s, int) { return integer(s.SchemeFont); }, StartupSchemeFont),
+    row(7, 1, K::Integer, std::nullopt, [](AppState& s, int) { return integer(s.SchemeForm); }),
+    row(8, 1, K::Long, std::nullopt, [](AppState& s, int) { return colour(s.ColumnBackColor[1]); }, StartupBackColor),
+    row(9, 1, K::Long, std::nullopt, [](AppState& s, int) { return colour(s.ColumnForeColor[1]); }, StartupForeColor),
+    row(10, 1, K::Long, std::nullopt, [](AppState& s, int) { return colour(s.ColumnBackColor[2]); }),
+    row(11, 1, K::Long, std::nullopt, [](AppState& s, int) { return colour(s.ColumnForeColor[2]); }),
+    row(12, 1, K::Long, std::nullopt, [](AppState& s, int) { return colour(s.ColumnBackColor[3]); }),
+    row(13, 1, K::Long, std::nullopt, [](AppState& s, int) { return colour(s.ColumnForeColor[3]); }),
     fixed(14, 4),  // four zeros
-    row(18, 15, K::Text, W::Takeoff, [](AppState& s, int i) { return text(s.TOInputText[1][i + 1]); }),
-    row(33, 15, K::Text, W::Takeoff, [](AppState& s, int i) { return text(s.TOInputText[2][i + 1]); }),
-    row(48, 15, K::Text, W::Takeoff, [](AppState& s, int i) { return text(s.TOInputText[3][i + 1]); }),
-    row(63, 3, OneOrTwo, W::Takeoff, [](AppState& s, int i) { return integer(s.TOFlaps[i + 1]); }),
-    row(66, 3, OffOrOn, W::Takeoff, [](AppState& s, int i) { return integer(s.TOIceVanes[i + 1]); }),
+    row(18, 15, K::Text, MainWindow::Takeoff, [](AppState& s, int i) { return text(s.TOInputText[1][i + 1]); }),
+    row(33, 15, K::Text, MainWindow::Takeoff, [](AppState& s, int i) { return text(s.TOInputText[2][i + 1]); }),
+    row(48, 15, K::Text, MainWindow::Takeoff, [](AppState& s, int i) { return text(s.TOInputText[3][i + 1]); }),
+    row(63, 3, OneOrTwo, MainWindow::Takeoff, [](AppState& s, int i) { return integer(s.TOFlaps[i + 1]); }),
+    row(66, 3, OffOrOn, MainWindow::Takeoff, [](AppState& s, int i) { return integer(s.TOIceVanes[i + 1]); }),
     fixed(69, 1, "Bleeds:"),
-    row(70, 3, OffOrOn, W::Takeoff, [](AppState& s, int i) { return integer(s.TOBleed[i + 1]); }),
-    row(73, 1, K::ListIndex, W::Takeoff, [](AppState& s, int) { return integer(s.TORwyCond1); }),
-    row(74, 1, K::BoxNumber, W::Takeoff, [](AppState& s, int) { return box(s.TODepth1, s.TODepthText[1]); }),
-    row(75, 1, K::ListIndex, W::Takeoff, [](AppState& s, int) { return integer(s.TORwyCond2); }),
-    row(76, 1, K::BoxNumber, W::Takeoff, [](AppState& s, int) { return box(s.TODepth2, s.TODepthText[2]); }),
-    row(77, 1, K::ListIndex, W::Takeoff, [](AppState& s, int) { return integer(s.TORwyCond3); }),
-    row(78, 1, K::BoxNumber, W::Takeoff, [](AppState& s, int) { return box(s.TODepth3, s.TODepthText[3]); }),
-    row(79, 3, K::Integer, W::Takeoff, [](AppState& s, int i) { return integer(s.TOUseWeight[i + 1]); }),
-    row(82, 1, K::CheckValue, W::Takeoff, [](AppState& s, int) { return integer(s.TOCheckSID[1]); }),
-    row(83, 1, K::CheckValue, W::Takeoff, [](AppState& s, int) { return integer(s.TOCheckObs[1]); }),
-    row(84, 1, K::CheckValue, W::Takeoff, [](AppState& s, int) { return integer(s.TOCheckSID[2]); }),
-    row(85, 1, K::CheckValue, W::Takeoff, [](AppState& s, int) { return integer(s.TOCheckObs[2]); }),
-    row(86, 1, K::CheckValue, W::Takeoff, [](AppState& s, int) { return integer(s.TOCheckSID[3]); }),
-    row(87, 1, K::CheckValue, W::Takeoff, [](AppState& s, int) { return integer(s.TOCheckObs[3]); }),
-    row(88, 15, K::Text, W::Landing, [](AppState& s, int i) { return text(s.LandInputText[1][i + 1]); }),
-    row(103, 15, K::Text, W::Landing, [](AppState& s, int i) { return text(s.LandInputText[2][i + 1]); }),
-    row(118, 15, K::Text, W::Landing, [](AppState& s, int i) { return text(s.LandInputText[3][i + 1]); }),
-    row(133, 3, OneOrTwo, W::Landing, [](AppState& s, int i) { return integer(s.LandVrefOpt[i + 1]); }),
+    row(70, 3, OffOrOn, MainWindow::Takeoff, [](AppState& s, int i) { return integer(s.TOBleed[i + 1]); }),
+    row(73, 1, K::ListIndex, MainWindow::Takeoff, [](AppState& s, int) { return integer(s.TORwyCond1); }),
+    row(74, 1, K::BoxNumber, MainWindow::Takeoff, [](AppState& s, int) { return box(s.TODepth1, s.TODepthText[1]); }),
+    row(75, 1, K::ListIndex, MainWindow::Takeoff, [](AppState& s, int) { return integer(s.TORwyCond2); }),
+    row(76, 1, K::BoxNumber, MainWindow::Takeoff, [](AppState& s, int) { return box(s.TODepth2, s.TODepthText[2]); }),
+    row(77, 1, K::ListIndex, MainWindow::Takeoff, [](AppState& s, int) { return integer(s.TORwyCond3); }),
+    row(78, 1, K::BoxNumber, MainWindow::Takeoff, [](AppState& s, int) { return box(s.TODepth3, s.TODepthText[3]); }),
+    row(79, 3, K::Integer, MainWindow::Takeoff, [](AppState& s, int i) { return integer(s.TOUseWeight[i + 1]); }),
+    row(82, 1, K::CheckValue, MainWindow::Takeoff, [](AppState& s, int) { return integer(s.TOCheckSID[1]); }),
+    row(83, 1, K::CheckValue, MainWindow::Takeoff, [](AppState& s, int) { return integer(s.TOCheckObs[1]); }),
+    row(84, 1, K::CheckValue, MainWindow::Takeoff, [](AppState& s, int) { return integer(s.TOCheckSID[2]); }),
+    row(85, 1, K::CheckValue, MainWindow::Takeoff, [](AppState& s, int) { return integer(s.TOCheckObs[2]); }),
+    row(86, 1, K::CheckValue, MainWindow::Takeoff, [](AppState& s, int) { return integer(s.TOCheckSID[3]); }),
+    row(87, 1, K::CheckValue, MainWindow::Takeoff, [](AppState& s, int) { return integer(s.TOCheckObs[3]); }),
+    row(88, 15, K::Text, MainWindow::Landing, [](AppState& s, int i) { return text(s.LandInputText[1][i + 1]); }),
+    row(103, 15, K::Text, MainWindow::Landing, [](AppState& s, int i) { return text(s.LandInputText[2][i + 1]); }),
+    row(118, 15, K::Text, MainWindow::Landing, [](AppState& s, int i) { return text(s.LandInputText[3][i + 1]); }),
+    row(133, 3, OneOrTwo, MainWindow::Landing, [](AppState& s, int i) { return integer(s.LandVrefOpt[i + 1]); }),
     fixed(136, 1, "Landing EAI"),
-    row(137, 1, OffOnOrIce, W::Landing, [](AppState& s, int) { return integer(s.LandAntiIce1); }),
-    row(138, 1, OffOnOrIce, W::Landing, [](AppState& s, int) { return integer(s.LandAntiIce2); }),
-    row(139, 1, OffOnOrIce, W::Landing, [](AppState& s, int) { return integer(s.LandAntiIce3); }),
-    row(140, 1, K::ListIndex, W::Landing, [](AppState& s, int) { return integer(s.LandRwyCond1); }),
-    row(141, 1, K::BoxNumber, W::Landing, [](AppState& s, int) { return box(s.LandSpGravity1, s.LandSpGravityText[1]); }),
-    row(142, 1, K::ListIndex, W::Landing, [](AppState& s, int) { return integer(s.LandRwyCond2); }),
-    row(143, 1, K::BoxNumber, W::Landing, [](AppState& s, int) { return box(s.LandSpGravity2, s.LandSpGravityText[2]); }),
-    row(144, 1, K::ListIndex, W::Landing, [](AppState& s, int) { return integer(s.LandRwyCond3); }),
-    row(145, 1, K::BoxNumber, W::Landing, [](AppState& s, int) { return box(s.LandSpGravity3, s.LandSpGravityText[3]); }),
+    row(137, 1, OffOnOrIce, MainWindow::Landing, [](AppState& s, int) { return integer(s.LandAntiIce1); }),
+    row(138, 1, OffOnOrIce, MainWindow::Landing, [](AppState& s, int) { return integer(s.LandAntiIce2); }),
+    row(139, 1, OffOnOrIce, MainWindow::Landing, [](AppState& s, int) { return integer(s.LandAntiIce3); }),
+    row(140, 1, K::ListIndex, MainWindow::Landing, [](AppState& s, int) { return integer(s.LandRwyCond1); }),
+    row(141, 1, K::BoxNumber, MainWindow::Landing, [](AppState& s, int) { return box(s.LandSpGravity1, s.LandSpGravityText[1]); }),
+    row(142, 1, K::ListIndex, MainWindow::Landing, [](AppState& s, int) { return integer(s.LandRwyCond2); }),
+    row(143, 1, K::BoxNumber, MainWindow::Landing, [](AppState& s, int) { return box(s.LandSpGravity2, s.LandSpGravityText[2]); }),
+    row(144, 1, K::ListIndex, MainWindow::Landing, [](AppState& s, int) { return integer(s.LandRwyCond3); }),
+    row(145, 1, K::BoxNumber, MainWindow::Landing, [](AppState& s, int) { return box(s.LandSpGravity3, s.LandSpGravityText[3]); }),
     // The cabin's stations: written for whoever reads the file, not read back.
-    row(146, 1, K::Ignored, W::None, [](AppState& s, int) { return integer(s.NumSeats); }),
-    row(147, 1, K::Ignored, W::None, [](AppState& s, int) { return integer(s.NumBaggs); }),
-    row(148, 1, K::FuelDensity, W::None, [](AppState& s, int) { return number(s.FuelDensity); }),
-    row(149, 3, K::Text, W::Takeoff, [](AppState& s, int i) { return text(s.TOAirportLine[i + 1]); }),
-    row(152, 3, K::Text, W::Landing, [](AppState& s, int i) { return text(s.LandAirportLine[i + 1]); }),
-    row(155, 1, K::NumberText, W::Enroute, [](AppState& s, int) { return box(s.EnrouteAltitude, s.EnrouteText[1]); }),
-    row(156, 1, K::NumberText, W::Enroute, [](AppState& s, int) { return box(s.EnrouteOAT, s.EnrouteText[2]); }),
-    row(157, 1, K::NumberText, W::Enroute, [](AppState& s, int) { return box(s.EnrouteAltimeter, s.EnrouteText[3]); }),
-    row(158, 1, OffOrOn, W::Enroute, [](AppState& s, int) { return integer(s.EnrouteIceVanes); }),
-    row(159, 1, K::Text, W::None, [](AppState& s, int) { return text(s.AirportSearchText); }),
-    row(160, 1, K::NumberText, W::Enroute, [](AppState& s, int) { return box(s.EnrouteWeight, s.EnrouteText[4]); }),
-    row(161, 1, K::Text, W::None, [](AppState& s, int) { return text(s.ConfigName); }),
-    row(162, 1, K::Boolean, W::None, [](AppState& s, int) { return flag(s.SIDGradientPercent); }),
+    row(146, 1, K::Ignored, std::nullopt, [](AppState& s, int) { return integer(s.NumSeats); }),
+    row(147, 1, K::Ignored, std::nullopt, [](AppState& s, int) { return integer(s.NumBaggs); }),
+    row(148, 1, K::FuelDensity, std::nullopt, [](AppState& s, int) { return number(s.FuelDensity); }),
+    row(149, 3, K::Text, MainWindow::Takeoff, [](AppState& s, int i) { return text(s.TOAirportLine[i + 1]); }),
+    row(152, 3, K::Text, MainWindow::Landing, [](AppState& s, int i) { return text(s.LandAirportLine[i + 1]); }),
+    row(155, 1, K::NumberText, MainWindow::Enroute, [](AppState& s, int) { return box(s.EnrouteAltitude, s.EnrouteText[1]); }),
+    row(156, 1, K::NumberText, MainWindow::Enroute, [](AppState& s, int) { return box(s.EnrouteOAT, s.EnrouteText[2]); }),
+    row(157, 1, K::NumberText, MainWindow::Enroute, [](AppState& s, int) { return box(s.EnrouteAltimeter, s.EnrouteText[3]); }),
+    row(158, 1, OffOrOn, MainWindow::Enroute, [](AppState& s, int) { return integer(s.EnrouteIceVanes); }),
+    row(159, 1, K::Text, std::nullopt, [](AppState& s, int) { return text(s.AirportSearchText); }),
+    row(160, 1, K::NumberText, MainWindow::Enroute, [](AppState& s, int) { return box(s.EnrouteWeight, s.EnrouteText[4]); }),
+    row(161, 1, K::Text, std::nullopt, [](AppState& s, int) { return text(s.ConfigName); }),
+    row(162, 1, K::Boolean, std::nullopt, [](AppState& s, int) { return flag(s.SIDGradientPercent); }),
 };
 
 const Row* rowOf(int line)
@@ -325,11 +325,11 @@ Kind lineKind(int line)
     return r ? r->kind : Kind::Ignored;
 }
 
-void load(const Values& values, AppState& s, const std::function<void(Window)>& reached)
+void load(const Values& values, AppState& s, const std::function<void(MainWindow)>& reached)
 {
     const bool termsShown = values[TermsShownLine].flag;
     for (const Row& r : rows) {
-        if (r.window != Window::None && reached) reached(r.window);
+        if (r.window && reached) reached(*r.window);
         if (!r.place) continue;
         for (int i = 0; i < r.count; ++i) {
             const Place p = r.place(s, i);
@@ -433,7 +433,8 @@ Values parse(std::string_view bytes, const std::string& fileName)
             const double lo = kind == Kind::Long ? -2147483648.0 : -32768.0;
             const double hi = kind == Kind::Long ? 2147483647.0 : 32767.0;
             if (v.number < lo || v.number > hi) throw bad("a whole number in range");
-            if (kind == Kind::ListIndex && (v.number < -1 || v.number > 6))
+            if (kind == Kind::ListIndex &&
+                (v.number < int{runway::NotChosen} || v.number > int{runway::CompactedSnow}))
                 throw bad("a runway condition (0 to 6)");
             if (kind == Kind::CheckValue && (v.number < 0 || v.number > 2)) throw bad("a check-box value (0 or 1)");
             if (kind == Kind::Integer && row && row->inDomain && !row->inDomain(static_cast<int>(v.number)))

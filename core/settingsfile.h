@@ -8,6 +8,8 @@
 // otherwise it reports the file and the line. Lines end at CR LF only, so a stray line feed
 // inside a value never moves the lines after it.
 
+#include "core/appstate.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -42,9 +44,6 @@ enum class Kind {
 // The line whose True means the terms of use are still to be accepted (`ShowAgreement`).
 inline constexpr int TermsShownLine = 2;
 
-// The window whose controls show a line.
-enum class Window { None, Takeoff, Landing, Enroute };
-
 // Where a line lives in the shared state: one of the pointers is set. A line that is a box's
 // number (the depth and specific-gravity boxes, the enroute boxes) has two: the number the
 // program computes with and the box's text.
@@ -62,7 +61,7 @@ struct Row {
     int first = 0;
     int count = 1;
     Kind kind = Kind::Ignored;
-    Window window = Window::None;
+    std::optional<MainWindow> window;  // whose controls show the lines; none for the program's own
     // Where line first + i lives; none for a line that always holds the same value.
     Place (*place)(AppState& s, int i) = nullptr;
     // What a line without a place holds: this text, or 0 when there is none.
@@ -111,7 +110,7 @@ Values parse(std::string_view bytes, const std::string& fileName);
 // Stores every line of a checked file where the layout says it lives; a line that carries
 // nothing read back (Ignored) stores nothing. `reached` runs before each row that a window
 // shows, with that window, so that the window can exist before its lines are stored.
-void load(const Values& values, AppState& s, const std::function<void(Window)>& reached = {});
+void load(const Values& values, AppState& s, const std::function<void(MainWindow)>& reached = {});
 
 // The file's bytes from the shared state, every line as the layout says.
 std::string write(const AppState& s);

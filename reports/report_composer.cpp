@@ -269,9 +269,10 @@ std::optional<std::string> ScreenReport(const AppState& s, const WindowsView& v)
 {
     const int n = s.ColumnNo;
     const bool caseKnown = n >= 1 && n <= 3;
-    if (s.FormInUse == "Takeoff" && caseKnown) return screenCase(s, v, Kind::Takeoff, n);
-    if (s.FormInUse == "Landing" && caseKnown) return screenCase(s, v, Kind::Landing, n);
-    if (s.FormInUse == "Enroute") return screenEnroute(s);
+    const std::optional<MainWindow> inUse = WindowInUse(s);
+    if (inUse == MainWindow::Takeoff && caseKnown) return screenCase(s, v, Kind::Takeoff, n);
+    if (inUse == MainWindow::Landing && caseKnown) return screenCase(s, v, Kind::Landing, n);
+    if (inUse == MainWindow::Enroute) return screenEnroute(s);
     return std::nullopt;
 }
 
@@ -320,10 +321,11 @@ std::string PrintedReport(const AppState& s, const WindowsView& v)
     for (int i = 0; i < 3; ++i) w.line("  ");
     const int n = s.ColumnNo;
     const bool caseKnown = n >= 1 && n <= 3;
-    if (s.FormInUse == "Takeoff" && caseKnown) printedCase(w, s, v, Kind::Takeoff, n);
-    if (s.FormInUse == "Landing" && caseKnown) printedCase(w, s, v, Kind::Landing, n);
-    if (s.FormInUse == "WB") printedWeightBalance(w, s, v.weightBalance);
-    if (s.FormInUse == "Enroute") printedEnroute(w, s);
+    const std::optional<MainWindow> inUse = WindowInUse(s);
+    if (inUse == MainWindow::Takeoff && caseKnown) printedCase(w, s, v, Kind::Takeoff, n);
+    if (inUse == MainWindow::Landing && caseKnown) printedCase(w, s, v, Kind::Landing, n);
+    if (inUse == MainWindow::WB) printedWeightBalance(w, s, v.weightBalance);
+    if (inUse == MainWindow::Enroute) printedEnroute(w, s);
     return w.str();
 }
 

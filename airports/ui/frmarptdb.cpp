@@ -106,9 +106,8 @@ void FrmArptDB::Form_Load()
         setOwner(o);  // which it disables until Done or Cancel
     }
     RecalcHeight(0);
-    const auto items = openerCase();
-    for (std::size_t i = 0; i < items.size(); ++i)
-        SavedCaseItems[i] = items[i] ? items[i]->text() : QString();
+    const auto items = ui::navigator().airportCaseInUse();
+    for (std::size_t i = 0; i < SavedCaseItems.size(); ++i) SavedCaseItems[i] = items ? (*items)[i] : QString();
 }
 
 QString FrmArptDB::combo1Text() const
@@ -117,8 +116,6 @@ QString FrmArptDB::combo1Text() const
 }
 
 ui::Form* FrmArptDB::opener() const { return ui::navigator().caseWindowInUse(); }
-
-std::array<ui::TextBox*, 5> FrmArptDB::openerCase() const { return ui::navigator().airportBoxesInUse(); }
 
 void FrmArptDB::RecalcHeight(int Izbor)
 {
@@ -221,16 +218,15 @@ void FrmArptDB::DoThisRunway(int I)
 {
     if (I < 1 || I > 2 * airports::kMaxRunways) return;
     const int r = (I + 1) / 2;
-    const auto items = openerCase();
-    if (!items[0]) return;
+    if (!ui::navigator().airportCaseInUse()) return;
     const airports::AirportReader& db = AirportDatabase();
     const auto& A = db.AirportFields;
     const airports::RunwayEndTables& ends = RunwayEnds();
-    items[0]->setText(FromDatabase(A[13]));
-    items[1]->setText(QString::fromStdString(NumText(ends.EndHeadings[static_cast<std::size_t>(I)])));
-    items[2]->setText(FromDatabase(db.RunwayTable[static_cast<std::size_t>(r)][2]));
-    items[3]->setText(QString::fromStdString(NumText(ends.EndSlopes[static_cast<std::size_t>(I)])));
-    items[4]->setText(FromDatabase(A[3]) + QStringLiteral(" - ") + FromDatabase(A[8]));
+    ui::navigator().setAirportCaseInUse({FromDatabase(A[13]),
+                                         QString::fromStdString(NumText(ends.EndHeadings[static_cast<std::size_t>(I)])),
+                                         FromDatabase(db.RunwayTable[static_cast<std::size_t>(r)][2]),
+                                         QString::fromStdString(NumText(ends.EndSlopes[static_cast<std::size_t>(I)])),
+                                         FromDatabase(A[3]) + QStringLiteral(" - ") + FromDatabase(A[8])});
 }
 
 void FrmArptDB::CmndDone_Click() { closeWindow(false); }
@@ -240,9 +236,7 @@ void FrmArptDB::CmndCancel_Click() { closeWindow(true); }
 void FrmArptDB::closeWindow(bool restoreCase)
 {
     if (restoreCase) {
-        const auto items = openerCase();
-        for (std::size_t i = 0; i < items.size(); ++i)
-            if (items[i]) items[i]->setText(SavedCaseItems[i]);
+        ui::navigator().setAirportCaseInUse(SavedCaseItems);
     }
     if (ui::Form* o = opener()) o->setEnabled(true);
     m_closing = true;

@@ -55,11 +55,11 @@ public:
 
 private:
     void closeWindow(bool restoreCase);
-    // The opener's case items 1, 2, 3, 6 and its airport line, by FormInUse and ColumnNo;
-    // nullptr entries when FormInUse names neither the takeoff nor the landing window.
-    std::array<ui::TextBox*, 5> openerCase() const;
+    // The case window in use, which opened this window.
     ui::Form* opener() const;
 
+    // The opener's case items 1, 2, 3, 6 and its airport line as they were when this window
+    // opened, for Cancel.
     std::array<QString, 5> SavedCaseItems;
     QSize m_handledSize;   // pixels, the window size the resize rule last ran for
     bool m_closing = false;

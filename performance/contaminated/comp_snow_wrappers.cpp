@@ -39,7 +39,7 @@ const CompSnowStages kStagesV1CompSnowFlapsAppr{
     tables::SlopeV1CompSnowFlapsAppr, &SlopeLinesV1CompSnowFlapsAppr, 0.0,
     &tables::WindV1CompSnowFlapsAppr, false, tables::AntiIceV1CompSnowFlapsAppr};
 
-#define TAVRIN_DEFINE_COMP_SNOW_WRAPPER(Name, Chart, Stages, Output, ...) \
+#define TAVRIN_DEFINE_COMP_SNOW_WRAPPER(Name, Output, Surface, Flaps, Chart, Stages) \
   void Name(Engine& e) { RunCompSnow(e, &Chart, Stages, e.Output); }
 TAVRIN_COMP_SNOW_WRAPPERS(TAVRIN_DEFINE_COMP_SNOW_WRAPPER)
 #undef TAVRIN_DEFINE_COMP_SNOW_WRAPPER

@@ -57,51 +57,51 @@
 // The chart read at the two 1000-ft steps around the altitude (PressAlt; ChartAlt
 // for V2) and interpolated; field lengths and the wet-runway V1 then run their
 // correction stages. The value is left in ChartResult and the output variable.
-// X(wrapper, chart, altitude, correction stages or nullptr, output, surface, flaps);
-// the last two are the case the takeoff selectors call the wrapper for.
+// X(wrapper, output, surface, flaps, chart, altitude, correction stages or nullptr);
+// output, surface and flaps are the case the takeoff selectors call the wrapper for.
 // The V2 of slush is also the V2 of dry snow (flaps up) and of wet and dry snow
 // (flaps approach).
-#define TAVRIN_CONTAMINATED_WRAPPERS(X)                                                                    \
-  /* wet: slope, wind, anti-ice */                                                                         \
-  X(TOdistWetFlapsUp, ChartTOdistWetFlapsUp, PressAlt, &kCorrectionsTOdistWetFlapsUp, TOFieldLength, Wet,  \
-    FlapsUp)                                                                                               \
-  X(V1WetFlapsUp, ChartV1WetFlapsUp, PressAlt, &kCorrectionsV1WetFlapsUp, V1, Wet, FlapsUp)                \
-  X(VRWetFlapsUp, ChartVRWetFlapsUp, PressAlt, nullptr, VR, Wet, FlapsUp)                                  \
-  X(V2WetFlapsUp, ChartV2WetFlapsUp, ChartAlt, nullptr, V2, Wet, FlapsUp)                                  \
-  X(TOdistWetFlapsAppr, ChartTOdistWetFlapsAppr, PressAlt, &kCorrectionsTOdistWetFlapsAppr, TOFieldLength, \
-    Wet, FlapsAppr)                                                                                        \
-  X(V1WetFlapsAppr, ChartV1WetFlapsAppr, PressAlt, &kCorrectionsV1WetFlapsAppr, V1, Wet, FlapsAppr)        \
-  X(VRWetFlapsAppr, ChartVRWetFlapsAppr, PressAlt, nullptr, VR, Wet, FlapsAppr)                            \
-  X(V2WetFlapsAppr, ChartV2WetFlapsAppr, ChartAlt, nullptr, V2, Wet, FlapsAppr)                            \
-  /* standing water: depth, slope, wind */                                                                 \
-  X(TOdistWaterFlapsUp, ChartTOdistWaterFlapsUp, PressAlt, &kCorrectionsTOdistWaterFlapsUp, TOFieldLength, \
-    Water, FlapsUp)                                                                                        \
-  X(V1WaterFlapsUp, ChartV1WaterFlapsUp, PressAlt, nullptr, V1, Water, FlapsUp)                            \
-  X(V2WaterFlapsUp, ChartV2WaterFlapsUp, ChartAlt, nullptr, V2, Water, FlapsUp)                            \
-  X(TOdistWaterFlapsAppr, ChartTOdistWaterFlapsAppr, PressAlt, &kCorrectionsTOdistWaterFlapsAppr,          \
-    TOFieldLength, Water, FlapsAppr)                                                                       \
-  X(V1WaterFlapsAppr, ChartV1WaterFlapsAppr, PressAlt, nullptr, V1, Water, FlapsAppr)                      \
-  X(V2WaterFlapsAppr, ChartV2WaterFlapsAppr, ChartAlt, nullptr, V2, Water, FlapsAppr)                      \
-  /* slush: depth (with its limit), slope, wind */                                                         \
-  X(TOdistSlushFlapsUp, ChartTOdistSlushFlapsUp, PressAlt, &kCorrectionsTOdistSlushFlapsUp, TOFieldLength, \
-    Slush, FlapsUp)                                                                                        \
-  X(V1SlushFlapsUp, ChartV1SlushFlapsUp, PressAlt, nullptr, V1, Slush, FlapsUp)                            \
-  X(V2SlushFlapsUp, ChartV2SlushFlapsUp, ChartAlt, nullptr, V2, Slush, FlapsUp)                            \
-  X(TOdistSlushFlapsAppr, ChartTOdistSlushFlapsAppr, PressAlt, &kCorrectionsTOdistSlushFlapsAppr,          \
-    TOFieldLength, Slush, FlapsAppr)                                                                       \
-  X(V1SlushFlapsAppr, ChartV1SlushFlapsAppr, PressAlt, nullptr, V1, Slush, FlapsAppr)                      \
-  X(V2SlushFlapsAppr, ChartV2SlushFlapsAppr, ChartAlt, nullptr, V2, Slush, FlapsAppr)
+#define TAVRIN_CONTAMINATED_WRAPPERS(X)                                                             \
+  /* wet: slope, wind, anti-ice */                                                                  \
+  X(TOdistWetFlapsUp, TOFieldLength, Wet, FlapsUp, ChartTOdistWetFlapsUp, PressAlt,                 \
+    &kCorrectionsTOdistWetFlapsUp)                                                                  \
+  X(V1WetFlapsUp, V1, Wet, FlapsUp, ChartV1WetFlapsUp, PressAlt, &kCorrectionsV1WetFlapsUp)         \
+  X(VRWetFlapsUp, VR, Wet, FlapsUp, ChartVRWetFlapsUp, PressAlt, nullptr)                           \
+  X(V2WetFlapsUp, V2, Wet, FlapsUp, ChartV2WetFlapsUp, ChartAlt, nullptr)                           \
+  X(TOdistWetFlapsAppr, TOFieldLength, Wet, FlapsAppr, ChartTOdistWetFlapsAppr, PressAlt,           \
+    &kCorrectionsTOdistWetFlapsAppr)                                                                \
+  X(V1WetFlapsAppr, V1, Wet, FlapsAppr, ChartV1WetFlapsAppr, PressAlt, &kCorrectionsV1WetFlapsAppr) \
+  X(VRWetFlapsAppr, VR, Wet, FlapsAppr, ChartVRWetFlapsAppr, PressAlt, nullptr)                     \
+  X(V2WetFlapsAppr, V2, Wet, FlapsAppr, ChartV2WetFlapsAppr, ChartAlt, nullptr)                     \
+  /* standing water: depth, slope, wind */                                                          \
+  X(TOdistWaterFlapsUp, TOFieldLength, Water, FlapsUp, ChartTOdistWaterFlapsUp, PressAlt,           \
+    &kCorrectionsTOdistWaterFlapsUp)                                                                \
+  X(V1WaterFlapsUp, V1, Water, FlapsUp, ChartV1WaterFlapsUp, PressAlt, nullptr)                     \
+  X(V2WaterFlapsUp, V2, Water, FlapsUp, ChartV2WaterFlapsUp, ChartAlt, nullptr)                     \
+  X(TOdistWaterFlapsAppr, TOFieldLength, Water, FlapsAppr, ChartTOdistWaterFlapsAppr, PressAlt,     \
+    &kCorrectionsTOdistWaterFlapsAppr)                                                              \
+  X(V1WaterFlapsAppr, V1, Water, FlapsAppr, ChartV1WaterFlapsAppr, PressAlt, nullptr)               \
+  X(V2WaterFlapsAppr, V2, Water, FlapsAppr, ChartV2WaterFlapsAppr, ChartAlt, nullptr)               \
+  /* slush: depth (with its limit), slope, wind */                                                  \
+  X(TOdistSlushFlapsUp, TOFieldLength, Slush, FlapsUp, ChartTOdistSlushFlapsUp, PressAlt,           \
+    &kCorrectionsTOdistSlushFlapsUp)                                                                \
+  X(V1SlushFlapsUp, V1, Slush, FlapsUp, ChartV1SlushFlapsUp, PressAlt, nullptr)                     \
+  X(V2SlushFlapsUp, V2, Slush, FlapsUp, ChartV2SlushFlapsUp, ChartAlt, nullptr)                     \
+  X(TOdistSlushFlapsAppr, TOFieldLength, Slush, FlapsAppr, ChartTOdistSlushFlapsAppr, PressAlt,     \
+    &kCorrectionsTOdistSlushFlapsAppr)                                                              \
+  X(V1SlushFlapsAppr, V1, Slush, FlapsAppr, ChartV1SlushFlapsAppr, PressAlt, nullptr)               \
+  X(V2SlushFlapsAppr, V2, Slush, FlapsAppr, ChartV2SlushFlapsAppr, ChartAlt, nullptr)
 
-// Standing water and slush have no VR chart: X(VR procedure, V1 wrapper, surface,
-// flaps) runs the V1 wrapper and sets VR := V1.
+// Standing water and slush have no VR chart: X(VR procedure, surface, flaps, V1
+// wrapper) runs the V1 wrapper and sets VR := V1.
 #define TAVRIN_CONTAMINATED_VR_AS_V1(X)                   \
-  X(VRWaterFlapsUp, V1WaterFlapsUp, Water, FlapsUp)       \
-  X(VRWaterFlapsAppr, V1WaterFlapsAppr, Water, FlapsAppr) \
-  X(VRSlushFlapsUp, V1SlushFlapsUp, Slush, FlapsUp)       \
-  X(VRSlushFlapsAppr, V1SlushFlapsAppr, Slush, FlapsAppr)
+  X(VRWaterFlapsUp, Water, FlapsUp, V1WaterFlapsUp)       \
+  X(VRWaterFlapsAppr, Water, FlapsAppr, V1WaterFlapsAppr) \
+  X(VRSlushFlapsUp, Slush, FlapsUp, V1SlushFlapsUp)       \
+  X(VRSlushFlapsAppr, Slush, FlapsAppr, V1SlushFlapsAppr)
 
 // Defines an entry of a VR-as-V1 list.
-#define TAVRIN_DEFINE_VR_AS_V1(Name, V1Wrapper, ...) \
+#define TAVRIN_DEFINE_VR_AS_V1(Name, Surface, Flaps, V1Wrapper) \
   void Name(Engine& e) {                             \
     V1Wrapper(e);                                    \
     e.VR = e.V1;                                     \

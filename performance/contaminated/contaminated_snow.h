@@ -41,58 +41,61 @@
 // interpolated; the value is left in ChartResult and the output variable. The
 // field lengths then run their depth (above 0.125 in; wet snow with its limit
 // rule), slope (slope not 0) and wind stages, each offset only with its stage.
-// X(wrapper, chart, stages, surface, flaps); the last two are the case the takeoff
-// selectors call the wrapper for, here and in the lists below.
-#define TAVRIN_SNOW_FIELD_LENGTH_WRAPPERS(X)                                                                \
-  X(TOdistWetSnowFlapsUp, ChartTOdistWetSnowFlapsUp, kStagesTOdistWetSnowFlapsUp, WetSnow, FlapsUp)         \
-  X(TOdistWetSnowFlapsAppr, ChartTOdistWetSnowFlapsAppr, kStagesTOdistWetSnowFlapsAppr, WetSnow, FlapsAppr) \
-  X(TOdistDrySnowFlapsUp, ChartTOdistDrySnowFlapsUp, kStagesTOdistDrySnowFlapsUp, DrySnow, FlapsUp)         \
-  X(TOdistDrySnowFlapsAppr, ChartTOdistDrySnowFlapsAppr, kStagesTOdistDrySnowFlapsAppr, DrySnow, FlapsAppr)
+// X(wrapper, surface, flaps, chart, stages); the arguments after the wrapper up to the
+// chart are the case the takeoff selectors call the wrapper for, here and in the lists
+// below.
+#define TAVRIN_SNOW_FIELD_LENGTH_WRAPPERS(X)                                                        \
+  X(TOdistWetSnowFlapsUp, WetSnow, FlapsUp, ChartTOdistWetSnowFlapsUp, kStagesTOdistWetSnowFlapsUp) \
+  X(TOdistWetSnowFlapsAppr, WetSnow, FlapsAppr, ChartTOdistWetSnowFlapsAppr,                        \
+    kStagesTOdistWetSnowFlapsAppr)                                                                  \
+  X(TOdistDrySnowFlapsUp, DrySnow, FlapsUp, ChartTOdistDrySnowFlapsUp, kStagesTOdistDrySnowFlapsUp) \
+  X(TOdistDrySnowFlapsAppr, DrySnow, FlapsAppr, ChartTOdistDrySnowFlapsAppr,                        \
+    kStagesTOdistDrySnowFlapsAppr)
 
-// The speeds without stages: X(wrapper, chart, altitude, output, surface, flaps).
+// The speeds without stages: X(wrapper, output, surface, flaps, chart, altitude).
 #define TAVRIN_SNOW_SPEEDS(X)                                                      \
-  X(V1WetSnowFlapsUp, ChartV1WetSnowFlapsUp, PressAlt, V1, WetSnow, FlapsUp)       \
-  X(V1WetSnowFlapsAppr, ChartV1WetSnowFlapsAppr, PressAlt, V1, WetSnow, FlapsAppr) \
-  X(V1DrySnowFlapsUp, ChartV1DrySnowFlapsUp, PressAlt, V1, DrySnow, FlapsUp)       \
-  X(V1DrySnowFlapsAppr, ChartV1DrySnowFlapsAppr, PressAlt, V1, DrySnow, FlapsAppr) \
-  X(V2WetSnowFlapsUp, ChartV2WetSnowFlapsUp, ChartAlt, V2, WetSnow, FlapsUp)
+  X(V1WetSnowFlapsUp, V1, WetSnow, FlapsUp, ChartV1WetSnowFlapsUp, PressAlt)       \
+  X(V1WetSnowFlapsAppr, V1, WetSnow, FlapsAppr, ChartV1WetSnowFlapsAppr, PressAlt) \
+  X(V1DrySnowFlapsUp, V1, DrySnow, FlapsUp, ChartV1DrySnowFlapsUp, PressAlt)       \
+  X(V1DrySnowFlapsAppr, V1, DrySnow, FlapsAppr, ChartV1DrySnowFlapsAppr, PressAlt) \
+  X(V2WetSnowFlapsUp, V2, WetSnow, FlapsUp, ChartV2WetSnowFlapsUp, ChartAlt)
 
-// VR on wet and dry snow is V1: X(VR procedure, V1 wrapper, surface, flaps) runs
+// VR on wet and dry snow is V1: X(VR procedure, surface, flaps, V1 wrapper) runs
 // the V1 wrapper, then VR := V1.
 #define TAVRIN_SNOW_VR_AS_V1(X)                                 \
-  X(VRWetSnowFlapsUp, V1WetSnowFlapsUp, WetSnow, FlapsUp)       \
-  X(VRWetSnowFlapsAppr, V1WetSnowFlapsAppr, WetSnow, FlapsAppr) \
-  X(VRDrySnowFlapsUp, V1DrySnowFlapsUp, DrySnow, FlapsUp)       \
-  X(VRDrySnowFlapsAppr, V1DrySnowFlapsAppr, DrySnow, FlapsAppr)
+  X(VRWetSnowFlapsUp, WetSnow, FlapsUp, V1WetSnowFlapsUp)       \
+  X(VRWetSnowFlapsAppr, WetSnow, FlapsAppr, V1WetSnowFlapsAppr) \
+  X(VRDrySnowFlapsUp, DrySnow, FlapsUp, V1DrySnowFlapsUp)       \
+  X(VRDrySnowFlapsAppr, DrySnow, FlapsAppr, V1DrySnowFlapsAppr)
 
 // V2 := the slush V2 (flaps up; flaps approach for both surfaces):
-// X(V2 procedure, slush V2 wrapper, surface(s), flaps).
+// X(V2 procedure, surface(s), flaps, slush V2 wrapper).
 #define TAVRIN_SNOW_V2_AS_SLUSH(X)                                        \
-  X(V2DrySnowFlapsUp, V2SlushFlapsUp, DrySnow, FlapsUp)                   \
-  X(V2WetDrySnowFlapsAppr, V2SlushFlapsAppr, WetSnowOrDrySnow, FlapsAppr)
+  X(V2DrySnowFlapsUp, DrySnow, FlapsUp, V2SlushFlapsUp)                   \
+  X(V2WetDrySnowFlapsAppr, WetSnowOrDrySnow, FlapsAppr, V2SlushFlapsAppr)
 
 // ---- Compacted-snow wrappers ----------------------------------------------------
 // Field length and V1: slope (slope not 0), wind and anti-ice (EAI exactly 1)
-// stages after the altitude interpolation: X(wrapper, chart, stages, output,
-// surface, flaps).
+// stages after the altitude interpolation: X(wrapper, output, surface, flaps, chart,
+// stages).
 #define TAVRIN_COMP_SNOW_WRAPPERS(X)                                                            \
-  X(TOdistCompSnowFlapsUp, ChartTOdistCompSnowFlapsUp, kStagesTOdistCompSnowFlapsUp,            \
-    TOFieldLength, CompSnow, FlapsUp)                                                           \
-  X(TOdistCompSnowFlapsAppr, ChartTOdistCompSnowFlapsAppr, kStagesTOdistCompSnowFlapsAppr,      \
-    TOFieldLength, CompSnow, FlapsAppr)                                                         \
-  X(V1CompSnowFlapsUp, ChartV1CompSnowFlapsUp, kStagesV1CompSnowFlapsUp, V1, CompSnow, FlapsUp) \
-  X(V1CompSnowFlapsAppr, ChartV1CompSnowFlapsAppr, kStagesV1CompSnowFlapsAppr, V1, CompSnow,    \
-    FlapsAppr)
+  X(TOdistCompSnowFlapsUp, TOFieldLength, CompSnow, FlapsUp, ChartTOdistCompSnowFlapsUp,        \
+    kStagesTOdistCompSnowFlapsUp)                                                               \
+  X(TOdistCompSnowFlapsAppr, TOFieldLength, CompSnow, FlapsAppr, ChartTOdistCompSnowFlapsAppr,  \
+    kStagesTOdistCompSnowFlapsAppr)                                                             \
+  X(V1CompSnowFlapsUp, V1, CompSnow, FlapsUp, ChartV1CompSnowFlapsUp, kStagesV1CompSnowFlapsUp) \
+  X(V1CompSnowFlapsAppr, V1, CompSnow, FlapsAppr, ChartV1CompSnowFlapsAppr,                     \
+    kStagesV1CompSnowFlapsAppr)
 
-// VR and V2: the chart value alone. X(wrapper, chart, altitude, output, surface, flaps).
+// VR and V2: the chart value alone. X(wrapper, output, surface, flaps, chart, altitude).
 #define TAVRIN_COMP_SNOW_SPEEDS(X)                                                    \
-  X(VRCompSnowFlapsUp, ChartVRCompSnowFlapsUp, PressAlt, VR, CompSnow, FlapsUp)       \
-  X(VRCompSnowFlapsAppr, ChartVRCompSnowFlapsAppr, PressAlt, VR, CompSnow, FlapsAppr) \
-  X(V2CompSnowFlapsUp, ChartV2CompSnowFlapsUp, ChartAlt, V2, CompSnow, FlapsUp)       \
-  X(V2CompSnowFlapsAppr, ChartV2CompSnowFlapsAppr, ChartAlt, V2, CompSnow, FlapsAppr)
+  X(VRCompSnowFlapsUp, VR, CompSnow, FlapsUp, ChartVRCompSnowFlapsUp, PressAlt)       \
+  X(VRCompSnowFlapsAppr, VR, CompSnow, FlapsAppr, ChartVRCompSnowFlapsAppr, PressAlt) \
+  X(V2CompSnowFlapsUp, V2, CompSnow, FlapsUp, ChartV2CompSnowFlapsUp, ChartAlt)       \
+  X(V2CompSnowFlapsAppr, V2, CompSnow, FlapsAppr, ChartV2CompSnowFlapsAppr, ChartAlt)
 
 // Defines an entry of a speed list: the chart at the altitude, into the output.
-#define TAVRIN_DEFINE_SNOW_SPEED(Name, Chart, Altitude, Output, ...) \
+#define TAVRIN_DEFINE_SNOW_SPEED(Name, Output, Surface, Flaps, Chart, Altitude) \
   void Name(Engine& e) {                                        \
     ReadChartAtAltitude(e, &Chart, e.Altitude);                 \
     e.Output = e.ChartResult;                                   \

@@ -96,7 +96,7 @@ const ContaminatedCorrections kCorrectionsTOdistSlushFlapsUp{&kDepthTOdistSlushF
 const ContaminatedCorrections kCorrectionsTOdistSlushFlapsAppr{
     &kDepthTOdistSlushFlapsAppr, &kSlopeTOdistSlushFlapsAppr, &tables::WindTOdistSlushFlapsAppr, nullptr};
 
-#define TAVRIN_DEFINE_CONTAMINATED_WRAPPER(Name, Chart, Altitude, Corrections, Output, ...) \
+#define TAVRIN_DEFINE_CONTAMINATED_WRAPPER(Name, Output, Surface, Flaps, Chart, Altitude, Corrections) \
   void Name(Engine& e) { RunContaminatedWrapper(e, &Chart, e.Altitude, Corrections, e.Output); }
 TAVRIN_CONTAMINATED_WRAPPERS(TAVRIN_DEFINE_CONTAMINATED_WRAPPER)
 #undef TAVRIN_DEFINE_CONTAMINATED_WRAPPER

@@ -68,7 +68,7 @@ const SnowFieldLengthStages kStagesTOdistDrySnowFlapsAppr{
     tables::AfterDepthTOdistDrySnowFlapsAppr, tables::SlopeTOdistDrySnowFlapsAppr, &SlopeLinesTOdistSlushWetDrySnow,
     tables::AfterSlopeTOdistDrySnowFlapsAppr, &tables::WindTOdistDrySnowFlapsAppr};
 
-#define TAVRIN_DEFINE_SNOW_FIELD_LENGTH(Name, Chart, Stages, ...) \
+#define TAVRIN_DEFINE_SNOW_FIELD_LENGTH(Name, Surface, Flaps, Chart, Stages) \
   void Name(Engine& e) { RunSnowFieldLength(e, &Chart, Stages); }
 TAVRIN_SNOW_FIELD_LENGTH_WRAPPERS(TAVRIN_DEFINE_SNOW_FIELD_LENGTH)
 #undef TAVRIN_DEFINE_SNOW_FIELD_LENGTH
@@ -76,7 +76,7 @@ TAVRIN_SNOW_FIELD_LENGTH_WRAPPERS(TAVRIN_DEFINE_SNOW_FIELD_LENGTH)
 TAVRIN_SNOW_SPEEDS(TAVRIN_DEFINE_SNOW_SPEED)
 TAVRIN_SNOW_VR_AS_V1(TAVRIN_DEFINE_VR_AS_V1)
 
-#define TAVRIN_DEFINE_V2_AS_SLUSH(Name, SlushV2, ...) \
+#define TAVRIN_DEFINE_V2_AS_SLUSH(Name, Surface, Flaps, SlushV2) \
   void Name(Engine& e) {                         \
     SlushV2(e);                                  \
     e.V2 = e.ChartResult;                        \

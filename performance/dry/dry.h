@@ -18,37 +18,37 @@
 // Wrappers: the chart read at the two 1000-ft steps around the altitude
 // (PressAlt; ChartAlt for V2), then the stages; the value is left in ChartResult
 // and in the output variable (TOFieldLength, V1, VR, V2).
-// X(wrapper, chart, altitude, correction stages or nullptr, output, flaps, bleed air);
-// the last two are the case the takeoff selectors call the wrapper for.
+// X(wrapper, output, flaps, bleed air, chart, altitude, correction stages or nullptr);
+// output, flaps and bleed air are the case the takeoff selectors call the wrapper for.
 // Field length: anti-ice, slope, wind.
-#define TAVRIN_DRY_FIELD_LENGTH_WRAPPERS(X)                                    \
-  X(TOdistDryFlapsUpBldOn, ChartTOdistDryFlapsUpBldOn, PressAlt,               \
-    &kCorrectionsTOdistDryFlapsUpBldOn, TOFieldLength, FlapsUp, BleedOn)       \
-  X(TOdistDryFlapsUpBldOff, ChartTOdistDryFlapsUpBldOff, PressAlt,             \
-    &kCorrectionsTOdistDryFlapsUpBldOff, TOFieldLength, FlapsUp, BleedOff)     \
-  X(TOdistDryFlapsApprBldOn, ChartTOdistDryFlapsApprBldOn, PressAlt,           \
-    &kCorrectionsTOdistDryFlapsApprBldOn, TOFieldLength, FlapsAppr, BleedOn)   \
-  X(TOdistDryFlapsApprBldOff, ChartTOdistDryFlapsApprBldOff, PressAlt,         \
-    &kCorrectionsTOdistDryFlapsApprBldOff, TOFieldLength, FlapsAppr, BleedOff)
+#define TAVRIN_DRY_FIELD_LENGTH_WRAPPERS(X)                                                          \
+  X(TOdistDryFlapsUpBldOn, TOFieldLength, FlapsUp, BleedOn, ChartTOdistDryFlapsUpBldOn, PressAlt,    \
+    &kCorrectionsTOdistDryFlapsUpBldOn)                                                              \
+  X(TOdistDryFlapsUpBldOff, TOFieldLength, FlapsUp, BleedOff, ChartTOdistDryFlapsUpBldOff, PressAlt, \
+    &kCorrectionsTOdistDryFlapsUpBldOff)                                                             \
+  X(TOdistDryFlapsApprBldOn, TOFieldLength, FlapsAppr, BleedOn, ChartTOdistDryFlapsApprBldOn,        \
+    PressAlt, &kCorrectionsTOdistDryFlapsApprBldOn)                                                  \
+  X(TOdistDryFlapsApprBldOff, TOFieldLength, FlapsAppr, BleedOff, ChartTOdistDryFlapsApprBldOff,     \
+    PressAlt, &kCorrectionsTOdistDryFlapsApprBldOff)
 
 // V1: slope, wind. VR: altitude interpolation only. V2: the same, at ChartAlt.
 #define TAVRIN_DRY_SPEED_WRAPPERS(X)                                                             \
-  X(V1DryFlapsUpBldOn, ChartV1DryFlapsUpBldOn, PressAlt, &kCorrectionsV1DryFlapsUpBldOn, V1,     \
-    FlapsUp, BleedOn)                                                                            \
-  X(V1DryFlapsUpBldOff, ChartV1DryFlapsUpBldOff, PressAlt, &kCorrectionsV1DryFlapsUpBldOff, V1,  \
-    FlapsUp, BleedOff)                                                                           \
-  X(V1DryFlapsApprBldOn, ChartV1DryFlapsApprBldOn, PressAlt, &kCorrectionsV1DryFlapsApprBldOn,   \
-    V1, FlapsAppr, BleedOn)                                                                      \
-  X(V1DryFlapsApprBldOff, ChartV1DryFlapsApprBldOff, PressAlt,                                   \
-    &kCorrectionsV1DryFlapsApprBldOff, V1, FlapsAppr, BleedOff)                                  \
-  X(VRDryFlapsUpBldOn, ChartVRDryFlapsUpBldOn, PressAlt, nullptr, VR, FlapsUp, BleedOn)          \
-  X(VRDryFlapsUpBldOff, ChartVRDryFlapsUpBldOff, PressAlt, nullptr, VR, FlapsUp, BleedOff)       \
-  X(VRDryFlapsApprBldOn, ChartVRDryFlapsApprBldOn, PressAlt, nullptr, VR, FlapsAppr, BleedOn)    \
-  X(VRDryFlapsApprBldOff, ChartVRDryFlapsApprBldOff, PressAlt, nullptr, VR, FlapsAppr, BleedOff) \
-  X(V2DryFlapsUpBldOn, ChartV2DryFlapsUpBldOn, ChartAlt, nullptr, V2, FlapsUp, BleedOn)          \
-  X(V2DryFlapsUpBldOff, ChartV2DryFlapsUpBldOff, ChartAlt, nullptr, V2, FlapsUp, BleedOff)       \
-  X(V2DryFlapsApprBldOn, ChartV2DryFlapsApprBldOn, ChartAlt, nullptr, V2, FlapsAppr, BleedOn)    \
-  X(V2DryFlapsApprBldOff, ChartV2DryFlapsApprBldOff, ChartAlt, nullptr, V2, FlapsAppr, BleedOff)
+  X(V1DryFlapsUpBldOn, V1, FlapsUp, BleedOn, ChartV1DryFlapsUpBldOn, PressAlt,                   \
+    &kCorrectionsV1DryFlapsUpBldOn)                                                              \
+  X(V1DryFlapsUpBldOff, V1, FlapsUp, BleedOff, ChartV1DryFlapsUpBldOff, PressAlt,                \
+    &kCorrectionsV1DryFlapsUpBldOff)                                                             \
+  X(V1DryFlapsApprBldOn, V1, FlapsAppr, BleedOn, ChartV1DryFlapsApprBldOn, PressAlt,             \
+    &kCorrectionsV1DryFlapsApprBldOn)                                                            \
+  X(V1DryFlapsApprBldOff, V1, FlapsAppr, BleedOff, ChartV1DryFlapsApprBldOff, PressAlt,          \
+    &kCorrectionsV1DryFlapsApprBldOff)                                                           \
+  X(VRDryFlapsUpBldOn, VR, FlapsUp, BleedOn, ChartVRDryFlapsUpBldOn, PressAlt, nullptr)          \
+  X(VRDryFlapsUpBldOff, VR, FlapsUp, BleedOff, ChartVRDryFlapsUpBldOff, PressAlt, nullptr)       \
+  X(VRDryFlapsApprBldOn, VR, FlapsAppr, BleedOn, ChartVRDryFlapsApprBldOn, PressAlt, nullptr)    \
+  X(VRDryFlapsApprBldOff, VR, FlapsAppr, BleedOff, ChartVRDryFlapsApprBldOff, PressAlt, nullptr) \
+  X(V2DryFlapsUpBldOn, V2, FlapsUp, BleedOn, ChartV2DryFlapsUpBldOn, ChartAlt, nullptr)          \
+  X(V2DryFlapsUpBldOff, V2, FlapsUp, BleedOff, ChartV2DryFlapsUpBldOff, ChartAlt, nullptr)       \
+  X(V2DryFlapsApprBldOn, V2, FlapsAppr, BleedOn, ChartV2DryFlapsApprBldOn, ChartAlt, nullptr)    \
+  X(V2DryFlapsApprBldOff, V2, FlapsAppr, BleedOff, ChartV2DryFlapsApprBldOff, ChartAlt, nullptr)
 
 // Slope-line procedures: ChartResult carried along the reference lines whose values
 // at the current slope are in ChartPoint(1..n). SlopeLinesV1DryFlapsAppr serves both

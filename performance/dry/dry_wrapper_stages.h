@@ -23,7 +23,7 @@ void RunDryWrapper(Engine& e, StepChart chart, double altitude, const DryCorrect
                    double& output);
 
 // Defines a wrapper from its entry in the wrapper lists of dry.h.
-#define TAVRIN_DEFINE_DRY_WRAPPER(Name, Chart, Altitude, Corrections, Output, ...) \
+#define TAVRIN_DEFINE_DRY_WRAPPER(Name, Output, Flaps, Bleed, Chart, Altitude, Corrections) \
   void Name(Engine& e) { RunDryWrapper(e, &Chart, e.Altitude, Corrections, e.Output); }
 
 // The correction data of each wrapper with a slope and wind stage.

@@ -5,6 +5,7 @@
 // so every test builds its own record.
 #pragma once
 
+#include "core/runway_condition.h"
 #include "performance/kernel/engine_fields.h"
 
 namespace perf {

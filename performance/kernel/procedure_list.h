@@ -6,10 +6,11 @@
 // The header declares the procedures from its lists, the family's .cpp defines
 // the one-line ones from the same lists, and its registration function adds every
 // entry of every list to the registry, so a chart's name is written in its list
-// alone. The first argument of an entry is always the procedure's name; the
-// others are what a kind needs to define it, and for the charts a selector picks
-// from, the case it serves (flaps, bleed air, runway surface), from which the
-// takeoff selectors fill their tables (performance/takeoff/selectors.cpp).
+// alone. The first argument of an entry is always the procedure's name; for the
+// charts a selector picks from, the case it serves (output, flaps, bleed air,
+// runway surface) follows it, from which the takeoff selectors fill their tables
+// (performance/takeoff/selectors.cpp) reading only those leading arguments; the
+// rest is what a kind needs to define it.
 #pragma once
 
 #include "performance/kernel/engine.h"

@@ -36,7 +36,7 @@ void LandDistDryWet(Engine& e) {
   }
   e.DryLandDist = e.ChartResult;
   e.DryLandDistFlapsUp = e.LandDistFlapsUp;
-  if (e.RwyCond == 1) e.OEILandDist = e.OEILandDist * LandDistWetFactor;
+  if (e.RwyCond == runway::Wet) e.OEILandDist = e.OEILandDist * LandDistWetFactor;
   e.ActualLandDist = e.ChartResult * LandDistWetFactor;
   e.WetLandDist = e.ActualLandDist;
   e.LandDistFlapsUp = e.LandDistFlapsUp * LandDistWetFactor;

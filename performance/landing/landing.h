@@ -40,11 +40,11 @@
 // X(chart, the runway condition it serves). LandDistSlush: Depth holds the slush
 // specific gravity on the landing side.
 #define TAVRIN_LANDING_CONTAMINATED_CHARTS(X) \
-  X(LandDistWater, 2)                         \
-  X(LandDistSlush, 3)                         \
-  X(LandDistWetSnow, 4)                       \
-  X(LandDistDrySnow, 5)                       \
-  X(LandDistCompSnow, 6)
+  X(LandDistWater, runway::StandingWater)     \
+  X(LandDistSlush, runway::Slush)             \
+  X(LandDistWetSnow, runway::WetSnow)         \
+  X(LandDistDrySnow, runway::DrySnow)         \
+  X(LandDistCompSnow, runway::CompactedSnow)
 
 // ---- Reference-line stages --------------------------------------------------
 // ChartResult carried along the chart's reference lines, whose values the calling

@@ -23,7 +23,7 @@ void CalcLanding(Engine& e) {
 }
 
 void DoLandDist(Engine& e) {
-  if (e.RwyCond < 2) {
+  if (e.RwyCond < runway::StandingWater) {
     LandDistDryWet(e);
     return;
   }

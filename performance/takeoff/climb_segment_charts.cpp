@@ -72,7 +72,7 @@ void ReadClimbChart(Engine& e, const ClimbChart& c) {
   }
 }
 
-#define TAVRIN_CLIMB_CHART(Member, WeightLines, Where, What, AntiIce, Output, ...) \
+#define TAVRIN_CLIMB_CHART(Member, Output, Flaps, Bleed, WeightLines, Where, What, AntiIce) \
   const ClimbChart k##Member{ReadAt::Where,                                   \
                              Quantity::What,                                  \
                              tables::Member##AltitudeLines,                   \
@@ -90,7 +90,7 @@ TAVRIN_CLIMB_CHARTS(TAVRIN_CLIMB_CHART)
 
 // ---- The charts and their reference-line stages ----------------------------------
 
-#define TAVRIN_CLIMB_PROCEDURES(Member, WeightLines, Where, What, AntiIce, Output, ...)          \
+#define TAVRIN_CLIMB_PROCEDURES(Member, Output, Flaps, Bleed, WeightLines, Where, What, AntiIce) \
   void Member(Engine& e) {                                                                  \
     ReadClimbChart(e, k##Member);                                                           \
     e.Output = e.ChartResult;                                                               \

@@ -22,7 +22,7 @@ constexpr double kLowestChartWeight = 10500.0;
 void WithChartWeight(Engine& e, Procedure dry, Procedure contaminated) {
   const double remembered = e.Weight;
   if (e.Weight < kLowestChartWeight) e.Weight = kLowestChartWeight;
-  if (e.RwyCond == 0) {
+  if (e.RwyCond == runway::Dry) {
     dry(e);
   } else {
     contaminated(e);
@@ -40,14 +40,14 @@ constexpr int kKeyBleedOn = 1;
 constexpr int kKeyAntiIceOff = 0;
 constexpr int kKeyAntiIceOn = 1;
 
-// Runway conditions 1 to 6, as bits of a set of conditions.
-constexpr int kContaminatedConditions = 6;
-constexpr int kKeyWet = 1 << 1;
-constexpr int kKeyWater = 1 << 2;
-constexpr int kKeySlush = 1 << 3;
-constexpr int kKeyWetSnow = 1 << 4;
-constexpr int kKeyDrySnow = 1 << 5;
-constexpr int kKeyCompSnow = 1 << 6;
+// The wet and contaminated runway conditions, as bits of a set of conditions.
+constexpr int kContaminatedConditions = runway::CompactedSnow - runway::Wet + 1;
+constexpr int kKeyWet = 1 << runway::Wet;
+constexpr int kKeyWater = 1 << runway::StandingWater;
+constexpr int kKeySlush = 1 << runway::Slush;
+constexpr int kKeyWetSnow = 1 << runway::WetSnow;
+constexpr int kKeyDrySnow = 1 << runway::DrySnow;
+constexpr int kKeyCompSnow = 1 << runway::CompactedSnow;
 constexpr int kKeyWetSnowOrDrySnow = kKeyWetSnow | kKeyDrySnow;
 
 // Field length and speeds, named after the output an entry writes.
@@ -73,7 +73,7 @@ struct Selection {
   ByFlapsAndBleed dry[kQuantities]{};
   ByFlapsAndBleed climb[kClimbQuantities]{};
   Procedure power[2][2]{};  // anti-ice (off, on), bleed air of the power copy (off, on)
-  // Wet and contaminated runways by condition (1 to 6), quantity and flaps; bleed
+  // Wet and contaminated runways by condition (from Wet), quantity and flaps; bleed
   // air plays no part. Null where no list has an entry: such a condition is not
   // served and never falls back on dry-runway figures.
   Procedure contaminated[kContaminatedConditions][kQuantities][2]{};
@@ -86,20 +86,20 @@ void Put(ByFlapsAndBleed& table, int flaps, int bleed, Procedure procedure) {
 }
 
 void PutContaminated(Selection& s, int conditions, Quantity q, int flaps, Procedure procedure) {
-  for (int c = 1; c <= kContaminatedConditions; ++c) {
-    if ((conditions & (1 << c)) != 0) s.contaminated[c - 1][q][flaps] = procedure;
+  for (int c = runway::Wet; c <= runway::CompactedSnow; ++c) {
+    if ((conditions & (1 << c)) != 0) s.contaminated[c - runway::Wet][q][flaps] = procedure;
   }
 }
 
 const Selection& Selected() {
   static const Selection selection = [] {
     Selection s;
-#define TAVRIN_SELECT_DRY(Name, Chart, Altitude, Corrections, Output, Flaps, Bleed) \
+#define TAVRIN_SELECT_DRY(Name, Output, Flaps, Bleed, ...) \
   Put(s.dry[kQuantity##Output], kKey##Flaps, kKey##Bleed, &Name);
     TAVRIN_DRY_FIELD_LENGTH_WRAPPERS(TAVRIN_SELECT_DRY)
     TAVRIN_DRY_SPEED_WRAPPERS(TAVRIN_SELECT_DRY)
 #undef TAVRIN_SELECT_DRY
-#define TAVRIN_SELECT_CLIMB(Name, WeightLines, Where, What, AntiIce, Output, Flaps, Bleed) \
+#define TAVRIN_SELECT_CLIMB(Name, Output, Flaps, Bleed, ...) \
   Put(s.climb[kClimb##Output], kKey##Flaps, kKey##Bleed, &Name);
     TAVRIN_CLIMB_CHARTS(TAVRIN_SELECT_CLIMB)
 #undef TAVRIN_SELECT_CLIMB
@@ -107,29 +107,23 @@ const Selection& Selected() {
     TAVRIN_STATIC_POWER_CHARTS(TAVRIN_SELECT_POWER)
 #undef TAVRIN_SELECT_POWER
     // Lists whose entries name their output.
-#define TAVRIN_SELECT_BY_OUTPUT(Name, Chart, Altitude, Corrections, Output, Surface, Flaps) \
+#define TAVRIN_SELECT_BY_OUTPUT(Name, Output, Surface, Flaps, ...) \
   PutContaminated(s, kKey##Surface, kQuantity##Output, kKey##Flaps, &Name);
     TAVRIN_CONTAMINATED_WRAPPERS(TAVRIN_SELECT_BY_OUTPUT)
-#undef TAVRIN_SELECT_BY_OUTPUT
-#define TAVRIN_SELECT_BY_OUTPUT(Name, Chart, Altitude, Output, Surface, Flaps) \
-  PutContaminated(s, kKey##Surface, kQuantity##Output, kKey##Flaps, &Name);
     TAVRIN_SNOW_SPEEDS(TAVRIN_SELECT_BY_OUTPUT)
     TAVRIN_COMP_SNOW_SPEEDS(TAVRIN_SELECT_BY_OUTPUT)
-#undef TAVRIN_SELECT_BY_OUTPUT
-#define TAVRIN_SELECT_BY_OUTPUT(Name, Chart, Stages, Output, Surface, Flaps) \
-  PutContaminated(s, kKey##Surface, kQuantity##Output, kKey##Flaps, &Name);
     TAVRIN_COMP_SNOW_WRAPPERS(TAVRIN_SELECT_BY_OUTPUT)
 #undef TAVRIN_SELECT_BY_OUTPUT
     // Lists of one quantity each.
-#define TAVRIN_SELECT_FIELD_LENGTH(Name, Chart, Stages, Surface, Flaps) \
+#define TAVRIN_SELECT_FIELD_LENGTH(Name, Surface, Flaps, ...) \
   PutContaminated(s, kKey##Surface, kTOdist, kKey##Flaps, &Name);
     TAVRIN_SNOW_FIELD_LENGTH_WRAPPERS(TAVRIN_SELECT_FIELD_LENGTH)
 #undef TAVRIN_SELECT_FIELD_LENGTH
-#define TAVRIN_SELECT_VR(Name, V1Wrapper, Surface, Flaps) PutContaminated(s, kKey##Surface, kVR, kKey##Flaps, &Name);
+#define TAVRIN_SELECT_VR(Name, Surface, Flaps, ...) PutContaminated(s, kKey##Surface, kVR, kKey##Flaps, &Name);
     TAVRIN_CONTAMINATED_VR_AS_V1(TAVRIN_SELECT_VR)
     TAVRIN_SNOW_VR_AS_V1(TAVRIN_SELECT_VR)
 #undef TAVRIN_SELECT_VR
-#define TAVRIN_SELECT_V2(Name, SlushV2, Surface, Flaps) PutContaminated(s, kKey##Surface, kV2, kKey##Flaps, &Name);
+#define TAVRIN_SELECT_V2(Name, Surface, Flaps, ...) PutContaminated(s, kKey##Surface, kV2, kKey##Flaps, &Name);
     TAVRIN_SNOW_V2_AS_SLUSH(TAVRIN_SELECT_V2)
 #undef TAVRIN_SELECT_V2
     return s;
@@ -143,8 +137,8 @@ int BleedKey(const Engine& e) { return e.Bleed == 1 ? kKeyBleedOn : kKeyBleedOff
 void CallByFlapsAndBleed(Engine& e, const ByFlapsAndBleed& table) { table[FlapsKey(e)][BleedKey(e)](e); }
 
 Procedure ContaminatedWrapper(int rwyCond, int flaps, Quantity q) {
-  if (rwyCond < 1 || rwyCond > kContaminatedConditions) return nullptr;
-  return Selected().contaminated[rwyCond - 1][q][flaps == 0 ? kKeyFlapsUp : kKeyFlapsAppr];
+  if (rwyCond < runway::Wet || rwyCond > runway::CompactedSnow) return nullptr;
+  return Selected().contaminated[rwyCond - runway::Wet][q][flaps == 0 ? kKeyFlapsUp : kKeyFlapsAppr];
 }
 
 void CallContaminated(Engine& e, Quantity q) {
@@ -159,7 +153,7 @@ void CallContaminated(Engine& e, Quantity q) {
 }  // namespace
 
 bool RunwayConditionAvailable(int rwyCond, int flaps) {
-  if (rwyCond == 0) return true;
+  if (rwyCond == runway::Dry) return true;
   for (int q = 0; q < kQuantities; ++q) {
     if (ContaminatedWrapper(rwyCond, flaps, static_cast<Quantity>(q)) == nullptr) return false;
   }

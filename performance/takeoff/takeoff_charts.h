@@ -74,9 +74,9 @@ double GradientBetweenLines(const Engine& e, const double* gradients, int n, dou
 
 // ---- Climb-segment gradients and horizontal distance ------------------------
 
-// X(chart, its reference-line (weight) stage, where it is read, what it gives, the
-// anti-ice table (decrement or factor), output, flaps, bleed air), the last two the
-// case the takeoff selectors call the chart for:
+// X(chart, output, flaps, bleed air, its reference-line (weight) stage, where it is
+// read, what it gives, the anti-ice table (decrement or factor)), flaps and bleed air
+// the case the takeoff selectors call the chart for:
 // - Seg1Grad*: first-segment gradient (percent) at PressAlt and OAT;
 // - Seg2Grad*: net second-segment gradient (percent) at ChartAlt and ChartOAT;
 // - Seg3Grad*: third-segment gradient (percent) at ChartAlt and ChartOAT;
@@ -84,41 +84,41 @@ double GradientBetweenLines(const Engine& e, const double* gradients, int n, dou
 // The weight stage carries ChartResult (the value at 10000 lb) to the current
 // weight along the chart's reference lines, whose values at Weight are in
 // ChartPoint(1..n).
-#define TAVRIN_CLIMB_CHARTS(X)                                                              \
-  X(Seg1GradFlapsApprBldOff, WeightLinesSeg1GradFlapsApprBldOff,                            \
-    Field, GradientPercent, AntiIceDecrement, Seg1Gradient, FlapsAppr, BleedOff)            \
-  X(Seg1GradFlapsApprBldOn, WeightLinesSeg1GradFlapsApprBldOn,                              \
-    Field, GradientPercent, AntiIceDecrement, Seg1Gradient, FlapsAppr, BleedOn)             \
-  X(Seg1GradFlapsUpBldOff, WeightLinesSeg1GradFlapsUpBldOff,                                \
-    Field, GradientPercent, AntiIceDecrement, Seg1Gradient, FlapsUp, BleedOff)              \
-  X(Seg1GradFlapsUpBldOn, WeightLinesSeg1GradFlapsUpBldOn,                                  \
-    Field, GradientPercent, AntiIceDecrement, Seg1Gradient, FlapsUp, BleedOn)               \
-  X(Seg2GradFlapsApprBldOff, WeightLinesSeg2GradFlapsApprBldOff,                            \
-    ChartAltitude, GradientPercent, AntiIceDecrement, NetSeg2Gradient, FlapsAppr, BleedOff) \
-  X(Seg2GradFlapsApprBldOn, WeightLinesSeg2GradFlapsApprBldOn,                              \
-    ChartAltitude, GradientPercent, AntiIceDecrement, NetSeg2Gradient, FlapsAppr, BleedOn)  \
-  X(Seg2GradFlapsUpBldOff, WeightLinesSeg2GradFlapsUpBldOff,                                \
-    ChartAltitude, GradientPercent, AntiIceDecrement, NetSeg2Gradient, FlapsUp, BleedOff)   \
-  X(Seg2GradFlapsUpBldOn, WeightLinesSeg2GradFlapsUpBldOn,                                  \
-    ChartAltitude, GradientPercent, AntiIceDecrement, NetSeg2Gradient, FlapsUp, BleedOn)    \
-  X(Seg3GradBldOff, WeightLinesSeg3GradBldOff,                                              \
-    ChartAltitude, GradientPercent, AntiIceDecrement, Seg3Gradient, AnyFlaps, BleedOff)     \
-  X(Seg3GradBldOn, WeightLinesSeg3GradBldOn,                                                \
-    ChartAltitude, GradientPercent, AntiIceDecrement, Seg3Gradient, AnyFlaps, BleedOn)      \
-  X(HorizDistSeg3FlapsApprBldOff, WeightLinesHorizDistSeg3FlapsApprBldOff,                  \
-    Field, DistanceFeet, AntiIceFactor, HorizDistSeg3, FlapsAppr, BleedOff)                 \
-  X(HorizDistSeg3FlapsApprBldOn, WeightLinesHorizDistSeg3FlapsApprBldOn,                    \
-    Field, DistanceFeet, AntiIceFactor, HorizDistSeg3, FlapsAppr, BleedOn)                  \
-  X(HorizDistSeg3FlapsUpBldOff, WeightLinesHorizDistSeg3FlapsUpBldOff,                      \
-    Field, DistanceFeet, AntiIceFactor, HorizDistSeg3, FlapsUp, BleedOff)                   \
-  X(HorizDistSeg3FlapsUpBldOn, WeightLinesHorizDistSeg3FlapsUpBldOn,                        \
-    Field, DistanceFeet, AntiIceFactor, HorizDistSeg3, FlapsUp, BleedOn)
+#define TAVRIN_CLIMB_CHARTS(X)                                                                       \
+  X(Seg1GradFlapsApprBldOff, Seg1Gradient, FlapsAppr, BleedOff, WeightLinesSeg1GradFlapsApprBldOff,  \
+    Field, GradientPercent, AntiIceDecrement)                                                        \
+  X(Seg1GradFlapsApprBldOn, Seg1Gradient, FlapsAppr, BleedOn, WeightLinesSeg1GradFlapsApprBldOn,     \
+    Field, GradientPercent, AntiIceDecrement)                                                        \
+  X(Seg1GradFlapsUpBldOff, Seg1Gradient, FlapsUp, BleedOff, WeightLinesSeg1GradFlapsUpBldOff, Field, \
+    GradientPercent, AntiIceDecrement)                                                               \
+  X(Seg1GradFlapsUpBldOn, Seg1Gradient, FlapsUp, BleedOn, WeightLinesSeg1GradFlapsUpBldOn, Field,    \
+    GradientPercent, AntiIceDecrement)                                                               \
+  X(Seg2GradFlapsApprBldOff, NetSeg2Gradient, FlapsAppr, BleedOff,                                   \
+    WeightLinesSeg2GradFlapsApprBldOff, ChartAltitude, GradientPercent, AntiIceDecrement)            \
+  X(Seg2GradFlapsApprBldOn, NetSeg2Gradient, FlapsAppr, BleedOn, WeightLinesSeg2GradFlapsApprBldOn,  \
+    ChartAltitude, GradientPercent, AntiIceDecrement)                                                \
+  X(Seg2GradFlapsUpBldOff, NetSeg2Gradient, FlapsUp, BleedOff, WeightLinesSeg2GradFlapsUpBldOff,     \
+    ChartAltitude, GradientPercent, AntiIceDecrement)                                                \
+  X(Seg2GradFlapsUpBldOn, NetSeg2Gradient, FlapsUp, BleedOn, WeightLinesSeg2GradFlapsUpBldOn,        \
+    ChartAltitude, GradientPercent, AntiIceDecrement)                                                \
+  X(Seg3GradBldOff, Seg3Gradient, AnyFlaps, BleedOff, WeightLinesSeg3GradBldOff, ChartAltitude,      \
+    GradientPercent, AntiIceDecrement)                                                               \
+  X(Seg3GradBldOn, Seg3Gradient, AnyFlaps, BleedOn, WeightLinesSeg3GradBldOn, ChartAltitude,         \
+    GradientPercent, AntiIceDecrement)                                                               \
+  X(HorizDistSeg3FlapsApprBldOff, HorizDistSeg3, FlapsAppr, BleedOff,                                \
+    WeightLinesHorizDistSeg3FlapsApprBldOff, Field, DistanceFeet, AntiIceFactor)                     \
+  X(HorizDistSeg3FlapsApprBldOn, HorizDistSeg3, FlapsAppr, BleedOn,                                  \
+    WeightLinesHorizDistSeg3FlapsApprBldOn, Field, DistanceFeet, AntiIceFactor)                      \
+  X(HorizDistSeg3FlapsUpBldOff, HorizDistSeg3, FlapsUp, BleedOff,                                    \
+    WeightLinesHorizDistSeg3FlapsUpBldOff, Field, DistanceFeet, AntiIceFactor)                       \
+  X(HorizDistSeg3FlapsUpBldOn, HorizDistSeg3, FlapsUp, BleedOn,                                      \
+    WeightLinesHorizDistSeg3FlapsUpBldOn, Field, DistanceFeet, AntiIceFactor)
 
 // Declares or registers both procedures of a climb-chart entry.
-#define TAVRIN_DECLARE_CLIMB_CHART(Chart, WeightLines, ...) \
+#define TAVRIN_DECLARE_CLIMB_CHART(Chart, Output, Flaps, Bleed, WeightLines, ...) \
   void Chart(Engine& e);                                    \
   void WeightLines(Engine& e);
-#define TAVRIN_REGISTER_CLIMB_CHART(Chart, WeightLines, ...) \
+#define TAVRIN_REGISTER_CLIMB_CHART(Chart, Output, Flaps, Bleed, WeightLines, ...) \
   TAVRIN_REGISTER_PROCEDURE(Chart)                           \
   TAVRIN_REGISTER_PROCEDURE(WeightLines)
 

@@ -183,7 +183,7 @@ void FormFileSave::PutTextInIt()
 {
     RichTextBox1.setFontName(QStringLiteral("Courier New"));
     const AppState& s = App();
-    if (s.FormInUse == "WB") {
+    if (WindowInUse(s) == MainWindow::WB) {
         WBspecialPrint();
         return;
     }

@@ -4,6 +4,7 @@
 #include "reports/report_composer.h"
 #include "reports/ui/formfilesave.h"
 #include "reports/ui/report_snapshot.h"
+#include "windows/ui/navigator.h"
 #include "windows/ui/printer.h"
 #include "windows/ui/seams.h"
 
@@ -18,11 +19,11 @@ const char* const PrintingErrorMessage =
 
 namespace {
 
-const char* const MainWindowNames[] = {"Takeoff", "Landing", "WB", "Enroute"};
-
-void enableMainWindow(const std::string& name)
+// The window in use, which opened this dialog, when it is loaded.
+ui::Form* openerWindow()
 {
-    if (ui::Form* f = reports::MainWindowNamed(name)) f->setEnabled(true);
+    const std::optional<MainWindow> w = WindowInUse(App());
+    return w ? ui::navigator().loadedMainWindow(*w) : nullptr;
 }
 
 // One print job; a printer that refuses it is reported, a job with nowhere to go (no
@@ -109,34 +110,28 @@ void FormPrint::Form_Load()
     Command1.onClick = [this] { Command1_Click(); };
     CommandCancel.onClick = [this] { CommandCancel_Click(); };
     // The window named by FormInUse is disabled while this dialog is open.
-    setOwner(reports::MainWindowNamed(App().FormInUse));
+    setOwner(openerWindow());
 }
 
 void FormPrint::Form_Unload(int& cancel)
 {
     (void)cancel;
-    for (const char* name : MainWindowNames) {
-        if (App().FormInUse == name) enableMainWindow(name);
-    }
+    if (ui::Form* f = openerWindow()) f->setEnabled(true);
 }
 
 void FormPrint::releaseOpener()
 {
-    for (const char* name : MainWindowNames) {
-        if (App().FormInUse == name) {
-            enableMainWindow(name);
-            unload();
-            return;
-        }
-    }
+    if (!WindowInUse(App())) return;
+    if (ui::Form* f = openerWindow()) f->setEnabled(true);
+    unload();
 }
 
 void FormPrint::CommandPrnGraph_Click()
 {
-    const std::string& opener = App().FormInUse;
-    if (opener == "Enroute") {
+    const std::optional<MainWindow> opener = WindowInUse(App());
+    if (opener == MainWindow::Enroute) {
         // The enroute window takes no font scheme, so its image prints with every scheme.
-        if (ui::Form* f = reports::MainWindowNamed(opener)) printImageOf(*f);
+        if (ui::Form* f = openerWindow()) printImageOf(*f);
         releaseOpener();
         return;
     }
@@ -144,8 +139,8 @@ void FormPrint::CommandPrnGraph_Click()
         ui::msgBox(QStringLiteral("Size Large - Bold cannot print as a form\r\nPlease print as Text"), ui::vbOKOnly);
         return;
     }
-    if (opener == "Takeoff" || opener == "Landing" || opener == "WB") {
-        if (ui::Form* f = reports::MainWindowNamed(opener)) printImageOf(*f);
+    if (opener) {
+        if (ui::Form* f = openerWindow()) printImageOf(*f);
         releaseOpener();
     }
 }

@@ -1,11 +1,16 @@
 #include "reports/ui/report_snapshot.h"
 
+#include "windows/presentation/services.h"
 #include "windows/ui/navigator.h"
 
 namespace reports {
 
-WindowsView ReadWindowsView() { return ui::navigator().windowsView(); }
+WindowsView ReadWindowsView() { return presentation::appServices().windowsView(); }
 
-ui::Form* MainWindowNamed(const std::string& name) { return ui::navigator().loadedMainWindow(name); }
+ui::Form* MainWindowNamed(const std::string& name)
+{
+    const std::optional<MainWindow> w = WindowNamed(name);
+    return w ? ui::navigator().loadedMainWindow(*w) : nullptr;
+}
 
 }  // namespace reports

@@ -354,6 +354,22 @@ TEST(SettingsLayout, ListsEveryLineOnceInLineOrder)
         EXPECT_EQ(rowsOfLine[static_cast<std::size_t>(n)], 1) << "line " << n;
 }
 
+// The window in use is a text of the settings file: each window reads back from the name it
+// writes, and only the exact name stands for a window (a hand-edited file may hold any text,
+// which names none).
+TEST(SettingsFile, WindowInUseReadsBackFromTheNameItWrites)
+{
+    AppState s;
+    for (MainWindow w : {MainWindow::Takeoff, MainWindow::Landing, MainWindow::Enroute, MainWindow::WB}) {
+        SetWindowInUse(s, w);
+        EXPECT_EQ(WindowInUse(s), w) << s.FormInUse;
+    }
+    SetWindowInUse(s, MainWindow::WB);
+    EXPECT_EQ(s.FormInUse, "WB");
+    for (const char* other : {"", "takeoff", "Takeoff ", "Weight and Balance", "Elsewhere"})
+        EXPECT_EQ(WindowNamed(other), std::nullopt) << '"' << other << '"';
+}
+
 // Each line that carries a value lives in a place of its own in the shared state, of the type
 // its kind reads and writes; two lines sharing a place would lose one of them.
 TEST(SettingsLayout, EveryLineHasAPlaceOfItsOwnThatItsKindCanHold)

@@ -10,12 +10,11 @@
 
 namespace {
 
-using presentation::CaseWindow;
 
 // The case fonts a scheme gives the takeoff window, read on one of its option buttons.
 bool takeoffShowsScheme(int code)
 {
-    const presentation::Scheme sc = presentation::schemeRoutine(code, CaseWindow::Takeoff);
+    const presentation::Scheme sc = presentation::schemeRoutine(code, MainWindow::Takeoff);
     const ui::OptionButton& probe = ui::form<Form1T>().Option1Bld1;
     return probe.fontSize() == sc.font.size && probe.fontBold() == sc.font.bold && probe.fontName() == sc.font.name;
 }

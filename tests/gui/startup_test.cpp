@@ -4,10 +4,12 @@
 
 #include "weightbalance/ui/form1wb.h"
 #include "windows/app/application.h"
+#include "windows/app/navigator.h"
 #include "windows/enroute/form1e.h"
 #include "reports/ui/formprint.h"
 #include "windows/landing/form1l.h"
 #include "windows/landing/formdetails.h"
+#include "windows/presentation/services.h"
 #include "windows/startup/agreement.h"
 #include "windows/startup/formhelp1.h"
 #include "windows/startup/formlicence.h"
@@ -322,5 +324,15 @@ INSTANTIATE_TEST_SUITE_P(
                       UnplacedWindow{"details", [] () -> ui::Form& { return ui::form<FormDetails>(); }, 9960, 5040},
                       UnplacedWindow{"printing_options", [] () -> ui::Form& { return ui::form<FormPrint>(); }, 3375, 2430}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A window asking for the application's services before the application installed them is a
+// wiring fault that must show, not a menu entry that silently does nothing.
+TEST(ApplicationServices, AskedBeforeTheyAreInstalledIsAnError)
+{
+    presentation::setAppServices(nullptr);
+    EXPECT_THROW(presentation::appServices(), std::logic_error);
+    InstallNavigator();
+    EXPECT_EQ(&presentation::appServices(), static_cast<presentation::AppServices*>(&appNavigator()));
+}
 
 }  // namespace

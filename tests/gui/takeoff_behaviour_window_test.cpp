@@ -500,6 +500,22 @@ TEST_F(TakeoffWindow, MenusShowTheirEntriesInOrder)
     EXPECT_TRUE(f.mnuHelpAbout.enabled());
 }
 
+// The SID-gradient entries are the takeoff window's own, added to the menu bar both case
+// windows share: between the cabin configurations and the colours, and on no other window.
+TEST_F(TakeoffWindow, OptionsMenuHoldsTheSidEntriesOnTheTakeoffWindowOnly)
+{
+    auto entries = [](const ui::Menu& m) {
+        QStringList names;
+        for (QAction* a : m.menu()->actions()) names << a->objectName();
+        return names;
+    };
+    const QStringList cabins = {"mnuOptionsFormSize", "mnuConfig1", "mnuConfig2", "mnuConfig3", "mnuConfig4"};
+    const QStringList sid = {"mnuFileBar00", "mnuOptionsSIDperc", "mnuOptionsSIDftnm"};
+    const QStringList colours = {"mnuFileBar0", "mnuOptionsColors", "mnuOptionsFonts"};
+    EXPECT_EQ(entries(shown().mnuOptions), cabins + sid + colours);
+    EXPECT_EQ(entries(ui::form<Form1L>().mnuOptions), cabins + colours);
+}
+
 TEST_F(TakeoffWindow, SidUnitMenusTickTheirEntryAndRenameItemEleven)
 {
     Form1T& f = shown();

@@ -321,7 +321,7 @@ TEST_F(TakeoffWindowTest, LayoutRunsOnlyOverTheShownCase)
     App().ColumnNo = 3;
     App().SchemeFont = 13;
     f.FrameRWYcondition2.setTop(1);
-    presentation::LayoutParams p = presentation::schemeRoutine(13, presentation::CaseWindow::Takeoff).layout;
+    presentation::LayoutParams p = presentation::schemeRoutine(13, MainWindow::Takeoff).layout;
     p.Delta = 1;
     f.AdjustTOboxesLandScape(p);
     EXPECT_EQ(p.Delta, 390);
@@ -368,7 +368,7 @@ TEST_F(TakeoffWindowTest, InputBoxesGetTheRememberedFontSizeBack)
         f.Text1(1).setFontSize(r.before);
         f.Text1(5).setFontSize(13);
         f.Text1(16).setFontSize(7);
-        presentation::LayoutParams p = presentation::schemeRoutine(0, presentation::CaseWindow::Takeoff).layout;
+        presentation::LayoutParams p = presentation::schemeRoutine(0, MainWindow::Takeoff).layout;
         f.AdjustTOboxesLandScape(p);
         for (int i = 1; i <= 15; ++i) EXPECT_EQ(f.Text1(i).fontSize(), r.after) << i;
         EXPECT_EQ(f.Text1(16).fontSize(), 7);
@@ -380,7 +380,7 @@ TEST_F(TakeoffWindowTest, RowStylingFollowsTheNightView)
     Form1T& f = load();
     f.Text1(3).setBackColor(0x123456);
     f.Label1(16).setBackColor(0x654321);
-    presentation::LayoutParams p = presentation::schemeRoutine(0, presentation::CaseWindow::Takeoff).layout;
+    presentation::LayoutParams p = presentation::schemeRoutine(0, MainWindow::Takeoff).layout;
     f.AdjustTOboxesLandScape(p);
     EXPECT_EQ(f.Label1(3).backColor(), 0xFFFFFF);
     EXPECT_EQ(f.Label1(3).foreColor(), ui::vbButtonText);

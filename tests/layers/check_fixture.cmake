@@ -1,10 +1,10 @@
 # Runs the layer check over the small tree in fixture/ and compares the includes it names
 # with those that break the layers there: upward from the bottom layer (also through a
-# relative path), upward from the platform layer and from the windows, between two plain
-# libraries, and between two windows' folders. Includes downward, within a folder, of the
-# windows' shared case machinery, and of headers outside the tree must pass unnamed, and the
-# check must fail. An include listed as
-# an exception passes; an exception that matches nothing is reported as no longer needed.
+# relative path), upward from the engine in the angle-bracket form, upward from the platform
+# layer and from the windows, between two plain libraries, and between two windows' folders.
+# Includes downward (in either form), within a folder, of the windows' shared case machinery,
+# and of headers outside the tree must pass unnamed, and the check must fail. An include
+# listed as an exception passes; an exception that matches nothing is reported as no longer needed.
 cmake_minimum_required(VERSION 3.25)
 
 function(run_check exception out_var)
@@ -30,6 +30,7 @@ endfunction()
 
 set(core_up "core/state.h:3 includes windows/takeoff/form1t.h of a higher layer (windows is above core)")
 set(core_up_relative "core/state.h:4 includes ../windows/ui/form.h of a higher layer (ui is above core)")
+set(engine_up "performance/chart.cpp:3 includes windows/ui/form.h of a higher layer (ui is above performance)")
 set(plain_beside "reports/report.cpp:2 includes airports/reader.h of a layer beside its own (airports and reports are beside each other)")
 set(windows_up "windows/takeoff/form1t.h:4 includes windows/app/application.h of a higher layer (application is above windows)")
 set(ui_up "windows/ui/form.h:2 includes windows/takeoff/form1t.h of a higher layer (windows is above ui)")
@@ -38,14 +39,14 @@ set(airport_window "airports/ui/frmairport.h:2 includes windows/takeoff/form1t.h
 set(takeoff_window "windows/takeoff/form1t.h:3 includes airports/ui/frmairport.h of another window ${shared}")
 
 run_check("core/units.h|windows/app/application.h" out)
-expect_named("${out}" "${airport_window}" "${core_up}" "${core_up_relative}" "${plain_beside}" "${takeoff_window}"
+expect_named("${out}" "${airport_window}" "${core_up}" "${core_up_relative}" "${engine_up}" "${plain_beside}" "${takeoff_window}"
              "${windows_up}" "${ui_up}")
 if(NOT out MATCHES "the exception core/units.h\\|windows/app/application.h is[ \n]+no longer needed")
   message(FATAL_ERROR "an exception matching no include went unreported:\n${out}")
 endif()
 
 run_check("windows/takeoff/form1t.h|windows/app/application.h" out)
-expect_named("${out}" "${airport_window}" "${core_up}" "${core_up_relative}" "${plain_beside}" "${takeoff_window}"
+expect_named("${out}" "${airport_window}" "${core_up}" "${core_up_relative}" "${engine_up}" "${plain_beside}" "${takeoff_window}"
              "${ui_up}")
 if(out MATCHES "no longer[ \n]+needed")
   message(FATAL_ERROR "an exception in use was reported as no longer needed:\n${out}")

@@ -14,9 +14,9 @@
 #                 but those of the machinery the families share (windows/cases, windows/presentation):
 #                 windows reach each other through the navigator of the platform layer
 #   application   windows/app/
-# Only #include "..." lines count; a header is looked up from the tree's root, then from
-# the including file's folder, and one found in neither (a system or generated header) is
-# left alone.
+# Both #include "..." and #include <...> lines count; a header is looked up from the tree's
+# root, then from the including file's folder, and one found in neither (a system or
+# generated header) is left alone.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -95,12 +95,15 @@ set(used_exceptions "")
 foreach(source IN LISTS sources)
   layer_of("${source}" from from_rank)
   get_filename_component(folder "${source}" DIRECTORY)
-  file(STRINGS "${ROOT}/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  file(STRINGS "${ROOT}/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
   foreach(line IN LISTS lines)
-    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+    if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+      set(header "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
+      set(header "${CMAKE_MATCH_1}")
+    else()
       continue()
     endif()
-    set(header "${CMAKE_MATCH_1}")
     if(EXISTS "${ROOT}/${header}" AND NOT IS_DIRECTORY "${ROOT}/${header}")
       set(target "${header}")
     elseif(EXISTS "${ROOT}/${folder}/${header}" AND NOT IS_DIRECTORY "${ROOT}/${folder}/${header}")

@@ -5,6 +5,7 @@
 #include "core/appstate.h"
 #include "weightbalance/ui/formwbconfig.h"
 #include "weightbalance/wb_files.h"
+#include "windows/presentation/services.h"
 #include "windows/ui/seams.h"
 #include "windows/ui/navigator.h"
 
@@ -17,11 +18,11 @@ void Form1WB::wireMenus()
 {
     using ui::Secondary;
     ui::offerEntry(MnuFileSaveOutput, Secondary::SaveOutput, [] {
-        App().FormInUse = "WB";
+        SetWindowInUse(App(), MainWindow::WB);
         ui::navigator().open(Secondary::SaveOutput);
     });
     ui::offerEntry(MnuFilePrint, Secondary::PrintOptions, [this] {
-        App().FormInUse = "WB";
+        SetWindowInUse(App(), MainWindow::WB);
         ui::navigator().open(Secondary::PrintOptions);
         setEnabled(false);
     });
@@ -32,7 +33,7 @@ void Form1WB::wireMenus()
             if (ui::askEndWithoutSaving(*failure)) ui::endProgram();
             return;
         }
-        ui::navigator().exitProgram();
+        presentation::appServices().exitProgram();
     };
     mnuTakeoff.onClick = [this] { SwitchToTakeoff(); };
     mnuLanding.onClick = [this] { SwitchToLanding(); };
@@ -45,7 +46,7 @@ void Form1WB::wireMenus()
     for (int i = 1; i <= 4; ++i) {
         configs[i - 1]->onClick = [i] {
             App().ConfigName = "Config" + std::to_string(i);
-            ui::navigator().applyConfig();
+            presentation::appServices().applyConfig();
         };
         if (i > 1) configs[i - 1]->setEnabled(false);
     }
@@ -64,13 +65,13 @@ void Form1WB::wireMenus()
 // ---------------------------------------------------------------- switching
 
 // The hand-over of the weights and the saving of the loading are the navigator's.
-void Form1WB::SwitchToTakeoff() { ui::navigator().switchTo(ui::MainWindow::WB, ui::MainWindow::Takeoff); }
-void Form1WB::SwitchToLanding() { ui::navigator().switchTo(ui::MainWindow::WB, ui::MainWindow::Landing); }
-void Form1WB::SwitchToEnroute() { ui::navigator().switchTo(ui::MainWindow::WB, ui::MainWindow::Enroute); }
+void Form1WB::SwitchToTakeoff() { ui::navigator().switchTo(MainWindow::WB, MainWindow::Takeoff); }
+void Form1WB::SwitchToLanding() { ui::navigator().switchTo(MainWindow::WB, MainWindow::Landing); }
+void Form1WB::SwitchToEnroute() { ui::navigator().switchTo(MainWindow::WB, MainWindow::Enroute); }
 
 void Form1WB::Form_Unload(int& cancel)
 {
-    if (!ui::navigator().mainWindowClosing(ui::MainWindow::WB)) cancel = 1;
+    if (!ui::navigator().mainWindowClosing(MainWindow::WB)) cancel = 1;
 }
 
 // ---------------------------------------------------------------- configuration and sizes

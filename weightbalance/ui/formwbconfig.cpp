@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "weightbalance/ui/form1wb.h"
 #include "weightbalance/wb_files.h"
+#include "windows/presentation/services.h"
 #include "windows/ui/navigator.h"
 #include "windows/ui/seams.h"
 
@@ -381,7 +382,7 @@ void FormWBconfig::CommandDone_Click()
     w.SaveCurrentSettings();
     // The cabin is saved; settings that cannot be written are said and saved again at the
     // next switch or exit.
-    ui::runGuarded([] { ui::navigator().saveSettings(); });
+    ui::runGuarded([] { presentation::appServices().saveSettings(); });
     unload();
 }
 

@@ -23,23 +23,11 @@
 
 #include <optional>
 
-using ui::MainWindow;
 using ui::Secondary;
 
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
-const char* nameOf(MainWindow w)
-{
-    switch (w) {
-    case MainWindow::Takeoff: return "Takeoff";
-    case MainWindow::Landing: return "Landing";
-    case MainWindow::Enroute: return "Enroute";
-    case MainWindow::WB: return "WB";
-    }
-    return "";
-}
 
 ui::Form& mainForm(MainWindow w)
 {
@@ -168,7 +156,7 @@ void AppNavigator::switchTo(MainWindow from, MainWindow to)
     rememberPosition(leaving);
     AppState& s = App();
     const std::string inUse = s.FormInUse;
-    if (namesTargetBeforeSaving(from, to)) s.FormInUse = nameOf(to);
+    if (namesTargetBeforeSaving(from, to)) SetWindowInUse(s, to);
     try {
         SaveSettings();
     } catch (const FileWriteError&) {
@@ -185,7 +173,7 @@ void AppNavigator::switchTo(MainWindow from, MainWindow to)
     // The target is visible now, so closing the window left does not end the program.
     leaving.unload();
     ApplySettings(*read);
-    App().FormInUse = nameOf(to);
+    SetWindowInUse(App(), to);
 }
 
 void AppNavigator::switchFromWeightBalance(MainWindow to)
@@ -202,7 +190,7 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
         wb.unload();
         e.setTop(App().FormTop);
         e.setLeft(App().FormLeft);
-        App().FormInUse = "Enroute";
+        SetWindowInUse(App(), MainWindow::Enroute);
         return;
     }
 
@@ -250,7 +238,7 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
         ui::TextBox* box = toTakeoff ? weightBox(ui::form<Form1T>()) : weightBox(ui::form<Form1L>());
         if (box) box->setText(q(NumText(st.WBTransferWeight)));
     }
-    st.FormInUse = nameOf(to);
+    SetWindowInUse(st, to);
 }
 
 // A main window closed while no other is visible ends the program as File > Exit does: the
@@ -330,18 +318,17 @@ ui::TakeoffCaseCopy AppNavigator::takeoffCase(int column)
 
 void AppNavigator::showMainWindowInUse()
 {
-    const AppState& s = App();
-    if (s.FormInUse == "Takeoff") {
+    switch (WindowInUse(App()).value_or(MainWindow::Enroute)) {
+    case MainWindow::Takeoff: {
         Form1T& t = ui::form<Form1T>();
         t.show();
         if (App().SchemeFont == 1 || App().SchemeFont == 11) t.MakeFormsSmall();
         if (App().SchemeFont == 0 || App().SchemeFont == 10) t.MakeFormsSmall();
-    } else if (s.FormInUse == "Landing") {
-        ui::form<Form1L>().show();
-    } else if (s.FormInUse == "WB") {
-        ui::form<Form1WB>().show();
-    } else {
-        ui::form<Form1E>().show();
+        break;
+    }
+    case MainWindow::Landing: ui::form<Form1L>().show(); break;
+    case MainWindow::WB: ui::form<Form1WB>().show(); break;
+    case MainWindow::Enroute: ui::form<Form1E>().show(); break;
     }
 }
 
@@ -374,4 +361,8 @@ AppNavigator& appNavigator()
     return navigator;
 }
 
-void InstallNavigator() { ui::setNavigator(&appNavigator()); }
+void InstallNavigator()
+{
+    ui::setNavigator(&appNavigator());
+    presentation::setAppServices(&appNavigator());
+}

@@ -4,25 +4,27 @@
 // and of the weights, and applies the closing rule. It is the one place that knows every
 // window; the windows reach it through ui::Navigator.
 
+#include "windows/presentation/services.h"
 #include "windows/ui/navigator.h"
 
 #include <set>
 
-class AppNavigator : public ui::Navigator {
+class AppNavigator : public ui::Navigator, public presentation::AppServices {
 public:
-    void switchTo(ui::MainWindow from, ui::MainWindow to) override;
-    bool mainWindowClosing(ui::MainWindow closing) override;
+    void switchTo(MainWindow from, MainWindow to) override;
+    bool mainWindowClosing(MainWindow closing) override;
     bool optionsDialogOpen() const override;
     bool offers(ui::Secondary s) const override;
     void open(ui::Secondary s) override;
     void showDetails(const std::string& text) override;
     ui::TakeoffCaseCopy takeoffCase(int column) override;
     void showMainWindowInUse() override;
-    ui::Form* loadedMainWindow(const std::string& name) override;
+    ui::Form* loadedMainWindow(MainWindow w) override;
     reports::WindowsView windowsView() override;
     ui::Form* caseWindowInUse() override;
-    ui::Form& caseWindow(ui::MainWindow which) override;
-    std::array<ui::TextBox*, 5> airportBoxesInUse() override;
+    ui::Form& caseWindow(MainWindow which) override;
+    std::optional<std::array<QString, 5>> airportCaseInUse() override;
+    void setAirportCaseInUse(const std::array<QString, 5>& texts) override;
     void exitProgram() override;
     void saveSettings() override;
     void applyConfig() override;
@@ -36,13 +38,16 @@ public:
     void offerDisplayOptions(bool offered);
 
 private:
-    void switchFromWeightBalance(ui::MainWindow to);
+    void switchFromWeightBalance(MainWindow to);
+    // The boxes of the case in use that the airport data window fills; none when there is none.
+    std::array<ui::TextBox*, 5> airportBoxesInUse();
 
     std::set<ui::Secondary> m_offered;
     bool m_optionsOffered = false;
 };
 
-// The program's navigator; installing it makes it the one the windows see.
+// The program's navigator, which also runs the application's services; installing it makes
+// it the one the windows see.
 AppNavigator& appNavigator();
 void InstallNavigator();
 

@@ -34,12 +34,12 @@ void ApplySettings(const settings::Values& v)
     // A window that does not exist comes into being, hidden, when the first of its lines is
     // reached, so that its load handler sees the lines before it and not those after it. The
     // windows then fill their controls from the state, running the controls' handlers.
-    settings::load(v, st, [](settings::Window w) {
+    settings::load(v, st, [](MainWindow w) {
         switch (w) {
-        case settings::Window::Takeoff: ui::form<Form1T>(); break;
-        case settings::Window::Landing: ui::form<Form1L>(); break;
-        case settings::Window::Enroute: ui::form<Form1E>(); break;
-        case settings::Window::None: break;
+        case MainWindow::Takeoff: ui::form<Form1T>(); break;
+        case MainWindow::Landing: ui::form<Form1L>(); break;
+        case MainWindow::Enroute: ui::form<Form1E>(); break;
+        case MainWindow::WB: break;  // its lines are in its own file
         }
     });
     ui::form<Form1T>().fillFromState();

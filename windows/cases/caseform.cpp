@@ -135,7 +135,7 @@ void CaseForm::installCaseHandlers()
         // takeoff depth box reads 0, which the Go raises to the least depth.
         depthBox(n).onChange = [this, n] {
             const std::string text = depthBox(n).text().toStdString();
-            const bool emptyDepth = text.empty() && m_traits.window == presentation::CaseWindow::Takeoff;
+            const bool emptyDepth = text.empty() && m_traits.window == MainWindow::Takeoff;
             if (emptyDepth || IsOneNumber(text)) storedDepthBoxValue(n) = Val(text);
         };
         goButton(n).onClick = [this, n] { CommandGo_Click(n); };
@@ -702,7 +702,7 @@ void CaseForm::mnuFontsInvert_Click()
 
 // ---------------------------------------------------------------- switching and closing
 
-void CaseForm::handOver(ui::MainWindow target) { ui::navigator().switchTo(m_self, target); }
+void CaseForm::handOver(MainWindow target) { ui::navigator().switchTo(m_self, target); }
 
 // While the options dialog is open this window is disabled and waits for the dialog's buttons,
 // which enable it again: closed from the desktop now, it would leave the dialog returning to
@@ -717,12 +717,12 @@ void CaseForm::Form_Unload(int& cancel)
     if (!ui::navigator().mainWindowClosing(m_self)) cancel = 1;
 }
 
-void CaseForm::exitProgram() { ui::navigator().exitProgram(); }
+void CaseForm::exitProgram() { presentation::appServices().exitProgram(); }
 
 void CaseForm::chooseConfiguration(int number)
 {
     App().ConfigName = "Config" + std::to_string(number);
-    ui::navigator().applyConfig();
+    presentation::appServices().applyConfig();
 }
 
 void CaseForm::showLicence() { ui::navigator().open(ui::Secondary::Licence); }
@@ -783,7 +783,7 @@ void CaseForm::emptyWarning(int column)
     colourWarning(column);
 }
 
-CaseForm& caseWindow(ui::MainWindow which) { return dynamic_cast<CaseForm&>(ui::navigator().caseWindow(which)); }
+CaseForm& caseWindow(MainWindow which) { return dynamic_cast<CaseForm&>(ui::navigator().caseWindow(which)); }
 
 CaseForm* caseWindowInUse() { return dynamic_cast<CaseForm*>(ui::navigator().caseWindowInUse()); }
 

@@ -12,6 +12,7 @@
 
 #include "core/appstate.h"
 #include "performance/kernel/engine.h"
+#include "windows/cases/casemenus.h"
 #include "windows/cases/caseoutcome.h"
 #include "windows/presentation/landscape.h"
 #include "windows/presentation/schemes.h"
@@ -32,7 +33,7 @@ namespace cases {
 
 // What tells the two windows apart as plain values.
 struct CaseFormTraits {
-    presentation::CaseWindow window;
+    MainWindow window;
     const char* designCaption;     // the window caption until a case is shown: "Takeoff"
     const char* captionHead;       // the window caption before the case number: "Takeoff - "
     const char* resultHead;        // result box A before any result: "TAKEOFF - "
@@ -156,8 +157,7 @@ protected:
     // The Go, Clear and paging buttons, the keys of the input rows and depth boxes, the
     // runway-condition lists, what the depth boxes store, and the menu entries both windows
     // have; `self` is this window for the navigator and names it in use for the reports.
-    template <class F>
-    void installCaseBehaviour(F& f, ui::MainWindow self, const char* formName);
+    void installCaseBehaviour(CaseMenuBar& f, MainWindow self);
 
     int inputCount() const;
     int& storedRunwayCondition(int column);
@@ -193,7 +193,7 @@ protected:
 
     // The switch to another main window, run by the navigator. Nothing of this window may be
     // touched after it.
-    void handOver(ui::MainWindow target);
+    void handOver(MainWindow target);
 
     static ui::FontSpec msSansSerif(double size, bool bold);
 
@@ -255,12 +255,12 @@ private:
     CaseFormTraits m_traits;
     std::array<presentation::CaseControls, 3> m_cases{};
     std::array<AntiIceControls, 3> m_antiIce{};
-    ui::MainWindow m_self = ui::MainWindow::Takeoff;
+    MainWindow m_self = MainWindow::Takeoff;
     ui::MenuItem* m_selectColour = nullptr;
 };
 
 // The takeoff or the landing window as the navigator gives it, created if need be.
-CaseForm& caseWindow(ui::MainWindow which);
+CaseForm& caseWindow(MainWindow which);
 // The case window FormInUse names (created if need be); nullptr when it names another window.
 CaseForm* caseWindowInUse();
 
@@ -296,15 +296,14 @@ void CaseForm::adoptCaseControls(F& f)
     }
 }
 
-template <class F>
-void CaseForm::installCaseBehaviour(F& f, ui::MainWindow self, const char* formName)
+inline void CaseForm::installCaseBehaviour(CaseMenuBar& f, MainWindow self)
 {
     installCaseHandlers();
     m_self = self;
     m_selectColour = &f.mnuOptionsSelectColor;
     using ui::Secondary;
-    ui::offerEntry(f.MnuFileSaveOutput, Secondary::SaveOutput, [formName] {
-        App().FormInUse = formName;
+    ui::offerEntry(f.MnuFileSaveOutput, Secondary::SaveOutput, [self] {
+        SetWindowInUse(App(), self);
         ui::navigator().open(Secondary::SaveOutput);
     });
     auto airportData = [this] {
@@ -316,14 +315,14 @@ void CaseForm::installCaseBehaviour(F& f, ui::MainWindow self, const char* formN
     auto databaseUpdate = [] { ui::navigator().open(Secondary::DatabaseUpdate); };
     ui::offerEntry(f.mnuFileUpdate, Secondary::DatabaseUpdate, databaseUpdate);
     ui::offerEntry(f.mnuAirportsUpdate, Secondary::DatabaseUpdate, databaseUpdate);
-    ui::offerEntry(f.mnuFilePrint, Secondary::PrintOptions, [this, formName] {
-        App().FormInUse = formName;
+    ui::offerEntry(f.mnuFilePrint, Secondary::PrintOptions, [this, self] {
+        SetWindowInUse(App(), self);
         ui::navigator().open(Secondary::PrintOptions);
         setEnabled(false);
     });
     f.mnuFileExit.onClick = &CaseForm::exitProgram;
     f.mnuEnroute.setVisible(false);
-    f.mnuEnroute.onClick = [this] { handOver(ui::MainWindow::Enroute); };
+    f.mnuEnroute.onClick = [this] { handOver(MainWindow::Enroute); };
 
     f.mnuOptionsFormSize.setVisible(false);
     ui::MenuItem* configs[] = {&f.mnuConfig1, &f.mnuConfig2, &f.mnuConfig3, &f.mnuConfig4};

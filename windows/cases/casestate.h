@@ -5,7 +5,7 @@
 // specific gravity on the landing window).
 
 #include "core/appstate.h"
-#include "windows/presentation/casewindow.h"
+#include "core/appstate.h"
 
 #include <string>
 
@@ -18,10 +18,10 @@ struct KeptTexts {
 
 // Case `column` (1..3): TOOutA1/TOOutB1 .. of the takeoff window, LandOutA1/LandOutB1 .. of
 // the landing window.
-KeptTexts KeptTextsOf(AppState& s, presentation::CaseWindow window, int column);
+KeptTexts KeptTextsOf(AppState& s, MainWindow window, int column);
 // TORwyCond1..3 or LandRwyCond1..3.
-int& RunwayConditionOf(AppState& s, presentation::CaseWindow window, int column);
+int& RunwayConditionOf(AppState& s, MainWindow window, int column);
 // TODepth1..3 or LandSpGravity1..3.
-double& DepthBoxValueOf(AppState& s, presentation::CaseWindow window, int column);
+double& DepthBoxValueOf(AppState& s, MainWindow window, int column);
 
 }  // namespace cases

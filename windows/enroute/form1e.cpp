@@ -3,6 +3,7 @@
 #include "core/appstate.h"
 #include "core/numbers.h"
 #include "windows/enroute/enroute_request.h"
+#include "windows/presentation/services.h"
 #include "windows/ui/navigator.h"
 #include "windows/ui/optioncode.h"
 #include "windows/ui/seams.h"
@@ -124,21 +125,21 @@ void Form1E::installBehaviour()
 
     using ui::Secondary;
     ui::offerEntry(MnuFileSaveOutput, Secondary::SaveOutput, [] {
-        App().FormInUse = "Enroute";
+        SetWindowInUse(App(), MainWindow::Enroute);
         ui::navigator().open(Secondary::SaveOutput);
     });
     ui::offerEntry(MnuFilePrint, Secondary::PrintOptions, [this] {
-        App().FormInUse = "Enroute";
+        SetWindowInUse(App(), MainWindow::Enroute);
         ui::navigator().open(Secondary::PrintOptions);
         setEnabled(false);
     });
-    MnuFileExit.onClick = [] { ui::navigator().exitProgram(); };
+    MnuFileExit.onClick = [] { presentation::appServices().exitProgram(); };
 
-    mnuTakeoff.onClick = [this] { SwitchTo(QStringLiteral("Takeoff")); };
-    mnuLanding.onClick = [this] { SwitchTo(QStringLiteral("Landing")); };
+    mnuTakeoff.onClick = [] { ui::navigator().switchTo(MainWindow::Enroute, MainWindow::Takeoff); };
+    mnuLanding.onClick = [] { ui::navigator().switchTo(MainWindow::Enroute, MainWindow::Landing); };
     mnuEnroute.setVisible(false);
     mnuEnroute.setEnabled(false);
-    mnuWB.onClick = [this] { SwitchTo(QStringLiteral("WB")); };
+    mnuWB.onClick = [] { ui::navigator().switchTo(MainWindow::Enroute, MainWindow::WB); };
 
     mnuHelpMain.onClick = [] { ui::navigator().open(ui::Secondary::Help); };
     mnuHelpLicense.onClick = [] { ui::navigator().open(ui::Secondary::Licence); };
@@ -202,14 +203,7 @@ void Form1E::boxKeyPress(int index, int& keyAscii)
 
 // ---------------------------------------------------------------- switching and closing
 
-void Form1E::SwitchTo(const QString& target)
-{
-    ui::navigator().switchTo(ui::MainWindow::Enroute, target == QLatin1String("Takeoff") ? ui::MainWindow::Takeoff
-                                                      : target == QLatin1String("Landing") ? ui::MainWindow::Landing
-                                                                                           : ui::MainWindow::WB);
-}
-
 void Form1E::Form_Unload(int& cancel)
 {
-    if (!ui::navigator().mainWindowClosing(ui::MainWindow::Enroute)) cancel = 1;
+    if (!ui::navigator().mainWindowClosing(MainWindow::Enroute)) cancel = 1;
 }

@@ -41,7 +41,6 @@ public:
     void ComputeEnroute();
     void CommandClear1_Click();
     // Hands over to "Takeoff", "Landing" or "WB" and closes this window.
-    void SwitchTo(const QString& target);
 
     // The settings' part of the window: the four boxes and the ice-vane choice from the
     // shared state after a load, and into it before a save.

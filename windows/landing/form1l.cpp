@@ -1,16 +1,15 @@
 #include "windows/landing/form1l.h"
 
 #include "core/appstate.h"
+#include "core/runway_condition.h"
 #include "windows/landing/landing_keys.h"
 #include "windows/ui/optioncode.h"
 
 namespace {
 
 // Window, captions, result header, items in use, result boxes keeping their width, key filter.
-const cases::CaseFormTraits landingTraits{presentation::CaseWindow::Landing, "Landing", "LANDING - ", "LANDING - ",
+const cases::CaseFormTraits landingTraits{MainWindow::Landing, "Landing", "LANDING - ", "LANDING - ",
                                           &AppState::LandingInputCount, false, &landing::ItemAcceptsKey};
-
-constexpr int SlushCode = 3;
 
 int& storedAntiIce(int column)
 {
@@ -20,7 +19,7 @@ int& storedAntiIce(int column)
 
 }  // namespace
 
-Form1L::Form1L() : cases::CaseForm("Form1L", landingTraits)
+Form1L::Form1L() : cases::CaseForm("Form1L", landingTraits), cases::CaseMenuBar(static_cast<ui::Form&>(*this))
 {
     adoptCaseControls(*this);
     for (int n = 1; n <= 3; ++n) {
@@ -59,8 +58,8 @@ Form1L::Form1L() : cases::CaseForm("Form1L", landingTraits)
 }
 
 // Only slush is measured by its specific gravity.
-bool Form1L::depthBoxShownOnLoad(int code) { return code == SlushCode; }
-bool Form1L::depthBoxShownOnChoice(int code) { return code == SlushCode; }
+bool Form1L::depthBoxShownOnLoad(int code) { return code == runway::Slush; }
+bool Form1L::depthBoxShownOnChoice(int code) { return code == runway::Slush; }
 
 void Form1L::showDayColoursOnLoad(bool reinitialise)
 {

@@ -22,12 +22,12 @@ std::string u(const QString& s) { return s.toStdString(); }
 
 void Form1L::installBehaviour()
 {
-    installCaseBehaviour(*this, ui::MainWindow::Landing, "Landing");
+    installCaseBehaviour(*this, MainWindow::Landing);
     for (int n = 1; n <= 3; ++n) transferButton(n).onClick = [this] { CmndCopyTOdata_Click(); };
     mnuFileOpen.onClick = [this] { mnuFileOpen_Click(); };
     mnuFileSave.setVisible(false);
-    mnuTakeoff.onClick = [this] { SwitchTo(QStringLiteral("Takeoff")); };
-    mnuWB.onClick = [this] { SwitchTo(QStringLiteral("WB")); };
+    mnuTakeoff.onClick = [this] { handOver(MainWindow::Takeoff); };
+    mnuWB.onClick = [this] { handOver(MainWindow::WB); };
     mnuDetails.onClick = [this] { mnuDetails_Click(); };
     mnuHelpMainHelp.onClick = [] { ui::navigator().open(ui::Secondary::Help); };
 }
@@ -140,9 +140,3 @@ void Form1L::showDetailsIfOpen()
 
 // ---------------------------------------------------------------- switching
 
-void Form1L::SwitchTo(const QString& target)
-{
-    handOver(target == QLatin1String("Takeoff") ? ui::MainWindow::Takeoff
-             : target == QLatin1String("WB")    ? ui::MainWindow::WB
-                                                : ui::MainWindow::Enroute);
-}

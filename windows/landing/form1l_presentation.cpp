@@ -27,7 +27,7 @@ void Form1L::MakeFormsSmall()
 {
     if (windowState() == ui::vbMaximized) return;
     AppState& s = App();
-    const double height = presentation::landingSmallHeight(s.FormInUse, ui::screen().screenHeightTwips());
+    const double height = presentation::landingSmallHeight(WindowInUse(s), ui::screen().screenHeightTwips());
     s.FormMinWidth = 9550;
     s.FormMinHeight = 8450;
     if (schemeInLandscape({1, 11, 0, 10})) {

@@ -75,7 +75,7 @@ std::string distancesText(const perf::Engine& e, int column)
     }
     t += line("Max. Wgt. by Climb Req.... ", RoundWhole(e.LandClimbLimitedWeight), " (lb)");
     t += CRLF;
-    if (e.RwyCond >= 2 && e.RwyCond <= 6) {
+    if (runway::isContaminated(e.RwyCond)) {
         t += distanceLine("Actual Landing Distance .. ", "Actual Landing Distance ... ", e.ActualLandDist);
         t += distanceLine("Land. Distance Flaps UP .. ", "Land. Distance Flaps UP ... ", RoundWhole(e.LandDistFlapsUp));
     } else {
@@ -157,10 +157,10 @@ void shownDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w)
 {
     double down = e.ActualLandDist;
     double up = e.LandDistFlapsUp;
-    if (e.RwyCond == 0) {
+    if (e.RwyCond == runway::Dry) {
         down = e.DryLandDist;
         up = e.DryLandDistFlapsUp;
-    } else if (e.RwyCond == 1) {
+    } else if (e.RwyCond == runway::Wet) {
         down = e.WetLandDist;
         up = e.WetLandDistFlapsUp;
     }
@@ -184,7 +184,7 @@ void shownDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w)
     actual(down, "Flaps Down");
     factored(down, "Flaps Down");
     actual(up, "Flaps Up");
-    if (e.RwyCond == 0 || e.RwyCond == 1) factored(up, "Flaps Up");
+    if (e.RwyCond == runway::Dry || e.RwyCond == runway::Wet) factored(up, "Flaps Up");
 }
 
 // A check whose distances nothing computed: the case says so instead of passing it.
@@ -206,8 +206,9 @@ void obstacleDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w)
 {
     const double share = DispatchFactor * e.RwyLength;
     const std::string shareLine = "70% of Landing Distance Available = " + n2t(RoundWhole(share)) + " ft";
-    // Conditions below 2 are read from the dry and wet charts, as the computation reads them.
-    if (e.RwyCond < 2) {
+    // Conditions below standing water are read from the dry and wet charts, as the
+    // computation reads them.
+    if (e.RwyCond < runway::StandingWater) {
         if (!Computed(e.Over50RevVref10) || !Computed(e.Over50NoRevVref10)) {
             notChecked(d, w, "Landing Distances Over a 50 ft Obstacle Are Not Available");
             return;
@@ -299,12 +300,12 @@ std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
 
     if (n != 1) e.Flaps = c.vrefChosen ? 1 : 3;
 
-    double& gravity = cases::DepthBoxValueOf(s, presentation::CaseWindow::Landing, n);
+    double& gravity = cases::DepthBoxValueOf(s, MainWindow::Landing, n);
     // A box that is not one number ("0,6") is not stored; on slush it is refused below.
     if (IsOneNumber(c.gravityText)) gravity = Val(c.gravityText);
     e.Depth = gravity;
-    e.RwyCond = cases::RunwayConditionOf(s, presentation::CaseWindow::Landing, n);
-    if (e.RwyCond == 3 && (!IsOneNumber(c.gravityText) || e.Depth < 0.5 || e.Depth > 0.8))
+    e.RwyCond = cases::RunwayConditionOf(s, MainWindow::Landing, n);
+    if (e.RwyCond == runway::Slush && (!IsOneNumber(c.gravityText) || e.Depth < 0.5 || e.Depth > 0.8))
         checks.fault("Contaminated Runway - Specific Gravity Out Of Range! (0.5 to 0.8)");
 
     // Only an empty box or 0 stands for the maximum weight; a weight outside the charts is
@@ -370,7 +371,7 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
 {
     const int n = c.column;
     s.LandDetailsText.clear();
-    const cases::KeptTexts kept = cases::KeptTextsOf(s, presentation::CaseWindow::Landing, n);
+    const cases::KeptTexts kept = cases::KeptTextsOf(s, MainWindow::Landing, n);
     Outcome o;
     const std::string faults = CheckLandingCase(c, s, e);
     KeepRequest(c, s);
@@ -391,9 +392,9 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     calc(e);
     // The one-engine-inoperative line is a dry-runway distance; a contaminated request
     // reads it from the dry charts instead of printing what an earlier request left.
-    if (e.RwyCond >= 2 && e.RwyCond <= 6 && e.OffChart == 0) {
+    if (runway::isContaminated(e.RwyCond) && e.OffChart == 0) {
         perf::Engine dry = e;
-        dry.RwyCond = 0;
+        dry.RwyCond = runway::Dry;
         calc(dry);
         e.OEILandDist = dry.OEILandDist;
     }

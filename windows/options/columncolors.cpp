@@ -20,6 +20,6 @@ void paint(const std::vector<ui::Control*>& targets, ui::Color back, ui::Color f
 void ApplyColumnColors(int column, ui::Color back, ui::Color fore)
 {
     if (column < 1 || column > 3) return;
-    paint(cases::caseWindow(ui::MainWindow::Takeoff).caseColorTargets(column), back, fore);
-    paint(cases::caseWindow(ui::MainWindow::Landing).caseColorTargets(column), back, fore);
+    paint(cases::caseWindow(MainWindow::Takeoff).caseColorTargets(column), back, fore);
+    paint(cases::caseWindow(MainWindow::Landing).caseColorTargets(column), back, fore);
 }

@@ -49,8 +49,8 @@ ui::FontSpec font(const char* face, double size, bool bold)
 
 bool isShownCase(int column) { return column >= 1 && column <= 3; }
 
-cases::CaseForm& takeoff() { return cases::caseWindow(ui::MainWindow::Takeoff); }
-cases::CaseForm& landing() { return cases::caseWindow(ui::MainWindow::Landing); }
+cases::CaseForm& takeoff() { return cases::caseWindow(MainWindow::Takeoff); }
+cases::CaseForm& landing() { return cases::caseWindow(MainWindow::Landing); }
 
 // The mouse on the drag surfaces moves the dialog; on Frame2 it does nothing (it must not
 // reach the font frame behind it).
@@ -315,7 +315,7 @@ void FormOptions::CommandSave_Click()
         else if (OptionBold.value()) s.SchemeFont = i + 10;
     }
 
-    if (s.FormInUse == "Takeoff") takeoff().DoSchemeFont();
+    if (WindowInUse(s) == MainWindow::Takeoff) takeoff().DoSchemeFont();
     else landing().DoSchemeFont();
 
     // In night view the pending pair is the night colouring, not a choice: the stored day

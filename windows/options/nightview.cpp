@@ -15,7 +15,6 @@ constexpr ui::Color black = 0;
 constexpr ui::Color white = 0xFFFFFF;
 
 using cases::CaseForm;
-using ui::MainWindow;
 
 CaseForm& takeoff() { return cases::caseWindow(MainWindow::Takeoff); }
 CaseForm& landing() { return cases::caseWindow(MainWindow::Landing); }
@@ -77,7 +76,7 @@ void FormOptions::doCommandInvertBlack()
 {
     // The windows are taken one after the other: a window that does not exist yet loads
     // when first touched, and in night view its load comes back here once, nested.
-    if (App().FormInUse == "Takeoff") paintInputRows(takeoff(), black, white);
+    if (WindowInUse(App()) == MainWindow::Takeoff) paintInputRows(takeoff(), black, white);
     else paintInputRows(landing(), black, white);
     paintCases(takeoff(), black, white);
     paintCases(landing(), black, white);

@@ -89,10 +89,10 @@ void layoutLandingConfigBlock(const CaseControls& c, const LandingConfigControls
     for (ui::OptionButton* o : {l.vref, l.vref10, l.antiIceOff, l.antiIceOn, l.iceAccum}) o->setHeight(v.H_opt);
 }
 
-double landingSmallHeight(const std::string& formInUse, double screenHeightTwips)
+double landingSmallHeight(std::optional<MainWindow> inUse, double screenHeightTwips)
 {
     constexpr double Height = 10700;
-    if (formInUse == "Takeoff") return Height;
+    if (inUse == MainWindow::Takeoff) return Height;
     const double share = 0.93 * screenHeightTwips;
     if (share >= Height) return Height;
     return roundHalfEven(share);

@@ -27,7 +27,7 @@ void layoutLandingConfigBlock(const CaseControls& c, const LandingConfigControls
 
 // The window height of the Original and Small sizes: 10700, or 0.93 of the screen height
 // (rounded, halves to even) on a screen lower than that, unless the takeoff window is in use.
-double landingSmallHeight(const std::string& formInUse, double screenHeightTwips);
+double landingSmallHeight(std::optional<MainWindow> inUse, double screenHeightTwips);
 // The Medium and Large heights: `cap`, or 0.93 of the screen height when that is lower.
 double landingCappedHeight(double cap, double screenHeightTwips);
 

@@ -21,7 +21,7 @@ struct FrameSizes {
 
 // Inner frame sizes by scheme group; the landing window's Obstacle/SID frame stays hidden
 // and is only 100 high.
-FrameSizes frameSizes(SchemeGroup g, CaseWindow w)
+FrameSizes frameSizes(SchemeGroup g, MainWindow w)
 {
     FrameSizes f{};
     switch (g) {
@@ -32,7 +32,7 @@ FrameSizes frameSizes(SchemeGroup g, CaseWindow w)
     case SchemeGroup::Original: f = {{3600, 2050}, {3600, 1470}, {4400, 1470}}; break;
     case SchemeGroup::None: break;
     }
-    if (w == CaseWindow::Landing) f.sid.height = 100;
+    if (w == MainWindow::Landing) f.sid.height = 100;
     return f;
 }
 
@@ -318,7 +318,7 @@ void layoutResultsArea(const CaseControls& c, const LayoutInputs& in, int rememb
     ui::Frame& runway = *c.runwayFrame;
     ui::TextBox& a = *c.resultA;
     ui::TextBox& b = *c.resultB;
-    const double divisor = in.window == CaseWindow::Takeoff ? 1.7 : 1.6;
+    const double divisor = in.window == MainWindow::Takeoff ? 1.7 : 1.6;
 
     a.setLeft(20);
     a.setTop(runway.top() + runway.height() + 60);

@@ -52,7 +52,7 @@ struct TakeoffConfigControls {
 
 // What every stretch reads besides the controls.
 struct LayoutInputs {
-    CaseWindow window = CaseWindow::Takeoff;
+    MainWindow window = MainWindow::Takeoff;
     int schemeFont = 0;
     bool nightView = false;
     int inputCount = 15;

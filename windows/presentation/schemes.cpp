@@ -24,7 +24,7 @@ int rowStep(int s)
     return delta;
 }
 
-Scheme schemeRoutine(int code, CaseWindow window)
+Scheme schemeRoutine(int code, MainWindow window)
 {
     const QString verdana = QStringLiteral("Verdana");
     Scheme s;
@@ -39,7 +39,7 @@ Scheme schemeRoutine(int code, CaseWindow window)
     case 10:
         s.font = {verdana, 9, true};
         // The takeoff window's bold Original scheme has narrower boxes and wider labels.
-        s.layout = window == CaseWindow::Takeoff ? LayoutParams{300, 1000, 2500, 0, 0}
+        s.layout = window == MainWindow::Takeoff ? LayoutParams{300, 1000, 2500, 0, 0}
                                                  : LayoutParams{300, 1100, 2400, 0, 0};
         s.size = SizeRoutine::Small;
         s.results = {QStringLiteral("Fixedsys"), 10, false};
@@ -93,7 +93,7 @@ Scheme fontMenuEntry(int code)
 {
     // The menu entries share the scheme values except where they were never brought in line:
     // "Verdana" for Large Bold, box height 400 for Large, and the common Original Bold sizes.
-    Scheme s = schemeRoutine(code, CaseWindow::Landing);
+    Scheme s = schemeRoutine(code, MainWindow::Landing);
     if (code == 3) s.layout.MyBoxHeight = 400;
     if (code == 13) s.font.name = QStringLiteral("Verdana");
     s.layout.Delta = s.layout.MyBoxHeight;  // what the menus hand on; the layout sets its own

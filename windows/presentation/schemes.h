@@ -3,7 +3,7 @@
 // combinations, what each gives the case controls, the result boxes and the landscape
 // layout, and the groups the layout steps test them by.
 
-#include "windows/presentation/casewindow.h"
+#include "core/appstate.h"
 
 #include <QString>
 
@@ -51,7 +51,7 @@ struct Scheme {
 
 // The scheme routine of a code (AdjustFontsOriginal .. AdjustFontsLargeBold) on a window.
 // Precondition: isSchemeCode(code).
-Scheme schemeRoutine(int code, CaseWindow window);
+Scheme schemeRoutine(int code, MainWindow window);
 // The hidden Fonts menu entry of a code; the same on both windows.
 Scheme fontMenuEntry(int code);
 

@@ -1,6 +1,20 @@
 #include "windows/presentation/services.h"
 
+#include <stdexcept>
+
 namespace presentation {
+
+namespace {
+AppServices* installed = nullptr;
+}
+
+AppServices& appServices()
+{
+    if (!installed) throw std::logic_error("no application services installed");
+    return *installed;
+}
+
+void setAppServices(AppServices* services) { installed = services; }
 
 DisplayServices& displayServices()
 {

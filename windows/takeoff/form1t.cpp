@@ -1,13 +1,14 @@
 #include "windows/takeoff/form1t.h"
 
 #include "core/appstate.h"
+#include "core/runway_condition.h"
 #include "windows/takeoff/takeoff_keys.h"
 #include "windows/ui/optioncode.h"
 
 namespace {
 
 // Window, captions, result header, items in use, result boxes as wide as the frame, key filter.
-const cases::CaseFormTraits takeoffTraits{presentation::CaseWindow::Takeoff, "Takeoff", "Takeoff - ", "TAKEOFF - ",
+const cases::CaseFormTraits takeoffTraits{MainWindow::Takeoff, "Takeoff", "Takeoff - ", "TAKEOFF - ",
                                           &AppState::TakeoffInputCount, true, &takeoff::ItemAcceptsKey};
 
 ui::Color warningColour(const ui::Label& warning)
@@ -17,7 +18,7 @@ ui::Color warningColour(const ui::Label& warning)
 
 }  // namespace
 
-Form1T::Form1T() : cases::CaseForm("Form1T", takeoffTraits)
+Form1T::Form1T() : cases::CaseForm("Form1T", takeoffTraits), cases::CaseMenuBar(static_cast<ui::Form&>(*this))
 {
     adoptCaseControls(*this);
     for (int n = 1; n <= 3; ++n) {
@@ -70,10 +71,13 @@ Form1T::Form1T() : cases::CaseForm("Form1T", takeoffTraits)
     installBehaviour();
 }
 
-// Until the next selection the set-up shows the depth box for codes 3 to 6; a selection
-// shows it for the contaminants measured by depth (standing water, slush, wet and dry snow).
-bool Form1T::depthBoxShownOnLoad(int code) { return code > 2; }
-bool Form1T::depthBoxShownOnChoice(int code) { return code >= 2 && code != 6; }
+// Until the next selection the set-up shows the depth box from slush on; a selection shows it
+// for the contaminants measured by depth (standing water, slush, wet and dry snow).
+bool Form1T::depthBoxShownOnLoad(int code) { return code > runway::StandingWater; }
+bool Form1T::depthBoxShownOnChoice(int code)
+{
+    return code >= runway::StandingWater && code != runway::CompactedSnow;
+}
 
 // The load clears the warnings; a re-initialisation keeps them and recolours the input and
 // result boxes.

@@ -13,7 +13,7 @@
 
 #include <vector>
 
-class Form1T final : public cases::CaseForm {
+class Form1T final : public cases::CaseForm, public cases::CaseMenuBar {
 public:
     Form1T();
 
@@ -107,70 +107,16 @@ public:
     ui::Label LabelWarning3{Frame2, "LabelWarning3"};
     ui::CommandButton CommandGo3{Frame2, "CommandGo3", "Go"};
 
-    // ---- Menus
-    ui::Menu mnuFile{*this, "mnuFile", "&File"};
-    ui::MenuItem mnuFileOpen{mnuFile, "mnuFileOpen", "&Open"};
-    ui::MenuItem mnuFileSave{mnuFile, "mnuFileSave", "&Save As"};
-    ui::MenuItem MnuFileSaveOutput{mnuFile, "MnuFileSaveOutput", "Save Output / Print"};
-    ui::MenuItem mnuFileBar1{mnuFile, "mnuFileBar1", "-"};
-    ui::MenuItem mnuFileDatabase{mnuFile, "mnuFileDatabase", "Database"};
-    ui::MenuItem mnuFileUpdate{mnuFile, "mnuFileUpdate", "Update"};
-    ui::MenuItem mnuFirstBar0{mnuFile, "mnuFirstBar0", "-"};
-    ui::MenuItem mnuFilePrint{mnuFile, "mnuFilePrint", "&Print"};
-    ui::MenuItem mnuFileBar{mnuFile, "mnuFileBar", "-"};
-    ui::MenuItem mnuFileExit{mnuFile, "mnuFileExit", "E&xit"};
-    ui::MenuItem mnuTakeoff{*this, "mnuTakeoff", "&Takeoff"};
-    ui::MenuItem mnuLanding{*this, "mnuLanding", "&Landing"};
-    ui::MenuItem mnuWB{*this, "mnuWB", "&Weight && Bal."};
-    ui::MenuItem mnuEnroute{*this, "mnuEnroute", "Enroute"};
-    ui::Menu mnuAirports{*this, "mnuAirports", "Airports"};
-    ui::MenuItem mnuAirportsData{mnuAirports, "mnuAirportsData", "Database"};
-    ui::MenuItem mnuAirportsUpdate{mnuAirports, "mnuAirportsUpdate", "Update"};
-    ui::Menu mnuOptions{*this, "mnuOptions", "&Options"};
-    ui::MenuItem mnuOptionsFormSize{mnuOptions, "mnuOptionsFormSize", "Form Si&ze"};
-    ui::MenuItem mnuConfig1{mnuOptions, "mnuConfig1", "Passenger Configuration"};
-    ui::MenuItem mnuConfig2{mnuOptions, "mnuConfig2", "Cargo Configuration"};
-    ui::MenuItem mnuConfig3{mnuOptions, "mnuConfig3", "Ambulance Configuration"};
-    ui::MenuItem mnuConfig4{mnuOptions, "mnuConfig4", "Other Configuration"};
-    ui::MenuItem mnuFileBar00{mnuOptions, "mnuFileBar00", "-"};
-    ui::MenuItem mnuOptionsSIDperc{mnuOptions, "mnuOptionsSIDperc", "SID Gradient (%)"};
-    ui::MenuItem mnuOptionsSIDftnm{mnuOptions, "mnuOptionsSIDftnm", "SID Gradient (ft/nm)"};
-    ui::MenuItem mnuFileBar0{mnuOptions, "mnuFileBar0", "-"};
-    ui::Menu mnuOptionsColors{mnuOptions, "mnuOptionsColors", "&Colors and Text"};
-    ui::MenuItem mnuOptionsSelectColor{mnuOptionsColors, "mnuOptionsSelectColor", "&Select Size and Color"};
-    ui::MenuItem mnuOptionsResetColor{mnuOptionsColors, "mnuOptionsResetColor", "&Reset to Original Color"};
-    ui::Menu mnuOptionsFonts{mnuOptions, "mnuOptionsFonts", "&Fonts"};
-    ui::MenuItem mnuOptionsSelectFontSmallRegular{mnuOptionsFonts, "mnuOptionsSelectFontSmallRegular",
-                                                  "&Select Font - SmallRegular"};
-    ui::MenuItem mnuOptionsSelectFontSmallBold{mnuOptionsFonts, "mnuOptionsSelectFontSmallBold",
-                                               "&Select Font - Small Bold"};
-    ui::MenuItem mnuFileBar2{mnuOptionsFonts, "mnuFileBar2", "-"};
-    ui::MenuItem mnuOptionsSelectFontMedRegular{mnuOptionsFonts, "mnuOptionsSelectFontMedRegular",
-                                                "Select Font - Medium Regular"};
-    ui::MenuItem mnuOptionsSelectFontMedBold{mnuOptionsFonts, "mnuOptionsSelectFontMedBold",
-                                             "Select Font - Medium Bold"};
-    ui::MenuItem mnuFileBar3{mnuOptionsFonts, "mnuFileBar3", "-"};
-    ui::MenuItem mnuOptionsSelectFontLargeRegular{mnuOptionsFonts, "mnuOptionsSelectFontLargeRegular",
-                                                  "Select Font - Large Regular"};
-    ui::MenuItem mnuOptionsSelectFontLargeBold{mnuOptionsFonts, "mnuOptionsSelectFontLargeBold",
-                                               "Select Font - Large Bold"};
-    ui::MenuItem mnuFileBar4{mnuOptionsFonts, "mnuFileBar4", "-"};
-    ui::MenuItem mnuOptionsResetFontBold{mnuOptionsFonts, "mnuOptionsResetFontBold",
-                                         "&Reset to Original Font-Bold"};
-    ui::MenuItem mnuOptionsResetFont{mnuOptionsFonts, "mnuOptionsResetFont", "&Reset to Original Font"};
-    ui::MenuItem mnuFileBar5{mnuOptionsFonts, "mnuFileBar5", "-"};
-    ui::MenuItem mnuFontsInvert{mnuOptionsFonts, "mnuFontsInvert", "Invert"};
-    ui::MenuItem mnuDetails{*this, "mnuDetails", "Details"};
-    ui::Menu mnuHelp{*this, "mnuHelp", "&Help"};
-    ui::MenuItem mnuHelpMainHelp{mnuHelp, "mnuHelpMainHelp", "&Main Help"};
-    ui::MenuItem mnuHelpLicense{mnuHelp, "mnuHelpLicense", "View License"};
-    ui::MenuItem mnuHelpAbout{mnuHelp, "mnuHelpAbout", "&About This Software"};
+    // ---- Menus: the bar both case windows share (CaseMenuBar), with the SID-gradient unit
+    // between the cabin configurations and the colours
+    ui::MenuItem mnuFileBar00{mnuOptions, mnuFileBar0, "mnuFileBar00", "-"};
+    ui::MenuItem mnuOptionsSIDperc{mnuOptions, mnuFileBar0, "mnuOptionsSIDperc", "SID Gradient (%)"};
+    ui::MenuItem mnuOptionsSIDftnm{mnuOptions, mnuFileBar0, "mnuOptionsSIDftnm", "SID Gradient (ft/nm)"};
 
     // ---- Requests, worksheet files and switching (form1t_behaviour.cpp)
     void CommandGo_Click(int column) override;
     void mnuFileOpen_Click();
     void mnuFileSave_Click();
-    void SwitchTo(const QString& target);  // "Landing", "WB" or "Enroute"
 
     // ---- Captions, colours and the takeoff window's own controls of case n (form1t.cpp)
     void LabelNames() override;

@@ -7,6 +7,7 @@
 #include "airports/airport_worksheet.h"
 #include "core/appstate.h"
 #include "windows/takeoff/takeoff_request.h"
+#include "windows/presentation/services.h"
 #include "windows/ui/navigator.h"
 #include "windows/ui/seams.h"
 
@@ -21,18 +22,18 @@ std::string u(const QString& s) { return s.toStdString(); }
 
 void Form1T::installBehaviour()
 {
-    installCaseBehaviour(*this, ui::MainWindow::Takeoff, "Takeoff");
+    installCaseBehaviour(*this, MainWindow::Takeoff);
     mnuFileOpen.onClick = [this] { mnuFileOpen_Click(); };
     mnuFileSave.onClick = [this] { mnuFileSave_Click(); };
-    mnuLanding.onClick = [this] { SwitchTo(QStringLiteral("Landing")); };
-    mnuWB.onClick = [this] { SwitchTo(QStringLiteral("WB")); };
+    mnuLanding.onClick = [this] { handOver(MainWindow::Landing); };
+    mnuWB.onClick = [this] { handOver(MainWindow::WB); };
     mnuOptionsSIDperc.onClick = [] {
         App().SIDGradientPercent = true;
-        ui::navigator().applySIDUnits();
+        presentation::appServices().applySIDUnits();
     };
     mnuOptionsSIDftnm.onClick = [] {
         App().SIDGradientPercent = false;
-        ui::navigator().applySIDUnits();
+        presentation::appServices().applySIDUnits();
     };
     mnuDetails.setVisible(false);
     mnuDetails.onClick = [] { ui::navigator().showDetails(App().TODetailsText); };
@@ -121,9 +122,3 @@ void Form1T::mnuFileOpen_Click()
 
 // ---------------------------------------------------------------- switching
 
-void Form1T::SwitchTo(const QString& target)
-{
-    handOver(target == QLatin1String("Landing") ? ui::MainWindow::Landing
-             : target == QLatin1String("WB")    ? ui::MainWindow::WB
-                                                : ui::MainWindow::Enroute);
-}

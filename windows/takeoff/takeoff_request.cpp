@@ -35,9 +35,6 @@ const CaseBounds& boundsOf(int column)
 }
 
 constexpr double LowestDepthIn = 0.125;
-// Standing water, slush, wet snow and dry snow: the conditions corrected for their depth.
-constexpr int FirstDepthCondition = 2;
-constexpr int LastDepthCondition = 5;
 constexpr double HighestDepthIn = 0.5;
 constexpr double FeetPerNm = 6076.115;
 
@@ -49,14 +46,15 @@ void bleedAndDepth(CaseEntry& c, AppState& s, perf::Engine& e, cases::RequestChe
     else if (c.bleedOn) s.TOBleed[n] = 1;
     e.Bleed = s.TOBleed[n];
     e.BleedPwr = s.TOBleed[n];
-    double& depth = cases::DepthBoxValueOf(s, presentation::CaseWindow::Takeoff, n);
-    e.RwyCond = cases::RunwayConditionOf(s, presentation::CaseWindow::Takeoff, n);
+    double& depth = cases::DepthBoxValueOf(s, MainWindow::Takeoff, n);
+    e.RwyCond = cases::RunwayConditionOf(s, MainWindow::Takeoff, n);
     // An empty box reads 0 and so gives the least depth, which is written back for the pilot
     // to see. A text that is not one number ("0,4") is neither read nor rewritten: the box
     // keeps what was typed and the stored depth stays. The conditions that are computed with
     // a depth refuse the request; the others do not use it.
     if (!c.depthText.empty() && !IsOneNumber(c.depthText)) {
-        if (e.RwyCond >= FirstDepthCondition && e.RwyCond <= LastDepthCondition) checks.fault("Contaminant Depth");
+        // Standing water, slush, wet snow and dry snow are corrected for their depth.
+        if (e.RwyCond >= runway::StandingWater && e.RwyCond <= runway::DrySnow) checks.fault("Contaminant Depth");
         e.Depth = std::min(std::max(depth, LowestDepthIn), HighestDepthIn);
         return;
     }
@@ -255,7 +253,7 @@ std::string ResultTextB(const perf::Engine& e)
 Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calculator& calc)
 {
     s.TODetailsText.clear();
-    const cases::KeptTexts kept = cases::KeptTextsOf(s, presentation::CaseWindow::Takeoff, c.column);
+    const cases::KeptTexts kept = cases::KeptTextsOf(s, MainWindow::Takeoff, c.column);
     Outcome o;
     const std::string faults = CheckTakeoffCase(c, s, e);
     KeepRequest(c, s);

@@ -948,6 +948,13 @@ MenuItem::MenuItem(Menu& parent, const QString& name, const QString& caption)
     });
 }
 
+MenuItem::MenuItem(Menu& parent, const MenuItem& before, const QString& name, const QString& caption)
+    : MenuItem(parent, name, caption)
+{
+    parent.menu()->removeAction(m_action);
+    parent.menu()->insertAction(before.action(), m_action);
+}
+
 MenuItem::MenuItem(Form& form, const QString& name, const QString& caption)
     : m_name(name), m_action(form.addMenuBarAction(caption))
 {

@@ -249,6 +249,9 @@ class Menu;
 class MenuItem {
 public:
     MenuItem(Menu& parent, const QString& name, const QString& caption);
+    // An entry of `parent` placed just before `before`, for a window that adds an entry of its
+    // own to a menu declared for several windows.
+    MenuItem(Menu& parent, const MenuItem& before, const QString& name, const QString& caption);
     // An entry of the form's menu bar itself, chosen with one click (no submenu).
     MenuItem(Form& form, const QString& name, const QString& caption);
     virtual ~MenuItem();

@@ -1,22 +1,21 @@
 #pragma once
-// What a window reaches of the other windows and of the application: the switch to another
-// main window with its hand-over, the closing rule, the secondary windows its menus open,
-// and the application's own procedures a menu runs. The application implements it and is
-// the only place that knows every window; a window calls it and includes no other window.
+// What a window reaches of the other windows: the switch to another main window with its
+// hand-over, the closing rule and the secondary windows its menus open (the application's own
+// procedures are presentation::AppServices). The application implements it and is the only
+// place that knows every window; a window calls it and includes no other window.
 
-#include "reports/report_view.h"
+#include "core/appstate.h"
 #include "windows/ui/controls.h"
 
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace ui {
 
 class Form;
-
-enum class MainWindow { Takeoff, Landing, Enroute, WB };
 
 // Windows a main window opens beside itself.
 enum class Secondary {
@@ -65,28 +64,20 @@ public:
 
     // Takeoff case `column` (1..3) as the takeoff window shows it.
     virtual TakeoffCaseCopy takeoffCase(int column) = 0;
-    // At start: the main window FormInUse names (any other name opens the enroute window).
+    // At start: the main window in use (the enroute window when FormInUse names none).
     virtual void showMainWindowInUse() = 0;
 
-    // The main window a name of FormInUse stands for ("Takeoff", "Landing", "Enroute", "WB")
-    // when it is loaded; nullptr otherwise.
-    virtual Form* loadedMainWindow(const std::string& name) = 0;
-    // What the reports read of the main windows' controls as they stand now; a window that
-    // is not loaded contributes nothing.
-    virtual reports::WindowsView windowsView() = 0;
-    // For the airport data window: the case window FormInUse names (created if need be), and
-    // the boxes of its case ColumnNo it fills (field elevation, runway heading, length and
-    // slope, airport line). Nothing when FormInUse names another window or no case is shown.
+    // The main window when it is loaded; nullptr otherwise.
+    virtual Form* loadedMainWindow(MainWindow w) = 0;
+    // For the airport data window: the case window in use (created if need be), and the texts
+    // of its case ColumnNo it fills (field elevation, runway heading, length and slope, airport
+    // line), read and written in that order. None, and nothing written, when another window is
+    // in use or no case is shown.
     virtual Form* caseWindowInUse() = 0;
     // The takeoff or the landing window (created if need be); `which` names one of the two.
     virtual Form& caseWindow(MainWindow which) = 0;
-    virtual std::array<TextBox*, 5> airportBoxesInUse() = 0;
-
-    // File > Exit: the settings are saved, then the program ends.
-    virtual void exitProgram() = 0;
-    virtual void saveSettings() = 0;
-    virtual void applyConfig() = 0;
-    virtual void applySIDUnits() = 0;
+    virtual std::optional<std::array<QString, 5>> airportCaseInUse() = 0;
+    virtual void setAirportCaseInUse(const std::array<QString, 5>& texts) = 0;
 };
 
 // The navigator the application installed; a window asks it only from its handlers.

@@ -135,3 +135,69 @@ def piecewise_min(fit_a: BandFit, fit_b: BandFit, lo: float, hi: float) -> tuple
         if best is None or val < best[1]:
             best = (x, val)
     return best
+
+
+def not_rising(fit: BandFit, lo: float, hi: float) -> tuple[float, float] | None:
+    """(x, slope) where a band of the fit stops rising over [lo, hi], or None. Each band is
+    judged at the ends of its part of [lo, hi] (quadratic bands have a linear slope, so their
+    ends decide); where bands meet they may differ within the edge tolerance."""
+    bounds = [lo] + [e for e in fit.edges if lo < e < hi] + [hi]
+    for a, b in zip(bounds, bounds[1:]):
+        c = fit.bands[fit.band_index(0.5 * (a + b))]
+        for x in (a, b):
+            slope = sum(p * c[p] * x ** (p - 1) for p in range(1, len(c)))
+            if not slope > 0:
+                return x, slope
+    return None
+
+
+def step_chart_problems(chart, name: str, layouts, lo: float, hi: float, tolerance: float, grows,
+                        *, cell_problems=None, altitude_rise: float = 0.0, weight_free=None) -> list[str]:
+    """What an altitude-step chart (11 steps by 10 weight points, OAT from lo to hi) breaks of
+    the properties its family states: every cell has its mapped band layout, its bands meet
+    within `tolerance`, and the chart rises with OAT, altitude and weight as `grows` names.
+
+    layouts[i][k] is (edges, degrees, what the layout is called in the messages);
+    cell_problems(i, k, cell, degrees) gives a family's own findings on a cell; a step must
+    rise by more than altitude_rise over the one below; weight_free maps a step to the OAT
+    from which its heavier points may give less."""
+    from .model import ALTITUDE_STEPS, WEIGHT_POINTS
+
+    def label(i: int, k: int) -> str:
+        return f"{ALTITUDE_STEPS[i]} ft, {WEIGHT_POINTS[k]} lb"
+
+    problems = []
+    for i in range(11):
+        for k in range(10):
+            cell = chart.cells[i][k]
+            edges, degrees, called = layouts[i][k]
+            if cell.edges != edges or [len(c) - 1 for c in cell.bands] != degrees:
+                problems.append(f"{name}, {label(i, k)}: band layout differs from {called}")
+            if cell_problems:
+                problems += [f"{name}, {label(i, k)}: {p}" for p in cell_problems(i, k, cell, degrees)]
+            for e, gap in edge_mismatch(cell):
+                if gap > tolerance:
+                    problems.append(f"{name}, {label(i, k)}: bands meet {gap:.3f} apart at {e:g}")
+            if "temperature" in grows:
+                bad = not_rising(cell, lo, hi)
+                if bad:
+                    problems.append(f"{name}, {label(i, k)}: not rising with OAT at {bad[0]:g} ({bad[1]:.4f})")
+    if "altitude" in grows:
+        for k in range(10):
+            for i in range(10):
+                x, d = piecewise_min(chart.cells[i + 1][k], chart.cells[i][k], lo, hi)
+                if not d > altitude_rise:
+                    problems.append(f"{name}, {WEIGHT_POINTS[k]} lb: {ALTITUDE_STEPS[i + 1]} ft not above "
+                                    f"{ALTITUDE_STEPS[i]} ft at OAT {x:.2f} ({d:.3f})")
+    if "weight" in grows:
+        free = weight_free or {}
+        for i in range(11):
+            top = min(hi, free[i] - 1e-6) if i in free else hi
+            if top <= lo:
+                continue
+            for k in range(9):
+                x, d = piecewise_min(chart.cells[i][k + 1], chart.cells[i][k], lo, top)
+                if not d > 0:
+                    problems.append(f"{name}, {ALTITUDE_STEPS[i]} ft: {WEIGHT_POINTS[k + 1]} lb not above "
+                                    f"{WEIGHT_POINTS[k]} lb at OAT {x:.2f} ({d:.3f})")
+    return problems

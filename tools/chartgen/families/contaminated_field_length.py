@@ -47,7 +47,7 @@ import tomllib
 import numpy as np
 
 from core.bandlist import parse_band_list, parse_poly
-from core.fit import edge_mismatch, fit_layout, piecewise_min
+from core.fit import fit_layout, step_chart_problems
 from core.model import ALTITUDE_STEPS, WEIGHT_POINTS, AltitudeStepChart, BandFit, ChartError, eval_band
 
 from families import dry_field_length as dry
@@ -305,66 +305,32 @@ def _scaled_target(t: dict, cells, src, where: str):
 
 # ---- the stated properties ---------------------------------------------------------
 
-def _rising(cell: BandFit, lo: float, hi: float):
-    bounds = [lo] + [e for e in cell.edges if lo < e < hi] + [hi]
-    for a, b in zip(bounds, bounds[1:]):
-        c = cell.bands[cell.band_index(0.5 * (a + b))]
-        for x in (a, b):
-            slope = sum(p * c[p] * x ** (p - 1) for p in range(1, len(c)))
-            if not slope > 0:
-                return x, slope
-    return None
-
-
 def check_chart(chart: AltitudeStepChart, info, t: dict) -> list[str]:
-    problems = []
     lay = info.layout
-    grows = set(t.get("grows_with", []))
-    bands = coeffs = 0
+    count = {"bands": 0, "coefficients": 0}
     ranges = {int(key[1]): (float(v[0]), float(v[1])) for key, v in t.get("coefficient_ranges", {}).items()}
-    for i in range(11):
-        for k in range(10):
-            cell = chart.cells[i][k]
-            edges, degrees = lay.cells[i][k]
-            if cell.edges != edges or [len(c) - 1 for c in cell.bands] != degrees:
-                problems.append(f"{info.name}, {_label(i, k)}: band layout differs from its map")
-            for c, g in zip(cell.bands, degrees):
-                bands += 1
-                coeffs += g + 1
-                if c[g] == 0.0:
-                    problems.append(f"{info.name}, {_label(i, k)}: a band of degree {g} lacks its top term")
-                for p, (lo, hi) in ranges.items():
-                    if p < len(c) and (p < 2 or g == 2) and not lo <= c[p] <= hi:
-                        problems.append(f"{info.name}, {_label(i, k)}: c{p} {c[p]:g} outside [{lo:g}, {hi:g}]")
-            for e, gap in edge_mismatch(cell):
-                if gap > info.tolerance + 1e-9:
-                    problems.append(f"{info.name}, {_label(i, k)}: bands meet {gap:.3f} apart at {e:g}")
-            if "temperature" in grows:
-                bad = _rising(cell, info.lo, info.hi)
-                if bad:
-                    problems.append(f"{info.name}, {_label(i, k)}: not rising with OAT at {bad[0]:g}")
-    for key, got in (("bands_in_all", bands), ("coefficients_in_all", coeffs)):
+
+    def coefficients(i, k, cell, degrees):
+        found = []
+        for c, g in zip(cell.bands, degrees):
+            count["bands"] += 1
+            count["coefficients"] += g + 1
+            if c[g] == 0.0:
+                found.append(f"a band of degree {g} lacks its top term")
+            for p, (lo, hi) in ranges.items():
+                if p < len(c) and (p < 2 or g == 2) and not lo <= c[p] <= hi:
+                    found.append(f"c{p} {c[p]:g} outside [{lo:g}, {hi:g}]")
+        return found
+
+    free = {ALTITUDE_STEPS.index(int(w["step"])): float(w.get("above", info.lo)) for w in t.get("weight_free", [])}
+    layouts = [[(*lay.cells[i][k], "its map") for k in range(10)] for i in range(11)]
+    problems = step_chart_problems(chart, info.name, layouts, info.lo, info.hi, info.tolerance + 1e-9,
+                                   set(t.get("grows_with", [])), cell_problems=coefficients,
+                                   altitude_rise=float(t.get("altitude_rise", 0.0)), weight_free=free)
+    for key in ("bands_in_all", "coefficients_in_all"):
+        got = count[key.split("_")[0]]
         if key in t and int(t[key]) != got:
             problems.append(f"{info.name}: {got} {key.split('_')[0]}, stated {t[key]}")
-    if "altitude" in grows:
-        least = float(t.get("altitude_rise", 0.0))
-        for k in range(10):
-            for i in range(10):
-                x, dv = piecewise_min(chart.cells[i + 1][k], chart.cells[i][k], info.lo, info.hi)
-                if not dv > least:
-                    problems.append(f"{info.name}, {WEIGHT_POINTS[k]} lb: {ALTITUDE_STEPS[i + 1]} ft not above "
-                                    f"{ALTITUDE_STEPS[i]} ft at OAT {x:.2f} ({dv:.3f})")
-    if "weight" in grows:
-        free = {ALTITUDE_STEPS.index(int(w["step"])): float(w.get("above", info.lo)) for w in t.get("weight_free", [])}
-        for i in range(11):
-            hi = min(info.hi, free.get(i, info.hi) - 1e-6)
-            if hi <= info.lo:
-                continue
-            for k in range(9):
-                x, dv = piecewise_min(chart.cells[i][k + 1], chart.cells[i][k], info.lo, hi)
-                if not dv > 0:
-                    problems.append(f"{info.name}, {ALTITUDE_STEPS[i]} ft: {WEIGHT_POINTS[k + 1]} lb not above "
-                                    f"{WEIGHT_POINTS[k]} lb at OAT {x:.2f} ({dv:.3f})")
     if "keep_order" in t:
         order = _Order(t, info)
         climb = float(t["keep_order"]["climb"]) if "climb" in t["keep_order"] else None

@@ -43,7 +43,7 @@ import tomllib
 
 import numpy as np
 
-from core.fit import edge_mismatch, fit_layout, piecewise_min, round_fit
+from core.fit import fit_layout, round_fit, step_chart_problems
 from core.model import ALTITUDE_STEPS, WEIGHT_POINTS, AltitudeStepChart, BandFit, ChartError, eval_band
 
 from families import dry_field_length as dry
@@ -171,51 +171,11 @@ def _label(i: int, k: int) -> str:
     return f"{ALTITUDE_STEPS[i]} ft, {WEIGHT_POINTS[k]} lb"
 
 
-def _rising_in_oat(cell, lo: float, hi: float) -> tuple[float, float] | None:
-    """(OAT, slope) where a band of the cell stops rising, or None (quadratic bands have a
-    linear slope, so their ends decide). Where bands meet they may differ within the
-    edge tolerance, as the quoted cells do."""
-    bounds = [lo] + [e for e in cell.edges if lo < e < hi] + [hi]
-    for a, b in zip(bounds, bounds[1:]):
-        c = cell.bands[cell.band_index(0.5 * (a + b))]
-        for x in (a, b):
-            slope = sum(p * c[p] * x ** (p - 1) for p in range(1, len(c)))
-            if not slope > 0:
-                return x, slope
-    return None
-
-
 def check_chart(chart: AltitudeStepChart, source_data, t: dict) -> list[str]:
-    problems = []
     lay = source_data.layout
-    grows = set(t.get("grows_with", []))
-    for i in range(11):
-        for k in range(10):
-            cell = chart.cells[i][k]
-            edges, degrees = lay.cells[i][k]
-            if cell.edges != edges or [len(c) - 1 for c in cell.bands] != degrees:
-                problems.append(f"{source_data.name}, {_label(i, k)}: band layout differs from {lay.letters[i][k]}")
-            for e, gap in edge_mismatch(cell):
-                if gap > source_data.tolerance:
-                    problems.append(f"{source_data.name}, {_label(i, k)}: bands meet {gap:.3f} apart at {e:g}")
-            if "temperature" in grows:
-                bad = _rising_in_oat(cell, source_data.lo, source_data.hi)
-                if bad:
-                    problems.append(f"{source_data.name}, {_label(i, k)}: not rising with OAT at {bad[0]:g} ({bad[1]:.4f})")
-    if "altitude" in grows:
-        for k in range(10):
-            for i in range(10):
-                x, d = piecewise_min(chart.cells[i + 1][k], chart.cells[i][k], source_data.lo, source_data.hi)
-                if not d > 0:
-                    problems.append(f"{source_data.name}, {WEIGHT_POINTS[k]} lb: {ALTITUDE_STEPS[i + 1]} ft not above "
-                                    f"{ALTITUDE_STEPS[i]} ft at OAT {x:.2f} ({d:.3f})")
-    if "weight" in grows:
-        for i in range(11):
-            for k in range(9):
-                x, d = piecewise_min(chart.cells[i][k + 1], chart.cells[i][k], source_data.lo, source_data.hi)
-                if not d > 0:
-                    problems.append(f"{source_data.name}, {ALTITUDE_STEPS[i]} ft: {WEIGHT_POINTS[k + 1]} lb not above "
-                                    f"{WEIGHT_POINTS[k]} lb at OAT {x:.2f} ({d:.3f})")
+    layouts = [[(*lay.cells[i][k], lay.letters[i][k]) for k in range(10)] for i in range(11)]
+    problems = step_chart_problems(chart, source_data.name, layouts, source_data.lo, source_data.hi,
+                                   source_data.tolerance, set(t.get("grows_with", [])))
     for side, band in (("coldest", 0), ("warmest", -1)):
         stated = t.get("outer_slopes", {}).get(side)
         if not stated:

@@ -1,0 +1,23 @@
+#pragma once
+// The runway conditions a case is computed for, by the one code the runway-condition lists
+// (their index), the settings file and the engine's RwyCond share. It sits at the bottom
+// layer so that the settings check can name it; the engine's record includes it, so every
+// user of the engine has it.
+
+namespace runway {
+
+enum Condition : int {
+    NotChosen = -1,  // the list shows no choice
+    Dry = 0,
+    Wet = 1,
+    StandingWater = 2,
+    Slush = 3,
+    WetSnow = 4,
+    DrySnow = 5,
+    CompactedSnow = 6,
+};
+
+// The conditions read from the contaminated-runway charts rather than the dry and wet ones.
+constexpr bool isContaminated(int condition) { return condition >= StandingWater && condition <= CompactedSnow; }
+
+}  // namespace runway
