@@ -299,4 +299,87 @@ INSTANTIATE_TEST_SUITE_P(Counts, CabinCounts,
                                            CountRow{"baggage_areas_beyond_10", 2, 11, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---------------------------------------------------------------- every cabin file written reads back
+
+// A cabin whose file is missing (or another cabin's counts, when its own file is missing) is
+// written by each of the window's saves; the next start must read that file whole, and its
+// next save must give the same text.
+struct WrittenCabinRow {
+    const char* name;
+    const char* config;                     // the cabin in use when the file is written
+    std::function<void(Form1WB&)> write;    // the path that writes it
+};
+void PrintTo(const WrittenCabinRow& r, std::ostream* os) { *os << r.name; }
+
+class WrittenCabin : public FileFaults, public ::testing::WithParamInterface<WrittenCabinRow> {};
+
+TEST_P(WrittenCabin, ReadsBackWholeAtTheNextStart)
+{
+    const WrittenCabinRow& r = GetParam();
+    const std::string file = "WBconfig" + std::string(r.config).substr(6) + ".txt";
+    std::filesystem::remove(folder / file);
+    Form1WB& w = start();
+    App().FormInUse = "WB";
+    w.show();
+    r.write(w);
+    ASSERT_TRUE(std::filesystem::exists(folder / file)) << "the path wrote no cabin file";
+    const std::string written = configBytes(file);
+
+    ui::resetProgramEnded();
+    ui::discardAllForms();
+    ui::flushUnloadedForms();
+    App() = AppState{};
+    setLine(161, "\"" + std::string(r.config) + "\"");
+    desktop.dialogs.messages.clear();
+    Form1WB& again = start();
+    EXPECT_FALSE(again.CabinFileUnread());
+    for (const auto& m : desktop.dialogs.messages)
+        EXPECT_FALSE(m.prompt.contains("Unable to read the cabin configuration file")) << m.prompt.toStdString();
+    EXPECT_EQ(std::to_string(App().NumSeats), configLine(wb::LineNumSeats, file));
+    EXPECT_EQ(std::to_string(App().NumBaggs), configLine(wb::LineNumBaggs, file));
+    ASSERT_TRUE(again.SaveCurrentSettings());
+    EXPECT_EQ(configBytes(file), written) << "read and written again, the file keeps its text";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, WrittenCabin,
+    ::testing::Values(
+        WrittenCabinRow{"missing_file_then_exit", "Config1", [](Form1WB& w) { w.MnuFileExit.action()->trigger(); }},
+        WrittenCabinRow{"missing_file_then_close_box", "Config1", [](Form1WB& w) { w.window()->close(); }},
+        WrittenCabinRow{"missing_file_then_switch_to_takeoff", "Config1",
+                        [](Form1WB& w) { w.mnuTakeoff.action()->trigger(); }},
+        WrittenCabinRow{"missing_file_then_switch_to_enroute", "Config1",
+                        [](Form1WB& w) { w.mnuEnroute.click(); }},
+        WrittenCabinRow{"missing_file_then_larger_form", "Config1",
+                        [](Form1WB& w) { w.mnuOptionsFormSizeLarge.click(); }},
+        WrittenCabinRow{"missing_file_then_smaller_form", "Config1",
+                        [](Form1WB& w) { w.mnuOptionsFormSmall.click(); }},
+        WrittenCabinRow{"missing_file_then_configuration_saved_with_empty_counts", "Config1",
+                        [](Form1WB& w) {
+                            w.mnuWBconfig.action()->trigger();
+                            FormWBconfig& c = ui::form<FormWBconfig>();
+                            c.TextBOW.setText("9000");
+                            c.TextBOWarm.setText("200");
+                            c.Text2.setText("");
+                            c.Text1.setText("");
+                            c.CommandDone_Click();
+                        }},
+        WrittenCabinRow{"missing_file_then_configuration_saved_with_counts_0", "Config1",
+                        [](Form1WB& w) {
+                            w.mnuWBconfig.action()->trigger();
+                            FormWBconfig& c = ui::form<FormWBconfig>();
+                            c.TextBOW.setText("9000");
+                            c.TextBOWarm.setText("200");
+                            c.Text2.setText("0");
+                            c.Text1.setText("0.4");
+                            c.CommandDone_Click();
+                        }},
+        WrittenCabinRow{"another_cabin_missing_then_exit", "Config2",
+                        [](Form1WB& w) {
+                            w.mnuConfig2.click();
+                            ui::form<Form1WB>().MnuFileExit.action()->trigger();
+                            (void)w;
+                        }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
