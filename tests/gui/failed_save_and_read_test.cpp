@@ -3,7 +3,8 @@
 // nothing further; No keeps it open with every entry in place, and the next try saves. A
 // file that may be written in a folder that takes no new file is saved without a question.
 // A settings file that cannot be read back at a switch leaves the pilot where he was; a cabin
-// file whose station counts no window can show is refused as one not read whole.
+// file whose station counts no window can show is refused as one not read whole, and every
+// cabin file the program writes itself reads back whole.
 #include "wb_window_support.h"
 
 #include "windows/enroute/form1e.h"
@@ -12,6 +13,7 @@
 #include "windows/ui/seams.h"
 
 #include <cerrno>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -381,5 +383,42 @@ INSTANTIATE_TEST_SUITE_P(
                             (void)w;
                         }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The configuration window reads its saved file back to lay the window out; a file damaged
+// from outside in between (its seat count 0) is said, and the counts just saved stay in use.
+TEST_F(FileFaults, ConfigurationSaveReadsNoCountTheWindowCannotShow)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    App().FormInUse = "WB";
+    w.show();
+    w.mnuWBconfig.click();
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    c.Text2.setText("3");
+    desktop.dialogs.messages.clear();
+    namespace fs = std::filesystem;
+    bool damaged = false;
+    SetFileStepHookForTests([&](FileStep step, const fs::path& p) {
+        if (step == FileStep::Flush && p == folder && !damaged && fs::exists(folder / "WBconfig1.txt")) {
+            damaged = true;
+            std::string bytes = configBytes();
+            const std::string tail = "\r\n3\r\n1\r\n";
+            EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
+            bytes.replace(bytes.size() - tail.size(), tail.size(), "\r\n0\r\n1\r\n");
+            std::ofstream(folder / "WBconfig1.txt", std::ios::binary | std::ios::trunc) << bytes;
+        }
+        return 0;
+    });
+    c.CommandDone_Click();
+    SetFileStepHookForTests(nullptr);
+    ASSERT_TRUE(damaged);
+    EXPECT_EQ(App().NumSeats, 3);
+    EXPECT_TRUE(w.TextSeat1(3).visible());
+    ASSERT_FALSE(desktop.dialogs.messages.empty());
+    EXPECT_TRUE(desktop.dialogs.messages.front().prompt.contains(
+        "Unable to read the cabin configuration file WBconfig1.txt!"))
+        << desktop.dialogs.messages.front().prompt.toStdString();
+    EXPECT_EQ(configLine(wb::LineNumSeats), "0") << "kept as it is";
+}
 
 }  // namespace
