@@ -148,8 +148,10 @@ struct AppState {
     double ISATemp = 0;
 
     // Weight and balance
-    int NumSeats = 0;
-    int NumBaggs = 0;
+    // A cabin always has the pilot's seat and one baggage area: a cabin whose file is missing
+    // starts from these, so whatever its saves write is a file the next read accepts.
+    int NumSeats = 1;
+    int NumBaggs = 1;
     double FuelDensity = 0;
     double BOW = 0;
     double BOWarm = 0;

@@ -3,7 +3,8 @@
 // nothing further; No keeps it open with every entry in place, and the next try saves. A
 // file that may be written in a folder that takes no new file is saved without a question.
 // A settings file that cannot be read back at a switch leaves the pilot where he was; a cabin
-// file whose station counts no window can show is refused as one not read whole.
+// file whose station counts no window can show is refused as one not read whole, and every
+// cabin file the program writes itself reads back whole.
 #include "wb_window_support.h"
 
 #include "windows/enroute/form1e.h"
@@ -12,6 +13,7 @@
 #include "windows/ui/seams.h"
 
 #include <cerrno>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -298,5 +300,125 @@ INSTANTIATE_TEST_SUITE_P(Counts, CabinCounts,
                                            CountRow{"no_baggage_area", 2, 0, false},
                                            CountRow{"baggage_areas_beyond_10", 2, 11, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- every cabin file written reads back
+
+// A cabin whose file is missing (or another cabin's counts, when its own file is missing) is
+// written by each of the window's saves; the next start must read that file whole, and its
+// next save must give the same text.
+struct WrittenCabinRow {
+    const char* name;
+    const char* config;                     // the cabin in use when the file is written
+    std::function<void(Form1WB&)> write;    // the path that writes it
+};
+void PrintTo(const WrittenCabinRow& r, std::ostream* os) { *os << r.name; }
+
+class WrittenCabin : public FileFaults, public ::testing::WithParamInterface<WrittenCabinRow> {};
+
+TEST_P(WrittenCabin, ReadsBackWholeAtTheNextStart)
+{
+    const WrittenCabinRow& r = GetParam();
+    const std::string file = "WBconfig" + std::string(r.config).substr(6) + ".txt";
+    std::filesystem::remove(folder / file);
+    Form1WB& w = start();
+    App().FormInUse = "WB";
+    w.show();
+    r.write(w);
+    ASSERT_TRUE(std::filesystem::exists(folder / file)) << "the path wrote no cabin file";
+    const std::string written = configBytes(file);
+
+    ui::resetProgramEnded();
+    ui::discardAllForms();
+    ui::flushUnloadedForms();
+    App() = AppState{};
+    setLine(161, "\"" + std::string(r.config) + "\"");
+    desktop.dialogs.messages.clear();
+    Form1WB& again = start();
+    EXPECT_FALSE(again.CabinFileUnread());
+    for (const auto& m : desktop.dialogs.messages)
+        EXPECT_FALSE(m.prompt.contains("Unable to read the cabin configuration file")) << m.prompt.toStdString();
+    EXPECT_EQ(std::to_string(App().NumSeats), configLine(wb::LineNumSeats, file));
+    EXPECT_EQ(std::to_string(App().NumBaggs), configLine(wb::LineNumBaggs, file));
+    ASSERT_TRUE(again.SaveCurrentSettings());
+    EXPECT_EQ(configBytes(file), written) << "read and written again, the file keeps its text";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, WrittenCabin,
+    ::testing::Values(
+        WrittenCabinRow{"missing_file_then_exit", "Config1", [](Form1WB& w) { w.MnuFileExit.action()->trigger(); }},
+        WrittenCabinRow{"missing_file_then_close_box", "Config1", [](Form1WB& w) { w.window()->close(); }},
+        WrittenCabinRow{"missing_file_then_switch_to_takeoff", "Config1",
+                        [](Form1WB& w) { w.mnuTakeoff.action()->trigger(); }},
+        WrittenCabinRow{"missing_file_then_switch_to_enroute", "Config1",
+                        [](Form1WB& w) { w.mnuEnroute.click(); }},
+        WrittenCabinRow{"missing_file_then_larger_form", "Config1",
+                        [](Form1WB& w) { w.mnuOptionsFormSizeLarge.click(); }},
+        WrittenCabinRow{"missing_file_then_smaller_form", "Config1",
+                        [](Form1WB& w) { w.mnuOptionsFormSmall.click(); }},
+        WrittenCabinRow{"missing_file_then_configuration_saved_with_empty_counts", "Config1",
+                        [](Form1WB& w) {
+                            w.mnuWBconfig.action()->trigger();
+                            FormWBconfig& c = ui::form<FormWBconfig>();
+                            c.TextBOW.setText("9000");
+                            c.TextBOWarm.setText("200");
+                            c.Text2.setText("");
+                            c.Text1.setText("");
+                            c.CommandDone_Click();
+                        }},
+        WrittenCabinRow{"missing_file_then_configuration_saved_with_counts_0", "Config1",
+                        [](Form1WB& w) {
+                            w.mnuWBconfig.action()->trigger();
+                            FormWBconfig& c = ui::form<FormWBconfig>();
+                            c.TextBOW.setText("9000");
+                            c.TextBOWarm.setText("200");
+                            c.Text2.setText("0");
+                            c.Text1.setText("0.4");
+                            c.CommandDone_Click();
+                        }},
+        WrittenCabinRow{"another_cabin_missing_then_exit", "Config2",
+                        [](Form1WB& w) {
+                            w.mnuConfig2.click();
+                            ui::form<Form1WB>().MnuFileExit.action()->trigger();
+                            (void)w;
+                        }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The configuration window reads its saved file back to lay the window out; a file damaged
+// from outside in between (its seat count 0) is said, and the counts just saved stay in use.
+TEST_F(FileFaults, ConfigurationSaveReadsNoCountTheWindowCannotShow)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    App().FormInUse = "WB";
+    w.show();
+    w.mnuWBconfig.click();
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    c.Text2.setText("3");
+    desktop.dialogs.messages.clear();
+    namespace fs = std::filesystem;
+    bool damaged = false;
+    SetFileStepHookForTests([&](FileStep step, const fs::path& p) {
+        if (step == FileStep::Flush && p == folder && !damaged && fs::exists(folder / "WBconfig1.txt")) {
+            damaged = true;
+            std::string bytes = configBytes();
+            const std::string tail = "\r\n3\r\n1\r\n";
+            EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
+            bytes.replace(bytes.size() - tail.size(), tail.size(), "\r\n0\r\n1\r\n");
+            std::ofstream(folder / "WBconfig1.txt", std::ios::binary | std::ios::trunc) << bytes;
+        }
+        return 0;
+    });
+    c.CommandDone_Click();
+    SetFileStepHookForTests(nullptr);
+    ASSERT_TRUE(damaged);
+    EXPECT_EQ(App().NumSeats, 3);
+    EXPECT_TRUE(w.TextSeat1(3).visible());
+    ASSERT_FALSE(desktop.dialogs.messages.empty());
+    EXPECT_TRUE(desktop.dialogs.messages.front().prompt.contains(
+        "Unable to read the cabin configuration file WBconfig1.txt!"))
+        << desktop.dialogs.messages.front().prompt.toStdString();
+    EXPECT_EQ(configLine(wb::LineNumSeats), "0") << "kept as it is";
+}
 
 }  // namespace

@@ -29,6 +29,14 @@ protected:
     {
         return desktop.dialogs.messages.empty() ? QString() : desktop.dialogs.messages.back().prompt;
     }
+    // Lines 146 and 147 carry the station counts of the cabin in use and are never read back;
+    // this folder has no cabin file, so a save writes the least a cabin has: one seat, one
+    // baggage area.
+    void countsOfNoCabinFile()
+    {
+        setLine(146, "1");
+        setLine(147, "1");
+    }
 };
 
 // A file with a value of its own on every line that is read back: what a save after a load
@@ -66,6 +74,7 @@ TEST_F(Settings, SaveLoadSaveGivesTheSameBytes)
 TEST_F(Settings, EveryValueReadBackIsWrittenBackUnchanged)
 {
     writeVariedFile(*this);
+    countsOfNoCabinFile();
     const std::string file = settingsBytes();
     start();
     SaveSettings();
@@ -87,6 +96,7 @@ class SettingsRoundTrip : public Settings, public ::testing::WithParamInterface<
 TEST_P(SettingsRoundTrip, LoadThenSaveGivesTheSameBytes)
 {
     for (const auto& [n, v] : GetParam().lines) setLine(n, v);
+    countsOfNoCabinFile();
     const std::string file = settingsBytes();
     start();
     SaveSettings();

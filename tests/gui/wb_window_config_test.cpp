@@ -353,13 +353,19 @@ TEST_F(WBConfig, BackupAndRetrieveCarryTheDefinitionOnly)
     EXPECT_EQ(lastMessage(), "No Backup file found\r\nYou must create a backup file first,\r\nthen you can retrieve it.");
 }
 
+// A cabin without its file has the pilot's seat and one baggage area, the least a cabin file
+// may hold.
 TEST_F(WBConfig, MissingConfigurationFileKeepsTheWindowWorking)
 {
     std::filesystem::remove(folder / "WBconfig1.txt");
     Form1WB& w = start();
-    EXPECT_EQ(App().NumSeats, 0);
-    EXPECT_FALSE(w.TextSeat1(1).visible());
-    EXPECT_DOUBLE_EQ(w.FrameLoad1.height(), 300);
+    EXPECT_EQ(App().NumSeats, 1);
+    EXPECT_EQ(App().NumBaggs, 1);
+    EXPECT_TRUE(w.TextSeat1(1).visible());
+    EXPECT_FALSE(w.TextSeat1(2).visible());
+    EXPECT_TRUE(w.TextBagg1(1).visible());
+    EXPECT_FALSE(w.TextBagg1(2).visible());
+    EXPECT_DOUBLE_EQ(w.FrameLoad1.height(), 633) << "one seat row";
 }
 
 TEST_F(WBConfig, UnreadableConfigurationFileKeepsTheValuesShown)

@@ -198,9 +198,11 @@ bool FormWBconfig::SaveWBsettings()
     for (int j = 1; j <= 10; ++j) out.text(u(NameBagg1(j).text()));
     for (int j = 1; j <= 10; ++j) arm(TextBagg1(j), s.BaggArm[j]);
     for (ui::TextBox* t : {&w.TextFuel1, &w.TextFuel2, &w.TextFuel3}) out.text(u(t->text()));
-    if (const auto n = wb::WholeNumber(u(Text2.text()))) s.NumSeats = std::clamp(*n, 0, 24);
+    // The count boxes are clamped before a save; a count is still written only from 1 up, so
+    // the file always reads back.
+    if (const auto n = wb::WholeNumber(u(Text2.text()))) s.NumSeats = std::clamp(*n, 1, 24);
     out.count(s.NumSeats);
-    if (const auto n = wb::WholeNumber(u(Text1.text()))) s.NumBaggs = std::clamp(*n, 0, 10);
+    if (const auto n = wb::WholeNumber(u(Text1.text()))) s.NumBaggs = std::clamp(*n, 1, 10);
     out.count(s.NumBaggs);
     try {
         out.writeTo(*path);
@@ -244,7 +246,9 @@ void FormWBconfig::UpdateFormWB()
             for (auto [line, most, target] : {std::tuple{wb::LineNumSeats, 24, &s.NumSeats},
                                               std::tuple{wb::LineNumBaggs, 10, &s.NumBaggs}}) {
                 const std::string* v = wb::LineValue(*lines, line);
-                if (const auto n = v ? wb::WholeNumber(*v) : std::nullopt) *target = std::clamp(*n, 0, most);
+                const auto n = v ? wb::WholeNumber(*v) : std::nullopt;
+                // A count no window can show is left out, as the other readers leave it.
+                if (n && *n >= 1 && *n <= most) *target = *n;
             }
         }
     }
