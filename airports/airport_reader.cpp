@@ -71,6 +71,18 @@ void ForEachLine(const FileBytes& bytes, F&& onLine)
     }
 }
 
+// Whether a search of the airport file met its last record cut short: found it (`foundAt`
+// its stored line) or passed it without finding the airport (`foundAt` null). A file cut
+// short ends inside its last record, whatever its stamp says. That record is not shown as
+// an airport with its lost figures blank, and an identifier not found may have stood in the
+// part that was lost. Only the last line is looked at.
+bool MeetsCutLastRecord(const FileBytes& airportFile, const char* foundAt)
+{
+    const std::string_view lastRecord = LastStoredLine(std::string_view(airportFile.data.data(), airportFile.size));
+    if (lastRecord.empty() || (foundAt != nullptr && foundAt != lastRecord.data())) return false;
+    return !IsWholeRecord(lastRecord, kAirportFieldCount);
+}
+
 // Removes the first occurrence of `code` from `text`; false when it holds none.
 bool RemoveFirst(std::string& text, std::string_view code)
 {
@@ -137,15 +149,17 @@ DatabaseFault AirportReader::FirstSearch(const std::string& identifier)
             return fail(DatabaseFault::EditionMismatch);
     }
 
-    bool found = false;
+    const char* foundAt = nullptr;   // the stored line of the airport found
     ForEachLine(*airportBytes, [&](std::string_view line) {
         if (StoredFieldEquals(line, DatabaseFileKind::Airport, 3, identifier)) {
             UnscrambleRecord(line, DatabaseFileKind::Airport, airportFields);
-            found = true;
+            foundAt = line.data();
             return false;   // the first record with the identifier is the airport
         }
         return true;
     });
+    const bool found = foundAt != nullptr;
+    if (MeetsCutLastRecord(*airportBytes, foundAt)) return fail(DatabaseFault::AirportRecordCut);
     if (!found) {
         AirportNotFound = true;
         for (std::string& f : AirportFields) f.clear();
