@@ -52,9 +52,10 @@ std::optional<FileBytes> ReadWholeFile(const std::filesystem::path& file)
 
 // Calls `onLine` with each line of the file until it returns false; a line
 // ends at CR LF, CR or LF. A plain loop over the bytes, which is most of a
-// search: the line feed after the file's last byte ends every scan.
+// search: the line feed after the file's last byte ends every scan. Returns the
+// start of the line that stopped the scan, or null when none did.
 template <typename F>
-void ForEachLine(const FileBytes& bytes, F&& onLine)
+const char* ForEachLine(const FileBytes& bytes, F&& onLine)
 {
     const char* p = bytes.data.data();
     const char* const end = p + bytes.size;
@@ -65,10 +66,23 @@ void ForEachLine(const FileBytes& bytes, F&& onLine)
             if (*p == '\r' || *p == '\n') break;
             ++p;
         }
-        if (!onLine(std::string_view(start, static_cast<std::size_t>(p - start)))) return;
+        if (!onLine(std::string_view(start, static_cast<std::size_t>(p - start)))) return start;
         if (p < end && *p == '\r') ++p;
         if (p < end && *p == '\n') ++p;
     }
+    return nullptr;
+}
+
+// Whether a search of the airport file met its last record cut short: found it (`foundAt`
+// its stored line) or passed it without finding the airport (`foundAt` null). A file cut
+// short ends inside its last record, whatever its stamp says. That record is not shown as
+// an airport with its lost figures blank, and an identifier not found may have stood in the
+// part that was lost. Only the last line is looked at.
+bool MeetsCutLastRecord(const FileBytes& airportFile, const char* foundAt)
+{
+    const std::string_view lastRecord = LastStoredLine(std::string_view(airportFile.data.data(), airportFile.size));
+    if (lastRecord.empty() || (foundAt != nullptr && foundAt != lastRecord.data())) return false;
+    return !IsWholeRecord(lastRecord, kAirportFieldCount);
 }
 
 // Removes the first occurrence of `code` from `text`; false when it holds none.
@@ -137,15 +151,16 @@ DatabaseFault AirportReader::FirstSearch(const std::string& identifier)
             return fail(DatabaseFault::EditionMismatch);
     }
 
-    bool found = false;
-    ForEachLine(*airportBytes, [&](std::string_view line) {
+    // The stored line of the airport found, or null.
+    const char* const foundAt = ForEachLine(*airportBytes, [&](std::string_view line) {
         if (StoredFieldEquals(line, DatabaseFileKind::Airport, 3, identifier)) {
             UnscrambleRecord(line, DatabaseFileKind::Airport, airportFields);
-            found = true;
             return false;   // the first record with the identifier is the airport
         }
         return true;
     });
+    const bool found = foundAt != nullptr;
+    if (MeetsCutLastRecord(*airportBytes, foundAt)) return fail(DatabaseFault::AirportRecordCut);
     if (!found) {
         AirportNotFound = true;
         for (std::string& f : AirportFields) f.clear();

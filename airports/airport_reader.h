@@ -32,8 +32,9 @@ inline constexpr std::size_t kMaxStampBytes = 1 << 16;
 // What kept a search from reading the database. The window checks this before
 // AirportNotFound: a missing or unreadable file, or one without a single record, is not
 // an unknown airport, and neither is a pair of files that are not the edition their
-// stamp describes (damaged, or of two editions).
-enum class DatabaseFault { None, AirportFileUnreadable, RunwayFileUnreadable, EditionMismatch };
+// stamp describes (damaged, or of two editions), nor an airport file whose last record is
+// cut short when that record is the one found or the identifier is not found before it.
+enum class DatabaseFault { None, AirportFileUnreadable, RunwayFileUnreadable, EditionMismatch, AirportRecordCut };
 
 // The file `name` in `folder`, matched without regard to case; `folder / name`
 // when no such file exists.

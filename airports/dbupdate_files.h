@@ -29,6 +29,12 @@ inline constexpr const char* kEditionMismatchMessage =
     "Database Error! The airport and runway files are not those of the installed edition.\r\n"
     "Please update the database again.";
 
+// Shown by a search that meets the airport file's last record cut short: the file ends
+// inside it, so the file is not whole.
+inline constexpr const char* kAirportRecordCutMessage =
+    "Database Error! The airport file Dvbhp1.hlp is cut short: its last record is incomplete.\r\n"
+    "Please update the database again.";
+
 // Shown at start-up for an installed pair that is not whole: the mismatch message, or the
 // file that could not be read; nothing for a whole or unchecked pair.
 const char* InstalledEditionMessage(InstalledEdition edition);

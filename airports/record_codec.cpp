@@ -76,4 +76,33 @@ bool StoredFieldEquals(std::string_view storedLine, DatabaseFileKind kind, int f
     return completed > 0 && plain.empty();
 }
 
+std::string_view LastStoredLine(std::string_view fileBytes)
+{
+    // Scanned from the end, so only the last line is looked at.
+    std::size_t end = fileBytes.size();
+    while (end > 0 && !Carries(static_cast<unsigned char>(fileBytes[end - 1]))) --end;
+    if (end == 0) return {};
+    const std::size_t lineEnd = fileBytes.find_first_of("\r\n", end);
+    const std::size_t before = fileBytes.find_last_of("\r\n", end - 1);
+    const std::size_t start = before == std::string_view::npos ? 0 : before + 1;
+    return fileBytes.substr(start, (lineEnd == std::string_view::npos ? fileBytes.size() : lineEnd) - start);
+}
+
+bool IsWholeRecord(std::string_view storedLine, int fieldCount)
+{
+    int fields = 0;
+    bool open = false;   // carried characters after the last comma
+    for (const char c : storedLine) {
+        const auto stored = static_cast<unsigned char>(c);
+        if (!Carries(stored)) continue;
+        if (stored == kStoredComma) {
+            ++fields;
+            open = false;
+        } else {
+            open = true;
+        }
+    }
+    return !open && fields >= fieldCount;
+}
+
 } // namespace airports

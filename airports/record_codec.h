@@ -43,4 +43,14 @@ bool UnscrambleRecord(std::string_view storedLine, DatabaseFileKind kind,
 bool StoredFieldEquals(std::string_view storedLine, DatabaseFileKind kind, int fieldNumber,
                        std::string_view plain);
 
+// The stored line of a file's last record: the line that holds the file's last byte
+// carrying a character; empty when no byte of the file carries one. A file cut short
+// ends inside this record.
+std::string_view LastStoredLine(std::string_view fileBytes);
+
+// Whether a stored line holds a whole record of `fieldCount` fields: every character it
+// carries belongs to a field ended by its comma, and it has at least `fieldCount`
+// fields. A record that the end of its file cuts off fails this, wherever the cut falls.
+bool IsWholeRecord(std::string_view storedLine, int fieldCount);
+
 } // namespace airports

@@ -165,9 +165,15 @@ void FrmArptDB::CmndFind_Click()
         db.AirportNotFound = true;
         db.RunwayCount = 0;
         RTBox1.setText(QString());
-        ui::msgBox(db.Fault == airports::DatabaseFault::EditionMismatch
-                       ? QString::fromLatin1(airports::kEditionMismatchMessage)
-                       : QStringLiteral("File Not Found!"));
+        switch (db.Fault) {
+        case airports::DatabaseFault::EditionMismatch:
+            ui::msgBox(QString::fromLatin1(airports::kEditionMismatchMessage));
+            break;
+        case airports::DatabaseFault::AirportRecordCut:
+            ui::msgBox(QString::fromLatin1(airports::kAirportRecordCutMessage));
+            break;
+        default: ui::msgBox(QStringLiteral("File Not Found!"));
+        }
     } else if (db.AirportNotFound) {
         RTBox1.setText(QStringLiteral("Database does not contain this item!"));
     } else {

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -293,6 +294,98 @@ TEST(FirstSearch, FileNamesMatchWithoutRegardToCase)
     EXPECT_EQ(reader.FirstSearch("KTST"), DatabaseFault::None);
     EXPECT_FALSE(reader.AirportNotFound);
     EXPECT_EQ(reader.RunwayCount, 2);
+}
+
+// --- an airport file cut short -----------------------------------------------
+
+// The last airport record as stored whole: 23 fields, each ended by its comma.
+constexpr std::string_view kLastRecord =
+    "small_airport,1501,BR1501,2025-01-01,PR,BR,Curitiba,Cut Field,25-31-42.0000S,91902.0000S,"
+    "49-10-32.0000W,177032.0000W,3000,18W,WMM 2026.0,4000,CWB,Y,100LLA,HIGH,LOW,122.8,123.0,";
+
+std::string Scrambled(std::string_view plain)
+{
+    std::string stored;
+    for (const char c : plain) stored += static_cast<char>(static_cast<unsigned char>(c) + airports::kCodeShift);
+    return stored;
+}
+
+// The hand-made database under a plain-date stamp (no figures to check the files by),
+// its airport file ending in the record above, kept up to `cut` characters of it.
+struct CutCase {
+    const char* name;
+    std::size_t cut;         // characters of kLastRecord kept
+    const char* lineEnd;     // after them, as the database update leaves one
+};
+
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr std::size_t kInsideIdentifier = kLastRecord.find("BR1501") + 4;
+constexpr std::size_t kInsideElevation = kLastRecord.find(",3000,") + 3;
+
+class CutLastRecord : public testing::TestWithParam<CutCase> {
+protected:
+    void SetUp() override
+    {
+        fs::copy_file(kFixture / "Dvbhp1.hlp", folder.path() / "Dvbhp1.hlp");
+        fs::copy_file(kFixture / "Dvbhp2.hlp", folder.path() / "Dvbhp2.hlp");
+        AppendBytes(folder.path() / "DBdatumc.txt", "20250101\r\n");
+        AppendBytes(folder.path() / "Dvbhp1.hlp",
+                    "\r\n" + Scrambled(kLastRecord.substr(0, GetParam().cut)) + GetParam().lineEnd);
+    }
+    TempFolder folder{std::string("cut-") + GetParam().name};
+};
+
+// Neither the cut record nor an unknown identifier (which may have stood in the part
+// lost) is shown: the search reports the damage with no figures at all.
+TEST_P(CutLastRecord, IsReportedNotShownWithBlankFigures)
+{
+    AirportReader reader(folder.path());
+    for (const char* id : {"BR1501", "ZZZZ"}) {
+        EXPECT_EQ(reader.FirstSearch(id), DatabaseFault::AirportRecordCut) << id;
+        EXPECT_EQ(reader.Fault, DatabaseFault::AirportRecordCut) << id;
+        EXPECT_EQ(reader.RunwayCount, 0) << id;
+        for (int k = 1; k <= airports::kAirportFieldCount; ++k) EXPECT_EQ(reader.AirportFields[k], "") << id << " " << k;
+    }
+}
+
+// The whole records before it are read as ever, short ones included.
+TEST_P(CutLastRecord, LeavesTheWholeRecordsBeforeItAsTheyAre)
+{
+    AirportReader reader(folder.path());
+    EXPECT_EQ(reader.FirstSearch("KTST"), DatabaseFault::None);
+    EXPECT_EQ(reader.AirportFields[13], "7820");
+    EXPECT_EQ(reader.RunwayCount, 2);
+    EXPECT_EQ(reader.FirstSearch("LAST"), DatabaseFault::None);
+    EXPECT_EQ(reader.AirportFields[8], "Last Line Field");
+    EXPECT_EQ(reader.FirstSearch("SHRT"), DatabaseFault::None);
+    EXPECT_EQ(reader.AirportFields[5], "NV");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlainDateStamp, CutLastRecord,
+    testing::Values(CutCase{"InsideTheIdentifier", kInsideIdentifier, ""},
+                    CutCase{"InsideTheElevation", kInsideElevation, ""},
+                    CutCase{"InsideTheElevationWithALineEndAfter", kInsideElevation, "\r\n"},
+                    CutCase{"AtAFieldsEnd", kInsideElevation + 2, "\r\n"},
+                    CutCase{"JustBeforeTheRecordEnd", kLastRecord.size() - 1, ""},
+                    CutCase{"JustBeforeTheRecordEndWithALineEndAfter", kLastRecord.size() - 1, "\r\n"}),
+    [](const testing::TestParamInfo<CutCase>& info) { return std::string(info.param.name); });
+
+TEST(FirstSearch, WholeLastRecordAfterTheFixtureIsFound)
+{
+    TempFolder folder("whole-last");
+    fs::copy_file(kFixture / "Dvbhp1.hlp", folder.path() / "Dvbhp1.hlp");
+    fs::copy_file(kFixture / "Dvbhp2.hlp", folder.path() / "Dvbhp2.hlp");
+    AppendBytes(folder.path() / "DBdatumc.txt", "20250101\r\n");
+    AppendBytes(folder.path() / "Dvbhp1.hlp", "\r\n" + Scrambled(kLastRecord) + "\r\n");
+    AirportReader reader(folder.path());
+    EXPECT_EQ(reader.FirstSearch("BR1501"), DatabaseFault::None);
+    EXPECT_FALSE(reader.AirportNotFound);
+    EXPECT_EQ(reader.AirportFields[13], "3000");
+    EXPECT_EQ(reader.AirportFields[23], "123.0");
+    EXPECT_EQ(reader.FirstSearch("ZZZZ"), DatabaseFault::None);
+    EXPECT_TRUE(reader.AirportNotFound);
 }
 
 // --- missing or unreadable files --------------------------------------------

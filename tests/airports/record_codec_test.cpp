@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using airports::DatabaseFileKind;
@@ -70,5 +72,43 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"ApostropheDroppedInRunwayFile", Scramble("1'7,"), DatabaseFileKind::Runway, true,
                  {"17", "", "", ""}}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+// The last record of a file, as a search looks at it to tell a file cut short: line ends
+// and other bytes that carry no character after it are passed over.
+struct LastRecordCase {
+    const char* name;
+    const char* plain;   // records as plain text, line ends kept as they are
+    const char* tail;    // bytes after them that carry no character
+    const char* last;    // the last record's line, plain
+    bool whole;          // as a record of four fields
+};
+
+void PrintTo(const LastRecordCase& c, std::ostream* os) { *os << c.name; }
+
+class LastRecordOfAFile : public testing::TestWithParam<LastRecordCase> {};
+
+TEST_P(LastRecordOfAFile, IsWholeOnlyWithAllItsFieldsEnded)
+{
+    const LastRecordCase& c = GetParam();
+    std::string file;
+    for (const char* p = c.plain; *p != '\0'; ++p)
+        file += *p == '\r' || *p == '\n' ? std::string(1, *p) : Scramble(std::string(1, *p));
+    file += c.tail;
+    const std::string_view last = airports::LastStoredLine(file);
+    EXPECT_EQ(std::string(last), Scramble(c.last));
+    EXPECT_EQ(airports::IsWholeRecord(last, 4), c.whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LastRecordOfAFile,
+    testing::Values(
+        LastRecordCase{"Whole", "A,B,C,D,\r\nE,F,G,H,", "", "E,F,G,H,", true},
+        LastRecordCase{"LineEndsAndEndOfFileMarkAfter", "A,B,C,D,\r\nE,F,G,H,", "\r\n\r\n\x1a", "E,F,G,H,", true},
+        LastRecordCase{"MoreFieldsThanARecordHas", "E,F,G,H,I,", "\n", "E,F,G,H,I,", true},
+        LastRecordCase{"TextAfterTheLastComma", "A,B,C,D,\rE,F,G,H", "\r\n", "E,F,G,H", false},
+        LastRecordCase{"FewerFields", "A,B,C,D,\nE,F,", "\n", "E,F,", false},
+        LastRecordCase{"InsideTheFirstField", "A,B,C,D,\r\nE", "", "E", false},
+        LastRecordCase{"NothingCarried", "", "\r\n", "", false}),
+    [](const testing::TestParamInfo<LastRecordCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -52,6 +52,12 @@ FUZZ_TARGET(airport_reader)
         FUZZ_CHECK(fault == airports::DatabaseFault::RunwayFileUnreadable);
         return;
     }
+    // A cut last record refuses the search that finds it or passes it, and shows nothing.
+    if (fault == airports::DatabaseFault::AirportRecordCut) {
+        FUZZ_CHECK(reader.RunwayCount == 0);
+        for (const std::string& field : reader.AirportFields) FUZZ_CHECK(field.empty());
+        return;
+    }
     FUZZ_CHECK(fault == airports::DatabaseFault::None);
     FUZZ_CHECK(reader.RunwayCount >= 0 && reader.RunwayCount <= airports::kMaxRunways);
     FUZZ_CHECK((reader.RunwayCount == 0) == reader.RunwayNotFound);

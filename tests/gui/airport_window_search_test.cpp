@@ -2,10 +2,17 @@
 // highlighted identifier, and the identifier box's keys.
 #include "airport_window_support.h"
 
+#include "airports/dbupdate_files.h"
+#include "airports/record_codec.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -156,6 +163,60 @@ TEST_F(AirportSearch, MissingDatabaseIsReportedNotTakenForAnUnknownAirport)
     EXPECT_TRUE(w.RTBox1.text().isEmpty());
     EXPECT_EQ(w.Combo1.listCount(), 0);
 }
+
+// An airport file cut short under a plain-date stamp (no figures to check it by): the search
+// that meets its last record says the database is damaged and shows no blank figures; the
+// whole records before it are shown as ever.
+struct CutRow {
+    const char* name;
+    std::size_t cut;   // characters of the last record kept
+};
+
+void PrintTo(const CutRow& r, std::ostream* os) { *os << r.name; }
+
+constexpr std::string_view kLastRecord =
+    "small_airport,1501,BR1501,2025-01-01,PR,BR,Curitiba,Cut Field,25-31-42.0000S,91902.0000S,"
+    "49-10-32.0000W,177032.0000W,3000,18W,WMM 2026.0,4000,CWB,Y,100LLA,HIGH,LOW,122.8,123.0,";
+
+class CutAirportFile : public AirportWindowTest, public ::testing::WithParamInterface<CutRow> {
+protected:
+    void SetUp() override
+    {
+        AirportWindowTest::SetUp();
+        std::string stored = "\r\n";
+        for (const char c : kLastRecord.substr(0, GetParam().cut))
+            stored += static_cast<char>(static_cast<unsigned char>(c) + airports::kCodeShift);
+        std::ofstream(folder / "Dvbhp1.hlp", std::ios::binary | std::ios::app) << stored << "\r\n";
+        std::ofstream(folder / "DBdatumc.txt", std::ios::binary | std::ios::trunc) << "20250101\r\n";
+    }
+};
+
+TEST_P(CutAirportFile, SearchSaysTheDatabaseIsDamaged)
+{
+    const QString damaged = QString::fromLatin1(airports::kAirportRecordCutMessage);
+    for (const char* id : {"BR1501", "ZZZZ"}) {
+        desktop.dialogs.messages.clear();
+        FrmArptDB& w = search(QString::fromLatin1(id));
+        ASSERT_EQ(desktop.dialogs.messages.size(), 1u) << id;
+        EXPECT_EQ(desktop.dialogs.messages[0].prompt, damaged) << id;
+        EXPECT_TRUE(w.RTBox1.text().isEmpty()) << id;
+        EXPECT_EQ(w.Combo1.listCount(), 0) << id;
+    }
+    desktop.dialogs.messages.clear();
+    FrmArptDB& w = search(QStringLiteral("KTST"));
+    EXPECT_TRUE(desktop.dialogs.messages.empty());
+    EXPECT_EQ(w.RTBox1.text(), ExpectedKtstReport());
+    EXPECT_EQ(PickList(w), (QStringList{"09", "27", "17", "35"}));
+}
+
+const CutRow cutRows[] = {
+    {"inside_the_identifier", kLastRecord.find("BR1501") + 4},
+    {"inside_the_elevation", kLastRecord.find(",3000,") + 3},
+    {"just_before_the_record_end", kLastRecord.size() - 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(PlainDateStamp, CutAirportFile, ::testing::ValuesIn(cutRows),
+                         [](const ::testing::TestParamInfo<CutRow>& i) { return std::string(i.param.name); });
 
 TEST_F(AirportSearch, OpeningShowsTheLastIdentifierAndAnEmptyPickList)
 {
