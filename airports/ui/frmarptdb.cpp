@@ -4,6 +4,7 @@
 #include "core/appstate.h"
 #include "core/codepage.h"
 #include "core/numbers.h"
+#include "windows/cases/caseform.h"
 #include "windows/ui/geometry.h"
 #include "windows/ui/navigator.h"
 #include "windows/ui/seams.h"
@@ -106,7 +107,7 @@ void FrmArptDB::Form_Load()
         setOwner(o);  // which it disables until Done or Cancel
     }
     RecalcHeight(0);
-    const auto items = ui::navigator().airportCaseInUse();
+    const auto items = cases::caseWindows().airportCaseInUse();
     for (std::size_t i = 0; i < SavedCaseItems.size(); ++i) SavedCaseItems[i] = items ? (*items)[i] : QString();
 }
 
@@ -115,7 +116,7 @@ QString FrmArptDB::combo1Text() const
     return static_cast<const QComboBox*>(Combo1.widget())->placeholderText();
 }
 
-ui::Form* FrmArptDB::opener() const { return ui::navigator().caseWindowInUse(); }
+ui::Form* FrmArptDB::opener() const { return cases::caseWindowInUse(); }
 
 void FrmArptDB::RecalcHeight(int Izbor)
 {
@@ -224,11 +225,11 @@ void FrmArptDB::DoThisRunway(int I)
 {
     if (I < 1 || I > 2 * airports::kMaxRunways) return;
     const int r = (I + 1) / 2;
-    if (!ui::navigator().airportCaseInUse()) return;
+    if (!cases::caseWindows().airportCaseInUse()) return;
     const airports::AirportReader& db = AirportDatabase();
     const auto& A = db.AirportFields;
     const airports::RunwayEndTables& ends = RunwayEnds();
-    ui::navigator().setAirportCaseInUse({FromDatabase(A[13]),
+    cases::caseWindows().setAirportCaseInUse({FromDatabase(A[13]),
                                          QString::fromStdString(NumText(ends.EndHeadings[static_cast<std::size_t>(I)])),
                                          FromDatabase(db.RunwayTable[static_cast<std::size_t>(r)][2]),
                                          QString::fromStdString(NumText(ends.EndSlopes[static_cast<std::size_t>(I)])),
@@ -242,7 +243,7 @@ void FrmArptDB::CmndCancel_Click() { closeWindow(true); }
 void FrmArptDB::closeWindow(bool restoreCase)
 {
     if (restoreCase) {
-        ui::navigator().setAirportCaseInUse(SavedCaseItems);
+        cases::caseWindows().setAirportCaseInUse(SavedCaseItems);
     }
     if (ui::Form* o = opener()) o->setEnabled(true);
     m_closing = true;

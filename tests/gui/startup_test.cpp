@@ -325,14 +325,18 @@ INSTANTIATE_TEST_SUITE_P(
                       UnplacedWindow{"printing_options", [] () -> ui::Form& { return ui::form<FormPrint>(); }, 3375, 2430}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A window asking for the application's services before the application installed them is a
-// wiring fault that must show, not a menu entry that silently does nothing.
+// A window asking for the application's services or for the case windows before the
+// application installed them is a wiring fault that must show, not a menu entry that silently
+// does nothing.
 TEST(ApplicationServices, AskedBeforeTheyAreInstalledIsAnError)
 {
     presentation::setAppServices(nullptr);
+    cases::setCaseWindows(nullptr);
     EXPECT_THROW(presentation::appServices(), std::logic_error);
+    EXPECT_THROW(cases::caseWindows(), std::logic_error);
     InstallNavigator();
     EXPECT_EQ(&presentation::appServices(), static_cast<presentation::AppServices*>(&appNavigator()));
+    EXPECT_EQ(&cases::caseWindows(), static_cast<cases::CaseWindows*>(&appNavigator()));
 }
 
 }  // namespace

@@ -301,10 +301,10 @@ void AppNavigator::showDetails(const std::string& text)
     details.RTBoxDetails.setText(q(text));
 }
 
-ui::TakeoffCaseCopy AppNavigator::takeoffCase(int column)
+cases::TakeoffCaseCopy AppNavigator::takeoffCase(int column)
 {
     Form1T& t = ui::form<Form1T>();
-    ui::TakeoffCaseCopy c;
+    cases::TakeoffCaseCopy c;
     for (int k = 1; k <= 10; ++k) c.items[k] = t.inputs(column)(k).text();
     c.weight = t.inputs(column)(15).text();
     c.weightUsed = t.CheckWeight(column).value() != 0;
@@ -365,4 +365,5 @@ void InstallNavigator()
 {
     ui::setNavigator(&appNavigator());
     presentation::setAppServices(&appNavigator());
+    cases::setCaseWindows(&appNavigator());
 }

@@ -4,12 +4,13 @@
 // and of the weights, and applies the closing rule. It is the one place that knows every
 // window; the windows reach it through ui::Navigator.
 
+#include "windows/cases/casewindows.h"
 #include "windows/presentation/services.h"
 #include "windows/ui/navigator.h"
 
 #include <set>
 
-class AppNavigator : public ui::Navigator, public presentation::AppServices {
+class AppNavigator : public ui::Navigator, public presentation::AppServices, public cases::CaseWindows {
 public:
     void switchTo(MainWindow from, MainWindow to) override;
     bool mainWindowClosing(MainWindow closing) override;
@@ -17,12 +18,12 @@ public:
     bool offers(ui::Secondary s) const override;
     void open(ui::Secondary s) override;
     void showDetails(const std::string& text) override;
-    ui::TakeoffCaseCopy takeoffCase(int column) override;
+    cases::TakeoffCaseCopy takeoffCase(int column) override;
     void showMainWindowInUse() override;
     ui::Form* loadedMainWindow(MainWindow w) override;
     reports::WindowsView windowsView() override;
-    ui::Form* caseWindowInUse() override;
-    ui::Form& caseWindow(MainWindow which) override;
+    cases::CaseForm* caseWindowInUse() override;
+    cases::CaseForm& caseWindow(MainWindow which) override;
     std::optional<std::array<QString, 5>> airportCaseInUse() override;
     void setAirportCaseInUse(const std::array<QString, 5>& texts) override;
     void exitProgram() override;

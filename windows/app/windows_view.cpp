@@ -76,7 +76,7 @@ ui::Form* AppNavigator::loadedMainWindow(MainWindow w)
 }
 
 
-ui::Form* AppNavigator::caseWindowInUse()
+cases::CaseForm* AppNavigator::caseWindowInUse()
 {
     const std::optional<MainWindow> inUse = WindowInUse(App());
     if (inUse == MainWindow::Takeoff) return &ui::form<Form1T>();
@@ -84,7 +84,7 @@ ui::Form* AppNavigator::caseWindowInUse()
     return nullptr;
 }
 
-ui::Form& AppNavigator::caseWindow(MainWindow which)
+cases::CaseForm& AppNavigator::caseWindow(MainWindow which)
 {
     if (which == MainWindow::Takeoff) return ui::form<Form1T>();
     if (which == MainWindow::Landing) return ui::form<Form1L>();

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace cases {
 
@@ -783,8 +784,20 @@ void CaseForm::emptyWarning(int column)
     colourWarning(column);
 }
 
-CaseForm& caseWindow(MainWindow which) { return dynamic_cast<CaseForm&>(ui::navigator().caseWindow(which)); }
+CaseForm& caseWindow(MainWindow which) { return caseWindows().caseWindow(which); }
 
-CaseForm* caseWindowInUse() { return dynamic_cast<CaseForm*>(ui::navigator().caseWindowInUse()); }
+CaseForm* caseWindowInUse() { return caseWindows().caseWindowInUse(); }
+
+namespace {
+CaseWindows* installedCaseWindows = nullptr;
+}
+
+CaseWindows& caseWindows()
+{
+    if (!installedCaseWindows) throw std::logic_error("no case windows installed");
+    return *installedCaseWindows;
+}
+
+void setCaseWindows(CaseWindows* windows) { installedCaseWindows = windows; }
 
 }  // namespace cases

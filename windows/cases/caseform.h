@@ -14,6 +14,7 @@
 #include "performance/kernel/engine.h"
 #include "windows/cases/casemenus.h"
 #include "windows/cases/caseoutcome.h"
+#include "windows/cases/casewindows.h"
 #include "windows/presentation/landscape.h"
 #include "windows/presentation/schemes.h"
 #include "windows/ui/controlarray.h"

@@ -81,7 +81,7 @@ void Form1L::CmndCopyTOdata_Click()
     AppState& s = App();
     const int n = s.ColumnNo;
     if (n < 1 || n > 3) return;
-    const ui::TakeoffCaseCopy t = ui::navigator().takeoffCase(n);
+    const cases::TakeoffCaseCopy t = cases::caseWindows().takeoffCase(n);
     for (int k = 1; k <= 10; ++k) inputs(n)(k).setText(t.items[k]);
     // Only a weight the takeoff case uses, and not an untouched "0", replaces the landing weight.
     if (t.weight != QLatin1String("0") && t.weightUsed) inputs(n)(15).setText(t.weight);

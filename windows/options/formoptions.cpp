@@ -391,7 +391,7 @@ void FormOptions::CommandCancelInvert_Click()
 
 void FormOptions::enableOpener()
 {
-    if (ui::Form* opener = ui::navigator().caseWindowInUse()) opener->setEnabled(true);
+    if (ui::Form* opener = cases::caseWindowInUse()) opener->setEnabled(true);
 }
 
 void FormOptions::closeDialog() { unload(ui::vbFormCode); }

@@ -28,19 +28,6 @@ enum class Secondary {
     About,
 };
 
-// What the landing window copies of a takeoff case: the texts of input items 1 to 10 and
-// of the weight (item 15) with its "Use" box, the anti-ice options, the runway-condition
-// list's choice and the airport line.
-struct TakeoffCaseCopy {
-    std::array<QString, 11> items;  // elements 1..10
-    QString weight;
-    bool weightUsed = false;
-    bool antiIceOff = false;
-    bool antiIceOn = false;
-    int runwayIndex = -1;
-    QString airportLine;
-};
-
 class Navigator {
 public:
     virtual ~Navigator() = default;
@@ -62,22 +49,11 @@ public:
     // The details window, showing `text`.
     virtual void showDetails(const std::string& text) = 0;
 
-    // Takeoff case `column` (1..3) as the takeoff window shows it.
-    virtual TakeoffCaseCopy takeoffCase(int column) = 0;
     // At start: the main window in use (the enroute window when FormInUse names none).
     virtual void showMainWindowInUse() = 0;
 
     // The main window when it is loaded; nullptr otherwise.
     virtual Form* loadedMainWindow(MainWindow w) = 0;
-    // For the airport data window: the case window in use (created if need be), and the texts
-    // of its case ColumnNo it fills (field elevation, runway heading, length and slope, airport
-    // line), read and written in that order. None, and nothing written, when another window is
-    // in use or no case is shown.
-    virtual Form* caseWindowInUse() = 0;
-    // The takeoff or the landing window (created if need be); `which` names one of the two.
-    virtual Form& caseWindow(MainWindow which) = 0;
-    virtual std::optional<std::array<QString, 5>> airportCaseInUse() = 0;
-    virtual void setAirportCaseInUse(const std::array<QString, 5>& texts) = 0;
 };
 
 // The navigator the application installed; a window asks it only from its handlers.
