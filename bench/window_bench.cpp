@@ -7,7 +7,7 @@
 #include <QStyleFactory>
 
 #include "core/appstate.h"
-#include "weightbalance/ui/form1wb.h"
+#include "windows/weightbalance/form1wb.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
 #include "windows/takeoff/form1t.h"

@@ -9,8 +9,8 @@
 #include "airports/dbupdate_files.h"
 #include "airports/edition_check.h"
 #include "airports/record_codec.h"
-#include "airports/ui/cddrives.h"
-#include "airports/ui/frmdbupdate.h"
+#include "windows/airports/cddrives.h"
+#include "windows/airports/frmdbupdate.h"
 #include "core/atomicfile.h"
 
 #include <QCoreApplication>

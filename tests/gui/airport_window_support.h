@@ -2,7 +2,7 @@
 // A throw-away program folder holding the small test database, a fresh run state with the
 // takeoff window in use, and the desktop stand-ins, for the airport data window's tests.
 
-#include "airports/ui/frmarptdb.h"
+#include "windows/airports/frmarptdb.h"
 #include "core/appstate.h"
 #include "tests/fakes/fakes.h"
 #include "windows/landing/form1l.h"

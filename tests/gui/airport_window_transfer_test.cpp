@@ -2,7 +2,7 @@
 // window that opened it; Done keeps what was written, Cancel puts the case back.
 #include "airport_window_support.h"
 
-#include "airports/ui/frmdbupdate.h"
+#include "windows/airports/frmdbupdate.h"
 
 #include <array>
 

@@ -2,8 +2,8 @@
 // desktop keeps it above its disabled opener, so a click on the opener cannot bury it.
 #include "reports_window_support.h"
 
-#include "airports/ui/frmarptdb.h"
-#include "weightbalance/ui/formwbconfig.h"
+#include "windows/airports/frmarptdb.h"
+#include "windows/weightbalance/formwbconfig.h"
 #include "windows/options/formoptions.h"
 
 #include <QWindow>

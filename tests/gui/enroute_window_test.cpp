@@ -4,7 +4,7 @@
 #include "programfolder.h"
 
 #include "core/numbers.h"
-#include "weightbalance/ui/form1wb.h"
+#include "windows/weightbalance/form1wb.h"
 #include "windows/app/application.h"
 #include "windows/app/navigator.h"
 #include "windows/enroute/enroute_request.h"

@@ -3,11 +3,11 @@
 // describes, read from the windows as the program creates them.
 #include "wb_window_support.h"
 
-#include "airports/ui/frmarptdb.h"
-#include "airports/ui/frmdbupdate.h"
-#include "reports/ui/formfilesave.h"
-#include "reports/ui/formprint.h"
-#include "weightbalance/ui/formwbconfig.h"
+#include "windows/airports/frmarptdb.h"
+#include "windows/airports/frmdbupdate.h"
+#include "windows/reports/formfilesave.h"
+#include "windows/reports/formprint.h"
+#include "windows/weightbalance/formwbconfig.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
 #include "windows/startup/formhelp1.h"

@@ -3,7 +3,7 @@
 // through the settings file.
 #include "programfolder.h"
 
-#include "weightbalance/ui/form1wb.h"
+#include "windows/weightbalance/form1wb.h"
 #include "windows/enroute/form1e.h"
 #include "windows/app/application.h"
 #include "windows/landing/form1l.h"

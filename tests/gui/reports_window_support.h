@@ -4,9 +4,9 @@
 #include "wb_window_support.h"
 
 #include "reports/report_composer.h"
-#include "reports/ui/formfilesave.h"
-#include "reports/ui/formprint.h"
-#include "reports/ui/report_snapshot.h"
+#include "windows/reports/formfilesave.h"
+#include "windows/reports/formprint.h"
+#include "windows/reports/report_snapshot.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
 #include "windows/takeoff/form1t.h"

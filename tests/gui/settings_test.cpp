@@ -3,7 +3,7 @@
 
 #include "core/numbers.h"
 #include "core/settingsfile.h"
-#include "weightbalance/ui/form1wb.h"
+#include "windows/weightbalance/form1wb.h"
 #include "windows/app/application.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"

@@ -2,11 +2,11 @@
 // moves only when the test moves it.
 #include "programfolder.h"
 
-#include "weightbalance/ui/form1wb.h"
+#include "windows/weightbalance/form1wb.h"
 #include "windows/app/application.h"
 #include "windows/app/navigator.h"
 #include "windows/enroute/form1e.h"
-#include "reports/ui/formprint.h"
+#include "windows/reports/formprint.h"
 #include "windows/landing/form1l.h"
 #include "windows/landing/formdetails.h"
 #include "windows/presentation/services.h"

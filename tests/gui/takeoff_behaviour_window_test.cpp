@@ -8,7 +8,7 @@
 #include "windows/landing/form1l.h"
 #include "windows/landing/formdetails.h"
 #include "windows/options/formoptions.h"
-#include "weightbalance/ui/form1wb.h"
+#include "windows/weightbalance/form1wb.h"
 #include "windows/startup/formsplash2.h"
 #include "windows/takeoff/form1t.h"
 #include "windows/takeoff/takeoff_request.h"

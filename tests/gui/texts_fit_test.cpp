@@ -3,12 +3,12 @@
 // the frames around the control, leave it. Result boxes are checked line by line.
 #include "programfolder.h"
 
-#include "airports/ui/frmarptdb.h"
-#include "airports/ui/frmdbupdate.h"
-#include "reports/ui/formfilesave.h"
-#include "reports/ui/formprint.h"
-#include "weightbalance/ui/form1wb.h"
-#include "weightbalance/ui/formwbconfig.h"
+#include "windows/airports/frmarptdb.h"
+#include "windows/airports/frmdbupdate.h"
+#include "windows/reports/formfilesave.h"
+#include "windows/reports/formprint.h"
+#include "windows/weightbalance/form1wb.h"
+#include "windows/weightbalance/formwbconfig.h"
 #include "windows/app/application.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"

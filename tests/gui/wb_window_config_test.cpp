@@ -4,7 +4,7 @@
 #include "wb_window_support.h"
 
 #include "core/atomicfile.h"
-#include "reports/ui/report_snapshot.h"
+#include "windows/reports/report_snapshot.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
 #include "windows/startup/formsplash2.h"

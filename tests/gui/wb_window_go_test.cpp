@@ -2,7 +2,7 @@
 // shown, marked and refused.
 #include "wb_window_support.h"
 
-#include "reports/ui/report_snapshot.h"
+#include "windows/reports/report_snapshot.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -4,8 +4,8 @@
 #include "programfolder.h"
 
 #include "core/numbers.h"
-#include "weightbalance/ui/form1wb.h"
-#include "weightbalance/ui/formwbconfig.h"
+#include "windows/weightbalance/form1wb.h"
+#include "windows/weightbalance/formwbconfig.h"
 #include "weightbalance/wb_files.h"
 #include "windows/app/application.h"
 

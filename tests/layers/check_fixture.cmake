@@ -35,18 +35,18 @@ set(plain_beside "reports/report.cpp:2 includes airports/reader.h of a layer bes
 set(windows_up "windows/takeoff/form1t.h:4 includes windows/app/application.h of a higher layer (application is above windows)")
 set(ui_up "windows/ui/form.h:2 includes windows/takeoff/form1t.h of a higher layer (windows is above ui)")
 set(shared "(only windows/cases and windows/presentation are shared)")
-set(airport_window "airports/ui/frmairport.h:2 includes windows/takeoff/form1t.h of another window ${shared}")
-set(takeoff_window "windows/takeoff/form1t.h:3 includes airports/ui/frmairport.h of another window ${shared}")
+set(airport_window "windows/airports/frmairport.h:2 includes windows/takeoff/form1t.h of another window ${shared}")
+set(takeoff_window "windows/takeoff/form1t.h:3 includes windows/airports/frmairport.h of another window ${shared}")
 
 run_check("core/units.h|windows/app/application.h" out)
-expect_named("${out}" "${airport_window}" "${core_up}" "${core_up_relative}" "${engine_up}" "${plain_beside}" "${takeoff_window}"
+expect_named("${out}" "${core_up}" "${core_up_relative}" "${engine_up}" "${plain_beside}" "${airport_window}" "${takeoff_window}"
              "${windows_up}" "${ui_up}")
 if(NOT out MATCHES "the exception core/units.h\\|windows/app/application.h is[ \n]+no longer needed")
   message(FATAL_ERROR "an exception matching no include went unreported:\n${out}")
 endif()
 
 run_check("windows/takeoff/form1t.h|windows/app/application.h" out)
-expect_named("${out}" "${airport_window}" "${core_up}" "${core_up_relative}" "${engine_up}" "${plain_beside}" "${takeoff_window}"
+expect_named("${out}" "${core_up}" "${core_up_relative}" "${engine_up}" "${plain_beside}" "${airport_window}" "${takeoff_window}"
              "${ui_up}")
 if(out MATCHES "no longer[ \n]+needed")
   message(FATAL_ERROR "an exception in use was reported as no longer needed:\n${out}")

@@ -9,10 +9,11 @@
 #   performance   performance/
 #   plain         airports/, weightbalance/, reports/ (beside each other: none includes another)
 #   ui            windows/ui/, the platform layer of the windows
-#   windows       every other folder of windows/, and airports/ui, weightbalance/ui, reports/ui;
-#                 each folder is one window family, which includes no other family's headers
-#                 but those of the machinery the families share (windows/cases, windows/presentation):
-#                 windows reach each other through the navigator of the platform layer
+#   windows       every other folder of windows/ (the weight-and-balance, airport and report
+#                 windows too); each folder is one window family, which includes no other
+#                 family's headers but those of the machinery the families share
+#                 (windows/cases, windows/presentation): windows reach each other through the
+#                 navigator of the platform layer and the interfaces of that machinery
 #   application   windows/app/
 # Both #include "..." and #include <...> lines count; a header is looked up from the tree's
 # root, then from the including file's folder, and one found in neither (a system or
@@ -43,9 +44,6 @@ function(layer_of path name_var rank_var)
   elseif(path MATCHES "^performance/")
     set(name performance)
     set(rank 1)
-  elseif(path MATCHES "^(airports|weightbalance|reports)/ui/")
-    set(name windows)
-    set(rank 4)
   elseif(path MATCHES "^(airports|weightbalance|reports)/")
     set(name ${CMAKE_MATCH_1})
     set(rank 2)
@@ -65,7 +63,7 @@ endfunction()
 
 # The window family of a path in the windows layer: its folder.
 function(family_of path out_var)
-  string(REGEX MATCH "^(windows/[^/]+|airports/ui|weightbalance/ui|reports/ui)/" family "${path}")
+  string(REGEX MATCH "^windows/[^/]+/" family "${path}")
   set(${out_var} "${family}" PARENT_SCOPE)
 endfunction()
 set(shared_families "windows/cases/" "windows/presentation/")

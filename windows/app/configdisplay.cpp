@@ -1,5 +1,5 @@
 #include "core/appstate.h"
-#include "weightbalance/ui/form1wb.h"
+#include "windows/weightbalance/form1wb.h"
 #include "windows/app/application.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"

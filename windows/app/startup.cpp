@@ -4,7 +4,7 @@
 #include "core/atomicfile.h"
 #include "core/installation.h"
 #include "core/settingsfile.h"
-#include "weightbalance/ui/form1wb.h"
+#include "windows/weightbalance/form1wb.h"
 #include "windows/app/application.h"
 #include "windows/app/navigator.h"
 #include "windows/enroute/form1e.h"

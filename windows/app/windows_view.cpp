@@ -1,7 +1,7 @@
 // What the reports, the airport data window and the options dialog read and fill of the main
 // windows.
 #include "core/appstate.h"
-#include "weightbalance/ui/form1wb.h"
+#include "windows/weightbalance/form1wb.h"
 #include "windows/app/navigator.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"

@@ -1,10 +1,10 @@
-#include "airports/ui/frmdbupdate.h"
+#include "windows/airports/frmdbupdate.h"
 
 #include "airports/airport_reader.h"
 #include "airports/dbupdate_files.h"
 #include "airports/edition_check.h"
-#include "airports/ui/cddrives.h"
-#include "airports/ui/transfer.h"
+#include "windows/airports/cddrives.h"
+#include "windows/airports/transfer.h"
 #include "core/appstate.h"
 #include "core/atomicfile.h"
 #include "core/codepage.h"

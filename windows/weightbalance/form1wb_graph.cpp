@@ -1,5 +1,5 @@
 // The CG-envelope graph: weight upwards against CG to the right, in the frame FrameCGenv1.
-#include "weightbalance/ui/form1wb.h"
+#include "windows/weightbalance/form1wb.h"
 
 #include "core/appstate.h"
 #include "core/numbers.h"

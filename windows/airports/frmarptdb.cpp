@@ -1,4 +1,4 @@
-#include "airports/ui/frmarptdb.h"
+#include "windows/airports/frmarptdb.h"
 
 #include "airports/dbupdate_files.h"
 #include "core/appstate.h"

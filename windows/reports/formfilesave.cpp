@@ -1,11 +1,11 @@
-#include "reports/ui/formfilesave.h"
+#include "windows/reports/formfilesave.h"
 
 #include "core/appstate.h"
 #include "core/atomicfile.h"
 #include "core/codepage.h"
 #include "reports/report_composer.h"
-#include "reports/ui/formprint.h"
-#include "reports/ui/report_snapshot.h"
+#include "windows/reports/formprint.h"
+#include "windows/reports/report_snapshot.h"
 #include "windows/ui/printer.h"
 #include "windows/ui/seams.h"
 

@@ -1,4 +1,4 @@
-#include "weightbalance/ui/graphitems.h"
+#include "windows/weightbalance/graphitems.h"
 
 #include "windows/ui/geometry.h"
 #include "windows/ui/seams.h"

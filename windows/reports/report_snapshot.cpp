@@ -1,4 +1,4 @@
-#include "reports/ui/report_snapshot.h"
+#include "windows/reports/report_snapshot.h"
 
 #include "windows/presentation/services.h"
 #include "windows/ui/navigator.h"

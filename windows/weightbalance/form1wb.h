@@ -4,7 +4,7 @@
 // small and medium layouts with day and night colours, the menus with the window switches
 // and the keyboard moves of the boxes.
 
-#include "weightbalance/ui/graphitems.h"
+#include "windows/weightbalance/graphitems.h"
 #include "weightbalance/wb_files.h"
 #include "windows/ui/controlarray.h"
 #include "windows/ui/controls.h"

@@ -1,9 +1,9 @@
 // The weight-and-balance window's menus, its switches to the other main windows, its closing
 // rule and the keyboard moves and filters of its boxes.
-#include "weightbalance/ui/form1wb.h"
+#include "windows/weightbalance/form1wb.h"
 
 #include "core/appstate.h"
-#include "weightbalance/ui/formwbconfig.h"
+#include "windows/weightbalance/formwbconfig.h"
 #include "weightbalance/wb_files.h"
 #include "windows/presentation/services.h"
 #include "windows/ui/seams.h"

@@ -6,7 +6,7 @@
 // the case held when the window opened. Both re-enable the opener and unload the window.
 
 #include "airports/airport_reader.h"
-#include "airports/ui/airport_report.h"
+#include "windows/airports/airport_report.h"
 #include "windows/ui/controls.h"
 #include "windows/ui/form.h"
 #include "windows/ui/richtextbox.h"

@@ -1,9 +1,9 @@
-#include "reports/ui/formprint.h"
+#include "windows/reports/formprint.h"
 
 #include "core/appstate.h"
 #include "reports/report_composer.h"
-#include "reports/ui/formfilesave.h"
-#include "reports/ui/report_snapshot.h"
+#include "windows/reports/formfilesave.h"
+#include "windows/reports/report_snapshot.h"
 #include "windows/ui/navigator.h"
 #include "windows/ui/printer.h"
 #include "windows/ui/seams.h"

@@ -1,6 +1,6 @@
 // The small and medium layouts of the weight-and-balance window, its day and night colours,
 // the Resize handling and the scrolling of the page.
-#include "weightbalance/ui/form1wb.h"
+#include "windows/weightbalance/form1wb.h"
 
 #include "core/appstate.h"
 #include "windows/ui/geometry.h"

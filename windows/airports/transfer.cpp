@@ -1,4 +1,4 @@
-#include "airports/ui/transfer.h"
+#include "windows/airports/transfer.h"
 
 #include "windows/ui/form.h"
 #include "windows/ui/seams.h"

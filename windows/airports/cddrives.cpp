@@ -1,4 +1,4 @@
-#include "airports/ui/cddrives.h"
+#include "windows/airports/cddrives.h"
 
 #include <algorithm>
 #include <pwd.h>

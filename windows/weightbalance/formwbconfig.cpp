@@ -1,9 +1,9 @@
-#include "weightbalance/ui/formwbconfig.h"
+#include "windows/weightbalance/formwbconfig.h"
 
 #include "core/appstate.h"
 #include "core/atomicfile.h"
 #include "core/numbers.h"
-#include "weightbalance/ui/form1wb.h"
+#include "windows/weightbalance/form1wb.h"
 #include "weightbalance/wb_files.h"
 #include "windows/presentation/services.h"
 #include "windows/ui/navigator.h"

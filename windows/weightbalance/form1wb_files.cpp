@@ -1,10 +1,10 @@
 // The weight-and-balance window and the configuration file of the cabin configuration in use.
-#include "weightbalance/ui/form1wb.h"
+#include "windows/weightbalance/form1wb.h"
 
 #include "core/appstate.h"
 #include "core/atomicfile.h"
 #include "core/numbers.h"
-#include "weightbalance/ui/formwbconfig.h"
+#include "windows/weightbalance/formwbconfig.h"
 #include "weightbalance/wb_files.h"
 #include "windows/ui/seams.h"
 

@@ -1,8 +1,8 @@
-#include "weightbalance/ui/form1wb.h"
+#include "windows/weightbalance/form1wb.h"
 
 #include "core/appstate.h"
 #include "core/numbers.h"
-#include "weightbalance/ui/formwbconfig.h"
+#include "windows/weightbalance/formwbconfig.h"
 #include "weightbalance/wb_arithmetic.h"
 #include "weightbalance/wb_files.h"
 #include "windows/ui/seams.h"

@@ -1,4 +1,4 @@
-#include "airports/ui/airport_report.h"
+#include "windows/airports/airport_report.h"
 
 #include "core/codepage.h"
 #include "core/numbers.h"
