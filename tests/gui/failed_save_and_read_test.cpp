@@ -303,6 +303,18 @@ INSTANTIATE_TEST_SUITE_P(Counts, CabinCounts,
 
 // ---------------------------------------------------------------- every cabin file written reads back
 
+// W&B Configuration opened from the window and saved with these seat and baggage counts typed.
+void SaveConfigurationWithCounts(Form1WB& w, const char* seats, const char* baggs)
+{
+    w.mnuWBconfig.action()->trigger();
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    c.TextBOW.setText("9000");
+    c.TextBOWarm.setText("200");
+    c.Text2.setText(seats);
+    c.Text1.setText(baggs);
+    c.CommandDone_Click();
+}
+
 // A cabin whose file is missing (or another cabin's counts, when its own file is missing) is
 // written by each of the window's saves; the next start must read that file whole, and its
 // next save must give the same text.
@@ -357,25 +369,9 @@ INSTANTIATE_TEST_SUITE_P(
         WrittenCabinRow{"missing_file_then_smaller_form", "Config1",
                         [](Form1WB& w) { w.mnuOptionsFormSmall.click(); }},
         WrittenCabinRow{"missing_file_then_configuration_saved_with_empty_counts", "Config1",
-                        [](Form1WB& w) {
-                            w.mnuWBconfig.action()->trigger();
-                            FormWBconfig& c = ui::form<FormWBconfig>();
-                            c.TextBOW.setText("9000");
-                            c.TextBOWarm.setText("200");
-                            c.Text2.setText("");
-                            c.Text1.setText("");
-                            c.CommandDone_Click();
-                        }},
+                        [](Form1WB& w) { SaveConfigurationWithCounts(w, "", ""); }},
         WrittenCabinRow{"missing_file_then_configuration_saved_with_counts_0", "Config1",
-                        [](Form1WB& w) {
-                            w.mnuWBconfig.action()->trigger();
-                            FormWBconfig& c = ui::form<FormWBconfig>();
-                            c.TextBOW.setText("9000");
-                            c.TextBOWarm.setText("200");
-                            c.Text2.setText("0");
-                            c.Text1.setText("0.4");
-                            c.CommandDone_Click();
-                        }},
+                        [](Form1WB& w) { SaveConfigurationWithCounts(w, "0", "0.4"); }},
         WrittenCabinRow{"another_cabin_missing_then_exit", "Config2",
                         [](Form1WB& w) {
                             w.mnuConfig2.click();
