@@ -5,6 +5,7 @@
 #include "core/installation.h"
 #include "core/numbers.h"
 #include "core/settingsfile.h"
+#include "tests/support/enroute_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -248,22 +249,12 @@ INSTANTIATE_TEST_SUITE_P(
 // Whatever an enroute box holds is written so that the next load takes it and gives the same
 // text back: a file the program wrote always loads. A text that is no number in range leaves
 // the box's variable as it was.
-struct EnrouteText {
-    const char* name;
-    const char* head;
-    char repeated;  // `times` of it follow the head
-    int times;
-    const char* tail;
-};
-
-void PrintTo(const EnrouteText& t, std::ostream* os) { *os << t.name; }
-
 class EnrouteBoxesRoundTrip : public ::testing::TestWithParam<EnrouteText> {};
 
 TEST_P(EnrouteBoxesRoundTrip, GiveTheSameTextBackAndLoad)
 {
     const EnrouteText& t = GetParam();
-    const std::string typed = t.head + std::string(static_cast<std::size_t>(t.times), t.repeated) + t.tail;
+    const std::string typed = t.text();
     AppState s;
     settings::load(settings::parse(shippedFile(), "f"), s);
     const std::array<double AppState::*, 5> number{nullptr, &AppState::EnrouteAltitude, &AppState::EnrouteOAT,
@@ -289,13 +280,7 @@ TEST_P(EnrouteBoxesRoundTrip, GiveTheSameTextBackAndLoad)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SettingsFile, EnrouteBoxesRoundTrip,
-    ::testing::Values(EnrouteText{"beyond_the_double_range", "1E999", ' ', 0, ""},
-                      EnrouteText{"320_nines", "", '9', 320, ""},
-                      EnrouteText{"below_the_smallest_double", ".", '0', 330, "1"},
-                      EnrouteText{"with_a_colon", "1:5", ' ', 0, ""},
-                      EnrouteText{"empty", "", ' ', 0, ""},
-                      EnrouteText{"minus_zero", "-0", ' ', 0, ""}),
+    SettingsFile, EnrouteBoxesRoundTrip, ::testing::ValuesIn(kHardEnrouteTexts),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A NUL byte or a line feed in the quoted value must neither cut the message short nor break it.

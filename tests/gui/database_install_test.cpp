@@ -9,12 +9,12 @@
 #include "airports/edition_check.h"
 #include "windows/airports/cddrives.h"
 #include "windows/airports/frmdbupdate.h"
+#include "bench/first_paint.h"
 #include "core/atomicfile.h"
 #include "tests/support/ended_process.h"
 #include "windows/app/application.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <map>
 #include <sys/wait.h>
 
@@ -208,17 +208,7 @@ TEST_F(DatabaseInstall, SearchOfAPairThatIsNotTheStampsEditionSaysSo)
 // handled until that paint, and then once more for the check the paint let through.
 void HandleEventsUntilTheFirstWindowIsPainted()
 {
-    struct PaintSeen : QObject {
-        bool seen = false;
-        bool eventFilter(QObject* o, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint && o->isWidgetType()) seen = true;
-            return false;
-        }
-    } paint;
-    qApp->installEventFilter(&paint);
-    while (!paint.seen) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    qApp->removeEventFilter(&paint);
+    bench::processEventsUntilPainted();
     QCoreApplication::processEvents();
 }
 

@@ -20,16 +20,24 @@ struct OwnedRow {
 };
 void PrintTo(const OwnedRow& r, std::ostream* os) { *os << r.name; }
 
-class OwnedDialog : public ReportsWindowTest, public ::testing::WithParamInterface<OwnedRow> {};
+class OwnedDialog : public ReportsWindowTest, public ::testing::WithParamInterface<OwnedRow> {
+public:
+    // The opener is the window in use, shown, and the row's menu entry is chosen in it.
+    ui::Form& openTheDialogFrom(ui::Form& opener)
+    {
+        const OwnedRow& r = GetParam();
+        App().FormInUse = r.opener;
+        opener.show();
+        r.open();
+        return r.dialog();
+    }
+};
 
 TEST_P(OwnedDialog, StaysAboveItsDisabledOpener)
 {
     const OwnedRow& r = GetParam();
     ui::Form& opener = *reports::MainWindowNamed(r.opener);
-    App().FormInUse = r.opener;
-    opener.show();
-    r.open();
-    ui::Form& dialog = r.dialog();
+    ui::Form& dialog = openTheDialogFrom(opener);
     ASSERT_TRUE(dialog.visible());
     ASSERT_FALSE(opener.enabled());
     const QWindow* handle = dialog.window()->windowHandle();
@@ -45,10 +53,7 @@ TEST_P(OwnedDialog, ItsDisabledOpenerRefusesTheCloseBox)
 {
     const OwnedRow& r = GetParam();
     ui::Form& opener = *reports::MainWindowNamed(r.opener);
-    App().FormInUse = r.opener;
-    opener.show();
-    r.open();
-    ui::Form& dialog = r.dialog();
+    ui::Form& dialog = openTheDialogFrom(opener);
     ASSERT_FALSE(opener.enabled());
 
     EXPECT_FALSE(opener.window()->close());

@@ -5,11 +5,8 @@
 // A settings file that cannot be read back at a switch leaves the pilot where he was; a cabin
 // file whose station counts no window can show is refused as one not read whole, and every
 // cabin file the program writes itself reads back whole.
-#include "wb_window_support.h"
+#include "typed_entry_support.h"
 
-#include "windows/enroute/form1e.h"
-#include "windows/landing/form1l.h"
-#include "windows/takeoff/form1t.h"
 #include "windows/ui/seams.h"
 
 #include <cerrno>
@@ -34,29 +31,15 @@ struct ExitRow {
 };
 void PrintTo(const ExitRow& r, std::ostream* os) { *os << r.name; }
 
-class FileFaults : public WBWindow {
+class FileFaults : public TypedEntry {
 public:
     void TearDown() override
     {
         SetFileStepHookForTests(nullptr);
         ui::resetProgramEnded();
-        WBWindow::TearDown();
+        TypedEntry::TearDown();
     }
 
-    static ui::Form& window(const std::string& w)
-    {
-        if (w == "Takeoff") return ui::form<Form1T>();
-        if (w == "WB") return ui::form<Form1WB>();
-        if (w == "Landing") return ui::form<Form1L>();
-        return ui::form<Form1E>();
-    }
-    // The box typed into, as it is now.
-    static ui::TextBox& typedBox(const std::string& w)
-    {
-        if (w == "Takeoff") return ui::form<Form1T>().Text1(1);  // Field Elevation, case 1
-        if (w == "WB") return ui::form<Form1WB>().TextSeat1(3);
-        return ui::form<Form1E>().Text1(4);  // weight
-    }
     // The pilot's choice, through the desktop's own path.
     static void leave(const std::string& w, bool closeBox)
     {
@@ -103,15 +86,9 @@ class ExitOnAFailedSave : public FileFaults, public ::testing::WithParamInterfac
 TEST_P(ExitOnAFailedSave, EndsOnThePilotsWordOrStaysWithEveryEntry)
 {
     const ExitRow& r = GetParam();
-    Cabin cabin;
-    cabin.seats = {{"Pilot", 140}, {"Copilot", 140}, {"Seat 3", 180}};
-    cabin.numSeats = 3;
-    writeCabin(cabin);
-    start();
-    App().FormInUse = r.window;
-    window(r.window).show();
+    writeThreeSeatCabin();
     const QString typed = r.window == std::string("WB") ? "170" : r.window == std::string("Takeoff") ? "1234" : "11500";
-    typedBox(r.window).setText(typed);
+    startAndType(r.window, typed);
     const std::string settingsBefore = settingsBytes();
     const std::string cabinBefore = configBytes();
     desktop.dialogs.messages.clear();
@@ -193,11 +170,8 @@ TEST_P(ReadFailsAtASwitch, LeavesThePilotInHisWindowWithEveryEntryUntilTheNextSw
 {
     const SwitchRow& r = GetParam();
     writeCabin({});
-    start();
-    App().FormInUse = r.from;
-    window(r.from).show();
     const QString typed = r.from == std::string("WB") ? "170" : r.from == std::string("Takeoff") ? "1234" : "11500";
-    typedBox(r.from).setText(typed);
+    startAndType(r.from, typed);
     desktop.dialogs.messages.clear();
 
     // Once the saved file is in place, reading it fails as on a failing disk: the file is
@@ -303,6 +277,18 @@ INSTANTIATE_TEST_SUITE_P(Counts, CabinCounts,
 
 // ---------------------------------------------------------------- every cabin file written reads back
 
+// W&B Configuration opened from the window and saved with these seat and baggage counts typed.
+void SaveConfigurationWithCounts(Form1WB& w, const char* seats, const char* baggs)
+{
+    w.mnuWBconfig.action()->trigger();
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    c.TextBOW.setText("9000");
+    c.TextBOWarm.setText("200");
+    c.Text2.setText(seats);
+    c.Text1.setText(baggs);
+    c.CommandDone_Click();
+}
+
 // A cabin whose file is missing (or another cabin's counts, when its own file is missing) is
 // written by each of the window's saves; the next start must read that file whole, and its
 // next save must give the same text.
@@ -357,25 +343,9 @@ INSTANTIATE_TEST_SUITE_P(
         WrittenCabinRow{"missing_file_then_smaller_form", "Config1",
                         [](Form1WB& w) { w.mnuOptionsFormSmall.click(); }},
         WrittenCabinRow{"missing_file_then_configuration_saved_with_empty_counts", "Config1",
-                        [](Form1WB& w) {
-                            w.mnuWBconfig.action()->trigger();
-                            FormWBconfig& c = ui::form<FormWBconfig>();
-                            c.TextBOW.setText("9000");
-                            c.TextBOWarm.setText("200");
-                            c.Text2.setText("");
-                            c.Text1.setText("");
-                            c.CommandDone_Click();
-                        }},
+                        [](Form1WB& w) { SaveConfigurationWithCounts(w, "", ""); }},
         WrittenCabinRow{"missing_file_then_configuration_saved_with_counts_0", "Config1",
-                        [](Form1WB& w) {
-                            w.mnuWBconfig.action()->trigger();
-                            FormWBconfig& c = ui::form<FormWBconfig>();
-                            c.TextBOW.setText("9000");
-                            c.TextBOWarm.setText("200");
-                            c.Text2.setText("0");
-                            c.Text1.setText("0.4");
-                            c.CommandDone_Click();
-                        }},
+                        [](Form1WB& w) { SaveConfigurationWithCounts(w, "0", "0.4"); }},
         WrittenCabinRow{"another_cabin_missing_then_exit", "Config2",
                         [](Form1WB& w) {
                             w.mnuConfig2.click();

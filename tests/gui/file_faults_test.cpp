@@ -2,6 +2,7 @@
 // exiting; a cabin file that cannot be read at start-up; Save As on a full disk. Nothing the
 // user typed or stored is lost, and every failure is said.
 #include "reports_window_support.h"
+#include "typed_entry_support.h"
 
 #include "windows/ui/seams.h"
 
@@ -21,27 +22,14 @@ struct WriteFault {
 };
 void PrintTo(const WriteFault& r, std::ostream* os) { *os << r.name; }
 
-class FailedWrite : public WBWindow, public ::testing::WithParamInterface<WriteFault> {
+class FailedWrite : public TypedEntry, public ::testing::WithParamInterface<WriteFault> {
 public:
     void TearDown() override
     {
         ui::resetProgramEnded();
-        WBWindow::TearDown();
+        TypedEntry::TearDown();
     }
 
-    ui::Form& window(const std::string& w)
-    {
-        if (w == "Takeoff") return ui::form<Form1T>();
-        if (w == "WB") return ui::form<Form1WB>();
-        return ui::form<Form1E>();
-    }
-    // The box typed into, as it is now (the window may have been created anew).
-    ui::TextBox& typedBox(const std::string& w)
-    {
-        if (w == "Takeoff") return ui::form<Form1T>().Text1(1);  // Field Elevation, case 1
-        if (w == "WB") return ui::form<Form1WB>().TextSeat1(3);
-        return ui::form<Form1E>().Text1(4);  // weight
-    }
     // The user's choice, through the desktop's own path (menu action, close box).
     void act(const std::string& w, const std::string& action)
     {
@@ -61,15 +49,9 @@ public:
 TEST_P(FailedWrite, IsSaidAndTheProgramGoesOnWithTheEntriesUntilTheNextTry)
 {
     const WriteFault& r = GetParam();
-    Cabin cabin;
-    cabin.seats = {{"Pilot", 140}, {"Copilot", 140}, {"Seat 3", 180}};
-    cabin.numSeats = 3;
-    writeCabin(cabin);
-    start();
-    App().FormInUse = r.window;
-    window(r.window).show();
+    writeThreeSeatCabin();
     const QString typed = r.window == std::string("Enroute") ? "14000" : r.window == std::string("WB") ? "170" : "1234";
-    typedBox(r.window).setText(typed);
+    startAndType(r.window, typed);
     const std::string settingsBefore = settingsBytes();
     const std::string cabinBefore = configBytes();
     desktop.dialogs.messages.clear();

@@ -293,22 +293,15 @@ void goCaseOne(ui::ControlArray<ui::TextBox>& boxes, ui::CommandButton& go)
 TEST_P(PrintScreenOfLongResults, ThePageCarriesTheLinesBelowTheScroll)
 {
     const OutOfViewRow& r = GetParam();
-    ui::Form* w = nullptr;
-    if (std::string(r.window) == "Takeoff") {
-        Form1T& t = ui::form<Form1T>();
+    // Either window, in the row's scheme, shown with case 1 computed.
+    const auto computed = [&](auto& f) -> ui::Form* {
         App().SchemeFont = r.schemeFont;
-        t.DoSchemeFont();
-        t.show();
-        goCaseOne(t.inputs(1), t.CommandGo1);
-        w = &t;
-    } else {
-        Form1L& l = ui::form<Form1L>();
-        App().SchemeFont = r.schemeFont;
-        l.DoSchemeFont();
-        l.show();
-        goCaseOne(l.inputs(1), l.CommandGo1);
-        w = &l;
-    }
+        f.DoSchemeFont();
+        f.show();
+        goCaseOne(f.inputs(1), f.CommandGo1);
+        return &f;
+    };
+    ui::Form* w = std::string(r.window) == "Takeoff" ? computed(ui::form<Form1T>()) : computed(ui::form<Form1L>());
     QStringList outOfView;
     for (ui::Control* c : w->controls())
         if (const auto* box = dynamic_cast<const ui::TextBox*>(c)) outOfView << box->linesOutOfView();

@@ -11,6 +11,7 @@
 #include "windows/startup/formsplash.h"
 #include "windows/takeoff/form1t.h"
 #include "windows/ui/geometry.h"
+#include "tests/support/enroute_texts.h"
 
 #include <array>
 #include <sys/stat.h>
@@ -282,23 +283,11 @@ INSTANTIATE_TEST_SUITE_P(Boxes, EnrouteTextsAfterRestart, ::testing::ValuesIn(en
 // Whatever an enroute box holds, typed or pasted past the key filter, is saved by File > Exit
 // so that the program starts again from it, shows it as it was and refuses it at Go when it is
 // no number: a file the program wrote never keeps it from starting.
-struct EnrouteExitRow {
-    const char* name;
-    const char* head;
-    char repeated;  // `times` of it follow the head
-    int times;
-    const char* tail;
-};
-
-void PrintTo(const EnrouteExitRow& r, std::ostream* os) { *os << r.name; }
-
-class EnrouteBoxesAtExit : public Settings, public ::testing::WithParamInterface<EnrouteExitRow> {};
+class EnrouteBoxesAtExit : public Settings, public ::testing::WithParamInterface<EnrouteText> {};
 
 TEST_P(EnrouteBoxesAtExit, AreSavedAndTheProgramStartsFromThem)
 {
-    const EnrouteExitRow& r = GetParam();
-    const QString typed =
-        QString::fromLatin1(r.head) + QString(r.times, QLatin1Char(r.repeated)) + QString::fromLatin1(r.tail);
+    const QString typed = QString::fromStdString(GetParam().text());
     start();
     App().FormInUse = "Enroute";
     Form1E& e = ui::form<Form1E>();
@@ -321,17 +310,8 @@ TEST_P(EnrouteBoxesAtExit, AreSavedAndTheProgramStartsFromThem)
         << after.TextOutputA.text().toStdString();
 }
 
-const EnrouteExitRow enrouteExitRows[] = {
-    {"beyond_the_double_range", "1E999", ' ', 0, ""},
-    {"320_nines", "", '9', 320, ""},
-    {"below_the_smallest_double", ".", '0', 330, "1"},
-    {"with_a_colon", "1:5", ' ', 0, ""},
-    {"empty", "", ' ', 0, ""},
-    {"minus_zero", "-0", ' ', 0, ""},
-};
-
-INSTANTIATE_TEST_SUITE_P(Boxes, EnrouteBoxesAtExit, ::testing::ValuesIn(enrouteExitRows),
-                         [](const ::testing::TestParamInfo<EnrouteExitRow>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boxes, EnrouteBoxesAtExit, ::testing::ValuesIn(kHardEnrouteTexts),
+                         [](const ::testing::TestParamInfo<EnrouteText>& i) { return std::string(i.param.name); });
 
 // The takeoff depth and landing specific-gravity boxes keep a text that is not one number
 // across a save and load (every window switch): it is neither replaced by the number stored

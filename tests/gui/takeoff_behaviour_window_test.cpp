@@ -83,6 +83,18 @@ protected:
         for (int k = 1; k <= 15; ++k) f.inputs(n)(k).setText(items[k]);
     }
 
+    // Case 1 typed and computed by an engine whose field limit is no lower than the others:
+    // the weight is not limited.
+    static void computeNotLimited(Form1T& f)
+    {
+        typeCase(f, 1);
+        takeoff::WindowCalculator() = [](perf::Engine& e) {
+            fixedResults(e);
+            e.FieldLimitedWeight = e.Weight = 15000;
+        };
+        f.CommandGo1.click();
+    }
+
     static bool focused(const ui::Control& c) { return QApplication::focusWidget() == c.widget(); }
 
     int calls = 0;
@@ -197,12 +209,7 @@ TEST_F(TakeoffWindow, OffChartRequestShowsNoDataAndForgetsTheEarlierResults)
 TEST_F(TakeoffWindow, NotLimitedWeightIsGreenWithItsDetailsText)
 {
     Form1T& f = shown();
-    typeCase(f, 1);
-    takeoff::WindowCalculator() = [](perf::Engine& e) {
-        fixedResults(e);
-        e.FieldLimitedWeight = e.Weight = 15000;
-    };
-    f.CommandGo1.click();
+    computeNotLimited(f);
     EXPECT_EQ(f.LabelWarning.caption(), "Weight Not Limited!");
     EXPECT_EQ(f.LabelWarning.foreColor(), 0x8000);
     EXPECT_EQ(App().TODetailsText, "Weight is not limited");
@@ -224,12 +231,7 @@ class TakeoffResultGone : public TakeoffWindow, public ::testing::WithParamInter
 TEST_P(TakeoffResultGone, NoGreenLeftOnTheEmptyLabel)
 {
     Form1T& f = shown();
-    typeCase(f, 1);
-    takeoff::WindowCalculator() = [](perf::Engine& e) {
-        fixedResults(e);
-        e.FieldLimitedWeight = e.Weight = 15000;
-    };
-    f.CommandGo1.click();
+    computeNotLimited(f);
     ASSERT_EQ(f.LabelWarning.caption(), "Weight Not Limited!");
     ASSERT_FALSE(f.TextOutputB.text().trimmed().isEmpty());
     GetParam().step(f);
@@ -727,12 +729,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TakeoffWindow, DetailsMenuShowsTheDetailsText)
 {
     Form1T& f = shown();
-    typeCase(f, 1);
-    takeoff::WindowCalculator() = [](perf::Engine& e) {
-        fixedResults(e);
-        e.FieldLimitedWeight = e.Weight = 15000;
-    };
-    f.CommandGo1.click();
+    computeNotLimited(f);
     f.mnuDetails.click();
     ASSERT_TRUE(ui::formVisible<FormDetails>());
     EXPECT_EQ(ui::form<FormDetails>().RTBoxDetails.text(), "Weight is not limited");
