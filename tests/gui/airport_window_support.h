@@ -7,6 +7,7 @@
 #include "tests/fakes/fakes.h"
 #include "windows/landing/form1l.h"
 #include "windows/presentation/services.h"
+#include "services_support.h"
 #include "windows/takeoff/form1t.h"
 #include "windows/app/navigator.h"
 #include "windows/ui/form.h"
@@ -49,7 +50,7 @@ protected:
         s.FormInUse = "Takeoff";
         s.ColumnBackColor = {0, 0xB3C8C5, 0x808000, 0xC0C0FF};
         s.ColumnForeColor = {0, 0, 0xFFFFFF, 0x400000};
-        presentation::displayServices() = presentation::DisplayServices{};
+        InstallTestServices();
         appNavigator().offerAirportWindows(true);
     }
 
@@ -58,7 +59,7 @@ protected:
         ui::discardAllForms();
         ui::flushUnloadedForms();
         ui::resetProgramEnded();
-        presentation::displayServices() = presentation::DisplayServices{};
+        RemoveTestServices();
         // Other windows' tests build the takeoff and landing windows without these entries.
         appNavigator().offerAirportWindows(false);
         std::filesystem::remove_all(folder);

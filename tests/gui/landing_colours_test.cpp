@@ -41,7 +41,7 @@ TEST_F(LandingWindowTest, CaseColoursGoToTheFourteenTargetsOfTheCase)
 TEST_F(LandingWindowTest, ResetToOriginalColourRecoloursTheShownCaseAndSaves)
 {
     int saves = 0;
-    presentation::displayServices().saveSettings = [&] { ++saves; };
+    recordedSaves().onSave = [&] { ++saves; };
     App().ColumnNo = 2;
     Form1L& f = load();
     const ui::Color case3Frame = f.Frame2.backColor();
@@ -79,7 +79,7 @@ TEST_F(LandingWindowTest, ResetInNightViewFirstPutsTheDayColoursBack)
 {
     std::vector<std::string> calls;
     presentation::displayServices().doCommandCancelInvertBlack = [&] { calls.push_back("day"); };
-    presentation::displayServices().saveSettings = [&] {
+    recordedSaves().onSave = [&] {
         calls.push_back(App().NightView ? "save at night" : "save by day");
     };
     App().NightView = true;
@@ -121,6 +121,7 @@ TEST_F(LandingWindowTest, SelectSizeAndColourOpensTheDialogAndDisablesTheWindow)
 {
     std::vector<std::string> calls;
     presentation::displayServices().showOptionsDialog = [&] { calls.push_back("dialog"); };
+    presentation::displayServices().optionsDialogOffered = true;
     presentation::displayServices().doCommandInvert = [&] { calls.push_back("exchange"); };
     Form1L& f = load();
     ASSERT_TRUE(f.mnuOptionsSelectColor.enabled());

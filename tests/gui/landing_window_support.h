@@ -8,6 +8,7 @@
 #include "windows/app/navigator.h"
 #include "windows/landing/landing_request.h"
 #include "windows/presentation/services.h"
+#include "services_support.h"
 #include "windows/ui/form.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ inline void ResetLandingRun()
     s.FormInUse = "Landing";
     s.ColumnBackColor = {0, 0xB3C8C5, 0x808000, 0xC0C0FF};
     s.ColumnForeColor = {0, 0, 0xFFFFFF, 0x400000};
-    presentation::displayServices() = presentation::DisplayServices{};
+    presentation::displayServices() = QuietDisplayServices();
 }
 
 // A landing case that passes every check: sea level, standard day, calm, long dry runway.
@@ -61,6 +62,7 @@ protected:
     void SetUp() override
     {
         ResetLandingRun();
+        InstallTestServices();
         m_navigator = appNavigator();
         appNavigator() = AppNavigator{};
     }
@@ -71,7 +73,7 @@ protected:
         ui::discardAllForms();
         ui::flushUnloadedForms();
         ui::resetProgramEnded();
-        presentation::displayServices() = presentation::DisplayServices{};
+        RemoveTestServices();
     }
 
     // The window as it stands after its load handler.

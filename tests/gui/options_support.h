@@ -7,6 +7,7 @@
 #include "windows/landing/form1l.h"
 #include "windows/options/formoptions.h"
 #include "windows/presentation/services.h"
+#include "services_support.h"
 #include "windows/takeoff/form1t.h"
 #include "windows/app/navigator.h"
 #include "windows/ui/form.h"
@@ -40,18 +41,18 @@ protected:
         s.SchemeFont = 0;
         s.ColumnBackColor = {0, 0xB3C8C5, 0x808000, 0xC0C0FF};
         s.ColumnForeColor = {0, 0, 0xFFFFFF, 0x400000};
-        presentation::displayServices() = presentation::DisplayServices{};
+        InstallTestServices();
         m_navigator = appNavigator();
         appNavigator().offerDisplayOptions(true);
         InstallDisplayOptions();
-        presentation::displayServices().saveSettings = [this] { saves.push_back(App()); };
+        recordedSaves().onSave = [this] { saves.push_back(App()); };
     }
 
     void TearDown() override
     {
         ui::discardAllForms();
         ui::flushUnloadedForms();
-        presentation::displayServices() = presentation::DisplayServices{};
+        RemoveTestServices();
         appNavigator() = m_navigator;  // the navigator as the test found it
     }
 

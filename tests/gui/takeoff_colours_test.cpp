@@ -13,7 +13,7 @@ TEST_F(TakeoffWindowTest, ResetToOriginalColorRecoloursTheShownCaseAndSaves)
 {
     int saves = 0;
     bool nightViewWhenSaved = true;
-    presentation::displayServices().saveSettings = [&] {
+    recordedSaves().onSave = [&] {
         ++saves;
         nightViewWhenSaved = App().NightView;
     };
@@ -51,7 +51,7 @@ TEST_F(TakeoffWindowTest, ResetToOriginalColorInNightViewFirstPutsTheDayBaseColo
 {
     std::vector<std::string> calls;
     presentation::displayServices().doCommandCancelInvertBlack = [&] { calls.push_back("day base"); };
-    presentation::displayServices().saveSettings = [&] { calls.push_back("save"); };
+    recordedSaves().onSave = [&] { calls.push_back("save"); };
     Form1T& f = load();
     App().NightView = true;
     f.mnuOptionsResetColor.click();
@@ -93,6 +93,7 @@ TEST_F(TakeoffWindowTest, SelectSizeAndColorOpensTheDialogAndDisablesTheWindow)
     std::vector<std::string> calls;
     presentation::displayServices().doCommandInvert = [&] { calls.push_back("exchange"); };
     presentation::displayServices().showOptionsDialog = [&] { calls.push_back("dialog"); };
+    presentation::displayServices().optionsDialogOffered = true;
     Form1T& f = load();
     EXPECT_TRUE(f.mnuOptionsSelectColor.enabled());
     f.mnuOptionsSelectColor.click();

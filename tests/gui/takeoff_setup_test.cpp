@@ -3,6 +3,7 @@
 #include "takeoff_window_support.h"
 
 #include <QComboBox>
+#include <stdexcept>
 
 namespace {
 
@@ -50,6 +51,15 @@ TEST_F(TakeoffWindowTest, NightViewLoadOnlyCallsTheNightColouring)
     EXPECT_EQ(nightCalls, 1);
     EXPECT_NE(f.Frame1.backColor(), App().ColumnBackColor[2]);
     EXPECT_NE(f.LabelWarning2.foreColor(), red);
+}
+
+// A window reaching for the night colouring when no options dialog installed it is a wiring
+// fault that must show, not a night view that silently stays in day colours.
+TEST_F(TakeoffWindowTest, NightViewWithoutTheDisplayServicesIsAnError)
+{
+    presentation::displayServices() = presentation::DisplayServices{};
+    App().NightView = true;
+    EXPECT_THROW(load(), std::logic_error);
 }
 
 TEST_F(TakeoffWindowTest, ShownCaseChoosesFrameAndCaption)

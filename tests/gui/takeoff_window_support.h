@@ -4,6 +4,7 @@
 #include "core/appstate.h"
 #include "tests/fakes/fakes.h"
 #include "windows/presentation/services.h"
+#include "services_support.h"
 #include "windows/takeoff/form1t.h"
 #include "windows/ui/form.h"
 
@@ -30,14 +31,14 @@ protected:
         s.SchemeFont = 0;
         s.ColumnBackColor = {0, 0xB3C8C5, 0x808000, 0xC0C0FF};
         s.ColumnForeColor = {0, 0, 0xFFFFFF, 0x400000};
-        presentation::displayServices() = presentation::DisplayServices{};
+        InstallTestServices();
     }
 
     void TearDown() override
     {
         ui::discardAllForms();
         ui::flushUnloadedForms();
-        presentation::displayServices() = presentation::DisplayServices{};
+        RemoveTestServices();
     }
 
     // The window as it stands after its load handler.

@@ -1,8 +1,10 @@
 #pragma once
 // The application's own procedures that move the shared state in and out of the windows:
-// start-up and exit, the settings file, and the configuration and SID-unit display.
+// start-up and exit, the settings file, the configuration and SID-unit display, and what the
+// reports read of the windows.
 
 #include "core/settingsfile.h"
+#include "reports/report_view.h"
 
 #include <string>
 
@@ -35,6 +37,10 @@ void ApplyConfig();
 
 // Shows the unit in which the SID gradient is entered (menu ticks, item-11 labels).
 void ApplySIDUnits();
+
+// What the reports read of the main windows' controls as they stand now; a window that is not
+// loaded contributes nothing.
+reports::WindowsView ReadMainWindows();
 
 // The settings file of the program folder.
 std::string SettingsFilePath();

@@ -22,6 +22,7 @@
 #include "windows/ui/seams.h"
 
 #include <optional>
+#include <stdexcept>
 
 using ui::Secondary;
 
@@ -332,10 +333,74 @@ void AppNavigator::showMainWindowInUse()
     }
 }
 
+ui::Form* AppNavigator::loadedMainWindow(MainWindow w)
+{
+    switch (w) {
+    case MainWindow::Takeoff: return ui::formLoaded<Form1T>() ? &ui::form<Form1T>() : nullptr;
+    case MainWindow::Landing: return ui::formLoaded<Form1L>() ? &ui::form<Form1L>() : nullptr;
+    case MainWindow::WB: return ui::formLoaded<Form1WB>() ? &ui::form<Form1WB>() : nullptr;
+    case MainWindow::Enroute: return ui::formLoaded<Form1E>() ? &ui::form<Form1E>() : nullptr;
+    }
+    return nullptr;
+}
+
+cases::CaseForm* AppNavigator::caseWindowInUse()
+{
+    const std::optional<MainWindow> inUse = WindowInUse(App());
+    if (inUse == MainWindow::Takeoff) return &ui::form<Form1T>();
+    if (inUse == MainWindow::Landing) return &ui::form<Form1L>();
+    return nullptr;
+}
+
+cases::CaseForm& AppNavigator::caseWindow(MainWindow which)
+{
+    if (which == MainWindow::Takeoff) return ui::form<Form1T>();
+    if (which == MainWindow::Landing) return ui::form<Form1L>();
+    throw std::logic_error("not a case window");
+}
+
+std::optional<std::array<QString, 5>> AppNavigator::airportCaseInUse()
+{
+    const std::array<ui::TextBox*, 5> boxes = airportBoxesInUse();
+    if (!boxes[0]) return std::nullopt;
+    std::array<QString, 5> texts;
+    for (std::size_t i = 0; i < boxes.size(); ++i) texts[i] = boxes[i]->text();
+    return texts;
+}
+
+void AppNavigator::setAirportCaseInUse(const std::array<QString, 5>& texts)
+{
+    const std::array<ui::TextBox*, 5> boxes = airportBoxesInUse();
+    if (!boxes[0]) return;
+    for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(texts[i]);
+}
+
+std::array<ui::TextBox*, 5> AppNavigator::airportBoxesInUse()
+{
+    const int n = App().ColumnNo;
+    const std::optional<MainWindow> inUse = WindowInUse(App());
+    if (n < 1 || n > 3) return {};
+    ui::ControlArray<ui::TextBox>* items = nullptr;
+    ui::ControlArray<ui::TextBox>* info = nullptr;
+    if (inUse == MainWindow::Takeoff) {
+        Form1T& f = ui::form<Form1T>();
+        items = &f.inputs(n);
+        info = &f.TextInfo;
+    } else if (inUse == MainWindow::Landing) {
+        Form1L& f = ui::form<Form1L>();
+        items = &f.inputs(n);
+        info = &f.TextInfo;
+    } else {
+        return {};
+    }
+    return {&(*items)(1), &(*items)(2), &(*items)(3), &(*items)(6), &(*info)(n)};
+}
+
 void AppNavigator::exitProgram() { SaveSettingsAndEnd(); }
 void AppNavigator::saveSettings() { SaveSettings(); }
 void AppNavigator::applyConfig() { ApplyConfig(); }
 void AppNavigator::applySIDUnits() { ApplySIDUnits(); }
+reports::WindowsView AppNavigator::windowsView() { return ReadMainWindows(); }
 
 void AppNavigator::offerAirportWindows(bool offered)
 {

@@ -1,14 +1,11 @@
-// What the reports, the airport data window and the options dialog read and fill of the main
-// windows.
+// What the reports read of the main windows.
+#include "windows/app/application.h"
+
 #include "core/appstate.h"
 #include "windows/weightbalance/form1wb.h"
-#include "windows/app/navigator.h"
-#include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
 #include "windows/takeoff/form1t.h"
 #include "windows/ui/form.h"
-
-#include <stdexcept>
 
 namespace {
 
@@ -34,7 +31,7 @@ std::vector<StationView> stations(const ui::ControlArray<ui::Label>& labels,
 
 }  // namespace
 
-reports::WindowsView AppNavigator::windowsView()
+reports::WindowsView ReadMainWindows()
 {
     WindowsView v;
     if (ui::formLoaded<Form1T>()) {
@@ -62,68 +59,4 @@ reports::WindowsView AppNavigator::windowsView()
                     {str(f.LabelFuel3.caption()), str(f.TextFuel3.text())}}};
     }
     return v;
-}
-
-ui::Form* AppNavigator::loadedMainWindow(MainWindow w)
-{
-    switch (w) {
-    case MainWindow::Takeoff: return ui::formLoaded<Form1T>() ? &ui::form<Form1T>() : nullptr;
-    case MainWindow::Landing: return ui::formLoaded<Form1L>() ? &ui::form<Form1L>() : nullptr;
-    case MainWindow::WB: return ui::formLoaded<Form1WB>() ? &ui::form<Form1WB>() : nullptr;
-    case MainWindow::Enroute: return ui::formLoaded<Form1E>() ? &ui::form<Form1E>() : nullptr;
-    }
-    return nullptr;
-}
-
-
-cases::CaseForm* AppNavigator::caseWindowInUse()
-{
-    const std::optional<MainWindow> inUse = WindowInUse(App());
-    if (inUse == MainWindow::Takeoff) return &ui::form<Form1T>();
-    if (inUse == MainWindow::Landing) return &ui::form<Form1L>();
-    return nullptr;
-}
-
-cases::CaseForm& AppNavigator::caseWindow(MainWindow which)
-{
-    if (which == MainWindow::Takeoff) return ui::form<Form1T>();
-    if (which == MainWindow::Landing) return ui::form<Form1L>();
-    throw std::logic_error("not a case window");
-}
-
-std::optional<std::array<QString, 5>> AppNavigator::airportCaseInUse()
-{
-    const std::array<ui::TextBox*, 5> boxes = airportBoxesInUse();
-    if (!boxes[0]) return std::nullopt;
-    std::array<QString, 5> texts;
-    for (std::size_t i = 0; i < boxes.size(); ++i) texts[i] = boxes[i]->text();
-    return texts;
-}
-
-void AppNavigator::setAirportCaseInUse(const std::array<QString, 5>& texts)
-{
-    const std::array<ui::TextBox*, 5> boxes = airportBoxesInUse();
-    if (!boxes[0]) return;
-    for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(texts[i]);
-}
-
-std::array<ui::TextBox*, 5> AppNavigator::airportBoxesInUse()
-{
-    const int n = App().ColumnNo;
-    const std::optional<MainWindow> inUse = WindowInUse(App());
-    if (n < 1 || n > 3) return {};
-    ui::ControlArray<ui::TextBox>* items = nullptr;
-    ui::ControlArray<ui::TextBox>* info = nullptr;
-    if (inUse == MainWindow::Takeoff) {
-        Form1T& f = ui::form<Form1T>();
-        items = &f.inputs(n);
-        info = &f.TextInfo;
-    } else if (inUse == MainWindow::Landing) {
-        Form1L& f = ui::form<Form1L>();
-        items = &f.inputs(n);
-        info = &f.TextInfo;
-    } else {
-        return {};
-    }
-    return {&(*items)(1), &(*items)(2), &(*items)(3), &(*items)(6), &(*info)(n)};
 }

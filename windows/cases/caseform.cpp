@@ -211,7 +211,7 @@ void CaseForm::setUp(bool reinitialise)
     }
     afterSetUp(reinitialise);
     if (m_selectColour)
-        m_selectColour->setEnabled(static_cast<bool>(presentation::displayServices().showOptionsDialog));
+        m_selectColour->setEnabled(presentation::displayServices().optionsDialogOffered);
 }
 
 void CaseForm::SetLabelIdent()
@@ -647,10 +647,10 @@ void CaseForm::fitResultBoxes()
 void CaseForm::mnuOptionsSelectColor_Click()
 {
     const presentation::DisplayServices& services = presentation::displayServices();
-    if (!services.showOptionsDialog) return;  // the entry stays disabled without the dialog
+    if (!services.optionsDialogOffered) return;  // the entry stays disabled without the dialog
     // The night colours are exchanged on the takeoff window, whichever window asks.
     if (App().NightView) presentation::call(services.doCommandInvert);
-    services.showOptionsDialog();
+    presentation::call(services.showOptionsDialog);
     setEnabled(false);
 }
 
@@ -676,7 +676,7 @@ void CaseForm::mnuOptionsResetColor_Click()
         resultBoxesBlackOnWhite(column);
     }
     s.NightView = false;
-    presentation::call(presentation::displayServices().saveSettings);
+    presentation::appServices().saveSettings();
 }
 
 void CaseForm::mnuFontsInvert_Click()

@@ -326,7 +326,7 @@ void FormOptions::CommandSave_Click()
     }
     if (keepNight) doCommandInvertBlack();
 
-    presentation::call(presentation::displayServices().saveSettings);
+    presentation::appServices().saveSettings();
     enableOpener();
     closeDialog();
 }

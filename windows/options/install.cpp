@@ -10,5 +10,5 @@ void InstallDisplayOptions()
     d.doCommandCancelInvertBlack = [] { FormOptions::doCommandCancelInvertBlack(); };
     d.doCommandInvert = [] { FormOptions::doCommandInvert(); };
     d.showOptionsDialog = [] { ui::form<FormOptions>().show(); };
-    d.saveSettings = [] { presentation::appServices().saveSettings(); };
+    d.optionsDialogOffered = true;
 }

@@ -22,4 +22,10 @@ DisplayServices& displayServices()
     return services;
 }
 
+void call(const std::function<void()>& service)
+{
+    if (!service) throw std::logic_error("display service not installed");
+    service();
+}
+
 }  // namespace presentation

@@ -1,8 +1,8 @@
 #pragma once
 // What the windows ask of code built elsewhere: the application's services, and what the case
-// windows' presentation asks of the options dialog (its colouring routines and its showing,
-// and the settings save). Each display service is installed by its owner when it exists; an
-// entry not installed does nothing.
+// windows' presentation asks of the options dialog (its colouring routines and its showing).
+// Each is installed by its owner at start; using one before it is installed is a programming
+// error (std::logic_error), never a silent no-op.
 
 #include "reports/report_view.h"
 
@@ -37,15 +37,14 @@ struct DisplayServices {
     std::function<void()> doCommandCancelInvertBlack;  // day-view base colours on both
     std::function<void()> doCommandInvert;             // colour exchange on the takeoff window
     std::function<void()> showOptionsDialog;           // the display options dialog, modeless
-    std::function<void()> saveSettings;                // the settings file, written whole
+    // Whether the program offers the options dialog: the case windows' entry that opens it is
+    // enabled only then.
+    bool optionsDialogOffered = false;
 };
 
 DisplayServices& displayServices();
 
-// Runs a service when it is installed.
-inline void call(const std::function<void()>& service)
-{
-    if (service) service();
-}
+// Runs a display service; one not installed throws std::logic_error.
+void call(const std::function<void()>& service);
 
 }  // namespace presentation
