@@ -94,6 +94,7 @@ struct AppState {
         bool bleedOff = false;
         bool bleedOn = false;
         bool vrefPlus10 = false;
+        std::string warning{};  // what the request put on the case's warning label
     };
     std::array<KeptRequest, 4> TORequestKept{};    // elements 1..3 for cases 1..3
     std::array<KeptRequest, 4> LandRequestKept{};

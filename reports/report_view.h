@@ -12,7 +12,7 @@
 namespace reports {
 
 struct TakeoffCaseView {
-    std::string warning;           // caption of the case's warning label
+    std::string warning;           // what the case's last request put on its warning label
 };
 
 struct LandingCaseView {

@@ -110,6 +110,28 @@ const FlowRow flowRows[] = {
      },
      "Takeoff", {"Field Elevation...... 0 ft", "Flaps UP", "    No Data!"},
      {"Field Elevation...... 100 ft", "Flaps APPROACH"}},
+    // A switch closes the window left and builds it again with empty warning labels; the report
+    // of its case still prints the figures of the last Go, and so the warning that Go showed.
+    {"landing_warning_of_the_last_go_after_the_window_was_closed",
+     [] {
+         landingGo({{3, "2000"}, {15, "13000"}});
+         ui::form<Form1L>().unload();
+     },
+     // The printed landing report has no warning line; the saved one must not print it empty.
+     "Landing", {}, {"---  ----"}},
+    {"takeoff_warning_of_the_last_go_after_the_window_was_closed",
+     [] {
+         takeoffGo({{3, "4000"}, {15, "15000"}});
+         ui::form<Form1T>().unload();
+     },
+     "Takeoff", {"--- Field Length Limited! ----"}, {"---  ----"}},
+    {"takeoff_refused_go_prints_no_earlier_warning",
+     [] {
+         takeoffGo({{3, "4000"}, {15, "15000"}});
+         takeoffGo({{8, "999"}});
+         ui::form<Form1T>().unload();
+     },
+     "Takeoff", {"---  ----"}, {"--- Field Length Limited! ----"}, true},
     {"enroute_ice_vanes_extended_without_go",
      [] {
          ui::form<Form1E>().OptionEAI1.setValue(true);

@@ -34,17 +34,11 @@ std::vector<StationView> stations(const ui::ControlArray<ui::Label>& labels,
 reports::WindowsView ReadMainWindows()
 {
     WindowsView v;
-    if (ui::formLoaded<Form1T>()) {
-        const Form1T& f = ui::form<Form1T>();
-        v.takeoff[1].warning = str(f.LabelWarning.caption());
-        v.takeoff[2].warning = str(f.LabelWarning2.caption());
-        v.takeoff[3].warning = str(f.LabelWarning3.caption());
-    }
-    if (ui::formLoaded<Form1L>()) {
-        const Form1L& f = ui::form<Form1L>();
-        v.landing[1].warning = str(f.LabelWarning.caption());
-        v.landing[2].warning = str(f.LabelWarning2.caption());
-        v.landing[3].warning = str(f.LabelWarning3.caption());
+    // The warning goes with the figures of the request that showed it: a switch builds the
+    // window again with empty labels, while its case's results are still the ones printed.
+    for (int n = 1; n <= 3; ++n) {
+        v.takeoff[n].warning = App().TORequestKept[n].warning;
+        v.landing[n].warning = App().LandRequestKept[n].warning;
     }
     if (ui::formLoaded<Form1WB>()) {
         const Form1WB& f = ui::form<Form1WB>();

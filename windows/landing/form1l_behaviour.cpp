@@ -11,6 +11,7 @@
 #include "windows/ui/navigator.h"
 #include "windows/ui/seams.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -70,6 +71,7 @@ void Form1L::CommandGo_Click(int column)
         // beside the fault list as if it were this request's.
         emptyWarning(column);
     }
+    App().LandRequestKept[std::clamp(column, 1, 3)].warning = u(w.caption());
     keepDetails(column, o.kind == cases::CaseOutcome::Kind::Computed ? App().LandDetailsText : std::string());
     inputs(column)(1).setFocus();
 }

@@ -11,6 +11,7 @@
 #include "windows/ui/navigator.h"
 #include "windows/ui/seams.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -76,6 +77,7 @@ void Form1T::CommandGo_Click(int column)
     if (o.labelColorSet) warningLabel(column).setForeColor(o.labelColor);
     // A refused request empties the label; its border must not stay the all-clear's green.
     else if (o.label.empty()) emptyWarning(column);
+    App().TORequestKept[std::clamp(column, 1, 3)].warning = u(warningLabel(column).caption());
     inputs(column)(1).setFocus();
 }
 
