@@ -295,11 +295,11 @@ void AppNavigator::open(Secondary s)
     }
 }
 
-void AppNavigator::showDetails(const std::string& text)
+void AppNavigator::showDetails(MainWindow of, const std::string& text)
 {
     FormDetails& details = ui::form<FormDetails>();
     details.show();
-    details.RTBoxDetails.setText(q(text));
+    details.setAccount(of, q(text));
 }
 
 cases::TakeoffCaseCopy AppNavigator::takeoffCase(int column)

@@ -37,7 +37,7 @@ void Form1T::installBehaviour()
         presentation::appServices().applySIDUnits();
     };
     mnuDetails.setVisible(false);
-    mnuDetails.onClick = [] { ui::navigator().showDetails(App().TODetailsText); };
+    mnuDetails.onClick = [] { ui::navigator().showDetails(MainWindow::Takeoff, App().TODetailsText); };
     mnuHelpMainHelp.onClick = [] { ui::navigator().open(ui::Secondary::Help); };
 }
 

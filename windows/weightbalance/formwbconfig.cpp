@@ -134,12 +134,17 @@ void FormWBconfig::Form_Load()
     };
     rows(LabelSeat1, NameSeat1, TextSeat1, 24, 12);
     rows(LabelBagg1, NameBagg1, TextBagg1, 10, 5);
-    LoadWBsettings();
+    // Created hidden by a re-reading of the cabin in use (after this window's Save, Cancel or
+    // close), the window must not put the file's station weights and fuel over what the pilot
+    // typed in the weight-and-balance window: only the W&B Configuration menu does that.
+    readCabinFile(false);
 }
 
 // ---------------------------------------------------------------- file routines
 
-void FormWBconfig::LoadWBsettings()
+void FormWBconfig::LoadWBsettings() { readCabinFile(true); }
+
+void FormWBconfig::readCabinFile(bool withLoads)
 {
     Form1WB& w = ui::form<Form1WB>();
     const auto lines = w.ReadCabinFile();
@@ -148,24 +153,27 @@ void FormWBconfig::LoadWBsettings()
     auto text = [&](int line, ui::TextBox& box) {
         if (const std::string* v = wb::LineValue(*lines, line)) box.setText(q(*v));
     };
+    auto load = [&](int line, ui::TextBox& box) {
+        if (withLoads) text(line, box);
+    };
     text(wb::LineBOW, TextBOW);
     text(wb::LineBOWarm, TextBOWarm);
-    for (int i = 1; i <= 24; ++i) text(wb::SeatWeightLine(i), w.TextSeat1(i));
+    for (int i = 1; i <= 24; ++i) load(wb::SeatWeightLine(i), w.TextSeat1(i));
     for (int i = 1; i <= 24; ++i) text(wb::SeatNameLine(i), NameSeat1(i));
     for (int i = 1; i <= 24; ++i) text(wb::SeatArmLine(i), TextSeat1(i));
-    for (int j = 1; j <= 10; ++j) text(wb::BaggWeightLine(j), w.TextBagg1(j));
+    for (int j = 1; j <= 10; ++j) load(wb::BaggWeightLine(j), w.TextBagg1(j));
     for (int j = 1; j <= 10; ++j) text(wb::BaggNameLine(j), NameBagg1(j));
     for (int j = 1; j <= 10; ++j) text(wb::BaggArmLine(j), TextBagg1(j));
-    text(wb::FuelLine(1), w.TextFuel1);
-    text(wb::FuelLine(2), w.TextFuel2);
-    text(wb::FuelLine(3), w.TextFuel3);
+    load(wb::FuelLine(1), w.TextFuel1);
+    load(wb::FuelLine(2), w.TextFuel2);
+    load(wb::FuelLine(3), w.TextFuel3);
     auto count = [&](int line, int most, int& target, ui::TextBox& box) {
         const std::string* v = wb::LineValue(*lines, line);
         const auto n = v ? wb::WholeNumber(*v) : std::nullopt;
         // A count no window can show is left out, as the weight-and-balance window leaves it.
         if (!n || *n < 1 || *n > most) return;
-        target = *n;
-        box.setText(QString::number(target));
+        if (withLoads) target = *n;
+        box.setText(QString::number(*n));
     };
     count(wb::LineNumSeats, 24, s.NumSeats, Text2);
     count(wb::LineNumBaggs, 10, s.NumBaggs, Text1);
