@@ -3,6 +3,7 @@
 #include "core/casehelpers.h"
 #include "core/numbers.h"
 #include "performance/landing/landing.h"
+#include "windows/cases/casestate.h"
 #include "windows/cases/requestchecks.h"
 
 #include <algorithm>
@@ -329,6 +330,9 @@ void KeepRequest(const CaseEntry& c, AppState& s)
     r.antiIceOn = !c.antiIceOff && c.antiIceOn;
     r.antiIceAccumulation = !c.antiIceOff && !c.antiIceOn && c.antiIceAccum;
     r.vrefPlus10 = !c.vrefChosen;
+    r.runwayCondition = cases::RunwayConditionOf(s, MainWindow::Landing, c.column);
+    r.depth = c.gravityText;
+    r.airportLine = c.airportLine;
 }
 
 Calculator& WindowCalculator()

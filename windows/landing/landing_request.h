@@ -27,6 +27,7 @@ struct CaseEntry {
     bool antiIceOn = false;
     bool antiIceAccum = false;
     bool vrefChosen = true;               // the "Vref" approach-speed option
+    std::string airportLine;              // the case's airport line, for the reports; no check reads it
 };
 
 // Runs the checks of one request and returns the fault list: empty when every check passed,
