@@ -106,6 +106,14 @@ const FlowRow flowRows[] = {
          ui::form<Form1T>().CheckSID1.setValue(1);
      },
      "Takeoff", {}, {"SID Altitude......... 0 ft"}},
+    // No chart gives the effect of Vref+10: the report says the distances are those at Vref.
+    {"landing_vref_plus_10_distances_at_vref",
+     [] {
+         ui::form<Form1L>().Option1Vref10.setValue(true);
+         landingGo(Destination);
+     },
+     "Landing",
+     {"Vref Increment: Vref + 10 Kts", "Vref+10: no chart gives its effect;", "the distances are those at Vref."}, {}},
     {"landing_vref_plus_10_chosen_without_go",
      [] {
          landingGo(Destination);
@@ -222,12 +230,14 @@ const FlowRow flowRows[] = {
          ui::form<Form1E>().OptionEAI2.setValue(true);
      },
      "Enroute", {"Ice Vanes Retracted"}, {"Ice Vanes Extended"}},
+    // No chart gives the ice vanes' effect: the report says the ceiling does not include them.
     {"enroute_ice_vanes_of_the_request",
      [] {
          ui::form<Form1E>().OptionEAI2.setValue(true);
          enrouteGo();
      },
-     "Enroute", {"Ice Vanes Extended"}, {"Ice Vanes Retracted"}},
+     "Enroute", {"Ice Vanes Extended", "Extended ice vanes are not in the ceiling:", "no chart gives their effect."},
+     {"Ice Vanes Retracted"}},
     {"enroute_refused_altitude_prints_what_was_typed",
      [] {
          enrouteGo();
