@@ -226,6 +226,25 @@ TEST(EnrouteRequest, WindowComputationIsTheServiceCeilingChart)
     EXPECT_EQ(s.EnrOut.find("Rate Of Climb"), std::string::npos);
 }
 
+// No chart gives the ice vanes' effect on the ceiling: extended or retracted, the window's
+// computation gives the same ceiling, and the text of an extended request says it does not
+// include them (the reports print that text).
+TEST(EnrouteRequest, ExtendedIceVanesChangeNoCeilingAndTheTextSaysSo)
+{
+    AppState retracted = earlierState();
+    AppState extended = earlierState();
+    perf::Engine r;
+    perf::Engine x;
+    Entry retractedEntry{"8000", "5", "29.92", "10500", false};
+    Entry extendedEntry{"8000", "5", "29.92", "10500", true};
+    enroute::RequestEnroute(retractedEntry, retracted, r, enroute::WindowCalculator());
+    enroute::RequestEnroute(extendedEntry, extended, x, enroute::WindowCalculator());
+    EXPECT_EQ(x.CeilingSE, r.CeilingSE);
+    EXPECT_EQ(retracted.EnrOut, enroute::ResultText(r));
+    EXPECT_EQ(extended.EnrOut, enroute::ResultText(x) + "Extended ice vanes are not in the ceiling:\r\n"
+                                                        "no chart gives their effect.\r\n");
+}
+
 TEST(EnrouteRequest, HeadersCarryTheIdentification)
 {
     EXPECT_EQ(enroute::HeaderLine("9A-TVR"), "ENROUTE, For  9A-TVR       Not certified flight-manual data\r\n");

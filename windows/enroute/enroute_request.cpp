@@ -111,6 +111,7 @@ Outcome RequestEnroute(Entry& entry, AppState& s, perf::Engine& e, const Calcula
     e.CeilingSE = RoundWhole(e.CeilingSE);
 
     s.EnrOut = ResultText(e);
+    if (entry.extended) s.EnrOut += IceVanesNotInCeiling;
     o.box = HeaderLine(s.AircraftIdent) + CRLF + s.EnrOut;
     return o;
 }

@@ -66,6 +66,12 @@ void KeepNoData(AppState& s);
 // climb figure that nothing computed.
 std::string ResultText(const perf::Engine& e);
 
+// No chart gives the effect of extended ice vanes on the service ceiling: the ceiling of a
+// request with the vanes extended is the one without them, and its result text says so below
+// the ceiling (the reports print it with the text).
+inline constexpr const char* IceVanesNotInCeiling =
+    "Extended ice vanes are not in the ceiling:\r\nno chart gives their effect.\r\n";
+
 // What the window shows after a request.
 struct Outcome {
     bool refused = false;

@@ -46,6 +46,7 @@ landing::CaseEntry Form1L::caseEntry(int column)
     c.antiIceOn = l.antiIceOn->value();
     c.antiIceAccum = l.iceAccum->value();
     c.vrefChosen = l.vref->value();
+    c.airportLine = airportLineOf(column);
     return c;
 }
 

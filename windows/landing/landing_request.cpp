@@ -3,6 +3,7 @@
 #include "core/casehelpers.h"
 #include "core/numbers.h"
 #include "performance/landing/landing.h"
+#include "windows/cases/casestate.h"
 #include "windows/cases/requestchecks.h"
 
 #include <algorithm>
@@ -329,6 +330,9 @@ void KeepRequest(const CaseEntry& c, AppState& s)
     r.antiIceOn = !c.antiIceOff && c.antiIceOn;
     r.antiIceAccumulation = !c.antiIceOff && !c.antiIceOn && c.antiIceAccum;
     r.vrefPlus10 = !c.vrefChosen;
+    r.runwayCondition = cases::RunwayConditionOf(s, MainWindow::Landing, c.column);
+    r.depth = c.gravityText;
+    r.airportLine = c.airportLine;
 }
 
 Calculator& WindowCalculator()
@@ -440,7 +444,9 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     e.ApproachClimbGradient = RoundTenth(e.ApproachClimbGradient);
     e.BalkedClimbGradient = RoundTenth(e.BalkedClimbGradient);
 
-    o.showResults(ResultHeader(n, s.AircraftIdent), ResultTextA(e, n), ResultTextB(e), kept);
+    const bool vrefPlus10Unused = !c.vrefChosen && n != 3;
+    o.showResults(ResultHeader(n, s.AircraftIdent), ResultTextA(e, n) + (vrefPlus10Unused ? VrefPlus10TextA : ""),
+                  ResultTextB(e), kept);
 
     // A weight or runway-length warning must not be turned into "Weight Not Limited!": no detail
     // entry repeats them, so the green all-clear would hide an overweight landing or a landing
@@ -456,6 +462,14 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         // The details give the warnings in full: the label shows only its first line, and a
         // detail entry of cases 2 and 3 may replace it by "Please See Details".
         s.LandDetailsText += warning + CRLF;
+    }
+    // A note, not a limit: it comes after the verdict, which it leaves as it is.
+    if (vrefPlus10Unused) {
+        if (!s.LandDetailsText.empty()) {
+            if (!s.LandDetailsText.ends_with(CRLF)) s.LandDetailsText += CRLF;
+            s.LandDetailsText += CRLF;
+        }
+        s.LandDetailsText += VrefPlus10Details + CRLF;
     }
     o.label = w;
     return o;

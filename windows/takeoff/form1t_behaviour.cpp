@@ -58,6 +58,7 @@ takeoff::CaseEntry Form1T::caseEntry(int column)
     c.antiIceOn = t.antiIceOn->value();
     c.bleedOff = t.bleedOff->value();
     c.bleedOn = t.bleedOn->value();
+    c.airportLine = airportLineOf(column);
     return c;
 }
 

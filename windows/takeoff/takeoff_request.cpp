@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "performance/takeoff/takeoff.h"
+#include "windows/cases/casestate.h"
 #include "windows/cases/requestchecks.h"
 
 #include <algorithm>
@@ -188,6 +189,11 @@ void KeepRequest(const CaseEntry& c, AppState& s)
     r.antiIceOn = !c.antiIceOff;
     r.bleedOff = c.bleedOff;
     r.bleedOn = !c.bleedOff && c.bleedOn;
+    // The runway as the request read it: the list's stored code and the depth box as the
+    // checks left it (the depth they limited to the charts, or the text they refused).
+    r.runwayCondition = cases::RunwayConditionOf(s, MainWindow::Takeoff, c.column);
+    r.depth = c.depthText;
+    r.airportLine = c.airportLine;
 }
 
 Calculator& WindowCalculator()

@@ -30,6 +30,7 @@ struct CaseEntry {
     bool antiIceOn = false;
     bool bleedOff = true;
     bool bleedOn = false;
+    std::string airportLine;      // the case's airport line, for the reports; no check reads it
 };
 
 // Runs the checks of one request and returns the fault list: empty when every check passed,
