@@ -160,7 +160,10 @@ DatabaseFault AirportReader::FirstSearch(const std::string& identifier)
         return true;
     });
     const bool found = foundAt != nullptr;
-    if (MeetsCutLastRecord(*airportBytes, foundAt)) return fail(DatabaseFault::AirportRecordCut);
+    // A runway file that cannot be read is the bigger fault: every airport lacks its runways,
+    // not just the last one its figures, so it is the one told. Neither shows the cut record.
+    if (MeetsCutLastRecord(*airportBytes, foundAt))
+        return fail(runwayBytes ? DatabaseFault::AirportRecordCut : DatabaseFault::RunwayFileUnreadable);
     if (!found) {
         AirportNotFound = true;
         for (std::string& f : AirportFields) f.clear();
