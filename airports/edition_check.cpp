@@ -6,33 +6,12 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstring>
 #include <system_error>
 #include <vector>
 
 namespace airports {
 
 namespace {
-
-// The first CR or LF at or after `p`, or `end`. Eight bytes are looked at a time: a word
-// with no byte below 14 holds no line end, and nearly every word of a record is such.
-const char* NextLineEnd(const char* p, const char* const end)
-{
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080;
-    for (;;) {
-        while (end - p >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p, 8);
-            if (((word - 14 * kOnes) & ~word & kHighBits) != 0) break;   // some byte is below 14
-            p += 8;
-        }
-        const char* const stop = end - p >= 8 ? p + 8 : end;
-        for (; p < stop; ++p)
-            if (*p == '\r' || *p == '\n') return p;
-        if (p == end) return end;
-    }
-}
 
 // Calls `onRecord` with each line that is not empty; a line ends at CR or LF. The bytes are
 // walked once.
@@ -41,8 +20,9 @@ void ForEachRecordLine(std::string_view bytes, F&& onRecord)
 {
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
+    LineEndFinder lineEnds(bytes);
     while (p < end) {
-        const char* const lineEnd = NextLineEnd(p, end);
+        const char* const lineEnd = lineEnds.Next(p);
         if (lineEnd > p && !onRecord(std::string_view(p, static_cast<std::size_t>(lineEnd - p)))) return;
         p = lineEnd + 1;
     }
