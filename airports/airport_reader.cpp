@@ -46,8 +46,7 @@ std::optional<FileBytes> ReadWholeFile(const std::filesystem::path& file)
 }
 
 // Calls `onLine` with each line of the file until it returns false; a line ends at CR LF,
-// CR or LF. Finding the line ends is most of a search. Returns the start of the line that
-// stopped the scan, or null when none did.
+// CR or LF. Returns the start of the line that stopped the scan, or null when none did.
 template <typename F>
 const char* ForEachLine(std::string_view bytes, F&& onLine)
 {

@@ -13,8 +13,7 @@ namespace airports {
 
 namespace {
 
-// Calls `onRecord` with each line that is not empty; a line ends at CR or LF. The bytes are
-// walked once.
+// Calls `onRecord` with each line that is not empty; a line ends at CR or LF.
 template <typename F>
 void ForEachRecordLine(std::string_view bytes, F&& onRecord)
 {
@@ -148,8 +147,8 @@ InstalledRecords CountInstalledRecords(const std::filesystem::path& programFolde
         const std::filesystem::path file = ProgramFile(programFolder, name);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec)) return 0;
-        const auto bytes = ReadFileBytes(file);
-        return bytes ? RecordCount(*bytes) : 0;
+        const auto bytes = ReadFileBuffer(file);
+        return bytes ? RecordCount(bytes->bytes()) : 0;
     };
     return {records(kAirportFileName), records(kRunwayFileName)};
 }
@@ -209,17 +208,17 @@ InstalledEdition EditionCheckMemo::Check(const std::filesystem::path& programFol
     // A missing file holds no records; one that is there but cannot be read says nothing
     // about the edition, and is told as what it is.
     FileIdentity airportFile, runwayFile;
-    auto contents = [&](const std::filesystem::path& file, FileIdentity& identity) -> std::optional<std::string> {
+    auto contents = [&](const std::filesystem::path& file, FileIdentity& identity) -> std::optional<FileBuffer> {
         std::error_code ec;
-        if (!std::filesystem::exists(file, ec)) return std::string();
-        return ReadFileBytes(file, kMaxFileBytes, &identity);
+        if (!std::filesystem::exists(file, ec)) return FileBuffer{};
+        return ReadFileBuffer(file, kMaxFileBytes, &identity);
     };
     const auto airports = contents(airportPath, airportFile);
     if (!airports) return InstalledEdition::AirportFileUnreadable;
     const auto runways = contents(runwayPath, runwayFile);
     if (!runways) return InstalledEdition::RunwayFileUnreadable;
-    return Matches(*figures, *airports, airportFile, *runways, runwayFile) ? InstalledEdition::Whole
-                                                                          : InstalledEdition::Differs;
+    return Matches(*figures, airports->bytes(), airportFile, runways->bytes(), runwayFile) ? InstalledEdition::Whole
+                                                                                          : InstalledEdition::Differs;
 }
 
 std::optional<bool> EditionCheckMemo::Recall(const EditionFigures& figures, const FileIdentity& airportFile,
