@@ -661,7 +661,7 @@ FileIdentity IdentityFrom(const struct stat& st)
 }
 
 // Reads an open file to its end, or nothing past `maxBytes` or on a read error; closes it.
-std::optional<std::string> ReadToEnd(int fd, std::size_t maxBytes, FileIdentity* identity)
+std::optional<FileBuffer> ReadToEnd(int fd, std::size_t maxBytes, FileIdentity* identity)
 {
     struct stat st {};
     const bool stated = ::fstat(fd, &st) == 0;
@@ -674,14 +674,18 @@ std::optional<std::string> ReadToEnd(int fd, std::size_t maxBytes, FileIdentity*
     std::size_t room = std::size_t{1} << 16;
     if (stated && S_ISREG(st.st_mode) && st.st_size > 0)
         room = std::min(static_cast<std::size_t>(st.st_size), maxBytes) + 1;
-    std::string bytes(std::min(room, cap), '\0');
+    room = std::min(room, cap);
+    FileBuffer buffer{std::make_unique_for_overwrite<char[]>(room), 0};
     std::size_t used = 0;
     for (;;) {
-        if (used == bytes.size()) {
+        if (used == room) {
             if (used >= cap) break;
-            bytes.resize(std::min(std::max(2 * used, used + (std::size_t{1} << 16)), cap));
+            room = std::min(std::max(2 * used, used + (std::size_t{1} << 16)), cap);
+            auto larger = std::make_unique_for_overwrite<char[]>(room);
+            std::memcpy(larger.get(), buffer.data.get(), used);
+            buffer.data = std::move(larger);
         }
-        const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+        const ssize_t n = ::read(fd, buffer.data.get() + used, room - used);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -692,9 +696,15 @@ std::optional<std::string> ReadToEnd(int fd, std::size_t maxBytes, FileIdentity*
     }
     ::close(fd);
     if (used > maxBytes) return std::nullopt;
-    bytes.resize(used);
+    buffer.size = used;
     if (identity && stated) *identity = IdentityFrom(st);
-    return bytes;
+    return buffer;
+}
+
+std::optional<std::string> AsString(std::optional<FileBuffer> buffer)
+{
+    if (!buffer) return std::nullopt;
+    return std::string(buffer->bytes());
 }
 
 }  // namespace
@@ -706,11 +716,17 @@ std::optional<FileIdentity> IdentityOf(const fs::path& path)
     return IdentityFrom(st);
 }
 
-std::optional<std::string> ReadFileBytes(const fs::path& path, std::size_t maxBytes, FileIdentity* identity)
+std::optional<FileBuffer> ReadFileBuffer(const fs::path& path, std::size_t maxBytes, FileIdentity* identity)
 {
+    if (identity) *identity = FileIdentity{};
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     return ReadToEnd(fd, maxBytes, identity);
+}
+
+std::optional<std::string> ReadFileBytes(const fs::path& path, std::size_t maxBytes, FileIdentity* identity)
+{
+    return AsString(ReadFileBuffer(path, maxBytes, identity));
 }
 
 std::optional<std::string> ReadPlainFileBytes(const fs::path& path, std::size_t maxBytes)
@@ -724,7 +740,7 @@ std::optional<std::string> ReadPlainFileBytes(const fs::path& path, std::size_t 
         ::close(fd);
         return std::nullopt;
     }
-    return ReadToEnd(fd, maxBytes, nullptr);
+    return AsString(ReadToEnd(fd, maxBytes, nullptr));
 }
 
 void SetDiskSpaceForTests(std::optional<std::uintmax_t> bytes) { DiskSpaceLeft() = bytes; }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -103,12 +104,23 @@ struct FileIdentity {
 // The identity of the file a name leads to; nothing when there is none.
 std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path);
 
+// A whole file's bytes in memory of their own, read straight into it: the room is not
+// filled before the read, as a string's would be, and nothing is copied after it.
+struct FileBuffer {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+    std::string_view bytes() const { return {data.get(), size}; }
+};
+
 // The whole file as bytes, read to its end whatever size it reports, or nothing when it
 // is missing, cannot be read (a read error of the disk or CD included) or holds more than
-// `maxBytes`. The bytes are read once, straight into the string, which keeps room for one
-// byte more: a caller may end them with a byte of its own without a copy. `identity`, when
-// given, receives the identity of the file as it was opened, or none (not regular) when it
-// was not read.
+// `maxBytes`. `identity`, when given, receives the identity of the file as it was opened,
+// or none (not regular) when it was not read.
+std::optional<FileBuffer> ReadFileBuffer(const std::filesystem::path& path, std::size_t maxBytes = kMaxFileBytes,
+                                         FileIdentity* identity = nullptr);
+
+// The same as a string, copied once from the bytes read; for a file that is searched in
+// place (the airport database), ReadFileBuffer spares the copy.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes = kMaxFileBytes,
                                          FileIdentity* identity = nullptr);
 
