@@ -83,7 +83,7 @@ void Form1WB::mnuWBconfig_Click()
     // kept as text, to be put back as it was and refused by Go, not as its leading digits.
     auto take = [](const ui::TextBox& box, double& weight, std::string& text) {
         const std::string typed = box.text().toStdString();
-        const std::optional<double> v = typed.empty() ? std::optional<double>(0) : wb::WholeTextNumber(typed);
+        const std::optional<double> v = typed.empty() ? std::optional<double>(0) : wb::BoxNumber(typed);
         weight = v.value_or(0);
         text = v ? std::string() : typed;
     };
@@ -172,7 +172,8 @@ void Form1WB::wireKeys()
         return code < 8 || (code >= 9 && code <= 42) || code == 43 || code == 47 || code > 59;
     };
     hook(TextBOW, bowDiscards, focus(&TextBOWarm), nullptr, nullptr);
-    hook(TextBOWarm, nullptr, [this] { TextSeat1(1).setFocus(); }, nullptr, nullptr);
+    // The arm takes what the B.O.W. box takes: the key filter helps typing a number.
+    hook(TextBOWarm, bowDiscards, [this] { TextSeat1(1).setFocus(); }, nullptr, nullptr);
 
     // A move to a station that does not exist is ignored.
     auto seat = [this](int i) {
