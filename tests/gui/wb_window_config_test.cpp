@@ -282,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ArmLineRow{"quoted_blank_inside", "\"129 5\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WBConfig, EmptyBOWIsRefusedUntilTheThirdSave)
+TEST_F(WBConfig, EmptyBOWIsRefusedUntilABOWIsEntered)
 {
     writeCabin({});
     Form1WB& w = start();
@@ -293,12 +293,50 @@ TEST_F(WBConfig, EmptyBOWIsRefusedUntilTheThirdSave)
     c.CommandDone.click();
     EXPECT_EQ(lastMessage(), "Check BOW!");
     EXPECT_EQ(c.TextBOW.text(), "0");
+    // An aircraft weighs something: the 0 the box was given is no B.O.W. either.
+    c.CommandDone.click();
+    EXPECT_EQ(lastMessage(), "Check BOW!");
+    c.TextBOW.setText("9250");
     c.CommandDone.click();
     EXPECT_EQ(lastMessage(), "Check BOW Arm!");
+    EXPECT_EQ(c.TextBOWarm.text(), "0");
     c.CommandDone.click();
-    EXPECT_EQ(desktop.dialogs.messages.size(), 2u);
-    EXPECT_EQ(configLine(wb::LineBOW), "0");
+    EXPECT_EQ(desktop.dialogs.messages.size(), 3u);
+    EXPECT_EQ(configLine(wb::LineBOW), "9250");
     EXPECT_TRUE(w.enabled());
+}
+
+// The B.O.W. boxes are saved only with values the weight-and-balance window computes with,
+// however they came in: a pasted "-5" (the key filter keeps the minus sign out of a typed one),
+// a number with an exponent or a decimal comma is refused, stays in its box for the pilot to
+// correct and leaves the file as it was.
+TEST_F(WBConfig, BOWThatTheWindowWouldRefuseIsNotSaved)
+{
+    struct Row {
+        const char* bow;
+        const char* arm;
+        const char* message;
+    };
+    for (const Row& r : {Row{"-5", "198.2", "Check BOW!"}, Row{"1e3", "198.2", "Check BOW!"},
+                         Row{"9,250", "198.2", "Check BOW!"}, Row{"9250", "1e3", "Check BOW Arm!"},
+                         Row{"9250", "-", "Check BOW Arm!"}}) {
+        writeCabin({});
+        const std::string file = configBytes();
+        Form1WB& w = start();
+        w.mnuWBconfig.click();
+        FormWBconfig& c = ui::form<FormWBconfig>();
+        c.TextBOW.setText(r.bow);
+        c.TextBOWarm.setText(r.arm);
+        c.CommandDone.click();
+        EXPECT_EQ(lastMessage(), r.message) << r.bow << " " << r.arm;
+        EXPECT_EQ(c.TextBOW.text(), r.bow);
+        EXPECT_EQ(c.TextBOWarm.text(), r.arm);
+        EXPECT_TRUE(c.visible());
+        EXPECT_EQ(configBytes(), file) << r.bow << " " << r.arm;
+        c.CommandCancel.click();
+        ui::discardAllForms();
+        ui::flushUnloadedForms();
+    }
 }
 
 // A save refused for the B.O.W. leaves the station counts in use: after Cancel the window

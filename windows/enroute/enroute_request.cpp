@@ -44,7 +44,7 @@ std::string CheckEnroute(Entry& entry, AppState& s, perf::Engine& e)
         s.EnrouteAltimeter = Val(entry.altimeter);
     }
     const double altimeter = Val(entry.altimeter);
-    if (!IsOneNumber(entry.altimeter) || altimeter < MinAltimeter || altimeter > MaxAltimeter)
+    if (!IsOneNumber(entry.altimeter) || !AltimeterInAtmosphere(altimeter))
         fault("Altimeter Setting");
     else s.EnrouteAltimeter = altimeter;
 

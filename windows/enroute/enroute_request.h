@@ -20,7 +20,8 @@ inline constexpr double MinAltitudeFt = 0;
 inline constexpr double MaxAltitudeFt = 35000;
 inline constexpr double MinOatC = -55;
 inline constexpr double MaxOatC = 55;
-inline constexpr double MinAltimeter = 18;     // inHg; hPa settings lie above 900
+// An altimeter setting above this is taken as typed without its point (2992); the settings
+// accepted are those an atmosphere gives (AltimeterInAtmosphere).
 inline constexpr double MaxAltimeter = 1700;
 inline constexpr double MinWeightLb = 9000;
 inline constexpr double MaxWeightLb = 12500;

@@ -38,6 +38,9 @@ const CaseBounds& boundsOf(int column)
 constexpr double LowestDepthIn = 0.125;
 constexpr double HighestDepthIn = 0.5;
 constexpr double FeetPerNm = 6076.115;
+// The highest obstacle the obstacle charts take, and the farthest obstacle distance.
+constexpr double HighestObstacleFt = 1500;
+constexpr double HighestObstacleDistanceFt = 80000;
 
 // The bleed-air choice and the contaminant depth of the case.
 void bleedAndDepth(CaseEntry& c, AppState& s, perf::Engine& e, cases::RequestChecks& checks)
@@ -49,18 +52,22 @@ void bleedAndDepth(CaseEntry& c, AppState& s, perf::Engine& e, cases::RequestChe
     e.BleedPwr = s.TOBleed[n];
     double& depth = cases::DepthBoxValueOf(s, MainWindow::Takeoff, n);
     e.RwyCond = cases::RunwayConditionOf(s, MainWindow::Takeoff, n);
-    // An empty box reads 0 and so gives the least depth, which is written back for the pilot
-    // to see. A text that is not one number ("0,4") is neither read nor rewritten: the box
-    // keeps what was typed and the stored depth stays. The conditions that are computed with
-    // a depth refuse the request; the others do not use it.
-    if (!c.depthText.empty() && !IsOneNumber(c.depthText)) {
+    // An empty box reads 0, and a depth below the charts' least is raised to it, which is
+    // written back for the pilot to see. A text that is not one number ("0,4"), a negative
+    // depth or one deeper than the charts go is neither taken nor rewritten: the box keeps
+    // what was typed and the stored depth stays. The conditions that are computed with a
+    // depth refuse the request (computed at 0.5 in., 1 in. of water would pass under an
+    // all-clear); the others do not use it.
+    const bool inDomain = c.depthText.empty() ||
+                          (IsOneNumber(c.depthText) && Val(c.depthText) >= 0 && Val(c.depthText) <= HighestDepthIn);
+    if (!inDomain) {
         // Standing water, slush, wet snow and dry snow are corrected for their depth.
         if (e.RwyCond >= runway::StandingWater && e.RwyCond <= runway::DrySnow) checks.fault("Contaminant Depth");
         e.Depth = std::min(std::max(depth, LowestDepthIn), HighestDepthIn);
         return;
     }
     depth = Val(c.depthText);
-    const double d = std::min(std::max(depth, LowestDepthIn), HighestDepthIn);
+    const double d = std::max(depth, LowestDepthIn);
     e.Depth = d;
     c.depthText = NumText(d);
     c.depthRewritten = true;
@@ -94,10 +101,11 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     checks.fieldAndWind(n, s, e);
     cases::Keep(e.FieldElev, item(1));
     checks.runwayLength(n, s, b.shortestRunway, b.longestRunway);
+    // A stopway or clearway is a length: none is shorter than nothing.
     checks.store(n, 4, s.ColStopway);
-    if (notANumber(4) || item(4) > b.longestStopway) fault("Stopway Length");
+    if (notANumber(4) || item(4) < 0 || item(4) > b.longestStopway) fault("Stopway Length");
     checks.store(n, 5, s.ColClearway);
-    if (notANumber(5)) fault("Clearway");
+    if (notANumber(5) || item(5) < 0) fault("Clearway");
     else if (item(5) > 0.25 * item(3)) fault("Clearway > 25% Runway");
     checks.runwaySlope(n, s);
 
@@ -129,18 +137,27 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     else e.ObsMode = 0;
 
     using cases::NoFigure;
+    // A SID climbs: its gradient is above 0 and no steeper than the charts of the case, and it
+    // climbs to an altitude above the field (one at or below it would leave the gradient
+    // unchecked).
     const double steepest = s.SIDGradientPercent ? b.steepestSidPercent : b.steepestSidFtPerNm;
-    if ((c.sidTicked && notANumber(11)) || g > steepest) fault("SID Gradient");
-    if (e.ObsMode == 1 && (notANumber(12) || item(12) < item(1))) fault("SID Altitude");
+    if ((c.sidTicked && notANumber(11)) || g < 0 || g > steepest) fault("SID Gradient");
+    if (e.ObsMode == 1 && (notANumber(12) || item(12) <= item(1))) fault("SID Altitude");
+    // An obstacle stands beyond the runway it is entered for and within 80000 ft of the
+    // runway's start, in every case.
     const bool obstacleDistanceNotANumber = e.ObsMode == 2 && notANumber(14);
-    if (obstacleDistanceNotANumber || (n != 1 && item(14) > 80000 && h != 0)) fault("Obstacle Distance");
+    if (obstacleDistanceNotANumber || (h != 0 && item(14) > HighestObstacleDistanceFt) ||
+        (e.ObsMode == 2 && item(14) < item(3)))
+        fault("Obstacle Distance");
 
     double obstacleHeight = NoFigure;
     double obstacleDistance = NoFigure;
     if (e.ObsMode == 1) {
-        // The distance at which the SID gradient reaches the SID altitude.
+        // The distance at which the SID gradient reaches the SID altitude; none for a refused
+        // gradient or altitude.
         obstacleHeight = item(12) - item(1);
-        obstacleDistance = s.SIDGradientPercent ? obstacleHeight * 100 / g : obstacleHeight * FeetPerNm / g;
+        if (g > 0 && obstacleHeight > 0)
+            obstacleDistance = s.SIDGradientPercent ? obstacleHeight * 100 / g : obstacleHeight * FeetPerNm / g;
     } else if (e.ObsMode == 2) {
         obstacleHeight = h;
         obstacleDistance = item(14);
@@ -148,8 +165,9 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     cases::Keep(e.ObsHeight, obstacleHeight);
     cases::Keep(e.ObsDist, obstacleDistance);
 
-    // The obstacle height entered for this request, whatever an earlier request left.
-    if (c.obstacleTicked && (notANumber(13) || (!c.sidTicked && h > 1500))) fault("Obstacle Height");
+    // The obstacle height entered for this request, whatever an earlier request left: above
+    // the ground and no higher than the obstacle charts go, also with the SID box ticked.
+    if (c.obstacleTicked && (notANumber(13) || h < 0 || h > HighestObstacleFt)) fault("Obstacle Height");
     if (e.ObsMode == 1 && obstacleHeight > 8000) fault("SID Altitude");
     if (e.ObsMode == 1) {
         cases::Keep(e.SIDAltitude, item(12));
@@ -163,7 +181,6 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     if (n == 1) {
         bleedAndDepth(c, s, e, checks);
         cases::Keep(e.RwyLength, item(3));
-        if (!obstacleDistanceNotANumber && e.ObsMode > 0 && obstacleDistance < item(3)) fault("Obstacle Distance");
     }
 
     s.TOUseWeight[n] = c.useWeight ? 1 : 0;

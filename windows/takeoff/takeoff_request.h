@@ -16,7 +16,7 @@ namespace takeoff {
 
 // What a request reads from the controls of case `column` (1..3). Texts are UTF-8. The
 // checks write back into items (empty boxes become "0", an altimeter typed without a point
-// gets one) and into depthText (the depth limited to 0.125 .. 0.5 in.).
+// gets one) and into depthText (a depth below 0.125 in. raised to it).
 struct CaseEntry {
     int column = 1;
     std::array<std::string, 16> items{};  // items 1..15 of the case; index 0 unused

@@ -64,6 +64,8 @@ public:
     void CabinFileWritten() { m_cabinUnread = false; }
     // The message of a file that was not read whole.
     static QString CabinUnreadMessage(const std::filesystem::path& path, bool readError);
+    // The message of a Go whose arms and weights give moments beyond the range of numbers.
+    static constexpr const char* NoCGMessage = "No CG Can Be Computed! Please Check the Arms and Weights.";
     void SwitchWBtoNewTail();
     // The fuel boxes as they were typed when the configuration window opened (its reading of
     // the file shows the file's fuel there meanwhile).
