@@ -17,6 +17,16 @@ enum Condition : int {
     CompactedSnow = 6,
 };
 
+// What the runway-condition lists show for each condition, in code order.
+inline constexpr const char* listNames[] = {"Dry Runway", "Wet Runway", "Standing Water", "Slush",
+                                            "Wet Snow", "Dry Snow", "Compacted Snow"};
+
+// The list's name of a condition; empty for a code no list holds.
+constexpr const char* listName(int condition)
+{
+    return condition >= Dry && condition <= CompactedSnow ? listNames[condition] : "";
+}
+
 // The conditions read from the contaminated-runway charts rather than the dry and wet ones.
 constexpr bool isContaminated(int condition) { return condition >= StandingWater && condition <= CompactedSnow; }
 
