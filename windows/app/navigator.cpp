@@ -302,6 +302,11 @@ void AppNavigator::showDetails(const std::string& text)
     details.RTBoxDetails.setText(q(text));
 }
 
+void AppNavigator::showDetailsIfOpen(const std::string& text)
+{
+    if (ui::formVisible<FormDetails>()) ui::form<FormDetails>().RTBoxDetails.setText(q(text));
+}
+
 cases::TakeoffCaseCopy AppNavigator::takeoffCase(int column)
 {
     Form1T& t = ui::form<Form1T>();

@@ -48,6 +48,8 @@ public:
     virtual void open(Secondary s) = 0;
     // The details window, showing `text`.
     virtual void showDetails(const std::string& text) = 0;
+    // An open details window shows `text`; a closed one stays closed.
+    virtual void showDetailsIfOpen(const std::string& text) = 0;
 
     // At start: the main window in use (the enroute window when FormInUse names none).
     virtual void showMainWindowInUse() = 0;
