@@ -56,6 +56,8 @@ void LimitByApproachClimb(Engine& e) {
 }  // namespace
 
 void CalcLanding(Engine& e) {
+  // The approach-climb search reads the same altitude lines on every trial.
+  const RequestMemoScope memo(e);
   FindLandClimbWeight(e);
   if (e.LandClimbLimitedWeight > e.MaxTOWeight) e.LandClimbLimitedWeight = e.MaxTOWeight;
   LimitByApproachClimb(e);
