@@ -3,7 +3,7 @@
 // less runway than dry (takeoff) or wet (landing), the landing climb weight is one the approach
 // climb allows, and the details say in plain words where a figure came from. One table over
 // both windows: each row types a case as a pilot does, presses Go and reads the label, box A
-// and the details window.
+// (and the case's kept text A, which the reports print) and the details window.
 #include "options_support.h"
 
 #include "windows/landing/formdetails.h"
@@ -59,7 +59,12 @@ TEST_P(Verdicts, LabelBoxAndDetails)
     EXPECT_EQ(f.warningLabel(1).caption().toStdString(), row.caption);
     EXPECT_EQ(f.warningLabel(1).foreColor(), row.color);
     const std::string boxA = f.resultBoxA(1).text().toStdString();
-    for (const std::string& h : row.boxAHolds) EXPECT_NE(boxA.find(h), std::string::npos) << h << "\n" << boxA;
+    // What the reports print: the case's kept text A.
+    const std::string& kept = row.window == MainWindow::Takeoff ? App().TOOutA1 : App().LandOutA1;
+    for (const std::string& h : row.boxAHolds) {
+        EXPECT_NE(boxA.find(h), std::string::npos) << h << "\n" << boxA;
+        EXPECT_NE(kept.find(h), std::string::npos) << h << "\n" << kept;
+    }
 
     if (row.window == MainWindow::Takeoff) takeoff().mnuDetails.click();
     else landing().mnuDetails.click();
@@ -126,7 +131,7 @@ const VerdictRow verdictRows[] = {
     {"takeoff_first_segment_below_zero_with_anti_ice_is_not_green", MainWindow::Takeoff, highField,
      antiIceOnFlapsUp, "Please See Details", red, {" 1st Segment Gradient .... -0.2 (%)"},
      {"1st Segment Gradient is Zero or Less (-0.2%)"}, {"Weight is not limited"}},
-    {"takeoff_gradient_below_zero_keeps_the_limiting_factor_in_details", MainWindow::Takeoff,
+    {"takeoff_flaps_approach_bleed_on_gradient_below_zero_at_the_entered_weight", MainWindow::Takeoff,
      withItem(withItem(highField, 8, "20"), 15, "13500"), flapsApproachBleedOnAntiIceUse, "Please See Details", red,
      {"Max TOW Allowed ....... 13500 (lb)"}, {"Segment Gradient is Zero or Less (-0.8%)"}, {"Weight is not limited"}},
     {"takeoff_positive_gradients_keep_the_all_clear", MainWindow::Takeoff, withItem(highField, 1, "0"), nullptr,
