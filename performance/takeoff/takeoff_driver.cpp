@@ -72,7 +72,7 @@ void CalcTakeoff(Engine& e, const TakeoffCalls& calls) {
   e.OffChart = 0;
 
   // A wet or contaminated runway whose charts are not part of the engine is off
-  // the chart: it never gets dry-runway figures.
+  // the chart: it never gets dry-runway figures in place of its own.
   if (!RunwayConditionAvailable(e.RwyCond, e.Flaps)) {
     e.OffChart = -1;
     return;
