@@ -30,4 +30,11 @@ constexpr const char* nameOf(int condition)
     return condition >= Dry && condition <= CompactedSnow ? Names[condition] : nullptr;
 }
 
+// The list's name of a condition; empty for a code the lists do not hold.
+constexpr const char* listName(int condition)
+{
+    const char* name = nameOf(condition);
+    return name ? name : "";
+}
+
 }  // namespace runway

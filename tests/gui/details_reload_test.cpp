@@ -52,7 +52,7 @@ void takeoffGoAndDetails()
     t.CommandGo1.click();
     t.mnuDetails.click();
     ASSERT_TRUE(ui::formVisible<FormDetails>());
-    ASSERT_EQ(detailsShown(), "Weight is not limited");
+    ASSERT_EQ(detailsShown(), "TAKEOFF - 1\r\n\r\nWeight is not limited");
 }
 
 TEST_P(DetailsReload, OpenDetailsFollowTheReloadedWindow)
@@ -78,6 +78,7 @@ TEST_P(DetailsReload, OpenDetailsFollowTheReloadedWindow)
 }
 
 constexpr const char* noLandingResult = "LANDING - 1\r\n\r\nNo computed result for this case.";
+constexpr const char* noTakeoffResult = "TAKEOFF - 1\r\n\r\nNo computed result for this case.";
 
 const ReloadRow reloadRows[] = {
     {"landing_to_takeoff_and_back", MainWindow::Landing, [] { ui::form<Form1L>().mnuTakeoff.click(); },
@@ -89,9 +90,9 @@ const ReloadRow reloadRows[] = {
     // The landing window reloaded on the way keeps to its own account: the Details are the
     // takeoff's.
     {"takeoff_to_landing_and_back", MainWindow::Takeoff, [] { ui::form<Form1T>().mnuLanding.click(); },
-     [] { ui::form<Form1L>().mnuTakeoff.click(); }, ""},
+     [] { ui::form<Form1L>().mnuTakeoff.click(); }, noTakeoffResult},
     {"takeoff_to_weight_and_balance_and_back", MainWindow::Takeoff, [] { ui::form<Form1T>().mnuWB.click(); },
-     [] { ui::form<Form1WB>().mnuTakeoff.click(); }, ""},
+     [] { ui::form<Form1WB>().mnuTakeoff.click(); }, noTakeoffResult},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, DetailsReload, ::testing::ValuesIn(reloadRows),

@@ -67,8 +67,8 @@ void ApplyConfig()
         }
     // So do the findings the windows keep for their Details: an open details window never lists
     // those of a result no longer shown.
-    App().TODetailsText.clear();
-    FormDetails::refreshAccount(MainWindow::Takeoff, QString());
+    t.resultsReset();
+    FormDetails::refreshAccount(MainWindow::Takeoff, QString::fromStdString(t.detailsText(s.ColumnNo)));
     l.resultsReset();
     Form1E& e = ui::form<Form1E>();
     e.TextOutputA.setText(header("En-Route, For  ", s));

@@ -302,6 +302,11 @@ void AppNavigator::showDetails(MainWindow of, const std::string& text)
     details.setAccount(of, q(text));
 }
 
+void AppNavigator::showDetailsIfOpen(MainWindow of, const std::string& text)
+{
+    if (ui::formVisible<FormDetails>()) ui::form<FormDetails>().setAccount(of, q(text));
+}
+
 cases::TakeoffCaseCopy AppNavigator::takeoffCase(int column)
 {
     Form1T& t = ui::form<Form1T>();

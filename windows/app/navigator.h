@@ -18,6 +18,7 @@ public:
     bool offers(ui::Secondary s) const override;
     void open(ui::Secondary s) override;
     void showDetails(MainWindow of, const std::string& text) override;
+    void showDetailsIfOpen(MainWindow of, const std::string& text) override;
     cases::TakeoffCaseCopy takeoffCase(int column) override;
     void showMainWindowInUse() override;
     ui::Form* loadedMainWindow(MainWindow w) override;

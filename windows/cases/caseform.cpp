@@ -1,6 +1,7 @@
 #include "windows/cases/caseform.h"
 
 #include "core/numbers.h"
+#include "core/runway_condition.h"
 #include "windows/cases/keycodes.h"
 #include "windows/presentation/scheme_dispatch.h"
 #include "windows/presentation/services.h"
@@ -291,7 +292,7 @@ void CaseForm::fillRunwayList(ui::ComboBox& list)
     list.clear();  // no entry chosen; the list shows "Dry Runway" until a selection
     // Set up when the list's widget exists, so loading a hidden window creates none.
     list.withWidget([](QWidget* w) {
-        if (auto* box = qobject_cast<QComboBox*>(w)) box->setPlaceholderText(runway::Names[0]);
+        if (auto* box = qobject_cast<QComboBox*>(w)) box->setPlaceholderText(runway::listName(runway::Dry));
     });
     for (const char* c : runway::Names) list.addItem(c);
 }

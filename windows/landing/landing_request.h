@@ -46,7 +46,6 @@ Calculator& WindowCalculator();
 
 using namespace cases::shown;
 inline constexpr const char* OffChartMessage = "Off the Landing Chart!";
-inline constexpr const char* SeeDetailsMessage = "Please See Details";
 inline constexpr const char* NotLimitedDetails = "Weight is not limited";
 // A case whose runway checks need distances that nothing computed.
 inline constexpr const char* NotCheckedMessage = "Field Length Not Checked!";

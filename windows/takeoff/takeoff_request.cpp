@@ -6,6 +6,7 @@
 #include "windows/cases/requestchecks.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace takeoff {
 
@@ -85,6 +86,32 @@ std::string line(const std::string& label, double value, const char* unit)
 std::string speedLine(const char* shortLabel, const char* longLabel, double speed)
 {
     return line(speed < 100 ? shortLabel : longLabel, speed, " (Kts)");
+}
+
+// A climb gradient at or below zero, as box A shows it, at the takeoff weight: no all-clear and
+// no limiting factor alone may stand beside it.
+std::string gradientFindings(const perf::Engine& e)
+{
+    std::string t;
+    const std::pair<const char*, double> gradients[] = {{"1st Segment Gradient", e.Seg1Gradient},
+                                                        {"Net 2nd Seg. Gradient", e.NetSeg2Gradient},
+                                                        {"3rd Segment Gradient", e.Seg3Gradient}};
+    for (const auto& [name, gradient] : gradients) {
+        if (!(gradient > 0)) t += std::string(name) + " is Zero or Less (" + n2t(gradient) + "%)" + CRLF;
+    }
+    return t;
+}
+
+// Where the field length and the weight come from the dry runway, in plain words: a note,
+// not a limit of its own.
+std::string dryRunwayNotes(const perf::Engine& e, bool fieldLengthLimited)
+{
+    if (e.DryFieldLengthUsed != 1) return std::string();
+    std::string t = "T.O. Field Length is the Dry Runway Field Length (" + std::string(runway::listName(e.RwyCond)) +
+                    " Chart: " + n2t(RoundWhole(e.ContamTOFieldLength)) +
+                    " ft): a Wet or Contaminated Runway Never Needs Less Than a Dry One" + CRLF;
+    if (fieldLengthLimited) t += "Max TOW Allowed is Limited by the Dry Runway Field Length" + CRLF;
+    return t;
 }
 
 }  // namespace
@@ -229,12 +256,12 @@ std::string LimitingFactor(const perf::Engine& e)
     std::string message = NotLimitedMessage;
     if (e.Weight == e.MaxTOWeight) return message;
     // Every test that holds replaces the message of an earlier one.
-    if (e.Weight == e.FieldLimitedWeight) message = "Field Length Limited!";
+    if (e.Weight == e.FieldLimitedWeight) message = FieldLengthLimitedMessage;
     if (e.Weight == e.ClimbLimitedWeight) message = "Climb Limited!";
     if (e.Weight == e.BrakeLimitedWeight) message = "Brake Energy Limited!";
     if (e.Weight == e.ObsLimitedWeight) message = "Obstacle/SID Limited!";
     if (e.ObsLimitedWeight == e.FieldLimitedWeight && e.ObsLimitedWeight < e.MaxTOWeight)
-        message = "Field Length Limited!";
+        message = FieldLengthLimitedMessage;
     if (e.Weight == e.TireLimitedWeight) message = "Tire Speed Limited!";
     return message;
 }
@@ -309,7 +336,27 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         *v = RoundTenth(*v);
 
     o.showResults(header, ResultTextA(e), ResultTextB(e), kept);
-    if (e.Weight == s.MaxTOWeight) s.TODetailsText = "Weight is not limited";
+
+    // A climb gradient at or below zero sends the pilot to the details, which name it and keep
+    // the limiting factor the label would have shown; never the green all-clear beside it.
+    std::string& details = s.TODetailsText;
+    const std::string findings = gradientFindings(e);
+    const bool fieldLengthLimited = o.label == FieldLengthLimitedMessage;
+    if (!findings.empty()) {
+        details = findings;
+        if (o.label != NotLimitedMessage) details += o.label + CRLF;
+        o.label = SeeDetailsMessage;
+        o.labelColor = TextRed;
+    } else if (e.Weight == s.MaxTOWeight) {
+        details = NotLimitedDetails;
+    }
+    // Where a figure came from: after the findings (or the all-clear), an empty line between.
+    const std::string notes = dryRunwayNotes(e, fieldLengthLimited);
+    if (!notes.empty()) {
+        if (details == NotLimitedDetails) details += CRLF;
+        if (!details.empty()) details += CRLF;
+        details += notes;
+    }
     return o;
 }
 

@@ -51,6 +51,8 @@ Calculator& WindowCalculator();
 
 using namespace cases::shown;
 inline constexpr const char* OffChartMessage = "Off the Takeoff Chart!";
+inline constexpr const char* FieldLengthLimitedMessage = "Field Length Limited!";
+inline constexpr const char* NotLimitedDetails = "Weight is not limited";
 
 // What the window shows after a request: the result boxes, and the limiting-factor label.
 struct Outcome : cases::CaseOutcome {
@@ -61,7 +63,9 @@ struct Outcome : cases::CaseOutcome {
 
 // A whole request: the checks, then, when they pass, the computation, the limiting factor,
 // the rounding and the texts. Writes the case's kept texts (TOOutA/TOOutB of the case) and
-// TODetailsText in `s`.
+// TODetailsText in `s`: "Weight is not limited" at the maximum weight, a climb gradient at or
+// below zero (which turns the label into "Please See Details"), and where the field length
+// came from the dry runway.
 Outcome RequestTakeoff(CaseEntry& entry, AppState& s, perf::Engine& e, const Calculator& calc);
 
 // The first two lines of result box A: the case header with the aircraft identification and
