@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <grp.h>
 #include <map>
 #include <set>
@@ -536,7 +537,7 @@ TEST_P(CutJournal, IsDamagedAtEveryLengthAndFollowedOnlyWhole)
         GetParam().form == JournalForm::Current ? current : EarlierJournal(GetParam().form, JournalNames(current));
     int entryEnds = 0;
     for (std::size_t length = 0; length < whole.size(); ++length) {
-        WriteFileAtomically(journal(), whole.substr(0, length));
+        std::ofstream(journal(), std::ios::binary | std::ios::trunc) << whole.substr(0, length);
         const auto before = Contents(dir);
         std::string cause;
         EXPECT_EQ(recover(&cause), Recovery::Damaged) << "cut to " << length << " bytes";
