@@ -256,8 +256,8 @@ bool AppNavigator::mainWindowClosing(MainWindow closing)
         if (!ends) {
             // A loading that could not be saved keeps weight and balance open.
             if (!wb.SaveCurrentSettings()) return false;
-        } else if (const std::optional<QString> failure = wb.WriteCurrentSettings()) {
-            if (!ui::askEndWithoutSaving(*failure)) return false;
+        } else if (bool kept = true; const std::optional<QString> failure = wb.WriteCurrentSettings(&kept)) {
+            if (!ui::askEndWithoutSaving(*failure, kept)) return false;
             ui::endProgram();
             return true;
         }

@@ -50,8 +50,9 @@ public:
     // never written from the window: it is kept as it is and the save goes on.
     bool SaveCurrentSettings();
     // The same without saying a failure: what the pilot is to be told, or nothing when the
-    // file was written (or is not the window's to write).
-    std::optional<QString> WriteCurrentSettings();
+    // file was written (or is not the window's to write). `fileKept`, when given, receives
+    // after a failure whether the file is known to be as it was.
+    std::optional<QString> WriteCurrentSettings(bool* fileKept = nullptr);
     void LoadCurrentSettings();
     // Every reader of the configuration file reads it here. A file that exists but was not
     // read whole (a read error, fewer lines than the file has, a line that cannot be read)

@@ -32,7 +32,7 @@ bool Form1WB::SaveCurrentSettings()
     return !failure;
 }
 
-std::optional<QString> Form1WB::WriteCurrentSettings()
+std::optional<QString> Form1WB::WriteCurrentSettings(bool* fileKept)
 {
     const auto path = CurrentConfigFile();
     if (!path) return std::nullopt;
@@ -61,9 +61,12 @@ std::optional<QString> Form1WB::WriteCurrentSettings()
     w.count(s.NumBaggs);
     try {
         w.writeTo(*path);
-    } catch (const FileWriteError&) {
-        // The old file stays whole; the loading on the screen is kept for another try.
-        return "Unable to save the cabin configuration file " + q(path->filename().string()) + "!";
+    } catch (const FileWriteError& e) {
+        // The loading on the screen is kept for another try. The old file stays whole, unless
+        // it was written in place and could not be put back: then the error says what it holds.
+        if (fileKept) *fileKept = e.fileKept();
+        const QString unable = "Unable to save the cabin configuration file " + q(path->filename().string()) + "!";
+        return e.fileKept() ? unable : unable + "\r\n" + QString::fromUtf8(e.what());
     }
     return std::nullopt;
 }

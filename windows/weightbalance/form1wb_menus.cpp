@@ -30,8 +30,9 @@ void Form1WB::wireMenus()
     MnuFileExit.onClick = [this] {
         // The pilot may always end the program: a loading that cannot be saved is said, and
         // he ends without saving anything further or stays to try again.
-        if (const std::optional<QString> failure = WriteCurrentSettings()) {
-            if (ui::askEndWithoutSaving(*failure)) ui::endProgram();
+        bool kept = true;
+        if (const std::optional<QString> failure = WriteCurrentSettings(&kept)) {
+            if (ui::askEndWithoutSaving(*failure, kept)) ui::endProgram();
             return;
         }
         presentation::appServices().exitProgram();
