@@ -15,9 +15,11 @@
 #                 (windows/cases, windows/presentation): windows reach each other through the
 #                 navigator of the platform layer and the interfaces of that machinery
 #   application   windows/app/
-# Both #include "..." and #include <...> lines count; a header is looked up from the tree's
-# root, then from the including file's folder, and one found in neither (a system or
-# generated header) is left alone.
+# Both #include "..." and #include <...> lines count. A header is looked up where the
+# compiler looks: a "..." include in the including file's folder, then from the tree's root;
+# a <...> include from the root, then from the including file's folder. The path is judged
+# as the file it names, whatever its spelling ("./", "..", repeated slashes, absolute); one
+# found nowhere in the tree (a system or generated header) is left alone.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -68,6 +70,33 @@ function(family_of path out_var)
 endfunction()
 set(shared_families "windows/cases/" "windows/presentation/")
 
+# The file of the tree that an include of `header` names, relative to ROOT and normalised,
+# looked up from each of `bases` in turn (folders relative to ROOT, "" for the root itself);
+# empty when it names none. "./", "..", repeated slashes and absolute paths are resolved
+# first, so that no spelling hides which layer the header belongs to; a path that leaves the
+# tree names nothing of it.
+function(resolve header bases out_var)
+  set(found "")
+  foreach(base IN LISTS bases)
+    if(IS_ABSOLUTE "${header}")
+      file(RELATIVE_PATH path "${ROOT}" "${header}")
+    elseif(base STREQUAL "")
+      set(path "${header}")
+    else()
+      set(path "${base}/${header}")
+    endif()
+    cmake_path(SET path NORMALIZE "${path}")
+    if(path STREQUAL "" OR path STREQUAL ".." OR path MATCHES "^\\.\\./" OR IS_ABSOLUTE "${path}")
+      continue()
+    endif()
+    if(EXISTS "${ROOT}/${path}" AND NOT IS_DIRECTORY "${ROOT}/${path}")
+      set(found "${path}")
+      break()
+    endif()
+  endforeach()
+  set(${out_var} "${found}" PARENT_SCOPE)
+endfunction()
+
 # The line number of the first line of file `path` that is `line`.
 function(line_number path line out_var)
   file(READ "${ROOT}/${path}" text)
@@ -97,16 +126,15 @@ foreach(source IN LISTS sources)
   foreach(line IN LISTS lines)
     if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
       set(header "${CMAKE_MATCH_1}")
+      set(bases "${folder}" "")
     elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
       set(header "${CMAKE_MATCH_1}")
+      set(bases "" "${folder}")
     else()
       continue()
     endif()
-    if(EXISTS "${ROOT}/${header}" AND NOT IS_DIRECTORY "${ROOT}/${header}")
-      set(target "${header}")
-    elseif(EXISTS "${ROOT}/${folder}/${header}" AND NOT IS_DIRECTORY "${ROOT}/${folder}/${header}")
-      cmake_path(SET target NORMALIZE "${folder}/${header}")
-    else()
+    resolve("${header}" "${bases}" target)
+    if(target STREQUAL "")
       continue()
     endif()
     layer_of("${target}" to to_rank)
