@@ -8,13 +8,16 @@
 #   core          core/
 #   performance   performance/
 #   plain         airports/, weightbalance/, reports/ (beside each other: none includes another)
-#   ui            windows/ui/, the platform layer of the windows
+#   requests      requests/, what the windows' Go buttons do, without the windows
+#   ui            windows/ui/, the platform layer of the windows (beside requests: neither
+#                 includes the other)
 #   windows       every other folder of windows/ (the weight-and-balance, airport and report
 #                 windows too); each folder is one window family, which includes no other
 #                 family's headers but those of the machinery the families share
 #                 (windows/cases, windows/presentation): windows reach each other through the
 #                 navigator of the platform layer and the interfaces of that machinery
 #   application   windows/app/
+# The layers below the windows' (core to requests) are plain C++: they include no Qt header.
 # Both #include "..." and #include <...> lines count. A header is looked up where the
 # compiler looks: a "..." include in the including file's folder, then from the tree's root;
 # a <...> include from the root, then from the including file's folder. The path is judged
@@ -49,6 +52,9 @@ function(layer_of path name_var rank_var)
   elseif(path MATCHES "^(airports|weightbalance|reports)/")
     set(name ${CMAKE_MATCH_1})
     set(rank 2)
+  elseif(path MATCHES "^requests/")
+    set(name requests)
+    set(rank 3)
   elseif(path MATCHES "^windows/ui/")
     set(name ui)
     set(rank 3)
@@ -69,6 +75,10 @@ function(family_of path out_var)
   set(${out_var} "${family}" PARENT_SCOPE)
 endfunction()
 set(shared_families "windows/cases/" "windows/presentation/")
+
+# The layers without Qt, and the headers of Qt: <QString>, <QtCore>, <QtCore/qstring.h>.
+set(plain_layers core performance airports weightbalance reports requests)
+set(qt_header "^(Qt[A-Za-z0-9]*/.+|Q[A-Za-z0-9_]+(\\.h)?)$")
 
 # The file of the tree that an include of `header` names, relative to ROOT and normalised,
 # looked up from each of `bases` in turn (folders relative to ROOT, "" for the root itself);
@@ -113,12 +123,25 @@ endfunction()
 
 file(GLOB_RECURSE sources RELATIVE "${ROOT}" LIST_DIRECTORIES false
   "${ROOT}/core/*" "${ROOT}/performance/*" "${ROOT}/airports/*" "${ROOT}/weightbalance/*"
-  "${ROOT}/reports/*" "${ROOT}/windows/*")
+  "${ROOT}/reports/*" "${ROOT}/requests/*" "${ROOT}/windows/*")
 list(FILTER sources INCLUDE REGEX "\\.(cpp|h)$")
 list(SORT sources)
 
 set(faults 0)
 set(used_exceptions "")
+
+# Names the include of `line` in `source` as against the layers (`what` follows the header's
+# name), unless `key` ("<including file>|<included header>") is among the exceptions.
+macro(refuse key what)
+  if("${key}" IN_LIST layer_exceptions)
+    list(APPEND used_exceptions "${key}")
+  else()
+    line_number("${source}" "${line}" number)
+    message("${source}:${number} includes ${header}${what}")
+    math(EXPR faults "${faults} + 1")
+  endif()
+endmacro()
+
 foreach(source IN LISTS sources)
   layer_of("${source}" from from_rank)
   get_filename_component(folder "${source}" DIRECTORY)
@@ -135,42 +158,29 @@ foreach(source IN LISTS sources)
     endif()
     resolve("${header}" "${bases}" target)
     if(target STREQUAL "")
+      cmake_path(SET spelled NORMALIZE "${header}")
+      if(from IN_LIST plain_layers AND spelled MATCHES "${qt_header}")
+        refuse("${source}|${spelled}" ", a Qt header, in plain code (${from} uses no Qt)")
+      endif()
       continue()
     endif()
     layer_of("${target}" to to_rank)
     if(to STREQUAL "windows" AND from STREQUAL "windows")
       family_of("${source}" from_family)
       family_of("${target}" to_family)
-      if(from_family STREQUAL to_family OR to_family IN_LIST shared_families)
-        continue()
+      if(NOT from_family STREQUAL to_family AND NOT to_family IN_LIST shared_families)
+        refuse("${source}|${target}" " of another window (only windows/cases and windows/presentation are shared)")
       endif()
-      if("${source}|${target}" IN_LIST layer_exceptions)
-        list(APPEND used_exceptions "${source}|${target}")
-        continue()
-      endif()
-      line_number("${source}" "${line}" number)
-      message("${source}:${number} includes ${header} of another window (only windows/cases and windows/presentation are shared)")
-      math(EXPR faults "${faults} + 1")
       continue()
     endif()
-    if(to STREQUAL "" OR to STREQUAL from)
-      continue()
-    endif()
-    if(to_rank LESS from_rank)
-      continue()
-    endif()
-    if("${source}|${target}" IN_LIST layer_exceptions)
-      list(APPEND used_exceptions "${source}|${target}")
+    if(to STREQUAL "" OR to STREQUAL from OR to_rank LESS from_rank)
       continue()
     endif()
     if(to_rank GREATER from_rank)
-      set(what "of a higher layer (${to} is above ${from})")
+      refuse("${source}|${target}" " of a higher layer (${to} is above ${from})")
     else()
-      set(what "of a layer beside its own (${to} and ${from} are beside each other)")
+      refuse("${source}|${target}" " of a layer beside its own (${to} and ${from} are beside each other)")
     endif()
-    line_number("${source}" "${line}" number)
-    message("${source}:${number} includes ${header} ${what}")
-    math(EXPR faults "${faults} + 1")
   endforeach()
 endforeach()
 
