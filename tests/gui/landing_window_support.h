@@ -6,7 +6,7 @@
 #include "tests/fakes/fakes.h"
 #include "windows/landing/form1l.h"
 #include "windows/app/navigator.h"
-#include "windows/landing/landing_request.h"
+#include "requests/landing_request.h"
 #include "windows/presentation/services.h"
 #include "services_support.h"
 #include "windows/ui/form.h"

@@ -4,8 +4,8 @@
 // digits. A later accepted request shows its figure again.
 #include "landing_window_support.h"
 #include "reports/report_composer.h"
-#include "windows/landing/landing_request.h"
-#include "windows/takeoff/takeoff_request.h"
+#include "requests/landing_request.h"
+#include "requests/takeoff_request.h"
 
 #include <gtest/gtest.h>
 

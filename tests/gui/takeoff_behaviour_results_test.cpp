@@ -1,6 +1,6 @@
 // A takeoff request's second half with fixed engine results: the limiting factor, the
 // rounding, the two result texts to the character, the kept texts and the details text.
-#include "windows/takeoff/takeoff_request.h"
+#include "requests/takeoff_request.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // chart value "No Data!", a computed one its header and result texts. Plain code over the
 // shared state.
 
-#include "windows/cases/casestate.h"
+#include "requests/casestate.h"
 
 #include <cstdint>
 #include <string>

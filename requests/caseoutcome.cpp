@@ -1,4 +1,4 @@
-#include "windows/cases/caseoutcome.h"
+#include "requests/caseoutcome.h"
 
 namespace cases {
 

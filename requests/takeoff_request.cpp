@@ -1,9 +1,9 @@
-#include "windows/takeoff/takeoff_request.h"
+#include "requests/takeoff_request.h"
 
 #include "core/numbers.h"
 #include "performance/takeoff/takeoff.h"
-#include "windows/cases/casestate.h"
-#include "windows/cases/requestchecks.h"
+#include "requests/casestate.h"
+#include "requests/requestchecks.h"
 
 #include <algorithm>
 #include <utility>

@@ -5,7 +5,7 @@
 
 #include "core/appstate.h"
 #include "performance/kernel/engine.h"
-#include "windows/cases/caseoutcome.h"
+#include "requests/caseoutcome.h"
 
 #include <array>
 #include <cstdint>
