@@ -2,6 +2,8 @@
 
 namespace cases {
 
+using namespace shown;
+
 namespace {
 
 const std::string CRLF = "\r\n";

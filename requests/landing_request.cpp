@@ -12,6 +12,8 @@
 
 namespace landing {
 
+using namespace cases::shown;
+
 namespace {
 
 const std::string CRLF = "\r\n";

@@ -10,6 +10,8 @@
 
 namespace takeoff {
 
+using namespace cases::shown;
+
 namespace {
 
 const std::string CRLF = "\r\n";
