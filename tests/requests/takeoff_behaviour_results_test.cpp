@@ -228,7 +228,8 @@ TEST_P(TakeoffLimitingFactor, NamesTheLimitAndItsColour)
             e.Weight = r.weight;
         });
         EXPECT_EQ(o.label, r.label) << "case " << column;
-        EXPECT_EQ(o.labelColor, std::string(r.label) == "Weight Not Limited!" ? cases::shown::TextGreen : cases::shown::TextRed);
+        EXPECT_EQ(o.labelColor,
+                  std::string(r.label) == "Weight Not Limited!" ? cases::shown::TextGreen : cases::shown::TextRed);
         EXPECT_EQ(s.TODetailsText, r.details);
     }
 }

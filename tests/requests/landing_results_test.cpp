@@ -1,9 +1,11 @@
 // Result texts of a landing request, to the character, for fixed computation results and for
 // real requests; the off-chart display and the texts kept for reports.
-#include "landing_window_support.h"
+#include "tests/support/landing_run.h"
 
 #include "core/numbers.h"
 #include "performance/landing/landing.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,7 +1,9 @@
 // The warning label and the details text after a landing computation: the field-length
 // entries of case 1 and of cases 2 and 3, the climb-gradient entries, the weight and
 // runway-length warnings, and the label's font by scheme.
-#include "landing_window_support.h"
+#include "tests/support/landing_run.h"
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
@@ -374,7 +376,8 @@ TEST_P(LandingClimbLimit, WeightAgainstTheClimbLimitedWeight)
     const landing::Outcome o = landing::RequestLanding(c, App(), e, fixed(r));
     ASSERT_TRUE(o.label);
     EXPECT_EQ(o.label->caption, row.caption);
-    EXPECT_EQ(o.label->color, std::string(row.caption) == "Weight Not Limited!" ? cases::shown::TextGreen : cases::shown::TextRed);
+    EXPECT_EQ(o.label->color,
+              std::string(row.caption) == "Weight Not Limited!" ? cases::shown::TextGreen : cases::shown::TextRed);
     EXPECT_EQ(App().LandDetailsText, row.details);
 }
 
