@@ -34,14 +34,9 @@ std::optional<Worksheet> ParseWorksheet(std::string_view bytes)
     return w;
 }
 
-bool SaveWorksheet(const std::filesystem::path& path, const Worksheet& w)
+void SaveWorksheet(const std::filesystem::path& path, const Worksheet& w)
 {
-    try {
-        WriteFileAtomically(path, FormatWorksheet(w));
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    WriteFileAtomically(path, FormatWorksheet(w));
 }
 
 std::optional<Worksheet> OpenWorksheet(const std::filesystem::path& path)

@@ -23,8 +23,9 @@ std::string FormatWorksheet(const Worksheet& w);
 // value lacks its closing quote. Lines after the eleventh are ignored.
 std::optional<Worksheet> ParseWorksheet(std::string_view bytes);
 
-// Writes the file whole (a failed write leaves any old file); false when it failed.
-bool SaveWorksheet(const std::filesystem::path& path, const Worksheet& w);
+// Writes the file whole; a failed write leaves any old file and throws FileWriteError,
+// which names the file and the system's reason.
+void SaveWorksheet(const std::filesystem::path& path, const Worksheet& w);
 // Reads a file; nothing when it cannot be read or is incomplete.
 std::optional<Worksheet> OpenWorksheet(const std::filesystem::path& path);
 

@@ -20,6 +20,8 @@ inline constexpr const char* LegendTakeoff = "Takoff Weight        ";
 inline constexpr const char* LegendLanding = "Landing Weight      ";
 inline constexpr const char* LegendZeroFuel = "Zero Fuel Weight    ";
 
+class FileWriteError;
+
 class Form1WB : public ui::Form {
 public:
     Form1WB();
@@ -64,6 +66,8 @@ public:
     void CabinFileWritten() { m_cabinUnread = false; }
     // The message of a file that was not read whole.
     static QString CabinUnreadMessage(const std::filesystem::path& path, bool readError);
+    // The cabin file could not be saved: which file, and the system's reason.
+    static QString CabinUnsavedMessage(const std::filesystem::path& path, const FileWriteError& failure);
     void SwitchWBtoNewTail();
     // The fuel boxes as they were typed when the configuration window opened (its reading of
     // the file shows the file's fuel there meanwhile).

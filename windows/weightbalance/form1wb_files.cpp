@@ -61,9 +61,9 @@ std::optional<QString> Form1WB::WriteCurrentSettings()
     w.count(s.NumBaggs);
     try {
         w.writeTo(*path);
-    } catch (const FileWriteError&) {
+    } catch (const FileWriteError& e) {
         // The old file stays whole; the loading on the screen is kept for another try.
-        return "Unable to save the cabin configuration file " + q(path->filename().string()) + "!";
+        return CabinUnsavedMessage(*path, e);
     }
     return std::nullopt;
 }
@@ -97,6 +97,12 @@ bool readWhole(const wb::Lines& lines)
 }
 
 }  // namespace
+
+QString Form1WB::CabinUnsavedMessage(const std::filesystem::path& path, const FileWriteError& failure)
+{
+    return "Unable to save the cabin configuration file " + q(path.filename().string()) + "!\r\n" +
+           QString::fromStdString(failure.what());
+}
 
 QString Form1WB::CabinUnreadMessage(const std::filesystem::path& path, bool readError)
 {
