@@ -575,6 +575,11 @@ Recovery RecoverReplacement(const fs::path& journal, std::string* cause)
     return r;
 }
 
+bool ReplacementRunning(const fs::path& journal)
+{
+    return FolderLock(journal.parent_path(), false).busy();
+}
+
 void RemoveStaleTemporaries(const fs::path& folder)
 {
     std::error_code ec;
