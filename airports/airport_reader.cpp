@@ -28,44 +28,34 @@ bool SameIgnoringCase(std::string_view a, std::string_view b)
     return true;
 }
 
-// A database file's bytes, followed by a line feed of our own that no line of
-// the file can run past.
+// A database file's bytes, searched where they were read.
 struct FileBytes {
-    std::string data;
-    std::size_t size = 0;
+    FileBuffer buffer;
     FileIdentity identity;   // of the file as it was read
+    std::string_view bytes() const { return buffer.bytes(); }
 };
 
 // The whole file, read to its end whatever size it reports, or nothing when it is
-// missing, cannot be read or holds no record (an empty file is no database). The line
-// feed fits the room ReadFileBytes leaves, so the bytes are not copied.
+// missing, cannot be read or holds no record (an empty file is no database).
 std::optional<FileBytes> ReadWholeFile(const std::filesystem::path& file)
 {
     FileIdentity identity;
-    std::optional<std::string> bytes = ReadFileBytes(file, kMaxFileBytes, &identity);
-    if (!bytes || bytes->find_first_not_of("\r\n") == std::string::npos) return std::nullopt;
-    FileBytes out{std::move(*bytes), 0, identity};
-    out.size = out.data.size();
-    out.data += '\n';
-    return out;
+    std::optional<FileBuffer> buffer = ReadFileBuffer(file, kMaxFileBytes, &identity);
+    if (!buffer || buffer->bytes().find_first_not_of("\r\n") == std::string_view::npos) return std::nullopt;
+    return FileBytes{std::move(*buffer), identity};
 }
 
-// Calls `onLine` with each line of the file until it returns false; a line
-// ends at CR LF, CR or LF. A plain loop over the bytes, which is most of a
-// search: the line feed after the file's last byte ends every scan. Returns the
-// start of the line that stopped the scan, or null when none did.
+// Calls `onLine` with each line of the file until it returns false; a line ends at CR LF,
+// CR or LF. Returns the start of the line that stopped the scan, or null when none did.
 template <typename F>
-const char* ForEachLine(const FileBytes& bytes, F&& onLine)
+const char* ForEachLine(std::string_view bytes, F&& onLine)
 {
-    const char* p = bytes.data.data();
-    const char* const end = p + bytes.size;
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    LineEndFinder lineEnds(bytes);
     while (p < end) {
         const char* const start = p;
-        for (;;) {
-            while (static_cast<unsigned char>(*p) > '\r') ++p;   // no line end is above CR
-            if (*p == '\r' || *p == '\n') break;
-            ++p;
-        }
+        p = lineEnds.Next(p);
         if (!onLine(std::string_view(start, static_cast<std::size_t>(p - start)))) return start;
         if (p < end && *p == '\r') ++p;
         if (p < end && *p == '\n') ++p;
@@ -80,7 +70,7 @@ const char* ForEachLine(const FileBytes& bytes, F&& onLine)
 // part that was lost. Only the last line is looked at.
 bool MeetsCutLastRecord(const FileBytes& airportFile, const char* foundAt)
 {
-    const std::string_view lastRecord = LastStoredLine(std::string_view(airportFile.data.data(), airportFile.size));
+    const std::string_view lastRecord = LastStoredLine(airportFile.bytes());
     if (lastRecord.empty() || (foundAt != nullptr && foundAt != lastRecord.data())) return false;
     return !IsWholeRecord(lastRecord, kAirportFieldCount);
 }
@@ -144,15 +134,12 @@ DatabaseFault AirportReader::FirstSearch(const std::string& identifier)
     // are what the stamp says, never as the airports of one edition with the runways of
     // another.
     const auto figures = runwayBytes ? InstalledEditionFigures(folder_) : std::nullopt;
-    if (figures) {
-        const std::string_view airports(airportBytes->data.data(), airportBytes->size);
-        const std::string_view runways(runwayBytes->data.data(), runwayBytes->size);
-        if (!editionChecks_->Matches(*figures, airports, airportBytes->identity, runways, runwayBytes->identity))
-            return fail(DatabaseFault::EditionMismatch);
-    }
+    if (figures && !editionChecks_->Matches(*figures, airportBytes->bytes(), airportBytes->identity,
+                                            runwayBytes->bytes(), runwayBytes->identity))
+        return fail(DatabaseFault::EditionMismatch);
 
     // The stored line of the airport found, or null.
-    const char* const foundAt = ForEachLine(*airportBytes, [&](std::string_view line) {
+    const char* const foundAt = ForEachLine(airportBytes->bytes(), [&](std::string_view line) {
         if (StoredFieldEquals(line, DatabaseFileKind::Airport, 3, identifier)) {
             UnscrambleRecord(line, DatabaseFileKind::Airport, airportFields);
             return false;   // the first record with the identifier is the airport
@@ -160,7 +147,10 @@ DatabaseFault AirportReader::FirstSearch(const std::string& identifier)
         return true;
     });
     const bool found = foundAt != nullptr;
-    if (MeetsCutLastRecord(*airportBytes, foundAt)) return fail(DatabaseFault::AirportRecordCut);
+    // A runway file that cannot be read is the bigger fault: every airport lacks its runways,
+    // not just the last one its figures, so it is the one told. Neither shows the cut record.
+    if (MeetsCutLastRecord(*airportBytes, foundAt))
+        return fail(runwayBytes ? DatabaseFault::AirportRecordCut : DatabaseFault::RunwayFileUnreadable);
     if (!found) {
         AirportNotFound = true;
         for (std::string& f : AirportFields) f.clear();
@@ -177,7 +167,7 @@ DatabaseFault AirportReader::FirstSearch(const std::string& identifier)
         return Fault;
     }
     if (!key.empty()) {
-        ForEachLine(*runwayBytes, [&](std::string_view line) {
+        ForEachLine(runwayBytes->bytes(), [&](std::string_view line) {
             if (!StoredFieldEquals(line, DatabaseFileKind::Runway, 1, key)) return true;
             if (RunwayCount == kMaxRunways) {
                 ++RunwaysIgnored;

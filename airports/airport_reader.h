@@ -34,6 +34,9 @@ inline constexpr std::size_t kMaxStampBytes = 1 << 16;
 // an unknown airport, and neither is a pair of files that are not the edition their
 // stamp describes (damaged, or of two editions), nor an airport file whose last record is
 // cut short when that record is the one found or the identifier is not found before it.
+// Where several hold, the one told is the first in the order they are listed: an unreadable
+// runway file before the airport file's cut record, since the whole database needs putting
+// right then.
 enum class DatabaseFault { None, AirportFileUnreadable, RunwayFileUnreadable, EditionMismatch, AirportRecordCut };
 
 // The file `name` in `folder`, matched without regard to case; `folder / name`

@@ -34,9 +34,18 @@ std::optional<Worksheet> ParseWorksheet(std::string_view bytes)
     return w;
 }
 
-void SaveWorksheet(const std::filesystem::path& path, const Worksheet& w)
+bool SaveWorksheet(const std::filesystem::path& path, const Worksheet& w, std::optional<FileWriteError>* failure)
 {
-    WriteFileAtomically(path, FormatWorksheet(w));
+    try {
+        WriteFileAtomically(path, FormatWorksheet(w));
+        return true;
+    } catch (const FileWriteError& e) {
+        if (failure) failure->emplace(e);
+        return false;
+    } catch (const std::exception& e) {
+        if (failure) failure->emplace("cannot write " + path.string() + ": " + e.what(), 0);
+        return false;
+    }
 }
 
 std::optional<Worksheet> OpenWorksheet(const std::filesystem::path& path)

@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 
 #include <algorithm>
+#include <array>
 
 namespace airports {
 
@@ -102,21 +103,31 @@ std::string ServerFileUrl(const std::string& serverAddress, const char* fileName
 
 bool IsPageNotFound(std::string_view body) { return body.find("Page Not Found") != std::string_view::npos; }
 
+namespace {
+
+// The files an install replaces, in the order it replaces them.
+std::array<std::filesystem::path, 3> EditionFiles(const std::filesystem::path& programFolder)
+{
+    return {ProgramFile(programFolder, kAirportFileName), ProgramFile(programFolder, kRunwayFileName),
+            ProgramFile(programFolder, kInstalledDateFile)};
+}
+
+}  // namespace
+
 void InstallEdition(const std::filesystem::path& programFolder, const std::string& airportBytes,
                     const std::string& runwayBytes, const std::string& stampBytes)
 {
-    const NewFileContents edition[] = {
-        {ProgramFile(programFolder, kAirportFileName), airportBytes},
-        {ProgramFile(programFolder, kRunwayFileName), runwayBytes},
-        {ProgramFile(programFolder, kInstalledDateFile), stampBytes},
-    };
+    const auto files = EditionFiles(programFolder);
+    const NewFileContents edition[] = {{files[0], airportBytes}, {files[1], runwayBytes}, {files[2], stampBytes}};
     ReplaceFilesJournaled(edition, programFolder / kInstallJournalFile);
 }
 
 std::optional<std::string> RecoverInterruptedInstall(const std::filesystem::path& programFolder)
 {
     std::string cause;
-    const Recovery r = RecoverReplacement(programFolder / kInstallJournalFile, &cause);
+    // A journal of an earlier version of the program, which does not say where it ends, is
+    // whole only when it names the three files of an edition.
+    const Recovery r = RecoverReplacement(programFolder / kInstallJournalFile, EditionFiles(programFolder), &cause);
     // Temporary files named in a journal that is still there are still needed.
     if (r == Recovery::Nothing || r == Recovery::Undone) RemoveStaleTemporaries(programFolder);
     const std::string leftAlone = "The files of that update were left as they are, so the airport and runway files "

@@ -104,7 +104,8 @@ void InstallEdition(const std::filesystem::path& programFolder, const std::strin
 // install that did not end (the program was killed, the machine stopped), and removes the
 // temporary files that writes cut short left in the program folder (none that a journal
 // still there names). When the old edition could not be put back, the message for the
-// pilot: what stood in the way and what was done about it.
+// pilot: what stood in the way and what was done about it. A journal that is damaged or cut
+// short is followed in no part: every file and temporary stays, and the message says so.
 std::optional<std::string> RecoverInterruptedInstall(const std::filesystem::path& programFolder);
 
 }  // namespace airports

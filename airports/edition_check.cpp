@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstring>
 #include <system_error>
 #include <vector>
 
@@ -14,35 +13,15 @@ namespace airports {
 
 namespace {
 
-// The first CR or LF at or after `p`, or `end`. Eight bytes are looked at a time: a word
-// with no byte below 14 holds no line end, and nearly every word of a record is such.
-const char* NextLineEnd(const char* p, const char* const end)
-{
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080;
-    for (;;) {
-        while (end - p >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p, 8);
-            if (((word - 14 * kOnes) & ~word & kHighBits) != 0) break;   // some byte is below 14
-            p += 8;
-        }
-        const char* const stop = end - p >= 8 ? p + 8 : end;
-        for (; p < stop; ++p)
-            if (*p == '\r' || *p == '\n') return p;
-        if (p == end) return end;
-    }
-}
-
-// Calls `onRecord` with each line that is not empty; a line ends at CR or LF. The bytes are
-// walked once.
+// Calls `onRecord` with each line that is not empty; a line ends at CR or LF.
 template <typename F>
 void ForEachRecordLine(std::string_view bytes, F&& onRecord)
 {
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
+    LineEndFinder lineEnds(bytes);
     while (p < end) {
-        const char* const lineEnd = NextLineEnd(p, end);
+        const char* const lineEnd = lineEnds.Next(p);
         if (lineEnd > p && !onRecord(std::string_view(p, static_cast<std::size_t>(lineEnd - p)))) return;
         p = lineEnd + 1;
     }
@@ -168,8 +147,8 @@ InstalledRecords CountInstalledRecords(const std::filesystem::path& programFolde
         const std::filesystem::path file = ProgramFile(programFolder, name);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec)) return 0;
-        const auto bytes = ReadFileBytes(file);
-        return bytes ? RecordCount(*bytes) : 0;
+        const auto bytes = ReadFileBuffer(file);
+        return bytes ? RecordCount(bytes->bytes()) : 0;
     };
     return {records(kAirportFileName), records(kRunwayFileName)};
 }
@@ -229,17 +208,17 @@ InstalledEdition EditionCheckMemo::Check(const std::filesystem::path& programFol
     // A missing file holds no records; one that is there but cannot be read says nothing
     // about the edition, and is told as what it is.
     FileIdentity airportFile, runwayFile;
-    auto contents = [&](const std::filesystem::path& file, FileIdentity& identity) -> std::optional<std::string> {
+    auto contents = [&](const std::filesystem::path& file, FileIdentity& identity) -> std::optional<FileBuffer> {
         std::error_code ec;
-        if (!std::filesystem::exists(file, ec)) return std::string();
-        return ReadFileBytes(file, kMaxFileBytes, &identity);
+        if (!std::filesystem::exists(file, ec)) return FileBuffer{};
+        return ReadFileBuffer(file, kMaxFileBytes, &identity);
     };
     const auto airports = contents(airportPath, airportFile);
     if (!airports) return InstalledEdition::AirportFileUnreadable;
     const auto runways = contents(runwayPath, runwayFile);
     if (!runways) return InstalledEdition::RunwayFileUnreadable;
-    return Matches(*figures, *airports, airportFile, *runways, runwayFile) ? InstalledEdition::Whole
-                                                                          : InstalledEdition::Differs;
+    return Matches(*figures, airports->bytes(), airportFile, runways->bytes(), runwayFile) ? InstalledEdition::Whole
+                                                                                          : InstalledEdition::Differs;
 }
 
 std::optional<bool> EditionCheckMemo::Recall(const EditionFigures& figures, const FileIdentity& airportFile,

@@ -51,16 +51,20 @@ bool UnscrambleRecord(std::string_view storedLine, DatabaseFileKind kind,
 bool StoredFieldEquals(std::string_view storedLine, DatabaseFileKind kind, int fieldNumber,
                        std::string_view plain)
 {
+    // The fields before the one asked for are passed over comma by comma: only a decoded
+    // comma ends a field, and nothing else in them matters here.
     int completed = 0;          // commas passed
+    std::size_t i = 0;
+    for (; completed + 1 < fieldNumber; ++completed) {
+        const std::size_t comma = storedLine.find(static_cast<char>(kStoredComma), i);
+        if (comma == std::string_view::npos) return completed > 0 && plain.empty();   // a shorter record
+        i = comma + 1;
+    }
     std::size_t matched = 0;    // characters of the field, all equal to `plain` so far
-    for (std::size_t i = 0; i < storedLine.size(); ++i) {
+    for (; i < storedLine.size(); ++i) {
         const auto stored = static_cast<unsigned char>(storedLine[i]);
         if (!Carries(stored)) continue;
-        if (stored == kStoredComma) {
-            if (++completed == fieldNumber) return matched == plain.size();
-            continue;
-        }
-        if (completed + 1 != fieldNumber) continue;   // not the field asked for
+        if (stored == kStoredComma) return matched == plain.size();
         const char decoded = static_cast<char>(stored - kCodeShift);
         if (Dropped(decoded, kind)) continue;
         if (matched < plain.size() && plain[matched] == decoded) {

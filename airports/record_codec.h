@@ -13,6 +13,7 @@
 //
 // After unscrambling, a record is a row of fields, each ended by a comma.
 
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,5 +53,37 @@ std::string_view LastStoredLine(std::string_view fileBytes);
 // carries belongs to a field ended by its comma, and it has at least `fieldCount`
 // fields. A record that the end of its file cuts off fails this, wherever the cut falls.
 bool IsWholeRecord(std::string_view storedLine, int fieldCount);
+
+// The line ends of a file's bytes, found front to back: Next(from) gives the first CR or
+// LF at or after `from`. Each of the two is looked for with memchr, which takes many bytes
+// a step, and the place found is kept until the scan passes it, so that a file with one
+// kind of line end looks for the other once.
+class LineEndFinder {
+public:
+    explicit LineEndFinder(std::string_view bytes)
+        : end_(bytes.data() + bytes.size()), cr_(Find(bytes.data(), '\r')), lf_(Find(bytes.data(), '\n'))
+    {
+    }
+
+    // `from` lies within the bytes, at or after the place asked for before.
+    const char* Next(const char* from)
+    {
+        if (cr_ < from) cr_ = Find(from, '\r');
+        if (lf_ < from) lf_ = Find(from, '\n');
+        return cr_ < lf_ ? cr_ : lf_;
+    }
+
+private:
+    const char* Find(const char* from, char c) const
+    {
+        if (from == end_) return end_;
+        const void* at = std::memchr(from, c, static_cast<std::size_t>(end_ - from));
+        return at != nullptr ? static_cast<const char*>(at) : end_;
+    }
+
+    const char* end_;
+    const char* cr_;
+    const char* lf_;
+};
 
 } // namespace airports

@@ -70,7 +70,7 @@ std::vector<perf::Engine> SurfaceTakeoffGrid(int rwyCond) {
     e.RwyCond = rwyCond;
     e.Depth = depthStage ? (i % 2 == 0 ? 0.25 : 0.5) : 0.0;
     // Contaminated runways need more length; with it most cases come out at the maximum
-    // weight, 130 to 279 of the 864 field-limited (bench/README.md).
+    // weight, 185 to 280 of the 864 field-limited (bench/README.md).
     e.RwyLength = e.RwyLength + (depthStage ? 5000.0 : 2000.0);
   }
   return cases;

@@ -94,6 +94,9 @@ struct AppState {
         bool bleedOff = false;
         bool bleedOn = false;
         bool vrefPlus10 = false;
+        int runwayCondition = 0;      // the runway-condition code (runway::Condition) it was read at
+        std::string depth{};          // the depth box as read: contaminant depth (takeoff) or specific gravity (landing)
+        std::string airportLine{};    // the case's airport line; empty when nothing filled it
         std::string warning{};  // what the request put on the case's warning label
     };
     std::array<KeptRequest, 4> TORequestKept{};    // elements 1..3 for cases 1..3

@@ -1,5 +1,7 @@
 #include "core/atomicfile.h"
 
+#include "core/sha256.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -26,6 +28,12 @@ std::function<int(FileStep, const fs::path&)>& StepHook()
 {
     static std::function<int(FileStep, const fs::path&)> hook;
     return hook;
+}
+
+std::optional<std::size_t>& ShortWrites()
+{
+    static std::optional<std::size_t> most;
+    return most;
 }
 
 // Whether a step may go on; the tests' hook may make it fail with an errno value.
@@ -112,12 +120,13 @@ pid_t WriterOf(const std::string& name)
     return static_cast<pid_t>(std::stol(name.substr(i, pidEnd - i)));
 }
 
+// Opened for reading too, so that what is written may be read back.
 int CreateTemporary(const fs::path& target, fs::path& temp)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         temp = TemporaryName(target);
         if (!Allowed(FileStep::Create, temp)) return -1;
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     errno = EEXIST;
@@ -153,6 +162,8 @@ bool WriteAll(int fd, std::string_view bytes, const fs::path& path, bool takesRo
             }
             chunk = static_cast<std::size_t>(std::min<std::uintmax_t>(chunk, *left));
         }
+        if (const std::optional<std::size_t>& most = ShortWrites())
+            chunk = std::min(chunk, std::max<std::size_t>(*most, 1));
         if (!Allowed(FileStep::Write, path)) return false;
         const ssize_t n = ::write(fd, bytes.data() + done, chunk);
         if (n < 0) {
@@ -163,6 +174,52 @@ bool WriteAll(int fd, std::string_view bytes, const fs::path& path, bool takesRo
         if (left) *left -= static_cast<std::uintmax_t>(n);
     }
     return true;
+}
+
+// Reads an open file from its start to its end into `out`, but no more than `most` bytes
+// and one (so that a longer file shows as one); `expected` is the size it likely has. False
+// with errno set on a read error.
+bool ReadFromStart(int fd, std::string& out, std::size_t most, std::size_t expected)
+{
+    most = std::min(most, kMaxFileBytes);
+    out.assign(std::min(expected, most) + 1, '\0');
+    std::size_t used = 0;
+    for (;;) {
+        if (used == out.size()) {
+            if (used > most) break;
+            out.resize(std::min(std::max(2 * used, used + (std::size_t{1} << 16)), most + 1));
+        }
+        const ssize_t n = ::pread(fd, out.data() + used, out.size() - used, static_cast<off_t>(used));
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        used += static_cast<std::size_t>(n);
+    }
+    out.resize(used);
+    return true;
+}
+
+// What a file that was written and flushed holds, read back from the disk where the system
+// allows (its cached pages are dropped first); up to `most` bytes and one.
+bool ReadBack(int fd, const fs::path& path, std::string& out, std::size_t most)
+{
+    if (!Allowed(FileStep::ReadBack, path)) return false;
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    return ReadFromStart(fd, out, most, most);
+}
+
+// Whether a file that was written and flushed holds `expected`, read back from the disk
+// where the system allows (its cached pages are dropped first). False with errno set: the
+// read's own error, or EIO when the bytes differ.
+bool ReadsBack(int fd, const fs::path& path, std::string_view expected)
+{
+    std::string bytes;
+    if (!ReadBack(fd, path, bytes, expected.size())) return false;
+    if (bytes == expected) return true;
+    errno = EIO;
+    return false;
 }
 
 struct Staged {
@@ -183,8 +240,9 @@ void KeepOwner(int fd, const struct stat& old)
     if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0) return;
 }
 
-// Writes one file's new contents to its temporary file and flushes it to the disk.
-Staged Stage(const fs::path& path, std::string_view bytes)
+// Writes one file's new contents to its temporary file and flushes it to the disk; with
+// `readBack`, also checks that the disk gives them back.
+Staged Stage(const fs::path& path, std::string_view bytes, bool readBack = false)
 {
     Staged s;
     s.target = FollowLinks(path);
@@ -208,6 +266,7 @@ Staged Stage(const fs::path& path, std::string_view bytes)
     if (exists && ::fchmod(fd, old.st_mode & 07777) != 0) err = errno;
     if (err == 0 && !WriteAll(fd, bytes, s.temp)) err = errno;
     if (err == 0 && !Flush(fd, s.temp)) err = errno;
+    if (err == 0 && readBack && !ReadsBack(fd, s.temp, bytes)) err = errno;
     // The descriptor is closed whether or not the writing worked.
     if (::close(fd) != 0 && err == 0) err = errno;
     if (err != 0) {
@@ -215,6 +274,48 @@ Staged Stage(const fs::path& path, std::string_view bytes)
         Fail("cannot write", path, err);
     }
     return s;
+}
+
+// Whether a failed link says that the folder takes no second names at all (FAT, some
+// network folders: EPERM; ENOTSUP, the same value as EOPNOTSUPP; EXDEV), or that the file
+// has as many as it may (EMLINK), rather than that the disk failed.
+bool LinksRefused(int err) { return err == EPERM || err == EOPNOTSUPP || err == EXDEV || err == EMLINK; }
+
+// A copy of the file `existing`, named as a temporary file of `target` is, with its
+// permissions and where it may its owner, flushed and read back whole. False with errno
+// set; no copy is then left.
+bool CopyTemporary(const fs::path& existing, const fs::path& target, fs::path& copy)
+{
+    struct stat st {};
+    if (::stat(existing.c_str(), &st) != 0) return false;
+    errno = 0;
+    const std::optional<std::string> bytes = ReadFileBytes(existing);
+    if (!bytes) {
+        if (errno == 0) errno = EFBIG;
+        return false;
+    }
+    const int fd = CreateTemporary(target, copy);
+    if (fd < 0) return false;
+    int err = 0;
+    KeepOwner(fd, st);
+    if (::fchmod(fd, st.st_mode & 07777) != 0) err = errno;
+    if (err == 0 && !WriteAll(fd, *bytes, copy)) err = errno;
+    if (err == 0 && !Flush(fd, copy)) err = errno;
+    if (err == 0 && !ReadsBack(fd, copy, *bytes)) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err == 0) return true;
+    RemoveFile(copy);
+    errno = err;
+    return false;
+}
+
+// A second name of the existing file `existing`, or where the folder refuses one, a copy;
+// named as a temporary file of `target` is. False with errno set.
+bool KeepUnderSecondName(const fs::path& existing, const fs::path& target, fs::path& kept)
+{
+    if (LinkTemporary(existing, target, kept)) return true;
+    if (!LinksRefused(errno)) return false;
+    return CopyTemporary(existing, target, kept);
 }
 
 // A rename is on the disk only once its folder is; a folder that cannot be flushed (some
@@ -248,10 +349,19 @@ struct JournalEntry {
 
 // The journal names each file by its name alone, relative to the journal's own folder, so
 // that a folder moved or copied after a replacement was cut short is put right where it
-// now is, and never touches the folder it came from. Journals of the first form named
-// whole paths; only their file names are taken, in the journal's folder too.
-constexpr std::string_view kJournalHeader = "replace 2\n";
+// now is, and never touches the folder it came from. It ends in a line with the number of
+// its entries and the SHA-256 of everything before that line: a journal cut short (by the
+// program's end during its write, a short write, a crash of the machine), at an entry's
+// end or inside one, is thus known for damaged and never taken for a shorter whole one.
+// Journals of the two earlier forms have no such line: the first named whole paths, of
+// which only the file names are taken, in the journal's folder too; the second named files
+// as this one does. Those are followed only when they name every file of the replacement.
+constexpr std::string_view kJournalHeader = "replace 3\n";
+constexpr std::string_view kSecondJournalHeader = "replace 2\n";
 constexpr std::string_view kFirstJournalHeader = "replace 1\n";
+constexpr std::string_view kJournalEnd = "end ";
+static_assert(kFirstJournalHeader.size() == kJournalHeader.size() &&
+              kSecondJournalHeader.size() == kJournalHeader.size());
 
 // Every name written as its length, a colon and its bytes, so that any byte of a name
 // reads back.
@@ -263,14 +373,26 @@ std::string EncodeJournal(const std::vector<JournalEntry>& entries)
             const std::string name = p->empty() ? std::string() : p->filename().native();
             bytes += std::to_string(name.size()) + ":" + name + "\n";
         }
+    const std::string checksum = Sha256Hex(bytes);
+    bytes += std::string(kJournalEnd) + std::to_string(entries.size()) + " " + checksum + "\n";
     return bytes;
 }
 
-std::optional<std::vector<JournalEntry>> DecodeJournal(std::string_view bytes, const fs::path& folder)
+// The entries of a journal; nothing when it is damaged: not a journal, cut short, or one of
+// the earlier forms that does not name `files` (file names, in order).
+std::optional<std::vector<JournalEntry>> DecodeJournal(std::string_view bytes, const fs::path& folder,
+                                                       const std::vector<std::string>& files)
 {
+    const std::string_view whole = bytes;
     const bool firstForm = bytes.substr(0, kFirstJournalHeader.size()) == kFirstJournalHeader;
-    if (!firstForm && bytes.substr(0, kJournalHeader.size()) != kJournalHeader) return std::nullopt;
-    bytes.remove_prefix(firstForm ? kFirstJournalHeader.size() : kJournalHeader.size());
+    const bool secondForm = bytes.substr(0, kSecondJournalHeader.size()) == kSecondJournalHeader;
+    if (!firstForm && !secondForm && bytes.substr(0, kJournalHeader.size()) != kJournalHeader) return std::nullopt;
+    bytes.remove_prefix(kJournalHeader.size());   // all three headers are of one length
+    // The end line of the current form: its count of entries and the checksum of all before it.
+    auto endsWhole = [&](std::size_t count) {
+        const std::string line = std::to_string(count) + " " + Sha256Hex(whole.substr(0, whole.size() - bytes.size()));
+        return bytes.substr(kJournalEnd.size()) == line + "\n";
+    };
     auto name = [&](std::string& out) {
         const std::size_t colon = bytes.find(':');
         if (colon == 0 || colon == std::string_view::npos || colon > 6) return false;
@@ -291,7 +413,13 @@ std::optional<std::vector<JournalEntry>> DecodeJournal(std::string_view bytes, c
         return out.find('/') == std::string::npos && out != "." && out != "..";
     };
     std::vector<JournalEntry> entries;
+    bool ended = false;
     while (!bytes.empty()) {
+        if (!firstForm && !secondForm && bytes.substr(0, kJournalEnd.size()) == kJournalEnd) {
+            if (!endsWhole(entries.size())) return std::nullopt;
+            ended = true;
+            break;
+        }
         std::string target, temp, backup;
         if (!name(target) || !name(temp) || !name(backup)) return std::nullopt;
         // Only the program's own temporary names of the target are ever renamed or removed.
@@ -303,6 +431,14 @@ std::optional<std::vector<JournalEntry>> DecodeJournal(std::string_view bytes, c
         entries.push_back({folder / target, folder / temp, backup.empty() ? fs::path() : folder / backup});
     }
     if (entries.empty()) return std::nullopt;
+    if (firstForm || secondForm) {
+        // Whole only when it names every file, since nothing in it says where it ends.
+        if (entries.size() != files.size()) return std::nullopt;
+        for (std::size_t i = 0; i < files.size(); ++i)
+            if (entries[i].target.filename().native() != files[i]) return std::nullopt;
+    } else if (!ended) {
+        return std::nullopt;
+    }
     return entries;
 }
 
@@ -313,10 +449,11 @@ std::string Reason(const std::string& what, const fs::path& path, int err)
 
 // Puts the old files back: the new contents that were not renamed yet are removed, every
 // old file takes its place again, and a file that did not exist before is removed. The
-// old files' second names stay until the journal is gone, so each step may be repeated and
-// an undo cut short is finished by the next one; a second name that is missing while the
-// journal is there means the old file is lost, and then nothing is changed. `cause` says
-// what failed.
+// old files' second names (or copies) stay until the journal is gone, so each step may be
+// repeated and an undo cut short is finished by the next one; a second name that is
+// missing while the journal is there means the old file is lost, and then nothing is
+// changed. An old file is put back through a new second name of it, or a copy where the
+// folder refuses links, renamed over the file. `cause` says what failed.
 Recovery Undo(const std::vector<JournalEntry>& entries, std::string& cause)
 {
     for (const JournalEntry& e : entries) {
@@ -344,7 +481,7 @@ Recovery Undo(const std::vector<JournalEntry>& entries, std::string& cause)
             target.st_dev == backup.st_dev && target.st_ino == backup.st_ino)
             continue;
         fs::path again;
-        if (!LinkTemporary(e.backup, e.target, again)) {
+        if (!KeepUnderSecondName(e.backup, e.target, again)) {
             failed("cannot put back", e.target, errno);
             continue;
         }
@@ -397,8 +534,9 @@ private:
     bool m_busy = false;
 };
 
-// Undoes the replacement a journal names; the caller holds the folder's lock.
-Recovery UndoJournal(const fs::path& journal, std::string& cause)
+// Undoes the replacement a journal names; the caller holds the folder's lock. `files`: the
+// names an earlier form of journal must name to be followed.
+Recovery UndoJournal(const fs::path& journal, const std::vector<std::string>& files, std::string& cause)
 {
     // A copy that held the lock may have finished meanwhile.
     if (!Exists(journal)) return Recovery::Nothing;
@@ -407,7 +545,7 @@ Recovery UndoJournal(const fs::path& journal, std::string& cause)
         cause = "cannot read " + journal.string();
         return Recovery::Damaged;
     }
-    const auto entries = DecodeJournal(*bytes, journal.parent_path());
+    const auto entries = DecodeJournal(*bytes, journal.parent_path(), files);
     if (!entries) {
         cause = journal.string() + " is damaged";
         return Recovery::Damaged;
@@ -466,8 +604,10 @@ void ReplaceFilesJournaled(std::span<const NewFileContents> files, const fs::pat
     // replaced before they are back. One that cannot be followed (damaged, or naming an old
     // file that is gone) can never be: it is set aside, with every file it names, and the
     // new files replace the old ones whole.
+    std::vector<std::string> names;
+    for (const NewFileContents& f : files) names.push_back(f.path.filename().native());
     std::string cause;
-    switch (UndoJournal(journal, cause)) {
+    switch (UndoJournal(journal, names, cause)) {
     case Recovery::Nothing:
     case Recovery::Undone:
     case Recovery::Busy: break;
@@ -506,16 +646,16 @@ void ReplaceFilesJournaled(std::span<const NewFileContents> files, const fs::pat
     for (std::size_t i = 0; i < entries.size(); ++i) {
         JournalEntry& e = entries[i];
         if (!Exists(e.target)) continue;
-        if (!LinkTemporary(e.target, e.target, e.backup)) {
+        if (!KeepUnderSecondName(e.target, e.target, e.backup)) {
             const int err = errno;
             e.backup.clear();
             giveUp("cannot keep the old", files[i].path, err);
         }
     }
-    // The journal is on the disk before the first rename, or there is no journal and no
-    // file was replaced.
+    // The journal is on the disk, and reads back whole, before the first rename, or there is
+    // no journal and no file was replaced.
     try {
-        const Staged j = Stage(journal, EncodeJournal(entries));
+        const Staged j = Stage(journal, EncodeJournal(entries), true);
         if (!RenameFile(j.temp, j.target)) {
             const int err = errno;
             RemoveFile(j.temp);
@@ -564,13 +704,15 @@ void ReplaceFilesJournaled(std::span<const NewFileContents> files, const fs::pat
     RemoveLeftovers(entries);
 }
 
-Recovery RecoverReplacement(const fs::path& journal, std::string* cause)
+Recovery RecoverReplacement(const fs::path& journal, std::span<const fs::path> files, std::string* cause)
 {
     if (!Exists(journal)) return Recovery::Nothing;
     const FolderLock lock(journal.parent_path(), false);
     if (lock.busy()) return Recovery::Busy;
+    std::vector<std::string> names;
+    for (const fs::path& f : files) names.push_back(f.filename().native());
     std::string why;
-    const Recovery r = UndoJournal(journal, why);
+    const Recovery r = UndoJournal(journal, names, why);
     if (cause) *cause = why;
     return r;
 }
@@ -596,46 +738,98 @@ void RemoveStaleTemporaries(const fs::path& folder)
 
 namespace {
 
-// The room a file needs to grow to `size` bytes, taken before any of its bytes changes, so
-// that a full disk refuses the write while the old file is still whole. A file system that
-// cannot reserve room says so only when written.
-bool ReserveRoom(int fd, const struct stat& st, std::size_t size)
+// Room for a file of `oldSize` bytes to grow to `size`, taken before any of its bytes
+// changes and without changing its length or contents (the room lies past its end until the
+// write fills it), so that a full disk refuses the write while the old file is whole. A
+// file system that cannot reserve room (it says so) goes without: should the disk fill up
+// during the write, the old bytes are put back.
+bool ReserveRoom(int fd, const fs::path& path, std::size_t oldSize, std::size_t size)
 {
-    if (static_cast<off_t>(size) <= st.st_size) return true;
-    const auto growth = static_cast<std::uintmax_t>(static_cast<off_t>(size) - st.st_size);
-    if (std::optional<std::uintmax_t>& left = DiskSpaceLeft()) {
-        if (*left < growth) {
-            errno = ENOSPC;
-            return false;
-        }
-        *left -= growth;
-        return true;
+    if (size <= oldSize) return true;
+    const std::uintmax_t growth = size - oldSize;
+    int err = 0;
+    if (!Allowed(FileStep::Reserve, path)) {
+        err = errno;
+    } else if (std::optional<std::uintmax_t>& left = DiskSpaceLeft()) {
+        if (*left < growth) err = ENOSPC;
+        else *left -= growth;
+    } else if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) != 0) {
+        err = errno;
     }
-    const int err = ::posix_fallocate(fd, 0, static_cast<off_t>(size));
-    if (err == 0 || err == EOPNOTSUPP || err == EINVAL) return true;
+    if (err == 0 || err == EOPNOTSUPP || err == ENOSYS || err == EINVAL) return true;
     errno = err;
     return false;
 }
 
-// Writes the whole new text over the old file, then cuts what is left of the old one and
-// puts the file on the disk. The text is complete and the room for it taken before the
-// file is touched, so a full disk refuses the write with the old file whole.
+bool Truncate(int fd, const fs::path& path, std::size_t size)
+{
+    return Allowed(FileStep::Truncate, path) && ::ftruncate(fd, static_cast<off_t>(size)) == 0;
+}
+
+// Writes `bytes` over the file from its start and cuts it to their length, on the disk.
+bool Overwrite(int fd, const fs::path& path, std::string_view bytes, std::size_t length)
+{
+    if (::lseek(fd, 0, SEEK_SET) != 0) return false;
+    if (!WriteAll(fd, bytes, path, false)) return false;
+    if (bytes.size() < length && !Truncate(fd, path, bytes.size())) return false;
+    return Flush(fd, path);
+}
+
+// Writes the whole new text over the old file, cuts what is left of the old one, puts the
+// file on the disk and reads it back. The old bytes are read first and kept meanwhile: when
+// any step fails they are written back, and the file is read back before it is said to be
+// as it was; when it is not, the error says what it holds.
 void WriteInPlace(const fs::path& path, std::string_view bytes)
 {
     const fs::path target = FollowLinks(path);
     if (!Allowed(FileStep::Write, target)) Fail("cannot write", path, errno);
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) Fail("cannot write", path, errno);
     int err = 0;
     struct stat st {};
+    std::string old;
     if (::fstat(fd, &st) != 0) err = errno;
     else if (!S_ISREG(st.st_mode)) err = EINVAL;
-    if (err == 0 && !ReserveRoom(fd, st, bytes.size())) err = errno;
-    if (err == 0 && !WriteAll(fd, bytes, target, false)) err = errno;
-    if (err == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) err = errno;
-    if (err == 0 && !Flush(fd, target)) err = errno;
-    if (::close(fd) != 0 && err == 0) err = errno;
-    if (err != 0) Fail("cannot write", path, err);
+    else if (!ReadFromStart(fd, old, kMaxFileBytes, static_cast<std::size_t>(std::max<off_t>(st.st_size, 0))))
+        err = errno;
+    else if (old.size() > kMaxFileBytes) err = EFBIG;
+    if (err != 0) {
+        // Nothing was changed.
+        ::close(fd);
+        Fail("cannot write", path, err);
+    }
+
+    bool written = false;
+    if (!ReserveRoom(fd, target, old.size(), bytes.size())) err = errno;
+    if (err == 0) {
+        written = true;
+        if (!Overwrite(fd, target, bytes, old.size())) err = errno;
+    }
+    if (err == 0 && !ReadsBack(fd, target, bytes)) err = errno;
+    if (err == 0) {
+        // Flushed and read back: a failure to close says nothing more of the file.
+        ::close(fd);
+        return;
+    }
+
+    int putBack = 0;
+    if (written && !Overwrite(fd, target, old, std::max(old.size(), bytes.size()))) putBack = errno;
+    std::string held;
+    const bool readable = ReadBack(fd, target, held, std::max(old.size(), bytes.size()));
+    const int readErr = errno;
+    ::close(fd);
+    if (putBack == 0 && readable && held == old) Fail("cannot write", path, err);
+
+    std::string message = Reason("cannot write", path, err);
+    if (putBack != 0)
+        message += std::string("; its old contents could not be written back (") + std::strerror(putBack) + ")";
+    if (!readable)
+        message +=
+            std::string("; it cannot be read back (") + std::strerror(readErr) + "), so what it holds is not known";
+    else if (held == old) message += "; it reads as it was, but may not be so on the disk";
+    else if (held == bytes) message += "; it holds the new contents, but they may not all be on the disk";
+    else message += "; it now holds neither its old nor its new contents";
+    throw FileWriteError(message, err, false);
 }
 
 }  // namespace
@@ -666,7 +860,7 @@ FileIdentity IdentityFrom(const struct stat& st)
 }
 
 // Reads an open file to its end, or nothing past `maxBytes` or on a read error; closes it.
-std::optional<std::string> ReadToEnd(int fd, std::size_t maxBytes, FileIdentity* identity)
+std::optional<FileBuffer> ReadToEnd(int fd, std::size_t maxBytes, FileIdentity* identity)
 {
     struct stat st {};
     const bool stated = ::fstat(fd, &st) == 0;
@@ -679,14 +873,18 @@ std::optional<std::string> ReadToEnd(int fd, std::size_t maxBytes, FileIdentity*
     std::size_t room = std::size_t{1} << 16;
     if (stated && S_ISREG(st.st_mode) && st.st_size > 0)
         room = std::min(static_cast<std::size_t>(st.st_size), maxBytes) + 1;
-    std::string bytes(std::min(room, cap), '\0');
+    room = std::min(room, cap);
+    FileBuffer buffer{std::make_unique_for_overwrite<char[]>(room), 0};
     std::size_t used = 0;
     for (;;) {
-        if (used == bytes.size()) {
+        if (used == room) {
             if (used >= cap) break;
-            bytes.resize(std::min(std::max(2 * used, used + (std::size_t{1} << 16)), cap));
+            room = std::min(std::max(2 * used, used + (std::size_t{1} << 16)), cap);
+            auto larger = std::make_unique_for_overwrite<char[]>(room);
+            std::memcpy(larger.get(), buffer.data.get(), used);
+            buffer.data = std::move(larger);
         }
-        const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+        const ssize_t n = ::read(fd, buffer.data.get() + used, room - used);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -697,9 +895,15 @@ std::optional<std::string> ReadToEnd(int fd, std::size_t maxBytes, FileIdentity*
     }
     ::close(fd);
     if (used > maxBytes) return std::nullopt;
-    bytes.resize(used);
+    buffer.size = used;
     if (identity && stated) *identity = IdentityFrom(st);
-    return bytes;
+    return buffer;
+}
+
+std::optional<std::string> AsString(std::optional<FileBuffer> buffer)
+{
+    if (!buffer) return std::nullopt;
+    return std::string(buffer->bytes());
 }
 
 }  // namespace
@@ -711,11 +915,17 @@ std::optional<FileIdentity> IdentityOf(const fs::path& path)
     return IdentityFrom(st);
 }
 
-std::optional<std::string> ReadFileBytes(const fs::path& path, std::size_t maxBytes, FileIdentity* identity)
+std::optional<FileBuffer> ReadFileBuffer(const fs::path& path, std::size_t maxBytes, FileIdentity* identity)
 {
+    if (identity) *identity = FileIdentity{};
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     return ReadToEnd(fd, maxBytes, identity);
+}
+
+std::optional<std::string> ReadFileBytes(const fs::path& path, std::size_t maxBytes, FileIdentity* identity)
+{
+    return AsString(ReadFileBuffer(path, maxBytes, identity));
 }
 
 std::optional<std::string> ReadPlainFileBytes(const fs::path& path, std::size_t maxBytes)
@@ -729,9 +939,11 @@ std::optional<std::string> ReadPlainFileBytes(const fs::path& path, std::size_t 
         ::close(fd);
         return std::nullopt;
     }
-    return ReadToEnd(fd, maxBytes, nullptr);
+    return AsString(ReadToEnd(fd, maxBytes, nullptr));
 }
 
 void SetDiskSpaceForTests(std::optional<std::uintmax_t> bytes) { DiskSpaceLeft() = bytes; }
 
 void SetFileStepHookForTests(std::function<int(FileStep, const fs::path&)> hook) { StepHook() = std::move(hook); }
+
+void SetShortWritesForTests(std::optional<std::size_t> bytes) { ShortWrites() = bytes; }

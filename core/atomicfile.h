@@ -9,12 +9,14 @@
 // is written through to the file it points at (the link stays a link). Where the folder
 // takes no temporary file (read-only, or not the user's to write in) but the file itself
 // may be written, WriteFileAtomically writes the file in place: a plain write would work,
-// and so does this one.
+// and so does this one. Its old bytes are kept until the new ones read back from the file,
+// and are written back when any step fails.
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -22,18 +24,26 @@
 #include <string_view>
 
 // The text names the file and the system's reason; code() is the errno value behind it
-// (ENOSPC for a full disk), or 0 when none is known.
+// (ENOSPC for a full disk), or 0 when none is known. fileKept() says whether the file is
+// known to hold what it held before: it is false only after a write in place whose old
+// bytes could not be put back, and the text then says what the file holds.
 class FileWriteError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
-    FileWriteError(const std::string& what, int code) : std::runtime_error(what), m_code(code) {}
+    FileWriteError(const std::string& what, int code, bool fileKept = true)
+        : std::runtime_error(what), m_code(code), m_fileKept(fileKept)
+    {
+    }
     int code() const { return m_code; }
+    bool fileKept() const { return m_fileKept; }
 
 private:
     int m_code = 0;
+    bool m_fileKept = true;
 };
 
-// Throws FileWriteError when the file cannot be written; the old file is then untouched.
+// Throws FileWriteError when the file cannot be written; the old file is then untouched,
+// unless a write in place could not put its old bytes back (fileKept() false).
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // One file of a replacement that must happen together.
@@ -53,14 +63,17 @@ void ReplaceFilesTogether(std::span<const NewFileContents> files);
 
 // Replaces several files as one, and the program may end at any instant meanwhile: as
 // ReplaceFilesTogether, but before the first rename a second name (a hard link) of every
-// old file is made and a small journal naming them and the new files is put on the disk.
-// The files lie in the journal's folder, which the journal names them relative to. A
-// rename that fails, or a journal that cannot be removed at the end, puts every old file
-// back and throws FileWriteError, whose text ends by saying whether the old files are kept
-// or are put back at the next start; a run that ended while the journal was there is undone
-// by RecoverReplacement. A journal left before that cannot be followed (damaged, or naming
-// an old file that is gone) is set aside as "<journal>.old" first. One such replacement
-// runs at a time in the journal's folder: a second running copy's waits for the first.
+// old file is made, or where the folder refuses links (FAT, some network folders) a copy
+// that is flushed and read back, and a small journal naming them and the new files is put
+// on the disk and read back. The journal ends in a line with its count of entries and a
+// checksum, so that one cut short anywhere is known for damaged. The files lie in the
+// journal's folder, which the journal names them relative to. A rename that fails, or a
+// journal that cannot be removed at the end, puts every old file back and throws
+// FileWriteError, whose text ends by saying whether the old files are kept or are put back
+// at the next start; a run that ended while the journal was there is undone by
+// RecoverReplacement. A journal left before that cannot be followed (damaged, or naming an
+// old file that is gone) is set aside as "<journal>.old" first. One such replacement runs
+// at a time in the journal's folder: a second running copy's waits for the first.
 void ReplaceFilesJournaled(std::span<const NewFileContents> files, const std::filesystem::path& journal);
 
 enum class Recovery {
@@ -74,9 +87,12 @@ enum class Recovery {
 
 // Puts back the old files of a journaled replacement that did not end, and removes what it
 // left. Called at start-up, before any of the files is read. Acts only on files in the
-// journal's own folder. Unless the result is Nothing or Undone, `cause` (when given) says
-// what stood in the way, naming the file.
-Recovery RecoverReplacement(const std::filesystem::path& journal, std::string* cause = nullptr);
+// journal's own folder. `files` are those that replacements under this journal replace, in
+// their order: journals of the earlier forms, which do not say where they end, are
+// followed only when they name exactly these, and are damaged otherwise. Unless the result
+// is Nothing or Undone, `cause` (when given) says what stood in the way, naming the file.
+Recovery RecoverReplacement(const std::filesystem::path& journal, std::span<const std::filesystem::path> files,
+                            std::string* cause = nullptr);
 
 // Whether another running copy of the program is replacing files of the journal's folder
 // now (it holds the folder's replacement lock): the files may then be half replaced, which
@@ -108,12 +124,23 @@ struct FileIdentity {
 // The identity of the file a name leads to; nothing when there is none.
 std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path);
 
+// A whole file's bytes in memory of their own, read straight into it: the room is not
+// filled before the read, as a string's would be, and nothing is copied after it.
+struct FileBuffer {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+    std::string_view bytes() const { return {data.get(), size}; }
+};
+
 // The whole file as bytes, read to its end whatever size it reports, or nothing when it
 // is missing, cannot be read (a read error of the disk or CD included) or holds more than
-// `maxBytes`. The bytes are read once, straight into the string, which keeps room for one
-// byte more: a caller may end them with a byte of its own without a copy. `identity`, when
-// given, receives the identity of the file as it was opened, or none (not regular) when it
-// was not read.
+// `maxBytes`. `identity`, when given, receives the identity of the file as it was opened,
+// or none (not regular) when it was not read.
+std::optional<FileBuffer> ReadFileBuffer(const std::filesystem::path& path, std::size_t maxBytes = kMaxFileBytes,
+                                         FileIdentity* identity = nullptr);
+
+// The same as a string, copied once from the bytes read; for a file that is searched in
+// place (the airport database), ReadFileBuffer spares the copy.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes = kMaxFileBytes,
                                          FileIdentity* identity = nullptr);
 
@@ -129,8 +156,15 @@ std::optional<std::string> ReadPlainFileBytes(const std::filesystem::path& path,
 void SetDiskSpaceForTests(std::optional<std::uintmax_t> bytes);
 
 // Tests stand in for the file system's failures and for the program ending at a given
-// moment: the hook is called before every step of a write that changes the disk, with the
-// file it touches, and a value other than 0 makes the step fail with that errno value.
+// moment: the hook is called before every step of a write that changes the disk or reads
+// back what it wrote, with the file it touches, and a value other than 0 makes the step
+// fail with that errno value. Reserve takes room for a file written in place to grow into;
+// Truncate cuts such a file to its length; ReadBack reads what was written to check it.
 // Nothing: no hook.
-enum class FileStep { Create, Write, Flush, Link, Rename, Remove };
+enum class FileStep { Create, Write, Flush, Link, Rename, Remove, Reserve, Truncate, ReadBack };
 void SetFileStepHookForTests(std::function<int(FileStep, const std::filesystem::path&)> hook);
+
+// Tests stand in for a file system that takes fewer bytes than it is given: each write
+// call from now on takes at most `bytes`, and the writer goes on with the rest. Nothing:
+// every call takes what the system takes.
+void SetShortWritesForTests(std::optional<std::size_t> bytes);

@@ -11,6 +11,11 @@ double PressureAltitude(const double& FieldElevation, const double& Altimeter);
 // Whether an altimeter setting is in hectopascals: the unit is recognised by the value.
 bool AltimeterInHectopascals(double setting);
 
+// Whether an altimeter setting is one that an atmosphere gives: 25.5 to 32.5 inHg, or 860 to
+// 1100 hPa (the lowest and highest sea-level pressures ever met, with a margin). Anything
+// else is a slip (3992 for 2992) that would compute the case at some other altitude.
+bool AltimeterInAtmosphere(double setting);
+
 // An altimeter setting typed without its point (2992): a box text that is one number above
 // 1700 and holds no "." becomes its first two characters, ".", and its third and fourth
 // characters (29.92; anything after them is dropped). Every other text, "29 92" among them,

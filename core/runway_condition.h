@@ -20,4 +20,21 @@ enum Condition : int {
 // The conditions read from the contaminated-runway charts rather than the dry and wet ones.
 constexpr bool isContaminated(int condition) { return condition >= StandingWater && condition <= CompactedSnow; }
 
+// The conditions as the runway-condition lists name them, in code order.
+inline constexpr const char* Names[] = {"Dry Runway", "Wet Runway", "Standing Water", "Slush",
+                                        "Wet Snow",   "Dry Snow",   "Compacted Snow"};
+
+// The list's name of a condition; nullptr for a code the lists do not hold.
+constexpr const char* nameOf(int condition)
+{
+    return condition >= Dry && condition <= CompactedSnow ? Names[condition] : nullptr;
+}
+
+// The list's name of a condition; empty for a code the lists do not hold.
+constexpr const char* listName(int condition)
+{
+    const char* name = nameOf(condition);
+    return name ? name : "";
+}
+
 }  // namespace runway

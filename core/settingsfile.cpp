@@ -218,7 +218,7 @@ const Row rows[] = {
     row(76, 1, K::BoxNumber, MainWindow::Takeoff, [](AppState& s, int) { return box(s.TODepth2, s.TODepthText[2]); }),
     row(77, 1, K::ListIndex, MainWindow::Takeoff, [](AppState& s, int) { return integer(s.TORwyCond3); }),
     row(78, 1, K::BoxNumber, MainWindow::Takeoff, [](AppState& s, int) { return box(s.TODepth3, s.TODepthText[3]); }),
-    row(79, 3, K::Integer, MainWindow::Takeoff, [](AppState& s, int i) { return integer(s.TOUseWeight[i + 1]); }),
+    row(79, 3, K::CheckValue, MainWindow::Takeoff, [](AppState& s, int i) { return integer(s.TOUseWeight[i + 1]); }),
     row(82, 1, K::CheckValue, MainWindow::Takeoff, [](AppState& s, int) { return integer(s.TOCheckSID[1]); }),
     row(83, 1, K::CheckValue, MainWindow::Takeoff, [](AppState& s, int) { return integer(s.TOCheckObs[1]); }),
     row(84, 1, K::CheckValue, MainWindow::Takeoff, [](AppState& s, int) { return integer(s.TOCheckSID[2]); }),
@@ -399,6 +399,17 @@ Values parse(std::string_view bytes, const std::string& fileName)
     }
     const std::string where = "The settings file \"" + fileName + "\"";
     if (static_cast<int>(lines.size()) < LineCount) {
+        // A line ended by a line feed (or a carriage return) alone runs on into the next one, so
+        // the file seems short; the line at fault is that one, not the last.
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::size_t end = lines[i].find_first_of("\r\n");
+            if (end == std::string_view::npos) continue;
+            const int n = static_cast<int>(i) + 1;
+            throw Error(where + ", line " + std::to_string(n) + ": " + quoteForMessage(lines[i].substr(0, end)) +
+                            " ends in a " + (lines[i][end] == '\n' ? "line feed" : "carriage return") +
+                            " alone; every line must end in CR LF.",
+                        n);
+        }
         const int missing = static_cast<int>(lines.size()) + 1;
         throw Error(where + " ends before line " + std::to_string(missing) + ": it must hold " +
                         std::to_string(LineCount) + " lines.",
@@ -433,10 +444,11 @@ Values parse(std::string_view bytes, const std::string& fileName)
             const double lo = kind == Kind::Long ? -2147483648.0 : -32768.0;
             const double hi = kind == Kind::Long ? 2147483647.0 : 32767.0;
             if (v.number < lo || v.number > hi) throw bad("a whole number in range");
-            if (kind == Kind::ListIndex &&
-                (v.number < int{runway::NotChosen} || v.number > int{runway::CompactedSnow}))
+            // A list with no entry chosen, or a half-ticked box, is nothing a case is computed
+            // for: the window would show one thing and the Go compute another.
+            if (kind == Kind::ListIndex && (v.number < int{runway::Dry} || v.number > int{runway::CompactedSnow}))
                 throw bad("a runway condition (0 to 6)");
-            if (kind == Kind::CheckValue && (v.number < 0 || v.number > 2)) throw bad("a check-box value (0 or 1)");
+            if (kind == Kind::CheckValue && v.number != 0 && v.number != 1) throw bad("a check-box value (0 or 1)");
             if (kind == Kind::Integer && row && row->inDomain && !row->inDomain(static_cast<int>(v.number)))
                 throw bad(row->domainText);
             break;

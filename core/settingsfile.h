@@ -36,8 +36,8 @@ enum class Kind {
     Ignored,       // read as text and ignored
     NumberText,    // a quoted text turned into a number; no number reads 0
     FuelDensity,   // a number from 6.3 to 7.1 (lb/gal), the densities the window offers
-    ListIndex,     // an index of a runway-condition list: -1 (no entry) to 6
-    CheckValue,    // a check-box value: 0, 1 or 2
+    ListIndex,     // a runway condition, the index of its list entry: 0 to 6
+    CheckValue,    // a tick: 0 clear, 1 ticked
     BoxNumber,     // a box's number, or in double quotes the box's text when it was no number
 };
 

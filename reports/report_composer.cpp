@@ -2,6 +2,7 @@
 
 #include "core/casehelpers.h"
 #include "core/numbers.h"
+#include "core/runway_condition.h"
 #include "reports/print_zones.h"
 #include "reports/report_notice.h"
 
@@ -36,14 +37,17 @@ const AppState::KeptRequest& keptRequest(const AppState& s, bool takeoff, int n)
     return takeoff ? s.TORequestKept[n] : s.LandRequestKept[n];
 }
 
-// An input of the request: its figure when the box held one number (an empty box counts as
-// 0, as the checks read it), otherwise the text as typed, so that no figure is shown that the
-// pilot did not enter.
+// A box of the request: its figure when it held one number (an empty box counts as 0, as the
+// checks read it), otherwise the text as typed, so that no figure is shown that the pilot did
+// not enter.
+std::string boxShown(const std::string& typed)
+{
+    return typed.empty() ? NumText(0) : (IsOneNumber(typed) ? NumText(Val(typed)) : typed);
+}
+
 std::string caseLine(const AppState::KeptRequest& r, int item, std::string_view label, std::string_view unit)
 {
-    const std::string& typed = r.items[item];
-    const std::string shown = typed.empty() ? NumText(0) : (IsOneNumber(typed) ? NumText(Val(typed)) : typed);
-    return std::string(label) + shown + std::string(unit) + CRLF;
+    return std::string(label) + boxShown(r.items[item]) + std::string(unit) + CRLF;
 }
 
 // The SID gradient is kept as entered; its unit follows the unit of entry.
@@ -51,16 +55,33 @@ std::string sidUnit(const AppState::KeptRequest& r) { return r.sidPercent ? " %"
 
 enum class Kind { Takeoff, Landing };
 
+// The runway the figures hold for: its condition by the list's name, and the contaminant
+// depth of a takeoff on standing water, slush, wet snow or dry snow, or the specific gravity
+// of a landing on slush, as the request read them.
+std::string runwayLines(const AppState::KeptRequest& r, Kind kind)
+{
+    const char* name = runway::nameOf(r.runwayCondition);
+    std::string t = "Runway Condition..... " + (name ? std::string(name) : std::to_string(r.runwayCondition)) + CRLF;
+    const std::string shown = boxShown(r.depth);
+    const bool depthRead = r.runwayCondition >= runway::StandingWater && r.runwayCondition <= runway::DrySnow;
+    if (kind == Kind::Takeoff && depthRead) t += "Contaminant Depth.... " + shown + " in" + CRLF;
+    if (kind == Kind::Landing && r.runwayCondition == runway::Slush) t += "Specific Gravity..... " + shown + CRLF;
+    return t;
+}
+
 // The input lines of a takeoff or landing case, the same on screen and on paper except for
 // the altimeter label.
 std::string caseInputs(const AppState::KeptRequest& r, Kind kind, std::string_view altimeterLabel)
 {
     std::string t;
+    t += "Airport.............. " + r.airportLine + CRLF;
     t += caseLine(r, 1, "Field Elevation...... ", " ft");
     t += caseLine(r, 2, "Runway Heading.......  ", " Deg");
     t += caseLine(r, 3, "Runway Length........ ", " ft");
     t += caseLine(r, 4, "Stopway .............. ", " ft");
     t += caseLine(r, 5, "Clearway ............. ", " ft");
+    t += caseLine(r, 6, "Runway Slope.........  ", " %");
+    t += runwayLines(r, kind);
     t += caseLine(r, 7, altimeterLabel, "");
     t += caseLine(r, 8, "Temperature..........  ", DegC);
     t += caseLine(r, 9, "Wind Direction.......  ", " Deg");
@@ -203,7 +224,7 @@ void printedCase(ZoneWriter& w, const AppState& s, const WindowsView& v, Kind ki
         option(summary, r.antiIceAccumulation, "Anti-Ice: ON + Ice Accumulation");
     }
     w.line(summary);
-    if (takeoff) w.line("--- " + v.takeoff[n].warning + " ----");
+    w.line("--- " + (takeoff ? v.takeoff[n].warning : v.landing[n].warning) + " ----");
     w.line(takeoff ? takeoffOutA(s, n) : landingOutA(s, n));
     w.line(takeoff ? takeoffOutB(s, n) : landingOutB(s, n));
 }

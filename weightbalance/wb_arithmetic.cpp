@@ -3,6 +3,7 @@
 #include "core/appstate.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -142,23 +143,35 @@ bool CalculateWB1(AppState& s)
     // No CG exists without weight; a division by it would give no number at all.
     if (!(wzf > 0)) return false;
 
-    s.WBZFCG[1] = mzf / wzf;
-    s.WBZFFwdLimit[1] = FwdCGlimit(wzf);
-    s.WBZFAftLimit[1] = AftCGlimit(wzf);
-    s.WBZFWeight[1] = wzf;
-
-    auto state = [&](double fuel, double& cg, double& fwd, double& aft, double& weight) {
+    struct State {
+        double cg, fwd, aft, weight;
+    };
+    auto state = [&](double fuel) {
         const double w = wzf + fuel;
         const double m = mzf + 100 * FuelMoment1(fuel, s.FuelDensity);
-        cg = m / w;
-        fwd = FwdCGlimit(w);
-        aft = AftCGlimit(w);
-        weight = w;
+        return State{m / w, FwdCGlimit(w), AftCGlimit(w), w};
     };
     const double ramp = s.WBFuel[1];
-    state(ramp, s.WBRampCG[1], s.WBRampFwdLimit[1], s.WBRampAftLimit[1], s.WBRampWeight[1]);
-    state(ramp - s.WBFuelBurned[1], s.WBTOCG[1], s.WBTOFwdLimit[1], s.WBTOAftLimit[1], s.WBTOWeight[1]);
-    state(ramp - s.WBFuelBurned[1] - s.WBFuelBurned[2], s.WBLandCG[1], s.WBLandFwdLimit[1],
-          s.WBLandAftLimit[1], s.WBLandWeight[1]);
+    const State zf{mzf / wzf, FwdCGlimit(wzf), AftCGlimit(wzf), wzf};
+    const State rampState = state(ramp);
+    const State to = state(ramp - s.WBFuelBurned[1]);
+    const State land = state(ramp - s.WBFuelBurned[1] - s.WBFuelBurned[2]);
+    // Arms and weights whose moments overflow the range of a double give no CG either (an arm
+    // of 1e308 against one of -1e308 gives no number at all): nothing is shown or checked
+    // against the limits as if it were one.
+    for (const State* st : {&zf, &rampState, &to, &land})
+        for (double v : {st->cg, st->fwd, st->aft, st->weight})
+            if (!std::isfinite(v)) return false;
+
+    auto put = [](const State& st, double& cg, double& fwd, double& aft, double& weight) {
+        cg = st.cg;
+        fwd = st.fwd;
+        aft = st.aft;
+        weight = st.weight;
+    };
+    put(zf, s.WBZFCG[1], s.WBZFFwdLimit[1], s.WBZFAftLimit[1], s.WBZFWeight[1]);
+    put(rampState, s.WBRampCG[1], s.WBRampFwdLimit[1], s.WBRampAftLimit[1], s.WBRampWeight[1]);
+    put(to, s.WBTOCG[1], s.WBTOFwdLimit[1], s.WBTOAftLimit[1], s.WBTOWeight[1]);
+    put(land, s.WBLandCG[1], s.WBLandFwdLimit[1], s.WBLandAftLimit[1], s.WBLandWeight[1]);
     return true;
 }

@@ -58,7 +58,12 @@ void LineWriter::text(std::string_view utf8)
 
 void LineWriter::number(double v)
 {
-    m_bytes += NumText(v);
+    // In plain decimal digits, never with an exponent ("0.00001", not "1E-05"): the file's arms
+    // come back into the configuration window's boxes, which take a number in that form only.
+    // The shortest such form that reads back as the same number.
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v == 0 ? 0.0 : v, std::chars_format::fixed);
+    m_bytes.append(buf, r.ec == std::errc() ? r.ptr : buf);
     m_bytes += "\r\n";
     ++m_lines;
 }
@@ -112,9 +117,10 @@ std::optional<double> WholeTextNumber(std::string_view text)
     return v;
 }
 
-std::optional<int> WholeNumber(std::string_view text)
+namespace {
+
+std::optional<int> nearestWhole(std::optional<double> v)
 {
-    const std::optional<double> v = WholeTextNumber(text);
     if (!v || std::fabs(*v) > 1e9) return std::nullopt;
     // Banker's rounding: a half goes to the even neighbour.
     const double lower = std::floor(*v);
@@ -123,5 +129,17 @@ std::optional<int> WholeNumber(std::string_view text)
     if (diff > 0.5 || (diff == 0.5 && std::fmod(lower, 2.0) != 0)) r = lower + 1;
     return static_cast<int>(r);
 }
+
+}  // namespace
+
+std::optional<int> WholeNumber(std::string_view text) { return nearestWhole(WholeTextNumber(text)); }
+
+std::optional<double> BoxNumber(std::string_view text)
+{
+    if (!IsOneNumber(text)) return std::nullopt;
+    return Val(text);
+}
+
+std::optional<int> BoxWholeNumber(std::string_view text) { return nearestWhole(BoxNumber(text)); }
 
 }  // namespace wb

@@ -42,6 +42,9 @@
   X(Vfr) \
   X(Vref) \
   X(StaticTOPower) \
+  /* on a wet or contaminated runway: the surface chart's own field length at the \
+     last reading, before the dry-runway floor */ \
+  X(ContamTOFieldLength) \
   /* chart working variables */ \
   X(ChartResult) \
   X(ChartAlt) \
@@ -101,7 +104,18 @@
   X(ObsMode) \
   /* takeoff results */ \
   X(OffChart) \
-  X(ObsSegment)
+  X(ObsSegment) \
+  /* 1 when the dry runway's field length was the greater at the last reading \
+     (the takeoff weight after a request): the dry figure set the field length \
+     and, where the field length limits, the weight */ \
+  X(DryFieldLengthUsed) \
+  /* landing, 1 when the wet-runway distance was the greater on a contaminated \
+     runway: flaps down, flaps up */ \
+  X(WetLandDistUsed) \
+  X(WetLandDistFlapsUpUsed) \
+  /* landing, 1 when the approach-climb gradient set LandClimbLimitedWeight (0 \
+     then: no weight from MinLandWeight up reaches it) */ \
+  X(LandClimbWeightByGradient)
 
 // Boolean members that start False.
 #define TAVRIN_ENGINE_BOOLS(X)
@@ -118,5 +132,6 @@
   /* weight limits, lb */ \
   X(double, MaxTOWeight, 15000.0) \
   X(double, MinTOWeight, 10000.0) \
+  X(double, MinLandWeight, 10000.0) \
   /* unit of SIDGradient: true percent, false ft/nm */ \
   X(bool, SIDGradientPercent, false)

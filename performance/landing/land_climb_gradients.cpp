@@ -8,12 +8,15 @@
 namespace perf {
 
 void ApproachClimb(Engine& e) {
-  FillChartPoints(e, tables::ApproachClimbAltLines, e.OAT);
+  // The landing driver searches the weight at which this gradient reaches its
+  // requirement: within its request the altitude lines at the temperature are
+  // read once, and the weight stage evaluates only the two lines it reads.
+  FillChartPointsOnce(e, tables::ApproachClimbAltLines, e.OAT);
   InterpolateChartAlt(e);
   e.ChartResult = e.ChartResult + tables::ApproachClimbStageAdjust;
   // The chart is drawn for 10000 lb: the weight stage runs only at another weight.
   if (e.Weight != 10000.0) {
-    FillChartPoints(e, tables::ApproachClimbWeightLines, e.Weight);
+    FillReferenceLines(e, tables::ApproachClimbWeightLines, tables::ApproachClimbWeightRef, e.Weight);
     WeightLinesApproachClimb(e);
     e.ChartResult = e.ChartResult + tables::ApproachClimbStageAdjust;
   }

@@ -13,9 +13,14 @@
 #include "performance/kernel/procedure_list.h"
 
 // ---- Driver, charts and selectors -----------------------------------------
-// CalcLanding: one landing case: climb-limited weight (capped at MaxTOWeight),
-//   landing distances, approach and balked-landing climb at PressAlt, Vref, and
-//   the rounding of the balked-landing rate and gradient.
+// CalcLanding: one landing case: climb-limited weight (capped at MaxTOWeight, and
+//   never above the heaviest whole-pound weight at which the approach-climb gradient
+//   reaches 1.3 %; LandClimbWeightByGradient says when that set it), landing
+//   distances (on a contaminated runway never below the wet-runway distances of the
+//   same case, which it leaves in the dry and wet results with the dry
+//   one-engine-inoperative distance; WetLandDistUsed and WetLandDistFlapsUpUsed say
+//   when the wet figure set them), approach and balked-landing climb at PressAlt,
+//   Vref, and the rounding of the balked-landing rate and gradient.
 // DoLandDist: dry/wet chart for RwyCond 0 and 1; otherwise the contaminated chart
 //   of the condition, its distance taken as ActualLandDist and converted to flaps up.
 // VrefByWeight: Vref (whole knots) at Weight; also the takeoff computation's return Vref.

@@ -7,10 +7,86 @@
 
 namespace perf {
 
+namespace {
+
+// The approach-climb gradient a landing weight must allow, percent: the same
+// requirement the landing window checks the gradient at the landing weight against.
+constexpr double kRequiredApproachClimbPercent = 1.3;
+
+// The approach-climb gradient at weight w, read as CalcLanding reads it (at the
+// case's pressure altitude, with the anti-ice setting of the case); Weight comes
+// back as it was.
+bool ApproachClimbReached(Engine& e, double w) {
+  const double weight = e.Weight;
+  e.Weight = w;
+  e.ChartAlt = e.PressAlt;
+  ApproachClimb(e);
+  e.Weight = weight;
+  return e.ApproachClimbGradient >= kRequiredApproachClimbPercent;
+}
+
+// The climb-limit chart and the approach-climb chart charge anti-ice differently
+// (2100 ft of chart altitude against 5 points of gradient with ice accumulation),
+// so the chart's weight may be one at which the approach climb fails. The weight
+// allowed by the climb requirement is the smaller of the chart's and the heaviest
+// whole-pound weight, down to MinLandWeight, at which the gradient reaches its
+// requirement; when not even MinLandWeight reaches it, no landing weight does, and
+// the weight is 0. Whole pounds, since the weight is shown in whole pounds: the
+// gradient holds at the very weight the pilot reads.
+void LimitByApproachClimb(Engine& e) {
+  e.LandClimbWeightByGradient = 0;
+  const double chart = e.LandClimbLimitedWeight;
+  if (!std::isfinite(chart) || ApproachClimbReached(e, std::floor(chart + 0.5))) return;
+  e.LandClimbWeightByGradient = 1;
+  double reached = std::ceil(e.MinLandWeight);
+  if (!(reached < chart) || !ApproachClimbReached(e, reached)) {
+    e.LandClimbLimitedWeight = 0.0;
+    return;
+  }
+  // Halving over whole pounds between a weight that reaches the gradient and one
+  // that does not.
+  double missed = chart;
+  while (missed - reached > 1.0) {
+    const double mid = std::floor((reached + missed) / 2.0);
+    (ApproachClimbReached(e, mid) ? reached : missed) = mid;
+  }
+  e.LandClimbLimitedWeight = reached;
+}
+
+}  // namespace
+
 void CalcLanding(Engine& e) {
+  // The approach-climb search reads the same altitude lines on every trial.
+  const RequestMemoScope memo(e);
   FindLandClimbWeight(e);
   if (e.LandClimbLimitedWeight > e.MaxTOWeight) e.LandClimbLimitedWeight = e.MaxTOWeight;
+  LimitByApproachClimb(e);
+
+  // A contaminated runway never needs less than a wet one for the same inputs.
+  // The dry and wet chart is read as on a dry runway: its wet distances are the
+  // same on either, and its one-engine-inoperative distance is then the dry one
+  // that the case prints.
+  const bool contaminated = runway::isContaminated(e.RwyCond);
+  if (contaminated) {
+    const int rwyCond = e.RwyCond;
+    e.RwyCond = runway::Dry;
+    LandDistDryWet(e);
+    e.RwyCond = rwyCond;
+  }
   DoLandDist(e);
+  e.WetLandDistUsed = 0;
+  e.WetLandDistFlapsUpUsed = 0;
+  if (contaminated) {
+    if (e.WetLandDist > e.ActualLandDist) {
+      e.ActualLandDist = e.WetLandDist;
+      e.WetLandDistUsed = 1;
+    }
+    if (e.WetLandDistFlapsUp > e.LandDistFlapsUp) {
+      e.LandDistFlapsUp = e.WetLandDistFlapsUp;
+      e.WetLandDistFlapsUpUsed = 1;
+    }
+  }
+
   // Both climb charts are read at the case's pressure altitude; the anti-ice
   // increase of the chart altitude serves the climb-limited weight only.
   e.ChartAlt = e.PressAlt;

@@ -8,6 +8,7 @@ void registerTakeoffDriverProcedures(ProcedureRegistry& registry) {
   // The casts pick the overloads that read the aircraft's charts.
   registry.add("CalcTakeoff", static_cast<Procedure>(&CalcTakeoff));
   registry.add("DoTOdist", &DoTOdist);
+  registry.add("DoTOdistDryFloor", static_cast<Procedure>(&DoTOdistDryFloor));
   registry.add("DoV1", &DoV1);
   registry.add("DoVR", &DoVR);
   registry.add("DoV2", &DoV2);

@@ -100,7 +100,7 @@ double GradientSearchStart(const Engine& e) {
 void FindFieldLengthWeight(Engine& e, const TakeoffCalls& calls) {
   auto trial = [&](double w, bool) {
     e.Weight = w;
-    calls.DoTOdist(e);
+    DoTOdistDryFloor(e, calls);
     if (e.TOFieldLength == e.RwyLength) return Outcome::Equal;
     return e.TOFieldLength < e.RwyLength ? Outcome::Better : Outcome::Worse;
   };
@@ -112,7 +112,7 @@ void FindFieldLengthWeight(Engine& e, const TakeoffCalls& calls) {
 void FindSIDWeight(Engine& e, const TakeoffCalls& calls) {
   auto trial = [&](double w, bool) {
     e.Weight = w;
-    calls.DoTOdist(e);
+    DoTOdistDryFloor(e, calls);
     SIDReqGradient(e);
     e.ChartAlt = e.PressAlt + e.ObsHeightAboveTOD;
     e.ChartOAT = e.OAT - e.ObsHeightAboveTOD * kLapseRatePerFt;
@@ -127,7 +127,7 @@ void FindSIDWeight(Engine& e, const TakeoffCalls& calls) {
 void FindObstacleWeight(Engine& e, const TakeoffCalls& calls) {
   auto trial = [&](double w, bool inLoop) {
     e.Weight = w;
-    calls.DoTOdist(e);
+    DoTOdistDryFloor(e, calls);
     ObstacleReqGradient(e, calls);
     if (inLoop) e.RequiredGradient = std::floor(e.RequiredGradient * 1000.0 + 0.5) / 1000.0;
     double tested = 0.0;

@@ -86,6 +86,17 @@ struct TakeoffCalls {
 const TakeoffCalls& StandardTakeoffCalls();
 
 void CalcTakeoff(Engine& e, const TakeoffCalls& calls);
+
+// The takeoff field length at Weight that a request works with: the selector's
+// (calls.DoTOdist); on a wet or contaminated runway (RwyCond 1 to 6) never less
+// than the dry runway's for the same inputs, bleed air and anti-ice included, since
+// the operating rules never allow a wet or contaminated runway less runway or more
+// weight than a dry one. The driver and every limit-weight search read it, so the
+// field-limited weight is the smaller of the surface's and the dry one. Leaves the
+// surface chart's own figure in ContamTOFieldLength and says in DryFieldLengthUsed
+// whether the dry figure was the greater; sets TOFieldLength and ChartResult.
+void DoTOdistDryFloor(Engine& e, const TakeoffCalls& calls);
+void DoTOdistDryFloor(Engine& e);
 void FindFieldLengthWeight(Engine& e, const TakeoffCalls& calls);
 void FindSIDWeight(Engine& e, const TakeoffCalls& calls);
 void FindObstacleWeight(Engine& e, const TakeoffCalls& calls);

@@ -45,6 +45,26 @@ const TakeoffCalls& StandardTakeoffCalls() {
 }
 
 void CalcTakeoff(Engine& e) { CalcTakeoff(e, StandardTakeoffCalls()); }
+void DoTOdistDryFloor(Engine& e) { DoTOdistDryFloor(e, StandardTakeoffCalls()); }
+
+void DoTOdistDryFloor(Engine& e, const TakeoffCalls& calls) {
+  calls.DoTOdist(e);
+  e.DryFieldLengthUsed = 0;
+  if (e.RwyCond < runway::Wet || e.RwyCond > runway::CompactedSnow) return;
+  const double surface = e.TOFieldLength;
+  const int rwyCond = e.RwyCond;
+  e.RwyCond = runway::Dry;
+  calls.DoTOdist(e);
+  e.RwyCond = rwyCond;
+  e.ContamTOFieldLength = surface;
+  // A surface figure that is not a number is never hidden behind the dry one.
+  if (e.TOFieldLength > surface) {
+    e.DryFieldLengthUsed = 1;
+  } else {
+    e.TOFieldLength = surface;
+  }
+  e.ChartResult = e.TOFieldLength;
+}
 
 void CalcTakeoff(Engine& e, const TakeoffCalls& calls) {
   // The searches read the same weight-independent chart values on every trial.
@@ -52,7 +72,7 @@ void CalcTakeoff(Engine& e, const TakeoffCalls& calls) {
   e.OffChart = 0;
 
   // A wet or contaminated runway whose charts are not part of the engine is off
-  // the chart: it never gets dry-runway figures.
+  // the chart: it never gets dry-runway figures in place of its own.
   if (!RunwayConditionAvailable(e.RwyCond, e.Flaps)) {
     e.OffChart = -1;
     return;
@@ -112,7 +132,7 @@ void CalcTakeoff(Engine& e, const TakeoffCalls& calls) {
   }
   if (e.EnteredWeight != 0.0 && e.Weight > e.EnteredWeight) e.Weight = e.EnteredWeight;
 
-  calls.DoTOdist(e);
+  DoTOdistDryFloor(e, calls);
   calls.DoSeg1Grad(e);
   e.ChartAlt = e.PressAlt;
   e.ChartOAT = e.OAT;

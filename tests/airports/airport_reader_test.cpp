@@ -349,6 +349,26 @@ TEST_P(CutLastRecord, IsReportedNotShownWithBlankFigures)
     }
 }
 
+// A runway file that holds nothing (or is missing) is the bigger fault, and is the one told
+// whichever airport is asked for; the cut record is not shown either.
+TEST_P(CutLastRecord, GivesWayToARunwayFileThatCannotBeRead)
+{
+    for (const bool missing : {false, true}) {
+        const fs::path runways = folder.path() / "Dvbhp2.hlp";
+        if (missing) fs::remove(runways);
+        else std::ofstream(runways, std::ios::binary | std::ios::trunc).close();
+        AirportReader reader(folder.path());
+        for (const char* id : {"BR1501", "ZZZZ", "KTST"}) {
+            const std::string row = std::string(missing ? "missing " : "empty ") + id;
+            EXPECT_EQ(reader.FirstSearch(id), DatabaseFault::RunwayFileUnreadable) << row;
+            EXPECT_EQ(reader.RunwayCount, 0) << row;
+            if (id != std::string_view("KTST")) {
+                for (int k = 1; k <= airports::kAirportFieldCount; ++k) EXPECT_EQ(reader.AirportFields[k], "") << row << " " << k;
+            }
+        }
+    }
+}
+
 // The whole records before it are read as ever, short ones included.
 TEST_P(CutLastRecord, LeavesTheWholeRecordsBeforeItAsTheyAre)
 {

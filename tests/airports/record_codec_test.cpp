@@ -111,4 +111,25 @@ INSTANTIATE_TEST_SUITE_P(
         LastRecordCase{"NothingCarried", "", "\r\n", "", false}),
     [](const testing::TestParamInfo<LastRecordCase>& info) { return std::string(info.param.name); });
 
+// The line ends found front to back are every CR and every LF, in order, whichever kinds a
+// text mixes and wherever they stand; the end of the text comes after the last.
+TEST(LineEnds, AreEveryCarriageReturnAndLineFeedInOrder)
+{
+    const std::string_view texts[] = {"", "A,B,", "A,\r\nB,\r\n", "A,\nB,\n", "A,\rB,\r", "\r\n\n\r",
+                                      "A,\r\r\nB,\n\nC,\rD,", "\nA,\r", std::string_view("A\0,\n\0\r", 7)};
+    for (const std::string_view text : texts) {
+        std::vector<std::size_t> expected, found;
+        for (std::size_t at = text.find_first_of("\r\n"); at != std::string_view::npos; at = text.find_first_of("\r\n", at + 1))
+            expected.push_back(at);
+        expected.push_back(text.size());
+        airports::LineEndFinder lineEnds(text);
+        for (const char* p = text.data();; ++p) {
+            p = lineEnds.Next(p);
+            found.push_back(static_cast<std::size_t>(p - text.data()));
+            if (p == text.data() + text.size()) break;
+        }
+        EXPECT_EQ(found, expected) << testing::PrintToString(std::string(text));
+    }
+}
+
 } // namespace

@@ -109,6 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
         // it has no headings.
         AirportCase{"NuukDesignatorsListedWithoutHeadings", "BGGH", "Nuuk International Airport", "Greenland", "283",
                     "24W", {{"7217", "148", "ASPHALT", {"04", "", "", -9999}, {"22", "", "", -9999}}}},
+        // Juneau lists a floatplane lane (08W/26W) beside its runway; only the runway is in.
+        AirportCase{"JuneauWithoutItsWaterLane", "PAJN", "Juneau International Airport", "AK", "21", "18E",
+                    {{"8857", "150", "ASPHALT", {"08", "105", "21", 87}, {"26", "285", "20", 267}}}},
         // The first source gives only the first end of 17L; 35R takes the designator the second lists,
         // the reciprocal heading, and no elevation.
         AirportCase{"CalgarySecondEndWithoutEndData", "CYYC", "Calgary International Airport", "AB", "3557", "13E",
@@ -213,6 +216,21 @@ TEST(ShippedDatabase, NoHelipadsAndUnnamedEndsNumberedByTheirPlace)
             }
         }
     }
+}
+
+// Airplane fields may list floatplane lanes among their runways, named with a W after the
+// number (Juneau's 08W/26W): none is in the pick list, since an airplane on wheels cannot use
+// it and it has no heading to fill a case with.
+TEST(ShippedDatabase, NoWaterRunways)
+{
+    const std::regex waterLane("[0-9]{1,2}[LCR]?W");
+    int runways = 0;
+    for (const auto& r : ShippedRecords("Dvbhp2.hlp", airports::DatabaseFileKind::Runway)) {
+        ++runways;
+        for (const std::string& end : {r[4], r[11]})
+            ASSERT_FALSE(std::regex_match(end, waterLane)) << "a water runway " << end << " at airport key " << r[0];
+    }
+    EXPECT_GT(runways, 10000);
 }
 
 } // namespace

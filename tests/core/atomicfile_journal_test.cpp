@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <grp.h>
 #include <map>
 #include <set>
@@ -60,10 +61,16 @@ protected:
     {
         return read("Dvbhp1.hlp") == e.airports && read("Dvbhp2.hlp") == e.runways && read("DBdatumc.txt") == e.stamp;
     }
+    // The files an install replaces, in its order.
+    static std::vector<fs::path> filesIn(const fs::path& folder)
+    {
+        return {folder / "Dvbhp1.hlp", folder / "Dvbhp2.hlp", folder / "DBdatumc.txt"};
+    }
+    Recovery recover(std::string* cause = nullptr) const { return RecoverReplacement(journal(), filesIn(dir), cause); }
     // What the program does at start-up.
     Recovery startUp() const
     {
-        const Recovery r = RecoverReplacement(journal());
+        const Recovery r = recover();
         if (r == Recovery::Nothing || r == Recovery::Undone) RemoveStaleTemporaries(dir);
         return r;
     }
@@ -78,6 +85,7 @@ struct FailingStep {
     const char* file;    // a file name ending the path the step touches
     int nth;             // the nth such step fails (from 1)
     bool undoFailsToo;   // every later rename fails as well
+    int linkRefused = 0; // every link fails with this errno value, as in a folder that takes none
 };
 
 void PrintTo(const FailingStep& s, std::ostream* os) { *os << s.name; }
@@ -90,15 +98,16 @@ TEST_P(ReplacementStepFails, LeavesTheOldFilesAndNothingElse)
     writeEdition(kOld);
     int seen = 0;
     bool failed = false;
+    const auto refuseLinks = [&](FileStep step) { return step == FileStep::Link ? f.linkRefused : 0; };
     SetFileStepHookForTests([&](FileStep step, const fs::path& p) {
         if (failed && f.undoFailsToo && step == FileStep::Rename) return EIO;
-        if (step != f.step || p.filename().string().rfind(f.file, 0) != 0 || ++seen != f.nth) return 0;
+        if (step != f.step || p.filename().string().rfind(f.file, 0) != 0 || ++seen != f.nth) return refuseLinks(step);
         failed = true;
         return EIO;
     });
     EXPECT_THROW(install(kNew), FileWriteError);
     ASSERT_TRUE(failed) << "the step never came";
-    SetFileStepHookForTests(nullptr);
+    SetFileStepHookForTests([&](FileStep step, const fs::path&) { return refuseLinks(step); });
     if (f.undoFailsToo) {
         EXPECT_TRUE(fs::exists(journal())) << "kept for the next start";
         EXPECT_EQ(startUp(), Recovery::Undone);
@@ -120,6 +129,13 @@ const FailingStep kFailingSteps[] = {
     // The moment of commit: the old files are put back at once, so this run and the next
     // start find the same edition.
     {"RemovalOfTheJournal", FileStep::Remove, "DBupdate.jnl", 1, false},
+    {"JournalDoesNotReadBack", FileStep::ReadBack, "DBupdate.jnl", 1, false},
+    // A folder that takes no second names: the old files are kept by copy, and put back from it.
+    {"SecondRenameWhereLinksAreRefused", FileStep::Rename, "Dvbhp2.hlp", 1, false, EPERM},
+    {"SecondRenameAndItsUndoWhereLinksAreRefused", FileStep::Rename, "Dvbhp2.hlp", 1, true, EPERM},
+    {"RemovalOfTheJournalWhereLinksAreRefused", FileStep::Remove, "DBupdate.jnl", 1, false, EXDEV},
+    {"CopyOfAnOldFileIsNotFlushed", FileStep::Flush, "Dvbhp2.hlp", 2, false, EPERM},
+    {"CopyOfAnOldFileDoesNotReadBack", FileStep::ReadBack, "Dvbhp1.hlp", 1, false, EOPNOTSUPP},
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, ReplacementStepFails, ::testing::ValuesIn(kFailingSteps),
@@ -151,6 +167,40 @@ INSTANTIATE_TEST_SUITE_P(Space, JournaledOnAFullDisk,
                                            DiskSpace{"RoomForTheFilesButNotTheJournal", kEditionBytes + 10}),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// A folder that takes no second names (FAT, some network folders) keeps the old files by
+// copy, and the install succeeds there.
+struct LinkRefusal {
+    const char* name;
+    int error;
+};
+
+void PrintTo(const LinkRefusal& r, std::ostream* os) { *os << r.name; }
+
+class FolderRefusesLinks : public Folder, public ::testing::WithParamInterface<LinkRefusal> {};
+
+TEST_P(FolderRefusesLinks, KeepsTheOldFilesByCopyAndInstalls)
+{
+    writeEdition(kOld);
+    int links = 0;
+    SetFileStepHookForTests([&](FileStep step, const fs::path&) {
+        if (step != FileStep::Link) return 0;
+        ++links;
+        return GetParam().error;
+    });
+    ASSERT_NO_THROW(install(kNew));
+    EXPECT_EQ(links, 3) << "one for each old file";
+    EXPECT_TRUE(holds(kNew));
+    EXPECT_EQ(names(), kEditionFiles);
+    EXPECT_EQ(startUp(), Recovery::Nothing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, FolderRefusesLinks,
+                         ::testing::Values(LinkRefusal{"NotPermittedAsOnFat", EPERM},
+                                           LinkRefusal{"NotSupported", EOPNOTSUPP},
+                                           LinkRefusal{"AcrossDevices", EXDEV},
+                                           LinkRefusal{"TooManyLinks", EMLINK}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 TEST_F(Folder, JournaledReplacementOfAFirstEditionAndOfAnOldOne)
 {
     install(kOld);
@@ -170,6 +220,7 @@ struct KillRow {
     const char* name;
     bool whileUndoing;   // the second rename fails, so the kill falls inside the putting back
     bool folderMoved;    // the folder is moved elsewhere before the next start
+    bool linksRefused;   // the folder takes no second names (as FAT): old files are kept by copy
 };
 
 void PrintTo(const KillRow& r, std::ostream* os) { *os << r.name; }
@@ -179,6 +230,7 @@ class KilledReplacement : public Folder, public ::testing::WithParamInterface<Ki
 TEST_P(KilledReplacement, NextStartFindsOneEditionAndNoTemporaries)
 {
     const bool whileUndoing = GetParam().whileUndoing;
+    const int linkRefused = GetParam().linksRefused ? EPERM : 0;
     // Where the killed run worked, when the folder is moved to `dir` after the kill.
     const fs::path before = dir.string() + "_before_move";
     int killedAt = 0, oldAfter = 0, newAfter = 0;
@@ -194,6 +246,7 @@ TEST_P(KilledReplacement, NextStartFindsOneEditionAndNoTemporaries)
             int step = 0;
             SetFileStepHookForTests([&](FileStep s, const fs::path& p) {
                 if (step++ == n) ::raise(SIGKILL);
+                if (s == FileStep::Link) return linkRefused;
                 return whileUndoing && s == FileStep::Rename && p.filename() == "Dvbhp2.hlp" ? EIO : 0;
             });
             try {
@@ -207,7 +260,10 @@ TEST_P(KilledReplacement, NextStartFindsOneEditionAndNoTemporaries)
         if (GetParam().folderMoved) fs::rename(before, dir);
         const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "step " << n;
+        // The next start runs in the same folder, which refuses links to it too.
+        SetFileStepHookForTests([&](FileStep s, const fs::path&) { return s == FileStep::Link ? linkRefused : 0; });
         const Recovery r = startUp();
+        SetFileStepHookForTests(nullptr);
         EXPECT_TRUE(r == Recovery::Nothing || r == Recovery::Undone) << "step " << n;
         const bool isOld = holds(kOld), isNew = holds(kNew);
         EXPECT_TRUE(isOld || isNew) << "killed before step " << n << " left two editions";
@@ -230,9 +286,11 @@ TEST_P(KilledReplacement, NextStartFindsOneEditionAndNoTemporaries)
 }
 
 const KillRow kKillRows[] = {
-    {"WhileInstalling", false, false},
-    {"WhileUndoingAFailedRename", true, false},
-    {"WhileInstallingThenTheFolderIsMoved", false, true},
+    {"WhileInstalling", false, false, false},
+    {"WhileUndoingAFailedRename", true, false, false},
+    {"WhileInstallingThenTheFolderIsMoved", false, true, false},
+    {"WhileInstallingWhereLinksAreRefused", false, false, true},
+    {"WhileUndoingAFailedRenameWhereLinksAreRefused", true, false, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Moments, KilledReplacement, ::testing::ValuesIn(kKillRows),
@@ -316,7 +374,7 @@ TEST_F(Folder, AJournalThatCannotBeReadIsKeptAndItsFilesTooUntilTheNextReplaceme
     WriteFileAtomically(dir / ("Dvbhp1.hlp." + ended + "-0.tmp"), "new airports");
     WriteFileAtomically(journal(), "replace 2\n12:not a name\n");
     std::string cause;
-    EXPECT_EQ(RecoverReplacement(journal(), &cause), Recovery::Damaged);
+    EXPECT_EQ(recover(&cause), Recovery::Damaged);
     EXPECT_NE(cause.find("DBupdate.jnl"), std::string::npos) << cause;
     EXPECT_EQ(startUp(), Recovery::Damaged);
     EXPECT_TRUE(fs::exists(journal()));
@@ -373,7 +431,7 @@ TEST_F(Folder, ACopyOfACrashedFolderRecoversOnItsOwnAndLeavesTheOriginal)
     const auto crashed = Contents(original);
     ASSERT_GT(crashed.size(), kEditionFiles.size() + 1) << "the journal and its files";
 
-    EXPECT_EQ(RecoverReplacement(copy / "DBupdate.jnl"), Recovery::Undone);
+    EXPECT_EQ(RecoverReplacement(copy / "DBupdate.jnl", filesIn(copy)), Recovery::Undone);
     RemoveStaleTemporaries(copy);
     EXPECT_EQ(Contents(copy), (std::map<std::string, std::string>{
                                   {"DBdatumc.txt", kOld.stamp}, {"Dvbhp1.hlp", kOld.airports}, {"Dvbhp2.hlp", kOld.runways}}));
@@ -393,7 +451,7 @@ TEST_F(Folder, AMissingCopyOfAnOldFileKeepsTheJournalAndEveryFile)
     const auto left = Contents(dir);
 
     std::string cause;
-    EXPECT_EQ(RecoverReplacement(journal(), &cause), Recovery::BackupMissing);
+    EXPECT_EQ(recover(&cause), Recovery::BackupMissing);
     EXPECT_NE(cause.find(backup.filename().string()), std::string::npos) << cause;
     EXPECT_EQ(startUp(), Recovery::BackupMissing);
     EXPECT_EQ(Contents(dir), left) << "nothing removed, nothing put back";
@@ -403,21 +461,125 @@ TEST_F(Folder, AMissingCopyOfAnOldFileKeepsTheJournalAndEveryFile)
     EXPECT_TRUE(fs::exists(dir / "DBupdate.jnl.old"));
 }
 
-TEST_F(Folder, AJournalOfTheFirstFormIsFollowedInItsOwnFolder)
+// ---- A journal cut short, and journals of the earlier forms
+//
+// The state an install killed after both database files were replaced and before the stamp
+// leaves: new airports and runways, the old stamp, the journal, and every old file's second
+// name and the stamp's new contents beside them.
+void CrashBeforeTheStampsRename(const fs::path& folder)
 {
-    // Written by an earlier version with whole paths, of a folder that has since moved.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SetFileStepHookForTests([&](FileStep s, const fs::path& p) {
+            if (s == FileStep::Rename && p.filename() == "DBdatumc.txt") ::raise(SIGKILL);
+            return 0;
+        });
+        const NewFileContents files[] = {{folder / "Dvbhp1.hlp", kNew.airports},
+                                         {folder / "Dvbhp2.hlp", kNew.runways},
+                                         {folder / "DBdatumc.txt", kNew.stamp}};
+        ReplaceFilesJournaled(files, folder / "DBupdate.jnl");
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(ReadFileBytes(folder / "Dvbhp2.hlp"), kNew.runways);
+    ASSERT_EQ(ReadFileBytes(folder / "DBdatumc.txt"), kOld.stamp);
+}
+
+// The nine names a journal of three entries holds (target, new contents, old file), each
+// written as its length, a colon and the name on a line of its own after the first line.
+std::vector<std::string> JournalNames(const std::string& journal)
+{
+    std::vector<std::string> names;
+    std::size_t at = journal.find('\n') + 1;
+    for (int i = 0; i < 9; ++i) {
+        const std::size_t colon = journal.find(':', at), end = journal.find('\n', colon);
+        names.push_back(journal.substr(colon + 1, end - colon - 1));
+        at = end + 1;
+    }
+    return names;
+}
+
+enum class JournalForm { Current, Second, First };
+
+// A journal of the earlier forms naming the same files: the second named them as the
+// current one does but had no end line, the first named whole paths (of a folder since
+// moved away).
+std::string EarlierJournal(JournalForm form, const std::vector<std::string>& names)
+{
+    std::string bytes = form == JournalForm::First ? "replace 1\n" : "replace 2\n";
+    for (const std::string& n : names) {
+        const std::string name = n.empty() || form == JournalForm::Second ? n : "/gone/elsewhere/" + n;
+        bytes += std::to_string(name.size()) + ":" + name + "\n";
+    }
+    return bytes;
+}
+
+struct CutRow {
+    const char* name;
+    JournalForm form;
+};
+
+void PrintTo(const CutRow& r, std::ostream* os) { *os << r.name; }
+
+class CutJournal : public Folder, public ::testing::WithParamInterface<CutRow> {};
+
+// Cut at every byte, at an entry's end or inside one, the journal is damaged: the next start
+// changes nothing in the folder and says so. Whole, it is followed.
+TEST_P(CutJournal, IsDamagedAtEveryLengthAndFollowedOnlyWhole)
+{
     writeEdition(kOld);
-    const std::string ended = std::to_string(EndedProcess());
-    const std::string temp = "Dvbhp1.hlp." + ended + "-0.tmp", backup = "Dvbhp1.hlp." + ended + "-1.tmp";
-    fs::rename(dir / "Dvbhp1.hlp", dir / backup);
-    WriteFileAtomically(dir / "Dvbhp1.hlp", kNew.airports);
-    WriteFileAtomically(dir / temp, "unused");
-    auto name = [](const std::string& n) { return std::to_string(n.size()) + ":" + n + "\n"; };
-    const std::string gone = "/gone/elsewhere/";
-    WriteFileAtomically(journal(), "replace 1\n" + name(gone + "Dvbhp1.hlp") + name(gone + temp) + name(gone + backup));
+    CrashBeforeTheStampsRename(dir);
+    const std::string current = read("DBupdate.jnl");
+    const std::string whole =
+        GetParam().form == JournalForm::Current ? current : EarlierJournal(GetParam().form, JournalNames(current));
+    int entryEnds = 0;
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        std::ofstream(journal(), std::ios::binary | std::ios::trunc) << whole.substr(0, length);
+        const auto before = Contents(dir);
+        std::string cause;
+        EXPECT_EQ(recover(&cause), Recovery::Damaged) << "cut to " << length << " bytes";
+        EXPECT_EQ(cause, journal().string() + " is damaged");
+        EXPECT_EQ(startUp(), Recovery::Damaged);
+        EXPECT_EQ(Contents(dir), before) << "cut to " << length << " bytes: every file and temporary kept";
+        const auto lines = std::count(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length), '\n');
+        entryEnds += length > 0 && whole[length - 1] == '\n' && lines % 3 == 1;
+    }
+    EXPECT_GE(entryEnds, 3) << "cut at the end of the first line and of each entry";
+    WriteFileAtomically(journal(), whole);
     EXPECT_EQ(startUp(), Recovery::Undone);
     EXPECT_TRUE(holds(kOld));
     EXPECT_EQ(names(), kEditionFiles);
+}
+
+const CutRow kCutRows[] = {
+    {"CurrentForm", JournalForm::Current},
+    {"SecondFormWithoutAnEndLine", JournalForm::Second},
+    {"FirstFormWithWholePaths", JournalForm::First},
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, CutJournal, ::testing::ValuesIn(kCutRows),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(Folder, AWholeJournalThatDoesNotMatchItsChecksumOrCountIsDamaged)
+{
+    writeEdition(kOld);
+    CrashBeforeTheStampsRename(dir);
+    const std::string whole = read("DBupdate.jnl");
+    const std::size_t endLine = whole.rfind("end ");
+    ASSERT_NE(endLine, std::string::npos);
+    std::string otherName = whole;
+    otherName[whole.find("Dvbhp2.hlp")] = 'd';   // one byte of a name changed
+    std::string otherCount = whole;
+    otherCount[endLine + 4] = '2';
+    for (const std::string& bad : {otherName, otherCount, whole + "\n", whole.substr(0, endLine) + whole}) {
+        WriteFileAtomically(journal(), bad);
+        const auto before = Contents(dir);
+        EXPECT_EQ(startUp(), Recovery::Damaged);
+        EXPECT_EQ(Contents(dir), before);
+    }
 }
 
 // ---- Files the user may not write

@@ -244,6 +244,111 @@ INSTANTIATE_TEST_SUITE_P(
                       NoTemporary{"shorter_text_needs_no_room", EACCES, 0, 0, "new\r\n", true}),
     [](const auto& i) { return std::string(i.param.name); });
 
+// ---- A write in place that fails at one of its steps
+//
+// The folder takes no temporary file, so the settings file is written in place; the file
+// system takes 16 bytes a write. Whatever step fails, the old bytes are written back and
+// the file is read back before it is said to be as it was; when that fails too, the error
+// says what the file holds.
+enum class Holds { Old, New, NewHeadOldTail };
+
+struct InPlaceFault {
+    const char* name;
+    FileStep step;
+    int nth;                  // the nth such step on the file fails (from 1); 0: none
+    int error;
+    bool lasting;             // and every later such step on it
+    bool reserveUnsupported;  // the file system cannot reserve room
+    bool shorter;             // the new text is shorter than the old one, else longer
+    Holds holds;
+    const char* after;        // what the error says after "cannot write <file>: <reason>"
+};
+
+void PrintTo(const InPlaceFault& r, std::ostream* os) { *os << r.name; }
+
+class InPlaceStepFails : public AtomicFile, public ::testing::WithParamInterface<InPlaceFault> {
+protected:
+    void TearDown() override
+    {
+        SetFileStepHookForTests(nullptr);
+        SetShortWritesForTests(std::nullopt);
+        AtomicFile::TearDown();
+    }
+};
+
+TEST_P(InPlaceStepFails, PutsTheOldBytesBackOrSaysWhatTheFileHolds)
+{
+    const InPlaceFault& r = GetParam();
+    const fs::path f = dir / "Pendo51p.ini";
+    const std::string old = "#TRUE#\r\n#FALSE#\r\n1\r\n\"Takeoff\"\r\n#FALSE#\r\n10\r\n";
+    const std::string text = r.shorter ? std::string("#TRUE#\r\n#TRUE#\r\n2\r\n")
+                                       : "#TRUE#\r\n#TRUE#\r\n2\r\n\"Landing\"\r\n#FALSE#\r\n11\r\n" +
+                                             std::string(40, 'x') + "\r\n";
+    WriteFileAtomically(f, old);
+    int seen = 0;
+    bool failed = false;
+    SetFileStepHookForTests([&](FileStep step, const fs::path& p) {
+        if (step == FileStep::Create) return EACCES;   // the folder of another user
+        if (p != f) return 0;
+        if (step == FileStep::Reserve && r.reserveUnsupported) return EOPNOTSUPP;
+        if (step != r.step || (++seen != r.nth && !(r.lasting && failed))) return 0;
+        failed = true;
+        return r.error;
+    });
+    SetShortWritesForTests(16);
+
+    std::optional<FileWriteError> error;
+    try {
+        WriteFileAtomically(f, text);
+    } catch (const FileWriteError& e) {
+        error = e;
+    }
+    SetFileStepHookForTests(nullptr);
+    SetShortWritesForTests(std::nullopt);
+    EXPECT_EQ(failed, r.nth != 0) << "the step never came";
+    const std::string held = r.holds == Holds::Old   ? old
+                             : r.holds == Holds::New ? text
+                                                     : text.substr(0, 16) + old.substr(16);
+    EXPECT_EQ(read("Pendo51p.ini"), held);
+    EXPECT_EQ(fs::file_size(f), held.size()) << "no room reserved is left at its end";
+    EXPECT_EQ(names(), std::vector<std::string>{"Pendo51p.ini"});
+    if (r.nth == 0) {
+        EXPECT_FALSE(error) << error->what();
+        return;
+    }
+    ASSERT_TRUE(error) << "a failure reported as success";
+    EXPECT_EQ(error->what(), "cannot write " + f.string() + ": " + std::strerror(r.error) + r.after);
+    EXPECT_EQ(error->code(), r.error);
+    EXPECT_EQ(error->fileKept(), *r.after == '\0') << "said to be as it was only when it reads back so";
+}
+
+constexpr const char* kKept = "";
+
+const InPlaceFault kInPlaceFaults[] = {
+    {"ShortWriteThenInputOutputError", FileStep::Write, 3, EIO, false, false, false, Holds::Old, kKept},
+    {"FlushFails", FileStep::Flush, 1, EIO, false, false, false, Holds::Old, kKept},
+    {"NoRoomToReserve", FileStep::Reserve, 1, ENOSPC, false, false, false, Holds::Old, kKept},
+    {"QuotaReachedWhileReserving", FileStep::Reserve, 1, EDQUOT, false, false, false, Holds::Old, kKept},
+    {"CutToTheShorterTextFails", FileStep::Truncate, 1, EIO, false, false, true, Holds::Old, kKept},
+    {"ReadBackFails", FileStep::ReadBack, 1, EIO, false, false, false, Holds::Old, kKept},
+    // A file system that cannot reserve room: written all the same, and a disk that fills up
+    // during the write gets the old bytes back.
+    {"FileSystemWithoutReservedRoom", FileStep::Write, 0, 0, false, true, false, Holds::New, kKept},
+    {"DiskFullWithoutReservedRoom", FileStep::Write, 3, ENOSPC, false, true, false, Holds::Old, kKept},
+    // The old bytes cannot be put back, or not be known to be back.
+    {"WriteErrorThatLasts", FileStep::Write, 3, EIO, true, false, false, Holds::NewHeadOldTail,
+     "; its old contents could not be written back (Input/output error); it now holds neither its old nor its new "
+     "contents"},
+    {"FlushErrorThatLasts", FileStep::Flush, 1, EIO, true, false, false, Holds::Old,
+     "; its old contents could not be written back (Input/output error); it reads as it was, but may not be so on "
+     "the disk"},
+    {"ReadErrorThatLasts", FileStep::ReadBack, 1, EIO, true, false, false, Holds::Old,
+     "; it cannot be read back (Input/output error), so what it holds is not known"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Steps, InPlaceStepFails, ::testing::ValuesIn(kInPlaceFaults),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 // The same with the file system's own permissions: a folder of the administrator's that
 // other users may only read, a file in it that they may write. The write runs in a child
 // process that gives up the administrator's rights.

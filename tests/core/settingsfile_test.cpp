@@ -243,7 +243,15 @@ INSTANTIATE_TEST_SUITE_P(
                       DomainCase{"landing_anti_ice_with_accumulation", 139, "2", true},
                       DomainCase{"landing_anti_ice_3", 137, "3", false},
                       DomainCase{"enroute_vanes_extended", 158, "1", true},
-                      DomainCase{"enroute_vanes_2", 158, "2", false}),
+                      DomainCase{"enroute_vanes_2", 158, "2", false},
+                      // A tick is 0 or 1: a half-ticked box shows rows that the Go then ignores.
+                      DomainCase{"use_ticked", 79, "1", true}, DomainCase{"use_2", 80, "2", false},
+                      DomainCase{"use_minus_1", 81, "-1", false}, DomainCase{"sid_ticked", 82, "1", true},
+                      DomainCase{"sid_tick_2", 82, "2", false}, DomainCase{"obstacle_tick_2", 87, "2", false},
+                      // A list with no entry chosen is no runway condition the Go can compute.
+                      DomainCase{"takeoff_compacted_snow", 77, "6", true},
+                      DomainCase{"takeoff_runway_condition_minus_1", 73, "-1", false},
+                      DomainCase{"landing_runway_condition_minus_1", 140, "-1", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Whatever an enroute box holds is written so that the next load takes it and gives the same
@@ -306,6 +314,33 @@ TEST(SettingsFile, ShortFileNamesTheFirstMissingLine)
         EXPECT_EQ(e.line(), 121);
     }
     EXPECT_THROW(settings::parse("", "Pendo51p.ini"), settings::Error);
+}
+
+// A line ended by a line feed or a carriage return alone runs on into the next line, so the
+// file seems a line short: the message names that line, not the end of the file.
+TEST(SettingsFile, LineEndingInALoneLineFeedIsNamed)
+{
+    struct Row {
+        int line;
+        const char* end;
+        const char* message;
+    };
+    for (const Row& r : {Row{17, "\n", "line 17: \"0\" ends in a line feed alone; every line must end in CR LF."},
+                         Row{1, "\n", "line 1: \"#TRUE#\" ends in a line feed alone; every line must end in CR LF."},
+                         Row{161, "\r", "line 161: \"\"Config1\"\" ends in a carriage return alone; every line "
+                                        "must end in CR LF."}}) {
+        std::string bytes = shippedFile();
+        std::size_t end = 0;
+        for (int i = 0; i < r.line; ++i) end = bytes.find("\r\n", end) + 2;
+        bytes.replace(end - 2, 2, r.end);
+        try {
+            settings::parse(bytes, "Pendo51p.ini");
+            FAIL() << "accepted, line " << r.line;
+        } catch (const settings::Error& e) {
+            EXPECT_EQ(e.line(), r.line);
+            EXPECT_EQ(std::string(e.what()), std::string("The settings file \"Pendo51p.ini\", ") + r.message);
+        }
+    }
 }
 
 TEST(SettingsFile, WriterInsistsOnAllLines)

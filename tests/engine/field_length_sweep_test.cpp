@@ -8,7 +8,8 @@
 // - the field-limited weight of CalcTakeoff never falls as the runway grows
 //   (50-ft steps), and it is the weight the field length allows: the field
 //   length at it fits the runway, and neither 100 lb more nor any heavier
-//   weight point of the charts does.
+//   weight point of the charts does (the field length a request works with,
+//   which on a wet or contaminated runway is never less than the dry one).
 // A fall is allowed only inside a named box below, each forced by readings of
 // the flight manual, which the box cites; each box must still be met, so one
 // that the data no longer need fails too.
@@ -136,6 +137,16 @@ double FieldLength(const Setting& s, double pressAlt, double oat, double weight,
   Engine e = Request(s, pressAlt, oat, depth);
   e.Weight = weight;
   doTOdist(e);
+  return e.TOFieldLength;
+}
+
+// The field length a request works with: on a wet or contaminated runway never less than
+// the dry runway's for the same inputs.
+double RequestFieldLength(const Setting& s, double pressAlt, double oat, double weight, double depth) {
+  static const perf::Procedure floored = perf::allEngineProcedures().find("DoTOdistDryFloor");
+  Engine e = Request(s, pressAlt, oat, depth);
+  e.Weight = weight;
+  floored(e);
   return e.TOFieldLength;
 }
 
@@ -271,14 +282,14 @@ TEST_P(FieldLengthSweep, FieldLimitedWeightGrowsWithTheRunwayAndFitsIt) {
                                     std::to_string(depth) + " in, " + std::to_string(length) + " ft runway: ";
           if (w < before) note(where + std::to_string(w) + " lb after " + std::to_string(before));
           if (w > 0) {
-            if (FieldLength(s, alt, oat, w, depth) > length) note(where + std::to_string(w) + " lb needs more");
+            if (RequestFieldLength(s, alt, oat, w, depth) > length) note(where + std::to_string(w) + " lb needs more");
             // A trial that needs exactly the runway ends the search at once.
-            const bool exact = FieldLength(s, alt, oat, w, depth) == length;
-            if (!exact && w + 100 <= e.MaxTOWeight && FieldLength(s, alt, oat, w + 100, depth) <= length)
+            const bool exact = RequestFieldLength(s, alt, oat, w, depth) == length;
+            if (!exact && w + 100 <= e.MaxTOWeight && RequestFieldLength(s, alt, oat, w + 100, depth) <= length)
               note(where + std::to_string(w) + " lb, though 100 lb more fits");
             // nor does any heavier weight point of the charts
             for (double heavier = 10500; !exact && heavier <= e.MaxTOWeight; heavier += 500) {
-              if (heavier > w + 100 && FieldLength(s, alt, oat, heavier, depth) <= length &&
+              if (heavier > w + 100 && RequestFieldLength(s, alt, oat, heavier, depth) <= length &&
                   !InAllowedWeightFall(s, alt, oat, heavier)) {
                 note(where + std::to_string(w) + " lb, though " + std::to_string(heavier) + " lb fits");
                 break;

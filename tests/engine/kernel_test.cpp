@@ -368,9 +368,10 @@ TEST(EngineRecord, StartsAtZeroWithTheSharedLimits) {
   const Engine e;
   EXPECT_EQ(e.MaxTOWeight, 15000.0);
   EXPECT_EQ(e.MinTOWeight, 10000.0);
+  EXPECT_EQ(e.MinLandWeight, 10000.0);
   EXPECT_FALSE(e.SIDGradientPercent);
   for (const auto& [name, value] : perf::ListMembers(e)) {
-    if (name != "MaxTOWeight" && name != "MinTOWeight") {
+    if (name != "MaxTOWeight" && name != "MinTOWeight" && name != "MinLandWeight") {
       EXPECT_EQ(value, 0.0) << name;
     }
   }

@@ -19,9 +19,10 @@ TEST(CalcLanding, CapsTheClimbLimitedWeightAtMaxTOWeight) {
   Call("CalcLanding", cool);
   EXPECT_EQ(cool.LandClimbLimitedWeight, 15000.0);
 
-  perf::Engine hot = Case("PressAlt=10000 OAT=40 EAI=2 Weight=12000");
-  Call("CalcLanding", hot);
-  EXPECT_NEAR(hot.LandClimbLimitedWeight, 10096.9002, 1e-6);
+  perf::Engine warm = Case("PressAlt=5000 OAT=30 EAI=1 Weight=12000");  // the approach climb holds there
+  Call("CalcLanding", warm);
+  EXPECT_NEAR(warm.LandClimbLimitedWeight, 14173.802575, 1e-6);
+  EXPECT_EQ(warm.LandClimbWeightByGradient, 0);
 }
 
 TEST(CalcLanding, ReadsTheClimbChartsAtPressAltWithAntiIceOn) {

@@ -122,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         MemoCase{"third_segment_quartic_wind", "Seg3GradBldOn", Case(0, 0, 1), false},
         MemoCase{"horizontal_distance_ten_lines", "HorizDistSeg3FlapsApprBldOn", Case(0, 1, 1), false},
         MemoCase{"obstacle_far_lines_at_a_moving_height", "ObstacleReqGradientFlapsApprFar", Case(0, 1, 0), true},
-        MemoCase{"obstacle_near_flaps_up", "ObstacleReqGradientFlapsUpNear", Case(0, 0, 0), true}),
+        MemoCase{"obstacle_near_flaps_up", "ObstacleReqGradientFlapsUpNear", Case(0, 0, 0), true},
+        MemoCase{"approach_climb_at_the_searched_weights", "ApproachClimb", Case(0, 0, 0), false}),
     [](const testing::TestParamInfo<MemoCase>& info) { return std::string(info.param.name); });
 
 TEST(InsideARequest, MoreReadingsThanTheMemoHoldsAreStillRight) {

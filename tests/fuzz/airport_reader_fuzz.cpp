@@ -41,7 +41,9 @@ FUZZ_TARGET(airport_reader)
     const std::string identifier(fuzz::Part(input, 2));
 
     airports::AirportReader reader(folder);
-    // A file without a single record is no database; any other is searched.
+    // A file without a single record is no database; any other is searched. An airport file
+    // that cannot be read is told first, then a runway file that cannot be read, whatever
+    // else is wrong with the airport file.
     auto holdsARecord = [&](int part) { return fuzz::Part(input, part).find_first_not_of("\r\n") != std::string_view::npos; };
     const airports::DatabaseFault fault = reader.FirstSearch(identifier);
     if (!holdsARecord(0)) {
@@ -50,6 +52,11 @@ FUZZ_TARGET(airport_reader)
     }
     if (!holdsARecord(1)) {
         FUZZ_CHECK(fault == airports::DatabaseFault::RunwayFileUnreadable);
+        FUZZ_CHECK(reader.RunwayCount == 0);
+        // Nothing but the airport asked for, or nothing at all.
+        bool empty = true;
+        for (const std::string& field : reader.AirportFields) empty = empty && field.empty();
+        FUZZ_CHECK(empty || reader.AirportFields[3] == identifier);
         return;
     }
     // A cut last record refuses the search that finds it or passes it, and shows nothing.

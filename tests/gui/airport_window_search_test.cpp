@@ -209,6 +209,21 @@ TEST_P(CutAirportFile, SearchSaysTheDatabaseIsDamaged)
     EXPECT_EQ(PickList(w), (QStringList{"09", "27", "17", "35"}));
 }
 
+// With the runway file emptied as well, the search tells that fault, the bigger one, for
+// every identifier, and shows nothing.
+TEST_P(CutAirportFile, AnEmptyRunwayFileIsToldFirst)
+{
+    std::ofstream(folder / "Dvbhp2.hlp", std::ios::binary | std::ios::trunc).close();
+    for (const char* id : {"BR1501", "ZZZZ", "KTST"}) {
+        desktop.dialogs.messages.clear();
+        FrmArptDB& w = search(QString::fromLatin1(id));
+        ASSERT_EQ(desktop.dialogs.messages.size(), 1u) << id;
+        EXPECT_EQ(desktop.dialogs.messages[0].prompt.toStdString(), "File Not Found!") << id;
+        EXPECT_TRUE(w.RTBox1.text().isEmpty()) << id;
+        EXPECT_EQ(w.Combo1.listCount(), 0) << id;
+    }
+}
+
 const CutRow cutRows[] = {
     {"inside_the_identifier", kLastRecord.find("BR1501") + 4},
     {"inside_the_elevation", kLastRecord.find(",3000,") + 3},

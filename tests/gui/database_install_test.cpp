@@ -15,7 +15,9 @@
 #include "windows/app/application.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <map>
+#include <vector>
 #include <sys/wait.h>
 
 namespace {
@@ -152,6 +154,30 @@ TEST_F(DatabaseInstall, UpdateAfterADamagedJournalInstallsTheEdition)
     EXPECT_EQ(ReadFileBytes(folder / "DBupdate.jnl.old"), "replace 2\n9:junk");
 }
 
+// A folder that takes no second names (a FAT drive, some network folders): the old files
+// are kept by copy, and the edition is installed.
+TEST_F(DatabaseInstall, UpdateWhereTheFolderRefusesLinksInstallsTheEdition)
+{
+    int links = 0;
+    SetFileStepHookForTests([&](FileStep step, const fs::path&) {
+        if (step != FileStep::Link) return 0;
+        ++links;
+        return EPERM;
+    });
+    FrmDbUpdate& d = ui::form<FrmDbUpdate>();
+    d.show();
+    d.CmndFromCD.click();
+    SetFileStepHookForTests(nullptr);
+    EXPECT_EQ(links, 3);
+    ASSERT_FALSE(desktop.dialogs.messages.empty());
+    EXPECT_EQ(desktop.dialogs.messages.back().prompt, QStringLiteral("Your Database has been updated!"));
+    EXPECT_EQ(installed(), newFiles);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"DBdatumc.txt", "Dvbhp1.hlp", "Dvbhp2.hlp", "cd"}));
+}
+
 // The install stops dead at its step n, for every n, as if the program had been killed
 // there (nothing of it runs after that step); the next start then finds one edition.
 struct Stop {};
@@ -213,7 +239,28 @@ void HandleEventsUntilTheFirstWindowIsPainted()
 }
 
 enum class Left { Nothing, MixedPair, InterruptedInstall, StaleTemporary, DamagedJournal, MissingCopyOfAnOldFile,
-                  UnreadableAirportFile };
+                  UnreadableAirportFile, JournalCutAfterItsFirstEntry, JournalCutInsideItsSecondEntry,
+                  JournalWithoutItsEndLine, EarlierJournalOfItsFirstEntryOnly };
+
+// Where the journal's nth entry ends (0: its first line), counting the lines of its names.
+std::size_t EndOfEntry(const std::string& journal, int n)
+{
+    std::size_t at = 0;
+    for (int line = 0; line < 1 + 3 * n; ++line) at = journal.find('\n', at) + 1;
+    return at;
+}
+
+// Every file of the database, an install's journal and temporaries, with its bytes.
+std::map<std::string, std::string> DatabaseFiles(const fs::path& folder)
+{
+    std::map<std::string, std::string> all;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("Dvbhp", 0) == 0 || name.rfind("DBdatumc", 0) == 0 || name.rfind("DBupdate", 0) == 0)
+            all[name] = ReadFileBytes(e.path()).value_or("<unreadable>");
+    }
+    return all;
+}
 
 struct StartRow {
     const char* name;
@@ -247,6 +294,10 @@ TEST_P(StartWithADatabase, FindsOneEditionOrSaysItDoesNot)
         fs::create_symlink("/proc/self/mem", folder / "Dvbhp1.hlp");
         break;
     case Left::MissingCopyOfAnOldFile:
+    case Left::JournalCutAfterItsFirstEntry:
+    case Left::JournalCutInsideItsSecondEntry:
+    case Left::JournalWithoutItsEndLine:
+    case Left::EarlierJournalOfItsFirstEntryOnly:
     case Left::InterruptedInstall: {
         // Stopped after its second rename: new airports and runways, the old stamp.
         int renames = 0;
@@ -265,9 +316,29 @@ TEST_P(StartWithADatabase, FindsOneEditionOrSaysItDoesNot)
             ASSERT_FALSE(missingCopy.empty());
             fs::remove(folder / missingCopy);
         }
+        // The journal as a kill during its write, a short write or a crash of the machine may
+        // leave it.
+        const fs::path journal = folder / airports::kInstallJournalFile;
+        const std::string whole = ReadFileBytes(journal).value();
+        switch (GetParam().left) {
+        case Left::JournalCutAfterItsFirstEntry:
+            WriteFileAtomically(journal, whole.substr(0, EndOfEntry(whole, 1)));
+            break;
+        case Left::JournalCutInsideItsSecondEntry:
+            WriteFileAtomically(journal, whole.substr(0, EndOfEntry(whole, 1) + 7));
+            break;
+        case Left::JournalWithoutItsEndLine: WriteFileAtomically(journal, whole.substr(0, EndOfEntry(whole, 3))); break;
+        case Left::EarlierJournalOfItsFirstEntryOnly:
+            // As the version before wrote it: no end line, nothing to say that it ends there.
+            WriteFileAtomically(journal, "replace 2\n" + whole.substr(EndOfEntry(whole, 0), EndOfEntry(whole, 1) -
+                                                                                             EndOfEntry(whole, 0)));
+            break;
+        default: break;
+        }
         break;
     }
     }
+    const auto leftBehind = DatabaseFiles(folder);
     setLine(2, "#FALSE#");
     Main(folder.string());
     // What an unfinished install left is told before any window; the edition's own check
@@ -290,6 +361,14 @@ TEST_P(StartWithADatabase, FindsOneEditionOrSaysItDoesNot)
         EXPECT_TRUE(fs::exists(folder / airports::kInstallJournalFile));
         EXPECT_EQ(GetParam().left == Left::DamagedJournal, fs::exists(folder / stale));
         break;
+    case Left::JournalCutAfterItsFirstEntry:
+    case Left::JournalCutInsideItsSecondEntry:
+    case Left::JournalWithoutItsEndLine:
+    case Left::EarlierJournalOfItsFirstEntryOnly:
+        EXPECT_EQ(DatabaseFiles(folder), leftBehind) << "every file, temporary and the journal as they were";
+        EXPECT_EQ(ReadFileBytes(folder / "Dvbhp2.hlp"), kNewRunways);
+        EXPECT_EQ(ReadFileBytes(folder / "DBdatumc.txt"), oldStamp);
+        break;
     case Left::MixedPair:
     case Left::UnreadableAirportFile: break;
     default:
@@ -300,6 +379,13 @@ TEST_P(StartWithADatabase, FindsOneEditionOrSaysItDoesNot)
         EXPECT_FALSE(fs::exists(folder / airports::kInstallJournalFile));
     }
 }
+
+constexpr const char* kCutJournalMessages =
+    "Database Error! The record of an unfinished database update cannot be followed: <folder>/DBupdate.jnl is "
+    "damaged.\r\nThe files of that update were left as they are, so the airport and runway files may be of two "
+    "editions.\r\nPlease update the database again.\n"
+    "Database Error! The airport and runway files are not those of the installed edition.\r\n"
+    "Please update the database again.";
 
 const StartRow kStartRows[] = {
     {"OneEdition", Left::Nothing, nullptr},
@@ -318,6 +404,12 @@ const StartRow kStartRows[] = {
      "Please update the database again."},
     {"UnreadableAirportFile", Left::UnreadableAirportFile,
      "Database Error! The airport file Dvbhp1.hlp could not be read.\r\nPlease update the database again."},
+    // Stopped after both database files were replaced, before the stamp, with the journal
+    // cut short: nothing of it is followed, and the pilot is told.
+    {"JournalCutAfterItsFirstEntry", Left::JournalCutAfterItsFirstEntry, kCutJournalMessages},
+    {"JournalCutInsideItsSecondEntry", Left::JournalCutInsideItsSecondEntry, kCutJournalMessages},
+    {"JournalWithoutItsEndLine", Left::JournalWithoutItsEndLine, kCutJournalMessages},
+    {"EarlierJournalOfItsFirstEntryOnly", Left::EarlierJournalOfItsFirstEntryOnly, kCutJournalMessages},
 };
 
 INSTANTIATE_TEST_SUITE_P(Leftovers, StartWithADatabase, ::testing::ValuesIn(kStartRows),

@@ -82,8 +82,12 @@ const CheckRow checkRows[] = {
     {"altimeter_above_range_with_point_is_stored_and_refused", {"0", "0", "1800.5", "9000", false}, {Alti},
      "1800.5", 0, 0, 1800.5, 9000},
     {"altimeter_below_range", {"0", "0", "17.9", "9000", false}, {Alti}, "17.9", 0, 0, Before, 9000},
-    {"highest_altitude_and_temperatures", {"35000", "55", "18", "12500", false}, {}, "18", 35000, 55, 18, 12500},
-    {"lowest_temperature_and_altimeter_ceiling", {"0", "-55", "1700", "9000", false}, {}, "1700", 0, -55, 1700, 9000},
+    {"highest_altitude_and_temperatures", {"35000", "55", "25.5", "12500", false}, {}, "25.5", 35000, 55, 25.5, 12500},
+    {"lowest_temperature_and_altimeter_ceiling", {"0", "-55", "1100", "9000", false}, {}, "1100", 0, -55, 1100, 9000},
+    // A setting no atmosphere gives is refused: a slip of one key (3992) or a unit mixed up.
+    {"altimeter_slip_of_one_key", {"0", "0", "3992", "9000", false}, {Alti}, "39.92", 0, 0, 39.92, 9000},
+    {"altimeter_above_the_highest_inches", {"0", "0", "32.6", "9000", false}, {Alti}, "32.6", 0, 0, Before, 9000},
+    {"altimeter_below_the_lowest_hectopascals", {"0", "0", "859", "9000", false}, {Alti}, "859", 0, 0, Before, 9000},
     {"altitude_above_35000", {"35000.1", "0", "29.92", "9000", false}, {Alt}, "29.92", Before, 0, 29.92, 9000},
     {"altitude_below_zero", {"-1", "0", "29.92", "9000", false}, {Alt}, "29.92", Before, 0, 29.92, 9000},
     {"temperature_above_55", {"0", "55.1", "29.92", "9000", false}, {Oat}, "29.92", 0, Before, 29.92, 9000},
@@ -224,6 +228,25 @@ TEST(EnrouteRequest, WindowComputationIsTheServiceCeilingChart)
     EXPECT_EQ(e.CeilingSE, std::floor(direct.CeilingSE + 0.5));
     EXPECT_EQ(s.EnrOut, enroute::ResultText(e));
     EXPECT_EQ(s.EnrOut.find("Rate Of Climb"), std::string::npos);
+}
+
+// No chart gives the ice vanes' effect on the ceiling: extended or retracted, the window's
+// computation gives the same ceiling, and the text of an extended request says it does not
+// include them (the reports print that text).
+TEST(EnrouteRequest, ExtendedIceVanesChangeNoCeilingAndTheTextSaysSo)
+{
+    AppState retracted = earlierState();
+    AppState extended = earlierState();
+    perf::Engine r;
+    perf::Engine x;
+    Entry retractedEntry{"8000", "5", "29.92", "10500", false};
+    Entry extendedEntry{"8000", "5", "29.92", "10500", true};
+    enroute::RequestEnroute(retractedEntry, retracted, r, enroute::WindowCalculator());
+    enroute::RequestEnroute(extendedEntry, extended, x, enroute::WindowCalculator());
+    EXPECT_EQ(x.CeilingSE, r.CeilingSE);
+    EXPECT_EQ(retracted.EnrOut, enroute::ResultText(r));
+    EXPECT_EQ(extended.EnrOut, enroute::ResultText(x) + "Extended ice vanes are not in the ceiling:\r\n"
+                                                        "no chart gives their effect.\r\n");
 }
 
 TEST(EnrouteRequest, HeadersCarryTheIdentification)

@@ -156,6 +156,107 @@ INSTANTIATE_TEST_SUITE_P(
         ExitRow{"cabin_folder_of_another_user_exit", Fault::FolderOfAnotherUser, "WB", false, No, CabinFile}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ------------------------------------------- a write in place that fails at Exit
+//
+// The folder belongs to another user and takes no new file, the file itself may be written,
+// so the save writes it in place; the disk takes at most 256 bytes a write. A step fails
+// once, or goes on failing so that the old bytes cannot be put back or be known to be back:
+// the question says the file is left as it was only when it reads back so, else what it
+// holds.
+
+struct InPlaceExitRow {
+    const char* name;
+    const char* window;   // "Takeoff" (the settings file) or "WB" (the cabin file first)
+    const char* file;     // the file whose step fails
+    FileStep step;
+    int nth;              // the nth such step on the file fails (from 1)
+    bool lasting;         // and every later one
+    bool closeBox;
+    const char* prompt;   // before the question; "<folder>" stands for the program folder
+};
+void PrintTo(const InPlaceExitRow& r, std::ostream* os) { *os << r.name; }
+
+class InPlaceSaveFailsAtExit : public FileFaults, public ::testing::WithParamInterface<InPlaceExitRow> {
+public:
+    void TearDown() override
+    {
+        SetShortWritesForTests(std::nullopt);
+        FileFaults::TearDown();
+    }
+};
+
+TEST_P(InPlaceSaveFailsAtExit, SaysWhatTheFileHoldsAndLetsThePilotChoose)
+{
+    namespace fs = std::filesystem;
+    const InPlaceExitRow& r = GetParam();
+    writeThreeSeatCabin();
+    const QString typed = r.window == std::string("WB") ? "170" : "1234";
+    startAndType(r.window, typed);
+    const fs::path failing = folder / r.file;
+    const std::string before = ReadFileBytes(failing).value_or("<missing>");
+    desktop.dialogs.messages.clear();
+    desktop.dialogs.answers = {ui::vbNo};
+
+    int seen = 0;
+    bool failed = false;
+    SetFileStepHookForTests([&](FileStep step, const fs::path& p) {
+        if (step == FileStep::Create) return EACCES;
+        if (p != failing || step != r.step || (++seen != r.nth && !(r.lasting && failed))) return 0;
+        failed = true;
+        return EIO;
+    });
+    SetShortWritesForTests(256);
+    leave(r.window, r.closeBox);
+    SetFileStepHookForTests(nullptr);
+    SetShortWritesForTests(std::nullopt);
+    ASSERT_TRUE(failed) << "the step never came";
+
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    QString prompt = QString::fromLatin1(r.prompt) +
+                     "End the program without saving?\r\n(No: the program stays open with your entries on the screen.)";
+    prompt.replace(QStringLiteral("<folder>"), QString::fromStdString(folder.string()));
+    EXPECT_EQ(desktop.dialogs.messages.front().prompt.toStdString(), prompt.toStdString());
+    const std::string after = ReadFileBytes(failing).value_or("<missing>");
+    const bool headWritten = prompt.contains("neither its old nor its new contents");
+    if (!headWritten) {
+        EXPECT_EQ(after, before);
+    } else {
+        EXPECT_EQ(after.size(), before.size()) << "no room reserved is left at its end";
+        EXPECT_EQ(after.substr(256), before.substr(256));
+        EXPECT_NE(after.substr(0, 256).find(typed.toStdString()), std::string::npos);
+    }
+    EXPECT_FALSE(ui::programEnded());
+    EXPECT_EQ(typedBox(r.window).text(), typed);
+
+    // The next try, the disk mended, saves and ends.
+    leave(r.window, r.closeBox);
+    EXPECT_TRUE(ui::programEnded());
+    EXPECT_TRUE(saved(r.window, typed));
+    if (headWritten) {
+        EXPECT_EQ(ReadFileBytes(failing).value_or("").substr(0, 256), after.substr(0, 256));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, InPlaceSaveFailsAtExit,
+    ::testing::Values(
+        InPlaceExitRow{"short_write_then_input_output_error", "Takeoff", "Pendo51p.ini", FileStep::Write, 3, false,
+                       false,
+                       "cannot write <folder>/Pendo51p.ini: Input/output error\r\n\r\nThe file is left as it "
+                       "was. "},
+        InPlaceExitRow{"flush_fails_close_box", "Takeoff", "Pendo51p.ini", FileStep::Flush, 1, false, true,
+                       "cannot write <folder>/Pendo51p.ini: Input/output error\r\n\r\nThe file is left as it "
+                       "was. "},
+        InPlaceExitRow{"write_error_that_lasts", "Takeoff", "Pendo51p.ini", FileStep::Write, 3, true, false,
+                       "cannot write <folder>/Pendo51p.ini: Input/output error; its old contents could not be "
+                       "written back (Input/output error); it now holds neither its old nor its new "
+                       "contents\r\n\r\n"},
+        InPlaceExitRow{"cabin_read_error_that_lasts", "WB", "WBconfig1.txt", FileStep::ReadBack, 1, true, false,
+                       "Unable to save the cabin configuration file WBconfig1.txt!\r\ncannot write "
+                       "<folder>/WBconfig1.txt: Input/output error; it cannot be read back (Input/output error), so "
+                       "what it holds is not known\r\n\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------- a read that fails at a switch
 
 struct SwitchRow {

@@ -51,7 +51,7 @@ TEST_P(LandingChecks, FaultListInStepOrder)
 const CheckRow checkRows[] = {
     {"valid_case_has_no_fault", {}, {}},
     {"every_bound_passes_its_own_check",
-     {{1, "-1000"}, {2, "360"}, {3, "1200"}, {6, "-2"}, {7, "1700"}, {8, "-45"}, {9, "0"}},
+     {{1, "-1000"}, {2, "360"}, {3, "1200"}, {6, "-2"}, {7, "1100"}, {8, "-45"}, {9, "0"}},
      {}},
     {"upper_bounds_pass", {{2, "0"}, {3, "15000"}, {6, "2"}, {9, "360"}}, {}},
     {"field_elevation_below_minus_1000", {{1, "-1001"}}, {"Field Elevation"}},
@@ -61,7 +61,7 @@ const CheckRow checkRows[] = {
     {"runway_length_too_short_and_too_long_slope", {{3, "1199"}, {6, "2.1"}}, {"Runway Length", "Runway Slope"}},
     {"altimeter_of_18_inches_is_too_high_an_altitude",
      {{7, "18"}},
-     {"Pressure Altitude", "Above 10,000 ft!"}},
+     {"Altimeter Setting", "Pressure Altitude", "Above 10,000 ft!"}},
     {"altimeter_of_0_also_fails_the_altitude",
      {{7, "0"}},
      {"Altimeter Setting", "Pressure Altitude", "Above 10,000 ft!", "Temperature Too High"}},

@@ -396,4 +396,55 @@ TEST_F(LandingResults, ContaminatedRequestPrintsTheDryOneEngineDistanceOfTheSame
     EXPECT_NE(App().LandOutA1.find("Actual Landing Distance"), std::string::npos);
 }
 
+// No chart gives the effect of Vref+10 on a landing figure: with the aircraft's landing
+// computation, cases 1 and 2 give the same texts and warning at Vref+10 as at Vref, and say
+// under the distances of text A (which the reports print) and in the details that the
+// distances are those at Vref. Case 3 picks its distances by the speed and has no note.
+struct VrefRow {
+    const char* name;
+    int column;
+    int condition;
+    bool noted;
+};
+void PrintTo(const VrefRow& r, std::ostream* os) { *os << r.name; }
+
+class VrefPlus10 : public LandingResults, public ::testing::WithParamInterface<VrefRow> {};
+
+TEST_P(VrefPlus10, ChangesNoFigureAndSaysSo)
+{
+    const VrefRow& r = GetParam();
+    App().LandRwyCond1 = App().LandRwyCond2 = App().LandRwyCond3 = r.condition;
+    landing::CaseEntry atVref = ValidLandingCase(r.column);
+    const landing::Outcome vref = landing::RequestLanding(atVref, App(), e, landing::WindowCalculator());
+    const std::string vrefDetails = App().LandDetailsText;
+    ASSERT_EQ(vref.kind, landing::Outcome::Kind::Computed);
+
+    landing::CaseEntry atVref10 = ValidLandingCase(r.column);
+    atVref10.vrefChosen = false;
+    perf::Engine e10;
+    const landing::Outcome vref10 = landing::RequestLanding(atVref10, App(), e10, landing::WindowCalculator());
+    ASSERT_EQ(vref10.kind, landing::Outcome::Kind::Computed);
+    const std::string note = "Vref+10: no chart gives its effect;\r\nthe distances are those at Vref.\r\n";
+    const std::string details =
+        "Vref+10 changes no landing figure: no chart gives its effect, so the landing distances are those at Vref.\r\n";
+    if (r.noted) {
+        EXPECT_EQ(vref10.boxA, vref.boxA + note);
+        EXPECT_EQ(App().LandDetailsText, vrefDetails + (vrefDetails.ends_with("\r\n") ? "" : "\r\n") + "\r\n" + details);
+    } else {
+        EXPECT_EQ(App().LandDetailsText, vrefDetails);
+        EXPECT_EQ(vref10.boxA.find("Vref+10"), std::string::npos);
+    }
+    EXPECT_EQ(vref10.boxB, vref.boxB);
+    ASSERT_TRUE(vref.label && vref10.label);
+    EXPECT_EQ(vref10.label->caption, vref.label->caption);
+    EXPECT_EQ(vref10.label->color, vref.label->color);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VrefPlus10, ::testing::Values(
+    VrefRow{"case_1_dry", 1, 0, true},
+    VrefRow{"case_2_wet", 2, 1, true},
+    VrefRow{"case_1_compacted_snow", 1, 6, true},
+    VrefRow{"case_3_picks_its_own_distances", 3, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -40,10 +40,13 @@ TEST_F(ReportsPrintOptions, PrintAsTextPrintsTheCaseReportInCourierAndReleasesTh
     const QStringList expected = QString::fromStdString(reports::PrintedReport(App(), reports::ReadWindowsView()))
                                      .split("\r\n");
     EXPECT_EQ(job.lines, expected.mid(0, expected.size() - 1));
-    ASSERT_GT(job.lines.size(), 12);
+    ASSERT_GT(job.lines.size(), 15);
     EXPECT_EQ(job.lines[3], "TAKEOFF - 1, For  9A-TVR   ");
-    EXPECT_EQ(job.lines[6], "Field Elevation...... 1250 ft");
-    EXPECT_EQ(job.lines[12], QString::fromUtf8("Temperature..........  -5 \xC2\xBA" "C"));
+    EXPECT_EQ(job.lines[6], "Airport.............. ");
+    EXPECT_EQ(job.lines[7], "Field Elevation...... 1250 ft");
+    EXPECT_EQ(job.lines[12], "Runway Slope.........  0 %");
+    EXPECT_EQ(job.lines[13], "Runway Condition..... Dry Runway");
+    EXPECT_EQ(job.lines[15], QString::fromUtf8("Temperature..........  -5 \xC2\xBA" "C"));
     EXPECT_TRUE(job.lines.contains("Required SID Grd..... 0 ft/Nm"));
     EXPECT_TRUE(t.enabled());
     EXPECT_FALSE(ui::formLoaded<FormPrint>());

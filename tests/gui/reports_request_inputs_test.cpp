@@ -1,8 +1,14 @@
 // A report prints the inputs and options of the request whose results it prints: what the
 // window showed for that case's last Go or Clear, whatever the other window stored for the
-// same case number since and whatever was typed or clicked without a Go. Both the saved report
-// (Save Output) and the printed one (Print AsText) are checked.
+// same case number since and whatever was typed or clicked without a Go. That holds for the
+// runway it names too (airport line, slope, condition with its depth or specific gravity) and
+// for the warning. The saved report (Save Output: the box, and the files saved from it as
+// plain and as rich text) and the printed one (Print AsText) are checked.
 #include "reports_window_support.h"
+
+#include "core/atomicfile.h"
+#include "core/codepage.h"
+#include "reports/rtf.h"
 
 #include <functional>
 #include <map>
@@ -30,12 +36,15 @@ void takeoffGo(const Items& items)
     t.CommandGo1.click();
 }
 
-void landingGo(const Items& items)
+void landingGo(const Items& items, int column = 1)
 {
     Form1L& l = ui::form<Form1L>();
-    typeCase(l.inputs(1), items);
-    l.CommandGo1.click();
+    typeCase(l.inputs(column), items);
+    (column == 1 ? l.CommandGo1 : column == 2 ? l.CommandGo2 : l.CommandGo3).click();
 }
+
+const char* const Aspen = "KASE - Aspen-Pitkin County Airport (Sardy Field)";
+const char* const Denver = "KDEN - Denver International Airport";
 
 void enrouteGo(const char* altitude = "8000")
 {
@@ -57,6 +66,7 @@ struct FlowRow {
     std::vector<std::string> shown;     // lines the report holds
     std::vector<std::string> notShown;  // lines it must not hold
     bool refused = false;               // the last request was refused
+    int column = 1;                     // the case shown when the report is asked for
 };
 void PrintTo(const FlowRow& r, std::ostream* os) { *os << r.name; }
 
@@ -96,6 +106,14 @@ const FlowRow flowRows[] = {
          ui::form<Form1T>().CheckSID1.setValue(1);
      },
      "Takeoff", {}, {"SID Altitude......... 0 ft"}},
+    // No chart gives the effect of Vref+10: the report says the distances are those at Vref.
+    {"landing_vref_plus_10_distances_at_vref",
+     [] {
+         ui::form<Form1L>().Option1Vref10.setValue(true);
+         landingGo(Destination);
+     },
+     "Landing",
+     {"Vref Increment: Vref + 10 Kts", "Vref+10: no chart gives its effect;", "the distances are those at Vref."}, {}},
     {"landing_vref_plus_10_chosen_without_go",
      [] {
          landingGo(Destination);
@@ -117,8 +135,81 @@ const FlowRow flowRows[] = {
          landingGo({{3, "2000"}, {15, "13000"}});
          ui::form<Form1L>().unload();
      },
-     // The printed landing report has no warning line; the saved one must not print it empty.
-     "Landing", {}, {"---  ----"}},
+     "Landing", {"--- Please See Details ----"}, {"---  ----"}},
+    // Cases 2 and 3 warn above 12500 lb; the printed sheet says so as the saved one does.
+    {"landing_weight_warning_of_case_2",
+     [] { landingGo({{3, "8000"}, {15, "13000"}}, 2); },
+     "Landing", {"--- Weight > 12500 lbs! ----", "Runway Condition..... Dry Runway"}, {"---  ----"}, false, 2},
+    // The runway of the Go, whatever the list, the slope and the airport line show since.
+    {"takeoff_wet_runway_slope_and_airport_of_the_go",
+     [] {
+         Form1T& t = ui::form<Form1T>();
+         t.TextInfo(1).setText(Aspen);
+         t.runwayList(1).setListIndex(1);
+         takeoffGo({{1, "7820"}, {2, "332"}, {3, "8006"}, {6, "-1.75"}});
+         t.runwayList(1).setListIndex(0);
+         t.inputs(1)(6).setText("0");
+         t.TextInfo(1).setText(Denver);
+     },
+     "Takeoff",
+     {std::string("Airport.............. ") + Aspen, "Runway Slope.........  -1.75 %", "Runway Condition..... Wet Runway",
+      "--- Field Length Limited! ----"},
+     {std::string("Airport.............. ") + Denver, "Runway Slope.........  0 %", "Runway Condition..... Dry Runway"}},
+    {"takeoff_standing_water_depth_of_the_go",
+     [] {
+         Form1T& t = ui::form<Form1T>();
+         t.runwayList(1).setListIndex(2);
+         t.depthBox(1).setText("0.25");
+         takeoffGo({});
+         t.depthBox(1).setText("0.4");
+         t.runwayList(1).setListIndex(5);
+     },
+     "Takeoff", {"Runway Condition..... Standing Water", "Contaminant Depth.... 0.25 in"},
+     {"Contaminant Depth.... 0.4 in", "Runway Condition..... Dry Snow"}},
+    // The depth the computation used: a small depth is read at the charts' least.
+    {"takeoff_depth_as_the_computation_read_it",
+     [] {
+         ui::form<Form1T>().runwayList(1).setListIndex(4);
+         ui::form<Form1T>().depthBox(1).setText("0.05");
+         takeoffGo({});
+     },
+     "Takeoff", {"Runway Condition..... Wet Snow", "Contaminant Depth.... 0.125 in"}, {"Contaminant Depth.... 0.05 in"}},
+    {"landing_slush_specific_gravity_of_the_go",
+     [] {
+         Form1L& l = ui::form<Form1L>();
+         l.TextInfo(1).setText(Aspen);
+         l.runwayList(1).setListIndex(3);
+         l.depthBox(1).setText("0.65");
+         landingGo({{6, "1.2"}});
+         l.depthBox(1).setText("0.7");
+         l.runwayList(1).setListIndex(1);
+         l.inputs(1)(6).setText("0");
+         l.TextInfo(1).setText(Denver);
+     },
+     "Landing",
+     {std::string("Airport.............. ") + Aspen, "Runway Slope.........  1.2 %", "Runway Condition..... Slush",
+      "Specific Gravity..... 0.65"},
+     {"Specific Gravity..... 0.7", "Runway Condition..... Wet Runway", "Runway Slope.........  0 %",
+      std::string("Airport.............. ") + Denver}},
+    {"landing_wet_runway_of_the_go",
+     [] {
+         Form1L& l = ui::form<Form1L>();
+         l.runwayList(1).setListIndex(1);
+         landingGo({});
+         l.runwayList(1).setListIndex(6);
+     },
+     "Landing", {"Runway Condition..... Wet Runway"}, {"Runway Condition..... Compacted Snow", "Specific Gravity..... 0"}},
+    // Clear keeps the runway condition and empties the airport line.
+    {"takeoff_clear_keeps_the_condition_and_no_airport",
+     [] {
+         Form1T& t = ui::form<Form1T>();
+         t.TextInfo(1).setText(Aspen);
+         t.runwayList(1).setListIndex(1);
+         takeoffGo({});
+         t.CommandClear1.click();
+     },
+     "Takeoff", {"Airport.............. ", "Runway Condition..... Wet Runway", "    No Data!"},
+     {std::string("Airport.............. ") + Aspen}},
     {"takeoff_warning_of_the_last_go_after_the_window_was_closed",
      [] {
          takeoffGo({{3, "4000"}, {15, "15000"}});
@@ -139,12 +230,14 @@ const FlowRow flowRows[] = {
          ui::form<Form1E>().OptionEAI2.setValue(true);
      },
      "Enroute", {"Ice Vanes Retracted"}, {"Ice Vanes Extended"}},
+    // No chart gives the ice vanes' effect: the report says the ceiling does not include them.
     {"enroute_ice_vanes_of_the_request",
      [] {
          ui::form<Form1E>().OptionEAI2.setValue(true);
          enrouteGo();
      },
-     "Enroute", {"Ice Vanes Extended"}, {"Ice Vanes Retracted"}},
+     "Enroute", {"Ice Vanes Extended", "Extended ice vanes are not in the ceiling:", "no chart gives their effect."},
+     {"Ice Vanes Retracted"}},
     {"enroute_refused_altitude_prints_what_was_typed",
      [] {
          enrouteGo();
@@ -161,14 +254,27 @@ const FlowRow flowRows[] = {
 
 class ReportOfTheRequest : public ReportsWindowTest, public ::testing::WithParamInterface<FlowRow> {
 public:
-    QStringList savedReport(const std::string& window)
+    enum class Saved { Box, PlainText, RichText };
+    // The report the save/print window opens with, or the file saved from it as plain or as
+    // rich text, read back as lines.
+    QStringList savedReport(const std::string& window, Saved as)
     {
         if (window == "Takeoff") ui::form<Form1T>().MnuFileSaveOutput.click();
         if (window == "Landing") ui::form<Form1L>().MnuFileSaveOutput.click();
         if (window == "Enroute") ui::form<Form1E>().MnuFileSaveOutput.click();
-        const QStringList lines = ui::form<FormFileSave>().RichTextBox1.text().split("\r\n");
-        ui::form<FormFileSave>().unload();
-        return lines;
+        FormFileSave& f = ui::form<FormFileSave>();
+        QString text = f.RichTextBox1.text();
+        if (as != Saved::Box) {
+            const bool rich = as == Saved::RichText;
+            const std::filesystem::path file = folder / (rich ? "report.rtf" : "report.txt");
+            desktop.dialogs.fileNames = {QString::fromStdString(file.string())};
+            desktop.dialogs.fileTypes = {rich ? 2 : 1};
+            f.Command10.click();
+            const std::string bytes = ReadFileBytes(file).value_or("");
+            text = QString::fromStdString(rich ? rtf::PlainText(rtf::Parse(bytes)) : Cp1252ToUtf8(bytes));
+        }
+        f.unload();
+        return text.split("\r\n");
     }
     QStringList printedReport(const std::string& window)
     {
@@ -184,9 +290,11 @@ public:
 TEST_P(ReportOfTheRequest, PrintsTheInputsAndOptionsOfTheLastGo)
 {
     const FlowRow& r = GetParam();
-    App().ColumnNo = 1;
+    App().ColumnNo = r.column;
     r.steps();
-    for (const QStringList& report : {savedReport(r.window), printedReport(r.window)}) {
+    App().ColumnNo = r.column;
+    for (const QStringList& report : {savedReport(r.window, Saved::Box), savedReport(r.window, Saved::PlainText),
+                                      savedReport(r.window, Saved::RichText), printedReport(r.window)}) {
         EXPECT_EQ(report.contains("Please check the following:"), r.refused) << report.join("\n").toStdString();
         // The printed report's altimeter label is shorter; no row checks that line.
         for (const std::string& line : r.shown)

@@ -97,6 +97,12 @@ const CheckRow checkRows[] = {
     {"altimeter_in_hectopascals_passes", 1, set(7, "1013"), {}},
     {"altimeter_with_point_above_1700", 1, set(7, "1800.5"), {"Altimeter Setting"}},
     {"altimeter_below_18", 1, set(7, "17"), {"Altimeter Setting", "Pressure Altitude", "Above 10,000 ft!"}},
+    // The ends of what an atmosphere gives pass, in either unit.
+    {"altimeter_lowest_inches", 1, set(7, "25.5"), {}},
+    {"altimeter_highest_inches", 2, set(7, "32.5"), {}},
+    {"altimeter_lowest_hectopascals", 3, set(7, "860"), {}},
+    {"altimeter_highest_hectopascals", 1, set(7, "1100"), {}},
+    {"crosswind_of_99_kt_passes", 2, wind("0", "99"), {}},
     {"field_elevation_at_lowest", 1, set(1, "-1000"), {}},
     {"field_elevation_below_lowest", 1, set(1, "-1001"), {"Field Elevation"}},
     {"pressure_altitude_exactly_10000", 1, set(1, "10000"), {}},
@@ -133,17 +139,20 @@ const CheckRow checkRows[] = {
     {"sid_gradient_too_steep_with_sid_box_clear", 1, all(obstacleOnly, set(11, "833")), {"SID Gradient"}},
     {"sid_gradient_case_2_bound", 2, all(sidOnly, set(11, "788"), set(12, "3000")), {"SID Gradient"}},
     {"sid_altitude_below_the_field", 1, all(sidOnly, set(1, "1000"), set(11, "500"), set(12, "900")),
-     {"SID Altitude", "Obstacle Distance"}},
+     {"SID Altitude"}},
     {"sid_altitude_more_than_8000_above", 1, all(sidOnly, set(11, "500"), set(12, "8001")), {"SID Altitude"}},
     {"obstacle_nearer_than_the_runway_end_case_1", 1, all(obstacleOnly, set(13, "100"), set(14, "4000")),
      {"Obstacle Distance"}},
-    {"obstacle_nearer_than_the_runway_end_case_2", 2, all(obstacleOnly, set(13, "100"), set(14, "4000")), {}},
+    {"obstacle_nearer_than_the_runway_end_case_2", 2, all(obstacleOnly, set(13, "100"), set(14, "4000")),
+     {"Obstacle Distance"}},
     {"obstacle_beyond_80000_case_2", 2, all(obstacleOnly, set(13, "100"), set(14, "90000")),
      {"Obstacle Distance"}},
     {"obstacle_beyond_80000_box_clear_case_3", 3,
      all([](CaseEntry& c) { c.sidTicked = c.obstacleTicked = false; }, set(13, "100"), set(14, "90000")),
      {"Obstacle Distance"}},
     {"obstacle_height_1500", 1, all(obstacleOnly, set(13, "1500"), set(14, "9000")), {}},
+    {"obstacle_at_the_runway_end_case_3", 3, all(obstacleOnly, set(13, "100"), set(14, "5000")), {}},
+    {"sid_altitude_a_foot_above_the_field", 1, all(sidOnly, set(1, "1000"), set(11, "500"), set(12, "1001")), {}},
     {"obstacle_height_above_1500", 1, all(obstacleOnly, set(13, "1501"), set(14, "9000")), {"Obstacle Height"}},
     {"weight_ignored_without_use", 1, all([](CaseEntry& c) { c.useWeight = false; }, set(15, "abc")), {}},
     {"weight_below_minimum", 1, set(15, "9999"), {"Weight"}},
@@ -212,7 +221,7 @@ TEST(TakeoffCheckEffects, DepthIsLimitedAndWrittenBackOnEveryRunway)
         const char* written;
         double stored;
     };
-    for (const Row& r : {Row{"0", "0.125", 0.125}, Row{"2", "0.5", 0.5}, Row{" 0.25 ", "0.25", 0.25}}) {
+    for (const Row& r : {Row{"0", "0.125", 0.125}, Row{"0.5", "0.5", 0.5}, Row{" 0.25 ", "0.25", 0.25}}) {
         for (int column : {1, 3}) {
             AppState s = freshState();
             perf::Engine e;
@@ -226,9 +235,10 @@ TEST(TakeoffCheckEffects, DepthIsLimitedAndWrittenBackOnEveryRunway)
     }
 }
 
-// A depth box that is not one number is never computed with: on a runway whose condition
-// takes a depth the request is refused; on any other it is not used. Either way the box keeps
-// what was typed and the stored depth stays as it was.
+// A depth box that is not one number, or a depth no chart gives (below nothing, deeper than
+// 0.5 in.), is never computed with: on a runway whose condition takes a depth the request is
+// refused; on any other it is not used. Either way the box keeps what was typed and the stored
+// depth stays as it was.
 struct DepthRow {
     const char* name;
     int condition;
@@ -240,7 +250,7 @@ void PrintTo(const DepthRow& r, std::ostream* os) { *os << r.name; }
 
 class TakeoffDepthBox : public ::testing::TestWithParam<DepthRow> {};
 
-TEST_P(TakeoffDepthBox, TextThatIsNoNumberIsNeitherReadNorRewritten)
+TEST_P(TakeoffDepthBox, TextThatIsNoChartDepthIsNeitherReadNorRewritten)
 {
     const DepthRow& r = GetParam();
     for (int column : {1, 2}) {
@@ -269,7 +279,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DepthRow{"colon_on_wet_snow", 4, "0:4", true},
                       DepthRow{"unit_after_on_dry_snow", 5, "0.4in", true},
                       DepthRow{"decimal_comma_on_a_dry_runway_is_not_used", 0, "0,4", false},
-                      DepthRow{"decimal_comma_on_compacted_snow_is_not_used", 6, "0,4", false}),
+                      DepthRow{"decimal_comma_on_compacted_snow_is_not_used", 6, "0,4", false},
+                      DepthRow{"an_inch_of_standing_water", 2, "1.0", true},
+                      DepthRow{"deeper_than_the_charts_on_a_dry_runway_is_not_used", 0, "2", false},
+                      DepthRow{"negative_depth_on_a_wet_runway_is_not_used", 1, "-0.2", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An empty depth box is no text typed: it reads 0, so a runway that takes a depth is computed
@@ -318,7 +331,7 @@ TEST(TakeoffCheckEffects, SidObstacleStopSkipsTheLaterStepsOfCaseOneOnly)
         c.items[13] = "100";
         c.bleedOff = false;
         c.bleedOn = true;
-        c.depthText = "3";
+        c.depthText = "0.05";
         takeoff::CheckTakeoffCase(c, s, e);
         EXPECT_EQ(e.ObsMode, 0);
         EXPECT_EQ(s.TOUseWeight[column], 7) << "case " << column;

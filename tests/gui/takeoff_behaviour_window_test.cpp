@@ -491,8 +491,10 @@ TEST_F(TakeoffWindow, MenusShowTheirEntriesInOrder)
     QStringList bar;
     for (QAction* a : f.menuBar()->actions())
         if (a->isVisible()) bar << a->text();
-    EXPECT_EQ(bar, QStringList({"&File", "&Takeoff", "&Landing", "&Weight && Bal.", "Airports", "&Options", "&Help"}));
-    for (ui::MenuItem* hidden : {&f.mnuEnroute, &f.mnuDetails, &f.mnuOptionsFormSize,
+    // Details is shown: a failing climb gradient's label sends the pilot there.
+    EXPECT_EQ(bar, QStringList({"&File", "&Takeoff", "&Landing", "&Weight && Bal.", "Airports", "&Options", "Details",
+                                "&Help"}));
+    for (ui::MenuItem* hidden : {&f.mnuEnroute, &f.mnuOptionsFormSize,
                                  static_cast<ui::MenuItem*>(&f.mnuOptionsFonts), &f.mnuOptionsResetColor})
         EXPECT_FALSE(hidden->visible()) << hidden->name().toStdString();
     for (ui::MenuItem* off : {&f.mnuConfig2, &f.mnuConfig3, &f.mnuConfig4})
@@ -732,7 +734,40 @@ TEST_F(TakeoffWindow, DetailsMenuShowsTheDetailsText)
     computeNotLimited(f);
     f.mnuDetails.click();
     ASSERT_TRUE(ui::formVisible<FormDetails>());
-    EXPECT_EQ(ui::form<FormDetails>().RTBoxDetails.text(), "Weight is not limited");
+    EXPECT_EQ(ui::form<FormDetails>().RTBoxDetails.text(), "TAKEOFF - 1\r\n\r\nWeight is not limited");
+}
+
+// Details describe the case on screen and name it; an open details window follows Go, paging
+// and Clear. A climb gradient below zero is named there, with the limiting factor it displaces.
+TEST_F(TakeoffWindow, DetailsDescribeTheCaseOnScreen)
+{
+    Form1T& f = shown();
+    f.mnuDetails.click();
+    FormDetails& d = ui::form<FormDetails>();
+    ASSERT_TRUE(d.visible());
+    EXPECT_EQ(d.RTBoxDetails.text(), "TAKEOFF - 1\r\n\r\nNo computed result for this case.");
+
+    typeCase(f, 1);
+    takeoff::WindowCalculator() = [](perf::Engine& e) {
+        fixedResults(e);
+        e.Seg1Gradient = -0.34;
+    };
+    f.CommandGo1.click();
+    EXPECT_EQ(f.LabelWarning.caption(), "Please See Details");
+    EXPECT_EQ(f.LabelWarning.foreColor(), 0xFF);
+    const QString caseOne =
+        "TAKEOFF - 1\r\n\r\n1st Segment Gradient is Zero or Less (-0.3%)\r\nField Length Limited!\r\n";
+    EXPECT_EQ(d.RTBoxDetails.text(), caseOne);
+
+    f.Command2.click();
+    EXPECT_EQ(App().ColumnNo, 2);
+    EXPECT_EQ(d.RTBoxDetails.text(), "TAKEOFF - 2\r\n\r\nNo computed result for this case.");
+    f.Command3.click();
+    EXPECT_EQ(d.RTBoxDetails.text(), caseOne);
+    EXPECT_EQ(f.LabelWarning.foreColor(), 0xFF) << "paging keeps the warning red";
+
+    f.CommandClear1.click();
+    EXPECT_EQ(d.RTBoxDetails.text(), "TAKEOFF - 1\r\n\r\nNo computed result for this case.");
 }
 
 TEST_F(TakeoffWindow, ClosingWithTheAboutBoxOpenKeepsTheProgramRunning)

@@ -1,6 +1,5 @@
 // The airport worksheet file: eleven quoted lines that read back exactly.
 #include "airports/airport_worksheet.h"
-#include "core/atomicfile.h"
 
 #include <gtest/gtest.h>
 
@@ -48,10 +47,10 @@ TEST(AirportWorksheet, FileRoundTripAndMissingFile)
 {
     QTemporaryDir dir;
     const std::filesystem::path path = dir.filePath("strip.a3c").toStdString();
-    ASSERT_NO_THROW(takeoff::SaveWorksheet(path, sample()));
+    ASSERT_TRUE(takeoff::SaveWorksheet(path, sample()));
     EXPECT_EQ(takeoff::OpenWorksheet(path), sample());
     EXPECT_FALSE(takeoff::OpenWorksheet(dir.filePath("none.a3c").toStdString()));
-    EXPECT_THROW(takeoff::SaveWorksheet(dir.filePath("no/such/folder/x.a3c").toStdString(), sample()), FileWriteError);
+    EXPECT_FALSE(takeoff::SaveWorksheet(dir.filePath("no/such/folder/x.a3c").toStdString(), sample()));
 }
 
 }  // namespace

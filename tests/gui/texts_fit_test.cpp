@@ -175,7 +175,7 @@ public:
 // shows the depth box: the result texts, their headers and the warning labels showing.
 template <class F>
 QStringList caseWindowCut(TextsFit& t, int scheme, const char* formInUse, const char* const (&items)[16],
-                          int condition, const char* depth)
+                          int condition, const char* depth, std::function<void(F&, int)> options = nullptr)
 {
     F& f = ui::form<F>();
     App().FormInUse = formInUse;
@@ -187,13 +187,15 @@ QStringList caseWindowCut(TextsFit& t, int scheme, const char* formInUse, const 
         for (int k = 1; k <= 15; ++k) f.inputs(n)(k).setText(items[k]);
         f.runwayList(n).setListIndex(condition);
         f.depthBox(n).setText(depth);
+        if (options) options(f, n);
         (n == 1 ? f.CommandGo1 : n == 2 ? f.CommandGo2 : f.CommandGo3).click();
         for (const QString& line : t.cutIn(f)) cut << QStringLiteral("case %1: %2").arg(n).arg(line);
     }
     return cut;
 }
 
-// Standing water on takeoff shows the depth box; slush on landing the specific gravity.
+// Standing water on takeoff shows the depth box; slush on landing the specific gravity. The
+// landing cases ask for Vref+10, whose note stands under the distances of cases 1 and 2.
 const char* const takeoffItems[16] = {"", "1000", "90", "6000", "0", "0", "0", "29.92", "15",
                                       "90", "5", "3.3", "3000", "0", "0", "14000"};
 const char* const landingItems[16] = {"", "0", "360", "6000", "0", "0", "0", "29.92", "15",
@@ -235,10 +237,22 @@ std::vector<FitRow> rows()
                          return caseWindowCut<Form1T>(t, code, "Takeoff", takeoffItems, 2, "0.12");
                      }});
         r.push_back({std::string("Landing") + name, [code = code](TextsFit& t) {
-                         return caseWindowCut<Form1L>(t, code, "Landing", landingItems, 3, "0.65");
+                         return caseWindowCut<Form1L>(t, code, "Landing", landingItems, 3, "0.65",
+                                                      [](Form1L& f, int n) {
+                                                          (n == 1 ? f.Option1Vref10 : n == 2 ? f.Option2Vref10
+                                                                                             : f.Option3Vref10)
+                                                              .setValue(true);
+                                                      });
                      }});
     }
     r.push_back({"Enroute", shown<Form1E>()});
+    // The ceiling with the ice vanes extended, and the note that it does not include them.
+    r.push_back({"EnrouteExtendedIceVanes", shown<Form1E>([](Form1E& f) {
+                     const char* items[] = {"", "8000", "0", "29.92", "11000"};
+                     for (int k = 1; k <= 4; ++k) f.Text1(k).setText(items[k]);
+                     f.OptionEAI2.setValue(true);
+                     f.CommandGo1.click();
+                 })});
     r.push_back({"WeightBalanceMedium", shown<Form1WB>()});
     r.push_back({"WeightBalanceConfiguration", [](TextsFit& t) {
                      ui::form<Form1WB>().show();

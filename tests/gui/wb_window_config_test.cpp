@@ -282,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ArmLineRow{"quoted_blank_inside", "\"129 5\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WBConfig, EmptyBOWIsRefusedUntilTheThirdSave)
+TEST_F(WBConfig, EmptyBOWIsRefusedUntilABOWIsEntered)
 {
     writeCabin({});
     Form1WB& w = start();
@@ -293,12 +293,50 @@ TEST_F(WBConfig, EmptyBOWIsRefusedUntilTheThirdSave)
     c.CommandDone.click();
     EXPECT_EQ(lastMessage(), "Check BOW!");
     EXPECT_EQ(c.TextBOW.text(), "0");
+    // An aircraft weighs something: the 0 the box was given is no B.O.W. either.
+    c.CommandDone.click();
+    EXPECT_EQ(lastMessage(), "Check BOW!");
+    c.TextBOW.setText("9250");
     c.CommandDone.click();
     EXPECT_EQ(lastMessage(), "Check BOW Arm!");
+    EXPECT_EQ(c.TextBOWarm.text(), "0");
     c.CommandDone.click();
-    EXPECT_EQ(desktop.dialogs.messages.size(), 2u);
-    EXPECT_EQ(configLine(wb::LineBOW), "0");
+    EXPECT_EQ(desktop.dialogs.messages.size(), 3u);
+    EXPECT_EQ(configLine(wb::LineBOW), "9250");
     EXPECT_TRUE(w.enabled());
+}
+
+// The B.O.W. boxes are saved only with values the weight-and-balance window computes with,
+// however they came in: a pasted "-5" (the key filter keeps the minus sign out of a typed one),
+// a number with an exponent or a decimal comma is refused, stays in its box for the pilot to
+// correct and leaves the file as it was.
+TEST_F(WBConfig, BOWThatTheWindowWouldRefuseIsNotSaved)
+{
+    struct Row {
+        const char* bow;
+        const char* arm;
+        const char* message;
+    };
+    for (const Row& r : {Row{"-5", "198.2", "Check BOW!"}, Row{"1e3", "198.2", "Check BOW!"},
+                         Row{"9,250", "198.2", "Check BOW!"}, Row{"9250", "1e3", "Check BOW Arm!"},
+                         Row{"9250", "-", "Check BOW Arm!"}}) {
+        writeCabin({});
+        const std::string file = configBytes();
+        Form1WB& w = start();
+        w.mnuWBconfig.click();
+        FormWBconfig& c = ui::form<FormWBconfig>();
+        c.TextBOW.setText(r.bow);
+        c.TextBOWarm.setText(r.arm);
+        c.CommandDone.click();
+        EXPECT_EQ(lastMessage(), r.message) << r.bow << " " << r.arm;
+        EXPECT_EQ(c.TextBOW.text(), r.bow);
+        EXPECT_EQ(c.TextBOWarm.text(), r.arm);
+        EXPECT_TRUE(c.visible());
+        EXPECT_EQ(configBytes(), file) << r.bow << " " << r.arm;
+        c.CommandCancel.click();
+        ui::discardAllForms();
+        ui::flushUnloadedForms();
+    }
 }
 
 // A save refused for the B.O.W. leaves the station counts in use: after Cancel the window
@@ -613,13 +651,40 @@ TEST_F(WBConfig, EachCabinUsesItsOwnFile)
 }
 
 // The loads typed since the last save (B.O.W., stations, fuel) survive a re-reading of the
-// configuration in use; only another configuration brings its file's loads, and a saved
-// definition its B.O.W.
+// configuration in use, also when the configuration window was closed before it (the re-reading
+// then creates that window again, hidden); only another configuration brings its file's loads,
+// and a saved definition its B.O.W.
+struct Loads {
+    const char* bow;
+    const char* seat;
+    const char* bagg;
+    const char* ramp;
+    const char* taxi;
+    const char* trip;
+};
+
+constexpr Loads typedLoads{"9100", "175", "55", "2500", "100", "900"};
+constexpr Loads retypedLoads{"9120", "181", "62", "1800", "90", "700"};
+
+void typeLoads(Form1WB& w, const Loads& l)
+{
+    w.TextBOW.setText(l.bow);
+    w.TextSeat1(1).setText(l.seat);
+    w.TextBagg1(1).setText(l.bagg);
+    w.TextFuel1.setText(l.ramp);
+    w.TextFuel2.setText(l.taxi);
+    w.TextFuel3.setText(l.trip);
+}
+
+// What the boxes show at the end: the loads typed first, those typed again between the steps,
+// or the file's.
+enum class Shown { Typed, Retyped, File };
+
 struct ReReadRow {
     const char* name;
     std::function<void(Form1WB&)> reRead;
-    bool loadsKept;
-    bool bowKept;
+    Shown loads;
+    Shown bow;
 };
 
 void PrintTo(const ReReadRow& r, std::ostream* os) { *os << r.name; }
@@ -632,48 +697,79 @@ TEST_P(WBReRead, KeepsTheLoadsTypedUnlessTheCabinChanged)
     writeCabin({});
     Form1WB& w = start();
     w.show();
-    w.TextBOW.setText("9100");
-    w.TextSeat1(1).setText("175");
-    w.TextBagg1(1).setText("55");
-    w.TextFuel1.setText("2500");
-    w.TextFuel2.setText("100");
-    w.TextFuel3.setText("900");
+    typeLoads(w, typedLoads);
     row.reRead(w);
     ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
 
     Form1WB& after = ui::form<Form1WB>();
     const std::string file = App().ConfigName == "Config1" ? "WBconfig1.txt" : "WBconfig3.txt";
-    auto expected = [&](const char* typed, int line) {
-        return row.loadsKept ? std::string(typed) : configLine(line, file);
+    auto expected = [&](Shown shown, const char* Loads::*box, int line) {
+        switch (shown) {
+        case Shown::Typed: return std::string(typedLoads.*box);
+        case Shown::Retyped: return std::string(retypedLoads.*box);
+        case Shown::File: break;
+        }
+        return configLine(line, file);
     };
-    EXPECT_EQ(after.TextSeat1(1).text().toStdString(), expected("175", wb::SeatWeightLine(1)));
-    EXPECT_EQ(after.TextBagg1(1).text().toStdString(), expected("55", wb::BaggWeightLine(1)));
-    EXPECT_EQ(after.TextFuel1.text().toStdString(), expected("2500", wb::FuelLine(1)));
-    EXPECT_EQ(after.TextFuel2.text().toStdString(), expected("100", wb::FuelLine(2)));
-    EXPECT_EQ(after.TextFuel3.text().toStdString(), expected("900", wb::FuelLine(3)));
-    EXPECT_EQ(after.TextBOW.text().toStdString(), row.bowKept ? "9100" : configLine(wb::LineBOW, file));
+    EXPECT_EQ(after.TextSeat1(1).text().toStdString(), expected(row.loads, &Loads::seat, wb::SeatWeightLine(1)));
+    EXPECT_EQ(after.TextBagg1(1).text().toStdString(), expected(row.loads, &Loads::bagg, wb::BaggWeightLine(1)));
+    EXPECT_EQ(after.TextFuel1.text().toStdString(), expected(row.loads, &Loads::ramp, wb::FuelLine(1)));
+    EXPECT_EQ(after.TextFuel2.text().toStdString(), expected(row.loads, &Loads::taxi, wb::FuelLine(2)));
+    EXPECT_EQ(after.TextFuel3.text().toStdString(), expected(row.loads, &Loads::trip, wb::FuelLine(3)));
+    EXPECT_EQ(after.TextBOW.text().toStdString(), expected(row.bow, &Loads::bow, wb::LineBOW));
+}
+
+void cancelConfigurationWindow(Form1WB& w)
+{
+    w.mnuWBconfig.click();
+    ui::form<FormWBconfig>().CommandCancel.click();
+}
+
+void closeConfigurationWindowByTheDesktop(Form1WB& w)
+{
+    w.mnuWBconfig.click();
+    ASSERT_TRUE(ui::form<FormWBconfig>().window()->close());
+}
+
+// The saved definition's B.O.W. is the configuration's own.
+void saveConfigurationWindow(Form1WB& w)
+{
+    w.mnuWBconfig.click();
+    ui::form<FormWBconfig>().TextBOW.setText("9050");
+    ui::form<FormWBconfig>().CommandDone.click();
+}
+
+void chooseAnotherConfiguration()
+{
+    App().ConfigName = "Config3";
+    ApplyConfig();
 }
 
 const ReReadRow reReadRows[] = {
-    {"configuration_window_cancelled", [](Form1WB& w) {
-         w.mnuWBconfig.click();
-         ui::form<FormWBconfig>().CommandCancel.click();
-     }, true, true},
-    {"configuration_window_closed_by_the_desktop", [](Form1WB& w) {
-         w.mnuWBconfig.click();
-         ASSERT_TRUE(ui::form<FormWBconfig>().window()->close());
-     }, true, true},
-    // The saved definition's B.O.W. is the configuration's own.
-    {"configuration_window_saved", [](Form1WB& w) {
-         w.mnuWBconfig.click();
-         ui::form<FormWBconfig>().TextBOW.setText("9050");
-         ui::form<FormWBconfig>().CommandDone.click();
-     }, true, false},
-    {"configuration_in_use_chosen_again", [](Form1WB& w) { w.mnuConfig1.click(); }, true, true},
-    {"another_configuration_chosen", [](Form1WB&) {
-         App().ConfigName = "Config3";
-         ApplyConfig();
-     }, false, false},
+    {"configuration_window_cancelled", cancelConfigurationWindow, Shown::Typed, Shown::Typed},
+    {"configuration_window_closed_by_the_desktop", closeConfigurationWindowByTheDesktop, Shown::Typed, Shown::Typed},
+    {"configuration_window_saved", saveConfigurationWindow, Shown::Typed, Shown::File},
+    {"configuration_in_use_chosen_again", [](Form1WB& w) { w.mnuConfig1.click(); }, Shown::Typed, Shown::Typed},
+    {"another_configuration_chosen", [](Form1WB&) { chooseAnotherConfiguration(); }, Shown::File, Shown::File},
+    // Two steps: the configuration window is gone after the first, so the re-reading of the
+    // second creates it again.
+    {"cancelled_then_configuration_in_use_chosen_again", [](Form1WB& w) {
+         cancelConfigurationWindow(w);
+         ui::form<Form1WB>().mnuConfig1.click();
+     }, Shown::Typed, Shown::Typed},
+    {"closed_by_the_desktop_then_configuration_in_use_chosen_again", [](Form1WB& w) {
+         closeConfigurationWindowByTheDesktop(w);
+         ui::form<Form1WB>().mnuConfig1.click();
+     }, Shown::Typed, Shown::Typed},
+    {"saved_then_new_loads_then_configuration_in_use_chosen_again", [](Form1WB& w) {
+         saveConfigurationWindow(w);
+         typeLoads(ui::form<Form1WB>(), retypedLoads);
+         ui::form<Form1WB>().mnuConfig1.click();
+     }, Shown::Retyped, Shown::Retyped},
+    {"cancelled_then_another_configuration_chosen", [](Form1WB& w) {
+         cancelConfigurationWindow(w);
+         chooseAnotherConfiguration();
+     }, Shown::File, Shown::File},
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, WBReRead, ::testing::ValuesIn(reReadRows),

@@ -142,12 +142,47 @@ const GoCase goCases[] = {
      false, false, ""},
     {"cg_on_the_aft_limit_after_rounding_passes", {"9000", "208.04", "0", "0", "0", "0"}, "", false, false, false,
      "9000"},
+    // One number form for every box of the program: an exponent is no number in a case box,
+    // nor here.
+    {"bow_with_an_exponent", {"9e3", "200", "0", "0", "0", "0"}, "Check BOW!", false, false, false, ""},
+    {"bow_arm_with_an_exponent", {"9000", "2e2", "0", "0", "0", "0"}, "Check BOW Arm!", false, false, false, ""},
+    {"seat_weight_with_an_exponent", {"9000", "200", "1e2", "0", "0", "0"}, "Please Correct Seat Weight #1", false,
+     false, false, ""},
+    {"ramp_fuel_with_an_exponent", {"9000", "200", "0", "2e3", "0", "0"},
+     "Please Correct Fuel amount! (3611 lbs Max.)", false, false, false, ""},
     {"cg_a_tenth_beyond_the_aft_limit_is_marked", {"9000", "208.1", "0", "0", "0", "0"}, "", false, true, true,
      "9000"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Loadings, WBGoChecks, ::testing::ValuesIn(goCases),
                          [](const ::testing::TestParamInfo<GoCase>& i) { return std::string(i.param.name); });
+
+// Arms whose moments leave the range of numbers give no CG: nothing is shown as one (no "nan"
+// legend, no marker at the graph's edge, no loading counted as computed), whether the arm came
+// from the cabin file or the box.
+TEST_F(WBGo, MomentsBeyondTheRangeOfNumbersGiveNoCG)
+{
+    Cabin cabin;
+    cabin.bowArm = "1e308";
+    cabin.seats = {{"Pilot", -1e308}};
+    writeCabin(cabin);
+    Form1WB& w = start();
+    enter(w, {"9000", "1e308", "190", "0", "0", "0"});
+    w.CommandGo1.click();
+    EXPECT_EQ(lastMessage(), "Check BOW Arm!") << "the cabin file's text is read as a box's";
+    EXPECT_EQ(App().SeatArm[1], -1e308) << "the file's arm line itself is a number";
+
+    // 1e308 written out is one number; against the seat's -1e308 in. it gives no number at all.
+    w.TextBOWarm.setText(QString::fromStdString("1" + std::string(308, '0')));
+    w.CommandGo1.click();
+    EXPECT_EQ(lastMessage(), Form1WB::NoCGMessage);
+    EXPECT_FALSE(w.LoadingComputed());
+    EXPECT_EQ(w.TextTOW.text(), "");
+    EXPECT_FALSE(w.Image2.visible());
+    for (const ui::Label* legend : {&w.LabelLegend1, &w.LabelLegend2, &w.LabelLegend3})
+        EXPECT_FALSE(legend->caption().contains("nan")) << legend->caption().toStdString();
+    EXPECT_FALSE(reports::ReadWindowsView().weightBalance.computed);
+}
 
 TEST_F(WBGo, ClearEmptiesTheLoadingAndItsResults)
 {

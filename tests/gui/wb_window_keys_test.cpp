@@ -3,6 +3,7 @@
 #include "wb_window_support.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -50,8 +51,8 @@ const FilterRow filterRows[] = {
      digits + ":;" + bs, "-.+,/ a"},
     {"bow_box_takes_point_comma_minus", [](Form1WB& w, FormWBconfig&) -> ui::TextBox& { return w.TextBOW; },
      digits + ".,-" + bs, "+/ aZ<"},
-    {"bow_arm_box_takes_everything", [](Form1WB& w, FormWBconfig&) -> ui::TextBox& { return w.TextBOWarm; },
-     digits + ".,-+/ aZ", ""},
+    {"bow_arm_box_takes_digits_and_a_point", [](Form1WB& w, FormWBconfig&) -> ui::TextBox& { return w.TextBOWarm; },
+     digits + "." + bs, "-,+/ aZ<:;"},
     {"configuration_arm_takes_minus", [](Form1WB&, FormWBconfig& c) -> ui::TextBox& { return c.TextSeat1(3); },
      digits + ".,-" + bs, "+/ a:;"},
     {"configuration_bow_refuses_minus", [](Form1WB&, FormWBconfig& c) -> ui::TextBox& { return c.TextBOW; },
@@ -64,6 +65,22 @@ const FilterRow filterRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Boxes, WBKeyFilter, ::testing::ValuesIn(filterRows),
                          [](const ::testing::TestParamInfo<FilterRow>& i) { return std::string(i.param.name); });
+
+// The B.O.W. arm takes one point: a second one is refused, while a point inside the text the
+// next key replaces does not count.
+TEST_F(WBWindow, BOWArmTakesOnePoint)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    w.show();
+    w.TextBOWarm.setText("198.2");
+    w.TextBOWarm.setFocus();
+    static_cast<QLineEdit*>(w.TextBOWarm.widget())->setCursorPosition(5);
+    EXPECT_FALSE(lets(w.TextBOWarm, '.'));
+    EXPECT_TRUE(lets(w.TextBOWarm, '5'));
+    static_cast<QLineEdit*>(w.TextBOWarm.widget())->selectAll();
+    EXPECT_TRUE(lets(w.TextBOWarm, '.'));
+}
 
 class WBFocus : public WBWindow {
 protected:

@@ -27,18 +27,22 @@ std::string joined(std::initializer_list<std::string> lines)
     return t;
 }
 
+const std::string Airport = "KASE - Aspen-Pitkin County Airport (Sardy Field)";
+
 class ReportFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
         s.AircraftIdent = "9A-TVR";
         s.AircraftModel = "Tavrin 770/770i";
-        // Items 1..14 as a request keeps them; item 6 (the slope) is never printed.
-        const std::array<std::string, 16> items = {"", "1250", "90", "8000", "150", "300", "1", "29.92",
+        // Items 1..14 as a request keeps them, item 6 the slope.
+        const std::array<std::string, 16> items = {"", "1250", "90", "8000", "150", "300", "-1.75", "29.92",
                                                    "0.5", "120", "12", "250", "3000", "400", "9000", "13000"};
         for (int n = 1; n <= 3; ++n) {
             s.TORequestKept[n].items = items;
             s.LandRequestKept[n].items = items;
+            s.TORequestKept[n].airportLine = s.LandRequestKept[n].airportLine = Airport;
+            s.TORequestKept[n].runwayCondition = s.LandRequestKept[n].runwayCondition = 1;
         }
         s.TOOutA1 = "Max TOW Allowed ........ 14200 (lb)\r\nLimited by Field Length";
         s.TOOutB1 = "V1 ...................... 98 (kt)";
@@ -57,11 +61,14 @@ protected:
 };
 
 const std::string TakeoffInputs = joined({
+    "Airport.............. " + Airport,
     "Field Elevation...... 1250 ft",
     "Runway Heading.......  90 Deg",
     "Runway Length........ 8000 ft",
     "Stopway .............. 150 ft",
     "Clearway ............. 300 ft",
+    "Runway Slope.........  -1.75 %",
+    "Runway Condition..... Wet Runway",
     "Altimeter Setting..... 29.92",
     "Temperature..........  0.5" + DegC,
     "Wind Direction.......  120 Deg",
@@ -73,7 +80,7 @@ const std::string TakeoffInputs = joined({
 TEST_F(ReportFixture, TakeoffCaseWithSidAndObstacleGivesTheWholeReport)
 {
     takeoff(1) = {.items = takeoff(1).items, .sidTicked = true, .obstacleTicked = true, .flapsUp = true,
-                  .antiIceOff = true, .bleedOn = true};
+                  .antiIceOff = true, .bleedOn = true, .runwayCondition = 1, .airportLine = Airport};
     v.takeoff[1].warning = "Field Length Limited";
     EXPECT_EQ(screen(), joined({
         "TAKEOFF - 1, For  9A-TVR   Tavrin 770/770i",
@@ -101,7 +108,8 @@ TEST_F(ReportFixture, TakeoffCaseWithoutSidOrObstacleHasNineInputLines)
     s.ColumnNo = 3;
     s.TOOutA3 = "A";
     s.TOOutB3 = "B";
-    takeoff(3) = {.items = takeoff(3).items, .flapsApproach = true, .antiIceOn = true, .bleedOff = true};
+    takeoff(3) = {.items = takeoff(3).items, .flapsApproach = true, .antiIceOn = true, .bleedOff = true,
+                  .runwayCondition = 1, .airportLine = Airport};
     v.takeoff[3].warning = "W";
     EXPECT_EQ(screen(), joined({
         "TAKEOFF - 3, For  9A-TVR   Tavrin 770/770i",
@@ -260,11 +268,14 @@ INSTANTIATE_TEST_SUITE_P(Names, BoxKeepsItsText, ::testing::Values(
 const std::string Opening = "  \r\n  \r\n  \r\n";
 
 const std::string PrintedInputs = joined({
+    "Airport.............. " + Airport,
     "Field Elevation...... 1250 ft",
     "Runway Heading.......  90 Deg",
     "Runway Length........ 8000 ft",
     "Stopway .............. 150 ft",
     "Clearway ............. 300 ft",
+    "Runway Slope.........  -1.75 %",
+    "Runway Condition..... Wet Runway",
     "Altimeter Setting.. 29.92",
     "Temperature..........  0.5" + DegC,
     "Wind Direction.......  120 Deg",
@@ -274,7 +285,7 @@ const std::string PrintedInputs = joined({
 TEST_F(ReportFixture, PrintedTakeoffCase)
 {
     takeoff(1) = {.items = takeoff(1).items, .sidTicked = true, .flapsApproach = true, .antiIceOn = true,
-                  .bleedOn = true};
+                  .bleedOn = true, .runwayCondition = 1, .airportLine = Airport};
     EXPECT_EQ(reports::PrintedReport(s, v), Opening + joined({
         "TAKEOFF - 1, For  9A-TVR   ",
         "Not certified flight-manual data",
@@ -293,13 +304,15 @@ TEST_F(ReportFixture, PrintedTakeoffCase)
     }));
 }
 
-TEST_F(ReportFixture, PrintedLandingCasePutsVrefBeforeAntiIceAndHasNoWarning)
+// The printed landing case carries its warning as the saved one does: a sheet with figures
+// only would read as an all-clear.
+TEST_F(ReportFixture, PrintedLandingCasePutsVrefBeforeAntiIceAndPrintsTheWarning)
 {
     s.FormInUse = "Landing";
     s.ColumnNo = 2;
     landing(2).vrefPlus10 = true;
     landing(2).antiIceOff = true;
-    v.landing[2].warning = "not printed";
+    v.landing[2].warning = "Weight > 12500 lbs!";
     EXPECT_EQ(reports::PrintedReport(s, v), Opening + joined({
         "Landing - 2, For  9A-TVR   ",
         "Not certified flight-manual data",
@@ -308,11 +321,58 @@ TEST_F(ReportFixture, PrintedLandingCasePutsVrefBeforeAntiIceAndHasNoWarning)
         "Vref Increment: Vref + 10 Kts",
         "Ice Vanes Retracted",
         "",
+        "--- Weight > 12500 lbs! ----",
         "Landing Distance ........ 2950 (ft)",
         "Vref .................... 104 (kt)",
         "",
     }));
 }
+
+// The runway the figures hold for, on screen and on paper: the condition by its list name,
+// the contaminant depth where a takeoff reads one (standing water to dry snow), the specific
+// gravity where a landing reads one (slush), each as the request read it.
+struct RunwayRow {
+    const char* name;
+    const char* window;
+    int condition;
+    const char* depth;          // the depth box as the request read it
+    const char* lines;          // what stands between the slope line and the altimeter line
+};
+void PrintTo(const RunwayRow& r, std::ostream* os) { *os << r.name; }
+
+class RunwayOfTheRequest : public ReportFixture, public ::testing::WithParamInterface<RunwayRow> {};
+
+TEST_P(RunwayOfTheRequest, StandsBetweenTheSlopeAndTheAltimeter)
+{
+    const RunwayRow& r = GetParam();
+    s.FormInUse = r.window;
+    AppState::KeptRequest& kept = s.FormInUse == "Takeoff" ? takeoff(1) : landing(1);
+    kept.runwayCondition = r.condition;
+    kept.depth = r.depth;
+    const std::string slope = "\r\nRunway Slope.........  -1.75 %\r\n" + std::string(r.lines);
+    EXPECT_NE(screen().find(slope + "Altimeter Setting..... 29.92\r\n"), std::string::npos) << screen();
+    const std::string printed = reports::PrintedReport(s, v);
+    EXPECT_NE(printed.find(slope + "Altimeter Setting.. 29.92\r\n"), std::string::npos) << printed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Conditions, RunwayOfTheRequest, ::testing::Values(
+    RunwayRow{"takeoff_dry", "Takeoff", 0, "0.25", "Runway Condition..... Dry Runway\r\n"},
+    RunwayRow{"takeoff_wet", "Takeoff", 1, "0.25", "Runway Condition..... Wet Runway\r\n"},
+    RunwayRow{"takeoff_standing_water_with_its_depth", "Takeoff", 2, "0.25",
+              "Runway Condition..... Standing Water\r\nContaminant Depth.... 0.25 in\r\n"},
+    RunwayRow{"takeoff_dry_snow_at_the_least_depth", "Takeoff", 5, "0.125",
+              "Runway Condition..... Dry Snow\r\nContaminant Depth.... 0.125 in\r\n"},
+    RunwayRow{"takeoff_refused_depth_as_typed", "Takeoff", 3, "0,4",
+              "Runway Condition..... Slush\r\nContaminant Depth.... 0,4 in\r\n"},
+    RunwayRow{"takeoff_compacted_snow_reads_no_depth", "Takeoff", 6, "0.3",
+              "Runway Condition..... Compacted Snow\r\n"},
+    RunwayRow{"landing_slush_with_its_specific_gravity", "Landing", 3, "0.65",
+              "Runway Condition..... Slush\r\nSpecific Gravity..... 0.65\r\n"},
+    RunwayRow{"landing_standing_water_reads_no_gravity", "Landing", 2, "0.65",
+              "Runway Condition..... Standing Water\r\n"},
+    RunwayRow{"landing_wet", "Landing", 1, "0.65", "Runway Condition..... Wet Runway\r\n"},
+    RunwayRow{"code_no_list_holds_as_its_number", "Landing", -1, "", "Runway Condition..... -1\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReportFixture, PrintedLandingCaseNamesIceAccumulation)
 {

@@ -161,4 +161,39 @@ TEST(CalculateWB1, NoWeightIsRefusedAndLeavesTheResults)
     EXPECT_TRUE(std::isfinite(s.WBZFCG[1]));
 }
 
+// Arms and weights whose moments or sums leave the range of a double give no CG: nothing is
+// written, so no "nan" or infinity reaches a box, a legend or a limit check.
+struct BeyondRangeRow {
+    const char* name;
+    double bow, bowArm, seatWeight, seatArm;
+};
+
+void PrintTo(const BeyondRangeRow& r, std::ostream* os) { *os << r.name; }
+
+class BeyondTheRangeOfNumbers : public ::testing::TestWithParam<BeyondRangeRow> {};
+
+TEST_P(BeyondTheRangeOfNumbers, GiveNoCG)
+{
+    const BeyondRangeRow& r = GetParam();
+    AppState s = workedExample();
+    s.BOW = r.bow;
+    s.BOWarm = r.bowArm;
+    s.SeatWeight[1] = r.seatWeight;
+    s.SeatArm[1] = r.seatArm;
+    s.WBTOCG[1] = 198.0;
+    s.WBZFWeight[1] = 12500;
+    EXPECT_FALSE(CalculateWB1(s));
+    EXPECT_EQ(s.WBTOCG[1], 198.0);
+    EXPECT_EQ(s.WBZFWeight[1], 12500);
+    EXPECT_EQ(s.WBZFCG[1], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CalculateWB1, BeyondTheRangeOfNumbers,
+    ::testing::Values(BeyondRangeRow{"arms_of_1e308_and_minus_1e308", 9250, 1e308, 190, -1e308},
+                      BeyondRangeRow{"one_moment_beyond_the_range", 9000, 200, 190, -1e308},
+                      BeyondRangeRow{"weights_beyond_the_range", 1e308, 200, 1e308, 140},
+                      BeyondRangeRow{"moments_that_cancel_only_beyond_the_range", 1e308, 2, 1e308, -2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -70,6 +70,25 @@ TEST_F(WBFiles, TextsAndNumbersReadBackAsTheyWereWritten)
     EXPECT_EQ(wb::LineValue(*lines, 7), nullptr);
 }
 
+// Arms are written in plain digits, the form a configuration window's box takes back: never
+// with an exponent, however small or large, and reading back as the same number.
+TEST_F(WBFiles, NumbersAreWrittenInPlainDigits)
+{
+    wb::LineWriter w;
+    for (double v : {0.00001, 1e20, -1e308, 0.1 + 0.2, -0.0}) w.number(v);
+    const std::string bytes = w.bytes();
+    const wb::Lines lines = wb::ParseValueLines(bytes, 5);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(*wb::LineValue(lines, 1), "0.00001");
+    EXPECT_EQ(*wb::LineValue(lines, 2), "100000000000000000000");
+    EXPECT_EQ(*wb::LineValue(lines, 5), "0");
+    int n = 1;
+    for (double v : {0.00001, 1e20, -1e308, 0.1 + 0.2, 0.0}) {
+        EXPECT_EQ(wb::BoxNumber(*wb::LineValue(lines, n)), v) << "line " << n;
+        ++n;
+    }
+}
+
 TEST_F(WBFiles, UnreadableLinesAndMissingFiles)
 {
     std::ofstream(dir / "f.txt", std::ios::binary) << "\"9000\"\r\n\"open quote\r\n200\n";
@@ -119,6 +138,7 @@ struct NumberCase {
     double leading;
     std::optional<double> whole;
     std::optional<int> count;
+    std::optional<double> box;  // as a window's box holds it
 };
 
 void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
@@ -131,21 +151,26 @@ TEST_P(NumberRules, ReadTheText)
     EXPECT_EQ(wb::LeadingNumber(c.text), c.leading);
     EXPECT_EQ(wb::WholeTextNumber(c.text), c.whole);
     EXPECT_EQ(wb::WholeNumber(c.text), c.count);
+    EXPECT_EQ(wb::BoxNumber(c.text), c.box);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, NumberRules,
-    ::testing::Values(NumberCase{"Decimal", "137.5", 137.5, 137.5, 138},
-                      NumberCase{"Negative", "-137", -137, -137, -137},
-                      NumberCase{"Comma", "12,5", 12, std::nullopt, std::nullopt},
-                      NumberCase{"DashInside", "1-2", 1, std::nullopt, std::nullopt},
-                      NumberCase{"TwoPoints", "1.2.3", 1.2, std::nullopt, std::nullopt},
-                      NumberCase{"Empty", "", 0, std::nullopt, std::nullopt},
-                      NumberCase{"Blanks", "  6 ", 6, 6, 6},
-                      NumberCase{"HalfGoesDown", "2.5", 2.5, 2.5, 2},
-                      NumberCase{"HalfGoesUp", "3.5", 3.5, 3.5, 4},
-                      NumberCase{"Letters", "abc", 0, std::nullopt, std::nullopt},
-                      NumberCase{"LonePoint", ".", 0, std::nullopt, std::nullopt}),
+    ::testing::Values(NumberCase{"Decimal", "137.5", 137.5, 137.5, 138, 137.5},
+                      NumberCase{"Negative", "-137", -137, -137, -137, -137},
+                      NumberCase{"Comma", "12,5", 12, std::nullopt, std::nullopt, std::nullopt},
+                      NumberCase{"DashInside", "1-2", 1, std::nullopt, std::nullopt, std::nullopt},
+                      NumberCase{"TwoPoints", "1.2.3", 1.2, std::nullopt, std::nullopt, std::nullopt},
+                      NumberCase{"Empty", "", 0, std::nullopt, std::nullopt, std::nullopt},
+                      NumberCase{"Blanks", "  6 ", 6, 6, 6, 6},
+                      NumberCase{"HalfGoesDown", "2.5", 2.5, 2.5, 2, 2.5},
+                      NumberCase{"HalfGoesUp", "3.5", 3.5, 3.5, 4, 3.5},
+                      NumberCase{"Letters", "abc", 0, std::nullopt, std::nullopt, std::nullopt},
+                      NumberCase{"LonePoint", ".", 0, std::nullopt, std::nullopt, std::nullopt},
+                      // A file may hold an exponent; a box holds a number as every box of the
+                      // program does, without one.
+                      NumberCase{"Exponent", "1e3", 1, 1000, 1000, std::nullopt},
+                      NumberCase{"ExponentOfAFile", "1E+20", 1, 1e20, std::nullopt, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A desktop whose regional settings write numbers with a decimal comma (the program's Qt

@@ -11,8 +11,9 @@
 // magnetic variation from the World Magnetic Model 2025-2030 (npm package magvar) at a
 // fixed epoch, so that a rebuild from the same packages gives the same bytes. Only
 // airfields an airplane uses are taken: closed airports, heliports, balloon ports and
-// seaplane bases are left out, and so are the helipads that airplane fields list among
-// their runways (with the airfields that have no other runway).
+// seaplane bases are left out, and so are the helipads and the water runways (floatplane
+// lanes) that airplane fields list among their runways (with the airfields that have no
+// other runway).
 //
 // Usage: node build.js [output folder]   (default: ../../data)
 
@@ -22,7 +23,7 @@ const initSqlJs = require('sql.js');
 const { calculateMagVarForDecimalYear } = require('magvar');
 const { transliterate } = require('./transliterate');
 const { writeRecordFile, writeEditionStamp } = require('./writer');
-const { surfaceCode, airportRunways, listedByPlace } = require('./runway_fields');
+const { surfaceCode, airportRunways, isWaterRunway, listedByPlace } = require('./runway_fields');
 
 const VARIATION_EPOCH = 2026.0; // decimal year at which every variation is computed
 const FEET_PER_KM = 3280.839895;
@@ -148,14 +149,15 @@ async function main() {
       listing = listedByPlace(listed.byAirport.get(a.icao), ends, r.length_ft, joinedIds);
       if (listing) { joinedBy = 'byPlace'; joinedIds.add(listing.id); }
     }
-    return { r, ends, listed: listing || {}, listing, joinedBy };
+    return { r, surface: r.surface, ends, listed: listing || {}, listing, joinedBy };
   });
 
   const airports = [];
   const seen = new Set();
   let skippedDuplicates = 0;
   let helipads = 0;
-  let helipadFields = 0; // airplane fields left out for listing nothing but helipads
+  let waterRunways = 0;
+  let emptyFields = 0; // airplane fields left out for listing nothing but helipads and water runways
   const leftOut = new Map(); // facility type -> airports with runways left out
   for (const a of rows(db, 'SELECT * FROM airports ORDER BY id')) {
     if (!runwaysByAirport.has(a.id)) continue;
@@ -163,13 +165,16 @@ async function main() {
       leftOut.set(a.type, (leftOut.get(a.type) || 0) + 1);
       continue;
     }
-    // Helipads are left out before the identifier is taken, so that a field listing
-    // nothing but helipads is left out whole and leaves its identifier free.
+    // Helipads and water runways are left out before the identifier is taken, so that a
+    // field listing nothing else is left out whole and leaves its identifier free.
     const all = joinedRunways(a);
     const runways = airportRunways(all);
-    helipads += all.length - runways.length;
+    // A water runway named like a helipad counts as water.
+    const water = all.filter((r) => isWaterRunway(r.surface, r.listed)).length;
+    waterRunways += water;
+    helipads += all.length - runways.length - water;
     if (runways.length === 0) {
-      helipadFields++;
+      emptyFields++;
       continue;
     }
     // The identifier box takes letters and digits only.
@@ -257,8 +262,8 @@ async function main() {
   const otherRunways = unmapped - commonTexts.reduce((x, [, n]) => x + n, 0);
   console.log(`${airportRecords.length} airports, ${runwayRecords.length} runways, edition ${dateStamp}` +
     (skippedDuplicates ? `, ${skippedDuplicates} duplicate identifiers left out` : ''));
-  console.log(`left out (no airplane use): ${count(sorted(leftOut)) || 'none'}; helipads of airplane fields: ${helipads}` +
-    ` (${helipadFields} fields with no other runway)`);
+  console.log(`left out (no airplane use): ${count(sorted(leftOut)) || 'none'}; of airplane fields: ${helipads} ` +
+    `helipads and ${waterRunways} water runways (${emptyFields} fields with no other runway)`);
   console.log(`runways joined to the second source: ${join.byId} by id, ${join.byPlace} by airport and ` +
     `designators or length, ${join.none} not at all; kept although the second source calls the runway ` +
     `closed: ${join.listedClosed}, or its airfield no airplane field: ${join.listedNotAirplane}`);

@@ -131,13 +131,28 @@ function isHelipad(ends, listed = {}) {
   return runwayEnds(ends, 0, listed).some((end) => end.from !== 'unknown' && HELIPAD_DESIGNATOR.test(end.ident));
 }
 
+// A water runway is a lane for floatplanes that an airplane field lists among its runways
+// (Juneau's 08W/26W): the primary source calls its surface water, or the second source's
+// surface text names water ("Water", "WATER-E", "WAT"). An airplane on wheels cannot use it,
+// and it has no heading to fill a case with.
+const WATER_WORDS = new Set(['WATER', 'WAT']);
+
+function namesWater(text) {
+  return String(text ?? '').toUpperCase().match(/[A-Z]+/g)?.some((w) => WATER_WORDS.has(w)) ?? false;
+}
+
+function isWaterRunway(primarySurface, listed = {}) {
+  return namesWater(primarySurface) || namesWater(listed.surface);
+}
+
 // The runways of one airport that go into the database, in the order given, each with
 // its two ends (runwayEnds). `runways` are objects with the primary source's end records
-// (`ends`) and the second source's designators (`listed`); any other properties are
-// kept. Helipads are left out, so an unnamed runway takes its place among the runways
-// kept, which is its place in the airport's report.
+// (`ends`), its surface text (`surface`) and the second source's designators and surface
+// (`listed`); any other properties are kept. Helipads and water runways are left out, so an
+// unnamed runway takes its place among the runways kept, which is its place in the
+// airport's report.
 function airportRunways(runways) {
-  return runways.filter((r) => !isHelipad(r.ends, r.listed || {}))
+  return runways.filter((r) => !isHelipad(r.ends, r.listed || {}) && !isWaterRunway(r.surface, r.listed || {}))
     .map((r, i) => ({ ...r, runwayEnds: runwayEnds(r.ends, i + 1, r.listed || {}) }));
 }
 
@@ -153,5 +168,6 @@ function listedByPlace(candidates, ends, lengthFt, joinedIds) {
 }
 
 module.exports = {
-  surfaceCode, reciprocalDesignator, reciprocalHeading, runwayEnds, isHelipad, airportRunways, listedByPlace,
+  surfaceCode, reciprocalDesignator, reciprocalHeading, runwayEnds, isHelipad, isWaterRunway, airportRunways,
+  listedByPlace,
 };

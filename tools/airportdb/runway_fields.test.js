@@ -3,7 +3,7 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const {
-  surfaceCode, reciprocalDesignator, runwayEnds, isHelipad, airportRunways, listedByPlace,
+  surfaceCode, reciprocalDesignator, runwayEnds, isHelipad, isWaterRunway, airportRunways, listedByPlace,
 } = require('./runway_fields');
 
 test('surface texts map onto the codes the program decodes', () => {
@@ -133,6 +133,32 @@ test('helipads are left out of an airport\'s runways, and an unnamed runway coun
   const got = airportRunways(runways).map((r) => [r.id, r.runwayEnds[0].ident, r.runwayEnds[1].ident]);
   assert.deepStrictEqual(got, [['numbered', '09', '27'], ['unnamed', 'UNKN2', 'UNKN2']]);
   assert.deepStrictEqual(airportRunways([runways[1], runways[3]]), [], 'a field with nothing but helipads');
+});
+
+test('a water runway is told by either source\'s surface', () => {
+  const cases = [
+    { name: 'the primary source says water (Juneau 08W/26W)', surface: 'water', listed: { surface: 'Water' }, want: true },
+    { name: 'only the primary source says so', surface: 'water', listed: {}, want: true },
+    { name: 'the second source, with a condition', surface: 'unknown', listed: { surface: 'WATER-E' }, want: true },
+    { name: 'the second source\'s abbreviation', surface: 'unknown', listed: { surface: 'WAT' }, want: true },
+    { name: 'a seasonal lane', surface: 'unknown', listed: { surface: 'Summer water.' }, want: true },
+    { name: 'asphalt', surface: 'unknown', listed: { surface: 'Asphalt' }, want: false },
+    { name: 'a word that only starts like water', surface: 'unknown', listed: { surface: 'WATTLE' }, want: false },
+    { name: 'no surface anywhere', surface: null, listed: {}, want: false },
+  ];
+  for (const c of cases) assert.strictEqual(isWaterRunway(c.surface, c.listed), c.want, c.name);
+});
+
+test('water runways are left out of an airport\'s runways like helipads', () => {
+  const end = (side, ident, heading) => ({ side, ident, heading, elevation: null });
+  const runways = [
+    { id: 'asphalt', surface: 'unknown', ends: [end(1, '08', 105), end(2, '26', 285)], listed: { surface: 'Asphalt' } },
+    { id: 'water', surface: 'water', ends: [], listed: { first: '08W', second: '26W', surface: 'Water' } },
+    { id: 'unnamed', surface: 'grass', ends: [], listed: {} },
+  ];
+  const got = airportRunways(runways).map((r) => [r.id, r.runwayEnds[0].ident, r.runwayEnds[1].ident]);
+  assert.deepStrictEqual(got, [['asphalt', '08', '26'], ['unnamed', 'UNKN2', 'UNKN2']]);
+  assert.deepStrictEqual(airportRunways([runways[1]]), [], 'a field with nothing but water runways');
 });
 
 test('a runway the ids do not join is matched only to the one free runway that fits', () => {

@@ -3,6 +3,7 @@
 #include "windows/app/application.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
+#include "windows/landing/formdetails.h"
 #include "windows/takeoff/form1t.h"
 
 namespace {
@@ -64,6 +65,11 @@ void ApplyConfig()
             f->resultBoxB(n).setText(QString());
             f->emptyWarning(n);
         }
+    // So do the findings the windows keep for their Details: an open details window never lists
+    // those of a result no longer shown.
+    t.resultsReset();
+    FormDetails::refreshAccount(MainWindow::Takeoff, QString::fromStdString(t.detailsText(s.ColumnNo)));
+    l.resultsReset();
     Form1E& e = ui::form<Form1E>();
     e.TextOutputA.setText(header("En-Route, For  ", s));
 

@@ -256,8 +256,8 @@ bool AppNavigator::mainWindowClosing(MainWindow closing)
         if (!ends) {
             // A loading that could not be saved keeps weight and balance open.
             if (!wb.SaveCurrentSettings()) return false;
-        } else if (const std::optional<QString> failure = wb.WriteCurrentSettings()) {
-            if (!ui::askEndWithoutSaving(*failure)) return false;
+        } else if (bool kept = true; const std::optional<QString> failure = wb.WriteCurrentSettings(&kept)) {
+            if (!ui::askEndWithoutSaving(*failure, kept)) return false;
             ui::endProgram();
             return true;
         }
@@ -295,11 +295,16 @@ void AppNavigator::open(Secondary s)
     }
 }
 
-void AppNavigator::showDetails(const std::string& text)
+void AppNavigator::showDetails(MainWindow of, const std::string& text)
 {
     FormDetails& details = ui::form<FormDetails>();
     details.show();
-    details.RTBoxDetails.setText(q(text));
+    details.setAccount(of, q(text));
+}
+
+void AppNavigator::showDetailsIfOpen(MainWindow of, const std::string& text)
+{
+    if (ui::formVisible<FormDetails>()) ui::form<FormDetails>().setAccount(of, q(text));
 }
 
 cases::TakeoffCaseCopy AppNavigator::takeoffCase(int column)

@@ -17,7 +17,8 @@ public:
     bool optionsDialogOpen() const override;
     bool offers(ui::Secondary s) const override;
     void open(ui::Secondary s) override;
-    void showDetails(const std::string& text) override;
+    void showDetails(MainWindow of, const std::string& text) override;
+    void showDetailsIfOpen(MainWindow of, const std::string& text) override;
     cases::TakeoffCaseCopy takeoffCase(int column) override;
     void showMainWindowInUse() override;
     ui::Form* loadedMainWindow(MainWindow w) override;

@@ -128,7 +128,7 @@ bool SaveSettingsAndEnd()
         SaveSettings();
     } catch (const FileWriteError& e) {
         // The pilot may always leave: unsaved, on his word; or stay and try again.
-        if (!ui::askEndWithoutSaving(QString::fromUtf8(e.what()))) return false;
+        if (!ui::askEndWithoutSaving(QString::fromUtf8(e.what()), e.fileKept())) return false;
     }
     ui::endProgram();
     return true;

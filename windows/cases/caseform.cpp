@@ -1,6 +1,7 @@
 #include "windows/cases/caseform.h"
 
 #include "core/numbers.h"
+#include "core/runway_condition.h"
 #include "windows/cases/keycodes.h"
 #include "windows/presentation/scheme_dispatch.h"
 #include "windows/presentation/services.h"
@@ -14,9 +15,6 @@
 namespace cases {
 
 namespace {
-
-const char* const runwayConditions[] = {"Dry Runway", "Wet Runway", "Standing Water", "Slush",
-                                        "Wet Snow", "Dry Snow", "Compacted Snow"};
 
 // Captions of the sixteen input rows; item 11 is the window's own.
 const char* const inputCaptions[] = {
@@ -242,6 +240,12 @@ void CaseForm::captionInputRows(const QString& sidGradientCaption)
 
 void CaseForm::promptAirportLine(int column) { TextInfo(column).setText(airportLinePrompt); }
 
+std::string CaseForm::airportLineOf(int column)
+{
+    const QString line = TextInfo(column).text();
+    return line == airportLinePrompt ? std::string() : line.toStdString();
+}
+
 void CaseForm::captionAntiIce(const QString& frameCaption)
 {
     for (const AntiIceControls& a : m_antiIce) {
@@ -288,9 +292,9 @@ void CaseForm::fillRunwayList(ui::ComboBox& list)
     list.clear();  // no entry chosen; the list shows "Dry Runway" until a selection
     // Set up when the list's widget exists, so loading a hidden window creates none.
     list.withWidget([](QWidget* w) {
-        if (auto* box = qobject_cast<QComboBox*>(w)) box->setPlaceholderText(runwayConditions[0]);
+        if (auto* box = qobject_cast<QComboBox*>(w)) box->setPlaceholderText(runway::listName(runway::Dry));
     });
-    for (const char* c : runwayConditions) list.addItem(c);
+    for (const char* c : runway::Names) list.addItem(c);
 }
 
 void CaseForm::UpdateCombo1() { fillRunwayList(runwayList(1)); }

@@ -182,6 +182,8 @@ protected:
     void captionInputRows(const QString& sidGradientCaption);
     // The airport line of case n before the pilot or the airport database fills it.
     void promptAirportLine(int column);
+    // The airport line of case n as a request keeps it: empty while it shows the prompt.
+    std::string airportLineOf(int column);
     // The anti-ice frame of every case and its "Off" and "On" options.
     void captionAntiIce(const QString& frameCaption);
 

@@ -17,6 +17,9 @@ constexpr double IsaSeaLevelC = 15;
 constexpr double IsaLapseCPerFt = 0.00198;
 constexpr double HighestHeadwindKt = 30;
 constexpr double HighestTailwindKt = 10;
+// The highest wind speed a surface weather report gives as a figure (100 kt and above is
+// reported as "P99KT").
+constexpr double HighestWindSpeedKt = 99;
 
 double isaTemperature(double pressAlt) { return IsaSeaLevelC - IsaLapseCPerFt * pressAlt; }
 
@@ -60,7 +63,9 @@ void RequestChecks::fieldAndWind(int column, AppState& s, perf::Engine& e)
     std::string& altimeter = m_items[7];
     if (std::string rewritten = AltimeterWithPoint(altimeter); rewritten != altimeter) altimeter = std::move(rewritten);
     store(n, 7, s.ColAltimeter);
-    if (notANumber(7) || item(7) < 18 || item(7) > 1700) fault("Altimeter Setting");
+    // A setting no atmosphere gives is refused, not computed at the pressure altitude it
+    // would give: 40 inHg at 8000 ft would compute a sea-level case.
+    if (notANumber(7) || !AltimeterInAtmosphere(item(7))) fault("Altimeter Setting");
 
     m_pressAlt = notANumber(1) || notANumber(7) ? NoFigure : PressureAltitude(item(1), item(7));
     Keep(e.PressAlt, m_pressAlt);
@@ -71,12 +76,16 @@ void RequestChecks::fieldAndWind(int column, AppState& s, perf::Engine& e)
 
     if (notANumber(2) || item(2) < 0 || item(2) > 360) fault("Runway Heading");
     if (notANumber(9) || item(9) < 0 || item(9) > 360) fault("Wind Direction");
-    if (notANumber(10)) fault("Wind Speed");
+    // A wind has no sign (a pasted -20 would turn a tailwind into a headwind), and no surface
+    // wind report gives a speed above 99 kt; across the runway such a speed would pass every
+    // component check. A refused speed gives no component to check.
+    const bool speedRefused = notANumber(10) || item(10) < 0 || item(10) > HighestWindSpeedKt;
+    if (speedRefused) fault("Wind Speed");
     store(n, 10, s.ColWindSpeed);
     store(n, 2, s.ColRwyHeading);
     store(n, 9, s.ColWindDir);
     const double headWind =
-        notANumber(2) || notANumber(9) || notANumber(10) ? NoFigure : HeadwindComponent(item(9), item(10), item(2));
+        notANumber(2) || notANumber(9) || speedRefused ? NoFigure : HeadwindComponent(item(9), item(10), item(2));
     Keep(e.HeadWind, headWind);
     if (headWind < -HighestTailwindKt) fault("10 Kts of Tailwind Exceeded!");
     if (headWind > HighestHeadwindKt) fault("30 Kts of Headwind Exceeded!");

@@ -42,9 +42,10 @@ public:
     // Empty when every check passed.
     const std::string& faults() const { return m_faults; }
 
-    // Field elevation (item 1), altimeter setting (item 7; typed without its point, 2992 is
-    // read as 29.92 inHg and rewritten so), the pressure altitude from both, runway heading
-    // (item 2), wind direction and speed (items 9, 10) and the headwind component.
+    // Field elevation (item 1), altimeter setting (item 7: one an atmosphere gives; typed
+    // without its point, 2992 is read as 29.92 inHg and rewritten so), the pressure altitude
+    // from both, runway heading (item 2), wind direction and speed (items 9, 10: 0 to 99 kt)
+    // and the headwind component.
     void fieldAndWind(int column, AppState& s, perf::Engine& e);
     // Runway length (item 3) from `shortest` to `longest` ft.
     void runwayLength(int column, AppState& s, double shortest, double longest);

@@ -44,7 +44,7 @@ std::string CheckEnroute(Entry& entry, AppState& s, perf::Engine& e)
         s.EnrouteAltimeter = Val(entry.altimeter);
     }
     const double altimeter = Val(entry.altimeter);
-    if (!IsOneNumber(entry.altimeter) || altimeter < MinAltimeter || altimeter > MaxAltimeter)
+    if (!IsOneNumber(entry.altimeter) || !AltimeterInAtmosphere(altimeter))
         fault("Altimeter Setting");
     else s.EnrouteAltimeter = altimeter;
 
@@ -111,6 +111,7 @@ Outcome RequestEnroute(Entry& entry, AppState& s, perf::Engine& e, const Calcula
     e.CeilingSE = RoundWhole(e.CeilingSE);
 
     s.EnrOut = ResultText(e);
+    if (entry.extended) s.EnrOut += IceVanesNotInCeiling;
     o.box = HeaderLine(s.AircraftIdent) + CRLF + s.EnrOut;
     return o;
 }

@@ -20,7 +20,8 @@ inline constexpr double MinAltitudeFt = 0;
 inline constexpr double MaxAltitudeFt = 35000;
 inline constexpr double MinOatC = -55;
 inline constexpr double MaxOatC = 55;
-inline constexpr double MinAltimeter = 18;     // inHg; hPa settings lie above 900
+// An altimeter setting above this is taken as typed without its point (2992); the settings
+// accepted are those an atmosphere gives (AltimeterInAtmosphere).
 inline constexpr double MaxAltimeter = 1700;
 inline constexpr double MinWeightLb = 9000;
 inline constexpr double MaxWeightLb = 12500;
@@ -65,6 +66,12 @@ void KeepNoData(AppState& s);
 // enroute figure the aircraft's charts give: no line shows an enroute weight, a torque or a
 // climb figure that nothing computed.
 std::string ResultText(const perf::Engine& e);
+
+// No chart gives the effect of extended ice vanes on the service ceiling: the ceiling of a
+// request with the vanes extended is the one without them, and its result text says so below
+// the ceiling (the reports print it with the text).
+inline constexpr const char* IceVanesNotInCeiling =
+    "Extended ice vanes are not in the ceiling:\r\nno chart gives their effect.\r\n";
 
 // What the window shows after a request.
 struct Outcome {

@@ -94,6 +94,13 @@ void Form1L::afterPaging(int column)
     showDetailsIfOpen();
 }
 
+// The set-up empties every case's result boxes, and the details go with the results.
+void Form1L::afterSetUp(bool reinitialise)
+{
+    (void)reinitialise;
+    resultsReset();
+}
+
 // Paging keeps the airport line's text and makes the result boxes black on white.
 void Form1L::showPagedDayColours(int column)
 {

@@ -117,6 +117,10 @@ public:
     // The text of the Details menu for case n: the case named, then what its last computed
     // request found.
     QString detailsText(int column) const;
+    // The result boxes of every case were set back to their headers (the set-up on load and
+    // on re-entry, a configuration applied): the details kept with the results go with them,
+    // and an open details window with this window's account says so.
+    void resultsReset();
 
     // ---- Captions, colours and the landing window's own controls of case n (form1l.cpp)
     void LabelNames() override;
@@ -147,6 +151,7 @@ private:
     void keepClearedRequest(int column, const std::array<std::string, 16>& items) override;
     landing::CaseEntry caseEntry(int column);
     void afterPaging(int column) override;
+    void afterSetUp(bool reinitialise) override;
     int itemAfterKey(int column, int item, int key) override;
     // The details of case n's last request, kept with the results the case shows; an open
     // details window follows them.

@@ -46,6 +46,7 @@ landing::CaseEntry Form1L::caseEntry(int column)
     c.antiIceOn = l.antiIceOn->value();
     c.antiIceAccum = l.iceAccum->value();
     c.vrefChosen = l.vref->value();
+    c.airportLine = airportLineOf(column);
     return c;
 }
 
@@ -116,7 +117,7 @@ void Form1L::mnuDetails_Click()
     if (n < 1 || n > 3) return;
     FormDetails& details = ui::form<FormDetails>();
     details.show();
-    details.RTBoxDetails.setText(detailsText(n));
+    details.setAccount(MainWindow::Landing, detailsText(n));
 }
 
 QString Form1L::detailsText(int column) const
@@ -137,7 +138,14 @@ void Form1L::showDetailsIfOpen()
 {
     if (!ui::formVisible<FormDetails>()) return;
     const int n = App().ColumnNo;
-    if (n >= 1 && n <= 3) ui::form<FormDetails>().RTBoxDetails.setText(detailsText(n));
+    if (n >= 1 && n <= 3) ui::form<FormDetails>().setAccount(MainWindow::Landing, detailsText(n));
+}
+
+void Form1L::resultsReset()
+{
+    m_caseDetails = {};
+    const int n = App().ColumnNo;
+    if (n >= 1 && n <= 3) FormDetails::refreshAccount(MainWindow::Landing, detailsText(n));
 }
 
 // ---------------------------------------------------------------- switching

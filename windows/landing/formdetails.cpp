@@ -14,3 +14,16 @@ FormDetails::FormDetails() : ui::Form("FormDetails")
     // select and copy it, but never changes what it says.
     RTBoxDetails.setLocked(true);
 }
+
+void FormDetails::setAccount(MainWindow of, const QString& text)
+{
+    m_of = of;
+    RTBoxDetails.setText(text);
+}
+
+void FormDetails::refreshAccount(MainWindow of, const QString& text)
+{
+    if (!ui::formVisible<FormDetails>()) return;
+    FormDetails& details = ui::form<FormDetails>();
+    if (details.m_of == of) details.RTBoxDetails.setText(text);
+}

@@ -3,6 +3,7 @@
 #include "core/casehelpers.h"
 #include "core/numbers.h"
 #include "performance/landing/landing.h"
+#include "windows/cases/casestate.h"
 #include "windows/cases/requestchecks.h"
 
 #include <algorithm>
@@ -63,6 +64,17 @@ std::string dryWetBlock(const char* title, double flapsDown, double flapsUp)
     return t;
 }
 
+// No landing weight from the least one up reaches the approach-climb gradient: the climb
+// requirement allows only weights below it.
+bool noClimbWeight(const perf::Engine& e) { return e.LandClimbWeightByGradient == 1 && e.LandClimbLimitedWeight == 0; }
+
+// The weight the climb requirement allows, as box A prints it.
+std::string climbWeightText(const perf::Engine& e)
+{
+    if (noClimbWeight(e)) return "< " + n2t(e.MinLandWeight);
+    return n2t(RoundWhole(e.LandClimbLimitedWeight));
+}
+
 // Text A of cases 1 and 2; they differ only in the weight line.
 std::string distancesText(const perf::Engine& e, int column)
 {
@@ -73,7 +85,7 @@ std::string distancesText(const perf::Engine& e, int column)
         t += line("Landing Weight .......... ", e.Weight, " (lb)");
         t += CRLF;
     }
-    t += line("Max. Wgt. by Climb Req.... ", RoundWhole(e.LandClimbLimitedWeight), " (lb)");
+    t += "Max. Wgt. by Climb Req.... " + climbWeightText(e) + " (lb)" + CRLF;
     t += CRLF;
     if (runway::isContaminated(e.RwyCond)) {
         t += distanceLine("Actual Landing Distance .. ", "Actual Landing Distance ... ", e.ActualLandDist);
@@ -246,12 +258,34 @@ void obstacleDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w)
 // case: compared as both are printed, whole pounds.
 void climbWeightEntry(const perf::Engine& e, Details& d, WarningLabel& w)
 {
+    if (noClimbWeight(e)) {
+        d.titled("Climb Limited!");
+        d.add("No Landing Weight Down to " + n2t(e.MinLandWeight) + " lb Reaches an Approach Climb Gradient of 1.3%");
+        seeDetails(w);
+        return;
+    }
     const double limit = RoundWhole(e.LandClimbLimitedWeight);
     if (e.Weight <= limit) return;
     d.titled("Climb Limited!");
     d.add("Landing Weight (" + n2t(e.Weight) + " lb) is More than Max. Weight by Climb Requirement (" + n2t(limit) +
           " lb)");
     seeDetails(w);
+}
+
+// Where a figure of box A comes from another source than its chart, in plain words. These
+// are notes, not limits: they leave the label and the all-clear alone.
+std::string sourceNotes(const perf::Engine& e)
+{
+    std::string notes;
+    if (e.LandClimbWeightByGradient == 1 && !noClimbWeight(e))
+        notes += "Max. Weight by Climb Requirement (" + n2t(RoundWhole(e.LandClimbLimitedWeight)) +
+                 " lb) is Set by the Approach Climb Gradient of 1.3%, Not by the Climb-Limit Chart" + CRLF;
+    const std::string never = "a Contaminated Runway Never Needs Less Than a Wet One";
+    if (e.WetLandDistUsed == 1)
+        notes += "Actual Landing Distance is the Wet Runway Distance (" + std::string(runway::listName(e.RwyCond)) +
+                 " Chart: " + n2t(RoundWhole(e.ContamLandDist)) + " ft): " + never + CRLF;
+    if (e.WetLandDistFlapsUpUsed == 1) notes += "Land. Distance Flaps UP is the Wet Runway Distance: " + never + CRLF;
+    return notes;
 }
 
 // A climb gradient below its limit is a limit missed like a distance: the label sends the pilot
@@ -329,6 +363,9 @@ void KeepRequest(const CaseEntry& c, AppState& s)
     r.antiIceOn = !c.antiIceOff && c.antiIceOn;
     r.antiIceAccumulation = !c.antiIceOff && !c.antiIceOn && c.antiIceAccum;
     r.vrefPlus10 = !c.vrefChosen;
+    r.runwayCondition = cases::RunwayConditionOf(s, MainWindow::Landing, c.column);
+    r.depth = c.gravityText;
+    r.airportLine = c.airportLine;
 }
 
 Calculator& WindowCalculator()
@@ -389,15 +426,10 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     e.Weight = e.EnteredWeight;
     e.OffChart = 0;
     e.MaxTOWeight = s.MaxTOWeight;
+    e.MinLandWeight = s.MinLandWeight;
+    // On a contaminated runway the computation also leaves the dry one-engine-inoperative
+    // distance of this case, which the one-engine line prints.
     calc(e);
-    // The one-engine-inoperative line is a dry-runway distance; a contaminated request
-    // reads it from the dry charts instead of printing what an earlier request left.
-    if (runway::isContaminated(e.RwyCond) && e.OffChart == 0) {
-        perf::Engine dry = e;
-        dry.RwyCond = runway::Dry;
-        calc(dry);
-        e.OEILandDist = dry.OEILandDist;
-    }
 
     // The warning label is prepared on every computed request.
     WarningLabel w;
@@ -440,7 +472,9 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     e.ApproachClimbGradient = RoundTenth(e.ApproachClimbGradient);
     e.BalkedClimbGradient = RoundTenth(e.BalkedClimbGradient);
 
-    o.showResults(ResultHeader(n, s.AircraftIdent), ResultTextA(e, n), ResultTextB(e), kept);
+    const bool vrefPlus10Unused = !c.vrefChosen && n != 3;
+    o.showResults(ResultHeader(n, s.AircraftIdent), ResultTextA(e, n) + (vrefPlus10Unused ? VrefPlus10TextA : ""),
+                  ResultTextB(e), kept);
 
     // A weight or runway-length warning must not be turned into "Weight Not Limited!": no detail
     // entry repeats them, so the green all-clear would hide an overweight landing or a landing
@@ -456,6 +490,20 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         // The details give the warnings in full: the label shows only its first line, and a
         // detail entry of cases 2 and 3 may replace it by "Please See Details".
         s.LandDetailsText += warning + CRLF;
+    }
+    // Where a figure came from: after the findings (or the all-clear), an empty line between.
+    const std::string notes = sourceNotes(e);
+    if (!notes.empty()) {
+        if (s.LandDetailsText == NotLimitedDetails) s.LandDetailsText += CRLF;
+        s.LandDetailsText += CRLF + notes;
+    }
+    // A note, not a limit: it comes after the verdict, which it leaves as it is.
+    if (vrefPlus10Unused) {
+        if (!s.LandDetailsText.empty()) {
+            if (!s.LandDetailsText.ends_with(CRLF)) s.LandDetailsText += CRLF;
+            s.LandDetailsText += CRLF;
+        }
+        s.LandDetailsText += VrefPlus10Details + CRLF;
     }
     o.label = w;
     return o;

@@ -27,6 +27,7 @@ struct CaseEntry {
     bool antiIceOn = false;
     bool antiIceAccum = false;
     bool vrefChosen = true;               // the "Vref" approach-speed option
+    std::string airportLine;              // the case's airport line, for the reports; no check reads it
 };
 
 // Runs the checks of one request and returns the fault list: empty when every check passed,
@@ -45,12 +46,17 @@ Calculator& WindowCalculator();
 
 using namespace cases::shown;
 inline constexpr const char* OffChartMessage = "Off the Landing Chart!";
-inline constexpr const char* SeeDetailsMessage = "Please See Details";
 inline constexpr const char* NotLimitedDetails = "Weight is not limited";
 // A case whose runway checks need distances that nothing computed.
 inline constexpr const char* NotCheckedMessage = "Field Length Not Checked!";
 // What a result text shows in place of a distance that nothing computed.
 inline constexpr const char* NotAvailable = "n/a";
+// No chart gives the effect of the Vref+10 approach speed on a landing figure: cases 1 and 2
+// show the distances at Vref whichever speed is chosen, and say so under the distances of text
+// A (which the reports print) and in the details. Case 3 picks its distances by the speed.
+inline constexpr const char* VrefPlus10TextA = "Vref+10: no chart gives its effect;\r\nthe distances are those at Vref.\r\n";
+inline constexpr const char* VrefPlus10Details =
+    "Vref+10 changes no landing figure: no chart gives its effect, so the landing distances are those at Vref.";
 
 // The warning label as a request leaves it. Boldness is only set by some outcomes; the
 // label keeps its own otherwise.

@@ -37,8 +37,8 @@ void Form1T::installBehaviour()
         App().SIDGradientPercent = false;
         presentation::appServices().applySIDUnits();
     };
-    mnuDetails.setVisible(false);
-    mnuDetails.onClick = [] { ui::navigator().showDetails(App().TODetailsText); };
+    // The label sends the pilot to the details when a climb gradient fails: the entry is shown.
+    mnuDetails.onClick = [this] { mnuDetails_Click(); };
     mnuHelpMainHelp.onClick = [] { ui::navigator().open(ui::Secondary::Help); };
 }
 
@@ -59,6 +59,7 @@ takeoff::CaseEntry Form1T::caseEntry(int column)
     c.antiIceOn = t.antiIceOn->value();
     c.bleedOff = t.bleedOff->value();
     c.bleedOn = t.bleedOn->value();
+    c.airportLine = airportLineOf(column);
     return c;
 }
 
@@ -79,7 +80,43 @@ void Form1T::CommandGo_Click(int column)
     // A refused request empties the label; its border must not stay the all-clear's green.
     else if (o.label.empty()) emptyWarning(column);
     App().TORequestKept[std::clamp(column, 1, 3)].warning = u(warningLabel(column).caption());
+    keepDetails(column, o.kind == cases::CaseOutcome::Kind::Computed ? App().TODetailsText : std::string());
     inputs(column)(1).setFocus();
+}
+
+// ---------------------------------------------------------------- details
+
+void Form1T::mnuDetails_Click()
+{
+    const int n = App().ColumnNo;
+    if (n < 1 || n > 3) return;
+    ui::navigator().showDetails(MainWindow::Takeoff, detailsText(n));
+}
+
+std::string Form1T::detailsText(int column) const
+{
+    const std::string& found = m_caseDetails[std::clamp(column, 1, 3)];
+    return "TAKEOFF - " + std::to_string(column) + "\r\n\r\n" +
+           (found.empty() ? std::string("No computed result for this case.") : found);
+}
+
+void Form1T::keepDetails(int column, const std::string& details)
+{
+    m_caseDetails[std::clamp(column, 1, 3)] = details;
+    showDetailsIfOpen();
+}
+
+void Form1T::resultsReset()
+{
+    m_caseDetails = {};
+    App().TODetailsText.clear();
+}
+
+// An open details window shows the case on screen, also after paging, Go and Clear.
+void Form1T::showDetailsIfOpen()
+{
+    const int n = App().ColumnNo;
+    if (n >= 1 && n <= 3) ui::navigator().showDetailsIfOpen(MainWindow::Takeoff, detailsText(n));
 }
 
 // ---------------------------------------------------------------- worksheet files
@@ -106,11 +143,9 @@ void Form1T::mnuFileSave_Click()
     for (int i = 0; i < 10; ++i) w[i + 1] = u(inputs(n)(worksheetItems[i]).text());
     // A failed save leaves any old file of that name as it was; the user is told, since the
     // runway data would otherwise seem kept.
-    try {
-        takeoff::SaveWorksheet(std::filesystem::path(u(*name)), w);
-    } catch (const FileWriteError& e) {
-        ui::msgBox(ui::FileAccessErrorMessage(e));
-    }
+    std::optional<FileWriteError> failure;
+    if (!takeoff::SaveWorksheet(std::filesystem::path(u(*name)), w, &failure))
+        ui::msgBox(ui::FileAccessErrorMessage(*failure));
 }
 
 void Form1T::mnuFileOpen_Click()

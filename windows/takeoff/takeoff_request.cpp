@@ -2,9 +2,11 @@
 
 #include "core/numbers.h"
 #include "performance/takeoff/takeoff.h"
+#include "windows/cases/casestate.h"
 #include "windows/cases/requestchecks.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace takeoff {
 
@@ -37,6 +39,9 @@ const CaseBounds& boundsOf(int column)
 constexpr double LowestDepthIn = 0.125;
 constexpr double HighestDepthIn = 0.5;
 constexpr double FeetPerNm = 6076.115;
+// The highest obstacle the obstacle charts take, and the farthest obstacle distance.
+constexpr double HighestObstacleFt = 1500;
+constexpr double HighestObstacleDistanceFt = 80000;
 
 // The bleed-air choice and the contaminant depth of the case.
 void bleedAndDepth(CaseEntry& c, AppState& s, perf::Engine& e, cases::RequestChecks& checks)
@@ -48,18 +53,22 @@ void bleedAndDepth(CaseEntry& c, AppState& s, perf::Engine& e, cases::RequestChe
     e.BleedPwr = s.TOBleed[n];
     double& depth = cases::DepthBoxValueOf(s, MainWindow::Takeoff, n);
     e.RwyCond = cases::RunwayConditionOf(s, MainWindow::Takeoff, n);
-    // An empty box reads 0 and so gives the least depth, which is written back for the pilot
-    // to see. A text that is not one number ("0,4") is neither read nor rewritten: the box
-    // keeps what was typed and the stored depth stays. The conditions that are computed with
-    // a depth refuse the request; the others do not use it.
-    if (!c.depthText.empty() && !IsOneNumber(c.depthText)) {
+    // An empty box reads 0, and a depth below the charts' least is raised to it, which is
+    // written back for the pilot to see. A text that is not one number ("0,4"), a negative
+    // depth or one deeper than the charts go is neither taken nor rewritten: the box keeps
+    // what was typed and the stored depth stays. The conditions that are computed with a
+    // depth refuse the request (computed at 0.5 in., 1 in. of water would pass under an
+    // all-clear); the others do not use it.
+    const bool inDomain = c.depthText.empty() ||
+                          (IsOneNumber(c.depthText) && Val(c.depthText) >= 0 && Val(c.depthText) <= HighestDepthIn);
+    if (!inDomain) {
         // Standing water, slush, wet snow and dry snow are corrected for their depth.
         if (e.RwyCond >= runway::StandingWater && e.RwyCond <= runway::DrySnow) checks.fault("Contaminant Depth");
         e.Depth = std::min(std::max(depth, LowestDepthIn), HighestDepthIn);
         return;
     }
     depth = Val(c.depthText);
-    const double d = std::min(std::max(depth, LowestDepthIn), HighestDepthIn);
+    const double d = std::max(depth, LowestDepthIn);
     e.Depth = d;
     c.depthText = NumText(d);
     c.depthRewritten = true;
@@ -79,6 +88,32 @@ std::string speedLine(const char* shortLabel, const char* longLabel, double spee
     return line(speed < 100 ? shortLabel : longLabel, speed, " (Kts)");
 }
 
+// A climb gradient at or below zero, as box A shows it, at the takeoff weight: no all-clear and
+// no limiting factor alone may stand beside it.
+std::string gradientFindings(const perf::Engine& e)
+{
+    std::string t;
+    const std::pair<const char*, double> gradients[] = {{"1st Segment Gradient", e.Seg1Gradient},
+                                                        {"Net 2nd Seg. Gradient", e.NetSeg2Gradient},
+                                                        {"3rd Segment Gradient", e.Seg3Gradient}};
+    for (const auto& [name, gradient] : gradients) {
+        if (!(gradient > 0)) t += std::string(name) + " is Zero or Less (" + n2t(gradient) + "%)" + CRLF;
+    }
+    return t;
+}
+
+// Where the field length and the weight come from the dry runway, in plain words: a note,
+// not a limit of its own.
+std::string dryRunwayNotes(const perf::Engine& e, bool fieldLengthLimited)
+{
+    if (e.DryFieldLengthUsed != 1) return std::string();
+    std::string t = "T.O. Field Length is the Dry Runway Field Length (" + std::string(runway::listName(e.RwyCond)) +
+                    " Chart: " + n2t(RoundWhole(e.ContamTOFieldLength)) +
+                    " ft): a Wet or Contaminated Runway Never Needs Less Than a Dry One" + CRLF;
+    if (fieldLengthLimited) t += "Max TOW Allowed is Limited by the Dry Runway Field Length" + CRLF;
+    return t;
+}
+
 }  // namespace
 
 std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
@@ -93,10 +128,11 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     checks.fieldAndWind(n, s, e);
     cases::Keep(e.FieldElev, item(1));
     checks.runwayLength(n, s, b.shortestRunway, b.longestRunway);
+    // A stopway or clearway is a length: none is shorter than nothing.
     checks.store(n, 4, s.ColStopway);
-    if (notANumber(4) || item(4) > b.longestStopway) fault("Stopway Length");
+    if (notANumber(4) || item(4) < 0 || item(4) > b.longestStopway) fault("Stopway Length");
     checks.store(n, 5, s.ColClearway);
-    if (notANumber(5)) fault("Clearway");
+    if (notANumber(5) || item(5) < 0) fault("Clearway");
     else if (item(5) > 0.25 * item(3)) fault("Clearway > 25% Runway");
     checks.runwaySlope(n, s);
 
@@ -128,18 +164,27 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     else e.ObsMode = 0;
 
     using cases::NoFigure;
+    // A SID climbs: its gradient is above 0 and no steeper than the charts of the case, and it
+    // climbs to an altitude above the field (one at or below it would leave the gradient
+    // unchecked).
     const double steepest = s.SIDGradientPercent ? b.steepestSidPercent : b.steepestSidFtPerNm;
-    if ((c.sidTicked && notANumber(11)) || g > steepest) fault("SID Gradient");
-    if (e.ObsMode == 1 && (notANumber(12) || item(12) < item(1))) fault("SID Altitude");
+    if ((c.sidTicked && notANumber(11)) || g < 0 || g > steepest) fault("SID Gradient");
+    if (e.ObsMode == 1 && (notANumber(12) || item(12) <= item(1))) fault("SID Altitude");
+    // An obstacle stands beyond the runway it is entered for and within 80000 ft of the
+    // runway's start, in every case.
     const bool obstacleDistanceNotANumber = e.ObsMode == 2 && notANumber(14);
-    if (obstacleDistanceNotANumber || (n != 1 && item(14) > 80000 && h != 0)) fault("Obstacle Distance");
+    if (obstacleDistanceNotANumber || (h != 0 && item(14) > HighestObstacleDistanceFt) ||
+        (e.ObsMode == 2 && item(14) < item(3)))
+        fault("Obstacle Distance");
 
     double obstacleHeight = NoFigure;
     double obstacleDistance = NoFigure;
     if (e.ObsMode == 1) {
-        // The distance at which the SID gradient reaches the SID altitude.
+        // The distance at which the SID gradient reaches the SID altitude; none for a refused
+        // gradient or altitude.
         obstacleHeight = item(12) - item(1);
-        obstacleDistance = s.SIDGradientPercent ? obstacleHeight * 100 / g : obstacleHeight * FeetPerNm / g;
+        if (g > 0 && obstacleHeight > 0)
+            obstacleDistance = s.SIDGradientPercent ? obstacleHeight * 100 / g : obstacleHeight * FeetPerNm / g;
     } else if (e.ObsMode == 2) {
         obstacleHeight = h;
         obstacleDistance = item(14);
@@ -147,8 +192,9 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     cases::Keep(e.ObsHeight, obstacleHeight);
     cases::Keep(e.ObsDist, obstacleDistance);
 
-    // The obstacle height entered for this request, whatever an earlier request left.
-    if (c.obstacleTicked && (notANumber(13) || (!c.sidTicked && h > 1500))) fault("Obstacle Height");
+    // The obstacle height entered for this request, whatever an earlier request left: above
+    // the ground and no higher than the obstacle charts go, also with the SID box ticked.
+    if (c.obstacleTicked && (notANumber(13) || h < 0 || h > HighestObstacleFt)) fault("Obstacle Height");
     if (e.ObsMode == 1 && obstacleHeight > 8000) fault("SID Altitude");
     if (e.ObsMode == 1) {
         cases::Keep(e.SIDAltitude, item(12));
@@ -162,7 +208,6 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     if (n == 1) {
         bleedAndDepth(c, s, e, checks);
         cases::Keep(e.RwyLength, item(3));
-        if (!obstacleDistanceNotANumber && e.ObsMode > 0 && obstacleDistance < item(3)) fault("Obstacle Distance");
     }
 
     s.TOUseWeight[n] = c.useWeight ? 1 : 0;
@@ -188,6 +233,11 @@ void KeepRequest(const CaseEntry& c, AppState& s)
     r.antiIceOn = !c.antiIceOff;
     r.bleedOff = c.bleedOff;
     r.bleedOn = !c.bleedOff && c.bleedOn;
+    // The runway as the request read it: the list's stored code and the depth box as the
+    // checks left it (the depth they limited to the charts, or the text they refused).
+    r.runwayCondition = cases::RunwayConditionOf(s, MainWindow::Takeoff, c.column);
+    r.depth = c.depthText;
+    r.airportLine = c.airportLine;
 }
 
 Calculator& WindowCalculator()
@@ -206,12 +256,12 @@ std::string LimitingFactor(const perf::Engine& e)
     std::string message = NotLimitedMessage;
     if (e.Weight == e.MaxTOWeight) return message;
     // Every test that holds replaces the message of an earlier one.
-    if (e.Weight == e.FieldLimitedWeight) message = "Field Length Limited!";
+    if (e.Weight == e.FieldLimitedWeight) message = FieldLengthLimitedMessage;
     if (e.Weight == e.ClimbLimitedWeight) message = "Climb Limited!";
     if (e.Weight == e.BrakeLimitedWeight) message = "Brake Energy Limited!";
     if (e.Weight == e.ObsLimitedWeight) message = "Obstacle/SID Limited!";
     if (e.ObsLimitedWeight == e.FieldLimitedWeight && e.ObsLimitedWeight < e.MaxTOWeight)
-        message = "Field Length Limited!";
+        message = FieldLengthLimitedMessage;
     if (e.Weight == e.TireLimitedWeight) message = "Tire Speed Limited!";
     return message;
 }
@@ -286,7 +336,27 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         *v = RoundTenth(*v);
 
     o.showResults(header, ResultTextA(e), ResultTextB(e), kept);
-    if (e.Weight == s.MaxTOWeight) s.TODetailsText = "Weight is not limited";
+
+    // A climb gradient at or below zero sends the pilot to the details, which name it and keep
+    // the limiting factor the label would have shown; never the green all-clear beside it.
+    std::string& details = s.TODetailsText;
+    const std::string findings = gradientFindings(e);
+    const bool fieldLengthLimited = o.label == FieldLengthLimitedMessage;
+    if (!findings.empty()) {
+        details = findings;
+        if (o.label != NotLimitedMessage) details += o.label + CRLF;
+        o.label = SeeDetailsMessage;
+        o.labelColor = TextRed;
+    } else if (e.Weight == s.MaxTOWeight) {
+        details = NotLimitedDetails;
+    }
+    // Where a figure came from: after the findings (or the all-clear), an empty line between.
+    const std::string notes = dryRunwayNotes(e, fieldLengthLimited);
+    if (!notes.empty()) {
+        if (details == NotLimitedDetails) details += CRLF;
+        if (!details.empty()) details += CRLF;
+        details += notes;
+    }
     return o;
 }
 

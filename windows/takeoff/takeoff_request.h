@@ -16,7 +16,7 @@ namespace takeoff {
 
 // What a request reads from the controls of case `column` (1..3). Texts are UTF-8. The
 // checks write back into items (empty boxes become "0", an altimeter typed without a point
-// gets one) and into depthText (the depth limited to 0.125 .. 0.5 in.).
+// gets one) and into depthText (a depth below 0.125 in. raised to it).
 struct CaseEntry {
     int column = 1;
     std::array<std::string, 16> items{};  // items 1..15 of the case; index 0 unused
@@ -30,6 +30,7 @@ struct CaseEntry {
     bool antiIceOn = false;
     bool bleedOff = true;
     bool bleedOn = false;
+    std::string airportLine;      // the case's airport line, for the reports; no check reads it
 };
 
 // Runs the checks of one request and returns the fault list: empty when every check passed,
@@ -50,6 +51,8 @@ Calculator& WindowCalculator();
 
 using namespace cases::shown;
 inline constexpr const char* OffChartMessage = "Off the Takeoff Chart!";
+inline constexpr const char* FieldLengthLimitedMessage = "Field Length Limited!";
+inline constexpr const char* NotLimitedDetails = "Weight is not limited";
 
 // What the window shows after a request: the result boxes, and the limiting-factor label.
 struct Outcome : cases::CaseOutcome {
@@ -60,7 +63,9 @@ struct Outcome : cases::CaseOutcome {
 
 // A whole request: the checks, then, when they pass, the computation, the limiting factor,
 // the rounding and the texts. Writes the case's kept texts (TOOutA/TOOutB of the case) and
-// TODetailsText in `s`.
+// TODetailsText in `s`: "Weight is not limited" at the maximum weight, a climb gradient at or
+// below zero (which turns the label into "Please See Details"), and where the field length
+// came from the dry runway.
 Outcome RequestTakeoff(CaseEntry& entry, AppState& s, perf::Engine& e, const Calculator& calc);
 
 // The first two lines of result box A: the case header with the aircraft identification and

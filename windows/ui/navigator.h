@@ -46,8 +46,10 @@ public:
     // stays disabled.
     virtual bool offers(Secondary s) const = 0;
     virtual void open(Secondary s) = 0;
-    // The details window, showing `text`.
-    virtual void showDetails(const std::string& text) = 0;
+    // The details window, showing `text` as the account of what window `of` computed.
+    virtual void showDetails(MainWindow of, const std::string& text) = 0;
+    // An open details window shows `text` as the account of window `of`; a closed one stays closed.
+    virtual void showDetailsIfOpen(MainWindow of, const std::string& text) = 0;
 
     // At start: the main window in use (the enroute window when FormInUse names none).
     virtual void showMainWindowInUse() = 0;

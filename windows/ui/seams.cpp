@@ -167,11 +167,12 @@ QString FileAccessErrorMessage(const FileWriteError& failure)
            QStringLiteral("The file was not saved: ") + QString::fromStdString(failure.what()) + QStringLiteral(".");
 }
 
-bool askEndWithoutSaving(const QString& failure)
+bool askEndWithoutSaving(const QString& failure, bool fileKept)
 {
-    return dialogs().msgBox(failure + QStringLiteral("\r\n\r\nThe file is left as it was. End the program without "
-                                                     "saving?\r\n(No: the program stays open with your entries on "
-                                                     "the screen.)"),
+    return dialogs().msgBox(failure + (fileKept ? QStringLiteral("\r\n\r\nThe file is left as it was. ")
+                                                : QStringLiteral("\r\n\r\n")) +
+                                QStringLiteral("End the program without saving?\r\n(No: the program stays open "
+                                               "with your entries on the screen.)"),
                             vbYesNo + vbExclamation, QString()) == vbYes;
 }
 
@@ -184,8 +185,10 @@ bool runGuarded(const std::function<void()>& handler)
         return true;
     } catch (const FileWriteError& e) {
         dialogs().msgBox(QString::fromUtf8(e.what()) +
-                             QStringLiteral("\r\n\r\nThe file is left as it was and your entries stay on the "
-                                            "screen; the next save tries again."),
+                             (e.fileKept() ? QStringLiteral("\r\n\r\nThe file is left as it was and your entries "
+                                                            "stay on the screen; the next save tries again.")
+                                           : QStringLiteral("\r\n\r\nYour entries stay on the screen; the next "
+                                                            "save tries again.")),
                          vbExclamation, QString());
         return false;
     } catch (const std::exception& e) {

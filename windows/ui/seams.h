@@ -82,15 +82,17 @@ void resetProgramEnded();
 // Runs a handler the desktop called (a click, a key, a tick) and tells whether it ran to its
 // end. A file that could not be written (FileWriteError) stops the handler at that step: the
 // failure is shown and the program goes on, every window and typed value in place, so the
-// next switch, close or save tries again (the file itself is left as it was). Any other
-// error that escapes is shown, what can still be saved is saved (see setLastSave), and the
-// program ends, so nothing goes on after a failed step.
+// next switch, close or save tries again (the file is said to be left as it was only when
+// it is known to be). Any other error that escapes is shown, what can still be saved is
+// saved (see setLastSave), and the program ends, so nothing goes on after a failed step.
 bool runGuarded(const std::function<void()>& handler);
 
 // File > Exit or the close of the last main window, after a save that failed: the failure
-// is said and the pilot is asked whether to end without saving. True: he ends it, and
-// nothing further is written; false: the program goes on with every entry in place.
-bool askEndWithoutSaving(const QString& failure);
+// is said and the pilot is asked whether to end without saving. `fileKept`: whether the file
+// is known to be as it was, which is then said too (else the failure says what it holds).
+// True: he ends it, and nothing further is written; false: the program goes on with every
+// entry in place.
+bool askEndWithoutSaving(const QString& failure, bool fileKept = true);
 
 // What is saved before the program ends on an error it cannot go on from; nothing until the
 // application installs it. Its own failures are ignored: the program ends all the same.

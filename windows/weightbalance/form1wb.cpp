@@ -175,7 +175,7 @@ std::vector<QString> Form1WB::loadingShown() const
 {
     const AppState& s = App();
     // The density as the list's text part shows it: a typed density is the one a Go would use.
-    const std::optional<double> typed = wb::WholeTextNumber(u(Combo1Text()));
+    const std::optional<double> typed = wb::BoxNumber(u(Combo1Text()));
     std::vector<QString> loading{q(s.ConfigName), num(s.FuelDensity), typed ? num(*typed) : Combo1Text(),
                                  num(s.NumSeats), num(s.NumBaggs), TextBOW.text(), TextBOWarm.text()};
     for (int i = 1; i <= s.NumSeats && i <= 24; ++i) loading.push_back(TextSeat1(i).text());
@@ -219,7 +219,7 @@ bool Form1WB::readStations(bool fillEmpty)
             if (TextBagg1(j).text().isEmpty()) TextBagg1(j).setText("0");
     }
     for (int i = 1; i <= s.NumSeats && i <= 24; ++i) {
-        const auto v = wb::WholeTextNumber(u(TextSeat1(i).text()));
+        const auto v = wb::BoxNumber(u(TextSeat1(i).text()));
         if (!v || *v < 0) {
             ui::msgBox(QStringLiteral("Please Correct Seat Weight #%1").arg(i));
             TextSeat1(i).setFocus();
@@ -228,7 +228,7 @@ bool Form1WB::readStations(bool fillEmpty)
         s.SeatWeight[i] = *v;
     }
     for (int j = 1; j <= s.NumBaggs && j <= 10; ++j) {
-        const auto v = wb::WholeTextNumber(u(TextBagg1(j).text()));
+        const auto v = wb::BoxNumber(u(TextBagg1(j).text()));
         if (!v || *v < 0) {
             ui::msgBox(QStringLiteral("Please Correct Baggage Weight #%1").arg(j));
             TextBagg1(j).setFocus();
@@ -296,13 +296,13 @@ void Form1WB::runGo()
 
     // Only whole numbers are taken from these boxes; nothing is computed from other text.
     // An aircraft weighs something: a B.O.W. of 0 or less ("-1000") gives no loading to compute.
-    const auto bow = wb::WholeTextNumber(u(TextBOW.text()));
+    const auto bow = wb::BoxNumber(u(TextBOW.text()));
     if (!bow || *bow <= 0) {
         ui::msgBox("Check BOW!");
         TextBOW.setFocus();
         return;
     }
-    const auto arm = wb::WholeTextNumber(u(TextBOWarm.text()));
+    const auto arm = wb::BoxNumber(u(TextBOWarm.text()));
     if (!arm) {
         ui::msgBox("Check BOW Arm!");
         TextBOWarm.setFocus();
@@ -320,7 +320,7 @@ void Form1WB::runGo()
     // refused with the box's own message and nothing is stored from it.
     auto fuel = [](const ui::TextBox& box) -> std::optional<double> {
         if (box.text().isEmpty()) return 0.0;
-        return wb::WholeTextNumber(u(box.text()));
+        return wb::BoxNumber(u(box.text()));
     };
     const std::optional<double> ramp = fuel(TextFuel1);
     if (ramp) s.WBFuel[1] = *ramp;
@@ -347,10 +347,16 @@ void Form1WB::runGo()
 
     if (!armsRead()) return;
 
-    // With no weight at all there is no CG to compute or draw.
+    // With no weight at all, or arms and weights beyond any aircraft's whose moments leave
+    // the range of numbers, there is no CG to compute or draw.
     if (!CalculateWB1(s)) {
-        ui::msgBox("Check BOW!");
-        TextBOW.setFocus();
+        if (ZeroFuelWeight(s) > 0) {
+            ui::msgBox(NoCGMessage);
+            TextBOWarm.setFocus();
+        } else {
+            ui::msgBox("Check BOW!");
+            TextBOW.setFocus();
+        }
         return;
     }
     m_computedLoading = loadingShown();
@@ -398,8 +404,9 @@ void Form1WB::showComputedResults()
     }
     if (s.WBRampWeight[1] > s.MaxRampWeight) LabelWarning.setVisible(true);
 
+    // A CG that is not within its limits, a CG that is no number included, is marked.
     auto checkCG = [this](double cg, double fwd, double aft, ui::Label& legend) {
-        if (cg < fwd || cg > aft) {
+        if (!(cg >= fwd && cg <= aft)) {
             LabelWarning.setVisible(true);
             legend.setForeColor(red);
         }
@@ -462,7 +469,7 @@ QString Form1WB::Combo1Text() const { return static_cast<QComboBox*>(Combo1.widg
 bool Form1WB::takeTypedDensity()
 {
     AppState& s = App();
-    const std::optional<double> typed = wb::WholeTextNumber(u(Combo1Text()));
+    const std::optional<double> typed = wb::BoxNumber(u(Combo1Text()));
     if (typed && *typed == s.FuelDensity) return true;
     if (!typed || std::find(std::begin(densities), std::end(densities), *typed) == std::end(densities)) {
         ui::msgBox("Please Choose a Fuel Density from the List! (6.3 to 7.1 Lb/Gal)");

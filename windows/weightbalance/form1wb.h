@@ -52,8 +52,9 @@ public:
     // never written from the window: it is kept as it is and the save goes on.
     bool SaveCurrentSettings();
     // The same without saying a failure: what the pilot is to be told, or nothing when the
-    // file was written (or is not the window's to write).
-    std::optional<QString> WriteCurrentSettings();
+    // file was written (or is not the window's to write). `fileKept`, when given, receives
+    // after a failure whether the file is known to be as it was.
+    std::optional<QString> WriteCurrentSettings(bool* fileKept = nullptr);
     void LoadCurrentSettings();
     // Every reader of the configuration file reads it here. A file that exists but was not
     // read whole (a read error, fewer lines than the file has, a line that cannot be read)
@@ -66,8 +67,11 @@ public:
     void CabinFileWritten() { m_cabinUnread = false; }
     // The message of a file that was not read whole.
     static QString CabinUnreadMessage(const std::filesystem::path& path, bool readError);
-    // The cabin file could not be saved: which file, and the system's reason.
+    // The cabin file could not be saved: which file, and the system's reason (which also says
+    // what the file holds when a write in place could not put its old bytes back).
     static QString CabinUnsavedMessage(const std::filesystem::path& path, const FileWriteError& failure);
+    // The message of a Go whose arms and weights give moments beyond the range of numbers.
+    static constexpr const char* NoCGMessage = "No CG Can Be Computed! Please Check the Arms and Weights.";
     void SwitchWBtoNewTail();
     // The fuel boxes as they were typed when the configuration window opened (its reading of
     // the file shows the file's fuel there meanwhile).

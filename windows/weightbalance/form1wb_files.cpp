@@ -32,7 +32,7 @@ bool Form1WB::SaveCurrentSettings()
     return !failure;
 }
 
-std::optional<QString> Form1WB::WriteCurrentSettings()
+std::optional<QString> Form1WB::WriteCurrentSettings(bool* fileKept)
 {
     const auto path = CurrentConfigFile();
     if (!path) return std::nullopt;
@@ -62,7 +62,9 @@ std::optional<QString> Form1WB::WriteCurrentSettings()
     try {
         w.writeTo(*path);
     } catch (const FileWriteError& e) {
-        // The old file stays whole; the loading on the screen is kept for another try.
+        // The loading on the screen is kept for another try. The old file stays whole, unless
+        // it was written in place and could not be put back: then the error says what it holds.
+        if (fileKept) *fileKept = e.fileKept();
         return CabinUnsavedMessage(*path, e);
     }
     return std::nullopt;
@@ -101,7 +103,7 @@ bool readWhole(const wb::Lines& lines)
 QString Form1WB::CabinUnsavedMessage(const std::filesystem::path& path, const FileWriteError& failure)
 {
     return "Unable to save the cabin configuration file " + q(path.filename().string()) + "!\r\n" +
-           QString::fromStdString(failure.what());
+           QString::fromUtf8(failure.what());
 }
 
 QString Form1WB::CabinUnreadMessage(const std::filesystem::path& path, bool readError)

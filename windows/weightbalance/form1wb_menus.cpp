@@ -11,6 +11,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include <cmath>
 
@@ -29,8 +30,9 @@ void Form1WB::wireMenus()
     MnuFileExit.onClick = [this] {
         // The pilot may always end the program: a loading that cannot be saved is said, and
         // he ends without saving anything further or stays to try again.
-        if (const std::optional<QString> failure = WriteCurrentSettings()) {
-            if (ui::askEndWithoutSaving(*failure)) ui::endProgram();
+        bool kept = true;
+        if (const std::optional<QString> failure = WriteCurrentSettings(&kept)) {
+            if (ui::askEndWithoutSaving(*failure, kept)) ui::endProgram();
             return;
         }
         presentation::appServices().exitProgram();
@@ -83,7 +85,7 @@ void Form1WB::mnuWBconfig_Click()
     // kept as text, to be put back as it was and refused by Go, not as its leading digits.
     auto take = [](const ui::TextBox& box, double& weight, std::string& text) {
         const std::string typed = box.text().toStdString();
-        const std::optional<double> v = typed.empty() ? std::optional<double>(0) : wb::WholeTextNumber(typed);
+        const std::optional<double> v = typed.empty() ? std::optional<double>(0) : wb::BoxNumber(typed);
         weight = v.value_or(0);
         text = v ? std::string() : typed;
     };
@@ -172,7 +174,17 @@ void Form1WB::wireKeys()
         return code < 8 || (code >= 9 && code <= 42) || code == 43 || code == 47 || code > 59;
     };
     hook(TextBOW, bowDiscards, focus(&TextBOWarm), nullptr, nullptr);
-    hook(TextBOWarm, nullptr, [this] { TextSeat1(1).setFocus(); }, nullptr, nullptr);
+    // The arm takes digits and one point, the number it is: a second point (outside the
+    // selection a key replaces) would make none.
+    auto armDiscards = [this](int code) {
+        if (code == 8 || (code >= '0' && code <= '9')) return false;
+        if (code != '.') return true;
+        QString kept = TextBOWarm.text();
+        if (const auto* line = qobject_cast<const QLineEdit*>(TextBOWarm.widget()); line && line->hasSelectedText())
+            kept.remove(line->selectionStart(), line->selectedText().size());
+        return kept.contains(QLatin1Char('.'));
+    };
+    hook(TextBOWarm, armDiscards, [this] { TextSeat1(1).setFocus(); }, nullptr, nullptr);
 
     // A move to a station that does not exist is ignored.
     auto seat = [this](int i) {

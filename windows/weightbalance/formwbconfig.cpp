@@ -134,12 +134,17 @@ void FormWBconfig::Form_Load()
     };
     rows(LabelSeat1, NameSeat1, TextSeat1, 24, 12);
     rows(LabelBagg1, NameBagg1, TextBagg1, 10, 5);
-    LoadWBsettings();
+    // Created hidden by a re-reading of the cabin in use (after this window's Save, Cancel or
+    // close), the window must not put the file's station weights and fuel over what the pilot
+    // typed in the weight-and-balance window: only the W&B Configuration menu does that.
+    readCabinFile(false);
 }
 
 // ---------------------------------------------------------------- file routines
 
-void FormWBconfig::LoadWBsettings()
+void FormWBconfig::LoadWBsettings() { readCabinFile(true); }
+
+void FormWBconfig::readCabinFile(bool withLoads)
 {
     Form1WB& w = ui::form<Form1WB>();
     const auto lines = w.ReadCabinFile();
@@ -148,24 +153,27 @@ void FormWBconfig::LoadWBsettings()
     auto text = [&](int line, ui::TextBox& box) {
         if (const std::string* v = wb::LineValue(*lines, line)) box.setText(q(*v));
     };
+    auto load = [&](int line, ui::TextBox& box) {
+        if (withLoads) text(line, box);
+    };
     text(wb::LineBOW, TextBOW);
     text(wb::LineBOWarm, TextBOWarm);
-    for (int i = 1; i <= 24; ++i) text(wb::SeatWeightLine(i), w.TextSeat1(i));
+    for (int i = 1; i <= 24; ++i) load(wb::SeatWeightLine(i), w.TextSeat1(i));
     for (int i = 1; i <= 24; ++i) text(wb::SeatNameLine(i), NameSeat1(i));
     for (int i = 1; i <= 24; ++i) text(wb::SeatArmLine(i), TextSeat1(i));
-    for (int j = 1; j <= 10; ++j) text(wb::BaggWeightLine(j), w.TextBagg1(j));
+    for (int j = 1; j <= 10; ++j) load(wb::BaggWeightLine(j), w.TextBagg1(j));
     for (int j = 1; j <= 10; ++j) text(wb::BaggNameLine(j), NameBagg1(j));
     for (int j = 1; j <= 10; ++j) text(wb::BaggArmLine(j), TextBagg1(j));
-    text(wb::FuelLine(1), w.TextFuel1);
-    text(wb::FuelLine(2), w.TextFuel2);
-    text(wb::FuelLine(3), w.TextFuel3);
+    load(wb::FuelLine(1), w.TextFuel1);
+    load(wb::FuelLine(2), w.TextFuel2);
+    load(wb::FuelLine(3), w.TextFuel3);
     auto count = [&](int line, int most, int& target, ui::TextBox& box) {
         const std::string* v = wb::LineValue(*lines, line);
         const auto n = v ? wb::WholeNumber(*v) : std::nullopt;
         // A count no window can show is left out, as the weight-and-balance window leaves it.
         if (!n || *n < 1 || *n > most) return;
-        target = *n;
-        box.setText(QString::number(target));
+        if (withLoads) target = *n;
+        box.setText(QString::number(*n));
     };
     count(wb::LineNumSeats, 24, s.NumSeats, Text2);
     count(wb::LineNumBaggs, 10, s.NumBaggs, Text1);
@@ -190,7 +198,7 @@ bool FormWBconfig::SaveWBsettings()
     // An arm is taken only from a box that is one number; the text is written as it stands.
     auto arm = [&](ui::TextBox& box, double& target) {
         if (box.text().isEmpty()) box.setText("0");
-        if (const auto n = wb::WholeTextNumber(u(box.text()))) target = *n;
+        if (const auto n = wb::BoxNumber(u(box.text()))) target = *n;
         out.text(u(box.text()));
     };
     for (int i = 1; i <= 24; ++i) arm(TextSeat1(i), s.SeatArm[i]);
@@ -200,9 +208,9 @@ bool FormWBconfig::SaveWBsettings()
     for (ui::TextBox* t : {&w.TextFuel1, &w.TextFuel2, &w.TextFuel3}) out.text(u(t->text()));
     // The count boxes are clamped before a save; a count is still written only from 1 up, so
     // the file always reads back.
-    if (const auto n = wb::WholeNumber(u(Text2.text()))) s.NumSeats = std::clamp(*n, 1, 24);
+    if (const auto n = wb::BoxWholeNumber(u(Text2.text()))) s.NumSeats = std::clamp(*n, 1, 24);
     out.count(s.NumSeats);
-    if (const auto n = wb::WholeNumber(u(Text1.text()))) s.NumBaggs = std::clamp(*n, 1, 10);
+    if (const auto n = wb::BoxWholeNumber(u(Text1.text()))) s.NumBaggs = std::clamp(*n, 1, 10);
     out.count(s.NumBaggs);
     try {
         out.writeTo(*path);
@@ -310,7 +318,7 @@ bool FormWBconfig::checkArms()
     // an empty box is saved as "0".
     auto faulty = [](const QString& t) {
         return t.count(QLatin1Char('.')) + t.count(QLatin1Char('-')) > 1 ||
-               (!t.isEmpty() && !wb::WholeTextNumber(u(t)));
+               (!t.isEmpty() && !wb::BoxNumber(u(t)));
     };
     for (int i = 1; i <= s.NumSeats && i <= 24; ++i)
         if (faulty(TextSeat1(i).text())) {
@@ -334,26 +342,29 @@ void FormWBconfig::clampCounts()
 {
     auto clamp = [](ui::TextBox& box, int most) {
         // A text that is no number (a lone "." or two points) counts as an empty box.
-        if (box.text().isEmpty() || !wb::WholeTextNumber(u(box.text()))) box.setText("1");
-        if (*wb::WholeTextNumber(u(box.text())) > most) box.setText(QString::number(most));
-        if (*wb::WholeTextNumber(u(box.text())) < 1) box.setText("1");
+        if (box.text().isEmpty() || !wb::BoxNumber(u(box.text()))) box.setText("1");
+        if (*wb::BoxNumber(u(box.text())) > most) box.setText(QString::number(most));
+        if (*wb::BoxNumber(u(box.text())) < 1) box.setText("1");
     };
     clamp(Text2, 24);
     clamp(Text1, 10);
 }
 
+// The B.O.W. is saved only as the weight-and-balance window computes with it: an aircraft
+// weighs something, and each box holds one number (a pasted "-5", "1e3" or "9,250" is no
+// B.O.W. or arm). An empty box is given "0" to start from; a refused text stays for the pilot
+// to correct.
 bool FormWBconfig::checkBOW()
 {
-    if (TextBOW.text().isEmpty()) {
-        TextBOW.setText("0");
-        ui::msgBox("Check BOW!");
+    auto refuse = [](ui::TextBox& box, const char* message) {
+        if (box.text().isEmpty()) box.setText("0");
+        ui::msgBox(message);
+        box.setFocus();
         return false;
-    }
-    if (TextBOWarm.text().isEmpty()) {
-        TextBOWarm.setText("0");
-        ui::msgBox("Check BOW Arm!");
-        return false;
-    }
+    };
+    const auto bow = wb::BoxNumber(u(TextBOW.text()));
+    if (!bow || *bow <= 0) return refuse(TextBOW, "Check BOW!");
+    if (!wb::BoxNumber(u(TextBOWarm.text()))) return refuse(TextBOWarm, "Check BOW Arm!");
     return true;
 }
 

@@ -21,7 +21,9 @@ public:
     void CommandBackup_Click();
     void CommandRetrieve_Click();
 
-    // Between this window, the weight-and-balance window and the configuration file.
+    // Between this window, the weight-and-balance window and the configuration file. The
+    // reading fills this window's boxes and the counts in use, and puts the file's station
+    // weights and fuel into the weight-and-balance window.
     void LoadWBsettings();
     // False, after a message, when the file could not be written; the arms and counts in
     // use are then as before.
@@ -63,6 +65,8 @@ public:
     ui::ControlArray<ui::TextBox> TextBagg1{"TextBagg1"};
 
 private:
+    // The reading of LoadWBsettings; without the loads it fills this window's boxes only.
+    void readCabinFile(bool withLoads);
     bool checkArms();        // the arm test of Save and Backup
     void clampCounts();      // the count boxes brought within their limits
     bool checkBOW();         // the B.O.W. test

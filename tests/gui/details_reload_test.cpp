@@ -1,0 +1,101 @@
+// The details window beside a case window that is reloaded: a switch away and back, or a
+// configuration chosen, sets every result box back to its header, and an open Details then no
+// longer lists the findings of the results that went.
+#include "wb_window_support.h"
+
+#include "windows/landing/form1l.h"
+#include "windows/landing/formdetails.h"
+#include "windows/takeoff/form1t.h"
+
+#include <functional>
+
+namespace {
+
+struct ReloadRow {
+    const char* name;
+    MainWindow window;  // the case window whose Go the Details show
+    std::function<void()> away;
+    std::function<void()> back;
+    const char* details;  // what the Details show once it is reloaded, away and back
+};
+
+void PrintTo(const ReloadRow& r, std::ostream* os) { *os << r.name; }
+
+class DetailsReload : public WBWindow, public ::testing::WithParamInterface<ReloadRow> {};
+
+QString detailsShown() { return ui::form<FormDetails>().RTBoxDetails.text(); }
+
+// Landing case 1 on a 3000-ft runway at 14800 lb: field length limited.
+void landingGoAndDetails()
+{
+    Form1L& l = ui::form<Form1L>();
+    l.show();
+    l.SameAsFormLoad();
+    const char* items[] = {"", "500", "100", "3000", "0", "0", "0", "29.92", "15", "100", "0",
+                           "0", "0", "0", "0", "14800"};
+    for (int k = 1; k <= 15; ++k) l.Text1(k).setText(items[k]);
+    l.CommandGo1.click();
+    l.mnuDetails.click();
+    ASSERT_TRUE(ui::formVisible<FormDetails>());
+    ASSERT_TRUE(detailsShown().contains("Landing Distance Available = 3000 ft")) << detailsShown().toStdString();
+}
+
+// Takeoff case 1 on a 6000-ft runway at sea level, the weight not entered: not limited.
+void takeoffGoAndDetails()
+{
+    Form1T& t = ui::form<Form1T>();
+    t.show();
+    t.SameAsFormLoad();
+    const char* items[] = {"", "250", "090", "6000", "0", "0", "0.4", "29.92", "15", "0", "0",
+                           "0", "0", "0", "0", "13000"};
+    for (int k = 1; k <= 15; ++k) t.Text1(k).setText(items[k]);
+    t.CommandGo1.click();
+    t.mnuDetails.click();
+    ASSERT_TRUE(ui::formVisible<FormDetails>());
+    ASSERT_EQ(detailsShown(), "TAKEOFF - 1\r\n\r\nWeight is not limited");
+}
+
+TEST_P(DetailsReload, OpenDetailsFollowTheReloadedWindow)
+{
+    const ReloadRow& row = GetParam();
+    Main(folder.string());
+    ASSERT_FALSE(ui::programEnded());
+    if (row.window == MainWindow::Landing) landingGoAndDetails();
+    else takeoffGoAndDetails();
+    if (HasFatalFailure()) return;
+
+    row.away();
+    ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+    EXPECT_EQ(detailsShown(), row.details);
+    row.back();
+    ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+    EXPECT_TRUE(ui::formVisible<FormDetails>());
+    EXPECT_EQ(detailsShown(), row.details);
+    // The Details menu says the same as the open window.
+    if (row.window == MainWindow::Landing) ui::form<Form1L>().mnuDetails.click();
+    else ui::form<Form1T>().mnuDetails.click();
+    EXPECT_EQ(detailsShown(), row.details);
+}
+
+constexpr const char* noLandingResult = "LANDING - 1\r\n\r\nNo computed result for this case.";
+constexpr const char* noTakeoffResult = "TAKEOFF - 1\r\n\r\nNo computed result for this case.";
+
+const ReloadRow reloadRows[] = {
+    {"landing_to_takeoff_and_back", MainWindow::Landing, [] { ui::form<Form1L>().mnuTakeoff.click(); },
+     [] { ui::form<Form1T>().mnuLanding.click(); }, noLandingResult},
+    {"landing_to_weight_and_balance_and_back", MainWindow::Landing, [] { ui::form<Form1L>().mnuWB.click(); },
+     [] { ui::form<Form1WB>().mnuLanding.click(); }, noLandingResult},
+    {"landing_configuration_chosen_again", MainWindow::Landing, [] { ui::form<Form1L>().mnuConfig1.click(); }, [] {},
+     noLandingResult},
+    // The landing window reloaded on the way keeps to its own account: the Details are the
+    // takeoff's.
+    {"takeoff_to_landing_and_back", MainWindow::Takeoff, [] { ui::form<Form1T>().mnuLanding.click(); },
+     [] { ui::form<Form1L>().mnuTakeoff.click(); }, noTakeoffResult},
+    {"takeoff_to_weight_and_balance_and_back", MainWindow::Takeoff, [] { ui::form<Form1T>().mnuWB.click(); },
+     [] { ui::form<Form1WB>().mnuTakeoff.click(); }, noTakeoffResult},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, DetailsReload, ::testing::ValuesIn(reloadRows),
+                         [](const ::testing::TestParamInfo<ReloadRow>& i) { return std::string(i.param.name); });
+
+}  // namespace

@@ -1,0 +1,294 @@
+// What Go does with a value no atmosphere, chart or aircraft gives, in the takeoff and landing
+// windows, whichever way the value came into its box: typed (through the key filter), pasted,
+// read from an airport worksheet (File > Open) or from the settings file. Every row is refused
+// with the line that names the value, and no figure stands beside an all-clear: the computation
+// is never called.
+#include "programfolder.h"
+
+#include "airports/airport_worksheet.h"
+#include "windows/app/application.h"
+#include "windows/cases/caseform.h"
+#include "windows/landing/form1l.h"
+#include "windows/landing/landing_request.h"
+#include "windows/takeoff/form1t.h"
+#include "windows/takeoff/takeoff_request.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+
+#include <array>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Window { Takeoff, Landing };
+enum class Way { Typed, Pasted, Worksheet, SettingsFile };
+
+// The depth box (takeoff) among the items of a row.
+constexpr int DepthBox = 0;
+
+// Settings lines of case n's items and options.
+int itemLine(Window w, int column, int item) { return (w == Window::Takeoff ? 18 : 88) + 15 * (column - 1) + item - 1; }
+int sidTickLine(int column) { return 82 + 2 * (column - 1); }
+int obstacleTickLine(int column) { return 83 + 2 * (column - 1); }
+int takeoffConditionLine(int column) { return 73 + 2 * (column - 1); }
+int depthLine(int column) { return 74 + 2 * (column - 1); }
+
+struct Options {
+    bool sidTicked = false;
+    bool obstacleTicked = false;
+    int runwayCondition = 0;
+};
+
+struct RefusedRow {
+    const char* name;
+    Window window;
+    int column;
+    Way way;
+    std::map<int, std::string> setUp;    // items the case holds besides its base, from the settings file
+    std::map<int, std::string> entered;  // the value refused (and what goes with it), entered by `way`
+    std::vector<std::string> faults;
+    Options options = {};
+};
+
+void PrintTo(const RefusedRow& r, std::ostream* os) { *os << r.name; }
+
+// A case every column of its window computes: sea level, standard day, calm, 6000 ft of dry
+// runway (index 0 unused).
+const std::array<const char*, 16> takeoffBase = {"",  "0", "90", "6000", "0", "0", "0", "29.92",
+                                                 "15", "0", "0", "0",    "0", "0", "0", "0"};
+const std::array<const char*, 16> landingBase = {"",   "0", "360", "6000", "0", "0", "0", "29.92",
+                                                 "15", "360", "0", "0",  "0",    "0", "0", "14000"};
+
+class CaseGo : public ProgramFolder, public ::testing::WithParamInterface<RefusedRow> {
+protected:
+    void SetUp() override
+    {
+        ProgramFolder::SetUp();
+        takeoffSaved = takeoff::WindowCalculator();
+        landingSaved = landing::WindowCalculator();
+        // The aircraft's own computation, counted: a refused request never reaches it.
+        takeoff::WindowCalculator() = [this](perf::Engine& e) {
+            ++computed;
+            takeoffSaved(e);
+        };
+        landing::WindowCalculator() = [this](perf::Engine& e) {
+            ++computed;
+            landingSaved(e);
+        };
+    }
+    void TearDown() override
+    {
+        takeoff::WindowCalculator() = takeoffSaved;
+        landing::WindowCalculator() = landingSaved;
+        ui::resetProgramEnded();
+        ProgramFolder::TearDown();
+    }
+
+    // The settings file holds the base case, the row's set-up and options and, for a row that
+    // comes from the file, its values; the program starts from it with the row's case shown.
+    cases::CaseForm& start(const RefusedRow& r)
+    {
+        const bool takeoff = r.window == Window::Takeoff;
+        setLine(4, takeoff ? "\"Takeoff\"" : "\"Landing\"");
+        for (int k = 1; k <= 15; ++k) {
+            std::string text = (takeoff ? takeoffBase : landingBase)[static_cast<std::size_t>(k)];
+            if (auto it = r.setUp.find(k); it != r.setUp.end()) text = it->second;
+            if (auto it = r.entered.find(k); it != r.entered.end() && r.way == Way::SettingsFile) text = it->second;
+            setLine(itemLine(r.window, r.column, k), "\"" + text + "\"");
+        }
+        if (takeoff) {
+            setLine(sidTickLine(r.column), r.options.sidTicked ? "1" : "0");
+            setLine(obstacleTickLine(r.column), r.options.obstacleTicked ? "1" : "0");
+            setLine(takeoffConditionLine(r.column), std::to_string(r.options.runwayCondition));
+            if (auto it = r.entered.find(DepthBox); it != r.entered.end() && r.way == Way::SettingsFile)
+                setLine(depthLine(r.column), it->second);
+        }
+        Main(folder.string());
+        EXPECT_FALSE(ui::programEnded());
+        cases::CaseForm& f = takeoff ? static_cast<cases::CaseForm&>(ui::form<Form1T>())
+                                     : static_cast<cases::CaseForm&>(ui::form<Form1L>());
+        f.show();
+        f.window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f.window()));
+        while (App().ColumnNo < r.column) f.nextButton(App().ColumnNo).click();
+        return f;
+    }
+
+    ui::TextBox& box(cases::CaseForm& f, int column, int item)
+    {
+        return item == DepthBox ? f.depthBox(column) : f.inputs(column)(item);
+    }
+
+    void enter(cases::CaseForm& f, const RefusedRow& r)
+    {
+        switch (r.way) {
+        case Way::SettingsFile: return;
+        case Way::Typed:
+            for (const auto& [item, text] : r.entered) {
+                ui::TextBox& b = box(f, r.column, item);
+                b.setFocus();
+                static_cast<QLineEdit*>(b.widget())->selectAll();
+                QTest::keyClicks(b.widget(), QString::fromStdString(text));
+                ASSERT_EQ(b.text().toStdString(), text) << "the key filter let the whole text through";
+            }
+            return;
+        case Way::Pasted:
+            for (const auto& [item, text] : r.entered) {
+                QApplication::clipboard()->setText(QString::fromStdString(text));
+                auto* line = static_cast<QLineEdit*>(box(f, r.column, item).widget());
+                line->setFocus();
+                line->selectAll();
+                line->paste();
+                ASSERT_EQ(box(f, r.column, item).text().toStdString(), text);
+            }
+            return;
+        case Way::Worksheet: {
+            // The airport line, items 1 to 6 and 11 to 14 of the case, with the row's values.
+            takeoff::Worksheet w;
+            w[0] = "Airport Name, Location";
+            const int items[] = {1, 2, 3, 4, 5, 6, 11, 12, 13, 14};
+            for (int i = 0; i < 10; ++i) {
+                const int k = items[i];
+                std::string text = f.inputs(r.column)(k).text().toStdString();
+                if (auto it = r.entered.find(k); it != r.entered.end()) text = it->second;
+                w[static_cast<std::size_t>(i + 1)] = text;
+            }
+            const std::filesystem::path file = folder / "runway.a3c";
+            ASSERT_TRUE(takeoff::SaveWorksheet(file, w));
+            desktop.dialogs.fileNames = {QString::fromStdString(file.string())};
+            static_cast<Form1T&>(f).mnuFileOpen.click();
+            return;
+        }
+        }
+    }
+
+    int computed = 0;
+    takeoff::Calculator takeoffSaved;
+    landing::Calculator landingSaved;
+};
+
+class GoNeverGreen : public CaseGo {};
+
+TEST_P(GoNeverGreen, RefusesTheValueByName)
+{
+    const RefusedRow& r = GetParam();
+    cases::CaseForm& f = start(r);
+    enter(f, r);
+    f.goButton(r.column).click();
+
+    std::string faults = "Please check the following:\r\n";
+    for (const std::string& line : r.faults) faults += line + "\r\n";
+    EXPECT_EQ(f.resultBoxA(r.column).text().toStdString(), faults);
+    EXPECT_EQ(f.resultBoxA(r.column).foreColor(), 0xFF);
+    EXPECT_EQ(f.resultBoxB(r.column).text(), "");
+    EXPECT_NE(f.warningLabel(r.column).caption().toStdString(), cases::shown::NotLimitedMessage);
+    EXPECT_EQ(computed, 0);
+}
+
+const Options sid{true, false, 0};
+const Options obstacle{false, true, 0};
+const Options bothTicks{true, true, 0};
+Options runway(int condition) { return {false, false, condition}; }
+
+const Window T = Window::Takeoff;
+const Window L = Window::Landing;
+using W = Way;
+const std::vector<std::string> altimeter{"Altimeter Setting"};
+const std::vector<std::string> windSpeed{"Wind Speed"};
+
+// A wind of 20 kt from 060 on runway 24 is a tailwind; a crosswind from the side of runway 9.
+const std::map<int, std::string> tailwindSetUp{{1, "1000"}, {2, "240"}, {8, "20"}, {9, "060"}};
+const std::map<int, std::string> crosswindSetUp{{2, "90"}, {9, "180"}};
+
+const RefusedRow refusedRows[] = {
+    // An altimeter setting no atmosphere gives: a slip of one key (3992 for 2992, given its
+    // point), a setting in neither unit; at 8000 ft they would compute a sea-level case.
+    {"altimeter_slip_typed_takeoff_1", T, 1, W::Typed, {{1, "8000"}, {3, "5000"}}, {{7, "3992"}}, altimeter},
+    {"altimeter_40_pasted_takeoff_2", T, 2, W::Pasted, {{1, "8000"}, {3, "5000"}}, {{7, "40"}}, altimeter},
+    {"altimeter_below_the_lowest_inches_from_the_file_takeoff_3", T, 3, W::SettingsFile, {}, {{7, "25.4"}}, altimeter},
+    {"altimeter_slip_typed_landing_1", L, 1, W::Typed, {{1, "8000"}, {3, "5000"}}, {{7, "3992"}}, altimeter},
+    {"altimeter_above_the_highest_hectopascals_pasted_landing_2", L, 2, W::Pasted, {}, {{7, "1101"}}, altimeter},
+    {"altimeter_below_the_lowest_hectopascals_from_the_file_landing_3", L, 3, W::SettingsFile, {}, {{7, "859"}},
+     altimeter},
+    // A wind speed below nothing (a tailwind turned into a headwind) or above what a weather
+    // report gives (across the runway every component check would pass).
+    {"wind_minus_20_pasted_takeoff_2", T, 2, W::Pasted, tailwindSetUp, {{10, "-20"}}, windSpeed},
+    {"wind_minus_20_pasted_landing_1", L, 1, W::Pasted, tailwindSetUp, {{10, "-20"}}, windSpeed},
+    {"crosswind_500_typed_takeoff_1", T, 1, W::Typed, crosswindSetUp, {{10, "500"}}, windSpeed},
+    {"crosswind_99999_from_the_file_takeoff_3", T, 3, W::SettingsFile, crosswindSetUp, {{10, "99999"}}, windSpeed},
+    {"crosswind_500_typed_landing_2", L, 2, W::Typed, crosswindSetUp, {{10, "500"}}, windSpeed},
+    {"crosswind_100_from_the_file_landing_3", L, 3, W::SettingsFile, crosswindSetUp, {{10, "100"}}, windSpeed},
+    // An obstacle below the ground, or higher than the obstacle charts go (also with the SID
+    // box ticked and no SID gradient).
+    {"obstacle_below_the_ground_from_the_file_takeoff_1", T, 1, W::SettingsFile, {{14, "10000"}}, {{13, "-500"}},
+     {"Obstacle Height"}, obstacle},
+    {"obstacle_below_the_ground_from_a_worksheet_takeoff_2", T, 2, W::Worksheet, {{14, "10000"}}, {{13, "-500"}},
+     {"Obstacle Height"}, obstacle},
+    {"obstacle_above_the_charts_with_both_ticks_typed_takeoff_1", T, 1, W::Typed, {{14, "79000"}}, {{13, "3000"}},
+     {"Obstacle Height"}, bothTicks},
+    {"obstacle_above_the_charts_with_both_ticks_pasted_takeoff_3", T, 3, W::Pasted, {{14, "79000"}},
+     {{13, "3000"}}, {"Obstacle Height"}, bothTicks},
+    // Lengths below nothing.
+    {"negative_stopway_from_the_file_takeoff_1", T, 1, W::SettingsFile, {}, {{4, "-5000"}}, {"Stopway Length"}},
+    {"negative_clearway_from_a_worksheet_takeoff_2", T, 2, W::Worksheet, {}, {{5, "-1000"}}, {"Clearway"}},
+    {"negative_stopway_pasted_takeoff_3", T, 3, W::Pasted, {}, {{4, "-1"}}, {"Stopway Length"}},
+    // An obstacle lies beyond the runway and within 80000 ft, in every case.
+    {"obstacle_beyond_80000_typed_takeoff_1", T, 1, W::Typed, {{13, "100"}}, {{14, "90000"}},
+     {"Obstacle Distance"}, obstacle},
+    {"obstacle_on_the_runway_from_a_worksheet_takeoff_2", T, 2, W::Worksheet, {{13, "100"}}, {{14, "4000"}},
+     {"Obstacle Distance"}, obstacle},
+    {"obstacle_on_the_runway_from_the_file_takeoff_3", T, 3, W::SettingsFile, {{13, "100"}}, {{14, "5999"}},
+     {"Obstacle Distance"}, obstacle},
+    // A SID that descends is named as its gradient, in every case.
+    {"negative_sid_gradient_pasted_takeoff_1", T, 1, W::Pasted, {{12, "3000"}}, {{11, "-5"}}, {"SID Gradient"}, sid},
+    {"negative_sid_gradient_from_a_worksheet_takeoff_2", T, 2, W::Worksheet, {{12, "3000"}}, {{11, "-5"}},
+     {"SID Gradient"}, sid},
+    // A SID altitude at or below the field leaves its gradient unchecked.
+    {"sid_altitude_left_empty_from_the_file_takeoff_1", T, 1, W::SettingsFile, {{11, "5"}}, {{12, ""}},
+     {"SID Altitude"}, sid},
+    {"sid_altitude_at_the_field_typed_takeoff_2", T, 2, W::Typed, {{1, "1000"}, {11, "5"}}, {{12, "1000"}},
+     {"SID Altitude"}, sid},
+    {"sid_altitude_at_the_field_from_a_worksheet_takeoff_3", T, 3, W::Worksheet, {{11, "5"}},
+     {{1, "2000"}, {12, "2000"}}, {"SID Altitude"}, sid},
+    // A contaminant deeper than the charts go, or below nothing.
+    {"an_inch_of_standing_water_typed_takeoff_2", T, 2, W::Typed, {}, {{DepthBox, "1.0"}}, {"Contaminant Depth"},
+     runway(2)},
+    {"two_inches_of_slush_from_the_file_takeoff_1", T, 1, W::SettingsFile, {}, {{DepthBox, "2"}},
+     {"Contaminant Depth"}, runway(3)},
+    {"negative_depth_of_wet_snow_pasted_takeoff_3", T, 3, W::Pasted, {}, {{DepthBox, "-0.2"}},
+     {"Contaminant Depth"}, runway(4)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, GoNeverGreen, ::testing::ValuesIn(refusedRows),
+                         [](const ::testing::TestParamInfo<RefusedRow>& i) { return std::string(i.param.name); });
+
+// The base case of the table is computed in every case of both windows: each row is refused for
+// its own value alone.
+class GoBaseCase : public CaseGo {};
+
+TEST_P(GoBaseCase, IsComputed)
+{
+    const RefusedRow& r = GetParam();
+    cases::CaseForm& f = start(r);
+    f.goButton(r.column).click();
+    EXPECT_EQ(computed, 1);
+    EXPECT_EQ(f.resultBoxA(r.column).text().toStdString().find("Please check"), std::string::npos)
+        << f.resultBoxA(r.column).text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GoBaseCase,
+                         ::testing::Values(RefusedRow{"takeoff_1", T, 1, W::SettingsFile, {}, {}, {}},
+                                           RefusedRow{"takeoff_2", T, 2, W::SettingsFile, {}, {}, {}},
+                                           RefusedRow{"takeoff_3", T, 3, W::SettingsFile, {}, {}, {}},
+                                           RefusedRow{"landing_1", L, 1, W::SettingsFile, {}, {}, {}},
+                                           RefusedRow{"landing_2", L, 2, W::SettingsFile, {}, {}, {}},
+                                           RefusedRow{"landing_3", L, 3, W::SettingsFile, {}, {}, {}}),
+                         [](const ::testing::TestParamInfo<RefusedRow>& i) { return std::string(i.param.name); });
+
+}  // namespace

@@ -1,0 +1,178 @@
+// What case 1 of the takeoff and landing windows says after Go, through the aircraft's charts:
+// a climb gradient at or below zero is never green, a wet or contaminated runway is given no
+// less runway than dry (takeoff) or wet (landing), the landing climb weight is one the approach
+// climb allows, and the details say in plain words where a figure came from. One table over
+// both windows: each row types a case as a pilot does, presses Go and reads the label, box A
+// (and the case's kept text A, which the reports print) and the details window.
+#include "options_support.h"
+
+#include "windows/landing/formdetails.h"
+
+#include <array>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr ui::Color red = 0xFF;
+constexpr ui::Color green = 0x8000;
+
+struct VerdictRow {
+    std::string name;
+    MainWindow window;
+    std::array<const char*, 16> items;  // items 1..15 of case 1; index 0 unused
+    std::function<void(cases::CaseForm&)> options;
+    const char* caption;
+    ui::Color color;
+    std::vector<std::string> boxAHolds;
+    std::vector<std::string> detailsHold;
+    std::vector<std::string> detailsNever;
+};
+
+void PrintTo(const VerdictRow& r, std::ostream* os) { *os << r.name; }
+
+class Verdicts : public OptionsTest, public ::testing::WithParamInterface<VerdictRow> {
+protected:
+    cases::CaseForm& computed(const VerdictRow& row)
+    {
+        AppState& s = App();
+        s.MaxTOWeight = s.MaxLandWeight = 15000;
+        s.MinTOWeight = s.MinLandWeight = 10000;
+        s.FormInUse = row.window == MainWindow::Takeoff ? "Takeoff" : "Landing";
+        cases::CaseForm& f = row.window == MainWindow::Takeoff ? static_cast<cases::CaseForm&>(takeoff())
+                                                               : static_cast<cases::CaseForm&>(landing());
+        f.show();
+        for (int k = 1; k <= 15; ++k) f.inputs(1)(k).setText(row.items[k]);
+        if (row.options) row.options(f);
+        if (row.window == MainWindow::Takeoff) takeoff().CommandGo1.click();
+        else landing().CommandGo1.click();
+        return f;
+    }
+};
+
+TEST_P(Verdicts, LabelBoxAndDetails)
+{
+    const VerdictRow& row = GetParam();
+    cases::CaseForm& f = computed(row);
+    EXPECT_EQ(f.warningLabel(1).caption().toStdString(), row.caption);
+    EXPECT_EQ(f.warningLabel(1).foreColor(), row.color);
+    const std::string boxA = f.resultBoxA(1).text().toStdString();
+    // What the reports print: the case's kept text A.
+    const std::string& kept = row.window == MainWindow::Takeoff ? App().TOOutA1 : App().LandOutA1;
+    for (const std::string& h : row.boxAHolds) {
+        EXPECT_NE(boxA.find(h), std::string::npos) << h << "\n" << boxA;
+        EXPECT_NE(kept.find(h), std::string::npos) << h << "\n" << kept;
+    }
+
+    if (row.window == MainWindow::Takeoff) takeoff().mnuDetails.click();
+    else landing().mnuDetails.click();
+    ASSERT_TRUE(ui::formVisible<FormDetails>());
+    const std::string details = ui::form<FormDetails>().RTBoxDetails.text().toStdString();
+    EXPECT_EQ(details.rfind(row.window == MainWindow::Takeoff ? "TAKEOFF - 1\r\n\r\n" : "LANDING - 1\r\n\r\n", 0), 0u)
+        << details;
+    for (const std::string& h : row.detailsHold) EXPECT_NE(details.find(h), std::string::npos) << h << "\n" << details;
+    for (const std::string& n : row.detailsNever) EXPECT_EQ(details.find(n), std::string::npos) << n << "\n" << details;
+}
+
+Form1T& asTakeoff(cases::CaseForm& f) { return static_cast<Form1T&>(f); }
+Form1L& asLanding(cases::CaseForm& f) { return static_cast<Form1L&>(f); }
+
+// Takeoff case 1 at 9000 ft on a runway of 12028 ft, 29.92, calm.
+constexpr std::array<const char*, 16> highField = {"", "9000", "270", "12028", "0", "0", "0", "29.92", "10",
+                                                   "270", "0", "0", "0", "0", "0", "15000"};
+// A level runway of 7111 ft at 9070 ft (KTEX 27's elevation), 29.92, 0 degC, calm, 13500 lb.
+constexpr std::array<const char*, 16> highSnowField = {"", "9070", "270", "7111", "0", "0", "0", "29.92", "0",
+                                                "270", "0", "0", "0", "0", "0", "13500"};
+
+std::array<const char*, 16> withItem(std::array<const char*, 16> items, int k, const char* text)
+{
+    items[k] = text;
+    return items;
+}
+
+void antiIceOnFlapsUp(cases::CaseForm& f) { asTakeoff(f).OptionEAI2.setValue(true); }
+
+void flapsApproachBleedOnAntiIceUse(cases::CaseForm& f)
+{
+    Form1T& t = asTakeoff(f);
+    t.OptionFlaps2.setValue(true);
+    t.Option1Bld2.setValue(true);
+    t.OptionEAI2.setValue(true);
+    t.CheckWeight(1).setValue(1);
+}
+
+void compactedSnowFlapsApproachUse(cases::CaseForm& f)
+{
+    Form1T& t = asTakeoff(f);
+    t.Combo1.setListIndex(runway::CompactedSnow);
+    t.OptionFlaps2.setValue(true);
+    t.Option1Bld1.setValue(true);
+    t.CheckWeight(1).setValue(1);
+}
+
+// Landing case 1: a runway of 8000 ft heading 360, 29.92.
+std::array<const char*, 16> landingCase(const char* elevation, const char* oat, const char* windSpeed,
+                                        const char* weight)
+{
+    return {"", elevation, "360", "8000", "0", "0", "0", "29.92", oat, "360", windSpeed, "0", "0", "0", "0", weight};
+}
+
+void compactedSnowAntiIceOn(cases::CaseForm& f)
+{
+    asLanding(f).Combo1.setListIndex(runway::CompactedSnow);
+    asLanding(f).OptionEAI2.setValue(true);
+}
+
+void iceAccumulation(cases::CaseForm& f) { asLanding(f).OptionEAI3.setValue(true); }
+
+const VerdictRow verdictRows[] = {
+    {"takeoff_first_segment_below_zero_with_anti_ice_is_not_green", MainWindow::Takeoff, highField,
+     antiIceOnFlapsUp, "Please See Details", red, {" 1st Segment Gradient .... -0.2 (%)"},
+     {"1st Segment Gradient is Zero or Less (-0.2%)"}, {"Weight is not limited"}},
+    {"takeoff_flaps_approach_bleed_on_gradient_below_zero_at_the_entered_weight", MainWindow::Takeoff,
+     withItem(withItem(highField, 8, "20"), 15, "13500"), flapsApproachBleedOnAntiIceUse, "Please See Details", red,
+     {"Max TOW Allowed ....... 13500 (lb)"}, {"Segment Gradient is Zero or Less (-0.8%)"}, {"Weight is not limited"}},
+    {"takeoff_positive_gradients_keep_the_all_clear", MainWindow::Takeoff, withItem(highField, 1, "0"), nullptr,
+     "Weight Not Limited!", green, {"Max TOW Allowed ....... 15000 (lb)"}, {"Weight is not limited"},
+     {"Zero or Less", "Dry Runway"}},
+    {"takeoff_compacted_snow_gets_the_dry_field_length", MainWindow::Takeoff, highSnowField, compactedSnowFlapsApproachUse,
+     "Weight Not Limited!", green, {"T.O. Field Length .....  5031 (ft)"},
+     {"T.O. Field Length is the Dry Runway Field Length (Compacted Snow Chart: 4776 ft): a Wet or Contaminated "
+      "Runway Never Needs Less Than a Dry One"},
+     {"Max TOW Allowed is Limited"}},
+    {"takeoff_compacted_snow_weight_limited_by_the_dry_runway", MainWindow::Takeoff, withItem(highSnowField, 3, "4600"),
+     compactedSnowFlapsApproachUse, "Field Length Limited!", red, {"Max TOW Allowed ....... "},
+     {"T.O. Field Length is the Dry Runway Field Length (Compacted Snow Chart: ",
+      "Max TOW Allowed is Limited by the Dry Runway Field Length"},
+     {}},
+    {"landing_compacted_snow_gets_the_wet_distance", MainWindow::Landing, landingCase("710", "-8", "15", "14000"),
+     compactedSnowAntiIceOn, "Weight Not Limited!", green, {"Actual Landing Distance .. 2669 (ft)"},
+     {"Weight is not limited\r\n\r\nActual Landing Distance is the Wet Runway Distance (Compacted Snow Chart: 2467 "
+      "ft): a Contaminated Runway Never Needs Less Than a Wet One",
+      "Land. Distance Flaps UP is the Wet Runway Distance"},
+     {}},
+    {"landing_ice_accumulation_5000ft_0C_climb_weight_by_approach_gradient", MainWindow::Landing,
+     landingCase("5000", "0", "0", "15000"), iceAccumulation, "Please See Details", red,
+     {"Max. Wgt. by Climb Req.... 13355 (lb)"},
+     {"Max. Weight by Climb Requirement (13355 lb) is Set by the Approach Climb Gradient of 1.3%, Not by the "
+      "Climb-Limit Chart",
+      "Landing Weight (15000 lb) is More than Max. Weight by Climb Requirement (13355 lb)"},
+     {"Weight is not limited"}},
+    {"landing_ice_accumulation_8000ft_minus5C_climb_weight_by_approach_gradient", MainWindow::Landing,
+     landingCase("8000", "-5", "0", "15000"), iceAccumulation, "Please See Details", red,
+     {"Max. Wgt. by Climb Req.... 12593 (lb)"},
+     {"Max. Weight by Climb Requirement (12593 lb) is Set by the Approach Climb Gradient of 1.3%"},
+     {"Weight is not limited"}},
+    {"landing_ice_accumulation_10000ft_20C_no_weight_reaches_the_approach_gradient", MainWindow::Landing,
+     landingCase("10000", "20", "0", "12000"), iceAccumulation, "Please See Details", red,
+     {"Max. Wgt. by Climb Req.... < 10000 (lb)"},
+     {"Climb Limited!\r\nNo Landing Weight Down to 10000 lb Reaches an Approach Climb Gradient of 1.3%"},
+     {"Weight is not limited", "Set by the Approach Climb Gradient"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, Verdicts, ::testing::ValuesIn(verdictRows),
+                         [](const ::testing::TestParamInfo<VerdictRow>& i) { return i.param.name; });
+
+}  // namespace
