@@ -12,8 +12,8 @@
 
 #include "core/appstate.h"
 #include "performance/kernel/engine.h"
+#include "requests/caseoutcome.h"
 #include "windows/cases/casemenus.h"
-#include "windows/cases/caseoutcome.h"
 #include "windows/cases/casewindows.h"
 #include "windows/presentation/landscape.h"
 #include "windows/presentation/schemes.h"

@@ -5,7 +5,6 @@
 // specific gravity on the landing window).
 
 #include "core/appstate.h"
-#include "core/appstate.h"
 
 #include <string>
 
