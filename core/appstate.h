@@ -165,7 +165,7 @@ struct AppState {
     std::array<double, 11> BaggWeight{};
     double TotalSeatWeight = 0;
     double TotalBaggWeight = 0;
-    std::array<double, 4> WBFuel{};        // element 1: ramp fuel, lb
+    double WBFuel = 0;                     // ramp fuel, lb
     std::array<double, 4> WBFuelBurned{};  // element 1: taxi, element 2: trip, lb
     std::array<double, 26> TempSeatWeight{};  // station weights when the configuration
     std::array<double, 16> TempBaggWeight{};  // window was opened
@@ -173,10 +173,11 @@ struct AppState {
     // ("1:2"): its text, put back as it was; empty for a box read as a number.
     std::array<std::string, 26> TempSeatText{};
     std::array<std::string, 16> TempBaggText{};
-    std::array<double, 4> WBRampWeight{}, WBTOWeight{}, WBLandWeight{}, WBZFWeight{};
-    std::array<double, 4> WBRampCG{}, WBTOCG{}, WBLandCG{}, WBZFCG{};
-    std::array<double, 4> WBRampFwdLimit{}, WBTOFwdLimit{}, WBLandFwdLimit{}, WBZFFwdLimit{};
-    std::array<double, 4> WBRampAftLimit{}, WBTOAftLimit{}, WBLandAftLimit{}, WBZFAftLimit{};
+    // The weight (lb), CG and CG limits (in) of the ramp, takeoff, landing and zero-fuel states.
+    double WBRampWeight = 0, WBTOWeight = 0, WBLandWeight = 0, WBZFWeight = 0;
+    double WBRampCG = 0, WBTOCG = 0, WBLandCG = 0, WBZFCG = 0;
+    double WBRampFwdLimit = 0, WBTOFwdLimit = 0, WBLandFwdLimit = 0, WBZFFwdLimit = 0;
+    double WBRampAftLimit = 0, WBTOAftLimit = 0, WBLandAftLimit = 0, WBZFAftLimit = 0;
 
     // The boxes and check boxes of the takeoff, landing and enroute windows as the settings
     // file carries them between runs and windows: each window puts its controls here just

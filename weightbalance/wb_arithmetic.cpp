@@ -151,7 +151,7 @@ bool CalculateWB1(AppState& s)
         const double m = mzf + 100 * FuelMoment1(fuel, s.FuelDensity);
         return State{m / w, FwdCGlimit(w), AftCGlimit(w), w};
     };
-    const double ramp = s.WBFuel[1];
+    const double ramp = s.WBFuel;
     const State zf{mzf / wzf, FwdCGlimit(wzf), AftCGlimit(wzf), wzf};
     const State rampState = state(ramp);
     const State to = state(ramp - s.WBFuelBurned[1]);
@@ -169,9 +169,9 @@ bool CalculateWB1(AppState& s)
         aft = st.aft;
         weight = st.weight;
     };
-    put(zf, s.WBZFCG[1], s.WBZFFwdLimit[1], s.WBZFAftLimit[1], s.WBZFWeight[1]);
-    put(rampState, s.WBRampCG[1], s.WBRampFwdLimit[1], s.WBRampAftLimit[1], s.WBRampWeight[1]);
-    put(to, s.WBTOCG[1], s.WBTOFwdLimit[1], s.WBTOAftLimit[1], s.WBTOWeight[1]);
-    put(land, s.WBLandCG[1], s.WBLandFwdLimit[1], s.WBLandAftLimit[1], s.WBLandWeight[1]);
+    put(zf, s.WBZFCG, s.WBZFFwdLimit, s.WBZFAftLimit, s.WBZFWeight);
+    put(rampState, s.WBRampCG, s.WBRampFwdLimit, s.WBRampAftLimit, s.WBRampWeight);
+    put(to, s.WBTOCG, s.WBTOFwdLimit, s.WBTOAftLimit, s.WBTOWeight);
+    put(land, s.WBLandCG, s.WBLandFwdLimit, s.WBLandAftLimit, s.WBLandWeight);
     return true;
 }

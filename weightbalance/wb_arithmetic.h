@@ -22,7 +22,7 @@ double FuelMomentAt71(double fuelWeight);
 // Sum of BOW and the station weights in use (the zero-fuel weight).
 double ZeroFuelWeight(const AppState& s);
 
-// Computes the sixteen results (element 1 of the WB... arrays) from BOW, its arm, the
+// Computes the sixteen results (the WB... weights, CGs and limits) from BOW, its arm, the
 // station weights and arms in use, the fuel and the fuel density; nothing is rounded.
 // With a zero-fuel weight of 0 or less, or weights and arms whose sums leave the range of a
 // double, no CG exists: nothing is written and false is returned.

@@ -204,7 +204,7 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
     ui::TextBox* otherWeight = nullptr;
     if (computed) otherWeight = toTakeoff ? weightBox(ui::form<Form1L>()) : weightBox(ui::form<Form1T>());
     const QString otherWeightBefore = otherWeight ? otherWeight->text() : QString();
-    if (otherWeight) otherWeight->setText(q(NumText(toTakeoff ? s.WBLandWeight[1] : s.WBTOWeight[1])));
+    if (otherWeight) otherWeight->setText(q(NumText(toTakeoff ? s.WBLandWeight : s.WBTOWeight)));
     // The switch goes on only when both files are written; otherwise weight and balance
     // stays as it is, and the other window's weight as it was, for another try.
     const auto putBack = [&] {
@@ -226,7 +226,7 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
         return;
     }
     if (!computed) s.WBTransferWeight = 0;
-    else s.WBTransferWeight = toTakeoff ? s.WBTOWeight[1] : s.WBLandWeight[1];
+    else s.WBTransferWeight = toTakeoff ? s.WBTOWeight : s.WBLandWeight;
 
     showTarget(MainWindow::WB, to);
     // The target is visible now, so closing weight and balance does not end the program.

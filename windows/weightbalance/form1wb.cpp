@@ -198,12 +198,12 @@ void Form1WB::setFuelTips()
 void Form1WB::markerStartValues(double cg, double landingWeight)
 {
     AppState& s = App();
-    s.WBTOCG[1] = cg;
-    s.WBLandCG[1] = cg;
-    s.WBZFCG[1] = cg;
-    s.WBTOWeight[1] = s.MaxTOWeight;
-    s.WBLandWeight[1] = landingWeight;
-    s.WBZFWeight[1] = s.MaxZFWeight;
+    s.WBTOCG = cg;
+    s.WBLandCG = cg;
+    s.WBZFCG = cg;
+    s.WBTOWeight = s.MaxTOWeight;
+    s.WBLandWeight = landingWeight;
+    s.WBZFWeight = s.MaxZFWeight;
 }
 
 // Go steps 6 to 8: empty station boxes of the stations in use become "0", their weights are
@@ -323,23 +323,23 @@ void Form1WB::runGo()
         return wb::BoxNumber(u(box.text()));
     };
     const std::optional<double> ramp = fuel(TextFuel1);
-    if (ramp) s.WBFuel[1] = *ramp;
+    if (ramp) s.WBFuel = *ramp;
     const double fmax = maxRampFuel(s.FuelDensity);
-    if (!ramp || s.WBFuel[1] > fmax || s.WBFuel[1] < 0) {
+    if (!ramp || s.WBFuel > fmax || s.WBFuel < 0) {
         ui::msgBox("Please Correct Fuel amount! (" + num(fmax) + " lbs Max.)");
         TextFuel1.setFocus();
         return;
     }
     const std::optional<double> taxi = fuel(TextFuel2);
     if (taxi) s.WBFuelBurned[1] = *taxi;
-    if (!taxi || s.WBFuelBurned[1] > s.WBFuel[1] || s.WBFuelBurned[1] < 0) {
+    if (!taxi || s.WBFuelBurned[1] > s.WBFuel || s.WBFuelBurned[1] < 0) {
         ui::msgBox("Please Correct Taxi Fuel Burned");
         TextFuel2.setFocus();
         return;
     }
     const std::optional<double> trip = fuel(TextFuel3);
     if (trip) s.WBFuelBurned[2] = *trip;
-    if (!trip || s.WBFuelBurned[1] + s.WBFuelBurned[2] > s.WBFuel[1] || s.WBFuelBurned[2] < 0) {
+    if (!trip || s.WBFuelBurned[1] + s.WBFuelBurned[2] > s.WBFuel || s.WBFuelBurned[2] < 0) {
         ui::msgBox("Please Correct Trip Fuel Burned");
         TextFuel3.setFocus();
         return;
@@ -362,16 +362,16 @@ void Form1WB::runGo()
     m_computedLoading = loadingShown();
     DrawWeightLines1();
 
-    for (double* v : {&s.WBZFCG[1], &s.WBTOCG[1], &s.WBLandCG[1], &s.WBRampCG[1], &s.WBZFFwdLimit[1],
-                      &s.WBTOFwdLimit[1], &s.WBLandFwdLimit[1], &s.WBZFAftLimit[1], &s.WBTOAftLimit[1],
-                      &s.WBLandAftLimit[1]})
+    for (double* v : {&s.WBZFCG, &s.WBTOCG, &s.WBLandCG, &s.WBRampCG, &s.WBZFFwdLimit,
+                      &s.WBTOFwdLimit, &s.WBLandFwdLimit, &s.WBZFAftLimit, &s.WBTOAftLimit,
+                      &s.WBLandAftLimit})
         *v = RoundTenth(*v);
 
     showComputedResults();
-    if (s.WBRampWeight[1] > s.MaxRampWeight) {
-        const double excess = RoundTenth(s.WBRampWeight[1] - s.MaxRampWeight);
+    if (s.WBRampWeight > s.MaxRampWeight) {
+        const double excess = RoundTenth(s.WBRampWeight - s.MaxRampWeight);
         ui::msgBox("MAX. RAMP WEIGHT EXCEEDED BY " + num(excess) + " lbs\r\nCurrent Ramp Weight = " +
-                   num(s.WBRampWeight[1]) + " lb!");
+                   num(s.WBRampWeight) + " lb!");
     }
 
     if (visible()) TextSeat1(1).setFocus();
@@ -386,23 +386,23 @@ void Form1WB::showComputedResults()
                                                               &TextTOW, &TextLndW})
         c->setForeColor(normalText);
     LabelWarning.setVisible(false);
-    TextTOW.setText(num(RoundWhole(s.WBTOWeight[1])));
-    TextLndW.setText(num(RoundWhole(s.WBLandWeight[1])));
-    TextZFW.setText(num(RoundWhole(s.WBZFWeight[1])));
+    TextTOW.setText(num(RoundWhole(s.WBTOWeight)));
+    TextLndW.setText(num(RoundWhole(s.WBLandWeight)));
+    TextZFW.setText(num(RoundWhole(s.WBZFWeight)));
 
-    if (s.WBTOWeight[1] > s.MaxTOWeight) {
+    if (s.WBTOWeight > s.MaxTOWeight) {
         LabelWarning.setVisible(true);
         TextTOW.setForeColor(red);
     }
-    if (s.WBLandWeight[1] > s.MaxLandWeight) {
+    if (s.WBLandWeight > s.MaxLandWeight) {
         LabelWarning.setVisible(true);
         TextLndW.setForeColor(red);
     }
-    if (s.WBZFWeight[1] > s.MaxZFWeight) {
+    if (s.WBZFWeight > s.MaxZFWeight) {
         LabelWarning.setVisible(true);
         TextZFW.setForeColor(red);
     }
-    if (s.WBRampWeight[1] > s.MaxRampWeight) LabelWarning.setVisible(true);
+    if (s.WBRampWeight > s.MaxRampWeight) LabelWarning.setVisible(true);
 
     // A CG that is not within its limits, a CG that is no number included, is marked.
     auto checkCG = [this](double cg, double fwd, double aft, ui::Label& legend) {
@@ -411,9 +411,9 @@ void Form1WB::showComputedResults()
             legend.setForeColor(red);
         }
     };
-    checkCG(s.WBZFCG[1], s.WBZFFwdLimit[1], s.WBZFAftLimit[1], LabelLegend3);
-    checkCG(s.WBTOCG[1], s.WBTOFwdLimit[1], s.WBTOAftLimit[1], LabelLegend1);
-    checkCG(s.WBLandCG[1], s.WBLandFwdLimit[1], s.WBLandAftLimit[1], LabelLegend2);
+    checkCG(s.WBZFCG, s.WBZFFwdLimit, s.WBZFAftLimit, LabelLegend3);
+    checkCG(s.WBTOCG, s.WBTOFwdLimit, s.WBTOAftLimit, LabelLegend1);
+    checkCG(s.WBLandCG, s.WBLandFwdLimit, s.WBLandAftLimit, LabelLegend2);
 }
 
 void Form1WB::showResultsOfLoading()
@@ -496,12 +496,12 @@ void Form1WB::ResetView()
 {
     AppState& s = App();
     m_computedLoading.reset();
-    s.WBTOCG[1] = 35.0;
-    s.WBLandCG[1] = 35.0;
-    s.WBZFCG[1] = 35.0;
-    s.WBTOWeight[1] = s.MaxTOWeight;
-    s.WBLandWeight[1] = s.MaxLandWeight;
-    s.WBZFWeight[1] = s.MaxZFWeight;
+    s.WBTOCG = 35.0;
+    s.WBLandCG = 35.0;
+    s.WBZFCG = 35.0;
+    s.WBTOWeight = s.MaxTOWeight;
+    s.WBLandWeight = s.MaxLandWeight;
+    s.WBZFWeight = s.MaxZFWeight;
     LabelLegend1.setCaption(QString::fromLatin1(LegendTakeoff) + " - " + " in.");
     LabelLegend2.setCaption(QString::fromLatin1(LegendLanding) + " - " + " in.");
     LabelLegend3.setCaption(QString::fromLatin1(LegendZeroFuel) + " - " + " in.");
