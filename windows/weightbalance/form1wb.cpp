@@ -58,11 +58,11 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
     FrameCGenv1.setBackColor(0xFFFFFF);
     FrameBOW.move(250, 500, 2900, 855);
 
-    for (int i = 1; i <= 24; ++i) {
+    for (int i = 1; i <= MaxSeats; ++i) {
         LabelSeat1.load(i, FrameLoad1);
         TextSeat1.load(i, FrameLoad1);
     }
-    for (int j = 1; j <= 10; ++j) {
+    for (int j = 1; j <= MaxBaggs; ++j) {
         LabelBagg1.load(j, FrameBags1);
         TextBagg1.load(j, FrameBags1);
     }
@@ -136,8 +136,8 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
     // Every change of an entry the results were computed from takes them off the screen (and
     // an entry typed back as it was computed brings them back).
     std::vector<ui::TextBox*> entries{&TextBOW, &TextBOWarm, &TextFuel1, &TextFuel2, &TextFuel3};
-    for (int i = 1; i <= 24; ++i) entries.push_back(&TextSeat1(i));
-    for (int j = 1; j <= 10; ++j) entries.push_back(&TextBagg1(j));
+    for (int i = 1; i <= MaxSeats; ++i) entries.push_back(&TextSeat1(i));
+    for (int j = 1; j <= MaxBaggs; ++j) entries.push_back(&TextBagg1(j));
     for (ui::TextBox* t : entries) {
         t->onChange = [this, earlier = t->onChange] {
             if (earlier) earlier();
@@ -178,8 +178,8 @@ std::vector<QString> Form1WB::loadingShown() const
     const std::optional<double> typed = wb::BoxNumber(u(Combo1Text()));
     std::vector<QString> loading{q(s.ConfigName), num(s.FuelDensity), typed ? num(*typed) : Combo1Text(),
                                  num(s.NumSeats), num(s.NumBaggs), TextBOW.text(), TextBOWarm.text()};
-    for (int i = 1; i <= s.NumSeats && i <= 24; ++i) loading.push_back(TextSeat1(i).text());
-    for (int j = 1; j <= s.NumBaggs && j <= 10; ++j) loading.push_back(TextBagg1(j).text());
+    for (int i = 1; i <= s.NumSeats && i <= MaxSeats; ++i) loading.push_back(TextSeat1(i).text());
+    for (int j = 1; j <= s.NumBaggs && j <= MaxBaggs; ++j) loading.push_back(TextBagg1(j).text());
     for (const ui::TextBox* t : {&TextFuel1, &TextFuel2, &TextFuel3}) loading.push_back(t->text());
     return loading;
 }
@@ -213,12 +213,12 @@ bool Form1WB::readStations(bool fillEmpty)
 {
     AppState& s = App();
     if (fillEmpty) {
-        for (int i = 1; i <= s.NumSeats && i <= 24; ++i)
+        for (int i = 1; i <= s.NumSeats && i <= MaxSeats; ++i)
             if (TextSeat1(i).text().isEmpty()) TextSeat1(i).setText("0");
-        for (int j = 1; j <= s.NumBaggs && j <= 10; ++j)
+        for (int j = 1; j <= s.NumBaggs && j <= MaxBaggs; ++j)
             if (TextBagg1(j).text().isEmpty()) TextBagg1(j).setText("0");
     }
-    for (int i = 1; i <= s.NumSeats && i <= 24; ++i) {
+    for (int i = 1; i <= s.NumSeats && i <= MaxSeats; ++i) {
         const auto v = wb::BoxNumber(u(TextSeat1(i).text()));
         if (!v || *v < 0) {
             ui::msgBox(QStringLiteral("Please Correct Seat Weight #%1").arg(i));
@@ -227,7 +227,7 @@ bool Form1WB::readStations(bool fillEmpty)
         }
         s.SeatWeight[i] = *v;
     }
-    for (int j = 1; j <= s.NumBaggs && j <= 10; ++j) {
+    for (int j = 1; j <= s.NumBaggs && j <= MaxBaggs; ++j) {
         const auto v = wb::BoxNumber(u(TextBagg1(j).text()));
         if (!v || *v < 0) {
             ui::msgBox(QStringLiteral("Please Correct Baggage Weight #%1").arg(j));
@@ -237,9 +237,9 @@ bool Form1WB::readStations(bool fillEmpty)
         s.BaggWeight[j] = *v;
     }
     s.TotalSeatWeight = 0;
-    for (int i = 1; i <= s.NumSeats && i <= 24; ++i) s.TotalSeatWeight += s.SeatWeight[i];
+    for (int i = 1; i <= s.NumSeats && i <= MaxSeats; ++i) s.TotalSeatWeight += s.SeatWeight[i];
     s.TotalBaggWeight = 0;
-    for (int j = 1; j <= s.NumBaggs && j <= 10; ++j) s.TotalBaggWeight += s.BaggWeight[j];
+    for (int j = 1; j <= s.NumBaggs && j <= MaxBaggs; ++j) s.TotalBaggWeight += s.BaggWeight[j];
     return true;
 }
 
@@ -248,12 +248,12 @@ bool Form1WB::readStations(bool fillEmpty)
 bool Form1WB::armsRead()
 {
     const AppState& s = App();
-    for (int i = 1; i <= s.NumSeats && i <= 24; ++i)
+    for (int i = 1; i <= s.NumSeats && i <= MaxSeats; ++i)
         if (m_unreadSeatArm[i]) {
             ui::msgBox(QStringLiteral("Error - Seat Arm #%1").arg(i));
             return false;
         }
-    for (int j = 1; j <= s.NumBaggs && j <= 10; ++j)
+    for (int j = 1; j <= s.NumBaggs && j <= MaxBaggs; ++j)
         if (m_unreadBaggArm[j]) {
             ui::msgBox(QStringLiteral("Error - Baggage Arm #%1").arg(j));
             return false;
@@ -434,8 +434,8 @@ void Form1WB::showResultsOfLoading()
 void Form1WB::CommandClear1_Click()
 {
     const AppState& s = App();
-    for (int i = 1; i <= s.NumSeats && i <= 24; ++i) TextSeat1(i).setText("0");
-    for (int j = 1; j <= s.NumBaggs && j <= 10; ++j) TextBagg1(j).setText("0");
+    for (int i = 1; i <= s.NumSeats && i <= MaxSeats; ++i) TextSeat1(i).setText("0");
+    for (int j = 1; j <= s.NumBaggs && j <= MaxBaggs; ++j) TextBagg1(j).setText("0");
     for (ui::TextBox* t : {&TextFuel1, &TextFuel2, &TextFuel3}) t->setText("0");
     LabelWarning.setVisible(false);
     WBfresh = true;

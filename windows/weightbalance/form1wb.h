@@ -4,6 +4,7 @@
 // small and medium layouts with day and night colours, the menus with the window switches
 // and the keyboard moves of the boxes.
 
+#include "core/stations.h"
 #include "windows/weightbalance/graphitems.h"
 #include "weightbalance/wb_files.h"
 #include "windows/ui/controlarray.h"
@@ -227,8 +228,8 @@ private:
     // Arm lines of the configuration file that are not one number ("129,5"), by station: no
     // arm is taken from them, Go refuses a station in use that has one, and the file keeps
     // the text when it is written again.
-    std::array<std::optional<std::string>, 25> m_unreadSeatArm;
-    std::array<std::optional<std::string>, 11> m_unreadBaggArm;
+    std::array<std::optional<std::string>, MaxSeats + 1> m_unreadSeatArm;
+    std::array<std::optional<std::string>, MaxBaggs + 1> m_unreadBaggArm;
     bool armsRead();
 
     void setFuelTips();

@@ -43,16 +43,16 @@ std::optional<QString> Form1WB::WriteCurrentSettings(bool* fileKept)
     wb::LineWriter w;
     w.text(u(TextBOW.text()));
     w.text(u(TextBOWarm.text()));
-    for (int i = 1; i <= 24; ++i) w.text(u(TextSeat1(i).text()));
-    for (int i = 1; i <= 24; ++i) w.text(u(LabelSeat1(i).caption()));
+    for (int i = 1; i <= MaxSeats; ++i) w.text(u(TextSeat1(i).text()));
+    for (int i = 1; i <= MaxSeats; ++i) w.text(u(LabelSeat1(i).caption()));
     // An arm line that could not be read keeps its text; the arm in use is not its value.
-    for (int i = 1; i <= 24; ++i) {
+    for (int i = 1; i <= MaxSeats; ++i) {
         if (m_unreadSeatArm[i]) w.text(*m_unreadSeatArm[i]);
         else w.number(s.SeatArm[i]);
     }
-    for (int j = 1; j <= 10; ++j) w.text(u(TextBagg1(j).text()));
-    for (int j = 1; j <= 10; ++j) w.text(u(LabelBagg1(j).caption()));
-    for (int j = 1; j <= 10; ++j) {
+    for (int j = 1; j <= MaxBaggs; ++j) w.text(u(TextBagg1(j).text()));
+    for (int j = 1; j <= MaxBaggs; ++j) w.text(u(LabelBagg1(j).caption()));
+    for (int j = 1; j <= MaxBaggs; ++j) {
         if (m_unreadBaggArm[j]) w.text(*m_unreadBaggArm[j]);
         else w.number(s.BaggArm[j]);
     }
@@ -95,7 +95,7 @@ bool readWhole(const wb::Lines& lines)
     if (static_cast<int>(lines.size()) != wb::ConfigLineCount + 1) return false;
     for (int n = 1; n <= wb::ConfigLineCount; ++n)
         if (!wb::LineValue(lines, n)) return false;
-    return countOf(lines, wb::LineNumSeats, 24) && countOf(lines, wb::LineNumBaggs, 10);
+    return countOf(lines, wb::LineNumSeats, MaxSeats) && countOf(lines, wb::LineNumBaggs, MaxBaggs);
 }
 
 }  // namespace
@@ -162,17 +162,17 @@ void Form1WB::LoadCurrentSettings()
     };
     text(wb::LineBOW, TextBOW);
     text(wb::LineBOWarm, TextBOWarm);
-    for (int i = 1; i <= 24; ++i) text(wb::SeatWeightLine(i), TextSeat1(i));
-    for (int i = 1; i <= 24; ++i) caption(wb::SeatNameLine(i), LabelSeat1(i));
-    for (int i = 1; i <= 24; ++i) arm(wb::SeatArmLine(i), s.SeatArm[i], m_unreadSeatArm[i]);
-    for (int j = 1; j <= 10; ++j) text(wb::BaggWeightLine(j), TextBagg1(j));
-    for (int j = 1; j <= 10; ++j) caption(wb::BaggNameLine(j), LabelBagg1(j));
-    for (int j = 1; j <= 10; ++j) arm(wb::BaggArmLine(j), s.BaggArm[j], m_unreadBaggArm[j]);
+    for (int i = 1; i <= MaxSeats; ++i) text(wb::SeatWeightLine(i), TextSeat1(i));
+    for (int i = 1; i <= MaxSeats; ++i) caption(wb::SeatNameLine(i), LabelSeat1(i));
+    for (int i = 1; i <= MaxSeats; ++i) arm(wb::SeatArmLine(i), s.SeatArm[i], m_unreadSeatArm[i]);
+    for (int j = 1; j <= MaxBaggs; ++j) text(wb::BaggWeightLine(j), TextBagg1(j));
+    for (int j = 1; j <= MaxBaggs; ++j) caption(wb::BaggNameLine(j), LabelBagg1(j));
+    for (int j = 1; j <= MaxBaggs; ++j) arm(wb::BaggArmLine(j), s.BaggArm[j], m_unreadBaggArm[j]);
     text(wb::FuelLine(1), TextFuel1);
     text(wb::FuelLine(2), TextFuel2);
     text(wb::FuelLine(3), TextFuel3);
-    if (const auto n = countOf(*lines, wb::LineNumSeats, 24)) s.NumSeats = *n;
-    if (const auto n = countOf(*lines, wb::LineNumBaggs, 10)) s.NumBaggs = *n;
+    if (const auto n = countOf(*lines, wb::LineNumSeats, MaxSeats)) s.NumSeats = *n;
+    if (const auto n = countOf(*lines, wb::LineNumBaggs, MaxBaggs)) s.NumBaggs = *n;
     m_loadsOf = s.ConfigName;
 }
 
@@ -203,18 +203,18 @@ void Form1WB::SwitchWBtoNewTail()
     };
     text(wb::LineBOW, TextBOW);
     text(wb::LineBOWarm, TextBOWarm);
-    for (int i = 1; i <= 24; ++i) text(wb::SeatWeightLine(i), TextSeat1(i));
-    for (int i = 1; i <= 24; ++i) name(wb::SeatNameLine(i), config.NameSeat1(i), LabelSeat1(i));
-    for (int j = 1; j <= 10; ++j) text(wb::BaggWeightLine(j), TextBagg1(j));
-    for (int j = 1; j <= 10; ++j) name(wb::BaggNameLine(j), config.NameBagg1(j), LabelBagg1(j));
+    for (int i = 1; i <= MaxSeats; ++i) text(wb::SeatWeightLine(i), TextSeat1(i));
+    for (int i = 1; i <= MaxSeats; ++i) name(wb::SeatNameLine(i), config.NameSeat1(i), LabelSeat1(i));
+    for (int j = 1; j <= MaxBaggs; ++j) text(wb::BaggWeightLine(j), TextBagg1(j));
+    for (int j = 1; j <= MaxBaggs; ++j) name(wb::BaggNameLine(j), config.NameBagg1(j), LabelBagg1(j));
     text(wb::FuelLine(1), TextFuel1);
     text(wb::FuelLine(2), TextFuel2);
     text(wb::FuelLine(3), TextFuel3);
-    if (const auto n = countOf(*lines, wb::LineNumSeats, 24)) {
+    if (const auto n = countOf(*lines, wb::LineNumSeats, MaxSeats)) {
         s.NumSeats = *n;
         config.Text2.setText(QString::number(*n));
     }
-    if (const auto n = countOf(*lines, wb::LineNumBaggs, 10)) {
+    if (const auto n = countOf(*lines, wb::LineNumBaggs, MaxBaggs)) {
         s.NumBaggs = *n;
         config.Text1.setText(QString::number(*n));
     }
