@@ -107,7 +107,9 @@ AppState workedExample()
 TEST(CalculateWB1, WorkedExample)
 {
     AppState s = workedExample();
-    ASSERT_TRUE(CalculateWB1(s));
+    const std::optional<wb::Figures> figures = CalculateWB1(s);
+    ASSERT_TRUE(figures);
+    wb::StoreFigures(s, *figures);
     EXPECT_DOUBLE_EQ(s.WBZFWeight, 9500);
     EXPECT_NEAR(s.WBZFCG, 198.526, 5e-4);
     EXPECT_DOUBLE_EQ(s.WBRampWeight, 11500);
@@ -129,7 +131,9 @@ TEST(CalculateWB1, StationsBeyondTheCountsInUseAreNotLoaded)
     s.SeatArm[2] = 100;
     s.BaggWeight[2] = 5000;
     s.BaggArm[2] = 400;
-    ASSERT_TRUE(CalculateWB1(s));
+    const std::optional<wb::Figures> figures = CalculateWB1(s);
+    ASSERT_TRUE(figures);
+    wb::StoreFigures(s, *figures);
     EXPECT_DOUBLE_EQ(s.WBZFWeight, 9500);
 }
 
@@ -141,7 +145,9 @@ TEST(CalculateWB1, EmptyStationsGiveTheBOWAndItsArm)
     s.NumSeats = 24;
     s.NumBaggs = 10;
     s.FuelDensity = 6.7;
-    ASSERT_TRUE(CalculateWB1(s));
+    const std::optional<wb::Figures> figures = CalculateWB1(s);
+    ASSERT_TRUE(figures);
+    wb::StoreFigures(s, *figures);
     EXPECT_DOUBLE_EQ(s.WBZFWeight, 9250);
     EXPECT_NEAR(s.WBZFCG, 198.2, 1e-12);
     EXPECT_NEAR(s.WBLandCG, 198.2, 1e-12);  // no fuel left adds no moment

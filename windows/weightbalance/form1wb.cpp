@@ -349,7 +349,8 @@ void Form1WB::runGo()
 
     // With no weight at all, or arms and weights beyond any aircraft's whose moments leave
     // the range of numbers, there is no CG to compute or draw.
-    if (!CalculateWB1(s)) {
+    const std::optional<wb::Figures> figures = CalculateWB1(s);
+    if (!figures) {
         if (ZeroFuelWeight(s) > 0) {
             ui::msgBox(NoCGMessage);
             TextBOWarm.setFocus();
@@ -359,6 +360,7 @@ void Form1WB::runGo()
         }
         return;
     }
+    wb::StoreFigures(s, *figures);
     m_computedLoading = loadingShown();
     DrawWeightLines1();
 
