@@ -7,6 +7,7 @@
 #include "core/stations.h"
 #include "windows/weightbalance/graphitems.h"
 #include "weightbalance/wb_files.h"
+#include "weightbalance/wb_request.h"
 #include "windows/ui/controlarray.h"
 #include "windows/ui/controls.h"
 #include "windows/ui/form.h"
@@ -72,7 +73,7 @@ public:
     // what the file holds when a write in place could not put its old bytes back).
     static QString CabinUnsavedMessage(const std::filesystem::path& path, const FileWriteError& failure);
     // The message of a Go whose arms and weights give moments beyond the range of numbers.
-    static constexpr const char* NoCGMessage = "No CG Can Be Computed! Please Check the Arms and Weights.";
+    static constexpr const char* NoCGMessage = wb::NoCGMessage;
     void SwitchWBtoNewTail();
     // The fuel boxes as they were typed when the configuration window opened (its reading of
     // the file shows the file's fuel there meanwhile).
@@ -230,19 +231,24 @@ private:
     // the text when it is written again.
     std::array<std::optional<std::string>, MaxSeats + 1> m_unreadSeatArm;
     std::array<std::optional<std::string>, MaxBaggs + 1> m_unreadBaggArm;
-    bool armsRead();
 
     void setFuelTips();
-    bool takeTypedDensity();
     // The weight boxes, their marks, the warning and the legends for the loading on screen:
     // the results of its Go, or no figures at all when it was not computed.
     void showResultsOfLoading();
-    void showComputedResults();  // Go steps 15 to 17, without the ramp message
+    void showComputedResults();  // the weight boxes and marks of the results kept
     void writeLegends();
     void showMarkers();
+    // The Go: the boxes read into an entry, the request, the outcome shown.
     void runGo();
+    wb::GoEntry goEntry() const;
+    wb::StationEntry stationEntry() const;
+    void showStationEntry(const wb::StationEntry& entry);
+    // A message and where the focus goes after it.
+    void say(const wb::Said& said);
+    // The weight boxes and legends in the normal text colour.
+    void clearMarks();
     void markerStartValues(double cg, double landingWeight);
-    bool readStations(bool fillEmpty);  // Go steps 6 to 8
     void layout(bool medium);
     void pageHeightAndScrollBar(bool medium);
     void applyColours(bool night);
