@@ -7,6 +7,7 @@
 
 #include "core/stations.h"
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -57,6 +58,18 @@ Lines ParseValueLines(std::string_view bytes, int maxLines);
 
 // The value of line n, when the file has it and it could be read.
 const std::string* LineValue(const Lines& lines, int n);
+
+// A cabin file as the weight-and-balance window takes it: each value is absent when its line
+// is missing or could not be read; a station count is absent unless it is a whole number of
+// the stations the window has, from 1.
+struct CabinRecord {
+    std::optional<std::string> bow, bowArm;
+    std::array<std::optional<std::string>, MaxSeats + 1> seatWeight, seatName, seatArm;  // index 0 unused
+    std::array<std::optional<std::string>, MaxBaggs + 1> baggWeight, baggName, baggArm;
+    std::array<std::optional<std::string>, 3> fuel;  // ramp fuel, taxi fuel burned, trip fuel burned
+    std::optional<int> numSeats, numBaggs;
+};
+CabinRecord ReadCabinRecord(const Lines& lines);
 
 // Encoded lines, collected in order and written as one file.
 class LineWriter {

@@ -75,6 +75,8 @@ public:
     // The message of a Go whose arms and weights give moments beyond the range of numbers.
     static constexpr const char* NoCGMessage = wb::NoCGMessage;
     void SwitchWBtoNewTail();
+    // The station weights and fuel of a cabin file, each in its box.
+    void ShowStationLoads(const wb::CabinRecord& cabin);
     // The fuel boxes as they were typed when the configuration window opened (its reading of
     // the file shows the file's fuel there meanwhile).
     void RestoreTypedFuel();
@@ -219,6 +221,11 @@ private:
     // hold the values of the window's load.
     std::optional<std::string> m_loadsOf;
     bool loadsOfAnotherCabin() const;
+    // A cabin file read into a record, then shown and taken into the shared state.
+    void showCabinLoads(const wb::CabinRecord& cabin);
+    void showStationNames(const wb::CabinRecord& cabin);
+    void takeArms(const wb::CabinRecord& cabin);
+    void takeCounts(const wb::CabinRecord& cabin);
     // The fuel boxes as typed when the configuration window opened, put back when it closes.
     std::optional<std::array<QString, 3>> m_typedFuel;
 

@@ -151,34 +151,34 @@ void FormWBconfig::readCabinFile(bool withLoads)
     Form1WB& w = ui::form<Form1WB>();
     const auto lines = w.ReadCabinFile();
     if (!lines) return;
+    const wb::CabinRecord cabin = wb::ReadCabinRecord(*lines);
+    auto show = [](ui::TextBox& box, const std::optional<std::string>& v) {
+        if (v) box.setText(q(*v));
+    };
+    show(TextBOW, cabin.bow);
+    show(TextBOWarm, cabin.bowArm);
+    for (int i = 1; i <= MaxSeats; ++i) show(TextSeat1(i), cabin.seatArm[i]);
+    for (int j = 1; j <= MaxBaggs; ++j) show(TextBagg1(j), cabin.baggArm[j]);
+    ShowCabinNames(cabin);
+    if (!withLoads) return;
+    // The loads go into the weight-and-balance window's boxes, which it fills itself; the
+    // counts in use follow them.
+    w.ShowStationLoads(cabin);
     AppState& s = App();
-    auto text = [&](int line, ui::TextBox& box) {
-        if (const std::string* v = wb::LineValue(*lines, line)) box.setText(q(*v));
-    };
-    auto load = [&](int line, ui::TextBox& box) {
-        if (withLoads) text(line, box);
-    };
-    text(wb::LineBOW, TextBOW);
-    text(wb::LineBOWarm, TextBOWarm);
-    for (int i = 1; i <= MaxSeats; ++i) load(wb::SeatWeightLine(i), w.TextSeat1(i));
-    for (int i = 1; i <= MaxSeats; ++i) text(wb::SeatNameLine(i), NameSeat1(i));
-    for (int i = 1; i <= MaxSeats; ++i) text(wb::SeatArmLine(i), TextSeat1(i));
-    for (int j = 1; j <= MaxBaggs; ++j) load(wb::BaggWeightLine(j), w.TextBagg1(j));
-    for (int j = 1; j <= MaxBaggs; ++j) text(wb::BaggNameLine(j), NameBagg1(j));
-    for (int j = 1; j <= MaxBaggs; ++j) text(wb::BaggArmLine(j), TextBagg1(j));
-    load(wb::FuelLine(1), w.TextFuel1);
-    load(wb::FuelLine(2), w.TextFuel2);
-    load(wb::FuelLine(3), w.TextFuel3);
-    auto count = [&](int line, int most, int& target, ui::TextBox& box) {
-        const std::string* v = wb::LineValue(*lines, line);
-        const auto n = v ? wb::WholeNumber(*v) : std::nullopt;
-        // A count no window can show is left out, as the weight-and-balance window leaves it.
-        if (!n || *n < 1 || *n > most) return;
-        if (withLoads) target = *n;
-        box.setText(QString::number(*n));
-    };
-    count(wb::LineNumSeats, MaxSeats, s.NumSeats, Text2);
-    count(wb::LineNumBaggs, MaxBaggs, s.NumBaggs, Text1);
+    if (cabin.numSeats) s.NumSeats = *cabin.numSeats;
+    if (cabin.numBaggs) s.NumBaggs = *cabin.numBaggs;
+}
+
+// The station names and counts of a cabin file in this window's boxes. A count no window can
+// show is left out, as the weight-and-balance window leaves it.
+void FormWBconfig::ShowCabinNames(const wb::CabinRecord& cabin)
+{
+    for (int i = 1; i <= MaxSeats; ++i)
+        if (cabin.seatName[i]) NameSeat1(i).setText(q(*cabin.seatName[i]));
+    for (int j = 1; j <= MaxBaggs; ++j)
+        if (cabin.baggName[j]) NameBagg1(j).setText(q(*cabin.baggName[j]));
+    if (cabin.numSeats) Text2.setText(QString::number(*cabin.numSeats));
+    if (cabin.numBaggs) Text1.setText(QString::number(*cabin.numBaggs));
 }
 
 bool FormWBconfig::SaveWBsettings()

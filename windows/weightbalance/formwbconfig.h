@@ -10,6 +10,10 @@
 #include <filesystem>
 #include <optional>
 
+namespace wb {
+struct CabinRecord;
+}
+
 class FormWBconfig : public ui::Form {
 public:
     FormWBconfig();
@@ -30,6 +34,8 @@ public:
     bool SaveWBsettings();
     void UpdateFormWB();
     void MakeWBbackup();
+    // The station names and counts of a cabin file, shown in this window's boxes.
+    void ShowCabinNames(const wb::CabinRecord& cabin);
 
     ui::Label LabelTitle{*this, "LabelTitle"};
     ui::Label Label1{*this, "Label1"};
