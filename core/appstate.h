@@ -166,7 +166,7 @@ struct AppState {
     double TotalSeatWeight = 0;
     double TotalBaggWeight = 0;
     double WBFuel = 0;                     // ramp fuel, lb
-    std::array<double, 4> WBFuelBurned{};  // element 1: taxi, element 2: trip, lb
+    std::array<double, 3> WBFuelBurned{};  // element 1: taxi, element 2: trip, lb (0 unused, as the stations)
     std::array<double, MaxSeats + 1> TempSeatWeight{};  // station weights when the configuration
     std::array<double, MaxBaggs + 1> TempBaggWeight{};  // window was opened
     // A station weight box that held no number when the configuration window was opened
