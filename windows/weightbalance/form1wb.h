@@ -77,9 +77,12 @@ public:
     void SwitchWBtoNewTail();
     // The station weights and fuel of a cabin file, each in its box.
     void ShowStationLoads(const wb::CabinRecord& cabin);
-    // The fuel boxes as they were typed when the configuration window opened (its reading of
-    // the file shows the file's fuel there meanwhile).
-    void RestoreTypedFuel();
+    // The station weights and fuel as they were typed when the configuration window opened
+    // (its reading of the file shows the file's loads there meanwhile).
+    void RestoreTypedLoads();
+    // A cabin file just saved by the configuration window: its B.O.W., loads and station
+    // names in this window's boxes, its counts in use.
+    void ShowSavedCabin(const wb::CabinRecord& cabin);
     // Re-reads the cabin configuration in use, sets the caption and takes the window
     // position handed over by the window switched from, then lays the window out.
     void SameAsFormLoad();

@@ -154,6 +154,15 @@ void Form1WB::showCabinLoads(const wb::CabinRecord& cabin)
     ShowStationLoads(cabin);
 }
 
+void Form1WB::ShowSavedCabin(const wb::CabinRecord& cabin)
+{
+    showCabinLoads(cabin);
+    showStationNames(cabin);
+    AppState& s = App();
+    if (cabin.numSeats) s.NumSeats = *cabin.numSeats;
+    if (cabin.numBaggs) s.NumBaggs = *cabin.numBaggs;
+}
+
 void Form1WB::ShowStationLoads(const wb::CabinRecord& cabin)
 {
     for (int i = 1; i <= MaxSeats; ++i) showValue(TextSeat1(i), cabin.seatWeight[i]);

@@ -3,6 +3,7 @@
 #include "windows/weightbalance/form1wb.h"
 
 #include "core/appstate.h"
+#include "core/numbers.h"
 #include "windows/weightbalance/formwbconfig.h"
 #include "weightbalance/wb_files.h"
 #include "windows/presentation/services.h"
@@ -98,8 +99,14 @@ void Form1WB::mnuWBconfig_Click()
     config.LoadWBsettings();
 }
 
-void Form1WB::RestoreTypedFuel()
+void Form1WB::RestoreTypedLoads()
 {
+    const AppState& s = App();
+    auto back = [](ui::TextBox& box, double weight, const std::string& text) {
+        box.setText(QString::fromStdString(text.empty() ? NumText(weight) : text));
+    };
+    for (int k = 1; k <= s.NumSeats && k <= MaxSeats; ++k) back(TextSeat1(k), s.TempSeatWeight[k], s.TempSeatText[k]);
+    for (int k = 1; k <= s.NumBaggs && k <= MaxBaggs; ++k) back(TextBagg1(k), s.TempBaggWeight[k], s.TempBaggText[k]);
     if (!m_typedFuel) return;
     TextFuel1.setText((*m_typedFuel)[0]);
     TextFuel2.setText((*m_typedFuel)[1]);

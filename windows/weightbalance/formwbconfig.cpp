@@ -235,31 +235,12 @@ void FormWBconfig::UpdateFormWB()
     Form1WB& w = ui::form<Form1WB>();
     if (CurrentConfigFile()) {
         if (const auto lines = w.ReadCabinFile()) {
-            AppState& s = App();
-            auto text = [&](int line, ui::TextBox& box) {
-                if (const std::string* v = wb::LineValue(*lines, line)) box.setText(q(*v));
-            };
-            auto caption = [&](int line, ui::Label& label) {
-                if (const std::string* v = wb::LineValue(*lines, line)) label.setCaption(q(*v));
-            };
-            text(wb::LineBOW, w.TextBOW);
-            text(wb::LineBOWarm, w.TextBOWarm);
-            for (int i = 1; i <= MaxSeats; ++i) text(wb::SeatWeightLine(i), w.TextSeat1(i));
-            for (int i = 1; i <= MaxSeats; ++i) caption(wb::SeatNameLine(i), w.LabelSeat1(i));
-            for (int i = 1; i <= MaxSeats; ++i) text(wb::SeatArmLine(i), TextSeat1(i));
-            for (int j = 1; j <= MaxBaggs; ++j) text(wb::BaggWeightLine(j), w.TextBagg1(j));
-            for (int j = 1; j <= MaxBaggs; ++j) caption(wb::BaggNameLine(j), w.LabelBagg1(j));
-            for (int j = 1; j <= MaxBaggs; ++j) text(wb::BaggArmLine(j), TextBagg1(j));
-            text(wb::FuelLine(1), w.TextFuel1);
-            text(wb::FuelLine(2), w.TextFuel2);
-            text(wb::FuelLine(3), w.TextFuel3);
-            for (auto [line, most, target] : {std::tuple{wb::LineNumSeats, MaxSeats, &s.NumSeats},
-                                              std::tuple{wb::LineNumBaggs, MaxBaggs, &s.NumBaggs}}) {
-                const std::string* v = wb::LineValue(*lines, line);
-                const auto n = v ? wb::WholeNumber(*v) : std::nullopt;
-                // A count no window can show is left out, as the other readers leave it.
-                if (n && *n >= 1 && *n <= most) *target = *n;
-            }
+            const wb::CabinRecord cabin = wb::ReadCabinRecord(*lines);
+            w.ShowSavedCabin(cabin);
+            for (int i = 1; i <= MaxSeats; ++i)
+                if (cabin.seatArm[i]) TextSeat1(i).setText(q(*cabin.seatArm[i]));
+            for (int j = 1; j <= MaxBaggs; ++j)
+                if (cabin.baggArm[j]) TextBagg1(j).setText(q(*cabin.baggArm[j]));
         }
     }
     w.SameAsFormLoad();
@@ -370,18 +351,6 @@ bool FormWBconfig::checkBOW()
     return true;
 }
 
-void FormWBconfig::restoreWeights()
-{
-    const AppState& s = App();
-    Form1WB& w = ui::form<Form1WB>();
-    auto back = [](ui::TextBox& box, double weight, const std::string& text) {
-        box.setText(q(text.empty() ? NumText(weight) : text));
-    };
-    for (int k = 1; k <= s.NumSeats && k <= MaxSeats; ++k) back(w.TextSeat1(k), s.TempSeatWeight[k], s.TempSeatText[k]);
-    for (int k = 1; k <= s.NumBaggs && k <= MaxBaggs; ++k) back(w.TextBagg1(k), s.TempBaggWeight[k], s.TempBaggText[k]);
-    w.RestoreTypedFuel();
-}
-
 void FormWBconfig::CommandDone_Click()
 {
     if (!checkArms()) return;
@@ -395,7 +364,7 @@ void FormWBconfig::CommandDone_Click()
         return;
     }
     UpdateFormWB();
-    restoreWeights();
+    ui::form<Form1WB>().RestoreTypedLoads();
     w.SaveCurrentSettings();
     // The cabin is saved; settings that cannot be written are said and saved again at the
     // next switch or exit.
@@ -406,7 +375,7 @@ void FormWBconfig::CommandDone_Click()
 void FormWBconfig::CommandCancel_Click()
 {
     ui::form<Form1WB>().setEnabled(true);
-    restoreWeights();
+    ui::form<Form1WB>().RestoreTypedLoads();
     unload();
 }
 
@@ -417,7 +386,7 @@ void FormWBconfig::Form_QueryUnload(int& cancel, int unloadMode)
     (void)cancel;
     if (unloadMode != ui::vbFormControlMenu) return;
     ui::form<Form1WB>().setEnabled(true);
-    restoreWeights();
+    ui::form<Form1WB>().RestoreTypedLoads();
 }
 
 void FormWBconfig::CommandBackup_Click()

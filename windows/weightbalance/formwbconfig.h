@@ -76,7 +76,6 @@ private:
     bool checkArms();        // the arm test of Save and Backup
     void clampCounts();      // the count boxes brought within their limits
     bool checkBOW();         // the B.O.W. test
-    void restoreWeights();   // the snapshot back into the weight-and-balance window
     void wireKeys();
 };
 
