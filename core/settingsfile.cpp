@@ -127,7 +127,7 @@ constexpr double HighestFuelDensity = 7.1;
 // ---------------------------------------------------------------- the layout
 
 Place flag(bool& v) { Place p; p.flag = &v; return p; }
-Place integer(int& v) { Place p; p.integer = &v; return p; }
+Place integer(int& v) { Place p; p.integer = IntegerPlace::of(v); return p; }
 Place colour(std::int32_t& v) { Place p; p.colour = &v; return p; }
 Place number(double& v) { Place p; p.number = &v; return p; }
 Place text(std::string& v) { Place p; p.text = &v; return p; }
@@ -269,7 +269,7 @@ void store(const Value& v, Kind kind, const Place& p)
     case Kind::Boolean: *p.flag = v.flag; break;
     case Kind::Integer:
     case Kind::ListIndex:
-    case Kind::CheckValue: *p.integer = v.integer(); break;
+    case Kind::CheckValue: p.integer.set(v.integer()); break;
     case Kind::Long: *p.colour = static_cast<std::int32_t>(v.number); break;
     case Kind::Number:
     case Kind::FuelDensity: *p.number = v.number; break;
@@ -299,7 +299,7 @@ void writeLine(Writer& w, Kind kind, const Place& p)
     case Kind::Boolean: w.boolean(*p.flag); break;
     case Kind::Integer:
     case Kind::ListIndex:
-    case Kind::CheckValue: w.integer(*p.integer); break;
+    case Kind::CheckValue: w.integer(p.integer.get()); break;
     case Kind::Long: w.integer(*p.colour); break;
     case Kind::Number:
     case Kind::FuelDensity: w.number(*p.number); break;
@@ -310,7 +310,7 @@ void writeLine(Writer& w, Kind kind, const Place& p)
         else w.text(*p.text);
         break;
     case Kind::Ignored:
-        if (p.integer) w.integer(*p.integer);
+        if (p.integer) w.integer(p.integer.get());
         break;
     }
 }
@@ -334,7 +334,7 @@ void load(const Values& values, AppState& s, const std::function<void(MainWindow
         for (int i = 0; i < r.count; ++i) {
             const Place p = r.place(s, i);
             if (termsShown && r.whileTermsShown) {
-                if (p.integer) *p.integer = *r.whileTermsShown;
+                if (p.integer) p.integer.set(*r.whileTermsShown);
                 if (p.colour) *p.colour = *r.whileTermsShown;
                 continue;
             }
