@@ -6,6 +6,8 @@
 // Texts are UTF-8 in memory; the files hold them in Windows-1252.
 // Arrays with elements 1..3 belong to cases 1..3; element 0 is never used.
 
+#include "core/display_scheme.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -33,8 +35,8 @@ struct AppState {
     int ColumnIndex = 0;
     std::string FormInUse;  // as the settings file holds it: read through WindowInUse
     bool NightView = false;
-    int SchemeFont = 0;
-    int SchemeForm = 0;
+    scheme::FontScheme SchemeFont = scheme::Original;
+    scheme::FormOrientation SchemeForm{};  // none until the settings file is read
     std::array<std::int32_t, 4> ColumnBackColor{};
     std::array<std::int32_t, 4> ColumnForeColor{};
     int FormTop = 0;   // twips; any screen position

@@ -2,6 +2,7 @@
 
 #include "core/appstate.h"
 #include "core/codepage.h"
+#include "core/display_scheme.h"
 #include "core/numbers.h"
 #include "core/runway_condition.h"
 
@@ -128,6 +129,15 @@ constexpr double HighestFuelDensity = 7.1;
 
 Place flag(bool& v) { Place p; p.flag = &v; return p; }
 Place integer(int& v) { Place p; p.integer = IntegerPlace::of(v); return p; }
+// A code the state keeps as its own type, written as its number.
+template <class Code>
+    requires std::is_enum_v<Code>
+Place code(Code& v)
+{
+    Place p;
+    p.integer = IntegerPlace::of(v);
+    return p;
+}
 Place colour(std::int32_t& v) { Place p; p.colour = &v; return p; }
 Place number(double& v) { Place p; p.number = &v; return p; }
 Place text(std::string& v) { Place p; p.text = &v; return p; }
@@ -136,7 +146,7 @@ Place box(double& v, std::string& boxText) { Place p; p.number = &v; p.text = &b
 
 // The start-up display while the terms of use are shown: the scheme font and the first
 // case's colours.
-constexpr std::int32_t StartupSchemeFont = 10;
+constexpr std::int32_t StartupSchemeFont = scheme::OriginalBold;
 constexpr std::int32_t StartupBackColor = 0xB3C8C5;
 constexpr std::int32_t StartupForeColor = 0;
 
@@ -172,8 +182,7 @@ Row row(int first, int count, Domain domain, std::optional<MainWindow> window, P
 }
 
 // The font schemes: original, small, medium and large, each plain (0 to 3) or bold (10 to 13).
-constexpr Domain SchemeFonts{[](int v) { return (v >= 0 && v <= 3) || (v >= 10 && v <= 13); },
-                             "a font scheme (0 to 3 or 10 to 13)"};
+constexpr Domain SchemeFonts{[](int v) { return scheme::isFontScheme(v); }, "a font scheme (0 to 3 or 10 to 13)"};
 constexpr Domain Cases{[](int v) { return v >= 1 && v <= 3; }, "a case (1 to 3)"};
 // The codes of option groups: the first option's code, the second's, (the third's).
 constexpr Domain OneOrTwo{[](int v) { return v == 1 || v == 2; }, "an option (1 or 2)"};
@@ -196,8 +205,8 @@ const Row rows[] = {
     row(3, 1, Cases, std::nullopt, [](AppState& s, int) { return integer(s.ColumnNo); }),
     row(4, 1, K::Text, std::nullopt, [](AppState& s, int) { return text(s.FormInUse); }),
     row(5, 1, K::Boolean, std::nullopt, [](AppState& s, int) { return flag(s.NightView); }),
-    row(6, 1, SchemeFonts, std::nullopt, [](AppState& s, int) { return integer(s.SchemeFont); }, StartupSchemeFont),
-    row(7, 1, K::Integer, std::nullopt, [](AppState& s, int) { return integer(s.SchemeForm); }),
+    row(6, 1, SchemeFonts, std::nullopt, [](AppState& s, int) { return code(s.SchemeFont); }, StartupSchemeFont),
+    row(7, 1, K::Integer, std::nullopt, [](AppState& s, int) { return code(s.SchemeForm); }),
     row(8, 1, K::Long, std::nullopt, [](AppState& s, int) { return colour(s.ColumnBackColor[1]); }, StartupBackColor),
     row(9, 1, K::Long, std::nullopt, [](AppState& s, int) { return colour(s.ColumnForeColor[1]); }, StartupForeColor),
     row(10, 1, K::Long, std::nullopt, [](AppState& s, int) { return colour(s.ColumnBackColor[2]); }),

@@ -449,7 +449,7 @@ protected:
 TEST_P(LandingWarningFont, SizeAndWeightByScheme)
 {
     const FontRow& f = GetParam();
-    App().SchemeFont = f.schemeFont;
+    App().SchemeFont = scheme::FontScheme(f.schemeFont);
     Results r;
     r.rwyCond = 2;
     r.down = f.runwayWarning ? 6500 : 2000;

@@ -516,7 +516,7 @@ TEST_F(LandingWindowTest, MenuEntriesOfWindowsNotInstalledStayDisabled)
 TEST_F(LandingWindowTest, ResizeHoldsTheMinimumWidthOfTheScheme)
 {
     for (const auto& [scheme, minimum] : {std::pair{0, 8200.0}, std::pair{2, 9600.0}}) {
-        App().SchemeFont = scheme;
+        App().SchemeFont = scheme::FontScheme(scheme);
         Form1L& f = load();
         f.setFormWidth(7000);
         EXPECT_EQ(f.width(), minimum) << scheme;

@@ -233,7 +233,7 @@ class ReachableAfterSetUp : public TakeoffWindowTest, public ::testing::WithPara
 TEST_P(ReachableAfterSetUp, TopmostAtItsCentre)
 {
     App().ColumnNo = GetParam().column;
-    App().SchemeFont = GetParam().scheme;
+    App().SchemeFont = scheme::FontScheme(GetParam().scheme);
     App().TORwyCond3 = 3;  // case 3 shows its depth box after set-up
     Form1T& f = load();
     ui::Control& c = GetParam().control(f, GetParam().column);

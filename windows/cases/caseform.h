@@ -171,9 +171,9 @@ protected:
     void boxesInWindowColours(int column);
     // The three case frames at the window's top left, as large as the window.
     void coverWindowWithFrames();
-    // The size routines: whether the scheme is one of `codes` in the landscape layout, and
+    // The size routines: whether the scheme is one of `schemes` in the landscape layout, and
     // a window size with its minimum.
-    bool schemeInLandscape(std::initializer_list<int> codes) const;
+    bool schemeInLandscape(std::initializer_list<scheme::FontScheme> schemes) const;
     void setSizeAndMinimum(double width, double height, int minWidth, int minHeight);
     // A box that cannot take the focus (disabled or hidden) leaves it where it is; item 0 is
     // the case's Go button.
@@ -219,7 +219,8 @@ protected:
     // Where `key` (KeyCodeUp, KeyCodeDown or KeyEnter) moves the focus from item i of case n.
     virtual int itemAfterKey(int column, int item, int key) = 0;
     virtual void setCaseFonts(int column, const presentation::CaseFont& font) = 0;
-    virtual void layOutConfigBlock(const presentation::CaseControls& c, int column, int delta, int schemeFont) = 0;
+    virtual void layOutConfigBlock(const presentation::CaseControls& c, int column, int delta,
+                                   scheme::FontScheme schemeFont) = 0;
     // Besides the input rows and result boxes, what Reset to Original Color gives the original colours.
     virtual std::vector<ui::Control*> originalColourTargets(int column) = 0;
     // Invert: case 1's configuration block.
@@ -236,8 +237,8 @@ private:
     void itemKeyPress(int column, int item, int& keyAscii);
     std::array<std::string, 16> itemTexts(int column);
     void showResultBoxes(int column, const std::array<std::string, 16>& items, const CaseOutcome& o);
-    void applyScheme(const presentation::Scheme& sc);
-    void applyFontMenu(int code);
+    void applyScheme(scheme::FontScheme s);
+    void applyFontMenu(scheme::FontScheme code);
     void runSizeRoutine(presentation::SizeRoutine r);
     void layOutShownCase(presentation::LayoutParams& p);
     void layOutCase(int column, presentation::LayoutParams& p, const presentation::LayoutInputs& in);
@@ -342,11 +343,11 @@ inline void CaseForm::installCaseBehaviour(CaseMenuBar& f, MainWindow self)
     f.mnuOptionsSelectColor.onClick = [this] { mnuOptionsSelectColor_Click(); };
     f.mnuOptionsResetColor.onClick = [this] { mnuOptionsResetColor_Click(); };
     f.mnuFontsInvert.onClick = [this] { mnuFontsInvert_Click(); };
-    const std::pair<ui::MenuItem*, int> fontEntries[] = {
-        {&f.mnuOptionsSelectFontSmallRegular, 1}, {&f.mnuOptionsSelectFontSmallBold, 11},
-        {&f.mnuOptionsSelectFontMedRegular, 2},   {&f.mnuOptionsSelectFontMedBold, 12},
-        {&f.mnuOptionsSelectFontLargeRegular, 3}, {&f.mnuOptionsSelectFontLargeBold, 13},
-        {&f.mnuOptionsResetFontBold, 10},         {&f.mnuOptionsResetFont, 0}};
+    const std::pair<ui::MenuItem*, scheme::FontScheme> fontEntries[] = {
+        {&f.mnuOptionsSelectFontSmallRegular, scheme::Small}, {&f.mnuOptionsSelectFontSmallBold, scheme::SmallBold},
+        {&f.mnuOptionsSelectFontMedRegular, scheme::Medium},  {&f.mnuOptionsSelectFontMedBold, scheme::MediumBold},
+        {&f.mnuOptionsSelectFontLargeRegular, scheme::Large}, {&f.mnuOptionsSelectFontLargeBold, scheme::LargeBold},
+        {&f.mnuOptionsResetFontBold, scheme::OriginalBold},   {&f.mnuOptionsResetFont, scheme::Original}};
     for (const auto& [entry, code] : fontEntries) entry->onClick = [this, code = code] { applyFontMenu(code); };
 
     f.mnuHelpLicense.onClick = &CaseForm::showLicence;

@@ -139,7 +139,8 @@ private:
     void installBehaviour();
     void placeFramesAndTransferButtons(presentation::SizeRoutine r);
     void setCaseFonts(int column, const presentation::CaseFont& font) override;
-    void layOutConfigBlock(const presentation::CaseControls& c, int column, int delta, int schemeFont) override;
+    void layOutConfigBlock(const presentation::CaseControls& c, int column, int delta,
+                           scheme::FontScheme schemeFont) override;
     std::vector<ui::Control*> originalColourTargets(int column) override;
     void invertConfigBlock() override;
     bool depthBoxShownOnLoad(int code) override;

@@ -433,8 +433,9 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
 
     // The warning label is prepared on every computed request.
     WarningLabel w;
-    if (s.SchemeFont == 2 || s.SchemeFont == 12) w.fontSize = n == 1 ? 13 : 14;
-    if (s.SchemeFont == 3 || s.SchemeFont == 13) w.fontSize = 18;
+    using scheme::Size;
+    if (scheme::hasSize(s.SchemeFont, Size::Medium)) w.fontSize = n == 1 ? 13 : 14;
+    if (scheme::hasSize(s.SchemeFont, Size::Large)) w.fontSize = 18;
 
     if (e.OffChart == -1) {
         w.caption = OffChartMessage;
@@ -453,10 +454,12 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         w.caption = "Weight > 12500 lbs!";
         w.color = TextRed;
     }
-    if (s.SchemeFont == 10 || s.SchemeFont == 11) w.bold = true;
+    if (s.SchemeFont == scheme::OriginalBold || s.SchemeFont == scheme::SmallBold) w.bold = true;
     if (std::floor(e.ActualLandDist) > e.RwyLength) {
-        if (s.SchemeFont == 10 || s.SchemeFont == 11 || s.SchemeFont == 12) w.bold = false;
-        if (s.SchemeFont == 3) w.fontSize = 16;
+        if (s.SchemeFont == scheme::OriginalBold || s.SchemeFont == scheme::SmallBold ||
+            s.SchemeFont == scheme::MediumBold)
+            w.bold = false;
+        if (s.SchemeFont == scheme::Large) w.fontSize = 16;
         // The label shows a single line: under an empty caption the warning would sit unseen on
         // a second line, so it then stands alone.
         if (!w.caption.empty()) w.caption += CRLF;

@@ -160,7 +160,8 @@ private:
     takeoff::CaseEntry caseEntry(int column);
     int itemAfterKey(int column, int item, int key) override;
     void setCaseFonts(int column, const presentation::CaseFont& font) override;
-    void layOutConfigBlock(const presentation::CaseControls& c, int column, int delta, int schemeFont) override;
+    void layOutConfigBlock(const presentation::CaseControls& c, int column, int delta,
+                           scheme::FontScheme schemeFont) override;
     std::vector<ui::Control*> originalColourTargets(int column) override;
     void invertConfigBlock() override;
     // The details of case n's last request, kept with the results the case shows; an open
