@@ -34,12 +34,16 @@ std::optional<Worksheet> ParseWorksheet(std::string_view bytes)
     return w;
 }
 
-bool SaveWorksheet(const std::filesystem::path& path, const Worksheet& w)
+bool SaveWorksheet(const std::filesystem::path& path, const Worksheet& w, std::optional<FileWriteError>* failure)
 {
     try {
         WriteFileAtomically(path, FormatWorksheet(w));
         return true;
-    } catch (const std::exception&) {
+    } catch (const FileWriteError& e) {
+        if (failure) failure->emplace(e);
+        return false;
+    } catch (const std::exception& e) {
+        if (failure) failure->emplace("cannot write " + path.string() + ": " + e.what(), 0);
         return false;
     }
 }

@@ -3,6 +3,8 @@
 // inputs of one takeoff case, eleven quoted texts, one a line, CR LF line ends, bytes in
 // Windows-1252. A double quote inside a text is written twice so that it reads back.
 
+#include "core/atomicfile.h"
+
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -23,8 +25,10 @@ std::string FormatWorksheet(const Worksheet& w);
 // value lacks its closing quote. Lines after the eleventh are ignored.
 std::optional<Worksheet> ParseWorksheet(std::string_view bytes);
 
-// Writes the file whole (a failed write leaves any old file); false when it failed.
-bool SaveWorksheet(const std::filesystem::path& path, const Worksheet& w);
+// Writes the file whole (a failed write leaves any old file); false when it failed, and then
+// `failure`, when given, receives the error, which names the file and the system's reason.
+bool SaveWorksheet(const std::filesystem::path& path, const Worksheet& w,
+                   std::optional<FileWriteError>* failure = nullptr);
 // Reads a file; nothing when it cannot be read or is incomplete.
 std::optional<Worksheet> OpenWorksheet(const std::filesystem::path& path);
 

@@ -4,6 +4,7 @@
 #include "core/atomicfile.h"
 #include "core/numbers.h"
 
+#include <algorithm>
 #include <array>
 
 namespace airports {
@@ -20,6 +21,49 @@ const char* InstalledEditionMessage(InstalledEdition edition)
         return "Database Error! The runway file Dvbhp2.hlp could not be read.\r\nPlease update the database again.";
     }
     return nullptr;
+}
+
+std::optional<std::string> InstalledDatabaseMessage(const std::filesystem::path& programFolder)
+{
+    if (AnotherCopyInstalling(programFolder)) return kInstallRunningMessage;
+    std::string stamp;
+    if (ReadStampFile(ProgramFile(programFolder, kInstalledDateFile), stamp) == StampRead::Ok && !IsDateStamp(stamp))
+        return kStampDamagedMessage;
+    const InstalledEdition edition = CheckInstalledEdition(programFolder);
+    const char* message = InstalledEditionMessage(edition);
+    if (!message) return std::nullopt;
+    // An install that another copy began while the pair was read leaves it half replaced.
+    if (AnotherCopyInstalling(programFolder)) return kInstallRunningMessage;
+    return message;
+}
+
+bool AnotherCopyInstalling(const std::filesystem::path& programFolder)
+{
+    return ReplacementRunning(programFolder / kInstallJournalFile);
+}
+
+bool IsDateStamp(std::string_view stampBytes)
+{
+    const std::string item = FirstItem(stampBytes);
+    if (item.size() != 8 || !std::all_of(item.begin(), item.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const int year = std::stoi(item.substr(0, 4)), month = std::stoi(item.substr(4, 2)),
+              day = std::stoi(item.substr(6, 2));
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    const int days[] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return year >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= days[month - 1];
+}
+
+StampRead ReadStampFile(const std::filesystem::path& file, std::string& bytes)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return StampRead::Missing;
+    if (std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) > kMaxStampBytes)
+        return StampRead::TooLarge;
+    const auto read = ReadFileBytes(file, kMaxStampBytes);
+    if (!read) return StampRead::Unreadable;
+    bytes = *read;
+    return StampRead::Ok;
 }
 
 std::string FirstItem(std::string_view bytes)

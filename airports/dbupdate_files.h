@@ -35,14 +35,45 @@ inline constexpr const char* kAirportRecordCutMessage =
     "Database Error! The airport file Dvbhp1.hlp is cut short: its last record is incomplete.\r\n"
     "Please update the database again.";
 
+// Shown, in place of any verdict on the installed files, while another running copy of the
+// program installs an edition in the same folder: its files are then half replaced, and
+// whole again once it has finished.
+inline constexpr const char* kInstallRunningMessage =
+    "Another copy of the program is installing the airport database.\r\n"
+    "Please search again when it has finished.";
+
+// Shown at start-up when the installed date stamp is there but holds no date stamp (it is
+// empty, or holds other bytes): the installation is damaged, and an update repairs it.
+inline constexpr const char* kStampDamagedMessage =
+    "Database Error! The installed date stamp DBdatumc.txt is damaged: it holds no date.\r\n"
+    "Please update the database again.";
+
 // Shown at start-up for an installed pair that is not whole: the mismatch message, or the
 // file that could not be read; nothing for a whole or unchecked pair.
 const char* InstalledEditionMessage(InstalledEdition edition);
+
+// What start-up tells of the installed database, once its first window is on the screen:
+// that another copy is installing an edition, that the installed stamp is damaged, or what
+// InstalledEditionMessage says of the pair; nothing when all is well or cannot be told.
+std::optional<std::string> InstalledDatabaseMessage(const std::filesystem::path& programFolder);
+
+// Whether another running copy of the program is installing an edition in the program folder.
+bool AnotherCopyInstalling(const std::filesystem::path& programFolder);
 
 // The first item of a date-stamp file as a sequential read takes it: leading blanks
 // skipped, ending at the first comma or line end; a value opened by a double quote ends
 // at the closing quote, the quotes dropped.
 std::string FirstItem(std::string_view bytes);
+
+// Whether a date-stamp file's first item is a date written yyyymmdd, as every edition's
+// stamp begins. An empty file, one of NUL bytes or other text, a date behind a byte-order
+// mark or followed by other text holds no date stamp.
+bool IsDateStamp(std::string_view stampBytes);
+
+// A date-stamp file's bytes, or why they cannot be had; a file larger than a stamp can be
+// (kMaxStampBytes) is not read.
+enum class StampRead { Ok, Missing, Unreadable, TooLarge };
+StampRead ReadStampFile(const std::filesystem::path& file, std::string& bytes);
 
 // A stamp compared as a number: its first item when that is one number ("20250101"), nothing
 // when it is not ("20250101x", "2025 0101", a page of text).

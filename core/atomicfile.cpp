@@ -717,6 +717,11 @@ Recovery RecoverReplacement(const fs::path& journal, std::span<const fs::path> f
     return r;
 }
 
+bool ReplacementRunning(const fs::path& journal)
+{
+    return FolderLock(journal.parent_path(), false).busy();
+}
+
 void RemoveStaleTemporaries(const fs::path& folder)
 {
     std::error_code ec;

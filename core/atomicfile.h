@@ -94,6 +94,11 @@ enum class Recovery {
 Recovery RecoverReplacement(const std::filesystem::path& journal, std::span<const std::filesystem::path> files,
                             std::string* cause = nullptr);
 
+// Whether another running copy of the program is replacing files of the journal's folder
+// now (it holds the folder's replacement lock): the files may then be half replaced, which
+// says nothing about whether they are damaged. Changes nothing.
+bool ReplacementRunning(const std::filesystem::path& journal);
+
 // Removes from `folder` the temporary files of writes that copies of this program, no
 // longer running, left when they ended in the middle of a write. Another running copy's
 // are left alone.

@@ -8,6 +8,7 @@ namespace ui {
 int ScriptedDialogs::msgBox(const QString& prompt, int style, const QString& title)
 {
     messages.push_back({prompt, style, title});
+    if (onMessage) onMessage(prompt);
     if (answers.empty()) return vbOK;
     const int a = answers.front();
     answers.pop_front();

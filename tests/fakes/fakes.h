@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <map>
 
 namespace ui {
@@ -23,6 +24,9 @@ public:
     QStringList fileNames;  // next file-dialog answers; an empty name or none: cancelled
     QStringList fileDialogFilters;
     std::deque<int> fileTypes;  // next file types chosen in save dialogs; the first type when empty
+    // What happens elsewhere while a message is on the screen (another copy of the program
+    // at work, say); called with each message before it is answered.
+    std::function<void(const QString& prompt)> onMessage;
 
     int msgBox(const QString& prompt, int style, const QString& title) override;
     std::optional<QString> openFileName(const QString& title, const QString& filter,

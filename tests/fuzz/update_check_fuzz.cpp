@@ -1,5 +1,5 @@
 // What the database update reads before it installs anything: the first item of a date
-// stamp and its number, the figures a stamp carries, and the check of a new edition (the
+// stamp, its number and whether it is a date, the figures a stamp carries, and the check of a new edition (the
 // input's parts: stamp, airport file, runway file). A file accepted as one kind is whole
 // records of that kind; an edition whose stamp states its files' own figures is installed
 // exactly when both files are whole records, and an edition accepted is whole.
@@ -50,6 +50,8 @@ FUZZ_TARGET(update_check)
     for (const std::string_view stamp : {std::string_view(item), std::string_view(input)})
         if (const std::optional<double> number = airports::StampNumber(stamp)) FUZZ_CHECK(std::isfinite(*number));
     FUZZ_CHECK(!(IsKind(input, DatabaseFileKind::Airport) && IsKind(input, DatabaseFileKind::Runway)));
+    // A stamp taken for a date is one that editions are compared by: eight digits, one number.
+    if (airports::IsDateStamp(input)) FUZZ_CHECK(item.size() == 8 && airports::StampNumber(input).has_value());
 
     const std::string_view stamp = fuzz::Part(input, 0);
     const std::string_view airportFile = fuzz::Part(input, 1);

@@ -182,6 +182,9 @@ private:
 // CD or a failing disk does; a link to it stands in for such a file.
 constexpr const char* kReadsWithIOError = "/proc/self/mem";
 const std::string kScratched = "<scratched>";
+// A database file of 700 MB, far beyond what a database file can be; sparse, so it takes no
+// room on the disk.
+const std::string kHuge = "<700 MB>";
 // A stamp file larger than a stamp can be, made when the drive is.
 const std::string kOversizedStamp = "<oversized stamp>";
 
@@ -274,8 +277,7 @@ TEST_P(UpdateCheck, ComparesTheServerStampWithTheInstalledOne)
 
 const std::string kNoNew = "There are no new updates available";
 const std::string kNoConnection = "Error! Could not establish Internet connection";
-const std::string kStampTooLarge =
-    kNoConnection + "\r\nThe file on the server is larger than a database file can be.";
+const std::string kStampTooLarge = kNoConnection + "\r\nThe date stamp on the server is larger than a date stamp can be.";
 const std::string kStampInTheFuture = kNoConnection + "\r\nThe date stamp on the server lies too far in the future.";
 const std::string kNotAStamp = kNoConnection + "\r\nThe date stamp on the server is not a date stamp.";
 
@@ -312,23 +314,6 @@ const CheckRow checkRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Stamps, UpdateCheck, ::testing::ValuesIn(checkRows),
                          [](const ::testing::TestParamInfo<CheckRow>& i) { return std::string(i.param.name); });
-
-// An installed stamp that is not one number says nothing about which edition is newer: its
-// leading digits are not compared, and no edition is offered on them.
-TEST_F(DatabaseUpdate, InstalledStampThatIsNoNumberOffersNothing)
-{
-    for (const char* installed : {"20200101x\r\n", "2020 0101\r\n"}) {
-        WriteFileAtomically(folder / "DBdatumc.txt", installed);
-        serve("DBdatumi.txt", {200, "20260601"});
-        FrmDbUpdate& d = ui::form<FrmDbUpdate>();
-        d.show();
-        d.CmndCheck.click();
-        EXPECT_EQ(messages(), QStringList{QString::fromLatin1(kNoNew)}) << installed;
-        EXPECT_FALSE(ui::formLoaded<FrmDbUpdate>()) << installed;
-        desktop.dialogs.messages.clear();
-        ui::flushUnloadedForms();
-    }
-}
 
 TEST_F(DatabaseUpdate, RedirectToAnotherServerIsNotFollowed)
 {
@@ -424,7 +409,7 @@ TEST_F(DatabaseUpdate, CheckWithAnInstalledStampThatCannotBeHadSaysWhy)
         bool readError;   // else a stamp file of many digits
         std::string cause;
     } rows[] = {
-        {"read_error", true, "The installed date stamp DBdatumc.txt could not be read."},
+        {"read_error", true, "The installed date stamp DBdatumc.txt could not be read: Input/output error."},
         {"too_large", false, "The installed date stamp DBdatumc.txt is larger than a date stamp can be."},
     };
     serve("DBdatumi.txt", {200, "20260101"});
@@ -454,7 +439,7 @@ TEST_F(DatabaseUpdate, NewEditionReplacesBothFilesAndTheStampAndIsSearchable)
     EXPECT_EQ(bytes("Dvbhp2.hlp"), NewRunwayFile() + "\r\n");
     EXPECT_EQ(bytes("DBdatumc.txt"), NewStamp() + "\r\n");
     EXPECT_TRUE(ui::formLoaded<FrmDbUpdate>());
-    EXPECT_TRUE(d.CmndUpdate.enabled());
+    EXPECT_FALSE(d.CmndUpdate.enabled()) << "the edition offered is the one installed now";
     EXPECT_TRUE(d.Label1.caption().isEmpty());
 
     FrmArptDB& w = search(QStringLiteral("KNEW"));
@@ -565,6 +550,10 @@ protected:
         fs::create_directories(root);
         for (const auto& [name, content] : files) {
             if (content == kScratched) fs::create_symlink(kReadsWithIOError, root / name);
+            else if (content == kHuge) {
+                WriteFileAtomically(root / name, NewAirportFile());
+                fs::resize_file(root / name, std::uintmax_t{700} << 20);
+            }
             else if (content == kOversizedStamp)
                 WriteFileAtomically(root / name, std::string(airports::kMaxStampBytes + 1, '9'));
             else WriteFileAtomically(root / name, content);
@@ -673,10 +662,14 @@ const CdRow cdRows[] = {
      {{"DBdatumCD.txt", "20270101"}, {"Osam87.ini", NewAirportFile()}, {"Sesta87.ini", NewRunwayFile()}},
      true, kCdIncomplete, true},
     {"scratched_stamp_file", {{"DBdatumCD.txt", kScratched}}, true,
-     kDeviceError + "\r\n<cd>/DBdatumCD.txt could not be read.", true},
+     kDeviceError + "\r\n<cd>/DBdatumCD.txt could not be read: Input/output error.", true},
     {"scratched_runway_file",
      {{"DBdatumCD.txt", NewStamp()}, {"Osam87.ini", NewAirportFile()}, {"Sesta87.ini", kScratched}},
-     true, kDeviceError + "\r\n<cd>/Sesta87.ini could not be read.", true},
+     true, kDeviceError + "\r\n<cd>/Sesta87.ini could not be read: Input/output error.", true},
+    // Refused unread, by the limit it passes.
+    {"airport_file_larger_than_a_database_file_can_be",
+     {{"DBdatumCD.txt", NewStamp()}, {"Osam87.ini", kHuge}, {"Sesta87.ini", NewRunwayFile()}},
+     true, kDeviceError + "\r\n<cd>/Osam87.ini is larger than a database file can be.", true},
     // A stamp that is no date says nothing about which edition is newer.
     {"stamp_that_is_a_page_of_text", CdWithStamp("<html><body>20270101</body></html>"), true, kCdNotAStamp, true},
     {"stamp_after_a_byte_order_mark", CdWithStamp("\xEF\xBB\xBF" "20270101\r\n"), true, kCdNotAStamp, true},
@@ -708,7 +701,9 @@ TEST_F(CdUpdate, UnreadableInstalledStampIsADeviceError)
     fs::remove(folder / "DBdatumc.txt");
     fs::create_symlink(kReadsWithIOError, folder / "DBdatumc.txt");
     dialog().CmndFromCD.click();
-    EXPECT_EQ(messages(), QStringList{"Device I/O Error!\r\nThe installed date stamp DBdatumc.txt could not be read."});
+    EXPECT_EQ(messages(),
+              QStringList{"Device I/O Error!\r\nThe installed date stamp DBdatumc.txt could not be read: Input/output "
+                          "error."});
     EXPECT_EQ(bytes("Dvbhp1.hlp"), oldAirports);
     EXPECT_TRUE(ui::formLoaded<FrmDbUpdate>());
 }
@@ -921,6 +916,204 @@ const RepairRow repairRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Damage, InstalledPairOfTheOfferedEdition, ::testing::ValuesIn(repairRows),
                          [](const ::testing::TestParamInfo<RepairRow>& i) { return std::string(i.param.name); });
+
+// ---- An update never goes backwards
+
+// An edition of the given date, as its three files: every date its own airport name, so that
+// the files of two editions differ.
+struct Edition {
+    std::string stamp;   // without a line end, as the server sends it
+    std::string airports;
+    std::string runways;
+};
+
+Edition EditionDated(const std::string& date)
+{
+    Edition e;
+    e.airports = StoredRecord({"small_airport", "5000", "KNEW", date, "OR", "US", "Newtown", "Edition " + date, "", "",
+                               "", "", "1234", "15E", "", "", "", "", "", "", "", "", ""});
+    e.runways = NewRunwayFile();
+    e.stamp = EditionStamp(date, e.airports, e.runways);
+    return e;
+}
+
+// What each of the three installed files holds once an edition is installed: copied as they
+// are from a CD (or by another copy of the program), or as the online update writes them.
+std::map<std::string, std::string> InstalledFiles(const Edition& e, bool online)
+{
+    const std::string tail = online ? "\r\n" : "";
+    return {{"Dvbhp1.hlp", e.airports + tail}, {"Dvbhp2.hlp", e.runways + tail}, {"DBdatumc.txt", e.stamp + "\r\n"}};
+}
+
+enum class Act {
+    Check,
+    FromCd,
+    Update,             // a click on the enabled button
+    UpdateAnyway,       // what a button left enabled would do
+    OtherCopyInstalls,  // another copy of the program installs the other copy's edition
+    OtherCopyInstallsWhileTheCdIsOffered,
+};
+
+struct BackwardsRow {
+    const char* name;
+    const char* installed;   // the edition installed at the start
+    const char* server;
+    const char* cd;
+    const char* otherCopy;   // the edition another copy installs, if any
+    std::vector<Act> acts;
+    const char* installedAfter;
+    bool installedOnline;    // the files of that edition as the online update writes them
+    std::string lastMessage;
+    bool updateEnabledAfter;
+};
+
+void PrintTo(const BackwardsRow& r, std::ostream* os) { *os << r.name; }
+
+class UpdateNeverGoesBackwards : public CdUpdate, public ::testing::WithParamInterface<BackwardsRow> {
+protected:
+    std::map<std::string, std::string> installedNow() const
+    {
+        std::map<std::string, std::string> files;
+        for (const char* name : {"Dvbhp1.hlp", "Dvbhp2.hlp", "DBdatumc.txt"}) files[name] = bytes(name);
+        return files;
+    }
+};
+
+TEST_P(UpdateNeverGoesBackwards, ComparesWithTheInstalledEditionRightBeforeInstalling)
+{
+    const BackwardsRow& r = GetParam();
+    const Edition installed = EditionDated(r.installed), server = EditionDated(r.server), cd = EditionDated(r.cd);
+    for (const auto& [name, content] : InstalledFiles(installed, false)) WriteFileAtomically(folder / name, content);
+    serve("DBdatumi.txt", {200, server.stamp});
+    serve("Osam87.ini", {200, server.airports});
+    serve("Sesta87.ini", {200, server.runways});
+    drive('D', {{"DBdatumCD.txt", cd.stamp + "\r\n"}, {"Osam87.ini", cd.airports}, {"Sesta87.ini", cd.runways}});
+    const auto otherCopyInstalls = [&] {
+        const Edition other = EditionDated(r.otherCopy);
+        airports::InstallEdition(folder, other.airports, other.runways, other.stamp + "\r\n");
+    };
+    FrmDbUpdate& d = dialog();
+    for (const Act act : r.acts) {
+        switch (act) {
+        case Act::Check: d.CmndCheck.click(); break;
+        case Act::FromCd: d.CmndFromCD.click(); break;
+        case Act::Update:
+            ASSERT_TRUE(d.CmndUpdate.enabled());
+            d.CmndUpdate.click();
+            break;
+        case Act::UpdateAnyway: d.CmndUpdate_Click(); break;
+        case Act::OtherCopyInstalls: otherCopyInstalls(); break;
+        case Act::OtherCopyInstallsWhileTheCdIsOffered:
+            desktop.dialogs.onMessage = [&](const QString& prompt) {
+                if (!prompt.startsWith(QLatin1String("A new database is available for update"))) return;
+                desktop.dialogs.onMessage = nullptr;
+                otherCopyInstalls();
+            };
+            d.CmndFromCD.click();
+            break;
+        }
+        ASSERT_TRUE(ui::formLoaded<FrmDbUpdate>()) << "closed after act " << static_cast<int>(act);
+    }
+    desktop.dialogs.onMessage = nullptr;
+    EXPECT_EQ(messages().value(messages().size() - 1).toStdString(), r.lastMessage);
+    EXPECT_EQ(installedNow(), InstalledFiles(EditionDated(r.installedAfter), r.installedOnline));
+    EXPECT_EQ(d.CmndUpdate.enabled(), r.updateEnabledAfter);
+    EXPECT_TRUE(d.Label1.caption().isEmpty());
+    for (const auto& e : fs::directory_iterator(folder))
+        EXPECT_NE(e.path().extension(), ".tmp") << "left behind: " << e.path().filename();
+}
+
+const std::string kServerOlder = "There are no new updates available\r\nThe installed edition (20260501) is newer than "
+                                 "the one on the server (20260415); nothing was installed.";
+
+const BackwardsRow backwardsRows[] = {
+    // The case: the CD's newer edition withdraws the server's offer, and an Update
+    // all the same leaves the CD's edition byte for byte.
+    {"newer_cd_between_check_and_update", "20260401", "20260415", "20260501", "", {Act::Check, Act::FromCd},
+     "20260501", false, "Your Database has been updated!", false},
+    {"update_after_a_newer_cd_is_refused", "20260401", "20260415", "20260501", "",
+     {Act::Check, Act::FromCd, Act::UpdateAnyway}, "20260501", false, kServerOlder, false},
+    {"another_copy_installs_a_newer_edition_before_update", "20260401", "20260415", "20260401", "20260501",
+     {Act::Check, Act::OtherCopyInstalls, Act::Update}, "20260501", false, kServerOlder, false},
+    {"another_copy_installs_the_servers_edition_before_update", "20260401", "20260415", "20260401", "20260415",
+     {Act::Check, Act::OtherCopyInstalls, Act::Update}, "20260415", false,
+     "There are no new updates available\r\nThe edition on the server (20260415) is the one installed; nothing was "
+     "installed.",
+     false},
+    // An older CD leaves the server's newer edition offered, and Update installs it.
+    {"older_cd_keeps_the_newer_offer", "20260401", "20260501", "20260415", "", {Act::Check, Act::FromCd},
+     "20260415", false, "Your Database has been updated!", true},
+    {"update_after_an_older_cd_installs_the_offer", "20260401", "20260501", "20260415", "",
+     {Act::Check, Act::FromCd, Act::Update}, "20260501", true, "Your Database has been updated!", false},
+    {"newer_edition_installed_while_the_cd_is_offered", "20260401", "20260415", "20260415", "20260501",
+     {Act::OtherCopyInstallsWhileTheCdIsOffered}, "20260501", false,
+     "There are no new updates available on this CD\r\nThe installed edition (20260501) is newer than the one on "
+     "the CD (20260415); nothing was installed.",
+     false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Editions, UpdateNeverGoesBackwards, ::testing::ValuesIn(backwardsRows),
+                         [](const ::testing::TestParamInfo<BackwardsRow>& i) { return std::string(i.param.name); });
+
+// ---- A damaged installed stamp
+
+// An installed stamp that holds no date says nothing of which edition is installed: the
+// installation is damaged, and both the server and a CD offer the edition they have, with a
+// line that says so, instead of "There are no new updates available".
+struct DamagedStampRow {
+    const char* name;
+    std::string stamp;
+};
+
+void PrintTo(const DamagedStampRow& r, std::ostream* os) { *os << r.name; }
+
+const DamagedStampRow damagedStamps[] = {
+    {"empty", ""},
+    {"nul_bytes", std::string(152, '\0')},
+    {"garbage", "garbage"},
+    {"byte_order_mark_before_a_good_stamp", "\xEF\xBB\xBF" "20250101\r\n"},
+    {"date_with_trailing_text", "20200101x\r\n"},
+    {"date_split_by_a_blank", "2020 0101\r\n"},
+};
+
+class DamagedInstalledStamp
+    : public CdUpdate,
+      public ::testing::WithParamInterface<std::tuple<DamagedStampRow, bool /* from a CD */>> {};
+
+TEST_P(DamagedInstalledStamp, IsOfferedTheEditionOfTheServerOrTheCd)
+{
+    const auto& [row, fromCd] = GetParam();
+    WriteFileAtomically(folder / "DBdatumc.txt", row.stamp);
+    const std::string offered =
+        "A new database is available for update\r\nThe installed database is damaged: its date stamp DBdatumc.txt "
+        "holds no date.";
+    if (fromCd) {
+        drive('D', newEdition());
+        dialog().CmndFromCD.click();
+    } else {
+        serve("DBdatumi.txt", {200, NewStamp()});
+        serve("Osam87.ini", {200, NewAirportFile()});
+        serve("Sesta87.ini", {200, NewRunwayFile()});
+        FrmDbUpdate& d = dialog();
+        d.CmndCheck.click();
+        ASSERT_TRUE(ui::formLoaded<FrmDbUpdate>()) << messages().join("\n").toStdString();
+        ASSERT_TRUE(d.CmndUpdate.enabled());
+        d.CmndUpdate.click();
+    }
+    EXPECT_EQ(messages().join("\n").toStdString(), offered + "\nYour Database has been updated!");
+    const std::string tail = fromCd ? "" : "\r\n";
+    EXPECT_EQ(bytes("Dvbhp1.hlp"), NewAirportFile() + tail);
+    EXPECT_EQ(bytes("Dvbhp2.hlp"), NewRunwayFile() + tail);
+    EXPECT_EQ(bytes("DBdatumc.txt"), NewStamp() + "\r\n");
+    EXPECT_EQ(airports::InstalledDatabaseMessage(folder), std::nullopt) << "a whole installation again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stamps, DamagedInstalledStamp,
+                         ::testing::Combine(::testing::ValuesIn(damagedStamps), ::testing::Bool()),
+                         [](const auto& i) {
+                             return std::string(std::get<0>(i.param).name) +
+                                    (std::get<1>(i.param) ? "_from_a_cd" : "_online");
+                         });
 
 struct ItemRow {
     const char* name;

@@ -416,3 +416,184 @@ INSTANTIATE_TEST_SUITE_P(Leftovers, StartWithADatabase, ::testing::ValuesIn(kSta
                          [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
+
+namespace {
+
+// ---- A damaged installed stamp at the next start
+
+struct DamagedStampRow {
+    const char* name;
+    std::string stamp;
+    bool goodStampAfter;   // the stamp of the installed files follows it
+};
+
+void PrintTo(const DamagedStampRow& r, std::ostream* os) { *os << r.name; }
+
+class StartWithADamagedStamp : public ProgramFolder, public ::testing::WithParamInterface<DamagedStampRow> {};
+
+TEST_P(StartWithADamagedStamp, SaysTheInstallationIsDamaged)
+{
+    WriteFileAtomically(folder / "Dvbhp1.hlp", FixtureBytes("Dvbhp1.hlp"));
+    WriteFileAtomically(folder / "Dvbhp2.hlp", FixtureBytes("Dvbhp2.hlp"));
+    const std::string stamp =
+        GetParam().stamp + (GetParam().goodStampAfter ? EditionStamp("20250101", FixtureBytes("Dvbhp1.hlp"),
+                                                                     FixtureBytes("Dvbhp2.hlp")) + "\r\n"
+                                                      : std::string());
+    WriteFileAtomically(folder / "DBdatumc.txt", stamp);
+    setLine(2, "#FALSE#");
+    Main(folder.string());
+    HandleEventsUntilTheFirstWindowIsPainted();
+    QStringList messages;
+    for (const auto& shown : desktop.dialogs.messages) messages << shown.prompt;
+    EXPECT_EQ(messages, QStringList{QString::fromLatin1(airports::kStampDamagedMessage)});
+    EXPECT_EQ(ReadFileBytes(folder / "DBdatumc.txt"), stamp) << "left for an update to repair";
+}
+
+const DamagedStampRow kDamagedStampRows[] = {
+    {"Empty", "", false},
+    {"NulBytes", std::string(152, '\0'), false},
+    {"Garbage", "garbage", false},
+    {"ByteOrderMarkBeforeAGoodStamp", "\xEF\xBB\xBF", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Stamps, StartWithADamagedStamp, ::testing::ValuesIn(kDamagedStampRows),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// ---- Two copies of the program in one folder
+
+// Copy A, a child process, installs the new edition and is held before the rename of the
+// date stamp, holding the install lock, until the test lets it go on.
+class CopyInstalling {
+public:
+    explicit CopyInstalling(const fs::path& folder)
+    {
+        if (::pipe(m_held) != 0 || ::pipe(m_go) != 0) throw std::runtime_error("no pipe");
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(m_held[0]);
+            ::close(m_go[1]);
+            int renames = 0;
+            SetFileStepHookForTests([&](FileStep step, const fs::path& p) -> int {
+                if (step == FileStep::Rename && p.filename() != airports::kInstallJournalFile && ++renames == 3) {
+                    char c = 'h';
+                    if (::write(m_held[1], &c, 1) != 1) ::_exit(3);
+                    if (::read(m_go[0], &c, 1) < 0) ::_exit(3);   // a closed pipe lets it go on too
+                }
+                return 0;
+            });
+            try {
+                airports::InstallEdition(folder, kNewAirports, kNewRunways, kNewStamp);
+            } catch (...) {
+                ::_exit(2);
+            }
+            ::_exit(0);
+        }
+        ::close(m_held[1]);
+        ::close(m_go[0]);
+    }
+    // Whether copy A has come to its hold.
+    bool held()
+    {
+        char c = 0;
+        return ::read(m_held[0], &c, 1) == 1;
+    }
+    // Lets copy A go on and waits for it; its exit status.
+    int finish()
+    {
+        if (m_pid <= 0) return -1;
+        ::close(m_go[1]);
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+        m_pid = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    ~CopyInstalling()
+    {
+        finish();
+        ::close(m_held[0]);
+    }
+    CopyInstalling(const CopyInstalling&) = delete;
+    CopyInstalling& operator=(const CopyInstalling&) = delete;
+
+private:
+    int m_held[2] = {-1, -1};
+    int m_go[2] = {-1, -1};
+    pid_t m_pid = -1;
+};
+
+class SecondCopy : public ProgramFolder {
+protected:
+    using Files = std::map<std::string, std::string>;
+    Files installed() const
+    {
+        Files f;
+        for (const char* name : {"Dvbhp1.hlp", "Dvbhp2.hlp", "DBdatumc.txt"})
+            f[name] = ReadFileBytes(folder / name).value_or("<missing>");
+        return f;
+    }
+    void TearDown() override
+    {
+        airports::setCdDrives(nullptr);
+        ProgramFolder::TearDown();
+    }
+};
+
+TEST_F(SecondCopy, StartedWhileAnotherInstallsSaysSoAndLeavesItsFilesAlone)
+{
+    const std::string oldAirports = FixtureBytes("Dvbhp1.hlp"), oldRunways = FixtureBytes("Dvbhp2.hlp");
+    WriteFileAtomically(folder / "Dvbhp1.hlp", oldAirports);
+    WriteFileAtomically(folder / "Dvbhp2.hlp", oldRunways);
+    WriteFileAtomically(folder / "DBdatumc.txt", EditionStamp("20250101", oldAirports, oldRunways) + "\r\n");
+    const fs::path cd = folder / "cd";
+    fs::create_directories(cd);
+    WriteFileAtomically(cd / "DBdatumCD.txt", kNewStamp);
+    WriteFileAtomically(cd / "Osam87.ini", kNewAirports);
+    WriteFileAtomically(cd / "Sesta87.ini", kNewRunways);
+    airports::FolderDrives drives;
+    drives.roots['D'] = cd;
+    airports::setCdDrives(&drives);
+
+    CopyInstalling copyA(folder);
+    ASSERT_TRUE(copyA.held());
+    // Copy A is between its renames: both database files new, the stamp still the old one.
+    const Files during = installed();
+    ASSERT_EQ(during.at("Dvbhp2.hlp"), kNewRunways);
+    ASSERT_NE(during.at("DBdatumc.txt"), kNewStamp);
+
+    // Copy B starts in the same folder, searches and tries the CD.
+    setLine(2, "#FALSE#");
+    Main(folder.string());
+    HandleEventsUntilTheFirstWindowIsPainted();
+    desktop.clock.advance(533);   // the splash opens the takeoff window
+    Form1T& takeoff = ui::form<Form1T>();
+    takeoff.mnuAirportsData.click();
+    FrmArptDB& search = ui::form<FrmArptDB>();
+    search.Text1.setText(QStringLiteral("KTST"));
+    search.CmndFind.click();
+    FrmDbUpdate& update = ui::form<FrmDbUpdate>();
+    update.show();
+    update.CmndFromCD.click();
+    QStringList messages;
+    for (const auto& shown : desktop.dialogs.messages) messages << shown.prompt;
+    const QString installing = QString::fromLatin1(airports::kInstallRunningMessage);
+    EXPECT_EQ(messages.join("\n").toStdString(),
+              QStringList({installing, installing,
+                           "Another copy of the program is installing the airport database.\r\nNothing was installed; "
+                           "please try again when it has finished."})
+                  .join("\n")
+                  .toStdString());
+    EXPECT_EQ(installed(), during) << "copy B changed copy A's files";
+    EXPECT_TRUE(fs::exists(folder / airports::kInstallJournalFile));
+
+    // Copy A finishes whole, and copy B then searches the new edition.
+    EXPECT_EQ(copyA.finish(), 0);
+    const Files newFiles{{"Dvbhp1.hlp", kNewAirports}, {"Dvbhp2.hlp", kNewRunways}, {"DBdatumc.txt", kNewStamp}};
+    EXPECT_EQ(installed(), newFiles);
+    EXPECT_FALSE(fs::exists(folder / airports::kInstallJournalFile));
+    desktop.dialogs.messages.clear();
+    search.CmndFind.click();
+    EXPECT_TRUE(desktop.dialogs.messages.empty()) << desktop.dialogs.messages.front().prompt.toStdString();
+    EXPECT_EQ(search.Combo1.listCount(), 2) << "KTST of the new edition";
+}
+
+}  // namespace

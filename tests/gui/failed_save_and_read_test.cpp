@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <fstream>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -323,6 +324,64 @@ INSTANTIATE_TEST_SUITE_P(Switches, ReadFailsAtASwitch,
                                            SwitchRow{"enroute_to_takeoff", "Enroute", "Takeoff"},
                                            SwitchRow{"weight_and_balance_to_takeoff", "WB", "Takeoff"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Why the settings could not be read back is said as the system says it, or as the limit
+// the file passes.
+enum class ReadCause { InputOutputError, Missing, Pipe, TooLarge };
+
+struct ReadCauseRow {
+    const char* name;
+    ReadCause cause;
+    const char* reason;
+};
+void PrintTo(const ReadCauseRow& r, std::ostream* os) { *os << r.name; }
+
+class SettingsReadAtASwitch : public FileFaults, public ::testing::WithParamInterface<ReadCauseRow> {};
+
+TEST_P(SettingsReadAtASwitch, SaysWhyItCannotBeRead)
+{
+    namespace fs = std::filesystem;
+    const ReadCauseRow& r = GetParam();
+    writeCabin({});
+    startAndType("Takeoff", "1234");
+    desktop.dialogs.messages.clear();
+    // Once the saved file is in place, it is put aside and the fault takes its place.
+    const fs::path kept = folder / "kept.ini";
+    bool swapped = false;
+    SetFileStepHookForTests([&](FileStep step, const fs::path& p) {
+        if (step != FileStep::Flush || p != folder || swapped) return 0;
+        swapped = true;
+        fs::rename(settingsPath(), kept);
+        switch (r.cause) {
+        case ReadCause::InputOutputError: fs::create_symlink("/proc/self/mem", settingsPath()); break;
+        case ReadCause::Missing: break;
+        case ReadCause::Pipe: ::mkfifo(settingsPath().c_str(), 0600); break;
+        case ReadCause::TooLarge:
+            fs::copy_file(kept, settingsPath());
+            fs::resize_file(settingsPath(), (std::uintmax_t{64} << 20) + 1);
+            break;
+        }
+        return 0;
+    });
+    ui::form<Form1T>().mnuLanding.action()->trigger();
+    SetFileStepHookForTests(nullptr);
+    ASSERT_TRUE(swapped);
+    EXPECT_TRUE(ui::formVisible<Form1T>());
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_EQ(lastMessage().toStdString(), "The settings file \"" + settingsPath().string() + "\" cannot be read: " +
+                                               r.reason +
+                                               ".\r\n\r\nThe window stays as it is, with your entries; the next "
+                                               "switch tries again.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, SettingsReadAtASwitch,
+    ::testing::Values(ReadCauseRow{"input_output_error", ReadCause::InputOutputError, "Input/output error"},
+                      ReadCauseRow{"file_gone", ReadCause::Missing, "No such file or directory"},
+                      ReadCauseRow{"a_pipe_in_its_place", ReadCause::Pipe, "it is not a plain file"},
+                      ReadCauseRow{"larger_than_a_file_of_the_program_may_be", ReadCause::TooLarge,
+                                   "it is larger than 64 MB, the most it may hold"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- cabin station counts
 

@@ -6,6 +6,8 @@
 
 #include "windows/ui/seams.h"
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -125,7 +127,8 @@ TEST_F(FailedWrite, ConfigurationSavedOnAFullDiskStaysOnTheScreenForAnotherSave)
     EXPECT_DOUBLE_EQ(App().SeatArm[1], 140) << "the arms in use are the file's";
     EXPECT_EQ(configBytes(), before);
     EXPECT_EQ(desktop.dialogs.messages.size(), 1u);
-    EXPECT_EQ(lastMessage(), "Unable to save the cabin configuration file WBconfig1.txt!");
+    EXPECT_EQ(lastMessage().toStdString(), "Unable to save the cabin configuration file WBconfig1.txt!\r\ncannot write " +
+                                               (folder / "WBconfig1.txt").string() + ": No space left on device");
 
     SetDiskSpaceForTests(std::nullopt);
     ui::runGuarded([&c] { c.CommandDone.click(); });
@@ -250,26 +253,49 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadCabin{"line_with_an_open_quote", "open_quote", "Unable to read the cabin configuration file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// ---------------------------------------------------------------- Save As on a full disk
+// ---------------------------------------------------------------- Save As that cannot write
+
+// Why the file was not written is said as the system says it; the drive is called read-only
+// only when the system refused the write as such.
+enum class WriteCause { DiskFull, NoSuchFolder, ReadOnlyDrive };
 
 struct SaveAsFault {
     const char* name;
     const char* window;  // "worksheet" or "report"
     const char* file;
     bool existing;       // a file of that name is there already
+    WriteCause cause = WriteCause::DiskFull;
 };
 void PrintTo(const SaveAsFault& r, std::ostream* os) { *os << r.name; }
 
-class SaveAsOnAFullDisk : public ReportsWindowTest, public ::testing::WithParamInterface<SaveAsFault> {};
+class SaveAsThatCannotWrite : public ReportsWindowTest, public ::testing::WithParamInterface<SaveAsFault> {
+public:
+    void TearDown() override
+    {
+        SetFileStepHookForTests(nullptr);
+        ReportsWindowTest::TearDown();
+    }
+};
 
-TEST_P(SaveAsOnAFullDisk, SaysTheWriteErrorAndKeepsTheOldFile)
+TEST_P(SaveAsThatCannotWrite, SaysWhyAndKeepsTheOldFile)
 {
     const SaveAsFault& r = GetParam();
-    const std::filesystem::path file = folder / r.file;
+    namespace fs = std::filesystem;
+    const fs::path file = (r.cause == WriteCause::NoSuchFolder ? folder / "no such folder" : folder) / r.file;
     if (r.existing) WriteFileAtomically(file, "old contents\r\n");
     const std::string before = ReadFileBytes(file).value_or("<missing>");
     desktop.dialogs.fileNames = {QString::fromStdString(file.string())};
-    SetDiskSpaceForTests(10);
+    switch (r.cause) {
+    case WriteCause::DiskFull: SetDiskSpaceForTests(10); break;
+    case WriteCause::NoSuchFolder: break;
+    case WriteCause::ReadOnlyDrive:
+        // Neither a new file beside it nor the file itself takes a byte.
+        SetFileStepHookForTests([file](FileStep step, const fs::path& p) {
+            const bool its = p.string().rfind(file.string(), 0) == 0;
+            return its && (step == FileStep::Create || step == FileStep::Write) ? EROFS : 0;
+        });
+        break;
+    }
     if (r.window == std::string("worksheet")) {
         Form1T& t = ui::form<Form1T>();
         t.show();
@@ -279,18 +305,93 @@ TEST_P(SaveAsOnAFullDisk, SaysTheWriteErrorAndKeepsTheOldFile)
         ui::form<FormFileSave>().Command10.click();
         EXPECT_EQ(ui::form<FormFileSave>().panel1(), "") << "no file in use is shown";
     }
+    const char* reason = r.cause == WriteCause::DiskFull       ? "No space left on device"
+                         : r.cause == WriteCause::NoSuchFolder ? "No such file or directory"
+                                                               : "Read-only file system";
+    const std::string said =
+        std::string("Path or File Access Error!\r\n") +
+        (r.cause == WriteCause::ReadOnlyDrive ? "Your drive may be set to Read Only!\r\n" : "") +
+        "The file was not saved: cannot write " + file.string() + ": " + reason + ".";
     EXPECT_EQ(desktop.dialogs.messages.size(), 1u);
-    EXPECT_EQ(lastMessage(), "Path or File Access Error!\r\nYour drive may be set to Read Only!");
+    EXPECT_EQ(lastMessage().toStdString(), said);
     EXPECT_EQ(ReadFileBytes(file).value_or("<missing>"), before);
     EXPECT_FALSE(ui::programEnded());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, SaveAsOnAFullDisk,
+    Files, SaveAsThatCannotWrite,
     ::testing::Values(SaveAsFault{"new_worksheet", "worksheet", "strip.a3c", false},
                       SaveAsFault{"worksheet_over_an_old_one", "worksheet", "strip.a3c", true},
                       SaveAsFault{"plain_text_report", "report", "report.txt", false},
-                      SaveAsFault{"rich_text_report_over_an_old_one", "report", "report.rtf", true}),
+                      SaveAsFault{"rich_text_report_over_an_old_one", "report", "report.rtf", true},
+                      SaveAsFault{"worksheet_into_a_folder_that_does_not_exist", "worksheet", "strip.a3c", false,
+                                  WriteCause::NoSuchFolder},
+                      SaveAsFault{"report_into_a_folder_that_does_not_exist", "report", "report.txt", false,
+                                  WriteCause::NoSuchFolder},
+                      SaveAsFault{"worksheet_over_an_old_one_on_a_read_only_drive", "worksheet", "strip.a3c", true,
+                                  WriteCause::ReadOnlyDrive},
+                      SaveAsFault{"rich_text_report_on_a_read_only_drive", "report", "report.rtf", false,
+                                  WriteCause::ReadOnlyDrive}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- a cabin file that cannot be saved
+
+// The cabin file's save names the file and the system's reason, from the window's Exit and
+// from the configuration window's Save alike.
+struct CabinSaveFault {
+    const char* name;
+    bool configurationWindow;   // else File > Exit of the weight-and-balance window
+    int error;                  // as the file system refuses the new file
+};
+void PrintTo(const CabinSaveFault& r, std::ostream* os) { *os << r.name; }
+
+class CabinSaveThatCannotWrite : public TypedEntry, public ::testing::WithParamInterface<CabinSaveFault> {
+public:
+    void TearDown() override
+    {
+        SetFileStepHookForTests(nullptr);
+        ui::resetProgramEnded();
+        TypedEntry::TearDown();
+    }
+};
+
+TEST_P(CabinSaveThatCannotWrite, SaysWhy)
+{
+    namespace fs = std::filesystem;
+    const CabinSaveFault& r = GetParam();
+    writeThreeSeatCabin();
+    Form1WB& w = start();
+    App().FormInUse = "WB";
+    w.show();
+    w.TextSeat1(1).setText("170");
+    const std::string before = configBytes();
+    desktop.dialogs.messages.clear();
+    const fs::path cabin = folder / "WBconfig1.txt";
+    SetFileStepHookForTests([&](FileStep step, const fs::path& p) {
+        const bool its = p.string().rfind(cabin.string(), 0) == 0;
+        return its && (step == FileStep::Create || step == FileStep::Write) ? r.error : 0;
+    });
+    if (r.configurationWindow) {
+        w.mnuWBconfig.click();
+        ui::runGuarded([] { ui::form<FormWBconfig>().CommandDone.click(); });
+    } else {
+        desktop.dialogs.answers = {ui::vbNo};   // stays, to try again
+        w.MnuFileExit.action()->trigger();
+    }
+    SetFileStepHookForTests(nullptr);
+    ASSERT_FALSE(desktop.dialogs.messages.empty());
+    const std::string said = "Unable to save the cabin configuration file WBconfig1.txt!\r\ncannot write " +
+                             cabin.string() + ": " + std::strerror(r.error);
+    EXPECT_EQ(desktop.dialogs.messages.front().prompt.toStdString().substr(0, said.size()), said);
+    EXPECT_EQ(configBytes(), before);
+    EXPECT_FALSE(ui::programEnded());
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, CabinSaveThatCannotWrite,
+                         ::testing::Values(CabinSaveFault{"exit_on_a_full_disk", false, ENOSPC},
+                                           CabinSaveFault{"exit_on_a_read_only_drive", false, EROFS},
+                                           CabinSaveFault{"configuration_save_on_a_full_disk", true, ENOSPC},
+                                           CabinSaveFault{"configuration_save_on_a_read_only_drive", true, EROFS}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

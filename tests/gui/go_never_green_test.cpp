@@ -1,8 +1,9 @@
 // What Go does with a value no atmosphere, chart or aircraft gives, in the takeoff and landing
 // windows, whichever way the value came into its box: typed (through the key filter), pasted,
-// read from an airport worksheet (File > Open) or from the settings file. Every row is refused
-// with the line that names the value, and no figure stands beside an all-clear: the computation
-// is never called.
+// read from an airport worksheet (File > Open) or from the settings file; and with a case whose
+// figures include a climb that fails. No row stands beside an all-clear: a value out of its
+// domain is refused with the line that names it and never reaches the computation; a failing
+// climb is computed and shown in red, with the gradient named in the details.
 #include "programfolder.h"
 
 #include "airports/airport_worksheet.h"
@@ -19,6 +20,7 @@
 #include <QTest>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -52,8 +54,11 @@ struct RefusedRow {
     Way way;
     std::map<int, std::string> setUp;    // items the case holds besides its base, from the settings file
     std::map<int, std::string> entered;  // the value refused (and what goes with it), entered by `way`
-    std::vector<std::string> faults;
+    std::vector<std::string> faults;  // none: the case is computed, and red with its reason
     Options options = {};
+    std::function<void(cases::CaseForm&)> choose = {};  // options clicked before Go
+    std::vector<std::string> boxA = {};                  // a computed row: lines box A holds
+    std::vector<std::string> details = {};               // a computed row: lines the details hold
 };
 
 void PrintTo(const RefusedRow& r, std::ostream* os) { *os << r.name; }
@@ -175,12 +180,32 @@ protected:
 
 class GoNeverGreen : public CaseGo {};
 
-TEST_P(GoNeverGreen, RefusesTheValueByName)
+std::string detailsOf(cases::CaseForm& f, Window w, int column)
+{
+    if (w == Window::Takeoff) return static_cast<Form1T&>(f).detailsText(column);
+    return static_cast<Form1L&>(f).detailsText(column).toStdString();
+}
+
+TEST_P(GoNeverGreen, RefusedByNameOrRedWithTheReason)
 {
     const RefusedRow& r = GetParam();
     cases::CaseForm& f = start(r);
     enter(f, r);
+    if (r.choose) r.choose(f);
     f.goButton(r.column).click();
+
+    if (r.faults.empty()) {
+        EXPECT_EQ(computed, 1);
+        EXPECT_EQ(f.warningLabel(r.column).caption().toStdString(), cases::shown::SeeDetailsMessage);
+        EXPECT_EQ(f.warningLabel(r.column).foreColor(), 0xFF);
+        const std::string boxA = f.resultBoxA(r.column).text().toStdString();
+        for (const std::string& line : r.boxA) EXPECT_NE(boxA.find(line), std::string::npos) << line << "\n" << boxA;
+        const std::string details = detailsOf(f, r.window, r.column);
+        for (const std::string& line : r.details)
+            EXPECT_NE(details.find(line), std::string::npos) << line << "\n" << details;
+        EXPECT_EQ(details.find("Weight is not limited"), std::string::npos) << details;
+        return;
+    }
 
     std::string faults = "Please check the following:\r\n";
     for (const std::string& line : r.faults) faults += line + "\r\n";
@@ -201,6 +226,23 @@ const Window L = Window::Landing;
 using W = Way;
 const std::vector<std::string> altimeter{"Altimeter Setting"};
 const std::vector<std::string> windSpeed{"Wind Speed"};
+const std::vector<std::string> computedInRed{};
+
+// A climb that fails at the weight shown: high, warm, anti-ice on (takeoff); ice accumulation
+// where no landing weight reaches the approach-climb gradient (landing).
+const std::map<int, std::string> highField{{1, "9000"}, {3, "12028"}, {8, "10"}};
+const std::map<int, std::string> highWarmFieldAt13500{{1, "9000"}, {3, "12028"}, {8, "20"}, {15, "13500"}};
+const std::map<int, std::string> highHotLandingAt12000{{1, "10000"}, {8, "20"}, {15, "12000"}};
+void antiIceOnCase1(cases::CaseForm& f) { static_cast<Form1T&>(f).OptionEAI2.setValue(true); }
+void flapsApproachBleedAndAntiIceOnWeightUsedCase2(cases::CaseForm& f)
+{
+    Form1T& t = static_cast<Form1T&>(f);
+    t.Option2Flaps2.setValue(true);
+    t.Option2Bld2.setValue(true);
+    t.Option2EAI2.setValue(true);
+    t.CheckWeight(2).setValue(1);
+}
+void iceAccumulationCase1(cases::CaseForm& f) { static_cast<Form1L&>(f).OptionEAI3.setValue(true); }
 
 // A wind of 20 kt from 060 on runway 24 is a tailwind; a crosswind from the side of runway 9.
 const std::map<int, std::string> tailwindSetUp{{1, "1000"}, {2, "240"}, {8, "20"}, {9, "060"}};
@@ -263,6 +305,15 @@ const RefusedRow refusedRows[] = {
      {"Contaminant Depth"}, runway(3)},
     {"negative_depth_of_wet_snow_pasted_takeoff_3", T, 3, W::Pasted, {}, {{DepthBox, "-0.2"}},
      {"Contaminant Depth"}, runway(4)},
+    // A climb gradient at or below zero at the weight shown is never green.
+    {"first_segment_below_zero_with_anti_ice_takeoff_1", T, 1, W::Typed, highField, {}, computedInRed, {},
+     antiIceOnCase1, {" 1st Segment Gradient .... -0.2 (%)"}, {"1st Segment Gradient is Zero or Less (-0.2%)"}},
+    {"gradient_below_zero_at_the_entered_weight_takeoff_2", T, 2, W::Typed, highWarmFieldAt13500, {}, computedInRed,
+     {}, flapsApproachBleedAndAntiIceOnWeightUsedCase2, {"Max TOW Allowed ....... 13500 (lb)"},
+     {"Segment Gradient is Zero or Less (-0.8%)"}},
+    {"no_weight_reaches_the_approach_climb_with_ice_landing_1", L, 1, W::Typed, highHotLandingAt12000, {},
+     computedInRed, {}, iceAccumulationCase1, {"Max. Wgt. by Climb Req.... < 10000 (lb)"},
+     {"No Landing Weight Down to 10000 lb Reaches an Approach Climb Gradient of 1.3%"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, GoNeverGreen, ::testing::ValuesIn(refusedRows),

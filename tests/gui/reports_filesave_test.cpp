@@ -119,7 +119,8 @@ TEST_F(ReportsSaveWindow, SaveThatCannotWriteSaysSoAndLeavesNoFile)
     desktop.dialogs.fileNames = {p};
     f.SaveAs();
     EXPECT_FALSE(std::filesystem::exists(p.toStdString()));
-    EXPECT_EQ(lastMessage(), "Path or File Access Error!\r\nYour drive may be set to Read Only!");
+    EXPECT_EQ(lastMessage(),
+              "Path or File Access Error!\r\nThe file was not saved: cannot write " + p + ": No such file or directory.");
     EXPECT_EQ(f.RichTextBox1.text(), before);
     EXPECT_EQ(f.panel1(), "");
     EXPECT_TRUE(f.RichTextBox1.visible());

@@ -1,5 +1,5 @@
 // What case 1 of the takeoff and landing windows says after Go, through the aircraft's charts:
-// a climb gradient at or below zero is never green, a wet or contaminated runway is given no
+// positive climb gradients keep the all-clear, a wet or contaminated runway is given no
 // less runway than dry (takeoff) or wet (landing), the landing climb weight is one the approach
 // climb allows, and the details say in plain words where a figure came from. One table over
 // both windows: each row types a case as a pilot does, presses Go and reads the label, box A
@@ -92,17 +92,6 @@ std::array<const char*, 16> withItem(std::array<const char*, 16> items, int k, c
     return items;
 }
 
-void antiIceOnFlapsUp(cases::CaseForm& f) { asTakeoff(f).OptionEAI2.setValue(true); }
-
-void flapsApproachBleedOnAntiIceUse(cases::CaseForm& f)
-{
-    Form1T& t = asTakeoff(f);
-    t.OptionFlaps2.setValue(true);
-    t.Option1Bld2.setValue(true);
-    t.OptionEAI2.setValue(true);
-    t.CheckWeight(1).setValue(1);
-}
-
 void compactedSnowFlapsApproachUse(cases::CaseForm& f)
 {
     Form1T& t = asTakeoff(f);
@@ -128,12 +117,8 @@ void compactedSnowAntiIceOn(cases::CaseForm& f)
 void iceAccumulation(cases::CaseForm& f) { asLanding(f).OptionEAI3.setValue(true); }
 
 const VerdictRow verdictRows[] = {
-    {"takeoff_first_segment_below_zero_with_anti_ice_is_not_green", MainWindow::Takeoff, highField,
-     antiIceOnFlapsUp, "Please See Details", red, {" 1st Segment Gradient .... -0.2 (%)"},
-     {"1st Segment Gradient is Zero or Less (-0.2%)"}, {"Weight is not limited"}},
-    {"takeoff_flaps_approach_bleed_on_gradient_below_zero_at_the_entered_weight", MainWindow::Takeoff,
-     withItem(withItem(highField, 8, "20"), 15, "13500"), flapsApproachBleedOnAntiIceUse, "Please See Details", red,
-     {"Max TOW Allowed ....... 13500 (lb)"}, {"Segment Gradient is Zero or Less (-0.8%)"}, {"Weight is not limited"}},
+    // The takeoff rows of a climb gradient at or below zero stand in the table of what Go never
+    // shows green (go_never_green_test.cpp).
     {"takeoff_positive_gradients_keep_the_all_clear", MainWindow::Takeoff, withItem(highField, 1, "0"), nullptr,
      "Weight Not Limited!", green, {"Max TOW Allowed ....... 15000 (lb)"}, {"Weight is not limited"},
      {"Zero or Less", "Dry Runway"}},

@@ -168,7 +168,10 @@ void FrmArptDB::CmndFind_Click()
         RTBox1.setText(QString());
         switch (db.Fault) {
         case airports::DatabaseFault::EditionMismatch:
-            ui::msgBox(QString::fromLatin1(airports::kEditionMismatchMessage));
+            // Half replaced by another copy's install is not damaged.
+            ui::msgBox(QString::fromLatin1(airports::AnotherCopyInstalling(App().AppPath)
+                                               ? airports::kInstallRunningMessage
+                                               : airports::kEditionMismatchMessage));
             break;
         case airports::DatabaseFault::AirportRecordCut:
             ui::msgBox(QString::fromLatin1(airports::kAirportRecordCutMessage));

@@ -8,6 +8,7 @@
 #include "core/appstate.h"
 #include "core/atomicfile.h"
 #include "core/codepage.h"
+#include "core/filereason.h"
 #include "core/installation.h"
 #include "windows/ui/seams.h"
 
@@ -27,6 +28,14 @@ const QString kNoCheckConnection = QStringLiteral("Error! Could not establish In
 const QString kNoUpdateConnection = QStringLiteral("Error! Could not establish internet connection");
 const QString kNewDatabase = QStringLiteral("A new database is available for update");
 const QString kUpdated = QStringLiteral("Your Database has been updated!");
+const QString kNoNewOnline = QStringLiteral("There are no new updates available");
+const QString kNoNewOnCd = QStringLiteral("There are no new updates available on this CD");
+const QString kDeviceError = QStringLiteral("Device I/O Error!");
+// Another copy's install leaves the files half replaced until it has finished; nothing is
+// installed beside it.
+const QString kOtherCopyInstalls = QStringLiteral(
+    "Another copy of the program is installing the airport database.\r\nNothing was installed; please try again "
+    "when it has finished.");
 
 // The hourglass over the dialog while a command runs; the normal pointer again at the end,
 // unless the dialog has been discarded meanwhile (the program is ending).
@@ -50,6 +59,8 @@ private:
 const QString kTooLarge = QStringLiteral("The file on the server is larger than a database file can be.");
 const QString kNotWritten = QStringLiteral("The new edition was not installed: ");
 const QString kRepair = QStringLiteral("The installed database is damaged; its own edition is offered again.");
+const QString kStampDamaged =
+    QStringLiteral("The installed database is damaged: its date stamp DBdatumc.txt holds no date.");
 
 QString WithCause(const QString& message, const QString& cause) { return message + QStringLiteral("\r\n") + cause; }
 
@@ -74,6 +85,10 @@ QString StampOn(Source from)
                                   : QStringLiteral("The date stamp on the CD");
 }
 
+QString StampTooLarge(Source from) { return StampOn(from) + QStringLiteral(" is larger than a date stamp can be."); }
+
+QString Where(Source from) { return from == Source::Server ? QStringLiteral("on the server") : QStringLiteral("on the CD"); }
+
 // Why an offered stamp is no edition to install, or nothing when it is one: its first item
 // is a date written yyyymmdd, not more than a year after today (an edition from beyond
 // that cannot be real, and installing it would keep every later edition from being
@@ -81,12 +96,10 @@ QString StampOn(Source from)
 // nothing about which edition is newer.
 std::optional<QString> StampRefusal(const std::string& stamp, Source from)
 {
+    if (!airports::IsDateStamp(stamp)) return StampOn(from) + QStringLiteral(" is not a date stamp.");
     const std::string item = airports::FirstItem(stamp);
-    const bool digits =
-        item.size() == 8 && std::all_of(item.begin(), item.end(), [](char c) { return c >= '0' && c <= '9'; });
     auto part = [&](std::size_t at, std::size_t size) { return std::stoi(item.substr(at, size)); };
-    const QDate date = digits ? QDate(part(0, 4), part(4, 2), part(6, 2)) : QDate();
-    if (!date.isValid()) return StampOn(from) + QStringLiteral(" is not a date stamp.");
+    const QDate date(part(0, 4), part(4, 2), part(6, 2));
     if (date > ui::systemClock().now().date().addYears(1))
         return StampOn(from) + QStringLiteral(" lies too far in the future.");
     return std::nullopt;
@@ -108,19 +121,21 @@ bool InstalledPairDamaged()
     return e != airports::InstalledEdition::Whole && e != airports::InstalledEdition::Unchecked;
 }
 
-// A date-stamp file's bytes, or why they cannot be had; a file larger than a stamp can be
-// is not read.
-enum class StampRead { Ok, Missing, Unreadable, TooLarge };
+using airports::StampRead;
 
-StampRead ReadStampFile(const fs::path& file, std::string& bytes)
+fs::path InstalledStampPath() { return airports::ProgramFile(App().AppPath, airports::kInstalledDateFile); }
+
+// "<what> could not be read", with the system's reason when it can be had.
+QString CouldNotBeRead(const QString& what, const fs::path& file, std::size_t maxBytes)
 {
-    std::error_code ec;
-    if (!fs::exists(file, ec)) return StampRead::Missing;
-    if (fs::is_regular_file(file, ec) && fs::file_size(file, ec) > airports::kMaxStampBytes) return StampRead::TooLarge;
-    const auto read = ReadFileBytes(file, airports::kMaxStampBytes);
-    if (!read) return StampRead::Unreadable;
-    bytes = *read;
-    return StampRead::Ok;
+    const auto why = ReadFailureReason(file, maxBytes);
+    return what + QStringLiteral(" could not be read") +
+           (why ? QStringLiteral(": ") + QString::fromStdString(*why) : QString()) + QStringLiteral(".");
+}
+
+QString CouldNotBeRead(const fs::path& file, std::size_t maxBytes)
+{
+    return CouldNotBeRead(QString::fromStdString(file.string()), file, maxBytes);
 }
 
 QString InstalledStampCause(StampRead r)
@@ -129,11 +144,72 @@ QString InstalledStampCause(StampRead r)
     switch (r) {
     case StampRead::Ok: break;
     case StampRead::Missing: return QStringLiteral("The installed date stamp %1 is missing.").arg(name);
-    case StampRead::Unreadable: return QStringLiteral("The installed date stamp %1 could not be read.").arg(name);
+    case StampRead::Unreadable:
+        return CouldNotBeRead(QStringLiteral("The installed date stamp %1").arg(name), InstalledStampPath(),
+                              airports::kMaxStampBytes);
     case StampRead::TooLarge:
         return QStringLiteral("The installed date stamp %1 is larger than a date stamp can be.").arg(name);
     }
     return QString();
+}
+
+// What an offered edition is to the installation: newer than the installed one; the
+// installed edition again, for a pair that fails the check against its own stamp; any
+// edition, for an installed stamp that holds no date and so says nothing of which edition
+// is installed; or nothing to install.
+enum class Offer { NotNewer, Newer, RepairPair, RepairStamp };
+
+Offer OfferOf(const std::string& installedStamp, const std::string& offeredStamp)
+{
+    if (!airports::IsDateStamp(installedStamp)) return Offer::RepairStamp;
+    if (airports::NewerEdition(installedStamp, offeredStamp)) return Offer::Newer;
+    if (SameEdition(installedStamp, offeredStamp) && InstalledPairDamaged()) return Offer::RepairPair;
+    return Offer::NotNewer;
+}
+
+QString OfferMessage(Offer offer)
+{
+    switch (offer) {
+    case Offer::RepairPair: return WithCause(kNewDatabase, kRepair);
+    case Offer::RepairStamp: return WithCause(kNewDatabase, kStampDamaged);
+    case Offer::Newer:
+    case Offer::NotNewer: break;
+    }
+    return kNewDatabase;
+}
+
+// Whether the installed edition leaves an offered one to install: the stamp read now.
+bool StillOffered(const std::string& offeredStamp)
+{
+    std::string installed;
+    return airports::ReadStampFile(InstalledStampPath(), installed) == StampRead::Ok &&
+           OfferOf(installed, offeredStamp) != Offer::NotNewer;
+}
+
+// Right before an edition replaces the installed one, with the stamp installed now: why it
+// may not, or nothing. Since it was offered another edition may have come in (from a CD in
+// this dialog, or by another copy of the program), and an update never goes backwards.
+std::optional<QString> RefusalBeforeInstalling(const std::string& offeredStamp, Source from)
+{
+    if (airports::AnotherCopyInstalling(App().AppPath)) return kOtherCopyInstalls;
+    std::string installed;
+    const StampRead read = airports::ReadStampFile(InstalledStampPath(), installed);
+    if (read != StampRead::Ok) {
+        const QString first = from == Source::Server      ? kNoUpdateConnection
+                              : read == StampRead::Missing ? kFileNotFound
+                                                           : kDeviceError;
+        return WithCause(first, InstalledStampCause(read));
+    }
+    if (OfferOf(installed, offeredStamp) != Offer::NotNewer) return std::nullopt;
+    const QString offeredDate = QString::fromStdString(airports::FirstItem(offeredStamp));
+    const QString installedDate = QString::fromStdString(airports::FirstItem(installed));
+    const QString cause =
+        SameEdition(installed, offeredStamp)
+            ? QStringLiteral("The edition %1 (%2) is the one installed; nothing was installed.")
+                  .arg(Where(from), offeredDate)
+            : QStringLiteral("The installed edition (%1) is newer than the one %2 (%3); nothing was installed.")
+                  .arg(installedDate, Where(from), offeredDate);
+    return WithCause(from == Source::Server ? kNoNewOnline : kNoNewOnCd, cause);
 }
 
 // Why an install failed, naming the file and the system's reason, and whether the old
@@ -152,18 +228,21 @@ struct CdError {
     QString cause;
 };
 
-// A file of the CD or of the program folder as bytes: a missing file is "not found", one
-// that cannot be read (a scratched CD, a failing disk) an input/output error.
+// A database file of the CD as bytes: a missing file is "not found"; one larger than a
+// database file can be is refused unread; one that cannot be read (a scratched CD, a
+// failing drive) is an input/output error, with the system's reason.
 std::string ReadCdUpdateFile(const fs::path& folder, const char* name)
 {
     const fs::path file = airports::ProgramFile(folder, name);
     std::error_code ec;
     if (!fs::is_regular_file(file, ec))
         throw CdError{CdFailure::FileNotFound, QStringLiteral("%1 is not on the CD.").arg(QString::fromLatin1(name))};
-    const auto bytes = ReadFileBytes(file);
-    if (!bytes)
-        throw CdError{CdFailure::DeviceIO,
-                      QStringLiteral("%1 could not be read.").arg(QString::fromStdString(file.string()))};
+    const auto size = fs::file_size(file, ec);
+    if (!ec && size > static_cast<std::uintmax_t>(FrmDbUpdate::kMaxFileBytes))
+        throw CdError{CdFailure::DeviceIO, QStringLiteral("%1 is larger than a database file can be.")
+                                               .arg(QString::fromStdString(file.string()))};
+    const auto bytes = ReadFileBytes(file, static_cast<std::size_t>(FrmDbUpdate::kMaxFileBytes));
+    if (!bytes) throw CdError{CdFailure::DeviceIO, CouldNotBeRead(file, FrmDbUpdate::kMaxFileBytes)};
     return *bytes;
 }
 
@@ -266,28 +345,30 @@ void FrmDbUpdate::CmndCheck_Click()
         return endStopped();
     }
     std::string installed;
-    const StampRead installedRead =
-        ReadStampFile(airports::ProgramFile(App().AppPath, airports::kInstalledDateFile), installed);
+    const StampRead installedRead = airports::ReadStampFile(InstalledStampPath(), installed);
     hourglass.release();
     bool close = true;
     if (fetched == Fetched::NotFound) {
         ui::msgBox(kFileNotFound);
     } else if (fetched == Fetched::TooLarge) {
-        ui::msgBox(WithCause(kNoCheckConnection, kTooLarge));
+        // Only the stamp is fetched here.
+        ui::msgBox(WithCause(kNoCheckConnection, StampTooLarge(Source::Server)));
     } else if (fetched == Fetched::Failed) {
         ui::msgBox(kNoCheckConnection);
     } else if (installedRead != StampRead::Ok) {
         ui::msgBox(WithCause(kNoCheckConnection, InstalledStampCause(installedRead)));
     } else if (const auto refused = StampRefusal(serverStamp, Source::Server)) {
         ui::msgBox(WithCause(kNoCheckConnection, *refused));
+    } else if (airports::AnotherCopyInstalling(App().AppPath)) {
+        ui::msgBox(kOtherCopyInstalls);
     } else {
         PendingDateStamp() = Cp1252ToUtf8(serverStamp);
-        const bool repair = SameEdition(installed, serverStamp) && InstalledPairDamaged();
-        if (!airports::NewerEdition(installed, serverStamp) && !repair) {
-            ui::msgBox(QStringLiteral("There are no new updates available"));
+        const Offer offer = OfferOf(installed, serverStamp);
+        if (offer == Offer::NotNewer) {
+            ui::msgBox(kNoNewOnline);
         } else {
             CmndUpdate.setEnabled(true);
-            ui::msgBox(repair ? WithCause(kNewDatabase, kRepair) : kNewDatabase);
+            ui::msgBox(OfferMessage(offer));
             close = false;
         }
     }
@@ -334,6 +415,10 @@ void FrmDbUpdate::CmndUpdate_Click()
     case airports::EditionCheck::DropsTooManyRecords:
         return fail(WithCause(kNoUpdateConnection, Incomplete(Source::Server)));
     }
+    if (const auto refused = RefusalBeforeInstalling(stamp, Source::Server)) {
+        fail(*refused);
+        return refreshOffer();
+    }
     try {
         airports::InstallEdition(App().AppPath, airportsText + "\r\n", runwaysText + "\r\n", stamp + "\r\n");
     } catch (const FileWriteError& e) {
@@ -341,7 +426,14 @@ void FrmDbUpdate::CmndUpdate_Click()
     }
     hourglass.release();
     Label1.setCaption(QString());
+    refreshOffer();
     ui::msgBox(kUpdated);
+}
+
+void FrmDbUpdate::refreshOffer()
+{
+    // The edition Check found stays offered only while it is still one to install.
+    if (CmndUpdate.enabled() && !StillOffered(Utf8ToCp1252(PendingDateStamp()))) CmndUpdate.setEnabled(false);
 }
 
 QString FrmDbUpdate::ReportDriveStatus(const QString& letter) const
@@ -407,15 +499,12 @@ void FrmDbUpdate::CmndFromCD_Click()
             }
             const fs::path cdStampPath = airports::ProgramFile(*cd, airports::kCdDateFile);
             std::string cdStampFile;
-            switch (ReadStampFile(cdStampPath, cdStampFile)) {
+            switch (airports::ReadStampFile(cdStampPath, cdStampFile)) {
             case StampRead::Ok: break;
             case StampRead::Missing: throw CdError{CdFailure::FileNotFound, {}};
             case StampRead::Unreadable:
-                throw CdError{CdFailure::DeviceIO, QStringLiteral("%1 could not be read.")
-                                                       .arg(QString::fromStdString(cdStampPath.string()))};
-            case StampRead::TooLarge:
-                throw CdError{CdFailure::DeviceIO,
-                              StampOn(Source::Cd) + QStringLiteral(" is larger than a date stamp can be.")};
+                throw CdError{CdFailure::DeviceIO, CouldNotBeRead(cdStampPath, airports::kMaxStampBytes)};
+            case StampRead::TooLarge: throw CdError{CdFailure::DeviceIO, StampTooLarge(Source::Cd)};
             }
             const std::string cdStamp = airports::FirstItem(cdStampFile);
             if (cdStamp.empty()) throw CdError{CdFailure::FileNotFound, {}};
@@ -424,20 +513,21 @@ void FrmDbUpdate::CmndFromCD_Click()
             // The CD's stamp is its own: the edition Check found on the server keeps the
             // server's stamp, which Update checks it against.
             std::string installed;
-            const fs::path installedPath = airports::ProgramFile(App().AppPath, airports::kInstalledDateFile);
-            switch (const StampRead r = ReadStampFile(installedPath, installed)) {
+            switch (const StampRead r = airports::ReadStampFile(InstalledStampPath(), installed)) {
             case StampRead::Ok: break;
             case StampRead::Missing: throw CdError{CdFailure::FileNotFound, InstalledStampCause(r)};
             case StampRead::Unreadable:
             case StampRead::TooLarge: throw CdError{CdFailure::DeviceIO, InstalledStampCause(r)};
             }
-            const bool repair = SameEdition(installed, cdStamp) && InstalledPairDamaged();
-            if (!airports::NewerEdition(installed, cdStamp) && !repair) {
+            if (airports::AnotherCopyInstalling(App().AppPath)) {
+                ui::msgBox(kOtherCopyInstalls);
                 end();
-                ui::msgBox(QStringLiteral("There are no new updates available on this CD"));
+            } else if (const Offer offer = OfferOf(installed, cdStampFile); offer == Offer::NotNewer) {
+                end();
+                ui::msgBox(kNoNewOnCd);
                 close = true;
             } else {
-                ui::msgBox(repair ? WithCause(kNewDatabase, kRepair) : kNewDatabase);
+                ui::msgBox(OfferMessage(offer));
                 // Both files are read, and the edition is known to be whole, before either
                 // replaces the installed one; the CD's stamp file is copied last.
                 const std::string airportsFile = ReadCdUpdateFile(*cd, airports::kNewAirportFile);
@@ -451,6 +541,12 @@ void FrmDbUpdate::CmndFromCD_Click()
                 case airports::EditionCheck::DropsTooManyRecords:
                     throw CdError{CdFailure::DeviceIO, Incomplete(Source::Cd)};
                 }
+                if (const auto refused = RefusalBeforeInstalling(cdStampFile, Source::Cd)) {
+                    end();
+                    refreshOffer();
+                    ui::msgBox(*refused);
+                    return;
+                }
                 try {
                     airports::InstallEdition(App().AppPath, airportsFile, runwaysFile, cdStampFile);
                 } catch (const FileWriteError& e) {
@@ -461,13 +557,14 @@ void FrmDbUpdate::CmndFromCD_Click()
                                       InstallFailure(e)};
                 }
                 end();
+                refreshOffer();
                 ui::msgBox(kUpdated);
             }
         } catch (const CdError& e) {
             QString message;
             switch (e.kind) {
             case CdFailure::FileNotFound: message = kFileNotFound; break;
-            case CdFailure::DeviceIO: message = QStringLiteral("Device I/O Error!"); break;
+            case CdFailure::DeviceIO: message = kDeviceError; break;
             case CdFailure::PathAccess: message = QStringLiteral("Path or File Access Error!"); break;
             }
             ui::msgBox(e.cause.isEmpty() ? message : WithCause(message, e.cause));

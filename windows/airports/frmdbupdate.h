@@ -1,9 +1,12 @@
 #pragma once
 // The database-update dialog: checks the update server for a newer edition of the airport
 // and runway database and installs it, or installs the edition of a CD. An edition is
-// newer when its date stamp is a larger number than the installed stamp. A new edition is
-// installed only when it is known to be whole (airports/edition_check.h); both files are
-// replaced whole, and the installed stamp is written last.
+// newer when its date stamp is a larger number than the installed stamp, compared again
+// right before it is installed: an update never goes backwards. A damaged installation (a
+// pair that fails the check against its stamp, or a stamp that holds no date) is offered an
+// edition all the same, or it could never be repaired. A new edition is installed only when
+// it is known to be whole (airports/edition_check.h); both files are replaced whole, and
+// the installed stamp is written last.
 
 #include "windows/ui/controls.h"
 #include "windows/ui/form.h"
@@ -53,6 +56,9 @@ private:
     // After a stopped transfer: nothing more when the dialog is gone (the program is
     // ending), else the dialog closes as Cancel asked.
     void endStopped();
+    // After an install, or a refusal because the installed edition is not older: Update
+    // stays enabled only while the edition Check found is still one to install.
+    void refreshOffer();
     void closeDialog();
     bool m_busy = false;
     bool m_cancelled = false;

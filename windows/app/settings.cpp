@@ -2,6 +2,7 @@
 // takeoff, landing and enroute windows take their controls from and put them back.
 #include "core/appstate.h"
 #include "core/atomicfile.h"
+#include "core/filereason.h"
 #include "core/settingsfile.h"
 #include "windows/app/application.h"
 #include "windows/enroute/form1e.h"
@@ -21,8 +22,10 @@ settings::Values ReadSettings()
 {
     const std::string path = SettingsFilePath();
     const auto bytes = ReadPlainFileBytes(path);
-    if (!bytes)
-        throw settings::Error("The settings file \"" + path + "\" is missing or cannot be read.", 0);
+    if (!bytes) {
+        const auto why = ReadFailureReason(path, kMaxFileBytes, true);
+        throw settings::Error("The settings file \"" + path + "\" cannot be read" + (why ? ": " + *why : "") + ".", 0);
+    }
     // The whole file is checked first; nothing is applied from a file that fails.
     return settings::parse(*bytes, path);
 }

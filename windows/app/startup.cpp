@@ -116,8 +116,8 @@ void Main(const std::string& programFolder)
     // hashing both; the first window is on the screen before that starts.
     AfterFirstPaint(first.window(), [programFolder] {
         ui::runGuarded([&] {
-            if (const char* m = airports::InstalledEditionMessage(airports::CheckInstalledEdition(programFolder)))
-                ui::msgBox(QString::fromLatin1(m), ui::vbExclamation);
+            if (const auto m = airports::InstalledDatabaseMessage(programFolder))
+                ui::msgBox(QString::fromLatin1(m->c_str()), ui::vbExclamation);
         });
     });
 }

@@ -260,7 +260,7 @@ void FormFileSave::SaveAs()
     m_dialogFileName = target.path;
     const QString path = m_dialogFileName;
     Text2.setText(path);
-    bool notWritten = false;
+    std::optional<QString> notWritten;
     try {
         if (path.isEmpty()) throw std::runtime_error("No file name");
         if (target.type == RichTextType) {
@@ -272,16 +272,16 @@ void FormFileSave::SaveAs()
         Panel1.setCaption(QStringLiteral("File in Use: ") + path);
         Panel2.setCaption(QStringLiteral("File Type: ") + QString::fromStdString(FileTypeText()));
         RichTextBox1.setText(RichTextBox1.text() + QStringLiteral("     "));
-    } catch (const FileWriteError&) {
-        // The report was not stored: the user is told, with the report on the screen again.
-        // What was done before stays.
-        notWritten = true;
+    } catch (const FileWriteError& e) {
+        // The report was not stored: the user is told why, with the report on the screen
+        // again. What was done before stays.
+        notWritten = ui::FileAccessErrorMessage(e);
     } catch (const std::exception&) {
         // Any other failure (no file name) ends the save silently; what was done before the
         // failing step stays.
     }
     RichTextBox1.setVisible(true);
-    if (notWritten) ui::msgBox(ui::FileAccessErrorMessage);
+    if (notWritten) ui::msgBox(*notWritten);
 }
 
 void FormFileSave::Open()

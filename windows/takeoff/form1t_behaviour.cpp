@@ -6,6 +6,7 @@
 
 #include "airports/airport_worksheet.h"
 #include "core/appstate.h"
+#include "core/atomicfile.h"
 #include "windows/takeoff/takeoff_request.h"
 #include "windows/presentation/services.h"
 #include "windows/ui/navigator.h"
@@ -142,7 +143,9 @@ void Form1T::mnuFileSave_Click()
     for (int i = 0; i < 10; ++i) w[i + 1] = u(inputs(n)(worksheetItems[i]).text());
     // A failed save leaves any old file of that name as it was; the user is told, since the
     // runway data would otherwise seem kept.
-    if (!takeoff::SaveWorksheet(std::filesystem::path(u(*name)), w)) ui::msgBox(ui::FileAccessErrorMessage);
+    std::optional<FileWriteError> failure;
+    if (!takeoff::SaveWorksheet(std::filesystem::path(u(*name)), w, &failure))
+        ui::msgBox(ui::FileAccessErrorMessage(*failure));
 }
 
 void Form1T::mnuFileOpen_Click()

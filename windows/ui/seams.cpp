@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 namespace ui {
@@ -156,6 +157,15 @@ std::function<void()>& lastSave()
 }  // namespace
 
 void setLastSave(std::function<void()> save) { lastSave() = std::move(save); }
+
+QString FileAccessErrorMessage(const FileWriteError& failure)
+{
+    const int code = failure.code();
+    const bool readOnly = code == EROFS || code == EACCES || code == EPERM;
+    return QStringLiteral("Path or File Access Error!\r\n") +
+           (readOnly ? QStringLiteral("Your drive may be set to Read Only!\r\n") : QString()) +
+           QStringLiteral("The file was not saved: ") + QString::fromStdString(failure.what()) + QStringLiteral(".");
+}
 
 bool askEndWithoutSaving(const QString& failure, bool fileKept)
 {

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+class FileWriteError;
+
 namespace ui {
 
 class Timer;
@@ -66,9 +68,10 @@ void setClock(Clock* c);
 // Convenience: MsgBox prompt, buttons, title.
 int msgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
 
-// What the user is told when a file the user chose cannot be written.
-inline const QString FileAccessErrorMessage =
-    QStringLiteral("Path or File Access Error!\r\nYour drive may be set to Read Only!");
+// What the user is told when a file the user chose cannot be written: the file and the
+// system's reason, and that the drive may be read-only only when the system refused the
+// write as such (a read-only drive, a file or folder the user may not write).
+QString FileAccessErrorMessage(const FileWriteError& failure);
 
 // Ends the program at once: every form is discarded without its unload handlers and the
 // event loop stops. Tests read programEnded() and clear it with resetProgramEnded().

@@ -20,6 +20,8 @@ inline constexpr const char* LegendTakeoff = "Takoff Weight        ";
 inline constexpr const char* LegendLanding = "Landing Weight      ";
 inline constexpr const char* LegendZeroFuel = "Zero Fuel Weight    ";
 
+class FileWriteError;
+
 class Form1WB : public ui::Form {
 public:
     Form1WB();
@@ -65,6 +67,9 @@ public:
     void CabinFileWritten() { m_cabinUnread = false; }
     // The message of a file that was not read whole.
     static QString CabinUnreadMessage(const std::filesystem::path& path, bool readError);
+    // The cabin file could not be saved: which file, and the system's reason (which also says
+    // what the file holds when a write in place could not put its old bytes back).
+    static QString CabinUnsavedMessage(const std::filesystem::path& path, const FileWriteError& failure);
     // The message of a Go whose arms and weights give moments beyond the range of numbers.
     static constexpr const char* NoCGMessage = "No CG Can Be Computed! Please Check the Arms and Weights.";
     void SwitchWBtoNewTail();

@@ -65,8 +65,7 @@ std::optional<QString> Form1WB::WriteCurrentSettings(bool* fileKept)
         // The loading on the screen is kept for another try. The old file stays whole, unless
         // it was written in place and could not be put back: then the error says what it holds.
         if (fileKept) *fileKept = e.fileKept();
-        const QString unable = "Unable to save the cabin configuration file " + q(path->filename().string()) + "!";
-        return e.fileKept() ? unable : unable + "\r\n" + QString::fromUtf8(e.what());
+        return CabinUnsavedMessage(*path, e);
     }
     return std::nullopt;
 }
@@ -100,6 +99,12 @@ bool readWhole(const wb::Lines& lines)
 }
 
 }  // namespace
+
+QString Form1WB::CabinUnsavedMessage(const std::filesystem::path& path, const FileWriteError& failure)
+{
+    return "Unable to save the cabin configuration file " + q(path.filename().string()) + "!\r\n" +
+           QString::fromUtf8(failure.what());
+}
 
 QString Form1WB::CabinUnreadMessage(const std::filesystem::path& path, bool readError)
 {

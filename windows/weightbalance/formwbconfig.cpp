@@ -214,12 +214,12 @@ bool FormWBconfig::SaveWBsettings()
     out.count(s.NumBaggs);
     try {
         out.writeTo(*path);
-    } catch (const FileWriteError&) {
+    } catch (const FileWriteError& e) {
         s.SeatArm = seatArms;
         s.BaggArm = baggArms;
         s.NumSeats = numSeats;
         s.NumBaggs = numBaggs;
-        ui::msgBox("Unable to save the cabin configuration file " + q(path->filename().string()) + "!");
+        ui::msgBox(Form1WB::CabinUnsavedMessage(*path, e));
         return false;
     }
     // Saved on purpose from what the user entered: the file is the cabin's again, even if

@@ -1,0 +1,51 @@
+#include "core/filereason.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+std::string SizeText(std::size_t bytes)
+{
+    constexpr std::size_t kKB = 1024, kMB = kKB * 1024;
+    if (bytes >= kMB && bytes % kMB == 0) return std::to_string(bytes / kMB) + " MB";
+    if (bytes >= kKB && bytes % kKB == 0) return std::to_string(bytes / kKB) + " KB";
+    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+}
+
+std::optional<std::string> ReadFailureReason(const std::filesystem::path& path, std::size_t maxBytes,
+                                             bool plainFileOnly)
+{
+    const std::string tooLarge = "it is larger than " + SizeText(maxBytes) + ", the most it may hold";
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::strerror(errno);
+    if (plainFileOnly && !S_ISREG(st.st_mode)) return "it is not a plain file";
+    if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+    if (S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > maxBytes) return tooLarge;
+    // Opened without waiting, as the program's own files are, so that a pipe cannot hold it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::strerror(errno);
+    // A file whose size says nothing (a device, a file of /proc) tells its error or its
+    // length only when read.
+    char buffer[1 << 16];
+    std::size_t total = 0;
+    std::optional<std::string> reason;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            reason = errno == EAGAIN ? std::string("it is not a plain file") : std::string(std::strerror(errno));
+            break;
+        }
+        if (n == 0) break;
+        total += static_cast<std::size_t>(n);
+        if (total > maxBytes) {
+            reason = tooLarge;
+            break;
+        }
+    }
+    ::close(fd);
+    return reason;
+}

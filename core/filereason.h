@@ -1,0 +1,20 @@
+#pragma once
+// Why a file could not be read whole, in the system's own words or as the limit it passes,
+// for the message that tells the pilot; the read itself stays with ReadFileBytes.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// The reason a read of the file gave nothing: the system's ("No such file or directory",
+// "Permission denied", "Input/output error"), "it is not a plain file" when only a plain
+// file is taken, or "it is larger than 64 MB, the most it may hold" for a file past
+// `maxBytes`. Nothing when the file reads whole now (it was mended or replaced meanwhile).
+// The file is read once more to find a read error, so this is for the path of a failure
+// only.
+std::optional<std::string> ReadFailureReason(const std::filesystem::path& path, std::size_t maxBytes,
+                                             bool plainFileOnly = false);
+
+// A size as a person reads it: "64 MB", "4 KB", "100 bytes".
+std::string SizeText(std::size_t bytes);
