@@ -317,7 +317,7 @@ cases::TakeoffCaseCopy AppNavigator::takeoffCase(int column)
     const presentation::TakeoffConfigControls config = t.configControls(column);
     c.antiIceOff = config.antiIceOff->value();
     c.antiIceOn = config.antiIceOn->value();
-    c.runwayIndex = t.runwayList(column).listIndex();
+    c.runwayIndex = runway::fromListIndex(t.runwayList(column).listIndex());
     c.airportLine = t.TextInfo(column).text();
     return c;
 }

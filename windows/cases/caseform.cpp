@@ -45,7 +45,7 @@ void CaseForm::SameAsFormLoad() { setUp(true); }
 
 int CaseForm::inputCount() const { return App().*m_traits.inputCount; }
 
-int& CaseForm::storedRunwayCondition(int column) { return RunwayConditionOf(App(), m_traits.window, column); }
+runway::Condition& CaseForm::storedRunwayCondition(int column) { return RunwayConditionOf(App(), m_traits.window, column); }
 
 double& CaseForm::storedDepthBoxValue(int column) { return DepthBoxValueOf(App(), m_traits.window, column); }
 
@@ -281,10 +281,10 @@ void CaseForm::showDepthBox(int column, bool shown)
 // A chosen entry is the case's runway condition; no entry chosen keeps the stored one.
 void CaseForm::runwayConditionChosen(int column)
 {
-    const int index = runwayList(column).listIndex();
-    int& code = storedRunwayCondition(column);
-    if (index >= 0 && index <= 6) code = index;
-    showDepthBox(column, depthBoxShownOnChoice(code));
+    const runway::Condition chosen = runway::fromListIndex(runwayList(column).listIndex());
+    runway::Condition& stored = storedRunwayCondition(column);
+    if (chosen != runway::NotChosen) stored = chosen;
+    showDepthBox(column, depthBoxShownOnChoice(stored));
 }
 
 void CaseForm::fillRunwayList(ui::ComboBox& list)

@@ -11,6 +11,7 @@
 // and texts.
 
 #include "core/appstate.h"
+#include "core/runway_condition.h"
 #include "performance/kernel/engine.h"
 #include "windows/cases/casemenus.h"
 #include "windows/cases/caseoutcome.h"
@@ -161,7 +162,7 @@ protected:
     void installCaseBehaviour(CaseMenuBar& f, MainWindow self);
 
     int inputCount() const;
-    int& storedRunwayCondition(int column);
+    runway::Condition& storedRunwayCondition(int column);
     double& storedDepthBoxValue(int column);
     // Result box A of a case that shows no results ("TAKEOFF - n, For  ident" and two line ends).
     QString emptyResultText(int column) const;
@@ -201,10 +202,10 @@ protected:
     static ui::FontSpec msSansSerif(double size, bool bold);
 
     // ---- What each window does its own way.
-    // Whether the depth box of a case with runway condition `code` shows after the set-up, and
-    // after a choice in the list.
-    virtual bool depthBoxShownOnLoad(int code) = 0;
-    virtual bool depthBoxShownOnChoice(int code) = 0;
+    // Whether the depth box of a case with runway condition `condition` shows after the
+    // set-up, and after a choice in the list.
+    virtual bool depthBoxShownOnLoad(runway::Condition condition) = 0;
+    virtual bool depthBoxShownOnChoice(runway::Condition condition) = 0;
     // Set-up in day view: the case colours, warning labels and airport lines.
     virtual void showDayColoursOnLoad(bool reinitialise) = 0;
     // Paging to case n in day view.

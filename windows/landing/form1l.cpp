@@ -14,7 +14,7 @@ const cases::CaseFormTraits landingTraits{MainWindow::Landing, "Landing", "LANDI
 int& storedAntiIce(int column)
 {
     AppState& s = App();
-    return column == 1 ? s.LandAntiIce1 : column == 2 ? s.LandAntiIce2 : s.LandAntiIce3;
+    return s.LandAntiIce[column == 1 ? 1 : column == 2 ? 2 : 3];
 }
 
 }  // namespace
@@ -58,8 +58,8 @@ Form1L::Form1L() : cases::CaseForm("Form1L", landingTraits), cases::CaseMenuBar(
 }
 
 // Only slush is measured by its specific gravity.
-bool Form1L::depthBoxShownOnLoad(int code) { return code == runway::Slush; }
-bool Form1L::depthBoxShownOnChoice(int code) { return code == runway::Slush; }
+bool Form1L::depthBoxShownOnLoad(runway::Condition condition) { return condition == runway::Slush; }
+bool Form1L::depthBoxShownOnChoice(runway::Condition condition) { return condition == runway::Slush; }
 
 void Form1L::showDayColoursOnLoad(bool reinitialise)
 {

@@ -143,8 +143,8 @@ private:
                            scheme::FontScheme schemeFont) override;
     std::vector<ui::Control*> originalColourTargets(int column) override;
     void invertConfigBlock() override;
-    bool depthBoxShownOnLoad(int code) override;
-    bool depthBoxShownOnChoice(int code) override;
+    bool depthBoxShownOnLoad(runway::Condition condition) override;
+    bool depthBoxShownOnChoice(runway::Condition condition) override;
     void showCaseColours(int column, bool reinitialise);
     void showDayColoursOnLoad(bool reinitialise) override;
     void showPagedDayColours(int column) override;

@@ -35,7 +35,7 @@ bool Computed(double figure) { return !std::isnan(figure); }
 
 int& antiIce(AppState& s, int column)
 {
-    return column == 1 ? s.LandAntiIce1 : column == 2 ? s.LandAntiIce2 : s.LandAntiIce3;
+    return s.LandAntiIce[column == 1 ? 1 : column == 2 ? 2 : 3];
 }
 
 std::string n2t(double v) { return NumText(v); }
@@ -338,7 +338,7 @@ std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
     // A box that is not one number ("0,6") is not stored; on slush it is refused below.
     if (IsOneNumber(c.gravityText)) gravity = Val(c.gravityText);
     e.Depth = gravity;
-    e.RwyCond = cases::RunwayConditionOf(s, MainWindow::Landing, n);
+    e.RwyCond = runway::engineNumber(cases::RunwayConditionOf(s, MainWindow::Landing, n));
     if (e.RwyCond == runway::Slush && (!IsOneNumber(c.gravityText) || e.Depth < 0.5 || e.Depth > 0.8))
         checks.fault("Contaminated Runway - Specific Gravity Out Of Range! (0.5 to 0.8)");
 

@@ -73,10 +73,10 @@ Form1T::Form1T() : cases::CaseForm("Form1T", takeoffTraits), cases::CaseMenuBar(
 
 // Until the next selection the set-up shows the depth box from slush on; a selection shows it
 // for the contaminants measured by depth (standing water, slush, wet and dry snow).
-bool Form1T::depthBoxShownOnLoad(int code) { return code > runway::StandingWater; }
-bool Form1T::depthBoxShownOnChoice(int code)
+bool Form1T::depthBoxShownOnLoad(runway::Condition condition) { return condition > runway::StandingWater; }
+bool Form1T::depthBoxShownOnChoice(runway::Condition condition)
 {
-    return code >= runway::StandingWater && code != runway::CompactedSnow;
+    return condition >= runway::StandingWater && condition != runway::CompactedSnow;
 }
 
 // The load clears the warnings; a re-initialisation keeps them and recolours the input and

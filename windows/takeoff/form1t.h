@@ -149,8 +149,8 @@ public:
 private:
     void installBehaviour();
     void applyDayColours(int column, bool keepBleedAirAndUnit);
-    bool depthBoxShownOnLoad(int code) override;
-    bool depthBoxShownOnChoice(int code) override;
+    bool depthBoxShownOnLoad(runway::Condition condition) override;
+    bool depthBoxShownOnChoice(runway::Condition condition) override;
     void showDayColoursOnLoad(bool reinitialise) override;
     void showPagedDayColours(int column) override;
     void afterPaging(int column) override;
