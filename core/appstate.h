@@ -8,6 +8,7 @@
 
 #include "core/display_scheme.h"
 #include "core/runway_condition.h"
+#include "core/stations.h"
 
 #include <array>
 #include <cstdint>
@@ -52,8 +53,6 @@ struct AppState {
     // Fixed counts and weight limits (set by Main only)
     int TakeoffInputCount = 0;
     int LandingInputCount = 0;
-    int MaxSeats = 0;
-    int MaxBaggs = 0;
     double MaxRampWeight = 0;
     double MaxTOWeight = 0;
     double MaxLandWeight = 0;
@@ -152,24 +151,25 @@ struct AppState {
     double FuelDensity = 0;
     double BOW = 0;
     double BOWarm = 0;
-    std::array<double, 26> SeatArm{};      // in, stations 1..NumSeats used
-    std::array<double, 11> BaggArm{};
-    std::array<double, 26> SeatWeight{};   // lb
-    std::array<double, 11> BaggWeight{};
+    std::array<double, MaxSeats + 1> SeatArm{};     // in, stations 1..NumSeats used
+    std::array<double, MaxBaggs + 1> BaggArm{};
+    std::array<double, MaxSeats + 1> SeatWeight{};  // lb
+    std::array<double, MaxBaggs + 1> BaggWeight{};
     double TotalSeatWeight = 0;
     double TotalBaggWeight = 0;
-    std::array<double, 4> WBFuel{};        // element 1: ramp fuel, lb
-    std::array<double, 4> WBFuelBurned{};  // element 1: taxi, element 2: trip, lb
-    std::array<double, 26> TempSeatWeight{};  // station weights when the configuration
-    std::array<double, 16> TempBaggWeight{};  // window was opened
+    double WBFuel = 0;                     // ramp fuel, lb
+    std::array<double, 3> WBFuelBurned{};  // element 1: taxi, element 2: trip, lb (0 unused, as the stations)
+    std::array<double, MaxSeats + 1> TempSeatWeight{};  // station weights when the configuration
+    std::array<double, MaxBaggs + 1> TempBaggWeight{};  // window was opened
     // A station weight box that held no number when the configuration window was opened
     // ("1:2"): its text, put back as it was; empty for a box read as a number.
-    std::array<std::string, 26> TempSeatText{};
-    std::array<std::string, 16> TempBaggText{};
-    std::array<double, 4> WBRampWeight{}, WBTOWeight{}, WBLandWeight{}, WBZFWeight{};
-    std::array<double, 4> WBRampCG{}, WBTOCG{}, WBLandCG{}, WBZFCG{};
-    std::array<double, 4> WBRampFwdLimit{}, WBTOFwdLimit{}, WBLandFwdLimit{}, WBZFFwdLimit{};
-    std::array<double, 4> WBRampAftLimit{}, WBTOAftLimit{}, WBLandAftLimit{}, WBZFAftLimit{};
+    std::array<std::string, MaxSeats + 1> TempSeatText{};
+    std::array<std::string, MaxBaggs + 1> TempBaggText{};
+    // The weight (lb), CG and CG limits (in) of the ramp, takeoff, landing and zero-fuel states.
+    double WBRampWeight = 0, WBTOWeight = 0, WBLandWeight = 0, WBZFWeight = 0;
+    double WBRampCG = 0, WBTOCG = 0, WBLandCG = 0, WBZFCG = 0;
+    double WBRampFwdLimit = 0, WBTOFwdLimit = 0, WBLandFwdLimit = 0, WBZFFwdLimit = 0;
+    double WBRampAftLimit = 0, WBTOAftLimit = 0, WBLandAftLimit = 0, WBZFAftLimit = 0;
 
     // The boxes and check boxes of the takeoff, landing and enroute windows as the settings
     // file carries them between runs and windows: each window puts its controls here just

@@ -256,9 +256,9 @@ void printedWeightBalance(ZoneWriter& w, const AppState& s, const WeightBalanceV
     if (v.computed) {
         if (v.warningVisible) w.line(WarningLine + CRLF);
         w.text(" ").text("(Weight)").text("(C.G.)").text("(Fwd. CG Lim.)").text("(Aft CG Lim.)").endLine();
-        weightRow(w, "Takeoff", s.WBTOWeight[1], s.WBTOCG[1], s.WBTOFwdLimit[1], s.WBTOAftLimit[1]);
-        weightRow(w, "Landing", s.WBLandWeight[1], s.WBLandCG[1], s.WBLandFwdLimit[1], s.WBLandAftLimit[1]);
-        weightRow(w, "Zero-Fuel", s.WBZFWeight[1], s.WBZFCG[1], s.WBZFFwdLimit[1], s.WBZFAftLimit[1]);
+        weightRow(w, "Takeoff", s.WBTOWeight, s.WBTOCG, s.WBTOFwdLimit, s.WBTOAftLimit);
+        weightRow(w, "Landing", s.WBLandWeight, s.WBLandCG, s.WBLandFwdLimit, s.WBLandAftLimit);
+        weightRow(w, "Zero-Fuel", s.WBZFWeight, s.WBZFCG, s.WBZFFwdLimit, s.WBZFAftLimit);
     } else {
         w.line(NoComputedLoading);
     }
@@ -308,10 +308,10 @@ std::string WeightBalanceReport(const AppState& s, const WeightBalanceView& v)
         const auto row = [&w](std::string_view label, double weight, double cg, double fwd, double aft) {
             weightRow(w, label, RoundWhole(weight), cg, fwd, aft);
         };
-        row("Ramp", s.WBRampWeight[1], s.WBRampCG[1], s.WBRampFwdLimit[1], s.WBRampAftLimit[1]);
-        row("Takeoff", s.WBTOWeight[1], s.WBTOCG[1], s.WBTOFwdLimit[1], s.WBTOAftLimit[1]);
-        row("Landing", s.WBLandWeight[1], s.WBLandCG[1], s.WBLandFwdLimit[1], s.WBLandAftLimit[1]);
-        row("Zero-Fuel", s.WBZFWeight[1], s.WBZFCG[1], s.WBZFFwdLimit[1], s.WBZFAftLimit[1]);
+        row("Ramp", s.WBRampWeight, s.WBRampCG, s.WBRampFwdLimit, s.WBRampAftLimit);
+        row("Takeoff", s.WBTOWeight, s.WBTOCG, s.WBTOFwdLimit, s.WBTOAftLimit);
+        row("Landing", s.WBLandWeight, s.WBLandCG, s.WBLandFwdLimit, s.WBLandAftLimit);
+        row("Zero-Fuel", s.WBZFWeight, s.WBZFCG, s.WBZFFwdLimit, s.WBZFAftLimit);
         w.text("B.O.W.").number(RoundWhole(s.BOW)).number(s.BOWarm).empty().empty().text(" ").endLine();
         w.line(Hyphens);
         // The seat and baggage totals are those of the computed loading too.

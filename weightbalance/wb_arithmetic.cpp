@@ -126,7 +126,25 @@ double ZeroFuelWeight(const AppState& s)
     return w;
 }
 
-bool CalculateWB1(AppState& s)
+namespace wb {
+
+void StoreFigures(AppState& s, const Figures& f)
+{
+    auto put = [](const StateFigures& st, double& weight, double& cg, double& fwd, double& aft) {
+        weight = st.weight;
+        cg = st.cg;
+        fwd = st.fwdLimit;
+        aft = st.aftLimit;
+    };
+    put(f.zeroFuel, s.WBZFWeight, s.WBZFCG, s.WBZFFwdLimit, s.WBZFAftLimit);
+    put(f.ramp, s.WBRampWeight, s.WBRampCG, s.WBRampFwdLimit, s.WBRampAftLimit);
+    put(f.takeoff, s.WBTOWeight, s.WBTOCG, s.WBTOFwdLimit, s.WBTOAftLimit);
+    put(f.landing, s.WBLandWeight, s.WBLandCG, s.WBLandFwdLimit, s.WBLandAftLimit);
+}
+
+}  // namespace wb
+
+std::optional<wb::Figures> CalculateWB1(const AppState& s)
 {
     const int seats = std::min<int>(s.NumSeats, static_cast<int>(s.SeatWeight.size()) - 1);
     const int baggs = std::min<int>(s.NumBaggs, static_cast<int>(s.BaggWeight.size()) - 1);
@@ -141,37 +159,24 @@ bool CalculateWB1(AppState& s)
         mzf += s.BaggArm[j] * s.BaggWeight[j];
     }
     // No CG exists without weight; a division by it would give no number at all.
-    if (!(wzf > 0)) return false;
+    if (!(wzf > 0)) return std::nullopt;
 
-    struct State {
-        double cg, fwd, aft, weight;
-    };
     auto state = [&](double fuel) {
         const double w = wzf + fuel;
         const double m = mzf + 100 * FuelMoment1(fuel, s.FuelDensity);
-        return State{m / w, FwdCGlimit(w), AftCGlimit(w), w};
+        return wb::StateFigures{w, m / w, FwdCGlimit(w), AftCGlimit(w)};
     };
-    const double ramp = s.WBFuel[1];
-    const State zf{mzf / wzf, FwdCGlimit(wzf), AftCGlimit(wzf), wzf};
-    const State rampState = state(ramp);
-    const State to = state(ramp - s.WBFuelBurned[1]);
-    const State land = state(ramp - s.WBFuelBurned[1] - s.WBFuelBurned[2]);
+    const double ramp = s.WBFuel;
+    wb::Figures f;
+    f.zeroFuel = {wzf, mzf / wzf, FwdCGlimit(wzf), AftCGlimit(wzf)};
+    f.ramp = state(ramp);
+    f.takeoff = state(ramp - s.WBFuelBurned[1]);
+    f.landing = state(ramp - s.WBFuelBurned[1] - s.WBFuelBurned[2]);
     // Arms and weights whose moments overflow the range of a double give no CG either (an arm
     // of 1e308 against one of -1e308 gives no number at all): nothing is shown or checked
     // against the limits as if it were one.
-    for (const State* st : {&zf, &rampState, &to, &land})
-        for (double v : {st->cg, st->fwd, st->aft, st->weight})
-            if (!std::isfinite(v)) return false;
-
-    auto put = [](const State& st, double& cg, double& fwd, double& aft, double& weight) {
-        cg = st.cg;
-        fwd = st.fwd;
-        aft = st.aft;
-        weight = st.weight;
-    };
-    put(zf, s.WBZFCG[1], s.WBZFFwdLimit[1], s.WBZFAftLimit[1], s.WBZFWeight[1]);
-    put(rampState, s.WBRampCG[1], s.WBRampFwdLimit[1], s.WBRampAftLimit[1], s.WBRampWeight[1]);
-    put(to, s.WBTOCG[1], s.WBTOFwdLimit[1], s.WBTOAftLimit[1], s.WBTOWeight[1]);
-    put(land, s.WBLandCG[1], s.WBLandFwdLimit[1], s.WBLandAftLimit[1], s.WBLandWeight[1]);
-    return true;
+    for (const wb::StateFigures* st : {&f.zeroFuel, &f.ramp, &f.takeoff, &f.landing})
+        for (double v : {st->weight, st->cg, st->fwdLimit, st->aftLimit})
+            if (!std::isfinite(v)) return std::nullopt;
+    return f;
 }

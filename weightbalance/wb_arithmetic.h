@@ -3,6 +3,8 @@
 // ramp, takeoff, landing). Weights in lb, arms and CGs in inches from the datum, moments in
 // lb·in, fuel density in lb/US gal.
 
+#include <optional>
+
 struct AppState;
 
 // Forward CG limit at a weight: 191.4 in up to 11800 lb, then rising 0.0025 in per lb
@@ -22,8 +24,28 @@ double FuelMomentAt71(double fuelWeight);
 // Sum of BOW and the station weights in use (the zero-fuel weight).
 double ZeroFuelWeight(const AppState& s);
 
-// Computes the sixteen results (element 1 of the WB... arrays) from BOW, its arm, the
-// station weights and arms in use, the fuel and the fuel density; nothing is rounded.
-// With a zero-fuel weight of 0 or less, or weights and arms whose sums leave the range of a
-// double, no CG exists: nothing is written and false is returned.
-bool CalculateWB1(AppState& s);
+namespace wb {
+
+// The weight (lb), CG and CG limits (in) of one loading state.
+struct StateFigures {
+    double weight = 0;
+    double cg = 0;
+    double fwdLimit = 0;
+    double aftLimit = 0;
+};
+
+// The zero-fuel, ramp, takeoff and landing states of one loading.
+struct Figures {
+    StateFigures zeroFuel, ramp, takeoff, landing;
+};
+
+// Keeps the figures as the shared state's results (WBZFWeight ... WBLandAftLimit), which the
+// graph, the hand-over of the weights and the reports read.
+void StoreFigures(AppState& s, const Figures& f);
+
+}  // namespace wb
+
+// The four states of the loading in `s` (BOW, its arm, the station weights and arms in use,
+// the fuel and the fuel density); nothing is rounded. With a zero-fuel weight of 0 or less, or
+// weights and arms whose sums leave the range of a double, no CG exists: none is returned.
+std::optional<wb::Figures> CalculateWB1(const AppState& s);

@@ -49,6 +49,48 @@ const std::string* LineValue(const Lines& lines, int n)
     return &*lines[n];
 }
 
+namespace {
+
+std::optional<std::string> valueOf(const Lines& lines, int n)
+{
+    if (const std::string* v = LineValue(lines, n)) return *v;
+    return std::nullopt;
+}
+
+// A station count: a whole number of the stations the window has, from 1 (the seats include
+// the pilots'); nothing for any other value, which no window can show.
+std::optional<int> countOf(const Lines& lines, int line, int most)
+{
+    const std::string* v = LineValue(lines, line);
+    if (!v) return std::nullopt;
+    const auto n = WholeNumber(*v);
+    if (!n || *n < 1 || *n > most) return std::nullopt;
+    return *n;
+}
+
+}  // namespace
+
+CabinRecord ReadCabinRecord(const Lines& lines)
+{
+    CabinRecord r;
+    r.bow = valueOf(lines, LineBOW);
+    r.bowArm = valueOf(lines, LineBOWarm);
+    for (int i = 1; i <= MaxSeats; ++i) {
+        r.seatWeight[i] = valueOf(lines, SeatWeightLine(i));
+        r.seatName[i] = valueOf(lines, SeatNameLine(i));
+        r.seatArm[i] = valueOf(lines, SeatArmLine(i));
+    }
+    for (int j = 1; j <= MaxBaggs; ++j) {
+        r.baggWeight[j] = valueOf(lines, BaggWeightLine(j));
+        r.baggName[j] = valueOf(lines, BaggNameLine(j));
+        r.baggArm[j] = valueOf(lines, BaggArmLine(j));
+    }
+    for (int f = 1; f <= 3; ++f) r.fuel[f - 1] = valueOf(lines, FuelLine(f));
+    r.numSeats = countOf(lines, LineNumSeats, MaxSeats);
+    r.numBaggs = countOf(lines, LineNumBaggs, MaxBaggs);
+    return r;
+}
+
 void LineWriter::text(std::string_view utf8)
 {
     m_bytes += settings::formatText(utf8);

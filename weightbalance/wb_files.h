@@ -5,6 +5,9 @@
 // inside a text is written twice, so it reads back as part of its one value); arms may
 // also stand unquoted as plain numbers, station counts as whole numbers.
 
+#include "core/stations.h"
+
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,32 +16,34 @@
 
 namespace wb {
 
-inline constexpr int ConfigLineCount = 109;
-inline constexpr int BackupLineCount = 72;
 inline constexpr const char* BackupFileName = "newWBbackup.txt";
 
-// Line numbers of the configuration file (stations 1..24 and 1..10, fuel 1..3).
+// Line numbers of the configuration file: the B.O.W. and its arm; the weight, the name and the
+// arm of every seat station, then of every baggage area; the three fuel entries; the counts.
 inline constexpr int LineBOW = 1;
 inline constexpr int LineBOWarm = 2;
-constexpr int SeatWeightLine(int i) { return 2 + i; }
-constexpr int SeatNameLine(int i) { return 26 + i; }
-constexpr int SeatArmLine(int i) { return 50 + i; }
-constexpr int BaggWeightLine(int j) { return 74 + j; }
-constexpr int BaggNameLine(int j) { return 84 + j; }
-constexpr int BaggArmLine(int j) { return 94 + j; }
-constexpr int FuelLine(int k) { return 104 + k; }
-inline constexpr int LineNumSeats = 108;
-inline constexpr int LineNumBaggs = 109;
+constexpr int SeatWeightLine(int i) { return LineBOWarm + i; }
+constexpr int SeatNameLine(int i) { return SeatWeightLine(MaxSeats) + i; }
+constexpr int SeatArmLine(int i) { return SeatNameLine(MaxSeats) + i; }
+constexpr int BaggWeightLine(int j) { return SeatArmLine(MaxSeats) + j; }
+constexpr int BaggNameLine(int j) { return BaggWeightLine(MaxBaggs) + j; }
+constexpr int BaggArmLine(int j) { return BaggNameLine(MaxBaggs) + j; }
+constexpr int FuelLine(int k) { return BaggArmLine(MaxBaggs) + k; }
+inline constexpr int LineNumSeats = FuelLine(3) + 1;
+inline constexpr int LineNumBaggs = LineNumSeats + 1;
+inline constexpr int ConfigLineCount = LineNumBaggs;
 
-// Line numbers of the backup file.
+// Line numbers of the backup file: the B.O.W. and its arm, the counts, then the name of every
+// seat station, their arms, the name of every baggage area and their arms.
 inline constexpr int BackupBOW = 1;
 inline constexpr int BackupBOWarm = 2;
 inline constexpr int BackupNumSeats = 3;
 inline constexpr int BackupNumBaggs = 4;
-constexpr int BackupSeatNameLine(int i) { return 4 + i; }
-constexpr int BackupSeatArmLine(int i) { return 28 + i; }
-constexpr int BackupBaggNameLine(int j) { return 52 + j; }
-constexpr int BackupBaggArmLine(int j) { return 62 + j; }
+constexpr int BackupSeatNameLine(int i) { return BackupNumBaggs + i; }
+constexpr int BackupSeatArmLine(int i) { return BackupSeatNameLine(MaxSeats) + i; }
+constexpr int BackupBaggNameLine(int j) { return BackupSeatArmLine(MaxSeats) + j; }
+constexpr int BackupBaggArmLine(int j) { return BackupBaggNameLine(MaxBaggs) + j; }
+inline constexpr int BackupLineCount = BackupBaggArmLine(MaxBaggs);
 
 // "WBconfig1.txt" for "Config1" .. "WBconfig4.txt" for "Config4"; nothing for any other name.
 std::optional<std::string> ConfigFileName(std::string_view configName);
@@ -53,6 +58,18 @@ Lines ParseValueLines(std::string_view bytes, int maxLines);
 
 // The value of line n, when the file has it and it could be read.
 const std::string* LineValue(const Lines& lines, int n);
+
+// A cabin file as the weight-and-balance window takes it: each value is absent when its line
+// is missing or could not be read; a station count is absent unless it is a whole number of
+// the stations the window has, from 1.
+struct CabinRecord {
+    std::optional<std::string> bow, bowArm;
+    std::array<std::optional<std::string>, MaxSeats + 1> seatWeight, seatName, seatArm;  // index 0 unused
+    std::array<std::optional<std::string>, MaxBaggs + 1> baggWeight, baggName, baggArm;
+    std::array<std::optional<std::string>, 3> fuel;  // ramp fuel, taxi fuel burned, trip fuel burned
+    std::optional<int> numSeats, numBaggs;
+};
+CabinRecord ReadCabinRecord(const Lines& lines);
 
 // Encoded lines, collected in order and written as one file.
 class LineWriter {

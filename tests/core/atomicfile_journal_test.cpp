@@ -387,15 +387,16 @@ TEST_F(Folder, AJournalThatCannotBeReadIsKeptAndItsFilesTooUntilTheNextReplaceme
     EXPECT_EQ(startUp(), Recovery::Nothing);
 }
 
-// An install killed just before its second rename: the airport file is new, the runway
-// file and the stamp old, the journal and the old files' second names in the folder.
-void CrashBeforeSecondRename(const fs::path& folder)
+// An install killed just before it renames the new contents onto `killedAt`: the files
+// before it in the journal are new, it and those after it old, the journal and the old
+// files' second names in the folder.
+void CrashBeforeRenaming(const fs::path& folder, const std::string& killedAt)
 {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         SetFileStepHookForTests([&](FileStep s, const fs::path& p) {
-            if (s == FileStep::Rename && p.filename() == "Dvbhp2.hlp") ::raise(SIGKILL);
+            if (s == FileStep::Rename && p.filename() == killedAt) ::raise(SIGKILL);
             return 0;
         });
         const NewFileContents files[] = {{folder / "Dvbhp1.hlp", kNew.airports},
@@ -407,6 +408,12 @@ void CrashBeforeSecondRename(const fs::path& folder)
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+// Killed before its second rename: the airport file new, the runway file and the stamp old.
+void CrashBeforeSecondRename(const fs::path& folder)
+{
+    CrashBeforeRenaming(folder, "Dvbhp2.hlp");
     ASSERT_EQ(ReadFileBytes(folder / "Dvbhp1.hlp"), kNew.airports);
 }
 
@@ -468,22 +475,7 @@ TEST_F(Folder, AMissingCopyOfAnOldFileKeepsTheJournalAndEveryFile)
 // name and the stamp's new contents beside them.
 void CrashBeforeTheStampsRename(const fs::path& folder)
 {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        SetFileStepHookForTests([&](FileStep s, const fs::path& p) {
-            if (s == FileStep::Rename && p.filename() == "DBdatumc.txt") ::raise(SIGKILL);
-            return 0;
-        });
-        const NewFileContents files[] = {{folder / "Dvbhp1.hlp", kNew.airports},
-                                         {folder / "Dvbhp2.hlp", kNew.runways},
-                                         {folder / "DBdatumc.txt", kNew.stamp}};
-        ReplaceFilesJournaled(files, folder / "DBupdate.jnl");
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    CrashBeforeRenaming(folder, "DBdatumc.txt");
     ASSERT_EQ(ReadFileBytes(folder / "Dvbhp2.hlp"), kNew.runways);
     ASSERT_EQ(ReadFileBytes(folder / "DBdatumc.txt"), kOld.stamp);
 }

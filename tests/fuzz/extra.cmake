@@ -3,7 +3,7 @@
 # seed corpus (fuzz_replay_<harness>); in a TAVRIN_SANITIZE build with clang each harness is
 # also a libFuzzer program, fuzz_<harness>, which tools/sanitize.sh runs.
 set(fuzz_dir ${CMAKE_CURRENT_LIST_DIR})
-set(fuzz_links appcore airportsdb wbcore reportscore)
+set(fuzz_links appcore airportsdb wbcore)
 
 # Seeds: the harness's folder under tests/fuzz/corpus and the files the program ships.
 set(fuzz_fixtures ${PROJECT_SOURCE_DIR}/tests/fixtures/airports)

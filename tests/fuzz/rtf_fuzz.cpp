@@ -2,7 +2,7 @@
 // is written.
 #include "fuzz_target.h"
 
-#include "reports/rtf.h"
+#include "core/rtf.h"
 
 #include <cmath>
 

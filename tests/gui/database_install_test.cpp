@@ -33,6 +33,15 @@ const std::string kNewAirports = FirstLines(FixtureBytes("Dvbhp1.hlp"), 2);
 const std::string kNewRunways = FirstLines(FixtureBytes("Dvbhp2.hlp"), 3);
 const std::string kNewStamp = EditionStamp("20270101", kNewAirports, kNewRunways) + "\r\n";
 
+// The edition's three files in a folder with their bytes.
+std::map<std::string, std::string> InstalledIn(const fs::path& folder)
+{
+    std::map<std::string, std::string> f;
+    for (const char* name : {"Dvbhp1.hlp", "Dvbhp2.hlp", "DBdatumc.txt"})
+        f[name] = ReadFileBytes(folder / name).value_or("<missing>");
+    return f;
+}
+
 class DatabaseInstall : public AirportWindowTest {
 protected:
     void SetUp() override
@@ -54,13 +63,7 @@ protected:
         AirportWindowTest::TearDown();
     }
     using Files = std::map<std::string, std::string>;
-    Files installed() const
-    {
-        Files f;
-        for (const char* name : {"Dvbhp1.hlp", "Dvbhp2.hlp", "DBdatumc.txt"})
-            f[name] = ReadFileBytes(folder / name).value_or("<missing>");
-        return f;
-    }
+    Files installed() const { return InstalledIn(folder); }
     const Files newFiles{{"Dvbhp1.hlp", kNewAirports}, {"Dvbhp2.hlp", kNewRunways}, {"DBdatumc.txt", kNewStamp}};
     Files oldFiles;
     airports::FolderDrives drives;
@@ -524,13 +527,7 @@ private:
 class SecondCopy : public ProgramFolder {
 protected:
     using Files = std::map<std::string, std::string>;
-    Files installed() const
-    {
-        Files f;
-        for (const char* name : {"Dvbhp1.hlp", "Dvbhp2.hlp", "DBdatumc.txt"})
-            f[name] = ReadFileBytes(folder / name).value_or("<missing>");
-        return f;
-    }
+    Files installed() const { return InstalledIn(folder); }
     void TearDown() override
     {
         airports::setCdDrives(nullptr);

@@ -7,7 +7,7 @@
 #include "windows/weightbalance/form1wb.h"
 #include "windows/app/application.h"
 #include "windows/app/navigator.h"
-#include "windows/enroute/enroute_request.h"
+#include "requests/enroute_request.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
 #include "windows/startup/formhelp1.h"

@@ -10,9 +10,9 @@
 #include "windows/app/application.h"
 #include "windows/cases/caseform.h"
 #include "windows/landing/form1l.h"
-#include "windows/landing/landing_request.h"
+#include "requests/landing_request.h"
 #include "windows/takeoff/form1t.h"
-#include "windows/takeoff/takeoff_request.h"
+#include "requests/takeoff_request.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -4,7 +4,7 @@
 #include "programfolder.h"
 
 #include "core/atomicfile.h"
-#include "reports/rtf.h"
+#include "core/rtf.h"
 #include "windows/app/application.h"
 #include "windows/startup/formhelp1.h"
 #include "windows/takeoff/form1t.h"

@@ -4,9 +4,10 @@
 
 #include "core/appstate.h"
 #include "tests/fakes/fakes.h"
+#include "tests/support/landing_run.h"
 #include "windows/landing/form1l.h"
 #include "windows/app/navigator.h"
-#include "windows/landing/landing_request.h"
+#include "requests/landing_request.h"
 #include "windows/presentation/services.h"
 #include "services_support.h"
 #include "windows/ui/form.h"
@@ -15,44 +16,16 @@
 
 #include <QLocale>
 
-#include <array>
 #include <string>
 
 constexpr double kLandingTwipsTolerance = 0.01;
 
-inline void ResetLandingRun()
+// The run state of the landing tests, and the window's locale and displays as a test wants them.
+inline void ResetLandingWindowRun()
 {
     QLocale::setDefault(QLocale::c());
-    App() = AppState{};
-    AppState& s = App();
-    s.AircraftIdent = "9A-TVR";
-    s.AircraftModel = "Tavrin 770/770i";
-    s.FormTitle = {"", " (demo)", " (demo)", " (demo)"};
-    s.TakeoffInputCount = 15;
-    s.LandingInputCount = 15;
-    s.MaxTOWeight = 15000;
-    s.MaxLandWeight = 15000;
-    s.MinLandWeight = 10000;
-    s.MinTOWeight = 10000;
-    s.ColumnNo = 1;
-    s.SchemeForm = scheme::Landscape;
-    s.SchemeFont = scheme::Original;
-    s.FormInUse = "Landing";
-    s.ColumnBackColor = {0, 0xB3C8C5, 0x808000, 0xC0C0FF};
-    s.ColumnForeColor = {0, 0, 0xFFFFFF, 0x400000};
+    ResetLandingRun();
     presentation::displayServices() = QuietDisplayServices();
-}
-
-// A landing case that passes every check: sea level, standard day, calm, long dry runway.
-inline landing::CaseEntry ValidLandingCase(int column)
-{
-    landing::CaseEntry c;
-    c.column = column;
-    const std::array<const char*, 16> items = {"",   "0",     "360", "6000", "0", "0", "0",  "29.92", "15",
-                                               "360", "0",    "0",   "0",    "0", "0", "14000"};
-    for (int k = 1; k <= 15; ++k) c.items[k] = items[k];
-    c.gravityText = "0";
-    return c;
 }
 
 class LandingWindowTest : public ::testing::Test {
@@ -61,7 +34,7 @@ protected:
     // earlier in the same process must not leave them installed here.
     void SetUp() override
     {
-        ResetLandingRun();
+        ResetLandingWindowRun();
         InstallTestServices();
         m_navigator = appNavigator();
         appNavigator() = AppNavigator{};

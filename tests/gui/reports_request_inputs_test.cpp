@@ -8,7 +8,7 @@
 
 #include "core/atomicfile.h"
 #include "core/codepage.h"
-#include "reports/rtf.h"
+#include "core/rtf.h"
 
 #include <functional>
 #include <map>

@@ -2,7 +2,7 @@
 // The services a window test installs: display services that do nothing until the test injects
 // one, and the application's services with the settings save recorded instead of written.
 
-#include "windows/app/navigator.h"
+#include "windows/app/appservices.h"
 #include "windows/presentation/services.h"
 
 #include <functional>
@@ -24,14 +24,14 @@ class RecordedSaves final : public presentation::AppServices {
 public:
     std::function<void()> onSave;
 
-    void exitProgram() override { appNavigator().exitProgram(); }
+    void exitProgram() override { applicationServices().exitProgram(); }
     void saveSettings() override
     {
         if (onSave) onSave();
     }
-    void applyConfig() override { appNavigator().applyConfig(); }
-    void applySIDUnits() override { appNavigator().applySIDUnits(); }
-    reports::WindowsView windowsView() override { return appNavigator().windowsView(); }
+    void applyConfig() override { applicationServices().applyConfig(); }
+    void applySIDUnits() override { applicationServices().applySIDUnits(); }
+    reports::WindowsView windowsView() override { return applicationServices().windowsView(); }
 };
 
 inline RecordedSaves& recordedSaves()
@@ -53,5 +53,5 @@ inline void RemoveTestServices()
 {
     presentation::displayServices() = presentation::DisplayServices{};
     recordedSaves().onSave = nullptr;
-    presentation::setAppServices(&appNavigator());
+    presentation::setAppServices(&applicationServices());
 }

@@ -4,6 +4,8 @@
 
 #include "windows/weightbalance/form1wb.h"
 #include "windows/app/application.h"
+#include "windows/app/appcasewindows.h"
+#include "windows/app/appservices.h"
 #include "windows/app/navigator.h"
 #include "windows/enroute/form1e.h"
 #include "windows/reports/formprint.h"
@@ -335,8 +337,8 @@ TEST(ApplicationServices, AskedBeforeTheyAreInstalledIsAnError)
     EXPECT_THROW(presentation::appServices(), std::logic_error);
     EXPECT_THROW(cases::caseWindows(), std::logic_error);
     InstallNavigator();
-    EXPECT_EQ(&presentation::appServices(), static_cast<presentation::AppServices*>(&appNavigator()));
-    EXPECT_EQ(&cases::caseWindows(), static_cast<cases::CaseWindows*>(&appNavigator()));
+    EXPECT_EQ(&presentation::appServices(), static_cast<presentation::AppServices*>(&applicationServices()));
+    EXPECT_EQ(&cases::caseWindows(), static_cast<cases::CaseWindows*>(&appCaseWindows()));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "windows/weightbalance/form1wb.h"
 #include "windows/startup/formsplash2.h"
 #include "windows/takeoff/form1t.h"
-#include "windows/takeoff/takeoff_request.h"
+#include "requests/takeoff_request.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -4,6 +4,7 @@
 #include "wb_window_support.h"
 
 #include "core/atomicfile.h"
+#include "windows/app/appcasewindows.h"
 #include "windows/reports/report_snapshot.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
@@ -12,6 +13,8 @@
 
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -594,6 +597,69 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedFuelRow{"taxi_fuel_with_a_semicolon", "2000", "1;00", "0"},
                       RefusedFuelRow{"trip_fuel_with_a_colon_after", "2000", "100", "12:"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The navigator writes into no case window's box itself: it hands each weight to the case
+// windows, which put it into their own box. Recorded here through the installed interface.
+class RecordedHandOvers final : public cases::CaseWindows {
+public:
+    std::vector<std::string> handed;  // "Takeoff 11300" for a weight handed to the takeoff window
+    cases::CaseForm& caseWindow(MainWindow which) override { return appCaseWindows().caseWindow(which); }
+    cases::CaseForm* caseWindowInUse() override { return appCaseWindows().caseWindowInUse(); }
+    cases::TakeoffCaseCopy takeoffCase(int column) override { return appCaseWindows().takeoffCase(column); }
+    std::optional<std::array<QString, 5>> airportCaseInUse() override { return appCaseWindows().airportCaseInUse(); }
+    void setAirportCaseInUse(const std::array<QString, 5>& texts) override
+    {
+        appCaseWindows().setAirportCaseInUse(texts);
+    }
+    std::optional<QString> handOverWeight(MainWindow to, const QString& weight) override
+    {
+        handed.push_back((to == MainWindow::Takeoff ? "Takeoff " : "Landing ") + weight.toStdString());
+        return appCaseWindows().handOverWeight(to, weight);
+    }
+};
+
+TEST_F(WBConfig, SwitchHandsTheWeightsToTheCaseWindows)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    RecordedHandOvers recorded;
+    cases::setCaseWindows(&recorded);
+    struct Reinstall {
+        ~Reinstall() { cases::setCaseWindows(&appCaseWindows()); }
+    } reinstall;
+    App().ColumnNo = 3;
+    App().ColumnIndex = 2;
+    w.show();
+    w.TextBOW.setText("9000");
+    w.TextBOWarm.setText("200");
+    w.TextSeat1(1).setText("400.4");
+    w.TextFuel1.setText("2000");
+    w.TextFuel2.setText("100");
+    w.TextFuel3.setText("1000");
+    w.CommandGo1.click();
+    ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+    w.mnuLanding.click();
+    EXPECT_EQ(recorded.handed, (std::vector<std::string>{"Takeoff 11300.4", "Landing 10300"}));
+    EXPECT_EQ(ui::form<Form1T>().inputs(3)(15).text(), "11300.4");
+    EXPECT_EQ(ui::form<Form1L>().inputs(3)(15).text(), "10300");
+}
+
+// With no case shown (ColumnNo names none) a handed-over weight goes nowhere.
+TEST_F(WBConfig, HandOverWithNoCaseShownWritesNothing)
+{
+    start();
+    Form1L& l = ui::form<Form1L>();
+    std::array<QString, 4> before;
+    for (int n = 1; n <= 3; ++n) before[n] = l.inputs(n)(15).text();
+    for (int column : {0, 4}) {
+        App().ColumnNo = column;
+        EXPECT_EQ(appCaseWindows().handOverWeight(MainWindow::Landing, "12345"), std::nullopt) << column;
+        for (int n = 1; n <= 3; ++n) EXPECT_EQ(l.inputs(n)(15).text(), before[n]) << column << " " << n;
+    }
+    App().ColumnNo = 1;
+    EXPECT_EQ(appCaseWindows().handOverWeight(MainWindow::Landing, "12345"), before[1]);
+    EXPECT_EQ(l.inputs(1)(15).text(), "12345");
+}
 
 TEST_F(WBConfig, SwitchBeforeAnyGoHandsNothingOver)
 {

@@ -53,8 +53,8 @@ TEST_F(WBGo, WorkedLoadingShowsWeightsAndLegends)
     EXPECT_EQ(w.LabelLegend2.caption(), "Landing Weight      198.2 in.        (191.4 , 208)");
     EXPECT_EQ(w.LabelLegend3.caption(), "Zero Fuel Weight    198.5 in.        (191.4 , 208)");
     EXPECT_FALSE(w.LabelWarning.visible());
-    EXPECT_EQ(App().WBRampCG[1], 198.4);  // CGs rounded in place, weights not
-    EXPECT_EQ(App().WBRampWeight[1], 11500);
+    EXPECT_EQ(App().WBRampCG, 198.4);  // CGs rounded in place, weights not
+    EXPECT_EQ(App().WBRampWeight, 11500);
     EXPECT_EQ(App().SeatsBaggsText, "Total Weight in Seats and Baggage:\r\n\r\n    Seats:            400 lb.\r\n"
                                     "    Baggage:           100 lb.\r\n    Seats + Baggage:  500 lb.");
     // The takeoff marker sits on the rounded CG and the unrounded weight.
@@ -199,8 +199,8 @@ TEST_F(WBGo, ClearEmptiesTheLoadingAndItsResults)
     EXPECT_FALSE(w.LabelWarning.visible());
     EXPECT_EQ(w.LabelLegend1.caption(), "Takoff Weight         -  in.");
     EXPECT_EQ(w.LabelLegend3.foreColor(), ui::vbButtonText);
-    EXPECT_EQ(App().WBLandWeight[1], 14250);
-    EXPECT_EQ(App().WBTOCG[1], 198.0);
+    EXPECT_EQ(App().WBLandWeight, 14250);
+    EXPECT_EQ(App().WBTOCG, 198.0);
 }
 
 // The graph's marker start values are no result: the legends show no coordinates and the
@@ -247,8 +247,8 @@ TEST_F(WBGo, DensityChoiceSetsTheDensityTipsAndResetsTheView)
     EXPECT_FALSE(w.LabelWarning.visible());
     EXPECT_EQ(w.LabelLegend3.foreColor(), ui::vbButtonText);
     EXPECT_EQ(w.LabelLegend2.caption(), "Landing Weight       -  in.");
-    EXPECT_EQ(App().WBTOCG[1], 35.0);
-    EXPECT_EQ(App().WBLandWeight[1], 15000);
+    EXPECT_EQ(App().WBTOCG, 35.0);
+    EXPECT_EQ(App().WBLandWeight, 15000);
     EXPECT_EQ(w.TextTOW.text(), "");  // no figures of the other density's loading
 }
 

@@ -45,10 +45,10 @@ protected:
         s.AircraftIdent = "9A-TVR";
         s.AircraftModel = "Tavrin 770/770i";
         s.FormInUse = "WB";
-        s.WBRampWeight[1] = 14250.4, s.WBRampCG[1] = 196.04, s.WBRampFwdLimit[1] = 190.26, s.WBRampAftLimit[1] = 199;
-        s.WBTOWeight[1] = 14200, s.WBTOCG[1] = 196.05, s.WBTOFwdLimit[1] = 190.2, s.WBTOAftLimit[1] = 199;
-        s.WBLandWeight[1] = 12000.6, s.WBLandCG[1] = 195.5, s.WBLandFwdLimit[1] = 189.5, s.WBLandAftLimit[1] = 199;
-        s.WBZFWeight[1] = 11000, s.WBZFCG[1] = 194.44, s.WBZFFwdLimit[1] = 188, s.WBZFAftLimit[1] = 198.5;
+        s.WBRampWeight = 14250.4, s.WBRampCG = 196.04, s.WBRampFwdLimit = 190.26, s.WBRampAftLimit = 199;
+        s.WBTOWeight = 14200, s.WBTOCG = 196.05, s.WBTOFwdLimit = 190.2, s.WBTOAftLimit = 199;
+        s.WBLandWeight = 12000.6, s.WBLandCG = 195.5, s.WBLandFwdLimit = 189.5, s.WBLandAftLimit = 199;
+        s.WBZFWeight = 11000, s.WBZFCG = 194.44, s.WBZFFwdLimit = 188, s.WBZFAftLimit = 198.5;
         s.BOW = 9000.3;
         s.BOWarm = 187.125;
         s.NumSeats = 2;
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, StationCaption, ::testing::Values(
 
 TEST_F(WeightBalanceReportTest, PrintedReportKeepsWeightsAsStoredAndSpacesTheStations)
 {
-    s.WBTOWeight[1] = 14200.123456789;   // 17 characters printed: the CG moves to column 43
+    s.WBTOWeight = 14200.123456789;   // 17 characters printed: the CG moves to column 43
     s.NumSeats = 3;
     s.NumBaggs = 3;
     v.seats.push_back({"Seat 3", "90"});
@@ -186,7 +186,7 @@ TEST_F(WeightBalanceReportTest, PrintedReportKeepsWeightsAsStoredAndSpacesTheSta
 TEST_F(WeightBalanceReportTest, LoadingNotComputedHasNoResults)
 {
     v.computed = false;
-    s.WBTOWeight[1] = 15000, s.WBTOCG[1] = 198, s.WBLandWeight[1] = 14250, s.WBZFWeight[1] = 12500;
+    s.WBTOWeight = 15000, s.WBTOCG = 198, s.WBLandWeight = 14250, s.WBZFWeight = 12500;
     s.SeatsBaggsText = "    Seats:            400 lb.";
     v.seats = {{"Pilot", "0"}, {"Passenger 1 A", "0"}};
     const std::string file = reports::WeightBalanceReport(s, v);

@@ -98,7 +98,7 @@ AppState workedExample()
     s.BaggWeight[1] = 100;
     s.BaggArm[1] = 300.0;
     s.FuelDensity = 6.7;
-    s.WBFuel[1] = 2000;
+    s.WBFuel = 2000;
     s.WBFuelBurned[1] = 100;
     s.WBFuelBurned[2] = 1000;
     return s;
@@ -107,18 +107,20 @@ AppState workedExample()
 TEST(CalculateWB1, WorkedExample)
 {
     AppState s = workedExample();
-    ASSERT_TRUE(CalculateWB1(s));
-    EXPECT_DOUBLE_EQ(s.WBZFWeight[1], 9500);
-    EXPECT_NEAR(s.WBZFCG[1], 198.526, 5e-4);
-    EXPECT_DOUBLE_EQ(s.WBRampWeight[1], 11500);
-    EXPECT_NEAR(s.WBRampCG[1], 198.408, 5e-4);
-    EXPECT_DOUBLE_EQ(s.WBTOWeight[1], 11400);
-    EXPECT_NEAR(s.WBTOCG[1], 198.353, 5e-4);
-    EXPECT_DOUBLE_EQ(s.WBLandWeight[1], 10400);
-    EXPECT_NEAR(s.WBLandCG[1], 198.187, 5e-4);
-    for (double fwd : {s.WBZFFwdLimit[1], s.WBRampFwdLimit[1], s.WBTOFwdLimit[1], s.WBLandFwdLimit[1]})
+    const std::optional<wb::Figures> figures = CalculateWB1(s);
+    ASSERT_TRUE(figures);
+    wb::StoreFigures(s, *figures);
+    EXPECT_DOUBLE_EQ(s.WBZFWeight, 9500);
+    EXPECT_NEAR(s.WBZFCG, 198.526, 5e-4);
+    EXPECT_DOUBLE_EQ(s.WBRampWeight, 11500);
+    EXPECT_NEAR(s.WBRampCG, 198.408, 5e-4);
+    EXPECT_DOUBLE_EQ(s.WBTOWeight, 11400);
+    EXPECT_NEAR(s.WBTOCG, 198.353, 5e-4);
+    EXPECT_DOUBLE_EQ(s.WBLandWeight, 10400);
+    EXPECT_NEAR(s.WBLandCG, 198.187, 5e-4);
+    for (double fwd : {s.WBZFFwdLimit, s.WBRampFwdLimit, s.WBTOFwdLimit, s.WBLandFwdLimit})
         EXPECT_EQ(fwd, 191.4);
-    for (double aft : {s.WBZFAftLimit[1], s.WBRampAftLimit[1], s.WBTOAftLimit[1], s.WBLandAftLimit[1]})
+    for (double aft : {s.WBZFAftLimit, s.WBRampAftLimit, s.WBTOAftLimit, s.WBLandAftLimit})
         EXPECT_EQ(aft, 208.0);
 }
 
@@ -129,8 +131,10 @@ TEST(CalculateWB1, StationsBeyondTheCountsInUseAreNotLoaded)
     s.SeatArm[2] = 100;
     s.BaggWeight[2] = 5000;
     s.BaggArm[2] = 400;
-    ASSERT_TRUE(CalculateWB1(s));
-    EXPECT_DOUBLE_EQ(s.WBZFWeight[1], 9500);
+    const std::optional<wb::Figures> figures = CalculateWB1(s);
+    ASSERT_TRUE(figures);
+    wb::StoreFigures(s, *figures);
+    EXPECT_DOUBLE_EQ(s.WBZFWeight, 9500);
 }
 
 TEST(CalculateWB1, EmptyStationsGiveTheBOWAndItsArm)
@@ -141,10 +145,12 @@ TEST(CalculateWB1, EmptyStationsGiveTheBOWAndItsArm)
     s.NumSeats = 24;
     s.NumBaggs = 10;
     s.FuelDensity = 6.7;
-    ASSERT_TRUE(CalculateWB1(s));
-    EXPECT_DOUBLE_EQ(s.WBZFWeight[1], 9250);
-    EXPECT_NEAR(s.WBZFCG[1], 198.2, 1e-12);
-    EXPECT_NEAR(s.WBLandCG[1], 198.2, 1e-12);  // no fuel left adds no moment
+    const std::optional<wb::Figures> figures = CalculateWB1(s);
+    ASSERT_TRUE(figures);
+    wb::StoreFigures(s, *figures);
+    EXPECT_DOUBLE_EQ(s.WBZFWeight, 9250);
+    EXPECT_NEAR(s.WBZFCG, 198.2, 1e-12);
+    EXPECT_NEAR(s.WBLandCG, 198.2, 1e-12);  // no fuel left adds no moment
 }
 
 TEST(CalculateWB1, NoWeightIsRefusedAndLeavesTheResults)
@@ -153,12 +159,12 @@ TEST(CalculateWB1, NoWeightIsRefusedAndLeavesTheResults)
     s.NumSeats = 2;
     s.NumBaggs = 1;
     s.FuelDensity = 6.7;
-    s.WBTOCG[1] = 198.0;
-    s.WBZFWeight[1] = 12500;
+    s.WBTOCG = 198.0;
+    s.WBZFWeight = 12500;
     EXPECT_FALSE(CalculateWB1(s));
-    EXPECT_EQ(s.WBTOCG[1], 198.0);
-    EXPECT_EQ(s.WBZFWeight[1], 12500);
-    EXPECT_TRUE(std::isfinite(s.WBZFCG[1]));
+    EXPECT_EQ(s.WBTOCG, 198.0);
+    EXPECT_EQ(s.WBZFWeight, 12500);
+    EXPECT_TRUE(std::isfinite(s.WBZFCG));
 }
 
 // Arms and weights whose moments or sums leave the range of a double give no CG: nothing is
@@ -180,12 +186,12 @@ TEST_P(BeyondTheRangeOfNumbers, GiveNoCG)
     s.BOWarm = r.bowArm;
     s.SeatWeight[1] = r.seatWeight;
     s.SeatArm[1] = r.seatArm;
-    s.WBTOCG[1] = 198.0;
-    s.WBZFWeight[1] = 12500;
+    s.WBTOCG = 198.0;
+    s.WBZFWeight = 12500;
     EXPECT_FALSE(CalculateWB1(s));
-    EXPECT_EQ(s.WBTOCG[1], 198.0);
-    EXPECT_EQ(s.WBZFWeight[1], 12500);
-    EXPECT_EQ(s.WBZFCG[1], 0);
+    EXPECT_EQ(s.WBTOCG, 198.0);
+    EXPECT_EQ(s.WBZFWeight, 12500);
+    EXPECT_EQ(s.WBZFCG, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

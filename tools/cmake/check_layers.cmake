@@ -8,16 +8,21 @@
 #   core          core/
 #   performance   performance/
 #   plain         airports/, weightbalance/, reports/ (beside each other: none includes another)
-#   ui            windows/ui/, the platform layer of the windows
+#   requests      requests/, what the windows' Go buttons do, without the windows
+#   ui            windows/ui/, the platform layer of the windows (beside requests: neither
+#                 includes the other)
 #   windows       every other folder of windows/ (the weight-and-balance, airport and report
 #                 windows too); each folder is one window family, which includes no other
 #                 family's headers but those of the machinery the families share
 #                 (windows/cases, windows/presentation): windows reach each other through the
 #                 navigator of the platform layer and the interfaces of that machinery
 #   application   windows/app/
-# Both #include "..." and #include <...> lines count; a header is looked up from the tree's
-# root, then from the including file's folder, and one found in neither (a system or
-# generated header) is left alone.
+# The layers below the windows' (core to requests) are plain C++: they include no Qt header.
+# Both #include "..." and #include <...> lines count. A header is looked up where the
+# compiler looks: a "..." include in the including file's folder, then from the tree's root;
+# a <...> include from the root, then from the including file's folder. The path is judged
+# as the file it names, whatever its spelling ("./", "..", repeated slashes, absolute); one
+# found nowhere in the tree (a system or generated header) is left alone.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -47,6 +52,9 @@ function(layer_of path name_var rank_var)
   elseif(path MATCHES "^(airports|weightbalance|reports)/")
     set(name ${CMAKE_MATCH_1})
     set(rank 2)
+  elseif(path MATCHES "^requests/")
+    set(name requests)
+    set(rank 3)
   elseif(path MATCHES "^windows/ui/")
     set(name ui)
     set(rank 3)
@@ -68,6 +76,37 @@ function(family_of path out_var)
 endfunction()
 set(shared_families "windows/cases/" "windows/presentation/")
 
+# The layers without Qt, and the headers of Qt: <QString>, <QtCore>, <QtCore/qstring.h>.
+set(plain_layers core performance airports weightbalance reports requests)
+set(qt_header "^(Qt[A-Za-z0-9]*/.+|Q[A-Za-z0-9_]+(\\.h)?)$")
+
+# The file of the tree that an include of `header` names, relative to ROOT and normalised,
+# looked up from each of `bases` in turn (folders relative to ROOT, "" for the root itself);
+# empty when it names none. "./", "..", repeated slashes and absolute paths are resolved
+# first, so that no spelling hides which layer the header belongs to; a path that leaves the
+# tree names nothing of it.
+function(resolve header bases out_var)
+  set(found "")
+  foreach(base IN LISTS bases)
+    if(IS_ABSOLUTE "${header}")
+      file(RELATIVE_PATH path "${ROOT}" "${header}")
+    elseif(base STREQUAL "")
+      set(path "${header}")
+    else()
+      set(path "${base}/${header}")
+    endif()
+    cmake_path(SET path NORMALIZE "${path}")
+    if(path STREQUAL "" OR path STREQUAL ".." OR path MATCHES "^\\.\\./" OR IS_ABSOLUTE "${path}")
+      continue()
+    endif()
+    if(EXISTS "${ROOT}/${path}" AND NOT IS_DIRECTORY "${ROOT}/${path}")
+      set(found "${path}")
+      break()
+    endif()
+  endforeach()
+  set(${out_var} "${found}" PARENT_SCOPE)
+endfunction()
+
 # The line number of the first line of file `path` that is `line`.
 function(line_number path line out_var)
   file(READ "${ROOT}/${path}" text)
@@ -84,12 +123,25 @@ endfunction()
 
 file(GLOB_RECURSE sources RELATIVE "${ROOT}" LIST_DIRECTORIES false
   "${ROOT}/core/*" "${ROOT}/performance/*" "${ROOT}/airports/*" "${ROOT}/weightbalance/*"
-  "${ROOT}/reports/*" "${ROOT}/windows/*")
+  "${ROOT}/reports/*" "${ROOT}/requests/*" "${ROOT}/windows/*")
 list(FILTER sources INCLUDE REGEX "\\.(cpp|h)$")
 list(SORT sources)
 
 set(faults 0)
 set(used_exceptions "")
+
+# Names the include of `line` in `source` as against the layers (`what` follows the header's
+# name), unless `key` ("<including file>|<included header>") is among the exceptions.
+macro(refuse key what)
+  if("${key}" IN_LIST layer_exceptions)
+    list(APPEND used_exceptions "${key}")
+  else()
+    line_number("${source}" "${line}" number)
+    message("${source}:${number} includes ${header}${what}")
+    math(EXPR faults "${faults} + 1")
+  endif()
+endmacro()
+
 foreach(source IN LISTS sources)
   layer_of("${source}" from from_rank)
   get_filename_component(folder "${source}" DIRECTORY)
@@ -97,52 +149,38 @@ foreach(source IN LISTS sources)
   foreach(line IN LISTS lines)
     if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
       set(header "${CMAKE_MATCH_1}")
+      set(bases "${folder}" "")
     elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
       set(header "${CMAKE_MATCH_1}")
+      set(bases "" "${folder}")
     else()
       continue()
     endif()
-    if(EXISTS "${ROOT}/${header}" AND NOT IS_DIRECTORY "${ROOT}/${header}")
-      set(target "${header}")
-    elseif(EXISTS "${ROOT}/${folder}/${header}" AND NOT IS_DIRECTORY "${ROOT}/${folder}/${header}")
-      cmake_path(SET target NORMALIZE "${folder}/${header}")
-    else()
+    resolve("${header}" "${bases}" target)
+    if(target STREQUAL "")
+      cmake_path(SET spelled NORMALIZE "${header}")
+      if(from IN_LIST plain_layers AND spelled MATCHES "${qt_header}")
+        refuse("${source}|${spelled}" ", a Qt header, in plain code (${from} uses no Qt)")
+      endif()
       continue()
     endif()
     layer_of("${target}" to to_rank)
     if(to STREQUAL "windows" AND from STREQUAL "windows")
       family_of("${source}" from_family)
       family_of("${target}" to_family)
-      if(from_family STREQUAL to_family OR to_family IN_LIST shared_families)
-        continue()
+      if(NOT from_family STREQUAL to_family AND NOT to_family IN_LIST shared_families)
+        refuse("${source}|${target}" " of another window (only windows/cases and windows/presentation are shared)")
       endif()
-      if("${source}|${target}" IN_LIST layer_exceptions)
-        list(APPEND used_exceptions "${source}|${target}")
-        continue()
-      endif()
-      line_number("${source}" "${line}" number)
-      message("${source}:${number} includes ${header} of another window (only windows/cases and windows/presentation are shared)")
-      math(EXPR faults "${faults} + 1")
       continue()
     endif()
-    if(to STREQUAL "" OR to STREQUAL from)
-      continue()
-    endif()
-    if(to_rank LESS from_rank)
-      continue()
-    endif()
-    if("${source}|${target}" IN_LIST layer_exceptions)
-      list(APPEND used_exceptions "${source}|${target}")
+    if(to STREQUAL "" OR to STREQUAL from OR to_rank LESS from_rank)
       continue()
     endif()
     if(to_rank GREATER from_rank)
-      set(what "of a higher layer (${to} is above ${from})")
+      refuse("${source}|${target}" " of a higher layer (${to} is above ${from})")
     else()
-      set(what "of a layer beside its own (${to} and ${from} are beside each other)")
+      refuse("${source}|${target}" " of a layer beside its own (${to} and ${from} are beside each other)")
     endif()
-    line_number("${source}" "${line}" number)
-    message("${source}:${number} includes ${header} ${what}")
-    math(EXPR faults "${faults} + 1")
   endforeach()
 endforeach()
 

@@ -1,5 +1,7 @@
 #include "windows/app/navigator.h"
 
+#include "windows/app/appcasewindows.h"
+#include "windows/app/appservices.h"
 #include "windows/airports/frmarptdb.h"
 #include "windows/airports/frmdbupdate.h"
 #include "core/appstate.h"
@@ -111,15 +113,6 @@ void showTarget(MainWindow from, MainWindow to)
     }
 }
 
-// The weight box (item 15) of case ColumnNo of a case window; nothing for another case number.
-template <class F>
-ui::TextBox* weightBox(F& f)
-{
-    const int n = App().ColumnNo;
-    if (n < 1 || n > 3) return nullptr;
-    return &f.inputs(n)(15);
-}
-
 // The settings file read back for a switch before anything of the switch is shown. A file
 // that cannot be read or checked now (a read error of the disk) leaves the pilot where he
 // is, every value in place, with the message; the next switch saves and reads again.
@@ -201,14 +194,15 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
     // the target boxes keep what they hold. The other case window's weight goes through the
     // settings file.
     const bool computed = wb.LoadingComputed();
-    ui::TextBox* otherWeight = nullptr;
-    if (computed) otherWeight = toTakeoff ? weightBox(ui::form<Form1L>()) : weightBox(ui::form<Form1T>());
-    const QString otherWeightBefore = otherWeight ? otherWeight->text() : QString();
-    if (otherWeight) otherWeight->setText(q(NumText(toTakeoff ? s.WBLandWeight[1] : s.WBTOWeight[1])));
+    const MainWindow other = toTakeoff ? MainWindow::Landing : MainWindow::Takeoff;
+    cases::CaseWindows& caseWindows = cases::caseWindows();
+    std::optional<QString> otherWeightBefore;
+    if (computed)
+        otherWeightBefore = caseWindows.handOverWeight(other, q(NumText(toTakeoff ? s.WBLandWeight : s.WBTOWeight)));
     // The switch goes on only when both files are written; otherwise weight and balance
     // stays as it is, and the other window's weight as it was, for another try.
     const auto putBack = [&] {
-        if (otherWeight) otherWeight->setText(otherWeightBefore);
+        if (otherWeightBefore) caseWindows.handOverWeight(other, *otherWeightBefore);
     };
     try {
         SaveSettings();
@@ -226,7 +220,7 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
         return;
     }
     if (!computed) s.WBTransferWeight = 0;
-    else s.WBTransferWeight = toTakeoff ? s.WBTOWeight[1] : s.WBLandWeight[1];
+    else s.WBTransferWeight = toTakeoff ? s.WBTOWeight : s.WBLandWeight;
 
     showTarget(MainWindow::WB, to);
     // The target is visible now, so closing weight and balance does not end the program.
@@ -236,8 +230,7 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
     AppState& st = App();
     if (st.WBTransferWeight != 0) {
         st.WBTransferWeight = HandedOverWeight(st.WBTransferWeight);
-        ui::TextBox* box = toTakeoff ? weightBox(ui::form<Form1T>()) : weightBox(ui::form<Form1L>());
-        if (box) box->setText(q(NumText(st.WBTransferWeight)));
+        caseWindows.handOverWeight(to, q(NumText(st.WBTransferWeight)));
     }
     SetWindowInUse(st, to);
 }
@@ -307,21 +300,6 @@ void AppNavigator::showDetailsIfOpen(MainWindow of, const std::string& text)
     if (ui::formVisible<FormDetails>()) ui::form<FormDetails>().setAccount(of, q(text));
 }
 
-cases::TakeoffCaseCopy AppNavigator::takeoffCase(int column)
-{
-    Form1T& t = ui::form<Form1T>();
-    cases::TakeoffCaseCopy c;
-    for (int k = 1; k <= 10; ++k) c.items[k] = t.inputs(column)(k).text();
-    c.weight = t.inputs(column)(15).text();
-    c.weightUsed = t.CheckWeight(column).value() != 0;
-    const presentation::TakeoffConfigControls config = t.configControls(column);
-    c.antiIceOff = config.antiIceOff->value();
-    c.antiIceOn = config.antiIceOn->value();
-    c.runwayIndex = runway::fromListIndex(t.runwayList(column).listIndex());
-    c.airportLine = t.TextInfo(column).text();
-    return c;
-}
-
 void AppNavigator::showMainWindowInUse()
 {
     switch (WindowInUse(App()).value_or(MainWindow::Enroute)) {
@@ -348,64 +326,6 @@ ui::Form* AppNavigator::loadedMainWindow(MainWindow w)
     }
     return nullptr;
 }
-
-cases::CaseForm* AppNavigator::caseWindowInUse()
-{
-    const std::optional<MainWindow> inUse = WindowInUse(App());
-    if (inUse == MainWindow::Takeoff) return &ui::form<Form1T>();
-    if (inUse == MainWindow::Landing) return &ui::form<Form1L>();
-    return nullptr;
-}
-
-cases::CaseForm& AppNavigator::caseWindow(MainWindow which)
-{
-    if (which == MainWindow::Takeoff) return ui::form<Form1T>();
-    if (which == MainWindow::Landing) return ui::form<Form1L>();
-    throw std::logic_error("not a case window");
-}
-
-std::optional<std::array<QString, 5>> AppNavigator::airportCaseInUse()
-{
-    const std::array<ui::TextBox*, 5> boxes = airportBoxesInUse();
-    if (!boxes[0]) return std::nullopt;
-    std::array<QString, 5> texts;
-    for (std::size_t i = 0; i < boxes.size(); ++i) texts[i] = boxes[i]->text();
-    return texts;
-}
-
-void AppNavigator::setAirportCaseInUse(const std::array<QString, 5>& texts)
-{
-    const std::array<ui::TextBox*, 5> boxes = airportBoxesInUse();
-    if (!boxes[0]) return;
-    for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(texts[i]);
-}
-
-std::array<ui::TextBox*, 5> AppNavigator::airportBoxesInUse()
-{
-    const int n = App().ColumnNo;
-    const std::optional<MainWindow> inUse = WindowInUse(App());
-    if (n < 1 || n > 3) return {};
-    ui::ControlArray<ui::TextBox>* items = nullptr;
-    ui::ControlArray<ui::TextBox>* info = nullptr;
-    if (inUse == MainWindow::Takeoff) {
-        Form1T& f = ui::form<Form1T>();
-        items = &f.inputs(n);
-        info = &f.TextInfo;
-    } else if (inUse == MainWindow::Landing) {
-        Form1L& f = ui::form<Form1L>();
-        items = &f.inputs(n);
-        info = &f.TextInfo;
-    } else {
-        return {};
-    }
-    return {&(*items)(1), &(*items)(2), &(*items)(3), &(*items)(6), &(*info)(n)};
-}
-
-void AppNavigator::exitProgram() { SaveSettingsAndEnd(); }
-void AppNavigator::saveSettings() { SaveSettings(); }
-void AppNavigator::applyConfig() { ApplyConfig(); }
-void AppNavigator::applySIDUnits() { ApplySIDUnits(); }
-reports::WindowsView AppNavigator::windowsView() { return ReadMainWindows(); }
 
 void AppNavigator::offerAirportWindows(bool offered)
 {
@@ -434,6 +354,6 @@ AppNavigator& appNavigator()
 void InstallNavigator()
 {
     ui::setNavigator(&appNavigator());
-    presentation::setAppServices(&appNavigator());
-    cases::setCaseWindows(&appNavigator());
+    presentation::setAppServices(&applicationServices());
+    cases::setCaseWindows(&appCaseWindows());
 }

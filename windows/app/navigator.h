@@ -2,15 +2,14 @@
 // The navigator of the program: it owns the main windows and the secondary windows their
 // menus open, runs every switch between main windows with the hand-over of the position
 // and of the weights, and applies the closing rule. It is the one place that knows every
-// window; the windows reach it through ui::Navigator.
+// main window; the windows reach it through ui::Navigator. The application's procedures
+// (ApplicationServices) and the case windows (AppCaseWindows) are installed beside it.
 
-#include "windows/cases/casewindows.h"
-#include "windows/presentation/services.h"
 #include "windows/ui/navigator.h"
 
 #include <set>
 
-class AppNavigator : public ui::Navigator, public presentation::AppServices, public cases::CaseWindows {
+class AppNavigator : public ui::Navigator {
 public:
     void switchTo(MainWindow from, MainWindow to) override;
     bool mainWindowClosing(MainWindow closing) override;
@@ -19,18 +18,8 @@ public:
     void open(ui::Secondary s) override;
     void showDetails(MainWindow of, const std::string& text) override;
     void showDetailsIfOpen(MainWindow of, const std::string& text) override;
-    cases::TakeoffCaseCopy takeoffCase(int column) override;
     void showMainWindowInUse() override;
     ui::Form* loadedMainWindow(MainWindow w) override;
-    reports::WindowsView windowsView() override;
-    cases::CaseForm* caseWindowInUse() override;
-    cases::CaseForm& caseWindow(MainWindow which) override;
-    std::optional<std::array<QString, 5>> airportCaseInUse() override;
-    void setAirportCaseInUse(const std::array<QString, 5>& texts) override;
-    void exitProgram() override;
-    void saveSettings() override;
-    void applyConfig() override;
-    void applySIDUnits() override;
 
     // What the program offers besides the main windows. Until start-up offers them, the
     // entries that open the airport, printing and saving windows stay disabled, and the
@@ -41,15 +30,13 @@ public:
 
 private:
     void switchFromWeightBalance(MainWindow to);
-    // The boxes of the case in use that the airport data window fills; none when there is none.
-    std::array<ui::TextBox*, 5> airportBoxesInUse();
 
     std::set<ui::Secondary> m_offered;
     bool m_optionsOffered = false;
 };
 
-// The program's navigator, which also runs the application's services; installing it makes
-// it the one the windows see.
+// The program's navigator; installing it (with the application's services and the case
+// windows) makes it the one the windows see.
 AppNavigator& appNavigator();
 void InstallNavigator();
 

@@ -72,8 +72,6 @@ void Main(const std::string& programFolder)
     s.SettingsFlag = true;
     s.TakeoffInputCount = 15;
     s.LandingInputCount = 15;
-    s.MaxSeats = 24;
-    s.MaxBaggs = 10;
     s.NightView = false;
     s.WBTransferWeight = 0;
     s.MaxRampWeight = 15100;

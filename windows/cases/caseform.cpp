@@ -781,6 +781,7 @@ presentation::CaseControls CaseForm::caseControls(int column)
 // text colour reads as an all-clear.
 void CaseForm::colourWarning(int column)
 {
+    using namespace shown;
     ui::Label& warning = warningLabel(column);
     warning.setForeColor(warning.caption() == QLatin1String(NotLimitedMessage) ? TextGreen : TextRed);
 }

@@ -13,8 +13,8 @@
 #include "core/appstate.h"
 #include "core/runway_condition.h"
 #include "performance/kernel/engine.h"
+#include "requests/caseoutcome.h"
 #include "windows/cases/casemenus.h"
-#include "windows/cases/caseoutcome.h"
 #include "windows/cases/casewindows.h"
 #include "windows/presentation/landscape.h"
 #include "windows/presentation/schemes.h"
@@ -28,6 +28,7 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -165,6 +166,18 @@ public:
     }
     // The controls of case n in the order Tab goes through them, input item 1 first.
     virtual std::vector<ui::Control*> caseTabOrder(int column) = 0;
+
+    // ---- What other windows hand over to this window or read of it, through CaseWindows: the
+    // window's boxes stay its own.
+    // The weight handed over from weight and balance, put into the weight box (item 15) of case
+    // ColumnNo; returns what the box held. Nothing, and nothing written, for another case number.
+    std::optional<QString> TakeHandedOverWeight(const QString& weight);
+    // The airport data of case n (field elevation, runway heading, length and slope, airport
+    // line), read and written in that order.
+    std::array<QString, 5> AirportTexts(int column);
+    void ShowAirportTexts(int column, const std::array<QString, 5>& texts);
+    // What the landing window copies of case n.
+    TakeoffCaseCopy CaseCopy(int column);
 
 protected:
     CaseForm(const QString& name, const CaseFormTraits& traits);

@@ -1,8 +1,8 @@
 #pragma once
 // What the windows reach of the takeoff and landing windows: either one, the one in use, the
-// takeoff case the landing window copies, and the case the airport data window fills. The
-// application implements it and installs it at start; asking before it did is a programming
-// error (std::logic_error).
+// takeoff case the landing window copies, the case the airport data window fills, and the
+// weight that weight and balance hands over. The application implements it and installs it
+// at start; asking before it did is a programming error (std::logic_error).
 
 #include "core/appstate.h"
 #include "core/runway_condition.h"
@@ -43,6 +43,10 @@ public:
     // that order. None, and nothing written, when another window is in use or no case is shown.
     virtual std::optional<std::array<QString, 5>> airportCaseInUse() = 0;
     virtual void setAirportCaseInUse(const std::array<QString, 5>& texts) = 0;
+    // Weight and balance hands its weight to case window `to`, which puts it into the weight
+    // box (item 15) of case ColumnNo itself. Returns what the box held, for putting it back;
+    // nothing, and nothing written, when ColumnNo names no case.
+    virtual std::optional<QString> handOverWeight(MainWindow to, const QString& weight) = 0;
 };
 
 CaseWindows& caseWindows();

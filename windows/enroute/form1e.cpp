@@ -2,7 +2,7 @@
 
 #include "core/appstate.h"
 #include "core/numbers.h"
-#include "windows/enroute/enroute_request.h"
+#include "requests/enroute_request.h"
 #include "windows/presentation/services.h"
 #include "windows/ui/navigator.h"
 #include "windows/ui/optioncode.h"

@@ -7,9 +7,9 @@
 // (form1l_behaviour.cpp) and its sizes and configuration block in the layout
 // (form1l_presentation.cpp).
 
+#include "requests/landing_request.h"
 #include "windows/cases/caseform.h"
 #include "windows/presentation/landing_layout.h"
-#include "windows/landing/landing_request.h"
 #include "windows/ui/controls.h"
 
 #include <array>

@@ -6,8 +6,8 @@
 
 #include "airports/airport_worksheet.h"
 #include "core/appstate.h"
+#include "requests/landing_request.h"
 #include "windows/landing/formdetails.h"
-#include "windows/landing/landing_request.h"
 #include "windows/ui/navigator.h"
 #include "windows/ui/seams.h"
 

@@ -13,7 +13,8 @@ const cases::CaseFormTraits takeoffTraits{MainWindow::Takeoff, "Takeoff", "Takeo
 
 ui::Color warningColour(const ui::Label& warning)
 {
-    return warning.caption() == QLatin1String(cases::NotLimitedMessage) ? cases::TextGreen : cases::TextRed;
+    using namespace cases::shown;
+    return warning.caption() == QLatin1String(NotLimitedMessage) ? TextGreen : TextRed;
 }
 
 }  // namespace

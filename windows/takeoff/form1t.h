@@ -6,9 +6,9 @@
 // (form1t.cpp), its requests, worksheet files and window switches (form1t_behaviour.cpp) and
 // its sizes and configuration block in the layout (form1t_presentation.cpp).
 
+#include "requests/takeoff_request.h"
 #include "windows/cases/caseform.h"
 #include "windows/presentation/landscape.h"
-#include "windows/takeoff/takeoff_request.h"
 #include "windows/ui/controls.h"
 
 #include <vector>

@@ -7,7 +7,7 @@
 #include "airports/airport_worksheet.h"
 #include "core/appstate.h"
 #include "core/atomicfile.h"
-#include "windows/takeoff/takeoff_request.h"
+#include "requests/takeoff_request.h"
 #include "windows/presentation/services.h"
 #include "windows/ui/navigator.h"
 #include "windows/ui/seams.h"

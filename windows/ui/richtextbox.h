@@ -1,13 +1,13 @@
 #pragma once
 // A rich-text box: text with bold, coloured and sized runs, loaded from and saved to rich
-// text (RTF, through reports/rtf) or plain text files, with a selection whose bold and colour
+// text (RTF, through core/rtf) or plain text files, with a selection whose bold and colour
 // can be read and set.
 //
 // Positions (selStart, selLength) count the characters of text(), where a paragraph end is
 // CR LF, so a position found in text() selects the same characters. Files are bytes in
 // Windows-1252; saving replaces the file atomically.
 
-#include "reports/rtf.h"
+#include "core/rtf.h"
 #include "windows/ui/controls.h"
 
 #include <filesystem>

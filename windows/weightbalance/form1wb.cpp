@@ -5,6 +5,7 @@
 #include "windows/weightbalance/formwbconfig.h"
 #include "weightbalance/wb_arithmetic.h"
 #include "weightbalance/wb_files.h"
+#include "weightbalance/wb_request.h"
 #include "windows/ui/seams.h"
 
 #include <QComboBox>
@@ -43,9 +44,6 @@ public:
     bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::Wheel; }
 };
 
-// The most ramp fuel the tanks take (539 US gal) at a density, whole pounds.
-double maxRampFuel(double density) { return std::floor(density * 539 + 0.5); }
-
 }  // namespace
 
 Form1WB::Form1WB() : ui::Form("Form1WB")
@@ -58,11 +56,11 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
     FrameCGenv1.setBackColor(0xFFFFFF);
     FrameBOW.move(250, 500, 2900, 855);
 
-    for (int i = 1; i <= 24; ++i) {
+    for (int i = 1; i <= MaxSeats; ++i) {
         LabelSeat1.load(i, FrameLoad1);
         TextSeat1.load(i, FrameLoad1);
     }
-    for (int j = 1; j <= 10; ++j) {
+    for (int j = 1; j <= MaxBaggs; ++j) {
         LabelBagg1.load(j, FrameBags1);
         TextBagg1.load(j, FrameBags1);
     }
@@ -136,8 +134,8 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
     // Every change of an entry the results were computed from takes them off the screen (and
     // an entry typed back as it was computed brings them back).
     std::vector<ui::TextBox*> entries{&TextBOW, &TextBOWarm, &TextFuel1, &TextFuel2, &TextFuel3};
-    for (int i = 1; i <= 24; ++i) entries.push_back(&TextSeat1(i));
-    for (int j = 1; j <= 10; ++j) entries.push_back(&TextBagg1(j));
+    for (int i = 1; i <= MaxSeats; ++i) entries.push_back(&TextSeat1(i));
+    for (int j = 1; j <= MaxBaggs; ++j) entries.push_back(&TextBagg1(j));
     for (ui::TextBox* t : entries) {
         t->onChange = [this, earlier = t->onChange] {
             if (earlier) earlier();
@@ -177,15 +175,15 @@ std::vector<QString> Form1WB::loadingShown() const
     const std::optional<double> typed = wb::BoxNumber(u(Combo1Text()));
     std::vector<QString> loading{q(s.ConfigName), num(s.FuelDensity), typed ? num(*typed) : Combo1Text(),
                                  num(s.NumSeats), num(s.NumBaggs), TextBOW.text(), TextBOWarm.text()};
-    for (int i = 1; i <= s.NumSeats && i <= 24; ++i) loading.push_back(TextSeat1(i).text());
-    for (int j = 1; j <= s.NumBaggs && j <= 10; ++j) loading.push_back(TextBagg1(j).text());
+    for (int i = 1; i <= s.NumSeats && i <= MaxSeats; ++i) loading.push_back(TextSeat1(i).text());
+    for (int j = 1; j <= s.NumBaggs && j <= MaxBaggs; ++j) loading.push_back(TextBagg1(j).text());
     for (const ui::TextBox* t : {&TextFuel1, &TextFuel2, &TextFuel3}) loading.push_back(t->text());
     return loading;
 }
 
 bool Form1WB::LoadingComputed() const { return m_computedLoading && *m_computedLoading == loadingShown(); }
 
-QString Form1WB::fuelTip() const { return num(maxRampFuel(App().FuelDensity)) + " lbs Max."; }
+QString Form1WB::fuelTip() const { return num(wb::MaxRampFuel(App().FuelDensity)) + " lbs Max."; }
 
 void Form1WB::setFuelTips()
 {
@@ -197,67 +195,65 @@ void Form1WB::setFuelTips()
 void Form1WB::markerStartValues(double cg, double landingWeight)
 {
     AppState& s = App();
-    s.WBTOCG[1] = cg;
-    s.WBLandCG[1] = cg;
-    s.WBZFCG[1] = cg;
-    s.WBTOWeight[1] = s.MaxTOWeight;
-    s.WBLandWeight[1] = landingWeight;
-    s.WBZFWeight[1] = s.MaxZFWeight;
+    s.WBTOCG = cg;
+    s.WBLandCG = cg;
+    s.WBZFCG = cg;
+    s.WBTOWeight = s.MaxTOWeight;
+    s.WBLandWeight = landingWeight;
+    s.WBZFWeight = s.MaxZFWeight;
 }
 
-// Go steps 6 to 8: empty station boxes of the stations in use become "0", their weights are
-// read and summed. A box whose text is not a number, or a negative weight (pasted), is named
-// in a message and nothing is read further.
-bool Form1WB::readStations(bool fillEmpty)
+wb::StationEntry Form1WB::stationEntry() const
 {
-    AppState& s = App();
-    if (fillEmpty) {
-        for (int i = 1; i <= s.NumSeats && i <= 24; ++i)
-            if (TextSeat1(i).text().isEmpty()) TextSeat1(i).setText("0");
-        for (int j = 1; j <= s.NumBaggs && j <= 10; ++j)
-            if (TextBagg1(j).text().isEmpty()) TextBagg1(j).setText("0");
-    }
-    for (int i = 1; i <= s.NumSeats && i <= 24; ++i) {
-        const auto v = wb::BoxNumber(u(TextSeat1(i).text()));
-        if (!v || *v < 0) {
-            ui::msgBox(QStringLiteral("Please Correct Seat Weight #%1").arg(i));
-            TextSeat1(i).setFocus();
-            return false;
-        }
-        s.SeatWeight[i] = *v;
-    }
-    for (int j = 1; j <= s.NumBaggs && j <= 10; ++j) {
-        const auto v = wb::BoxNumber(u(TextBagg1(j).text()));
-        if (!v || *v < 0) {
-            ui::msgBox(QStringLiteral("Please Correct Baggage Weight #%1").arg(j));
-            TextBagg1(j).setFocus();
-            return false;
-        }
-        s.BaggWeight[j] = *v;
-    }
-    s.TotalSeatWeight = 0;
-    for (int i = 1; i <= s.NumSeats && i <= 24; ++i) s.TotalSeatWeight += s.SeatWeight[i];
-    s.TotalBaggWeight = 0;
-    for (int j = 1; j <= s.NumBaggs && j <= 10; ++j) s.TotalBaggWeight += s.BaggWeight[j];
-    return true;
+    wb::StationEntry e;
+    for (int i = 1; i <= MaxSeats; ++i) e.seats[i] = u(TextSeat1(i).text());
+    for (int j = 1; j <= MaxBaggs; ++j) e.baggs[j] = u(TextBagg1(j).text());
+    return e;
 }
 
-// A station in use whose arm line could not be read is named as the configuration window
-// names a faulty arm; no CG is computed with an arm the file does not give.
-bool Form1WB::armsRead()
+wb::GoEntry Form1WB::goEntry() const
 {
-    const AppState& s = App();
-    for (int i = 1; i <= s.NumSeats && i <= 24; ++i)
-        if (m_unreadSeatArm[i]) {
-            ui::msgBox(QStringLiteral("Error - Seat Arm #%1").arg(i));
-            return false;
-        }
-    for (int j = 1; j <= s.NumBaggs && j <= 10; ++j)
-        if (m_unreadBaggArm[j]) {
-            ui::msgBox(QStringLiteral("Error - Baggage Arm #%1").arg(j));
-            return false;
-        }
-    return true;
+    wb::GoEntry e;
+    e.cabinUnread = m_cabinUnread;
+    if (m_cabinUnread)
+        if (const auto path = CurrentConfigFile()) e.cabinUnreadMessage = u(CabinUnreadMessage(*path, m_cabinReadError));
+    e.bow = u(TextBOW.text());
+    e.bowArm = u(TextBOWarm.text());
+    e.density = u(Combo1Text());
+    e.stations = stationEntry();
+    e.fuel = {u(TextFuel1.text()), u(TextFuel2.text()), u(TextFuel3.text())};
+    for (int i = 1; i <= MaxSeats; ++i) e.seatArmUnread[i] = m_unreadSeatArm[i].has_value();
+    for (int j = 1; j <= MaxBaggs; ++j) e.baggArmUnread[j] = m_unreadBaggArm[j].has_value();
+    return e;
+}
+
+// The texts the checks wrote ("0" into an empty box) go back into their boxes.
+void Form1WB::showStationEntry(const wb::StationEntry& e)
+{
+    auto back = [](ui::TextBox& box, const std::string& text) {
+        if (u(box.text()) != text) box.setText(q(text));
+    };
+    for (int i = 1; i <= MaxSeats; ++i) back(TextSeat1(i), e.seats[i]);
+    for (int j = 1; j <= MaxBaggs; ++j) back(TextBagg1(j), e.baggs[j]);
+}
+
+void Form1WB::say(const wb::Said& said)
+{
+    if (!said.message.empty()) ui::msgBox(q(said.message));
+    switch (said.focus) {
+    case wb::Focus::Unchanged: return;
+    case wb::Focus::BOW: TextBOW.setFocus(); return;
+    case wb::Focus::BOWArm: TextBOWarm.setFocus(); return;
+    case wb::Focus::Density: Combo1.setFocus(); return;
+    case wb::Focus::Seat: TextSeat1(said.station).setFocus(); return;
+    case wb::Focus::Bagg: TextBagg1(said.station).setFocus(); return;
+    case wb::Focus::RampFuel: TextFuel1.setFocus(); return;
+    case wb::Focus::TaxiFuel: TextFuel2.setFocus(); return;
+    case wb::Focus::TripFuel: TextFuel3.setFocus(); return;
+    case wb::Focus::FirstSeat:
+        if (visible()) TextSeat1(1).setFocus();
+        return;
+    }
 }
 
 void Form1WB::CommandGo1_Click()
@@ -270,149 +266,56 @@ void Form1WB::CommandGo1_Click()
 
 void Form1WB::runGo()
 {
-    // Nothing is computed for a cabin whose file could not be read: its stations, arms and
-    // B.O.W. on the screen are not the aircraft's.
-    if (m_cabinUnread) {
-        if (const auto path = CurrentConfigFile()) ui::msgBox(CabinUnreadMessage(*path, m_cabinReadError));
-        return;
-    }
     AppState& s = App();
-    LabelWarning.setVisible(false);
-    if (TextBOW.text().isEmpty()) {
-        TextBOW.setText("0");
-        ui::msgBox("Check BOW!");
-        return;
+    wb::GoEntry entry = goEntry();
+    const wb::GoOutcome o = wb::RequestGo(entry, s);
+
+    if (o.warningHidden) LabelWarning.setVisible(false);
+    if (u(TextBOW.text()) != entry.bow) TextBOW.setText(q(entry.bow));
+    if (u(TextBOWarm.text()) != entry.bowArm) TextBOWarm.setText(q(entry.bowArm));
+    if (o.densityTaken) setFuelTips();
+    if (o.marksCleared) clearMarks();
+    showStationEntry(entry.stations);
+
+    if (o.figures) {
+        // The graph is drawn from the figures as computed; the window and the reports then keep
+        // them rounded.
+        wb::StoreFigures(s, *o.figures);
+        m_computedLoading = loadingShown();
+        DrawWeightLines1();
+        wb::StoreFigures(s, wb::RoundedFigures(*o.figures));
+        showComputedResults();
     }
-    if (TextBOWarm.text().isEmpty()) {
-        TextBOWarm.setText("0");
-        ui::msgBox("Check BOW Arm!");
-        return;
-    }
-    if (!takeTypedDensity()) return;
+    say(o.said);
+}
+
+void Form1WB::clearMarks()
+{
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelLegend1, &LabelLegend2, &LabelLegend3, &TextZFW,
                                                               &TextTOW, &TextLndW})
         c->setForeColor(normalText);
-
-    // Only whole numbers are taken from these boxes; nothing is computed from other text.
-    // An aircraft weighs something: a B.O.W. of 0 or less ("-1000") gives no loading to compute.
-    const auto bow = wb::BoxNumber(u(TextBOW.text()));
-    if (!bow || *bow <= 0) {
-        ui::msgBox("Check BOW!");
-        TextBOW.setFocus();
-        return;
-    }
-    const auto arm = wb::BoxNumber(u(TextBOWarm.text()));
-    if (!arm) {
-        ui::msgBox("Check BOW Arm!");
-        TextBOWarm.setFocus();
-        return;
-    }
-    s.BOW = *bow;
-    s.BOWarm = *arm;
-    if (!readStations(true)) return;
-
-    s.SeatsBaggsText = "Total Weight in Seats and Baggage:\r\n\r\n    Seats:            " + NumText(s.TotalSeatWeight) +
-                       " lb.\r\n    Baggage:           " + NumText(s.TotalBaggWeight) +
-                       " lb.\r\n    Seats + Baggage:  " + NumText(s.TotalBaggWeight + s.TotalSeatWeight) + " lb.";
-
-    // A fuel box holds one number, or nothing for no fuel; any other text ("2:000", "12:") is
-    // refused with the box's own message and nothing is stored from it.
-    auto fuel = [](const ui::TextBox& box) -> std::optional<double> {
-        if (box.text().isEmpty()) return 0.0;
-        return wb::BoxNumber(u(box.text()));
-    };
-    const std::optional<double> ramp = fuel(TextFuel1);
-    if (ramp) s.WBFuel[1] = *ramp;
-    const double fmax = maxRampFuel(s.FuelDensity);
-    if (!ramp || s.WBFuel[1] > fmax || s.WBFuel[1] < 0) {
-        ui::msgBox("Please Correct Fuel amount! (" + num(fmax) + " lbs Max.)");
-        TextFuel1.setFocus();
-        return;
-    }
-    const std::optional<double> taxi = fuel(TextFuel2);
-    if (taxi) s.WBFuelBurned[1] = *taxi;
-    if (!taxi || s.WBFuelBurned[1] > s.WBFuel[1] || s.WBFuelBurned[1] < 0) {
-        ui::msgBox("Please Correct Taxi Fuel Burned");
-        TextFuel2.setFocus();
-        return;
-    }
-    const std::optional<double> trip = fuel(TextFuel3);
-    if (trip) s.WBFuelBurned[2] = *trip;
-    if (!trip || s.WBFuelBurned[1] + s.WBFuelBurned[2] > s.WBFuel[1] || s.WBFuelBurned[2] < 0) {
-        ui::msgBox("Please Correct Trip Fuel Burned");
-        TextFuel3.setFocus();
-        return;
-    }
-
-    if (!armsRead()) return;
-
-    // With no weight at all, or arms and weights beyond any aircraft's whose moments leave
-    // the range of numbers, there is no CG to compute or draw.
-    if (!CalculateWB1(s)) {
-        if (ZeroFuelWeight(s) > 0) {
-            ui::msgBox(NoCGMessage);
-            TextBOWarm.setFocus();
-        } else {
-            ui::msgBox("Check BOW!");
-            TextBOW.setFocus();
-        }
-        return;
-    }
-    m_computedLoading = loadingShown();
-    DrawWeightLines1();
-
-    for (double* v : {&s.WBZFCG[1], &s.WBTOCG[1], &s.WBLandCG[1], &s.WBRampCG[1], &s.WBZFFwdLimit[1],
-                      &s.WBTOFwdLimit[1], &s.WBLandFwdLimit[1], &s.WBZFAftLimit[1], &s.WBTOAftLimit[1],
-                      &s.WBLandAftLimit[1]})
-        *v = RoundTenth(*v);
-
-    showComputedResults();
-    if (s.WBRampWeight[1] > s.MaxRampWeight) {
-        const double excess = RoundTenth(s.WBRampWeight[1] - s.MaxRampWeight);
-        ui::msgBox("MAX. RAMP WEIGHT EXCEEDED BY " + num(excess) + " lbs\r\nCurrent Ramp Weight = " +
-                   num(s.WBRampWeight[1]) + " lb!");
-    }
-
-    if (visible()) TextSeat1(1).setFocus();
 }
 
 // The weights in whole pounds, each weight above its maximum and each CG outside its limits
 // marked red, and the warning when any is.
 void Form1WB::showComputedResults()
 {
-    const AppState& s = App();
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelLegend1, &LabelLegend2, &LabelLegend3, &TextZFW,
-                                                              &TextTOW, &TextLndW})
-        c->setForeColor(normalText);
+    const wb::Marks m = wb::MarksOf(App());
+    clearMarks();
     LabelWarning.setVisible(false);
-    TextTOW.setText(num(RoundWhole(s.WBTOWeight[1])));
-    TextLndW.setText(num(RoundWhole(s.WBLandWeight[1])));
-    TextZFW.setText(num(RoundWhole(s.WBZFWeight[1])));
-
-    if (s.WBTOWeight[1] > s.MaxTOWeight) {
-        LabelWarning.setVisible(true);
-        TextTOW.setForeColor(red);
-    }
-    if (s.WBLandWeight[1] > s.MaxLandWeight) {
-        LabelWarning.setVisible(true);
-        TextLndW.setForeColor(red);
-    }
-    if (s.WBZFWeight[1] > s.MaxZFWeight) {
-        LabelWarning.setVisible(true);
-        TextZFW.setForeColor(red);
-    }
-    if (s.WBRampWeight[1] > s.MaxRampWeight) LabelWarning.setVisible(true);
-
-    // A CG that is not within its limits, a CG that is no number included, is marked.
-    auto checkCG = [this](double cg, double fwd, double aft, ui::Label& legend) {
-        if (!(cg >= fwd && cg <= aft)) {
-            LabelWarning.setVisible(true);
-            legend.setForeColor(red);
-        }
+    TextTOW.setText(q(m.takeoffWeight));
+    TextLndW.setText(q(m.landingWeight));
+    TextZFW.setText(q(m.zeroFuelWeight));
+    if (m.warning()) LabelWarning.setVisible(true);
+    auto mark = [](ui::Control& c, bool marked) {
+        if (marked) c.setForeColor(red);
     };
-    checkCG(s.WBZFCG[1], s.WBZFFwdLimit[1], s.WBZFAftLimit[1], LabelLegend3);
-    checkCG(s.WBTOCG[1], s.WBTOFwdLimit[1], s.WBTOAftLimit[1], LabelLegend1);
-    checkCG(s.WBLandCG[1], s.WBLandFwdLimit[1], s.WBLandAftLimit[1], LabelLegend2);
+    mark(TextTOW, m.takeoffWeightOver);
+    mark(TextLndW, m.landingWeightOver);
+    mark(TextZFW, m.zeroFuelWeightOver);
+    mark(LabelLegend3, m.zeroFuelCGOutside);
+    mark(LabelLegend1, m.takeoffCGOutside);
+    mark(LabelLegend2, m.landingCGOutside);
 }
 
 void Form1WB::showResultsOfLoading()
@@ -422,9 +325,7 @@ void Form1WB::showResultsOfLoading()
     } else {
         for (ui::TextBox* t : {&TextTOW, &TextLndW, &TextZFW}) t->setText(QString());
         LabelWarning.setVisible(false);
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelLegend1, &LabelLegend2, &LabelLegend3,
-                                                                  &TextZFW, &TextTOW, &TextLndW})
-            c->setForeColor(normalText);
+        clearMarks();
     }
     writeLegends();
     showMarkers();
@@ -433,8 +334,8 @@ void Form1WB::showResultsOfLoading()
 void Form1WB::CommandClear1_Click()
 {
     const AppState& s = App();
-    for (int i = 1; i <= s.NumSeats && i <= 24; ++i) TextSeat1(i).setText("0");
-    for (int j = 1; j <= s.NumBaggs && j <= 10; ++j) TextBagg1(j).setText("0");
+    for (int i = 1; i <= s.NumSeats && i <= MaxSeats; ++i) TextSeat1(i).setText("0");
+    for (int j = 1; j <= s.NumBaggs && j <= MaxBaggs; ++j) TextBagg1(j).setText("0");
     for (ui::TextBox* t : {&TextFuel1, &TextFuel2, &TextFuel3}) t->setText("0");
     LabelWarning.setVisible(false);
     WBfresh = true;
@@ -446,14 +347,10 @@ void Form1WB::CommandClear1_Click()
 
 // ---------------------------------------------------------------- density list
 
-namespace {
-constexpr double densities[] = {6.3, 6.4, 6.5, 6.6, 6.7, 6.8, 6.9, 7.0, 7.1};
-}
-
 void Form1WB::UpdateCombo1()
 {
     Combo1.clear();
-    for (double item : densities) Combo1.addItem(item == 7 ? QStringLiteral("7.0") : num(item));
+    for (double item : wb::FuelDensities) Combo1.addItem(item == 7 ? QStringLiteral("7.0") : num(item));
     // No entry is chosen; the text part shows the density in force.
     const double d = App().FuelDensity;
     const QString shown = d == 7 ? QStringLiteral("7.0") : num(d);
@@ -462,31 +359,13 @@ void Form1WB::UpdateCombo1()
 
 QString Form1WB::Combo1Text() const { return static_cast<QComboBox*>(Combo1.widget())->currentText(); }
 
-// The density Go computes with is the one the list's text part shows: a density typed there is
-// taken when the list offers it (or it is the density in force); any other text is refused, so
-// that the results, the fuel limit and the report never use a density the window does not show.
-bool Form1WB::takeTypedDensity()
-{
-    AppState& s = App();
-    const std::optional<double> typed = wb::BoxNumber(u(Combo1Text()));
-    if (typed && *typed == s.FuelDensity) return true;
-    if (!typed || std::find(std::begin(densities), std::end(densities), *typed) == std::end(densities)) {
-        ui::msgBox("Please Choose a Fuel Density from the List! (6.3 to 7.1 Lb/Gal)");
-        Combo1.setFocus();
-        return false;
-    }
-    s.FuelDensity = *typed;
-    setFuelTips();
-    return true;
-}
-
 void Form1WB::Combo1_Click()
 {
     // The list starts with no entry chosen, so its first opening can choose the density in force
     // (opening it and pressing Escape): only another density changes the loading.
     const int i = Combo1.listIndex();
-    if (i < 0 || i >= 9 || densities[i] == App().FuelDensity) return;
-    App().FuelDensity = densities[i];
+    if (i < 0 || i >= static_cast<int>(wb::FuelDensities.size()) || wb::FuelDensities[i] == App().FuelDensity) return;
+    App().FuelDensity = wb::FuelDensities[i];
     setFuelTips();
     ResetView();
 }
@@ -495,28 +374,25 @@ void Form1WB::ResetView()
 {
     AppState& s = App();
     m_computedLoading.reset();
-    s.WBTOCG[1] = 35.0;
-    s.WBLandCG[1] = 35.0;
-    s.WBZFCG[1] = 35.0;
-    s.WBTOWeight[1] = s.MaxTOWeight;
-    s.WBLandWeight[1] = s.MaxLandWeight;
-    s.WBZFWeight[1] = s.MaxZFWeight;
+    s.WBTOCG = 35.0;
+    s.WBLandCG = 35.0;
+    s.WBZFCG = 35.0;
+    s.WBTOWeight = s.MaxTOWeight;
+    s.WBLandWeight = s.MaxLandWeight;
+    s.WBZFWeight = s.MaxZFWeight;
     LabelLegend1.setCaption(QString::fromLatin1(LegendTakeoff) + " - " + " in.");
     LabelLegend2.setCaption(QString::fromLatin1(LegendLanding) + " - " + " in.");
     LabelLegend3.setCaption(QString::fromLatin1(LegendZeroFuel) + " - " + " in.");
     LabelWarning.setVisible(false);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelLegend1, &LabelLegend2, &LabelLegend3, &TextZFW,
-                                                              &TextTOW, &TextLndW})
-        c->setForeColor(normalText);
+    clearMarks();
     setFuelTips();
     showResultsOfLoading();
 }
 
 void Form1WB::MnuTotalWeight_Click()
 {
-    const AppState& s = App();
-    if (!readStations(true)) return;
-    ui::msgBox("----   Total Weight in Seats and Baggage:    ----\r\n\r\n    Seats:       " + num(s.TotalSeatWeight) +
-               " lb.\r\n\r\n    Baggage:     " + num(s.TotalBaggWeight) + " lb.\r\n\r\n    Seats + Baggage:     " +
-               num(s.TotalBaggWeight + s.TotalSeatWeight) + " lb.");
+    wb::StationEntry entry = stationEntry();
+    const std::optional<wb::Said> refused = wb::TakeStations(entry, App());
+    showStationEntry(entry);
+    say(refused.value_or(wb::Said{wb::TotalWeightMessage(App())}));
 }

@@ -4,8 +4,10 @@
 // small and medium layouts with day and night colours, the menus with the window switches
 // and the keyboard moves of the boxes.
 
+#include "core/stations.h"
 #include "windows/weightbalance/graphitems.h"
 #include "weightbalance/wb_files.h"
+#include "weightbalance/wb_request.h"
 #include "windows/ui/controlarray.h"
 #include "windows/ui/controls.h"
 #include "windows/ui/form.h"
@@ -71,8 +73,10 @@ public:
     // what the file holds when a write in place could not put its old bytes back).
     static QString CabinUnsavedMessage(const std::filesystem::path& path, const FileWriteError& failure);
     // The message of a Go whose arms and weights give moments beyond the range of numbers.
-    static constexpr const char* NoCGMessage = "No CG Can Be Computed! Please Check the Arms and Weights.";
+    static constexpr const char* NoCGMessage = wb::NoCGMessage;
     void SwitchWBtoNewTail();
+    // The station weights and fuel of a cabin file, each in its box.
+    void ShowStationLoads(const wb::CabinRecord& cabin);
     // The fuel boxes as they were typed when the configuration window opened (its reading of
     // the file shows the file's fuel there meanwhile).
     void RestoreTypedFuel();
@@ -217,6 +221,11 @@ private:
     // hold the values of the window's load.
     std::optional<std::string> m_loadsOf;
     bool loadsOfAnotherCabin() const;
+    // A cabin file read into a record, then shown and taken into the shared state.
+    void showCabinLoads(const wb::CabinRecord& cabin);
+    void showStationNames(const wb::CabinRecord& cabin);
+    void takeArms(const wb::CabinRecord& cabin);
+    void takeCounts(const wb::CabinRecord& cabin);
     // The fuel boxes as typed when the configuration window opened, put back when it closes.
     std::optional<std::array<QString, 3>> m_typedFuel;
 
@@ -227,21 +236,26 @@ private:
     // Arm lines of the configuration file that are not one number ("129,5"), by station: no
     // arm is taken from them, Go refuses a station in use that has one, and the file keeps
     // the text when it is written again.
-    std::array<std::optional<std::string>, 25> m_unreadSeatArm;
-    std::array<std::optional<std::string>, 11> m_unreadBaggArm;
-    bool armsRead();
+    std::array<std::optional<std::string>, MaxSeats + 1> m_unreadSeatArm;
+    std::array<std::optional<std::string>, MaxBaggs + 1> m_unreadBaggArm;
 
     void setFuelTips();
-    bool takeTypedDensity();
     // The weight boxes, their marks, the warning and the legends for the loading on screen:
     // the results of its Go, or no figures at all when it was not computed.
     void showResultsOfLoading();
-    void showComputedResults();  // Go steps 15 to 17, without the ramp message
+    void showComputedResults();  // the weight boxes and marks of the results kept
     void writeLegends();
     void showMarkers();
+    // The Go: the boxes read into an entry, the request, the outcome shown.
     void runGo();
+    wb::GoEntry goEntry() const;
+    wb::StationEntry stationEntry() const;
+    void showStationEntry(const wb::StationEntry& entry);
+    // A message and where the focus goes after it.
+    void say(const wb::Said& said);
+    // The weight boxes and legends in the normal text colour.
+    void clearMarks();
     void markerStartValues(double cg, double landingWeight);
-    bool readStations(bool fillEmpty);  // Go steps 6 to 8
     void layout(bool medium);
     void pageHeightAndScrollBar(bool medium);
     void applyColours(bool night);

@@ -43,16 +43,16 @@ std::optional<QString> Form1WB::WriteCurrentSettings(bool* fileKept)
     wb::LineWriter w;
     w.text(u(TextBOW.text()));
     w.text(u(TextBOWarm.text()));
-    for (int i = 1; i <= 24; ++i) w.text(u(TextSeat1(i).text()));
-    for (int i = 1; i <= 24; ++i) w.text(u(LabelSeat1(i).caption()));
+    for (int i = 1; i <= MaxSeats; ++i) w.text(u(TextSeat1(i).text()));
+    for (int i = 1; i <= MaxSeats; ++i) w.text(u(LabelSeat1(i).caption()));
     // An arm line that could not be read keeps its text; the arm in use is not its value.
-    for (int i = 1; i <= 24; ++i) {
+    for (int i = 1; i <= MaxSeats; ++i) {
         if (m_unreadSeatArm[i]) w.text(*m_unreadSeatArm[i]);
         else w.number(s.SeatArm[i]);
     }
-    for (int j = 1; j <= 10; ++j) w.text(u(TextBagg1(j).text()));
-    for (int j = 1; j <= 10; ++j) w.text(u(LabelBagg1(j).caption()));
-    for (int j = 1; j <= 10; ++j) {
+    for (int j = 1; j <= MaxBaggs; ++j) w.text(u(TextBagg1(j).text()));
+    for (int j = 1; j <= MaxBaggs; ++j) w.text(u(LabelBagg1(j).caption()));
+    for (int j = 1; j <= MaxBaggs; ++j) {
         if (m_unreadBaggArm[j]) w.text(*m_unreadBaggArm[j]);
         else w.number(s.BaggArm[j]);
     }
@@ -79,23 +79,13 @@ std::filesystem::path& toldUnread()
     return told;
 }
 
-// A station count of the file: a whole number of the stations the window has, from 1 (the
-// seats include the pilots'); nothing for any other value, which no window can show.
-std::optional<int> countOf(const wb::Lines& lines, int line, int most)
-{
-    const std::string* v = wb::LineValue(lines, line);
-    if (!v) return std::nullopt;
-    const auto n = wb::WholeNumber(*v);
-    if (!n || *n < 1 || *n > most) return std::nullopt;
-    return *n;
-}
-
 bool readWhole(const wb::Lines& lines)
 {
     if (static_cast<int>(lines.size()) != wb::ConfigLineCount + 1) return false;
     for (int n = 1; n <= wb::ConfigLineCount; ++n)
         if (!wb::LineValue(lines, n)) return false;
-    return countOf(lines, wb::LineNumSeats, 24) && countOf(lines, wb::LineNumBaggs, 10);
+    const wb::CabinRecord r = wb::ReadCabinRecord(lines);
+    return r.numSeats && r.numBaggs;
 }
 
 }  // namespace
@@ -140,18 +130,52 @@ void Form1WB::LoadCurrentSettings()
 {
     const auto lines = ReadCabinFile();
     if (!lines) return;
+    const wb::CabinRecord cabin = wb::ReadCabinRecord(*lines);
+    if (loadsOfAnotherCabin()) showCabinLoads(cabin);
+    showStationNames(cabin);
+    takeArms(cabin);
+    takeCounts(cabin);
+}
+
+namespace {
+
+void showValue(ui::TextBox& box, const std::optional<std::string>& v)
+{
+    if (v) box.setText(q(*v));
+}
+
+}  // namespace
+
+// The B.O.W., the weights and the fuel the file holds, each in its box.
+void Form1WB::showCabinLoads(const wb::CabinRecord& cabin)
+{
+    showValue(TextBOW, cabin.bow);
+    showValue(TextBOWarm, cabin.bowArm);
+    ShowStationLoads(cabin);
+}
+
+void Form1WB::ShowStationLoads(const wb::CabinRecord& cabin)
+{
+    for (int i = 1; i <= MaxSeats; ++i) showValue(TextSeat1(i), cabin.seatWeight[i]);
+    for (int j = 1; j <= MaxBaggs; ++j) showValue(TextBagg1(j), cabin.baggWeight[j]);
+    showValue(TextFuel1, cabin.fuel[0]);
+    showValue(TextFuel2, cabin.fuel[1]);
+    showValue(TextFuel3, cabin.fuel[2]);
+}
+
+void Form1WB::showStationNames(const wb::CabinRecord& cabin)
+{
+    for (int i = 1; i <= MaxSeats; ++i)
+        if (cabin.seatName[i]) LabelSeat1(i).setCaption(q(*cabin.seatName[i]));
+    for (int j = 1; j <= MaxBaggs; ++j)
+        if (cabin.baggName[j]) LabelBagg1(j).setCaption(q(*cabin.baggName[j]));
+}
+
+// An arm is taken only from a line that is one number; another text is kept aside.
+void Form1WB::takeArms(const wb::CabinRecord& cabin)
+{
     AppState& s = App();
-    const bool takeLoads = loadsOfAnotherCabin();
-    auto text = [&](int line, ui::TextBox& box) {
-        if (!takeLoads) return;
-        if (const std::string* v = wb::LineValue(*lines, line)) box.setText(q(*v));
-    };
-    auto caption = [&](int line, ui::Label& label) {
-        if (const std::string* v = wb::LineValue(*lines, line)) label.setCaption(q(*v));
-    };
-    // An arm is taken only from a line that is one number; another text is kept aside.
-    auto arm = [&](int line, double& target, std::optional<std::string>& unread) {
-        const std::string* v = wb::LineValue(*lines, line);
+    auto arm = [](const std::optional<std::string>& v, double& target, std::optional<std::string>& unread) {
         if (!v) return;
         if (const auto n = wb::WholeTextNumber(*v)) {
             target = *n;
@@ -160,19 +184,15 @@ void Form1WB::LoadCurrentSettings()
             unread = *v;
         }
     };
-    text(wb::LineBOW, TextBOW);
-    text(wb::LineBOWarm, TextBOWarm);
-    for (int i = 1; i <= 24; ++i) text(wb::SeatWeightLine(i), TextSeat1(i));
-    for (int i = 1; i <= 24; ++i) caption(wb::SeatNameLine(i), LabelSeat1(i));
-    for (int i = 1; i <= 24; ++i) arm(wb::SeatArmLine(i), s.SeatArm[i], m_unreadSeatArm[i]);
-    for (int j = 1; j <= 10; ++j) text(wb::BaggWeightLine(j), TextBagg1(j));
-    for (int j = 1; j <= 10; ++j) caption(wb::BaggNameLine(j), LabelBagg1(j));
-    for (int j = 1; j <= 10; ++j) arm(wb::BaggArmLine(j), s.BaggArm[j], m_unreadBaggArm[j]);
-    text(wb::FuelLine(1), TextFuel1);
-    text(wb::FuelLine(2), TextFuel2);
-    text(wb::FuelLine(3), TextFuel3);
-    if (const auto n = countOf(*lines, wb::LineNumSeats, 24)) s.NumSeats = *n;
-    if (const auto n = countOf(*lines, wb::LineNumBaggs, 10)) s.NumBaggs = *n;
+    for (int i = 1; i <= MaxSeats; ++i) arm(cabin.seatArm[i], s.SeatArm[i], m_unreadSeatArm[i]);
+    for (int j = 1; j <= MaxBaggs; ++j) arm(cabin.baggArm[j], s.BaggArm[j], m_unreadBaggArm[j]);
+}
+
+void Form1WB::takeCounts(const wb::CabinRecord& cabin)
+{
+    AppState& s = App();
+    if (cabin.numSeats) s.NumSeats = *cabin.numSeats;
+    if (cabin.numBaggs) s.NumBaggs = *cabin.numBaggs;
     m_loadsOf = s.ConfigName;
 }
 
@@ -189,36 +209,11 @@ void Form1WB::SwitchWBtoNewTail()
     FormWBconfig& config = ui::form<FormWBconfig>();
     const auto lines = ReadCabinFile();
     if (!lines) return;
-    AppState& s = App();
-    const bool takeLoads = loadsOfAnotherCabin();
-    auto text = [&](int line, ui::TextBox& box) {
-        if (!takeLoads) return;
-        if (const std::string* v = wb::LineValue(*lines, line)) box.setText(q(*v));
-    };
-    auto name = [&](int line, ui::TextBox& configName, ui::Label& label) {
-        if (const std::string* v = wb::LineValue(*lines, line)) {
-            configName.setText(q(*v));
-            label.setCaption(q(*v));
-        }
-    };
-    text(wb::LineBOW, TextBOW);
-    text(wb::LineBOWarm, TextBOWarm);
-    for (int i = 1; i <= 24; ++i) text(wb::SeatWeightLine(i), TextSeat1(i));
-    for (int i = 1; i <= 24; ++i) name(wb::SeatNameLine(i), config.NameSeat1(i), LabelSeat1(i));
-    for (int j = 1; j <= 10; ++j) text(wb::BaggWeightLine(j), TextBagg1(j));
-    for (int j = 1; j <= 10; ++j) name(wb::BaggNameLine(j), config.NameBagg1(j), LabelBagg1(j));
-    text(wb::FuelLine(1), TextFuel1);
-    text(wb::FuelLine(2), TextFuel2);
-    text(wb::FuelLine(3), TextFuel3);
-    if (const auto n = countOf(*lines, wb::LineNumSeats, 24)) {
-        s.NumSeats = *n;
-        config.Text2.setText(QString::number(*n));
-    }
-    if (const auto n = countOf(*lines, wb::LineNumBaggs, 10)) {
-        s.NumBaggs = *n;
-        config.Text1.setText(QString::number(*n));
-    }
-    m_loadsOf = s.ConfigName;
+    const wb::CabinRecord cabin = wb::ReadCabinRecord(*lines);
+    if (loadsOfAnotherCabin()) showCabinLoads(cabin);
+    showStationNames(cabin);
+    config.ShowCabinNames(cabin);
+    takeCounts(cabin);
 }
 
 void Form1WB::SameAsFormLoad()

@@ -58,9 +58,9 @@ void Form1WB::DrawEnvelop1()
 void Form1WB::DrawWeightLines1()
 {
     const AppState& s = App();
-    TOWpercMAC = RoundTenth(s.WBTOCG[1]);
-    LDWpercMAC = RoundTenth(s.WBLandCG[1]);
-    ZFWpercMAC = RoundTenth(s.WBZFCG[1]);
+    TOWpercMAC = RoundTenth(s.WBTOCG);
+    LDWpercMAC = RoundTenth(s.WBLandCG);
+    ZFWpercMAC = RoundTenth(s.WBZFCG);
 
     LabelMRW.setVisible(false);
     LineMaxRampW.setVisible(false);
@@ -100,9 +100,9 @@ void Form1WB::DrawWeightLines1()
     LabelMZW.setTop(LineMZW.y1() + 50);
     LabelBOWgr.setTop(LineBOW.y1() + 50);
 
-    Image2.move(graphX(TOWpercMAC) - 240, linesY(s.WBTOWeight[1]) - 200);
-    Shape1.move(graphX(LDWpercMAC) - 46, linesY(s.WBLandWeight[1]) - 46);
-    Shape2.move(graphX(ZFWpercMAC) - 55, linesY(s.WBZFWeight[1]) - 55);
+    Image2.move(graphX(TOWpercMAC) - 240, linesY(s.WBTOWeight) - 200);
+    Shape1.move(graphX(LDWpercMAC) - 46, linesY(s.WBLandWeight) - 46);
+    Shape2.move(graphX(ZFWpercMAC) - 55, linesY(s.WBZFWeight) - 55);
 
     const bool small = scheme::hasSize(s.SchemeFont, scheme::Size::Original) ||
                        scheme::hasSize(s.SchemeFont, scheme::Size::Small);
@@ -145,7 +145,7 @@ void Form1WB::writeLegends()
         return QString::fromLatin1(head) + num(cg) + " in." + "        (" + num(RoundTenth(fwd)) + " , " +
                num(RoundTenth(aft)) + ")";
     };
-    LabelLegend1.setCaption(legend(LegendTakeoff, TOWpercMAC, s.WBTOFwdLimit[1], s.WBTOAftLimit[1]));
-    LabelLegend2.setCaption(legend(LegendLanding, LDWpercMAC, s.WBLandFwdLimit[1], s.WBLandAftLimit[1]));
-    LabelLegend3.setCaption(legend(LegendZeroFuel, ZFWpercMAC, s.WBZFFwdLimit[1], s.WBZFAftLimit[1]));
+    LabelLegend1.setCaption(legend(LegendTakeoff, TOWpercMAC, s.WBTOFwdLimit, s.WBTOAftLimit));
+    LabelLegend2.setCaption(legend(LegendLanding, LDWpercMAC, s.WBLandFwdLimit, s.WBLandAftLimit));
+    LabelLegend3.setCaption(legend(LegendZeroFuel, ZFWpercMAC, s.WBZFFwdLimit, s.WBZFAftLimit));
 }

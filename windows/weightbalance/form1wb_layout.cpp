@@ -123,16 +123,16 @@ void Form1WB::layout(bool medium)
         box.move(50 + L.labelWidth + 10, top, L.boxWidth, h);
         box.setAlignment(ui::AlignRight);
     };
-    for (int i = 1; i <= 24; ++i) row(LabelSeat1(i), TextSeat1(i), i);
-    for (int j = 1; j <= 10; ++j) row(LabelBagg1(j), TextBagg1(j), j);
+    for (int i = 1; i <= MaxSeats; ++i) row(LabelSeat1(i), TextSeat1(i), i);
+    for (int j = 1; j <= MaxBaggs; ++j) row(LabelBagg1(j), TextBagg1(j), j);
 
-    for (int i = 1; i <= 24; ++i) {
+    for (int i = 1; i <= MaxSeats; ++i) {
         LabelSeat1(i).setVisible(i <= s.NumSeats);
         TextSeat1(i).setVisible(i <= s.NumSeats);
     }
     FrameLoad1.move(50, bottom(FrameBOW) + 70, L.stationFrameWidth, (h + 8) * std::max(0, s.NumSeats) + 300);
 
-    for (int j = 1; j <= 10; ++j) {
+    for (int j = 1; j <= MaxBaggs; ++j) {
         LabelBagg1(j).setVisible(j <= s.NumBaggs);
         TextBagg1(j).setVisible(j <= s.NumBaggs);
     }
@@ -197,11 +197,11 @@ void Form1WB::layout(bool medium)
 
     // Fonts: the layout font everywhere it applies, with the exceptions of each layout.
     std::vector<ui::Control*> fonted;
-    for (int i = 1; i <= 24; ++i) {
+    for (int i = 1; i <= MaxSeats; ++i) {
         fonted.push_back(&LabelSeat1(i));
         fonted.push_back(&TextSeat1(i));
     }
-    for (int j = 1; j <= 10; ++j) {
+    for (int j = 1; j <= MaxBaggs; ++j) {
         fonted.push_back(&LabelBagg1(j));
         fonted.push_back(&TextBagg1(j));
     }
@@ -212,7 +212,7 @@ void Form1WB::layout(bool medium)
     if (medium) fonted.push_back(&LabelFuel3);
     for (ui::Control* c : fonted) c->setFont(L.font);
     if (medium) {
-        for (int j = 1; j <= 10; ++j) LabelBagg1(j).setFontSize(9);
+        for (int j = 1; j <= MaxBaggs; ++j) LabelBagg1(j).setFontSize(9);
         for (ui::Label* l : {&LabelFuel2, &LabelFuel3}) {
             l->setFontName(QStringLiteral("Verdana"));
             l->setFontSize(8);
@@ -331,12 +331,12 @@ void Form1WB::applyColours(bool night)
     boxed(TextBOW);
     boxed(TextBOWarm);
     frame(FrameLoad1);
-    for (int i = 1; i <= s.NumSeats && i <= 24; ++i) {
+    for (int i = 1; i <= s.NumSeats && i <= MaxSeats; ++i) {
         boxed(LabelSeat1(i));
         boxed(TextSeat1(i));
     }
     frame(FrameBags1);
-    for (int j = 1; j <= s.NumBaggs && j <= 10; ++j) {
+    for (int j = 1; j <= s.NumBaggs && j <= MaxBaggs; ++j) {
         boxed(LabelBagg1(j));
         boxed(TextBagg1(j));
     }

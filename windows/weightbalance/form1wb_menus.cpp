@@ -89,8 +89,8 @@ void Form1WB::mnuWBconfig_Click()
         weight = v.value_or(0);
         text = v ? std::string() : typed;
     };
-    for (int i = 1; i <= s.NumSeats && i <= 24; ++i) take(TextSeat1(i), s.TempSeatWeight[i], s.TempSeatText[i]);
-    for (int j = 1; j <= s.NumBaggs && j <= 10; ++j) take(TextBagg1(j), s.TempBaggWeight[j], s.TempBaggText[j]);
+    for (int i = 1; i <= s.NumSeats && i <= MaxSeats; ++i) take(TextSeat1(i), s.TempSeatWeight[i], s.TempSeatText[i]);
+    for (int j = 1; j <= s.NumBaggs && j <= MaxBaggs; ++j) take(TextBagg1(j), s.TempBaggWeight[j], s.TempBaggText[j]);
     m_typedFuel = std::array<QString, 3>{TextFuel1.text(), TextFuel2.text(), TextFuel3.text()};
     setEnabled(false);
     FormWBconfig& config = ui::form<FormWBconfig>();
@@ -199,14 +199,14 @@ void Form1WB::wireKeys()
             if (TextBagg1.exists(j)) TextBagg1(j).setFocus();
         };
     };
-    for (int i = 1; i <= 24; ++i) {
+    for (int i = 1; i <= MaxSeats; ++i) {
         auto next = [this, i, seat] {
             if (i == App().NumSeats) TextBagg1(1).setFocus();
             else seat(i + 1)();
         };
         hook(TextSeat1(i), stationDiscards, next, i > 1 ? std::function<void()>(seat(i - 1)) : nullptr, next);
     }
-    for (int j = 1; j <= 10; ++j) {
+    for (int j = 1; j <= MaxBaggs; ++j) {
         auto next = [this, j, bagg] {
             if (j == App().NumBaggs) TextFuel1.setFocus();
             else bagg(j + 1)();

@@ -35,12 +35,12 @@ FormWBconfig::FormWBconfig() : ui::Form("FormWBconfig")
     setCaption("W&B Configuration");
     setWindowKind(ui::WindowKind::Borderless);
     setBackColor(0xCED5D2);
-    for (int i = 1; i <= 24; ++i) {
+    for (int i = 1; i <= MaxSeats; ++i) {
         LabelSeat1.load(i, FrameLoad1);
         NameSeat1.load(i, FrameLoad1);
         TextSeat1.load(i, FrameLoad1);
     }
-    for (int j = 1; j <= 10; ++j) {
+    for (int j = 1; j <= MaxBaggs; ++j) {
         LabelBagg1.load(j, FrameBags1);
         NameBagg1.load(j, FrameBags1);
         TextBagg1.load(j, FrameBags1);
@@ -76,6 +76,8 @@ FormWBconfig::FormWBconfig() : ui::Form("FormWBconfig")
     Text1.move(3250, 550, 900, 325);
     LabelSeats.move(45, 255, 3200, 250);
     LabelBaggs.move(45, 580, 3200, 250);
+    NoteSeats.setCaption(QStringLiteral("(Max. %1)").arg(MaxSeats));
+    NoteBaggs.setCaption(QStringLiteral("(Max. %1)").arg(MaxBaggs));
     NoteSeats.move(4300, 250, 900, 250);
     NoteBaggs.move(4300, 600, 900, 250);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&TextBOW, &TextBOWarm, &Text2, &Text1, &LabelBOW,
@@ -132,8 +134,8 @@ void FormWBconfig::Form_Load()
             arms(k).move(names(k).left() + 1900, 600 + inColumn * 325, 900, 325);
         }
     };
-    rows(LabelSeat1, NameSeat1, TextSeat1, 24, 12);
-    rows(LabelBagg1, NameBagg1, TextBagg1, 10, 5);
+    rows(LabelSeat1, NameSeat1, TextSeat1, MaxSeats, MaxSeats / 2);
+    rows(LabelBagg1, NameBagg1, TextBagg1, MaxBaggs, MaxBaggs / 2);
     // Created hidden by a re-reading of the cabin in use (after this window's Save, Cancel or
     // close), the window must not put the file's station weights and fuel over what the pilot
     // typed in the weight-and-balance window: only the W&B Configuration menu does that.
@@ -149,34 +151,34 @@ void FormWBconfig::readCabinFile(bool withLoads)
     Form1WB& w = ui::form<Form1WB>();
     const auto lines = w.ReadCabinFile();
     if (!lines) return;
+    const wb::CabinRecord cabin = wb::ReadCabinRecord(*lines);
+    auto show = [](ui::TextBox& box, const std::optional<std::string>& v) {
+        if (v) box.setText(q(*v));
+    };
+    show(TextBOW, cabin.bow);
+    show(TextBOWarm, cabin.bowArm);
+    for (int i = 1; i <= MaxSeats; ++i) show(TextSeat1(i), cabin.seatArm[i]);
+    for (int j = 1; j <= MaxBaggs; ++j) show(TextBagg1(j), cabin.baggArm[j]);
+    ShowCabinNames(cabin);
+    if (!withLoads) return;
+    // The loads go into the weight-and-balance window's boxes, which it fills itself; the
+    // counts in use follow them.
+    w.ShowStationLoads(cabin);
     AppState& s = App();
-    auto text = [&](int line, ui::TextBox& box) {
-        if (const std::string* v = wb::LineValue(*lines, line)) box.setText(q(*v));
-    };
-    auto load = [&](int line, ui::TextBox& box) {
-        if (withLoads) text(line, box);
-    };
-    text(wb::LineBOW, TextBOW);
-    text(wb::LineBOWarm, TextBOWarm);
-    for (int i = 1; i <= 24; ++i) load(wb::SeatWeightLine(i), w.TextSeat1(i));
-    for (int i = 1; i <= 24; ++i) text(wb::SeatNameLine(i), NameSeat1(i));
-    for (int i = 1; i <= 24; ++i) text(wb::SeatArmLine(i), TextSeat1(i));
-    for (int j = 1; j <= 10; ++j) load(wb::BaggWeightLine(j), w.TextBagg1(j));
-    for (int j = 1; j <= 10; ++j) text(wb::BaggNameLine(j), NameBagg1(j));
-    for (int j = 1; j <= 10; ++j) text(wb::BaggArmLine(j), TextBagg1(j));
-    load(wb::FuelLine(1), w.TextFuel1);
-    load(wb::FuelLine(2), w.TextFuel2);
-    load(wb::FuelLine(3), w.TextFuel3);
-    auto count = [&](int line, int most, int& target, ui::TextBox& box) {
-        const std::string* v = wb::LineValue(*lines, line);
-        const auto n = v ? wb::WholeNumber(*v) : std::nullopt;
-        // A count no window can show is left out, as the weight-and-balance window leaves it.
-        if (!n || *n < 1 || *n > most) return;
-        if (withLoads) target = *n;
-        box.setText(QString::number(*n));
-    };
-    count(wb::LineNumSeats, 24, s.NumSeats, Text2);
-    count(wb::LineNumBaggs, 10, s.NumBaggs, Text1);
+    if (cabin.numSeats) s.NumSeats = *cabin.numSeats;
+    if (cabin.numBaggs) s.NumBaggs = *cabin.numBaggs;
+}
+
+// The station names and counts of a cabin file in this window's boxes. A count no window can
+// show is left out, as the weight-and-balance window leaves it.
+void FormWBconfig::ShowCabinNames(const wb::CabinRecord& cabin)
+{
+    for (int i = 1; i <= MaxSeats; ++i)
+        if (cabin.seatName[i]) NameSeat1(i).setText(q(*cabin.seatName[i]));
+    for (int j = 1; j <= MaxBaggs; ++j)
+        if (cabin.baggName[j]) NameBagg1(j).setText(q(*cabin.baggName[j]));
+    if (cabin.numSeats) Text2.setText(QString::number(*cabin.numSeats));
+    if (cabin.numBaggs) Text1.setText(QString::number(*cabin.numBaggs));
 }
 
 bool FormWBconfig::SaveWBsettings()
@@ -193,24 +195,24 @@ bool FormWBconfig::SaveWBsettings()
     wb::LineWriter out;
     out.text(u(TextBOW.text()));
     out.text(u(TextBOWarm.text()));
-    for (int i = 1; i <= 24; ++i) out.text(u(w.TextSeat1(i).text()));
-    for (int i = 1; i <= 24; ++i) out.text(u(NameSeat1(i).text()));
+    for (int i = 1; i <= MaxSeats; ++i) out.text(u(w.TextSeat1(i).text()));
+    for (int i = 1; i <= MaxSeats; ++i) out.text(u(NameSeat1(i).text()));
     // An arm is taken only from a box that is one number; the text is written as it stands.
     auto arm = [&](ui::TextBox& box, double& target) {
         if (box.text().isEmpty()) box.setText("0");
         if (const auto n = wb::BoxNumber(u(box.text()))) target = *n;
         out.text(u(box.text()));
     };
-    for (int i = 1; i <= 24; ++i) arm(TextSeat1(i), s.SeatArm[i]);
-    for (int j = 1; j <= 10; ++j) out.text(u(w.TextBagg1(j).text()));
-    for (int j = 1; j <= 10; ++j) out.text(u(NameBagg1(j).text()));
-    for (int j = 1; j <= 10; ++j) arm(TextBagg1(j), s.BaggArm[j]);
+    for (int i = 1; i <= MaxSeats; ++i) arm(TextSeat1(i), s.SeatArm[i]);
+    for (int j = 1; j <= MaxBaggs; ++j) out.text(u(w.TextBagg1(j).text()));
+    for (int j = 1; j <= MaxBaggs; ++j) out.text(u(NameBagg1(j).text()));
+    for (int j = 1; j <= MaxBaggs; ++j) arm(TextBagg1(j), s.BaggArm[j]);
     for (ui::TextBox* t : {&w.TextFuel1, &w.TextFuel2, &w.TextFuel3}) out.text(u(t->text()));
     // The count boxes are clamped before a save; a count is still written only from 1 up, so
     // the file always reads back.
-    if (const auto n = wb::BoxWholeNumber(u(Text2.text()))) s.NumSeats = std::clamp(*n, 1, 24);
+    if (const auto n = wb::BoxWholeNumber(u(Text2.text()))) s.NumSeats = std::clamp(*n, 1, MaxSeats);
     out.count(s.NumSeats);
-    if (const auto n = wb::BoxWholeNumber(u(Text1.text()))) s.NumBaggs = std::clamp(*n, 1, 10);
+    if (const auto n = wb::BoxWholeNumber(u(Text1.text()))) s.NumBaggs = std::clamp(*n, 1, MaxBaggs);
     out.count(s.NumBaggs);
     try {
         out.writeTo(*path);
@@ -242,17 +244,17 @@ void FormWBconfig::UpdateFormWB()
             };
             text(wb::LineBOW, w.TextBOW);
             text(wb::LineBOWarm, w.TextBOWarm);
-            for (int i = 1; i <= 24; ++i) text(wb::SeatWeightLine(i), w.TextSeat1(i));
-            for (int i = 1; i <= 24; ++i) caption(wb::SeatNameLine(i), w.LabelSeat1(i));
-            for (int i = 1; i <= 24; ++i) text(wb::SeatArmLine(i), TextSeat1(i));
-            for (int j = 1; j <= 10; ++j) text(wb::BaggWeightLine(j), w.TextBagg1(j));
-            for (int j = 1; j <= 10; ++j) caption(wb::BaggNameLine(j), w.LabelBagg1(j));
-            for (int j = 1; j <= 10; ++j) text(wb::BaggArmLine(j), TextBagg1(j));
+            for (int i = 1; i <= MaxSeats; ++i) text(wb::SeatWeightLine(i), w.TextSeat1(i));
+            for (int i = 1; i <= MaxSeats; ++i) caption(wb::SeatNameLine(i), w.LabelSeat1(i));
+            for (int i = 1; i <= MaxSeats; ++i) text(wb::SeatArmLine(i), TextSeat1(i));
+            for (int j = 1; j <= MaxBaggs; ++j) text(wb::BaggWeightLine(j), w.TextBagg1(j));
+            for (int j = 1; j <= MaxBaggs; ++j) caption(wb::BaggNameLine(j), w.LabelBagg1(j));
+            for (int j = 1; j <= MaxBaggs; ++j) text(wb::BaggArmLine(j), TextBagg1(j));
             text(wb::FuelLine(1), w.TextFuel1);
             text(wb::FuelLine(2), w.TextFuel2);
             text(wb::FuelLine(3), w.TextFuel3);
-            for (auto [line, most, target] : {std::tuple{wb::LineNumSeats, 24, &s.NumSeats},
-                                              std::tuple{wb::LineNumBaggs, 10, &s.NumBaggs}}) {
+            for (auto [line, most, target] : {std::tuple{wb::LineNumSeats, MaxSeats, &s.NumSeats},
+                                              std::tuple{wb::LineNumBaggs, MaxBaggs, &s.NumBaggs}}) {
                 const std::string* v = wb::LineValue(*lines, line);
                 const auto n = v ? wb::WholeNumber(*v) : std::nullopt;
                 // A count no window can show is left out, as the other readers leave it.
@@ -271,10 +273,10 @@ void FormWBconfig::MakeWBbackup()
     out.text(u(TextBOWarm.text()));
     out.text(u(Text2.text()));
     out.text(u(Text1.text()));
-    for (int i = 1; i <= 24; ++i) out.text(u(NameSeat1(i).text()));
-    for (int i = 1; i <= 24; ++i) out.text(u(TextSeat1(i).text()));
-    for (int j = 1; j <= 10; ++j) out.text(u(NameBagg1(j).text()));
-    for (int j = 1; j <= 10; ++j) out.text(u(TextBagg1(j).text()));
+    for (int i = 1; i <= MaxSeats; ++i) out.text(u(NameSeat1(i).text()));
+    for (int i = 1; i <= MaxSeats; ++i) out.text(u(TextSeat1(i).text()));
+    for (int j = 1; j <= MaxBaggs; ++j) out.text(u(NameBagg1(j).text()));
+    for (int j = 1; j <= MaxBaggs; ++j) out.text(u(TextBagg1(j).text()));
     try {
         out.writeTo(path);
     } catch (const FileWriteError&) {
@@ -294,10 +296,10 @@ void FormWBconfig::CommandRetrieve_Click()
     const auto lines = wb::ReadValueLines(std::filesystem::path(App().AppPath) / wb::BackupFileName,
                                           wb::BackupLineCount);
     std::vector<ui::TextBox*> targets{&TextBOW, &TextBOWarm, &Text2, &Text1};
-    for (int i = 1; i <= 24; ++i) targets.push_back(&NameSeat1(i));
-    for (int i = 1; i <= 24; ++i) targets.push_back(&TextSeat1(i));
-    for (int j = 1; j <= 10; ++j) targets.push_back(&NameBagg1(j));
-    for (int j = 1; j <= 10; ++j) targets.push_back(&TextBagg1(j));
+    for (int i = 1; i <= MaxSeats; ++i) targets.push_back(&NameSeat1(i));
+    for (int i = 1; i <= MaxSeats; ++i) targets.push_back(&TextSeat1(i));
+    for (int j = 1; j <= MaxBaggs; ++j) targets.push_back(&NameBagg1(j));
+    for (int j = 1; j <= MaxBaggs; ++j) targets.push_back(&TextBagg1(j));
     // Lines are put back in order up to the first that is missing or unreadable.
     for (int n = 1; n <= wb::BackupLineCount; ++n) {
         const std::string* v = lines ? wb::LineValue(*lines, n) : nullptr;
@@ -320,13 +322,13 @@ bool FormWBconfig::checkArms()
         return t.count(QLatin1Char('.')) + t.count(QLatin1Char('-')) > 1 ||
                (!t.isEmpty() && !wb::BoxNumber(u(t)));
     };
-    for (int i = 1; i <= s.NumSeats && i <= 24; ++i)
+    for (int i = 1; i <= s.NumSeats && i <= MaxSeats; ++i)
         if (faulty(TextSeat1(i).text())) {
             ui::msgBox(QStringLiteral("Error - Seat Arm #%1").arg(i));
             TextSeat1(i).setFocus();
             return false;
         }
-    for (int j = 1; j <= s.NumBaggs && j <= 10; ++j)
+    for (int j = 1; j <= s.NumBaggs && j <= MaxBaggs; ++j)
         if (faulty(TextBagg1(j).text())) {
             ui::msgBox(QStringLiteral("Error - Baggage Arm #%1").arg(j));
             TextBagg1(j).setFocus();
@@ -346,8 +348,8 @@ void FormWBconfig::clampCounts()
         if (*wb::BoxNumber(u(box.text())) > most) box.setText(QString::number(most));
         if (*wb::BoxNumber(u(box.text())) < 1) box.setText("1");
     };
-    clamp(Text2, 24);
-    clamp(Text1, 10);
+    clamp(Text2, MaxSeats);
+    clamp(Text1, MaxBaggs);
 }
 
 // The B.O.W. is saved only as the weight-and-balance window computes with it: an aircraft
@@ -375,8 +377,8 @@ void FormWBconfig::restoreWeights()
     auto back = [](ui::TextBox& box, double weight, const std::string& text) {
         box.setText(q(text.empty() ? NumText(weight) : text));
     };
-    for (int k = 1; k <= s.NumSeats && k <= 24; ++k) back(w.TextSeat1(k), s.TempSeatWeight[k], s.TempSeatText[k]);
-    for (int k = 1; k <= s.NumBaggs && k <= 10; ++k) back(w.TextBagg1(k), s.TempBaggWeight[k], s.TempBaggText[k]);
+    for (int k = 1; k <= s.NumSeats && k <= MaxSeats; ++k) back(w.TextSeat1(k), s.TempSeatWeight[k], s.TempSeatText[k]);
+    for (int k = 1; k <= s.NumBaggs && k <= MaxBaggs; ++k) back(w.TextBagg1(k), s.TempBaggWeight[k], s.TempBaggText[k]);
     w.RestoreTypedFuel();
 }
 
@@ -462,8 +464,8 @@ void FormWBconfig::wireKeys()
                  [&boxes, i, most] { if (i < most) boxes(i + 1).setFocus(); });
         }
     };
-    column(NameSeat1, Keys::Name, 24);
-    column(TextSeat1, Keys::Arm, 24);
-    column(NameBagg1, Keys::Name, 10);
-    column(TextBagg1, Keys::Arm, 10);
+    column(NameSeat1, Keys::Name, MaxSeats);
+    column(TextSeat1, Keys::Arm, MaxSeats);
+    column(NameBagg1, Keys::Name, MaxBaggs);
+    column(TextBagg1, Keys::Arm, MaxBaggs);
 }

@@ -10,6 +10,10 @@
 #include <filesystem>
 #include <optional>
 
+namespace wb {
+struct CabinRecord;
+}
+
 class FormWBconfig : public ui::Form {
 public:
     FormWBconfig();
@@ -30,6 +34,8 @@ public:
     bool SaveWBsettings();
     void UpdateFormWB();
     void MakeWBbackup();
+    // The station names and counts of a cabin file, shown in this window's boxes.
+    void ShowCabinNames(const wb::CabinRecord& cabin);
 
     ui::Label LabelTitle{*this, "LabelTitle"};
     ui::Label Label1{*this, "Label1"};
@@ -47,8 +53,8 @@ public:
     ui::Frame Frame1{*this, "Frame1", "Number of Stations"};
     ui::Label LabelSeats{Frame1, "LabelSeats", "Number of Seats (including pilots)...."};
     ui::Label LabelBaggs{Frame1, "LabelBaggs", "Number of Baggage Areas................."};
-    ui::Label NoteSeats{Frame1, "NoteSeats", "(Max. 24)"};
-    ui::Label NoteBaggs{Frame1, "NoteBaggs", "(Max. 10)"};
+    ui::Label NoteSeats{Frame1, "NoteSeats"};
+    ui::Label NoteBaggs{Frame1, "NoteBaggs"};
     ui::TextBox Text2{Frame1, "Text2"};
     ui::TextBox Text1{Frame1, "Text1"};
 

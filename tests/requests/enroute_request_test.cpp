@@ -1,7 +1,7 @@
 // The enroute request as plain code: the input checks in their order with what each stores,
 // the altimeter typed without its point, the service-ceiling request and the result text
 // with its label rule.
-#include "windows/enroute/enroute_request.h"
+#include "requests/enroute_request.h"
 
 #include "core/appstate.h"
 #include "performance/landing/landing.h"

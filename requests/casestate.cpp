@@ -1,4 +1,4 @@
-#include "windows/cases/casestate.h"
+#include "requests/casestate.h"
 
 namespace cases {
 

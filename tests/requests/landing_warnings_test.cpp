@@ -1,7 +1,9 @@
 // The warning label and the details text after a landing computation: the field-length
 // entries of case 1 and of cases 2 and 3, the climb-gradient entries, the weight and
 // runway-length warnings, and the label's font by scheme.
-#include "landing_window_support.h"
+#include "tests/support/landing_run.h"
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
@@ -82,7 +84,7 @@ TEST_F(LandingWarnings, CaseOneFactoredDistancesLongerThanTheRunway)
               "Factored Landing Distance  Flaps Up (4000 ft) is Longer than Landing Distance Available\r\n"
               "Landing Distance Available = 3000 ft\r\n");
     EXPECT_EQ(o.label->caption, "Please See Details");
-    EXPECT_EQ(o.label->color, landing::TextRed);
+    EXPECT_EQ(o.label->color, cases::shown::TextRed);
 }
 
 TEST_F(LandingWarnings, CaseOneActualDistancesLongerThanTheRunway)
@@ -132,7 +134,7 @@ TEST_F(LandingWarnings, EqualDistancesAndGradientsPass)
     const landing::Outcome o = request(1, "3000", r);
     EXPECT_EQ(details(), "Weight is not limited");
     EXPECT_EQ(o.label->caption, "Weight Not Limited!");
-    EXPECT_EQ(o.label->color, landing::TextGreen);
+    EXPECT_EQ(o.label->color, cases::shown::TextGreen);
 }
 
 struct GradientRow {
@@ -166,7 +168,7 @@ TEST_P(LandingGradientEntries, GradientBelowItsLimitAsksToSeeTheDetails)
     EXPECT_EQ(App().LandDetailsText, g.details);
     const bool limited = std::string(g.details) != "Weight is not limited";
     EXPECT_EQ(o.label->caption, limited ? "Please See Details" : "Weight Not Limited!");
-    EXPECT_EQ(o.label->color, limited ? landing::TextRed : landing::TextGreen);
+    EXPECT_EQ(o.label->color, limited ? cases::shown::TextRed : cases::shown::TextGreen);
 }
 
 const GradientRow gradientRows[] = {
@@ -237,7 +239,7 @@ TEST_F(LandingWarnings, CaseTwoChecksTheDistancesItShows)
               "Landing Distance Available = 3300 ft\r\n"
               "Weight > 12500 lbs!\r\n");
     EXPECT_EQ(o.label->caption, "Please See Details");
-    EXPECT_EQ(o.label->color, landing::TextRed);
+    EXPECT_EQ(o.label->color, cases::shown::TextRed);
 }
 
 struct NotCheckedRow {
@@ -271,7 +273,7 @@ TEST_P(LandingCaseThreeNotChecked, SaysSoInsteadOfTheAllClear)
     const landing::Outcome o = landing::RequestLanding(c, App(), e, fixed(r));
     ASSERT_TRUE(o.label);
     EXPECT_EQ(o.label->caption, row.caption);
-    EXPECT_EQ(o.label->color, landing::TextRed);
+    EXPECT_EQ(o.label->color, cases::shown::TextRed);
     EXPECT_EQ(App().LandDetailsText, row.details);
 }
 
@@ -327,7 +329,7 @@ TEST_P(LandingWarningStands, NoAllClearOverAWarning)
     const landing::Outcome o = landing::RequestLanding(c, App(), e, fixed(r));
     ASSERT_TRUE(o.label);
     EXPECT_EQ(o.label->caption, row.caption);
-    EXPECT_EQ(o.label->color, landing::TextRed);
+    EXPECT_EQ(o.label->color, cases::shown::TextRed);
     // The label shows one line; the details give every warning.
     EXPECT_EQ(App().LandDetailsText, std::string(row.caption) + "\r\n");
 }
@@ -374,7 +376,8 @@ TEST_P(LandingClimbLimit, WeightAgainstTheClimbLimitedWeight)
     const landing::Outcome o = landing::RequestLanding(c, App(), e, fixed(r));
     ASSERT_TRUE(o.label);
     EXPECT_EQ(o.label->caption, row.caption);
-    EXPECT_EQ(o.label->color, std::string(row.caption) == "Weight Not Limited!" ? landing::TextGreen : landing::TextRed);
+    EXPECT_EQ(o.label->color,
+              std::string(row.caption) == "Weight Not Limited!" ? cases::shown::TextGreen : cases::shown::TextRed);
     EXPECT_EQ(App().LandDetailsText, row.details);
 }
 
@@ -399,7 +402,7 @@ TEST_F(LandingWarnings, CommuterWeightAtTheLimitIsNotLimited)
 {
     const landing::Outcome o = request(2, "6000", Results{}, "12500");
     EXPECT_EQ(o.label->caption, "Weight Not Limited!");
-    EXPECT_EQ(o.label->color, landing::TextGreen);
+    EXPECT_EQ(o.label->color, cases::shown::TextGreen);
     EXPECT_EQ(details(), "Weight is not limited");
 }
 
@@ -413,7 +416,7 @@ TEST_F(LandingWarnings, GradientEntryReplacesTheWeightAndRunwayWarnings)
     r.balkedGradient = 2;
     const landing::Outcome o = request(3, "3000", r, "13000");
     EXPECT_EQ(o.label->caption, "Please See Details");
-    EXPECT_EQ(o.label->color, landing::TextRed);
+    EXPECT_EQ(o.label->color, cases::shown::TextRed);
     EXPECT_EQ(details(), "Balked Landing Climb Gradient is Less Than 2.5%\r\n"
                          "Weight > 12500 lbs!\r\nLand. Dist. Exceeds Rwy. Length!\r\n");
 }

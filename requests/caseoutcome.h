@@ -4,7 +4,7 @@
 // chart value "No Data!", a computed one its header and result texts. Plain code over the
 // shared state.
 
-#include "windows/cases/casestate.h"
+#include "requests/casestate.h"
 
 #include <cstdint>
 #include <string>
@@ -27,8 +27,6 @@ inline constexpr const char* SeeDetailsMessage = "Please See Details";
 
 }  // namespace shown
 
-using namespace shown;
-
 // What a report prints for a case whose request found no chart value or was cleared.
 void KeepNoData(KeptTexts kept);
 
@@ -37,7 +35,7 @@ struct CaseOutcome {
     Kind kind = Kind::Refused;
     std::string boxA;  // result box A
     std::string boxB;  // result box B
-    std::int32_t boxAColor = TextBlack;
+    std::int32_t boxAColor = shown::TextBlack;
 
     // A request with faults is refused: the fault list in red in box A, and so in the kept
     // text A, with text B empty. Without faults box A takes the text colour of results.

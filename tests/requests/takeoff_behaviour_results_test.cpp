@@ -1,6 +1,6 @@
 // A takeoff request's second half with fixed engine results: the limiting factor, the
 // rounding, the two result texts to the character, the kept texts and the details text.
-#include "windows/takeoff/takeoff_request.h"
+#include "requests/takeoff_request.h"
 
 #include <gtest/gtest.h>
 
@@ -76,8 +76,8 @@ TEST(TakeoffResults, FieldLimitedCaseToTheCharacter)
     const Outcome o = request(s, validCase(2), fieldLimitedResults);
     ASSERT_EQ(o.kind, Outcome::Kind::Computed);
     EXPECT_EQ(o.label, "Field Length Limited!");
-    EXPECT_EQ(o.labelColor, takeoff::TextRed);
-    EXPECT_EQ(o.boxAColor, takeoff::TextBlack);
+    EXPECT_EQ(o.labelColor, cases::shown::TextRed);
+    EXPECT_EQ(o.boxAColor, cases::shown::TextBlack);
     const std::string textA =
         "Max TOW Allowed ....... 13873 (lb)\r\n"
         "T.O. Field Length .....  4989 (ft)\r\n"
@@ -228,7 +228,8 @@ TEST_P(TakeoffLimitingFactor, NamesTheLimitAndItsColour)
             e.Weight = r.weight;
         });
         EXPECT_EQ(o.label, r.label) << "case " << column;
-        EXPECT_EQ(o.labelColor, std::string(r.label) == "Weight Not Limited!" ? takeoff::TextGreen : takeoff::TextRed);
+        EXPECT_EQ(o.labelColor,
+                  std::string(r.label) == "Weight Not Limited!" ? cases::shown::TextGreen : cases::shown::TextRed);
         EXPECT_EQ(s.TODetailsText, r.details);
     }
 }
@@ -260,7 +261,7 @@ TEST(TakeoffResults, RefusedRequestKeepsTheListAndComputesNothing)
     EXPECT_FALSE(called);
     EXPECT_EQ(o.kind, Outcome::Kind::Refused);
     EXPECT_EQ(o.boxA, "Please check the following:\r\nRunway Length\r\n");
-    EXPECT_EQ(o.boxAColor, takeoff::TextRed);
+    EXPECT_EQ(o.boxAColor, cases::shown::TextRed);
     EXPECT_EQ(o.boxB, "");
     EXPECT_EQ(o.label, "");
     EXPECT_FALSE(o.labelColorSet);
@@ -282,7 +283,7 @@ TEST(TakeoffResults, OffChartShowsNoDataAndReplacesTheKeptTexts)
     });
     EXPECT_EQ(o.kind, Outcome::Kind::OffChart);
     EXPECT_EQ(o.label, "Off the Takeoff Chart!");
-    EXPECT_EQ(o.labelColor, takeoff::TextRed);
+    EXPECT_EQ(o.labelColor, cases::shown::TextRed);
     EXPECT_EQ(o.boxA, takeoff::ResultHeader(1, "9A-BTN") + "\r\n    No Data!");
     EXPECT_EQ(o.boxB, "\r\n    No Data!");
     EXPECT_EQ(s.TOOutA1.find("13873"), std::string::npos);
@@ -295,7 +296,7 @@ TEST(TakeoffResults, NightViewWritesResultsInTheWindowColour)
 {
     AppState s = freshState();
     s.NightView = true;
-    EXPECT_EQ(request(s, validCase(1), fieldLimitedResults).boxAColor, takeoff::NightResultText);
+    EXPECT_EQ(request(s, validCase(1), fieldLimitedResults).boxAColor, cases::shown::NightResultText);
 }
 
 TEST(TakeoffResults, EngineGetsTheCaseAndTheLimits)

@@ -1,4 +1,4 @@
-#include "reports/rtf.h"
+#include "core/rtf.h"
 
 #include "core/codepage.h"
 

@@ -1,4 +1,4 @@
-#include "windows/enroute/enroute_request.h"
+#include "requests/enroute_request.h"
 
 #include "core/casehelpers.h"
 #include "core/numbers.h"

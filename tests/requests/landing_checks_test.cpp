@@ -1,6 +1,8 @@
 // The input checks of a landing request: which faults each entry adds, in the fixed order,
 // the bounds that pass, the texts the checks rewrite and what they store.
-#include "landing_window_support.h"
+#include "tests/support/landing_run.h"
+
+#include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <utility>

@@ -1,6 +1,8 @@
-#include "windows/cases/caseoutcome.h"
+#include "requests/caseoutcome.h"
 
 namespace cases {
+
+using namespace shown;
 
 namespace {
 

@@ -1,16 +1,18 @@
-#include "windows/landing/landing_request.h"
+#include "requests/landing_request.h"
 
 #include "core/casehelpers.h"
 #include "core/numbers.h"
 #include "performance/landing/landing.h"
-#include "windows/cases/casestate.h"
-#include "windows/cases/requestchecks.h"
+#include "requests/casestate.h"
+#include "requests/requestchecks.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace landing {
+
+using namespace cases::shown;
 
 namespace {
 

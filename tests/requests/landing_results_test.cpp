@@ -1,9 +1,11 @@
 // Result texts of a landing request, to the character, for fixed computation results and for
 // real requests; the off-chart display and the texts kept for reports.
-#include "landing_window_support.h"
+#include "tests/support/landing_run.h"
 
 #include "core/numbers.h"
 #include "performance/landing/landing.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -74,10 +76,10 @@ TEST_F(LandingResults, DryCaseOneToTheCharacter)
     EXPECT_EQ(o.boxB, b);
     EXPECT_EQ(App().LandOutA1, a);
     EXPECT_EQ(App().LandOutB1, b);
-    EXPECT_EQ(o.boxAColor, landing::TextBlack);
+    EXPECT_EQ(o.boxAColor, cases::shown::TextBlack);
     ASSERT_TRUE(o.label);
     EXPECT_EQ(o.label->caption, "Weight Not Limited!");
-    EXPECT_EQ(o.label->color, landing::TextGreen);
+    EXPECT_EQ(o.label->color, cases::shown::TextGreen);
     EXPECT_EQ(App().LandDetailsText, "Weight is not limited");
 }
 
@@ -233,7 +235,7 @@ TEST_F(LandingResults, RefusedRequestShowsTheFaultsAndComputesNothing)
     EXPECT_FALSE(computed);
     EXPECT_EQ(o.kind, landing::Outcome::Kind::Refused);
     EXPECT_EQ(o.boxA, "Please check the following:\r\nRunway Length\r\n");
-    EXPECT_EQ(o.boxAColor, landing::TextRed);
+    EXPECT_EQ(o.boxAColor, cases::shown::TextRed);
     EXPECT_EQ(o.boxB, "");
     EXPECT_FALSE(o.label);
     EXPECT_EQ(App().LandOutA2, o.boxA);
@@ -255,7 +257,7 @@ TEST_F(LandingResults, OffChartShowsNoDataAndReplacesTheKeptTexts)
     EXPECT_EQ(o.boxB, "\r\n    No Data!");
     ASSERT_TRUE(o.label);
     EXPECT_EQ(o.label->caption, "Off the Landing Chart!");
-    EXPECT_EQ(o.label->color, landing::TextRed);
+    EXPECT_EQ(o.label->color, cases::shown::TextRed);
     // A report printed now must not show the earlier request's figures as this one's.
     EXPECT_EQ(App().LandOutA2, "    No Data!\r\n");
     EXPECT_EQ(App().LandOutB2, "\r\n    No Data!\r\n");
@@ -266,7 +268,7 @@ TEST_F(LandingResults, NightViewWritesResultsInTheWindowColour)
 {
     App().NightView = true;
     landing::CaseEntry c = ValidLandingCase(1);
-    EXPECT_EQ(landing::RequestLanding(c, App(), e, dryResults).boxAColor, landing::NightResultText);
+    EXPECT_EQ(landing::RequestLanding(c, App(), e, dryResults).boxAColor, cases::shown::NightResultText);
 }
 
 // Real requests through the aircraft's landing computation.
@@ -329,7 +331,7 @@ TEST_P(LandingShortRunway, NoAllClear)
     ASSERT_EQ(o.kind, landing::Outcome::Kind::Computed);
     ASSERT_TRUE(o.label);
     EXPECT_EQ(o.label->caption, row.caption);
-    EXPECT_EQ(o.label->color, landing::TextRed);
+    EXPECT_EQ(o.label->color, cases::shown::TextRed);
     EXPECT_NE(App().LandDetailsText.find(row.detailsHold), std::string::npos) << App().LandDetailsText;
     EXPECT_EQ(App().LandDetailsText.find("not limited"), std::string::npos);
 }

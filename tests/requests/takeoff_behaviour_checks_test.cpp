@@ -1,6 +1,6 @@
 // The Go button's input checks of a takeoff case: which fault lines a request lists, in
 // which order, and what it stores and rewrites on the way.
-#include "windows/takeoff/takeoff_request.h"
+#include "requests/takeoff_request.h"
 
 #include <gtest/gtest.h>
 

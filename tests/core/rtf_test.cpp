@@ -1,7 +1,7 @@
 // The rich-text reader and writer: documents survive a write and a read, files written by
 // other editors read as their text and formats, escapes and 8-bit characters both ways, and
 // what is not rich text is refused.
-#include "reports/rtf.h"
+#include "core/rtf.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "windows/cases/requestchecks.h"
+#include "requests/requestchecks.h"
 
 #include "core/casehelpers.h"
 #include "core/numbers.h"

@@ -6,7 +6,7 @@
 
 #include "core/appstate.h"
 #include "performance/kernel/engine.h"
-#include "windows/cases/caseoutcome.h"
+#include "requests/caseoutcome.h"
 
 #include <array>
 #include <cstdint>
@@ -44,7 +44,6 @@ void KeepRequest(const CaseEntry& entry, AppState& s);
 using Calculator = std::function<void(perf::Engine&)>;
 Calculator& WindowCalculator();
 
-using namespace cases::shown;
 inline constexpr const char* OffChartMessage = "Off the Landing Chart!";
 inline constexpr const char* NotLimitedDetails = "Weight is not limited";
 // A case whose runway checks need distances that nothing computed.
@@ -62,7 +61,7 @@ inline constexpr const char* VrefPlus10Details =
 // label keeps its own otherwise.
 struct WarningLabel {
     std::string caption;
-    std::int32_t color = TextGreen;
+    std::int32_t color = cases::shown::TextGreen;
     double fontSize = 12;
     std::optional<bool> bold;
 };

@@ -2,10 +2,10 @@
 // from that box, works out nothing from it (pressure altitude, wind component, obstacle
 // geometry, weight), and the report of the case shows the box's text as typed, not its leading
 // digits. A later accepted request shows its figure again.
-#include "landing_window_support.h"
 #include "reports/report_composer.h"
-#include "windows/landing/landing_request.h"
-#include "windows/takeoff/takeoff_request.h"
+#include "requests/landing_request.h"
+#include "requests/takeoff_request.h"
+#include "tests/support/landing_run.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "core/appstate.h"
 #include "performance/kernel/engine.h"
-#include "windows/cases/caseoutcome.h"
+#include "requests/caseoutcome.h"
 
 #include <array>
 #include <cstdint>
@@ -49,7 +49,6 @@ using Calculator = std::function<void(perf::Engine&)>;
 // The computation the takeoff window's requests call; tests may put fixed results here.
 Calculator& WindowCalculator();
 
-using namespace cases::shown;
 inline constexpr const char* OffChartMessage = "Off the Takeoff Chart!";
 inline constexpr const char* FieldLengthLimitedMessage = "Field Length Limited!";
 inline constexpr const char* NotLimitedDetails = "Weight is not limited";
@@ -58,7 +57,7 @@ inline constexpr const char* NotLimitedDetails = "Weight is not limited";
 struct Outcome : cases::CaseOutcome {
     std::string label;               // the limiting-factor label's caption
     bool labelColorSet = false;      // a refused request leaves the label's colour alone
-    std::int32_t labelColor = TextGreen;
+    std::int32_t labelColor = cases::shown::TextGreen;
 };
 
 // A whole request: the checks, then, when they pass, the computation, the limiting factor,

@@ -1,14 +1,16 @@
-#include "windows/takeoff/takeoff_request.h"
+#include "requests/takeoff_request.h"
 
 #include "core/numbers.h"
 #include "performance/takeoff/takeoff.h"
-#include "windows/cases/casestate.h"
-#include "windows/cases/requestchecks.h"
+#include "requests/casestate.h"
+#include "requests/requestchecks.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace takeoff {
+
+using namespace cases::shown;
 
 namespace {
 

@@ -1,0 +1,104 @@
+#pragma once
+// The Go of the weight-and-balance window and its Total Weight menu: the checks of a loading in
+// their fixed order, the computation, and what the window shows and marks of the results. Plain
+// code over the shared state; the window reads its boxes into an entry, runs the request and
+// shows the outcome.
+
+#include "core/appstate.h"
+#include "weightbalance/wb_arithmetic.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace wb {
+
+// The densities the density list offers, lb/US gal, in its order.
+inline constexpr std::array<double, 9> FuelDensities{6.3, 6.4, 6.5, 6.6, 6.7, 6.8, 6.9, 7.0, 7.1};
+
+// The most ramp fuel the tanks take (539 US gal) at a density, whole pounds.
+double MaxRampFuel(double density);
+
+// The message of a Go whose arms and weights give moments beyond the range of numbers.
+inline constexpr const char* NoCGMessage = "No CG Can Be Computed! Please Check the Arms and Weights.";
+
+// The weights of every seat and baggage station box as the window shows them (UTF-8; index 0
+// unused). The checks write "0" into the empty boxes of the stations in use.
+struct StationEntry {
+    std::array<std::string, MaxSeats + 1> seats{};
+    std::array<std::string, MaxBaggs + 1> baggs{};
+};
+
+// What a Go reads from the window. The checks write "0" into an empty B.O.W. or arm box.
+struct GoEntry {
+    // The cabin file was found but not read whole: its stations, arms and B.O.W. are not the
+    // aircraft's, and nothing is computed. The message says so (empty when none is to be said).
+    bool cabinUnread = false;
+    std::string cabinUnreadMessage;
+    std::string bow;
+    std::string bowArm;
+    std::string density;  // the density list's text part
+    StationEntry stations;
+    std::array<std::string, 3> fuel{};  // ramp fuel, taxi fuel burned, trip fuel burned
+    // Stations whose arm line in the cabin file is not one number: no CG is computed with them.
+    std::array<bool, MaxSeats + 1> seatArmUnread{};
+    std::array<bool, MaxBaggs + 1> baggArmUnread{};
+};
+
+// Where the focus goes after the message.
+enum class Focus { Unchanged, BOW, BOWArm, Density, Seat, Bagg, RampFuel, TaxiFuel, TripFuel, FirstSeat };
+
+// A refusal, or the message after the results: the text (empty for none) and the focus.
+struct Said {
+    std::string message;
+    Focus focus = Focus::Unchanged;
+    int station = 0;  // the seat or baggage station of Focus::Seat and Focus::Bagg
+};
+
+// What the window shows after a Go, in this order: the entry's texts back in their boxes; the
+// warning hidden and the marks cleared as far as the checks went; the figures, when computed;
+// then the message and the focus.
+struct GoOutcome {
+    bool warningHidden = false;  // every Go past the cabin check hides the warning
+    bool marksCleared = false;   // every Go past the density check clears the red marks
+    bool densityTaken = false;   // a density typed into the list became the one in force
+    std::optional<Figures> figures;  // the computed loading, unrounded
+    Said said;
+};
+
+// A whole Go. Stores in `s` what the checks read as they pass (FuelDensity, BOW, BOWarm, the
+// station weights and totals, SeatsBaggsText, WBFuel, WBFuelBurned), also when a later check
+// refuses; the results it leaves to the window, which keeps them as the graph needs them.
+GoOutcome RequestGo(GoEntry& entry, AppState& s);
+
+// The stations of Go and of the Total Weight menu: the empty boxes of the stations in use
+// become "0", their weights are read and summed into `s`. A box that is not one number, or a
+// negative weight, is refused (and the stations after it are not read).
+std::optional<Said> TakeStations(StationEntry& entry, AppState& s);
+
+// The Total Weight menu's message from the totals in `s`.
+std::string TotalWeightMessage(const AppState& s);
+
+// The figures as the window keeps them after a Go: the CGs and the zero-fuel, takeoff and
+// landing limits to 0.1 in; the weights and the ramp limits as computed.
+Figures RoundedFigures(const Figures& f);
+
+// What the window shows of the results in `s`: the weights in whole pounds, and each weight above
+// its maximum and each CG outside its limits marked (a CG equal to a limit passes).
+struct Marks {
+    std::string takeoffWeight;
+    std::string landingWeight;
+    std::string zeroFuelWeight;
+    bool takeoffWeightOver = false;
+    bool landingWeightOver = false;
+    bool zeroFuelWeightOver = false;
+    bool rampWeightOver = false;
+    bool takeoffCGOutside = false;
+    bool landingCGOutside = false;
+    bool zeroFuelCGOutside = false;
+    // The warning shows when anything is marked.
+    bool warning() const;
+};
+Marks MarksOf(const AppState& s);
+
+}  // namespace wb
