@@ -6,6 +6,8 @@
 // Texts are UTF-8 in memory; the files hold them in Windows-1252.
 // Arrays with elements 1..3 belong to cases 1..3; element 0 is never used.
 
+#include "core/display_scheme.h"
+#include "core/runway_condition.h"
 #include "core/stations.h"
 
 #include <array>
@@ -35,8 +37,8 @@ struct AppState {
     int ColumnIndex = 0;
     std::string FormInUse;  // as the settings file holds it: read through WindowInUse
     bool NightView = false;
-    int SchemeFont = 0;
-    int SchemeForm = 0;
+    scheme::FontScheme SchemeFont = scheme::Original;
+    scheme::FormOrientation SchemeForm{};  // none until the settings file is read
     std::array<std::int32_t, 4> ColumnBackColor{};
     std::array<std::int32_t, 4> ColumnForeColor{};
     int FormTop = 0;   // twips; any screen position
@@ -94,7 +96,7 @@ struct AppState {
         bool bleedOff = false;
         bool bleedOn = false;
         bool vrefPlus10 = false;
-        int runwayCondition = 0;      // the runway-condition code (runway::Condition) it was read at
+        runway::Condition runwayCondition = runway::Dry;  // the runway condition it was read at
         std::string depth{};          // the depth box as read: contaminant depth (takeoff) or specific gravity (landing)
         std::string airportLine{};    // the case's airport line; empty when nothing filled it
         std::string warning{};  // what the request put on the case's warning label
@@ -106,25 +108,15 @@ struct AppState {
     Per3Int TOFlaps{};      // 1 flaps up, 2 flaps approach
     Per3Int TOIceVanes{};   // 0 off, 1 on
     Per3Int TOBleed{};      // 0 off, 1 on
-    int TORwyCond1 = 0;
-    int TORwyCond2 = 0;
-    int TORwyCond3 = 0;
-    double TODepth1 = 0;
-    double TODepth2 = 0;
-    double TODepth3 = 0;
+    std::array<runway::Condition, 4> TORwyCond{};  // the condition of case n's list
+    Per3 TODepth{};                                // contaminant depth, in.
     Per3Int TOUseWeight{};  // 1 the entered weight is used
 
     // Options of the landing cases
     Per3Int LandVrefOpt{};  // 1 "Vref", 2 "Vref+10"
-    int LandAntiIce1 = 0;   // 0 off, 1 on, 2 on with ice accumulation
-    int LandAntiIce2 = 0;
-    int LandAntiIce3 = 0;
-    int LandRwyCond1 = 0;
-    int LandRwyCond2 = 0;
-    int LandRwyCond3 = 0;
-    double LandSpGravity1 = 0;
-    double LandSpGravity2 = 0;
-    double LandSpGravity3 = 0;
+    Per3Int LandAntiIce{};  // 0 off, 1 on, 2 on with ice accumulation
+    std::array<runway::Condition, 4> LandRwyCond{};
+    Per3 LandSpGravity{};   // slush specific gravity
 
     // Enroute inputs
     double EnrouteAltitude = 0;

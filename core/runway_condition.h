@@ -24,6 +24,17 @@ constexpr bool isContaminated(int condition) { return condition >= StandingWater
 inline constexpr const char* Names[] = {"Dry Runway", "Wet Runway", "Standing Water", "Slush",
                                         "Wet Snow",   "Dry Snow",   "Compacted Snow"};
 
+// The condition a runway-condition list's entry stands for (the lists hold Names in code
+// order); NotChosen for an index the lists do not hold, -1 when the list shows no choice.
+constexpr Condition fromListIndex(int index)
+{
+    return index >= Dry && index <= CompactedSnow ? static_cast<Condition>(index) : NotChosen;
+}
+
+// The engine record's number of a case's condition. A list that shows no choice shows the
+// "Dry Runway" placeholder, and the request is computed as the list shows it: on a dry runway.
+constexpr int engineNumber(Condition c) { return c == NotChosen ? int{Dry} : int{c}; }
+
 // The list's name of a condition; nullptr for a code the lists do not hold.
 constexpr const char* nameOf(int condition)
 {

@@ -2,6 +2,7 @@
 
 #include "core/appstate.h"
 #include "core/codepage.h"
+#include "core/display_scheme.h"
 #include "core/numbers.h"
 #include "core/runway_condition.h"
 
@@ -127,7 +128,16 @@ constexpr double HighestFuelDensity = 7.1;
 // ---------------------------------------------------------------- the layout
 
 Place flag(bool& v) { Place p; p.flag = &v; return p; }
-Place integer(int& v) { Place p; p.integer = &v; return p; }
+Place integer(int& v) { Place p; p.integer = IntegerPlace::of(v); return p; }
+// A code the state keeps as its own type, written as its number.
+template <class Code>
+    requires std::is_enum_v<Code>
+Place code(Code& v)
+{
+    Place p;
+    p.integer = IntegerPlace::of(v);
+    return p;
+}
 Place colour(std::int32_t& v) { Place p; p.colour = &v; return p; }
 Place number(double& v) { Place p; p.number = &v; return p; }
 Place text(std::string& v) { Place p; p.text = &v; return p; }
@@ -136,7 +146,7 @@ Place box(double& v, std::string& boxText) { Place p; p.number = &v; p.text = &b
 
 // The start-up display while the terms of use are shown: the scheme font and the first
 // case's colours.
-constexpr std::int32_t StartupSchemeFont = 10;
+constexpr std::int32_t StartupSchemeFont = scheme::OriginalBold;
 constexpr std::int32_t StartupBackColor = 0xB3C8C5;
 constexpr std::int32_t StartupForeColor = 0;
 
@@ -172,8 +182,7 @@ Row row(int first, int count, Domain domain, std::optional<MainWindow> window, P
 }
 
 // The font schemes: original, small, medium and large, each plain (0 to 3) or bold (10 to 13).
-constexpr Domain SchemeFonts{[](int v) { return (v >= 0 && v <= 3) || (v >= 10 && v <= 13); },
-                             "a font scheme (0 to 3 or 10 to 13)"};
+constexpr Domain SchemeFonts{[](int v) { return scheme::isFontScheme(v); }, "a font scheme (0 to 3 or 10 to 13)"};
 constexpr Domain Cases{[](int v) { return v >= 1 && v <= 3; }, "a case (1 to 3)"};
 // The codes of option groups: the first option's code, the second's, (the third's).
 constexpr Domain OneOrTwo{[](int v) { return v == 1 || v == 2; }, "an option (1 or 2)"};
@@ -196,8 +205,8 @@ const Row rows[] = {
     row(3, 1, Cases, std::nullopt, [](AppState& s, int) { return integer(s.ColumnNo); }),
     row(4, 1, K::Text, std::nullopt, [](AppState& s, int) { return text(s.FormInUse); }),
     row(5, 1, K::Boolean, std::nullopt, [](AppState& s, int) { return flag(s.NightView); }),
-    row(6, 1, SchemeFonts, std::nullopt, [](AppState& s, int) { return integer(s.SchemeFont); }, StartupSchemeFont),
-    row(7, 1, K::Integer, std::nullopt, [](AppState& s, int) { return integer(s.SchemeForm); }),
+    row(6, 1, SchemeFonts, std::nullopt, [](AppState& s, int) { return code(s.SchemeFont); }, StartupSchemeFont),
+    row(7, 1, K::Integer, std::nullopt, [](AppState& s, int) { return code(s.SchemeForm); }),
     row(8, 1, K::Long, std::nullopt, [](AppState& s, int) { return colour(s.ColumnBackColor[1]); }, StartupBackColor),
     row(9, 1, K::Long, std::nullopt, [](AppState& s, int) { return colour(s.ColumnForeColor[1]); }, StartupForeColor),
     row(10, 1, K::Long, std::nullopt, [](AppState& s, int) { return colour(s.ColumnBackColor[2]); }),
@@ -212,12 +221,12 @@ const Row rows[] = {
     row(66, 3, OffOrOn, MainWindow::Takeoff, [](AppState& s, int i) { return integer(s.TOIceVanes[i + 1]); }),
     fixed(69, 1, "Bleeds:"),
     row(70, 3, OffOrOn, MainWindow::Takeoff, [](AppState& s, int i) { return integer(s.TOBleed[i + 1]); }),
-    row(73, 1, K::ListIndex, MainWindow::Takeoff, [](AppState& s, int) { return integer(s.TORwyCond1); }),
-    row(74, 1, K::BoxNumber, MainWindow::Takeoff, [](AppState& s, int) { return box(s.TODepth1, s.TODepthText[1]); }),
-    row(75, 1, K::ListIndex, MainWindow::Takeoff, [](AppState& s, int) { return integer(s.TORwyCond2); }),
-    row(76, 1, K::BoxNumber, MainWindow::Takeoff, [](AppState& s, int) { return box(s.TODepth2, s.TODepthText[2]); }),
-    row(77, 1, K::ListIndex, MainWindow::Takeoff, [](AppState& s, int) { return integer(s.TORwyCond3); }),
-    row(78, 1, K::BoxNumber, MainWindow::Takeoff, [](AppState& s, int) { return box(s.TODepth3, s.TODepthText[3]); }),
+    row(73, 1, K::ListIndex, MainWindow::Takeoff, [](AppState& s, int) { return code(s.TORwyCond[1]); }),
+    row(74, 1, K::BoxNumber, MainWindow::Takeoff, [](AppState& s, int) { return box(s.TODepth[1], s.TODepthText[1]); }),
+    row(75, 1, K::ListIndex, MainWindow::Takeoff, [](AppState& s, int) { return code(s.TORwyCond[2]); }),
+    row(76, 1, K::BoxNumber, MainWindow::Takeoff, [](AppState& s, int) { return box(s.TODepth[2], s.TODepthText[2]); }),
+    row(77, 1, K::ListIndex, MainWindow::Takeoff, [](AppState& s, int) { return code(s.TORwyCond[3]); }),
+    row(78, 1, K::BoxNumber, MainWindow::Takeoff, [](AppState& s, int) { return box(s.TODepth[3], s.TODepthText[3]); }),
     row(79, 3, K::CheckValue, MainWindow::Takeoff, [](AppState& s, int i) { return integer(s.TOUseWeight[i + 1]); }),
     row(82, 1, K::CheckValue, MainWindow::Takeoff, [](AppState& s, int) { return integer(s.TOCheckSID[1]); }),
     row(83, 1, K::CheckValue, MainWindow::Takeoff, [](AppState& s, int) { return integer(s.TOCheckObs[1]); }),
@@ -230,15 +239,15 @@ const Row rows[] = {
     row(118, 15, K::Text, MainWindow::Landing, [](AppState& s, int i) { return text(s.LandInputText[3][i + 1]); }),
     row(133, 3, OneOrTwo, MainWindow::Landing, [](AppState& s, int i) { return integer(s.LandVrefOpt[i + 1]); }),
     fixed(136, 1, "Landing EAI"),
-    row(137, 1, OffOnOrIce, MainWindow::Landing, [](AppState& s, int) { return integer(s.LandAntiIce1); }),
-    row(138, 1, OffOnOrIce, MainWindow::Landing, [](AppState& s, int) { return integer(s.LandAntiIce2); }),
-    row(139, 1, OffOnOrIce, MainWindow::Landing, [](AppState& s, int) { return integer(s.LandAntiIce3); }),
-    row(140, 1, K::ListIndex, MainWindow::Landing, [](AppState& s, int) { return integer(s.LandRwyCond1); }),
-    row(141, 1, K::BoxNumber, MainWindow::Landing, [](AppState& s, int) { return box(s.LandSpGravity1, s.LandSpGravityText[1]); }),
-    row(142, 1, K::ListIndex, MainWindow::Landing, [](AppState& s, int) { return integer(s.LandRwyCond2); }),
-    row(143, 1, K::BoxNumber, MainWindow::Landing, [](AppState& s, int) { return box(s.LandSpGravity2, s.LandSpGravityText[2]); }),
-    row(144, 1, K::ListIndex, MainWindow::Landing, [](AppState& s, int) { return integer(s.LandRwyCond3); }),
-    row(145, 1, K::BoxNumber, MainWindow::Landing, [](AppState& s, int) { return box(s.LandSpGravity3, s.LandSpGravityText[3]); }),
+    row(137, 1, OffOnOrIce, MainWindow::Landing, [](AppState& s, int) { return integer(s.LandAntiIce[1]); }),
+    row(138, 1, OffOnOrIce, MainWindow::Landing, [](AppState& s, int) { return integer(s.LandAntiIce[2]); }),
+    row(139, 1, OffOnOrIce, MainWindow::Landing, [](AppState& s, int) { return integer(s.LandAntiIce[3]); }),
+    row(140, 1, K::ListIndex, MainWindow::Landing, [](AppState& s, int) { return code(s.LandRwyCond[1]); }),
+    row(141, 1, K::BoxNumber, MainWindow::Landing, [](AppState& s, int) { return box(s.LandSpGravity[1], s.LandSpGravityText[1]); }),
+    row(142, 1, K::ListIndex, MainWindow::Landing, [](AppState& s, int) { return code(s.LandRwyCond[2]); }),
+    row(143, 1, K::BoxNumber, MainWindow::Landing, [](AppState& s, int) { return box(s.LandSpGravity[2], s.LandSpGravityText[2]); }),
+    row(144, 1, K::ListIndex, MainWindow::Landing, [](AppState& s, int) { return code(s.LandRwyCond[3]); }),
+    row(145, 1, K::BoxNumber, MainWindow::Landing, [](AppState& s, int) { return box(s.LandSpGravity[3], s.LandSpGravityText[3]); }),
     // The cabin's stations: written for whoever reads the file, not read back.
     row(146, 1, K::Ignored, std::nullopt, [](AppState& s, int) { return integer(s.NumSeats); }),
     row(147, 1, K::Ignored, std::nullopt, [](AppState& s, int) { return integer(s.NumBaggs); }),
@@ -269,7 +278,7 @@ void store(const Value& v, Kind kind, const Place& p)
     case Kind::Boolean: *p.flag = v.flag; break;
     case Kind::Integer:
     case Kind::ListIndex:
-    case Kind::CheckValue: *p.integer = v.integer(); break;
+    case Kind::CheckValue: p.integer.set(v.integer()); break;
     case Kind::Long: *p.colour = static_cast<std::int32_t>(v.number); break;
     case Kind::Number:
     case Kind::FuelDensity: *p.number = v.number; break;
@@ -299,7 +308,7 @@ void writeLine(Writer& w, Kind kind, const Place& p)
     case Kind::Boolean: w.boolean(*p.flag); break;
     case Kind::Integer:
     case Kind::ListIndex:
-    case Kind::CheckValue: w.integer(*p.integer); break;
+    case Kind::CheckValue: w.integer(p.integer.get()); break;
     case Kind::Long: w.integer(*p.colour); break;
     case Kind::Number:
     case Kind::FuelDensity: w.number(*p.number); break;
@@ -310,7 +319,7 @@ void writeLine(Writer& w, Kind kind, const Place& p)
         else w.text(*p.text);
         break;
     case Kind::Ignored:
-        if (p.integer) w.integer(*p.integer);
+        if (p.integer) w.integer(p.integer.get());
         break;
     }
 }
@@ -334,7 +343,7 @@ void load(const Values& values, AppState& s, const std::function<void(MainWindow
         for (int i = 0; i < r.count; ++i) {
             const Place p = r.place(s, i);
             if (termsShown && r.whileTermsShown) {
-                if (p.integer) *p.integer = *r.whileTermsShown;
+                if (p.integer) p.integer.set(*r.whileTermsShown);
                 if (p.colour) *p.colour = *r.whileTermsShown;
                 continue;
             }

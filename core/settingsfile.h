@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 struct AppState;
 
@@ -44,12 +45,40 @@ enum class Kind {
 // The line whose True means the terms of use are still to be accepted (`ShowAgreement`).
 inline constexpr int TermsShownLine = 2;
 
-// Where a line lives in the shared state: one of the pointers is set. A line that is a box's
+// Where a whole-number line lives: an int, or a code the state keeps as its own type (a font
+// scheme, an orientation, a runway condition). The file's number becomes the code here and
+// comes back from it here, and nowhere else.
+class IntegerPlace {
+public:
+    IntegerPlace() = default;
+    template <class T>
+        requires std::is_same_v<T, int> || std::is_enum_v<T>
+    static IntegerPlace of(T& v)
+    {
+        IntegerPlace p;
+        p.m_at = &v;
+        p.m_get = [](const void* at) { return static_cast<int>(*static_cast<const T*>(at)); };
+        p.m_set = [](void* at, int n) { *static_cast<T*>(at) = static_cast<T>(n); };
+        return p;
+    }
+    int get() const { return m_get(m_at); }
+    void set(int v) const { m_set(m_at, v); }
+    explicit operator bool() const { return m_at != nullptr; }
+    // Where the value lives, to tell two places apart.
+    explicit operator const void*() const { return m_at; }
+
+private:
+    void* m_at = nullptr;
+    int (*m_get)(const void*) = nullptr;
+    void (*m_set)(void*, int) = nullptr;
+};
+
+// Where a line lives in the shared state: one of the places is set. A line that is a box's
 // number (the depth and specific-gravity boxes, the enroute boxes) has two: the number the
 // program computes with and the box's text.
 struct Place {
     bool* flag = nullptr;
-    int* integer = nullptr;
+    IntegerPlace integer;
     std::int32_t* colour = nullptr;
     double* number = nullptr;
     std::string* text = nullptr;

@@ -6,6 +6,9 @@ namespace {
 
 bool takeoff(MainWindow window) { return window == MainWindow::Takeoff; }
 
+// A column past the three cases is case 3, as it always was.
+std::size_t caseOf(int column) { return column == 1 ? 1 : column == 2 ? 2 : 3; }
+
 }  // namespace
 
 KeptTexts KeptTextsOf(AppState& s, MainWindow window, int column)
@@ -20,17 +23,14 @@ KeptTexts KeptTextsOf(AppState& s, MainWindow window, int column)
     return {s.LandOutA3, s.LandOutB3};
 }
 
-int& RunwayConditionOf(AppState& s, MainWindow window, int column)
+runway::Condition& RunwayConditionOf(AppState& s, MainWindow window, int column)
 {
-    return column == 1   ? (takeoff(window) ? s.TORwyCond1 : s.LandRwyCond1)
-           : column == 2 ? (takeoff(window) ? s.TORwyCond2 : s.LandRwyCond2)
-                         : (takeoff(window) ? s.TORwyCond3 : s.LandRwyCond3);
+    return (takeoff(window) ? s.TORwyCond : s.LandRwyCond)[caseOf(column)];
 }
 
 double& DepthBoxValueOf(AppState& s, MainWindow window, int column)
 {
-    if (takeoff(window)) return column == 1 ? s.TODepth1 : column == 2 ? s.TODepth2 : s.TODepth3;
-    return column == 1 ? s.LandSpGravity1 : column == 2 ? s.LandSpGravity2 : s.LandSpGravity3;
+    return (takeoff(window) ? s.TODepth : s.LandSpGravity)[caseOf(column)];
 }
 
 }  // namespace cases

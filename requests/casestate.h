@@ -5,6 +5,7 @@
 // specific gravity on the landing window).
 
 #include "core/appstate.h"
+#include "core/runway_condition.h"
 
 #include <string>
 
@@ -18,9 +19,9 @@ struct KeptTexts {
 // Case `column` (1..3): TOOutA1/TOOutB1 .. of the takeoff window, LandOutA1/LandOutB1 .. of
 // the landing window.
 KeptTexts KeptTextsOf(AppState& s, MainWindow window, int column);
-// TORwyCond1..3 or LandRwyCond1..3.
-int& RunwayConditionOf(AppState& s, MainWindow window, int column);
-// TODepth1..3 or LandSpGravity1..3.
+// TORwyCond or LandRwyCond of the case.
+runway::Condition& RunwayConditionOf(AppState& s, MainWindow window, int column);
+// TODepth or LandSpGravity of the case.
 double& DepthBoxValueOf(AppState& s, MainWindow window, int column);
 
 }  // namespace cases

@@ -37,7 +37,7 @@ bool Computed(double figure) { return !std::isnan(figure); }
 
 int& antiIce(AppState& s, int column)
 {
-    return column == 1 ? s.LandAntiIce1 : column == 2 ? s.LandAntiIce2 : s.LandAntiIce3;
+    return s.LandAntiIce[column == 1 ? 1 : column == 2 ? 2 : 3];
 }
 
 std::string n2t(double v) { return NumText(v); }
@@ -340,7 +340,7 @@ std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
     // A box that is not one number ("0,6") is not stored; on slush it is refused below.
     if (IsOneNumber(c.gravityText)) gravity = Val(c.gravityText);
     e.Depth = gravity;
-    e.RwyCond = cases::RunwayConditionOf(s, MainWindow::Landing, n);
+    e.RwyCond = runway::engineNumber(cases::RunwayConditionOf(s, MainWindow::Landing, n));
     if (e.RwyCond == runway::Slush && (!IsOneNumber(c.gravityText) || e.Depth < 0.5 || e.Depth > 0.8))
         checks.fault("Contaminated Runway - Specific Gravity Out Of Range! (0.5 to 0.8)");
 
@@ -435,8 +435,9 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
 
     // The warning label is prepared on every computed request.
     WarningLabel w;
-    if (s.SchemeFont == 2 || s.SchemeFont == 12) w.fontSize = n == 1 ? 13 : 14;
-    if (s.SchemeFont == 3 || s.SchemeFont == 13) w.fontSize = 18;
+    using scheme::Size;
+    if (scheme::hasSize(s.SchemeFont, Size::Medium)) w.fontSize = n == 1 ? 13 : 14;
+    if (scheme::hasSize(s.SchemeFont, Size::Large)) w.fontSize = 18;
 
     if (e.OffChart == -1) {
         w.caption = OffChartMessage;
@@ -455,10 +456,12 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         w.caption = "Weight > 12500 lbs!";
         w.color = TextRed;
     }
-    if (s.SchemeFont == 10 || s.SchemeFont == 11) w.bold = true;
+    if (s.SchemeFont == scheme::OriginalBold || s.SchemeFont == scheme::SmallBold) w.bold = true;
     if (std::floor(e.ActualLandDist) > e.RwyLength) {
-        if (s.SchemeFont == 10 || s.SchemeFont == 11 || s.SchemeFont == 12) w.bold = false;
-        if (s.SchemeFont == 3) w.fontSize = 16;
+        if (s.SchemeFont == scheme::OriginalBold || s.SchemeFont == scheme::SmallBold ||
+            s.SchemeFont == scheme::MediumBold)
+            w.bold = false;
+        if (s.SchemeFont == scheme::Large) w.fontSize = 16;
         // The label shows a single line: under an empty caption the warning would sit unseen on
         // a second line, so it then stands alone.
         if (!w.caption.empty()) w.caption += CRLF;

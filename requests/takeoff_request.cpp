@@ -54,7 +54,7 @@ void bleedAndDepth(CaseEntry& c, AppState& s, perf::Engine& e, cases::RequestChe
     e.Bleed = s.TOBleed[n];
     e.BleedPwr = s.TOBleed[n];
     double& depth = cases::DepthBoxValueOf(s, MainWindow::Takeoff, n);
-    e.RwyCond = cases::RunwayConditionOf(s, MainWindow::Takeoff, n);
+    e.RwyCond = runway::engineNumber(cases::RunwayConditionOf(s, MainWindow::Takeoff, n));
     // An empty box reads 0, and a depth below the charts' least is raised to it, which is
     // written back for the pilot to see. A text that is not one number ("0,4"), a negative
     // depth or one deeper than the charts go is neither taken nor rewritten: the box keeps

@@ -151,19 +151,19 @@ TEST_F(LandingTyping, SecondEnterInTheWeightBoxPressesGo)
 
 TEST_F(LandingTyping, TypingIntoTheRunwayListChoosesNothing)
 {
-    App().LandRwyCond1 = 0;
+    App().LandRwyCond[1] = runway::Condition(0);
     Form1L& f = shown();
     f.Combo1.setListIndex(0);
     f.Combo1.setFocus();
     QApplication::processEvents();
     QTest::keyClicks(f.Combo1.widget(), "Wet Runway");
     QTest::keyClicks(f.Combo1.widget(), "Slush");
-    EXPECT_EQ(App().LandRwyCond1, 0);
+    EXPECT_EQ(App().LandRwyCond[1], 0);
     EXPECT_EQ(f.Combo1.listIndex(), 0);
     EXPECT_FALSE(f.TextDepth1.visible());
     // Choosing with the arrow keys is a choice.
     QTest::keyClick(f.Combo1.widget(), Qt::Key_Down);
-    EXPECT_EQ(App().LandRwyCond1, 1);
+    EXPECT_EQ(App().LandRwyCond[1], 1);
 }
 
 TEST_F(LandingTyping, MoveToADisabledBoxLeavesTheFocus)
@@ -180,7 +180,7 @@ TEST_F(LandingTyping, MoveToADisabledBoxLeavesTheFocus)
 TEST_F(LandingTyping, GravityBoxTakesAnyKeyAndEnterGoesToTheWeight)
 {
     App().ColumnNo = 2;
-    App().LandRwyCond2 = 3;
+    App().LandRwyCond[2] = runway::Condition(3);
     Form1L& f = shown();
     ASSERT_TRUE(f.TextDepth2.visible());
     f.TextDepth2.setText("");
@@ -188,7 +188,7 @@ TEST_F(LandingTyping, GravityBoxTakesAnyKeyAndEnterGoesToTheWeight)
     QApplication::processEvents();
     QTest::keyClicks(f.TextDepth2.widget(), "0.6x");
     EXPECT_EQ(f.TextDepth2.text(), "0.6x");
-    EXPECT_DOUBLE_EQ(App().LandSpGravity2, 0.6);
+    EXPECT_DOUBLE_EQ(App().LandSpGravity[2], 0.6);
     QTest::keyClick(f.TextDepth2.widget(), Qt::Key_Return);
     EXPECT_EQ(focused(), f.Text2(15).widget());
     EXPECT_EQ(f.TextDepth2.text(), "0.6x");

@@ -31,7 +31,7 @@ class LandingConfigBlock : public LandingWindowTest, public ::testing::WithParam
 TEST_P(LandingConfigBlock, PlacesTheFrameAndItsOptions)
 {
     const BlockRow& r = GetParam();
-    App().SchemeFont = r.schemeFont;
+    App().SchemeFont = scheme::FontScheme(r.schemeFont);
     App().ColumnNo = r.column;
     Form1L& f = load();
     const presentation::LandingConfigControls l = f.configControls(r.column);
@@ -91,7 +91,7 @@ class LandingResultsArea : public LandingWindowTest, public ::testing::WithParam
 TEST_P(LandingResultsArea, PlacesTheLowerHalfOfTheCase)
 {
     const AreaRow& r = GetParam();
-    App().SchemeFont = r.schemeFont;
+    App().SchemeFont = scheme::FontScheme(r.schemeFont);
     App().ColumnNo = 2;
     Form1L& f = load();
     expectRect(f.FrameRWYcondition2, r.runwayFrame);
@@ -128,7 +128,7 @@ TEST_F(LandingWindowTest, LayingOutOneCaseLeavesTheOthers)
 {
     Form1L& f = load();  // case 1 in Original
     const double before = f.FrameACconfig3.height();
-    App().SchemeFont = 13;
+    App().SchemeFont = scheme::LargeBold;
     App().ColumnNo = 2;
     f.DoSchemeFont();
     EXPECT_EQ(f.FrameACconfig2.height(), 2200);
@@ -153,7 +153,7 @@ TEST_P(LandingWindowSize, SizeMinimumAndTransferButtons)
 {
     const SizeRow& r = GetParam();
     desktop.screen.heightTwips = r.screenHeight;
-    App().SchemeFont = r.schemeFont;
+    App().SchemeFont = scheme::FontScheme(r.schemeFont);
     App().FormInUse = r.formInUse;
     Form1L& f = load();
     EXPECT_NEAR(f.width(), r.width, kLandingTwipsTolerance);
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Schemes, LandingWindowSize, ::testing::ValuesIn(sizeRow
 
 TEST_F(LandingWindowTest, SchemeFontsOfTheCaseControlsAndResultBoxes)
 {
-    App().SchemeFont = 13;
+    App().SchemeFont = scheme::LargeBold;
     Form1L& f = load();
     for (const ui::Control* c : std::initializer_list<const ui::Control*>{
              &f.Option3Vref10, &f.Option2EAI3, &f.LabelWarning2, &f.TextInfo(3), &f.Label1(15), &f.Text3(15)}) {
@@ -211,7 +211,7 @@ TEST_F(LandingWindowTest, NoSchemeCodeChangesNothing)
     Form1L& f = load();
     const double width = f.width();
     const double top = f.FrameRWYcondition.top();
-    App().SchemeFont = 4;
+    App().SchemeFont = scheme::FontScheme(4);
     f.DoSchemeFont();
     EXPECT_EQ(App().SchemeFont, 4);
     EXPECT_EQ(f.width(), width);

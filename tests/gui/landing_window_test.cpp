@@ -59,8 +59,8 @@ TEST_F(LandingWindowTest, LoadShowsTheCaseOfColumnNoWithEmptyResults)
 
 TEST_F(LandingWindowTest, GravityBoxIsShownForSlushOnly)
 {
-    App().LandRwyCond1 = 3;
-    App().LandSpGravity1 = 0.65;
+    App().LandRwyCond[1] = runway::Condition(3);
+    App().LandSpGravity[1] = 0.65;
     Form1L& f = load();
     EXPECT_TRUE(f.TextDepth1.visible());
     EXPECT_TRUE(f.LabelInches1.visible());
@@ -68,24 +68,24 @@ TEST_F(LandingWindowTest, GravityBoxIsShownForSlushOnly)
     EXPECT_FALSE(f.TextDepth2.visible());
     for (int code : {0, 1, 2, 4, 5, 6}) {
         f.Combo1.setListIndex(code);
-        EXPECT_EQ(App().LandRwyCond1, code);
+        EXPECT_EQ(App().LandRwyCond[1], code);
         EXPECT_FALSE(f.TextDepth1.visible()) << code;
         EXPECT_FALSE(f.LabelInches1.visible()) << code;
     }
     f.Combo1.setListIndex(3);
     EXPECT_TRUE(f.TextDepth1.visible());
     f.Combo1.setListIndex(-1);  // no entry chosen: the case keeps its condition
-    EXPECT_EQ(App().LandRwyCond1, 3);
+    EXPECT_EQ(App().LandRwyCond[1], 3);
     EXPECT_TRUE(f.TextDepth1.visible());
 
-    const double takeoffDepth = App().TODepth1;
+    const double takeoffDepth = App().TODepth[1];
     f.TextDepth1.setText("0.7");
-    EXPECT_DOUBLE_EQ(App().LandSpGravity1, 0.7);
-    EXPECT_EQ(App().TODepth1, takeoffDepth);
+    EXPECT_DOUBLE_EQ(App().LandSpGravity[1], 0.7);
+    EXPECT_EQ(App().TODepth[1], takeoffDepth);
     // A text that is not one number is not stored: the box keeps it for Go to refuse.
     for (const char* typed : {"", "0,6", "0 6", "0.6x"}) {
         f.TextDepth1.setText(typed);
-        EXPECT_DOUBLE_EQ(App().LandSpGravity1, 0.7) << typed;
+        EXPECT_DOUBLE_EQ(App().LandSpGravity[1], 0.7) << typed;
         EXPECT_EQ(f.TextDepth1.text(), typed);
     }
 }
@@ -94,12 +94,12 @@ TEST_F(LandingWindowTest, AntiIceOptionsKeepTheCaseVariable)
 {
     Form1L& f = load();
     f.Option2EAI3.setValue(true);
-    EXPECT_EQ(App().LandAntiIce2, 2);
+    EXPECT_EQ(App().LandAntiIce[2], 2);
     f.Option2EAI1.setValue(true);
-    EXPECT_EQ(App().LandAntiIce2, 0);
+    EXPECT_EQ(App().LandAntiIce[2], 0);
     f.OptionEAI2.setValue(true);
-    EXPECT_EQ(App().LandAntiIce1, 1);
-    EXPECT_EQ(App().LandAntiIce2, 0);
+    EXPECT_EQ(App().LandAntiIce[1], 1);
+    EXPECT_EQ(App().LandAntiIce[2], 0);
 }
 
 TEST_F(LandingWindowTest, GoWritesTheBoxesTheLabelAndTheKeptTexts)
@@ -153,7 +153,7 @@ TEST_F(LandingWindowTest, RefusalColoursTheTextNotTheScrollBar)
 
 TEST_F(LandingWindowTest, ClearEmptiesOneCaseAndItsKeptTexts)
 {
-    App().LandRwyCond2 = 3;
+    App().LandRwyCond[2] = runway::Condition(3);
     Form1L& f = load();
     f.Combo2.setListIndex(3);
     f.TextDepth2.setText("0.6");
@@ -171,13 +171,13 @@ TEST_F(LandingWindowTest, ClearEmptiesOneCaseAndItsKeptTexts)
     for (int k = 1; k <= 15; ++k) EXPECT_EQ(f.Text2(k).text(), "0") << k;
     EXPECT_EQ(f.TextInfo(2).text(), "");
     EXPECT_TRUE(f.Option2EAI1.value());
-    EXPECT_EQ(App().LandAntiIce2, 0);
+    EXPECT_EQ(App().LandAntiIce[2], 0);
     EXPECT_EQ(f.TextOutputA2.text(), "LANDING - 2, For  9A-TVR\r\n\r\n");
     EXPECT_EQ(f.TextOutputB2.text(), "");
     EXPECT_EQ(f.LabelWarning2.caption(), "");
     EXPECT_TRUE(f.OptionCntam2(1).value());
     // Kept as they were: the runway condition, the gravity, the approach speed, the details.
-    EXPECT_EQ(App().LandRwyCond2, 3);
+    EXPECT_EQ(App().LandRwyCond[2], 3);
     EXPECT_TRUE(f.TextDepth2.visible());
     EXPECT_EQ(f.TextDepth2.text(), "0.6");
     EXPECT_TRUE(f.Option2Vref10.value());
@@ -270,8 +270,8 @@ TEST_F(LandingTransfer, CopiesTheTakeoffCaseOfTheShownColumn)
     EXPECT_EQ(f.Text3(11).text(), "keep");
     EXPECT_EQ(f.Text3(15).text(), "12500");
     EXPECT_TRUE(f.Option3EAI2.value());
-    EXPECT_EQ(App().LandAntiIce3, 1);
-    EXPECT_EQ(App().LandRwyCond3, 3);
+    EXPECT_EQ(App().LandAntiIce[3], 1);
+    EXPECT_EQ(App().LandRwyCond[3], 3);
     EXPECT_TRUE(f.TextDepth3.visible());
     EXPECT_EQ(f.TextDepth3.text(), "0.55");
     EXPECT_EQ(f.TextInfo(3).text(), "LOWW Vienna");
@@ -315,19 +315,19 @@ INSTANTIATE_TEST_SUITE_P(Weights, LandingTransferWeight, ::testing::ValuesIn(wei
 
 TEST_F(LandingTransfer, CaseOneTakesTheStoredTakeoffRunwayCondition)
 {
-    App().TORwyCond1 = 1;
+    App().TORwyCond[1] = runway::Condition(1);
     Form1L& f = load();
     f.CmndCopyTOdata1.click();
     EXPECT_EQ(f.Combo1.listIndex(), 1);
-    EXPECT_EQ(App().LandRwyCond1, 1);
+    EXPECT_EQ(App().LandRwyCond[1], 1);
 
     // A stored code the list does not hold chooses nothing instead of failing the transfer.
-    App().TORwyCond1 = 9;
+    App().TORwyCond[1] = runway::Condition(9);
     ui::form<Form1T>().TextInfo(1).setText("LFPG");
     f.CmndCopyTOdata1.click();
     EXPECT_FALSE(ui::programEnded());
     EXPECT_EQ(f.Combo1.listIndex(), 1);
-    EXPECT_EQ(App().LandRwyCond1, 1);
+    EXPECT_EQ(App().LandRwyCond[1], 1);
     EXPECT_EQ(f.TextInfo(1).text(), "LFPG");
 }
 
@@ -516,7 +516,7 @@ TEST_F(LandingWindowTest, MenuEntriesOfWindowsNotInstalledStayDisabled)
 TEST_F(LandingWindowTest, ResizeHoldsTheMinimumWidthOfTheScheme)
 {
     for (const auto& [scheme, minimum] : {std::pair{0, 8200.0}, std::pair{2, 9600.0}}) {
-        App().SchemeFont = scheme;
+        App().SchemeFont = scheme::FontScheme(scheme);
         Form1L& f = load();
         f.setFormWidth(7000);
         EXPECT_EQ(f.width(), minimum) << scheme;

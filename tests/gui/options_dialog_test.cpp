@@ -14,7 +14,7 @@ namespace {
 // The case fonts a scheme gives the takeoff window, read on one of its option buttons.
 bool takeoffShowsScheme(int code)
 {
-    const presentation::Scheme sc = presentation::schemeRoutine(code, MainWindow::Takeoff);
+    const presentation::Scheme sc = presentation::schemeRoutine(scheme::FontScheme(code), MainWindow::Takeoff);
     const ui::OptionButton& probe = ui::form<Form1T>().Option1Bld1;
     return probe.fontSize() == sc.font.size && probe.fontBold() == sc.font.bold && probe.fontName() == sc.font.name;
 }
@@ -43,8 +43,8 @@ class Opening : public OptionsTest, public ::testing::WithParamInterface<Opening
 TEST_P(Opening, PresetsTheOptionsFromTheCodes)
 {
     const OpeningRow& row = GetParam();
-    App().SchemeFont = row.schemeFont;
-    App().SchemeForm = row.schemeForm;
+    App().SchemeFont = scheme::FontScheme(row.schemeFont);
+    App().SchemeForm = scheme::FormOrientation(row.schemeForm);
     App().ShowAgreement = row.showAgreement;
     FormOptions& d = openFrom("Takeoff");
     EXPECT_EQ(selected(d), row.options);
@@ -69,8 +69,8 @@ TEST_F(OptionsTest, OrientationPresetAppliesTheSchemeToTheTakeoffWindowWhoeverOp
     takeoff();  // loaded with the Original scheme
     landing();
     ASSERT_TRUE(takeoffShowsScheme(0));
-    App().SchemeFont = 12;
-    App().SchemeForm = 1;
+    App().SchemeFont = scheme::MediumBold;
+    App().SchemeForm = scheme::Landscape;
     openFrom("Landing");
     EXPECT_TRUE(takeoffShowsScheme(12));
     EXPECT_EQ(App().SchemeFont, 12);
@@ -94,7 +94,7 @@ TEST_F(OptionsTest, OpeningFromALandingCaseNamesItAndKeepsItsPanelColours)
 
 TEST_F(OptionsTest, SizeClicksFollowTheWeightButAWeightAloneWaitsForSave)
 {
-    App().SchemeFont = 11;
+    App().SchemeFont = scheme::SmallBold;
     FormOptions& d = openFrom("Takeoff");
     d.OptionLarge.setValue(true);
     EXPECT_EQ(App().SchemeFont, 13);
@@ -107,7 +107,7 @@ TEST_F(OptionsTest, SizeClicksFollowTheWeightButAWeightAloneWaitsForSave)
 
 TEST_F(OptionsTest, SizeClickWithNoWeightSelectedGivesTheBoldCode)
 {
-    App().SchemeFont = 7;
+    App().SchemeFont = scheme::FontScheme(7);
     FormOptions& d = openFrom("Takeoff");
     d.OptionSmall.setValue(true);
     EXPECT_EQ(App().SchemeFont, 11);
@@ -178,8 +178,8 @@ TEST_F(OptionsTest, SaveWithoutAClickStoresTheTakeoffPanelColours)
 TEST_F(OptionsTest, CancelInDayViewRestoresTheOpenersColoursAndBothCodes)
 {
     App().ColumnNo = 1;
-    App().SchemeFont = 2;
-    App().SchemeForm = 11;
+    App().SchemeFont = scheme::Medium;
+    App().SchemeForm = scheme::Portrait;
     App().ShowAgreement = true;  // the opening switches to 10 and landscape
     Form1T& t = takeoff();
     for (ui::Control* c : t.caseColorTargets(1)) setPair(*c, 0x0C0C0C, 0x0D0D0D);
@@ -212,7 +212,7 @@ TEST_F(OptionsTest, CancelInDayViewRestoresTheOpenersColoursAndBothCodes)
 TEST_F(OptionsTest, CancelInNightViewPutsTheNightBackAndRestoresTheCodes)
 {
     App().NightView = true;
-    App().SchemeFont = 0;
+    App().SchemeFont = scheme::Original;
     FormOptions& d = openFrom("Takeoff");
     d.OptionLarge.setValue(true);
     d.CommandCancel.click();

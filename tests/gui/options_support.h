@@ -37,8 +37,8 @@ protected:
         s.ColumnNo = 1;
         s.ColumnIndex = 0;
         s.FormInUse = "Takeoff";
-        s.SchemeForm = 1;
-        s.SchemeFont = 0;
+        s.SchemeForm = scheme::Landscape;
+        s.SchemeFont = scheme::Original;
         s.ColumnBackColor = {0, 0xB3C8C5, 0x808000, 0xC0C0FF};
         s.ColumnForeColor = {0, 0, 0xFFFFFF, 0x400000};
         InstallTestServices();

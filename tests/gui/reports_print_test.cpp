@@ -65,7 +65,7 @@ class PrintScreen : public ReportsWindowTest, public ::testing::WithParamInterfa
 TEST_P(PrintScreen, PrintsTheWindowImageUnlessLargeBold)
 {
     const ScreenRow& r = GetParam();
-    App().SchemeFont = r.schemeFont;
+    App().SchemeFont = scheme::FontScheme(r.schemeFont);
     FormPrint& d = openFrom(r.opener);
     // The window as the user works in it: the dialog's disabling of its opener must not grey
     // its option buttons and boxes on paper.
@@ -298,7 +298,7 @@ TEST_P(PrintScreenOfLongResults, ThePageCarriesTheLinesBelowTheScroll)
     const OutOfViewRow& r = GetParam();
     // Either window, in the row's scheme, shown with case 1 computed.
     const auto computed = [&](auto& f) -> ui::Form* {
-        App().SchemeFont = r.schemeFont;
+        App().SchemeFont = scheme::FontScheme(r.schemeFont);
         f.DoSchemeFont();
         f.show();
         goCaseOne(f.inputs(1), f.CommandGo1);

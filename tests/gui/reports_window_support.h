@@ -24,7 +24,7 @@ public:
         AppState& s = App();
         s.AircraftIdent = "9A-TVR";
         s.ColumnNo = 1;
-        s.SchemeFont = 0;
+        s.SchemeFont = scheme::Original;
         s.TORequestKept[1].items[1] = "1250";
         s.TORequestKept[1].items[8] = "-5";
         s.TOOutA1 = "Max TOW Allowed ........ 14200 (lb)";

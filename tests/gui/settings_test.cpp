@@ -140,7 +140,7 @@ TEST_F(Settings, LoadFillsTheWindowsAndTheSharedState)
     EXPECT_TRUE(t.Option2Bld1.value());
     EXPECT_EQ(s.TOBleed[1], 1);
     EXPECT_EQ(t.Combo2.listIndex(), 6);
-    EXPECT_EQ(s.TORwyCond2, 6);
+    EXPECT_EQ(s.TORwyCond[2], 6);
     EXPECT_EQ(t.TextDepth1.text(), "0.25");
     EXPECT_EQ(t.CheckWeight(3).value(), 1);
     EXPECT_EQ(t.CheckObs2.value(), 1);
@@ -337,8 +337,8 @@ TEST_P(DepthBoxesAfterReload, KeepTheirTextAndTheStoredNumber)
     Form1L& l = ui::form<Form1L>();
     ui::TextBox& box = r.takeoff ? (r.column == 1 ? t.TextDepth1 : r.column == 2 ? t.TextDepth2 : t.TextDepth3)
                                  : (r.column == 1 ? l.TextDepth1 : r.column == 2 ? l.TextDepth2 : l.TextDepth3);
-    double& stored = r.takeoff ? (r.column == 1 ? s.TODepth1 : r.column == 2 ? s.TODepth2 : s.TODepth3)
-                               : (r.column == 1 ? s.LandSpGravity1 : r.column == 2 ? s.LandSpGravity2 : s.LandSpGravity3);
+    double& stored = r.takeoff ? (r.column == 1 ? s.TODepth[1] : r.column == 2 ? s.TODepth[2] : s.TODepth[3])
+                               : (r.column == 1 ? s.LandSpGravity[1] : r.column == 2 ? s.LandSpGravity[2] : s.LandSpGravity[3]);
     box.setText("0.3");
     ASSERT_EQ(stored, 0.3);
     box.setText(r.typed);

@@ -186,7 +186,7 @@ TEST_F(TakeoffWindow, ComputedRequestShowsBothResultTextsAndTheLimit)
     EXPECT_EQ(App().TOOutA2, textA);
     EXPECT_EQ(App().TOOutB2, textB);
     EXPECT_EQ(f.TextDepth2.text(), "0.125") << "depth limited and written back";
-    EXPECT_DOUBLE_EQ(App().TODepth2, 0.125);
+    EXPECT_DOUBLE_EQ(App().TODepth[2], 0.125);
     EXPECT_TRUE(focused(f.Text2(1)));
 }
 
@@ -396,12 +396,12 @@ TEST_F(TakeoffWindow, TypingIntoTheRunwayListChoosesNothing)
     f.Combo1.setListIndex(0);
     f.Combo1.setFocus();
     QTest::keyClicks(f.Combo1.widget(), "Slush");
-    EXPECT_EQ(App().TORwyCond1, 0);
+    EXPECT_EQ(App().TORwyCond[1], 0);
     EXPECT_EQ(f.Combo1.listIndex(), 0);
     EXPECT_FALSE(f.TextDepth1.visible());
     // Choosing with the arrow keys is a choice.
     QTest::keyClick(f.Combo1.widget(), Qt::Key_Down);
-    EXPECT_EQ(App().TORwyCond1, 1);
+    EXPECT_EQ(App().TORwyCond[1], 1);
 }
 
 TEST_F(TakeoffWindow, WorksheetSavedFromOneCaseOpensInAnother)

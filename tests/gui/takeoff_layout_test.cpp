@@ -47,7 +47,7 @@ class SchemeLayout : public TakeoffWindowTest, public ::testing::WithParamInterf
 TEST_P(SchemeLayout, PlacesEveryControlOfTheShownCaseAsWorkedOut)
 {
     const LayoutCase& w = GetParam();
-    App().SchemeFont = w.scheme;
+    App().SchemeFont = scheme::FontScheme(w.scheme);
     Form1T& f = load();
 
     EXPECT_NEAR(f.Label1(6).top(), w.sixthRowTop, kTwipsTolerance);
@@ -195,7 +195,7 @@ class ResizeHandler : public TakeoffWindowTest, public ::testing::WithParamInter
 TEST_P(ResizeHandler, HoldsTheWindowAtItsMinimumSize)
 {
     const ResizeCase& r = GetParam();
-    App().SchemeFont = r.scheme;
+    App().SchemeFont = scheme::FontScheme(r.scheme);
     Form1T& f = load();
     f.setFormWidth(r.dragWidth);
     f.setFormHeight(r.dragHeight);
@@ -235,8 +235,8 @@ TEST_P(SizeRoutines, SizeTheWindowByScheme)
     const SizeRoutineCase& c = GetParam();
     Form1T& f = load();
     f.move(0, 0, 7000, 7000);
-    App().SchemeFont = c.scheme;
-    App().SchemeForm = c.orientation;
+    App().SchemeFont = scheme::FontScheme(c.scheme);
+    App().SchemeForm = scheme::FormOrientation(c.orientation);
     App().FormMinWidth = 0;
     App().FormMinHeight = 0;
     if (c.scheme == 3 || c.scheme == 13) f.MakeFormsLarge();
@@ -268,7 +268,7 @@ TEST_F(TakeoffWindowTest, SizeRoutinesLeaveAMaximisedWindowAlone)
     Form1T& f = load();
     f.setWindowState(ui::vbMaximized);
     const double width = f.width();
-    App().SchemeFont = 13;
+    App().SchemeFont = scheme::LargeBold;
     App().FormMinWidth = 1;
     f.Frame1.setWidth(100);
     f.MakeFormsLarge();
@@ -290,8 +290,8 @@ TEST_F(TakeoffWindowTest, ResizeHandlerDoesNothingWhileMinimised)
 // A window lower than its rows leaves empty result boxes: the computed heights hold at zero.
 TEST_F(TakeoffWindowTest, AResultBoxHeightThatWouldBeNegativeIsHeldAtZero)
 {
-    App().SchemeForm = 11;  // portrait: the Large size routine stores no minimum
-    App().SchemeFont = 3;
+    App().SchemeForm = scheme::Portrait;  // portrait: the Large size routine stores no minimum
+    App().SchemeFont = scheme::Large;
     Form1T& f = load();
     ASSERT_EQ(App().FormMinHeight, 0);
     f.setFormHeight(3000);
@@ -307,7 +307,7 @@ TEST_F(TakeoffWindowTest, AResultBoxHeightThatWouldBeNegativeIsHeldAtZero)
 TEST_F(TakeoffWindowTest, LayoutRunsOnlyOverTheShownCase)
 {
     App().ColumnNo = 2;
-    App().SchemeFont = 2;
+    App().SchemeFont = scheme::Medium;
     Form1T& f = load();
     EXPECT_NEAR(f.FrameRWYcondition2.top(), 4450, kTwipsTolerance);
     // Case 1 and 3 keep the Original layout of the design.
@@ -319,9 +319,9 @@ TEST_F(TakeoffWindowTest, LayoutRunsOnlyOverTheShownCase)
 
     // The case-1 routine hands a shown case 3 on to the case-3 routine.
     App().ColumnNo = 3;
-    App().SchemeFont = 13;
+    App().SchemeFont = scheme::LargeBold;
     f.FrameRWYcondition2.setTop(1);
-    presentation::LayoutParams p = presentation::schemeRoutine(13, MainWindow::Takeoff).layout;
+    presentation::LayoutParams p = presentation::schemeRoutine(scheme::LargeBold, MainWindow::Takeoff).layout;
     p.Delta = 1;
     f.AdjustTOboxesLandScape(p);
     EXPECT_EQ(p.Delta, 390);
@@ -336,13 +336,13 @@ TEST_F(TakeoffWindowTest, PortraitAndUnknownSchemesMoveNothing)
     f.FrameAirportInfo.setTop(1234);
     f.Text1(1).setFontSize(11);
 
-    App().SchemeForm = 11;
-    App().SchemeFont = 2;
+    App().SchemeForm = scheme::Portrait;
+    App().SchemeFont = scheme::Medium;
     f.DoSchemeFont();
     EXPECT_EQ(f.FrameAirportInfo.top(), 1234);
 
-    App().SchemeForm = 1;
-    App().SchemeFont = 4;
+    App().SchemeForm = scheme::Landscape;
+    App().SchemeFont = scheme::FontScheme(4);
     const double width = f.width();
     f.DoSchemeFont();
     EXPECT_EQ(App().SchemeFont, 4);
@@ -368,7 +368,7 @@ TEST_F(TakeoffWindowTest, InputBoxesGetTheRememberedFontSizeBack)
         f.Text1(1).setFontSize(r.before);
         f.Text1(5).setFontSize(13);
         f.Text1(16).setFontSize(7);
-        presentation::LayoutParams p = presentation::schemeRoutine(0, MainWindow::Takeoff).layout;
+        presentation::LayoutParams p = presentation::schemeRoutine(scheme::Original, MainWindow::Takeoff).layout;
         f.AdjustTOboxesLandScape(p);
         for (int i = 1; i <= 15; ++i) EXPECT_EQ(f.Text1(i).fontSize(), r.after) << i;
         EXPECT_EQ(f.Text1(16).fontSize(), 7);
@@ -380,7 +380,7 @@ TEST_F(TakeoffWindowTest, RowStylingFollowsTheNightView)
     Form1T& f = load();
     f.Text1(3).setBackColor(0x123456);
     f.Label1(16).setBackColor(0x654321);
-    presentation::LayoutParams p = presentation::schemeRoutine(0, MainWindow::Takeoff).layout;
+    presentation::LayoutParams p = presentation::schemeRoutine(scheme::Original, MainWindow::Takeoff).layout;
     f.AdjustTOboxesLandScape(p);
     EXPECT_EQ(f.Label1(3).backColor(), 0xFFFFFF);
     EXPECT_EQ(f.Label1(3).foreColor(), ui::vbButtonText);
@@ -420,7 +420,7 @@ TEST_P(SchemeFonts, GiveTheCaseControlsAndResultBoxesTheirFonts)
     const FontCase& c = GetParam();
     Form1T& f = load();
     f.TextOutputA2.setFont(ui::FontSpec{"Arial", 7, false});
-    App().SchemeFont = c.scheme;
+    App().SchemeFont = scheme::FontScheme(c.scheme);
     if (c.viaHiddenMenu) {
         ui::MenuItem* entry = c.scheme == 13 ? &f.mnuOptionsSelectFontLargeBold
                               : c.scheme == 10 ? &f.mnuOptionsResetFontBold

@@ -156,8 +156,8 @@ class DepthAfterSetUp : public TakeoffWindowTest, public ::testing::WithParamInt
 // The set-up shows the depth box for the codes above 2 until the next selection.
 TEST_P(DepthAfterSetUp, FollowsTheStoredCode)
 {
-    App().TORwyCond3 = GetParam().storedCode;
-    App().TODepth3 = 0.25;
+    App().TORwyCond[3] = runway::Condition(GetParam().storedCode);
+    App().TODepth[3] = 0.25;
     Form1T& f = load();
     EXPECT_EQ(f.TextDepth3.visible(), GetParam().shownAfterSetUp);
     EXPECT_EQ(f.LabelInches3.visible(), GetParam().shownAfterSetUp);
@@ -181,7 +181,7 @@ TEST_F(TakeoffWindowTest, ChoosingAConditionStoresItAndShowsTheDepthBoxForDepthC
     for (const Step s : {Step{2, true}, Step{6, false}, Step{1, false}, Step{5, true}, Step{0, false}}) {
         SCOPED_TRACE(s.index);
         f.Combo1.setListIndex(s.index);
-        EXPECT_EQ(App().TORwyCond1, s.index);
+        EXPECT_EQ(App().TORwyCond[1], s.index);
         EXPECT_EQ(f.TextDepth1.visible(), s.shown);
         EXPECT_EQ(f.LabelInches1.visible(), s.shown);
     }
@@ -190,8 +190,8 @@ TEST_F(TakeoffWindowTest, ChoosingAConditionStoresItAndShowsTheDepthBoxForDepthC
     f.Combo2.setListIndex(6);
     EXPECT_TRUE(f.TextDepth1.visible());
     EXPECT_FALSE(f.TextDepth2.visible());
-    EXPECT_EQ(App().TORwyCond2, 6);
-    EXPECT_EQ(App().TORwyCond1, 3);
+    EXPECT_EQ(App().TORwyCond[2], 6);
+    EXPECT_EQ(App().TORwyCond[1], 3);
 }
 
 TEST_F(TakeoffWindowTest, SidAndObstacleBoxesShowTheirOwnRowsOnly)
@@ -233,8 +233,8 @@ class ReachableAfterSetUp : public TakeoffWindowTest, public ::testing::WithPara
 TEST_P(ReachableAfterSetUp, TopmostAtItsCentre)
 {
     App().ColumnNo = GetParam().column;
-    App().SchemeFont = GetParam().scheme;
-    App().TORwyCond3 = 3;  // case 3 shows its depth box after set-up
+    App().SchemeFont = scheme::FontScheme(GetParam().scheme);
+    App().TORwyCond[3] = runway::Condition(3);  // case 3 shows its depth box after set-up
     Form1T& f = load();
     ui::Control& c = GetParam().control(f, GetParam().column);
     ASSERT_TRUE(c.visible());

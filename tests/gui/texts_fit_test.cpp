@@ -179,7 +179,7 @@ QStringList caseWindowCut(TextsFit& t, int scheme, const char* formInUse, const 
 {
     F& f = ui::form<F>();
     App().FormInUse = formInUse;
-    App().SchemeFont = scheme;
+    App().SchemeFont = scheme::FontScheme(scheme);
     f.DoSchemeFont();
     QStringList cut;
     for (int n = 1; n <= 3; ++n) {
@@ -297,7 +297,7 @@ protected:
     {
         Form1L& f = ui::form<Form1L>();
         App().FormInUse = "Landing";
-        App().SchemeFont = scheme;
+        App().SchemeFont = scheme::FontScheme(scheme);
         f.DoSchemeFont();
         f.show();
         return f;

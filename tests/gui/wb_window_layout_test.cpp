@@ -144,7 +144,7 @@ TEST_F(WBLayout, HiddenSizeEntriesSwitchLayoutAndFontScheme)
 {
     writeCabin({});
     Form1WB& w = start();
-    App().SchemeFont = 12;
+    App().SchemeFont = scheme::MediumBold;
     w.TextSeat1(1).setText("170");
     w.mnuOptionsFormSmall.click();
     EXPECT_EQ(App().SchemeFont, 10);
@@ -220,7 +220,7 @@ TEST_F(WBLayout, TakeoffLegendSymbolLeavesTheLegendTextClear)
     writeCabin({});
     Form1WB& w = start();
     for (int scheme : {10, 12}) {
-        App().SchemeFont = scheme;
+        App().SchemeFont = scheme::FontScheme(scheme);
         w.DrawWeightLines1();
         QWidget* picture = w.ImageTOWcopy.widget();
         QImage image(picture->size(), QImage::Format_ARGB32_Premultiplied);

@@ -42,7 +42,7 @@ protected:
             s.TORequestKept[n].items = items;
             s.LandRequestKept[n].items = items;
             s.TORequestKept[n].airportLine = s.LandRequestKept[n].airportLine = Airport;
-            s.TORequestKept[n].runwayCondition = s.LandRequestKept[n].runwayCondition = 1;
+            s.TORequestKept[n].runwayCondition = s.LandRequestKept[n].runwayCondition = runway::Wet;
         }
         s.TOOutA1 = "Max TOW Allowed ........ 14200 (lb)\r\nLimited by Field Length";
         s.TOOutB1 = "V1 ...................... 98 (kt)";
@@ -80,7 +80,7 @@ const std::string TakeoffInputs = joined({
 TEST_F(ReportFixture, TakeoffCaseWithSidAndObstacleGivesTheWholeReport)
 {
     takeoff(1) = {.items = takeoff(1).items, .sidTicked = true, .obstacleTicked = true, .flapsUp = true,
-                  .antiIceOff = true, .bleedOn = true, .runwayCondition = 1, .airportLine = Airport};
+                  .antiIceOff = true, .bleedOn = true, .runwayCondition = runway::Wet, .airportLine = Airport};
     v.takeoff[1].warning = "Field Length Limited";
     EXPECT_EQ(screen(), joined({
         "TAKEOFF - 1, For  9A-TVR   Tavrin 770/770i",
@@ -109,7 +109,7 @@ TEST_F(ReportFixture, TakeoffCaseWithoutSidOrObstacleHasNineInputLines)
     s.TOOutA3 = "A";
     s.TOOutB3 = "B";
     takeoff(3) = {.items = takeoff(3).items, .flapsApproach = true, .antiIceOn = true, .bleedOff = true,
-                  .runwayCondition = 1, .airportLine = Airport};
+                  .runwayCondition = runway::Wet, .airportLine = Airport};
     v.takeoff[3].warning = "W";
     EXPECT_EQ(screen(), joined({
         "TAKEOFF - 3, For  9A-TVR   Tavrin 770/770i",
@@ -285,7 +285,7 @@ const std::string PrintedInputs = joined({
 TEST_F(ReportFixture, PrintedTakeoffCase)
 {
     takeoff(1) = {.items = takeoff(1).items, .sidTicked = true, .flapsApproach = true, .antiIceOn = true,
-                  .bleedOn = true, .runwayCondition = 1, .airportLine = Airport};
+                  .bleedOn = true, .runwayCondition = runway::Wet, .airportLine = Airport};
     EXPECT_EQ(reports::PrintedReport(s, v), Opening + joined({
         "TAKEOFF - 1, For  9A-TVR   ",
         "Not certified flight-manual data",
@@ -347,7 +347,7 @@ TEST_P(RunwayOfTheRequest, StandsBetweenTheSlopeAndTheAltimeter)
     const RunwayRow& r = GetParam();
     s.FormInUse = r.window;
     AppState::KeptRequest& kept = s.FormInUse == "Takeoff" ? takeoff(1) : landing(1);
-    kept.runwayCondition = r.condition;
+    kept.runwayCondition = runway::Condition(r.condition);
     kept.depth = r.depth;
     const std::string slope = "\r\nRunway Slope.........  -1.75 %\r\n" + std::string(r.lines);
     EXPECT_NE(screen().find(slope + "Altimeter Setting..... 29.92\r\n"), std::string::npos) << screen();

@@ -45,7 +45,7 @@ TEST_P(LandingChecks, FaultListInStepOrder)
     c.antiIceOn = r.antiIce == AntiIce::On;
     c.antiIceAccum = r.antiIce == AntiIce::Accum;
     c.gravityText = r.gravity;
-    App().LandRwyCond2 = r.runwayCondition;
+    App().LandRwyCond[2] = runway::Condition(r.runwayCondition);
     perf::Engine e;
     EXPECT_EQ(landing::CheckLandingCase(c, App(), e), faultList(r.faults));
 }
@@ -176,7 +176,7 @@ TEST(LandingChecksStore, CaseValuesAreKeptAlsoWhenRefused)
     c.antiIceAccum = true;
     c.vrefChosen = false;
     c.gravityText = "0.65";
-    App().LandRwyCond3 = 3;
+    App().LandRwyCond[3] = runway::Condition(3);
     perf::Engine e;
     ASSERT_FALSE(landing::CheckLandingCase(c, App(), e).empty());
     const AppState& s = App();
@@ -187,9 +187,9 @@ TEST(LandingChecksStore, CaseValuesAreKeptAlsoWhenRefused)
     EXPECT_NEAR(e.HeadWind, -5, 1e-9);
     EXPECT_DOUBLE_EQ(s.ISATemp, 15 - 0.00198 * 1500);
     EXPECT_EQ(e.EAI, 2);
-    EXPECT_EQ(s.LandAntiIce3, 2);
+    EXPECT_EQ(s.LandAntiIce[3], 2);
     EXPECT_EQ(e.Flaps, 3);  // "Vref+10"
-    EXPECT_DOUBLE_EQ(s.LandSpGravity3, 0.65);
+    EXPECT_DOUBLE_EQ(s.LandSpGravity[3], 0.65);
     EXPECT_DOUBLE_EQ(e.Depth, 0.65);
     EXPECT_EQ(e.RwyCond, 3);
     EXPECT_EQ(e.EnteredWeight, 14000);

@@ -97,7 +97,7 @@ TEST_F(LandingResults, ContaminatedCaseTwoAndCaseThreeToTheCharacter)
         r.GrndRollRev = 999.6;
     };
     landing::CaseEntry two = ValidLandingCase(2);
-    App().LandRwyCond2 = 2;
+    App().LandRwyCond[2] = runway::Condition(2);
     landing::RequestLanding(two, App(), e, slush);
     EXPECT_EQ(App().LandOutA2,
               "Landing Weight .......... 14000 (lb)\r\n"
@@ -390,7 +390,7 @@ TEST_F(LandingResults, ContaminatedRequestPrintsTheDryOneEngineDistanceOfTheSame
     other.items[1] = "4000";
     perf::Engine first;
     landing::RequestLanding(other, App(), first, landing::WindowCalculator());
-    App().LandRwyCond1 = 5;  // dry snow
+    App().LandRwyCond[1] = runway::Condition(5);  // dry snow
     perf::Engine snow;
     landing::CaseEntry same = ValidLandingCase(1);
     landing::RequestLanding(same, App(), snow, landing::WindowCalculator());
@@ -415,7 +415,7 @@ class VrefPlus10 : public LandingResults, public ::testing::WithParamInterface<V
 TEST_P(VrefPlus10, ChangesNoFigureAndSaysSo)
 {
     const VrefRow& r = GetParam();
-    App().LandRwyCond1 = App().LandRwyCond2 = App().LandRwyCond3 = r.condition;
+    App().LandRwyCond[1] = App().LandRwyCond[2] = App().LandRwyCond[3] = runway::Condition(r.condition);
     landing::CaseEntry atVref = ValidLandingCase(r.column);
     const landing::Outcome vref = landing::RequestLanding(atVref, App(), e, landing::WindowCalculator());
     const std::string vrefDetails = App().LandDetailsText;

@@ -60,7 +60,7 @@ protected:
         landing::CaseEntry c = ValidLandingCase(column);
         c.items[3] = runwayLength;
         c.items[15] = weight;
-        (column == 1 ? App().LandRwyCond1 : column == 2 ? App().LandRwyCond2 : App().LandRwyCond3) = r.rwyCond;
+        (column == 1 ? App().LandRwyCond[1] : column == 2 ? App().LandRwyCond[2] : App().LandRwyCond[3]) = runway::Condition(r.rwyCond);
         if (r.rwyCond == 3) c.gravityText = "0.6";
         perf::Engine e;
         landing::Outcome o = landing::RequestLanding(c, App(), e, fixed(r));
@@ -268,7 +268,7 @@ TEST_P(LandingCaseThreeNotChecked, SaysSoInsteadOfTheAllClear)
     r.balkedGradient = row.balked;
     landing::CaseEntry c = ValidLandingCase(3);
     c.items[15] = row.weight;
-    App().LandRwyCond3 = row.rwyCond;
+    App().LandRwyCond[3] = runway::Condition(row.rwyCond);
     perf::Engine e;
     const landing::Outcome o = landing::RequestLanding(c, App(), e, fixed(r));
     ASSERT_TRUE(o.label);
@@ -324,7 +324,7 @@ TEST_P(LandingWarningStands, NoAllClearOverAWarning)
     landing::CaseEntry c = ValidLandingCase(row.column);
     c.items[3] = "3000";
     c.items[15] = row.weight;
-    (row.column == 2 ? App().LandRwyCond2 : App().LandRwyCond3) = row.rwyCond;
+    (row.column == 2 ? App().LandRwyCond[2] : App().LandRwyCond[3]) = runway::Condition(row.rwyCond);
     perf::Engine e;
     const landing::Outcome o = landing::RequestLanding(c, App(), e, fixed(r));
     ASSERT_TRUE(o.label);
@@ -452,13 +452,13 @@ protected:
 TEST_P(LandingWarningFont, SizeAndWeightByScheme)
 {
     const FontRow& f = GetParam();
-    App().SchemeFont = f.schemeFont;
+    App().SchemeFont = scheme::FontScheme(f.schemeFont);
     Results r;
     r.rwyCond = 2;
     r.down = f.runwayWarning ? 6500 : 2000;
     r.balkedGradient = 2;  // keeps the warnings
     landing::CaseEntry c = ValidLandingCase(f.column);
-    (f.column == 1 ? App().LandRwyCond1 : App().LandRwyCond2) = 2;
+    (f.column == 1 ? App().LandRwyCond[1] : App().LandRwyCond[2]) = runway::Condition(2);
     perf::Engine e;
     const landing::Outcome o = landing::RequestLanding(c, App(), e, fixed(r));
     EXPECT_EQ(o.label->fontSize, f.size);

@@ -230,7 +230,7 @@ TEST(TakeoffCheckEffects, DepthIsLimitedAndWrittenBackOnEveryRunway)
             takeoff::CheckTakeoffCase(c, s, e);
             EXPECT_EQ(c.depthText, r.written) << r.typed << " in case " << column;
             EXPECT_DOUBLE_EQ(e.Depth, r.stored);
-            EXPECT_DOUBLE_EQ(column == 1 ? s.TODepth1 : s.TODepth3, r.stored);
+            EXPECT_DOUBLE_EQ(column == 1 ? s.TODepth[1] : s.TODepth[3], r.stored);
         }
     }
 }
@@ -255,8 +255,8 @@ TEST_P(TakeoffDepthBox, TextThatIsNoChartDepthIsNeitherReadNorRewritten)
     const DepthRow& r = GetParam();
     for (int column : {1, 2}) {
         AppState s = freshState();
-        (column == 1 ? s.TORwyCond1 : s.TORwyCond2) = r.condition;
-        double& stored = column == 1 ? s.TODepth1 : s.TODepth2;
+        (column == 1 ? s.TORwyCond[1] : s.TORwyCond[2]) = runway::Condition(r.condition);
+        double& stored = column == 1 ? s.TODepth[1] : s.TODepth[2];
         stored = 0.3;
         perf::Engine e;
         CaseEntry c = validCase(column);
@@ -294,8 +294,8 @@ TEST_P(TakeoffEmptyDepthBox, GivesTheLeastDepthAndShowsIt)
     const int condition = GetParam();
     for (int column : {1, 2}) {
         AppState s = freshState();
-        (column == 1 ? s.TORwyCond1 : s.TORwyCond2) = condition;
-        double& stored = column == 1 ? s.TODepth1 : s.TODepth2;
+        (column == 1 ? s.TORwyCond[1] : s.TORwyCond[2]) = runway::Condition(condition);
+        double& stored = column == 1 ? s.TODepth[1] : s.TODepth[2];
         stored = 0.3;
         perf::Engine e;
         CaseEntry c = validCase(column);

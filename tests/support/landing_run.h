@@ -21,8 +21,8 @@ inline void ResetLandingRun()
     s.MinLandWeight = 10000;
     s.MinTOWeight = 10000;
     s.ColumnNo = 1;
-    s.SchemeForm = 1;
-    s.SchemeFont = 0;
+    s.SchemeForm = scheme::Landscape;
+    s.SchemeFont = scheme::Original;
     s.FormInUse = "Landing";
     s.ColumnBackColor = {0, 0xB3C8C5, 0x808000, 0xC0C0FF};
     s.ColumnForeColor = {0, 0, 0xFFFFFF, 0x400000};

@@ -306,8 +306,8 @@ void AppNavigator::showMainWindowInUse()
     case MainWindow::Takeoff: {
         Form1T& t = ui::form<Form1T>();
         t.show();
-        if (App().SchemeFont == 1 || App().SchemeFont == 11) t.MakeFormsSmall();
-        if (App().SchemeFont == 0 || App().SchemeFont == 10) t.MakeFormsSmall();
+        if (scheme::hasSize(App().SchemeFont, scheme::Size::Small)) t.MakeFormsSmall();
+        if (scheme::hasSize(App().SchemeFont, scheme::Size::Original)) t.MakeFormsSmall();
         break;
     }
     case MainWindow::Landing: ui::form<Form1L>().show(); break;

@@ -45,7 +45,7 @@ void CaseForm::SameAsFormLoad() { setUp(true); }
 
 int CaseForm::inputCount() const { return App().*m_traits.inputCount; }
 
-int& CaseForm::storedRunwayCondition(int column) { return RunwayConditionOf(App(), m_traits.window, column); }
+runway::Condition& CaseForm::storedRunwayCondition(int column) { return RunwayConditionOf(App(), m_traits.window, column); }
 
 double& CaseForm::storedDepthBoxValue(int column) { return DepthBoxValueOf(App(), m_traits.window, column); }
 
@@ -121,8 +121,8 @@ void CaseForm::setCaseTabOrder()
 void CaseForm::layOutDesign(int column, double frameWidth, double frameHeight)
 {
     caseFrame(column).move(0, 0, frameWidth, frameHeight);
-    presentation::LayoutParams original = presentation::schemeRoutine(0, m_traits.window).layout;
-    layOutCase(column, original, {m_traits.window, 0, false, 15});
+    presentation::LayoutParams original = presentation::schemeRoutine(scheme::Original, m_traits.window).layout;
+    layOutCase(column, original, {m_traits.window, scheme::Original, false, 15});
 }
 
 void CaseForm::installCaseHandlers()
@@ -281,10 +281,10 @@ void CaseForm::showDepthBox(int column, bool shown)
 // A chosen entry is the case's runway condition; no entry chosen keeps the stored one.
 void CaseForm::runwayConditionChosen(int column)
 {
-    const int index = runwayList(column).listIndex();
-    int& code = storedRunwayCondition(column);
-    if (index >= 0 && index <= 6) code = index;
-    showDepthBox(column, depthBoxShownOnChoice(code));
+    const runway::Condition chosen = runway::fromListIndex(runwayList(column).listIndex());
+    runway::Condition& stored = storedRunwayCondition(column);
+    if (chosen != runway::NotChosen) stored = chosen;
+    showDepthBox(column, depthBoxShownOnChoice(stored));
 }
 
 void CaseForm::fillRunwayList(ui::ComboBox& list)
@@ -438,28 +438,29 @@ void CaseForm::itemKeyPress(int column, int item, int& keyAscii)
 
 void CaseForm::DoSchemeFont()
 {
-    const int code = App().SchemeFont;
-    if (code == 0) AdjustFontsOriginal();
-    if (code == 10) AdjustFontsOriginalBold();
-    if (code == 1) AdjustFontsSmallRegular();
-    if (code == 11) AdjustFontsSmallBold();
-    if (code == 2) AdjustFontsMedRegular();
-    if (code == 12) AdjustFontsMedBold();
-    if (code == 3) AdjustFontsLargeRegular();
-    if (code == 13) AdjustFontsLargeBold();
+    const scheme::FontScheme s = App().SchemeFont;
+    if (s == scheme::Original) AdjustFontsOriginal();
+    if (s == scheme::OriginalBold) AdjustFontsOriginalBold();
+    if (s == scheme::Small) AdjustFontsSmallRegular();
+    if (s == scheme::SmallBold) AdjustFontsSmallBold();
+    if (s == scheme::Medium) AdjustFontsMedRegular();
+    if (s == scheme::MediumBold) AdjustFontsMedBold();
+    if (s == scheme::Large) AdjustFontsLargeRegular();
+    if (s == scheme::LargeBold) AdjustFontsLargeBold();
 }
 
-void CaseForm::AdjustFontsOriginal() { applyScheme(presentation::schemeRoutine(0, m_traits.window)); }
-void CaseForm::AdjustFontsOriginalBold() { applyScheme(presentation::schemeRoutine(10, m_traits.window)); }
-void CaseForm::AdjustFontsSmallRegular() { applyScheme(presentation::schemeRoutine(1, m_traits.window)); }
-void CaseForm::AdjustFontsSmallBold() { applyScheme(presentation::schemeRoutine(11, m_traits.window)); }
-void CaseForm::AdjustFontsMedRegular() { applyScheme(presentation::schemeRoutine(2, m_traits.window)); }
-void CaseForm::AdjustFontsMedBold() { applyScheme(presentation::schemeRoutine(12, m_traits.window)); }
-void CaseForm::AdjustFontsLargeRegular() { applyScheme(presentation::schemeRoutine(3, m_traits.window)); }
-void CaseForm::AdjustFontsLargeBold() { applyScheme(presentation::schemeRoutine(13, m_traits.window)); }
+void CaseForm::AdjustFontsOriginal() { applyScheme(scheme::Original); }
+void CaseForm::AdjustFontsOriginalBold() { applyScheme(scheme::OriginalBold); }
+void CaseForm::AdjustFontsSmallRegular() { applyScheme(scheme::Small); }
+void CaseForm::AdjustFontsSmallBold() { applyScheme(scheme::SmallBold); }
+void CaseForm::AdjustFontsMedRegular() { applyScheme(scheme::Medium); }
+void CaseForm::AdjustFontsMedBold() { applyScheme(scheme::MediumBold); }
+void CaseForm::AdjustFontsLargeRegular() { applyScheme(scheme::Large); }
+void CaseForm::AdjustFontsLargeBold() { applyScheme(scheme::LargeBold); }
 
-void CaseForm::applyScheme(const presentation::Scheme& sc)
+void CaseForm::applyScheme(scheme::FontScheme s)
 {
+    const presentation::Scheme sc = presentation::schemeRoutine(s, m_traits.window);
     App().SchemeFont = sc.code;
     presentation::LayoutParams p = sc.layout;
     runSizeRoutine(sc.size);
@@ -479,14 +480,14 @@ void CaseForm::applyScheme(const presentation::Scheme& sc)
 }
 
 // A hidden Fonts menu entry: no result-box fonts, case fonts always before the layout.
-void CaseForm::applyFontMenu(int code)
+void CaseForm::applyFontMenu(scheme::FontScheme code)
 {
     const presentation::Scheme sc = presentation::fontMenuEntry(code);
     App().SchemeFont = code;
     presentation::LayoutParams p = sc.layout;
     runSizeRoutine(sc.size);
     AdjustTOfonts(sc.font.name, sc.font.size, sc.font.bold);
-    if (App().SchemeForm == 1) AdjustTOboxesLandScape(p);
+    if (App().SchemeForm == scheme::Landscape) AdjustTOboxesLandScape(p);
     else AdjustTOboxesPortrait(p);
 }
 
@@ -518,7 +519,7 @@ void CaseForm::AdjustTOfonts(const QString& MyFontName, int MyFontSize, bool MyF
 void CaseForm::layOutShownCase(presentation::LayoutParams& p)
 {
     const AppState& s = App();
-    if (s.SchemeForm == 1) {
+    if (s.SchemeForm == scheme::Landscape) {
         if (s.ColumnNo == 1) AdjustTOboxesLandScape(p);
         if (s.ColumnNo == 2) AdjustTOboxesLandScape2(p);
         if (s.ColumnNo == 3) AdjustTOboxesLandScape3(p);
@@ -582,10 +583,11 @@ void CaseForm::setFormHeight(double twips)
     Form_Resize();
 }
 
-bool CaseForm::schemeInLandscape(std::initializer_list<int> codes) const
+bool CaseForm::schemeInLandscape(std::initializer_list<scheme::FontScheme> schemes) const
 {
     const AppState& s = App();
-    return s.SchemeForm == 1 && std::find(codes.begin(), codes.end(), s.SchemeFont) != codes.end();
+    return s.SchemeForm == scheme::Landscape &&
+           std::find(schemes.begin(), schemes.end(), s.SchemeFont) != schemes.end();
 }
 
 void CaseForm::setSizeAndMinimum(double width, double height, int minWidth, int minHeight)
@@ -619,9 +621,10 @@ void CaseForm::Form_Resize()
         caseFrame(n).setWidth(width());
         caseFrame(n).setHeight(height());
     }
-    const int sf = s.SchemeFont;
-    if (sf == 0 || sf == 10 || sf == 1 || sf == 11) s.FormMinWidth = 8200;
-    if (sf == 2 || sf == 12) s.FormMinWidth = 9600;
+    using scheme::Size;
+    const scheme::FontScheme sf = s.SchemeFont;
+    if (scheme::hasSize(sf, Size::Original) || scheme::hasSize(sf, Size::Small)) s.FormMinWidth = 8200;
+    if (scheme::hasSize(sf, Size::Medium)) s.FormMinWidth = 9600;
     if (width() < s.FormMinWidth) setFormWidth(s.FormMinWidth);
     if (height() < s.FormMinHeight) setFormHeight(s.FormMinHeight);
     fitResultBoxes();

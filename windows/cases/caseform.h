@@ -11,6 +11,7 @@
 // and texts.
 
 #include "core/appstate.h"
+#include "core/runway_condition.h"
 #include "performance/kernel/engine.h"
 #include "requests/caseoutcome.h"
 #include "windows/cases/casemenus.h"
@@ -24,12 +25,36 @@
 
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+// The controls both windows give a case, by role, as a window's description of case N names
+// them (see Form1T's and Form1L's): the case frame Frame<F> with its weather frame Frame<F>WX
+// (F = N - 1), the paging buttons Command<PREV> and Command<NEXT> (two to a case), the frames,
+// result boxes and warning label with the suffix S (none in case 1), the rest with N.
+#define TAVRIN_CASE_ROLES(c, N, S, F, PREV, NEXT) \
+    c.caseFrame = &Frame##F;                      \
+    c.previous = &Command##PREV;                  \
+    c.next = &Command##NEXT;                      \
+    c.ident = &LabelIdent##N;                     \
+    c.clear = &CommandClear##N;                   \
+    c.airportFrame = &FrameAirportInfo##S;        \
+    c.weatherFrame = &Frame##F##WX;               \
+    c.sidFrame = &FrameSID##S;                    \
+    c.configFrame = &FrameACconfig##S;            \
+    c.runwayFrame = &FrameRWYcondition##S;        \
+    c.runwayList = &Combo##N;                     \
+    c.depthBox = &TextDepth##N;                   \
+    c.unitLabel = &LabelInches##N;                \
+    c.resultA = &TextOutputA##S;                  \
+    c.resultB = &TextOutputB##S;                  \
+    c.warning = &LabelWarning##S;                 \
+    c.go = &CommandGo##N
 
 namespace cases {
 
@@ -157,10 +182,11 @@ public:
 protected:
     CaseForm(const QString& name, const CaseFormTraits& traits);
 
-    // Takes the controls of the three cases by the names both windows give them (Frame0,
-    // Command1, LabelIdent1, ...), and the SID and obstacle boxes where a window has them.
-    template <class F>
-    void adoptCaseControls(F& f);
+    // Takes the controls of the three cases, case 1 first, from the window's description of a
+    // case: those both windows have by role (controls()) and the anti-ice frame with its
+    // first two options (config()).
+    template <class... Case>
+    void adoptCaseControls(Case&... cases);
     // What both windows build alike in case n: its rows and arrays in their frames, and the
     // fonts and sizes of its frames, buttons, list, boxes and labels.
     void buildCase(int column);
@@ -174,7 +200,7 @@ protected:
     void installCaseBehaviour(CaseMenuBar& f, MainWindow self);
 
     int inputCount() const;
-    int& storedRunwayCondition(int column);
+    runway::Condition& storedRunwayCondition(int column);
     double& storedDepthBoxValue(int column);
     // Result box A of a case that shows no results ("TAKEOFF - n, For  ident" and two line ends).
     QString emptyResultText(int column) const;
@@ -184,9 +210,9 @@ protected:
     void boxesInWindowColours(int column);
     // The three case frames at the window's top left, as large as the window.
     void coverWindowWithFrames();
-    // The size routines: whether the scheme is one of `codes` in the landscape layout, and
+    // The size routines: whether the scheme is one of `schemes` in the landscape layout, and
     // a window size with its minimum.
-    bool schemeInLandscape(std::initializer_list<int> codes) const;
+    bool schemeInLandscape(std::initializer_list<scheme::FontScheme> schemes) const;
     void setSizeAndMinimum(double width, double height, int minWidth, int minHeight);
     // A box that cannot take the focus (disabled or hidden) leaves it where it is; item 0 is
     // the case's Go button.
@@ -214,10 +240,10 @@ protected:
     static ui::FontSpec msSansSerif(double size, bool bold);
 
     // ---- What each window does its own way.
-    // Whether the depth box of a case with runway condition `code` shows after the set-up, and
-    // after a choice in the list.
-    virtual bool depthBoxShownOnLoad(int code) = 0;
-    virtual bool depthBoxShownOnChoice(int code) = 0;
+    // Whether the depth box of a case with runway condition `condition` shows after the
+    // set-up, and after a choice in the list.
+    virtual bool depthBoxShownOnLoad(runway::Condition condition) = 0;
+    virtual bool depthBoxShownOnChoice(runway::Condition condition) = 0;
     // Set-up in day view: the case colours, warning labels and airport lines.
     virtual void showDayColoursOnLoad(bool reinitialise) = 0;
     // Paging to case n in day view.
@@ -232,7 +258,8 @@ protected:
     // Where `key` (KeyCodeUp, KeyCodeDown or KeyEnter) moves the focus from item i of case n.
     virtual int itemAfterKey(int column, int item, int key) = 0;
     virtual void setCaseFonts(int column, const presentation::CaseFont& font) = 0;
-    virtual void layOutConfigBlock(const presentation::CaseControls& c, int column, int delta, int schemeFont) = 0;
+    virtual void layOutConfigBlock(const presentation::CaseControls& c, int column, int delta,
+                                   scheme::FontScheme schemeFont) = 0;
     // Besides the input rows and result boxes, what Reset to Original Color gives the original colours.
     virtual std::vector<ui::Control*> originalColourTargets(int column) = 0;
     // Invert: case 1's configuration block.
@@ -249,8 +276,8 @@ private:
     void itemKeyPress(int column, int item, int& keyAscii);
     std::array<std::string, 16> itemTexts(int column);
     void showResultBoxes(int column, const std::array<std::string, 16>& items, const CaseOutcome& o);
-    void applyScheme(const presentation::Scheme& sc);
-    void applyFontMenu(int code);
+    void applyScheme(scheme::FontScheme s);
+    void applyFontMenu(scheme::FontScheme code);
     void runSizeRoutine(presentation::SizeRoutine r);
     void layOutShownCase(presentation::LayoutParams& p);
     void layOutCase(int column, presentation::LayoutParams& p, const presentation::LayoutInputs& in);
@@ -280,36 +307,14 @@ CaseForm& caseWindow(MainWindow which);
 // The case window FormInUse names (created if need be); nullptr when it names another window.
 CaseForm* caseWindowInUse();
 
-template <class F>
-void CaseForm::adoptCaseControls(F& f)
+template <class... Case>
+void CaseForm::adoptCaseControls(Case&... cases)
 {
-    auto pick = [](int n, auto& a, auto& b, auto& c) { return n == 1 ? &a : n == 2 ? &b : &c; };
-    for (int n = 1; n <= 3; ++n) {
-        presentation::CaseControls& c = m_cases[n - 1];
-        c.caseFrame = pick(n, f.Frame0, f.Frame1, f.Frame2);
-        c.previous = pick(n, f.Command1, f.Command3, f.Command5);
-        c.next = pick(n, f.Command2, f.Command4, f.Command6);
-        c.ident = pick(n, f.LabelIdent1, f.LabelIdent2, f.LabelIdent3);
-        c.clear = pick(n, f.CommandClear1, f.CommandClear2, f.CommandClear3);
-        c.airportFrame = pick(n, f.FrameAirportInfo, f.FrameAirportInfo2, f.FrameAirportInfo3);
-        c.weatherFrame = pick(n, f.Frame0WX, f.Frame1WX, f.Frame2WX);
-        c.sidFrame = pick(n, f.FrameSID, f.FrameSID2, f.FrameSID3);
-        c.configFrame = pick(n, f.FrameACconfig, f.FrameACconfig2, f.FrameACconfig3);
-        c.runwayFrame = pick(n, f.FrameRWYcondition, f.FrameRWYcondition2, f.FrameRWYcondition3);
-        c.runwayList = pick(n, f.Combo1, f.Combo2, f.Combo3);
-        c.depthBox = pick(n, f.TextDepth1, f.TextDepth2, f.TextDepth3);
-        c.unitLabel = pick(n, f.LabelInches1, f.LabelInches2, f.LabelInches3);
-        c.resultA = pick(n, f.TextOutputA, f.TextOutputA2, f.TextOutputA3);
-        c.resultB = pick(n, f.TextOutputB, f.TextOutputB2, f.TextOutputB3);
-        c.warning = pick(n, f.LabelWarning, f.LabelWarning2, f.LabelWarning3);
-        c.go = pick(n, f.CommandGo1, f.CommandGo2, f.CommandGo3);
-        m_antiIce[n - 1] = {pick(n, f.Frame1EAI, f.Frame2EAI, f.Frame3EAI), pick(n, f.OptionEAI1, f.Option2EAI1, f.Option3EAI1),
-                            pick(n, f.OptionEAI2, f.Option2EAI2, f.Option3EAI2)};
-        if constexpr (requires { f.CheckSID1; }) {
-            c.sidCheck = pick(n, f.CheckSID1, f.CheckSID2, f.CheckSID3);
-            c.obstacleCheck = pick(n, f.CheckObs1, f.CheckObs2, f.CheckObs3);
-        }
-    }
+    static_assert(sizeof...(Case) == 3, "a case window holds three cases");
+    std::size_t i = 0;
+    ((m_cases[i] = cases.controls(),
+      m_antiIce[i] = {cases.config().antiIceFrame, cases.config().antiIceOff, cases.config().antiIceOn}, ++i),
+     ...);
 }
 
 inline void CaseForm::installCaseBehaviour(CaseMenuBar& f, MainWindow self)
@@ -355,11 +360,11 @@ inline void CaseForm::installCaseBehaviour(CaseMenuBar& f, MainWindow self)
     f.mnuOptionsSelectColor.onClick = [this] { mnuOptionsSelectColor_Click(); };
     f.mnuOptionsResetColor.onClick = [this] { mnuOptionsResetColor_Click(); };
     f.mnuFontsInvert.onClick = [this] { mnuFontsInvert_Click(); };
-    const std::pair<ui::MenuItem*, int> fontEntries[] = {
-        {&f.mnuOptionsSelectFontSmallRegular, 1}, {&f.mnuOptionsSelectFontSmallBold, 11},
-        {&f.mnuOptionsSelectFontMedRegular, 2},   {&f.mnuOptionsSelectFontMedBold, 12},
-        {&f.mnuOptionsSelectFontLargeRegular, 3}, {&f.mnuOptionsSelectFontLargeBold, 13},
-        {&f.mnuOptionsResetFontBold, 10},         {&f.mnuOptionsResetFont, 0}};
+    const std::pair<ui::MenuItem*, scheme::FontScheme> fontEntries[] = {
+        {&f.mnuOptionsSelectFontSmallRegular, scheme::Small}, {&f.mnuOptionsSelectFontSmallBold, scheme::SmallBold},
+        {&f.mnuOptionsSelectFontMedRegular, scheme::Medium},  {&f.mnuOptionsSelectFontMedBold, scheme::MediumBold},
+        {&f.mnuOptionsSelectFontLargeRegular, scheme::Large}, {&f.mnuOptionsSelectFontLargeBold, scheme::LargeBold},
+        {&f.mnuOptionsResetFontBold, scheme::OriginalBold},   {&f.mnuOptionsResetFont, scheme::Original}};
     for (const auto& [entry, code] : fontEntries) entry->onClick = [this, code = code] { applyFontMenu(code); };
 
     f.mnuHelpLicense.onClick = &CaseForm::showLicence;

@@ -42,7 +42,7 @@ TakeoffCaseCopy CaseForm::CaseCopy(int column)
     const presentation::TakeoffConfigControls config = takeoffConfigControls(column);
     c.antiIceOff = config.antiIceOff && config.antiIceOff->value();
     c.antiIceOn = config.antiIceOn && config.antiIceOn->value();
-    c.runwayIndex = runwayList(column).listIndex();
+    c.runwayIndex = runway::fromListIndex(runwayList(column).listIndex());
     c.airportLine = TextInfo(column).text();
     return c;
 }

@@ -5,6 +5,7 @@
 // at start; asking before it did is a programming error (std::logic_error).
 
 #include "core/appstate.h"
+#include "core/runway_condition.h"
 
 #include <QString>
 #include <array>
@@ -23,7 +24,7 @@ struct TakeoffCaseCopy {
     bool weightUsed = false;
     bool antiIceOff = false;
     bool antiIceOn = false;
-    int runwayIndex = -1;
+    runway::Condition runwayIndex = runway::NotChosen;
     QString airportLine;
 };
 

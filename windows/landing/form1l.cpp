@@ -14,14 +14,25 @@ const cases::CaseFormTraits landingTraits{MainWindow::Landing, "Landing", "LANDI
 int& storedAntiIce(int column)
 {
     AppState& s = App();
-    return column == 1 ? s.LandAntiIce1 : column == 2 ? s.LandAntiIce2 : s.LandAntiIce3;
+    return s.LandAntiIce[column == 1 ? 1 : column == 2 ? 2 : 3];
 }
+
+// Case 1..3 at 0..2; a column past the three is case 3, as it always was.
+std::size_t caseIndex(int column) { return column == 1 ? 0 : column == 2 ? 1 : 2; }
 
 }  // namespace
 
-Form1L::Form1L() : cases::CaseForm("Form1L", landingTraits), cases::CaseMenuBar(static_cast<ui::Form&>(*this))
+Form1L::Form1L()
+    : cases::CaseForm("Form1L", landingTraits), cases::CaseMenuBar(static_cast<ui::Form&>(*this)),
+      landing::Case1(static_cast<ui::Form&>(*this)), landing::Case2(static_cast<ui::Form&>(*this)),
+      landing::Case3(static_cast<ui::Form&>(*this))
 {
-    adoptCaseControls(*this);
+    landing::Case1& one = *this;
+    landing::Case2& two = *this;
+    landing::Case3& three = *this;
+    adoptCaseControls(one, two, three);
+    m_config = {one.config(), two.config(), three.config()};
+    m_transferButtons = {one.transferButton(), two.transferButton(), three.transferButton()};
     for (int n = 1; n <= 3; ++n) {
         buildCase(n);
         hiddenOptions(n)(1).setValue(true);
@@ -58,8 +69,8 @@ Form1L::Form1L() : cases::CaseForm("Form1L", landingTraits), cases::CaseMenuBar(
 }
 
 // Only slush is measured by its specific gravity.
-bool Form1L::depthBoxShownOnLoad(int code) { return code == runway::Slush; }
-bool Form1L::depthBoxShownOnChoice(int code) { return code == runway::Slush; }
+bool Form1L::depthBoxShownOnLoad(runway::Condition condition) { return condition == runway::Slush; }
+bool Form1L::depthBoxShownOnChoice(runway::Condition condition) { return condition == runway::Slush; }
 
 void Form1L::showDayColoursOnLoad(bool reinitialise)
 {
@@ -185,19 +196,9 @@ void Form1L::storeToState()
 
 // ---------------------------------------------------------------- controls by case
 
-ui::CommandButton& Form1L::transferButton(int column)
-{
-    return column == 1 ? CmndCopyTOdata1 : column == 2 ? CmndCopyTOdata2 : CmndCopyTOdata3;
-}
+ui::CommandButton& Form1L::transferButton(int column) { return *m_transferButtons[caseIndex(column)]; }
 
-presentation::LandingConfigControls Form1L::configControls(int column)
-{
-    if (column == 1)
-        return {&Frame1VrefInc, &Option1Vref, &Option1Vref10, &Frame1EAI, &OptionEAI1, &OptionEAI2, &OptionEAI3};
-    if (column == 2)
-        return {&Frame2VrefInc, &Option2Vref, &Option2Vref10, &Frame2EAI, &Option2EAI1, &Option2EAI2, &Option2EAI3};
-    return {&Frame3VrefInc, &Option3Vref, &Option3Vref10, &Frame3EAI, &Option3EAI1, &Option3EAI2, &Option3EAI3};
-}
+presentation::LandingConfigControls Form1L::configControls(int column) { return m_config[caseIndex(column)]; }
 
 std::vector<ui::Control*> Form1L::caseColorTargets(int column)
 {

@@ -16,90 +16,74 @@
 #include <string>
 #include <vector>
 
-class Form1L final : public cases::CaseForm, public cases::CaseMenuBar {
+namespace landing {
+
+// One case of the landing window, N = 1..3: its controls under the names case N gives them
+// (the names the settings, the layouts and the tests use; how they are spelt is told at
+// TAVRIN_CASE_ROLES), in the order they are made, which is their stacking order; then its
+// controls by role. A new control of a case is one line here.
+#define TAVRIN_LANDING_CASE(N, S, F, PREV, NEXT)                                                            \
+    struct Case##N {                                                                                       \
+        explicit Case##N(ui::Container& form) : caseForm##N(form) {}                                       \
+        Case##N(const Case##N&) = delete;                                                                  \
+        Case##N& operator=(const Case##N&) = delete;                                                       \
+                                                                                                           \
+        ui::Container& caseForm##N;                                                                        \
+        ui::Frame Frame##F{caseForm##N, "Frame" #F};                                                       \
+        ui::CommandButton Command##PREV{Frame##F, "Command" #PREV, "<<"};                                  \
+        ui::CommandButton Command##NEXT{Frame##F, "Command" #NEXT, ">>"};                                  \
+        ui::Label LabelIdent##N{Frame##F, "LabelIdent" #N};                                                \
+        ui::CommandButton CommandClear##N{Frame##F, "CommandClear" #N, "Clear"};                           \
+        ui::CommandButton CmndCopyTOdata##N{Frame##F, "CmndCopyTOdata" #N, "Transfer Data From Takeoff Form"}; \
+        ui::Frame FrameAirportInfo##S{Frame##F, "FrameAirportInfo" #S, "Airport Information:"};            \
+        ui::Frame Frame##F##WX{Frame##F, "Frame" #F "WX", "Weather Info."};                                \
+        ui::Frame FrameSID##S{Frame##F, "FrameSID" #S, "Obstacle/SID"};                                    \
+        ui::Frame FrameACconfig##S{Frame##F, "FrameACconfig" #S, "Aircraft Configuration"};                \
+        ui::Frame Frame##N##VrefInc{FrameACconfig##S, "Frame" #N "VrefInc"};                               \
+        ui::OptionButton Option##N##Vref{Frame##N##VrefInc, "Option" #N "Vref", "Vref"};                  \
+        ui::OptionButton Option##N##Vref10{Frame##N##VrefInc, "Option" #N "Vref10", "Vref+10"};            \
+        ui::Frame Frame##N##EAI{FrameACconfig##S, "Frame" #N "EAI", "Ant-Ice"};                            \
+        ui::OptionButton Option##S##EAI1{Frame##N##EAI, "Option" #S "EAI1", "Off"};                        \
+        ui::OptionButton Option##S##EAI2{Frame##N##EAI, "Option" #S "EAI2", "On"};                         \
+        ui::OptionButton Option##S##EAI3{Frame##N##EAI, "Option" #S "EAI3", "On + Ice Accum."};            \
+        ui::Frame FrameRWYcondition##S{Frame##F, "FrameRWYcondition" #S, "Runway Condition"};              \
+        ui::ComboBox Combo##N{FrameRWYcondition##S, "Combo" #N};                                           \
+        ui::TextBox TextDepth##N{FrameRWYcondition##S, "TextDepth" #N};                                    \
+        ui::Label LabelInches##N{FrameRWYcondition##S, "LabelInches" #N, "Sp. Gravity"};                   \
+        ui::TextBox TextOutputA##S{Frame##F, "TextOutputA" #S, true};                                      \
+        ui::TextBox TextOutputB##S{Frame##F, "TextOutputB" #S, true};                                      \
+        ui::Label LabelWarning##S{Frame##F, "LabelWarning" #S};                                            \
+        ui::CommandButton CommandGo##N{Frame##F, "CommandGo" #N, "Go"};                                    \
+                                                                                                           \
+        presentation::CaseControls controls()                                                              \
+        {                                                                                                  \
+            presentation::CaseControls c;                                                                  \
+            TAVRIN_CASE_ROLES(c, N, S, F, PREV, NEXT);                                                     \
+            return c;                                                                                      \
+        }                                                                                                  \
+        presentation::LandingConfigControls config()                                                       \
+        {                                                                                                  \
+            return {&Frame##N##VrefInc, &Option##N##Vref,  &Option##N##Vref10, &Frame##N##EAI,             \
+                    &Option##S##EAI1,   &Option##S##EAI2,  &Option##S##EAI3};                              \
+        }                                                                                                  \
+        ui::CommandButton* transferButton() { return &CmndCopyTOdata##N; }                                 \
+    }
+
+TAVRIN_LANDING_CASE(1, , 0, 1, 2);
+TAVRIN_LANDING_CASE(2, 2, 1, 3, 4);
+TAVRIN_LANDING_CASE(3, 3, 2, 5, 6);
+
+#undef TAVRIN_LANDING_CASE
+
+}  // namespace landing
+
+class Form1L final : public cases::CaseForm,
+                     public cases::CaseMenuBar,
+                     public landing::Case1,
+                     public landing::Case2,
+                     public landing::Case3 {
 public:
     Form1L();
-
-    // ---- Case 1
-    ui::Frame Frame0{*this, "Frame0"};
-    ui::CommandButton Command1{Frame0, "Command1", "<<"};
-    ui::CommandButton Command2{Frame0, "Command2", ">>"};
-    ui::Label LabelIdent1{Frame0, "LabelIdent1"};
-    ui::CommandButton CommandClear1{Frame0, "CommandClear1", "Clear"};
-    ui::CommandButton CmndCopyTOdata1{Frame0, "CmndCopyTOdata1", "Transfer Data From Takeoff Form"};
-    ui::Frame FrameAirportInfo{Frame0, "FrameAirportInfo", "Airport Information:"};
-    ui::Frame Frame0WX{Frame0, "Frame0WX", "Weather Info."};
-    ui::Frame FrameSID{Frame0, "FrameSID", "Obstacle/SID"};
-    ui::Frame FrameACconfig{Frame0, "FrameACconfig", "Aircraft Configuration"};
-    ui::Frame Frame1VrefInc{FrameACconfig, "Frame1VrefInc"};
-    ui::OptionButton Option1Vref{Frame1VrefInc, "Option1Vref", "Vref"};
-    ui::OptionButton Option1Vref10{Frame1VrefInc, "Option1Vref10", "Vref+10"};
-    ui::Frame Frame1EAI{FrameACconfig, "Frame1EAI", "Ant-Ice"};
-    ui::OptionButton OptionEAI1{Frame1EAI, "OptionEAI1", "Off"};
-    ui::OptionButton OptionEAI2{Frame1EAI, "OptionEAI2", "On"};
-    ui::OptionButton OptionEAI3{Frame1EAI, "OptionEAI3", "On + Ice Accum."};
-    ui::Frame FrameRWYcondition{Frame0, "FrameRWYcondition", "Runway Condition"};
-    ui::ComboBox Combo1{FrameRWYcondition, "Combo1"};
-    ui::TextBox TextDepth1{FrameRWYcondition, "TextDepth1"};
-    ui::Label LabelInches1{FrameRWYcondition, "LabelInches1", "Sp. Gravity"};
-    ui::TextBox TextOutputA{Frame0, "TextOutputA", true};
-    ui::TextBox TextOutputB{Frame0, "TextOutputB", true};
-    ui::Label LabelWarning{Frame0, "LabelWarning"};
-    ui::CommandButton CommandGo1{Frame0, "CommandGo1", "Go"};
-
-    // ---- Case 2
-    ui::Frame Frame1{*this, "Frame1"};
-    ui::CommandButton Command3{Frame1, "Command3", "<<"};
-    ui::CommandButton Command4{Frame1, "Command4", ">>"};
-    ui::Label LabelIdent2{Frame1, "LabelIdent2"};
-    ui::CommandButton CommandClear2{Frame1, "CommandClear2", "Clear"};
-    ui::CommandButton CmndCopyTOdata2{Frame1, "CmndCopyTOdata2", "Transfer Data From Takeoff Form"};
-    ui::Frame FrameAirportInfo2{Frame1, "FrameAirportInfo2", "Airport Information:"};
-    ui::Frame Frame1WX{Frame1, "Frame1WX", "Weather Info."};
-    ui::Frame FrameSID2{Frame1, "FrameSID2", "Obstacle/SID"};
-    ui::Frame FrameACconfig2{Frame1, "FrameACconfig2", "Aircraft Configuration"};
-    ui::Frame Frame2VrefInc{FrameACconfig2, "Frame2VrefInc"};
-    ui::OptionButton Option2Vref{Frame2VrefInc, "Option2Vref", "Vref"};
-    ui::OptionButton Option2Vref10{Frame2VrefInc, "Option2Vref10", "Vref+10"};
-    ui::Frame Frame2EAI{FrameACconfig2, "Frame2EAI", "Ant-Ice"};
-    ui::OptionButton Option2EAI1{Frame2EAI, "Option2EAI1", "Off"};
-    ui::OptionButton Option2EAI2{Frame2EAI, "Option2EAI2", "On"};
-    ui::OptionButton Option2EAI3{Frame2EAI, "Option2EAI3", "On + Ice Accum."};
-    ui::Frame FrameRWYcondition2{Frame1, "FrameRWYcondition2", "Runway Condition"};
-    ui::ComboBox Combo2{FrameRWYcondition2, "Combo2"};
-    ui::TextBox TextDepth2{FrameRWYcondition2, "TextDepth2"};
-    ui::Label LabelInches2{FrameRWYcondition2, "LabelInches2", "Sp. Gravity"};
-    ui::TextBox TextOutputA2{Frame1, "TextOutputA2", true};
-    ui::TextBox TextOutputB2{Frame1, "TextOutputB2", true};
-    ui::Label LabelWarning2{Frame1, "LabelWarning2"};
-    ui::CommandButton CommandGo2{Frame1, "CommandGo2", "Go"};
-
-    // ---- Case 3
-    ui::Frame Frame2{*this, "Frame2"};
-    ui::CommandButton Command5{Frame2, "Command5", "<<"};
-    ui::CommandButton Command6{Frame2, "Command6", ">>"};
-    ui::Label LabelIdent3{Frame2, "LabelIdent3"};
-    ui::CommandButton CommandClear3{Frame2, "CommandClear3", "Clear"};
-    ui::CommandButton CmndCopyTOdata3{Frame2, "CmndCopyTOdata3", "Transfer Data From Takeoff Form"};
-    ui::Frame FrameAirportInfo3{Frame2, "FrameAirportInfo3", "Airport Information:"};
-    ui::Frame Frame2WX{Frame2, "Frame2WX", "Weather Info."};
-    ui::Frame FrameSID3{Frame2, "FrameSID3", "Obstacle/SID"};
-    ui::Frame FrameACconfig3{Frame2, "FrameACconfig3", "Aircraft Configuration"};
-    ui::Frame Frame3VrefInc{FrameACconfig3, "Frame3VrefInc"};
-    ui::OptionButton Option3Vref{Frame3VrefInc, "Option3Vref", "Vref"};
-    ui::OptionButton Option3Vref10{Frame3VrefInc, "Option3Vref10", "Vref+10"};
-    ui::Frame Frame3EAI{FrameACconfig3, "Frame3EAI", "Ant-Ice"};
-    ui::OptionButton Option3EAI1{Frame3EAI, "Option3EAI1", "Off"};
-    ui::OptionButton Option3EAI2{Frame3EAI, "Option3EAI2", "On"};
-    ui::OptionButton Option3EAI3{Frame3EAI, "Option3EAI3", "On + Ice Accum."};
-    ui::Frame FrameRWYcondition3{Frame2, "FrameRWYcondition3", "Runway Condition"};
-    ui::ComboBox Combo3{FrameRWYcondition3, "Combo3"};
-    ui::TextBox TextDepth3{FrameRWYcondition3, "TextDepth3"};
-    ui::Label LabelInches3{FrameRWYcondition3, "LabelInches3", "Sp. Gravity"};
-    ui::TextBox TextOutputA3{Frame2, "TextOutputA3", true};
-    ui::TextBox TextOutputB3{Frame2, "TextOutputB3", true};
-    ui::Label LabelWarning3{Frame2, "LabelWarning3"};
-    ui::CommandButton CommandGo3{Frame2, "CommandGo3", "Go"};
 
     // ---- Menus: the bar both case windows share (CaseMenuBar)
 
@@ -139,11 +123,12 @@ private:
     void installBehaviour();
     void placeFramesAndTransferButtons(presentation::SizeRoutine r);
     void setCaseFonts(int column, const presentation::CaseFont& font) override;
-    void layOutConfigBlock(const presentation::CaseControls& c, int column, int delta, int schemeFont) override;
+    void layOutConfigBlock(const presentation::CaseControls& c, int column, int delta,
+                           scheme::FontScheme schemeFont) override;
     std::vector<ui::Control*> originalColourTargets(int column) override;
     void invertConfigBlock() override;
-    bool depthBoxShownOnLoad(int code) override;
-    bool depthBoxShownOnChoice(int code) override;
+    bool depthBoxShownOnLoad(runway::Condition condition) override;
+    bool depthBoxShownOnChoice(runway::Condition condition) override;
     void showCaseColours(int column, bool reinitialise);
     void showDayColoursOnLoad(bool reinitialise) override;
     void showPagedDayColours(int column) override;
@@ -159,4 +144,6 @@ private:
     void showDetailsIfOpen();
 
     std::array<std::string, 4> m_caseDetails{};  // index 1..3
+    std::array<presentation::LandingConfigControls, 3> m_config{};
+    std::array<ui::CommandButton*, 3> m_transferButtons{};
 };

@@ -91,7 +91,7 @@ void Form1L::CmndCopyTOdata_Click()
     const presentation::LandingConfigControls l = configControls(n);
     if (t.antiIceOff) l.antiIceOff->setValue(true);
     if (t.antiIceOn) l.antiIceOn->setValue(true);
-    const int code = n == 1 ? s.TORwyCond1 : t.runwayIndex;
+    const runway::Condition code = n == 1 ? s.TORwyCond[1] : t.runwayIndex;
     // A code the list does not hold chooses nothing rather than failing.
     if (code >= -1 && code < runwayList(n).listCount()) runwayList(n).setListIndex(code);
     TextInfo(n).setText(t.airportLine);

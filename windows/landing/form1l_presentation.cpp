@@ -30,7 +30,7 @@ void Form1L::MakeFormsSmall()
     const double height = presentation::landingSmallHeight(WindowInUse(s), ui::screen().screenHeightTwips());
     s.FormMinWidth = 9550;
     s.FormMinHeight = 8450;
-    if (schemeInLandscape({1, 11, 0, 10})) {
+    if (schemeInLandscape({scheme::Small, scheme::SmallBold, scheme::Original, scheme::OriginalBold})) {
         setFormWidth(9550);
         s.FormMinWidth = 9550;
         setFormHeight(height);
@@ -45,11 +45,11 @@ void Form1L::MakeFormsMedium()
     s.FormMinWidth = 10750;
     s.FormMinHeight = 8700;
     const double height = presentation::landingCappedHeight(11000, ui::screen().screenHeightTwips());
-    if (schemeInLandscape({2})) {
+    if (schemeInLandscape({scheme::Medium})) {
         setFormWidth(10750);
         setFormHeight(height);
     }
-    if (schemeInLandscape({12})) {
+    if (schemeInLandscape({scheme::MediumBold})) {
         setFormWidth(10750);
         s.FormMinWidth = 10750;
         setFormHeight(height);
@@ -61,9 +61,9 @@ void Form1L::MakeFormsLarge()
 {
     if (windowState() == ui::vbMaximized) return;
     const double screenHeight = ui::screen().screenHeightTwips();
-    if (schemeInLandscape({3}))
+    if (schemeInLandscape({scheme::Large}))
         setSizeAndMinimum(12950, presentation::landingCappedHeight(12500, screenHeight), 12950, 10700);
-    if (schemeInLandscape({13}))
+    if (schemeInLandscape({scheme::LargeBold}))
         setSizeAndMinimum(12950, presentation::landingCappedHeight(13100, screenHeight), 12950, 9500);
     placeFramesAndTransferButtons(SizeRoutine::Large);
 }
@@ -79,7 +79,8 @@ void Form1L::setCaseFonts(int column, const presentation::CaseFont& font)
         presentation::setSchemeFont(*c, font.name, font.size, font.bold);
 }
 
-void Form1L::layOutConfigBlock(const presentation::CaseControls& c, int column, int delta, int schemeFont)
+void Form1L::layOutConfigBlock(const presentation::CaseControls& c, int column, int delta,
+                               scheme::FontScheme schemeFont)
 {
     (void)delta;
     presentation::layoutLandingConfigBlock(c, configControls(column), schemeFont, column);

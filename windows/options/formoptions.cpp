@@ -107,11 +107,11 @@ FormOptions::FormOptions() : ui::Form("FormOptions")
     Label3.setFont(font("Verdana", 9.75, true));
     Label3.setForeColor(blue);
     const double sizeTops[] = {660, 960, 1260, 1560};
-    ui::OptionButton* sizes[] = {&OptionOriginal, &OptionSmall, &OptionMedium, &OptionLarge};
     for (int i = 0; i < 4; ++i) {
-        sizes[i]->move(150, sizeTops[i], 1335, 255);
-        sizes[i]->setFont(font("MS Sans Serif", 9.75, true));
-        sizes[i]->onClick = [this, i] { SizeOption_Click(i); };
+        ui::OptionButton& option = *sizeOptions()[i].option;
+        option.move(150, sizeTops[i], 1335, 255);
+        option.setFont(font("MS Sans Serif", 9.75, true));
+        option.onClick = [this, size = sizeOptions()[i].size] { SizeOption_Click(size); };
     }
     Frame2.move(1680, 660, 1455, 975);
     Frame2.setBorder(false);
@@ -127,8 +127,8 @@ FormOptions::FormOptions() : ui::Form("FormOptions")
     OptionLandscape.move(420, 540, 1455, 255);
     OptionPortrait.move(420, 840, 1455, 255);
     for (ui::OptionButton* o : {&OptionLandscape, &OptionPortrait}) o->setFont(font("MS Sans Serif", 9.75, true));
-    OptionLandscape.onClick = [this] { OrientationOption_Click(1); };
-    OptionPortrait.onClick = [this] { OrientationOption_Click(11); };
+    OptionLandscape.onClick = [this] { OrientationOption_Click(scheme::Landscape); };
+    OptionPortrait.onClick = [this] { OrientationOption_Click(scheme::Portrait); };
 
     Frame3.move(120, 2520, 4320, 3135);
     Label2.move(120, 180, 2595, 315);
@@ -209,15 +209,16 @@ void FormOptions::Form_Load()
         OptionOriginal.setValue(true);
         OptionBold.setValue(true);
     }
-    if (s.SchemeFont >= 10 && s.SchemeFont <= 13) OptionBold.setValue(true);
-    if (s.SchemeFont >= 0 && s.SchemeFont <= 3) OptionRegular.setValue(true);
-    // Each test reads the code afresh: a selection's click writes it back.
-    if (s.SchemeFont == 0 || s.SchemeFont == 10) OptionOriginal.setValue(true);
-    if (s.SchemeFont == 1 || s.SchemeFont == 11) OptionSmall.setValue(true);
-    if (s.SchemeFont == 2 || s.SchemeFont == 12) OptionMedium.setValue(true);
-    if (s.SchemeFont == 3 || s.SchemeFont == 13) OptionLarge.setValue(true);
-    if (s.SchemeForm == 1) OptionLandscape.setValue(true);
-    if (s.SchemeForm == 11) OptionPortrait.setValue(true);
+    using scheme::Size;
+    if (scheme::isBold(s.SchemeFont)) OptionBold.setValue(true);
+    if (scheme::isFontScheme(s.SchemeFont) && !scheme::isBold(s.SchemeFont)) OptionRegular.setValue(true);
+    // Each test reads the scheme afresh: a selection's click writes it back.
+    if (scheme::hasSize(s.SchemeFont, Size::Original)) OptionOriginal.setValue(true);
+    if (scheme::hasSize(s.SchemeFont, Size::Small)) OptionSmall.setValue(true);
+    if (scheme::hasSize(s.SchemeFont, Size::Medium)) OptionMedium.setValue(true);
+    if (scheme::hasSize(s.SchemeFont, Size::Large)) OptionLarge.setValue(true);
+    if (s.SchemeForm == scheme::Landscape) OptionLandscape.setValue(true);
+    if (s.SchemeForm == scheme::Portrait) OptionPortrait.setValue(true);
 
     Color01 = 0xFFFFFF;
     Color02 = 0xDBEDF4;
@@ -261,14 +262,21 @@ void FormOptions::Form_QueryUnload(int& cancel, int unloadMode)
 
 // ---------------------------------------------------------------- options
 
-void FormOptions::SizeOption_Click(int regularCode)
+std::array<FormOptions::SizeOption, 4> FormOptions::sizeOptions()
 {
-    App().SchemeFont = OptionRegular.value() ? regularCode : regularCode + 10;
+    using scheme::Size;
+    return {{{&OptionOriginal, Size::Original}, {&OptionSmall, Size::Small}, {&OptionMedium, Size::Medium},
+             {&OptionLarge, Size::Large}}};
 }
 
-void FormOptions::OrientationOption_Click(int code)
+void FormOptions::SizeOption_Click(scheme::Size size)
 {
-    App().SchemeForm = code;
+    App().SchemeFont = scheme::fontScheme(size, !OptionRegular.value());
+}
+
+void FormOptions::OrientationOption_Click(scheme::FormOrientation orientation)
+{
+    App().SchemeForm = orientation;
     takeoff().DoSchemeFont();
 }
 
@@ -306,13 +314,12 @@ void FormOptions::CommandSave_Click()
         }
     }
 
-    if (OptionLandscape.value()) s.SchemeForm = 1;
-    if (OptionPortrait.value()) s.SchemeForm = 11;
-    const ui::OptionButton* sizes[] = {&OptionOriginal, &OptionSmall, &OptionMedium, &OptionLarge};
-    for (int i = 0; i < 4; ++i) {
-        if (!sizes[i]->value()) continue;
-        if (OptionRegular.value()) s.SchemeFont = i;
-        else if (OptionBold.value()) s.SchemeFont = i + 10;
+    if (OptionLandscape.value()) s.SchemeForm = scheme::Landscape;
+    if (OptionPortrait.value()) s.SchemeForm = scheme::Portrait;
+    for (const SizeOption& o : sizeOptions()) {
+        if (!o.option->value()) continue;
+        if (OptionRegular.value()) s.SchemeFont = scheme::fontScheme(o.size, false);
+        else if (OptionBold.value()) s.SchemeFont = scheme::fontScheme(o.size, true);
     }
 
     if (WindowInUse(s) == MainWindow::Takeoff) takeoff().DoSchemeFont();

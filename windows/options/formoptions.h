@@ -4,6 +4,7 @@
 // form also carries the colouring routines the takeoff and landing windows call without
 // opening it; those are static, so calling them neither creates nor loads the dialog.
 
+#include "core/display_scheme.h"
 #include "windows/options/swatch.h"
 #include "windows/ui/controls.h"
 #include "windows/ui/form.h"
@@ -39,8 +40,8 @@ public:
     void CommandCancel_Click();
     void CommandInvert_Click();        // "Night View"
     void CommandCancelInvert_Click();  // "Day View"
-    void SizeOption_Click(int regularCode);
-    void OrientationOption_Click(int code);
+    void SizeOption_Click(scheme::Size size);
+    void OrientationOption_Click(scheme::FormOrientation orientation);
     void Picture_Click(int n);
 
     // ---- Controls, in design order
@@ -73,8 +74,8 @@ public:
     ui::Color TempPrednja = 0;   // pending text colour of the shown case
     ui::Color DumColor = 0;      // opener's case panel at opening: background
     ui::Color DumForeColor = 0;  // and text colour
-    int DumSchemeForm = 0;
-    int DumSchemeFont = 0;
+    scheme::FormOrientation DumSchemeForm{};
+    scheme::FontScheme DumSchemeFont = scheme::Original;
     bool ColorChanged = false;
     ui::Color Color01 = 0, Color02 = 0, Color03 = 0, Color04 = 0, Color05 = 0, Color06 = 0, Color07 = 0,
               Color08 = 0, Color09 = 0, Color10 = 0, Color11 = 0, Color12 = 0, Color13 = 0, Color14 = 0,
@@ -94,6 +95,12 @@ public:
     void Drag_MouseUp();
 
 private:
+    // The four size options with the size each chooses.
+    struct SizeOption {
+        ui::OptionButton* option;
+        scheme::Size size;
+    };
+    std::array<SizeOption, 4> sizeOptions();
     void enableOpener();
     void closeDialog();
     void setMousePointer(int code);

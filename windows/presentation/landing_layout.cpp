@@ -50,7 +50,8 @@ bool blockValues(SchemeGroup g, int column, BlockValues& v)
 
 }  // namespace
 
-void layoutLandingConfigBlock(const CaseControls& c, const LandingConfigControls& l, int schemeFont, int column)
+void layoutLandingConfigBlock(const CaseControls& c, const LandingConfigControls& l, scheme::FontScheme schemeFont,
+                              int column)
 {
     ui::Frame& config = *c.configFrame;
     ui::Frame& vrefFrame = *l.vrefFrame;

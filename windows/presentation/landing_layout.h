@@ -22,7 +22,7 @@ struct LandingConfigControls {
 
 // Places the configuration frame of case `column` (1..3) and the block inside it, from the
 // airport-information and Obstacle/SID frames that the case head placed.
-void layoutLandingConfigBlock(const CaseControls& c, const LandingConfigControls& l, int schemeFont,
+void layoutLandingConfigBlock(const CaseControls& c, const LandingConfigControls& l, scheme::FontScheme schemeFont,
                               int column);
 
 // The window height of the Original and Small sizes: 10700, or 0.93 of the screen height

@@ -184,7 +184,7 @@ int layoutCaseHead(const CaseControls& c, LayoutParams& p, const LayoutInputs& i
 }
 
 void layoutTakeoffConfigBlock(const CaseControls& c, const TakeoffConfigControls& t, int delta,
-                              int schemeFont)
+                              scheme::FontScheme schemeFont)
 {
     ui::Frame& config = *c.configFrame;
     ui::Frame& flaps = *t.flapsFrame;
@@ -232,12 +232,12 @@ void layoutTakeoffConfigBlock(const CaseControls& c, const TakeoffConfigControls
     // The bleed-air frame follows the flaps frame as it now stands.
     ui::Frame& bleed = *t.bleedFrame;
     bleed.setLeft(flaps.left() + flaps.width() + 100);
-    bleed.setWidth(flaps.width() * (schemeFont == 13 ? 0.7 : 0.8));
+    bleed.setWidth(flaps.width() * (schemeFont == scheme::LargeBold ? 0.7 : 0.8));
     bleed.setTop(flaps.top());
     bleed.setHeight(flaps.height());
 }
 
-void layoutRunwayBlock(const CaseControls& c, const LayoutParams& p, int schemeFont)
+void layoutRunwayBlock(const CaseControls& c, const LayoutParams& p, scheme::FontScheme schemeFont)
 {
     ui::Frame& runway = *c.runwayFrame;
     ui::ComboBox& list = *c.runwayList;
@@ -258,7 +258,7 @@ void layoutRunwayBlock(const CaseControls& c, const LayoutParams& p, int schemeF
     unit.setTop(240);
     unit.setFontSize(8);
     unit.setLeft(depth.left() + depth.width() + 100);
-    if (schemeFont == 3 || schemeFont == 13) {
+    if (scheme::hasSize(schemeFont, scheme::Size::Large)) {
         runway.setTop(5250);
         runway.setHeight(700);
         list.setFontSize(10);
@@ -278,7 +278,7 @@ void layoutRunwayBlock(const CaseControls& c, const LayoutParams& p, int schemeF
         unit.setLeft(depth.left() + depth.width() + 100);
         unit.setTop(300);
     }
-    if (schemeFont == 2 || schemeFont == 12) runway.setTop(4450);
+    if (scheme::hasSize(schemeFont, scheme::Size::Medium)) runway.setTop(4450);
     // A unit label that would reach past its frame (the landing window's 1000-twip
     // "Sp. Gravity" in the 3520-twip frame of the Original and Small layouts) would lose its
     // caption under the frame's edge: the depth box, which holds a specific gravity of four

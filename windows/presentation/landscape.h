@@ -53,7 +53,7 @@ struct TakeoffConfigControls {
 // What every stretch reads besides the controls.
 struct LayoutInputs {
     MainWindow window = MainWindow::Takeoff;
-    int schemeFont = 0;
+    scheme::FontScheme schemeFont = scheme::Original;
     bool nightView = false;
     int inputCount = 15;
 };
@@ -65,10 +65,10 @@ int layoutCaseHead(const CaseControls& c, LayoutParams& p, const LayoutInputs& i
 
 // The takeoff configuration frame with its flaps, anti-ice and bleed-air frames and options.
 void layoutTakeoffConfigBlock(const CaseControls& c, const TakeoffConfigControls& t, int delta,
-                              int schemeFont);
+                              scheme::FontScheme schemeFont);
 
 // The runway-condition frame with its list, depth box and unit label, and rows 15 and 16.
-void layoutRunwayBlock(const CaseControls& c, const LayoutParams& p, int schemeFont);
+void layoutRunwayBlock(const CaseControls& c, const LayoutParams& p, scheme::FontScheme schemeFont);
 
 // Result boxes, warning label, airport line, "Use" box, Go button, the SID and obstacle
 // check boxes (takeoff), and the input boxes' remembered font size.

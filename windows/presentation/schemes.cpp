@@ -4,39 +4,39 @@
 
 namespace presentation {
 
-SchemeGroup schemeGroup(int s)
+using scheme::Size;
+
+SchemeGroup schemeGroup(scheme::FontScheme s)
 {
-    if (s == 13) return SchemeGroup::LargeBold;
-    if (s == 3) return SchemeGroup::Large;
-    if (s == 2 || s == 12) return SchemeGroup::Medium;
-    if (s == 1 || s == 11) return SchemeGroup::Small;
-    if (s == 0 || s == 10) return SchemeGroup::Original;
+    if (s == scheme::LargeBold) return SchemeGroup::LargeBold;
+    if (s == scheme::Large) return SchemeGroup::Large;
+    if (scheme::hasSize(s, Size::Medium)) return SchemeGroup::Medium;
+    if (scheme::hasSize(s, Size::Small)) return SchemeGroup::Small;
+    if (scheme::hasSize(s, Size::Original)) return SchemeGroup::Original;
     return SchemeGroup::None;
 }
 
-bool isSchemeCode(int s) { return schemeGroup(s) != SchemeGroup::None; }
-
-int rowStep(int s)
+int rowStep(scheme::FontScheme s)
 {
     int delta = 300;
-    if (s == 3 || s == 13) delta = 390;
-    if (s == 2 || s == 12) delta = 311;
+    if (scheme::hasSize(s, Size::Large)) delta = 390;
+    if (scheme::hasSize(s, Size::Medium)) delta = 311;
     return delta;
 }
 
-Scheme schemeRoutine(int code, MainWindow window)
+Scheme schemeRoutine(scheme::FontScheme code, MainWindow window)
 {
     const QString verdana = QStringLiteral("Verdana");
     Scheme s;
     s.code = code;
     switch (code) {
-    case 0:
+    case scheme::Original:
         s.font = {verdana, 9, false};
         s.layout = {300, 1100, 2400, 0, 0};
         s.size = SizeRoutine::Small;
         s.results = {QStringLiteral("Fixedsys"), 10, false};
         break;
-    case 10:
+    case scheme::OriginalBold:
         s.font = {verdana, 9, true};
         // The takeoff window's bold Original scheme has narrower boxes and wider labels.
         s.layout = window == MainWindow::Takeoff ? LayoutParams{300, 1000, 2500, 0, 0}
@@ -44,31 +44,31 @@ Scheme schemeRoutine(int code, MainWindow window)
         s.size = SizeRoutine::Small;
         s.results = {QStringLiteral("Fixedsys"), 10, false};
         break;
-    case 1:
+    case scheme::Small:
         s.font = {verdana, 8, false};
         s.layout = {300, 1100, 2400, 0, 0};
         s.size = SizeRoutine::Small;
         s.results = {QStringLiteral("Fixedsys"), 9, false};
         break;
-    case 11:
+    case scheme::SmallBold:
         s.font = {verdana, 8, true};
         s.layout = {300, 1100, 2400, 0, 0};
         s.size = SizeRoutine::Small;
         s.results = {QStringLiteral("Fixedsys"), 9, false};  // regular, though the scheme is bold
         break;
-    case 2:
+    case scheme::Medium:
         s.font = {verdana, 10, false};
         s.layout = {320, 1200, 3000, 0, 0};
         s.size = SizeRoutine::Medium;
         s.results = {QStringLiteral("Courier"), 12, false};
         break;
-    case 12:
+    case scheme::MediumBold:
         s.font = {verdana, 10, true};
         s.layout = {320, 1200, 3000, 0, 0};
         s.size = SizeRoutine::Medium;
         s.results = {QStringLiteral("Courier"), 12, true};
         break;
-    case 3:
+    case scheme::Large:
         s.font = {verdana, 14, false};
         s.layout = {380, 1200, 3800, 0, 0};
         s.size = SizeRoutine::Large;
@@ -76,7 +76,7 @@ Scheme schemeRoutine(int code, MainWindow window)
         // the free face at 15 points: the narrow cut keeps each line on one line.
         s.results = {QStringLiteral("Lucida Console"), 15, false, true};
         break;
-    case 13:
+    case scheme::LargeBold:
         s.font = {QStringLiteral("MS Sans Serif"), 14, true};
         s.layout = {410, 1260, 4200, 0, 0};
         s.size = SizeRoutine::Large;
@@ -89,24 +89,24 @@ Scheme schemeRoutine(int code, MainWindow window)
     return s;
 }
 
-Scheme fontMenuEntry(int code)
+Scheme fontMenuEntry(scheme::FontScheme code)
 {
     // The menu entries share the scheme values except where they were never brought in line:
     // "Verdana" for Large Bold, box height 400 for Large, and the common Original Bold sizes.
     Scheme s = schemeRoutine(code, MainWindow::Landing);
-    if (code == 3) s.layout.MyBoxHeight = 400;
-    if (code == 13) s.font.name = QStringLiteral("Verdana");
+    if (code == scheme::Large) s.layout.MyBoxHeight = 400;
+    if (code == scheme::LargeBold) s.font.name = QStringLiteral("Verdana");
     s.layout.Delta = s.layout.MyBoxHeight;  // what the menus hand on; the layout sets its own
     s.results = {};
     return s;
 }
 
-int takeoffWarningFontSize(int s)
+int takeoffWarningFontSize(scheme::FontScheme s)
 {
-    if (s == 0 || s == 10) return 14;
-    if (s == 1 || s == 11) return 14;
-    if (s == 2 || s == 12) return 16;
-    if (s == 3 || s == 13) return 18;
+    if (scheme::hasSize(s, Size::Original)) return 14;
+    if (scheme::hasSize(s, Size::Small)) return 14;
+    if (scheme::hasSize(s, Size::Medium)) return 16;
+    if (scheme::hasSize(s, Size::Large)) return 18;
     return 0;
 }
 

@@ -9,12 +9,10 @@
 
 namespace presentation {
 
-// Groups of SchemeFont codes as the layout steps test them, in this order.
+// Groups of font schemes as the layout steps test them, in this order: Large Bold and Large
+// apart, the other sizes bold and regular alike. None for a number that is no scheme.
 enum class SchemeGroup { None, LargeBold, Large, Medium, Small, Original };
-SchemeGroup schemeGroup(int schemeFont);
-
-// The eight codes: units digit the size (0 Original, 1 Small, 2 Medium, 3 Large), plus 10 bold.
-bool isSchemeCode(int schemeFont);
+SchemeGroup schemeGroup(scheme::FontScheme s);
 
 enum class SizeRoutine { Small, Medium, Large };
 
@@ -42,25 +40,25 @@ struct ResultBoxFont {
 };
 
 struct Scheme {
-    int code = 0;
+    scheme::FontScheme code = scheme::Original;
     CaseFont font;
     LayoutParams layout;
     SizeRoutine size = SizeRoutine::Small;
     ResultBoxFont results;  // used by the scheme routines only; the hidden menus leave them
 };
 
-// The scheme routine of a code (AdjustFontsOriginal .. AdjustFontsLargeBold) on a window.
-// Precondition: isSchemeCode(code).
-Scheme schemeRoutine(int code, MainWindow window);
-// The hidden Fonts menu entry of a code; the same on both windows.
-Scheme fontMenuEntry(int code);
+// The scheme routine of a scheme (AdjustFontsOriginal .. AdjustFontsLargeBold) on a window.
+// Precondition: scheme::isFontScheme(s).
+Scheme schemeRoutine(scheme::FontScheme s, MainWindow window);
+// The hidden Fonts menu entry of a scheme; the same on both windows.
+Scheme fontMenuEntry(scheme::FontScheme s);
 
 // Row step of the landscape layout: 390 Large and Large Bold, 311 Medium, else 300.
-int rowStep(int schemeFont);
+int rowStep(scheme::FontScheme s);
 
 // Size of the takeoff window's warning labels (14 Original and Small, 16 Medium,
-// 18 Large); 0 when the code is no scheme.
-int takeoffWarningFontSize(int schemeFont);
+// 18 Large); 0 for a number that is no scheme.
+int takeoffWarningFontSize(scheme::FontScheme s);
 
 // Whole font size kept by a layout pass: nearest whole number, a half to the even neighbour.
 int roundHalfEven(double value);

@@ -135,7 +135,7 @@ void FormPrint::CommandPrnGraph_Click()
         releaseOpener();
         return;
     }
-    if (App().SchemeFont == 13) {
+    if (App().SchemeFont == scheme::LargeBold) {
         ui::msgBox(QStringLiteral("Size Large - Bold cannot print as a form\r\nPlease print as Text"), ui::vbOKOnly);
         return;
     }

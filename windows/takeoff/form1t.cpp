@@ -19,9 +19,16 @@ ui::Color warningColour(const ui::Label& warning)
 
 }  // namespace
 
-Form1T::Form1T() : cases::CaseForm("Form1T", takeoffTraits), cases::CaseMenuBar(static_cast<ui::Form&>(*this))
+Form1T::Form1T()
+    : cases::CaseForm("Form1T", takeoffTraits), cases::CaseMenuBar(static_cast<ui::Form&>(*this)),
+      takeoff::Case1(static_cast<ui::Form&>(*this)), takeoff::Case2(static_cast<ui::Form&>(*this)),
+      takeoff::Case3(static_cast<ui::Form&>(*this))
 {
-    adoptCaseControls(*this);
+    takeoff::Case1& one = *this;
+    takeoff::Case2& two = *this;
+    takeoff::Case3& three = *this;
+    adoptCaseControls(one, two, three);
+    m_config = {one.config(), two.config(), three.config()};
     for (int n = 1; n <= 3; ++n) {
         buildCase(n);
         const presentation::TakeoffConfigControls t = configControls(n);
@@ -74,10 +81,10 @@ Form1T::Form1T() : cases::CaseForm("Form1T", takeoffTraits), cases::CaseMenuBar(
 
 // Until the next selection the set-up shows the depth box from slush on; a selection shows it
 // for the contaminants measured by depth (standing water, slush, wet and dry snow).
-bool Form1T::depthBoxShownOnLoad(int code) { return code > runway::StandingWater; }
-bool Form1T::depthBoxShownOnChoice(int code)
+bool Form1T::depthBoxShownOnLoad(runway::Condition condition) { return condition > runway::StandingWater; }
+bool Form1T::depthBoxShownOnChoice(runway::Condition condition)
 {
-    return code >= runway::StandingWater && code != runway::CompactedSnow;
+    return condition >= runway::StandingWater && condition != runway::CompactedSnow;
 }
 
 // The load clears the warnings; a re-initialisation keeps them and recolours the input and
@@ -209,30 +216,13 @@ void Form1T::storeToState()
 
 // ---------------------------------------------------------------- controls by case
 
-ui::CheckBox& Form1T::sidCheck(int column)
-{
-    return column == 1 ? CheckSID1 : column == 2 ? CheckSID2 : CheckSID3;
-}
+ui::CheckBox& Form1T::sidCheck(int column) { return *caseControls(column).sidCheck; }
 
-ui::CheckBox& Form1T::obstacleCheck(int column)
-{
-    return column == 1 ? CheckObs1 : column == 2 ? CheckObs2 : CheckObs3;
-}
+ui::CheckBox& Form1T::obstacleCheck(int column) { return *caseControls(column).obstacleCheck; }
 
 presentation::TakeoffConfigControls Form1T::configControls(int column)
 {
-    presentation::TakeoffConfigControls t;
-    if (column == 1) {
-        t = {&Frame1Flaps, &OptionFlaps1, &OptionFlaps2, &Frame1EAI, &OptionEAI1, &OptionEAI2,
-             &Frame1Bld, &Option1Bld1, &Option1Bld2};
-    } else if (column == 2) {
-        t = {&Frame2Flaps, &Option2Flaps1, &Option2Flaps2, &Frame2EAI, &Option2EAI1, &Option2EAI2,
-             &Frame2Bld, &Option2Bld1, &Option2Bld2};
-    } else {
-        t = {&Frame3Flaps, &Option3Flaps1, &Option3Flaps2, &Frame3EAI, &Option3EAI1, &Option3EAI2,
-             &Frame3Bld, &Option3Bld1, &Option3Bld2};
-    }
-    return t;
+    return m_config[column == 1 ? 0 : column == 2 ? 1 : 2];
 }
 
 std::vector<ui::Control*> Form1T::caseColorTargets(int column)

@@ -13,99 +13,79 @@
 
 #include <vector>
 
-class Form1T final : public cases::CaseForm, public cases::CaseMenuBar {
+namespace takeoff {
+
+// One case of the takeoff window, N = 1..3: its controls under the names case N gives them
+// (the names the settings, the layouts and the tests use; how they are spelt is told at
+// TAVRIN_CASE_ROLES), in the order they are made, which is their stacking order; then its
+// controls by role. A new control of a case is one line here.
+#define TAVRIN_TAKEOFF_CASE(N, S, F, PREV, NEXT)                                                      \
+    struct Case##N {                                                                                 \
+        explicit Case##N(ui::Container& form) : caseForm##N(form) {}                                 \
+        Case##N(const Case##N&) = delete;                                                            \
+        Case##N& operator=(const Case##N&) = delete;                                                 \
+                                                                                                     \
+        ui::Container& caseForm##N;                                                                  \
+        ui::Frame Frame##F{caseForm##N, "Frame" #F};                                                 \
+        ui::CommandButton Command##PREV{Frame##F, "Command" #PREV, "<<"};                            \
+        ui::CommandButton Command##NEXT{Frame##F, "Command" #NEXT, ">>"};                            \
+        ui::Label LabelIdent##N{Frame##F, "LabelIdent" #N};                                          \
+        ui::CommandButton CommandClear##N{Frame##F, "CommandClear" #N, "Clear"};                     \
+        ui::Frame FrameAirportInfo##S{Frame##F, "FrameAirportInfo" #S, "Airport Information:"};      \
+        ui::Frame Frame##F##WX{Frame##F, "Frame" #F "WX", "Weather Info."};                          \
+        ui::Frame FrameSID##S{Frame##F, "FrameSID" #S, "Obstacle/SID"};                              \
+        ui::CheckBox CheckSID##N{FrameSID##S, "CheckSID" #N};                                        \
+        ui::CheckBox CheckObs##N{FrameSID##S, "CheckObs" #N};                                        \
+        ui::Frame FrameACconfig##S{Frame##F, "FrameACconfig" #S, "Aircraft Configuration"};          \
+        ui::Frame Frame##N##Flaps{FrameACconfig##S, "Frame" #N "Flaps"};                             \
+        ui::OptionButton Option##S##Flaps1{Frame##N##Flaps, "Option" #S "Flaps1", "Flaps UP"};       \
+        ui::OptionButton Option##S##Flaps2{Frame##N##Flaps, "Option" #S "Flaps2", "Flaps APPR."};    \
+        ui::Frame Frame##N##EAI{FrameACconfig##S, "Frame" #N "EAI"};                                 \
+        ui::OptionButton Option##S##EAI1{Frame##N##EAI, "Option" #S "EAI1", "Off"};                  \
+        ui::OptionButton Option##S##EAI2{Frame##N##EAI, "Option" #S "EAI2", "On"};                   \
+        ui::Frame Frame##N##Bld{FrameACconfig##S, "Frame" #N "Bld", "A/C & Bleed Air"};              \
+        ui::OptionButton Option##N##Bld1{Frame##N##Bld, "Option" #N "Bld1", "Off"};                  \
+        ui::OptionButton Option##N##Bld2{Frame##N##Bld, "Option" #N "Bld2", "On"};                   \
+        ui::Frame FrameRWYcondition##S{Frame##F, "FrameRWYcondition" #S, "Runway Condition"};        \
+        ui::ComboBox Combo##N{FrameRWYcondition##S, "Combo" #N};                                     \
+        ui::TextBox TextDepth##N{FrameRWYcondition##S, "TextDepth" #N};                              \
+        ui::Label LabelInches##N{FrameRWYcondition##S, "LabelInches" #N, "in."};                     \
+        ui::TextBox TextOutputA##S{Frame##F, "TextOutputA" #S, true};                                \
+        ui::TextBox TextOutputB##S{Frame##F, "TextOutputB" #S, true};                                \
+        ui::Label LabelWarning##S{Frame##F, "LabelWarning" #S};                                      \
+        ui::CommandButton CommandGo##N{Frame##F, "CommandGo" #N, "Go"};                              \
+                                                                                                     \
+        presentation::CaseControls controls()                                                        \
+        {                                                                                            \
+            presentation::CaseControls c;                                                            \
+            TAVRIN_CASE_ROLES(c, N, S, F, PREV, NEXT);                                               \
+            c.sidCheck = &CheckSID##N;                                                               \
+            c.obstacleCheck = &CheckObs##N;                                                          \
+            return c;                                                                                \
+        }                                                                                            \
+        presentation::TakeoffConfigControls config()                                                 \
+        {                                                                                            \
+            return {&Frame##N##Flaps, &Option##S##Flaps1, &Option##S##Flaps2,                        \
+                    &Frame##N##EAI,   &Option##S##EAI1,   &Option##S##EAI2,                          \
+                    &Frame##N##Bld,   &Option##N##Bld1,   &Option##N##Bld2};                         \
+        }                                                                                            \
+    }
+
+TAVRIN_TAKEOFF_CASE(1, , 0, 1, 2);
+TAVRIN_TAKEOFF_CASE(2, 2, 1, 3, 4);
+TAVRIN_TAKEOFF_CASE(3, 3, 2, 5, 6);
+
+#undef TAVRIN_TAKEOFF_CASE
+
+}  // namespace takeoff
+
+class Form1T final : public cases::CaseForm,
+                     public cases::CaseMenuBar,
+                     public takeoff::Case1,
+                     public takeoff::Case2,
+                     public takeoff::Case3 {
 public:
     Form1T();
-
-    // ---- Case 1 (column 1)
-    ui::Frame Frame0{*this, "Frame0"};
-    ui::CommandButton Command1{Frame0, "Command1", "<<"};
-    ui::CommandButton Command2{Frame0, "Command2", ">>"};
-    ui::Label LabelIdent1{Frame0, "LabelIdent1"};
-    ui::CommandButton CommandClear1{Frame0, "CommandClear1", "Clear"};
-    ui::Frame FrameAirportInfo{Frame0, "FrameAirportInfo", "Airport Information:"};
-    ui::Frame Frame0WX{Frame0, "Frame0WX", "Weather Info."};
-    ui::Frame FrameSID{Frame0, "FrameSID", "Obstacle/SID"};
-    ui::CheckBox CheckSID1{FrameSID, "CheckSID1"};
-    ui::CheckBox CheckObs1{FrameSID, "CheckObs1"};
-    ui::Frame FrameACconfig{Frame0, "FrameACconfig", "Aircraft Configuration"};
-    ui::Frame Frame1Flaps{FrameACconfig, "Frame1Flaps"};
-    ui::OptionButton OptionFlaps1{Frame1Flaps, "OptionFlaps1", "Flaps UP"};
-    ui::OptionButton OptionFlaps2{Frame1Flaps, "OptionFlaps2", "Flaps APPR."};
-    ui::Frame Frame1EAI{FrameACconfig, "Frame1EAI"};
-    ui::OptionButton OptionEAI1{Frame1EAI, "OptionEAI1", "Off"};
-    ui::OptionButton OptionEAI2{Frame1EAI, "OptionEAI2", "On"};
-    ui::Frame Frame1Bld{FrameACconfig, "Frame1Bld", "A/C & Bleed Air"};
-    ui::OptionButton Option1Bld1{Frame1Bld, "Option1Bld1", "Off"};
-    ui::OptionButton Option1Bld2{Frame1Bld, "Option1Bld2", "On"};
-    ui::Frame FrameRWYcondition{Frame0, "FrameRWYcondition", "Runway Condition"};
-    ui::ComboBox Combo1{FrameRWYcondition, "Combo1"};
-    ui::TextBox TextDepth1{FrameRWYcondition, "TextDepth1"};
-    ui::Label LabelInches1{FrameRWYcondition, "LabelInches1", "in."};
-    ui::TextBox TextOutputA{Frame0, "TextOutputA", true};
-    ui::TextBox TextOutputB{Frame0, "TextOutputB", true};
-    ui::Label LabelWarning{Frame0, "LabelWarning"};
-    ui::CommandButton CommandGo1{Frame0, "CommandGo1", "Go"};
-
-    // ---- Case 2 (column 2)
-    ui::Frame Frame1{*this, "Frame1"};
-    ui::CommandButton Command3{Frame1, "Command3", "<<"};
-    ui::CommandButton Command4{Frame1, "Command4", ">>"};
-    ui::Label LabelIdent2{Frame1, "LabelIdent2"};
-    ui::CommandButton CommandClear2{Frame1, "CommandClear2", "Clear"};
-    ui::Frame FrameAirportInfo2{Frame1, "FrameAirportInfo2", "Airport Information:"};
-    ui::Frame Frame1WX{Frame1, "Frame1WX", "Weather Info."};
-    ui::Frame FrameSID2{Frame1, "FrameSID2", "Obstacle/SID"};
-    ui::CheckBox CheckSID2{FrameSID2, "CheckSID2"};
-    ui::CheckBox CheckObs2{FrameSID2, "CheckObs2"};
-    ui::Frame FrameACconfig2{Frame1, "FrameACconfig2", "Aircraft Configuration"};
-    ui::Frame Frame2Flaps{FrameACconfig2, "Frame2Flaps"};
-    ui::OptionButton Option2Flaps1{Frame2Flaps, "Option2Flaps1", "Flaps UP"};
-    ui::OptionButton Option2Flaps2{Frame2Flaps, "Option2Flaps2", "Flaps APPR."};
-    ui::Frame Frame2EAI{FrameACconfig2, "Frame2EAI"};
-    ui::OptionButton Option2EAI1{Frame2EAI, "Option2EAI1", "Off"};
-    ui::OptionButton Option2EAI2{Frame2EAI, "Option2EAI2", "On"};
-    ui::Frame Frame2Bld{FrameACconfig2, "Frame2Bld", "A/C & Bleed Air"};
-    ui::OptionButton Option2Bld1{Frame2Bld, "Option2Bld1", "Off"};
-    ui::OptionButton Option2Bld2{Frame2Bld, "Option2Bld2", "On"};
-    ui::Frame FrameRWYcondition2{Frame1, "FrameRWYcondition2", "Runway Condition"};
-    ui::ComboBox Combo2{FrameRWYcondition2, "Combo2"};
-    ui::TextBox TextDepth2{FrameRWYcondition2, "TextDepth2"};
-    ui::Label LabelInches2{FrameRWYcondition2, "LabelInches2", "in."};
-    ui::TextBox TextOutputA2{Frame1, "TextOutputA2", true};
-    ui::TextBox TextOutputB2{Frame1, "TextOutputB2", true};
-    ui::Label LabelWarning2{Frame1, "LabelWarning2"};
-    ui::CommandButton CommandGo2{Frame1, "CommandGo2", "Go"};
-
-    // ---- Case 3 (column 3)
-    ui::Frame Frame2{*this, "Frame2"};
-    ui::CommandButton Command5{Frame2, "Command5", "<<"};
-    ui::CommandButton Command6{Frame2, "Command6", ">>"};
-    ui::Label LabelIdent3{Frame2, "LabelIdent3"};
-    ui::CommandButton CommandClear3{Frame2, "CommandClear3", "Clear"};
-    ui::Frame FrameAirportInfo3{Frame2, "FrameAirportInfo3", "Airport Information:"};
-    ui::Frame Frame2WX{Frame2, "Frame2WX", "Weather Info."};
-    ui::Frame FrameSID3{Frame2, "FrameSID3", "Obstacle/SID"};
-    ui::CheckBox CheckSID3{FrameSID3, "CheckSID3"};
-    ui::CheckBox CheckObs3{FrameSID3, "CheckObs3"};
-    ui::Frame FrameACconfig3{Frame2, "FrameACconfig3", "Aircraft Configuration"};
-    ui::Frame Frame3Flaps{FrameACconfig3, "Frame3Flaps"};
-    ui::OptionButton Option3Flaps1{Frame3Flaps, "Option3Flaps1", "Flaps UP"};
-    ui::OptionButton Option3Flaps2{Frame3Flaps, "Option3Flaps2", "Flaps APPR."};
-    ui::Frame Frame3EAI{FrameACconfig3, "Frame3EAI"};
-    ui::OptionButton Option3EAI1{Frame3EAI, "Option3EAI1", "Off"};
-    ui::OptionButton Option3EAI2{Frame3EAI, "Option3EAI2", "On"};
-    ui::Frame Frame3Bld{FrameACconfig3, "Frame3Bld", "A/C & Bleed Air"};
-    ui::OptionButton Option3Bld1{Frame3Bld, "Option3Bld1", "Off"};
-    ui::OptionButton Option3Bld2{Frame3Bld, "Option3Bld2", "On"};
-    ui::Frame FrameRWYcondition3{Frame2, "FrameRWYcondition3", "Runway Condition"};
-    ui::ComboBox Combo3{FrameRWYcondition3, "Combo3"};
-    ui::TextBox TextDepth3{FrameRWYcondition3, "TextDepth3"};
-    ui::Label LabelInches3{FrameRWYcondition3, "LabelInches3", "in."};
-    ui::TextBox TextOutputA3{Frame2, "TextOutputA3", true};
-    ui::TextBox TextOutputB3{Frame2, "TextOutputB3", true};
-    ui::Label LabelWarning3{Frame2, "LabelWarning3"};
-    ui::CommandButton CommandGo3{Frame2, "CommandGo3", "Go"};
 
     // ---- Menus: the bar both case windows share (CaseMenuBar), with the SID-gradient unit
     // between the cabin configurations and the colours
@@ -149,8 +129,8 @@ public:
 private:
     void installBehaviour();
     void applyDayColours(int column, bool keepBleedAirAndUnit);
-    bool depthBoxShownOnLoad(int code) override;
-    bool depthBoxShownOnChoice(int code) override;
+    bool depthBoxShownOnLoad(runway::Condition condition) override;
+    bool depthBoxShownOnChoice(runway::Condition condition) override;
     void showDayColoursOnLoad(bool reinitialise) override;
     void showPagedDayColours(int column) override;
     void afterPaging(int column) override;
@@ -160,7 +140,8 @@ private:
     takeoff::CaseEntry caseEntry(int column);
     int itemAfterKey(int column, int item, int key) override;
     void setCaseFonts(int column, const presentation::CaseFont& font) override;
-    void layOutConfigBlock(const presentation::CaseControls& c, int column, int delta, int schemeFont) override;
+    void layOutConfigBlock(const presentation::CaseControls& c, int column, int delta,
+                           scheme::FontScheme schemeFont) override;
     std::vector<ui::Control*> originalColourTargets(int column) override;
     void invertConfigBlock() override;
     // The details of case n's last request, kept with the results the case shows; an open
@@ -169,4 +150,5 @@ private:
     void showDetailsIfOpen();
 
     std::array<std::string, 4> m_caseDetails{};  // index 1..3
+    std::array<presentation::TakeoffConfigControls, 3> m_config{};
 };

@@ -20,7 +20,7 @@ void Form1T::MakeFormsSmall()
     AppState& s = App();
     s.FormMinWidth = 8250;
     s.FormMinHeight = 7800;
-    if (schemeInLandscape({1, 11, 0, 10})) {
+    if (schemeInLandscape({scheme::Small, scheme::SmallBold, scheme::Original, scheme::OriginalBold})) {
         setFormWidth(8250);
         s.FormMinWidth = 8250;
         setFormHeight(8600);
@@ -34,11 +34,11 @@ void Form1T::MakeFormsMedium()
     AppState& s = App();
     s.FormMinWidth = 9650;
     s.FormMinHeight = 8200;
-    if (schemeInLandscape({2})) {
+    if (schemeInLandscape({scheme::Medium})) {
         setFormWidth(9650);
         setFormHeight(9000);
     }
-    if (schemeInLandscape({12})) {
+    if (schemeInLandscape({scheme::MediumBold})) {
         setFormWidth(9650);
         s.FormMinWidth = static_cast<int>(std::lround(width()));
         setFormHeight(9000);
@@ -49,8 +49,8 @@ void Form1T::MakeFormsMedium()
 void Form1T::MakeFormsLarge()
 {
     if (windowState() == ui::vbMaximized) return;
-    if (schemeInLandscape({3})) setSizeAndMinimum(11250, 10700, 11250, 10700);
-    if (schemeInLandscape({13})) setSizeAndMinimum(12200, 10500, 12200, 10500);
+    if (schemeInLandscape({scheme::Large})) setSizeAndMinimum(11250, 10700, 11250, 10700);
+    if (schemeInLandscape({scheme::LargeBold})) setSizeAndMinimum(12200, 10500, 12200, 10500);
     coverWindowWithFrames();
 }
 
@@ -73,7 +73,8 @@ void Form1T::setCaseFonts(int column, const presentation::CaseFont& font)
     scheme(CheckWeight(column));
 }
 
-void Form1T::layOutConfigBlock(const presentation::CaseControls& c, int column, int delta, int schemeFont)
+void Form1T::layOutConfigBlock(const presentation::CaseControls& c, int column, int delta,
+                               scheme::FontScheme schemeFont)
 {
     presentation::layoutTakeoffConfigBlock(c, configControls(column), delta, schemeFont);
 }

@@ -162,8 +162,7 @@ void Form1WB::Form_Load()
     m_loadsOf.reset();
     setCaption(QStringLiteral("Weight & Balance") + q(s.FormTitle[1]));
     move(s.FormLeft, s.FormTop);
-    const int sf = s.SchemeFont;
-    if ((sf >= 0 && sf <= 3) || (sf >= 10 && sf <= 13)) MakeWBFormsMedium();
+    if (scheme::isFontScheme(s.SchemeFont)) MakeWBFormsMedium();
     UpdateCombo1();
     FrameCGenv1.setCaption(QStringLiteral("CG - Envelope for ") + q(s.AircraftIdent));
     setFuelTips();

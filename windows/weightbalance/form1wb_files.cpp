@@ -231,6 +231,5 @@ void Form1WB::SameAsFormLoad()
     SwitchWBtoNewTail();
     setCaption(QStringLiteral("Weight & Balance") + q(s.FormTitle[1]));
     if (windowState() != ui::vbMaximized) move(s.FormLeft, s.FormTop);
-    const int sf = s.SchemeFont;
-    if ((sf >= 0 && sf <= 3) || (sf >= 10 && sf <= 13)) MakeWBFormsMedium();
+    if (scheme::isFontScheme(s.SchemeFont)) MakeWBFormsMedium();
 }

@@ -119,11 +119,12 @@ void Form1WB::mnuOptionsFormSizeLarge_Click()
     // The new layout reads the loading back from the file.
     if (!SaveCurrentSettings()) return;
     AppState& s = App();
-    const int sf = s.SchemeFont;
-    if (sf == 2 || sf == 3 || sf == 12 || sf == 13) return;
+    using scheme::Size;
+    const scheme::FontScheme sf = s.SchemeFont;
+    if (scheme::hasSize(sf, Size::Medium) || scheme::hasSize(sf, Size::Large)) return;
     WBResizing = 1;
-    if (sf == 0 || sf == 1) s.SchemeFont = 2;
-    if (sf == 10 || sf == 11) s.SchemeFont = 12;
+    if (scheme::hasSize(sf, Size::Original) || scheme::hasSize(sf, Size::Small))
+        s.SchemeFont = scheme::fontScheme(Size::Medium, scheme::isBold(sf));
     MakeWBFormsMedium();
     WBResizing = 0;
 }
@@ -133,11 +134,12 @@ void Form1WB::mnuOptionsFormSmall_Click()
     // The new layout reads the loading back from the file.
     if (!SaveCurrentSettings()) return;
     AppState& s = App();
-    const int sf = s.SchemeFont;
-    if (sf == 0 || sf == 1 || sf == 10 || sf == 11) return;
+    using scheme::Size;
+    const scheme::FontScheme sf = s.SchemeFont;
+    if (scheme::hasSize(sf, Size::Original) || scheme::hasSize(sf, Size::Small)) return;
     WBResizing = 1;
-    if (sf == 2 || sf == 3) s.SchemeFont = 0;
-    if (sf == 12 || sf == 13) s.SchemeFont = 10;
+    if (scheme::hasSize(sf, Size::Medium) || scheme::hasSize(sf, Size::Large))
+        s.SchemeFont = scheme::fontScheme(Size::Original, scheme::isBold(sf));
     MakeWBFormsSmall();
     WBResizing = 0;
 }
