@@ -436,6 +436,19 @@ TEST_F(WBConfig, UnreadableConfigurationFileKeepsTheValuesShown)
 
 // ---------------------------------------------------------------- switching
 
+// A computed loading to hand over: B.O.W. 9000 lb at 200 in., the pilot's seat as given, 2000
+// lb of ramp fuel, 100 lb taxi and 1000 lb trip fuel burned (takeoff = 10900 + seat).
+void GoWithPilotAndFuel(Form1WB& w, const char* pilot)
+{
+    w.TextBOW.setText("9000");
+    w.TextBOWarm.setText("200");
+    w.TextSeat1(1).setText(pilot);
+    w.TextFuel1.setText("2000");
+    w.TextFuel2.setText("100");
+    w.TextFuel3.setText("1000");
+    w.CommandGo1.click();
+}
+
 TEST_F(WBConfig, SwitchToTakeoffHandsOverBothWeights)
 {
     writeCabin({});
@@ -443,13 +456,7 @@ TEST_F(WBConfig, SwitchToTakeoffHandsOverBothWeights)
     App().ColumnNo = 3;
     App().ColumnIndex = 2;
     w.show();
-    w.TextBOW.setText("9000");
-    w.TextBOWarm.setText("200");
-    w.TextSeat1(1).setText("400.4");
-    w.TextFuel1.setText("2000");
-    w.TextFuel2.setText("100");
-    w.TextFuel3.setText("1000");
-    w.CommandGo1.click();
+    GoWithPilotAndFuel(w, "400.4");
     ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
     w.mnuTakeoff.click();
 
@@ -475,13 +482,8 @@ TEST_P(WBHalfPoundHandOver, RoundsHalvesUp)
     App().ColumnNo = 1;
     App().ColumnIndex = 0;
     w.show();
-    w.TextBOW.setText("9000");
-    w.TextBOWarm.setText("200");
-    w.TextSeat1(1).setText("400.5");  // 11300.5 lb at takeoff, 10300.5 lb at landing
-    w.TextFuel1.setText("2000");
-    w.TextFuel2.setText("100");
-    w.TextFuel3.setText("1000");
-    w.CommandGo1.click();
+    // 11300.5 lb at takeoff, 10300.5 lb at landing
+    GoWithPilotAndFuel(w, "400.5");
     ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
     if (toTakeoff) w.mnuTakeoff.click();
     else w.mnuLanding.click();
@@ -630,13 +632,7 @@ TEST_F(WBConfig, SwitchHandsTheWeightsToTheCaseWindows)
     App().ColumnNo = 3;
     App().ColumnIndex = 2;
     w.show();
-    w.TextBOW.setText("9000");
-    w.TextBOWarm.setText("200");
-    w.TextSeat1(1).setText("400.4");
-    w.TextFuel1.setText("2000");
-    w.TextFuel2.setText("100");
-    w.TextFuel3.setText("1000");
-    w.CommandGo1.click();
+    GoWithPilotAndFuel(w, "400.4");
     ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
     w.mnuLanding.click();
     EXPECT_EQ(recorded.handed, (std::vector<std::string>{"Takeoff 11300.4", "Landing 10300"}));
