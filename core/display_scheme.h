@@ -40,6 +40,11 @@ constexpr bool hasSize(FontScheme s, Size size)
     return isFontScheme(s) && static_cast<int>(s) % 10 == static_cast<int>(size);
 }
 
+// The windows come in two layouts: the small one for the original and small fonts, the
+// larger one for the medium and large fonts; false for a number that is no scheme.
+constexpr bool smallLayout(FontScheme s) { return hasSize(s, Size::Original) || hasSize(s, Size::Small); }
+constexpr bool largeLayout(FontScheme s) { return hasSize(s, Size::Medium) || hasSize(s, Size::Large); }
+
 // The scheme of a size and weight.
 constexpr FontScheme fontScheme(Size size, bool bold)
 {

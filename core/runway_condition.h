@@ -20,6 +20,12 @@ enum Condition : int {
 // The conditions read from the contaminated-runway charts rather than the dry and wet ones.
 constexpr bool isContaminated(int condition) { return condition >= StandingWater && condition <= CompactedSnow; }
 
+// The conditions a takeoff is floored at the dry runway's figures for.
+constexpr bool isWetOrContaminated(int condition) { return condition >= Wet && condition <= CompactedSnow; }
+
+// The contaminants measured by their depth (a takeoff's charts are corrected for it).
+constexpr bool readsDepth(int condition) { return condition >= StandingWater && condition <= DrySnow; }
+
 // The conditions as the runway-condition lists name them, in code order.
 inline constexpr const char* Names[] = {"Dry Runway", "Wet Runway", "Standing Water", "Slush",
                                         "Wet Snow",   "Dry Snow",   "Compacted Snow"};

@@ -63,8 +63,7 @@ std::string runwayLines(const AppState::KeptRequest& r, Kind kind)
     const char* name = runway::nameOf(r.runwayCondition);
     std::string t = "Runway Condition..... " + (name ? std::string(name) : std::to_string(r.runwayCondition)) + CRLF;
     const std::string shown = boxShown(r.depth);
-    const bool depthRead = r.runwayCondition >= runway::StandingWater && r.runwayCondition <= runway::DrySnow;
-    if (kind == Kind::Takeoff && depthRead) t += "Contaminant Depth.... " + shown + " in" + CRLF;
+    if (kind == Kind::Takeoff && runway::readsDepth(r.runwayCondition)) t += "Contaminant Depth.... " + shown + " in" + CRLF;
     if (kind == Kind::Landing && r.runwayCondition == runway::Slush) t += "Specific Gravity..... " + shown + CRLF;
     return t;
 }
@@ -138,7 +137,7 @@ std::string enrouteLine(const AppState& s, int box, std::string_view label, doub
 {
     const std::string& typed = s.EnrouteCalcText[box];
     if (typed.empty()) return inputLine(label, figure, unit);
-    return std::string(label) + (IsOneNumber(typed) ? NumText(Val(typed)) : typed) + std::string(unit) + CRLF;
+    return std::string(label) + boxShown(typed) + std::string(unit) + CRLF;
 }
 
 // The ice vanes of the request whose ceiling EnrOut holds.

@@ -33,4 +33,6 @@ double& DepthBoxValueOf(AppState& s, MainWindow window, int column)
     return (takeoff(window) ? s.TODepth : s.LandSpGravity)[caseOf(column)];
 }
 
+int& LandingAntiIceOf(AppState& s, int column) { return s.LandAntiIce[caseOf(column)]; }
+
 }  // namespace cases

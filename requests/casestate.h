@@ -23,5 +23,7 @@ KeptTexts KeptTextsOf(AppState& s, MainWindow window, int column);
 runway::Condition& RunwayConditionOf(AppState& s, MainWindow window, int column);
 // TODepth or LandSpGravity of the case.
 double& DepthBoxValueOf(AppState& s, MainWindow window, int column);
+// LandAntiIce of the landing case.
+int& LandingAntiIceOf(AppState& s, int column);
 
 }  // namespace cases

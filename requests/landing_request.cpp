@@ -35,11 +35,6 @@ constexpr double CommuterWeightLimitLb = 12500;
 constexpr double NotComputedFigure = std::numeric_limits<double>::quiet_NaN();
 bool Computed(double figure) { return !std::isnan(figure); }
 
-int& antiIce(AppState& s, int column)
-{
-    return s.LandAntiIce[column == 1 ? 1 : column == 2 ? 2 : 3];
-}
-
 std::string n2t(double v) { return NumText(v); }
 
 std::string line(const std::string& label, double value, const char* unit)
@@ -312,7 +307,7 @@ void caseDetails(const perf::Engine& e, int column, Details& d, WarningLabel& w)
     } else if (e.BalkedClimbGradient < 2.5) {
         gradientEntry(d, w, "Balked Landing Climb Gradient is Less Than 2.5%");
     }
-    if (e.ApproachClimbGradient < 1.3) gradientEntry(d, w, "Approach Climb Gradient is Less Than 1.3%");
+    if (e.ApproachClimbGradient < perf::kRequiredApproachClimbPercent) gradientEntry(d, w, "Approach Climb Gradient is Less Than 1.3%");
     climbWeightEntry(e, d, w);
 }
 
@@ -329,7 +324,7 @@ std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
     if (c.antiIceOff) e.EAI = 0;
     else if (c.antiIceOn) e.EAI = 1;
     else if (c.antiIceAccum) e.EAI = 2;
-    antiIce(s, n) = e.EAI;
+    cases::LandingAntiIceOf(s, n) = e.EAI;
 
     checks.temperature(n, s, e);
     checks.antiIceTemperature(s, e);

@@ -45,7 +45,7 @@ using Calculator = std::function<void(perf::Engine&)>;
 Calculator& WindowCalculator();
 
 inline constexpr const char* OffChartMessage = "Off the Landing Chart!";
-inline constexpr const char* NotLimitedDetails = "Weight is not limited";
+using cases::shown::NotLimitedDetails;
 // A case whose runway checks need distances that nothing computed.
 inline constexpr const char* NotCheckedMessage = "Field Length Not Checked!";
 // What a result text shows in place of a distance that nothing computed.

@@ -65,7 +65,7 @@ void bleedAndDepth(CaseEntry& c, AppState& s, perf::Engine& e, cases::RequestChe
                           (IsOneNumber(c.depthText) && Val(c.depthText) >= 0 && Val(c.depthText) <= HighestDepthIn);
     if (!inDomain) {
         // Standing water, slush, wet snow and dry snow are corrected for their depth.
-        if (e.RwyCond >= runway::StandingWater && e.RwyCond <= runway::DrySnow) checks.fault("Contaminant Depth");
+        if (runway::readsDepth(e.RwyCond)) checks.fault("Contaminant Depth");
         e.Depth = std::min(std::max(depth, LowestDepthIn), HighestDepthIn);
         return;
     }

@@ -51,7 +51,7 @@ Calculator& WindowCalculator();
 
 inline constexpr const char* OffChartMessage = "Off the Takeoff Chart!";
 inline constexpr const char* FieldLengthLimitedMessage = "Field Length Limited!";
-inline constexpr const char* NotLimitedDetails = "Weight is not limited";
+using cases::shown::NotLimitedDetails;
 
 // What the window shows after a request: the result boxes, and the limiting-factor label.
 struct Outcome : cases::CaseOutcome {

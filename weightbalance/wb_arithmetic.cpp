@@ -118,13 +118,6 @@ double FuelMoment1(double fuelWeight, double fuelDensity)
     return m71 - (m71 - m63) * (7.1 - fuelDensity) / 0.8;
 }
 
-double ZeroFuelWeight(const AppState& s)
-{
-    double w = s.BOW;
-    for (int i = 1; i <= s.NumSeats && i < static_cast<int>(s.SeatWeight.size()); ++i) w += s.SeatWeight[i];
-    for (int j = 1; j <= s.NumBaggs && j < static_cast<int>(s.BaggWeight.size()); ++j) w += s.BaggWeight[j];
-    return w;
-}
 
 namespace wb {
 

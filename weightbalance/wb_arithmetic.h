@@ -21,9 +21,6 @@ double FuelMoment1(double fuelWeight, double fuelDensity);
 double FuelMomentAt63(double fuelWeight);
 double FuelMomentAt71(double fuelWeight);
 
-// Sum of BOW and the station weights in use (the zero-fuel weight).
-double ZeroFuelWeight(const AppState& s);
-
 namespace wb {
 
 // The weight (lb), CG and CG limits (in) of one loading state.

@@ -43,7 +43,7 @@ std::optional<Said> takeTypedDensity(const GoEntry& e, AppState& s, bool& taken)
     return std::nullopt;
 }
 
-// Only whole numbers are taken from these boxes; nothing is computed from other text. An
+// Only a box holding one number is taken; nothing is computed from other text. An
 // aircraft weighs something: a B.O.W. of 0 or less ("-1000") gives no loading to compute.
 std::optional<Said> takeBOW(const GoEntry& e, AppState& s)
 {
@@ -171,11 +171,12 @@ GoOutcome RequestGo(GoEntry& e, AppState& s)
         return o;
     }
 
-    // With no weight at all, or arms and weights beyond any aircraft's whose moments leave
-    // the range of numbers, there is no CG to compute or draw.
+    // The B.O.W. is above 0 and no station weighs less than nothing, so there is a weight:
+    // only arms and weights beyond any aircraft's, whose moments leave the range of numbers,
+    // leave no CG to compute or draw.
     o.figures = CalculateWB1(s);
     if (!o.figures) {
-        o.said = ZeroFuelWeight(s) > 0 ? refused(NoCGMessage, Focus::BOWArm) : refused("Check BOW!", Focus::BOW);
+        o.said = refused(NoCGMessage, Focus::BOWArm);
         return o;
     }
     const double ramp = o.figures->ramp.weight;

@@ -72,6 +72,10 @@
 
 namespace perf {
 
+// The approach-climb gradient a landing weight must allow, percent: the landing driver's
+// climb weight reaches it, and the landing window checks the gradient at the weight shown.
+inline constexpr double kRequiredApproachClimbPercent = 1.3;
+
 TAVRIN_LANDING_PROCEDURES(TAVRIN_DECLARE_PROCEDURE)
 TAVRIN_LANDING_CONTAMINATED_CHARTS(TAVRIN_DECLARE_PROCEDURE)
 TAVRIN_LANDING_REFERENCE_LINES(TAVRIN_DECLARE_PROCEDURE)

@@ -9,10 +9,6 @@ namespace perf {
 
 namespace {
 
-// The approach-climb gradient a landing weight must allow, percent: the same
-// requirement the landing window checks the gradient at the landing weight against.
-constexpr double kRequiredApproachClimbPercent = 1.3;
-
 // The approach-climb gradient at weight w, read as CalcLanding reads it (at the
 // case's pressure altitude, with the anti-ice setting of the case); Weight comes
 // back as it was.

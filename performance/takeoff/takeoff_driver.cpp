@@ -50,7 +50,7 @@ void DoTOdistDryFloor(Engine& e) { DoTOdistDryFloor(e, StandardTakeoffCalls()); 
 void DoTOdistDryFloor(Engine& e, const TakeoffCalls& calls) {
   calls.DoTOdist(e);
   e.DryFieldLengthUsed = 0;
-  if (e.RwyCond < runway::Wet || e.RwyCond > runway::CompactedSnow) return;
+  if (!runway::isWetOrContaminated(e.RwyCond)) return;
   const double surface = e.TOFieldLength;
   const int rwyCond = e.RwyCond;
   e.RwyCond = runway::Dry;

@@ -337,8 +337,7 @@ TEST_P(DepthBoxesAfterReload, KeepTheirTextAndTheStoredNumber)
     Form1L& l = ui::form<Form1L>();
     ui::TextBox& box = r.takeoff ? (r.column == 1 ? t.TextDepth1 : r.column == 2 ? t.TextDepth2 : t.TextDepth3)
                                  : (r.column == 1 ? l.TextDepth1 : r.column == 2 ? l.TextDepth2 : l.TextDepth3);
-    double& stored = r.takeoff ? (r.column == 1 ? s.TODepth[1] : r.column == 2 ? s.TODepth[2] : s.TODepth[3])
-                               : (r.column == 1 ? s.LandSpGravity[1] : r.column == 2 ? s.LandSpGravity[2] : s.LandSpGravity[3]);
+    double& stored = (r.takeoff ? s.TODepth : s.LandSpGravity)[r.column];
     box.setText("0.3");
     ASSERT_EQ(stored, 0.3);
     box.setText(r.typed);

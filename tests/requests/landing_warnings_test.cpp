@@ -60,7 +60,7 @@ protected:
         landing::CaseEntry c = ValidLandingCase(column);
         c.items[3] = runwayLength;
         c.items[15] = weight;
-        (column == 1 ? App().LandRwyCond[1] : column == 2 ? App().LandRwyCond[2] : App().LandRwyCond[3]) = runway::Condition(r.rwyCond);
+        App().LandRwyCond[column] = runway::Condition(r.rwyCond);
         if (r.rwyCond == 3) c.gravityText = "0.6";
         perf::Engine e;
         landing::Outcome o = landing::RequestLanding(c, App(), e, fixed(r));

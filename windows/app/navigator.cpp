@@ -306,8 +306,7 @@ void AppNavigator::showMainWindowInUse()
     case MainWindow::Takeoff: {
         Form1T& t = ui::form<Form1T>();
         t.show();
-        if (scheme::hasSize(App().SchemeFont, scheme::Size::Small)) t.MakeFormsSmall();
-        if (scheme::hasSize(App().SchemeFont, scheme::Size::Original)) t.MakeFormsSmall();
+        if (scheme::smallLayout(App().SchemeFont)) t.MakeFormsSmall();
         break;
     }
     case MainWindow::Landing: ui::form<Form1L>().show(); break;

@@ -28,8 +28,6 @@ const QString airportLinePrompt = QStringLiteral("Airport Name, Location");
 constexpr ui::Color white = 0xFFFFFF;
 constexpr ui::Color originalBack = 11782341;  // &HB3C8C5
 
-int caseIndex(int column) { return column == 1 ? 0 : column == 2 ? 1 : 2; }
-
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
@@ -623,7 +621,7 @@ void CaseForm::Form_Resize()
     }
     using scheme::Size;
     const scheme::FontScheme sf = s.SchemeFont;
-    if (scheme::hasSize(sf, Size::Original) || scheme::hasSize(sf, Size::Small)) s.FormMinWidth = 8200;
+    if (scheme::smallLayout(sf)) s.FormMinWidth = 8200;
     if (scheme::hasSize(sf, Size::Medium)) s.FormMinWidth = 9600;
     if (width() < s.FormMinWidth) setFormWidth(s.FormMinWidth);
     if (height() < s.FormMinHeight) setFormHeight(s.FormMinHeight);

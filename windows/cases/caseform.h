@@ -176,10 +176,10 @@ public:
     // line), read and written in that order.
     std::array<QString, 5> AirportTexts(int column);
     void ShowAirportTexts(int column, const std::array<QString, 5>& texts);
-    // What the landing window copies of case n.
-    TakeoffCaseCopy CaseCopy(int column);
 
 protected:
+    // Case 1..3 at 0..2 of the per-case arrays; a column past the three is case 3, as it always was.
+    static std::size_t caseIndex(int column) { return column == 1 ? 0 : column == 2 ? 1 : 2; }
     CaseForm(const QString& name, const CaseFormTraits& traits);
 
     // Takes the controls of the three cases, case 1 first, from the window's description of a

@@ -33,18 +33,4 @@ void CaseForm::ShowAirportTexts(int column, const std::array<QString, 5>& texts)
     TextInfo(column).setText(texts[4]);
 }
 
-TakeoffCaseCopy CaseForm::CaseCopy(int column)
-{
-    TakeoffCaseCopy c;
-    for (int k = 1; k <= 10; ++k) c.items[k] = inputs(column)(k).text();
-    c.weight = inputs(column)(15).text();
-    c.weightUsed = CheckWeight(column).value() != 0;
-    const presentation::TakeoffConfigControls config = takeoffConfigControls(column);
-    c.antiIceOff = config.antiIceOff && config.antiIceOff->value();
-    c.antiIceOn = config.antiIceOn && config.antiIceOn->value();
-    c.runwayIndex = runway::fromListIndex(runwayList(column).listIndex());
-    c.airportLine = TextInfo(column).text();
-    return c;
-}
-
 }  // namespace cases

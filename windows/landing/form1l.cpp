@@ -2,6 +2,7 @@
 
 #include "core/appstate.h"
 #include "core/runway_condition.h"
+#include "requests/casestate.h"
 #include "windows/landing/landing_keys.h"
 #include "windows/ui/optioncode.h"
 
@@ -11,14 +12,7 @@ namespace {
 const cases::CaseFormTraits landingTraits{MainWindow::Landing, "Landing", "LANDING - ", "LANDING - ",
                                           &AppState::LandingInputCount, false, &landing::ItemAcceptsKey};
 
-int& storedAntiIce(int column)
-{
-    AppState& s = App();
-    return s.LandAntiIce[column == 1 ? 1 : column == 2 ? 2 : 3];
-}
-
-// Case 1..3 at 0..2; a column past the three is case 3, as it always was.
-std::size_t caseIndex(int column) { return column == 1 ? 0 : column == 2 ? 1 : 2; }
+int& storedAntiIce(int column) { return cases::LandingAntiIceOf(App(), column); }
 
 }  // namespace
 

@@ -82,10 +82,7 @@ Form1T::Form1T()
 // Until the next selection the set-up shows the depth box from slush on; a selection shows it
 // for the contaminants measured by depth (standing water, slush, wet and dry snow).
 bool Form1T::depthBoxShownOnLoad(runway::Condition condition) { return condition > runway::StandingWater; }
-bool Form1T::depthBoxShownOnChoice(runway::Condition condition)
-{
-    return condition >= runway::StandingWater && condition != runway::CompactedSnow;
-}
+bool Form1T::depthBoxShownOnChoice(runway::Condition condition) { return runway::readsDepth(condition); }
 
 // The load clears the warnings; a re-initialisation keeps them and recolours the input and
 // result boxes.
@@ -222,7 +219,21 @@ ui::CheckBox& Form1T::obstacleCheck(int column) { return *caseControls(column).o
 
 presentation::TakeoffConfigControls Form1T::configControls(int column)
 {
-    return m_config[column == 1 ? 0 : column == 2 ? 1 : 2];
+    return m_config[caseIndex(column)];
+}
+
+cases::TakeoffCaseCopy Form1T::CaseCopy(int column)
+{
+    cases::TakeoffCaseCopy c;
+    for (int k = 1; k <= 10; ++k) c.items[k] = inputs(column)(k).text();
+    c.weight = inputs(column)(15).text();
+    c.weightUsed = CheckWeight(column).value() != 0;
+    const presentation::TakeoffConfigControls config = configControls(column);
+    c.antiIceOff = config.antiIceOff->value();
+    c.antiIceOn = config.antiIceOn->value();
+    c.runwayIndex = runway::fromListIndex(runwayList(column).listIndex());
+    c.airportLine = TextInfo(column).text();
+    return c;
 }
 
 std::vector<ui::Control*> Form1T::caseColorTargets(int column)

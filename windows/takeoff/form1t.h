@@ -113,6 +113,8 @@ public:
     ui::CheckBox& sidCheck(int column);
     ui::CheckBox& obstacleCheck(int column);
     presentation::TakeoffConfigControls configControls(int column);
+    // What the landing window copies of case n.
+    cases::TakeoffCaseCopy CaseCopy(int column);
     presentation::TakeoffConfigControls takeoffConfigControls(int column) override { return configControls(column); }
 
     // ---- The settings' part of the window (form1t.cpp): its input rows, options, lists,

@@ -12,8 +12,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <algorithm>
-#include <cmath>
 
 namespace {
 

@@ -104,8 +104,7 @@ void Form1WB::DrawWeightLines1()
     Shape1.move(graphX(LDWpercMAC) - 46, linesY(s.WBLandWeight) - 46);
     Shape2.move(graphX(ZFWpercMAC) - 55, linesY(s.WBZFWeight) - 55);
 
-    const bool small = scheme::hasSize(s.SchemeFont, scheme::Size::Original) ||
-                       scheme::hasSize(s.SchemeFont, scheme::Size::Small);
+    const bool small = scheme::smallLayout(s.SchemeFont);
     ImageTOWcopy.move(-90, h - (small ? 750 : 900));
     ShapeLDWcopy.move(90, h - (small ? 370 : 460));
     ShapeZFWcopy.move(90, h - (small ? 180 : 210));

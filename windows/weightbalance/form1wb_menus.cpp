@@ -121,9 +121,9 @@ void Form1WB::mnuOptionsFormSizeLarge_Click()
     AppState& s = App();
     using scheme::Size;
     const scheme::FontScheme sf = s.SchemeFont;
-    if (scheme::hasSize(sf, Size::Medium) || scheme::hasSize(sf, Size::Large)) return;
+    if (scheme::largeLayout(sf)) return;
     WBResizing = 1;
-    if (scheme::hasSize(sf, Size::Original) || scheme::hasSize(sf, Size::Small))
+    if (scheme::smallLayout(sf))
         s.SchemeFont = scheme::fontScheme(Size::Medium, scheme::isBold(sf));
     MakeWBFormsMedium();
     WBResizing = 0;
@@ -136,9 +136,9 @@ void Form1WB::mnuOptionsFormSmall_Click()
     AppState& s = App();
     using scheme::Size;
     const scheme::FontScheme sf = s.SchemeFont;
-    if (scheme::hasSize(sf, Size::Original) || scheme::hasSize(sf, Size::Small)) return;
+    if (scheme::smallLayout(sf)) return;
     WBResizing = 1;
-    if (scheme::hasSize(sf, Size::Medium) || scheme::hasSize(sf, Size::Large))
+    if (scheme::largeLayout(sf))
         s.SchemeFont = scheme::fontScheme(Size::Original, scheme::isBold(sf));
     MakeWBFormsSmall();
     WBResizing = 0;
