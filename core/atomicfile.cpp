@@ -257,7 +257,7 @@ Staged Stage(const fs::path& path, std::string_view bytes, bool readBack = false
     const int fd = CreateTemporary(s.target, s.temp);
     if (fd < 0) {
         const int err = errno;
-        if (exists && (err == EACCES || err == EPERM || err == EROFS))
+        if (exists && FileWriteError::IsWriteRefused(err))
             throw TemporaryRefused("cannot write " + path.string() + ": " + std::strerror(err));
         Fail("cannot write", path, err);
     }

@@ -12,6 +12,7 @@
 // and so does this one. Its old bytes are kept until the new ones read back from the file,
 // and are written back when any step fails.
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -36,6 +37,10 @@ public:
     }
     int code() const { return m_code; }
     bool fileKept() const { return m_fileKept; }
+    // Refused by the drive or the folder's rights rather than failed on the way: a drive set
+    // to read only, or no right to write there.
+    bool writeRefused() const { return IsWriteRefused(m_code); }
+    static bool IsWriteRefused(int code) { return code == EROFS || code == EACCES || code == EPERM; }
 
 private:
     int m_code = 0;

@@ -551,9 +551,8 @@ void FrmDbUpdate::CmndFromCD_Click()
                     airports::InstallEdition(App().AppPath, airportsFile, runwaysFile, cdStampFile);
                 } catch (const FileWriteError& e) {
                     // A drive that refuses writing is named as such; any other failure by its cause.
-                    const bool readOnly = e.code() == EROFS || e.code() == EACCES || e.code() == EPERM;
                     throw CdError{CdFailure::PathAccess,
-                                  (readOnly ? QStringLiteral("Your drive may be set to Read Only!\r\n") : QString()) +
+                                  (e.writeRefused() ? QStringLiteral("Your drive may be set to Read Only!\r\n") : QString()) +
                                       InstallFailure(e)};
                 }
                 end();

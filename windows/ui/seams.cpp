@@ -160,10 +160,8 @@ void setLastSave(std::function<void()> save) { lastSave() = std::move(save); }
 
 QString FileAccessErrorMessage(const FileWriteError& failure)
 {
-    const int code = failure.code();
-    const bool readOnly = code == EROFS || code == EACCES || code == EPERM;
     return QStringLiteral("Path or File Access Error!\r\n") +
-           (readOnly ? QStringLiteral("Your drive may be set to Read Only!\r\n") : QString()) +
+           (failure.writeRefused() ? QStringLiteral("Your drive may be set to Read Only!\r\n") : QString()) +
            QStringLiteral("The file was not saved: ") + QString::fromStdString(failure.what()) + QStringLiteral(".");
 }
 
