@@ -251,6 +251,10 @@ Staged Stage(const fs::path& path, std::string_view bytes, bool readBack = false
     // A rename cannot put a file where a folder is; found now, it fails before anything
     // is replaced.
     if (exists && S_ISDIR(old.st_mode)) Fail("cannot replace", path, EISDIR);
+    // Nor is a device, a pipe or a socket replaced by a file: what it is stays, and it is
+    // written as a plain write writes it, or refused.
+    if (exists && !S_ISREG(old.st_mode))
+        throw TemporaryRefused("cannot write " + path.string() + ": not a regular file", EINVAL);
     // A rename would replace a file the user may not write (a read-only file, another
     // user's file) as long as he may write the folder: refuse it as opening it would.
     if (exists && ::faccessat(AT_FDCWD, s.target.c_str(), W_OK, AT_EACCESS) != 0) Fail("cannot write", path, errno);
@@ -318,16 +322,27 @@ bool KeepUnderSecondName(const fs::path& existing, const fs::path& target, fs::p
     return CopyTemporary(existing, target, kept);
 }
 
-// A rename is on the disk only once its folder is; a folder that cannot be flushed (some
-// file systems refuse) changes nothing about the files, which are in place already.
-void FlushFolder(const fs::path& folder)
+// Whether a failed flush says that the file system has no flush of a folder at all, rather
+// than that the disk failed.
+bool FlushUnsupported(int err) { return err == EINVAL || err == EOPNOTSUPP || err == ENOSYS; }
+
+// Puts a folder's entries (its renames) on the disk: 0 when they are, or when the file system
+// does not flush folders (it says so); else the errno value of the failure.
+int FlushFolderOrWhy(const fs::path& folder)
 {
     const fs::path f = folder.empty() ? fs::path(".") : folder;
     const int fd = ::open(f.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    Flush(fd, f);
+    if (fd < 0) return errno;
+    int err = 0;
+    if (!Flush(fd, f) && !FlushUnsupported(errno)) err = errno;
     ::close(fd);
+    return err;
 }
+
+// A rename is on the disk only once its folder is; where a later step does not depend on it
+// being there, a folder that cannot be flushed changes nothing about the files, which are in
+// place already.
+void FlushFolder(const fs::path& folder) { FlushFolderOrWhy(folder); }
 
 std::vector<fs::path> FoldersOf(const std::vector<fs::path>& files)
 {
@@ -356,38 +371,65 @@ struct JournalEntry {
 // Journals of the two earlier forms have no such line: the first named whole paths, of
 // which only the file names are taken, in the journal's folder too; the second named files
 // as this one does. Those are followed only when they name every file of the replacement.
+//
+// A replacement that began while a journal that cannot be followed was there (damaged, or
+// naming an old file that is gone) keeps that journal under a second name, which its own
+// journal names on its first line after the header: undoing the replacement puts that
+// journal back in its place, so that until a replacement is committed the damaged journal,
+// and every file it names, stay as they were.
 constexpr std::string_view kJournalHeader = "replace 3\n";
+constexpr std::string_view kJournalAfterDamagedHeader = "replace 4\n";
 constexpr std::string_view kSecondJournalHeader = "replace 2\n";
 constexpr std::string_view kFirstJournalHeader = "replace 1\n";
 constexpr std::string_view kJournalEnd = "end ";
 static_assert(kFirstJournalHeader.size() == kJournalHeader.size() &&
-              kSecondJournalHeader.size() == kJournalHeader.size());
+              kSecondJournalHeader.size() == kJournalHeader.size() &&
+              kJournalAfterDamagedHeader.size() == kJournalHeader.size());
+
+// What a journal names: the files replaced, and the damaged journal kept (none when there
+// was none).
+struct Journal {
+    std::vector<JournalEntry> entries;
+    fs::path damaged;
+};
 
 // Every name written as its length, a colon and its bytes, so that any byte of a name
 // reads back.
-std::string EncodeJournal(const std::vector<JournalEntry>& entries)
+std::string EncodeJournal(const Journal& j)
 {
-    std::string bytes(kJournalHeader);
-    for (const JournalEntry& e : entries)
-        for (const fs::path* p : {&e.target, &e.temp, &e.backup}) {
-            const std::string name = p->empty() ? std::string() : p->filename().native();
-            bytes += std::to_string(name.size()) + ":" + name + "\n";
-        }
+    std::string bytes(j.damaged.empty() ? kJournalHeader : kJournalAfterDamagedHeader);
+    auto add = [&](const fs::path& p) {
+        const std::string name = p.empty() ? std::string() : p.filename().native();
+        bytes += std::to_string(name.size()) + ":" + name + "\n";
+    };
+    if (!j.damaged.empty()) add(j.damaged);
+    for (const JournalEntry& e : j.entries)
+        for (const fs::path* p : {&e.target, &e.temp, &e.backup}) add(*p);
     const std::string checksum = Sha256Hex(bytes);
-    bytes += std::string(kJournalEnd) + std::to_string(entries.size()) + " " + checksum + "\n";
+    bytes += std::string(kJournalEnd) + std::to_string(j.entries.size()) + " " + checksum + "\n";
     return bytes;
 }
 
-// The entries of a journal; nothing when it is damaged: not a journal, cut short, or one of
-// the earlier forms that does not name `files` (file names, in order).
-std::optional<std::vector<JournalEntry>> DecodeJournal(std::string_view bytes, const fs::path& folder,
-                                                       const std::vector<std::string>& files)
+// Whether `name` is one of the program's own temporary names of the file `of`: only those are
+// ever renamed or removed.
+bool IsTemporaryOf(const std::string& name, const std::string& of)
+{
+    return name.size() > of.size() && name.compare(0, of.size(), of) == 0 && WriterOf(name) != 0;
+}
+
+// What a journal names; nothing when it is damaged: not a journal, cut short, or one of the
+// earlier forms that does not name `files` (file names, in order). `journalName`: the
+// journal's own file name, of which a damaged journal kept is a temporary name.
+std::optional<Journal> DecodeJournal(std::string_view bytes, const fs::path& folder,
+                                     const std::vector<std::string>& files, const std::string& journalName)
 {
     const std::string_view whole = bytes;
     const bool firstForm = bytes.substr(0, kFirstJournalHeader.size()) == kFirstJournalHeader;
     const bool secondForm = bytes.substr(0, kSecondJournalHeader.size()) == kSecondJournalHeader;
-    if (!firstForm && !secondForm && bytes.substr(0, kJournalHeader.size()) != kJournalHeader) return std::nullopt;
-    bytes.remove_prefix(kJournalHeader.size());   // all three headers are of one length
+    const bool afterDamaged = bytes.substr(0, kJournalAfterDamagedHeader.size()) == kJournalAfterDamagedHeader;
+    if (!firstForm && !secondForm && !afterDamaged && bytes.substr(0, kJournalHeader.size()) != kJournalHeader)
+        return std::nullopt;
+    bytes.remove_prefix(kJournalHeader.size());   // all four headers are of one length
     // The end line of the current form: its count of entries and the checksum of all before it.
     auto endsWhole = [&](std::size_t count) {
         const std::string line = std::to_string(count) + " " + Sha256Hex(whole.substr(0, whole.size() - bytes.size()));
@@ -412,7 +454,13 @@ std::optional<std::vector<JournalEntry>> DecodeJournal(std::string_view bytes, c
         }
         return out.find('/') == std::string::npos && out != "." && out != "..";
     };
-    std::vector<JournalEntry> entries;
+    Journal journal;
+    if (afterDamaged) {
+        std::string damaged;
+        if (!name(damaged) || !IsTemporaryOf(damaged, journalName)) return std::nullopt;
+        journal.damaged = folder / damaged;
+    }
+    std::vector<JournalEntry>& entries = journal.entries;
     bool ended = false;
     while (!bytes.empty()) {
         if (!firstForm && !secondForm && bytes.substr(0, kJournalEnd.size()) == kJournalEnd) {
@@ -422,11 +470,7 @@ std::optional<std::vector<JournalEntry>> DecodeJournal(std::string_view bytes, c
         }
         std::string target, temp, backup;
         if (!name(target) || !name(temp) || !name(backup)) return std::nullopt;
-        // Only the program's own temporary names of the target are ever renamed or removed.
-        auto isTemporaryOf = [&](const std::string& n) {
-            return n.size() > target.size() && n.compare(0, target.size(), target) == 0 && WriterOf(n) != 0;
-        };
-        if (target.empty() || !isTemporaryOf(temp) || (!backup.empty() && !isTemporaryOf(backup)))
+        if (target.empty() || !IsTemporaryOf(temp, target) || (!backup.empty() && !IsTemporaryOf(backup, target)))
             return std::nullopt;
         entries.push_back({folder / target, folder / temp, backup.empty() ? fs::path() : folder / backup});
     }
@@ -439,7 +483,7 @@ std::optional<std::vector<JournalEntry>> DecodeJournal(std::string_view bytes, c
     } else if (!ended) {
         return std::nullopt;
     }
-    return entries;
+    return journal;
 }
 
 std::string Reason(const std::string& what, const fs::path& path, int err)
@@ -545,20 +589,38 @@ Recovery UndoJournal(const fs::path& journal, const std::vector<std::string>& fi
         cause = "cannot read " + journal.string();
         return Recovery::Damaged;
     }
-    const auto entries = DecodeJournal(*bytes, journal.parent_path(), files);
-    if (!entries) {
+    const auto j = DecodeJournal(*bytes, journal.parent_path(), files, journal.filename().native());
+    if (!j) {
         cause = journal.string() + " is damaged";
         return Recovery::Damaged;
     }
-    const Recovery undone = Undo(*entries, cause);
+    // The damaged journal this one keeps is all that tells of the files it names.
+    if (!j->damaged.empty() && !Exists(j->damaged)) {
+        cause = "the copy of the damaged " + journal.filename().string() + " (" + j->damaged.filename().string() +
+                ") is missing";
+        return Recovery::BackupMissing;
+    }
+    const Recovery undone = Undo(j->entries, cause);
     if (undone != Recovery::Undone) return undone;
-    if (!RemoveFile(journal)) {
-        cause = Reason("cannot remove", journal, errno);
+    if (j->damaged.empty()) {
+        if (!RemoveFile(journal)) {
+            cause = Reason("cannot remove", journal, errno);
+            return Recovery::Failed;
+        }
+        FlushFolder(journal.parent_path());
+        RemoveLeftovers(j->entries);
+        return Recovery::Undone;
+    }
+    // The damaged journal takes this one's place in one step, and is then what there is to
+    // follow, as before this replacement began.
+    if (!RenameFile(j->damaged, journal)) {
+        cause = "cannot put back " + journal.string() + ": " + std::strerror(errno);
         return Recovery::Failed;
     }
     FlushFolder(journal.parent_path());
-    RemoveLeftovers(*entries);
-    return Recovery::Undone;
+    RemoveLeftovers(j->entries);
+    cause.clear();
+    return UndoJournal(journal, files, cause);
 }
 
 // Whether two names lead to one folder, whatever links or spellings lie between.
@@ -597,38 +659,43 @@ void ReplaceFilesTogether(std::span<const NewFileContents> files)
     for (const fs::path& folder : FoldersOf(targets)) FlushFolder(folder);
 }
 
-void ReplaceFilesJournaled(std::span<const NewFileContents> files, const fs::path& journal)
+bool ReplaceFilesJournaled(std::span<const NewFileContents> files, const fs::path& journal,
+                           const std::function<bool()>& wanted)
 {
+    if (!Allowed(FileStep::Lock, journal)) {
+        const int err = errno;
+        throw FileWriteError(Reason("cannot lock", journal.parent_path(), err) + "; nothing was replaced", err);
+    }
     const FolderLock lock(journal.parent_path(), true);
     // The journal of a replacement that did not end names the old files; it must not be
     // replaced before they are back. One that cannot be followed (damaged, or naming an old
-    // file that is gone) can never be: it is set aside, with every file it names, and the
-    // new files replace the old ones whole.
+    // file that is gone) can never be, and the new files replace the old ones whole; but
+    // until they have, it and every file it names stay as they are, so that a replacement
+    // that fails or is cut short leaves the folder as it found it.
     std::vector<std::string> names;
     for (const NewFileContents& f : files) names.push_back(f.path.filename().native());
     std::string cause;
+    bool damagedBefore = false;
     switch (UndoJournal(journal, names, cause)) {
     case Recovery::Nothing:
     case Recovery::Undone:
     case Recovery::Busy: break;
     case Recovery::Damaged:
-    case Recovery::BackupMissing: {
-        fs::path aside = journal;
-        aside += ".old";
-        if (!RenameFile(journal, aside)) {
-            const int err = errno;
-            throw FileWriteError(cause + "; " + Reason("cannot set aside", journal, err) + "; nothing was replaced",
-                                 err);
-        }
-        FlushFolder(journal.parent_path());
-        break;
-    }
+    case Recovery::BackupMissing: damagedBefore = true; break;
     case Recovery::Failed:
         throw FileWriteError("an unfinished replacement cannot be undone: " + cause + "; nothing was replaced");
     }
-    std::vector<JournalEntry> entries;
-    auto giveUp = [&](const std::string& what, const fs::path& path, int err) {
+    // Asked with the files as they are now, and no other copy replacing them until this one ends.
+    if (wanted && !wanted()) return false;
+
+    Journal j;
+    std::vector<JournalEntry>& entries = j.entries;
+    auto leaveNothing = [&] {
         RemoveLeftovers(entries);
+        if (!j.damaged.empty()) RemoveFile(j.damaged);
+    };
+    auto giveUp = [&](const std::string& what, const fs::path& path, int err) {
+        leaveNothing();
         throw FileWriteError(Reason(what, path, err) + "; nothing was replaced", err);
     };
     for (const NewFileContents& f : files) {
@@ -636,7 +703,7 @@ void ReplaceFilesJournaled(std::span<const NewFileContents> files, const fs::pat
         try {
             s = Stage(f.path, f.bytes);
         } catch (const FileWriteError& e) {
-            RemoveLeftovers(entries);
+            leaveNothing();
             throw FileWriteError(std::string(e.what()) + "; nothing was replaced", e.code());
         }
         entries.push_back({s.target, s.temp, {}});
@@ -652,43 +719,55 @@ void ReplaceFilesJournaled(std::span<const NewFileContents> files, const fs::pat
             giveUp("cannot keep the old", files[i].path, err);
         }
     }
+    // The damaged journal under a second name, which the new journal names: the new one then
+    // takes its name in one step, so that at every moment one of them is there to follow.
+    if (damagedBefore && !KeepUnderSecondName(journal, journal, j.damaged)) {
+        const int err = errno;
+        j.damaged.clear();
+        giveUp("cannot keep the damaged", journal, err);
+    }
     // The journal is on the disk, and reads back whole, before the first rename, or there is
-    // no journal and no file was replaced.
+    // no new journal and no file was replaced.
     try {
-        const Staged j = Stage(journal, EncodeJournal(entries), true);
-        if (!RenameFile(j.temp, j.target)) {
+        const Staged staged = Stage(journal, EncodeJournal(j), true);
+        if (!RenameFile(staged.temp, staged.target)) {
             const int err = errno;
-            RemoveFile(j.temp);
+            RemoveFile(staged.temp);
             giveUp("cannot rename", journal, err);
         }
-        FlushFolder(j.target.parent_path());
     } catch (const FileWriteError& e) {
-        RemoveLeftovers(entries);
+        leaveNothing();
         const std::string what = e.what();
         if (what.find("; nothing was replaced") != std::string::npos) throw;
         throw FileWriteError(what + "; nothing was replaced", e.code());
     }
 
-    // After a failed step the old files are put back at once; when that fails too, the
-    // journal stays and the next start puts them back.
-    auto undoAfter = [&](std::string message, int err) {
+    // After a failed step the old files are put back at once, and the damaged journal in its
+    // place; when that fails too, the journal stays and the next start puts them back.
+    auto undoAfter = [&](std::string message, int err, const char* done) {
         std::string undoCause;
-        if (Undo(entries, undoCause) == Recovery::Undone && RemoveFile(journal)) {
+        const bool journalEnded = Undo(entries, undoCause) == Recovery::Undone &&
+                                  (j.damaged.empty() ? RemoveFile(journal) : RenameFile(j.damaged, journal));
+        if (journalEnded) {
             FlushFolder(journal.parent_path());
             RemoveLeftovers(entries);
-            message += "; the old files are kept";
+            message += done;
         } else if (undoCause.empty()) {
-            // Every old file is back; only the journal is left, which the next start removes.
-            message += "; the old files are kept";
+            // Every old file is back; only the journal is left, which the next start ends.
+            message += done;
         } else {
             message += "; " + undoCause + "; the old files are put back when the program starts again";
         }
         throw FileWriteError(message, err);
     };
+    // Renamed into place, the journal is on the disk once its folder is; a file system that
+    // has no flush of a folder goes without.
+    if (const int err = FlushFolderOrWhy(journal.parent_path()); err != 0)
+        undoAfter(Reason("cannot flush", journal.parent_path(), err), err, "; nothing was replaced");
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (RenameFile(entries[i].temp, entries[i].target)) continue;
         const int err = errno;
-        undoAfter(Reason("cannot rename", files[i].path, err), err);
+        undoAfter(Reason("cannot rename", files[i].path, err), err, "; the old files are kept");
     }
     std::vector<fs::path> targets;
     for (const JournalEntry& e : entries) targets.push_back(e.target);
@@ -698,10 +777,18 @@ void ReplaceFilesJournaled(std::span<const NewFileContents> files, const fs::pat
     // this run goes on with the files the next one will find.
     if (!RemoveFile(journal)) {
         const int err = errno;
-        undoAfter(Reason("cannot remove", journal, err), err);
+        undoAfter(Reason("cannot remove", journal, err), err, "; the old files are kept");
     }
     FlushFolder(journal.parent_path());
     RemoveLeftovers(entries);
+    // The damaged journal is of no more use to the files; it is kept aside for whoever wants
+    // to know what happened, and the temporary files it named are removed at the next start.
+    if (!j.damaged.empty()) {
+        fs::path aside = journal;
+        aside += ".old";
+        if (!RenameFile(j.damaged, aside)) RemoveFile(j.damaged);
+    }
+    return true;
 }
 
 Recovery RecoverReplacement(const fs::path& journal, std::span<const fs::path> files, std::string* cause)
@@ -789,6 +876,14 @@ void WriteInPlace(const fs::path& path, std::string_view bytes)
     struct stat st {};
     std::string old;
     if (::fstat(fd, &st) != 0) err = errno;
+    else if (S_ISCHR(st.st_mode)) {
+        // A device takes the bytes as a plain write gives them, or refuses them (a full one
+        // says so); it has no contents of its own to keep.
+        if (!WriteAll(fd, bytes, target, false)) err = errno;
+        ::close(fd);
+        if (err != 0) Fail("cannot write", path, err);
+        return;
+    }
     else if (!S_ISREG(st.st_mode)) err = EINVAL;
     else if (!ReadFromStart(fd, old, kMaxFileBytes, static_cast<std::size_t>(std::max<off_t>(st.st_size, 0))))
         err = errno;

@@ -6,11 +6,13 @@
 // of the program never rename each other's half-written files. A file the user may not
 // write is refused as a plain write refuses it; otherwise the new file keeps the old one's
 // permissions and, where the user may give it away, its owner and group. A symbolic link
-// is written through to the file it points at (the link stays a link). Where the folder
-// takes no temporary file (read-only, or not the user's to write in) but the file itself
-// may be written, WriteFileAtomically writes the file in place: a plain write would work,
-// and so does this one. Its old bytes are kept until the new ones read back from the file,
-// and are written back when any step fails.
+// is written through to the file it points at (the link stays a link). A device is written
+// as a plain write writes it (a full one refuses), and a pipe or a socket is refused; none
+// of them is ever replaced by a file. Where the folder takes no temporary file (read-only,
+// or not the user's to write in) but the file itself may be written, WriteFileAtomically
+// writes the file in place: a plain write would work, and so does this one. Its old bytes
+// are kept until the new ones read back from the file, and are written back when any step
+// fails.
 
 #include <cerrno>
 #include <cstddef>
@@ -77,9 +79,16 @@ void ReplaceFilesTogether(std::span<const NewFileContents> files);
 // FileWriteError, whose text ends by saying whether the old files are kept or are put back
 // at the next start; a run that ended while the journal was there is undone by
 // RecoverReplacement. A journal left before that cannot be followed (damaged, or naming an
-// old file that is gone) is set aside as "<journal>.old" first. One such replacement runs
-// at a time in the journal's folder: a second running copy's waits for the first.
-void ReplaceFilesJournaled(std::span<const NewFileContents> files, const std::filesystem::path& journal);
+// old file that is gone) stays, with every file it names, until the new files are in place:
+// a replacement that fails or is cut short leaves it as it was, and it is set aside as
+// "<journal>.old" once the new files are. One such replacement runs at a time in the
+// journal's folder: a second running copy's waits for the first. `wanted`, when given, is
+// asked once the lock is held and a replacement another run left unfinished is undone,
+// before anything is written: false replaces nothing and returns false, and what it throws
+// passes through with nothing replaced. It decides on the files as no other copy can change
+// them until this replacement ends.
+bool ReplaceFilesJournaled(std::span<const NewFileContents> files, const std::filesystem::path& journal,
+                           const std::function<bool()>& wanted = nullptr);
 
 enum class Recovery {
     Nothing,         // no journal: no replacement was cut short
@@ -91,7 +100,9 @@ enum class Recovery {
 };
 
 // Puts back the old files of a journaled replacement that did not end, and removes what it
-// left. Called at start-up, before any of the files is read. Acts only on files in the
+// left; one begun while a journal that cannot be followed was there puts that journal back
+// too, and the result is then what that journal gives (Damaged, BackupMissing), as before
+// the replacement began. Called at start-up, before any of the files is read. Acts only on files in the
 // journal's own folder. `files` are those that replacements under this journal replace, in
 // their order: journals of the earlier forms, which do not say where they end, are
 // followed only when they name exactly these, and are damaged otherwise. Unless the result
@@ -164,9 +175,10 @@ void SetDiskSpaceForTests(std::optional<std::uintmax_t> bytes);
 // moment: the hook is called before every step of a write that changes the disk or reads
 // back what it wrote, with the file it touches, and a value other than 0 makes the step
 // fail with that errno value. Reserve takes room for a file written in place to grow into;
-// Truncate cuts such a file to its length; ReadBack reads what was written to check it.
+// Truncate cuts such a file to its length; ReadBack reads what was written to check it;
+// Lock comes before a journaled replacement waits for its folder's lock, with the journal.
 // Nothing: no hook.
-enum class FileStep { Create, Write, Flush, Link, Rename, Remove, Reserve, Truncate, ReadBack };
+enum class FileStep { Create, Write, Flush, Link, Rename, Remove, Reserve, Truncate, ReadBack, Lock };
 void SetFileStepHookForTests(std::function<int(FileStep, const std::filesystem::path&)> hook);
 
 // Tests stand in for a file system that takes fewer bytes than it is given: each write

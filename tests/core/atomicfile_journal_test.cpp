@@ -574,6 +574,239 @@ TEST_F(Folder, AWholeJournalThatDoesNotMatchItsChecksumOrCountIsDamaged)
     }
 }
 
+// ---- A replacement after a damaged journal fails or is killed
+//
+// A damaged journal (or one naming an old file that is gone) says that the files may be of
+// two editions, and its second names are the only copies of the old files. Until a
+// replacement is committed, it and every file it names stay as they are: a replacement
+// that fails leaves the folder byte for byte as it found it, and the next start says what
+// it said before.
+enum class Damaged { JournalCutAfterItsFirstEntry, MissingCopyOfAnOldFile };
+
+// The folder an install killed before its second rename leaves, with its journal then cut
+// after its first entry, or with the second name of the old airport file removed.
+void LeaveDamaged(const fs::path& folder, Damaged how)
+{
+    CrashBeforeSecondRename(folder);
+    const fs::path journal = folder / "DBupdate.jnl";
+    if (how == Damaged::JournalCutAfterItsFirstEntry) {
+        const std::string whole = ReadFileBytes(journal).value();
+        std::size_t at = 0;
+        for (int line = 0; line < 4; ++line) at = whole.find('\n', at) + 1;   // the header and three names
+        WriteFileAtomically(journal, whole.substr(0, at));
+        return;
+    }
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename() != "Dvbhp1.hlp" && ReadFileBytes(e.path()) == kOld.airports) fs::remove(e.path());
+}
+
+struct AfterDamagedRow {
+    const char* name;
+    Damaged damaged;
+    FileStep step;       // the step that fails, on a file whose name begins with `file`
+    const char* file;
+    int nth;             // the nth such step fails (from 1)
+    int error;
+    std::optional<std::uintmax_t> diskSpace;   // else the disk has room
+};
+
+void PrintTo(const AfterDamagedRow& r, std::ostream* os) { *os << r.name; }
+
+class FailedReplacementAfterADamagedJournal : public Folder, public ::testing::WithParamInterface<AfterDamagedRow> {};
+
+TEST_P(FailedReplacementAfterADamagedJournal, LeavesTheDamagedStateAsItWas)
+{
+    const AfterDamagedRow& r = GetParam();
+    writeEdition(kOld);
+    LeaveDamaged(dir, r.damaged);
+    const auto before = Contents(dir);
+    std::string causeBefore;
+    const Recovery said = recover(&causeBefore);
+    ASSERT_TRUE(said == Recovery::Damaged || said == Recovery::BackupMissing);
+    ASSERT_EQ(Contents(dir), before);
+
+    int seen = 0;
+    bool failed = r.diskSpace.has_value();
+    SetFileStepHookForTests([&](FileStep step, const fs::path& p) {
+        if (step != r.step || p.filename().string().rfind(r.file, 0) != 0 || ++seen != r.nth) return 0;
+        failed = true;
+        return r.error;
+    });
+    SetDiskSpaceForTests(r.diskSpace);
+    EXPECT_THROW(install(kNew), FileWriteError);
+    SetDiskSpaceForTests(std::nullopt);
+    SetFileStepHookForTests(nullptr);
+    ASSERT_TRUE(failed) << "the step never came";
+    EXPECT_EQ(Contents(dir), before) << "every file, the journal and its second names byte for byte";
+    std::string cause;
+    EXPECT_EQ(startUp(), said);
+    EXPECT_EQ(recover(&cause), said);
+    EXPECT_EQ(cause, causeBefore);
+    EXPECT_EQ(Contents(dir), before);
+    // Committed, a replacement ends the damaged state.
+    install(kNew);
+    EXPECT_TRUE(holds(kNew));
+    EXPECT_EQ(startUp(), Recovery::Nothing);
+    EXPECT_EQ(names(), (std::vector<std::string>{"DBdatumc.txt", "DBupdate.jnl.old", "Dvbhp1.hlp", "Dvbhp2.hlp"}));
+}
+
+const AfterDamagedRow kAfterDamagedRows[] = {
+    {"CutJournalThenDiskFullAtTheFirstWrite", Damaged::JournalCutAfterItsFirstEntry, FileStep::Write, "", 0, 0, 0},
+    {"CutJournalThenDiskFullInsideTheRunways", Damaged::JournalCutAfterItsFirstEntry, FileStep::Write, "", 0, 0, 4000},
+    {"CutJournalThenIOErrorAtTheLinkOfTheOldRunways", Damaged::JournalCutAfterItsFirstEntry, FileStep::Link,
+     "Dvbhp2.hlp", 1, EIO, std::nullopt},
+    {"CutJournalThenIOErrorAtTheLinkOfTheDamagedJournal", Damaged::JournalCutAfterItsFirstEntry, FileStep::Link,
+     "DBupdate.jnl", 1, EIO, std::nullopt},
+    {"CutJournalThenTheNewJournalCannotBeRenamed", Damaged::JournalCutAfterItsFirstEntry, FileStep::Rename,
+     "DBupdate.jnl", 1, EIO, std::nullopt},
+    {"CutJournalThenTheFolderCannotBeFlushedAfterTheJournal", Damaged::JournalCutAfterItsFirstEntry, FileStep::Flush,
+     "tavrin_journal_", 1, EIO, std::nullopt},
+    {"CutJournalThenTheRenameOfTheRunwaysFails", Damaged::JournalCutAfterItsFirstEntry, FileStep::Rename,
+     "Dvbhp2.hlp", 1, EIO, std::nullopt},
+    {"CutJournalThenTheJournalCannotBeRemoved", Damaged::JournalCutAfterItsFirstEntry, FileStep::Remove,
+     "DBupdate.jnl", 1, EIO, std::nullopt},
+    {"MissingCopyThenDiskFullAtTheFirstWrite", Damaged::MissingCopyOfAnOldFile, FileStep::Write, "", 0, 0, 0},
+    {"MissingCopyThenIOErrorAtTheLinkOfTheOldRunways", Damaged::MissingCopyOfAnOldFile, FileStep::Link, "Dvbhp2.hlp",
+     1, EIO, std::nullopt},
+    {"MissingCopyThenTheRenameOfTheStampFails", Damaged::MissingCopyOfAnOldFile, FileStep::Rename, "DBdatumc.txt", 1,
+     EIO, std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailedReplacementAfterADamagedJournal, ::testing::ValuesIn(kAfterDamagedRows),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+struct KilledAfterDamagedRow {
+    const char* name;
+    Damaged damaged;
+    bool linksRefused;   // the folder takes no second names: the damaged journal is kept by copy
+};
+
+void PrintTo(const KilledAfterDamagedRow& r, std::ostream* os) { *os << r.name; }
+
+class KilledReplacementAfterADamagedJournal : public Folder,
+                                              public ::testing::WithParamInterface<KilledAfterDamagedRow> {};
+
+// Killed before its step n, for every n: the next start finds the damaged state as it was
+// and says so as it did, or, killed once the replacement was committed, the new edition.
+TEST_P(KilledReplacementAfterADamagedJournal, NextStartFindsTheDamagedStateOrTheNewEdition)
+{
+    const int linkRefused = GetParam().linksRefused ? EPERM : 0;
+    int damagedAfter = 0, newAfter = 0;
+    for (int n = 0;; ++n) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        writeEdition(kOld);
+        LeaveDamaged(dir, GetParam().damaged);
+        const auto before = Contents(dir);
+        std::string causeBefore;
+        const Recovery said = recover(&causeBefore);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int step = 0;
+            SetFileStepHookForTests([&](FileStep s, const fs::path&) {
+                if (step++ == n) ::raise(SIGKILL);
+                return s == FileStep::Link ? linkRefused : 0;
+            });
+            try {
+                install(kNew);
+            } catch (const FileWriteError&) {
+                ::_exit(2);
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "step " << n;
+        SetFileStepHookForTests([&](FileStep s, const fs::path&) { return s == FileStep::Link ? linkRefused : 0; });
+        std::string cause;
+        const Recovery r = recover(&cause);
+        startUp();
+        SetFileStepHookForTests(nullptr);
+        if (r == Recovery::Nothing) {
+            EXPECT_TRUE(holds(kNew)) << "killed before step " << n;
+            // The damaged journal set aside, unless the kill came before that.
+            std::vector<std::string> left = names();
+            std::erase(left, "DBupdate.jnl.old");
+            EXPECT_EQ(left, kEditionFiles) << "killed before step " << n;
+            ++newAfter;
+        } else {
+            EXPECT_EQ(r, said) << "killed before step " << n;
+            EXPECT_EQ(cause, causeBefore) << "killed before step " << n;
+            // What the killed run made may stay beside them; nothing of the damaged state is
+            // changed or gone.
+            const auto after = Contents(dir);
+            for (const auto& [name, bytes] : before) {
+                const auto it = after.find(name);
+                EXPECT_TRUE(it != after.end() && it->second == bytes) << name << ", killed before step " << n;
+            }
+            ++damagedAfter;
+        }
+        if (!killed) {
+            EXPECT_EQ(r, Recovery::Nothing) << "the run that was not killed installs";
+            break;
+        }
+        ASSERT_LT(n, 1000) << "the replacement never ends";
+    }
+    EXPECT_GT(damagedAfter, 20) << "every write, flush, link and rename before the commit is a step";
+    EXPECT_GT(newAfter, 1);
+}
+
+const KilledAfterDamagedRow kKilledAfterDamagedRows[] = {
+    {"CutJournal", Damaged::JournalCutAfterItsFirstEntry, false},
+    {"MissingCopyOfAnOldFile", Damaged::MissingCopyOfAnOldFile, false},
+    {"CutJournalWhereLinksAreRefused", Damaged::JournalCutAfterItsFirstEntry, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Damage, KilledReplacementAfterADamagedJournal, ::testing::ValuesIn(kKilledAfterDamagedRows),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// The journal is on the disk before the first rename: a flush of its folder that fails on
+// the way stops the replacement; one the file system does not have is gone without.
+struct FolderFlushRow {
+    const char* name;
+    int error;
+    bool replaced;
+};
+
+void PrintTo(const FolderFlushRow& r, std::ostream* os) { *os << r.name; }
+
+class FolderFlushAfterTheJournal : public Folder, public ::testing::WithParamInterface<FolderFlushRow> {};
+
+TEST_P(FolderFlushAfterTheJournal, FailsTheReplacementUnlessTheFileSystemHasNone)
+{
+    writeEdition(kOld);
+    bool journalThere = false;
+    SetFileStepHookForTests([&](FileStep step, const fs::path& p) {
+        if (step != FileStep::Flush || p != dir || journalThere) return 0;
+        journalThere = fs::exists(journal());
+        return journalThere ? GetParam().error : 0;
+    });
+    if (GetParam().replaced) {
+        EXPECT_NO_THROW(install(kNew));
+    } else {
+        try {
+            install(kNew);
+            ADD_FAILURE() << "replaced";
+        } catch (const FileWriteError& e) {
+            EXPECT_EQ(std::string(e.what()), "cannot flush " + dir.string() + ": " + std::strerror(GetParam().error) +
+                                                 "; nothing was replaced");
+        }
+    }
+    SetFileStepHookForTests(nullptr);
+    EXPECT_TRUE(journalThere) << "the flush never came";
+    EXPECT_TRUE(holds(GetParam().replaced ? kNew : kOld));
+    EXPECT_EQ(names(), kEditionFiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, FolderFlushAfterTheJournal,
+                         ::testing::Values(FolderFlushRow{"InputOutputError", EIO, false},
+                                           FolderFlushRow{"DiskFull", ENOSPC, false},
+                                           FolderFlushRow{"NotSupportedForAFolder", EINVAL, true},
+                                           FolderFlushRow{"NotSupported", EOPNOTSUPP, true}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 // ---- Files the user may not write
 
 // The administrator may write any file; as another user the write is tried in a child
