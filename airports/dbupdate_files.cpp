@@ -114,12 +114,13 @@ std::array<std::filesystem::path, 3> EditionFiles(const std::filesystem::path& p
 
 }  // namespace
 
-void InstallEdition(const std::filesystem::path& programFolder, const std::string& airportBytes,
-                    const std::string& runwayBytes, const std::string& stampBytes)
+bool InstallEdition(const std::filesystem::path& programFolder, const std::string& airportBytes,
+                    const std::string& runwayBytes, const std::string& stampBytes,
+                    const std::function<bool()>& wanted)
 {
     const auto files = EditionFiles(programFolder);
     const NewFileContents edition[] = {{files[0], airportBytes}, {files[1], runwayBytes}, {files[2], stampBytes}};
-    ReplaceFilesJournaled(edition, programFolder / kInstallJournalFile);
+    return ReplaceFilesJournaled(edition, programFolder / kInstallJournalFile, wanted);
 }
 
 std::optional<std::string> RecoverInterruptedInstall(const std::filesystem::path& programFolder)

@@ -7,6 +7,7 @@
 #include "airports/record_codec.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -96,16 +97,22 @@ bool IsPageNotFound(std::string_view body);
 // FileWriteError. A journal on the disk while the files are renamed lets the next start
 // put the old edition back when the program ended in between, and a rename that fails puts
 // it back at once: the database never mixes two editions, and a failure reported means
-// that the installed edition is the old one.
-void InstallEdition(const std::filesystem::path& programFolder, const std::string& airportBytes,
-                    const std::string& runwayBytes, const std::string& stampBytes);
+// that the installed edition is the old one. After an install whose record is damaged, the
+// record and every file it names stay as they are until this install is complete. `wanted`,
+// when given, is asked while the program folder's install lock is held, right before
+// anything is written, so that what it reads of the installed edition (its stamp) no other
+// copy can change before the install ends: false installs nothing and returns false.
+bool InstallEdition(const std::filesystem::path& programFolder, const std::string& airportBytes,
+                    const std::string& runwayBytes, const std::string& stampBytes,
+                    const std::function<bool()>& wanted = nullptr);
 
 // At start-up, before the database is read: puts the old edition back in place after an
 // install that did not end (the program was killed, the machine stopped), and removes the
 // temporary files that writes cut short left in the program folder (none that a journal
 // still there names). When the old edition could not be put back, the message for the
 // pilot: what stood in the way and what was done about it. A journal that is damaged or cut
-// short is followed in no part: every file and temporary stays, and the message says so.
+// short is followed in no part: every file and temporary stays, and the message says so;
+// an install begun after it that did not end puts it back first, and the message is the same.
 std::optional<std::string> RecoverInterruptedInstall(const std::filesystem::path& programFolder);
 
 }  // namespace airports

@@ -762,6 +762,48 @@ const KilledAfterDamagedRow kKilledAfterDamagedRows[] = {
 INSTANTIATE_TEST_SUITE_P(Damage, KilledReplacementAfterADamagedJournal, ::testing::ValuesIn(kKilledAfterDamagedRows),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// An install after a damaged journal killed between its renames, and the next start killed
+// at every step of putting the files and the damaged journal back: the start after it still
+// finds the damaged state as it was, and says so as before.
+TEST_F(Folder, AStartKilledWhilePuttingBackADamagedJournalIsFinishedByTheNextStart)
+{
+    for (int n = 0;; ++n) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        writeEdition(kOld);
+        LeaveDamaged(dir, Damaged::JournalCutAfterItsFirstEntry);
+        const auto before = Contents(dir);
+        std::string causeBefore;
+        ASSERT_EQ(recover(&causeBefore), Recovery::Damaged);
+        CrashBeforeRenaming(dir, "Dvbhp2.hlp");
+        ASSERT_NE(read("DBupdate.jnl"), before.at("DBupdate.jnl")) << "the install's own journal";
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int step = 0;
+            SetFileStepHookForTests([&](FileStep, const fs::path&) {
+                if (step++ == n) ::raise(SIGKILL);
+                return 0;
+            });
+            startUp();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        std::string cause;
+        EXPECT_EQ(recover(&cause), Recovery::Damaged) << "start killed before step " << n;
+        EXPECT_EQ(cause, causeBefore);
+        // What the killed install made may stay beside them.
+        const auto after = Contents(dir);
+        for (const auto& [name, bytes] : before) {
+            const auto it = after.find(name);
+            EXPECT_TRUE(it != after.end() && it->second == bytes) << name << ", start killed before step " << n;
+        }
+        if (WIFEXITED(status)) break;
+        ASSERT_LT(n, 1000);
+    }
+}
+
 // The journal is on the disk before the first rename: a flush of its folder that fails on
 // the way stops the replacement; one the file system does not have is gone without.
 struct FolderFlushRow {

@@ -24,6 +24,8 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -757,8 +759,8 @@ TEST_P(UpdateOnAFullDisk, LeavesTheInstalledEditionWhole)
     (r.fromCd ? d->CmndFromCD : d->CmndUpdate).click();
     const std::string cause = "\r\nThe disk is full. The new edition was not installed: cannot write " +
                               (folder / r.fullIn).string() + ": No space left on device; nothing was replaced.";
-    const std::string first = r.fromCd ? std::string("Path or File Access Error!") : kUpdateNoConnection;
-    EXPECT_EQ(messages().value(messages().size() - 1), QString::fromStdString(first + cause));
+    // The first line names what failed: the writing of the files, not the connection.
+    EXPECT_EQ(messages().value(messages().size() - 1), QString::fromStdString("Path or File Access Error!" + cause));
     EXPECT_TRUE(installedUnchanged());
     for (const auto& e : fs::directory_iterator(folder))
         EXPECT_NE(e.path().extension(), ".tmp") << "left behind: " << e.path().filename();
@@ -952,6 +954,10 @@ enum class Act {
     UpdateAnyway,       // what a button left enabled would do
     OtherCopyInstalls,  // another copy of the program installs the other copy's edition
     OtherCopyInstallsWhileTheCdIsOffered,
+    // Update, or From CD, with the stamps compared and the folder's install lock not yet
+    // taken: another copy, a process of its own, installs its edition in between.
+    UpdateWhileAnotherCopyInstallsBeforeTheLock,
+    FromCdWhileAnotherCopyInstallsBeforeTheLock,
 };
 
 struct BackwardsRow {
@@ -978,6 +984,26 @@ protected:
         return files;
     }
 };
+
+// Another copy of the program, a process of its own, installs an edition in the folder and
+// ends; its exit status.
+int AnotherCopyInstalls(const fs::path& folder, const Edition& e)
+{
+    const pid_t child = ::fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        SetFileStepHookForTests(nullptr);
+        try {
+            airports::InstallEdition(folder, e.airports, e.runways, e.stamp + "\r\n");
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 TEST_P(UpdateNeverGoesBackwards, ComparesWithTheInstalledEditionRightBeforeInstalling)
 {
@@ -1011,6 +1037,26 @@ TEST_P(UpdateNeverGoesBackwards, ComparesWithTheInstalledEditionRightBeforeInsta
             };
             d.CmndFromCD.click();
             break;
+        case Act::UpdateWhileAnotherCopyInstallsBeforeTheLock:
+        case Act::FromCdWhileAnotherCopyInstallsBeforeTheLock: {
+            bool came = false;
+            SetFileStepHookForTests([&](FileStep step, const fs::path&) {
+                if (step != FileStep::Lock || came) return 0;
+                came = true;
+                const Edition other = EditionDated(r.otherCopy);
+                EXPECT_EQ(AnotherCopyInstalls(folder, other), 0);
+                return 0;
+            });
+            if (act == Act::UpdateWhileAnotherCopyInstallsBeforeTheLock) {
+                EXPECT_TRUE(d.CmndUpdate.enabled());
+                d.CmndUpdate.click();
+            } else {
+                d.CmndFromCD.click();
+            }
+            SetFileStepHookForTests(nullptr);
+            EXPECT_TRUE(came) << "the install never came to the lock";
+            break;
+        }
         }
         ASSERT_TRUE(ui::formLoaded<FrmDbUpdate>()) << "closed after act " << static_cast<int>(act);
     }
@@ -1045,6 +1091,16 @@ const BackwardsRow backwardsRows[] = {
      "20260415", false, "Your Database has been updated!", true},
     {"update_after_an_older_cd_installs_the_offer", "20260401", "20260501", "20260415", "",
      {Act::Check, Act::FromCd, Act::Update}, "20260501", true, "Your Database has been updated!", false},
+    // The stamps are compared under the install lock: another copy that installs a newer
+    // edition while this one waits for the lock is not undone by an older one.
+    {"another_copy_installs_a_newer_edition_while_update_waits_for_the_lock", "20260401", "20260415", "20260401",
+     "20260501", {Act::Check, Act::UpdateWhileAnotherCopyInstallsBeforeTheLock}, "20260501", false, kServerOlder,
+     false},
+    {"another_copy_installs_a_newer_edition_while_the_cd_waits_for_the_lock", "20260401", "20260415", "20260415",
+     "20260501", {Act::FromCdWhileAnotherCopyInstallsBeforeTheLock}, "20260501", false,
+     "There are no new updates available on this CD\r\nThe installed edition (20260501) is newer than the one on "
+     "the CD (20260415); nothing was installed.",
+     false},
     {"newer_edition_installed_while_the_cd_is_offered", "20260401", "20260415", "20260415", "20260501",
      {Act::OtherCopyInstallsWhileTheCdIsOffered}, "20260501", false,
      "There are no new updates available on this CD\r\nThe installed edition (20260501) is newer than the one on "

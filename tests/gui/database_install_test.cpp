@@ -265,6 +265,94 @@ std::map<std::string, std::string> DatabaseFiles(const fs::path& folder)
     return all;
 }
 
+// After a damaged journal an install that fails, or ends in the middle, leaves the journal
+// and every file it names as they were: they are all that is left of the old edition, and
+// the next start says again what it said before.
+enum class AfterDamage { DiskFullAtTheFirstWrite, IOErrorAtTheLinkOfTheOldRunways, StoppedAtTheRenameOfTheRunways };
+
+struct AfterDamageRow {
+    const char* name;
+    AfterDamage fault;
+    const char* message;   // the update's; "<folder>" stands for the program folder
+};
+
+void PrintTo(const AfterDamageRow& r, std::ostream* os) { *os << r.name; }
+
+class UpdateAfterADamagedJournal : public DatabaseInstall, public ::testing::WithParamInterface<AfterDamageRow> {};
+
+TEST_P(UpdateAfterADamagedJournal, ThatFailsLeavesItAndItsFilesAsTheyWere)
+{
+    const AfterDamageRow& r = GetParam();
+    // Stopped before the rename of the runway file, the journal then cut after its first
+    // entry: the airport file new, the runway file and the stamp old, their second names and
+    // the new files' temporaries beside them.
+    SetFileStepHookForTests([&](FileStep step, const fs::path& p) -> int {
+        if (step == FileStep::Rename && p.filename() == "Dvbhp2.hlp") throw Stop{};
+        return 0;
+    });
+    EXPECT_THROW(airports::InstallEdition(folder, kNewAirports, kNewRunways, kNewStamp), Stop);
+    SetFileStepHookForTests(nullptr);
+    const fs::path journal = folder / airports::kInstallJournalFile;
+    const std::string whole = ReadFileBytes(journal).value();
+    std::size_t firstEntryEnd = 0;
+    for (int line = 0; line < 4; ++line) firstEntryEnd = whole.find('\n', firstEntryEnd) + 1;
+    WriteFileAtomically(journal, whole.substr(0, firstEntryEnd));
+    const auto before = DatabaseFiles(folder);
+    const std::optional<std::string> damaged = airports::RecoverInterruptedInstall(folder);
+    ASSERT_TRUE(damaged && damaged->find("cannot be followed") != std::string::npos) << damaged.value_or("none");
+    ASSERT_EQ(DatabaseFiles(folder), before);
+    ASSERT_EQ(ReadFileBytes(folder / "Dvbhp1.hlp"), kNewAirports);
+    ASSERT_EQ(ReadFileBytes(folder / "Dvbhp2.hlp"), oldFiles.at("Dvbhp2.hlp"));
+
+    switch (r.fault) {
+    case AfterDamage::DiskFullAtTheFirstWrite: SetDiskSpaceForTests(0); break;
+    case AfterDamage::IOErrorAtTheLinkOfTheOldRunways:
+        SetFileStepHookForTests([](FileStep step, const fs::path& p) {
+            return step == FileStep::Link && p.filename().string().rfind("Dvbhp2.hlp.", 0) == 0 ? EIO : 0;
+        });
+        break;
+    case AfterDamage::StoppedAtTheRenameOfTheRunways:
+        SetFileStepHookForTests([](FileStep step, const fs::path& p) -> int {
+            if (step == FileStep::Rename && p.filename() == "Dvbhp2.hlp") throw Stop{};
+            return 0;
+        });
+        break;
+    }
+    if (r.fault == AfterDamage::StoppedAtTheRenameOfTheRunways) {
+        // As if the program had been killed there, its journal naming the damaged one.
+        EXPECT_THROW(airports::InstallEdition(folder, kNewAirports, kNewRunways, kNewStamp), Stop);
+        EXPECT_NE(ReadFileBytes(journal), before.at(airports::kInstallJournalFile));
+    } else {
+        FrmDbUpdate& d = ui::form<FrmDbUpdate>();
+        d.show();
+        d.CmndFromCD.click();
+        ASSERT_FALSE(desktop.dialogs.messages.empty());
+        QString message = QString::fromLatin1(r.message);
+        message.replace(QStringLiteral("<folder>"), QString::fromStdString(folder.string()));
+        EXPECT_EQ(desktop.dialogs.messages.back().prompt.toStdString(), message.toStdString());
+        EXPECT_EQ(DatabaseFiles(folder), before) << "the failed install changed the damaged state";
+    }
+    SetDiskSpaceForTests(std::nullopt);
+    SetFileStepHookForTests(nullptr);
+
+    // The next start.
+    EXPECT_EQ(airports::RecoverInterruptedInstall(folder), damaged);
+    EXPECT_EQ(DatabaseFiles(folder), before) << "every file, the journal and its temporaries byte for byte";
+}
+
+const AfterDamageRow kAfterDamageRows[] = {
+    {"DiskFullAtTheFirstWrite", AfterDamage::DiskFullAtTheFirstWrite,
+     "Path or File Access Error!\r\nThe disk is full. The new edition was not installed: cannot write "
+     "<folder>/Dvbhp1.hlp: No space left on device; nothing was replaced."},
+    {"IOErrorAtTheLinkOfTheOldRunways", AfterDamage::IOErrorAtTheLinkOfTheOldRunways,
+     "Path or File Access Error!\r\nThe new edition was not installed: cannot keep the old <folder>/Dvbhp2.hlp: "
+     "Input/output error; nothing was replaced."},
+    {"StoppedAtTheRenameOfTheRunways", AfterDamage::StoppedAtTheRenameOfTheRunways, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, UpdateAfterADamagedJournal, ::testing::ValuesIn(kAfterDamageRows),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 struct StartRow {
     const char* name;
     Left left;

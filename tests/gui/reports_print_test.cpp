@@ -190,6 +190,80 @@ INSTANTIATE_TEST_SUITE_P(
                       PdfNameRow{"PdfInMixedCase", "report.Pdf", "report.Pdf"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Without a printer, a PDF file that the disk refuses is reported with the system's reason,
+// as a failed save is, and nothing is left in its place; the dialog still closes and the
+// opener is released.
+enum class Refusal { FullDisk, ReadOnlyDrive, DeviceThatRefusesEveryWrite };
+
+struct RefusedPdfRow {
+    const char* name;
+    Refusal refusal;
+    bool printScreen;      // else Print AsText
+    const char* message;   // "<file>" stands for the file named
+};
+void PrintTo(const RefusedPdfRow& r, std::ostream* os) { *os << r.name; }
+
+class PdfFileRefused : public ReportsWindowTest, public ::testing::WithParamInterface<RefusedPdfRow> {
+protected:
+    void TearDown() override
+    {
+        SetFileStepHookForTests(nullptr);
+        SetDiskSpaceForTests(std::nullopt);
+        ReportsWindowTest::TearDown();
+    }
+};
+
+TEST_P(PdfFileRefused, SaysWhyAndLeavesNoFile)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
+    const RefusedPdfRow& r = GetParam();
+    ui::setPrinter(nullptr);
+    const std::filesystem::path pdf = folder / "report.pdf";
+    switch (r.refusal) {
+    case Refusal::FullDisk: SetDiskSpaceForTests(0); break;
+    case Refusal::ReadOnlyDrive:
+        SetFileStepHookForTests([](FileStep step, const std::filesystem::path&) {
+            return step == FileStep::Create || step == FileStep::Write ? EROFS : 0;
+        });
+        break;
+    // A full device refuses every write, whatever room the disk has.
+    case Refusal::DeviceThatRefusesEveryWrite: std::filesystem::create_symlink("/dev/full", pdf); break;
+    }
+    desktop.dialogs.fileNames = {QString::fromStdString(pdf.string())};
+    FormPrint& dialog = openFrom("Enroute");
+    (r.printScreen ? dialog.CommandPrnGraph : dialog.Command1PrnText).click();
+    SetFileStepHookForTests(nullptr);
+    SetDiskSpaceForTests(std::nullopt);
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    QString message = QString::fromLatin1(r.message);
+    message.replace(QStringLiteral("<file>"), QString::fromStdString(pdf.string()));
+    EXPECT_EQ(desktop.dialogs.messages[0].prompt.toStdString(), message.toStdString());
+    if (r.refusal == Refusal::DeviceThatRefusesEveryWrite) {
+        EXPECT_TRUE(std::filesystem::is_symlink(pdf));
+        EXPECT_TRUE(std::filesystem::is_character_file("/dev/full")) << "a device is never replaced by a file";
+    } else {
+        EXPECT_FALSE(std::filesystem::exists(pdf)) << "no empty or cut file in its place";
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            EXPECT_NE(e.path().extension(), ".tmp") << "left behind: " << e.path().filename();
+    }
+    EXPECT_TRUE(ui::form<Form1E>().enabled());
+    EXPECT_FALSE(ui::formLoaded<FormPrint>());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Disks, PdfFileRefused,
+    ::testing::Values(
+        RefusedPdfRow{"FullDisk", Refusal::FullDisk, false,
+                      "Printing Error\r\nThe file was not written: cannot write <file>: No space left on device."},
+        RefusedPdfRow{"ReadOnlyDrive", Refusal::ReadOnlyDrive, false,
+                      "Printing Error\r\nYour drive may be set to Read Only!\r\nThe file was not written: cannot "
+                      "write <file>: Read-only file system."},
+        RefusedPdfRow{"DeviceThatRefusesEveryWrite", Refusal::DeviceThatRefusesEveryWrite, false,
+                      "Printing Error\r\nThe file was not written: cannot write <file>: No space left on device."},
+        RefusedPdfRow{"WindowImageOnAFullDisk", Refusal::FullDisk, true,
+                      "Printing Error\r\nThe file was not written: cannot write <file>: No space left on device."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ReportsPrintOptions, WithoutAPrinterAndNoFileChosenNothingIsPrinted)
 {
     if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";

@@ -189,9 +189,10 @@ bool StillOffered(const std::string& offeredStamp)
 // Right before an edition replaces the installed one, with the stamp installed now: why it
 // may not, or nothing. Since it was offered another edition may have come in (from a CD in
 // this dialog, or by another copy of the program), and an update never goes backwards.
+// Asked under the install lock, so that no other copy installs between this answer and the
+// install.
 std::optional<QString> RefusalBeforeInstalling(const std::string& offeredStamp, Source from)
 {
-    if (airports::AnotherCopyInstalling(App().AppPath)) return kOtherCopyInstalls;
     std::string installed;
     const StampRead read = airports::ReadStampFile(InstalledStampPath(), installed);
     if (read != StampRead::Ok) {
@@ -218,6 +219,36 @@ QString InstallFailure(const FileWriteError& e)
 {
     const QString what = kNotWritten + QString::fromStdString(e.what()) + QStringLiteral(".");
     return e.code() == ENOSPC || e.code() == EDQUOT ? QStringLiteral("The disk is full. ") + what : what;
+}
+
+// Installs an edition unless it is no longer one to install: another copy is installing
+// now, or compared with the stamp installed once the install lock is held, it is not newer
+// (RefusalBeforeInstalling). The refusal, or nothing once installed; a failure to write
+// throws FileWriteError.
+std::optional<QString> InstallUnlessRefused(const std::string& airportsFile, const std::string& runwaysFile,
+                                            const std::string& stampFile, const std::string& offeredStamp,
+                                            Source from)
+{
+    // Said at once rather than waited for; another copy that begins meanwhile is waited for,
+    // and its edition is the one compared with.
+    if (airports::AnotherCopyInstalling(App().AppPath)) return kOtherCopyInstalls;
+    std::optional<QString> refused;
+    airports::InstallEdition(App().AppPath, airportsFile, runwaysFile, stampFile, [&] {
+        refused = RefusalBeforeInstalling(offeredStamp, from);
+        return !refused;
+    });
+    return refused;
+}
+
+// Shown first when an install could not write the edition's files, online as from a CD.
+const QString kPathAccess = QStringLiteral("Path or File Access Error!");
+
+// Why an install could not write the edition: a drive that refuses writing is named as
+// such, any other failure by its cause.
+QString NotInstalled(const FileWriteError& e)
+{
+    return (e.writeRefused() ? QStringLiteral("Your drive may be set to Read Only!\r\n") : QString()) +
+           InstallFailure(e);
 }
 
 // The failures of a CD update, by the kind of the platform's file error, with their cause.
@@ -415,14 +446,15 @@ void FrmDbUpdate::CmndUpdate_Click()
     case airports::EditionCheck::DropsTooManyRecords:
         return fail(WithCause(kNoUpdateConnection, Incomplete(Source::Server)));
     }
-    if (const auto refused = RefusalBeforeInstalling(stamp, Source::Server)) {
-        fail(*refused);
-        return refreshOffer();
-    }
     try {
-        airports::InstallEdition(App().AppPath, airportsText + "\r\n", runwaysText + "\r\n", stamp + "\r\n");
+        if (const auto refused = InstallUnlessRefused(airportsText + "\r\n", runwaysText + "\r\n", stamp + "\r\n",
+                                                      stamp, Source::Server)) {
+            fail(*refused);
+            return refreshOffer();
+        }
     } catch (const FileWriteError& e) {
-        return fail(WithCause(kNoUpdateConnection, InstallFailure(e)));
+        // The files were fetched; what failed is the writing of them.
+        return fail(WithCause(kPathAccess, NotInstalled(e)));
     }
     hourglass.release();
     Label1.setCaption(QString());
@@ -541,19 +573,17 @@ void FrmDbUpdate::CmndFromCD_Click()
                 case airports::EditionCheck::DropsTooManyRecords:
                     throw CdError{CdFailure::DeviceIO, Incomplete(Source::Cd)};
                 }
-                if (const auto refused = RefusalBeforeInstalling(cdStampFile, Source::Cd)) {
+                std::optional<QString> refused;
+                try {
+                    refused = InstallUnlessRefused(airportsFile, runwaysFile, cdStampFile, cdStampFile, Source::Cd);
+                } catch (const FileWriteError& e) {
+                    throw CdError{CdFailure::PathAccess, NotInstalled(e)};
+                }
+                if (refused) {
                     end();
                     refreshOffer();
                     ui::msgBox(*refused);
                     return;
-                }
-                try {
-                    airports::InstallEdition(App().AppPath, airportsFile, runwaysFile, cdStampFile);
-                } catch (const FileWriteError& e) {
-                    // A drive that refuses writing is named as such; any other failure by its cause.
-                    throw CdError{CdFailure::PathAccess,
-                                  (e.writeRefused() ? QStringLiteral("Your drive may be set to Read Only!\r\n") : QString()) +
-                                      InstallFailure(e)};
                 }
                 end();
                 refreshOffer();
@@ -564,7 +594,7 @@ void FrmDbUpdate::CmndFromCD_Click()
             switch (e.kind) {
             case CdFailure::FileNotFound: message = kFileNotFound; break;
             case CdFailure::DeviceIO: message = kDeviceError; break;
-            case CdFailure::PathAccess: message = QStringLiteral("Path or File Access Error!"); break;
+            case CdFailure::PathAccess: message = kPathAccess; break;
             }
             ui::msgBox(e.cause.isEmpty() ? message : WithCause(message, e.cause));
             end();

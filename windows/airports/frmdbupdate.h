@@ -2,7 +2,8 @@
 // The database-update dialog: checks the update server for a newer edition of the airport
 // and runway database and installs it, or installs the edition of a CD. An edition is
 // newer when its date stamp is a larger number than the installed stamp, compared again
-// right before it is installed: an update never goes backwards. A damaged installation (a
+// right before it is installed, while the install lock keeps every other copy of the
+// program from installing: an update never goes backwards. A damaged installation (a
 // pair that fails the check against its stamp, or a stamp that holds no date) is offered an
 // edition all the same, or it could never be repaired. A new edition is installed only when
 // it is known to be whole (airports/edition_check.h); both files are replaced whole, and

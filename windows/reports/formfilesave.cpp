@@ -339,8 +339,8 @@ void FormFileSave::Print()
     }
     try {
         ui::printer().printDocument(*doc);
-    } catch (const ui::PrinterError&) {
-        ui::msgBox(QString::fromLatin1(PrintingErrorMessage), ui::vbOKOnly);
+    } catch (const ui::PrinterError& e) {
+        ui::msgBox(ui::PrintFailureMessage(e, QString::fromLatin1(PrintingErrorMessage)), ui::vbOKOnly);
     }
 }
 

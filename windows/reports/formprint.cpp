@@ -33,8 +33,8 @@ void printGuarded(const Job& job)
 {
     try {
         job();
-    } catch (const ui::PrinterError&) {
-        ui::msgBox(QString::fromLatin1(PrintingErrorMessage), ui::vbOKOnly);
+    } catch (const ui::PrinterError& e) {
+        ui::msgBox(ui::PrintFailureMessage(e, QString::fromLatin1(PrintingErrorMessage)), ui::vbOKOnly);
     }
 }
 

@@ -3,88 +3,112 @@
 #include "windows/ui/fonts.h"
 #include "windows/ui/seams.h"
 
+#include "core/atomicfile.h"
+
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextBlock>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace ui {
 
 namespace {
 
+// The job's pages, drawn on the printer or on the PDF writer; `resolution` in dots per inch.
+using PaintJob = std::function<void(QPagedPaintDevice& device, int resolution)>;
+
 class DesktopPrinter final : public Printer {
 public:
     PrintOutcome printText(const TextJob& job) override
     {
-        QPrinter p(QPrinter::HighResolution);
-        if (!prepare(p)) return PrintOutcome::Cancelled;
-        QPainter painter;
-        if (!painter.begin(&p)) throw PrinterError("The printer cannot start the job");
-        FontSpec spec;
-        spec.name = job.fontName;
-        spec.size = job.fontSize;
-        painter.setFont(QFont(toQFont(spec), &p));
-        const QFontMetricsF m(painter.font(), &p);
-        const QRectF page = p.pageLayout().paintRectPixels(p.resolution());
-        double y = m.ascent();
-        for (const QString& line : job.lines) {
-            if (y + m.descent() > page.height()) {
-                if (!p.newPage()) throw PrinterError("The printer cannot start a new page");
-                y = m.ascent();
+        return print([&job](QPagedPaintDevice& device, int resolution) {
+            QPainter painter;
+            if (!painter.begin(&device)) throw PrinterError("The printer cannot start the job");
+            FontSpec spec;
+            spec.name = job.fontName;
+            spec.size = job.fontSize;
+            painter.setFont(QFont(toQFont(spec), &device));
+            const QFontMetricsF m(painter.font(), &device);
+            const QRectF page = device.pageLayout().paintRectPixels(resolution);
+            double y = m.ascent();
+            for (const QString& line : job.lines) {
+                if (y + m.descent() > page.height()) {
+                    if (!device.newPage()) throw PrinterError("The printer cannot start a new page");
+                    y = m.ascent();
+                }
+                painter.drawText(QPointF(0, y), line);
+                y += m.lineSpacing();
             }
-            painter.drawText(QPointF(0, y), line);
-            y += m.lineSpacing();
-        }
-        if (!painter.end()) throw PrinterError("The printer refused the job");
-        return PrintOutcome::Printed;
+            if (!painter.end()) throw PrinterError("The printer refused the job");
+        });
     }
 
     PrintOutcome printImage(const QImage& image) override
     {
-        QPrinter p(QPrinter::HighResolution);
-        if (!prepare(p)) return PrintOutcome::Cancelled;
-        QPainter painter;
-        if (!painter.begin(&p)) throw PrinterError("The printer cannot start the job");
-        // The window at its size on screen, shrunk only when it is wider or taller than the page.
-        const QRectF page = p.pageLayout().paintRectPixels(p.resolution());
-        const double screenScale = p.resolution() / 96.0;
-        const double scale = std::min({screenScale, page.width() / image.width(), page.height() / image.height()});
-        painter.drawImage(QRectF(0, 0, image.width() * scale, image.height() * scale), image);
-        if (!painter.end()) throw PrinterError("The printer refused the job");
-        return PrintOutcome::Printed;
+        return print([&image](QPagedPaintDevice& device, int resolution) {
+            QPainter painter;
+            if (!painter.begin(&device)) throw PrinterError("The printer cannot start the job");
+            // The window at its size on screen, shrunk only when it is wider or taller than the page.
+            const QRectF page = device.pageLayout().paintRectPixels(resolution);
+            const double screenScale = resolution / 96.0;
+            const double scale =
+                std::min({screenScale, page.width() / image.width(), page.height() / image.height()});
+            painter.drawImage(QRectF(0, 0, image.width() * scale, image.height() * scale), image);
+            if (!painter.end()) throw PrinterError("The printer refused the job");
+        });
     }
 
     PrintOutcome printDocument(const QTextDocument& document) override
     {
-        QPrinter p(QPrinter::HighResolution);
-        if (!prepare(p)) return PrintOutcome::Cancelled;
-        document.print(&p);
-        if (p.printerState() == QPrinter::Error) throw PrinterError("The printer refused the job");
-        return PrintOutcome::Printed;
+        return print([&document](QPagedPaintDevice& device, int) { document.print(&device); });
     }
 
 private:
-    // The default printer, or a PDF file the user names when there is none.
-    static bool prepare(QPrinter& p)
+    // The job on the default printer, or in a PDF file the user names when there is none.
+    static PrintOutcome print(const PaintJob& paint)
     {
+        QPrinter p(QPrinter::HighResolution);
         if (!QPrinterInfo::defaultPrinter().isNull() || !QPrinterInfo::availablePrinters().isEmpty()) {
-            if (p.isValid()) return true;
+            if (p.isValid()) {
+                paint(p, p.resolution());
+                if (p.printerState() == QPrinter::Error) throw PrinterError("The printer refused the job");
+                return PrintOutcome::Printed;
+            }
         }
         const std::optional<QString> file =
             dialogs().saveFileName(QStringLiteral("Print to File"), QStringLiteral("PDF Files (*.pdf)|*.pdf"), QString());
-        if (!file || file->isEmpty()) return false;
+        if (!file || file->isEmpty()) return PrintOutcome::Cancelled;
         // A name that does not end in ".pdf" gets it, so the file opens as what it is: a dot
         // inside the name ("wb 14.12.2026") starts no extension of its own.
         QString name = *file;
         if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) name += QStringLiteral(".pdf");
+        // The PDF is made in memory, on the pages a PDF printer has, and written by the
+        // program itself: the PDF output of the printer reports no failed write, and would
+        // leave an empty or cut file on a full disk as if the job had been printed.
         p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(name);
-        return true;
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&pdf);
+            writer.setResolution(p.resolution());
+            writer.setPageLayout(p.pageLayout());
+            paint(writer, writer.resolution());
+        }
+        try {
+            WriteFileAtomically(std::filesystem::path(name.toStdString()), pdf.data().toStdString());
+        } catch (const FileWriteError& e) {
+            throw PrintFileError(e.what(), e.writeRefused());
+        }
+        return PrintOutcome::Printed;
     }
 };
 
@@ -99,6 +123,15 @@ Printer& printer()
 }
 
 void setPrinter(Printer* p) { g_printer = p; }
+
+QString PrintFailureMessage(const PrinterError& failure, const QString& printerMessage)
+{
+    const auto* file = dynamic_cast<const PrintFileError*>(&failure);
+    if (!file) return printerMessage;
+    return QStringLiteral("Printing Error\r\n") +
+           (file->writeRefused() ? QStringLiteral("Your drive may be set to Read Only!\r\n") : QString()) +
+           QStringLiteral("The file was not written: ") + QString::fromStdString(file->what()) + QStringLiteral(".");
+}
 
 PrintOutcome RecordingPrinter::printText(const TextJob& job)
 {

@@ -2,12 +2,14 @@
 // The printer, behind a small interface that tests replace: a text job (lines in one
 // fixed-pitch font), the image of a window, and a rich-text document. Each call is one whole
 // job. When no printer is installed the job goes to a PDF file that the user names through
-// the file-dialog seam.
+// the file-dialog seam; the file is written whole or not at all, as the program's own files
+// are, and a disk that refuses it is reported with its reason.
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 class QTextDocument;
@@ -20,6 +22,24 @@ class PrinterError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The job was made, but the file it goes to (no printer being installed) could not be
+// written: what() names the file and the system's reason ("cannot write /media/x/report.pdf:
+// No space left on device"); writeRefused() says that the drive or the folder's rights
+// refused writing rather than the disk failing on the way.
+class PrintFileError : public PrinterError {
+public:
+    PrintFileError(const std::string& what, bool writeRefused) : PrinterError(what), m_writeRefused(writeRefused) {}
+    bool writeRefused() const { return m_writeRefused; }
+
+private:
+    bool m_writeRefused = false;
+};
+
+// The message of a job that failed: for a file that could not be written, "Printing Error"
+// with what was not written and the system's reason, as a failed save says it; for the
+// printer itself, `printerMessage`.
+QString PrintFailureMessage(const PrinterError& failure, const QString& printerMessage);
 
 enum class PrintOutcome {
     Printed,
