@@ -11,8 +11,9 @@
 # MANIFEST (opened_headers.cmake writes it at generation time) has one line per object,
 # "object|<absolute object path>|<library>", and one per folder of Qt's headers,
 # "qt|<folder>". The headers an object opened come from its dependency file
-# ("<object>.d", which the Makefile generators keep) or else from Ninja's deps log, read
-# from a copy so that the compiles Ninja runs meanwhile never meet a reader of their log.
+# ("<object>.d", which the Makefile generators keep) or, in a Ninja build, from Ninja's deps
+# log (Ninja deletes the files once it has their contents), read from a copy so that the
+# compiles Ninja runs meanwhile never meet a reader of their log.
 #
 # An object is judged as its source: a source of the tree by its path, a generated one (a
 # moc compilation) by the highest layer among its library's other sources, without the
@@ -68,7 +69,11 @@ set(qt_folders ${outer_folders})
 # list in deps_<object>, with the folder its relative paths start from in base_<object>.
 set(from_log "")
 foreach(object IN LISTS objects)
-  if(EXISTS "${object}.d")
+  if(NINJA)
+    file(RELATIVE_PATH relative "${build_dir}" "${object}")
+    list(APPEND from_log "${relative}")
+    set("object_of_${relative}" "${object}")
+  elseif(EXISTS "${object}.d")
     file(READ "${object}.d" text)
     # "object: source header \<newline> header ...": the paths after the first ": ".
     string(REGEX REPLACE "\\\\\r?\n" " " text "${text}")
@@ -81,10 +86,6 @@ foreach(object IN LISTS objects)
     # The compiler ran in the folder of the target's CMakeFiles/.
     string(REGEX REPLACE "/CMakeFiles/.*$" "" base "${object}")
     set("base_${object}" "${base}")
-  elseif(NINJA)
-    file(RELATIVE_PATH relative "${build_dir}" "${object}")
-    list(APPEND from_log "${relative}")
-    set("object_of_${relative}" "${object}")
   else()
     message(FATAL_ERROR "check_opened_headers.cmake: no record of the headers ${object} opened "
       "(no ${object}.d, and the build is not Ninja's)")
@@ -92,7 +93,9 @@ foreach(object IN LISTS objects)
 endforeach()
 
 if(from_log)
-  set(copy "${build_dir}/CMakeFiles/opened_headers")
+  # A folder of each check's own, so that two checks of one build never share a copy.
+  get_filename_component(check_name "${MANIFEST}" NAME_WE)
+  set(copy "${build_dir}/CMakeFiles/${check_name}.deps")
   file(MAKE_DIRECTORY "${copy}")
   file(COPY_FILE "${build_dir}/.ninja_deps" "${copy}/.ninja_deps")
   file(WRITE "${copy}/empty.ninja" "")
@@ -110,7 +113,7 @@ if(from_log)
     endif()
     set(relative "${CMAKE_MATCH_1}")
     set(paths "${CMAKE_MATCH_3}")
-    if(NOT DEFINED "object_of_${relative}")
+    if(NOT DEFINED "object_of_${relative}" OR paths STREQUAL "")
       continue()
     endif()
     set(object "${object_of_${relative}}")
