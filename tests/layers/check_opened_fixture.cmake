@@ -1,5 +1,5 @@
 # Configures and builds the small tree in opened/, whose objects compile although they open
-# headers against the layers in forms that the text of an include line does not show: a
+# headers against the layers in forms that hide them from a plain reading of the text: a
 # comment inside the include, a comment between "#" and "include", a line continued with a
 # backslash, a macro naming the header, the "%:" digraph, #include_next, a symlinked folder
 # (core/up -> ../performance), an include in a file that is neither .cpp nor .h (a .inc), a

@@ -1,20 +1,24 @@
 # Checks that every source includes only headers of its own layer or of the layers below
 # it, so that a wrong include fails the build instead of growing a loop between the layers.
 # It reads the text before anything compiles, so its message comes first and names the
-# line; what a text cannot show (an include hidden by a comment, a macro, a continued line
-# or a symlinked folder, one in a file of another kind) check_opened_headers.cmake finds
-# among the headers the compiler opened.
+# line; what a reading of the text cannot show (a macro naming the header, a line continued
+# with a backslash, a generated source) check_opened_headers.cmake finds among the headers
+# the compiler opened.
 #
 #   cmake -DROOT=<source tree> [-DSTAMP=<file touched when the check passes>]
 #         [-DEXCEPTIONS=<entries in place of the list in layer_rules.cmake>]
 #         -P check_layers.cmake
 #
 # The layers and their rules are those of layer_rules.cmake.
-# Both #include "..." and #include <...> lines count. A header is looked up where the
-# compiler looks: a "..." include in the including file's folder, then from the tree's root;
-# a <...> include from the root, then from the including file's folder. The path is judged
+#
+# Both #include "..." and #include <...> lines count, in every file of the layers' folders
+# (a .inc or .ipp file too), with comments before or after the word include, spelled with
+# the digraph "%:", or as #include_next. A header is looked up where the compiler looks: a
+# "..." include in the including file's folder, then from the tree's root; a <...> include
+# from the root, then from the including file's folder. The path is judged
 # as the file it names, whatever its spelling ("./", "..", repeated slashes, absolute); one
-# found nowhere in the tree (a system or generated header) is left alone.
+# found nowhere in the tree (a system or generated header) is left alone, and one reached
+# through a symlinked folder is judged as the file the link leads to.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -23,6 +27,7 @@ if(NOT ROOT)
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/layer_rules.cmake)
+file(REAL_PATH "${ROOT}" real_root)
 
 # The headers of Qt, as spelled: <QString>, <QtCore>, <QtCore/qstring.h>.
 set(qt_header "^(Qt[A-Za-z0-9]*/.+|Q[A-Za-z0-9_]+(\\.h)?)$")
@@ -47,7 +52,11 @@ function(resolve header bases out_var)
       continue()
     endif()
     if(EXISTS "${ROOT}/${path}" AND NOT IS_DIRECTORY "${ROOT}/${path}")
-      set(found "${path}")
+      file(REAL_PATH "${ROOT}/${path}" real)
+      file(RELATIVE_PATH path "${real_root}" "${real}")
+      if(NOT path MATCHES "^\\.\\./" AND NOT IS_ABSOLUTE "${path}")
+        set(found "${path}")
+      endif()
       break()
     endif()
   endforeach()
@@ -71,8 +80,12 @@ endfunction()
 file(GLOB_RECURSE sources RELATIVE "${ROOT}" LIST_DIRECTORIES false
   "${ROOT}/core/*" "${ROOT}/performance/*" "${ROOT}/airports/*" "${ROOT}/weightbalance/*"
   "${ROOT}/reports/*" "${ROOT}/requests/*" "${ROOT}/windows/*")
-list(FILTER sources INCLUDE REGEX "\\.(cpp|h)$")
 list(SORT sources)
+
+# An include directive: "#" or "%:", then "include" or "include_next", with blanks or
+# comments on either side of the word.
+set(gap "([ \t]|/\\*([^*]|\\*+[^*/])*\\*+/)*")
+set(directive "^[ \t]*(#|%:)${gap}include(_next)?${gap}")
 
 set(faults 0)
 set(used_exceptions "")
@@ -90,15 +103,18 @@ macro(refuse key what)
 endmacro()
 
 foreach(source IN LISTS sources)
+  if(IS_DIRECTORY "${ROOT}/${source}")
+    continue()
+  endif()
   layer_of("${source}" from from_rank)
   get_filename_component(folder "${source}" DIRECTORY)
-  file(STRINGS "${ROOT}/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+  file(STRINGS "${ROOT}/${source}" lines REGEX "${directive}[\"<]")
   foreach(line IN LISTS lines)
-    if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
-      set(header "${CMAKE_MATCH_1}")
+    if(line MATCHES "${directive}\"([^\"]+)\"")
+      set(header "${CMAKE_MATCH_7}")
       set(bases "${folder}" "")
-    elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
-      set(header "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "${directive}<([^>]+)>")
+      set(header "${CMAKE_MATCH_7}")
       set(bases "" "${folder}")
     else()
       continue()
