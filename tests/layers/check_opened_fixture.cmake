@@ -62,8 +62,16 @@ function(expect_named out)
   endif()
 endfunction()
 
+set(ninja "")
+set(keep_depfiles "")
+if(GENERATOR MATCHES "Ninja")
+  set(ninja ${MAKE_PROGRAM})
+  # Ninja keeps the compiler's dependency files too, for the check's other source below.
+  set(keep_depfiles -- -d keepdepfile)
+endif()
+
 # The default build: every object compiles, and the check fails it.
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${SCRATCH}
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${SCRATCH} ${keep_depfiles}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(rc EQUAL 0)
   message(FATAL_ERROR "the fixture built: the check passed objects that opened headers against the layers:\n${out}")
@@ -81,10 +89,17 @@ if(NOT rc EQUAL 0 OR NOT EXISTS ${SCRATCH}/clean_layer_headers.checked)
   message(FATAL_ERROR "the check failed libraries that keep to the layers:\n${out}")
 endif()
 
-set(ninja "")
-if(GENERATOR MATCHES "Ninja")
-  set(ninja ${MAKE_PROGRAM})
+# The compiler's dependency files, where the build keeps them (Makefiles do; Ninja deletes
+# them once its deps log holds their contents), say the same.
+execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${SRC}/tests/layers/opened
+    -DMANIFEST=${SCRATCH}/layer_headers.objects -DBUILD_DIR=${SCRATCH}
+    -P ${SRC}/tools/cmake/check_opened_headers.cmake
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "the check of the dependency files passed objects that opened headers against the layers:\n${out}")
 endif()
+expect_named("${out}" ${named})
+
 # An exception lets an object open its header when the object opened (or is compiled from)
 # the including file it names; the others are still named.
 execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${SRC}/tests/layers/opened
