@@ -5,7 +5,10 @@
 # platform layer (both ways), from the request code into a window, between two windows'
 # folders, and of a Qt header in plain code. Each kind is also spelled so that the path as
 # written hides where it leads ("./", "..", repeated slashes, in both forms, relative to the
-# root or to the including file's folder): the check judges the file the path names.
+# root or to the including file's folder): the check judges the file the path names. The
+# directive too is written in each way the compiler reads it (a comment before or after the
+# word include, "%:", #include_next), a folder may be a symlink to another layer's
+# (core/up -> ../performance), and a file of any kind (a .inc) counts.
 # Includes downward (in either form and spelling), within a folder, of the windows' shared
 # case machinery, of Qt in the windows, and of headers outside the tree must pass unnamed,
 # and the check must fail. An include listed as an exception passes; an exception that
@@ -47,6 +50,12 @@ set(named
     "core/state.h:6 includes core/../windows/app/application.h of a higher layer (application is above core)"
     "core/state.h:7 includes ./windows/takeoff/form1t.h of a higher layer (windows is above core)"
     "core/state.h:8 includes core//..//windows/ui/form.h of a higher layer (ui is above core)"
+    "core/state.h:11 includes windows/takeoff/form1t.h of a higher layer (windows is above core)"
+    "core/state.h:12 includes performance/chart.h of a higher layer (performance is above core)"
+    "core/state.h:13 includes windows/ui/form.h of a higher layer (ui is above core)"
+    "core/state.h:14 includes windows/app/application.h of a higher layer (application is above core)"
+    "core/state.h:15 includes core/up/chart.h of a higher layer (performance is above core)"
+    "core/tables.inc:1 includes performance/chart.h of a higher layer (performance is above core)"
     "performance/chart.cpp:3 includes windows/ui/form.h of a higher layer (ui is above performance)"
     "performance/chart.h:3 includes QtCore, a Qt header, in plain code (performance uses no Qt)"
     "performance/kernel/band.h:2 includes ../../windows/ui/form.h of a higher layer (ui is above performance)"
@@ -87,6 +96,6 @@ file(REMOVE_RECURSE ${SCRATCH})
 file(COPY ${fixture}/ DESTINATION ${SCRATCH})
 file(APPEND ${SCRATCH}/core/units.h "#include \"${SCRATCH}/windows/app/application.h\"\n")
 run_check(${SCRATCH} "" out)
-list(INSERT named 6 "core/units.h:2 includes ${SCRATCH}/windows/app/application.h of a higher layer (application is above core)")
+list(INSERT named 12 "core/units.h:2 includes ${SCRATCH}/windows/app/application.h of a higher layer (application is above core)")
 expect_named("${out}" ${named})
 file(REMOVE_RECURSE ${SCRATCH})

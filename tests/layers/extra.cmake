@@ -2,3 +2,12 @@
 add_test(NAME layer_check_names_includes_against_the_layers
   COMMAND ${CMAKE_COMMAND} -DSRC=${PROJECT_SOURCE_DIR} -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/layers_fixture
           -P ${CMAKE_CURRENT_LIST_DIR}/check_fixture.cmake)
+
+# The check of the headers the compiler opened (tools/cmake/check_opened_headers.cmake) over
+# a small project of its own, built with this build's generator; its build folder stays
+# between runs, so that a second run compiles nothing.
+add_test(NAME layer_check_names_headers_opened_against_the_layers
+  COMMAND ${CMAKE_COMMAND} -DSRC=${PROJECT_SOURCE_DIR} -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/opened_fixture
+          -DGENERATOR=${CMAKE_GENERATOR} -DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}
+          -DCXX=${CMAKE_CXX_COMPILER} -DQT6_DIR=${Qt6_DIR}
+          -P ${CMAKE_CURRENT_LIST_DIR}/check_opened_fixture.cmake)

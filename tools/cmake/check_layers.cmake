@@ -1,28 +1,24 @@
 # Checks that every source includes only headers of its own layer or of the layers below
 # it, so that a wrong include fails the build instead of growing a loop between the layers.
+# It reads the text before anything compiles, so its message comes first and names the
+# line; what a reading of the text cannot show (a macro naming the header, a line continued
+# with a backslash, a generated source) check_opened_headers.cmake finds among the headers
+# the compiler opened.
 #
 #   cmake -DROOT=<source tree> [-DSTAMP=<file touched when the check passes>]
-#         [-DEXCEPTIONS=<entries in place of the list below>] -P check_layers.cmake
+#         [-DEXCEPTIONS=<entries in place of the list in layer_rules.cmake>]
+#         -P check_layers.cmake
 #
-# From the bottom up:
-#   core          core/
-#   performance   performance/
-#   plain         airports/, weightbalance/, reports/ (beside each other: none includes another)
-#   requests      requests/, what the windows' Go buttons do, without the windows
-#   ui            windows/ui/, the platform layer of the windows (beside requests: neither
-#                 includes the other)
-#   windows       every other folder of windows/ (the weight-and-balance, airport and report
-#                 windows too); each folder is one window family, which includes no other
-#                 family's headers but those of the machinery the families share
-#                 (windows/cases, windows/presentation): windows reach each other through the
-#                 navigator of the platform layer and the interfaces of that machinery
-#   application   windows/app/
-# The layers below the windows' (core to requests) are plain C++: they include no Qt header.
-# Both #include "..." and #include <...> lines count. A header is looked up where the
-# compiler looks: a "..." include in the including file's folder, then from the tree's root;
-# a <...> include from the root, then from the including file's folder. The path is judged
+# The layers and their rules are those of layer_rules.cmake.
+#
+# Both #include "..." and #include <...> lines count, in every file of the layers' folders
+# (a .inc or .ipp file too), with comments before or after the word include, spelled with
+# the digraph "%:", or as #include_next. A header is looked up where the compiler looks: a
+# "..." include in the including file's folder, then from the tree's root; a <...> include
+# from the root, then from the including file's folder. The path is judged
 # as the file it names, whatever its spelling ("./", "..", repeated slashes, absolute); one
-# found nowhere in the tree (a system or generated header) is left alone.
+# found nowhere in the tree (a system or generated header) is left alone, and one reached
+# through a symlinked folder is judged as the file the link leads to.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -30,54 +26,10 @@ if(NOT ROOT)
   message(FATAL_ERROR "check_layers.cmake: ROOT is not set")
 endif()
 
-# Includes allowed against the layers, each entry "<including file>|<included header>",
-# for a change that cannot mend its includes at once; an entry no longer matching any
-# include is reported so that it goes. Empty: every include keeps to the layers.
-set(layer_exceptions)
-if(DEFINED EXCEPTIONS)
-  set(layer_exceptions ${EXCEPTIONS})
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/layer_rules.cmake)
+file(REAL_PATH "${ROOT}" real_root)
 
-# The layer of a path relative to ROOT: its name and rank (higher ranks may include lower
-# ones); empty for a path outside the layers (tests, tools, benchmarks).
-function(layer_of path name_var rank_var)
-  set(name "")
-  set(rank "")
-  if(path MATCHES "^core/")
-    set(name core)
-    set(rank 0)
-  elseif(path MATCHES "^performance/")
-    set(name performance)
-    set(rank 1)
-  elseif(path MATCHES "^(airports|weightbalance|reports)/")
-    set(name ${CMAKE_MATCH_1})
-    set(rank 2)
-  elseif(path MATCHES "^requests/")
-    set(name requests)
-    set(rank 3)
-  elseif(path MATCHES "^windows/ui/")
-    set(name ui)
-    set(rank 3)
-  elseif(path MATCHES "^windows/app/")
-    set(name application)
-    set(rank 5)
-  elseif(path MATCHES "^windows/")
-    set(name windows)
-    set(rank 4)
-  endif()
-  set(${name_var} "${name}" PARENT_SCOPE)
-  set(${rank_var} "${rank}" PARENT_SCOPE)
-endfunction()
-
-# The window family of a path in the windows layer: its folder.
-function(family_of path out_var)
-  string(REGEX MATCH "^windows/[^/]+/" family "${path}")
-  set(${out_var} "${family}" PARENT_SCOPE)
-endfunction()
-set(shared_families "windows/cases/" "windows/presentation/")
-
-# The layers without Qt, and the headers of Qt: <QString>, <QtCore>, <QtCore/qstring.h>.
-set(plain_layers core performance airports weightbalance reports requests)
+# The headers of Qt, as spelled: <QString>, <QtCore>, <QtCore/qstring.h>.
 set(qt_header "^(Qt[A-Za-z0-9]*/.+|Q[A-Za-z0-9_]+(\\.h)?)$")
 
 # The file of the tree that an include of `header` names, relative to ROOT and normalised,
@@ -100,7 +52,11 @@ function(resolve header bases out_var)
       continue()
     endif()
     if(EXISTS "${ROOT}/${path}" AND NOT IS_DIRECTORY "${ROOT}/${path}")
-      set(found "${path}")
+      file(REAL_PATH "${ROOT}/${path}" real)
+      file(RELATIVE_PATH path "${real_root}" "${real}")
+      if(NOT path MATCHES "^\\.\\./" AND NOT IS_ABSOLUTE "${path}")
+        set(found "${path}")
+      endif()
       break()
     endif()
   endforeach()
@@ -124,8 +80,12 @@ endfunction()
 file(GLOB_RECURSE sources RELATIVE "${ROOT}" LIST_DIRECTORIES false
   "${ROOT}/core/*" "${ROOT}/performance/*" "${ROOT}/airports/*" "${ROOT}/weightbalance/*"
   "${ROOT}/reports/*" "${ROOT}/requests/*" "${ROOT}/windows/*")
-list(FILTER sources INCLUDE REGEX "\\.(cpp|h)$")
 list(SORT sources)
+
+# An include directive: "#" or "%:", then "include" or "include_next", with blanks or
+# comments on either side of the word.
+set(gap "([ \t]|/\\*([^*]|\\*+[^*/])*\\*+/)*")
+set(directive "^[ \t]*(#|%:)${gap}include(_next)?${gap}")
 
 set(faults 0)
 set(used_exceptions "")
@@ -143,15 +103,18 @@ macro(refuse key what)
 endmacro()
 
 foreach(source IN LISTS sources)
+  if(IS_DIRECTORY "${ROOT}/${source}")
+    continue()
+  endif()
   layer_of("${source}" from from_rank)
   get_filename_component(folder "${source}" DIRECTORY)
-  file(STRINGS "${ROOT}/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+  file(STRINGS "${ROOT}/${source}" lines REGEX "${directive}[\"<]")
   foreach(line IN LISTS lines)
-    if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
-      set(header "${CMAKE_MATCH_1}")
+    if(line MATCHES "${directive}\"([^\"]+)\"")
+      set(header "${CMAKE_MATCH_7}")
       set(bases "${folder}" "")
-    elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
-      set(header "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "${directive}<([^>]+)>")
+      set(header "${CMAKE_MATCH_7}")
       set(bases "" "${folder}")
     else()
       continue()
@@ -165,21 +128,9 @@ foreach(source IN LISTS sources)
       continue()
     endif()
     layer_of("${target}" to to_rank)
-    if(to STREQUAL "windows" AND from STREQUAL "windows")
-      family_of("${source}" from_family)
-      family_of("${target}" to_family)
-      if(NOT from_family STREQUAL to_family AND NOT to_family IN_LIST shared_families)
-        refuse("${source}|${target}" " of another window (only windows/cases and windows/presentation are shared)")
-      endif()
-      continue()
-    endif()
-    if(to STREQUAL "" OR to STREQUAL from OR to_rank LESS from_rank)
-      continue()
-    endif()
-    if(to_rank GREATER from_rank)
-      refuse("${source}|${target}" " of a higher layer (${to} is above ${from})")
-    else()
-      refuse("${source}|${target}" " of a layer beside its own (${to} and ${from} are beside each other)")
+    layer_fault("${source}" "${from}" "${from_rank}" "${target}" "${to}" "${to_rank}" fault)
+    if(NOT fault STREQUAL "")
+      refuse("${source}|${target}" "${fault}")
     endif()
   endforeach()
 endforeach()

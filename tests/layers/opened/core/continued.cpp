@@ -1,0 +1,4 @@
+#include \
+"performance/kernel/engine.h"
+
+int continued() { return engineFigure(); }

@@ -1,0 +1,4 @@
+#define H "performance/kernel/engine.h"
+#include H
+
+int macro() { return engineFigure(); }

@@ -1,0 +1,3 @@
+#include "next.h"
+
+int next() { return engineFigure(); }

@@ -1,0 +1,2 @@
+#pragma once
+#include_next <performance/kernel/engine.h>

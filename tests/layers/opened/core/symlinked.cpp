@@ -1,0 +1,3 @@
+#include "core/up/kernel/engine.h"
+
+int symlinked() { return engineFigure(); }

@@ -1,0 +1,3 @@
+#include "core/tables.inc"
+
+int tables() { return table[0]; }

@@ -1,0 +1,3 @@
+#pragma once
+
+inline int feet() { return 1; }

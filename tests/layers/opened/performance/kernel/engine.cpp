@@ -1,0 +1,4 @@
+// Downward, from the engine to the core: passes.
+#include "performance/kernel/engine.h"
+
+int engineRun() { return engineFigure(); }

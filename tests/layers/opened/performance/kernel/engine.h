@@ -1,0 +1,4 @@
+#pragma once
+#include "core/units.h"
+
+inline int engineFigure() { return feet() + 1; }

@@ -1,0 +1,4 @@
+#pragma once
+#include "windows/ui/form.h"
+
+struct CaseForm : Form {};

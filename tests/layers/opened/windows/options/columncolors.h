@@ -1,0 +1,4 @@
+#pragma once
+#include "windows/cases/caseform.h"
+
+int columnColor();

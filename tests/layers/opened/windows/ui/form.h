@@ -1,0 +1,6 @@
+#pragma once
+#include "core/units.h"
+
+struct Form {
+  int left = feet();
+};

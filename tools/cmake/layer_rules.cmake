@@ -1,0 +1,92 @@
+# The layers and what each may include, shared by the two layer checks: check_layers.cmake,
+# which reads the include lines before anything compiles, and check_opened_headers.cmake,
+# which judges the headers the compiler opened for each object of a layer's library.
+#
+# From the bottom up:
+#   core          core/
+#   performance   performance/
+#   plain         airports/, weightbalance/, reports/ (beside each other: none includes another)
+#   requests      requests/, what the windows' Go buttons do, without the windows
+#   ui            windows/ui/, the platform layer of the windows (beside requests: neither
+#                 includes the other)
+#   windows       every other folder of windows/ (the weight-and-balance, airport and report
+#                 windows too); each folder is one window family, which includes no other
+#                 family's headers but those of the machinery the families share
+#                 (windows/cases, windows/presentation): windows reach each other through the
+#                 navigator of the platform layer and the interfaces of that machinery
+#   application   windows/app/
+# The layers below the windows' (core to requests) are plain C++: they include no Qt header.
+
+# Includes allowed against the layers, each entry "<including file>|<included header>",
+# for a change that cannot mend its includes at once; an entry no longer matching any
+# include is reported so that it goes. Empty: every include keeps to the layers.
+set(layer_exceptions)
+if(DEFINED EXCEPTIONS)
+  set(layer_exceptions ${EXCEPTIONS})
+endif()
+
+# The layer of a path relative to the source tree: its name and rank (higher ranks may
+# include lower ones); empty for a path outside the layers (tests, tools, benchmarks, the
+# build folder).
+function(layer_of path name_var rank_var)
+  set(name "")
+  set(rank "")
+  if(path MATCHES "^core/")
+    set(name core)
+    set(rank 0)
+  elseif(path MATCHES "^performance/")
+    set(name performance)
+    set(rank 1)
+  elseif(path MATCHES "^(airports|weightbalance|reports)/")
+    set(name ${CMAKE_MATCH_1})
+    set(rank 2)
+  elseif(path MATCHES "^requests/")
+    set(name requests)
+    set(rank 3)
+  elseif(path MATCHES "^windows/ui/")
+    set(name ui)
+    set(rank 3)
+  elseif(path MATCHES "^windows/app/")
+    set(name application)
+    set(rank 5)
+  elseif(path MATCHES "^windows/")
+    set(name windows)
+    set(rank 4)
+  endif()
+  set(${name_var} "${name}" PARENT_SCOPE)
+  set(${rank_var} "${rank}" PARENT_SCOPE)
+endfunction()
+
+# The window family of a path in the windows layer: its folder.
+function(family_of path out_var)
+  string(REGEX MATCH "^windows/[^/]+/" family "${path}")
+  set(${out_var} "${family}" PARENT_SCOPE)
+endfunction()
+set(shared_families "windows/cases/" "windows/presentation/")
+
+# The layers without Qt.
+set(plain_layers core performance airports weightbalance reports requests)
+
+# Why a header of layer `to` (rank `to_rank`, path `target`) breaks the layers when a file
+# of layer `from` (rank `from_rank`, path `source`) brings it in: the words after the
+# header's name in the check's message, or empty when it keeps to the layers. `source` may
+# be empty for a file whose family is unknown (a generated source): the family rule is then
+# left to the files it includes.
+function(layer_fault source from from_rank target to to_rank out_var)
+  set(fault "")
+  if(to STREQUAL "windows" AND from STREQUAL "windows")
+    if(NOT source STREQUAL "")
+      family_of("${source}" from_family)
+      family_of("${target}" to_family)
+      if(NOT from_family STREQUAL to_family AND NOT to_family IN_LIST shared_families)
+        set(fault " of another window (only windows/cases and windows/presentation are shared)")
+      endif()
+    endif()
+  elseif(to STREQUAL "" OR to STREQUAL from OR to_rank LESS from_rank)
+  elseif(to_rank GREATER from_rank)
+    set(fault " of a higher layer (${to} is above ${from})")
+  else()
+    set(fault " of a layer beside its own (${to} and ${from} are beside each other)")
+  endif()
+  set(${out_var} "${fault}" PARENT_SCOPE)
+endfunction()
