@@ -65,11 +65,17 @@ AppCaseWindows& appCaseWindows()
     return windows;
 }
 
-void AppCaseColours::paintInputRows(MainWindow which, cases::ColourPair pair) { caseWindow(which).paintInputRows(pair); }
+void AppCaseColours::paintInputRows(MainWindow which, cases::ColourPair pair)
+{
+    caseWindow(which).paintInputRows(pair);
+}
 
 void AppCaseColours::paintCases(MainWindow which, cases::ColourPair pair) { caseWindow(which).paintCases(pair); }
 
-void AppCaseColours::paintTextBoxes(MainWindow which, cases::ColourPair pair) { caseWindow(which).paintTextBoxes(pair); }
+void AppCaseColours::paintTextBoxes(MainWindow which, cases::ColourPair pair)
+{
+    caseWindow(which).paintTextBoxes(pair);
+}
 
 void AppCaseColours::keepWarningColours(MainWindow which) { caseWindow(which).keepWarningColours(); }
 
