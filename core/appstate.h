@@ -21,6 +21,14 @@ enum class MainWindow { Takeoff, Landing, Enroute, WB };
 
 using Per3 = std::array<double, 4>;
 using Per3Int = std::array<int, 4>;
+using Per3Text = std::array<std::string, 4>;
+
+// The case a column number names: 1, 2 or 3; none for any other number. The one reading of a
+// column as a case: a caller that must land on a case whatever the number says which one.
+constexpr std::optional<int> CaseNumber(int column)
+{
+    return column >= 1 && column <= 3 ? std::optional<int>(column) : std::nullopt;
+}
 
 struct AppState {
     // Installation and identity
@@ -78,8 +86,8 @@ struct AppState {
     Per3 ColSIDGradient{};
     Per3 ColSIDAltitude{};
 
-    // The inputs and options of the request whose results a case keeps (TOOutA1.. for the
-    // takeoff window, LandOutA1.. for the landing window), taken by that request or by the
+    // The inputs and options of the request whose results a case keeps (TOOutA for the
+    // takeoff window, LandOutA for the landing window), taken by that request or by the
     // Clear that took its results away. The reports print these: the boxes and options as
     // they stand later, and what the other window stored for the same case number, belong to
     // no result the report prints.
@@ -130,11 +138,11 @@ struct AppState {
     // empty after an accepted request, whose figures are those above.
     std::array<std::string, 5> EnrouteCalcText{};
 
-    // Result texts
-    std::string TOOutA1, TOOutA2, TOOutA3;
-    std::string TOOutB1, TOOutB2, TOOutB3;
-    std::string LandOutA1, LandOutA2, LandOutA3;
-    std::string LandOutB1, LandOutB2, LandOutB3;
+    // Result texts A and B of each case
+    Per3Text TOOutA{};
+    Per3Text TOOutB{};
+    Per3Text LandOutA{};
+    Per3Text LandOutB{};
     std::string EnrOut;
     std::string TODetailsText;
     std::string LandDetailsText;

@@ -183,7 +183,7 @@ Row row(int first, int count, Domain domain, std::optional<MainWindow> window, P
 
 // The font schemes: original, small, medium and large, each plain (0 to 3) or bold (10 to 13).
 constexpr Domain SchemeFonts{[](int v) { return scheme::isFontScheme(v); }, "a font scheme (0 to 3 or 10 to 13)"};
-constexpr Domain Cases{[](int v) { return v >= 1 && v <= 3; }, "a case (1 to 3)"};
+constexpr Domain Cases{[](int v) { return CaseNumber(v).has_value(); }, "a case (1 to 3)"};
 // The codes of option groups: the first option's code, the second's, (the third's).
 constexpr Domain OneOrTwo{[](int v) { return v == 1 || v == 2; }, "an option (1 or 2)"};
 constexpr Domain OffOrOn{[](int v) { return v == 0 || v == 1; }, "an option (0 or 1)"};

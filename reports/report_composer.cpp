@@ -16,16 +16,6 @@ const std::string CRLF = "\r\n";
 const std::string DegC = " \xC2\xBA" "C";   // blank, ordinal sign, C
 const std::string Hyphens(35, '-');
 
-const std::string& pick(int n, const std::string& a, const std::string& b, const std::string& c)
-{
-    return n == 1 ? a : (n == 2 ? b : c);
-}
-
-const std::string& takeoffOutA(const AppState& s, int n) { return pick(n, s.TOOutA1, s.TOOutA2, s.TOOutA3); }
-const std::string& takeoffOutB(const AppState& s, int n) { return pick(n, s.TOOutB1, s.TOOutB2, s.TOOutB3); }
-const std::string& landingOutA(const AppState& s, int n) { return pick(n, s.LandOutA1, s.LandOutA2, s.LandOutA3); }
-const std::string& landingOutB(const AppState& s, int n) { return pick(n, s.LandOutB1, s.LandOutB2, s.LandOutB3); }
-
 std::string inputLine(std::string_view label, double value, std::string_view unit)
 {
     return std::string(label) + NumText(value) + std::string(unit) + CRLF;
@@ -126,8 +116,8 @@ std::string screenCase(const AppState& s, const WindowsView& v, Kind kind, int n
     t += CRLF;
     t += "--- " + (takeoff ? v.takeoff[n].warning : v.landing[n].warning) + " ----" + CRLF;
     t += "Output:" + CRLF;
-    t += (takeoff ? takeoffOutA(s, n) : landingOutA(s, n)) + CRLF;
-    t += takeoff ? takeoffOutB(s, n) : landingOutB(s, n);
+    t += (takeoff ? s.TOOutA[n] : s.LandOutA[n]) + CRLF;
+    t += takeoff ? s.TOOutB[n] : s.LandOutB[n];
     return t;
 }
 
@@ -224,8 +214,8 @@ void printedCase(ZoneWriter& w, const AppState& s, const WindowsView& v, Kind ki
     }
     w.line(summary);
     w.line("--- " + (takeoff ? v.takeoff[n].warning : v.landing[n].warning) + " ----");
-    w.line(takeoff ? takeoffOutA(s, n) : landingOutA(s, n));
-    w.line(takeoff ? takeoffOutB(s, n) : landingOutB(s, n));
+    w.line(takeoff ? s.TOOutA[n] : s.LandOutA[n]);
+    w.line(takeoff ? s.TOOutB[n] : s.LandOutB[n]);
 }
 
 void printedEnroute(ZoneWriter& w, const AppState& s)
@@ -288,7 +278,7 @@ void printedWeightBalance(ZoneWriter& w, const AppState& s, const WeightBalanceV
 std::optional<std::string> ScreenReport(const AppState& s, const WindowsView& v)
 {
     const int n = s.ColumnNo;
-    const bool caseKnown = n >= 1 && n <= 3;
+    const bool caseKnown = CaseNumber(n).has_value();
     const std::optional<MainWindow> inUse = WindowInUse(s);
     if (inUse == MainWindow::Takeoff && caseKnown) return screenCase(s, v, Kind::Takeoff, n);
     if (inUse == MainWindow::Landing && caseKnown) return screenCase(s, v, Kind::Landing, n);
@@ -340,7 +330,7 @@ std::string PrintedReport(const AppState& s, const WindowsView& v)
     ZoneWriter w;
     for (int i = 0; i < 3; ++i) w.line("  ");
     const int n = s.ColumnNo;
-    const bool caseKnown = n >= 1 && n <= 3;
+    const bool caseKnown = CaseNumber(n).has_value();
     const std::optional<MainWindow> inUse = WindowInUse(s);
     if (inUse == MainWindow::Takeoff && caseKnown) printedCase(w, s, v, Kind::Takeoff, n);
     if (inUse == MainWindow::Landing && caseKnown) printedCase(w, s, v, Kind::Landing, n);

@@ -16,8 +16,8 @@ struct KeptTexts {
     std::string& b;
 };
 
-// Case `column` (1..3): TOOutA1/TOOutB1 .. of the takeoff window, LandOutA1/LandOutB1 .. of
-// the landing window.
+// Case `column` (1..3; any other column is case 3): TOOutA/TOOutB of the takeoff window,
+// LandOutA/LandOutB of the landing window. So are the references below.
 KeptTexts KeptTextsOf(AppState& s, MainWindow window, int column);
 // TORwyCond or LandRwyCond of the case.
 runway::Condition& RunwayConditionOf(AppState& s, MainWindow window, int column);

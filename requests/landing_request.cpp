@@ -352,7 +352,8 @@ std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
 
 void KeepRequest(const CaseEntry& c, AppState& s)
 {
-    AppState::KeptRequest& r = s.LandRequestKept[std::clamp(c.column, 1, 3)];
+    // A column before the first case keeps case 1's request, one past the last case 3's.
+    AppState::KeptRequest& r = s.LandRequestKept[CaseNumber(c.column).value_or(c.column < 1 ? 1 : 3)];
     r = {};
     r.items = c.items;
     // The first selected of the three, as the checks read them.

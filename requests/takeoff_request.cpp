@@ -35,7 +35,8 @@ const CaseBounds& boundsOf(int column)
         {1200, 18100, 16100, 12, 787},
         {1200, 16100, 16100, 13, 887},
     };
-    return bounds[std::clamp(column, 1, 3) - 1];
+    // A column before the first case takes case 1's bounds, one past the last case 3's.
+    return bounds[CaseNumber(column).value_or(column < 1 ? 1 : 3) - 1];
 }
 
 constexpr double LowestDepthIn = 0.125;
@@ -54,7 +55,7 @@ void bleedAndDepth(CaseEntry& c, AppState& s, perf::Engine& e, cases::RequestChe
     e.Bleed = s.TOBleed[n];
     e.BleedPwr = s.TOBleed[n];
     double& depth = cases::DepthBoxValueOf(s, MainWindow::Takeoff, n);
-    e.RwyCond = runway::engineNumber(cases::RunwayConditionOf(s, MainWindow::Takeoff, n));
+    e.RwyCond = runway::engineNumber(c.runwayCondition);
     // An empty box reads 0, and a depth below the charts' least is raised to it, which is
     // written back for the pilot to see. A text that is not one number ("0,4"), a negative
     // depth or one deeper than the charts go is neither taken nor rewritten: the box keeps
@@ -222,7 +223,8 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
 
 void KeepRequest(const CaseEntry& c, AppState& s)
 {
-    AppState::KeptRequest& r = s.TORequestKept[std::clamp(c.column, 1, 3)];
+    // A column before the first case keeps case 1's request, one past the last case 3's.
+    AppState::KeptRequest& r = s.TORequestKept[CaseNumber(c.column).value_or(c.column < 1 ? 1 : 3)];
     r = {};
     r.items = c.items;
     r.sidTicked = c.sidTicked;
@@ -235,9 +237,9 @@ void KeepRequest(const CaseEntry& c, AppState& s)
     r.antiIceOn = !c.antiIceOff;
     r.bleedOff = c.bleedOff;
     r.bleedOn = !c.bleedOff && c.bleedOn;
-    // The runway as the request read it: the list's stored code and the depth box as the
-    // checks left it (the depth they limited to the charts, or the text they refused).
-    r.runwayCondition = cases::RunwayConditionOf(s, MainWindow::Takeoff, c.column);
+    // The runway as the request read it: the list's choice and the depth box as the checks
+    // left it (the depth they limited to the charts, or the text they refused).
+    r.runwayCondition = c.runwayCondition;
     r.depth = c.depthText;
     r.airportLine = c.airportLine;
 }

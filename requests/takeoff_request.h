@@ -4,6 +4,7 @@
 // shared state and the engine record; the window copies the texts in and out of its boxes.
 
 #include "core/appstate.h"
+#include "core/runway_condition.h"
 #include "performance/kernel/engine.h"
 #include "requests/caseoutcome.h"
 
@@ -20,6 +21,9 @@ namespace takeoff {
 struct CaseEntry {
     int column = 1;
     std::array<std::string, 16> items{};  // items 1..15 of the case; index 0 unused
+    // The runway-condition list's choice; NotChosen while it shows none (its "Dry Runway"
+    // placeholder), which is computed as a dry runway.
+    runway::Condition runwayCondition = runway::Dry;
     std::string depthText;
     bool depthRewritten = false;  // set when the checks wrote depthText
     bool sidTicked = false;

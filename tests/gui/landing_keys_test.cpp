@@ -143,7 +143,7 @@ TEST_F(LandingTyping, SecondEnterInTheWeightBoxPressesGo)
     QApplication::processEvents();
     QTest::keyClick(f.Text3(15).widget(), Qt::Key_Return);
     ASSERT_EQ(focused(), f.CommandGo3.widget());
-    EXPECT_TRUE(App().LandOutB3.empty());
+    EXPECT_TRUE(App().LandOutB[3].empty());
     QTest::keyClick(f.CommandGo3.widget(), Qt::Key_Return);
     EXPECT_NE(f.TextOutputB3.text().indexOf("Vref....... "), -1);
     EXPECT_EQ(focused(), f.Text3(1).widget());

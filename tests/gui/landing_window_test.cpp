@@ -113,8 +113,8 @@ TEST_F(LandingWindowTest, GoWritesTheBoxesTheLabelAndTheKeptTexts)
     EXPECT_EQ(f.Text1(15).text(), "15000");
     EXPECT_EQ(f.TextOutputA.text().left(11), "LAND. - 1, ");
     EXPECT_EQ(f.TextOutputA.text().toStdString(),
-              landing::ResultHeader(1, "9A-TVR") + "\r\n" + App().LandOutA1);
-    EXPECT_EQ(f.TextOutputB.text().toStdString(), App().LandOutB1);
+              landing::ResultHeader(1, "9A-TVR") + "\r\n" + App().LandOutA[1]);
+    EXPECT_EQ(f.TextOutputB.text().toStdString(), App().LandOutB[1]);
     EXPECT_EQ(f.TextOutputA.foreColor(), 0);
     EXPECT_FALSE(f.LabelWarning.caption().isEmpty());
     EXPECT_EQ(f.LabelWarning.fontSize(), 12);
@@ -136,7 +136,7 @@ TEST_F(LandingWindowTest, RefusedGoShowsTheFaultsInRedAndClearsTheLabel)
     // Nothing was computed: no all-clear stands beside the faults.
     EXPECT_EQ(f.LabelWarning2.caption(), "");
     EXPECT_EQ(App().LandDetailsText, "");
-    EXPECT_EQ(App().LandOutA2, "Please check the following:\r\nRunway Length\r\n");
+    EXPECT_EQ(App().LandOutA[2], "Please check the following:\r\nRunway Length\r\n");
 }
 
 TEST_F(LandingWindowTest, RefusalColoursTheTextNotTheScrollBar)
@@ -164,7 +164,7 @@ TEST_F(LandingWindowTest, ClearEmptiesOneCaseAndItsKeptTexts)
     f.Option2EAI2.setValue(true);
     f.TextInfo(2).setText("LDZA Zagreb");
     f.CommandGo2.click();
-    ASSERT_NE(App().LandOutA2.find("Landing Weight"), std::string::npos);
+    ASSERT_NE(App().LandOutA[2].find("Landing Weight"), std::string::npos);
     const std::string details = App().LandDetailsText;
 
     f.CommandClear2.click();
@@ -183,8 +183,8 @@ TEST_F(LandingWindowTest, ClearEmptiesOneCaseAndItsKeptTexts)
     EXPECT_TRUE(f.Option2Vref10.value());
     EXPECT_EQ(App().LandDetailsText, details);
     // A report of the cleared case no longer prints the cleared results.
-    EXPECT_EQ(App().LandOutA2, "    No Data!\r\n");
-    EXPECT_EQ(App().LandOutB2, "\r\n    No Data!\r\n");
+    EXPECT_EQ(App().LandOutA[2], "    No Data!\r\n");
+    EXPECT_EQ(App().LandOutB[2], "\r\n    No Data!\r\n");
     // The other cases are untouched.
     EXPECT_EQ(f.Text1(3).text(), "6000");
     EXPECT_EQ(f.Text3(3).text(), "6000");

@@ -324,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(Reopened, EditorOpenedAgain, ::testing::Values(
 TEST_F(ReportsWindowTest, NewResultsReplaceAnUntouchedReport)
 {
     saveOutputFrom("Takeoff");
-    App().TOOutA1 = "Max TOW Allowed ........ 13100 (lb)";
+    App().TOOutA[1] = "Max TOW Allowed ........ 13100 (lb)";
     saveOutputFrom("Takeoff");
     EXPECT_TRUE(ui::form<FormFileSave>().RichTextBox1.text().contains("13100")) << ui::form<FormFileSave>().RichTextBox1.text().toStdString();
 }

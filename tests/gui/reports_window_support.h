@@ -27,8 +27,8 @@ public:
         s.SchemeFont = scheme::Original;
         s.TORequestKept[1].items[1] = "1250";
         s.TORequestKept[1].items[8] = "-5";
-        s.TOOutA1 = "Max TOW Allowed ........ 14200 (lb)";
-        s.TOOutB1 = "V1 ...................... 98 (kt)";
+        s.TOOutA[1] = "Max TOW Allowed ........ 14200 (lb)";
+        s.TOOutB[1] = "V1 ...................... 98 (kt)";
         desktop.dialogs.messages.clear();
     }
     void TearDown() override

@@ -117,7 +117,7 @@ TEST_F(TakeoffWindow, RefusedRequestShowsTheFaultListInRed)
     EXPECT_EQ(f.LabelWarning.caption(), "");
     EXPECT_EQ(f.Text1(7).text(), "30.02") << "altimeter given its point";
     EXPECT_EQ(f.Text1(4).text(), "0") << "empty box filled";
-    EXPECT_EQ(App().TOOutA1, f.TextOutputA.text().toStdString());
+    EXPECT_EQ(App().TOOutA[1], f.TextOutputA.text().toStdString());
     EXPECT_TRUE(focused(f.Text1(1)));
 }
 
@@ -183,8 +183,8 @@ TEST_F(TakeoffWindow, ComputedRequestShowsBothResultTextsAndTheLimit)
     EXPECT_EQ(f.TextOutputB2.text().toStdString(), textB);
     EXPECT_EQ(f.LabelWarning2.caption(), "Field Length Limited!");
     EXPECT_EQ(f.LabelWarning2.foreColor(), 0xFF);
-    EXPECT_EQ(App().TOOutA2, textA);
-    EXPECT_EQ(App().TOOutB2, textB);
+    EXPECT_EQ(App().TOOutA[2], textA);
+    EXPECT_EQ(App().TOOutB[2], textB);
     EXPECT_EQ(f.TextDepth2.text(), "0.125") << "depth limited and written back";
     EXPECT_DOUBLE_EQ(App().TODepth[2], 0.125);
     EXPECT_TRUE(focused(f.Text2(1)));
@@ -195,15 +195,15 @@ TEST_F(TakeoffWindow, OffChartRequestShowsNoDataAndForgetsTheEarlierResults)
     Form1T& f = shown();
     typeCase(f, 1);
     f.CommandGo1.click();
-    ASSERT_NE(App().TOOutA1.find("14250"), std::string::npos);
+    ASSERT_NE(App().TOOutA[1].find("14250"), std::string::npos);
     takeoff::WindowCalculator() = [](perf::Engine& e) { e.OffChart = -1; };
     f.CommandGo1.click();
     EXPECT_EQ(f.LabelWarning.caption(), "Off the Takeoff Chart!");
     EXPECT_EQ(f.LabelWarning.foreColor(), 0xFF);
     EXPECT_EQ(f.TextOutputA.text().toStdString(), takeoff::ResultHeader(1, "OK-TVR") + "\r\n    No Data!");
     EXPECT_EQ(f.TextOutputB.text(), "\r\n    No Data!");
-    EXPECT_EQ(App().TOOutA1.find("14250"), std::string::npos);
-    EXPECT_NE(App().TOOutA1.find("No Data!"), std::string::npos);
+    EXPECT_EQ(App().TOOutA[1].find("14250"), std::string::npos);
+    EXPECT_NE(App().TOOutA[1].find("No Data!"), std::string::npos);
 }
 
 TEST_F(TakeoffWindow, NotLimitedWeightIsGreenWithItsDetailsText)
@@ -310,7 +310,7 @@ TEST_F(TakeoffWindow, ClearResetsTheCaseAndItsKeptTexts)
     f.Combo3.setListIndex(3);
     f.TextDepth3.setText("0.3");
     f.CommandGo3.click();
-    ASSERT_FALSE(App().TOOutA3.empty());
+    ASSERT_FALSE(App().TOOutA[3].empty());
 
     f.CommandClear3.click();
     for (int k = 1; k <= 15; ++k) EXPECT_EQ(f.Text3(k).text(), "0") << "item " << k;
@@ -325,8 +325,8 @@ TEST_F(TakeoffWindow, ClearResetsTheCaseAndItsKeptTexts)
     EXPECT_EQ(f.TextOutputA3.text(), "TAKEOFF - 3, For  OK-TVR\r\n\r\n");
     EXPECT_EQ(f.TextOutputB3.text(), "");
     EXPECT_EQ(f.LabelWarning3.caption(), "");
-    EXPECT_EQ(App().TOOutA3.find("14250"), std::string::npos);
-    EXPECT_NE(App().TOOutA3.find("No Data!"), std::string::npos);
+    EXPECT_EQ(App().TOOutA[3].find("14250"), std::string::npos);
+    EXPECT_NE(App().TOOutA[3].find("No Data!"), std::string::npos);
     EXPECT_TRUE(focused(f.Text3(1)));
 }
 

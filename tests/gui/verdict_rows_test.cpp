@@ -60,7 +60,7 @@ TEST_P(Verdicts, LabelBoxAndDetails)
     EXPECT_EQ(f.warningLabel(1).foreColor(), row.color);
     const std::string boxA = f.resultBoxA(1).text().toStdString();
     // What the reports print: the case's kept text A.
-    const std::string& kept = row.window == MainWindow::Takeoff ? App().TOOutA1 : App().LandOutA1;
+    const std::string& kept = row.window == MainWindow::Takeoff ? App().TOOutA[1] : App().LandOutA[1];
     for (const std::string& h : row.boxAHolds) {
         EXPECT_NE(boxA.find(h), std::string::npos) << h << "\n" << boxA;
         EXPECT_NE(kept.find(h), std::string::npos) << h << "\n" << kept;

@@ -605,8 +605,7 @@ INSTANTIATE_TEST_SUITE_P(
 class RecordedHandOvers final : public cases::CaseWindows {
 public:
     std::vector<std::string> handed;  // "Takeoff 11300" for a weight handed to the takeoff window
-    cases::CaseForm& caseWindow(MainWindow which) override { return appCaseWindows().caseWindow(which); }
-    cases::CaseForm* caseWindowInUse() override { return appCaseWindows().caseWindowInUse(); }
+    ui::Form* caseWindowInUse() override { return appCaseWindows().caseWindowInUse(); }
     cases::TakeoffCaseCopy takeoffCase(int column) override { return appCaseWindows().takeoffCase(column); }
     std::optional<std::array<QString, 5>> airportCaseInUse() override { return appCaseWindows().airportCaseInUse(); }
     void setAirportCaseInUse(const std::array<QString, 5>& texts) override

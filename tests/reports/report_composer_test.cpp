@@ -44,10 +44,10 @@ protected:
             s.TORequestKept[n].airportLine = s.LandRequestKept[n].airportLine = Airport;
             s.TORequestKept[n].runwayCondition = s.LandRequestKept[n].runwayCondition = runway::Wet;
         }
-        s.TOOutA1 = "Max TOW Allowed ........ 14200 (lb)\r\nLimited by Field Length";
-        s.TOOutB1 = "V1 ...................... 98 (kt)";
-        s.LandOutA2 = "Landing Distance ........ 2950 (ft)";
-        s.LandOutB2 = "Vref .................... 104 (kt)";
+        s.TOOutA[1] = "Max TOW Allowed ........ 14200 (lb)\r\nLimited by Field Length";
+        s.TOOutB[1] = "V1 ...................... 98 (kt)";
+        s.LandOutA[2] = "Landing Distance ........ 2950 (ft)";
+        s.LandOutB[2] = "Vref .................... 104 (kt)";
         s.ColumnNo = 1;
         s.FormInUse = "Takeoff";
     }
@@ -106,8 +106,8 @@ TEST_F(ReportFixture, TakeoffCaseWithSidAndObstacleGivesTheWholeReport)
 TEST_F(ReportFixture, TakeoffCaseWithoutSidOrObstacleHasNineInputLines)
 {
     s.ColumnNo = 3;
-    s.TOOutA3 = "A";
-    s.TOOutB3 = "B";
+    s.TOOutA[3] = "A";
+    s.TOOutB[3] = "B";
     takeoff(3) = {.items = takeoff(3).items, .flapsApproach = true, .antiIceOn = true, .bleedOff = true,
                   .runwayCondition = runway::Wet, .airportLine = Airport};
     v.takeoff[3].warning = "W";
@@ -172,8 +172,8 @@ TEST_F(ReportFixture, NegativeTemperatureFollowsTheLabelsTwoBlanks)
 
 TEST_F(ReportFixture, EmptyWarningAndEmptyResultsEndWithOneEmptyLine)
 {
-    s.TOOutA1.clear();
-    s.TOOutB1.clear();
+    s.TOOutA[1].clear();
+    s.TOOutB[1].clear();
     const std::string t = screen();
     const std::string tail = "\r\n---  ----\r\nOutput:\r\n\r\n";
     ASSERT_GE(t.size(), tail.size());

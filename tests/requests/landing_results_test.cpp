@@ -74,8 +74,8 @@ TEST_F(LandingResults, DryCaseOneToTheCharacter)
         "\r\n";
     EXPECT_EQ(o.boxA, Header1 + "\r\n" + a);
     EXPECT_EQ(o.boxB, b);
-    EXPECT_EQ(App().LandOutA1, a);
-    EXPECT_EQ(App().LandOutB1, b);
+    EXPECT_EQ(App().LandOutA[1], a);
+    EXPECT_EQ(App().LandOutB[1], b);
     EXPECT_EQ(o.boxAColor, cases::shown::TextBlack);
     ASSERT_TRUE(o.label);
     EXPECT_EQ(o.label->caption, "Weight Not Limited!");
@@ -99,7 +99,7 @@ TEST_F(LandingResults, ContaminatedCaseTwoAndCaseThreeToTheCharacter)
     landing::CaseEntry two = ValidLandingCase(2);
     App().LandRwyCond[2] = runway::Condition(2);
     landing::RequestLanding(two, App(), e, slush);
-    EXPECT_EQ(App().LandOutA2,
+    EXPECT_EQ(App().LandOutA[2],
               "Landing Weight .......... 14000 (lb)\r\n"
               "\r\n"
               "Max. Wgt. by Climb Req.... 14820 (lb)\r\n"
@@ -117,7 +117,7 @@ TEST_F(LandingResults, ContaminatedCaseTwoAndCaseThreeToTheCharacter)
         landing::CaseEntry three = ValidLandingCase(3);
         three.vrefChosen = vrefChosen;
         landing::RequestLanding(three, App(), r, slush);
-        EXPECT_EQ(App().LandOutA3, std::string("Landing Weight ......... 14000 (lb)\r\n"
+        EXPECT_EQ(App().LandOutA[3], std::string("Landing Weight ......... 14000 (lb)\r\n"
                                                "\r\n"
                                                "Land. Dist. Without Prop. Rev.\r\n"
                                                "  Grnd. Roll (Flaps Down)..1000 (ft)\r\n"
@@ -220,15 +220,15 @@ TEST_F(LandingResults, NegativePressureAltitudeAndZeroWeightAreComputedAtTheirLi
     EXPECT_EQ(weightSeen, 15000);
     EXPECT_EQ(c.items[15], "15000");
     EXPECT_EQ(o.boxB.substr(0, 20), " (Pr. Alt.=  0 ft)\r\n");
-    EXPECT_EQ(App().LandOutA1.substr(0, 39), "Landing Weight ........... 15000 (lb)\r\n");
+    EXPECT_EQ(App().LandOutA[1].substr(0, 39), "Landing Weight ........... 15000 (lb)\r\n");
 }
 
 TEST_F(LandingResults, RefusedRequestShowsTheFaultsAndComputesNothing)
 {
     landing::CaseEntry c = ValidLandingCase(2);
     c.items[3] = "1000";
-    App().LandOutA2 = "earlier";
-    App().LandOutB2 = "earlier";
+    App().LandOutA[2] = "earlier";
+    App().LandOutB[2] = "earlier";
     App().LandDetailsText = "earlier";
     bool computed = false;
     const landing::Outcome o = landing::RequestLanding(c, App(), e, [&](perf::Engine&) { computed = true; });
@@ -238,16 +238,16 @@ TEST_F(LandingResults, RefusedRequestShowsTheFaultsAndComputesNothing)
     EXPECT_EQ(o.boxAColor, cases::shown::TextRed);
     EXPECT_EQ(o.boxB, "");
     EXPECT_FALSE(o.label);
-    EXPECT_EQ(App().LandOutA2, o.boxA);
-    EXPECT_EQ(App().LandOutB2, "");
+    EXPECT_EQ(App().LandOutA[2], o.boxA);
+    EXPECT_EQ(App().LandOutB[2], "");
     EXPECT_EQ(App().LandDetailsText, "");
 }
 
 TEST_F(LandingResults, OffChartShowsNoDataAndReplacesTheKeptTexts)
 {
     landing::CaseEntry c = ValidLandingCase(2);
-    App().LandOutA2 = "Landing Weight .......... 12000 (lb)\r\n";
-    App().LandOutB2 = "Vref....... 99 (Kts)\r\n";
+    App().LandOutA[2] = "Landing Weight .......... 12000 (lb)\r\n";
+    App().LandOutB[2] = "Vref....... 99 (Kts)\r\n";
     const landing::Outcome o = landing::RequestLanding(c, App(), e, [](perf::Engine& r) { r.OffChart = -1; });
     EXPECT_EQ(o.kind, landing::Outcome::Kind::OffChart);
     EXPECT_EQ(o.boxA,
@@ -259,8 +259,8 @@ TEST_F(LandingResults, OffChartShowsNoDataAndReplacesTheKeptTexts)
     EXPECT_EQ(o.label->caption, "Off the Landing Chart!");
     EXPECT_EQ(o.label->color, cases::shown::TextRed);
     // A report printed now must not show the earlier request's figures as this one's.
-    EXPECT_EQ(App().LandOutA2, "    No Data!\r\n");
-    EXPECT_EQ(App().LandOutB2, "\r\n    No Data!\r\n");
+    EXPECT_EQ(App().LandOutA[2], "    No Data!\r\n");
+    EXPECT_EQ(App().LandOutB[2], "\r\n    No Data!\r\n");
     EXPECT_EQ(App().LandDetailsText, "");
 }
 
@@ -294,13 +294,13 @@ TEST_F(LandingResults, RealDryRequestPrintsTheComputedFigures)
     direct.Weight = 14000;
     direct.MaxTOWeight = 15000;
     perf::CalcLanding(direct);
-    const std::string& a = App().LandOutA1;
+    const std::string& a = App().LandOutA[1];
     EXPECT_EQ(lineValue("\r\n" + a, "Landing Weight ........... "), "14000");
     EXPECT_EQ(lineValue(a, "DRY RUNWAY:\r\nActual Dist. Flaps Down    "), NumText(RoundWhole(direct.DryLandDist)));
     EXPECT_EQ(lineValue(a, "WET RUNWAY:\r\nActual Dist. Flaps Down    "), NumText(RoundWhole(direct.WetLandDist)));
     EXPECT_EQ(lineValue(a, "Land. Distance (Dry) "), NumText(RoundWhole(direct.OEILandDist)));
-    EXPECT_EQ(lineValue(App().LandOutB1, "Vref....... "), NumText(direct.Vref));
-    EXPECT_EQ(lineValue(App().LandOutB1, "Rate....."), NumText(direct.BalkedClimbRate));
+    EXPECT_EQ(lineValue(App().LandOutB[1], "Vref....... "), NumText(direct.Vref));
+    EXPECT_EQ(lineValue(App().LandOutB[1], "Rate....."), NumText(direct.BalkedClimbRate));
 }
 
 // The three cases at 12000 lb on a 3300-ft dry runway, through the aircraft's computation:
@@ -353,7 +353,7 @@ TEST_F(LandingResults, CaseThreeShowsTheDistancesNothingComputesAsNotAvailable)
     landing::CaseEntry c = ValidLandingCase(3);
     c.items[15] = "12000";
     landing::RequestLanding(c, App(), e, landing::WindowCalculator());
-    EXPECT_EQ(App().LandOutA3,
+    EXPECT_EQ(App().LandOutA[3],
               "Landing Weight ......... 12000 (lb)\r\n"
               "\r\n"
               "Land. Dist. Without Prop. Rev.\r\n"
@@ -382,7 +382,7 @@ TEST_F(LandingResults, ContaminatedRequestPrintsTheDryOneEngineDistanceOfTheSame
 {
     landing::CaseEntry dry = ValidLandingCase(1);
     landing::RequestLanding(dry, App(), e, landing::WindowCalculator());
-    const std::string dryLine = lineValue(App().LandOutA1, "Land. Distance (Dry) ");
+    const std::string dryLine = lineValue(App().LandOutA[1], "Land. Distance (Dry) ");
 
     // A contaminated request after a different dry one: the line belongs to this case.
     ResetLandingRun();
@@ -394,8 +394,8 @@ TEST_F(LandingResults, ContaminatedRequestPrintsTheDryOneEngineDistanceOfTheSame
     perf::Engine snow;
     landing::CaseEntry same = ValidLandingCase(1);
     landing::RequestLanding(same, App(), snow, landing::WindowCalculator());
-    EXPECT_EQ(lineValue(App().LandOutA1, "Land. Distance (Dry) "), dryLine);
-    EXPECT_NE(App().LandOutA1.find("Actual Landing Distance"), std::string::npos);
+    EXPECT_EQ(lineValue(App().LandOutA[1], "Land. Distance (Dry) "), dryLine);
+    EXPECT_NE(App().LandOutA[1].find("Actual Landing Distance"), std::string::npos);
 }
 
 // No chart gives the effect of Vref+10 on a landing figure: with the aircraft's landing

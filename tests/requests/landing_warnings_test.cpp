@@ -232,7 +232,7 @@ TEST_F(LandingWarnings, CaseTwoChecksTheDistancesItShows)
     r.down = 2404.6;  // factored 3435 ft
     r.up = 2000;
     const landing::Outcome o = request(2, "3300", r, "13000");
-    EXPECT_NE(App().LandOutA2.find("Factored Dist. Flaps Down  3435 (ft)"), std::string::npos);
+    EXPECT_NE(App().LandOutA[2].find("Factored Dist. Flaps Down  3435 (ft)"), std::string::npos);
     EXPECT_EQ(details(),
               "Field Length Limited!\r\n"
               "Factored Landing Distance  Flaps Down (3435 ft) is Longer than Landing Distance Available\r\n"

@@ -255,11 +255,11 @@ TEST_P(TakeoffDepthBox, TextThatIsNoChartDepthIsNeitherReadNorRewritten)
     const DepthRow& r = GetParam();
     for (int column : {1, 2}) {
         AppState s = freshState();
-        (column == 1 ? s.TORwyCond[1] : s.TORwyCond[2]) = runway::Condition(r.condition);
         double& stored = column == 1 ? s.TODepth[1] : s.TODepth[2];
         stored = 0.3;
         perf::Engine e;
         CaseEntry c = validCase(column);
+        c.runwayCondition = runway::Condition(r.condition);
         c.depthText = r.typed;
         const std::string faults = takeoff::CheckTakeoffCase(c, s, e);
         EXPECT_EQ(faults, faultList(r.refused ? std::vector<std::string>{"Contaminant Depth"}
@@ -294,11 +294,11 @@ TEST_P(TakeoffEmptyDepthBox, GivesTheLeastDepthAndShowsIt)
     const int condition = GetParam();
     for (int column : {1, 2}) {
         AppState s = freshState();
-        (column == 1 ? s.TORwyCond[1] : s.TORwyCond[2]) = runway::Condition(condition);
         double& stored = column == 1 ? s.TODepth[1] : s.TODepth[2];
         stored = 0.3;
         perf::Engine e;
         CaseEntry c = validCase(column);
+        c.runwayCondition = runway::Condition(condition);
         c.depthText = "";
         EXPECT_EQ(takeoff::CheckTakeoffCase(c, s, e), "") << "case " << column;
         EXPECT_EQ(c.depthText, "0.125") << "case " << column;
@@ -396,5 +396,42 @@ TEST(TakeoffCheckEffects, RequestStoresTheCaseInputs)
     EXPECT_DOUBLE_EQ(s.ISATemp, 15 - 0.00198 * 1200);
     EXPECT_DOUBLE_EQ(e.ChartResult, s.ISATemp);
 }
+
+// The runway condition comes in the entry, as the list shows it, like every other input:
+// whatever the shared state holds for the case (the settings file's, or another window's).
+struct EntryConditionRow {
+    const char* name;
+    runway::Condition entered;
+    runway::Condition stored;
+    int computed;
+};
+
+void PrintTo(const EntryConditionRow& r, std::ostream* os) { *os << r.name; }
+
+class TakeoffRunwayCondition : public ::testing::TestWithParam<EntryConditionRow> {};
+
+TEST_P(TakeoffRunwayCondition, IsTheEntrysNotTheStoredOne)
+{
+    const EntryConditionRow& r = GetParam();
+    for (int column : {1, 2, 3}) {
+        AppState s = freshState();
+        s.TORwyCond[column] = r.stored;
+        perf::Engine e;
+        CaseEntry c = validCase(column);
+        c.runwayCondition = r.entered;
+        EXPECT_EQ(takeoff::CheckTakeoffCase(c, s, e), "") << "case " << column;
+        EXPECT_EQ(e.RwyCond, r.computed) << "case " << column;
+        takeoff::KeepRequest(c, s);
+        EXPECT_EQ(s.TORequestKept[column].runwayCondition, r.entered) << "case " << column;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, TakeoffRunwayCondition,
+    ::testing::Values(EntryConditionRow{"slush_chosen_over_a_stored_dry_runway", runway::Slush, runway::Dry, 3},
+                      EntryConditionRow{"dry_chosen_over_stored_slush", runway::Dry, runway::Slush, 0},
+                      // The list's "Dry Runway" placeholder is what the pilot sees.
+                      EntryConditionRow{"no_choice_over_stored_wet_snow", runway::NotChosen, runway::WetSnow, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -100,8 +100,8 @@ TEST(TakeoffResults, FieldLimitedCaseToTheCharacter)
         "Return Vref ... 98.25 (Kts)\r\n";
     EXPECT_EQ(o.boxA, takeoff::ResultHeader(2, "9A-BTN") + "\r\n" + textA);
     EXPECT_EQ(o.boxB, textB);
-    EXPECT_EQ(s.TOOutA2, textA);
-    EXPECT_EQ(s.TOOutB2, textB);
+    EXPECT_EQ(s.TOOutA[2], textA);
+    EXPECT_EQ(s.TOOutB[2], textB);
     EXPECT_EQ(s.TODetailsText, "");
 }
 
@@ -145,7 +145,7 @@ TEST(TakeoffResults, ApproachFlapsObstacleInThirdSegmentAndLongField)
         },
         &e);
     EXPECT_EQ(o.label, "Obstacle/SID Limited!");
-    EXPECT_EQ(s.TOOutA1,
+    EXPECT_EQ(s.TOOutA[1],
               "Max TOW Allowed ....... 12990 (lb)\r\n"
               "T.O. Field Length ....  10120 (ft)\r\n"
               "\r\n"
@@ -155,7 +155,7 @@ TEST(TakeoffResults, ApproachFlapsObstacleInThirdSegmentAndLongField)
               " Horiz. Dist. to 3rd Seg.. 7422 (ft)\r\n"
               "\r\n"
               "Static Takeoff Power: ... 100 (%)\r\n");
-    EXPECT_EQ(s.TOOutB1,
+    EXPECT_EQ(s.TOOutB[1],
               "Pressure Alt.: 0 ft\r\n"
               "4 Kts Tailwind\r\n"
               "\r\n"
@@ -183,7 +183,7 @@ TEST(TakeoffResults, HeadwindRoundingAndSign)
         c.items[9] = r.direction;
         c.items[10] = r.speed;
         request(s, c, fieldLimitedResults);
-        EXPECT_EQ(s.TOOutB1.substr(21, std::string(r.line).size() + 2), std::string(r.line) + "\r\n")
+        EXPECT_EQ(s.TOOutB[1].substr(21, std::string(r.line).size() + 2), std::string(r.line) + "\r\n")
             << r.direction << " at " << r.speed;
     }
 }
@@ -199,7 +199,7 @@ TEST(TakeoffResults, NegativePressureAltitudeIsComputedAtZero)
         fieldLimitedResults(e);
     });
     EXPECT_EQ(seen, 0);
-    EXPECT_EQ(s.TOOutB1.substr(0, 21), "Pressure Alt.: 0 ft\r\n");
+    EXPECT_EQ(s.TOOutB[1].substr(0, 21), "Pressure Alt.: 0 ft\r\n");
 }
 
 struct LimitRow {
@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TakeoffLimitingFactor, ::testing::ValuesIn(limit
 TEST(TakeoffResults, RefusedRequestKeepsTheListAndComputesNothing)
 {
     AppState s = freshState();
-    s.TOOutB3 = "earlier";
+    s.TOOutB[3] = "earlier";
     s.TODetailsText = "Weight is not limited";
     CaseEntry c = validCase(3);
     c.items[3] = "100";
@@ -265,8 +265,8 @@ TEST(TakeoffResults, RefusedRequestKeepsTheListAndComputesNothing)
     EXPECT_EQ(o.boxB, "");
     EXPECT_EQ(o.label, "");
     EXPECT_FALSE(o.labelColorSet);
-    EXPECT_EQ(s.TOOutA3, o.boxA);
-    EXPECT_EQ(s.TOOutB3, "");
+    EXPECT_EQ(s.TOOutA[3], o.boxA);
+    EXPECT_EQ(s.TOOutB[3], "");
     EXPECT_EQ(s.TODetailsText, "");
 }
 
@@ -276,7 +276,7 @@ TEST(TakeoffResults, OffChartShowsNoDataAndReplacesTheKeptTexts)
 {
     AppState s = freshState();
     request(s, validCase(1), fieldLimitedResults);
-    ASSERT_NE(s.TOOutA1.find("13873"), std::string::npos);
+    ASSERT_NE(s.TOOutA[1].find("13873"), std::string::npos);
     const Outcome o = request(s, validCase(1), [](perf::Engine& e) {
         fieldLimitedResults(e);
         e.OffChart = -1;
@@ -286,9 +286,9 @@ TEST(TakeoffResults, OffChartShowsNoDataAndReplacesTheKeptTexts)
     EXPECT_EQ(o.labelColor, cases::shown::TextRed);
     EXPECT_EQ(o.boxA, takeoff::ResultHeader(1, "9A-BTN") + "\r\n    No Data!");
     EXPECT_EQ(o.boxB, "\r\n    No Data!");
-    EXPECT_EQ(s.TOOutA1.find("13873"), std::string::npos);
-    EXPECT_NE(s.TOOutA1.find("No Data!"), std::string::npos);
-    EXPECT_NE(s.TOOutB1.find("No Data!"), std::string::npos);
+    EXPECT_EQ(s.TOOutA[1].find("13873"), std::string::npos);
+    EXPECT_NE(s.TOOutA[1].find("No Data!"), std::string::npos);
+    EXPECT_NE(s.TOOutB[1].find("No Data!"), std::string::npos);
     EXPECT_EQ(s.TODetailsText, "");
 }
 
@@ -359,7 +359,7 @@ TEST_P(TakeoffRealRequest, ResultTextsHoldTheComputedCase)
     ASSERT_EQ(o.kind, Outcome::Kind::Computed);
     EXPECT_EQ(o.label, r.label);
 
-    const std::vector<std::string> a = linesOf(s.TOOutA1);
+    const std::vector<std::string> a = linesOf(s.TOOutA[1]);
     ASSERT_EQ(a.size(), 8u);
     EXPECT_EQ(a[0], "Max TOW Allowed ....... " + NumText(e.Weight) + " (lb)");
     EXPECT_TRUE(std::regex_match(a[1], std::regex(R"(T\.O\. Field Length \.{4,5}  \d+ \(ft\))"))) << a[1];
@@ -369,7 +369,7 @@ TEST_P(TakeoffRealRequest, ResultTextsHoldTheComputedCase)
     EXPECT_TRUE(std::regex_match(a[5], std::regex(R"( 3rd Segment Gradient \.\.\.\. -?\d+(\.\d)? \(%\))"))) << a[5];
     EXPECT_TRUE(std::regex_match(a[7], std::regex(R"(Static Takeoff Power: \.{3,4} \d+(\.\d)? \(%\))"))) << a[7];
 
-    const std::vector<std::string> b = linesOf(s.TOOutB1);
+    const std::vector<std::string> b = linesOf(s.TOOutB[1]);
     ASSERT_EQ(b.size(), r.flapsUp ? 10u : 11u);
     EXPECT_EQ(b[0], "Pressure Alt.: " + std::string(r.elevation) + " ft");
     EXPECT_EQ(b[1], std::string(r.windSpeed) + " Kts Headwind");

@@ -4,7 +4,7 @@
 #include "core/appstate.h"
 #include "core/codepage.h"
 #include "core/numbers.h"
-#include "windows/cases/caseform.h"
+#include "windows/cases/casewindows.h"
 #include "windows/ui/geometry.h"
 #include "windows/ui/navigator.h"
 #include "windows/ui/seams.h"
@@ -116,7 +116,7 @@ QString FrmArptDB::combo1Text() const
     return static_cast<const QComboBox*>(Combo1.widget())->placeholderText();
 }
 
-ui::Form* FrmArptDB::opener() const { return cases::caseWindowInUse(); }
+ui::Form* FrmArptDB::opener() const { return cases::caseWindows().caseWindowInUse(); }
 
 void FrmArptDB::RecalcHeight(int Izbor)
 {

@@ -8,25 +8,16 @@
 
 namespace {
 
-// The case the airport data window fills: case ColumnNo of the case window in use; none when
-// another window is in use or no case is shown.
-std::optional<int> airportColumn()
-{
-    const int n = App().ColumnNo;
-    if (n < 1 || n > 3) return std::nullopt;
-    return n;
-}
-
-}  // namespace
-
-cases::CaseForm& AppCaseWindows::caseWindow(MainWindow which)
+// The takeoff or the landing window (created if need be).
+cases::CaseForm& caseWindow(MainWindow which)
 {
     if (which == MainWindow::Takeoff) return ui::form<Form1T>();
     if (which == MainWindow::Landing) return ui::form<Form1L>();
     throw std::logic_error("not a case window");
 }
 
-cases::CaseForm* AppCaseWindows::caseWindowInUse()
+// The case window in use (created if need be); nullptr when another window is in use.
+cases::CaseForm* caseFormInUse()
 {
     const std::optional<MainWindow> inUse = WindowInUse(App());
     if (inUse == MainWindow::Takeoff) return &ui::form<Form1T>();
@@ -34,13 +25,24 @@ cases::CaseForm* AppCaseWindows::caseWindowInUse()
     return nullptr;
 }
 
+// The case the airport data window fills: case ColumnNo of the case window in use; none when
+// another window is in use or no case is shown.
+std::optional<int> airportColumn()
+{
+    return CaseNumber(App().ColumnNo);
+}
+
+}  // namespace
+
+ui::Form* AppCaseWindows::caseWindowInUse() { return caseFormInUse(); }
+
 cases::TakeoffCaseCopy AppCaseWindows::takeoffCase(int column) { return ui::form<Form1T>().CaseCopy(column); }
 
 std::optional<std::array<QString, 5>> AppCaseWindows::airportCaseInUse()
 {
     const std::optional<int> n = airportColumn();
     if (!n) return std::nullopt;
-    cases::CaseForm* inUse = caseWindowInUse();
+    cases::CaseForm* inUse = caseFormInUse();
     if (!inUse) return std::nullopt;
     return inUse->AirportTexts(*n);
 }
@@ -49,7 +51,7 @@ void AppCaseWindows::setAirportCaseInUse(const std::array<QString, 5>& texts)
 {
     const std::optional<int> n = airportColumn();
     if (!n) return;
-    if (cases::CaseForm* inUse = caseWindowInUse()) inUse->ShowAirportTexts(*n, texts);
+    if (cases::CaseForm* inUse = caseFormInUse()) inUse->ShowAirportTexts(*n, texts);
 }
 
 std::optional<QString> AppCaseWindows::handOverWeight(MainWindow to, const QString& weight)
@@ -61,4 +63,55 @@ AppCaseWindows& appCaseWindows()
 {
     static AppCaseWindows windows;
     return windows;
+}
+
+void AppCaseColours::paintInputRows(MainWindow which, cases::ColourPair pair)
+{
+    caseWindow(which).paintInputRows(pair);
+}
+
+void AppCaseColours::paintCases(MainWindow which, cases::ColourPair pair) { caseWindow(which).paintCases(pair); }
+
+void AppCaseColours::paintTextBoxes(MainWindow which, cases::ColourPair pair)
+{
+    caseWindow(which).paintTextBoxes(pair);
+}
+
+void AppCaseColours::keepWarningColours(MainWindow which) { caseWindow(which).keepWarningColours(); }
+
+void AppCaseColours::exchangeTakeoffColours() { ui::form<Form1T>().exchangeColours(); }
+
+void AppCaseColours::paintCase(MainWindow which, int column, cases::ColourPair pair)
+{
+    caseWindow(which).paintCase(column, pair);
+}
+
+std::vector<cases::ColourPair> AppCaseColours::caseColours(MainWindow which, int column)
+{
+    return caseWindow(which).caseColours(column);
+}
+
+void AppCaseColours::restoreCaseColours(MainWindow which, int column, const std::vector<cases::ColourPair>& pairs)
+{
+    caseWindow(which).restoreCaseColours(column, pairs);
+}
+
+cases::ColourPair AppCaseColours::casePanelColours(MainWindow which, int column)
+{
+    return caseWindow(which).casePanelColours(column);
+}
+
+void AppCaseColours::colourWarning(MainWindow which, int column) { caseWindow(which).colourWarning(column); }
+
+void AppCaseColours::paintTakeoffBleedAir(int column, cases::ColourPair pair)
+{
+    ui::form<Form1T>().paintBleedAir(column, pair);
+}
+
+void AppCaseColours::applyFontScheme(MainWindow which) { caseWindow(which).DoSchemeFont(); }
+
+AppCaseColours& appCaseColours()
+{
+    static AppCaseColours colours;
+    return colours;
 }

@@ -1,13 +1,12 @@
 #pragma once
 // The takeoff and landing windows as the other windows reach them. Each window reads and
-// writes its own boxes; this only finds the window.
+// writes its own boxes and paints its own controls; these only find the window.
 
 #include "windows/cases/casewindows.h"
 
 class AppCaseWindows : public cases::CaseWindows {
 public:
-    cases::CaseForm& caseWindow(MainWindow which) override;
-    cases::CaseForm* caseWindowInUse() override;
+    ui::Form* caseWindowInUse() override;
     cases::TakeoffCaseCopy takeoffCase(int column) override;
     std::optional<std::array<QString, 5>> airportCaseInUse() override;
     void setAirportCaseInUse(const std::array<QString, 5>& texts) override;
@@ -15,3 +14,21 @@ public:
 };
 
 AppCaseWindows& appCaseWindows();
+
+class AppCaseColours : public cases::CaseColours {
+public:
+    void paintInputRows(MainWindow which, cases::ColourPair pair) override;
+    void paintCases(MainWindow which, cases::ColourPair pair) override;
+    void paintTextBoxes(MainWindow which, cases::ColourPair pair) override;
+    void keepWarningColours(MainWindow which) override;
+    void exchangeTakeoffColours() override;
+    void paintCase(MainWindow which, int column, cases::ColourPair pair) override;
+    std::vector<cases::ColourPair> caseColours(MainWindow which, int column) override;
+    void restoreCaseColours(MainWindow which, int column, const std::vector<cases::ColourPair>& pairs) override;
+    cases::ColourPair casePanelColours(MainWindow which, int column) override;
+    void colourWarning(MainWindow which, int column) override;
+    void paintTakeoffBleedAir(int column, cases::ColourPair pair) override;
+    void applyFontScheme(MainWindow which) override;
+};
+
+AppCaseColours& appCaseColours();

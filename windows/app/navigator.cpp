@@ -355,4 +355,5 @@ void InstallNavigator()
     ui::setNavigator(&appNavigator());
     presentation::setAppServices(&applicationServices());
     cases::setCaseWindows(&appCaseWindows());
+    cases::setCaseColours(&appCaseColours());
 }

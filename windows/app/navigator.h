@@ -3,7 +3,8 @@
 // menus open, runs every switch between main windows with the hand-over of the position
 // and of the weights, and applies the closing rule. It is the one place that knows every
 // main window; the windows reach it through ui::Navigator. The application's procedures
-// (ApplicationServices) and the case windows (AppCaseWindows) are installed beside it.
+// (ApplicationServices) and the case windows (AppCaseWindows, AppCaseColours) are installed
+// beside it.
 
 #include "windows/ui/navigator.h"
 

@@ -50,13 +50,13 @@ void ApplySettings(const settings::Values& v)
     ui::form<Form1E>().fillFromState();
     ApplyConfig();
     ApplySIDUnits();
-    if (st.ColumnNo >= 1 && st.ColumnNo <= 3) st.ColumnIndex = st.ColumnNo - 1;
+    if (CaseNumber(st.ColumnNo)) st.ColumnIndex = st.ColumnNo - 1;
 }
 
 void SaveSettings()
 {
     AppState& st = App();
-    if (st.ColumnIndex >= 0 && st.ColumnIndex <= 2) st.ColumnNo = st.ColumnIndex + 1;
+    if (CaseNumber(st.ColumnIndex + 1)) st.ColumnNo = st.ColumnIndex + 1;
     ui::form<Form1T>().storeToState();
     ui::form<Form1L>().storeToState();
     ui::form<Form1E>().storeToState();

@@ -178,13 +178,13 @@ void CaseForm::setUp(bool reinitialise)
     if (s.NightView) presentation::call(presentation::displayServices().doCommandInvertBlack);
     else showDayColoursOnLoad(reinitialise);
 
-    if (s.ColumnNo >= 1 && s.ColumnNo <= 3) {
+    if (CaseNumber(s.ColumnNo)) {
         s.ColumnIndex = s.ColumnNo - 1;
         setCaption(QString::fromLatin1(m_traits.captionHead) + QString::number(s.ColumnNo) + q(s.FormTitle[s.ColumnNo]));
     }
     // A case index out of range changes no frame.
     const int shown = s.ColumnIndex + 1;
-    const bool shownValid = shown >= 1 && shown <= 3;
+    const bool shownValid = CaseNumber(shown).has_value();
     if (shownValid) {
         showCaseFrame(shown);
         inputs(shown)(1).setTabIndex(0);
@@ -276,7 +276,8 @@ void CaseForm::showDepthBox(int column, bool shown)
     unitLabel(column).setVisible(shown);
 }
 
-// A chosen entry is the case's runway condition; no entry chosen keeps the stored one.
+// A chosen entry is kept as the case's runway condition, which the settings file carries and the
+// set-up shows again; no entry chosen keeps the stored one. A Go reads the list itself.
 void CaseForm::runwayConditionChosen(int column)
 {
     const runway::Condition chosen = runway::fromListIndex(runwayList(column).listIndex());
@@ -664,7 +665,7 @@ void CaseForm::mnuOptionsResetColor_Click()
     AppState& s = App();
     if (s.NightView) presentation::call(presentation::displayServices().doCommandCancelInvertBlack);
     const int column = s.ColumnIndex + 1;
-    if (column >= 1 && column <= 3) {
+    if (CaseNumber(column)) {
         s.ColumnBackColor[column] = originalBack;
         s.ColumnForeColor[column] = 0;
         for (int i = 1; i <= inputCount() && i <= 16; ++i) {
@@ -740,17 +741,20 @@ ui::Frame& CaseForm::caseFrame(int column) { return *m_cases[caseIndex(column)].
 
 ui::ControlArray<ui::TextBox>& CaseForm::inputs(int column)
 {
-    return column == 1 ? Text1 : column == 2 ? Text2 : Text3;
+    ui::ControlArray<ui::TextBox>* const arrays[] = {&Text1, &Text2, &Text3};
+    return *arrays[caseIndex(column)];
 }
 
 ui::ControlArray<ui::Label>& CaseForm::labels(int column)
 {
-    return column == 1 ? Label1 : column == 2 ? Label2 : Label3;
+    ui::ControlArray<ui::Label>* const arrays[] = {&Label1, &Label2, &Label3};
+    return *arrays[caseIndex(column)];
 }
 
 ui::ControlArray<ui::OptionButton>& CaseForm::hiddenOptions(int column)
 {
-    return column == 1 ? OptionCntam1 : column == 2 ? OptionCntam2 : OptionCntam3;
+    ui::ControlArray<ui::OptionButton>* const arrays[] = {&OptionCntam1, &OptionCntam2, &OptionCntam3};
+    return *arrays[caseIndex(column)];
 }
 
 ui::ComboBox& CaseForm::runwayList(int column) { return *m_cases[caseIndex(column)].runwayList; }
@@ -790,12 +794,9 @@ void CaseForm::emptyWarning(int column)
     colourWarning(column);
 }
 
-CaseForm& caseWindow(MainWindow which) { return caseWindows().caseWindow(which); }
-
-CaseForm* caseWindowInUse() { return caseWindows().caseWindowInUse(); }
-
 namespace {
 CaseWindows* installedCaseWindows = nullptr;
+CaseColours* installedCaseColours = nullptr;
 }
 
 CaseWindows& caseWindows()
@@ -805,5 +806,13 @@ CaseWindows& caseWindows()
 }
 
 void setCaseWindows(CaseWindows* windows) { installedCaseWindows = windows; }
+
+CaseColours& caseColours()
+{
+    if (!installedCaseColours) throw std::logic_error("no case colours installed");
+    return *installedCaseColours;
+}
+
+void setCaseColours(CaseColours* colours) { installedCaseColours = colours; }
 
 }  // namespace cases

@@ -177,9 +177,32 @@ public:
     std::array<QString, 5> AirportTexts(int column);
     void ShowAirportTexts(int column, const std::array<QString, 5>& texts);
 
+    // ---- What the application's procedures hand over: the window shows the value itself.
+    // The cabin configuration `number` (1 to 4) ticked in the Configuration menu, the others not.
+    void ShowConfiguration(int number);
+    // Result box A of case n shows headers[n - 1]; box B and the warning label are emptied.
+    void ShowResultHeaders(const std::array<QString, 3>& headers);
+    // The identification label of every case.
+    void ShowIdent(const QString& ident);
+
+    // ---- The colours the display options hand over (CaseColours), on this window's controls.
+    void paintInputRows(ColourPair pair);
+    void paintCases(ColourPair pair);
+    void paintTextBoxes(ColourPair pair);
+    void keepWarningColours();
+    // Background and text colour change places on the input rows and on case 1's colour
+    // targets and result boxes; the takeoff window's exchange (its configuration block included).
+    void exchangeColours();
+    void paintCase(int column, ColourPair pair);
+    std::vector<ColourPair> caseColours(int column);
+    void restoreCaseColours(int column, const std::vector<ColourPair>& pairs);
+    ColourPair casePanelColours(int column);
+    // The bleed-air frame and options of case n; the landing window has none.
+    void paintBleedAir(int column, ColourPair pair);
+
 protected:
-    // Case 1..3 at 0..2 of the per-case arrays; a column past the three is case 3, as it always was.
-    static std::size_t caseIndex(int column) { return column == 1 ? 0 : column == 2 ? 1 : 2; }
+    // Case 1..3 at 0..2 of the per-case arrays; a column that names no case is case 3, as it always was.
+    static std::size_t caseIndex(int column) { return static_cast<std::size_t>(CaseNumber(column).value_or(3) - 1); }
     CaseForm(const QString& name, const CaseFormTraits& traits);
 
     // Takes the controls of the three cases, case 1 first, from the window's description of a
@@ -299,13 +322,9 @@ private:
     std::array<presentation::CaseControls, 3> m_cases{};
     std::array<AntiIceControls, 3> m_antiIce{};
     MainWindow m_self = MainWindow::Takeoff;
+    CaseMenuBar* m_menus = nullptr;
     ui::MenuItem* m_selectColour = nullptr;
 };
-
-// The takeoff or the landing window as the navigator gives it, created if need be.
-CaseForm& caseWindow(MainWindow which);
-// The case window FormInUse names (created if need be); nullptr when it names another window.
-CaseForm* caseWindowInUse();
 
 template <class... Case>
 void CaseForm::adoptCaseControls(Case&... cases)
@@ -321,6 +340,7 @@ inline void CaseForm::installCaseBehaviour(CaseMenuBar& f, MainWindow self)
 {
     installCaseHandlers();
     m_self = self;
+    m_menus = &f;
     m_selectColour = &f.mnuOptionsSelectColor;
     using ui::Secondary;
     ui::offerEntry(f.MnuFileSaveOutput, Secondary::SaveOutput, [self] {

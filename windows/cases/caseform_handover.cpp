@@ -5,7 +5,7 @@ namespace cases {
 std::optional<QString> CaseForm::TakeHandedOverWeight(const QString& weight)
 {
     const int n = App().ColumnNo;
-    if (n < 1 || n > 3) return std::nullopt;
+    if (!CaseNumber(n)) return std::nullopt;
     ui::TextBox& box = inputs(n)(15);
     QString before = box.text();
     box.setText(weight);

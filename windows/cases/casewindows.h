@@ -1,19 +1,25 @@
 #pragma once
-// What the windows reach of the takeoff and landing windows: either one, the one in use, the
-// takeoff case the landing window copies, the case the airport data window fills, and the
-// weight that weight and balance hands over. The application implements it and installs it
-// at start; asking before it did is a programming error (std::logic_error).
+// What the windows reach of the takeoff and landing windows: the one in use as a window, the
+// takeoff case the landing window copies, the case the airport data window fills, the weight
+// that weight and balance hands over (CaseWindows), and the colours and font scheme the
+// display options hand them (CaseColours). Both hand values: each window fills its own
+// controls. The application implements them and installs them at start; asking before it did
+// is a programming error (std::logic_error).
 
 #include "core/appstate.h"
 #include "core/runway_condition.h"
+#include "windows/ui/colors.h"
 
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
+
+namespace ui {
+class Form;
+}
 
 namespace cases {
-
-class CaseForm;
 
 // What the landing window copies of a takeoff case: the texts of input items 1 to 10 and
 // of the weight (item 15) with its "Use" box, the anti-ice options, the runway-condition
@@ -32,10 +38,9 @@ class CaseWindows {
 public:
     virtual ~CaseWindows() = default;
 
-    // The takeoff or the landing window (created if need be); `which` names one of the two.
-    virtual CaseForm& caseWindow(MainWindow which) = 0;
-    // The case window in use (created if need be); nullptr when another window is in use.
-    virtual CaseForm* caseWindowInUse() = 0;
+    // The case window in use as a window (created if need be), for a dialog it opens to be
+    // owned by and to enable again; nullptr when another window is in use.
+    virtual ui::Form* caseWindowInUse() = 0;
     // Takeoff case `column` (1..3) as the takeoff window shows it.
     virtual TakeoffCaseCopy takeoffCase(int column) = 0;
     // For the airport data window: the texts of the case in use's case ColumnNo that it fills
@@ -51,5 +56,47 @@ public:
 
 CaseWindows& caseWindows();
 void setCaseWindows(CaseWindows* windows);
+
+// A background and a text colour.
+struct ColourPair {
+    ui::Color back = 0;
+    ui::Color fore = 0;
+};
+
+// What the display options hand the takeoff or the landing window (`which`, created if need
+// be): colour pairs and the font scheme, which the window puts on its own controls. Input
+// rows are items 1 to TakeoffInputCount of the three cases; a case's colour targets are the
+// controls that carry its background and text colour.
+class CaseColours {
+public:
+    virtual ~CaseColours() = default;
+
+    // The input rows and their captions of the three cases.
+    virtual void paintInputRows(MainWindow which, ColourPair pair) = 0;
+    // The colour targets and both result boxes of the three cases.
+    virtual void paintCases(MainWindow which, ColourPair pair) = 0;
+    // The warning label, airport line and both result boxes of the three cases.
+    virtual void paintTextBoxes(MainWindow which, ColourPair pair) = 0;
+    // Every warning label with a caption takes its red or green again.
+    virtual void keepWarningColours(MainWindow which) = 0;
+    // The takeoff window exchanges background and text colour on its input rows and case 1.
+    virtual void exchangeTakeoffColours() = 0;
+    // The colour targets of case `column` (1..3) take the pair.
+    virtual void paintCase(MainWindow which, int column, ColourPair pair) = 0;
+    // The pairs the colour targets of case `column` have, in order; and the same given back.
+    virtual std::vector<ColourPair> caseColours(MainWindow which, int column) = 0;
+    virtual void restoreCaseColours(MainWindow which, int column, const std::vector<ColourPair>& pairs) = 0;
+    // The case panel's pair of case `column`.
+    virtual ColourPair casePanelColours(MainWindow which, int column) = 0;
+    // The warning label of case `column`: green for the all-clear, red for anything else.
+    virtual void colourWarning(MainWindow which, int column) = 0;
+    // The bleed-air frame and options of takeoff case `column` take the pair.
+    virtual void paintTakeoffBleedAir(int column, ColourPair pair) = 0;
+    // The font scheme SchemeFont, with its sizes and layout.
+    virtual void applyFontScheme(MainWindow which) = 0;
+};
+
+CaseColours& caseColours();
+void setCaseColours(CaseColours* colours);
 
 }  // namespace cases

@@ -109,6 +109,10 @@ void Form1E::storeToState()
     s.EnrouteIceVanes = ui::codeOfSelection(s.EnrouteIceVanes, 0, {&OptionEAI1, &OptionEAI2});
 }
 
+void Form1E::ShowResultHeader(const QString& header) { TextOutputA.setText(header); }
+
+void Form1E::ShowIdent(const QString& ident) { LabelIdent1.setCaption(ident); }
+
 void Form1E::installBehaviour()
 {
     CommandGo1.onClick = [this] { ComputeEnroute(); };

@@ -47,6 +47,11 @@ public:
     void fillFromState();
     void storeToState();
 
+    // What the application's procedures hand over: the result box's header before any result,
+    // and the identification label.
+    void ShowResultHeader(const QString& header);
+    void ShowIdent(const QString& ident);
+
 private:
     void installBehaviour();
     void boxKeyDown(int index, int& keyCode);

@@ -72,7 +72,8 @@ void Form1L::CommandGo_Click(int column)
         // beside the fault list as if it were this request's.
         emptyWarning(column);
     }
-    App().LandRequestKept[std::clamp(column, 1, 3)].warning = u(w.caption());
+    // A column before the first case is case 1, one past the last case 3, as the request kept it.
+    App().LandRequestKept[CaseNumber(column).value_or(column < 1 ? 1 : 3)].warning = u(w.caption());
     keepDetails(column, o.kind == cases::CaseOutcome::Kind::Computed ? App().LandDetailsText : std::string());
     inputs(column)(1).setFocus();
 }
@@ -83,7 +84,7 @@ void Form1L::CmndCopyTOdata_Click()
 {
     AppState& s = App();
     const int n = s.ColumnNo;
-    if (n < 1 || n > 3) return;
+    if (!CaseNumber(n)) return;
     const cases::TakeoffCaseCopy t = cases::caseWindows().takeoffCase(n);
     for (int k = 1; k <= 10; ++k) inputs(n)(k).setText(t.items[k]);
     // Only a weight the takeoff case uses, and not an untouched "0", replaces the landing weight.
@@ -106,7 +107,7 @@ void Form1L::mnuFileOpen_Click()
     const auto w = takeoff::OpenWorksheet(std::filesystem::path(u(*name)));
     if (!w) return;
     const int n = App().ColumnNo;
-    if (n < 1 || n > 3) return;
+    if (!CaseNumber(n)) return;
     TextInfo(n).setText(q((*w)[0]));
     for (int k = 1; k <= 6; ++k) inputs(n)(k).setText(q((*w)[k]));
 }

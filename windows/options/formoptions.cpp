@@ -1,7 +1,7 @@
 #include "windows/options/formoptions.h"
 
 #include "core/appstate.h"
-#include "windows/cases/caseform.h"
+#include "windows/cases/casewindows.h"
 #include "windows/options/columncolors.h"
 #include "windows/presentation/services.h"
 #include "windows/ui/geometry.h"
@@ -47,10 +47,15 @@ ui::FontSpec font(const char* face, double size, bool bold)
     return f;
 }
 
-bool isShownCase(int column) { return column >= 1 && column <= 3; }
+cases::CaseColours& colours() { return cases::caseColours(); }
 
-cases::CaseForm& takeoff() { return cases::caseWindow(MainWindow::Takeoff); }
-cases::CaseForm& landing() { return cases::caseWindow(MainWindow::Landing); }
+// The case window in use, which opened the dialog; none when FormInUse names another window.
+std::optional<MainWindow> caseWindowInUse()
+{
+    const std::optional<MainWindow> w = WindowInUse(App());
+    if (w == MainWindow::Takeoff || w == MainWindow::Landing) return w;
+    return std::nullopt;
+}
 
 // The mouse on the drag surfaces moves the dialog; on Frame2 it does nothing (it must not
 // reach the font frame behind it).
@@ -186,14 +191,14 @@ void FormOptions::Form_Load()
     AppState& s = App();
     ColorChanged = false;
     // The opener is disabled while the dialog is open.
-    cases::CaseForm* opener = cases::caseWindowInUse();
+    ui::Form* opener = cases::caseWindows().caseWindowInUse();
     if (opener) setOwner(opener);
 
     const int column = s.ColumnNo;
-    if (opener && isShownCase(column)) {
-        const ui::Frame& panel = opener->caseFrame(column);
-        DumColor = panel.backColor();
-        DumForeColor = panel.foreColor();
+    if (opener && CaseNumber(column)) {
+        const cases::ColourPair panel = colours().casePanelColours(*caseWindowInUse(), column);
+        DumColor = panel.back;
+        DumForeColor = panel.fore;
         Label4.setCaption(
             QStringLiteral("%1 - %2 Form Options").arg(QString::fromStdString(s.FormInUse)).arg(column));
     }
@@ -277,7 +282,7 @@ void FormOptions::SizeOption_Click(scheme::Size size)
 void FormOptions::OrientationOption_Click(scheme::FormOrientation orientation)
 {
     App().SchemeForm = orientation;
-    takeoff().DoSchemeFont();
+    colours().applyFontScheme(MainWindow::Takeoff);
 }
 
 void FormOptions::Picture_Click(int n)
@@ -287,10 +292,9 @@ void FormOptions::Picture_Click(int n)
     TempPozadina = swatchBack(n);
     TempPrednja = swatchFore(n);
     // The preview paints the shown case of both windows; Cancel gives each back its own colours.
-    if (m_beforePreview.empty() && isShownCase(s.ColumnNo))
-        for (cases::CaseForm* f : {&takeoff(), &landing()})
-            for (ui::Control* c : f->caseColorTargets(s.ColumnNo))
-                if (c) m_beforePreview.push_back({c, c->backColor(), c->foreColor()});
+    if (!m_beforePreview && CaseNumber(s.ColumnNo))
+        m_beforePreview = PreviewedColours{s.ColumnNo, colours().caseColours(MainWindow::Takeoff, s.ColumnNo),
+                                           colours().caseColours(MainWindow::Landing, s.ColumnNo)};
     ColorChanged = true;
     ApplyColumnColors(s.ColumnNo, TempPozadina, TempPrednja);
     for (int k = 1; k <= 15; ++k) Picture(k).setBorderStyle(k == n ? options::FixedSingle : options::NoBorder);
@@ -305,12 +309,12 @@ void FormOptions::CommandSave_Click()
     if (keepNight) {
         doCommandInvertBlack();
     } else {
+        // The warning labels take the pair with the other colour targets, then their own text colour.
         ApplyColumnColors(s.ColumnNo, TempPozadina, TempPrednja);
-        if (isShownCase(s.ColumnNo)) {
-            takeoff().warningLabel(s.ColumnNo).setBackColor(TempPozadina);
-            takeoff().colourWarning(s.ColumnNo);
+        if (CaseNumber(s.ColumnNo)) {
+            colours().colourWarning(MainWindow::Takeoff, s.ColumnNo);
             // The landing warning, too, keeps its red or green in any text colour chosen.
-            landing().colourWarning(s.ColumnNo);
+            colours().colourWarning(MainWindow::Landing, s.ColumnNo);
         }
     }
 
@@ -322,12 +326,11 @@ void FormOptions::CommandSave_Click()
         else if (OptionBold.value()) s.SchemeFont = scheme::fontScheme(o.size, true);
     }
 
-    if (WindowInUse(s) == MainWindow::Takeoff) takeoff().DoSchemeFont();
-    else landing().DoSchemeFont();
+    colours().applyFontScheme(WindowInUse(s) == MainWindow::Takeoff ? MainWindow::Takeoff : MainWindow::Landing);
 
     // In night view the pending pair is the night colouring, not a choice: the stored day
     // colours of the case stay as they are, so Day View can give them back.
-    if (!s.NightView && isShownCase(s.ColumnNo)) {
+    if (!s.NightView && CaseNumber(s.ColumnNo)) {
         s.ColumnBackColor[s.ColumnNo] = TempPozadina;
         s.ColumnForeColor[s.ColumnNo] = TempPrednja;
     }
@@ -341,27 +344,23 @@ void FormOptions::CommandSave_Click()
 void FormOptions::CommandCancel_Click()
 {
     AppState& s = App();
-    if (!s.NightView && isShownCase(s.ColumnNo)) {
+    if (!s.NightView && CaseNumber(s.ColumnNo)) {
         // A preview painted the shown case of both windows: each gets back what it had.
-        for (const PreviewedColours& p : m_beforePreview) {
-            p.control->setBackColor(p.back);
-            p.control->setForeColor(p.fore);
+        if (m_beforePreview) {
+            colours().restoreCaseColours(MainWindow::Takeoff, m_beforePreview->column, m_beforePreview->takeoff);
+            colours().restoreCaseColours(MainWindow::Landing, m_beforePreview->column, m_beforePreview->landing);
         }
-        if (cases::CaseForm* opener = cases::caseWindowInUse()) {
-            if (m_beforePreview.empty())
-                for (ui::Control* c : opener->caseColorTargets(s.ColumnNo)) {
-                    c->setBackColor(DumColor);
-                    c->setForeColor(DumForeColor);
-                }
+        if (const std::optional<MainWindow> opener = caseWindowInUse()) {
+            if (!m_beforePreview) colours().paintCase(*opener, s.ColumnNo, {DumColor, DumForeColor});
             // A red limiting factor must not turn the panel's text colour.
-            opener->colourWarning(s.ColumnNo);
+            colours().colourWarning(*opener, s.ColumnNo);
         }
     }
     // The size and orientation chosen are given up in night view too; otherwise they would
     // come in at the next page click and be saved.
     s.SchemeForm = DumSchemeForm;
     s.SchemeFont = DumSchemeFont;
-    takeoff().DoSchemeFont();
+    colours().applyFontScheme(MainWindow::Takeoff);
     if (s.NightView) doCommandInvertBlack();
     enableOpener();
     closeDialog();
@@ -381,24 +380,17 @@ void FormOptions::CommandCancelInvert_Click()
     if (!s.NightView) return;
     s.NightView = false;
     doCommandCancelInvertBlack();
-    if (s.ColumnIndex >= 0 && s.ColumnIndex <= 2) {
+    if (CaseNumber(s.ColumnIndex + 1)) {
         TempPozadina = s.ColumnBackColor[s.ColumnIndex + 1];
         TempPrednja = s.ColumnForeColor[s.ColumnIndex + 1];
     }
-    cases::CaseForm& t = takeoff();
-    for (int k = 1; k <= 3; ++k) {
-        const presentation::TakeoffConfigControls c = t.takeoffConfigControls(k);
-        for (ui::Control* b : std::initializer_list<ui::Control*>{c.bleedFrame, c.bleedOff, c.bleedOn}) {
-            b->setBackColor(s.ColumnBackColor[k]);
-            b->setForeColor(s.ColumnForeColor[k]);
-        }
-    }
+    for (int k = 1; k <= 3; ++k) colours().paintTakeoffBleedAir(k, {s.ColumnBackColor[k], s.ColumnForeColor[k]});
     CommandSave_Click();
 }
 
 void FormOptions::enableOpener()
 {
-    if (ui::Form* opener = cases::caseWindowInUse()) opener->setEnabled(true);
+    if (ui::Form* opener = cases::caseWindows().caseWindowInUse()) opener->setEnabled(true);
 }
 
 void FormOptions::closeDialog() { unload(ui::vbFormCode); }

@@ -5,6 +5,7 @@
 // opening it; those are static, so calling them neither creates nor loads the dialog.
 
 #include "core/display_scheme.h"
+#include "windows/cases/casewindows.h"
 #include "windows/options/swatch.h"
 #include "windows/ui/controls.h"
 #include "windows/ui/form.h"
@@ -12,6 +13,7 @@
 #include <QObject>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class FormOptions : public ui::Form {
@@ -109,11 +111,11 @@ private:
     // The colours the first swatch preview found on the shown case of both case windows, for
     // Cancel to give back.
     struct PreviewedColours {
-        ui::Control* control;
-        ui::Color back;
-        ui::Color fore;
+        int column = 0;
+        std::vector<cases::ColourPair> takeoff;
+        std::vector<cases::ColourPair> landing;
     };
-    std::vector<PreviewedColours> m_beforePreview;
+    std::optional<PreviewedColours> m_beforePreview;
     std::array<std::unique_ptr<options::Swatch>, 16> m_pictures;
     std::vector<ui::Control*> m_tabOrder;
     std::unique_ptr<QObject> m_dragFilter;

@@ -149,10 +149,26 @@ void Form1T::clearOptions(int column)
     keepDetails(column, std::string());
 }
 
+namespace {
+
+QString sidGradientCaption(bool percent)
+{
+    return percent ? QStringLiteral("Reqired SID Gradient (%)") : QStringLiteral("Reqired SID Gradient (ft/Nm)");
+}
+
+}  // namespace
+
+void Form1T::ShowSIDUnit(bool percent)
+{
+    mnuOptionsSIDperc.setChecked(percent);
+    mnuOptionsSIDftnm.setChecked(!percent);
+    const QString caption = sidGradientCaption(percent);
+    for (int n = 1; n <= 3; ++n) labels(n)(11).setCaption(caption);
+}
+
 void Form1T::LabelNames()
 {
-    captionInputRows(App().SIDGradientPercent ? QStringLiteral("Reqired SID Gradient (%)")
-                                              : QStringLiteral("Reqired SID Gradient (ft/Nm)"));
+    captionInputRows(sidGradientCaption(App().SIDGradientPercent));
     captionAntiIce(QStringLiteral("Anti-Ice"));
     for (int n = 1; n <= 3; ++n) {
         configControls(n).flapsUp->setCaption(QStringLiteral("Flaps UP"));

@@ -122,6 +122,9 @@ public:
     // it before a save.
     void fillFromState();
     void storeToState();
+    // The SID-gradient unit (percent or ft/nm) ticked in the Options menu and named in the
+    // caption of item 11 of every case.
+    void ShowSIDUnit(bool percent);
 
     // ---- Window sizes (form1t_presentation.cpp)
     void MakeFormsSmall() override;

@@ -50,6 +50,7 @@ takeoff::CaseEntry Form1T::caseEntry(int column)
     const presentation::TakeoffConfigControls t = configControls(column);
     takeoff::CaseEntry c;
     c.column = column;
+    c.runwayCondition = runway::fromListIndex(runwayList(column).listIndex());
     c.depthText = u(depthBox(column).text());
     c.sidTicked = sidCheck(column).value() == 1;
     c.obstacleTicked = obstacleCheck(column).value() == 1;
@@ -79,7 +80,8 @@ void Form1T::CommandGo_Click(int column)
     if (o.labelColorSet) warningLabel(column).setForeColor(o.labelColor);
     // A refused request empties the label; its border must not stay the all-clear's green.
     else if (o.label.empty()) emptyWarning(column);
-    App().TORequestKept[std::clamp(column, 1, 3)].warning = u(warningLabel(column).caption());
+    // A column before the first case is case 1, one past the last case 3, as the request kept it.
+    App().TORequestKept[CaseNumber(column).value_or(column < 1 ? 1 : 3)].warning = u(warningLabel(column).caption());
     keepDetails(column, o.kind == cases::CaseOutcome::Kind::Computed ? App().TODetailsText : std::string());
     inputs(column)(1).setFocus();
 }
@@ -131,7 +133,7 @@ constexpr int worksheetItems[] = {1, 2, 3, 4, 5, 6, 11, 12, 13, 14};
 void Form1T::mnuFileSave_Click()
 {
     const int n = App().ColumnNo;
-    if (n < 1 || n > 3) return;
+    if (!CaseNumber(n)) return;
     const QString filter = QString::fromLatin1(takeoff::WorksheetFilter);
     int chosenType = 1;
     const auto chosen = ui::dialogs().saveFileName(QStringLiteral("Save As"), filter, q(App().AppPath), &chosenType);
@@ -151,7 +153,7 @@ void Form1T::mnuFileSave_Click()
 void Form1T::mnuFileOpen_Click()
 {
     const int n = App().ColumnNo;
-    if (n < 1 || n > 3) return;
+    if (!CaseNumber(n)) return;
     const auto name = ui::dialogs().openFileName(QStringLiteral("Open"), QString::fromLatin1(takeoff::WorksheetFilter),
                                                  q(App().AppPath));
     if (!name || name->isEmpty()) return;

@@ -86,6 +86,9 @@ public:
     // Re-reads the cabin configuration in use, sets the caption and takes the window
     // position handed over by the window switched from, then lays the window out.
     void SameAsFormLoad();
+    // The cabin configuration `number` (1 to 4) ticked in the Configuration menu, the others
+    // not, and named by `caption` above the loading.
+    void ShowConfiguration(int number, const QString& caption);
 
     // Layouts, colours, scrolling.
     void MakeWBFormsSmall();
