@@ -72,6 +72,14 @@ std::string climbWeightText(const perf::Engine& e)
     return n2t(RoundWhole(e.LandClimbLimitedWeight));
 }
 
+// The one-engine-inoperative line names the runway its figure is for: the dry runway's on a
+// dry runway, the wet runway's on any other (no chart gives a contaminated runway's own, and
+// the computation gives a contaminated runway the wet figure, never less).
+const char* oneEngineLabel(int rwyCond)
+{
+    return rwyCond == runway::Dry ? "Land. Distance (Dry) " : "Land. Distance (Wet) ";
+}
+
 // Text A of cases 1 and 2; they differ only in the weight line.
 std::string distancesText(const perf::Engine& e, int column)
 {
@@ -94,7 +102,7 @@ std::string distancesText(const perf::Engine& e, int column)
     }
     t += CRLF;
     t += "One Engine Inoperative:" + CRLF;
-    t += line("Land. Distance (Dry) ", e.OEILandDist, " (ft)");
+    t += line(oneEngineLabel(e.RwyCond), e.OEILandDist, " (ft)");
     t += CRLF;
     return t;
 }
@@ -271,7 +279,7 @@ void climbWeightEntry(const perf::Engine& e, Details& d, WarningLabel& w)
 
 // Where a figure of box A comes from another source than its chart, in plain words. These
 // are notes, not limits: they leave the label and the all-clear alone.
-std::string sourceNotes(const perf::Engine& e)
+std::string sourceNotes(const perf::Engine& e, int column)
 {
     std::string notes;
     if (e.LandClimbWeightByGradient == 1 && !noClimbWeight(e))
@@ -282,6 +290,10 @@ std::string sourceNotes(const perf::Engine& e)
         notes += "Actual Landing Distance is the Wet Runway Distance (" + std::string(runway::listName(e.RwyCond)) +
                  " Chart: " + n2t(RoundWhole(e.ContamLandDist)) + " ft): " + never + CRLF;
     if (e.WetLandDistFlapsUpUsed == 1) notes += "Land. Distance Flaps UP is the Wet Runway Distance: " + never + CRLF;
+    // Cases 1 and 2 print the one-engine-inoperative distance.
+    if (column != 3 && runway::isContaminated(e.RwyCond))
+        notes += "One Engine Inoperative Land. Distance is the Wet Runway Distance: No Chart Gives It for " +
+                 std::string(runway::listName(e.RwyCond)) + ", and " + never + CRLF;
     return notes;
 }
 
@@ -492,7 +504,7 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         s.LandDetailsText += warning + CRLF;
     }
     // Where a figure came from: after the findings (or the all-clear), an empty line between.
-    const std::string notes = sourceNotes(e);
+    const std::string notes = sourceNotes(e, n);
     if (!notes.empty()) {
         if (s.LandDetailsText == NotLimitedDetails) s.LandDetailsText += CRLF;
         s.LandDetailsText += CRLF + notes;
