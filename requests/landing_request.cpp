@@ -279,7 +279,7 @@ void climbWeightEntry(const perf::Engine& e, Details& d, WarningLabel& w)
 
 // Where a figure of box A comes from another source than its chart, in plain words. These
 // are notes, not limits: they leave the label and the all-clear alone.
-std::string sourceNotes(const perf::Engine& e, int column)
+std::string sourceNotes(const perf::Engine& e)
 {
     std::string notes;
     if (e.LandClimbWeightByGradient == 1 && !noClimbWeight(e))
@@ -290,10 +290,6 @@ std::string sourceNotes(const perf::Engine& e, int column)
         notes += "Actual Landing Distance is the Wet Runway Distance (" + std::string(runway::listName(e.RwyCond)) +
                  " Chart: " + n2t(RoundWhole(e.ContamLandDist)) + " ft): " + never + CRLF;
     if (e.WetLandDistFlapsUpUsed == 1) notes += "Land. Distance Flaps UP is the Wet Runway Distance: " + never + CRLF;
-    // Cases 1 and 2 print the one-engine-inoperative distance.
-    if (column != 3 && runway::isContaminated(e.RwyCond))
-        notes += "One Engine Inoperative Land. Distance is the Wet Runway Distance: No Chart Gives It for " +
-                 std::string(runway::listName(e.RwyCond)) + ", and " + never + CRLF;
     return notes;
 }
 
@@ -504,7 +500,7 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         s.LandDetailsText += warning + CRLF;
     }
     // Where a figure came from: after the findings (or the all-clear), an empty line between.
-    const std::string notes = sourceNotes(e, n);
+    const std::string notes = sourceNotes(e);
     if (!notes.empty()) {
         if (s.LandDetailsText == NotLimitedDetails) s.LandDetailsText += CRLF;
         s.LandDetailsText += CRLF + notes;

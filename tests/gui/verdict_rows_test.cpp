@@ -101,6 +101,28 @@ void compactedSnowFlapsApproachUse(cases::CaseForm& f)
     t.CheckWeight(1).setValue(1);
 }
 
+// Takeoff case 1 at 3000 ft on a level runway of 3500 ft, 29.92, -10 degC, calm.
+constexpr std::array<const char*, 16> shortColdField = {"", "3000", "270", "3500", "0", "0", "0", "29.92", "-10",
+                                                        "270", "0", "0", "0", "0", "0", "15000"};
+// Takeoff case 1 at 10000 ft, 29.92, -45 degC, 30 kt of headwind, 8000 ft of runway.
+constexpr std::array<const char*, 16> coldHighHeadwind = {"", "10000", "270", "8000", "0", "0", "0", "29.92", "-45",
+                                                          "270", "30", "0", "0", "0", "0", "15000"};
+
+void compactedSnowFlapsApproach(cases::CaseForm& f)
+{
+    Form1T& t = asTakeoff(f);
+    t.Combo1.setListIndex(runway::CompactedSnow);
+    t.OptionFlaps2.setValue(true);
+    t.Option1Bld1.setValue(true);
+}
+
+void flapsApproachBleedOn(cases::CaseForm& f)
+{
+    Form1T& t = asTakeoff(f);
+    t.OptionFlaps2.setValue(true);
+    t.Option1Bld2.setValue(true);
+}
+
 // Landing case 1: a runway of 8000 ft heading 360, 29.92.
 std::array<const char*, 16> landingCase(const char* elevation, const char* oat, const char* windSpeed,
                                         const char* weight)
@@ -132,6 +154,27 @@ const VerdictRow verdictRows[] = {
      {"T.O. Field Length is the Dry Runway Field Length (Compacted Snow Chart: ",
       "Max TOW Allowed is Limited by the Dry Runway Field Length"},
      {}},
+    // A compacted-snow runway never allows more weight than a wet one: 11874 lb as on the wet
+    // runway, where its own chart reads 2862 ft and once gave 15000 lb under the all-clear.
+    {"takeoff_compacted_snow_weight_limited_by_the_wet_runway", MainWindow::Takeoff, shortColdField,
+     compactedSnowFlapsApproach, "Field Length Limited!", red,
+     {"Max TOW Allowed ....... 11874 (lb)", "T.O. Field Length .....  3500 (ft)"},
+     {"T.O. Field Length is the Wet Runway Field Length (Compacted Snow Chart: 2862 ft): a Contaminated Runway "
+      "Never Needs Less Than a Wet One",
+      "Max TOW Allowed is Limited by the Wet Runway Field Length"},
+     {"Weight is not limited", "Dry Runway"}},
+    // Bleed air on never needs less runway than bleed air off: the quoted wind factors read bleed
+    // on 3322 ft here, bleed off 3458 ft.
+    {"takeoff_bleed_on_gets_the_bleed_off_field_length", MainWindow::Takeoff, coldHighHeadwind, flapsApproachBleedOn,
+     "Weight Not Limited!", green, {"T.O. Field Length .....  3458 (ft)"},
+     {"Weight is not limited",
+      "T.O. Field Length is the Bleed Air Off Field Length (Bleed Air On Chart: 3322 ft): Bleed Air On Never Needs "
+      "Less Runway Than Bleed Air Off"},
+     {"Max TOW Allowed is Limited"}},
+    // The one-engine-inoperative line names the wet runway whose figure it prints.
+    {"landing_compacted_snow_one_engine_line_is_the_wet_runway", MainWindow::Landing,
+     landingCase("710", "-8", "15", "14000"), compactedSnowAntiIceOn, "Weight Not Limited!", green,
+     {"One Engine Inoperative:\r\nLand. Distance (Wet) 3243 (ft)"}, {"Weight is not limited"}, {}},
     {"landing_compacted_snow_gets_the_wet_distance", MainWindow::Landing, landingCase("710", "-8", "15", "14000"),
      compactedSnowAntiIceOn, "Weight Not Limited!", green, {"Actual Landing Distance .. 2669 (ft)"},
      {"Weight is not limited\r\n\r\nActual Landing Distance is the Wet Runway Distance (Compacted Snow Chart: 2467 "
