@@ -1,6 +1,7 @@
 // What case 1 of the takeoff and landing windows says after Go, through the aircraft's charts:
 // positive climb gradients keep the all-clear, a wet or contaminated runway is given no
-// less runway than dry (takeoff) or wet (landing), the landing climb weight is one the approach
+// less runway than dry and a contaminated one no less than wet (takeoff and landing), bleed air
+// on no less than bleed air off, the landing climb weight is one the approach
 // climb allows, and the details say in plain words where a figure came from. One table over
 // both windows: each row types a case as a pilot does, presses Go and reads the label, box A
 // (and the case's kept text A, which the reports print) and the details window.
@@ -108,6 +109,19 @@ constexpr std::array<const char*, 16> shortColdField = {"", "3000", "270", "3500
 constexpr std::array<const char*, 16> coldHighHeadwind = {"", "10000", "270", "8000", "0", "0", "0", "29.92", "-45",
                                                           "270", "30", "0", "0", "0", "0", "15000"};
 
+// Takeoff case 1 at sea level on 8000 ft of runway heading 270, 29.92, -20 degC, wind 090/10, 13500 lb.
+constexpr std::array<const char*, 16> coldTailwindField = {"", "0", "270", "8000", "0", "0", "0", "29.92", "-20",
+                                                           "90", "10", "0", "0", "0", "0", "13500"};
+
+void wetFlapsUpUse(cases::CaseForm& f)
+{
+    Form1T& t = asTakeoff(f);
+    t.Combo1.setListIndex(runway::Wet);
+    t.OptionFlaps1.setValue(true);
+    t.Option1Bld1.setValue(true);
+    t.CheckWeight(1).setValue(1);
+}
+
 void compactedSnowFlapsApproach(cases::CaseForm& f)
 {
     Form1T& t = asTakeoff(f);
@@ -144,16 +158,24 @@ const VerdictRow verdictRows[] = {
     {"takeoff_positive_gradients_keep_the_all_clear", MainWindow::Takeoff, withItem(highField, 1, "0"), nullptr,
      "Weight Not Limited!", green, {"Max TOW Allowed ....... 15000 (lb)"}, {"Weight is not limited"},
      {"Zero or Less", "Dry Runway"}},
-    {"takeoff_compacted_snow_gets_the_dry_field_length", MainWindow::Takeoff, highSnowField, compactedSnowFlapsApproachUse,
-     "Weight Not Limited!", green, {"T.O. Field Length .....  5031 (ft)"},
-     {"T.O. Field Length is the Dry Runway Field Length (Compacted Snow Chart: 4776 ft): a Wet or Contaminated "
-      "Runway Never Needs Less Than a Dry One"},
-     {"Max TOW Allowed is Limited"}},
-    {"takeoff_compacted_snow_weight_limited_by_the_dry_runway", MainWindow::Takeoff, withItem(highSnowField, 3, "4600"),
-     compactedSnowFlapsApproachUse, "Field Length Limited!", red, {"Max TOW Allowed ....... "},
-     {"T.O. Field Length is the Dry Runway Field Length (Compacted Snow Chart: ",
-      "Max TOW Allowed is Limited by the Dry Runway Field Length"},
+    // At 9070 ft the wet runway needs more than the dry one: compacted snow gets the wet figure.
+    {"takeoff_compacted_snow_gets_the_wet_field_length", MainWindow::Takeoff, highSnowField, compactedSnowFlapsApproachUse,
+     "Weight Not Limited!", green, {"T.O. Field Length .....  5665 (ft)"},
+     {"T.O. Field Length is the Wet Runway Field Length (Compacted Snow Chart: 4776 ft): a Contaminated Runway "
+      "Never Needs Less Than a Wet One"},
+     {"Max TOW Allowed is Limited", "Dry Runway Field Length"}},
+    {"takeoff_compacted_snow_weight_limited_by_the_wet_runway_high", MainWindow::Takeoff,
+     withItem(highSnowField, 3, "5200"), compactedSnowFlapsApproach, "Field Length Limited!", red,
+     {"Max TOW Allowed ....... 10848 (lb)"},
+     {"T.O. Field Length is the Wet Runway Field Length (Compacted Snow Chart: ",
+      "Max TOW Allowed is Limited by the Wet Runway Field Length"},
      {}},
+    // Sea level, -20 degC, 10 kt of tailwind: the wet runway's chart reads 3885 ft, the dry one 4052 ft.
+    {"takeoff_wet_runway_gets_the_dry_field_length", MainWindow::Takeoff, coldTailwindField, wetFlapsUpUse,
+     "Weight Not Limited!", green, {"T.O. Field Length .....  4052 (ft)"},
+     {"T.O. Field Length is the Dry Runway Field Length (Wet Runway Chart: 3885 ft): a Wet or Contaminated Runway "
+      "Never Needs Less Than a Dry One"},
+     {"Max TOW Allowed is Limited", "Weight is not limited"}},
     // A compacted-snow runway never allows more weight than a wet one: 11874 lb as on the wet
     // runway, where its own chart reads 2862 ft and once gave 15000 lb under the all-clear.
     {"takeoff_compacted_snow_weight_limited_by_the_wet_runway", MainWindow::Takeoff, shortColdField,
