@@ -72,6 +72,14 @@ std::string climbWeightText(const perf::Engine& e)
     return n2t(RoundWhole(e.LandClimbLimitedWeight));
 }
 
+// The one-engine-inoperative line names the runway its figure is for: the dry runway's on a
+// dry runway, the wet runway's on any other (no chart gives a contaminated runway's own, and
+// the computation gives a contaminated runway the wet figure, never less).
+const char* oneEngineLabel(int rwyCond)
+{
+    return rwyCond == runway::Dry ? "Land. Distance (Dry) " : "Land. Distance (Wet) ";
+}
+
 // Text A of cases 1 and 2; they differ only in the weight line.
 std::string distancesText(const perf::Engine& e, int column)
 {
@@ -94,7 +102,7 @@ std::string distancesText(const perf::Engine& e, int column)
     }
     t += CRLF;
     t += "One Engine Inoperative:" + CRLF;
-    t += line("Land. Distance (Dry) ", e.OEILandDist, " (ft)");
+    t += line(oneEngineLabel(e.RwyCond), e.OEILandDist, " (ft)");
     t += CRLF;
     return t;
 }

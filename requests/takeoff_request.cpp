@@ -105,15 +105,35 @@ std::string gradientFindings(const perf::Engine& e)
     return t;
 }
 
-// Where the field length and the weight come from the dry runway, in plain words: a note,
-// not a limit of its own.
-std::string dryRunwayNotes(const perf::Engine& e, bool fieldLengthLimited)
+// Where the field length, or a weight, comes from an easier case than the one entered (the
+// dry or wet runway, bleed air off), in plain words: notes, not limits of their own.
+std::string figureSourceNotes(const perf::Engine& e, bool fieldLengthLimited)
 {
-    if (e.DryFieldLengthUsed != 1) return std::string();
-    std::string t = "T.O. Field Length is the Dry Runway Field Length (" + std::string(runway::listName(e.RwyCond)) +
-                    " Chart: " + n2t(RoundWhole(e.ContamTOFieldLength)) +
-                    " ft): a Wet or Contaminated Runway Never Needs Less Than a Dry One" + CRLF;
-    if (fieldLengthLimited) t += "Max TOW Allowed is Limited by the Dry Runway Field Length" + CRLF;
+    std::string t;
+    const std::string surface = runway::listName(e.RwyCond);
+    if (e.DryFieldLengthUsed == 1) {
+        t += "T.O. Field Length is the Dry Runway Field Length (" + surface +
+             " Chart: " + n2t(RoundWhole(e.ContamTOFieldLength)) +
+             " ft): a Wet or Contaminated Runway Never Needs Less Than a Dry One" + CRLF;
+        if (fieldLengthLimited) t += "Max TOW Allowed is Limited by the Dry Runway Field Length" + CRLF;
+    }
+    if (e.WetFieldLengthUsed == 1) {
+        t += "T.O. Field Length is the Wet Runway Field Length (" + surface +
+             " Chart: " + n2t(RoundWhole(e.ContamTOFieldLength)) +
+             " ft): a Contaminated Runway Never Needs Less Than a Wet One" + CRLF;
+        if (fieldLengthLimited) t += "Max TOW Allowed is Limited by the Wet Runway Field Length" + CRLF;
+    }
+    if (e.BleedOffFieldLengthUsed == 1) {
+        const bool dry = e.RwyCond == runway::Dry;
+        t += std::string(dry ? "T.O. Field Length" : "The Dry Runway Field Length") +
+             " is the Bleed Air Off Field Length (Bleed Air On Chart: " + n2t(RoundWhole(e.BleedOnTOFieldLength)) +
+             " ft): Bleed Air On Never Needs Less Runway Than Bleed Air Off" + CRLF;
+        if (dry && fieldLengthLimited) t += "Max TOW Allowed is Limited by the Bleed Air Off Field Length" + CRLF;
+    }
+    if (e.WetObsWeightUsed == 1)
+        t += "Obstacle/SID Limited Weight is the Wet Runway's (" + surface + " Charts: " +
+             n2t(RoundWhole(e.ContamObsLimitedWeight)) +
+             " lb): a Contaminated Runway Never Allows More Weight Than a Wet One" + CRLF;
     return t;
 }
 
@@ -171,13 +191,13 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     // climbs to an altitude above the field (one at or below it would leave the gradient
     // unchecked).
     const double steepest = s.SIDGradientPercent ? b.steepestSidPercent : b.steepestSidFtPerNm;
-    if ((c.sidTicked && notANumber(11)) || g < 0 || g > steepest) fault("SID Gradient");
+    // A box of an option not chosen is not read, so not checked either.
+    if (c.sidTicked && (notANumber(11) || g < 0 || g > steepest)) fault("SID Gradient");
     if (e.ObsMode == 1 && (notANumber(12) || item(12) <= item(1))) fault("SID Altitude");
     // An obstacle stands beyond the runway it is entered for and within 80000 ft of the
-    // runway's start, in every case.
-    const bool obstacleDistanceNotANumber = e.ObsMode == 2 && notANumber(14);
-    if (obstacleDistanceNotANumber || (h != 0 && item(14) > HighestObstacleDistanceFt) ||
-        (e.ObsMode == 2 && item(14) < item(3)))
+    // runway's start, in every case; without an obstacle the distance box is not read.
+    if (e.ObsMode == 2 &&
+        (notANumber(14) || item(14) > HighestObstacleDistanceFt || item(14) < item(3)))
         fault("Obstacle Distance");
 
     double obstacleHeight = NoFigure;
@@ -355,7 +375,7 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         details = NotLimitedDetails;
     }
     // Where a figure came from: after the findings (or the all-clear), an empty line between.
-    const std::string notes = dryRunwayNotes(e, fieldLengthLimited);
+    const std::string notes = figureSourceNotes(e, fieldLengthLimited);
     if (!notes.empty()) {
         if (details == NotLimitedDetails) details += CRLF;
         if (!details.empty()) details += CRLF;

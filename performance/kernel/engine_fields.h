@@ -45,6 +45,16 @@
   /* on a wet or contaminated runway: the surface chart's own field length at the \
      last reading, before the dry-runway floor */ \
   X(ContamTOFieldLength) \
+  /* on a contaminated runway: the wet runway chart's field length at the last \
+     reading, before its own dry-runway floor */ \
+  X(WetTOFieldLength) \
+  /* on a dry runway with bleed air on (also the dry floor of a wet or \
+     contaminated one): the bleed-on chart's field length at the last reading, \
+     before the bleed-off floor */ \
+  X(BleedOnTOFieldLength) \
+  /* on a contaminated runway in SID or obstacle mode: the SID- or \
+     obstacle-limited weight of its own charts, before the wet runway's cap */ \
+  X(ContamObsLimitedWeight) \
   /* chart working variables */ \
   X(ChartResult) \
   X(ChartAlt) \
@@ -109,6 +119,15 @@
      (the takeoff weight after a request): the dry figure set the field length \
      and, where the field length limits, the weight */ \
   X(DryFieldLengthUsed) \
+  /* 1 when, on a contaminated runway, the wet runway's field length was the \
+     greatest at the last reading */ \
+  X(WetFieldLengthUsed) \
+  /* 1 when the dry runway's bleed-off field length was greater than the \
+     bleed-on one in use at the last reading */ \
+  X(BleedOffFieldLengthUsed) \
+  /* 1 when, on a contaminated runway, the wet runway's SID- or \
+     obstacle-limited weight was the lower and set ObsLimitedWeight */ \
+  X(WetObsWeightUsed) \
   /* landing, 1 when the wet-runway distance was the greater on a contaminated \
      runway: flaps down, flaps up */ \
   X(WetLandDistUsed) \

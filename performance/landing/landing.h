@@ -17,8 +17,8 @@
 //   never above the heaviest whole-pound weight at which the approach-climb gradient
 //   reaches 1.3 %; LandClimbWeightByGradient says when that set it), landing
 //   distances (on a contaminated runway never below the wet-runway distances of the
-//   same case, which it leaves in the dry and wet results with the dry
-//   one-engine-inoperative distance; WetLandDistUsed and WetLandDistFlapsUpUsed say
+//   same case, which it leaves in the dry and wet results with the wet
+//   one-engine-inoperative distance, which no chart gives for a contaminated one; WetLandDistUsed and WetLandDistFlapsUpUsed say
 //   when the wet figure set them), approach and balked-landing climb at PressAlt,
 //   Vref, and the rounding of the balked-landing rate and gradient.
 // DoLandDist: dry/wet chart for RwyCond 0 and 1; otherwise the contaminated chart

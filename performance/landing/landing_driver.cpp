@@ -59,13 +59,13 @@ void CalcLanding(Engine& e) {
   LimitByApproachClimb(e);
 
   // A contaminated runway never needs less than a wet one for the same inputs.
-  // The dry and wet chart is read as on a dry runway: its wet distances are the
-  // same on either, and its one-engine-inoperative distance is then the dry one
-  // that the case prints.
+  // The dry and wet chart is read as on a wet runway: its wet distances are the
+  // same on either, and its one-engine-inoperative distance is then the wet one,
+  // the least a contaminated runway can need, since no chart gives its own.
   const bool contaminated = runway::isContaminated(e.RwyCond);
   if (contaminated) {
     const int rwyCond = e.RwyCond;
-    e.RwyCond = runway::Dry;
+    e.RwyCond = runway::Wet;
     LandDistDryWet(e);
     e.RwyCond = rwyCond;
   }

@@ -9,6 +9,7 @@ void registerTakeoffDriverProcedures(ProcedureRegistry& registry) {
   registry.add("CalcTakeoff", static_cast<Procedure>(&CalcTakeoff));
   registry.add("DoTOdist", &DoTOdist);
   registry.add("DoTOdistDryFloor", static_cast<Procedure>(&DoTOdistDryFloor));
+  registry.add("DoTOdistBleedFloor", static_cast<Procedure>(&DoTOdistBleedFloor));
   registry.add("DoV1", &DoV1);
   registry.add("DoVR", &DoVR);
   registry.add("DoV2", &DoV2);

@@ -88,15 +88,29 @@ const TakeoffCalls& StandardTakeoffCalls();
 void CalcTakeoff(Engine& e, const TakeoffCalls& calls);
 
 // The takeoff field length at Weight that a request works with: the selector's
-// (calls.DoTOdist); on a wet or contaminated runway (RwyCond 1 to 6) never less
-// than the dry runway's for the same inputs, bleed air and anti-ice included, since
-// the operating rules never allow a wet or contaminated runway less runway or more
-// weight than a dry one. The driver and every limit-weight search read it, so the
-// field-limited weight is the smaller of the surface's and the dry one. Leaves the
-// surface chart's own figure in ContamTOFieldLength and says in DryFieldLengthUsed
-// whether the dry figure was the greater; sets TOFieldLength and ChartResult.
+// (calls.DoTOdist), raised where the operating rules say an easier case never needs
+// more runway than a harder one, for the same inputs (anti-ice included):
+// - on a wet or contaminated runway (RwyCond 1 to 6) never less than the dry
+//   runway's (with its bleed-air floor, below);
+// - on a contaminated runway (RwyCond 2 to 6) never less than the wet runway's;
+// - on a dry runway with bleed air on, never less than with bleed air off
+//   (DoTOdistBleedFloor).
+// The driver and every limit-weight search read it, so the field-limited weight is
+// never above the dry, wet or bleed-off one's. Leaves the surface chart's own figure
+// in ContamTOFieldLength and, on a contaminated runway, the wet chart's in
+// WetTOFieldLength; DryFieldLengthUsed, WetFieldLengthUsed and BleedOffFieldLengthUsed
+// say which figure was the greatest (none: the case's own chart). Sets TOFieldLength
+// and ChartResult.
 void DoTOdistDryFloor(Engine& e, const TakeoffCalls& calls);
 void DoTOdistDryFloor(Engine& e);
+// The dry-runway bleed-air floor: on a dry runway (RwyCond 0) with bleed air on
+// (Bleed 1) the field length is the greater of the bleed-on and the bleed-off
+// chart's, since taking bleed air never leaves the engines more power. Leaves the
+// bleed-on chart's figure in BleedOnTOFieldLength (0 where the floor does not
+// apply) and says in BleedOffFieldLengthUsed whether the bleed-off one was greater;
+// on any other case it is the selector alone.
+void DoTOdistBleedFloor(Engine& e, const TakeoffCalls& calls);
+void DoTOdistBleedFloor(Engine& e);
 void FindFieldLengthWeight(Engine& e, const TakeoffCalls& calls);
 void FindSIDWeight(Engine& e, const TakeoffCalls& calls);
 void FindObstacleWeight(Engine& e, const TakeoffCalls& calls);

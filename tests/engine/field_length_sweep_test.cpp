@@ -105,9 +105,13 @@ const AllowedFall kAllowedFalls[] = {
 
 // Whether a heavier weight may need less runway than a lighter one at this
 // request: inside one of the boxes above where the field length falls with weight.
+// A contaminated runway's request never needs less than the wet runway's, whose
+// boxes it therefore shares.
 bool InAllowedWeightFall(const Setting& s, double alt, double oat, double weight) {
+  const std::string wet = s.flaps == 0 ? "WetFlapsUp" : "WetFlapsAppr";
   for (const AllowedFall& a : kAllowedFalls) {
-    if (s.name == std::string(a.setting) && a.along == Along::Weight && alt >= a.altLo && alt <= a.altHi &&
+    const bool ofSetting = s.name == std::string(a.setting) || (runway::isContaminated(s.rwyCond) && wet == a.setting);
+    if (ofSetting && a.along == Along::Weight && alt >= a.altLo && alt <= a.altHi &&
         oat >= a.oatLo - 1e-9 && oat <= a.oatHi + 1e-9 && weight >= a.weightLo && weight <= a.weightHi)
       return true;
   }

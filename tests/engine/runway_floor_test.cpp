@@ -3,8 +3,12 @@
 // - on a wet or contaminated runway the takeoff field length is never below the dry one for
 //   the same inputs (bleed air and anti-ice included), and the field-limited weight never
 //   above the dry one;
-// - on a contaminated runway the landing distances, flaps down and up, are never below the
-//   wet ones for the same inputs (anti-ice included);
+// - on a contaminated runway the takeoff field length is never below the wet one, the
+//   field-limited weight never above it, and the SID- or obstacle-limited weight never above
+//   the wet runway's;
+// - on a contaminated runway the landing distances, flaps down and up, and the
+//   one-engine-inoperative distance are never below the wet ones for the same inputs
+//   (anti-ice included);
 // - at the climb-limited landing weight shown (whole pounds), the approach-climb gradient
 //   reaches 1.3 %, whatever the anti-ice setting.
 // Each row is one runway condition and setting; the grid of altitude, temperature and weight
@@ -113,9 +117,12 @@ TEST_P(TakeoffFloor, FieldLengthNeverBelowDryAndWeightNeverAboveDry) {
             ASSERT_EQ(surface.Weight, dry.Weight) << at;
             ++points;
             EXPECT_GE(surface.TOFieldLength, dry.TOFieldLength) << at << ", " << weight << " lb";
-            // The record says when the dry figure set the field length.
-            EXPECT_EQ(surface.DryFieldLengthUsed == 1, surface.ContamTOFieldLength < dry.TOFieldLength)
-                << at << ", " << weight << " lb";
+            // The record says when the dry figure set the field length: greater than the
+            // surface chart's and, on a contaminated runway, the wet chart's.
+            const double other = runway::isContaminated(row.rwyCond)
+                                     ? std::max(surface.ContamTOFieldLength, surface.WetTOFieldLength)
+                                     : surface.ContamTOFieldLength;
+            EXPECT_EQ(surface.DryFieldLengthUsed == 1, other < dry.TOFieldLength) << at << ", " << weight << " lb";
           }
           // The field-limited weight on runways that limit it.
           for (double length : {3000.0, 4500.0, 6000.0}) {
@@ -138,6 +145,89 @@ TEST_P(TakeoffFloor, FieldLengthNeverBelowDryAndWeightNeverAboveDry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Surfaces, TakeoffFloor, testing::ValuesIn(TakeoffRows()), TakeoffRowName);
+
+// The wet rows: each contaminated runway against the wet one, for the same inputs.
+class TakeoffWetFloor : public TakeoffFloor {};
+
+std::vector<TakeoffRow> ContaminatedTakeoffRows() {
+  std::vector<TakeoffRow> rows;
+  for (const TakeoffRow& r : TakeoffRows())
+    if (runway::isContaminated(r.rwyCond)) rows.push_back(r);
+  return rows;
+}
+
+TEST_P(TakeoffWetFloor, FieldLengthNeverBelowWetAndWeightsNeverAboveWet) {
+  const TakeoffRow& row = GetParam();
+  int points = 0;
+  for (double alt : {0.0, 5000.0, 10000.0})
+    for (double oat : Temperatures(alt, row.eai == 1))
+      for (int flaps : {0, 1})
+        for (double depth : Depths()) {
+          const std::string at = std::to_string(alt) + " ft, " + std::to_string(oat) + " degC, flaps " +
+                                 std::to_string(flaps) + ", " + std::to_string(depth) + " in";
+          for (double weight : {10000.0, 12500.0, 15000.0}) {
+            Engine surface = Request(row.rwyCond, alt, oat, flaps, depth);
+            Engine wet = Request(runway::Wet, alt, oat, flaps, depth);
+            for (Engine* e : {&surface, &wet}) {
+              e->RwyLength = 40000;
+              e->EnteredWeight = weight;
+              perf::CalcTakeoff(*e);
+            }
+            if (wet.OffChart != 0) continue;  // the climb or the tyres end it before any field length
+            ASSERT_EQ(surface.OffChart, 0) << at;
+            ASSERT_EQ(surface.Weight, wet.Weight) << at;
+            ++points;
+            EXPECT_GE(surface.TOFieldLength, wet.TOFieldLength) << at << ", " << weight << " lb";
+            // The record says when the wet figure set the field length.
+            EXPECT_EQ(surface.WetFieldLengthUsed == 1,
+                      surface.WetTOFieldLength > surface.ContamTOFieldLength &&
+                          surface.WetTOFieldLength == surface.TOFieldLength)
+                << at << ", " << weight << " lb";
+          }
+          for (double length : {3000.0, 4500.0, 6000.0}) {
+            Engine surface = Request(row.rwyCond, alt, oat, flaps, depth);
+            Engine wet = Request(runway::Wet, alt, oat, flaps, depth);
+            for (Engine* e : {&surface, &wet}) {
+              e->RwyLength = length;
+              perf::CalcTakeoff(*e);
+            }
+            if (wet.ClimbLimitedWeight == 0 || wet.TireLimitedWeight == 0) continue;  // no search ran
+            EXPECT_LE(surface.FieldLimitedWeight, wet.FieldLimitedWeight) << at << ", " << length << " ft runway";
+            EXPECT_LE(surface.Weight, wet.Weight) << at << ", " << length << " ft runway";
+            if (wet.FieldLimitedWeight == 0) {
+              EXPECT_EQ(surface.OffChart, -1) << at << ", " << length << " ft runway";
+            }
+          }
+          // A SID and obstacles low and high, near and far: never more weight past them than wet.
+          struct Climb {
+            int mode;
+            double height, distance;
+          };
+          for (const Climb& c : {Climb{2, 50, 7000}, Climb{2, 300, 9000}, Climb{2, 900, 25000}, Climb{1, 3000, 0}}) {
+            Engine surface = Request(row.rwyCond, alt, oat, flaps, depth);
+            Engine wet = Request(runway::Wet, alt, oat, flaps, depth);
+            for (Engine* e : {&surface, &wet}) {
+              e->RwyLength = 6000;
+              e->ObsMode = c.mode;
+              e->ObsHeight = c.height;
+              e->ObsDist = c.distance;
+              e->SIDAltitude = alt + c.height;
+              e->SIDGradient = 5;
+              e->SIDGradientPercent = true;
+              perf::CalcTakeoff(*e);
+            }
+            if (wet.ClimbLimitedWeight == 0 || wet.TireLimitedWeight == 0 || wet.FieldLimitedWeight == 0) continue;
+            const std::string climb = at + (c.mode == 1 ? ", SID" : ", obstacle " + std::to_string(c.height) + " ft");
+            EXPECT_LE(surface.ObsLimitedWeight, wet.ObsLimitedWeight) << climb;
+            // The record says when the wet runway's weight set it.
+            EXPECT_EQ(surface.WetObsWeightUsed == 1, surface.ContamObsLimitedWeight > surface.ObsLimitedWeight)
+                << climb;
+          }
+        }
+  EXPECT_GT(points, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, TakeoffWetFloor, testing::ValuesIn(ContaminatedTakeoffRows()), TakeoffRowName);
 
 struct LandingRow {
   int rwyCond;
@@ -180,6 +270,8 @@ TEST_P(LandingFloor, ContaminatedDistancesNeverBelowWet) {
                                std::to_string(weight) + " lb";
         EXPECT_GE(contaminated.ActualLandDist, wet.ActualLandDist) << at;
         EXPECT_GE(contaminated.LandDistFlapsUp, wet.LandDistFlapsUp) << at;
+        // No chart gives a contaminated runway's one-engine-inoperative distance: it is the wet one.
+        EXPECT_EQ(contaminated.OEILandDist, wet.OEILandDist) << at;
         // The record says when the wet figure set the distance.
         EXPECT_EQ(contaminated.WetLandDistUsed == 1, contaminated.ContamLandDist < wet.ActualLandDist) << at;
       }

@@ -1,6 +1,7 @@
 // What case 1 of the takeoff and landing windows says after Go, through the aircraft's charts:
 // positive climb gradients keep the all-clear, a wet or contaminated runway is given no
-// less runway than dry (takeoff) or wet (landing), the landing climb weight is one the approach
+// less runway than dry and a contaminated one no less than wet (takeoff and landing), bleed air
+// on no less than bleed air off, the landing climb weight is one the approach
 // climb allows, and the details say in plain words where a figure came from. One table over
 // both windows: each row types a case as a pilot does, presses Go and reads the label, box A
 // (and the case's kept text A, which the reports print) and the details window.
@@ -101,6 +102,41 @@ void compactedSnowFlapsApproachUse(cases::CaseForm& f)
     t.CheckWeight(1).setValue(1);
 }
 
+// Takeoff case 1 at 3000 ft on a level runway of 3500 ft, 29.92, -10 degC, calm.
+constexpr std::array<const char*, 16> shortColdField = {"", "3000", "270", "3500", "0", "0", "0", "29.92", "-10",
+                                                        "270", "0", "0", "0", "0", "0", "15000"};
+// Takeoff case 1 at 10000 ft, 29.92, -45 degC, 30 kt of headwind, 8000 ft of runway.
+constexpr std::array<const char*, 16> coldHighHeadwind = {"", "10000", "270", "8000", "0", "0", "0", "29.92", "-45",
+                                                          "270", "30", "0", "0", "0", "0", "15000"};
+
+// Takeoff case 1 at sea level on 8000 ft of runway heading 270, 29.92, -20 degC, wind 090/10, 13500 lb.
+constexpr std::array<const char*, 16> coldTailwindField = {"", "0", "270", "8000", "0", "0", "0", "29.92", "-20",
+                                                           "90", "10", "0", "0", "0", "0", "13500"};
+
+void wetFlapsUpUse(cases::CaseForm& f)
+{
+    Form1T& t = asTakeoff(f);
+    t.Combo1.setListIndex(runway::Wet);
+    t.OptionFlaps1.setValue(true);
+    t.Option1Bld1.setValue(true);
+    t.CheckWeight(1).setValue(1);
+}
+
+void compactedSnowFlapsApproach(cases::CaseForm& f)
+{
+    Form1T& t = asTakeoff(f);
+    t.Combo1.setListIndex(runway::CompactedSnow);
+    t.OptionFlaps2.setValue(true);
+    t.Option1Bld1.setValue(true);
+}
+
+void flapsApproachBleedOn(cases::CaseForm& f)
+{
+    Form1T& t = asTakeoff(f);
+    t.OptionFlaps2.setValue(true);
+    t.Option1Bld2.setValue(true);
+}
+
 // Landing case 1: a runway of 8000 ft heading 360, 29.92.
 std::array<const char*, 16> landingCase(const char* elevation, const char* oat, const char* windSpeed,
                                         const char* weight)
@@ -122,16 +158,45 @@ const VerdictRow verdictRows[] = {
     {"takeoff_positive_gradients_keep_the_all_clear", MainWindow::Takeoff, withItem(highField, 1, "0"), nullptr,
      "Weight Not Limited!", green, {"Max TOW Allowed ....... 15000 (lb)"}, {"Weight is not limited"},
      {"Zero or Less", "Dry Runway"}},
-    {"takeoff_compacted_snow_gets_the_dry_field_length", MainWindow::Takeoff, highSnowField, compactedSnowFlapsApproachUse,
-     "Weight Not Limited!", green, {"T.O. Field Length .....  5031 (ft)"},
-     {"T.O. Field Length is the Dry Runway Field Length (Compacted Snow Chart: 4776 ft): a Wet or Contaminated "
-      "Runway Never Needs Less Than a Dry One"},
-     {"Max TOW Allowed is Limited"}},
-    {"takeoff_compacted_snow_weight_limited_by_the_dry_runway", MainWindow::Takeoff, withItem(highSnowField, 3, "4600"),
-     compactedSnowFlapsApproachUse, "Field Length Limited!", red, {"Max TOW Allowed ....... "},
-     {"T.O. Field Length is the Dry Runway Field Length (Compacted Snow Chart: ",
-      "Max TOW Allowed is Limited by the Dry Runway Field Length"},
+    // At 9070 ft the wet runway needs more than the dry one: compacted snow gets the wet figure.
+    {"takeoff_compacted_snow_gets_the_wet_field_length", MainWindow::Takeoff, highSnowField, compactedSnowFlapsApproachUse,
+     "Weight Not Limited!", green, {"T.O. Field Length .....  5665 (ft)"},
+     {"T.O. Field Length is the Wet Runway Field Length (Compacted Snow Chart: 4776 ft): a Contaminated Runway "
+      "Never Needs Less Than a Wet One"},
+     {"Max TOW Allowed is Limited", "Dry Runway Field Length"}},
+    {"takeoff_compacted_snow_weight_limited_by_the_wet_runway_high", MainWindow::Takeoff,
+     withItem(highSnowField, 3, "5200"), compactedSnowFlapsApproach, "Field Length Limited!", red,
+     {"Max TOW Allowed ....... 10848 (lb)"},
+     {"T.O. Field Length is the Wet Runway Field Length (Compacted Snow Chart: ",
+      "Max TOW Allowed is Limited by the Wet Runway Field Length"},
      {}},
+    // Sea level, -20 degC, 10 kt of tailwind: the wet runway's chart reads 3885 ft, the dry one 4052 ft.
+    {"takeoff_wet_runway_gets_the_dry_field_length", MainWindow::Takeoff, coldTailwindField, wetFlapsUpUse,
+     "Weight Not Limited!", green, {"T.O. Field Length .....  4052 (ft)"},
+     {"T.O. Field Length is the Dry Runway Field Length (Wet Runway Chart: 3885 ft): a Wet or Contaminated Runway "
+      "Never Needs Less Than a Dry One"},
+     {"Max TOW Allowed is Limited", "Weight is not limited"}},
+    // A compacted-snow runway never allows more weight than a wet one: 11874 lb as on the wet
+    // runway, where its own chart reads 2862 ft and once gave 15000 lb under the all-clear.
+    {"takeoff_compacted_snow_weight_limited_by_the_wet_runway", MainWindow::Takeoff, shortColdField,
+     compactedSnowFlapsApproach, "Field Length Limited!", red,
+     {"Max TOW Allowed ....... 11874 (lb)", "T.O. Field Length .....  3500 (ft)"},
+     {"T.O. Field Length is the Wet Runway Field Length (Compacted Snow Chart: 2862 ft): a Contaminated Runway "
+      "Never Needs Less Than a Wet One",
+      "Max TOW Allowed is Limited by the Wet Runway Field Length"},
+     {"Weight is not limited", "Dry Runway"}},
+    // Bleed air on never needs less runway than bleed air off: the quoted wind factors read bleed
+    // on 3322 ft here, bleed off 3458 ft.
+    {"takeoff_bleed_on_gets_the_bleed_off_field_length", MainWindow::Takeoff, coldHighHeadwind, flapsApproachBleedOn,
+     "Weight Not Limited!", green, {"T.O. Field Length .....  3458 (ft)"},
+     {"Weight is not limited",
+      "T.O. Field Length is the Bleed Air Off Field Length (Bleed Air On Chart: 3322 ft): Bleed Air On Never Needs "
+      "Less Runway Than Bleed Air Off"},
+     {"Max TOW Allowed is Limited"}},
+    // The one-engine-inoperative line names the wet runway whose figure it prints.
+    {"landing_compacted_snow_one_engine_line_is_the_wet_runway", MainWindow::Landing,
+     landingCase("710", "-8", "15", "14000"), compactedSnowAntiIceOn, "Weight Not Limited!", green,
+     {"One Engine Inoperative:\r\nLand. Distance (Wet) 3243 (ft)"}, {"Weight is not limited"}, {}},
     {"landing_compacted_snow_gets_the_wet_distance", MainWindow::Landing, landingCase("710", "-8", "15", "14000"),
      compactedSnowAntiIceOn, "Weight Not Limited!", green, {"Actual Landing Distance .. 2669 (ft)"},
      {"Weight is not limited\r\n\r\nActual Landing Distance is the Wet Runway Distance (Compacted Snow Chart: 2467 "

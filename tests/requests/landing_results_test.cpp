@@ -108,7 +108,7 @@ TEST_F(LandingResults, ContaminatedCaseTwoAndCaseThreeToTheCharacter)
               "Land. Distance Flaps UP ... 999 (ft)\r\n"
               "\r\n"
               "One Engine Inoperative:\r\n"
-              "Land. Distance (Dry) 3101 (ft)\r\n"
+              "Land. Distance (Wet) 3101 (ft)\r\n"
               "\r\n");
 
     for (const auto& [vrefChosen, obstacleLines] :
@@ -378,24 +378,74 @@ TEST_F(LandingResults, WeightAboveTheMaximumIsRefusedNotComputedAtIt)
     EXPECT_FALSE(o.label);
 }
 
-TEST_F(LandingResults, ContaminatedRequestPrintsTheDryOneEngineDistanceOfTheSameCase)
-{
-    landing::CaseEntry dry = ValidLandingCase(1);
-    landing::RequestLanding(dry, App(), e, landing::WindowCalculator());
-    const std::string dryLine = lineValue(App().LandOutA[1], "Land. Distance (Dry) ");
+// The one-engine-inoperative line names the runway its figure is for, and a contaminated
+// runway's figure is never below the wet one: no chart gives a contaminated runway's own, so it
+// is the wet runway's of the same case, whatever request came before.
+struct OneEngineRow {
+    const char* name;
+    int rwyCond;
+    int column;
+    const char* label;
+    int sameAsCond;  // the runway whose line it equals
+};
 
-    // A contaminated request after a different dry one: the line belongs to this case.
-    ResetLandingRun();
-    landing::CaseEntry other = ValidLandingCase(1);
-    other.items[1] = "4000";
-    perf::Engine first;
-    landing::RequestLanding(other, App(), first, landing::WindowCalculator());
-    App().LandRwyCond[1] = runway::Condition(5);  // dry snow
-    perf::Engine snow;
-    landing::CaseEntry same = ValidLandingCase(1);
-    landing::RequestLanding(same, App(), snow, landing::WindowCalculator());
-    EXPECT_EQ(lineValue(App().LandOutA[1], "Land. Distance (Dry) "), dryLine);
-    EXPECT_NE(App().LandOutA[1].find("Actual Landing Distance"), std::string::npos);
+void PrintTo(const OneEngineRow& r, std::ostream* os) { *os << r.name; }
+
+class LandingOneEngineLine : public ::testing::TestWithParam<OneEngineRow> {
+protected:
+    void SetUp() override { ResetLandingRun(); }
+
+    // Text A of case `column` of a request on `rwyCond`, after a different dry request.
+    std::string textA(int rwyCond, int column)
+    {
+        ResetLandingRun();
+        landing::CaseEntry other = ValidLandingCase(column);
+        other.items[1] = "4000";
+        perf::Engine first;
+        landing::RequestLanding(other, App(), first, landing::WindowCalculator());
+        App().LandRwyCond[column] = runway::Condition(rwyCond);
+        perf::Engine e;
+        landing::CaseEntry c = ValidLandingCase(column);
+        c.gravityText = "0.65";
+        landing::RequestLanding(c, App(), e, landing::WindowCalculator());
+        return App().LandOutA[column];
+    }
+};
+
+TEST_P(LandingOneEngineLine, NamesItsRunwayAndIsNeverBelowWet)
+{
+    const OneEngineRow& row = GetParam();
+    const std::string a = textA(row.rwyCond, row.column);
+    const std::string figure = lineValue(a, row.label);
+    ASSERT_FALSE(figure.empty()) << a;
+    const char* otherLabel = row.rwyCond == runway::Dry ? "Land. Distance (Wet) " : "Land. Distance (Dry) ";
+    EXPECT_EQ(a.find(otherLabel), std::string::npos) << a;
+    EXPECT_EQ(figure, lineValue(textA(row.sameAsCond, row.column), row.label));
+}
+
+const OneEngineRow oneEngineRows[] = {
+    {"dry_runway_prints_the_dry_figure", runway::Dry, 1, "Land. Distance (Dry) ", runway::Dry},
+    {"wet_runway_prints_the_wet_figure_as_wet", runway::Wet, 1, "Land. Distance (Wet) ", runway::Wet},
+    {"slush_prints_the_wet_figure", runway::Slush, 1, "Land. Distance (Wet) ", runway::Wet},
+    {"dry_snow_prints_the_wet_figure_case_2", runway::DrySnow, 2, "Land. Distance (Wet) ", runway::Wet},
+    {"compacted_snow_prints_the_wet_figure", runway::CompactedSnow, 1, "Land. Distance (Wet) ", runway::Wet},
+};
+
+INSTANTIATE_TEST_SUITE_P(Conditions, LandingOneEngineLine, ::testing::ValuesIn(oneEngineRows),
+                         [](const ::testing::TestParamInfo<OneEngineRow>& i) { return std::string(i.param.name); });
+
+TEST_F(LandingResults, WetOneEngineFigureIsTheDryOneFactored)
+{
+    perf::Engine dry, wet;
+    for (perf::Engine* x : {&dry, &wet}) {
+        x->PressAlt = 2000;
+        x->OAT = 25;
+        x->Weight = 14000;
+    }
+    wet.RwyCond = runway::Wet;
+    perf::CalcLanding(dry);
+    perf::CalcLanding(wet);
+    EXPECT_DOUBLE_EQ(wet.OEILandDist, dry.OEILandDist * 1.15);
 }
 
 // No chart gives the effect of Vref+10 on a landing figure: with the aircraft's landing
