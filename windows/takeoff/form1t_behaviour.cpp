@@ -77,8 +77,12 @@ void Form1T::CommandGo_Click(int column)
     if (o.labelColorSet) warningLabel(column).setForeColor(o.labelColor);
     // A refused request empties the label; its border must not stay the all-clear's green.
     else if (o.label.empty()) emptyWarning(column);
-    App().TORequestKept[std::clamp(column, 1, 3)].warning = u(warningLabel(column).caption());
-    keepDetails(column, o.kind == cases::CaseOutcome::Kind::Computed ? App().TODetailsText : std::string());
+    AppState::KeptRequest& kept = App().TORequestKept[std::clamp(column, 1, 3)];
+    kept.warning = u(warningLabel(column).caption());
+    const bool computed = o.kind == cases::CaseOutcome::Kind::Computed;
+    // A report whose label sends the pilot to the details carries them on the sheet.
+    kept.details = computed && o.label == cases::shown::SeeDetailsMessage ? App().TODetailsText : std::string();
+    keepDetails(column, computed ? App().TODetailsText : std::string());
     inputs(column)(1).setFocus();
 }
 
