@@ -108,6 +108,7 @@ struct AppState {
         std::string depth{};          // the depth box as read: contaminant depth (takeoff) or specific gravity (landing)
         std::string airportLine{};    // the case's airport line; empty when nothing filled it
         std::string warning{};  // what the request put on the case's warning label
+        std::string details{};  // the details a "Please See Details" label sends the pilot to; else empty
     };
     std::array<KeptRequest, 4> TORequestKept{};    // elements 1..3 for cases 1..3
     std::array<KeptRequest, 4> LandRequestKept{};

@@ -86,6 +86,15 @@ std::string caseInputs(const AppState::KeptRequest& r, Kind kind, std::string_vi
     return t;
 }
 
+// The details a "Please See Details" label sends the pilot to, under the label's line: the
+// sheet carries what the details window showed for its request. Every line ends with CR LF.
+std::string detailsLines(const AppState::KeptRequest& r)
+{
+    std::string t = "Details:" + CRLF + r.details;
+    if (!t.ends_with(CRLF)) t += CRLF;
+    return t;
+}
+
 void option(std::string& t, bool selected, std::string_view line)
 {
     if (selected) t += std::string(line) + CRLF;
@@ -115,6 +124,7 @@ std::string screenCase(const AppState& s, const WindowsView& v, Kind kind, int n
     }
     t += CRLF;
     t += "--- " + (takeoff ? v.takeoff[n].warning : v.landing[n].warning) + " ----" + CRLF;
+    if (takeoff && !r.details.empty()) t += detailsLines(r) + CRLF;
     t += "Output:" + CRLF;
     t += (takeoff ? s.TOOutA[n] : s.LandOutA[n]) + CRLF;
     t += takeoff ? s.TOOutB[n] : s.LandOutB[n];
@@ -214,6 +224,8 @@ void printedCase(ZoneWriter& w, const AppState& s, const WindowsView& v, Kind ki
     }
     w.line(summary);
     w.line("--- " + (takeoff ? v.takeoff[n].warning : v.landing[n].warning) + " ----");
+    // A text that ends with CR LF prints an empty line after it.
+    if (takeoff && !r.details.empty()) w.line(detailsLines(r));
     w.line(takeoff ? s.TOOutA[n] : s.LandOutA[n]);
     w.line(takeoff ? s.TOOutB[n] : s.LandOutB[n]);
 }

@@ -22,7 +22,7 @@ inline constexpr std::int32_t NightResultText = static_cast<std::int32_t>(0x8000
 
 inline constexpr const char* NoData = "    No Data!";
 inline constexpr const char* NotLimitedMessage = "Weight Not Limited!";
-// What the details say of a request at the maximum weight.
+// What the details say of a request the label calls not limited.
 inline constexpr const char* NotLimitedDetails = "Weight is not limited";
 // A limit the label cannot name alone: the details window gives it.
 inline constexpr const char* SeeDetailsMessage = "Please See Details";

@@ -137,6 +137,48 @@ std::string figureSourceNotes(const perf::Engine& e, bool fieldLengthLimited)
     return t;
 }
 
+// What the label of a computed case says, in the words of the details: the limit with its
+// weight and what it was held to, or the all-clear, and where the weight shown comes from when
+// it is not the limit's. Weights are written as box A rounds them.
+std::string limitAccount(const perf::Engine& e, const std::string& label)
+{
+    const std::string shown = n2t(e.Weight);
+    const std::string enteredWeight = "Max TOW Allowed is the Entered Weight (" + shown + " lb)";
+    const bool entered = e.EnteredWeight != 0 && RoundWhole(e.EnteredWeight) == e.Weight;
+    if (label == NotLimitedMessage) {
+        std::string t = NotLimitedDetails + CRLF;
+        if (entered) t += enteredWeight + ", Below Every Limit" + CRLF;
+        return t;
+    }
+    struct Limit {
+        const char* label;
+        double perf::Engine::*weight;
+        const char* name;
+    };
+    static const Limit limits[] = {
+        {FieldLengthLimitedMessage, &perf::Engine::FieldLimitedWeight, "Field Length Limited Weight"},
+        {"Climb Limited!", &perf::Engine::ClimbLimitedWeight, "Climb Limited Weight"},
+        {"Brake Energy Limited!", &perf::Engine::BrakeLimitedWeight, "Brake Energy Limited Weight"},
+        {"Obstacle/SID Limited!", &perf::Engine::ObsLimitedWeight, "Obstacle/SID Limited Weight"},
+        {"Tire Speed Limited!", &perf::Engine::TireLimitedWeight, "Tire Speed Limited Weight"},
+    };
+    std::string t = label + CRLF;
+    for (const Limit& l : limits) {
+        if (label != l.label) continue;
+        const double weight = RoundWhole(e.*l.weight);
+        t += std::string(l.name) + " = " + n2t(weight) + " lb" + CRLF;
+        if (l.weight == &perf::Engine::FieldLimitedWeight) t += "Runway Length = " + n2t(e.RwyLength) + " ft" + CRLF;
+        if (l.weight == &perf::Engine::ObsLimitedWeight && e.ObsMode == 2)
+            t += "Obstacle True Height = " + n2t(e.ObsHeight) + " ft, Distance = " + n2t(e.ObsDist) + " ft" + CRLF;
+        if (l.weight == &perf::Engine::ObsLimitedWeight && e.ObsMode == 1)
+            t += "SID Altitude = " + n2t(e.SIDAltitude) + " ft" + CRLF;
+        // The field length limits an entered weight it does not reach when the obstacle or SID
+        // limits the weight to the same figure.
+        if (weight != e.Weight && entered) t += enteredWeight + CRLF;
+    }
+    return t;
+}
+
 }  // namespace
 
 std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
@@ -373,6 +415,9 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         o.labelColor = TextRed;
     } else if (e.Weight == s.MaxTOWeight) {
         details = NotLimitedDetails;
+    } else {
+        // Below the maximum, the details say what held the weight there, or that nothing did.
+        details = limitAccount(e, o.label);
     }
     // Where a figure came from: after the findings (or the all-clear), an empty line between.
     const std::string notes = figureSourceNotes(e, fieldLengthLimited);

@@ -1,6 +1,7 @@
 // The details window beside a case window that is reloaded: a switch away and back, or a
 // configuration chosen, sets every result box back to its header, and an open Details then no
-// longer lists the findings of the results that went.
+// longer lists the findings of the results that went. It speaks of the case window in front:
+// after a switch to the other case window, of that one.
 #include "wb_window_support.h"
 
 #include "windows/landing/form1l.h"
@@ -16,7 +17,8 @@ struct ReloadRow {
     MainWindow window;  // the case window whose Go the Details show
     std::function<void()> away;
     std::function<void()> back;
-    const char* details;  // what the Details show once it is reloaded, away and back
+    const char* awayDetails;  // what the open Details show after `away`
+    const char* details;      // what they show after `back`
 };
 
 void PrintTo(const ReloadRow& r, std::ostream* os) { *os << r.name; }
@@ -66,7 +68,7 @@ TEST_P(DetailsReload, OpenDetailsFollowTheReloadedWindow)
 
     row.away();
     ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
-    EXPECT_EQ(detailsShown(), row.details);
+    EXPECT_EQ(detailsShown(), row.awayDetails);
     row.back();
     ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
     EXPECT_TRUE(ui::formVisible<FormDetails>());
@@ -81,18 +83,20 @@ constexpr const char* noLandingResult = "LANDING - 1\r\n\r\nNo computed result f
 constexpr const char* noTakeoffResult = "TAKEOFF - 1\r\n\r\nNo computed result for this case.";
 
 const ReloadRow reloadRows[] = {
+    // In front of the other case window, the Details speak of its case; back, of this one's.
     {"landing_to_takeoff_and_back", MainWindow::Landing, [] { ui::form<Form1L>().mnuTakeoff.click(); },
-     [] { ui::form<Form1T>().mnuLanding.click(); }, noLandingResult},
+     [] { ui::form<Form1T>().mnuLanding.click(); }, noTakeoffResult, noLandingResult},
+    // Weight and balance has no Details: they keep the account of the case window left.
     {"landing_to_weight_and_balance_and_back", MainWindow::Landing, [] { ui::form<Form1L>().mnuWB.click(); },
-     [] { ui::form<Form1WB>().mnuLanding.click(); }, noLandingResult},
+     [] { ui::form<Form1WB>().mnuLanding.click(); }, noLandingResult, noLandingResult},
     {"landing_configuration_chosen_again", MainWindow::Landing, [] { ui::form<Form1L>().mnuConfig1.click(); }, [] {},
-     noLandingResult},
-    // The landing window reloaded on the way keeps to its own account: the Details are the
-    // takeoff's.
+     noLandingResult, noLandingResult},
     {"takeoff_to_landing_and_back", MainWindow::Takeoff, [] { ui::form<Form1T>().mnuLanding.click(); },
-     [] { ui::form<Form1L>().mnuTakeoff.click(); }, noTakeoffResult},
+     [] { ui::form<Form1L>().mnuTakeoff.click(); }, noLandingResult, noTakeoffResult},
     {"takeoff_to_weight_and_balance_and_back", MainWindow::Takeoff, [] { ui::form<Form1T>().mnuWB.click(); },
-     [] { ui::form<Form1WB>().mnuTakeoff.click(); }, noTakeoffResult},
+     [] { ui::form<Form1WB>().mnuTakeoff.click(); }, noTakeoffResult, noTakeoffResult},
+    {"takeoff_configuration_chosen_again", MainWindow::Takeoff, [] { ui::form<Form1T>().mnuConfig1.click(); }, [] {},
+     noTakeoffResult, noTakeoffResult},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, DetailsReload, ::testing::ValuesIn(reloadRows),

@@ -180,12 +180,6 @@ protected:
 
 class GoNeverGreen : public CaseGo {};
 
-std::string detailsOf(cases::CaseForm& f, Window w, int column)
-{
-    if (w == Window::Takeoff) return static_cast<Form1T&>(f).detailsText(column);
-    return static_cast<Form1L&>(f).detailsText(column).toStdString();
-}
-
 TEST_P(GoNeverGreen, RefusedByNameOrRedWithTheReason)
 {
     const RefusedRow& r = GetParam();
@@ -200,7 +194,7 @@ TEST_P(GoNeverGreen, RefusedByNameOrRedWithTheReason)
         EXPECT_EQ(f.warningLabel(r.column).foreColor(), 0xFF);
         const std::string boxA = f.resultBoxA(r.column).text().toStdString();
         for (const std::string& line : r.boxA) EXPECT_NE(boxA.find(line), std::string::npos) << line << "\n" << boxA;
-        const std::string details = detailsOf(f, r.window, r.column);
+        const std::string details = f.detailsText(r.column);
         for (const std::string& line : r.details)
             EXPECT_NE(details.find(line), std::string::npos) << line << "\n" << details;
         EXPECT_EQ(details.find("Weight is not limited"), std::string::npos) << details;

@@ -59,6 +59,9 @@ void enrouteGo(const char* altitude = "8000")
 const Items Destination = {{1, "5000"}, {3, "6000"}, {7, "29.92"}, {8, "15"}};
 const Items Departure = {{1, "100"}, {3, "8000"}, {7, "30.12"}, {8, "25"}, {9, "270"}, {10, "10"}, {4, "500"}};
 
+// 12028 ft at 9000 ft, 10 degC: with anti-ice on, the first segment's gradient is below zero.
+const Items ClimbBelowZero = {{1, "9000"}, {3, "12028"}, {8, "10"}};
+
 struct FlowRow {
     const char* name;
     std::function<void()> steps;
@@ -215,7 +218,29 @@ const FlowRow flowRows[] = {
          takeoffGo({{3, "4000"}, {15, "15000"}});
          ui::form<Form1T>().unload();
      },
-     "Takeoff", {"--- Field Length Limited! ----"}, {"---  ----"}},
+     "Takeoff", {"--- Field Length Limited! ----"}, {"---  ----", "Details:"}},
+    // A label that sends the pilot to the details: the sheet carries them, also once the window
+    // that showed them was closed; a Clear takes them off with the results.
+    {"takeoff_please_see_details_carries_the_details",
+     [] {
+         ui::form<Form1T>().OptionEAI2.setValue(true);
+         takeoffGo(ClimbBelowZero);
+     },
+     "Takeoff", {"--- Please See Details ----", "Details:", "1st Segment Gradient is Zero or Less (-0.2%)"}, {}},
+    {"takeoff_details_of_the_last_go_after_the_window_was_closed",
+     [] {
+         ui::form<Form1T>().OptionEAI2.setValue(true);
+         takeoffGo(ClimbBelowZero);
+         ui::form<Form1T>().unload();
+     },
+     "Takeoff", {"--- Please See Details ----", "Details:", "1st Segment Gradient is Zero or Less (-0.2%)"}, {}},
+    {"takeoff_clear_takes_the_details_off_the_sheet",
+     [] {
+         ui::form<Form1T>().OptionEAI2.setValue(true);
+         takeoffGo(ClimbBelowZero);
+         ui::form<Form1T>().CommandClear1.click();
+     },
+     "Takeoff", {"    No Data!"}, {"Details:", "1st Segment Gradient is Zero or Less (-0.2%)"}},
     {"takeoff_refused_go_prints_no_earlier_warning",
      [] {
          takeoffGo({{3, "4000"}, {15, "15000"}});

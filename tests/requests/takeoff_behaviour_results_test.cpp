@@ -102,7 +102,10 @@ TEST(TakeoffResults, FieldLimitedCaseToTheCharacter)
     EXPECT_EQ(o.boxB, textB);
     EXPECT_EQ(s.TOOutA[2], textA);
     EXPECT_EQ(s.TOOutB[2], textB);
-    EXPECT_EQ(s.TODetailsText, "");
+    // The details say what the label says, with the limit's weight and the runway it fits.
+    EXPECT_EQ(s.TODetailsText, "Field Length Limited!\r\n"
+                               "Field Length Limited Weight = 13873 lb\r\n"
+                               "Runway Length = 5000 ft\r\n");
 }
 
 TEST(TakeoffResults, HeaderNamesTheCaseTheAircraftAndTheNotice)
@@ -207,6 +210,7 @@ struct LimitRow {
     double field, climb, obstacle, tire, weight;
     const char* label;
     const char* details;
+    double entered = 0;  // the entered weight of a case whose "Use" box is ticked
 };
 
 void PrintTo(const LimitRow& r, std::ostream* os) { *os << r.name; }
@@ -225,6 +229,7 @@ TEST_P(TakeoffLimitingFactor, NamesTheLimitAndItsColour)
             e.ObsLimitedWeight = r.obstacle;
             e.TireLimitedWeight = r.tire;
             e.BrakeLimitedWeight = e.MaxTOWeight;
+            e.EnteredWeight = r.entered;
             e.Weight = r.weight;
         });
         EXPECT_EQ(o.label, r.label) << "case " << column;
@@ -234,14 +239,25 @@ TEST_P(TakeoffLimitingFactor, NamesTheLimitAndItsColour)
     }
 }
 
+// Below the maximum every computed case has its account: the limit, or the all-clear with
+// the entered weight the case is computed at.
 const LimitRow limitRows[] = {
     {"maximum_weight_is_not_limited", 15000, 15000, 15000, 15000, 15000, "Weight Not Limited!",
      "Weight is not limited"},
-    {"entered_weight_below_every_limit", 14000, 15000, 15000, 15000, 12000, "Weight Not Limited!", ""},
-    {"entered_weight_with_obstacle_equal_to_field", 14000, 15000, 14000, 15000, 12000, "Field Length Limited!", ""},
-    {"climb_and_tire_equal_last_test_wins", 15000, 13500, 15000, 13500, 13500, "Tire Speed Limited!", ""},
-    {"climb_only", 15000, 13500, 15000, 15000, 13500, "Climb Limited!", ""},
-    {"field_and_obstacle_equal", 14200, 15000, 14200, 15000, 14200, "Field Length Limited!", ""},
+    {"entered_weight_below_every_limit", 14000, 15000, 15000, 15000, 12000, "Weight Not Limited!",
+     "Weight is not limited\r\nMax TOW Allowed is the Entered Weight (12000 lb), Below Every Limit\r\n", 12000},
+    {"entered_weight_with_obstacle_equal_to_field", 14000, 15000, 14000, 15000, 12000, "Field Length Limited!",
+     "Field Length Limited!\r\nField Length Limited Weight = 14000 lb\r\nRunway Length = 5000 ft\r\n"
+     "Max TOW Allowed is the Entered Weight (12000 lb)\r\n",
+     12000},
+    {"climb_and_tire_equal_last_test_wins", 15000, 13500, 15000, 13500, 13500, "Tire Speed Limited!",
+     "Tire Speed Limited!\r\nTire Speed Limited Weight = 13500 lb\r\n"},
+    {"climb_only", 15000, 13500.4, 15000, 15000, 13500.4, "Climb Limited!",
+     "Climb Limited!\r\nClimb Limited Weight = 13500 lb\r\n"},
+    {"obstacle_only", 15000, 15000, 13527.6, 15000, 13527.6, "Obstacle/SID Limited!",
+     "Obstacle/SID Limited!\r\nObstacle/SID Limited Weight = 13528 lb\r\n"},
+    {"field_and_obstacle_equal", 14200, 15000, 14200, 15000, 14200, "Field Length Limited!",
+     "Field Length Limited!\r\nField Length Limited Weight = 14200 lb\r\nRunway Length = 5000 ft\r\n"},
     {"field_just_below_maximum_rounds_to_it", 14999.9, 15000, 15000, 15000, 14999.9, "Field Length Limited!",
      "Weight is not limited"},
 };
@@ -377,7 +393,9 @@ TEST_P(TakeoffRealRequest, ResultTextsHoldTheComputedCase)
     for (std::size_t i : {3u, 4u, 5u, 7u})
         EXPECT_TRUE(std::regex_match(b[i], std::regex(R"( V(1|R|2|35) \.{9,11} \d+ \(Kts\))"))) << b[i];
     EXPECT_TRUE(std::regex_match(b.back(), std::regex(R"(Return Vref \.{2,3} \d+(\.\d+)? \(Kts\))"))) << b.back();
-    EXPECT_EQ(s.TODetailsText, e.Weight == 15000 ? "Weight is not limited" : "");
+    // The details open with the label's account: the all-clear, or the limit it names.
+    const std::string account = o.label == "Weight Not Limited!" ? "Weight is not limited" : o.label + "\r\n";
+    EXPECT_EQ(s.TODetailsText.substr(0, account.size()), account) << s.TODetailsText;
 }
 
 const RealRow realRows[] = {

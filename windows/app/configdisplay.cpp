@@ -3,7 +3,6 @@
 #include "windows/app/application.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
-#include "windows/landing/formdetails.h"
 #include "windows/takeoff/form1t.h"
 
 namespace {
@@ -57,7 +56,6 @@ void ApplyConfig()
     // So do the findings the windows keep for their Details: an open details window never lists
     // those of a result no longer shown.
     t.resultsReset();
-    FormDetails::refreshAccount(MainWindow::Takeoff, QString::fromStdString(t.detailsText(s.ColumnNo)));
     l.resultsReset();
     Form1E& e = ui::form<Form1E>();
     e.ShowResultHeader(header("En-Route, For  ", s));

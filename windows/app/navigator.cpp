@@ -300,6 +300,11 @@ void AppNavigator::showDetailsIfOpen(MainWindow of, const std::string& text)
     if (ui::formVisible<FormDetails>()) ui::form<FormDetails>().setAccount(of, q(text));
 }
 
+void AppNavigator::updateDetailsIfShowing(MainWindow of, const std::string& text)
+{
+    FormDetails::refreshAccount(of, q(text));
+}
+
 void AppNavigator::showMainWindowInUse()
 {
     switch (WindowInUse(App()).value_or(MainWindow::Enroute)) {

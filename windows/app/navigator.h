@@ -19,6 +19,7 @@ public:
     void open(ui::Secondary s) override;
     void showDetails(MainWindow of, const std::string& text) override;
     void showDetailsIfOpen(MainWindow of, const std::string& text) override;
+    void updateDetailsIfShowing(MainWindow of, const std::string& text) override;
     void showMainWindowInUse() override;
     ui::Form* loadedMainWindow(MainWindow w) override;
 

@@ -32,7 +32,8 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-CaseForm::CaseForm(const QString& name, const CaseFormTraits& traits) : ui::Form(name), m_traits(traits)
+CaseForm::CaseForm(const QString& name, const CaseFormTraits& traits)
+    : ui::Form(name), m_traits(traits), m_details(traits.window, traits.resultHead, *this)
 {
     setCaption(QString::fromLatin1(traits.designCaption));
 }
@@ -205,6 +206,8 @@ void CaseForm::setUp(bool reinitialise)
         if (reinitialise) inputs(shown)(1).setFocus();
         else inputs(shown)(1).setTabIndex(0);
     }
+    // The result boxes hold their headers again: the findings of the results gone go with them.
+    m_details.reset();
     afterSetUp(reinitialise);
     if (m_selectColour)
         m_selectColour->setEnabled(presentation::displayServices().optionsDialogOffered);
@@ -341,6 +344,8 @@ void CaseForm::CommandClear_Click(int column)
     for (int k = 1; k <= inputCount() && k <= 16; ++k) inputs(n)(k).setText(QStringLiteral("0"));
     TextInfo(n).setText(QString());
     clearOptions(n);
+    // The case's findings belonged to the results Clear takes away.
+    keepDetails(n, std::string());
     resultBoxA(n).setText(emptyResultText(n));
     resultBoxB(n).setText(QString());
     emptyWarning(n);
@@ -381,8 +386,20 @@ void CaseForm::PageButton_Click(ui::CommandButton& button)
     placeClearButton(t);
     hideSpareRows(t);
     afterPaging(t);
+    // An open details window follows the case on screen.
+    m_details.caseShown();
     inputs(t)(1).setFocus();
 }
+
+// ---------------------------------------------------------------- details
+
+void CaseForm::mnuDetails_Click() { m_details.show(); }
+
+std::string CaseForm::detailsText(int column) const { return m_details.text(column); }
+
+void CaseForm::resultsReset() { m_details.reset(); }
+
+void CaseForm::keepDetails(int column, const std::string& findings) { m_details.keep(column, findings); }
 
 // ---------------------------------------------------------------- requests
 

@@ -14,6 +14,7 @@
 #include "core/runway_condition.h"
 #include "performance/kernel/engine.h"
 #include "requests/caseoutcome.h"
+#include "windows/cases/casedetails.h"
 #include "windows/cases/casemenus.h"
 #include "windows/cases/casewindows.h"
 #include "windows/presentation/landscape.h"
@@ -167,6 +168,13 @@ public:
     // The controls of case n in the order Tab goes through them, input item 1 first.
     virtual std::vector<ui::Control*> caseTabOrder(int column) = 0;
 
+    // ---- Details: the Details menu; the account of case n, the case named and what its last
+    // computed request found; the results of every case set back to their headers (the set-up,
+    // a configuration applied, which every switch does), whose findings go with them.
+    void mnuDetails_Click();
+    std::string detailsText(int column) const;
+    void resultsReset();
+
     // ---- What other windows hand over to this window or read of it, through CaseWindows: the
     // window's boxes stay its own.
     // The weight handed over from weight and balance, put into the weight box (item 15) of case
@@ -249,6 +257,10 @@ protected:
     // The anti-ice frame of every case and its "Off" and "On" options.
     void captionAntiIce(const QString& frameCaption);
 
+    // What case n's last request found, kept with the results it shows; empty when it computed
+    // nothing. An open details window on this window's case follows.
+    void keepDetails(int column, const std::string& findings);
+
     // Runs a request of case `entry.column` on its input rows: empties its result boxes, lets
     // `request` check and compute, writes the rows back as the checks left them and shows the
     // result boxes. The window then shows its label.
@@ -319,6 +331,7 @@ private:
     };
 
     CaseFormTraits m_traits;
+    CaseDetails m_details;
     std::array<presentation::CaseControls, 3> m_cases{};
     std::array<AntiIceControls, 3> m_antiIce{};
     MainWindow m_self = MainWindow::Takeoff;
@@ -387,6 +400,7 @@ inline void CaseForm::installCaseBehaviour(CaseMenuBar& f, MainWindow self)
         {&f.mnuOptionsResetFontBold, scheme::OriginalBold},   {&f.mnuOptionsResetFont, scheme::Original}};
     for (const auto& [entry, code] : fontEntries) entry->onClick = [this, code = code] { applyFontMenu(code); };
 
+    f.mnuDetails.onClick = [this] { mnuDetails_Click(); };
     f.mnuHelpLicense.onClick = &CaseForm::showLicence;
     f.mnuHelpAbout.onClick = &CaseForm::showAbout;
 }

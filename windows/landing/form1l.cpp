@@ -92,19 +92,8 @@ void Form1L::showCaseColours(int column, bool reinitialise)
     if (reinitialise) boxesInWindowColours(column);
 }
 
-// Also in night view the warning keeps its red or green; an open details window follows.
-void Form1L::afterPaging(int column)
-{
-    colourWarning(column);
-    showDetailsIfOpen();
-}
-
-// The set-up empties every case's result boxes, and the details go with the results.
-void Form1L::afterSetUp(bool reinitialise)
-{
-    (void)reinitialise;
-    resultsReset();
-}
+// Also in night view the warning keeps its red or green.
+void Form1L::afterPaging(int column) { colourWarning(column); }
 
 // Paging keeps the airport line's text and makes the result boxes black on white.
 void Form1L::showPagedDayColours(int column)
@@ -115,12 +104,10 @@ void Form1L::showPagedDayColours(int column)
     resultBoxesBlackOnWhite(column);
 }
 
-// Clear also takes the case's details away: they belonged to the results it clears.
 void Form1L::clearOptions(int column)
 {
     configControls(column).antiIceOff->setValue(true);
     hiddenOptions(column)(1).setValue(true);
-    keepDetails(column, std::string());
 }
 
 // The landing window enters no SID gradient; its row keeps the ft/nm caption.

@@ -3,7 +3,7 @@
 // options, runway-condition list with the slush specific gravity, airport line, result boxes,
 // warning label and the transfer from the takeoff window. What both case windows share is
 // CaseForm's; this class holds the landing window's own controls, its captions, colours and
-// keys (form1l.cpp), its requests, transfer, worksheet, details and window switches
+// keys (form1l.cpp), its requests, transfer, worksheet and window switches
 // (form1l_behaviour.cpp) and its sizes and configuration block in the layout
 // (form1l_presentation.cpp).
 
@@ -87,24 +87,15 @@ public:
 
     // ---- Menus: the bar both case windows share (CaseMenuBar)
 
-    // ---- Requests, transfer, worksheet, details and switching (form1l_behaviour.cpp)
+    // ---- Requests, transfer, worksheet and switching (form1l_behaviour.cpp)
     void CommandGo_Click(int column) override;
     void CmndCopyTOdata_Click();
     void mnuFileOpen_Click();
-    void mnuDetails_Click();
 
     // ---- Window sizes (form1l_presentation.cpp)
     void MakeFormsSmall() override;
     void MakeFormsMedium() override;
     void MakeFormsLarge() override;
-
-    // The text of the Details menu for case n: the case named, then what its last computed
-    // request found.
-    QString detailsText(int column) const;
-    // The result boxes of every case were set back to their headers (the set-up on load and
-    // on re-entry, a configuration applied): the details kept with the results go with them,
-    // and an open details window with this window's account says so.
-    void resultsReset();
 
     // ---- Captions, colours and the landing window's own controls of case n (form1l.cpp)
     void LabelNames() override;
@@ -136,14 +127,7 @@ private:
     void keepClearedRequest(int column, const std::array<std::string, 16>& items) override;
     landing::CaseEntry caseEntry(int column);
     void afterPaging(int column) override;
-    void afterSetUp(bool reinitialise) override;
     int itemAfterKey(int column, int item, int key) override;
-    // The details of case n's last request, kept with the results the case shows; an open
-    // details window follows them.
-    void keepDetails(int column, const std::string& details);
-    void showDetailsIfOpen();
-
-    std::array<std::string, 4> m_caseDetails{};  // index 1..3
     std::array<presentation::LandingConfigControls, 3> m_config{};
     std::array<ui::CommandButton*, 3> m_transferButtons{};
 };

@@ -1,5 +1,5 @@
 // The landing window's behaviour: the Go button, the transfer of a takeoff case, the airport
-// worksheet, the details window, its own menu entries, the hand-over to another main window
+// worksheet, the findings it keeps for the Details, its own menu entries, the hand-over to another main window
 // and what counts as another main window for the closing rule. The checks and texts are
 // plain code (landing_request); this file moves them in and out of the controls.
 #include "windows/landing/form1l.h"
@@ -7,7 +7,6 @@
 #include "airports/airport_worksheet.h"
 #include "core/appstate.h"
 #include "requests/landing_request.h"
-#include "windows/landing/formdetails.h"
 #include "windows/ui/navigator.h"
 #include "windows/ui/seams.h"
 
@@ -29,7 +28,6 @@ void Form1L::installBehaviour()
     mnuFileSave.setVisible(false);
     mnuTakeoff.onClick = [this] { handOver(MainWindow::Takeoff); };
     mnuWB.onClick = [this] { handOver(MainWindow::WB); };
-    mnuDetails.onClick = [this] { mnuDetails_Click(); };
     mnuHelpMainHelp.onClick = [] { ui::navigator().open(ui::Secondary::Help); };
 }
 
@@ -110,43 +108,6 @@ void Form1L::mnuFileOpen_Click()
     if (!CaseNumber(n)) return;
     TextInfo(n).setText(q((*w)[0]));
     for (int k = 1; k <= 6; ++k) inputs(n)(k).setText(q((*w)[k]));
-}
-
-void Form1L::mnuDetails_Click()
-{
-    const int n = App().ColumnNo;
-    if (n < 1 || n > 3) return;
-    FormDetails& details = ui::form<FormDetails>();
-    details.show();
-    details.setAccount(MainWindow::Landing, detailsText(n));
-}
-
-QString Form1L::detailsText(int column) const
-{
-    const std::string& found = m_caseDetails[column];
-    return QStringLiteral("LANDING - %1\r\n\r\n").arg(column) +
-           (found.empty() ? QStringLiteral("No computed result for this case.") : q(found));
-}
-
-void Form1L::keepDetails(int column, const std::string& details)
-{
-    m_caseDetails[column] = details;
-    showDetailsIfOpen();
-}
-
-// An open details window shows the case on screen, also after paging, Go and Clear.
-void Form1L::showDetailsIfOpen()
-{
-    if (!ui::formVisible<FormDetails>()) return;
-    const int n = App().ColumnNo;
-    if (n >= 1 && n <= 3) ui::form<FormDetails>().setAccount(MainWindow::Landing, detailsText(n));
-}
-
-void Form1L::resultsReset()
-{
-    m_caseDetails = {};
-    const int n = App().ColumnNo;
-    if (n >= 1 && n <= 3) FormDetails::refreshAccount(MainWindow::Landing, detailsText(n));
 }
 
 // ---------------------------------------------------------------- switching

@@ -122,13 +122,11 @@ void Form1T::applyDayColours(int column, bool keepBleedAirAndUnit)
     warning.setForeColor(warningColour(warning));
 }
 
-// Also in night view, the warning label's text is green for the all-clear and red otherwise;
-// an open details window follows the case on screen.
+// Also in night view, the warning label's text is green for the all-clear and red otherwise.
 void Form1T::afterPaging(int column)
 {
     ui::Label& warning = warningLabel(column);
     warning.setForeColor(warningColour(warning));
-    showDetailsIfOpen();
 }
 
 // Only the load selects the first case's flaps option as stored.
@@ -145,8 +143,6 @@ void Form1T::clearOptions(int column)
     const presentation::TakeoffConfigControls t = configControls(column);
     t.flapsUp->setValue(true);
     t.antiIceOff->setValue(true);
-    // Clear also takes the case's details away: they belonged to the results it clears.
-    keepDetails(column, std::string());
 }
 
 namespace {

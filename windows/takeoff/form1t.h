@@ -97,14 +97,6 @@ public:
     void CommandGo_Click(int column) override;
     void mnuFileOpen_Click();
     void mnuFileSave_Click();
-    void mnuDetails_Click();
-
-    // The text of the Details menu for case n: the case named, then what its last computed
-    // request found.
-    std::string detailsText(int column) const;
-    // The result boxes of every case were set back to their headers (a configuration applied,
-    // which every switch does): the details kept with the results go with them.
-    void resultsReset();
 
     // ---- Captions, colours and the takeoff window's own controls of case n (form1t.cpp)
     void LabelNames() override;
@@ -149,11 +141,5 @@ private:
                            scheme::FontScheme schemeFont) override;
     std::vector<ui::Control*> originalColourTargets(int column) override;
     void invertConfigBlock() override;
-    // The details of case n's last request, kept with the results the case shows; an open
-    // details window follows the case on screen.
-    void keepDetails(int column, const std::string& details);
-    void showDetailsIfOpen();
-
-    std::array<std::string, 4> m_caseDetails{};  // index 1..3
     std::array<presentation::TakeoffConfigControls, 3> m_config{};
 };

@@ -37,8 +37,6 @@ void Form1T::installBehaviour()
         App().SIDGradientPercent = false;
         presentation::appServices().applySIDUnits();
     };
-    // The label sends the pilot to the details when a climb gradient fails: the entry is shown.
-    mnuDetails.onClick = [this] { mnuDetails_Click(); };
     mnuHelpMainHelp.onClick = [] { ui::navigator().open(ui::Secondary::Help); };
 }
 
@@ -81,44 +79,13 @@ void Form1T::CommandGo_Click(int column)
     // A refused request empties the label; its border must not stay the all-clear's green.
     else if (o.label.empty()) emptyWarning(column);
     // A column before the first case is case 1, one past the last case 3, as the request kept it.
-    App().TORequestKept[CaseNumber(column).value_or(column < 1 ? 1 : 3)].warning = u(warningLabel(column).caption());
-    keepDetails(column, o.kind == cases::CaseOutcome::Kind::Computed ? App().TODetailsText : std::string());
+    AppState::KeptRequest& kept = App().TORequestKept[CaseNumber(column).value_or(column < 1 ? 1 : 3)];
+    kept.warning = u(warningLabel(column).caption());
+    const bool computed = o.kind == cases::CaseOutcome::Kind::Computed;
+    // A report whose label sends the pilot to the details carries them on the sheet.
+    kept.details = computed && o.label == cases::shown::SeeDetailsMessage ? App().TODetailsText : std::string();
+    keepDetails(column, computed ? App().TODetailsText : std::string());
     inputs(column)(1).setFocus();
-}
-
-// ---------------------------------------------------------------- details
-
-void Form1T::mnuDetails_Click()
-{
-    const int n = App().ColumnNo;
-    if (n < 1 || n > 3) return;
-    ui::navigator().showDetails(MainWindow::Takeoff, detailsText(n));
-}
-
-std::string Form1T::detailsText(int column) const
-{
-    const std::string& found = m_caseDetails[std::clamp(column, 1, 3)];
-    return "TAKEOFF - " + std::to_string(column) + "\r\n\r\n" +
-           (found.empty() ? std::string("No computed result for this case.") : found);
-}
-
-void Form1T::keepDetails(int column, const std::string& details)
-{
-    m_caseDetails[std::clamp(column, 1, 3)] = details;
-    showDetailsIfOpen();
-}
-
-void Form1T::resultsReset()
-{
-    m_caseDetails = {};
-    App().TODetailsText.clear();
-}
-
-// An open details window shows the case on screen, also after paging, Go and Clear.
-void Form1T::showDetailsIfOpen()
-{
-    const int n = App().ColumnNo;
-    if (n >= 1 && n <= 3) ui::navigator().showDetailsIfOpen(MainWindow::Takeoff, detailsText(n));
 }
 
 // ---------------------------------------------------------------- worksheet files

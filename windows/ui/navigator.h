@@ -50,6 +50,9 @@ public:
     virtual void showDetails(MainWindow of, const std::string& text) = 0;
     // An open details window shows `text` as the account of window `of`; a closed one stays closed.
     virtual void showDetailsIfOpen(MainWindow of, const std::string& text) = 0;
+    // An open details window that shows the account of window `of` takes `text` in its place;
+    // another window's account, and a closed details window, stay as they are.
+    virtual void updateDetailsIfShowing(MainWindow of, const std::string& text) = 0;
 
     // At start: the main window in use (the enroute window when FormInUse names none).
     virtual void showMainWindowInUse() = 0;
