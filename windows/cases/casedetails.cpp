@@ -9,8 +9,6 @@ namespace {
 
 const char* const NoComputedResult = "No computed result for this case.";
 
-bool caseNumber(int column) { return column >= 1 && column <= 3; }
-
 }  // namespace
 
 CaseDetails::CaseDetails(MainWindow window, const char* head, const ui::Form& form)
@@ -20,19 +18,19 @@ CaseDetails::CaseDetails(MainWindow window, const char* head, const ui::Form& fo
 
 std::string CaseDetails::text(int column) const
 {
-    const std::string found = caseNumber(column) ? m_found[static_cast<std::size_t>(column - 1)] : std::string();
+    const std::string found = CaseNumber(column) ? m_found[static_cast<std::size_t>(column - 1)] : std::string();
     return m_head + std::to_string(column) + "\r\n\r\n" + (found.empty() ? std::string(NoComputedResult) : found);
 }
 
 void CaseDetails::show() const
 {
     const int n = App().ColumnNo;
-    if (caseNumber(n)) ui::navigator().showDetails(m_window, text(n));
+    if (CaseNumber(n)) ui::navigator().showDetails(m_window, text(n));
 }
 
 void CaseDetails::keep(int column, const std::string& findings)
 {
-    if (!caseNumber(column)) return;
+    if (!CaseNumber(column)) return;
     m_found[static_cast<std::size_t>(column - 1)] = findings;
     refreshOpen();
 }
@@ -48,7 +46,7 @@ void CaseDetails::reset()
 void CaseDetails::refreshOpen() const
 {
     const int n = App().ColumnNo;
-    if (!caseNumber(n)) return;
+    if (!CaseNumber(n)) return;
     if (m_form.visible()) ui::navigator().showDetailsIfOpen(m_window, text(n));
     else ui::navigator().updateDetailsIfShowing(m_window, text(n));
 }
