@@ -59,4 +59,6 @@ void LimitClimbWeightByGradients(Engine& e, const TakeoffCalls& calls) {
   e.ClimbLimitedWeight = reached;
 }
 
+void LimitClimbWeightByGradients(Engine& e) { LimitClimbWeightByGradients(e, StandardTakeoffCalls()); }
+
 }  // namespace perf

@@ -112,6 +112,7 @@ int SegmentNotClimbing(Engine& e, const TakeoffCalls& calls, double weight);
 // shown; sets ClimbWeightByGradient to the segment that set it (ClimbLimitedWeight 0 when
 // not even MinTOWeight climbs), 0 when the chart's weight stands.
 void LimitClimbWeightByGradients(Engine& e, const TakeoffCalls& calls);
+void LimitClimbWeightByGradients(Engine& e);
 void FindFieldLengthWeight(Engine& e, const TakeoffCalls& calls);
 void FindSIDWeight(Engine& e, const TakeoffCalls& calls);
 void FindObstacleWeight(Engine& e, const TakeoffCalls& calls);
