@@ -179,6 +179,32 @@ std::string limitAccount(const perf::Engine& e, const std::string& label)
     return t;
 }
 
+// The segment gradients by their number, as box A names them.
+const char* segmentName(int segment)
+{
+    static const char* const names[] = {"1st Segment Gradient", "Net 2nd Seg. Gradient", "3rd Segment Gradient"};
+    return names[std::clamp(segment, 1, 3) - 1];
+}
+
+// Where the climb-limited weight comes from the segment gradients, not the climb-limit chart:
+// a note, like the landing's climb weight set by its approach climb.
+std::string climbWeightNotes(const perf::Engine& e)
+{
+    if (e.ClimbWeightByGradient == 0 || e.ClimbLimitedWeight == 0) return std::string();
+    return "Climb Limited Weight (" + n2t(RoundWhole(e.ClimbLimitedWeight)) +
+           " lb) is the Heaviest Weight with Every Segment Gradient Above 0% (the " +
+           segmentName(e.ClimbWeightByGradient) + " is 0% or Less Above It), Not the Climb-Limit Chart's" + CRLF;
+}
+
+// A request off the chart because no takeoff weight from the least one up climbs in every
+// segment says so in the details; any other off-chart request leaves them empty.
+std::string noClimbWeightDetails(const perf::Engine& e)
+{
+    if (e.ClimbWeightByGradient == 0 || e.ClimbLimitedWeight != 0) return std::string();
+    return "Climb Limited!" + CRLF + "No Takeoff Weight Down to " + n2t(e.MinTOWeight) + " lb Has a " +
+           segmentName(e.ClimbWeightByGradient) + " Above 0%" + CRLF;
+}
+
 }  // namespace
 
 std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
@@ -389,6 +415,7 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         o.label = OffChartMessage;
         o.labelColor = TextRed;
         o.showNoData(header, kept);
+        s.TODetailsText = noClimbWeightDetails(e);
         return o;
     }
 
@@ -420,7 +447,7 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         details = limitAccount(e, o.label);
     }
     // Where a figure came from: after the findings (or the all-clear), an empty line between.
-    const std::string notes = figureSourceNotes(e, fieldLengthLimited);
+    const std::string notes = climbWeightNotes(e) + figureSourceNotes(e, fieldLengthLimited);
     if (!notes.empty()) {
         if (details == NotLimitedDetails) details += CRLF;
         if (!details.empty()) details += CRLF;

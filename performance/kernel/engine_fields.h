@@ -115,6 +115,11 @@
   /* takeoff results */ \
   X(OffChart) \
   X(ObsSegment) \
+  /* 0 when the climb-limit chart set ClimbLimitedWeight; 1, 2 or 3 when the \
+     first-, second- or third-segment gradient did: ClimbLimitedWeight is the \
+     heaviest whole-pound weight at which every segment gradient is above zero, \
+     and this segment's is not 1 lb above it (0 then: not even at MinTOWeight) */ \
+  X(ClimbWeightByGradient) \
   /* 1 when the dry runway's field length was the greater at the last reading \
      (the takeoff weight after a request): the dry figure set the field length \
      and, where the field length limits, the weight */ \

@@ -29,6 +29,7 @@ void registerTakeoffDriverProcedures(ProcedureRegistry& registry) {
   registry.add("FindFieldLengthWeight", static_cast<Procedure>(&FindFieldLengthWeight));
   registry.add("FindSIDWeight", static_cast<Procedure>(&FindSIDWeight));
   registry.add("FindObstacleWeight", static_cast<Procedure>(&FindObstacleWeight));
+  registry.add("LimitClimbWeightByGradients", static_cast<Procedure>(&LimitClimbWeightByGradients));
   registry.add("SIDReqGradient", &SIDReqGradient);
   registry.add("ObstacleReqGradient", static_cast<Procedure>(&ObstacleReqGradient));
   registry.add("ObstacleReqGradientSeg3", static_cast<Procedure>(&ObstacleReqGradientSeg3));

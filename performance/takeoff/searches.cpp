@@ -1,6 +1,7 @@
 // Limit-weight searches: the charts give a quantity at a weight, not a weight
 // for a quantity, so each search tries weights by halving an interval and keeps
 // the highest weight that met its requirement.
+#include <algorithm>
 #include <cmath>
 
 #include "performance/takeoff/takeoff.h"
@@ -88,6 +89,47 @@ Outcome CompareGradient(const Engine& e, double tested) {
   }
   if (tested == e.RequiredGradient) return Outcome::Equal;
   return tested > e.RequiredGradient ? Outcome::Better : Outcome::Worse;
+}
+
+// The obstacle charts of the case's flaps setting.
+struct ObstacleCharts {
+  Procedure far;
+  Procedure near;
+  bool farIsLines;  // the flaps-approach far chart is gradient lines, the flaps-up one a polynomial
+
+  // The height the far chart is read at for an obstacle h above the end of the
+  // takeoff distance: gradient lines from the lowest height where they are in
+  // order, the polynomial (measured from the screen height) at h itself.
+  double FarHeight(double h) const { return farIsLines ? std::max(h, kObstacleLinesLowestHeightFt) : h; }
+};
+
+ObstacleCharts ChartsOf(const Engine& e, const TakeoffCalls& calls) {
+  if (e.Flaps == 0) return {calls.ObstacleReqGradientFlapsUpFar, calls.ObstacleReqGradientFlapsUpNear, false};
+  return {calls.ObstacleReqGradientFlapsApprFar, calls.ObstacleReqGradientFlapsApprNear, true};
+}
+
+// Farther than any obstacle a chart is drawn for, ft: the far charts give their
+// least gradient there.
+constexpr double kFarthestFt = 1.0e9;
+
+struct ChartReading {
+  double gradient;
+  int segment;
+};
+
+// One obstacle chart read for an obstacle h ft above and d ft beyond the end of
+// the takeoff distance; the geometry of the obstacle searched for is put back.
+ChartReading ReadChart(Engine& e, Procedure chart, double h, double d) {
+  const double height = e.ObsHeightAboveTOD;
+  const double distance = e.ObsDistFromTODCopy;
+  e.ObsHeightAboveTOD = h;
+  e.ObsDistFromTODCopy = d;
+  e.ObsSegment = 2;
+  chart(e);
+  const ChartReading reading{e.RequiredGradient, e.ObsSegment};
+  e.ObsHeightAboveTOD = height;
+  e.ObsDistFromTODCopy = distance;
+  return reading;
 }
 
 // SID and obstacle searches start at the field-limited weight when it is lower.
@@ -182,18 +224,38 @@ void ObstacleReqGradient(Engine& e, const TakeoffCalls& calls) {
   e.ObsHeightAboveTOD = e.ObsHeight - e.TOFieldLength * e.RwySlope / 100.0;
   e.ObsDistFromTOD = e.ObsDist - e.TOFieldLength;
   e.ObsDistFromTODCopy = e.ObsDistFromTOD;
-  if (e.ObsHeightAboveTOD > kThirdSegmentHeight) {
+  const double h = e.ObsHeightAboveTOD;
+  const double d = e.ObsDistFromTOD;
+  if (h > kThirdSegmentHeight) {
     e.ObsSegment = 3;
     ObstacleReqGradientSeg3(e, calls);
     return;
   }
   e.ObsSegment = 2;
-  const bool far = e.ObsHeightAboveTOD > kNearChartHeight || e.ObsDistFromTOD > kNearChartDistance;
-  if (e.Flaps == 0) {
-    (far ? calls.ObstacleReqGradientFlapsUpFar : calls.ObstacleReqGradientFlapsUpNear)(e);
-  } else {
-    (far ? calls.ObstacleReqGradientFlapsApprFar : calls.ObstacleReqGradientFlapsApprNear)(e);
+  const ObstacleCharts charts = ChartsOf(e, calls);
+  if (h <= kScreenHeightFt) {
+    // Cleared by the takeoff itself (a negative height too, which an uphill
+    // runway gives): the least gradient the charts ask of any obstacle, the far
+    // chart's at its lowest height as far away as it reads.
+    e.RequiredGradient = ReadChart(e, charts.far, charts.FarHeight(kScreenHeightFt), kFarthestFt).gradient;
+    return;
   }
+  if (h > kNearChartHeight || d > kNearChartDistance) {
+    e.RequiredGradient = ReadChart(e, charts.far, charts.FarHeight(h), d).gradient;
+    return;
+  }
+  ChartReading near = ReadChart(e, charts.near, std::max(h, kObstacleLinesLowestHeightFt), d);
+  if (near.segment == 2) {
+    // Where the charts meet, the near chart's second segment asks no less than
+    // the far chart of the same obstacle just beyond 1000 ft, and no more than
+    // the far chart of one just above 120 ft at the same distance: a farther or
+    // lower obstacle never costs weight across the change of chart.
+    const double farther = ReadChart(e, charts.far, charts.FarHeight(h), kNearChartDistance).gradient;
+    const double higher = ReadChart(e, charts.far, charts.FarHeight(kNearChartHeight), d).gradient;
+    near.gradient = std::min(std::max(near.gradient, farther), higher);
+  }
+  e.ObsSegment = near.segment;
+  e.RequiredGradient = near.gradient;
 }
 
 void ObstacleReqGradientSeg3(Engine& e, const TakeoffCalls& calls) {

@@ -111,6 +111,22 @@ void DoTOdistDryFloor(Engine& e);
 // on any other case it is the selector alone.
 void DoTOdistBleedFloor(Engine& e, const TakeoffCalls& calls);
 void DoTOdistBleedFloor(Engine& e);
+
+// True when a segment gradient climbs as the takeoff result shows it (percent, one
+// decimal): above zero once rounded, so that "0" never stands beside a weight as a climb.
+bool SegmentGradientClimbs(double gradient);
+// The first of the first-, net second- and third-segment gradients at `weight` that does
+// not climb (1, 2 or 3), 0 when every one does; read as CalcTakeoff reads them at the
+// takeoff weight (the first at PressAlt and OAT, the others at ChartAlt = PressAlt and
+// ChartOAT = OAT; anti-ice and bleed air as the case has them). Weight comes back as it was.
+int SegmentNotClimbing(Engine& e, const TakeoffCalls& calls, double weight);
+// The climb-limited weight CalcTakeoff uses: never above the heaviest whole-pound weight,
+// from MinTOWeight up, at which every segment gradient climbs. Reads ClimbLimitedWeight
+// (the chart's, capped) and lowers it where a segment does not climb at it, rounded as
+// shown; sets ClimbWeightByGradient to the segment that set it (ClimbLimitedWeight 0 when
+// not even MinTOWeight climbs), 0 when the chart's weight stands.
+void LimitClimbWeightByGradients(Engine& e, const TakeoffCalls& calls);
+void LimitClimbWeightByGradients(Engine& e);
 void FindFieldLengthWeight(Engine& e, const TakeoffCalls& calls);
 void FindSIDWeight(Engine& e, const TakeoffCalls& calls);
 void FindObstacleWeight(Engine& e, const TakeoffCalls& calls);

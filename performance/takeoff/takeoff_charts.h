@@ -28,6 +28,17 @@ inline bool IsUnmeetableGradient(double requiredGradient) {
   return requiredGradient >= kUnmeetableGradientPercent;
 }
 
+// The takeoff distance ends at this height above the runway (the screen height),
+// ft: an obstacle at or below it past the end of the takeoff distance is cleared
+// by the takeoff itself and needs no more than the least gradient the charts give.
+constexpr double kScreenHeightFt = 35.0;
+// The gradient-line charts are read from this height up, ft: below it their lines
+// are not in order (the quoted flaps-approach near second-segment lines P(1) and
+// P(7) cross at 35.55 ft, the far lines P(1) and P(9) near 33.7 ft), so a reading
+// there has no meaning. An obstacle between the screen height and this height is
+// read as one at this height, which never asks less than the obstacle needs.
+constexpr double kObstacleLinesLowestHeightFt = 36.0;
+
 // Feet in one nautical mile (horizontal distance to the third segment).
 constexpr double kFeetPerNauticalMile = 6076.115;
 

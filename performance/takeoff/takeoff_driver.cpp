@@ -164,6 +164,7 @@ void CalcTakeoff(Engine& e, const TakeoffCalls& calls) {
   const RequestMemoScope memo(e);
   e.OffChart = 0;
   e.WetObsWeightUsed = 0;
+  e.ClimbWeightByGradient = 0;
 
   // A wet or contaminated runway whose charts are not part of the engine is off
   // the chart: it never gets dry-runway figures in place of its own.
@@ -180,6 +181,7 @@ void CalcTakeoff(Engine& e, const TakeoffCalls& calls) {
 
   calls.FindClimbLimitWeight(e);
   Cap(e.ClimbLimitedWeight, e.MaxTOWeight);
+  LimitClimbWeightByGradients(e, calls);
   if (e.ClimbLimitedWeight < e.MinTOWeight) {
     e.ClimbLimitedWeight = 0.0;
     e.OffChart = -1;

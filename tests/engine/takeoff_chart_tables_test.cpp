@@ -24,6 +24,7 @@
 #include "performance/takeoff/generated/horiz_dist_seg3_flaps_up_bleed_on.h"
 #include "performance/takeoff/generated/obstacle_flaps_appr_far.h"
 #include "performance/takeoff/generated/obstacle_flaps_appr_near.h"
+#include "performance/takeoff/generated/obstacle_flaps_up_far.h"
 #include "performance/takeoff/generated/obstacle_flaps_up_near.h"
 #include "performance/takeoff/generated/seg1_flaps_appr_bleed_off.h"
 #include "performance/takeoff/generated/seg1_flaps_appr_bleed_on.h"
@@ -271,9 +272,23 @@ std::string ObstacleName(const testing::TestParamInfo<ObstacleLinesCase>& info) 
 
 class ObstacleLineTables : public testing::TestWithParam<ObstacleLinesCase> {};
 
+// From the lowest height the searches read the lines at: below it they cross.
 TEST_P(ObstacleLineTables, GrowWithTheLineNumber) {
   const ObstacleLinesCase& c = GetParam();
-  EXPECT_GT(LeastGap(c.lines, c.n, Grid(36, c.highest, 0.25, c.lines, c.n)), 0.0);
+  EXPECT_GT(LeastGap(c.lines, c.n, Grid(perf::kObstacleLinesLowestHeightFt, c.highest, 0.25, c.lines, c.n)), 0.0);
+}
+
+// The flaps-up far polynomial grows from x = 0 (an obstacle at the screen height) on, so
+// its reading there is the least it gives any obstacle above the screen height; below
+// x = 0 it first falls below it and then rises without bound, and is not read there.
+TEST(ObstacleFlapsUpFarTable, GrowsFromTheScreenHeightOn) {
+  double last = At(tables::ObstacleFlapsUpFarGradient, 0.0);
+  EXPECT_DOUBLE_EQ(last, 0.31212);
+  for (double x = 0.0005; x <= 3.0; x += 0.0005) {
+    const double g = At(tables::ObstacleFlapsUpFarGradient, x);
+    ASSERT_GT(g, last) << x;
+    last = g;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -173,14 +173,19 @@ TEST_F(DriverTest, FiguresAfterASidSearchAreReadInOrderAtTheField) {
     seg2At.push_back({x.ChartAlt, x.ChartOAT});
     x.NetSeg2Gradient = 9;
   };
-  charts.DoSeg3Grad = [&seg3At](Engine& x) { seg3At.push_back({x.ChartAlt, x.ChartOAT}); };
+  charts.DoSeg3Grad = [&seg3At](Engine& x) {
+    seg3At.push_back({x.ChartAlt, x.ChartOAT});
+    x.Seg3Gradient = 5;
+  };
   Run();
   EXPECT_EQ(e.OffChart, 0);
-  ASSERT_EQ(seg2At.size(), 2u);
-  EXPECT_EQ(seg2At[0], std::make_pair(3000.0, 16.4));  // the search, 2000 ft up
-  EXPECT_EQ(seg2At[1], std::make_pair(1000.0, 20.0));
-  ASSERT_EQ(seg3At.size(), 1u);
+  ASSERT_EQ(seg2At.size(), 3u);
+  EXPECT_EQ(seg2At[0], std::make_pair(1000.0, 20.0));  // the climb-limited weight's check
+  EXPECT_EQ(seg2At[1], std::make_pair(3000.0, 16.4));  // the search, 2000 ft up
+  EXPECT_EQ(seg2At[2], std::make_pair(1000.0, 20.0));
+  ASSERT_EQ(seg3At.size(), 2u);
   EXPECT_EQ(seg3At[0], std::make_pair(1000.0, 20.0));
+  EXPECT_EQ(seg3At[1], std::make_pair(1000.0, 20.0));
   const std::vector<std::string> figures = {"DoTOdist", "DoSeg1Grad", "DoSeg2Grad", "DoSeg3Grad", "DoV1",
                                             "DoVR",     "DoV2",       "VrefByWeight", "DoTOpower"};
   std::vector<std::string> tail;

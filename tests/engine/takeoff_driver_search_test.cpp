@@ -269,8 +269,14 @@ TEST_P(ObstacleGeometry, ChoosesSegmentAndChart) {
   EXPECT_EQ(e.ObsDistFromTODCopy, e.ObsDistFromTOD);
   EXPECT_EQ(e.ObsSegment, c.segment);
   const std::string chart = c.chart;
-  ASSERT_EQ(charts.log.size(), 1u);
+  ASSERT_GE(charts.log.size(), 1u);
   EXPECT_EQ(charts.log[0].name, chart.empty() ? "DoHorizDistSeg3" : chart);
+  // A near chart's second segment is bounded by the far chart of the same flaps
+  // where the two meet; nothing else is read.
+  const std::string far = c.flaps == 0 ? "ObstacleReqGradientFlapsUpFar" : "ObstacleReqGradientFlapsApprFar";
+  const std::size_t reads = chart.find("Near") != std::string::npos ? 3u : 1u;
+  ASSERT_EQ(charts.log.size(), reads);
+  for (std::size_t i = 1; i < reads; ++i) EXPECT_EQ(charts.log[i].name, far);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -44,8 +44,15 @@ inline Charts& charts() {
   return c;
 }
 
-// A fresh set: every chart a no-op until the test says otherwise.
-inline void Reset() { charts() = Charts{}; }
+// A fresh set: every chart a no-op until the test says otherwise, but for the segment
+// gradients, which climb (5 percent) at every weight, so that the climb-limited weight is
+// the one the test gives the chart.
+inline void Reset() {
+  charts() = Charts{};
+  charts().DoSeg1Grad = [](Engine& e) { e.Seg1Gradient = 5; };
+  charts().DoSeg2Grad = [](Engine& e) { e.NetSeg2Gradient = 5; };
+  charts().DoSeg3Grad = [](Engine& e) { e.Seg3Gradient = 5; };
+}
 
 #define TAVRIN_STANDIN(member)                      \
   inline void member(Engine& e) {                   \

@@ -7,6 +7,13 @@ if(TARGET engine_probe)
             call SlopeLinesTOdistDryFlapsApprBldOff)
   set_tests_properties(engine_probe_slope_lines PROPERTIES
     PASS_REGULAR_EXPRESSION "(^|\n)ChartResult=3140\\.11627906976")
+  # The climb-limit chart's 13984 lb at 7000 ft, 25 degC, flaps approach, anti-ice and bleed
+  # air on is lowered to the heaviest weight at which the first segment climbs.
+  add_test(NAME engine_probe_climb_weight_by_gradient
+    COMMAND engine_probe PressAlt=7000 OAT=25 Flaps=1 Bleed=1 BleedPwr=1 EAI=1
+            call FindClimbLimitWeight call LimitClimbWeightByGradients)
+  set_tests_properties(engine_probe_climb_weight_by_gradient PROPERTIES
+    PASS_REGULAR_EXPRESSION "(^|\n)ClimbLimitedWeight=12751\n(.|\n)*ClimbWeightByGradient=1")
   add_test(NAME engine_probe_rejects_unknown_member COMMAND engine_probe "NoSuchMember=1")
   set_tests_properties(engine_probe_rejects_unknown_member PROPERTIES WILL_FAIL TRUE)
 endif()

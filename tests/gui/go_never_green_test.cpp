@@ -59,6 +59,7 @@ struct RefusedRow {
     std::function<void(cases::CaseForm&)> choose = {};  // options clicked before Go
     std::vector<std::string> boxA = {};                  // a computed row: lines box A holds
     std::vector<std::string> details = {};               // a computed row: lines the details hold
+    const char* label = cases::shown::SeeDetailsMessage;  // a computed row: the red label
 };
 
 void PrintTo(const RefusedRow& r, std::ostream* os) { *os << r.name; }
@@ -190,7 +191,7 @@ TEST_P(GoNeverGreen, RefusedByNameOrRedWithTheReason)
 
     if (r.faults.empty()) {
         EXPECT_EQ(computed, 1);
-        EXPECT_EQ(f.warningLabel(r.column).caption().toStdString(), cases::shown::SeeDetailsMessage);
+        EXPECT_EQ(f.warningLabel(r.column).caption().toStdString(), r.label);
         EXPECT_EQ(f.warningLabel(r.column).foreColor(), 0xFF);
         const std::string boxA = f.resultBoxA(r.column).text().toStdString();
         for (const std::string& line : r.boxA) EXPECT_NE(boxA.find(line), std::string::npos) << line << "\n" << boxA;
@@ -222,8 +223,9 @@ const std::vector<std::string> altimeter{"Altimeter Setting"};
 const std::vector<std::string> windSpeed{"Wind Speed"};
 const std::vector<std::string> computedInRed{};
 
-// A climb that fails at the weight shown: high, warm, anti-ice on (takeoff); ice accumulation
-// where no landing weight reaches the approach-climb gradient (landing).
+// A climb-limit chart weight at which a segment does not climb: high, warm, anti-ice on
+// (takeoff); ice accumulation where no landing weight reaches the approach-climb gradient
+// (landing).
 const std::map<int, std::string> highField{{1, "9000"}, {3, "12028"}, {8, "10"}};
 const std::map<int, std::string> highWarmFieldAt13500{{1, "9000"}, {3, "12028"}, {8, "20"}, {15, "13500"}};
 const std::map<int, std::string> highHotLandingAt12000{{1, "10000"}, {8, "20"}, {15, "12000"}};
@@ -299,12 +301,18 @@ const RefusedRow refusedRows[] = {
      {"Contaminant Depth"}, runway(3)},
     {"negative_depth_of_wet_snow_pasted_takeoff_3", T, 3, W::Pasted, {}, {{DepthBox, "-0.2"}},
      {"Contaminant Depth"}, runway(4)},
-    // A climb gradient at or below zero at the weight shown is never green.
-    {"first_segment_below_zero_with_anti_ice_takeoff_1", T, 1, W::Typed, highField, {}, computedInRed, {},
-     antiIceOnCase1, {" 1st Segment Gradient .... -0.2 (%)"}, {"1st Segment Gradient is Zero or Less (-0.2%)"}},
-    {"gradient_below_zero_at_the_entered_weight_takeoff_2", T, 2, W::Typed, highWarmFieldAt13500, {}, computedInRed,
-     {}, flapsApproachBleedAndAntiIceOnWeightUsedCase2, {"Max TOW Allowed ....... 13500 (lb)"},
-     {"Segment Gradient is Zero or Less (-0.8%)"}},
+    // Where the climb-limit chart's weight (or an entered one above the climb limit) has a
+    // segment that does not climb, the weight shown is the heaviest at which every one does:
+    // red, climb limited, and the details say the gradient set it.
+    {"first_segment_set_the_climb_weight_with_anti_ice_takeoff_1", T, 1, W::Typed, highField, {}, computedInRed,
+     {}, antiIceOnCase1, {"Max TOW Allowed ....... 14740 (lb)", " 1st Segment Gradient .... 0.1 (%)"},
+     {"Climb Limited Weight (14740 lb) is the Heaviest Weight with Every Segment Gradient Above 0% (the 1st Segment "
+      "Gradient is 0% or Less Above It)"},
+     "Climb Limited!"},
+    {"entered_weight_above_the_weight_that_climbs_takeoff_2", T, 2, W::Typed, highWarmFieldAt13500, {},
+     computedInRed, {}, flapsApproachBleedAndAntiIceOnWeightUsedCase2,
+     {"Max TOW Allowed ....... 12473 (lb)", " 1st Segment Gradient .... 0.1 (%)"},
+     {"Climb Limited Weight (12473 lb) is the Heaviest Weight"}, "Climb Limited!"},
     {"no_weight_reaches_the_approach_climb_with_ice_landing_1", L, 1, W::Typed, highHotLandingAt12000, {},
      computedInRed, {}, iceAccumulationCase1, {"Max. Wgt. by Climb Req.... < 10000 (lb)"},
      {"No Landing Weight Down to 10000 lb Reaches an Approach Climb Gradient of 1.3%"}},

@@ -1,0 +1,230 @@
+// The obstacle rules the searches apply over the obstacle charts, on the aircraft's charts:
+// - an obstacle at or below the 35-ft screen height above the end of the takeoff distance
+//   (a negative height too, as an uphill runway gives) needs the least gradient the charts
+//   give, whatever its distance;
+// - through CalcTakeoff, over heights below, at and above the screen height and both edges of
+//   the near charts, distances past the runway end, flaps and runway slope: a lower obstacle
+//   never costs weight, a farther one never costs weight, and no obstacle is off the chart
+//   where a higher one at the same place has a solution.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "performance/takeoff/takeoff.h"
+#include "performance/takeoff/takeoff_charts.h"
+
+namespace {
+
+using perf::Engine;
+
+// ---- At or below the screen height --------------------------------------------------
+
+struct LowObstacleCase {
+  const char* name;
+  int flaps;
+  double height;  // above the runway at the end of the takeoff distance, ft
+  double distance;  // beyond the end of the takeoff distance, ft
+  double gradient;  // the least the charts of the flaps give, percent
+};
+
+void PrintTo(const LowObstacleCase& c, std::ostream* os) { *os << c.name; }
+
+class LowObstacle : public testing::TestWithParam<LowObstacleCase> {};
+
+TEST_P(LowObstacle, NeedsTheLeastGradientOfTheCharts) {
+  const LowObstacleCase& c = GetParam();
+  Engine e;
+  e.Flaps = c.flaps;
+  e.TOFieldLength = 4000;
+  e.ObsHeight = c.height;
+  e.ObsDist = 4000 + c.distance;
+  perf::ObstacleReqGradient(e);
+  EXPECT_EQ(e.ObsSegment, 2);
+  EXPECT_DOUBLE_EQ(e.RequiredGradient, c.gradient);
+  // The geometry of the obstacle stays its own.
+  EXPECT_EQ(e.ObsHeightAboveTOD, c.height);
+  EXPECT_EQ(e.ObsDistFromTODCopy, c.distance);
+}
+
+// Flaps approach: the far chart's 0.8 percent; flaps up: the far polynomial at x = 0.
+INSTANTIATE_TEST_SUITE_P(
+    ScreenHeight, LowObstacle,
+    testing::Values(LowObstacleCase{"ApproachAtTheScreenHeightNear", 1, 35, 50, 0.8},
+                    LowObstacleCase{"ApproachTwentyFeetFar", 1, 20, 2000, 0.8},
+                    LowObstacleCase{"ApproachThirtyFeetWhereTheFarLinesCross", 1, 30, 16750, 0.8},
+                    LowObstacleCase{"ApproachBelowTheRunwayEnd", 1, -100, 500, 0.8},
+                    LowObstacleCase{"UpAtTheScreenHeightNear", 0, 35, 10, 0.31212},
+                    LowObstacleCase{"UpOneFootNear", 0, 1, 900, 0.31212},
+                    // the polynomial read at x = (-81 - 35) / 1387 would give -0.79 percent
+                    LowObstacleCase{"UpBelowTheEndOfAnUphillRunway", 0, -81, 1387, 0.31212},
+                    LowObstacleCase{"UpFarBelowTheRunwayEnd", 0, -100, 300, 0.31212}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Between the screen height and the lowest height the lines are in order, an obstacle is read
+// as one at that height: never less than it needs.
+TEST(LowObstacle, JustAboveTheScreenHeightIsReadWhereTheLinesAreInOrder) {
+  for (int flaps : {0, 1}) {
+    for (double d : {20.0, 80.0, 400.0, 1500.0}) {
+      Engine low;
+      Engine lowest;
+      for (Engine* e : {&low, &lowest}) {
+        e->Flaps = flaps;
+        e->TOFieldLength = 4000;
+        e->ObsDist = 4000 + d;
+      }
+      low.ObsHeight = 35.5;
+      lowest.ObsHeight = perf::kObstacleLinesLowestHeightFt;
+      perf::ObstacleReqGradient(low);
+      perf::ObstacleReqGradient(lowest);
+      const std::string at = "flaps " + std::to_string(flaps) + ", " + std::to_string(d) + " ft";
+      EXPECT_EQ(low.ObsSegment, lowest.ObsSegment) << at;
+      if (flaps == 1) {
+        EXPECT_EQ(low.RequiredGradient, lowest.RequiredGradient) << at;
+      } else {
+        // The flaps-up far polynomial, which also bounds the near chart, is read at the
+        // obstacle's own height.
+        EXPECT_LE(low.RequiredGradient, lowest.RequiredGradient) << at;
+        EXPECT_GE(low.RequiredGradient, 0.31212) << at;
+      }
+    }
+  }
+}
+
+// ---- Through the driver: heights by distances ---------------------------------------
+
+struct SweepRow {
+  int flaps;
+  double slope;
+};
+
+void PrintTo(const SweepRow& r, std::ostream* os) {
+  *os << (r.flaps == 0 ? "flaps_up" : "flaps_approach") << "_slope_"
+      << (r.slope < 0 ? "minus_" : r.slope > 0 ? "plus_" : "") << (r.slope < 0 ? -r.slope : r.slope);
+}
+
+std::string SweepRowName(const testing::TestParamInfo<SweepRow>& info) {
+  std::ostringstream os;
+  PrintTo(info.param, &os);
+  return os.str();
+}
+
+// Airfield, weather and aircraft settings of the sweep.
+struct Field {
+  double alt;
+  double oat;
+  double runway;
+  int bleed;
+  int eai;
+};
+
+class ObstacleSweep : public testing::TestWithParam<SweepRow> {};
+
+TEST_P(ObstacleSweep, LowerOrFartherNeverCostsWeight) {
+  const SweepRow& row = GetParam();
+  // Heights above the field: below, at and above the screen height, both sides of the
+  // near charts' 120 ft. Distances past the runway end: the near charts, both sides of
+  // their 1000 ft, the far chart.
+  const std::vector<double> heights = {-100, 0, 10, 20, 30, 34, 35, 36, 40, 60, 120, 121};
+  const std::vector<double> distances = {0, 200, 500, 900, 1100, 2000, 5000, 10000};
+  const Field fields[] = {{0, 15, 5000, 0, 0}, {5000, 30, 6000, 0, 1}, {8000, 20, 9000, 1, 0}};
+  int solved = 0;
+  for (const Field& f : fields) {
+    // weight[i][j]: the takeoff weight with obstacle heights[i] at distances[j], 0 off the chart.
+    std::vector<std::vector<double>> weight(heights.size(), std::vector<double>(distances.size()));
+    for (std::size_t i = 0; i < heights.size(); ++i) {
+      for (std::size_t j = 0; j < distances.size(); ++j) {
+        Engine e;
+        e.PressAlt = e.FieldElev = f.alt;
+        e.OAT = f.oat;
+        e.RwyLength = f.runway;
+        e.RwySlope = row.slope;
+        e.Flaps = row.flaps;
+        e.Bleed = e.BleedPwr = f.bleed;
+        e.EAI = f.eai;
+        e.ObsMode = 2;
+        e.ObsHeight = heights[i];
+        e.ObsDist = f.runway + distances[j];
+        perf::CalcTakeoff(e);
+        weight[i][j] = e.OffChart == -1 ? 0.0 : e.Weight;
+        if (e.OffChart == 0) ++solved;
+      }
+    }
+    const std::string field = std::to_string(f.alt) + " ft, " + std::to_string(f.oat) + " degC, runway " +
+                              std::to_string(f.runway) + " ft";
+    for (std::size_t i = 0; i < heights.size(); ++i) {
+      for (std::size_t j = 0; j < distances.size(); ++j) {
+        const std::string at = field + ": " + std::to_string(heights[i]) + " ft high, " +
+                               std::to_string(distances[j]) + " ft past the end";
+        if (i + 1 < heights.size()) {
+          // A higher obstacle at the same place: never more weight, never on the chart where
+          // this one is off it.
+          EXPECT_GE(weight[i][j], weight[i + 1][j]) << at;
+        }
+        if (j + 1 < distances.size()) {
+          // The same obstacle farther away.
+          EXPECT_LE(weight[i][j], weight[i][j + 1]) << at;
+        }
+      }
+    }
+  }
+  // Most obstacles of the sweep leave a solution, so the comparisons compare weights.
+  EXPECT_GT(solved, 3 * 12 * 8 / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, ObstacleSweep,
+                         testing::Values(SweepRow{0, -2}, SweepRow{0, 0}, SweepRow{0, 2}, SweepRow{1, -2},
+                                         SweepRow{1, 0}, SweepRow{1, 2}),
+                         SweepRowName);
+
+// ---- Cases a pilot met ---------------------------------------------------------------
+
+struct PairCase {
+  const char* name;
+  int flaps;
+  double slope;
+  double runway;
+  double distance;  // past the runway end, ft
+  double lower;     // ft
+  double higher;    // ft
+};
+
+void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
+
+class LowerAndHigher : public testing::TestWithParam<PairCase> {};
+
+TEST_P(LowerAndHigher, TheLowerIsOnTheChartWithNoLessWeight) {
+  const PairCase& c = GetParam();
+  Engine lower;
+  Engine higher;
+  for (Engine* e : {&lower, &higher}) {
+    e->OAT = 15;
+    e->RwyLength = c.runway;
+    e->RwySlope = c.slope;
+    e->Flaps = c.flaps;
+    e->ObsMode = 2;
+    e->ObsDist = c.runway + c.distance;
+  }
+  lower.ObsHeight = c.lower;
+  higher.ObsHeight = c.higher;
+  perf::CalcTakeoff(lower);
+  perf::CalcTakeoff(higher);
+  ASSERT_EQ(higher.OffChart, 0);
+  EXPECT_EQ(lower.OffChart, 0);
+  EXPECT_GE(lower.Weight, higher.Weight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SeaLevel, LowerAndHigher,
+    testing::Values(
+        // Read below 33.7 ft, the far lines crossed and asked for hundreds of percent.
+        PairCase{"ApproachThirtyFeetFarOut", 1, 0, 5000, 15000, 30, 40},
+        PairCase{"ApproachTwentyFeetFarOut", 1, 0, 6000, 2000, 20, 35},
+        // Uphill, a 1-ft obstacle lies below the end of the takeoff distance, where the
+        // flaps-up far polynomial rises again.
+        PairCase{"UpOneFootPastAnUphillRunway", 0, 2, 5000, 500, 1, 150}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

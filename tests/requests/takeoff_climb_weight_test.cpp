@@ -1,0 +1,83 @@
+// A takeoff request whose climb-limited weight comes from the segment gradients: the weight
+// shown climbs in every segment, the details say what set it, and a case in which no weight
+// from the least one up climbs says so.
+#include "requests/takeoff_request.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using takeoff::CaseEntry;
+using takeoff::Outcome;
+
+AppState freshState()
+{
+    AppState s;
+    s.TakeoffInputCount = 15;
+    s.MinTOWeight = 10000;
+    s.MaxTOWeight = 15000;
+    s.AircraftIdent = "9A-BTN";
+    return s;
+}
+
+CaseEntry validCase()
+{
+    CaseEntry c;
+    c.column = 1;
+    const char* items[] = {"", "0", "90", "5000", "0", "0", "0", "29.92", "15", "90", "0",
+                           "0", "0", "0", "0", "12000"};
+    for (int k = 1; k <= 15; ++k) c.items[k] = items[k];
+    c.depthText = "0";
+    return c;
+}
+
+// Elevation 7000 ft, 25 degC, calm, a 9000-ft dry runway, flaps approach, anti-ice and bleed
+// air on: the climb-limit chart gives 13984 lb, where the first segment is at -0.9 %.
+TEST(TakeoffClimbWeight, FirstSegmentSetsTheWeightShown)
+{
+    AppState s = freshState();
+    CaseEntry c = validCase();
+    c.items[1] = "7000";
+    c.items[3] = "9000";
+    c.items[8] = "25";
+    c.flapsUp = false;
+    c.antiIceOff = false;
+    c.antiIceOn = true;
+    c.bleedOff = false;
+    c.bleedOn = true;
+    perf::Engine e;
+    const Outcome o = takeoff::RequestTakeoff(c, s, e, takeoff::WindowCalculator());
+    ASSERT_EQ(o.kind, Outcome::Kind::Computed);
+    EXPECT_EQ(o.label, "Climb Limited!");
+    EXPECT_EQ(s.TOOutA1.substr(0, s.TOOutA1.find("\r\n")), "Max TOW Allowed ....... 12751 (lb)");
+    EXPECT_NE(s.TOOutA1.find(" 1st Segment Gradient .... 0.1 (%)\r\n"), std::string::npos) << s.TOOutA1;
+    EXPECT_EQ(s.TODetailsText, "Climb Limited Weight (12751 lb) is the Heaviest Weight with Every Segment Gradient "
+                               "Above 0% (the 1st Segment Gradient is 0% or Less Above It), Not the Climb-Limit "
+                               "Chart's\r\n");
+}
+
+// What the driver leaves when no weight from the least one up climbs in every segment, and
+// when the case is off the chart for another reason.
+TEST(TakeoffClimbWeight, NoWeightThatClimbsIsOffTheChartAndSaysWhy)
+{
+    for (int segment : {0, 2}) {
+        AppState s = freshState();
+        s.TODetailsText = "left by an earlier request";
+        CaseEntry c = validCase();
+        perf::Engine e;
+        const Outcome o = takeoff::RequestTakeoff(c, s, e, [segment](perf::Engine& x) {
+            x.OffChart = -1;
+            x.ClimbLimitedWeight = 0;
+            x.ClimbWeightByGradient = segment;
+        });
+        EXPECT_EQ(o.kind, Outcome::Kind::OffChart);
+        EXPECT_EQ(o.label, "Off the Takeoff Chart!");
+        EXPECT_EQ(s.TODetailsText, segment == 0 ? ""
+                                                : "Climb Limited!\r\nNo Takeoff Weight Down to 10000 lb Has a Net 2nd "
+                                                  "Seg. Gradient Above 0%\r\n");
+    }
+}
+
+}  // namespace
