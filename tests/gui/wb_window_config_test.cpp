@@ -177,7 +177,7 @@ const SaveCase saveCases[] = {
     {"half_seat_count_goes_to_the_even_count", "2.5", "3.5", "137", "", "", 2, 4},
     {"lone_point_counts_as_empty", ".", "1", "137", "", "", 1, 1},
     {"two_marks_in_an_arm_are_refused", "8", "1", "-137.5", "Error - Seat Arm #3", "8", 0, 0},
-    {"arm_of_a_station_beyond_the_old_count_is_not_tested", "3", "1", "137", "", "", 3, 1},
+    {"seat_count_lowered_below_the_count_in_use", "3", "1", "137", "", "", 3, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Counts, WBConfigChecks, ::testing::ValuesIn(saveCases),

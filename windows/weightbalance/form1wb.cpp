@@ -132,9 +132,10 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
     // A control of the page that takes the focus (moved by Enter or an arrow, put there by Go
     // or a message, or reached by Tab) is scrolled into view: typing never goes into a box
     // the pilot cannot see.
-    QObject::connect(qApp, &QApplication::focusChanged, VScroll1.widget(), [this](QWidget*, QWidget* now) {
-        ui::runGuarded([this, now] { scrollIntoView(now); });
-    });
+    m_focusWatch = QObject::connect(qApp, &QApplication::focusChanged, VScroll1.widget(),
+                                    [this](QWidget*, QWidget* now) {
+                                        ui::runGuarded([this, now] { scrollIntoView(now); });
+                                    });
 
     // Every change of an entry the results were computed from takes them off the screen (and
     // an entry typed back as it was computed brings them back).
@@ -148,6 +149,9 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
         };
     }
 }
+
+// Deleting the controls moves the focus; nothing of this window may answer that.
+Form1WB::~Form1WB() { QObject::disconnect(m_focusWatch); }
 
 void Form1WB::Form_Load()
 {

@@ -12,6 +12,8 @@
 #include "windows/ui/controls.h"
 #include "windows/ui/form.h"
 
+#include <QMetaObject>
+
 #include <array>
 #include <optional>
 #include <string>
@@ -27,6 +29,7 @@ class FileWriteError;
 class Form1WB : public ui::Form {
 public:
     Form1WB();
+    ~Form1WB() override;
     void Form_Load() override;
     void Form_Resize() override;
     void Form_Unload(int& cancel) override;
@@ -285,6 +288,8 @@ private:
     bool m_mediumLayout = true;  // the layout last applied
     double m_pageFloor = 0;      // the least page height the last layout left (twips)
     bool m_scrollingToFocus = false;
+    // The watch on the application's focus, ended before the controls it reaches go.
+    QMetaObject::Connection m_focusWatch;
     void applyColours(bool night);
     void setFormWidth(double twips);
     void setFormHeight(double twips);
