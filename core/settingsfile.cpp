@@ -1,6 +1,7 @@
 #include "core/settingsfile.h"
 
 #include "core/appstate.h"
+#include "core/cabin_configs.h"
 #include "core/codepage.h"
 #include "core/display_scheme.h"
 #include "core/numbers.h"
@@ -189,6 +190,25 @@ constexpr Domain OneOrTwo{[](int v) { return v == 1 || v == 2; }, "an option (1 
 constexpr Domain OffOrOn{[](int v) { return v == 0 || v == 1; }, "an option (0 or 1)"};
 constexpr Domain OffOnOrIce{[](int v) { return v >= 0 && v <= 2; }, "an option (0 to 2)"};
 
+// A text line that names one of a few things.
+struct TextDomain {
+    bool (*holds)(std::string_view value);
+    const char* text;
+};
+
+Row row(int first, int count, TextDomain domain, std::optional<MainWindow> window, PlaceOf place)
+{
+    Row r = row(first, count, Kind::Text, window, place);
+    r.textInDomain = domain.holds;
+    r.domainText = domain.text;
+    return r;
+}
+
+// A configuration that names no cabin file would leave the weight-and-balance window without
+// stations to compute with.
+constexpr TextDomain CabinConfigs{[](std::string_view v) { return IsConfigName(v); },
+                                  "a cabin configuration (\"Config1\" to \"Config4\")"};
+
 // Lines that always hold the same value, read as text and ignored.
 Row fixed(int first, int count, const char* text = nullptr)
 {
@@ -260,7 +280,7 @@ const Row rows[] = {
     row(158, 1, OffOrOn, MainWindow::Enroute, [](AppState& s, int) { return integer(s.EnrouteIceVanes); }),
     row(159, 1, K::Text, std::nullopt, [](AppState& s, int) { return text(s.AirportSearchText); }),
     row(160, 1, K::NumberText, MainWindow::Enroute, [](AppState& s, int) { return box(s.EnrouteWeight, s.EnrouteText[4]); }),
-    row(161, 1, K::Text, std::nullopt, [](AppState& s, int) { return text(s.ConfigName); }),
+    row(161, 1, CabinConfigs, std::nullopt, [](AppState& s, int) { return text(s.ConfigName); }),
     row(162, 1, K::Boolean, std::nullopt, [](AppState& s, int) { return flag(s.SIDGradientPercent); }),
 };
 
@@ -499,6 +519,7 @@ Values parse(std::string_view bytes, const std::string& fileName)
             if (!parseQuotedText(raw, text)) throw bad("a text in double quotes");
             if (holdsControlCharacters(text)) throw bad("a text without control characters");
             v.text = Cp1252ToUtf8(text);
+            if (row && row->textInDomain && !row->textInDomain(v.text)) throw bad(row->domainText);
             if (kind == Kind::NumberText) {
                 // The box's text comes back whatever it holds, so that a file the program
                 // wrote always loads; a text that is no number in range ("1E999", "1:5", "")

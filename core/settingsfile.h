@@ -103,6 +103,8 @@ struct Row {
     // refused as one its place cannot take, with `domainText` saying what the line holds.
     bool (*inDomain)(int value) = nullptr;
     const char* domainText = nullptr;
+    // The same for a text line that names one of a few things (a cabin configuration).
+    bool (*textInDomain)(std::string_view value) = nullptr;
 };
 
 // The file's layout: the rows in line order, every line 1..162 in exactly one row. The

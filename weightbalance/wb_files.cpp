@@ -1,6 +1,7 @@
 #include "weightbalance/wb_files.h"
 
 #include "core/atomicfile.h"
+#include "core/cabin_configs.h"
 #include "core/codepage.h"
 #include "core/numbers.h"
 #include "core/settingsfile.h"
@@ -14,9 +15,8 @@ namespace wb {
 
 std::optional<std::string> ConfigFileName(std::string_view configName)
 {
-    static const char* const names[] = {"Config1", "Config2", "Config3", "Config4"};
-    for (int i = 0; i < 4; ++i)
-        if (configName == names[i]) return "WBconfig" + std::to_string(i + 1) + ".txt";
+    for (std::size_t i = 0; i < ConfigNames.size(); ++i)
+        if (configName == ConfigNames[i]) return "WBconfig" + std::to_string(i + 1) + ".txt";
     return std::nullopt;
 }
 

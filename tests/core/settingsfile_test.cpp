@@ -187,6 +187,46 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFileCase{"fuel_density_empty", 148, "\"\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The cabin configuration names a cabin file: another name is refused with its line, as a
+// value its place cannot take, instead of leaving the weight-and-balance window without a
+// cabin.
+struct ConfigNameCase {
+    const char* name;
+    const char* line;  // as written in the file
+    bool accepted;
+};
+
+void PrintTo(const ConfigNameCase& c, std::ostream* os) { *os << c.name; }
+
+class ConfigNameLine : public ::testing::TestWithParam<ConfigNameCase> {};
+
+TEST_P(ConfigNameLine, NamesOneOfTheFourCabins)
+{
+    const ConfigNameCase& c = GetParam();
+    const std::string bytes = withLine(161, c.line);
+    if (c.accepted) {
+        EXPECT_EQ("\"" + settings::parse(bytes, "f")[161].text + "\"", c.line);
+        return;
+    }
+    try {
+        settings::parse(bytes, "/opt/prog/Pendo51p.ini");
+        FAIL() << "accepted";
+    } catch (const settings::Error& e) {
+        EXPECT_EQ(e.line(), 161);
+        EXPECT_EQ(std::string(e.what()), "The settings file \"/opt/prog/Pendo51p.ini\", line 161: \"" + std::string(c.line) +
+                                             "\" is not a cabin configuration (\"Config1\" to \"Config4\").");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsFile, ConfigNameLine,
+    ::testing::Values(ConfigNameCase{"passenger", "\"Config1\"", true}, ConfigNameCase{"other", "\"Config4\"", true},
+                      ConfigNameCase{"a_fifth_configuration", "\"Config9\"", false},
+                      ConfigNameCase{"in_lower_case", "\"config1\"", false},
+                      ConfigNameCase{"with_a_blank_after_it", "\"Config1 \"", false},
+                      ConfigNameCase{"empty", "\"\"", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Whole-number lines whose values mean something only in part of their range: a value
 // outside is refused with the file and the line, as a value of the wrong form is, instead of
 // being shown as nothing and written back as another value.

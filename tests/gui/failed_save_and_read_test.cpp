@@ -449,13 +449,16 @@ void SaveConfigurationWithCounts(Form1WB& w, const char* seats, const char* bagg
     c.CommandDone_Click();
 }
 
-// A cabin whose file is missing (or another cabin's counts, when its own file is missing) is
-// written by each of the window's saves; the next start must read that file whole, and its
-// next save must give the same text.
+// A cabin whose file is missing is written only by the configuration window's Save, from what
+// the pilot entered there: the next start must read that file whole, and its next save must
+// give the same text. The window's own saves (leaving it, ending, another layout) write no
+// file for it: they would store a cabin nobody entered, which the next start would compute
+// with.
 struct WrittenCabinRow {
     const char* name;
     const char* config;                     // the cabin in use when the file is written
-    std::function<void(Form1WB&)> write;    // the path that writes it
+    std::function<void(Form1WB&)> write;    // the path that writes it, or that must not
+    bool written = true;
 };
 void PrintTo(const WrittenCabinRow& r, std::ostream* os) { *os << r.name; }
 
@@ -470,6 +473,10 @@ TEST_P(WrittenCabin, ReadsBackWholeAtTheNextStart)
     App().FormInUse = "WB";
     w.show();
     r.write(w);
+    if (!r.written) {
+        EXPECT_FALSE(std::filesystem::exists(folder / file)) << "a cabin nobody entered was written";
+        return;
+    }
     ASSERT_TRUE(std::filesystem::exists(folder / file)) << "the path wrote no cabin file";
     const std::string written = configBytes(file);
 
@@ -492,16 +499,17 @@ TEST_P(WrittenCabin, ReadsBackWholeAtTheNextStart)
 INSTANTIATE_TEST_SUITE_P(
     Paths, WrittenCabin,
     ::testing::Values(
-        WrittenCabinRow{"missing_file_then_exit", "Config1", [](Form1WB& w) { w.MnuFileExit.action()->trigger(); }},
-        WrittenCabinRow{"missing_file_then_close_box", "Config1", [](Form1WB& w) { w.window()->close(); }},
+        WrittenCabinRow{"missing_file_then_exit", "Config1", [](Form1WB& w) { w.MnuFileExit.action()->trigger(); },
+                        false},
+        WrittenCabinRow{"missing_file_then_close_box", "Config1", [](Form1WB& w) { w.window()->close(); }, false},
         WrittenCabinRow{"missing_file_then_switch_to_takeoff", "Config1",
-                        [](Form1WB& w) { w.mnuTakeoff.action()->trigger(); }},
+                        [](Form1WB& w) { w.mnuTakeoff.action()->trigger(); }, false},
         WrittenCabinRow{"missing_file_then_switch_to_enroute", "Config1",
-                        [](Form1WB& w) { w.mnuEnroute.click(); }},
+                        [](Form1WB& w) { w.mnuEnroute.click(); }, false},
         WrittenCabinRow{"missing_file_then_larger_form", "Config1",
-                        [](Form1WB& w) { w.mnuOptionsFormSizeLarge.click(); }},
+                        [](Form1WB& w) { w.mnuOptionsFormSizeLarge.click(); }, false},
         WrittenCabinRow{"missing_file_then_smaller_form", "Config1",
-                        [](Form1WB& w) { w.mnuOptionsFormSmall.click(); }},
+                        [](Form1WB& w) { w.mnuOptionsFormSmall.click(); }, false},
         WrittenCabinRow{"missing_file_then_configuration_saved_with_empty_counts", "Config1",
                         [](Form1WB& w) { SaveConfigurationWithCounts(w, "", ""); }},
         WrittenCabinRow{"missing_file_then_configuration_saved_with_counts_0", "Config1",
@@ -511,7 +519,8 @@ INSTANTIATE_TEST_SUITE_P(
                             w.mnuConfig2.click();
                             ui::form<Form1WB>().MnuFileExit.action()->trigger();
                             (void)w;
-                        }}),
+                        },
+                        false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The configuration window reads its saved file back to lay the window out; a file damaged

@@ -1,6 +1,6 @@
 #pragma once
-// A throw-away program folder holding the shipped settings, installation and picture files,
-// with a fresh shared state and the desktop stand-ins for one test.
+// A throw-away program folder holding the shipped settings, installation, picture and cabin
+// files, with a fresh shared state and the desktop stand-ins for one test.
 #include "core/appstate.h"
 #include "core/atomicfile.h"
 #include "tests/fakes/fakes.h"
@@ -25,7 +25,10 @@ public:
         fs::remove_all(folder);
         fs::create_directories(folder);
         const fs::path data = fs::path(TAVRIN_SOURCE_DIR) / "data";
-        for (const char* f : {"Pendo51p.ini", "Installation.ini", "OndrellSplash.jpg"})
+        // The cabin files too: a program folder without them has no cabin to weigh, which
+        // the program says at start.
+        for (const char* f : {"Pendo51p.ini", "Installation.ini", "OndrellSplash.jpg", "WBconfig1.txt",
+                              "WBconfig2.txt", "WBconfig3.txt", "WBconfig4.txt"})
             fs::copy_file(data / f, folder / f);
         App() = AppState{};
     }

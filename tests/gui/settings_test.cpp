@@ -31,12 +31,11 @@ protected:
         return desktop.dialogs.messages.empty() ? QString() : desktop.dialogs.messages.back().prompt;
     }
     // Lines 146 and 147 carry the station counts of the cabin in use and are never read back;
-    // this folder has no cabin file, so a save writes the least a cabin has: one seat, one
-    // baggage area.
-    void countsOfNoCabinFile()
+    // a save writes those of the shipped passenger cabin: ten seats, three baggage areas.
+    void countsOfTheShippedCabin()
     {
-        setLine(146, "1");
-        setLine(147, "1");
+        setLine(146, "10");
+        setLine(147, "3");
     }
 };
 
@@ -75,7 +74,7 @@ TEST_F(Settings, SaveLoadSaveGivesTheSameBytes)
 TEST_F(Settings, EveryValueReadBackIsWrittenBackUnchanged)
 {
     writeVariedFile(*this);
-    countsOfNoCabinFile();
+    countsOfTheShippedCabin();
     const std::string file = settingsBytes();
     start();
     SaveSettings();
@@ -97,7 +96,7 @@ class SettingsRoundTrip : public Settings, public ::testing::WithParamInterface<
 TEST_P(SettingsRoundTrip, LoadThenSaveGivesTheSameBytes)
 {
     for (const auto& [n, v] : GetParam().lines) setLine(n, v);
-    countsOfNoCabinFile();
+    countsOfTheShippedCabin();
     const std::string file = settingsBytes();
     start();
     SaveSettings();
@@ -460,7 +459,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenStart{"named_pipe", -3, "", "cannot be read"},
                       BrokenStart{"case_outside_the_three", 3, "32767", "line 3: \"32767\" is not a case (1 to 3)"},
                       BrokenStart{"flaps_option_outside_the_group", 63, "7", "line 63: \"7\" is not an option (1 or 2)"},
-                      BrokenStart{"depth_beyond_the_double_range", 74, "1E999", "line 74"}),
+                      BrokenStart{"depth_beyond_the_double_range", 74, "1E999", "line 74"},
+                      BrokenStart{"configuration_naming_no_cabin", 161, "\"Config9\"",
+                                  "line 161: \"\"Config9\"\" is not a cabin configuration (\"Config1\" to \"Config4\")"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Settings, ConfigurationShowsInEveryWindowAndResetsTheResults)

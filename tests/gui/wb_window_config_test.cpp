@@ -177,7 +177,7 @@ const SaveCase saveCases[] = {
     {"half_seat_count_goes_to_the_even_count", "2.5", "3.5", "137", "", "", 2, 4},
     {"lone_point_counts_as_empty", ".", "1", "137", "", "", 1, 1},
     {"two_marks_in_an_arm_are_refused", "8", "1", "-137.5", "Error - Seat Arm #3", "8", 0, 0},
-    {"arm_of_a_station_beyond_the_old_count_is_not_tested", "3", "1", "137", "", "", 3, 1},
+    {"seat_count_lowered_below_the_count_in_use", "3", "1", "137", "", "", 3, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Counts, WBConfigChecks, ::testing::ValuesIn(saveCases),
@@ -224,6 +224,50 @@ const TypedArmRow typedArmRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Arms, WBTypedArm, ::testing::ValuesIn(typedArmRows),
                          [](const ::testing::TestParamInfo<TypedArmRow>& i) { return std::string(i.param.name); });
+
+// Save checks the arm of every station up to the counts it puts in use, those the count
+// boxes add included: nothing is written with an arm the window cannot compute with.
+struct RaisedCountRow {
+    const char* name;
+    bool baggage;
+    const char* count;   // typed into the count box
+    int station;         // a station beyond the count in use
+    const char* arm;
+    const char* message;
+};
+
+void PrintTo(const RaisedCountRow& r, std::ostream* os) { *os << r.name; }
+
+class WBRaisedCount : public WBWindow, public ::testing::WithParamInterface<RaisedCountRow> {};
+
+TEST_P(WBRaisedCount, ChecksTheArmsOfTheStationsAdded)
+{
+    const RaisedCountRow& r = GetParam();
+    Form1WB& w = start();  // the shipped passenger cabin: 10 seats, 3 baggage areas
+    const std::string before = configBytes();
+    w.mnuWBconfig.click();
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    (r.baggage ? c.Text1 : c.Text2).setText(r.count);
+    (r.baggage ? c.TextBagg1(r.station) : c.TextSeat1(r.station)).setText(r.arm);
+    c.CommandDone.click();
+    EXPECT_EQ(lastMessage(), QString::fromLatin1(r.message));
+    EXPECT_TRUE(c.visible());
+    EXPECT_FALSE(w.enabled());
+    EXPECT_EQ(configBytes(), before);
+    EXPECT_EQ(App().NumSeats, 10);
+    EXPECT_EQ(App().NumBaggs, 3);
+    EXPECT_EQ(c.Text2.text(), r.baggage ? "10" : r.count) << "the count box stays as typed";
+}
+
+const RaisedCountRow raisedCountRows[] = {
+    {"seat_added_with_two_points", false, "12", 11, "1.2.3", "Error - Seat Arm #11"},
+    {"last_seat_of_a_count_clamped_to_24", false, "30", 24, "3.1.5", "Error - Seat Arm #24"},
+    {"baggage_area_added_with_a_sign_and_a_point", true, "5", 4, "-1.5", "Error - Baggage Arm #4"},
+    {"baggage_area_added_with_a_comma", true, "4", 4, "12,5", "Error - Baggage Arm #4"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Counts, WBRaisedCount, ::testing::ValuesIn(raisedCountRows),
+                         [](const ::testing::TestParamInfo<RaisedCountRow>& i) { return std::string(i.param.name); });
 
 // An arm line of the configuration file that is not one number gives no arm: Go names the
 // station instead of computing with the arm the station had before, and writing the file
@@ -394,12 +438,17 @@ TEST_F(WBConfig, BackupAndRetrieveCarryTheDefinitionOnly)
     EXPECT_EQ(lastMessage(), "No Backup file found\r\nYou must create a backup file first,\r\nthen you can retrieve it.");
 }
 
-// A cabin without its file has the pilot's seat and one baggage area, the least a cabin file
-// may hold.
-TEST_F(WBConfig, MissingConfigurationFileKeepsTheWindowWorking)
+// A cabin without its file keeps the window working with the least a cabin file may hold (the
+// pilot's seat and one baggage area), but it is no cabin anybody entered: the start says so,
+// as for a file that cannot be read, and Go computes nothing until the configuration window
+// saves a cabin.
+TEST_F(WBConfig, MissingConfigurationFileIsSaidAndComputesNothing)
 {
     std::filesystem::remove(folder / "WBconfig1.txt");
     Form1WB& w = start();
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_EQ(lastMessage(), "Unable to read the cabin configuration file WBconfig1.txt!\r\nThe file is missing. Enter "
+                             "the configuration under W&B Configuration and save it to use this cabin.");
     EXPECT_EQ(App().NumSeats, 1);
     EXPECT_EQ(App().NumBaggs, 1);
     EXPECT_TRUE(w.TextSeat1(1).visible());
@@ -407,6 +456,48 @@ TEST_F(WBConfig, MissingConfigurationFileKeepsTheWindowWorking)
     EXPECT_TRUE(w.TextBagg1(1).visible());
     EXPECT_FALSE(w.TextBagg1(2).visible());
     EXPECT_DOUBLE_EQ(w.FrameLoad1.height(), 633) << "one seat row";
+
+    w.show();
+    w.TextBOW.setText("9250");
+    w.TextBOWarm.setText("198.2");
+    w.TextSeat1(1).setText("500");
+    w.CommandGo1.click();
+    EXPECT_EQ(desktop.dialogs.messages.size(), 2u);
+    EXPECT_TRUE(lastMessage().startsWith("Unable to read the cabin configuration file WBconfig1.txt!"));
+    EXPECT_EQ(w.TextZFW.text(), "");
+    EXPECT_FALSE(w.LoadingComputed());
+
+    // The configuration window's Save is the cabin's file, and Go computes with it.
+    w.mnuWBconfig.click();
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    c.TextBOW.setText("9250");
+    c.TextBOWarm.setText("198.2");
+    c.NameSeat1(1).setText("Pilot");
+    c.TextSeat1(1).setText("129");
+    c.NameBagg1(1).setText("Nose");
+    c.TextBagg1(1).setText("60");
+    c.CommandDone.click();
+    ASSERT_TRUE(std::filesystem::exists(folder / "WBconfig1.txt"));
+    w.TextSeat1(1).setText("500");
+    w.CommandGo1.click();
+    EXPECT_EQ(w.TextZFW.text(), "9750");
+    EXPECT_DOUBLE_EQ(App().WBZFCG, 194.7);  // (9250 x 198.2 + 500 x 129) / 9750 = 194.65
+}
+
+// A configuration that names no cabin file (a name the settings file refuses, set otherwise)
+// is said and computes nothing, as a missing file.
+TEST_F(WBConfig, ConfigurationNamingNoFileIsSaidAndComputesNothing)
+{
+    Form1WB& w = start();
+    w.show();
+    App().ConfigName = "Config9";
+    w.SameAsFormLoad();
+    EXPECT_EQ(lastMessage(), "No cabin configuration file for the configuration \"Config9\"!\r\nChoose a "
+                             "configuration in the Options menu.");
+    w.CommandGo1.click();
+    EXPECT_EQ(lastMessage(), "No cabin configuration file for the configuration \"Config9\"!\r\nChoose a "
+                             "configuration in the Options menu.");
+    EXPECT_FALSE(w.LoadingComputed());
 }
 
 TEST_F(WBConfig, UnreadableConfigurationFileKeepsTheValuesShown)

@@ -15,16 +15,6 @@
 
 class WBWindow : public ProgramFolder {
 public:
-    void SetUp() override
-    {
-        ProgramFolder::SetUp();
-        const std::filesystem::path data = std::filesystem::path(TAVRIN_SOURCE_DIR) / "data";
-        for (int n = 1; n <= 4; ++n) {
-            const std::string name = "WBconfig" + std::to_string(n) + ".txt";
-            std::filesystem::copy_file(data / name, folder / name);
-        }
-    }
-
     // A cabin configuration: station names, arms and counts, the rest of the 24 and 10
     // stations empty.
     struct Cabin {

@@ -453,6 +453,11 @@ KeepDiscardedForms::~KeepDiscardedForms()
     if (--keepersAlive == 0 && !pendingDeletes().empty()) flushLater();
 }
 
+// A hidden window's first size report comes while it is being shown, before it counts as
+// visible: a mark set while it was hidden would never be cleared and would hold the code's
+// size against every size the pilot drags later.
+void Form::markSizeRequested() { m_sizeRequested = m_window && m_window->isVisible(); }
+
 void Form::adoptDesktopSize()
 {
     QWidget* w = m_window;

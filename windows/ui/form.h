@@ -121,7 +121,9 @@ protected:
     // A size the user dragged (or the desktop imposed) becomes the form's size; a size set
     // by code (marked with markSizeRequested) holds until the desktop has shown it.
     void adoptDesktopSize();
-    void markSizeRequested() { m_sizeRequested = true; }
+    // Marks a size about to be set by code on a window the desktop shows; a hidden window
+    // takes the size as it is shown, so nothing is marked for it.
+    void markSizeRequested();
 
 private:
     void placeWindow();

@@ -8,6 +8,7 @@
 #include "weightbalance/wb_request.h"
 #include "windows/ui/seams.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -128,6 +129,13 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
     VScroll1.onChange = [this] { VScroll1_Change(); };
     wireMenus();
     wireKeys();
+    // A control of the page that takes the focus (moved by Enter or an arrow, put there by Go
+    // or a message, or reached by Tab) is scrolled into view: typing never goes into a box
+    // the pilot cannot see.
+    m_focusWatch = QObject::connect(qApp, &QApplication::focusChanged, VScroll1.widget(),
+                                    [this](QWidget*, QWidget* now) {
+                                        ui::runGuarded([this, now] { scrollIntoView(now); });
+                                    });
 
     // Every change of an entry the results were computed from takes them off the screen (and
     // an entry typed back as it was computed brings them back).
@@ -141,6 +149,9 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
         };
     }
 }
+
+// Deleting the controls moves the focus; nothing of this window may answer that.
+Form1WB::~Form1WB() { QObject::disconnect(m_focusWatch); }
 
 void Form1WB::Form_Load()
 {
@@ -212,9 +223,8 @@ wb::StationEntry Form1WB::stationEntry() const
 wb::GoEntry Form1WB::goEntry() const
 {
     wb::GoEntry e;
-    e.cabinUnread = m_cabinUnread;
-    if (m_cabinUnread)
-        if (const auto path = CurrentConfigFile()) e.cabinUnreadMessage = u(CabinUnreadMessage(*path, m_cabinReadError));
+    e.cabinUnread = CabinFileUnread();
+    e.cabinUnreadMessage = u(CabinFaultMessage());
     e.bow = u(TextBOW.text());
     e.bowArm = u(TextBOWarm.text());
     e.density = u(Combo1Text());

@@ -12,6 +12,8 @@
 #include "windows/ui/controls.h"
 #include "windows/ui/form.h"
 
+#include <QMetaObject>
+
 #include <array>
 #include <optional>
 #include <string>
@@ -27,6 +29,7 @@ class FileWriteError;
 class Form1WB : public ui::Form {
 public:
     Form1WB();
+    ~Form1WB() override;
     void Form_Load() override;
     void Form_Resize() override;
     void Form_Unload(int& cancel) override;
@@ -58,17 +61,29 @@ public:
     // after a failure whether the file is known to be as it was.
     std::optional<QString> WriteCurrentSettings(bool* fileKept = nullptr);
     void LoadCurrentSettings();
-    // Every reader of the configuration file reads it here. A file that exists but was not
-    // read whole (a read error, fewer lines than the file has, a line that cannot be read)
-    // is said once, and until the file is read whole again, or written on purpose from the
-    // configuration window, it is not written back and Go computes nothing. Nothing is
-    // returned when no file name is formed or the file cannot be read at all.
+    // Why the cabin in use could not be read from its file.
+    enum class CabinFault {
+        None,
+        Incomplete,  // fewer lines than the file has, or a line that cannot be read
+        ReadError,   // the file is there but reading it failed
+        Missing,     // no such file
+        NoFileName,  // the configuration in use names no cabin file
+    };
+    // Every reader of the configuration file reads it here. A cabin whose file is missing or
+    // was not read whole (or a configuration that names no file) is said once, and until the
+    // file is read whole again, or written on purpose from the configuration window, no file
+    // is written from the window and Go computes nothing. Nothing is returned when no file
+    // name is formed or the file cannot be read at all.
     std::optional<wb::Lines> ReadCabinFile();
-    bool CabinFileUnread() const { return m_cabinUnread; }
+    bool CabinFileUnread() const { return m_cabinFault != CabinFault::None; }
     // The configuration window wrote the file whole from what the user entered.
-    void CabinFileWritten() { m_cabinUnread = false; }
-    // The message of a file that was not read whole.
-    static QString CabinUnreadMessage(const std::filesystem::path& path, bool readError);
+    void CabinFileWritten() { m_cabinFault = CabinFault::None; }
+    // The message of a file that is missing or was not read whole, and of a configuration that
+    // names no file.
+    static QString CabinUnreadMessage(const std::filesystem::path& path, CabinFault fault);
+    static QString NoCabinFileMessage(const std::string& configName);
+    // The message for the cabin in use; empty when its file was read whole.
+    QString CabinFaultMessage() const;
     // The cabin file could not be saved: which file, and the system's reason (which also says
     // what the file holds when a write in place could not put its old bytes back).
     static QString CabinUnsavedMessage(const std::filesystem::path& path, const FileWriteError& failure);
@@ -81,8 +96,14 @@ public:
     // (its reading of the file shows the file's loads there meanwhile).
     void RestoreTypedLoads();
     // A cabin file just saved by the configuration window: its B.O.W., loads and station
-    // names in this window's boxes, its counts in use.
+    // names in this window's boxes, its arms and counts in use.
     void ShowSavedCabin(const wb::CabinRecord& cabin);
+    // The station counts of a cabin file in use, and the window's rows for them.
+    void TakeCabinCounts(const wb::CabinRecord& cabin);
+    // The rows of the stations in use shown and the others hidden, the station frames sized
+    // for them, the density list kept clear of them, and the page and scroll bar: what the
+    // counts decide, done whenever they change, in every window state.
+    void ArrangeStations();
     // Re-reads the cabin configuration in use, sets the caption and takes the window
     // position handed over by the window switched from, then lays the window out.
     void SameAsFormLoad();
@@ -231,13 +252,12 @@ private:
     void showCabinLoads(const wb::CabinRecord& cabin);
     void showStationNames(const wb::CabinRecord& cabin);
     void takeArms(const wb::CabinRecord& cabin);
-    void takeCounts(const wb::CabinRecord& cabin);
+    // Names, arms, counts and, for another cabin, loads of a cabin file.
+    void takeCabin(const wb::CabinRecord& cabin);
     // The fuel boxes as typed when the configuration window opened, put back when it closes.
     std::optional<std::array<QString, 3>> m_typedFuel;
 
-    // The file of the configuration in use was found but not read whole.
-    bool m_cabinUnread = false;
-    bool m_cabinReadError = false;
+    CabinFault m_cabinFault = CabinFault::None;
 
     // Arm lines of the configuration file that are not one number ("129,5"), by station: no
     // arm is taken from them, Go refuses a station in use that has one, and the file keeps
@@ -263,7 +283,16 @@ private:
     void clearMarks();
     void markerStartValues(double cg, double landingWeight);
     void layout(bool medium);
-    void pageHeightAndScrollBar(bool medium);
+    void sizeStationFrames();
+    void placeDensityList();
+    void pageHeightAndScrollBar();
+    // A control inside the page that takes the focus is scrolled into view.
+    void scrollIntoView(QWidget* focused);
+    bool m_mediumLayout = true;  // the layout last applied
+    double m_pageFloor = 0;      // the least page height the last layout left (twips)
+    bool m_scrollingToFocus = false;
+    // The watch on the application's focus, ended before the controls it reaches go.
+    QMetaObject::Connection m_focusWatch;
     void applyColours(bool night);
     void setFormWidth(double twips);
     void setFormHeight(double twips);

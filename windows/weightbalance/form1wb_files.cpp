@@ -36,9 +36,10 @@ std::optional<QString> Form1WB::WriteCurrentSettings(bool* fileKept)
 {
     const auto path = CurrentConfigFile();
     if (!path) return std::nullopt;
-    // What the window shows of a file it could not read is not the cabin's data: the file
-    // stays as it is for the user to mend or to replace on purpose.
-    if (m_cabinUnread) return std::nullopt;
+    // What the window shows of a file it could not read, or of one that is missing, is not the
+    // cabin's data: the file stays as it is (or absent) for the user to mend, or to write on
+    // purpose from the configuration window.
+    if (m_cabinFault != CabinFault::None) return std::nullopt;
     const AppState& s = App();
     wb::LineWriter w;
     w.text(u(TextBOW.text()));
@@ -72,10 +73,11 @@ std::optional<QString> Form1WB::WriteCurrentSettings(bool* fileKept)
 
 namespace {
 
-// The file whose failed read the user was last told of; told once until it reads whole.
-std::filesystem::path& toldUnread()
+// The cabin whose unread file the user was last told of (its file, or the configuration that
+// names none); told once until its file reads whole.
+std::string& toldUnread()
 {
-    static std::filesystem::path told;
+    static std::string told;
     return told;
 }
 
@@ -96,45 +98,74 @@ QString Form1WB::CabinUnsavedMessage(const std::filesystem::path& path, const Fi
            QString::fromUtf8(failure.what());
 }
 
-QString Form1WB::CabinUnreadMessage(const std::filesystem::path& path, bool readError)
+QString Form1WB::CabinUnreadMessage(const std::filesystem::path& path, CabinFault fault)
 {
-    return (readError ? QStringLiteral("Device I/O Error!\r\n") : QString()) +
-           "Unable to read the cabin configuration file " + q(path.filename().string()) +
-           "!\r\nThe file is kept as it is. Enter the configuration under W&B Configuration and save it to "
-           "use this cabin.";
+    const QString advice = " Enter the configuration under W&B Configuration and save it to use this cabin.";
+    const QString unable = "Unable to read the cabin configuration file " + q(path.filename().string()) + "!\r\n";
+    switch (fault) {
+    case CabinFault::Missing: return unable + "The file is missing." + advice;
+    case CabinFault::ReadError: return "Device I/O Error!\r\n" + unable + "The file is kept as it is." + advice;
+    case CabinFault::None:
+    case CabinFault::Incomplete:
+    case CabinFault::NoFileName: break;
+    }
+    return unable + "The file is kept as it is." + advice;
+}
+
+QString Form1WB::NoCabinFileMessage(const std::string& configName)
+{
+    return "No cabin configuration file for the configuration \"" + q(configName) +
+           "\"!\r\nChoose a configuration in the Options menu.";
+}
+
+QString Form1WB::CabinFaultMessage() const
+{
+    if (m_cabinFault == CabinFault::None) return QString();
+    const auto path = CurrentConfigFile();
+    if (!path) return NoCabinFileMessage(App().ConfigName);
+    return CabinUnreadMessage(*path, m_cabinFault);
 }
 
 std::optional<wb::Lines> Form1WB::ReadCabinFile()
 {
     const auto path = CurrentConfigFile();
+    std::optional<wb::Lines> lines;
     if (!path) {
-        m_cabinUnread = false;
-        return std::nullopt;
+        // No file is named: there is no cabin to read, to compute with or to write.
+        m_cabinFault = CabinFault::NoFileName;
+    } else {
+        lines = wb::ReadValueLines(*path, wb::ConfigLineCount);
+        std::error_code ec;
+        if (lines && readWhole(*lines)) m_cabinFault = CabinFault::None;
+        else if (!lines && !std::filesystem::exists(*path, ec) && !ec) m_cabinFault = CabinFault::Missing;
+        else if (!lines) m_cabinFault = CabinFault::ReadError;
+        else m_cabinFault = CabinFault::Incomplete;
     }
-    auto lines = wb::ReadValueLines(*path, wb::ConfigLineCount);
-    std::error_code ec;
-    // A missing file holds nothing that a save could destroy.
-    const bool missing = !lines && !std::filesystem::exists(*path, ec) && !ec;
-    m_cabinUnread = !missing && !(lines && readWhole(*lines));
-    m_cabinReadError = m_cabinUnread && !lines;
-    if (!m_cabinUnread) {
-        if (toldUnread() == *path) toldUnread().clear();
-    } else if (toldUnread() != *path) {
-        toldUnread() = *path;
-        ui::msgBox(CabinUnreadMessage(*path, m_cabinReadError));
+    const std::string told = path ? path->string() : "config:" + App().ConfigName;
+    if (m_cabinFault == CabinFault::None) {
+        if (toldUnread() == told) toldUnread().clear();
+    } else if (toldUnread() != told) {
+        toldUnread() = told;
+        ui::msgBox(CabinFaultMessage());
     }
     return lines;
 }
 
+// The cabin's names, arms, counts and (for another cabin than the boxes hold) loads, each in
+// the window's record and rows, whether or not a layout follows.
 void Form1WB::LoadCurrentSettings()
 {
     const auto lines = ReadCabinFile();
     if (!lines) return;
-    const wb::CabinRecord cabin = wb::ReadCabinRecord(*lines);
+    takeCabin(wb::ReadCabinRecord(*lines));
+}
+
+void Form1WB::takeCabin(const wb::CabinRecord& cabin)
+{
     if (loadsOfAnotherCabin()) showCabinLoads(cabin);
     showStationNames(cabin);
     takeArms(cabin);
-    takeCounts(cabin);
+    TakeCabinCounts(cabin);
 }
 
 namespace {
@@ -158,9 +189,8 @@ void Form1WB::ShowSavedCabin(const wb::CabinRecord& cabin)
 {
     showCabinLoads(cabin);
     showStationNames(cabin);
-    AppState& s = App();
-    if (cabin.numSeats) s.NumSeats = *cabin.numSeats;
-    if (cabin.numBaggs) s.NumBaggs = *cabin.numBaggs;
+    takeArms(cabin);
+    TakeCabinCounts(cabin);
 }
 
 void Form1WB::ShowStationLoads(const wb::CabinRecord& cabin)
@@ -197,12 +227,15 @@ void Form1WB::takeArms(const wb::CabinRecord& cabin)
     for (int j = 1; j <= MaxBaggs; ++j) arm(cabin.baggArm[j], s.BaggArm[j], m_unreadBaggArm[j]);
 }
 
-void Form1WB::takeCounts(const wb::CabinRecord& cabin)
+// The stations in use are the rows the window shows: the rows follow the counts at once, also
+// while the window is maximized and no layout runs.
+void Form1WB::TakeCabinCounts(const wb::CabinRecord& cabin)
 {
     AppState& s = App();
     if (cabin.numSeats) s.NumSeats = *cabin.numSeats;
     if (cabin.numBaggs) s.NumBaggs = *cabin.numBaggs;
     m_loadsOf = s.ConfigName;
+    ArrangeStations();
 }
 
 // The boxes hold the loads of the cabin in use (read from its file or typed since): a re-read
@@ -219,10 +252,10 @@ void Form1WB::SwitchWBtoNewTail()
     const auto lines = ReadCabinFile();
     if (!lines) return;
     const wb::CabinRecord cabin = wb::ReadCabinRecord(*lines);
-    if (loadsOfAnotherCabin()) showCabinLoads(cabin);
-    showStationNames(cabin);
+    // The arms are the cabin's own from here on, whether or not a layout reads the file again:
+    // a Go or a save in between must not use or write another cabin's.
+    takeCabin(cabin);
     config.ShowCabinNames(cabin);
-    takeCounts(cabin);
 }
 
 void Form1WB::SameAsFormLoad()

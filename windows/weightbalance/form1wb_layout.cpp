@@ -6,6 +6,7 @@
 #include "windows/ui/geometry.h"
 
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -91,6 +92,7 @@ void Form1WB::layout(bool medium)
 {
     if (windowState() == ui::vbMaximized) return;
     AppState& s = App();
+    m_mediumLayout = medium;
     const Layout& L = medium ? mediumLayout : smallLayout;
     const double h = L.rowHeight;
 
@@ -102,6 +104,9 @@ void Form1WB::layout(bool medium)
     Frame1.setLeft(0);
     Frame1.setHeight(height() - 800);
     Frame1.setWidth(width() - VScroll1.width() - 200);
+    // The medium layout never makes the page lower than this; the small one fits it to the
+    // stations.
+    m_pageFloor = medium ? Frame1.height() : 0;
 
     FrameCGenv1.setTop(90);
     FrameCGenv1.setHeight(medium ? 0.7 * Frame1.height() : 5500);
@@ -126,18 +131,11 @@ void Form1WB::layout(bool medium)
     for (int i = 1; i <= MaxSeats; ++i) row(LabelSeat1(i), TextSeat1(i), i);
     for (int j = 1; j <= MaxBaggs; ++j) row(LabelBagg1(j), TextBagg1(j), j);
 
-    for (int i = 1; i <= MaxSeats; ++i) {
-        LabelSeat1(i).setVisible(i <= s.NumSeats);
-        TextSeat1(i).setVisible(i <= s.NumSeats);
-    }
-    FrameLoad1.move(50, bottom(FrameBOW) + 70, L.stationFrameWidth, (h + 8) * std::max(0, s.NumSeats) + 300);
-
-    for (int j = 1; j <= MaxBaggs; ++j) {
-        LabelBagg1(j).setVisible(j <= s.NumBaggs);
-        TextBagg1(j).setVisible(j <= s.NumBaggs);
-    }
-    FrameBags1.move(50, bottom(FrameLoad1) + (s.NumSeats + s.NumBaggs <= 15 ? 270 : 70), FrameLoad1.width(),
-                    (h + 5) * std::max(0, s.NumBaggs) + 300);
+    FrameLoad1.setLeft(50);
+    FrameLoad1.setWidth(L.stationFrameWidth);
+    FrameBags1.setLeft(50);
+    FrameBags1.setWidth(L.stationFrameWidth);
+    sizeStationFrames();
 
     FrameBOW.move(250, 500, L.bowFrameWidth, 855);
     LabelBOW.move(150, 240, 1400, L.bowLabelHeight);
@@ -178,19 +176,7 @@ void Form1WB::layout(bool medium)
         TextFuel3.move(L.fuelBoxLeft, 810, L.fuelBoxWidth, 285);
     }
 
-    LabelFuelD.move(FrameFuel1.left() + L.densityLeftFromFuel, bottom(FrameFuel1) + L.densityTopFromBottom,
-                    L.densityWidth, L.densityHeight);
-    Combo1.setTop(bottom(FrameFuel1) + L.comboTopFromBottom);
-    Combo1.setWidth(700);
-    Combo1.setLeft(right(LabelFuelD) + 20);
-    if (Combo1.height() == 0) Combo1.setHeight(315);
-    // In the medium layout the density label and list stand left of the fuel frame, over the
-    // station column; a baggage frame reaching down to them would lie hidden under them, so
-    // they move below the weights frame, in the column on the right.
-    if (medium && bottom(FrameBags1) > LabelFuelD.top() && right(LabelFuelD) > FrameBags1.left()) {
-        LabelFuelD.move(FrameWeights1.left(), bottom(FrameFuel1) + 100);
-        Combo1.move(right(LabelFuelD) + 20, LabelFuelD.top() + 20);
-    }
+    placeDensityList();
 
     LabelWarning.setWidth(L.warningWidth);
     LabelWarning.setHeight(L.warningHeight);
@@ -233,13 +219,74 @@ void Form1WB::layout(bool medium)
         LabelWhatConfig.setTop(bottom(FrameFuel1) + 200);
         LabelWhatConfig.setLeft(FrameFuel1.left() + 300);
     }
-    pageHeightAndScrollBar(medium);
+    pageHeightAndScrollBar();
 }
 
-void Form1WB::pageHeightAndScrollBar(bool medium)
+// Which rows exist is the cabin's, never the layout's: this runs whenever the counts are
+// taken, also while the window is maximized (where a layout places and sizes nothing), so
+// that every station Go reads has a row the pilot sees and can scroll to.
+void Form1WB::ArrangeStations()
 {
-    const double fitted = bottom(FrameBags1) + 300;
-    if (!medium || fitted > Frame1.height()) Frame1.setHeight(fitted);
+    const AppState& s = App();
+    sizeStationFrames();
+    placeDensityList();
+    // A row shown now takes the colours of the view in force, as the layout gives them.
+    const bool night = s.NightView;
+    for (int i = 1; i <= s.NumSeats && i <= MaxSeats; ++i)
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelSeat1(i), &TextSeat1(i)}) {
+            c->setBackColor(night ? 0x323232 : 0xFFFFFF);
+            c->setForeColor(night ? 0xFFFFFF : 0x0);
+        }
+    for (int j = 1; j <= s.NumBaggs && j <= MaxBaggs; ++j)
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelBagg1(j), &TextBagg1(j)}) {
+            c->setBackColor(night ? 0x323232 : 0xFFFFFF);
+            c->setForeColor(night ? 0xFFFFFF : 0x0);
+        }
+    pageHeightAndScrollBar();
+}
+
+// The rows of the stations in use shown, the others hidden; the seat frame as high as its
+// rows, the baggage frame below it.
+void Form1WB::sizeStationFrames()
+{
+    const AppState& s = App();
+    const double h = (m_mediumLayout ? mediumLayout : smallLayout).rowHeight;
+    for (int i = 1; i <= MaxSeats; ++i) {
+        LabelSeat1(i).setVisible(i <= s.NumSeats);
+        TextSeat1(i).setVisible(i <= s.NumSeats);
+    }
+    FrameLoad1.setTop(bottom(FrameBOW) + 70);
+    FrameLoad1.setHeight((h + 8) * std::max(0, s.NumSeats) + 300);
+    for (int j = 1; j <= MaxBaggs; ++j) {
+        LabelBagg1(j).setVisible(j <= s.NumBaggs);
+        TextBagg1(j).setVisible(j <= s.NumBaggs);
+    }
+    FrameBags1.setTop(bottom(FrameLoad1) + (s.NumSeats + s.NumBaggs <= 15 ? 270 : 70));
+    FrameBags1.setHeight((h + 5) * std::max(0, s.NumBaggs) + 300);
+}
+
+void Form1WB::placeDensityList()
+{
+    const bool medium = m_mediumLayout;
+    const Layout& L = medium ? mediumLayout : smallLayout;
+    LabelFuelD.move(FrameFuel1.left() + L.densityLeftFromFuel, bottom(FrameFuel1) + L.densityTopFromBottom,
+                    L.densityWidth, L.densityHeight);
+    Combo1.setTop(bottom(FrameFuel1) + L.comboTopFromBottom);
+    Combo1.setWidth(700);
+    Combo1.setLeft(right(LabelFuelD) + 20);
+    if (Combo1.height() == 0) Combo1.setHeight(315);
+    // In the medium layout the density label and list stand left of the fuel frame, over the
+    // station column; a baggage frame reaching down to them would lie hidden under them, so
+    // they move below the weights frame, in the column on the right.
+    if (medium && bottom(FrameBags1) > LabelFuelD.top() && right(LabelFuelD) > FrameBags1.left()) {
+        LabelFuelD.move(FrameWeights1.left(), bottom(FrameFuel1) + 100);
+        Combo1.move(right(LabelFuelD) + 20, LabelFuelD.top() + 20);
+    }
+}
+
+void Form1WB::pageHeightAndScrollBar()
+{
+    Frame1.setHeight(std::max(bottom(FrameBags1) + 300, m_pageFloor));
     if (Frame1.height() < 7100) Frame1.setHeight(7100);
     if (Frame1.height() - height() + 400 > 0) {
         VScroll1.setVisible(true);
@@ -284,7 +331,37 @@ void Form1WB::VScroll1_Change()
     VScroll1.setMin(0);
     VScroll1.setMax(static_cast<int>(std::nearbyint(Frame1.height() - height() + 800)));
     Frame1.setTop(-VScroll1.value());
-    Command1.setFocus();
+    // The pilot's scrolling leaves the focus on "<<"; a scroll that brings the focused box
+    // into view leaves it in that box.
+    if (!m_scrollingToFocus) Command1.setFocus();
+}
+
+void Form1WB::scrollIntoView(QWidget* focused)
+{
+    if (!focused || !VScroll1.visible() || windowState() == ui::vbMinimized) return;
+    // Only a control of this window's page; "<<" is where the pilot's own scrolling puts the
+    // focus, and bringing it into view would undo that scrolling.
+    QWidget* scrollBar = VScroll1.widget();
+    if (focused->window() != scrollBar->window()) return;
+    QWidget* page = Frame1.widget();
+    if (!page->isAncestorOf(focused) || focused == Command1.widget() || Command1.widget()->isAncestorOf(focused))
+        return;
+    const double top = ui::pixelsToTwips(focused->mapTo(page, QPoint(0, 0)).y());
+    const double boxHeight = ui::pixelsToTwips(focused->height());
+    const double seen = scaleHeight();
+    const double first = -Frame1.top();
+    double wanted = first;
+    if (top < first) wanted = top;
+    else if (top + boxHeight > first + seen) wanted = top + boxHeight - seen;
+    if (wanted == first) return;
+    const int value = std::max(0, static_cast<int>(std::ceil(wanted)));
+    // The range the pilot's first scroll gives (Change), and at least what the box needs.
+    VScroll1.setMax(std::max({VScroll1.max(), value,
+                              static_cast<int>(std::nearbyint(Frame1.height() - height() + 800))}));
+    m_scrollingToFocus = true;
+    VScroll1.setValue(value);
+    Frame1.setTop(-value);
+    m_scrollingToFocus = false;
 }
 
 // ---------------------------------------------------------------- colours

@@ -9,6 +9,7 @@
 #include "windows/ui/navigator.h"
 #include "windows/ui/seams.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -164,9 +165,7 @@ void FormWBconfig::readCabinFile(bool withLoads)
     // The loads go into the weight-and-balance window's boxes, which it fills itself; the
     // counts in use follow them.
     w.ShowStationLoads(cabin);
-    AppState& s = App();
-    if (cabin.numSeats) s.NumSeats = *cabin.numSeats;
-    if (cabin.numBaggs) s.NumBaggs = *cabin.numBaggs;
+    w.TakeCabinCounts(cabin);
 }
 
 // The station names and counts of a cabin file in this window's boxes. A count no window can
@@ -233,6 +232,8 @@ bool FormWBconfig::SaveWBsettings()
 void FormWBconfig::UpdateFormWB()
 {
     Form1WB& w = ui::form<Form1WB>();
+    // The counts just saved are the rows shown, even if the file cannot be read back.
+    w.ArrangeStations();
     if (CurrentConfigFile()) {
         if (const auto lines = w.ReadCabinFile()) {
             const wb::CabinRecord cabin = wb::ReadCabinRecord(*lines);
@@ -294,22 +295,40 @@ void FormWBconfig::CommandRetrieve_Click()
 
 // ---------------------------------------------------------------- commands
 
+namespace {
+
+// The count a count box gives once the clamps have brought it within 1 and `most`: an empty
+// box, or one that is no number, gives 1; a value beyond the limits the limit; any other its
+// nearest whole number, a half going to the even one.
+int clampedCount(const QString& text, int most)
+{
+    const std::optional<double> v = wb::BoxNumber(u(text));
+    if (text.isEmpty() || !v || *v < 1) return 1;
+    if (*v > most) return most;
+    return std::clamp(wb::BoxWholeNumber(u(text)).value_or(1), 1, most);
+}
+
+}  // namespace
+
+// Every station up to the counts the Save is about to put in use is checked, also those the
+// count boxes add: the file must not take an arm that the window cannot compute with.
 bool FormWBconfig::checkArms()
 {
-    const AppState& s = App();
+    const int seats = clampedCount(Text2.text(), MaxSeats);
+    const int baggs = clampedCount(Text1.text(), MaxBaggs);
     // More than one "." or "-" (-137.5, 1.3.7), or any text that is not one number ("129,5");
     // an empty box is saved as "0".
     auto faulty = [](const QString& t) {
         return t.count(QLatin1Char('.')) + t.count(QLatin1Char('-')) > 1 ||
                (!t.isEmpty() && !wb::BoxNumber(u(t)));
     };
-    for (int i = 1; i <= s.NumSeats && i <= MaxSeats; ++i)
+    for (int i = 1; i <= seats; ++i)
         if (faulty(TextSeat1(i).text())) {
             ui::msgBox(QStringLiteral("Error - Seat Arm #%1").arg(i));
             TextSeat1(i).setFocus();
             return false;
         }
-    for (int j = 1; j <= s.NumBaggs && j <= MaxBaggs; ++j)
+    for (int j = 1; j <= baggs; ++j)
         if (faulty(TextBagg1(j).text())) {
             ui::msgBox(QStringLiteral("Error - Baggage Arm #%1").arg(j));
             TextBagg1(j).setFocus();

@@ -1,0 +1,15 @@
+#pragma once
+// The cabin configurations, by the names the settings file and the menus give them; each has
+// its own cabin file.
+
+#include <array>
+#include <string_view>
+
+inline constexpr std::array<std::string_view, 4> ConfigNames{"Config1", "Config2", "Config3", "Config4"};
+
+constexpr bool IsConfigName(std::string_view name)
+{
+    for (std::string_view n : ConfigNames)
+        if (n == name) return true;
+    return false;
+}
