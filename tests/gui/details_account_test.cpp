@@ -89,14 +89,19 @@ const AccountRow accountRows[] = {
      "Obstacle True Height = 300 ft, Distance = 8000 ft\r\n"},
     // A climb gradient below zero at the entered weight: the label sends the pilot to the
     // details, which name it.
-    {"climb_gradient_below_zero_sends_to_the_details", highWarmField,
+    // The climb-limit chart allows 13500 lb here, where the first segment reads -0.8 %: the
+    // weight shown is the heaviest at which every segment climbs, and the details say so.
+    {"climb_limited_by_the_segment_gradients", highWarmField,
      [](Form1T& t) {
          t.OptionFlaps2.setValue(true);
          t.Option1Bld2.setValue(true);
          t.OptionEAI2.setValue(true);
          t.CheckWeight(1).setValue(1);
      },
-     "Please See Details", red, "Max TOW Allowed ....... 13500 (lb)", "1st Segment Gradient is Zero or Less (-0.8%)\r\n"},
+     "Climb Limited!", red, "Max TOW Allowed ....... 12473 (lb)",
+     "Climb Limited!\r\nClimb Limited Weight = 12473 lb\r\n\r\nClimb Limited Weight (12473 lb) is the Heaviest Weight "
+     "with Every Segment Gradient Above 0% (the 1st Segment Gradient is 0% or Less Above It), Not the Climb-Limit "
+     "Chart's\r\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(BelowTheMaximum, DetailsAccount, ::testing::ValuesIn(accountRows),

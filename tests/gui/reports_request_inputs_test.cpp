@@ -9,6 +9,7 @@
 #include "core/atomicfile.h"
 #include "core/codepage.h"
 #include "core/rtf.h"
+#include "requests/takeoff_request.h"
 
 #include <functional>
 #include <map>
@@ -34,6 +35,21 @@ void takeoffGo(const Items& items)
     Form1T& t = ui::form<Form1T>();
     typeCase(t.inputs(1), items);
     t.CommandGo1.click();
+}
+
+// The charts never leave a segment gradient at or below zero at the weight a takeoff shows
+// (the climb-limited weight is lowered until each climbs), so the label that sends the pilot
+// to the details is reached through the engine seam: the real figures, the first segment not
+// climbing.
+void takeoffGoWithFirstSegmentBelowZero(const Items& items)
+{
+    const takeoff::Calculator real = takeoff::WindowCalculator();
+    takeoff::WindowCalculator() = [real](perf::Engine& e) {
+        real(e);
+        e.Seg1Gradient = -0.2;
+    };
+    takeoffGo(items);
+    takeoff::WindowCalculator() = real;
 }
 
 void landingGo(const Items& items, int column = 1)
@@ -224,20 +240,20 @@ const FlowRow flowRows[] = {
     {"takeoff_please_see_details_carries_the_details",
      [] {
          ui::form<Form1T>().OptionEAI2.setValue(true);
-         takeoffGo(ClimbBelowZero);
+         takeoffGoWithFirstSegmentBelowZero(ClimbBelowZero);
      },
      "Takeoff", {"--- Please See Details ----", "Details:", "1st Segment Gradient is Zero or Less (-0.2%)"}, {}},
     {"takeoff_details_of_the_last_go_after_the_window_was_closed",
      [] {
          ui::form<Form1T>().OptionEAI2.setValue(true);
-         takeoffGo(ClimbBelowZero);
+         takeoffGoWithFirstSegmentBelowZero(ClimbBelowZero);
          ui::form<Form1T>().unload();
      },
      "Takeoff", {"--- Please See Details ----", "Details:", "1st Segment Gradient is Zero or Less (-0.2%)"}, {}},
     {"takeoff_clear_takes_the_details_off_the_sheet",
      [] {
          ui::form<Form1T>().OptionEAI2.setValue(true);
-         takeoffGo(ClimbBelowZero);
+         takeoffGoWithFirstSegmentBelowZero(ClimbBelowZero);
          ui::form<Form1T>().CommandClear1.click();
      },
      "Takeoff", {"    No Data!"}, {"Details:", "1st Segment Gradient is Zero or Less (-0.2%)"}},

@@ -175,7 +175,7 @@ const VerdictRow verdictRows[] = {
      "Weight Not Limited!", green, {"T.O. Field Length .....  4052 (ft)"},
      {"T.O. Field Length is the Dry Runway Field Length (Wet Runway Chart: 3885 ft): a Wet or Contaminated Runway "
       "Never Needs Less Than a Dry One"},
-     {"Max TOW Allowed is Limited", "Weight is not limited"}},
+     {"Max TOW Allowed is Limited"}},
     // A compacted-snow runway never allows more weight than a wet one: 11874 lb as on the wet
     // runway, where its own chart reads 2862 ft and once gave 15000 lb under the all-clear.
     {"takeoff_compacted_snow_weight_limited_by_the_wet_runway", MainWindow::Takeoff, shortColdField,

@@ -53,7 +53,11 @@ TEST(TakeoffClimbWeight, FirstSegmentSetsTheWeightShown)
     EXPECT_EQ(o.label, "Climb Limited!");
     EXPECT_EQ(s.TOOutA[1].substr(0, s.TOOutA[1].find("\r\n")), "Max TOW Allowed ....... 12751 (lb)");
     EXPECT_NE(s.TOOutA[1].find(" 1st Segment Gradient .... 0.1 (%)\r\n"), std::string::npos) << s.TOOutA[1];
-    EXPECT_EQ(s.TODetailsText, "Climb Limited Weight (12751 lb) is the Heaviest Weight with Every Segment Gradient "
+    // The account of the label, then where the weight came from.
+    EXPECT_EQ(s.TODetailsText, "Climb Limited!\r\n"
+                               "Climb Limited Weight = 12751 lb\r\n"
+                               "\r\n"
+                               "Climb Limited Weight (12751 lb) is the Heaviest Weight with Every Segment Gradient "
                                "Above 0% (the 1st Segment Gradient is 0% or Less Above It), Not the Climb-Limit "
                                "Chart's\r\n");
 }
