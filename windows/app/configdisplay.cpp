@@ -1,4 +1,5 @@
 #include "core/appstate.h"
+#include "core/cabin_configs.h"
 #include "windows/weightbalance/form1wb.h"
 #include "windows/app/application.h"
 #include "windows/enroute/form1e.h"
@@ -7,17 +8,9 @@
 
 namespace {
 
-struct ConfigEntry {
-    const char* name;
-    const char* caption;
-};
-
-constexpr ConfigEntry configs[] = {
-    {"Config1", "Passenger Configuration"},
-    {"Config2", "Cargo Configuration"},
-    {"Config3", "Ambulance Configuration"},
-    {"Config4", "Other Configuration"},
-};
+// The menu captions of the cabins, in the order of their names.
+constexpr std::array<const char*, ConfigNames.size()> configCaptions = {
+    "Passenger Configuration", "Cargo Configuration", "Ambulance Configuration", "Other Configuration"};
 
 QString header(const char* head, const AppState& s)
 {
@@ -39,10 +32,10 @@ void ApplyConfig()
 {
     const AppState& s = App();
     int chosen = -1;
-    for (int i = 0; i < 4; ++i)
-        if (s.ConfigName == configs[i].name) chosen = i;
+    for (int i = 0; i < static_cast<int>(ConfigNames.size()); ++i)
+        if (s.ConfigName == ConfigNames[static_cast<std::size_t>(i)]) chosen = i;
     if (chosen >= 0) {
-        ui::form<Form1WB>().ShowConfiguration(chosen + 1, QString::fromLatin1(configs[chosen].caption));
+        ui::form<Form1WB>().ShowConfiguration(chosen + 1, QString::fromLatin1(configCaptions[static_cast<std::size_t>(chosen)]));
         ui::form<Form1T>().ShowConfiguration(chosen + 1);
         ui::form<Form1L>().ShowConfiguration(chosen + 1);
     }
