@@ -1,6 +1,7 @@
 // A takeoff request's second half with fixed engine results: the limiting factor, the
 // rounding, the two result texts to the character, the kept texts and the details text.
 #include "requests/takeoff_request.h"
+#include "tests/support/takeoff_run.h"
 
 #include <gtest/gtest.h>
 
@@ -15,28 +16,6 @@ namespace {
 
 using takeoff::CaseEntry;
 using takeoff::Outcome;
-
-AppState freshState()
-{
-    AppState s;
-    s.TakeoffInputCount = 15;
-    s.MinTOWeight = 10000;
-    s.MaxTOWeight = 15000;
-    s.AircraftIdent = "9A-BTN";
-    return s;
-}
-
-CaseEntry validCase(int column)
-{
-    CaseEntry c;
-    c.column = column;
-    const char* items[] = {"", "0", "90", "5000", "0", "0", "0", "29.92", "15", "90", "0",
-                           "0", "0", "0", "0", "12000"};
-    for (int k = 1; k <= 15; ++k) c.items[k] = items[k];
-    c.depthText = "0";
-    c.obstacleTicked = c.sidTicked = false;
-    return c;
-}
 
 // Engine results of a typical flaps-up case limited by the field length.
 void fieldLimitedResults(perf::Engine& e)
@@ -72,8 +51,8 @@ Outcome request(AppState& s, CaseEntry c, const std::function<void(perf::Engine&
 
 TEST(TakeoffResults, FieldLimitedCaseToTheCharacter)
 {
-    AppState s = freshState();
-    const Outcome o = request(s, validCase(2), fieldLimitedResults);
+    AppState s = FreshTakeoffState();
+    const Outcome o = request(s, ValidTakeoffCase(2), fieldLimitedResults);
     ASSERT_EQ(o.kind, Outcome::Kind::Computed);
     EXPECT_EQ(o.label, "Field Length Limited!");
     EXPECT_EQ(o.labelColor, cases::shown::TextRed);
@@ -120,8 +99,8 @@ TEST(TakeoffResults, HeaderNamesTheCaseTheAircraftAndTheNotice)
 
 TEST(TakeoffResults, ApproachFlapsObstacleInThirdSegmentAndLongField)
 {
-    AppState s = freshState();
-    CaseEntry c = validCase(1);
+    AppState s = FreshTakeoffState();
+    CaseEntry c = ValidTakeoffCase(1);
     c.flapsUp = false;
     c.obstacleTicked = true;
     c.items[13] = "300";
@@ -181,8 +160,8 @@ TEST(TakeoffResults, HeadwindRoundingAndSign)
     };
     for (const Row& r : {Row{"90", "0", "0 Kts Headwind"}, Row{"270", "2.5", "2 Kts Tailwind"},
                          Row{"270", "3.6", "4 Kts Tailwind"}, Row{"90", "2.5", "3 Kts Headwind"}}) {
-        AppState s = freshState();
-        CaseEntry c = validCase(1);
+        AppState s = FreshTakeoffState();
+        CaseEntry c = ValidTakeoffCase(1);
         c.items[9] = r.direction;
         c.items[10] = r.speed;
         request(s, c, fieldLimitedResults);
@@ -193,8 +172,8 @@ TEST(TakeoffResults, HeadwindRoundingAndSign)
 
 TEST(TakeoffResults, NegativePressureAltitudeIsComputedAtZero)
 {
-    AppState s = freshState();
-    CaseEntry c = validCase(1);
+    AppState s = FreshTakeoffState();
+    CaseEntry c = ValidTakeoffCase(1);
     c.items[7] = "30.42";  // 500 ft below sea-level pressure
     double seen = -1;
     request(s, c, [&](perf::Engine& e) {
@@ -221,8 +200,8 @@ TEST_P(TakeoffLimitingFactor, NamesTheLimitAndItsColour)
 {
     const LimitRow& r = GetParam();
     for (int column = 1; column <= 3; ++column) {
-        AppState s = freshState();
-        const Outcome o = request(s, validCase(column), [&](perf::Engine& e) {
+        AppState s = FreshTakeoffState();
+        const Outcome o = request(s, ValidTakeoffCase(column), [&](perf::Engine& e) {
             fieldLimitedResults(e);
             e.FieldLimitedWeight = r.field;
             e.ClimbLimitedWeight = r.climb;
@@ -267,10 +246,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, TakeoffLimitingFactor, ::testing::ValuesIn(limit
 
 TEST(TakeoffResults, RefusedRequestKeepsTheListAndComputesNothing)
 {
-    AppState s = freshState();
+    AppState s = FreshTakeoffState();
     s.TOOutB[3] = "earlier";
     s.TODetailsText = "Weight is not limited";
-    CaseEntry c = validCase(3);
+    CaseEntry c = ValidTakeoffCase(3);
     c.items[3] = "100";
     bool called = false;
     const Outcome o = request(s, c, [&](perf::Engine&) { called = true; });
@@ -290,10 +269,10 @@ TEST(TakeoffResults, RefusedRequestKeepsTheListAndComputesNothing)
 // earlier results with "No Data!" texts, so a report cannot print them as this case.
 TEST(TakeoffResults, OffChartShowsNoDataAndReplacesTheKeptTexts)
 {
-    AppState s = freshState();
-    request(s, validCase(1), fieldLimitedResults);
+    AppState s = FreshTakeoffState();
+    request(s, ValidTakeoffCase(1), fieldLimitedResults);
     ASSERT_NE(s.TOOutA[1].find("13873"), std::string::npos);
-    const Outcome o = request(s, validCase(1), [](perf::Engine& e) {
+    const Outcome o = request(s, ValidTakeoffCase(1), [](perf::Engine& e) {
         fieldLimitedResults(e);
         e.OffChart = -1;
     });
@@ -310,16 +289,16 @@ TEST(TakeoffResults, OffChartShowsNoDataAndReplacesTheKeptTexts)
 
 TEST(TakeoffResults, NightViewWritesResultsInTheWindowColour)
 {
-    AppState s = freshState();
+    AppState s = FreshTakeoffState();
     s.NightView = true;
-    EXPECT_EQ(request(s, validCase(1), fieldLimitedResults).boxAColor, cases::shown::NightResultText);
+    EXPECT_EQ(request(s, ValidTakeoffCase(1), fieldLimitedResults).boxAColor, cases::shown::NightResultText);
 }
 
 TEST(TakeoffResults, EngineGetsTheCaseAndTheLimits)
 {
-    AppState s = freshState();
+    AppState s = FreshTakeoffState();
     s.SIDGradientPercent = true;
-    CaseEntry c = validCase(2);
+    CaseEntry c = ValidTakeoffCase(2);
     c.items[3] = "6200";
     c.items[6] = "-1.5";
     perf::Engine seen;
@@ -363,8 +342,8 @@ std::vector<std::string> linesOf(const std::string& text)
 TEST_P(TakeoffRealRequest, ResultTextsHoldTheComputedCase)
 {
     const RealRow& r = GetParam();
-    AppState s = freshState();
-    CaseEntry c = validCase(1);
+    AppState s = FreshTakeoffState();
+    CaseEntry c = ValidTakeoffCase(1);
     c.items[1] = r.elevation;
     c.items[3] = r.runway;
     c.items[8] = r.temperature;
@@ -413,8 +392,8 @@ TEST(TakeoffRealRequestAltimeter, DecimalCommaIsRefusedNotReadAsItsLeadingDigits
 {
     int computations = 0;
     auto request = [&computations](const char* altimeter, perf::Engine& e) {
-        AppState s = freshState();
-        CaseEntry c = validCase(1);
+        AppState s = FreshTakeoffState();
+        CaseEntry c = ValidTakeoffCase(1);
         c.items[1] = "250";
         c.items[3] = "3000";
         c.items[7] = altimeter;
@@ -438,8 +417,8 @@ TEST(TakeoffRealRequestAltimeter, DecimalCommaIsRefusedNotReadAsItsLeadingDigits
 
 TEST(TakeoffRealRequestOffChart, HotHighShortRunwayHasNoSolution)
 {
-    AppState s = freshState();
-    CaseEntry c = validCase(1);
+    AppState s = FreshTakeoffState();
+    CaseEntry c = ValidTakeoffCase(1);
     c.items[1] = "5000";
     c.items[3] = "2000";
     c.items[8] = "35";

@@ -2,6 +2,7 @@
 // shown climbs in every segment, the details say what set it, and a case in which no weight
 // from the least one up climbs says so.
 #include "requests/takeoff_request.h"
+#include "tests/support/takeoff_run.h"
 
 #include <gtest/gtest.h>
 
@@ -12,33 +13,12 @@ namespace {
 using takeoff::CaseEntry;
 using takeoff::Outcome;
 
-AppState freshState()
-{
-    AppState s;
-    s.TakeoffInputCount = 15;
-    s.MinTOWeight = 10000;
-    s.MaxTOWeight = 15000;
-    s.AircraftIdent = "9A-BTN";
-    return s;
-}
-
-CaseEntry validCase()
-{
-    CaseEntry c;
-    c.column = 1;
-    const char* items[] = {"", "0", "90", "5000", "0", "0", "0", "29.92", "15", "90", "0",
-                           "0", "0", "0", "0", "12000"};
-    for (int k = 1; k <= 15; ++k) c.items[k] = items[k];
-    c.depthText = "0";
-    return c;
-}
-
 // Elevation 7000 ft, 25 degC, calm, a 9000-ft dry runway, flaps approach, anti-ice and bleed
 // air on: the climb-limit chart gives 13984 lb, where the first segment is at -0.9 %.
 TEST(TakeoffClimbWeight, FirstSegmentSetsTheWeightShown)
 {
-    AppState s = freshState();
-    CaseEntry c = validCase();
+    AppState s = FreshTakeoffState();
+    CaseEntry c = ValidTakeoffCase(1);
     c.items[1] = "7000";
     c.items[3] = "9000";
     c.items[8] = "25";
@@ -67,9 +47,9 @@ TEST(TakeoffClimbWeight, FirstSegmentSetsTheWeightShown)
 TEST(TakeoffClimbWeight, NoWeightThatClimbsIsOffTheChartAndSaysWhy)
 {
     for (int segment : {0, 2}) {
-        AppState s = freshState();
+        AppState s = FreshTakeoffState();
         s.TODetailsText = "left by an earlier request";
-        CaseEntry c = validCase();
+        CaseEntry c = ValidTakeoffCase(1);
         perf::Engine e;
         const Outcome o = takeoff::RequestTakeoff(c, s, e, [segment](perf::Engine& x) {
             x.OffChart = -1;
