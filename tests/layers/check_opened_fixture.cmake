@@ -7,8 +7,9 @@
 # header in plain code behind a macro. The build must fail at the check of the headers the
 # compiler opened, naming each object once, and nothing that keeps to the layers (downward
 # includes, the shared case machinery, Qt in the windows, a generated source that opens two
-# windows' headers as a moc compilation does). The check of a library without such objects
-# passes, and an exception lets an object open the header it names.
+# windows' headers as a moc compilation does). Each library is built on its own, as a build
+# of one target builds it: the check runs before the library is made. A library without
+# such objects builds, and an exception lets an object open the header it names.
 #
 #   cmake -DSRC=<source tree> -DSCRATCH=<build folder, kept between runs>
 #         -DGENERATOR=<CMake generator> [-DMAKE_PROGRAM=<its program>]
@@ -70,29 +71,40 @@ if(GENERATOR MATCHES "Ninja")
   set(keep_depfiles -- -d keepdepfile)
 endif()
 
-# The default build: every object compiles, and the check fails it.
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${SCRATCH} ${keep_depfiles}
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(rc EQUAL 0)
-  message(FATAL_ERROR "the fixture built: the check passed objects that opened headers against the layers:\n${out}")
-endif()
-list(LENGTH named count)
-if(NOT out MATCHES "${count} header\\(s\\) opened against the layers")
-  message(FATAL_ERROR "the fixture's build failed, but not (only) at the check:\n${out}")
-endif()
-expect_named("${out}" ${named})
+# Each library with such objects, built alone: every object compiles, and the check fails
+# the library's build before the library is made, with the count of its own.
+set(outputs "")
+set(manifests "")
+set(failing appcore requests forms)
+set(counts 9 1 1)
+foreach(library count IN ZIP_LISTS failing counts)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${SCRATCH} --target ${library} ${keep_depfiles}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(rc EQUAL 0 OR EXISTS ${SCRATCH}/lib${library}.a)
+    message(FATAL_ERROR "${library} was made: the check passed objects that opened headers against the layers:\n${out}")
+  endif()
+  if(NOT out MATCHES "${count} header\\(s\\) opened against the layers")
+    message(FATAL_ERROR "the build of ${library} failed, but not (only) at the check:\n${out}")
+  endif()
+  string(APPEND outputs "${out}\n")
+  file(READ ${SCRATCH}/${library}_headers.objects manifest)
+  string(APPEND manifests "${manifest}")
+endforeach()
+expect_named("${outputs}" ${named})
+# The three libraries' objects, for the check run on its own below.
+file(WRITE ${SCRATCH}/failing_headers.objects "${manifests}")
 
-# A library whose objects keep to the layers passes.
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${SCRATCH} --target clean_layer_headers
+# Libraries whose objects keep to the layers are made.
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${SCRATCH} --target engine winui
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT rc EQUAL 0 OR NOT EXISTS ${SCRATCH}/clean_layer_headers.checked)
+if(NOT rc EQUAL 0 OR NOT EXISTS ${SCRATCH}/libengine.a OR NOT EXISTS ${SCRATCH}/libwinui.a)
   message(FATAL_ERROR "the check failed libraries that keep to the layers:\n${out}")
 endif()
 
 # The compiler's dependency files, where the build keeps them (Makefiles do; Ninja deletes
 # them once its deps log holds their contents), say the same.
 execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${SRC}/tests/layers/opened
-    -DMANIFEST=${SCRATCH}/layer_headers.objects -DBUILD_DIR=${SCRATCH}
+    -DMANIFEST=${SCRATCH}/failing_headers.objects -DBUILD_DIR=${SCRATCH}
     -P ${SRC}/tools/cmake/check_opened_headers.cmake
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(rc EQUAL 0)
@@ -103,7 +115,7 @@ expect_named("${out}" ${named})
 # An exception lets an object open its header when the object opened (or is compiled from)
 # the including file it names; the others are still named.
 execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${SRC}/tests/layers/opened
-    -DMANIFEST=${SCRATCH}/layer_headers.objects -DBUILD_DIR=${SCRATCH}
+    -DMANIFEST=${SCRATCH}/failing_headers.objects -DBUILD_DIR=${SCRATCH}
     -DNINJA=${ninja} "-DEXCEPTIONS=core/next.h|performance/kernel/engine.h;core/numbers.cpp|performance/kernel/engine.h"
     -P ${SRC}/tools/cmake/check_opened_headers.cmake
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)

@@ -13,7 +13,11 @@
 #
 # Both #include "..." and #include <...> lines count, in every file of the layers' folders
 # (a .inc or .ipp file too), with comments before or after the word include, spelled with
-# the digraph "%:", or as #include_next. A header is looked up where the compiler looks: a
+# the digraph "%:", as #include_next or as #import. A directive whose operand is not a
+# header's name in quotes or angle brackets (a macro, a line continued with a backslash) is
+# refused: no reading of the text can tell which header it opens, and the check of the
+# opened headers judges an object by its source, not by the header that holds the line. A
+# header is looked up where the compiler looks: a
 # "..." include in the including file's folder, then from the tree's root; a <...> include
 # from the root, then from the including file's folder. The path is judged
 # as the file it names, whatever its spelling ("./", "..", repeated slashes, absolute); one
@@ -82,10 +86,11 @@ file(GLOB_RECURSE sources RELATIVE "${ROOT}" LIST_DIRECTORIES false
   "${ROOT}/reports/*" "${ROOT}/requests/*" "${ROOT}/windows/*")
 list(SORT sources)
 
-# An include directive: "#" or "%:", then "include" or "include_next", with blanks or
-# comments on either side of the word.
+# An include directive: "#" or "%:", then "include", "include_next" or "import" (which the
+# compiler reads as an include opened once), with blanks or comments on either side of the
+# word.
 set(gap "([ \t]|/\\*([^*]|\\*+[^*/])*\\*+/)*")
-set(directive "^[ \t]*(#|%:)${gap}include(_next)?${gap}")
+set(directive "^[ \t]*(#|%:)${gap}(include_next|include|import)${gap}")
 
 set(faults 0)
 set(used_exceptions "")
@@ -108,7 +113,7 @@ foreach(source IN LISTS sources)
   endif()
   layer_of("${source}" from from_rank)
   get_filename_component(folder "${source}" DIRECTORY)
-  file(STRINGS "${ROOT}/${source}" lines REGEX "${directive}[\"<]")
+  file(STRINGS "${ROOT}/${source}" lines REGEX "${directive}")
   foreach(line IN LISTS lines)
     if(line MATCHES "${directive}\"([^\"]+)\"")
       set(header "${CMAKE_MATCH_7}")
@@ -117,6 +122,9 @@ foreach(source IN LISTS sources)
       set(header "${CMAKE_MATCH_7}")
       set(bases "" "${folder}")
     else()
+      string(REGEX REPLACE "${directive}" "" header "${line}")
+      string(STRIP "${header}" header)
+      refuse("${source}|${header}" ", not a header's name in quotes or angle brackets (no reading of the text can judge it)")
       continue()
     endif()
     resolve("${header}" "${bases}" target)

@@ -4,12 +4,13 @@
 # source, a symlinked folder), the header it opened is judged as the file it really is.
 #
 #   cmake -DROOT=<source tree> -DMANIFEST=<objects and Qt folders> -DBUILD_DIR=<build tree>
-#         [-DNINJA=<ninja, when the build is Ninja's>] [-DSTAMP=<file touched on success>]
+#         [-DNINJA=<ninja, when the build is Ninja's>]
 #         [-DEXCEPTIONS=<entries in place of the list in layer_rules.cmake>]
 #         -P check_opened_headers.cmake
 #
 # MANIFEST (opened_headers.cmake writes it at generation time) has one line per object,
-# "object|<absolute object path>|<library>", and one per folder of Qt's headers,
+# "object|<absolute object path>|<library>", one per library whose code generator writes
+# into the build tree, "autogen|<folder>|<library>", and one per folder of Qt's headers,
 # "qt|<folder>". The headers an object opened come from its dependency file
 # ("<object>.d", which the Makefile generators keep) or, in a Ninja build, from Ninja's deps
 # log (Ninja deletes the files once it has their contents), read from a copy so that the
@@ -18,9 +19,13 @@
 # An object is judged as its source: a source of the tree by its path, a generated one (a
 # moc compilation) by the highest layer among its library's other sources, without the
 # family rule, which the sources of the tree keep. A header counts as the file it resolves
-# to, symlinks followed; one outside the tree is left alone unless it is Qt's and the object
-# is plain C++. An exception "<file>|<header>" lets an object open <header> when it also
-# opened <file> (or is compiled from it).
+# to, symlinks followed. Every header has a layer or is refused: one of the tree has its
+# folder's, one its library's code generator wrote into the build tree (moc's) its
+# library's; any other of the build tree (a configured copy), or of the tree outside the
+# layers' folders, belongs to none. One outside both trees (the compiler's and the system's)
+# is left alone unless it is Qt's and the object is plain C++. An exception
+# "<file>|<header>" lets an object open <header> when it also opened <file> (or is compiled
+# from it).
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -43,6 +48,10 @@ foreach(line IN LISTS manifest)
   if(line MATCHES "^object\\|([^|]+)\\|(.+)$")
     list(APPEND objects "${CMAKE_MATCH_1}")
     set("library_of_${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}")
+  elseif(line MATCHES "^autogen\\|([^|]+)\\|(.+)$")
+    set(library "${CMAKE_MATCH_2}")
+    file(REAL_PATH "${CMAKE_MATCH_1}" folder)
+    set("autogen_of_${library}" "${folder}")
   elseif(line MATCHES "^qt\\|(.+)$")
     file(REAL_PATH "${CMAKE_MATCH_1}" folder)
     list(APPEND qt_folders "${folder}/")
@@ -124,8 +133,10 @@ if(from_log)
   endforeach()
 endif()
 
-# Each path as the file it is: "tree|<path relative to the tree>", "qt|<path relative to
-# Qt's folder>", or "other"; worked out once for each path (and folder it starts from).
+# Each path as the file it is: "build|<path relative to the build tree>", "tree|<path
+# relative to the tree>", "qt|<path relative to Qt's folder>", or "other"; worked out once
+# for each path (and folder it starts from). The build tree comes first: it may lie inside
+# the tree, and its files belong to no folder of the layers.
 function(classify path base out_var)
   set(key "class_${base}//${path}")
   if(DEFINED "${key}")
@@ -134,8 +145,12 @@ function(classify path base out_var)
   endif()
   file(REAL_PATH "${path}" real BASE_DIRECTORY "${base}")
   set(class other)
+  string(FIND "${real}" "${build_dir}/" in_build)
   string(FIND "${real}" "${root}/" at)
-  if(at EQUAL 0)
+  if(in_build EQUAL 0)
+    file(RELATIVE_PATH relative "${build_dir}" "${real}")
+    set(class "build|${relative}")
+  elseif(at EQUAL 0)
     file(RELATIVE_PATH relative "${root}" "${real}")
     set(class "tree|${relative}")
   else()
@@ -183,12 +198,10 @@ foreach(object IN LISTS objects)
     set(shown "${CMAKE_MATCH_1}")
     layer_of("${shown}" from from_rank)
     set(family_source "${shown}")
+  elseif(class MATCHES "^build\\|(.+)$")
+    set(shown "${CMAKE_MATCH_1}")
   else()
     file(REAL_PATH "${source}" shown BASE_DIRECTORY "${base}")
-    string(FIND "${shown}" "${build_dir}/" at)
-    if(at EQUAL 0)
-      file(RELATIVE_PATH shown "${build_dir}" "${shown}")
-    endif()
   endif()
   if(from STREQUAL "" AND DEFINED "layer_of_${library}")
     set(from "${layer_of_${library}}")
@@ -202,13 +215,28 @@ foreach(object IN LISTS objects)
   # each "<kind>|<header>|<message>", of a kind for each layer, window family or Qt.
   set(opened "")
   set(refused "")
-  foreach(dep IN LISTS deps)
+  # The object's own source is judged above, as its layer.
+  list(SUBLIST deps 1 -1 headers)
+  set(autogen "")
+  if(DEFINED "autogen_of_${library}")
+    file(RELATIVE_PATH autogen "${build_dir}" "${autogen_of_${library}}")
+    set(autogen "${autogen}/")
+  endif()
+  foreach(dep IN LISTS headers)
     if(DEFINED "class_${base}//${dep}")
       set(class "${class_${base}//${dep}}")
     else()
       classify("${dep}" "${base}" class)
     endif()
-    if(class MATCHES "^tree\\|(.+)$")
+    if(class MATCHES "^build\\|(.+)$")
+      # The library's own generated code (moc's) is of its layer; whatever else the build
+      # made (a copy configured from a header of any layer) tells no layer.
+      set(made "${CMAKE_MATCH_1}")
+      string(FIND "${made}" "${autogen}" at)
+      if(autogen STREQUAL "" OR NOT at EQUAL 0)
+        list(APPEND refused "none|${made}|${made} of no layer (made in the build tree)")
+      endif()
+    elseif(class MATCHES "^tree\\|(.+)$")
       set(target "${CMAKE_MATCH_1}")
       list(APPEND opened "${target}")
       layer_of("${target}" to to_rank)
@@ -232,7 +260,11 @@ foreach(object IN LISTS objects)
         string(APPEND named " (opened as ${spelled})")
       endif()
       family_of("${target}" to_family)
-      list(APPEND refused "${to} ${to_family}|${target}|${named}${fault}")
+      set(kind "${to} ${to_family}")
+      if(to STREQUAL "")
+        set(kind none)
+      endif()
+      list(APPEND refused "${kind}|${target}|${named}${fault}")
     elseif(class MATCHES "^qt\\|(.+)$" AND from IN_LIST plain_layers)
       list(APPEND refused "qt|${CMAKE_MATCH_1}|${CMAKE_MATCH_1}, a Qt header, in plain code (${from} uses no Qt)")
     endif()
@@ -283,7 +315,4 @@ endforeach()
 
 if(faults GREATER 0)
   message(FATAL_ERROR "${faults} header(s) opened against the layers")
-endif()
-if(STAMP)
-  file(TOUCH "${STAMP}")
 endif()

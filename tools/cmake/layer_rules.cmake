@@ -71,7 +71,8 @@ set(plain_layers core performance airports weightbalance reports requests)
 # of layer `from` (rank `from_rank`, path `source`) brings it in: the words after the
 # header's name in the check's message, or empty when it keeps to the layers. `source` may
 # be empty for a file whose family is unknown (a generated source): the family rule is then
-# left to the files it includes.
+# left to the files it includes. A file of the tree outside the layers' folders (tests,
+# tools, a build folder) has no layer, and so no place below any of them.
 function(layer_fault source from from_rank target to to_rank out_var)
   set(fault "")
   if(to STREQUAL "windows" AND from STREQUAL "windows")
@@ -82,7 +83,9 @@ function(layer_fault source from from_rank target to to_rank out_var)
         set(fault " of another window (only windows/cases and windows/presentation are shared)")
       endif()
     endif()
-  elseif(to STREQUAL "" OR to STREQUAL from OR to_rank LESS from_rank)
+  elseif(to STREQUAL "")
+    set(fault " of no layer (outside the layers' folders)")
+  elseif(to STREQUAL from OR to_rank LESS from_rank)
   elseif(to_rank GREATER from_rank)
     set(fault " of a higher layer (${to} is above ${from})")
   else()

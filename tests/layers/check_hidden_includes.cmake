@@ -1,0 +1,92 @@
+# Builds copies of the small project in small_project/, each with one include written where
+# a check of the layers once could not see it, and expects each build to fail at a check
+# naming that include. The rows, one each:
+#   - a header of the core whose include names its header through a macro, included by a
+#     window's source (the check of the opened headers judges that object as a window's, and
+#     a window may open the engine's headers): the text check refuses the macro;
+#   - #import of an engine header in the core, built as the core library alone: the text
+#     check reads #import;
+#   - a copy of an engine header that the configuration writes into the build tree, included
+#     by the core and built as the core library alone: the check of the opened headers, which
+#     that build runs before it makes the library, refuses a header of no layer.
+# The untouched project builds, so that each failure is its row's.
+#
+#   cmake -DSRC=<source tree> -DSCRATCH=<folder> -DGENERATOR=<CMake generator>
+#         [-DMAKE_PROGRAM=<its program>] -DCXX=<C++ compiler> -P check_hidden_includes.cmake
+cmake_minimum_required(VERSION 3.25)
+
+foreach(var SRC SCRATCH GENERATOR CXX)
+  if(NOT ${var})
+    message(FATAL_ERROR "check_hidden_includes.cmake: ${var} is not set")
+  endif()
+endforeach()
+
+# Copies the project to <SCRATCH>/<name>, writes the row's changes and builds `target`;
+# `rc_var` and `out_var` receive the build's result and output. APPEND <file> <text> adds a
+# line to a file of the copy (creating it), CMAKE <text> a line to its CMakeLists.txt.
+function(build_copy name target rc_var out_var)
+  cmake_parse_arguments(ARG "" "" "APPEND;CMAKE" ${ARGN})
+  set(copy ${SCRATCH}/${name}/src)
+  file(REMOVE_RECURSE ${SCRATCH}/${name})
+  file(COPY ${SRC}/tests/layers/small_project/ DESTINATION ${copy})
+  while(ARG_APPEND)
+    list(POP_FRONT ARG_APPEND file text)
+    file(APPEND ${copy}/${file} "${text}\n")
+  endwhile()
+  foreach(text IN LISTS ARG_CMAKE)
+    file(APPEND ${copy}/CMakeLists.txt "${text}\n")
+  endforeach()
+  set(configure -S ${copy} -B ${SCRATCH}/${name}/build -G ${GENERATOR}
+    -DCMAKE_CXX_COMPILER=${CXX} -DLAYER_TOOLS=${SRC}/tools/cmake)
+  if(MAKE_PROGRAM)
+    list(APPEND configure -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM})
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} ${configure}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the copy ${name} did not configure:\n${out}")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${SCRATCH}/${name}/build --target ${target}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  set(${rc_var} "${rc}" PARENT_SCOPE)
+  set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+build_copy(untouched all rc out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the untouched small project did not build:\n${out}")
+endif()
+
+set(failures "")
+# One row of the table: the copy's name, the target built, the line the build must fail
+# with (the only one naming an include or header against the layers), then its changes.
+function(row name target expected)
+  build_copy(${name} ${target} rc out ${ARGN})
+  string(REPLACE "\n" ";" lines "${out}")
+  list(FILTER lines INCLUDE REGEX "^[^ ]+:[0-9]+ includes |^[^ ]+ \\([a-z]+\\) opened ")
+  if(rc EQUAL 0 OR NOT lines STREQUAL expected)
+    string(REPLACE ";" "\n" named "${lines}")
+    string(APPEND failures "\n${name}: built ${target} with result ${rc}, naming\n${named}\n"
+                           "instead of failing with\n${expected}\n")
+    set(failures "${failures}" PARENT_SCOPE)
+  endif()
+  file(REMOVE_RECURSE ${SCRATCH}/${name})
+endfunction()
+
+row(macro_include_in_a_core_header forms
+  "core/engine_view.h:3 includes H, not a header's name in quotes or angle brackets (no reading of the text can judge it)"
+  APPEND core/engine_view.h "#pragma once\n#define H \"performance/kernel/engine.h\"\n#include H"
+         windows/enroute/form1e.cpp "#include \"core/engine_view.h\"")
+row(import_in_the_core_built_alone appcore
+  "core/numbers.cpp:4 includes performance/kernel/engine.h of a higher layer (performance is above core)"
+  APPEND core/numbers.cpp "#import \"performance/kernel/engine.h\"")
+row(configured_copy_in_the_build_tree_built_alone appcore
+  "core/numbers.cpp (appcore) opened generated/engine_fields.h of no layer (made in the build tree)"
+  APPEND core/numbers.cpp "#include \"engine_fields.h\""
+  CMAKE "configure_file(performance/kernel/engine_fields.h generated/engine_fields.h COPYONLY)"
+        "target_include_directories(appcore PRIVATE \${CMAKE_CURRENT_BINARY_DIR}/generated)")
+
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()
+file(REMOVE_RECURSE ${SCRATCH})

@@ -1,0 +1,3 @@
+#include "core/numbers.h"
+
+int numbers() { return 1; }

@@ -1,0 +1,5 @@
+#pragma once
+#include "core/numbers.h"
+#include "performance/kernel/engine_fields.h"
+
+inline int engineFigure() { return numbers() + engineFields; }

@@ -1,0 +1,3 @@
+#include "performance/kernel/engine.h"
+
+int form1e() { return engineFigure(); }
