@@ -11,3 +11,10 @@ add_test(NAME layer_check_names_headers_opened_against_the_layers
           -DGENERATOR=${CMAKE_GENERATOR} -DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}
           -DCXX=${CMAKE_CXX_COMPILER} -DQT6_DIR=${Qt6_DIR}
           -P ${CMAKE_CURRENT_LIST_DIR}/check_opened_fixture.cmake)
+
+# Copies of a small layered project, each with one include hidden from one of the checks, built
+# with this build's generator: each build fails at a check naming it.
+add_test(NAME layer_checks_refuse_includes_hidden_from_them
+  COMMAND ${CMAKE_COMMAND} -DSRC=${PROJECT_SOURCE_DIR} -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/hidden_includes
+          -DGENERATOR=${CMAKE_GENERATOR} -DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM} -DCXX=${CMAKE_CXX_COMPILER}
+          -P ${CMAKE_CURRENT_LIST_DIR}/check_hidden_includes.cmake)
