@@ -343,7 +343,7 @@ std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
     // A box that is not one number ("0,6") is not stored; on slush it is refused below.
     if (IsOneNumber(c.gravityText)) gravity = Val(c.gravityText);
     e.Depth = gravity;
-    e.RwyCond = runway::engineNumber(cases::RunwayConditionOf(s, MainWindow::Landing, n));
+    e.RwyCond = runway::engineNumber(c.runwayCondition);
     if (e.RwyCond == runway::Slush && (!IsOneNumber(c.gravityText) || e.Depth < 0.5 || e.Depth > 0.8))
         checks.fault("Contaminated Runway - Specific Gravity Out Of Range! (0.5 to 0.8)");
 
@@ -369,7 +369,7 @@ void KeepRequest(const CaseEntry& c, AppState& s)
     r.antiIceOn = !c.antiIceOff && c.antiIceOn;
     r.antiIceAccumulation = !c.antiIceOff && !c.antiIceOn && c.antiIceAccum;
     r.vrefPlus10 = !c.vrefChosen;
-    r.runwayCondition = cases::RunwayConditionOf(s, MainWindow::Landing, c.column);
+    r.runwayCondition = c.runwayCondition;
     r.depth = c.gravityText;
     r.airportLine = c.airportLine;
 }
@@ -439,9 +439,6 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
 
     // The warning label is prepared on every computed request.
     WarningLabel w;
-    using scheme::Size;
-    if (scheme::hasSize(s.SchemeFont, Size::Medium)) w.fontSize = n == 1 ? 13 : 14;
-    if (scheme::hasSize(s.SchemeFont, Size::Large)) w.fontSize = 18;
 
     if (e.OffChart == -1) {
         w.caption = OffChartMessage;
@@ -460,12 +457,8 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         w.caption = "Weight > 12500 lbs!";
         w.color = TextRed;
     }
-    if (s.SchemeFont == scheme::OriginalBold || s.SchemeFont == scheme::SmallBold) w.bold = true;
     if (std::floor(e.ActualLandDist) > e.RwyLength) {
-        if (s.SchemeFont == scheme::OriginalBold || s.SchemeFont == scheme::SmallBold ||
-            s.SchemeFont == scheme::MediumBold)
-            w.bold = false;
-        if (s.SchemeFont == scheme::Large) w.fontSize = 16;
+        w.distanceExceedsRunway = true;
         // The label shows a single line: under an empty caption the warning would sit unseen on
         // a second line, so it then stands alone.
         if (!w.caption.empty()) w.caption += CRLF;

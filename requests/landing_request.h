@@ -5,6 +5,7 @@
 // and out of its controls.
 
 #include "core/appstate.h"
+#include "core/runway_condition.h"
 #include "performance/kernel/engine.h"
 #include "requests/caseoutcome.h"
 
@@ -22,6 +23,9 @@ namespace landing {
 struct CaseEntry {
     int column = 1;
     std::array<std::string, 16> items{};  // items 1..15 of the case; index 0 unused
+    // The case's runway condition as its list keeps it: the entry last chosen, which a list
+    // showing no choice (after a refill) still stands for.
+    runway::Condition runwayCondition = runway::Dry;
     std::string gravityText;              // the specific-gravity box
     bool antiIceOff = true;
     bool antiIceOn = false;
@@ -57,13 +61,12 @@ inline constexpr const char* VrefPlus10TextA = "Vref+10: no chart gives its effe
 inline constexpr const char* VrefPlus10Details =
     "Vref+10 changes no landing figure: no chart gives its effect, so the landing distances are those at Vref.";
 
-// The warning label as a request leaves it. Boldness is only set by some outcomes; the
-// label keeps its own otherwise.
+// The warning label as a request leaves it: its caption and colour, and whether it warns
+// that the landing distance exceeds the runway, which the window's font for the label minds.
 struct WarningLabel {
     std::string caption;
     std::int32_t color = cases::shown::TextGreen;
-    double fontSize = 12;
-    std::optional<bool> bold;
+    bool distanceExceedsRunway = false;
 };
 
 // What the window shows after a request: the result boxes, and the warning label.

@@ -547,4 +547,88 @@ TEST_F(LandingWindowTest, ClosingTheLastMainWindowSavesAndEnds)
     std::filesystem::remove_all(folder);
 }
 
+// The Go hands the request the case's runway condition in its entry: the one the list keeps,
+// also while the list shows no choice (after its refill on a load), when it is the one chosen
+// before.
+TEST_F(LandingWindowTest, GoComputesWithTheRunwayConditionTheListKeeps)
+{
+    const landing::Calculator saved = landing::WindowCalculator();
+    int computedOn = -2;
+    landing::WindowCalculator() = [&](perf::Engine& e) {
+        computedOn = e.RwyCond;
+        saved(e);
+    };
+    App().LandRwyCond[2] = runway::StandingWater;
+    Form1L& f = load();
+    ASSERT_EQ(f.Combo2.listIndex(), runway::NotChosen);
+    enterValidCase(f, 2);
+    f.CommandGo2.click();
+    EXPECT_EQ(computedOn, runway::StandingWater);
+    EXPECT_EQ(App().LandRequestKept[2].runwayCondition, runway::StandingWater);
+
+    f.Combo2.setListIndex(runway::Wet);
+    f.CommandGo2.click();
+    EXPECT_EQ(computedOn, runway::Wet);
+    EXPECT_EQ(App().LandRequestKept[2].runwayCondition, runway::Wet);
+    landing::WindowCalculator() = saved;
+}
+
+// The warning label's font after a Go, by the font scheme, the case and whether the landing
+// distance exceeds the runway; off the chart only its size.
+struct WarningFontRow {
+    const char* name;
+    scheme::FontScheme schemeFont;
+    int column;
+    bool runwayWarning;
+    bool offChart;
+    double size;
+    int bold;  // -1: left as it was
+};
+
+void PrintTo(const WarningFontRow& r, std::ostream* os) { *os << r.name; }
+
+class LandingWarningFont : public LandingWindowTest, public ::testing::WithParamInterface<WarningFontRow> {};
+
+TEST_P(LandingWarningFont, SizeAndWeightByScheme)
+{
+    const WarningFontRow& r = GetParam();
+    const landing::Calculator saved = landing::WindowCalculator();
+    landing::WindowCalculator() = [&r](perf::Engine& e) {
+        e.LandClimbLimitedWeight = 15000;
+        e.ActualLandDist = e.LandDistFlapsUp = r.runwayWarning ? 6500 : 2000;
+        e.ApproachClimbGradient = 3;
+        e.BalkedClimbGradient = 2;  // keeps the warnings
+        e.Vref = 100;
+        if (r.offChart) e.OffChart = -1;
+    };
+    App().SchemeFont = r.schemeFont;
+    App().LandRwyCond[r.column] = runway::StandingWater;
+    Form1L& f = load();
+    enterValidCase(f, r.column);
+    // A weight the request leaves alone stays as the label had it: here the other one than
+    // the scheme's own.
+    const bool before = !scheme::isBold(r.schemeFont);
+    f.warningLabel(r.column).setFontBold(before);
+    f.goButton(r.column).click();
+    landing::WindowCalculator() = saved;
+    EXPECT_EQ(f.warningLabel(r.column).fontSize(), r.size);
+    EXPECT_EQ(f.warningLabel(r.column).fontBold(), r.bold < 0 ? before : r.bold == 1);
+}
+
+const WarningFontRow warningFontRows[] = {
+    {"original_12_weight_left_alone", scheme::Original, 1, false, false, 12, -1},
+    {"original_bold_is_bold", scheme::OriginalBold, 1, false, false, 12, 1},
+    {"small_bold_runway_warning_not_bold", scheme::SmallBold, 2, true, false, 12, 0},
+    {"medium_case1_13", scheme::Medium, 1, false, false, 13, -1},
+    {"medium_case2_14", scheme::Medium, 2, false, false, 14, -1},
+    {"medium_bold_runway_warning_not_bold", scheme::MediumBold, 2, true, false, 14, 0},
+    {"large_18", scheme::Large, 1, false, false, 18, -1},
+    {"large_runway_warning_16", scheme::Large, 1, true, false, 16, -1},
+    {"large_bold_stays_18", scheme::LargeBold, 2, true, false, 18, -1},
+    {"off_chart_original_bold_weight_left_alone", scheme::OriginalBold, 3, false, true, 12, -1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Schemes, LandingWarningFont, ::testing::ValuesIn(warningFontRows),
+                         [](const ::testing::TestParamInfo<WarningFontRow>& i) { return std::string(i.param.name); });
+
 }  // namespace

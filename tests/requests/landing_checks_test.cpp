@@ -45,7 +45,7 @@ TEST_P(LandingChecks, FaultListInStepOrder)
     c.antiIceOn = r.antiIce == AntiIce::On;
     c.antiIceAccum = r.antiIce == AntiIce::Accum;
     c.gravityText = r.gravity;
-    App().LandRwyCond[2] = runway::Condition(r.runwayCondition);
+    c.runwayCondition = runway::Condition(r.runwayCondition);
     perf::Engine e;
     EXPECT_EQ(landing::CheckLandingCase(c, App(), e), faultList(r.faults));
 }
@@ -176,7 +176,7 @@ TEST(LandingChecksStore, CaseValuesAreKeptAlsoWhenRefused)
     c.antiIceAccum = true;
     c.vrefChosen = false;
     c.gravityText = "0.65";
-    App().LandRwyCond[3] = runway::Condition(3);
+    c.runwayCondition = runway::Slush;
     perf::Engine e;
     ASSERT_FALSE(landing::CheckLandingCase(c, App(), e).empty());
     const AppState& s = App();

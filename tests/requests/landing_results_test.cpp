@@ -97,7 +97,7 @@ TEST_F(LandingResults, ContaminatedCaseTwoAndCaseThreeToTheCharacter)
         r.GrndRollRev = 999.6;
     };
     landing::CaseEntry two = ValidLandingCase(2);
-    App().LandRwyCond[2] = runway::Condition(2);
+    two.runwayCondition = runway::Condition(2);
     landing::RequestLanding(two, App(), e, slush);
     EXPECT_EQ(App().LandOutA[2],
               "Landing Weight .......... 14000 (lb)\r\n"
@@ -403,9 +403,9 @@ protected:
         other.items[1] = "4000";
         perf::Engine first;
         landing::RequestLanding(other, App(), first, landing::WindowCalculator());
-        App().LandRwyCond[column] = runway::Condition(rwyCond);
         perf::Engine e;
         landing::CaseEntry c = ValidLandingCase(column);
+        c.runwayCondition = runway::Condition(rwyCond);
         c.gravityText = "0.65";
         landing::RequestLanding(c, App(), e, landing::WindowCalculator());
         return App().LandOutA[column];
@@ -465,13 +465,14 @@ class VrefPlus10 : public LandingResults, public ::testing::WithParamInterface<V
 TEST_P(VrefPlus10, ChangesNoFigureAndSaysSo)
 {
     const VrefRow& r = GetParam();
-    App().LandRwyCond[1] = App().LandRwyCond[2] = App().LandRwyCond[3] = runway::Condition(r.condition);
     landing::CaseEntry atVref = ValidLandingCase(r.column);
+    atVref.runwayCondition = runway::Condition(r.condition);
     const landing::Outcome vref = landing::RequestLanding(atVref, App(), e, landing::WindowCalculator());
     const std::string vrefDetails = App().LandDetailsText;
     ASSERT_EQ(vref.kind, landing::Outcome::Kind::Computed);
 
     landing::CaseEntry atVref10 = ValidLandingCase(r.column);
+    atVref10.runwayCondition = runway::Condition(r.condition);
     atVref10.vrefChosen = false;
     perf::Engine e10;
     const landing::Outcome vref10 = landing::RequestLanding(atVref10, App(), e10, landing::WindowCalculator());

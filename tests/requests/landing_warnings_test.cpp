@@ -1,6 +1,6 @@
 // The warning label and the details text after a landing computation: the field-length
 // entries of case 1 and of cases 2 and 3, the climb-gradient entries, the weight and
-// runway-length warnings, and the label's font by scheme.
+// runway-length warnings.
 #include "tests/support/landing_run.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +60,7 @@ protected:
         landing::CaseEntry c = ValidLandingCase(column);
         c.items[3] = runwayLength;
         c.items[15] = weight;
-        App().LandRwyCond[column] = runway::Condition(r.rwyCond);
+        c.runwayCondition = runway::Condition(r.rwyCond);
         if (r.rwyCond == 3) c.gravityText = "0.6";
         perf::Engine e;
         landing::Outcome o = landing::RequestLanding(c, App(), e, fixed(r));
@@ -268,7 +268,7 @@ TEST_P(LandingCaseThreeNotChecked, SaysSoInsteadOfTheAllClear)
     r.balkedGradient = row.balked;
     landing::CaseEntry c = ValidLandingCase(3);
     c.items[15] = row.weight;
-    App().LandRwyCond[3] = runway::Condition(row.rwyCond);
+    c.runwayCondition = runway::Condition(row.rwyCond);
     perf::Engine e;
     const landing::Outcome o = landing::RequestLanding(c, App(), e, fixed(r));
     ASSERT_TRUE(o.label);
@@ -324,7 +324,7 @@ TEST_P(LandingWarningStands, NoAllClearOverAWarning)
     landing::CaseEntry c = ValidLandingCase(row.column);
     c.items[3] = "3000";
     c.items[15] = row.weight;
-    (row.column == 2 ? App().LandRwyCond[2] : App().LandRwyCond[3]) = runway::Condition(row.rwyCond);
+    c.runwayCondition = runway::Condition(row.rwyCond);
     perf::Engine e;
     const landing::Outcome o = landing::RequestLanding(c, App(), e, fixed(r));
     ASSERT_TRUE(o.label);
@@ -432,53 +432,5 @@ TEST_F(LandingWarnings, RunwayWarningAloneStandsOnTheFirstLine)
     EXPECT_EQ(o.label->caption, "Land. Dist. Exceeds Rwy. Length!");
     EXPECT_EQ(details(), "Land. Dist. Exceeds Rwy. Length!\r\n");
 }
-
-struct FontRow {
-    const char* name;
-    int schemeFont;
-    int column;
-    bool runwayWarning;
-    double size;
-    int bold;  // -1: left as it was
-};
-
-void PrintTo(const FontRow& r, std::ostream* os) { *os << r.name; }
-
-class LandingWarningFont : public ::testing::TestWithParam<FontRow> {
-protected:
-    void SetUp() override { ResetLandingRun(); }
-};
-
-TEST_P(LandingWarningFont, SizeAndWeightByScheme)
-{
-    const FontRow& f = GetParam();
-    App().SchemeFont = scheme::FontScheme(f.schemeFont);
-    Results r;
-    r.rwyCond = 2;
-    r.down = f.runwayWarning ? 6500 : 2000;
-    r.balkedGradient = 2;  // keeps the warnings
-    landing::CaseEntry c = ValidLandingCase(f.column);
-    (f.column == 1 ? App().LandRwyCond[1] : App().LandRwyCond[2]) = runway::Condition(2);
-    perf::Engine e;
-    const landing::Outcome o = landing::RequestLanding(c, App(), e, fixed(r));
-    EXPECT_EQ(o.label->fontSize, f.size);
-    if (f.bold < 0) EXPECT_FALSE(o.label->bold.has_value());
-    else EXPECT_EQ(o.label->bold, std::optional<bool>(f.bold == 1));
-}
-
-const FontRow fontRows[] = {
-    {"original_12_weight_left_alone", 0, 1, false, 12, -1},
-    {"original_bold_is_bold", 10, 1, false, 12, 1},
-    {"small_bold_runway_warning_not_bold", 11, 2, true, 12, 0},
-    {"medium_case1_13", 2, 1, false, 13, -1},
-    {"medium_case2_14", 2, 2, false, 14, -1},
-    {"medium_bold_runway_warning_not_bold", 12, 2, true, 14, 0},
-    {"large_18", 3, 1, false, 18, -1},
-    {"large_runway_warning_16", 3, 1, true, 16, -1},
-    {"large_bold_stays_18", 13, 2, true, 18, -1},
-};
-
-INSTANTIATE_TEST_SUITE_P(Schemes, LandingWarningFont, ::testing::ValuesIn(fontRows),
-                         [](const ::testing::TestParamInfo<FontRow>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -280,7 +280,9 @@ void CaseForm::showDepthBox(int column, bool shown)
 }
 
 // A chosen entry is kept as the case's runway condition, which the settings file carries and the
-// set-up shows again; no entry chosen keeps the stored one. A Go reads the list itself.
+// set-up shows again; no entry chosen keeps the stored one. Each Go hands the request the
+// condition in its case entry: the takeoff Go reads the list itself, the landing Go the stored
+// condition, which the list keeps.
 void CaseForm::runwayConditionChosen(int column)
 {
     const runway::Condition chosen = runway::fromListIndex(runwayList(column).listIndex());

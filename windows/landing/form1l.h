@@ -114,6 +114,7 @@ private:
     void installBehaviour();
     void placeFramesAndTransferButtons(presentation::SizeRoutine r);
     void setCaseFonts(int column, const presentation::CaseFont& font) override;
+    void setWarningFont(int column, const landing::WarningLabel& w, bool offChart);
     void layOutConfigBlock(const presentation::CaseControls& c, int column, int delta,
                            scheme::FontScheme schemeFont) override;
     std::vector<ui::Control*> originalColourTargets(int column) override;

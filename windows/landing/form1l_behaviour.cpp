@@ -39,6 +39,7 @@ landing::CaseEntry Form1L::caseEntry(int column)
     const presentation::LandingConfigControls l = configControls(column);
     landing::CaseEntry c;
     c.column = column;
+    c.runwayCondition = storedRunwayCondition(column);
     c.gravityText = u(depthBox(column).text());
     c.antiIceOff = l.antiIceOff->value();
     c.antiIceOn = l.antiIceOn->value();
@@ -63,8 +64,7 @@ void Form1L::CommandGo_Click(int column)
     if (o.label) {
         w.setCaption(q(o.label->caption));
         w.setForeColor(o.label->color);
-        w.setFontSize(o.label->fontSize);
-        if (o.label->bold) w.setFontBold(*o.label->bold);
+        setWarningFont(column, *o.label, o.kind == cases::CaseOutcome::Kind::OffChart);
     } else {
         // A refused request computed nothing: an earlier all-clear or warning would stand
         // beside the fault list as if it were this request's.

@@ -7,6 +7,8 @@
 #include "windows/presentation/scheme_dispatch.h"
 #include "windows/ui/seams.h"
 
+#include <optional>
+
 using presentation::SizeRoutine;
 using presentation::swapColors;
 using presentation::takePair;
@@ -77,6 +79,31 @@ void Form1L::setCaseFonts(int column, const presentation::CaseFont& font)
                                                               &warningLabel(column), &TextInfo(column),
                                                               &CheckWeight(column)})
         presentation::setSchemeFont(*c, font.name, font.size, font.bold);
+}
+
+// The warning label's font after a computed request, by the font scheme: 13 points in case 1
+// and 14 in the others under the Medium schemes, 18 under the Large ones, 12 else; bold under
+// the bold Original and Small schemes. A warning that the landing distance exceeds the
+// runway is plain under the bold Original, Small and Medium schemes and takes 16 points
+// under the Large regular one. Off the chart only the size is set: the label keeps its
+// weight.
+void Form1L::setWarningFont(int column, const landing::WarningLabel& w, bool offChart)
+{
+    const scheme::FontScheme f = App().SchemeFont;
+    double size = 12;
+    if (scheme::hasSize(f, scheme::Size::Medium)) size = column == 1 ? 13 : 14;
+    if (scheme::hasSize(f, scheme::Size::Large)) size = 18;
+    std::optional<bool> bold;
+    if (!offChart) {
+        if (f == scheme::OriginalBold || f == scheme::SmallBold) bold = true;
+        if (w.distanceExceedsRunway) {
+            if (f == scheme::OriginalBold || f == scheme::SmallBold || f == scheme::MediumBold) bold = false;
+            if (f == scheme::Large) size = 16;
+        }
+    }
+    ui::Label& label = warningLabel(column);
+    label.setFontSize(size);
+    if (bold) label.setFontBold(*bold);
 }
 
 void Form1L::layOutConfigBlock(const presentation::CaseControls& c, int column, int delta,
