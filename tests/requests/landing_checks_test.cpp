@@ -197,4 +197,20 @@ TEST(LandingChecksStore, CaseValuesAreKeptAlsoWhenRefused)
     EXPECT_EQ(s.ColRwyLength[1], 0);
 }
 
+// The request computes and keeps the runway condition its entry carries, whatever the case's
+// stored one: slush stored with a gravity of 0 would be refused.
+TEST(LandingChecksStore, RunwayConditionComesFromTheEntry)
+{
+    ResetLandingRun();
+    App().LandRwyCond[2] = runway::Slush;
+    landing::CaseEntry c = ValidLandingCase(2);
+    c.runwayCondition = runway::Wet;
+    perf::Engine e;
+    EXPECT_EQ(landing::CheckLandingCase(c, App(), e), "");
+    EXPECT_EQ(e.RwyCond, runway::Wet);
+    landing::KeepRequest(c, App());
+    EXPECT_EQ(App().LandRequestKept[2].runwayCondition, runway::Wet);
+    EXPECT_EQ(App().LandRwyCond[2], runway::Slush);
+}
+
 }  // namespace
