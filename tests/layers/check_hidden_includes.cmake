@@ -21,6 +21,8 @@ foreach(var SRC SCRATCH GENERATOR CXX)
   endif()
 endforeach()
 
+include(${CMAKE_CURRENT_LIST_DIR}/configure_fixture.cmake)
+
 # Copies the project to <SCRATCH>/<name>, writes the row's changes and builds `target`;
 # `rc_var` and `out_var` receive the build's result and output. APPEND <file> <text> adds a
 # line to a file of the copy (creating it), CMAKE <text> a line to its CMakeLists.txt.
@@ -36,16 +38,7 @@ function(build_copy name target rc_var out_var)
   foreach(text IN LISTS ARG_CMAKE)
     file(APPEND ${copy}/CMakeLists.txt "${text}\n")
   endforeach()
-  set(configure -S ${copy} -B ${SCRATCH}/${name}/build -G ${GENERATOR}
-    -DCMAKE_CXX_COMPILER=${CXX} -DLAYER_TOOLS=${SRC}/tools/cmake)
-  if(MAKE_PROGRAM)
-    list(APPEND configure -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM})
-  endif()
-  execute_process(COMMAND ${CMAKE_COMMAND} ${configure}
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "the copy ${name} did not configure:\n${out}")
-  endif()
+  configure_fixture(${copy} ${SCRATCH}/${name}/build -DLAYER_TOOLS=${SRC}/tools/cmake)
   execute_process(COMMAND ${CMAKE_COMMAND} --build ${SCRATCH}/${name}/build --target ${target}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   set(${rc_var} "${rc}" PARENT_SCOPE)

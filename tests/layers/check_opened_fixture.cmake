@@ -22,16 +22,8 @@ foreach(var SRC SCRATCH GENERATOR CXX QT6_DIR)
   endif()
 endforeach()
 
-set(configure -S ${SRC}/tests/layers/opened -B ${SCRATCH} -G ${GENERATOR}
-  -DCMAKE_CXX_COMPILER=${CXX} -DQt6_DIR=${QT6_DIR})
-if(MAKE_PROGRAM)
-  list(APPEND configure -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM})
-endif()
-execute_process(COMMAND ${CMAKE_COMMAND} ${configure}
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "the fixture did not configure:\n${out}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/configure_fixture.cmake)
+configure_fixture(${SRC}/tests/layers/opened ${SCRATCH} -DQt6_DIR=${QT6_DIR})
 
 set(engine_above "performance/kernel/engine.h of a higher layer (performance is above core)")
 set(named
