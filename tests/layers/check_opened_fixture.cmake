@@ -7,7 +7,7 @@
 # header in plain code behind a macro. The build must fail at the check of the headers the
 # compiler opened, naming each object once, and nothing that keeps to the layers (downward
 # includes, the shared case machinery, Qt in the windows, a generated source that opens two
-# windows' headers as a moc compilation does). Each library is built on its own, as a build
+# windows' headers as a moc compilation does, the code moc writes for the windows' library). Each library is built on its own, as a build
 # of one target builds it: the check runs before the library is made. A library without
 # such objects builds, and an exception lets an object open the header it names.
 #

@@ -1,0 +1,3 @@
+#include "windows/options/optionsdialog.h"
+
+int optionsShade() { return OptionsDialog().shade(); }
