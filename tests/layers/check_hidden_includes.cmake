@@ -8,7 +8,8 @@
 #     check reads #import;
 #   - a copy of an engine header that the configuration writes into the build tree, included
 #     by the core and built as the core library alone: the check of the opened headers, which
-#     that build runs before it makes the library, refuses a header of no layer.
+#     that build runs before it makes the library, refuses a header of no layer;
+#   - the same copy in a folder of the tree outside the layers': the text check refuses it.
 # The untouched project builds, so that each failure is its row's.
 #
 #   cmake -DSRC=<source tree> -DSCRATCH=<folder> -DGENERATOR=<CMake generator>
@@ -78,6 +79,10 @@ row(configured_copy_in_the_build_tree_built_alone appcore
   APPEND core/numbers.cpp "#include \"engine_fields.h\""
   CMAKE "configure_file(performance/kernel/engine_fields.h generated/engine_fields.h COPYONLY)"
         "target_include_directories(appcore PRIVATE \${CMAKE_CURRENT_BINARY_DIR}/generated)")
+row(copy_outside_the_layers_folders_built_alone appcore
+  "core/numbers.cpp:4 includes tools/engine_fields.h of no layer (outside the layers' folders)"
+  APPEND tools/engine_fields.h "#pragma once\ninline constexpr int engineFields = 2;"
+         core/numbers.cpp "#include \"tools/engine_fields.h\"")
 
 if(failures)
   message(FATAL_ERROR "${failures}")
