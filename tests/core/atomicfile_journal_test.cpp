@@ -78,6 +78,7 @@ protected:
         if (r == Recovery::Damaged || r == Recovery::BackupMissing) RemoveStaleTemporariesNotNamedBy(journal());
         return r;
     }
+
 };
 
 // ---- A step of the replacement fails
@@ -401,7 +402,8 @@ TEST_F(Folder, AJournalThatCannotBeReadIsKeptAndItsFilesTooUntilTheNextReplaceme
 struct NamedByDamagedRow {
     const char* name;
     // The journal's bytes: <named> stands for the name of the one temporary it names, <kept>
-    // for that of a damaged journal an install kept, which names <named> in turn.
+    // for that of a damaged journal an install kept, which names <named> in turn. Damaged in
+    // any case, its names' lengths need not fit them.
     std::string journal;
     bool namedKept;
     bool otherKept;
