@@ -129,8 +129,12 @@ std::optional<std::string> RecoverInterruptedInstall(const std::filesystem::path
     // A journal of an earlier version of the program, which does not say where it ends, is
     // whole only when it names the three files of an edition.
     const Recovery r = RecoverReplacement(programFolder / kInstallJournalFile, EditionFiles(programFolder), &cause);
-    // Temporary files named in a journal that is still there are still needed.
+    // Temporary files named in a journal that is still there are still needed; those of
+    // installs killed after a damaged journal, which it does not name, are not, and would
+    // otherwise pile up with every attempt until one is committed.
     if (r == Recovery::Nothing || r == Recovery::Undone) RemoveStaleTemporaries(programFolder);
+    if (r == Recovery::Damaged || r == Recovery::BackupMissing)
+        RemoveStaleTemporariesNotNamedBy(programFolder / kInstallJournalFile);
     const std::string leftAlone = "The files of that update were left as they are, so the airport and runway files "
                                   "may be of two editions.\r\nPlease update the database again.";
     switch (r) {

@@ -111,8 +111,9 @@ bool InstallEdition(const std::filesystem::path& programFolder, const std::strin
 // temporary files that writes cut short left in the program folder (none that a journal
 // still there names). When the old edition could not be put back, the message for the
 // pilot: what stood in the way and what was done about it. A journal that is damaged or cut
-// short is followed in no part: every file and temporary stays, and the message says so;
-// an install begun after it that did not end puts it back first, and the message is the same.
+// short is followed in no part: it and every file it names stay, and the message says so
+// (temporaries it does not name, of writes that ended, are removed); an install begun after
+// it that did not end puts it back first, and the message is the same.
 std::optional<std::string> RecoverInterruptedInstall(const std::filesystem::path& programFolder);
 
 }  // namespace airports

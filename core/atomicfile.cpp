@@ -726,6 +726,24 @@ bool ReplaceFilesJournaled(std::span<const NewFileContents> files, const fs::pat
         j.damaged.clear();
         giveUp("cannot keep the damaged", journal, err);
     }
+    // The damaged journal is set aside as "<journal>.old" by a rename of this replacement, so
+    // that from the commit on it is there whatever moment the program ends, and an undo takes
+    // it away again (an earlier one back in its place) with the new files.
+    if (damagedBefore) {
+        fs::path aside = journal;
+        aside += ".old";
+        JournalEntry& e = entries.emplace_back(JournalEntry{aside, {}, {}});
+        if (!KeepUnderSecondName(journal, aside, e.temp)) {
+            const int err = errno;
+            e.temp.clear();
+            giveUp("cannot keep the damaged", journal, err);
+        }
+        if (Exists(aside) && !KeepUnderSecondName(aside, aside, e.backup)) {
+            const int err = errno;
+            e.backup.clear();
+            giveUp("cannot keep the old", aside, err);
+        }
+    }
     // The journal is on the disk, and reads back whole, before the first rename, or there is
     // no new journal and no file was replaced.
     try {
@@ -767,7 +785,8 @@ bool ReplaceFilesJournaled(std::span<const NewFileContents> files, const fs::pat
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (RenameFile(entries[i].temp, entries[i].target)) continue;
         const int err = errno;
-        undoAfter(Reason("cannot rename", files[i].path, err), err, "; the old files are kept");
+        const fs::path& shown = i < files.size() ? files[i].path : entries[i].target;
+        undoAfter(Reason("cannot rename", shown, err), err, "; the old files are kept");
     }
     std::vector<fs::path> targets;
     for (const JournalEntry& e : entries) targets.push_back(e.target);
@@ -781,13 +800,10 @@ bool ReplaceFilesJournaled(std::span<const NewFileContents> files, const fs::pat
     }
     FlushFolder(journal.parent_path());
     RemoveLeftovers(entries);
-    // The damaged journal is of no more use to the files; it is kept aside for whoever wants
-    // to know what happened, and the temporary files it named are removed at the next start.
-    if (!j.damaged.empty()) {
-        fs::path aside = journal;
-        aside += ".old";
-        if (!RenameFile(j.damaged, aside)) RemoveFile(j.damaged);
-    }
+    // "<journal>.old" keeps the damaged journal for whoever wants to know what happened; its
+    // second name here is of no more use (the next start removes it, should the program end
+    // first), nor are the temporary files it named, which the next start removes.
+    if (!j.damaged.empty()) RemoveFile(j.damaged);
     return true;
 }
 
@@ -809,8 +825,13 @@ bool ReplacementRunning(const fs::path& journal)
     return FolderLock(journal.parent_path(), false).busy();
 }
 
-void RemoveStaleTemporaries(const fs::path& folder)
+namespace {
+
+// The temporary files in `folder` whose writers are no longer running: another running copy's
+// and this program's own are not among them.
+std::vector<fs::path> StaleTemporaries(const fs::path& folder)
 {
+    std::vector<fs::path> stale;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const pid_t writer = WriterOf(it->path().filename().native());
@@ -819,8 +840,63 @@ void RemoveStaleTemporaries(const fs::path& folder)
         if (::kill(writer, 0) == 0 || errno != ESRCH) continue;
         struct stat st {};
         if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        RemoveFile(it->path());
+        stale.push_back(it->path());
     }
+    return stale;
+}
+
+// Whether a journal's bytes name the file `name`, whatever its form or damage: its name is
+// among them, or they end inside a name that `name` begins with (a journal cut short there).
+bool RecordNames(std::string_view record, const std::string& name)
+{
+    if (record.find(name) != std::string_view::npos) return true;
+    const std::size_t lineEnd = record.rfind('\n');
+    std::string_view tail = lineEnd == std::string_view::npos ? record : record.substr(lineEnd + 1);
+    if (const std::size_t start = tail.find_last_of(":/"); start != std::string_view::npos)
+        tail.remove_prefix(start + 1);
+    return !tail.empty() && name.starts_with(tail);
+}
+
+}  // namespace
+
+void RemoveStaleTemporaries(const fs::path& folder)
+{
+    for (const fs::path& temp : StaleTemporaries(folder)) RemoveFile(temp);
+}
+
+void RemoveStaleTemporariesNotNamedBy(const fs::path& journal)
+{
+    // Under the folder's lock, so that no copy of the program replaces the journal between
+    // its reading and the removals.
+    const FolderLock lock(journal.parent_path(), false);
+    if (lock.busy()) return;
+    constexpr std::size_t kMostJournalBytes = 1 << 16;
+    std::vector<std::string> records;
+    if (Exists(journal)) {
+        std::optional<std::string> bytes = ReadFileBytes(journal, kMostJournalBytes);
+        if (!bytes) return;
+        records.push_back(std::move(*bytes));
+    }
+    const std::vector<fs::path> stale = StaleTemporaries(journal.parent_path());
+    std::vector<bool> named(stale.size(), false);
+    // A damaged journal that an install begun after it kept under a second name names files
+    // of its own; they are looked for among the rest in turn.
+    for (bool more = !records.empty(); more;) {
+        more = false;
+        for (std::size_t i = 0; i < stale.size(); ++i) {
+            const std::string name = stale[i].filename().native();
+            if (named[i] || std::none_of(records.begin(), records.end(),
+                                         [&](const std::string& r) { return RecordNames(r, name); }))
+                continue;
+            named[i] = more = true;
+            if (!IsTemporaryOf(name, journal.filename().native())) continue;
+            std::optional<std::string> kept = ReadFileBytes(stale[i], kMostJournalBytes);
+            if (!kept) return;   // what it names cannot be told
+            records.push_back(std::move(*kept));
+        }
+    }
+    for (std::size_t i = 0; i < stale.size(); ++i)
+        if (!named[i]) RemoveFile(stale[i]);
 }
 
 namespace {

@@ -81,8 +81,9 @@ void ReplaceFilesTogether(std::span<const NewFileContents> files);
 // RecoverReplacement. A journal left before that cannot be followed (damaged, or naming an
 // old file that is gone) stays, with every file it names, until the new files are in place:
 // a replacement that fails or is cut short leaves it as it was, and it is set aside as
-// "<journal>.old" once the new files are. One such replacement runs at a time in the
-// journal's folder: a second running copy's waits for the first. `wanted`, when given, is
+// "<journal>.old" by the same renames as the new files (an earlier one replaced), so that
+// it is there from the commit on. One such replacement runs at a time in the journal's
+// folder: a second running copy's waits for the first. `wanted`, when given, is
 // asked once the lock is held and a replacement another run left unfinished is undone,
 // before anything is written: false replaces nothing and returns false, and what it throws
 // passes through with nothing replaced. It decides on the files as no other copy can change
@@ -119,6 +120,13 @@ bool ReplacementRunning(const std::filesystem::path& journal);
 // longer running, left when they ended in the middle of a write. Another running copy's
 // are left alone.
 void RemoveStaleTemporaries(const std::filesystem::path& folder);
+
+// The same for the journal's folder while a journal that cannot be followed is there: the
+// files it names stay (a name it holds in part, where it is cut short, included), and so do
+// those that a damaged journal it names, kept by a replacement begun after it, names in turn;
+// the temporaries of ended writes that none of them names are removed. Nothing is removed when
+// one of them cannot be read, nor while a running copy of the program replaces files there.
+void RemoveStaleTemporariesNotNamedBy(const std::filesystem::path& journal);
 
 // Reading stops here: no file of the program comes near it, and a name that leads to an
 // endless source (a device, a pipe) is refused as unreadable instead of filling the memory.

@@ -33,6 +33,9 @@ struct Edition {
 const Edition kOld{"old airports\r\n", "old runways\r\n", "20250101\r\n"};
 const Edition kNew{std::string(3000, 'A') + "\r\n", std::string(5000, 'R') + "\r\n", "20270101,2,x\r\n"};
 const std::vector<std::string> kEditionFiles{"DBdatumc.txt", "Dvbhp1.hlp", "Dvbhp2.hlp"};
+// What a replacement committed after a damaged journal leaves: the damaged journal set aside.
+const std::vector<std::string> kEditionFilesAndTheDamagedJournal{"DBdatumc.txt", "DBupdate.jnl.old", "Dvbhp1.hlp",
+                                                                 "Dvbhp2.hlp"};
 
 class Folder : public ScratchFolder {
 protected:
@@ -72,6 +75,7 @@ protected:
     {
         const Recovery r = recover();
         if (r == Recovery::Nothing || r == Recovery::Undone) RemoveStaleTemporaries(dir);
+        if (r == Recovery::Damaged || r == Recovery::BackupMissing) RemoveStaleTemporariesNotNamedBy(journal());
         return r;
     }
 
@@ -371,21 +375,79 @@ TEST_F(Folder, AJournalThatCannotBeReadIsKeptAndItsFilesTooUntilTheNextReplaceme
 {
     writeEdition(kOld);
     const std::string ended = std::to_string(EndedProcess());
-    WriteFileAtomically(dir / ("Dvbhp1.hlp." + ended + "-0.tmp"), "new airports");
-    WriteFileAtomically(journal(), "replace 2\n12:not a name\n");
+    const std::string named = "Dvbhp1.hlp." + ended + "-0.tmp", other = "Dvbhp2.hlp." + ended + "-1.tmp";
+    WriteFileAtomically(dir / named, "new airports");
+    WriteFileAtomically(dir / other, "new runways");
+    const std::string damaged =
+        "replace 2\n10:Dvbhp1.hlp\n" + std::to_string(named.size()) + ":" + named + "\n12:not a name\n";
+    WriteFileAtomically(journal(), damaged);
     std::string cause;
     EXPECT_EQ(recover(&cause), Recovery::Damaged);
     EXPECT_NE(cause.find("DBupdate.jnl"), std::string::npos) << cause;
     EXPECT_EQ(startUp(), Recovery::Damaged);
-    EXPECT_TRUE(fs::exists(journal()));
-    EXPECT_TRUE(fs::exists(dir / ("Dvbhp1.hlp." + ended + "-0.tmp"))) << "may still be needed";
+    EXPECT_EQ(read("DBupdate.jnl"), damaged);
+    EXPECT_EQ(read(named), "new airports") << "may still be needed";
+    EXPECT_FALSE(fs::exists(dir / other)) << "a temporary of an ended write that it does not name";
     EXPECT_TRUE(holds(kOld));
     // It can never be followed: a replacement sets it aside and installs the new files whole.
     install(kNew);
     EXPECT_TRUE(holds(kNew));
-    EXPECT_EQ(read("DBupdate.jnl.old"), "replace 2\n12:not a name\n");
+    EXPECT_EQ(read("DBupdate.jnl.old"), damaged);
     EXPECT_EQ(startUp(), Recovery::Nothing);
+    EXPECT_EQ(names(), kEditionFilesAndTheDamagedJournal);
 }
+
+// Beside a journal that cannot be followed, the temporaries of ended writes that it names
+// stay, however it names them; the others go.
+struct NamedByDamagedRow {
+    const char* name;
+    // The journal's bytes: <named> stands for the name of the one temporary it names, <kept>
+    // for that of a damaged journal an install kept, which names <named> in turn. Damaged in
+    // any case, its names' lengths need not fit them.
+    std::string journal;
+    bool namedKept;
+    bool otherKept;
+};
+
+void PrintTo(const NamedByDamagedRow& r, std::ostream* os) { *os << r.name; }
+
+class StaleTemporaryBesideADamagedJournal : public Folder, public ::testing::WithParamInterface<NamedByDamagedRow> {};
+
+TEST_P(StaleTemporaryBesideADamagedJournal, StaysWhenTheJournalNamesIt)
+{
+    const std::string ended = std::to_string(EndedProcess());
+    const std::string named = "Dvbhp1.hlp." + ended + "-0.tmp", other = "Dvbhp2.hlp." + ended + "-1.tmp";
+    const std::string kept = "DBupdate.jnl." + ended + "-2.tmp";
+    auto filled = [&](std::string text) {
+        for (const auto& [mark, by] : {std::pair{"<named>", named}, std::pair{"<kept>", kept}})
+            for (std::size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, std::strlen(mark), by);
+        return text;
+    };
+    const std::string damaged = filled(GetParam().journal);
+    WriteFileAtomically(journal(), damaged);
+    WriteFileAtomically(dir / named, "named");
+    WriteFileAtomically(dir / other, "other");
+    const bool keptToo = damaged.find(kept) != std::string::npos;
+    if (keptToo) WriteFileAtomically(dir / kept, filled("replace 3\n10:Dvbhp1.hlp\n29:<named>\n"));
+    const Recovery r = startUp();
+    EXPECT_TRUE(r == Recovery::Damaged || r == Recovery::BackupMissing);
+    EXPECT_EQ(read("DBupdate.jnl"), damaged);
+    EXPECT_EQ(fs::exists(dir / named), GetParam().namedKept);
+    EXPECT_EQ(fs::exists(dir / other), GetParam().otherKept);
+    if (keptToo) EXPECT_TRUE(fs::exists(dir / kept));
+}
+
+const NamedByDamagedRow kNamedByDamagedRows[] = {
+    {"NamedInAnEntry", "replace 3\n10:Dvbhp1.hlp\n29:<named>\n", true, false},
+    {"CutShortInsideTheName", "replace 3\n10:Dvbhp1.hlp\n29:Dvbhp1.hlp.", true, false},
+    {"NamedByAWholePath", "replace 1\n45:/gone/elsewhere/<named>\n", true, false},
+    {"NamedByTheDamagedJournalAnInstallKept", "replace 4\n31:<kept>\n", true, false},
+    {"NamedByNoEntry", "replace 2\n12:not a name\n", false, false},
+    {"TooLongToBeRead", std::string(70000, 'x'), true, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Journals, StaleTemporaryBesideADamagedJournal, ::testing::ValuesIn(kNamedByDamagedRows),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 // An install killed just before it renames the new contents onto `killedAt`: the files
 // before it in the journal are new, it and those after it old, the journal and the old
@@ -519,7 +581,9 @@ void PrintTo(const CutRow& r, std::ostream* os) { *os << r.name; }
 class CutJournal : public Folder, public ::testing::WithParamInterface<CutRow> {};
 
 // Cut at every byte, at an entry's end or inside one, the journal is damaged: the next start
-// changes nothing in the folder and says so. Whole, it is followed.
+// follows nothing of it and says so; it keeps the journal, the files and every temporary the
+// journal names (one whose name it is cut inside too), and removes the temporaries named only
+// after the cut. Whole, it is followed.
 TEST_P(CutJournal, IsDamagedAtEveryLengthAndFollowedOnlyWhole)
 {
     writeEdition(kOld);
@@ -527,15 +591,35 @@ TEST_P(CutJournal, IsDamagedAtEveryLengthAndFollowedOnlyWhole)
     const std::string current = read("DBupdate.jnl");
     const std::string whole =
         GetParam().form == JournalForm::Current ? current : EarlierJournal(GetParam().form, JournalNames(current));
+    const auto crashed = Contents(dir);
+    const std::vector<std::string> named = JournalNames(current);
     int entryEnds = 0;
     for (std::size_t length = 0; length < whole.size(); ++length) {
+        for (const auto& [name, bytes] : crashed)
+            if (!fs::exists(dir / name)) WriteFileAtomically(dir / name, bytes);
         std::ofstream(journal(), std::ios::binary | std::ios::trunc) << whole.substr(0, length);
         const auto before = Contents(dir);
         std::string cause;
         EXPECT_EQ(recover(&cause), Recovery::Damaged) << "cut to " << length << " bytes";
         EXPECT_EQ(cause, journal().string() + " is damaged");
+        EXPECT_EQ(Contents(dir), before) << "cut to " << length << " bytes: nothing followed";
         EXPECT_EQ(startUp(), Recovery::Damaged);
-        EXPECT_EQ(Contents(dir), before) << "cut to " << length << " bytes: every file and temporary kept";
+        const auto after = Contents(dir);
+        // Cut inside a name, or before its line end, it may name every temporary whose name
+        // begins with what it holds of it.
+        const bool insideAName = std::ranges::any_of(named, [&](const std::string& name) {
+            const std::size_t at = whole.find(name);
+            return at < length && length <= at + name.size();
+        });
+        for (const auto& [name, bytes] : before) {
+            const auto it = after.find(name);
+            const bool kept = it != after.end() && it->second == bytes;
+            const std::size_t at = whole.find(name);
+            if (!name.ends_with(".tmp") || at < length)
+                EXPECT_TRUE(kept) << name << ", cut to " << length << " bytes";
+            else if (!insideAName && whole.rfind('\n', at) + 1 >= length)
+                EXPECT_FALSE(kept) << name << " named after the cut to " << length << " bytes";
+        }
         const auto lines = std::count(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length), '\n');
         entryEnds += length > 0 && whole[length - 1] == '\n' && lines % 3 == 1;
     }
@@ -619,6 +703,7 @@ TEST_P(FailedReplacementAfterADamagedJournal, LeavesTheDamagedStateAsItWas)
     const AfterDamagedRow& r = GetParam();
     writeEdition(kOld);
     LeaveDamaged(dir, r.damaged);
+    startUp();   // the start that found it removed what the journal does not name
     const auto before = Contents(dir);
     std::string causeBefore;
     const Recovery said = recover(&causeBefore);
@@ -647,7 +732,7 @@ TEST_P(FailedReplacementAfterADamagedJournal, LeavesTheDamagedStateAsItWas)
     install(kNew);
     EXPECT_TRUE(holds(kNew));
     EXPECT_EQ(startUp(), Recovery::Nothing);
-    EXPECT_EQ(names(), (std::vector<std::string>{"DBdatumc.txt", "DBupdate.jnl.old", "Dvbhp1.hlp", "Dvbhp2.hlp"}));
+    EXPECT_EQ(names(), kEditionFilesAndTheDamagedJournal);
 }
 
 const AfterDamagedRow kAfterDamagedRows[] = {
@@ -697,6 +782,7 @@ TEST_P(KilledReplacementAfterADamagedJournal, NextStartFindsTheDamagedStateOrThe
         fs::create_directories(dir);
         writeEdition(kOld);
         LeaveDamaged(dir, GetParam().damaged);
+        startUp();
         const auto before = Contents(dir);
         std::string causeBefore;
         const Recovery said = recover(&causeBefore);
@@ -726,21 +812,17 @@ TEST_P(KilledReplacementAfterADamagedJournal, NextStartFindsTheDamagedStateOrThe
         SetFileStepHookForTests(nullptr);
         if (r == Recovery::Nothing) {
             EXPECT_TRUE(holds(kNew)) << "killed before step " << n;
-            // The damaged journal set aside, unless the kill came before that.
-            std::vector<std::string> left = names();
-            std::erase(left, "DBupdate.jnl.old");
-            EXPECT_EQ(left, kEditionFiles) << "killed before step " << n;
+            // Committed, whatever moment after that the kill came: the damaged journal set aside.
+            EXPECT_EQ(read("DBupdate.jnl.old"), before.at("DBupdate.jnl")) << "killed before step " << n;
+            EXPECT_EQ(names(), kEditionFilesAndTheDamagedJournal)
+                << "killed before step " << n;
             ++newAfter;
         } else {
             EXPECT_EQ(r, said) << "killed before step " << n;
             EXPECT_EQ(cause, causeBefore) << "killed before step " << n;
-            // What the killed run made may stay beside them; nothing of the damaged state is
-            // changed or gone.
-            const auto after = Contents(dir);
-            for (const auto& [name, bytes] : before) {
-                const auto it = after.find(name);
-                EXPECT_TRUE(it != after.end() && it->second == bytes) << name << ", killed before step " << n;
-            }
+            // Nothing of the damaged state is changed or gone, and nothing of the killed run is
+            // left beside it.
+            EXPECT_EQ(Contents(dir), before) << "killed before step " << n;
             ++damagedAfter;
         }
         if (!killed) {
@@ -772,6 +854,7 @@ TEST_F(Folder, AStartKilledWhilePuttingBackADamagedJournalIsFinishedByTheNextSta
         fs::create_directories(dir);
         writeEdition(kOld);
         LeaveDamaged(dir, Damaged::JournalCutAfterItsFirstEntry);
+        startUp();
         const auto before = Contents(dir);
         std::string causeBefore;
         ASSERT_EQ(recover(&causeBefore), Recovery::Damaged);
@@ -799,6 +882,9 @@ TEST_F(Folder, AStartKilledWhilePuttingBackADamagedJournalIsFinishedByTheNextSta
             const auto it = after.find(name);
             EXPECT_TRUE(it != after.end() && it->second == bytes) << name << ", start killed before step " << n;
         }
+        // The start after it leaves nothing of either beside them.
+        EXPECT_EQ(startUp(), Recovery::Damaged);
+        EXPECT_EQ(Contents(dir), before) << "start killed before step " << n;
         if (WIFEXITED(status)) break;
         ASSERT_LT(n, 1000);
     }

@@ -16,6 +16,8 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <csignal>
+#include <functional>
 #include <map>
 #include <vector>
 #include <sys/wait.h>
@@ -353,6 +355,48 @@ const AfterDamageRow kAfterDamageRows[] = {
 INSTANTIATE_TEST_SUITE_P(Faults, UpdateAfterADamagedJournal, ::testing::ValuesIn(kAfterDamageRows),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// Installs killed one after another while a damaged journal stands (the program ended at
+// several steps of its writing, linking and renaming): each next start says the same and
+// leaves the damaged state as it was, nothing of the killed installs beside it.
+TEST_F(DatabaseInstall, InstallsKilledAfterADamagedJournalLeaveNothingBehind)
+{
+    const fs::path journal = folder / airports::kInstallJournalFile;
+    auto installKilledAt = [&](const std::function<bool(FileStep, const fs::path&)>& killHere) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SetFileStepHookForTests([&](FileStep step, const fs::path& p) {
+                if (killHere(step, p)) ::raise(SIGKILL);
+                return 0;
+            });
+            try {
+                airports::InstallEdition(folder, kNewAirports, kNewRunways, kNewStamp);
+            } catch (...) {
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    };
+    // Killed before the rename of the runway file, the journal then cut after its first entry.
+    installKilledAt(
+        [](FileStep step, const fs::path& p) { return step == FileStep::Rename && p.filename() == "Dvbhp2.hlp"; });
+    const std::string whole = ReadFileBytes(journal).value();
+    WriteFileAtomically(journal, whole.substr(0, EndOfEntry(whole, 1)));
+    const std::optional<std::string> damaged = airports::RecoverInterruptedInstall(folder);
+    ASSERT_TRUE(damaged && damaged->find("cannot be followed") != std::string::npos) << damaged.value_or("none");
+    const auto before = DatabaseFiles(folder);
+    ASSERT_TRUE(before.contains("DBupdate.jnl"));
+
+    for (const int killedAt : {3, 6, 9, 11, 13}) {
+        int step = 0;
+        installKilledAt([&](FileStep, const fs::path&) { return ++step == killedAt; });
+        EXPECT_EQ(airports::RecoverInterruptedInstall(folder), damaged) << "killed at step " << killedAt;
+        EXPECT_EQ(DatabaseFiles(folder), before) << "killed at step " << killedAt;
+    }
+}
+
 struct StartRow {
     const char* name;
     Left left;
@@ -448,9 +492,10 @@ TEST_P(StartWithADatabase, FindsOneEditionOrSaysItDoesNot)
     switch (GetParam().left) {
     case Left::DamagedJournal:
     case Left::MissingCopyOfAnOldFile:
-        // Nothing is removed or put back: the journal and every file it may name stay.
+        // Nothing is put back: the journal and every file it names stay; a temporary of an
+        // ended write that it does not name goes.
         EXPECT_TRUE(fs::exists(folder / airports::kInstallJournalFile));
-        EXPECT_EQ(GetParam().left == Left::DamagedJournal, fs::exists(folder / stale));
+        EXPECT_FALSE(fs::exists(folder / stale));
         break;
     case Left::JournalCutAfterItsFirstEntry:
     case Left::JournalCutInsideItsSecondEntry:
