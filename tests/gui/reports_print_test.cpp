@@ -403,3 +403,44 @@ INSTANTIATE_TEST_SUITE_P(LargeSchemes, PrintScreenOfLongResults, ::testing::Valu
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A printed line longer than the page goes on under itself instead of being cut at the edge
+// of the paper; here the page holds 20 characters.
+struct WrapRow {
+    const char* name;
+    const char* line;
+    std::vector<const char*> printed;
+};
+void PrintTo(const WrapRow& r, std::ostream* os) { *os << r.name; }
+
+class PrintedLineOnThePage : public ::testing::TestWithParam<WrapRow> {};
+
+TEST_P(PrintedLineOnThePage, ReachesThePageWholeWrappedUnderItself)
+{
+    const auto fits = [](const QString& piece) { return piece.size() <= 20; };
+    QStringList expected;
+    for (const char* l : GetParam().printed) expected << QString::fromLatin1(l);
+    EXPECT_EQ(ui::WrapPrintedLine(QString::fromLatin1(GetParam().line), fits), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PrintedLineOnThePage,
+    ::testing::Values(
+        WrapRow{"ShortLineAsItIs", "Flaps UP", {"Flaps UP"}},
+        WrapRow{"EmptyLine", "", {""}},
+        WrapRow{"LineOfExactlyThePage", "Runway Length....  0", {"Runway Length....  0"}},
+        WrapRow{"BrokenAtTheLastBlankThatFits", "T.O. Field Length is the Wet Runway Field Length",
+                {"T.O. Field Length is", "the Wet Runway Field", "Length"}},
+        WrapRow{"BlanksAtTheBreakAreLeftOut", "Max TOW Allowed     ........ 14200",
+                {"Max TOW Allowed", "........ 14200"}},
+        WrapRow{"ContinuationUnderTheIndentedStart", "   Ice Vanes Extended on Approach",
+                {"   Ice Vanes", "   Extended on", "   Approach"}},
+        WrapRow{"WordLongerThanTheLineBrokenAtTheEdge", "Ref: ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+                {"Ref:", "ABCDEFGHIJKLMNOPQRST", "UVWXYZ"}},
+        WrapRow{"IndentBeyondThePageStartsAtTheEdge", "                         Verdict",
+                {"Verdict"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
