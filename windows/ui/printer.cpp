@@ -76,6 +76,28 @@ public:
     }
 
 private:
+    // The PDF file the user names for a job, or nothing when he names none. A name that does
+    // not end in ".pdf" gets it, so the file opens as what it is: a dot inside the name
+    // ("wb 14.12.2026") starts no extension of its own. The file dialog cannot ask about a
+    // file it does not know will be written, so a file already there under the final name
+    // is replaced only when the user says so; otherwise he names another.
+    static std::optional<QString> pdfFileName()
+    {
+        for (;;) {
+            const std::optional<QString> file = dialogs().saveFileName(
+                QStringLiteral("Print to File"), QStringLiteral("PDF Files (*.pdf)|*.pdf"), QString());
+            if (!file || file->isEmpty()) return std::nullopt;
+            QString name = *file;
+            if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) name += QStringLiteral(".pdf");
+            std::error_code ec;
+            if (!std::filesystem::exists(std::filesystem::symlink_status(std::filesystem::path(name.toStdString()), ec)))
+                return name;
+            if (msgBox(QStringLiteral("File Already Exists!\r\n") + name + QStringLiteral("\r\nDo You Want to Replace It?"),
+                       vbYesNo + vbQuestion, QStringLiteral("Print to File")) == vbYes)
+                return name;
+        }
+    }
+
     // The job on the default printer, or in a PDF file the user names when there is none.
     static PrintOutcome print(const PaintJob& paint)
     {
@@ -87,13 +109,8 @@ private:
                 return PrintOutcome::Printed;
             }
         }
-        const std::optional<QString> file =
-            dialogs().saveFileName(QStringLiteral("Print to File"), QStringLiteral("PDF Files (*.pdf)|*.pdf"), QString());
-        if (!file || file->isEmpty()) return PrintOutcome::Cancelled;
-        // A name that does not end in ".pdf" gets it, so the file opens as what it is: a dot
-        // inside the name ("wb 14.12.2026") starts no extension of its own.
-        QString name = *file;
-        if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) name += QStringLiteral(".pdf");
+        const std::optional<QString> name = pdfFileName();
+        if (!name) return PrintOutcome::Cancelled;
         // The PDF is made in memory, on the pages a PDF printer has, and written by the
         // program itself: the PDF output of the printer reports no failed write, and would
         // leave an empty or cut file on a full disk as if the job had been printed.
@@ -107,7 +124,7 @@ private:
             paint(writer, writer.resolution());
         }
         try {
-            WriteFileAtomically(std::filesystem::path(name.toStdString()), pdf.data().toStdString());
+            WriteFileAtomically(std::filesystem::path(name->toStdString()), pdf.data().toStdString());
         } catch (const FileWriteError& e) {
             throw PrintFileError(e.what(), e.writeRefused());
         }
