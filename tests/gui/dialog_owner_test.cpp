@@ -6,6 +6,10 @@
 #include "windows/weightbalance/formwbconfig.h"
 #include "windows/options/formoptions.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -78,5 +82,46 @@ INSTANTIATE_TEST_SUITE_P(
         OwnedRow{"CabinConfiguration", "WB", [] { ui::form<Form1WB>().mnuWBconfig.click(); },
                  [] { return std::ref<ui::Form>(ui::form<FormWBconfig>()); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A message of the configuration window belongs to it: the pilot closes it with Enter and
+// types on, in the arm box the message names, with the W&B window still disabled behind it.
+TEST_F(ReportsWindowTest, AfterAMessageOfTheConfigurationWindowTheKeysGoToTheArmBox)
+{
+    Form1WB& w = ui::form<Form1WB>();
+    App().FormInUse = "WB";
+    w.show();
+    w.mnuWBconfig.click();
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    QWidget* config = c.window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(config));
+    c.TextSeat1(4).setText("17.3.1");
+    c.CommandDone.widget()->setFocus();
+
+    // The desktop's own message box, closed with Enter once it is up.
+    ui::setDialogs(nullptr);
+    QPointer<QWidget> owner;
+    QString shown;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        answer.stop();
+        owner = box->parentWidget();
+        shown = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    answer.start(10);
+    QTest::keyClick(c.CommandDone.widget(), Qt::Key_Space);
+    ui::setDialogs(&desktop.dialogs);
+
+    EXPECT_EQ(shown, "Error - Seat Arm #4");
+    EXPECT_EQ(owner, config);
+    // The desktop activates a window when it gets round to it, not within the call.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(config));
+    ASSERT_EQ(QApplication::focusWidget(), c.TextSeat1(4).widget());
+    QTest::keyClicks(QApplication::focusWidget(), "17.3");
+    EXPECT_EQ(c.TextSeat1(4).text(), "17.3");
+    EXPECT_FALSE(w.enabled());
+}
 
 }  // namespace

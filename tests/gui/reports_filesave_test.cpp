@@ -143,6 +143,60 @@ TEST_F(ReportsSaveWindow, OpenThatFailsKeepsTheTextAndTheFileInUse)
     }
 }
 
+// A file far larger than any report is refused before it is read, with a message and the text
+// being edited, the status bar and the file in use as they were; a file at the limit opens.
+struct LargeOpenRow {
+    const char* name;
+    std::uintmax_t bytes;
+    bool opened;
+};
+void PrintTo(const LargeOpenRow& r, std::ostream* os) { *os << r.name; }
+
+class OpenOfALargeFile : public ReportsSaveWindow, public ::testing::WithParamInterface<LargeOpenRow> {};
+
+TEST_P(OpenOfALargeFile, IsRefusedAtOnceAboveTheLimit)
+{
+    const LargeOpenRow& r = GetParam();
+    FormFileSave& f = openFromTakeoff();
+    desktop.dialogs.fileNames = {path("first.txt")};
+    f.SaveAs();
+    f.RichTextBox1.setText("edited report");
+    const QString large = path("large.txt");
+    if (r.opened) {
+        // Lines of text, as a report file holds, up to the size of the row.
+        std::string text;
+        while (text.size() < r.bytes) text += "Field Elevation...... 1250 ft\r\n";
+        text.resize(r.bytes);
+        WriteFileAtomically(large.toStdString(), text);
+    } else {
+        // Unwritten room reads as zeros: the size of the row without writing it.
+        WriteFileAtomically(large.toStdString(), "");
+        std::filesystem::resize_file(large.toStdString(), r.bytes);
+    }
+    desktop.dialogs.fileNames = {large};
+    f.Open();
+    EXPECT_TRUE(f.RichTextBox1.visible());
+    if (r.opened) {
+        EXPECT_TRUE(desktop.dialogs.messages.empty());
+        EXPECT_EQ(f.fileInUse(), large);
+        EXPECT_TRUE(f.RichTextBox1.text().startsWith("Field Elevation...... 1250 ft\r\n"));
+        return;
+    }
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_EQ(desktop.dialogs.messages[0].prompt,
+              "File Too Large!\r\nThe file " + large + " is larger than 1 MB and was not opened:\r\n"
+              "a report file is a few KB.");
+    EXPECT_EQ(f.RichTextBox1.text(), "edited report");
+    EXPECT_EQ(f.fileInUse(), path("first.txt"));
+    EXPECT_EQ(f.panel1(), "File in Use: " + path("first.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, OpenOfALargeFile, ::testing::Values(
+    LargeOpenRow{"AtTheLimit", MaxOpenedFileBytes, true},
+    LargeOpenRow{"OneByteOverTheLimit", MaxOpenedFileBytes + 1, false},
+    LargeOpenRow{"FortyOneMegabytes", std::uintmax_t{41} << 20, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ReportsSaveWindow, NewEmptiesTheTextAndForgetsTheFile)
 {
     FormFileSave& f = openFromTakeoff();

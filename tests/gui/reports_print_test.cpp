@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPrinterInfo>
 
+#include <deque>
 #include <functional>
 
 namespace {
@@ -230,14 +231,17 @@ TEST_P(PdfFileRefused, SaysWhyAndLeavesNoFile)
     case Refusal::DeviceThatRefusesEveryWrite: std::filesystem::create_symlink("/dev/full", pdf); break;
     }
     desktop.dialogs.fileNames = {QString::fromStdString(pdf.string())};
+    // A name already taken (the device) is replaced only after a Yes.
+    const bool asked = std::filesystem::is_symlink(pdf);
+    desktop.dialogs.answers = {ui::vbYes};
     FormPrint& dialog = openFrom("Enroute");
     (r.printScreen ? dialog.CommandPrnGraph : dialog.Command1PrnText).click();
     SetFileStepHookForTests(nullptr);
     SetDiskSpaceForTests(std::nullopt);
-    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    ASSERT_EQ(desktop.dialogs.messages.size(), asked ? 2u : 1u);
     QString message = QString::fromLatin1(r.message);
     message.replace(QStringLiteral("<file>"), QString::fromStdString(pdf.string()));
-    EXPECT_EQ(desktop.dialogs.messages[0].prompt.toStdString(), message.toStdString());
+    EXPECT_EQ(desktop.dialogs.messages.back().prompt.toStdString(), message.toStdString());
     if (r.refusal == Refusal::DeviceThatRefusesEveryWrite) {
         EXPECT_TRUE(std::filesystem::is_symlink(pdf));
         EXPECT_TRUE(std::filesystem::is_character_file("/dev/full")) << "a device is never replaced by a file";
@@ -262,6 +266,62 @@ INSTANTIATE_TEST_SUITE_P(
                       "Printing Error\r\nThe file was not written: cannot write <file>: No space left on device."},
         RefusedPdfRow{"WindowImageOnAFullDisk", Refusal::FullDisk, true,
                       "Printing Error\r\nThe file was not written: cannot write <file>: No space left on device."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Without a printer, a file already there under the name the PDF is written to (".pdf" added)
+// is replaced only after the user says Yes; after No he names another, or none.
+struct ExistingPdfRow {
+    const char* name;
+    const char* existing;        // the file there before the print
+    QStringList given;           // the names typed in the file dialog, one after another
+    std::deque<int> answers;     // to the question
+    const char* written;         // the PDF file made, or none
+    bool asked;
+};
+void PrintTo(const ExistingPdfRow& r, std::ostream* os) { *os << r.name; }
+
+class PdfOverAnExistingFile : public ReportsWindowTest, public ::testing::WithParamInterface<ExistingPdfRow> {};
+
+TEST_P(PdfOverAnExistingFile, IsReplacedOnlyWhenTheUserSaysSo)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
+    const ExistingPdfRow& r = GetParam();
+    ui::setPrinter(nullptr);
+    const std::filesystem::path existing = folder / r.existing;
+    WriteFileAtomically(existing, "the pilot's own file");
+    for (const QString& name : r.given) desktop.dialogs.fileNames << QString::fromStdString((folder / name.toStdString()).string());
+    desktop.dialogs.answers = r.answers;
+    openFrom("Takeoff").Command1PrnText.click();
+
+    if (r.asked) {
+        ASSERT_FALSE(desktop.dialogs.messages.empty());
+        const ui::ScriptedDialogs::Shown& question = desktop.dialogs.messages[0];
+        EXPECT_EQ(question.prompt, "File Already Exists!\r\n" + QString::fromStdString(existing.string()) +
+                                       "\r\nDo You Want to Replace It?");
+        EXPECT_EQ(question.style, ui::vbYesNo + ui::vbQuestion);
+        EXPECT_EQ(question.title, "Print to File");
+        EXPECT_EQ(desktop.dialogs.messages.size(), 1u);
+    } else {
+        EXPECT_TRUE(desktop.dialogs.messages.empty());
+    }
+    if (std::string(r.written) != r.existing) {
+        EXPECT_EQ(ReadFileBytes(existing).value_or(""), "the pilot's own file");
+    }
+    if (*r.written) {
+        EXPECT_EQ(ReadFileBytes(folder / r.written).value_or("").substr(0, 5), "%PDF-");
+    }
+    EXPECT_TRUE(ui::form<Form1T>().enabled());
+    EXPECT_FALSE(ui::formLoaded<FormPrint>());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PdfOverAnExistingFile,
+    ::testing::Values(
+        ExistingPdfRow{"NameWithoutPdfReplacedAfterYes", "rep3.pdf", {"rep3"}, {ui::vbYes}, "rep3.pdf", true},
+        ExistingPdfRow{"KeptAfterNoAndNoOtherName", "rep3.pdf", {"rep3"}, {ui::vbNo}, "", true},
+        ExistingPdfRow{"AnotherNameAfterNo", "rep3.pdf", {"rep3.pdf", "rep4"}, {ui::vbNo}, "rep4.pdf", true},
+        // The dialog's answer is not the file written: "rep3" stays, "rep3.pdf" is new.
+        ExistingPdfRow{"FileOfTheNameWithoutPdfIsNotTheOneWritten", "rep3", {"rep3"}, {}, "rep3.pdf", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReportsPrintOptions, WithoutAPrinterAndNoFileChosenNothingIsPrinted)
@@ -400,6 +460,47 @@ TEST_P(PrintScreenOfLongResults, ThePageCarriesTheLinesBelowTheScroll)
 INSTANTIATE_TEST_SUITE_P(LargeSchemes, PrintScreenOfLongResults, ::testing::Values(
     OutOfViewRow{"takeoff_static_power", "Takeoff", 3, "Static Takeoff Power"},
     OutOfViewRow{"landing_one_engine_out_distance", "Landing", 3, "One Engine Inoperative:"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A printed line longer than the page goes on under itself instead of being cut at the edge
+// of the paper; here the page holds 20 characters.
+struct WrapRow {
+    const char* name;
+    const char* line;
+    std::vector<const char*> printed;
+};
+void PrintTo(const WrapRow& r, std::ostream* os) { *os << r.name; }
+
+class PrintedLineOnThePage : public ::testing::TestWithParam<WrapRow> {};
+
+TEST_P(PrintedLineOnThePage, ReachesThePageWholeWrappedUnderItself)
+{
+    const auto fits = [](const QString& piece) { return piece.size() <= 20; };
+    QStringList expected;
+    for (const char* l : GetParam().printed) expected << QString::fromLatin1(l);
+    EXPECT_EQ(ui::WrapPrintedLine(QString::fromLatin1(GetParam().line), fits), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PrintedLineOnThePage,
+    ::testing::Values(
+        WrapRow{"ShortLineAsItIs", "Flaps UP", {"Flaps UP"}},
+        WrapRow{"EmptyLine", "", {""}},
+        WrapRow{"LineOfExactlyThePage", "Runway Length....  0", {"Runway Length....  0"}},
+        WrapRow{"BrokenAtTheLastBlankThatFits", "T.O. Field Length is the Wet Runway Field Length",
+                {"T.O. Field Length is", "the Wet Runway Field", "Length"}},
+        WrapRow{"BlanksAtTheBreakAreLeftOut", "Max TOW Allowed     ........ 14200",
+                {"Max TOW Allowed", "........ 14200"}},
+        WrapRow{"ContinuationUnderTheIndentedStart", "   Ice Vanes Extended on Approach",
+                {"   Ice Vanes", "   Extended on", "   Approach"}},
+        WrapRow{"WordLongerThanTheLineBrokenAtTheEdge", "Ref: ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+                {"Ref:", "ABCDEFGHIJKLMNOPQRST", "UVWXYZ"}},
+        WrapRow{"IndentBeyondThePageStartsAtTheEdge", "                         Verdict",
+                {"Verdict"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

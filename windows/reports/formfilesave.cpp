@@ -295,6 +295,17 @@ void FormFileSave::Open()
     }
     m_dialogFileName = *chosen;
     const QString path = *chosen;
+    // A file far larger than any report is refused before it is read, with the text being
+    // edited, the status bar and the file in use as they were.
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(toPath(path), ec);
+    if (!ec && size > MaxOpenedFileBytes) {
+        RichTextBox1.setVisible(true);
+        ui::msgBox(QStringLiteral("File Too Large!\r\nThe file ") + path + QStringLiteral(" is larger than ") +
+                   QString::number(MaxOpenedFileBytes >> 20) +
+                   QStringLiteral(" MB and was not opened:\r\na report file is a few KB."));
+        return;
+    }
     try {
         // A file that cannot be loaded leaves the box's text as it was.
         RichTextBox1.loadFile(toPath(path));

@@ -7,8 +7,13 @@
 #include "windows/ui/form.h"
 #include "windows/ui/richtextbox.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+// The largest file Open takes: hundreds of times any report (a few KB), and small enough that
+// the box shows it at once; a far larger file would hold the program for minutes.
+inline constexpr std::uintmax_t MaxOpenedFileBytes = std::uintmax_t{1} << 20;
 
 class FormFileSave : public ui::Form {
 public:

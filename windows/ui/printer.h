@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -51,6 +52,12 @@ struct TextJob {
     double fontSize = 10;
     QStringList lines;
 };
+
+// A printed line as it reaches a page whose width `fits` judges: the line itself when it fits,
+// else pieces broken after the last blank that fits (a word longer than the page is broken
+// where the page ends), each further piece starting under the line's first character, so
+// that nothing is cut off at the edge of the paper and the line still reads as one.
+QStringList WrapPrintedLine(const QString& line, const std::function<bool(const QString&)>& fits);
 
 class Printer {
 public:

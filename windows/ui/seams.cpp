@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 
 #include <algorithm>
@@ -19,11 +20,48 @@ namespace ui {
 
 namespace {
 
+// A message or file dialog belongs to the window that raised it, the active one: the desktop
+// keeps it over that window and hands the keyboard back to it when it closes. Without an
+// owner the desktop may activate another window instead (the disabled window behind a
+// borderless tool window, say), and no key reaches the program until a click.
+class RaisedBy {
+public:
+    // A disabled window raises nothing (a dialog of it would be disabled with it). Right after
+    // a dialog has closed the desktop may not have activated its window yet: a message then
+    // (a file refused right after its file dialog) is raised by the window handed back.
+    RaisedBy()
+    {
+        QWidget* active = QApplication::activeWindow();
+        if (!active) active = handedBack();
+        if (active && active->isVisible() && active->isEnabled()) m_window = active;
+    }
+    QWidget* window() const { return m_window; }
+    // The keyboard goes back to the window the dialog belonged to, and to the box that window
+    // gives the focus, whatever the desktop chose to activate.
+    void giveBack() const
+    {
+        handedBack() = m_window;
+        if (m_window && m_window->isVisible() && m_window->isEnabled()) m_window->activateWindow();
+    }
+
+private:
+    static QPointer<QWidget>& handedBack()
+    {
+        static QPointer<QWidget> window;
+        return window;
+    }
+    QPointer<QWidget> m_window;
+};
+
 class DesktopDialogs final : public Dialogs {
 public:
     int msgBox(const QString& prompt, int style, const QString& title) override
     {
-        QMessageBox box;
+        const RaisedBy owner;
+        // Made on the heap: the owner may be discarded while the message is up, and takes it
+        // along then.
+        QPointer<QMessageBox> held = new QMessageBox(owner.window());
+        QMessageBox& box = *held;
         box.setWindowTitle(title.isEmpty() ? QStringLiteral("Tavrin 770") : title);
         box.setText(QString(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")));
         switch (style & 0x70) {
@@ -44,7 +82,10 @@ public:
         default: buttons = B::Ok; break;
         }
         box.setStandardButtons(buttons);
-        switch (box.exec()) {
+        const int pressed = box.exec();
+        delete held;
+        owner.giveBack();
+        switch (pressed) {
         case B::Cancel: return vbCancel;
         case B::Abort: return vbAbort;
         case B::Retry: return vbRetry;
@@ -58,7 +99,9 @@ public:
     std::optional<QString> openFileName(const QString& title, const QString& filter,
                                         const QString& initialDir) override
     {
-        const QString f = QFileDialog::getOpenFileName(nullptr, title, initialDir, dialogFilter(filter));
+        const RaisedBy owner;
+        const QString f = QFileDialog::getOpenFileName(owner.window(), title, initialDir, dialogFilter(filter));
+        owner.giveBack();
         if (f.isEmpty()) return std::nullopt;
         return f;
     }
@@ -69,8 +112,10 @@ public:
         // The forms decide about replacing a file themselves; the dialog asks nothing.
         const QString filters = dialogFilter(filter);
         QString selected;
-        const QString f = QFileDialog::getSaveFileName(nullptr, title, initialDir, filters, &selected,
+        const RaisedBy owner;
+        const QString f = QFileDialog::getSaveFileName(owner.window(), title, initialDir, filters, &selected,
                                                        QFileDialog::DontConfirmOverwrite);
+        owner.giveBack();
         if (f.isEmpty()) return std::nullopt;
         if (chosenType) *chosenType = std::max<int>(1, static_cast<int>(filters.split(QStringLiteral(";;")).indexOf(selected)) + 1);
         return f;
