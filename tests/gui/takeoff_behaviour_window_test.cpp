@@ -780,6 +780,28 @@ TEST_F(TakeoffWindow, DetailsDescribeTheCaseOnScreen)
     EXPECT_EQ(d.RTBoxDetails.text(), "TAKEOFF - 1\r\n\r\nNo computed result for this case.");
 }
 
+// A case off the chart was computed: its details say which limit no weight from the least one
+// up meets, never that there is no computed result.
+TEST_F(TakeoffWindow, OffChartDetailsNameTheLimitMissed)
+{
+    Form1T& f = shown();
+    typeCase(f, 1);
+    takeoff::WindowCalculator() = [](perf::Engine& e) {
+        fixedResults(e);
+        e.OffChart = -1;
+        e.FieldLimitedWeight = 0;
+        e.TOFieldLength = 6400;
+    };
+    f.CommandGo1.click();
+    EXPECT_EQ(f.LabelWarning.caption(), "Off the Takeoff Chart!");
+    f.mnuDetails.click();
+    EXPECT_EQ(ui::form<FormDetails>().RTBoxDetails.text(),
+              "TAKEOFF - 1\r\n\r\nField Length Limited!\r\nNo Takeoff Weight Down to " +
+                  QString::number(App().MinTOWeight) +
+                  " lb Has a T.O. Field Length Within the Runway\r\nT.O. Field Length at " +
+                  QString::number(App().MinTOWeight) + " lb = 6400 ft\r\nRunway Length = 6000 ft\r\n");
+}
+
 TEST_F(TakeoffWindow, ClosingWithTheAboutBoxOpenKeepsTheProgramRunning)
 {
     Form1T& f = shown();

@@ -84,7 +84,8 @@ void Form1T::CommandGo_Click(int column)
     const bool computed = o.kind == cases::CaseOutcome::Kind::Computed;
     // A report whose label sends the pilot to the details carries them on the sheet.
     kept.details = computed && o.label == cases::shown::SeeDetailsMessage ? App().TODetailsText : std::string();
-    keepDetails(column, computed ? App().TODetailsText : std::string());
+    // Off the chart the case was computed too: its details name the limit no weight meets.
+    keepDetails(column, o.kind != cases::CaseOutcome::Kind::Refused ? App().TODetailsText : std::string());
     inputs(column)(1).setFocus();
 }
 
