@@ -4,6 +4,8 @@
 #include "core/codepage.h"
 #include "core/settingsfile.h"
 
+#include <vector>
+
 namespace takeoff {
 
 std::string FormatWorksheet(const Worksheet& w)
@@ -16,20 +18,70 @@ std::string FormatWorksheet(const Worksheet& w)
     return bytes;
 }
 
+namespace {
+
+constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+
+// The text between the quotes of a line that is one quoted value and nothing else (blanks
+// around it aside); a quote inside is written twice.
+std::optional<std::string> quotedValue(std::string_view line)
+{
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    if (line.size() < 2 || line.front() != '"' || line.back() != '"') return std::nullopt;
+    std::string value;
+    for (std::size_t i = 1; i + 1 < line.size(); ++i) {
+        if (line[i] != '"') {
+            value += line[i];
+            continue;
+        }
+        // A lone quote ends the value before the line does: more than one value on the line.
+        if (i + 2 >= line.size() || line[i + 1] != '"') return std::nullopt;
+        value += '"';
+        ++i;
+    }
+    return value;
+}
+
+bool holdsControlByte(std::string_view s)
+{
+    for (char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::optional<Worksheet> ParseWorksheet(std::string_view bytes)
 {
-    Worksheet w;
-    std::size_t start = 0;
-    for (int i = 0; i < WorksheetValueCount; ++i) {
-        if (start >= bytes.size()) return std::nullopt;
+    // An editor that saved the file as UTF-8 may have put its mark in front; its texts are
+    // then UTF-8 rather than the program's Windows-1252.
+    const bool utf8 = bytes.substr(0, Utf8Mark.size()) == Utf8Mark;
+    if (utf8) bytes.remove_prefix(Utf8Mark.size());
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < bytes.size();) {
         std::size_t end = bytes.find('\n', start);
         if (end == std::string_view::npos) end = bytes.size();
         std::string_view line = bytes.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        std::string value;
-        if (!settings::unquote(line, value)) return std::nullopt;
-        w[i] = Cp1252ToUtf8(value);
+        lines.push_back(line);
         start = end + 1;
+    }
+    // Empty lines after the last value are no value; any other line count, a twelfth value
+    // above all, makes the file something else (another program's file of quoted lines).
+    while (!lines.empty() && lines.back().find_first_not_of(" \t\r") == std::string_view::npos) lines.pop_back();
+    if (lines.size() != WorksheetValueCount) return std::nullopt;
+    Worksheet w;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        // Every line is one quoted value: an empty line, an unquoted one or one of another
+        // encoding (UTF-16, whose every other byte is 0) means the file is no worksheet.
+        std::optional<std::string> value = quotedValue(lines[i]);
+        if (!value) return std::nullopt;
+        const std::string cp1252 = utf8 ? Utf8ToCp1252(*value) : std::move(*value);
+        if (holdsControlByte(cp1252)) return std::nullopt;
+        w[i] = Cp1252ToUtf8(cp1252);
     }
     return w;
 }
@@ -48,11 +100,16 @@ bool SaveWorksheet(const std::filesystem::path& path, const Worksheet& w, std::o
     }
 }
 
-std::optional<Worksheet> OpenWorksheet(const std::filesystem::path& path)
+std::optional<Worksheet> OpenWorksheet(const std::filesystem::path& path, std::string* refusal)
 {
     const auto bytes = ReadFileBytes(path);
-    if (!bytes) return std::nullopt;
-    return ParseWorksheet(*bytes);
+    std::optional<Worksheet> w = bytes ? ParseWorksheet(*bytes) : std::nullopt;
+    if (!w && refusal)
+        *refusal = "Unable to read the airport worksheet file " + path.filename().string() + "!\r\n" +
+                   (bytes ? "It is no airport worksheet: eleven values in double quotes, one a line."
+                          : "The file cannot be read.") +
+                   " The case is left as it was.";
+    return w;
 }
 
 }  // namespace takeoff

@@ -21,15 +21,17 @@ using Worksheet = std::array<std::string, WorksheetValueCount>;
 
 std::string FormatWorksheet(const Worksheet& w);
 
-// The first eleven values of a file's bytes, or nothing when it holds fewer or a quoted
-// value lacks its closing quote. Lines after the eleventh are ignored.
+// The eleven values of a file's bytes: eleven lines, each one value in double quotes without
+// control characters, then at most empty lines. Anything else is no worksheet and gives
+// nothing. A leading UTF-8 byte-order mark is skipped, and the texts are then read as UTF-8.
 std::optional<Worksheet> ParseWorksheet(std::string_view bytes);
 
 // Writes the file whole (a failed write leaves any old file); false when it failed, and then
 // `failure`, when given, receives the error, which names the file and the system's reason.
 bool SaveWorksheet(const std::filesystem::path& path, const Worksheet& w,
                    std::optional<FileWriteError>* failure = nullptr);
-// Reads a file; nothing when it cannot be read or is incomplete.
-std::optional<Worksheet> OpenWorksheet(const std::filesystem::path& path);
+// Reads a file; nothing when it cannot be read or is no worksheet, and then `refusal`, when
+// given, receives what to tell the user, naming the file.
+std::optional<Worksheet> OpenWorksheet(const std::filesystem::path& path, std::string* refusal = nullptr);
 
 }  // namespace takeoff

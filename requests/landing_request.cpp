@@ -201,7 +201,9 @@ void shownDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w)
     actual(down, "Flaps Down");
     factored(down, "Flaps Down");
     actual(up, "Flaps Up");
-    if (e.RwyCond == runway::Dry || e.RwyCond == runway::Wet) factored(up, "Flaps Up");
+    // A contaminated runway never needs less than a wet one, so the factored flaps-up check of
+    // the wet runway holds there too: a harder surface never passes where wet would fail.
+    factored(up, "Flaps Up");
 }
 
 // A check whose distances nothing computed: the case says so instead of passing it.

@@ -74,18 +74,20 @@ void RequestChecks::fieldAndWind(int column, AppState& s, perf::Engine& e)
         fault("Above 10,000 ft!");
     }
 
-    if (notANumber(2) || item(2) < 0 || item(2) > 360) fault("Runway Heading");
+    const bool headingRefused = notANumber(2) || item(2) < 0 || item(2) > 360;
+    if (headingRefused) fault("Runway Heading");
     if (notANumber(9) || item(9) < 0 || item(9) > 360) fault("Wind Direction");
     // A wind has no sign (a pasted -20 would turn a tailwind into a headwind), and no surface
     // wind report gives a speed above 99 kt; across the runway such a speed would pass every
-    // component check. A refused speed gives no component to check.
+    // component check. A refused speed gives no component to check, and neither does a refused
+    // heading: the 9999 that stands for a heading the airport database lacks is no runway.
     const bool speedRefused = notANumber(10) || item(10) < 0 || item(10) > HighestWindSpeedKt;
     if (speedRefused) fault("Wind Speed");
     store(n, 10, s.ColWindSpeed);
     store(n, 2, s.ColRwyHeading);
     store(n, 9, s.ColWindDir);
     const double headWind =
-        notANumber(2) || notANumber(9) || speedRefused ? NoFigure : HeadwindComponent(item(9), item(10), item(2));
+        headingRefused || notANumber(9) || speedRefused ? NoFigure : HeadwindComponent(item(9), item(10), item(2));
     Keep(e.HeadWind, headWind);
     if (headWind < -HighestTailwindKt) fault("10 Kts of Tailwind Exceeded!");
     if (headWind > HighestHeadwindKt) fault("30 Kts of Headwind Exceeded!");

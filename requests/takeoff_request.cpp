@@ -6,6 +6,7 @@
 #include "requests/requestchecks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace takeoff {
@@ -140,6 +141,17 @@ std::string figureSourceNotes(const perf::Engine& e, bool fieldLengthLimited)
 // What the label of a computed case says, in the words of the details: the limit with its
 // weight and what it was held to, or the all-clear, and where the weight shown comes from when
 // it is not the limit's. Weights are written as box A rounds them.
+std::string runwayLine(const perf::Engine& e) { return "Runway Length = " + n2t(e.RwyLength) + " ft" + CRLF; }
+
+// The obstacle or the SID point the case's weight has to clear.
+std::string obstacleLine(const perf::Engine& e)
+{
+    if (e.ObsMode == 2)
+        return "Obstacle True Height = " + n2t(e.ObsHeight) + " ft, Distance = " + n2t(e.ObsDist) + " ft" + CRLF;
+    if (e.ObsMode == 1) return "SID Altitude = " + n2t(e.SIDAltitude) + " ft" + CRLF;
+    return std::string();
+}
+
 std::string limitAccount(const perf::Engine& e, const std::string& label)
 {
     const std::string shown = n2t(e.Weight);
@@ -167,11 +179,8 @@ std::string limitAccount(const perf::Engine& e, const std::string& label)
         if (label != l.label) continue;
         const double weight = RoundWhole(e.*l.weight);
         t += std::string(l.name) + " = " + n2t(weight) + " lb" + CRLF;
-        if (l.weight == &perf::Engine::FieldLimitedWeight) t += "Runway Length = " + n2t(e.RwyLength) + " ft" + CRLF;
-        if (l.weight == &perf::Engine::ObsLimitedWeight && e.ObsMode == 2)
-            t += "Obstacle True Height = " + n2t(e.ObsHeight) + " ft, Distance = " + n2t(e.ObsDist) + " ft" + CRLF;
-        if (l.weight == &perf::Engine::ObsLimitedWeight && e.ObsMode == 1)
-            t += "SID Altitude = " + n2t(e.SIDAltitude) + " ft" + CRLF;
+        if (l.weight == &perf::Engine::FieldLimitedWeight) t += runwayLine(e);
+        if (l.weight == &perf::Engine::ObsLimitedWeight) t += obstacleLine(e);
         // The field length limits an entered weight it does not reach when the obstacle or SID
         // limits the weight to the same figure.
         if (weight != e.Weight && entered) t += enteredWeight + CRLF;
@@ -196,13 +205,32 @@ std::string climbWeightNotes(const perf::Engine& e)
            segmentName(e.ClimbWeightByGradient) + " is 0% or Less Above It), Not the Climb-Limit Chart's" + CRLF;
 }
 
-// A request off the chart because no takeoff weight from the least one up climbs in every
-// segment says so in the details; any other off-chart request leaves them empty.
-std::string noClimbWeightDetails(const perf::Engine& e)
+// Off the chart the case was still computed: the details name the limit that no takeoff weight
+// from the least one up meets. The limits are looked at in the order the computation tries
+// them, since it stops at the first one missed and leaves the later ones unset.
+std::string offChartDetails(const perf::Engine& e)
 {
-    if (e.ClimbWeightByGradient == 0 || e.ClimbLimitedWeight != 0) return std::string();
-    return "Climb Limited!" + CRLF + "No Takeoff Weight Down to " + n2t(e.MinTOWeight) + " lb Has a " +
-           segmentName(e.ClimbWeightByGradient) + " Above 0%" + CRLF;
+    const std::string none = "No Takeoff Weight Down to " + n2t(e.MinTOWeight) + " lb ";
+    if (!perf::RunwayConditionAvailable(e.RwyCond, e.Flaps) || !std::isfinite(e.MaxTOWeight) ||
+        !std::isfinite(e.MinTOWeight))
+        return std::string(OffChartMessage) + CRLF + "The Takeoff Charts Give No Figures for These Entries" + CRLF;
+    if (e.ClimbLimitedWeight == 0) {
+        if (e.ClimbWeightByGradient != 0)
+            return "Climb Limited!" + CRLF + none + "Has a " + segmentName(e.ClimbWeightByGradient) + " Above 0%" + CRLF;
+        return "Climb Limited!" + CRLF + none + "Meets the Climb-Limit Chart" + CRLF;
+    }
+    if (e.TireLimitedWeight == 0) return "Tire Speed Limited!" + CRLF + none + "Keeps Within the Tire Speed Limit" + CRLF;
+    if (e.FieldLimitedWeight == 0) {
+        // The search tried the least weight last: the field length it needs is the shortest.
+        std::string t = std::string(FieldLengthLimitedMessage) + CRLF + none + "Has a T.O. Field Length Within the Runway" + CRLF;
+        if (std::isfinite(e.TOFieldLength) && e.TOFieldLength > 0)
+            t += "T.O. Field Length at " + n2t(e.MinTOWeight) + " lb = " + n2t(RoundWhole(e.TOFieldLength)) + " ft" + CRLF;
+        return t + runwayLine(e);
+    }
+    if ((e.ObsMode == 1 || e.ObsMode == 2) && e.ObsLimitedWeight < e.MinTOWeight)
+        return "Obstacle/SID Limited!" + CRLF + none +
+               (e.ObsMode == 1 ? "Meets the Required SID Gradient" : "Clears the Obstacle") + CRLF + obstacleLine(e);
+    return std::string(OffChartMessage) + CRLF + "The Takeoff Charts Give No Figures for These Entries" + CRLF;
 }
 
 }  // namespace
@@ -415,7 +443,7 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         o.label = OffChartMessage;
         o.labelColor = TextRed;
         o.showNoData(header, kept);
-        s.TODetailsText = noClimbWeightDetails(e);
+        s.TODetailsText = offChartDetails(e);
         return o;
     }
 

@@ -69,7 +69,7 @@ struct Outcome : cases::CaseOutcome {
 // TODetailsText in `s`: "Weight is not limited" at the maximum weight, a climb gradient at or
 // below zero (which turns the label into "Please See Details"), where the field length
 // came from the dry runway and where the climb-limited weight came from the segment gradients;
-// off the chart, that no weight from the least one up climbs in every segment, when so.
+// off the chart, which limit no weight from the least one up meets.
 Outcome RequestTakeoff(CaseEntry& entry, AppState& s, perf::Engine& e, const Calculator& calc);
 
 // The first two lines of result box A: the case header with the aircraft identification and

@@ -1171,6 +1171,64 @@ INSTANTIATE_TEST_SUITE_P(Stamps, DamagedInstalledStamp,
                                     (std::get<1>(i.param) ? "_from_a_cd" : "_online");
                          });
 
+// A second edition in which KTST's runway 09/27 is 4000 ft long, its far end 160 ft up.
+std::string SecondEditionAirports()
+{
+    return StoredRecord({"small_airport", "100", "KTST", "2027-01-01", "CO", "US", "Testville", "Test Field",
+                         "39-13-23.5272N", "141203.5272N", "106-52-08.4108W", "384728.4108W", "7820", "10E",
+                         "WMM 2026.0", "8820", "DEN", "Y", "100LLA", "HIGH", "LOW", "123", "122.95"});
+}
+
+std::string SecondEditionRunways()
+{
+    return StoredRecord({"100", "4000", "100", "ASPH-G", "09", "85", "100", "", "", "", "", "27", "265", "160", "", "",
+                         "", "", "", "", "", "", "", "", "", ""});
+}
+
+enum class InstallFrom { Server, Cd };
+
+class AirportWindowOverAnInstall : public CdUpdate, public ::testing::WithParamInterface<InstallFrom> {};
+
+// The airport window stays open beside the update dialog while an edition is installed: it
+// shows the installed edition, and a pick writes that edition's runway into the case.
+TEST_P(AirportWindowOverAnInstall, PicksFromTheInstalledEdition)
+{
+    Form1T& t = ui::form<Form1T>();
+    FrmArptDB& w = search(QStringLiteral("KTST"));
+    ASSERT_TRUE(w.RTBox1.text().contains(QLatin1String("       Length: 5000")));
+    w.Text1.setText(QStringLiteral("KX"));  // typed, not searched
+
+    const std::string stamp = EditionStamp("20270101", SecondEditionAirports(), SecondEditionRunways());
+    if (GetParam() == InstallFrom::Server) {
+        FrmDbUpdate* checked = checkedDialog(stamp);
+        ASSERT_NE(checked, nullptr);
+        serve("Osam87.ini", {200, SecondEditionAirports()});
+        serve("Sesta87.ini", {200, SecondEditionRunways()});
+        checked->CmndUpdate.click();
+    } else {
+        drive('D', {{"DBdatumCD.txt", stamp + "\r\n"},
+                    {"Osam87.ini", SecondEditionAirports()},
+                    {"Sesta87.ini", SecondEditionRunways()}});
+        dialog().CmndFromCD.click();
+    }
+    ASSERT_TRUE(messages().endsWith("Your Database has been updated!")) << messages().join("|").toStdString();
+
+    EXPECT_EQ(w.Text1.text(), QStringLiteral("KTST"));
+    EXPECT_TRUE(w.RTBox1.text().contains(QLatin1String("       Length: 4000"))) << w.RTBox1.text().toStdString();
+    EXPECT_FALSE(w.RTBox1.text().contains(QLatin1String("       Length: 5000")));
+    ASSERT_EQ(w.Combo1.listCount(), 2) << "one runway in the installed edition";
+    w.Combo1.setListIndex(0);
+    EXPECT_EQ(t.inputs(1)(3).text(), QStringLiteral("4000"));
+    EXPECT_EQ(t.inputs(1)(6).text(), QStringLiteral("1.5"));
+    EXPECT_EQ(t.inputs(1)(2).text(), QStringLiteral("75"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Installs, AirportWindowOverAnInstall,
+                         ::testing::Values(InstallFrom::Server, InstallFrom::Cd),
+                         [](const ::testing::TestParamInfo<InstallFrom>& i) {
+                             return std::string(i.param == InstallFrom::Server ? "online" : "from_cd");
+                         });
+
 struct ItemRow {
     const char* name;
     const char* bytes;

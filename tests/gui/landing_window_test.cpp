@@ -386,6 +386,7 @@ TEST_F(LandingWorksheet, CancelledShortOrMissingFilesChangeNothing)
         f.mnuFileOpen.click();
         EXPECT_EQ(f.TextInfo(1).text(), "unchanged") << i;
         EXPECT_EQ(f.Text1(2).text(), "360") << i;
+        EXPECT_EQ(desktop.dialogs.messages.size(), static_cast<std::size_t>(i)) << "a file not read is said, a cancel not";
     }
 }
 

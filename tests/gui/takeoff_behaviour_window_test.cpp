@@ -461,6 +461,8 @@ INSTANTIATE_TEST_SUITE_P(Names, WorksheetSavedAs, ::testing::Values(
     WorksheetName{"upper_case_ending_is_kept", "WS2.A3C", "WS2.A3C"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A file that is no worksheet, or cannot be read, leaves the case as it was and says so; a
+// cancelled dialog reads nothing and says nothing.
 TEST_F(TakeoffWindow, UnreadableOrCancelledWorksheetLeavesTheCase)
 {
     Form1T& f = shown();
@@ -468,21 +470,29 @@ TEST_F(TakeoffWindow, UnreadableOrCancelledWorksheetLeavesTheCase)
     f.TextInfo(1).setText("Airport Name, Location");
     const std::filesystem::path shortFile = folder / "short.a3c";
     WriteFileAtomically(shortFile, "\"Somewhere\"\r\n\"100\"\r\n");
-    desktop.dialogs.fileNames = {QString::fromStdString(shortFile.string())};
-    f.mnuFileOpen.click();
-    desktop.dialogs.fileNames = {QString::fromStdString((folder / "missing.a3c").string())};
-    f.mnuFileOpen.click();
     // Reading /proc/self/mem from its start fails as a scratched disk does.
     std::filesystem::create_symlink("/proc/self/mem", folder / "scratched.a3c");
-    desktop.dialogs.fileNames = {QString::fromStdString((folder / "scratched.a3c").string())};
-    f.mnuFileOpen.click();
+    const std::filesystem::path cabinFile = std::filesystem::path(TAVRIN_SOURCE_DIR) / "data" / "WBconfig1.txt";
+    for (const std::filesystem::path& p : {shortFile, folder / "missing.a3c", folder / "scratched.a3c", cabinFile}) {
+        desktop.dialogs.fileNames = {QString::fromStdString(p.string())};
+        f.mnuFileOpen.click();
+    }
     desktop.dialogs.fileNames.clear();  // cancelled
     f.mnuFileOpen.click();
     f.mnuFileSave.click();
     EXPECT_EQ(f.Text1(1).text(), "250");
     EXPECT_EQ(f.Text1(3).text(), "6000");
+    EXPECT_EQ(f.Text1(2).text(), "090");
     EXPECT_EQ(f.TextInfo(1).text(), "Airport Name, Location");
-    EXPECT_TRUE(desktop.dialogs.messages.empty()) << "an open that fails is silent";
+    const QString noWorksheet = "!\r\nIt is no airport worksheet: eleven values in double quotes, one a line. The case is "
+                                "left as it was.";
+    const QString unreadable = "!\r\nThe file cannot be read. The case is left as it was.";
+    QStringList said;
+    for (const auto& m : desktop.dialogs.messages) said << m.prompt;
+    EXPECT_EQ(said, QStringList({"Unable to read the airport worksheet file short.a3c" + noWorksheet,
+                                 "Unable to read the airport worksheet file missing.a3c" + unreadable,
+                                 "Unable to read the airport worksheet file scratched.a3c" + unreadable,
+                                 "Unable to read the airport worksheet file WBconfig1.txt" + noWorksheet}));
 }
 
 TEST_F(TakeoffWindow, MenusShowTheirEntriesInOrder)
@@ -768,6 +778,28 @@ TEST_F(TakeoffWindow, DetailsDescribeTheCaseOnScreen)
 
     f.CommandClear1.click();
     EXPECT_EQ(d.RTBoxDetails.text(), "TAKEOFF - 1\r\n\r\nNo computed result for this case.");
+}
+
+// A case off the chart was computed: its details say which limit no weight from the least one
+// up meets, never that there is no computed result.
+TEST_F(TakeoffWindow, OffChartDetailsNameTheLimitMissed)
+{
+    Form1T& f = shown();
+    typeCase(f, 1);
+    takeoff::WindowCalculator() = [](perf::Engine& e) {
+        fixedResults(e);
+        e.OffChart = -1;
+        e.FieldLimitedWeight = 0;
+        e.TOFieldLength = 6400;
+    };
+    f.CommandGo1.click();
+    EXPECT_EQ(f.LabelWarning.caption(), "Off the Takeoff Chart!");
+    f.mnuDetails.click();
+    EXPECT_EQ(ui::form<FormDetails>().RTBoxDetails.text(),
+              "TAKEOFF - 1\r\n\r\nField Length Limited!\r\nNo Takeoff Weight Down to " +
+                  QString::number(App().MinTOWeight) +
+                  " lb Has a T.O. Field Length Within the Runway\r\nT.O. Field Length at " +
+                  QString::number(App().MinTOWeight) + " lb = 6400 ft\r\nRunway Length = 6000 ft\r\n");
 }
 
 TEST_F(TakeoffWindow, ClosingWithTheAboutBoxOpenKeepsTheProgramRunning)

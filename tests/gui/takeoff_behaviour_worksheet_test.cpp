@@ -1,9 +1,14 @@
 // The airport worksheet file: eleven quoted lines that read back exactly.
 #include "airports/airport_worksheet.h"
+#include "core/atomicfile.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+
+#include <filesystem>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -28,10 +33,71 @@ TEST(AirportWorksheet, ReadsBackExactly)
     EXPECT_EQ(takeoff::ParseWorksheet(takeoff::FormatWorksheet(w)), w);
 }
 
-TEST(AirportWorksheet, LinesAfterTheEleventhAreIgnored)
+// A file is read only when it is a worksheet: eleven lines, each one quoted value. Anything
+// else would put its lines into the case's boxes, shifted or garbled.
+struct RefusedRow {
+    const char* name;
+    std::function<std::string(const std::string& worksheet)> bytes;
+};
+
+void PrintTo(const RefusedRow& r, std::ostream* os) { *os << r.name; }
+
+class NotAWorksheet : public ::testing::TestWithParam<RefusedRow> {};
+
+TEST_P(NotAWorksheet, IsRefused)
 {
-    const auto w = takeoff::ParseWorksheet(takeoff::FormatWorksheet(sample()) + "\"extra\"\r\n\"more\"\r\n");
-    EXPECT_EQ(w, sample());
+    const std::string bytes = GetParam().bytes(takeoff::FormatWorksheet(sample()));
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_FALSE(takeoff::ParseWorksheet(bytes)) << bytes;
+}
+
+std::string Utf16(const std::string& ascii)
+{
+    std::string out = "\xFF\xFE";
+    for (char c : ascii) out += std::string{c, '\0'};
+    return out;
+}
+
+// The worksheet's lines with `line` (from 0) replaced by `text`, or put before it when `insert`.
+std::string Edited(const std::string& worksheet, int line, const std::string& text, bool insert = false)
+{
+    std::size_t at = 0;
+    for (int i = 0; i < line; ++i) at = worksheet.find("\r\n", at) + 2;
+    const std::size_t end = insert ? at : worksheet.find("\r\n", at);
+    return worksheet.substr(0, at) + text + (insert ? "\r\n" : "") + worksheet.substr(end);
+}
+
+const RefusedRow refusedRows[] = {
+    {"saved_as_utf16", [](const std::string& w) { return Utf16(w); }},
+    {"empty_line_shifts_the_values", [](const std::string& w) { return Edited(w, 1, "", true); }},
+    {"empty_line_for_an_empty_value", [](const std::string& w) { return Edited(w, 5, ""); }},
+    {"value_missing", [](const std::string& w) { return w.substr(0, w.rfind("\r\n", w.size() - 3) + 2); }},
+    {"twelfth_value", [](const std::string& w) { return w + "\"extra\"\r\n"; }},
+    {"unquoted_value", [](const std::string& w) { return Edited(w, 1, "1234"); }},
+    {"two_values_on_a_line", [](const std::string& w) { return Edited(w, 0, "\"Airport\",\"Town\""); }},
+    {"text_after_the_closing_quote", [](const std::string& w) { return Edited(w, 2, "\"094\" deg"); }},
+    {"control_character_in_a_value", [](const std::string& w) { return Edited(w, 3, "\"69\x01" "00\""); }},
+    {"cabin_file_of_quoted_numbers",
+     [](const std::string&) {
+         return ReadFileBytes(std::filesystem::path(TAVRIN_SOURCE_DIR) / "data" / "WBconfig1.txt").value_or("");
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, NotAWorksheet, ::testing::ValuesIn(refusedRows),
+                         [](const ::testing::TestParamInfo<RefusedRow>& i) { return std::string(i.param.name); });
+
+TEST(AirportWorksheet, ReadsWhatEditorsLeaveOfAWorksheet)
+{
+    const std::string file = takeoff::FormatWorksheet(sample());
+    EXPECT_EQ(takeoff::ParseWorksheet(file + "\r\n\r\n"), sample()) << "empty lines at the end";
+    std::string lineFeeds = file;
+    for (std::size_t at; (at = lineFeeds.find('\r')) != std::string::npos;) lineFeeds.erase(at, 1);
+    EXPECT_EQ(takeoff::ParseWorksheet(lineFeeds), sample()) << "line feeds alone";
+    // Saved as UTF-8 with its mark: the mark is no part of the airport line, and the texts are
+    // UTF-8.
+    Worksheet accented = sample();
+    accented[0] = "Z\xC3\xBCrich, CH";
+    EXPECT_EQ(takeoff::ParseWorksheet("\xEF\xBB\xBF" + Edited(file, 0, "\"Z\xC3\xBCrich, CH\"")), accented);
 }
 
 TEST(AirportWorksheet, IncompleteFilesAreRefused)

@@ -79,6 +79,7 @@ const CheckRow checkRows[] = {
     {"headwind_above_30", {{9, "360"}, {10, "30.5"}}, {"30 Kts of Headwind Exceeded!"}},
     {"tailwind_of_10_passes", {{9, "180"}, {10, "10"}}, {}},
     {"tailwind_above_10", {{9, "180"}, {10, "10.5"}}, {"10 Kts of Tailwind Exceeded!"}},
+    {"heading_9999_gives_no_wind_component", {{2, "9999"}, {9, "40"}, {10, "20"}}, {"Runway Heading"}},
     {"weight_below_the_landing_minimum", {{15, "9999"}}, {"Weight"}},
     {"weight_at_the_maximum_passes", {{15, "15000"}}, {}},
     {"weight_above_the_maximum_is_refused", {{15, "15000.5"}}, {"Weight"}},

@@ -137,6 +137,68 @@ TEST_F(LandingWarnings, EqualDistancesAndGradientsPass)
     EXPECT_EQ(o.label->color, cases::shown::TextGreen);
 }
 
+// Every runway condition checks the factored flaps-up distance its text implies: a contaminated
+// runway, whose distances are at least the wet ones, never gets the all-clear where the wet
+// runway with the same figures would not. Runway 5000 ft; 3500.5 ft factors to 5001 ft, 3500 ft
+// to exactly 5000 ft.
+struct FactoredUpRow {
+    const char* name;
+    int column;
+    int rwyCond;
+    double up;
+    bool limited;
+};
+
+void PrintTo(const FactoredUpRow& r, std::ostream* os) { *os << r.name; }
+
+class LandingFactoredFlapsUp : public ::testing::TestWithParam<FactoredUpRow> {
+protected:
+    void SetUp() override { ResetLandingRun(); }
+};
+
+TEST_P(LandingFactoredFlapsUp, LongerThanTheRunwayOnEveryCondition)
+{
+    const FactoredUpRow& row = GetParam();
+    Results r;
+    r.rwyCond = row.rwyCond;
+    r.down = 2967;
+    r.up = row.up;
+    landing::CaseEntry c = ValidLandingCase(row.column);
+    c.items[3] = "5000";
+    c.items[15] = "12000";  // below every case's weight limit
+    App().LandRwyCond[row.column] = runway::Condition(row.rwyCond);
+    if (row.rwyCond == 3) c.gravityText = "0.6";
+    perf::Engine e;
+    const landing::Outcome o = landing::RequestLanding(c, App(), e, fixed(r));
+    ASSERT_TRUE(o.label);
+    if (row.limited) {
+        EXPECT_EQ(App().LandDetailsText,
+                  "Field Length Limited!\r\n"
+                  "Factored Landing Distance  Flaps Up (5001 ft) is Longer than Landing Distance Available\r\n"
+                  "Landing Distance Available = 5000 ft\r\n");
+        EXPECT_EQ(o.label->caption, "Please See Details");
+        EXPECT_EQ(o.label->color, cases::shown::TextRed);
+    } else {
+        EXPECT_EQ(App().LandDetailsText, "Weight is not limited");
+        EXPECT_EQ(o.label->caption, "Weight Not Limited!");
+        EXPECT_EQ(o.label->color, cases::shown::TextGreen);
+    }
+}
+
+const FactoredUpRow factoredUpRows[] = {
+    {"dry_above", 1, 0, 3500.5, true},          {"dry_at", 1, 0, 3500, false},
+    {"wet_above", 1, 1, 3500.5, true},          {"wet_at", 1, 1, 3500, false},
+    {"standing_water_above", 1, 2, 3500.5, true}, {"standing_water_at", 1, 2, 3500, false},
+    {"slush_above", 1, 3, 3500.5, true},        {"slush_at", 1, 3, 3500, false},
+    {"wet_snow_above", 1, 4, 3500.5, true},     {"wet_snow_at", 1, 4, 3500, false},
+    {"dry_snow_above", 1, 5, 3500.5, true},     {"dry_snow_at", 1, 5, 3500, false},
+    {"compacted_snow_above", 1, 6, 3500.5, true}, {"compacted_snow_at", 1, 6, 3500, false},
+    {"case2_compacted_snow_above", 2, 6, 3500.5, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Conditions, LandingFactoredFlapsUp, ::testing::ValuesIn(factoredUpRows),
+                         [](const ::testing::TestParamInfo<FactoredUpRow>& i) { return std::string(i.param.name); });
+
 struct GradientRow {
     const char* name;
     int column;

@@ -115,6 +115,9 @@ const CheckRow checkRows[] = {
     {"headwind_31_case_3", 3, wind("90", "31"), {"30 Kts of Headwind Exceeded!"}},
     {"tailwind_exactly_10", 1, wind("270", "10"), {}},
     {"tailwind_11", 1, wind("270", "11"), {"10 Kts of Tailwind Exceeded!"}},
+    // The heading the airport database lacks is transferred as 9999: refused, and no wind
+    // component is worked out from it.
+    {"heading_9999_gives_no_wind_component", 1, all(set(2, "9999"), wind("40", "20")), {"Runway Heading"}},
     {"runway_1150_case_1", 1, set(3, "1150"), {}},
     {"runway_1150_case_2", 2, set(3, "1150"), {"Runway Length"}},
     {"runway_1150_case_3", 3, set(3, "1150"), {"Runway Length"}},

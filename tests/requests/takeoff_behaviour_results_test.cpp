@@ -284,8 +284,72 @@ TEST(TakeoffResults, OffChartShowsNoDataAndReplacesTheKeptTexts)
     EXPECT_EQ(s.TOOutA[1].find("13873"), std::string::npos);
     EXPECT_NE(s.TOOutA[1].find("No Data!"), std::string::npos);
     EXPECT_NE(s.TOOutB[1].find("No Data!"), std::string::npos);
-    EXPECT_EQ(s.TODetailsText, "");
+    EXPECT_EQ(s.TODetailsText, "Off the Takeoff Chart!\r\nThe Takeoff Charts Give No Figures for These Entries\r\n");
 }
+
+// Off the chart the case was computed: the details name the limit no weight from the least one
+// up meets, the first the computation found missed (the later limits it left unset).
+struct OffChartRow {
+    const char* name;
+    std::function<void(perf::Engine&)> missed;
+    const char* details;
+};
+
+void PrintTo(const OffChartRow& r, std::ostream* os) { *os << r.name; }
+
+class TakeoffOffChartDetails : public ::testing::TestWithParam<OffChartRow> {};
+
+TEST_P(TakeoffOffChartDetails, NameTheLimitNoWeightMeets)
+{
+    AppState s = FreshTakeoffState();
+    s.TODetailsText = "left by an earlier request";
+    const Outcome o = request(s, ValidTakeoffCase(2), [](perf::Engine& e) {
+        fieldLimitedResults(e);
+        e.OffChart = -1;
+        GetParam().missed(e);
+    });
+    EXPECT_EQ(o.kind, Outcome::Kind::OffChart);
+    EXPECT_EQ(o.label, "Off the Takeoff Chart!");
+    EXPECT_EQ(s.TODetailsText, GetParam().details);
+}
+
+const OffChartRow offChartRows[] = {
+    {"climb_limit_chart",
+     [](perf::Engine& e) {
+         e.ClimbLimitedWeight = 0;
+         e.TireLimitedWeight = 0;  // unset by an earlier request: the climb is missed first
+     },
+     "Climb Limited!\r\nNo Takeoff Weight Down to 10000 lb Meets the Climb-Limit Chart\r\n"},
+    {"tire_speed", [](perf::Engine& e) { e.TireLimitedWeight = 0; },
+     "Tire Speed Limited!\r\nNo Takeoff Weight Down to 10000 lb Keeps Within the Tire Speed Limit\r\n"},
+    {"field_length",
+     [](perf::Engine& e) {
+         e.FieldLimitedWeight = 0;
+         e.TOFieldLength = 5233.6;  // at the least weight, the search's last trial
+     },
+     "Field Length Limited!\r\nNo Takeoff Weight Down to 10000 lb Has a T.O. Field Length Within the Runway\r\n"
+     "T.O. Field Length at 10000 lb = 5234 ft\r\nRunway Length = 5000 ft\r\n"},
+    {"obstacle",
+     [](perf::Engine& e) {
+         e.ObsMode = 2;
+         e.ObsLimitedWeight = 0;
+         e.ObsHeight = 400;
+         e.ObsDist = 6000;
+     },
+     "Obstacle/SID Limited!\r\nNo Takeoff Weight Down to 10000 lb Clears the Obstacle\r\n"
+     "Obstacle True Height = 400 ft, Distance = 6000 ft\r\n"},
+    {"sid_capped_below_the_least_weight",
+     [](perf::Engine& e) {
+         e.ObsMode = 1;
+         e.ObsLimitedWeight = 9800;
+         e.SIDAltitude = 3000;
+     },
+     "Obstacle/SID Limited!\r\nNo Takeoff Weight Down to 10000 lb Meets the Required SID Gradient\r\n"
+     "SID Altitude = 3000 ft\r\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Limits, TakeoffOffChartDetails, ::testing::ValuesIn(offChartRows),
+                         [](const ::testing::TestParamInfo<OffChartRow>& i) { return std::string(i.param.name); });
 
 TEST(TakeoffResults, NightViewWritesResultsInTheWindowColour)
 {
@@ -426,6 +490,24 @@ TEST(TakeoffRealRequestOffChart, HotHighShortRunwayHasNoSolution)
     const Outcome o = takeoff::RequestTakeoff(c, s, e, takeoff::WindowCalculator());
     EXPECT_EQ(o.kind, Outcome::Kind::OffChart);
     EXPECT_EQ(o.label, "Off the Takeoff Chart!");
+    EXPECT_EQ(s.TODetailsText.substr(0, s.TODetailsText.find("\r\n")), "Field Length Limited!") << s.TODetailsText;
+}
+
+// Slush half an inch deep on a 4000-ft runway at sea level: no weight fits the runway.
+TEST(TakeoffRealRequestOffChart, ShortSlushRunwaySaysTheFieldLengthIsMissed)
+{
+    AppState s = FreshTakeoffState();
+    CaseEntry c = ValidTakeoffCase(2);
+    c.items[3] = "4000";
+    c.runwayCondition = runway::Slush;
+    c.depthText = "0.5";
+    perf::Engine e;
+    const Outcome o = takeoff::RequestTakeoff(c, s, e, takeoff::WindowCalculator());
+    ASSERT_EQ(o.kind, Outcome::Kind::OffChart);
+    EXPECT_NE(s.TODetailsText.find("No Takeoff Weight Down to 10000 lb Has a T.O. Field Length Within the Runway\r\n"),
+              std::string::npos)
+        << s.TODetailsText;
+    EXPECT_NE(s.TODetailsText.find("Runway Length = 4000 ft\r\n"), std::string::npos) << s.TODetailsText;
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(TakeoffClimbWeight, FirstSegmentSetsTheWeightShown)
 }
 
 // What the driver leaves when no weight from the least one up climbs in every segment, and
-// when the case is off the chart for another reason.
+// when none meets the climb-limit chart.
 TEST(TakeoffClimbWeight, NoWeightThatClimbsIsOffTheChartAndSaysWhy)
 {
     for (int segment : {0, 2}) {
@@ -58,9 +58,11 @@ TEST(TakeoffClimbWeight, NoWeightThatClimbsIsOffTheChartAndSaysWhy)
         });
         EXPECT_EQ(o.kind, Outcome::Kind::OffChart);
         EXPECT_EQ(o.label, "Off the Takeoff Chart!");
-        EXPECT_EQ(s.TODetailsText, segment == 0 ? ""
-                                                : "Climb Limited!\r\nNo Takeoff Weight Down to 10000 lb Has a Net 2nd "
-                                                  "Seg. Gradient Above 0%\r\n");
+        EXPECT_EQ(s.TODetailsText, segment == 0
+                                       ? "Climb Limited!\r\nNo Takeoff Weight Down to 10000 lb Meets the Climb-Limit "
+                                         "Chart\r\n"
+                                       : "Climb Limited!\r\nNo Takeoff Weight Down to 10000 lb Has a Net 2nd "
+                                         "Seg. Gradient Above 0%\r\n");
     }
 }
 

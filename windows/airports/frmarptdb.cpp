@@ -158,6 +158,7 @@ void FrmArptDB::CmndFind_Click()
     const QString typed = Text1.text().trimmed().toUpper();
     if (typed != Text1.text()) Text1.setText(typed);
     App().AirportSearchText = Text1.text().toStdString();
+    m_searched = true;
     RTBox1.setText(QString());
     FirstSearch();
     airports::AirportReader& db = AirportDatabase();
@@ -190,6 +191,14 @@ void FrmArptDB::CmndFind_Click()
     UpdateCombo1();
     Text1.setFocus();
     Text1.selectAll();
+}
+
+void FrmArptDB::EditionInstalled()
+{
+    if (!m_searched) return;
+    // The box shows the identifier whose report is shown.
+    Text1.setText(QString::fromStdString(App().AirportSearchText));
+    CmndFind_Click();
 }
 
 void FrmArptDB::ObojiID()

@@ -53,6 +53,11 @@ public:
     // The reader's search with its window effects (wait pointer, report box emptied).
     void FirstSearch();
 
+    // An install replaced the database: the report, the pick list and the tables a pick
+    // reads are of the edition before it. The last search runs again on the installed one,
+    // so that a pick never writes a replaced edition's runway into the case.
+    void EditionInstalled();
+
 private:
     void closeWindow(bool restoreCase);
     // The case window in use, which opened this window.
@@ -63,6 +68,7 @@ private:
     std::array<QString, 5> SavedCaseItems;
     QSize m_handledSize;   // pixels, the window size the resize rule last ran for
     bool m_closing = false;
+    bool m_searched = false;  // a search's report and pick list are shown
 };
 
 // The key filter of the identifier box: the key the box takes for the typed character

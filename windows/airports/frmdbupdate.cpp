@@ -4,6 +4,7 @@
 #include "airports/dbupdate_files.h"
 #include "airports/edition_check.h"
 #include "windows/airports/cddrives.h"
+#include "windows/airports/frmarptdb.h"
 #include "windows/airports/transfer.h"
 #include "core/appstate.h"
 #include "core/atomicfile.h"
@@ -277,6 +278,13 @@ std::string ReadCdUpdateFile(const fs::path& folder, const char* name)
     return *bytes;
 }
 
+// An airport data window open beside this dialog shows what the last search read: after an
+// install it searches again, on the edition installed now.
+void airportWindowToInstalledEdition()
+{
+    if (ui::formLoaded<FrmArptDB>()) ui::form<FrmArptDB>().EditionInstalled();
+}
+
 }  // namespace
 
 std::string& PendingDateStamp()
@@ -459,6 +467,7 @@ void FrmDbUpdate::CmndUpdate_Click()
     hourglass.release();
     Label1.setCaption(QString());
     refreshOffer();
+    airportWindowToInstalledEdition();
     ui::msgBox(kUpdated);
 }
 
@@ -587,6 +596,7 @@ void FrmDbUpdate::CmndFromCD_Click()
                 }
                 end();
                 refreshOffer();
+                airportWindowToInstalledEdition();
                 ui::msgBox(kUpdated);
             }
         } catch (const CdError& e) {

@@ -26,7 +26,7 @@ public:
     CaseDetails(MainWindow window, const char* head, const ui::Form& form);
 
     // The account of case n: the case named, then what its last computed request found, or
-    // that there is none (never run, refused, off the chart, cleared or reset).
+    // that there is none (never run, refused, cleared or reset).
     std::string text(int column) const;
     // The Details menu: the details window, shown, gives the account of the case on screen.
     void show() const;

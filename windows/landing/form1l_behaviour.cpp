@@ -101,9 +101,13 @@ void Form1L::mnuFileOpen_Click()
     const auto name = ui::dialogs().openFileName(QStringLiteral("Open"), QString::fromLatin1(takeoff::WorksheetFilter),
                                                  q(App().AppPath));
     if (!name || name->isEmpty()) return;
-    // The case changes only when all eleven values were read.
-    const auto w = takeoff::OpenWorksheet(std::filesystem::path(u(*name)));
-    if (!w) return;
+    // The case changes only when the file is a worksheet; else the user is told.
+    std::string refusal;
+    const auto w = takeoff::OpenWorksheet(std::filesystem::path(u(*name)), &refusal);
+    if (!w) {
+        ui::msgBox(q(refusal));
+        return;
+    }
     const int n = App().ColumnNo;
     if (!CaseNumber(n)) return;
     TextInfo(n).setText(q((*w)[0]));

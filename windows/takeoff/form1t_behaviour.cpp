@@ -84,7 +84,8 @@ void Form1T::CommandGo_Click(int column)
     const bool computed = o.kind == cases::CaseOutcome::Kind::Computed;
     // A report whose label sends the pilot to the details carries them on the sheet.
     kept.details = computed && o.label == cases::shown::SeeDetailsMessage ? App().TODetailsText : std::string();
-    keepDetails(column, computed ? App().TODetailsText : std::string());
+    // Off the chart the case was computed too: its details name the limit no weight meets.
+    keepDetails(column, o.kind != cases::CaseOutcome::Kind::Refused ? App().TODetailsText : std::string());
     inputs(column)(1).setFocus();
 }
 
@@ -124,9 +125,13 @@ void Form1T::mnuFileOpen_Click()
     const auto name = ui::dialogs().openFileName(QStringLiteral("Open"), QString::fromLatin1(takeoff::WorksheetFilter),
                                                  q(App().AppPath));
     if (!name || name->isEmpty()) return;
-    // The case changes only when all eleven values were read.
-    const auto w = takeoff::OpenWorksheet(std::filesystem::path(u(*name)));
-    if (!w) return;
+    // The case changes only when the file is a worksheet; else the user is told.
+    std::string refusal;
+    const auto w = takeoff::OpenWorksheet(std::filesystem::path(u(*name)), &refusal);
+    if (!w) {
+        ui::msgBox(q(refusal));
+        return;
+    }
     TextInfo(n).setText(q((*w)[0]));
     for (int i = 0; i < 10; ++i) inputs(n)(worksheetItems[i]).setText(q((*w)[i + 1]));
 }
