@@ -3,6 +3,9 @@
 // with a recording printer, for the printing-options and save/print window tests.
 #include "wb_window_support.h"
 
+#include "core/atomicfile.h"
+#include "core/codepage.h"
+#include "core/rtf.h"
 #include "reports/report_composer.h"
 #include "windows/reports/formfilesave.h"
 #include "windows/reports/formprint.h"
@@ -38,6 +41,48 @@ public:
     }
 
     std::vector<ui::RecordingPrinter::Job>& jobs() { return printer.printer.jobs; }
+
+    enum class Saved { Box, PlainText, RichText };
+    // The report the save/print window opens with for the main window `window` ("Takeoff",
+    // "Landing", "Enroute"), or the file saved from it as plain or as rich text, read back as
+    // lines.
+    QStringList savedReport(const std::string& window, Saved as)
+    {
+        if (window == "Takeoff") ui::form<Form1T>().MnuFileSaveOutput.click();
+        if (window == "Landing") ui::form<Form1L>().MnuFileSaveOutput.click();
+        if (window == "Enroute") ui::form<Form1E>().MnuFileSaveOutput.click();
+        FormFileSave& f = ui::form<FormFileSave>();
+        QString text = f.RichTextBox1.text();
+        if (as != Saved::Box) {
+            const bool rich = as == Saved::RichText;
+            const std::filesystem::path file = folder / (rich ? "report.rtf" : "report.txt");
+            desktop.dialogs.fileNames = {QString::fromStdString(file.string())};
+            desktop.dialogs.fileTypes = {rich ? 2 : 1};
+            f.Command10.click();
+            const std::string bytes = ReadFileBytes(file).value_or("");
+            text = QString::fromStdString(rich ? rtf::PlainText(rtf::Parse(bytes)) : Cp1252ToUtf8(bytes));
+        }
+        f.unload();
+        return text.split("\r\n");
+    }
+    // The lines Print AsText sends to the printer for the main window `window`.
+    QStringList printedReport(const std::string& window)
+    {
+        const std::size_t before = jobs().size();
+        if (window == "Takeoff") ui::form<Form1T>().mnuFilePrint.click();
+        if (window == "Landing") ui::form<Form1L>().mnuFilePrint.click();
+        if (window == "Enroute") ui::form<Form1E>().MnuFilePrint.click();
+        ui::form<FormPrint>().Command1PrnText.click();
+        EXPECT_EQ(jobs().size(), before + 1);
+        return jobs().size() == before + 1 ? jobs().back().text.lines : QStringList();
+    }
+    // The four forms of a report: the save/print window's box, its .txt and .rtf files, and
+    // the printed text.
+    std::vector<QStringList> everyReport(const std::string& window)
+    {
+        return {savedReport(window, Saved::Box), savedReport(window, Saved::PlainText),
+                savedReport(window, Saved::RichText), printedReport(window)};
+    }
 
     ui::ScopedRecordingPrinter printer;
 };
