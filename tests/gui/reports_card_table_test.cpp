@@ -214,8 +214,9 @@ void expectEntry(const QStringList& card, const QString& stem, const QString& bo
 void expectBoxLines(const QStringList& card, const QString& box)
 {
     for (const QString& line : linesOf(box))
-        if (!line.trimmed().isEmpty() && !line.contains(QStringLiteral("9A-TVR")))
+        if (!line.trimmed().isEmpty() && !line.contains(QStringLiteral("9A-TVR"))) {
             EXPECT_TRUE(card.contains(line)) << line.toStdString() << "\n" << card.join("\n").toStdString();
+        }
 }
 
 // The lines from the first one that starts with `from` to the end.
@@ -258,9 +259,11 @@ TEST_P(CardTable, PrintsTheEntriesShownAndOnlyTheirResults)
             for (int k = 1; k <= 4; ++k) expectEntry(card, stems[k], e.Text1(k).text());
             EXPECT_TRUE(card.contains(e.OptionEAI2.value() ? "Ice Vanes Extended" : "Ice Vanes Retracted"));
             const QStringList after = linesFrom(card, QStringLiteral("Ice Vanes")).mid(1);
-            if (r.shows == Shows::Results) expectBoxLines(card, e.TextOutputA.text());
-            else
+            if (r.shows == Shows::Results) {
+                expectBoxLines(card, e.TextOutputA.text());
+            } else {
                 for (const QString& line : after) EXPECT_TRUE(line.isEmpty() || line == NoData) << line.toStdString();
+            }
             EXPECT_EQ(after.contains(NoData), r.shows == Shows::NoData) << card.join("\n").toStdString();
         }
         return;
@@ -300,8 +303,11 @@ TEST_P(CardTable, PrintsTheEntriesShownAndOnlyTheirResults)
         }
         const QStringList carried = linesFrom(card, QStringLiteral("Details:"));
         EXPECT_EQ(!carried.isEmpty(), r.details) << card.join("\n").toStdString();
-        for (const QString& line : details)
-            if (!line.isEmpty()) EXPECT_TRUE(carried.contains(line)) << line.toStdString() << "\n" << card.join("\n").toStdString();
+        for (const QString& line : details) {
+            if (!line.isEmpty()) {
+                EXPECT_TRUE(carried.contains(line)) << line.toStdString() << "\n" << card.join("\n").toStdString();
+            }
+        }
     }
 }
 

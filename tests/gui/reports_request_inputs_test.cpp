@@ -67,6 +67,15 @@ void enrouteGo(const char* altitude = "8000")
     e.CommandGo1.click();
 }
 
+// The pilot leaves the window for another and comes back: the window left is closed and built
+// again, with the entries the settings file kept.
+void closeAndReturn(MainWindow window)
+{
+    const MainWindow other = window == MainWindow::Takeoff ? MainWindow::Landing : MainWindow::Takeoff;
+    ui::navigator().switchTo(window, other);
+    ui::navigator().switchTo(other, window);
+}
+
 // The everyday flow: landing case 1 for the destination, then takeoff case 1 for the
 // departure with other figures.
 const Items Destination = {{1, "5000"}, {3, "6000"}, {7, "29.92"}, {8, "15"}};
@@ -146,11 +155,12 @@ const FlowRow flowRows[] = {
      "Takeoff", {"Field Elevation...... 0 ft", "Flaps UP", "    No Data!"},
      {"Field Elevation...... 100 ft", "Flaps APPROACH"}},
     // A switch closes the window left and builds it again with empty warning labels; the report
-    // of its case still prints the figures of the last Go, and so the warning that Go showed.
+    // of its case still prints the figures of the last Go beside the same entries, and so the
+    // warning that Go showed.
     {"landing_warning_of_the_last_go_after_the_window_was_closed",
      [] {
          landingGo({{3, "2000"}, {15, "13000"}});
-         ui::form<Form1L>().unload();
+         closeAndReturn(MainWindow::Landing);
      },
      "Landing", {"--- Please See Details ----"}, {"---  ----"}},
     // Cases 2 and 3 warn above 12500 lb; the printed sheet says so as the saved one does.
@@ -242,7 +252,7 @@ const FlowRow flowRows[] = {
     {"takeoff_warning_of_the_last_go_after_the_window_was_closed",
      [] {
          takeoffGo({{3, "4000"}, {15, "15000"}});
-         ui::form<Form1T>().unload();
+         closeAndReturn(MainWindow::Takeoff);
      },
      "Takeoff", {"--- Field Length Limited! ----"}, {"---  ----", "Details:"}},
     // A label that sends the pilot to the details: the sheet carries them, also once the window
@@ -257,7 +267,7 @@ const FlowRow flowRows[] = {
      [] {
          ui::form<Form1T>().OptionEAI2.setValue(true);
          takeoffGoWithFirstSegmentBelowZero(ClimbBelowZero);
-         ui::form<Form1T>().unload();
+         closeAndReturn(MainWindow::Takeoff);
      },
      "Takeoff", {"--- Please See Details ----", "Details:", "1st Segment Gradient is Zero or Less (-0.2%)"}, {}},
     {"takeoff_clear_takes_the_details_off_the_sheet",
@@ -271,7 +281,7 @@ const FlowRow flowRows[] = {
      [] {
          takeoffGo({{3, "4000"}, {15, "15000"}});
          takeoffGo({{8, "999"}});
-         ui::form<Form1T>().unload();
+         closeAndReturn(MainWindow::Takeoff);
      },
      "Takeoff", {"---  ----"}, {"--- Field Length Limited! ----"}, true},
     {"enroute_ice_vanes_extended_without_go",
