@@ -9,23 +9,11 @@
 #include "requests/takeoff_request.h"
 
 #include <functional>
-#include <map>
 #include <vector>
 
 namespace {
 
 const std::string DegC = " \xC2\xBA" "C";
-
-using Items = std::map<int, const char*>;
-
-// Sea level, 29.92, 15 C, no wind, 6000 ft of dry runway, 12000 lb: accepted by both windows.
-void typeCase(ui::ControlArray<ui::TextBox>& boxes, const Items& changed)
-{
-    Items items = {{1, "0"}, {2, "360"}, {3, "6000"}, {4, "0"}, {5, "0"}, {6, "0"}, {7, "29.92"}, {8, "15"},
-                   {9, "360"}, {10, "0"}, {11, "0"}, {12, "0"}, {13, "0"}, {14, "0"}, {15, "12000"}};
-    for (const auto& [k, text] : changed) items[k] = text;
-    for (const auto& [k, text] : items) boxes(k).setText(QString::fromLatin1(text));
-}
 
 void takeoffGo(const Items& items)
 {

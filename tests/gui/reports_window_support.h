@@ -17,6 +17,20 @@
 
 #include <QLocale>
 
+#include <map>
+
+using Items = std::map<int, const char*>;
+
+// Types case boxes 1..15: sea level, 29.92, 15 C, no wind, 6000 ft of dry runway, 12000 lb,
+// accepted by both case windows, but for the items `changed` gives.
+inline void typeCase(ui::ControlArray<ui::TextBox>& boxes, const Items& changed)
+{
+    Items items = {{1, "0"}, {2, "360"}, {3, "6000"}, {4, "0"}, {5, "0"}, {6, "0"}, {7, "29.92"}, {8, "15"},
+                   {9, "360"}, {10, "0"}, {11, "0"}, {12, "0"}, {13, "0"}, {14, "0"}, {15, "12000"}};
+    for (const auto& [k, text] : changed) items[k] = text;
+    for (const auto& [k, text] : items) boxes(k).setText(QString::fromLatin1(text));
+}
+
 class ReportsWindowTest : public WBWindow {
 public:
     void SetUp() override
