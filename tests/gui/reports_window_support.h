@@ -42,8 +42,11 @@ public:
         s.AircraftIdent = "9A-TVR";
         s.ColumnNo = 1;
         s.SchemeFont = scheme::Original;
-        s.TORequestKept[1].items[1] = "1250";
-        s.TORequestKept[1].items[8] = "-5";
+        // Takeoff case 1 shows the entries whose results it keeps.
+        Form1T& t = ui::form<Form1T>();
+        t.inputs(1)(1).setText("1250");
+        t.inputs(1)(8).setText("-5");
+        s.TORequestKept[1] = t.shownRequest(1);
         s.TOOutA[1] = "Max TOW Allowed ........ 14200 (lb)";
         s.TOOutB[1] = "V1 ...................... 98 (kt)";
         desktop.dialogs.messages.clear();
