@@ -96,6 +96,7 @@ struct AppState {
         bool sidTicked = false;
         bool obstacleTicked = false;
         bool sidPercent = false;       // the SID gradient was entered in percent
+        bool useWeight = false;        // the takeoff "Use" box: the entered weight is used
         bool flapsUp = false;
         bool flapsApproach = false;
         bool antiIceOff = false;
@@ -135,8 +136,8 @@ struct AppState {
     double EnrouteWeight = 0;
     double EnrouteCalcWeight = 0;  // lb: the weight the last accepted enroute request used
     int EnrouteCalcIceVanes = 0;   // the ice vanes of the request whose text EnrOut holds
-    // Boxes 1..4 as the refused request or the Clear whose text EnrOut holds left them; all
-    // empty after an accepted request, whose figures are those above.
+    // Boxes 1..4 as the request or the Clear whose text EnrOut holds left them (the altimeter
+    // as the checks rewrote it): a card prints that text only beside the same entries.
     std::array<std::string, 5> EnrouteCalcText{};
 
     // Result texts A and B of each case

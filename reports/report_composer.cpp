@@ -6,6 +6,7 @@
 #include "reports/print_zones.h"
 #include "reports/report_notice.h"
 
+#include <array>
 #include <string_view>
 
 namespace reports {
@@ -16,23 +17,20 @@ const std::string CRLF = "\r\n";
 const std::string DegC = " \xC2\xBA" "C";   // blank, ordinal sign, C
 const std::string Hyphens(35, '-');
 
-std::string inputLine(std::string_view label, double value, std::string_view unit)
-{
-    return std::string(label) + NumText(value) + std::string(unit) + CRLF;
-}
+// What a card prints in place of results where nothing was computed for the entries shown:
+// the texts a Clear keeps.
+const std::string NoData = "    No Data!";
+const std::string NoDataA = NoData + CRLF;
+const std::string NoDataB = CRLF + NoData + CRLF;
 
-// The request whose result texts the report of case n prints.
-const AppState::KeptRequest& keptRequest(const AppState& s, bool takeoff, int n)
-{
-    return takeoff ? s.TORequestKept[n] : s.LandRequestKept[n];
-}
+// A box as shown: its figure when it holds one number, otherwise the text as it stands (an
+// empty box stays empty), so that no figure is printed that the window does not show.
+std::string boxShown(const std::string& typed) { return IsOneNumber(typed) ? NumText(Val(typed)) : typed; }
 
-// A box of the request: its figure when it held one number (an empty box counts as 0, as the
-// checks read it), otherwise the text as typed, so that no figure is shown that the pilot did
-// not enter.
-std::string boxShown(const std::string& typed)
+// Two texts of a box are the same entry when they are equal or are one number of one value.
+bool sameEntry(const std::string& a, const std::string& b)
 {
-    return typed.empty() ? NumText(0) : (IsOneNumber(typed) ? NumText(Val(typed)) : typed);
+    return a == b || (IsOneNumber(a) && IsOneNumber(b) && Val(a) == Val(b));
 }
 
 std::string caseLine(const AppState::KeptRequest& r, int item, std::string_view label, std::string_view unit)
@@ -45,16 +43,63 @@ std::string sidUnit(const AppState::KeptRequest& r) { return r.sidPercent ? " %"
 
 enum class Kind { Takeoff, Landing };
 
+// Whether a case's depth box is read: the contaminant depth of a takeoff on standing water,
+// slush, wet snow or dry snow, or the specific gravity of a landing on slush.
+bool depthRead(runway::Condition condition, Kind kind)
+{
+    return kind == Kind::Takeoff ? runway::readsDepth(condition) : condition == runway::Slush;
+}
+
+// Whether a request read exactly the entries of `shown`: every box, the options and ticks, the
+// runway condition and the depth where it is read. The airport line is a name no check reads.
+bool sameEntries(const AppState::KeptRequest& shown, const AppState::KeptRequest& kept, Kind kind)
+{
+    for (std::size_t k = 1; k < kept.items.size(); ++k)
+        if (!sameEntry(shown.items[k], kept.items[k])) return false;
+    const auto options = [](const AppState::KeptRequest& r) {
+        return std::array{r.sidTicked, r.obstacleTicked, r.sidPercent, r.useWeight, r.flapsUp, r.flapsApproach,
+                          r.antiIceOff, r.antiIceOn, r.antiIceAccumulation, r.bleedOff, r.bleedOn, r.vrefPlus10};
+    };
+    if (options(shown) != options(kept) || shown.runwayCondition != kept.runwayCondition) return false;
+    return !depthRead(kept.runwayCondition, kind) || sameEntry(shown.depth, kept.depth);
+}
+
+// What the card of case n prints: the entries the case shows (those its request kept when the
+// window is not loaded) and, only when its kept request read exactly those entries, the
+// warning, details and result texts of that request; otherwise "No Data!".
+struct CaseCard {
+    const AppState::KeptRequest& entries;
+    std::string warning;
+    std::string details;
+    std::string outA;
+    std::string outB;
+};
+
+CaseCard caseCard(const AppState& s, const WindowsView& v, Kind kind, int n)
+{
+    const bool takeoff = kind == Kind::Takeoff;
+    const AppState::KeptRequest& kept = takeoff ? s.TORequestKept[n] : s.LandRequestKept[n];
+    const std::optional<AppState::KeptRequest>& shown = takeoff ? v.takeoff[n].shown : v.landing[n].shown;
+    const std::string& outA = takeoff ? s.TOOutA[n] : s.LandOutA[n];
+    const std::string& outB = takeoff ? s.TOOutB[n] : s.LandOutB[n];
+    // Empty texts: no request or Clear of this case since the start.
+    const bool keptAny = !outA.empty() || !outB.empty();
+    if (!shown) return {kept, takeoff ? v.takeoff[n].warning : v.landing[n].warning, kept.details, outA, outB};
+    if (!keptAny || !sameEntries(*shown, kept, kind)) return {*shown, "", "", NoDataA, NoDataB};
+    return {*shown, takeoff ? v.takeoff[n].warning : v.landing[n].warning, kept.details, outA, outB};
+}
+
 // The runway the figures hold for: its condition by the list's name, and the contaminant
 // depth of a takeoff on standing water, slush, wet snow or dry snow, or the specific gravity
 // of a landing on slush, as the request read them.
 std::string runwayLines(const AppState::KeptRequest& r, Kind kind)
 {
-    const char* name = runway::nameOf(r.runwayCondition);
+    // A list that shows no choice shows its "Dry Runway" placeholder, which is what is computed.
+    const char* name = runway::nameOf(r.runwayCondition == runway::NotChosen ? runway::Dry : r.runwayCondition);
     std::string t = "Runway Condition..... " + (name ? std::string(name) : std::to_string(r.runwayCondition)) + CRLF;
+    if (!depthRead(r.runwayCondition, kind)) return t;
     const std::string shown = boxShown(r.depth);
-    if (kind == Kind::Takeoff && runway::readsDepth(r.runwayCondition)) t += "Contaminant Depth.... " + shown + " in" + CRLF;
-    if (kind == Kind::Landing && r.runwayCondition == runway::Slush) t += "Specific Gravity..... " + shown + CRLF;
+    t += kind == Kind::Takeoff ? "Contaminant Depth.... " + shown + " in" + CRLF : "Specific Gravity..... " + shown + CRLF;
     return t;
 }
 
@@ -86,11 +131,12 @@ std::string caseInputs(const AppState::KeptRequest& r, Kind kind, std::string_vi
     return t;
 }
 
-// The details a "Please See Details" label sends the pilot to, under the label's line: the
-// sheet carries what the details window showed for its request. Every line ends with CR LF.
-std::string detailsLines(const AppState::KeptRequest& r)
+// The details a "Please See Details" label sends the pilot to, or that say which figure set the
+// result, under the label's line: the card carries what the details window showed for its
+// request. Every line ends with CR LF.
+std::string detailsLines(const std::string& details)
 {
-    std::string t = "Details:" + CRLF + r.details;
+    std::string t = "Details:" + CRLF + details;
     if (!t.ends_with(CRLF)) t += CRLF;
     return t;
 }
@@ -106,7 +152,8 @@ std::string screenCase(const AppState& s, const WindowsView& v, Kind kind, int n
     std::string t = (takeoff ? "TAKEOFF - " : "Landing - ") + std::to_string(n) + ", For  " +
                     s.AircraftIdent + "   " + s.AircraftModel + CRLF;
     t += std::string(ReportNotice) + CRLF + CRLF;
-    const AppState::KeptRequest& r = keptRequest(s, takeoff, n);
+    const CaseCard card = caseCard(s, v, kind, n);
+    const AppState::KeptRequest& r = card.entries;
     t += caseInputs(r, kind, "Altimeter Setting..... ");
     if (takeoff) {
         // Case 1 has its own wording of the anti-ice and bleed-air lines.
@@ -123,41 +170,54 @@ std::string screenCase(const AppState& s, const WindowsView& v, Kind kind, int n
         option(t, r.vrefPlus10, "Vref Increment: Vref + 10 Kts");
     }
     t += CRLF;
-    t += "--- " + (takeoff ? v.takeoff[n].warning : v.landing[n].warning) + " ----" + CRLF;
-    if (takeoff && !r.details.empty()) t += detailsLines(r) + CRLF;
+    t += "--- " + card.warning + " ----" + CRLF;
+    if (!card.details.empty()) t += detailsLines(card.details) + CRLF;
     t += "Output:" + CRLF;
-    t += (takeoff ? s.TOOutA[n] : s.LandOutA[n]) + CRLF;
-    t += takeoff ? s.TOOutB[n] : s.LandOutB[n];
+    t += card.outA + CRLF;
+    t += card.outB;
     return t;
 }
 
-// An enroute input: the figure of the accepted request whose text EnrOut holds, or the box's
-// text as a refused request or a Clear left it.
-std::string enrouteLine(const AppState& s, int box, std::string_view label, double figure, std::string_view unit)
+// What the enroute card prints: the boxes and ice vanes the window shows (those of the
+// request or Clear whose text EnrOut holds when the window is not loaded) and EnrOut only when
+// that request read exactly those entries; otherwise "No Data!".
+struct EnrouteCard {
+    EnrouteView entries;
+    std::string out;
+};
+
+EnrouteCard enrouteCard(const AppState& s, const WindowsView& v)
 {
-    const std::string& typed = s.EnrouteCalcText[box];
-    if (typed.empty()) return inputLine(label, figure, unit);
-    return std::string(label) + boxShown(typed) + std::string(unit) + CRLF;
+    const EnrouteView kept{s.EnrouteCalcText, s.EnrouteCalcIceVanes == 1};
+    if (!v.enroute) return {kept, s.EnrOut};
+    bool same = !s.EnrOut.empty() && v.enroute->extended == kept.extended;
+    for (int k = 1; k <= 4; ++k) same = same && sameEntry(v.enroute->boxes[k], kept.boxes[k]);
+    return {*v.enroute, same ? s.EnrOut : NoDataA};
 }
 
-// The ice vanes of the request whose ceiling EnrOut holds.
-void iceVanesLine(std::string& t, const AppState& s)
+std::string enrouteLine(const EnrouteCard& c, int box, std::string_view label, std::string_view unit)
 {
-    option(t, s.EnrouteCalcIceVanes == 0, "Ice Vanes Retracted");
-    option(t, s.EnrouteCalcIceVanes == 1, "Ice Vanes Extended");
+    return std::string(label) + boxShown(c.entries.boxes[box]) + std::string(unit) + CRLF;
 }
 
-std::string screenEnroute(const AppState& s)
+void iceVanesLine(std::string& t, const EnrouteCard& c)
 {
+    option(t, !c.entries.extended, "Ice Vanes Retracted");
+    option(t, c.entries.extended, "Ice Vanes Extended");
+}
+
+std::string screenEnroute(const AppState& s, const WindowsView& v)
+{
+    const EnrouteCard c = enrouteCard(s, v);
     std::string t = "Enroute, For  " + s.AircraftIdent + "   " + s.AircraftModel + " " + ReportNotice + CRLF;
     t += CRLF;
-    t += enrouteLine(s, 1, "Enroute Altitude...... ", s.EnrouteAltitude, " ft");
-    t += enrouteLine(s, 2, "OAT................... ", s.EnrouteOAT, DegC);
-    t += enrouteLine(s, 3, "Alimeter Setting ..... ", s.EnrouteAltimeter, "");
-    t += enrouteLine(s, 4, "Aircraft Weight ...... ", s.EnrouteCalcWeight, " lbs");
-    iceVanesLine(t, s);
+    t += enrouteLine(c, 1, "Enroute Altitude...... ", " ft");
+    t += enrouteLine(c, 2, "OAT................... ", DegC);
+    t += enrouteLine(c, 3, "Alimeter Setting ..... ", "");
+    t += enrouteLine(c, 4, "Aircraft Weight ...... ", " lbs");
+    iceVanesLine(t, c);
     t += CRLF;
-    t += s.EnrOut;
+    t += c.out;
     return t;
 }
 
@@ -207,13 +267,17 @@ void printedCase(ZoneWriter& w, const AppState& s, const WindowsView& v, Kind ki
 {
     const bool takeoff = kind == Kind::Takeoff;
     headerBlock(w, (takeoff ? "TAKEOFF - " : "Landing - ") + std::to_string(n) + ", For  ", s);
-    const AppState::KeptRequest& r = keptRequest(s, takeoff, n);
+    const CaseCard card = caseCard(s, v, kind, n);
+    const AppState::KeptRequest& r = card.entries;
     std::string summary = caseInputs(r, kind, "Altimeter Setting.. ");
     if (takeoff) {
         option(summary, r.flapsUp, "Flaps UP");
         option(summary, r.flapsApproach, "Flaps APPROACH");
         option(summary, r.antiIceOff, "Ice Vanes Retracted");
         option(summary, r.antiIceOn, "Ice Vanes Extended");
+        // Bleed air changes every figure: a bleed-on card must not read as a bleed-off one.
+        option(summary, r.bleedOff, "A/C & Bleed Air OFF");
+        option(summary, r.bleedOn, "A/C & Bleed Air ON");
     } else {
         option(summary, r.vrefPlus10, "Vref Increment: Vref + 10 Kts");
         option(summary, r.antiIceOff, "Ice Vanes Retracted");
@@ -223,31 +287,30 @@ void printedCase(ZoneWriter& w, const AppState& s, const WindowsView& v, Kind ki
         option(summary, r.antiIceAccumulation, "Anti-Ice: ON + Ice Accumulation");
     }
     w.line(summary);
-    w.line("--- " + (takeoff ? v.takeoff[n].warning : v.landing[n].warning) + " ----");
+    w.line("--- " + card.warning + " ----");
     // A text that ends with CR LF prints an empty line after it.
-    if (takeoff && !r.details.empty()) w.line(detailsLines(r));
-    w.line(takeoff ? s.TOOutA[n] : s.LandOutA[n]);
-    w.line(takeoff ? s.TOOutB[n] : s.LandOutB[n]);
+    if (!card.details.empty()) w.line(detailsLines(card.details));
+    w.line(card.outA);
+    w.line(card.outB);
 }
 
-void printedEnroute(ZoneWriter& w, const AppState& s)
+void printedEnroute(ZoneWriter& w, const AppState& s, const WindowsView& v)
 {
     headerBlock(w, "Enroute, For  ", s);
+    const EnrouteCard c = enrouteCard(s, v);
     std::string summary;
-    summary += enrouteLine(s, 1, "Enroute Altitude...... ", s.EnrouteAltitude, " ft");
-    summary += enrouteLine(s, 2, "OAT................... ", s.EnrouteOAT, DegC);
-    // The setting is kept as entered, in inches of mercury or in hectopascals.
-    const std::string& altimeterTyped = s.EnrouteCalcText[3];
-    const double altimeter = altimeterTyped.empty() ? s.EnrouteAltimeter : Val(altimeterTyped);
-    summary += enrouteLine(s, 3, "Alimeter Setting ..... ", s.EnrouteAltimeter,
-                           !altimeterTyped.empty() && !IsOneNumber(altimeterTyped) ? ""
-                           : AltimeterInHectopascals(altimeter)                     ? " hPa"
-                                                                                    : " in");
-    // The weight the last accepted enroute request used.
-    summary += enrouteLine(s, 4, "Aircraft Weight ...... ", s.EnrouteCalcWeight, " lb");
-    iceVanesLine(summary, s);
+    summary += enrouteLine(c, 1, "Enroute Altitude...... ", " ft");
+    summary += enrouteLine(c, 2, "OAT................... ", DegC);
+    // The setting is shown as entered, in inches of mercury or in hectopascals.
+    const std::string& altimeter = c.entries.boxes[3];
+    summary += enrouteLine(c, 3, "Alimeter Setting ..... ",
+                           !IsOneNumber(altimeter)                  ? ""
+                           : AltimeterInHectopascals(Val(altimeter)) ? " hPa"
+                                                                     : " in");
+    summary += enrouteLine(c, 4, "Aircraft Weight ...... ", " lb");
+    iceVanesLine(summary, c);
     w.line(summary);
-    w.line(s.EnrOut);
+    w.line(c.out);
 }
 
 void printedWeightBalance(ZoneWriter& w, const AppState& s, const WeightBalanceView& v)
@@ -294,7 +357,7 @@ std::optional<std::string> ScreenReport(const AppState& s, const WindowsView& v)
     const std::optional<MainWindow> inUse = WindowInUse(s);
     if (inUse == MainWindow::Takeoff && caseKnown) return screenCase(s, v, Kind::Takeoff, n);
     if (inUse == MainWindow::Landing && caseKnown) return screenCase(s, v, Kind::Landing, n);
-    if (inUse == MainWindow::Enroute) return screenEnroute(s);
+    if (inUse == MainWindow::Enroute) return screenEnroute(s, v);
     return std::nullopt;
 }
 
@@ -347,7 +410,7 @@ std::string PrintedReport(const AppState& s, const WindowsView& v)
     if (inUse == MainWindow::Takeoff && caseKnown) printedCase(w, s, v, Kind::Takeoff, n);
     if (inUse == MainWindow::Landing && caseKnown) printedCase(w, s, v, Kind::Landing, n);
     if (inUse == MainWindow::WB) printedWeightBalance(w, s, v.weightBalance);
-    if (inUse == MainWindow::Enroute) printedEnroute(w, s);
+    if (inUse == MainWindow::Enroute) printedEnroute(w, s, v);
     return w.str();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The report texts of the main windows, composed from the shared state and what the
 // windows show (WindowsView). They restate the last computation and compute nothing: a
-// takeoff or landing case prints the inputs, options and warning its request kept
-// (TORequestKept, LandRequestKept): the airport line, the runway with its slope and condition
-// (and the contaminant depth or specific gravity where the condition reads one), the weather;
-// the enroute report the ice vanes of its request (EnrouteCalcIceVanes).
+// takeoff or landing case prints the entries and options the case shows (the airport line,
+// the runway with its slope and condition, and the contaminant depth or specific gravity where
+// the condition reads one, the weather), the enroute report the boxes and ice vanes the window
+// shows. The warning, details and result texts of the request kept for the case
+// (TORequestKept, LandRequestKept; EnrouteCalcText for enroute) are printed beside them only
+// when that request read exactly those entries; otherwise the card says "No Data!".
 //
 // Texts are UTF-8 with CR LF line ends; "ºC" is written with the ordinal sign.
 

@@ -1,11 +1,15 @@
 #pragma once
 // What the reports read of the main windows' controls at the moment they are composed: the
-// warning captions, and the weight-and-balance window's station and fuel labels and entries.
-// The windows fill it; the composers read it together with the shared state, so they need no
-// window of their own. The inputs and options of a takeoff, landing or enroute report are
-// those its request kept in the shared state, never the controls as they stand later.
+// warning captions, the entries each case and the enroute window show, and the weight-and-
+// balance window's station and fuel labels and entries. The windows fill it; the composers
+// read it together with the shared state, so they need no window of their own. A card prints
+// the entries shown, and the results kept in the shared state only when their request read
+// exactly those entries.
+
+#include "core/appstate.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,10 +17,20 @@ namespace reports {
 
 struct TakeoffCaseView {
     std::string warning;           // what the case's last request put on its warning label
+    // The case's boxes and options as shown, in the form its requests keep them (warning and
+    // details unused); none when the window is not loaded, and the kept request is printed.
+    std::optional<AppState::KeptRequest> shown;
 };
 
 struct LandingCaseView {
     std::string warning;
+    std::optional<AppState::KeptRequest> shown;
+};
+
+// The enroute window's boxes 1..4 as shown and its ice-vane option.
+struct EnrouteView {
+    std::array<std::string, 5> boxes{};
+    bool extended = false;
 };
 
 // A station or fuel line: the label's caption and the entry box's text.
@@ -39,6 +53,7 @@ struct WindowsView {
     std::array<TakeoffCaseView, 4> takeoff{};   // elements 1..3 for cases 1..3
     std::array<LandingCaseView, 4> landing{};
     WeightBalanceView weightBalance;
+    std::optional<EnrouteView> enroute;         // none when the window is not loaded
 };
 
 }  // namespace reports

@@ -18,6 +18,12 @@ KeptTexts KeptTextsOf(AppState& s, MainWindow window, int column)
     return {s.LandOutA[n], s.LandOutB[n]};
 }
 
+AppState::KeptRequest& KeptRequestOf(AppState& s, MainWindow window, int column)
+{
+    const int n = CaseNumber(column).value_or(column < 1 ? 1 : 3);
+    return (takeoff(window) ? s.TORequestKept : s.LandRequestKept)[n];
+}
+
 runway::Condition& RunwayConditionOf(AppState& s, MainWindow window, int column)
 {
     return (takeoff(window) ? s.TORwyCond : s.LandRwyCond)[caseOf(column)];

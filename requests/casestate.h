@@ -19,6 +19,9 @@ struct KeptTexts {
 // Case `column` (1..3; any other column is case 3): TOOutA/TOOutB of the takeoff window,
 // LandOutA/LandOutB of the landing window. So are the references below.
 KeptTexts KeptTextsOf(AppState& s, MainWindow window, int column);
+// TORequestKept or LandRequestKept of the case; a column before the first case is case 1, one
+// past the last case 3.
+AppState::KeptRequest& KeptRequestOf(AppState& s, MainWindow window, int column);
 // TORwyCond or LandRwyCond of the case.
 runway::Condition& RunwayConditionOf(AppState& s, MainWindow window, int column);
 // TODepth or LandSpGravity of the case.

@@ -89,16 +89,15 @@ Outcome RequestEnroute(Entry& entry, AppState& s, perf::Engine& e, const Calcula
     // Kept with the text this request leaves in EnrOut, for the reports.
     s.EnrouteCalcIceVanes = entry.extended ? 1 : 0;
     const std::string faults = CheckEnroute(entry, s, e);
+    // The entries this request's text belongs to; a box the checks refused stored nothing.
+    s.EnrouteCalcText = {"", entry.altitude, entry.oat, entry.altimeter, entry.weight};
     if (!faults.empty()) {
         o.refused = true;
         o.boxColor = TextRed;
         o.box = faults;
         s.EnrOut = faults;
-        // A box the checks refused stored nothing: the reports print what was typed.
-        s.EnrouteCalcText = {"", entry.altitude, entry.oat, entry.altimeter, entry.weight};
         return o;
     }
-    s.EnrouteCalcText = {};
 
     s.EnrouteCalcWeight = e.Weight;
     e.EnrouteAltitude = s.EnrouteAltitude;

@@ -81,8 +81,8 @@ struct Outcome {
 };
 
 // A whole request: the checks, then, when they pass, the computation, the rounding in place
-// and the result text. Writes EnrOut, the enroute variables, EnrouteCalcWeight and
-// EnrouteCalcIceVanes of `s`.
+// and the result text. Writes EnrOut, the enroute variables, EnrouteCalcWeight,
+// EnrouteCalcIceVanes and EnrouteCalcText of `s`.
 Outcome RequestEnroute(Entry& entry, AppState& s, perf::Engine& e, const Calculator& calc);
 
 }  // namespace enroute

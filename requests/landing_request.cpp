@@ -360,11 +360,9 @@ std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
     return checks.faults();
 }
 
-void KeepRequest(const CaseEntry& c, AppState& s)
+AppState::KeptRequest RequestOf(const CaseEntry& c, const AppState& s)
 {
-    // A column before the first case keeps case 1's request, one past the last case 3's.
-    AppState::KeptRequest& r = s.LandRequestKept[CaseNumber(c.column).value_or(c.column < 1 ? 1 : 3)];
-    r = {};
+    AppState::KeptRequest r;
     r.items = c.items;
     // The first selected of the three, as the checks read them.
     r.antiIceOff = c.antiIceOff;
@@ -374,7 +372,10 @@ void KeepRequest(const CaseEntry& c, AppState& s)
     r.runwayCondition = c.runwayCondition;
     r.depth = c.gravityText;
     r.airportLine = c.airportLine;
+    return r;
 }
+
+void KeepRequest(const CaseEntry& c, AppState& s) { cases::KeptRequestOf(s, MainWindow::Landing, c.column) = RequestOf(c, s); }
 
 Calculator& WindowCalculator()
 {
@@ -509,6 +510,10 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         }
         s.LandDetailsText += VrefPlus10Details + CRLF;
     }
+    // As on a takeoff card: the findings a "Please See Details" label sends the pilot to, and
+    // the note of which figure set the result, go with the case's card.
+    if (w.caption == SeeDetailsMessage || !notes.empty())
+        cases::KeptRequestOf(s, MainWindow::Landing, n).details = s.LandDetailsText;
     o.label = w;
     return o;
 }

@@ -40,8 +40,13 @@ struct CaseEntry {
 // of `e`, also when a check fails.
 std::string CheckLandingCase(CaseEntry& entry, AppState& s, perf::Engine& e);
 
-// Keeps the case's items and options as `entry` holds them (LandRequestKept of the case):
-// what the reports print above the texts of the request or Clear that holds them.
+// The case's items and options as `entry` holds them (the runway condition as the case keeps
+// it in `s`), in the form the reports print and compare: what a request or Clear keeps, or
+// what the case shows now.
+AppState::KeptRequest RequestOf(const CaseEntry& entry, const AppState& s);
+
+// Keeps RequestOf(entry) as LandRequestKept of the case: what the reports print above the
+// texts of the request or Clear that holds them.
 void KeepRequest(const CaseEntry& entry, AppState& s);
 
 // The computation a request calls; the aircraft's landing driver in normal use.

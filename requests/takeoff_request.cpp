@@ -337,15 +337,14 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     return checks.faults();
 }
 
-void KeepRequest(const CaseEntry& c, AppState& s)
+AppState::KeptRequest RequestOf(const CaseEntry& c, const AppState& s)
 {
-    // A column before the first case keeps case 1's request, one past the last case 3's.
-    AppState::KeptRequest& r = s.TORequestKept[CaseNumber(c.column).value_or(c.column < 1 ? 1 : 3)];
-    r = {};
+    AppState::KeptRequest r;
     r.items = c.items;
     r.sidTicked = c.sidTicked;
     r.obstacleTicked = c.obstacleTicked;
     r.sidPercent = s.SIDGradientPercent;
+    r.useWeight = c.useWeight;
     // As the checks read the options: flaps up or not, anti-ice off or not.
     r.flapsUp = c.flapsUp;
     r.flapsApproach = !c.flapsUp;
@@ -358,6 +357,12 @@ void KeepRequest(const CaseEntry& c, AppState& s)
     r.runwayCondition = c.runwayCondition;
     r.depth = c.depthText;
     r.airportLine = c.airportLine;
+    return r;
+}
+
+void KeepRequest(const CaseEntry& c, AppState& s)
+{
+    cases::KeptRequestOf(s, MainWindow::Takeoff, c.column) = RequestOf(c, s);
 }
 
 Calculator& WindowCalculator()
@@ -444,6 +449,7 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         o.labelColor = TextRed;
         o.showNoData(header, kept);
         s.TODetailsText = offChartDetails(e);
+        cases::KeptRequestOf(s, MainWindow::Takeoff, c.column).details = s.TODetailsText;
         return o;
     }
 
@@ -481,6 +487,10 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         if (!details.empty()) details += CRLF;
         details += notes;
     }
+    // A card shows the label and the figures only: what the label sends the pilot to, and what
+    // set a figure other than the chart of the entries, would otherwise be on screen alone.
+    if (o.label == SeeDetailsMessage || !notes.empty())
+        cases::KeptRequestOf(s, MainWindow::Takeoff, c.column).details = details;
     return o;
 }
 

@@ -43,8 +43,12 @@ struct CaseEntry {
 // when a check fails.
 std::string CheckTakeoffCase(CaseEntry& entry, AppState& s, perf::Engine& e);
 
-// Keeps the case's items and options as `entry` holds them (TORequestKept of the case): what
-// the reports print above the texts of the request or Clear that holds them.
+// The case's items and options as `entry` holds them, in the form the reports print and
+// compare: what a request or Clear keeps, or what the case shows now.
+AppState::KeptRequest RequestOf(const CaseEntry& entry, const AppState& s);
+
+// Keeps RequestOf(entry) as TORequestKept of the case: what the reports print above the texts
+// of the request or Clear that holds them.
 void KeepRequest(const CaseEntry& entry, AppState& s);
 
 // The computation a request calls; the aircraft's takeoff driver in normal use.
@@ -69,7 +73,9 @@ struct Outcome : cases::CaseOutcome {
 // TODetailsText in `s`: "Weight is not limited" at the maximum weight, a climb gradient at or
 // below zero (which turns the label into "Please See Details"), where the field length
 // came from the dry runway and where the climb-limited weight came from the segment gradients;
-// off the chart, which limit no weight from the least one up meets.
+// off the chart, which limit no weight from the least one up meets. The case's kept request
+// takes those details too when the label sends the pilot to them, a note says which figure set
+// the result, or the case is off the chart, so that its card carries them.
 Outcome RequestTakeoff(CaseEntry& entry, AppState& s, perf::Engine& e, const Calculator& calc);
 
 // The first two lines of result box A: the case header with the aircraft identification and

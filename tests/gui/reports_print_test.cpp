@@ -30,8 +30,11 @@ using ReportsPrintOptions = ReportsWindowTest;
 TEST_F(ReportsPrintOptions, PrintAsTextPrintsTheCaseReportInCourierAndReleasesTheOpener)
 {
     Form1T& t = ui::form<Form1T>();
-    App().TORequestKept[1].sidTicked = true;
-    App().TORequestKept[1].sidPercent = false;
+    App().SIDGradientPercent = false;
+    t.CheckSID1.setValue(1);
+    t.inputs(1)(6).setText("0");
+    t.inputs(1)(11).setText("0");
+    App().TORequestKept[1] = t.shownRequest(1);
     openFrom("Takeoff").Command1PrnText.click();
 
     ASSERT_EQ(jobs().size(), 1u);

@@ -1,34 +1,19 @@
-// A report prints the inputs and options of the request whose results it prints: what the
-// window showed for that case's last Go or Clear, whatever the other window stored for the
-// same case number since and whatever was typed or clicked without a Go. That holds for the
-// runway it names too (airport line, slope, condition with its depth or specific gravity) and
-// for the warning. The saved report (Save Output: the box, and the files saved from it as
-// plain and as rich text) and the printed one (Print AsText) are checked.
+// A report prints the entries and options its window shows for the case, whatever the other
+// window stored for the same case number, and the results of the case's last Go only beside
+// the entries that Go read: after an entry typed or clicked without a Go it prints "No Data!".
+// That holds for the runway it names too (airport line, slope, condition with its depth or
+// specific gravity) and for the warning. The saved report (Save Output: the box, and the files
+// saved from it as plain and as rich text) and the printed one (Print AsText) are checked.
 #include "reports_window_support.h"
 
-#include "core/atomicfile.h"
-#include "core/codepage.h"
-#include "core/rtf.h"
 #include "requests/takeoff_request.h"
 
 #include <functional>
-#include <map>
 #include <vector>
 
 namespace {
 
 const std::string DegC = " \xC2\xBA" "C";
-
-using Items = std::map<int, const char*>;
-
-// Sea level, 29.92, 15 C, no wind, 6000 ft of dry runway, 12000 lb: accepted by both windows.
-void typeCase(ui::ControlArray<ui::TextBox>& boxes, const Items& changed)
-{
-    Items items = {{1, "0"}, {2, "360"}, {3, "6000"}, {4, "0"}, {5, "0"}, {6, "0"}, {7, "29.92"}, {8, "15"},
-                   {9, "360"}, {10, "0"}, {11, "0"}, {12, "0"}, {13, "0"}, {14, "0"}, {15, "12000"}};
-    for (const auto& [k, text] : changed) items[k] = text;
-    for (const auto& [k, text] : items) boxes(k).setText(QString::fromLatin1(text));
-}
 
 void takeoffGo(const Items& items)
 {
@@ -68,6 +53,15 @@ void enrouteGo(const char* altitude = "8000")
     const char* items[] = {"", altitude, "0", "29.92", "11000"};
     for (int k = 1; k <= 4; ++k) e.Text1(k).setText(QString::fromLatin1(items[k]));
     e.CommandGo1.click();
+}
+
+// The pilot leaves the window for another and comes back: the window left is closed and built
+// again, with the entries the settings file kept.
+void closeAndReturn(MainWindow window)
+{
+    const MainWindow other = window == MainWindow::Takeoff ? MainWindow::Landing : MainWindow::Takeoff;
+    ui::navigator().switchTo(window, other);
+    ui::navigator().switchTo(other, window);
 }
 
 // The everyday flow: landing case 1 for the destination, then takeoff case 1 for the
@@ -112,19 +106,20 @@ const FlowRow flowRows[] = {
          takeoffGo(Departure);
          ui::form<Form1T>().inputs(1)(1).setText("2500");
      },
-     "Takeoff", {"Field Elevation...... 100 ft"}, {"Field Elevation...... 2500 ft"}},
+     "Takeoff", {"Field Elevation...... 2500 ft", "    No Data!", "---  ----"},
+     {"Field Elevation...... 100 ft"}},
     {"takeoff_flaps_approach_chosen_without_go",
      [] {
          takeoffGo(Departure);
          ui::form<Form1T>().OptionFlaps2.setValue(true);
      },
-     "Takeoff", {"Flaps UP"}, {"Flaps APPROACH"}},
+     "Takeoff", {"Flaps APPROACH", "    No Data!"}, {"Flaps UP"}},
     {"takeoff_sid_box_ticked_without_go",
      [] {
          takeoffGo(Departure);
          ui::form<Form1T>().CheckSID1.setValue(1);
      },
-     "Takeoff", {}, {"SID Altitude......... 0 ft"}},
+     "Takeoff", {"SID Altitude......... 0 ft", "    No Data!"}, {}},
     // No chart gives the effect of Vref+10: the report says the distances are those at Vref.
     {"landing_vref_plus_10_distances_at_vref",
      [] {
@@ -138,7 +133,7 @@ const FlowRow flowRows[] = {
          landingGo(Destination);
          ui::form<Form1L>().Option1Vref10.setValue(true);
      },
-     "Landing", {}, {"Vref Increment: Vref + 10 Kts"}},
+     "Landing", {"Vref Increment: Vref + 10 Kts", "    No Data!"}, {"the distances are those at Vref."}},
     {"takeoff_clear_prints_the_cleared_case",
      [] {
          ui::form<Form1T>().OptionFlaps2.setValue(true);
@@ -148,19 +143,31 @@ const FlowRow flowRows[] = {
      "Takeoff", {"Field Elevation...... 0 ft", "Flaps UP", "    No Data!"},
      {"Field Elevation...... 100 ft", "Flaps APPROACH"}},
     // A switch closes the window left and builds it again with empty warning labels; the report
-    // of its case still prints the figures of the last Go, and so the warning that Go showed.
+    // of its case still prints the figures of the last Go beside the same entries, and so the
+    // warning that Go showed.
     {"landing_warning_of_the_last_go_after_the_window_was_closed",
      [] {
          landingGo({{3, "2000"}, {15, "13000"}});
-         ui::form<Form1L>().unload();
+         closeAndReturn(MainWindow::Landing);
      },
      "Landing", {"--- Please See Details ----"}, {"---  ----"}},
     // Cases 2 and 3 warn above 12500 lb; the printed sheet says so as the saved one does.
     {"landing_weight_warning_of_case_2",
      [] { landingGo({{3, "8000"}, {15, "13000"}}, 2); },
      "Landing", {"--- Weight > 12500 lbs! ----", "Runway Condition..... Dry Runway"}, {"---  ----"}, false, 2},
-    // The runway of the Go, whatever the list, the slope and the airport line show since.
+    // The runway the case shows; the results of the Go only while it is the runway the Go read.
     {"takeoff_wet_runway_slope_and_airport_of_the_go",
+     [] {
+         Form1T& t = ui::form<Form1T>();
+         t.TextInfo(1).setText(Aspen);
+         t.runwayList(1).setListIndex(1);
+         takeoffGo({{1, "7820"}, {2, "332"}, {3, "8006"}, {6, "-1.75"}});
+     },
+     "Takeoff",
+     {std::string("Airport.............. ") + Aspen, "Runway Slope.........  -1.75 %", "Runway Condition..... Wet Runway",
+      "--- Field Length Limited! ----"},
+     {"    No Data!"}},
+    {"takeoff_runway_and_slope_changed_after_the_go",
      [] {
          Form1T& t = ui::form<Form1T>();
          t.TextInfo(1).setText(Aspen);
@@ -171,9 +178,9 @@ const FlowRow flowRows[] = {
          t.TextInfo(1).setText(Denver);
      },
      "Takeoff",
-     {std::string("Airport.............. ") + Aspen, "Runway Slope.........  -1.75 %", "Runway Condition..... Wet Runway",
-      "--- Field Length Limited! ----"},
-     {std::string("Airport.............. ") + Denver, "Runway Slope.........  0 %", "Runway Condition..... Dry Runway"}},
+     {std::string("Airport.............. ") + Denver, "Runway Slope.........  0 %", "Runway Condition..... Dry Runway",
+      "    No Data!"},
+     {std::string("Airport.............. ") + Aspen, "Runway Condition..... Wet Runway", "--- Field Length Limited! ----"}},
     {"takeoff_standing_water_depth_of_the_go",
      [] {
          Form1T& t = ui::form<Form1T>();
@@ -183,8 +190,8 @@ const FlowRow flowRows[] = {
          t.depthBox(1).setText("0.4");
          t.runwayList(1).setListIndex(5);
      },
-     "Takeoff", {"Runway Condition..... Standing Water", "Contaminant Depth.... 0.25 in"},
-     {"Contaminant Depth.... 0.4 in", "Runway Condition..... Dry Snow"}},
+     "Takeoff", {"Runway Condition..... Dry Snow", "Contaminant Depth.... 0.4 in", "    No Data!"},
+     {"Contaminant Depth.... 0.25 in", "Runway Condition..... Standing Water"}},
     // The depth the computation used: a small depth is read at the charts' least.
     {"takeoff_depth_as_the_computation_read_it",
      [] {
@@ -206,10 +213,10 @@ const FlowRow flowRows[] = {
          l.TextInfo(1).setText(Denver);
      },
      "Landing",
-     {std::string("Airport.............. ") + Aspen, "Runway Slope.........  1.2 %", "Runway Condition..... Slush",
-      "Specific Gravity..... 0.65"},
-     {"Specific Gravity..... 0.7", "Runway Condition..... Wet Runway", "Runway Slope.........  0 %",
-      std::string("Airport.............. ") + Denver}},
+     {std::string("Airport.............. ") + Denver, "Runway Slope.........  0 %", "Runway Condition..... Wet Runway",
+      "    No Data!"},
+     {"Specific Gravity..... 0.7", "Specific Gravity..... 0.65", "Runway Condition..... Slush",
+      std::string("Airport.............. ") + Aspen}},
     {"landing_wet_runway_of_the_go",
      [] {
          Form1L& l = ui::form<Form1L>();
@@ -217,7 +224,8 @@ const FlowRow flowRows[] = {
          landingGo({});
          l.runwayList(1).setListIndex(6);
      },
-     "Landing", {"Runway Condition..... Wet Runway"}, {"Runway Condition..... Compacted Snow", "Specific Gravity..... 0"}},
+     "Landing", {"Runway Condition..... Compacted Snow", "    No Data!"},
+     {"Runway Condition..... Wet Runway", "Specific Gravity..... 0"}},
     // Clear keeps the runway condition and empties the airport line.
     {"takeoff_clear_keeps_the_condition_and_no_airport",
      [] {
@@ -232,7 +240,7 @@ const FlowRow flowRows[] = {
     {"takeoff_warning_of_the_last_go_after_the_window_was_closed",
      [] {
          takeoffGo({{3, "4000"}, {15, "15000"}});
-         ui::form<Form1T>().unload();
+         closeAndReturn(MainWindow::Takeoff);
      },
      "Takeoff", {"--- Field Length Limited! ----"}, {"---  ----", "Details:"}},
     // A label that sends the pilot to the details: the sheet carries them, also once the window
@@ -247,7 +255,7 @@ const FlowRow flowRows[] = {
      [] {
          ui::form<Form1T>().OptionEAI2.setValue(true);
          takeoffGoWithFirstSegmentBelowZero(ClimbBelowZero);
-         ui::form<Form1T>().unload();
+         closeAndReturn(MainWindow::Takeoff);
      },
      "Takeoff", {"--- Please See Details ----", "Details:", "1st Segment Gradient is Zero or Less (-0.2%)"}, {}},
     {"takeoff_clear_takes_the_details_off_the_sheet",
@@ -261,7 +269,7 @@ const FlowRow flowRows[] = {
      [] {
          takeoffGo({{3, "4000"}, {15, "15000"}});
          takeoffGo({{8, "999"}});
-         ui::form<Form1T>().unload();
+         closeAndReturn(MainWindow::Takeoff);
      },
      "Takeoff", {"---  ----"}, {"--- Field Length Limited! ----"}, true},
     {"enroute_ice_vanes_extended_without_go",
@@ -270,7 +278,7 @@ const FlowRow flowRows[] = {
          enrouteGo();
          ui::form<Form1E>().OptionEAI2.setValue(true);
      },
-     "Enroute", {"Ice Vanes Retracted"}, {"Ice Vanes Extended"}},
+     "Enroute", {"Ice Vanes Extended", "    No Data!"}, {"Ice Vanes Retracted"}},
     // No chart gives the ice vanes' effect: the report says the ceiling does not include them.
     {"enroute_ice_vanes_of_the_request",
      [] {
@@ -293,40 +301,7 @@ const FlowRow flowRows[] = {
      "Enroute", {"Enroute Altitude...... 0 ft", "    No Data!"}, {"Enroute Altitude...... 8000 ft"}},
 };
 
-class ReportOfTheRequest : public ReportsWindowTest, public ::testing::WithParamInterface<FlowRow> {
-public:
-    enum class Saved { Box, PlainText, RichText };
-    // The report the save/print window opens with, or the file saved from it as plain or as
-    // rich text, read back as lines.
-    QStringList savedReport(const std::string& window, Saved as)
-    {
-        if (window == "Takeoff") ui::form<Form1T>().MnuFileSaveOutput.click();
-        if (window == "Landing") ui::form<Form1L>().MnuFileSaveOutput.click();
-        if (window == "Enroute") ui::form<Form1E>().MnuFileSaveOutput.click();
-        FormFileSave& f = ui::form<FormFileSave>();
-        QString text = f.RichTextBox1.text();
-        if (as != Saved::Box) {
-            const bool rich = as == Saved::RichText;
-            const std::filesystem::path file = folder / (rich ? "report.rtf" : "report.txt");
-            desktop.dialogs.fileNames = {QString::fromStdString(file.string())};
-            desktop.dialogs.fileTypes = {rich ? 2 : 1};
-            f.Command10.click();
-            const std::string bytes = ReadFileBytes(file).value_or("");
-            text = QString::fromStdString(rich ? rtf::PlainText(rtf::Parse(bytes)) : Cp1252ToUtf8(bytes));
-        }
-        f.unload();
-        return text.split("\r\n");
-    }
-    QStringList printedReport(const std::string& window)
-    {
-        if (window == "Takeoff") ui::form<Form1T>().mnuFilePrint.click();
-        if (window == "Landing") ui::form<Form1L>().mnuFilePrint.click();
-        if (window == "Enroute") ui::form<Form1E>().MnuFilePrint.click();
-        ui::form<FormPrint>().Command1PrnText.click();
-        EXPECT_EQ(jobs().size(), 1u);
-        return jobs().empty() ? QStringList() : jobs().back().text.lines;
-    }
-};
+class ReportOfTheRequest : public ReportsWindowTest, public ::testing::WithParamInterface<FlowRow> {};
 
 TEST_P(ReportOfTheRequest, PrintsTheInputsAndOptionsOfTheLastGo)
 {
@@ -334,8 +309,7 @@ TEST_P(ReportOfTheRequest, PrintsTheInputsAndOptionsOfTheLastGo)
     App().ColumnNo = r.column;
     r.steps();
     App().ColumnNo = r.column;
-    for (const QStringList& report : {savedReport(r.window, Saved::Box), savedReport(r.window, Saved::PlainText),
-                                      savedReport(r.window, Saved::RichText), printedReport(r.window)}) {
+    for (const QStringList& report : everyReport(r.window)) {
         EXPECT_EQ(report.contains("Please check the following:"), r.refused) << report.join("\n").toStdString();
         // The printed report's altimeter label is shorter; no row checks that line.
         for (const std::string& line : r.shown)

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -216,10 +218,7 @@ TEST_F(ReportFixture, LandingCaseWithPlainVrefHasNoVrefLine)
 TEST_F(ReportFixture, EnrouteReportPutsTheNoticeOnTheHeaderLine)
 {
     s.FormInUse = "Enroute";
-    s.EnrouteAltitude = 12000;
-    s.EnrouteOAT = -5;
-    s.EnrouteAltimeter = 1013;
-    s.EnrouteCalcWeight = 14500;
+    s.EnrouteCalcText = {"", "12000", "-5", "1013", "14500"};
     s.EnrOut = "En-Route, For  9A-TVR\r\n\r\nService Ceiling ........ 17500 (ft)";
     s.EnrouteCalcIceVanes = 1;
     s.EnrouteIceVanes = 0;  // chosen since: not the request's
@@ -295,6 +294,7 @@ TEST_F(ReportFixture, PrintedTakeoffCase)
         "SID Altitude......... 3000 ft",
         "Flaps APPROACH",
         "Ice Vanes Extended",
+        "A/C & Bleed Air ON",
         "",
         "---  ----",
         "Max TOW Allowed ........ 14200 (lb)",
@@ -371,7 +371,9 @@ INSTANTIATE_TEST_SUITE_P(Conditions, RunwayOfTheRequest, ::testing::Values(
     RunwayRow{"landing_standing_water_reads_no_gravity", "Landing", 2, "0.65",
               "Runway Condition..... Standing Water\r\n"},
     RunwayRow{"landing_wet", "Landing", 1, "0.65", "Runway Condition..... Wet Runway\r\n"},
-    RunwayRow{"code_no_list_holds_as_its_number", "Landing", -1, "", "Runway Condition..... -1\r\n"}),
+    // A list that shows no choice shows its placeholder, and the case is computed as it says.
+    RunwayRow{"no_choice_as_the_list_shows_it", "Takeoff", -1, "", "Runway Condition..... Dry Runway\r\n"},
+    RunwayRow{"code_no_list_holds_as_its_number", "Landing", 9, "", "Runway Condition..... 9\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReportFixture, PrintedLandingCaseNamesIceAccumulation)
@@ -385,10 +387,7 @@ TEST_F(ReportFixture, PrintedLandingCaseNamesIceAccumulation)
 TEST_F(ReportFixture, PrintedEnroute)
 {
     s.FormInUse = "Enroute";
-    s.EnrouteAltitude = 8000;
-    s.EnrouteOAT = 0.5;
-    s.EnrouteAltimeter = 1013;
-    s.EnrouteCalcWeight = 13000;
+    s.EnrouteCalcText = {"", "8000", "0.5", "1013", "13000"};
     s.EnrOut = "Service Ceiling ........ 18000 (ft)";
     s.EnrouteCalcIceVanes = 0;
     s.EnrouteIceVanes = 1;  // chosen since: not the request's
@@ -406,8 +405,100 @@ TEST_F(ReportFixture, PrintedEnroute)
         "",
     }));
     // A setting in inches of mercury carries its own unit.
-    s.EnrouteAltimeter = 29.92;
+    s.EnrouteCalcText[3] = "29.92";
     EXPECT_NE(reports::PrintedReport(s, v).find("\r\nAlimeter Setting ..... 29.92 in\r\n"), std::string::npos);
+}
+
+// A card prints the entries its case shows, and the results kept for the case only when their
+// request read exactly those entries; else "No Data!", with no warning or details.
+struct ShownRow {
+    const char* name;
+    std::function<void(AppState::KeptRequest& shown, AppState& s)> change;
+    bool results;  // the kept results stand beside the entries shown
+};
+void PrintTo(const ShownRow& r, std::ostream* os) { *os << r.name; }
+
+class ResultsBesideTheEntriesShown : public ReportFixture, public ::testing::WithParamInterface<ShownRow> {};
+
+TEST_P(ResultsBesideTheEntriesShown, OnlyForTheEntriesTheirRequestRead)
+{
+    const ShownRow& r = GetParam();
+    takeoff(1).runwayCondition = runway::Slush;
+    takeoff(1).depth = "0.25";
+    takeoff(1).bleedOff = true;
+    takeoff(1).details = "Max TOW Allowed is Limited by the Wet Runway Field Length";
+    v.takeoff[1].warning = "Field Length Limited!";
+    AppState::KeptRequest shown = takeoff(1);
+    shown.warning.clear();
+    shown.details.clear();
+    r.change(shown, s);
+    v.takeoff[1].shown = shown;
+    for (const std::string& card : {screen(), reports::PrintedReport(s, v)}) {
+        EXPECT_EQ(card.find("Max TOW Allowed ........ 14200 (lb)") != std::string::npos, r.results) << card;
+        EXPECT_EQ(card.find("--- Field Length Limited! ----") != std::string::npos, r.results) << card;
+        EXPECT_EQ(card.find("Details:\r\nMax TOW Allowed is Limited by the Wet Runway Field Length\r\n") != std::string::npos,
+                  r.results) << card;
+        EXPECT_EQ(card.find("\r\n    No Data!\r\n") != std::string::npos, !r.results) << card;
+        EXPECT_EQ(card.find("---  ----") != std::string::npos, !r.results) << card;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ResultsBesideTheEntriesShown, ::testing::Values(
+    ShownRow{"nothing_changed", [](AppState::KeptRequest&, AppState&) {}, true},
+    ShownRow{"the_same_figure_written_otherwise", [](AppState::KeptRequest& r, AppState&) { r.items[3] = "8000.0"; }, true},
+    ShownRow{"a_box_changed", [](AppState::KeptRequest& r, AppState&) { r.items[3] = "3000"; }, false},
+    ShownRow{"a_box_emptied", [](AppState::KeptRequest& r, AppState&) { r.items[8] = ""; }, false},
+    ShownRow{"the_weight_changed", [](AppState::KeptRequest& r, AppState&) { r.items[15] = "12000"; }, false},
+    ShownRow{"the_use_box_ticked", [](AppState::KeptRequest& r, AppState&) { r.useWeight = true; }, false},
+    ShownRow{"bleed_air_on", [](AppState::KeptRequest& r, AppState&) { r.bleedOff = false; r.bleedOn = true; }, false},
+    ShownRow{"the_sid_unit_changed", [](AppState::KeptRequest& r, AppState&) { r.sidPercent = true; }, false},
+    ShownRow{"the_runway_condition_changed", [](AppState::KeptRequest& r, AppState&) { r.runwayCondition = runway::Wet; }, false},
+    ShownRow{"the_depth_changed", [](AppState::KeptRequest& r, AppState&) { r.depth = "0.4"; }, false},
+    // A name no check reads: the card prints it, the figures still hold.
+    ShownRow{"the_airport_line_changed", [](AppState::KeptRequest& r, AppState&) { r.airportLine = "KDEN"; }, true},
+    // Nothing kept for the case since the start: its entries are no request's.
+    ShownRow{"nothing_computed_since_the_start",
+             [](AppState::KeptRequest&, AppState& s) {
+                 s.TOOutA[1].clear();
+                 s.TOOutB[1].clear();
+             },
+             false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReportFixture, CardPrintsTheEntriesShownAsTheyStand)
+{
+    takeoff(1).runwayCondition = runway::Wet;
+    AppState::KeptRequest shown = takeoff(1);
+    shown.items[8] = "";
+    shown.items[3] = "3000";
+    shown.depth = "0.7";  // a wet runway reads no depth
+    v.takeoff[1].shown = shown;
+    EXPECT_NE(screen().find("\r\nRunway Length........ 3000 ft\r\n"), std::string::npos) << screen();
+    EXPECT_NE(screen().find("\r\nTemperature..........  " + DegC + "\r\n"), std::string::npos) << screen();
+    EXPECT_EQ(screen().find("Contaminant Depth"), std::string::npos) << screen();
+}
+
+// The enroute card: the boxes the window shows, empty ones empty, and the kept text only
+// beside the entries its request read.
+TEST_F(ReportFixture, EnrouteCardPrintsTheBoxesShownAndOnlyTheirCeiling)
+{
+    s.FormInUse = "Enroute";
+    s.EnrouteCalcText = {"", "15000", "-10", "1013", "11000"};
+    s.EnrOut = "Service Ceiling ........ 17500 (ft)\r\n";
+    v.enroute = reports::EnrouteView{{"", "15000", "-10", "1013", "11000"}, false};
+    EXPECT_NE(screen().find("\r\nService Ceiling ........ 17500 (ft)\r\n"), std::string::npos) << screen();
+    v.enroute->boxes[2] = "";
+    v.enroute->boxes[4] = "";
+    for (const std::string& card : {screen(), reports::PrintedReport(s, v)}) {
+        EXPECT_NE(card.find("\r\nOAT................... " + DegC + "\r\n"), std::string::npos) << card;
+        EXPECT_NE(card.find("\r\nAircraft Weight ......  lb"), std::string::npos) << card;
+        EXPECT_EQ(card.find("Service Ceiling"), std::string::npos) << card;
+        EXPECT_NE(card.find("\r\n    No Data!\r\n"), std::string::npos) << card;
+    }
+    v.enroute->boxes = {"", "15000", "-10", "1013", "11000"};
+    v.enroute->extended = true;
+    EXPECT_EQ(screen().find("Service Ceiling"), std::string::npos) << screen();
+    EXPECT_NE(screen().find("\r\nIce Vanes Extended\r\n"), std::string::npos) << screen();
 }
 
 TEST_F(ReportFixture, PrintedCaseOutsideOneToThreeIsOnlyTheOpeningLines)

@@ -2,6 +2,7 @@
 #include "windows/app/application.h"
 
 #include "core/appstate.h"
+#include "windows/enroute/form1e.h"
 #include "windows/weightbalance/form1wb.h"
 #include "windows/landing/form1l.h"
 #include "windows/takeoff/form1t.h"
@@ -39,6 +40,18 @@ reports::WindowsView ReadMainWindows()
     for (int n = 1; n <= 3; ++n) {
         v.takeoff[n].warning = App().TORequestKept[n].warning;
         v.landing[n].warning = App().LandRequestKept[n].warning;
+    }
+    // The entries a card prints are those on screen; the composer prints results beside them
+    // only when they are what the results were computed from.
+    if (ui::formLoaded<Form1T>())
+        for (int n = 1; n <= 3; ++n) v.takeoff[n].shown = ui::form<Form1T>().shownRequest(n);
+    if (ui::formLoaded<Form1L>())
+        for (int n = 1; n <= 3; ++n) v.landing[n].shown = ui::form<Form1L>().shownRequest(n);
+    if (ui::formLoaded<Form1E>()) {
+        Form1E& e = ui::form<Form1E>();
+        reports::EnrouteView& shown = v.enroute.emplace();
+        for (int k = 1; k <= 4; ++k) shown.boxes[k] = str(e.Text1(k).text());
+        shown.extended = e.OptionEAI2.value();
     }
     if (ui::formLoaded<Form1WB>()) {
         const Form1WB& f = ui::form<Form1WB>();

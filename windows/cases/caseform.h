@@ -254,6 +254,8 @@ protected:
     void promptAirportLine(int column);
     // The airport line of case n as a request keeps it: empty while it shows the prompt.
     std::string airportLineOf(int column);
+    // The texts of case n's input boxes 1..15 as a request reads them; index 0 unused.
+    std::array<std::string, 16> itemTexts(int column);
     // The anti-ice frame of every case and its "Off" and "On" options.
     void captionAntiIce(const QString& frameCaption);
 
@@ -309,7 +311,6 @@ private:
     void fillRunwayList(ui::ComboBox& list);
     void itemKeyDown(int column, int item, int& keyCode);
     void itemKeyPress(int column, int item, int& keyAscii);
-    std::array<std::string, 16> itemTexts(int column);
     void showResultBoxes(int column, const std::array<std::string, 16>& items, const CaseOutcome& o);
     void applyScheme(scheme::FontScheme s);
     void applyFontMenu(scheme::FontScheme code);

@@ -91,6 +91,9 @@ public:
     void CommandGo_Click(int column) override;
     void CmndCopyTOdata_Click();
     void mnuFileOpen_Click();
+    // Case n's boxes and options as shown now, in the form its requests keep them: what its
+    // card prints, and compares with the request whose results it would print.
+    AppState::KeptRequest shownRequest(int column);
 
     // ---- Window sizes (form1l_presentation.cpp)
     void MakeFormsSmall() override;

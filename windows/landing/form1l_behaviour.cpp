@@ -56,6 +56,13 @@ void Form1L::keepClearedRequest(int column, const std::array<std::string, 16>& i
     landing::KeepRequest(c, App());
 }
 
+AppState::KeptRequest Form1L::shownRequest(int column)
+{
+    landing::CaseEntry c = caseEntry(column);
+    c.items = itemTexts(column);
+    return landing::RequestOf(c, App());
+}
+
 void Form1L::CommandGo_Click(int column)
 {
     landing::CaseEntry c = caseEntry(column);
@@ -70,8 +77,7 @@ void Form1L::CommandGo_Click(int column)
         // beside the fault list as if it were this request's.
         emptyWarning(column);
     }
-    // A column before the first case is case 1, one past the last case 3, as the request kept it.
-    App().LandRequestKept[CaseNumber(column).value_or(column < 1 ? 1 : 3)].warning = u(w.caption());
+    cases::KeptRequestOf(App(), MainWindow::Landing, column).warning = u(w.caption());
     keepDetails(column, o.kind == cases::CaseOutcome::Kind::Computed ? App().LandDetailsText : std::string());
     inputs(column)(1).setFocus();
 }

@@ -95,6 +95,9 @@ public:
 
     // ---- Requests, worksheet files and switching (form1t_behaviour.cpp)
     void CommandGo_Click(int column) override;
+    // Case n's boxes and options as shown now, in the form its requests keep them: what its
+    // card prints, and compares with the request whose results it would print.
+    AppState::KeptRequest shownRequest(int column);
     void mnuFileOpen_Click();
     void mnuFileSave_Click();
 

@@ -69,6 +69,13 @@ void Form1T::keepClearedRequest(int column, const std::array<std::string, 16>& i
     takeoff::KeepRequest(c, App());
 }
 
+AppState::KeptRequest Form1T::shownRequest(int column)
+{
+    takeoff::CaseEntry c = caseEntry(column);
+    c.items = itemTexts(column);
+    return takeoff::RequestOf(c, App());
+}
+
 void Form1T::CommandGo_Click(int column)
 {
     takeoff::CaseEntry c = caseEntry(column);
@@ -78,12 +85,7 @@ void Form1T::CommandGo_Click(int column)
     if (o.labelColorSet) warningLabel(column).setForeColor(o.labelColor);
     // A refused request empties the label; its border must not stay the all-clear's green.
     else if (o.label.empty()) emptyWarning(column);
-    // A column before the first case is case 1, one past the last case 3, as the request kept it.
-    AppState::KeptRequest& kept = App().TORequestKept[CaseNumber(column).value_or(column < 1 ? 1 : 3)];
-    kept.warning = u(warningLabel(column).caption());
-    const bool computed = o.kind == cases::CaseOutcome::Kind::Computed;
-    // A report whose label sends the pilot to the details carries them on the sheet.
-    kept.details = computed && o.label == cases::shown::SeeDetailsMessage ? App().TODetailsText : std::string();
+    cases::KeptRequestOf(App(), MainWindow::Takeoff, column).warning = u(warningLabel(column).caption());
     // Off the chart the case was computed too: its details name the limit no weight meets.
     keepDetails(column, o.kind != cases::CaseOutcome::Kind::Refused ? App().TODetailsText : std::string());
     inputs(column)(1).setFocus();

@@ -1,0 +1,305 @@
+// A case's card, whatever state the case is in, prints the entries the window shows and, for
+// results, exactly what the window shows beside them: the label and result boxes of a Go that
+// read those entries, with the Details' findings where the label sends the pilot there or a
+// note says which figure set the result; "No Data!" where nothing was computed for them
+// (edited since the Go, restored at start, cleared). Each row is checked on the save/print
+// window's box, the .txt and .rtf saved from it and the printed text.
+#include "reports_window_support.h"
+
+#include "requests/landing_request.h"
+#include "requests/takeoff_request.h"
+#include "windows/landing/formdetails.h"
+
+#include <QRegularExpression>
+
+#include <functional>
+#include <ostream>
+
+namespace {
+
+Form1T& takeoffWindow() { return ui::form<Form1T>(); }
+Form1L& landingWindow() { return ui::form<Form1L>(); }
+Form1E& enrouteWindow() { return ui::form<Form1E>(); }
+
+void takeoffGo(const Items& items, runway::Condition condition = runway::Dry, const char* depth = "")
+{
+    Form1T& t = takeoffWindow();
+    t.runwayList(1).setListIndex(condition);
+    t.depthBox(1).setText(depth);
+    typeCase(t.inputs(1), items);
+    t.CommandGo1.click();
+}
+
+void landingGo(const Items& items)
+{
+    Form1L& l = landingWindow();
+    typeCase(l.inputs(1), items);
+    l.CommandGo1.click();
+}
+
+void enrouteGo(const char* altitude, const char* oat, const char* altimeter, const char* weight)
+{
+    Form1E& e = enrouteWindow();
+    const char* texts[] = {"", altitude, oat, altimeter, weight};
+    for (int k = 1; k <= 4; ++k) e.Text1(k).setText(QString::fromLatin1(texts[k]));
+    e.CommandGo1.click();
+}
+
+// Runs `go` with the window's computation followed by `after` on the engine record.
+template <class Calc>
+void withEngineAfter(Calc& calc, const std::function<void(perf::Engine&)>& after, const std::function<void()>& go)
+{
+    const auto real = calc;
+    calc = [real, after](perf::Engine& e) {
+        real(e);
+        after(e);
+    };
+    go();
+    calc = real;
+}
+
+enum class Shows { Results, NoData };
+
+struct CardRow {
+    const char* name;
+    const char* window;         // "Takeoff", "Landing" or "Enroute"
+    std::function<void()> steps;
+    Shows shows;
+    bool details = false;       // the card carries the Details' findings
+    int column = 1;
+};
+void PrintTo(const CardRow& r, std::ostream* os) { *os << r.name; }
+
+const CardRow cardRows[] = {
+    // ---- takeoff
+    {"takeoff_computed_bleed_on", "Takeoff",
+     [] {
+         takeoffWindow().Option1Bld2.setValue(true);
+         takeoffGo({{1, "1000"}, {3, "6000"}, {8, "15"}});
+     },
+     Shows::Results},
+    // The wet runway's field length stands for the compacted snow's: the card says so.
+    {"takeoff_computed_compacted_snow_with_the_wet_runway_note", "Takeoff",
+     [] { takeoffGo({{3, "6000"}}, runway::CompactedSnow); }, Shows::Results, true},
+    {"takeoff_edited", "Takeoff",
+     [] {
+         takeoffGo({});
+         takeoffWindow().inputs(1)(3).setText("3000");
+         takeoffWindow().inputs(1)(8).setText("45");
+     },
+     Shows::NoData},
+    {"takeoff_refused_with_empty_boxes", "Takeoff", [] { takeoffGo({{1, ""}, {8, ""}, {3, "100"}}); }, Shows::Results},
+    {"takeoff_off_chart", "Takeoff", [] { takeoffGo({{3, "4000"}}, runway::Slush, "0.5"); }, Shows::Results},
+    {"takeoff_please_see_details", "Takeoff",
+     [] {
+         withEngineAfter(takeoff::WindowCalculator(), [](perf::Engine& e) { e.Seg1Gradient = -0.2; },
+                         [] { takeoffGo({}); });
+     },
+     Shows::Results, true},
+    {"takeoff_restored_at_start", "Takeoff",
+     [] {
+         AppState& s = App();
+         s.TOInputText[2] = {"", "2000", "90", "6562", "0", "0", "0", "29.92", "-2", "90", "5", "0", "0", "0", "0", "12000"};
+         s.TORwyCond[2] = runway::Slush;
+         s.TODepthText[2] = "0.25";
+         takeoffWindow().fillFromState();
+     },
+     Shows::NoData, false, 2},
+    {"takeoff_cleared", "Takeoff",
+     [] {
+         takeoffGo({});
+         takeoffWindow().CommandClear1.click();
+     },
+     Shows::NoData},
+    // ---- landing
+    {"landing_computed", "Landing", [] { landingGo({{1, "5000"}, {3, "6000"}}); }, Shows::Results},
+    {"landing_edited", "Landing",
+     [] {
+         landingGo({});
+         landingWindow().inputs(1)(3).setText("3000");
+     },
+     Shows::NoData},
+    {"landing_refused_with_empty_boxes", "Landing", [] { landingGo({{1, ""}, {8, ""}, {3, "100"}}); }, Shows::Results},
+    {"landing_off_chart", "Landing",
+     [] {
+         withEngineAfter(landing::WindowCalculator(), [](perf::Engine& e) { e.OffChart = -1; },
+                         [] { landingGo({}); });
+     },
+     Shows::Results},
+    // The factored distance is longer than the runway: the card gives the details' verdict.
+    {"landing_please_see_details", "Landing",
+     [] { landingGo({{1, "1250"}, {8, "5"}, {3, "3000"}, {15, "11000"}}); }, Shows::Results, true},
+    {"landing_restored_at_start", "Landing",
+     [] {
+         AppState& s = App();
+         s.LandInputText[2] = {"", "1900", "260", "6562", "0", "0", "0", "29.92", "-2", "260", "5", "0", "0", "0", "0", "11000"};
+         s.LandRwyCond[2] = runway::Slush;
+         s.LandSpGravityText[2] = "0.5";
+         landingWindow().fillFromState();
+     },
+     Shows::NoData, false, 2},
+    {"landing_cleared", "Landing",
+     [] {
+         landingGo({});
+         landingWindow().CommandClear1.click();
+     },
+     Shows::NoData},
+    // ---- enroute: no chart limit or details of its own
+    {"enroute_computed", "Enroute", [] { enrouteGo("15000", "-10", "1013", "11000"); }, Shows::Results},
+    {"enroute_edited", "Enroute",
+     [] {
+         enrouteGo("15000", "-10", "1013", "11000");
+         enrouteWindow().Text1(4).setText("12000");
+     },
+     Shows::NoData},
+    {"enroute_refused_with_empty_boxes", "Enroute",
+     [] {
+         enrouteGo("15000", "-10", "1013", "11000");
+         enrouteGo("15000", "", "1013", "");
+     },
+     Shows::Results},
+    {"enroute_restored_at_start", "Enroute",
+     [] {
+         App().EnrouteText = {"", "12000", "-5", "29.92", "10500"};
+         enrouteWindow().fillFromState();
+     },
+     Shows::NoData},
+    {"enroute_cleared", "Enroute",
+     [] {
+         enrouteGo("15000", "-10", "1013", "11000");
+         enrouteWindow().CommandClear1.click();
+     },
+     Shows::NoData},
+};
+
+const QString NoData = QStringLiteral("    No Data!");
+
+QStringList linesOf(const QString& text) { return text.split(QStringLiteral("\r\n")); }
+
+// The entry a card prints after the label that starts with `stem`: the text after the label's
+// dots and blanks, unit included; "<none>" when no line has the label.
+QString entryOf(const QStringList& card, const QString& stem)
+{
+    for (const QString& line : card) {
+        if (!line.startsWith(stem)) continue;
+        qsizetype i = stem.size();
+        while (i < line.size() && (line[i] == '.' || line[i] == ' ')) ++i;
+        return line.mid(i);
+    }
+    return QStringLiteral("<none>");
+}
+
+// A box's text as the card prints it: the text itself, then only a unit (no further figure).
+void expectEntry(const QStringList& card, const QString& stem, const QString& box)
+{
+    const QString entry = entryOf(card, stem);
+    EXPECT_TRUE(entry.startsWith(box) && !entry.mid(box.size()).contains(QRegularExpression("[0-9]")))
+        << stem.toStdString() << ": box \"" << box.toStdString() << "\", card \"" << entry.toStdString() << "\"\n"
+        << card.join("\n").toStdString();
+}
+
+// Every line a result box shows, but the header naming the aircraft, is on the card.
+void expectBoxLines(const QStringList& card, const QString& box)
+{
+    for (const QString& line : linesOf(box))
+        if (!line.trimmed().isEmpty() && !line.contains(QStringLiteral("9A-TVR"))) {
+            EXPECT_TRUE(card.contains(line)) << line.toStdString() << "\n" << card.join("\n").toStdString();
+        }
+}
+
+// The lines from the first one that starts with `from` to the end.
+QStringList linesFrom(const QStringList& card, const QString& from)
+{
+    for (qsizetype i = 0; i < card.size(); ++i)
+        if (card[i].startsWith(from)) return card.mid(i);
+    return {};
+}
+
+class CardTable : public ReportsWindowTest, public ::testing::WithParamInterface<CardRow> {
+public:
+    cases::CaseForm& caseWindow(const std::string& window)
+    {
+        if (window == "Takeoff") return takeoffWindow();
+        return landingWindow();
+    }
+    // What the Details window says of the case on screen, without its title line.
+    QStringList detailsShown(cases::CaseMenuBar& menus)
+    {
+        menus.mnuDetails.click();
+        const QStringList lines = linesOf(ui::form<FormDetails>().RTBoxDetails.text());
+        ui::form<FormDetails>().unload();
+        return lines.mid(1);
+    }
+};
+
+TEST_P(CardTable, PrintsTheEntriesShownAndOnlyTheirResults)
+{
+    const CardRow& r = GetParam();
+    App().ColumnNo = r.column;
+    r.steps();
+    App().ColumnNo = r.column;
+    const bool enroute = std::string(r.window) == "Enroute";
+
+    if (enroute) {
+        Form1E& e = enrouteWindow();
+        for (const QStringList& card : everyReport(r.window)) {
+            const char* stems[] = {"", "Enroute Altitude", "OAT", "Alimeter Setting", "Aircraft Weight"};
+            for (int k = 1; k <= 4; ++k) expectEntry(card, stems[k], e.Text1(k).text());
+            EXPECT_TRUE(card.contains(e.OptionEAI2.value() ? "Ice Vanes Extended" : "Ice Vanes Retracted"));
+            const QStringList after = linesFrom(card, QStringLiteral("Ice Vanes")).mid(1);
+            if (r.shows == Shows::Results) {
+                expectBoxLines(card, e.TextOutputA.text());
+            } else {
+                for (const QString& line : after) EXPECT_TRUE(line.isEmpty() || line == NoData) << line.toStdString();
+            }
+            EXPECT_EQ(after.contains(NoData), r.shows == Shows::NoData) << card.join("\n").toStdString();
+        }
+        return;
+    }
+
+    const bool takeoffCard = std::string(r.window) == "Takeoff";
+    cases::CaseForm& w = caseWindow(r.window);
+    const int n = r.column;
+    QStringList details;
+    if (r.details) {
+        ASSERT_EQ(n, 1) << "the Details window speaks of the case on screen";
+        details = takeoffCard ? detailsShown(takeoffWindow()) : detailsShown(landingWindow());
+    }
+    for (const QStringList& card : everyReport(r.window)) {
+        const std::pair<int, const char*> rows[] = {
+            {1, "Field Elevation"}, {3, "Runway Length"}, {7, "Altimeter Setting"}, {8, "Temperature"}, {10, "Wind Speed"}};
+        for (const auto& [k, stem] : rows) expectEntry(card, stem, w.inputs(n)(k).text());
+        EXPECT_EQ(entryOf(card, "Runway Condition"), w.runwayList(n).text()) << card.join("\n").toStdString();
+        if (takeoffCard) {
+            // Bleed air changes every figure: each card says which way it was set.
+            const bool bleedOn = takeoffWindow().configControls(n).bleedOn->value();
+            EXPECT_TRUE(card.contains(bleedOn ? "A/C & Bleed Air ON" : "A/C & Bleed Air OFF") ||
+                        card.contains(bleedOn ? "A/C & Bleed: Air ON" : "A/C & Bleed: Air OFF"))
+                << card.join("\n").toStdString();
+        }
+        const QStringList results = linesFrom(card, QStringLiteral("--- "));
+        ASSERT_FALSE(results.isEmpty()) << card.join("\n").toStdString();
+        if (r.shows == Shows::Results) {
+            EXPECT_EQ(results[0], "--- " + w.warningLabel(n).caption() + " ----");
+            expectBoxLines(card, w.resultBoxA(n).text());
+            expectBoxLines(card, w.resultBoxB(n).text());
+        } else {
+            EXPECT_EQ(results[0], QStringLiteral("---  ----"));
+            for (const QString& line : results.mid(1))
+                EXPECT_TRUE(line.isEmpty() || line == "Output:" || line == NoData) << line.toStdString();
+            EXPECT_TRUE(results.contains(NoData));
+        }
+        const QStringList carried = linesFrom(card, QStringLiteral("Details:"));
+        EXPECT_EQ(!carried.isEmpty(), r.details) << card.join("\n").toStdString();
+        for (const QString& line : details) {
+            if (!line.isEmpty()) {
+                EXPECT_TRUE(carried.contains(line)) << line.toStdString() << "\n" << card.join("\n").toStdString();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, CardTable, ::testing::ValuesIn(cardRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
