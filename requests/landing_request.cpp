@@ -360,7 +360,7 @@ std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
     return checks.faults();
 }
 
-AppState::KeptRequest RequestOf(const CaseEntry& c, const AppState& s)
+AppState::KeptRequest RequestOf(const CaseEntry& c)
 {
     AppState::KeptRequest r;
     r.items = c.items;
@@ -375,7 +375,7 @@ AppState::KeptRequest RequestOf(const CaseEntry& c, const AppState& s)
     return r;
 }
 
-void KeepRequest(const CaseEntry& c, AppState& s) { cases::KeptRequestOf(s, MainWindow::Landing, c.column) = RequestOf(c, s); }
+void KeepRequest(const CaseEntry& c, AppState& s) { cases::KeptRequestOf(s, MainWindow::Landing, c.column) = RequestOf(c); }
 
 Calculator& WindowCalculator()
 {

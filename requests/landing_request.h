@@ -40,10 +40,9 @@ struct CaseEntry {
 // of `e`, also when a check fails.
 std::string CheckLandingCase(CaseEntry& entry, AppState& s, perf::Engine& e);
 
-// The case's items and options as `entry` holds them (the runway condition as the case keeps
-// it in `s`), in the form the reports print and compare: what a request or Clear keeps, or
+// The case's items, options and runway condition as `entry` holds them, in the form the reports print and compare: what a request or Clear keeps, or
 // what the case shows now.
-AppState::KeptRequest RequestOf(const CaseEntry& entry, const AppState& s);
+AppState::KeptRequest RequestOf(const CaseEntry& entry);
 
 // Keeps RequestOf(entry) as LandRequestKept of the case: what the reports print above the
 // texts of the request or Clear that holds them.

@@ -434,7 +434,9 @@ TEST_P(StaleTemporaryBesideADamagedJournal, StaysWhenTheJournalNamesIt)
     EXPECT_EQ(read("DBupdate.jnl"), damaged);
     EXPECT_EQ(fs::exists(dir / named), GetParam().namedKept);
     EXPECT_EQ(fs::exists(dir / other), GetParam().otherKept);
-    if (keptToo) EXPECT_TRUE(fs::exists(dir / kept));
+    if (keptToo) {
+        EXPECT_TRUE(fs::exists(dir / kept));
+    }
 }
 
 const NamedByDamagedRow kNamedByDamagedRows[] = {
@@ -615,10 +617,11 @@ TEST_P(CutJournal, IsDamagedAtEveryLengthAndFollowedOnlyWhole)
             const auto it = after.find(name);
             const bool kept = it != after.end() && it->second == bytes;
             const std::size_t at = whole.find(name);
-            if (!name.ends_with(".tmp") || at < length)
+            if (!name.ends_with(".tmp") || at < length) {
                 EXPECT_TRUE(kept) << name << ", cut to " << length << " bytes";
-            else if (!insideAName && whole.rfind('\n', at) + 1 >= length)
+            } else if (!insideAName && whole.rfind('\n', at) + 1 >= length) {
                 EXPECT_FALSE(kept) << name << " named after the cut to " << length << " bytes";
+            }
         }
         const auto lines = std::count(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length), '\n');
         entryEnds += length > 0 && whole[length - 1] == '\n' && lines % 3 == 1;

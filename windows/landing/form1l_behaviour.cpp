@@ -60,7 +60,7 @@ AppState::KeptRequest Form1L::shownRequest(int column)
 {
     landing::CaseEntry c = caseEntry(column);
     c.items = itemTexts(column);
-    return landing::RequestOf(c, App());
+    return landing::RequestOf(c);
 }
 
 void Form1L::CommandGo_Click(int column)
