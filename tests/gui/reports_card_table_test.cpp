@@ -89,7 +89,7 @@ const CardRow cardRows[] = {
      },
      Shows::NoData},
     {"takeoff_refused_with_empty_boxes", "Takeoff", [] { takeoffGo({{1, ""}, {8, ""}, {3, "100"}}); }, Shows::Results},
-    {"takeoff_off_chart", "Takeoff", [] { takeoffGo({{3, "4000"}}, runway::Slush, "0.5"); }, Shows::Results},
+    {"takeoff_off_chart", "Takeoff", [] { takeoffGo({{3, "4000"}}, runway::Slush, "0.5"); }, Shows::Results, true},
     {"takeoff_please_see_details", "Takeoff",
      [] {
          withEngineAfter(takeoff::WindowCalculator(), [](perf::Engine& e) { e.Seg1Gradient = -0.2; },

@@ -166,7 +166,7 @@ TEST_P(LandingFactoredFlapsUp, LongerThanTheRunwayOnEveryCondition)
     landing::CaseEntry c = ValidLandingCase(row.column);
     c.items[3] = "5000";
     c.items[15] = "12000";  // below every case's weight limit
-    App().LandRwyCond[row.column] = runway::Condition(row.rwyCond);
+    c.runwayCondition = runway::Condition(row.rwyCond);
     if (row.rwyCond == 3) c.gravityText = "0.6";
     perf::Engine e;
     const landing::Outcome o = landing::RequestLanding(c, App(), e, fixed(r));
