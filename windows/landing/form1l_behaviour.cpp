@@ -57,6 +57,8 @@ void Form1L::keepClearedRequest(int column, const std::array<std::string, 16>& i
 
 void Form1L::CommandGo_Click(int column)
 {
+    // What the Go writes back into the boxes is what it computed from.
+    const auto refresh = refreshingEntries();
     landing::CaseEntry c = caseEntry(column);
     const landing::Outcome o = runRequest(c, landing::RequestLanding, landing::WindowCalculator());
     ui::Label& w = warningLabel(column);
