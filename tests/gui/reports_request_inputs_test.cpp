@@ -1,8 +1,8 @@
 // A report prints the inputs and options of the request whose results it prints: what the
 // window showed for that case's last Go or Clear, whatever the other window stored for the
-// same case number since and whatever was typed or clicked without a Go. That holds for the
-// runway it names too (airport line, slope, condition with its depth or specific gravity) and
-// for the warning. The saved report (Save Output: the box, and the files saved from it as
+// same case number since. That holds for the runway it names too (airport line, slope,
+// condition with its depth or specific gravity) and for the warning. An entry typed or clicked
+// after the Go takes its results off: the report prints the entries shown and no result. The saved report (Save Output: the box, and the files saved from it as
 // plain and as rich text) and the printed one (Print AsText) are checked.
 #include "reports_window_support.h"
 
@@ -112,19 +112,19 @@ const FlowRow flowRows[] = {
          takeoffGo(Departure);
          ui::form<Form1T>().inputs(1)(1).setText("2500");
      },
-     "Takeoff", {"Field Elevation...... 100 ft"}, {"Field Elevation...... 2500 ft"}},
+     "Takeoff", {"Field Elevation...... 2500 ft", "    No Data!"}, {"Field Elevation...... 100 ft"}},
     {"takeoff_flaps_approach_chosen_without_go",
      [] {
          takeoffGo(Departure);
          ui::form<Form1T>().OptionFlaps2.setValue(true);
      },
-     "Takeoff", {"Flaps UP"}, {"Flaps APPROACH"}},
+     "Takeoff", {"Flaps APPROACH", "    No Data!"}, {"Flaps UP"}},
     {"takeoff_sid_box_ticked_without_go",
      [] {
          takeoffGo(Departure);
          ui::form<Form1T>().CheckSID1.setValue(1);
      },
-     "Takeoff", {}, {"SID Altitude......... 0 ft"}},
+     "Takeoff", {"    No Data!"}, {}},
     // No chart gives the effect of Vref+10: the report says the distances are those at Vref.
     {"landing_vref_plus_10_distances_at_vref",
      [] {
@@ -138,7 +138,7 @@ const FlowRow flowRows[] = {
          landingGo(Destination);
          ui::form<Form1L>().Option1Vref10.setValue(true);
      },
-     "Landing", {}, {"Vref Increment: Vref + 10 Kts"}},
+     "Landing", {"Vref Increment: Vref + 10 Kts", "    No Data!"}, {}},
     {"takeoff_clear_prints_the_cleared_case",
      [] {
          ui::form<Form1T>().OptionFlaps2.setValue(true);
@@ -159,7 +159,8 @@ const FlowRow flowRows[] = {
     {"landing_weight_warning_of_case_2",
      [] { landingGo({{3, "8000"}, {15, "13000"}}, 2); },
      "Landing", {"--- Weight > 12500 lbs! ----", "Runway Condition..... Dry Runway"}, {"---  ----"}, false, 2},
-    // The runway of the Go, whatever the list, the slope and the airport line show since.
+    // The list, the slope and the airport line changed after the Go take its result off: the
+    // report prints them with no result.
     {"takeoff_wet_runway_slope_and_airport_of_the_go",
      [] {
          Form1T& t = ui::form<Form1T>();
@@ -171,9 +172,10 @@ const FlowRow flowRows[] = {
          t.TextInfo(1).setText(Denver);
      },
      "Takeoff",
+     {std::string("Airport.............. ") + Denver, "Runway Slope.........  0 %", "Runway Condition..... Dry Runway",
+      "    No Data!"},
      {std::string("Airport.............. ") + Aspen, "Runway Slope.........  -1.75 %", "Runway Condition..... Wet Runway",
-      "--- Field Length Limited! ----"},
-     {std::string("Airport.............. ") + Denver, "Runway Slope.........  0 %", "Runway Condition..... Dry Runway"}},
+      "--- Field Length Limited! ----"}},
     {"takeoff_standing_water_depth_of_the_go",
      [] {
          Form1T& t = ui::form<Form1T>();
@@ -183,8 +185,8 @@ const FlowRow flowRows[] = {
          t.depthBox(1).setText("0.4");
          t.runwayList(1).setListIndex(5);
      },
-     "Takeoff", {"Runway Condition..... Standing Water", "Contaminant Depth.... 0.25 in"},
-     {"Contaminant Depth.... 0.4 in", "Runway Condition..... Dry Snow"}},
+     "Takeoff", {"Contaminant Depth.... 0.4 in", "Runway Condition..... Dry Snow", "    No Data!"},
+     {"Runway Condition..... Standing Water", "Contaminant Depth.... 0.25 in"}},
     // The depth the computation used: a small depth is read at the charts' least.
     {"takeoff_depth_as_the_computation_read_it",
      [] {
@@ -206,10 +208,10 @@ const FlowRow flowRows[] = {
          l.TextInfo(1).setText(Denver);
      },
      "Landing",
+     {"Runway Condition..... Wet Runway", "Runway Slope.........  0 %", std::string("Airport.............. ") + Denver,
+      "    No Data!"},
      {std::string("Airport.............. ") + Aspen, "Runway Slope.........  1.2 %", "Runway Condition..... Slush",
-      "Specific Gravity..... 0.65"},
-     {"Specific Gravity..... 0.7", "Runway Condition..... Wet Runway", "Runway Slope.........  0 %",
-      std::string("Airport.............. ") + Denver}},
+      "Specific Gravity..... 0.65"}},
     {"landing_wet_runway_of_the_go",
      [] {
          Form1L& l = ui::form<Form1L>();
@@ -217,7 +219,7 @@ const FlowRow flowRows[] = {
          landingGo({});
          l.runwayList(1).setListIndex(6);
      },
-     "Landing", {"Runway Condition..... Wet Runway"}, {"Runway Condition..... Compacted Snow", "Specific Gravity..... 0"}},
+     "Landing", {"Runway Condition..... Compacted Snow", "    No Data!"}, {"Runway Condition..... Wet Runway"}},
     // Clear keeps the runway condition and empties the airport line.
     {"takeoff_clear_keeps_the_condition_and_no_airport",
      [] {
@@ -270,7 +272,7 @@ const FlowRow flowRows[] = {
          enrouteGo();
          ui::form<Form1E>().OptionEAI2.setValue(true);
      },
-     "Enroute", {"Ice Vanes Retracted"}, {"Ice Vanes Extended"}},
+     "Enroute", {"Ice Vanes Extended", "    No Data!"}, {"Ice Vanes Retracted"}},
     // No chart gives the ice vanes' effect: the report says the ceiling does not include them.
     {"enroute_ice_vanes_of_the_request",
      [] {

@@ -157,11 +157,13 @@ void CaseForm::installCaseHandlers()
     }
 }
 
-// Every entry a Go of the case reads; the airport line names the runway but computes nothing.
+// Every entry a Go of the case reads, the airport line too: the reports print the result
+// under it.
 void CaseForm::watchEntries()
 {
     for (int n = 1; n <= 3; ++n) {
         for (int k = 1; k <= 16; ++k) m_entries.watch(inputs(n)(k), n);
+        m_entries.watch(TextInfo(n), n);
         m_entries.watch(depthBox(n), n);
         m_entries.watch(runwayList(n), n);
         m_entries.watch(CheckWeight(n), n);
