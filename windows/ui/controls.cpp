@@ -369,10 +369,7 @@ QWidget* TextBox::createWidget(QWidget* parent)
             runGuarded([&] { swallow = filterKey(k->key(), k->text(), k->modifiers()); });
             return swallow;
         }
-        if (e->type() == QEvent::FocusIn) {
-            m_focusedByClick = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
-            if (onGotFocus) runGuarded(onGotFocus);
-        }
+        if (e->type() == QEvent::FocusIn && onGotFocus) runGuarded(onGotFocus);
         if (e->type() == QEvent::FocusOut && onLostFocus) runGuarded(onLostFocus);
         return false;
     };

@@ -70,8 +70,6 @@ public:
     void setScrollBarVerticalWhenNeeded();
     void setBorder(bool single);
     void selectAll();
-    // Whether the box last got the focus from a mouse click (rather than a key or the code).
-    bool focusedByClick() const { return m_focusedByClick; }
     // The lines of a multi-line box that its view does not show whole (below or above its
     // scroll); none for a one-line box, a box never drawn or one hidden.
     QStringList linesOutOfView() const;
@@ -99,7 +97,6 @@ private:
     int m_maxLength = 0;          // 0: no limit set
     int m_scrollBarPolicy = Qt::ScrollBarAlwaysOff;  // of a multi-line box
     int m_border = -1;            // -1: the widget's own border; else single (1) or none (0)
-    bool m_focusedByClick = false;
 };
 
 class CommandButton : public Control {
