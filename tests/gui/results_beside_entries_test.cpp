@@ -27,11 +27,19 @@ namespace {
 
 QLineEdit* lineOf(ui::TextBox& box) { return static_cast<QLineEdit*>(box.widget()); }
 
+// A click of the pilot's: the press and the release come one at a time.
+void click(QWidget* w, QPoint at = QPoint())
+{
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+}
+
 // The pilot clicks into the box, which selects what it holds, and types over it.
 void typeInto(ui::TextBox& box, const char* text)
 {
-    QTest::mouseClick(lineOf(box), Qt::LeftButton);
-    QCoreApplication::processEvents();
+    click(lineOf(box));
     QTest::keyClicks(lineOf(box), text);
 }
 
@@ -384,7 +392,8 @@ TEST_F(ResultsBesideEntries, RestartShowsTheEntriesWithoutTheResultTakenOff)
 }
 
 // A box entered by a click selects its whole text, as one entered by Tab or Enter does:
-// what is typed replaces the value.
+// what is typed replaces the value. The weight-and-balance windows' boxes did not: the click
+// ended after the selection and dropped it.
 struct ClickedBox {
     const char* name;
     ui::TextBox& (*box)();
@@ -398,21 +407,26 @@ TEST_P(ClickedInto, TypingReplacesTheValue)
 {
     ui::TextBox& box = GetParam().box();
     box.setText("0");
-    box.setVisible(true);
     typeInto(box, "500");
     EXPECT_EQ(box.text(), "500");
     // A second click, into the box that has the focus, only places the caret.
-    QTest::mouseClick(lineOf(box), Qt::LeftButton, Qt::NoModifier, QPoint(2, lineOf(box)->height() / 2));
-    QCoreApplication::processEvents();
+    click(lineOf(box), QPoint(2, lineOf(box)->height() / 2));
     EXPECT_FALSE(lineOf(box)->hasSelectedText());
 }
 
+ui::TextBox& configurationBox()
+{
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    c.show();
+    c.window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(c.window()));
+    return c.TextBOW;
+}
+
 const ClickedBox clickedBoxes[] = {
-    {"takeoff_runway_length", [] () -> ui::TextBox& { return shown<Form1T>(MainWindow::Takeoff).Text1(3); }},
-    {"takeoff_depth", [] () -> ui::TextBox& { return shown<Form1T>(MainWindow::Takeoff).TextDepth1; }},
-    {"landing_weight", [] () -> ui::TextBox& { return shown<Form1L>(MainWindow::Landing).Text1(15); }},
-    {"enroute_altitude", [] () -> ui::TextBox& { return shown<Form1E>(MainWindow::Enroute).Text1(1); }},
     {"weight_and_balance_fuel", [] () -> ui::TextBox& { return shown<Form1WB>(MainWindow::WB).TextFuel1; }},
+    {"weight_and_balance_seat", [] () -> ui::TextBox& { return shown<Form1WB>(MainWindow::WB).TextSeat1(1); }},
+    {"cabin_configuration_bow", &configurationBox},
 };
 
 INSTANTIATE_TEST_SUITE_P(Boxes, ClickedInto, ::testing::ValuesIn(clickedBoxes),

@@ -366,6 +366,14 @@ void CaseForm::CommandClear_Click(int column)
     inputs(n)(1).setFocus();
 }
 
+// A case that keeps no result (none computed since the start) has none to take off: what it
+// keeps stays as it is.
+void CaseForm::entryChanged(int column)
+{
+    const KeptTexts kept = KeptTextsOf(App(), m_traits.window, column);
+    if (!kept.a.empty() || !kept.b.empty()) takeResultsOff(column);
+}
+
 void CaseForm::takeResultsOff(int column)
 {
     const int n = column;

@@ -335,6 +335,7 @@ private:
     void fitResultBoxes();
     void installCaseHandlers();
     void watchEntries();
+    void entryChanged(int column);
     static void exitProgram();
     static void chooseConfiguration(int number);
     static void showLicence();
@@ -349,7 +350,7 @@ private:
 
     CaseFormTraits m_traits;
     CaseDetails m_details;
-    EntryWatch m_entries{[this](int column) { takeResultsOff(column); }};
+    EntryWatch m_entries{[this](int column) { entryChanged(column); }};
     std::array<presentation::CaseControls, 3> m_cases{};
     std::array<AntiIceControls, 3> m_antiIce{};
     MainWindow m_self = MainWindow::Takeoff;

@@ -190,6 +190,12 @@ void Form1E::CommandClear1_Click()
     Text1(1).setFocus();
 }
 
+// Nothing computed since the start: nothing to take off, and what is kept stays as it is.
+void Form1E::entryChanged()
+{
+    if (!App().EnrOut.empty()) takeResultsOff();
+}
+
 void Form1E::takeResultsOff()
 {
     TextOutputA.setText(q(enroute::ClearedHeader(App().AircraftIdent)));

@@ -62,5 +62,6 @@ private:
     void boxKeyPress(int index, int& keyAscii);
 
     // Any change of a box or the ice vanes takes the result off, but the window's own writes.
-    cases::EntryWatch m_entries{[this](int) { takeResultsOff(); }};
+    void entryChanged();
+    cases::EntryWatch m_entries{[this](int) { entryChanged(); }};
 };
