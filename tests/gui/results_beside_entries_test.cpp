@@ -84,14 +84,10 @@ protected:
     static Form1T& takeoffComputed()
     {
         Form1T& f = shown<Form1T>(MainWindow::Takeoff);
-        const char* items[] = {"", "1000", "360", "6000", "0", "0", "0", "2992", "15", "360", "0",
-                               "0", "0", "0", "0", "14000"};
-        for (int k = 1; k <= 15; ++k) f.Text1(k).setText(items[k]);
         f.CheckSID1.setValue(0);
         f.CheckObs1.setValue(0);
-        f.Combo1.setListIndex(0);
         f.OptionFlaps1.setValue(true);
-        f.CommandGo1.click();
+        goOnDryRunway(f, {"", "1000", "360", "6000", "0", "0", "0", "2992", "15", "360", "0", "0", "0", "0", "0", "14000"});
         return f;
     }
 
@@ -99,12 +95,16 @@ protected:
     static Form1L& landingComputed()
     {
         Form1L& f = shown<Form1L>(MainWindow::Landing);
-        const char* items[] = {"", "0", "360", "6000", "0", "0", "0", "29.92", "15", "360", "0",
-                               "0", "0", "0", "0", "14000"};
-        for (int k = 1; k <= 15; ++k) f.Text1(k).setText(items[k]);
-        f.Combo1.setListIndex(0);
-        f.CommandGo1.click();
+        goOnDryRunway(f, {"", "0", "360", "6000", "0", "0", "0", "29.92", "15", "360", "0", "0", "0", "0", "0", "14000"});
         return f;
+    }
+
+    // Items 1 to 15 of case 1 typed, its runway dry, and its Go pressed.
+    static void goOnDryRunway(cases::CaseForm& f, const std::array<const char*, 16>& items)
+    {
+        for (int k = 1; k <= 15; ++k) f.inputs(1)(k).setText(items[static_cast<std::size_t>(k)]);
+        f.runwayList(1).setListIndex(0);
+        f.goButton(1).click();
     }
 
     static Form1E& enrouteComputed()
@@ -354,11 +354,7 @@ TEST_F(ResultsBesideEntries, SwitchKeepsResultsUnlessTheWeightHandedOverChangesT
 
     ui::form<Form1T>().mnuWB.click();
     Form1WB& w = ui::form<Form1WB>();
-    w.TextSeat1(1).setText("400");
-    w.TextFuel1.setText("2000");
-    w.TextFuel2.setText("100");
-    w.TextFuel3.setText("1000");
-    w.CommandGo1.click();
+    GoWithPilotAndFuel(w, "400");
     ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
     w.mnuTakeoff.click();
 

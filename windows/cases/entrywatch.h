@@ -27,9 +27,6 @@ public:
     void watch(ui::OptionButton& option, int column);
     void watch(ui::CheckBox& check, int column);
 
-    // An entry of case `column` changed: outside a refresh, its results go.
-    void changed(int column) const;
-
     // While one lives, the window itself writes its entries.
     class Refresh {
     public:
@@ -41,10 +38,10 @@ public:
     private:
         EntryWatch& m_watch;
     };
-    bool refreshing() const { return m_refreshing > 0; }
-
 private:
     ui::Handler after(ui::Handler earlier, int column);
+    // An entry of case `column` changed: outside a refresh, its results go.
+    void changed(int column) const;
 
     std::function<void(int)> m_takeOff;
     int m_refreshing = 0;
