@@ -527,19 +527,6 @@ TEST_F(WBConfig, UnreadableConfigurationFileKeepsTheValuesShown)
 
 // ---------------------------------------------------------------- switching
 
-// A computed loading to hand over: B.O.W. 9000 lb at 200 in., the pilot's seat as given, 2000
-// lb of ramp fuel, 100 lb taxi and 1000 lb trip fuel burned (takeoff = 10900 + seat).
-void GoWithPilotAndFuel(Form1WB& w, const char* pilot)
-{
-    w.TextBOW.setText("9000");
-    w.TextBOWarm.setText("200");
-    w.TextSeat1(1).setText(pilot);
-    w.TextFuel1.setText("2000");
-    w.TextFuel2.setText("100");
-    w.TextFuel3.setText("1000");
-    w.CommandGo1.click();
-}
-
 TEST_F(WBConfig, SwitchToTakeoffHandsOverBothWeights)
 {
     writeCabin({});

@@ -157,6 +157,21 @@ void CaseForm::installCaseHandlers()
     }
 }
 
+// Every entry a Go of the case reads, the airport line too: the reports print the result
+// under it.
+void CaseForm::watchEntries()
+{
+    for (int n = 1; n <= 3; ++n) {
+        for (int k = 1; k <= 16; ++k) m_entries.watch(inputs(n)(k), n);
+        m_entries.watch(TextInfo(n), n);
+        m_entries.watch(depthBox(n), n);
+        m_entries.watch(runwayList(n), n);
+        m_entries.watch(CheckWeight(n), n);
+        for (ui::OptionButton* o : entryOptions(n)) m_entries.watch(*o, n);
+        for (ui::CheckBox* c : entryChecks(n)) m_entries.watch(*c, n);
+    }
+}
+
 // ---------------------------------------------------------------- set-up and captions
 
 // The load handler's steps; a re-initialisation (a switch to this window) puts the focus on
@@ -164,6 +179,7 @@ void CaseForm::installCaseHandlers()
 // own rules to its hooks.
 void CaseForm::setUp(bool reinitialise)
 {
+    const EntryWatch::Refresh refresh(m_entries);
     AppState& s = App();
     move(s.FormLeft, s.FormTop);
     UpdateCombo1();
@@ -342,20 +358,36 @@ void CaseForm::boxesInWindowColours(int column)
 void CaseForm::CommandClear_Click(int column)
 {
     const int n = column;
-    AppState& s = App();
-    for (int k = 1; k <= inputCount() && k <= 16; ++k) inputs(n)(k).setText(QStringLiteral("0"));
-    TextInfo(n).setText(QString());
-    clearOptions(n);
-    // The case's findings belonged to the results Clear takes away.
+    {
+        const EntryWatch::Refresh refresh(m_entries);
+        for (int k = 1; k <= inputCount() && k <= 16; ++k) inputs(n)(k).setText(QStringLiteral("0"));
+        TextInfo(n).setText(QString());
+        clearOptions(n);
+    }
+    takeResultsOff(n);
+    inputs(n)(1).setFocus();
+}
+
+// A case that keeps no result (none computed since the start) has none to take off: what it
+// keeps stays as it is.
+void CaseForm::entryChanged(int column)
+{
+    const KeptTexts kept = KeptTextsOf(App(), m_traits.window, column);
+    if (!kept.a.empty() || !kept.b.empty()) takeResultsOff(column);
+}
+
+void CaseForm::takeResultsOff(int column)
+{
+    const int n = column;
+    // The case's findings belonged to the results taken away.
     keepDetails(n, std::string());
     resultBoxA(n).setText(emptyResultText(n));
     resultBoxB(n).setText(QString());
     emptyWarning(n);
-    // A report of the cleared case must not print the results it no longer shows, nor the
-    // inputs and options of the request that made them.
-    KeepNoData(KeptTextsOf(s, m_traits.window, n));
+    // A report of the case must not print the results it no longer shows, nor the inputs and
+    // options of the request that made them.
+    KeepNoData(KeptTextsOf(App(), m_traits.window, n));
     keepClearedRequest(n, itemTexts(n));
-    inputs(n)(1).setFocus();
 }
 
 void CaseForm::PageButton_Click(ui::CommandButton& button)

@@ -17,6 +17,7 @@
 #include "windows/cases/casedetails.h"
 #include "windows/cases/casemenus.h"
 #include "windows/cases/casewindows.h"
+#include "windows/cases/entrywatch.h"
 #include "windows/presentation/landscape.h"
 #include "windows/presentation/schemes.h"
 #include "windows/ui/controlarray.h"
@@ -105,6 +106,9 @@ public:
     // ---- Buttons of a case
     virtual void CommandGo_Click(int column) = 0;
     void CommandClear_Click(int column);
+    // Case n's label, result boxes and Details account go, and what it keeps for the reports
+    // says it has no result, as Clear leaves them; its entries stay as they are.
+    void takeResultsOff(int column);
     void PageButton_Click(ui::CommandButton& button);
 
     // ---- Presentation: font schemes, sizes, fonts, landscape layout, colour commands
@@ -270,6 +274,18 @@ protected:
     Outcome runRequest(Entry& entry, Outcome (*request)(Entry&, AppState&, perf::Engine&, const Calculator&),
                        const Calculator& calc);
 
+    // While it lives, the window writes its own entries (set-up, settings, a Go's rewrites,
+    // Clear): no result is taken off for them.
+    EntryWatch::Refresh refreshingEntries() { return EntryWatch::Refresh(m_entries); }
+    // The options and check boxes of case n that a Go reads besides the input rows, the depth
+    // box, the runway-condition list and the "Use" box.
+    virtual std::vector<ui::OptionButton*> entryOptions(int column) = 0;
+    virtual std::vector<ui::CheckBox*> entryChecks(int column)
+    {
+        (void)column;
+        return {};
+    }
+
     // The switch to another main window, run by the navigator. Nothing of this window may be
     // touched after it.
     void handOver(MainWindow target);
@@ -319,6 +335,8 @@ private:
     void layOutCase(int column, presentation::LayoutParams& p, const presentation::LayoutInputs& in);
     void fitResultBoxes();
     void installCaseHandlers();
+    void watchEntries();
+    void entryChanged(int column);
     static void exitProgram();
     static void chooseConfiguration(int number);
     static void showLicence();
@@ -333,6 +351,7 @@ private:
 
     CaseFormTraits m_traits;
     CaseDetails m_details;
+    EntryWatch m_entries{[this](int column) { entryChanged(column); }};
     std::array<presentation::CaseControls, 3> m_cases{};
     std::array<AntiIceControls, 3> m_antiIce{};
     MainWindow m_self = MainWindow::Takeoff;
@@ -404,6 +423,8 @@ inline void CaseForm::installCaseBehaviour(CaseMenuBar& f, MainWindow self)
     f.mnuDetails.onClick = [this] { mnuDetails_Click(); };
     f.mnuHelpLicense.onClick = &CaseForm::showLicence;
     f.mnuHelpAbout.onClick = &CaseForm::showAbout;
+    // Last, so that each control's own handler has run when the watch looks.
+    watchEntries();
 }
 
 template <class Entry, class Outcome, class Calculator>

@@ -80,6 +80,7 @@ Form1E::Form1E() : ui::Form("Form1E")
 
 void Form1E::Form_Load()
 {
+    const cases::EntryWatch::Refresh refresh(m_entries);
     const AppState& s = App();
     setCaption(q("Enroute Data" + s.FormTitle[1]));
     LabelIdent1.setWidth(width() - 1020);
@@ -97,6 +98,8 @@ void Form1E::Form_Load()
 // so that a text the window refused is refused again.
 void Form1E::fillFromState()
 {
+    // The entries come back with the result they belong to.
+    const cases::EntryWatch::Refresh refresh(m_entries);
     const AppState& s = App();
     ui::selectByCode(s.EnrouteIceVanes, 0, {&OptionEAI1, &OptionEAI2});
     for (int k = 1; k <= 4; ++k) Text1(k).setText(q(s.EnrouteText[k]));
@@ -124,8 +127,11 @@ void Form1E::installBehaviour()
         box.onKeyDown = [this, k](int& keyCode, int) { boxKeyDown(k, keyCode); };
         box.onKeyPress = [this, k](int& keyAscii) { boxKeyPress(k, keyAscii); };
     }
-    for (ui::OptionButton* option : {&OptionEAI1, &OptionEAI2})
+    for (ui::OptionButton* option : {&OptionEAI1, &OptionEAI2}) {
         new EnterKeyHook(option->widget(), [this] { CommandGo1.setFocus(); });
+        m_entries.watch(*option, 1);
+    }
+    for (int k = 1; k <= 4; ++k) m_entries.watch(Text1(k), 1);
 
     using ui::Secondary;
     ui::offerEntry(MnuFileSaveOutput, Secondary::SaveOutput, [] {
@@ -154,6 +160,8 @@ void Form1E::installBehaviour()
 
 void Form1E::ComputeEnroute()
 {
+    // The altimeter setting the Go writes back is the one it computed with.
+    const cases::EntryWatch::Refresh refresh(m_entries);
     AppState& s = App();
     TextOutputA.setText(q(enroute::HeaderLine(s.AircraftIdent)));
     enroute::Entry entry;
@@ -173,14 +181,29 @@ void Form1E::ComputeEnroute()
 
 void Form1E::CommandClear1_Click()
 {
-    for (int k = 1; k <= 3; ++k) Text1(k).setText(QStringLiteral("0"));
-    OptionEAI1.setValue(true);
-    TextOutputA.setText(q(enroute::ClearedHeader(App().AircraftIdent)));
-    // A report of the cleared window must not print the results it no longer shows, nor the
-    // inputs that made them.
-    enroute::KeepNoData(App());
-    for (int k = 1; k <= 4; ++k) App().EnrouteCalcText[k] = u(Text1(k).text());
+    {
+        const cases::EntryWatch::Refresh refresh(m_entries);
+        for (int k = 1; k <= 3; ++k) Text1(k).setText(QStringLiteral("0"));
+        OptionEAI1.setValue(true);
+    }
+    takeResultsOff();
     Text1(1).setFocus();
+}
+
+// Nothing computed since the start: nothing to take off, and what is kept stays as it is.
+void Form1E::entryChanged()
+{
+    if (!App().EnrOut.empty()) takeResultsOff();
+}
+
+void Form1E::takeResultsOff()
+{
+    TextOutputA.setText(q(enroute::ClearedHeader(App().AircraftIdent)));
+    // A report must not print the results the window no longer shows, nor the inputs that
+    // made them.
+    enroute::KeepNoData(App());
+    App().EnrouteCalcIceVanes = OptionEAI2.value() ? 1 : 0;
+    for (int k = 1; k <= 4; ++k) App().EnrouteCalcText[k] = u(Text1(k).text());
 }
 
 // ---------------------------------------------------------------- typing

@@ -3,6 +3,7 @@
 // options, Go and Clear, the result box and the identification label; its menus switch to
 // the takeoff, landing and weight-and-balance windows.
 
+#include "windows/cases/entrywatch.h"
 #include "windows/ui/controlarray.h"
 #include "windows/ui/controls.h"
 #include "windows/ui/form.h"
@@ -40,6 +41,9 @@ public:
     // The Go button: checks, computes and shows.
     void ComputeEnroute();
     void CommandClear1_Click();
+    // The result box and what the reports keep say there is no result, as Clear leaves them;
+    // the boxes stay as they are.
+    void takeResultsOff();
     // Hands over to "Takeoff", "Landing" or "WB" and closes this window.
 
     // The settings' part of the window: the four boxes and the ice-vane choice from the
@@ -56,4 +60,8 @@ private:
     void installBehaviour();
     void boxKeyDown(int index, int& keyCode);
     void boxKeyPress(int index, int& keyAscii);
+
+    // Any change of a box or the ice vanes takes the result off, but the window's own writes.
+    void entryChanged();
+    cases::EntryWatch m_entries{[this](int) { entryChanged(); }};
 };

@@ -143,6 +143,8 @@ int Form1L::itemAfterKey(int column, int item, int key)
 // that box keeps its number, an anti-ice option its case's variable).
 void Form1L::fillFromState()
 {
+    // The entries come back with the results they belong to.
+    const auto refresh = refreshingEntries();
     const AppState& s = App();
     for (int n = 1; n <= 3; ++n)
         for (int k = 1; k <= 15; ++k) inputs(n)(k).setText(QString::fromStdString(s.LandInputText[n][k]));
@@ -180,6 +182,12 @@ void Form1L::storeToState()
 ui::CommandButton& Form1L::transferButton(int column) { return *m_transferButtons[caseIndex(column)]; }
 
 presentation::LandingConfigControls Form1L::configControls(int column) { return m_config[caseIndex(column)]; }
+
+std::vector<ui::OptionButton*> Form1L::entryOptions(int column)
+{
+    const presentation::LandingConfigControls l = configControls(column);
+    return {l.vref, l.vref10, l.antiIceOff, l.antiIceOn, l.iceAccum};
+}
 
 std::vector<ui::Control*> Form1L::caseColorTargets(int column)
 {

@@ -129,6 +129,7 @@ private:
     void showPagedDayColours(int column) override;
     void clearOptions(int column) override;
     void keepClearedRequest(int column, const std::array<std::string, 16>& items) override;
+    std::vector<ui::OptionButton*> entryOptions(int column) override;
     landing::CaseEntry caseEntry(int column);
     void afterPaging(int column) override;
     int itemAfterKey(int column, int item, int key) override;

@@ -65,6 +65,8 @@ AppState::KeptRequest Form1L::shownRequest(int column)
 
 void Form1L::CommandGo_Click(int column)
 {
+    // What the Go writes back into the boxes is what it computed from.
+    const auto refresh = refreshingEntries();
     landing::CaseEntry c = caseEntry(column);
     const landing::Outcome o = runRequest(c, landing::RequestLanding, landing::WindowCalculator());
     ui::Label& w = warningLabel(column);

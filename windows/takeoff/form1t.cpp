@@ -186,6 +186,8 @@ int Form1T::itemAfterKey(int column, int item, int key)
 // number, a SID or obstacle box opens its rows).
 void Form1T::fillFromState()
 {
+    // The entries come back with the results they belong to.
+    const auto refresh = refreshingEntries();
     const AppState& s = App();
     for (int n = 1; n <= 3; ++n)
         for (int k = 1; k <= 15; ++k) inputs(n)(k).setText(QString::fromStdString(s.TOInputText[n][k]));
@@ -224,6 +226,14 @@ void Form1T::storeToState()
 }
 
 // ---------------------------------------------------------------- controls by case
+
+std::vector<ui::OptionButton*> Form1T::entryOptions(int column)
+{
+    const presentation::TakeoffConfigControls t = configControls(column);
+    return {t.flapsUp, t.flapsApproach, t.antiIceOff, t.antiIceOn, t.bleedOff, t.bleedOn};
+}
+
+std::vector<ui::CheckBox*> Form1T::entryChecks(int column) { return {&sidCheck(column), &obstacleCheck(column)}; }
 
 ui::CheckBox& Form1T::sidCheck(int column) { return *caseControls(column).sidCheck; }
 

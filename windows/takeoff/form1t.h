@@ -128,6 +128,7 @@ public:
 
 private:
     void installBehaviour();
+    void chooseSIDUnit(bool percent);
     void applyDayColours(int column, bool keepBleedAirAndUnit);
     bool depthBoxShownOnLoad(runway::Condition condition) override;
     bool depthBoxShownOnChoice(runway::Condition condition) override;
@@ -137,6 +138,8 @@ private:
     void afterSetUp(bool reinitialise) override;
     void clearOptions(int column) override;
     void keepClearedRequest(int column, const std::array<std::string, 16>& items) override;
+    std::vector<ui::OptionButton*> entryOptions(int column) override;
+    std::vector<ui::CheckBox*> entryChecks(int column) override;
     takeoff::CaseEntry caseEntry(int column);
     int itemAfterKey(int column, int item, int key) override;
     void setCaseFonts(int column, const presentation::CaseFont& font) override;

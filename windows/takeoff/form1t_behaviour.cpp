@@ -29,15 +29,20 @@ void Form1T::installBehaviour()
     mnuFileSave.onClick = [this] { mnuFileSave_Click(); };
     mnuLanding.onClick = [this] { handOver(MainWindow::Landing); };
     mnuWB.onClick = [this] { handOver(MainWindow::WB); };
-    mnuOptionsSIDperc.onClick = [] {
-        App().SIDGradientPercent = true;
-        presentation::appServices().applySIDUnits();
-    };
-    mnuOptionsSIDftnm.onClick = [] {
-        App().SIDGradientPercent = false;
-        presentation::appServices().applySIDUnits();
-    };
+    mnuOptionsSIDperc.onClick = [this] { chooseSIDUnit(true); };
+    mnuOptionsSIDftnm.onClick = [this] { chooseSIDUnit(false); };
     mnuHelpMainHelp.onClick = [] { ui::navigator().open(ui::Secondary::Help); };
+}
+
+// Every case reads its SID gradient in the unit chosen: another unit is another entry beside
+// the results.
+void Form1T::chooseSIDUnit(bool percent)
+{
+    const bool changed = App().SIDGradientPercent != percent;
+    App().SIDGradientPercent = percent;
+    presentation::appServices().applySIDUnits();
+    if (changed)
+        for (int n = 1; n <= 3; ++n) takeResultsOff(n);
 }
 
 // ---------------------------------------------------------------- Go
@@ -78,6 +83,8 @@ AppState::KeptRequest Form1T::shownRequest(int column)
 
 void Form1T::CommandGo_Click(int column)
 {
+    // What the Go writes back into the boxes is what it computed from.
+    const auto refresh = refreshingEntries();
     takeoff::CaseEntry c = caseEntry(column);
     const takeoff::Outcome o = runRequest(c, takeoff::RequestTakeoff, takeoff::WindowCalculator());
     if (c.depthRewritten) depthBox(column).setText(q(c.depthText));  // its change handler keeps the depth

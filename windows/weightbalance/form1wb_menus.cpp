@@ -8,6 +8,7 @@
 #include "weightbalance/wb_files.h"
 #include "windows/presentation/services.h"
 #include "windows/ui/seams.h"
+#include "windows/ui/textentry.h"
 #include "windows/ui/navigator.h"
 
 #include <QEvent>
@@ -162,7 +163,7 @@ void Form1WB::wireKeys()
 {
     auto hook = [](ui::TextBox& box, std::function<bool(int)> discards, std::function<void()> enter,
                    std::function<void()> up, std::function<void()> down) {
-        box.onGotFocus = [&box] { box.selectAll(); };
+        ui::selectOnEntry(box);
         box.onKeyDown = [up, down](int& code, int) {
             if (code == 38 && up) up();
             if (code == 40 && down) down();

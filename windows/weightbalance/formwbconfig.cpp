@@ -8,6 +8,7 @@
 #include "windows/presentation/services.h"
 #include "windows/ui/navigator.h"
 #include "windows/ui/seams.h"
+#include "windows/ui/textentry.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -427,7 +428,7 @@ void FormWBconfig::wireKeys()
 {
     auto hook = [](ui::TextBox& box, Keys kind, std::function<void()> enter, std::function<void()> up,
                    std::function<void()> down) {
-        box.onGotFocus = [&box] { box.selectAll(); };
+        ui::selectOnEntry(box);
         box.onKeyDown = [up, down](int& code, int) {
             if (code == 38 && up) up();
             if (code == 40 && down) down();

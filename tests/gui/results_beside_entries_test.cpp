@@ -1,0 +1,431 @@
+// A result stands only beside the entries it was computed from. Whatever changes an entry a
+// case's Go reads (typing, pasting, an option, the list, a tick, the SID unit, a worksheet, an
+// airport pick, the landing window's transfer, the weight-and-balance hand-over) takes the
+// case's label, result boxes and Details account off the screen and leaves the reports no
+// result to print; what only redraws the window (paging, a font scheme, night view, the Go's
+// own rewrites of a box, a switch and back, a restart) keeps entries and results together.
+#include "wb_window_support.h"
+
+#include "airports/airport_worksheet.h"
+#include "requests/caseoutcome.h"
+#include "requests/enroute_request.h"
+#include "windows/cases/casewindows.h"
+#include "windows/enroute/form1e.h"
+#include "windows/landing/form1l.h"
+#include "windows/presentation/services.h"
+#include "windows/takeoff/form1t.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+
+#include <array>
+#include <string>
+
+namespace {
+
+QLineEdit* lineOf(ui::TextBox& box) { return static_cast<QLineEdit*>(box.widget()); }
+
+// A click of the pilot's: the press and the release come one at a time.
+void click(QWidget* w, QPoint at = QPoint())
+{
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+}
+
+// The pilot clicks into the box, which selects what it holds, and types over it.
+void typeInto(ui::TextBox& box, const char* text)
+{
+    click(lineOf(box));
+    QTest::keyClicks(lineOf(box), text);
+}
+
+// The pilot pastes over the whole box from the clipboard (the edit menu's Paste).
+void pasteInto(ui::TextBox& box, const char* text)
+{
+    QApplication::clipboard()->setText(QString::fromLatin1(text));
+    lineOf(box)->selectAll();
+    lineOf(box)->paste();
+}
+
+// Window `w` shown, active and in use, as the pilot has it in front.
+template <class F>
+F& shown(MainWindow w)
+{
+    F& f = ui::form<F>();
+    f.show();
+    f.window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    SetWindowInUse(App(), w);
+    return f;
+}
+
+class ResultsBesideEntries : public WBWindow {
+protected:
+    void SetUp() override
+    {
+        WBWindow::SetUp();
+        writeCabin({});
+        start();
+        App().ColumnNo = 1;
+        App().ColumnIndex = 0;
+    }
+    void TearDown() override
+    {
+        ui::resetProgramEnded();
+        WBWindow::TearDown();
+    }
+
+    // Takeoff case 1: 1000 ft, runway 360 of 6000 ft, 15 C, calm, flaps up; the altimeter
+    // typed as "2992", which the Go writes as 29.92.
+    static Form1T& takeoffComputed()
+    {
+        Form1T& f = shown<Form1T>(MainWindow::Takeoff);
+        f.CheckSID1.setValue(0);
+        f.CheckObs1.setValue(0);
+        f.OptionFlaps1.setValue(true);
+        goOnDryRunway(f, {"", "1000", "360", "6000", "0", "0", "0", "2992", "15", "360", "0", "0", "0", "0", "0", "14000"});
+        return f;
+    }
+
+    // Landing case 1: sea level, runway 360 of 6000 ft, 15 C, calm, 14000 lb.
+    static Form1L& landingComputed()
+    {
+        Form1L& f = shown<Form1L>(MainWindow::Landing);
+        goOnDryRunway(f, {"", "0", "360", "6000", "0", "0", "0", "29.92", "15", "360", "0", "0", "0", "0", "0", "14000"});
+        return f;
+    }
+
+    // Items 1 to 15 of case 1 typed, its runway dry, and its Go pressed.
+    static void goOnDryRunway(cases::CaseForm& f, const std::array<const char*, 16>& items)
+    {
+        for (int k = 1; k <= 15; ++k) f.inputs(1)(k).setText(items[static_cast<std::size_t>(k)]);
+        f.runwayList(1).setListIndex(0);
+        f.goButton(1).click();
+    }
+
+    static Form1E& enrouteComputed()
+    {
+        Form1E& f = shown<Form1E>(MainWindow::Enroute);
+        const char* items[] = {"", "9500", "-12", "29.92", "11500"};
+        for (int k = 1; k <= 4; ++k) f.Text1(k).setText(items[k]);
+        f.OptionEAI1.setValue(true);
+        f.CommandGo1.click();
+        return f;
+    }
+
+    static void compute(MainWindow w)
+    {
+        if (w == MainWindow::Takeoff) takeoffComputed();
+        if (w == MainWindow::Landing) landingComputed();
+        if (w == MainWindow::Enroute) enrouteComputed();
+    }
+
+    // Case 1 of `w` shows a computed result, Details account and kept texts included.
+    static void expectResult(MainWindow w)
+    {
+        const AppState& s = App();
+        if (w == MainWindow::Enroute) {
+            EXPECT_NE(ui::form<Form1E>().TextOutputA.text().indexOf("Service Ceiling"), -1);
+            EXPECT_NE(s.EnrOut.find("Service Ceiling"), std::string::npos);
+            return;
+        }
+        cases::CaseForm& f = w == MainWindow::Takeoff ? static_cast<cases::CaseForm&>(ui::form<Form1T>())
+                                                      : static_cast<cases::CaseForm&>(ui::form<Form1L>());
+        const std::string& keptA = w == MainWindow::Takeoff ? s.TOOutA[1] : s.LandOutA[1];
+        EXPECT_FALSE(f.warningLabel(1).caption().isEmpty());
+        EXPECT_FALSE(f.resultBoxB(1).text().isEmpty());
+        EXPECT_EQ(f.detailsText(1).find("No computed result"), std::string::npos) << f.detailsText(1);
+        EXPECT_NE(keptA, std::string(cases::shown::NoData) + "\r\n");
+        EXPECT_FALSE(keptA.empty());
+    }
+
+    // Case 1 of `w` shows no result: the label is empty, the result boxes hold the header
+    // alone, the Details say so, and the reports keep no result and the entries shown.
+    static void expectNoResult(MainWindow w)
+    {
+        const AppState& s = App();
+        const std::string noData = std::string(cases::shown::NoData) + "\r\n";
+        if (w == MainWindow::Enroute) {
+            Form1E& e = ui::form<Form1E>();
+            EXPECT_EQ(e.TextOutputA.text().toStdString(), enroute::ClearedHeader(s.AircraftIdent));
+            EXPECT_EQ(s.EnrOut, noData);
+            for (int k = 1; k <= 4; ++k) EXPECT_EQ(s.EnrouteCalcText[k], e.Text1(k).text().toStdString()) << k;
+            return;
+        }
+        const bool takeoff = w == MainWindow::Takeoff;
+        cases::CaseForm& f = takeoff ? static_cast<cases::CaseForm&>(ui::form<Form1T>())
+                                     : static_cast<cases::CaseForm&>(ui::form<Form1L>());
+        const std::string head = takeoff ? "TAKEOFF - 1" : "LANDING - 1";
+        EXPECT_EQ(f.warningLabel(1).caption(), "");
+        // The header alone; a switch writes the landing window's in another case.
+        EXPECT_EQ(f.resultBoxA(1).text().toUpper().toStdString(), head + ", FOR  " + s.AircraftIdent + "\r\n\r\n");
+        EXPECT_EQ(f.resultBoxB(1).text(), "");
+        EXPECT_EQ(f.detailsText(1), head + "\r\n\r\nNo computed result for this case.");
+        EXPECT_EQ(takeoff ? s.TOOutA[1] : s.LandOutA[1], noData);
+        const AppState::KeptRequest& kept = takeoff ? s.TORequestKept[1] : s.LandRequestKept[1];
+        EXPECT_EQ(kept.warning, "");
+        for (int k = 1; k <= 15; ++k) EXPECT_EQ(kept.items[k], f.inputs(1)(k).text().toStdString()) << "item " << k;
+    }
+
+    // A worksheet whose runway is 3000 ft long, in the program folder.
+    QString shortRunwayWorksheet()
+    {
+        takeoff::Worksheet w{"Short Strip, Town", "1000", "360", "3000", "0", "0", "0", "0", "0", "0", "0"};
+        const std::filesystem::path file = folder / "short.a3c";
+        EXPECT_TRUE(takeoff::SaveWorksheet(file, w));
+        return QString::fromStdString(file.string());
+    }
+};
+
+struct EntryChange {
+    const char* name;
+    MainWindow window;
+    void (*change)(ResultsBesideEntries&);
+};
+
+void PrintTo(const EntryChange& r, std::ostream* os) { *os << r.name; }
+
+class EntryChanged : public ResultsBesideEntries, public ::testing::WithParamInterface<EntryChange> {
+public:
+    // What a row reaches of the fixture.
+    QString worksheet() { return shortRunwayWorksheet(); }
+    ui::FakeDesktop& fakeDesktop() { return desktop; }
+};
+
+TEST_P(EntryChanged, TakesTheResultOff)
+{
+    const EntryChange& row = GetParam();
+    compute(row.window);
+    ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+    expectResult(row.window);
+    if (HasFailure()) return;
+    row.change(static_cast<ResultsBesideEntries&>(*this));
+    expectNoResult(row.window);
+}
+
+Form1T& takeoff() { return ui::form<Form1T>(); }
+Form1L& landing() { return ui::form<Form1L>(); }
+Form1E& enroute() { return ui::form<Form1E>(); }
+
+void openWorksheet(ResultsBesideEntries& t, ui::MenuItem& open)
+{
+    auto& row = static_cast<EntryChanged&>(t);
+    row.fakeDesktop().dialogs.fileNames = {row.worksheet()};
+    open.click();
+}
+
+const EntryChange entryChanges[] = {
+    {"takeoff_runway_length_typed", MainWindow::Takeoff, [](ResultsBesideEntries&) { typeInto(takeoff().Text1(3), "3000"); }},
+    {"takeoff_temperature_typed", MainWindow::Takeoff, [](ResultsBesideEntries&) { typeInto(takeoff().Text1(8), "45"); }},
+    {"takeoff_temperature_pasted", MainWindow::Takeoff, [](ResultsBesideEntries&) { pasteInto(takeoff().Text1(8), "45"); }},
+    {"takeoff_weight_cut", MainWindow::Takeoff, [](ResultsBesideEntries&) {
+         lineOf(takeoff().Text1(15))->selectAll();
+         lineOf(takeoff().Text1(15))->cut();
+     }},
+    {"takeoff_depth", MainWindow::Takeoff, [](ResultsBesideEntries&) { takeoff().TextDepth1.setText("0.5"); }},
+    {"takeoff_flaps_approach", MainWindow::Takeoff, [](ResultsBesideEntries&) { takeoff().OptionFlaps2.setValue(true); }},
+    {"takeoff_anti_ice_on", MainWindow::Takeoff, [](ResultsBesideEntries&) { takeoff().OptionEAI2.setValue(true); }},
+    {"takeoff_bleed_air_on", MainWindow::Takeoff, [](ResultsBesideEntries&) { takeoff().Option1Bld2.setValue(true); }},
+    {"takeoff_runway_wet", MainWindow::Takeoff, [](ResultsBesideEntries&) { takeoff().Combo1.setListIndex(1); }},
+    {"takeoff_sid_ticked", MainWindow::Takeoff, [](ResultsBesideEntries&) { takeoff().CheckSID1.setValue(1); }},
+    {"takeoff_obstacle_ticked", MainWindow::Takeoff, [](ResultsBesideEntries&) { takeoff().CheckObs1.setValue(1); }},
+    {"takeoff_use_unticked", MainWindow::Takeoff, [](ResultsBesideEntries&) {
+         auto& use = takeoff().CheckWeight(1);
+         use.setValue(use.value() == 1 ? 0 : 1);
+     }},
+    {"takeoff_sid_unit", MainWindow::Takeoff, [](ResultsBesideEntries&) {
+         (App().SIDGradientPercent ? takeoff().mnuOptionsSIDftnm : takeoff().mnuOptionsSIDperc).click();
+     }},
+    {"takeoff_airport_line_typed", MainWindow::Takeoff, [](ResultsBesideEntries&) { typeInto(takeoff().TextInfo(1), "x"); }},
+    {"takeoff_worksheet_opened", MainWindow::Takeoff, [](ResultsBesideEntries& t) { openWorksheet(t, takeoff().mnuFileOpen); }},
+    {"takeoff_airport_picked", MainWindow::Takeoff, [](ResultsBesideEntries&) {
+         cases::caseWindows().setAirportCaseInUse({"1900", "070", "3000", "0.5", "Elsewhere, Town"});
+     }},
+    {"takeoff_weight_handed_over", MainWindow::Takeoff, [](ResultsBesideEntries&) {
+         cases::caseWindows().handOverWeight(MainWindow::Takeoff, "12500");
+     }},
+    {"landing_runway_length_typed", MainWindow::Landing, [](ResultsBesideEntries&) { typeInto(landing().Text1(3), "3000"); }},
+    {"landing_temperature_pasted", MainWindow::Landing, [](ResultsBesideEntries&) { pasteInto(landing().Text1(8), "35"); }},
+    {"landing_specific_gravity", MainWindow::Landing, [](ResultsBesideEntries&) { landing().TextDepth1.setText("0.6"); }},
+    {"landing_vref_plus_10", MainWindow::Landing, [](ResultsBesideEntries&) { landing().Option1Vref10.setValue(true); }},
+    {"landing_anti_ice_accumulation", MainWindow::Landing, [](ResultsBesideEntries&) { landing().OptionEAI3.setValue(true); }},
+    {"landing_runway_slush", MainWindow::Landing, [](ResultsBesideEntries&) { landing().Combo1.setListIndex(3); }},
+    {"landing_worksheet_opened", MainWindow::Landing, [](ResultsBesideEntries& t) { openWorksheet(t, landing().mnuFileOpen); }},
+    {"landing_airport_picked", MainWindow::Landing, [](ResultsBesideEntries&) {
+         cases::caseWindows().setAirportCaseInUse({"1900", "070", "3000", "0.5", "Elsewhere, Town"});
+     }},
+    {"landing_takeoff_case_transferred", MainWindow::Landing, [](ResultsBesideEntries&) {
+         takeoff().Text1(3).setText("3000");
+         landing().CmndCopyTOdata1.click();
+     }},
+    {"landing_weight_handed_over", MainWindow::Landing, [](ResultsBesideEntries&) {
+         cases::caseWindows().handOverWeight(MainWindow::Landing, "12500");
+     }},
+    {"enroute_altitude_typed", MainWindow::Enroute, [](ResultsBesideEntries&) { typeInto(enroute().Text1(1), "12000"); }},
+    {"enroute_temperature_pasted", MainWindow::Enroute, [](ResultsBesideEntries&) { pasteInto(enroute().Text1(2), "5"); }},
+    {"enroute_ice_vanes_extended", MainWindow::Enroute, [](ResultsBesideEntries&) { enroute().OptionEAI2.setValue(true); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Entries, EntryChanged, ::testing::ValuesIn(entryChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Redraw {
+    const char* name;
+    MainWindow window;
+    void (*redraw)();
+};
+
+void PrintTo(const Redraw& r, std::ostream* os) { *os << r.name; }
+
+class Redrawn : public ResultsBesideEntries, public ::testing::WithParamInterface<Redraw> {};
+
+// The computed result, the Go's own rewrites of the boxes included, stays beside its entries.
+TEST_P(Redrawn, KeepsTheResultBesideItsEntries)
+{
+    const Redraw& row = GetParam();
+    compute(row.window);
+    ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+    row.redraw();
+    expectResult(row.window);
+}
+
+void paged(cases::CaseForm& f)
+{
+    f.nextButton(1).click();
+    f.previousButton(2).click();
+}
+
+void schemeChanged(MainWindow w)
+{
+    App().SchemeFont = scheme::LargeBold;
+    cases::caseColours().applyFontScheme(w);
+}
+
+const Redraw redraws[] = {
+    {"takeoff_go_rewrites_its_boxes", MainWindow::Takeoff, [] {
+         EXPECT_EQ(takeoff().Text1(7).text(), "29.92");
+         EXPECT_EQ(App().TORequestKept[1].items[7], "29.92");
+     }},
+    {"takeoff_paged", MainWindow::Takeoff, [] { paged(takeoff()); }},
+    {"takeoff_scheme", MainWindow::Takeoff, [] { schemeChanged(MainWindow::Takeoff); }},
+    {"takeoff_night_view", MainWindow::Takeoff, [] {
+         App().NightView = true;
+         presentation::call(presentation::displayServices().doCommandInvertBlack);
+     }},
+    {"takeoff_sid_unit_chosen_again", MainWindow::Takeoff, [] {
+         (App().SIDGradientPercent ? takeoff().mnuOptionsSIDperc : takeoff().mnuOptionsSIDftnm).click();
+     }},
+    {"takeoff_weight_handed_over_unchanged", MainWindow::Takeoff, [] {
+         cases::caseWindows().handOverWeight(MainWindow::Takeoff, "14000");
+     }},
+    {"landing_paged", MainWindow::Landing, [] { paged(landing()); }},
+    {"landing_scheme", MainWindow::Landing, [] { schemeChanged(MainWindow::Landing); }},
+    {"enroute_altimeter_rewritten", MainWindow::Enroute, [] {
+         enroute().Text1(3).setText("2992");
+         enroute().CommandGo1.click();
+         EXPECT_EQ(enroute().Text1(3).text(), "29.92");
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Redraws, Redrawn, ::testing::ValuesIn(redraws),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A switch shows every case window again from the settings: the result boxes start from
+// their headers, and what the reports keep of each case stays with the entries it was
+// computed from; the weight weight and balance hands over is a new entry and takes the kept
+// result of the case it lands in away, in the window switched to and in the other.
+TEST_F(ResultsBesideEntries, SwitchKeepsResultsUnlessTheWeightHandedOverChangesThem)
+{
+    landingComputed();
+    Form1T& t = takeoffComputed();
+    ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+    const std::string takeoffKept = App().TOOutA[1];
+    const std::string landingKept = App().LandOutA[1];
+
+    t.mnuLanding.click();
+    ui::form<Form1L>().mnuTakeoff.click();
+    EXPECT_EQ(App().TOOutA[1], takeoffKept);
+    EXPECT_EQ(App().LandOutA[1], landingKept);
+    EXPECT_EQ(ui::form<Form1T>().Text1(3).text(), "6000");
+
+    ui::form<Form1T>().mnuWB.click();
+    Form1WB& w = ui::form<Form1WB>();
+    GoWithPilotAndFuel(w, "400");
+    ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+    w.mnuTakeoff.click();
+
+    ASSERT_EQ(ui::form<Form1T>().Text1(15).text(), "11300");
+    expectNoResult(MainWindow::Takeoff);
+    ASSERT_EQ(ui::form<Form1L>().Text1(15).text(), "10300");
+    expectNoResult(MainWindow::Landing);
+}
+
+// The settings file keeps the entries shown; a start shows them without a result, and the
+// reports keep none.
+TEST_F(ResultsBesideEntries, RestartShowsTheEntriesWithoutTheResultTakenOff)
+{
+    Form1T& t = takeoffComputed();
+    typeInto(t.Text1(3), "3000");
+    t.mnuFileExit.click();
+    ASSERT_TRUE(ui::programEnded());
+    ui::resetProgramEnded();
+    ui::discardAllForms();
+    ui::flushUnloadedForms();
+    App() = AppState{};
+
+    Main(folder.string());
+    ASSERT_FALSE(ui::programEnded()) << lastMessage().toStdString();
+    Form1T& again = ui::form<Form1T>();
+    EXPECT_EQ(again.Text1(3).text(), "3000");
+    EXPECT_EQ(again.Text1(7).text(), "29.92");
+    EXPECT_EQ(again.LabelWarning.caption(), "");
+    EXPECT_EQ(again.TextOutputB.text().trimmed(), "");
+    EXPECT_EQ(App().TOOutA[1], "");
+}
+
+// A box entered by a click selects its whole text, as one entered by Tab or Enter does:
+// what is typed replaces the value. The weight-and-balance windows' boxes did not: the click
+// ended after the selection and dropped it.
+struct ClickedBox {
+    const char* name;
+    ui::TextBox& (*box)();
+};
+
+void PrintTo(const ClickedBox& r, std::ostream* os) { *os << r.name; }
+
+class ClickedInto : public ResultsBesideEntries, public ::testing::WithParamInterface<ClickedBox> {};
+
+TEST_P(ClickedInto, TypingReplacesTheValue)
+{
+    ui::TextBox& box = GetParam().box();
+    box.setText("0");
+    typeInto(box, "500");
+    EXPECT_EQ(box.text(), "500");
+    // A second click, into the box that has the focus, only places the caret.
+    click(lineOf(box), QPoint(2, lineOf(box)->height() / 2));
+    EXPECT_FALSE(lineOf(box)->hasSelectedText());
+}
+
+ui::TextBox& configurationBox()
+{
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    c.show();
+    c.window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(c.window()));
+    return c.TextBOW;
+}
+
+const ClickedBox clickedBoxes[] = {
+    {"weight_and_balance_fuel", [] () -> ui::TextBox& { return shown<Form1WB>(MainWindow::WB).TextFuel1; }},
+    {"weight_and_balance_seat", [] () -> ui::TextBox& { return shown<Form1WB>(MainWindow::WB).TextSeat1(1); }},
+    {"cabin_configuration_bow", &configurationBox},
+};
+
+INSTANTIATE_TEST_SUITE_P(Boxes, ClickedInto, ::testing::ValuesIn(clickedBoxes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
