@@ -8,7 +8,9 @@
 // - every weight from the least one up to the obstacle-limited weight, 50 lb apart, clears
 //   the obstacle;
 // - the segment the obstacle lies in, and the horizontal distance to the third segment,
-//   are those of the weight shown.
+//   are those of the weight shown;
+// - an obstacle that stands above 400 ft before the third segment starts is cleared by the
+//   second segment climbing to it, and the record names the rule that set the weight.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -153,5 +155,98 @@ INSTANTIATE_TEST_SUITE_P(Obstacles, ObstacleSeams,
                          testing::Values(SeamRow{0, -2}, SeamRow{0, 0}, SeamRow{0, 2}, SeamRow{1, -2},
                                          SeamRow{1, 0}, SeamRow{1, 2}),
                          SeamRowName);
+
+// ---- Cases a pilot met -----------------------------------------------------------------
+
+// 10000 ft, -20 degC, anti-ice on, flaps up, a 7000-ft runway sloping 2 % uphill, an
+// obstacle 500 ft high 12000 ft from the start of the runway. Light, the short takeoff
+// leaves the obstacle more than 400 ft above its end, before the third segment starts;
+// heavier, the longer takeoff leaves it below 400 ft.
+Engine UphillObstacle(int rwyCond) {
+  Engine e;
+  e.PressAlt = e.FieldElev = 10000;
+  e.OAT = -20;
+  e.EAI = 1;
+  e.RwyLength = 7000;
+  e.RwySlope = 2;
+  e.RwyCond = rwyCond;
+  e.ObsMode = 2;
+  e.ObsHeight = 500;
+  e.ObsDist = 12000;
+  return e;
+}
+
+TEST(ObstacleBeforeTheThirdSegment, IsClearedByTheSecondSegmentClimbingToIt) {
+  Engine dry = UphillObstacle(runway::Dry);
+  Engine wet = UphillObstacle(runway::Wet);
+  perf::CalcTakeoff(dry);
+  perf::CalcTakeoff(wet);
+  ASSERT_EQ(wet.OffChart, 0);
+  EXPECT_EQ(dry.OffChart, 0);
+  EXPECT_GE(dry.ObsLimitedWeight, wet.ObsLimitedWeight);
+  Engine light = dry;
+  EXPECT_TRUE(perf::ObstacleClearedAt(light, light.MinTOWeight));
+  EXPECT_EQ(light.ObsSegment, 3);
+  EXPECT_LE(light.ObsDist - light.TOFieldLength - light.HorizDistSeg3, 0.0);
+}
+
+// Below the obstacle-limited weight the obstacle may lie in another segment: what is shown
+// beside an entered weight is read at that weight.
+TEST(ObstacleSegmentShown, IsTheOneAtTheEnteredWeight) {
+  Engine e = UphillObstacle(runway::Dry);
+  e.EnteredWeight = 11000;
+  perf::CalcTakeoff(e);
+  ASSERT_EQ(e.OffChart, 0);
+  ASSERT_EQ(e.Weight, 11000);
+  EXPECT_EQ(e.ObsSegment, 3);
+  Engine at = e;
+  at.HorizDistSeg3 = 0;
+  perf::DoHorizDistSeg3(at);
+  EXPECT_EQ(e.HorizDistSeg3, at.HorizDistSeg3);
+}
+
+struct RuleCase {
+  const char* name;
+  double alt, oat, headWind;
+  int flaps, bleed, eai, rwyCond;
+  double height, distance;
+  int rule;
+};
+
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+
+class ObstacleWeightRule : public testing::TestWithParam<RuleCase> {};
+
+TEST_P(ObstacleWeightRule, NamesTheRuleThatSetTheWeight) {
+  const RuleCase& c = GetParam();
+  Engine e;
+  e.PressAlt = e.FieldElev = c.alt;
+  e.OAT = c.oat;
+  e.HeadWind = c.headWind;
+  e.Flaps = c.flaps;
+  e.Bleed = e.BleedPwr = c.bleed;
+  e.EAI = c.eai;
+  e.RwyCond = c.rwyCond;
+  e.RwyLength = 7000;
+  e.ObsMode = 2;
+  e.ObsHeight = c.height;
+  e.ObsDist = c.distance;
+  perf::CalcTakeoff(e);
+  ASSERT_EQ(e.OffChart, 0);
+  EXPECT_LT(e.ObsLimitedWeight, e.MaxTOWeight);
+  EXPECT_EQ(e.ObsWeightRule, c.rule);
+}
+
+// Sea level, 35 degC, flaps approach, bleed air and anti-ice on: the obstacle at 22000 ft
+// lies beyond the start of the third segment. 8000 ft, -10 degC, 10 kt headwind, flaps
+// approach, anti-ice on, wet: at 13000 ft it lies before it.
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ObstacleWeightRule,
+    testing::Values(RuleCase{"AtFourHundredFeetTheSecondSegment", 0, 35, 0, 1, 1, 1, runway::Dry, 400, 22000, 2},
+                    RuleCase{"JustAboveTheSecondSegmentClearing400Ft", 0, 35, 0, 1, 1, 1, runway::Dry, 401, 22000, 4},
+                    RuleCase{"FiftyFeetAboveTheThirdSegment", 0, 35, 0, 1, 1, 1, runway::Dry, 450, 22000, 3},
+                    RuleCase{"BeforeTheThirdSegmentTheSecondClimbingToIt", 8000, -10, 10, 1, 0, 1, runway::Wet, 401,
+                             13000, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
