@@ -217,13 +217,14 @@ struct SecondSegmentClimb {
 // 400-ft obstacle there.
 //
 // `climb`: whether the obstacle stands before the start of the third segment at the
-// heaviest weight the search tries (found at the first trial, which is at that weight), where no third-segment climb reaches it; a short
-// takeoff on an uphill runway may leave it above 400 ft there where a longer one leaves it
-// below, and a light aircraft would fail what a heavier one clears. Such an obstacle may
-// also be cleared by the second segment climbing to it, read on the far chart at its height
-// as below 400 ft, at every weight: the third segment starts sooner for a lighter aircraft,
-// and judging it so only where the obstacle stands before the third segment at that very
-// weight would fail a lighter aircraft whose third segment starts just short of it.
+// heaviest weight the search tries (found at the first trial, which is at that weight),
+// where no third-segment climb reaches it; a short takeoff on an uphill runway may leave it
+// above 400 ft there where a longer one leaves it below, and a light aircraft would fail
+// what a heavier one clears. Such an obstacle may also be cleared by the second segment
+// climbing to it, read on the far chart at its height as below 400 ft, at every weight: the
+// third segment starts sooner for a lighter aircraft, and judging it so only where the
+// obstacle stands before the third segment at that very weight would fail a lighter
+// aircraft whose third segment starts just short of it.
 //
 // `inLoop`: the requirements rounded to 0.001 %, as the halving loop reads them. The first
 // two trials read them as they are, and never more leniently than the loop would: a start
