@@ -152,8 +152,8 @@ std::string obstacleRule(int rule)
         "Set by the 3rd Segment Gradient: the Obstacle is More Than 400 ft Above the End of the T.O. Distance",
         "Set by the Net 2nd Seg. Gradient Clearing 400 ft at the Obstacle: a Higher Obstacle Never Allows More "
         "Weight Than a 400-ft One",
-        "Set by the Net 2nd Seg. Gradient Climbing to the Obstacle: it is More Than 400 ft Above the End of the T.O. "
-        "Distance, Before the 3rd Segment Starts",
+        "Set by the Net 2nd Seg. Gradient Climbing to the Obstacle, Which the Shorter Takeoff Leaves More Than 400 ft "
+        "Above the End of the T.O. Distance on the Uphill Runway",
     };
     if (rule < 1 || rule > 5) return std::string();
     return rules[rule - 1] + CRLF;

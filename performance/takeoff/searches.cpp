@@ -191,16 +191,9 @@ constexpr int kRuleThirdSegment = 3;
 constexpr int kRuleSecondReaches400Ft = 4;
 constexpr int kRuleSecondClimbsTo = 5;
 
-// True when the third segment starts before the obstacle at Weight and the field length
-// in TOFieldLength, so that a third-segment climb can reach it. HorizDistSeg3 stays as it
-// was: only a third-segment trial leaves its own.
-bool ThirdSegmentReaches(Engine& e, const TakeoffCalls& calls) {
-  const double kept = e.HorizDistSeg3;
-  calls.DoHorizDistSeg3(e);
-  const bool reaches = e.ObsDist - e.TOFieldLength - e.HorizDistSeg3 > 0.0;
-  e.HorizDistSeg3 = kept;
-  return reaches;
-}
+// The obstacle's height above the runway at the end of the takeoff distance in
+// TOFieldLength, on a sloped runway.
+double ObstacleHeightAboveTOD(const Engine& e) { return e.ObsHeight - e.TOFieldLength * e.RwySlope / 100.0; }
 
 // Whether an obstacle may be cleared by the second segment climbing to it (JudgeObstacle):
 // decided once for a search, at its first trial, which is at its start weight.
@@ -216,15 +209,16 @@ struct SecondSegmentClimb {
 // the second segment must also clear 400 ft at the obstacle's distance, as it must for a
 // 400-ft obstacle there.
 //
-// `climb`: whether the obstacle stands before the start of the third segment at the
-// heaviest weight the search tries (found at the first trial, which is at that weight),
-// where no third-segment climb reaches it; a short takeoff on an uphill runway may leave it
-// above 400 ft there where a longer one leaves it below, and a light aircraft would fail
-// what a heavier one clears. Such an obstacle may also be cleared by the second segment
-// climbing to it, read on the far chart at its height as below 400 ft, at every weight: the
-// third segment starts sooner for a lighter aircraft, and judging it so only where the
-// obstacle stands before the third segment at that very weight would fail a lighter
-// aircraft whose third segment starts just short of it.
+// `climb`: whether the obstacle is at most 400 ft above the end of the takeoff distance at
+// the heaviest weight the search tries (found at the first trial, which is at that weight).
+// On an uphill runway a lighter aircraft's shorter takeoff ends lower, which may leave such
+// an obstacle above 400 ft, before a third segment that cannot reach it, and the aircraft
+// would fail what a heavier one clears in the second segment. There the obstacle may also
+// be cleared by the second segment climbing to it, read on the far chart at its height as
+// below 400 ft, which meets the rule below 400 ft where the height crosses it from one
+// weight to the next. Decided by the obstacle and the runway, not the trial weight, so a
+// lighter aircraft is never judged more harshly than a heavier one, and a farther or lower
+// obstacle never more harshly than a nearer or higher one.
 //
 // `inLoop`: the requirements rounded to 0.001 %, as the halving loop reads them. The first
 // two trials read them as they are, and never more leniently than the loop would: a start
@@ -239,7 +233,7 @@ ObstacleJudgement JudgeObstacle(Engine& e, const TakeoffCalls& calls, double w, 
   e.Weight = w;
   DoTOdistDryFloor(e, calls);
   if (!climb.known) {
-    climb.allowed = !ThirdSegmentReaches(e, calls);
+    climb.allowed = !(ObstacleHeightAboveTOD(e) > kThirdSegmentHeight);
     climb.known = true;
   }
   const bool secondClimbsTo = climb.allowed;
@@ -327,7 +321,7 @@ bool ObstacleClearedAt(Engine& e, const TakeoffCalls& calls, double weight) {
   if (std::isfinite(start)) {
     e.Weight = start;
     DoTOdistDryFloor(e, calls);
-    climb.allowed = !ThirdSegmentReaches(e, calls);
+    climb.allowed = !(ObstacleHeightAboveTOD(e) > kThirdSegmentHeight);
   }
   climb.known = true;
   const bool cleared = Passes(JudgeObstacle(e, calls, weight, true, climb).outcome);
@@ -352,8 +346,7 @@ void SIDReqGradient(Engine& e) {
 }
 
 void ObstacleReqGradient(Engine& e, const TakeoffCalls& calls) {
-  // Height above the runway at the end of the takeoff distance, on a sloped runway.
-  e.ObsHeightAboveTOD = e.ObsHeight - e.TOFieldLength * e.RwySlope / 100.0;
+  e.ObsHeightAboveTOD = ObstacleHeightAboveTOD(e);
   e.ObsDistFromTOD = e.ObsDist - e.TOFieldLength;
   e.ObsDistFromTODCopy = e.ObsDistFromTOD;
   const double h = e.ObsHeightAboveTOD;

@@ -137,10 +137,11 @@ void FindObstacleWeight(Engine& e, const TakeoffCalls& calls);
 // as the obstacle search of the case judges a trial in its halving loop (requirements to
 // 0.001 %): at most 400 ft above the end of the takeoff distance by the segment it lies
 // in; above, by the third segment with the net second segment clearing 400 ft at the
-// obstacle's distance, or, where the obstacle stands before the start of the third segment
-// at the search's start weight (the lesser of FieldLimitedWeight and MaxTOWeight), also by
-// the net second segment climbing to it (far chart at its height). Weight comes back as it
-// was; the geometry is left as at `weight`.
+// obstacle's distance, or, where the obstacle is at most 400 ft above the end of the
+// takeoff distance at the search's start weight (the lesser of FieldLimitedWeight and
+// MaxTOWeight) and above it only at lighter weights on an uphill runway, also by the net
+// second segment climbing to it (far chart at its height). Weight comes back as it was;
+// the geometry is left as at `weight`.
 bool ObstacleClearedAt(Engine& e, const TakeoffCalls& calls, double weight);
 bool ObstacleClearedAt(Engine& e, double weight);
 void ObstacleReqGradient(Engine& e, const TakeoffCalls& calls);

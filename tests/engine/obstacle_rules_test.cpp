@@ -7,8 +7,8 @@
 //   never costs weight, a farther one never costs weight, and no obstacle is off the chart
 //   where a higher one at the same place has a solution;
 // - around the 400-ft height above the end of the takeoff distance where the third segment
-//   takes over from the second, through CalcTakeoff: a higher obstacle at the same place
-//   never allows more weight; an easier runway (dry against wet, wet against compacted
+//   takes over from the second, through CalcTakeoff: a higher or nearer obstacle never
+//   allows more weight; an easier runway (dry against wet, wet against compacted
 //   snow) never allows less, nor is off the chart where a harder one has a weight; every
 //   weight from the least one up to the obstacle-limited weight, 50 lb apart, clears the
 //   obstacle; the segment the obstacle lies in and the horizontal distance to the third
@@ -298,24 +298,28 @@ double FirstWeightNotClearing(const Engine& solved) {
 
 class ObstacleSeams : public testing::TestWithParam<SweepRow> {};
 
-TEST_P(ObstacleSeams, HigherHarderAndLighterAgree) {
+TEST_P(ObstacleSeams, HigherFartherHarderAndLighterAgree) {
   const SweepRow& row = GetParam();
+  constexpr std::size_t kDistanceCount = std::size(kDistances);
   constexpr std::size_t kConds = std::size(kRunwayConditions);
   constexpr std::size_t kHeightCount = std::size(kHeights);
   int limited = 0;
   for (const SeamField& f : kSeamFields) {
-    for (double distance : kDistances) {
-      // weight[c][i]: runway condition c, height i.
-      double weight[kConds][kHeightCount] = {};
+    // weight[j][c][i]: distance j, runway condition c, height i.
+    double weight[kDistanceCount][kConds][kHeightCount] = {};
+    auto where = [&](std::size_t j, std::size_t c, std::size_t i) {
+      return std::string(f.name) + ", " + runway::listName(kRunwayConditions[c]) + ", " +
+             std::to_string(kHeights[i]) + " ft at " + std::to_string(kDistances[j]) + " ft";
+    };
+    for (std::size_t j = 0; j < kDistanceCount; ++j) {
       for (std::size_t c = 0; c < kConds; ++c) {
         for (std::size_t i = 0; i < kHeightCount; ++i) {
-          Engine e = SeamCase(f, row, kRunwayConditions[c], kHeights[i], distance);
+          Engine e = SeamCase(f, row, kRunwayConditions[c], kHeights[i], kDistances[j]);
           perf::CalcTakeoff(e);
-          weight[c][i] = ObstacleWeight(e);
-          const std::string at = std::string(f.name) + ", " + runway::listName(e.RwyCond) + ", " +
-                                 std::to_string(kHeights[i]) + " ft at " + std::to_string(distance) + " ft";
-          if (weight[c][i] > 0.0) {
-            EXPECT_EQ(FirstWeightNotClearing(e), 0.0) << at << ", obstacle-limited weight " << e.ObsLimitedWeight;
+          weight[j][c][i] = ObstacleWeight(e);
+          if (weight[j][c][i] > 0.0) {
+            EXPECT_EQ(FirstWeightNotClearing(e), 0.0) << where(j, c, i) << ", obstacle-limited weight "
+                                                      << e.ObsLimitedWeight;
             if (e.ObsLimitedWeight < e.MaxTOWeight) ++limited;
           }
           if (e.OffChart != 0) continue;
@@ -324,22 +328,26 @@ TEST_P(ObstacleSeams, HigherHarderAndLighterAgree) {
           shown.ObsSegment = 0;
           perf::DoTOdistDryFloor(shown);
           perf::ObstacleReqGradient(shown);
-          EXPECT_EQ(e.ObsSegment, shown.ObsSegment) << at << ", weight " << e.Weight;
+          EXPECT_EQ(e.ObsSegment, shown.ObsSegment) << where(j, c, i) << ", weight " << e.Weight;
           if (e.ObsSegment == 3) {
             perf::DoHorizDistSeg3(shown);
-            EXPECT_EQ(e.HorizDistSeg3, shown.HorizDistSeg3) << at << ", weight " << e.Weight;
+            EXPECT_EQ(e.HorizDistSeg3, shown.HorizDistSeg3) << where(j, c, i) << ", weight " << e.Weight;
           }
         }
       }
+    }
+    for (std::size_t j = 0; j < kDistanceCount; ++j) {
       for (std::size_t c = 0; c < kConds; ++c) {
         for (std::size_t i = 0; i < kHeightCount; ++i) {
-          const std::string at = std::string(f.name) + ", " + runway::listName(kRunwayConditions[c]) + ", " +
-                                 std::to_string(kHeights[i]) + " ft at " + std::to_string(distance) + " ft";
+          const double w = weight[j][c][i];
           if (i + 1 < kHeightCount) {
-            EXPECT_GE(weight[c][i], weight[c][i + 1]) << at << " against " << kHeights[i + 1] << " ft";
+            EXPECT_GE(w, weight[j][c][i + 1]) << where(j, c, i) << ", higher";
+          }
+          if (j + 1 < kDistanceCount) {
+            EXPECT_LE(w, weight[j + 1][c][i]) << where(j, c, i) << ", farther";
           }
           if (c + 1 < kConds) {
-            EXPECT_GE(weight[c][i], weight[c + 1][i]) << at << " against " << runway::listName(kRunwayConditions[c + 1]);
+            EXPECT_GE(w, weight[j][c + 1][i]) << where(j, c, i) << ", harder runway";
           }
         }
       }
@@ -405,7 +413,7 @@ TEST(ObstacleSegmentShown, IsTheOneAtTheEnteredWeight) {
 
 struct RuleCase {
   const char* name;
-  double alt, oat, headWind;
+  double alt, oat, headWind, slope;
   int flaps, bleed, eai, rwyCond;
   double height, distance;
   int rule;
@@ -421,6 +429,7 @@ TEST_P(ObstacleWeightRule, NamesTheRuleThatSetTheWeight) {
   e.PressAlt = e.FieldElev = c.alt;
   e.OAT = c.oat;
   e.HeadWind = c.headWind;
+  e.RwySlope = c.slope;
   e.Flaps = c.flaps;
   e.Bleed = e.BleedPwr = c.bleed;
   e.EAI = c.eai;
@@ -435,16 +444,17 @@ TEST_P(ObstacleWeightRule, NamesTheRuleThatSetTheWeight) {
   EXPECT_EQ(e.ObsWeightRule, c.rule);
 }
 
-// Sea level, 35 degC, flaps approach, bleed air and anti-ice on: the obstacle at 22000 ft
-// lies beyond the start of the third segment. 8000 ft, -10 degC, 10 kt headwind, flaps
-// approach, anti-ice on, wet: at 13000 ft it lies before it.
+// Sea level, 35 degC, flaps approach, bleed air and anti-ice on, a level runway: the obstacle
+// at 22000 ft. Sea level, 15 degC, flaps up, the runway sloping 2 % uphill: an obstacle
+// 500 ft high at 12000 ft is below 400 ft at the end of the heaviest takeoff and above it
+// at the weight found.
 INSTANTIATE_TEST_SUITE_P(
     Rules, ObstacleWeightRule,
-    testing::Values(RuleCase{"AtFourHundredFeetTheSecondSegment", 0, 35, 0, 1, 1, 1, runway::Dry, 400, 22000, 2},
-                    RuleCase{"JustAboveTheSecondSegmentClearing400Ft", 0, 35, 0, 1, 1, 1, runway::Dry, 401, 22000, 4},
-                    RuleCase{"FiftyFeetAboveTheThirdSegment", 0, 35, 0, 1, 1, 1, runway::Dry, 450, 22000, 3},
-                    RuleCase{"BeforeTheThirdSegmentTheSecondClimbingToIt", 8000, -10, 10, 1, 0, 1, runway::Wet, 401,
-                             13000, 5}),
+    testing::Values(RuleCase{"AtFourHundredFeetTheSecondSegment", 0, 35, 0, 0, 1, 1, 1, runway::Dry, 400, 22000, 2},
+                    RuleCase{"JustAboveTheSecondSegmentClearing400Ft", 0, 35, 0, 0, 1, 1, 1, runway::Dry, 401, 22000,
+                             4},
+                    RuleCase{"FiftyFeetAboveTheThirdSegment", 0, 35, 0, 0, 1, 1, 1, runway::Dry, 450, 22000, 3},
+                    RuleCase{"UphillTheSecondSegmentClimbingToIt", 0, 15, 0, 2, 0, 0, 0, runway::Dry, 500, 12000, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
