@@ -130,8 +130,9 @@ void LimitClimbWeightByGradients(Engine& e);
 void FindFieldLengthWeight(Engine& e, const TakeoffCalls& calls);
 void FindSIDWeight(Engine& e, const TakeoffCalls& calls);
 // The obstacle search: the halving of FindObstacleWeight over the obstacle as
-// ObstacleClearedAt judges it; ObsWeightRule, ObsSegment and the geometry are left as at
-// the weight found.
+// ObstacleClearedAt judges it (its first two trials read the requirements unrounded, and
+// never below the rounded ones); ObsWeightRule names the rule at the weight found, while
+// ObsSegment and the geometry are those of its last trial.
 void FindObstacleWeight(Engine& e, const TakeoffCalls& calls);
 // True when the obstacle of the case (ObsHeight, ObsDist) is cleared at `weight`, judged
 // as the obstacle search of the case judges a trial in its halving loop (requirements to
