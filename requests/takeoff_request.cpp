@@ -135,7 +135,29 @@ std::string figureSourceNotes(const perf::Engine& e, bool fieldLengthLimited)
         t += "Obstacle/SID Limited Weight is the Wet Runway's (" + surface + " Charts: " +
              n2t(RoundWhole(e.ContamObsLimitedWeight)) +
              " lb): a Contaminated Runway Never Allows More Weight Than a Wet One" + CRLF;
+    if (e.DryObsWeightUsed == 1)
+        t += "Obstacle/SID Limited Weight is the Dry Runway's (" + surface + " Charts: " +
+             n2t(RoundWhole(e.ContamObsLimitedWeight)) +
+             " lb): a Wet or Contaminated Runway Never Allows More Weight Than a Dry One" + CRLF;
     return t;
+}
+
+// Which rule set the obstacle-limited weight (the record's ObsWeightRule), in the words of
+// box A: the segment whose gradient the obstacle is checked against and, above 400 ft, which
+// requirement the weight found meets by the least.
+std::string obstacleRule(int rule)
+{
+    static const char* const rules[] = {
+        "Set by the 1st Segment Gradient: the Obstacle Lies in the 1st Segment",
+        "Set by the Net 2nd Seg. Gradient: the Obstacle is 400 ft or Less Above the End of the T.O. Distance",
+        "Set by the 3rd Segment Gradient: the Obstacle is More Than 400 ft Above the End of the T.O. Distance",
+        "Set by the Net 2nd Seg. Gradient Clearing 400 ft at the Obstacle: a Higher Obstacle Never Allows More "
+        "Weight Than a 400-ft One",
+        "Set by the Net 2nd Seg. Gradient Climbing to the Obstacle, Which the Shorter Takeoff Leaves More Than 400 ft "
+        "Above the End of the T.O. Distance on the Uphill Runway",
+    };
+    if (rule < 1 || rule > 5) return std::string();
+    return rules[rule - 1] + CRLF;
 }
 
 // What the label of a computed case says, in the words of the details: the limit with its
@@ -180,7 +202,10 @@ std::string limitAccount(const perf::Engine& e, const std::string& label)
         const double weight = RoundWhole(e.*l.weight);
         t += std::string(l.name) + " = " + n2t(weight) + " lb" + CRLF;
         if (l.weight == &perf::Engine::FieldLimitedWeight) t += runwayLine(e);
-        if (l.weight == &perf::Engine::ObsLimitedWeight) t += obstacleLine(e);
+        if (l.weight == &perf::Engine::ObsLimitedWeight) {
+            t += obstacleLine(e);
+            if (e.ObsMode == 2) t += obstacleRule(e.ObsWeightRule);
+        }
         // The field length limits an entered weight it does not reach when the obstacle or SID
         // limits the weight to the same figure.
         if (weight != e.Weight && entered) t += enteredWeight + CRLF;

@@ -35,6 +35,11 @@ enum class Outcome { Worse, Equal, Better };
 
 bool Passes(Outcome o) { return o != Outcome::Worse; }
 
+// Where either of two ways clears an obstacle, the better of their outcomes; where both
+// requirements must be met, the worse.
+Outcome Either(Outcome a, Outcome b) { return std::max(a, b); }
+Outcome Both(Outcome a, Outcome b) { return std::min(a, b); }
+
 // The halving scheme shared by the three searches. `trial(w, inLoop)` sets
 // Weight to w and reports how the requirement fares there.
 //
@@ -83,12 +88,22 @@ bool HalvingSearch(Engine& e, double start, double stopStep, Trial trial, double
 // A tested gradient against the required one. A geometry that puts the SID
 // point or the obstacle at or before the end of the takeoff distance, or a
 // gradient that is not a number, is a requirement not met at that weight.
-Outcome CompareGradient(const Engine& e, double tested) {
-  if (!(e.ObsDistFromTOD > 0.0) || std::isnan(e.RequiredGradient) || std::isnan(tested)) {
+Outcome CompareGradient(const Engine& e, double required, double tested) {
+  if (!(e.ObsDistFromTOD > 0.0) || std::isnan(required) || std::isnan(tested)) {
     return Outcome::Worse;
   }
-  if (tested == e.RequiredGradient) return Outcome::Equal;
-  return tested > e.RequiredGradient ? Outcome::Better : Outcome::Worse;
+  if (tested == required) return Outcome::Equal;
+  return tested > required ? Outcome::Better : Outcome::Worse;
+}
+
+Outcome CompareGradient(const Engine& e, double tested) { return CompareGradient(e, e.RequiredGradient, tested); }
+
+// How much a tested gradient clears the required one by, percent; minus infinity where
+// CompareGradient sees a requirement not met whatever the gradient.
+double Margin(const Engine& e, double required, double tested) {
+  const double margin = tested - required;
+  if (!(e.ObsDistFromTOD > 0.0) || std::isnan(margin)) return -HUGE_VAL;
+  return margin;
 }
 
 // The obstacle charts of the case's flaps setting.
@@ -137,6 +152,121 @@ double GradientSearchStart(const Engine& e) {
   return e.FieldLimitedWeight < e.MaxTOWeight ? e.FieldLimitedWeight : e.MaxTOWeight;
 }
 
+// The gradient of `segment` at Weight, read where the obstacle search reads it: the first
+// at the field, the second at the field, the third at the field or, for an obstacle more
+// than 1500 ft above the end of the takeoff distance, that much higher.
+double SegmentGradient(Engine& e, const TakeoffCalls& calls, int segment) {
+  switch (segment) {
+    case 1:
+      calls.DoSeg1Grad(e);
+      return e.Seg1Gradient;
+    case 2:
+      e.ChartAlt = e.PressAlt;
+      e.ChartOAT = e.OAT;
+      calls.DoSeg2Grad(e);
+      return e.NetSeg2Gradient;
+    default: {
+      const double above = e.ObsHeightAboveTOD - kThirdSegmentReadHeight;
+      if (above > 0.0) {
+        e.ChartAlt = e.PressAlt + above;
+        e.ChartOAT = e.OAT - above * kLapseRatePerFt;
+      } else {
+        e.ChartAlt = e.PressAlt;
+        e.ChartOAT = e.OAT;
+      }
+      calls.DoSeg3Grad(e);
+      return e.Seg3Gradient;
+    }
+  }
+}
+
+// An obstacle at one trial weight: how it fares, and by which rule (ObsWeightRule's codes).
+struct ObstacleJudgement {
+  Outcome outcome;
+  int rule;
+};
+
+// Rules of an obstacle more than 400 ft above the end of the takeoff distance.
+constexpr int kRuleThirdSegment = 3;
+constexpr int kRuleSecondReaches400Ft = 4;
+constexpr int kRuleSecondClimbsTo = 5;
+
+// The obstacle's height above the runway at the end of the takeoff distance in
+// TOFieldLength, on a sloped runway.
+double ObstacleHeightAboveTOD(const Engine& e) { return e.ObsHeight - e.TOFieldLength * e.RwySlope / 100.0; }
+
+// Whether an obstacle may be cleared by the second segment climbing to it (JudgeObstacle):
+// decided once for a search, at its first trial, which is at its start weight.
+struct SecondSegmentClimb {
+  bool known = false;
+  bool allowed = false;
+};
+
+// The obstacle at weight w. At most 400 ft above the end of the takeoff distance, the
+// gradient of the segment it lies in against the chart's. Above, the third-segment straight
+// line alone would let a 401-ft obstacle allow more weight than a 400-ft one at the same
+// place (the horizontal distance to the third segment and the obstacle charts disagree), so
+// the second segment must also clear 400 ft at the obstacle's distance, as it must for a
+// 400-ft obstacle there.
+//
+// `climb`: whether the obstacle is at most 400 ft above the end of the takeoff distance at
+// the heaviest weight the search tries (found at the first trial, which is at that weight).
+// On an uphill runway a lighter aircraft's shorter takeoff ends lower, which may leave such
+// an obstacle above 400 ft, before a third segment that cannot reach it, and the aircraft
+// would fail what a heavier one clears in the second segment. There the obstacle may also
+// be cleared by the second segment climbing to it, read on the far chart at its height as
+// below 400 ft, which meets the rule below 400 ft where the height crosses it from one
+// weight to the next. Decided by the obstacle and the runway, not the trial weight, so a
+// lighter aircraft is never judged more harshly than a heavier one, and a farther or lower
+// obstacle never more harshly than a nearer or higher one.
+//
+// `inLoop`: the requirements rounded to 0.001 %, as the halving loop reads them. The first
+// two trials read them as they are, and never more leniently than the loop would: a start
+// or least weight that passes only before rounding would stand as the limit while a loop
+// trial, or a check of a lighter weight, at the same figures fails.
+ObstacleJudgement JudgeObstacle(Engine& e, const TakeoffCalls& calls, double w, bool inLoop,
+                                SecondSegmentClimb& climb) {
+  auto round = [inLoop](double g) {
+    const double rounded = std::floor(g * 1000.0 + 0.5) / 1000.0;
+    return inLoop ? rounded : std::max(g, rounded);
+  };
+  e.Weight = w;
+  DoTOdistDryFloor(e, calls);
+  if (!climb.known) {
+    climb.allowed = !(ObstacleHeightAboveTOD(e) > kThirdSegmentHeight);
+    climb.known = true;
+  }
+  const bool secondClimbsTo = climb.allowed;
+  ObstacleReqGradient(e, calls);
+  e.RequiredGradient = round(e.RequiredGradient);
+  const int segment = e.ObsSegment;
+  const double tested = SegmentGradient(e, calls, segment);
+  const Outcome own = CompareGradient(e, tested);
+  if (segment != 3) return {own, segment};
+
+  const double thirdRequired = e.RequiredGradient;
+  const ObstacleCharts charts = ChartsOf(e, calls);
+  const double h = e.ObsHeightAboveTOD;
+  const double d = e.ObsDistFromTOD;
+  const double at400 = round(ReadChart(e, charts.far, charts.FarHeight(kThirdSegmentHeight), d).gradient);
+  const double atObstacle =
+      secondClimbsTo ? round(ReadChart(e, charts.far, charts.FarHeight(h), d).gradient) : kUnmeetableGradientPercent;
+  const double second = SegmentGradient(e, calls, 2);
+  // The record keeps the third-segment geometry of the trial.
+  e.ObsSegment = segment;
+  e.RequiredGradient = thirdRequired;
+
+  const Outcome viaThird = Both(own, CompareGradient(e, at400, second));
+  const Outcome outcome = Either(viaThird, CompareGradient(e, atObstacle, second));
+  // The way that clears by more is the one that holds to the heavier weight; within the
+  // third-segment way, the requirement met by less is the one that sets it.
+  const double thirdMargin = Margin(e, thirdRequired, tested);
+  const double reachMargin = Margin(e, at400, second);
+  int rule = thirdMargin <= reachMargin ? kRuleThirdSegment : kRuleSecondReaches400Ft;
+  if (secondClimbsTo && Margin(e, atObstacle, second) > std::min(thirdMargin, reachMargin)) rule = kRuleSecondClimbsTo;
+  return {outcome, rule};
+}
+
 }  // namespace
 
 void FindFieldLengthWeight(Engine& e, const TakeoffCalls& calls) {
@@ -167,43 +297,39 @@ void FindSIDWeight(Engine& e, const TakeoffCalls& calls) {
 }
 
 void FindObstacleWeight(Engine& e, const TakeoffCalls& calls) {
+  SecondSegmentClimb climb;
+  // The halving's result is always the weight of its latest passing trial, whose rule is
+  // the one named beside the weight.
+  int rule = 0;
   auto trial = [&](double w, bool inLoop) {
-    e.Weight = w;
-    DoTOdistDryFloor(e, calls);
-    ObstacleReqGradient(e, calls);
-    if (inLoop) e.RequiredGradient = std::floor(e.RequiredGradient * 1000.0 + 0.5) / 1000.0;
-    double tested = 0.0;
-    switch (e.ObsSegment) {
-      case 1:
-        calls.DoSeg1Grad(e);
-        tested = e.Seg1Gradient;
-        break;
-      case 2:
-        e.ChartAlt = e.PressAlt;
-        e.ChartOAT = e.OAT;
-        calls.DoSeg2Grad(e);
-        tested = e.NetSeg2Gradient;
-        break;
-      default: {
-        const double above = e.ObsHeightAboveTOD - kThirdSegmentReadHeight;
-        if (above > 0.0) {
-          e.ChartAlt = e.PressAlt + above;
-          e.ChartOAT = e.OAT - above * kLapseRatePerFt;
-        } else {
-          e.ChartAlt = e.PressAlt;
-          e.ChartOAT = e.OAT;
-        }
-        calls.DoSeg3Grad(e);
-        tested = e.Seg3Gradient;
-        break;
-      }
-    }
-    return CompareGradient(e, tested);
+    const ObstacleJudgement judged = JudgeObstacle(e, calls, w, inLoop, climb);
+    if (Passes(judged.outcome)) rule = judged.rule;
+    return judged.outcome;
   };
   if (!HalvingSearch(e, GradientSearchStart(e), kGradientStopStep, trial, e.ObsLimitedWeight)) {
+    e.ObsWeightRule = 0;
     e.OffChart = -1;
+    return;
   }
+  e.ObsWeightRule = rule;
 }
+
+bool ObstacleClearedAt(Engine& e, const TakeoffCalls& calls, double weight) {
+  const double kept = e.Weight;
+  SecondSegmentClimb climb;
+  const double start = GradientSearchStart(e);
+  if (std::isfinite(start)) {
+    e.Weight = start;
+    DoTOdistDryFloor(e, calls);
+    climb.allowed = !(ObstacleHeightAboveTOD(e) > kThirdSegmentHeight);
+  }
+  climb.known = true;
+  const bool cleared = Passes(JudgeObstacle(e, calls, weight, true, climb).outcome);
+  e.Weight = kept;
+  return cleared;
+}
+
+bool ObstacleClearedAt(Engine& e, double weight) { return ObstacleClearedAt(e, StandardTakeoffCalls(), weight); }
 
 void SIDReqGradient(Engine& e) {
   e.ObsHeight = e.SIDAltitude - e.FieldElev;
@@ -220,8 +346,7 @@ void SIDReqGradient(Engine& e) {
 }
 
 void ObstacleReqGradient(Engine& e, const TakeoffCalls& calls) {
-  // Height above the runway at the end of the takeoff distance, on a sloped runway.
-  e.ObsHeightAboveTOD = e.ObsHeight - e.TOFieldLength * e.RwySlope / 100.0;
+  e.ObsHeightAboveTOD = ObstacleHeightAboveTOD(e);
   e.ObsDistFromTOD = e.ObsDist - e.TOFieldLength;
   e.ObsDistFromTODCopy = e.ObsDistFromTOD;
   const double h = e.ObsHeightAboveTOD;

@@ -129,7 +129,22 @@ void LimitClimbWeightByGradients(Engine& e, const TakeoffCalls& calls);
 void LimitClimbWeightByGradients(Engine& e);
 void FindFieldLengthWeight(Engine& e, const TakeoffCalls& calls);
 void FindSIDWeight(Engine& e, const TakeoffCalls& calls);
+// The obstacle search: the halving of FindObstacleWeight over the obstacle as
+// ObstacleClearedAt judges it (its first two trials read the requirements unrounded, and
+// never below the rounded ones); ObsWeightRule names the rule at the weight found, while
+// ObsSegment and the geometry are those of its last trial.
 void FindObstacleWeight(Engine& e, const TakeoffCalls& calls);
+// True when the obstacle of the case (ObsHeight, ObsDist) is cleared at `weight`, judged
+// as the obstacle search of the case judges a trial in its halving loop (requirements to
+// 0.001 %): at most 400 ft above the end of the takeoff distance by the segment it lies
+// in; above, by the third segment with the net second segment clearing 400 ft at the
+// obstacle's distance, or, where the obstacle is at most 400 ft above the end of the
+// takeoff distance at the search's start weight (the lesser of FieldLimitedWeight and
+// MaxTOWeight) and above it only at lighter weights on an uphill runway, also by the net
+// second segment climbing to it (far chart at its height). Weight comes back as it was;
+// the geometry is left as at `weight`.
+bool ObstacleClearedAt(Engine& e, const TakeoffCalls& calls, double weight);
+bool ObstacleClearedAt(Engine& e, double weight);
 void ObstacleReqGradient(Engine& e, const TakeoffCalls& calls);
 void ObstacleReqGradientSeg3(Engine& e, const TakeoffCalls& calls);
 

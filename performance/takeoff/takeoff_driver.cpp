@@ -129,31 +129,51 @@ void DoTOdistDryFloor(Engine& e, const TakeoffCalls& calls) {
 
 namespace {
 
-// A contaminated runway never allows more weight past a SID or an obstacle than a
-// wet one for the same inputs: the wet runway's SID- or obstacle-limited weight,
-// found as a wet-runway request finds it (its own field-limited weight first, from
-// which the gradient search starts), caps the case's. Runs on a copy of the record,
-// so the case's own search results (ObsSegment among them) stay as they were.
-void LimitByWetObstacleWeight(Engine& e, const TakeoffCalls& calls) {
-  e.ContamObsLimitedWeight = e.ObsLimitedWeight;
-  if (!runway::isContaminated(e.RwyCond) || (e.ObsMode != 1 && e.ObsMode != 2)) return;
-  Engine wet = e;
-  wet.RwyCond = runway::Wet;
-  wet.OffChart = 0;
-  FindFieldLengthWeight(wet, calls);
-  // The wet runway's floors lie under the case's at every weight, so a wet runway too
-  // short at the least weight leaves no contaminated request this far.
-  if (wet.OffChart == -1) return;
-  wet.FieldLimitedWeight = wet.FieldLimitedSearch;
+// The SID- or obstacle-limited weight of the case on runway condition `rwyCond`, found as
+// a request on that runway finds it (its own field-limited weight first, from which the
+// gradient search starts), with the rule that set it. Runs on a copy of the record, so the
+// case's own search results (ObsSegment among them) stay as they were. False where that
+// runway is too short at the least weight: its floors lie under the case's at every weight,
+// so the case never gets this far then.
+bool ObstacleWeightAs(const Engine& e, const TakeoffCalls& calls, int rwyCond, double& weight, int& rule) {
+  Engine other = e;
+  other.RwyCond = rwyCond;
+  other.OffChart = 0;
+  FindFieldLengthWeight(other, calls);
+  if (other.OffChart == -1) return false;
+  other.FieldLimitedWeight = other.FieldLimitedSearch;
   if (e.ObsMode == 1) {
-    FindSIDWeight(wet, calls);
+    FindSIDWeight(other, calls);
   } else {
-    FindObstacleWeight(wet, calls);
+    FindObstacleWeight(other, calls);
   }
-  Cap(wet.ObsLimitedWeight, wet.MaxTOWeight);
-  if (Exceeds(e.ObsLimitedWeight, wet.ObsLimitedWeight)) {
-    e.ObsLimitedWeight = wet.ObsLimitedWeight;
+  Cap(other.ObsLimitedWeight, other.MaxTOWeight);
+  weight = other.ObsLimitedWeight;
+  rule = other.ObsWeightRule;
+  return true;
+}
+
+// An easier runway never allows less weight past a SID or an obstacle than a harder one
+// for the same inputs: the obstacle charts read the runway only through the field length,
+// and on a sloped runway a shorter one can leave the same obstacle needing more, so the
+// dry runway's weight caps a wet or contaminated runway's, and the wet runway's a
+// contaminated one's. ContamObsLimitedWeight keeps the case's own.
+void LimitByEasierObstacleWeight(Engine& e, const TakeoffCalls& calls) {
+  e.ContamObsLimitedWeight = e.ObsLimitedWeight;
+  if (!runway::isWetOrContaminated(e.RwyCond) || (e.ObsMode != 1 && e.ObsMode != 2)) return;
+  double weight = 0.0;
+  int rule = 0;
+  if (runway::isContaminated(e.RwyCond) && ObstacleWeightAs(e, calls, runway::Wet, weight, rule) &&
+      Exceeds(e.ObsLimitedWeight, weight)) {
+    e.ObsLimitedWeight = weight;
+    e.ObsWeightRule = rule;
     e.WetObsWeightUsed = 1;
+  }
+  if (ObstacleWeightAs(e, calls, runway::Dry, weight, rule) && Exceeds(e.ObsLimitedWeight, weight)) {
+    e.ObsLimitedWeight = weight;
+    e.ObsWeightRule = rule;
+    e.DryObsWeightUsed = 1;
+    e.WetObsWeightUsed = 0;
   }
 }
 
@@ -164,6 +184,8 @@ void CalcTakeoff(Engine& e, const TakeoffCalls& calls) {
   const RequestMemoScope memo(e);
   e.OffChart = 0;
   e.WetObsWeightUsed = 0;
+  e.DryObsWeightUsed = 0;
+  e.ObsWeightRule = 0;
   e.ClimbWeightByGradient = 0;
 
   // A wet or contaminated runway whose charts are not part of the engine is off
@@ -218,7 +240,7 @@ void CalcTakeoff(Engine& e, const TakeoffCalls& calls) {
   }
   if (e.ObsMode == 1 || e.ObsMode == 2) {
     Cap(e.ObsLimitedWeight, e.MaxTOWeight);
-    LimitByWetObstacleWeight(e, calls);
+    LimitByEasierObstacleWeight(e, calls);
     if (e.ObsLimitedWeight < e.MinTOWeight) e.OffChart = -1;
   }
 
@@ -230,6 +252,9 @@ void CalcTakeoff(Engine& e, const TakeoffCalls& calls) {
   if (e.EnteredWeight != 0.0 && e.Weight > e.EnteredWeight) e.Weight = e.EnteredWeight;
 
   DoTOdistDryFloor(e, calls);
+  // The segment the obstacle lies in, and so whether the horizontal distance to the third
+  // segment is shown, at the weight shown, whichever trial the search ended on.
+  if (e.ObsMode == 2) ObstacleReqGradient(e, calls);
   calls.DoSeg1Grad(e);
   e.ChartAlt = e.PressAlt;
   e.ChartOAT = e.OAT;

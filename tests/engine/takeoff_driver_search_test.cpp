@@ -394,7 +394,9 @@ class ObstacleSegmentRead : public SearchTest,
 // Only the gradient of the obstacle's own segment meets the requirement, so the
 // search passes at its first trial exactly when it reads that chart; a second-
 // or third-segment chart must be read at the field, whatever an earlier
-// request left in ChartAlt and ChartOAT.
+// request left in ChartAlt and ChartOAT. Above 400 ft the second segment must
+// also clear 400 ft at the obstacle's distance, so it meets the far chart's
+// requirement there too.
 TEST_P(ObstacleSegmentRead, TestsTheGradientOfTheObstacleSegment) {
   const SegmentReadCase& c = GetParam();
   charts.DoTOdist = [](Engine& e) { e.TOFieldLength = 4000; };
@@ -414,7 +416,8 @@ TEST_P(ObstacleSegmentRead, TestsTheGradientOfTheObstacleSegment) {
         alt = e.ChartAlt;
         oat = e.ChartOAT;
       }
-      e.*member = own ? 50 : 0;
+      const bool reaches400Ft = c.segment == 3 && member == &Engine::NetSeg2Gradient;
+      e.*member = own || reaches400Ft ? 50 : 0;
     };
   };
   charts.DoSeg1Grad = gradient("DoSeg1Grad", &Engine::Seg1Gradient);

@@ -86,7 +86,8 @@ const AccountRow accountRows[] = {
     {"obstacle_limited", withObstacle(ktex27, "300", "8000"), [](Form1T& t) { t.CheckObs1.setValue(1); },
      "Obstacle/SID Limited!", red, "Max TOW Allowed ....... 11966 (lb)",
      "Obstacle/SID Limited!\r\nObstacle/SID Limited Weight = 11966 lb\r\n"
-     "Obstacle True Height = 300 ft, Distance = 8000 ft\r\n"},
+     "Obstacle True Height = 300 ft, Distance = 8000 ft\r\n"
+     "Set by the Net 2nd Seg. Gradient: the Obstacle is 400 ft or Less Above the End of the T.O. Distance\r\n"},
     // A climb gradient below zero at the entered weight: the label sends the pilot to the
     // details, which name it.
     // The climb-limit chart allows 13500 lb here, where the first segment reads -0.8 %: the
