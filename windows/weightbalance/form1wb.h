@@ -64,7 +64,8 @@ public:
     // Why the cabin in use could not be read from its file.
     enum class CabinFault {
         None,
-        Incomplete,  // fewer lines than the file has, or a line that cannot be read
+        Incomplete,  // not read whole: a line missing or unreadable, text past the last line,
+                     // or a station count no window can show
         ReadError,   // the file is there but reading it failed
         Missing,     // no such file
         NoFileName,  // the configuration in use names no cabin file
