@@ -64,7 +64,8 @@ public:
     // Why the cabin in use could not be read from its file.
     enum class CabinFault {
         None,
-        Incomplete,  // fewer lines than the file has, or a line that cannot be read
+        Incomplete,  // not read whole: a line missing or unreadable, text past the last line,
+                     // or a station count no window can show
         ReadError,   // the file is there but reading it failed
         Missing,     // no such file
         NoFileName,  // the configuration in use names no cabin file
@@ -80,7 +81,9 @@ public:
     void CabinFileWritten() { m_cabinFault = CabinFault::None; }
     // The message of a file that is missing or was not read whole, and of a configuration that
     // names no file.
-    static QString CabinUnreadMessage(const std::filesystem::path& path, CabinFault fault);
+    // `cause` says for a file not read whole which line was at fault and why.
+    static QString CabinUnreadMessage(const std::filesystem::path& path, CabinFault fault,
+                                      const std::string& cause = {});
     static QString NoCabinFileMessage(const std::string& configName);
     // The message for the cabin in use; empty when its file was read whole.
     QString CabinFaultMessage() const;
@@ -258,6 +261,7 @@ private:
     std::optional<std::array<QString, 3>> m_typedFuel;
 
     CabinFault m_cabinFault = CabinFault::None;
+    std::string m_cabinFaultCause;  // of a file not read whole: its first line at fault and why
 
     // Arm lines of the configuration file that are not one number ("129,5"), by station: no
     // arm is taken from them, Go refuses a station in use that has one, and the file keeps
