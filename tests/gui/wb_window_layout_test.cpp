@@ -244,3 +244,36 @@ TEST_F(WBLayout, TakeoffLegendSymbolLeavesTheLegendTextClear)
 }
 
 }  // namespace
+
+// The B.O.W. label keeps clear of the two-line "Max. Zero Fuel Weight" label however near the
+// two weights lie, and stays at the left edge when they lie apart.
+TEST_F(WBLayout, BOWLabelLeavesTheZeroFuelLabelClear)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    w.FrameCGenv1.move(0, 0, 4215, 5775);
+    auto overlap = [](const ui::Label& a, const ui::Label& b) {
+        return a.left() < b.left() + b.width() && b.left() < a.left() + a.width() && a.top() < b.top() + b.height() &&
+               b.top() < a.top() + a.height();
+    };
+    for (double bow : {12100.0, 12300.0, 12500.0, 12700.0, 13000.0}) {
+        App().BOW = bow;
+        w.DrawWeightLines1();
+        EXPECT_FALSE(overlap(w.LabelBOWgr, w.LabelMZW)) << bow;
+    }
+    App().BOW = 9000;
+    w.DrawWeightLines1();
+    EXPECT_DOUBLE_EQ(w.LabelBOWgr.left(), 50);
+}
+
+// A station name longer than its row is told whole by the row's label and box.
+TEST_F(WBLayout, LongStationNameIsToldWhole)
+{
+    Cabin cabin;
+    const std::string name = "Forward facing club seat behind the cockpit bulkhead, left side, aisle";
+    cabin.seats = {{name, 140}};
+    writeCabin(cabin);
+    Form1WB& w = start();
+    EXPECT_EQ(w.LabelSeat1(1).widget()->toolTip().toStdString(), name);
+    EXPECT_EQ(w.TextSeat1(1).widget()->toolTip().toStdString(), name);
+}
