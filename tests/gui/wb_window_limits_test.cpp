@@ -34,6 +34,20 @@ bool outsideDrawnEnvelope(const Form1WB& w, QPointF p)
     return false;
 }
 
+// A loading of the B.O.W. and fuel only, the stations empty, and its Go.
+void goWith(Form1WB& w, const char* bow, const char* arm, const char* ramp = "0", const char* taxi = "0",
+            const char* trip = "0")
+{
+    w.TextBOW.setText(bow);
+    w.TextBOWarm.setText(arm);
+    w.TextSeat1(1).setText("0");
+    w.TextBagg1(1).setText("0");
+    w.TextFuel1.setText(ramp);
+    w.TextFuel2.setText(taxi);
+    w.TextFuel3.setText(trip);
+    w.CommandGo1.click();
+}
+
 // A loading of the B.O.W. alone: its weight and CG are the zero-fuel, takeoff and landing ones.
 struct LimitRow {
     const char* name;
@@ -52,12 +66,7 @@ TEST_P(WBLimits, MarkedAndDrawnOutsideExactlyWhenOutside)
     const LimitRow& row = GetParam();
     writeCabin({});
     Form1WB& w = start();
-    w.TextBOW.setText(row.bow);
-    w.TextBOWarm.setText(row.arm);
-    w.TextSeat1(1).setText("0");
-    w.TextBagg1(1).setText("0");
-    for (ui::TextBox* t : {&w.TextFuel1, &w.TextFuel2, &w.TextFuel3}) t->setText("0");
-    w.CommandGo1.click();
+    goWith(w, row.bow, row.arm);
 
     const bool marked = row.cgOutside || row.weightMarked;
     EXPECT_EQ(w.LabelWarning.visible(), marked);
@@ -102,12 +111,7 @@ TEST_F(WBLimitsSaid, LoadingBelowTheEnvelopeIsMarkedAndSaid)
 {
     writeCabin({});
     Form1WB& w = start();
-    w.TextBOW.setText("8500");
-    w.TextBOWarm.setText("200");
-    w.TextSeat1(1).setText("0");
-    w.TextBagg1(1).setText("0");
-    for (ui::TextBox* t : {&w.TextFuel1, &w.TextFuel2, &w.TextFuel3}) t->setText("0");
-    w.CommandGo1.click();
+    goWith(w, "8500", "200");
     EXPECT_EQ(lastMessage(), "Takeoff Weight 8500 lb: 500 lb below the CG envelope's least weight of 9000 lb\r\n"
                              "Landing Weight 8500 lb: 500 lb below the CG envelope's least weight of 9000 lb\r\n"
                              "Zero Fuel Weight 8500 lb: 500 lb below the CG envelope's least weight of 9000 lb");
@@ -139,14 +143,7 @@ TEST_P(WBLimitsHandOver, OnlyALoadingWithinItsLimits)
     ui::form<Form1T>().inputs(2)(15).setText("11111");
     ui::form<Form1L>().inputs(2)(15).setText("10101");
     w.show();
-    w.TextBOW.setText(row.bow);
-    w.TextBOWarm.setText(row.arm);
-    w.TextSeat1(1).setText("0");
-    w.TextBagg1(1).setText("0");
-    w.TextFuel1.setText(row.ramp);
-    w.TextFuel2.setText(row.taxi);
-    w.TextFuel3.setText(row.trip);
-    w.CommandGo1.click();
+    goWith(w, row.bow, row.arm, row.ramp, row.taxi, row.trip);
     const std::size_t saidAtGo = desktop.dialogs.messages.size();
     EXPECT_EQ(w.LabelWarning.visible(), !row.exceeded.empty());
     w.mnuTakeoff.click();
