@@ -59,6 +59,8 @@ reports::WindowsView ReadMainWindows()
         WeightBalanceView& wb = v.weightBalance;
         wb.computed = f.LoadingComputed();
         wb.warningVisible = f.LabelWarning.visible();
+        wb.bow = str(f.TextBOW.text());
+        wb.bowArm = str(f.TextBOWarm.text());
         wb.seats = stations(f.LabelSeat1, f.TextSeat1, s.NumSeats);
         wb.baggs = stations(f.LabelBagg1, f.TextBagg1, s.NumBaggs);
         wb.fuel = {{{str(f.LabelFuel1.caption()), str(f.TextFuel1.text())},

@@ -13,6 +13,7 @@
 #include "windows/ui/form.h"
 
 #include <QMetaObject>
+#include <QPointF>
 
 #include <array>
 #include <optional>
@@ -48,8 +49,10 @@ public:
     void DrawWeightLines1();
     // The graph's scales, for the frame's current size (twips).
     double graphX(double cg) const;
-    double envelopeY(double weight) const;
-    double linesY(double weight) const;
+    double graphY(double weight) const;
+    // Where a marker's loading lies in the frame (twips): the point the marker is placed on.
+    static QPointF markerPoint(const wbui::AircraftPicture& marker);
+    static QPointF markerPoint(const wbui::ShapeItem& marker);
 
     // The configuration file of the configuration in use. The save tells whether the caller
     // may go on: false, after a message, when the file could not be written (the old file
@@ -98,6 +101,9 @@ public:
     // The station weights and fuel as they were typed when the configuration window opened
     // (its reading of the file shows the file's loads there meanwhile).
     void RestoreTypedLoads();
+    // The window active again with the keyboard in the first seat box, as after a Go: the
+    // configuration window that disabled it has closed.
+    void TakeKeyboardBack();
     // A cabin file just saved by the configuration window: its B.O.W., loads and station
     // names in this window's boxes, its arms and counts in use.
     void ShowSavedCabin(const wb::CabinRecord& cabin);

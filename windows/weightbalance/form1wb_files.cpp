@@ -8,6 +8,8 @@
 #include "weightbalance/wb_files.h"
 #include "windows/ui/seams.h"
 
+#include <QWidget>
+
 #include <algorithm>
 
 namespace {
@@ -200,10 +202,16 @@ void Form1WB::ShowStationLoads(const wb::CabinRecord& cabin)
 
 void Form1WB::showStationNames(const wb::CabinRecord& cabin)
 {
+    // A long name is cut to the row's width; its label and box tell it whole when pointed at.
+    auto name = [](ui::Label& label, ui::TextBox& box, const std::string& text) {
+        label.setCaption(q(text));
+        for (ui::Control* c : {static_cast<ui::Control*>(&label), static_cast<ui::Control*>(&box)})
+            c->withWidget([tip = q(text)](QWidget* w) { w->setToolTip(tip); });
+    };
     for (int i = 1; i <= MaxSeats; ++i)
-        if (cabin.seatName[i]) LabelSeat1(i).setCaption(q(*cabin.seatName[i]));
+        if (cabin.seatName[i]) name(LabelSeat1(i), TextSeat1(i), *cabin.seatName[i]);
     for (int j = 1; j <= MaxBaggs; ++j)
-        if (cabin.baggName[j]) LabelBagg1(j).setCaption(q(*cabin.baggName[j]));
+        if (cabin.baggName[j]) name(LabelBagg1(j), TextBagg1(j), *cabin.baggName[j]);
 }
 
 // An arm is taken only from a line that is one number; another text is kept aside.
