@@ -28,7 +28,7 @@ std::array<QString, 3> headers(const char* head, const AppState& s)
 }  // namespace
 
 // Each window shows the configuration, the headers and the identification on its own controls.
-void ApplyConfig()
+void ApplyConfig(KeptResults results)
 {
     const AppState& s = App();
     int chosen = -1;
@@ -52,6 +52,17 @@ void ApplyConfig()
     l.resultsReset();
     Form1E& e = ui::form<Form1E>();
     e.ShowResultHeader(header("En-Route, For  ", s));
+    // Window, Details and card agree: a result comes back to the window with its entries, or
+    // goes from the reports too.
+    if (results == KeptResults::ShownAgain) {
+        t.showKeptResults();
+        l.showKeptResults();
+        e.showKeptResult();
+    } else {
+        t.takeKeptResultsOff();
+        l.takeKeptResultsOff();
+        e.takeKeptResultOff();
+    }
 
     const QString ident = QString::fromStdString(s.AircraftIdent + ", " + s.AircraftModel);
     t.ShowIdent(ident);
