@@ -43,25 +43,27 @@ void ApplyConfig(KeptResults results)
     ui::form<Form1WB>().SameAsFormLoad();
 
     Form1T& t = ui::form<Form1T>();
-    t.ShowResultHeaders(headers("TAKEOFF - ", s));
     Form1L& l = ui::form<Form1L>();
+    Form1E& e = ui::form<Form1E>();
+    // Window, Details and card agree: a configuration chosen takes the results off the reports
+    // too, before the boxes take their headers.
+    if (results == KeptResults::TakenOff) {
+        t.takeKeptResultsOff();
+        l.takeKeptResultsOff();
+        e.takeKeptResultOff();
+    }
+    t.ShowResultHeaders(headers("TAKEOFF - ", s));
     l.ShowResultHeaders(headers("Landing - ", s));
     // So do the findings the windows keep for their Details: an open details window never lists
     // those of a result no longer shown.
     t.resultsReset();
     l.resultsReset();
-    Form1E& e = ui::form<Form1E>();
     e.ShowResultHeader(header("En-Route, For  ", s));
-    // Window, Details and card agree: a result comes back to the window with its entries, or
-    // goes from the reports too.
+    // A settings load builds the windows anew: each result comes back beside its entries.
     if (results == KeptResults::ShownAgain) {
         t.showKeptResults();
         l.showKeptResults();
         e.showKeptResult();
-    } else {
-        t.takeKeptResultsOff();
-        l.takeKeptResultsOff();
-        e.takeKeptResultOff();
     }
 
     const QString ident = QString::fromStdString(s.AircraftIdent + ", " + s.AircraftModel);
