@@ -343,6 +343,22 @@ const FaultListGone faultListsGone[] = {
 INSTANTIATE_TEST_SUITE_P(TakenOff, FaultListTakenOff, ::testing::ValuesIn(faultListsGone),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Beside the same entries a refused request's fault list comes back after a switch as it
+// stood: red, with no label.
+TEST_F(ResultsBesideEntries, FaultListComesBackRedAfterASwitch)
+{
+    takeoffComputed().Text1(8).setText("999");
+    takeoff().CommandGo1.click();
+    const QString faults = takeoff().TextOutputA.text();
+    ASSERT_TRUE(faults.startsWith("Please check the following:")) << faults.toStdString();
+    takeoff().mnuLanding.click();
+    landing().mnuTakeoff.click();
+    EXPECT_EQ(takeoff().TextOutputA.text(), faults);
+    EXPECT_EQ(takeoff().TextOutputA.foreColor(), cases::shown::TextRed);
+    EXPECT_EQ(takeoff().LabelWarning.caption(), "");
+    EXPECT_EQ(takeoff().detailsText(1), "TAKEOFF - 1\r\n\r\nNo computed result for this case.");
+}
+
 struct Redraw {
     const char* name;
     MainWindow window;
