@@ -110,6 +110,15 @@ struct AppState {
         std::string airportLine{};    // the case's airport line; empty when nothing filled it
         std::string warning{};  // what the request put on the case's warning label
         std::string details{};  // the details a "Please See Details" label sends the pilot to; else empty
+        // What the window showed for the request, which it shows again when it is built anew
+        // (a switch away and back) beside the same entries: the result boxes, whether box A
+        // held a refused request's fault list, whether the landing label warned of a distance
+        // past the runway (its own font), and the whole account the Details gave.
+        std::string shownA{};
+        std::string shownB{};
+        bool faultList = false;
+        bool distancePastRunway = false;
+        std::string findings{};
     };
     std::array<KeptRequest, 4> TORequestKept{};    // elements 1..3 for cases 1..3
     std::array<KeptRequest, 4> LandRequestKept{};
@@ -139,6 +148,11 @@ struct AppState {
     // Boxes 1..4 as the request or the Clear whose text EnrOut holds left them (the altimeter
     // as the checks rewrote it): a card prints that text only beside the same entries.
     std::array<std::string, 5> EnrouteCalcText{};
+    // What the result box showed for them (empty: nothing since the start) and whether it was
+    // a refused request's fault list: a switch away and back shows it again beside the same
+    // entries.
+    std::string EnrouteShownText;
+    bool EnrouteFaultList = false;
 
     // Result texts A and B of each case
     Per3Text TOOutA{};

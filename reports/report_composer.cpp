@@ -1,6 +1,7 @@
 #include "reports/report_composer.h"
 
 #include "core/casehelpers.h"
+#include "core/keptentries.h"
 #include "core/numbers.h"
 #include "core/runway_condition.h"
 #include "reports/print_zones.h"
@@ -27,12 +28,6 @@ const std::string NoDataB = CRLF + NoData + CRLF;
 // empty box stays empty), so that no figure is printed that the window does not show.
 std::string boxShown(const std::string& typed) { return IsOneNumber(typed) ? NumText(Val(typed)) : typed; }
 
-// Two texts of a box are the same entry when they are equal or are one number of one value.
-bool sameEntry(const std::string& a, const std::string& b)
-{
-    return a == b || (IsOneNumber(a) && IsOneNumber(b) && Val(a) == Val(b));
-}
-
 std::string caseLine(const AppState::KeptRequest& r, int item, std::string_view label, std::string_view unit)
 {
     return std::string(label) + boxShown(r.items[item]) + std::string(unit) + CRLF;
@@ -43,26 +38,7 @@ std::string sidUnit(const AppState::KeptRequest& r) { return r.sidPercent ? " %"
 
 enum class Kind { Takeoff, Landing };
 
-// Whether a case's depth box is read: the contaminant depth of a takeoff on standing water,
-// slush, wet snow or dry snow, or the specific gravity of a landing on slush.
-bool depthRead(runway::Condition condition, Kind kind)
-{
-    return kind == Kind::Takeoff ? runway::readsDepth(condition) : condition == runway::Slush;
-}
-
-// Whether a request read exactly the entries of `shown`: every box, the options and ticks, the
-// runway condition and the depth where it is read. The airport line is a name no check reads.
-bool sameEntries(const AppState::KeptRequest& shown, const AppState::KeptRequest& kept, Kind kind)
-{
-    for (std::size_t k = 1; k < kept.items.size(); ++k)
-        if (!sameEntry(shown.items[k], kept.items[k])) return false;
-    const auto options = [](const AppState::KeptRequest& r) {
-        return std::array{r.sidTicked, r.obstacleTicked, r.sidPercent, r.useWeight, r.flapsUp, r.flapsApproach,
-                          r.antiIceOff, r.antiIceOn, r.antiIceAccumulation, r.bleedOff, r.bleedOn, r.vrefPlus10};
-    };
-    if (options(shown) != options(kept) || shown.runwayCondition != kept.runwayCondition) return false;
-    return !depthRead(kept.runwayCondition, kind) || sameEntry(shown.depth, kept.depth);
-}
+MainWindow windowOf(Kind kind) { return kind == Kind::Takeoff ? MainWindow::Takeoff : MainWindow::Landing; }
 
 // What the card of case n prints: the entries the case shows (those its request kept when the
 // window is not loaded) and, only when its kept request read exactly those entries, the
@@ -85,7 +61,7 @@ CaseCard caseCard(const AppState& s, const WindowsView& v, Kind kind, int n)
     // Empty texts: no request or Clear of this case since the start.
     const bool keptAny = !outA.empty() || !outB.empty();
     if (!shown) return {kept, takeoff ? v.takeoff[n].warning : v.landing[n].warning, kept.details, outA, outB};
-    if (!keptAny || !sameEntries(*shown, kept, kind)) return {*shown, "", "", NoDataA, NoDataB};
+    if (!keptAny || !SameCaseEntries(*shown, kept, windowOf(kind))) return {*shown, "", "", NoDataA, NoDataB};
     return {*shown, takeoff ? v.takeoff[n].warning : v.landing[n].warning, kept.details, outA, outB};
 }
 
@@ -97,7 +73,7 @@ std::string runwayLines(const AppState::KeptRequest& r, Kind kind)
     // A list that shows no choice shows its "Dry Runway" placeholder, which is what is computed.
     const char* name = runway::nameOf(r.runwayCondition == runway::NotChosen ? runway::Dry : r.runwayCondition);
     std::string t = "Runway Condition..... " + (name ? std::string(name) : std::to_string(r.runwayCondition)) + CRLF;
-    if (!depthRead(r.runwayCondition, kind)) return t;
+    if (!ReadsDepthBox(r.runwayCondition, windowOf(kind))) return t;
     const std::string shown = boxShown(r.depth);
     t += kind == Kind::Takeoff ? "Contaminant Depth.... " + shown + " in" + CRLF : "Specific Gravity..... " + shown + CRLF;
     return t;
@@ -190,9 +166,7 @@ EnrouteCard enrouteCard(const AppState& s, const WindowsView& v)
 {
     const EnrouteView kept{s.EnrouteCalcText, s.EnrouteCalcIceVanes == 1};
     if (!v.enroute) return {kept, s.EnrOut};
-    bool same = !s.EnrOut.empty() && v.enroute->extended == kept.extended;
-    for (int k = 1; k <= 4; ++k) same = same && sameEntry(v.enroute->boxes[k], kept.boxes[k]);
-    return {*v.enroute, same ? s.EnrOut : NoDataA};
+    return {*v.enroute, SameEnrouteEntries(s, v.enroute->boxes, v.enroute->extended) ? s.EnrOut : NoDataA};
 }
 
 std::string enrouteLine(const EnrouteCard& c, int box, std::string_view label, std::string_view unit)

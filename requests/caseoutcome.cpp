@@ -10,6 +10,12 @@ const std::string CRLF = "\r\n";
 
 }  // namespace
 
+std::int32_t ResultBoxAColor(bool faultList, bool nightView)
+{
+    if (faultList) return TextRed;
+    return nightView ? NightResultText : TextBlack;
+}
+
 void KeepNoData(KeptTexts kept)
 {
     kept.a = std::string(NoData) + CRLF;
@@ -18,13 +24,10 @@ void KeepNoData(KeptTexts kept)
 
 bool CaseOutcome::passChecks(const std::string& faults, KeptTexts kept, bool nightView)
 {
-    if (faults.empty()) {
-        boxAColor = nightView ? NightResultText : TextBlack;
-        return true;
-    }
+    boxAColor = ResultBoxAColor(!faults.empty(), nightView);
+    if (faults.empty()) return true;
     kind = Kind::Refused;
     boxA = faults;
-    boxAColor = TextRed;
     kept.a = faults;
     kept.b.clear();
     return false;

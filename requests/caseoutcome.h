@@ -29,6 +29,11 @@ inline constexpr const char* SeeDetailsMessage = "Please See Details";
 
 }  // namespace shown
 
+// The text colour of result box A: red for a refused request's fault list, otherwise the
+// colour of results (black, or the night view's text colour). An empty header after the
+// results are taken off takes the colour of results too, never a fault list's red.
+std::int32_t ResultBoxAColor(bool faultList, bool nightView);
+
 // What a report prints for a case whose request found no chart value or was cleared.
 void KeepNoData(KeptTexts kept);
 

@@ -1,5 +1,6 @@
-// The details window beside a case window that is reloaded: a switch away and back, or a
-// configuration chosen, sets every result box back to its header, and an open Details then no
+// The details window beside a case window that is reloaded: a switch away and back shows the
+// case's result again beside its unchanged entries, and an open Details its findings with it;
+// a configuration chosen sets every result box back to its header, and an open Details then no
 // longer lists the findings of the results that went. It speaks of the case window in front:
 // after a switch to the other case window, of that one.
 #include "wb_window_support.h"
@@ -12,13 +13,17 @@
 
 namespace {
 
+// What the open Details show: the findings of the Go, or that the takeoff or landing case 1
+// has no result.
+enum class Account { Found, NoTakeoffResult, NoLandingResult };
+
 struct ReloadRow {
     const char* name;
     MainWindow window;  // the case window whose Go the Details show
     std::function<void()> away;
     std::function<void()> back;
-    const char* awayDetails;  // what the open Details show after `away`
-    const char* details;      // what they show after `back`
+    Account awayDetails;  // what the open Details show after `away`
+    Account details;      // what they show after `back`
 };
 
 void PrintTo(const ReloadRow& r, std::ostream* os) { *os << r.name; }
@@ -65,36 +70,44 @@ TEST_P(DetailsReload, OpenDetailsFollowTheReloadedWindow)
     if (row.window == MainWindow::Landing) landingGoAndDetails();
     else takeoffGoAndDetails();
     if (HasFatalFailure()) return;
+    const QString found = detailsShown();
+    const auto account = [&found](Account a) {
+        if (a == Account::NoTakeoffResult) return QStringLiteral("TAKEOFF - 1\r\n\r\nNo computed result for this case.");
+        if (a == Account::NoLandingResult) return QStringLiteral("LANDING - 1\r\n\r\nNo computed result for this case.");
+        return found;
+    };
 
     row.away();
     ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
-    EXPECT_EQ(detailsShown(), row.awayDetails);
+    EXPECT_EQ(detailsShown(), account(row.awayDetails));
     row.back();
     ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
     EXPECT_TRUE(ui::formVisible<FormDetails>());
-    EXPECT_EQ(detailsShown(), row.details);
+    EXPECT_EQ(detailsShown(), account(row.details));
     // The Details menu says the same as the open window.
     if (row.window == MainWindow::Landing) ui::form<Form1L>().mnuDetails.click();
     else ui::form<Form1T>().mnuDetails.click();
-    EXPECT_EQ(detailsShown(), row.details);
+    EXPECT_EQ(detailsShown(), account(row.details));
 }
 
-constexpr const char* noLandingResult = "LANDING - 1\r\n\r\nNo computed result for this case.";
-constexpr const char* noTakeoffResult = "TAKEOFF - 1\r\n\r\nNo computed result for this case.";
+constexpr Account found = Account::Found;
+constexpr Account noLandingResult = Account::NoLandingResult;
+constexpr Account noTakeoffResult = Account::NoTakeoffResult;
 
 const ReloadRow reloadRows[] = {
-    // In front of the other case window, the Details speak of its case; back, of this one's.
+    // In front of the other case window, the Details speak of its case; back, of this one's,
+    // whose result is shown again.
     {"landing_to_takeoff_and_back", MainWindow::Landing, [] { ui::form<Form1L>().mnuTakeoff.click(); },
-     [] { ui::form<Form1T>().mnuLanding.click(); }, noTakeoffResult, noLandingResult},
+     [] { ui::form<Form1T>().mnuLanding.click(); }, noTakeoffResult, found},
     // Weight and balance has no Details: they keep the account of the case window left.
     {"landing_to_weight_and_balance_and_back", MainWindow::Landing, [] { ui::form<Form1L>().mnuWB.click(); },
-     [] { ui::form<Form1WB>().mnuLanding.click(); }, noLandingResult, noLandingResult},
+     [] { ui::form<Form1WB>().mnuLanding.click(); }, found, found},
     {"landing_configuration_chosen_again", MainWindow::Landing, [] { ui::form<Form1L>().mnuConfig1.click(); }, [] {},
      noLandingResult, noLandingResult},
     {"takeoff_to_landing_and_back", MainWindow::Takeoff, [] { ui::form<Form1T>().mnuLanding.click(); },
-     [] { ui::form<Form1L>().mnuTakeoff.click(); }, noLandingResult, noTakeoffResult},
+     [] { ui::form<Form1L>().mnuTakeoff.click(); }, noLandingResult, found},
     {"takeoff_to_weight_and_balance_and_back", MainWindow::Takeoff, [] { ui::form<Form1T>().mnuWB.click(); },
-     [] { ui::form<Form1WB>().mnuTakeoff.click(); }, noTakeoffResult, noTakeoffResult},
+     [] { ui::form<Form1WB>().mnuTakeoff.click(); }, found, found},
     {"takeoff_configuration_chosen_again", MainWindow::Takeoff, [] { ui::form<Form1T>().mnuConfig1.click(); }, [] {},
      noTakeoffResult, noTakeoffResult},
 };

@@ -9,6 +9,7 @@
 #include "requests/landing_request.h"
 #include "requests/takeoff_request.h"
 #include "windows/landing/formdetails.h"
+#include "windows/ui/navigator.h"
 
 #include <QRegularExpression>
 
@@ -57,6 +58,17 @@ void withEngineAfter(Calc& calc, const std::function<void(perf::Engine&)>& after
     go();
     calc = real;
 }
+
+// The pilot leaves the window for another and comes back: the window left is closed and built
+// again, with the entries the settings file kept.
+void switchAwayAndBack(MainWindow window, MainWindow other)
+{
+    ui::navigator().switchTo(window, other);
+    ui::navigator().switchTo(other, window);
+}
+
+// Field elevation 8000 ft, 9000 ft of runway, 30 degC, wind 270/10: climb limited.
+const Items ClimbLimited = {{1, "8000"}, {3, "9000"}, {8, "30"}, {9, "270"}, {10, "10"}};
 
 enum class Shows { Results, NoData };
 
@@ -111,6 +123,27 @@ const CardRow cardRows[] = {
          takeoffWindow().CommandClear1.click();
      },
      Shows::NoData},
+    {"takeoff_switched_away_and_back", "Takeoff",
+     [] {
+         takeoffWindow().OptionFlaps1.setValue(true);
+         takeoffGo(ClimbLimited);
+         switchAwayAndBack(MainWindow::Takeoff, MainWindow::Landing);
+     },
+     Shows::Results, true},
+    // The fault list comes back red, the label empty.
+    {"takeoff_refused_switched_away_and_back", "Takeoff",
+     [] {
+         takeoffGo({{8, "999"}});
+         switchAwayAndBack(MainWindow::Takeoff, MainWindow::Landing);
+     },
+     Shows::Results},
+    {"takeoff_edited_switched_away_and_back", "Takeoff",
+     [] {
+         takeoffGo(ClimbLimited);
+         takeoffWindow().inputs(1)(8).setText("25");
+         switchAwayAndBack(MainWindow::Takeoff, MainWindow::WB);
+     },
+     Shows::NoData},
     // ---- landing
     {"landing_computed", "Landing", [] { landingGo({{1, "5000"}, {3, "6000"}}); }, Shows::Results},
     {"landing_edited", "Landing",
@@ -144,6 +177,19 @@ const CardRow cardRows[] = {
          landingWindow().CommandClear1.click();
      },
      Shows::NoData},
+    {"landing_switched_away_and_back", "Landing",
+     [] {
+         landingGo({{1, "1250"}, {8, "5"}, {3, "3000"}, {15, "11000"}});
+         switchAwayAndBack(MainWindow::Landing, MainWindow::Takeoff);
+     },
+     Shows::Results, true},
+    // The configuration menu takes the results off the window, and so off the card.
+    {"landing_passenger_configuration_chosen", "Landing",
+     [] {
+         landingGo({{1, "5000"}, {3, "6000"}});
+         landingWindow().mnuConfig1.click();
+     },
+     Shows::NoData},
     // ---- enroute: no chart limit or details of its own
     {"enroute_computed", "Enroute", [] { enrouteGo("15000", "-10", "1013", "11000"); }, Shows::Results},
     {"enroute_edited", "Enroute",
@@ -156,6 +202,18 @@ const CardRow cardRows[] = {
      [] {
          enrouteGo("15000", "-10", "1013", "11000");
          enrouteGo("15000", "", "1013", "");
+     },
+     Shows::Results},
+    {"enroute_switched_away_and_back", "Enroute",
+     [] {
+         enrouteGo("15000", "-10", "1013", "11000");
+         switchAwayAndBack(MainWindow::Enroute, MainWindow::Takeoff);
+     },
+     Shows::Results},
+    {"enroute_refused_switched_away_and_back", "Enroute",
+     [] {
+         enrouteGo("15000", "99", "1013", "11000");
+         switchAwayAndBack(MainWindow::Enroute, MainWindow::Landing);
      },
      Shows::Results},
     {"enroute_restored_at_start", "Enroute",
@@ -207,6 +265,20 @@ void expectBoxLines(const QStringList& card, const QString& box)
         }
 }
 
+// The other way round: every line the card prints among `printed` is one the window shows in
+// `shown`, so that no card prints a figure the window does not.
+void expectShown(const QStringList& printed, const QString& shown)
+{
+    const QStringList lines = linesOf(shown);
+    for (const QString& line : printed)
+        if (!line.trimmed().isEmpty() && line != "Output:" && line != "Details:") {
+            EXPECT_TRUE(lines.contains(line)) << "printed, not shown: " << line.toStdString() << "\n"
+                                              << shown.toStdString();
+        }
+}
+
+const QString NoComputedResult = QStringLiteral("No computed result for this case.");
+
 // The lines from the first one that starts with `from` to the end.
 QStringList linesFrom(const QStringList& card, const QString& from)
 {
@@ -249,6 +321,7 @@ TEST_P(CardTable, PrintsTheEntriesShownAndOnlyTheirResults)
             const QStringList after = linesFrom(card, QStringLiteral("Ice Vanes")).mid(1);
             if (r.shows == Shows::Results) {
                 expectBoxLines(card, e.TextOutputA.text());
+                expectShown(after, e.TextOutputA.text());
             } else {
                 for (const QString& line : after) EXPECT_TRUE(line.isEmpty() || line == NoData) << line.toStdString();
             }
@@ -283,6 +356,9 @@ TEST_P(CardTable, PrintsTheEntriesShownAndOnlyTheirResults)
             EXPECT_EQ(results[0], "--- " + w.warningLabel(n).caption() + " ----");
             expectBoxLines(card, w.resultBoxA(n).text());
             expectBoxLines(card, w.resultBoxB(n).text());
+            // ...and nothing the window and Details do not show.
+            expectShown(results.mid(1), w.resultBoxA(n).text() + "\r\n" + w.resultBoxB(n).text() + "\r\n" +
+                                            QString::fromStdString(w.detailsText(n)));
         } else {
             EXPECT_EQ(results[0], QStringLiteral("---  ----"));
             for (const QString& line : results.mid(1))
@@ -291,6 +367,11 @@ TEST_P(CardTable, PrintsTheEntriesShownAndOnlyTheirResults)
         }
         const QStringList carried = linesFrom(card, QStringLiteral("Details:"));
         EXPECT_EQ(!carried.isEmpty(), r.details) << card.join("\n").toStdString();
+        // The case's Details account, whichever case is on screen: none beside "No Data!".
+        const QString account = QString::fromStdString(w.detailsText(n));
+        if (r.shows == Shows::NoData || r.details) {
+            EXPECT_EQ(account.endsWith(NoComputedResult), r.shows == Shows::NoData) << account.toStdString();
+        }
         for (const QString& line : details) {
             if (!line.isEmpty()) {
                 EXPECT_TRUE(carried.contains(line)) << line.toStdString() << "\n" << card.join("\n").toStdString();

@@ -14,6 +14,7 @@
 #include "windows/landing/form1l.h"
 #include "windows/presentation/services.h"
 #include "windows/takeoff/form1t.h"
+#include "windows/ui/navigator.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -151,7 +152,11 @@ protected:
         const std::string noData = std::string(cases::shown::NoData) + "\r\n";
         if (w == MainWindow::Enroute) {
             Form1E& e = ui::form<Form1E>();
-            EXPECT_EQ(e.TextOutputA.text().toStdString(), enroute::ClearedHeader(s.AircraftIdent));
+            // The header Clear leaves, or the one a configuration chosen gives every result box.
+            const std::string shown = e.TextOutputA.text().toStdString();
+            EXPECT_TRUE(shown == enroute::ClearedHeader(s.AircraftIdent) ||
+                        shown == "En-Route, For  " + s.AircraftIdent + "\r\n\r\n")
+                << shown;
             EXPECT_EQ(s.EnrOut, noData);
             for (int k = 1; k <= 4; ++k) EXPECT_EQ(s.EnrouteCalcText[k], e.Text1(k).text().toStdString()) << k;
             return;
@@ -268,10 +273,91 @@ const EntryChange entryChanges[] = {
     {"enroute_altitude_typed", MainWindow::Enroute, [](ResultsBesideEntries&) { typeInto(enroute().Text1(1), "12000"); }},
     {"enroute_temperature_pasted", MainWindow::Enroute, [](ResultsBesideEntries&) { pasteInto(enroute().Text1(2), "5"); }},
     {"enroute_ice_vanes_extended", MainWindow::Enroute, [](ResultsBesideEntries&) { enroute().OptionEAI2.setValue(true); }},
+    // A configuration chosen resets every result box: the results go from the reports too.
+    {"takeoff_configuration_chosen", MainWindow::Takeoff, [](ResultsBesideEntries&) { takeoff().mnuConfig1.click(); }},
+    {"landing_configuration_chosen", MainWindow::Landing, [](ResultsBesideEntries&) { landing().mnuConfig1.click(); }},
+    {"enroute_configuration_chosen", MainWindow::Enroute, [](ResultsBesideEntries&) {
+         ui::form<Form1WB>().mnuConfig1.click();
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Entries, EntryChanged, ::testing::ValuesIn(entryChanges),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A refused request's fault list stands red in the result box; the header left when it is
+// taken off is no fault and loses the red, whatever takes the list off.
+struct FaultListGone {
+    const char* name;
+    MainWindow window;
+    void (*takeOff)();
+};
+
+void PrintTo(const FaultListGone& r, std::ostream* os) { *os << r.name; }
+
+class FaultListTakenOff : public ResultsBesideEntries, public ::testing::WithParamInterface<FaultListGone> {};
+
+ui::Color resultColour(MainWindow w)
+{
+    if (w == MainWindow::Enroute) return enroute().TextOutputA.foreColor();
+    return (w == MainWindow::Takeoff ? static_cast<cases::CaseForm&>(takeoff()) : landing()).resultBoxA(1).foreColor();
+}
+
+QString resultText(MainWindow w)
+{
+    if (w == MainWindow::Enroute) return enroute().TextOutputA.text();
+    return (w == MainWindow::Takeoff ? static_cast<cases::CaseForm&>(takeoff()) : landing()).resultBoxA(1).text();
+}
+
+TEST_P(FaultListTakenOff, HeaderLosesTheRed)
+{
+    const FaultListGone& row = GetParam();
+    compute(row.window);
+    // A temperature no chart gives: the request is refused.
+    if (row.window == MainWindow::Enroute) {
+        enroute().Text1(2).setText("99");
+        enroute().CommandGo1.click();
+    } else {
+        cases::CaseForm& f = row.window == MainWindow::Takeoff ? static_cast<cases::CaseForm&>(takeoff()) : landing();
+        f.inputs(1)(8).setText("999");
+        f.goButton(1).click();
+    }
+    ASSERT_TRUE(resultText(row.window).startsWith("Please check the following:")) << resultText(row.window).toStdString();
+    ASSERT_EQ(resultColour(row.window), cases::shown::TextRed);
+    row.takeOff();
+    EXPECT_FALSE(resultText(row.window).contains("Please check")) << resultText(row.window).toStdString();
+    EXPECT_EQ(resultColour(row.window), cases::shown::TextBlack);
+}
+
+const FaultListGone faultListsGone[] = {
+    {"takeoff_edited", MainWindow::Takeoff, [] { takeoff().Text1(8).setText("15"); }},
+    {"takeoff_cleared", MainWindow::Takeoff, [] { takeoff().CommandClear1.click(); }},
+    {"takeoff_configuration_chosen", MainWindow::Takeoff, [] { takeoff().mnuConfig1.click(); }},
+    {"landing_edited", MainWindow::Landing, [] { landing().Text1(8).setText("15"); }},
+    {"landing_cleared", MainWindow::Landing, [] { landing().CommandClear1.click(); }},
+    {"landing_configuration_chosen", MainWindow::Landing, [] { landing().mnuConfig1.click(); }},
+    {"enroute_edited", MainWindow::Enroute, [] { enroute().Text1(2).setText("-12"); }},
+    {"enroute_cleared", MainWindow::Enroute, [] { enroute().CommandClear1.click(); }},
+    {"enroute_configuration_chosen", MainWindow::Enroute, [] { ui::form<Form1WB>().mnuConfig1.click(); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(TakenOff, FaultListTakenOff, ::testing::ValuesIn(faultListsGone),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Beside the same entries a refused request's fault list comes back after a switch as it
+// stood: red, with no label.
+TEST_F(ResultsBesideEntries, FaultListComesBackRedAfterASwitch)
+{
+    takeoffComputed().Text1(8).setText("999");
+    takeoff().CommandGo1.click();
+    const QString faults = takeoff().TextOutputA.text();
+    ASSERT_TRUE(faults.startsWith("Please check the following:")) << faults.toStdString();
+    takeoff().mnuLanding.click();
+    landing().mnuTakeoff.click();
+    EXPECT_EQ(takeoff().TextOutputA.text(), faults);
+    EXPECT_EQ(takeoff().TextOutputA.foreColor(), cases::shown::TextRed);
+    EXPECT_EQ(takeoff().LabelWarning.caption(), "");
+    EXPECT_EQ(takeoff().detailsText(1), "TAKEOFF - 1\r\n\r\nNo computed result for this case.");
+}
 
 struct Redraw {
     const char* name;
@@ -322,7 +408,20 @@ const Redraw redraws[] = {
     {"takeoff_weight_handed_over_unchanged", MainWindow::Takeoff, [] {
          cases::caseWindows().handOverWeight(MainWindow::Takeoff, "14000");
      }},
+    {"takeoff_switched_away_and_back", MainWindow::Takeoff, [] {
+         takeoff().mnuLanding.click();
+         landing().mnuTakeoff.click();
+     }},
     {"landing_paged", MainWindow::Landing, [] { paged(landing()); }},
+    {"landing_switched_away_and_back", MainWindow::Landing, [] {
+         landing().mnuWB.click();
+         ui::form<Form1WB>().mnuLanding.click();
+     }},
+    // The window has no entry of its own for the switch back; the navigator's is the same.
+    {"enroute_switched_away_and_back", MainWindow::Enroute, [] {
+         enroute().mnuTakeoff.click();
+         ui::navigator().switchTo(MainWindow::Takeoff, MainWindow::Enroute);
+     }},
     {"landing_scheme", MainWindow::Landing, [] { schemeChanged(MainWindow::Landing); }},
     {"enroute_altimeter_rewritten", MainWindow::Enroute, [] {
          enroute().Text1(3).setText("2992");
@@ -334,9 +433,8 @@ const Redraw redraws[] = {
 INSTANTIATE_TEST_SUITE_P(Redraws, Redrawn, ::testing::ValuesIn(redraws),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A switch shows every case window again from the settings: the result boxes start from
-// their headers, and what the reports keep of each case stays with the entries it was
-// computed from; the weight weight and balance hands over is a new entry and takes the kept
+// A switch shows every case window again from the settings, each case with the result kept
+// for its entries; the weight weight and balance hands over is a new entry and takes the kept
 // result of the case it lands in away, in the window switched to and in the other.
 TEST_F(ResultsBesideEntries, SwitchKeepsResultsUnlessTheWeightHandedOverChangesThem)
 {

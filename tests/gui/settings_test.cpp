@@ -505,7 +505,7 @@ TEST_F(Settings, ConfigurationShowsInEveryWindowAndResetsTheResults)
     start();
     ui::form<Form1T>().TextOutputA2.setText("TAKEOFF - 2 ... results");
     App().ConfigName = "Config2";
-    ApplyConfig();
+    ApplyConfig(KeptResults::TakenOff);
     Form1WB& wb = ui::form<Form1WB>();
     EXPECT_TRUE(wb.mnuConfig2.checked());
     EXPECT_FALSE(wb.mnuConfig1.checked());
@@ -518,7 +518,7 @@ TEST_F(Settings, ConfigurationShowsInEveryWindowAndResetsTheResults)
 
     App().ConfigName = "config1";  // not one of the four: check marks and label stay
     App().AircraftIdent.clear();
-    ApplyConfig();
+    ApplyConfig(KeptResults::TakenOff);
     EXPECT_TRUE(wb.mnuConfig2.checked());
     EXPECT_EQ(wb.LabelWhatConfig.caption(), "Cargo Configuration");
     EXPECT_EQ(ui::form<Form1T>().TextOutputA.text(), "TAKEOFF - 1, For  \r\n\r\n");

@@ -881,7 +881,7 @@ void saveConfigurationWindow(Form1WB& w)
 void chooseAnotherConfiguration()
 {
     App().ConfigName = "Config3";
-    ApplyConfig();
+    ApplyConfig(KeptResults::TakenOff);
 }
 
 const ReReadRow reReadRows[] = {

@@ -31,9 +31,14 @@ void ApplySettings(const settings::Values& values);
 // old file and throws FileWriteError).
 void SaveSettings();
 
+// What becomes of the results the performance windows keep when their result boxes are reset:
+// a configuration chosen takes them off the windows and the reports alike; a settings load
+// (the start, a switch) shows each again beside the entries it was computed from.
+enum class KeptResults { TakenOff, ShownAgain };
+
 // Shows the cabin configuration (menu ticks, label) and resets the result boxes and the
 // identification labels of the performance windows.
-void ApplyConfig();
+void ApplyConfig(KeptResults results);
 
 // Shows the unit in which the SID gradient is entered (menu ticks, item-11 labels).
 void ApplySIDUnits();

@@ -4,7 +4,7 @@
 
 void ApplicationServices::exitProgram() { SaveSettingsAndEnd(); }
 void ApplicationServices::saveSettings() { SaveSettings(); }
-void ApplicationServices::applyConfig() { ApplyConfig(); }
+void ApplicationServices::applyConfig() { ApplyConfig(KeptResults::TakenOff); }
 void ApplicationServices::applySIDUnits() { ApplySIDUnits(); }
 reports::WindowsView ApplicationServices::windowsView() { return ReadMainWindows(); }
 

@@ -28,7 +28,7 @@ std::array<QString, 3> headers(const char* head, const AppState& s)
 }  // namespace
 
 // Each window shows the configuration, the headers and the identification on its own controls.
-void ApplyConfig()
+void ApplyConfig(KeptResults results)
 {
     const AppState& s = App();
     int chosen = -1;
@@ -43,15 +43,28 @@ void ApplyConfig()
     ui::form<Form1WB>().SameAsFormLoad();
 
     Form1T& t = ui::form<Form1T>();
-    t.ShowResultHeaders(headers("TAKEOFF - ", s));
     Form1L& l = ui::form<Form1L>();
+    Form1E& e = ui::form<Form1E>();
+    // Window, Details and card agree: a configuration chosen takes the results off the reports
+    // too, before the boxes take their headers.
+    if (results == KeptResults::TakenOff) {
+        t.takeKeptResultsOff();
+        l.takeKeptResultsOff();
+        e.takeKeptResultOff();
+    }
+    t.ShowResultHeaders(headers("TAKEOFF - ", s));
     l.ShowResultHeaders(headers("Landing - ", s));
     // So do the findings the windows keep for their Details: an open details window never lists
     // those of a result no longer shown.
     t.resultsReset();
     l.resultsReset();
-    Form1E& e = ui::form<Form1E>();
     e.ShowResultHeader(header("En-Route, For  ", s));
+    // A settings load builds the windows anew: each result comes back beside its entries.
+    if (results == KeptResults::ShownAgain) {
+        t.showKeptResults();
+        l.showKeptResults();
+        e.showKeptResult();
+    }
 
     const QString ident = QString::fromStdString(s.AircraftIdent + ", " + s.AircraftModel);
     t.ShowIdent(ident);

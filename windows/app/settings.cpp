@@ -48,7 +48,7 @@ void ApplySettings(const settings::Values& v)
     ui::form<Form1T>().fillFromState();
     ui::form<Form1L>().fillFromState();
     ui::form<Form1E>().fillFromState();
-    ApplyConfig();
+    ApplyConfig(KeptResults::ShownAgain);
     ApplySIDUnits();
     if (CaseNumber(st.ColumnNo)) st.ColumnIndex = st.ColumnNo - 1;
 }

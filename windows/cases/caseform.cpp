@@ -1,5 +1,6 @@
 #include "windows/cases/caseform.h"
 
+#include "core/keptentries.h"
 #include "core/numbers.h"
 #include "core/runway_condition.h"
 #include "windows/cases/keycodes.h"
@@ -189,6 +190,7 @@ void CaseForm::setUp(bool reinitialise)
         depthBox(n).setText(QString::fromStdString(NumText(storedDepthBoxValue(n))));
         showDepthBox(n, depthBoxShownOnLoad(storedRunwayCondition(n)));
         resultBoxA(n).setText(emptyResultText(n));
+        resultHeaderColour(n);
         resultBoxB(n).setText(QStringLiteral("\r\n"));
     }
 
@@ -368,12 +370,45 @@ void CaseForm::CommandClear_Click(int column)
     inputs(n)(1).setFocus();
 }
 
+namespace {
+
+// Empty texts: no request or Clear of the case since the start.
+bool keepsResult(const KeptTexts& kept) { return !kept.a.empty() || !kept.b.empty(); }
+
+}  // namespace
+
 // A case that keeps no result (none computed since the start) has none to take off: what it
 // keeps stays as it is.
 void CaseForm::entryChanged(int column)
 {
-    const KeptTexts kept = KeptTextsOf(App(), m_traits.window, column);
-    if (!kept.a.empty() || !kept.b.empty()) takeResultsOff(column);
+    if (keepsResult(KeptTextsOf(App(), m_traits.window, column))) takeResultsOff(column);
+}
+
+void CaseForm::takeKeptResultsOff()
+{
+    for (int n = 1; n <= 3; ++n) entryChanged(n);
+}
+
+void CaseForm::showKeptResults()
+{
+    AppState& s = App();
+    for (int n = 1; n <= 3; ++n) {
+        if (!keepsResult(KeptTextsOf(s, m_traits.window, n))) continue;
+        const AppState::KeptRequest kept = KeptRequestOf(s, m_traits.window, n);
+        if (!SameCaseEntries(shownRequest(n), kept, m_traits.window)) {
+            takeResultsOff(n);
+            continue;
+        }
+        // Nothing shown for these entries (a Clear, or results taken off): the header stays.
+        if (kept.shownA.empty()) continue;
+        resultBoxA(n).setForeColor(ResultBoxAColor(kept.faultList, s.NightView));
+        resultBoxA(n).setText(q(kept.shownA));
+        resultBoxB(n).setText(q(kept.shownB));
+        warningLabel(n).setCaption(q(kept.warning));
+        colourWarning(n);
+        showKeptWarning(n, kept);
+        keepDetails(n, kept.findings);
+    }
 }
 
 void CaseForm::takeResultsOff(int column)
@@ -382,6 +417,7 @@ void CaseForm::takeResultsOff(int column)
     // The case's findings belonged to the results taken away.
     keepDetails(n, std::string());
     resultBoxA(n).setText(emptyResultText(n));
+    resultHeaderColour(n);
     resultBoxB(n).setText(QString());
     emptyWarning(n);
     // A report of the case must not print the results it no longer shows, nor the inputs and
@@ -433,7 +469,12 @@ std::string CaseForm::detailsText(int column) const { return m_details.text(colu
 
 void CaseForm::resultsReset() { m_details.reset(); }
 
-void CaseForm::keepDetails(int column, const std::string& findings) { m_details.keep(column, findings); }
+// The findings go with the request kept too: a window built anew shows them again.
+void CaseForm::keepDetails(int column, const std::string& findings)
+{
+    m_details.keep(column, findings);
+    if (CaseNumber(column)) KeptRequestOf(App(), m_traits.window, column).findings = findings;
+}
 
 // ---------------------------------------------------------------- requests
 
@@ -450,6 +491,15 @@ void CaseForm::showResultBoxes(int column, const std::array<std::string, 16>& it
     resultBoxA(column).setForeColor(o.boxAColor);
     resultBoxA(column).setText(q(o.boxA));
     resultBoxB(column).setText(q(o.boxB));
+    AppState::KeptRequest& kept = KeptRequestOf(App(), m_traits.window, column);
+    kept.shownA = o.boxA;
+    kept.shownB = o.boxB;
+    kept.faultList = o.kind == CaseOutcome::Kind::Refused;
+}
+
+void CaseForm::resultHeaderColour(int column)
+{
+    resultBoxA(column).setForeColor(ResultBoxAColor(false, App().NightView));
 }
 
 // ---------------------------------------------------------------- typing

@@ -103,12 +103,21 @@ public:
     void UpdateCombo2();
     void UpdateCombo3();
 
+    // The case's boxes and options as shown, in the form its requests keep them.
+    virtual AppState::KeptRequest shownRequest(int column) = 0;
+
     // ---- Buttons of a case
     virtual void CommandGo_Click(int column) = 0;
     void CommandClear_Click(int column);
     // Case n's label, result boxes and Details account go, and what it keeps for the reports
     // says it has no result, as Clear leaves them; its entries stay as they are.
     void takeResultsOff(int column);
+    // Each case that keeps a result shows it again as the window showed it (label, result
+    // boxes, Details) when its entries are those the result was computed from, as on a window
+    // built anew after a switch; a result kept for other entries is taken off.
+    void showKeptResults();
+    // Every case's kept result is taken off the window and the reports (a configuration chosen).
+    void takeKeptResultsOff();
     void PageButton_Click(ui::CommandButton& button);
 
     // ---- Presentation: font schemes, sizes, fonts, landscape layout, colour commands
@@ -303,6 +312,13 @@ protected:
     virtual void showPagedDayColours(int column) = 0;
     virtual void afterPaging(int column) { (void)column; }
     virtual void afterSetUp(bool reinitialise) { (void)reinitialise; }
+    // The warning label of case n shows the kept request's warning again: what a window adds
+    // to its caption and colour (the landing window's font).
+    virtual void showKeptWarning(int column, const AppState::KeptRequest& kept)
+    {
+        (void)column;
+        (void)kept;
+    }
     // The options Clear resets in case n.
     virtual void clearOptions(int column) = 0;
     // Keeps what case n shows after its Clear (its boxes' texts `items` and its options) as
@@ -328,6 +344,8 @@ private:
     void itemKeyDown(int column, int item, int& keyCode);
     void itemKeyPress(int column, int item, int& keyAscii);
     void showResultBoxes(int column, const std::array<std::string, 16>& items, const CaseOutcome& o);
+    // Box A of case n in the colour of results: a header is never a fault list's red.
+    void resultHeaderColour(int column);
     void applyScheme(scheme::FontScheme s);
     void applyFontMenu(scheme::FontScheme code);
     void runSizeRoutine(presentation::SizeRoutine r);

@@ -37,7 +37,10 @@ void CaseForm::ShowConfiguration(int number)
 
 void CaseForm::ShowResultHeaders(const std::array<QString, 3>& headers)
 {
-    for (int n = 1; n <= 3; ++n) resultBoxA(n).setText(headers[caseIndex(n)]);
+    for (int n = 1; n <= 3; ++n) {
+        resultBoxA(n).setText(headers[caseIndex(n)]);
+        resultHeaderColour(n);
+    }
     // The whole result of each case goes with box A: its speeds and gradients in box B, and its
     // limiting factor or all-clear on the label.
     for (int n = 1; n <= 3; ++n) {

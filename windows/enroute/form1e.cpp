@@ -1,6 +1,7 @@
 #include "windows/enroute/form1e.h"
 
 #include "core/appstate.h"
+#include "core/keptentries.h"
 #include "core/numbers.h"
 #include "requests/enroute_request.h"
 #include "windows/presentation/services.h"
@@ -12,6 +13,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -112,7 +114,11 @@ void Form1E::storeToState()
     s.EnrouteIceVanes = ui::codeOfSelection(s.EnrouteIceVanes, 0, {&OptionEAI1, &OptionEAI2});
 }
 
-void Form1E::ShowResultHeader(const QString& header) { TextOutputA.setText(header); }
+void Form1E::ShowResultHeader(const QString& header)
+{
+    TextOutputA.setForeColor(enroute::TextBlack);
+    TextOutputA.setText(header);
+}
 
 void Form1E::ShowIdent(const QString& ident) { LabelIdent1.setCaption(ident); }
 
@@ -176,6 +182,8 @@ void Form1E::ComputeEnroute()
     if (q(entry.altimeter) != Text1(3).text()) Text1(3).setText(q(entry.altimeter));
     TextOutputA.setForeColor(o.boxColor);
     TextOutputA.setText(q(o.box));
+    s.EnrouteShownText = o.box;
+    s.EnrouteFaultList = o.refused;
     Text1(1).setFocus();
 }
 
@@ -191,14 +199,35 @@ void Form1E::CommandClear1_Click()
 }
 
 // Nothing computed since the start: nothing to take off, and what is kept stays as it is.
-void Form1E::entryChanged()
+void Form1E::entryChanged() { takeKeptResultOff(); }
+
+void Form1E::takeKeptResultOff()
 {
     if (!App().EnrOut.empty()) takeResultsOff();
 }
 
+void Form1E::showKeptResult()
+{
+    const AppState& s = App();
+    if (s.EnrOut.empty()) return;
+    std::array<std::string, 5> boxes{};
+    for (int k = 1; k <= 4; ++k) boxes[k] = u(Text1(k).text());
+    if (!SameEnrouteEntries(s, boxes, OptionEAI2.value()) || s.EnrouteShownText.empty()) {
+        takeResultsOff();
+        return;
+    }
+    TextOutputA.setForeColor(s.EnrouteFaultList ? enroute::TextRed : enroute::TextBlack);
+    TextOutputA.setText(q(s.EnrouteShownText));
+}
+
 void Form1E::takeResultsOff()
 {
-    TextOutputA.setText(q(enroute::ClearedHeader(App().AircraftIdent)));
+    const std::string header = enroute::ClearedHeader(App().AircraftIdent);
+    // A header after a fault list is no fault: it loses the list's red.
+    TextOutputA.setForeColor(enroute::TextBlack);
+    TextOutputA.setText(q(header));
+    App().EnrouteShownText = header;
+    App().EnrouteFaultList = false;
     // A report must not print the results the window no longer shows, nor the inputs that
     // made them.
     enroute::KeepNoData(App());

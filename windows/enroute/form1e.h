@@ -44,7 +44,11 @@ public:
     // The result box and what the reports keep say there is no result, as Clear leaves them;
     // the boxes stay as they are.
     void takeResultsOff();
-    // Hands over to "Takeoff", "Landing" or "WB" and closes this window.
+    // The result kept for the boxes shown is shown again, as the window showed it (a window
+    // built anew after a switch); one kept for other entries is taken off.
+    void showKeptResult();
+    // A kept result is taken off the window and the reports (a configuration chosen).
+    void takeKeptResultOff();
 
     // The settings' part of the window: the four boxes and the ice-vane choice from the
     // shared state after a load, and into it before a save.

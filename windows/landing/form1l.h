@@ -93,7 +93,7 @@ public:
     void mnuFileOpen_Click();
     // Case n's boxes and options as shown now, in the form its requests keep them: what its
     // card prints, and compares with the request whose results it would print.
-    AppState::KeptRequest shownRequest(int column);
+    AppState::KeptRequest shownRequest(int column) override;
 
     // ---- Window sizes (form1l_presentation.cpp)
     void MakeFormsSmall() override;
@@ -118,6 +118,7 @@ private:
     void placeFramesAndTransferButtons(presentation::SizeRoutine r);
     void setCaseFonts(int column, const presentation::CaseFont& font) override;
     void setWarningFont(int column, const landing::WarningLabel& w, bool offChart);
+    void showKeptWarning(int column, const AppState::KeptRequest& kept) override;
     void layOutConfigBlock(const presentation::CaseControls& c, int column, int delta,
                            scheme::FontScheme schemeFont) override;
     std::vector<ui::Control*> originalColourTargets(int column) override;

@@ -79,7 +79,9 @@ void Form1L::CommandGo_Click(int column)
         // beside the fault list as if it were this request's.
         emptyWarning(column);
     }
-    cases::KeptRequestOf(App(), MainWindow::Landing, column).warning = u(w.caption());
+    AppState::KeptRequest& kept = cases::KeptRequestOf(App(), MainWindow::Landing, column);
+    kept.warning = u(w.caption());
+    kept.distancePastRunway = o.label && o.label->distanceExceedsRunway;
     keepDetails(column, o.kind == cases::CaseOutcome::Kind::Computed ? App().LandDetailsText : std::string());
     inputs(column)(1).setFocus();
 }

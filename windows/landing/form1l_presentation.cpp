@@ -106,6 +106,14 @@ void Form1L::setWarningFont(int column, const landing::WarningLabel& w, bool off
     if (bold) label.setFontBold(*bold);
 }
 
+// The font the Go gave the label: an empty label after a refused request keeps the one it has.
+void Form1L::showKeptWarning(int column, const AppState::KeptRequest& kept)
+{
+    if (kept.warning.empty()) return;
+    const bool offChart = kept.warning == landing::OffChartMessage;
+    setWarningFont(column, {kept.warning, warningLabel(column).foreColor(), kept.distancePastRunway}, offChart);
+}
+
 void Form1L::layOutConfigBlock(const presentation::CaseControls& c, int column, int delta,
                                scheme::FontScheme schemeFont)
 {

@@ -97,7 +97,7 @@ public:
     void CommandGo_Click(int column) override;
     // Case n's boxes and options as shown now, in the form its requests keep them: what its
     // card prints, and compares with the request whose results it would print.
-    AppState::KeptRequest shownRequest(int column);
+    AppState::KeptRequest shownRequest(int column) override;
     void mnuFileOpen_Click();
     void mnuFileSave_Click();
 
