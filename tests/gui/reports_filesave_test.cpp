@@ -25,6 +25,16 @@ public:
         EXPECT_TRUE(ui::formVisible<FormFileSave>());
         return ui::form<FormFileSave>();
     }
+    // Opened so, with "first.txt" saved as the file in use and the text edited since.
+    FormFileSave& openWithEditedText()
+    {
+        FormFileSave& f = openFromTakeoff();
+        desktop.dialogs.fileNames = {path("first.txt")};
+        f.SaveAs();
+        f.RichTextBox1.setText("edited report");
+        desktop.dialogs.messages.clear();
+        return f;
+    }
     QString path(const std::string& name) const { return QString::fromStdString((folder / name).string()); }
     std::string bytes(const QString& p) const { return ReadFileBytes(p.toStdString()).value_or("<missing>"); }
 };
@@ -163,10 +173,7 @@ class OpenOfALargeFile : public ReportsSaveWindow, public ::testing::WithParamIn
 TEST_P(OpenOfALargeFile, IsRefusedAtOnceAboveTheLimit)
 {
     const LargeOpenRow& r = GetParam();
-    FormFileSave& f = openFromTakeoff();
-    desktop.dialogs.fileNames = {path("first.txt")};
-    f.SaveAs();
-    f.RichTextBox1.setText("edited report");
+    FormFileSave& f = openWithEditedText();
     const QString large = path("large.txt");
     if (r.opened) {
         // Lines of text, as a report file holds, up to the size of the row.
@@ -366,11 +373,7 @@ class OpenOfAName : public ReportsSaveWindow, public ::testing::WithParamInterfa
 TEST_P(OpenOfAName, ShowsTheTextOrRefusesAtOnce)
 {
     const OpenRow& r = GetParam();
-    FormFileSave& f = openFromTakeoff();
-    desktop.dialogs.fileNames = {path("first.txt")};
-    f.SaveAs();
-    f.RichTextBox1.setText("edited report");
-    desktop.dialogs.messages.clear();
+    FormFileSave& f = openWithEditedText();
 
     QString chosen = path("chosen.txt");
     std::thread writer;
