@@ -29,7 +29,7 @@ QString fragmentText(const QString& t)
 bool isBold(const QTextCharFormat& f) { return f.fontWeight() >= QFont::DemiBold; }
 
 // The length of the longest line, lines ending at CR or LF.
-qsizetype LongestLine(const QString& t)
+qsizetype longestLine(const QString& t)
 {
     qsizetype longest = 0, start = 0;
     for (qsizetype i = 0; i <= t.size(); ++i) {
@@ -42,7 +42,7 @@ qsizetype LongestLine(const QString& t)
 
 // Text holds no control characters but tab, line and page breaks (and the end-of-file mark
 // old editors leave).
-bool IsText(const QString& t)
+bool isText(const QString& t)
 {
     return std::none_of(t.begin(), t.end(), [](QChar c) {
         const char16_t u = c.unicode();
@@ -51,7 +51,7 @@ bool IsText(const QString& t)
     });
 }
 
-std::optional<QString> Decode(QStringConverter::Encoding encoding, std::string_view bytes)
+std::optional<QString> decode(QStringConverter::Encoding encoding, std::string_view bytes)
 {
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
     QString t = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
@@ -64,11 +64,11 @@ std::optional<QString> Decode(QStringConverter::Encoding encoding, std::string_v
 std::optional<QString> DecodeTextFile(std::string_view bytes)
 {
     std::optional<QString> text;
-    if (bytes.starts_with("\xFF\xFE")) text = Decode(QStringConverter::Utf16LE, bytes.substr(2));
-    else if (bytes.starts_with("\xFE\xFF")) text = Decode(QStringConverter::Utf16BE, bytes.substr(2));
-    else if (bytes.starts_with("\xEF\xBB\xBF")) text = Decode(QStringConverter::Utf8, bytes.substr(3));
-    else if (!(text = Decode(QStringConverter::Utf8, bytes))) text = QString::fromStdString(Cp1252ToUtf8(bytes));
-    if (!text || !IsText(*text)) return std::nullopt;
+    if (bytes.starts_with("\xFF\xFE")) text = decode(QStringConverter::Utf16LE, bytes.substr(2));
+    else if (bytes.starts_with("\xFE\xFF")) text = decode(QStringConverter::Utf16BE, bytes.substr(2));
+    else if (bytes.starts_with("\xEF\xBB\xBF")) text = decode(QStringConverter::Utf8, bytes.substr(3));
+    else if (!(text = decode(QStringConverter::Utf8, bytes))) text = QString::fromStdString(Cp1252ToUtf8(bytes));
+    if (!text || !isText(*text)) return std::nullopt;
     return text;
 }
 
@@ -199,7 +199,7 @@ void RichTextBox::loadFile(const std::filesystem::path& path, std::optional<int>
     if (!doc && !plain) throw RichTextFileError("The file " + path.string() + " is not text", RichTextFileError::NotText);
     // Checked before the box takes the text: laying out one long line takes time that grows
     // far faster than its length.
-    if (LongestLine(doc ? QString::fromStdString(rtf::PlainText(*doc)) : *plain) > MaxShownLineChars)
+    if (longestLine(doc ? QString::fromStdString(rtf::PlainText(*doc)) : *plain) > MaxShownLineChars)
         throw RichTextFileError("The file " + path.string() + " has a line too long to show",
                                 RichTextFileError::LineTooLong);
     if (doc) setDocument(*doc);
