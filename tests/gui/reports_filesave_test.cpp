@@ -7,6 +7,12 @@
 #include <QApplication>
 #include <QClipboard>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <thread>
+
 namespace {
 
 class ReportsSaveWindow : public ReportsWindowTest {
@@ -18,6 +24,16 @@ public:
         EXPECT_EQ(App().FormInUse, "Takeoff");
         EXPECT_TRUE(ui::formVisible<FormFileSave>());
         return ui::form<FormFileSave>();
+    }
+    // Opened so, with "first.txt" saved as the file in use and the text edited since.
+    FormFileSave& openWithEditedText()
+    {
+        FormFileSave& f = openFromTakeoff();
+        desktop.dialogs.fileNames = {path("first.txt")};
+        f.SaveAs();
+        f.RichTextBox1.setText("edited report");
+        desktop.dialogs.messages.clear();
+        return f;
     }
     QString path(const std::string& name) const { return QString::fromStdString((folder / name).string()); }
     std::string bytes(const QString& p) const { return ReadFileBytes(p.toStdString()).value_or("<missing>"); }
@@ -157,10 +173,7 @@ class OpenOfALargeFile : public ReportsSaveWindow, public ::testing::WithParamIn
 TEST_P(OpenOfALargeFile, IsRefusedAtOnceAboveTheLimit)
 {
     const LargeOpenRow& r = GetParam();
-    FormFileSave& f = openFromTakeoff();
-    desktop.dialogs.fileNames = {path("first.txt")};
-    f.SaveAs();
-    f.RichTextBox1.setText("edited report");
+    FormFileSave& f = openWithEditedText();
     const QString large = path("large.txt");
     if (r.opened) {
         // Lines of text, as a report file holds, up to the size of the row.
@@ -195,6 +208,238 @@ INSTANTIATE_TEST_SUITE_P(Sizes, OpenOfALargeFile, ::testing::Values(
     LargeOpenRow{"AtTheLimit", MaxOpenedFileBytes, true},
     LargeOpenRow{"OneByteOverTheLimit", MaxOpenedFileBytes + 1, false},
     LargeOpenRow{"FortyOneMegabytes", std::uintmax_t{41} << 20, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// "Save Output / Print" shows the current card of the window in front whenever the box holds a
+// report the window composed, saved or not; text typed into the box or opened from a file is
+// replaced only when the pilot says so.
+TEST_F(ReportsSaveWindow, SaveOutputAfterASaveShowsTheCardOfTheEntriesNow)
+{
+    for (const char* file : {"card.txt", "card.rtf"}) {
+        SCOPED_TRACE(file);
+        Form1T& t = ui::form<Form1T>();
+        t.inputs(1)(8).setText("-5");
+        App().TORequestKept[1] = t.shownRequest(1);
+        App().TOOutA[1] = "Max TOW Allowed ........ 14200 (lb)";
+        FormFileSave& f = openFromTakeoff();
+        ASSERT_TRUE(f.RichTextBox1.text().contains("14200"));
+        desktop.dialogs.fileNames = {path(file)};
+        f.SaveAs();
+        ASSERT_EQ(f.fileInUse(), path(file));
+
+        t.inputs(1)(8).setText("35");   // no Go: the result is taken off the window
+        t.MnuFileSaveOutput.click();
+        EXPECT_TRUE(desktop.dialogs.messages.empty());
+        EXPECT_EQ(f.RichTextBox1.text().toStdString(), reports::ScreenReport(App(), reports::ReadWindowsView()).value());
+        EXPECT_TRUE(f.RichTextBox1.text().contains(QStringLiteral("Temperature..........  35")));
+        EXPECT_FALSE(f.RichTextBox1.text().contains("14200"));
+        f.unload();
+    }
+}
+
+TEST_F(ReportsSaveWindow, TakeoffAfterASavedWeightAndBalanceReportShowsTheTakeoffCard)
+{
+    ui::form<Form1WB>().MnuFileSaveOutput.click();
+    FormFileSave& f = ui::form<FormFileSave>();
+    ASSERT_TRUE(f.RichTextBox1.text().startsWith("Weight & Balance"));
+    desktop.dialogs.fileNames = {path("wb.txt")};
+    f.SaveAs();
+    ui::form<Form1T>().MnuFileSaveOutput.click();
+    EXPECT_TRUE(desktop.dialogs.messages.empty());
+    EXPECT_EQ(f.RichTextBox1.text().toStdString(), reports::ScreenReport(App(), reports::ReadWindowsView()).value());
+    EXPECT_TRUE(f.RichTextBox1.text().startsWith("TAKEOFF - 1, For  9A-TVR"));
+}
+
+enum class BoxText { SavedReport, Emptied, Typed, Opened, OpenedRichTextOfTheReport };
+struct KeptRow {
+    const char* name;
+    BoxText how;
+    int answer;     // to the question, when it is asked
+    bool asked;
+    bool replaced;  // by the current card
+};
+void PrintTo(const KeptRow& r, std::ostream* os) { *os << r.name; }
+
+class TextInTheBox : public ReportsSaveWindow, public ::testing::WithParamInterface<KeptRow> {};
+
+TEST_P(TextInTheBox, IsReplacedByTheCurrentCardUnlessThePilotWroteOrOpenedIt)
+{
+    const KeptRow& r = GetParam();
+    FormFileSave& f = openFromTakeoff();
+    const QString composed = f.RichTextBox1.text();
+    desktop.dialogs.fileNames = {path("report.txt")};
+    f.SaveAs();
+    switch (r.how) {
+    case BoxText::SavedReport: break;
+    case BoxText::Emptied: f.New(); break;
+    case BoxText::Typed: f.RichTextBox1.setText(composed + "\r\nChecked by the captain"); break;
+    case BoxText::Opened:
+        WriteFileAtomically(path("notes.txt").toStdString(), "Notes for the captain");
+        desktop.dialogs.fileNames = {path("notes.txt")};
+        f.Open();
+        break;
+    case BoxText::OpenedRichTextOfTheReport:
+        // Read back it is the very text composed and saved: it came from a file all the same.
+        desktop.dialogs.fileNames = {path("report.rtf")};
+        f.SaveAs();
+        f.New();
+        desktop.dialogs.fileNames = {path("report.rtf")};
+        f.Open();
+        break;
+    }
+    const QString before = f.RichTextBox1.text();
+    ui::form<Form1T>().inputs(1)(8).setText("35");
+    desktop.dialogs.messages.clear();
+    desktop.dialogs.answers = {r.answer};
+    ui::form<Form1T>().MnuFileSaveOutput.click();
+
+    ASSERT_EQ(desktop.dialogs.messages.size(), r.asked ? 1u : 0u);
+    if (r.asked) {
+        EXPECT_EQ(desktop.dialogs.messages[0].prompt,
+                  "The Text in This Window Was Typed or Opened From a File.\r\nReplace It with the Current Report?");
+        EXPECT_EQ(desktop.dialogs.messages[0].style, ui::vbYesNo + ui::vbQuestion);
+    }
+    if (r.replaced) {
+        EXPECT_EQ(f.RichTextBox1.text().toStdString(), reports::ScreenReport(App(), reports::ReadWindowsView()).value());
+    } else {
+        EXPECT_EQ(f.RichTextBox1.text(), before);
+    }
+    EXPECT_TRUE(ui::formVisible<FormFileSave>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Origins, TextInTheBox, ::testing::Values(
+    KeptRow{"SavedReportIsComposedAnew", BoxText::SavedReport, ui::vbNo, false, true},
+    KeptRow{"EmptiedBoxIsComposedAnew", BoxText::Emptied, ui::vbNo, false, true},
+    KeptRow{"TypedTextKeptOnNo", BoxText::Typed, ui::vbNo, true, false},
+    KeptRow{"TypedTextReplacedOnYes", BoxText::Typed, ui::vbYes, true, true},
+    KeptRow{"OpenedFileKeptOnNo", BoxText::Opened, ui::vbNo, true, false},
+    KeptRow{"OpenedFileReplacedOnYes", BoxText::Opened, ui::vbYes, true, true},
+    KeptRow{"OpenedRichTextOfTheReportIsAsked", BoxText::OpenedRichTextOfTheReport, ui::vbNo, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A Save As that writes nothing leaves the file in use it found: Delete never offers a file
+// this window did not write.
+TEST_F(ReportsSaveWindow, FailedSaveKeepsTheFileInUseBefore)
+{
+    FormFileSave& f = openFromTakeoff();
+    desktop.dialogs.fileNames = {path("first.txt")};
+    f.SaveAs();
+    const QString captains = path("captain.txt");
+    WriteFileAtomically(captains.toStdString(), "the captain's notes");
+
+    SetDiskSpaceForTests(0);
+    desktop.dialogs.fileNames = {captains};
+    f.SaveAs();
+    SetDiskSpaceForTests(std::nullopt);
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(desktop.dialogs.messages[0].prompt.startsWith("Path or File Access Error!"));
+    EXPECT_EQ(f.fileInUse(), path("first.txt"));
+    EXPECT_EQ(f.panel1(), "File in Use: " + path("first.txt"));
+
+    desktop.dialogs.answers = {ui::vbYes};
+    f.MnuFileDelete.click();
+    EXPECT_EQ(bytes(captains), "the captain's notes");
+    EXPECT_FALSE(std::filesystem::exists(path("first.txt").toStdString()));
+}
+
+// Open returns at once whatever the name leads to: a text is shown decoded by its mark, or as
+// UTF-8 when it is valid UTF-8, and anything it cannot show at once is refused with a message,
+// the text being edited, the status bar and the file in use as they were.
+enum class Source { File, Pipe, Device, Folder };
+struct OpenRow {
+    const char* name;
+    Source source;
+    std::string (*bytes)();  // of a File, made when the row runs
+    const char* refusal;   // the message (%1 the path, %2 the kind); nullptr: the text is shown
+    const char* kind = "";
+};
+void PrintTo(const OpenRow& r, std::ostream* os) { *os << r.name; }
+
+std::string Utf16(const QString& t, bool littleEnd)
+{
+    std::string out = littleEnd ? "\xFF\xFE" : "\xFE\xFF";
+    for (const QChar c : t) {
+        const char low = static_cast<char>(c.unicode() & 0xFF), high = static_cast<char>(c.unicode() >> 8);
+        out += littleEnd ? std::string{low, high} : std::string{high, low};
+    }
+    return out;
+}
+
+// The text every encoded row holds.
+QString Notes() { return QStringLiteral("Temperature 15 \u00BAC\r\nZ\u00FCrich \u20AC"); }
+
+class OpenOfAName : public ReportsSaveWindow, public ::testing::WithParamInterface<OpenRow> {};
+
+TEST_P(OpenOfAName, ShowsTheTextOrRefusesAtOnce)
+{
+    const OpenRow& r = GetParam();
+    FormFileSave& f = openWithEditedText();
+
+    QString chosen = path("chosen.txt");
+    std::thread writer;
+    switch (r.source) {
+    case Source::File: WriteFileAtomically(chosen.toStdString(), r.bytes()); break;
+    case Source::Pipe:
+        ASSERT_EQ(::mkfifo(chosen.toStdString().c_str(), 0600), 0);
+        // A writer that comes only once someone reads: an Open that reads the pipe shows its
+        // text instead of waiting for ever.
+        writer = std::thread([p = chosen.toStdString()] {
+            const int fd = ::open(p.c_str(), O_WRONLY);
+            if (fd < 0) return;
+            (void)!::write(fd, "piped", 5);
+            ::close(fd);
+        });
+        break;
+    case Source::Device: chosen = "/dev/zero"; break;
+    case Source::Folder: chosen = path(""); break;
+    }
+    desktop.dialogs.fileNames = {chosen};
+    f.Open();
+    if (writer.joinable()) {
+        // Lets the writer go whatever Open did.
+        const int reader = ::open(chosen.toStdString().c_str(), O_RDONLY | O_NONBLOCK);
+        writer.join();
+        ::close(reader);
+    }
+
+    EXPECT_TRUE(f.RichTextBox1.visible());
+    if (!r.refusal) {
+        EXPECT_TRUE(desktop.dialogs.messages.empty());
+        EXPECT_EQ(f.RichTextBox1.text(), Notes() + "     ");
+        EXPECT_EQ(f.fileInUse(), chosen);
+        EXPECT_EQ(f.panel1(), "File in Use: " + chosen);
+        return;
+    }
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_EQ(desktop.dialogs.messages[0].prompt, QString::fromUtf8(r.refusal).replace("%1", chosen).replace("%2", r.kind));
+    EXPECT_EQ(f.RichTextBox1.text(), "edited report");
+    EXPECT_EQ(f.fileInUse(), path("first.txt"));
+    EXPECT_EQ(f.panel1(), "File in Use: " + path("first.txt"));
+    EXPECT_EQ(f.panel2(), "File Type: Text Document");
+}
+
+constexpr const char* NotAFile =
+    "Not a File!\r\nThe file %1 is %2 and was not opened:\r\na report is a text or rich text file.";
+constexpr const char* LineTooLong =
+    "Line Too Long!\r\nThe file %1 has a line of more than 4096 characters and was not opened:\r\n"
+    "it cannot be shown at once.";
+std::string None() { return {}; }
+
+INSTANTIATE_TEST_SUITE_P(Names, OpenOfAName, ::testing::Values(
+    OpenRow{"NamedPipe", Source::Pipe, None, NotAFile, "a pipe"},
+    OpenRow{"CharacterDevice", Source::Device, None, NotAFile, "a device"},
+    OpenRow{"Folder", Source::Folder, None, NotAFile, "a folder"},
+    OpenRow{"OneMegabyteOnOneLine", Source::File, [] { return std::string(MaxOpenedFileBytes, 'A'); }, LineTooLong},
+    OpenRow{"RichTextOfOneLongParagraph", Source::File,
+            [] { return "{\\rtf1 " + std::string(5000, 'A') + "\\par}"; }, LineTooLong},
+    OpenRow{"Utf16LittleEndWithItsMark", Source::File, [] { return Utf16(Notes(), true); }, nullptr},
+    OpenRow{"Utf16BigEndWithItsMark", Source::File, [] { return Utf16(Notes(), false); }, nullptr},
+    OpenRow{"Utf8WithItsMark", Source::File, [] { return "\xEF\xBB\xBF" + Notes().toStdString(); }, nullptr},
+    OpenRow{"Utf8WithoutAMark", Source::File, [] { return Notes().toStdString(); }, nullptr},
+    OpenRow{"Windows1252", Source::File, [] { return std::string("Temperature 15 \xBA" "C\r\nZ\xFCrich \x80"); }, nullptr},
+    OpenRow{"Binary", Source::File,
+            [] { return std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0>\0", 20); },
+            "Not a Text File!\r\nThe file %1 holds no text and was not opened:\r\na report is a text or rich text file."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReportsSaveWindow, NewEmptiesTheTextAndForgetsTheFile)

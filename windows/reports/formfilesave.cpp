@@ -192,10 +192,20 @@ void FormFileSave::PutTextInIt()
     m_composed = RichTextBox1.text();
 }
 
+bool FormFileSave::holdsComposedReport() const
+{
+    const QString text = RichTextBox1.text();
+    return text.trimmed().isEmpty() || (m_composed && text == *m_composed);
+}
+
 void FormFileSave::ShowReport()
 {
     const bool open = ui::formLoaded<FormFileSave>() && visible();
-    if (open && RichTextBox1.text() == m_composed) PutTextInIt();
+    if (open && (holdsComposedReport() ||
+                 ui::msgBox(QStringLiteral("The Text in This Window Was Typed or Opened From a File.\r\n"
+                                           "Replace It with the Current Report?"),
+                            ui::vbYesNo + ui::vbQuestion, QStringLiteral("Save Output / Print")) == ui::vbYes))
+        PutTextInIt();
     show();
 }
 
@@ -259,7 +269,8 @@ void FormFileSave::SaveAs()
         chosen && !chosen->isEmpty() ? ui::SaveTargetOf(*chosen, ReportFilter, chosenType) : ui::SaveTarget{};
     m_dialogFileName = target.path;
     const QString path = m_dialogFileName;
-    Text2.setText(path);
+    // A dialog that returns no name leaves no file in use.
+    if (path.isEmpty()) Text2.setText(path);
     std::optional<QString> notWritten;
     try {
         if (path.isEmpty()) throw std::runtime_error("No file name");
@@ -268,10 +279,16 @@ void FormFileSave::SaveAs()
         } else {
             WriteFileAtomically(toPath(path), Utf8ToCp1252((RichTextBox1.text() + QStringLiteral("\r\n")).toStdString()));
         }
+        // Only a file this window wrote becomes the file in use, which Delete removes: a write
+        // that failed leaves the one before.
+        Text2.setText(path);
         ShowFileAccessInfo(path);
         Panel1.setCaption(QStringLiteral("File in Use: ") + path);
         Panel2.setCaption(QStringLiteral("File Type: ") + QString::fromStdString(FileTypeText()));
+        const bool composed = holdsComposedReport();
         RichTextBox1.setText(RichTextBox1.text() + QStringLiteral("     "));
+        // A report saved is still the report composed.
+        if (composed) m_composed = RichTextBox1.text();
     } catch (const FileWriteError& e) {
         // The report was not stored: the user is told why, with the report on the screen
         // again. What was done before stays.
@@ -295,25 +312,53 @@ void FormFileSave::Open()
     }
     m_dialogFileName = *chosen;
     const QString path = *chosen;
-    // A file far larger than any report is refused before it is read, with the text being
-    // edited, the status bar and the file in use as they were.
+    // What cannot be shown at once is refused with a message, before it is read or while it
+    // is read, with the text being edited, the status bar and the file in use as they were.
+    const auto refuse = [this, &path](const QString& title, const QString& why) {
+        RichTextBox1.setVisible(true);
+        ui::msgBox(title + QStringLiteral("\r\nThe file ") + path + QStringLiteral(" ") + why);
+    };
     std::error_code ec;
+    const fs::file_status status = fs::status(toPath(path), ec);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        // A pipe would be waited on for ever, a device read without end.
+        const QString kind = fs::is_directory(status) ? QStringLiteral("a folder")
+                             : fs::is_fifo(status)    ? QStringLiteral("a pipe")
+                             : fs::is_character_file(status) || fs::is_block_file(status) ? QStringLiteral("a device")
+                                                                                          : QStringLiteral("no file");
+        refuse(QStringLiteral("Not a File!"),
+               QStringLiteral("is ") + kind + QStringLiteral(" and was not opened:\r\na report is a text or rich text file."));
+        return;
+    }
     const std::uintmax_t size = fs::file_size(toPath(path), ec);
     if (!ec && size > MaxOpenedFileBytes) {
-        RichTextBox1.setVisible(true);
-        ui::msgBox(QStringLiteral("File Too Large!\r\nThe file ") + path + QStringLiteral(" is larger than ") +
-                   QString::number(MaxOpenedFileBytes >> 20) +
+        refuse(QStringLiteral("File Too Large!"),
+               QStringLiteral("is larger than ") + QString::number(MaxOpenedFileBytes >> 20) +
                    QStringLiteral(" MB and was not opened:\r\na report file is a few KB."));
         return;
     }
     try {
         // A file that cannot be loaded leaves the box's text as it was.
         RichTextBox1.loadFile(toPath(path));
+        m_composed.reset();  // the box holds the file's text now, no report composed
         ShowFileAccessInfo(path);
         Panel1.setCaption(QStringLiteral("File in Use: ") + path);
         Panel2.setCaption(QStringLiteral("File Type: ") + QString::fromStdString(FileTypeText()));
         Text2.setText(path);
         RichTextBox1.setText(RichTextBox1.text() + QStringLiteral("     "));
+    } catch (const ui::RichTextFileError& e) {
+        if (e.reason() == ui::RichTextFileError::NotText) {
+            refuse(QStringLiteral("Not a Text File!"),
+                   QStringLiteral("holds no text and was not opened:\r\na report is a text or rich text file."));
+            return;
+        }
+        if (e.reason() == ui::RichTextFileError::LineTooLong) {
+            refuse(QStringLiteral("Line Too Long!"),
+                   QStringLiteral("has a line of more than ") + QString::number(ui::MaxShownLineChars) +
+                       QStringLiteral(" characters and was not opened:\r\nit cannot be shown at once."));
+            return;
+        }
+        // A file that cannot be read fails silently.
     } catch (const std::exception&) {
         // Opening fails silently.
     }

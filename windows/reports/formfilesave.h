@@ -8,6 +8,7 @@
 #include "windows/ui/richtextbox.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,10 @@ public:
     // The report of the window FormInUse names, into the box.
     void PutTextInIt();
     // Shows the window with the report of the window FormInUse names. An open window whose
-    // text is still the report it composed (nothing typed, saved or opened since) composes it
-    // anew, so that it never shows another window's or case's report, or results replaced
-    // since, as the one asked for; a text the pilot has worked on stays as it is.
+    // text is a report it composed (saved or not) or nothing composes it anew, so that it
+    // never shows another window's or case's report, or results replaced since, as the one
+    // asked for; a text typed into the box or opened from a file is replaced only when the
+    // pilot says so.
     void ShowReport();
     // The weight-and-balance report: written to its file in the program folder, then shown.
     void WBspecialPrint();
@@ -94,8 +96,12 @@ public:
 
 private:
     void layOut();
+    // Whether the box holds a report this window composed (saved since or not) or nothing.
+    bool holdsComposedReport() const;
     QString m_dialogFileName;   // the name the file dialog last returned
-    QString m_composed;         // the text of the report last composed into the box
+    // The box's text while it is the report last composed (with the blanks a save appends);
+    // nothing once a file is opened.
+    std::optional<QString> m_composed;
 };
 
 // The file-type description of the last file saved or opened, kept for the whole run.

@@ -6,6 +6,7 @@
 #include "windows/ui/seams.h"
 
 #include <QPalette>
+#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -27,7 +28,49 @@ QString fragmentText(const QString& t)
 
 bool isBold(const QTextCharFormat& f) { return f.fontWeight() >= QFont::DemiBold; }
 
+// The length of the longest line, lines ending at CR or LF.
+qsizetype longestLine(const QString& t)
+{
+    qsizetype longest = 0, start = 0;
+    for (qsizetype i = 0; i <= t.size(); ++i) {
+        if (i < t.size() && t[i] != QLatin1Char('\r') && t[i] != QLatin1Char('\n')) continue;
+        longest = std::max(longest, i - start);
+        start = i + 1;
+    }
+    return longest;
+}
+
+// Text holds no control characters but tab, line and page breaks (and the end-of-file mark
+// old editors leave).
+bool isText(const QString& t)
+{
+    return std::none_of(t.begin(), t.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\v' && u != u'\f' && u != u'\r' && u != 0x1A) ||
+               u == 0x7F;
+    });
+}
+
+std::optional<QString> decode(QStringConverter::Encoding encoding, std::string_view bytes)
+{
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    QString t = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (decoder.hasError()) return std::nullopt;
+    return t;
+}
+
 }  // namespace
+
+std::optional<QString> DecodeTextFile(std::string_view bytes)
+{
+    std::optional<QString> text;
+    if (bytes.starts_with("\xFF\xFE")) text = decode(QStringConverter::Utf16LE, bytes.substr(2));
+    else if (bytes.starts_with("\xFE\xFF")) text = decode(QStringConverter::Utf16BE, bytes.substr(2));
+    else if (bytes.starts_with("\xEF\xBB\xBF")) text = decode(QStringConverter::Utf8, bytes.substr(3));
+    else if (!(text = decode(QStringConverter::Utf8, bytes))) text = QString::fromStdString(Cp1252ToUtf8(bytes));
+    if (!text || !isText(*text)) return std::nullopt;
+    return text;
+}
 
 RichTextBox::RichTextBox(Container& parent, const QString& name)
     : Control(parent, new QTextEdit, name), m_edit(static_cast<QTextEdit*>(widget()))
@@ -145,11 +188,22 @@ void RichTextBox::setTextRTF(std::string_view bytes) { setDocument(rtf::Parse(by
 
 void RichTextBox::loadFile(const std::filesystem::path& path, std::optional<int> type)
 {
-    const std::optional<std::string> bytes = ReadFileBytes(path);
-    if (!bytes) throw RichTextFileError("The file " + path.string() + " cannot be read");
+    const std::optional<std::string> bytes = ReadPlainFileBytes(path);
+    if (!bytes) throw RichTextFileError("The file " + path.string() + " cannot be read", RichTextFileError::Unreadable);
     const bool rich = type ? *type == rtfRTF : rtf::LooksLikeRtf(*bytes);
-    if (rich) setDocument(rtf::Parse(*bytes));
-    else setText(QString::fromStdString(Cp1252ToUtf8(*bytes)));
+    std::optional<rtf::Document> doc;
+    std::optional<QString> plain;
+    if (rich) doc = rtf::Parse(*bytes);
+    else if (type) plain = QString::fromStdString(Cp1252ToUtf8(*bytes));
+    else plain = DecodeTextFile(*bytes);
+    if (!doc && !plain) throw RichTextFileError("The file " + path.string() + " is not text", RichTextFileError::NotText);
+    // Checked before the box takes the text: laying out one long line takes time that grows
+    // far faster than its length.
+    if (longestLine(doc ? QString::fromStdString(rtf::PlainText(*doc)) : *plain) > MaxShownLineChars)
+        throw RichTextFileError("The file " + path.string() + " has a line too long to show",
+                                RichTextFileError::LineTooLong);
+    if (doc) setDocument(*doc);
+    else setText(*plain);
 }
 
 void RichTextBox::saveFile(const std::filesystem::path& path, int type) const

@@ -25,11 +25,31 @@ namespace ui {
 // File types of loadFile and saveFile.
 enum RichTextFileType : int { rtfRTF = 0, rtfText = 1 };
 
-// A file that cannot be read.
+// A file the box does not show.
 class RichTextFileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum Reason {
+        Unreadable,    // missing, not a plain file, or a read that failed
+        NotText,       // a binary file: control characters no text holds, or no valid UTF-16
+        LineTooLong,   // a line longer than MaxShownLineChars, which the box would take minutes to lay out
+    };
+    RichTextFileError(const std::string& what, Reason reason) : std::runtime_error(what), m_reason(reason) {}
+    Reason reason() const { return m_reason; }
+
+private:
+    Reason m_reason;
 };
+
+// The longest line (paragraph) a file may hold for the box to show it: many times any line a
+// report or a help topic holds, and short enough that a file of such lines shows in about as
+// little time as one of short lines; one line of a megabyte would hold the program for minutes.
+inline constexpr int MaxShownLineChars = 4096;
+
+// The text of a file of unknown origin: by its byte-order mark UTF-16 (little or big end
+// first) or UTF-8; without one UTF-8 where the bytes are valid UTF-8, Windows-1252
+// otherwise. Nothing when it is no text: a control character other than tab, line and page
+// breaks, or UTF-16 that does not decode.
+std::optional<QString> DecodeTextFile(std::string_view bytes);
 
 class RichTextBox : public Control {
 public:
@@ -47,9 +67,11 @@ public:
     void setTextRTF(std::string_view bytes);  // throws rtf::ParseError; the content stays then
 
     // Replaces the content with a file. Without a type a rich-text file is read as rich text
-    // and any other file as plain text; rtfRTF refuses a file that is not rich text
-    // (rtf::ParseError). A missing or unreadable file throws RichTextFileError. On an error
-    // the content is unchanged.
+    // and any other file as plain text decoded by DecodeTextFile; rtfText reads a plain-text
+    // file this program wrote (Windows-1252); rtfRTF refuses a file that is not rich text
+    // (rtf::ParseError). Only a plain file is read, never waited on (a pipe, a device): any
+    // other name, a missing or unreadable file, a binary file or a line too long to show
+    // throws RichTextFileError. On an error the content is unchanged.
     void loadFile(const std::filesystem::path& path, std::optional<int> type = std::nullopt);
     // Writes the content as rich text (rtfRTF) or as plain text (rtfText). Throws
     // FileWriteError when the file cannot be written; the old file is then untouched.
