@@ -20,6 +20,10 @@ constexpr double kThirdSegmentHeight = 400.0;
 // A third-segment gradient is read at the field altitude plus what the obstacle
 // stands above this height, ft.
 constexpr double kThirdSegmentReadHeight = 1500.0;
+// The climb charts' highest altitude line, ft: above it they are extrapolated.
+constexpr double kHighestDrawnChartAltitudeFt = 10000.0;
+// The chart altitudes a SID climb is read at through the extrapolated part lie this far apart, ft.
+constexpr double kExtrapolatedGridFt = 500.0;
 // Near obstacle charts serve obstacles no higher and no farther than these, ft.
 constexpr double kNearChartHeight = 120.0;
 constexpr double kNearChartDistance = 1000.0;
@@ -262,15 +266,40 @@ void FindFieldLengthWeight(Engine& e, const TakeoffCalls& calls) {
   }
 }
 
+// The net second-segment gradient of the climb to a SID point h ft above the field, read at the
+// chart altitude PressAlt + h and ChartOAT falling 1.8 degC per 1000 ft. The climb charts are
+// drawn up to 10000 ft and extrapolated above, where the colder air read higher up can give more
+// gradient than lower down. There the climb is read on a fixed 500-ft grid of chart altitudes
+// from 10000 ft up: the least reading up to each grid altitude, joined by straight lines, which
+// never rises with the SID point, so a higher SID point never allows more weight.
+double SIDClimbGradient(Engine& e, const TakeoffCalls& calls, double h) {
+  auto read = [&](double chartAlt) {
+    const double above = chartAlt - e.PressAlt;
+    e.ChartAlt = chartAlt;
+    e.ChartOAT = e.OAT - above * kLapseRatePerFt;
+    calls.DoSeg2Grad(e);
+    return e.NetSeg2Gradient;
+  };
+  // The lesser of two readings; one that is not a number stays one, a requirement not met.
+  auto lesser = [](double a, double b) { return std::isnan(b) || b < a ? b : a; };
+  const double point = e.PressAlt + h;
+  double alt = std::max(kHighestDrawnChartAltitudeFt, std::ceil(e.PressAlt / kExtrapolatedGridFt) * kExtrapolatedGridFt);
+  if (!(point > alt)) return read(point);
+  double least = read(alt);
+  while (alt + kExtrapolatedGridFt < point) {
+    alt += kExtrapolatedGridFt;
+    least = lesser(least, read(alt));
+  }
+  const double next = lesser(least, read(alt + kExtrapolatedGridFt));
+  return least + (next - least) * (point - alt) / kExtrapolatedGridFt;
+}
+
 void FindSIDWeight(Engine& e, const TakeoffCalls& calls) {
   auto trial = [&](double w, bool) {
     e.Weight = w;
     DoTOdistDryFloor(e, calls);
     SIDReqGradient(e);
-    e.ChartAlt = e.PressAlt + e.ObsHeightAboveTOD;
-    e.ChartOAT = e.OAT - e.ObsHeightAboveTOD * kLapseRatePerFt;
-    calls.DoSeg2Grad(e);
-    return CompareGradient(e, e.NetSeg2Gradient);
+    return CompareGradient(e, SIDClimbGradient(e, calls, e.ObsHeightAboveTOD));
   };
   if (!HalvingSearch(e, GradientSearchStart(e), kGradientStopStep, trial, e.ObsLimitedWeight)) {
     e.OffChart = -1;
