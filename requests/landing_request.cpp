@@ -211,11 +211,14 @@ void notChecked(Details& d, WarningLabel& w, const char* missing)
 {
     d.titled(NotCheckedMessage);
     d.add(missing);
-    // A weight or runway-length warning on the label stays; the details then give both.
     if (w.caption.empty()) {
         w.caption = NotCheckedMessage;
         w.color = TextRed;
+        return;
     }
+    // The label shows one verdict: beside a weight or runway-length warning it sends the pilot
+    // to the details, which give both, and the card carries them.
+    seeDetails(w);
 }
 
 // Case 3: distances over a 50-ft obstacle against 70 % of the runway, and the required minimum
@@ -496,6 +499,16 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         // detail entry of cases 2 and 3 may replace it by "Please See Details".
         s.LandDetailsText += warning + CRLF;
     }
+    // Case 3 shows no landing distance of its own, only the reverser figures: the details, and
+    // the card, say which distance the runway-length warning compared.
+    const bool comparedUnshown = n == 3 && w.distanceExceedsRunway;
+    if (comparedUnshown) {
+        const bool ownChart = runway::isContaminated(e.RwyCond) && e.WetLandDistUsed != 1;
+        const char* chart = ownChart ? runway::listName(e.RwyCond) : "Wet Runway";
+        s.LandDetailsText += "Actual Landing Distance (" + std::string(chart) + " Chart: " + n2t(e.ActualLandDist) +
+                             " ft) is Longer than Landing Distance Available" + CRLF;
+        s.LandDetailsText += "Landing Distance Available = " + n2t(RoundWhole(e.RwyLength)) + " ft" + CRLF;
+    }
     // Where a figure came from: after the findings (or the all-clear), an empty line between.
     const std::string notes = sourceNotes(e);
     if (!notes.empty()) {
@@ -512,7 +525,7 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     }
     // As on a takeoff card: the findings a "Please See Details" label sends the pilot to, and
     // the note of which figure set the result, go with the case's card.
-    if (w.caption == SeeDetailsMessage || !notes.empty())
+    if (w.caption == SeeDetailsMessage || !notes.empty() || comparedUnshown)
         cases::KeptRequestOf(s, MainWindow::Landing, n).details = s.LandDetailsText;
     o.label = w;
     return o;

@@ -119,7 +119,9 @@ double RequestChecks::antiIceTemperature(AppState& s, const perf::Engine& e)
 {
     const double isa = isaTemperature(m_pressAlt);
     Keep(s.ISATemp, isa);
-    if (e.EAI == 1 && item(8) > isa + 27) fault("Temp > ISA+27 Deg. With Anti-Ice On!");
+    // Ice accumulation (EAI 2) is anti-ice on with ice on the airframe: never allowed where
+    // anti-ice on alone is refused.
+    if (e.EAI != 0 && item(8) > isa + 27) fault("Temp > ISA+27 Deg. With Anti-Ice On!");
     return isa;
 }
 

@@ -56,7 +56,7 @@ public:
     // without a pressure altitude).
     double temperature(int column, AppState& s, perf::Engine& e);
     // The ISA temperature of the case (ISATemp), which it returns, and with anti-ice on
-    // (e.EAI 1) its limit of ISA + 27 C.
+    // (e.EAI 1, or 2 with ice accumulation) its limit of ISA + 27 C.
     double antiIceTemperature(AppState& s, const perf::Engine& e);
 
 private:

@@ -145,19 +145,36 @@ std::string figureSourceNotes(const perf::Engine& e, bool fieldLengthLimited)
 // Which rule set the obstacle-limited weight (the record's ObsWeightRule), in the words of
 // box A: the segment whose gradient the obstacle is checked against and, above 400 ft, which
 // requirement the weight found meets by the least.
-std::string obstacleRule(int rule)
+std::string obstacleRule(double code)
 {
-    static const char* const rules[] = {
-        "Set by the 1st Segment Gradient: the Obstacle Lies in the 1st Segment",
-        "Set by the Net 2nd Seg. Gradient: the Obstacle is 400 ft or Less Above the End of the T.O. Distance",
-        "Set by the 3rd Segment Gradient: the Obstacle is More Than 400 ft Above the End of the T.O. Distance",
-        "Set by the Net 2nd Seg. Gradient Clearing 400 ft at the Obstacle: a Higher Obstacle Never Allows More "
-        "Weight Than a 400-ft One",
-        "Set by the Net 2nd Seg. Gradient Climbing to the Obstacle, Which the Shorter Takeoff Leaves More Than 400 ft "
-        "Above the End of the T.O. Distance on the Uphill Runway",
-    };
-    if (rule < 1 || rule > 5) return std::string();
-    return rules[rule - 1] + CRLF;
+    using perf::ObstacleRule;
+    // A record filled by other code than the search may hold any number.
+    if (!(code >= 0 && code <= static_cast<int>(ObstacleRule::SecondClimbsTo)) || code != std::floor(code))
+        return std::string();
+    const char* text = nullptr;
+    switch (static_cast<ObstacleRule>(static_cast<int>(code))) {
+    case ObstacleRule::FirstSegment:
+        text = "Set by the 1st Segment Gradient: the Obstacle Lies in the 1st Segment";
+        break;
+    case ObstacleRule::SecondSegment:
+        text = "Set by the Net 2nd Seg. Gradient: the Obstacle is 400 ft or Less Above the End of the T.O. Distance";
+        break;
+    case ObstacleRule::ThirdSegment:
+        text = "Set by the 3rd Segment Gradient: the Obstacle is More Than 400 ft Above the End of the T.O. Distance";
+        break;
+    case ObstacleRule::SecondReaches400Ft:
+        text = "Set by the Net 2nd Seg. Gradient Clearing 400 ft at the Obstacle: a Higher Obstacle Never Allows "
+               "More Weight Than a 400-ft One";
+        break;
+    case ObstacleRule::SecondClimbsTo:
+        text = "Set by the Net 2nd Seg. Gradient Climbing on to the Obstacle, More Than 400 ft Above the End of the "
+               "T.O. Distance";
+        break;
+    case ObstacleRule::None:
+        break;
+    }
+    if (text == nullptr) return std::string();
+    return text + CRLF;
 }
 
 // What the label of a computed case says, in the words of the details: the limit with its

@@ -117,13 +117,12 @@
   X(ObsSegment) \
   /* the rule that set ObsLimitedWeight, the requirement met by the least \
      there (the wet runway's where WetObsWeightUsed, the dry runway's where \
-     DryObsWeightUsed): 1 the first segment; 2 the net second \
-     segment, the obstacle at most 400 ft above the end of the takeoff \
-     distance; above 400 ft, 3 the third segment and 4 the net second segment \
-     clearing 400 ft at the obstacle's distance (both needed), or 5 the net \
-     second segment climbing to an obstacle that only the shorter takeoff of \
-     a lighter weight on an uphill runway leaves above 400 ft; 0 when no \
-     obstacle weight was found */ \
+     DryObsWeightUsed), as the number of its ObstacleRule: 1 the first \
+     segment; 2 the net second segment, the obstacle at most 400 ft above the \
+     end of the takeoff distance; above 400 ft, 3 the third segment and 4 the \
+     net second segment clearing 400 ft at the obstacle's distance (both \
+     needed), or 5 the net second segment climbing on to the obstacle; 0 when \
+     no obstacle weight was found */ \
   X(ObsWeightRule) \
   /* 0 when the climb-limit chart set ClimbLimitedWeight; 1, 2 or 3 when the \
      first-, second- or third-segment gradient did: ClimbLimitedWeight is the \

@@ -20,6 +20,10 @@ constexpr double kThirdSegmentHeight = 400.0;
 // A third-segment gradient is read at the field altitude plus what the obstacle
 // stands above this height, ft.
 constexpr double kThirdSegmentReadHeight = 1500.0;
+// The climb charts' highest altitude line, ft: above it they are extrapolated.
+constexpr double kHighestDrawnChartAltitudeFt = 10000.0;
+// The chart altitudes a SID climb is read at through the extrapolated part lie this far apart, ft.
+constexpr double kExtrapolatedGridFt = 500.0;
 // Near obstacle charts serve obstacles no higher and no farther than these, ft.
 constexpr double kNearChartHeight = 120.0;
 constexpr double kNearChartDistance = 1000.0;
@@ -180,77 +184,58 @@ double SegmentGradient(Engine& e, const TakeoffCalls& calls, int segment) {
   }
 }
 
-// An obstacle at one trial weight: how it fares, and by which rule (ObsWeightRule's codes).
+// An obstacle at one trial weight: how it fares, and by which rule.
 struct ObstacleJudgement {
   Outcome outcome;
-  int rule;
+  ObstacleRule rule;
 };
-
-// Rules of an obstacle more than 400 ft above the end of the takeoff distance.
-constexpr int kRuleThirdSegment = 3;
-constexpr int kRuleSecondReaches400Ft = 4;
-constexpr int kRuleSecondClimbsTo = 5;
 
 // The obstacle's height above the runway at the end of the takeoff distance in
 // TOFieldLength, on a sloped runway.
 double ObstacleHeightAboveTOD(const Engine& e) { return e.ObsHeight - e.TOFieldLength * e.RwySlope / 100.0; }
 
-// Whether an obstacle may be cleared by the second segment climbing to it (JudgeObstacle):
-// decided once for a search, at its first trial, which is at its start weight.
-struct SecondSegmentClimb {
-  bool known = false;
-  bool allowed = false;
-};
-
 // The obstacle at weight w. At most 400 ft above the end of the takeoff distance, the
-// gradient of the segment it lies in against the chart's. Above, the third-segment straight
-// line alone would let a 401-ft obstacle allow more weight than a 400-ft one at the same
-// place (the horizontal distance to the third segment and the obstacle charts disagree), so
-// the second segment must also clear 400 ft at the obstacle's distance, as it must for a
-// 400-ft obstacle there.
-//
-// `climb`: whether the obstacle is at most 400 ft above the end of the takeoff distance at
-// the heaviest weight the search tries (found at the first trial, which is at that weight).
-// On an uphill runway a lighter aircraft's shorter takeoff ends lower, which may leave such
-// an obstacle above 400 ft, before a third segment that cannot reach it, and the aircraft
-// would fail what a heavier one clears in the second segment. There the obstacle may also
-// be cleared by the second segment climbing to it, read on the far chart at its height as
-// below 400 ft, which meets the rule below 400 ft where the height crosses it from one
-// weight to the next. Decided by the obstacle and the runway, not the trial weight, so a
-// lighter aircraft is never judged more harshly than a heavier one, and a farther or lower
-// obstacle never more harshly than a nearer or higher one.
+// gradient of the segment it lies in against the chart's. Above, either of two ways clears
+// it, whichever the weight meets:
+// - the third segment, on its straight line from 400 ft at the start of the third segment,
+//   with the net second segment also clearing 400 ft at the obstacle's distance, as it must
+//   for a 400-ft obstacle there (the horizontal distance to the third segment and the
+//   obstacle charts disagree, and the straight line alone would let a 401-ft obstacle allow
+//   more weight than a 400-ft one at the same place);
+// - the net second segment climbing on to the obstacle, read on the far chart at its height
+//   as below 400 ft. The third segment often starts beyond an obstacle just above 400 ft,
+//   where its line asks an unmeetable gradient; the aircraft that clears 400 ft there clears
+//   half a foot more by staying in the second segment a little longer, so the figures join
+//   at 400 ft on every runway, and a lighter aircraft whose shorter takeoff leaves the
+//   obstacle above 400 ft on an uphill runway is never judged more harshly than a heavier
+//   one that has it below.
+// Both ways ask more of a higher or nearer obstacle, so neither lets it allow more weight.
 //
 // `inLoop`: the requirements rounded to 0.001 %, as the halving loop reads them. The first
 // two trials read them as they are, and never more leniently than the loop would: a start
 // or least weight that passes only before rounding would stand as the limit while a loop
 // trial, or a check of a lighter weight, at the same figures fails.
-ObstacleJudgement JudgeObstacle(Engine& e, const TakeoffCalls& calls, double w, bool inLoop,
-                                SecondSegmentClimb& climb) {
+ObstacleJudgement JudgeObstacle(Engine& e, const TakeoffCalls& calls, double w, bool inLoop) {
   auto round = [inLoop](double g) {
     const double rounded = std::floor(g * 1000.0 + 0.5) / 1000.0;
     return inLoop ? rounded : std::max(g, rounded);
   };
   e.Weight = w;
   DoTOdistDryFloor(e, calls);
-  if (!climb.known) {
-    climb.allowed = !(ObstacleHeightAboveTOD(e) > kThirdSegmentHeight);
-    climb.known = true;
-  }
-  const bool secondClimbsTo = climb.allowed;
   ObstacleReqGradient(e, calls);
   e.RequiredGradient = round(e.RequiredGradient);
   const int segment = e.ObsSegment;
   const double tested = SegmentGradient(e, calls, segment);
   const Outcome own = CompareGradient(e, tested);
-  if (segment != 3) return {own, segment};
+  if (segment == 1) return {own, ObstacleRule::FirstSegment};
+  if (segment == 2) return {own, ObstacleRule::SecondSegment};
 
   const double thirdRequired = e.RequiredGradient;
   const ObstacleCharts charts = ChartsOf(e, calls);
   const double h = e.ObsHeightAboveTOD;
   const double d = e.ObsDistFromTOD;
   const double at400 = round(ReadChart(e, charts.far, charts.FarHeight(kThirdSegmentHeight), d).gradient);
-  const double atObstacle =
-      secondClimbsTo ? round(ReadChart(e, charts.far, charts.FarHeight(h), d).gradient) : kUnmeetableGradientPercent;
+  const double atObstacle = round(ReadChart(e, charts.far, charts.FarHeight(h), d).gradient);
   const double second = SegmentGradient(e, calls, 2);
   // The record keeps the third-segment geometry of the trial.
   e.ObsSegment = segment;
@@ -262,8 +247,8 @@ ObstacleJudgement JudgeObstacle(Engine& e, const TakeoffCalls& calls, double w, 
   // third-segment way, the requirement met by less is the one that sets it.
   const double thirdMargin = Margin(e, thirdRequired, tested);
   const double reachMargin = Margin(e, at400, second);
-  int rule = thirdMargin <= reachMargin ? kRuleThirdSegment : kRuleSecondReaches400Ft;
-  if (secondClimbsTo && Margin(e, atObstacle, second) > std::min(thirdMargin, reachMargin)) rule = kRuleSecondClimbsTo;
+  ObstacleRule rule = thirdMargin <= reachMargin ? ObstacleRule::ThirdSegment : ObstacleRule::SecondReaches400Ft;
+  if (Margin(e, atObstacle, second) > std::min(thirdMargin, reachMargin)) rule = ObstacleRule::SecondClimbsTo;
   return {outcome, rule};
 }
 
@@ -281,15 +266,40 @@ void FindFieldLengthWeight(Engine& e, const TakeoffCalls& calls) {
   }
 }
 
+// The net second-segment gradient of the climb to a SID point h ft above the field, read at the
+// chart altitude PressAlt + h and ChartOAT falling 1.8 degC per 1000 ft. The climb charts are
+// drawn up to 10000 ft and extrapolated above, where the colder air read higher up can give more
+// gradient than lower down. There the climb is read on a fixed 500-ft grid of chart altitudes
+// from 10000 ft up: the least reading up to each grid altitude, joined by straight lines, which
+// never rises with the SID point, so a higher SID point never allows more weight.
+double SIDClimbGradient(Engine& e, const TakeoffCalls& calls, double h) {
+  auto read = [&](double chartAlt) {
+    const double above = chartAlt - e.PressAlt;
+    e.ChartAlt = chartAlt;
+    e.ChartOAT = e.OAT - above * kLapseRatePerFt;
+    calls.DoSeg2Grad(e);
+    return e.NetSeg2Gradient;
+  };
+  // The lesser of two readings; one that is not a number stays one, a requirement not met.
+  auto lesser = [](double a, double b) { return std::isnan(b) || b < a ? b : a; };
+  const double point = e.PressAlt + h;
+  double alt = std::max(kHighestDrawnChartAltitudeFt, std::ceil(e.PressAlt / kExtrapolatedGridFt) * kExtrapolatedGridFt);
+  if (!(point > alt)) return read(point);
+  double least = read(alt);
+  while (alt + kExtrapolatedGridFt < point) {
+    alt += kExtrapolatedGridFt;
+    least = lesser(least, read(alt));
+  }
+  const double next = lesser(least, read(alt + kExtrapolatedGridFt));
+  return least + (next - least) * (point - alt) / kExtrapolatedGridFt;
+}
+
 void FindSIDWeight(Engine& e, const TakeoffCalls& calls) {
   auto trial = [&](double w, bool) {
     e.Weight = w;
     DoTOdistDryFloor(e, calls);
     SIDReqGradient(e);
-    e.ChartAlt = e.PressAlt + e.ObsHeightAboveTOD;
-    e.ChartOAT = e.OAT - e.ObsHeightAboveTOD * kLapseRatePerFt;
-    calls.DoSeg2Grad(e);
-    return CompareGradient(e, e.NetSeg2Gradient);
+    return CompareGradient(e, SIDClimbGradient(e, calls, e.ObsHeightAboveTOD));
   };
   if (!HalvingSearch(e, GradientSearchStart(e), kGradientStopStep, trial, e.ObsLimitedWeight)) {
     e.OffChart = -1;
@@ -297,34 +307,25 @@ void FindSIDWeight(Engine& e, const TakeoffCalls& calls) {
 }
 
 void FindObstacleWeight(Engine& e, const TakeoffCalls& calls) {
-  SecondSegmentClimb climb;
   // The halving's result is always the weight of its latest passing trial, whose rule is
   // the one named beside the weight.
-  int rule = 0;
+  ObstacleRule rule = ObstacleRule::None;
   auto trial = [&](double w, bool inLoop) {
-    const ObstacleJudgement judged = JudgeObstacle(e, calls, w, inLoop, climb);
+    const ObstacleJudgement judged = JudgeObstacle(e, calls, w, inLoop);
     if (Passes(judged.outcome)) rule = judged.rule;
     return judged.outcome;
   };
   if (!HalvingSearch(e, GradientSearchStart(e), kGradientStopStep, trial, e.ObsLimitedWeight)) {
-    e.ObsWeightRule = 0;
+    e.ObsWeightRule = static_cast<int>(ObstacleRule::None);
     e.OffChart = -1;
     return;
   }
-  e.ObsWeightRule = rule;
+  e.ObsWeightRule = static_cast<int>(rule);
 }
 
 bool ObstacleClearedAt(Engine& e, const TakeoffCalls& calls, double weight) {
   const double kept = e.Weight;
-  SecondSegmentClimb climb;
-  const double start = GradientSearchStart(e);
-  if (std::isfinite(start)) {
-    e.Weight = start;
-    DoTOdistDryFloor(e, calls);
-    climb.allowed = !(ObstacleHeightAboveTOD(e) > kThirdSegmentHeight);
-  }
-  climb.known = true;
-  const bool cleared = Passes(JudgeObstacle(e, calls, weight, true, climb).outcome);
+  const bool cleared = Passes(JudgeObstacle(e, calls, weight, true).outcome);
   e.Weight = kept;
   return cleared;
 }

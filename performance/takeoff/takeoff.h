@@ -129,6 +129,16 @@ void LimitClimbWeightByGradients(Engine& e, const TakeoffCalls& calls);
 void LimitClimbWeightByGradients(Engine& e);
 void FindFieldLengthWeight(Engine& e, const TakeoffCalls& calls);
 void FindSIDWeight(Engine& e, const TakeoffCalls& calls);
+// The rule that set the obstacle-limited weight, kept in ObsWeightRule as its number: the
+// segment the obstacle lies in and, above 400 ft, which way of clearing it holds there.
+enum class ObstacleRule : int {
+  None = 0,                // no obstacle weight was found
+  FirstSegment = 1,        // the first-segment gradient, the obstacle in the first segment
+  SecondSegment = 2,       // the net second segment, the obstacle at most 400 ft high
+  ThirdSegment = 3,        // above 400 ft: the third segment's straight line
+  SecondReaches400Ft = 4,  // above 400 ft: the net second segment clearing 400 ft at the obstacle
+  SecondClimbsTo = 5,      // above 400 ft: the net second segment climbing on to the obstacle
+};
 // The obstacle search: the halving of FindObstacleWeight over the obstacle as
 // ObstacleClearedAt judges it (its first two trials read the requirements unrounded, and
 // never below the rounded ones); ObsWeightRule names the rule at the weight found, while
@@ -137,12 +147,9 @@ void FindObstacleWeight(Engine& e, const TakeoffCalls& calls);
 // True when the obstacle of the case (ObsHeight, ObsDist) is cleared at `weight`, judged
 // as the obstacle search of the case judges a trial in its halving loop (requirements to
 // 0.001 %): at most 400 ft above the end of the takeoff distance by the segment it lies
-// in; above, by the third segment with the net second segment clearing 400 ft at the
-// obstacle's distance, or, where the obstacle is at most 400 ft above the end of the
-// takeoff distance at the search's start weight (the lesser of FieldLimitedWeight and
-// MaxTOWeight) and above it only at lighter weights on an uphill runway, also by the net
-// second segment climbing to it (far chart at its height). Weight comes back as it was;
-// the geometry is left as at `weight`.
+// in; above, either by the third segment with the net second segment clearing 400 ft at the
+// obstacle's distance, or by the net second segment climbing on to it (far chart at its
+// height). Weight comes back as it was; the geometry is left as at `weight`.
 bool ObstacleClearedAt(Engine& e, const TakeoffCalls& calls, double weight);
 bool ObstacleClearedAt(Engine& e, double weight);
 void ObstacleReqGradient(Engine& e, const TakeoffCalls& calls);

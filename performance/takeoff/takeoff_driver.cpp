@@ -177,6 +177,19 @@ void LimitByEasierObstacleWeight(Engine& e, const TakeoffCalls& calls) {
   }
 }
 
+// The segment the obstacle lies in, and the horizontal distance to the third segment where
+// it lies there, at the weight as shown (whole pounds), whichever trial the search ended on:
+// within half a pound of where the obstacle crosses 400 ft, or of the weight the charts are
+// drawn for, the unrounded weight may give another segment or distance than the one shown.
+void ObstacleGeometryAsShown(Engine& e, const TakeoffCalls& calls) {
+  const double weight = e.Weight;
+  e.Weight = std::floor(weight + 0.5);
+  DoTOdistDryFloor(e, calls);
+  // A third-segment obstacle's requirement reads the horizontal distance at that weight.
+  ObstacleReqGradient(e, calls);
+  e.Weight = weight;
+}
+
 }  // namespace
 
 void CalcTakeoff(Engine& e, const TakeoffCalls& calls) {
@@ -251,16 +264,13 @@ void CalcTakeoff(Engine& e, const TakeoffCalls& calls) {
   }
   if (e.EnteredWeight != 0.0 && e.Weight > e.EnteredWeight) e.Weight = e.EnteredWeight;
 
+  if (e.ObsMode == 2) ObstacleGeometryAsShown(e, calls);
   DoTOdistDryFloor(e, calls);
-  // The segment the obstacle lies in, and so whether the horizontal distance to the third
-  // segment is shown, at the weight shown, whichever trial the search ended on.
-  if (e.ObsMode == 2) ObstacleReqGradient(e, calls);
   calls.DoSeg1Grad(e);
   e.ChartAlt = e.PressAlt;
   e.ChartOAT = e.OAT;
   calls.DoSeg2Grad(e);
   calls.DoSeg3Grad(e);
-  if (e.ObsMode == 2 && e.ObsSegment == 3) calls.DoHorizDistSeg3(e);
 
   calls.DoV1(e);
   calls.DoVR(e);

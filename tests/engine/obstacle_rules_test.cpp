@@ -13,10 +13,14 @@
 //   weight from the least one up to the obstacle-limited weight, 50 lb apart, clears the
 //   obstacle; the segment the obstacle lies in and the horizontal distance to the third
 //   segment are those of the weight shown;
+// - half a foot above 400 ft costs practically nothing more than 400 ft (on a sloped runway,
+//   half a foot above the height that is 400 ft above the end of the takeoff distance), and
+//   is never off the chart where 400 ft has a weight that much above the least one;
 // - an obstacle that stands above 400 ft before the third segment starts is cleared by the
 //   second segment climbing to it, and the record names the rule that set the weight.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -323,9 +327,10 @@ TEST_P(ObstacleSeams, HigherFartherHarderAndLighterAgree) {
             if (e.ObsLimitedWeight < e.MaxTOWeight) ++limited;
           }
           if (e.OffChart != 0) continue;
-          // What box A prints beside the weight belongs to that weight.
+          // What box A prints beside the weight belongs to that weight as shown, whole pounds.
           Engine shown = e;
           shown.ObsSegment = 0;
+          shown.Weight = std::floor(e.Weight + 0.5);
           perf::DoTOdistDryFloor(shown);
           perf::ObstacleReqGradient(shown);
           EXPECT_EQ(e.ObsSegment, shown.ObsSegment) << where(j, c, i) << ", weight " << e.Weight;
@@ -358,6 +363,105 @@ TEST_P(ObstacleSeams, HigherFartherHarderAndLighterAgree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, ObstacleSeams,
+                         testing::Values(SweepRow{0, -2}, SweepRow{0, 0}, SweepRow{0, 2}, SweepRow{1, -2},
+                                         SweepRow{1, 0}, SweepRow{1, 2}),
+                         SweepRowName);
+
+// ---- Half a foot across 400 ft --------------------------------------------------------
+
+// Airfields where half a foot above 400 ft cost thousands of pounds or went off the chart.
+const SeamField kJoinFields[] = {
+    {"sea level, 15 degC", 0, 15, 0, 0, 0},
+    {"sea level, -10 degC, bleed air and anti-ice on", 0, -10, 0, 1, 1},
+    {"6000 ft, -40 degC, 20 kt headwind, anti-ice on", 6000, -40, 20, 0, 1},
+    {"10000 ft, -40 degC, 20 kt headwind, anti-ice on", 10000, -40, 20, 0, 1},
+};
+
+constexpr double kJoinRunway = 5000;
+// Past the runway end, ft: just past it out to 25000 ft from its start.
+constexpr double kJoinDistances[] = {100, 1000, 3000, 5000, 7000, 10000, 15000, 20000};
+// What half a foot more obstacle may cost at most, lb.
+constexpr double kHalfFootCost = 25;
+
+// The least weight an obstacle half a foot higher than one that allows `weight` may allow: 0
+// (off the chart) only where that weight lies within the half foot's cost of the least weight.
+double HalfAFootHigher(double weight) {
+  const double least = weight - kHalfFootCost;
+  return least >= Engine{}.MinTOWeight ? least : 0.0;
+}
+
+Engine JoinCase(const SeamField& f, const SweepRow& row, int rwyCond, double height, double distance) {
+  Engine e = SeamCase(f, row, rwyCond, height, kJoinRunway + distance);
+  e.RwyLength = kJoinRunway;
+  return e;
+}
+
+double ObstacleWeightAt(const SeamField& f, const SweepRow& row, int rwyCond, double height, double distance) {
+  Engine e = JoinCase(f, row, rwyCond, height, distance);
+  perf::CalcTakeoff(e);
+  return ObstacleWeight(e);
+}
+
+class ObstacleJoinAt400Ft : public testing::TestWithParam<SweepRow> {};
+
+TEST_P(ObstacleJoinAt400Ft, HalfAFootMoreCostsPracticallyNothing) {
+  const SweepRow& row = GetParam();
+  constexpr double kHeights[] = {399.5, 400, 400.5, 401, 410};
+  constexpr std::size_t kAt400 = 1;
+  constexpr int kConds[] = {runway::Dry, runway::Wet};
+  int compared = 0;
+  for (const SeamField& f : kJoinFields) {
+    // weight[c][j][i]: runway condition c, distance j, height i; 0 off the chart.
+    double weight[std::size(kConds)][std::size(kJoinDistances)][std::size(kHeights)] = {};
+    for (std::size_t c = 0; c < std::size(kConds); ++c) {
+      for (std::size_t j = 0; j < std::size(kJoinDistances); ++j) {
+        const double d = kJoinDistances[j];
+        const std::string at = std::string(f.name) + ", " + runway::listName(kConds[c]) + ", " +
+                               std::to_string(d) + " ft past the runway";
+        for (std::size_t i = 0; i < std::size(kHeights); ++i) {
+          weight[c][j][i] = ObstacleWeightAt(f, row, kConds[c], kHeights[i], d);
+        }
+        for (std::size_t i = 0; i + 1 < std::size(kHeights); ++i) {
+          EXPECT_GE(weight[c][j][i], weight[c][j][i + 1]) << at << ", " << kHeights[i] << " ft against higher";
+        }
+        if (weight[c][j][kAt400] > 0.0) {
+          ++compared;
+          EXPECT_GE(weight[c][j][kAt400 + 1], HalfAFootHigher(weight[c][j][kAt400])) << at << ", 400.5 ft";
+        }
+        // On a sloped runway the obstacle crosses 400 ft above the end of the takeoff distance
+        // at another height: the pair half a foot apart around where the weight found puts it.
+        if (row.slope == 0) continue;
+        Engine found = JoinCase(f, row, kConds[c], 400, d);
+        perf::CalcTakeoff(found);
+        if (found.OffChart != 0) continue;
+        const double crossing = 400 + found.TOFieldLength * row.slope / 100;
+        const double below = ObstacleWeightAt(f, row, kConds[c], crossing, d);
+        const double above = ObstacleWeightAt(f, row, kConds[c], crossing + 0.5, d);
+        if (below == 0.0) continue;
+        ++compared;
+        EXPECT_LE(above, below) << at << ", " << crossing << " ft and half a foot more";
+        EXPECT_GE(above, HalfAFootHigher(below)) << at << ", " << crossing << " ft and half a foot more";
+      }
+    }
+    for (std::size_t j = 0; j < std::size(kJoinDistances); ++j) {
+      for (std::size_t i = 0; i < std::size(kHeights); ++i) {
+        const std::string at = std::string(f.name) + ", " + std::to_string(kHeights[i]) + " ft at " +
+                               std::to_string(kJoinDistances[j]) + " ft past the runway";
+        EXPECT_LE(weight[1][j][i], weight[0][j][i]) << at << ": wet against dry";
+        if (j > 0) {
+          for (std::size_t c = 0; c < std::size(kConds); ++c) {
+            EXPECT_LE(weight[c][j - 1][i], weight[c][j][i]) << at << ", " << runway::listName(kConds[c])
+                                                            << ": against nearer";
+          }
+        }
+      }
+    }
+  }
+  // Most obstacles of the table leave a weight at 400 ft, so the comparisons compare weights.
+  EXPECT_GT(compared, static_cast<int>(std::size(kJoinFields) * std::size(kConds) * std::size(kJoinDistances) / 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, ObstacleJoinAt400Ft,
                          testing::Values(SweepRow{0, -2}, SweepRow{0, 0}, SweepRow{0, 2}, SweepRow{1, -2},
                                          SweepRow{1, 0}, SweepRow{1, 2}),
                          SweepRowName);
@@ -454,7 +558,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RuleCase{"JustAboveTheSecondSegmentClearing400Ft", 0, 35, 0, 0, 1, 1, 1, runway::Dry, 401, 22000,
                              4},
                     RuleCase{"FiftyFeetAboveTheThirdSegment", 0, 35, 0, 0, 1, 1, 1, runway::Dry, 450, 22000, 3},
-                    RuleCase{"UphillTheSecondSegmentClimbingToIt", 0, 15, 0, 2, 0, 0, 0, runway::Dry, 500, 12000, 5}),
+                    RuleCase{"UphillTheSecondSegmentClimbingToIt", 0, 15, 0, 2, 0, 0, 0, runway::Dry, 500, 12000, 5},
+                    // The third segment starts beyond the obstacle, half a foot above 400 ft.
+                    RuleCase{"LevelHalfAFootAboveTheSecondSegmentClimbingToIt", 0, 15, 0, 0, 1, 0, 0, runway::Dry,
+                             400.5, 11000, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
 #include "windows/landing/formdetails.h"
+#include "requests/landing_request.h"
 #include "windows/options/formoptions.h"
 #include "windows/startup/formhelp1.h"
 #include "windows/startup/formlicence.h"
@@ -318,7 +319,15 @@ TEST_P(LandingScheme, TwoLineWarningShowsWhole)
     Form1L& f = landingIn(GetParam().code);
     f.Command2.click();
     f.Command4.click();
+    // Case 3's own distances, which the aircraft's charts leave unset, pass: the weight and the
+    // runway-length warnings then share the label.
+    const landing::Calculator saved = landing::WindowCalculator();
+    landing::WindowCalculator() = [saved](perf::Engine& e) {
+        saved(e);
+        e.Over50RevVref10 = e.Over50NoRevVref10 = 1000;
+    };
     compute(f, 3, "2000", "13000");
+    landing::WindowCalculator() = saved;
     ASSERT_EQ(f.LabelWarning3.caption(), "Weight > 12500 lbs!\r\nLand. Dist. Exceeds Rwy. Length!");
     const QStringList cut = cutIn(f);
     EXPECT_TRUE(cut.isEmpty()) << report(cut);

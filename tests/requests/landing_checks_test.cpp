@@ -74,7 +74,10 @@ const CheckRow checkRows[] = {
     {"temperature_out_of_range", {{8, "55.5"}}, {"Temperature", "Temperature Too High"}},
     {"anti_ice_on_at_isa_plus_27_passes", {{8, "42"}}, {}, AntiIce::On},
     {"anti_ice_on_above_isa_plus_27", {{8, "42.5"}}, {"Temp > ISA+27 Deg. With Anti-Ice On!"}, AntiIce::On},
-    {"ice_accumulation_is_not_held_to_isa_plus_27", {{8, "42.5"}}, {}, AntiIce::Accum},
+    // Ice accumulation is anti-ice on with ice: the harder setting is held to the same limit.
+    {"ice_accumulation_at_isa_plus_27_passes", {{8, "42"}}, {}, AntiIce::Accum},
+    {"ice_accumulation_above_isa_plus_27", {{8, "42.5"}}, {"Temp > ISA+27 Deg. With Anti-Ice On!"}, AntiIce::Accum},
+    {"anti_ice_off_is_not_held_to_isa_plus_27", {{8, "42.5"}}, {}, AntiIce::Off},
     {"headwind_of_30_passes", {{9, "360"}, {10, "30"}}, {}},
     {"headwind_above_30", {{9, "360"}, {10, "30.5"}}, {"30 Kts of Headwind Exceeded!"}},
     {"tailwind_of_10_passes", {{9, "180"}, {10, "10"}}, {}},

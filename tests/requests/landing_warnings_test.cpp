@@ -321,7 +321,8 @@ protected:
 };
 
 // Case 3 checks distances that the computation leaves unset: it says so, in red, and never
-// gives the all-clear; a warning on the label outranks it.
+// gives the all-clear; beside a warning it sends the pilot to the details, which the card
+// carries.
 TEST_P(LandingCaseThreeNotChecked, SaysSoInsteadOfTheAllClear)
 {
     const NotCheckedRow& row = GetParam();
@@ -337,6 +338,9 @@ TEST_P(LandingCaseThreeNotChecked, SaysSoInsteadOfTheAllClear)
     EXPECT_EQ(o.label->caption, row.caption);
     EXPECT_EQ(o.label->color, cases::shown::TextRed);
     EXPECT_EQ(App().LandDetailsText, row.details);
+    if (std::string(row.caption) == "Please See Details") {
+        EXPECT_EQ(cases::KeptRequestOf(App(), MainWindow::Landing, 3).details, row.details);
+    }
 }
 
 const NotCheckedRow notCheckedRows[] = {
@@ -347,7 +351,8 @@ const NotCheckedRow notCheckedRows[] = {
     {"gradient_entry_follows", 1, "12000", 2, "Please See Details",
      "Field Length Not Checked!\r\nLanding Distances Over a 50 ft Obstacle Are Not Available\r\n"
      "Balked Landing Climb Gradient is Less Than 2.5%\r\n"},
-    {"weight_warning_stays_on_the_label", 0, "13000", 3, "Weight > 12500 lbs!",
+    // The label shows one verdict: beside the weight warning it sends the pilot to the details.
+    {"weight_warning_sends_to_the_details", 0, "13000", 3, "Please See Details",
      "Field Length Not Checked!\r\nLanding Distances Over a 50 ft Obstacle Are Not Available\r\n"
      "Weight > 12500 lbs!\r\n"},
 };
@@ -364,6 +369,8 @@ struct StandingRow {
     double down;
     const char* weight;
     const char* caption;
+    // Case 3 shows no landing distance: the distance its runway-length warning compared.
+    const char* compared = "";
 };
 
 void PrintTo(const StandingRow& r, std::ostream* os) { *os << r.name; }
@@ -392,16 +399,27 @@ TEST_P(LandingWarningStands, NoAllClearOverAWarning)
     ASSERT_TRUE(o.label);
     EXPECT_EQ(o.label->caption, row.caption);
     EXPECT_EQ(o.label->color, cases::shown::TextRed);
-    // The label shows one line; the details give every warning.
-    EXPECT_EQ(App().LandDetailsText, std::string(row.caption) + "\r\n");
+    // The label shows one line; the details give every warning, and the card the distance
+    // compared where the case does not show it.
+    const std::string details = std::string(row.caption) + "\r\n" + row.compared;
+    EXPECT_EQ(App().LandDetailsText, details);
+    if (*row.compared != '\0') {
+        EXPECT_EQ(cases::KeptRequestOf(App(), MainWindow::Landing, 3).details, details);
+    }
 }
 
 const StandingRow standingRows[] = {
     {"case2_weight_above_12500", 2, 0, 1500, "13000", "Weight > 12500 lbs!"},
     {"case3_weight_above_12500", 3, 0, 1500, "15000", "Weight > 12500 lbs!"},
-    {"case3_dry_runway_shorter_than_the_wet_distance", 3, 0, 2800, "12000", "Land. Dist. Exceeds Rwy. Length!"},
-    {"case3_snow_distance_longer_than_the_runway", 3, 4, 3200.9, "12000", "Land. Dist. Exceeds Rwy. Length!"},
-    {"case3_both_warnings", 3, 4, 3200.9, "13000", "Weight > 12500 lbs!\r\nLand. Dist. Exceeds Rwy. Length!"},
+    {"case3_dry_runway_shorter_than_the_wet_distance", 3, 0, 2800, "12000", "Land. Dist. Exceeds Rwy. Length!",
+     "Actual Landing Distance (Wet Runway Chart: 3220 ft) is Longer than Landing Distance Available\r\n"
+     "Landing Distance Available = 3000 ft\r\n"},
+    {"case3_snow_distance_longer_than_the_runway", 3, 4, 3200.9, "12000", "Land. Dist. Exceeds Rwy. Length!",
+     "Actual Landing Distance (Wet Snow Chart: 3201 ft) is Longer than Landing Distance Available\r\n"
+     "Landing Distance Available = 3000 ft\r\n"},
+    {"case3_both_warnings", 3, 4, 3200.9, "13000", "Weight > 12500 lbs!\r\nLand. Dist. Exceeds Rwy. Length!",
+     "Actual Landing Distance (Wet Snow Chart: 3201 ft) is Longer than Landing Distance Available\r\n"
+     "Landing Distance Available = 3000 ft\r\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Warnings, LandingWarningStands, ::testing::ValuesIn(standingRows),
@@ -480,7 +498,9 @@ TEST_F(LandingWarnings, GradientEntryReplacesTheWeightAndRunwayWarnings)
     EXPECT_EQ(o.label->caption, "Please See Details");
     EXPECT_EQ(o.label->color, cases::shown::TextRed);
     EXPECT_EQ(details(), "Balked Landing Climb Gradient is Less Than 2.5%\r\n"
-                         "Weight > 12500 lbs!\r\nLand. Dist. Exceeds Rwy. Length!\r\n");
+                         "Weight > 12500 lbs!\r\nLand. Dist. Exceeds Rwy. Length!\r\n"
+                         "Actual Landing Distance (Standing Water Chart: 3201 ft) is Longer than Landing Distance "
+                         "Available\r\nLanding Distance Available = 3000 ft\r\n");
 }
 
 // The label shows a single line, so a runway warning alone must not start with an empty one.
@@ -492,7 +512,9 @@ TEST_F(LandingWarnings, RunwayWarningAloneStandsOnTheFirstLine)
     r.minLda = 1000;
     const landing::Outcome o = request(3, "3000", r, "12000");
     EXPECT_EQ(o.label->caption, "Land. Dist. Exceeds Rwy. Length!");
-    EXPECT_EQ(details(), "Land. Dist. Exceeds Rwy. Length!\r\n");
+    EXPECT_EQ(details(), "Land. Dist. Exceeds Rwy. Length!\r\n"
+                         "Actual Landing Distance (Standing Water Chart: 3201 ft) is Longer than Landing Distance "
+                         "Available\r\nLanding Distance Available = 3000 ft\r\n");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // An obstacle around 400 ft above the end of the takeoff distance, through the window's
 // request and the aircraft's charts: one just above 400 ft allows no more weight than one
-// at 400 ft, the details name the rule that set the weight, and box A shows the horizontal
-// distance to the third segment exactly when the obstacle lies in it.
+// at 400 ft and practically as much, the details name the rule that set the weight, and box
+// A shows the horizontal distance to the third segment exactly when the obstacle lies in it.
 #include "requests/takeoff_request.h"
 #include "tests/support/takeoff_run.h"
 
@@ -22,14 +22,14 @@ struct Shown {
 };
 
 // Sea level, 40 degC, calm, a 5000-ft dry runway, flaps approach, bleed air and anti-ice
-// off, an obstacle 20000 ft from the start of the runway.
-Shown RequestWithObstacle(const char* height)
+// off, an obstacle 20000 ft (or `distance`) from the start of the runway.
+Shown RequestWithObstacle(const char* height, const char* distance = "20000")
 {
     AppState s = FreshTakeoffState();
     CaseEntry c = ValidTakeoffCase(1);
     c.items[8] = "40";
     c.items[13] = height;
-    c.items[14] = "20000";
+    c.items[14] = distance;
     c.obstacleTicked = true;
     c.flapsUp = false;
     perf::Engine e;
@@ -61,6 +61,22 @@ TEST(TakeoffObstacleRule, JustAbove400FtAllowsNoMoreWeightAndTheDetailsSayWhy)
     // obstacle lies in the third segment at that weight.
     EXPECT_EQ(at400.boxA.find(" Horiz. Dist. to 3rd Seg.. "), std::string::npos) << at400.boxA;
     EXPECT_NE(above.boxA.find(" Horiz. Dist. to 3rd Seg.. "), std::string::npos) << above.boxA;
+}
+
+// Half a foot above 400 ft, 4000 ft past the runway end: the third segment starts beyond the
+// obstacle, and the second segment climbing on to it sets the weight, practically that of 400 ft.
+TEST(TakeoffObstacleRule, HalfAFootAbove400FtCostsPracticallyNothing)
+{
+    const Shown at400 = RequestWithObstacle("400", "9000");
+    const Shown above = RequestWithObstacle("400.5", "9000");
+    EXPECT_EQ(above.label, "Obstacle/SID Limited!");
+    EXPECT_LE(above.weight, at400.weight);
+    EXPECT_GE(above.weight, at400.weight - 25);
+    EXPECT_NE(above.details.find("Obstacle True Height = 400.5 ft, Distance = 9000 ft\r\n"
+                                 "Set by the Net 2nd Seg. Gradient Climbing on to the Obstacle, More Than 400 ft "
+                                 "Above the End of the T.O. Distance\r\n"),
+              std::string::npos)
+        << above.details;
 }
 
 // A wet runway held to the dry runway's obstacle-limited weight says so beside the rule.
