@@ -74,7 +74,9 @@ TEST_P(WarningContrast, EveryWarningReadsOnTheCaseColour)
         EXPECT_GE(ui::contrastRatio(text, back), 3.0)
             << "text " << text.name().toStdString() << " on " << back.name().toStdString();
         const QColor set = ui::toQColor(warning.foreColor());
-        if (ui::contrastRatio(set, back) >= 3.0) EXPECT_EQ(text, set);
+        if (ui::contrastRatio(set, back) >= 3.0) {
+            EXPECT_EQ(text, set);
+        }
         // Still red or green: the hue that tells the limit from the all-clear is kept.
         const bool allClear = std::string(caption) == "Weight Not Limited!";
         if (allClear) {
