@@ -386,8 +386,17 @@ void Form::keepOnScreen()
     const double outerHeight = pixelsToTwips(w->height() + frame.top() + frame.bottom());
     const double l = left();
     const double t = top();
-    const double onLeft = std::max(0.0, std::min(l, screen().screenWidthTwips() - outerWidth));
-    const double onTop = std::max(0.0, std::min(t, screen().workAreaHeightTwips() - outerHeight));
+    double areaWidth = screen().screenWidthTwips();
+    double areaHeight = screen().workAreaHeightTwips();
+    // On a desktop of several screens the window may stand on any of them.
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary && QGuiApplication::screens().size() > 1) {
+        const QRect all = primary->availableVirtualGeometry();
+        areaWidth = pixelsToTwips(all.right() + 1);
+        areaHeight = pixelsToTwips(all.bottom() + 1);
+    }
+    const double onLeft = std::max(0.0, std::min(l, areaWidth - outerWidth));
+    const double onTop = std::max(0.0, std::min(t, areaHeight - outerHeight));
     if (onLeft != l || onTop != t) move(onLeft, onTop);
 }
 
