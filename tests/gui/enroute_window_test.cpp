@@ -310,6 +310,10 @@ TEST_F(EnrouteWindow, SwitchToTakeoffSavesFirstAndCarriesTheInputs)
 // A window on a second screen lies beyond the 16-bit twips of the classic position.
 TEST_F(EnrouteWindow, SwitchFromFarRightKeepsThePosition)
 {
+    // Two screens side by side, the window on the second.
+    desktop.screen.widthTwips = 2 * 1920 * 15.0;
+    desktop.screen.heightTwips = 3000 * 15.0;
+    desktop.screen.workAreaTwips = 3000 * 15.0;
     Form1E& f = shown();
     f.move(40000, 35000);
     f.mnuTakeoff.click();
@@ -335,6 +339,9 @@ TEST_F(EnrouteWindow, SwitchToWeightAndBalanceNamesItInTheSettingsFile)
 
 TEST_F(EnrouteWindow, SwitchToLandingPlacesItAndReloadsTheSettings)
 {
+    // A screen the landing window fits on at that place.
+    desktop.screen.heightTwips = 1200 * 15.0;
+    desktop.screen.workAreaTwips = 1200 * 15.0;
     Form1E& f = shown();
     f.move(450, 750);
     f.Text1(4).setText("9800");

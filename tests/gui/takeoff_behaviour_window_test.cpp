@@ -671,9 +671,11 @@ TEST_F(TakeoffWindow, SwitchToLandingShowsItAndClosesTheTakeoffWindow)
 }
 
 // Paging re-sizes the window by its scheme; the window stays where the pilot dragged it, and
-// that place is what the landing window opens at.
+// that place is what the landing window opens at (on a screen it fits on there).
 TEST_F(TakeoffWindow, DraggedWindowStaysAndHandsOnItsRealPlace)
 {
+    desktop.screen.heightTwips = 1200 * 15.0;
+    desktop.screen.workAreaTwips = 1200 * 15.0;
     Form1T& f = shown();
     f.window()->move(202, 340);
     f.Command2.click();

@@ -77,8 +77,9 @@ bool namesTargetBeforeSaving(MainWindow from, MainWindow to)
     return false;
 }
 
-// Shows the target and places it at FormTop/FormLeft: a case window by its SameAsFormLoad,
-// which also sets it up again, the other windows directly.
+// Shows the target and places it at FormTop/FormLeft, moved just enough to show whole on the
+// screen: a case window by its SameAsFormLoad, which also sets it up again, the other windows
+// directly.
 void showTarget(MainWindow from, MainWindow to)
 {
     const AppState& s = App();
@@ -104,6 +105,7 @@ void showTarget(MainWindow from, MainWindow to)
             wb.setTop(s.FormTop);
             wb.setLeft(s.FormLeft);
         }
+        wb.keepOnScreen();
         return;
     }
     case MainWindow::Enroute: {
@@ -111,6 +113,7 @@ void showTarget(MainWindow from, MainWindow to)
         e.show();
         e.setTop(s.FormTop);
         e.setLeft(s.FormLeft);
+        e.keepOnScreen();
         return;
     }
     }
@@ -187,6 +190,7 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
         wb.unload();
         e.setTop(App().FormTop);
         e.setLeft(App().FormLeft);
+        e.keepOnScreen();
         SetWindowInUse(App(), MainWindow::Enroute);
         return;
     }

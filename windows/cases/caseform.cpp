@@ -103,6 +103,9 @@ void CaseForm::buildCase(int column)
     c.unitLabel->setTransparent(true);
     c.warning->setBorder(true);
     c.warning->setWordWrap(true);
+    // Red and green on the case's own background: the pilot may pick a swatch they hardly
+    // differ from, and a warning must still read.
+    c.warning->setMinimumContrast(3);
     c.airportLine->setText(airportLinePrompt);
     c.airportLine->setAlignment(ui::AlignCenter);
     c.useBox->setValue(1);
@@ -211,6 +214,8 @@ void CaseForm::setUp(bool reinitialise)
 
     DoSchemeFont();
     setWindowState(ui::vbNormal);
+    // Where the window left stood, as far as the size this window takes lets it show whole.
+    keepOnScreen();
 
     LabelNames();
     SetLabelIdent();
@@ -692,11 +697,40 @@ bool CaseForm::schemeInLandscape(std::initializer_list<scheme::FontScheme> schem
 
 void CaseForm::setSizeAndMinimum(double width, double height, int minWidth, int minHeight)
 {
-    AppState& s = App();
-    s.FormMinWidth = minWidth;
-    s.FormMinHeight = minHeight;
+    storeMinWidth(minWidth);
+    storeMinHeight(minHeight);
     setFormWidth(width);
     setFormHeight(height);
+}
+
+void CaseForm::storeMinWidth(int twips)
+{
+    App().FormMinWidth = twips;
+    m_minWidth = twips;
+}
+
+void CaseForm::storeMinHeight(int twips)
+{
+    App().FormMinHeight = twips;
+    m_minHeight = twips;
+}
+
+bool CaseForm::sizeDeferredWhileMaximized()
+{
+    if (windowState() != ui::vbMaximized) return false;
+    m_sizeOwed = true;
+    return true;
+}
+
+void CaseForm::Form_StateChange(int previousState)
+{
+    (void)previousState;
+    if (windowState() != ui::vbNormal || !m_sizeOwed) return;
+    m_sizeOwed = false;
+    // The whole scheme: the layout that ran while maximized fitted the result boxes to the
+    // maximized frames.
+    DoSchemeFont();
+    keepOnScreen();
 }
 
 void CaseForm::coverWindowWithFrames()
@@ -723,10 +757,10 @@ void CaseForm::Form_Resize()
     }
     using scheme::Size;
     const scheme::FontScheme sf = s.SchemeFont;
-    if (scheme::smallLayout(sf)) s.FormMinWidth = 8200;
-    if (scheme::hasSize(sf, Size::Medium)) s.FormMinWidth = 9600;
-    if (width() < s.FormMinWidth) setFormWidth(s.FormMinWidth);
-    if (height() < s.FormMinHeight) setFormHeight(s.FormMinHeight);
+    if (scheme::smallLayout(sf)) storeMinWidth(8200);
+    if (scheme::hasSize(sf, Size::Medium)) storeMinWidth(9600);
+    if (width() < m_minWidth) setFormWidth(m_minWidth);
+    if (height() < m_minHeight) setFormHeight(m_minHeight);
     fitResultBoxes();
 }
 

@@ -75,6 +75,9 @@ class CaseForm : public ui::Form {
 public:
     void Form_Load() override;
     void Form_Resize() override;
+    // A Restore (or any return to the normal state) gives the window the size its scheme
+    // gives, where a scheme was applied while it was maximized.
+    void Form_StateChange(int previousState) override;
     // Closing the last main window ends the program, as File > Exit does: the settings, which
     // carry the cases to the next start, are saved first.
     void Form_Unload(int& cancel) override;
@@ -258,6 +261,14 @@ protected:
     // a window size with its minimum.
     bool schemeInLandscape(std::initializer_list<scheme::FontScheme> schemes) const;
     void setSizeAndMinimum(double width, double height, int minWidth, int minHeight);
+    // A size routine stores the window's minimum size here: in the shared state, and as this
+    // window's own, the one its resize handling keeps (the shared one is also written by the
+    // other main windows' layouts).
+    void storeMinWidth(int twips);
+    void storeMinHeight(int twips);
+    // Whether a size routine leaves the window as it is because it is maximized; the scheme
+    // is then applied again when the window is restored.
+    bool sizeDeferredWhileMaximized();
     // A box that cannot take the focus (disabled or hidden) leaves it where it is; item 0 is
     // the case's Go button.
     void moveFocus(int column, int item);
@@ -368,6 +379,9 @@ private:
     };
 
     CaseFormTraits m_traits;
+    int m_minWidth = 0;   // this window's minimum size, twips
+    int m_minHeight = 0;
+    bool m_sizeOwed = false;
     CaseDetails m_details;
     EntryWatch m_entries{[this](int column) { entryChanged(column); }};
     std::array<presentation::CaseControls, 3> m_cases{};

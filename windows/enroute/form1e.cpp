@@ -46,12 +46,15 @@ private:
     std::function<void()> m_onEnter;
 };
 
+constexpr double designWidth = 7875;
+constexpr double designHeight = 7185;
+
 }  // namespace
 
 Form1E::Form1E() : ui::Form("Form1E")
 {
     setCaption("Enroute");
-    move(0, 0, 7875, 7185);
+    move(0, 0, designWidth, designHeight);
 
     LabelIdent1.move(0, 0, 6855, 255);
     CommandClear1.move(6855, 0, 900, 300);
@@ -258,6 +261,20 @@ void Form1E::boxKeyPress(int index, int& keyAscii)
 }
 
 // ---------------------------------------------------------------- switching and closing
+
+void Form1E::Form_Resize()
+{
+    if (windowState() == ui::vbMinimized) return;
+    adoptDesktopSize();
+    if (width() < designWidth) {
+        markSizeRequested();
+        setWidth(designWidth);
+    }
+    if (height() < designHeight) {
+        markSizeRequested();
+        setHeight(designHeight);
+    }
+}
 
 void Form1E::Form_Unload(int& cancel)
 {

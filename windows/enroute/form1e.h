@@ -13,6 +13,8 @@ public:
     Form1E();
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
+    // The window keeps its design size as its minimum: its boxes, Go and the result box fill it.
+    void Form_Resize() override;
 
     ui::Label LabelIdent1{*this, "LabelIdent1"};
     ui::CommandButton CommandClear1{*this, "CommandClear1", "Clear"};

@@ -27,14 +27,13 @@ void Form1L::placeFramesAndTransferButtons(SizeRoutine r)
 
 void Form1L::MakeFormsSmall()
 {
-    if (windowState() == ui::vbMaximized) return;
-    AppState& s = App();
-    const double height = presentation::landingSmallHeight(WindowInUse(s), ui::screen().screenHeightTwips());
-    s.FormMinWidth = 9550;
-    s.FormMinHeight = 8450;
+    if (sizeDeferredWhileMaximized()) return;
+    const double height = presentation::landingSmallHeight(WindowInUse(App()), ui::screen().screenHeightTwips());
+    storeMinWidth(9550);
+    storeMinHeight(8450);
     if (schemeInLandscape({scheme::Small, scheme::SmallBold, scheme::Original, scheme::OriginalBold})) {
         setFormWidth(9550);
-        s.FormMinWidth = 9550;
+        storeMinWidth(9550);
         setFormHeight(height);
     }
     placeFramesAndTransferButtons(SizeRoutine::Small);
@@ -42,10 +41,9 @@ void Form1L::MakeFormsSmall()
 
 void Form1L::MakeFormsMedium()
 {
-    if (windowState() == ui::vbMaximized) return;
-    AppState& s = App();
-    s.FormMinWidth = 10750;
-    s.FormMinHeight = 8700;
+    if (sizeDeferredWhileMaximized()) return;
+    storeMinWidth(10750);
+    storeMinHeight(8700);
     const double height = presentation::landingCappedHeight(11000, ui::screen().screenHeightTwips());
     if (schemeInLandscape({scheme::Medium})) {
         setFormWidth(10750);
@@ -53,7 +51,7 @@ void Form1L::MakeFormsMedium()
     }
     if (schemeInLandscape({scheme::MediumBold})) {
         setFormWidth(10750);
-        s.FormMinWidth = 10750;
+        storeMinWidth(10750);
         setFormHeight(height);
     }
     placeFramesAndTransferButtons(SizeRoutine::Medium);
@@ -61,7 +59,7 @@ void Form1L::MakeFormsMedium()
 
 void Form1L::MakeFormsLarge()
 {
-    if (windowState() == ui::vbMaximized) return;
+    if (sizeDeferredWhileMaximized()) return;
     const double screenHeight = ui::screen().screenHeightTwips();
     if (schemeInLandscape({scheme::Large}))
         setSizeAndMinimum(12950, presentation::landingCappedHeight(12500, screenHeight), 12950, 10700);

@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -256,6 +257,20 @@ void FormOptions::Form_Load()
 
     if (s.NightView) doCommandInvertBlack();
     else SaveColorsBeforeNite();
+}
+
+void FormOptions::Form_StateChange(int previousState)
+{
+    (void)previousState;
+    if (windowState() != ui::vbMinimized) return;
+    // After the desktop has finished minimising it, which a change made inside its own
+    // report would undo.
+    QTimer::singleShot(0, window(), [this] {
+        if (windowState() == ui::vbMinimized) {
+            setWindowState(ui::vbNormal);
+            show();
+        }
+    });
 }
 
 void FormOptions::Form_QueryUnload(int& cancel, int unloadMode)

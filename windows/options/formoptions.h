@@ -25,6 +25,10 @@ public:
     void Form_Load() override;
     // Only the dialog's buttons close it; a close asked for by the desktop is refused.
     void Form_QueryUnload(int& cancel, int unloadMode) override;
+    // The dialog is never minimised: its opener waits, disabled, for its buttons, and a
+    // minimised dialog would leave the pilot with no window to use. A desktop that minimises
+    // it anyway has it shown again at once.
+    void Form_StateChange(int previousState) override;
 
     // ---- Colouring routines of the two case windows (no dialog needed).
     // Copies the takeoff window's case-panel colours of the shown case into the pending pair.

@@ -16,13 +16,12 @@ using presentation::takePair;
 
 void Form1T::MakeFormsSmall()
 {
-    if (windowState() == ui::vbMaximized) return;
-    AppState& s = App();
-    s.FormMinWidth = 8250;
-    s.FormMinHeight = 7800;
+    if (sizeDeferredWhileMaximized()) return;
+    storeMinWidth(8250);
+    storeMinHeight(7800);
     if (schemeInLandscape({scheme::Small, scheme::SmallBold, scheme::Original, scheme::OriginalBold})) {
         setFormWidth(8250);
-        s.FormMinWidth = 8250;
+        storeMinWidth(8250);
         setFormHeight(8600);
     }
     coverWindowWithFrames();
@@ -30,17 +29,16 @@ void Form1T::MakeFormsSmall()
 
 void Form1T::MakeFormsMedium()
 {
-    if (windowState() == ui::vbMaximized) return;
-    AppState& s = App();
-    s.FormMinWidth = 9650;
-    s.FormMinHeight = 8200;
+    if (sizeDeferredWhileMaximized()) return;
+    storeMinWidth(9650);
+    storeMinHeight(8200);
     if (schemeInLandscape({scheme::Medium})) {
         setFormWidth(9650);
         setFormHeight(9000);
     }
     if (schemeInLandscape({scheme::MediumBold})) {
         setFormWidth(9650);
-        s.FormMinWidth = static_cast<int>(std::lround(width()));
+        storeMinWidth(static_cast<int>(std::lround(width())));
         setFormHeight(9000);
     }
     coverWindowWithFrames();
@@ -48,7 +46,7 @@ void Form1T::MakeFormsMedium()
 
 void Form1T::MakeFormsLarge()
 {
-    if (windowState() == ui::vbMaximized) return;
+    if (sizeDeferredWhileMaximized()) return;
     if (schemeInLandscape({scheme::Large})) setSizeAndMinimum(11250, 10700, 11250, 10700);
     if (schemeInLandscape({scheme::LargeBold})) setSizeAndMinimum(12200, 10500, 12200, 10500);
     coverWindowWithFrames();

@@ -47,4 +47,12 @@ QColor toQColor(Color c);
 // The &HBBGGRR value of a drawn colour.
 Color fromQColor(const QColor& q);
 
+// The contrast of two drawn colours by their relative luminance: 1 for the same colour, 21
+// for black on white.
+double contrastRatio(const QColor& a, const QColor& b);
+// `text`, or where it reads worse than `minimum` on `back`, the same colour mixed with white
+// or black (whichever reads better on `back`) just enough to reach `minimum`. Either reads at
+// 4.58:1 or better on any background; a higher minimum may end at that one.
+QColor readableOn(const QColor& text, const QColor& back, double minimum);
+
 }  // namespace ui

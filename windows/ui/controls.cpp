@@ -116,9 +116,10 @@ private:
 };
 
 // Option buttons and check boxes as the desktop draws them, in any colours:
-// - an option's circle and dot take the control's text colour on its background, so the
-//   selected option is the one with the dot in every colour set (a white circle on a black
-//   panel otherwise reads as the selected one);
+// - an option's circle and dot, and a check box's square and tick, take the control's text
+//   colour on its background, so the selected option is the one with the dot and the ticked
+//   box the one with the tick in every colour set (a white circle or square on a black panel
+//   otherwise reads as the selected one);
 // - the square or circle is never larger than the control, which may be as narrow as it;
 // - a caption lower than its font's line keeps its descenders: the line ends at the
 //   control's bottom, and the blank above the capitals is what the control cuts.
@@ -169,6 +170,10 @@ public:
 
     void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const override
     {
+        if (pe == PE_IndicatorCheckBox) {
+            drawCheckBoxMark(opt, p);
+            return;
+        }
         if (pe != PE_IndicatorRadioButton) {
             QProxyStyle::drawPrimitive(pe, opt, p, w);
             return;
@@ -185,6 +190,37 @@ public:
             p->setBrush(ink);
             const double r = circle.width() / 4;
             p->drawEllipse(circle.center(), r, r);
+        }
+        p->restore();
+    }
+
+private:
+    static void drawCheckBoxMark(const QStyleOption* opt, QPainter* p)
+    {
+        const QColor ink = opt->palette.color(QPalette::WindowText);
+        const QRectF square = QRectF(opt->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing, true);
+        p->setPen(QPen(ink, 1));
+        p->setBrush(opt->palette.color(QPalette::Window));
+        p->drawRect(square);
+        const double s = square.width();
+        if (opt->state & State_On) {
+            QPen tick(ink, std::max(1.5, s / 7));
+            tick.setCapStyle(Qt::RoundCap);
+            tick.setJoinStyle(Qt::RoundJoin);
+            p->setPen(tick);
+            p->setBrush(Qt::NoBrush);
+            const QPointF o = square.topLeft();
+            const QPointF points[] = {o + QPointF(0.22 * s, 0.52 * s), o + QPointF(0.42 * s, 0.72 * s),
+                                      o + QPointF(0.78 * s, 0.28 * s)};
+            p->drawPolyline(points, 3);
+        } else if (opt->state & State_NoChange) {
+            QColor half = ink;
+            half.setAlphaF(0.5);
+            p->setPen(Qt::NoPen);
+            p->setBrush(half);
+            p->drawRect(square.adjusted(s / 4, s / 4, -s / 4, -s / 4));
         }
         p->restore();
     }
@@ -328,10 +364,30 @@ void Label::setBorder(bool single)
     refit();
 }
 
+void Label::setMinimumContrast(double ratio)
+{
+    m_minimumContrast = ratio;
+    if (nativeWidget()) applyColors();
+}
+
+QColor Label::drawnTextColor() const
+{
+    const QColor text = toQColor(foreColor());
+    if (m_minimumContrast <= 0) return text;
+    return readableOn(text, toQColor(backColor()), m_minimumContrast);
+}
+
 void Label::applyColors()
 {
     Control::applyColors();
-    nativeWidget()->setAutoFillBackground(!m_transparent);
+    QWidget* w = nativeWidget();
+    w->setAutoFillBackground(!m_transparent);
+    if (m_minimumContrast > 0) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Active, QPalette::WindowText, drawnTextColor());
+        p.setColor(QPalette::Inactive, QPalette::WindowText, drawnTextColor());
+        w->setPalette(p);
+    }
 }
 
 // ---------------------------------------------------------------- TextBox

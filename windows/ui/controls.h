@@ -36,6 +36,12 @@ public:
     // A caption longer than the label leaves room for is drawn smaller, down to a floor, until
     // it shows whole; the control's own font stays as set.
     void setShrinkToFit(bool on);
+    // The text and border are drawn with at least this contrast on the label's background
+    // (0: as set): a text colour that reads worse is drawn lighter or darker, in its own hue
+    // as far as it can be. ForeColor stays as set.
+    void setMinimumContrast(double ratio);
+    // The colour the text is drawn in.
+    QColor drawnTextColor() const;
     Handler onClick;
 
 protected:
@@ -50,6 +56,7 @@ private:
     bool m_wordWrap = true;
     bool m_border = false;
     bool m_shrinkToFit = false;
+    double m_minimumContrast = 0;
 };
 
 // A single-line or multi-line text box. Setting the text runs onChange when the text

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 
 namespace ui {
@@ -62,6 +63,14 @@ public:
     {
         if (e->type() == QEvent::ActivationChange && isActiveWindow() && m_form && !m_form->discarded())
             runGuarded([this] { m_form->handleActivate(); });
+        if (e->type() == QEvent::WindowStateChange && m_form && !m_form->discarded()) {
+            const Qt::WindowStates old = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+            const int previous = old & Qt::WindowMinimized ? vbMinimized
+                                 : old & Qt::WindowMaximized ? vbMaximized
+                                                             : vbNormal;
+            if (previous != m_form->windowState())
+                runGuarded([this, previous] { m_form->handleStateChange(previous); });
+        }
         QWidget::changeEvent(e);
     }
     void forget() { m_form = nullptr; }
@@ -206,6 +215,7 @@ bool Form::handleClose()
 }
 
 void Form::handleResize() { Form_Resize(); }
+void Form::handleStateChange(int previousState) { Form_StateChange(previousState); }
 void Form::handleActivate() { Form_Activate(); }
 
 void Form::discard()
@@ -265,11 +275,17 @@ void Form::placeWindow()
 
 void Form::handleMove()
 {
-    if (!m_frameCornerOwed || m_window->frameGeometry().topLeft() == m_window->geometry().topLeft()) return;
-    const QPoint corner = *m_frameCornerOwed;
-    m_frameCornerOwed.reset();
-    if (m_window->pos() != corner) m_window->move(corner);
-    m_placedAt = m_window->pos();
+    if (m_window->frameGeometry().topLeft() == m_window->geometry().topLeft()) return;
+    if (m_frameCornerOwed) {
+        const QPoint corner = *m_frameCornerOwed;
+        m_frameCornerOwed.reset();
+        if (m_window->pos() != corner) m_window->move(corner);
+        m_placedAt = m_window->pos();
+    }
+    if (m_keepOnScreenOwed) {
+        m_keepOnScreenOwed = false;
+        keepOnScreen();
+    }
 }
 
 void Form::sizeWindow()
@@ -342,6 +358,46 @@ double Form::scaleHeight() const { return pixelsToTwips(m_client->height()); }
 void Form::centerOnScreen()
 {
     move((screen().screenWidthTwips() - m_width) / 2, (screen().screenHeightTwips() - m_height) / 2);
+}
+
+namespace {
+// The frame a desktop gives its windows, as last seen round one of ours: a window not yet
+// framed will have the same.
+QMargins lastFrameSeen;
+}  // namespace
+
+void Form::keepOnScreen()
+{
+    if (windowState() != vbNormal) return;
+    const QWidget* w = m_window;
+    QMargins frame;
+    if (w->isVisible() && w->frameGeometry() != w->geometry()) {
+        const QRect outer = w->frameGeometry();
+        const QRect inner = w->geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+        lastFrameSeen = frame;
+    } else if (!(w->windowFlags() & Qt::FramelessWindowHint)) {
+        frame = lastFrameSeen;
+        // Once the desktop has framed it, the window is looked at again with its own frame.
+        m_keepOnScreenOwed = w->isVisible();
+    }
+    const double outerWidth = pixelsToTwips(w->width() + frame.left() + frame.right());
+    const double outerHeight = pixelsToTwips(w->height() + frame.top() + frame.bottom());
+    const double l = left();
+    const double t = top();
+    double areaWidth = screen().screenWidthTwips();
+    double areaHeight = screen().workAreaHeightTwips();
+    // On a desktop of several screens the window may stand on any of them.
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary && QGuiApplication::screens().size() > 1) {
+        const QRect all = primary->availableVirtualGeometry();
+        areaWidth = pixelsToTwips(all.right() + 1);
+        areaHeight = pixelsToTwips(all.bottom() + 1);
+    }
+    const double onLeft = std::max(0.0, std::min(l, areaWidth - outerWidth));
+    const double onTop = std::max(0.0, std::min(t, areaHeight - outerHeight));
+    if (onLeft != l || onTop != t) move(onLeft, onTop);
 }
 
 void Form::setOwner(Form* owner) { m_owner = owner ? owner->m_window : nullptr; }

@@ -43,6 +43,8 @@ public:
     virtual void Form_Unload(int& cancel) { (void)cancel; }
     virtual void Form_Resize() {}
     virtual void Form_Activate() {}
+    // The window went from `previousState` to windowState() (normal, minimised, maximised).
+    virtual void Form_StateChange(int previousState) { (void)previousState; }
 
     const QString& name() const { return m_name; }
     // The window and its inside, with the widgets of every control: whoever draws or drives
@@ -76,6 +78,9 @@ public:
     double scaleWidth() const;   // inside size, twips
     double scaleHeight() const;
     void centerOnScreen();
+    // Moves a normal window just enough that it lies wholly on the screen (above the task
+    // bar), frame included; one larger than the screen keeps its top left corner on it.
+    void keepOnScreen();
 
     bool enabled() const override;
     void setEnabled(bool e);
@@ -116,6 +121,7 @@ public:
     void handleResize();
     void handleActivate();
     void handleMove();       // the window moved: a frame placement still owed is made now
+    void handleStateChange(int previousState);
 
 protected:
     // A size the user dragged (or the desktop imposed) becomes the form's size; a size set
@@ -140,6 +146,7 @@ private:
     QPointer<QWidget> m_owner;
     QPoint m_placedAt;  // pixels: where the window stood after the code last placed it
     std::optional<QPoint> m_frameCornerOwed;  // pixels: placed before the desktop framed it
+    bool m_keepOnScreenOwed = false;          // kept on the screen before its frame was known
     Color m_back = vbButtonFace;
     QPixmap m_picture;
     std::vector<Timer*> m_timers;

@@ -388,7 +388,8 @@ void Form1WB::applyColours(bool night)
     Frame1.setBackColor(page);
     FrameCGenv1.setBackColor(night ? 0x808080 : 0xFFFFFF);
     FrameCGenv1.setForeColor(text);
-    for (ui::Label* l : {&LabelMRW, &LabelMTW, &LabelMLW, &LabelMZW, &LabelLegend1, &LabelLegend2, &LabelLegend3})
+    for (ui::Label* l : {&LabelMRW, &LabelMTW, &LabelMLW, &LabelMZW, &LabelLegend1, &LabelLegend2, &LabelLegend3,
+                         &LabelWhatConfig})
         l->setForeColor(text);
     for (wbui::LineItem* l : {&Line1, &Line2, &Line3, &Line4, &Line5, &Line6, &Line7, &Line8, &Line9})
         l->setBorderColor(text);

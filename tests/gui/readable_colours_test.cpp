@@ -1,0 +1,163 @@
+// What the pilot must read reads in every colour set: a warning on each of the fifteen case
+// colours, in day and night view; the "Use" box ticked or not in night view; the cabin's name
+// on the weight-and-balance page at night. The options dialog is never left minimised.
+#include "options_support.h"
+#include "programfolder.h"
+
+#include "windows/app/application.h"
+#include "windows/ui/colors.h"
+#include "windows/weightbalance/form1wb.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QWidget>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+enum class View { Day, Night };
+
+struct WarningRow {
+    const char* window;  // the window that opens the dialog, whose case 1 is coloured
+    int swatch;
+    View view;
+};
+
+void PrintTo(const WarningRow& r, std::ostream* os)
+{
+    *os << r.window << "_swatch_" << r.swatch << (r.view == View::Day ? "_day" : "_night");
+}
+
+std::vector<WarningRow> warningRows()
+{
+    std::vector<WarningRow> rows;
+    for (const char* w : {"Takeoff", "Landing"})
+        for (int n = 1; n <= 15; ++n)
+            for (View v : {View::Day, View::Night}) rows.push_back({w, n, v});
+    return rows;
+}
+
+class WarningContrast : public OptionsTest, public ::testing::WithParamInterface<WarningRow> {};
+
+// As drawn: the label's text on the label's background, at least 3:1 for the red limit and the
+// green all-clear; where the set colour reads already, it is drawn as set.
+TEST_P(WarningContrast, EveryWarningReadsOnTheCaseColour)
+{
+    const WarningRow& row = GetParam();
+    FormOptions& d = openFrom(row.window);
+    d.Picture(row.swatch).click();
+    d.CommandSave.click();
+    if (row.view == View::Night) FormOptions::doCommandInvertBlack();
+    settle();
+    cases::CaseForm& f = std::string(row.window) == "Landing" ? static_cast<cases::CaseForm&>(landing())
+                                                              : static_cast<cases::CaseForm&>(takeoff());
+    ui::Label& warning = f.warningLabel(1);
+    for (const char* caption : {"Field Length Limited!", "Weight Not Limited!"}) {
+        SCOPED_TRACE(caption);
+        warning.setCaption(QString::fromLatin1(caption));
+        f.colourWarning(1);
+        const QPalette drawn = warning.widget()->palette();
+        const QColor text = drawn.color(QPalette::Active, QPalette::WindowText);
+        const QColor back = drawn.color(QPalette::Active, QPalette::Window);
+        EXPECT_EQ(back, ui::toQColor(warning.backColor()));
+        EXPECT_GE(ui::contrastRatio(text, back), 3.0)
+            << "text " << text.name().toStdString() << " on " << back.name().toStdString();
+        const QColor set = ui::toQColor(warning.foreColor());
+        if (ui::contrastRatio(set, back) >= 3.0) {
+            EXPECT_EQ(text, set);
+        }
+        // Still red or green: the hue that tells the limit from the all-clear is kept.
+        const bool allClear = std::string(caption) == "Weight Not Limited!";
+        if (allClear) {
+            EXPECT_GT(text.green(), text.red());
+        } else {
+            EXPECT_GT(text.red(), text.green());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FifteenSwatches, WarningContrast, ::testing::ValuesIn(warningRows()),
+                         [](const ::testing::TestParamInfo<WarningRow>& info) {
+                             std::ostringstream name;
+                             PrintTo(info.param, &name);
+                             return name.str();
+                         });
+
+// Pixels of the check box's square, inside its outline, nearer its text colour than its panel.
+int inkInsideTheSquare(ui::CheckBox& box)
+{
+    QWidget* w = box.widget();
+    const QImage image = w->grab().toImage();
+    QStyleOptionButton opt;
+    opt.initFrom(w);
+    opt.rect = w->rect();
+    const QRect square = w->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, w).adjusted(2, 2, -2, -2);
+    const QColor ink = w->palette().color(QPalette::WindowText);
+    const QColor panel = w->palette().color(QPalette::Window);
+    auto distance = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    int count = 0;
+    for (int y = square.top(); y <= square.bottom(); ++y)
+        for (int x = square.left(); x <= square.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (distance(c, ink) < distance(c, panel)) ++count;
+        }
+    return count;
+}
+
+TEST_F(OptionsTest, InNightViewOnlyATickedUseBoxShowsTheTick)
+{
+    Form1T& t = takeoff();
+    FormOptions::doCommandInvertBlack();
+    t.show();
+    settle();
+    ui::CheckBox& use = t.CheckWeight(1);
+    ASSERT_NE(ui::toQColor(use.backColor()), ui::toQColor(use.foreColor()));
+    use.setValue(0);
+    settle();
+    EXPECT_EQ(inkInsideTheSquare(use), 0);
+    use.setValue(1);
+    settle();
+    EXPECT_GT(inkInsideTheSquare(use), 8);
+}
+
+TEST_F(OptionsTest, TheDialogMinimisedByTheDesktopShowsAgain)
+{
+    FormOptions& d = openFrom("Takeoff");
+    d.setWindowState(ui::vbMinimized);
+    settle();
+    EXPECT_EQ(d.windowState(), ui::vbNormal);
+    EXPECT_TRUE(d.visible());
+    EXPECT_FALSE(takeoff().enabled());
+}
+
+class NightPage : public ProgramFolder {};
+
+TEST_F(NightPage, TheCabinNameReadsOnTheNightPage)
+{
+    setLine(2, "#FALSE#");
+    setLine(4, "\"WB\"");
+    setLine(5, "#TRUE#");
+    Main(folder.string());
+    desktop.clock.advance(533);
+    settle();
+    Form1WB& wb = ui::form<Form1WB>();
+    ASSERT_TRUE(wb.visible());
+    ASSERT_EQ(wb.LabelWhatConfig.caption(), "Passenger Configuration");
+    const QColor text = ui::toQColor(wb.LabelWhatConfig.foreColor());
+    EXPECT_GE(ui::contrastRatio(text, ui::toQColor(wb.Frame1.backColor())), 4.5);
+}
+
+}  // namespace
