@@ -110,6 +110,8 @@ struct AppState {
         std::string airportLine{};    // the case's airport line; empty when nothing filled it
         std::string warning{};  // what the request put on the case's warning label
         std::string details{};  // the details a "Please See Details" label sends the pilot to; else empty
+        // Member by member: a member added above is compared wherever requests are.
+        bool operator==(const KeptRequest&) const = default;
     };
     std::array<KeptRequest, 4> TORequestKept{};    // elements 1..3 for cases 1..3
     std::array<KeptRequest, 4> LandRequestKept{};

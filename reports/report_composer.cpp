@@ -51,17 +51,20 @@ bool depthRead(runway::Condition condition, Kind kind)
 }
 
 // Whether a request read exactly the entries of `shown`: every box, the options and ticks, the
-// runway condition and the depth where it is read. The airport line is a name no check reads.
+// runway condition and the depth where it is read. Every member of a kept request is an entry
+// (one added counts too) but the airport line, a name no check reads, and what the request
+// put on the screen (its warning and details).
 bool sameEntries(const AppState::KeptRequest& shown, const AppState::KeptRequest& kept, Kind kind)
 {
     for (std::size_t k = 1; k < kept.items.size(); ++k)
         if (!sameEntry(shown.items[k], kept.items[k])) return false;
-    const auto options = [](const AppState::KeptRequest& r) {
-        return std::array{r.sidTicked, r.obstacleTicked, r.sidPercent, r.useWeight, r.flapsUp, r.flapsApproach,
-                          r.antiIceOff, r.antiIceOn, r.antiIceAccumulation, r.bleedOff, r.bleedOn, r.vrefPlus10};
-    };
-    if (options(shown) != options(kept) || shown.runwayCondition != kept.runwayCondition) return false;
-    return !depthRead(kept.runwayCondition, kind) || sameEntry(shown.depth, kept.depth);
+    AppState::KeptRequest rest = shown;
+    rest.items = kept.items;  // compared above, as numbers where they are
+    rest.airportLine = kept.airportLine;
+    rest.warning = kept.warning;
+    rest.details = kept.details;
+    if (!depthRead(kept.runwayCondition, kind) || sameEntry(shown.depth, kept.depth)) rest.depth = kept.depth;
+    return rest == kept;
 }
 
 // What the card of case n prints: the entries the case shows (those its request kept when the
