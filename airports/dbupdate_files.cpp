@@ -129,14 +129,21 @@ std::optional<std::string> RecoverInterruptedInstall(const std::filesystem::path
     // A journal of an earlier version of the program, which does not say where it ends, is
     // whole only when it names the three files of an edition.
     const Recovery r = RecoverReplacement(programFolder / kInstallJournalFile, EditionFiles(programFolder), &cause);
-    // Temporary files named in a journal that is still there are still needed; those of
-    // installs killed after a damaged journal, which it does not name, are not, and would
-    // otherwise pile up with every attempt until one is committed.
+    // Beside a journal that cannot be followed, a temporary file of the install that ended may
+    // be the only copy of an old or a new file, which a journal cut short does not name: only
+    // what is provably no such copy goes (what installs killed after it made, among others, so
+    // that they do not pile up), and the pilot is told what stays.
     if (r == Recovery::Nothing || r == Recovery::Undone) RemoveStaleTemporaries(programFolder);
-    if (r == Recovery::Damaged || r == Recovery::BackupMissing)
-        RemoveStaleTemporariesNotNamedBy(programFolder / kInstallJournalFile);
+    std::string kept;
+    if (r == Recovery::Damaged || r == Recovery::BackupMissing) {
+        for (const std::string& name : RemoveStaleTemporariesNotNamedBy(programFolder / kInstallJournalFile))
+            kept += (kept.empty() ? "" : ", ") + name;
+        if (!kept.empty())
+            kept = "\r\nKept beside them, as each may be needed to put an edition back: " + kept + ".";
+    }
     const std::string leftAlone = "The files of that update were left as they are, so the airport and runway files "
-                                  "may be of two editions.\r\nPlease update the database again.";
+                                  "may be of two editions." +
+                                  kept + "\r\nPlease update the database again.";
     switch (r) {
     case Recovery::Nothing:
     case Recovery::Undone:

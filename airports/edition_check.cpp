@@ -124,7 +124,13 @@ FileFigures FiguresOf(std::string_view bytes)
 
 std::optional<EditionFigures> ReadEditionFigures(std::string_view stampText)
 {
+    return ReadStampFigures(stampText).figures;
+}
+
+StampFigures ReadStampFigures(std::string_view stampText)
+{
     const std::string_view line = stampText.substr(0, stampText.find_first_of("\r\n"));
+    if (line.find(',') == std::string_view::npos) return {};
     std::vector<std::string_view> items;
     for (std::size_t start = 0;;) {
         const std::size_t comma = line.find(',', start);
@@ -132,14 +138,40 @@ std::optional<EditionFigures> ReadEditionFigures(std::string_view stampText)
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
-    if (items.size() != 5) return std::nullopt;
-    const auto airportRecords = Count(items[1]);
-    const auto airportHash = Hash(items[2]);
-    const auto runwayRecords = Count(items[3]);
-    const auto runwayHash = Hash(items[4]);
-    if (!airportRecords || !airportHash || !runwayRecords || !runwayHash) return std::nullopt;
-    return EditionFigures{{*airportRecords, *airportHash}, {*runwayRecords, *runwayHash}};
+    StampFigures read;
+    if (items.size() != 5) {
+        const std::size_t after = items.size() - 1;
+        read.fault = "holds " + std::to_string(after) + (after == 1 ? " item" : " items") +
+                     " after its date, not the four figures of an edition (each file's record count and SHA-256).";
+        return read;
+    }
+    const char* const files[] = {"airport", "runway"};
+    FileFigures figures[2];
+    for (int f = 0; f < 2; ++f) {
+        const std::string_view count = items[static_cast<std::size_t>(1 + 2 * f)];
+        const std::string_view hash = items[static_cast<std::size_t>(2 + 2 * f)];
+        const auto records = Count(count);
+        if (!records) {
+            const std::string shown(count.substr(0, 20));
+            read.fault = "gives \"" + shown + (count.size() > 20 ? "...\"" : "\"") + " as the " + files[f] +
+                         " file's record count, which is no whole number.";
+            return read;
+        }
+        const auto sha = Hash(hash);
+        if (!sha) {
+            read.fault = std::string("gives the ") + files[f] + " file's SHA-256 " +
+                         (hash.size() != 64 ? "in " + std::to_string(hash.size()) + " characters"
+                                            : std::string("with a character that is no hexadecimal digit")) +
+                         ", not in 64 hexadecimal digits.";
+            return read;
+        }
+        figures[f] = {*records, *sha};
+    }
+    read.figures = EditionFigures{figures[0], figures[1]};
+    return read;
 }
+
+std::size_t CountRecords(std::string_view bytes) { return RecordCount(bytes); }
 
 InstalledRecords CountInstalledRecords(const std::filesystem::path& programFolder)
 {
@@ -244,11 +276,13 @@ InstalledEdition CheckInstalledEdition(const std::filesystem::path& programFolde
 EditionCheck CheckEdition(std::string_view stampText, std::string_view airportBytes, std::string_view runwayBytes,
                           const InstalledRecords& installed)
 {
+    const StampFigures stamp = ReadStampFigures(stampText);
+    if (!stamp.fault.empty()) return EditionCheck::FiguresUnreadable;
     if (!IsDatabaseFile(airportBytes, DatabaseFileKind::Airport) ||
         !IsDatabaseFile(runwayBytes, DatabaseFileKind::Runway))
         return EditionCheck::NotADatabaseFile;
-    if (const auto stated = ReadEditionFigures(stampText)) {
-        if (!MatchesFigures(*stated, airportBytes, runwayBytes)) return EditionCheck::FiguresDiffer;
+    if (stamp.figures) {
+        if (!MatchesFigures(*stamp.figures, airportBytes, runwayBytes)) return EditionCheck::FiguresDiffer;
         return EditionCheck::Whole;
     }
     if (!KeepsNineTenths(RecordCount(airportBytes), installed.airports) ||

@@ -8,8 +8,10 @@
 // file's record count and the SHA-256 of its records:
 //     20260216,26665,<64 hex digits>,31478,<64 hex digits>
 // The stamp's date readers take the text before the first comma, so a stamp with figures
-// still reads as its date. An edition whose stamp carries no figures (a plain date) is
-// refused when either file would drop more than a tenth of the installed records.
+// still reads as its date. A stamp with anything else after its date cannot be verified and
+// is refused. An edition whose stamp carries no figures (a plain date) is refused when
+// either file would drop more than a tenth of the installed records; installed, it is never
+// called verified.
 
 #include "airports/record_codec.h"
 #include "core/atomicfile.h"
@@ -51,6 +53,20 @@ struct EditionFigures {
 // The figures of a stamp's first line, when it has them in the builder's form (four
 // items after the date: count, hash, count, hash; blanks around an item are ignored).
 std::optional<EditionFigures> ReadEditionFigures(std::string_view stampText);
+
+// What a stamp's first line holds after its date: nothing (a plain date, no comma), the
+// builder's four figures, or something else. Anything after the date that is not the four
+// figures leaves the edition unverifiable, and is refused rather than taken for a plain date.
+struct StampFigures {
+    std::optional<EditionFigures> figures;
+    // Why what follows the date is not the figures, to follow "The date stamp ..."
+    // ("holds 6 items after its date, ..."); empty when it is the figures or nothing.
+    std::string fault;
+};
+StampFigures ReadStampFigures(std::string_view stampText);
+
+// Records of a database file: its lines that are not empty.
+std::size_t CountRecords(std::string_view bytes);
 
 // Records of the installed database files in the program folder; a missing file has none.
 struct InstalledRecords {
@@ -121,6 +137,7 @@ std::optional<EditionFigures> InstalledEditionFigures(const std::filesystem::pat
 
 enum class EditionCheck {
     Whole,
+    FiguresUnreadable,     // the stamp holds something after its date that is not the figures
     NotADatabaseFile,      // a file is not whole records of its kind
     FiguresDiffer,         // a file's record count or SHA-256 is not the stamp's
     DropsTooManyRecords,   // no figures, and a file holds under nine tenths of the installed records

@@ -12,6 +12,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <mutex>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -73,6 +74,14 @@ public:
     using FileWriteError::FileWriteError;
 };
 
+// The folder takes the temporary file but refuses to rename it over the file (a folder
+// where others may write, the file another user's): a file the user may write is then
+// written in place, as a plain write would.
+class RenameRefused : public FileWriteError {
+public:
+    using FileWriteError::FileWriteError;
+};
+
 // The file a path names once symbolic links are followed; a link that points nowhere
 // yet names the file to create.
 fs::path FollowLinks(const fs::path& path)
@@ -105,42 +114,76 @@ fs::path TemporaryName(const fs::path& target)
     return temp;
 }
 
-// The process id in a temporary file's name, or 0 when the name is not one of ours.
-pid_t WriterOf(const std::string& name)
+// Where ".<process id>-<counter>.tmp" begins in a temporary file's name, or npos when the
+// name is not one of ours; `writer` receives the process id.
+std::size_t TemporarySuffix(const std::string& name, pid_t* writer = nullptr)
 {
     static constexpr std::string_view kEnd = ".tmp";
-    if (name.size() <= kEnd.size() || name.compare(name.size() - kEnd.size(), kEnd.size(), kEnd) != 0) return 0;
+    constexpr std::size_t none = std::string::npos;
+    if (name.size() <= kEnd.size() || name.compare(name.size() - kEnd.size(), kEnd.size(), kEnd) != 0) return none;
     std::size_t i = name.size() - kEnd.size();
     const std::size_t counterEnd = i;
     while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
-    if (i == counterEnd || i == 0 || name[i - 1] != '-') return 0;
+    if (i == counterEnd || i == 0 || name[i - 1] != '-') return none;
     const std::size_t pidEnd = --i;
     while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
-    if (i == pidEnd || pidEnd - i > 9 || i < 2 || name[i - 1] != '.') return 0;
-    return static_cast<pid_t>(std::stol(name.substr(i, pidEnd - i)));
+    if (i == pidEnd || pidEnd - i > 9 || i < 2 || name[i - 1] != '.') return none;
+    if (writer) *writer = static_cast<pid_t>(std::stol(name.substr(i, pidEnd - i)));
+    return i - 1;
 }
 
-// Opened for reading too, so that what is written may be read back.
-int CreateTemporary(const fs::path& target, fs::path& temp)
+// The process id in a temporary file's name, or 0 when the name is not one of ours.
+pid_t WriterOf(const std::string& name)
 {
+    pid_t writer = 0;
+    return TemporarySuffix(name, &writer) == std::string::npos ? 0 : writer;
+}
+
+// The name of the file a temporary file was made for, or nothing when it is not one of ours.
+std::string TargetOf(const std::string& name)
+{
+    const std::size_t suffix = TemporarySuffix(name);
+    return suffix == std::string::npos ? std::string() : name.substr(0, suffix);
+}
+
+// A temporary name of `target` that no file has now. Only this program, while it runs,
+// makes files under names with its process id, so the name stays free until it does.
+fs::path FreeTemporaryName(const fs::path& target)
+{
+    fs::path temp;
     for (int attempt = 0; attempt < 100; ++attempt) {
         temp = TemporaryName(target);
+        struct stat st {};
+        if (::lstat(temp.c_str(), &st) != 0 && errno == ENOENT) break;
+    }
+    return temp;
+}
+
+// Opened for reading too, so that what is written may be read back. A `temp` already given
+// is the name to make, else a free one is found.
+int CreateTemporary(const fs::path& target, fs::path& temp)
+{
+    const bool named = !temp.empty();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (!named) temp = TemporaryName(target);
         if (!Allowed(FileStep::Create, temp)) return -1;
         const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        if (fd >= 0 || errno != EEXIST || named) return fd;
     }
     errno = EEXIST;
     return -1;
 }
 
-// A second name of the existing file `existing`, made as a temporary file of `target` is.
+// A second name of the existing file `existing`, made as a temporary file of `target` is;
+// a `link` already given is the name to make.
 bool LinkTemporary(const fs::path& existing, const fs::path& target, fs::path& link)
 {
+    const bool named = !link.empty();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        link = TemporaryName(target);
+        if (!named) link = TemporaryName(target);
         if (!Allowed(FileStep::Link, link)) return false;
         if (::link(existing.c_str(), link.c_str()) == 0) return true;
-        if (errno != EEXIST) return false;
+        if (errno != EEXIST || named) return false;
     }
     errno = EEXIST;
     return false;
@@ -241,11 +284,13 @@ void KeepOwner(int fd, const struct stat& old)
 }
 
 // Writes one file's new contents to its temporary file and flushes it to the disk; with
-// `readBack`, also checks that the disk gives them back.
-Staged Stage(const fs::path& path, std::string_view bytes, bool readBack = false)
+// `readBack`, also checks that the disk gives them back. `name`, when given, is the
+// temporary file's name, chosen beforehand.
+Staged Stage(const fs::path& path, std::string_view bytes, bool readBack = false, const fs::path& name = {})
 {
     Staged s;
     s.target = FollowLinks(path);
+    s.temp = name;
     struct stat old {};
     const bool exists = ::stat(s.target.c_str(), &old) == 0;
     // A rename cannot put a file where a folder is; found now, it fails before anything
@@ -632,6 +677,43 @@ bool SameFolder(const fs::path& a, const fs::path& b)
            sa.st_ino == sb.st_ino;
 }
 
+// The folders of the journals this run has met: their temporaries are judged at start-up,
+// with what the journal there says, never by a plain write.
+std::vector<fs::path>& JournalFolders()
+{
+    static std::vector<fs::path> folders;
+    return folders;
+}
+
+std::mutex& JournalFoldersGuard()
+{
+    static std::mutex guard;
+    return guard;
+}
+
+// A folder by its whole name, links followed, to be told from another one by name.
+fs::path FolderName(const fs::path& folder)
+{
+    std::error_code ec;
+    const fs::path whole = fs::weakly_canonical(folder.empty() ? fs::path(".") : folder, ec);
+    return ec ? folder : whole;
+}
+
+void NoteJournal(const fs::path& journal)
+{
+    const fs::path folder = FolderName(journal.parent_path());
+    const std::lock_guard<std::mutex> hold(JournalFoldersGuard());
+    if (std::find(JournalFolders().begin(), JournalFolders().end(), folder) == JournalFolders().end())
+        JournalFolders().push_back(folder);
+}
+
+bool IsJournalFolder(const fs::path& folder)
+{
+    const fs::path name = FolderName(folder);
+    const std::lock_guard<std::mutex> hold(JournalFoldersGuard());
+    return std::find(JournalFolders().begin(), JournalFolders().end(), name) != JournalFolders().end();
+}
+
 }  // namespace
 
 void ReplaceFilesTogether(std::span<const NewFileContents> files)
@@ -651,7 +733,8 @@ void ReplaceFilesTogether(std::span<const NewFileContents> files)
             std::string message = "cannot replace " + files[i].path.string() + ": " + std::strerror(err);
             for (std::size_t k = 0; k < i; ++k)
                 message += (k == 0 ? "; replaced before it: " : ", ") + files[k].path.string();
-            throw FileWriteError(message);
+            if (i == 0 && (err == EPERM || err == EACCES)) throw RenameRefused(message, err);
+            throw FileWriteError(message, err);
         }
     }
     std::vector<fs::path> targets;
@@ -662,6 +745,7 @@ void ReplaceFilesTogether(std::span<const NewFileContents> files)
 bool ReplaceFilesJournaled(std::span<const NewFileContents> files, const fs::path& journal,
                            const std::function<bool()>& wanted)
 {
+    NoteJournal(journal);
     if (!Allowed(FileStep::Lock, journal)) {
         const int err = errno;
         throw FileWriteError(Reason("cannot lock", journal.parent_path(), err) + "; nothing was replaced", err);
@@ -688,37 +772,31 @@ bool ReplaceFilesJournaled(std::span<const NewFileContents> files, const fs::pat
     // Asked with the files as they are now, and no other copy replacing them until this one ends.
     if (wanted && !wanted()) return false;
 
+    // What a run killed at any moment leaves beside a damaged journal must be told from what
+    // that journal's own run left: there, whatever this one makes is named first, in a whole
+    // journal kept under a temporary name, and only then made. Before it, only the damaged
+    // journal's second name is made, which is that journal itself. A journal under a temporary
+    // name was never renamed into place, so nothing it names replaced a file yet. Elsewhere a
+    // start after a kill removes whatever the run made, and the journal is written last, once
+    // the new files are on the disk.
     Journal j;
     std::vector<JournalEntry>& entries = j.entries;
+    fs::path stagedJournal;
     auto leaveNothing = [&] {
         RemoveLeftovers(entries);
         if (!j.damaged.empty()) RemoveFile(j.damaged);
+        if (!stagedJournal.empty()) RemoveFile(stagedJournal);
     };
     auto giveUp = [&](const std::string& what, const fs::path& path, int err) {
         leaveNothing();
         throw FileWriteError(Reason(what, path, err) + "; nothing was replaced", err);
     };
-    for (const NewFileContents& f : files) {
-        Staged s;
-        try {
-            s = Stage(f.path, f.bytes);
-        } catch (const FileWriteError& e) {
-            leaveNothing();
-            throw FileWriteError(std::string(e.what()) + "; nothing was replaced", e.code());
-        }
-        entries.push_back({s.target, s.temp, {}});
-        // The journal names files by their names in its own folder.
-        if (!SameFolder(s.target.parent_path(), journal.parent_path())) giveUp("cannot replace", f.path, EXDEV);
-    }
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        JournalEntry& e = entries[i];
-        if (!Exists(e.target)) continue;
-        if (!KeepUnderSecondName(e.target, e.target, e.backup)) {
-            const int err = errno;
-            e.backup.clear();
-            giveUp("cannot keep the old", files[i].path, err);
-        }
-    }
+    auto giveUpAfter = [&](const FileWriteError& e) {
+        leaveNothing();
+        const std::string what = e.what();
+        if (what.find("; nothing was replaced") != std::string::npos) throw e;
+        throw FileWriteError(what + "; nothing was replaced", e.code());
+    };
     // The damaged journal under a second name, which the new journal names: the new one then
     // takes its name in one step, so that at every moment one of them is there to follow.
     if (damagedBefore && !KeepUnderSecondName(journal, journal, j.damaged)) {
@@ -726,39 +804,48 @@ bool ReplaceFilesJournaled(std::span<const NewFileContents> files, const fs::pat
         j.damaged.clear();
         giveUp("cannot keep the damaged", journal, err);
     }
-    // The damaged journal is set aside as "<journal>.old" by a rename of this replacement, so
-    // that from the commit on it is there whatever moment the program ends, and an undo takes
-    // it away again (an earlier one back in its place) with the new files.
-    if (damagedBefore) {
-        fs::path aside = journal;
-        aside += ".old";
-        JournalEntry& e = entries.emplace_back(JournalEntry{aside, {}, {}});
-        if (!KeepUnderSecondName(journal, aside, e.temp)) {
-            const int err = errno;
-            e.temp.clear();
-            giveUp("cannot keep the damaged", journal, err);
-        }
-        if (Exists(aside) && !KeepUnderSecondName(aside, aside, e.backup)) {
-            const int err = errno;
-            e.backup.clear();
-            giveUp("cannot keep the old", aside, err);
-        }
-    }
-    // The journal is on the disk, and reads back whole, before the first rename, or there is
-    // no new journal and no file was replaced.
     try {
-        const Staged staged = Stage(journal, EncodeJournal(j), true);
-        if (!RenameFile(staged.temp, staged.target)) {
-            const int err = errno;
-            RemoveFile(staged.temp);
-            giveUp("cannot rename", journal, err);
+        for (const NewFileContents& f : files) {
+            const fs::path target = FollowLinks(f.path);
+            // The journal names files by their names in its own folder.
+            if (!SameFolder(target.parent_path(), journal.parent_path())) giveUp("cannot replace", f.path, EXDEV);
+            const fs::path backup = Exists(target) ? FreeTemporaryName(target) : fs::path();
+            entries.push_back({target, FreeTemporaryName(target), backup});
+        }
+        // The damaged journal is set aside as "<journal>.old" by a rename of this replacement,
+        // so that from the commit on it is there whatever moment the program ends, and an undo
+        // takes it away again (an earlier one back in its place) with the new files.
+        if (damagedBefore) {
+            fs::path aside = journal;
+            aside += ".old";
+            entries.push_back({aside, FreeTemporaryName(aside), Exists(aside) ? FreeTemporaryName(aside) : fs::path()});
+        }
+        // The journal is on the disk, and reads back whole, before the first rename.
+        auto stageJournal = [&] {
+            stagedJournal = FreeTemporaryName(journal);
+            Stage(journal, EncodeJournal(j), true, stagedJournal);
+        };
+        if (damagedBefore) stageJournal();
+        for (std::size_t i = 0; i < files.size(); ++i) Stage(files[i].path, files[i].bytes, false, entries[i].temp);
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            JournalEntry& e = entries[i];
+            if (!e.backup.empty() && !KeepUnderSecondName(e.target, e.target, e.backup))
+                giveUp("cannot keep the old", files[i].path, errno);
+        }
+        if (damagedBefore) {
+            JournalEntry& e = entries.back();
+            if (!KeepUnderSecondName(journal, e.target, e.temp)) giveUp("cannot keep the damaged", journal, errno);
+            if (!e.backup.empty() && !KeepUnderSecondName(e.target, e.target, e.backup))
+                giveUp("cannot keep the old", e.target, errno);
+        } else {
+            stageJournal();
         }
     } catch (const FileWriteError& e) {
-        leaveNothing();
-        const std::string what = e.what();
-        if (what.find("; nothing was replaced") != std::string::npos) throw;
-        throw FileWriteError(what + "; nothing was replaced", e.code());
+        giveUpAfter(e);
     }
+    // The journal in place before the first rename, or no file was replaced.
+    if (!RenameFile(stagedJournal, journal)) giveUp("cannot rename", journal, errno);
+    stagedJournal.clear();
 
     // After a failed step the old files are put back at once, and the damaged journal in its
     // place; when that fails too, the journal stays and the next start puts them back.
@@ -809,6 +896,7 @@ bool ReplaceFilesJournaled(std::span<const NewFileContents> files, const fs::pat
 
 Recovery RecoverReplacement(const fs::path& journal, std::span<const fs::path> files, std::string* cause)
 {
+    NoteJournal(journal);
     if (!Exists(journal)) return Recovery::Nothing;
     const FolderLock lock(journal.parent_path(), false);
     if (lock.busy()) return Recovery::Busy;
@@ -822,6 +910,7 @@ Recovery RecoverReplacement(const fs::path& journal, std::span<const fs::path> f
 
 bool ReplacementRunning(const fs::path& journal)
 {
+    NoteJournal(journal);
     return FolderLock(journal.parent_path(), false).busy();
 }
 
@@ -857,6 +946,26 @@ bool RecordNames(std::string_view record, const std::string& name)
     return !tail.empty() && name.starts_with(tail);
 }
 
+bool IsEmptyFile(const fs::path& p)
+{
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
+}
+
+// Whether the file `temp` holds what the file `file` holds in place: it is that file under a
+// second name, or a copy of its bytes (where the folder takes no second names). An empty
+// file is told from no other by its bytes.
+bool SameContents(const fs::path& temp, const fs::path& file)
+{
+    struct stat a {}, b {};
+    if (::lstat(temp.c_str(), &a) != 0 || ::stat(file.c_str(), &b) != 0 || !S_ISREG(a.st_mode) || !S_ISREG(b.st_mode))
+        return false;
+    if (a.st_dev == b.st_dev && a.st_ino == b.st_ino) return true;
+    if (a.st_size != b.st_size || a.st_size == 0) return false;
+    const std::optional<FileBuffer> x = ReadFileBuffer(temp), y = ReadFileBuffer(file);
+    return x && y && x->bytes() == y->bytes();
+}
+
 }  // namespace
 
 void RemoveStaleTemporaries(const fs::path& folder)
@@ -864,42 +973,97 @@ void RemoveStaleTemporaries(const fs::path& folder)
     for (const fs::path& temp : StaleTemporaries(folder)) RemoveFile(temp);
 }
 
-void RemoveStaleTemporariesNotNamedBy(const fs::path& journal)
+std::vector<std::string> RemoveStaleTemporariesNotNamedBy(const fs::path& journal)
 {
+    NoteJournal(journal);
     // Under the folder's lock, so that no copy of the program replaces the journal between
     // its reading and the removals.
     const FolderLock lock(journal.parent_path(), false);
-    if (lock.busy()) return;
+    if (lock.busy()) return {};
+    const fs::path folder = journal.parent_path();
+    const std::vector<fs::path> stale = StaleTemporaries(folder);
+    std::vector<std::string> names;
+    for (const fs::path& t : stale) names.push_back(t.filename().native());
+    auto allKept = [&] {
+        std::vector<std::string> kept = names;
+        std::sort(kept.begin(), kept.end());
+        return kept;
+    };
     constexpr std::size_t kMostJournalBytes = 1 << 16;
+    const std::string journalName = journal.filename().native(), asideName = journalName + ".old";
     std::vector<std::string> records;
     if (Exists(journal)) {
         std::optional<std::string> bytes = ReadFileBytes(journal, kMostJournalBytes);
-        if (!bytes) return;
+        if (!bytes) return allKept();
         records.push_back(std::move(*bytes));
     }
-    const std::vector<fs::path> stale = StaleTemporaries(journal.parent_path());
-    std::vector<bool> named(stale.size(), false);
-    // A damaged journal that an install begun after it kept under a second name names files
-    // of its own; they are looked for among the rest in turn.
-    for (bool more = !records.empty(); more;) {
-        more = false;
-        for (std::size_t i = 0; i < stale.size(); ++i) {
-            const std::string name = stale[i].filename().native();
-            if (named[i] || std::none_of(records.begin(), records.end(),
-                                         [&](const std::string& r) { return RecordNames(r, name); }))
-                continue;
-            named[i] = more = true;
-            if (!IsTemporaryOf(name, journal.filename().native())) continue;
-            std::optional<std::string> kept = ReadFileBytes(stale[i], kMostJournalBytes);
-            if (!kept) return;   // what it names cannot be told
-            records.push_back(std::move(*kept));
-        }
+    std::vector<bool> removed(stale.size(), false), kept(stale.size(), false);
+    auto remove = [&](const fs::path& p) {
+        const auto at = std::find(stale.begin(), stale.end(), p);
+        if (at != stale.end()) removed[static_cast<std::size_t>(at - stale.begin())] = true;
+    };
+    // A whole journal under a temporary name was never renamed into place, so its run replaced
+    // nothing. One that keeps the journal now in place as the damaged one was made by a run
+    // begun beside it, which names everything it makes there before making it: what it names
+    // was made by that run, for it alone, and goes with it.
+    for (std::size_t i = 0; i < stale.size(); ++i) {
+        if (TargetOf(names[i]) != journalName) continue;
+        const std::optional<std::string> bytes = ReadFileBytes(stale[i], kMostJournalBytes);
+        if (!bytes) return allKept();
+        const std::optional<Journal> j = DecodeJournal(*bytes, folder, {}, journalName);
+        if (!j || j->damaged.empty() || !SameContents(j->damaged, journal)) continue;
+        removed[i] = true;
+        remove(j->damaged);
+        for (const JournalEntry& e : j->entries)
+            for (const fs::path* p : {&e.temp, &e.backup}) remove(*p);
     }
+    // Every other temporary of the journal, or of its set-aside name, may be the only record of
+    // what an earlier run left: it is kept with everything it names, unless it is the journal
+    // in place under a second name or a copy of it, or empty (naming nothing).
+    for (std::size_t i = 0; i < stale.size(); ++i) {
+        const std::string target = TargetOf(names[i]);
+        if (removed[i] || (target != journalName && target != asideName)) continue;
+        if (SameContents(stale[i], journal) || (target == journalName && IsEmptyFile(stale[i]))) {
+            removed[i] = true;
+            continue;
+        }
+        if (target == asideName && SameContents(stale[i], folder / asideName)) continue;
+        std::optional<std::string> bytes = ReadFileBytes(stale[i], kMostJournalBytes);
+        if (!bytes) return allKept();
+        kept[i] = true;
+        records.push_back(std::move(*bytes));
+    }
+    // The rest stays when a record names it; else it goes only when it holds what the file it
+    // was made for holds in place, as a second name or a copy of it, and so is no only copy.
+    for (std::size_t i = 0; i < stale.size(); ++i) {
+        if (removed[i] || kept[i]) continue;
+        if (std::any_of(records.begin(), records.end(), [&](const std::string& r) { return RecordNames(r, names[i]); }))
+            continue;
+        removed[i] = SameContents(stale[i], folder / TargetOf(names[i]));
+    }
+    std::vector<std::string> left;
     for (std::size_t i = 0; i < stale.size(); ++i)
-        if (!named[i]) RemoveFile(stale[i]);
+        if (!removed[i] || !RemoveFile(stale[i])) left.push_back(names[i]);
+    std::sort(left.begin(), left.end());
+    return left;
 }
 
 namespace {
+
+// A file written anywhere (a report, a worksheet, a PDF saved where the user chose) may have
+// temporaries that a write of it killed left beside it, which no start-up looks for there:
+// those of ended writes go when the file is written again.
+void RemoveStaleTemporariesOf(const fs::path& path)
+{
+    try {
+        const fs::path target = FollowLinks(path);
+        if (IsJournalFolder(target.parent_path())) return;
+        for (const fs::path& temp : StaleTemporaries(target.parent_path()))
+            if (TargetOf(temp.filename().native()) == target.filename().native()) RemoveFile(temp);
+    } catch (const FileWriteError&) {
+        // Written already: what is left beside it stays for the next write.
+    }
+}
 
 // Room for a file of `oldSize` bytes to grow to `size`, taken before any of its bytes
 // changes and without changing its length or contents (the room lies past its end until the
@@ -1014,7 +1178,10 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes)
         // A user who may write the file is not refused because its folder may not be
         // written: the whole text is at hand, and the file takes it in place.
         WriteInPlace(path, bytes);
+    } catch (const RenameRefused&) {
+        WriteInPlace(path, bytes);
     }
+    RemoveStaleTemporariesOf(path);
 }
 
 namespace {

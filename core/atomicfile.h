@@ -9,10 +9,13 @@
 // is written through to the file it points at (the link stays a link). A device is written
 // as a plain write writes it (a full one refuses), and a pipe or a socket is refused; none
 // of them is ever replaced by a file. Where the folder takes no temporary file (read-only,
-// or not the user's to write in) but the file itself may be written, WriteFileAtomically
-// writes the file in place: a plain write would work, and so does this one. Its old bytes
-// are kept until the new ones read back from the file, and are written back when any step
-// fails.
+// or not the user's to write in), or refuses its rename over the file (a folder anyone may
+// write in that lets only a file's owner replace it), but the file itself may be written,
+// WriteFileAtomically writes the file in place: a plain write would work, and so does this
+// one. Its old bytes are kept until the new ones read back from the file, and are written
+// back when any step fails. Once written, the file's temporaries that writes of it which
+// ended in the middle left beside it are removed, unless a journal's folder holds them
+// (RemoveStaleTemporariesNotNamedBy judges those).
 
 #include <cerrno>
 #include <cstddef>
@@ -25,6 +28,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The text names the file and the system's reason; code() is the errno value behind it
 // (ENOSPC for a full disk), or 0 when none is known. fileKept() says whether the file is
@@ -72,7 +76,9 @@ void ReplaceFilesTogether(std::span<const NewFileContents> files);
 // ReplaceFilesTogether, but before the first rename a second name (a hard link) of every
 // old file is made, or where the folder refuses links (FAT, some network folders) a copy
 // that is flushed and read back, and a small journal naming them and the new files is put
-// on the disk and read back. The journal ends in a line with its count of entries and a
+// on the disk and read back; the journal is written first, under a temporary name, so that
+// everything the replacement makes is named before it is made, and renamed into place once
+// all of it is there. The journal ends in a line with its count of entries and a
 // checksum, so that one cut short anywhere is known for damaged. The files lie in the
 // journal's folder, which the journal names them relative to. A rename that fails, or a
 // journal that cannot be removed at the end, puts every old file back and throws
@@ -121,12 +127,19 @@ bool ReplacementRunning(const std::filesystem::path& journal);
 // are left alone.
 void RemoveStaleTemporaries(const std::filesystem::path& folder);
 
-// The same for the journal's folder while a journal that cannot be followed is there: the
-// files it names stay (a name it holds in part, where it is cut short, included), and so do
-// those that a damaged journal it names, kept by a replacement begun after it, names in turn;
-// the temporaries of ended writes that none of them names are removed. Nothing is removed when
-// one of them cannot be read, nor while a running copy of the program replaces files there.
-void RemoveStaleTemporariesNotNamedBy(const std::filesystem::path& journal);
+// The same for the journal's folder while a journal that cannot be followed is there, where a
+// temporary of an ended write may be the only copy of an old or a new file, which a journal
+// cut short cannot name. Only what is provably no such copy is removed: a temporary that is
+// the file it was made for, in place, under a second name, or a copy of its bytes; a second
+// name or copy of the journal in place, or an empty temporary of it; and whatever a replacement
+// begun beside the journal made before it renamed anything, named by its whole journal left
+// under a temporary name. Everything else stays: every other temporary of the journal (a
+// damaged journal kept by a replacement begun after it, whose own journal may be cut before
+// its name) and of "<journal>.old", and what any of these or the journal names (a name held
+// in part, where one is cut short, included). Nothing is removed when one of them cannot be
+// read, nor while a running copy of the program replaces files there. Gives the names of the
+// temporaries of ended writes that stay, in order (none while another copy replaces files).
+std::vector<std::string> RemoveStaleTemporariesNotNamedBy(const std::filesystem::path& journal);
 
 // Reading stops here: no file of the program comes near it, and a name that leads to an
 // endless source (a device, a pipe) is refused as unreadable instead of filling the memory.

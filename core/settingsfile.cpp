@@ -7,8 +7,8 @@
 #include "core/numbers.h"
 #include "core/runway_condition.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -54,6 +54,37 @@ NumberRead parseNumber(std::string_view s, double& out)
     return NumberRead::Ok;
 }
 
+// Whether a number parseNumber took is whole as written: no digit but 0 stands after the
+// decimal point once the exponent has moved it ("1.0" and "1E0" are whole, "15E-1" is not).
+// Read from the digits, so a fraction too small for a double to keep ("1.0000000000000001")
+// is still one.
+bool wholeAsWritten(std::string_view s)
+{
+    s = trimmed(s);
+    std::string digits;
+    std::size_t point = std::string::npos;
+    long long exponent = 0;
+    std::size_t i = 0;
+    if (s[i] == '+' || s[i] == '-') ++i;
+    for (; i < s.size(); ++i) {
+        if (s[i] == '.') point = digits.size();
+        else if (s[i] >= '0' && s[i] <= '9') digits += s[i];
+        else break;
+    }
+    if (point == std::string::npos) point = digits.size();
+    if (i < s.size()) {  // E [sign] digits; a longer exponent than a double takes is capped
+        ++i;
+        const bool negative = s[i] == '-';
+        if (s[i] == '+' || s[i] == '-') ++i;
+        for (; i < s.size(); ++i) exponent = std::min(exponent * 10 + (s[i] - '0'), 100000LL);
+        if (negative) exponent = -exponent;
+    }
+    const long long wholeDigits = static_cast<long long>(point) + exponent;
+    for (std::size_t d = 0; d < digits.size(); ++d)
+        if (static_cast<long long>(d) >= wholeDigits && digits[d] != '0') return false;
+    return true;
+}
+
 bool parseBoolean(std::string_view s, bool& out)
 {
     s = trimmed(s);
@@ -74,26 +105,6 @@ bool nonPrinting(char c)
 {
     const auto b = static_cast<unsigned char>(c);
     return controlByte(c) || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
-}
-
-// The start of a line as an error message quotes it; a non-printing byte is written as \xNN,
-// so that a NUL byte cannot end the message and a line feed cannot break it.
-std::string quoteForMessage(std::string_view s)
-{
-    std::string shown;
-    for (char c : s.substr(0, 40)) {
-        if (!nonPrinting(c)) {
-            shown += Cp1252ToUtf8(std::string_view(&c, 1));
-            continue;
-        }
-        const auto b = static_cast<unsigned char>(c);
-        static const char hex[] = "0123456789ABCDEF";
-        shown += "\\x";
-        shown += hex[b >> 4];
-        shown += hex[b & 0xF];
-    }
-    if (s.size() > 40) shown += "...";
-    return "\"" + shown + "\"";
 }
 
 bool holdsControlCharacters(std::string_view s)
@@ -390,13 +401,13 @@ std::string write(const AppState& s)
     return w.bytes();
 }
 
-bool unquote(std::string_view line, std::string& out)
+QuoteFault unquoteLine(std::string_view line, std::string& out)
 {
     line = trimmed(line);
     out.clear();
     if (line.empty() || line.front() != '"') {
         out.assign(line);
-        return true;
+        return QuoteFault::None;
     }
     for (std::size_t i = 1; i < line.size(); ++i) {
         if (line[i] != '"') {
@@ -408,13 +419,47 @@ bool unquote(std::string_view line, std::string& out)
             ++i;
             continue;
         }
-        return true;  // the closing quote; anything after it is not part of the value
+        // The closing quote: the value ends here, and so must the line.
+        return i + 1 == line.size() ? QuoteFault::None : QuoteFault::TextAfterClosing;
     }
-    return false;
+    return QuoteFault::Unclosed;
+}
+
+bool unquote(std::string_view line, std::string& out) { return unquoteLine(line, out) == QuoteFault::None; }
+
+bool skipUtf8Mark(std::string_view& bytes)
+{
+    if (!bytes.starts_with(Utf8Mark)) return false;
+    bytes.remove_prefix(Utf8Mark.size());
+    return true;
+}
+
+std::string decodeText(std::string_view bytes, bool utf8)
+{
+    return utf8 ? Cp1252ToUtf8(Utf8ToCp1252(bytes)) : Cp1252ToUtf8(bytes);
+}
+
+std::string quoteForMessage(std::string_view s)
+{
+    std::string shown;
+    for (char c : s.substr(0, 40)) {
+        if (!nonPrinting(c)) {
+            shown += Cp1252ToUtf8(std::string_view(&c, 1));
+            continue;
+        }
+        const auto b = static_cast<unsigned char>(c);
+        static const char hex[] = "0123456789ABCDEF";
+        shown += "\\x";
+        shown += hex[b >> 4];
+        shown += hex[b & 0xF];
+    }
+    if (s.size() > 40) shown += "...";
+    return "\"" + shown + "\"";
 }
 
 Values parse(std::string_view bytes, const std::string& fileName)
 {
+    const bool utf8 = skipUtf8Mark(bytes);
     // Lines end at CR LF: a lone line feed or carriage return stays inside its line, where the
     // check of that line refuses it, and the lines after it keep their numbers.
     std::vector<std::string_view> lines;
@@ -468,8 +513,7 @@ Values parse(std::string_view bytes, const std::string& fileName)
         case Kind::CheckValue: {
             const NumberRead read = parseNumber(raw, v.number);
             if (read == NumberRead::OutOfRange) throw bad("a whole number in range");
-            if (read != NumberRead::Ok) throw bad("a whole number");
-            v.number = std::nearbyint(v.number);
+            if (read != NumberRead::Ok || !wholeAsWritten(raw)) throw bad("a whole number");
             const double lo = kind == Kind::Long ? -2147483648.0 : -32768.0;
             const double hi = kind == Kind::Long ? 2147483647.0 : 32767.0;
             if (v.number < lo || v.number > hi) throw bad("a whole number in range");
@@ -489,7 +533,7 @@ Values parse(std::string_view bytes, const std::string& fileName)
                 std::string text;
                 if (!parseQuotedText(raw, text)) throw bad("a text in double quotes");
                 if (holdsControlCharacters(text)) throw bad("a text without control characters");
-                v.text = Cp1252ToUtf8(text);
+                v.text = decodeText(text, utf8);
                 v.quoted = true;
                 break;
             }
@@ -518,7 +562,7 @@ Values parse(std::string_view bytes, const std::string& fileName)
             std::string text;
             if (!parseQuotedText(raw, text)) throw bad("a text in double quotes");
             if (holdsControlCharacters(text)) throw bad("a text without control characters");
-            v.text = Cp1252ToUtf8(text);
+            v.text = decodeText(text, utf8);
             if (row && row->textInDomain && !row->textInDomain(v.text)) throw bad(row->domainText);
             if (kind == Kind::NumberText) {
                 // The box's text comes back whatever it holds, so that a file the program
@@ -530,12 +574,28 @@ Values parse(std::string_view bytes, const std::string& fileName)
         }
         case Kind::Ignored: {
             std::string text;
-            if (!unquote(raw, text)) throw bad("a complete quoted text");
-            v.text = Cp1252ToUtf8(text);
+            if (!unquote(raw, text)) throw bad("one value (a quoted text ends the line)");
+            v.text = decodeText(text, utf8);
             break;
         }
         }
         if (n == TermsShownLine) showAgreement = v.flag;
+    }
+
+    // Past the last line only empty lines may follow: anything else would be lost at the
+    // next save, so a file holding more than its lines is one the program did not write.
+    const std::string_view tail = bytes.substr(start);
+    if (const std::size_t at = tail.find_first_not_of(" \t\r\n"); at != std::string_view::npos) {
+        int n = LineCount + 1;
+        std::size_t lineStart = 0;
+        for (std::size_t end = tail.find("\r\n"); end < at; end = tail.find("\r\n", lineStart)) {
+            ++n;
+            lineStart = end + 2;
+        }
+        const std::string_view line = tail.substr(lineStart, tail.find("\r\n", lineStart) - lineStart);
+        throw Error(where + ", line " + std::to_string(n) + ": " + quoteForMessage(line) +
+                        " lies past the last line (" + std::to_string(LineCount) + "); the file must end there.",
+                    n);
     }
     return values;
 }

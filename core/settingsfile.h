@@ -4,9 +4,11 @@
 // stand between double quotes (a double quote inside a text is written twice).
 //
 // The reader checks the whole file before anything is applied: every line must be there and
-// hold a value its target can take (a text line its quotes and no control characters);
-// otherwise it reports the file and the line. Lines end at CR LF only, so a stray line feed
-// inside a value never moves the lines after it.
+// hold a value its target can take (a text line its quotes and no control characters, a
+// whole-number line no fraction), and nothing but empty lines may follow the last line, or
+// the next save would drop it; otherwise it reports the file and the line. Lines end at CR LF
+// only, so a stray line feed inside a value never moves the lines after it. A leading UTF-8
+// byte-order mark is skipped.
 
 #include "core/appstate.h"
 
@@ -166,8 +168,28 @@ private:
 // Forms of single values, shared by the other one-value-per-line files.
 std::string formatBoolean(bool v);
 std::string formatText(std::string_view utf8);
+
+// Why a line is no one value: an opening quote without its closing one, or text after the
+// closing quote, which the value would lose at the next save.
+enum class QuoteFault { None, Unclosed, TextAfterClosing };
 // The text of a quoted line ("" inside stands for one quote); an unquoted line is taken
-// as it stands. Returns false for an opening quote without its closing one.
+// as it stands. Blanks around the line are no part of it.
+QuoteFault unquoteLine(std::string_view line, std::string& out);
+// The same, true when the line is one value.
 bool unquote(std::string_view line, std::string& out);
+
+// An editor that saved a file as UTF-8 may have put this mark in front of it; the texts of
+// such a file are UTF-8 rather than Windows-1252. The mark is no part of the first line and
+// is never written back.
+inline constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+// Removes a leading mark; true when there was one.
+bool skipUtf8Mark(std::string_view& bytes);
+// A text of the file as UTF-8: the bytes in Windows-1252, or in UTF-8 for a file that began
+// with the mark (a character Windows-1252 has not becomes "?", as it would when written).
+std::string decodeText(std::string_view bytes, bool utf8);
+
+// The start of a line as an error message quotes it, in double quotes; a byte that shows
+// nothing is written as \xNN, so that a NUL byte cannot end the message nor a line feed break it.
+std::string quoteForMessage(std::string_view line);
 
 }  // namespace settings

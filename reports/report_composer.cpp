@@ -259,6 +259,16 @@ void weightRow(ZoneWriter& w, std::string_view label, double weight, double cg, 
     w.text(label).number(weight).number(RoundTenth(cg)).number(RoundTenth(fwd)).empty().number(RoundTenth(aft)).endLine();
 }
 
+// The B.O.W. and its arm as their boxes show them, computed or not: they are entries.
+void bowLine(ZoneWriter& w, const WeightBalanceView& v)
+{
+    // An entry that is a number stands in its zone as a number would, with the sign's blank.
+    const auto entry = [](const std::string& text) {
+        return IsOneNumber(text) ? (text.starts_with('-') ? "" : " ") + text + " " : text;
+    };
+    w.text("B.O.W.").text(entry(v.bow)).text(entry(v.bowArm)).empty().empty().text(" ").endLine();
+}
+
 // ----------------------------------------------------------------- printed report
 
 void headerBlock(ZoneWriter& w, const std::string& title, const AppState& s)
@@ -326,8 +336,10 @@ void printedWeightBalance(ZoneWriter& w, const AppState& s, const WeightBalanceV
         weightRow(w, "Takeoff", s.WBTOWeight, s.WBTOCG, s.WBTOFwdLimit, s.WBTOAftLimit);
         weightRow(w, "Landing", s.WBLandWeight, s.WBLandCG, s.WBLandFwdLimit, s.WBLandAftLimit);
         weightRow(w, "Zero-Fuel", s.WBZFWeight, s.WBZFCG, s.WBZFFwdLimit, s.WBZFAftLimit);
+        bowLine(w, v);
     } else {
         w.line(NoComputedLoading);
+        bowLine(w, v);
     }
     w.line(" ");
     w.line(Hyphens);
@@ -379,12 +391,13 @@ std::string WeightBalanceReport(const AppState& s, const WeightBalanceView& v)
         row("Takeoff", s.WBTOWeight, s.WBTOCG, s.WBTOFwdLimit, s.WBTOAftLimit);
         row("Landing", s.WBLandWeight, s.WBLandCG, s.WBLandFwdLimit, s.WBLandAftLimit);
         row("Zero-Fuel", s.WBZFWeight, s.WBZFCG, s.WBZFFwdLimit, s.WBZFAftLimit);
-        w.text("B.O.W.").number(RoundWhole(s.BOW)).number(s.BOWarm).empty().empty().text(" ").endLine();
+        bowLine(w, v);
         w.line(Hyphens);
         // The seat and baggage totals are those of the computed loading too.
         w.line(s.SeatsBaggsText);
     } else {
         w.line(NoComputedLoading);
+        bowLine(w, v);
     }
     w.line(" ");
     w.line(Hyphens);

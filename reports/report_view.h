@@ -44,6 +44,8 @@ struct WeightBalanceView {
     // computed it and nothing was changed, cleared or reset since.
     bool computed = false;
     bool warningVisible = false;           // LabelWarning shown
+    std::string bow;                       // TextBOW and TextBOWarm as shown
+    std::string bowArm;
     std::vector<StationView> seats;        // element i - 1 for seat station i
     std::vector<StationView> baggs;        // element j - 1 for baggage station j
     std::array<StationView, 3> fuel{};     // LabelFuel1..3 with TextFuel1..3

@@ -100,11 +100,11 @@ double readTable(const Band (&table)[N], const Band& last, double x, double incl
 
 double FwdCGlimit(double weight)
 {
-    if (weight < 11800) return 191.4;
+    if (weight < EnvelopeSlopeStartWeight) return EnvelopeFwdLimit;
     return 0.0025 * weight + 161.9;
 }
 
-double AftCGlimit(double /*weight*/) { return 208.0; }
+double AftCGlimit(double /*weight*/) { return EnvelopeAftLimit; }
 
 double FuelMomentAt63(double x) { return readTable(table63, last63, x, -1); }
 double FuelMomentAt71(double x) { return readTable(table71, last71, x, split71); }

@@ -7,8 +7,15 @@
 
 struct AppState;
 
-// Forward CG limit at a weight: 191.4 in up to 11800 lb, then rising 0.0025 in per lb
-// (199.4 in at 15000 lb).
+// The CG envelope's corners: the forward limit 191.4 in up to 11800 lb, then rising 0.0025 in
+// per lb to 199.4 in at 15000 lb; the aft limit 208.0 in; its least weight 9000 lb.
+inline constexpr double EnvelopeFwdLimit = 191.4;
+inline constexpr double EnvelopeSlopeStartWeight = 11800;
+inline constexpr double EnvelopeTopFwdLimit = 199.4;
+inline constexpr double EnvelopeAftLimit = 208.0;
+inline constexpr double EnvelopeLeastWeight = 9000;
+
+// Forward CG limit at a weight.
 double FwdCGlimit(double weight);
 // Aft CG limit: 208.0 in at every weight.
 double AftCGlimit(double weight);

@@ -22,25 +22,64 @@ std::optional<std::string> ConfigFileName(std::string_view configName)
 
 std::optional<Lines> ReadValueLines(const std::filesystem::path& path, int maxLines)
 {
-    const std::optional<std::string> bytes = ReadPlainFileBytes(path);
-    if (!bytes) return std::nullopt;
-    return ParseValueLines(*bytes, maxLines);
+    auto file = ReadValueFile(path, maxLines);
+    if (!file) return std::nullopt;
+    return std::move(file->lines);
 }
 
-Lines ParseValueLines(std::string_view bytes, int maxLines)
+Lines ParseValueLines(std::string_view bytes, int maxLines) { return ParseValueFile(bytes, maxLines).lines; }
+
+std::optional<ValueFile> ReadValueFile(const std::filesystem::path& path, int lineCount)
 {
-    Lines lines(1);
+    const std::optional<std::string> bytes = ReadPlainFileBytes(path);
+    if (!bytes) return std::nullopt;
+    return ParseValueFile(*bytes, lineCount);
+}
+
+ValueFile ParseValueFile(std::string_view bytes, int lineCount)
+{
+    ValueFile file;
+    file.lines.resize(1);
+    const bool utf8 = settings::skipUtf8Mark(bytes);
+    auto fault = [&](int n, std::string_view raw, const std::string& why) {
+        if (file.faultLine != 0) return;
+        file.faultLine = n;
+        const std::string shown = utf8 ? Utf8ToCp1252(raw) : std::string(raw);
+        file.fault = "Line " + std::to_string(n) + ": " + settings::quoteForMessage(shown) + " " + why + ".";
+    };
     std::string_view rest(bytes);
-    while (!rest.empty() && static_cast<int>(lines.size()) <= maxLines) {
+    // A line ends at LF, a CR before it aside.
+    auto nextLine = [&rest] {
         const std::size_t end = rest.find('\n');
         std::string_view raw = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
         if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+        return raw;
+    };
+    while (!rest.empty() && static_cast<int>(file.lines.size()) <= lineCount) {
+        const int n = static_cast<int>(file.lines.size());
+        const std::string_view raw = nextLine();
         std::string value;
-        if (settings::unquote(raw, value)) lines.push_back(Cp1252ToUtf8(value));
-        else lines.push_back(std::nullopt);
+        switch (settings::unquoteLine(raw, value)) {
+        case settings::QuoteFault::None: file.lines.push_back(settings::decodeText(value, utf8)); continue;
+        case settings::QuoteFault::Unclosed: fault(n, raw, "has no closing quote"); break;
+        case settings::QuoteFault::TextAfterClosing: fault(n, raw, "has text after its closing quote"); break;
+        }
+        file.lines.push_back(std::nullopt);
     }
-    return lines;
+    const int read = static_cast<int>(file.lines.size()) - 1;
+    if (read < lineCount && file.faultLine == 0) {
+        file.faultLine = read + 1;
+        file.fault = "The file ends before line " + std::to_string(read + 1) + "; it must hold " +
+                     std::to_string(lineCount) + " lines.";
+    }
+    for (int n = lineCount + 1; !rest.empty(); ++n) {
+        const std::string_view raw = nextLine();
+        if (raw.find_first_not_of(" \t\r") == std::string_view::npos) continue;
+        fault(n, raw, "lies past the last line (" + std::to_string(lineCount) + ")");
+        break;
+    }
+    return file;
 }
 
 const std::string* LineValue(const Lines& lines, int n)
@@ -69,6 +108,21 @@ std::optional<int> countOf(const Lines& lines, int line, int most)
 }
 
 }  // namespace
+
+std::optional<std::string> CabinFileFault(const ValueFile& file)
+{
+    if (file.faultLine != 0) return file.fault;
+    const struct {
+        int line, most;
+        const char* what;
+    } counts[] = {{LineNumSeats, MaxSeats, "seat"}, {LineNumBaggs, MaxBaggs, "baggage"}};
+    for (const auto& c : counts) {
+        if (countOf(file.lines, c.line, c.most)) continue;
+        return "Line " + std::to_string(c.line) + ": " + settings::quoteForMessage(Utf8ToCp1252(*LineValue(file.lines, c.line))) +
+               " is not a number of " + c.what + " stations (1 to " + std::to_string(c.most) + ").";
+    }
+    return std::nullopt;
+}
 
 CabinRecord ReadCabinRecord(const Lines& lines)
 {

@@ -49,12 +49,29 @@ inline constexpr int BackupLineCount = BackupBaggArmLine(MaxBaggs);
 std::optional<std::string> ConfigFileName(std::string_view configName);
 
 // The values of a file, line n at index n (index 0 unused). A line that cannot be read (a
-// quote that is never closed) holds no value. Only the lines the file has are returned, at
-// most maxLines; nothing when the file is missing or cannot be read.
+// quote that is never closed, or text after the closing one) holds no value. Only the lines
+// the file has are returned, at most maxLines; nothing when the file is missing or cannot be
+// read. A leading UTF-8 byte-order mark is skipped, and the texts are then read as UTF-8.
 using Lines = std::vector<std::optional<std::string>>;
 std::optional<Lines> ReadValueLines(const std::filesystem::path& path, int maxLines);
 // The same for a file's bytes.
 Lines ParseValueLines(std::string_view bytes, int maxLines);
+
+// A file of `lineCount` value lines as read: its lines and, when it was not read whole, the
+// first line at fault and why, in words for the user ("Line 110: "x" lies past the last line
+// (109)."). It is read whole when it has every line, each one value, and nothing but empty
+// lines after the last; anything else would be lost when the file is written again.
+struct ValueFile {
+    Lines lines;
+    int faultLine = 0;
+    std::string fault;
+};
+std::optional<ValueFile> ReadValueFile(const std::filesystem::path& path, int lineCount);
+ValueFile ParseValueFile(std::string_view bytes, int lineCount);
+
+// Why a configuration file cannot be taken as its cabin's, or nothing: the file was not read
+// whole, or a station count is none the window can show.
+std::optional<std::string> CabinFileFault(const ValueFile& file);
 
 // The value of line n, when the file has it and it could be read.
 const std::string* LineValue(const Lines& lines, int n);

@@ -102,6 +102,91 @@ std::optional<Said> armsRead(const GoEntry& e, const AppState& s)
 
 }  // namespace
 
+bool CGOutside(double cg, double fwdLimit, double aftLimit)
+{
+    // A CG that is no number is outside too.
+    constexpr double noise = 1e-9;
+    return !(cg >= fwdLimit - noise && cg <= aftLimit + noise);
+}
+
+namespace {
+
+// The results of the shared state as figures.
+Figures figuresOf(const AppState& s)
+{
+    Figures f;
+    f.zeroFuel = {s.WBZFWeight, s.WBZFCG, s.WBZFFwdLimit, s.WBZFAftLimit};
+    f.ramp = {s.WBRampWeight, s.WBRampCG, s.WBRampFwdLimit, s.WBRampAftLimit};
+    f.takeoff = {s.WBTOWeight, s.WBTOCG, s.WBTOFwdLimit, s.WBTOAftLimit};
+    f.landing = {s.WBLandWeight, s.WBLandCG, s.WBLandFwdLimit, s.WBLandAftLimit};
+    return f;
+}
+
+// An amount by which a limit is exceeded, rounded up to the step: never shown as 0.
+std::string excessText(double excess, double step)
+{
+    const double steps = std::max(1.0, std::ceil(excess / step - 1e-6));
+    return NumText(steps * step);
+}
+
+std::string fourDecimals(double x) { return NumText(std::floor(x * 10000 + 0.5) / 10000); }
+
+struct NamedState {
+    const char* name;
+    const StateFigures* figures;
+    double maxWeight;
+};
+
+std::vector<NamedState> statesOf(const Figures& f, const AppState& s)
+{
+    return {{"Takeoff", &f.takeoff, s.MaxTOWeight},
+            {"Landing", &f.landing, s.MaxLandWeight},
+            {"Zero Fuel", &f.zeroFuel, s.MaxZFWeight}};
+}
+
+std::string belowLine(const char* name, double weight)
+{
+    return std::string(name) + " Weight " + NumText(RoundTenth(weight)) + " lb: " +
+           excessText(EnvelopeLeastWeight - weight, 0.1) + " lb below the CG envelope's least weight of " +
+           NumText(EnvelopeLeastWeight) + " lb";
+}
+
+std::vector<std::string> belowLines(const Figures& f, const AppState& s)
+{
+    std::vector<std::string> lines;
+    for (const NamedState& st : statesOf(f, s))
+        if (st.figures->weight < EnvelopeLeastWeight) lines.push_back(belowLine(st.name, st.figures->weight));
+    return lines;
+}
+
+std::vector<std::string> exceededLines(const Figures& f, const AppState& s)
+{
+    std::vector<std::string> lines;
+    auto over = [&lines](const char* name, double weight, double max) {
+        if (weight > max)
+            lines.push_back(std::string(name) + " Weight " + NumText(RoundTenth(weight)) + " lb: " +
+                            excessText(weight - max, 0.1) + " lb above its maximum of " + NumText(max) + " lb");
+    };
+    for (const NamedState& st : statesOf(f, s)) {
+        const StateFigures& x = *st.figures;
+        over(st.name, x.weight, st.maxWeight);
+        if (x.weight < EnvelopeLeastWeight) lines.push_back(belowLine(st.name, x.weight));
+        if (!CGOutside(x.cg, x.fwdLimit, x.aftLimit)) continue;
+        const std::string head = std::string(st.name) + " CG ";
+        if (!std::isfinite(x.cg)) lines.push_back(head + "is no number");
+        else if (x.cg < x.fwdLimit)
+            lines.push_back(head + fourDecimals(x.cg) + " in.: " + excessText(x.fwdLimit - x.cg, 0.0001) +
+                            " in. forward of its limit of " + fourDecimals(x.fwdLimit) + " in.");
+        else
+            lines.push_back(head + fourDecimals(x.cg) + " in.: " + excessText(x.cg - x.aftLimit, 0.0001) +
+                            " in. aft of its limit of " + fourDecimals(x.aftLimit) + " in.");
+    }
+    over("Ramp", f.ramp.weight, s.MaxRampWeight);
+    return lines;
+}
+
+}  // namespace
+
 double MaxRampFuel(double density) { return std::floor(density * 539 + 0.5); }
 
 std::optional<Said> TakeStations(StationEntry& e, AppState& s)
@@ -183,31 +268,22 @@ GoOutcome RequestGo(GoEntry& e, AppState& s)
     if (ramp > s.MaxRampWeight)
         o.said.message = "MAX. RAMP WEIGHT EXCEEDED BY " + NumText(RoundTenth(ramp - s.MaxRampWeight)) +
                          " lbs\r\nCurrent Ramp Weight = " + NumText(ramp) + " lb!";
+    // A loading lighter than the envelope is outside it, though no maximum is exceeded: the
+    // message says which weights lie below.
+    for (const std::string& line : belowLines(*o.figures, s))
+        o.said.message += (o.said.message.empty() ? "" : "\r\n") + line;
     o.said.focus = Focus::FirstSeat;
     return o;
 }
 
-Figures RoundedFigures(const Figures& f)
-{
-    Figures r = f;
-    for (StateFigures* st : {&r.zeroFuel, &r.takeoff, &r.landing, &r.ramp}) st->cg = RoundTenth(st->cg);
-    for (StateFigures* st : {&r.zeroFuel, &r.takeoff, &r.landing}) {
-        st->fwdLimit = RoundTenth(st->fwdLimit);
-        st->aftLimit = RoundTenth(st->aftLimit);
-    }
-    return r;
-}
-
 bool Marks::warning() const
 {
-    return takeoffWeightOver || landingWeightOver || zeroFuelWeightOver || rampWeightOver || takeoffCGOutside ||
-           landingCGOutside || zeroFuelCGOutside;
+    return takeoffWeightOver || landingWeightOver || zeroFuelWeightOver || rampWeightOver || takeoffWeightUnder ||
+           landingWeightUnder || zeroFuelWeightUnder || takeoffCGOutside || landingCGOutside || zeroFuelCGOutside;
 }
 
 Marks MarksOf(const AppState& s)
 {
-    // A CG that is not within its limits, a CG that is no number included, is marked.
-    auto outside = [](double cg, double fwd, double aft) { return !(cg >= fwd && cg <= aft); };
     Marks m;
     m.takeoffWeight = NumText(RoundWhole(s.WBTOWeight));
     m.landingWeight = NumText(RoundWhole(s.WBLandWeight));
@@ -216,10 +292,17 @@ Marks MarksOf(const AppState& s)
     m.landingWeightOver = s.WBLandWeight > s.MaxLandWeight;
     m.zeroFuelWeightOver = s.WBZFWeight > s.MaxZFWeight;
     m.rampWeightOver = s.WBRampWeight > s.MaxRampWeight;
-    m.zeroFuelCGOutside = outside(s.WBZFCG, s.WBZFFwdLimit, s.WBZFAftLimit);
-    m.takeoffCGOutside = outside(s.WBTOCG, s.WBTOFwdLimit, s.WBTOAftLimit);
-    m.landingCGOutside = outside(s.WBLandCG, s.WBLandFwdLimit, s.WBLandAftLimit);
+    m.takeoffWeightUnder = s.WBTOWeight < EnvelopeLeastWeight;
+    m.landingWeightUnder = s.WBLandWeight < EnvelopeLeastWeight;
+    m.zeroFuelWeightUnder = s.WBZFWeight < EnvelopeLeastWeight;
+    m.zeroFuelCGOutside = CGOutside(s.WBZFCG, s.WBZFFwdLimit, s.WBZFAftLimit);
+    m.takeoffCGOutside = CGOutside(s.WBTOCG, s.WBTOFwdLimit, s.WBTOAftLimit);
+    m.landingCGOutside = CGOutside(s.WBLandCG, s.WBLandFwdLimit, s.WBLandAftLimit);
     return m;
 }
+
+std::vector<std::string> LimitsExceeded(const AppState& s) { return exceededLines(figuresOf(s), s); }
+
+std::vector<std::string> BelowEnvelope(const AppState& s) { return belowLines(figuresOf(s), s); }
 
 }  // namespace wb

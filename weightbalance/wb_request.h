@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace wb {
 
@@ -79,12 +80,10 @@ std::optional<Said> TakeStations(StationEntry& entry, AppState& s);
 // The Total Weight menu's message from the totals in `s`.
 std::string TotalWeightMessage(const AppState& s);
 
-// The figures as the window keeps them after a Go: the CGs and the zero-fuel, takeoff and
-// landing limits to 0.1 in; the weights and the ramp limits as computed.
-Figures RoundedFigures(const Figures& f);
-
 // What the window shows of the results in `s`: the weights in whole pounds, and each weight above
-// its maximum and each CG outside its limits marked (a CG equal to a limit passes).
+// its maximum or below the envelope's least weight and each CG outside its limits marked. The
+// limits are held as computed: a CG outside by any amount is marked, also where its figure
+// rounded to 0.1 in reads as the limit's; a CG on a limit passes.
 struct Marks {
     std::string takeoffWeight;
     std::string landingWeight;
@@ -93,6 +92,9 @@ struct Marks {
     bool landingWeightOver = false;
     bool zeroFuelWeightOver = false;
     bool rampWeightOver = false;
+    bool takeoffWeightUnder = false;
+    bool landingWeightUnder = false;
+    bool zeroFuelWeightUnder = false;
     bool takeoffCGOutside = false;
     bool landingCGOutside = false;
     bool zeroFuelCGOutside = false;
@@ -100,5 +102,16 @@ struct Marks {
     bool warning() const;
 };
 Marks MarksOf(const AppState& s);
+
+// Whether a CG lies outside the limits given. Only the noise of the arithmetic (far below a
+// thousandth of an inch) is forgiven, so that a loading typed exactly on a limit passes.
+bool CGOutside(double cg, double fwdLimit, double aftLimit);
+
+// One line for each limit the results in `s` exceed, takeoff, landing, zero fuel and ramp in
+// this order, each naming the limit and by how much it is exceeded; none for a loading within.
+std::vector<std::string> LimitsExceeded(const AppState& s);
+
+// The lines of LimitsExceeded for the weights below the envelope's least weight only.
+std::vector<std::string> BelowEnvelope(const AppState& s);
 
 }  // namespace wb

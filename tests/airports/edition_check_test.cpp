@@ -114,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                     kInstalled, EditionCheck::DropsTooManyRecords},
         EditionCase{"plain_stamp_over_no_installed_database", "20270101", FirstLines(kAirports, 1),
                     FirstLines(kRunways, 1), InstalledRecords{0, 0}, EditionCheck::Whole},
-        EditionCase{"damaged_figures_count_as_none", kWholeStamp.substr(0, kWholeStamp.size() - 1), kAirports,
-                    FirstLines(kRunways, 6), kInstalled, EditionCheck::DropsTooManyRecords},
+        EditionCase{"damaged_figures_refused", kWholeStamp.substr(0, kWholeStamp.size() - 1), kAirports,
+                    FirstLines(kRunways, 6), kInstalled, EditionCheck::FiguresUnreadable},
         EditionCase{"empty_file", kWholeStamp, kAirports, "", kInstalled, EditionCheck::NotADatabaseFile}),
     [](const testing::TestParamInfo<EditionCase>& info) { return std::string(info.param.name); });
 
@@ -164,6 +164,67 @@ INSTANTIATE_TEST_SUITE_P(
                     FiguresCase{"hash_one_digit_short", kWholeStamp.substr(0, kWholeStamp.size() - 1), false},
                     FiguresCase{"count_not_a_number", WithRunwayCount(kWholeStamp, "1x"), false}),
     [](const testing::TestParamInfo<FiguresCase>& info) { return std::string(info.param.name); });
+
+// A stamp with anything after its date that is not the four figures cannot verify its files,
+// whole or cut at a line boundary; it is never taken for a plain date, whose only check is
+// the nine tenths.
+struct MalformedCase {
+    const char* name;
+    std::string (*stamp)();
+    EditionCheck whole;  // with both files whole
+    EditionCheck cut;    // with the airport file cut after 7 of its 10 records
+    const char* fault;
+};
+
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
+
+class StampAfterItsDate : public testing::TestWithParam<MalformedCase> {};
+
+TEST_P(StampAfterItsDate, IsTheFourFiguresOrRefused)
+{
+    const MalformedCase& c = GetParam();
+    const std::string stamp = c.stamp();
+    EXPECT_EQ(CheckEdition(stamp, kAirports, kRunways, kInstalled), c.whole);
+    EXPECT_EQ(CheckEdition(stamp, FirstLines(kAirports, 7), kRunways, kInstalled), c.cut);
+    EXPECT_EQ(airports::ReadStampFigures(stamp).fault, c.fault);
+}
+
+// The whole stamp with one item replaced; the items are counted from the date, 0.
+std::string WithItem(std::size_t item, const std::string& text)
+{
+    std::string stamp = kWholeStamp;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < item; ++i) start = stamp.find(',', start) + 1;
+    return stamp.replace(start, stamp.find(',', start) == std::string::npos ? std::string::npos
+                                                                             : stamp.find(',', start) - start,
+                         text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stamps, StampAfterItsDate,
+    testing::Values(
+        MalformedCase{"four_figures", [] { return kWholeStamp; }, EditionCheck::Whole, EditionCheck::FiguresDiffer, ""},
+        MalformedCase{"a_hash_of_63_digits", [] { return kWholeStamp.substr(0, kWholeStamp.size() - 1); },
+                      EditionCheck::FiguresUnreadable, EditionCheck::FiguresUnreadable,
+                      "gives the runway file's SHA-256 in 63 characters, not in 64 hexadecimal digits."},
+        MalformedCase{"a_hash_not_in_hexadecimal", [] { return WithItem(2, std::string(63, 'a') + "g"); },
+                      EditionCheck::FiguresUnreadable, EditionCheck::FiguresUnreadable,
+                      "gives the airport file's SHA-256 with a character that is no hexadecimal digit, not in 64 "
+                      "hexadecimal digits."},
+        MalformedCase{"a_count_with_a_letter", [] { return WithItem(1, "1O"); }, EditionCheck::FiguresUnreadable,
+                      EditionCheck::FiguresUnreadable,
+                      "gives \"1O\" as the airport file's record count, which is no whole number."},
+        MalformedCase{"six_items", [] { return kWholeStamp + ",7"; }, EditionCheck::FiguresUnreadable,
+                      EditionCheck::FiguresUnreadable,
+                      "holds 5 items after its date, not the four figures of an edition (each file's record count "
+                      "and SHA-256)."},
+        MalformedCase{"a_comma_after_the_date", [] { return std::string("20270101,"); },
+                      EditionCheck::FiguresUnreadable, EditionCheck::FiguresUnreadable,
+                      "holds 1 item after its date, not the four figures of an edition (each file's record count "
+                      "and SHA-256)."},
+        MalformedCase{"plain_date", [] { return std::string("20270101\r\n"); }, EditionCheck::Whole,
+                      EditionCheck::DropsTooManyRecords, ""}),
+    [](const testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
 
 // The bytes are made by the test: the shipped files are megabytes, read only when checked.
 struct ContentCase {

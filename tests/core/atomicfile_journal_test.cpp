@@ -5,6 +5,7 @@
 #include "core/atomicfile.h"
 #include "tests/core/scratch_folder.h"
 #include "tests/support/ended_process.h"
+#include "tests/support/journal_text.h"
 
 #include <gtest/gtest.h>
 
@@ -371,6 +372,33 @@ TEST_F(Folder, StaleTemporariesOfEndedCopiesAreRemovedOthersKept)
     EXPECT_TRUE(fs::is_directory(dir / ("folder." + ended + "-1.tmp")));
 }
 
+// A file written where the user chose (a report, a worksheet, a PDF), where no start looks for
+// what killed writes left: the temporaries that ended writes of that file left go when it is
+// written again. Those of other files and of running writers stay, and so does everything in
+// the folder of a journal, which the start judges by what that journal says.
+TEST_F(Folder, AWriteRemovesWhatKilledWritesOfItsFileLeft)
+{
+    const std::string ended = std::to_string(EndedProcess());
+    const std::string running = std::to_string(::getppid());
+    const fs::path reports = dir / "reports";
+    fs::create_directories(reports);
+    const std::vector<std::pair<std::string, bool>> rows = {
+        {"Report.txt." + ended + "-0.tmp", true},   {"Report.txt." + ended + "-7.tmp", true},
+        {"Report.txt." + running + "-1.tmp", false}, {"Other.txt." + ended + "-2.tmp", false},
+        {"Report.txt.tmp", false},
+    };
+    for (const auto& [name, removed] : rows) WriteFileAtomically(reports / name, "half a report");
+    WriteFileAtomically(reports / "Report.txt", "report\r\n");
+    for (const auto& [name, removed] : rows) EXPECT_EQ(!fs::exists(reports / name), removed) << name;
+
+    WriteFileAtomically(journal(), "replace 2\n9:junk");
+    ASSERT_EQ(recover(), Recovery::Damaged);
+    const std::string newStamp = "DBdatumc.txt." + ended + "-5.tmp";
+    WriteFileAtomically(dir / newStamp, kNew.stamp);
+    WriteFileAtomically(dir / "DBdatumc.txt", kOld.stamp);
+    EXPECT_EQ(read(newStamp), kNew.stamp) << "beside a journal";
+}
+
 TEST_F(Folder, AJournalThatCannotBeReadIsKeptAndItsFilesTooUntilTheNextReplacement)
 {
     writeEdition(kOld);
@@ -387,7 +415,7 @@ TEST_F(Folder, AJournalThatCannotBeReadIsKeptAndItsFilesTooUntilTheNextReplaceme
     EXPECT_EQ(startUp(), Recovery::Damaged);
     EXPECT_EQ(read("DBupdate.jnl"), damaged);
     EXPECT_EQ(read(named), "new airports") << "may still be needed";
-    EXPECT_FALSE(fs::exists(dir / other)) << "a temporary of an ended write that it does not name";
+    EXPECT_EQ(read(other), "new runways") << "not named, but the only copy of what it holds";
     EXPECT_TRUE(holds(kOld));
     // It can never be followed: a replacement sets it aside and installs the new files whole.
     install(kNew);
@@ -398,7 +426,13 @@ TEST_F(Folder, AJournalThatCannotBeReadIsKeptAndItsFilesTooUntilTheNextReplaceme
 }
 
 // Beside a journal that cannot be followed, the temporaries of ended writes that it names
-// stay, however it names them; the others go.
+// stay, however it names them; of the others, only those that are provably no only copy go.
+enum class Other {
+    OnlyCopy,               // holds what no other file holds
+    SecondNameOfItsFile,    // a second name of the runway file in place
+    CopyOfItsFile,          // the runway file's bytes, where the folder takes no second names
+};
+
 struct NamedByDamagedRow {
     const char* name;
     // The journal's bytes: <named> stands for the name of the one temporary it names, <kept>
@@ -407,6 +441,7 @@ struct NamedByDamagedRow {
     std::string journal;
     bool namedKept;
     bool otherKept;
+    Other other = Other::OnlyCopy;   // what the temporary it does not name holds
 };
 
 void PrintTo(const NamedByDamagedRow& r, std::ostream* os) { *os << r.name; }
@@ -426,7 +461,17 @@ TEST_P(StaleTemporaryBesideADamagedJournal, StaysWhenTheJournalNamesIt)
     const std::string damaged = filled(GetParam().journal);
     WriteFileAtomically(journal(), damaged);
     WriteFileAtomically(dir / named, "named");
-    WriteFileAtomically(dir / other, "other");
+    switch (GetParam().other) {
+    case Other::OnlyCopy: WriteFileAtomically(dir / other, "other"); break;
+    case Other::SecondNameOfItsFile:
+        WriteFileAtomically(dir / "Dvbhp2.hlp", "runways");
+        fs::create_hard_link(dir / "Dvbhp2.hlp", dir / other);
+        break;
+    case Other::CopyOfItsFile:
+        WriteFileAtomically(dir / "Dvbhp2.hlp", "runways");
+        WriteFileAtomically(dir / other, "runways");
+        break;
+    }
     const bool keptToo = damaged.find(kept) != std::string::npos;
     if (keptToo) WriteFileAtomically(dir / kept, filled("replace 3\n10:Dvbhp1.hlp\n29:<named>\n"));
     const Recovery r = startUp();
@@ -440,12 +485,16 @@ TEST_P(StaleTemporaryBesideADamagedJournal, StaysWhenTheJournalNamesIt)
 }
 
 const NamedByDamagedRow kNamedByDamagedRows[] = {
-    {"NamedInAnEntry", "replace 3\n10:Dvbhp1.hlp\n29:<named>\n", true, false},
-    {"CutShortInsideTheName", "replace 3\n10:Dvbhp1.hlp\n29:Dvbhp1.hlp.", true, false},
-    {"NamedByAWholePath", "replace 1\n45:/gone/elsewhere/<named>\n", true, false},
-    {"NamedByTheDamagedJournalAnInstallKept", "replace 4\n31:<kept>\n", true, false},
-    {"NamedByNoEntry", "replace 2\n12:not a name\n", false, false},
-    {"TooLongToBeRead", std::string(70000, 'x'), true, true},
+    {"NamedInAnEntry", "replace 3\n10:Dvbhp1.hlp\n29:<named>\n", true, true},
+    {"CutShortInsideTheName", "replace 3\n10:Dvbhp1.hlp\n29:Dvbhp1.hlp.", true, true},
+    {"NamedByAWholePath", "replace 1\n45:/gone/elsewhere/<named>\n", true, true},
+    {"NamedByTheDamagedJournalAnInstallKept", "replace 4\n31:<kept>\n", true, true},
+    // Named by nothing, the one temporary holds what no file in place holds, and stays too.
+    {"NamedByNoEntry", "replace 2\n12:not a name\n", true, true},
+    {"NamedByNoEntryBesideASecondNameOfItsFile", "replace 2\n12:not a name\n", true, false,
+     Other::SecondNameOfItsFile},
+    {"NamedByNoEntryBesideACopyOfItsFile", "replace 2\n12:not a name\n", true, false, Other::CopyOfItsFile},
+    {"TooLongToBeRead", std::string(70000, 'x'), true, true, Other::SecondNameOfItsFile},
 };
 
 INSTANTIATE_TEST_SUITE_P(Journals, StaleTemporaryBesideADamagedJournal, ::testing::ValuesIn(kNamedByDamagedRows),
@@ -454,7 +503,7 @@ INSTANTIATE_TEST_SUITE_P(Journals, StaleTemporaryBesideADamagedJournal, ::testin
 // An install killed just before it renames the new contents onto `killedAt`: the files
 // before it in the journal are new, it and those after it old, the journal and the old
 // files' second names in the folder.
-void CrashBeforeRenaming(const fs::path& folder, const std::string& killedAt)
+void CrashBeforeRenaming(const fs::path& folder, const std::string& killedAt, const Edition& edition = kNew)
 {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -463,9 +512,9 @@ void CrashBeforeRenaming(const fs::path& folder, const std::string& killedAt)
             if (s == FileStep::Rename && p.filename() == killedAt) ::raise(SIGKILL);
             return 0;
         });
-        const NewFileContents files[] = {{folder / "Dvbhp1.hlp", kNew.airports},
-                                         {folder / "Dvbhp2.hlp", kNew.runways},
-                                         {folder / "DBdatumc.txt", kNew.stamp}};
+        const NewFileContents files[] = {{folder / "Dvbhp1.hlp", edition.airports},
+                                         {folder / "Dvbhp2.hlp", edition.runways},
+                                         {folder / "DBdatumc.txt", edition.stamp}};
         ReplaceFilesJournaled(files, folder / "DBupdate.jnl");
         ::_exit(0);
     }
@@ -584,8 +633,8 @@ class CutJournal : public Folder, public ::testing::WithParamInterface<CutRow> {
 
 // Cut at every byte, at an entry's end or inside one, the journal is damaged: the next start
 // follows nothing of it and says so; it keeps the journal, the files and every temporary the
-// journal names (one whose name it is cut inside too), and removes the temporaries named only
-// after the cut. Whole, it is followed.
+// journal names (one whose name it is cut inside too), and of the temporaries named only after
+// the cut, every one that may be the only copy of an old or a new file. Whole, it is followed.
 TEST_P(CutJournal, IsDamagedAtEveryLengthAndFollowedOnlyWhole)
 {
     writeEdition(kOld);
@@ -620,7 +669,10 @@ TEST_P(CutJournal, IsDamagedAtEveryLengthAndFollowedOnlyWhole)
             if (!name.ends_with(".tmp") || at < length) {
                 EXPECT_TRUE(kept) << name << ", cut to " << length << " bytes";
             } else if (!insideAName && whole.rfind('\n', at) + 1 >= length) {
-                EXPECT_FALSE(kept) << name << " named after the cut to " << length << " bytes";
+                // Named after the cut: it goes only when the file it was made for holds the
+                // same, and it is thus no only copy (the old stamp's second name).
+                const std::string target = name.substr(0, name.rfind('.', name.size() - 5));
+                EXPECT_EQ(kept, before.at(target) != bytes) << name << " named after the cut to " << length << " bytes";
             }
         }
         const auto lines = std::count(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length), '\n');
@@ -660,6 +712,158 @@ TEST_F(Folder, AWholeJournalThatDoesNotMatchItsChecksumOrCountIsDamaged)
         EXPECT_EQ(Contents(dir), before);
     }
 }
+
+// ---- An install killed, its journal then cut at an entry's end
+//
+// A journal cut at an entry's end names only the files before the cut: a temporary named
+// after it may be the only copy of an old file (renamed over) or of a new one (not renamed
+// yet). Whatever the moment of the kill and the cut, the next start follows nothing, keeps
+// the journal, and leaves every old file's content and every new file's in the folder; it
+// removes only what holds what its file in place holds, and says what it keeps.
+
+// Every content held by a file of the folder.
+std::set<std::string> HeldIn(const std::map<std::string, std::string>& folder)
+{
+    std::set<std::string> held;
+    for (const auto& [name, bytes] : folder) held.insert(bytes);
+    return held;
+}
+
+// The file a temporary file was made for: its name without ".<process>-<n>.tmp".
+std::string MadeFor(const std::string& temp) { return temp.substr(0, temp.rfind('.', temp.size() - 5)); }
+
+struct KilledAndCutRow {
+    const char* name;
+    int files;          // the install replaces the first two edition files, or all three
+    int killedBefore;   // killed before the rename of this file (from 1); files + 1: before the commit
+};
+
+void PrintTo(const KilledAndCutRow& r, std::ostream* os) { *os << r.name; }
+
+class KilledInstallWithItsJournalCut : public Folder, public ::testing::WithParamInterface<KilledAndCutRow> {};
+
+TEST_P(KilledInstallWithItsJournalCut, KeepsEveryOldAndNewFilesOnlyCopy)
+{
+    const KilledAndCutRow& r = GetParam();
+    const std::vector<std::string> oldBytes{kOld.airports, kOld.runways, kOld.stamp};
+    const std::vector<std::string> newBytes{kNew.airports, kNew.runways, kNew.stamp};
+    const auto files = static_cast<std::size_t>(r.files);
+    for (int cutAfter = 0; cutAfter <= r.files; ++cutAfter) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        writeEdition(kOld);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int renames = 0;
+            SetFileStepHookForTests([&](FileStep s, const fs::path& p) {
+                const bool ofTheJournal = p.filename() == "DBupdate.jnl";
+                if (s == FileStep::Rename && !ofTheJournal && ++renames == r.killedBefore) ::raise(SIGKILL);
+                if (s == FileStep::Remove && ofTheJournal) ::raise(SIGKILL);
+                return 0;
+            });
+            std::vector<NewFileContents> contents;
+            for (std::size_t i = 0; i < files; ++i) contents.push_back({filesIn(dir)[i], newBytes[i]});
+            ReplaceFilesJournaled(contents, journal());
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        const std::string whole = read("DBupdate.jnl");
+        const std::string cut = whole.substr(0, EndOfEntry(whole, cutAfter));
+        WriteFileAtomically(journal(), cut);
+        const auto before = Contents(dir);
+
+        EXPECT_EQ(recover(), Recovery::Damaged) << "cut after entry " << cutAfter;
+        const std::vector<std::string> kept = RemoveStaleTemporariesNotNamedBy(journal());
+        const auto after = Contents(dir);
+        EXPECT_EQ(after.at("DBupdate.jnl"), cut);
+        const std::set<std::string> held = HeldIn(after);
+        for (const auto& [name, bytes] : before)
+            EXPECT_TRUE(held.contains(bytes)) << name << ", its only copy, removed; cut after entry " << cutAfter;
+        for (std::size_t i = 0; i < files; ++i) {
+            EXPECT_TRUE(held.contains(oldBytes[i]) && held.contains(newBytes[i]))
+                << "file " << i << ", cut after entry " << cutAfter;
+        }
+        std::vector<std::string> temporaries;
+        for (const auto& [name, bytes] : after) {
+            if (!name.ends_with(".tmp")) continue;
+            temporaries.push_back(name);
+            // What holds its file's content in place is no only copy, and goes unless named.
+            if (cut.find(name) == std::string::npos) {
+                EXPECT_NE(bytes, after.at(MadeFor(name))) << name << " kept; cut after entry " << cutAfter;
+            }
+        }
+        EXPECT_EQ(kept, temporaries) << "what stays is said; cut after entry " << cutAfter;
+    }
+}
+
+const KilledAndCutRow kKilledAndCutRows[] = {
+    {"TwoFilesKilledBeforeTheFirstRename", 2, 1},
+    {"TwoFilesKilledBeforeTheSecondRename", 2, 2},
+    {"TwoFilesKilledBeforeTheCommit", 2, 3},
+    {"ThreeFilesKilledBeforeTheFirstRename", 3, 1},
+    {"ThreeFilesKilledBeforeTheSecondRename", 3, 2},
+    {"ThreeFilesKilledBeforeTheStampsRename", 3, 3},
+    {"ThreeFilesKilledBeforeTheCommit", 3, 4},
+};
+
+INSTANTIATE_TEST_SUITE_P(Moments, KilledInstallWithItsJournalCut, ::testing::ValuesIn(kKilledAndCutRows),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// An install begun beside a journal cut after its first entry (the state: both data
+// files new, the old stamp) keeps that journal under a second name, which its own journal
+// names on its first line after the header. Killed before its second rename, its journal then
+// cut before that name is whole: the next start keeps the journal it kept, everything that
+// one names, and every only copy of a file of the three editions.
+class FollowOnJournalCut : public Folder, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(FollowOnJournalCut, KeepsTheDamagedJournalItKeptAndWhatThatNames)
+{
+    const Edition newer{std::string(4000, 'B') + "\r\n", std::string(6000, 'S') + "\r\n", "20280101,3,y\r\n"};
+    writeEdition(kOld);
+    CrashBeforeTheStampsRename(dir);
+    const std::string first = read("DBupdate.jnl");
+    const std::string damaged = first.substr(0, EndOfEntry(first, 1));
+    WriteFileAtomically(journal(), damaged);
+    ASSERT_EQ(startUp(), Recovery::Damaged);
+    CrashBeforeRenaming(dir, "Dvbhp2.hlp", newer);
+    const std::string followOn = read("DBupdate.jnl");
+    ASSERT_TRUE(followOn.starts_with("replace 4\n")) << followOn;
+    const std::size_t nameAt = followOn.find(':') + 1;
+    const std::string keptJournal = followOn.substr(nameAt, followOn.find('\n', nameAt) - nameAt);
+    ASSERT_EQ(read(keptJournal), damaged);
+    const std::size_t length = GetParam();
+    ASSERT_LT(length, nameAt + 2) << "cut before the kept journal's name is whole";
+    WriteFileAtomically(journal(), followOn.substr(0, length));
+    const auto before = Contents(dir);
+
+    EXPECT_EQ(recover(), Recovery::Damaged);
+    const std::vector<std::string> kept = RemoveStaleTemporariesNotNamedBy(journal());
+    const auto after = Contents(dir);
+    EXPECT_EQ(read("DBupdate.jnl"), followOn.substr(0, length));
+    EXPECT_EQ(read(keptJournal), damaged);
+    for (const auto& [name, bytes] : before) {
+        if (damaged.find(name) != std::string::npos) {
+            EXPECT_EQ(after.count(name), 1u) << name << ", named by the journal it kept";
+        }
+    }
+    const std::set<std::string> held = HeldIn(after);
+    for (const auto& [name, bytes] : before) EXPECT_TRUE(held.contains(bytes)) << name << ", its only copy, removed";
+    for (const std::string& bytes : {kOld.airports, kOld.runways, kOld.stamp, kNew.airports, kNew.runways, kNew.stamp,
+                                     newer.airports, newer.runways, newer.stamp})
+        EXPECT_TRUE(held.contains(bytes)) << bytes.substr(0, 20);
+    std::vector<std::string> temporaries;
+    for (const auto& [name, bytes] : after)
+        if (name.ends_with(".tmp")) temporaries.push_back(name);
+    EXPECT_EQ(kept, temporaries);
+}
+
+// Nothing of it, its header, the length of the kept journal's name, that and its colon, and
+// the first byte of the name.
+INSTANTIATE_TEST_SUITE_P(Lengths, FollowOnJournalCut, ::testing::Values(0, 10, 12, 13, 14),
+                         [](const auto& i) { return "CutTo" + std::to_string(i.param) + "Bytes"; });
 
 // ---- A replacement after a damaged journal fails or is killed
 //

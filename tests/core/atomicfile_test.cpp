@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <grp.h>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -243,6 +244,111 @@ INSTANTIATE_TEST_SUITE_P(
                                   "new settings, a line of some length and then some more\r\n", false},
                       NoTemporary{"shorter_text_needs_no_room", EACCES, 0, 0, "new\r\n", true}),
     [](const auto& i) { return std::string(i.param.name); });
+
+// ---- A folder that takes the temporary file but refuses its rename
+//
+// A folder where others may write, that lets only a file's owner replace it (its sticky bit
+// set), and a file of another user that the user may write: the temporary file is made, its
+// rename refused. A plain write would work, and the file is written in place; a rename that
+// fails for another reason is an error that keeps its code.
+struct RefusedRename {
+    const char* name;
+    int error;
+    bool written;
+};
+
+void PrintTo(const RefusedRename& r, std::ostream* os) { *os << r.name; }
+
+class RenameIsRefused : public AtomicFile, public ::testing::WithParamInterface<RefusedRename> {
+protected:
+    void TearDown() override
+    {
+        SetFileStepHookForTests(nullptr);
+        AtomicFile::TearDown();
+    }
+};
+
+TEST_P(RenameIsRefused, WritesInPlaceWhereAPlainWriteWouldWorkElseKeepsTheCode)
+{
+    const RefusedRename& r = GetParam();
+    const fs::path f = dir / "WBconfig1.txt";
+    WriteFileAtomically(f, "old cabin\r\n");
+    struct stat before {};
+    ASSERT_EQ(::stat(f.c_str(), &before), 0);
+    int renames = 0;
+    SetFileStepHookForTests([&](FileStep step, const fs::path&) {
+        if (step != FileStep::Rename) return 0;
+        ++renames;
+        return r.error;
+    });
+    std::optional<FileWriteError> error;
+    try {
+        WriteFileAtomically(f, "new cabin, a longer line\r\n");
+    } catch (const FileWriteError& e) {
+        error = e;
+    }
+    SetFileStepHookForTests(nullptr);
+    EXPECT_EQ(renames, 1);
+    struct stat after {};
+    ASSERT_EQ(::stat(f.c_str(), &after), 0);
+    if (r.written) {
+        EXPECT_FALSE(error) << error->what();
+        EXPECT_EQ(read("WBconfig1.txt"), "new cabin, a longer line\r\n");
+        EXPECT_EQ(after.st_ino, before.st_ino) << "written in place";
+    } else {
+        ASSERT_TRUE(error);
+        EXPECT_EQ(std::string(error->what()), "cannot replace " + f.string() + ": " + std::strerror(r.error));
+        EXPECT_EQ(error->code(), r.error);
+        EXPECT_EQ(read("WBconfig1.txt"), "old cabin\r\n");
+    }
+    EXPECT_EQ(names(), std::vector<std::string>{"WBconfig1.txt"}) << "no temporary left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, RenameIsRefused,
+                         ::testing::Values(RefusedRename{"NotPermitted", EPERM, true},
+                                           RefusedRename{"AccessDenied", EACCES, true},
+                                           RefusedRename{"InputOutputError", EIO, false}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// The same with the file system's own rule: a folder of the administrator's with its sticky
+// bit, anyone may write in; a file in it of the administrator's that anyone may write. The
+// write runs in a child process that gives up the administrator's rights.
+TEST_F(AtomicFile, AFileInAStickyFolderThatTheUserMayWriteIsWritten)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs to switch users";
+    constexpr uid_t kNobody = 65534;
+    fs::permissions(dir, static_cast<fs::perms>(01777));
+    const fs::path f = dir / "Report.txt";
+    WriteFileAtomically(f, "old report\r\n");
+    fs::permissions(f, static_cast<fs::perms>(0666));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+        const fs::path temp = dir / "Report.txt.mine";
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+        if (fd < 0) ::_exit(5);
+        ::close(fd);
+        const bool renameRefused = ::rename(temp.c_str(), f.c_str()) != 0 && errno == EPERM;
+        ::unlink(temp.c_str());
+        if (!renameRefused) ::_exit(6);
+        try {
+            WriteFileAtomically(f, "new report\r\n");
+        } catch (const FileWriteError&) {
+            ::_exit(4);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 3) << "could not become another user";
+    ASSERT_NE(WEXITSTATUS(status), 5) << "the folder took no file";
+    ASSERT_NE(WEXITSTATUS(status), 6) << "the folder did not refuse the rename";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "refused";
+    EXPECT_EQ(read("Report.txt"), "new report\r\n");
+    EXPECT_EQ(names(), std::vector<std::string>{"Report.txt"});
+}
 
 // ---- A write in place that fails at one of its steps
 //

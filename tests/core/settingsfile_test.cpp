@@ -13,6 +13,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <fstream>
 #include <set>
 
@@ -292,6 +293,52 @@ INSTANTIATE_TEST_SUITE_P(
                       DomainCase{"takeoff_compacted_snow", 77, "6", true},
                       DomainCase{"takeoff_runway_condition_minus_1", 73, "-1", false},
                       DomainCase{"landing_runway_condition_minus_1", 140, "-1", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A whole-number line holds a whole number as written: a fraction is refused, never rounded
+// into another case, option or tick. A whole number written with a point or an exponent
+// ("1.0", "1E0") is the number it names.
+struct WholeNumberCase {
+    const char* name;
+    int line;
+    const char* value;
+    std::optional<int> read;  // none: refused
+};
+
+void PrintTo(const WholeNumberCase& c, std::ostream* os) { *os << c.name; }
+
+class WholeNumberLines : public ::testing::TestWithParam<WholeNumberCase> {};
+
+TEST_P(WholeNumberLines, TakeNoFraction)
+{
+    const WholeNumberCase& c = GetParam();
+    const std::string bytes = withLine(c.line, c.value);
+    if (c.read) {
+        EXPECT_EQ(settings::parse(bytes, "f")[static_cast<std::size_t>(c.line)].integer(), *c.read);
+        return;
+    }
+    try {
+        settings::parse(bytes, "Pendo51p.ini");
+        FAIL() << "accepted";
+    } catch (const settings::Error& e) {
+        EXPECT_EQ(e.line(), c.line);
+        EXPECT_EQ(std::string(e.what()), "The settings file \"Pendo51p.ini\", line " + std::to_string(c.line) +
+                                             ": \"" + c.value + "\" is not a whole number.");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsFile, WholeNumberLines,
+    ::testing::Values(WholeNumberCase{"case_one_and_a_half", 3, "1.5", std::nullopt},
+                      WholeNumberCase{"use_six_tenths", 79, "0.6", std::nullopt},
+                      WholeNumberCase{"flaps_one_point_four", 63, "1.4", std::nullopt},
+                      WholeNumberCase{"colour_and_a_half", 10, "255.5", std::nullopt},
+                      WholeNumberCase{"fraction_by_its_exponent", 3, "15E-1", std::nullopt},
+                      WholeNumberCase{"fraction_a_double_cannot_hold", 3, "1.0000000000000001", std::nullopt},
+                      WholeNumberCase{"one_with_an_exponent", 3, "1E0", 1},
+                      WholeNumberCase{"one_with_a_point", 3, "1.0", 1},
+                      WholeNumberCase{"flaps_moved_by_the_exponent", 63, "0.2E1", 2},
+                      WholeNumberCase{"colour_with_zeros_after_the_point", 10, "-255.000", -255}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Whatever an enroute box holds is written so that the next load takes it and gives the same

@@ -44,7 +44,7 @@ FUZZ_TARGET(settings)
     try {
         first = settings::parse(input, "fuzz");
     } catch (const settings::Error& e) {
-        FUZZ_CHECK(e.line() >= 1 && e.line() <= settings::LineCount);
+        FUZZ_CHECK(e.line() >= 1);
         return;
     }
     for (const settings::Value& v : first) {

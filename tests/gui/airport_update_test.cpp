@@ -67,12 +67,28 @@ std::string NewStamp() { return EditionStamp("20270101", NewAirportFile(), NewRu
 // server that holds a transfer moves it on by the route's `holdMs` once the request is in
 // (after the route's `onHold`, the user's doing meanwhile), so that a transfer waiting
 // for an answer ends by its deadline and never by how fast the machine is.
+// The words a server gives with a status.
+std::string ReasonPhrase(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 302: return "Found";
+    case 404: return "Not Found";
+    case 410: return "Gone";
+    case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
+    default: return "X";
+    }
+}
+
 class UpdateServer : public QObject {
 public:
     enum class Mode {
         Answer,
         Hang,        // reads the request and never answers
         CutOff,      // announces more than it sends, then closes
+        Stall,       // sends the first half of the body, then nothing more: the clock is
+                     // moved on by `holdMs` once the client has taken it
         NoLength,    // announces no length: the body ends when the connection closes
         Trickle,     // one byte of the body each time the client has taken the last one,
                      // the clock moved on by `holdMs` before each
@@ -132,6 +148,18 @@ private:
         requested.push_back(path);
         Route r{404, "<html><body>Page Not Found</body></html>"};
         if (auto it = routes.find(path); it != routes.end()) r = it->second;
+        const std::size_t announced = r.body.size() + (r.mode == Mode::CutOff ? 1000 : 0);
+        std::string head = "HTTP/1.1 " + std::to_string(r.status) + " " + ReasonPhrase(r.status) +
+                           "\r\nContent-Type: text/plain\r\n" + r.headers;
+        if (r.mode != Mode::NoLength) head += "Content-Length: " + std::to_string(announced) + "\r\n";
+        head += "Connection: close\r\n\r\n";
+        if (r.mode == Mode::Stall) {
+            // The clock moves on once the client has taken the half.
+            s->write(QByteArray::fromStdString(head + r.body.substr(0, r.body.size() / 2)));
+            s->flush();
+            m_trickle = {s, {}, 0, r.holdMs, true};
+            return;
+        }
         if (r.mode == Mode::Hang) {
             // The clock moves on in a later event than the user's doing, so that what that
             // leaves for the event loop comes first.
@@ -141,10 +169,6 @@ private:
             });
             return;
         }
-        const std::size_t announced = r.body.size() + (r.mode == Mode::CutOff ? 1000 : 0);
-        std::string head = "HTTP/1.1 " + std::to_string(r.status) + " X\r\nContent-Type: text/plain\r\n" + r.headers;
-        if (r.mode != Mode::NoLength) head += "Content-Length: " + std::to_string(announced) + "\r\n";
-        head += "Connection: close\r\n\r\n";
         if (r.mode == Mode::Trickle) {
             s->write(QByteArray::fromStdString(head + r.body.substr(0, 1)));
             s->flush();
@@ -159,6 +183,11 @@ private:
     void trickle()
     {
         Trickling& t = m_trickle;
+        if (t.stall && t.socket) {
+            t.socket = nullptr;
+            m_clock.advance(t.stepMs);
+            return;
+        }
         if (!t.socket || t.socket->state() != QAbstractSocket::ConnectedState || t.sent >= t.body.size()) return;
         m_clock.advance(t.stepMs);
         t.socket->write(QByteArray(1, t.body[t.sent++]));
@@ -171,6 +200,7 @@ private:
         std::string body;
         std::size_t sent = 0;
         qint64 stepMs = 0;
+        bool stall = false;  // the body's first half is sent; no more comes
     };
 
     ui::ManualClock& m_clock;
@@ -294,13 +324,22 @@ const CheckRow checkRows[] = {
     {"newer_date_split_by_a_blank_refused", {200, "2025 0102"}, true, kNotAStamp, false},
     {"newer_date_after_a_byte_order_mark_refused", {200, "\xEF\xBB\xBF" "20250102"}, true, kNotAStamp, false},
     {"number_that_is_no_date_refused", {200, "20251301"}, true, kNotAStamp, false},
-    {"newer_date_with_its_figures_offered", {200, "20250102,12,ab,7,cd\r\n"}, true,
+    {"newer_date_with_its_figures_offered",
+     {200, "20250102,12," + std::string(64, 'a') + ",7," + std::string(64, 'b') + "\r\n"}, true,
      "A new database is available for update", true},
+    // Anything else after the date leaves the edition unverifiable, and is no plain date.
+    {"newer_date_with_malformed_figures_refused", {200, "20250102,12,ab,7,cd\r\n"}, true,
+     kNoConnection + "\r\nThe date stamp on the server gives the airport file's SHA-256 in 2 characters, not in 64 "
+                     "hexadecimal digits. The edition cannot be verified.",
+     false},
     {"page_not_found_answer", {200, "<h1>Page Not Found</h1>"}, true, "File Not Found!", false},
-    {"missing_file_status", {404, "gone"}, true, "File Not Found!", false},
-    {"server_error", {500, "oops"}, true, kNoConnection, false},
+    {"missing_file_status", {404, "gone"}, true,
+     "File Not Found!\r\nThe server answered 404 Not Found for DBdatumi.txt.", false},
+    {"server_error", {500, "oops"}, true,
+     kNoConnection + "\r\nThe server answered 500 Internal Server Error for DBdatumi.txt.", false},
     {"empty_answer", {200, ""}, true, kNoConnection, false},
-    {"no_answer_in_time", {200, "20990101", UpdateServer::Mode::Hang}, true, kNoConnection, false},
+    {"no_answer_in_time", {200, "20990101", UpdateServer::Mode::Hang}, true,
+     kNoConnection + "\r\nThe server sent nothing for 30 s (0 bytes of DBdatumi.txt).", false},
     {"missing_installed_stamp", {200, "20990101"}, false,
      kNoConnection + "\r\nThe installed date stamp DBdatumc.txt is missing.", false},
     // The test clock's today is 2026-01-15: a stamp up to a year on is an edition.
@@ -311,7 +350,7 @@ const CheckRow checkRows[] = {
     {"stamp_of_unannounced_length_larger_than_a_stamp_can_be",
      {200, "20250102," + std::string(5000, ' '), UpdateServer::Mode::NoLength}, true, kStampTooLarge, false},
     {"stamp_trickling_past_the_deadline", {200, "20250102," + std::string(200, ' '), UpdateServer::Mode::Trickle, 5000},
-     true, kNoConnection, false},
+     true, kNoConnection + "\r\nThe transfer took longer than 10 minutes (120 of 209 bytes of DBdatumi.txt).", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Stamps, UpdateCheck, ::testing::ValuesIn(checkRows),
@@ -325,7 +364,9 @@ TEST_F(DatabaseUpdate, RedirectToAnotherServerIsNotFollowed)
                            "Location: " + other.address("localhost") + "/podatci/DBdatumi.txt\r\n"});
     ui::form<FrmDbUpdate>().show();
     ui::form<FrmDbUpdate>().CmndCheck.click();
-    EXPECT_EQ(messages(), QStringList{QString::fromStdString(kNoConnection)});
+    EXPECT_EQ(messages(), QStringList{QString::fromStdString(
+                              kNoConnection + "\r\nThe server sent DBdatumi.txt on to another server, which is not "
+                                              "followed.")});
     EXPECT_TRUE(other.requested.empty());
     EXPECT_EQ(PendingDateStamp(), "0");
 }
@@ -385,7 +426,8 @@ TEST_F(DatabaseUpdate, WindowClosedDuringATransferLivesUntilTheCommandHasReturne
                            [] { ui::unloadForm<FrmArptDB>(); }});
     ui::form<FrmDbUpdate>().show();
     ui::form<FrmDbUpdate>().CmndCheck.click();
-    EXPECT_EQ(messages(), QStringList{QString::fromStdString(kNoConnection)});
+    EXPECT_EQ(messages(), QStringList{QString::fromStdString(
+                              kNoConnection + "\r\nThe server sent nothing for 30 s (0 bytes of DBdatumi.txt).")});
     EXPECT_FALSE(ui::formLoaded<FrmArptDB>());
     EXPECT_TRUE(window) << "deleted while a wait was running";
     QCoreApplication::processEvents();
@@ -503,19 +545,22 @@ std::string ManyRecords()
 
 const FailedUpdateRow failedRows[] = {
     {"runway_file_missing_after_airport_file", NewStamp(), {200, NewAirportFile()}, {404, "<p>Page Not Found</p>"},
-     "File Not Found!"},
-    {"airport_file_missing", NewStamp(), {404, "not here"}, {200, NewRunwayFile()}, "File Not Found!"},
+     "File Not Found!\r\nThe server answered 404 Not Found for Sesta87.ini."},
+    {"airport_file_missing", NewStamp(), {404, "not here"}, {200, NewRunwayFile()},
+     "File Not Found!\r\nThe server answered 404 Not Found for Osam87.ini."},
     {"truncated_runway_file", NewStamp(), {200, NewAirportFile()}, {200, kTruncatedRunways}, kIncomplete},
     {"transfer_cut_off", NewStamp(), {200, NewAirportFile()}, {200, NewRunwayFile(), UpdateServer::Mode::CutOff},
-     kUpdateNoConnection},
+     kUpdateNoConnection + "\r\nThe transfer broke off after 220 of 1,220 bytes of Sesta87.ini."},
     {"error_page_instead_of_a_file", NewStamp(), {200, "<html><body>Internal error</body></html>"},
      {200, NewRunwayFile()}, kIncomplete},
     {"files_swapped_on_the_server", NewStamp(), {200, NewRunwayFile()}, {200, NewAirportFile()}, kIncomplete},
     {"empty_file", NewStamp(), {200, NewAirportFile()}, {200, ""}, kUpdateNoConnection},
     {"server_stops_answering", NewStamp(), {200, NewAirportFile()}, {200, NewRunwayFile(), UpdateServer::Mode::Hang},
-     kUpdateNoConnection},
+     kUpdateNoConnection + "\r\nThe server sent nothing for 30 s (0 bytes of Sesta87.ini)."},
+    // 600 s at five seconds a byte: the first byte comes with the head, 119 more in time.
     {"server_trickling_one_byte_every_five_seconds", NewStamp(), {200, ManyRecords(), UpdateServer::Mode::Trickle, 5000},
-     {200, NewRunwayFile()}, kUpdateNoConnection},
+     {200, NewRunwayFile()},
+     kUpdateNoConnection + "\r\nThe transfer took longer than 10 minutes (120 of 1,068 bytes of Osam87.ini)."},
     {"runway_file_cut_at_a_line_boundary", NewStamp(), {200, NewAirportFile()}, {200, FirstLines(NewRunwayFile(), 2)},
      kNotTheStamps},
     {"airport_file_of_one_record_only", NewStamp(), {200, FirstLines(NewAirportFile(), 1)}, {200, NewRunwayFile()},
@@ -534,6 +579,113 @@ const FailedUpdateRow failedRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Answers, FailedUpdate, ::testing::ValuesIn(failedRows),
                          [](const ::testing::TestParamInfo<FailedUpdateRow>& i) { return std::string(i.param.name); });
+
+// A transfer that brings nothing to use keeps its first line, and the second says what the
+// server answered or how the transfer ended: the connection was made and the server refused,
+// or the transfer broke off or stalled.
+enum class Reach { Served, Refused };
+
+struct TransferRow {
+    const char* name;
+    UpdateServer::Route airports;
+    Reach reach;
+    const char* first;
+    std::string (*second)(const std::string& airportFile);
+};
+
+void PrintTo(const TransferRow& r, std::ostream* os) { *os << r.name; }
+
+class TransferResult : public DatabaseUpdate, public ::testing::WithParamInterface<TransferRow> {};
+
+// A byte count as the messages write it: 1,234.
+std::string Grouped(std::size_t n)
+{
+    std::string digits = std::to_string(n);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
+TEST_P(TransferResult, SaysWhatTheServerAnsweredOrHowTheTransferEnded)
+{
+    const TransferRow& r = GetParam();
+    FrmDbUpdate* d = checkedDialog();
+    ASSERT_NE(d, nullptr);
+    const std::string airportFile = ManyRecords();
+    UpdateServer::Route airports = r.airports;
+    if (airports.body.empty()) airports.body = airportFile;
+    serve("Osam87.ini", airports);
+    serve("Sesta87.ini", {200, NewRunwayFile()});
+    if (r.reach == Reach::Refused) {
+        // A port nobody listens on any more.
+        QTcpServer closed;
+        ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        WriteFileAtomically(folder / "Installation.ini", "UpdateServer=http://127.0.0.1:" + std::to_string(port) + "/\r\n");
+    }
+    d->CmndUpdate.click();
+    EXPECT_EQ(messages(), QStringList{QString::fromStdString(std::string(r.first) + "\r\n" + r.second(airportFile))});
+    EXPECT_TRUE(installedUnchanged());
+}
+
+const TransferRow transferRows[] = {
+    {"not_found", {404, "<html><body>no such file</body></html>"}, Reach::Served, "File Not Found!",
+     [](const std::string&) { return std::string("The server answered 404 Not Found for Osam87.ini."); }},
+    {"gone", {410, "<html><body>removed</body></html>"}, Reach::Served, "File Not Found!",
+     [](const std::string&) { return std::string("The server answered 410 Gone for Osam87.ini."); }},
+    {"server_error_with_a_page", {500, "<html><body>Internal error</body></html>"}, Reach::Served,
+     "Error! Could not establish internet connection",
+     [](const std::string&) { return std::string("The server answered 500 Internal Server Error for Osam87.ini."); }},
+    {"unavailable_with_a_page", {503, "<html><body>Down for maintenance</body></html>"}, Reach::Served,
+     "Error! Could not establish internet connection",
+     [](const std::string&) { return std::string("The server answered 503 Service Unavailable for Osam87.ini."); }},
+    {"stalled_after_half", {200, "", UpdateServer::Mode::Stall}, Reach::Served,
+     "Error! Could not establish internet connection",
+     [](const std::string& f) {
+         return "The server sent nothing for 30 s (" + Grouped(f.size() / 2) + " of " + Grouped(f.size()) +
+                " bytes of Osam87.ini).";
+     }},
+    {"broken_off", {200, "", UpdateServer::Mode::CutOff}, Reach::Served, "Error! Could not establish internet connection",
+     [](const std::string& f) {
+         return "The transfer broke off after " + Grouped(f.size()) + " of " + Grouped(f.size() + 1000) +
+                " bytes of Osam87.ini.";
+     }},
+    {"connection_refused", {200, ""}, Reach::Refused, "Error! Could not establish internet connection",
+     [](const std::string&) {
+         return std::string("The server could not be reached for Osam87.ini: Connection refused.");
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Transfers, TransferResult, ::testing::ValuesIn(transferRows),
+                         [](const ::testing::TestParamInfo<TransferRow>& i) { return std::string(i.param.name); });
+
+// A stamp that is a plain date carries nothing to verify the files against: its edition is
+// installed while neither file drops more than a tenth of the installed records, and the
+// message says it could not be verified and how many records each file has against before.
+TEST_F(DatabaseUpdate, PlainDateEditionIsNeverCalledAPlainSuccess)
+{
+    std::string installedAirports;
+    for (int i = 0; i < 20; ++i)
+        installedAirports += StoredRecord({"small_airport", std::to_string(6000 + i), "K" + std::to_string(100 + i),
+                                           "2025-01-01", "OR", "US", "Town", "Field", "", "", "", "", "100", "15E", "",
+                                           "", "", "", "", "", "", "", ""});
+    WriteFileAtomically(folder / "Dvbhp1.hlp", installedAirports);
+    WriteFileAtomically(folder / "Dvbhp2.hlp", NewRunwayFile());
+    WriteFileAtomically(folder / "DBdatumc.txt", "20250101\r\n");
+    // One airport in twenty gone: five per cent.
+    const std::string offered = FirstLines(installedAirports, 19);
+    FrmDbUpdate* d = checkedDialog("20270101");
+    ASSERT_NE(d, nullptr);
+    serve("Osam87.ini", {200, offered});
+    serve("Sesta87.ini", {200, NewRunwayFile()});
+    d->CmndUpdate.click();
+    EXPECT_EQ(messages(), QStringList{QStringLiteral(
+                              "Your Database has been updated!\r\nThe edition could not be verified: its date stamp "
+                              "carries no record counts or checksums. Airports: 19 records (20 before); runways: 4 "
+                              "records (4 before).")});
+    EXPECT_EQ(bytes("Dvbhp1.hlp"), offered + "\r\n");
+    EXPECT_EQ(bytes("DBdatumc.txt"), "20270101\r\n");
+}
 
 // ---- From a CD
 
@@ -633,6 +785,8 @@ const std::string kDeviceError = "Device I/O Error!";
 const std::string kCdIncomplete = kDeviceError + "\r\nThe files on the CD are incomplete or damaged.";
 const std::string kCdNotTheStamps = kDeviceError + "\r\nThe files on the CD do not match their date stamp.";
 const std::string kCdNotAStamp = kDeviceError + "\r\nThe date stamp on the CD is not a date stamp.";
+const std::string kCdUnverifiable = kDeviceError + "\r\nThe date stamp on the CD ";
+const std::string kCannotVerify = " The edition cannot be verified.";
 
 std::map<std::string, std::string> CdWithStamp(const std::string& stamp)
 {
@@ -683,6 +837,29 @@ const CdRow cdRows[] = {
      kDeviceError + "\r\nThe date stamp on the CD lies too far in the future.", true},
     {"stamp_larger_than_a_stamp_can_be", CdWithStamp(kOversizedStamp), true,
      kDeviceError + "\r\nThe date stamp on the CD is larger than a date stamp can be.", true},
+    // After its date a stamp holds the edition's four figures or nothing; anything else
+    // cannot verify the files, whole or cut at a line boundary.
+    {"stamp_with_a_hash_of_63_digits", CdWithStamp(NewStamp().substr(0, NewStamp().size() - 1)), true,
+     kCdUnverifiable + "gives the runway file's SHA-256 in 63 characters, not in 64 hexadecimal digits." + kCannotVerify,
+     true},
+    {"stamp_with_a_hash_of_63_digits_and_a_cut_file",
+     {{"DBdatumCD.txt", NewStamp().substr(0, NewStamp().size() - 1)},
+      {"Osam87.ini", FirstLines(NewAirportFile(), 1)},
+      {"Sesta87.ini", NewRunwayFile()}},
+     true,
+     kCdUnverifiable + "gives the runway file's SHA-256 in 63 characters, not in 64 hexadecimal digits." + kCannotVerify,
+     true},
+    {"stamp_with_six_items", CdWithStamp(NewStamp() + ",9"), true,
+     kCdUnverifiable +
+         "holds 5 items after its date, not the four figures of an edition (each file's record count and SHA-256)." +
+         kCannotVerify,
+     true},
+    {"stamp_with_a_count_with_a_letter_and_a_cut_file",
+     {{"DBdatumCD.txt", "20270101,2O," + NewStamp().substr(NewStamp().find(',', 9) + 1)},
+      {"Osam87.ini", FirstLines(NewAirportFile(), 1)},
+      {"Sesta87.ini", NewRunwayFile()}},
+     true, kCdUnverifiable + "gives \"2O\" as the airport file's record count, which is no whole number." + kCannotVerify,
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cds, CdUpdateRefused, ::testing::ValuesIn(cdRows),

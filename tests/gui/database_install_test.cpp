@@ -12,6 +12,7 @@
 #include "bench/first_paint.h"
 #include "core/atomicfile.h"
 #include "tests/support/ended_process.h"
+#include "tests/support/journal_text.h"
 #include "windows/app/application.h"
 
 #include <QCoreApplication>
@@ -247,14 +248,6 @@ enum class Left { Nothing, MixedPair, InterruptedInstall, StaleTemporary, Damage
                   UnreadableAirportFile, JournalCutAfterItsFirstEntry, JournalCutInsideItsSecondEntry,
                   JournalWithoutItsEndLine, EarlierJournalOfItsFirstEntryOnly };
 
-// Where the journal's nth entry ends (0: its first line), counting the lines of its names.
-std::size_t EndOfEntry(const std::string& journal, int n)
-{
-    std::size_t at = 0;
-    for (int line = 0; line < 1 + 3 * n; ++line) at = journal.find('\n', at) + 1;
-    return at;
-}
-
 // Every file of the database, an install's journal and temporaries, with its bytes.
 std::map<std::string, std::string> DatabaseFiles(const fs::path& folder)
 {
@@ -343,9 +336,10 @@ TEST_P(UpdateAfterADamagedJournal, ThatFailsLeavesItAndItsFilesAsTheyWere)
 }
 
 const AfterDamageRow kAfterDamageRows[] = {
+    // The install's journal, which names all it makes before it makes any, is its first write.
     {"DiskFullAtTheFirstWrite", AfterDamage::DiskFullAtTheFirstWrite,
      "Path or File Access Error!\r\nThe disk is full. The new edition was not installed: cannot write "
-     "<folder>/Dvbhp1.hlp: No space left on device; nothing was replaced."},
+     "<folder>/DBupdate.jnl: No space left on device; nothing was replaced."},
     {"IOErrorAtTheLinkOfTheOldRunways", AfterDamage::IOErrorAtTheLinkOfTheOldRunways,
      "Path or File Access Error!\r\nThe new edition was not installed: cannot keep the old <folder>/Dvbhp2.hlp: "
      "Input/output error; nothing was replaced."},
@@ -358,26 +352,65 @@ INSTANTIATE_TEST_SUITE_P(Faults, UpdateAfterADamagedJournal, ::testing::ValuesIn
 // Installs killed one after another while a damaged journal stands (the program ended at
 // several steps of its writing, linking and renaming): each next start says the same and
 // leaves the damaged state as it was, nothing of the killed installs beside it.
+// The new edition installed in a child process that is killed at the step `killHere` picks.
+void InstallKilledAt(const fs::path& folder, const std::function<bool(FileStep, const fs::path&)>& killHere)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SetFileStepHookForTests([&](FileStep step, const fs::path& p) {
+            if (killHere(step, p)) ::raise(SIGKILL);
+            return 0;
+        });
+        try {
+            airports::InstallEdition(folder, kNewAirports, kNewRunways, kNewStamp);
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+// An install killed after both database files were replaced, before the stamp, its journal
+// then cut after its first entry: the next start cannot follow it, and keeps beside it the
+// only copies of the old runway file and of the new stamp, which the cut journal no longer
+// names, and says so.
+TEST_F(DatabaseInstall, AJournalCutAtAnEntrysEndKeepsTheOnlyCopiesItNoLongerNames)
+{
+    const fs::path journal = folder / airports::kInstallJournalFile;
+    InstallKilledAt(folder, [](FileStep step, const fs::path& p) {
+        return step == FileStep::Rename && p.filename() == "DBdatumc.txt";
+    });
+    const std::string whole = ReadFileBytes(journal).value();
+    WriteFileAtomically(journal, whole.substr(0, EndOfEntry(whole, 1)));
+    auto left = DatabaseFiles(folder);
+    // The old stamp's second name goes: the stamp in place is that file.
+    std::vector<std::string> temporaries;
+    for (const auto& [name, bytes] : DatabaseFiles(folder)) {
+        if (!name.ends_with(".tmp")) continue;
+        if (bytes == oldFiles.at("DBdatumc.txt")) left.erase(name);
+        else temporaries.push_back(name);
+    }
+    ASSERT_EQ(temporaries.size(), 3u) << "the old airports' and runways' second names, the new stamp";
+
+    const std::optional<std::string> said = airports::RecoverInterruptedInstall(folder);
+    EXPECT_EQ(DatabaseFiles(folder), left) << "every file byte for byte but the old stamp's second name";
+    EXPECT_EQ(said.value_or("none"),
+              "Database Error! The record of an unfinished database update cannot be followed: " + journal.string() +
+                  " is damaged.\r\nThe files of that update were left as they are, so the airport and runway files may "
+                  "be of two editions.\r\nKept beside them, as each may be needed to put an edition back: " +
+                  temporaries[0] + ", " + temporaries[1] + ", " + temporaries[2] +
+                  ".\r\nPlease update the database again.");
+    EXPECT_EQ(airports::RecoverInterruptedInstall(folder), said) << "and so at every start";
+}
+
 TEST_F(DatabaseInstall, InstallsKilledAfterADamagedJournalLeaveNothingBehind)
 {
     const fs::path journal = folder / airports::kInstallJournalFile;
     auto installKilledAt = [&](const std::function<bool(FileStep, const fs::path&)>& killHere) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            SetFileStepHookForTests([&](FileStep step, const fs::path& p) {
-                if (killHere(step, p)) ::raise(SIGKILL);
-                return 0;
-            });
-            try {
-                airports::InstallEdition(folder, kNewAirports, kNewRunways, kNewStamp);
-            } catch (...) {
-            }
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        InstallKilledAt(folder, killHere);
     };
     // Killed before the rename of the runway file, the journal then cut after its first entry.
     installKilledAt(
@@ -488,14 +521,16 @@ TEST_P(StartWithADatabase, FindsOneEditionOrSaysItDoesNot)
     QString expected = QString::fromLatin1(GetParam().message ? GetParam().message : "");
     expected.replace(QStringLiteral("<folder>"), QString::fromStdString(folder.string()));
     expected.replace(QStringLiteral("<copy>"), QString::fromStdString(missingCopy));
+    expected.replace(QStringLiteral("<stale>"), QString::fromStdString(stale));
     EXPECT_EQ(messages.join("\n").toStdString(), expected.toStdString());
     switch (GetParam().left) {
     case Left::DamagedJournal:
     case Left::MissingCopyOfAnOldFile:
-        // Nothing is put back: the journal and every file it names stay; a temporary of an
-        // ended write that it does not name goes.
+        // Nothing is put back: the journal and every file it names stay, and so does a
+        // temporary of an ended write that it does not name, which may be the only copy of a
+        // file (here the new airports).
         EXPECT_TRUE(fs::exists(folder / airports::kInstallJournalFile));
-        EXPECT_FALSE(fs::exists(folder / stale));
+        EXPECT_EQ(DatabaseFiles(folder), leftBehind);
         break;
     case Left::JournalCutAfterItsFirstEntry:
     case Left::JournalCutInsideItsSecondEntry:
@@ -531,7 +566,8 @@ const StartRow kStartRows[] = {
     {"DamagedJournal", Left::DamagedJournal,
      "Database Error! The record of an unfinished database update cannot be followed: <folder>/DBupdate.jnl is "
      "damaged.\r\nThe files of that update were left as they are, so the airport and runway files may be of two "
-     "editions.\r\nPlease update the database again."},
+     "editions.\r\nKept beside them, as each may be needed to put an edition back: <stale>.\r\nPlease update the "
+     "database again."},
     {"MissingCopyOfAnOldFile", Left::MissingCopyOfAnOldFile,
      "Database Error! An unfinished database update cannot be undone: the copy of the old Dvbhp1.hlp "
      "(<copy>) is missing.\r\nThe files of that update were left as they are, so the airport and runway "

@@ -155,7 +155,7 @@ TEST_F(FailedWrite, AFaultTheProgramCannotGoOnFromSavesWhatItCanFirst)
 
 struct UnreadCabin {
     const char* name;
-    const char* fault;  // "read_error", "short" or "open_quote"
+    const char* fault;  // "read_error", "short", "open_quote", "extra_line", "long_tail" or "text_after_quote"
     const char* said;
 };
 void PrintTo(const UnreadCabin& r, std::ostream* os) { *os << r.name; }
@@ -180,6 +180,15 @@ TEST_P(CabinNotReadWhole, IsSaidKeptUntouchedAndRefusesGoUntilSavedOnPurpose)
         std::filesystem::create_symlink("/proc/self/mem", file);
     } else if (r.fault == std::string("short")) {
         WriteFileAtomically(file, bytes.substr(0, bytes.size() / 2));
+    } else if (r.fault == std::string("extra_line")) {
+        WriteFileAtomically(file, bytes + "\"extra\"\r\n");
+    } else if (r.fault == std::string("long_tail")) {
+        // Ten megabytes of anything after the last line, a line end among them.
+        std::string tail(10 << 20, 'x');
+        tail[5] = '\n';
+        WriteFileAtomically(file, bytes + "\r\n" + tail);
+    } else if (r.fault == std::string("text_after_quote")) {
+        WriteFileAtomically(file, "\"9250\"xyz" + bytes.substr(bytes.find("\r\n")));
     } else {
         // The first seat name's closing quote is lost.
         std::size_t start = 0;
@@ -250,7 +259,63 @@ INSTANTIATE_TEST_SUITE_P(
     AtStartUp, CabinNotReadWhole,
     ::testing::Values(UnreadCabin{"read_error", "read_error", "Device I/O Error!"},
                       UnreadCabin{"cut_short", "short", "Unable to read the cabin configuration file"},
-                      UnreadCabin{"line_with_an_open_quote", "open_quote", "Unable to read the cabin configuration file"}),
+                      UnreadCabin{"line_with_an_open_quote", "open_quote",
+                                  "Unable to read the cabin configuration file WBconfig1.txt!\r\nLine 27: "
+                                  "\"\"Pilot\" has no closing quote. The file is kept as it is."},
+                      UnreadCabin{"a_line_past_the_last", "extra_line",
+                                  "!\r\nLine 110: \"\"extra\"\" lies past the last line (109). The file is kept"},
+                      UnreadCabin{"ten_megabytes_past_the_last_line", "long_tail",
+                                  "!\r\nLine 111: \"xxxxx\" lies past the last line (109). The file is kept"},
+                      UnreadCabin{"text_after_a_closing_quote", "text_after_quote",
+                                  "!\r\nLine 1: \"\"9250\"xyz\" has text after its closing quote. The file is "
+                                  "kept"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Empty lines after the last line, or the byte-order mark an editor saving as UTF-8 puts in
+// front, hold nothing a save would lose: the file is read (its texts then as UTF-8), and Exit
+// writes it back without them.
+struct ReadCabin {
+    const char* name;
+    const char* mark;  // in front of the file
+    const char* tail;  // after its last line
+    const char* copilot;  // line 28 as the file holds it
+};
+void PrintTo(const ReadCabin& r, std::ostream* os) { *os << r.name; }
+
+class CabinReadWhole : public WBWindow, public ::testing::WithParamInterface<ReadCabin> {
+public:
+    void TearDown() override
+    {
+        ui::resetProgramEnded();
+        WBWindow::TearDown();
+    }
+};
+
+TEST_P(CabinReadWhole, IsTakenAndWrittenBackWithoutWhatLiesBesideItsLines)
+{
+    const ReadCabin& r = GetParam();
+    std::string bytes = configBytes();
+    const std::size_t copilot = bytes.find("\"Co-Pilot\"");
+    ASSERT_NE(copilot, std::string::npos);
+    WriteFileAtomically(folder / "WBconfig1.txt", r.mark + bytes.substr(0, copilot) + r.copilot +
+                                                       bytes.substr(copilot + 10) + r.tail);
+    const std::string expected = bytes.replace(copilot, 10, "\"Co-Pilot \xE9\"");
+
+    Form1WB& w = start();
+    w.show();
+    App().FormInUse = "WB";
+    EXPECT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+    EXPECT_EQ(w.TextBOW.text(), "9250");
+    EXPECT_EQ(w.LabelSeat1(2).caption(), QString::fromUtf8("Co-Pilot \xC3\xA9"));
+    w.MnuFileExit.action()->trigger();
+    EXPECT_TRUE(ui::programEnded());
+    EXPECT_EQ(configBytes(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtStartUp, CabinReadWhole,
+    ::testing::Values(ReadCabin{"empty_lines_after_the_last", "", "\r\n\r\n  \r\n\n", "\"Co-Pilot \xE9\""},
+                      ReadCabin{"utf8_byte_order_mark", "\xEF\xBB\xBF", "", "\"Co-Pilot \xC3\xA9\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- Save As that cannot write

@@ -407,7 +407,8 @@ TEST_F(Settings, FailedSaveLeavesTheOldFile)
 
 struct BrokenStart {
     const char* name;
-    int line;        // 0: the file is missing, -1 cut in half, -2 unreadable, -3 a pipe
+    int line;        // 0: the file is missing, -1 cut in half, -2 unreadable, -3 a pipe,
+                     // -4 a line past the last, -5 ten megabytes past the last line
     const char* value;
     const char* expectedInMessage;
 };
@@ -428,6 +429,10 @@ TEST_P(StartWithBrokenFile, EndsWithAMessageNamingFileAndLineAndWritesNothing)
         // Reading /proc/self/mem from its start fails as a failing disk does.
         std::filesystem::remove(settingsPath());
         std::filesystem::create_symlink("/proc/self/mem", settingsPath());
+    } else if (c.line == -4) {
+        WriteFileAtomically(settingsPath(), settingsBytes() + c.value + "\r\n");
+    } else if (c.line == -5) {
+        WriteFileAtomically(settingsPath(), settingsBytes() + std::string(10 << 20, '\x1A'));
     } else if (c.line < 0) {
         std::string bytes = settingsBytes();
         WriteFileAtomically(settingsPath(), bytes.substr(0, bytes.size() / 2));
@@ -461,8 +466,39 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenStart{"flaps_option_outside_the_group", 63, "7", "line 63: \"7\" is not an option (1 or 2)"},
                       BrokenStart{"depth_beyond_the_double_range", 74, "1E999", "line 74"},
                       BrokenStart{"configuration_naming_no_cabin", 161, "\"Config9\"",
-                                  "line 161: \"\"Config9\"\" is not a cabin configuration (\"Config1\" to \"Config4\")"}),
+                                  "line 161: \"\"Config9\"\" is not a cabin configuration (\"Config1\" to \"Config4\")"},
+                      BrokenStart{"a_line_past_the_last", -4, "\"extra\"",
+                                  "line 163: \"\"extra\"\" lies past the last line (162); the file must end there."},
+                      BrokenStart{"ten_megabytes_past_the_last_line", -5, "", "line 163: \"\\x1A\\x1A"},
+                      BrokenStart{"text_after_a_closing_quote", 69, "\"Bleeds:\"x", "line 69: \"\"Bleeds:\"x\""},
+                      BrokenStart{"fraction_in_a_whole_number_line", 79, "0.6",
+                                  "line 79: \"0.6\" is not a whole number."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Empty lines after the last line, or the byte-order mark an editor saving as UTF-8 puts in
+// front, hold nothing a save would lose: the file is read (its texts then as UTF-8), and the
+// next save writes it without them.
+TEST_F(Settings, EmptyLinesAfterTheLastAndAByteOrderMarkAreReadAndNotWrittenBack)
+{
+    countsOfTheShippedCabin();
+    setLine(159, "\"Z\xFCrich\"");
+    const std::string plain = settingsBytes();
+    std::string utf8 = plain;
+    utf8.replace(utf8.find("Z\xFCrich"), 6, "Z\xC3\xBCrich");
+    const std::pair<const char*, std::string> rows[] = {{"empty lines after the last", plain + "\r\n\r\n \r\n"},
+                                                        {"UTF-8 mark", "\xEF\xBB\xBF" + utf8}};
+    for (const auto& [name, bytes] : rows) {
+        SCOPED_TRACE(name);
+        WriteFileAtomically(settingsPath(), bytes);
+        start();
+        EXPECT_EQ(App().AirportSearchText, "Z\xC3\xBCrich");
+        SaveSettings();
+        EXPECT_EQ(settingsBytes(), plain);
+        ui::discardAllForms();
+        ui::flushUnloadedForms();
+        App() = AppState{};
+    }
+}
 
 TEST_F(Settings, ConfigurationShowsInEveryWindowAndResetsTheResults)
 {

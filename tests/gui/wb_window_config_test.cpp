@@ -481,7 +481,7 @@ TEST_F(WBConfig, MissingConfigurationFileIsSaidAndComputesNothing)
     w.TextSeat1(1).setText("500");
     w.CommandGo1.click();
     EXPECT_EQ(w.TextZFW.text(), "9750");
-    EXPECT_DOUBLE_EQ(App().WBZFCG, 194.7);  // (9250 x 198.2 + 500 x 129) / 9750 = 194.65
+    EXPECT_NEAR(App().WBZFCG, 194.6513, 1e-4);  // (9250 x 198.2 + 500 x 129) / 9750
 }
 
 // A configuration that names no cabin file (a name the settings file refuses, set otherwise)

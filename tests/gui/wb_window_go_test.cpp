@@ -53,13 +53,15 @@ TEST_F(WBGo, WorkedLoadingShowsWeightsAndLegends)
     EXPECT_EQ(w.LabelLegend2.caption(), "Landing Weight      198.2 in.        (191.4 , 208)");
     EXPECT_EQ(w.LabelLegend3.caption(), "Zero Fuel Weight    198.5 in.        (191.4 , 208)");
     EXPECT_FALSE(w.LabelWarning.visible());
-    EXPECT_EQ(App().WBRampCG, 198.4);  // CGs rounded in place, weights not
+    // The results are kept as computed; only the legends round them.
+    EXPECT_NEAR(App().WBTOCG, 198.4, 0.05);
+    EXPECT_NE(App().WBTOCG, 198.4);
     EXPECT_EQ(App().WBRampWeight, 11500);
     EXPECT_EQ(App().SeatsBaggsText, "Total Weight in Seats and Baggage:\r\n\r\n    Seats:            400 lb.\r\n"
                                     "    Baggage:           100 lb.\r\n    Seats + Baggage:  500 lb.");
-    // The takeoff marker sits on the rounded CG and the unrounded weight.
-    EXPECT_DOUBLE_EQ(w.Image2.left(), w.graphX(198.4) - 240);
-    EXPECT_DOUBLE_EQ(w.Image2.top(), w.linesY(11400) - 200);
+    // The takeoff marker sits on the CG and the weight as computed.
+    EXPECT_DOUBLE_EQ(Form1WB::markerPoint(w.Image2).x(), w.graphX(App().WBTOCG));
+    EXPECT_DOUBLE_EQ(Form1WB::markerPoint(w.Image2).y(), w.graphY(11400));
 }
 
 struct GoCase {
@@ -100,8 +102,8 @@ const GoCase goCases[] = {
     {"ramp_weight_above_its_maximum_is_reported",
      {"12000", "200", "0", "3100.04", "100.04", "500"},
      "MAX. RAMP WEIGHT EXCEEDED BY 0 lbs\r\nCurrent Ramp Weight = 15100.04 lb!", false, false, true, "15000"},
-    {"ramp_fuel_at_the_tank_maximum_passes", {"8000", "200", "0", "3611", "0", "0"}, "", false, false, false, "11611"},
-    {"ramp_fuel_above_the_tank_maximum_is_refused", {"8000", "200", "0", "3612", "0", "0"},
+    {"ramp_fuel_at_the_tank_maximum_passes", {"9000", "200", "0", "3611", "0", "0"}, "", false, false, false, "12611"},
+    {"ramp_fuel_above_the_tank_maximum_is_refused", {"9000", "200", "0", "3612", "0", "0"},
      "Please Correct Fuel amount! (3611 lbs Max.)", false, false, false, ""},
     {"taxi_fuel_equal_to_the_ramp_fuel_passes", {"9000", "200", "0", "500", "500", "0"}, "", false, false, false,
      "9000"},
@@ -140,8 +142,9 @@ const GoCase goCases[] = {
      false, false, ""},
     {"negative_seat_weight_is_refused", {"9000", "200", "-500", "0", "0", "0"}, "Please Correct Seat Weight #1", false,
      false, false, ""},
-    {"cg_on_the_aft_limit_after_rounding_passes", {"9000", "208.04", "0", "0", "0", "0"}, "", false, false, false,
-     "9000"},
+    // 208.04 in shows as 208 but lies aft of the 208-in limit.
+    {"cg_aft_of_the_limit_by_less_than_its_rounding_is_marked", {"9000", "208.04", "0", "0", "0", "0"}, "", false,
+     true, true, "9000"},
     // One number form for every box of the program: an exponent is no number in a case box,
     // nor here.
     {"bow_with_an_exponent", {"9e3", "200", "0", "0", "0", "0"}, "Check BOW!", false, false, false, ""},

@@ -168,3 +168,18 @@ TEST_F(WBFocus, EnterOnTheFocusedButtonsPressesThem)
 }
 
 }  // namespace
+
+// The configuration window disables this one while it is open; cancelled, it hands the keyboard
+// back, so a digit typed next goes into a box.
+TEST_F(WBFocus, CancelledConfigurationHandsTheKeyboardBack)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    w.show();
+    QApplication::setActiveWindow(w.window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window()));
+    w.mnuWBconfig.click();
+    ui::form<FormWBconfig>().CommandCancel.click();
+    ASSERT_NE(focused(), nullptr);
+    EXPECT_EQ(focused(), w.TextSeat1(1).widget());
+}

@@ -183,7 +183,9 @@ TEST_F(WBLayout, NightAndDayColours)
     EXPECT_EQ(w.LineMaxTOW.borderColor(), 0xFF);
 }
 
-TEST_F(WBLayout, EnvelopeAndLinesOnTheirScales)
+// Envelope, weight lines and markers share one scale, the maximum ramp weight at 10 % of the
+// height: the envelope's top edge lies on the maximum-takeoff-weight line.
+TEST_F(WBLayout, EnvelopeAndLinesOnOneScale)
 {
     writeCabin({});
     Form1WB& w = start();
@@ -193,9 +195,9 @@ TEST_F(WBLayout, EnvelopeAndLinesOnTheirScales)
     EXPECT_NEAR(w.Line4.x1(), 1264.5, 1e-9);
     EXPECT_NEAR(w.Line2.x1(), 3793.5, 1e-9);
     EXPECT_NEAR(w.Line1.x1(), 2483.3, 0.05);
-    EXPECT_NEAR(w.Line1.y1(), 577.5, 1e-9);
-    EXPECT_NEAR(w.Line5.y1(), 2813.0, 0.05);
-    EXPECT_NEAR(w.Line3.y1(), 4769.0, 0.05);
+    EXPECT_NEAR(w.Line1.y1(), 646.25, 1e-9);
+    EXPECT_NEAR(w.Line5.y1(), 2846.25, 1e-9);
+    EXPECT_NEAR(w.Line3.y1(), 4771.25, 1e-9);
     // The envelope closes: each edge starts where the one before it ends.
     const wbui::LineItem* edges[] = {&w.Line1, &w.Line2, &w.Line3, &w.Line4, &w.Line5};
     for (int k = 0; k < 5; ++k) {
@@ -205,7 +207,7 @@ TEST_F(WBLayout, EnvelopeAndLinesOnTheirScales)
     }
     EXPECT_NEAR(w.LineMaxRampW.y1(), 577.5, 1e-9);
     EXPECT_FALSE(w.LineMaxRampW.visible());
-    EXPECT_NEAR(w.LineMaxTOW.y1(), 646.25, 1e-9);
+    EXPECT_DOUBLE_EQ(w.LineMaxTOW.y1(), w.Line1.y1());
     EXPECT_NEAR(w.LineMZW.y1(), 2365.0, 1e-9);
     EXPECT_DOUBLE_EQ(w.LineMZW.x2(), 4215);
     EXPECT_EQ(w.LabelMTW.caption(), "Max. T.O./Land. Weight");
@@ -242,3 +244,36 @@ TEST_F(WBLayout, TakeoffLegendSymbolLeavesTheLegendTextClear)
 }
 
 }  // namespace
+
+// The B.O.W. label keeps clear of the two-line "Max. Zero Fuel Weight" label however near the
+// two weights lie, and stays at the left edge when they lie apart.
+TEST_F(WBLayout, BOWLabelLeavesTheZeroFuelLabelClear)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    w.FrameCGenv1.move(0, 0, 4215, 5775);
+    auto overlap = [](const ui::Label& a, const ui::Label& b) {
+        return a.left() < b.left() + b.width() && b.left() < a.left() + a.width() && a.top() < b.top() + b.height() &&
+               b.top() < a.top() + a.height();
+    };
+    for (double bow : {12100.0, 12300.0, 12500.0, 12700.0, 13000.0}) {
+        App().BOW = bow;
+        w.DrawWeightLines1();
+        EXPECT_FALSE(overlap(w.LabelBOWgr, w.LabelMZW)) << bow;
+    }
+    App().BOW = 9000;
+    w.DrawWeightLines1();
+    EXPECT_DOUBLE_EQ(w.LabelBOWgr.left(), 50);
+}
+
+// A station name longer than its row is told whole by the row's label and box.
+TEST_F(WBLayout, LongStationNameIsToldWhole)
+{
+    Cabin cabin;
+    const std::string name = "Forward facing club seat behind the cockpit bulkhead, left side, aisle";
+    cabin.seats = {{name, 140}};
+    writeCabin(cabin);
+    Form1WB& w = start();
+    EXPECT_EQ(w.LabelSeat1(1).widget()->toolTip().toStdString(), name);
+    EXPECT_EQ(w.TextSeat1(1).widget()->toolTip().toStdString(), name);
+}

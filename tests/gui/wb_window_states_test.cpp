@@ -215,7 +215,7 @@ TEST_P(WBWindowStates, RowsShownAreTheStationsGoReadsWithTheCabinsOwnArms)
     } else {
         ASSERT_TRUE(w.LoadingComputed()) << lastMessage().toStdString();
         EXPECT_EQ(w.TextZFW.text(), zfw);
-        EXPECT_DOUBLE_EQ(App().WBZFCG, cg);
+        EXPECT_DOUBLE_EQ(RoundTenth(App().WBZFCG), cg);
         expectGoAddsTheRowsShown(w);
     }
     if (row.step == Step::CountRaised || row.step == Step::CountLowered) {
@@ -247,7 +247,7 @@ TEST_P(WBWindowStates, RowsShownAreTheStationsGoReadsWithTheCabinsOwnArms)
         EXPECT_FALSE(again.LoadingComputed());
     } else {
         EXPECT_EQ(again.TextZFW.text(), zfw);
-        EXPECT_DOUBLE_EQ(App().WBZFCG, cg);
+        EXPECT_DOUBLE_EQ(RoundTenth(App().WBZFCG), cg);
     }
 }
 

@@ -57,6 +57,8 @@ protected:
         s.SeatsBaggsText = "Seats ......... 170 lb\r\nBaggage ....... 50 lb";
         v.computed = true;
         v.warningVisible = true;
+        v.bow = "9000.5";  // the boxes as shown, not the stored figures
+        v.bowArm = "187.125";
         v.seats = {{"Pilot", "170"}, {"Passenger 1 A", ""}};
         v.baggs = {{"Aft Baggage Compartment", "50"}};
         v.fuel = {{{"Fuel - Ramp", "1200"}, {"Taxi Fuel Burned", "50"}, {"Trip Fuel Burned", "800"}}};
@@ -79,7 +81,7 @@ TEST_F(WeightBalanceReportTest, FileReportRoundsWeightsAndCGsAndKeepsTheArm)
         cols({{1, "Takeoff"}, {15, " 14200 "}, {29, " 196.1 "}, {43, " 190.2 "}, {71, " 199 "}}),
         cols({{1, "Landing"}, {15, " 12001 "}, {29, " 195.5 "}, {43, " 189.5 "}, {71, " 199 "}}),
         cols({{1, "Zero-Fuel"}, {15, " 11000 "}, {29, " 194.4 "}, {43, " 188 "}, {71, " 198.5 "}}),
-        cols({{1, "B.O.W."}, {15, " 9000 "}, {29, " 187.125 "}, {71, " "}}),
+        cols({{1, "B.O.W."}, {15, " 9000.5 "}, {29, " 187.125 "}, {71, " "}}),
         Hyphens,
         "Seats ......... 170 lb",
         "Baggage ....... 50 lb",
@@ -159,6 +161,7 @@ TEST_F(WeightBalanceReportTest, PrintedReportKeepsWeightsAsStoredAndSpacesTheSta
         cols({{1, "Takeoff"}, {15, " 14200.123456789 "}, {43, " 196.1 "}, {57, " 190.2 "}, {85, " 199 "}}),
         cols({{1, "Landing"}, {15, " 12000.6 "}, {29, " 195.5 "}, {43, " 189.5 "}, {71, " 199 "}}),
         cols({{1, "Zero-Fuel"}, {15, " 11000 "}, {29, " 194.4 "}, {43, " 188 "}, {71, " 198.5 "}}),
+        cols({{1, "B.O.W."}, {15, " 9000.5 "}, {29, " 187.125 "}, {71, " "}}),
         " ",
         Hyphens,
         "Seat Stations and Baggage Stations (lbs):",
@@ -189,12 +192,15 @@ TEST_F(WeightBalanceReportTest, LoadingNotComputedHasNoResults)
     s.WBTOWeight = 15000, s.WBTOCG = 198, s.WBLandWeight = 14250, s.WBZFWeight = 12500;
     s.SeatsBaggsText = "    Seats:            400 lb.";
     v.seats = {{"Pilot", "0"}, {"Passenger 1 A", "0"}};
+    v.bowArm = "";  // an entry shown empty is printed empty
+    const std::string bowLine = cols({{1, "B.O.W."}, {15, " 9000.5 "}, {29, ""}, {43, ""}, {71, " "}});
     const std::string file = reports::WeightBalanceReport(s, v);
     EXPECT_EQ(file.substr(0, file.find(Hyphens)), lines({
         "Weight & Balance, For  9A-TVR   Not certified flight-manual data",
         "",
         " ",
         "No computed loading: press Go for the weights and CGs.",
+        bowLine,
         " ",
     }));
     const std::string printed = reports::PrintedReport(s, withWB(v));
@@ -205,6 +211,7 @@ TEST_F(WeightBalanceReportTest, LoadingNotComputedHasNoResults)
         "",
         " ",
         "No computed loading: press Go for the weights and CGs.",
+        bowLine,
         " ",
     }));
     for (const std::string& t : {file, printed}) {

@@ -101,6 +101,56 @@ TEST_F(WBFiles, UnreadableLinesAndMissingFiles)
     EXPECT_FALSE(wb::ReadValueLines(dir / "missing.txt", 109));
 }
 
+// A file is read whole only with every line, each one value, and nothing after the last but
+// empty lines; otherwise the first line at fault is named with why.
+struct WholeFileCase {
+    const char* name;
+    std::string bytes;
+    int faultLine;  // 0: read whole
+    const char* fault;
+};
+void PrintTo(const WholeFileCase& c, std::ostream* os) { *os << c.name; }
+
+class ValueFiles : public ::testing::TestWithParam<WholeFileCase> {};
+
+TEST_P(ValueFiles, AreReadWholeOrNameTheirFirstLineAtFault)
+{
+    const WholeFileCase& c = GetParam();
+    const wb::ValueFile f = wb::ParseValueFile(c.bytes, 3);
+    EXPECT_EQ(f.faultLine, c.faultLine);
+    EXPECT_EQ(f.fault, c.fault);
+    EXPECT_LE(f.lines.size(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ValueFiles,
+    ::testing::Values(
+        WholeFileCase{"three_lines", "\"a\"\r\n\"b\"\r\n7\r\n", 0, ""},
+        WholeFileCase{"last_line_without_its_end", "\"a\"\r\n\"b\"\r\n7", 0, ""},
+        WholeFileCase{"empty_lines_after_the_last", "\"a\"\r\n\"b\"\r\n7\r\n\r\n \t\r\n\n", 0, ""},
+        WholeFileCase{"a_line_past_the_last", "\"a\"\r\n\"b\"\r\n7\r\n\r\n\"extra\"\r\n", 5,
+                      "Line 5: \"\"extra\"\" lies past the last line (3)."},
+        WholeFileCase{"text_after_a_closing_quote", "\"a\"\r\n\"9250\"xyz\r\n7\r\n", 2,
+                      "Line 2: \"\"9250\"xyz\" has text after its closing quote."},
+        WholeFileCase{"no_closing_quote", "\"a\r\n\"b\"\"\r\n7\r\n", 1, "Line 1: \"\"a\" has no closing quote."},
+        WholeFileCase{"first_of_two_faults", "\"a\"\r\n\"b\r\n7\r\nx\r\n", 2, "Line 2: \"\"b\" has no closing quote."},
+        WholeFileCase{"short", "\"a\"\r\n\"b\"\r\n", 3, "The file ends before line 3; it must hold 3 lines."},
+        WholeFileCase{"empty", "", 1, "The file ends before line 1; it must hold 3 lines."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An editor that saved the file as UTF-8 may have put its byte-order mark in front: it is no
+// part of the first value, and the texts are read as UTF-8.
+TEST(ValueFileMark, IsSkippedAndTheTextsReadAsUtf8)
+{
+    const wb::ValueFile f = wb::ParseValueFile("\xEF\xBB\xBF\"9250\"\r\n\"Co-Pilot \xC3\xA9\"\r\n", 2);
+    EXPECT_EQ(f.faultLine, 0) << f.fault;
+    ASSERT_EQ(f.lines.size(), 3u);
+    EXPECT_EQ(*wb::LineValue(f.lines, 1), "9250");
+    EXPECT_EQ(*wb::LineValue(f.lines, 2), "Co-Pilot \xC3\xA9");
+    // Without the mark the same bytes are Windows-1252.
+    EXPECT_EQ(*wb::LineValue(wb::ParseValueLines("\"\xC3\xA9\"", 1), 1), "\xC3\x83\xC2\xA9");
+}
+
 TEST_F(WBFiles, AFailedWriteIsReportedAndLeavesTheFolderAsItWas)
 {
     // A folder standing where the file should go cannot be replaced by a file.

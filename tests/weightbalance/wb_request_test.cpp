@@ -251,6 +251,9 @@ const MarkCase markCases[] = {
     {"takeoff_weight_a_tenth_over", [](AppState& s) { s.WBTOWeight = 15000.1; }, true, false, true},
     {"ramp_weight_over_warns_without_a_mark", [](AppState& s) { s.WBRampWeight = 15101; }, false, false, true},
     {"zero_fuel_cg_forward_of_its_limit", [](AppState& s) { s.WBZFCG = 193; }, false, true, true},
+    // Both read 193.1 to a tenth; the CG is still outside.
+    {"zero_fuel_cg_a_hundredth_forward_of_its_limit", [](AppState& s) { s.WBZFCG = 193.09; }, false, true, true},
+    {"zero_fuel_weight_below_the_envelope", [](AppState& s) { s.WBZFWeight = 8999.9; }, false, false, true},
     {"zero_fuel_cg_that_is_no_number",
      [](AppState& s) { s.WBZFCG = std::numeric_limits<double>::quiet_NaN(); }, false, true, true},
 };
@@ -268,22 +271,6 @@ TEST(WBMarks, WeightsShowInWholePounds)
     EXPECT_EQ(m.takeoffWeight, "10320");
     EXPECT_EQ(m.landingWeight, "9919");
     EXPECT_EQ(m.zeroFuelWeight, "9370");
-}
-
-TEST(WBRequest, KeptFiguresRoundTheCGsAndTheirLimitsNotTheWeights)
-{
-    wb::Figures f;
-    f.takeoff = {10319.96, 198.449, 197.351, 208.04};
-    f.ramp = {10369.96, 198.46, 199.96, 208.06};
-    const wb::Figures r = wb::RoundedFigures(f);
-    EXPECT_DOUBLE_EQ(r.takeoff.weight, 10319.96);
-    EXPECT_DOUBLE_EQ(r.takeoff.cg, 198.4);
-    EXPECT_DOUBLE_EQ(r.takeoff.fwdLimit, 197.4);
-    EXPECT_DOUBLE_EQ(r.takeoff.aftLimit, 208.0);
-    EXPECT_DOUBLE_EQ(r.ramp.cg, 198.5);
-    // The ramp limits are kept as computed.
-    EXPECT_DOUBLE_EQ(r.ramp.fwdLimit, 199.96);
-    EXPECT_DOUBLE_EQ(r.ramp.aftLimit, 208.06);
 }
 
 }  // namespace

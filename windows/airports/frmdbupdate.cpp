@@ -13,6 +13,7 @@
 #include "core/installation.h"
 #include "windows/ui/seams.h"
 
+#include <QLocale>
 #include <QWidget>
 #include <algorithm>
 #include <cerrno>
@@ -64,6 +65,10 @@ const QString kStampDamaged =
     QStringLiteral("The installed database is damaged: its date stamp DBdatumc.txt holds no date.");
 
 QString WithCause(const QString& message, const QString& cause) { return message + QStringLiteral("\r\n") + cause; }
+QString WithCauseIfAny(const QString& message, const QString& cause)
+{
+    return cause.isEmpty() ? message : WithCause(message, cause);
+}
 
 // Where an offered edition comes from, as its refusals name it.
 enum class Source { Server, Cd };
@@ -103,7 +108,37 @@ std::optional<QString> StampRefusal(const std::string& stamp, Source from)
     const QDate date(part(0, 4), part(4, 2), part(6, 2));
     if (date > ui::systemClock().now().date().addYears(1))
         return StampOn(from) + QStringLiteral(" lies too far in the future.");
+    // After the date a stamp holds nothing or the edition's figures: what else it holds
+    // would leave the files unverified while the stamp claims an edition.
+    if (const std::string fault = airports::ReadStampFigures(stamp).fault; !fault.empty())
+        return StampOn(from) + QStringLiteral(" ") + QString::fromStdString(fault) +
+               QStringLiteral(" The edition cannot be verified.");
     return std::nullopt;
+}
+
+// The second line after installing an edition whose stamp is a plain date: its files could
+// not be verified, and how many records each holds against the edition it replaced, so that
+// a loss is seen.
+QString UnverifiedEdition(const std::string& airportsFile, const std::string& runwaysFile,
+                          const airports::InstalledRecords& before)
+{
+    const QLocale english(QLocale::English);
+    auto count = [&](std::size_t now, std::size_t was) {
+        return QStringLiteral("%1 records (%2 before)")
+            .arg(english.toString(static_cast<qulonglong>(now)), english.toString(static_cast<qulonglong>(was)));
+    };
+    return QStringLiteral("The edition could not be verified: its date stamp carries no record counts or "
+                          "checksums. Airports: %1; runways: %2.")
+        .arg(count(airports::CountRecords(airportsFile), before.airports),
+             count(airports::CountRecords(runwaysFile), before.runways));
+}
+
+// The message of an edition installed: verified against its stamp's figures, or not.
+QString Installed(const std::string& stamp, const std::string& airportsFile, const std::string& runwaysFile,
+                  const airports::InstalledRecords& before)
+{
+    if (airports::ReadEditionFigures(stamp)) return kUpdated;
+    return WithCause(kUpdated, UnverifiedEdition(airportsFile, runwaysFile, before));
 }
 
 // Whether two stamps name the same edition.
@@ -338,8 +373,55 @@ void FrmDbUpdate::CmndCancel_Click()
     else closeDialog();
 }
 
-FrmDbUpdate::Fetched FrmDbUpdate::fetch(const char* fileName, qint64 maxBytes, std::string& body)
+namespace {
+
+// A count of bytes as the messages give it: 4,345,227.
+QString ByteCount(qint64 n) { return QLocale(QLocale::English).toString(n); }
+
+// What of a file came before its transfer failed: "100,000 of 4,345,227 bytes of Osam87.ini".
+QString Received(const airports::FetchResult& r, const char* fileName)
 {
+    const QString total = r.announced >= 0 ? QStringLiteral(" of ") + ByteCount(r.announced) : QString();
+    return ByteCount(r.received) + total + QStringLiteral(" bytes of ") + QString::fromLatin1(fileName);
+}
+
+// How a transfer that brought nothing to use ended, for the message's second line: the
+// connection was made and the server refused, or the transfer broke off or stalled, which
+// the first line ("Could not establish internet connection") does not tell apart.
+QString TransferCause(const airports::FetchResult& r, const char* fileName)
+{
+    const QString file = QString::fromLatin1(fileName);
+    if (r.answered) {
+        const QString reason = r.reason.isEmpty() ? QString() : QStringLiteral(" ") + r.reason;
+        return QStringLiteral("The server answered %1%2 for %3.").arg(r.status).arg(reason, file);
+    }
+    switch (r.failure) {
+    case airports::FetchFailure::NoConnection:
+        return QStringLiteral("The server could not be reached for %1: %2.").arg(file, r.reason);
+    case airports::FetchFailure::Redirected:
+        return QStringLiteral("The server sent %1 on to another server, which is not followed.").arg(file);
+    case airports::FetchFailure::BrokenOff:
+        return QStringLiteral("The transfer broke off after %1.").arg(Received(r, fileName));
+    case airports::FetchFailure::TimedOut:
+        return QStringLiteral("The server sent nothing for %1 s (%2).")
+            .arg(FrmDbUpdate::kSilenceMs / 1000)
+            .arg(Received(r, fileName));
+    case airports::FetchFailure::TookTooLong:
+        return QStringLiteral("The transfer took longer than %1 minutes (%2).")
+            .arg(FrmDbUpdate::kDeadlineMs / 60'000)
+            .arg(Received(r, fileName));
+    case airports::FetchFailure::None:
+    case airports::FetchFailure::TooLarge:
+    case airports::FetchFailure::Stopped: break;
+    }
+    return QString();
+}
+
+}  // namespace
+
+FrmDbUpdate::Fetched FrmDbUpdate::fetch(const char* fileName, qint64 maxBytes, std::string& body, QString& cause)
+{
+    cause.clear();
     const Installation inst = ReadInstallation(App().AppPath);
     ui::CommandButton* const commands[] = {&CmndCheck, &CmndUpdate, &CmndFromCD};
     bool wasEnabled[std::size(commands)];
@@ -359,8 +441,12 @@ FrmDbUpdate::Fetched FrmDbUpdate::fetch(const char* fileName, qint64 maxBytes, s
 
     if (r.failure == airports::FetchFailure::Stopped) return Fetched::Stopped;
     if (r.failure == airports::FetchFailure::TooLarge) return Fetched::TooLarge;
-    if (!r.answered) return Fetched::Failed;
+    if (!r.answered) {
+        cause = TransferCause(r, fileName);
+        return Fetched::Failed;
+    }
     body = r.body.toStdString();
+    if (r.status >= 400) cause = TransferCause(r, fileName);
     if (airports::IsPageNotFound(body) || r.status == 404 || r.status == 410) return Fetched::NotFound;
     if (r.status >= 400 || body.empty()) return Fetched::Failed;
     return Fetched::Ok;
@@ -378,7 +464,8 @@ void FrmDbUpdate::CmndCheck_Click()
     Hourglass hourglass(*this);
     PendingDateStamp().assign(1, '0');
     std::string serverStamp;
-    const Fetched fetched = fetch(airports::kServerDateFile, kMaxStampBytes, serverStamp);
+    QString cause;
+    const Fetched fetched = fetch(airports::kServerDateFile, kMaxStampBytes, serverStamp, cause);
     if (fetched == Fetched::Stopped) {
         hourglass.release();
         return endStopped();
@@ -388,12 +475,12 @@ void FrmDbUpdate::CmndCheck_Click()
     hourglass.release();
     bool close = true;
     if (fetched == Fetched::NotFound) {
-        ui::msgBox(kFileNotFound);
+        ui::msgBox(WithCauseIfAny(kFileNotFound, cause));
     } else if (fetched == Fetched::TooLarge) {
         // Only the stamp is fetched here.
         ui::msgBox(WithCause(kNoCheckConnection, StampTooLarge(Source::Server)));
     } else if (fetched == Fetched::Failed) {
-        ui::msgBox(kNoCheckConnection);
+        ui::msgBox(WithCauseIfAny(kNoCheckConnection, cause));
     } else if (installedRead != StampRead::Ok) {
         ui::msgBox(WithCause(kNoCheckConnection, InstalledStampCause(installedRead)));
     } else if (const auto refused = StampRefusal(serverStamp, Source::Server)) {
@@ -432,22 +519,26 @@ void FrmDbUpdate::CmndUpdate_Click()
         std::string* body;
     } files[] = {{airports::kNewAirportFile, &airportsText}, {airports::kNewRunwayFile, &runwaysText}};
     for (const auto& f : files) {
-        const Fetched fetched = fetch(f.name, kMaxFileBytes, *f.body);
+        QString cause;
+        const Fetched fetched = fetch(f.name, kMaxFileBytes, *f.body, cause);
         if (fetched == Fetched::Stopped) {
             // Nothing is installed; a dialog still open is closed as Cancel asked.
             hourglass.release();
             if (!discarded()) Label1.setCaption(QString());
             return endStopped();
         }
-        if (fetched == Fetched::NotFound) return fail(kFileNotFound);
+        if (fetched == Fetched::NotFound) return fail(WithCauseIfAny(kFileNotFound, cause));
         if (fetched == Fetched::TooLarge) return fail(WithCause(kNoUpdateConnection, kTooLarge));
-        if (fetched == Fetched::Failed) return fail(kNoUpdateConnection);
+        if (fetched == Fetched::Failed) return fail(WithCauseIfAny(kNoUpdateConnection, cause));
     }
     // The server's own stamp, as Check fetched it: an edition is checked against the stamp
     // of the source it comes from, whole.
     const std::string stamp = Utf8ToCp1252(PendingDateStamp());
-    switch (airports::CheckEdition(stamp, airportsText, runwaysText, airports::CountInstalledRecords(App().AppPath))) {
+    const airports::InstalledRecords before = airports::CountInstalledRecords(App().AppPath);
+    switch (airports::CheckEdition(stamp, airportsText, runwaysText, before)) {
     case airports::EditionCheck::Whole: break;
+    case airports::EditionCheck::FiguresUnreadable:
+        return fail(WithCause(kNoUpdateConnection, *StampRefusal(stamp, Source::Server)));
     case airports::EditionCheck::FiguresDiffer:
         return fail(WithCause(kNoUpdateConnection, NotTheStamps(Source::Server)));
     case airports::EditionCheck::NotADatabaseFile:
@@ -468,7 +559,7 @@ void FrmDbUpdate::CmndUpdate_Click()
     Label1.setCaption(QString());
     refreshOffer();
     airportWindowToInstalledEdition();
-    ui::msgBox(kUpdated);
+    ui::msgBox(Installed(stamp, airportsText, runwaysText, before));
 }
 
 void FrmDbUpdate::refreshOffer()
@@ -573,9 +664,11 @@ void FrmDbUpdate::CmndFromCD_Click()
                 // replaces the installed one; the CD's stamp file is copied last.
                 const std::string airportsFile = ReadCdUpdateFile(*cd, airports::kNewAirportFile);
                 const std::string runwaysFile = ReadCdUpdateFile(*cd, airports::kNewRunwayFile);
-                switch (airports::CheckEdition(cdStampFile, airportsFile, runwaysFile,
-                                               airports::CountInstalledRecords(App().AppPath))) {
+                const airports::InstalledRecords before = airports::CountInstalledRecords(App().AppPath);
+                switch (airports::CheckEdition(cdStampFile, airportsFile, runwaysFile, before)) {
                 case airports::EditionCheck::Whole: break;
+                case airports::EditionCheck::FiguresUnreadable:
+                    throw CdError{CdFailure::DeviceIO, *StampRefusal(cdStampFile, Source::Cd)};
                 case airports::EditionCheck::FiguresDiffer:
                     throw CdError{CdFailure::DeviceIO, NotTheStamps(Source::Cd)};
                 case airports::EditionCheck::NotADatabaseFile:
@@ -597,7 +690,7 @@ void FrmDbUpdate::CmndFromCD_Click()
                 end();
                 refreshOffer();
                 airportWindowToInstalledEdition();
-                ui::msgBox(kUpdated);
+                ui::msgBox(Installed(cdStampFile, airportsFile, runwaysFile, before));
             }
         } catch (const CdError& e) {
             QString message;

@@ -53,7 +53,9 @@ private:
     enum class Fetched { Ok, NotFound, Failed, TooLarge, Stopped };
     // Fetches a file of the update server. Meanwhile the commands take no clicks and the
     // close box is refused; Cancel stops the transfer, as does the end of the program.
-    Fetched fetch(const char* fileName, qint64 maxBytes, std::string& body);
+    // `cause` receives, for a file not found or a failed transfer, what the server answered
+    // or how the transfer ended, when that is known.
+    Fetched fetch(const char* fileName, qint64 maxBytes, std::string& body, QString& cause);
     // After a stopped transfer: nothing more when the dialog is gone (the program is
     // ending), else the dialog closes as Cancel asked.
     void endStopped();

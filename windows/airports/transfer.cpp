@@ -29,6 +29,7 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
     const QString scheme = address.scheme().toLower();
     if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         result.failure = FetchFailure::NoConnection;
+        result.reason = QStringLiteral("the address is no http or https address");
         return result;
     }
 
@@ -79,7 +80,7 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
         const qint64 now = clock.elapsedMs();
         const qint64 left = std::min(lastReceived + limits.silenceMs, started + limits.deadlineMs) - now;
         if (left <= 0) {
-            end(FetchFailure::TimedOut);
+            end(now >= started + limits.deadlineMs ? FetchFailure::TookTooLong : FetchFailure::TimedOut);
             break;
         }
         wake.start(static_cast<int>(std::min<qint64>(left, 60'000)));
@@ -93,18 +94,32 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
         else body += reply->readAll();
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     const QNetworkReply::NetworkError error = reply->error();
+    result.received = body.size();
+    if (length.isValid()) result.announced = length.toLongLong();
     // An HTTP error status still carries the server's answer; a failed or cut-off
     // transfer carries none that can be trusted.
     const bool httpError =
         (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
         (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+    const bool redirectRefused =
+        error == QNetworkReply::InsecureRedirectError || error == QNetworkReply::TooManyRedirectsError;
     if (ended == FetchFailure::None && status.isValid() && (error == QNetworkReply::NoError || httpError)) {
         result.answered = true;
         result.status = status.toInt();
+        result.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         result.body = body;
+    } else if (ended != FetchFailure::None) {
+        result.failure = ended;
+    } else if (redirectRefused) {
+        result.failure = FetchFailure::Redirected;
+    } else if (status.isValid()) {
+        // The server answered, and the answer ended before it was whole.
+        result.failure = FetchFailure::BrokenOff;
     } else {
-        result.failure = ended == FetchFailure::None ? FetchFailure::NoConnection : ended;
+        result.failure = FetchFailure::NoConnection;
+        result.reason = reply->errorString();
     }
     QObject::disconnect(reply, nullptr, nullptr, nullptr);
     delete reply;

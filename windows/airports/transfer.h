@@ -22,8 +22,11 @@ struct TransferLimits {
 // How a transfer ended when it brought no answer to use.
 enum class FetchFailure {
     None,
-    NoConnection,   // no answer, an answer cut off, or a redirect to another server
-    TimedOut,       // nothing received for the silence limit, or the deadline passed
+    NoConnection,   // no answer
+    Redirected,     // the answer was a redirect to another server, which is not followed
+    BrokenOff,      // the answer began and ended before its end
+    TimedOut,       // nothing received for the silence limit
+    TookTooLong,    // the deadline passed while data still came
     TooLarge,       // the answer is (or announces itself) larger than the limit
     Stopped,        // the caller or the end of the program stopped the wait
 };
@@ -31,8 +34,11 @@ enum class FetchFailure {
 struct FetchResult {
     bool answered = false;   // the server answered (any status), whole and within the limits
     int status = 0;          // HTTP status of the answer
+    QString reason;          // the status's reason phrase; for no connection, the system's words
     QByteArray body;
     FetchFailure failure = FetchFailure::None;
+    qint64 received = 0;     // bytes of the answer received, also of one that failed
+    qint64 announced = -1;   // the length the answer announced; -1 when it announced none
 };
 
 // `stop` is asked whenever the wait wakes: true ends the transfer at once (a cancelled

@@ -11,6 +11,7 @@
 #include "windows/reports/formfilesave.h"
 #include "windows/reports/formprint.h"
 #include "windows/weightbalance/form1wb.h"
+#include "weightbalance/wb_request.h"
 #include "windows/app/application.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
@@ -25,6 +26,8 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using ui::Secondary;
 
@@ -194,10 +197,14 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
     // the target boxes keep what they hold. The other case window's weight goes through the
     // settings file.
     const bool computed = wb.LoadingComputed();
+    // A loading the window marks over a limit (a weight, or a CG outside the envelope) is no
+    // weight to plan with: nothing is handed over, and the switch says which limits it exceeds.
+    const std::vector<std::string> exceeded = computed ? wb::LimitsExceeded(s) : std::vector<std::string>{};
+    const bool handOver = computed && exceeded.empty();
     const MainWindow other = toTakeoff ? MainWindow::Landing : MainWindow::Takeoff;
     cases::CaseWindows& caseWindows = cases::caseWindows();
     std::optional<QString> otherWeightBefore;
-    if (computed)
+    if (handOver)
         otherWeightBefore = caseWindows.handOverWeight(other, q(NumText(toTakeoff ? s.WBLandWeight : s.WBTOWeight)));
     // The switch goes on only when both files are written; otherwise weight and balance
     // stays as it is, and the other window's weight as it was, for another try.
@@ -219,7 +226,7 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
         putBack();
         return;
     }
-    if (!computed) s.WBTransferWeight = 0;
+    if (!handOver) s.WBTransferWeight = 0;
     else s.WBTransferWeight = toTakeoff ? s.WBTOWeight : s.WBLandWeight;
 
     showTarget(MainWindow::WB, to);
@@ -233,6 +240,11 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
         caseWindows.handOverWeight(to, q(NumText(st.WBTransferWeight)));
     }
     SetWindowInUse(st, to);
+    if (!exceeded.empty()) {
+        std::string message = NotHandedOverMessage;
+        for (const std::string& line : exceeded) message += "\r\n" + line;
+        ui::msgBox(q(message));
+    }
 }
 
 // A main window closed while no other is visible ends the program as File > Exit does: the

@@ -44,3 +44,8 @@ void InstallNavigator();
 
 // The weight a case window receives from weight and balance: whole pounds, halves up.
 double HandedOverWeight(double pounds);
+
+// The head of what a switch from weight and balance says when the loading shown exceeds a
+// limit; one line for each limit follows.
+inline constexpr const char* NotHandedOverMessage =
+    "No Weight Handed Over: the Loading Is Outside Its Limits!\r\n";

@@ -216,6 +216,8 @@ reports::WeightBalanceView Form1WB::shownView() const
     reports::WeightBalanceView v;
     v.computed = LoadingComputed();
     v.warningVisible = LabelWarning.visible();
+    v.bow = TextBOW.text().toStdString();
+    v.bowArm = TextBOWarm.text().toStdString();
     v.seats = stationsShown(LabelSeat1, TextSeat1, s.NumSeats);
     v.baggs = stationsShown(LabelBagg1, TextBagg1, s.NumBaggs);
     v.fuel = {fuelShown(LabelFuel1, TextFuel1), fuelShown(LabelFuel2, TextFuel2), fuelShown(LabelFuel3, TextFuel3)};
@@ -294,6 +296,13 @@ void Form1WB::say(const wb::Said& said)
     }
 }
 
+void Form1WB::TakeKeyboardBack()
+{
+    if (!visible()) return;
+    show();
+    TextSeat1(1).setFocus();
+}
+
 void Form1WB::CommandGo1_Click()
 {
     // A Go that stops at a check leaves no results of an earlier loading on the screen.
@@ -316,12 +325,11 @@ void Form1WB::runGo()
     showStationEntry(entry.stations);
 
     if (o.figures) {
-        // The graph is drawn from the figures as computed; the window and the reports then keep
-        // them rounded.
+        // The figures are kept as computed: the limits are checked, the markers drawn and the
+        // weights handed over from them; only what is shown is rounded.
         wb::StoreFigures(s, *o.figures);
         m_computedLoading = loadingShown();
         DrawWeightLines1();
-        wb::StoreFigures(s, wb::RoundedFigures(*o.figures));
         showComputedResults();
     }
     say(o.said);
@@ -334,8 +342,8 @@ void Form1WB::clearMarks()
         c->setForeColor(normalText);
 }
 
-// The weights in whole pounds, each weight above its maximum and each CG outside its limits
-// marked red, and the warning when any is.
+// The weights in whole pounds, each weight above its maximum or below the envelope and each CG
+// outside its limits marked red, and the warning when any is.
 void Form1WB::showComputedResults()
 {
     const wb::Marks m = wb::MarksOf(App());
@@ -348,9 +356,9 @@ void Form1WB::showComputedResults()
     auto mark = [](ui::Control& c, bool marked) {
         if (marked) c.setForeColor(red);
     };
-    mark(TextTOW, m.takeoffWeightOver);
-    mark(TextLndW, m.landingWeightOver);
-    mark(TextZFW, m.zeroFuelWeightOver);
+    mark(TextTOW, m.takeoffWeightOver || m.takeoffWeightUnder);
+    mark(TextLndW, m.landingWeightOver || m.landingWeightUnder);
+    mark(TextZFW, m.zeroFuelWeightOver || m.zeroFuelWeightUnder);
     mark(LabelLegend3, m.zeroFuelCGOutside);
     mark(LabelLegend1, m.takeoffCGOutside);
     mark(LabelLegend2, m.landingCGOutside);

@@ -14,6 +14,7 @@
 #include "windows/ui/form.h"
 
 #include <QMetaObject>
+#include <QPointF>
 
 #include <array>
 #include <optional>
@@ -49,8 +50,10 @@ public:
     void DrawWeightLines1();
     // The graph's scales, for the frame's current size (twips).
     double graphX(double cg) const;
-    double envelopeY(double weight) const;
-    double linesY(double weight) const;
+    double graphY(double weight) const;
+    // Where a marker's loading lies in the frame (twips): the point the marker is placed on.
+    static QPointF markerPoint(const wbui::AircraftPicture& marker);
+    static QPointF markerPoint(const wbui::ShapeItem& marker);
 
     // The configuration file of the configuration in use. The save tells whether the caller
     // may go on: false, after a message, when the file could not be written (the old file
@@ -65,7 +68,8 @@ public:
     // Why the cabin in use could not be read from its file.
     enum class CabinFault {
         None,
-        Incomplete,  // fewer lines than the file has, or a line that cannot be read
+        Incomplete,  // not read whole: a line missing or unreadable, text past the last line,
+                     // or a station count no window can show
         ReadError,   // the file is there but reading it failed
         Missing,     // no such file
         NoFileName,  // the configuration in use names no cabin file
@@ -81,7 +85,9 @@ public:
     void CabinFileWritten() { m_cabinFault = CabinFault::None; }
     // The message of a file that is missing or was not read whole, and of a configuration that
     // names no file.
-    static QString CabinUnreadMessage(const std::filesystem::path& path, CabinFault fault);
+    // `cause` says for a file not read whole which line was at fault and why.
+    static QString CabinUnreadMessage(const std::filesystem::path& path, CabinFault fault,
+                                      const std::string& cause = {});
     static QString NoCabinFileMessage(const std::string& configName);
     // The message for the cabin in use; empty when its file was read whole.
     QString CabinFaultMessage() const;
@@ -96,6 +102,9 @@ public:
     // The station weights and fuel as they were typed when the configuration window opened
     // (its reading of the file shows the file's loads there meanwhile).
     void RestoreTypedLoads();
+    // The window active again with the keyboard in the first seat box, as after a Go: the
+    // configuration window that disabled it has closed.
+    void TakeKeyboardBack();
     // A cabin file just saved by the configuration window: its B.O.W., loads and station
     // names in this window's boxes, its arms and counts in use.
     void ShowSavedCabin(const wb::CabinRecord& cabin);
@@ -262,6 +271,7 @@ private:
     std::optional<std::array<QString, 3>> m_typedFuel;
 
     CabinFault m_cabinFault = CabinFault::None;
+    std::string m_cabinFaultCause;  // of a file not read whole: its first line at fault and why
 
     // Arm lines of the configuration file that are not one number ("129,5"), by station: no
     // arm is taken from them, Go refuses a station in use that has one, and the file keeps

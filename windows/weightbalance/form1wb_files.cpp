@@ -8,6 +8,8 @@
 #include "weightbalance/wb_files.h"
 #include "windows/ui/seams.h"
 
+#include <QWidget>
+
 #include <algorithm>
 
 namespace {
@@ -81,15 +83,6 @@ std::string& toldUnread()
     return told;
 }
 
-bool readWhole(const wb::Lines& lines)
-{
-    if (static_cast<int>(lines.size()) != wb::ConfigLineCount + 1) return false;
-    for (int n = 1; n <= wb::ConfigLineCount; ++n)
-        if (!wb::LineValue(lines, n)) return false;
-    const wb::CabinRecord r = wb::ReadCabinRecord(lines);
-    return r.numSeats && r.numBaggs;
-}
-
 }  // namespace
 
 QString Form1WB::CabinUnsavedMessage(const std::filesystem::path& path, const FileWriteError& failure)
@@ -98,15 +91,17 @@ QString Form1WB::CabinUnsavedMessage(const std::filesystem::path& path, const Fi
            QString::fromUtf8(failure.what());
 }
 
-QString Form1WB::CabinUnreadMessage(const std::filesystem::path& path, CabinFault fault)
+QString Form1WB::CabinUnreadMessage(const std::filesystem::path& path, CabinFault fault, const std::string& cause)
 {
     const QString advice = " Enter the configuration under W&B Configuration and save it to use this cabin.";
     const QString unable = "Unable to read the cabin configuration file " + q(path.filename().string()) + "!\r\n";
     switch (fault) {
     case CabinFault::Missing: return unable + "The file is missing." + advice;
     case CabinFault::ReadError: return "Device I/O Error!\r\n" + unable + "The file is kept as it is." + advice;
-    case CabinFault::None:
     case CabinFault::Incomplete:
+        if (!cause.empty()) return unable + q(cause) + " The file is kept as it is." + advice;
+        break;
+    case CabinFault::None:
     case CabinFault::NoFileName: break;
     }
     return unable + "The file is kept as it is." + advice;
@@ -123,7 +118,7 @@ QString Form1WB::CabinFaultMessage() const
     if (m_cabinFault == CabinFault::None) return QString();
     const auto path = CurrentConfigFile();
     if (!path) return NoCabinFileMessage(App().ConfigName);
-    return CabinUnreadMessage(*path, m_cabinFault);
+    return CabinUnreadMessage(*path, m_cabinFault, m_cabinFaultCause);
 }
 
 std::optional<wb::Lines> Form1WB::ReadCabinFile()
@@ -134,12 +129,15 @@ std::optional<wb::Lines> Form1WB::ReadCabinFile()
         // No file is named: there is no cabin to read, to compute with or to write.
         m_cabinFault = CabinFault::NoFileName;
     } else {
-        lines = wb::ReadValueLines(*path, wb::ConfigLineCount);
+        auto file = wb::ReadValueFile(*path, wb::ConfigLineCount);
         std::error_code ec;
-        if (lines && readWhole(*lines)) m_cabinFault = CabinFault::None;
-        else if (!lines && !std::filesystem::exists(*path, ec) && !ec) m_cabinFault = CabinFault::Missing;
-        else if (!lines) m_cabinFault = CabinFault::ReadError;
+        const auto fault = file ? wb::CabinFileFault(*file) : std::nullopt;
+        m_cabinFaultCause = fault.value_or("");
+        if (file && !fault) m_cabinFault = CabinFault::None;
+        else if (!file && !std::filesystem::exists(*path, ec) && !ec) m_cabinFault = CabinFault::Missing;
+        else if (!file) m_cabinFault = CabinFault::ReadError;
         else m_cabinFault = CabinFault::Incomplete;
+        if (file) lines = std::move(file->lines);
     }
     const std::string told = path ? path->string() : "config:" + App().ConfigName;
     if (m_cabinFault == CabinFault::None) {
@@ -204,10 +202,16 @@ void Form1WB::ShowStationLoads(const wb::CabinRecord& cabin)
 
 void Form1WB::showStationNames(const wb::CabinRecord& cabin)
 {
+    // A long name is cut to the row's width; its label and box tell it whole when pointed at.
+    auto name = [](ui::Label& label, ui::TextBox& box, const std::string& text) {
+        label.setCaption(q(text));
+        for (ui::Control* c : {static_cast<ui::Control*>(&label), static_cast<ui::Control*>(&box)})
+            c->withWidget([tip = q(text)](QWidget* w) { w->setToolTip(tip); });
+    };
     for (int i = 1; i <= MaxSeats; ++i)
-        if (cabin.seatName[i]) LabelSeat1(i).setCaption(q(*cabin.seatName[i]));
+        if (cabin.seatName[i]) name(LabelSeat1(i), TextSeat1(i), *cabin.seatName[i]);
     for (int j = 1; j <= MaxBaggs; ++j)
-        if (cabin.baggName[j]) LabelBagg1(j).setCaption(q(*cabin.baggName[j]));
+        if (cabin.baggName[j]) name(LabelBagg1(j), TextBagg1(j), *cabin.baggName[j]);
 }
 
 // An arm is taken only from a line that is one number; another text is kept aside.

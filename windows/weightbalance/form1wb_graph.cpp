@@ -3,18 +3,16 @@
 
 #include "core/appstate.h"
 #include "core/numbers.h"
+#include "weightbalance/wb_arithmetic.h"
 
 namespace {
 
-// The envelope's fixed corners: aft limit, low-weight forward limit, the weight where the
-// forward limit starts to slope, the CG where it meets the top, and the lowest weight drawn.
-constexpr double aftLimit = 208.0;
-constexpr double forwardLimit = 191.4;
-constexpr double slopeStartWeight = 11800;
-constexpr double topForwardCG = 199.4;
-constexpr double bottomWeight = 9000;
-// Both vertical scales put this weight at 85 % of the frame's height.
+// The lowest weight of the scale, drawn at 85 % of the frame's height.
 constexpr double scaleBaseWeight = 8800;
+// The markers' boxes (twips) and where in each box the loading's point lies: the middle of the
+// two shapes, the wings of the aircraft picture.
+constexpr double pictureCentreX = 240, pictureCentreY = 200;
+constexpr double shapeCentre = 55;
 
 QString num(double v) { return QString::fromStdString(NumText(v)); }
 
@@ -23,17 +21,13 @@ QString num(double v) { return QString::fromStdString(NumText(v)); }
 double Form1WB::graphX(double cg) const
 {
     const double w = FrameCGenv1.width();
-    return 0.9 * w - (aftLimit - cg) * 0.6 * w / (aftLimit - forwardLimit);
+    return 0.9 * w - (EnvelopeAftLimit - cg) * 0.6 * w / (EnvelopeAftLimit - EnvelopeFwdLimit);
 }
 
-double Form1WB::envelopeY(double weight) const
-{
-    const double h = FrameCGenv1.height();
-    const double top = App().MaxTOWeight;
-    return 0.1 * h + (top - weight) * 0.75 * h / (top - scaleBaseWeight);
-}
-
-double Form1WB::linesY(double weight) const
+// One scale for the envelope, the weight lines and the markers, the maximum ramp weight at 10 %
+// of the height: a marker lies outside the drawn envelope exactly when its loading is outside
+// the limits.
+double Form1WB::graphY(double weight) const
 {
     const double h = FrameCGenv1.height();
     const double top = App().MaxRampWeight;
@@ -44,13 +38,13 @@ void Form1WB::DrawEnvelop1()
 {
     const double mtow = App().MaxTOWeight;
     auto edge = [this](wbui::LineItem& line, double cg1, double w1, double cg2, double w2) {
-        line.setPoints(graphX(cg1), envelopeY(w1), graphX(cg2), envelopeY(w2));
+        line.setPoints(graphX(cg1), graphY(w1), graphX(cg2), graphY(w2));
     };
-    edge(Line1, topForwardCG, mtow, aftLimit, mtow);
-    edge(Line2, aftLimit, mtow, aftLimit, bottomWeight);
-    edge(Line3, aftLimit, bottomWeight, forwardLimit, bottomWeight);
-    edge(Line4, forwardLimit, bottomWeight, forwardLimit, slopeStartWeight);
-    edge(Line5, forwardLimit, slopeStartWeight, topForwardCG, mtow);
+    edge(Line1, EnvelopeTopFwdLimit, mtow, EnvelopeAftLimit, mtow);
+    edge(Line2, EnvelopeAftLimit, mtow, EnvelopeAftLimit, EnvelopeLeastWeight);
+    edge(Line3, EnvelopeAftLimit, EnvelopeLeastWeight, EnvelopeFwdLimit, EnvelopeLeastWeight);
+    edge(Line4, EnvelopeFwdLimit, EnvelopeLeastWeight, EnvelopeFwdLimit, EnvelopeSlopeStartWeight);
+    edge(Line5, EnvelopeFwdLimit, EnvelopeSlopeStartWeight, EnvelopeTopFwdLimit, mtow);
     for (wbui::LineItem* l : {&Line1, &Line2, &Line3, &Line4, &Line5, &Line6, &Line7, &Line8, &Line9})
         l->setBorderWidth(1);
 }
@@ -85,7 +79,7 @@ void Form1WB::DrawWeightLines1()
     const double w = FrameCGenv1.width();
     const double h = FrameCGenv1.height();
     auto across = [&](wbui::LineItem& line, double weight) {
-        const double y = linesY(weight);
+        const double y = graphY(weight);
         line.setPoints(0, y, w, y);
     };
     across(LineMaxRampW, s.MaxRampWeight);
@@ -100,9 +94,17 @@ void Form1WB::DrawWeightLines1()
     LabelMZW.setTop(LineMZW.y1() + 50);
     LabelBOWgr.setTop(LineBOW.y1() + 50);
 
-    Image2.move(graphX(TOWpercMAC) - 240, linesY(s.WBTOWeight) - 200);
-    Shape1.move(graphX(LDWpercMAC) - 46, linesY(s.WBLandWeight) - 46);
-    Shape2.move(graphX(ZFWpercMAC) - 55, linesY(s.WBZFWeight) - 55);
+    // The B.O.W. near the maximum zero-fuel weight: its label goes beside that two-line label,
+    // not over it.
+    const bool besideMZW = LabelBOWgr.top() < LabelMZW.top() + LabelMZW.height() &&
+                           LabelMZW.top() < LabelBOWgr.top() + LabelBOWgr.height();
+    LabelBOWgr.setLeft(besideMZW ? LabelMZW.left() + LabelMZW.width() + 50 : 50);
+
+    // The markers stand on the CGs and weights as computed, as the limits are checked; the
+    // legends show the CGs rounded.
+    Image2.move(graphX(s.WBTOCG) - pictureCentreX, graphY(s.WBTOWeight) - pictureCentreY);
+    Shape1.move(graphX(s.WBLandCG) - shapeCentre, graphY(s.WBLandWeight) - shapeCentre);
+    Shape2.move(graphX(s.WBZFCG) - shapeCentre, graphY(s.WBZFWeight) - shapeCentre);
 
     const bool small = scheme::smallLayout(s.SchemeFont);
     ImageTOWcopy.move(-90, h - (small ? 750 : 900));
@@ -147,4 +149,14 @@ void Form1WB::writeLegends()
     LabelLegend1.setCaption(legend(LegendTakeoff, TOWpercMAC, s.WBTOFwdLimit, s.WBTOAftLimit));
     LabelLegend2.setCaption(legend(LegendLanding, LDWpercMAC, s.WBLandFwdLimit, s.WBLandAftLimit));
     LabelLegend3.setCaption(legend(LegendZeroFuel, ZFWpercMAC, s.WBZFFwdLimit, s.WBZFAftLimit));
+}
+
+QPointF Form1WB::markerPoint(const wbui::AircraftPicture& marker)
+{
+    return {marker.left() + pictureCentreX, marker.top() + pictureCentreY};
+}
+
+QPointF Form1WB::markerPoint(const wbui::ShapeItem& marker)
+{
+    return {marker.left() + shapeCentre, marker.top() + shapeCentre};
 }

@@ -397,6 +397,7 @@ void FormWBconfig::CommandCancel_Click()
     ui::form<Form1WB>().setEnabled(true);
     ui::form<Form1WB>().RestoreTypedLoads();
     unload();
+    ui::form<Form1WB>().TakeKeyboardBack();
 }
 
 // Closed by the desktop (its close command, Alt+F4) the window cancels: the weight-and-
