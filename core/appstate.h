@@ -119,6 +119,8 @@ struct AppState {
         bool faultList = false;
         bool distancePastRunway = false;
         std::string findings{};
+        // Member by member: a member added above is compared wherever requests are.
+        bool operator==(const KeptRequest&) const = default;
     };
     std::array<KeptRequest, 4> TORequestKept{};    // elements 1..3 for cases 1..3
     std::array<KeptRequest, 4> LandRequestKept{};

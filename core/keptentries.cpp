@@ -16,15 +16,23 @@ bool SameCaseEntries(const AppState::KeptRequest& shown, const AppState::KeptReq
 {
     for (std::size_t k = 1; k < kept.items.size(); ++k)
         if (!SameEntry(shown.items[k], kept.items[k])) return false;
-    const auto options = [](const AppState::KeptRequest& r) {
-        return std::array{r.sidTicked, r.obstacleTicked, r.sidPercent, r.useWeight, r.flapsUp, r.flapsApproach,
-                          r.antiIceOff, r.antiIceOn, r.antiIceAccumulation, r.bleedOff, r.bleedOn, r.vrefPlus10};
-    };
+    // Every member of a kept request is an entry (one added later counts too) but the airport
+    // line, a name no check reads, and what the request put on the screen.
+    AppState::KeptRequest rest = shown;
+    rest.items = kept.items;  // compared above, as numbers where they are
+    rest.airportLine = kept.airportLine;
+    rest.warning = kept.warning;
+    rest.details = kept.details;
+    rest.shownA = kept.shownA;
+    rest.shownB = kept.shownB;
+    rest.faultList = kept.faultList;
+    rest.distancePastRunway = kept.distancePastRunway;
+    rest.findings = kept.findings;
     // A list that shows no choice shows its "Dry Runway" placeholder, which is what is computed.
-    const auto condition = [](runway::Condition c) { return c == runway::NotChosen ? runway::Dry : c; };
-    if (options(shown) != options(kept) || condition(shown.runwayCondition) != condition(kept.runwayCondition))
-        return false;
-    return !ReadsDepthBox(kept.runwayCondition, window) || SameEntry(shown.depth, kept.depth);
+    const auto computed = [](runway::Condition c) { return c == runway::NotChosen ? runway::Dry : c; };
+    if (computed(shown.runwayCondition) == computed(kept.runwayCondition)) rest.runwayCondition = kept.runwayCondition;
+    if (!ReadsDepthBox(kept.runwayCondition, window) || SameEntry(shown.depth, kept.depth)) rest.depth = kept.depth;
+    return rest == kept;
 }
 
 bool SameEnrouteEntries(const AppState& s, const std::array<std::string, 5>& boxes, bool extended)

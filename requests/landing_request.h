@@ -23,8 +23,7 @@ namespace landing {
 struct CaseEntry {
     int column = 1;
     std::array<std::string, 16> items{};  // items 1..15 of the case; index 0 unused
-    // The case's runway condition as its list keeps it: the entry last chosen, which a list
-    // showing no choice (after a refill) still stands for.
+    // The case's runway condition, which its list shows: the entry last chosen.
     runway::Condition runwayCondition = runway::Dry;
     std::string gravityText;              // the specific-gravity box
     bool antiIceOff = true;

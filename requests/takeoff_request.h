@@ -21,8 +21,8 @@ namespace takeoff {
 struct CaseEntry {
     int column = 1;
     std::array<std::string, 16> items{};  // items 1..15 of the case; index 0 unused
-    // The runway-condition list's choice; NotChosen while it shows none (its "Dry Runway"
-    // placeholder), which is computed as a dry runway.
+    // The case's runway condition, which its list shows; NotChosen (a case that never had
+    // one, its list showing the "Dry Runway" placeholder) is computed as a dry runway.
     runway::Condition runwayCondition = runway::Dry;
     std::string depthText;
     bool depthRewritten = false;  // set when the checks wrote depthText

@@ -52,7 +52,7 @@ TEST_F(LandingWindowTest, LoadShowsTheCaseOfColumnNoWithEmptyResults)
     EXPECT_EQ(f.Frame2EAI.caption(), "Ant-Ice");
     EXPECT_TRUE(f.Option2Vref.value());
     EXPECT_TRUE(f.Option2EAI1.value());
-    EXPECT_EQ(f.Combo2.listIndex(), -1);
+    EXPECT_EQ(f.Combo2.listIndex(), runway::Dry);  // the condition the case keeps
     EXPECT_EQ(f.Combo2.listCount(), 7);
     EXPECT_EQ(f.Combo2.list(3), "Slush");
 }
@@ -548,9 +548,8 @@ TEST_F(LandingWindowTest, ClosingTheLastMainWindowSavesAndEnds)
     std::filesystem::remove_all(folder);
 }
 
-// The Go hands the request the case's runway condition in its entry: the one the list keeps,
-// also while the list shows no choice (after its refill on a load), when it is the one chosen
-// before.
+// The Go hands the request the case's runway condition in its entry: the one the case keeps,
+// which the list shows from its refill on a load on.
 TEST_F(LandingWindowTest, GoComputesWithTheRunwayConditionTheListKeeps)
 {
     const landing::Calculator saved = landing::WindowCalculator();
@@ -561,7 +560,7 @@ TEST_F(LandingWindowTest, GoComputesWithTheRunwayConditionTheListKeeps)
     };
     App().LandRwyCond[2] = runway::StandingWater;
     Form1L& f = load();
-    ASSERT_EQ(f.Combo2.listIndex(), runway::NotChosen);
+    ASSERT_EQ(f.Combo2.listIndex(), runway::StandingWater);
     enterValidCase(f, 2);
     f.CommandGo2.click();
     EXPECT_EQ(computedOn, runway::StandingWater);

@@ -128,7 +128,9 @@ TEST_F(TakeoffWindowTest, ReinitialisationKeepsWarningsAndColoursThemByTheirText
     EXPECT_EQ(f.TextOutputB2.backColor(), ui::vbWindowBackground);
 }
 
-TEST_F(TakeoffWindowTest, RefilledListsHoldTheConditionsInCodeOrderWithNoneChosen)
+// The refilled list chooses the condition the case keeps; the placeholder shows only for a
+// case that keeps none.
+TEST_F(TakeoffWindowTest, RefilledListsHoldTheConditionsInCodeOrderWithTheCasesChosen)
 {
     Form1T& f = load();
     f.Combo2.setListIndex(4);
@@ -137,6 +139,10 @@ TEST_F(TakeoffWindowTest, RefilledListsHoldTheConditionsInCodeOrderWithNoneChose
     const char* expected[] = {"Dry Runway", "Wet Runway", "Standing Water", "Slush",
                               "Wet Snow", "Dry Snow", "Compacted Snow"};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(f.Combo2.list(i), expected[i]);
+    EXPECT_EQ(f.Combo2.listIndex(), 4);
+    EXPECT_EQ(App().TORwyCond[2], 4);
+    App().TORwyCond[2] = runway::NotChosen;
+    f.UpdateCombo2();
     EXPECT_EQ(f.Combo2.listIndex(), -1);
     auto* shown = qobject_cast<QComboBox*>(f.Combo2.widget());
     ASSERT_NE(shown, nullptr);

@@ -9,7 +9,10 @@
 #   - a copy of an engine header that the configuration writes into the build tree, included
 #     by the core and built as the core library alone: the check of the opened headers, which
 #     that build runs before it makes the library, refuses a header of no layer;
-#   - the same copy in a folder of the tree outside the layers': the text check refuses it.
+#   - the same copy in a folder of the tree outside the layers': the text check refuses it;
+#   - no include at all: the core declares a window's function by hand and calls it, which
+#     both include checks pass: the core's library, linked alone with what it links, names
+#     the symbol (and the engine, which uses that object of the core, is not blamed).
 # The untouched project builds, so that each failure is its row's.
 #
 #   cmake -DSRC=<source tree> -DSCRATCH=<folder> -DGENERATOR=<CMake generator>
@@ -26,7 +29,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/configure_fixture.cmake)
 
 # Copies the project to <SCRATCH>/<name>, writes the row's changes and builds `target`;
 # `rc_var` and `out_var` receive the build's result and output. APPEND <file> <text> adds a
-# line to a file of the copy (creating it), CMAKE <text> a line to its CMakeLists.txt.
+# line to a file of the copy (creating it), CMAKE <text> a line to its CMakeLists.txt. A
+# semicolon would split the text as a list: a text writes it as "<semicolon>".
 function(build_copy name target rc_var out_var)
   cmake_parse_arguments(ARG "" "" "APPEND;CMAKE" ${ARGN})
   set(copy ${SCRATCH}/${name}/src)
@@ -34,6 +38,8 @@ function(build_copy name target rc_var out_var)
   file(COPY ${SRC}/tests/layers/small_project/ DESTINATION ${copy})
   while(ARG_APPEND)
     list(POP_FRONT ARG_APPEND file text)
+    string(ASCII 59 semicolon)
+    string(REPLACE "<semicolon>" "${semicolon}" text "${text}")
     file(APPEND ${copy}/${file} "${text}\n")
   endwhile()
   foreach(text IN LISTS ARG_CMAKE)
@@ -53,11 +59,12 @@ endif()
 
 set(failures "")
 # One row of the table: the copy's name, the target built, the line the build must fail
-# with (the only one naming an include or header against the layers), then its changes.
+# with (the only one naming an include, header or symbol against the layers), then its
+# changes.
 function(row name target expected)
   build_copy(${name} ${target} rc out ${ARGN})
   string(REPLACE "\n" ";" lines "${out}")
-  list(FILTER lines INCLUDE REGEX "^[^ ]+:[0-9]+ includes |^[^ ]+ \\([a-z]+\\) opened ")
+  list(FILTER lines INCLUDE REGEX "^[^ ]+:[0-9]+ includes |^[^ ]+ \\([a-z]+\\) opened |^[^ ]+ uses ")
   if(rc EQUAL 0 OR NOT lines STREQUAL expected)
     string(REPLACE ";" "\n" named "${lines}")
     string(APPEND failures "\n${name}: built ${target} with result ${rc}, naming\n${named}\n"
@@ -83,6 +90,9 @@ row(copy_outside_the_layers_folders_built_alone appcore
   "core/numbers.cpp:4 includes tools/engine_fields.h of no layer (outside the layers' folders)"
   APPEND tools/engine_fields.h "#pragma once\ninline constexpr int engineFields = 2;"
          core/numbers.cpp "#include \"tools/engine_fields.h\"")
+row(call_upward_declared_by_hand all
+  "appcore uses form1e(), which no layer at or below its own defines"
+  APPEND core/numbers.cpp "int form1e()<semicolon>\nint numbersAndForm() { return numbers() + form1e()<semicolon> }")
 
 if(failures)
   message(FATAL_ERROR "${failures}")

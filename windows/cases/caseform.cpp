@@ -161,19 +161,47 @@ void CaseForm::installCaseHandlers()
     }
 }
 
-// Every entry a Go of the case reads, the airport line too: the reports print the result
-// under it.
+// Every entry a Go of the case reads, the airport line too (the reports print the result
+// under it): the controls the window's entry of the case is read from, found by reading it.
 void CaseForm::watchEntries()
 {
     for (int n = 1; n <= 3; ++n) {
-        for (int k = 1; k <= 16; ++k) m_entries.watch(inputs(n)(k), n);
-        m_entries.watch(TextInfo(n), n);
-        m_entries.watch(depthBox(n), n);
-        m_entries.watch(runwayList(n), n);
-        m_entries.watch(CheckWeight(n), n);
-        for (ui::OptionButton* o : entryOptions(n)) m_entries.watch(*o, n);
-        for (ui::CheckBox* c : entryChecks(n)) m_entries.watch(*c, n);
+        std::vector<ui::Control*> read;
+        m_entryReads = &read;
+        (void)shownRequest(n);
+        m_entryReads = nullptr;
+        for (ui::Control* c : read) m_entries.watch(*c, n);
     }
+}
+
+// An option is read as its group: choosing another option of it runs no handler of the one
+// it deselects.
+void CaseForm::entryRead(ui::Control& control)
+{
+    if (!m_entryReads) return;
+    std::vector<ui::Control*> group{&control};
+    if (auto* option = dynamic_cast<ui::OptionButton*>(&control))
+        group.assign(option->container().optionButtons().begin(), option->container().optionButtons().end());
+    for (ui::Control* c : group)
+        if (std::find(m_entryReads->begin(), m_entryReads->end(), c) == m_entryReads->end()) m_entryReads->push_back(c);
+}
+
+std::string CaseForm::entryText(ui::TextBox& box)
+{
+    entryRead(box);
+    return box.text().toStdString();
+}
+
+bool CaseForm::entryChosen(ui::OptionButton& option)
+{
+    entryRead(option);
+    return option.value();
+}
+
+bool CaseForm::entryTicked(ui::CheckBox& check)
+{
+    entryRead(check);
+    return check.value() == 1;
 }
 
 // ---------------------------------------------------------------- set-up and captions
@@ -183,7 +211,7 @@ void CaseForm::watchEntries()
 // own rules to its hooks.
 void CaseForm::setUp(bool reinitialise)
 {
-    const EntryWatch::Refresh refresh(m_entries);
+    const ui::EntryWatch::Refresh refresh(m_entries);
     AppState& s = App();
     move(s.FormLeft, s.FormTop);
     UpdateCombo1();
@@ -266,8 +294,8 @@ void CaseForm::promptAirportLine(int column) { TextInfo(column).setText(airportL
 
 std::string CaseForm::airportLineOf(int column)
 {
-    const QString line = TextInfo(column).text();
-    return line == airportLinePrompt ? std::string() : line.toStdString();
+    const std::string line = entryText(TextInfo(column));
+    return line == airportLinePrompt.toStdString() ? std::string() : line;
 }
 
 void CaseForm::captionAntiIce(const QString& frameCaption)
@@ -302,10 +330,9 @@ void CaseForm::showDepthBox(int column, bool shown)
     unitLabel(column).setVisible(shown);
 }
 
-// A chosen entry is kept as the case's runway condition, which the settings file carries and the
-// set-up shows again; no entry chosen keeps the stored one. Each Go hands the request the
-// condition in its case entry: the takeoff Go reads the list itself, the landing Go the stored
-// condition, which the list keeps.
+// A chosen entry is kept as the case's runway condition, which the settings file carries and
+// every refill of the list chooses again; no entry chosen keeps the stored one. Both windows'
+// Go read the stored condition (runwayCondition), which the list shows.
 void CaseForm::runwayConditionChosen(int column)
 {
     const runway::Condition chosen = runway::fromListIndex(runwayList(column).listIndex());
@@ -314,19 +341,32 @@ void CaseForm::runwayConditionChosen(int column)
     showDepthBox(column, depthBoxShownOnChoice(stored));
 }
 
-void CaseForm::fillRunwayList(ui::ComboBox& list)
+runway::Condition CaseForm::runwayCondition(int column)
 {
+    entryRead(runwayList(column));
+    return storedRunwayCondition(column);
+}
+
+// The refilled list chooses the case's condition again: a list showing its placeholder beside
+// a case kept on slush would be read as dry by the pilot. The choice runs the list's handler,
+// which keeps the condition as it is; a code the list does not hold chooses nothing.
+void CaseForm::fillRunwayList(int column)
+{
+    ui::ComboBox& list = runwayList(column);
     list.clear();  // no entry chosen; the list shows "Dry Runway" until a selection
     // Set up when the list's widget exists, so loading a hidden window creates none.
     list.withWidget([](QWidget* w) {
         if (auto* box = qobject_cast<QComboBox*>(w)) box->setPlaceholderText(runway::listName(runway::Dry));
     });
     for (const char* c : runway::Names) list.addItem(c);
+    const runway::Condition stored = storedRunwayCondition(column);
+    const ui::EntryWatch::Refresh refresh(m_entries);  // the entry stays what it was
+    if (runway::nameOf(stored)) list.setListIndex(stored);
 }
 
-void CaseForm::UpdateCombo1() { fillRunwayList(runwayList(1)); }
-void CaseForm::UpdateCombo2() { fillRunwayList(runwayList(2)); }
-void CaseForm::UpdateCombo3() { fillRunwayList(runwayList(3)); }
+void CaseForm::UpdateCombo1() { fillRunwayList(1); }
+void CaseForm::UpdateCombo2() { fillRunwayList(2); }
+void CaseForm::UpdateCombo3() { fillRunwayList(3); }
 
 void CaseForm::showCaseFrame(int column)
 {
@@ -366,7 +406,7 @@ void CaseForm::CommandClear_Click(int column)
 {
     const int n = column;
     {
-        const EntryWatch::Refresh refresh(m_entries);
+        const ui::EntryWatch::Refresh refresh(m_entries);
         for (int k = 1; k <= inputCount() && k <= 16; ++k) inputs(n)(k).setText(QStringLiteral("0"));
         TextInfo(n).setText(QString());
         clearOptions(n);
@@ -428,7 +468,7 @@ void CaseForm::takeResultsOff(int column)
     // A report of the case must not print the results it no longer shows, nor the inputs and
     // options of the request that made them.
     KeepNoData(KeptTextsOf(App(), m_traits.window, n));
-    keepClearedRequest(n, itemTexts(n));
+    KeptRequestOf(App(), m_traits.window, n) = shownRequest(n);
 }
 
 void CaseForm::PageButton_Click(ui::CommandButton& button)
@@ -486,7 +526,7 @@ void CaseForm::keepDetails(int column, const std::string& findings)
 std::array<std::string, 16> CaseForm::itemTexts(int column)
 {
     std::array<std::string, 16> items{};
-    for (int k = 1; k <= 15; ++k) items[k] = inputs(column)(k).text().toStdString();
+    for (int k = 1; k <= 15; ++k) items[k] = entryText(inputs(column)(k));
     return items;
 }
 

@@ -17,7 +17,7 @@
 #include "windows/cases/casedetails.h"
 #include "windows/cases/casemenus.h"
 #include "windows/cases/casewindows.h"
-#include "windows/cases/entrywatch.h"
+#include "windows/ui/entrywatch.h"
 #include "windows/presentation/landscape.h"
 #include "windows/presentation/schemes.h"
 #include "windows/ui/controlarray.h"
@@ -105,9 +105,6 @@ public:
     void UpdateCombo1();
     void UpdateCombo2();
     void UpdateCombo3();
-
-    // The case's boxes and options as shown, in the form its requests keep them.
-    virtual AppState::KeptRequest shownRequest(int column) = 0;
 
     // ---- Buttons of a case
     virtual void CommandGo_Click(int column) = 0;
@@ -209,6 +206,11 @@ public:
     // The identification label of every case.
     void ShowIdent(const QString& ident);
 
+    // Case n's boxes and options as shown now, in the form its requests keep them: what its
+    // card prints, and compares with the request whose results it would print.
+    // Each window reads its own entry and hands it to requestShown.
+    virtual AppState::KeptRequest shownRequest(int column) = 0;
+
     // ---- The colours the display options hand over (CaseColours), on this window's controls.
     void paintInputRows(ColourPair pair);
     void paintCases(ColourPair pair);
@@ -248,6 +250,9 @@ protected:
 
     int inputCount() const;
     runway::Condition& storedRunwayCondition(int column);
+    // The runway condition a request of case n is computed for: the one the case keeps, which
+    // its list shows.
+    runway::Condition runwayCondition(int column);
     double& storedDepthBoxValue(int column);
     // Result box A of a case that shows no results ("TAKEOFF - n, For  ident" and two line ends).
     QString emptyResultText(int column) const;
@@ -293,18 +298,20 @@ protected:
     template <class Entry, class Outcome, class Calculator>
     Outcome runRequest(Entry& entry, Outcome (*request)(Entry&, AppState&, perf::Engine&, const Calculator&),
                        const Calculator& calc);
+    // The request a window's `entry` of case `entry.column` stands for with the texts its
+    // boxes show, by the RequestOf of the entry's own request code.
+    template <class Entry>
+    AppState::KeptRequest requestShown(Entry entry);
 
     // While it lives, the window writes its own entries (set-up, settings, a Go's rewrites,
     // Clear): no result is taken off for them.
-    EntryWatch::Refresh refreshingEntries() { return EntryWatch::Refresh(m_entries); }
-    // The options and check boxes of case n that a Go reads besides the input rows, the depth
-    // box, the runway-condition list and the "Use" box.
-    virtual std::vector<ui::OptionButton*> entryOptions(int column) = 0;
-    virtual std::vector<ui::CheckBox*> entryChecks(int column)
-    {
-        (void)column;
-        return {};
-    }
+    ui::EntryWatch::Refresh refreshingEntries() { return ui::EntryWatch::Refresh(m_entries); }
+    // What a window's entry of a case reads of its controls (caseEntry, itemTexts, the airport
+    // line, the runway condition). The entry watch learns from these reads which controls a
+    // request reads: whatever the entry comes to read is watched, nothing listed apart.
+    std::string entryText(ui::TextBox& box);
+    bool entryChosen(ui::OptionButton& option);
+    bool entryTicked(ui::CheckBox& check);  // ticked: the value 1
 
     // The switch to another main window, run by the navigator. Nothing of this window may be
     // touched after it.
@@ -332,9 +339,6 @@ protected:
     }
     // The options Clear resets in case n.
     virtual void clearOptions(int column) = 0;
-    // Keeps what case n shows after its Clear (its boxes' texts `items` and its options) as
-    // the request the reports print, in place of the cleared one.
-    virtual void keepClearedRequest(int column, const std::array<std::string, 16>& items) = 0;
     // Where `key` (KeyCodeUp, KeyCodeDown or KeyEnter) moves the focus from item i of case n.
     virtual int itemAfterKey(int column, int item, int key) = 0;
     virtual void setCaseFonts(int column, const presentation::CaseFont& font) = 0;
@@ -351,7 +355,7 @@ private:
     void hideSpareRows(int column);
     void showDepthBox(int column, bool shown);
     void runwayConditionChosen(int column);
-    void fillRunwayList(ui::ComboBox& list);
+    void fillRunwayList(int column);
     void itemKeyDown(int column, int item, int& keyCode);
     void itemKeyPress(int column, int item, int& keyAscii);
     void showResultBoxes(int column, const std::array<std::string, 16>& items, const CaseOutcome& o);
@@ -365,6 +369,7 @@ private:
     void fitResultBoxes();
     void installCaseHandlers();
     void watchEntries();
+    void entryRead(ui::Control& control);
     void entryChanged(int column);
     static void exitProgram();
     static void chooseConfiguration(int number);
@@ -383,7 +388,8 @@ private:
     int m_minHeight = 0;
     bool m_sizeOwed = false;
     CaseDetails m_details;
-    EntryWatch m_entries{[this](int column) { entryChanged(column); }};
+    ui::EntryWatch m_entries{[this](int column) { entryChanged(column); }};
+    std::vector<ui::Control*>* m_entryReads = nullptr;  // while watchEntries reads the entries
     std::array<presentation::CaseControls, 3> m_cases{};
     std::array<AntiIceControls, 3> m_antiIce{};
     MainWindow m_self = MainWindow::Takeoff;
@@ -455,7 +461,7 @@ inline void CaseForm::installCaseBehaviour(CaseMenuBar& f, MainWindow self)
     f.mnuDetails.onClick = [this] { mnuDetails_Click(); };
     f.mnuHelpLicense.onClick = &CaseForm::showLicence;
     f.mnuHelpAbout.onClick = &CaseForm::showAbout;
-    // Last, so that each control's own handler has run when the watch looks.
+    // The watch follows each control's own handler, whenever either is installed.
     watchEntries();
 }
 
@@ -471,6 +477,18 @@ Outcome CaseForm::runRequest(Entry& entry, Outcome (*request)(Entry&, AppState&,
     const Outcome o = request(entry, App(), engine, calc);
     showResultBoxes(n, entry.items, o);
     return o;
+}
+
+template <class Entry>
+AppState::KeptRequest CaseForm::requestShown(Entry entry)
+{
+    entry.items = itemTexts(entry.column);
+    // A takeoff request also reads the state (the SID gradient's unit); a landing request reads
+    // its entry alone.
+    if constexpr (requires { RequestOf(entry, App()); })
+        return RequestOf(entry, App());
+    else
+        return RequestOf(entry);
 }
 
 }  // namespace cases

@@ -85,7 +85,7 @@ Form1E::Form1E() : ui::Form("Form1E")
 
 void Form1E::Form_Load()
 {
-    const cases::EntryWatch::Refresh refresh(m_entries);
+    const ui::EntryWatch::Refresh refresh(m_entries);
     const AppState& s = App();
     setCaption(q("Enroute Data" + s.FormTitle[1]));
     LabelIdent1.setWidth(width() - 1020);
@@ -104,7 +104,7 @@ void Form1E::Form_Load()
 void Form1E::fillFromState()
 {
     // The entries come back with the result they belong to.
-    const cases::EntryWatch::Refresh refresh(m_entries);
+    const ui::EntryWatch::Refresh refresh(m_entries);
     const AppState& s = App();
     ui::selectByCode(s.EnrouteIceVanes, 0, {&OptionEAI1, &OptionEAI2});
     for (int k = 1; k <= 4; ++k) Text1(k).setText(q(s.EnrouteText[k]));
@@ -170,7 +170,7 @@ void Form1E::installBehaviour()
 void Form1E::ComputeEnroute()
 {
     // The altimeter setting the Go writes back is the one it computed with.
-    const cases::EntryWatch::Refresh refresh(m_entries);
+    const ui::EntryWatch::Refresh refresh(m_entries);
     AppState& s = App();
     TextOutputA.setText(q(enroute::HeaderLine(s.AircraftIdent)));
     enroute::Entry entry;
@@ -193,7 +193,7 @@ void Form1E::ComputeEnroute()
 void Form1E::CommandClear1_Click()
 {
     {
-        const cases::EntryWatch::Refresh refresh(m_entries);
+        const ui::EntryWatch::Refresh refresh(m_entries);
         for (int k = 1; k <= 3; ++k) Text1(k).setText(QStringLiteral("0"));
         OptionEAI1.setValue(true);
     }
@@ -279,4 +279,12 @@ void Form1E::Form_Resize()
 void Form1E::Form_Unload(int& cancel)
 {
     if (!ui::navigator().mainWindowClosing(MainWindow::Enroute)) cancel = 1;
+}
+
+reports::EnrouteView Form1E::shownView() const
+{
+    reports::EnrouteView v;
+    for (int k = 1; k <= 4; ++k) v.boxes[static_cast<std::size_t>(k)] = Text1(k).text().toStdString();
+    v.extended = OptionEAI2.value();
+    return v;
 }

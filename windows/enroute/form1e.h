@@ -3,9 +3,10 @@
 // options, Go and Clear, the result box and the identification label; its menus switch to
 // the takeoff, landing and weight-and-balance windows.
 
-#include "windows/cases/entrywatch.h"
+#include "reports/report_view.h"
 #include "windows/ui/controlarray.h"
 #include "windows/ui/controls.h"
+#include "windows/ui/entrywatch.h"
 #include "windows/ui/form.h"
 
 class Form1E : public ui::Form {
@@ -57,6 +58,9 @@ public:
     void fillFromState();
     void storeToState();
 
+    // The entries the window shows, as a card prints them.
+    reports::EnrouteView shownView() const;
+
     // What the application's procedures hand over: the result box's header before any result,
     // and the identification label.
     void ShowResultHeader(const QString& header);
@@ -69,5 +73,5 @@ private:
 
     // Any change of a box or the ice vanes takes the result off, but the window's own writes.
     void entryChanged();
-    cases::EntryWatch m_entries{[this](int) { entryChanged(); }};
+    ui::EntryWatch m_entries{[this](int) { entryChanged(); }};
 };

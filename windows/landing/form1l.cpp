@@ -183,12 +183,6 @@ ui::CommandButton& Form1L::transferButton(int column) { return *m_transferButton
 
 presentation::LandingConfigControls Form1L::configControls(int column) { return m_config[caseIndex(column)]; }
 
-std::vector<ui::OptionButton*> Form1L::entryOptions(int column)
-{
-    const presentation::LandingConfigControls l = configControls(column);
-    return {l.vref, l.vref10, l.antiIceOff, l.antiIceOn, l.iceAccum};
-}
-
 std::vector<ui::Control*> Form1L::caseColorTargets(int column)
 {
     const presentation::CaseControls c = caseControls(column);

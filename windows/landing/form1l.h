@@ -91,8 +91,6 @@ public:
     void CommandGo_Click(int column) override;
     void CmndCopyTOdata_Click();
     void mnuFileOpen_Click();
-    // Case n's boxes and options as shown now, in the form its requests keep them: what its
-    // card prints, and compares with the request whose results it would print.
     AppState::KeptRequest shownRequest(int column) override;
 
     // ---- Window sizes (form1l_presentation.cpp)
@@ -129,8 +127,6 @@ private:
     void showDayColoursOnLoad(bool reinitialise) override;
     void showPagedDayColours(int column) override;
     void clearOptions(int column) override;
-    void keepClearedRequest(int column, const std::array<std::string, 16>& items) override;
-    std::vector<ui::OptionButton*> entryOptions(int column) override;
     landing::CaseEntry caseEntry(int column);
     void afterPaging(int column) override;
     int itemAfterKey(int column, int item, int key) override;

@@ -39,29 +39,17 @@ landing::CaseEntry Form1L::caseEntry(int column)
     const presentation::LandingConfigControls l = configControls(column);
     landing::CaseEntry c;
     c.column = column;
-    c.runwayCondition = storedRunwayCondition(column);
-    c.gravityText = u(depthBox(column).text());
-    c.antiIceOff = l.antiIceOff->value();
-    c.antiIceOn = l.antiIceOn->value();
-    c.antiIceAccum = l.iceAccum->value();
-    c.vrefChosen = l.vref->value();
+    c.runwayCondition = runwayCondition(column);
+    c.gravityText = entryText(depthBox(column));
+    c.antiIceOff = entryChosen(*l.antiIceOff);
+    c.antiIceOn = entryChosen(*l.antiIceOn);
+    c.antiIceAccum = entryChosen(*l.iceAccum);
+    c.vrefChosen = entryChosen(*l.vref);
     c.airportLine = airportLineOf(column);
     return c;
 }
 
-void Form1L::keepClearedRequest(int column, const std::array<std::string, 16>& items)
-{
-    landing::CaseEntry c = caseEntry(column);
-    c.items = items;
-    landing::KeepRequest(c, App());
-}
-
-AppState::KeptRequest Form1L::shownRequest(int column)
-{
-    landing::CaseEntry c = caseEntry(column);
-    c.items = itemTexts(column);
-    return landing::RequestOf(c);
-}
+AppState::KeptRequest Form1L::shownRequest(int column) { return requestShown(caseEntry(column)); }
 
 void Form1L::CommandGo_Click(int column)
 {

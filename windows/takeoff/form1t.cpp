@@ -227,14 +227,6 @@ void Form1T::storeToState()
 
 // ---------------------------------------------------------------- controls by case
 
-std::vector<ui::OptionButton*> Form1T::entryOptions(int column)
-{
-    const presentation::TakeoffConfigControls t = configControls(column);
-    return {t.flapsUp, t.flapsApproach, t.antiIceOff, t.antiIceOn, t.bleedOff, t.bleedOn};
-}
-
-std::vector<ui::CheckBox*> Form1T::entryChecks(int column) { return {&sidCheck(column), &obstacleCheck(column)}; }
-
 ui::CheckBox& Form1T::sidCheck(int column) { return *caseControls(column).sidCheck; }
 
 ui::CheckBox& Form1T::obstacleCheck(int column) { return *caseControls(column).obstacleCheck; }
@@ -253,7 +245,7 @@ cases::TakeoffCaseCopy Form1T::CaseCopy(int column)
     const presentation::TakeoffConfigControls config = configControls(column);
     c.antiIceOff = config.antiIceOff->value();
     c.antiIceOn = config.antiIceOn->value();
-    c.runwayIndex = runway::fromListIndex(runwayList(column).listIndex());
+    c.runwayIndex = runwayCondition(column);
     c.airportLine = TextInfo(column).text();
     return c;
 }

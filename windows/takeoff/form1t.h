@@ -95,8 +95,6 @@ public:
 
     // ---- Requests, worksheet files and switching (form1t_behaviour.cpp)
     void CommandGo_Click(int column) override;
-    // Case n's boxes and options as shown now, in the form its requests keep them: what its
-    // card prints, and compares with the request whose results it would print.
     AppState::KeptRequest shownRequest(int column) override;
     void mnuFileOpen_Click();
     void mnuFileSave_Click();
@@ -137,9 +135,6 @@ private:
     void afterPaging(int column) override;
     void afterSetUp(bool reinitialise) override;
     void clearOptions(int column) override;
-    void keepClearedRequest(int column, const std::array<std::string, 16>& items) override;
-    std::vector<ui::OptionButton*> entryOptions(int column) override;
-    std::vector<ui::CheckBox*> entryChecks(int column) override;
     takeoff::CaseEntry caseEntry(int column);
     int itemAfterKey(int column, int item, int key) override;
     void setCaseFonts(int column, const presentation::CaseFont& font) override;

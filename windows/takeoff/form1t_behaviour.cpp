@@ -53,33 +53,21 @@ takeoff::CaseEntry Form1T::caseEntry(int column)
     const presentation::TakeoffConfigControls t = configControls(column);
     takeoff::CaseEntry c;
     c.column = column;
-    c.runwayCondition = runway::fromListIndex(runwayList(column).listIndex());
-    c.depthText = u(depthBox(column).text());
-    c.sidTicked = sidCheck(column).value() == 1;
-    c.obstacleTicked = obstacleCheck(column).value() == 1;
-    c.useWeight = CheckWeight(column).value() == 1;
-    c.flapsUp = t.flapsUp->value();
-    c.antiIceOff = t.antiIceOff->value();
-    c.antiIceOn = t.antiIceOn->value();
-    c.bleedOff = t.bleedOff->value();
-    c.bleedOn = t.bleedOn->value();
+    c.runwayCondition = runwayCondition(column);
+    c.depthText = entryText(depthBox(column));
+    c.sidTicked = entryTicked(sidCheck(column));
+    c.obstacleTicked = entryTicked(obstacleCheck(column));
+    c.useWeight = entryTicked(CheckWeight(column));
+    c.flapsUp = entryChosen(*t.flapsUp);
+    c.antiIceOff = entryChosen(*t.antiIceOff);
+    c.antiIceOn = entryChosen(*t.antiIceOn);
+    c.bleedOff = entryChosen(*t.bleedOff);
+    c.bleedOn = entryChosen(*t.bleedOn);
     c.airportLine = airportLineOf(column);
     return c;
 }
 
-void Form1T::keepClearedRequest(int column, const std::array<std::string, 16>& items)
-{
-    takeoff::CaseEntry c = caseEntry(column);
-    c.items = items;
-    takeoff::KeepRequest(c, App());
-}
-
-AppState::KeptRequest Form1T::shownRequest(int column)
-{
-    takeoff::CaseEntry c = caseEntry(column);
-    c.items = itemTexts(column);
-    return takeoff::RequestOf(c, App());
-}
+AppState::KeptRequest Form1T::shownRequest(int column) { return requestShown(caseEntry(column)); }
 
 void Form1T::CommandGo_Click(int column)
 {

@@ -6,6 +6,8 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 
 namespace ui {
 
@@ -246,6 +248,17 @@ void Control::zOrderTop()
 {
     m_stackOrder = m_form->nextStackOrder();
     if (m_widget) m_widget->raise();
+}
+
+void Control::addChangeWatcher(std::function<void()> watcher) { m_changeWatchers.push_back(std::move(watcher)); }
+
+// By index: a watcher may add another, which runs too.
+void Control::runChangeWatchers()
+{
+    for (std::size_t i = 0; i < m_changeWatchers.size(); ++i) {
+        const std::function<void()> watcher = m_changeWatchers[i];
+        watcher();
+    }
 }
 
 }  // namespace ui

@@ -127,7 +127,15 @@ public:
 
     void zOrderTop();
 
+    // Runs `watcher` each time the control's value changes (a box's text, an option chosen, a
+    // check box's value, a list's choice), after the control's own handler (onChange or
+    // onClick). A handler is one slot that the next assignment replaces; a watcher stays,
+    // whatever handler is assigned before or after it. Watchers run in the order added.
+    void addChangeWatcher(std::function<void()> watcher);
+
 protected:
+    // The control's value changed and its own handler has run: the watchers follow.
+    void runChangeWatchers();
     // The control's widget, a child of `parent`, with the control's own properties of its kind
     // (caption, text, value ...) and its handlers; the shared properties follow. Controls that
     // hand their widget to the constructor never have it called.
@@ -164,6 +172,7 @@ private:
     bool m_visible = true;
     bool m_enabled = true;
     std::vector<std::function<void(QWidget*)>> m_setUps;  // waiting for the widget
+    std::vector<std::function<void()>> m_changeWatchers;
 };
 
 }  // namespace ui

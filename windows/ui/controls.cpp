@@ -515,6 +515,7 @@ void TextBox::userEdited(const QString& shown)
     if (t == m_text) return;
     m_text = t;
     if (onChange) onChange();
+    runChangeWatchers();
 }
 
 void TextBox::setText(const QString& t)
@@ -529,7 +530,9 @@ void TextBox::setText(const QString& t)
         const QSignalBlocker block(m_plain);
         m_plain->setPlainText(forDisplay(t));
     }
-    if (changed && onChange) onChange();
+    if (!changed) return;
+    if (onChange) onChange();
+    runChangeWatchers();
 }
 
 void TextBox::setLocked(bool l)
@@ -738,7 +741,9 @@ void OptionButton::setValue(bool v)
     }
     m_value = true;
     showValue();
-    if (changed && onClick) onClick();
+    if (!changed) return;
+    if (onClick) onClick();
+    runChangeWatchers();
 }
 
 // ---------------------------------------------------------------- CheckBox
@@ -780,7 +785,9 @@ void CheckBox::setValue(int v)
     const bool changed = v != m_value;
     m_value = v;
     showValue();
-    if (changed && onClick) onClick();
+    if (!changed) return;
+    if (onClick) onClick();
+    runChangeWatchers();
 }
 
 namespace {
@@ -867,7 +874,9 @@ void ComboBox::setListIndex(int index)
     const bool changed = index != m_index;
     m_index = index;
     showIndex();
-    if (changed && onClick) onClick();
+    if (!changed) return;
+    if (onClick) onClick();
+    runChangeWatchers();
 }
 
 

@@ -142,12 +142,7 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
     std::vector<ui::TextBox*> entries{&TextBOW, &TextBOWarm, &TextFuel1, &TextFuel2, &TextFuel3};
     for (int i = 1; i <= MaxSeats; ++i) entries.push_back(&TextSeat1(i));
     for (int j = 1; j <= MaxBaggs; ++j) entries.push_back(&TextBagg1(j));
-    for (ui::TextBox* t : entries) {
-        t->onChange = [this, earlier = t->onChange] {
-            if (earlier) earlier();
-            showResultsOfLoading();
-        };
-    }
+    for (ui::TextBox* t : entries) t->addChangeWatcher([this] { showResultsOfLoading(); });
 }
 
 // Deleting the controls moves the focus; nothing of this window may answer that.
@@ -191,6 +186,43 @@ std::vector<QString> Form1WB::loadingShown() const
 }
 
 bool Form1WB::LoadingComputed() const { return m_computedLoading && *m_computedLoading == loadingShown(); }
+
+namespace {
+
+// Stations 1..count of a label array and its entry boxes; a missing element reads empty.
+std::vector<reports::StationView> stationsShown(const ui::ControlArray<ui::Label>& labels,
+                                                const ui::ControlArray<ui::TextBox>& boxes, int count)
+{
+    std::vector<reports::StationView> list;
+    for (int i = 1; i <= count; ++i) {
+        reports::StationView st;
+        if (labels.exists(i)) st.caption = labels(i).caption().toStdString();
+        if (boxes.exists(i)) st.text = boxes(i).text().toStdString();
+        list.push_back(st);
+    }
+    return list;
+}
+
+reports::StationView fuelShown(const ui::Label& label, const ui::TextBox& box)
+{
+    return {label.caption().toStdString(), box.text().toStdString()};
+}
+
+}  // namespace
+
+reports::WeightBalanceView Form1WB::shownView() const
+{
+    const AppState& s = App();
+    reports::WeightBalanceView v;
+    v.computed = LoadingComputed();
+    v.warningVisible = LabelWarning.visible();
+    v.bow = TextBOW.text().toStdString();
+    v.bowArm = TextBOWarm.text().toStdString();
+    v.seats = stationsShown(LabelSeat1, TextSeat1, s.NumSeats);
+    v.baggs = stationsShown(LabelBagg1, TextBagg1, s.NumBaggs);
+    v.fuel = {fuelShown(LabelFuel1, TextFuel1), fuelShown(LabelFuel2, TextFuel2), fuelShown(LabelFuel3, TextFuel3)};
+    return v;
+}
 
 QString Form1WB::fuelTip() const { return num(wb::MaxRampFuel(App().FuelDensity)) + " lbs Max."; }
 

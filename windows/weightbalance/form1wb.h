@@ -5,6 +5,7 @@
 // and the keyboard moves of the boxes.
 
 #include "core/stations.h"
+#include "reports/report_view.h"
 #include "windows/weightbalance/graphitems.h"
 #include "weightbalance/wb_files.h"
 #include "weightbalance/wb_request.h"
@@ -247,6 +248,9 @@ public:
     // replaced the results by the graph's marker start values. Only then are the weights
     // handed over and reported.
     bool LoadingComputed() const;
+    // The loading the window shows, as a card prints it: the stations in use with their
+    // captions, the fuel lines, whether it was computed and whether the warning shows.
+    reports::WeightBalanceView shownView() const;
 
 private:
     // The entries a Go computes from, as the window shows them.

@@ -1,17 +1,17 @@
 #pragma once
 // A result stands only beside the entries it was computed from. A window hands the watch each
-// control a Go reads; whenever one of them changes, whoever changed it (the pilot typing,
+// control its Go reads; whenever one of them changes, whoever changed it (the pilot typing,
 // pasting, clicking or choosing, a worksheet, an airport pick, a transfer, a hand-over), the
 // watch asks the window to take the results of that case off the screen. The window's own
 // writes to those controls (its set-up, the settings it loads, a Go writing back what its
 // checks left, Clear) run inside a Refresh and take nothing off: they change no entry the
-// results stand beside.
+// results stand beside. A window with one set of entries watches them as case 1.
 
 #include "windows/ui/controls.h"
 
 #include <functional>
 
-namespace cases {
+namespace ui {
 
 class EntryWatch {
 public:
@@ -20,12 +20,10 @@ public:
     EntryWatch(const EntryWatch&) = delete;
     EntryWatch& operator=(const EntryWatch&) = delete;
 
-    // The control's change handler (a box's change, a list's, option's or check box's click)
-    // goes on running first; the watch is called after it.
-    void watch(ui::TextBox& box, int column);
-    void watch(ui::ComboBox& list, int column);
-    void watch(ui::OptionButton& option, int column);
-    void watch(ui::CheckBox& check, int column);
+    // The watch runs as the control's change watcher: after its own change handler (a box's
+    // change, a list's, option's or check box's click), whichever handler the window assigns
+    // to it before or after.
+    void watch(Control& control, int column);
 
     // While one lives, the window itself writes its entries.
     class Refresh {
@@ -38,8 +36,8 @@ public:
     private:
         EntryWatch& m_watch;
     };
+
 private:
-    ui::Handler after(ui::Handler earlier, int column);
     // An entry of case `column` changed: outside a refresh, its results go.
     void changed(int column) const;
 
@@ -47,4 +45,4 @@ private:
     int m_refreshing = 0;
 };
 
-}  // namespace cases
+}  // namespace ui
