@@ -13,7 +13,8 @@
 #   - no include at all: the core declares a window's function by hand and calls it, which
 #     both include checks pass: the core's library, linked alone with what it links, names
 #     the symbol (and the engine, which uses that object of the core, is not blamed);
-#   - the same declaration made weak, called when it is there, and a weak extern variable:
+#   - the same declaration made weak (by an attribute or by #pragma weak), called when it is
+#     there, and a weak extern variable:
 #     both link alone, so the check of the link names the weak reference left undefined;
 #   - the dynamic loader below the windows, through its header (the text check) or with
 #     dlsym declared by hand (the check of the link names the lookup);
@@ -103,6 +104,9 @@ row(call_upward_declared_by_hand all
 row(call_upward_declared_weak all
   "appcore uses form1e() by a weak reference, which no layer at or below its own defines"
   APPEND core/numbers.cpp "[[gnu::weak]] int form1e()<semicolon>\nint numbersAndForm() { return &form1e != nullptr ? form1e() : numbers()<semicolon> }")
+row(call_upward_made_weak_by_pragma all
+  "appcore uses form1eC by a weak reference, which no layer at or below its own defines"
+  APPEND core/numbers.cpp "extern \"C\" int form1eC()<semicolon>\n#pragma weak form1eC\nint numbersAndFormC() { return form1eC ? form1eC() : numbers()<semicolon> }")
 row(weak_extern_variable_of_a_window all
   "appcore uses windowCount by a weak reference, which no layer at or below its own defines"
   APPEND core/numbers.cpp "[[gnu::weak]] extern int windowCount<semicolon>\nint numbersAndWindows() { return &windowCount != nullptr ? windowCount : 0<semicolon> }")
