@@ -21,9 +21,11 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -1438,5 +1440,26 @@ const ItemRow itemRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Stamps, StampItem, ::testing::ValuesIn(itemRows),
                          [](const ::testing::TestParamInfo<ItemRow>& i) { return std::string(i.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The airport database topic names each first line a refused update shows, the lines the
+// tests above see the dialog show, so that a pilot can look up what failed.
+TEST(UpdateMessagesInTheHelp, EveryFirstLineIsExplained)
+{
+    std::ifstream in(std::string(TAVRIN_SOURCE_DIR) + "/tools/helpfiles/topics/dvbh07.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string topic = text.str();
+    ASSERT_FALSE(topic.empty());
+    for (const std::string& first :
+         {kNoConnection, kUpdateNoConnection, std::string("File Not Found!"), kStampUnusable, kUpdateUnusable,
+          kCdUnusable, std::string("CD Not Found!"), kDeviceError, std::string("Path or File Access Error!"), kNoNew})
+        EXPECT_NE(topic.find("\"" + first + "\""), std::string::npos) << first;
+    // Where the server is set, as the message of an unreachable server says.
+    EXPECT_NE(topic.find("UpdateServer= of the file Installation.ini in the program folder"), std::string::npos);
+}
 
 }  // namespace
