@@ -23,6 +23,11 @@
 # as the file it names, whatever its spelling ("./", "..", repeated slashes, absolute); one
 # found nowhere in the tree (a system or generated header) is left alone, and one reached
 # through a symlinked folder is judged as the file the link leads to.
+#
+# Below the windows it also refuses <dlfcn.h>, and in every layer a namespace opened that a
+# layer above or beside the file's own owns (layer_rules.cmake lists the owners): a call
+# upward declared by hand sits in the namespace of the layer that defines it, even where no
+# link of the lower library alone would see it.
 
 cmake_minimum_required(VERSION 3.25)
 
