@@ -106,7 +106,7 @@ std::optional<Worksheet> OpenWorksheet(const std::filesystem::path& path, std::s
     std::optional<Worksheet> w = bytes ? ParseWorksheet(*bytes) : std::nullopt;
     if (!w && refusal)
         *refusal = "Unable to read the airport worksheet file " + path.filename().string() + "!\r\n" +
-                   (bytes ? "It is no airport worksheet: eleven values in double quotes, one a line."
+                   (bytes ? "It is not an airport worksheet, which holds eleven values in double quotes, one on each line."
                           : "The file cannot be read.") +
                    " The case is left as it was.";
     return w;

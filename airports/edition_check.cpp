@@ -154,14 +154,14 @@ StampFigures ReadStampFigures(std::string_view stampText)
         if (!records) {
             const std::string shown(count.substr(0, 20));
             read.fault = "gives \"" + shown + (count.size() > 20 ? "...\"" : "\"") + " as the " + files[f] +
-                         " file's record count, which is no whole number.";
+                         " file's record count, which is not a whole number.";
             return read;
         }
         const auto sha = Hash(hash);
         if (!sha) {
             read.fault = std::string("gives the ") + files[f] + " file's SHA-256 " +
                          (hash.size() != 64 ? "in " + std::to_string(hash.size()) + " characters"
-                                            : std::string("with a character that is no hexadecimal digit")) +
+                                            : std::string("with a character that is not a hexadecimal digit")) +
                          ", not in 64 hexadecimal digits.";
             return read;
         }

@@ -79,7 +79,9 @@ std::string ResultText(const perf::Engine& e)
 {
     // Four- and five-digit values end in the same column: the longer label takes four digits.
     const char* label = e.CeilingSE < 10000 ? "Service Ceiling (S.E.)...  " : "MService Ceiling (S.E.).. ";
-    return label + NumText(e.CeilingSE) + " (ft)" + CRLF;
+    std::string t = label + NumText(e.CeilingSE) + " (ft)" + CRLF + CRLF;
+    if (e.CeilingSE < e.EnrouteAltitude) t += CeilingBelowAltitude;
+    return t + CeilingBasis;
 }
 
 Outcome RequestEnroute(Entry& entry, AppState& s, perf::Engine& e, const Calculator& calc)

@@ -64,8 +64,20 @@ void KeepNoData(AppState& s);
 
 // The result text from the rounded ceiling of `e`. The one-engine service ceiling is the only
 // enroute figure the aircraft's charts give: no line shows an enroute weight, a torque or a
-// climb figure that nothing computed.
+// climb figure that nothing computed. Below the ceiling an empty line, then, when the ceiling
+// lies below the enroute altitude of `e`, CeilingBelowAltitude, and always CeilingBasis.
 std::string ResultText(const perf::Engine& e);
+
+// The chart reads the temperature and the weight and nothing else: the card prints the
+// altitude and altimeter setting beside the ceiling, so the text says that neither went into it
+// and that the OAT is read as typed, not taken to another height.
+inline constexpr const char* CeilingBasis =
+    "From the OAT and weight only: the chart reads\r\n"
+    "the OAT box as typed, whatever the altitude;\r\n"
+    "altitude and altimeter setting are not used.\r\n";
+
+// A one-engine ceiling below the altitude entered is said, not left for the pilot to compare.
+inline constexpr const char* CeilingBelowAltitude = "The ceiling is below the altitude entered.\r\n";
 
 // No chart gives the effect of extended ice vanes on the service ceiling: the ceiling of a
 // request with the vanes extended is the one without them, and its result text says so below

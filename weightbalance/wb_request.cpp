@@ -173,7 +173,7 @@ std::vector<std::string> exceededLines(const Figures& f, const AppState& s)
         if (x.weight < EnvelopeLeastWeight) lines.push_back(belowLine(st.name, x.weight));
         if (!CGOutside(x.cg, x.fwdLimit, x.aftLimit)) continue;
         const std::string head = std::string(st.name) + " CG ";
-        if (!std::isfinite(x.cg)) lines.push_back(head + "is no number");
+        if (!std::isfinite(x.cg)) lines.push_back(head + "is not a number");
         else if (x.cg < x.fwdLimit)
             lines.push_back(head + fourDecimals(x.cg) + " in.: " + excessText(x.fwdLimit - x.cg, 0.0001) +
                             " in. forward of its limit of " + fourDecimals(x.fwdLimit) + " in.");

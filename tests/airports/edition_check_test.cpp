@@ -209,11 +209,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "gives the runway file's SHA-256 in 63 characters, not in 64 hexadecimal digits."},
         MalformedCase{"a_hash_not_in_hexadecimal", [] { return WithItem(2, std::string(63, 'a') + "g"); },
                       EditionCheck::FiguresUnreadable, EditionCheck::FiguresUnreadable,
-                      "gives the airport file's SHA-256 with a character that is no hexadecimal digit, not in 64 "
+                      "gives the airport file's SHA-256 with a character that is not a hexadecimal digit, not in 64 "
                       "hexadecimal digits."},
         MalformedCase{"a_count_with_a_letter", [] { return WithItem(1, "1O"); }, EditionCheck::FiguresUnreadable,
                       EditionCheck::FiguresUnreadable,
-                      "gives \"1O\" as the airport file's record count, which is no whole number."},
+                      "gives \"1O\" as the airport file's record count, which is not a whole number."},
         MalformedCase{"six_items", [] { return kWholeStamp + ",7"; }, EditionCheck::FiguresUnreadable,
                       EditionCheck::FiguresUnreadable,
                       "holds 5 items after its date, not the four figures of an edition (each file's record count "

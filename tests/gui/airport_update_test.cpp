@@ -21,9 +21,11 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -309,9 +311,12 @@ TEST_P(UpdateCheck, ComparesTheServerStampWithTheInstalledOne)
 
 const std::string kNoNew = "There are no new updates available";
 const std::string kNoConnection = "Error! Could not establish Internet connection";
-const std::string kStampTooLarge = kNoConnection + "\r\nThe date stamp on the server is larger than a date stamp can be.";
-const std::string kStampInTheFuture = kNoConnection + "\r\nThe date stamp on the server lies too far in the future.";
-const std::string kNotAStamp = kNoConnection + "\r\nThe date stamp on the server is not a date stamp.";
+// A stamp that came whole but is no edition's: the first line names the stamp, not the
+// connection, which worked.
+const std::string kStampUnusable = "Error! The date stamp on the update server cannot be used";
+const std::string kStampTooLarge = kStampUnusable + "\r\nThe date stamp on the server is larger than a date stamp can be.";
+const std::string kStampInTheFuture = kStampUnusable + "\r\nThe date stamp on the server lies too far in the future.";
+const std::string kNotAStamp = kStampUnusable + "\r\nThe date stamp on the server is not a date stamp.";
 
 const CheckRow checkRows[] = {
     {"newer_edition_offered", {200, "20250102"}, true, "A new database is available for update", true},
@@ -329,8 +334,8 @@ const CheckRow checkRows[] = {
      "A new database is available for update", true},
     // Anything else after the date leaves the edition unverifiable, and is no plain date.
     {"newer_date_with_malformed_figures_refused", {200, "20250102,12,ab,7,cd\r\n"}, true,
-     kNoConnection + "\r\nThe date stamp on the server gives the airport file's SHA-256 in 2 characters, not in 64 "
-                     "hexadecimal digits. The edition cannot be verified.",
+     kStampUnusable + "\r\nThe date stamp on the server gives the airport file's SHA-256 in 2 characters, not in 64 "
+                      "hexadecimal digits. The edition cannot be verified.",
      false},
     {"page_not_found_answer", {200, "<h1>Page Not Found</h1>"}, true, "File Not Found!", false},
     {"missing_file_status", {404, "gone"}, true,
@@ -365,8 +370,8 @@ TEST_F(DatabaseUpdate, RedirectToAnotherServerIsNotFollowed)
     ui::form<FrmDbUpdate>().show();
     ui::form<FrmDbUpdate>().CmndCheck.click();
     EXPECT_EQ(messages(), QStringList{QString::fromStdString(
-                              kNoConnection + "\r\nThe server sent DBdatumi.txt on to another server, which is not "
-                                              "followed.")});
+                              kNoConnection + "\r\nThe server sent DBdatumi.txt on to another server; the program "
+                                              "does not follow it there.")});
     EXPECT_TRUE(other.requested.empty());
     EXPECT_EQ(PendingDateStamp(), "0");
 }
@@ -519,13 +524,14 @@ TEST_P(FailedUpdate, LeavesTheInstalledDatabaseAsItWas)
         EXPECT_TRUE(b->enabled()) << b->name().toStdString();
 }
 
-// The message of a failed online update names the connection; when the connection was not
-// what failed, a second line says what did.
+// The message of a failed online update names the connection when the transfer failed, and
+// the database when the files came but are no whole edition; a second line says why.
 const std::string kUpdateNoConnection = "Error! Could not establish internet connection";
-const std::string kIncomplete = kUpdateNoConnection + "\r\nThe downloaded files are incomplete or damaged.";
-const std::string kNotTheStamps = kUpdateNoConnection + "\r\nThe downloaded files do not match their date stamp.";
+const std::string kUpdateUnusable = "Error! The database on the update server cannot be installed";
+const std::string kIncomplete = kUpdateUnusable + "\r\nThe downloaded files are incomplete or damaged.";
+const std::string kNotTheStamps = kUpdateUnusable + "\r\nThe downloaded files do not match their date stamp.";
 const std::string kFileTooLarge =
-    kUpdateNoConnection + "\r\nThe file on the server is larger than a database file can be.";
+    kUpdateUnusable + "\r\nThe file on the server is larger than a database file can be.";
 const std::string kTruncatedRunways = NewRunwayFile().substr(0, NewRunwayFile().size() / 2);
 
 std::string WithOneLengthChanged(std::string file)
@@ -652,7 +658,8 @@ const TransferRow transferRows[] = {
      }},
     {"connection_refused", {200, ""}, Reach::Refused, "Error! Could not establish internet connection",
      [](const std::string&) {
-         return std::string("The server could not be reached for Osam87.ini: Connection refused.");
+         return std::string("The server could not be reached for Osam87.ini: Connection refused. The server is the "
+                            "UpdateServer line of Installation.ini in the program folder.");
      }},
 };
 
@@ -782,10 +789,12 @@ TEST_P(CdUpdateRefused, LeavesTheInstalledDatabaseAsItWas)
 }
 
 const std::string kDeviceError = "Device I/O Error!";
-const std::string kCdIncomplete = kDeviceError + "\r\nThe files on the CD are incomplete or damaged.";
-const std::string kCdNotTheStamps = kDeviceError + "\r\nThe files on the CD do not match their date stamp.";
-const std::string kCdNotAStamp = kDeviceError + "\r\nThe date stamp on the CD is not a date stamp.";
-const std::string kCdUnverifiable = kDeviceError + "\r\nThe date stamp on the CD ";
+// Files the CD gave whole that are no whole edition: the device worked.
+const std::string kCdUnusable = "Error! The database on the CD cannot be installed";
+const std::string kCdIncomplete = kCdUnusable + "\r\nThe files on the CD are incomplete or damaged.";
+const std::string kCdNotTheStamps = kCdUnusable + "\r\nThe files on the CD do not match their date stamp.";
+const std::string kCdNotAStamp = kCdUnusable + "\r\nThe date stamp on the CD is not a date stamp.";
+const std::string kCdUnverifiable = kCdUnusable + "\r\nThe date stamp on the CD ";
 const std::string kCannotVerify = " The edition cannot be verified.";
 
 std::map<std::string, std::string> CdWithStamp(const std::string& stamp)
@@ -825,7 +834,7 @@ const CdRow cdRows[] = {
     // Refused unread, by the limit it passes.
     {"airport_file_larger_than_a_database_file_can_be",
      {{"DBdatumCD.txt", NewStamp()}, {"Osam87.ini", kHuge}, {"Sesta87.ini", NewRunwayFile()}},
-     true, kDeviceError + "\r\n<cd>/Osam87.ini is larger than a database file can be.", true},
+     true, kCdUnusable + "\r\n<cd>/Osam87.ini is larger than a database file can be.", true},
     // A stamp that is no date says nothing about which edition is newer.
     {"stamp_that_is_a_page_of_text", CdWithStamp("<html><body>20270101</body></html>"), true, kCdNotAStamp, true},
     {"stamp_after_a_byte_order_mark", CdWithStamp("\xEF\xBB\xBF" "20270101\r\n"), true, kCdNotAStamp, true},
@@ -834,9 +843,9 @@ const CdRow cdRows[] = {
     // The test clock's today is 2026-01-15; installed, such a stamp would block every later
     // edition.
     {"stamp_from_the_future", CdWithStamp("20990101\r\n"), true,
-     kDeviceError + "\r\nThe date stamp on the CD lies too far in the future.", true},
+     kCdUnusable + "\r\nThe date stamp on the CD lies too far in the future.", true},
     {"stamp_larger_than_a_stamp_can_be", CdWithStamp(kOversizedStamp), true,
-     kDeviceError + "\r\nThe date stamp on the CD is larger than a date stamp can be.", true},
+     kCdUnusable + "\r\nThe date stamp on the CD is larger than a date stamp can be.", true},
     // After its date a stamp holds the edition's four figures or nothing; anything else
     // cannot verify the files, whole or cut at a line boundary.
     {"stamp_with_a_hash_of_63_digits", CdWithStamp(NewStamp().substr(0, NewStamp().size() - 1)), true,
@@ -858,7 +867,7 @@ const CdRow cdRows[] = {
      {{"DBdatumCD.txt", "20270101,2O," + NewStamp().substr(NewStamp().find(',', 9) + 1)},
       {"Osam87.ini", FirstLines(NewAirportFile(), 1)},
       {"Sesta87.ini", NewRunwayFile()}},
-     true, kCdUnverifiable + "gives \"2O\" as the airport file's record count, which is no whole number." + kCannotVerify,
+     true, kCdUnverifiable + "gives \"2O\" as the airport file's record count, which is not a whole number." + kCannotVerify,
      true},
 };
 
@@ -1431,5 +1440,26 @@ const ItemRow itemRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Stamps, StampItem, ::testing::ValuesIn(itemRows),
                          [](const ::testing::TestParamInfo<ItemRow>& i) { return std::string(i.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The airport database topic names each first line a refused update shows, the lines the
+// tests above see the dialog show, so that a pilot can look up what failed.
+TEST(UpdateMessagesInTheHelp, EveryFirstLineIsExplained)
+{
+    std::ifstream in(std::string(TAVRIN_SOURCE_DIR) + "/tools/helpfiles/topics/dvbh07.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string topic = text.str();
+    ASSERT_FALSE(topic.empty());
+    for (const std::string& first :
+         {kNoConnection, kUpdateNoConnection, std::string("File Not Found!"), kStampUnusable, kUpdateUnusable,
+          kCdUnusable, std::string("CD Not Found!"), kDeviceError, std::string("Path or File Access Error!"), kNoNew})
+        EXPECT_NE(topic.find("\"" + first + "\""), std::string::npos) << first;
+    // Where the server is set, as the message of an unreachable server says.
+    EXPECT_NE(topic.find("UpdateServer= of the file Installation.ini in the program folder"), std::string::npos);
+}
 
 }  // namespace

@@ -132,7 +132,12 @@ const SearchRow searchRows[] = {
     {"unknown_identifier", "ZZZZ", {"Database does not contain this item!"}, {}, {}},
     {"one_runway", "ONL", {"\r\n\r\n --1 Runway-- \r\n\r\n Fuel"}, {"Traffic Pattern", "NOTAM"}, {"12", "30"}},
     {"no_runway_has_no_empty_line_before_it", "NORW",
-     {"(Long. sec.):  , ()\r\n No Runway Information\r\n\r\n Fuel Available:    \r\n"}, {"Runway \u00BB"}, {}},
+     {"(Long. sec.):  , ()\r\n No Runway Information\r\n\r\n Fuel Available:    "}, {"Runway \u00BB"}, {}},
+    // An empty line would read as "none here": the report says the database does not know.
+    {"fuel_and_oxygen_the_database_lacks_are_said_to_be_missing", "NORW",
+     {" Fuel Available:    not in the database\r\n Bottled Oxygen Type: not in the database\r\n"
+      " Bulk Oxygen Type:    not in the database\r\n\r\n"},
+     {}, {}},
     {"airport_on_the_last_line", "LAST", {"(LAST)     Last Line Field", "15W"}, {}, {"05", "23"}},
     {"first_of_two_records_with_one_identifier", "DUP", {"First Duplicate", "       Length: 3000"}, {"Second"}, {"18", "36"}},
     {"five_character_frequency_unchanged", "FULL", {" UNICOM Frequency:  123.0\r\n", " CTAF Frequency:    122.9\r\n"}, {"123.0.00", "122.9.00"}, {}},

@@ -411,6 +411,8 @@ struct BrokenStart {
                      // -4 a line past the last, -5 ten megabytes past the last line
     const char* value;
     const char* expectedInMessage;
+    // What the message tells the pilot to do about it.
+    const char* recovery = "put back the Pendo51p.ini that came with the program";
 };
 
 void PrintTo(const BrokenStart& c, std::ostream* os) { *os << c.name; }
@@ -447,6 +449,7 @@ TEST_P(StartWithBrokenFile, EndsWithAMessageNamingFileAndLineAndWritesNothing)
     const QString msg = desktop.dialogs.messages.front().prompt;
     EXPECT_TRUE(msg.contains(QString::fromStdString(settingsPath().string()))) << msg.toStdString();
     EXPECT_TRUE(msg.contains(c.expectedInMessage)) << msg.toStdString();
+    EXPECT_TRUE(msg.contains(c.recovery)) << msg.toStdString();
     EXPECT_FALSE(ui::formLoaded<Form1T>());
     EXPECT_FALSE(ui::formLoaded<FormSplash>());
     EXPECT_FALSE(ui::formLoaded<FormLicence>());
@@ -458,11 +461,13 @@ INSTANTIATE_TEST_SUITE_P(
     Settings, StartWithBrokenFile,
     ::testing::Values(BrokenStart{"missing_file", 0, "", "missing"},
                       BrokenStart{"short_file", -1, "", "ends before line"},
-                      BrokenStart{"corrupt_boolean", 5, "maybe", "line 5"},
+                      BrokenStart{"corrupt_boolean", 5, "maybe", "line 5", "correct line 5 of Pendo51p.ini"},
                       BrokenStart{"corrupt_depth", 76, "1,5", "line 76"},
                       BrokenStart{"read_error", -2, "", "cannot be read"},
                       BrokenStart{"named_pipe", -3, "", "cannot be read"},
-                      BrokenStart{"case_outside_the_three", 3, "32767", "line 3: \"32767\" is not a case (1 to 3)"},
+                      BrokenStart{"case_outside_the_three", 3, "32767", "line 3: \"32767\" is not a case (1 to 3)",
+                                  "correct line 3 of Pendo51p.ini in the program folder with a text editor, or put "
+                                  "back the Pendo51p.ini that came with the program"},
                       BrokenStart{"flaps_option_outside_the_group", 63, "7", "line 63: \"7\" is not an option (1 or 2)"},
                       BrokenStart{"depth_beyond_the_double_range", 74, "1E999", "line 74"},
                       BrokenStart{"configuration_naming_no_cabin", 161, "\"Config9\"",

@@ -484,7 +484,7 @@ TEST_F(TakeoffWindow, UnreadableOrCancelledWorksheetLeavesTheCase)
     EXPECT_EQ(f.Text1(3).text(), "6000");
     EXPECT_EQ(f.Text1(2).text(), "090");
     EXPECT_EQ(f.TextInfo(1).text(), "Airport Name, Location");
-    const QString noWorksheet = "!\r\nIt is no airport worksheet: eleven values in double quotes, one a line. The case is "
+    const QString noWorksheet = "!\r\nIt is not an airport worksheet, which holds eleven values in double quotes, one on each line. The case is "
                                 "left as it was.";
     const QString unreadable = "!\r\nThe file cannot be read. The case is left as it was.";
     QStringList said;

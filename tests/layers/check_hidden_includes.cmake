@@ -12,7 +12,15 @@
 #   - the same copy in a folder of the tree outside the layers': the text check refuses it;
 #   - no include at all: the core declares a window's function by hand and calls it, which
 #     both include checks pass: the core's library, linked alone with what it links, names
-#     the symbol (and the engine, which uses that object of the core, is not blamed).
+#     the symbol (and the engine, which uses that object of the core, is not blamed);
+#   - the same declaration made weak (by an attribute or by #pragma weak), called when it is
+#     there, and a weak extern variable:
+#     both link alone, so the check of the link names the weak reference left undefined;
+#   - the dynamic loader below the windows, through its header (the text check) or with
+#     dlsym declared by hand (the check of the link names the lookup);
+#   - the core opening a namespace of a higher layer: a weak definition there that a window
+#     overrides, or a declaration inside an inline function of a core header that only a
+#     window calls, which no link of the core alone sees: the text check names the namespace.
 # The untouched project builds, so that each failure is its row's.
 #
 #   cmake -DSRC=<source tree> -DSCRATCH=<folder> -DGENERATOR=<CMake generator>
@@ -64,7 +72,7 @@ set(failures "")
 function(row name target expected)
   build_copy(${name} ${target} rc out ${ARGN})
   string(REPLACE "\n" ";" lines "${out}")
-  list(FILTER lines INCLUDE REGEX "^[^ ]+:[0-9]+ includes |^[^ ]+ \\([a-z]+\\) opened |^[^ ]+ uses ")
+  list(FILTER lines INCLUDE REGEX "^[^ ]+:[0-9]+ includes |^[^ ]+:[0-9]+ opens namespace |^[^ ]+ \\([a-z]+\\) opened |^[^ ]+ uses ")
   if(rc EQUAL 0 OR NOT lines STREQUAL expected)
     string(REPLACE ";" "\n" named "${lines}")
     string(APPEND failures "\n${name}: built ${target} with result ${rc}, naming\n${named}\n"
@@ -93,6 +101,29 @@ row(copy_outside_the_layers_folders_built_alone appcore
 row(call_upward_declared_by_hand all
   "appcore uses form1e(), which no layer at or below its own defines"
   APPEND core/numbers.cpp "int form1e()<semicolon>\nint numbersAndForm() { return numbers() + form1e()<semicolon> }")
+row(call_upward_declared_weak all
+  "appcore uses form1e() by a weak reference, which no layer at or below its own defines"
+  APPEND core/numbers.cpp "[[gnu::weak]] int form1e()<semicolon>\nint numbersAndForm() { return &form1e != nullptr ? form1e() : numbers()<semicolon> }")
+row(call_upward_made_weak_by_pragma all
+  "appcore uses form1eC by a weak reference, which no layer at or below its own defines"
+  APPEND core/numbers.cpp "extern \"C\" int form1eC()<semicolon>\n#pragma weak form1eC\nint numbersAndFormC() { return form1eC ? form1eC() : numbers()<semicolon> }")
+row(weak_extern_variable_of_a_window all
+  "appcore uses windowCount by a weak reference, which no layer at or below its own defines"
+  APPEND core/numbers.cpp "[[gnu::weak]] extern int windowCount<semicolon>\nint numbersAndWindows() { return &windowCount != nullptr ? windowCount : 0<semicolon> }")
+row(loader_header_in_the_core appcore
+  "core/numbers.cpp:4 includes dlfcn.h, the dynamic loader, below the windows (core looks up no symbol by name)"
+  APPEND core/numbers.cpp "#include <dlfcn.h>\nvoid* numbersLookUp() { return dlsym(RTLD_DEFAULT, \"form1e\")<semicolon> }")
+row(loader_lookup_declared_by_hand all
+  "appcore uses dlsym, the dynamic loader's lookup, below the windows"
+  APPEND core/numbers.cpp "extern \"C\" void* dlsym(void*, const char*)<semicolon>\nvoid* numbersLookUp() { return dlsym(nullptr, \"form1e\")<semicolon> }")
+row(weak_definition_overridden_by_a_window appcore
+  "core/numbers.cpp:4 opens namespace ui of a higher layer (ui is above core)"
+  APPEND core/numbers.cpp "namespace ui { [[gnu::weak]] int endProgram() { return 0<semicolon> } }\nint numbersAndEnd() { return ui::endProgram()<semicolon> }"
+         windows/enroute/form1e.cpp "namespace ui { int endProgram() { return 1<semicolon> } }")
+row(call_upward_in_an_inline_function_only_windows_call appcore
+  "core/numbers.h:4 opens namespace ui of a higher layer (ui is above core)"
+  APPEND core/numbers.h "namespace ui { int endProgram()<semicolon> }\ninline int numbersEnd() { return ui::endProgram()<semicolon> }"
+         windows/enroute/form1e.cpp "namespace ui { int endProgram() { return 1<semicolon> } }\nint form1eEnd() { return numbersEnd()<semicolon> }")
 
 if(failures)
   message(FATAL_ERROR "${failures}")

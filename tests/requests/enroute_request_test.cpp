@@ -174,13 +174,55 @@ TEST(EnrouteRequest, ComputedRequestHandsOnTheInputsAndRoundsInPlace)
 }
 
 // The service ceiling is the only figure the aircraft's charts give: no enroute weight, torque
-// or climb line shows a 0 that nothing computed, and no climb warning stands over it.
-TEST(EnrouteRequest, ResultTextIsTheCeilingAlone)
+// or climb line shows a 0 that nothing computed, and no climb warning stands over it. Below it
+// the text says what the ceiling was read from, since the card prints the altitude and the
+// altimeter setting beside it.
+TEST(EnrouteRequest, ResultTextIsTheCeilingAndWhatItWasReadFrom)
 {
     perf::Engine e;
     e.CeilingSE = 18457;
-    EXPECT_EQ(enroute::ResultText(e), "MService Ceiling (S.E.).. 18457 (ft)\r\n");
+    e.EnrouteAltitude = 12000;
+    EXPECT_EQ(enroute::ResultText(e), "MService Ceiling (S.E.).. 18457 (ft)\r\n\r\n"
+                                      "From the OAT and weight only: the chart reads\r\n"
+                                      "the OAT box as typed, whatever the altitude;\r\n"
+                                      "altitude and altimeter setting are not used.\r\n");
 }
+
+struct BelowRow {
+    const char* name;
+    std::string altitude;
+    double ceiling;  // as the chart leaves it, before rounding
+    bool said;
+};
+
+void PrintTo(const BelowRow& r, std::ostream* os) { *os << r.name; }
+
+class EnrouteCeilingBelowAltitude : public ::testing::TestWithParam<BelowRow> {};
+
+// A ceiling below the altitude entered is said on the window and so on the card; the two
+// whole figures the text shows are the ones compared.
+TEST_P(EnrouteCeilingBelowAltitude, IsSaidExactlyWhenTheShownCeilingIsLower)
+{
+    const BelowRow& r = GetParam();
+    AppState s = earlierState();
+    perf::Engine e;
+    Entry entry{r.altitude, "-10", "29.92", "11000", false};
+    enroute::RequestEnroute(entry, s, e, [&r](perf::Engine& x) { x.CeilingSE = r.ceiling; });
+    EXPECT_EQ(s.EnrOut.find(enroute::CeilingBelowAltitude) != std::string::npos, r.said) << s.EnrOut;
+    EXPECT_NE(s.EnrOut.find(enroute::CeilingBasis), std::string::npos) << s.EnrOut;
+}
+
+const BelowRow belowRows[] = {
+    {"ceiling_above_the_altitude", "12000", 18456.5, false},
+    {"ceiling_equal_to_the_altitude", "18457", 18457, false},
+    {"ceiling_rounding_up_to_the_altitude", "18457", 18456.5, false},
+    {"ceiling_a_foot_below_the_altitude", "18458", 18457.4, true},
+    {"altitude_rounding_above_the_ceiling", "18457.5", 18457, true},
+    {"ceiling_far_below_at_35000_ft", "35000", 24445, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Results, EnrouteCeilingBelowAltitude, ::testing::ValuesIn(belowRows),
+                         [](const ::testing::TestParamInfo<BelowRow>& i) { return std::string(i.param.name); });
 
 struct LabelRow {
     const char* name;
@@ -200,7 +242,7 @@ TEST_P(EnrouteLabels, FollowTheRoundedValue)
     perf::Engine e;
     Entry entry = goodEntry();
     enroute::RequestEnroute(entry, s, e, [&r](perf::Engine& x) { x.CeilingSE = r.ceiling; });
-    EXPECT_EQ(s.EnrOut, r.ceilingLine + "\r\n");
+    EXPECT_EQ(s.EnrOut.rfind(r.ceilingLine + "\r\n\r\n", 0), 0u) << s.EnrOut;
 }
 
 const LabelRow labelRows[] = {

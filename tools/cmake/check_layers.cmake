@@ -23,6 +23,11 @@
 # as the file it names, whatever its spelling ("./", "..", repeated slashes, absolute); one
 # found nowhere in the tree (a system or generated header) is left alone, and one reached
 # through a symlinked folder is judged as the file the link leads to.
+#
+# Below the windows it also refuses <dlfcn.h>, and in every layer a namespace opened that a
+# layer above or beside the file's own owns (layer_rules.cmake lists the owners): a call
+# upward declared by hand sits in the namespace of the layer that defines it, even where no
+# link of the lower library alone would see it.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -35,6 +40,9 @@ file(REAL_PATH "${ROOT}" real_root)
 
 # The headers of Qt, as spelled: <QString>, <QtCore>, <QtCore/qstring.h>.
 set(qt_header "^(Qt[A-Za-z0-9]*/.+|Q[A-Za-z0-9_]+(\\.h)?)$")
+# The dynamic loader's header: below the windows nothing looks a symbol up by its name, which
+# would reach a higher layer past every check.
+set(loader_header "^dlfcn\\.h$")
 
 # The file of the tree that an include of `header` names, relative to ROOT and normalised,
 # looked up from each of `bases` in turn (folders relative to ROOT, "" for the root itself);
@@ -107,6 +115,21 @@ macro(refuse key what)
   endif()
 endmacro()
 
+# A namespace opened: "namespace ui {", "inline namespace ui", "namespace perf::tables {", or
+# the name alone with its brace on the next line; its first name is the second group.
+set(namespace_opened "^[ \t]*(inline[ \t]+)?namespace[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]*(::|\\{|$)")
+
+# Names a namespace opened in `source` at `line` as one a layer above or beside owns.
+macro(refuse_namespace what)
+  if("${source}|namespace ${space}" IN_LIST layer_exceptions)
+    list(APPEND used_exceptions "${source}|namespace ${space}")
+  else()
+    line_number("${source}" "${line}" number)
+    message("${source}:${number} opens namespace ${space}${what}")
+    math(EXPR faults "${faults} + 1")
+  endif()
+endmacro()
+
 foreach(source IN LISTS sources)
   if(IS_DIRECTORY "${ROOT}/${source}")
     continue()
@@ -133,12 +156,40 @@ foreach(source IN LISTS sources)
       if(from IN_LIST plain_layers AND spelled MATCHES "${qt_header}")
         refuse("${source}|${spelled}" ", a Qt header, in plain code (${from} uses no Qt)")
       endif()
+      if(from IN_LIST plain_layers AND spelled MATCHES "${loader_header}")
+        refuse("${source}|${spelled}" ", the dynamic loader, below the windows (${from} looks up no symbol by name)")
+      endif()
       continue()
     endif()
     layer_of("${target}" to to_rank)
     layer_fault("${source}" "${from}" "${from_rank}" "${target}" "${to}" "${to_rank}" fault)
     if(NOT fault STREQUAL "")
       refuse("${source}|${target}" "${fault}")
+    endif()
+  endforeach()
+
+  # The namespaces the file opens (not an alias, not a using-directive), by their first name.
+  if(from STREQUAL "")
+    continue()
+  endif()
+  file(STRINGS "${ROOT}/${source}" opened REGEX "${namespace_opened}")
+  foreach(line IN LISTS opened)
+    string(REGEX MATCH "${namespace_opened}" unused "${line}")
+    set(space "${CMAKE_MATCH_2}")
+    set(owner "")
+    foreach(entry IN LISTS layer_namespaces)
+      if(entry MATCHES "^${space}\\|(.+)$")
+        set(owner "${CMAKE_MATCH_1}")
+      endif()
+    endforeach()
+    if(owner STREQUAL "" OR owner STREQUAL from)
+      continue()
+    endif()
+    layer_rank("${owner}" owner_rank)
+    if(owner_rank GREATER from_rank)
+      refuse_namespace(" of a higher layer (${owner} is above ${from})")
+    elseif(owner_rank EQUAL from_rank)
+      refuse_namespace(" of a layer beside its own (${owner} and ${from} are beside each other)")
     endif()
   endforeach()
 endforeach()
@@ -150,7 +201,7 @@ foreach(entry IN LISTS layer_exceptions)
 endforeach()
 
 if(faults GREATER 0)
-  message(FATAL_ERROR "${faults} include(s) against the layers")
+  message(FATAL_ERROR "${faults} include(s) or namespace(s) against the layers")
 endif()
 if(STAMP)
   file(TOUCH "${STAMP}")

@@ -1,8 +1,13 @@
 # Runs the link of a library's program of its own (links_alone.cmake) and, when it fails on
 # symbols that nothing the library links defines, names each of them as the library's: a
-# call to a layer above or beside its own, or to nothing at all.
+# call to a layer above or beside its own, or to nothing at all. A weak reference links
+# whether or not anything defines it, so once the link has passed, each symbol the library
+# refers to weakly and the program leaves undefined is named too; and in a library below the
+# windows (PLAIN=1), each use of the dynamic loader's lookups, which find a symbol by its name
+# wherever it is defined.
 #
-#   cmake -DLIBRARY=<library> -P check_links_alone.cmake -- <link command>...
+#   cmake -DLIBRARY=<library> [-DPLAIN=1] [-DNM=<nm>] [-DCXXFILT=<c++filt>]
+#         -P check_links_alone.cmake -- <link command>...
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT LIBRARY)
@@ -25,6 +30,62 @@ endif()
 
 execute_process(COMMAND ${command} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(rc EQUAL 0)
+  if(NOT NM)
+    return()
+  endif()
+  # The library's archive follows the whole-archive switch; the program follows -o.
+  set(archive "")
+  set(program "")
+  set(previous "")
+  foreach(arg IN LISTS command)
+    if(previous MATCHES "--whole-archive" AND archive STREQUAL "")
+      set(archive "${arg}")
+    elseif(previous STREQUAL "-o")
+      set(program "${arg}")
+    endif()
+    set(previous "${arg}")
+  endforeach()
+  if(archive STREQUAL "" OR program STREQUAL "")
+    message(FATAL_ERROR "check_links_alone.cmake: no archive or program in the link command of ${LIBRARY}")
+  endif()
+  execute_process(COMMAND ${NM} -u ${archive} RESULT_VARIABLE nm_rc OUTPUT_VARIABLE references ERROR_VARIABLE nm_err)
+  execute_process(COMMAND ${NM} ${program} RESULT_VARIABLE nm_rc2 OUTPUT_VARIABLE linked ERROR_VARIABLE nm_err)
+  if(NOT nm_rc EQUAL 0 OR NOT nm_rc2 EQUAL 0)
+    message(FATAL_ERROR "check_links_alone.cmake: ${NM} failed on ${LIBRARY}: ${nm_err}")
+  endif()
+  string(REGEX MATCHALL "\n +[Uwv] [^\n]+" used "\n${references}")
+  set(named "")
+  set(count 0)
+  foreach(entry IN LISTS used)
+    string(REGEX REPLACE "^\n +([Uwv]) (.+)$" "\\1;\\2" entry "${entry}")
+    list(GET entry 0 kind)
+    list(GET entry 1 symbol)
+    if(PLAIN AND symbol MATCHES "^(dlsym|dlvsym|dlopen|dlmopen)$")
+      string(APPEND named "${LIBRARY} uses ${symbol}, the dynamic loader's lookup, below the windows\n")
+      math(EXPR count "${count} + 1")
+      continue()
+    endif()
+    if(kind STREQUAL "U")
+      continue()
+    endif()
+    # Defined in the program (an address before its type), or bound to a shared library
+    # (name@version): the weak reference is met at or below the library's layer.
+    string(REGEX REPLACE "([].[$^*+?()|\\])" "\\\\\\1" pattern "${symbol}")
+    if("\n${linked}" MATCHES "\n[0-9a-f]+ [A-Za-z] ${pattern}(@[^\n]*)?\n" OR
+       "\n${linked}" MATCHES "\n *[A-Za-z] ${pattern}@[^\n]*\n")
+      continue()
+    endif()
+    if(CXXFILT)
+      execute_process(COMMAND ${CXXFILT} "${symbol}" OUTPUT_VARIABLE symbol OUTPUT_STRIP_TRAILING_WHITESPACE)
+    endif()
+    string(APPEND named "${LIBRARY} uses ${symbol} by a weak reference, which no layer at or below its own defines\n")
+    math(EXPR count "${count} + 1")
+  endforeach()
+  if(count GREATER 0)
+    file(REMOVE "${program}")
+    message(NOTICE "${named}")
+    message(FATAL_ERROR "${count} symbol(s) that ${LIBRARY} reaches past the layers")
+  endif()
   return()
 endif()
 

@@ -57,6 +57,32 @@ function(layer_of path name_var rank_var)
   set(${rank_var} "${rank}" PARENT_SCOPE)
 endfunction()
 
+# The rank of a layer named as layer_of names it; empty for no layer.
+function(layer_rank name out_var)
+  set(ranks core 0 performance 1 airports 2 weightbalance 2 reports 2 requests 3 ui 3 windows 4 application 5)
+  list(FIND ranks "${name}" at)
+  set(rank "")
+  if(at GREATER_EQUAL 0)
+    math(EXPR at "${at} + 1")
+    list(GET ranks ${at} rank)
+  endif()
+  set(${out_var} "${rank}" PARENT_SCOPE)
+endfunction()
+
+# The namespaces of the layers, each "<namespace>|<layer>": the layer that owns it, the lowest
+# that opens it. No file of a layer below or beside the owner opens it: a function of a higher
+# layer declared there by hand (`namespace ui { void endProgram(); }`) would be a call upward
+# that no include shows, and, declared weak or called from an inline function only higher code
+# uses, one that no link of the lower library alone reports. A namespace not listed here is the
+# layer's own that opens it.
+set(layer_namespaces
+  rtf|core runway|core scheme|core settings|core
+  perf|performance
+  airports|airports takeoff|airports wb|weightbalance reports|reports
+  cases|requests enroute|requests landing|requests shown|requests
+  ui|ui detail|ui
+  presentation|windows options|windows wbui|windows)
+
 # The window family of a path in the windows layer: its folder.
 function(family_of path out_var)
   string(REGEX MATCH "^windows/[^/]+/" family "${path}")

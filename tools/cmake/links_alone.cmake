@@ -6,8 +6,12 @@
 # LIBRARIES the default build therefore links a program of all the library's objects with
 # only what the library itself links (the layers below it and the system's libraries): a
 # symbol that nothing at or below the library's layer defines fails that link, and
-# check_links_alone.cmake names it as the library's.
+# check_links_alone.cmake names it as the library's. A symbol the library refers to weakly
+# links whether defined or not, so the check also names each weak reference that the program
+# leaves undefined, and, below the windows, each use of the dynamic loader's lookups.
 set(links_alone_script ${CMAKE_CURRENT_LIST_DIR}/check_links_alone.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/layer_rules.cmake)
+find_program(LINKS_ALONE_CXXFILT NAMES c++filt)
 
 function(check_links_alone)
   cmake_parse_arguments(ARG "" "" "LIBRARIES" ${ARGN})
@@ -19,11 +23,22 @@ function(check_links_alone)
       continue()
     endif()
     set(program ${library}_links_alone)
+    # The library's layer, by the folder of its first source.
+    get_target_property(sources ${library} SOURCES)
+    get_target_property(source_dir ${library} SOURCE_DIR)
+    list(GET sources 0 first)
+    cmake_path(ABSOLUTE_PATH first BASE_DIRECTORY ${source_dir} NORMALIZE)
+    file(RELATIVE_PATH first ${PROJECT_SOURCE_DIR} ${first})
+    layer_of("${first}" layer rank)
+    set(plain 0)
+    if(layer IN_LIST plain_layers)
+      set(plain 1)
+    endif()
     add_executable(${program} ${stub})
     target_link_libraries(${program} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
     set_target_properties(${program} PROPERTIES
       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/links_alone
-      RULE_LAUNCH_LINK "${CMAKE_COMMAND} -DLIBRARY=${library} -P ${links_alone_script} --")
+      RULE_LAUNCH_LINK "${CMAKE_COMMAND} -DLIBRARY=${library} -DPLAIN=${plain} -DNM=${CMAKE_NM} -DCXXFILT=${LINKS_ALONE_CXXFILT} -P ${links_alone_script} --")
     set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${links_alone_script})
     # A library linked alone pulls in the objects it needs from those below: their own links
     # come first, so that a symbol missing below is named for the library that uses it.

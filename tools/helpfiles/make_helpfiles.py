@@ -96,14 +96,26 @@ def main():
         print("expected seven topic sources, found %d" % len(sources))
         return 1
     stale = []
+    unbuilt = []
     for src in sources:
         target = DATA / (src.stem + ".hlp")
-        data = topic_rtf(src.read_text(encoding="utf-8"))
+        text = src.read_text(encoding="utf-8")
+        try:
+            data = topic_rtf(text)
+        except UnicodeEncodeError as e:
+            # The topics are Windows-1252 rich text: a character outside it cannot be written.
+            ch = e.object[e.start]
+            line = text.count("\n", 0, text.find(ch)) + 1
+            unbuilt.append("%s line %d: %r (U+%04X) is not a Windows-1252 character" % (src.name, line, ch, ord(ch)))
+            continue
         if check:
             if not target.exists() or target.read_bytes() != data:
                 stale.append(target.name)
         else:
             target.write_bytes(data)
+    if unbuilt:
+        print("help topics that cannot be built:\n  " + "\n  ".join(unbuilt))
+        return 1
     if stale:
         print("help topics differ from their sources (run tools/helpfiles/make_helpfiles.py): " + ", ".join(stale))
         return 1

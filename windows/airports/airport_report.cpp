@@ -21,6 +21,8 @@ std::string Repeated(const char* utf8Char, int count)
     return s;
 }
 
+std::string OrNotInDatabase(const std::string& shown) { return shown.empty() ? NotInDatabase : shown; }
+
 // A frequency written with three characters ("123") is a whole number of megahertz.
 std::string Frequency(const std::string& field)
 {
@@ -73,9 +75,9 @@ std::string BuildAirportReport(AirportReader& reader, RunwayEndTables& ends)
 
     std::string fuelCodes = A[19];
     reader.ReadFuel(fuelCodes);
-    line(" Fuel Available:    " + Field(reader.FuelText));
-    line(" Bottled Oxygen Type: " + Field(A[20]));
-    line(" Bulk Oxygen Type:    " + Field(A[21]));
+    line(" Fuel Available:    " + OrNotInDatabase(Field(reader.FuelText)));
+    line(" Bottled Oxygen Type: " + OrNotInDatabase(Field(A[20])));
+    line(" Bulk Oxygen Type:    " + OrNotInDatabase(Field(A[21])));
     empty();
     if (!A[18].empty()) line(" NOTAM Service:     " + Field(A[18]));
     if (!A[17].empty()) line(" NOTAM Facility ID: " + Field(A[17]));

@@ -20,6 +20,10 @@ struct RunwayEndTables {
 
 inline constexpr double kNoEndHeading = 9999;
 
+// What the report shows for the fuel and oxygen an airport's record holds nothing of: an empty
+// line would read as "none here", where the database only does not know.
+inline constexpr const char* NotInDatabase = "not in the database";
+
 // The slope of one end in percent from the runway length and the elevations of this end
 // and the other end (field texts): 0 when the length reads 0 or an elevation is missing;
 // rounded up at the half to hundredths; below 0.02 in size it counts as level.

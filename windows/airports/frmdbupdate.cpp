@@ -33,6 +33,11 @@ const QString kUpdated = QStringLiteral("Your Database has been updated!");
 const QString kNoNewOnline = QStringLiteral("There are no new updates available");
 const QString kNoNewOnCd = QStringLiteral("There are no new updates available on this CD");
 const QString kDeviceError = QStringLiteral("Device I/O Error!");
+// What was fetched or read came whole but is no edition to install: the first line names that,
+// not the connection or the device, which worked.
+const QString kServerStampUnusable = QStringLiteral("Error! The date stamp on the update server cannot be used");
+const QString kDownloadUnusable = QStringLiteral("Error! The database on the update server cannot be installed");
+const QString kCdUnusable = QStringLiteral("Error! The database on the CD cannot be installed");
 // Another copy's install leaves the files half replaced until it has finished; nothing is
 // installed beside it.
 const QString kOtherCopyInstalls = QStringLiteral(
@@ -288,7 +293,7 @@ QString NotInstalled(const FileWriteError& e)
 }
 
 // The failures of a CD update, by the kind of the platform's file error, with their cause.
-enum class CdFailure { FileNotFound, DeviceIO, PathAccess };
+enum class CdFailure { FileNotFound, DeviceIO, Unusable, PathAccess };
 
 struct CdError {
     CdFailure kind;
@@ -306,7 +311,7 @@ std::string ReadCdUpdateFile(const fs::path& folder, const char* name)
         throw CdError{CdFailure::FileNotFound, QStringLiteral("%1 is not on the CD.").arg(QString::fromLatin1(name))};
     const auto size = fs::file_size(file, ec);
     if (!ec && size > static_cast<std::uintmax_t>(FrmDbUpdate::kMaxFileBytes))
-        throw CdError{CdFailure::DeviceIO, QStringLiteral("%1 is larger than a database file can be.")
+        throw CdError{CdFailure::Unusable, QStringLiteral("%1 is larger than a database file can be.")
                                                .arg(QString::fromStdString(file.string()))};
     const auto bytes = ReadFileBytes(file, static_cast<std::size_t>(FrmDbUpdate::kMaxFileBytes));
     if (!bytes) throw CdError{CdFailure::DeviceIO, CouldNotBeRead(file, FrmDbUpdate::kMaxFileBytes)};
@@ -397,9 +402,11 @@ QString TransferCause(const airports::FetchResult& r, const char* fileName)
     }
     switch (r.failure) {
     case airports::FetchFailure::NoConnection:
-        return QStringLiteral("The server could not be reached for %1: %2.").arg(file, r.reason);
+        return QStringLiteral("The server could not be reached for %1: %2. The server is the UpdateServer line of "
+                              "Installation.ini in the program folder.")
+            .arg(file, r.reason);
     case airports::FetchFailure::Redirected:
-        return QStringLiteral("The server sent %1 on to another server, which is not followed.").arg(file);
+        return QStringLiteral("The server sent %1 on to another server; the program does not follow it there.").arg(file);
     case airports::FetchFailure::BrokenOff:
         return QStringLiteral("The transfer broke off after %1.").arg(Received(r, fileName));
     case airports::FetchFailure::TimedOut:
@@ -478,13 +485,13 @@ void FrmDbUpdate::CmndCheck_Click()
         ui::msgBox(WithCauseIfAny(kFileNotFound, cause));
     } else if (fetched == Fetched::TooLarge) {
         // Only the stamp is fetched here.
-        ui::msgBox(WithCause(kNoCheckConnection, StampTooLarge(Source::Server)));
+        ui::msgBox(WithCause(kServerStampUnusable, StampTooLarge(Source::Server)));
     } else if (fetched == Fetched::Failed) {
         ui::msgBox(WithCauseIfAny(kNoCheckConnection, cause));
     } else if (installedRead != StampRead::Ok) {
         ui::msgBox(WithCause(kNoCheckConnection, InstalledStampCause(installedRead)));
     } else if (const auto refused = StampRefusal(serverStamp, Source::Server)) {
-        ui::msgBox(WithCause(kNoCheckConnection, *refused));
+        ui::msgBox(WithCause(kServerStampUnusable, *refused));
     } else if (airports::AnotherCopyInstalling(App().AppPath)) {
         ui::msgBox(kOtherCopyInstalls);
     } else {
@@ -528,7 +535,7 @@ void FrmDbUpdate::CmndUpdate_Click()
             return endStopped();
         }
         if (fetched == Fetched::NotFound) return fail(WithCauseIfAny(kFileNotFound, cause));
-        if (fetched == Fetched::TooLarge) return fail(WithCause(kNoUpdateConnection, kTooLarge));
+        if (fetched == Fetched::TooLarge) return fail(WithCause(kDownloadUnusable, kTooLarge));
         if (fetched == Fetched::Failed) return fail(WithCauseIfAny(kNoUpdateConnection, cause));
     }
     // The server's own stamp, as Check fetched it: an edition is checked against the stamp
@@ -538,12 +545,12 @@ void FrmDbUpdate::CmndUpdate_Click()
     switch (airports::CheckEdition(stamp, airportsText, runwaysText, before)) {
     case airports::EditionCheck::Whole: break;
     case airports::EditionCheck::FiguresUnreadable:
-        return fail(WithCause(kNoUpdateConnection, *StampRefusal(stamp, Source::Server)));
+        return fail(WithCause(kDownloadUnusable, *StampRefusal(stamp, Source::Server)));
     case airports::EditionCheck::FiguresDiffer:
-        return fail(WithCause(kNoUpdateConnection, NotTheStamps(Source::Server)));
+        return fail(WithCause(kDownloadUnusable, NotTheStamps(Source::Server)));
     case airports::EditionCheck::NotADatabaseFile:
     case airports::EditionCheck::DropsTooManyRecords:
-        return fail(WithCause(kNoUpdateConnection, Incomplete(Source::Server)));
+        return fail(WithCause(kDownloadUnusable, Incomplete(Source::Server)));
     }
     try {
         if (const auto refused = InstallUnlessRefused(airportsText + "\r\n", runwaysText + "\r\n", stamp + "\r\n",
@@ -636,12 +643,12 @@ void FrmDbUpdate::CmndFromCD_Click()
             case StampRead::Missing: throw CdError{CdFailure::FileNotFound, {}};
             case StampRead::Unreadable:
                 throw CdError{CdFailure::DeviceIO, CouldNotBeRead(cdStampPath, airports::kMaxStampBytes)};
-            case StampRead::TooLarge: throw CdError{CdFailure::DeviceIO, StampTooLarge(Source::Cd)};
+            case StampRead::TooLarge: throw CdError{CdFailure::Unusable, StampTooLarge(Source::Cd)};
             }
             const std::string cdStamp = airports::FirstItem(cdStampFile);
             if (cdStamp.empty()) throw CdError{CdFailure::FileNotFound, {}};
             if (const auto refused = StampRefusal(cdStampFile, Source::Cd))
-                throw CdError{CdFailure::DeviceIO, *refused};
+                throw CdError{CdFailure::Unusable, *refused};
             // The CD's stamp is its own: the edition Check found on the server keeps the
             // server's stamp, which Update checks it against.
             std::string installed;
@@ -668,12 +675,12 @@ void FrmDbUpdate::CmndFromCD_Click()
                 switch (airports::CheckEdition(cdStampFile, airportsFile, runwaysFile, before)) {
                 case airports::EditionCheck::Whole: break;
                 case airports::EditionCheck::FiguresUnreadable:
-                    throw CdError{CdFailure::DeviceIO, *StampRefusal(cdStampFile, Source::Cd)};
+                    throw CdError{CdFailure::Unusable, *StampRefusal(cdStampFile, Source::Cd)};
                 case airports::EditionCheck::FiguresDiffer:
-                    throw CdError{CdFailure::DeviceIO, NotTheStamps(Source::Cd)};
+                    throw CdError{CdFailure::Unusable, NotTheStamps(Source::Cd)};
                 case airports::EditionCheck::NotADatabaseFile:
                 case airports::EditionCheck::DropsTooManyRecords:
-                    throw CdError{CdFailure::DeviceIO, Incomplete(Source::Cd)};
+                    throw CdError{CdFailure::Unusable, Incomplete(Source::Cd)};
                 }
                 std::optional<QString> refused;
                 try {
@@ -697,6 +704,7 @@ void FrmDbUpdate::CmndFromCD_Click()
             switch (e.kind) {
             case CdFailure::FileNotFound: message = kFileNotFound; break;
             case CdFailure::DeviceIO: message = kDeviceError; break;
+            case CdFailure::Unusable: message = kCdUnusable; break;
             case CdFailure::PathAccess: message = kPathAccess; break;
             }
             ui::msgBox(e.cause.isEmpty() ? message : WithCause(message, e.cause));

@@ -29,7 +29,7 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
     const QString scheme = address.scheme().toLower();
     if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         result.failure = FetchFailure::NoConnection;
-        result.reason = QStringLiteral("the address is no http or https address");
+        result.reason = QStringLiteral("the address is not an http or https address");
         return result;
     }
 

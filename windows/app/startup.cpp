@@ -51,6 +51,18 @@ void AfterFirstPaint(QWidget* window, std::function<void()> work)
     new Watch(window, std::move(work));
 }
 
+// What the pilot can do about a settings file the program cannot start from: mend the line
+// named, or put the shipped file back, which costs the entries and choices saved in it.
+std::string SettingsRecovery(int line)
+{
+    const std::string file = settings::FileName;
+    const std::string shipped = "put back the " + file + " that came with the program (the entries and display "
+                                "choices saved in this one are then lost).";
+    if (line <= 0) return "To start the program, " + shipped;
+    return "To start the program, correct line " + std::to_string(line) + " of " + file +
+           " in the program folder with a text editor, or " + shipped;
+}
+
 }  // namespace
 
 void Main() { Main(QCoreApplication::applicationDirPath().toStdString()); }
@@ -92,7 +104,9 @@ void Main(const std::string& programFolder)
     } catch (const std::exception& e) {
         // No fallback values: the program ends here, before any window is shown, and the
         // settings file is left as it was.
-        ui::msgBox(QString::fromUtf8(e.what()) + "\r\n\r\nThe program cannot start and will now end.",
+        const auto* damaged = dynamic_cast<const settings::Error*>(&e);
+        ui::msgBox(QString::fromUtf8(e.what()) + "\r\n\r\nThe program cannot start and will now end." +
+                       (damaged ? QString::fromStdString("\r\n" + SettingsRecovery(damaged->line())) : QString()),
                    ui::vbCritical, QStringLiteral("Tavrin 770"));
         ui::endProgram();
         return;

@@ -1,0 +1,191 @@
+// What the help topics say a window reads and a printout holds is what the program shows: each
+// row names the sentences of a topic's source that state it and checks them against the
+// windows and the printed report as the program makes them.
+#include "wb_window_support.h"
+
+#include "core/appstate.h"
+#include "performance/landing/landing.h"
+#include "reports/report_composer.h"
+#include "requests/enroute_request.h"
+#include "windows/airports/airport_report.h"
+#include "windows/app/navigator.h"
+#include "windows/enroute/form1e.h"
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string topicSource(int topic)
+{
+    std::ifstream in(std::string(TAVRIN_SOURCE_DIR) + "/tools/helpfiles/topics/dvbh0" + std::to_string(topic) + ".txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class HelpStatements : public WBWindow {
+protected:
+    void SetUp() override
+    {
+        WBWindow::SetUp();
+        saved = enroute::WindowCalculator();
+        enroute::WindowCalculator() = [](perf::Engine& e) { perf::DoServiceCeiling(e); };
+    }
+    void TearDown() override
+    {
+        enroute::WindowCalculator() = saved;
+        WBWindow::TearDown();
+    }
+
+public:
+    // The enroute window's result after a Go with these entries.
+    std::string enrouteGo(const char* altitude, const char* oat, const char* altimeter, const char* weight)
+    {
+        Form1E& f = ui::form<Form1E>();
+        f.OptionEAI1.setValue(true);
+        f.Text1(1).setText(altitude);
+        f.Text1(2).setText(oat);
+        f.Text1(3).setText(altimeter);
+        f.Text1(4).setText(weight);
+        f.CommandGo1.click();
+        return f.TextOutputA.text().toStdString();
+    }
+
+    std::string printed(MainWindow w)
+    {
+        SetWindowInUse(App(), w);
+        return reports::PrintedReport(App(), ReadMainWindows());
+    }
+
+    // The weight-and-balance window after a Go with these entries; the message it gave, if any.
+    std::string wbGo(const char* bow, const char* seat, const char* rampFuel)
+    {
+        Form1WB& w = ui::form<Form1WB>();
+        desktop.dialogs.messages.clear();
+        w.TextBOW.setText(bow);
+        w.TextBOWarm.setText("200");
+        w.TextSeat1(1).setText(seat);
+        w.TextBagg1(1).setText("100");
+        w.TextFuel1.setText(rampFuel);
+        w.TextFuel2.setText("100");
+        w.TextFuel3.setText("1000");
+        w.CommandGo1.click();
+        return lastMessage().toStdString();
+    }
+
+private:
+    enroute::Calculator saved;
+};
+
+struct StatementRow {
+    const char* name;
+    int topic;
+    std::vector<std::string> statements;  // as the topic's source writes them
+    std::function<void(HelpStatements&)> shown;
+};
+
+void PrintTo(const StatementRow& r, std::ostream* os) { *os << r.name; }
+
+const std::string kCeilingBasis = enroute::CeilingBasis;
+
+const StatementRow statementRows[] = {
+    {"enroute_ceiling_is_read_from_the_oat_and_the_weight_alone",
+     1,
+     {"read from the service-ceiling chart at the temperature in the OAT box and the weight, and from nothing else",
+      "The enroute altitude and the altimeter setting are checked and printed with the result, but they do not "
+      "change the ceiling.",
+      "Below the ceiling the result says what it was read from"},
+     [](HelpStatements& t) {
+         const std::string low = t.enrouteGo("5000", "-10", "29.92", "11000");
+         const std::string lowCard = t.printed(MainWindow::Enroute);
+         const std::string high = t.enrouteGo("15000", "-10", "1013", "11000");
+         const std::string highCard = t.printed(MainWindow::Enroute);
+         const std::string ceiling = "Service Ceiling (S.E.).. 22776 (ft)\r\n";
+         for (const std::string& text : {low, lowCard, high, highCard}) {
+             EXPECT_TRUE(holds(text, ceiling)) << text;
+             EXPECT_TRUE(holds(text, kCeilingBasis)) << text;
+         }
+         EXPECT_TRUE(holds(highCard, "Enroute Altitude...... 15000 ft")) << highCard;
+     }},
+    {"enroute_standard_day_read_at_two_heights",
+     1,
+     {"at 12000 lb, 17308 ft from 15 °C (the sea-level temperature) and 24445 ft from -44.4 °C (the temperature at "
+      "30000 ft)",
+      "and says when the ceiling is below the altitude entered"},
+     [](HelpStatements& t) {
+         const std::string seaLevel = t.enrouteGo("0", "15", "29.92", "12000");
+         EXPECT_TRUE(holds(seaLevel, " 17308 (ft)")) << seaLevel;
+         EXPECT_FALSE(holds(seaLevel, enroute::CeilingBelowAltitude)) << seaLevel;
+         const std::string high = t.enrouteGo("30000", "-44.4", "29.92", "12000");
+         EXPECT_TRUE(holds(high, " 24445 (ft)")) << high;
+         EXPECT_TRUE(holds(high, enroute::CeilingBelowAltitude)) << high;
+         EXPECT_TRUE(holds(t.printed(MainWindow::Enroute), enroute::CeilingBelowAltitude));
+     }},
+    {"enroute_weights_the_window_takes",
+     1,
+     {"The weight takes 9000 to 12500 lb"},
+     [](HelpStatements& t) {
+         for (const char* taken : {"9000", "12500"})
+             EXPECT_TRUE(holds(t.enrouteGo("8000", "0", "29.92", taken), "Service Ceiling")) << taken;
+         for (const char* refused : {"8999", "12501"})
+             EXPECT_TRUE(holds(t.enrouteGo("8000", "0", "29.92", refused), "Aircraft Weight (9000 lb to 12500 lb)"))
+                 << refused;
+     }},
+    {"weight_and_balance_printout_holds_the_bow_and_not_the_ramp_weight",
+     5,
+     {"the B.O.W. and its arm as their boxes show them",
+      "The ramp weight and the seat and baggage totals are not printed; the report of File > Save Output / Print "
+      "gives the ramp weight."},
+     [](HelpStatements& t) {
+         ASSERT_EQ(t.wbGo("9250", "400", "2000"), "");
+         const std::string card = t.printed(MainWindow::WB);
+         EXPECT_TRUE(holds(card, "B.O.W.         9250          200")) << card;
+         // No weight row of the ramp (the ramp fuel's caption is an entry, printed).
+         EXPECT_FALSE(holds(card, "\r\nRamp")) << card;
+         EXPECT_FALSE(holds(card, "Seats + Baggage")) << card;
+     }},
+    {"weight_and_balance_go_checks_in_the_order_said",
+     4,
+     {"The window checks the fuel density, the B.O.W. and its arm, the weight on each seat and in each baggage "
+      "compartment, and the fuel entries, in that order, and names the first one it cannot use."},
+     [](HelpStatements& t) {
+         EXPECT_EQ(t.wbGo("x", "x", "x"), "Check BOW!");
+         EXPECT_EQ(t.wbGo("9000", "x", "x"), "Please Correct Seat Weight #1");
+         EXPECT_TRUE(t.wbGo("9000", "400", "x").starts_with("Please Correct Fuel amount!"));
+     }},
+    {"weight_and_balance_hands_over_no_loading_outside_its_limits",
+     4,
+     {"nor is one when the loading is outside its limits",
+      "the switch then says \"No Weight Handed Over: the Loading Is Outside Its Limits!\" with the limits exceeded"},
+     [](HelpStatements&) {
+         EXPECT_EQ(std::string(NotHandedOverMessage), "No Weight Handed Over: the Loading Is Outside Its Limits!\r\n");
+     }},
+    {"airport_report_says_what_the_database_lacks",
+     7,
+     {"the report says \"not in the database\" there"},
+     [](HelpStatements&) { EXPECT_EQ(std::string(airports::NotInDatabase), "not in the database"); }},
+};
+
+class HelpStatementsHold : public HelpStatements, public ::testing::WithParamInterface<StatementRow> {};
+
+TEST_P(HelpStatementsHold, AsTheProgramShowsThem)
+{
+    const StatementRow& r = GetParam();
+    const std::string topic = topicSource(r.topic);
+    ASSERT_FALSE(topic.empty()) << "topic " << r.topic;
+    for (const std::string& s : r.statements) EXPECT_TRUE(holds(topic, s)) << "topic " << r.topic << " lacks: " << s;
+    writeCabin({});
+    start();
+    r.shown(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Topics, HelpStatementsHold, ::testing::ValuesIn(statementRows),
+                         [](const ::testing::TestParamInfo<StatementRow>& i) { return std::string(i.param.name); });
+
+}  // namespace
