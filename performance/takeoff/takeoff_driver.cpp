@@ -262,6 +262,9 @@ void CalcTakeoff(Engine& e, const TakeoffCalls& calls) {
                        e.TireLimitedWeight}) {
     if (limit < e.Weight) e.Weight = limit;
   }
+  // A limit weight is shown in whole pounds, rounded down: rounded up it may need more
+  // runway or gradient than the limit allows. Every figure is then computed at that weight.
+  if (e.Weight < e.MaxTOWeight) e.Weight = std::floor(e.Weight);
   if (e.EnteredWeight != 0.0 && e.Weight > e.EnteredWeight) e.Weight = e.EnteredWeight;
 
   if (e.ObsMode == 2) ObstacleGeometryAsShown(e, calls);
