@@ -378,15 +378,15 @@ TEST_F(LandingResults, WeightAboveTheMaximumIsRefusedNotComputedAtIt)
     EXPECT_FALSE(o.label);
 }
 
-// The one-engine-inoperative line names the runway its figure is for, and a contaminated
-// runway's figure is never below the wet one: no chart gives a contaminated runway's own, so it
-// is the wet runway's of the same case, whatever request came before.
+// The one-engine-inoperative line names the runway its figure is for, whatever request came
+// before. No chart gives a contaminated runway's, and the wet one would be shorter than it
+// needs: the line says "n/a", and the details, which the card carries, say why.
 struct OneEngineRow {
     const char* name;
     int rwyCond;
     int column;
     const char* label;
-    int sameAsCond;  // the runway whose line it equals
+    int sameAsCond;  // the runway whose line it equals; -1: none, "n/a"
 };
 
 void PrintTo(const OneEngineRow& r, std::ostream* os) { *os << r.name; }
@@ -412,23 +412,39 @@ protected:
     }
 };
 
-TEST_P(LandingOneEngineLine, NamesItsRunwayAndIsNeverBelowWet)
+TEST_P(LandingOneEngineLine, NamesItsRunwayOrSaysThereIsNone)
 {
     const OneEngineRow& row = GetParam();
     const std::string a = textA(row.rwyCond, row.column);
     const std::string figure = lineValue(a, row.label);
     ASSERT_FALSE(figure.empty()) << a;
-    const char* otherLabel = row.rwyCond == runway::Dry ? "Land. Distance (Wet) " : "Land. Distance (Dry) ";
-    EXPECT_EQ(a.find(otherLabel), std::string::npos) << a;
-    EXPECT_EQ(figure, lineValue(textA(row.sameAsCond, row.column), row.label));
+    for (const char* other : {"Land. Distance (Wet) ", "Land. Distance (Dry) ", "Land. Distance ...... "}) {
+        if (other != std::string(row.label)) {
+            EXPECT_EQ(a.find(other), std::string::npos) << a;
+        }
+    }
+    const std::string why = "One Engine Inoperative Land. Distance is n/a: No Chart Gives It on ";
+    const std::string& details = App().LandDetailsText;
+    if (row.sameAsCond < 0) {
+        EXPECT_NE(a.find(std::string("\r\n") + row.label + "n/a\r\n"), std::string::npos) << a;
+        EXPECT_NE(details.find(why + runway::Names[row.rwyCond] + ", and the Wet Runway's Would Be Shorter\r\n"),
+                  std::string::npos)
+            << details;
+        EXPECT_EQ(cases::KeptRequestOf(App(), MainWindow::Landing, row.column).details, details);
+    } else {
+        EXPECT_EQ(details.find(why), std::string::npos) << details;
+        EXPECT_EQ(figure, lineValue(textA(row.sameAsCond, row.column), row.label));
+    }
 }
 
 const OneEngineRow oneEngineRows[] = {
     {"dry_runway_prints_the_dry_figure", runway::Dry, 1, "Land. Distance (Dry) ", runway::Dry},
     {"wet_runway_prints_the_wet_figure_as_wet", runway::Wet, 1, "Land. Distance (Wet) ", runway::Wet},
-    {"slush_prints_the_wet_figure", runway::Slush, 1, "Land. Distance (Wet) ", runway::Wet},
-    {"dry_snow_prints_the_wet_figure_case_2", runway::DrySnow, 2, "Land. Distance (Wet) ", runway::Wet},
-    {"compacted_snow_prints_the_wet_figure", runway::CompactedSnow, 1, "Land. Distance (Wet) ", runway::Wet},
+    {"standing_water_has_none", runway::StandingWater, 1, "Land. Distance ...... ", -1},
+    {"slush_has_none", runway::Slush, 1, "Land. Distance ...... ", -1},
+    {"wet_snow_has_none_case_2", runway::WetSnow, 2, "Land. Distance ...... ", -1},
+    {"dry_snow_has_none_case_2", runway::DrySnow, 2, "Land. Distance ...... ", -1},
+    {"compacted_snow_has_none", runway::CompactedSnow, 1, "Land. Distance ...... ", -1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Conditions, LandingOneEngineLine, ::testing::ValuesIn(oneEngineRows),
