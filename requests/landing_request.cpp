@@ -44,24 +44,46 @@ std::string line(const std::string& label, double value, const char* unit)
     return label + n2t(value) + unit + CRLF;
 }
 
-// A distance line: the shorter label once the printed figure has four digits, so that the
-// figures line up.
-std::string distanceLine(const char* longFigureLabel, const char* shortFigureLabel, double printed)
-{
-    return line(printed >= 1000 ? longFigureLabel : shortFigureLabel, printed, " (ft)");
-}
+// A distance printed longer than the runway (the landing distance available) is marked, and a
+// note under the figures says what the mark means: the text prints figures of other runway
+// conditions and flap settings than the ones the verdict checks.
+const char* const BeyondRunwayMark = " *";
+const std::string BeyondRunwayNote = "* Longer than the Runway";
 
-std::string dryWetBlock(const char* title, double flapsDown, double flapsUp)
-{
-    std::string t = std::string(title) + CRLF;
-    t += distanceLine("Actual Dist. Flaps Down    ", "Actual Dist. Flaps Down     ", RoundWhole(flapsDown));
-    t += distanceLine("Actual Dist. Flaps UP..... ", "Actual Dist. Flaps UP...... ", RoundWhole(flapsUp));
-    t += distanceLine("Factored Dist. Flaps Down  ", "Factored Dist. Flaps Down   ",
-                      RoundWhole(flapsDown / DispatchFactor));
-    t += distanceLine("Factored Dist. Flaps UP... ", "Factored Dist. Flaps UP.... ",
-                      RoundWhole(flapsUp / DispatchFactor));
-    return t;
-}
+// The distance lines of text A of cases 1 and 2 against the runway of the case.
+class DistanceLines {
+public:
+    explicit DistanceLines(double runwayLength) : m_runwayLength(runwayLength) {}
+
+    // A distance line: the shorter label once the printed figure has four digits, so that the
+    // figures line up.
+    std::string operator()(const char* longFigureLabel, const char* shortFigureLabel, double printed)
+    {
+        std::string t = line(printed >= 1000 ? longFigureLabel : shortFigureLabel, printed, " (ft)");
+        if (printed > m_runwayLength) {
+            t.insert(t.size() - CRLF.size(), BeyondRunwayMark);
+            m_marked = true;
+        }
+        return t;
+    }
+
+    std::string dryWetBlock(const char* title, double flapsDown, double flapsUp)
+    {
+        std::string t = std::string(title) + CRLF;
+        auto& d = *this;
+        t += d("Actual Dist. Flaps Down    ", "Actual Dist. Flaps Down     ", RoundWhole(flapsDown));
+        t += d("Actual Dist. Flaps UP..... ", "Actual Dist. Flaps UP...... ", RoundWhole(flapsUp));
+        t += d("Factored Dist. Flaps Down  ", "Factored Dist. Flaps Down   ", RoundWhole(flapsDown / DispatchFactor));
+        t += d("Factored Dist. Flaps UP... ", "Factored Dist. Flaps UP.... ", RoundWhole(flapsUp / DispatchFactor));
+        return t;
+    }
+
+    bool marked() const { return m_marked; }
+
+private:
+    double m_runwayLength;
+    bool m_marked = false;
+};
 
 // No landing weight from the least one up reaches the approach-climb gradient: the climb
 // requirement allows only weights below it.
@@ -77,10 +99,11 @@ std::string climbWeightText(const perf::Engine& e)
 // The one-engine-inoperative line names the runway its figure is for: the dry runway's on a
 // dry runway, the wet runway's on a wet one. No chart gives a contaminated runway's, and the
 // wet figure would be shorter than it needs: the line says "n/a" and the details say why.
-std::string oneEngineLine(const perf::Engine& e)
+std::string oneEngineLine(const perf::Engine& e, DistanceLines& d)
 {
     if (!Computed(e.OEILandDist)) return std::string("Land. Distance ...... ") + NotAvailable + CRLF;
-    return line(e.RwyCond == runway::Dry ? "Land. Distance (Dry) " : "Land. Distance (Wet) ", e.OEILandDist, " (ft)");
+    const char* label = e.RwyCond == runway::Dry ? "Land. Distance (Dry) " : "Land. Distance (Wet) ";
+    return d(label, label, e.OEILandDist);
 }
 
 // Text A of cases 1 and 2; they differ only in the weight line.
@@ -95,18 +118,20 @@ std::string distancesText(const perf::Engine& e, int column)
     }
     t += "Max. Wgt. by Climb Req.... " + climbWeightText(e) + " (lb)" + CRLF;
     t += CRLF;
+    DistanceLines d(e.RwyLength);
     if (runway::isContaminated(e.RwyCond)) {
-        t += distanceLine("Actual Landing Distance .. ", "Actual Landing Distance ... ", e.ActualLandDist);
-        t += distanceLine("Land. Distance Flaps UP .. ", "Land. Distance Flaps UP ... ", RoundWhole(e.LandDistFlapsUp));
+        t += d("Actual Landing Distance .. ", "Actual Landing Distance ... ", e.ActualLandDist);
+        t += d("Land. Distance Flaps UP .. ", "Land. Distance Flaps UP ... ", RoundWhole(e.LandDistFlapsUp));
     } else {
-        t += dryWetBlock("DRY RUNWAY:", e.DryLandDist, e.DryLandDistFlapsUp);
+        t += d.dryWetBlock("DRY RUNWAY:", e.DryLandDist, e.DryLandDistFlapsUp);
         t += CRLF;
-        t += dryWetBlock("WET RUNWAY:", e.WetLandDist, e.WetLandDistFlapsUp);
+        t += d.dryWetBlock("WET RUNWAY:", e.WetLandDist, e.WetLandDistFlapsUp);
     }
     t += CRLF;
     t += "One Engine Inoperative:" + CRLF;
-    t += oneEngineLine(e);
+    t += oneEngineLine(e, d);
     t += CRLF;
+    if (d.marked()) t += BeyondRunwayNote + CRLF;
     return t;
 }
 
