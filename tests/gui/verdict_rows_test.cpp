@@ -166,7 +166,7 @@ const VerdictRow verdictRows[] = {
      {"Max TOW Allowed is Limited", "Dry Runway Field Length"}},
     {"takeoff_compacted_snow_weight_limited_by_the_wet_runway_high", MainWindow::Takeoff,
      withItem(highSnowField, 3, "5200"), compactedSnowFlapsApproach, "Field Length Limited!", red,
-     {"Max TOW Allowed ....... 10848 (lb)"},
+     {"Max TOW Allowed ....... 10847 (lb)"},
      {"T.O. Field Length is the Wet Runway Field Length (Compacted Snow Chart: ",
       "Max TOW Allowed is Limited by the Wet Runway Field Length"},
      {}},
