@@ -47,6 +47,11 @@ double PressureAltitude(const double& FieldElevation, const double& Altimeter)
 
 double HeadwindComponent(const double& WindDirection, const double& WindSpeed, const double& RunwayHeading)
 {
+    // A wind square across the runway, from either side, has no component along it; the cosine
+    // of the angle in radians leaves a trace of the speed there, which counts as a headwind or
+    // a tailwind.
+    const double across = std::abs(std::fmod(RunwayHeading - WindDirection, 180.0));
+    if (across == 90) return 0;
     const double a = (RunwayHeading - WindDirection - 180) * (Pi / 180);
     return -WindSpeed * std::cos(a);
 }

@@ -88,8 +88,13 @@ std::string caseInputs(const AppState::KeptRequest& r, Kind kind, std::string_vi
     t += caseLine(r, 1, "Field Elevation...... ", " ft");
     t += caseLine(r, 2, "Runway Heading.......  ", " Deg");
     t += caseLine(r, 3, "Runway Length........ ", " ft");
-    t += caseLine(r, 4, "Stopway .............. ", " ft");
-    t += caseLine(r, 5, "Clearway ............. ", " ft");
+    // A landing reads no stopway or clearway; a takeoff's are checked and printed, but the
+    // charts give them no credit, so no figure changes with them.
+    if (kind == Kind::Takeoff) {
+        t += caseLine(r, 4, "Stopway .............. ", " ft");
+        t += caseLine(r, 5, "Clearway ............. ", " ft");
+        t += "Stopway/Clearway: No Credit in the Charts" + CRLF;
+    }
     t += caseLine(r, 6, "Runway Slope.........  ", " %");
     t += runwayLines(r, kind);
     t += caseLine(r, 7, altimeterLabel, "");

@@ -23,6 +23,8 @@ const std::string CRLF = "\r\n";
 // (Large schemes, beside the scroll bar of case 1).
 const char* const NoticeText = "Not AFM data";
 
+const std::string RunwayLengthWarning = "Land. Dist. Exceeds Rwy. Length!";
+
 // Landing distances are factored for dispatch by dividing by 0.7.
 constexpr double DispatchFactor = 0.7;
 constexpr double ShortestRunwayFt = 1200;
@@ -42,24 +44,46 @@ std::string line(const std::string& label, double value, const char* unit)
     return label + n2t(value) + unit + CRLF;
 }
 
-// A distance line: the shorter label once the printed figure has four digits, so that the
-// figures line up.
-std::string distanceLine(const char* longFigureLabel, const char* shortFigureLabel, double printed)
-{
-    return line(printed >= 1000 ? longFigureLabel : shortFigureLabel, printed, " (ft)");
-}
+// A distance printed longer than the runway (the landing distance available) is marked, and a
+// note under the figures says what the mark means: the text prints figures of other runway
+// conditions and flap settings than the ones the verdict checks.
+const char* const BeyondRunwayMark = " *";
+const std::string BeyondRunwayNote = "* Longer than the Runway";
 
-std::string dryWetBlock(const char* title, double flapsDown, double flapsUp)
-{
-    std::string t = std::string(title) + CRLF;
-    t += distanceLine("Actual Dist. Flaps Down    ", "Actual Dist. Flaps Down     ", RoundWhole(flapsDown));
-    t += distanceLine("Actual Dist. Flaps UP..... ", "Actual Dist. Flaps UP...... ", RoundWhole(flapsUp));
-    t += distanceLine("Factored Dist. Flaps Down  ", "Factored Dist. Flaps Down   ",
-                      RoundWhole(flapsDown / DispatchFactor));
-    t += distanceLine("Factored Dist. Flaps UP... ", "Factored Dist. Flaps UP.... ",
-                      RoundWhole(flapsUp / DispatchFactor));
-    return t;
-}
+// The distance lines of text A of cases 1 and 2 against the runway of the case.
+class DistanceLines {
+public:
+    explicit DistanceLines(double runwayLength) : m_runwayLength(runwayLength) {}
+
+    // A distance line: the shorter label once the printed figure has four digits, so that the
+    // figures line up.
+    std::string operator()(const char* longFigureLabel, const char* shortFigureLabel, double printed)
+    {
+        std::string t = line(printed >= 1000 ? longFigureLabel : shortFigureLabel, printed, " (ft)");
+        if (printed > m_runwayLength) {
+            t.insert(t.size() - CRLF.size(), BeyondRunwayMark);
+            m_marked = true;
+        }
+        return t;
+    }
+
+    std::string dryWetBlock(const char* title, double flapsDown, double flapsUp)
+    {
+        std::string t = std::string(title) + CRLF;
+        auto& d = *this;
+        t += d("Actual Dist. Flaps Down    ", "Actual Dist. Flaps Down     ", RoundWhole(flapsDown));
+        t += d("Actual Dist. Flaps UP..... ", "Actual Dist. Flaps UP...... ", RoundWhole(flapsUp));
+        t += d("Factored Dist. Flaps Down  ", "Factored Dist. Flaps Down   ", RoundWhole(flapsDown / DispatchFactor));
+        t += d("Factored Dist. Flaps UP... ", "Factored Dist. Flaps UP.... ", RoundWhole(flapsUp / DispatchFactor));
+        return t;
+    }
+
+    bool marked() const { return m_marked; }
+
+private:
+    double m_runwayLength;
+    bool m_marked = false;
+};
 
 // No landing weight from the least one up reaches the approach-climb gradient: the climb
 // requirement allows only weights below it.
@@ -73,11 +97,13 @@ std::string climbWeightText(const perf::Engine& e)
 }
 
 // The one-engine-inoperative line names the runway its figure is for: the dry runway's on a
-// dry runway, the wet runway's on any other (no chart gives a contaminated runway's own, and
-// the computation gives a contaminated runway the wet figure, never less).
-const char* oneEngineLabel(int rwyCond)
+// dry runway, the wet runway's on a wet one. No chart gives a contaminated runway's, and the
+// wet figure would be shorter than it needs: the line says "n/a" and the details say why.
+std::string oneEngineLine(const perf::Engine& e, DistanceLines& d)
 {
-    return rwyCond == runway::Dry ? "Land. Distance (Dry) " : "Land. Distance (Wet) ";
+    if (!Computed(e.OEILandDist)) return std::string("Land. Distance ...... ") + NotAvailable + CRLF;
+    const char* label = e.RwyCond == runway::Dry ? "Land. Distance (Dry) " : "Land. Distance (Wet) ";
+    return d(label, label, e.OEILandDist);
 }
 
 // Text A of cases 1 and 2; they differ only in the weight line.
@@ -92,18 +118,20 @@ std::string distancesText(const perf::Engine& e, int column)
     }
     t += "Max. Wgt. by Climb Req.... " + climbWeightText(e) + " (lb)" + CRLF;
     t += CRLF;
+    DistanceLines d(e.RwyLength);
     if (runway::isContaminated(e.RwyCond)) {
-        t += distanceLine("Actual Landing Distance .. ", "Actual Landing Distance ... ", e.ActualLandDist);
-        t += distanceLine("Land. Distance Flaps UP .. ", "Land. Distance Flaps UP ... ", RoundWhole(e.LandDistFlapsUp));
+        t += d("Actual Landing Distance .. ", "Actual Landing Distance ... ", e.ActualLandDist);
+        t += d("Land. Distance Flaps UP .. ", "Land. Distance Flaps UP ... ", RoundWhole(e.LandDistFlapsUp));
     } else {
-        t += dryWetBlock("DRY RUNWAY:", e.DryLandDist, e.DryLandDistFlapsUp);
+        t += d.dryWetBlock("DRY RUNWAY:", e.DryLandDist, e.DryLandDistFlapsUp);
         t += CRLF;
-        t += dryWetBlock("WET RUNWAY:", e.WetLandDist, e.WetLandDistFlapsUp);
+        t += d.dryWetBlock("WET RUNWAY:", e.WetLandDist, e.WetLandDistFlapsUp);
     }
     t += CRLF;
     t += "One Engine Inoperative:" + CRLF;
-    t += line(oneEngineLabel(e.RwyCond), e.OEILandDist, " (ft)");
+    t += oneEngineLine(e, d);
     t += CRLF;
+    if (d.marked()) t += BeyondRunwayNote + CRLF;
     return t;
 }
 
@@ -264,6 +292,27 @@ void obstacleDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w)
     }
 }
 
+// What case 3, which shows no landing distance, compared the runway length with: the distance
+// every landing case compares it with, the wet runway chart's flaps-down distance on a dry or
+// wet runway and the contaminant chart's (never less than the wet one) on the others.
+std::string caseThreeComparison(const perf::Engine& e, bool exceeds, bool first)
+{
+    const bool ownChart = runway::isContaminated(e.RwyCond) && e.WetLandDistUsed != 1;
+    const std::string chart = ownChart ? runway::listName(e.RwyCond) : "Wet Runway";
+    std::string t = first ? "" : CRLF;
+    if (exceeds) t += RunwayLengthWarning + CRLF;
+    t += "Actual Landing Distance (" + chart + " Chart: " + n2t(e.ActualLandDist) + " ft) is " +
+         (exceeds ? "Longer than" : "Within") + " Landing Distance Available" + CRLF;
+    t += "Landing Distance Available = " + n2t(RoundWhole(e.RwyLength)) + " ft" + CRLF;
+    if (runway::isContaminated(e.RwyCond))
+        t += "The Runway Length is Checked Against the " + std::string(runway::listName(e.RwyCond)) +
+             " Distance, Never Less Than the Wet Runway's, as in Cases 1 and 2" + CRLF;
+    else
+        t += "The Runway Length is Checked Against the Wet Runway Chart's Flaps Down Distance, as in Cases 1 and 2" +
+             std::string(e.RwyCond == runway::Dry ? ", on a Dry Runway Too" : "") + CRLF;
+    return t;
+}
+
 // A landing weight above the weight the climb requirement allows is a limit exceeded, in every
 // case: compared as both are printed, whole pounds.
 void climbWeightEntry(const perf::Engine& e, Details& d, WarningLabel& w)
@@ -282,12 +331,14 @@ void climbWeightEntry(const perf::Engine& e, Details& d, WarningLabel& w)
     seeDetails(w);
 }
 
-// Where a figure of box A comes from another source than its chart, in plain words. These
-// are notes, not limits: they leave the label and the all-clear alone.
-std::string sourceNotes(const perf::Engine& e)
+// Where a figure of box A comes from another source than its chart, or why it has none, in
+// plain words. These are notes, not limits: they leave the label and the all-clear alone.
+// Case 3 shows no climb-limited weight: its note stands only beside a finding that names it.
+std::string sourceNotes(const perf::Engine& e, int column)
 {
     std::string notes;
-    if (e.LandClimbWeightByGradient == 1 && !noClimbWeight(e))
+    const bool climbWeightShown = column != 3 || e.Weight > RoundWhole(e.LandClimbLimitedWeight);
+    if (e.LandClimbWeightByGradient == 1 && !noClimbWeight(e) && climbWeightShown)
         notes += "Max. Weight by Climb Requirement (" + n2t(RoundWhole(e.LandClimbLimitedWeight)) +
                  " lb) is Set by the Approach Climb Gradient of 1.3%, Not by the Climb-Limit Chart" + CRLF;
     const std::string never = "a Contaminated Runway Never Needs Less Than a Wet One";
@@ -295,6 +346,9 @@ std::string sourceNotes(const perf::Engine& e)
         notes += "Actual Landing Distance is the Wet Runway Distance (" + std::string(runway::listName(e.RwyCond)) +
                  " Chart: " + n2t(RoundWhole(e.ContamLandDist)) + " ft): " + never + CRLF;
     if (e.WetLandDistFlapsUpUsed == 1) notes += "Land. Distance Flaps UP is the Wet Runway Distance: " + never + CRLF;
+    if (column != 3 && !Computed(e.OEILandDist))
+        notes += "One Engine Inoperative Land. Distance is n/a: No Chart Gives It on " +
+                 std::string(runway::listName(e.RwyCond)) + ", and the Wet Runway's Would Be Shorter" + CRLF;
     return notes;
 }
 
@@ -439,8 +493,6 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     e.OffChart = 0;
     e.MaxTOWeight = s.MaxTOWeight;
     e.MinLandWeight = s.MinLandWeight;
-    // On a contaminated runway the computation also leaves the dry one-engine-inoperative
-    // distance of this case, which the one-engine line prints.
     calc(e);
 
     // The warning label is prepared on every computed request.
@@ -468,7 +520,7 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         // The label shows a single line: under an empty caption the warning would sit unseen on
         // a second line, so it then stands alone.
         if (!w.caption.empty()) w.caption += CRLF;
-        w.caption += "Land. Dist. Exceeds Rwy. Length!";
+        w.caption += RunwayLengthWarning;
         w.color = TextRed;
     }
 
@@ -488,29 +540,30 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     // entry repeats them, so the green all-clear would hide an overweight landing or a landing
     // distance longer than the runway.
     const std::string warning = w.caption;
+    // Case 3 gives its runway-length warning with the comparison below, not among the others.
+    const bool comparedUnshown = n == 3;
+    std::string otherWarnings = warning;
+    if (comparedUnshown && w.distanceExceedsRunway) {
+        const std::size_t at = otherWarnings.find(RunwayLengthWarning);
+        if (at != std::string::npos) otherWarnings.erase(at >= CRLF.size() ? at - CRLF.size() : at);
+    }
     Details d(s.LandDetailsText);
     caseDetails(e, n, d, w);
     if (d.empty() && warning.empty()) {
         s.LandDetailsText = NotLimitedDetails;
         w.caption = NotLimitedMessage;
         w.color = TextGreen;
-    } else if (!warning.empty() && (d.empty() || n != 1)) {
+    } else if (!otherWarnings.empty() && (d.empty() || n != 1)) {
         // The details give the warnings in full: the label shows only its first line, and a
         // detail entry of cases 2 and 3 may replace it by "Please See Details".
-        s.LandDetailsText += warning + CRLF;
+        s.LandDetailsText += otherWarnings + CRLF;
     }
     // Case 3 shows no landing distance of its own, only the reverser figures: the details, and
-    // the card, say which distance the runway-length warning compared.
-    const bool comparedUnshown = n == 3 && w.distanceExceedsRunway;
-    if (comparedUnshown) {
-        const bool ownChart = runway::isContaminated(e.RwyCond) && e.WetLandDistUsed != 1;
-        const char* chart = ownChart ? runway::listName(e.RwyCond) : "Wet Runway";
-        s.LandDetailsText += "Actual Landing Distance (" + std::string(chart) + " Chart: " + n2t(e.ActualLandDist) +
-                             " ft) is Longer than Landing Distance Available" + CRLF;
-        s.LandDetailsText += "Landing Distance Available = " + n2t(RoundWhole(e.RwyLength)) + " ft" + CRLF;
-    }
+    // the card, say which distance the runway length was compared with, whatever came of it,
+    // and why that one.
+    if (comparedUnshown) s.LandDetailsText += caseThreeComparison(e, w.distanceExceedsRunway, s.LandDetailsText.empty());
     // Where a figure came from: after the findings (or the all-clear), an empty line between.
-    const std::string notes = sourceNotes(e);
+    const std::string notes = sourceNotes(e, n);
     if (!notes.empty()) {
         if (s.LandDetailsText == NotLimitedDetails) s.LandDetailsText += CRLF;
         s.LandDetailsText += CRLF + notes;

@@ -191,14 +191,39 @@ std::string obstacleLine(const perf::Engine& e)
     return std::string();
 }
 
-std::string limitAccount(const perf::Engine& e, const std::string& label)
+// The least of the limit weights: the one that sets the takeoff weight unless an entered
+// weight lies below it.
+double leastLimit(const perf::Engine& e)
 {
-    const std::string shown = n2t(e.Weight);
-    const std::string enteredWeight = "Max TOW Allowed is the Entered Weight (" + shown + " lb)";
-    const bool entered = e.EnteredWeight != 0 && RoundWhole(e.EnteredWeight) == e.Weight;
+    return std::min({e.FieldLimitedWeight, e.ClimbLimitedWeight, e.BrakeLimitedWeight, e.ObsLimitedWeight,
+                     e.TireLimitedWeight});
+}
+
+// A limit weight as shown: whole pounds rounded down, so that the weight shown never needs
+// more than the limit allows.
+double limitShown(double weight) { return std::floor(weight); }
+
+// The weight of the record is the entered one, below every limit as shown and below the
+// maximum: the pilot's own weight, not a maximum.
+bool enteredWeightShown(const perf::Engine& e)
+{
+    return e.EnteredWeight != 0 && e.Weight == e.EnteredWeight &&
+           e.Weight < std::min(e.MaxTOWeight, limitShown(leastLimit(e)));
+}
+
+// The takeoff weight as box A shows it: the pilot's own weight rounded, a limit weight
+// rounded down.
+double weightShown(const perf::Engine& e)
+{
+    if (enteredWeightShown(e)) return RoundWhole(e.Weight);
+    return e.Weight < e.MaxTOWeight ? limitShown(e.Weight) : e.Weight;
+}
+
+std::string limitAccount(const perf::Engine& e, const std::string& label, bool entered)
+{
     if (label == NotLimitedMessage) {
         std::string t = NotLimitedDetails + CRLF;
-        if (entered) t += enteredWeight + ", Below Every Limit" + CRLF;
+        if (entered) t += "Takeoff Weight is the Entered Weight (" + n2t(e.Weight) + " lb), Below Every Limit" + CRLF;
         return t;
     }
     struct Limit {
@@ -216,16 +241,12 @@ std::string limitAccount(const perf::Engine& e, const std::string& label)
     std::string t = label + CRLF;
     for (const Limit& l : limits) {
         if (label != l.label) continue;
-        const double weight = RoundWhole(e.*l.weight);
-        t += std::string(l.name) + " = " + n2t(weight) + " lb" + CRLF;
+        t += std::string(l.name) + " = " + n2t(limitShown(e.*l.weight)) + " lb" + CRLF;
         if (l.weight == &perf::Engine::FieldLimitedWeight) t += runwayLine(e);
         if (l.weight == &perf::Engine::ObsLimitedWeight) {
             t += obstacleLine(e);
             if (e.ObsMode == 2) t += obstacleRule(e.ObsWeightRule);
         }
-        // The field length limits an entered weight it does not reach when the obstacle or SID
-        // limits the weight to the same figure.
-        if (weight != e.Weight && entered) t += enteredWeight + CRLF;
     }
     return t;
 }
@@ -421,22 +442,26 @@ std::string ResultHeader(int column, const std::string& aircraftIdent)
 std::string LimitingFactor(const perf::Engine& e)
 {
     std::string message = NotLimitedMessage;
-    if (e.Weight == e.MaxTOWeight) return message;
-    // Every test that holds replaces the message of an earlier one.
-    if (e.Weight == e.FieldLimitedWeight) message = FieldLengthLimitedMessage;
-    if (e.Weight == e.ClimbLimitedWeight) message = "Climb Limited!";
-    if (e.Weight == e.BrakeLimitedWeight) message = "Brake Energy Limited!";
-    if (e.Weight == e.ObsLimitedWeight) message = "Obstacle/SID Limited!";
-    if (e.ObsLimitedWeight == e.FieldLimitedWeight && e.ObsLimitedWeight < e.MaxTOWeight)
-        message = FieldLengthLimitedMessage;
-    if (e.Weight == e.TireLimitedWeight) message = "Tire Speed Limited!";
+    // At the maximum, or at an entered weight below every limit, nothing limits the weight.
+    const double least = leastLimit(e);
+    if (e.Weight >= e.MaxTOWeight || least >= e.MaxTOWeight || enteredWeightShown(e)) return message;
+    // The limit at the least weight is named; of limits at the same weight, every test that
+    // holds replaces the message of an earlier one. An obstacle or SID weight equal to the
+    // field-limited weight is the field length's: the obstacle search starts there.
+    if (e.FieldLimitedWeight == least) message = FieldLengthLimitedMessage;
+    if (e.ClimbLimitedWeight == least) message = "Climb Limited!";
+    if (e.BrakeLimitedWeight == least) message = "Brake Energy Limited!";
+    if (e.ObsLimitedWeight == least)
+        message = e.ObsLimitedWeight == e.FieldLimitedWeight ? FieldLengthLimitedMessage : "Obstacle/SID Limited!";
+    if (e.TireLimitedWeight == least) message = "Tire Speed Limited!";
     return message;
 }
 
-std::string ResultTextA(const perf::Engine& e)
+std::string ResultTextA(const perf::Engine& e, bool enteredWeight)
 {
     std::string t;
-    t += line("Max TOW Allowed ....... ", e.Weight, " (lb)");
+    // The pilot's own weight is not a maximum: its line says which it is.
+    t += line(enteredWeight ? "Takeoff Weight ........ " : "Max TOW Allowed ....... ", e.Weight, " (lb)");
     t += line(e.TOFieldLength < 10000 ? "T.O. Field Length .....  " : "T.O. Field Length ....  ", e.TOFieldLength,
               " (ft)");
     t += CRLF;
@@ -497,14 +522,16 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
 
     o.label = LimitingFactor(e);
     o.labelColor = o.label == NotLimitedMessage ? TextGreen : TextRed;
+    const bool entered = enteredWeightShown(e);
 
-    for (double* v : {&e.HeadWind, &e.PressAlt, &e.Weight, &e.TOFieldLength, &e.HorizDistSeg3, &e.V1, &e.VR,
+    e.Weight = weightShown(e);
+    for (double* v : {&e.HeadWind, &e.PressAlt, &e.TOFieldLength, &e.HorizDistSeg3, &e.V1, &e.VR,
                       &e.V2, &e.V35, &e.Vfr})
         *v = RoundWhole(*v);
     for (double* v : {&e.NetSeg2Gradient, &e.Seg1Gradient, &e.Seg3Gradient, &e.StaticTOPower})
         *v = RoundTenth(*v);
 
-    o.showResults(header, ResultTextA(e), ResultTextB(e), kept);
+    o.showResults(header, ResultTextA(e, entered), ResultTextB(e), kept);
 
     // A climb gradient at or below zero sends the pilot to the details, which name it and keep
     // the limiting factor the label would have shown; never the green all-clear beside it.
@@ -520,7 +547,7 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         details = NotLimitedDetails;
     } else {
         // Below the maximum, the details say what held the weight there, or that nothing did.
-        details = limitAccount(e, o.label);
+        details = limitAccount(e, o.label, entered);
     }
     // Where a figure came from: after the findings (or the all-clear), an empty line between.
     const std::string notes = climbWeightNotes(e) + figureSourceNotes(e, fieldLengthLimited);

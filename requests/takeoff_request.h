@@ -85,8 +85,9 @@ std::string ResultHeader(int column, const std::string& aircraftIdent);
 // The limiting factor of a computed request (unrounded values of `e`).
 std::string LimitingFactor(const perf::Engine& e);
 
-// Result texts A and B from the rounded results of `e`, every line ended by CR LF.
-std::string ResultTextA(const perf::Engine& e);
+// Result texts A and B from the rounded results of `e`, every line ended by CR LF. With
+// `enteredWeight` the weight line names the pilot's entered weight, not a maximum.
+std::string ResultTextA(const perf::Engine& e, bool enteredWeight = false);
 std::string ResultTextB(const perf::Engine& e);
 
 }  // namespace takeoff

@@ -1,5 +1,6 @@
 // The landing driver and its landing-distance selector.
 #include <cmath>
+#include <limits>
 
 #include "performance/kernel/kernel.h"
 #include "performance/landing/generated/land_dist_dry_wet.h"
@@ -60,8 +61,7 @@ void CalcLanding(Engine& e) {
 
   // A contaminated runway never needs less than a wet one for the same inputs.
   // The dry and wet chart is read as on a wet runway: its wet distances are the
-  // same on either, and its one-engine-inoperative distance is then the wet one,
-  // the least a contaminated runway can need, since no chart gives its own.
+  // same on either.
   const bool contaminated = runway::isContaminated(e.RwyCond);
   if (contaminated) {
     const int rwyCond = e.RwyCond;
@@ -73,6 +73,16 @@ void CalcLanding(Engine& e) {
   e.WetLandDistUsed = 0;
   e.WetLandDistFlapsUpUsed = 0;
   if (contaminated) {
+    // No chart gives a contaminated runway's one-engine-inoperative distance, and
+    // the wet runway's would be shorter than the runway needs: there is none.
+    e.OEILandDist = std::numeric_limits<double>::quiet_NaN();
+    // Ice accumulation lengthens the landing on a contaminated runway as much as on
+    // a dry or wet one, though the contaminated chart carries no factor for it.
+    if (e.EAI == 2) {
+      e.ContamLandDist = e.ContamLandDist * tables::LandDistIceAccumFactor;
+      e.ActualLandDist = e.ContamLandDist;
+      e.ChartResult = e.ActualLandDist;
+    }
     if (e.WetLandDist > e.ActualLandDist) {
       e.ActualLandDist = e.WetLandDist;
       e.WetLandDistUsed = 1;

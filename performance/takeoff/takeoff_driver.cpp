@@ -67,6 +67,44 @@ double FieldLengthAs(Engine& e, const TakeoffCalls& calls, int rwyCond, int blee
 // number is never hidden behind another, and a candidate that is not one never wins.
 bool Exceeds(double candidate, double figure) { return candidate > figure; }
 
+// The shallowest contaminant depth the charts take, in; their depth correction runs
+// only above it.
+constexpr double kShallowestDepth = 0.125;
+// Where the wet-snow field length left the limit depth of its deep-snow rule.
+constexpr int kWetSnowLimitDepthPoint = 11;
+// The depths below the case's at which the wet-snow field length is also read, in: its
+// depth correction falls with depth over parts of the range.
+constexpr double kWetSnowDepthStep = 0.005;
+
+// A deeper layer of the same contaminant never needs less runway than a shallower one.
+// The charts' figure can fall with depth: the depth correction starts only above the
+// shallowest depth (its offset may shorten the figure), on wet snow deeper than the limit
+// depth the limit distance replaces the corrected one, and the wet-snow correction itself
+// falls over parts of the range. The field length is held at least at the figures of the
+// shallowest depth, of the limit depth and, on wet snow, of every step of 0.005 in. below
+// the case's depth.
+void HoldAtShallowerDepths(Engine& e, const TakeoffCalls& calls) {
+  const double depth = e.Depth;
+  if (!runway::readsDepth(e.RwyCond) || !(depth > kShallowestDepth)) return;
+  double figure = e.TOFieldLength;
+  const double limitDepth = e.ChartPoint[kWetSnowLimitDepthPoint];
+  const bool wetSnow = e.RwyCond == runway::WetSnow;
+  auto readAt = [&](double d) {
+    if (!(d < depth)) return;
+    e.Depth = d;
+    calls.DoTOdist(e);
+    if (Exceeds(e.TOFieldLength, figure)) figure = e.TOFieldLength;
+  };
+  readAt(kShallowestDepth);
+  if (wetSnow && limitDepth > kShallowestDepth) readAt(limitDepth);
+  if (wetSnow) {
+    for (int k = 1; kShallowestDepth + k * kWetSnowDepthStep < depth; ++k) readAt(kShallowestDepth + k * kWetSnowDepthStep);
+  }
+  e.Depth = depth;
+  e.TOFieldLength = figure;
+  e.ChartResult = figure;
+}
+
 }  // namespace
 
 void DoTOdistBleedFloor(Engine& e, const TakeoffCalls& calls) {
@@ -97,6 +135,7 @@ void DoTOdistDryFloor(Engine& e, const TakeoffCalls& calls) {
     return;
   }
   calls.DoTOdist(e);
+  HoldAtShallowerDepths(e, calls);
   const double surface = e.TOFieldLength;
   e.ContamTOFieldLength = surface;
   double figure = surface;
@@ -262,6 +301,9 @@ void CalcTakeoff(Engine& e, const TakeoffCalls& calls) {
                        e.TireLimitedWeight}) {
     if (limit < e.Weight) e.Weight = limit;
   }
+  // A limit weight is shown in whole pounds, rounded down: rounded up it may need more
+  // runway or gradient than the limit allows. Every figure is then computed at that weight.
+  if (e.Weight < e.MaxTOWeight) e.Weight = std::floor(e.Weight);
   if (e.EnteredWeight != 0.0 && e.Weight > e.EnteredWeight) e.Weight = e.EnteredWeight;
 
   if (e.ObsMode == 2) ObstacleGeometryAsShown(e, calls);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 struct AltitudeCase {
@@ -60,11 +62,24 @@ INSTANTIATE_TEST_SUITE_P(
                       WindCase{"north_heading_360_wind_360", 360, 10, 360, 10}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Core, CrosswindIsNearButNotExactlyZeroWithTheStoredPi)
+// A wind square across the runway is no wind along it, from either side: exactly 0, neither a
+// headwind nor a tailwind of a trace of the speed.
+TEST(Core, CrosswindFromEitherSideIsExactlyZero)
 {
-    const double c = HeadwindComponent(180, 10, 90);
-    EXPECT_NE(c, 0.0);
-    EXPECT_LT(std::abs(c), 1e-12);
+    struct Cross {
+        double direction, heading;
+    };
+    for (const Cross& c : {Cross{180, 90}, Cross{0, 90}, Cross{360, 270}, Cross{180, 270}, Cross{90, 0},
+                           Cross{270, 360}, Cross{450, 0}, Cross{-90, 0}, Cross{135.5, 45.5}}) {
+        const double h = HeadwindComponent(c.direction, 20, c.heading);
+        EXPECT_EQ(h, 0.0) << c.direction << " on " << c.heading;
+        EXPECT_FALSE(std::signbit(h)) << c.direction << " on " << c.heading;
+    }
+    // A degree off the square is a component again.
+    EXPECT_GT(HeadwindComponent(359, 20, 270), 0.3);
+    EXPECT_GT(HeadwindComponent(181, 20, 270), 0.3);
+    EXPECT_LT(HeadwindComponent(1, 20, 270), -0.3);
+    EXPECT_LT(HeadwindComponent(179, 20, 270), -0.3);
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ TEST_P(ClimbWeightOnStandIns, IsTheHeaviestWeightAtWhichEverySegmentClimbs) {
   EXPECT_EQ(e.ClimbWeightByGradient, c.segment);
   EXPECT_EQ(e.OffChart, c.offChart);
   if (c.offChart == 0) {
-    EXPECT_EQ(e.Weight, std::min(c.expected, 15000.0));
+    // A limit weight is taken in whole pounds, rounded down.
+    EXPECT_EQ(e.Weight, std::min(std::floor(c.expected), 15000.0));
   } else {
     EXPECT_FALSE(charts.Called("FindTireSpeedWeight"));  // the request ends with the climb limit
   }

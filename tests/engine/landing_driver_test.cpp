@@ -2,6 +2,7 @@
 // values alone do not pin down.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "performance/kernel/kernel.h"
@@ -180,5 +181,42 @@ TEST(FindLandClimbWeight, RaisesTheChartAltitudeForAntiIce) {
     EXPECT_EQ(e.ChartAlt, c.chartAlt) << c.eai;
   }
 }
+
+}  // namespace
+
+namespace {
+
+struct IceRow {
+  const char* name;
+  int rwyCond;
+  double depth;  // the slush's specific gravity; not read on the others
+};
+
+void PrintTo(const IceRow& r, std::ostream* os) { *os << r.name; }
+
+class IceAccumulation : public testing::TestWithParam<IceRow> {};
+
+// Ice accumulation lengthens the landing on every runway, by at least what it adds on a dry
+// one (a quarter, a fifth with flaps up); a contaminated runway's chart carries no factor of
+// its own for it.
+TEST_P(IceAccumulation, LengthensEveryLandingDistance) {
+  const IceRow& r = GetParam();
+  for (double weight : {11000.0, 14000.0}) {
+    const std::string inputs = "PressAlt=0 OAT=15 Weight=" + std::to_string(weight) +
+                               " RwyCond=" + std::to_string(r.rwyCond) + " Depth=" + std::to_string(r.depth);
+    perf::Engine clean = Case(inputs + " EAI=0");
+    perf::Engine iced = Case(inputs + " EAI=2");
+    Call("CalcLanding", clean);
+    Call("CalcLanding", iced);
+    EXPECT_GE(iced.ActualLandDist, clean.ActualLandDist * 1.2) << weight;
+    EXPECT_GE(iced.LandDistFlapsUp, clean.LandDistFlapsUp * 1.2) << weight;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Conditions, IceAccumulation,
+                         testing::Values(IceRow{"dry", 0, 0}, IceRow{"wet", 1, 0}, IceRow{"standing_water", 2, 0},
+                                         IceRow{"slush", 3, 0.5}, IceRow{"wet_snow", 4, 0},
+                                         IceRow{"dry_snow", 5, 0}, IceRow{"compacted_snow", 6, 0}),
+                         [](const testing::TestParamInfo<IceRow>& i) { return std::string(i.param.name); });
 
 }  // namespace

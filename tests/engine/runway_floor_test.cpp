@@ -270,8 +270,9 @@ TEST_P(LandingFloor, ContaminatedDistancesNeverBelowWet) {
                                std::to_string(weight) + " lb";
         EXPECT_GE(contaminated.ActualLandDist, wet.ActualLandDist) << at;
         EXPECT_GE(contaminated.LandDistFlapsUp, wet.LandDistFlapsUp) << at;
-        // No chart gives a contaminated runway's one-engine-inoperative distance: it is the wet one.
-        EXPECT_EQ(contaminated.OEILandDist, wet.OEILandDist) << at;
+        // No chart gives a contaminated runway's one-engine-inoperative distance, and the wet
+        // one would be shorter than it needs: there is none.
+        EXPECT_TRUE(std::isnan(contaminated.OEILandDist)) << at;
         // The record says when the wet figure set the distance.
         EXPECT_EQ(contaminated.WetLandDistUsed == 1, contaminated.ContamLandDist < wet.ActualLandDist) << at;
       }

@@ -2,6 +2,8 @@
 // weight, the ends of a request and the derived speeds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -114,7 +116,9 @@ TEST_P(TakeoffWeight, IsTheLeastLimitAndNeverAboveTheEnteredWeight) {
   Run();
   EXPECT_EQ(e.OffChart, 0);
   EXPECT_NEAR(e.FieldLimitedWeight, 14200, 0.31);
-  EXPECT_NEAR(e.Weight, GetParam().takeoff, 0.31);
+  EXPECT_NEAR(e.Weight, GetParam().takeoff, 1.0);
+  // The field limit is taken in whole pounds, rounded down: never above the limit.
+  EXPECT_EQ(e.Weight, std::min(std::floor(e.FieldLimitedWeight), GetParam().entered == 0 ? 15000 : GetParam().entered));
   EXPECT_LE(e.TOFieldLength, e.RwyLength);
   // The figures belong to the takeoff weight.
   EXPECT_EQ(charts.log.back().weight, e.Weight);

@@ -48,9 +48,10 @@ TEST_F(ReportsPrintOptions, PrintAsTextPrintsTheCaseReportInCourierAndReleasesTh
     EXPECT_EQ(job.lines[3], "TAKEOFF - 1, For  9A-TVR   ");
     EXPECT_EQ(job.lines[6], "Airport.............. ");
     EXPECT_EQ(job.lines[7], "Field Elevation...... 1250 ft");
-    EXPECT_EQ(job.lines[12], "Runway Slope.........  0 %");
-    EXPECT_EQ(job.lines[13], "Runway Condition..... Dry Runway");
-    EXPECT_EQ(job.lines[15], QString::fromUtf8("Temperature..........  -5 \xC2\xBA" "C"));
+    EXPECT_EQ(job.lines[12], "Stopway/Clearway: No Credit in the Charts");
+    EXPECT_EQ(job.lines[13], "Runway Slope.........  0 %");
+    EXPECT_EQ(job.lines[14], "Runway Condition..... Dry Runway");
+    EXPECT_EQ(job.lines[16], QString::fromUtf8("Temperature..........  -5 \xC2\xBA" "C"));
     EXPECT_TRUE(job.lines.contains("Required SID Grd..... 0 ft/Nm"));
     EXPECT_TRUE(t.enabled());
     EXPECT_FALSE(ui::formLoaded<FormPrint>());

@@ -90,9 +90,10 @@ const FlowRow flowRows[] = {
          takeoffGo(Departure);
      },
      "Landing",
-     {"Field Elevation...... 5000 ft", "Runway Length........ 6000 ft", "Stopway .............. 0 ft",
-      "Temperature..........  15" + DegC, "Wind Speed...........  0 Kts"},
-     {"Field Elevation...... 100 ft", "Temperature..........  25" + DegC, "Stopway .............. 500 ft"}},
+     {"Field Elevation...... 5000 ft", "Runway Length........ 6000 ft", "Temperature..........  15" + DegC,
+      "Wind Speed...........  0 Kts"},
+     // A landing case reads no stopway or clearway: its card prints neither.
+     {"Field Elevation...... 100 ft", "Temperature..........  25" + DegC, "Stopway", "Clearway"}},
     {"takeoff_report_after_a_landing_go_of_the_same_case_number",
      [] {
          takeoffGo(Departure);

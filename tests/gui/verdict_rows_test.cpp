@@ -166,7 +166,7 @@ const VerdictRow verdictRows[] = {
      {"Max TOW Allowed is Limited", "Dry Runway Field Length"}},
     {"takeoff_compacted_snow_weight_limited_by_the_wet_runway_high", MainWindow::Takeoff,
      withItem(highSnowField, 3, "5200"), compactedSnowFlapsApproach, "Field Length Limited!", red,
-     {"Max TOW Allowed ....... 10848 (lb)"},
+     {"Max TOW Allowed ....... 10847 (lb)"},
      {"T.O. Field Length is the Wet Runway Field Length (Compacted Snow Chart: ",
       "Max TOW Allowed is Limited by the Wet Runway Field Length"},
      {}},
@@ -193,10 +193,12 @@ const VerdictRow verdictRows[] = {
       "T.O. Field Length is the Bleed Air Off Field Length (Bleed Air On Chart: 3322 ft): Bleed Air On Never Needs "
       "Less Runway Than Bleed Air Off"},
      {"Max TOW Allowed is Limited"}},
-    // The one-engine-inoperative line names the wet runway whose figure it prints.
-    {"landing_compacted_snow_one_engine_line_is_the_wet_runway", MainWindow::Landing,
+    // No chart gives the one-engine-inoperative distance on compacted snow: "n/a", and why.
+    {"landing_compacted_snow_one_engine_line_is_not_available", MainWindow::Landing,
      landingCase("710", "-8", "15", "14000"), compactedSnowAntiIceOn, "Weight Not Limited!", green,
-     {"One Engine Inoperative:\r\nLand. Distance (Wet) 3243 (ft)"}, {"Weight is not limited"}, {}},
+     {"One Engine Inoperative:\r\nLand. Distance ...... n/a"},
+     {"Weight is not limited", "One Engine Inoperative Land. Distance is n/a: No Chart Gives It on Compacted Snow"},
+     {}},
     {"landing_compacted_snow_gets_the_wet_distance", MainWindow::Landing, landingCase("710", "-8", "15", "14000"),
      compactedSnowAntiIceOn, "Weight Not Limited!", green, {"Actual Landing Distance .. 2669 (ft)"},
      {"Weight is not limited\r\n\r\nActual Landing Distance is the Wet Runway Distance (Compacted Snow Chart: 2467 "

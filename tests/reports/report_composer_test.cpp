@@ -62,6 +62,8 @@ protected:
     WindowsView v;
 };
 
+// A takeoff card prints the stopway and clearway with the word that the charts give them no
+// credit; a landing card, whose case reads neither, prints none.
 const std::string TakeoffInputs = joined({
     "Airport.............. " + Airport,
     "Field Elevation...... 1250 ft",
@@ -69,6 +71,7 @@ const std::string TakeoffInputs = joined({
     "Runway Length........ 8000 ft",
     "Stopway .............. 150 ft",
     "Clearway ............. 300 ft",
+    "Stopway/Clearway: No Credit in the Charts",
     "Runway Slope.........  -1.75 %",
     "Runway Condition..... Wet Runway",
     "Altimeter Setting..... 29.92",
@@ -76,6 +79,14 @@ const std::string TakeoffInputs = joined({
     "Wind Direction.......  120 Deg",
     "Wind Speed...........  12 Kts",
 });
+
+std::string withoutStopwayAndClearway(std::string inputs)
+{
+    for (const char* line : {"Stopway .............. 150 ft\r\n", "Clearway ............. 300 ft\r\n",
+                             "Stopway/Clearway: No Credit in the Charts\r\n"})
+        inputs.erase(inputs.find(line), std::string(line).size());
+    return inputs;
+}
 
 // ------------------------------------------------------------------ screen report
 
@@ -182,7 +193,7 @@ TEST_F(ReportFixture, EmptyWarningAndEmptyResultsEndWithOneEmptyLine)
     EXPECT_EQ(t.substr(t.size() - tail.size()), tail);
 }
 
-TEST_F(ReportFixture, LandingCaseShowsItsOwnStopwayAndLandingOptions)
+TEST_F(ReportFixture, LandingCaseShowsItsOwnEntriesWithoutStopwayAndLandingOptions)
 {
     s.FormInUse = "Landing";
     s.ColumnNo = 2;
@@ -196,7 +207,7 @@ TEST_F(ReportFixture, LandingCaseShowsItsOwnStopwayAndLandingOptions)
         "Landing - 2, For  9A-TVR   Tavrin 770/770i",
         "Not certified flight-manual data",
         "",
-        TakeoffInputs,
+        withoutStopwayAndClearway(TakeoffInputs),
         "Anti-Ice: ON + Ice Accumulation",
         "Vref Increment: Vref + 10 Kts",
         "",
@@ -273,6 +284,7 @@ const std::string PrintedInputs = joined({
     "Runway Length........ 8000 ft",
     "Stopway .............. 150 ft",
     "Clearway ............. 300 ft",
+    "Stopway/Clearway: No Credit in the Charts",
     "Runway Slope.........  -1.75 %",
     "Runway Condition..... Wet Runway",
     "Altimeter Setting.. 29.92",
@@ -280,6 +292,7 @@ const std::string PrintedInputs = joined({
     "Wind Direction.......  120 Deg",
     "Wind Speed...........  12 Kts",
 });
+
 
 TEST_F(ReportFixture, PrintedTakeoffCase)
 {
@@ -317,7 +330,7 @@ TEST_F(ReportFixture, PrintedLandingCasePutsVrefBeforeAntiIceAndPrintsTheWarning
         "Landing - 2, For  9A-TVR   ",
         "Not certified flight-manual data",
         "",
-        PrintedInputs,
+        withoutStopwayAndClearway(PrintedInputs),
         "Vref Increment: Vref + 10 Kts",
         "Ice Vanes Retracted",
         "",

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 const std::string Header1 =
@@ -150,6 +152,7 @@ TEST_P(LandingDistanceLabels, ShorterLabelFromFourDigitsOn)
     e.DryLandDistFlapsUp = 5000;
     e.WetLandDist = 5000;
     e.WetLandDistFlapsUp = 5000;
+    e.RwyLength = 15000;
     const std::string a = landing::ResultTextA(e, 1);
     EXPECT_NE(a.find(std::string("\r\n") + GetParam().line + " (ft)\r\n"), std::string::npos) << a;
 }
@@ -197,7 +200,9 @@ const WindRow windRows[] = {
     {"calm_has_no_wind_line", "360", "0", "360", ""},
     {"headwind", "360", "10", "360", " (Headwind =  10 kts)"},
     {"tailwind_from_behind", "180", "5", "360", " (Tailwind =  5 kts)"},
-    {"crosswind_just_below_zero_is_a_tailwind_of_0", "360", "10", "90", " (Tailwind =  0 kts)"},
+    // A wind square across the runway, from either side, is no wind along it.
+    {"crosswind_from_the_left_has_no_wind_line", "360", "10", "90", ""},
+    {"crosswind_from_the_right_has_no_wind_line", "180", "10", "90", ""},
     {"headwind_rounded", "30", "10", "360", " (Headwind =  9 kts)"},
 };
 
@@ -367,6 +372,57 @@ TEST_F(LandingResults, CaseThreeShowsTheDistancesNothingComputesAsNotAvailable)
 
 // Above the charts' 15000 lb a landing weight is refused, as on the takeoff side; it was
 // once computed at 15000 lb under a green all-clear.
+// A distance printed longer than the runway is marked, and a note says what the mark means,
+// also beside the all-clear of a dry runway whose checks pass (the wet figures are for
+// information): case 1, sea level, 15 degC, calm, dry, 12000 lb.
+TEST_F(LandingResults, DistanceLongerThanTheRunwayIsMarked)
+{
+    struct Row {
+        const char* runway;
+        std::vector<std::string> marked;
+    };
+    for (const Row& r : {Row{"4300", {"Factored Dist. Flaps UP... 4868 (ft) *"}},
+                         Row{"4000", {"Factored Dist. Flaps UP... 4233 (ft) *", "Factored Dist. Flaps UP... 4868 (ft) *"}},
+                         Row{"6000", {}}}) {
+        ResetLandingRun();
+        landing::CaseEntry c = ValidLandingCase(1);
+        c.items[3] = r.runway;
+        c.items[15] = "12000";
+        perf::Engine x;
+        landing::RequestLanding(c, App(), x, landing::WindowCalculator());
+        const std::string& a = App().LandOutA[1];
+        std::size_t marks = 0;
+        for (std::size_t at = a.find(" *\r\n"); at != std::string::npos; at = a.find(" *\r\n", at + 1)) ++marks;
+        EXPECT_EQ(marks, r.marked.size()) << a;
+        for (const std::string& line : r.marked) EXPECT_NE(a.find("\r\n" + line + "\r\n"), std::string::npos) << a;
+        EXPECT_EQ(a.find("\r\n* Longer than the Runway\r\n") != std::string::npos, !r.marked.empty()) << a;
+    }
+}
+
+// A wind square across the runway, from either side, gives the calm figures and no headwind or
+// tailwind line: heading 270, 12000 lb, a 5000-ft runway at sea level.
+TEST_F(LandingResults, CrosswindFromEitherSideIsCalm)
+{
+    auto texts = [](const char* direction, const char* speed) {
+        ResetLandingRun();
+        landing::CaseEntry c = ValidLandingCase(1);
+        c.items[2] = "270";
+        c.items[3] = "5000";
+        c.items[9] = direction;
+        c.items[10] = speed;
+        c.items[15] = "12000";
+        perf::Engine x;
+        landing::RequestLanding(c, App(), x, landing::WindowCalculator());
+        return App().LandOutA[1] + App().LandOutB[1];
+    };
+    const std::string calm = texts("270", "0");
+    for (const char* direction : {"360", "180", "0"}) {
+        const std::string cross = texts(direction, "20");
+        EXPECT_EQ(cross, calm) << direction;
+        EXPECT_EQ(cross.find("wind ="), std::string::npos) << cross;
+    }
+}
+
 TEST_F(LandingResults, WeightAboveTheMaximumIsRefusedNotComputedAtIt)
 {
     landing::CaseEntry c = ValidLandingCase(1);
@@ -378,15 +434,15 @@ TEST_F(LandingResults, WeightAboveTheMaximumIsRefusedNotComputedAtIt)
     EXPECT_FALSE(o.label);
 }
 
-// The one-engine-inoperative line names the runway its figure is for, and a contaminated
-// runway's figure is never below the wet one: no chart gives a contaminated runway's own, so it
-// is the wet runway's of the same case, whatever request came before.
+// The one-engine-inoperative line names the runway its figure is for, whatever request came
+// before. No chart gives a contaminated runway's, and the wet one would be shorter than it
+// needs: the line says "n/a", and the details, which the card carries, say why.
 struct OneEngineRow {
     const char* name;
     int rwyCond;
     int column;
     const char* label;
-    int sameAsCond;  // the runway whose line it equals
+    int sameAsCond;  // the runway whose line it equals; -1: none, "n/a"
 };
 
 void PrintTo(const OneEngineRow& r, std::ostream* os) { *os << r.name; }
@@ -412,23 +468,39 @@ protected:
     }
 };
 
-TEST_P(LandingOneEngineLine, NamesItsRunwayAndIsNeverBelowWet)
+TEST_P(LandingOneEngineLine, NamesItsRunwayOrSaysThereIsNone)
 {
     const OneEngineRow& row = GetParam();
     const std::string a = textA(row.rwyCond, row.column);
     const std::string figure = lineValue(a, row.label);
     ASSERT_FALSE(figure.empty()) << a;
-    const char* otherLabel = row.rwyCond == runway::Dry ? "Land. Distance (Wet) " : "Land. Distance (Dry) ";
-    EXPECT_EQ(a.find(otherLabel), std::string::npos) << a;
-    EXPECT_EQ(figure, lineValue(textA(row.sameAsCond, row.column), row.label));
+    for (const char* other : {"Land. Distance (Wet) ", "Land. Distance (Dry) ", "Land. Distance ...... "}) {
+        if (other != std::string(row.label)) {
+            EXPECT_EQ(a.find(other), std::string::npos) << a;
+        }
+    }
+    const std::string why = "One Engine Inoperative Land. Distance is n/a: No Chart Gives It on ";
+    const std::string& details = App().LandDetailsText;
+    if (row.sameAsCond < 0) {
+        EXPECT_NE(a.find(std::string("\r\n") + row.label + "n/a\r\n"), std::string::npos) << a;
+        EXPECT_NE(details.find(why + runway::Names[row.rwyCond] + ", and the Wet Runway's Would Be Shorter\r\n"),
+                  std::string::npos)
+            << details;
+        EXPECT_EQ(cases::KeptRequestOf(App(), MainWindow::Landing, row.column).details, details);
+    } else {
+        EXPECT_EQ(details.find(why), std::string::npos) << details;
+        EXPECT_EQ(figure, lineValue(textA(row.sameAsCond, row.column), row.label));
+    }
 }
 
 const OneEngineRow oneEngineRows[] = {
     {"dry_runway_prints_the_dry_figure", runway::Dry, 1, "Land. Distance (Dry) ", runway::Dry},
     {"wet_runway_prints_the_wet_figure_as_wet", runway::Wet, 1, "Land. Distance (Wet) ", runway::Wet},
-    {"slush_prints_the_wet_figure", runway::Slush, 1, "Land. Distance (Wet) ", runway::Wet},
-    {"dry_snow_prints_the_wet_figure_case_2", runway::DrySnow, 2, "Land. Distance (Wet) ", runway::Wet},
-    {"compacted_snow_prints_the_wet_figure", runway::CompactedSnow, 1, "Land. Distance (Wet) ", runway::Wet},
+    {"standing_water_has_none", runway::StandingWater, 1, "Land. Distance ...... ", -1},
+    {"slush_has_none", runway::Slush, 1, "Land. Distance ...... ", -1},
+    {"wet_snow_has_none_case_2", runway::WetSnow, 2, "Land. Distance ...... ", -1},
+    {"dry_snow_has_none_case_2", runway::DrySnow, 2, "Land. Distance ...... ", -1},
+    {"compacted_snow_has_none", runway::CompactedSnow, 1, "Land. Distance ...... ", -1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Conditions, LandingOneEngineLine, ::testing::ValuesIn(oneEngineRows),

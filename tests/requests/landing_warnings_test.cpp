@@ -51,6 +51,26 @@ std::function<void(perf::Engine&)> fixed(const Results& r)
     };
 }
 
+// What case 3, which shows no landing distance, says at the end of its details: the distance
+// its runway length was compared with, on which chart, and why that one.
+std::string whyCompared(int rwyCond)
+{
+    if (rwyCond == 0)
+        return "The Runway Length is Checked Against the Wet Runway Chart's Flaps Down Distance, as in Cases 1 and 2, "
+               "on a Dry Runway Too\r\n";
+    if (rwyCond == 1) return "The Runway Length is Checked Against the Wet Runway Chart's Flaps Down Distance, as in Cases 1 and 2\r\n";
+    return "The Runway Length is Checked Against the " + std::string(runway::Names[rwyCond]) +
+           " Distance, Never Less Than the Wet Runway's, as in Cases 1 and 2\r\n";
+}
+
+std::string withinRunway(int rwyCond, int distance, int runwayLength)
+{
+    const std::string chart = rwyCond < 2 ? "Wet Runway" : runway::Names[rwyCond];
+    return "\r\nActual Landing Distance (" + chart + " Chart: " + std::to_string(distance) +
+           " ft) is Within Landing Distance Available\r\nLanding Distance Available = " +
+           std::to_string(runwayLength) + " ft\r\n" + whyCompared(rwyCond);
+}
+
 class LandingWarnings : public ::testing::Test {
 protected:
     void SetUp() override { ResetLandingRun(); }
@@ -204,7 +224,7 @@ struct GradientRow {
     int column;
     double balked;
     double approach;
-    const char* details;
+    std::string details;
 };
 
 void PrintTo(const GradientRow& r, std::ostream* os) { *os << r.name; }
@@ -228,7 +248,7 @@ TEST_P(LandingGradientEntries, GradientBelowItsLimitAsksToSeeTheDetails)
     perf::Engine e;
     const landing::Outcome o = landing::RequestLanding(c, App(), e, fixed(r));
     EXPECT_EQ(App().LandDetailsText, g.details);
-    const bool limited = std::string(g.details) != "Weight is not limited";
+    const bool limited = g.details != "Weight is not limited";
     EXPECT_EQ(o.label->caption, limited ? "Please See Details" : "Weight Not Limited!");
     EXPECT_EQ(o.label->color, limited ? cases::shown::TextRed : cases::shown::TextGreen);
 }
@@ -242,10 +262,11 @@ const GradientRow gradientRows[] = {
     {"case2_balked_2_36_is_below_2_5", 2, 2.36, 3, "Balked Landing Climb Gradient is Less Than 2.5%\r\n"},
     {"case1_negative_approach", 1, 3, -1.6, "Approach Climb Gradient is Less Than 1.3%\r\n"},
     {"case2_negative_approach", 2, 3, -1.6, "Approach Climb Gradient is Less Than 1.3%\r\n"},
-    {"case3_approach_below_1_3", 3, 3, 0.5, "Approach Climb Gradient is Less Than 1.3%\r\n"},
+    {"case3_approach_below_1_3", 3, 3, 0.5, "Approach Climb Gradient is Less Than 1.3%\r\n" + withinRunway(0, 1725, 6000)},
     {"case2_approach_at_1_3_passes", 2, 3, 1.3, "Weight is not limited"},
-    {"case3_both_gradients", 3, 2, -0.2, "Balked Landing Climb Gradient is Less Than 2.5%\r\n"
-                                         "Approach Climb Gradient is Less Than 1.3%\r\n"},
+    {"case3_both_gradients", 3, 2, -0.2,
+     "Balked Landing Climb Gradient is Less Than 2.5%\r\nApproach Climb Gradient is Less Than 1.3%\r\n" +
+         withinRunway(0, 1725, 6000)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Gradients, LandingGradientEntries, ::testing::ValuesIn(gradientRows),
@@ -267,7 +288,8 @@ TEST_F(LandingWarnings, CaseThreeComparesObstacleDistancesWithSeventyPercent)
               "Landing Distance  Without Reversers Flaps Down (2500 ft) is Longer than 70% of Landing Distance "
               "Available\r\n"
               "70% of Landing Distance Available = 2100 ft\r\n"
-              "Weight > 12500 lbs!\r\n");
+              "Weight > 12500 lbs!\r\n" +
+                  withinRunway(0, 1725, 3000));
     EXPECT_EQ(o.label->caption, "Please See Details");
 }
 
@@ -283,7 +305,8 @@ TEST_F(LandingWarnings, CaseThreeOnContaminatedRunwaysComparesTheMinimumRunway)
               "Field Length Limited!\r\n"
               "Landing Distance  Without Reversers Flaps Down (2500 ft), Runway Length is Less than Required "
               "Minimum Landing Distance Available\r\n"
-              "Minimum Landing Distance Available = 3500 ft\r\n");
+              "Minimum Landing Distance Available = 3500 ft\r\n" +
+                  withinRunway(3, 1500, 3000));
 }
 
 // Case 2 shows the same distances as case 1 and checks those: a factored distance longer than
@@ -310,7 +333,7 @@ struct NotCheckedRow {
     const char* weight;
     double balked;
     const char* caption;
-    const char* details;
+    std::string details;
 };
 
 void PrintTo(const NotCheckedRow& r, std::ostream* os) { *os << r.name; }
@@ -338,23 +361,26 @@ TEST_P(LandingCaseThreeNotChecked, SaysSoInsteadOfTheAllClear)
     EXPECT_EQ(o.label->caption, row.caption);
     EXPECT_EQ(o.label->color, cases::shown::TextRed);
     EXPECT_EQ(App().LandDetailsText, row.details);
-    if (std::string(row.caption) == "Please See Details") {
-        EXPECT_EQ(cases::KeptRequestOf(App(), MainWindow::Landing, 3).details, row.details);
-    }
+    // Case 3's details say what it compared, so its card carries them whatever the label.
+    EXPECT_EQ(cases::KeptRequestOf(App(), MainWindow::Landing, 3).details, row.details);
 }
 
 const NotCheckedRow notCheckedRows[] = {
     {"dry_runway", 0, "12000", 3, "Field Length Not Checked!",
-     "Field Length Not Checked!\r\nLanding Distances Over a 50 ft Obstacle Are Not Available\r\n"},
+     "Field Length Not Checked!\r\nLanding Distances Over a 50 ft Obstacle Are Not Available\r\n" +
+         withinRunway(0, 1725, 6000)},
     {"slush", 2, "12000", 3, "Field Length Not Checked!",
-     "Field Length Not Checked!\r\nRequired Minimum Landing Distance Available Is Not Known\r\n"},
+     "Field Length Not Checked!\r\nRequired Minimum Landing Distance Available Is Not Known\r\n" +
+         withinRunway(2, 1500, 6000)},
     {"gradient_entry_follows", 1, "12000", 2, "Please See Details",
      "Field Length Not Checked!\r\nLanding Distances Over a 50 ft Obstacle Are Not Available\r\n"
-     "Balked Landing Climb Gradient is Less Than 2.5%\r\n"},
+     "Balked Landing Climb Gradient is Less Than 2.5%\r\n" +
+         withinRunway(1, 1500, 6000)},
     // The label shows one verdict: beside the weight warning it sends the pilot to the details.
     {"weight_warning_sends_to_the_details", 0, "13000", 3, "Please See Details",
      "Field Length Not Checked!\r\nLanding Distances Over a 50 ft Obstacle Are Not Available\r\n"
-     "Weight > 12500 lbs!\r\n"},
+     "Weight > 12500 lbs!\r\n" +
+         withinRunway(0, 1725, 6000)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, LandingCaseThreeNotChecked, ::testing::ValuesIn(notCheckedRows),
@@ -370,7 +396,9 @@ struct StandingRow {
     const char* weight;
     const char* caption;
     // Case 3 shows no landing distance: the distance its runway-length warning compared.
-    const char* compared = "";
+    std::string compared = "";
+    // The warnings the details give before it, where they are not the caption's.
+    const char* warnings = nullptr;
 };
 
 void PrintTo(const StandingRow& r, std::ostream* os) { *os << r.name; }
@@ -401,25 +429,31 @@ TEST_P(LandingWarningStands, NoAllClearOverAWarning)
     EXPECT_EQ(o.label->color, cases::shown::TextRed);
     // The label shows one line; the details give every warning, and the card the distance
     // compared where the case does not show it.
-    const std::string details = std::string(row.caption) + "\r\n" + row.compared;
+    const std::string details = std::string(row.warnings ? row.warnings : row.caption) + "\r\n" + row.compared;
     EXPECT_EQ(App().LandDetailsText, details);
-    if (*row.compared != '\0') {
+    if (!row.compared.empty()) {
         EXPECT_EQ(cases::KeptRequestOf(App(), MainWindow::Landing, 3).details, details);
     }
 }
 
 const StandingRow standingRows[] = {
     {"case2_weight_above_12500", 2, 0, 1500, "13000", "Weight > 12500 lbs!"},
-    {"case3_weight_above_12500", 3, 0, 1500, "15000", "Weight > 12500 lbs!"},
+    {"case3_weight_above_12500", 3, 0, 1500, "15000", "Weight > 12500 lbs!", withinRunway(0, 1725, 3000)},
     {"case3_dry_runway_shorter_than_the_wet_distance", 3, 0, 2800, "12000", "Land. Dist. Exceeds Rwy. Length!",
      "Actual Landing Distance (Wet Runway Chart: 3220 ft) is Longer than Landing Distance Available\r\n"
-     "Landing Distance Available = 3000 ft\r\n"},
+     "Landing Distance Available = 3000 ft\r\n" +
+         whyCompared(0)},
     {"case3_snow_distance_longer_than_the_runway", 3, 4, 3200.9, "12000", "Land. Dist. Exceeds Rwy. Length!",
      "Actual Landing Distance (Wet Snow Chart: 3201 ft) is Longer than Landing Distance Available\r\n"
-     "Landing Distance Available = 3000 ft\r\n"},
+     "Landing Distance Available = 3000 ft\r\n" +
+         whyCompared(4)},
+    // The runway-length warning is given with its comparison, after an empty line.
     {"case3_both_warnings", 3, 4, 3200.9, "13000", "Weight > 12500 lbs!\r\nLand. Dist. Exceeds Rwy. Length!",
+     "\r\nLand. Dist. Exceeds Rwy. Length!\r\n"
      "Actual Landing Distance (Wet Snow Chart: 3201 ft) is Longer than Landing Distance Available\r\n"
-     "Landing Distance Available = 3000 ft\r\n"},
+     "Landing Distance Available = 3000 ft\r\n" +
+         whyCompared(4),
+     "Weight > 12500 lbs!"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Warnings, LandingWarningStands, ::testing::ValuesIn(standingRows),
@@ -467,12 +501,13 @@ const std::string climbLimited12400 = "Climb Limited!\r\nLanding Weight (12400 l
 const ClimbRow climbRows[] = {
     {"case1_above", 1, 12234.4, "12400", "Please See Details", climbLimited12400},
     {"case2_above", 2, 12234.4, "12400", "Please See Details", climbLimited12400},
-    {"case3_above", 3, 12234.4, "12400", "Please See Details", climbLimited12400},
+    {"case3_above", 3, 12234.4, "12400", "Please See Details", climbLimited12400 + withinRunway(0, 1725, 8000)},
     {"case1_equal_when_rounded", 1, 12399.5, "12400", "Weight Not Limited!", "Weight is not limited"},
     {"case2_below", 2, 12401, "12400", "Weight Not Limited!", "Weight is not limited"},
     {"case3_above_and_above_12500", 3, 12600.2, "13000", "Please See Details",
      "Climb Limited!\r\nLanding Weight (13000 lb) is More than Max. Weight by Climb Requirement (12600 lb)\r\n"
-     "Weight > 12500 lbs!\r\n"},
+     "Weight > 12500 lbs!\r\n" +
+         withinRunway(0, 1725, 8000)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, LandingClimbLimit, ::testing::ValuesIn(climbRows),
@@ -498,9 +533,10 @@ TEST_F(LandingWarnings, GradientEntryReplacesTheWeightAndRunwayWarnings)
     EXPECT_EQ(o.label->caption, "Please See Details");
     EXPECT_EQ(o.label->color, cases::shown::TextRed);
     EXPECT_EQ(details(), "Balked Landing Climb Gradient is Less Than 2.5%\r\n"
-                         "Weight > 12500 lbs!\r\nLand. Dist. Exceeds Rwy. Length!\r\n"
+                         "Weight > 12500 lbs!\r\n\r\nLand. Dist. Exceeds Rwy. Length!\r\n"
                          "Actual Landing Distance (Standing Water Chart: 3201 ft) is Longer than Landing Distance "
-                         "Available\r\nLanding Distance Available = 3000 ft\r\n");
+                         "Available\r\nLanding Distance Available = 3000 ft\r\n" +
+                             whyCompared(2));
 }
 
 // The label shows a single line, so a runway warning alone must not start with an empty one.
@@ -514,7 +550,8 @@ TEST_F(LandingWarnings, RunwayWarningAloneStandsOnTheFirstLine)
     EXPECT_EQ(o.label->caption, "Land. Dist. Exceeds Rwy. Length!");
     EXPECT_EQ(details(), "Land. Dist. Exceeds Rwy. Length!\r\n"
                          "Actual Landing Distance (Standing Water Chart: 3201 ft) is Longer than Landing Distance "
-                         "Available\r\nLanding Distance Available = 3000 ft\r\n");
+                         "Available\r\nLanding Distance Available = 3000 ft\r\n" +
+                             whyCompared(2));
 }
 
 }  // namespace

@@ -190,6 +190,7 @@ struct LimitRow {
     const char* label;
     const char* details;
     double entered = 0;  // the entered weight of a case whose "Use" box is ticked
+    const char* weightLine = nullptr;  // box A's first line, where the row says
 };
 
 void PrintTo(const LimitRow& r, std::ostream* os) { *os << r.name; }
@@ -215,6 +216,9 @@ TEST_P(TakeoffLimitingFactor, NamesTheLimitAndItsColour)
         EXPECT_EQ(o.labelColor,
                   std::string(r.label) == "Weight Not Limited!" ? cases::shown::TextGreen : cases::shown::TextRed);
         EXPECT_EQ(s.TODetailsText, r.details);
+        if (r.weightLine != nullptr) {
+            EXPECT_EQ(s.TOOutA[column].substr(0, s.TOOutA[column].find("\r\n")), r.weightLine);
+        }
     }
 }
 
@@ -224,21 +228,31 @@ const LimitRow limitRows[] = {
     {"maximum_weight_is_not_limited", 15000, 15000, 15000, 15000, 15000, "Weight Not Limited!",
      "Weight is not limited"},
     {"entered_weight_below_every_limit", 14000, 15000, 15000, 15000, 12000, "Weight Not Limited!",
-     "Weight is not limited\r\nMax TOW Allowed is the Entered Weight (12000 lb), Below Every Limit\r\n", 12000},
-    {"entered_weight_with_obstacle_equal_to_field", 14000, 15000, 14000, 15000, 12000, "Field Length Limited!",
-     "Field Length Limited!\r\nField Length Limited Weight = 14000 lb\r\nRunway Length = 5000 ft\r\n"
-     "Max TOW Allowed is the Entered Weight (12000 lb)\r\n",
-     12000},
+     "Weight is not limited\r\nTakeoff Weight is the Entered Weight (12000 lb), Below Every Limit\r\n", 12000,
+     "Takeoff Weight ........ 12000 (lb)"},
+    {"entered_weight_with_obstacle_equal_to_field", 14000, 15000, 14000, 15000, 12000, "Weight Not Limited!",
+     "Weight is not limited\r\nTakeoff Weight is the Entered Weight (12000 lb), Below Every Limit\r\n", 12000,
+     "Takeoff Weight ........ 12000 (lb)"},
+    {"entered_weight_at_the_limit_rounded_down", 14000.3, 15000, 15000, 15000, 14000, "Field Length Limited!",
+     "Field Length Limited!\r\nField Length Limited Weight = 14000 lb\r\nRunway Length = 5000 ft\r\n", 14000,
+     "Max TOW Allowed ....... 14000 (lb)"},
+    {"entered_weight_at_the_maximum", 15000, 15000, 15000, 15000, 15000, "Weight Not Limited!",
+     "Weight is not limited", 15000, "Max TOW Allowed ....... 15000 (lb)"},
     {"climb_and_tire_equal_last_test_wins", 15000, 13500, 15000, 13500, 13500, "Tire Speed Limited!",
      "Tire Speed Limited!\r\nTire Speed Limited Weight = 13500 lb\r\n"},
     {"climb_only", 15000, 13500.4, 15000, 15000, 13500.4, "Climb Limited!",
      "Climb Limited!\r\nClimb Limited Weight = 13500 lb\r\n"},
-    {"obstacle_only", 15000, 15000, 13527.6, 15000, 13527.6, "Obstacle/SID Limited!",
-     "Obstacle/SID Limited!\r\nObstacle/SID Limited Weight = 13528 lb\r\n"},
+    {"obstacle_only_rounded_down", 15000, 15000, 13527.6, 15000, 13527.6, "Obstacle/SID Limited!",
+     "Obstacle/SID Limited!\r\nObstacle/SID Limited Weight = 13527 lb\r\n", 0, "Max TOW Allowed ....... 13527 (lb)"},
     {"field_and_obstacle_equal", 14200, 15000, 14200, 15000, 14200, "Field Length Limited!",
      "Field Length Limited!\r\nField Length Limited Weight = 14200 lb\r\nRunway Length = 5000 ft\r\n"},
-    {"field_just_below_maximum_rounds_to_it", 14999.9, 15000, 15000, 15000, 14999.9, "Field Length Limited!",
-     "Weight is not limited"},
+    {"climb_below_field_and_obstacle_equal", 14681, 13973, 14681, 15000, 13973, "Climb Limited!",
+     "Climb Limited!\r\nClimb Limited Weight = 13973 lb\r\n", 0, "Max TOW Allowed ....... 13973 (lb)"},
+    {"obstacle_below_field", 14681, 15000, 13973.5, 15000, 13973.5, "Obstacle/SID Limited!",
+     "Obstacle/SID Limited!\r\nObstacle/SID Limited Weight = 13973 lb\r\n"},
+    {"field_just_below_maximum_rounds_down", 14999.9, 15000, 15000, 15000, 14999.9, "Field Length Limited!",
+     "Field Length Limited!\r\nField Length Limited Weight = 14999 lb\r\nRunway Length = 5000 ft\r\n", 0,
+     "Max TOW Allowed ....... 14999 (lb)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TakeoffLimitingFactor, ::testing::ValuesIn(limitRows),
