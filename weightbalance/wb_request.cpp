@@ -15,16 +15,17 @@ Said refused(std::string message, Focus focus = Focus::Unchanged, int station = 
     return Said{std::move(message), focus, station};
 }
 
-// Go steps 2 and 3: an empty B.O.W. or arm box is given "0" to start from.
+// Go steps 2 and 3: an empty B.O.W. or arm box is given "0" to start from, and the focus goes
+// to it as for every other refusal.
 std::optional<Said> emptyBOWBoxes(GoEntry& e)
 {
     if (e.bow.empty()) {
         e.bow = "0";
-        return refused("Check BOW!");
+        return refused("Check BOW!", Focus::BOW);
     }
     if (e.bowArm.empty()) {
         e.bowArm = "0";
-        return refused("Check BOW Arm!");
+        return refused("Check BOW Arm!", Focus::BOWArm);
     }
     return std::nullopt;
 }

@@ -41,10 +41,13 @@ public:
     double widthTwips = 1024 * 15.0;
     double heightTwips = 768 * 15.0;
     double workAreaTwips = 738 * 15.0;
+    // Pixels: every screen's work area, when the desktop has several (else the one above).
+    std::vector<QRect> areas;
     double logicalDpi() const override { return dpi; }
     double screenWidthTwips() const override { return widthTwips; }
     double screenHeightTwips() const override { return heightTwips; }
     double workAreaHeightTwips() const override { return workAreaTwips; }
+    std::vector<QRect> workAreas() const override { return areas.empty() ? ScreenMetrics::workAreas() : areas; }
 };
 
 class ManualClock final : public Clock {

@@ -74,8 +74,8 @@ const Refusal refusals[] = {
          e.cabinUnreadMessage = "The cabin file could not be read.";
      },
      "The cabin file could not be read.", wb::Focus::Unchanged, 0},
-    {"empty_bow_box", [](wb::GoEntry& e) { e.bow.clear(); }, "Check BOW!", wb::Focus::Unchanged, 0},
-    {"empty_arm_box", [](wb::GoEntry& e) { e.bowArm.clear(); }, "Check BOW Arm!", wb::Focus::Unchanged, 0},
+    {"empty_bow_box", [](wb::GoEntry& e) { e.bow.clear(); }, "Check BOW!", wb::Focus::BOW, 0},
+    {"empty_arm_box", [](wb::GoEntry& e) { e.bowArm.clear(); }, "Check BOW Arm!", wb::Focus::BOWArm, 0},
     {"density_the_list_does_not_offer", [](wb::GoEntry& e) { e.density = "6.75"; },
      "Please Choose a Fuel Density from the List! (6.3 to 7.1 Lb/Gal)", wb::Focus::Density, 0},
     {"bow_of_nothing", [](wb::GoEntry& e) { e.bow = "0"; }, "Check BOW!", wb::Focus::BOW, 0},

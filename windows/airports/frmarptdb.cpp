@@ -70,6 +70,11 @@ int IdentifierKey(int keyAscii)
 FrmArptDB::FrmArptDB() : ui::Form(QStringLiteral("FrmArptDB"))
 {
     setWindowKind(ui::WindowKind::Sizable);
+    // No control box: it closes only through Done or Cancel, so the title bar offers no close
+    // button (nor minimise and maximise buttons).
+    window()->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setMinimumSize(kMinWidth, 0);
+    setEscapeButton(&CmndCancel);
     move(0, 0, 9030, 7590);
     setCaption(QStringLiteral("     Airport Data"));
 

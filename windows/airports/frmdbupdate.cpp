@@ -337,6 +337,7 @@ FrmDbUpdate::FrmDbUpdate() : ui::Form(QStringLiteral("FrmDbUpdate"))
 {
     setWindowKind(ui::WindowKind::FixedSingle);
     setCaption(QStringLiteral("Database Update"));
+    setEscapeButton(&CmndCancel);
     setWidth(6300);
     setHeight(3045);
     const ui::FontSpec regular{QStringLiteral("MS Sans Serif"), 9.75};

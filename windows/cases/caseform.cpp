@@ -743,16 +743,19 @@ void CaseForm::setSizeAndMinimum(double width, double height, int minWidth, int 
     setFormHeight(height);
 }
 
+// The minimum holds at once, for the size set next and for the pilot's drags.
 void CaseForm::storeMinWidth(int twips)
 {
     App().FormMinWidth = twips;
     m_minWidth = twips;
+    setMinimumSize(m_minWidth, m_minHeight);
 }
 
 void CaseForm::storeMinHeight(int twips)
 {
     App().FormMinHeight = twips;
     m_minHeight = twips;
+    setMinimumSize(m_minWidth, m_minHeight);
 }
 
 bool CaseForm::sizeDeferredWhileMaximized()
@@ -784,8 +787,8 @@ void CaseForm::coverWindowWithFrames()
     }
 }
 
-// The case frames cover the window, the window keeps its minimum size, and the result
-// boxes reach down to the frames' lower part.
+// The case frames cover the window and the result boxes reach down to the frames' lower part.
+// The window system keeps the window at its minimum size while the pilot drags it.
 void CaseForm::Form_Resize()
 {
     if (windowState() == ui::vbMinimized) return;
@@ -799,8 +802,6 @@ void CaseForm::Form_Resize()
     const scheme::FontScheme sf = s.SchemeFont;
     if (scheme::smallLayout(sf)) storeMinWidth(8200);
     if (scheme::hasSize(sf, Size::Medium)) storeMinWidth(9600);
-    if (width() < m_minWidth) setFormWidth(m_minWidth);
-    if (height() < m_minHeight) setFormHeight(m_minHeight);
     fitResultBoxes();
 }
 

@@ -54,6 +54,8 @@ constexpr double designHeight = 7185;
 Form1E::Form1E() : ui::Form("Form1E")
 {
     setCaption("Enroute");
+    // The window system keeps the pilot's drags to the design size.
+    setMinimumSize(designWidth, designHeight);
     move(0, 0, designWidth, designHeight);
 
     LabelIdent1.move(0, 0, 6855, 255);
@@ -266,14 +268,6 @@ void Form1E::Form_Resize()
 {
     if (windowState() == ui::vbMinimized) return;
     adoptDesktopSize();
-    if (width() < designWidth) {
-        markSizeRequested();
-        setWidth(designWidth);
-    }
-    if (height() < designHeight) {
-        markSizeRequested();
-        setHeight(designHeight);
-    }
 }
 
 void Form1E::Form_Unload(int& cancel)

@@ -3,6 +3,7 @@
 FormDetails::FormDetails() : ui::Form("FormDetails")
 {
     setCaption(QStringLiteral("Details and Weight Limitations"));
+    setEscapeCloses(true);
     setWidth(9960);
     setHeight(5040);
     ui::FontSpec font;

@@ -103,6 +103,7 @@ FormOptions::FormOptions() : ui::Form("FormOptions")
     // Fixed single border without minimise, maximise or close button, and no system menu.
     setWindowKind(ui::WindowKind::FixedSingle);
     window()->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setEscapeButton(&CommandCancel);
     // The size only: the desktop places the dialog where it places new windows.
     window()->resize(ui::twipsToPixels(6105), ui::twipsToPixels(5985));
 

@@ -3,18 +3,51 @@
 #include "windows/ui/seams.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace options {
 
 namespace {
 
-// A press and a release of the left button inside the swatch make a click.
+// A press and a release of the left button inside the swatch make a click, and so do Space and
+// Enter while it has the focus, which a ring inside its border shows on any colour.
 class SwatchWidget : public QFrame {
 public:
     explicit SwatchWidget(Swatch* owner) : m_owner(owner) {}
 
 protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QFrame::paintEvent(e);
+        if (!hasFocus()) return;
+        QPainter p(this);
+        const QRect ring = contentsRect().adjusted(1, 1, -2, -2);
+        p.setPen(QPen(Qt::white, 1));
+        p.drawRect(ring);
+        p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        p.drawRect(ring);
+    }
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QFrame::focusInEvent(e);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        QFrame::focusOutEvent(e);
+        update();
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            e->accept();
+            ui::runGuarded([this] { m_owner->click(); });
+            return;
+        }
+        QFrame::keyPressEvent(e);
+    }
     void mousePressEvent(QMouseEvent* e) override
     {
         m_pressed = e->button() == Qt::LeftButton;

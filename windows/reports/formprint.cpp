@@ -91,6 +91,7 @@ void FormPrint::Form_Load()
 {
     setCaption(QStringLiteral("Printing Options"));
     setWindowKind(ui::WindowKind::FixedSingle);
+    setEscapeButton(&CommandCancel);
     setWidth(3375);
     setHeight(2430);
     for (ui::Label* l : {&Label1, &Label2}) {

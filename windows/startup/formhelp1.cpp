@@ -33,6 +33,7 @@ FormHelp1::FormHelp1() : ui::Form("FormHelp1")
 {
     setCaption("Help Instructions");
     setWindowKind(ui::WindowKind::Sizable);
+    setEscapeButton(&CommandClose);
     setWidth(8880);
     setHeight(8100);
     for (const TopicButton& t : topicButtons) {

@@ -87,4 +87,5 @@ FormLicence2::FormLicence2() : LicenceWindow("FormLicence2", 100, 90)
     Command3.move(2228, 7320, 1215, 495);
     Command3.setFont({"MS Sans Serif", 9.75, true});
     Command3.onClick = [this] { unload(); };
+    setEscapeButton(&Command3);
 }

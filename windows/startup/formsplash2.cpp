@@ -7,6 +7,7 @@
 FormSplash2::FormSplash2() : ui::Form("FormSplash2")
 {
     setWindowKind(ui::WindowKind::Borderless);
+    setEscapeButton(&CommandOK);
     Label1.setTransparent(true);
     Label1.setFont({"MS Sans Serif", 12, true});
     Label1.setWidth(4575);

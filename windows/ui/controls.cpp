@@ -25,6 +25,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTextBlock>
+#include <QToolTip>
 #include <algorithm>
 
 namespace ui {
@@ -460,12 +461,32 @@ QWidget* TextBox::createWidget(QWidget* parent)
                          [this](const QString& t) { runGuarded([this, t] { userEdited(t); }); });
         keyTarget = m_line;
         new EventHook(m_line, keyHook);
+        // A line longer than the box shows whole in a tip where the pointer rests on it.
+        new EventHook(m_line, [this](QEvent* e) {
+            if (e->type() != QEvent::ToolTip || !m_line->toolTip().isEmpty()) return false;
+            if (lineCutOff()) QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), m_line->text(), m_line);
+            else QToolTip::hideText();
+            return true;
+        });
     }
     new EventHook(keyTarget, [this](QEvent* e) {
         if (e->type() == QEvent::MouseButtonRelease && onClick) runGuarded(onClick);
         return false;
     });
     return w;
+}
+
+bool TextBox::lineCutOff() const
+{
+    if (!m_line) return false;
+    const QStyleOptionFrame option = [this] {
+        QStyleOptionFrame o;
+        o.initFrom(m_line);
+        o.lineWidth = m_line->hasFrame() ? m_line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, m_line) : 0;
+        return o;
+    }();
+    const QRect room = m_line->style()->subElementRect(QStyle::SE_LineEditContents, &option, m_line);
+    return m_line->fontMetrics().horizontalAdvance(m_line->text()) > room.width() - 4;
 }
 
 bool TextBox::filterKey(int qtKey, const QString& keyText, int modifiers)

@@ -80,6 +80,9 @@ public:
     // The lines of a multi-line box that its view does not show whole (below or above its
     // scroll); none for a one-line box, a box never drawn or one hidden.
     QStringList linesOutOfView() const;
+    // Whether a one-line box shows less than its whole text (the rest then shows in a tip where
+    // the pointer rests on the box).
+    bool lineCutOff() const;
 
     Handler onChange;
     std::function<void(int& keyAscii)> onKeyPress;           // set keyAscii to 0 to drop the key

@@ -2,9 +2,11 @@
 
 #include "windows/ui/controls.h"
 #include "windows/ui/geometry.h"
+#include "windows/ui/screenareas.h"
 #include "windows/ui/seams.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -54,6 +56,19 @@ public:
     void resizeEvent(QResizeEvent*) override
     {
         if (m_form && !m_form->discarded()) runGuarded([this] { m_form->handleResize(); });
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        // Escape that no control of the window took.
+        if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && m_form && !m_form->discarded()) {
+            bool done = false;
+            runGuarded([&] { done = m_form->handleEscape(); });
+            if (done) {
+                e->accept();
+                return;
+            }
+        }
+        QWidget::keyPressEvent(e);
     }
     void moveEvent(QMoveEvent*) override
     {
@@ -181,6 +196,8 @@ void Form::show()
         m_owner->winId();
         m_window->windowHandle()->setTransientParent(m_owner->windowHandle());
     }
+    // A fixed border holds the size the window has (one set on the window itself too).
+    if (m_kind == WindowKind::FixedSingle) m_window->setFixedSize(m_window->size());
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -215,8 +232,33 @@ bool Form::handleClose()
 }
 
 void Form::handleResize() { Form_Resize(); }
-void Form::handleStateChange(int previousState) { Form_StateChange(previousState); }
-void Form::handleActivate() { Form_Activate(); }
+void Form::handleStateChange(int previousState)
+{
+    applyMinimumSize();
+    Form_StateChange(previousState);
+}
+void Form::handleActivate()
+{
+    // A desktop may tell the frame only after the last move of a window it shows: by the
+    // time the window is active it is known.
+    handleMove();
+    Form_Activate();
+}
+
+bool Form::handleEscape()
+{
+    if (m_escapeButton) {
+        QWidget* b = m_escapeButton->widget();
+        if (!b->isVisibleTo(m_window) || !b->isEnabled()) return false;
+        m_escapeButton->click();
+        return true;
+    }
+    if (m_escapeCloses) {
+        m_window->close();
+        return true;
+    }
+    return false;
+}
 
 void Form::discard()
 {
@@ -282,6 +324,18 @@ void Form::handleMove()
         if (m_window->pos() != corner) m_window->move(corner);
         m_placedAt = m_window->pos();
     }
+    // Its frame now known, or moved to another screen: the size and the minimum keep to the
+    // room there.
+    applyMinimumSize();
+    if (windowState() == vbNormal && m_width > 0 && m_height > 0) {
+        const double w = fittedWidth(m_width);
+        const double h = fittedHeight(m_height);
+        if (w != m_width || h != m_height) {
+            m_width = w;
+            m_height = h;
+            sizeWindow();
+        }
+    }
     if (m_keepOnScreenOwed) {
         m_keepOnScreenOwed = false;
         keepOnScreen();
@@ -290,7 +344,13 @@ void Form::handleMove()
 
 void Form::sizeWindow()
 {
-    if (m_width > 0 && m_height > 0) m_window->resize(twipsToPixels(m_width), twipsToPixels(m_height));
+    if (m_width > 0 && m_height > 0) {
+        const QSize size(twipsToPixels(m_width), twipsToPixels(m_height));
+        // A fixed border: the window system is told the one size, so it can be neither dragged
+        // nor maximised.
+        if (m_kind == WindowKind::FixedSingle) m_window->setFixedSize(size);
+        else m_window->resize(size);
+    }
     // A resize asks the desktop to keep the inside where it stands; before the frame is known
     // that is the corner just placed, and the frame would go a title bar higher (off the
     // screen at its top). The frame's corner is asked for again.
@@ -330,8 +390,8 @@ void Form::setTop(double v)
     placeWindow();
 }
 
-void Form::setWidth(double v) { m_width = v; sizeWindow(); }
-void Form::setHeight(double v) { m_height = v; sizeWindow(); }
+void Form::setWidth(double v) { m_width = fittedWidth(v); sizeWindow(); }
+void Form::setHeight(double v) { m_height = fittedHeight(v); sizeWindow(); }
 
 void Form::move(double left, double top)
 {
@@ -346,9 +406,9 @@ void Form::move(double left, double top, double width, double height)
     m_left = left;
     m_top = top;
     m_leftSet = m_topSet = true;
-    m_width = width;
-    m_height = height;
     placeWindow();
+    m_width = fittedWidth(width);
+    m_height = fittedHeight(height);
     sizeWindow();
 }
 
@@ -366,38 +426,77 @@ namespace {
 QMargins lastFrameSeen;
 }  // namespace
 
+QMargins Form::frameMargins() const
+{
+    const QWidget* w = m_window;
+    if (w->isVisible() && w->frameGeometry() != w->geometry()) {
+        const QRect outer = w->frameGeometry();
+        const QRect inner = w->geometry();
+        lastFrameSeen = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                 outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        return lastFrameSeen;
+    }
+    if (w->windowFlags() & Qt::FramelessWindowHint) return QMargins();
+    return lastFrameSeen;
+}
+
+QSize Form::roomOnScreen() const
+{
+    const QMargins frame = frameMargins();
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QRect outer(QPoint(twipsToPixels(left()), twipsToPixels(top())), m_window->size() + frameSize);
+    const std::vector<QRect> areas = screen().workAreas();
+    const int i = screenAreaOf(outer, areas);
+    if (i < 0) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return (areas[i].size() - frameSize).expandedTo(QSize(1, 1));
+}
+
+double Form::fittedWidth(double twips) const
+{
+    if (windowState() != vbNormal) return twips;
+    const double room = pixelsToTwips(roomOnScreen().width());
+    return std::min(std::max(twips, std::min(m_minWidth, room)), room);
+}
+
+double Form::fittedHeight(double twips) const
+{
+    if (windowState() != vbNormal) return twips;
+    const double room = pixelsToTwips(roomOnScreen().height());
+    return std::min(std::max(twips, std::min(m_minHeight, room)), room);
+}
+
+void Form::setMinimumSize(double widthTwips, double heightTwips)
+{
+    m_minWidth = widthTwips;
+    m_minHeight = heightTwips;
+    applyMinimumSize();
+}
+
+void Form::applyMinimumSize()
+{
+    if (!m_window || (m_minWidth <= 0 && m_minHeight <= 0)) return;
+    // A maximized window takes the size of the screen, whatever its minimum.
+    if (windowState() == vbMaximized) {
+        m_window->setMinimumSize(0, 0);
+        return;
+    }
+    const QSize room = roomOnScreen();
+    m_window->setMinimumSize(std::min(twipsToPixels(m_minWidth), room.width()),
+                             std::min(twipsToPixels(m_minHeight), room.height()));
+}
+
 void Form::keepOnScreen()
 {
     if (windowState() != vbNormal) return;
     const QWidget* w = m_window;
-    QMargins frame;
-    if (w->isVisible() && w->frameGeometry() != w->geometry()) {
-        const QRect outer = w->frameGeometry();
-        const QRect inner = w->geometry();
-        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                         outer.bottom() - inner.bottom());
-        lastFrameSeen = frame;
-    } else if (!(w->windowFlags() & Qt::FramelessWindowHint)) {
-        frame = lastFrameSeen;
-        // Once the desktop has framed it, the window is looked at again with its own frame.
-        m_keepOnScreenOwed = w->isVisible();
-    }
-    const double outerWidth = pixelsToTwips(w->width() + frame.left() + frame.right());
-    const double outerHeight = pixelsToTwips(w->height() + frame.top() + frame.bottom());
-    const double l = left();
-    const double t = top();
-    double areaWidth = screen().screenWidthTwips();
-    double areaHeight = screen().workAreaHeightTwips();
-    // On a desktop of several screens the window may stand on any of them.
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    if (primary && QGuiApplication::screens().size() > 1) {
-        const QRect all = primary->availableVirtualGeometry();
-        areaWidth = pixelsToTwips(all.right() + 1);
-        areaHeight = pixelsToTwips(all.bottom() + 1);
-    }
-    const double onLeft = std::max(0.0, std::min(l, areaWidth - outerWidth));
-    const double onTop = std::max(0.0, std::min(t, areaHeight - outerHeight));
-    if (onLeft != l || onTop != t) move(onLeft, onTop);
+    const QMargins frame = frameMargins();
+    // Once the desktop has framed it, the window is looked at again with its own frame.
+    if (w->isVisible() && w->frameGeometry() == w->geometry() && !(w->windowFlags() & Qt::FramelessWindowHint))
+        m_keepOnScreenOwed = true;
+    const QRect outer(twipsToPixels(left()), twipsToPixels(top()), w->width() + frame.left() + frame.right(),
+                      w->height() + frame.top() + frame.bottom());
+    const QPoint at = keptOnScreen(outer, screen().workAreas());
+    if (at != outer.topLeft()) move(pixelsToTwips(at.x()), pixelsToTwips(at.y()));
 }
 
 void Form::setOwner(Form* owner) { m_owner = owner ? owner->m_window : nullptr; }
@@ -422,6 +521,7 @@ void Form::setWindowState(int s)
 
 void Form::setWindowKind(WindowKind k)
 {
+    m_kind = k;
     switch (k) {
     case WindowKind::Sizable: m_window->setWindowFlags(Qt::Window); break;
     case WindowKind::FixedSingle:

@@ -5,8 +5,10 @@
 
 #include "windows/ui/control.h"
 
+#include <QMargins>
 #include <QPixmap>
 #include <QPoint>
+#include <QSize>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -21,6 +23,7 @@ class QVBoxLayout;
 namespace ui {
 
 class Timer;
+class CommandButton;
 
 enum UnloadMode : int { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbAppTaskManager = 3 };
 enum WindowState : int { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
@@ -78,9 +81,14 @@ public:
     double scaleWidth() const;   // inside size, twips
     double scaleHeight() const;
     void centerOnScreen();
-    // Moves a normal window just enough that it lies wholly on the screen (above the task
-    // bar), frame included; one larger than the screen keeps its top left corner on it.
+    // Moves a normal window just enough that it lies wholly on the work area of the screen it
+    // is on (or the nearest one), frame included; one larger than that keeps its top left
+    // corner on it.
     void keepOnScreen();
+    // The smallest size (twips) the pilot can give the window, which the window system is
+    // told so that a drag stops there; none while maximized. A size set by code keeps to it
+    // too. On a screen too small for it, the work area bounds it.
+    void setMinimumSize(double widthTwips, double heightTwips);
 
     bool enabled() const override;
     void setEnabled(bool e);
@@ -90,6 +98,11 @@ public:
     int windowState() const;
     void setWindowState(int s);
     void setWindowKind(WindowKind k);
+    // What Escape does in the window, as in a dialog: clicks its Cancel (or Close, OK) button
+    // when it can be clicked, or closes the window as its close button would. Nothing unless
+    // one of them is set.
+    void setEscapeButton(CommandButton* b) { m_escapeButton = b; }
+    void setEscapeCloses(bool on) { m_escapeCloses = on; }
 
     Color backColor() const { return m_back; }
     void setBackColor(Color c);
@@ -122,6 +135,7 @@ public:
     void handleActivate();
     void handleMove();       // the window moved: a frame placement still owed is made now
     void handleStateChange(int previousState);
+    bool handleEscape();     // true when Escape did something here
 
 protected:
     // A size the user dragged (or the desktop imposed) becomes the form's size; a size set
@@ -134,6 +148,16 @@ protected:
 private:
     void placeWindow();
     void sizeWindow();
+    // The frame the desktop gives the window, or the last one seen round a window before it
+    // is framed.
+    QMargins frameMargins() const;
+    // Pixels: the largest inside the window can have on the work area it is on.
+    QSize roomOnScreen() const;
+    // A width or height set by code, within the minimum and the room on the screen (while the
+    // window is normal).
+    double fittedWidth(double twips) const;
+    double fittedHeight(double twips) const;
+    void applyMinimumSize();
     void addMenuBarEntry(QAction* entry);
     QString m_name;
     QPointer<QWidget> m_window;
@@ -153,6 +177,10 @@ private:
     std::function<void()> m_slotReset;
     bool m_discarded = false;
     bool m_sizeRequested = false;
+    WindowKind m_kind = WindowKind::Sizable;
+    CommandButton* m_escapeButton = nullptr;
+    bool m_escapeCloses = false;
+    double m_minWidth = 0, m_minHeight = 0;  // twips; none when 0
     std::vector<Control*> m_controls;
     unsigned m_stackOrder = 0;
     bool m_realized = false;

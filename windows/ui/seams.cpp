@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <utility>
 
 namespace ui {
@@ -122,6 +123,16 @@ public:
     }
 };
 
+}  // namespace
+
+std::vector<QRect> ScreenMetrics::workAreas() const
+{
+    auto px = [this](double twips) { return static_cast<int>(std::lround(twips * logicalDpi() / 1440.0)); };
+    return {QRect(0, 0, px(screenWidthTwips()), px(workAreaHeightTwips()))};
+}
+
+namespace {
+
 class DesktopScreen final : public ScreenMetrics {
 public:
     double logicalDpi() const override
@@ -132,6 +143,17 @@ public:
     double screenWidthTwips() const override { return pixels(true, false); }
     double screenHeightTwips() const override { return pixels(false, false); }
     double workAreaHeightTwips() const override { return pixels(false, true); }
+
+    std::vector<QRect> workAreas() const override
+    {
+        std::vector<QRect> areas;
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        if (primary) areas.push_back(primary->availableGeometry());
+        for (const QScreen* s : QGuiApplication::screens())
+            if (s != primary) areas.push_back(s->availableGeometry());
+        if (areas.empty()) return ScreenMetrics::workAreas();
+        return areas;
+    }
 
 private:
     double pixels(bool width, bool workArea) const

@@ -3,9 +3,11 @@
 // metrics, the clock and the end of the program), so that tests can stand in for them.
 
 #include <QDateTime>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class FileWriteError;
 
@@ -44,6 +46,9 @@ public:
     virtual double screenWidthTwips() const = 0;
     virtual double screenHeightTwips() const = 0;
     virtual double workAreaHeightTwips() const = 0;  // screen less the task bar
+    // The work area of every screen of the desktop, in pixels, the first screen's first; by
+    // default the one screen above, at 0,0.
+    virtual std::vector<QRect> workAreas() const;
 };
 
 class Clock {

@@ -14,6 +14,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -63,6 +66,17 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
         LabelBagg1.load(j, FrameBags1);
         TextBagg1.load(j, FrameBags1);
     }
+    // Tab goes in reading order: the buttons along the top, the B.O.W., seats and baggage down
+    // the left, the fuel and its density, then the weights found.
+    std::vector<ui::Control*> tabOrder{&CommandClear1, &CommandGo1, &Command1, &Command2, &TextBOW, &TextBOWarm};
+    for (int i = 1; i <= MaxSeats; ++i) tabOrder.push_back(&TextSeat1(i));
+    for (int j = 1; j <= MaxBaggs; ++j) tabOrder.push_back(&TextBagg1(j));
+    for (ui::Control* c : {&TextFuel1, &TextFuel2, &TextFuel3}) tabOrder.push_back(c);
+    tabOrder.push_back(&Combo1);
+    for (ui::Control* c : {&TextTOW, &TextLndW, &TextZFW}) tabOrder.push_back(c);
+    int first = tabOrder.front()->tabIndex();
+    for (const ui::Control* c : tabOrder) first = std::min(first, c->tabIndex());
+    for (ui::Control* c : tabOrder) c->setTabIndex(first++);
 
     for (ui::TextBox* t : {&TextTOW, &TextLndW, &TextZFW}) {
         t->setLocked(true);

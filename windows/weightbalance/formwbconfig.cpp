@@ -36,6 +36,7 @@ FormWBconfig::FormWBconfig() : ui::Form("FormWBconfig")
 {
     setCaption("W&B Configuration");
     setWindowKind(ui::WindowKind::Borderless);
+    setEscapeButton(&CommandCancel);
     setBackColor(0xCED5D2);
     for (int i = 1; i <= MaxSeats; ++i) {
         LabelSeat1.load(i, FrameLoad1);

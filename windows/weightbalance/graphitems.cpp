@@ -30,12 +30,9 @@ protected:
         pen.setWidth(std::max(1, m_item->m_width));
         if (m_item->m_dotted) pen.setStyle(Qt::DotLine);
         p.setPen(pen);
-        // The widget's box starts at the smaller of the two ends.
-        const double left = std::min(m_item->m_x1, m_item->m_x2);
-        const double top = std::min(m_item->m_y1, m_item->m_y2);
-        auto px = [](double twips) { return ui::twipsToPixels(twips); };
-        p.drawLine(px(m_item->m_x1 - left), px(m_item->m_y1 - top), px(m_item->m_x2 - left),
-                   px(m_item->m_y2 - top));
+        // The ends where the container has them, whatever the rounding of the box.
+        auto at = [this](double x, double y) { return QPoint(ui::twipsToPixels(x), ui::twipsToPixels(y)) - pos(); };
+        p.drawLine(at(m_item->m_x1, m_item->m_y1), at(m_item->m_x2, m_item->m_y2));
     }
 
 private:
@@ -50,9 +47,11 @@ void LineItem::setPoints(double x1, double y1, double x2, double y2)
     m_y1 = y1;
     m_x2 = x2;
     m_y2 = y2;
-    // The box holds the line and one pixel more, so a horizontal or vertical line shows.
-    const double onePixel = ui::pixelsToTwips(1) * std::max(1, m_width);
-    move(std::min(x1, x2), std::min(y1, y2), std::fabs(x2 - x1) + onePixel, std::fabs(y2 - y1) + onePixel);
+    // The box holds the line with a margin of a few pixels all round: on a scaled desktop the
+    // stroke of a line on the box's edge falls partly or wholly outside the box's clip.
+    const double margin = ui::pixelsToTwips(2 + std::max(1, m_width));
+    move(std::min(x1, x2) - margin, std::min(y1, y2) - margin, std::fabs(x2 - x1) + 2 * margin,
+         std::fabs(y2 - y1) + 2 * margin);
     widget()->update();
 }
 
