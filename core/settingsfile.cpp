@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -134,6 +136,10 @@ bool parseQuotedText(std::string_view raw, std::string& out)
     return false;
 }
 
+// The system colours the windows map to fixed colours (&H80000000 to &H80000018).
+constexpr std::uint32_t SystemColourFirst = 0x80000000u;
+constexpr std::uint32_t SystemColourLast = 0x80000018u;
+
 constexpr double LowestFuelDensity = 6.3;
 constexpr double HighestFuelDensity = 7.1;
 
@@ -195,6 +201,25 @@ Row row(int first, int count, Domain domain, std::optional<MainWindow> window, P
 
 // The font schemes: original, small, medium and large, each plain (0 to 3) or bold (10 to 13).
 constexpr Domain SchemeFonts{[](int v) { return scheme::isFontScheme(v); }, "a font scheme (0 to 3 or 10 to 13)"};
+// The windows lay out the landscape orientation only: any other code would leave a window
+// without a size or layout, which the program could not show.
+constexpr Domain Orientations{[](int v) { return v == scheme::Landscape; }, "an orientation the windows lay out (1)"};
+// A colour the windows draw: a red-green-blue value, or one of the system colours they map.
+constexpr Domain Colours{[](int v) {
+                             const auto u = static_cast<std::uint32_t>(v);
+                             return (v >= 0 && v <= 0xFFFFFF) || (u >= SystemColourFirst && u <= SystemColourLast);
+                         },
+                         "a colour (0 to 16777215, or a system colour)"};
+
+// A case colour line (Long) taking only colours the windows draw.
+Row colourRow(int line, PlaceOf place, std::optional<std::int32_t> whileTermsShown = std::nullopt)
+{
+    Row r = row(line, 1, Kind::Long, std::nullopt, place, whileTermsShown);
+    r.inDomain = Colours.holds;
+    r.domainText = Colours.text;
+    return r;
+}
+
 constexpr Domain Cases{[](int v) { return CaseNumber(v).has_value(); }, "a case (1 to 3)"};
 // The codes of option groups: the first option's code, the second's, (the third's).
 constexpr Domain OneOrTwo{[](int v) { return v == 1 || v == 2; }, "an option (1 or 2)"};
@@ -237,13 +262,13 @@ const Row rows[] = {
     row(4, 1, K::Text, std::nullopt, [](AppState& s, int) { return text(s.FormInUse); }),
     row(5, 1, K::Boolean, std::nullopt, [](AppState& s, int) { return flag(s.NightView); }),
     row(6, 1, SchemeFonts, std::nullopt, [](AppState& s, int) { return code(s.SchemeFont); }, StartupSchemeFont),
-    row(7, 1, K::Integer, std::nullopt, [](AppState& s, int) { return code(s.SchemeForm); }),
-    row(8, 1, K::Long, std::nullopt, [](AppState& s, int) { return colour(s.ColumnBackColor[1]); }, StartupBackColor),
-    row(9, 1, K::Long, std::nullopt, [](AppState& s, int) { return colour(s.ColumnForeColor[1]); }, StartupForeColor),
-    row(10, 1, K::Long, std::nullopt, [](AppState& s, int) { return colour(s.ColumnBackColor[2]); }),
-    row(11, 1, K::Long, std::nullopt, [](AppState& s, int) { return colour(s.ColumnForeColor[2]); }),
-    row(12, 1, K::Long, std::nullopt, [](AppState& s, int) { return colour(s.ColumnBackColor[3]); }),
-    row(13, 1, K::Long, std::nullopt, [](AppState& s, int) { return colour(s.ColumnForeColor[3]); }),
+    row(7, 1, Orientations, std::nullopt, [](AppState& s, int) { return code(s.SchemeForm); }),
+    colourRow(8, [](AppState& s, int) { return colour(s.ColumnBackColor[1]); }, StartupBackColor),
+    colourRow(9, [](AppState& s, int) { return colour(s.ColumnForeColor[1]); }, StartupForeColor),
+    colourRow(10, [](AppState& s, int) { return colour(s.ColumnBackColor[2]); }),
+    colourRow(11, [](AppState& s, int) { return colour(s.ColumnForeColor[2]); }),
+    colourRow(12, [](AppState& s, int) { return colour(s.ColumnBackColor[3]); }),
+    colourRow(13, [](AppState& s, int) { return colour(s.ColumnForeColor[3]); }),
     fixed(14, 4),  // four zeros
     row(18, 15, K::Text, MainWindow::Takeoff, [](AppState& s, int i) { return text(s.TOInputText[1][i + 1]); }),
     row(33, 15, K::Text, MainWindow::Takeoff, [](AppState& s, int i) { return text(s.TOInputText[2][i + 1]); }),
@@ -365,20 +390,20 @@ Kind lineKind(int line)
     return r ? r->kind : Kind::Ignored;
 }
 
-void load(const Values& values, AppState& s, const std::function<void(MainWindow)>& reached)
+void load(const Values& values, AppState& s, const std::function<void(MainWindow)>& reached, LoadAt at)
 {
-    const bool termsShown = values[TermsShownLine].flag;
     for (const Row& r : rows) {
         if (r.window && reached) reached(*r.window);
         if (!r.place) continue;
         for (int i = 0; i < r.count; ++i) {
             const Place p = r.place(s, i);
-            if (termsShown && r.whileTermsShown) {
-                if (p.integer) p.integer.set(*r.whileTermsShown);
-                if (p.colour) *p.colour = *r.whileTermsShown;
+            const Value& v = values[static_cast<std::size_t>(r.first + i)];
+            if (v.startUpValue) {
+                if (at == LoadAt::Start && p.integer) p.integer.set(*r.whileTermsShown);
+                if (at == LoadAt::Start && p.colour) *p.colour = *r.whileTermsShown;
                 continue;
             }
-            store(values[static_cast<std::size_t>(r.first + i)], r.kind, p);
+            store(v, r.kind, p);
         }
     }
 }
@@ -457,6 +482,20 @@ std::string quoteForMessage(std::string_view s)
     return "\"" + shown + "\"";
 }
 
+namespace {
+
+// The value of a whole-number display line (scheme, colour) when it holds one its row takes.
+std::optional<double> displayValue(const Row& r, std::string_view raw)
+{
+    double v = 0;
+    if (parseNumber(raw, v) != NumberRead::Ok || !wholeAsWritten(raw)) return std::nullopt;
+    if (v < -2147483648.0 || v > 2147483647.0) return std::nullopt;
+    if (r.inDomain && !r.inDomain(static_cast<int>(v))) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
 Values parse(std::string_view bytes, const std::string& fileName)
 {
     const bool utf8 = skipUtf8Mark(bytes);
@@ -522,7 +561,8 @@ Values parse(std::string_view bytes, const std::string& fileName)
             if (kind == Kind::ListIndex && (v.number < int{runway::Dry} || v.number > int{runway::CompactedSnow}))
                 throw bad("a runway condition (0 to 6)");
             if (kind == Kind::CheckValue && v.number != 0 && v.number != 1) throw bad("a check-box value (0 or 1)");
-            if (kind == Kind::Integer && row && row->inDomain && !row->inDomain(static_cast<int>(v.number)))
+            if ((kind == Kind::Integer || kind == Kind::Long) && row && row->inDomain &&
+                !row->inDomain(static_cast<int>(v.number)))
                 throw bad(row->domainText);
             break;
         }
@@ -553,8 +593,10 @@ Values parse(std::string_view bytes, const std::string& fileName)
             case NumberRead::NotANumber: throw bad("a number");
             case NumberRead::OutOfRange: throw bad("a number in range");
             }
-            if (v.number < LowestFuelDensity || v.number > HighestFuelDensity)
-                throw bad("a fuel density (6.3 to 7.1 lb/gal)");
+            // The list offers the tenths from 6.3 to 7.1, and only those are taken when typed.
+            if (v.number < LowestFuelDensity || v.number > HighestFuelDensity ||
+                std::abs(v.number * 10 - std::round(v.number * 10)) > 1e-9)
+                throw bad("a fuel density the list offers (6.3, 6.4 ... 7.1 lb/gal)");
             break;
         }
         case Kind::Text:
@@ -578,6 +620,13 @@ Values parse(std::string_view bytes, const std::string& fileName)
             v.text = decodeText(text, utf8);
             break;
         }
+        }
+        // While the terms of use are shown, a display line is read as text and not refused; a
+        // value the windows can show is still the pilot's saved one, kept as written.
+        if (showAgreement && row && row->whileTermsShown) {
+            const std::optional<double> shown = displayValue(*row, raw);
+            v.number = shown.value_or(0);
+            v.startUpValue = !shown;
         }
         if (n == TermsShownLine) showAgreement = v.flag;
     }

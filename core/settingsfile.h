@@ -122,6 +122,9 @@ struct Value {
     double number = 0; // Integer, Long, Number, ListIndex, CheckValue, NumberText
     bool flag = false; // Boolean
     bool quoted = false; // BoxNumber: the line holds the box's text, not a number
+    // A display line with a start-up value, read while the terms of use are shown, that holds
+    // no value of its kind the windows can show: the start-up value stands in at the start.
+    bool startUpValue = false;
     int integer() const { return static_cast<int>(number); }
 };
 
@@ -140,10 +143,16 @@ using Values = std::array<Value, LineCount + 1>;
 // Parses and checks the whole file. fileName names the file in error messages.
 Values parse(std::string_view bytes, const std::string& fileName);
 
+// When a load runs: at the start of the program, or when a window switch reads the file again.
+enum class LoadAt { Start, Switch };
+
 // Stores every line of a checked file where the layout says it lives; a line that carries
 // nothing read back (Ignored) stores nothing. `reached` runs before each row that a window
-// shows, with that window, so that the window can exist before its lines are stored.
-void load(const Values& values, AppState& s, const std::function<void(MainWindow)>& reached = {});
+// shows, with that window, so that the window can exist before its lines are stored. The
+// start-up display values apply once, at the start, and only to a display line that held
+// nothing the windows can show; later loads keep the scheme and colours in force.
+void load(const Values& values, AppState& s, const std::function<void(MainWindow)>& reached = {},
+          LoadAt at = LoadAt::Start);
 
 // The file's bytes from the shared state, every line as the layout says.
 std::string write(const AppState& s);

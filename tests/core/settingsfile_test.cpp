@@ -185,7 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFileCase{"number_with_a_lone_line_feed", 3, "1\n2"},
                       BadFileCase{"fuel_density_below_the_list", 148, "6.2"},
                       BadFileCase{"fuel_density_above_the_list", 148, "7.15"},
-                      BadFileCase{"fuel_density_empty", 148, "\"\""}),
+                      BadFileCase{"fuel_density_empty", 148, "\"\""},
+                      // The list offers the tenths only; the window would show another density.
+                      BadFileCase{"fuel_density_between_the_lists_entries", 148, "6.35"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The cabin configuration names a cabin file: another name is refused with its line, as a
@@ -292,7 +294,19 @@ INSTANTIATE_TEST_SUITE_P(
                       // A list with no entry chosen is no runway condition the Go can compute.
                       DomainCase{"takeoff_compacted_snow", 77, "6", true},
                       DomainCase{"takeoff_runway_condition_minus_1", 73, "-1", false},
-                      DomainCase{"landing_runway_condition_minus_1", 140, "-1", false}),
+                      DomainCase{"landing_runway_condition_minus_1", 140, "-1", false},
+                      // Only the landscape orientation is laid out: another code leaves the
+                      // windows without a size the program can show.
+                      DomainCase{"orientation_landscape", 7, "1", true},
+                      DomainCase{"orientation_portrait", 7, "11", false},
+                      DomainCase{"orientation_0", 7, "0", false},
+                      // A colour the windows draw: red-green-blue, or a system colour they map.
+                      DomainCase{"colour_white", 8, "16777215", true},
+                      DomainCase{"colour_window_background", 10, "-2147483643", true},
+                      DomainCase{"colour_last_system_colour", 13, "-2147483624", true},
+                      DomainCase{"colour_minus_1", 9, "-1", false},
+                      DomainCase{"colour_above_white", 11, "16777216", false},
+                      DomainCase{"colour_unknown_system_colour", 12, "-2147483623", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A whole-number line holds a whole number as written: a fraction is refused, never rounded
@@ -338,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WholeNumberCase{"one_with_an_exponent", 3, "1E0", 1},
                       WholeNumberCase{"one_with_a_point", 3, "1.0", 1},
                       WholeNumberCase{"flaps_moved_by_the_exponent", 63, "0.2E1", 2},
-                      WholeNumberCase{"colour_with_zeros_after_the_point", 10, "-255.000", -255}),
+                      WholeNumberCase{"colour_with_zeros_after_the_point", 10, "255.000", 255}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Whatever an enroute box holds is written so that the next load takes it and gives the same

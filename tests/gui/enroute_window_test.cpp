@@ -143,7 +143,7 @@ void PrintTo(const TypingRow& r, std::ostream* os) { *os << r.name; }
 
 class EnrouteTyping : public EnrouteWindow, public ::testing::WithParamInterface<TypingRow> {};
 
-TEST_P(EnrouteTyping, KeepsLettersAndSignsOut)
+TEST_P(EnrouteTyping, KeepsWhatIsTyped)
 {
     const TypingRow& r = GetParam();
     Form1E& f = shown();
@@ -155,9 +155,9 @@ TEST_P(EnrouteTyping, KeepsLettersAndSignsOut)
 
 const TypingRow typingRows[] = {
     {"temperature_takes_the_minus_sign", 2, "-12.5", "-12.5"},
-    {"altitude_refuses_the_minus_sign", 1, "-1200", "1200"},
-    {"weight_refuses_the_minus_sign", 4, "-9000", "9000"},
-    {"letters_plus_and_slash_refused", 3, "a29+/.9Z2", "29.92"},
+    {"altitude_keeps_the_minus_sign", 1, "-1200", "-1200"},
+    {"weight_keeps_a_gust", 4, "5G8", "5G8"},
+    {"letters_plus_and_slash_stay", 3, "a29+/.9Z2", "a29+/.9Z2"},
     {"blank_and_semicolon_pass", 1, "1 0;", "1 0;"},
 };
 

@@ -36,11 +36,11 @@ const std::string digits = "0123456789";
 const std::string controls = std::string(1, '\b') + "\t";
 const std::string passing = digits + controls + " !\"#$%&'()*,:;";
 
+// Every character goes in as typed, whatever the item: the Go refuses what is no number,
+// where a character dropped would have made another figure of the rest.
 const KeyRow keyRows[] = {
-    {"slope_and_temperature_take_sign_and_point", {6, 8}, passing + "-.", "+/aZ<E~"},
-    {"field_elevation_takes_the_sign_not_the_point", {1}, passing + "-", ".+/aE"},
-    {"altimeter_takes_the_point_not_the_sign", {7}, passing + ".", "-+/a"},
-    {"whole_number_items_refuse_sign_and_point", {2, 3, 4, 5, 9, 10, 15}, passing, "-.+/aE="},
+    {"decimal_items_take_every_character", {6, 7, 8}, passing + "-.+/aZ<E~G", ""},
+    {"whole_number_items_take_every_character", {1, 2, 3, 4, 5, 9, 10, 15}, passing + "-.+/aE=G", ""},
     {"codes_below_backspace_are_refused", {1, 8}, "", std::string("\x01\x07", 2)},
 };
 
@@ -102,14 +102,15 @@ TEST_F(LandingTyping, FocusSelectsTheTextSoTypingReplacesIt)
     EXPECT_EQ(f.Text1(3).text(), "15");
 }
 
-TEST_F(LandingTyping, FilterAppliesToKeystrokes)
+// What is typed stays as typed: no character is dropped from inside a figure.
+TEST_F(LandingTyping, KeystrokesStayAsTyped)
 {
     Form1L& f = shown();
     f.Text1(3).setText("");
     f.Text1(3).setFocus();
     QApplication::processEvents();
     QTest::keyClicks(f.Text1(3).widget(), "-1a2.5+/");
-    EXPECT_EQ(f.Text1(3).text(), "125");
+    EXPECT_EQ(f.Text1(3).text(), "-1a2.5+/");
     f.Text1(7).setText("");
     f.Text1(7).setFocus();
     QApplication::processEvents();

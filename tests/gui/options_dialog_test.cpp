@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OpeningRow{"medium_bold_landscape", 12, 1, false, {"Medium", "Bold", "Lanscape"}, 12, 1},
         OpeningRow{"small_regular_portrait", 1, 11, false, {"Small", "Regular", "Portrait"}, 1, 11},
-        OpeningRow{"terms_shown_force_original_bold_landscape", 2, 11, true, {"Original", "Bold", "Lanscape"}, 10, 1},
+        OpeningRow{"terms_shown_keep_the_scheme_in_force", 2, 11, true, {"Medium", "Regular", "Portrait"}, 2, 11},
         OpeningRow{"code_of_no_scheme_selects_nothing", 7, 0, false, {}, 7, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -180,14 +180,14 @@ TEST_F(OptionsTest, CancelInDayViewRestoresTheOpenersColoursAndBothCodes)
     App().ColumnNo = 1;
     App().SchemeFont = scheme::Medium;
     App().SchemeForm = scheme::Portrait;
-    App().ShowAgreement = true;  // the opening switches to 10 and landscape
+    App().ShowAgreement = true;  // the opening keeps the scheme in force
     Form1T& t = takeoff();
     for (ui::Control* c : t.caseColorTargets(1)) setPair(*c, 0x0C0C0C, 0x0D0D0D);
     t.LabelWarning.setCaption("Climb Limited!");
     t.LabelWarning.setForeColor(0xFF);
     FormOptions& d = openFrom("Takeoff");
-    ASSERT_EQ(App().SchemeFont, 10);
-    ASSERT_EQ(App().SchemeForm, 1);
+    ASSERT_EQ(App().SchemeFont, 2);
+    ASSERT_EQ(App().SchemeForm, 11);
     d.Picture(5).click();
     d.OptionLarge.setValue(true);
 
@@ -236,6 +236,22 @@ TEST_F(OptionsTest, NightViewButtonColoursBothWindowsAndClosesWithoutSaving)
     EXPECT_TRUE(saves.empty());
     EXPECT_TRUE(landing().enabled());
     EXPECT_FALSE(ui::formLoaded<FormOptions>());
+}
+
+// A size chosen and not saved is given up by Night View as by Cancel: the codes and the window
+// agree, and the next page click brings in no other scheme.
+TEST_F(OptionsTest, NightViewAfterASizeChoiceGivesTheSizeUp)
+{
+    App().SchemeFont = scheme::Original;
+    FormOptions& d = openFrom("Takeoff");
+    d.OptionLarge.setValue(true);
+    d.CommandInvert.click();
+    EXPECT_EQ(App().SchemeFont, 0);
+    EXPECT_TRUE(takeoffShowsScheme(0));
+    takeoff().Command2.click();
+    EXPECT_EQ(App().SchemeFont, 0);
+    EXPECT_TRUE(takeoffShowsScheme(0));
+    EXPECT_TRUE(saves.empty());
 }
 
 TEST_F(OptionsTest, DayViewButtonInDayViewDoesNothing)

@@ -11,6 +11,7 @@
 #include "windows/startup/formsplash.h"
 #include "windows/takeoff/form1t.h"
 #include "windows/ui/geometry.h"
+#include "windows/ui/navigator.h"
 #include "tests/support/enroute_texts.h"
 
 #include <array>
@@ -44,7 +45,7 @@ protected:
 void writeVariedFile(Settings& t)
 {
     const std::vector<std::pair<int, std::string>> lines = {
-        {2, "#FALSE#"}, {3, "2"}, {4, "\"Landing\""}, {5, "#TRUE#"}, {6, "12"}, {7, "11"},
+        {2, "#FALSE#"}, {3, "2"}, {4, "\"Landing\""}, {5, "#TRUE#"}, {6, "12"}, {7, "1"},
         {8, "255"}, {9, "65280"}, {10, "-2147483643"}, {11, "16711680"}, {12, "8421504"}, {13, "1"},
         {18, "\"1250\""}, {20, "\"5900\""}, {24, "\"29.92\""}, {25, "\"-5\""}, {32, "\"14500\""},
         {33, "\"Say \"\"hi\"\" there\""}, {62, "\"12000\""},
@@ -161,22 +162,83 @@ TEST_F(Settings, LoadFillsTheWindowsAndTheSharedState)
     EXPECT_EQ(s.SchemeFont, 12);
 }
 
-TEST_F(Settings, WhileTermsAreShownTheStartupDisplayDefaultsReplaceLines6To9)
+struct TermsShownDisplay {
+    const char* name;
+    const char* scheme;
+    const char* back;
+    const char* fore;
+    int schemeAfter;
+    std::int32_t backAfter, foreAfter;
+};
+
+void PrintTo(const TermsShownDisplay& r, std::ostream* os) { *os << r.name; }
+
+class TermsShown : public Settings, public ::testing::WithParamInterface<TermsShownDisplay> {};
+
+// While the terms of use are shown at each start, the scheme and colours the pilot saved are
+// the ones in force and written back; only a line holding none the windows can show takes the
+// start-up value.
+TEST_P(TermsShown, SavedDisplayLinesStandAndUnreadableOnesTakeTheStartUpValues)
 {
-    setLine(6, "3");
-    setLine(8, "255");
-    setLine(9, "16777215");
+    const TermsShownDisplay& r = GetParam();
+    setLine(6, r.scheme);
+    setLine(8, r.back);
+    setLine(9, r.fore);
     start();
     EXPECT_TRUE(App().ShowAgreement);
-    EXPECT_EQ(App().SchemeFont, 10);
-    EXPECT_EQ(App().ColumnBackColor[1], 0xB3C8C5);
-    EXPECT_EQ(App().ColumnForeColor[1], 0);
+    EXPECT_EQ(App().SchemeFont, r.schemeAfter);
+    EXPECT_EQ(App().ColumnBackColor[1], r.backAfter);
+    EXPECT_EQ(App().ColumnForeColor[1], r.foreAfter);
     SaveSettings();
-    // Read as text: while the terms are shown the reader itself ignores these lines.
     const settings::Values v = settings::parse(settingsBytes(), "f");
-    EXPECT_EQ(v[6].text, "10");
-    EXPECT_EQ(v[8].text, "11782341");
-    EXPECT_EQ(v[9].text, "0");
+    EXPECT_EQ(v[6].text, std::to_string(r.schemeAfter));
+    EXPECT_EQ(v[8].text, std::to_string(r.backAfter));
+    EXPECT_EQ(v[9].text, std::to_string(r.foreAfter));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, TermsShown,
+    ::testing::Values(TermsShownDisplay{"saved_large_and_colours_stand", "3", "255", "16777215", 3, 255, 16777215},
+                      TermsShownDisplay{"no_scheme_takes_original_bold", "7", "255", "0", 10, 255, 0},
+                      TermsShownDisplay{"colours_the_windows_cannot_draw_take_the_start_up_colours", "13", "-1",
+                                        "\"x\"", 13, 0xB3C8C5, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// With the terms shown at each start: Large and a light-blue case 1 saved, then switches,
+// paging and a restart keep them in the state, the windows and the next save.
+TEST_F(Settings, WhileTermsAreShownTheSavedSchemeAndColoursSurviveSwitchPageAndRestart)
+{
+    constexpr std::int32_t lightBlue = 0xFFE0C0;
+    start();
+    ASSERT_TRUE(App().ShowAgreement);
+    App().SchemeFont = scheme::Large;
+    App().ColumnBackColor[1] = lightBlue;
+    App().FormInUse = "Takeoff";
+    SaveSettings();
+    auto expectKept = [&](const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(App().SchemeFont, scheme::Large);
+        EXPECT_EQ(App().ColumnBackColor[1], lightBlue);
+        EXPECT_EQ(ui::form<Form1T>().Frame0.backColor(), lightBlue);
+        EXPECT_EQ(ui::form<Form1L>().Frame0.backColor(), lightBlue);
+    };
+    ui::navigator().switchTo(MainWindow::Takeoff, MainWindow::Landing);
+    expectKept("switch to landing");
+    ui::navigator().switchTo(MainWindow::Landing, MainWindow::Takeoff);
+    expectKept("switch back to takeoff");
+    ui::form<Form1T>().Command2.click();
+    ui::form<Form1T>().Command3.click();
+    expectKept("paging");
+    SaveSettings();
+    const settings::Values v = settings::parse(settingsBytes(), "f");
+    EXPECT_EQ(v[6].text, "3");
+    EXPECT_EQ(v[8].text, std::to_string(lightBlue));
+
+    ui::discardAllForms();
+    ui::flushUnloadedForms();
+    App() = AppState{};
+    start();
+    expectKept("restart");
 }
 
 TEST_F(Settings, BooleanLinesFiveAndLastGiveNightViewAndSidUnit)

@@ -35,12 +35,16 @@ TEST_P(TakeoffKeyFilter, AcceptsAndRefuses)
 const std::string digits = "0123456789";
 const std::string backspace(1, '\b');
 
+// Every character goes in as typed, whatever the item: the Go refuses what is no number,
+// where a character dropped would have made another figure of the rest.
+const std::string typed = digits + "-.+/ ,;aZE<G";
+const std::string controlKeys = std::string("\x01\x07\x16", 3);
+
 const KeyRow keyRows[] = {
-    {"signed_items_take_the_minus_sign", {1, 6, 8}, digits + "-. ;," + backspace, "+/aZ<E"},
-    {"unsigned_items_refuse_the_minus_sign", {2, 4, 5, 7, 9, 10, 15}, digits + ". ;" + backspace, "-+/aE<"},
-    {"runway_length_takes_digits_only", {3}, digits + backspace, ".- ;aE"},
-    {"sid_rows_take_the_point", {11, 12}, digits + "." + backspace, "-+/ ,;a"},
-    {"obstacle_rows_take_digits_only", {13, 14}, digits + backspace, ".-+/ ,;a"},
+    {"signed_items_take_every_character", {1, 6, 8}, typed + backspace + controlKeys, ""},
+    {"unsigned_items_take_every_character", {2, 4, 5, 7, 9, 10, 15}, typed + backspace + controlKeys, ""},
+    {"runway_length_takes_every_character_but_control_keys", {3}, typed + backspace, controlKeys},
+    {"sid_and_obstacle_rows_take_every_character_but_control_keys", {11, 12, 13, 14}, typed + backspace, controlKeys},
 };
 
 INSTANTIATE_TEST_SUITE_P(Items, TakeoffKeyFilter, ::testing::ValuesIn(keyRows),

@@ -330,7 +330,8 @@ TEST_F(TakeoffWindow, ClearResetsTheCaseAndItsKeptTexts)
     EXPECT_TRUE(focused(f.Text3(1)));
 }
 
-TEST_F(TakeoffWindow, TypingFollowsEachItemsCharacters)
+// Every character typed stays in its box: the Go refuses what is no number, by the item's name.
+TEST_F(TakeoffWindow, TypingKeepsEveryCharacter)
 {
     Form1T& f = shown();
     f.CheckSID1.setValue(1);
@@ -340,8 +341,8 @@ TEST_F(TakeoffWindow, TypingFollowsEachItemsCharacters)
         const char* typed;
         const char* kept;
     };
-    for (const Row& r : {Row{1, "-12a.5", "-12.5"}, Row{2, "-9+0/", "90"}, Row{3, "1 2.0x", "120"},
-                         Row{8, "-3;", "-3;"}, Row{11, "4.5-", "4.5"}, Row{13, "1.5", "15"}}) {
+    for (const Row& r : {Row{1, "-12a.5", "-12a.5"}, Row{2, "-9+0/", "-9+0/"}, Row{3, "1 2.0x", "1 2.0x"},
+                         Row{8, "-3;", "-3;"}, Row{11, "4.5-", "4.5-"}, Row{13, "1.5", "1.5"}}) {
         f.Text1(r.item).setText("");
         f.Text1(r.item).setFocus();
         QTest::keyClicks(f.Text1(r.item).widget(), r.typed);

@@ -159,7 +159,7 @@ void PrintTo(const DepthCase& c, std::ostream* os) { *os << c.name; }
 
 class DepthAfterSetUp : public TakeoffWindowTest, public ::testing::WithParamInterface<DepthCase> {};
 
-// The set-up shows the depth box for the codes above 2 until the next selection.
+// The set-up shows the depth box exactly for the conditions measured by depth.
 TEST_P(DepthAfterSetUp, FollowsTheStoredCode)
 {
     App().TORwyCond[3] = runway::Condition(GetParam().storedCode);
@@ -172,9 +172,9 @@ TEST_P(DepthAfterSetUp, FollowsTheStoredCode)
 
 INSTANTIATE_TEST_SUITE_P(TakeoffWindow, DepthAfterSetUp,
                          ::testing::Values(DepthCase{"DryRunwayHidden", 0, false},
-                                           DepthCase{"StandingWaterHiddenUntilChosen", 2, false},
+                                           DepthCase{"StandingWaterShown", 2, true},
                                            DepthCase{"Slush", 3, true},
-                                           DepthCase{"CompactedSnowShownUntilChosen", 6, true}),
+                                           DepthCase{"CompactedSnowHidden", 6, false}),
                          [](const ::testing::TestParamInfo<DepthCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TakeoffWindowTest, ChoosingAConditionStoresItAndShowsTheDepthBoxForDepthContaminants)

@@ -40,19 +40,24 @@ TEST_P(WBKeyFilter, AcceptsAndRefuses)
 const std::string digits = "0123456789";
 const std::string bs(1, '\b');
 
+// The loading's boxes take every character as typed: the Go refuses what is no number, naming
+// the box, where a character dropped would have made another figure of the rest ("85.5" 855).
+const std::string typed = digits + ".-+,/ :;aEG<";
+const std::string controlKeys = std::string("\x01\x07\x16", 3);
+
 const FilterRow filterRows[] = {
-    {"seat_box_refuses_points_and_signs", [](Form1WB& w, FormWBconfig&) -> ui::TextBox& { return w.TextSeat1(5); },
-     digits + ":;" + bs, ".-+,/ aE"},
-    {"sixth_seat_refuses_the_minus_sign_too", [](Form1WB& w, FormWBconfig&) -> ui::TextBox& { return w.TextSeat1(6); },
-     digits + bs, "-.+,/ a"},
-    {"sixth_baggage_refuses_the_minus_sign_too", [](Form1WB& w, FormWBconfig&) -> ui::TextBox& { return w.TextBagg1(6); },
-     digits + bs, "-.+,/ a"},
-    {"fuel_boxes_refuse_the_minus_sign", [](Form1WB& w, FormWBconfig&) -> ui::TextBox& { return w.TextFuel3; },
-     digits + ":;" + bs, "-.+,/ a"},
-    {"bow_box_takes_point_comma_minus", [](Form1WB& w, FormWBconfig&) -> ui::TextBox& { return w.TextBOW; },
-     digits + ".,-" + bs, "+/ aZ<"},
-    {"bow_arm_box_takes_digits_and_a_point", [](Form1WB& w, FormWBconfig&) -> ui::TextBox& { return w.TextBOWarm; },
-     digits + "." + bs, "-,+/ aZ<:;"},
+    {"seat_box_takes_every_character", [](Form1WB& w, FormWBconfig&) -> ui::TextBox& { return w.TextSeat1(5); },
+     typed + bs, controlKeys},
+    {"sixth_seat_takes_every_character", [](Form1WB& w, FormWBconfig&) -> ui::TextBox& { return w.TextSeat1(6); },
+     typed + bs, controlKeys},
+    {"sixth_baggage_takes_every_character", [](Form1WB& w, FormWBconfig&) -> ui::TextBox& { return w.TextBagg1(6); },
+     typed + bs, controlKeys},
+    {"fuel_boxes_take_every_character", [](Form1WB& w, FormWBconfig&) -> ui::TextBox& { return w.TextFuel3; },
+     typed + bs, controlKeys},
+    {"bow_box_takes_every_character", [](Form1WB& w, FormWBconfig&) -> ui::TextBox& { return w.TextBOW; },
+     typed + bs, controlKeys},
+    {"bow_arm_box_takes_every_character", [](Form1WB& w, FormWBconfig&) -> ui::TextBox& { return w.TextBOWarm; },
+     typed + bs, controlKeys},
     {"configuration_arm_takes_minus", [](Form1WB&, FormWBconfig& c) -> ui::TextBox& { return c.TextSeat1(3); },
      digits + ".,-" + bs, "+/ a:;"},
     {"configuration_bow_refuses_minus", [](Form1WB&, FormWBconfig& c) -> ui::TextBox& { return c.TextBOW; },
@@ -66,9 +71,9 @@ const FilterRow filterRows[] = {
 INSTANTIATE_TEST_SUITE_P(Boxes, WBKeyFilter, ::testing::ValuesIn(filterRows),
                          [](const ::testing::TestParamInfo<FilterRow>& i) { return std::string(i.param.name); });
 
-// The B.O.W. arm takes one point: a second one is refused, while a point inside the text the
-// next key replaces does not count.
-TEST_F(WBWindow, BOWArmTakesOnePoint)
+// A second point typed into the B.O.W. arm stays: the Go refuses the arm by name rather than
+// computing with the figure the rest of the text would make.
+TEST_F(WBWindow, BOWArmKeepsASecondPointForTheGoToRefuse)
 {
     writeCabin({});
     Form1WB& w = start();
@@ -76,10 +81,10 @@ TEST_F(WBWindow, BOWArmTakesOnePoint)
     w.TextBOWarm.setText("198.2");
     w.TextBOWarm.setFocus();
     static_cast<QLineEdit*>(w.TextBOWarm.widget())->setCursorPosition(5);
-    EXPECT_FALSE(lets(w.TextBOWarm, '.'));
-    EXPECT_TRUE(lets(w.TextBOWarm, '5'));
-    static_cast<QLineEdit*>(w.TextBOWarm.widget())->selectAll();
-    EXPECT_TRUE(lets(w.TextBOWarm, '.'));
+    QTest::keyClicks(w.TextBOWarm.widget(), ".5");
+    EXPECT_EQ(w.TextBOWarm.text(), "198.2.5");
+    w.CommandGo1.click();
+    EXPECT_EQ(lastMessage(), "Check BOW Arm!");
 }
 
 class WBFocus : public WBWindow {

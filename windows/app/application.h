@@ -23,9 +23,10 @@ bool SaveSettingsAndEnd();
 // the file is missing, short or holds a value its target cannot take; nothing is applied then.
 void LoadSettings();
 // The two halves of LoadSettings: the file read and checked (throws settings::Error), and
-// its values put into the shared state and the windows.
+// its values put into the shared state and the windows (at a switch, the start-up display
+// values stay out: the scheme and colours in force are kept).
 settings::Values ReadSettings();
-void ApplySettings(const settings::Values& values);
+void ApplySettings(const settings::Values& values, settings::LoadAt at = settings::LoadAt::Start);
 
 // Replaces the settings file with the current state (atomically: a failed write leaves the
 // old file and throws FileWriteError).

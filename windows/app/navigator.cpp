@@ -172,7 +172,7 @@ void AppNavigator::switchTo(MainWindow from, MainWindow to)
     showTarget(from, to);
     // The target is visible now, so closing the window left does not end the program.
     leaving.unload();
-    ApplySettings(*read);
+    ApplySettings(*read, settings::LoadAt::Switch);
     SetWindowInUse(App(), to);
 }
 
@@ -236,7 +236,7 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
     showTarget(MainWindow::WB, to);
     // The target is visible now, so closing weight and balance does not end the program.
     wb.unload();
-    ApplySettings(*read);
+    ApplySettings(*read, settings::LoadAt::Switch);
 
     AppState& st = App();
     if (st.WBTransferWeight != 0) {

@@ -30,7 +30,7 @@ settings::Values ReadSettings()
     return settings::parse(*bytes, path);
 }
 
-void ApplySettings(const settings::Values& v)
+void ApplySettings(const settings::Values& v, settings::LoadAt at)
 {
     AppState& st = App();
 
@@ -44,7 +44,7 @@ void ApplySettings(const settings::Values& v)
         case MainWindow::Enroute: ui::form<Form1E>(); break;
         case MainWindow::WB: break;  // its lines are in its own file
         }
-    });
+    }, at);
     ui::form<Form1T>().fillFromState();
     ui::form<Form1L>().fillFromState();
     ui::form<Form1E>().fillFromState();

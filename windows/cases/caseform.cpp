@@ -219,7 +219,6 @@ void CaseForm::setUp(bool reinitialise)
     UpdateCombo3();
     for (int n = 1; n <= 3; ++n) {
         depthBox(n).setText(QString::fromStdString(NumText(storedDepthBoxValue(n))));
-        showDepthBox(n, depthBoxShownOnLoad(storedRunwayCondition(n)));
         resultBoxA(n).setText(emptyResultText(n));
         resultHeaderColour(n);
         resultBoxB(n).setText(QStringLiteral("\r\n"));
@@ -262,6 +261,7 @@ void CaseForm::setUp(bool reinitialise)
     afterSetUp(reinitialise);
     if (m_selectColour)
         m_selectColour->setEnabled(presentation::displayServices().optionsDialogOffered);
+    showWhatCasesRead();
 }
 
 void CaseForm::SetLabelIdent()
@@ -338,7 +338,15 @@ void CaseForm::runwayConditionChosen(int column)
     const runway::Condition chosen = runway::fromListIndex(runwayList(column).listIndex());
     runway::Condition& stored = storedRunwayCondition(column);
     if (chosen != runway::NotChosen) stored = chosen;
-    showDepthBox(column, depthBoxShownOnChoice(stored));
+    showWhatCasesRead();
+}
+
+void CaseForm::showWhatCasesRead()
+{
+    for (int n = 1; n <= 3; ++n) {
+        showDepthBox(n, ReadsDepthBox(storedRunwayCondition(n), m_traits.window));
+        showRowsCaseReads(n);
+    }
 }
 
 runway::Condition CaseForm::runwayCondition(int column)

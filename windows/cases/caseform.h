@@ -274,6 +274,11 @@ protected:
     // Whether a size routine leaves the window as it is because it is maximized; the scheme
     // is then applied again when the window is restored.
     bool sizeDeferredWhileMaximized();
+    // Every case shows the controls its request reads and no others: the depth or gravity box
+    // with its label where the case's runway condition reads it, and the rows its own choices
+    // open. Decided from what the case holds, never from which handler ran last, so it runs
+    // at the end of every set-up and fill and after every choice that changes it.
+    void showWhatCasesRead();
     // A box that cannot take the focus (disabled or hidden) leaves it where it is; item 0 is
     // the case's Go button.
     void moveFocus(int column, int item);
@@ -320,10 +325,9 @@ protected:
     static ui::FontSpec msSansSerif(double size, bool bold);
 
     // ---- What each window does its own way.
-    // Whether the depth box of a case with runway condition `condition` shows after the
-    // set-up, and after a choice in the list.
-    virtual bool depthBoxShownOnLoad(runway::Condition condition) = 0;
-    virtual bool depthBoxShownOnChoice(runway::Condition condition) = 0;
+    // The rows of case n a window shows or hides by the case's own choices (the takeoff
+    // window's SID and obstacle rows by their ticks); the depth box is CaseForm's.
+    virtual void showRowsCaseReads(int column) { (void)column; }
     // Set-up in day view: the case colours, warning labels and airport lines.
     virtual void showDayColoursOnLoad(bool reinitialise) = 0;
     // Paging to case n in day view.

@@ -9,15 +9,9 @@ inline constexpr int KeyEnter = 13;
 inline constexpr int KeyCodeUp = 38;
 inline constexpr int KeyCodeDown = 40;
 
-inline constexpr int CharPlus = 43;
-inline constexpr int CharMinus = 45;
-inline constexpr int CharPoint = 46;
-inline constexpr int CharSlash = 47;
-inline constexpr int CharDigit0 = 48;
-inline constexpr int CharDigit9 = 57;
-inline constexpr int CharSemicolon = 59;
-
-// Items whose value may be below zero: field elevation, runway slope, temperature.
-inline bool SignedItem(int item) { return item == 1 || item == 6 || item == 8; }
+// The first character code that is no control key: every such character typed goes into the
+// box as typed. A key refused there would join what is left of a figure into another one
+// ("5G8" into 58, "2.5" into 25); a box that is no number is refused by the Go, by its name.
+inline constexpr int CharSpace = 32;
 
 }  // namespace cases

@@ -257,9 +257,8 @@ void Form1E::boxKeyPress(int index, int& keyAscii)
         else if (OptionEAI2.value()) OptionEAI2.setFocus();
         return;
     }
-    // Digits, the point and control keys pass; letters, "+", "/" and (but for the
-    // temperature) "-" do not.
-    if (keyAscii > ';' || keyAscii == '+' || keyAscii == '/' || (keyAscii == '-' && index != 2)) keyAscii = 0;
+    // Every other key goes in as typed: the Go refuses a box that is no number, by its name,
+    // where a key dropped here would join what is left of a figure into another one.
 }
 
 // ---------------------------------------------------------------- switching and closing

@@ -63,8 +63,6 @@ Form1L::Form1L()
 }
 
 // Only slush is measured by its specific gravity.
-bool Form1L::depthBoxShownOnLoad(runway::Condition condition) { return condition == runway::Slush; }
-bool Form1L::depthBoxShownOnChoice(runway::Condition condition) { return condition == runway::Slush; }
 
 void Form1L::showDayColoursOnLoad(bool reinitialise)
 {
@@ -139,8 +137,7 @@ int Form1L::itemAfterKey(int column, int item, int key)
 // ---------------------------------------------------------------- settings
 
 // In the file's order, the anti-ice options last: setting a list or an option runs its handler,
-// as a user's choice would (the runway-condition list shows or hides the specific-gravity box,
-// that box keeps its number, an anti-ice option its case's variable).
+// as a user's choice would (the specific-gravity box keeps its number, an anti-ice option its case's variable).
 void Form1L::fillFromState()
 {
     // The entries come back with the results they belong to.
@@ -161,6 +158,7 @@ void Form1L::fillFromState()
         const presentation::LandingConfigControls l = configControls(n);
         ui::selectByCode(storedAntiIce(n), 0, {l.antiIceOff, l.antiIceOn, l.iceAccum});
     }
+    showWhatCasesRead();
 }
 
 // An approach-speed group with neither option selected keeps the code it had; the anti-ice

@@ -121,8 +121,6 @@ private:
                            scheme::FontScheme schemeFont) override;
     std::vector<ui::Control*> originalColourTargets(int column) override;
     void invertConfigBlock() override;
-    bool depthBoxShownOnLoad(runway::Condition condition) override;
-    bool depthBoxShownOnChoice(runway::Condition condition) override;
     void showCaseColours(int column, bool reinitialise);
     void showDayColoursOnLoad(bool reinitialise) override;
     void showPagedDayColours(int column) override;

@@ -4,22 +4,11 @@
 
 namespace landing {
 
-namespace {
-
-// Items with decimals: runway slope, altimeter setting, temperature.
-bool decimalItem(int item) { return item == 6 || item == 7 || item == 8; }
-
-}  // namespace
-
 bool ItemAcceptsKey(int item, int code)
 {
-    using namespace cases;
-    if (code > CharSemicolon) return false;
-    if (code < KeyBackspace) return false;
-    if (code == CharPlus || code == CharSlash) return false;
-    if (code == CharMinus && !SignedItem(item)) return false;
-    if (code == CharPoint && !decimalItem(item)) return false;
-    return true;
+    (void)item;
+    // Every character goes in as typed; of the control keys, those below backspace do not.
+    return code >= cases::KeyBackspace;
 }
 
 int ItemAbove(int column, int i, int count)

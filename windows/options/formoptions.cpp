@@ -211,11 +211,8 @@ void FormOptions::Form_Load()
     DumSchemeForm = s.SchemeForm;
     DumSchemeFont = s.SchemeFont;
 
-    if (s.ShowAgreement) {
-        OptionLandscape.setValue(true);
-        OptionOriginal.setValue(true);
-        OptionBold.setValue(true);
-    }
+    // The options show the scheme in force, the pilot's saved one also while the terms of use
+    // are shown at each start: the start-up display values are the start's alone.
     using scheme::Size;
     if (scheme::isBold(s.SchemeFont)) OptionBold.setValue(true);
     if (scheme::isFontScheme(s.SchemeFont) && !scheme::isBold(s.SchemeFont)) OptionRegular.setValue(true);
@@ -384,8 +381,16 @@ void FormOptions::CommandCancel_Click()
 
 void FormOptions::CommandInvert_Click()
 {
+    AppState& s = App();
+    // A size chosen without Save is given up, as Cancel gives it up: it would otherwise stand
+    // in the codes without being applied, come in at the next page click and be saved.
+    if (s.SchemeFont != DumSchemeFont || s.SchemeForm != DumSchemeForm) {
+        s.SchemeForm = DumSchemeForm;
+        s.SchemeFont = DumSchemeFont;
+        colours().applyFontScheme(MainWindow::Takeoff);
+    }
     doCommandInvertBlack();
-    App().NightView = true;
+    s.NightView = true;
     enableOpener();
     closeDialog();
 }

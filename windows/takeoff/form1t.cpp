@@ -59,30 +59,23 @@ Form1T::Form1T()
         const presentation::TakeoffConfigControls t = configControls(n);
         t.bleedOff->onClick = [n] { App().TOBleed[n] = 0; };
         t.bleedOn->onClick = [n] { App().TOBleed[n] = 1; };
-        // Each check box opens its pair of rows; the row labels stay visible.
-        sidCheck(n).onClick = [this, n] {
-            const int v = sidCheck(n).value();
-            if (v == 1 || v == 0) {
-                inputs(n)(11).setVisible(v == 1);
-                inputs(n)(12).setVisible(v == 1);
-            }
-        };
-        obstacleCheck(n).onClick = [this, n] {
-            const int v = obstacleCheck(n).value();
-            if (v == 1 || v == 0) {
-                inputs(n)(13).setVisible(v == 1);
-                inputs(n)(14).setVisible(v == 1);
-            }
-        };
+        // Each check box opens its pair of rows.
+        sidCheck(n).onClick = [this] { showWhatCasesRead(); };
+        obstacleCheck(n).onClick = [this] { showWhatCasesRead(); };
     }
     setCaseTabOrder();
     installBehaviour();
 }
 
-// Until the next selection the set-up shows the depth box from slush on; a selection shows it
-// for the contaminants measured by depth (standing water, slush, wet and dry snow).
-bool Form1T::depthBoxShownOnLoad(runway::Condition condition) { return condition > runway::StandingWater; }
-bool Form1T::depthBoxShownOnChoice(runway::Condition condition) { return runway::readsDepth(condition); }
+// A ticked SID or obstacle box opens its pair of rows, which a request then reads; the row
+// labels stay visible. Rows past the items in use stay hidden.
+void Form1T::showRowsCaseReads(int column)
+{
+    const std::pair<ui::CheckBox*, int> pairs[] = {{&sidCheck(column), 11}, {&obstacleCheck(column), 13}};
+    for (const auto& [check, first] : pairs)
+        for (int k = first; k <= first + 1; ++k)
+            inputs(column)(k).setVisible(check->value() == 1 && k <= App().TakeoffInputCount);
+}
 
 // The load clears the warnings; a re-initialisation keeps them and recolours the input and
 // result boxes.
@@ -182,8 +175,8 @@ int Form1T::itemAfterKey(int column, int item, int key)
 // ---------------------------------------------------------------- settings
 
 // In the file's order: setting a list, an option or a check box runs its handler, as a user's
-// choice would (the runway-condition list shows or hides the depth box, the depth box keeps its
-// number, a SID or obstacle box opens its rows).
+// choice would (the depth box keeps its number); which rows show is decided last, from the
+// case as filled.
 void Form1T::fillFromState()
 {
     // The entries come back with the results they belong to.
@@ -205,6 +198,7 @@ void Form1T::fillFromState()
         obstacleCheck(n).setValue(s.TOCheckObs[n]);
     }
     for (int n = 1; n <= 3; ++n) TextInfo(n).setText(QString::fromStdString(s.TOAirportLine[n]));
+    showWhatCasesRead();
 }
 
 // An option group with neither option selected keeps the code it had.

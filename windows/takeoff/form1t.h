@@ -128,8 +128,7 @@ private:
     void installBehaviour();
     void chooseSIDUnit(bool percent);
     void applyDayColours(int column, bool keepBleedAirAndUnit);
-    bool depthBoxShownOnLoad(runway::Condition condition) override;
-    bool depthBoxShownOnChoice(runway::Condition condition) override;
+    void showRowsCaseReads(int column) override;
     void showDayColoursOnLoad(bool reinitialise) override;
     void showPagedDayColours(int column) override;
     void afterPaging(int column) override;

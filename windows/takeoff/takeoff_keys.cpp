@@ -7,21 +7,9 @@ namespace takeoff {
 bool ItemAcceptsKey(int item, int code)
 {
     using namespace cases;
-    if (item == 3) {
-        if (code == KeyBackspace) return true;
-        if (code < CharDigit0 || code > CharDigit9) return false;
-    }
-    if (item >= 11 && item <= 14) {
-        if (code > CharDigit9) return false;
-        if (code != KeyBackspace) {
-            if (code < CharPoint) return false;
-            if (item >= 13 && code < CharDigit0) return false;
-        }
-    }
-    if (code > CharSemicolon) return false;
-    if (code == CharPlus || code == CharSlash) return false;
-    if (code == CharMinus && !SignedItem(item)) return false;
-    return true;
+    if (code >= CharSpace || code == KeyBackspace) return true;
+    // Of the other control keys, the runway length and the SID and obstacle rows take none.
+    return item != 3 && (item < 11 || item > 14);
 }
 
 int ItemAbove(int i, const RowsShown& rows, int count)

@@ -5,10 +5,9 @@
 
 namespace takeoff {
 
-// Whether input item `item` (1..15) accepts the typed character `code` (not Enter).
-// Every case applies the same bounds: the SID rows (11, 12) take digits, the point and
-// backspace only, the obstacle rows (13, 14) and the runway length (3) digits and
-// backspace only.
+// Whether input item `item` (1..15) accepts the typed character `code` (not Enter). Every
+// character goes in as typed, and backspace; the runway length (3), the SID rows (11, 12) and
+// the obstacle rows (13, 14) take no other control key.
 bool ItemAcceptsKey(int item, int code);
 
 // Which rows of the case are shown now.

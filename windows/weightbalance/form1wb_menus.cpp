@@ -13,7 +13,6 @@
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 
 #include <cmath>
 
@@ -149,13 +148,10 @@ void Form1WB::mnuOptionsFormSmall_Click()
 
 namespace {
 
-// Characters the station and fuel boxes discard: below 8, 9 to 42, "+", ",", "-", "/", "."
-// and above 59. No station takes "-": a station weight is never negative.
-bool stationDiscards(int code)
-{
-    if (code < 8 || (code >= 9 && code <= 42) || code > 59) return true;
-    return code == 43 || code == 44 || code == 45 || code == 47 || code == 46;
-}
+// Every character typed goes into a box as typed, and backspace; the other control keys do
+// not. A character dropped here would join what is left of a figure into another one ("85.5"
+// into 855): the Go refuses a box that is no number, naming it.
+bool controlKeyDiscarded(int code) { return code < 32 && code != 8; }
 
 }  // namespace
 
@@ -180,21 +176,8 @@ void Form1WB::wireKeys()
     auto focus = [](ui::TextBox* box) {
         return [box] { box->setFocus(); };
     };
-    auto bowDiscards = [](int code) {
-        return code < 8 || (code >= 9 && code <= 42) || code == 43 || code == 47 || code > 59;
-    };
-    hook(TextBOW, bowDiscards, focus(&TextBOWarm), nullptr, nullptr);
-    // The arm takes digits and one point, the number it is: a second point (outside the
-    // selection a key replaces) would make none.
-    auto armDiscards = [this](int code) {
-        if (code == 8 || (code >= '0' && code <= '9')) return false;
-        if (code != '.') return true;
-        QString kept = TextBOWarm.text();
-        if (const auto* line = qobject_cast<const QLineEdit*>(TextBOWarm.widget()); line && line->hasSelectedText())
-            kept.remove(line->selectionStart(), line->selectedText().size());
-        return kept.contains(QLatin1Char('.'));
-    };
-    hook(TextBOWarm, armDiscards, [this] { TextSeat1(1).setFocus(); }, nullptr, nullptr);
+    hook(TextBOW, controlKeyDiscarded, focus(&TextBOWarm), nullptr, nullptr);
+    hook(TextBOWarm, controlKeyDiscarded, [this] { TextSeat1(1).setFocus(); }, nullptr, nullptr);
 
     // A move to a station that does not exist is ignored.
     auto seat = [this](int i) {
@@ -212,7 +195,7 @@ void Form1WB::wireKeys()
             if (i == App().NumSeats) TextBagg1(1).setFocus();
             else seat(i + 1)();
         };
-        hook(TextSeat1(i), stationDiscards, next, i > 1 ? std::function<void()>(seat(i - 1)) : nullptr, next);
+        hook(TextSeat1(i), controlKeyDiscarded, next, i > 1 ? std::function<void()>(seat(i - 1)) : nullptr, next);
     }
     for (int j = 1; j <= MaxBaggs; ++j) {
         auto next = [this, j, bagg] {
@@ -223,9 +206,9 @@ void Form1WB::wireKeys()
             if (j == 1) seat(App().NumSeats)();
             else bagg(j - 1)();
         };
-        hook(TextBagg1(j), stationDiscards, next, previous, next);
+        hook(TextBagg1(j), controlKeyDiscarded, next, previous, next);
     }
-    hook(TextFuel1, stationDiscards, focus(&TextFuel2), [bagg] { bagg(App().NumBaggs)(); }, focus(&TextFuel2));
-    hook(TextFuel2, stationDiscards, focus(&TextFuel3), focus(&TextFuel1), focus(&TextFuel3));
-    hook(TextFuel3, stationDiscards, [this] { CommandGo1.setFocus(); }, focus(&TextFuel2), nullptr);
+    hook(TextFuel1, controlKeyDiscarded, focus(&TextFuel2), [bagg] { bagg(App().NumBaggs)(); }, focus(&TextFuel2));
+    hook(TextFuel2, controlKeyDiscarded, focus(&TextFuel3), focus(&TextFuel1), focus(&TextFuel3));
+    hook(TextFuel3, controlKeyDiscarded, [this] { CommandGo1.setFocus(); }, focus(&TextFuel2), nullptr);
 }

@@ -1,0 +1,215 @@
+// Each case window shows the depth (takeoff) or specific-gravity (landing) box with its label
+// exactly when the case's runway condition reads it, whatever brought the window to where it
+// is: a switch away and back, a weight-and-balance round trip, a hand-over, paging, a font
+// scheme, night and day view, a configuration chosen, a restart. The card prints the box
+// exactly when the window shows it, and a Go afterwards gives the result it gave before.
+#include "wb_window_support.h"
+
+#include "core/keptentries.h"
+#include "core/runway_condition.h"
+#include "reports/report_composer.h"
+#include "windows/app/application.h"
+#include "windows/cases/casewindows.h"
+#include "windows/landing/form1l.h"
+#include "windows/presentation/services.h"
+#include "windows/takeoff/form1t.h"
+#include "windows/ui/navigator.h"
+
+#include <QTest>
+
+#include <string>
+
+namespace {
+
+struct ShownPath {
+    const char* name;
+    MainWindow window;
+    void (*path)(MainWindow window);
+};
+
+void PrintTo(const ShownPath& p, std::ostream* os) { *os << p.name; }
+
+// The program folder of the test running, for the restart.
+std::string programFolder;
+
+cases::CaseForm& caseForm(MainWindow w)
+{
+    if (w == MainWindow::Takeoff) return ui::form<Form1T>();
+    return ui::form<Form1L>();
+}
+
+cases::CaseMenuBar& menus(MainWindow w)
+{
+    if (w == MainWindow::Takeoff) return ui::form<Form1T>();
+    return ui::form<Form1L>();
+}
+
+class CaseControlsShown : public WBWindow, public ::testing::WithParamInterface<ShownPath> {
+protected:
+    void SetUp() override
+    {
+        WBWindow::SetUp();
+        writeCabin({});
+        start();
+        programFolder = folder.string();
+        App().ColumnNo = 1;
+        App().ColumnIndex = 0;
+    }
+    void TearDown() override
+    {
+        ui::resetProgramEnded();
+        WBWindow::TearDown();
+    }
+
+    // Case 1 of the window in use on `condition`, with a depth or gravity its request takes
+    // where the condition reads one; Go pressed. Case 2 keeps another condition with a box
+    // value no request would take.
+    cases::CaseForm& prepare(MainWindow w, runway::Condition condition)
+    {
+        cases::CaseForm& f = caseForm(w);
+        f.show();
+        SetWindowInUse(App(), w);
+        if (w == MainWindow::Takeoff) {
+            Form1T& t = ui::form<Form1T>();
+            t.CheckSID1.setValue(0);
+            t.CheckObs1.setValue(0);
+            t.OptionFlaps1.setValue(true);
+        }
+        const char* items[] = {"", "500", "180", "7000", "0", "0", "0", "29.92", "10", "180", "0", "0", "0", "0", "0", "12000"};
+        for (int k = 1; k <= 15; ++k) f.inputs(1)(k).setText(items[k]);
+        f.runwayList(1).setListIndex(condition);
+        f.depthBox(1).setText(w == MainWindow::Takeoff ? "0.25" : "0.6");
+        f.runwayList(2).setListIndex((condition + 3) % 7);
+        f.goButton(1).click();
+        return f;
+    }
+
+    void expectShownAsRead(MainWindow w)
+    {
+        cases::CaseForm& f = caseForm(w);
+        for (int n = 1; n <= 3; ++n) {
+            const bool reads = ReadsDepthBox(runway::Condition(f.runwayList(n).listIndex()), w);
+            EXPECT_EQ(f.depthBox(n).visible(), reads) << "case " << n;
+            EXPECT_EQ(f.unitLabel(n).visible(), reads) << "case " << n;
+        }
+    }
+};
+
+// The shown window's card for case 1.
+std::string card(MainWindow w)
+{
+    SetWindowInUse(App(), w);
+    App().ColumnNo = 1;
+    App().ColumnIndex = 0;
+    return reports::ScreenReport(App(), ReadMainWindows()).value_or("");
+}
+
+TEST_P(CaseControlsShown, DepthBoxFollowsTheConditionAndGoRestoresTheResult)
+{
+    const ShownPath& p = GetParam();
+    for (int c = runway::Dry; c <= runway::CompactedSnow; ++c) {
+        const auto condition = runway::Condition(c);
+        SCOPED_TRACE(runway::listName(condition));
+        cases::CaseForm& before = prepare(p.window, condition);
+        const QString result = before.resultBoxA(1).text() + before.resultBoxB(1).text();
+        const QString label = before.warningLabel(1).caption();
+
+        p.path(p.window);
+
+        cases::CaseForm& f = caseForm(p.window);
+        ASSERT_EQ(f.runwayList(1).listIndex(), c);
+        expectShownAsRead(p.window);
+        const std::string printed = card(p.window);
+        const char* boxLine = p.window == MainWindow::Takeoff ? "Contaminant Depth...." : "Specific Gravity.....";
+        EXPECT_EQ(printed.find(boxLine) != std::string::npos, f.depthBox(1).visible()) << printed;
+
+        f.goButton(1).click();
+        EXPECT_EQ(f.resultBoxA(1).text() + f.resultBoxB(1).text(), result);
+        EXPECT_EQ(f.warningLabel(1).caption(), label);
+        // Choosing the condition again changes nothing shown.
+        f.runwayList(1).setListIndex(runway::Dry);
+        f.runwayList(1).setListIndex(condition);
+        expectShownAsRead(p.window);
+    }
+}
+
+MainWindow other(MainWindow w) { return w == MainWindow::Takeoff ? MainWindow::Landing : MainWindow::Takeoff; }
+
+void switchedAndBack(MainWindow w)
+{
+    ui::navigator().switchTo(w, other(w));
+    ui::navigator().switchTo(other(w), w);
+}
+
+void wbRoundTrip(MainWindow w)
+{
+    ui::navigator().switchTo(w, MainWindow::WB);
+    ui::navigator().switchTo(MainWindow::WB, w);
+}
+
+void handedOver(MainWindow w)
+{
+    ui::navigator().switchTo(w, MainWindow::WB);
+    cases::caseWindows().handOverWeight(w, "12000");
+    ui::navigator().switchTo(MainWindow::WB, w);
+}
+
+void paged(MainWindow w)
+{
+    cases::CaseForm& f = caseForm(w);
+    f.nextButton(1).click();
+    f.nextButton(2).click();
+    f.previousButton(3).click();
+    f.previousButton(2).click();
+}
+
+void schemeChanged(MainWindow w)
+{
+    App().SchemeFont = scheme::LargeBold;
+    cases::caseColours().applyFontScheme(w);
+}
+
+void nightAndDay(MainWindow)
+{
+    App().NightView = true;
+    presentation::call(presentation::displayServices().doCommandInvertBlack);
+    App().NightView = false;
+    presentation::call(presentation::displayServices().doCommandCancelInvertBlack);
+}
+
+void configurationChosen(MainWindow w) { menus(w).mnuConfig2.click(); }
+
+void restarted(MainWindow w)
+{
+    menus(w).mnuFileExit.click();
+    ASSERT_TRUE(ui::programEnded());
+    ui::resetProgramEnded();
+    ui::discardAllForms();
+    ui::flushUnloadedForms();
+    App() = AppState{};
+    Main(programFolder);
+}
+
+const ShownPath shownPaths[] = {
+    {"takeoff_switched_to_landing_and_back", MainWindow::Takeoff, switchedAndBack},
+    {"takeoff_wb_round_trip", MainWindow::Takeoff, wbRoundTrip},
+    {"takeoff_weight_handed_over", MainWindow::Takeoff, handedOver},
+    {"takeoff_paged", MainWindow::Takeoff, paged},
+    {"takeoff_scheme_changed", MainWindow::Takeoff, schemeChanged},
+    {"takeoff_night_and_day_view", MainWindow::Takeoff, nightAndDay},
+    {"takeoff_configuration_chosen", MainWindow::Takeoff, configurationChosen},
+    {"landing_switched_to_takeoff_and_back", MainWindow::Landing, switchedAndBack},
+    {"landing_wb_round_trip", MainWindow::Landing, wbRoundTrip},
+    {"landing_weight_handed_over", MainWindow::Landing, handedOver},
+    {"landing_paged", MainWindow::Landing, paged},
+    {"landing_scheme_changed", MainWindow::Landing, schemeChanged},
+    {"landing_night_and_day_view", MainWindow::Landing, nightAndDay},
+    {"landing_configuration_chosen", MainWindow::Landing, configurationChosen},
+    {"takeoff_restart", MainWindow::Takeoff, restarted},
+    {"landing_restart", MainWindow::Landing, restarted},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, CaseControlsShown, ::testing::ValuesIn(shownPaths),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
