@@ -99,11 +99,23 @@ TEST_F(AtomicFile, TheOldFilesPermissionsAreKept)
     const mode_t mask = ::umask(022);
     ::umask(mask);
     EXPECT_EQ(modeOf(f), 0666u & ~mask) << "a new file as the folder's defaults make it";
-    for (const unsigned mode : {0600u, 0640u, 0444u}) {
+    for (const unsigned mode : {0600u, 0640u, 0604u}) {
         fs::permissions(f, static_cast<fs::perms>(mode));
         WriteFileAtomically(f, "new\r\n");
         EXPECT_EQ(modeOf(f), mode);
     }
+    // A read-only file is written only by the one user whom its mode does not bind; for
+    // everybody else it is refused and stays as it was, mode and all.
+    WriteFileAtomically(f, "old\r\n");
+    fs::permissions(f, static_cast<fs::perms>(0444u));
+    if (::geteuid() == 0) {
+        WriteFileAtomically(f, "new\r\n");
+        EXPECT_EQ(read("WBconfig1.txt"), "new\r\n");
+    } else {
+        EXPECT_THROW(WriteFileAtomically(f, "new\r\n"), FileWriteError);
+        EXPECT_EQ(read("WBconfig1.txt"), "old\r\n");
+    }
+    EXPECT_EQ(modeOf(f), 0444u);
 }
 
 TEST_F(AtomicFile, ALinkIsWrittenThroughToItsFile)
