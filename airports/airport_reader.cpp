@@ -4,6 +4,7 @@
 #include "airports/record_codec.h"
 #include "core/atomicfile.h"
 #include "core/numbers.h"
+#include "core/programfile.h"
 
 #include <cmath>
 #include <optional>
@@ -16,17 +17,6 @@ namespace airports {
 
 namespace {
 
-bool SameIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
 
 // A database file's bytes, searched where they were read.
 struct FileBytes {
@@ -99,13 +89,7 @@ std::int16_t RoundHalfEven(double x)
 
 std::filesystem::path ProgramFile(const std::filesystem::path& folder, const std::string& name)
 {
-    std::error_code ec;
-    const std::filesystem::path exact = folder / name;
-    if (std::filesystem::exists(exact, ec)) return exact;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (SameIgnoringCase(it->path().filename().string(), name)) return it->path();
-    }
-    return exact;
+    return ProgramFolderFile(folder, name);
 }
 
 AirportReader::AirportReader(std::filesystem::path programFolder, EditionCheckMemo& editionChecks)

@@ -1285,3 +1285,18 @@ void SetDiskSpaceForTests(std::optional<std::uintmax_t> bytes) { DiskSpaceLeft()
 void SetFileStepHookForTests(std::function<int(FileStep, const fs::path&)> hook) { StepHook() = std::move(hook); }
 
 void SetShortWritesForTests(std::optional<std::size_t> bytes) { ShortWrites() = bytes; }
+
+int WriteRefusal(const fs::path& path)
+{
+    const fs::path target = FollowLinks(path);
+    struct stat st {};
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const auto refused = [](int err) { return FileWriteError::IsWriteRefused(err) ? err : 0; };
+    if (exists) {
+        if (!Allowed(FileStep::Write, target)) return refused(errno);
+        return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : refused(errno);
+    }
+    if (!Allowed(FileStep::Create, target)) return refused(errno);
+    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0 ? 0 : refused(errno);
+}

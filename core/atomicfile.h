@@ -57,6 +57,13 @@ private:
 // unless a write in place could not put its old bytes back (fileKept() false).
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// Whether WriteFileAtomically would be refused for `path` by the drive or the rights (see
+// FileWriteError::writeRefused), found without writing anything: the errno value of the
+// refusal, or 0 when nothing refuses it now (a write may still fail on the way). A file
+// there must be writable (a folder that takes no new file is written in place); a file not
+// there must be one the folder lets the user make.
+int WriteRefusal(const std::filesystem::path& path);
+
 // One file of a replacement that must happen together.
 struct NewFileContents {
     std::filesystem::path path;

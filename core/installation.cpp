@@ -2,6 +2,7 @@
 
 #include "core/atomicfile.h"
 #include "core/codepage.h"
+#include "core/programfile.h"
 
 Installation ParseInstallation(std::string_view bytes)
 {
@@ -27,6 +28,6 @@ Installation ParseInstallation(std::string_view bytes)
 
 Installation ReadInstallation(const std::filesystem::path& programFolder)
 {
-    const auto bytes = ReadFileBytes(programFolder / InstallationFileName);
+    const auto bytes = ReadFileBytes(ProgramFolderFile(programFolder, InstallationFileName));
     return bytes ? ParseInstallation(*bytes) : Installation{};
 }

@@ -99,11 +99,23 @@ TEST_F(AtomicFile, TheOldFilesPermissionsAreKept)
     const mode_t mask = ::umask(022);
     ::umask(mask);
     EXPECT_EQ(modeOf(f), 0666u & ~mask) << "a new file as the folder's defaults make it";
-    for (const unsigned mode : {0600u, 0640u, 0444u}) {
+    for (const unsigned mode : {0600u, 0640u, 0604u}) {
         fs::permissions(f, static_cast<fs::perms>(mode));
         WriteFileAtomically(f, "new\r\n");
         EXPECT_EQ(modeOf(f), mode);
     }
+    // A read-only file is written only by the one user whom its mode does not bind; for
+    // everybody else it is refused and stays as it was, mode and all.
+    WriteFileAtomically(f, "old\r\n");
+    fs::permissions(f, static_cast<fs::perms>(0444u));
+    if (::geteuid() == 0) {
+        WriteFileAtomically(f, "new\r\n");
+        EXPECT_EQ(read("WBconfig1.txt"), "new\r\n");
+    } else {
+        EXPECT_THROW(WriteFileAtomically(f, "new\r\n"), FileWriteError);
+        EXPECT_EQ(read("WBconfig1.txt"), "old\r\n");
+    }
+    EXPECT_EQ(modeOf(f), 0444u);
 }
 
 TEST_F(AtomicFile, ALinkIsWrittenThroughToItsFile)
@@ -515,5 +527,82 @@ TEST_F(AtomicFile, APipeOrADeviceIsNoFileOfTheProgramAndIsRefusedAtOnce)
     fs::create_symlink(kReadsWithIOError, dir / "scratched.txt");
     EXPECT_FALSE(ReadPlainFileBytes(dir / "scratched.txt")) << "a read error of the disk";
 }
+
+}  // namespace
+
+namespace {
+
+// ---- Whether a write would be refused, found without writing
+
+enum class Refuser { Nothing, ReadOnlyDrive, FolderTakesNoNewFile, ReadOnlyFile, FullDisk };
+
+struct RefusalRow {
+    const char* name;
+    bool fileThere;
+    Refuser refuser;
+};
+void PrintTo(const RefusalRow& r, std::ostream* os) { *os << r.name; }
+
+class WriteRefusalProbe : public AtomicFile, public ::testing::WithParamInterface<RefusalRow> {
+protected:
+    void TearDown() override
+    {
+        SetFileStepHookForTests(nullptr);
+        AtomicFile::TearDown();
+    }
+};
+
+// The probe says a write is refused exactly when the write itself is refused by the drive
+// or the rights, for the user running it; a write that fails on the way is no refusal.
+TEST_P(WriteRefusalProbe, AgreesWithTheWrite)
+{
+    const RefusalRow& r = GetParam();
+    const fs::path f = dir / "Pendo51p.ini";
+    if (r.fileThere) WriteFileAtomically(f, "old\r\n");
+    switch (r.refuser) {
+    case Refuser::Nothing: break;
+    case Refuser::ReadOnlyDrive:
+        SetFileStepHookForTests([](FileStep step, const fs::path&) {
+            return step == FileStep::Create || step == FileStep::Write ? EROFS : 0;
+        });
+        break;
+    case Refuser::FolderTakesNoNewFile:
+        SetFileStepHookForTests([](FileStep step, const fs::path&) { return step == FileStep::Create ? EACCES : 0; });
+        break;
+    case Refuser::ReadOnlyFile: fs::permissions(f, fs::perms::owner_read | fs::perms::group_read); break;
+    case Refuser::FullDisk: SetDiskSpaceForTests(2); break;
+    }
+
+    const int refusal = WriteRefusal(f);
+    bool refused = false, failed = false;
+    try {
+        WriteFileAtomically(f, "new contents\r\n");
+    } catch (const FileWriteError& e) {
+        failed = true;
+        refused = e.writeRefused();
+    }
+    EXPECT_EQ(refusal != 0, refused) << "probe " << refusal << ", write " << (failed ? "failed" : "written");
+    if (r.refuser == Refuser::FullDisk) {
+        EXPECT_TRUE(failed && !refused);
+    }
+    if (r.refuser == Refuser::ReadOnlyDrive) {
+        EXPECT_EQ(refusal, EROFS);
+    }
+    if (r.refuser == Refuser::Nothing) {
+        EXPECT_EQ(refusal, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriteRefusalProbe,
+    ::testing::Values(RefusalRow{"writable_file", true, Refuser::Nothing},
+                      RefusalRow{"new_file_in_a_writable_folder", false, Refuser::Nothing},
+                      RefusalRow{"read_only_drive_file_there", true, Refuser::ReadOnlyDrive},
+                      RefusalRow{"read_only_drive_new_file", false, Refuser::ReadOnlyDrive},
+                      RefusalRow{"folder_takes_no_new_file_file_there", true, Refuser::FolderTakesNoNewFile},
+                      RefusalRow{"folder_takes_no_new_file_new_file", false, Refuser::FolderTakesNoNewFile},
+                      RefusalRow{"read_only_file_for_the_user_running", true, Refuser::ReadOnlyFile},
+                      RefusalRow{"full_disk", true, Refuser::FullDisk}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -38,7 +38,9 @@ function(check_links_alone)
     target_link_libraries(${program} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
     set_target_properties(${program} PROPERTIES
       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/links_alone
-      RULE_LAUNCH_LINK "${CMAKE_COMMAND} -DLIBRARY=${library} -DPLAIN=${plain} -DNM=${CMAKE_NM} -DCXXFILT=${LINKS_ALONE_CXXFILT} -P ${links_alone_script} --")
+      # The launcher is pasted into a shell's command line as written: each path is quoted,
+      # so that a folder with a blank in its name is still one argument.
+      RULE_LAUNCH_LINK "\"${CMAKE_COMMAND}\" -DLIBRARY=${library} -DPLAIN=${plain} \"-DNM=${CMAKE_NM}\" \"-DCXXFILT=${LINKS_ALONE_CXXFILT}\" -P \"${links_alone_script}\" --")
     set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${links_alone_script})
     # A library linked alone pulls in the objects it needs from those below: their own links
     # come first, so that a symbol missing below is named for the library that uses it.

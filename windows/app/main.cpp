@@ -1,4 +1,5 @@
 #include "windows/app/application.h"
+#include "windows/app/homefolder.h"
 #include "windows/ui/form.h"
 #include "windows/ui/seams.h"
 
@@ -7,6 +8,7 @@
 
 int main(int argc, char* argv[])
 {
+    SettleHomeFolder();
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The program ends by its own rules (File > Exit, refusing the terms, closing the last

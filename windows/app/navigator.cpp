@@ -11,8 +11,10 @@
 #include "windows/reports/formfilesave.h"
 #include "windows/reports/formprint.h"
 #include "windows/weightbalance/form1wb.h"
+#include "windows/weightbalance/formwbconfig.h"
 #include "weightbalance/wb_request.h"
 #include "windows/app/application.h"
+#include "windows/app/unkeptsettings.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
 #include "windows/landing/formdetails.h"
@@ -24,6 +26,7 @@
 #include "windows/ui/form.h"
 #include "windows/ui/seams.h"
 
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -134,6 +137,46 @@ std::optional<settings::Values> readForSwitch()
     }
 }
 
+// Saves the settings for a switch; false when the folder refuses the write (read only,
+// another user's), which it would at every switch: the switch then goes on with the settings
+// held, and the pilot is told once. A write that failed on the way (a full disk) is thrown,
+// and the pilot stays where he is for another try.
+bool saveForSwitch()
+{
+    try {
+        SaveSettings();
+        return true;
+    } catch (const FileWriteError& e) {
+        if (!e.writeRefused()) throw;
+        TellSettingsNotKept(e.what());
+        return false;
+    }
+}
+
+// What a switch reads back: the file just saved, or, when it could not be saved, the
+// settings held, through the same reading.
+std::optional<settings::Values> settingsForSwitch(bool saved)
+{
+    if (saved) return readForSwitch();
+    return settings::parse(settings::write(App()), SettingsFilePath());
+}
+
+// Writes the cabin file of weight and balance for a switch; false when the switch must
+// wait. A cabin file the folder refuses is said once, as the settings are, and lets the
+// switch go on; any other failure is said and keeps the window for another try.
+bool saveCabinForSwitch(Form1WB& wb)
+{
+    const std::optional<QString> failure = wb.WriteCurrentSettings();
+    if (!failure) return true;
+    const std::optional<std::filesystem::path> file = CurrentConfigFile();
+    if (file && WriteRefusal(*file) != 0) {
+        TellSettingsNotKept(failure->toStdString());
+        return true;
+    }
+    ui::msgBox(*failure);
+    return false;
+}
+
 void rememberPosition(const ui::Form& leaving)
 {
     AppState& s = App();
@@ -157,14 +200,15 @@ void AppNavigator::switchTo(MainWindow from, MainWindow to)
     AppState& s = App();
     const std::string inUse = s.FormInUse;
     if (namesTargetBeforeSaving(from, to)) SetWindowInUse(s, to);
+    bool saved = false;
     try {
-        SaveSettings();
+        saved = saveForSwitch();
     } catch (const FileWriteError&) {
         // No switch: the window left stays in use, as it is.
         s.FormInUse = inUse;
         throw;
     }
-    const std::optional<settings::Values> read = readForSwitch();
+    const std::optional<settings::Values> read = settingsForSwitch(saved);
     if (!read) {
         s.FormInUse = inUse;
         return;
@@ -183,8 +227,8 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
     AppState& s = App();
     if (to == MainWindow::Enroute) {
         // The enroute window takes the place; the settings are not read back.
-        SaveSettings();
-        if (!wb.SaveCurrentSettings()) return;
+        saveForSwitch();
+        if (!saveCabinForSwitch(wb)) return;
         Form1E& e = ui::form<Form1E>();
         e.show();
         wb.unload();
@@ -215,17 +259,18 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
     const auto putBack = [&] {
         if (otherWeightBefore) caseWindows.handOverWeight(other, *otherWeightBefore);
     };
+    bool saved = false;
     try {
-        SaveSettings();
+        saved = saveForSwitch();
     } catch (const FileWriteError&) {
         putBack();
         throw;
     }
-    if (!wb.SaveCurrentSettings()) {
+    if (!saveCabinForSwitch(wb)) {
         putBack();
         return;
     }
-    const std::optional<settings::Values> read = readForSwitch();
+    const std::optional<settings::Values> read = settingsForSwitch(saved);
     if (!read) {
         putBack();
         return;

@@ -3,6 +3,7 @@
 #include "core/appstate.h"
 #include "core/atomicfile.h"
 #include "core/filereason.h"
+#include "core/programfile.h"
 #include "core/settingsfile.h"
 #include "windows/app/application.h"
 #include "windows/enroute/form1e.h"
@@ -13,7 +14,7 @@
 
 std::string SettingsFilePath()
 {
-    return (std::filesystem::path(App().AppPath) / settings::FileName).string();
+    return ProgramFolderFile(App().AppPath, settings::FileName).string();
 }
 
 void LoadSettings() { ApplySettings(ReadSettings()); }

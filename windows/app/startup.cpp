@@ -7,6 +7,7 @@
 #include "windows/weightbalance/form1wb.h"
 #include "windows/app/application.h"
 #include "windows/app/navigator.h"
+#include "windows/app/unkeptsettings.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
 #include "windows/options/formoptions.h"
@@ -111,6 +112,7 @@ void Main(const std::string& programFolder)
         ui::endProgram();
         return;
     }
+    TellAtStartIfSettingsCannotBeKept();
 
     // From here on an error the program cannot go on from first saves what it can: the
     // cabin loading and the settings of this program folder, and only while every window

@@ -3,6 +3,7 @@
 #include "core/appstate.h"
 #include "core/atomicfile.h"
 #include "core/codepage.h"
+#include "core/programfile.h"
 #include "reports/report_composer.h"
 #include "windows/reports/formprint.h"
 #include "windows/reports/report_snapshot.h"
@@ -213,7 +214,7 @@ void FormFileSave::WBspecialPrint()
 {
     const AppState& s = App();
     const std::string report = reports::WeightBalanceReport(s, reports::ReadWindowsView().weightBalance);
-    const fs::path file = fs::path(s.AppPath) / reports::TempReportFileName;
+    const fs::path file = ProgramFolderFile(s.AppPath, reports::TempReportFileName);
     try {
         WriteFileAtomically(file, Utf8ToCp1252(report));
         RichTextBox1.loadFile(file, ui::rtfText);

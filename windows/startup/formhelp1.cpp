@@ -1,6 +1,7 @@
 #include "windows/startup/formhelp1.h"
 
 #include "core/appstate.h"
+#include "core/programfile.h"
 #include "windows/ui/geometry.h"
 #include "windows/ui/seams.h"
 
@@ -91,7 +92,7 @@ void FormHelp1::PositionRTBox1() { RTBox1.move(30, 500, width() - 200, height() 
 
 void FormHelp1::ShowTopic(const char* fileName)
 {
-    const std::filesystem::path path = std::filesystem::path(App().AppPath) / fileName;
+    const std::filesystem::path path = ProgramFolderFile(App().AppPath, fileName);
     try {
         RTBox1.loadFile(path, ui::rtfRTF);
     } catch (const std::exception&) {

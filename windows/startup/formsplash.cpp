@@ -1,6 +1,7 @@
 #include "windows/startup/formsplash.h"
 
 #include "core/appstate.h"
+#include "core/programfile.h"
 #include "windows/ui/navigator.h"
 
 #include <QPixmap>
@@ -14,7 +15,7 @@ const char* const PictureFile = "OndrellSplash.jpg";
 
 void loadSplashPicture(ui::Form& form)
 {
-    const auto path = std::filesystem::path(App().AppPath) / PictureFile;
+    const auto path = ProgramFolderFile(App().AppPath, PictureFile);
     QPixmap picture;
     if (picture.load(QString::fromStdString(path.string()), "JPG")) form.setPicture(picture);
 }

@@ -4,6 +4,7 @@
 #include "core/appstate.h"
 #include "core/atomicfile.h"
 #include "core/numbers.h"
+#include "core/programfile.h"
 #include "windows/weightbalance/formwbconfig.h"
 #include "weightbalance/wb_files.h"
 #include "windows/ui/seams.h"
@@ -24,7 +25,7 @@ std::optional<std::filesystem::path> CurrentConfigFile()
     const AppState& s = App();
     const auto name = wb::ConfigFileName(s.ConfigName);
     if (!name) return std::nullopt;
-    return std::filesystem::path(s.AppPath) / *name;
+    return ProgramFolderFile(s.AppPath, *name);
 }
 
 bool Form1WB::SaveCurrentSettings()

@@ -3,6 +3,7 @@
 #include "core/appstate.h"
 #include "core/atomicfile.h"
 #include "core/numbers.h"
+#include "core/programfile.h"
 #include "windows/weightbalance/form1wb.h"
 #include "weightbalance/wb_files.h"
 #include "windows/presentation/services.h"
@@ -251,7 +252,7 @@ void FormWBconfig::UpdateFormWB()
 
 void FormWBconfig::MakeWBbackup()
 {
-    const std::filesystem::path path = std::filesystem::path(App().AppPath) / wb::BackupFileName;
+    const std::filesystem::path path = ProgramFolderFile(App().AppPath, wb::BackupFileName);
     wb::LineWriter out;
     out.text(u(TextBOW.text()));
     out.text(u(TextBOWarm.text()));
@@ -277,7 +278,7 @@ void FormWBconfig::CommandRetrieve_Click()
                                   "              WOULD YOU LIKE TO CONTINUE?",
                                   ui::vbYesNo + ui::vbQuestion, "Warning!");
     if (answer != ui::vbYes) return;
-    const auto lines = wb::ReadValueLines(std::filesystem::path(App().AppPath) / wb::BackupFileName,
+    const auto lines = wb::ReadValueLines(ProgramFolderFile(App().AppPath, wb::BackupFileName),
                                           wb::BackupLineCount);
     std::vector<ui::TextBox*> targets{&TextBOW, &TextBOWarm, &Text2, &Text1};
     for (int i = 1; i <= MaxSeats; ++i) targets.push_back(&NameSeat1(i));

@@ -1,0 +1,38 @@
+#include "windows/app/unkeptsettings.h"
+
+#include "core/atomicfile.h"
+#include "windows/app/application.h"
+#include "windows/ui/seams.h"
+
+#include <QString>
+
+#include <cstring>
+#include <string>
+#include <utility>
+
+namespace {
+
+bool& told()
+{
+    static bool said = false;
+    return said;
+}
+
+const char* const NotKept =
+    "\r\n\r\nThe program works on, but nothing can be saved in its folder: changed settings and entries "
+    "are not kept for the next start, and a weight-and-balance loading not once its window is left.";
+
+}  // namespace
+
+void TellAtStartIfSettingsCannotBeKept()
+{
+    told() = false;
+    const std::string path = SettingsFilePath();
+    if (const int err = WriteRefusal(path)) TellSettingsNotKept("cannot write " + path + ": " + std::strerror(err));
+}
+
+void TellSettingsNotKept(const std::string& failure)
+{
+    if (std::exchange(told(), true)) return;
+    ui::msgBox(QString::fromStdString(failure) + QString::fromLatin1(NotKept), ui::vbExclamation);
+}
