@@ -102,6 +102,7 @@ DatabaseFault AirportReader::FirstSearch(const std::string& identifier)
     AirportNotFound = false;
     RunwayNotFound = false;
     RunwaysIgnored = 0;
+    IgnoredRunways.clear();
     Fault = DatabaseFault::None;
     const std::span<std::string> airportFields(AirportFields.data() + 1, kAirportFieldCount);
 
@@ -155,6 +156,9 @@ DatabaseFault AirportReader::FirstSearch(const std::string& identifier)
             if (!StoredFieldEquals(line, DatabaseFileKind::Runway, 1, key)) return true;
             if (RunwayCount == kMaxRunways) {
                 ++RunwaysIgnored;
+                std::array<std::string, kRunwayFieldCount> fields;
+                UnscrambleRecord(line, DatabaseFileKind::Runway, std::span(fields));
+                IgnoredRunways.push_back(fields[4] + "/" + fields[11]);
                 return true;
             }
             ++RunwayCount;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace airports {
 
@@ -76,8 +77,10 @@ public:
     std::int16_t RunwayCount = 0;
     bool AirportNotFound = false;
     bool RunwayNotFound = false;
-    // Runway records of the airport beyond the table's ten, left out of it.
+    // Runway records of the airport beyond the table's ten, left out of it, and their
+    // designators ("16L/34R", as stored), in the file's order.
     int RunwaysIgnored = 0;
+    std::vector<std::string> IgnoredRunways;
     DatabaseFault Fault = DatabaseFault::None;
 
     std::string FuelText;

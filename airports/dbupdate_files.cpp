@@ -27,8 +27,9 @@ std::optional<std::string> InstalledDatabaseMessage(const std::filesystem::path&
 {
     if (AnotherCopyInstalling(programFolder)) return kInstallRunningMessage;
     std::string stamp;
-    if (ReadStampFile(ProgramFile(programFolder, kInstalledDateFile), stamp) == StampRead::Ok && !IsDateStamp(stamp))
-        return kStampDamagedMessage;
+    const StampRead read = ReadStampFile(ProgramFile(programFolder, kInstalledDateFile), stamp);
+    if (read == StampRead::Ok && !IsDateStamp(stamp)) return kStampDamagedMessage;
+    if (read == StampRead::Unreadable) return kStampUnreadableMessage;
     const InstalledEdition edition = CheckInstalledEdition(programFolder);
     const char* message = InstalledEditionMessage(edition);
     if (!message) return std::nullopt;
@@ -136,7 +137,8 @@ std::optional<std::string> RecoverInterruptedInstall(const std::filesystem::path
     if (r == Recovery::Nothing || r == Recovery::Undone) RemoveStaleTemporaries(programFolder);
     std::string kept;
     if (r == Recovery::Damaged || r == Recovery::BackupMissing) {
-        for (const std::string& name : RemoveStaleTemporariesNotNamedBy(programFolder / kInstallJournalFile))
+        for (const std::string& name : RemoveStaleTemporariesNotNamedBy(programFolder / kInstallJournalFile,
+                                                                        EditionFiles(programFolder)))
             kept += (kept.empty() ? "" : ", ") + name;
         if (!kept.empty())
             kept = "\r\nKept beside them, as each may be needed to put an edition back: " + kept + ".";

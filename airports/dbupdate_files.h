@@ -49,6 +49,12 @@ inline constexpr const char* kStampDamagedMessage =
     "Database Error! The installed date stamp DBdatumc.txt is damaged: it holds no date.\r\n"
     "Please update the database again.";
 
+// Said at the start when the installed date stamp is there but cannot be read (it is no plain
+// file, or the disk fails).
+inline constexpr const char* kStampUnreadableMessage =
+    "Database Error! The installed date stamp DBdatumc.txt could not be read.\r\n"
+    "Please update the database again.";
+
 // Shown at start-up for an installed pair that is not whole: the mismatch message, or the
 // file that could not be read; nothing for a whole or unchecked pair.
 const char* InstalledEditionMessage(InstalledEdition edition);

@@ -307,7 +307,7 @@ Staged Stage(const fs::path& path, std::string_view bytes, bool readBack = false
     if (fd < 0) {
         const int err = errno;
         if (exists && FileWriteError::IsWriteRefused(err))
-            throw TemporaryRefused("cannot write " + path.string() + ": " + std::strerror(err));
+            throw TemporaryRefused("cannot write " + path.string() + ": " + std::strerror(err), err);
         Fail("cannot write", path, err);
     }
     int err = 0;
@@ -973,7 +973,7 @@ void RemoveStaleTemporaries(const fs::path& folder)
     for (const fs::path& temp : StaleTemporaries(folder)) RemoveFile(temp);
 }
 
-std::vector<std::string> RemoveStaleTemporariesNotNamedBy(const fs::path& journal)
+std::vector<std::string> RemoveStaleTemporariesNotNamedBy(const fs::path& journal, std::span<const fs::path> files)
 {
     NoteJournal(journal);
     // Under the folder's lock, so that no copy of the program replaces the journal between
@@ -981,7 +981,15 @@ std::vector<std::string> RemoveStaleTemporariesNotNamedBy(const fs::path& journa
     const FolderLock lock(journal.parent_path(), false);
     if (lock.busy()) return {};
     const fs::path folder = journal.parent_path();
-    const std::vector<fs::path> stale = StaleTemporaries(folder);
+    // Only what a replacement under this journal makes may be the only copy of one of its
+    // files; another file's temporary of an ended write is of no use to anyone.
+    std::vector<std::string> own{journal.filename().native(), journal.filename().native() + ".old"};
+    for (const fs::path& f : files) own.push_back(f.filename().native());
+    std::vector<fs::path> stale;
+    for (const fs::path& t : StaleTemporaries(folder)) {
+        if (std::find(own.begin(), own.end(), TargetOf(t.filename().native())) != own.end()) stale.push_back(t);
+        else RemoveFile(t);
+    }
     std::vector<std::string> names;
     for (const fs::path& t : stale) names.push_back(t.filename().native());
     auto allKept = [&] {
@@ -1093,12 +1101,21 @@ bool Truncate(int fd, const fs::path& path, std::size_t size)
     return Allowed(FileStep::Truncate, path) && ::ftruncate(fd, static_cast<off_t>(size)) == 0;
 }
 
-// Writes `bytes` over the file from its start and cuts it to their length, on the disk.
+// Writes `bytes` over the file of `length` bytes from its start and cuts it to their length,
+// on the disk. Shorter bytes are first written padded with blanks to the file's length: a
+// program ended before the cut then leaves the new text followed by blanks, which every
+// reader of the program's files takes as nothing after the last line, never the new text
+// followed by the old one's tail, which a reader refuses as a line past the last one.
 bool Overwrite(int fd, const fs::path& path, std::string_view bytes, std::size_t length)
 {
     if (::lseek(fd, 0, SEEK_SET) != 0) return false;
-    if (!WriteAll(fd, bytes, path, false)) return false;
-    if (bytes.size() < length && !Truncate(fd, path, bytes.size())) return false;
+    if (bytes.size() < length) {
+        std::string padded(bytes);
+        padded.append(length - bytes.size(), ' ');
+        if (!WriteAll(fd, padded, path, false) || !Truncate(fd, path, bytes.size())) return false;
+    } else if (!WriteAll(fd, bytes, path, false)) {
+        return false;
+    }
     return Flush(fd, path);
 }
 
@@ -1253,10 +1270,30 @@ std::optional<FileIdentity> IdentityOf(const fs::path& path)
     return IdentityFrom(st);
 }
 
+namespace {
+
+// A plain file opened for reading, or -1: opened without waiting, so that a pipe with no
+// writer cannot hold the program, and given up at once unless it is a plain file (a pipe, a
+// device or a socket says nothing the program could use, and may never end).
+int OpenPlainFile(const fs::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
 std::optional<FileBuffer> ReadFileBuffer(const fs::path& path, std::size_t maxBytes, FileIdentity* identity)
 {
     if (identity) *identity = FileIdentity{};
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenPlainFile(path);
     if (fd < 0) return std::nullopt;
     return ReadToEnd(fd, maxBytes, identity);
 }
@@ -1268,16 +1305,7 @@ std::optional<std::string> ReadFileBytes(const fs::path& path, std::size_t maxBy
 
 std::optional<std::string> ReadPlainFileBytes(const fs::path& path, std::size_t maxBytes)
 {
-    // Opened without waiting, so that a pipe with no writer cannot hold the program, and
-    // given up at once unless it is a plain file.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    return AsString(ReadToEnd(fd, maxBytes, nullptr));
+    return ReadFileBytes(path, maxBytes);
 }
 
 void SetDiskSpaceForTests(std::optional<std::uintmax_t> bytes) { DiskSpaceLeft() = bytes; }

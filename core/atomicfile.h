@@ -13,7 +13,9 @@
 // write in that lets only a file's owner replace it), but the file itself may be written,
 // WriteFileAtomically writes the file in place: a plain write would work, and so does this
 // one. Its old bytes are kept until the new ones read back from the file, and are written
-// back when any step fails. Once written, the file's temporaries that writes of it which
+// back when any step fails. A shorter new text is written padded with blanks to the old
+// length before the file is cut to it, so that a program ended at any step leaves the old
+// text or the new one (blanks after it at most), never the new one with the old one's tail. Once written, the file's temporaries that writes of it which
 // ended in the middle left beside it are removed, unless a journal's folder holds them
 // (RemoveStaleTemporariesNotNamedBy judges those).
 
@@ -146,10 +148,13 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder);
 // in part, where one is cut short, included). Nothing is removed when one of them cannot be
 // read, nor while a running copy of the program replaces files there. Gives the names of the
 // temporaries of ended writes that stay, in order (none while another copy replaces files).
-std::vector<std::string> RemoveStaleTemporariesNotNamedBy(const std::filesystem::path& journal);
+// `files` are those that replacements under this journal replace: only their temporaries, the
+// journal's and "<journal>.old"'s are judged so; another file's temporaries there (the
+// settings', a report's) are removed as RemoveStaleTemporaries removes them.
+std::vector<std::string> RemoveStaleTemporariesNotNamedBy(const std::filesystem::path& journal,
+                                                          std::span<const std::filesystem::path> files);
 
-// Reading stops here: no file of the program comes near it, and a name that leads to an
-// endless source (a device, a pipe) is refused as unreadable instead of filling the memory.
+// Reading stops here: no file of the program comes near it.
 inline constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
 
 // What the file system tells of a file: enough to tell it from another file put in its
@@ -177,9 +182,10 @@ struct FileBuffer {
 };
 
 // The whole file as bytes, read to its end whatever size it reports, or nothing when it
-// is missing, cannot be read (a read error of the disk or CD included) or holds more than
-// `maxBytes`. `identity`, when given, receives the identity of the file as it was opened,
-// or none (not regular) when it was not read.
+// is missing, is no plain file (a pipe, a device: refused at once, never waited on), cannot
+// be read (a read error of the disk or CD included) or holds more than `maxBytes`.
+// `identity`, when given, receives the identity of the file as it was opened, or none (not
+// regular) when it was not read.
 std::optional<FileBuffer> ReadFileBuffer(const std::filesystem::path& path, std::size_t maxBytes = kMaxFileBytes,
                                          FileIdentity* identity = nullptr);
 
@@ -188,9 +194,7 @@ std::optional<FileBuffer> ReadFileBuffer(const std::filesystem::path& path, std:
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes = kMaxFileBytes,
                                          FileIdentity* identity = nullptr);
 
-// The same for a file the program itself keeps (its settings, the cabin files): a name that
-// leads to anything but a plain file (a pipe, a device) reads as nothing, at once, without
-// waiting for a pipe's writer.
+// The same for a file the program itself keeps (its settings, the cabin files).
 std::optional<std::string> ReadPlainFileBytes(const std::filesystem::path& path,
                                               std::size_t maxBytes = kMaxFileBytes);
 

@@ -193,6 +193,17 @@ TEST(FirstSearch, EleventhRunwayIsLeftOutAndCounted)
     EXPECT_EQ(reader.RunwaysIgnored, 1);
     EXPECT_EQ(reader.RunwayTable[10][5], "10");
     EXPECT_EQ(reader.RunwayTable[10][12], "28");
+    EXPECT_EQ(reader.IgnoredRunways, std::vector<std::string>{"11/29"});
+}
+
+TEST(FirstSearch, RunwaysPastTheTenthAreCountedAndNamed)
+{
+    AirportReader reader(kFixture);
+    reader.FirstSearch("KDEN");
+    EXPECT_EQ(reader.RunwayCount, 10);
+    EXPECT_EQ(reader.RunwaysIgnored, 2);
+    EXPECT_EQ(reader.IgnoredRunways, (std::vector<std::string>{"04/22", "05/23"}));
+    EXPECT_EQ(reader.RunwayTable[10][5], "03");
 }
 
 TEST(FirstSearch, EverySearchStartsAfresh)
@@ -204,6 +215,7 @@ TEST(FirstSearch, EverySearchStartsAfresh)
     EXPECT_TRUE(reader.RunwayNotFound);
     EXPECT_EQ(reader.RunwayCount, 0);
     EXPECT_EQ(reader.RunwaysIgnored, 0);
+    EXPECT_TRUE(reader.IgnoredRunways.empty());
     for (int k = 1; k <= airports::kAirportFieldCount; ++k) EXPECT_EQ(reader.AirportFields[k], "") << k;
 
     reader.FirstSearch("KTST");

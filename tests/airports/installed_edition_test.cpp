@@ -2,9 +2,11 @@
 // record, files that cannot be read, and a pair of files that is not the edition its
 // stamp describes (damaged, or the airports of one edition with the runways of another).
 #include "airports/airport_reader.h"
+#include "airports/dbupdate_files.h"
 #include "airports/edition_check.h"
 #include "core/atomicfile.h"
 #include "edition_stamp.h"
+#include "tests/support/pipe_watch.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +47,7 @@ protected:
 
 // ---- How a database file is given
 
-enum class Given { Whole, ThroughAPipe, Empty, LineEndsOnly, ReadError };
+enum class Given { Whole, Pipe, Empty, LineEndsOnly, ReadError };
 
 struct SourceRow {
     const char* name;
@@ -58,15 +60,12 @@ void PrintTo(const SourceRow& r, std::ostream* os) { *os << r.name; }
 
 class DatabaseFileSource : public InstalledFolder, public ::testing::WithParamInterface<SourceRow> {};
 
-// A pipe reports no size at all; its contents come from a writer that waits for the reader.
+// A pipe in place of a database file is no file to read: it is refused as unreadable at
+// once, never waited on for a writer.
 TEST_P(DatabaseFileSource, IsReadToItsEndOrReportedUnreadable)
 {
     const SourceRow& r = GetParam();
-    std::vector<std::thread> writers;
     std::vector<fs::path> pipes;
-    // Set by a writer once all its bytes are written, before it closes the pipe: a reader
-    // that read to the end has seen it.
-    std::atomic<bool> written[2] = {false, false};
     for (const auto& [name, given] : {std::pair{"Dvbhp1.hlp", r.airports}, std::pair{"Dvbhp2.hlp", r.runways}}) {
         const fs::path f = folder / name;
         switch (given) {
@@ -74,36 +73,13 @@ TEST_P(DatabaseFileSource, IsReadToItsEndOrReportedUnreadable)
         case Given::Empty: put(name, ""); break;
         case Given::LineEndsOnly: put(name, "\r\n\r\n"); break;
         case Given::ReadError: fs::create_symlink("/proc/self/mem", f); break;
-        case Given::ThroughAPipe:
-            ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0);
-            pipes.push_back(f);
-            writers.emplace_back([f, bytes = FixtureBytes(name), &finished = written[pipes.size() - 1]] {
-                const int fd = ::open(f.c_str(), O_WRONLY);
-                if (fd < 0) return;
-                for (std::size_t done = 0; done < bytes.size();) {
-                    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-                    if (n <= 0) break;
-                    done += static_cast<std::size_t>(n);
-                }
-                finished = true;
-                ::close(fd);
-            });
-            break;
+        case Given::Pipe: pipes.push_back(f); break;
         }
     }
+    const PipeWatch watch(pipes);
     airports::AirportReader reader(folder);
     const DatabaseFault fault = reader.FirstSearch("KTST");
-    // A writer whose pipe was never read to its end is let go: its bytes are read and dropped.
-    for (std::size_t i = 0; i < pipes.size(); ++i) {
-        if (written[i]) continue;
-        const int fd = ::open(pipes[i].c_str(), O_RDONLY);
-        if (fd < 0) continue;
-        char buffer[4096];
-        while (::read(fd, buffer, sizeof buffer) > 0) {
-        }
-        ::close(fd);
-    }
-    for (std::thread& w : writers) w.join();
+    EXPECT_FALSE(watch.released()) << "waited for a writer";
 
     EXPECT_EQ(fault, r.fault);
     if (r.fault == DatabaseFault::None) {
@@ -114,8 +90,8 @@ TEST_P(DatabaseFileSource, IsReadToItsEndOrReportedUnreadable)
 }
 
 const SourceRow kSources[] = {
-    {"AirportFileThatReportsNoSize", Given::ThroughAPipe, Given::Whole, DatabaseFault::None},
-    {"RunwayFileThatReportsNoSize", Given::Whole, Given::ThroughAPipe, DatabaseFault::None},
+    {"AirportFileThatIsAPipe", Given::Pipe, Given::Whole, DatabaseFault::AirportFileUnreadable},
+    {"RunwayFileThatIsAPipe", Given::Whole, Given::Pipe, DatabaseFault::RunwayFileUnreadable},
     {"EmptyAirportFile", Given::Empty, Given::Whole, DatabaseFault::AirportFileUnreadable},
     {"AirportFileOfLineEndsOnly", Given::LineEndsOnly, Given::Whole, DatabaseFault::AirportFileUnreadable},
     {"EmptyRunwayFile", Given::Whole, Given::Empty, DatabaseFault::RunwayFileUnreadable},
@@ -124,6 +100,57 @@ const SourceRow kSources[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Sources, DatabaseFileSource, ::testing::ValuesIn(kSources),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// ---- A database file that is a pipe at the start
+
+struct PipeAtStartRow {
+    const char* name;
+    const char* pipe;       // the program folder's file that is a named pipe
+    const char* recovery;   // what the start-up recovery says, or none
+    const char* check;      // what the start check says, or none
+};
+
+void PrintTo(const PipeAtStartRow& r, std::ostream* os) { *os << r.name; }
+
+class PipeAtStart : public InstalledFolder, public ::testing::WithParamInterface<PipeAtStartRow> {};
+
+// The start-up recovery and the start check return at once, and the one that meets the pipe
+// names the file it cannot read.
+TEST_P(PipeAtStart, IsNamedAndNeverWaitedOn)
+{
+    const PipeAtStartRow& r = GetParam();
+    for (const char* name : {"Dvbhp1.hlp", "Dvbhp2.hlp"})
+        if (std::string(name) != r.pipe) put(name, FixtureBytes(name));
+    if (std::string("DBdatumc.txt") != r.pipe)
+        put("DBdatumc.txt", EditionStamp("20250101", FixtureBytes("Dvbhp1.hlp"), FixtureBytes("Dvbhp2.hlp")) + "\r\n");
+    const PipeWatch watch({folder / r.pipe});
+    const std::optional<std::string> recovery = airports::RecoverInterruptedInstall(folder);
+    const std::optional<std::string> check = airports::InstalledDatabaseMessage(folder);
+    EXPECT_FALSE(watch.released()) << "waited for a writer";
+    auto said = [&](const char* text) {
+        std::string t = text ? text : "<nothing>";
+        if (const std::size_t at = t.find("<folder>"); at != std::string::npos) t.replace(at, 8, folder.string());
+        return t;
+    };
+    EXPECT_EQ(recovery.value_or("<nothing>"), said(r.recovery));
+    EXPECT_EQ(check.value_or("<nothing>"), said(r.check));
+}
+
+const PipeAtStartRow kPipesAtStart[] = {
+    {"Journal", "DBupdate.jnl",
+     "Database Error! The record of an unfinished database update cannot be followed: cannot read "
+     "<folder>/DBupdate.jnl.\r\nThe files of that update were left as they are, so the airport and runway files "
+     "may be of two editions.\r\nPlease update the database again.",
+     nullptr},
+    {"DateStamp", "DBdatumc.txt", nullptr, airports::kStampUnreadableMessage},
+    {"AirportFile", "Dvbhp1.hlp", nullptr,
+     "Database Error! The airport file Dvbhp1.hlp could not be read.\r\nPlease update the database again."},
+    {"RunwayFile", "Dvbhp2.hlp", nullptr,
+     "Database Error! The runway file Dvbhp2.hlp could not be read.\r\nPlease update the database again."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, PipeAtStart, ::testing::ValuesIn(kPipesAtStart),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // ---- The installed pair against its stamp

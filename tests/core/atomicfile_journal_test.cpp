@@ -76,7 +76,7 @@ protected:
     {
         const Recovery r = recover();
         if (r == Recovery::Nothing || r == Recovery::Undone) RemoveStaleTemporaries(dir);
-        if (r == Recovery::Damaged || r == Recovery::BackupMissing) RemoveStaleTemporariesNotNamedBy(journal());
+        if (r == Recovery::Damaged || r == Recovery::BackupMissing) RemoveStaleTemporariesNotNamedBy(journal(), filesIn(dir));
         return r;
     }
 
@@ -370,6 +370,36 @@ TEST_F(Folder, StaleTemporariesOfEndedCopiesAreRemovedOthersKept)
     EXPECT_EQ(startUp(), Recovery::Nothing);
     for (const Row& r : rows) EXPECT_EQ(!fs::exists(dir / r.name), r.removed) << r.name;
     EXPECT_TRUE(fs::is_directory(dir / ("folder." + ended + "-1.tmp")));
+}
+
+// Beside a damaged journal only the database's own temporaries may be the only copy of an
+// edition's file: another file's temporary of an ended write (the settings', a report's) is
+// removed as anywhere else, and is never said to be kept.
+TEST_F(Folder, BesideADamagedJournalOtherFilesTemporariesGoAsElsewhere)
+{
+    const std::string ended = std::to_string(EndedProcess());
+    const std::string running = std::to_string(::getppid());
+    writeEdition(kOld);
+    WriteFileAtomically(dir / "Pendo51p.ini", "settings\r\n");
+    WriteFileAtomically(journal(), "replace 2\n9:junk");
+    struct Row {
+        std::string name;
+        bool kept;
+    };
+    const std::vector<Row> rows = {
+        {"Pendo51p.ini." + ended + "-0.tmp", false},
+        {"WBreport.txt." + ended + "-3.tmp", false},
+        {"WBconfig1.txt." + ended + "-1.tmp", false},
+        {"Pendo51p.ini." + running + "-5.tmp", true},   // another copy still writing
+        {"Dvbhp1.hlp." + ended + "-2.tmp", true},       // may be the only copy of the new airports
+        {"DBupdate.jnl." + ended + "-4.tmp", true},     // may be an earlier journal
+    };
+    for (const Row& r : rows) WriteFileAtomically(dir / r.name, "half of " + r.name);
+    ASSERT_EQ(recover(), Recovery::Damaged);
+    const std::vector<std::string> said = RemoveStaleTemporariesNotNamedBy(journal(), filesIn(dir));
+    for (const Row& r : rows) EXPECT_EQ(fs::exists(dir / r.name), r.kept) << r.name;
+    const std::vector<std::string> expected = {"DBupdate.jnl." + ended + "-4.tmp", "Dvbhp1.hlp." + ended + "-2.tmp"};
+    EXPECT_EQ(said, expected);
 }
 
 // A file written where the user chose (a report, a worksheet, a PDF), where no start looks for
@@ -776,7 +806,7 @@ TEST_P(KilledInstallWithItsJournalCut, KeepsEveryOldAndNewFilesOnlyCopy)
         const auto before = Contents(dir);
 
         EXPECT_EQ(recover(), Recovery::Damaged) << "cut after entry " << cutAfter;
-        const std::vector<std::string> kept = RemoveStaleTemporariesNotNamedBy(journal());
+        const std::vector<std::string> kept = RemoveStaleTemporariesNotNamedBy(journal(), filesIn(dir));
         const auto after = Contents(dir);
         EXPECT_EQ(after.at("DBupdate.jnl"), cut);
         const std::set<std::string> held = HeldIn(after);
@@ -840,7 +870,7 @@ TEST_P(FollowOnJournalCut, KeepsTheDamagedJournalItKeptAndWhatThatNames)
     const auto before = Contents(dir);
 
     EXPECT_EQ(recover(), Recovery::Damaged);
-    const std::vector<std::string> kept = RemoveStaleTemporariesNotNamedBy(journal());
+    const std::vector<std::string> kept = RemoveStaleTemporariesNotNamedBy(journal(), filesIn(dir));
     const auto after = Contents(dir);
     EXPECT_EQ(read("DBupdate.jnl"), followOn.substr(0, length));
     EXPECT_EQ(read(keptJournal), damaged);
@@ -1265,7 +1295,7 @@ const Source kSources[] = {
     {"FileUpToTheCap", nullptr, 100000, 100000, true},
     {"FileOneByteBeyondTheCap", nullptr, 100001, 100000, false},
     {"EndlessDevice", "/dev/zero", 0, 1 << 20, false},
-    {"DeviceThatIsEmpty", "/dev/null", 0, 1 << 20, true},
+    {"DeviceThatIsEmptyIsNoPlainFile", "/dev/null", 0, 1 << 20, false},
     {"ReadErrorOfTheDisk", "/proc/self/mem", 0, 1 << 20, false},
 };
 

@@ -2,6 +2,7 @@
 // file reports, and the identity of the file that was read.
 #include "core/atomicfile.h"
 #include "tests/core/scratch_folder.h"
+#include "tests/support/pipe_watch.h"
 
 #include <gtest/gtest.h>
 
@@ -44,40 +45,19 @@ TEST_F(FileRead, APlainFileIsReadWholeWithItsIdentity)
     EXPECT_TRUE(identity.regular);
 }
 
-// A pipe reports no size: the room grows in steps while the bytes come, and every step
-// keeps what was read before it.
-TEST_F(FileRead, APipeIsReadWholeWhileTheRoomGrows)
+// A pipe is no file of the program: it is refused at once, never waited on for a writer
+// that may never come, and nothing of it is said to be a plain file.
+TEST_F(FileRead, APipeIsRefusedWithoutWaitingForAWriter)
 {
-    const std::string bytes = Patterned(300000);
     const fs::path pipe = dir / "Dvbhp2.hlp";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    std::atomic<bool> written{false};
-    std::thread writer([&] {
-        const int fd = ::open(pipe.c_str(), O_WRONLY);
-        if (fd < 0) return;
-        for (std::size_t at = 0; at < bytes.size();) {
-            const ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
-            if (n <= 0) break;
-            at += static_cast<std::size_t>(n);
-        }
-        written = true;
-        ::close(fd);
-    });
+    const PipeWatch watch({pipe});
     FileIdentity identity;
+    identity.regular = true;
     const std::optional<FileBuffer> read = ReadFileBuffer(pipe, kMaxFileBytes, &identity);
-    // A writer whose pipe was not read to its end is let go: its bytes are read and dropped.
-    if (!written) {
-        const int fd = ::open(pipe.c_str(), O_RDONLY);
-        char drop[4096];
-        while (fd >= 0 && ::read(fd, drop, sizeof drop) > 0) {
-        }
-        if (fd >= 0) ::close(fd);
-    }
-    writer.join();
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->size, bytes.size());
-    EXPECT_TRUE(read->bytes() == bytes) << "a byte differs";
+    EXPECT_FALSE(watch.released()) << "waited for a writer";
+    EXPECT_FALSE(read);
     EXPECT_FALSE(identity.regular);
+    EXPECT_FALSE(ReadFileBytes(pipe));
 }
 
 }  // namespace

@@ -342,7 +342,8 @@ const CheckRow checkRows[] = {
      "File Not Found!\r\nThe server answered 404 Not Found for DBdatumi.txt.", false},
     {"server_error", {500, "oops"}, true,
      kNoConnection + "\r\nThe server answered 500 Internal Server Error for DBdatumi.txt.", false},
-    {"empty_answer", {200, ""}, true, kNoConnection, false},
+    {"empty_answer", {200, ""}, true, kNoConnection + "\r\nThe server answered 200 OK for DBdatumi.txt, with nothing in it.",
+     false},
     {"no_answer_in_time", {200, "20990101", UpdateServer::Mode::Hang}, true,
      kNoConnection + "\r\nThe server sent nothing for 30 s (0 bytes of DBdatumi.txt).", false},
     {"missing_installed_stamp", {200, "20990101"}, false,
@@ -560,7 +561,10 @@ const FailedUpdateRow failedRows[] = {
     {"error_page_instead_of_a_file", NewStamp(), {200, "<html><body>Internal error</body></html>"},
      {200, NewRunwayFile()}, kIncomplete},
     {"files_swapped_on_the_server", NewStamp(), {200, NewRunwayFile()}, {200, NewAirportFile()}, kIncomplete},
-    {"empty_file", NewStamp(), {200, NewAirportFile()}, {200, ""}, kUpdateNoConnection},
+    {"empty_file", NewStamp(), {200, NewAirportFile()}, {200, ""},
+     kUpdateNoConnection + "\r\nThe server answered 200 OK for Sesta87.ini, with nothing in it."},
+    {"empty_airport_file", NewStamp(), {200, ""}, {200, NewRunwayFile()},
+     kUpdateNoConnection + "\r\nThe server answered 200 OK for Osam87.ini, with nothing in it."},
     {"server_stops_answering", NewStamp(), {200, NewAirportFile()}, {200, NewRunwayFile(), UpdateServer::Mode::Hang},
      kUpdateNoConnection + "\r\nThe server sent nothing for 30 s (0 bytes of Sesta87.ini)."},
     // 600 s at five seconds a byte: the first byte comes with the head, 119 more in time.
@@ -655,6 +659,16 @@ const TransferRow transferRows[] = {
      [](const std::string& f) {
          return "The transfer broke off after " + Grouped(f.size()) + " of " + Grouped(f.size() + 1000) +
                 " bytes of Osam87.ini.";
+     }},
+    // A redirect that leads back to itself on the same server, and one that names no address.
+    {"redirect_loop", {302, "moved", UpdateServer::Mode::Answer, 0, "Location: /podatci/Osam87.ini\r\n"},
+     Reach::Served, "Error! Could not establish internet connection",
+     [](const std::string&) {
+         return std::string("The server sent Osam87.ini on from address to address without end.");
+     }},
+    {"redirect_without_an_address", {302, "moved"}, Reach::Served, "Error! Could not establish internet connection",
+     [](const std::string&) {
+         return std::string("The server answered 302 Found for Osam87.ini without saying where it is.");
      }},
     {"connection_refused", {200, ""}, Reach::Refused, "Error! Could not establish internet connection",
      [](const std::string&) {

@@ -143,8 +143,16 @@ const SearchRow searchRows[] = {
     {"five_character_frequency_unchanged", "FULL", {" UNICOM Frequency:  123.0\r\n", " CTAF Frequency:    122.9\r\n"}, {"123.0.00", "122.9.00"}, {}},
     {"apostrophe_kept_in_airport_dropped_in_runway", "ONL", {"O'Neill Municipal", "Runway 12\r\n", "ASPHALT"}, {"1'2"}, {"12", "30"}},
     {"end_without_heading_has_no_heading_line", "KTST", {"     Runway 17\r\n        Runway Slope: \r\n"}, {}, {"09", "27", "17", "35"}},
-    {"ten_runways_at_most", "ELVN", {"   --10 Runways-- "}, {}, {"1", "19", "2", "20", "3", "21", "4", "22", "5", "23",
-                                                             "6", "24", "7", "25", "8", "26", "9", "27", "10", "28"}},
+    // Only ten runways fit the table and the pick list: the count is the airport's, and the
+    // report names those it does not show.
+    {"eleven_runways", "ELVN", {"   --11 Runways-- \r\n Runways not shown (only the first 10 are): 11/29\r\n"},
+     {"Runway \u00BB\u00BB\u00BB\u00BB\u00BB\u00BB\u00BB\u00BB\u00BB\u00BB\u00BB\u00BB 11/29"},
+     {"1", "19", "2", "20", "3", "21", "4", "22", "5", "23", "6", "24", "7", "25", "8", "26", "9", "27", "10", "28"}},
+    {"twelve_runways", "KDEN",
+     {"   --12 Runways-- \r\n Runways not shown (only the first 10 are): 04/22, 05/23\r\n\r\n Fuel"},
+     {"--10 Runways--", "\u00BB 04/22"},
+     {"07", "25", "08", "26", "16L", "34R", "16R", "34L", "17L", "35R", "17R", "35L", "18", "36", "01", "19", "02", "20",
+      "03", "21"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Identifiers, AirportSearchCases, ::testing::ValuesIn(searchRows),

@@ -135,6 +135,11 @@ const StepRow kStepRows[] = {
     {"JournalCannotBeWritten", FileStep::Create, "DBupdate.jnl", EACCES,
      "Path or File Access Error!\r\nYour drive may be set to Read Only!\r\nThe new edition was not installed: "
      "cannot write <folder>/DBupdate.jnl: Permission denied; nothing was replaced."},
+    // The folder takes no new file while the files themselves may be written: the cause reaches
+    // the message.
+    {"TemporaryOfTheAirportFileRefused", FileStep::Create, "Dvbhp1.hlp", EACCES,
+     "Path or File Access Error!\r\nYour drive may be set to Read Only!\r\nThe new edition was not installed: "
+     "cannot write <folder>/Dvbhp1.hlp: Permission denied; nothing was replaced."},
     // The moment of commit: the old edition is put back at once, so this run uses the
     // edition the next start finds.
     {"RemovalOfTheJournal", FileStep::Remove, "DBupdate.jnl", EIO,

@@ -350,6 +350,9 @@ TEST_P(SaveAsThatCannotWrite, SaysWhyAndKeepsTheOldFile)
     if (r.existing) WriteFileAtomically(file, "old contents\r\n");
     const std::string before = ReadFileBytes(file).value_or("<missing>");
     desktop.dialogs.fileNames = {QString::fromStdString(file.string())};
+    // The save window replaces a file that is there only when the user says so.
+    const bool asked = r.existing && r.window != std::string("worksheet");
+    if (asked) desktop.dialogs.answers = {ui::vbYes};
     switch (r.cause) {
     case WriteCause::DiskFull: SetDiskSpaceForTests(10); break;
     case WriteCause::NoSuchFolder: break;
@@ -377,7 +380,7 @@ TEST_P(SaveAsThatCannotWrite, SaysWhyAndKeepsTheOldFile)
         std::string("Path or File Access Error!\r\n") +
         (r.cause == WriteCause::ReadOnlyDrive ? "Your drive may be set to Read Only!\r\n" : "") +
         "The file was not saved: cannot write " + file.string() + ": " + reason + ".";
-    EXPECT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_EQ(desktop.dialogs.messages.size(), asked ? 2u : 1u);
     EXPECT_EQ(lastMessage().toStdString(), said);
     EXPECT_EQ(ReadFileBytes(file).value_or("<missing>"), before);
     EXPECT_FALSE(ui::programEnded());

@@ -329,10 +329,12 @@ TEST_F(ReportsSaveWindow, FailedSaveKeepsTheFileInUseBefore)
 
     SetDiskSpaceForTests(0);
     desktop.dialogs.fileNames = {captains};
+    desktop.dialogs.answers = {ui::vbYes};   // to replace the captain's notes
     f.SaveAs();
     SetDiskSpaceForTests(std::nullopt);
-    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
-    EXPECT_TRUE(desktop.dialogs.messages[0].prompt.startsWith("Path or File Access Error!"));
+    ASSERT_EQ(desktop.dialogs.messages.size(), 2u);
+    EXPECT_TRUE(desktop.dialogs.messages[1].prompt.startsWith("Path or File Access Error!"));
+    desktop.dialogs.messages.clear();
     EXPECT_EQ(f.fileInUse(), path("first.txt"));
     EXPECT_EQ(f.panel1(), "File in Use: " + path("first.txt"));
 
@@ -556,5 +558,99 @@ TEST_F(ReportsSaveWindow, ClosingEmptiesTheBoxAndTheNextOpeningComposesAgain)
     FormFileSave& again = openFromTakeoff();
     EXPECT_TRUE(again.RichTextBox1.text().startsWith("TAKEOFF - 1, For  9A-TVR"));
 }
+
+}  // namespace
+
+namespace {
+
+// ---- Save As keeps the text and asks before it replaces a file
+
+struct KeptTextRow {
+    const char* name;
+    const char* text;      // UTF-8, as the box holds it
+    std::string written;   // the file's bytes
+};
+
+void PrintTo(const KeptTextRow& r, std::ostream* os) { *os << r.name; }
+
+class SavedText : public ReportsSaveWindow, public ::testing::WithParamInterface<KeptTextRow> {};
+
+// What Windows-1252 holds is written so; what it cannot hold is written as UTF-8, and either
+// reads back as the text that was saved.
+TEST_P(SavedText, ReadsBackAsItWasWritten)
+{
+    const KeptTextRow& r = GetParam();
+    FormFileSave& f = openFromTakeoff();
+    f.RichTextBox1.setText(QString::fromUtf8(r.text));
+    const QString p = path("saved.txt");
+    desktop.dialogs.fileNames = {p};
+    f.SaveAs();
+    EXPECT_TRUE(desktop.dialogs.messages.empty());
+    EXPECT_EQ(bytes(p), r.written + "\r\n");
+    f.New();
+    desktop.dialogs.fileNames = {p};
+    f.Open();
+    EXPECT_EQ(f.RichTextBox1.text().toStdString(), std::string(r.text) + "\r\n     ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SavedText, ::testing::Values(
+    KeptTextRow{"windows_1252_text_stays_windows_1252", "Takeoff 1 ºC", "Takeoff 1 \xBA" "C"},
+    KeptTextRow{"letters_windows_1252_lacks_are_written_as_utf8", "Łódź … Ω", "\xC5\x81\xC3\xB3" "d\xC5\xBA \xE2\x80\xA6 \xCE\xA9"},
+    KeptTextRow{"windows_1252_bytes_that_read_as_utf8_are_written_as_utf8", "Ã©", "\xC3\x83\xC2\xA9"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A UTF-8 file opened in the window and saved as text again keeps every letter.
+TEST_F(ReportsSaveWindow, OpenedUtf8FileSavedAsTextKeepsItsLetters)
+{
+    const QString in = path("notes.txt");
+    WriteFileAtomically(in.toStdString(), "\xC5\x81\xC3\xB3" "d\xC5\xBA \xE2\x80\xA6 \xCE\xA9\r\n");
+    FormFileSave& f = openFromTakeoff();
+    desktop.dialogs.fileNames = {in};
+    f.Open();
+    const QString out = path("copy.txt");
+    desktop.dialogs.fileNames = {out};
+    f.SaveAs();
+    EXPECT_EQ(QString::fromUtf8(bytes(out)), QStringLiteral("Łódź … Ω\r\n     \r\n"));
+}
+
+struct ReplaceRow {
+    const char* name;
+    std::vector<int> answers;       // to "Do You Want to Replace It?", in turn
+    QStringList names;              // what the dialog returns, in turn
+    const char* captains;           // what "captain.txt" holds after
+    const char* other;              // what "other.txt" holds after, or nothing
+};
+
+void PrintTo(const ReplaceRow& r, std::ostream* os) { *os << r.name; }
+
+class SaveOverAFile : public ReportsSaveWindow, public ::testing::WithParamInterface<ReplaceRow> {};
+
+// The name typed without its ending names a file that is there: it is replaced only when the
+// user says so; otherwise the dialog asks for another name.
+TEST_P(SaveOverAFile, ReplacesItOnlyWhenTheUserSaysSo)
+{
+    const ReplaceRow& r = GetParam();
+    const QString captains = path("captain.txt");
+    WriteFileAtomically(captains.toStdString(), "the captain's notes");
+    FormFileSave& f = openFromTakeoff();
+    f.RichTextBox1.setText(QStringLiteral("card"));
+    for (const QString& n : r.names) desktop.dialogs.fileNames << path(n.toStdString());
+    desktop.dialogs.fileTypes = {1, 1, 1};
+    for (int a : r.answers) desktop.dialogs.answers.push_back(a);
+    f.SaveAs();
+    EXPECT_EQ(bytes(captains), r.captains);
+    EXPECT_EQ(bytes(path("other.txt")), r.other ? r.other : "<missing>");
+    ASSERT_EQ(desktop.dialogs.messages.size(), r.answers.size());
+    for (const auto& m : desktop.dialogs.messages) {
+        EXPECT_EQ(m.prompt, "File Already Exists!\r\n" + captains + "\r\nDo You Want to Replace It?");
+        EXPECT_EQ(m.style, ui::vbYesNo + ui::vbQuestion);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SaveOverAFile, ::testing::Values(
+    ReplaceRow{"yes_replaces_it", {ui::vbYes}, {"captain"}, "card\r\n", nullptr},
+    ReplaceRow{"no_then_another_name", {ui::vbNo}, {"captain", "other"}, "the captain's notes", "card\r\n"},
+    ReplaceRow{"no_then_cancel_writes_nothing", {ui::vbNo}, {"captain.txt"}, "the captain's notes", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

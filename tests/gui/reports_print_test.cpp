@@ -508,3 +508,84 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// ---- A print queue that refuses the job or would only hold it
+
+// Stands for the printer's queue when it refuses every job with `why`.
+class RefusingQueue final : public ui::Printer {
+public:
+    explicit RefusingQueue(std::string why) : m_why(std::move(why)) { ui::setPrinter(this); }
+    ~RefusingQueue() override { ui::setPrinter(nullptr); }
+    ui::PrintOutcome printText(const ui::TextJob&) override { throw ui::PrinterQueueError(m_why); }
+    ui::PrintOutcome printImage(const QImage&, const QString&) override { throw ui::PrinterQueueError(m_why); }
+    ui::PrintOutcome printDocument(const QTextDocument&, const QString&) override
+    {
+        throw ui::PrinterQueueError(m_why);
+    }
+
+private:
+    std::string m_why;
+};
+
+enum class Way { AsText, Screen, SaveWindow };
+
+struct QueueRow {
+    const char* name;
+    Way way;
+    const char* why;
+};
+
+void PrintTo(const QueueRow& r, std::ostream* os) { *os << r.name; }
+
+class RefusedByTheQueue : public ReportsWindowTest, public ::testing::WithParamInterface<QueueRow> {};
+
+// Whichever way the card is printed, the pilot is told it did not print, and why.
+TEST_P(RefusedByTheQueue, IsSaidWithWhatTheQueueSaid)
+{
+    const QueueRow& r = GetParam();
+    const RefusingQueue queue(r.why);
+    switch (r.way) {
+    case Way::AsText: openFrom("Takeoff").Command1PrnText.click(); break;
+    case Way::Screen: openFrom("Takeoff").CommandPrnGraph.click(); break;
+    case Way::SaveWindow:
+        ui::form<Form1T>().MnuFileSaveOutput.click();
+        desktop.dialogs.messages.clear();
+        ui::form<FormFileSave>().Print();
+        break;
+    }
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_EQ(desktop.dialogs.messages[0].prompt.toStdString(),
+              std::string("Printing Error\r\nMake sure your printer is\r\nturned on and properly connected\r\n") + r.why);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, RefusedByTheQueue, ::testing::Values(
+    QueueRow{"print_as_text_to_a_queue_taking_no_jobs", Way::AsText,
+             "The printer office is not accepting jobs (paused); nothing was printed."},
+    QueueRow{"print_screen_to_a_stopped_printer", Way::Screen,
+             "The printer office is stopped (paused); a job would wait in its queue, so nothing was sent."},
+    QueueRow{"save_window_print_not_accepted", Way::SaveWindow,
+             "The printer office did not accept the job: server-error-not-accepting-jobs; nothing was printed."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A job carries the name of what it prints: the card's heading, the window's title, the file
+// in use.
+TEST_F(ReportsPrintOptions, EveryJobCarriesTheNameOfWhatItPrints)
+{
+    openFrom("Takeoff").Command1PrnText.click();
+    openFrom("Takeoff").CommandPrnGraph.click();
+    ui::form<Form1T>().MnuFileSaveOutput.click();
+    FormFileSave& save = ui::form<FormFileSave>();
+    save.Print();
+    desktop.dialogs.fileNames = {QString::fromStdString((folder / "card.txt").string())};
+    save.SaveAs();
+    save.Print();
+    ASSERT_EQ(jobs().size(), 4u);
+    EXPECT_EQ(jobs()[0].text.name, "TAKEOFF - 1, For 9A-TVR");
+    EXPECT_EQ(jobs()[1].name, ui::form<Form1T>().caption().simplified());
+    EXPECT_TRUE(jobs()[2].name.startsWith("TAKEOFF - 1, For 9A-TVR")) << jobs()[2].name.toStdString();
+    EXPECT_EQ(jobs()[3].name, "card.txt");
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 // The configuration and backup files: line format, number rules, unreadable files.
 #include "core/atomicfile.h"
+#include "core/settingsfile.h"
 #include "weightbalance/wb_files.h"
 
 #include <gtest/gtest.h>
@@ -242,5 +243,114 @@ TEST(NumberRulesUnderACommaLocale, PointStaysTheDecimalPoint)
     EXPECT_EQ(wb::WholeNumber("3.5"), 4);
     std::setlocale(LC_NUMERIC, before.c_str());
 }
+
+}  // namespace
+
+namespace {
+
+// ---- A write in place that the program's end cuts short
+
+// Where the folder takes no new file but the file may be written, the file is written in
+// place. The program ends (stands still for good) before a step of that write: the next start
+// reads the old values or the new ones, never a file it refuses.
+struct Stop {};
+
+enum class Kind { Settings, Cabin };
+
+struct KilledInPlaceRow {
+    const char* name;
+    Kind kind;
+    FileStep killedBefore;
+};
+
+void PrintTo(const KilledInPlaceRow& r, std::ostream* os) { *os << r.name; }
+
+class KilledInPlaceWrite : public WBFiles, public ::testing::WithParamInterface<KilledInPlaceRow> {
+protected:
+    void TearDown() override
+    {
+        SetFileStepHookForTests(nullptr);
+        WBFiles::TearDown();
+    }
+};
+
+const fs::path kData = fs::path(TAVRIN_SOURCE_DIR) / "data";
+
+// The shipped file with one line's quoted text replaced.
+std::string WithLine(const std::string& bytes, int n, const std::string& text)
+{
+    std::size_t start = 0;
+    for (int i = 1; i < n; ++i) start = bytes.find("\r\n", start) + 2;
+    const std::size_t end = bytes.find("\r\n", start);
+    return bytes.substr(0, start) + "\"" + text + "\"" + bytes.substr(end);
+}
+
+// What the next start makes of the file: its values, or the reader's refusal.
+std::string Loaded(Kind kind, const std::string& bytes)
+{
+    if (kind == Kind::Cabin) {
+        const wb::ValueFile f = wb::ParseValueFile(bytes, wb::ConfigLineCount);
+        if (f.faultLine != 0) return "refused: " + f.fault;
+        std::string values;
+        for (int n = 1; n <= wb::ConfigLineCount; ++n) values += *wb::LineValue(f.lines, n) + "|";
+        return values;
+    }
+    try {
+        const settings::Values v = settings::parse(bytes, "Pendo51p.ini");
+        std::string values;
+        for (const settings::Value& x : v) values += x.text + ";" + std::to_string(x.number) + ";" + (x.flag ? "1|" : "0|");
+        return values;
+    } catch (const settings::Error& e) {
+        return std::string("refused: ") + e.what();
+    }
+}
+
+TEST_P(KilledInPlaceWrite, LeavesTheOldValuesOrTheNewOnes)
+{
+    const KilledInPlaceRow& r = GetParam();
+    const bool cabin = r.kind == Kind::Cabin;
+    const std::string shipped = ReadFileBytes(kData / (cabin ? "WBconfig1.txt" : "Pendo51p.ini")).value();
+    // The new text is shorter than the old one: a stretcher where the shipped cabin has seat 4,
+    // a long airport name where the shipped settings have none.
+    const std::string oldBytes =
+        cabin ? WithLine(WithLine(shipped, wb::SeatNameLine(4), "Stretcher, long"), wb::SeatArmLine(4), "200")
+              : WithLine(shipped, 18, "Long Field Name Typed Before");
+    const std::string newBytes = shipped;
+    ASSERT_LT(newBytes.size(), oldBytes.size());
+    ASSERT_EQ(Loaded(r.kind, oldBytes).rfind("refused", 0), std::string::npos) << Loaded(r.kind, oldBytes);
+    ASSERT_NE(Loaded(r.kind, oldBytes), Loaded(r.kind, newBytes));
+    const fs::path file = dir / (cabin ? "WBconfig1.txt" : "Pendo51p.ini");
+    WriteFileAtomically(file, oldBytes);
+
+    bool stopped = false;
+    SetFileStepHookForTests([&](FileStep step, const fs::path& p) -> int {
+        if (step == FileStep::Create) return EACCES;   // the folder takes no new file
+        if (step == r.killedBefore && p == file) {
+            stopped = true;
+            throw Stop{};
+        }
+        return 0;
+    });
+    try {
+        WriteFileAtomically(file, newBytes);
+    } catch (const Stop&) {
+    }
+    SetFileStepHookForTests(nullptr);
+    ASSERT_TRUE(stopped) << "the step never came";
+    const std::string loaded = Loaded(r.kind, ReadFileBytes(file).value());
+    EXPECT_TRUE(loaded == Loaded(r.kind, oldBytes) || loaded == Loaded(r.kind, newBytes)) << loaded;
+}
+
+const KilledInPlaceRow kKilledInPlace[] = {
+    {"SettingsBeforeTheWrite", Kind::Settings, FileStep::Write},
+    {"SettingsBeforeTheCut", Kind::Settings, FileStep::Truncate},
+    {"SettingsBeforeTheFlush", Kind::Settings, FileStep::Flush},
+    {"CabinBeforeTheWrite", Kind::Cabin, FileStep::Write},
+    {"CabinBeforeTheCut", Kind::Cabin, FileStep::Truncate},
+    {"CabinBeforeTheFlush", Kind::Cabin, FileStep::Flush},
+};
+
+INSTANTIATE_TEST_SUITE_P(Steps, KilledInPlaceWrite, ::testing::ValuesIn(kKilledInPlace),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -62,14 +62,21 @@ std::string BuildAirportReport(AirportReader& reader, RunwayEndTables& ends)
     if (!A[16].empty()) line(" Traffic Pattern Altitude:       " + Field(A[16]) + " ft");
 
     const int count = reader.RunwayCount;
-    if (count == 1) {
+    // The count is the airport's; only the first ten fit the table, and the rest are named.
+    const int all = count + reader.RunwaysIgnored;
+    if (all == 1) {
         empty();
-        line(" --" + std::to_string(count) + " Runway" + "-- ");
-    } else if (count >= 2) {
+        line(" --" + std::to_string(all) + " Runway" + "-- ");
+    } else if (all >= 2) {
         empty();
-        line("   --" + std::to_string(count) + " Runways" + "-- ");
+        line("   --" + std::to_string(all) + " Runways" + "-- ");
     } else {
         line(" No Runway Information");
+    }
+    if (!reader.IgnoredRunways.empty()) {
+        std::string names;
+        for (const std::string& n : reader.IgnoredRunways) names += (names.empty() ? "" : ", ") + Field(n);
+        line(" Runways not shown (only the first " + std::to_string(kMaxRunways) + " are): " + names);
     }
     empty();
 

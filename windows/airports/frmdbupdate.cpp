@@ -399,6 +399,8 @@ QString TransferCause(const airports::FetchResult& r, const char* fileName)
     const QString file = QString::fromLatin1(fileName);
     if (r.answered) {
         const QString reason = r.reason.isEmpty() ? QString() : QStringLiteral(" ") + r.reason;
+        if (r.status < 400 && r.body.isEmpty())
+            return QStringLiteral("The server answered %1%2 for %3, with nothing in it.").arg(r.status).arg(reason, file);
         return QStringLiteral("The server answered %1%2 for %3.").arg(r.status).arg(reason, file);
     }
     switch (r.failure) {
@@ -408,6 +410,12 @@ QString TransferCause(const airports::FetchResult& r, const char* fileName)
             .arg(file, r.reason);
     case airports::FetchFailure::Redirected:
         return QStringLiteral("The server sent %1 on to another server; the program does not follow it there.").arg(file);
+    case airports::FetchFailure::RedirectLoop:
+        return QStringLiteral("The server sent %1 on from address to address without end.").arg(file);
+    case airports::FetchFailure::NoRedirectAddress:
+        return QStringLiteral("The server answered %1%2 for %3 without saying where it is.")
+            .arg(r.status)
+            .arg(r.reason.isEmpty() ? QString() : QStringLiteral(" ") + r.reason, file);
     case airports::FetchFailure::BrokenOff:
         return QStringLiteral("The transfer broke off after %1.").arg(Received(r, fileName));
     case airports::FetchFailure::TimedOut:
@@ -454,7 +462,7 @@ FrmDbUpdate::Fetched FrmDbUpdate::fetch(const char* fileName, qint64 maxBytes, s
         return Fetched::Failed;
     }
     body = r.body.toStdString();
-    if (r.status >= 400) cause = TransferCause(r, fileName);
+    if (r.status >= 400 || body.empty()) cause = TransferCause(r, fileName);
     if (airports::IsPageNotFound(body) || r.status == 404 || r.status == 410) return Fetched::NotFound;
     if (r.status >= 400 || body.empty()) return Fetched::Failed;
     return Fetched::Ok;

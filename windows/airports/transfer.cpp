@@ -103,8 +103,8 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
     const bool httpError =
         (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
         (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
-    const bool redirectRefused =
-        error == QNetworkReply::InsecureRedirectError || error == QNetworkReply::TooManyRedirectsError;
+    const bool redirectRefused = error == QNetworkReply::InsecureRedirectError;
+    const int code = status.isValid() ? status.toInt() : 0;
     if (ended == FetchFailure::None && status.isValid() && (error == QNetworkReply::NoError || httpError)) {
         result.answered = true;
         result.status = status.toInt();
@@ -114,6 +114,13 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
         result.failure = ended;
     } else if (redirectRefused) {
         result.failure = FetchFailure::Redirected;
+    } else if (error == QNetworkReply::TooManyRedirectsError) {
+        result.failure = FetchFailure::RedirectLoop;
+    } else if (code >= 300 && code < 400) {
+        // A redirect with nothing to follow: no answer was cut short.
+        result.failure = FetchFailure::NoRedirectAddress;
+        result.status = code;
+        result.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     } else if (status.isValid()) {
         // The server answered, and the answer ended before it was whole.
         result.failure = FetchFailure::BrokenOff;

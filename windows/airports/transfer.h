@@ -24,6 +24,8 @@ enum class FetchFailure {
     None,
     NoConnection,   // no answer
     Redirected,     // the answer was a redirect to another server, which is not followed
+    RedirectLoop,   // the server sent the request on and on, more often than is followed
+    NoRedirectAddress,   // the answer was a redirect that did not say where to
     BrokenOff,      // the answer began and ended before its end
     TimedOut,       // nothing received for the silence limit
     TookTooLong,    // the deadline passed while data still came

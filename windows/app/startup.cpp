@@ -2,6 +2,7 @@
 #include "airports/edition_check.h"
 #include "core/appstate.h"
 #include "core/atomicfile.h"
+#include "core/folderlock.h"
 #include "core/installation.h"
 #include "core/settingsfile.h"
 #include "windows/weightbalance/form1wb.h"
@@ -70,6 +71,16 @@ void Main() { Main(QCoreApplication::applicationDirPath().toStdString()); }
 
 void Main(const std::string& programFolder)
 {
+    // A second copy on a folder in use would undo what the first one saves, and read what it
+    // writes as its own: it says so and ends before it reads or writes anything there.
+    if (HoldProgramFolder(programFolder) == FolderHold::InUse) {
+        ui::msgBox(QStringLiteral("The program is already running from this folder:\r\n%1\r\n\r\n"
+                                  "This copy will now end.")
+                       .arg(QString::fromStdString(programFolder)),
+                   ui::vbExclamation, QStringLiteral("Tavrin 770"));
+        ui::endProgram();
+        return;
+    }
     AppState& s = App();
     s.AppPath = programFolder;
     if (const auto trouble = airports::RecoverInterruptedInstall(programFolder))

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTextCursor>
@@ -260,14 +261,24 @@ void FormFileSave::New()
 void FormFileSave::SaveAs()
 {
     RichTextBox1.setVisible(false);
-    int chosenType = 1;
-    const std::optional<QString> chosen =
-        ui::dialogs().saveFileName(QStringLiteral("Save As"), ReportFilter, documentsFolder(), &chosenType);
-    // The type chosen in the dialog, or the one the typed name ends in ("rep1.RTF"), decides
-    // the format, and a name without that ending gets it: a report saved as rich text is
-    // rich text, and the open dialog lists it under its type.
-    const ui::SaveTarget target =
-        chosen && !chosen->isEmpty() ? ui::SaveTargetOf(*chosen, ReportFilter, chosenType) : ui::SaveTarget{};
+    ui::SaveTarget target;
+    for (;;) {
+        int chosenType = 1;
+        const std::optional<QString> chosen =
+            ui::dialogs().saveFileName(QStringLiteral("Save As"), ReportFilter, documentsFolder(), &chosenType);
+        // The type chosen in the dialog, or the one the typed name ends in ("rep1.RTF"), decides
+        // the format, and a name without that ending gets it: a report saved as rich text is
+        // rich text, and the open dialog lists it under its type.
+        target = chosen && !chosen->isEmpty() ? ui::SaveTargetOf(*chosen, ReportFilter, chosenType) : ui::SaveTarget{};
+        // The dialog cannot ask about the name the ending is added to: a file already there
+        // under the final name is replaced only when the user says so; otherwise he names another.
+        std::error_code ec;
+        if (target.path.isEmpty() || !fs::exists(fs::symlink_status(toPath(target.path), ec))) break;
+        if (ui::msgBox(QStringLiteral("File Already Exists!\r\n") + target.path +
+                           QStringLiteral("\r\nDo You Want to Replace It?"),
+                       ui::vbYesNo + ui::vbQuestion, QStringLiteral("Save As")) == ui::vbYes)
+            break;
+    }
     m_dialogFileName = target.path;
     const QString path = m_dialogFileName;
     // A dialog that returns no name leaves no file in use.
@@ -278,7 +289,7 @@ void FormFileSave::SaveAs()
         if (target.type == RichTextType) {
             RichTextBox1.saveFile(toPath(path), ui::rtfRTF);
         } else {
-            WriteFileAtomically(toPath(path), Utf8ToCp1252((RichTextBox1.text() + QStringLiteral("\r\n")).toStdString()));
+            WriteFileAtomically(toPath(path), ui::EncodeTextFile(RichTextBox1.text() + QStringLiteral("\r\n")));
         }
         // Only a file this window wrote becomes the file in use, which Delete removes: a write
         // that failed leaves the one before.
@@ -395,7 +406,11 @@ void FormFileSave::Print()
         doc.reset(RichTextBox1.editor()->document()->clone());
     }
     try {
-        ui::printer().printDocument(*doc);
+        // The job is named as the file in use, or as the text is headed.
+        QString name = QFileInfo(fileInUse()).fileName();
+        for (const QString& line : RichTextBox1.text().split(QStringLiteral("\r\n")))
+            if (name.isEmpty() && !line.trimmed().isEmpty()) name = line.simplified();
+        ui::printer().printDocument(*doc, name.isEmpty() ? QStringLiteral("Save Output / Print") : name);
     } catch (const ui::PrinterError& e) {
         ui::msgBox(ui::PrintFailureMessage(e, QString::fromLatin1(PrintingErrorMessage)), ui::vbOKOnly);
     }

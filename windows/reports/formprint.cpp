@@ -80,7 +80,9 @@ void printImageOf(ui::Form& f)
 {
     f.setEnabled(true);
     const QImage image = WindowPage(f);
-    printGuarded([&image] { ui::printer().printImage(image); });
+    // The job is named as the window is.
+    const QString name = f.caption().simplified();
+    printGuarded([&image, &name] { ui::printer().printImage(image, name); });
 }
 
 }  // namespace
@@ -154,6 +156,12 @@ void FormPrint::Command1PrnText_Click()
     job.fontSize = reports::PrintedReportFontSize;
     job.lines = QString::fromStdString(report).split(QStringLiteral("\r\n"));
     if (!job.lines.isEmpty() && job.lines.back().isEmpty()) job.lines.removeLast();  // after the last line end
+    // The job is named as the card is headed ("TAKEOFF - 1, For OK-TVR").
+    for (const QString& line : job.lines)
+        if (!line.trimmed().isEmpty()) {
+            job.name = line.simplified();
+            break;
+        }
     printGuarded([&job] { ui::printer().printText(job); });
     releaseOpener();
 }

@@ -6,6 +6,9 @@
 #include "core/atomicfile.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -15,6 +18,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <dlfcn.h>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -26,11 +30,104 @@ namespace {
 // The job's pages, drawn on the printer or on the PDF writer; `resolution` in dots per inch.
 using PaintJob = std::function<void(QPagedPaintDevice& device, int resolution)>;
 
+// The system's print server, reached through its client library where the system has one: the
+// state of a printer's queue, and jobs handed to it with their names, whose acceptance it says.
+class PrintServer {
+public:
+    // The server's client, or none where the system has no such library.
+    static const PrintServer* get()
+    {
+        static const std::optional<PrintServer> server = open();
+        return server ? &*server : nullptr;
+    }
+
+    // Throws PrinterQueueError when the printer's queue takes no jobs, or its printer is
+    // stopped (a job would wait in the queue, unprinted).
+    void check(const QString& printer) const
+    {
+        const QByteArray name = printer.toUtf8();
+        Dest* dest = getNamedDest(nullptr, name.constData(), nullptr);
+        if (!dest) {
+            throw PrinterQueueError("The print server does not know the printer " + name.toStdString() + ": " +
+                                    lastErrorString());
+        }
+        auto option = [&](const char* key) {
+            const char* v = getOption(key, dest->numOptions, dest->options);
+            return std::string(v ? v : "");
+        };
+        const std::string accepting = option("printer-is-accepting-jobs");
+        const std::string state = option("printer-state");
+        const std::string reasons = option("printer-state-reasons");
+        freeDests(1, dest);
+        const std::string why = reasons.empty() || reasons == "none" ? std::string() : " (" + reasons + ")";
+        if (accepting == "false" || accepting == "0")
+            throw PrinterQueueError("The printer " + name.toStdString() + " is not accepting jobs" + why +
+                                    "; nothing was printed.");
+        if (state == "5")
+            throw PrinterQueueError("The printer " + name.toStdString() + " is stopped" + why +
+                                    "; a job would wait in its queue, so nothing was sent.");
+    }
+
+    // Hands the job to the printer's queue; its job number. Throws PrinterQueueError when the
+    // server does not accept it.
+    int submit(const QString& printer, const QString& jobName, const QByteArray& pdf) const
+    {
+        QTemporaryFile file(QDir::tempPath() + QStringLiteral("/tavrin-print-XXXXXX.pdf"));
+        if (!file.open() || file.write(pdf) != pdf.size() || !file.flush())
+            throw PrinterError("The job could not be prepared: " + file.errorString().toStdString());
+        const QByteArray name = printer.toUtf8(), title = jobName.toUtf8();
+        const QByteArray path = QFile::encodeName(file.fileName());
+        const int id = printFile(name.constData(), path.constData(), title.constData(), 0, nullptr);
+        if (id <= 0)
+            throw PrinterQueueError("The printer " + name.toStdString() + " did not accept the job: " +
+                                    lastErrorString() + "; nothing was printed.");
+        return id;
+    }
+
+private:
+    struct Option {
+        char* name;
+        char* value;
+    };
+    struct Dest {
+        char* name;
+        char* instance;
+        int isDefault;
+        int numOptions;
+        Option* options;
+    };
+    Dest* (*getNamedDest)(void*, const char*, const char*) = nullptr;
+    void (*freeDests)(int, Dest*) = nullptr;
+    const char* (*getOption)(const char*, int, Option*) = nullptr;
+    int (*printFile)(const char*, const char*, const char*, int, Option*) = nullptr;
+    const char* (*lastError)() = nullptr;
+
+    std::string lastErrorString() const
+    {
+        const char* e = lastError();
+        return e && *e ? e : "no reason given";
+    }
+
+    static std::optional<PrintServer> open()
+    {
+        void* lib = ::dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) return std::nullopt;
+        PrintServer s;
+        s.getNamedDest = reinterpret_cast<decltype(s.getNamedDest)>(::dlsym(lib, "cupsGetNamedDest"));
+        s.freeDests = reinterpret_cast<decltype(s.freeDests)>(::dlsym(lib, "cupsFreeDests"));
+        s.getOption = reinterpret_cast<decltype(s.getOption)>(::dlsym(lib, "cupsGetOption"));
+        s.printFile = reinterpret_cast<decltype(s.printFile)>(::dlsym(lib, "cupsPrintFile"));
+        s.lastError = reinterpret_cast<decltype(s.lastError)>(::dlsym(lib, "cupsLastErrorString"));
+        if (!s.getNamedDest || !s.freeDests || !s.getOption || !s.printFile || !s.lastError) return std::nullopt;
+        return s;
+    }
+};
+
 class DesktopPrinter final : public Printer {
 public:
     PrintOutcome printText(const TextJob& job) override
     {
-        return print([&job](QPagedPaintDevice& device, int resolution) {
+        return print(job.name, [&job](QPagedPaintDevice& device, int resolution) {
             QPainter painter;
             if (!painter.begin(&device)) throw PrinterError("The printer cannot start the job");
             FontSpec spec;
@@ -55,9 +152,9 @@ public:
         });
     }
 
-    PrintOutcome printImage(const QImage& image) override
+    PrintOutcome printImage(const QImage& image, const QString& name) override
     {
-        return print([&image](QPagedPaintDevice& device, int resolution) {
+        return print(name, [&image](QPagedPaintDevice& device, int resolution) {
             QPainter painter;
             if (!painter.begin(&device)) throw PrinterError("The printer cannot start the job");
             // The window at its size on screen, shrunk only when it is wider or taller than the page.
@@ -70,9 +167,9 @@ public:
         });
     }
 
-    PrintOutcome printDocument(const QTextDocument& document) override
+    PrintOutcome printDocument(const QTextDocument& document, const QString& name) override
     {
-        return print([&document](QPagedPaintDevice& device, int) { document.print(&device); });
+        return print(name, [&document](QPagedPaintDevice& device, int) { document.print(&device); });
     }
 
 private:
@@ -98,12 +195,40 @@ private:
         }
     }
 
+    // The job's pages as a PDF made in memory, on the pages the printer has.
+    static QByteArray Pdf(const QPrinter& p, const PaintJob& paint)
+    {
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&pdf);
+            writer.setResolution(p.resolution());
+            writer.setPageLayout(p.pageLayout());
+            paint(writer, writer.resolution());
+        }
+        return pdf.data();
+    }
+
     // The job on the default printer, or in a PDF file the user names when there is none.
-    static PrintOutcome print(const PaintJob& paint)
+    static PrintOutcome print(const QString& jobName, const PaintJob& paint)
     {
         QPrinter p(QPrinter::HighResolution);
         if (!QPrinterInfo::defaultPrinter().isNull() || !QPrinterInfo::availablePrinters().isEmpty()) {
             if (p.isValid()) {
+                const QString printerName = p.printerName();
+                // Where the print server can be asked, its queue is checked before the job and
+                // the job is handed to it as a PDF, so that a queue that would refuse or only
+                // hold the job is said, and so is a job it did not accept.
+                if (const PrintServer* server = PrintServer::get()) {
+                    server->check(printerName);
+                    const int id = server->submit(printerName, jobName, Pdf(p, paint));
+                    msgBox(QStringLiteral("\"%1\" was sent to the printer %2 (job %3).")
+                               .arg(jobName, printerName)
+                               .arg(id),
+                           vbInformation, QStringLiteral("Print"));
+                    return PrintOutcome::Printed;
+                }
+                p.setDocName(jobName);
                 paint(p, p.resolution());
                 if (p.printerState() == QPrinter::Error) throw PrinterError("The printer refused the job");
                 return PrintOutcome::Printed;
@@ -115,16 +240,9 @@ private:
         // program itself: the PDF output of the printer reports no failed write, and would
         // leave an empty or cut file on a full disk as if the job had been printed.
         p.setOutputFormat(QPrinter::PdfFormat);
-        QBuffer pdf;
-        pdf.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter writer(&pdf);
-            writer.setResolution(p.resolution());
-            writer.setPageLayout(p.pageLayout());
-            paint(writer, writer.resolution());
-        }
+        const QByteArray pdf = Pdf(p, paint);
         try {
-            WriteFileAtomically(std::filesystem::path(name->toStdString()), pdf.data().toStdString());
+            WriteFileAtomically(std::filesystem::path(name->toStdString()), pdf.toStdString());
         } catch (const FileWriteError& e) {
             throw PrintFileError(e.what(), e.writeRefused());
         }
@@ -198,6 +316,8 @@ void setPrinter(Printer* p) { g_printer = p; }
 
 QString PrintFailureMessage(const PrinterError& failure, const QString& printerMessage)
 {
+    if (dynamic_cast<const PrinterQueueError*>(&failure))
+        return printerMessage + QStringLiteral("\r\n") + QString::fromStdString(failure.what());
     const auto* file = dynamic_cast<const PrintFileError*>(&failure);
     if (!file) return printerMessage;
     return QStringLiteral("Printing Error\r\n") +
@@ -208,18 +328,18 @@ QString PrintFailureMessage(const PrinterError& failure, const QString& printerM
 PrintOutcome RecordingPrinter::printText(const TextJob& job)
 {
     if (failing) throw PrinterError("No printer");
-    jobs.push_back({Job::Text, job, {}, {}});
+    jobs.push_back({Job::Text, job, {}, {}, {}});
     return PrintOutcome::Printed;
 }
 
-PrintOutcome RecordingPrinter::printImage(const QImage& image)
+PrintOutcome RecordingPrinter::printImage(const QImage& image, const QString& name)
 {
     if (failing) throw PrinterError("No printer");
-    jobs.push_back({Job::Image, {}, image, {}});
+    jobs.push_back({Job::Image, {}, image, {}, name});
     return PrintOutcome::Printed;
 }
 
-PrintOutcome RecordingPrinter::printDocument(const QTextDocument& document)
+PrintOutcome RecordingPrinter::printDocument(const QTextDocument& document, const QString& name)
 {
     if (failing) throw PrinterError("No printer");
     QString text;
@@ -227,7 +347,7 @@ PrintOutcome RecordingPrinter::printDocument(const QTextDocument& document)
         if (b != document.begin()) text += QStringLiteral("\r\n");
         text += b.text();
     }
-    jobs.push_back({Job::Document, {}, {}, text});
+    jobs.push_back({Job::Document, {}, {}, text, name});
     return PrintOutcome::Printed;
 }
 

@@ -37,9 +37,17 @@ private:
     bool m_writeRefused = false;
 };
 
+// The printer's queue refused the job, or would only have held it (a queue that takes no jobs,
+// a stopped printer, a job the print server did not accept): what() says which printer and why,
+// and nothing was printed.
+class PrinterQueueError : public PrinterError {
+public:
+    using PrinterError::PrinterError;
+};
+
 // The message of a job that failed: for a file that could not be written, "Printing Error"
 // with what was not written and the system's reason, as a failed save says it; for the
-// printer itself, `printerMessage`.
+// printer itself, `printerMessage`, followed by what the queue said when it refused the job.
 QString PrintFailureMessage(const PrinterError& failure, const QString& printerMessage);
 
 enum class PrintOutcome {
@@ -48,6 +56,7 @@ enum class PrintOutcome {
 };
 
 struct TextJob {
+    QString name;   // the job's name in the printer's queue
     QString fontName;
     double fontSize = 10;
     QStringList lines;
@@ -62,9 +71,10 @@ QStringList WrapPrintedLine(const QString& line, const std::function<bool(const 
 class Printer {
 public:
     virtual ~Printer() = default;
+    // `name`: the job's name in the printer's queue.
     virtual PrintOutcome printText(const TextJob& job) = 0;
-    virtual PrintOutcome printImage(const QImage& image) = 0;
-    virtual PrintOutcome printDocument(const QTextDocument& document) = 0;
+    virtual PrintOutcome printImage(const QImage& image, const QString& name) = 0;
+    virtual PrintOutcome printDocument(const QTextDocument& document, const QString& name) = 0;
 };
 
 // The installed printer; the desktop one until a test installs its own.
@@ -79,13 +89,14 @@ public:
         TextJob text;        // Text
         QImage image;        // Image
         QString plainText;   // Document: its characters, paragraphs joined by CR LF
+        QString name;        // Image, Document: the job's name
     };
     std::vector<Job> jobs;
     bool failing = false;
 
     PrintOutcome printText(const TextJob& job) override;
-    PrintOutcome printImage(const QImage& image) override;
-    PrintOutcome printDocument(const QTextDocument& document) override;
+    PrintOutcome printImage(const QImage& image, const QString& name) override;
+    PrintOutcome printDocument(const QTextDocument& document, const QString& name) override;
 };
 
 // Installs a RecordingPrinter for the life of a test.

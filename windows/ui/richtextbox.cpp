@@ -72,6 +72,18 @@ std::optional<QString> DecodeTextFile(std::string_view bytes)
     return text;
 }
 
+std::string EncodeTextFile(const QString& text)
+{
+    const std::string utf8 = text.toStdString();
+    const std::string cp1252 = Utf8ToCp1252(utf8);
+    if (Cp1252ToUtf8(cp1252) == utf8) {
+        // Read back as UTF-8 first, the Windows-1252 bytes must not read as another text there.
+        const std::optional<QString> asUtf8 = decode(QStringConverter::Utf8, cp1252);
+        if (!asUtf8 || *asUtf8 == text) return cp1252;
+    }
+    return utf8;
+}
+
 RichTextBox::RichTextBox(Container& parent, const QString& name)
     : Control(parent, new QTextEdit, name), m_edit(static_cast<QTextEdit*>(widget()))
 {
@@ -208,7 +220,7 @@ void RichTextBox::loadFile(const std::filesystem::path& path, std::optional<int>
 
 void RichTextBox::saveFile(const std::filesystem::path& path, int type) const
 {
-    if (type == rtfText) WriteFileAtomically(path, Utf8ToCp1252(text().toStdString()));
+    if (type == rtfText) WriteFileAtomically(path, EncodeTextFile(text()));
     else WriteFileAtomically(path, textRTF());
 }
 

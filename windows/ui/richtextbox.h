@@ -50,6 +50,9 @@ inline constexpr int MaxShownLineChars = 4096;
 // otherwise. Nothing when it is no text: a control character other than tab, line and page
 // breaks, or UTF-16 that does not decode.
 std::optional<QString> DecodeTextFile(std::string_view bytes);
+// The bytes a plain-text file is written with, which DecodeTextFile reads back as the text:
+// Windows-1252 where it holds the text, else UTF-8 ("Łódź", "Ω").
+std::string EncodeTextFile(const QString& text);
 
 class RichTextBox : public Control {
 public:
