@@ -34,7 +34,7 @@ std::string FixtureBytes(const char* name) { return ReadFileBytes(kFixture / nam
 // runway fewer, and a stamp that carries their figures.
 const std::string kNewAirports = FirstLines(FixtureBytes("Dvbhp1.hlp"), 2);
 const std::string kNewRunways = FirstLines(FixtureBytes("Dvbhp2.hlp"), 3);
-const std::string kNewStamp = EditionStamp("20270101", kNewAirports, kNewRunways) + "\r\n";
+const std::string kNewStamp = EditionStamp("20260201", kNewAirports, kNewRunways) + "\r\n";
 
 // The edition's three files in a folder with their bytes.
 std::map<std::string, std::string> InstalledIn(const fs::path& folder)
@@ -629,6 +629,49 @@ const DamagedStampRow kDamagedStampRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Stamps, StartWithADamagedStamp, ::testing::ValuesIn(kDamagedStampRows),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// ---- An installed stamp dated beyond any published edition
+
+struct StampAheadRow {
+    const char* name;
+    const char* date;
+    const char* message;   // nothing: the start says nothing of the stamp
+};
+
+void PrintTo(const StampAheadRow& r, std::ostream* os) { *os << r.name; }
+
+class StartWithAStampAhead : public ProgramFolder, public ::testing::WithParamInterface<StampAheadRow> {};
+
+// Installed, such a stamp would keep every real edition from being offered: the start says
+// so, and an update offers any edition in its place.
+TEST_P(StartWithAStampAhead, IsToldAtTheStart)
+{
+    WriteFileAtomically(folder / "Dvbhp1.hlp", FixtureBytes("Dvbhp1.hlp"));
+    WriteFileAtomically(folder / "Dvbhp2.hlp", FixtureBytes("Dvbhp2.hlp"));
+    const std::string stamp =
+        EditionStamp(GetParam().date, FixtureBytes("Dvbhp1.hlp"), FixtureBytes("Dvbhp2.hlp")) + "\r\n";
+    WriteFileAtomically(folder / "DBdatumc.txt", stamp);
+    setLine(2, "#FALSE#");
+    Main(folder.string());
+    HandleEventsUntilTheFirstWindowIsPainted();
+    QStringList messages;
+    for (const auto& shown : desktop.dialogs.messages) messages << shown.prompt;
+    EXPECT_EQ(messages, GetParam().message ? QStringList{QString::fromLatin1(GetParam().message)} : QStringList{});
+    EXPECT_EQ(ReadFileBytes(folder / "DBdatumc.txt"), stamp) << "left for an update to replace";
+}
+
+// The test clock's today is 2026-01-15.
+const StampAheadRow kStampAheadRows[] = {
+    {"DatedToday", "20260115", nullptr},
+    {"Dated56DaysAhead", "20260312", nullptr},
+    {"Dated57DaysAhead", "20260313",
+     "Database Error! The installed date stamp DBdatumc.txt is dated 2026-03-13, more than 56 days after today "
+     "(2026-01-15): no edition is published that far ahead.\r\nIts edition cannot be trusted; any edition is "
+     "offered in its place. Please update the database again."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Stamps, StartWithAStampAhead, ::testing::ValuesIn(kStampAheadRows),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // ---- Two copies of the program in one folder
