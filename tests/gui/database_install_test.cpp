@@ -587,6 +587,47 @@ const StartRow kStartRows[] = {
 INSTANTIATE_TEST_SUITE_P(Leftovers, StartWithADatabase, ::testing::ValuesIn(kStartRows),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// An install stopped between its renames, in a folder another user may write in: a journal
+// left there that he owns (his own, put in place of the user's) is followed in nothing, and
+// the start says why; the files stay as they are.
+class StartWithAJournalOfAnotherUser : public ProgramFolder {
+protected:
+    void TearDown() override
+    {
+        SetForeignFilesForTests(nullptr);
+        ProgramFolder::TearDown();
+    }
+};
+
+TEST_F(StartWithAJournalOfAnotherUser, FollowsNothingAndSaysWhy)
+{
+    WriteFileAtomically(folder / "Dvbhp1.hlp", FixtureBytes("Dvbhp1.hlp"));
+    WriteFileAtomically(folder / "Dvbhp2.hlp", FixtureBytes("Dvbhp2.hlp"));
+    WriteFileAtomically(folder / "DBdatumc.txt",
+                        EditionStamp("20250101", FixtureBytes("Dvbhp1.hlp"), FixtureBytes("Dvbhp2.hlp")) + "\r\n");
+    int renames = 0;
+    SetFileStepHookForTests([&](FileStep step, const fs::path& p) -> int {
+        if (step == FileStep::Rename && p.filename() != airports::kInstallJournalFile && ++renames == 3) throw Stop{};
+        return 0;
+    });
+    EXPECT_THROW(airports::InstallEdition(folder, kNewAirports, kNewRunways, kNewStamp), Stop);
+    SetFileStepHookForTests(nullptr);
+    const fs::path journal = folder / airports::kInstallJournalFile;
+    if (::geteuid() == 0) ASSERT_EQ(::lchown(journal.c_str(), 4242, 4242), 0);
+    else SetForeignFilesForTests([](const fs::path& p) { return p.filename() == airports::kInstallJournalFile; });
+    const auto left = DatabaseFiles(folder);
+    setLine(2, "#FALSE#");
+    Main(folder.string());
+    HandleEventsUntilTheFirstWindowIsPainted();
+    ASSERT_FALSE(desktop.dialogs.messages.empty());
+    const std::string first = desktop.dialogs.messages[0].prompt.toStdString();
+    const std::string said = "Database Error! The record of an unfinished database update cannot be followed: " +
+                             journal.string() + " belongs to another user.\r\n";
+    EXPECT_EQ(first.substr(0, said.size()), said) << first;
+    EXPECT_EQ(DatabaseFiles(folder), left) << "nothing put back, nothing removed";
+    EXPECT_EQ(ReadFileBytes(folder / "Dvbhp2.hlp"), kNewRunways);
+}
+
 }  // namespace
 
 namespace {
