@@ -120,6 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
         EditionCase{"hash_not_matching", kWholeStamp, kAirports, WithOneRecordChanged(kRunways), kInstalled,
                     EditionCheck::FiguresDiffer},
         EditionCase{"files_swapped", kWholeStamp, kRunways, kAirports, kInstalled, EditionCheck::NotADatabaseFile},
+        // Whole and described by its stamp, but with a field longer than the builder writes.
+        EditionCase{"name_longer_than_the_builder_writes",
+                    EditionStamp("20270101", AirportNamed(airports::kMaxFieldChars + 1), kRunways),
+                    AirportNamed(airports::kMaxFieldChars + 1), kRunways, kInstalled, EditionCheck::NotADatabaseFile},
         EditionCase{"plain_stamp_cut_at_a_line_boundary", "20270101", kAirports, FirstLines(kRunways, 6), kInstalled,
                     EditionCheck::DropsTooManyRecords},
         EditionCase{"plain_stamp_one_record_only", "20270101\r\n", FirstLines(kAirports, 1), kRunways, kInstalled,
