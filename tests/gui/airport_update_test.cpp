@@ -66,6 +66,13 @@ std::string NewRunwayFile()
     return file;
 }
 
+// An airport file of one record whose name holds `chars` characters.
+std::string AirportNamed(std::size_t chars)
+{
+    return StoredRecord({"small_airport", "5002", "KLNG", "2027-01-01", "OR", "US", "Longtown", std::string(chars, 'N'),
+                         "", "", "", "", "1234", "15E", "", "", "", "", "", "", "", "", ""});
+}
+
 std::string NewStamp() { return EditionStamp("20260201", NewAirportFile(), NewRunwayFile()); }
 
 // A small HTTP server: each path answers with its status, extra header lines and body,
@@ -676,6 +683,9 @@ const FailedUpdateRow failedRows[] = {
     {"error_page_instead_of_a_file", NewStamp(), {200, "<html><body>Internal error</body></html>"},
      {200, NewRunwayFile()}, kIncomplete},
     {"files_swapped_on_the_server", NewStamp(), {200, NewRunwayFile()}, {200, NewAirportFile()}, kIncomplete},
+    // Described by its stamp, but one name is longer than any field the builder writes.
+    {"airport_name_longer_than_the_builder_writes", EditionStamp("20260201", AirportNamed(256), NewRunwayFile()),
+     {200, AirportNamed(256)}, {200, NewRunwayFile()}, kIncomplete},
     {"empty_file", NewStamp(), {200, NewAirportFile()}, {200, ""}, kUpdateNoConnection},
     {"server_stops_answering", NewStamp(), {200, NewAirportFile()}, {200, NewRunwayFile(), UpdateServer::Mode::Hang},
      kUpdateNoConnection + "\r\nThe server sent nothing for 30 s (0 bytes of Sesta87.ini)."},
