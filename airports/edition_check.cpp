@@ -75,10 +75,16 @@ bool IsDatabaseFile(std::string_view bytes, DatabaseFileKind kind)
     bool whole = true;
     ForEachRecordLine(bytes, [&](std::string_view line) {
         std::size_t commas = 0;
+        std::size_t fieldChars = 0;
         for (const char c : line) {
             const int stored = static_cast<unsigned char>(c);
             if (stored <= kStoredLowerBound) return whole = false;
-            if (stored - kCodeShift == ',') ++commas;
+            if (stored - kCodeShift == ',') {
+                ++commas;
+                fieldChars = 0;
+            } else if (++fieldChars > kMaxFieldChars) {
+                return whole = false;
+            }
         }
         if (commas != fieldCount || static_cast<unsigned char>(line.back()) - kCodeShift != ',') return whole = false;
         ++records;

@@ -28,7 +28,8 @@ namespace airports {
 
 // Whether a database file holds whole records of its kind and nothing else: at least one
 // record; every line empty or a stored record (no byte at or below the stored lower bound)
-// whose fields, exactly as many as the kind has, each end with a comma. A transfer cut off
+// whose fields, exactly as many as the kind has, each end with a comma and hold no more
+// than kMaxFieldChars characters. A transfer cut off
 // within a record, an error page or the other kind of file fails.
 bool IsDatabaseFile(std::string_view bytes, DatabaseFileKind kind);
 

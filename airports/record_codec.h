@@ -13,6 +13,7 @@
 //
 // After unscrambling, a record is a row of fields, each ended by a comma.
 
+#include <cstddef>
 #include <cstring>
 #include <span>
 #include <string>
@@ -22,6 +23,9 @@ namespace airports {
 
 inline constexpr int kCodeShift = 126;
 inline constexpr int kStoredLowerBound = 157;
+// The most characters the builder writes in one field (the longest airport name it has met
+// is 90); an edition with a longer one is not installed. Belongs to the data files too.
+inline constexpr std::size_t kMaxFieldChars = 255;
 
 enum class DatabaseFileKind { Airport, Runway };
 

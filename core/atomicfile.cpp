@@ -82,14 +82,46 @@ public:
     using FileWriteError::FileWriteError;
 };
 
+std::function<bool(const fs::path&)>& ForeignFiles()
+{
+    static std::function<bool(const fs::path&)> foreign;
+    return foreign;
+}
+
+// Whether the file `st` describes, found at `path`, is the running user's.
+bool OwnedByUser(const fs::path& path, const struct stat& st)
+{
+    if (const auto& foreign = ForeignFiles(); foreign && foreign(path)) return false;
+    return st.st_uid == ::geteuid();
+}
+
+// Whether a write may go through the link at `link`: only one that the user or the owner of
+// its folder made. Another user who may write in the folder (a shared folder, one anyone may
+// write in) could otherwise point the user's write at any file of his; the system refuses
+// to follow such links only in a folder anyone may write in that keeps files to their owners,
+// and this program follows links itself.
+bool LinkMayBeFollowed(const fs::path& link)
+{
+    struct stat st {}, folder {};
+    if (::lstat(link.c_str(), &st) != 0) return true;   // gone: nothing is written through it
+    if (OwnedByUser(link, st)) return true;
+    const fs::path parent = link.parent_path().empty() ? fs::path(".") : link.parent_path();
+    const bool marked = ForeignFiles() && ForeignFiles()(link);
+    return !marked && ::stat(parent.c_str(), &folder) == 0 && st.st_uid == folder.st_uid;
+}
+
 // The file a path names once symbolic links are followed; a link that points nowhere
-// yet names the file to create.
+// yet names the file to create. A link that another user made is not followed.
 fs::path FollowLinks(const fs::path& path)
 {
     fs::path p = path;
     for (int hops = 0;; ++hops) {
         std::error_code ec;
         if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
+        if (!LinkMayBeFollowed(p))
+            throw FileWriteError("cannot write " + path.string() + ": " +
+                                 (p == path ? std::string("it is") : p.string() + " is") +
+                                 " a link that another user owns, which is not followed", 0);
         if (hops == 40) Fail("cannot write", path, ELOOP);
         const fs::path to = fs::read_symlink(p, ec);
         if (ec) Fail("cannot write", path, ec.value());
@@ -462,8 +494,9 @@ bool IsTemporaryOf(const std::string& name, const std::string& of)
     return name.size() > of.size() && name.compare(0, of.size(), of) == 0 && WriterOf(name) != 0;
 }
 
-// What a journal names; nothing when it is damaged: not a journal, cut short, or one of the
-// earlier forms that does not name `files` (file names, in order). `journalName`: the
+// What a journal names; nothing when it is damaged: not a journal, cut short, one of the
+// earlier forms that does not name `files` (file names, in order), or one naming a target
+// that is not one of `files` (nor the damaged journal set aside). `journalName`: the
 // journal's own file name, of which a damaged journal kept is a temporary name.
 std::optional<Journal> DecodeJournal(std::string_view bytes, const fs::path& folder,
                                      const std::vector<std::string>& files, const std::string& journalName)
@@ -517,6 +550,13 @@ std::optional<Journal> DecodeJournal(std::string_view bytes, const fs::path& fol
         if (!name(target) || !name(temp) || !name(backup)) return std::nullopt;
         if (target.empty() || !IsTemporaryOf(temp, target) || (!backup.empty() && !IsTemporaryOf(backup, target)))
             return std::nullopt;
+        // A journal replaces only the files of its replacement, and the damaged journal it sets
+        // aside: one naming any other file of the folder (the program, the settings) is no
+        // journal of this program's, whoever put it there.
+        // Without `files` the journal is only read for the temporaries it names, never followed.
+        if (!files.empty() && std::find(files.begin(), files.end(), target) == files.end() &&
+            target != journalName + ".old")
+            return std::nullopt;
         entries.push_back({folder / target, folder / temp, backup.empty() ? fs::path() : folder / backup});
     }
     if (entries.empty()) return std::nullopt;
@@ -546,9 +586,16 @@ std::string Reason(const std::string& what, const fs::path& path, int err)
 Recovery Undo(const std::vector<JournalEntry>& entries, std::string& cause)
 {
     for (const JournalEntry& e : entries) {
-        if (!e.backup.empty() && !Exists(e.backup)) {
+        struct stat st {};
+        if (!e.backup.empty() && ::lstat(e.backup.c_str(), &st) != 0) {
             cause = "the copy of the old " + e.target.filename().string() + " (" + e.backup.filename().string() +
                     ") is missing";
+            return Recovery::BackupMissing;
+        }
+        // Put back, another user's file would take the place of the user's.
+        if (!e.backup.empty() && !OwnedByUser(e.backup, st)) {
+            cause = "the copy of the old " + e.target.filename().string() + " (" + e.backup.filename().string() +
+                    ") belongs to another user";
             return Recovery::BackupMissing;
         }
     }
@@ -628,7 +675,14 @@ private:
 Recovery UndoJournal(const fs::path& journal, const std::vector<std::string>& files, std::string& cause)
 {
     // A copy that held the lock may have finished meanwhile.
-    if (!Exists(journal)) return Recovery::Nothing;
+    struct stat st {};
+    if (::lstat(journal.c_str(), &st) != 0) return Recovery::Nothing;
+    // Only the user's own journal is followed: another user who may write in the folder could
+    // otherwise have the user's files replaced or removed.
+    if (!OwnedByUser(journal, st)) {
+        cause = journal.string() + " belongs to another user";
+        return Recovery::Damaged;
+    }
     const auto bytes = ReadFileBytes(journal, 1 << 16);
     if (!bytes) {
         cause = "cannot read " + journal.string();
@@ -640,9 +694,14 @@ Recovery UndoJournal(const fs::path& journal, const std::vector<std::string>& fi
         return Recovery::Damaged;
     }
     // The damaged journal this one keeps is all that tells of the files it names.
-    if (!j->damaged.empty() && !Exists(j->damaged)) {
+    if (!j->damaged.empty() && ::lstat(j->damaged.c_str(), &st) != 0) {
         cause = "the copy of the damaged " + journal.filename().string() + " (" + j->damaged.filename().string() +
                 ") is missing";
+        return Recovery::BackupMissing;
+    }
+    if (!j->damaged.empty() && !OwnedByUser(j->damaged, st)) {
+        cause = "the copy of the damaged " + journal.filename().string() + " (" + j->damaged.filename().string() +
+                ") belongs to another user";
         return Recovery::BackupMissing;
     }
     const Recovery undone = Undo(j->entries, cause);
@@ -1328,3 +1387,5 @@ int WriteRefusal(const fs::path& path)
     if (!Allowed(FileStep::Create, target)) return refused(errno);
     return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0 ? 0 : refused(errno);
 }
+
+void SetForeignFilesForTests(std::function<bool(const fs::path&)> foreign) { ForeignFiles() = std::move(foreign); }

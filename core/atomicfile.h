@@ -6,7 +6,8 @@
 // of the program never rename each other's half-written files. A file the user may not
 // write is refused as a plain write refuses it; otherwise the new file keeps the old one's
 // permissions and, where the user may give it away, its owner and group. A symbolic link
-// is written through to the file it points at (the link stays a link). A device is written
+// is written through to the file it points at (the link stays a link), when the user or the
+// owner of its folder made it; another user's link is refused. A device is written
 // as a plain write writes it (a full one refuses), and a pipe or a socket is refused; none
 // of them is ever replaced by a file. Where the folder takes no temporary file (read-only,
 // or not the user's to write in), or refuses its rename over the file (a folder anyone may
@@ -110,8 +111,10 @@ enum class Recovery {
     Nothing,         // no journal: no replacement was cut short
     Undone,          // the old files are back in place and the journal is gone
     Busy,            // a running copy of the program is replacing the files now
-    Damaged,         // the journal cannot be read or is not one; it and the files are left as they are
-    BackupMissing,   // an old file's second name is gone; the journal and the files are left as they are
+    Damaged,         // the journal cannot be read, is not one, names a file it does not replace, or is another
+                     // user's; it and the files are left as they are
+    BackupMissing,   // an old file's second name is gone or another user's; the journal and the files are left
+                     // as they are
     Failed,          // a step of the undo failed; the journal is kept for another try
 };
 
@@ -123,6 +126,8 @@ enum class Recovery {
 // their order: journals of the earlier forms, which do not say where they end, are
 // followed only when they name exactly these, and are damaged otherwise. Unless the result
 // is Nothing or Undone, `cause` (when given) says what stood in the way, naming the file.
+// A journal of any form names only `files` (and the damaged journal it sets aside), and is
+// followed only when it, and every second name it puts back, is the running user's.
 Recovery RecoverReplacement(const std::filesystem::path& journal, std::span<const std::filesystem::path> files,
                             std::string* cause = nullptr);
 
@@ -217,3 +222,8 @@ void SetFileStepHookForTests(std::function<int(FileStep, const std::filesystem::
 // call from now on takes at most `bytes`, and the writer goes on with the rest. Nothing:
 // every call takes what the system takes.
 void SetShortWritesForTests(std::optional<std::size_t> bytes);
+
+// Tests stand in for files of another user without the administrator's rights: a file for
+// which `foreign` gives true is taken as another user's (not the folder owner's either).
+// Nothing: the file system's owners.
+void SetForeignFilesForTests(std::function<bool(const std::filesystem::path&)> foreign);

@@ -47,6 +47,22 @@ std::string Records(DatabaseFileKind kind, int count)
     return bytes;
 }
 
+// An airport record whose name (its eighth field) holds `chars` characters, after `kAirports`.
+std::string AirportNamed(std::size_t chars)
+{
+    std::string plain;
+    for (int f = 1; f <= 23; ++f) plain += (f == 8 ? std::string(chars, 'N') : std::string("x")) + ",";
+    return Records(DatabaseFileKind::Airport, 10) + Scramble(plain) + "\r\n";
+}
+
+// A runway record whose surface (its fourth field) holds `chars` characters.
+std::string RunwaySurfaceOf(std::size_t chars)
+{
+    std::string plain;
+    for (int f = 1; f <= 26; ++f) plain += (f == 4 ? std::string(chars, 'S') : std::string("x")) + ",";
+    return Scramble(plain) + "\r\n";
+}
+
 const std::string kAirports = Records(DatabaseFileKind::Airport, 10);
 const std::string kRunways = Records(DatabaseFileKind::Runway, 12);
 const std::string kWholeStamp = EditionStamp("20270101", kAirports, kRunways);
@@ -104,6 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
         EditionCase{"hash_not_matching", kWholeStamp, kAirports, WithOneRecordChanged(kRunways), kInstalled,
                     EditionCheck::FiguresDiffer},
         EditionCase{"files_swapped", kWholeStamp, kRunways, kAirports, kInstalled, EditionCheck::NotADatabaseFile},
+        // Whole and described by its stamp, but with a field longer than the builder writes.
+        EditionCase{"name_longer_than_the_builder_writes",
+                    EditionStamp("20270101", AirportNamed(airports::kMaxFieldChars + 1), kRunways),
+                    AirportNamed(airports::kMaxFieldChars + 1), kRunways, kInstalled, EditionCheck::NotADatabaseFile},
         EditionCase{"plain_stamp_cut_at_a_line_boundary", "20270101", kAirports, FirstLines(kRunways, 6), kInstalled,
                     EditionCheck::DropsTooManyRecords},
         EditionCase{"plain_stamp_one_record_only", "20270101\r\n", FirstLines(kAirports, 1), kRunways, kInstalled,
@@ -256,7 +276,19 @@ INSTANTIATE_TEST_SUITE_P(
         ContentCase{"plain_text_record",
                     [] { return std::string("a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t,u,v,w,\r\n"); },
                     DatabaseFileKind::Airport, false},
-        ContentCase{"only_line_ends", [] { return std::string("\r\n\r\n"); }, DatabaseFileKind::Airport, false}),
+        ContentCase{"only_line_ends", [] { return std::string("\r\n\r\n"); }, DatabaseFileKind::Airport, false},
+        // Every field is bounded to what the builder writes: a name of a million characters
+        // would hold the search for minutes.
+        ContentCase{"name_as_long_as_a_field_can_be", [] { return AirportNamed(airports::kMaxFieldChars); },
+                    DatabaseFileKind::Airport, true},
+        ContentCase{"name_one_character_too_long", [] { return AirportNamed(airports::kMaxFieldChars + 1); },
+                    DatabaseFileKind::Airport, false},
+        ContentCase{"name_of_a_million_characters", [] { return AirportNamed(1'000'000); },
+                    DatabaseFileKind::Airport, false},
+        ContentCase{"runway_surface_as_long_as_a_field_can_be",
+                    [] { return RunwaySurfaceOf(airports::kMaxFieldChars); }, DatabaseFileKind::Runway, true},
+        ContentCase{"runway_surface_one_character_too_long",
+                    [] { return RunwaySurfaceOf(airports::kMaxFieldChars + 1); }, DatabaseFileKind::Runway, false}),
     [](const testing::TestParamInfo<ContentCase>& info) { return std::string(info.param.name); });
 
 // The builder writes the stamp's figures; the program must read the same figures from

@@ -11,12 +11,16 @@
 #include "airports/record_codec.h"
 #include "windows/airports/cddrives.h"
 #include "windows/airports/frmdbupdate.h"
+#include "windows/airports/transfer.h"
 #include "core/atomicfile.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -24,6 +28,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <sys/wait.h>
@@ -62,7 +68,14 @@ std::string NewRunwayFile()
     return file;
 }
 
-std::string NewStamp() { return EditionStamp("20270101", NewAirportFile(), NewRunwayFile()); }
+// An airport file of one record whose name holds `chars` characters.
+std::string AirportNamed(std::size_t chars)
+{
+    return StoredRecord({"small_airport", "5002", "KLNG", "2027-01-01", "OR", "US", "Longtown", std::string(chars, 'N'),
+                         "", "", "", "", "1234", "15E", "", "", "", "", "", "", "", "", ""});
+}
+
+std::string NewStamp() { return EditionStamp("20260201", NewAirportFile(), NewRunwayFile()); }
 
 // A small HTTP server: each path answers with its status, extra header lines and body,
 // or as its mode says. Unknown paths get 404. Time passes only on the test's clock: a
@@ -104,15 +117,29 @@ public:
         std::function<void()> onHold{};
     };
 
-    explicit UpdateServer(ui::ManualClock& clock) : m_clock(clock)
+    // With `tls`, an https server showing that configuration's certificate.
+    explicit UpdateServer(ui::ManualClock& clock, std::optional<QSslConfiguration> tls = std::nullopt)
+        : m_clock(clock), m_tls(tls.has_value())
     {
-        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
-            while (QTcpSocket* s = m_server.nextPendingConnection()) {
+        if (tls) {
+            auto* server = new QSslServer;
+            server->setSslConfiguration(*tls);
+            m_server.reset(server);
+        } else {
+            m_server = std::make_unique<QTcpServer>();
+        }
+        // A connection is taken once its handshake, if any, is done.
+        const auto take = [this] {
+            while (QTcpSocket* s = m_server->nextPendingConnection()) {
                 QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] { onRead(s); });
                 QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+                // What came with the handshake's end.
+                if (s->bytesAvailable() > 0) onRead(s);
             }
-        });
-        m_server.listen(QHostAddress::LocalHost, 0);
+        };
+        QObject::connect(m_server.get(), &QTcpServer::newConnection, m_server.get(), take);
+        QObject::connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, m_server.get(), take);
+        m_server->listen(QHostAddress::LocalHost, 0);
         // A trickle goes on when the client has read what came: its transfer's reply
         // lives in this thread, and gets its data by queued calls.
         QCoreApplication::instance()->installEventFilter(this);
@@ -120,7 +147,7 @@ public:
     ~UpdateServer() override { QCoreApplication::instance()->removeEventFilter(this); }
     std::string address(const char* host = "127.0.0.1") const
     {
-        return std::string("http://") + host + ":" + std::to_string(m_server.serverPort());
+        return std::string(m_tls ? "https://" : "http://") + host + ":" + std::to_string(m_server->serverPort());
     }
 
     std::map<std::string, Route> routes;
@@ -206,7 +233,8 @@ private:
     };
 
     ui::ManualClock& m_clock;
-    QTcpServer m_server;
+    bool m_tls = false;
+    std::unique_ptr<QTcpServer> m_server;
     std::map<QTcpSocket*, QByteArray> m_pending;
     std::set<QObject*> m_replies;
     Trickling m_trickle;
@@ -315,11 +343,25 @@ const std::string kNoConnection = "Error! Could not establish Internet connectio
 // connection, which worked.
 const std::string kStampUnusable = "Error! The date stamp on the update server cannot be used";
 const std::string kStampTooLarge = kStampUnusable + "\r\nThe date stamp on the server is larger than a date stamp can be.";
-const std::string kStampInTheFuture = kStampUnusable + "\r\nThe date stamp on the server lies too far in the future.";
+// The test clock's today is 2026-01-15.
+std::string StampAhead(const char* date)
+{
+    return std::string(" is dated ") + date +
+           ", more than 56 days after today (2026-01-15): no edition is published that far ahead.";
+}
+const std::string kStampInTheFuture = kStampUnusable + "\r\nThe date stamp on the server" + StampAhead("2099-01-01");
 const std::string kNotAStamp = kStampUnusable + "\r\nThe date stamp on the server is not a date stamp.";
 
+// What an edition offered by a server named by an http address comes with.
+std::string OverHttp(const std::string& offer)
+{
+    return offer + "\r\nThe update server is reached over plain http, not https: where this edition comes from "
+                   "cannot be verified.";
+}
+const std::string kOfferedOverHttp = OverHttp("A new database is available for update");
+
 const CheckRow checkRows[] = {
-    {"newer_edition_offered", {200, "20250102"}, true, "A new database is available for update", true},
+    {"newer_edition_offered_over_http_is_told_unverified", {200, "20250102"}, true, kOfferedOverHttp, true},
     {"same_edition_not_offered", {200, "20250101"}, true, kNoNew, false},
     {"older_edition_not_offered", {200, "20241231\r\n"}, true, kNoNew, false},
     // A stamp is a date: a page of text, a later date followed by other text or split by a
@@ -330,8 +372,8 @@ const CheckRow checkRows[] = {
     {"newer_date_after_a_byte_order_mark_refused", {200, "\xEF\xBB\xBF" "20250102"}, true, kNotAStamp, false},
     {"number_that_is_no_date_refused", {200, "20251301"}, true, kNotAStamp, false},
     {"newer_date_with_its_figures_offered",
-     {200, "20250102,12," + std::string(64, 'a') + ",7," + std::string(64, 'b') + "\r\n"}, true,
-     "A new database is available for update", true},
+     {200, "20250102,12," + std::string(64, 'a') + ",7," + std::string(64, 'b') + "\r\n"}, true, kOfferedOverHttp,
+     true},
     // Anything else after the date leaves the edition unverifiable, and is no plain date.
     {"newer_date_with_malformed_figures_refused", {200, "20250102,12,ab,7,cd\r\n"}, true,
      kStampUnusable + "\r\nThe date stamp on the server gives the airport file's SHA-256 in 2 characters, not in 64 "
@@ -348,9 +390,12 @@ const CheckRow checkRows[] = {
      kNoConnection + "\r\nThe server sent nothing for 30 s (0 bytes of DBdatumi.txt).", false},
     {"missing_installed_stamp", {200, "20990101"}, false,
      kNoConnection + "\r\nThe installed date stamp DBdatumc.txt is missing.", false},
-    // The test clock's today is 2026-01-15: a stamp up to a year on is an edition.
-    {"stamp_dated_within_a_year", {200, "20270115"}, true, "A new database is available for update", true},
-    {"stamp_dated_beyond_a_year", {200, "20270116"}, true, kStampInTheFuture, false},
+    // The test clock's today is 2026-01-15: an edition is published up to two cycles (56
+    // days) ahead of its date, never further.
+    {"stamp_dated_today", {200, "20260115"}, true, kOfferedOverHttp, true},
+    {"stamp_dated_56_days_ahead", {200, "20260312"}, true, kOfferedOverHttp, true},
+    {"stamp_dated_57_days_ahead", {200, "20260313"}, true,
+     kNoConnection + "\r\nThe date stamp on the server" + StampAhead("2026-03-13"), false},
     {"stamp_dated_in_another_century", {200, "20990101,5,ab,7,cd"}, true, kStampInTheFuture, false},
     {"stamp_larger_than_a_stamp_can_be", {200, "20250102," + std::string(5000, ' ')}, true, kStampTooLarge, false},
     {"stamp_of_unannounced_length_larger_than_a_stamp_can_be",
@@ -376,6 +421,90 @@ TEST_F(DatabaseUpdate, RedirectToAnotherServerIsNotFollowed)
     EXPECT_TRUE(other.requested.empty());
     EXPECT_EQ(PendingDateStamp(), "0");
 }
+
+// ---- The update over https: the server's certificate must be one the trusted authorities
+// vouch for, for the name the address gives.
+
+fs::path TlsFixture(const char* name) { return fs::path(TAVRIN_SOURCE_DIR) / "tests" / "fixtures" / "tls" / name; }
+
+QByteArray TlsFixtureBytes(const char* name)
+{
+    return QByteArray::fromStdString(ReadFileBytes(TlsFixture(name)).value_or(""));
+}
+
+// What a test server shows: a certificate of the fixtures, with the one key they share.
+QSslConfiguration ServerShowing(const char* certificate)
+{
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(TlsFixtureBytes(certificate), QSsl::Pem));
+    tls.setPrivateKey(QSslKey(TlsFixtureBytes("server.key"), QSsl::Ec, QSsl::Pem));
+    return tls;
+}
+
+struct SecureRow {
+    const char* name;
+    const char* certificate;      // the server's
+    const char* host;             // as the address names the server
+    bool testAuthorityTrusted;    // else the system's authorities only
+    const char* refusal;          // the certificate's fault as the message gives it; none: taken
+};
+
+void PrintTo(const SecureRow& r, std::ostream* os) { *os << r.name; }
+
+class SecureUpdate : public DatabaseUpdate, public ::testing::WithParamInterface<SecureRow> {
+protected:
+    void TearDown() override
+    {
+        airports::SetTrustedAuthoritiesForTests(std::nullopt);
+        DatabaseUpdate::TearDown();
+    }
+};
+
+TEST_P(SecureUpdate, InstallsOnlyFromAServerWhoseCertificateIsVouchedFor)
+{
+    ASSERT_TRUE(QSslSocket::supportsSsl()) << "no TLS backend";
+    const SecureRow& r = GetParam();
+    if (r.testAuthorityTrusted)
+        airports::SetTrustedAuthoritiesForTests(QSslCertificate::fromData(TlsFixtureBytes("ca.pem"), QSsl::Pem));
+    UpdateServer secure(desktop.clock, ServerShowing(r.certificate));
+    secure.routes["/podatci/DBdatumi.txt"] = {200, NewStamp()};
+    secure.routes["/podatci/Osam87.ini"] = {200, NewAirportFile()};
+    secure.routes["/podatci/Sesta87.ini"] = {200, NewRunwayFile()};
+    WriteFileAtomically(folder / "Installation.ini", "UpdateServer=" + secure.address(r.host) + "/\r\n");
+    FrmDbUpdate& d = ui::form<FrmDbUpdate>();
+    d.show();
+    d.CmndCheck.click();
+    if (r.refusal) {
+        ASSERT_EQ(messages().size(), 1);
+        const std::string shown = messages()[0].toStdString();
+        const std::string expected = kNoConnection +
+                                     "\r\nThe server could not be reached for DBdatumi.txt: its certificate was "
+                                     "refused (" + r.refusal;
+        EXPECT_EQ(shown.substr(0, expected.size()), expected);
+        EXPECT_TRUE(secure.requested.empty()) << "nothing asked of a server not vouched for";
+        EXPECT_FALSE(ui::formLoaded<FrmDbUpdate>());
+        EXPECT_TRUE(installedUnchanged());
+        return;
+    }
+    ASSERT_EQ(messages(), QStringList{"A new database is available for update"}) << "no word of an unverified origin";
+    ASSERT_TRUE(d.CmndUpdate.enabled());
+    d.CmndUpdate.click();
+    EXPECT_EQ(messages().value(1), QStringLiteral("Your Database has been updated!"));
+    EXPECT_EQ(bytes("Dvbhp1.hlp"), NewAirportFile() + "\r\n");
+    EXPECT_EQ(bytes("DBdatumc.txt"), NewStamp() + "\r\n");
+}
+
+const SecureRow secureRows[] = {
+    {"certificate_of_the_trusted_authority_for_the_address", "server.pem", "127.0.0.1", true, nullptr},
+    {"certificate_of_the_trusted_authority_for_the_name", "server.pem", "localhost", true, nullptr},
+    {"certificate_for_another_name", "othername.pem", "localhost", true,
+     "The host name did not match any of the valid hosts for this certificate"},
+    {"certificate_of_no_trusted_authority", "stranger.pem", "127.0.0.1", true, "The certificate is self-signed"},
+    {"authority_the_system_does_not_know", "server.pem", "127.0.0.1", false, "The issuer certificate"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Certificates, SecureUpdate, ::testing::ValuesIn(secureRows),
+                         [](const ::testing::TestParamInfo<SecureRow>& i) { return std::string(i.param.name); });
 
 // The user leaves while a transfer waits for an answer that never comes: File > Exit ends
 // the program, Cancel closes the dialog. Either ends the transfer at once (else its
@@ -561,6 +690,9 @@ const FailedUpdateRow failedRows[] = {
     {"error_page_instead_of_a_file", NewStamp(), {200, "<html><body>Internal error</body></html>"},
      {200, NewRunwayFile()}, kIncomplete},
     {"files_swapped_on_the_server", NewStamp(), {200, NewRunwayFile()}, {200, NewAirportFile()}, kIncomplete},
+    // Described by its stamp, but one name is longer than any field the builder writes.
+    {"airport_name_longer_than_the_builder_writes", EditionStamp("20260201", AirportNamed(256), NewRunwayFile()),
+     {200, AirportNamed(256)}, {200, NewRunwayFile()}, kIncomplete},
     {"empty_file", NewStamp(), {200, NewAirportFile()}, {200, ""},
      kUpdateNoConnection + "\r\nThe server answered 200 OK for Sesta87.ini, with nothing in it."},
     {"empty_airport_file", NewStamp(), {200, ""}, {200, NewRunwayFile()},
@@ -575,11 +707,11 @@ const FailedUpdateRow failedRows[] = {
      kNotTheStamps},
     {"airport_file_of_one_record_only", NewStamp(), {200, FirstLines(NewAirportFile(), 1)}, {200, NewRunwayFile()},
      kNotTheStamps},
-    {"record_counts_not_the_stamps", EditionStamp("20270101", NewAirportFile(), FirstLines(NewRunwayFile(), 3)),
+    {"record_counts_not_the_stamps", EditionStamp("20260201", NewAirportFile(), FirstLines(NewRunwayFile(), 3)),
      {200, NewAirportFile()}, {200, NewRunwayFile()}, kNotTheStamps},
     {"hash_not_the_stamps", NewStamp(), {200, NewAirportFile()}, {200, WithOneLengthChanged(NewRunwayFile())},
      kNotTheStamps},
-    {"stamp_without_figures_dropping_most_records", "20270101",
+    {"stamp_without_figures_dropping_most_records", "20260201",
      {200, NewAirportFile()}, {200, FirstLines(NewRunwayFile(), 2)}, kIncomplete},
     {"file_announcing_more_than_a_database_file_can_be", NewStamp(), {200, NewAirportFile()},
      {200, NewRunwayFile(), UpdateServer::Mode::NoLength, 0,
@@ -695,7 +827,7 @@ TEST_F(DatabaseUpdate, PlainDateEditionIsNeverCalledAPlainSuccess)
     WriteFileAtomically(folder / "DBdatumc.txt", "20250101\r\n");
     // One airport in twenty gone: five per cent.
     const std::string offered = FirstLines(installedAirports, 19);
-    FrmDbUpdate* d = checkedDialog("20270101");
+    FrmDbUpdate* d = checkedDialog("20260201");
     ASSERT_NE(d, nullptr);
     serve("Osam87.ini", {200, offered});
     serve("Sesta87.ini", {200, NewRunwayFile()});
@@ -705,7 +837,7 @@ TEST_F(DatabaseUpdate, PlainDateEditionIsNeverCalledAPlainSuccess)
                               "carries no record counts or checksums. Airports: 19 records (20 before); runways: 4 "
                               "records (4 before).")});
     EXPECT_EQ(bytes("Dvbhp1.hlp"), offered + "\r\n");
-    EXPECT_EQ(bytes("DBdatumc.txt"), "20270101\r\n");
+    EXPECT_EQ(bytes("DBdatumc.txt"), "20260201\r\n");
 }
 
 // ---- From a CD
@@ -716,6 +848,13 @@ protected:
     {
         DatabaseUpdate::SetUp();
         airports::setCdDrives(&drives);
+    }
+    // An offer from the CD of drive `letter`, which says where its files are read from.
+    QString offeredFromCd(const std::string& offer, char letter = 'D') const
+    {
+        return QString::fromStdString(offer + "\r\nThe files are read from " +
+                                      (folder / (std::string("drive_") + letter)).string() +
+                                      ", a folder taken for the CD; where they come from cannot be verified.");
     }
     // A drive whose folder exists; `files` go into its root (kScratched: a file that the
     // drive cannot read).
@@ -758,7 +897,8 @@ TEST_F(CdUpdate, FirstDriveWithTheStampFileIsTheCd)
     drive('H', newEdition("20990101"));                 // a later drive is not looked at
     PendingDateStamp() = "before";
     dialog().CmndFromCD.click();
-    EXPECT_EQ(messages(), (QStringList{"A new database is available for update", "Your Database has been updated!"}));
+    EXPECT_EQ(messages(), (QStringList{offeredFromCd("A new database is available for update", 'G'),
+                                       "Your Database has been updated!"}));
     EXPECT_EQ(bytes("Dvbhp1.hlp"), NewAirportFile()) << "copied unchanged";
     EXPECT_EQ(bytes("Dvbhp2.hlp"), NewRunwayFile());
     EXPECT_EQ(bytes("DBdatumc.txt"), NewStamp() + "\r\n");
@@ -821,10 +961,10 @@ const CdRow cdRows[] = {
     {"cd_without_stamp_file", {{"Osam87.ini", NewAirportFile()}}, true, "CD Not Found!", true},
     {"same_edition", {{"DBdatumCD.txt", "20250101\r\n"}}, true, "There are no new updates available on this CD", false},
     {"empty_stamp_file", {{"DBdatumCD.txt", ""}}, true, "File Not Found!", true},
-    {"runway_file_missing", {{"DBdatumCD.txt", "20270101"}, {"Osam87.ini", NewAirportFile()}}, true,
+    {"runway_file_missing", {{"DBdatumCD.txt", "20260201"}, {"Osam87.ini", NewAirportFile()}}, true,
      "File Not Found!\r\nSesta87.ini is not on the CD.", true},
     {"damaged_runway_file",
-     {{"DBdatumCD.txt", "20270101"}, {"Osam87.ini", NewAirportFile()}, {"Sesta87.ini", kTruncatedRunways}},
+     {{"DBdatumCD.txt", "20260201"}, {"Osam87.ini", NewAirportFile()}, {"Sesta87.ini", kTruncatedRunways}},
      true, kCdIncomplete, true},
     {"runway_file_cut_at_a_line_boundary",
      {{"DBdatumCD.txt", NewStamp()}, {"Osam87.ini", NewAirportFile()}, {"Sesta87.ini", FirstLines(NewRunwayFile(), 2)}},
@@ -838,7 +978,7 @@ const CdRow cdRows[] = {
      {{"DBdatumCD.txt", NewStamp()}, {"Osam87.ini", NewRunwayFile()}, {"Sesta87.ini", NewAirportFile()}},
      true, kCdIncomplete, true},
     {"stamp_without_figures_dropping_records",
-     {{"DBdatumCD.txt", "20270101"}, {"Osam87.ini", NewAirportFile()}, {"Sesta87.ini", NewRunwayFile()}},
+     {{"DBdatumCD.txt", "20260201"}, {"Osam87.ini", NewAirportFile()}, {"Sesta87.ini", NewRunwayFile()}},
      true, kCdIncomplete, true},
     {"scratched_stamp_file", {{"DBdatumCD.txt", kScratched}}, true,
      kDeviceError + "\r\n<cd>/DBdatumCD.txt could not be read: Input/output error.", true},
@@ -850,14 +990,14 @@ const CdRow cdRows[] = {
      {{"DBdatumCD.txt", NewStamp()}, {"Osam87.ini", kHuge}, {"Sesta87.ini", NewRunwayFile()}},
      true, kCdUnusable + "\r\n<cd>/Osam87.ini is larger than a database file can be.", true},
     // A stamp that is no date says nothing about which edition is newer.
-    {"stamp_that_is_a_page_of_text", CdWithStamp("<html><body>20270101</body></html>"), true, kCdNotAStamp, true},
-    {"stamp_after_a_byte_order_mark", CdWithStamp("\xEF\xBB\xBF" "20270101\r\n"), true, kCdNotAStamp, true},
-    {"stamp_with_trailing_text", CdWithStamp("20270101x\r\n"), true, kCdNotAStamp, true},
+    {"stamp_that_is_a_page_of_text", CdWithStamp("<html><body>20260201</body></html>"), true, kCdNotAStamp, true},
+    {"stamp_after_a_byte_order_mark", CdWithStamp("\xEF\xBB\xBF" "20260201\r\n"), true, kCdNotAStamp, true},
+    {"stamp_with_trailing_text", CdWithStamp("20260201x\r\n"), true, kCdNotAStamp, true},
     {"stamp_that_is_no_date", CdWithStamp("99999999\r\n"), true, kCdNotAStamp, true},
     // The test clock's today is 2026-01-15; installed, such a stamp would block every later
     // edition.
-    {"stamp_from_the_future", CdWithStamp("20990101\r\n"), true,
-     kCdUnusable + "\r\nThe date stamp on the CD lies too far in the future.", true},
+    {"stamp_dated_57_days_ahead", CdWithStamp("20260313\r\n"), true,
+     kCdUnusable + "\r\nThe date stamp on the CD" + StampAhead("2026-03-13"), true},
     {"stamp_larger_than_a_stamp_can_be", CdWithStamp(kOversizedStamp), true,
      kCdUnusable + "\r\nThe date stamp on the CD is larger than a date stamp can be.", true},
     // After its date a stamp holds the edition's four figures or nothing; anything else
@@ -878,7 +1018,7 @@ const CdRow cdRows[] = {
          kCannotVerify,
      true},
     {"stamp_with_a_count_with_a_letter_and_a_cut_file",
-     {{"DBdatumCD.txt", "20270101,2O," + NewStamp().substr(NewStamp().find(',', 9) + 1)},
+     {{"DBdatumCD.txt", "20260201,2O," + NewStamp().substr(NewStamp().find(',', 9) + 1)},
       {"Osam87.ini", FirstLines(NewAirportFile(), 1)},
       {"Sesta87.ini", NewRunwayFile()}},
      true, kCdUnverifiable + "gives \"2O\" as the airport file's record count, which is not a whole number." + kCannotVerify,
@@ -1015,7 +1155,7 @@ TEST_P(FailedCdBetweenCheckAndUpdate, LeavesTheServersStampToTheUpdate)
     FrmDbUpdate* d = checkedDialog();
     ASSERT_NE(d, nullptr);
     // A CD of an earlier edition whose runway file is not the one its stamp describes.
-    const std::string cdStamp = EditionStamp("20260301", NewAirportFile(), FirstLines(NewRunwayFile(), 3)) + "\r\n";
+    const std::string cdStamp = EditionStamp("20260115", NewAirportFile(), FirstLines(NewRunwayFile(), 3)) + "\r\n";
     drive('D', {{"DBdatumCD.txt", cdStamp}, {"Osam87.ini", NewAirportFile()}, {"Sesta87.ini", NewRunwayFile()}});
     d->CmndFromCD.click();
     EXPECT_EQ(messages().value(messages().size() - 1), QString::fromStdString(kCdNotTheStamps));
@@ -1079,8 +1219,8 @@ TEST_P(InstalledPairOfTheOfferedEdition, IsInstalledAgainOnlyWhenDamaged)
         dialog().CmndFromCD.click();
         expected = r.damage == Damage::None
                        ? QStringList{"There are no new updates available on this CD"}
-                       : QStringList{"A new database is available for update\r\nThe installed database is damaged; "
-                                     "its own edition is offered again.",
+                       : QStringList{offeredFromCd("A new database is available for update\r\nThe installed "
+                                                   "database is damaged; its own edition is offered again."),
                                      "Your Database has been updated!"};
     } else {
         serve("DBdatumi.txt", {200, stamp});
@@ -1094,8 +1234,9 @@ TEST_P(InstalledPairOfTheOfferedEdition, IsInstalledAgainOnlyWhenDamaged)
             ASSERT_TRUE(ui::formLoaded<FrmDbUpdate>());
             ASSERT_TRUE(d.CmndUpdate.enabled());
             d.CmndUpdate.click();
-            expected = QStringList{"A new database is available for update\r\nThe installed database is damaged; its "
-                                   "own edition is offered again.",
+            expected = QStringList{QString::fromStdString(OverHttp("A new database is available for update\r\nThe "
+                                                                   "installed database is damaged; its own edition "
+                                                                   "is offered again.")),
                                    "Your Database has been updated!"};
         }
     }
@@ -1269,42 +1410,42 @@ TEST_P(UpdateNeverGoesBackwards, ComparesWithTheInstalledEditionRightBeforeInsta
         EXPECT_NE(e.path().extension(), ".tmp") << "left behind: " << e.path().filename();
 }
 
-const std::string kServerOlder = "There are no new updates available\r\nThe installed edition (20260501) is newer than "
-                                 "the one on the server (20260415); nothing was installed.";
+const std::string kServerOlder = "There are no new updates available\r\nThe installed edition (20260301) is newer than "
+                                 "the one on the server (20260201); nothing was installed.";
 
 const BackwardsRow backwardsRows[] = {
     // The issue's case: the CD's newer edition withdraws the server's offer, and an Update
     // all the same leaves the CD's edition byte for byte.
-    {"newer_cd_between_check_and_update", "20260401", "20260415", "20260501", "", {Act::Check, Act::FromCd},
-     "20260501", false, "Your Database has been updated!", false},
-    {"update_after_a_newer_cd_is_refused", "20260401", "20260415", "20260501", "",
-     {Act::Check, Act::FromCd, Act::UpdateAnyway}, "20260501", false, kServerOlder, false},
-    {"another_copy_installs_a_newer_edition_before_update", "20260401", "20260415", "20260401", "20260501",
-     {Act::Check, Act::OtherCopyInstalls, Act::Update}, "20260501", false, kServerOlder, false},
-    {"another_copy_installs_the_servers_edition_before_update", "20260401", "20260415", "20260401", "20260415",
-     {Act::Check, Act::OtherCopyInstalls, Act::Update}, "20260415", false,
-     "There are no new updates available\r\nThe edition on the server (20260415) is the one installed; nothing was "
+    {"newer_cd_between_check_and_update", "20260101", "20260201", "20260301", "", {Act::Check, Act::FromCd},
+     "20260301", false, "Your Database has been updated!", false},
+    {"update_after_a_newer_cd_is_refused", "20260101", "20260201", "20260301", "",
+     {Act::Check, Act::FromCd, Act::UpdateAnyway}, "20260301", false, kServerOlder, false},
+    {"another_copy_installs_a_newer_edition_before_update", "20260101", "20260201", "20260101", "20260301",
+     {Act::Check, Act::OtherCopyInstalls, Act::Update}, "20260301", false, kServerOlder, false},
+    {"another_copy_installs_the_servers_edition_before_update", "20260101", "20260201", "20260101", "20260201",
+     {Act::Check, Act::OtherCopyInstalls, Act::Update}, "20260201", false,
+     "There are no new updates available\r\nThe edition on the server (20260201) is the one installed; nothing was "
      "installed.",
      false},
     // An older CD leaves the server's newer edition offered, and Update installs it.
-    {"older_cd_keeps_the_newer_offer", "20260401", "20260501", "20260415", "", {Act::Check, Act::FromCd},
-     "20260415", false, "Your Database has been updated!", true},
-    {"update_after_an_older_cd_installs_the_offer", "20260401", "20260501", "20260415", "",
-     {Act::Check, Act::FromCd, Act::Update}, "20260501", true, "Your Database has been updated!", false},
+    {"older_cd_keeps_the_newer_offer", "20260101", "20260301", "20260201", "", {Act::Check, Act::FromCd},
+     "20260201", false, "Your Database has been updated!", true},
+    {"update_after_an_older_cd_installs_the_offer", "20260101", "20260301", "20260201", "",
+     {Act::Check, Act::FromCd, Act::Update}, "20260301", true, "Your Database has been updated!", false},
     // The stamps are compared under the install lock: another copy that installs a newer
     // edition while this one waits for the lock is not undone by an older one.
-    {"another_copy_installs_a_newer_edition_while_update_waits_for_the_lock", "20260401", "20260415", "20260401",
-     "20260501", {Act::Check, Act::UpdateWhileAnotherCopyInstallsBeforeTheLock}, "20260501", false, kServerOlder,
+    {"another_copy_installs_a_newer_edition_while_update_waits_for_the_lock", "20260101", "20260201", "20260101",
+     "20260301", {Act::Check, Act::UpdateWhileAnotherCopyInstallsBeforeTheLock}, "20260301", false, kServerOlder,
      false},
-    {"another_copy_installs_a_newer_edition_while_the_cd_waits_for_the_lock", "20260401", "20260415", "20260415",
-     "20260501", {Act::FromCdWhileAnotherCopyInstallsBeforeTheLock}, "20260501", false,
-     "There are no new updates available on this CD\r\nThe installed edition (20260501) is newer than the one on "
-     "the CD (20260415); nothing was installed.",
+    {"another_copy_installs_a_newer_edition_while_the_cd_waits_for_the_lock", "20260101", "20260201", "20260201",
+     "20260301", {Act::FromCdWhileAnotherCopyInstallsBeforeTheLock}, "20260301", false,
+     "There are no new updates available on this CD\r\nThe installed edition (20260301) is newer than the one on "
+     "the CD (20260201); nothing was installed.",
      false},
-    {"newer_edition_installed_while_the_cd_is_offered", "20260401", "20260415", "20260415", "20260501",
-     {Act::OtherCopyInstallsWhileTheCdIsOffered}, "20260501", false,
-     "There are no new updates available on this CD\r\nThe installed edition (20260501) is newer than the one on "
-     "the CD (20260415); nothing was installed.",
+    {"newer_edition_installed_while_the_cd_is_offered", "20260101", "20260201", "20260201", "20260301",
+     {Act::OtherCopyInstallsWhileTheCdIsOffered}, "20260301", false,
+     "There are no new updates available on this CD\r\nThe installed edition (20260301) is newer than the one on "
+     "the CD (20260201); nothing was installed.",
      false},
 };
 
@@ -1356,7 +1497,9 @@ TEST_P(DamagedInstalledStamp, IsOfferedTheEditionOfTheServerOrTheCd)
         ASSERT_TRUE(d.CmndUpdate.enabled());
         d.CmndUpdate.click();
     }
-    EXPECT_EQ(messages().join("\n").toStdString(), offered + "\nYour Database has been updated!");
+    const std::string told =
+        fromCd ? offeredFromCd(offered).toStdString() : OverHttp(offered);
+    EXPECT_EQ(messages().join("\n").toStdString(), told + "\nYour Database has been updated!");
     const std::string tail = fromCd ? "" : "\r\n";
     EXPECT_EQ(bytes("Dvbhp1.hlp"), NewAirportFile() + tail);
     EXPECT_EQ(bytes("Dvbhp2.hlp"), NewRunwayFile() + tail);
@@ -1370,6 +1513,37 @@ INSTANTIATE_TEST_SUITE_P(Stamps, DamagedInstalledStamp,
                              return std::string(std::get<0>(i.param).name) +
                                     (std::get<1>(i.param) ? "_from_a_cd" : "_online");
                          });
+
+// An installed stamp dated far beyond any published edition (a forged one) would keep every
+// real edition from being offered: the next real one replaces it, online or from a CD.
+class InstalledStampAhead : public CdUpdate, public ::testing::WithParamInterface<bool /* from a CD */> {};
+
+TEST_P(InstalledStampAhead, IsReplacedByTheNextRealEdition)
+{
+    WriteFileAtomically(folder / "DBdatumc.txt", "20270601\r\n");
+    if (GetParam()) {
+        drive('D', newEdition());
+        dialog().CmndFromCD.click();
+    } else {
+        serve("DBdatumi.txt", {200, NewStamp()});
+        serve("Osam87.ini", {200, NewAirportFile()});
+        serve("Sesta87.ini", {200, NewRunwayFile()});
+        FrmDbUpdate& d = dialog();
+        d.CmndCheck.click();
+        ASSERT_TRUE(ui::formLoaded<FrmDbUpdate>()) << messages().join("\n").toStdString();
+        d.CmndUpdate.click();
+    }
+    const QStringList shown = messages();
+    ASSERT_EQ(shown.size(), 2) << shown.join("\n").toStdString();
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("A new database is available for update\r\nThe installed date "
+                                                   "stamp DBdatumc.txt is dated beyond any published edition")))
+        << shown[0].toStdString();
+    EXPECT_EQ(shown[1], QStringLiteral("Your Database has been updated!"));
+    EXPECT_EQ(bytes("DBdatumc.txt"), NewStamp() + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, InstalledStampAhead, ::testing::Bool(),
+                         [](const auto& i) { return std::string(i.param ? "from_a_cd" : "online"); });
 
 // A second edition in which KTST's runway 09/27 is 4000 ft long, its far end 160 ft up.
 std::string SecondEditionAirports()
@@ -1398,7 +1572,7 @@ TEST_P(AirportWindowOverAnInstall, PicksFromTheInstalledEdition)
     ASSERT_TRUE(w.RTBox1.text().contains(QLatin1String("       Length: 5000")));
     w.Text1.setText(QStringLiteral("KX"));  // typed, not searched
 
-    const std::string stamp = EditionStamp("20270101", SecondEditionAirports(), SecondEditionRunways());
+    const std::string stamp = EditionStamp("20260201", SecondEditionAirports(), SecondEditionRunways());
     if (GetParam() == InstallFrom::Server) {
         FrmDbUpdate* checked = checkedDialog(stamp);
         ASSERT_NE(checked, nullptr);

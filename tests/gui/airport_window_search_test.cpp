@@ -4,6 +4,7 @@
 
 #include "airports/dbupdate_files.h"
 #include "airports/record_codec.h"
+#include "windows/ui/richtextbox.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -175,6 +176,26 @@ TEST_F(AirportSearch, MissingDatabaseIsReportedNotTakenForAnUnknownAirport)
     EXPECT_EQ(desktop.dialogs.messages[0].prompt, QStringLiteral("File Not Found!"));
     EXPECT_TRUE(w.RTBox1.text().isEmpty());
     EXPECT_EQ(w.Combo1.listCount(), 0);
+}
+
+// An installed airport file (of an older or hand-made edition, which no install checked)
+// whose record has a name far longer than any field the builder writes: the report shows
+// the airport, no line laid out past what the box shows at once.
+TEST_F(AirportSearch, ReportLineIsNeverLongerThanTheBoxLaysOut)
+{
+    const std::string name(1'000'000, 'N');
+    const std::string plain = "small_airport,1502,KLNG,2025-01-01,CO,US,Longtown," + name +
+                              ",,,,,5000,10E,,,,,,,,,,";
+    std::string stored = "\r\n";
+    for (const char c : plain) stored += static_cast<char>(static_cast<unsigned char>(c) + airports::kCodeShift);
+    std::ofstream(folder / "Dvbhp1.hlp", std::ios::binary | std::ios::app) << stored << "\r\n";
+    std::ofstream(folder / "DBdatumc.txt", std::ios::binary | std::ios::trunc) << "20250101\r\n";
+    FrmArptDB& w = search(QStringLiteral("KLNG"));
+    const QStringList lines = w.RTBox1.text().split(QStringLiteral("\r\n"));
+    ASSERT_GT(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral(" Airport Location:  (KLNG)     NNNN"))) << lines[0].left(60).toStdString();
+    for (const QString& line : lines) EXPECT_LE(line.size(), ui::MaxShownLineChars);
+    EXPECT_EQ(lines[0].size(), ui::MaxShownLineChars);
 }
 
 // An airport file cut short under a plain-date stamp (no figures to check it by): the search

@@ -34,7 +34,7 @@ std::string FixtureBytes(const char* name) { return ReadFileBytes(kFixture / nam
 // runway fewer, and a stamp that carries their figures.
 const std::string kNewAirports = FirstLines(FixtureBytes("Dvbhp1.hlp"), 2);
 const std::string kNewRunways = FirstLines(FixtureBytes("Dvbhp2.hlp"), 3);
-const std::string kNewStamp = EditionStamp("20270101", kNewAirports, kNewRunways) + "\r\n";
+const std::string kNewStamp = EditionStamp("20260201", kNewAirports, kNewRunways) + "\r\n";
 
 // The edition's three files in a folder with their bytes.
 std::map<std::string, std::string> InstalledIn(const fs::path& folder)
@@ -592,6 +592,47 @@ const StartRow kStartRows[] = {
 INSTANTIATE_TEST_SUITE_P(Leftovers, StartWithADatabase, ::testing::ValuesIn(kStartRows),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// An install stopped between its renames, in a folder another user may write in: a journal
+// left there that he owns (his own, put in place of the user's) is followed in nothing, and
+// the start says why; the files stay as they are.
+class StartWithAJournalOfAnotherUser : public ProgramFolder {
+protected:
+    void TearDown() override
+    {
+        SetForeignFilesForTests(nullptr);
+        ProgramFolder::TearDown();
+    }
+};
+
+TEST_F(StartWithAJournalOfAnotherUser, FollowsNothingAndSaysWhy)
+{
+    WriteFileAtomically(folder / "Dvbhp1.hlp", FixtureBytes("Dvbhp1.hlp"));
+    WriteFileAtomically(folder / "Dvbhp2.hlp", FixtureBytes("Dvbhp2.hlp"));
+    WriteFileAtomically(folder / "DBdatumc.txt",
+                        EditionStamp("20250101", FixtureBytes("Dvbhp1.hlp"), FixtureBytes("Dvbhp2.hlp")) + "\r\n");
+    int renames = 0;
+    SetFileStepHookForTests([&](FileStep step, const fs::path& p) -> int {
+        if (step == FileStep::Rename && p.filename() != airports::kInstallJournalFile && ++renames == 3) throw Stop{};
+        return 0;
+    });
+    EXPECT_THROW(airports::InstallEdition(folder, kNewAirports, kNewRunways, kNewStamp), Stop);
+    SetFileStepHookForTests(nullptr);
+    const fs::path journal = folder / airports::kInstallJournalFile;
+    if (::geteuid() == 0) ASSERT_EQ(::lchown(journal.c_str(), 4242, 4242), 0);
+    else SetForeignFilesForTests([](const fs::path& p) { return p.filename() == airports::kInstallJournalFile; });
+    const auto left = DatabaseFiles(folder);
+    setLine(2, "#FALSE#");
+    Main(folder.string());
+    HandleEventsUntilTheFirstWindowIsPainted();
+    ASSERT_FALSE(desktop.dialogs.messages.empty());
+    const std::string first = desktop.dialogs.messages[0].prompt.toStdString();
+    const std::string said = "Database Error! The record of an unfinished database update cannot be followed: " +
+                             journal.string() + " belongs to another user.\r\n";
+    EXPECT_EQ(first.substr(0, said.size()), said) << first;
+    EXPECT_EQ(DatabaseFiles(folder), left) << "nothing put back, nothing removed";
+    EXPECT_EQ(ReadFileBytes(folder / "Dvbhp2.hlp"), kNewRunways);
+}
+
 }  // namespace
 
 namespace {
@@ -634,6 +675,49 @@ const DamagedStampRow kDamagedStampRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Stamps, StartWithADamagedStamp, ::testing::ValuesIn(kDamagedStampRows),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// ---- An installed stamp dated beyond any published edition
+
+struct StampAheadRow {
+    const char* name;
+    const char* date;
+    const char* message;   // nothing: the start says nothing of the stamp
+};
+
+void PrintTo(const StampAheadRow& r, std::ostream* os) { *os << r.name; }
+
+class StartWithAStampAhead : public ProgramFolder, public ::testing::WithParamInterface<StampAheadRow> {};
+
+// Installed, such a stamp would keep every real edition from being offered: the start says
+// so, and an update offers any edition in its place.
+TEST_P(StartWithAStampAhead, IsToldAtTheStart)
+{
+    WriteFileAtomically(folder / "Dvbhp1.hlp", FixtureBytes("Dvbhp1.hlp"));
+    WriteFileAtomically(folder / "Dvbhp2.hlp", FixtureBytes("Dvbhp2.hlp"));
+    const std::string stamp =
+        EditionStamp(GetParam().date, FixtureBytes("Dvbhp1.hlp"), FixtureBytes("Dvbhp2.hlp")) + "\r\n";
+    WriteFileAtomically(folder / "DBdatumc.txt", stamp);
+    setLine(2, "#FALSE#");
+    Main(folder.string());
+    HandleEventsUntilTheFirstWindowIsPainted();
+    QStringList messages;
+    for (const auto& shown : desktop.dialogs.messages) messages << shown.prompt;
+    EXPECT_EQ(messages, GetParam().message ? QStringList{QString::fromLatin1(GetParam().message)} : QStringList{});
+    EXPECT_EQ(ReadFileBytes(folder / "DBdatumc.txt"), stamp) << "left for an update to replace";
+}
+
+// The test clock's today is 2026-01-15.
+const StampAheadRow kStampAheadRows[] = {
+    {"DatedToday", "20260115", nullptr},
+    {"Dated56DaysAhead", "20260312", nullptr},
+    {"Dated57DaysAhead", "20260313",
+     "Database Error! The installed date stamp DBdatumc.txt is dated 2026-03-13, more than 56 days after today "
+     "(2026-01-15): no edition is published that far ahead.\r\nIts edition cannot be trusted; any edition is "
+     "offered in its place. Please update the database again."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Stamps, StartWithAStampAhead, ::testing::ValuesIn(kStampAheadRows),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // ---- Two copies of the program in one folder

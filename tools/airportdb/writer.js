@@ -19,6 +19,9 @@ const CODE_SHIFT = 126;
 const STORED_LOWER_BOUND = 157;
 const FIRST_CARRIED = 32;
 const LAST_CARRIED = 126;
+// The most characters a field may hold; the program refuses an edition with a longer one.
+// Must match kMaxFieldChars in airports/record_codec.h.
+const MAX_FIELD_CHARS = 255;
 
 function scrambleText(text) {
   const out = Buffer.alloc(text.length);
@@ -39,6 +42,7 @@ function recordLine(fields, unterminated = '') {
   for (const f of fields) {
     const s = String(f ?? '');
     if (s.includes(',')) throw new Error(`field holds a comma: ${JSON.stringify(s)}`);
+    if (s.length > MAX_FIELD_CHARS) throw new Error(`field longer than ${MAX_FIELD_CHARS} characters: ${JSON.stringify(s)}`);
     plain += s + ',';
   }
   plain += unterminated;

@@ -2,6 +2,7 @@
 
 #include "core/codepage.h"
 #include "core/numbers.h"
+#include "windows/ui/richtextbox.h"
 
 #include <cmath>
 
@@ -13,6 +14,19 @@ const std::string kLineEnd = "\r\n";
 
 // A database field as text of the program (the files hold Windows-1252).
 std::string Field(const std::string& stored) { return Cp1252ToUtf8(stored); }
+
+// A line no longer than the box lays out at once: a field of an installed database may be
+// longer than any the builder writes (a hand-made or older edition), and one line of a
+// megabyte would hold the program for minutes.
+std::string WithinTheGuard(const std::string& utf8)
+{
+    const auto most = static_cast<std::size_t>(ui::MaxShownLineChars);
+    if (utf8.size() <= most) return utf8;
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i)
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80 && chars++ == most) return utf8.substr(0, i);
+    return utf8;
+}
 
 std::string Repeated(const char* utf8Char, int count)
 {
@@ -48,7 +62,7 @@ std::string BuildAirportReport(AirportReader& reader, RunwayEndTables& ends)
 {
     const auto& A = reader.AirportFields;
     std::string t;
-    auto line = [&t](const std::string& s) { t += s + kLineEnd; };
+    auto line = [&t](const std::string& s) { t += WithinTheGuard(s) + kLineEnd; };
     auto empty = [&t] { t += kLineEnd; };
 
     line(" Airport Location: " + std::string(" (") + Field(A[3]) + ") " + "    " + Field(A[8]));

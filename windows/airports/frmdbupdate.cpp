@@ -14,6 +14,7 @@
 #include "windows/ui/seams.h"
 
 #include <QLocale>
+#include <QUrl>
 #include <QWidget>
 #include <algorithm>
 #include <cerrno>
@@ -68,11 +69,21 @@ const QString kNotWritten = QStringLiteral("The new edition was not installed: "
 const QString kRepair = QStringLiteral("The installed database is damaged; its own edition is offered again.");
 const QString kStampDamaged =
     QStringLiteral("The installed database is damaged: its date stamp DBdatumc.txt holds no date.");
+const QString kStampAhead = QStringLiteral(
+    "The installed date stamp DBdatumc.txt is dated beyond any published edition; its edition cannot be trusted.");
 
 QString WithCause(const QString& message, const QString& cause) { return message + QStringLiteral("\r\n") + cause; }
 QString WithCauseIfAny(const QString& message, const QString& cause)
 {
     return cause.isEmpty() ? message : WithCause(message, cause);
+}
+
+// The date of a stamp whose first item is a date (IsDateStamp).
+QDate StampDate(const std::string& stamp)
+{
+    const std::string item = airports::FirstItem(stamp);
+    auto part = [&](std::size_t at, std::size_t size) { return std::stoi(item.substr(at, size)); };
+    return QDate(part(0, 4), part(4, 2), part(6, 2));
 }
 
 // Where an offered edition comes from, as its refusals name it.
@@ -98,21 +109,36 @@ QString StampOn(Source from)
 
 QString StampTooLarge(Source from) { return StampOn(from) + QStringLiteral(" is larger than a date stamp can be."); }
 
+// Said with an edition offered by a server named by an http address: nothing vouches for
+// the server, so its edition may come from anyone on the way.
+const QString kOriginUnverified = QStringLiteral(
+    "The update server is reached over plain http, not https: where this edition comes from cannot be verified.");
+
+bool PlainHttpServer(const std::string& address)
+{
+    return QUrl(QString::fromStdString(address)).scheme().toLower() == QLatin1String("http");
+}
+
+// Said with an edition offered by a CD: what is taken for the CD is a folder, which anyone
+// who may write under the removable-media mount points may have made.
+QString CdOrigin(const fs::path& cd)
+{
+    return QStringLiteral("The files are read from %1, a folder taken for the CD; where they come from cannot be "
+                          "verified.")
+        .arg(QString::fromStdString(cd.string()));
+}
+
 QString Where(Source from) { return from == Source::Server ? QStringLiteral("on the server") : QStringLiteral("on the CD"); }
 
 // Why an offered stamp is no edition to install, or nothing when it is one: its first item
-// is a date written yyyymmdd, not more than a year after today (an edition from beyond
-// that cannot be real, and installing it would keep every later edition from being
-// offered). A page of text, a byte-order mark or any other text is no stamp, and says
+// is a date written yyyymmdd, not more than kMaxDaysAhead days after today (an edition
+// from beyond that cannot be real, and installing it would keep every later edition from
+// being offered). A page of text, a byte-order mark or any other text is no stamp, and says
 // nothing about which edition is newer.
 std::optional<QString> StampRefusal(const std::string& stamp, Source from)
 {
     if (!airports::IsDateStamp(stamp)) return StampOn(from) + QStringLiteral(" is not a date stamp.");
-    const std::string item = airports::FirstItem(stamp);
-    auto part = [&](std::size_t at, std::size_t size) { return std::stoi(item.substr(at, size)); };
-    const QDate date(part(0, 4), part(4, 2), part(6, 2));
-    if (date > ui::systemClock().now().date().addYears(1))
-        return StampOn(from) + QStringLiteral(" lies too far in the future.");
+    if (const auto ahead = StampTooFarAhead(stamp)) return StampOn(from) + QStringLiteral(" ") + *ahead;
     // After the date a stamp holds nothing or the edition's figures: what else it holds
     // would leave the files unverified while the stamp claims an edition.
     if (const std::string fault = airports::ReadStampFigures(stamp).fault; !fault.empty())
@@ -198,11 +224,14 @@ QString InstalledStampCause(StampRead r)
 // installed edition again, for a pair that fails the check against its own stamp; any
 // edition, for an installed stamp that holds no date and so says nothing of which edition
 // is installed; or nothing to install.
-enum class Offer { NotNewer, Newer, RepairPair, RepairStamp };
+enum class Offer { NotNewer, Newer, RepairPair, RepairStamp, ReplaceStampAhead };
 
 Offer OfferOf(const std::string& installedStamp, const std::string& offeredStamp)
 {
     if (!airports::IsDateStamp(installedStamp)) return Offer::RepairStamp;
+    // An installed stamp dated beyond any real edition would keep every real one from being
+    // offered: it says nothing of which edition is newer either.
+    if (StampTooFarAhead(installedStamp)) return Offer::ReplaceStampAhead;
     if (airports::NewerEdition(installedStamp, offeredStamp)) return Offer::Newer;
     if (SameEdition(installedStamp, offeredStamp) && InstalledPairDamaged()) return Offer::RepairPair;
     return Offer::NotNewer;
@@ -213,6 +242,7 @@ QString OfferMessage(Offer offer)
     switch (offer) {
     case Offer::RepairPair: return WithCause(kNewDatabase, kRepair);
     case Offer::RepairStamp: return WithCause(kNewDatabase, kStampDamaged);
+    case Offer::ReplaceStampAhead: return WithCause(kNewDatabase, kStampAhead);
     case Offer::Newer:
     case Offer::NotNewer: break;
     }
@@ -326,6 +356,31 @@ void airportWindowToInstalledEdition()
 }
 
 }  // namespace
+
+std::optional<QString> StampTooFarAhead(const std::string& stamp)
+{
+    if (!airports::IsDateStamp(stamp)) return std::nullopt;
+    const QDate today = ui::systemClock().now().date();
+    const QDate date = StampDate(stamp);
+    if (date <= today.addDays(kMaxDaysAhead)) return std::nullopt;
+    return QStringLiteral("is dated %1, more than %2 days after today (%3): no edition is published that far ahead.")
+        .arg(date.toString(Qt::ISODate))
+        .arg(kMaxDaysAhead)
+        .arg(today.toString(Qt::ISODate));
+}
+
+std::optional<QString> InstalledStampTooFarAheadMessage(const std::filesystem::path& programFolder)
+{
+    std::string stamp;
+    if (airports::ReadStampFile(airports::ProgramFile(programFolder, airports::kInstalledDateFile), stamp) !=
+        StampRead::Ok)
+        return std::nullopt;
+    const auto ahead = StampTooFarAhead(stamp);
+    if (!ahead) return std::nullopt;
+    return QStringLiteral("Database Error! The installed date stamp %1 %2\r\nIts edition cannot be trusted; any "
+                          "edition is offered in its place. Please update the database again.")
+        .arg(QString::fromLatin1(airports::kInstalledDateFile), *ahead);
+}
 
 std::string& PendingDateStamp()
 {
@@ -510,7 +565,10 @@ void FrmDbUpdate::CmndCheck_Click()
             ui::msgBox(kNoNewOnline);
         } else {
             CmndUpdate.setEnabled(true);
-            ui::msgBox(OfferMessage(offer));
+            const QString offered = OfferMessage(offer);
+            ui::msgBox(PlainHttpServer(ReadInstallation(App().AppPath).UpdateServer)
+                           ? WithCause(offered, kOriginUnverified)
+                           : offered);
             close = false;
         }
     }
@@ -675,7 +733,7 @@ void FrmDbUpdate::CmndFromCD_Click()
                 ui::msgBox(kNoNewOnCd);
                 close = true;
             } else {
-                ui::msgBox(OfferMessage(offer));
+                ui::msgBox(WithCause(OfferMessage(offer), CdOrigin(*cd)));
                 // Both files are read, and the edition is known to be whole, before either
                 // replaces the installed one; the CD's stamp file is copied last.
                 const std::string airportsFile = ReadCdUpdateFile(*cd, airports::kNewAirportFile);

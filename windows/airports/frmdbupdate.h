@@ -13,7 +13,22 @@
 #include "windows/ui/form.h"
 
 #include <QString>
+#include <filesystem>
+#include <optional>
 #include <string>
+
+// Aeronautical data is published ahead of the date it takes effect, but never by more than
+// two cycles of 28 days: a stamp dated later than this after today is no edition.
+inline constexpr int kMaxDaysAhead = 56;
+
+// For a stamp whose first item is a date more than kMaxDaysAhead days after today (the
+// installed clock's), why it is no edition, to follow the stamp's name ("is dated
+// 2026-03-13, more than 56 days after today (2026-01-15): ..."); else nothing.
+std::optional<QString> StampTooFarAhead(const std::string& stamp);
+
+// What the start tells of an installed date stamp dated too far ahead; nothing for any
+// other stamp, or none.
+std::optional<QString> InstalledStampTooFarAheadMessage(const std::filesystem::path& programFolder);
 
 // The stamp text of the edition the online update would install, as the server gave it;
 // kept for the whole run. The CD's stamp never takes its place.

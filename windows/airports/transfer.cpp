@@ -8,6 +8,9 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslConfiguration>
+#include <QSslError>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -20,7 +23,18 @@ namespace {
 // as it comes, so a refused answer never lies in memory whole.
 constexpr qint64 kReadBufferBytes = 256 * 1024;
 
+std::optional<QList<QSslCertificate>>& TrustedAuthorities()
+{
+    static std::optional<QList<QSslCertificate>> authorities;
+    return authorities;
+}
+
 }  // namespace
+
+void SetTrustedAuthoritiesForTests(std::optional<QList<QSslCertificate>> authorities)
+{
+    TrustedAuthorities() = std::move(authorities);
+}
 
 FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std::function<bool()>& stop)
 {
@@ -44,6 +58,11 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
     QNetworkRequest request(address);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    if (const auto& authorities = TrustedAuthorities()) {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setCaCertificates(*authorities);
+        request.setSslConfiguration(tls);
+    }
     QNetworkReply* reply = manager.get(request);
     reply->setReadBufferSize(kReadBufferBytes);
 
@@ -58,6 +77,11 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
         lastReceived = clock.elapsedMs();
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > limits.maxBytes) end(FetchFailure::TooLarge);
+    });
+    // The certificate's faults are never ignored: they end the transfer, and say why.
+    QStringList certificateFaults;
+    QObject::connect(reply, &QNetworkReply::sslErrors, reply, [&](const QList<QSslError>& errors) {
+        for (const QSslError& e : errors) certificateFaults << e.errorString();
     });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
         if (ended != FetchFailure::None) return;
@@ -127,6 +151,8 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
     } else {
         result.failure = FetchFailure::NoConnection;
         result.reason = reply->errorString();
+        if (!certificateFaults.isEmpty())
+            result.reason = QStringLiteral("its certificate was refused (%1)").arg(certificateFaults.join(u"; "));
     }
     QObject::disconnect(reply, nullptr, nullptr, nullptr);
     delete reply;

@@ -1,13 +1,16 @@
 #pragma once
-// Fetching one file from the update server over HTTP. The call returns when the transfer
+// Fetching one file from the update server over HTTP or HTTPS. The call returns when the transfer
 // has ended: with the answer, or with nothing when the address is no http(s) address, the
 // connection failed, the transfer took too long or the answer was too large, or the wait
 // was stopped. Events keep being processed meanwhile; no discarded form is deleted until
 // the call has returned.
 
 #include <QByteArray>
+#include <QList>
+#include <QSslCertificate>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace airports {
 
@@ -42,6 +45,12 @@ struct FetchResult {
     qint64 received = 0;     // bytes of the answer received, also of one that failed
     qint64 announced = -1;   // the length the answer announced; -1 when it announced none
 };
+
+// An https server is taken only with a certificate that the system's certificate
+// authorities vouch for, for the server's name; any fault of it ends the transfer with no
+// connection, its reason saying why the certificate was refused. Tests name the authorities
+// of their own servers here; nothing: the system's again.
+void SetTrustedAuthoritiesForTests(std::optional<QList<QSslCertificate>> authorities);
 
 // `stop` is asked whenever the wait wakes: true ends the transfer at once (a cancelled
 // dialog). The end of the program always ends it. A redirect is followed only to the same

@@ -6,6 +6,7 @@
 #include "core/installation.h"
 #include "core/settingsfile.h"
 #include "windows/weightbalance/form1wb.h"
+#include "windows/airports/frmdbupdate.h"
 #include "windows/app/application.h"
 #include "windows/app/navigator.h"
 #include "windows/app/unkeptsettings.h"
@@ -141,6 +142,8 @@ void Main(const std::string& programFolder)
     // hashing both; the first window is on the screen before that starts.
     AfterFirstPaint(first.window(), [programFolder] {
         ui::runGuarded([&] {
+            if (const auto ahead = InstalledStampTooFarAheadMessage(programFolder))
+                ui::msgBox(*ahead, ui::vbExclamation);
             if (const auto m = airports::InstalledDatabaseMessage(programFolder))
                 ui::msgBox(QString::fromLatin1(m->c_str()), ui::vbExclamation);
         });
