@@ -27,7 +27,7 @@ constexpr double kExtrapolatedGridFt = 500.0;
 // Through the extrapolated part a SID climb is also read this much colder, degC, on a fixed
 // grid, this many times.
 constexpr double kColderReadingStepC = 0.5;
-constexpr int kColderReadings = 16;
+constexpr int kColderReadings = 12;
 // Near obstacle charts serve obstacles no higher and no farther than these, ft.
 constexpr double kNearChartHeight = 120.0;
 constexpr double kNearChartDistance = 1000.0;
@@ -279,7 +279,7 @@ void FindFieldLengthWeight(Engine& e, const TakeoffCalls& calls) {
 //
 // Above 10000 ft the extrapolated chart also gains gradient with temperature over a few
 // degrees. There the climb is read in the same way over temperature: on a fixed 0.5-degC grid,
-// the least reading from 8 degC colder up to each grid temperature, joined by a straight line
+// the least reading from 6 degC colder up to each grid temperature, joined by a straight line
 // to the next, which never rises with the day's temperature, so that a warmer day never allows
 // more weight either. A colder reading that is not a number is left out; the two grid
 // temperatures beside the day's stand for it, and one that is not a number is a requirement
