@@ -292,16 +292,23 @@ void obstacleDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w)
     }
 }
 
+// The contaminated runway's chart by the list's name; with ice accumulation its distance is
+// lengthened as a dry runway's is, which the name says.
+std::string contaminantChart(const perf::Engine& e)
+{
+    return std::string(runway::listName(e.RwyCond)) + (e.EAI == 2 ? " Chart with Ice Accumulation" : " Chart");
+}
+
 // What case 3, which shows no landing distance, compared the runway length with: the distance
 // every landing case compares it with, the wet runway chart's flaps-down distance on a dry or
 // wet runway and the contaminant chart's (never less than the wet one) on the others.
 std::string caseThreeComparison(const perf::Engine& e, bool exceeds, bool first)
 {
     const bool ownChart = runway::isContaminated(e.RwyCond) && e.WetLandDistUsed != 1;
-    const std::string chart = ownChart ? runway::listName(e.RwyCond) : "Wet Runway";
+    const std::string chart = ownChart ? contaminantChart(e) : "Wet Runway Chart";
     std::string t = first ? "" : CRLF;
     if (exceeds) t += RunwayLengthWarning + CRLF;
-    t += "Actual Landing Distance (" + chart + " Chart: " + n2t(e.ActualLandDist) + " ft) is " +
+    t += "Actual Landing Distance (" + chart + ": " + n2t(e.ActualLandDist) + " ft) is " +
          (exceeds ? "Longer than" : "Within") + " Landing Distance Available" + CRLF;
     t += "Landing Distance Available = " + n2t(RoundWhole(e.RwyLength)) + " ft" + CRLF;
     if (runway::isContaminated(e.RwyCond))
@@ -343,8 +350,8 @@ std::string sourceNotes(const perf::Engine& e, int column)
                  " lb) is Set by the Approach Climb Gradient of 1.3%, Not by the Climb-Limit Chart" + CRLF;
     const std::string never = "a Contaminated Runway Never Needs Less Than a Wet One";
     if (e.WetLandDistUsed == 1)
-        notes += "Actual Landing Distance is the Wet Runway Distance (" + std::string(runway::listName(e.RwyCond)) +
-                 " Chart: " + n2t(RoundWhole(e.ContamLandDist)) + " ft): " + never + CRLF;
+        notes += "Actual Landing Distance is the Wet Runway Distance (" + contaminantChart(e) + ": " +
+                 n2t(RoundWhole(e.ContamLandDist)) + " ft): " + never + CRLF;
     if (e.WetLandDistFlapsUpUsed == 1) notes += "Land. Distance Flaps UP is the Wet Runway Distance: " + never + CRLF;
     if (column != 3 && !Computed(e.OEILandDist))
         notes += "One Engine Inoperative Land. Distance is n/a: No Chart Gives It on " +

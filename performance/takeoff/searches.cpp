@@ -24,6 +24,10 @@ constexpr double kThirdSegmentReadHeight = 1500.0;
 constexpr double kHighestDrawnChartAltitudeFt = 10000.0;
 // The chart altitudes a SID climb is read at through the extrapolated part lie this far apart, ft.
 constexpr double kExtrapolatedGridFt = 500.0;
+// Through the extrapolated part a SID climb is also read this much colder, degC, on a fixed
+// grid, this many times.
+constexpr double kColderReadingStepC = 0.5;
+constexpr int kColderReadings = 12;
 // Near obstacle charts serve obstacles no higher and no farther than these, ft.
 constexpr double kNearChartHeight = 120.0;
 constexpr double kNearChartDistance = 1000.0;
@@ -272,13 +276,34 @@ void FindFieldLengthWeight(Engine& e, const TakeoffCalls& calls) {
 // gradient than lower down. There the climb is read on a fixed 500-ft grid of chart altitudes
 // from 10000 ft up: the least reading up to each grid altitude, joined by straight lines, which
 // never rises with the SID point, so a higher SID point never allows more weight.
+//
+// Above 10000 ft the extrapolated chart also gains gradient with temperature over a few
+// degrees. There the climb is read in the same way over temperature: on a fixed 0.5-degC grid,
+// the least reading from 6 degC colder up to each grid temperature, joined by a straight line
+// to the next, which never rises with the day's temperature, so that a warmer day never allows
+// more weight either. A colder reading that is not a number is left out; the two grid
+// temperatures beside the day's stand for it, and one that is not a number is a requirement
+// not met.
 double SIDClimbGradient(Engine& e, const TakeoffCalls& calls, double h) {
   auto read = [&](double chartAlt) {
     const double above = chartAlt - e.PressAlt;
-    e.ChartAlt = chartAlt;
-    e.ChartOAT = e.OAT - above * kLapseRatePerFt;
-    calls.DoSeg2Grad(e);
-    return e.NetSeg2Gradient;
+    auto at = [&](double chartOAT) {
+      e.ChartAlt = chartAlt;
+      e.ChartOAT = chartOAT;
+      calls.DoSeg2Grad(e);
+      return e.NetSeg2Gradient;
+    };
+    const double oat = e.OAT - above * kLapseRatePerFt;
+    if (!(chartAlt > kHighestDrawnChartAltitudeFt)) return at(oat);
+    const double below = std::floor(oat / kColderReadingStepC) * kColderReadingStepC;
+    double least = at(below);
+    for (int k = 1; k <= kColderReadings; ++k) {
+      const double colder = at(below - k * kColderReadingStepC);
+      if (colder < least) least = colder;
+    }
+    const double warmer = at(below + kColderReadingStepC);
+    const double next = std::isnan(warmer) || warmer < least ? warmer : least;
+    return least + (next - least) * (oat - below) / kColderReadingStepC;
   };
   // The lesser of two readings; one that is not a number stays one, a requirement not met.
   auto lesser = [](double a, double b) { return std::isnan(b) || b < a ? b : a; };

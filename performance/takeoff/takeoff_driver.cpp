@@ -72,17 +72,17 @@ bool Exceeds(double candidate, double figure) { return candidate > figure; }
 constexpr double kShallowestDepth = 0.125;
 // Where the wet-snow field length left the limit depth of its deep-snow rule.
 constexpr int kWetSnowLimitDepthPoint = 11;
-// The depths below the case's at which the wet-snow field length is also read, in: its
-// depth correction falls with depth over parts of the range.
+// The depths below the case's at which the wet-snow field length with flaps up is also
+// read, in: its depth correction falls with depth over parts of the range.
 constexpr double kWetSnowDepthStep = 0.005;
 
 // A deeper layer of the same contaminant never needs less runway than a shallower one.
 // The charts' figure can fall with depth: the depth correction starts only above the
 // shallowest depth (its offset may shorten the figure), on wet snow deeper than the limit
 // depth the limit distance replaces the corrected one, and the wet-snow correction itself
-// falls over parts of the range. The field length is held at least at the figures of the
-// shallowest depth, of the limit depth and, on wet snow, of every step of 0.005 in. below
-// the case's depth.
+// falls over parts of the range with flaps up. The field length is held at least at the
+// figures of the shallowest depth, of the limit depth and, on wet snow with flaps up, of every
+// step of 0.005 in. below the case's depth.
 void HoldAtShallowerDepths(Engine& e, const TakeoffCalls& calls) {
   const double depth = e.Depth;
   if (!runway::readsDepth(e.RwyCond) || !(depth > kShallowestDepth)) return;
@@ -97,8 +97,10 @@ void HoldAtShallowerDepths(Engine& e, const TakeoffCalls& calls) {
   };
   readAt(kShallowestDepth);
   if (wetSnow && limitDepth > kShallowestDepth) readAt(limitDepth);
-  if (wetSnow) {
-    for (int k = 1; kShallowestDepth + k * kWetSnowDepthStep < depth; ++k) readAt(kShallowestDepth + k * kWetSnowDepthStep);
+  // Flaps up, whose depth lines are wet snow's own: the others' never fall with depth.
+  if (wetSnow && e.Flaps == 0) {
+    for (int k = 1; kShallowestDepth + k * kWetSnowDepthStep < depth; ++k)
+      readAt(kShallowestDepth + k * kWetSnowDepthStep);
   }
   e.Depth = depth;
   e.TOFieldLength = figure;

@@ -69,3 +69,70 @@ INSTANTIATE_TEST_SUITE_P(Extrapolated, SidAltitude,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A 10000-ft field, where the whole SID climb is read on the extrapolated charts, over
+// temperatures in steps of 0.5 degC: a warmer day never allows more weight past the SID, nor
+// is on the chart where a colder one is off it. The extrapolated second-segment chart gains
+// gradient with temperature over a few degrees (about -14 to -11 degC at 14000 ft).
+struct WarmerRow {
+  const char* name;
+  double sidAltitude;
+  double gradientFtPerNm;
+  double headWind;
+  double runwaySlope;
+  int flaps;
+  int antiIce;
+};
+
+void PrintTo(const WarmerRow& r, std::ostream* os) { *os << r.name; }
+
+class SidTemperature : public testing::TestWithParam<WarmerRow> {};
+
+TEST_P(SidTemperature, AWarmerDayNeverAllowsMoreWeight) {
+  const WarmerRow& row = GetParam();
+  double colder = 0;
+  bool colderOff = false;
+  int onTheChart = 0;
+  for (double oat = -30; oat <= 10; oat += 0.5) {
+    Engine e;
+    e.PressAlt = e.FieldElev = 10000;
+    e.OAT = oat;
+    e.HeadWind = row.headWind;
+    e.RwyLength = 5000;
+    e.RwySlope = row.runwaySlope;
+    e.Flaps = row.flaps;
+    e.EAI = row.antiIce;
+    e.ObsMode = 1;
+    e.SIDGradient = row.gradientFtPerNm;
+    e.SIDGradientPercent = 0;
+    e.SIDAltitude = row.sidAltitude;
+    e.ObsHeight = row.sidAltitude - 10000;
+    e.ObsDist = e.ObsHeight * 6076.115 / row.gradientFtPerNm;
+    e.MaxTOWeight = 15000;
+    e.MinTOWeight = 10000;
+    perf::CalcTakeoff(e);
+    const bool off = e.OffChart == -1;
+    if (oat > -30) {
+      EXPECT_FALSE(colderOff && !off) << oat << " degC";
+      if (!colderOff && !off) {
+        EXPECT_LE(e.Weight, colder) << oat << " degC";
+      }
+    }
+    if (!off) ++onTheChart;
+    colder = e.Weight;
+    colderOff = off;
+  }
+  EXPECT_GT(onTheChart, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TenThousandFootField, SidTemperature,
+    testing::Values(WarmerRow{"sid_15000_headwind_downhill_anti_ice", 15000, 400, 15, -1, 0, 1},
+                    WarmerRow{"sid_17000_flaps_approach", 17000, 300, 15, 0, 1, 0},
+                    WarmerRow{"sid_13000_calm", 13000, 500, 0, 0, 0, 0},
+                    WarmerRow{"sid_12000_flaps_approach_anti_ice", 12000, 400, 15, -1, 1, 1}),
+    [](const testing::TestParamInfo<WarmerRow>& i) { return std::string(i.param.name); });
+
+}  // namespace

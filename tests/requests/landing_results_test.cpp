@@ -399,6 +399,31 @@ TEST_F(LandingResults, DistanceLongerThanTheRunwayIsMarked)
     }
 }
 
+// Case 3 shows no climb-limited weight and no landing distance: its details name the distance
+// its runway length was compared with, on which chart, and no weight it never shows. Runway
+// 5000 ft, slush of specific gravity 0.65, Vref+10, ice accumulation, 13000 lb.
+TEST_F(LandingResults, CaseThreeDetailsNameWhatItComparedAndNothingItNeverShows)
+{
+    landing::CaseEntry c = ValidLandingCase(3);
+    c.items[3] = "5000";
+    c.items[15] = "13000";
+    c.runwayCondition = runway::Slush;
+    c.gravityText = "0.65";
+    c.vrefChosen = false;
+    c.antiIceOff = false;
+    c.antiIceAccum = true;
+    landing::RequestLanding(c, App(), e, landing::WindowCalculator());
+    const std::string& details = App().LandDetailsText;
+    EXPECT_EQ(details.find("Max. Weight by Climb Requirement"), std::string::npos) << details;
+    EXPECT_NE(details.find("\r\n\r\nLand. Dist. Exceeds Rwy. Length!\r\nActual Landing Distance (Slush Chart with Ice "
+                           "Accumulation: 5118 ft) is Longer than Landing Distance Available\r\nLanding Distance "
+                           "Available = 5000 ft\r\nThe Runway Length is Checked Against the Slush Distance, Never Less "
+                           "Than the Wet Runway's, as in Cases 1 and 2\r\n"),
+              std::string::npos)
+        << details;
+    EXPECT_EQ(cases::KeptRequestOf(App(), MainWindow::Landing, 3).details, details);
+}
+
 // A wind square across the runway, from either side, gives the calm figures and no headwind or
 // tailwind line: heading 270, 12000 lb, a 5000-ft runway at sea level.
 TEST_F(LandingResults, CrosswindFromEitherSideIsCalm)
