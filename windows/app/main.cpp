@@ -6,9 +6,16 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include <malloc.h>
+
 int main(int argc, char* argv[])
 {
     SettleHomeFolder();
+    // Every airport search reads both database files whole (megabytes) and frees them when it
+    // ends. With the allocator's moving threshold such buffers soon come from the heap, which
+    // then keeps their pages for the rest of the session; a fixed threshold gives them back to
+    // the system as each search ends.
+    ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The program ends by its own rules (File > Exit, refusing the terms, closing the last
