@@ -344,6 +344,9 @@ void Form::handleMove()
 
 void Form::sizeWindow()
 {
+    // A maximized window keeps the size the desktop gives it; the size set by code is the one
+    // it comes back to.
+    if (windowState() == vbMaximized) return;
     if (m_width > 0 && m_height > 0) {
         const QSize size(twipsToPixels(m_width), twipsToPixels(m_height));
         // A fixed border: the window system is told the one size, so it can be neither dragged
