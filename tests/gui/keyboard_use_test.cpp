@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPointer>
 #include <QTest>
 
 #include <functional>
@@ -78,11 +79,12 @@ TEST_P(EscapeCloses, EscapeIsCancelOrClose)
     ui::Form* w = row.open();
     ASSERT_NE(w, nullptr);
     settle();
-    QWidget* window = w->window();
-    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    // The window may be unloaded, and deleted, by the Escape.
+    QPointer<QWidget> window = w->window();
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window.data();
     QTest::keyClick(target, Qt::Key_Escape);
     settle();
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(!window || !window->isVisible());
     EXPECT_TRUE(opener.enabled());
     EXPECT_FALSE(ui::programEnded());
 }

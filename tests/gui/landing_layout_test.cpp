@@ -3,6 +3,8 @@
 // controls, the window sizes and the transfer buttons; and the fonts of the schemes.
 #include "landing_window_support.h"
 
+#include <algorithm>
+
 namespace {
 
 struct Rect {
@@ -153,6 +155,8 @@ TEST_P(LandingWindowSize, SizeMinimumAndTransferButtons)
 {
     const SizeRow& r = GetParam();
     desktop.screen.heightTwips = r.screenHeight;
+    // A tall screen's work area has room for the tallest sizes.
+    desktop.screen.workAreaTwips = std::max(desktop.screen.workAreaTwips, r.screenHeight);
     App().SchemeFont = scheme::FontScheme(r.schemeFont);
     App().FormInUse = r.formInUse;
     Form1L& f = load();

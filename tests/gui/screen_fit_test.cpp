@@ -12,6 +12,7 @@
 #include "windows/weightbalance/form1wb.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -229,9 +230,11 @@ TEST_P(ScreenFit, MaximizeMaximizesAndRestoreComesBackWithinTheWorkArea)
     window->showMaximized();
     settle();
     EXPECT_EQ(w.windowState(), ui::vbMaximized);
-    // The desktop's own screen, which a maximized window fills.
-    EXPECT_EQ(window->size(), QGuiApplication::primaryScreen()->availableGeometry().size());
-    EXPECT_EQ(window->minimumSize(), QSize(0, 0));
+    // The desktop's own screen, which a maximized window fills, frame and all.
+    EXPECT_EQ(window->frameGeometry().size(), QGuiApplication::primaryScreen()->availableGeometry().size());
+    // No minimum of the window's own while maximized: only what its menu bar takes.
+    EXPECT_EQ(window->minimumWidth(), 0);
+    EXPECT_LE(window->minimumHeight(), window->layout()->totalMinimumSize().height());
     window->showNormal();
     settle();
     EXPECT_EQ(w.windowState(), ui::vbNormal);
@@ -245,8 +248,11 @@ TEST_P(ScreenFit, TheWindowSystemKnowsTheMinimumAndADragStopsThere)
     ui::Form& w = startOn(row.target, row.scheme);
     QWidget* window = w.window();
     const QSizeF twips = twipsMinimum(row.target, row.scheme);
-    const QSize expected(std::min(ui::twipsToPixels(twips.width()), workArea().width()),
-                         std::min(ui::twipsToPixels(twips.height()), workArea().height()));
+    // The room on the screen for the window's inside: the work area less the frame.
+    const QSize frame = window->frameGeometry().size() - window->size();
+    const QSize room = workArea().size() - frame;
+    const QSize expected(std::min(ui::twipsToPixels(twips.width()), room.width()),
+                         std::min(ui::twipsToPixels(twips.height()), room.height()));
     EXPECT_EQ(window->minimumSize(), expected);
     window->resize(150, 150);
     settle();

@@ -234,7 +234,8 @@ TEST_P(SizeRoutines, SizeTheWindowByScheme)
 {
     const SizeRoutineCase& c = GetParam();
     Form1T& f = load();
-    f.move(0, 0, 7000, 7000);
+    // A size above every minimum: the window system keeps a window at its minimum or more.
+    f.move(0, 0, 9000, 9000);
     App().SchemeFont = scheme::FontScheme(c.scheme);
     App().SchemeForm = scheme::FormOrientation(c.orientation);
     App().FormMinWidth = 0;
@@ -259,8 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
         SizeRoutineCase{"MediumBoldMinimumWidthIsReplacedByTheNextResize", 12, 1, 9650, 9000, 9600, 8200},
         SizeRoutineCase{"LargeLandscape", 3, 1, 11250, 10700, 11250, 10700},
         SizeRoutineCase{"LargeBoldLandscape", 13, 1, 12200, 10500, 12200, 10500},
-        SizeRoutineCase{"PortraitKeepsTheSizeAndStretchesTheFrames", 0, 11, 7000, 7000, 8250, 7800},
-        SizeRoutineCase{"LargeInPortraitStoresNoMinimum", 13, 11, 7000, 7000, 0, 0}),
+        SizeRoutineCase{"PortraitKeepsTheSizeAndStretchesTheFrames", 0, 11, 9000, 9000, 8250, 7800},
+        SizeRoutineCase{"LargeInPortraitStoresNoMinimum", 13, 11, 9000, 9000, 0, 0}),
     [](const ::testing::TestParamInfo<SizeRoutineCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TakeoffWindowTest, SizeRoutinesLeaveAMaximisedWindowAlone)

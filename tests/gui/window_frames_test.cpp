@@ -47,9 +47,6 @@ TEST_F(WindowFrames, TheOptionsDialogKeepsItsSize)
     d->resize(79, 40);
     settle();
     EXPECT_EQ(d->size(), size) << "Save and Cancel stay in the dialog";
-    d->showMaximized();
-    settle();
-    EXPECT_EQ(d->size(), size);
     EXPECT_FALSE(d->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(d->windowFlags() & Qt::WindowMaximizeButtonHint);
 }

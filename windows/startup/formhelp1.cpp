@@ -35,6 +35,8 @@ FormHelp1::FormHelp1() : ui::Form("FormHelp1")
     setCaption("Help Instructions");
     setWindowKind(ui::WindowKind::Sizable);
     setEscapeButton(&CommandClose);
+    // Its load handler fits it to the screen, never narrower than its row of buttons.
+    setFitsWorkArea(false);
     setWidth(8880);
     setHeight(8100);
     for (const TopicButton& t : topicButtons) {

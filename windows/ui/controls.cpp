@@ -423,6 +423,13 @@ QWidget* TextBox::createWidget(QWidget* parent)
         if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
             bool swallow = false;
+            // A window's Escape (its Cancel or Close) comes before what the box does with keys.
+            if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) {
+                QWidget* box = m_line ? static_cast<QWidget*>(m_line) : m_plain;
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                if (box && box->window() != box) QApplication::sendEvent(box->window(), &escape);
+                if (box && box->window() != box && escape.isAccepted()) return true;
+            }
             runGuarded([&] { swallow = filterKey(k->key(), k->text(), k->modifiers()); });
             return swallow;
         }

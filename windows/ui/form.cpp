@@ -344,6 +344,9 @@ void Form::handleMove()
 
 void Form::sizeWindow()
 {
+    // A maximized window keeps the size the desktop gives it; the size set by code is the one
+    // it comes back to.
+    if (windowState() == vbMaximized) return;
     if (m_width > 0 && m_height > 0) {
         const QSize size(twipsToPixels(m_width), twipsToPixels(m_height));
         // A fixed border: the window system is told the one size, so it can be neither dragged
@@ -454,15 +457,15 @@ QSize Form::roomOnScreen() const
 double Form::fittedWidth(double twips) const
 {
     if (windowState() != vbNormal) return twips;
-    const double room = pixelsToTwips(roomOnScreen().width());
-    return std::min(std::max(twips, std::min(m_minWidth, room)), room);
+    const double w = std::max(twips, m_minWidth);
+    return m_fitsWorkArea ? std::min(w, pixelsToTwips(roomOnScreen().width())) : w;
 }
 
 double Form::fittedHeight(double twips) const
 {
     if (windowState() != vbNormal) return twips;
-    const double room = pixelsToTwips(roomOnScreen().height());
-    return std::min(std::max(twips, std::min(m_minHeight, room)), room);
+    const double h = std::max(twips, m_minHeight);
+    return m_fitsWorkArea ? std::min(h, pixelsToTwips(roomOnScreen().height())) : h;
 }
 
 void Form::setMinimumSize(double widthTwips, double heightTwips)

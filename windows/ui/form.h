@@ -89,6 +89,9 @@ public:
     // told so that a drag stops there; none while maximized. A size set by code keeps to it
     // too. On a screen too small for it, the work area bounds it.
     void setMinimumSize(double widthTwips, double heightTwips);
+    // Off: a size set by code is kept even where it does not fit the work area (a window whose
+    // own rules fit it to the screen).
+    void setFitsWorkArea(bool on) { m_fitsWorkArea = on; }
 
     bool enabled() const override;
     void setEnabled(bool e);
@@ -181,6 +184,7 @@ private:
     CommandButton* m_escapeButton = nullptr;
     bool m_escapeCloses = false;
     double m_minWidth = 0, m_minHeight = 0;  // twips; none when 0
+    bool m_fitsWorkArea = true;
     std::vector<Control*> m_controls;
     unsigned m_stackOrder = 0;
     bool m_realized = false;
