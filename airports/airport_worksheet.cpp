@@ -2,20 +2,42 @@
 
 #include "core/atomicfile.h"
 #include "core/codepage.h"
+#include "core/numbers.h"
 #include "core/settingsfile.h"
 
+#include <cmath>
 #include <vector>
 
 namespace takeoff {
 
-std::string FormatWorksheet(const Worksheet& w)
+std::string FormatWorksheet(const Worksheet& w, SidUnit unit)
 {
     std::string bytes;
     for (const std::string& value : w) {
         bytes += settings::formatText(value);
         bytes += "\r\n";
     }
+    if (unit != SidUnit::NotKept) {
+        bytes += settings::formatText(unit == SidUnit::Percent ? SidUnitPercentText : SidUnitFeetPerNmText);
+        bytes += "\r\n";
+    }
     return bytes;
+}
+
+namespace {
+
+// Feet in a nautical mile: a gradient of 1 % climbs this many feet per 100 nautical miles.
+constexpr double FeetPerNauticalMile = 6076.115;
+
+}  // namespace
+
+std::string SidGradientInUnit(const std::string& text, SidUnit unit, bool percent)
+{
+    const SidUnit chosen = percent ? SidUnit::Percent : SidUnit::FeetPerNm;
+    if (unit == SidUnit::NotKept || unit == chosen || !IsOneNumber(text)) return text;
+    const double g = Val(text);
+    if (percent) return NumText(std::floor(g * 100 / FeetPerNauticalMile * 100 + 0.5) / 100);
+    return NumText(std::floor(g * FeetPerNauticalMile / 100 * 10 + 0.5) / 10);
 }
 
 namespace {
@@ -54,7 +76,7 @@ bool holdsControlByte(std::string_view s)
 
 }  // namespace
 
-std::optional<Worksheet> ParseWorksheet(std::string_view bytes)
+std::optional<Worksheet> ParseWorksheet(std::string_view bytes, SidUnit* unit)
 {
     // An editor that saved the file as UTF-8 may have put its mark in front; its texts are
     // then UTF-8 rather than the program's Windows-1252.
@@ -69,9 +91,18 @@ std::optional<Worksheet> ParseWorksheet(std::string_view bytes)
         lines.push_back(line);
         start = end + 1;
     }
-    // Empty lines after the last value are no value; any other line count, a twelfth value
-    // above all, makes the file something else (another program's file of quoted lines).
+    // Empty lines after the last value are no value; any other line count, or a twelfth value
+    // that names no unit, makes the file something else (another program's file of quoted
+    // lines).
     while (!lines.empty() && lines.back().find_first_not_of(" \t\r") == std::string_view::npos) lines.pop_back();
+    SidUnit kept = SidUnit::NotKept;
+    if (lines.size() == WorksheetValueCount + 1) {
+        const std::optional<std::string> named = quotedValue(lines.back());
+        if (named == SidUnitPercentText) kept = SidUnit::Percent;
+        else if (named == SidUnitFeetPerNmText) kept = SidUnit::FeetPerNm;
+        else return std::nullopt;
+        lines.pop_back();
+    }
     if (lines.size() != WorksheetValueCount) return std::nullopt;
     Worksheet w;
     for (std::size_t i = 0; i < w.size(); ++i) {
@@ -83,13 +114,15 @@ std::optional<Worksheet> ParseWorksheet(std::string_view bytes)
         if (holdsControlByte(cp1252)) return std::nullopt;
         w[i] = Cp1252ToUtf8(cp1252);
     }
+    if (unit) *unit = kept;
     return w;
 }
 
-bool SaveWorksheet(const std::filesystem::path& path, const Worksheet& w, std::optional<FileWriteError>* failure)
+bool SaveWorksheet(const std::filesystem::path& path, const Worksheet& w, std::optional<FileWriteError>* failure,
+                   SidUnit unit)
 {
     try {
-        WriteFileAtomically(path, FormatWorksheet(w));
+        WriteFileAtomically(path, FormatWorksheet(w, unit));
         return true;
     } catch (const FileWriteError& e) {
         if (failure) failure->emplace(e);
@@ -100,10 +133,10 @@ bool SaveWorksheet(const std::filesystem::path& path, const Worksheet& w, std::o
     }
 }
 
-std::optional<Worksheet> OpenWorksheet(const std::filesystem::path& path, std::string* refusal)
+std::optional<Worksheet> OpenWorksheet(const std::filesystem::path& path, std::string* refusal, SidUnit* unit)
 {
     const auto bytes = ReadFileBytes(path);
-    std::optional<Worksheet> w = bytes ? ParseWorksheet(*bytes) : std::nullopt;
+    std::optional<Worksheet> w = bytes ? ParseWorksheet(*bytes, unit) : std::nullopt;
     if (!w && refusal)
         *refusal = "Unable to read the airport worksheet file " + path.filename().string() + "!\r\n" +
                    (bytes ? "It is not an airport worksheet, which holds eleven values in double quotes, one on each line."

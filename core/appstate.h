@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The program's four main windows; one of them is in use at a time.
 enum class MainWindow { Takeoff, Landing, Enroute, WB };
@@ -209,6 +210,8 @@ struct AppState {
     Per3Int TOCheckSID{};   // check-box values: 0 cleared, 1 ticked, 2 greyed
     Per3Int TOCheckObs{};
     std::array<std::string, 5> EnrouteText{};      // boxes 1..4 of the enroute window
+    // The texts a save has told the pilot the settings file cannot keep whole, each told once.
+    std::vector<std::string> TextsToldNotKept{};
 };
 
 // The run's one state object. Tests start from a fresh one with App() = AppState{}.

@@ -403,9 +403,28 @@ void load(const Values& values, AppState& s, const std::function<void(MainWindow
                 if (at == LoadAt::Start && p.colour) *p.colour = *r.whileTermsShown;
                 continue;
             }
+            // A text the file could not keep whole (a character outside its code page, written
+            // as "?") stays as the pilot typed it while the program runs.
+            if (at == LoadAt::Switch && p.text && (r.kind == Kind::Text || v.quoted || r.kind == Kind::NumberText) &&
+                *p.text != v.text && Cp1252ToUtf8(Utf8ToCp1252(*p.text)) == v.text)
+                continue;
             store(v, r.kind, p);
         }
     }
+}
+
+std::vector<std::string> textsNotKept(const AppState& s)
+{
+    AppState& state = const_cast<AppState&>(s);
+    std::vector<std::string> lost;
+    for (const Row& r : rows) {
+        if (!r.place) continue;
+        for (int i = 0; i < r.count; ++i) {
+            const Place p = r.place(state, i);
+            if (p.text && Cp1252ToUtf8(Utf8ToCp1252(*p.text)) != *p.text) lost.push_back(*p.text);
+        }
+    }
+    return lost;
 }
 
 std::string write(const AppState& s)

@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 struct AppState;
 
@@ -155,6 +156,10 @@ void load(const Values& values, AppState& s, const std::function<void(MainWindow
           LoadAt at = LoadAt::Start);
 
 // The file's bytes from the shared state, every line as the layout says.
+// The texts of the state the file cannot keep whole: those holding a character outside its
+// code page, which a write turns into "?".
+std::vector<std::string> textsNotKept(const AppState& s);
+
 std::string write(const AppState& s);
 
 // Collects the lines of a file in their order.

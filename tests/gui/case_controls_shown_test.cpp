@@ -8,6 +8,7 @@
 #include "core/keptentries.h"
 #include "core/runway_condition.h"
 #include "reports/report_composer.h"
+#include "requests/caseoutcome.h"
 #include "windows/app/application.h"
 #include "windows/cases/casewindows.h"
 #include "windows/landing/form1l.h"
@@ -210,6 +211,76 @@ const ShownPath shownPaths[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, CaseControlsShown, ::testing::ValuesIn(shownPaths),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class FaultListColour : public CaseControlsShown {};
+
+// Case 2 refused (a runway of 100 ft): its fault list is red, and stays red whatever redraws
+// the window.
+TEST_P(FaultListColour, StaysRed)
+{
+    const ShownPath& p = GetParam();
+    cases::CaseForm& f = caseForm(p.window);
+    f.show();
+    SetWindowInUse(App(), p.window);
+    f.nextButton(1).click();
+    const char* items[] = {"", "500", "180", "100", "0", "0", "0", "29.92", "10", "180", "0", "0", "0", "0", "0", "12000"};
+    for (int k = 1; k <= 15; ++k) f.inputs(2)(k).setText(items[k]);
+    f.goButton(2).click();
+    ASSERT_TRUE(f.resultBoxA(2).text().startsWith("Please check the following:")) << f.resultBoxA(2).text().toStdString();
+    ASSERT_EQ(f.resultBoxA(2).foreColor(), cases::shown::TextRed);
+    p.path(p.window);
+    cases::CaseForm& after = caseForm(p.window);
+    ASSERT_TRUE(after.resultBoxA(2).text().startsWith("Please check the following:"));
+    EXPECT_EQ(after.resultBoxA(2).foreColor(), cases::shown::TextRed);
+}
+
+void pagedOnAndBack(MainWindow w)
+{
+    caseForm(w).nextButton(2).click();
+    caseForm(w).previousButton(3).click();
+}
+
+void nightView(MainWindow)
+{
+    App().NightView = true;
+    presentation::call(presentation::displayServices().doCommandInvertBlack);
+}
+
+const ShownPath faultListPaths[] = {
+    {"takeoff_paged_on_and_back", MainWindow::Takeoff, pagedOnAndBack},
+    {"takeoff_night_view", MainWindow::Takeoff, nightView},
+    {"takeoff_night_and_day_view", MainWindow::Takeoff, nightAndDay},
+    {"takeoff_switched_away_and_back", MainWindow::Takeoff, switchedAndBack},
+    {"landing_paged_on_and_back", MainWindow::Landing, pagedOnAndBack},
+    {"landing_night_view", MainWindow::Landing, nightView},
+    {"landing_night_and_day_view", MainWindow::Landing, nightAndDay},
+};
+
+// A switch keeps the airport line as typed, with the result beside it; the settings file,
+// which cannot keep every character, is no reason to change it. The pilot is told once.
+TEST_F(CaseControlsShown, SwitchKeepsAnAirportLineTheFileCannotHold)
+{
+    const QString line = QString::fromUtf8("Brno \"Turany\" \u0165\u010D \u03A9");
+    cases::CaseForm& f = prepare(MainWindow::Landing, runway::Dry);
+    f.TextInfo(1).setText(line);
+    f.goButton(1).click();
+    const QString result = f.resultBoxA(1).text();
+    ASSERT_FALSE(f.warningLabel(1).caption().isEmpty());
+    const std::size_t before = desktop.dialogs.messages.size();
+    switchedAndBack(MainWindow::Landing);
+    cases::CaseForm& back = caseForm(MainWindow::Landing);
+    EXPECT_EQ(back.TextInfo(1).text(), line);
+    EXPECT_EQ(back.resultBoxA(1).text(), result);
+    EXPECT_FALSE(back.warningLabel(1).caption().isEmpty());
+    ASSERT_EQ(desktop.dialogs.messages.size(), before + 1);
+    EXPECT_NE(desktop.dialogs.messages.back().prompt.indexOf(line), -1) << desktop.dialogs.messages.back().prompt.toStdString();
+    switchedAndBack(MainWindow::Landing);
+    EXPECT_EQ(caseForm(MainWindow::Landing).TextInfo(1).text(), line);
+    EXPECT_EQ(desktop.dialogs.messages.size(), before + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, FaultListColour, ::testing::ValuesIn(faultListPaths),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

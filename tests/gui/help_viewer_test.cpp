@@ -115,31 +115,52 @@ TEST_F(HelpViewer, SameButtonReadsItsFileAgain)
 struct UnreadableRow {
     const char* name;
     bool present;
-    std::string bytes;
+    std::string (*bytes)();  // built in the test: some rows are megabytes
+    const char* why;         // what the box says of the reason
 };
 
 void PrintTo(const UnreadableRow& r, std::ostream* os) { *os << r.name; }
 
 class HelpUnreadableTopic : public HelpViewer, public ::testing::WithParamInterface<UnreadableRow> {};
 
-// A topic that cannot be shown leaves the notice, and the program runs on.
-TEST_P(HelpUnreadableTopic, ShowsTheNotice)
+// A topic that cannot be shown is refused at once, saying why, and the program runs on.
+TEST_P(HelpUnreadableTopic, SaysWhyAtOnce)
 {
     const UnreadableRow& r = GetParam();
     std::filesystem::remove(folder / "dvbh05.hlp");
-    if (r.present) writeTopic(5, r.bytes);
+    if (r.present) writeTopic(5, r.bytes());
     FormHelp1& f = shown();
     f.Command5.click();
-    EXPECT_EQ(f.RTBox1.text(), HelpNotAvailable);
+    const QString said = f.RTBox1.text();
+    EXPECT_TRUE(said.startsWith(" The help topic dvbh05.hlp cannot be shown: ")) << said.toStdString();
+    EXPECT_NE(said.indexOf(QString::fromLatin1(r.why)), -1) << said.toStdString();
     EXPECT_FALSE(ui::programEnded());
     f.Command1.click();
     EXPECT_EQ(f.RTBox1.text(), shownText(1)) << "the other topics still show";
 }
 
+std::string manyParagraphs()
+{
+    std::string t = "{\\rtf1\\ansi ";
+    for (int i = 0; i < 200000; ++i) t += "Paragraph of help\\par ";
+    return t + "}";
+}
+
 const UnreadableRow unreadableRows[] = {
-    {"missing_file", false, ""},
-    {"plain_text_file", true, "Printing help"},
-    {"rich_text_cut_off", true, "{\\rtf1 {\\b Printing"},
+    {"missing_file", false, [] { return std::string(); }, "cannot be read"},
+    {"plain_text_file", true, [] { return std::string("Printing help"); }, "not a rich-text document"},
+    {"rich_text_cut_off", true, [] { return std::string("{\\rtf1 {\\b Printing"); }, "breaks off"},
+    {"empty_file", true, [] { return std::string(); }, "not a rich-text document"},
+    {"paragraph_over_4096_characters", true,
+     [] { return "{\\rtf1 " + std::string(5000, 'x') + "}"; }, "line too long"},
+    {"two_hundred_thousand_paragraphs", true, manyParagraphs, "larger than 256 KB"},
+    {"fifty_thousand_short_paragraphs", true,
+     [] {
+         std::string t = "{\\rtf1 ";
+         for (int i = 0; i < 50000; ++i) t += "\\par ";
+         return t + "}";
+     },
+     "more text than the box shows"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Topics, HelpUnreadableTopic, ::testing::ValuesIn(unreadableRows),

@@ -2,6 +2,8 @@
 // files, menus, the hand-over to the enroute window and back, and closing.
 #include "programfolder.h"
 
+#include "airports/airport_worksheet.h"
+
 #include "windows/app/application.h"
 #include "windows/presentation/services.h"
 #include "windows/enroute/form1e.h"
@@ -461,6 +463,59 @@ INSTANTIATE_TEST_SUITE_P(Names, WorksheetSavedAs, ::testing::Values(
     WorksheetName{"other_ending_gets_a3c", "ws1.txt", "ws1.txt.a3c"},
     WorksheetName{"upper_case_ending_is_kept", "WS2.A3C", "WS2.A3C"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A worksheet keeps the SID gradient's unit: opened with the other unit chosen, the gradient is
+// converted, so the case reads the gradient that was saved. A file of eleven lines keeps no
+// unit and opens as written.
+struct SidUnitRow {
+    const char* name;
+    bool savedPercent;
+    const char* saved;
+    bool openedPercent;
+    const char* opened;
+};
+
+void PrintTo(const SidUnitRow& r, std::ostream* os) { *os << r.name; }
+
+class WorksheetSidUnit : public TakeoffWindow, public ::testing::WithParamInterface<SidUnitRow> {};
+
+TEST_P(WorksheetSidUnit, GradientReadsInTheUnitChosen)
+{
+    const SidUnitRow& r = GetParam();
+    Form1T& f = shown();
+    typeCase(f, 1);
+    (r.savedPercent ? f.mnuOptionsSIDperc : f.mnuOptionsSIDftnm).click();
+    f.Text1(11).setText(r.saved);
+    const QString file = QString::fromStdString((folder / "sid.a3c").string());
+    desktop.dialogs.fileNames = {file};
+    f.mnuFileSave.click();
+    const std::string bytes = ReadFileBytes(folder / "sid.a3c").value_or("");
+    EXPECT_TRUE(bytes.ends_with(r.savedPercent ? "\"%\"\r\n" : "\"ft/nm\"\r\n")) << bytes;
+    f.Text1(11).setText("0");
+    (r.openedPercent ? f.mnuOptionsSIDperc : f.mnuOptionsSIDftnm).click();
+    desktop.dialogs.fileNames = {file};
+    f.mnuFileOpen.click();
+    EXPECT_EQ(f.Text1(11).text(), r.opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, WorksheetSidUnit, ::testing::Values(
+    SidUnitRow{"saved_in_percent_opened_in_percent", true, "5", true, "5"},
+    SidUnitRow{"saved_in_percent_opened_in_ft_per_nm", true, "5", false, "303.8"},
+    SidUnitRow{"saved_in_ft_per_nm_opened_in_ft_per_nm", false, "300", false, "300"},
+    SidUnitRow{"saved_in_ft_per_nm_opened_in_percent", false, "300", true, "4.94"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TakeoffWindow, WorksheetOfElevenLinesOpensAsWritten)
+{
+    Form1T& f = shown();
+    f.mnuOptionsSIDftnm.click();
+    takeoff::Worksheet w{"Airport", "0", "090", "6000", "0", "0", "0", "5", "8000", "0", "0"};
+    ASSERT_TRUE(takeoff::SaveWorksheet(folder / "old.a3c", w));
+    desktop.dialogs.fileNames = {QString::fromStdString((folder / "old.a3c").string())};
+    f.mnuFileOpen.click();
+    EXPECT_EQ(f.Text1(11).text(), "5");
+    EXPECT_EQ(f.Text1(12).text(), "8000");
+}
 
 // A file that is no worksheet, or cannot be read, leaves the case as it was and says so; a
 // cancelled dialog reads nothing and says nothing.

@@ -33,6 +33,20 @@ TEST(AirportWorksheet, ReadsBackExactly)
     EXPECT_EQ(takeoff::ParseWorksheet(takeoff::FormatWorksheet(w)), w);
 }
 
+// The twelfth line names the SID gradient's unit, which comes back; a file without it keeps none.
+TEST(AirportWorksheet, KeepsTheSidGradientUnitOnATwelfthLine)
+{
+    const std::string file = takeoff::FormatWorksheet(sample(), takeoff::SidUnit::FeetPerNm);
+    EXPECT_TRUE(file.ends_with("\" 12000 \"\r\n\"ft/nm\"\r\n")) << file;
+    takeoff::SidUnit unit = takeoff::SidUnit::NotKept;
+    EXPECT_EQ(takeoff::ParseWorksheet(file, &unit), sample());
+    EXPECT_EQ(unit, takeoff::SidUnit::FeetPerNm);
+    EXPECT_EQ(takeoff::ParseWorksheet(takeoff::FormatWorksheet(sample(), takeoff::SidUnit::Percent), &unit), sample());
+    EXPECT_EQ(unit, takeoff::SidUnit::Percent);
+    EXPECT_EQ(takeoff::ParseWorksheet(takeoff::FormatWorksheet(sample()), &unit), sample());
+    EXPECT_EQ(unit, takeoff::SidUnit::NotKept);
+}
+
 // A file is read only when it is a worksheet: eleven lines, each one quoted value. Anything
 // else would put its lines into the case's boxes, shifted or garbled.
 struct RefusedRow {

@@ -9,7 +9,9 @@
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
 #include "windows/takeoff/form1t.h"
+#include "windows/ui/seams.h"
 
+#include <algorithm>
 #include <filesystem>
 
 std::string SettingsFilePath()
@@ -54,6 +56,28 @@ void ApplySettings(const settings::Values& v, settings::LoadAt at)
     if (CaseNumber(st.ColumnNo)) st.ColumnIndex = st.ColumnNo - 1;
 }
 
+namespace {
+
+// The pilot is told once about each text the file cannot keep whole, at the save that first
+// meets it; the windows keep the text as typed while the program runs.
+void tellTextsNotKept(AppState& st)
+{
+    std::vector<std::string>& told = st.TextsToldNotKept;
+    QString listed;
+    for (const std::string& t : settings::textsNotKept(st)) {
+        if (std::find(told.begin(), told.end(), t) != told.end()) continue;
+        told.push_back(t);
+        listed += QStringLiteral("\r\n    ") + QString::fromStdString(t);
+    }
+    if (listed.isEmpty()) return;
+    ui::msgBox(QStringLiteral("The settings file keeps Western European characters only. These entries are "
+                              "saved with \"?\" in place of the others:") +
+                   listed + QStringLiteral("\r\n\r\nThe windows keep them as typed until the program ends."),
+               ui::vbInformation);
+}
+
+}  // namespace
+
 void SaveSettings()
 {
     AppState& st = App();
@@ -62,4 +86,5 @@ void SaveSettings()
     ui::form<Form1L>().storeToState();
     ui::form<Form1E>().storeToState();
     WriteFileAtomically(SettingsFilePath(), settings::write(st));
+    tellTextsNotKept(st);
 }

@@ -509,6 +509,7 @@ void CaseForm::PageButton_Click(ui::CommandButton& button)
     placeClearButton(t);
     hideSpareRows(t);
     afterPaging(t);
+    keepFaultListsRed();
     // An open details window follows the case on screen.
     m_details.caseShown();
     inputs(t)(1).setFocus();
@@ -865,6 +866,7 @@ void CaseForm::mnuOptionsResetColor_Click()
         }
         resultBoxesBlackOnWhite(column);
     }
+    keepFaultListsRed();
     s.NightView = false;
     presentation::appServices().saveSettings();
 }

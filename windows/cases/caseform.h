@@ -216,6 +216,8 @@ public:
     void paintCases(ColourPair pair);
     void paintTextBoxes(ColourPair pair);
     void keepWarningColours();
+    // Result box A of every case showing a fault list in the fault list's colour.
+    void keepFaultListsRed();
     // Background and text colour change places on the input rows and on case 1's colour
     // targets and result boxes; the takeoff window's exchange (its configuration block included).
     void exchangeColours();

@@ -4,6 +4,8 @@
 
 #include "windows/cases/caseform.h"
 
+#include "requests/casestate.h"
+
 #include "windows/presentation/scheme_dispatch.h"
 
 #include <initializer_list>
@@ -90,6 +92,18 @@ void CaseForm::keepWarningColours()
 {
     for (int n = 1; n <= 3; ++n)
         if (!warningLabel(n).caption().isEmpty()) colourWarning(n);
+    keepFaultListsRed();
+}
+
+// A refused request's fault list is red in either view, after a page or a switch alike.
+void CaseForm::keepFaultListsRed()
+{
+    AppState& s = App();
+    for (int n = 1; n <= 3; ++n) {
+        const AppState::KeptRequest& kept = KeptRequestOf(s, m_traits.window, n);
+        if (kept.faultList && !kept.shownA.empty() && resultBoxA(n).text() == QString::fromStdString(kept.shownA))
+            resultBoxA(n).setForeColor(ResultBoxAColor(true, s.NightView));
+    }
 }
 
 void CaseForm::exchangeColours()

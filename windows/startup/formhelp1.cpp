@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -92,14 +94,26 @@ void FormHelp1::Form_Resize()
 
 void FormHelp1::PositionRTBox1() { RTBox1.move(30, 500, width() - 200, height() - 930); }
 
+QString HelpNotShown(const char* fileName, const std::string& reason)
+{
+    return QStringLiteral(" The help topic %1 cannot be shown: %2.").arg(QString::fromLatin1(fileName),
+                                                                     QString::fromStdString(reason));
+}
+
 void FormHelp1::ShowTopic(const char* fileName)
 {
     const std::filesystem::path path = ProgramFolderFile(App().AppPath, fileName);
     try {
+        // A topic is a few kilobytes; one far larger is refused before it is read.
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(path, ec);
+        if (!ec && size > MaxHelpTopicBytes)
+            throw std::runtime_error("it is larger than " + std::to_string(MaxHelpTopicBytes >> 10) +
+                                     " KB, and a help topic is a few KB");
         RTBox1.loadFile(path, ui::rtfRTF);
-    } catch (const std::exception&) {
-        // A missing or unreadable topic must not end the program: the box says that help
-        // for it is not available.
-        RTBox1.setText(QString::fromLatin1(HelpNotAvailable));
+    } catch (const std::exception& e) {
+        // A missing, damaged or oversized topic must not end or hold the program: the box
+        // says at once that it is not shown, and why.
+        RTBox1.setText(HelpNotShown(fileName, e.what()));
     }
 }

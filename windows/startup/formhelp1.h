@@ -6,6 +6,9 @@
 #include "windows/ui/form.h"
 #include "windows/ui/richtextbox.h"
 
+#include <cstdint>
+#include <string>
+
 class FormHelp1 : public ui::Form {
 public:
     FormHelp1();
@@ -30,3 +33,7 @@ public:
 
 // What the box shows until a topic is loaded, and instead of a topic that cannot be read.
 inline constexpr const char* HelpNotAvailable = " Help will be available soon.";
+// The largest help topic file shown: many times any topic, and shown at once.
+inline constexpr std::uintmax_t MaxHelpTopicBytes = 256 * 1024;
+// What the box shows for a topic file it cannot show, with the reason.
+QString HelpNotShown(const char* fileName, const std::string& reason);

@@ -111,7 +111,8 @@ void Form1T::mnuFileSave_Click()
     // A failed save leaves any old file of that name as it was; the user is told, since the
     // runway data would otherwise seem kept.
     std::optional<FileWriteError> failure;
-    if (!takeoff::SaveWorksheet(std::filesystem::path(u(*name)), w, &failure))
+    const takeoff::SidUnit unit = App().SIDGradientPercent ? takeoff::SidUnit::Percent : takeoff::SidUnit::FeetPerNm;
+    if (!takeoff::SaveWorksheet(std::filesystem::path(u(*name)), w, &failure, unit))
         ui::msgBox(ui::FileAccessErrorMessage(*failure));
 }
 
@@ -124,11 +125,15 @@ void Form1T::mnuFileOpen_Click()
     if (!name || name->isEmpty()) return;
     // The case changes only when the file is a worksheet; else the user is told.
     std::string refusal;
-    const auto w = takeoff::OpenWorksheet(std::filesystem::path(u(*name)), &refusal);
+    takeoff::SidUnit unit = takeoff::SidUnit::NotKept;
+    auto w = takeoff::OpenWorksheet(std::filesystem::path(u(*name)), &refusal, &unit);
     if (!w) {
         ui::msgBox(q(refusal));
         return;
     }
+    // A SID gradient kept in the other unit is converted to the unit chosen, so that the case
+    // reads the gradient the file was saved with; a file without a unit opens as written.
+    (*w)[7] = takeoff::SidGradientInUnit((*w)[7], unit, App().SIDGradientPercent);
     TextInfo(n).setText(q((*w)[0]));
     for (int i = 0; i < 10; ++i) inputs(n)(worksheetItems[i]).setText(q((*w)[i + 1]));
 }

@@ -40,6 +40,17 @@ qsizetype longestLine(const QString& t)
     return longest;
 }
 
+// The lines (paragraphs) of a text: CR LF, a lone CR and a lone LF each end one.
+qsizetype lineCount(const QString& t)
+{
+    qsizetype lines = 1;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] == QLatin1Char('\r') && i + 1 < t.size() && t[i + 1] == QLatin1Char('\n')) ++i;
+        if (t[i] == QLatin1Char('\r') || t[i] == QLatin1Char('\n')) ++lines;
+    }
+    return lines;
+}
+
 // Text holds no control characters but tab, line and page breaks (and the end-of-file mark
 // old editors leave).
 bool isText(const QString& t)
@@ -211,9 +222,13 @@ void RichTextBox::loadFile(const std::filesystem::path& path, std::optional<int>
     if (!doc && !plain) throw RichTextFileError("The file " + path.string() + " is not text", RichTextFileError::NotText);
     // Checked before the box takes the text: laying out one long line takes time that grows
     // far faster than its length.
-    if (longestLine(doc ? QString::fromStdString(rtf::PlainText(*doc)) : *plain) > MaxShownLineChars)
+    const QString shown = doc ? QString::fromStdString(rtf::PlainText(*doc)) : *plain;
+    if (longestLine(shown) > MaxShownLineChars)
         throw RichTextFileError("The file " + path.string() + " has a line too long to show",
                                 RichTextFileError::LineTooLong);
+    if (shown.size() > MaxShownChars || lineCount(shown) > MaxShownLines)
+        throw RichTextFileError("The file " + path.string() + " holds more text than the box shows at once",
+                                RichTextFileError::TooLarge);
     if (doc) setDocument(*doc);
     else setText(*plain);
 }

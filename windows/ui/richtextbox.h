@@ -10,6 +10,7 @@
 #include "core/rtf.h"
 #include "windows/ui/controls.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -32,6 +33,7 @@ public:
         Unreadable,    // missing, not a plain file, or a read that failed
         NotText,       // a binary file: control characters no text holds, or no valid UTF-16
         LineTooLong,   // a line longer than MaxShownLineChars, which the box would take minutes to lay out
+        TooLarge,      // more bytes, lines or characters than the box shows at once
     };
     RichTextFileError(const std::string& what, Reason reason) : std::runtime_error(what), m_reason(reason) {}
     Reason reason() const { return m_reason; }
@@ -44,6 +46,12 @@ private:
 // report or a help topic holds, and short enough that a file of such lines shows in about as
 // little time as one of short lines; one line of a megabyte would hold the program for minutes.
 inline constexpr int MaxShownLineChars = 4096;
+
+// The most text a file may hold for the box to show it: lines (paragraphs) and characters.
+// A megabyte of report lines fits; a file of hundreds of thousands of short paragraphs, which
+// would hold the program for minutes and take hundreds of megabytes, is refused at once.
+inline constexpr int MaxShownLines = 40000;
+inline constexpr int MaxShownChars = 2 * 1024 * 1024;
 
 // The text of a file of unknown origin: by its byte-order mark UTF-16 (little or big end
 // first) or UTF-8; without one UTF-8 where the bytes are valid UTF-8, Windows-1252
