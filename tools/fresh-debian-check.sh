@@ -54,7 +54,7 @@ rm -rf "$root/home/$user/My Projects"
 mkdir -p "$root$clone"
 git clone -q "$repo" "$root$clone"
 chroot "$root" chown -R "$user:$user" "/home/$user/My Projects"
-echo "fresh-debian-check: $(git -C "$root$clone" log --oneline -1)"
+echo "fresh-debian-check: $(git -C "$repo" log --oneline -1)"
 
 # inside [USER] COMMAND: runs COMMAND in the chroot, as root or as USER.
 inside() {
