@@ -395,7 +395,7 @@ const CheckRow checkRows[] = {
     {"stamp_dated_today", {200, "20260115"}, true, kOfferedOverHttp, true},
     {"stamp_dated_56_days_ahead", {200, "20260312"}, true, kOfferedOverHttp, true},
     {"stamp_dated_57_days_ahead", {200, "20260313"}, true,
-     kNoConnection + "\r\nThe date stamp on the server" + StampAhead("2026-03-13"), false},
+     kStampUnusable + "\r\nThe date stamp on the server" + StampAhead("2026-03-13"), false},
     {"stamp_dated_in_another_century", {200, "20990101,5,ab,7,cd"}, true, kStampInTheFuture, false},
     {"stamp_larger_than_a_stamp_can_be", {200, "20250102," + std::string(5000, ' ')}, true, kStampTooLarge, false},
     {"stamp_of_unannounced_length_larger_than_a_stamp_can_be",
