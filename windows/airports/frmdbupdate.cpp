@@ -128,6 +128,14 @@ QString CdOrigin(const fs::path& cd)
         .arg(QString::fromStdString(cd.string()));
 }
 
+// Why a stamp whose first item is a date gives no figures to verify the files by, `fault`
+// being what ReadStampFigures finds after the date.
+QString UnverifiableStamp(const std::string& fault, Source from)
+{
+    return StampOn(from) + QStringLiteral(" ") + QString::fromStdString(fault) +
+           QStringLiteral(" The edition cannot be verified.");
+}
+
 QString Where(Source from) { return from == Source::Server ? QStringLiteral("on the server") : QStringLiteral("on the CD"); }
 
 // Why an offered stamp is no edition to install, or nothing when it is one: its first item
@@ -142,9 +150,34 @@ std::optional<QString> StampRefusal(const std::string& stamp, Source from)
     // After the date a stamp holds nothing or the edition's figures: what else it holds
     // would leave the files unverified while the stamp claims an edition.
     if (const std::string fault = airports::ReadStampFigures(stamp).fault; !fault.empty())
-        return StampOn(from) + QStringLiteral(" ") + QString::fromStdString(fault) +
-               QStringLiteral(" The edition cannot be verified.");
+        return UnverifiableStamp(fault, from);
     return std::nullopt;
+}
+
+// Why an edition whose files were read whole may not be installed, from CheckEdition's
+// verdict on them and what ReadStampFigures finds at fault in their stamp (what the verdict
+// FiguresUnreadable stands for); nothing when it may. The second line of the refusal, under
+// the first line its source gives an edition that cannot be installed.
+std::optional<QString> EditionRefusal(airports::EditionCheck check, const std::string& stampFault, Source from)
+{
+    switch (check) {
+    case airports::EditionCheck::Whole: break;
+    case airports::EditionCheck::FiguresUnreadable: return UnverifiableStamp(stampFault, from);
+    case airports::EditionCheck::FiguresDiffer: return NotTheStamps(from);
+    case airports::EditionCheck::NotADatabaseFile:
+    case airports::EditionCheck::DropsTooManyRecords: return Incomplete(from);
+    }
+    return std::nullopt;
+}
+
+// The refusal of an edition of stamp text `stamp` with these two files, by EditionRefusal,
+// or nothing when it may be installed.
+std::optional<QString> CheckedEditionRefusal(const std::string& stamp, const std::string& airportsFile,
+                                             const std::string& runwaysFile,
+                                             const airports::InstalledRecords& before, Source from)
+{
+    return EditionRefusal(airports::CheckEdition(stamp, airportsFile, runwaysFile, before),
+                          airports::ReadStampFigures(stamp).fault, from);
 }
 
 // The second line after installing an edition whose stamp is a plain date: its files could
@@ -609,16 +642,8 @@ void FrmDbUpdate::CmndUpdate_Click()
     // of the source it comes from, whole.
     const std::string stamp = Utf8ToCp1252(PendingDateStamp());
     const airports::InstalledRecords before = airports::CountInstalledRecords(App().AppPath);
-    switch (airports::CheckEdition(stamp, airportsText, runwaysText, before)) {
-    case airports::EditionCheck::Whole: break;
-    case airports::EditionCheck::FiguresUnreadable:
-        return fail(WithCause(kDownloadUnusable, *StampRefusal(stamp, Source::Server)));
-    case airports::EditionCheck::FiguresDiffer:
-        return fail(WithCause(kDownloadUnusable, NotTheStamps(Source::Server)));
-    case airports::EditionCheck::NotADatabaseFile:
-    case airports::EditionCheck::DropsTooManyRecords:
-        return fail(WithCause(kDownloadUnusable, Incomplete(Source::Server)));
-    }
+    if (const auto refused = CheckedEditionRefusal(stamp, airportsText, runwaysText, before, Source::Server))
+        return fail(WithCause(kDownloadUnusable, *refused));
     try {
         if (const auto refused = InstallUnlessRefused(airportsText + "\r\n", runwaysText + "\r\n", stamp + "\r\n",
                                                       stamp, Source::Server)) {
@@ -739,16 +764,9 @@ void FrmDbUpdate::CmndFromCD_Click()
                 const std::string airportsFile = ReadCdUpdateFile(*cd, airports::kNewAirportFile);
                 const std::string runwaysFile = ReadCdUpdateFile(*cd, airports::kNewRunwayFile);
                 const airports::InstalledRecords before = airports::CountInstalledRecords(App().AppPath);
-                switch (airports::CheckEdition(cdStampFile, airportsFile, runwaysFile, before)) {
-                case airports::EditionCheck::Whole: break;
-                case airports::EditionCheck::FiguresUnreadable:
-                    throw CdError{CdFailure::Unusable, *StampRefusal(cdStampFile, Source::Cd)};
-                case airports::EditionCheck::FiguresDiffer:
-                    throw CdError{CdFailure::Unusable, NotTheStamps(Source::Cd)};
-                case airports::EditionCheck::NotADatabaseFile:
-                case airports::EditionCheck::DropsTooManyRecords:
-                    throw CdError{CdFailure::Unusable, Incomplete(Source::Cd)};
-                }
+                if (const auto refused =
+                        CheckedEditionRefusal(cdStampFile, airportsFile, runwaysFile, before, Source::Cd))
+                    throw CdError{CdFailure::Unusable, *refused};
                 std::optional<QString> refused;
                 try {
                     refused = InstallUnlessRefused(airportsFile, runwaysFile, cdStampFile, cdStampFile, Source::Cd);
