@@ -699,6 +699,108 @@ void FrmDbUpdate::ShowFileAccessInfo(const QString& path, QString& description, 
                   QStringLiteral(":\r\n");
 }
 
+namespace {
+
+// The folder of the first drive, in the order searched, that holds the CD's date stamp.
+std::optional<fs::path> FindCd(const FrmDbUpdate& dialog)
+{
+    const char letters[] = {'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'B', 'A'};
+    QString status[std::size(letters)];
+    for (std::size_t i = 0; i < std::size(letters); ++i)
+        status[i] = dialog.ReportDriveStatus(QString(QChar(letters[i])));
+    std::optional<fs::path> cd;
+    for (std::size_t i = 0; i < std::size(letters) && !cd; ++i) {
+        if (status[i] == QLatin1String("NOT")) continue;
+        QString description;
+        int errorFlag = 0;
+        dialog.ShowFileAccessInfo(status[i] + QStringLiteral(":\\") + QString::fromLatin1(airports::kCdDateFile),
+                                  description, errorFlag);
+        if (errorFlag == 0) cd = airports::cdDrives().root(letters[i]);
+    }
+    return cd;
+}
+
+// The CD's stamp text, once it is a stamp to compare: one missing, unreadable, larger than
+// a stamp can be, empty or refused (StampRefusal) throws its CdError.
+std::string ReadCdStamp(const fs::path& cd)
+{
+    const fs::path cdStampPath = airports::ProgramFile(cd, airports::kCdDateFile);
+    std::string cdStampFile;
+    switch (airports::ReadStampFile(cdStampPath, cdStampFile)) {
+    case StampRead::Ok: break;
+    case StampRead::Missing: throw CdError{CdFailure::FileNotFound, {}};
+    case StampRead::Unreadable:
+        throw CdError{CdFailure::DeviceIO, CouldNotBeRead(cdStampPath, airports::kMaxStampBytes)};
+    case StampRead::TooLarge: throw CdError{CdFailure::Unusable, StampTooLarge(Source::Cd)};
+    }
+    if (airports::FirstItem(cdStampFile).empty()) throw CdError{CdFailure::FileNotFound, {}};
+    if (const auto refused = StampRefusal(cdStampFile, Source::Cd)) throw CdError{CdFailure::Unusable, *refused};
+    return cdStampFile;
+}
+
+// The installed stamp text, which the CD's edition is compared with; one that cannot be had
+// throws its CdError.
+std::string ReadInstalledStampForCd()
+{
+    std::string installed;
+    switch (const StampRead r = airports::ReadStampFile(InstalledStampPath(), installed)) {
+    case StampRead::Ok: break;
+    case StampRead::Missing: throw CdError{CdFailure::FileNotFound, InstalledStampCause(r)};
+    case StampRead::Unreadable:
+    case StampRead::TooLarge: throw CdError{CdFailure::DeviceIO, InstalledStampCause(r)};
+    }
+    return installed;
+}
+
+// The database files of a CD's edition, and the records installed before it.
+struct CdEdition {
+    std::string airportsFile;
+    std::string runwaysFile;
+    airports::InstalledRecords before;
+};
+
+// Both database files of the CD, read and known to be whole against the CD's stamp before
+// either replaces the installed one; a file that cannot be read or an edition refused
+// (CheckedEditionRefusal) throws its CdError.
+CdEdition ReadWholeCdEdition(const fs::path& cd, const std::string& cdStampFile)
+{
+    CdEdition edition;
+    edition.airportsFile = ReadCdUpdateFile(cd, airports::kNewAirportFile);
+    edition.runwaysFile = ReadCdUpdateFile(cd, airports::kNewRunwayFile);
+    edition.before = airports::CountInstalledRecords(App().AppPath);
+    if (const auto refused = CheckedEditionRefusal(cdStampFile, edition.airportsFile, edition.runwaysFile,
+                                                   edition.before, Source::Cd))
+        throw CdError{CdFailure::Unusable, *refused};
+    return edition;
+}
+
+// Installs the CD's edition, its stamp file copied last, unless it is refused
+// (InstallUnlessRefused): the refusal, or nothing once installed. A failure to write throws
+// its CdError.
+std::optional<QString> InstallCdEdition(const CdEdition& edition, const std::string& cdStampFile)
+{
+    try {
+        return InstallUnlessRefused(edition.airportsFile, edition.runwaysFile, cdStampFile, cdStampFile, Source::Cd);
+    } catch (const FileWriteError& e) {
+        throw CdError{CdFailure::PathAccess, NotInstalled(e)};
+    }
+}
+
+// The message of a failed CD update: the kind of failure, then its cause when there is one.
+QString CdFailureMessage(const CdError& e)
+{
+    QString message;
+    switch (e.kind) {
+    case CdFailure::FileNotFound: message = kFileNotFound; break;
+    case CdFailure::DeviceIO: message = kDeviceError; break;
+    case CdFailure::Unusable: message = kCdUnusable; break;
+    case CdFailure::PathAccess: message = kPathAccess; break;
+    }
+    return e.cause.isEmpty() ? message : WithCause(message, e.cause);
+}
+
+}  // namespace
+
 void FrmDbUpdate::CmndFromCD_Click()
 {
     bool close = false;
@@ -710,46 +812,16 @@ void FrmDbUpdate::CmndFromCD_Click()
             Label1.setCaption(QString());
         };
         try {
-            const char letters[] = {'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'B', 'A'};
-            QString status[std::size(letters)];
-            for (std::size_t i = 0; i < std::size(letters); ++i)
-                status[i] = ReportDriveStatus(QString(QChar(letters[i])));
-            std::optional<fs::path> cd;
-            for (std::size_t i = 0; i < std::size(letters) && !cd; ++i) {
-                if (status[i] == QLatin1String("NOT")) continue;
-                QString description;
-                int errorFlag = 0;
-                ShowFileAccessInfo(status[i] + QStringLiteral(":\\") + QString::fromLatin1(airports::kCdDateFile),
-                                   description, errorFlag);
-                if (errorFlag == 0) cd = airports::cdDrives().root(letters[i]);
-            }
+            const std::optional<fs::path> cd = FindCd(*this);
             if (!cd) {
                 ui::msgBox(QStringLiteral("CD Not Found!"));
                 end();
                 return;
             }
-            const fs::path cdStampPath = airports::ProgramFile(*cd, airports::kCdDateFile);
-            std::string cdStampFile;
-            switch (airports::ReadStampFile(cdStampPath, cdStampFile)) {
-            case StampRead::Ok: break;
-            case StampRead::Missing: throw CdError{CdFailure::FileNotFound, {}};
-            case StampRead::Unreadable:
-                throw CdError{CdFailure::DeviceIO, CouldNotBeRead(cdStampPath, airports::kMaxStampBytes)};
-            case StampRead::TooLarge: throw CdError{CdFailure::Unusable, StampTooLarge(Source::Cd)};
-            }
-            const std::string cdStamp = airports::FirstItem(cdStampFile);
-            if (cdStamp.empty()) throw CdError{CdFailure::FileNotFound, {}};
-            if (const auto refused = StampRefusal(cdStampFile, Source::Cd))
-                throw CdError{CdFailure::Unusable, *refused};
+            const std::string cdStampFile = ReadCdStamp(*cd);
             // The CD's stamp is its own: the edition Check found on the server keeps the
             // server's stamp, which Update checks it against.
-            std::string installed;
-            switch (const StampRead r = airports::ReadStampFile(InstalledStampPath(), installed)) {
-            case StampRead::Ok: break;
-            case StampRead::Missing: throw CdError{CdFailure::FileNotFound, InstalledStampCause(r)};
-            case StampRead::Unreadable:
-            case StampRead::TooLarge: throw CdError{CdFailure::DeviceIO, InstalledStampCause(r)};
-            }
+            const std::string installed = ReadInstalledStampForCd();
             if (airports::AnotherCopyInstalling(App().AppPath)) {
                 ui::msgBox(kOtherCopyInstalls);
                 end();
@@ -759,40 +831,19 @@ void FrmDbUpdate::CmndFromCD_Click()
                 close = true;
             } else {
                 ui::msgBox(WithCause(OfferMessage(offer), CdOrigin(*cd)));
-                // Both files are read, and the edition is known to be whole, before either
-                // replaces the installed one; the CD's stamp file is copied last.
-                const std::string airportsFile = ReadCdUpdateFile(*cd, airports::kNewAirportFile);
-                const std::string runwaysFile = ReadCdUpdateFile(*cd, airports::kNewRunwayFile);
-                const airports::InstalledRecords before = airports::CountInstalledRecords(App().AppPath);
-                if (const auto refused =
-                        CheckedEditionRefusal(cdStampFile, airportsFile, runwaysFile, before, Source::Cd))
-                    throw CdError{CdFailure::Unusable, *refused};
-                std::optional<QString> refused;
-                try {
-                    refused = InstallUnlessRefused(airportsFile, runwaysFile, cdStampFile, cdStampFile, Source::Cd);
-                } catch (const FileWriteError& e) {
-                    throw CdError{CdFailure::PathAccess, NotInstalled(e)};
-                }
-                if (refused) {
-                    end();
-                    refreshOffer();
-                    ui::msgBox(*refused);
-                    return;
-                }
+                const CdEdition edition = ReadWholeCdEdition(*cd, cdStampFile);
+                const std::optional<QString> refused = InstallCdEdition(edition, cdStampFile);
                 end();
                 refreshOffer();
-                airportWindowToInstalledEdition();
-                ui::msgBox(Installed(cdStampFile, airportsFile, runwaysFile, before));
+                if (refused) {
+                    ui::msgBox(*refused);
+                } else {
+                    airportWindowToInstalledEdition();
+                    ui::msgBox(Installed(cdStampFile, edition.airportsFile, edition.runwaysFile, edition.before));
+                }
             }
         } catch (const CdError& e) {
-            QString message;
-            switch (e.kind) {
-            case CdFailure::FileNotFound: message = kFileNotFound; break;
-            case CdFailure::DeviceIO: message = kDeviceError; break;
-            case CdFailure::Unusable: message = kCdUnusable; break;
-            case CdFailure::PathAccess: message = kPathAccess; break;
-            }
-            ui::msgBox(e.cause.isEmpty() ? message : WithCause(message, e.cause));
+            ui::msgBox(CdFailureMessage(e));
             end();
         }
     }
