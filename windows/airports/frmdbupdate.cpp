@@ -128,6 +128,14 @@ QString CdOrigin(const fs::path& cd)
         .arg(QString::fromStdString(cd.string()));
 }
 
+// Why a stamp whose first item is a date gives no figures to verify the files by, `fault`
+// being what ReadStampFigures finds after the date.
+QString UnverifiableStamp(const std::string& fault, Source from)
+{
+    return StampOn(from) + QStringLiteral(" ") + QString::fromStdString(fault) +
+           QStringLiteral(" The edition cannot be verified.");
+}
+
 QString Where(Source from) { return from == Source::Server ? QStringLiteral("on the server") : QStringLiteral("on the CD"); }
 
 // Why an offered stamp is no edition to install, or nothing when it is one: its first item
@@ -142,9 +150,34 @@ std::optional<QString> StampRefusal(const std::string& stamp, Source from)
     // After the date a stamp holds nothing or the edition's figures: what else it holds
     // would leave the files unverified while the stamp claims an edition.
     if (const std::string fault = airports::ReadStampFigures(stamp).fault; !fault.empty())
-        return StampOn(from) + QStringLiteral(" ") + QString::fromStdString(fault) +
-               QStringLiteral(" The edition cannot be verified.");
+        return UnverifiableStamp(fault, from);
     return std::nullopt;
+}
+
+// Why an edition whose files were read whole may not be installed, from CheckEdition's
+// verdict on them and what ReadStampFigures finds at fault in their stamp (what the verdict
+// FiguresUnreadable stands for); nothing when it may. The second line of the refusal, under
+// the first line its source gives an edition that cannot be installed.
+std::optional<QString> EditionRefusal(airports::EditionCheck check, const std::string& stampFault, Source from)
+{
+    switch (check) {
+    case airports::EditionCheck::Whole: break;
+    case airports::EditionCheck::FiguresUnreadable: return UnverifiableStamp(stampFault, from);
+    case airports::EditionCheck::FiguresDiffer: return NotTheStamps(from);
+    case airports::EditionCheck::NotADatabaseFile:
+    case airports::EditionCheck::DropsTooManyRecords: return Incomplete(from);
+    }
+    return std::nullopt;
+}
+
+// The refusal of an edition of stamp text `stamp` with these two files, by EditionRefusal,
+// or nothing when it may be installed.
+std::optional<QString> CheckedEditionRefusal(const std::string& stamp, const std::string& airportsFile,
+                                             const std::string& runwaysFile,
+                                             const airports::InstalledRecords& before, Source from)
+{
+    return EditionRefusal(airports::CheckEdition(stamp, airportsFile, runwaysFile, before),
+                          airports::ReadStampFigures(stamp).fault, from);
 }
 
 // The second line after installing an edition whose stamp is a plain date: its files could
@@ -609,16 +642,8 @@ void FrmDbUpdate::CmndUpdate_Click()
     // of the source it comes from, whole.
     const std::string stamp = Utf8ToCp1252(PendingDateStamp());
     const airports::InstalledRecords before = airports::CountInstalledRecords(App().AppPath);
-    switch (airports::CheckEdition(stamp, airportsText, runwaysText, before)) {
-    case airports::EditionCheck::Whole: break;
-    case airports::EditionCheck::FiguresUnreadable:
-        return fail(WithCause(kDownloadUnusable, *StampRefusal(stamp, Source::Server)));
-    case airports::EditionCheck::FiguresDiffer:
-        return fail(WithCause(kDownloadUnusable, NotTheStamps(Source::Server)));
-    case airports::EditionCheck::NotADatabaseFile:
-    case airports::EditionCheck::DropsTooManyRecords:
-        return fail(WithCause(kDownloadUnusable, Incomplete(Source::Server)));
-    }
+    if (const auto refused = CheckedEditionRefusal(stamp, airportsText, runwaysText, before, Source::Server))
+        return fail(WithCause(kDownloadUnusable, *refused));
     try {
         if (const auto refused = InstallUnlessRefused(airportsText + "\r\n", runwaysText + "\r\n", stamp + "\r\n",
                                                       stamp, Source::Server)) {
@@ -674,6 +699,108 @@ void FrmDbUpdate::ShowFileAccessInfo(const QString& path, QString& description, 
                   QStringLiteral(":\r\n");
 }
 
+namespace {
+
+// The folder of the first drive, in the order searched, that holds the CD's date stamp.
+std::optional<fs::path> FindCd(const FrmDbUpdate& dialog)
+{
+    const char letters[] = {'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'B', 'A'};
+    QString status[std::size(letters)];
+    for (std::size_t i = 0; i < std::size(letters); ++i)
+        status[i] = dialog.ReportDriveStatus(QString(QChar(letters[i])));
+    std::optional<fs::path> cd;
+    for (std::size_t i = 0; i < std::size(letters) && !cd; ++i) {
+        if (status[i] == QLatin1String("NOT")) continue;
+        QString description;
+        int errorFlag = 0;
+        dialog.ShowFileAccessInfo(status[i] + QStringLiteral(":\\") + QString::fromLatin1(airports::kCdDateFile),
+                                  description, errorFlag);
+        if (errorFlag == 0) cd = airports::cdDrives().root(letters[i]);
+    }
+    return cd;
+}
+
+// The CD's stamp text, once it is a stamp to compare: one missing, unreadable, larger than
+// a stamp can be, empty or refused (StampRefusal) throws its CdError.
+std::string ReadCdStamp(const fs::path& cd)
+{
+    const fs::path cdStampPath = airports::ProgramFile(cd, airports::kCdDateFile);
+    std::string cdStampFile;
+    switch (airports::ReadStampFile(cdStampPath, cdStampFile)) {
+    case StampRead::Ok: break;
+    case StampRead::Missing: throw CdError{CdFailure::FileNotFound, {}};
+    case StampRead::Unreadable:
+        throw CdError{CdFailure::DeviceIO, CouldNotBeRead(cdStampPath, airports::kMaxStampBytes)};
+    case StampRead::TooLarge: throw CdError{CdFailure::Unusable, StampTooLarge(Source::Cd)};
+    }
+    if (airports::FirstItem(cdStampFile).empty()) throw CdError{CdFailure::FileNotFound, {}};
+    if (const auto refused = StampRefusal(cdStampFile, Source::Cd)) throw CdError{CdFailure::Unusable, *refused};
+    return cdStampFile;
+}
+
+// The installed stamp text, which the CD's edition is compared with; one that cannot be had
+// throws its CdError.
+std::string ReadInstalledStampForCd()
+{
+    std::string installed;
+    switch (const StampRead r = airports::ReadStampFile(InstalledStampPath(), installed)) {
+    case StampRead::Ok: break;
+    case StampRead::Missing: throw CdError{CdFailure::FileNotFound, InstalledStampCause(r)};
+    case StampRead::Unreadable:
+    case StampRead::TooLarge: throw CdError{CdFailure::DeviceIO, InstalledStampCause(r)};
+    }
+    return installed;
+}
+
+// The database files of a CD's edition, and the records installed before it.
+struct CdEdition {
+    std::string airportsFile;
+    std::string runwaysFile;
+    airports::InstalledRecords before;
+};
+
+// Both database files of the CD, read and known to be whole against the CD's stamp before
+// either replaces the installed one; a file that cannot be read or an edition refused
+// (CheckedEditionRefusal) throws its CdError.
+CdEdition ReadWholeCdEdition(const fs::path& cd, const std::string& cdStampFile)
+{
+    CdEdition edition;
+    edition.airportsFile = ReadCdUpdateFile(cd, airports::kNewAirportFile);
+    edition.runwaysFile = ReadCdUpdateFile(cd, airports::kNewRunwayFile);
+    edition.before = airports::CountInstalledRecords(App().AppPath);
+    if (const auto refused = CheckedEditionRefusal(cdStampFile, edition.airportsFile, edition.runwaysFile,
+                                                   edition.before, Source::Cd))
+        throw CdError{CdFailure::Unusable, *refused};
+    return edition;
+}
+
+// Installs the CD's edition, its stamp file copied last, unless it is refused
+// (InstallUnlessRefused): the refusal, or nothing once installed. A failure to write throws
+// its CdError.
+std::optional<QString> InstallCdEdition(const CdEdition& edition, const std::string& cdStampFile)
+{
+    try {
+        return InstallUnlessRefused(edition.airportsFile, edition.runwaysFile, cdStampFile, cdStampFile, Source::Cd);
+    } catch (const FileWriteError& e) {
+        throw CdError{CdFailure::PathAccess, NotInstalled(e)};
+    }
+}
+
+// The message of a failed CD update: the kind of failure, then its cause when there is one.
+QString CdFailureMessage(const CdError& e)
+{
+    QString message;
+    switch (e.kind) {
+    case CdFailure::FileNotFound: message = kFileNotFound; break;
+    case CdFailure::DeviceIO: message = kDeviceError; break;
+    case CdFailure::Unusable: message = kCdUnusable; break;
+    case CdFailure::PathAccess: message = kPathAccess; break;
+    }
+    return e.cause.isEmpty() ? message : WithCause(message, e.cause);
+}
+
+}  // namespace
+
 void FrmDbUpdate::CmndFromCD_Click()
 {
     bool close = false;
@@ -685,46 +812,16 @@ void FrmDbUpdate::CmndFromCD_Click()
             Label1.setCaption(QString());
         };
         try {
-            const char letters[] = {'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'B', 'A'};
-            QString status[std::size(letters)];
-            for (std::size_t i = 0; i < std::size(letters); ++i)
-                status[i] = ReportDriveStatus(QString(QChar(letters[i])));
-            std::optional<fs::path> cd;
-            for (std::size_t i = 0; i < std::size(letters) && !cd; ++i) {
-                if (status[i] == QLatin1String("NOT")) continue;
-                QString description;
-                int errorFlag = 0;
-                ShowFileAccessInfo(status[i] + QStringLiteral(":\\") + QString::fromLatin1(airports::kCdDateFile),
-                                   description, errorFlag);
-                if (errorFlag == 0) cd = airports::cdDrives().root(letters[i]);
-            }
+            const std::optional<fs::path> cd = FindCd(*this);
             if (!cd) {
                 ui::msgBox(QStringLiteral("CD Not Found!"));
                 end();
                 return;
             }
-            const fs::path cdStampPath = airports::ProgramFile(*cd, airports::kCdDateFile);
-            std::string cdStampFile;
-            switch (airports::ReadStampFile(cdStampPath, cdStampFile)) {
-            case StampRead::Ok: break;
-            case StampRead::Missing: throw CdError{CdFailure::FileNotFound, {}};
-            case StampRead::Unreadable:
-                throw CdError{CdFailure::DeviceIO, CouldNotBeRead(cdStampPath, airports::kMaxStampBytes)};
-            case StampRead::TooLarge: throw CdError{CdFailure::Unusable, StampTooLarge(Source::Cd)};
-            }
-            const std::string cdStamp = airports::FirstItem(cdStampFile);
-            if (cdStamp.empty()) throw CdError{CdFailure::FileNotFound, {}};
-            if (const auto refused = StampRefusal(cdStampFile, Source::Cd))
-                throw CdError{CdFailure::Unusable, *refused};
+            const std::string cdStampFile = ReadCdStamp(*cd);
             // The CD's stamp is its own: the edition Check found on the server keeps the
             // server's stamp, which Update checks it against.
-            std::string installed;
-            switch (const StampRead r = airports::ReadStampFile(InstalledStampPath(), installed)) {
-            case StampRead::Ok: break;
-            case StampRead::Missing: throw CdError{CdFailure::FileNotFound, InstalledStampCause(r)};
-            case StampRead::Unreadable:
-            case StampRead::TooLarge: throw CdError{CdFailure::DeviceIO, InstalledStampCause(r)};
-            }
+            const std::string installed = ReadInstalledStampForCd();
             if (airports::AnotherCopyInstalling(App().AppPath)) {
                 ui::msgBox(kOtherCopyInstalls);
                 end();
@@ -734,47 +831,19 @@ void FrmDbUpdate::CmndFromCD_Click()
                 close = true;
             } else {
                 ui::msgBox(WithCause(OfferMessage(offer), CdOrigin(*cd)));
-                // Both files are read, and the edition is known to be whole, before either
-                // replaces the installed one; the CD's stamp file is copied last.
-                const std::string airportsFile = ReadCdUpdateFile(*cd, airports::kNewAirportFile);
-                const std::string runwaysFile = ReadCdUpdateFile(*cd, airports::kNewRunwayFile);
-                const airports::InstalledRecords before = airports::CountInstalledRecords(App().AppPath);
-                switch (airports::CheckEdition(cdStampFile, airportsFile, runwaysFile, before)) {
-                case airports::EditionCheck::Whole: break;
-                case airports::EditionCheck::FiguresUnreadable:
-                    throw CdError{CdFailure::Unusable, *StampRefusal(cdStampFile, Source::Cd)};
-                case airports::EditionCheck::FiguresDiffer:
-                    throw CdError{CdFailure::Unusable, NotTheStamps(Source::Cd)};
-                case airports::EditionCheck::NotADatabaseFile:
-                case airports::EditionCheck::DropsTooManyRecords:
-                    throw CdError{CdFailure::Unusable, Incomplete(Source::Cd)};
-                }
-                std::optional<QString> refused;
-                try {
-                    refused = InstallUnlessRefused(airportsFile, runwaysFile, cdStampFile, cdStampFile, Source::Cd);
-                } catch (const FileWriteError& e) {
-                    throw CdError{CdFailure::PathAccess, NotInstalled(e)};
-                }
-                if (refused) {
-                    end();
-                    refreshOffer();
-                    ui::msgBox(*refused);
-                    return;
-                }
+                const CdEdition edition = ReadWholeCdEdition(*cd, cdStampFile);
+                const std::optional<QString> refused = InstallCdEdition(edition, cdStampFile);
                 end();
                 refreshOffer();
-                airportWindowToInstalledEdition();
-                ui::msgBox(Installed(cdStampFile, airportsFile, runwaysFile, before));
+                if (refused) {
+                    ui::msgBox(*refused);
+                } else {
+                    airportWindowToInstalledEdition();
+                    ui::msgBox(Installed(cdStampFile, edition.airportsFile, edition.runwaysFile, edition.before));
+                }
             }
         } catch (const CdError& e) {
-            QString message;
-            switch (e.kind) {
-            case CdFailure::FileNotFound: message = kFileNotFound; break;
-            case CdFailure::DeviceIO: message = kDeviceError; break;
-            case CdFailure::Unusable: message = kCdUnusable; break;
-            case CdFailure::PathAccess: message = kPathAccess; break;
-            }
-            ui::msgBox(e.cause.isEmpty() ? message : WithCause(message, e.cause));
+            ui::msgBox(CdFailureMessage(e));
             end();
         }
     }
