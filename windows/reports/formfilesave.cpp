@@ -209,6 +209,11 @@ void FormFileSave::ShowReport()
     show();
 }
 
+void FormFileSave::RecomposeReport()
+{
+    if (holdsComposedReport()) PutTextInIt();
+}
+
 void FormFileSave::WBspecialPrint()
 {
     const AppState& s = App();
