@@ -5,6 +5,7 @@
 
 #include "reports/report_composer.h"
 #include "windows/app/navigator.h"
+#include "windows/reports/formfilesave.h"
 #include "windows/landing/form1l.h"
 #include "windows/takeoff/form1t.h"
 
@@ -225,5 +226,79 @@ const SwitchRow switchRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Switches, WBSwitchSays, ::testing::ValuesIn(switchRows),
                          [](const ::testing::TestParamInfo<SwitchRow>& i) { return std::string(i.param.name); });
+
+// At night every box and legend Go writes reads white on the dark boxes, or red where marked,
+// and a change of view keeps the marks.
+struct NightRow {
+    const char* name;
+    Loading loading;
+    bool weightsRed;  // takeoff and landing weights over their maximum
+    bool legendsRed;  // every CG forward of its limit
+};
+
+void PrintTo(const NightRow& r, std::ostream* os) { *os << r.name; }
+
+class WBNightMarks : public WBWindow, public ::testing::WithParamInterface<NightRow> {};
+
+TEST_P(WBNightMarks, WhiteUnlessMarked)
+{
+    const NightRow& row = GetParam();
+    writeCabin(twoPilotsNoseAndTailcone());
+    Form1WB& w = start();
+    w.show();
+    w.DoInvertWBcolors();
+    const auto expectColours = [&w](bool weightsRed, bool legendsRed, ui::Color normal, const char* when) {
+        for (const ui::Control* c : std::initializer_list<const ui::Control*>{&w.TextTOW, &w.TextLndW})
+            EXPECT_EQ(c->foreColor(), weightsRed ? red : normal) << when;
+        EXPECT_EQ(w.TextZFW.foreColor(), normal) << when;
+        for (const ui::Control* c : std::initializer_list<const ui::Control*>{&w.LabelLegend1, &w.LabelLegend2,
+                                                                              &w.LabelLegend3})
+            EXPECT_EQ(c->foreColor(), legendsRed ? red : normal) << when;
+    };
+    // A marked loading first, so that its marks are taken away by the row's Go.
+    enter(w, {"11489.04", "197.83", {"0", "0"}, {"0", "0"}, {"3611", "100", "0"}});
+    w.CommandGo1.click();
+    enter(w, row.loading);
+    w.CommandGo1.click();
+    ASSERT_TRUE(w.LoadingComputed());
+    expectColours(row.weightsRed, row.legendsRed, 0xFFFFFF, "at night");
+    w.UndoBlackWBcolors();
+    expectColours(row.weightsRed, row.legendsRed, ui::vbButtonText, "by day");
+    w.DoInvertWBcolors();
+    expectColours(row.weightsRed, row.legendsRed, 0xFFFFFF, "at night again");
+}
+
+const NightRow nightRows[] = {
+    {"within_every_limit", {"10000", "200", {"190", "190"}, {"0", "0"}, {"2000", "100", "1000"}}, false, false},
+    {"weights_over", {"12000", "205", {"0", "0"}, {"0", "0"}, {"3050.04", "50", "0"}}, true, false},
+    {"cgs_forward", {"12000", "195.0299", {"200", "200"}, {"0", "0"}, {"0", "0", "0"}}, false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Loadings, WBNightMarks, ::testing::ValuesIn(nightRows),
+                         [](const ::testing::TestParamInfo<NightRow>& i) { return std::string(i.param.name); });
+
+// A save/print window left open shows the card of the loading as Go and Clear leave it; a text
+// typed there stays.
+TEST_F(WBWindow, OpenSaveWindowFollowsGoAndClear)
+{
+    writeCabin(twoPilotsNoseAndTailcone());
+    Form1WB& w = start();
+    w.show();
+    w.MnuFileSaveOutput.click();
+    FormFileSave& f = ui::form<FormFileSave>();
+    ASSERT_TRUE(f.visible());
+    const auto card = [&f] { return f.RichTextBox1.text().toStdString(); };
+    EXPECT_NE(card().find("No computed loading"), std::string::npos) << card();
+    enter(w, {"10000", "195", {"0", "0"}, {"300", "1100"}, {"0", "0", "0"}});
+    w.CommandGo1.click();
+    EXPECT_EQ(card().find("No computed loading"), std::string::npos) << card();
+    EXPECT_NE(card().find("Tailcone Baggage 1100 lb: 100 lb above its maximum of 1000 lb"), std::string::npos)
+        << card();
+    w.CommandClear1.click();
+    EXPECT_NE(card().find("No computed loading"), std::string::npos) << card();
+    f.RichTextBox1.setText("Notes of the pilot");
+    w.CommandGo1.click();
+    EXPECT_EQ(card(), "Notes of the pilot");
+}
 
 }  // namespace
