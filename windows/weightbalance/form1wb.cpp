@@ -408,9 +408,15 @@ void Form1WB::showComputedResults()
     const wb::Marks m = wb::MarksOf(LoadingVerdict());
     clearMarks();
     LabelWarning.setVisible(false);
-    TextTOW.setText(q(m.takeoffWeight));
-    TextLndW.setText(q(m.landingWeight));
-    TextZFW.setText(q(m.zeroFuelWeight));
+    // A weight shown with decimals (one over or under by a fraction of a pound) is written in the
+    // narrow face, so that the box shows every digit of it.
+    auto weight = [](ui::TextBox& box, const std::string& text) {
+        box.setNarrowFace(text.find('.') != std::string::npos);
+        box.setText(q(text));
+    };
+    weight(TextTOW, m.takeoffWeight);
+    weight(TextLndW, m.landingWeight);
+    weight(TextZFW, m.zeroFuelWeight);
     if (m.warning()) LabelWarning.setVisible(true);
     auto mark = [](ui::Control& c, bool marked) {
         if (marked) c.setForeColor(red);
