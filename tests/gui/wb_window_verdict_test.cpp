@@ -211,7 +211,7 @@ const SwitchRow switchRows[] = {
     {"refused_at_go", true, [](Form1WB& w) {
          w.TextFuel1.setText("5000");
          w.CommandGo1.click();
-     }, "No Weight Handed Over: Go Refused the Loading!\r\nPlease Correct Fuel amount! (3611 lbs Max.)", "11111",
+     }, "No Weight Handed Over: Go Refused the Loading! Correct It and Press Go for Its Weights.", "11111",
      "10101"},
     {"density_changed", true, [](Form1WB& w) {
          w.Combo1.setListIndex(0);

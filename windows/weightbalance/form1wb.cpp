@@ -217,8 +217,8 @@ std::optional<std::string> Form1WB::WhyNotComputed() const
     if (m_computedLoading) return "the Loading Was Changed After Go!" + again;
     switch (m_resultsGone) {
     case ResultsGone::NotComputed: break;
-    case ResultsGone::Refused:
-        return std::string("Go Refused the Loading!") + (m_refusedMessage.empty() ? "" : "\r\n" + m_refusedMessage);
+    // What Go said is not said again: the pilot has read it.
+    case ResultsGone::Refused: return std::string("Go Refused the Loading! Correct It and Press Go for Its Weights.");
     case ResultsGone::Cleared: return std::string("the Loading Was Cleared!");
     case ResultsGone::DensityChanged: return "the Fuel Density Was Changed After Go!" + again;
     case ResultsGone::CabinRead: return "the Cabin Configuration Was Read Again After Go!" + again;
@@ -359,7 +359,6 @@ void Form1WB::CommandGo1_Click()
 {
     // A Go that stops at a check leaves no results of an earlier loading on the screen.
     resultsGone(ResultsGone::Refused);
-    m_refusedMessage.clear();
     runGo();
     if (!m_computedLoading) showResultsOfLoading();
     ui::navigator().reportChanged();
@@ -385,8 +384,6 @@ void Form1WB::runGo()
         m_computedLoading = loadingShown();
         DrawWeightLines1();
         showComputedResults();
-    } else {
-        m_refusedMessage = o.said.message;
     }
     say(o.said);
 }

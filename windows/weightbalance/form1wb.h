@@ -266,10 +266,9 @@ private:
     // The loading of the last successful Go; none after loading, Clear and reset.
     std::optional<std::vector<QString>> m_computedLoading;
     // What took the last results away (or that there were none), while m_computedLoading is
-    // none; the message of a refused Go.
+    // none.
     enum class ResultsGone { NotComputed, Refused, Cleared, DensityChanged, CabinRead };
     ResultsGone m_resultsGone = ResultsGone::NotComputed;
-    std::string m_refusedMessage;
     void resultsGone(ResultsGone why);
     // The cabin whose loads (B.O.W., arm, station weights, fuel) the boxes hold; none while they
     // hold the values of the window's load.
