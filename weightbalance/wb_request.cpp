@@ -423,6 +423,4 @@ Marks MarksOf(const Verdict& v)
 
 Marks MarksOf(const AppState& s) { return MarksOf(Judge(s)); }
 
-std::vector<std::string> LimitsExceeded(const AppState& s) { return Judge(s).lines(); }
-
 }  // namespace wb

@@ -72,7 +72,8 @@ struct CompartmentVerdict {
 // The one judgement of a loading that everything shown of it follows: the marks, the warning,
 // the message of Go, the cards, what a switch says and whether it hands the weights over.
 // The limits are held as computed: a figure beyond by any amount is beyond; on a limit passes.
-// The ramp state has no maximum below the envelope; a CG outside its limits breaks them.
+// The ramp state is held to its maximum weight and its CG limits (not to the envelope's least
+// weight, which the lighter states meet first).
 struct Verdict {
     StateVerdict takeoff, landing, zeroFuel, ramp;
     std::vector<CompartmentVerdict> compartmentsOver;
@@ -176,8 +177,5 @@ Marks MarksOf(const AppState& s);
 // Whether a CG lies outside the limits given. Only the noise of the arithmetic (far below a
 // thousandth of an inch) is forgiven, so that a loading typed exactly on a limit passes.
 bool CGOutside(double cg, double fwdLimit, double aftLimit);
-
-// Verdict::lines of the results in `s`, compartments aside.
-std::vector<std::string> LimitsExceeded(const AppState& s);
 
 }  // namespace wb
