@@ -228,21 +228,42 @@ const char* const WarningLine = "- WARNING! MAX. WEIGHT AND/OR CG LIMITS EXCEEDE
 // then hold an earlier loading's figures or the graph's marker start values.
 const char* const NoComputedLoading = "No computed loading: press Go for the weights and CGs.";
 
-// One row of the weights-and-CGs table; the file report rounds the weight, the printed one
-// prints it as stored.
-void weightRow(ZoneWriter& w, std::string_view label, double weight, double cg, double fwd, double aft)
+// A figure the window wrote stands in its zone as a number would, with the sign's blank.
+std::string numberEntry(const std::string& text)
 {
-    w.text(label).number(weight).number(RoundTenth(cg)).number(RoundTenth(fwd)).empty().number(RoundTenth(aft)).endLine();
+    return IsOneNumber(text) ? (text.starts_with('-') ? "" : " ") + text + " " : text;
+}
+
+// One row of the weights-and-CGs table; the file report rounds the weight, the printed one
+// prints it as stored. A state the window judged prints its CG and limits as the window shows
+// them, and a weight beyond a limit to the decimals that show it.
+void weightRow(ZoneWriter& w, std::string_view label, double weight, double cg, double fwd, double aft,
+               const WeightBalanceView::StateShown& shown = {})
+{
+    w.text(label);
+    if (shown.weightMarked && !shown.weight.empty()) w.text(numberEntry(shown.weight));
+    else w.number(weight);
+    if (shown.cg.empty()) {
+        w.number(RoundTenth(cg)).number(RoundTenth(fwd)).empty().number(RoundTenth(aft)).endLine();
+        return;
+    }
+    w.text(numberEntry(shown.cg)).text(numberEntry(shown.fwd)).empty().text(numberEntry(shown.aft)).endLine();
+}
+
+// The warning, and under it each limit exceeded and by how much.
+void warningLines(ZoneWriter& w, const WeightBalanceView& v)
+{
+    if (!v.warningVisible) return;
+    std::string block = WarningLine;
+    for (const std::string& line : v.limitLines) block += CRLF + line;
+    w.line(block + CRLF);
 }
 
 // The B.O.W. and its arm as their boxes show them, computed or not: they are entries.
 void bowLine(ZoneWriter& w, const WeightBalanceView& v)
 {
     // An entry that is a number stands in its zone as a number would, with the sign's blank.
-    const auto entry = [](const std::string& text) {
-        return IsOneNumber(text) ? (text.starts_with('-') ? "" : " ") + text + " " : text;
-    };
-    w.text("B.O.W.").text(entry(v.bow)).text(entry(v.bowArm)).empty().empty().text(" ").endLine();
+    w.text("B.O.W.").text(numberEntry(v.bow)).text(numberEntry(v.bowArm)).empty().empty().text(" ").endLine();
 }
 
 // ----------------------------------------------------------------- printed report
@@ -307,11 +328,11 @@ void printedWeightBalance(ZoneWriter& w, const AppState& s, const WeightBalanceV
     headerBlock(w, "Weight & Balance, For  ", s);
     w.line(" ");
     if (v.computed) {
-        if (v.warningVisible) w.line(WarningLine + CRLF);
+        warningLines(w, v);
         w.text(" ").text("(Weight)").text("(C.G.)").text("(Fwd. CG Lim.)").text("(Aft CG Lim.)").endLine();
-        weightRow(w, "Takeoff", s.WBTOWeight, s.WBTOCG, s.WBTOFwdLimit, s.WBTOAftLimit);
-        weightRow(w, "Landing", s.WBLandWeight, s.WBLandCG, s.WBLandFwdLimit, s.WBLandAftLimit);
-        weightRow(w, "Zero-Fuel", s.WBZFWeight, s.WBZFCG, s.WBZFFwdLimit, s.WBZFAftLimit);
+        weightRow(w, "Takeoff", s.WBTOWeight, s.WBTOCG, s.WBTOFwdLimit, s.WBTOAftLimit, v.takeoff);
+        weightRow(w, "Landing", s.WBLandWeight, s.WBLandCG, s.WBLandFwdLimit, s.WBLandAftLimit, v.landing);
+        weightRow(w, "Zero-Fuel", s.WBZFWeight, s.WBZFCG, s.WBZFFwdLimit, s.WBZFAftLimit, v.zeroFuel);
         bowLine(w, v);
     } else {
         w.line(NoComputedLoading);
@@ -358,15 +379,16 @@ std::string WeightBalanceReport(const AppState& s, const WeightBalanceView& v)
     w.line("Weight & Balance, For  " + s.AircraftIdent + "   " + ReportNotice + CRLF);
     w.line(" ");
     if (v.computed) {
-        if (v.warningVisible) w.line(WarningLine + CRLF);
+        warningLines(w, v);
         w.text(" ").text("(Weight)").text("(C.G.)     (Fwd. CG Lim.)            (Aft CG Lim.)").endLine();
-        const auto row = [&w](std::string_view label, double weight, double cg, double fwd, double aft) {
-            weightRow(w, label, RoundWhole(weight), cg, fwd, aft);
+        const auto row = [&w](std::string_view label, double weight, double cg, double fwd, double aft,
+                              const WeightBalanceView::StateShown& shown) {
+            weightRow(w, label, RoundWhole(weight), cg, fwd, aft, shown);
         };
-        row("Ramp", s.WBRampWeight, s.WBRampCG, s.WBRampFwdLimit, s.WBRampAftLimit);
-        row("Takeoff", s.WBTOWeight, s.WBTOCG, s.WBTOFwdLimit, s.WBTOAftLimit);
-        row("Landing", s.WBLandWeight, s.WBLandCG, s.WBLandFwdLimit, s.WBLandAftLimit);
-        row("Zero-Fuel", s.WBZFWeight, s.WBZFCG, s.WBZFFwdLimit, s.WBZFAftLimit);
+        row("Ramp", s.WBRampWeight, s.WBRampCG, s.WBRampFwdLimit, s.WBRampAftLimit, v.ramp);
+        row("Takeoff", s.WBTOWeight, s.WBTOCG, s.WBTOFwdLimit, s.WBTOAftLimit, v.takeoff);
+        row("Landing", s.WBLandWeight, s.WBLandCG, s.WBLandFwdLimit, s.WBLandAftLimit, v.landing);
+        row("Zero-Fuel", s.WBZFWeight, s.WBZFCG, s.WBZFFwdLimit, s.WBZFAftLimit, v.zeroFuel);
         bowLine(w, v);
         w.line(Hyphens);
         // The seat and baggage totals are those of the computed loading too.

@@ -49,6 +49,16 @@ struct WeightBalanceView {
     std::vector<StationView> seats;        // element i - 1 for seat station i
     std::vector<StationView> baggs;        // element j - 1 for baggage station j
     std::array<StationView, 3> fuel{};     // LabelFuel1..3 with TextFuel1..3
+    // The computed states as the window judged them: a figure beyond its limit (or one that
+    // would read beyond it while it is not) to the decimals that show on which side it lies.
+    // Empty texts print as the card rounds them.
+    struct StateShown {
+        bool weightMarked = false;
+        std::string weight, cg, fwd, aft;
+    };
+    StateShown ramp, takeoff, landing, zeroFuel;
+    // Every limit the computed loading exceeds, by how much, printed under the warning.
+    std::vector<std::string> limitLines;
 };
 
 struct WindowsView {

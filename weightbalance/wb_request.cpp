@@ -4,6 +4,7 @@
 #include "weightbalance/wb_files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace wb {
@@ -123,70 +124,192 @@ Figures figuresOf(const AppState& s)
     return f;
 }
 
-// An amount by which a limit is exceeded, rounded up to the step: never shown as 0.
-std::string excessText(double excess, double step)
+// The most decimals a figure is shown with; beyond them an excess is rounded up to the last.
+constexpr int MostDecimals = 4;
+
+double roundTo(double x, int decimals)
 {
-    const double steps = std::max(1.0, std::ceil(excess / step - 1e-6));
-    return NumText(steps * step);
+    const double scale = std::pow(10.0, decimals);
+    return std::floor(x * scale + 0.5) / scale;
 }
 
-std::string fourDecimals(double x) { return NumText(std::floor(x * 10000 + 0.5) / 10000); }
-
-struct NamedState {
-    const char* name;
-    const StateFigures* figures;
-    double maxWeight;
+// A figure beyond a limit as shown, with the amount by which it is beyond: to the fewest
+// decimals from `first` at which the figure reads beyond the limit and the amount, rounded
+// itself, is the difference of the two as shown (never 0). Where no decimals up to the last
+// do, the figure is shown that amount (at least one step) beyond the limit, as an excess is
+// rounded up to the last decimal.
+struct Beyond {
+    double figure;
+    double limit;
+    double by;
+    int decimals;
 };
 
-std::vector<NamedState> statesOf(const Figures& f, const AppState& s)
+Beyond shownBeyond(double x, double limit, bool above, int first)
 {
-    return {{"Takeoff", &f.takeoff, s.MaxTOWeight},
-            {"Landing", &f.landing, s.MaxLandWeight},
-            {"Zero Fuel", &f.zeroFuel, s.MaxZFWeight}};
-}
-
-std::string belowLine(const char* name, double weight)
-{
-    return std::string(name) + " Weight " + NumText(RoundTenth(weight)) + " lb: " +
-           excessText(EnvelopeLeastWeight - weight, 0.1) + " lb below the CG envelope's least weight of " +
-           NumText(EnvelopeLeastWeight) + " lb";
-}
-
-std::vector<std::string> belowLines(const Figures& f, const AppState& s)
-{
-    std::vector<std::string> lines;
-    for (const NamedState& st : statesOf(f, s))
-        if (st.figures->weight < EnvelopeLeastWeight) lines.push_back(belowLine(st.name, st.figures->weight));
-    return lines;
-}
-
-std::vector<std::string> exceededLines(const Figures& f, const AppState& s)
-{
-    std::vector<std::string> lines;
-    auto over = [&lines](const char* name, double weight, double max) {
-        if (weight > max)
-            lines.push_back(std::string(name) + " Weight " + NumText(RoundTenth(weight)) + " lb: " +
-                            excessText(weight - max, 0.1) + " lb above its maximum of " + NumText(max) + " lb");
-    };
-    for (const NamedState& st : statesOf(f, s)) {
-        const StateFigures& x = *st.figures;
-        over(st.name, x.weight, st.maxWeight);
-        if (x.weight < EnvelopeLeastWeight) lines.push_back(belowLine(st.name, x.weight));
-        if (!CGOutside(x.cg, x.fwdLimit, x.aftLimit)) continue;
-        const std::string head = std::string(st.name) + " CG ";
-        if (!std::isfinite(x.cg)) lines.push_back(head + "is not a number");
-        else if (x.cg < x.fwdLimit)
-            lines.push_back(head + fourDecimals(x.cg) + " in.: " + excessText(x.fwdLimit - x.cg, 0.0001) +
-                            " in. forward of its limit of " + fourDecimals(x.fwdLimit) + " in.");
-        else
-            lines.push_back(head + fourDecimals(x.cg) + " in.: " + excessText(x.cg - x.aftLimit, 0.0001) +
-                            " in. aft of its limit of " + fourDecimals(x.aftLimit) + " in.");
+    const double excess = std::fabs(x - limit);
+    for (int d = first; d <= MostDecimals; ++d) {
+        const double scale = std::pow(10.0, d);
+        const double nx = std::floor(x * scale + 0.5), nl = std::floor(limit * scale + 0.5);
+        const double ne = std::floor(excess * scale + 0.5);
+        if (ne > 0 && (above ? nx - nl : nl - nx) == ne) return {nx / scale, nl / scale, ne / scale, d};
     }
-    over("Ramp", f.ramp.weight, s.MaxRampWeight);
-    return lines;
+    const double scale = std::pow(10.0, MostDecimals);
+    const double nl = std::floor(limit * scale + 0.5), ne = std::max(1.0, std::floor(excess * scale + 0.5));
+    return {(above ? nl + ne : nl - ne) / scale, nl / scale, ne / scale, MostDecimals};
+}
+
+std::string byText(const Beyond& b) { return NumText(b.by); }
+
+void judgeWeight(StateVerdict& v)
+{
+    v.over = v.weight > v.maxWeight;
+    v.under = v.weight < EnvelopeLeastWeight;
+    v.weightText = NumText(RoundWhole(v.weight));
+    if (!v.over && !v.under) return;
+    const Beyond b = shownBeyond(v.weight, v.over ? v.maxWeight : EnvelopeLeastWeight, v.over, 0);
+    v.weightText = NumText(b.figure);
+    v.weightBy = byText(b);
+}
+
+void judgeCG(StateVerdict& v, const StateFigures& x)
+{
+    auto shown = [&v, &x](int d) {
+        v.cgText = NumText(roundTo(x.cg, d));
+        v.fwdText = NumText(roundTo(x.fwdLimit, d));
+        v.aftText = NumText(roundTo(x.aftLimit, d));
+    };
+    // Rounding keeps order, so a CG within reads within at a tenth too.
+    shown(1);
+    if (!std::isfinite(x.cg)) {
+        v.cg = CGSide::NoNumber;
+        v.cgText = NumText(x.cg);
+        return;
+    }
+    if (!CGOutside(x.cg, x.fwdLimit, x.aftLimit)) return;
+    const bool aft = x.cg > x.aftLimit;
+    v.cg = aft ? CGSide::Aft : CGSide::Forward;
+    const Beyond b = shownBeyond(x.cg, aft ? x.aftLimit : x.fwdLimit, aft, 1);
+    shown(b.decimals);
+    v.cgText = NumText(b.figure);
+    (aft ? v.aftText : v.fwdText) = NumText(b.limit);
+    v.cgBy = byText(b);
+}
+
+StateVerdict judgeState(const char* name, const StateFigures& x, double maxWeight, bool hasLeastWeight)
+{
+    StateVerdict v;
+    v.name = name;
+    v.weight = x.weight;
+    v.maxWeight = maxWeight;
+    judgeWeight(v);
+    if (!hasLeastWeight && v.under) {
+        v.under = false;
+        v.weightText = NumText(RoundWhole(v.weight));
+    }
+    judgeCG(v, x);
+    return v;
+}
+
+std::string lowerCase(std::string t)
+{
+    for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return t;
+}
+
+void stateLines(const StateVerdict& v, std::vector<std::string>& lines, bool weights = true, bool cg = true)
+{
+    const std::string name = v.name;
+    if (weights && v.over)
+        lines.push_back(name + " Weight " + v.weightText + " lb: " + v.weightBy + " lb above its maximum of " +
+                        NumText(v.maxWeight) + " lb");
+    if (weights && v.under)
+        lines.push_back(name + " Weight " + v.weightText + " lb: " + v.weightBy +
+                        " lb below the CG envelope's least weight of " + NumText(EnvelopeLeastWeight) + " lb");
+    if (!cg || !v.cgOutside()) return;
+    const std::string head = name + " CG ";
+    if (v.cg == CGSide::NoNumber) lines.push_back(head + "is not a number");
+    else if (v.cg == CGSide::Forward)
+        lines.push_back(head + v.cgText + " in.: " + v.cgBy + " in. forward of its limit of " + v.fwdText + " in.");
+    else
+        lines.push_back(head + v.cgText + " in.: " + v.cgBy + " in. aft of its limit of " + v.aftText + " in.");
+}
+
+std::string compartmentLine(const CompartmentVerdict& c)
+{
+    return c.name + " " + c.weightText + " lb: " + c.overBy + " lb above its maximum of " + NumText(c.maxWeight) +
+           " lb";
 }
 
 }  // namespace
+
+std::vector<Compartment> StatedCompartments(const std::array<std::string, MaxBaggs + 1>& baggNames, int numBaggs)
+{
+    Compartment tailcone{TailconeBaggageName, TailconeBaggageMax, {}};
+    for (int j = 1; j <= numBaggs && j <= MaxBaggs; ++j)
+        if (lowerCase(baggNames[j]).find("tailcone") != std::string::npos) tailcone.baggs.push_back(j);
+    if (tailcone.baggs.empty()) return {};
+    return {tailcone};
+}
+
+Verdict Judge(const Figures& f, const AppState& s, const std::vector<Compartment>& compartments)
+{
+    Verdict v;
+    v.takeoff = judgeState("Takeoff", f.takeoff, s.MaxTOWeight, true);
+    v.landing = judgeState("Landing", f.landing, s.MaxLandWeight, true);
+    v.zeroFuel = judgeState("Zero Fuel", f.zeroFuel, s.MaxZFWeight, true);
+    v.ramp = judgeState("Ramp", f.ramp, s.MaxRampWeight, false);
+    for (const Compartment& c : compartments) {
+        CompartmentVerdict cv{c.name, c.baggs, 0, c.maxWeight, {}, {}};
+        for (int j : c.baggs)
+            if (j >= 1 && j <= MaxBaggs) cv.weight += s.BaggWeight[j];
+        if (!(cv.weight > cv.maxWeight)) continue;
+        const Beyond b = shownBeyond(cv.weight, cv.maxWeight, true, 0);
+        cv.weightText = NumText(b.figure);
+        cv.overBy = byText(b);
+        v.compartmentsOver.push_back(cv);
+    }
+    return v;
+}
+
+Verdict Judge(const AppState& s, const std::vector<Compartment>& compartments)
+{
+    return Judge(figuresOf(s), s, compartments);
+}
+
+bool Verdict::withinLimits() const
+{
+    return !takeoff.outside() && !landing.outside() && !zeroFuel.outside() && !ramp.outside() &&
+           compartmentsOver.empty();
+}
+
+std::vector<std::string> Verdict::lines() const
+{
+    std::vector<std::string> out;
+    for (const StateVerdict* st : {&takeoff, &landing, &zeroFuel, &ramp}) stateLines(*st, out);
+    for (const CompartmentVerdict& c : compartmentsOver) out.push_back(compartmentLine(c));
+    return out;
+}
+
+std::string Verdict::goMessage() const
+{
+    std::vector<std::string> out;
+    if (ramp.over)
+        out.push_back("MAX. RAMP WEIGHT EXCEEDED BY " + ramp.weightBy + " lbs\r\nCurrent Ramp Weight = " +
+                      NumText(ramp.weight) + " lb!");
+    // The ramp CG has no legend of its own: it is said when no legend shows a CG outside.
+    if (!takeoff.cgOutside() && !landing.cgOutside() && !zeroFuel.cgOutside()) stateLines(ramp, out, false, true);
+    for (const CompartmentVerdict& c : compartmentsOver) out.push_back(compartmentLine(c));
+    // A loading lighter than the envelope is outside it, though no maximum is exceeded.
+    for (const StateVerdict* st : {&takeoff, &landing, &zeroFuel}) {
+        StateVerdict under = *st;
+        under.over = false;
+        stateLines(under, out, true, false);
+    }
+    std::string message;
+    for (const std::string& line : out) message += (message.empty() ? "" : "\r\n") + line;
+    return message;
+}
 
 double MaxRampFuel(double density) { return std::floor(density * 539 + 0.5); }
 
@@ -265,14 +388,8 @@ GoOutcome RequestGo(GoEntry& e, AppState& s)
         o.said = refused(NoCGMessage, Focus::BOWArm);
         return o;
     }
-    const double ramp = o.figures->ramp.weight;
-    if (ramp > s.MaxRampWeight)
-        o.said.message = "MAX. RAMP WEIGHT EXCEEDED BY " + NumText(RoundTenth(ramp - s.MaxRampWeight)) +
-                         " lbs\r\nCurrent Ramp Weight = " + NumText(ramp) + " lb!";
-    // A loading lighter than the envelope is outside it, though no maximum is exceeded: the
-    // message says which weights lie below.
-    for (const std::string& line : belowLines(*o.figures, s))
-        o.said.message += (o.said.message.empty() ? "" : "\r\n") + line;
+    o.verdict = Judge(*o.figures, s, e.compartments);
+    o.said.message = o.verdict->goMessage();
     o.said.focus = Focus::FirstSeat;
     return o;
 }
@@ -280,30 +397,31 @@ GoOutcome RequestGo(GoEntry& e, AppState& s)
 bool Marks::warning() const
 {
     return takeoffWeightOver || landingWeightOver || zeroFuelWeightOver || rampWeightOver || takeoffWeightUnder ||
-           landingWeightUnder || zeroFuelWeightUnder || takeoffCGOutside || landingCGOutside || zeroFuelCGOutside;
+           landingWeightUnder || zeroFuelWeightUnder || takeoffCGOutside || landingCGOutside || zeroFuelCGOutside ||
+           rampCGOutside || !baggsOver.empty();
 }
 
-Marks MarksOf(const AppState& s)
+Marks MarksOf(const Verdict& v)
 {
     Marks m;
-    m.takeoffWeight = NumText(RoundWhole(s.WBTOWeight));
-    m.landingWeight = NumText(RoundWhole(s.WBLandWeight));
-    m.zeroFuelWeight = NumText(RoundWhole(s.WBZFWeight));
-    m.takeoffWeightOver = s.WBTOWeight > s.MaxTOWeight;
-    m.landingWeightOver = s.WBLandWeight > s.MaxLandWeight;
-    m.zeroFuelWeightOver = s.WBZFWeight > s.MaxZFWeight;
-    m.rampWeightOver = s.WBRampWeight > s.MaxRampWeight;
-    m.takeoffWeightUnder = s.WBTOWeight < EnvelopeLeastWeight;
-    m.landingWeightUnder = s.WBLandWeight < EnvelopeLeastWeight;
-    m.zeroFuelWeightUnder = s.WBZFWeight < EnvelopeLeastWeight;
-    m.zeroFuelCGOutside = CGOutside(s.WBZFCG, s.WBZFFwdLimit, s.WBZFAftLimit);
-    m.takeoffCGOutside = CGOutside(s.WBTOCG, s.WBTOFwdLimit, s.WBTOAftLimit);
-    m.landingCGOutside = CGOutside(s.WBLandCG, s.WBLandFwdLimit, s.WBLandAftLimit);
+    m.takeoffWeight = v.takeoff.weightText;
+    m.landingWeight = v.landing.weightText;
+    m.zeroFuelWeight = v.zeroFuel.weightText;
+    m.takeoffWeightOver = v.takeoff.over;
+    m.landingWeightOver = v.landing.over;
+    m.zeroFuelWeightOver = v.zeroFuel.over;
+    m.rampWeightOver = v.ramp.over;
+    m.takeoffWeightUnder = v.takeoff.under;
+    m.landingWeightUnder = v.landing.under;
+    m.zeroFuelWeightUnder = v.zeroFuel.under;
+    m.zeroFuelCGOutside = v.zeroFuel.cgOutside();
+    m.takeoffCGOutside = v.takeoff.cgOutside();
+    m.landingCGOutside = v.landing.cgOutside();
+    m.rampCGOutside = v.ramp.cgOutside();
+    for (const CompartmentVerdict& c : v.compartmentsOver) m.baggsOver.insert(m.baggsOver.end(), c.baggs.begin(), c.baggs.end());
     return m;
 }
 
-std::vector<std::string> LimitsExceeded(const AppState& s) { return exceededLines(figuresOf(s), s); }
-
-std::vector<std::string> BelowEnvelope(const AppState& s) { return belowLines(figuresOf(s), s); }
+Marks MarksOf(const AppState& s) { return MarksOf(Judge(s)); }
 
 }  // namespace wb

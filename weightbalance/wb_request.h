@@ -23,6 +23,73 @@ double MaxRampFuel(double density);
 // The message of a Go whose arms and weights give moments beyond the range of numbers.
 inline constexpr const char* NoCGMessage = "No CG Can Be Computed! Please Check the Arms and Weights.";
 
+// The most weight the program states for a compartment of the cabin: the tailcone baggage, which
+// is every baggage station whose name holds "tailcone" (in any case), together.
+inline constexpr const char* TailconeBaggageName = "Tailcone Baggage";
+inline constexpr double TailconeBaggageMax = 1000;
+
+// A compartment with a maximum weight and the baggage stations it holds.
+struct Compartment {
+    std::string name;
+    double maxWeight = 0;
+    std::vector<int> baggs;
+};
+
+// The compartments of a cabin whose baggage stations 1..numBaggs carry these names (index 0
+// unused): none when no station is a tailcone one.
+std::vector<Compartment> StatedCompartments(const std::array<std::string, MaxBaggs + 1>& baggNames, int numBaggs);
+
+// Where a CG lies against its limits.
+enum class CGSide { Within, Forward, Aft, NoNumber };
+
+// One loading state judged against its limits, and the texts it is shown with everywhere (the
+// boxes, legends, messages and cards): a weight in whole pounds and a CG with its limits to
+// 0.1 in.; a figure beyond its limit, or one whose tenth would read beyond it while it is
+// not, to as many decimals (up to four) as show on which side it lies, with the amount by
+// which it is beyond at those decimals (never 0).
+struct StateVerdict {
+    const char* name = "";
+    double weight = 0;
+    double maxWeight = 0;
+    bool over = false;   // above its maximum
+    bool under = false;  // below the envelope's least weight
+    CGSide cg = CGSide::Within;
+    std::string weightText, weightBy;  // weightBy: how far over or under, lb
+    std::string cgText, fwdText, aftText, cgBy;
+    bool weightMarked() const { return over || under; }
+    bool cgOutside() const { return cg != CGSide::Within; }
+    bool outside() const { return weightMarked() || cgOutside(); }
+};
+
+struct CompartmentVerdict {
+    std::string name;
+    std::vector<int> baggs;
+    double weight = 0;
+    double maxWeight = 0;
+    std::string weightText, overBy;
+};
+
+// The one judgement of a loading that everything shown of it follows: the marks, the warning,
+// the message of Go, the cards, what a switch says and whether it hands the weights over.
+// The limits are held as computed: a figure beyond by any amount is beyond; on a limit passes.
+// The ramp state is held to its maximum weight and its CG limits (not to the envelope's least
+// weight, which the lighter states meet first).
+struct Verdict {
+    StateVerdict takeoff, landing, zeroFuel, ramp;
+    std::vector<CompartmentVerdict> compartmentsOver;
+    bool withinLimits() const;
+    // One line for each limit exceeded, naming it and by how much: takeoff, landing and zero
+    // fuel (weight over, weight under, CG), the ramp (weight, CG), then the compartments.
+    std::vector<std::string> lines() const;
+    // What Go says of it: what no mark of the window shows (the ramp weight, the ramp CG when no
+    // other CG is marked, the compartments) and the weights below the envelope; empty for none.
+    std::string goMessage() const;
+};
+
+Verdict Judge(const Figures& f, const AppState& s, const std::vector<Compartment>& compartments = {});
+// The results kept in `s` judged.
+Verdict Judge(const AppState& s, const std::vector<Compartment>& compartments = {});
+
 // The weights of every seat and baggage station box as the window shows them (UTF-8; index 0
 // unused). The checks write "0" into the empty boxes of the stations in use.
 struct StationEntry {
@@ -44,6 +111,8 @@ struct GoEntry {
     // Stations whose arm line in the cabin file is not one number: no CG is computed with them.
     std::array<bool, MaxSeats + 1> seatArmUnread{};
     std::array<bool, MaxBaggs + 1> baggArmUnread{};
+    // The compartments of the cabin shown whose maximum the loading is held to.
+    std::vector<Compartment> compartments;
 };
 
 // Where the focus goes after the message.
@@ -64,6 +133,7 @@ struct GoOutcome {
     bool marksCleared = false;   // every Go past the density check clears the red marks
     bool densityTaken = false;   // a density typed into the list became the one in force
     std::optional<Figures> figures;  // the computed loading, unrounded
+    std::optional<Verdict> verdict;  // the computed loading judged
     Said said;
 };
 
@@ -80,10 +150,8 @@ std::optional<Said> TakeStations(StationEntry& entry, AppState& s);
 // The Total Weight menu's message from the totals in `s`.
 std::string TotalWeightMessage(const AppState& s);
 
-// What the window shows of the results in `s`: the weights in whole pounds, and each weight above
-// its maximum or below the envelope's least weight and each CG outside its limits marked. The
-// limits are held as computed: a CG outside by any amount is marked, also where its figure
-// rounded to 0.1 in reads as the limit's; a CG on a limit passes.
+// What the window shows of a verdict: the weights (whole pounds unless marked), and each weight
+// above its maximum or below the envelope's least weight and each CG outside its limits marked.
 struct Marks {
     std::string takeoffWeight;
     std::string landingWeight;
@@ -98,20 +166,16 @@ struct Marks {
     bool takeoffCGOutside = false;
     bool landingCGOutside = false;
     bool zeroFuelCGOutside = false;
+    bool rampCGOutside = false;
+    std::vector<int> baggsOver;  // the baggage stations of a compartment over its maximum
     // The warning shows when anything is marked.
     bool warning() const;
 };
+Marks MarksOf(const Verdict& v);
 Marks MarksOf(const AppState& s);
 
 // Whether a CG lies outside the limits given. Only the noise of the arithmetic (far below a
 // thousandth of an inch) is forgiven, so that a loading typed exactly on a limit passes.
 bool CGOutside(double cg, double fwdLimit, double aftLimit);
-
-// One line for each limit the results in `s` exceed, takeoff, landing, zero fuel and ramp in
-// this order, each naming the limit and by how much it is exceeded; none for a loading within.
-std::vector<std::string> LimitsExceeded(const AppState& s);
-
-// The lines of LimitsExceeded for the weights below the envelope's least weight only.
-std::vector<std::string> BelowEnvelope(const AppState& s);
 
 }  // namespace wb

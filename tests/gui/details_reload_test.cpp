@@ -5,6 +5,7 @@
 // after a switch to the other case window, of that one.
 #include "wb_window_support.h"
 
+#include "windows/app/navigator.h"
 #include "windows/landing/form1l.h"
 #include "windows/landing/formdetails.h"
 #include "windows/takeoff/form1t.h"
@@ -81,7 +82,13 @@ TEST_P(DetailsReload, OpenDetailsFollowTheReloadedWindow)
     ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
     EXPECT_EQ(detailsShown(), account(row.awayDetails));
     row.back();
-    ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+    // Weight and balance left without a Go says that it hands no weight over, and nothing else.
+    if (std::string(row.name).find("weight_and_balance") != std::string::npos) {
+        ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+        EXPECT_TRUE(lastMessage().startsWith(NoWeightHandedOver)) << lastMessage().toStdString();
+    } else {
+        ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+    }
     EXPECT_TRUE(ui::formVisible<FormDetails>());
     EXPECT_EQ(detailsShown(), account(row.details));
     // The Details menu says the same as the open window.

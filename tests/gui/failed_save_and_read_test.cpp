@@ -7,6 +7,7 @@
 // cabin file the program writes itself reads back whole.
 #include "typed_entry_support.h"
 
+#include "windows/app/navigator.h"
 #include "windows/ui/seams.h"
 
 #include <cerrno>
@@ -316,7 +317,12 @@ TEST_P(ReadFailsAtASwitch, LeavesThePilotInHisWindowWithEveryEntryUntilTheNextSw
     EXPECT_TRUE(window(r.to).visible());
     EXPECT_FALSE(window(r.from).visible());
     EXPECT_EQ(App().FormInUse, r.to);
-    EXPECT_EQ(desktop.dialogs.messages.size(), 1u);
+    // Weight and balance, with no loading computed, says that it hands no weight over.
+    const bool fromWB = r.from == std::string("WB");
+    EXPECT_EQ(desktop.dialogs.messages.size(), fromWB ? 2u : 1u);
+    if (fromWB) {
+        EXPECT_TRUE(lastMessage().startsWith(NoWeightHandedOver)) << lastMessage().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, ReadFailsAtASwitch,

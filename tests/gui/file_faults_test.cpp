@@ -4,6 +4,7 @@
 #include "reports_window_support.h"
 #include "typed_entry_support.h"
 
+#include "windows/app/navigator.h"
 #include "windows/ui/seams.h"
 
 #include <cerrno>
@@ -215,16 +216,20 @@ TEST_P(CabinNotReadWhole, IsSaidKeptUntouchedAndRefusesGoUntilSavedOnPurpose)
     EXPECT_FALSE(w.LoadingComputed());
 
     // Switching away and back, then Exit: the file is never written from the window, and
-    // the user is not told again at every switch.
+    // the user is not told of it again at every switch; the switch says only that it hands
+    // no weight over.
     w.mnuTakeoff.action()->trigger();
     ASSERT_TRUE(ui::formVisible<Form1T>());
     EXPECT_EQ(contents(), before);
+    ASSERT_EQ(desktop.dialogs.messages.size(), 3u);
+    EXPECT_TRUE(lastMessage().startsWith(NoWeightHandedOver)) << lastMessage().toStdString();
+    EXPECT_FALSE(lastMessage().contains(r.said)) << lastMessage().toStdString();
     ui::form<Form1T>().mnuWB.action()->trigger();
     ASSERT_TRUE(ui::formVisible<Form1WB>());
     ui::form<Form1WB>().MnuFileExit.action()->trigger();
     EXPECT_TRUE(ui::programEnded());
     EXPECT_EQ(contents(), before);
-    EXPECT_EQ(desktop.dialogs.messages.size(), 2u);
+    EXPECT_EQ(desktop.dialogs.messages.size(), 3u);
     if (r.fault == std::string("read_error")) return;  // a link to /proc/self/mem cannot be replaced
 
     // The next run: a configuration entered and saved on purpose replaces the file, and Go

@@ -466,6 +466,52 @@ INSTANTIATE_TEST_SUITE_P(LargeSchemes, PrintScreenOfLongResults, ::testing::Valu
     OutOfViewRow{"landing_one_engine_out_distance", "Landing", 3, "One Engine Inoperative:"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A weight-and-balance window shorter than its page (made shorter by the pilot, or with a long
+// cabin) prints the page whole: every station, fuel and weight box, scrolled or not.
+struct WBPageRow {
+    const char* name;
+    int width, height;  // pixels; 0 for the size the layout gives
+    int seats, baggs;
+    bool scrolledToTheEnd;
+};
+void PrintTo(const WBPageRow& r, std::ostream* os) { *os << r.name; }
+
+class PrintScreenOfWB : public ReportsWindowTest, public ::testing::WithParamInterface<WBPageRow> {};
+
+TEST_P(PrintScreenOfWB, ThePageHoldsEveryBox)
+{
+    const WBPageRow& r = GetParam();
+    Cabin c;
+    c.numSeats = r.seats;
+    c.numBaggs = r.baggs;
+    writeCabin(c);
+    Form1WB& w = ui::form<Form1WB>();
+    w.SameAsFormLoad();
+    w.show();
+    if (r.width > 0) w.window()->resize(r.width, r.height);
+    QApplication::processEvents();
+    if (r.scrolledToTheEnd) w.VScroll1.setValue(w.VScroll1.max());
+    QWidget* page = w.Frame1.widget();
+    // The window shows part of its page only.
+    ASSERT_GT(page->geometry().bottom(), w.clientWidget()->height());
+
+    FormPrint& d = openFrom("WB");
+    w.setEnabled(true);  // as the dialog prints it
+    const QImage whole = page->grab().toImage();
+    w.setEnabled(false);
+    d.CommandPrnGraph.click();
+    ASSERT_EQ(jobs().size(), 1u);
+    const QImage& printed = jobs()[0].image;
+    ASSERT_GE(printed.height(), whole.height());
+    EXPECT_TRUE(printed.copy(0, 0, whole.width(), whole.height()).convertToFormat(whole.format()) == whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PrintScreenOfWB, ::testing::Values(
+    WBPageRow{"window_made_shorter", 680, 420, 2, 3, false},
+    WBPageRow{"window_made_shorter_and_scrolled", 680, 420, 2, 3, true},
+    WBPageRow{"long_cabin_at_the_layout_size", 0, 0, 24, 10, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 
 namespace {

@@ -131,6 +131,43 @@ TEST_F(WBConfig, ClosedByTheDesktopItCancels)
     EXPECT_EQ(configBytes(), before);
 }
 
+// A Save that leaves the B.O.W. as the file gave it keeps the B.O.W. typed in the window, as it
+// keeps the station weights; a B.O.W. changed here replaces it.
+struct BOWSaveRow {
+    const char* name;
+    const char *configBOW, *configArm;  // nullptr: left as read
+    const char *windowBOW, *windowArm;  // the weight-and-balance window's boxes after the Save
+};
+
+void PrintTo(const BOWSaveRow& r, std::ostream* os) { *os << r.name; }
+
+class WBSaveKeepsTypedBOW : public WBConfig, public ::testing::WithParamInterface<BOWSaveRow> {};
+
+TEST_P(WBSaveKeepsTypedBOW, UnlessChangedHere)
+{
+    const BOWSaveRow& row = GetParam();
+    writeCabin({});
+    Form1WB& w = start();
+    w.show();
+    w.TextBOW.setText("9500");
+    w.TextBOWarm.setText("201");
+    w.mnuWBconfig.click();
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    ASSERT_EQ(c.TextBOW.text(), "9000");
+    if (row.configBOW) c.TextBOW.setText(row.configBOW);
+    if (row.configArm) c.TextBOWarm.setText(row.configArm);
+    c.CommandDone.click();
+    ASSERT_FALSE(ui::formLoaded<FormWBconfig>()) << lastMessage().toStdString();
+    EXPECT_EQ(w.TextBOW.text(), row.windowBOW);
+    EXPECT_EQ(w.TextBOWarm.text(), row.windowArm);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, WBSaveKeepsTypedBOW, ::testing::Values(
+    BOWSaveRow{"unchanged", nullptr, nullptr, "9500", "201"},
+    BOWSaveRow{"bow_changed_here", "9100", nullptr, "9100", "200"},
+    BOWSaveRow{"arm_changed_here", nullptr, "199", "9000", "199"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct SaveCase {
     const char* name;
     const char* seatCount;

@@ -174,9 +174,11 @@ TEST_F(WBFocus, EnterOnTheFocusedButtonsPressesThem)
 
 }  // namespace
 
-// The configuration window disables this one while it is open; cancelled, it hands the keyboard
-// back, so a digit typed next goes into a box.
-TEST_F(WBFocus, CancelledConfigurationHandsTheKeyboardBack)
+// The configuration window disables this one while it is open; cancelled, by its button or by
+// the desktop (Alt+F4), it hands the keyboard back, so a digit typed next goes into a box.
+class WBFocusAfterConfiguration : public WBFocus, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WBFocusAfterConfiguration, CancelledConfigurationHandsTheKeyboardBack)
 {
     writeCabin({});
     Form1WB& w = start();
@@ -184,7 +186,14 @@ TEST_F(WBFocus, CancelledConfigurationHandsTheKeyboardBack)
     QApplication::setActiveWindow(w.window());
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.window()));
     w.mnuWBconfig.click();
-    ui::form<FormWBconfig>().CommandCancel.click();
+    if (GetParam()) {
+        ASSERT_TRUE(ui::form<FormWBconfig>().window()->close());
+    } else {
+        ui::form<FormWBconfig>().CommandCancel.click();
+    }
     ASSERT_NE(focused(), nullptr);
     EXPECT_EQ(focused(), w.TextSeat1(1).widget());
 }
+
+INSTANTIATE_TEST_SUITE_P(Closing, WBFocusAfterConfiguration, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "by_the_desktop" : "cancel"); });

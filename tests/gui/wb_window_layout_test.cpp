@@ -243,6 +243,57 @@ TEST_F(WBLayout, TakeoffLegendSymbolLeavesTheLegendTextClear)
     }
 }
 
+// The B.O.W. line stands at the B.O.W. its box holds, before a Go and after it; a box that holds
+// no weight has no line.
+TEST_F(WBLayout, BOWLineFollowsItsBox)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    w.show();
+    w.TextBOW.setText("10000");
+    EXPECT_TRUE(w.LineBOW.visible());
+    EXPECT_DOUBLE_EQ(w.LineBOW.y1(), w.graphY(10000));
+    w.TextBOWarm.setText("200");
+    w.CommandGo1.click();
+    ASSERT_TRUE(w.LoadingComputed());
+    w.TextBOW.setText("11000");
+    EXPECT_DOUBLE_EQ(w.LineBOW.y1(), w.graphY(11000));
+    EXPECT_DOUBLE_EQ(w.LabelBOWgr.top(), w.graphY(11000) + 50);
+    w.TextBOW.setText("1:0");
+    EXPECT_FALSE(w.LineBOW.visible());
+    EXPECT_FALSE(w.LabelBOWgr.visible());
+}
+
+// A shape marker on the forward edge of the envelope is drawn centred on the pixel column of
+// that edge, not a pixel forward of it.
+TEST_F(WBLayout, MarkerOnAnEdgeIsCentredOnItsPixel)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    w.show();
+    w.TextBOW.setText("9250");
+    w.TextBOWarm.setText("191.4");
+    w.CommandGo1.click();
+    ASSERT_TRUE(w.LoadingComputed());
+    QApplication::processEvents();
+    const int edge = ui::twipsToPixels(w.graphX(191.4));
+    for (const wbui::ShapeItem* shape : {&w.Shape1, &w.Shape2}) {
+        const QImage image = shape->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb fill = ui::toQColor(shape->fillColor()).rgb();
+        double sum = 0;
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == fill) {
+                    sum += x + 0.5;
+                    ++count;
+                }
+        ASSERT_GT(count, 0) << shape->name().toStdString();
+        // The middle of the filled pixels against the middle of the edge's column.
+        EXPECT_NEAR(shape->widget()->x() + sum / count, edge + 0.5, 0.25) << shape->name().toStdString();
+    }
+}
+
 }  // namespace
 
 // The B.O.W. label keeps clear of the two-line "Max. Zero Fuel Weight" label however near the

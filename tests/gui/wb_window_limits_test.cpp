@@ -158,7 +158,7 @@ TEST_P(WBLimitsHandOver, OnlyALoadingWithinItsLimits)
     ASSERT_EQ(desktop.dialogs.messages.size(), saidAtGo + 1);
     QString expected = NotHandedOverMessage;
     for (const char* line : row.exceeded) expected += QString("\r\n") + line;
-    EXPECT_EQ(lastMessage(), expected);
+    EXPECT_EQ(lastMessage(), expected) << lastMessage().toStdString();
 }
 
 // B.O.W. 12000 lb at 205 in takes 3100 lb of fuel up to the 15100-lb ramp maximum with the CGs
@@ -178,7 +178,8 @@ const HandOverRow handOverRows[] = {
     {"cg_outside_by_less_than_its_shown_figure", "9250", "191.35", "0", "0", "0",
      {"Takeoff CG 191.35 in.: 0.05 in. forward of its limit of 191.4 in.",
       "Landing CG 191.35 in.: 0.05 in. forward of its limit of 191.4 in.",
-      "Zero Fuel CG 191.35 in.: 0.05 in. forward of its limit of 191.4 in."},
+      "Zero Fuel CG 191.35 in.: 0.05 in. forward of its limit of 191.4 in.",
+      "Ramp CG 191.35 in.: 0.05 in. forward of its limit of 191.4 in."},
      "11111", "10101"},
 };
 

@@ -101,6 +101,30 @@ TEST_F(WeightBalanceReportTest, FileReportRoundsWeightsAndCGsAndKeepsTheArm)
     }));
 }
 
+// A state the window judged prints its figures as the window shows them: a CG beyond its limit
+// by less than a tenth, and a weight over by a fraction of a pound, to the decimals that show
+// it; the limits exceeded stand under the warning, in both reports.
+TEST_F(WeightBalanceReportTest, JudgedFiguresPrintAsTheWindowShowsThem)
+{
+    s.WBZFWeight = 12400, s.WBZFCG = 192.8999, s.WBZFFwdLimit = 192.9, s.WBZFAftLimit = 208;
+    s.WBTOWeight = 15000.04;
+    v.zeroFuel = {false, "12400", "192.8999", "192.9", "208"};
+    v.takeoff = {true, "15000.04", "196.1", "190.2", "199"};
+    v.limitLines = {"Takeoff Weight 15000.04 lb: 0.04 lb above its maximum of 15000 lb",
+                    "Zero Fuel CG 192.8999 in.: 0.0001 in. forward of its limit of 192.9 in."};
+    const std::string warning = lines({"- WARNING! MAX. WEIGHT AND/OR CG LIMITS EXCEEDED! -", v.limitLines[0],
+                                       v.limitLines[1], ""});
+    const std::string zeroFuel =
+        cols({{1, "Zero-Fuel"}, {15, " 12400 "}, {29, " 192.8999 "}, {43, " 192.9 "}, {71, " 208 "}}) + "\r\n";
+    const std::string takeoff = cols({{1, "Takeoff"}, {15, " 15000.04 "}, {29, " 196.1 "}});
+    for (const std::string& report :
+         {reports::WeightBalanceReport(s, v), reports::PrintedReport(s, withWB(v))}) {
+        EXPECT_NE(report.find(warning), std::string::npos) << report;
+        EXPECT_NE(report.find(takeoff), std::string::npos) << report;
+    }
+    EXPECT_NE(reports::WeightBalanceReport(s, v).find(zeroFuel), std::string::npos);
+}
+
 TEST_F(WeightBalanceReportTest, FileReportWithoutWarningGoesStraightToTheHeadings)
 {
     v.warningVisible = false;

@@ -129,7 +129,7 @@ TEST(WBRequest, RampWeightAboveItsMaximumIsReportedWithTheResults)
     e.fuel = {"3100.04", "100.04", "500"};
     const wb::GoOutcome o = wb::RequestGo(e, s);
     ASSERT_TRUE(o.figures);
-    EXPECT_EQ(o.said.message, "MAX. RAMP WEIGHT EXCEEDED BY 0 lbs\r\nCurrent Ramp Weight = 15100.04 lb!");
+    EXPECT_EQ(o.said.message, "MAX. RAMP WEIGHT EXCEEDED BY 0.04 lbs\r\nCurrent Ramp Weight = 15100.04 lb!");
     EXPECT_EQ(o.said.focus, wb::Focus::FirstSeat);
 }
 

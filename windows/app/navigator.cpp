@@ -188,6 +188,21 @@ void rememberPosition(const ui::Form& leaving)
 
 double HandedOverWeight(double pounds) { return RoundWhole(pounds); }
 
+std::string RefusedThere(const AppState& s, double takeoffWeight, double landingWeight)
+{
+    std::string said;
+    const auto check = [&said](const char* window, double weight, double least, double most) {
+        const double handed = HandedOverWeight(weight);
+        if (handed >= least && handed <= most) return;
+        said += std::string(said.empty() ? "" : "\r\n") + "The " + window + " Weight Handed Over (" + NumText(handed) +
+                " lb) Is " + (handed < least ? "Below the Least" : "Above the Most") + " Weight the " + window +
+                " Window Computes (" + NumText(handed < least ? least : most) + " lb): It Refuses That Weight at Go.";
+    };
+    check("Takeoff", takeoffWeight, s.MinTOWeight, s.MaxTOWeight);
+    check("Landing", landingWeight, s.MinLandWeight, s.MaxTOWeight);
+    return said;
+}
+
 void AppNavigator::switchTo(MainWindow from, MainWindow to)
 {
     if (from == to) return;
@@ -243,12 +258,18 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
     // Only weights computed for the loading shown are handed over; after a Clear, a density
     // change or an edit the shared weights are marker start values or another loading's, and
     // the target boxes keep what they hold. The other case window's weight goes through the
-    // settings file.
-    const bool computed = wb.LoadingComputed();
-    // A loading the window marks over a limit (a weight, or a CG outside the envelope) is no
-    // weight to plan with: nothing is handed over, and the switch says which limits it exceeds.
-    const std::vector<std::string> exceeded = computed ? wb::LimitsExceeded(s) : std::vector<std::string>{};
-    const bool handOver = computed && exceeded.empty();
+    // settings file. A loading outside a limit (a weight, a CG, a compartment) is no weight to
+    // plan with either. Whenever nothing is handed over, the switch says why.
+    std::optional<std::string> notHandedOver;
+    if (const std::optional<std::string> why = wb.WhyNotComputed()) {
+        notHandedOver = NoWeightHandedOver + *why;
+    } else if (const std::vector<std::string> exceeded = wb.LoadingVerdict().lines(); !exceeded.empty()) {
+        notHandedOver = NotHandedOverMessage;
+        for (const std::string& line : exceeded) *notHandedOver += "\r\n" + line;
+    }
+    const bool handOver = !notHandedOver;
+    // A weight handed over that the case window will refuse is said with the hand-over.
+    const std::string refusedThere = handOver ? RefusedThere(s, s.WBTOWeight, s.WBLandWeight) : std::string();
     const MainWindow other = toTakeoff ? MainWindow::Landing : MainWindow::Takeoff;
     cases::CaseWindows& caseWindows = cases::caseWindows();
     std::optional<QString> otherWeightBefore;
@@ -289,10 +310,10 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
         caseWindows.handOverWeight(to, q(NumText(st.WBTransferWeight)));
     }
     SetWindowInUse(st, to);
-    if (!exceeded.empty()) {
-        std::string message = NotHandedOverMessage;
-        for (const std::string& line : exceeded) message += "\r\n" + line;
-        ui::msgBox(q(message));
+    if (notHandedOver) {
+        ui::msgBox(q(*notHandedOver));
+    } else if (!refusedThere.empty()) {
+        ui::msgBox(q(refusedThere));
     }
 }
 
@@ -321,6 +342,11 @@ bool AppNavigator::mainWindowClosing(MainWindow closing)
         return true;
     }
     return SaveSettingsAndEnd();
+}
+
+void AppNavigator::reportChanged()
+{
+    if (ui::formLoaded<FormFileSave>() && ui::form<FormFileSave>().visible()) ui::form<FormFileSave>().RecomposeReport();
 }
 
 bool AppNavigator::optionsDialogOpen() const { return m_optionsOffered && ui::formVisible<FormOptions>(); }

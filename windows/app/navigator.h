@@ -6,9 +6,11 @@
 // (ApplicationServices) and the case windows (AppCaseWindows, AppCaseColours) are installed
 // beside it.
 
+#include "core/appstate.h"
 #include "windows/ui/navigator.h"
 
 #include <set>
+#include <string>
 
 class AppNavigator : public ui::Navigator {
 public:
@@ -20,6 +22,7 @@ public:
     void showDetails(MainWindow of, const std::string& text) override;
     void showDetailsIfOpen(MainWindow of, const std::string& text) override;
     void updateDetailsIfShowing(MainWindow of, const std::string& text) override;
+    void reportChanged() override;
     void showMainWindowInUse() override;
     ui::Form* loadedMainWindow(MainWindow w) override;
 
@@ -45,6 +48,14 @@ void InstallNavigator();
 // The weight a case window receives from weight and balance: whole pounds, halves up.
 double HandedOverWeight(double pounds);
 
+// What a weight-and-balance switch says of the computed weights it hands over that the takeoff
+// or the landing window refuses at Go (outside the weights it computes), one line each; empty
+// when both windows take theirs.
+std::string RefusedThere(const AppState& s, double takeoffWeight, double landingWeight);
+
+// The head of what a switch from weight and balance says when it hands no weight over; why
+// follows.
+inline constexpr const char* NoWeightHandedOver = "No Weight Handed Over: ";
 // The head of what a switch from weight and balance says when the loading shown exceeds a
 // limit; one line for each limit follows.
 inline constexpr const char* NotHandedOverMessage =

@@ -211,6 +211,11 @@ void FormFileSave::ShowReport()
     show();
 }
 
+void FormFileSave::RecomposeReport()
+{
+    if (holdsComposedReport()) PutTextInIt();
+}
+
 void FormFileSave::WBspecialPrint()
 {
     const AppState& s = App();

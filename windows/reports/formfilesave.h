@@ -31,6 +31,9 @@ public:
     // asked for; a text typed into the box or opened from a file is replaced only when the
     // pilot says so.
     void ShowReport();
+    // The report composed anew when the box holds the one composed last (or nothing); a text
+    // typed or opened stays.
+    void RecomposeReport();
     // The weight-and-balance report: written to its file in the program folder, then shown.
     void WBspecialPrint();
     // The file-type description of the file at path into FileTypeText; throws when the file

@@ -8,11 +8,13 @@
 #include "windows/ui/printer.h"
 #include "windows/ui/seams.h"
 
+#include <QAbstractSlider>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 
 const char* const PrintingErrorMessage =
     "Printing Error\r\nMake sure your printer is\r\nturned on and properly connected";
@@ -40,10 +42,42 @@ void printGuarded(const Job& job)
 
 }  // namespace
 
+namespace {
+
+// The window's content whole: where a window scrolls a page of its controls (ui::PrintedWholePage)
+// that is larger than the window shows (a long cabin, or a window made shorter, scrolled or
+// not), each part of it is drawn whole at its place, so the paper holds what lies beyond the
+// window's edges too. A scroll bar only moves the page and is left off then.
+QImage wholeContent(QWidget* area)
+{
+    QRect all = area->rect();
+    std::vector<QWidget*> parts;
+    bool beyond = false;
+    for (QWidget* child : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisibleTo(area) || child->isWindow() || qobject_cast<QAbstractSlider*>(child)) continue;
+        parts.push_back(child);
+        if (child->property(ui::PrintedWholePage).toBool() && !area->rect().contains(child->geometry())) {
+            all |= child->geometry();
+            beyond = true;
+        }
+    }
+    if (!beyond) return area->grab().toImage();
+    const qreal ratio = area->devicePixelRatioF();
+    QImage page((QSizeF(all.size()) * ratio).toSize(), QImage::Format_RGB32);
+    page.setDevicePixelRatio(ratio);
+    page.fill(area->palette().color(area->backgroundRole()));
+    QPainter painter(&page);
+    for (QWidget* part : parts) painter.drawPixmap(part->geometry().topLeft() - all.topLeft(), part->grab());
+    painter.end();
+    return page;
+}
+
+}  // namespace
+
 QImage WindowPage(ui::Form& f)
 {
     QWidget* area = f.clientWidget();
-    const QImage shown = area->grab().toImage();
+    const QImage shown = wholeContent(area);
     QStringList lines;
     for (ui::Control* c : f.controls())
         if (const auto* box = dynamic_cast<const ui::TextBox*>(c)) lines << box->linesOutOfView();

@@ -33,7 +33,8 @@ private:
 // The message of a print job the printer could not take.
 extern const char* const PrintingErrorMessage;
 
-// The page Print Screen prints of a window: its image as shown, and when a box of it holds
+// The page Print Screen prints of a window: its image as shown (with what lies beyond the
+// window's edges of a page larger than the window, drawn whole), and when a box of it holds
 // lines out of its view (the last result lines of a case in the Large font schemes lie below
 // the box's scroll), those lines under the image after OutOfViewHeading, so that the page
 // carries every figure the window holds.

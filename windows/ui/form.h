@@ -251,4 +251,8 @@ public:
     KeepDiscardedForms& operator=(const KeepDiscardedForms&) = delete;
 };
 
+// The widget property of a page of controls that a window scrolls: a printed image of the
+// window holds such a page whole, also where it lies beyond the window's edges.
+inline constexpr const char* PrintedWholePage = "printedWholePage";
+
 }  // namespace ui

@@ -54,6 +54,10 @@ public:
     // another window's account, and a closed details window, stay as they are.
     virtual void updateDetailsIfShowing(MainWindow of, const std::string& text) = 0;
 
+    // The results of the main window in use changed: an open save/print window that shows the
+    // report the program composed composes it anew; a text typed or opened there stays.
+    virtual void reportChanged() {}
+
     // At start: the main window in use (the enroute window when FormInUse names none).
     virtual void showMainWindowInUse() = 0;
 

@@ -6,6 +6,7 @@
 #include "weightbalance/wb_arithmetic.h"
 #include "weightbalance/wb_files.h"
 #include "weightbalance/wb_request.h"
+#include "windows/ui/navigator.h"
 #include "windows/ui/seams.h"
 
 #include <QApplication>
@@ -23,8 +24,12 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 QString num(double v) { return q(NumText(v)); }
 std::string u(const QString& s) { return s.toStdString(); }
 
-constexpr ui::Color normalText = ui::vbButtonText;
 constexpr ui::Color red = ui::rgb(255, 0, 0);
+
+// The text colour of an unmarked figure in the colours in force: a mark taken away at night
+// leaves white, not the day's black, on the dark boxes.
+ui::Color normalText() { return App().NightView ? 0xFFFFFF : ui::vbButtonText; }
+ui::Color normalEntryText() { return App().NightView ? 0xFFFFFF : 0x0; }
 
 // Eats Enter in the density list's text part.
 class EnterSwallower : public QObject {
@@ -53,6 +58,8 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
     setCaption("Weight & Balance");
     setWindowKind(ui::WindowKind::Sizable);
     Frame1.setBorder(false);
+    // The page of every box and of the graph: printed whole, whatever part the window shows.
+    Frame1.withWidget([](QWidget* w) { w->setProperty(ui::PrintedWholePage, true); });
     VScroll1.move(0, 80, 255, 7000);
     VScroll1.setVisible(false);
     FrameCGenv1.setBackColor(0xFFFFFF);
@@ -157,6 +164,7 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
     for (int i = 1; i <= MaxSeats; ++i) entries.push_back(&TextSeat1(i));
     for (int j = 1; j <= MaxBaggs; ++j) entries.push_back(&TextBagg1(j));
     for (ui::TextBox* t : entries) t->addChangeWatcher([this] { showResultsOfLoading(); });
+    TextBOW.addChangeWatcher([this] { placeBOWLine(); });
 }
 
 // Deleting the controls moves the focus; nothing of this window may answer that.
@@ -170,7 +178,7 @@ void Form1WB::Form_Load()
     LabelWarning.move(100, 200);
     LabelWarning.setVisible(false);
     WBfresh = true;
-    m_computedLoading.reset();
+    resultsGone(ResultsGone::NotComputed);
     markerStartValues(198.0, s.MaxLandWeight - 750);
     TextBOW.setText(num(s.BOW));
     TextBOWarm.setText(num(s.BOWarm));
@@ -200,6 +208,37 @@ std::vector<QString> Form1WB::loadingShown() const
 }
 
 bool Form1WB::LoadingComputed() const { return m_computedLoading && *m_computedLoading == loadingShown(); }
+
+std::vector<wb::Compartment> Form1WB::compartmentsShown() const
+{
+    std::array<std::string, MaxBaggs + 1> names{};
+    for (int j = 1; j <= MaxBaggs; ++j) names[j] = u(LabelBagg1(j).caption());
+    return wb::StatedCompartments(names, App().NumBaggs);
+}
+
+wb::Verdict Form1WB::LoadingVerdict() const { return wb::Judge(App(), compartmentsShown()); }
+
+void Form1WB::resultsGone(ResultsGone why)
+{
+    m_computedLoading.reset();
+    m_resultsGone = why;
+}
+
+std::optional<std::string> Form1WB::WhyNotComputed() const
+{
+    if (LoadingComputed()) return std::nullopt;
+    const std::string again = " Press Go for Its Weights.";
+    if (m_computedLoading) return "the Loading Was Changed After Go!" + again;
+    switch (m_resultsGone) {
+    case ResultsGone::NotComputed: break;
+    // What Go said is not said again: the pilot has read it.
+    case ResultsGone::Refused: return std::string("Go Refused the Loading! Correct It and Press Go for Its Weights.");
+    case ResultsGone::Cleared: return std::string("the Loading Was Cleared!");
+    case ResultsGone::DensityChanged: return "the Fuel Density Was Changed After Go!" + again;
+    case ResultsGone::CabinRead: return "the Cabin Configuration Was Read Again After Go!" + again;
+    }
+    return "the Loading Shown Was Not Computed!" + again;
+}
 
 namespace {
 
@@ -235,6 +274,18 @@ reports::WeightBalanceView Form1WB::shownView() const
     v.seats = stationsShown(LabelSeat1, TextSeat1, s.NumSeats);
     v.baggs = stationsShown(LabelBagg1, TextBagg1, s.NumBaggs);
     v.fuel = {fuelShown(LabelFuel1, TextFuel1), fuelShown(LabelFuel2, TextFuel2), fuelShown(LabelFuel3, TextFuel3)};
+    if (v.computed) {
+        const wb::Verdict verdict = LoadingVerdict();
+        const auto shown = [](const wb::StateVerdict& st) {
+            return reports::WeightBalanceView::StateShown{st.weightMarked(), st.weightText, st.cgText, st.fwdText,
+                                                          st.aftText};
+        };
+        v.ramp = shown(verdict.ramp);
+        v.takeoff = shown(verdict.takeoff);
+        v.landing = shown(verdict.landing);
+        v.zeroFuel = shown(verdict.zeroFuel);
+        v.limitLines = verdict.lines();
+    }
     return v;
 }
 
@@ -278,6 +329,7 @@ wb::GoEntry Form1WB::goEntry() const
     e.fuel = {u(TextFuel1.text()), u(TextFuel2.text()), u(TextFuel3.text())};
     for (int i = 1; i <= MaxSeats; ++i) e.seatArmUnread[i] = m_unreadSeatArm[i].has_value();
     for (int j = 1; j <= MaxBaggs; ++j) e.baggArmUnread[j] = m_unreadBaggArm[j].has_value();
+    e.compartments = compartmentsShown();
     return e;
 }
 
@@ -320,9 +372,10 @@ void Form1WB::TakeKeyboardBack()
 void Form1WB::CommandGo1_Click()
 {
     // A Go that stops at a check leaves no results of an earlier loading on the screen.
-    m_computedLoading.reset();
+    resultsGone(ResultsGone::Refused);
     runGo();
     if (!m_computedLoading) showResultsOfLoading();
+    ui::navigator().reportChanged();
 }
 
 void Form1WB::runGo()
@@ -353,19 +406,28 @@ void Form1WB::clearMarks()
 {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelLegend1, &LabelLegend2, &LabelLegend3, &TextZFW,
                                                               &TextTOW, &TextLndW})
-        c->setForeColor(normalText);
+        c->setForeColor(normalText());
+    for (int j = 1; j <= MaxBaggs; ++j)
+        if (TextBagg1(j).foreColor() == red) TextBagg1(j).setForeColor(normalEntryText());
 }
 
-// The weights in whole pounds, each weight above its maximum or below the envelope and each CG
-// outside its limits marked red, and the warning when any is.
+// The weights (whole pounds, a marked one to the decimals that show why), each weight above
+// its maximum or below the envelope, each CG outside its limits and each compartment over its
+// maximum marked red, and the warning when any is.
 void Form1WB::showComputedResults()
 {
-    const wb::Marks m = wb::MarksOf(App());
+    const wb::Marks m = wb::MarksOf(LoadingVerdict());
     clearMarks();
     LabelWarning.setVisible(false);
-    TextTOW.setText(q(m.takeoffWeight));
-    TextLndW.setText(q(m.landingWeight));
-    TextZFW.setText(q(m.zeroFuelWeight));
+    // A weight shown with decimals (one over or under by a fraction of a pound) is written in the
+    // narrow face, so that the box shows every digit of it.
+    auto weight = [](ui::TextBox& box, const std::string& text) {
+        box.setNarrowFace(text.find('.') != std::string::npos);
+        box.setText(q(text));
+    };
+    weight(TextTOW, m.takeoffWeight);
+    weight(TextLndW, m.landingWeight);
+    weight(TextZFW, m.zeroFuelWeight);
     if (m.warning()) LabelWarning.setVisible(true);
     auto mark = [](ui::Control& c, bool marked) {
         if (marked) c.setForeColor(red);
@@ -376,6 +438,7 @@ void Form1WB::showComputedResults()
     mark(LabelLegend3, m.zeroFuelCGOutside);
     mark(LabelLegend1, m.takeoffCGOutside);
     mark(LabelLegend2, m.landingCGOutside);
+    for (int j : m.baggsOver) mark(TextBagg1(j), true);
 }
 
 void Form1WB::showResultsOfLoading()
@@ -399,10 +462,11 @@ void Form1WB::CommandClear1_Click()
     for (ui::TextBox* t : {&TextFuel1, &TextFuel2, &TextFuel3}) t->setText("0");
     LabelWarning.setVisible(false);
     WBfresh = true;
-    m_computedLoading.reset();
+    resultsGone(ResultsGone::Cleared);
     markerStartValues(198.0, s.MaxLandWeight - 750);
     DrawWeightLines1();
     showResultsOfLoading();
+    ui::navigator().reportChanged();
 }
 
 // ---------------------------------------------------------------- density list
@@ -433,7 +497,7 @@ void Form1WB::Combo1_Click()
 void Form1WB::ResetView()
 {
     AppState& s = App();
-    m_computedLoading.reset();
+    resultsGone(ResultsGone::DensityChanged);
     s.WBTOCG = 35.0;
     s.WBLandCG = 35.0;
     s.WBZFCG = 35.0;

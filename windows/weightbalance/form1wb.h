@@ -248,6 +248,14 @@ public:
     // replaced the results by the graph's marker start values. Only then are the weights
     // handed over and reported.
     bool LoadingComputed() const;
+    // The results kept judged against every limit of the cabin shown; it stands for the
+    // loading shown only while LoadingComputed().
+    wb::Verdict LoadingVerdict() const;
+    // Why the loading shown has no results, as a switch that hands nothing over says it;
+    // nothing while LoadingComputed().
+    std::optional<std::string> WhyNotComputed() const;
+    // The compartments with a stated maximum among the baggage stations in use.
+    std::vector<wb::Compartment> compartmentsShown() const;
     // The loading the window shows, as a card prints it: the stations in use with their
     // captions, the fuel lines, whether it was computed and whether the warning shows.
     reports::WeightBalanceView shownView() const;
@@ -257,6 +265,11 @@ private:
     std::vector<QString> loadingShown() const;
     // The loading of the last successful Go; none after loading, Clear and reset.
     std::optional<std::vector<QString>> m_computedLoading;
+    // What took the last results away (or that there were none), while m_computedLoading is
+    // none.
+    enum class ResultsGone { NotComputed, Refused, Cleared, DensityChanged, CabinRead };
+    ResultsGone m_resultsGone = ResultsGone::NotComputed;
+    void resultsGone(ResultsGone why);
     // The cabin whose loads (B.O.W., arm, station weights, fuel) the boxes hold; none while they
     // hold the values of the window's load.
     std::optional<std::string> m_loadsOf;
@@ -286,6 +299,7 @@ private:
     void showComputedResults();  // the weight boxes and marks of the results kept
     void writeLegends();
     void showMarkers();
+    void placeBOWLine();
     // The Go: the boxes read into an entry, the request, the outcome shown.
     void runGo();
     wb::GoEntry goEntry() const;
@@ -308,6 +322,7 @@ private:
     // The watch on the application's focus, ended before the controls it reaches go.
     QMetaObject::Connection m_focusWatch;
     void applyColours(bool night);
+    void markResults();
     void setFormWidth(double twips);
     void setFormHeight(double twips);
     void wireKeys();

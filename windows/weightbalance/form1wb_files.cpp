@@ -251,7 +251,7 @@ bool Form1WB::loadsOfAnotherCabin() const { return !m_loadsOf || *m_loadsOf != A
 void Form1WB::SwitchWBtoNewTail()
 {
     // The cabin's stations and arms are read again: earlier results are not for them.
-    m_computedLoading.reset();
+    if (m_computedLoading) resultsGone(ResultsGone::CabinRead);
     showResultsOfLoading();
     FormWBconfig& config = ui::form<FormWBconfig>();
     const auto lines = ReadCabinFile();

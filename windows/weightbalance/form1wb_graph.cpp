@@ -4,6 +4,7 @@
 #include "core/appstate.h"
 #include "core/numbers.h"
 #include "weightbalance/wb_arithmetic.h"
+#include "weightbalance/wb_files.h"
 
 namespace {
 
@@ -13,8 +14,6 @@ constexpr double scaleBaseWeight = 8800;
 // two shapes, the wings of the aircraft picture.
 constexpr double pictureCentreX = 240, pictureCentreY = 200;
 constexpr double shapeCentre = 55;
-
-QString num(double v) { return QString::fromStdString(NumText(v)); }
 
 }  // namespace
 
@@ -86,19 +85,12 @@ void Form1WB::DrawWeightLines1()
     across(LineMaxTOW, s.MaxTOWeight);
     across(LineMLW, s.MaxLandWeight);
     across(LineMZW, s.MaxZFWeight);
-    across(LineBOW, s.BOW);
 
     LabelMRW.setTop(LineMaxRampW.y1() - 270);
     LabelMTW.setTop(LineMaxTOW.y1() + 50);
     LabelMLW.setTop(LineMLW.y1() + 50);
     LabelMZW.setTop(LineMZW.y1() + 50);
-    LabelBOWgr.setTop(LineBOW.y1() + 50);
-
-    // The B.O.W. near the maximum zero-fuel weight: its label goes beside that two-line label,
-    // not over it.
-    const bool besideMZW = LabelBOWgr.top() < LabelMZW.top() + LabelMZW.height() &&
-                           LabelMZW.top() < LabelBOWgr.top() + LabelBOWgr.height();
-    LabelBOWgr.setLeft(besideMZW ? LabelMZW.left() + LabelMZW.width() + 50 : 50);
+    placeBOWLine();
 
     // The markers stand on the CGs and weights as computed, as the limits are checked; the
     // legends show the CGs rounded.
@@ -126,6 +118,25 @@ void Form1WB::DrawWeightLines1()
     WBfresh = false;
 }
 
+// The B.O.W. line stands at the B.O.W. the box holds, as typed, not at the last Go's: a box that
+// holds no weight has no line.
+void Form1WB::placeBOWLine()
+{
+    const std::optional<double> typed = wb::BoxNumber(TextBOW.text().toStdString());
+    const bool shown = typed && *typed > 0;
+    LineBOW.setVisible(shown);
+    LabelBOWgr.setVisible(shown);
+    if (!shown) return;
+    const double y = graphY(*typed);
+    LineBOW.setPoints(0, y, FrameCGenv1.width(), y);
+    LabelBOWgr.setTop(y + 50);
+    // The B.O.W. near the maximum zero-fuel weight: its label goes beside that two-line label,
+    // not over it.
+    const bool besideMZW = LabelBOWgr.top() < LabelMZW.top() + LabelMZW.height() &&
+                           LabelMZW.top() < LabelBOWgr.top() + LabelBOWgr.height();
+    LabelBOWgr.setLeft(besideMZW ? LabelMZW.left() + LabelMZW.width() + 50 : 50);
+}
+
 // The markers stand for the loading on screen only: the start values of a loaded or cleared
 // window and an earlier loading's results are no place of it.
 void Form1WB::showMarkers()
@@ -138,17 +149,19 @@ void Form1WB::showMarkers()
 
 void Form1WB::writeLegends()
 {
-    const AppState& s = App();
-    auto legend = [&](const char* head, double cg, double fwd, double aft) {
-        // No coordinates but those of the loading on screen: the marker start values and an
-        // earlier loading's results are no CG of it.
-        if (WBfresh || !LoadingComputed()) return QString::fromLatin1(head) + " - " + " in.";
-        return QString::fromLatin1(head) + num(cg) + " in." + "        (" + num(RoundTenth(fwd)) + " , " +
-               num(RoundTenth(aft)) + ")";
+    // No coordinates but those of the loading on screen: the marker start values and an
+    // earlier loading's results are no CG of it. A CG is written as the verdict shows it, to
+    // the decimals that show on which side of its limits it lies.
+    const bool shown = !WBfresh && LoadingComputed();
+    const wb::Verdict v = LoadingVerdict();
+    auto legend = [&](const char* head, const wb::StateVerdict& st) {
+        if (!shown) return QString::fromLatin1(head) + " - " + " in.";
+        return QString::fromLatin1(head) + QString::fromStdString(st.cgText) + " in." + "        (" +
+               QString::fromStdString(st.fwdText) + " , " + QString::fromStdString(st.aftText) + ")";
     };
-    LabelLegend1.setCaption(legend(LegendTakeoff, TOWpercMAC, s.WBTOFwdLimit, s.WBTOAftLimit));
-    LabelLegend2.setCaption(legend(LegendLanding, LDWpercMAC, s.WBLandFwdLimit, s.WBLandAftLimit));
-    LabelLegend3.setCaption(legend(LegendZeroFuel, ZFWpercMAC, s.WBZFFwdLimit, s.WBZFAftLimit));
+    LabelLegend1.setCaption(legend(LegendTakeoff, v.takeoff));
+    LabelLegend2.setCaption(legend(LegendLanding, v.landing));
+    LabelLegend3.setCaption(legend(LegendZeroFuel, v.zeroFuel));
 }
 
 QPointF Form1WB::markerPoint(const wbui::AircraftPicture& marker)

@@ -214,6 +214,7 @@ void Form1WB::layout(bool medium)
     DrawWeightLines1();
     LoadCurrentSettings();
     applyColours(s.NightView);
+    markResults();
 
     if (medium) {
         LabelWhatConfig.setTop(bottom(FrameFuel1) + 200);
@@ -242,6 +243,7 @@ void Form1WB::ArrangeStations()
             c->setBackColor(night ? 0x323232 : 0xFFFFFF);
             c->setForeColor(night ? 0xFFFFFF : 0x0);
         }
+    markResults();
     pageHeightAndScrollBar();
 }
 
@@ -370,12 +372,20 @@ void Form1WB::UndoBlackWBcolors()
 {
     applyColours(false);
     App().NightView = false;
+    markResults();
 }
 
 void Form1WB::DoInvertWBcolors()
 {
     applyColours(true);
     App().NightView = true;
+    markResults();
+}
+
+// The colours of a view set every box's text colour: the marks of the results shown go back on.
+void Form1WB::markResults()
+{
+    if (LoadingComputed()) showComputedResults();
 }
 
 void Form1WB::applyColours(bool night)

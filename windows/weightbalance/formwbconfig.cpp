@@ -161,6 +161,7 @@ void FormWBconfig::readCabinFile(bool withLoads)
     };
     show(TextBOW, cabin.bow);
     show(TextBOWarm, cabin.bowArm);
+    m_bowRead = {TextBOW.text(), TextBOWarm.text()};
     for (int i = 1; i <= MaxSeats; ++i) show(TextSeat1(i), cabin.seatArm[i]);
     for (int j = 1; j <= MaxBaggs; ++j) show(TextBagg1(j), cabin.baggArm[j]);
     ShowCabinNames(cabin);
@@ -379,6 +380,10 @@ void FormWBconfig::CommandDone_Click()
     clampCounts();
     if (!checkBOW()) return;
     Form1WB& w = ui::form<Form1WB>();
+    // The B.O.W. is one of the loads of the window: a Save that did not change the file's
+    // keeps the one typed there, as it keeps the station weights and fuel.
+    const bool bowUnchanged = TextBOW.text() == m_bowRead[0] && TextBOWarm.text() == m_bowRead[1];
+    const std::array<QString, 2> typedBOW{w.TextBOW.text(), w.TextBOWarm.text()};
     w.setEnabled(true);
     // A definition that could not be written stays on the screen for another try.
     if (!SaveWBsettings()) {
@@ -387,6 +392,10 @@ void FormWBconfig::CommandDone_Click()
     }
     UpdateFormWB();
     ui::form<Form1WB>().RestoreTypedLoads();
+    if (bowUnchanged) {
+        w.TextBOW.setText(typedBOW[0]);
+        w.TextBOWarm.setText(typedBOW[1]);
+    }
     w.SaveCurrentSettings();
     // The cabin is saved; settings that cannot be written are said and saved again at the
     // next switch or exit.
@@ -410,6 +419,8 @@ void FormWBconfig::Form_QueryUnload(int& cancel, int unloadMode)
     if (unloadMode != ui::vbFormControlMenu) return;
     ui::form<Form1WB>().setEnabled(true);
     ui::form<Form1WB>().RestoreTypedLoads();
+    // As Cancel does: the keyboard goes back to the loading.
+    ui::form<Form1WB>().TakeKeyboardBack();
 }
 
 void FormWBconfig::CommandBackup_Click()

@@ -7,6 +7,7 @@
 #include "windows/ui/controls.h"
 #include "windows/ui/form.h"
 
+#include <array>
 #include <filesystem>
 #include <optional>
 
@@ -77,6 +78,9 @@ private:
     void clampCounts();      // the count boxes brought within their limits
     bool checkBOW();         // the B.O.W. test
     void wireKeys();
+    // The B.O.W. and its arm as the file gave them to this window's boxes: a Save that leaves
+    // them so keeps the B.O.W. typed in the weight-and-balance window.
+    std::array<QString, 2> m_bowRead;
 };
 
 // The configuration file of the cabin configuration in use, when ConfigName names one.

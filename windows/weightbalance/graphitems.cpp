@@ -97,6 +97,11 @@ protected:
             const double d = std::min(box.width(), box.height());
             box = QRectF(box.center().x() - d / 2, box.center().y() - d / 2, d, d);
         }
+        // The shape's middle lies on the pixel its point in twips falls on, as a line through
+        // that point is drawn: the box's own rounding would put it up to a pixel aside.
+        const QPointF middle(ui::twipsToPixels(m_item->left() + m_item->width() / 2) - x() + 0.5,
+                             ui::twipsToPixels(m_item->top() + m_item->height() / 2) - y() + 0.5);
+        box.moveCenter(middle);
         p.drawEllipse(box);
     }
 

@@ -1,0 +1,124 @@
+// The one judgement of a computed loading: which limits it breaks, by how much, and the texts
+// every view shows of it, a figure beyond its limit to the decimals that show it beyond.
+#include "core/appstate.h"
+#include "weightbalance/wb_request.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every state at 12000 lb and 200 in, inside limits of 193 and 208 in; the aircraft's maxima;
+// baggage station 2 the tailcone.
+AppState withinLimits()
+{
+    AppState s;
+    s.MaxRampWeight = 15100;
+    s.MaxTOWeight = 15000;
+    s.MaxLandWeight = 14000;
+    s.MaxZFWeight = 12500;
+    s.NumBaggs = 3;
+    for (double* w : {&s.WBRampWeight, &s.WBTOWeight, &s.WBLandWeight, &s.WBZFWeight}) *w = 12000;
+    for (double* cg : {&s.WBRampCG, &s.WBTOCG, &s.WBLandCG, &s.WBZFCG}) *cg = 200;
+    for (double* fwd : {&s.WBRampFwdLimit, &s.WBTOFwdLimit, &s.WBLandFwdLimit, &s.WBZFFwdLimit}) *fwd = 193;
+    for (double* aft : {&s.WBRampAftLimit, &s.WBTOAftLimit, &s.WBLandAftLimit, &s.WBZFAftLimit}) *aft = 208;
+    return s;
+}
+
+std::vector<wb::Compartment> tailconeAtStation2()
+{
+    std::array<std::string, MaxBaggs + 1> names{};
+    names[1] = "Aft Cabin Baggage";
+    names[2] = "TAILCONE baggage";
+    names[3] = "Nose Baggage";
+    return wb::StatedCompartments(names, 3);
+}
+
+struct VerdictRow {
+    const char* name;
+    std::function<void(AppState&)> change;
+    std::vector<std::string> lines;  // none: within every limit
+    std::string goMessage;
+    std::string zeroFuelWeight, zeroFuelCG, zeroFuelFwd;  // as the boxes and legend show them
+};
+
+void PrintTo(const VerdictRow& r, std::ostream* os) { *os << r.name; }
+
+class WBVerdict : public ::testing::TestWithParam<VerdictRow> {};
+
+TEST_P(WBVerdict, OneJudgementForMarksLinesAndMessage)
+{
+    const VerdictRow& row = GetParam();
+    AppState s = withinLimits();
+    row.change(s);
+    const wb::Verdict v = wb::Judge(s, tailconeAtStation2());
+    EXPECT_EQ(v.lines(), row.lines);
+    EXPECT_EQ(v.withinLimits(), row.lines.empty());
+    EXPECT_EQ(wb::MarksOf(v).warning(), !row.lines.empty());
+    EXPECT_EQ(v.goMessage(), row.goMessage);
+    EXPECT_EQ(v.zeroFuel.weightText, row.zeroFuelWeight);
+    EXPECT_EQ(v.zeroFuel.cgText, row.zeroFuelCG);
+    EXPECT_EQ(v.zeroFuel.fwdText, row.zeroFuelFwd);
+    EXPECT_EQ(wb::MarksOf(v).zeroFuelWeight, row.zeroFuelWeight);
+}
+
+const VerdictRow verdictRows[] = {
+    {"within_every_limit", [](AppState&) {}, {}, "", "12000", "200", "193"},
+    {"on_every_limit", [](AppState& s) {
+         s.WBZFWeight = 12500, s.WBZFCG = 193, s.WBTOWeight = 15000, s.WBRampWeight = 15100, s.WBLandCG = 208;
+         s.BaggWeight[2] = 1000;
+     }, {}, "", "12500", "193", "193"},
+    {"zero_fuel_weight_0_04_over", [](AppState& s) { s.WBZFWeight = 12500.04; },
+     {"Zero Fuel Weight 12500.04 lb: 0.04 lb above its maximum of 12500 lb"}, "", "12500.04", "200", "193"},
+    {"zero_fuel_weight_0_04_under", [](AppState& s) { s.WBZFWeight = 8999.96; },
+     {"Zero Fuel Weight 8999.96 lb: 0.04 lb below the CG envelope's least weight of 9000 lb"},
+     "Zero Fuel Weight 8999.96 lb: 0.04 lb below the CG envelope's least weight of 9000 lb", "8999.96", "200", "193"},
+    {"zero_fuel_weight_0_6_over_shows_whole_pounds", [](AppState& s) { s.WBZFWeight = 12500.6; },
+     {"Zero Fuel Weight 12501 lb: 1 lb above its maximum of 12500 lb"}, "", "12501", "200", "193"},
+    {"takeoff_weight_0_04_over", [](AppState& s) { s.WBTOWeight = 15000.04; },
+     {"Takeoff Weight 15000.04 lb: 0.04 lb above its maximum of 15000 lb"}, "", "12000", "200", "193"},
+    {"ramp_weight_0_04_over", [](AppState& s) { s.WBRampWeight = 15100.04; },
+     {"Ramp Weight 15100.04 lb: 0.04 lb above its maximum of 15100 lb"},
+     "MAX. RAMP WEIGHT EXCEEDED BY 0.04 lbs\r\nCurrent Ramp Weight = 15100.04 lb!", "12000", "200", "193"},
+    {"zero_fuel_cg_a_ten_thousandth_forward", [](AppState& s) { s.WBZFCG = 192.8999, s.WBZFFwdLimit = 192.9; },
+     {"Zero Fuel CG 192.8999 in.: 0.0001 in. forward of its limit of 192.9 in."}, "", "12000", "192.8999", "192.9"},
+    {"zero_fuel_cg_on_its_limit_reads_as_it", [](AppState& s) { s.WBZFCG = 195.03, s.WBZFFwdLimit = 195.03; }, {},
+     "", "12000", "195", "195"},
+    {"zero_fuel_cg_beyond_by_less_than_the_last_decimal", [](AppState& s) { s.WBZFCG = 192.89999; s.WBZFFwdLimit = 192.9; },
+     {"Zero Fuel CG 192.8999 in.: 0.0001 in. forward of its limit of 192.9 in."}, "", "12000", "192.8999", "192.9"},
+    {"landing_cg_aft", [](AppState& s) { s.WBLandCG = 208.26; },
+     {"Landing CG 208.3 in.: 0.3 in. aft of its limit of 208 in."}, "", "12000", "200", "193"},
+    {"ramp_cg_forward_of_its_limit", [](AppState& s) { s.WBRampCG = 199.616, s.WBRampFwdLimit = 199.65; },
+     {"Ramp CG 199.62 in.: 0.03 in. forward of its limit of 199.65 in."},
+     "Ramp CG 199.62 in.: 0.03 in. forward of its limit of 199.65 in.", "12000", "200", "193"},
+    {"tailcone_over_its_stated_maximum", [](AppState& s) { s.BaggWeight[1] = 500, s.BaggWeight[2] = 1100; },
+     {"Tailcone Baggage 1100 lb: 100 lb above its maximum of 1000 lb"},
+     "Tailcone Baggage 1100 lb: 100 lb above its maximum of 1000 lb", "12000", "200", "193"},
+    {"tailcone_0_04_over", [](AppState& s) { s.BaggWeight[2] = 1000.04; },
+     {"Tailcone Baggage 1000.04 lb: 0.04 lb above its maximum of 1000 lb"},
+     "Tailcone Baggage 1000.04 lb: 0.04 lb above its maximum of 1000 lb", "12000", "200", "193"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Loadings, WBVerdict, ::testing::ValuesIn(verdictRows),
+                         [](const ::testing::TestParamInfo<VerdictRow>& i) { return std::string(i.param.name); });
+
+// The stations of the compartment are those in use whose name holds "tailcone", in any case.
+TEST(WBCompartments, TailconeStationsInUseTogether)
+{
+    std::array<std::string, MaxBaggs + 1> names{};
+    names[2] = "Tailcone Baggage";
+    names[4] = "tailcone, upper";
+    names[6] = "Tailcone Baggage";
+    const std::vector<wb::Compartment> c = wb::StatedCompartments(names, 5);
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_EQ(c[0].name, "Tailcone Baggage");
+    EXPECT_EQ(c[0].maxWeight, 1000);
+    EXPECT_EQ(c[0].baggs, (std::vector<int>{2, 4}));
+    names[2] = names[4] = "Nose Baggage";
+    EXPECT_TRUE(wb::StatedCompartments(names, 5).empty());
+}
+
+}  // namespace
