@@ -90,7 +90,14 @@ foreach(object IN LISTS objects)
     math(EXPR at "${at} + 2")
     string(SUBSTRING "${text}" ${at} -1 text)
     string(STRIP "${text}" text)
+    # A blank inside a path is written "\ " (and "#" as "\#", "$" as "$$"): it stays in
+    # its path, which only unescaped blanks end.
+    string(ASCII 1 blank)
+    string(REPLACE "\\ " "${blank}" text "${text}")
+    string(REPLACE "\\#" "#" text "${text}")
+    string(REPLACE "$$" "$" text "${text}")
     string(REGEX REPLACE "[ \t\r\n]+" ";" deps "${text}")
+    string(REPLACE "${blank}" " " deps "${deps}")
     set("deps_${object}" "${deps}")
     # The compiler ran in the folder of the target's CMakeFiles/.
     string(REGEX REPLACE "/CMakeFiles/.*$" "" base "${object}")
