@@ -15,7 +15,9 @@ std::string Write(const settings::Values& v)
     for (int n = 1; n <= settings::LineCount; ++n) {
         const settings::Value& value = v[static_cast<std::size_t>(n)];
         settings::Kind kind = settings::lineKind(n);
-        if (showAgreement && (n == 6 || n == 8 || n == 9)) kind = settings::Kind::Ignored;
+        // While the terms are shown, a display line that holds no value the windows can show is
+        // read as text; one that does is the pilot's saved value, written as a number.
+        if (showAgreement && (n == 6 || n == 8 || n == 9) && value.startUpValue) kind = settings::Kind::Ignored;
         switch (kind) {
         case settings::Kind::Boolean: w.boolean(value.flag); break;
         case settings::Kind::Integer:
