@@ -5,6 +5,7 @@
 
 #include "windows/ui/seams.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -51,6 +52,23 @@ public:
         }
         item->action()->trigger();
     }
+    // The messages about the folder, leaving out what a switch from weight and balance says of
+    // the weights it hands over, which is the same whether the folder can be written or not.
+    static bool aboutTheFolder(const ui::ScriptedDialogs::Shown& m)
+    {
+        return !m.prompt.startsWith(QStringLiteral("No Weight Handed Over"));
+    }
+    std::size_t folderMessages() const
+    {
+        const auto& m = desktop.dialogs.messages;
+        return static_cast<std::size_t>(std::count_if(m.begin(), m.end(), aboutTheFolder));
+    }
+    QString lastFolderMessage() const
+    {
+        const auto& m = desktop.dialogs.messages;
+        const auto last = std::find_if(m.rbegin(), m.rend(), aboutTheFolder);
+        return last == m.rend() ? QString() : last->prompt;
+    }
 };
 
 TEST_P(UnwritableFolder, EverySwitchGoesOnAndThePilotIsToldOnce)
@@ -76,8 +94,8 @@ TEST_P(UnwritableFolder, EverySwitchGoesOnAndThePilotIsToldOnce)
     EXPECT_TRUE(window(r.to).visible()) << "the switch went on";
     EXPECT_FALSE(window(r.from).visible());
     EXPECT_EQ(App().FormInUse, r.to);
-    ASSERT_EQ(desktop.dialogs.messages.size(), 1u) << "told once: " << lastMessage().toStdString();
-    EXPECT_TRUE(lastMessage().contains(NotKept)) << lastMessage().toStdString();
+    ASSERT_EQ(folderMessages(), 1u) << "told once: " << lastFolderMessage().toStdString();
+    EXPECT_TRUE(lastFolderMessage().contains(NotKept)) << lastFolderMessage().toStdString();
 
     // And back: no further word, and what was typed in a case window is still there.
     go(r.to, r.from);
@@ -86,7 +104,7 @@ TEST_P(UnwritableFolder, EverySwitchGoesOnAndThePilotIsToldOnce)
     if (r.from != std::string("WB")) {
         EXPECT_EQ(typedBox(r.from).text(), typed);
     }
-    EXPECT_EQ(desktop.dialogs.messages.size(), 1u) << lastMessage().toStdString();
+    EXPECT_EQ(folderMessages(), 1u) << lastFolderMessage().toStdString();
     EXPECT_EQ(settingsBytes(), settingsBefore);
     EXPECT_EQ(configBytes(), cabinBefore);
 }

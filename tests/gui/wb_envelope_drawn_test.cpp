@@ -42,7 +42,11 @@ int samplesOnLine(const QImage& img, QPointF a, QPointF b, QRgb colour, int samp
 
 TEST_P(EnvelopeDrawn, EveryEdgeShowsAlongItsLength)
 {
-    writeCabin({});
+    // A B.O.W. off the envelope's edges: its dotted line, drawn at the B.O.W. the box holds,
+    // would otherwise lie over the bottom edge (9000 lb).
+    Cabin cabin;
+    cabin.bow = "9600";
+    writeCabin(cabin);
     Form1WB& w = start();
     w.show();
     w.DrawEnvelop1();
