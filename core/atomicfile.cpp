@@ -12,7 +12,6 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <mutex>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -736,43 +735,6 @@ bool SameFolder(const fs::path& a, const fs::path& b)
            sa.st_ino == sb.st_ino;
 }
 
-// The folders of the journals this run has met: their temporaries are judged at start-up,
-// with what the journal there says, never by a plain write.
-std::vector<fs::path>& JournalFolders()
-{
-    static std::vector<fs::path> folders;
-    return folders;
-}
-
-std::mutex& JournalFoldersGuard()
-{
-    static std::mutex guard;
-    return guard;
-}
-
-// A folder by its whole name, links followed, to be told from another one by name.
-fs::path FolderName(const fs::path& folder)
-{
-    std::error_code ec;
-    const fs::path whole = fs::weakly_canonical(folder.empty() ? fs::path(".") : folder, ec);
-    return ec ? folder : whole;
-}
-
-void NoteJournal(const fs::path& journal)
-{
-    const fs::path folder = FolderName(journal.parent_path());
-    const std::lock_guard<std::mutex> hold(JournalFoldersGuard());
-    if (std::find(JournalFolders().begin(), JournalFolders().end(), folder) == JournalFolders().end())
-        JournalFolders().push_back(folder);
-}
-
-bool IsJournalFolder(const fs::path& folder)
-{
-    const fs::path name = FolderName(folder);
-    const std::lock_guard<std::mutex> hold(JournalFoldersGuard());
-    return std::find(JournalFolders().begin(), JournalFolders().end(), name) != JournalFolders().end();
-}
-
 }  // namespace
 
 void ReplaceFilesTogether(std::span<const NewFileContents> files)
@@ -1001,7 +963,6 @@ private:
 bool ReplaceFilesJournaled(std::span<const NewFileContents> files, const fs::path& journal,
                            const std::function<bool()>& wanted)
 {
-    NoteJournal(journal);
     if (!Allowed(FileStep::Lock, journal)) {
         const int err = errno;
         throw FileWriteError(Reason("cannot lock", journal.parent_path(), err) + std::string(kNothingReplaced), err);
@@ -1034,7 +995,6 @@ bool ReplaceFilesJournaled(std::span<const NewFileContents> files, const fs::pat
 
 Recovery RecoverReplacement(const fs::path& journal, std::span<const fs::path> files, std::string* cause)
 {
-    NoteJournal(journal);
     if (!Exists(journal)) return Recovery::Nothing;
     const FolderLock lock(journal.parent_path(), false);
     if (lock.busy()) return Recovery::Busy;
@@ -1048,7 +1008,6 @@ Recovery RecoverReplacement(const fs::path& journal, std::span<const fs::path> f
 
 bool ReplacementRunning(const fs::path& journal)
 {
-    NoteJournal(journal);
     return FolderLock(journal.parent_path(), false).busy();
 }
 
@@ -1113,7 +1072,6 @@ void RemoveStaleTemporaries(const fs::path& folder)
 
 std::vector<std::string> RemoveStaleTemporariesNotNamedBy(const fs::path& journal, std::span<const fs::path> files)
 {
-    NoteJournal(journal);
     // Under the folder's lock, so that no copy of the program replaces the journal between
     // its reading and the removals.
     const FolderLock lock(journal.parent_path(), false);
@@ -1198,14 +1156,13 @@ namespace {
 
 // A file written anywhere (a report, a worksheet, a PDF saved where the user chose) may have
 // temporaries that a write of it killed left beside it, which no start-up looks for there:
-// those of ended writes go when the file is written again.
-void RemoveStaleTemporariesOf(const fs::path& path)
+// those of ended writes go when the file is written again, as `left` says.
+void RemoveStaleTemporariesOf(const fs::path& path, LeftTemporaries left)
 {
     try {
         const fs::path target = FollowLinks(path);
-        if (IsJournalFolder(target.parent_path())) return;
         for (const fs::path& temp : StaleTemporaries(target.parent_path()))
-            if (TargetOf(temp.filename().native()) == target.filename().native()) RemoveFile(temp);
+            if (RemovedByAWriteOf(temp.filename().native(), target.filename().native(), left)) RemoveFile(temp);
     } catch (const FileWriteError&) {
         // Written already: what is left beside it stays for the next write.
     }
@@ -1324,7 +1281,12 @@ void WriteInPlace(const fs::path& path, std::string_view bytes)
 
 }  // namespace
 
-void WriteFileAtomically(const fs::path& path, std::string_view bytes)
+bool RemovedByAWriteOf(const std::string& temporary, const std::string& file, LeftTemporaries left)
+{
+    return left == LeftTemporaries::RemoveTheFiles && !file.empty() && TargetOf(temporary) == file;
+}
+
+void WriteFileAtomically(const fs::path& path, std::string_view bytes, LeftTemporaries left)
 {
     const NewFileContents one{path, bytes};
     try {
@@ -1336,7 +1298,7 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes)
     } catch (const RenameRefused&) {
         WriteInPlace(path, bytes);
     }
-    RemoveStaleTemporariesOf(path);
+    RemoveStaleTemporariesOf(path, left);
 }
 
 namespace {
