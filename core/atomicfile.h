@@ -17,8 +17,8 @@
 // back when any step fails. A shorter new text is written padded with blanks to the old
 // length before the file is cut to it, so that a program ended at any step leaves the old
 // text or the new one (blanks after it at most), never the new one with the old one's tail. Once written, the file's temporaries that writes of it which
-// ended in the middle left beside it are removed, unless a journal's folder holds them
-// (RemoveStaleTemporariesNotNamedBy judges those).
+// ended in the middle left beside it are removed, unless the caller says that a journal
+// beside the file judges them (RemoveStaleTemporariesNotNamedBy).
 
 #include <cerrno>
 #include <cstddef>
@@ -56,9 +56,23 @@ private:
     bool m_fileKept = true;
 };
 
+// What a write does, once the file is written, with the temporaries that writes which ended
+// in the middle left beside it.
+enum class LeftTemporaries {
+    RemoveTheFiles,   // those made for the written file go
+    KeepForAJournal,  // all stay: a journal beside the file judges them, and one may be the only
+                      // copy of a file it replaces
+};
+
+// Whether a write of the file named `file` removes `temporary`, a file beside it that a write
+// no longer running left, judged from the names alone: only a temporary made for that very
+// file goes, and none where `left` keeps them.
+bool RemovedByAWriteOf(const std::string& temporary, const std::string& file, LeftTemporaries left);
+
 // Throws FileWriteError when the file cannot be written; the old file is then untouched,
 // unless a write in place could not put its old bytes back (fileKept() false).
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         LeftTemporaries left = LeftTemporaries::RemoveTheFiles);
 
 // Whether WriteFileAtomically would be refused for `path` by the drive or the rights (see
 // FileWriteError::writeRefused), found without writing anything: the errno value of the

@@ -29,62 +29,46 @@ enum class NumberRead { Ok, NotANumber, OutOfRange };
 
 // A plain decimal number filling the whole token: [sign] digits [. digits] [E [sign] digits].
 // A number beyond the range of a double is refused rather than read as some other value.
-NumberRead parseNumber(std::string_view s, double& out)
+// `whole`, when given, says whether the number is whole as written: no digit but 0 stands
+// after the decimal point once the exponent has moved it ("1.0" and "1E0" are whole, "15E-1"
+// is not). Read from the digits, so a fraction too small for a double to keep
+// ("1.0000000000000001") is still one.
+NumberRead parseNumber(std::string_view s, double& out, bool* whole = nullptr)
 {
     s = trimmed(s);
     if (s.empty()) return NumberRead::NotANumber;
+    auto isDigit = [&](std::size_t at) { return at < s.size() && s[at] >= '0' && s[at] <= '9'; };
     std::size_t i = 0;
     if (s[i] == '+' || s[i] == '-') ++i;
-    bool digits = false;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') { ++i; digits = true; }
+    // The digits' positions, and how many of them stand before the point.
+    std::string digits;
+    while (isDigit(i)) digits += s[i++];
+    std::size_t point = digits.size();
     if (i < s.size() && s[i] == '.') {
         ++i;
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') { ++i; digits = true; }
+        while (isDigit(i)) digits += s[i++];
     }
-    if (!digits) return NumberRead::NotANumber;
+    if (digits.empty()) return NumberRead::NotANumber;
+    long long exponent = 0;  // a longer exponent than a double takes is capped
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
         ++i;
+        const bool negative = i < s.size() && s[i] == '-';
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-        bool exp = false;
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') { ++i; exp = true; }
-        if (!exp) return NumberRead::NotANumber;
+        if (!isDigit(i)) return NumberRead::NotANumber;
+        while (isDigit(i)) exponent = std::min(exponent * 10 + (s[i++] - '0'), 100000LL);
+        if (negative) exponent = -exponent;
     }
     if (i != s.size()) return NumberRead::NotANumber;
     const std::optional<double> v = ValInRange(s);
     if (!v) return NumberRead::OutOfRange;
     out = *v;
+    if (whole) {
+        const long long wholeDigits = static_cast<long long>(point) + exponent;
+        *whole = true;
+        for (std::size_t d = 0; d < digits.size(); ++d)
+            if (static_cast<long long>(d) >= wholeDigits && digits[d] != '0') *whole = false;
+    }
     return NumberRead::Ok;
-}
-
-// Whether a number parseNumber took is whole as written: no digit but 0 stands after the
-// decimal point once the exponent has moved it ("1.0" and "1E0" are whole, "15E-1" is not).
-// Read from the digits, so a fraction too small for a double to keep ("1.0000000000000001")
-// is still one.
-bool wholeAsWritten(std::string_view s)
-{
-    s = trimmed(s);
-    std::string digits;
-    std::size_t point = std::string::npos;
-    long long exponent = 0;
-    std::size_t i = 0;
-    if (s[i] == '+' || s[i] == '-') ++i;
-    for (; i < s.size(); ++i) {
-        if (s[i] == '.') point = digits.size();
-        else if (s[i] >= '0' && s[i] <= '9') digits += s[i];
-        else break;
-    }
-    if (point == std::string::npos) point = digits.size();
-    if (i < s.size()) {  // E [sign] digits; a longer exponent than a double takes is capped
-        ++i;
-        const bool negative = s[i] == '-';
-        if (s[i] == '+' || s[i] == '-') ++i;
-        for (; i < s.size(); ++i) exponent = std::min(exponent * 10 + (s[i] - '0'), 100000LL);
-        if (negative) exponent = -exponent;
-    }
-    const long long wholeDigits = static_cast<long long>(point) + exponent;
-    for (std::size_t d = 0; d < digits.size(); ++d)
-        if (static_cast<long long>(d) >= wholeDigits && digits[d] != '0') return false;
-    return true;
 }
 
 bool parseBoolean(std::string_view s, bool& out)
@@ -507,7 +491,8 @@ namespace {
 std::optional<double> displayValue(const Row& r, std::string_view raw)
 {
     double v = 0;
-    if (parseNumber(raw, v) != NumberRead::Ok || !wholeAsWritten(raw)) return std::nullopt;
+    bool whole = false;
+    if (parseNumber(raw, v, &whole) != NumberRead::Ok || !whole) return std::nullopt;
     if (v < -2147483648.0 || v > 2147483647.0) return std::nullopt;
     if (r.inDomain && !r.inDomain(static_cast<int>(v))) return std::nullopt;
     return v;
@@ -569,9 +554,10 @@ Values parse(std::string_view bytes, const std::string& fileName)
         case Kind::Long:
         case Kind::ListIndex:
         case Kind::CheckValue: {
-            const NumberRead read = parseNumber(raw, v.number);
+            bool whole = false;
+            const NumberRead read = parseNumber(raw, v.number, &whole);
             if (read == NumberRead::OutOfRange) throw bad("a whole number in range");
-            if (read != NumberRead::Ok || !wholeAsWritten(raw)) throw bad("a whole number");
+            if (read != NumberRead::Ok || !whole) throw bad("a whole number");
             const double lo = kind == Kind::Long ? -2147483648.0 : -32768.0;
             const double hi = kind == Kind::Long ? 2147483647.0 : 32767.0;
             if (v.number < lo || v.number > hi) throw bad("a whole number in range");

@@ -405,7 +405,8 @@ TEST_F(Folder, BesideADamagedJournalOtherFilesTemporariesGoAsElsewhere)
 // A file written where the user chose (a report, a worksheet, a PDF), where no start looks for
 // what killed writes left: the temporaries that ended writes of that file left go when it is
 // written again. Those of other files and of running writers stay, and so does everything in
-// the folder of a journal, which the start judges by what that journal says.
+// the folder of a journal, whose writer says so, for the start judges them by what that journal
+// says.
 TEST_F(Folder, AWriteRemovesWhatKilledWritesOfItsFileLeft)
 {
     const std::string ended = std::to_string(EndedProcess());
@@ -425,9 +426,49 @@ TEST_F(Folder, AWriteRemovesWhatKilledWritesOfItsFileLeft)
     ASSERT_EQ(recover(), Recovery::Damaged);
     const std::string newStamp = "DBdatumc.txt." + ended + "-5.tmp";
     WriteFileAtomically(dir / newStamp, kNew.stamp);
-    WriteFileAtomically(dir / "DBdatumc.txt", kOld.stamp);
+    WriteFileAtomically(dir / "DBdatumc.txt", kOld.stamp, LeftTemporaries::KeepForAJournal);
     EXPECT_EQ(read(newStamp), kNew.stamp) << "beside a journal";
 }
+
+// Which temporaries of ended writes a write of a file removes, told from the names and from
+// whether a journal beside the file judges them.
+struct LeftTemporaryRow {
+    const char* name;
+    const char* temporary;
+    const char* file;
+    LeftTemporaries left;
+    bool removed;
+};
+
+void PrintTo(const LeftTemporaryRow& r, std::ostream* os) { *os << r.name; }
+
+class LeftTemporaryOfAWrite : public ::testing::TestWithParam<LeftTemporaryRow> {};
+
+TEST_P(LeftTemporaryOfAWrite, IsRemovedOnlyWhenMadeForTheFileAndNoJournalJudgesIt)
+{
+    const LeftTemporaryRow& r = GetParam();
+    EXPECT_EQ(RemovedByAWriteOf(r.temporary, r.file, r.left), r.removed);
+}
+
+constexpr auto kRemove = LeftTemporaries::RemoveTheFiles;
+constexpr auto kKeep = LeftTemporaries::KeepForAJournal;
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LeftTemporaryOfAWrite,
+    ::testing::Values(LeftTemporaryRow{"the_files_own", "Report.txt.4242-0.tmp", "Report.txt", kRemove, true},
+                      LeftTemporaryRow{"the_files_own_beside_a_journal", "Report.txt.4242-0.tmp", "Report.txt", kKeep,
+                                       false},
+                      LeftTemporaryRow{"a_database_files_beside_a_journal", "Dvbhp1.hlp.4242-3.tmp", "Dvbhp1.hlp",
+                                       kKeep, false},
+                      LeftTemporaryRow{"another_files", "Other.txt.4242-2.tmp", "Report.txt", kRemove, false},
+                      LeftTemporaryRow{"a_file_whose_name_begins_the_same", "Report.txt.bak.4242-0.tmp", "Report.txt",
+                                       kRemove, false},
+                      LeftTemporaryRow{"the_journals_for_another_file", "DBupdate.jnl.4242-1.tmp", "DBdatumc.txt",
+                                       kRemove, false},
+                      LeftTemporaryRow{"no_writer_in_its_name", "Report.txt.tmp", "Report.txt", kRemove, false},
+                      LeftTemporaryRow{"the_file_itself", "Report.txt", "Report.txt", kRemove, false},
+                      LeftTemporaryRow{"no_file_named", "Report.txt.4242-0.tmp", "", kRemove, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Folder, AJournalThatCannotBeReadIsKeptAndItsFilesTooUntilTheNextReplacement)
 {
@@ -856,7 +897,7 @@ TEST_P(FollowOnJournalCut, KeepsTheDamagedJournalItKeptAndWhatThatNames)
     CrashBeforeTheStampsRename(dir);
     const std::string first = read("DBupdate.jnl");
     const std::string damaged = first.substr(0, EndOfEntry(first, 1));
-    WriteFileAtomically(journal(), damaged);
+    WriteFileAtomically(journal(), damaged, LeftTemporaries::KeepForAJournal);
     ASSERT_EQ(startUp(), Recovery::Damaged);
     CrashBeforeRenaming(dir, "Dvbhp2.hlp", newer);
     const std::string followOn = read("DBupdate.jnl");
@@ -866,7 +907,7 @@ TEST_P(FollowOnJournalCut, KeepsTheDamagedJournalItKeptAndWhatThatNames)
     ASSERT_EQ(read(keptJournal), damaged);
     const std::size_t length = GetParam();
     ASSERT_LT(length, nameAt + 2) << "cut before the kept journal's name is whole";
-    WriteFileAtomically(journal(), followOn.substr(0, length));
+    WriteFileAtomically(journal(), followOn.substr(0, length), LeftTemporaries::KeepForAJournal);
     const auto before = Contents(dir);
 
     EXPECT_EQ(recover(), Recovery::Damaged);
