@@ -51,7 +51,8 @@ const WindowBoxes windowBoxes[] = {
      }},
 };
 
-class TypedFigures : public WBWindow, public ::testing::WithParamInterface<WindowBoxes> {
+// Every window started beside a cabin of three seats and two baggage areas, case 1 in use.
+class ThreeSeatCabin : public WBWindow {
 protected:
     void SetUp() override
     {
@@ -67,6 +68,8 @@ protected:
         App().ColumnIndex = 0;
     }
 };
+
+class TypedFigures : public ThreeSeatCabin, public ::testing::WithParamInterface<WindowBoxes> {};
 
 TEST_P(TypedFigures, EveryBoxHoldsWhatWasTyped)
 {
@@ -154,22 +157,8 @@ const Refusal refusals[] = {
      []() -> ui::TextBox& { return ui::form<Form1WB>().TextFuel2; }, "80.5.5", "Please Correct Taxi Fuel Burned"},
 };
 
-class TypedRefusal : public WBWindow, public ::testing::WithParamInterface<Refusal> {
+class TypedRefusal : public ThreeSeatCabin, public ::testing::WithParamInterface<Refusal> {
 protected:
-    void SetUp() override
-    {
-        WBWindow::SetUp();
-        Cabin cabin;
-        cabin.numSeats = 3;
-        cabin.numBaggs = 2;
-        cabin.seats = {{"Pilot", 140}, {"Copilot", 140}, {"Seat 3", 180}};
-        cabin.baggs = {{"Nose", 60}, {"Aft Cabin", 300}};
-        writeCabin(cabin);
-        start();
-        App().ColumnNo = 1;
-        App().ColumnIndex = 0;
-    }
-
     // Go in the row's window; what the window says: a case's fault list, the enroute result
     // box, the weight-and-balance message.
     QString go(MainWindow w)
