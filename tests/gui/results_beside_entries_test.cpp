@@ -284,6 +284,60 @@ const EntryChange entryChanges[] = {
 INSTANTIATE_TEST_SUITE_P(Entries, EntryChanged, ::testing::ValuesIn(entryChanges),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Every control of a case window whose change changes what case 1's request would read takes
+// case 1's result off, whichever control it is: no reading of an entry escapes the watch.
+struct CaseWindow {
+    const char* name;
+    MainWindow window;
+};
+
+void PrintTo(const CaseWindow& r, std::ostream* os) { *os << r.name; }
+
+class EveryControlRead : public ResultsBesideEntries, public ::testing::WithParamInterface<CaseWindow> {
+protected:
+    // Gives `c` another value, as the pilot could; false for a control that holds none.
+    static bool changeValue(ui::Control& c)
+    {
+        if (auto* box = dynamic_cast<ui::TextBox*>(&c)) box->setText(box->text() + "7");
+        else if (auto* check = dynamic_cast<ui::CheckBox*>(&c)) check->setValue(check->value() == 1 ? 0 : 1);
+        else if (auto* option = dynamic_cast<ui::OptionButton*>(&c)) {
+            if (option->value()) return false;  // chosen already: another of its group is the change
+            option->setValue(true);
+        } else if (auto* list = dynamic_cast<ui::ComboBox*>(&c)) {
+            if (list->listCount() < 2) return false;
+            list->setListIndex((list->listIndex() + 1) % list->listCount());
+        } else {
+            return false;
+        }
+        return true;
+    }
+};
+
+TEST_P(EveryControlRead, TakesTheResultOffWhenChanged)
+{
+    const MainWindow w = GetParam().window;
+    const std::string noData = std::string(cases::shown::NoData) + "\r\n";
+    compute(w);
+    cases::CaseForm& f = w == MainWindow::Takeoff ? static_cast<cases::CaseForm&>(takeoff()) : landing();
+    const std::string& keptA = w == MainWindow::Takeoff ? App().TOOutA[1] : App().LandOutA[1];
+    int read = 0;
+    for (ui::Control* c : std::vector<ui::Control*>(f.controls())) {
+        compute(w);
+        ASSERT_NE(keptA, noData) << "before " << c->name().toStdString();
+        const AppState::KeptRequest before = f.shownRequest(1);
+        if (!changeValue(*c) || f.shownRequest(1) == before) continue;
+        ++read;
+        EXPECT_EQ(keptA, noData) << c->name().toStdString() << " changed the entry and left the result";
+    }
+    // The items, the airport line, the list and the options at the least.
+    EXPECT_GE(read, 18);
+}
+
+const CaseWindow caseWindows[] = {{"takeoff", MainWindow::Takeoff}, {"landing", MainWindow::Landing}};
+
+INSTANTIATE_TEST_SUITE_P(CaseWindows, EveryControlRead, ::testing::ValuesIn(caseWindows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A refused request's fault list stands red in the result box; the header left when it is
 // taken off is no fault and loses the red, whatever takes the list off.
 struct FaultListGone {

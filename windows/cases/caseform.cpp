@@ -162,46 +162,11 @@ void CaseForm::installCaseHandlers()
 }
 
 // Every entry a Go of the case reads, the airport line too (the reports print the result
-// under it): the controls the window's entry of the case is read from, found by reading it.
+// under it): the controls the window's table of the entry names.
 void CaseForm::watchEntries()
 {
-    for (int n = 1; n <= 3; ++n) {
-        std::vector<ui::Control*> read;
-        m_entryReads = &read;
-        (void)shownRequest(n);
-        m_entryReads = nullptr;
-        for (ui::Control* c : read) m_entries.watch(*c, n);
-    }
-}
-
-// An option is read as its group: choosing another option of it runs no handler of the one
-// it deselects.
-void CaseForm::entryRead(ui::Control& control)
-{
-    if (!m_entryReads) return;
-    std::vector<ui::Control*> group{&control};
-    if (auto* option = dynamic_cast<ui::OptionButton*>(&control))
-        group.assign(option->container().optionButtons().begin(), option->container().optionButtons().end());
-    for (ui::Control* c : group)
-        if (std::find(m_entryReads->begin(), m_entryReads->end(), c) == m_entryReads->end()) m_entryReads->push_back(c);
-}
-
-std::string CaseForm::entryText(ui::TextBox& box)
-{
-    entryRead(box);
-    return box.text().toStdString();
-}
-
-bool CaseForm::entryChosen(ui::OptionButton& option)
-{
-    entryRead(option);
-    return option.value();
-}
-
-bool CaseForm::entryTicked(ui::CheckBox& check)
-{
-    entryRead(check);
-    return check.value() == 1;
+    for (int n = 1; n <= 3; ++n)
+        for (ui::Control* c : watchedControls(n)) m_entries.watch(*c, n);
 }
 
 // ---------------------------------------------------------------- set-up and captions
@@ -294,7 +259,7 @@ void CaseForm::promptAirportLine(int column) { TextInfo(column).setText(airportL
 
 std::string CaseForm::airportLineOf(int column)
 {
-    const std::string line = entryText(TextInfo(column));
+    const std::string line = TextInfo(column).text().toStdString();
     return line == airportLinePrompt.toStdString() ? std::string() : line;
 }
 
@@ -349,11 +314,7 @@ void CaseForm::showWhatCasesRead()
     }
 }
 
-runway::Condition CaseForm::runwayCondition(int column)
-{
-    entryRead(runwayList(column));
-    return storedRunwayCondition(column);
-}
+runway::Condition CaseForm::runwayCondition(int column) { return storedRunwayCondition(column); }
 
 // The refilled list chooses the case's condition again: a list showing its placeholder beside
 // a case kept on slush would be read as dry by the pilot. The choice runs the list's handler,
@@ -531,13 +492,6 @@ void CaseForm::keepDetails(int column, const std::string& findings)
 }
 
 // ---------------------------------------------------------------- requests
-
-std::array<std::string, 16> CaseForm::itemTexts(int column)
-{
-    std::array<std::string, 16> items{};
-    for (int k = 1; k <= 15; ++k) items[k] = entryText(inputs(column)(k));
-    return items;
-}
 
 void CaseForm::showResultBoxes(int column, const std::array<std::string, 16>& items, const CaseOutcome& o)
 {

@@ -17,6 +17,7 @@
 #include "windows/cases/casedetails.h"
 #include "windows/cases/casemenus.h"
 #include "windows/cases/casewindows.h"
+#include "windows/cases/entrycontrols.h"
 #include "windows/ui/entrywatch.h"
 #include "windows/presentation/landscape.h"
 #include "windows/presentation/schemes.h"
@@ -208,8 +209,10 @@ public:
 
     // Case n's boxes and options as shown now, in the form its requests keep them: what its
     // card prints, and compares with the request whose results it would print.
-    // Each window reads its own entry and hands it to requestShown.
+    // Each window reads its own entry through its table and hands it to requestShown.
     virtual AppState::KeptRequest shownRequest(int column) = 0;
+    // The controls the window's table of case n's entry names, which the entry watch watches.
+    virtual std::vector<ui::Control*> watchedControls(int column) = 0;
 
     // ---- The colours the display options hand over (CaseColours), on this window's controls.
     void paintInputRows(ColourPair pair);
@@ -290,8 +293,10 @@ protected:
     void promptAirportLine(int column);
     // The airport line of case n as a request keeps it: empty while it shows the prompt.
     std::string airportLineOf(int column);
-    // The texts of case n's input boxes 1..15 as a request reads them; index 0 unused.
-    std::array<std::string, 16> itemTexts(int column);
+    // The table of case n's entry with what both windows' entries read: items 1..15, the
+    // runway condition the case keeps (its list is watched) and the airport line.
+    template <class Entry>
+    EntryControls<Entry> entryTableOf(int column);
     // The anti-ice frame of every case and its "Off" and "On" options.
     void captionAntiIce(const QString& frameCaption);
 
@@ -299,26 +304,20 @@ protected:
     // nothing. An open details window on this window's case follows.
     void keepDetails(int column, const std::string& findings);
 
-    // Runs a request of case `entry.column` on its input rows: empties its result boxes, lets
+    // Runs a request of the entry read of case `entry.column`: empties its result boxes, lets
     // `request` check and compute, writes the rows back as the checks left them and shows the
     // result boxes. The window then shows its label.
     template <class Entry, class Outcome, class Calculator>
     Outcome runRequest(Entry& entry, Outcome (*request)(Entry&, AppState&, perf::Engine&, const Calculator&),
                        const Calculator& calc);
-    // The request a window's `entry` of case `entry.column` stands for with the texts its
-    // boxes show, by the RequestOf of the entry's own request code.
+    // The request a window's `entry` of case `entry.column`, as read, stands for, by the
+    // RequestOf of the entry's own request code.
     template <class Entry>
     AppState::KeptRequest requestShown(Entry entry);
 
     // While it lives, the window writes its own entries (set-up, settings, a Go's rewrites,
     // Clear): no result is taken off for them.
     ui::EntryWatch::Refresh refreshingEntries() { return ui::EntryWatch::Refresh(m_entries); }
-    // What a window's entry of a case reads of its controls (caseEntry, itemTexts, the airport
-    // line, the runway condition). The entry watch learns from these reads which controls a
-    // request reads: whatever the entry comes to read is watched, nothing listed apart.
-    std::string entryText(ui::TextBox& box);
-    bool entryChosen(ui::OptionButton& option);
-    bool entryTicked(ui::CheckBox& check);  // ticked: the value 1
 
     // The switch to another main window, run by the navigator. Nothing of this window may be
     // touched after it.
@@ -375,7 +374,6 @@ private:
     void fitResultBoxes();
     void installCaseHandlers();
     void watchEntries();
-    void entryRead(ui::Control& control);
     void entryChanged(int column);
     static void exitProgram();
     static void chooseConfiguration(int number);
@@ -395,7 +393,6 @@ private:
     bool m_sizeOwed = false;
     CaseDetails m_details;
     ui::EntryWatch m_entries{[this](int column) { entryChanged(column); }};
-    std::vector<ui::Control*>* m_entryReads = nullptr;  // while watchEntries reads the entries
     std::array<presentation::CaseControls, 3> m_cases{};
     std::array<AntiIceControls, 3> m_antiIce{};
     MainWindow m_self = MainWindow::Takeoff;
@@ -476,7 +473,6 @@ Outcome CaseForm::runRequest(Entry& entry, Outcome (*request)(Entry&, AppState&,
                              const Calculator& calc)
 {
     const int n = entry.column;
-    entry.items = itemTexts(n);
     resultBoxA(n).setText(QString());
     resultBoxB(n).setText(QString());
     perf::Engine engine;
@@ -486,9 +482,18 @@ Outcome CaseForm::runRequest(Entry& entry, Outcome (*request)(Entry&, AppState&,
 }
 
 template <class Entry>
+EntryControls<Entry> CaseForm::entryTableOf(int column)
+{
+    EntryControls<Entry> table(column);
+    table.items(&Entry::items, inputs(column));
+    table.read(runwayList(column), [this, column](Entry& e) { e.runwayCondition = runwayCondition(column); });
+    table.read(TextInfo(column), [this, column](Entry& e) { e.airportLine = airportLineOf(column); });
+    return table;
+}
+
+template <class Entry>
 AppState::KeptRequest CaseForm::requestShown(Entry entry)
 {
-    entry.items = itemTexts(entry.column);
     // A takeoff request also reads the state (the SID gradient's unit); a landing request reads
     // its entry alone.
     if constexpr (requires { RequestOf(entry, App()); })

@@ -92,6 +92,7 @@ public:
     void CmndCopyTOdata_Click();
     void mnuFileOpen_Click();
     AppState::KeptRequest shownRequest(int column) override;
+    std::vector<ui::Control*> watchedControls(int column) override;
 
     // ---- Window sizes (form1l_presentation.cpp)
     void MakeFormsSmall() override;
@@ -125,6 +126,7 @@ private:
     void showDayColoursOnLoad(bool reinitialise) override;
     void showPagedDayColours(int column) override;
     void clearOptions(int column) override;
+    cases::EntryControls<landing::CaseEntry> entryTable(int column);
     landing::CaseEntry caseEntry(int column);
     void afterPaging(int column) override;
     int itemAfterKey(int column, int item, int key) override;

@@ -33,21 +33,23 @@ void Form1L::installBehaviour()
 
 // ---------------------------------------------------------------- Go
 
-// What a request of case n reads from the controls, but for the items.
-landing::CaseEntry Form1L::caseEntry(int column)
+// The controls a request of case n reads, each beside the field of the entry it fills.
+cases::EntryControls<landing::CaseEntry> Form1L::entryTable(int column)
 {
+    using E = landing::CaseEntry;
     const presentation::LandingConfigControls l = configControls(column);
-    landing::CaseEntry c;
-    c.column = column;
-    c.runwayCondition = runwayCondition(column);
-    c.gravityText = entryText(depthBox(column));
-    c.antiIceOff = entryChosen(*l.antiIceOff);
-    c.antiIceOn = entryChosen(*l.antiIceOn);
-    c.antiIceAccum = entryChosen(*l.iceAccum);
-    c.vrefChosen = entryChosen(*l.vref);
-    c.airportLine = airportLineOf(column);
-    return c;
+    cases::EntryControls<E> table = entryTableOf<E>(column);
+    table.text(&E::gravityText, depthBox(column))
+        .chosen(&E::antiIceOff, *l.antiIceOff)
+        .chosen(&E::antiIceOn, *l.antiIceOn)
+        .chosen(&E::antiIceAccum, *l.iceAccum)
+        .chosen(&E::vrefChosen, *l.vref);
+    return table;
 }
+
+landing::CaseEntry Form1L::caseEntry(int column) { return entryTable(column).entry(); }
+
+std::vector<ui::Control*> Form1L::watchedControls(int column) { return entryTable(column).watched(); }
 
 AppState::KeptRequest Form1L::shownRequest(int column) { return requestShown(caseEntry(column)); }
 

@@ -96,6 +96,7 @@ public:
     // ---- Requests, worksheet files and switching (form1t_behaviour.cpp)
     void CommandGo_Click(int column) override;
     AppState::KeptRequest shownRequest(int column) override;
+    std::vector<ui::Control*> watchedControls(int column) override;
     void mnuFileOpen_Click();
     void mnuFileSave_Click();
 
@@ -134,6 +135,7 @@ private:
     void afterPaging(int column) override;
     void afterSetUp(bool reinitialise) override;
     void clearOptions(int column) override;
+    cases::EntryControls<takeoff::CaseEntry> entryTable(int column);
     takeoff::CaseEntry caseEntry(int column);
     int itemAfterKey(int column, int item, int key) override;
     void setCaseFonts(int column, const presentation::CaseFont& font) override;

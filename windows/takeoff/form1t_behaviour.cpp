@@ -47,25 +47,27 @@ void Form1T::chooseSIDUnit(bool percent)
 
 // ---------------------------------------------------------------- Go
 
-// What a request of case n reads from the controls, but for the items.
-takeoff::CaseEntry Form1T::caseEntry(int column)
+// The controls a request of case n reads, each beside the field of the entry it fills.
+cases::EntryControls<takeoff::CaseEntry> Form1T::entryTable(int column)
 {
+    using E = takeoff::CaseEntry;
     const presentation::TakeoffConfigControls t = configControls(column);
-    takeoff::CaseEntry c;
-    c.column = column;
-    c.runwayCondition = runwayCondition(column);
-    c.depthText = entryText(depthBox(column));
-    c.sidTicked = entryTicked(sidCheck(column));
-    c.obstacleTicked = entryTicked(obstacleCheck(column));
-    c.useWeight = entryTicked(CheckWeight(column));
-    c.flapsUp = entryChosen(*t.flapsUp);
-    c.antiIceOff = entryChosen(*t.antiIceOff);
-    c.antiIceOn = entryChosen(*t.antiIceOn);
-    c.bleedOff = entryChosen(*t.bleedOff);
-    c.bleedOn = entryChosen(*t.bleedOn);
-    c.airportLine = airportLineOf(column);
-    return c;
+    cases::EntryControls<E> table = entryTableOf<E>(column);
+    table.text(&E::depthText, depthBox(column))
+        .ticked(&E::sidTicked, sidCheck(column))
+        .ticked(&E::obstacleTicked, obstacleCheck(column))
+        .ticked(&E::useWeight, CheckWeight(column))
+        .chosen(&E::flapsUp, *t.flapsUp)
+        .chosen(&E::antiIceOff, *t.antiIceOff)
+        .chosen(&E::antiIceOn, *t.antiIceOn)
+        .chosen(&E::bleedOff, *t.bleedOff)
+        .chosen(&E::bleedOn, *t.bleedOn);
+    return table;
 }
+
+takeoff::CaseEntry Form1T::caseEntry(int column) { return entryTable(column).entry(); }
+
+std::vector<ui::Control*> Form1T::watchedControls(int column) { return entryTable(column).watched(); }
 
 AppState::KeptRequest Form1T::shownRequest(int column) { return requestShown(caseEntry(column)); }
 
