@@ -2,13 +2,16 @@
 // The form both case windows are. The takeoff and the landing window each hold three
 // independent cases, shown one at a time in borderless frames, with the same input rows,
 // runway-condition list, airport line, result boxes, warning label and buttons under names
-// that carry the case number. This class does what is the same in both: the set-up on load
-// and on re-entry, paging with << and >>, Clear, what a request shows in the result boxes,
-// moving between the input rows by key, the font schemes with their sizes and landscape
-// layout, the colour commands, the menu entries they share, the hand-over to another main
-// window and the closing rule. Each window declares its own controls (their creation order
-// is the tab order unless the window sets its own) and keeps what is its own: its configuration block, its checks, request
-// and texts.
+// that carry the case number. This class does what is the same in both, in files named by
+// part: building the cases and reaching their controls (caseform.cpp); the set-up on load
+// and re-entry, paging and which controls each case shows (caseform_setup.cpp); what a
+// request reads and shows (caseform_request.cpp); the kept result, Clear and its restore
+// (caseform_kept.cpp); the hand-over to and from other windows and the closing rule
+// (caseform_handover.cpp); what the application's procedures hand it (caseform_shown.cpp);
+// the font schemes, sizes, layout and colour commands (caseform_presentation.cpp). Each
+// window declares its own controls (their creation order is the tab order unless the window
+// sets its own) and keeps what is its own: its configuration block, its checks, request,
+// entry table and texts.
 
 #include "core/appstate.h"
 #include "core/runway_condition.h"
@@ -370,6 +373,8 @@ private:
     void applyFontMenu(scheme::FontScheme code);
     void runSizeRoutine(presentation::SizeRoutine r);
     void layOutShownCase(presentation::LayoutParams& p);
+    // Case n laid out for the scheme in use, or for `in`.
+    void layOutCase(int column, presentation::LayoutParams& p);
     void layOutCase(int column, presentation::LayoutParams& p, const presentation::LayoutInputs& in);
     void fitResultBoxes();
     void installCaseHandlers();
@@ -408,64 +413,6 @@ void CaseForm::adoptCaseControls(Case&... cases)
     ((m_cases[i] = cases.controls(),
       m_antiIce[i] = {cases.config().antiIceFrame, cases.config().antiIceOff, cases.config().antiIceOn}, ++i),
      ...);
-}
-
-inline void CaseForm::installCaseBehaviour(CaseMenuBar& f, MainWindow self)
-{
-    installCaseHandlers();
-    m_self = self;
-    m_menus = &f;
-    m_selectColour = &f.mnuOptionsSelectColor;
-    using ui::Secondary;
-    ui::offerEntry(f.MnuFileSaveOutput, Secondary::SaveOutput, [self] {
-        SetWindowInUse(App(), self);
-        ui::navigator().open(Secondary::SaveOutput);
-    });
-    auto airportData = [this] {
-        setEnabled(false);
-        ui::navigator().open(Secondary::AirportData);
-    };
-    ui::offerEntry(f.mnuFileDatabase, Secondary::AirportData, airportData);
-    ui::offerEntry(f.mnuAirportsData, Secondary::AirportData, airportData);
-    auto databaseUpdate = [] { ui::navigator().open(Secondary::DatabaseUpdate); };
-    ui::offerEntry(f.mnuFileUpdate, Secondary::DatabaseUpdate, databaseUpdate);
-    ui::offerEntry(f.mnuAirportsUpdate, Secondary::DatabaseUpdate, databaseUpdate);
-    ui::offerEntry(f.mnuFilePrint, Secondary::PrintOptions, [this, self] {
-        SetWindowInUse(App(), self);
-        ui::navigator().open(Secondary::PrintOptions);
-        setEnabled(false);
-    });
-    f.mnuFileExit.onClick = &CaseForm::exitProgram;
-    f.mnuEnroute.setVisible(false);
-    f.mnuEnroute.onClick = [this] { handOver(MainWindow::Enroute); };
-
-    f.mnuOptionsFormSize.setVisible(false);
-    ui::MenuItem* configs[] = {&f.mnuConfig1, &f.mnuConfig2, &f.mnuConfig3, &f.mnuConfig4};
-    for (int i = 1; i <= 4; ++i) {
-        configs[i - 1]->onClick = [i] { chooseConfiguration(i); };
-        // Only the passenger cabin is offered; a configuration from the settings file still
-        // shows its tick.
-        if (i > 1) configs[i - 1]->setEnabled(false);
-    }
-
-    f.mnuOptionsResetColor.setVisible(false);
-    f.mnuOptionsFonts.setVisible(false);
-    f.mnuOptionsResetFont.setVisible(false);
-    f.mnuOptionsSelectColor.onClick = [this] { mnuOptionsSelectColor_Click(); };
-    f.mnuOptionsResetColor.onClick = [this] { mnuOptionsResetColor_Click(); };
-    f.mnuFontsInvert.onClick = [this] { mnuFontsInvert_Click(); };
-    const std::pair<ui::MenuItem*, scheme::FontScheme> fontEntries[] = {
-        {&f.mnuOptionsSelectFontSmallRegular, scheme::Small}, {&f.mnuOptionsSelectFontSmallBold, scheme::SmallBold},
-        {&f.mnuOptionsSelectFontMedRegular, scheme::Medium},  {&f.mnuOptionsSelectFontMedBold, scheme::MediumBold},
-        {&f.mnuOptionsSelectFontLargeRegular, scheme::Large}, {&f.mnuOptionsSelectFontLargeBold, scheme::LargeBold},
-        {&f.mnuOptionsResetFontBold, scheme::OriginalBold},   {&f.mnuOptionsResetFont, scheme::Original}};
-    for (const auto& [entry, code] : fontEntries) entry->onClick = [this, code = code] { applyFontMenu(code); };
-
-    f.mnuDetails.onClick = [this] { mnuDetails_Click(); };
-    f.mnuHelpLicense.onClick = &CaseForm::showLicence;
-    f.mnuHelpAbout.onClick = &CaseForm::showAbout;
-    // The watch follows each control's own handler, whenever either is installed.
-    watchEntries();
 }
 
 template <class Entry, class Outcome, class Calculator>

@@ -1,4 +1,10 @@
+// The hand-over between a case window and the rest of the program: the weight and airport
+// data other windows hand over, the switch to another main window, the closing rule and the
+// menu entries that leave the window.
+
 #include "windows/cases/caseform.h"
+
+#include "windows/presentation/services.h"
 
 namespace cases {
 
@@ -32,5 +38,32 @@ void CaseForm::ShowAirportTexts(int column, const std::array<QString, 5>& texts)
     for (std::size_t i = 0; i < std::size(airportItems); ++i) inputs(column)(airportItems[i]).setText(texts[i]);
     TextInfo(column).setText(texts[4]);
 }
+
+void CaseForm::handOver(MainWindow target) { ui::navigator().switchTo(m_self, target); }
+
+// While the options dialog is open this window is disabled and waits for the dialog's buttons,
+// which enable it again: closed from the desktop now, it would leave the dialog returning to
+// no window and the program running with nothing on the screen.
+void CaseForm::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    if (unloadMode == ui::vbFormControlMenu && !enabled() && ui::navigator().optionsDialogOpen()) cancel = 1;
+}
+
+void CaseForm::Form_Unload(int& cancel)
+{
+    if (!ui::navigator().mainWindowClosing(m_self)) cancel = 1;
+}
+
+void CaseForm::exitProgram() { presentation::appServices().exitProgram(); }
+
+void CaseForm::chooseConfiguration(int number)
+{
+    App().ConfigName = "Config" + std::to_string(number);
+    presentation::appServices().applyConfig();
+}
+
+void CaseForm::showLicence() { ui::navigator().open(ui::Secondary::Licence); }
+
+void CaseForm::showAbout() { ui::navigator().open(ui::Secondary::About); }
 
 }  // namespace cases
