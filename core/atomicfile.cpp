@@ -1063,11 +1063,163 @@ bool SameContents(const fs::path& temp, const fs::path& file)
     return x && y && x->bytes() == y->bytes();
 }
 
+constexpr std::size_t kMostJournalBytes = 1 << 16;
+
+// Only what a replacement under the journal makes may be the only copy of one of its files;
+// another file's temporary of an ended write is of no use to anyone.
+bool JudgedByTheJournal(const std::string& madeFor, const std::string& journalName, std::span<const std::string> files)
+{
+    return madeFor == journalName || madeFor == journalName + ".old" ||
+           std::find(files.begin(), files.end(), madeFor) != files.end();
+}
+
+// The judgement of the temporaries beside a journal, pass by pass. A pass that needs bytes
+// that could not be read gives false, and then every temporary of the journal's files stays.
+class StaleClassification {
+public:
+    StaleClassification(std::span<const StaleTemporaryFacts> temporaries, const std::string& journalName,
+                        std::span<const std::string> files)
+        : m_temps(temporaries), m_journal(journalName), m_aside(journalName + ".old"),
+          m_decided(temporaries.size(), false)
+    {
+        for (const StaleTemporaryFacts& t : temporaries)
+            m_allKept.push_back(JudgedByTheJournal(t.madeFor, journalName, files) ? StaleVerdict::Keep
+                                                                                  : StaleVerdict::AnotherFiles);
+        m_verdicts = m_allKept;
+    }
+
+    std::vector<StaleVerdict> run(const JournalInPlace& journal)
+    {
+        if (journal.there) {
+            if (!journal.bytes) return m_allKept;
+            m_records.push_back(*journal.bytes);
+        }
+        if (!removeWhatWholeJournalsMade() || !keepTheJournalsOthers()) return m_allKept;
+        removeCopiesNotNamed();
+        return m_verdicts;
+    }
+
+private:
+    void remove(std::size_t i)
+    {
+        if (m_verdicts[i] == StaleVerdict::AnotherFiles) return;
+        m_verdicts[i] = StaleVerdict::Remove;
+        m_decided[i] = true;
+    }
+    void removeNamed(const std::string& name)
+    {
+        const auto at = std::find_if(m_temps.begin(), m_temps.end(), [&](const auto& t) { return t.name == name; });
+        if (at != m_temps.end()) remove(static_cast<std::size_t>(at - m_temps.begin()));
+    }
+
+    // A whole journal under a temporary name was never renamed into place, so its run replaced
+    // nothing. One that keeps the journal now in place as the damaged one was made by a run
+    // begun beside it, which names everything it makes there before making it: what it names
+    // was made by that run, for it alone, and goes with it.
+    bool removeWhatWholeJournalsMade()
+    {
+        for (std::size_t i = 0; i < m_temps.size(); ++i) {
+            const StaleTemporaryFacts& t = m_temps[i];
+            if (t.madeFor != m_journal) continue;
+            if (!t.bytes) return false;
+            if (!t.keeps || !t.keeps->damagedIsTheJournal) continue;
+            remove(i);
+            removeNamed(t.keeps->damaged);
+            for (const std::string& name : t.keeps->names) removeNamed(name);
+        }
+        return true;
+    }
+
+    // Every other temporary of the journal, or of its set-aside name, may be the only record of
+    // what an earlier run left: it is kept with everything it names, unless it is the journal
+    // in place under a second name or a copy of it, or empty (naming nothing).
+    bool keepTheJournalsOthers()
+    {
+        for (std::size_t i = 0; i < m_temps.size(); ++i) {
+            const StaleTemporaryFacts& t = m_temps[i];
+            if (m_decided[i] || (t.madeFor != m_journal && t.madeFor != m_aside)) continue;
+            if (t.holdsJournal || (t.madeFor == m_journal && t.empty)) {
+                remove(i);
+                continue;
+            }
+            if (t.madeFor == m_aside && t.holdsItsFile) continue;
+            if (!t.bytes) return false;
+            m_decided[i] = true;
+            m_records.push_back(*t.bytes);
+        }
+        return true;
+    }
+
+    // The rest stays when a record names it; else it goes only when it holds what the file it
+    // was made for holds in place, as a second name or a copy of it, and so is no only copy.
+    void removeCopiesNotNamed()
+    {
+        for (std::size_t i = 0; i < m_temps.size(); ++i) {
+            if (m_decided[i] || m_verdicts[i] == StaleVerdict::AnotherFiles || !m_temps[i].holdsItsFile) continue;
+            const auto namesIt = [&](std::string_view record) { return RecordNames(record, m_temps[i].name); };
+            if (std::none_of(m_records.begin(), m_records.end(), namesIt)) m_verdicts[i] = StaleVerdict::Remove;
+        }
+    }
+
+    std::span<const StaleTemporaryFacts> m_temps;
+    std::string m_journal, m_aside;
+    std::vector<StaleVerdict> m_allKept, m_verdicts;
+    std::vector<bool> m_decided;           // removed, or kept as a record
+    std::vector<std::string_view> m_records;
+};
+
+// What a whole journal's bytes keep as the damaged journal, and the temporaries and second
+// names they name besides; nothing when they are no whole journal or keep none.
+std::optional<StaleTemporaryFacts::KeptDamaged> KeptDamagedBy(std::string_view bytes, const fs::path& journal)
+{
+    const std::optional<Journal> j = DecodeJournal(bytes, journal.parent_path(), {}, journal.filename().native());
+    if (!j || j->damaged.empty()) return std::nullopt;
+    StaleTemporaryFacts::KeptDamaged kept{j->damaged.filename().native(), SameContents(j->damaged, journal), {}};
+    for (const JournalEntry& e : j->entries)
+        for (const fs::path* p : {&e.temp, &e.backup})
+            if (!p->empty()) kept.names.push_back(p->filename().native());
+    return kept;
+}
+
+// What the judgement needs of each of the temporaries `stale` beside the journal.
+std::vector<StaleTemporaryFacts> ReadStaleTemporaries(const std::vector<fs::path>& stale, const fs::path& journal,
+                                                      std::span<const std::string> files)
+{
+    const std::string journalName = journal.filename().native();
+    std::vector<StaleTemporaryFacts> facts;
+    for (const fs::path& t : stale) {
+        StaleTemporaryFacts& f = facts.emplace_back();
+        f.name = t.filename().native();
+        f.madeFor = TargetOf(f.name);
+        if (!JudgedByTheJournal(f.madeFor, journalName, files)) continue;
+        f.holdsJournal = SameContents(t, journal);
+        f.holdsItsFile = f.madeFor == journalName ? f.holdsJournal : SameContents(t, journal.parent_path() / f.madeFor);
+        f.empty = IsEmptyFile(t);
+        if (f.madeFor != journalName && f.madeFor != journalName + ".old") continue;
+        f.bytes = ReadFileBytes(t, kMostJournalBytes);
+        if (f.madeFor == journalName && f.bytes) f.keeps = KeptDamagedBy(*f.bytes, journal);
+    }
+    return facts;
+}
+
+JournalInPlace ReadJournalInPlace(const fs::path& journal)
+{
+    JournalInPlace j{journal.filename().native(), Exists(journal), std::nullopt};
+    if (j.there) j.bytes = ReadFileBytes(journal, kMostJournalBytes);
+    return j;
+}
+
 }  // namespace
 
 void RemoveStaleTemporaries(const fs::path& folder)
 {
     for (const fs::path& temp : StaleTemporaries(folder)) RemoveFile(temp);
+}
+
+std::vector<StaleVerdict> ClassifyStaleTemporaries(std::span<const StaleTemporaryFacts> temporaries,
+                                                   const JournalInPlace& journal, std::span<const std::string> files)
+{
+    return StaleClassification(temporaries, journal.name, files).run(journal);
 }
 
 std::vector<std::string> RemoveStaleTemporariesNotNamedBy(const fs::path& journal, std::span<const fs::path> files)
@@ -1076,78 +1228,18 @@ std::vector<std::string> RemoveStaleTemporariesNotNamedBy(const fs::path& journa
     // its reading and the removals.
     const FolderLock lock(journal.parent_path(), false);
     if (lock.busy()) return {};
-    const fs::path folder = journal.parent_path();
-    // Only what a replacement under this journal makes may be the only copy of one of its
-    // files; another file's temporary of an ended write is of no use to anyone.
-    std::vector<std::string> own{journal.filename().native(), journal.filename().native() + ".old"};
-    for (const fs::path& f : files) own.push_back(f.filename().native());
-    std::vector<fs::path> stale;
-    for (const fs::path& t : StaleTemporaries(folder)) {
-        if (std::find(own.begin(), own.end(), TargetOf(t.filename().native())) != own.end()) stale.push_back(t);
-        else RemoveFile(t);
-    }
     std::vector<std::string> names;
-    for (const fs::path& t : stale) names.push_back(t.filename().native());
-    auto allKept = [&] {
-        std::vector<std::string> kept = names;
-        std::sort(kept.begin(), kept.end());
-        return kept;
-    };
-    constexpr std::size_t kMostJournalBytes = 1 << 16;
-    const std::string journalName = journal.filename().native(), asideName = journalName + ".old";
-    std::vector<std::string> records;
-    if (Exists(journal)) {
-        std::optional<std::string> bytes = ReadFileBytes(journal, kMostJournalBytes);
-        if (!bytes) return allKept();
-        records.push_back(std::move(*bytes));
-    }
-    std::vector<bool> removed(stale.size(), false), kept(stale.size(), false);
-    auto remove = [&](const fs::path& p) {
-        const auto at = std::find(stale.begin(), stale.end(), p);
-        if (at != stale.end()) removed[static_cast<std::size_t>(at - stale.begin())] = true;
-    };
-    // A whole journal under a temporary name was never renamed into place, so its run replaced
-    // nothing. One that keeps the journal now in place as the damaged one was made by a run
-    // begun beside it, which names everything it makes there before making it: what it names
-    // was made by that run, for it alone, and goes with it.
-    for (std::size_t i = 0; i < stale.size(); ++i) {
-        if (TargetOf(names[i]) != journalName) continue;
-        const std::optional<std::string> bytes = ReadFileBytes(stale[i], kMostJournalBytes);
-        if (!bytes) return allKept();
-        const std::optional<Journal> j = DecodeJournal(*bytes, folder, {}, journalName);
-        if (!j || j->damaged.empty() || !SameContents(j->damaged, journal)) continue;
-        removed[i] = true;
-        remove(j->damaged);
-        for (const JournalEntry& e : j->entries)
-            for (const fs::path* p : {&e.temp, &e.backup}) remove(*p);
-    }
-    // Every other temporary of the journal, or of its set-aside name, may be the only record of
-    // what an earlier run left: it is kept with everything it names, unless it is the journal
-    // in place under a second name or a copy of it, or empty (naming nothing).
-    for (std::size_t i = 0; i < stale.size(); ++i) {
-        const std::string target = TargetOf(names[i]);
-        if (removed[i] || (target != journalName && target != asideName)) continue;
-        if (SameContents(stale[i], journal) || (target == journalName && IsEmptyFile(stale[i]))) {
-            removed[i] = true;
-            continue;
-        }
-        if (target == asideName && SameContents(stale[i], folder / asideName)) continue;
-        std::optional<std::string> bytes = ReadFileBytes(stale[i], kMostJournalBytes);
-        if (!bytes) return allKept();
-        kept[i] = true;
-        records.push_back(std::move(*bytes));
-    }
-    // The rest stays when a record names it; else it goes only when it holds what the file it
-    // was made for holds in place, as a second name or a copy of it, and so is no only copy.
-    for (std::size_t i = 0; i < stale.size(); ++i) {
-        if (removed[i] || kept[i]) continue;
-        if (std::any_of(records.begin(), records.end(), [&](const std::string& r) { return RecordNames(r, names[i]); }))
-            continue;
-        removed[i] = SameContents(stale[i], folder / TargetOf(names[i]));
-    }
+    for (const fs::path& f : files) names.push_back(f.filename().native());
+    const std::vector<fs::path> stale = StaleTemporaries(journal.parent_path());
+    const std::vector<StaleTemporaryFacts> facts = ReadStaleTemporaries(stale, journal, names);
+    const std::vector<StaleVerdict> verdicts = ClassifyStaleTemporaries(facts, ReadJournalInPlace(journal), names);
+    // Another file's go first, as anywhere else; then those provably no only copy.
+    for (std::size_t i = 0; i < stale.size(); ++i)
+        if (verdicts[i] == StaleVerdict::AnotherFiles) RemoveFile(stale[i]);
     std::vector<std::string> left;
     for (std::size_t i = 0; i < stale.size(); ++i)
-        if (!removed[i] || !RemoveFile(stale[i])) left.push_back(names[i]);
+        if (verdicts[i] == StaleVerdict::Keep || (verdicts[i] == StaleVerdict::Remove && !RemoveFile(stale[i])))
+            left.push_back(facts[i].name);
     std::sort(left.begin(), left.end());
     return left;
 }

@@ -173,6 +173,44 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder);
 std::vector<std::string> RemoveStaleTemporariesNotNamedBy(const std::filesystem::path& journal,
                                                           std::span<const std::filesystem::path> files);
 
+// What RemoveStaleTemporariesNotNamedBy reads of a stale temporary of the journal's folder
+// before it judges it. Only the name and the file it was made for are read of another
+// file's temporary.
+struct StaleTemporaryFacts {
+    // A whole journal under a temporary name of the journal, which keeps a damaged one.
+    struct KeptDamaged {
+        std::string damaged;              // the name of the damaged journal it keeps
+        bool damagedIsTheJournal = false; // that one holds what the journal in place holds
+        std::vector<std::string> names;   // the temporaries and second names its entries name
+    };
+    std::string name;
+    std::string madeFor;               // the name of the file it was made for
+    bool holdsItsFile = false;         // holds what that file holds in place: a second name or a copy
+    bool holdsJournal = false;         // holds what the journal in place holds
+    bool empty = false;
+    std::optional<std::string> bytes;  // of the journal's or "<journal>.old"'s: nothing when unreadable
+    std::optional<KeptDamaged> keeps;  // of the journal's, when its bytes are such a whole journal
+};
+
+// The journal in place, as RemoveStaleTemporariesNotNamedBy reads it.
+struct JournalInPlace {
+    std::string name;
+    bool there = false;
+    std::optional<std::string> bytes;  // when there: nothing when it cannot be read
+};
+
+enum class StaleVerdict {
+    Remove,         // provably no only copy of a file the journal's replacements replace
+    Keep,           // may be one, or something could not be read
+    AnotherFiles,   // made for none of them: removed as RemoveStaleTemporaries removes it, never said kept
+};
+
+// The judgement of RemoveStaleTemporariesNotNamedBy, from what it read alone: a verdict for
+// each of `temporaries`, in their order. `files`: the names of the files the journal's
+// replacements replace.
+std::vector<StaleVerdict> ClassifyStaleTemporaries(std::span<const StaleTemporaryFacts> temporaries,
+                                                   const JournalInPlace& journal, std::span<const std::string> files);
+
 // Reading stops here: no file of the program comes near it.
 inline constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
 

@@ -571,6 +571,163 @@ const NamedByDamagedRow kNamedByDamagedRows[] = {
 INSTANTIATE_TEST_SUITE_P(Journals, StaleTemporaryBesideADamagedJournal, ::testing::ValuesIn(kNamedByDamagedRows),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// ---- The judgement of the temporaries beside a damaged journal, from what was read of them
+
+enum class Holds {
+    OnlyItself,   // what no other file holds
+    ItsFile,      // what the file it was made for holds in place (a second name of it, or a copy)
+    TheJournal,   // what the journal in place holds
+    Nothing,      // it is empty
+};
+
+struct JudgedTemporary {
+    std::string name;
+    StaleVerdict verdict;
+    Holds holds = Holds::OnlyItself;
+    std::optional<std::string> bytes = std::nullopt;   // read of the journal's and "<journal>.old"'s; nothing: unreadable
+    std::optional<StaleTemporaryFacts::KeptDamaged> keeps = std::nullopt;
+};
+
+struct JudgementRow {
+    const char* name;
+    JournalInPlace journal;
+    std::vector<JudgedTemporary> temporaries;
+};
+
+void PrintTo(const JudgementRow& r, std::ostream* os) { *os << r.name; }
+
+class StaleTemporaryJudgement : public ::testing::TestWithParam<JudgementRow> {};
+
+std::string Said(StaleVerdict v)
+{
+    switch (v) {
+    case StaleVerdict::Remove: return "removed";
+    case StaleVerdict::Keep: return "kept";
+    case StaleVerdict::AnotherFiles: return "removed as another file's";
+    }
+    return "?";
+}
+
+TEST_P(StaleTemporaryJudgement, RemovesOnlyWhatIsProvablyNoOnlyCopy)
+{
+    const JudgementRow& r = GetParam();
+    std::vector<StaleTemporaryFacts> facts;
+    for (const JudgedTemporary& t : r.temporaries) {
+        StaleTemporaryFacts& f = facts.emplace_back();
+        f.name = t.name;
+        f.madeFor = t.name.substr(0, t.name.rfind('.', t.name.size() - 5));
+        f.holdsJournal = t.holds == Holds::TheJournal;
+        f.holdsItsFile = t.holds == Holds::ItsFile || (f.holdsJournal && f.madeFor == r.journal.name);
+        f.empty = t.holds == Holds::Nothing;
+        f.bytes = t.bytes;
+        f.keeps = t.keeps;
+    }
+    const std::vector<StaleVerdict> verdicts = ClassifyStaleTemporaries(facts, r.journal, kEditionFiles);
+    ASSERT_EQ(verdicts.size(), r.temporaries.size());
+    for (std::size_t i = 0; i < verdicts.size(); ++i)
+        EXPECT_EQ(Said(verdicts[i]), Said(r.temporaries[i].verdict)) << r.temporaries[i].name;
+}
+
+constexpr auto kGoes = StaleVerdict::Remove;
+constexpr auto kStays = StaleVerdict::Keep;
+constexpr auto kGoesAsElsewhere = StaleVerdict::AnotherFiles;
+
+JournalInPlace DamagedJournal(std::string bytes) { return {"DBupdate.jnl", true, std::move(bytes)}; }
+
+const std::string kNamesNothing = "replace 2\n9:junk";
+const std::string kNamesTheNewAirports = "replace 3\n10:Dvbhp1.hlp\n21:Dvbhp1.hlp.4242-0.tmp\n";
+// A replacement begun beside a damaged journal, which it keeps as DBupdate.jnl.4242-4.tmp: the
+// new airports and the old ones' second name. What it decodes to is given beside it.
+const std::string kFollowOn = "replace 4\n23:DBupdate.jnl.4242-4.tmp\n10:Dvbhp1.hlp\n21:Dvbhp1.hlp.4242-0.tmp\n"
+                              "21:Dvbhp1.hlp.4242-7.tmp\nend 1 0\n";
+
+const JudgementRow kJudgementRows[] = {
+    {"AnotherFilesTemporaryGoesAsElsewhere",
+     DamagedJournal(kNamesNothing),
+     {{"Pendo51p.ini.4242-6.tmp", kGoesAsElsewhere},
+      {"WBreport.txt.4242-2.tmp", kGoesAsElsewhere, Holds::ItsFile},
+      {"Dvbhp2.hlp.4242-1.tmp", kStays}}},
+    {"ASecondNameOrCopyOfItsFileGoes",
+     DamagedJournal(kNamesNothing),
+     {{"Dvbhp1.hlp.4242-0.tmp", kGoes, Holds::ItsFile},
+      {"DBdatumc.txt.4242-2.tmp", kGoes, Holds::ItsFile},
+      {"Dvbhp2.hlp.4242-1.tmp", kStays}}},
+    {"ACopyNamedByTheJournalInPlaceStays",
+     DamagedJournal(kNamesTheNewAirports),
+     {{"Dvbhp1.hlp.4242-0.tmp", kStays, Holds::ItsFile}, {"Dvbhp2.hlp.4242-1.tmp", kGoes, Holds::ItsFile}}},
+    {"ACopyNamedInPartByTheJournalCutShortStays",
+     DamagedJournal("replace 3\n10:Dvbhp1.hlp\n21:Dvbhp1.hlp.42"),
+     {{"Dvbhp1.hlp.4242-0.tmp", kStays, Holds::ItsFile}, {"Dvbhp2.hlp.4242-1.tmp", kGoes, Holds::ItsFile}}},
+    {"TheJournalInPlaceUnderAnotherNameGoes",
+     DamagedJournal(kNamesNothing),
+     {{"DBupdate.jnl.4242-3.tmp", kGoes, Holds::TheJournal, kNamesNothing},
+      {"DBupdate.jnl.old.4242-5.tmp", kGoes, Holds::TheJournal, kNamesNothing}}},
+    // Were it kept, its empty bytes would name everything.
+    {"AnEmptyTemporaryOfTheJournalGoes",
+     DamagedJournal(kNamesNothing),
+     {{"DBupdate.jnl.4242-3.tmp", kGoes, Holds::Nothing, ""}, {"Dvbhp1.hlp.4242-0.tmp", kGoes, Holds::ItsFile}}},
+    {"AnotherTemporaryOfTheJournalStaysWithWhatItNames",
+     DamagedJournal(kNamesNothing),
+     {{"DBupdate.jnl.4242-3.tmp", kStays, Holds::OnlyItself, kNamesTheNewAirports},
+      {"Dvbhp1.hlp.4242-0.tmp", kStays, Holds::ItsFile},
+      {"Dvbhp2.hlp.4242-1.tmp", kGoes, Holds::ItsFile}}},
+    {"AnotherTemporaryOfTheJournalCutShortKeepsTheNameItHoldsInPart",
+     DamagedJournal(kNamesNothing),
+     {{"DBupdate.jnl.4242-3.tmp", kStays, Holds::OnlyItself, "replace 3\n10:Dvbhp1.hlp\n21:Dvbhp1"},
+      {"Dvbhp1.hlp.4242-0.tmp", kStays, Holds::ItsFile},
+      {"Dvbhp2.hlp.4242-1.tmp", kGoes, Holds::ItsFile}}},
+    {"ATemporaryOfTheSetAsideJournalStaysWithWhatItNames",
+     DamagedJournal(kNamesNothing),
+     {{"DBupdate.jnl.old.4242-5.tmp", kStays, Holds::OnlyItself, kNamesTheNewAirports},
+      {"Dvbhp1.hlp.4242-0.tmp", kStays, Holds::ItsFile}}},
+    {"ACopyOfTheSetAsideJournalGoesUnlessNamed",
+     DamagedJournal(kNamesNothing),
+     {{"DBupdate.jnl.old.4242-5.tmp", kGoes, Holds::ItsFile, kNamesTheNewAirports},
+      {"Dvbhp1.hlp.4242-0.tmp", kGoes, Holds::ItsFile}}},
+    {"ACopyOfTheSetAsideJournalNamedByTheJournalStays",
+     DamagedJournal("replace 3\n16:DBupdate.jnl.old\n27:DBupdate.jnl.old.4242-5.tmp\n"),
+     {{"DBupdate.jnl.old.4242-5.tmp", kStays, Holds::ItsFile, kNamesNothing}}},
+    {"AWholeJournalKeepingTheJournalInPlaceGoesWithWhatItNames",
+     DamagedJournal(kNamesNothing),
+     {{"DBupdate.jnl.4242-3.tmp", kGoes, Holds::OnlyItself, kFollowOn,
+       StaleTemporaryFacts::KeptDamaged{"DBupdate.jnl.4242-4.tmp", true,
+                                        {"Dvbhp1.hlp.4242-0.tmp", "Dvbhp1.hlp.4242-7.tmp"}}},
+      {"DBupdate.jnl.4242-4.tmp", kGoes, Holds::TheJournal, kNamesNothing},
+      {"Dvbhp1.hlp.4242-0.tmp", kGoes},
+      {"Dvbhp1.hlp.4242-7.tmp", kGoes},
+      {"Dvbhp2.hlp.4242-1.tmp", kStays}}},
+    {"AWholeJournalKeepingAnotherDamagedOneStaysWithWhatItNames",
+     DamagedJournal(kNamesNothing),
+     {{"DBupdate.jnl.4242-3.tmp", kStays, Holds::OnlyItself, kFollowOn,
+       StaleTemporaryFacts::KeptDamaged{"DBupdate.jnl.4242-4.tmp", false,
+                                        {"Dvbhp1.hlp.4242-0.tmp", "Dvbhp1.hlp.4242-7.tmp"}}},
+      {"DBupdate.jnl.4242-4.tmp", kStays, Holds::OnlyItself, "replace 3\n10:Dvbhp2.hlp\n21:Dvbhp2.hlp.4242-1.tmp\n"},
+      {"Dvbhp1.hlp.4242-0.tmp", kStays, Holds::ItsFile},
+      {"Dvbhp2.hlp.4242-1.tmp", kStays, Holds::ItsFile},
+      {"DBdatumc.txt.4242-2.tmp", kGoes, Holds::ItsFile}}},
+    {"NoJournalInPlaceNamesNothing",
+     JournalInPlace{"DBupdate.jnl", false, std::nullopt},
+     {{"Dvbhp1.hlp.4242-0.tmp", kGoes, Holds::ItsFile}, {"Dvbhp2.hlp.4242-1.tmp", kStays}}},
+    {"AnUnreadableJournalInPlaceKeepsAll",
+     JournalInPlace{"DBupdate.jnl", true, std::nullopt},
+     {{"Dvbhp1.hlp.4242-0.tmp", kStays, Holds::ItsFile}, {"Pendo51p.ini.4242-6.tmp", kGoesAsElsewhere}}},
+    // Even what a whole journal read before it would have removed.
+    {"AnUnreadableTemporaryOfTheJournalKeepsAll",
+     DamagedJournal(kNamesNothing),
+     {{"DBupdate.jnl.4242-3.tmp", kStays, Holds::OnlyItself, kFollowOn,
+       StaleTemporaryFacts::KeptDamaged{"DBupdate.jnl.4242-4.tmp", true, {"Dvbhp1.hlp.4242-0.tmp"}}},
+      {"DBupdate.jnl.4242-8.tmp", kStays, Holds::OnlyItself, std::nullopt},
+      {"Dvbhp1.hlp.4242-0.tmp", kStays, Holds::ItsFile},
+      {"Pendo51p.ini.4242-6.tmp", kGoesAsElsewhere}}},
+    {"AnUnreadableTemporaryOfTheSetAsideJournalKeepsAll",
+     DamagedJournal(kNamesNothing),
+     {{"DBupdate.jnl.old.4242-5.tmp", kStays, Holds::OnlyItself, std::nullopt},
+      {"Dvbhp2.hlp.4242-1.tmp", kStays, Holds::ItsFile}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Facts, StaleTemporaryJudgement, ::testing::ValuesIn(kJudgementRows),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 // An install killed just before it renames the new contents onto `killedAt`: the files
 // before it in the journal are new, it and those after it old, the journal and the old
 // files' second names in the folder.
