@@ -13,6 +13,10 @@
 #   - no include at all: the core declares a window's function by hand and calls it, which
 #     both include checks pass: the core's library, linked alone with what it links, names
 #     the symbol (and the engine, which uses that object of the core, is not blamed);
+#   - one window family calling another's function, declared by hand, beside a call to the
+#     machinery the families share: all of it links as the windows' one library, so the
+#     check of the families' symbols names the first call and not the second; and a weak
+#     definition in one family that another family's definition overrides;
 #   - the same declaration made weak (by an attribute or by #pragma weak), called when it is
 #     there, and a weak extern variable:
 #     both link alone, so the check of the link names the weak reference left undefined;
@@ -101,6 +105,13 @@ row(copy_outside_the_layers_folders_built_alone appcore
 row(call_upward_declared_by_hand all
   "appcore uses form1e(), which no layer at or below its own defines"
   APPEND core/numbers.cpp "int form1e()<semicolon>\nint numbersAndForm() { return numbers() + form1e()<semicolon> }")
+row(call_to_another_window_family_declared_by_hand forms
+  "windows/takeoff/form1t.cpp uses form1e() of another window family (windows/enroute/ defines it, not windows/takeoff/ nor the machinery the families share)"
+  APPEND windows/cases/casecount.cpp "int caseCount() { return 2<semicolon> }"
+         windows/takeoff/form1t.cpp "int form1e()<semicolon>\nint caseCount()<semicolon>\nint form1tAndForm() { return form1e() + caseCount()<semicolon> }")
+row(weak_definition_another_window_family_overrides forms
+  "windows/takeoff/form1t.cpp uses form1e() of another window family (windows/enroute/ overrides the weak definition in windows/takeoff/)"
+  APPEND windows/takeoff/form1t.cpp "[[gnu::weak]] int form1e() { return 0<semicolon> }\nint form1tAndForm() { return form1e()<semicolon> }")
 row(call_upward_declared_weak all
   "appcore uses form1e() by a weak reference, which no layer at or below its own defines"
   APPEND core/numbers.cpp "[[gnu::weak]] int form1e()<semicolon>\nint numbersAndForm() { return &form1e != nullptr ? form1e() : numbers()<semicolon> }")
