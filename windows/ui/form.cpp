@@ -626,6 +626,14 @@ void Form::adoptDesktopSize()
         return;
     }
     if (m_sizeRequested) return;
+    // A maximized window takes the desktop's size for its own, which its controls follow, but
+    // asks the desktop for nothing: a place or size asked for now would become the one a
+    // Restore comes back to.
+    if (windowState() == vbMaximized) {
+        m_width = fittedWidth(pixelsToTwips(w->width()));
+        m_height = fittedHeight(pixelsToTwips(w->height()));
+        return;
+    }
     move(pixelsToTwips(w->x()), pixelsToTwips(w->y()), pixelsToTwips(w->width()), pixelsToTwips(w->height()));
 }
 
