@@ -17,6 +17,7 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
+#include <tuple>
 
 namespace ui {
 
@@ -234,6 +235,12 @@ bool Form::handleClose()
 void Form::handleResize() { Form_Resize(); }
 void Form::handleStateChange(int previousState)
 {
+    // Back from maximized, the form's size is again the one it had, which the desktop gives
+    // back: the desktop's size, fitted to the room of a normal window, would be asked for.
+    if (windowState() != vbMaximized && m_normalSize) {
+        std::tie(m_width, m_height) = *m_normalSize;
+        m_normalSize.reset();
+    }
     applyMinimumSize();
     Form_StateChange(previousState);
 }
@@ -393,8 +400,19 @@ void Form::setTop(double v)
     placeWindow();
 }
 
-void Form::setWidth(double v) { m_width = fittedWidth(v); sizeWindow(); }
-void Form::setHeight(double v) { m_height = fittedHeight(v); sizeWindow(); }
+void Form::setWidth(double v)
+{
+    m_width = fittedWidth(v);
+    if (m_normalSize) m_normalSize->first = m_width;  // set by code while maximized: the size to come back to
+    sizeWindow();
+}
+
+void Form::setHeight(double v)
+{
+    m_height = fittedHeight(v);
+    if (m_normalSize) m_normalSize->second = m_height;
+    sizeWindow();
+}
 
 void Form::move(double left, double top)
 {
@@ -412,6 +430,7 @@ void Form::move(double left, double top, double width, double height)
     placeWindow();
     m_width = fittedWidth(width);
     m_height = fittedHeight(height);
+    if (m_normalSize) m_normalSize.emplace(m_width, m_height);
     sizeWindow();
 }
 
@@ -630,6 +649,7 @@ void Form::adoptDesktopSize()
     // asks the desktop for nothing: a place or size asked for now would become the one a
     // Restore comes back to.
     if (windowState() == vbMaximized) {
+        if (!m_normalSize) m_normalSize.emplace(m_width, m_height);
         m_width = fittedWidth(pixelsToTwips(w->width()));
         m_height = fittedHeight(pixelsToTwips(w->height()));
         return;

@@ -13,6 +13,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -180,6 +181,7 @@ private:
     std::function<void()> m_slotReset;
     bool m_discarded = false;
     bool m_sizeRequested = false;
+    std::optional<std::pair<double, double>> m_normalSize;  // twips: while maximized, the size a Restore gives back
     WindowKind m_kind = WindowKind::Sizable;
     CommandButton* m_escapeButton = nullptr;
     bool m_escapeCloses = false;
