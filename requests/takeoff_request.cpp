@@ -383,7 +383,7 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
         cases::Keep(e.SIDGradient, g);
     }
 
-    e.Flaps = c.flapsUp ? 0 : 1;
+    e.Flaps = c.flapsUp ? perf::FlapsUp : perf::FlapsApproach;
     e.EAI = c.antiIceOff ? 0 : 1;
     cases::Keep(e.ChartResult, checks.antiIceTemperature(s, e));
 

@@ -32,8 +32,8 @@ void WithChartWeight(Engine& e, Procedure dry, Procedure contaminated) {
 
 // ---- Selection keys of the list entries --------------------------------------
 
-constexpr int kKeyFlapsUp = 0;
-constexpr int kKeyFlapsAppr = 1;
+constexpr int kKeyFlapsUp = FlapsUp;
+constexpr int kKeyFlapsAppr = FlapsApproach;
 constexpr int kKeyAnyFlaps = -1;  // a chart that serves both flaps settings
 constexpr int kKeyBleedOff = 0;
 constexpr int kKeyBleedOn = 1;
@@ -80,7 +80,7 @@ struct Selection {
 };
 
 void Put(ByFlapsAndBleed& table, int flaps, int bleed, Procedure procedure) {
-  for (int f : {kKeyFlapsUp, kKeyFlapsAppr}) {
+  for (int f : kTakeoffFlapSettings) {
     if (flaps == kKeyAnyFlaps || flaps == f) table[f][bleed] = procedure;
   }
 }

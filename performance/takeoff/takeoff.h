@@ -12,6 +12,10 @@
 
 namespace perf {
 
+// The takeoff flaps settings by the record's Flaps code, every one a request can hold.
+enum TakeoffFlaps : int { FlapsUp = 0, FlapsApproach = 1 };
+inline constexpr int kTakeoffFlapSettings[] = {FlapsUp, FlapsApproach};
+
 // ---- Driver ------------------------------------------------------------------
 
 void CalcTakeoff(Engine& e);

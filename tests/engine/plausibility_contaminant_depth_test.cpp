@@ -5,11 +5,16 @@
 // takes over). The depth stage runs from just above 0.125 in up to 0.5 in.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "core/runway_condition.h"
 #include "performance/kernel/engine.h"
 #include "performance/kernel/registry.h"
+#include "performance/takeoff/takeoff.h"
 
 namespace {
 
@@ -121,5 +126,117 @@ INSTANTIATE_TEST_SUITE_P(
                     RequestDepthCase{"slush_6000_ft", 3, 6000, 23.1, 15, 10000, 0, 1},
                     RequestDepthCase{"dry_snow_flaps_approach", 5, 2000, 0, 15, 6000, 1, 0}),
     [](const testing::TestParamInfo<RequestDepthCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The depth hold through the one place every request passes: for every contaminant measured
+// by its depth and every flaps setting, taken from the program's own lists, the field length
+// at a fixed weight never falls as the layer deepens (read every 0.001 in., between the hold's
+// steps too), and the takeoff weight never rises (every 0.005 in.). At the cold, low corner
+// the charts' own figure falls with depth: slush with flaps approach at sea level, -40 degC,
+// a 10-kt tailwind and 5707 ft of runway once allowed 11967 lb at 0.315 in. and 12018 lb at
+// 0.365 in.
+struct ColdCorner {
+  const char* name;
+  double pressAlt, oat, headWind;
+  double runway;  // 0: the runway the case needs at 12000 lb and 0.3 in., so that the weight
+                  // is field-limited about the middle depths
+};
+
+const ColdCorner kColdCorners[] = {
+    {"sea_level_minus40_tailwind_5707ft", 0, -40, -10, 5707},
+    {"sea_level_minus40_tailwind", 0, -40, -10, 0},
+    {"1000ft_minus26_5_tailwind", 1000, -26.5, -10, 0},
+    {"sea_level_minus30_calm", 0, -30, 0, 0},
+};
+
+struct HoldRow {
+  std::string name;
+  int rwyCond;
+  int flaps;
+  ColdCorner corner;
+};
+
+void PrintTo(const HoldRow& r, std::ostream* os) { *os << r.name; }
+
+std::vector<HoldRow> HoldRows() {
+  std::vector<HoldRow> rows;
+  for (int c = 0; c < static_cast<int>(std::size(runway::Names)); ++c) {
+    if (!runway::readsDepth(c)) continue;
+    for (int flaps : perf::kTakeoffFlapSettings) {
+      for (const ColdCorner& corner : kColdCorners) {
+        std::string name = std::string(runway::Names[c]) + (flaps == perf::FlapsUp ? "_flaps_up_" : "_flaps_appr_") +
+                           corner.name;
+        for (char& ch : name) {
+          if (ch == ' ') ch = '_';
+        }
+        rows.push_back({name, c, flaps, corner});
+      }
+    }
+  }
+  return rows;
+}
+
+Engine HoldCase(const HoldRow& r, double depth) {
+  Engine e;
+  e.PressAlt = e.FieldElev = r.corner.pressAlt;
+  e.OAT = r.corner.oat;
+  e.HeadWind = r.corner.headWind;
+  e.RwyCond = r.rwyCond;
+  e.Flaps = r.flaps;
+  e.Depth = depth;
+  e.MaxTOWeight = 15000;
+  e.MinTOWeight = 10000;
+  return e;
+}
+
+double HeldFieldLength(const HoldRow& r, double depth, double weight) {
+  Engine e = HoldCase(r, depth);
+  e.Weight = weight;
+  perf::DoTOdistDryFloor(e);
+  return e.TOFieldLength;
+}
+
+class DepthHoldEveryContaminantAndFlaps : public testing::TestWithParam<HoldRow> {};
+
+TEST_P(DepthHoldEveryContaminantAndFlaps, FieldLengthNeverFallsAndWeightNeverRises) {
+  const HoldRow& r = GetParam();
+  constexpr double kWeight = 12000;
+  double before = HeldFieldLength(r, 0.125, kWeight);
+  for (int k = 1; k <= 375; ++k) {
+    const double depth = 0.125 + 0.001 * k;
+    const double now = HeldFieldLength(r, depth, kWeight);
+    EXPECT_GE(now, before) << depth << " in.";
+    before = now;
+  }
+  const double runway = r.corner.runway > 0 ? r.corner.runway : std::ceil(HeldFieldLength(r, 0.3, kWeight));
+  double previous = 0;
+  bool previousOff = false;
+  int fieldLimited = 0;
+  for (int k = 0; k <= 75; ++k) {
+    const double depth = 0.125 + 0.005 * k;
+    Engine e = HoldCase(r, depth);
+    e.RwyLength = runway;
+    perf::CalcTakeoff(e);
+    const bool off = e.OffChart == -1;
+    if (k > 0) {
+      EXPECT_FALSE(previousOff && !off) << depth << " in. is computed, a shallower layer was off the chart";
+      if (!previousOff && !off) {
+        EXPECT_LE(e.Weight, previous) << depth << " in.";
+      }
+    }
+    if (!off && e.Weight < e.MaxTOWeight && e.Weight == std::floor(e.FieldLimitedWeight)) ++fieldLimited;
+    previous = e.Weight;
+    previousOff = off;
+  }
+  if (r.corner.runway == 0) {
+    EXPECT_GT(fieldLimited, 0) << "on " << runway << " ft no depth is field-limited";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ColdLowCorner, DepthHoldEveryContaminantAndFlaps, testing::ValuesIn(HoldRows()),
+                         [](const testing::TestParamInfo<HoldRow>& i) { return i.param.name; });
 
 }  // namespace
