@@ -1,7 +1,9 @@
 // The landing driver and its landing-distance selector.
+#include <array>
 #include <cmath>
 #include <limits>
 
+#include "performance/kernel/held_over_grid.h"
 #include "performance/kernel/kernel.h"
 #include "performance/landing/generated/land_dist_dry_wet.h"
 #include "performance/landing/landing.h"
@@ -50,6 +52,44 @@ void LimitByApproachClimb(Engine& e) {
   e.LandClimbLimitedWeight = reached;
 }
 
+// The weights the contaminated distances are held over, lb: steps from the lightest
+// landing weight up to the heaviest.
+constexpr double kLandWeightStep = 10.0;
+
+// The contaminated chart's distance (flaps down, and flaps up) at weight w, lengthened by
+// the dry runway's factor for ice accumulation, which the contaminated chart does not carry.
+std::array<double, 2> ContaminatedDistancesAt(Engine& e, double w) {
+  const double weight = e.Weight;
+  e.Weight = w;
+  DoLandDist(e);
+  if (e.EAI == 2) e.ContamLandDist = e.ContamLandDist * tables::LandDistIceAccumFactor;
+  e.Weight = weight;
+  return {e.ContamLandDist, e.LandDistFlapsUp};
+}
+
+// A heavier aircraft never lands in less distance. The contaminated charts' weight lines
+// are quoted, and some fall over part of the weights (standing water's first two between
+// about 11600 and 12000 lb), so the chart's distance can fall as the weight rises: the
+// distances are held at the lighter weights' figures, over a fixed grid of weights from the
+// lightest landing weight up in steps of 10 lb. The chart itself keeps its quoted values.
+void ContaminatedDistancesHeld(Engine& e) {
+  const double weight = e.Weight;
+  const std::array<double, 2> own = ContaminatedDistancesAt(e, weight);
+  std::array<double, 2> held = own;
+  const double lightest = e.MinLandWeight;
+  const double heaviest = lightest + std::ceil((e.MaxTOWeight - lightest) / kLandWeightStep) * kLandWeightStep;
+  if (std::isfinite(lightest) && std::isfinite(heaviest) && weight > lightest && heaviest > lightest) {
+    held = HeldOverGrid(weight, lightest, kLandWeightStep, heaviest, own,
+                        [&](double w) { return ContaminatedDistancesAt(e, w); });
+  }
+  // The case's own reading last, so every other value it leaves is the case's.
+  ContaminatedDistancesAt(e, weight);
+  e.ContamLandDist = held[0];
+  e.ActualLandDist = held[0];
+  e.ChartResult = held[0];
+  e.LandDistFlapsUp = held[1];
+}
+
 }  // namespace
 
 void CalcLanding(Engine& e) {
@@ -69,20 +109,15 @@ void CalcLanding(Engine& e) {
     LandDistDryWet(e);
     e.RwyCond = rwyCond;
   }
-  DoLandDist(e);
   e.WetLandDistUsed = 0;
   e.WetLandDistFlapsUpUsed = 0;
-  if (contaminated) {
+  if (!contaminated) {
+    DoLandDist(e);
+  } else {
+    ContaminatedDistancesHeld(e);
     // No chart gives a contaminated runway's one-engine-inoperative distance, and
     // the wet runway's would be shorter than the runway needs: there is none.
     e.OEILandDist = std::numeric_limits<double>::quiet_NaN();
-    // Ice accumulation lengthens the landing on a contaminated runway as much as on
-    // a dry or wet one, though the contaminated chart carries no factor for it.
-    if (e.EAI == 2) {
-      e.ContamLandDist = e.ContamLandDist * tables::LandDistIceAccumFactor;
-      e.ActualLandDist = e.ContamLandDist;
-      e.ChartResult = e.ActualLandDist;
-    }
     if (e.WetLandDist > e.ActualLandDist) {
       e.ActualLandDist = e.WetLandDist;
       e.WetLandDistUsed = 1;

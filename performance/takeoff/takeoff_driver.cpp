@@ -1,8 +1,9 @@
 // The takeoff driver: the limit weights in a fixed order, the takeoff weight as
 // the least of them, and every takeoff figure at that weight.
-#include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "performance/kernel/held_over_grid.h"
 #include "performance/kernel/kernel.h"
 #include "performance/landing/landing.h"
 #include "performance/takeoff/takeoff.h"
@@ -73,9 +74,7 @@ bool Exceeds(double candidate, double figure) { return candidate > figure; }
 constexpr double kShallowestDepth = 0.125;
 // The steps of depth the hold reads the field length at, from the shallowest depth, in.
 constexpr double kDepthStep = 0.005;
-// A depth this close to a step is read as that step, in.
-constexpr double kDepthOnStep = 1e-9;
-// The deepest layer the charts take, in (a step of the grid): a deeper one, which only a
+// The deepest layer the charts take, in (a step of the grid); a deeper one, which only a
 // caller other than the takeoff window asks for, is held at the grid's figures up to it.
 constexpr double kDeepestDepth = 0.5;
 
@@ -83,42 +82,21 @@ constexpr double kDeepestDepth = 0.5;
 // The charts' figure can fall with depth, for any contaminant and flaps setting: the depth
 // correction starts only above the shallowest depth (its offset may shorten the figure),
 // the depth lines are fitted and may dip, and on wet snow deeper than the limit depth the
-// limit distance replaces the corrected one. So the field length is read on a fixed grid of
-// depths from the shallowest up in steps of 0.005 in., and held at the greatest reading up
-// to each step; a depth between two steps takes the straight line between the held
-// figures of the steps beside it. The figure thereby never falls as the depth rises, at any
-// depth, and on a step it is the chart's own wherever the chart does not fall.
+// limit distance replaces the corrected one. So every field length read at a depth is held
+// over a fixed grid of depths from the shallowest up in steps of 0.005 in.
 void HoldAtShallowerDepths(Engine& e, const TakeoffCalls& calls) {
   const double depth = e.Depth;
   if (!runway::readsDepth(e.RwyCond) || !(depth > kShallowestDepth)) return;
-  const double own = e.TOFieldLength;
-  auto readAt = [&](double d) {
-    e.Depth = d;
-    calls.DoTOdist(e);
-    return e.TOFieldLength;
-  };
-  // The greater of two figures; one that is not a number is never hidden behind another.
-  auto greater = [](double held, double reading) { return Exceeds(reading, held) || std::isnan(reading) ? reading : held; };
-  const double steps = (std::min(depth, kDeepestDepth) - kShallowestDepth) / kDepthStep;
-  const double nearest = std::floor(steps + 0.5);
-  const bool deeper = depth > kDeepestDepth;
-  const bool onStep = deeper || std::fabs(depth - (kShallowestDepth + nearest * kDepthStep)) <= kDepthOnStep;
-  // The steps read below the case's own reading (the deepest step too for a deeper layer).
-  const int below = onStep ? static_cast<int>(nearest) + (deeper ? 1 : 0) : static_cast<int>(std::floor(steps));
-  double held = readAt(kShallowestDepth);
-  for (int k = 1; k < below; ++k) held = greater(held, readAt(kShallowestDepth + k * kDepthStep));
-  double figure = 0.0;
-  if (onStep) {
-    figure = greater(held, own);
-  } else {
-    const double lower = kShallowestDepth + below * kDepthStep;
-    if (below > 0) held = greater(held, readAt(lower));
-    const double upper = greater(held, readAt(lower + kDepthStep));
-    figure = held + (upper - held) * (depth - lower) / kDepthStep;
-  }
+  const std::array<double, 1> own{e.TOFieldLength};
+  const std::array<double, 1> held =
+      HeldOverGrid(depth, kShallowestDepth, kDepthStep, kDeepestDepth, own, [&](double d) {
+        e.Depth = d;
+        calls.DoTOdist(e);
+        return std::array<double, 1>{e.TOFieldLength};
+      });
   e.Depth = depth;
-  e.TOFieldLength = figure;
-  e.ChartResult = figure;
+  e.TOFieldLength = held[0];
+  e.ChartResult = held[0];
 }
 
 }  // namespace
