@@ -48,25 +48,47 @@ bool Passes(Outcome o) { return o != Outcome::Worse; }
 Outcome Either(Outcome a, Outcome b) { return std::max(a, b); }
 Outcome Both(Outcome a, Outcome b) { return std::min(a, b); }
 
-// The halving scheme shared by the three searches. `trial(w, inLoop)` sets
-// Weight to w and reports how the requirement fares there.
+// The heaviest whole pound from `passing` up to `limit` (both whole pounds, `passing` met)
+// such that 1 lb more does not meet the requirement, or `limit`: halving over whole pounds
+// between a weight that meets it and one that does not, found by doubling the step up.
+template <class Passes>
+double HeaviestWholePound(double passing, double limit, Passes passes) {
+  double failing = passing;
+  for (double step = 1.0; failing < limit;) {
+    failing = std::min(passing + step, limit);
+    if (!passes(failing)) break;
+    passing = failing;
+    step *= 2.0;
+  }
+  if (passing == limit) return limit;
+  while (failing - passing > 1.0) {
+    const double mid = std::floor((passing + failing) / 2.0);
+    (passes(mid) ? passing : failing) = mid;
+  }
+  return passing;
+}
+
+// The halving scheme shared by the three searches. `trial(w)` sets Weight to w and
+// reports how the requirement fares there, unrounded.
 //
-// The result is always a weight whose trial met the requirement: the start
-// weight when it passes, else the highest passing trial of the halving over
-// MinTOWeight .. start weight (a search never looks above where it started).
-// Returns false, with result 0, when even MinTOWeight fails, and before any
-// trial when the start or MinTOWeight is not a finite weight.
+// The result is always a weight whose trial met the requirement: the start weight when
+// it passes, else a whole pound from MinTOWeight up to the start weight (a search never
+// looks above where it started) that meets it while 1 lb more does not: the halving's stop
+// step comes within a fraction of a pound of where the requirement is met exactly, and a
+// limit weight is shown in whole pounds, so the heaviest whole pound around it is found
+// by whole pounds. Returns false, with result 0, when even MinTOWeight fails, and before
+// any trial when the start or MinTOWeight is not a finite weight.
 template <class Trial>
 bool HalvingSearch(Engine& e, double start, double stopStep, Trial trial, double& result) {
   if (!std::isfinite(start) || !std::isfinite(e.MinTOWeight)) {
     result = 0.0;
     return false;
   }
-  if (Passes(trial(start, false))) {
+  if (Passes(trial(start))) {
     result = start;
     return true;
   }
-  if (!Passes(trial(e.MinTOWeight, false))) {
+  if (!Passes(trial(e.MinTOWeight))) {
     result = 0.0;
     return false;
   }
@@ -76,18 +98,35 @@ bool HalvingSearch(Engine& e, double start, double stopStep, Trial trial, double
   step /= 2.0;
   for (int halvings = 0;; ++halvings) {
     const bool lastTrial = step < stopStep || halvings == kMaxHalvings;
-    const Outcome o = trial(w, true);
+    const Outcome o = trial(w);
     if (o == Outcome::Equal) {
-      result = w;
+      lastPassing = w;
       break;
     }
     if (o == Outcome::Better) lastPassing = w;
-    if (lastTrial) {
-      result = lastPassing;
-      break;
-    }
+    if (lastTrial) break;
     w = (o == Outcome::Better) ? w + step : w - step;
     step /= 2.0;
+  }
+  result = lastPassing;
+  const double lightest = std::ceil(e.MinTOWeight);
+  const double heaviest = std::floor(start);
+  if (lightest <= heaviest) {
+    auto passes = [&](double weight) { return Passes(trial(weight)); };
+    double whole = std::min(std::max(std::floor(result), lightest), heaviest);
+    if (!passes(whole)) {
+      // Met at the fraction of a pound above but not here: the halving over whole pounds
+      // from the least weight, which is met, finds one that is.
+      double failing = whole;
+      whole = lightest;
+      while (failing - whole > 1.0) {
+        const double mid = std::floor((whole + failing) / 2.0);
+        (passes(mid) ? whole : failing) = mid;
+      }
+    } else {
+      whole = HeaviestWholePound(whole, heaviest, passes);
+    }
+    result = whole;
   }
   if (result > e.MaxTOWeight) result = e.MaxTOWeight;
   return true;
@@ -214,20 +253,10 @@ double ObstacleHeightAboveTOD(const Engine& e) { return e.ObsHeight - e.TOFieldL
 //   obstacle above 400 ft on an uphill runway is never judged more harshly than a heavier
 //   one that has it below.
 // Both ways ask more of a higher or nearer obstacle, so neither lets it allow more weight.
-//
-// `inLoop`: the requirements rounded to 0.001 %, as the halving loop reads them. The first
-// two trials read them as they are, and never more leniently than the loop would: a start
-// or least weight that passes only before rounding would stand as the limit while a loop
-// trial, or a check of a lighter weight, at the same figures fails.
-ObstacleJudgement JudgeObstacle(Engine& e, const TakeoffCalls& calls, double w, bool inLoop) {
-  auto round = [inLoop](double g) {
-    const double rounded = std::floor(g * 1000.0 + 0.5) / 1000.0;
-    return inLoop ? rounded : std::max(g, rounded);
-  };
+ObstacleJudgement JudgeObstacle(Engine& e, const TakeoffCalls& calls, double w) {
   e.Weight = w;
   DoTOdistDryFloor(e, calls);
   ObstacleReqGradient(e, calls);
-  e.RequiredGradient = round(e.RequiredGradient);
   const int segment = e.ObsSegment;
   const double tested = SegmentGradient(e, calls, segment);
   const Outcome own = CompareGradient(e, tested);
@@ -238,8 +267,8 @@ ObstacleJudgement JudgeObstacle(Engine& e, const TakeoffCalls& calls, double w, 
   const ObstacleCharts charts = ChartsOf(e, calls);
   const double h = e.ObsHeightAboveTOD;
   const double d = e.ObsDistFromTOD;
-  const double at400 = round(ReadChart(e, charts.far, charts.FarHeight(kThirdSegmentHeight), d).gradient);
-  const double atObstacle = round(ReadChart(e, charts.far, charts.FarHeight(h), d).gradient);
+  const double at400 = ReadChart(e, charts.far, charts.FarHeight(kThirdSegmentHeight), d).gradient;
+  const double atObstacle = ReadChart(e, charts.far, charts.FarHeight(h), d).gradient;
   const double second = SegmentGradient(e, calls, 2);
   // The record keeps the third-segment geometry of the trial.
   e.ObsSegment = segment;
@@ -259,7 +288,7 @@ ObstacleJudgement JudgeObstacle(Engine& e, const TakeoffCalls& calls, double w, 
 }  // namespace
 
 void FindFieldLengthWeight(Engine& e, const TakeoffCalls& calls) {
-  auto trial = [&](double w, bool) {
+  auto trial = [&](double w) {
     e.Weight = w;
     DoTOdistDryFloor(e, calls);
     if (e.TOFieldLength == e.RwyLength) return Outcome::Equal;
@@ -320,7 +349,7 @@ double SIDClimbGradient(Engine& e, const TakeoffCalls& calls, double h) {
 }
 
 void FindSIDWeight(Engine& e, const TakeoffCalls& calls) {
-  auto trial = [&](double w, bool) {
+  auto trial = [&](double w) {
     e.Weight = w;
     DoTOdistDryFloor(e, calls);
     SIDReqGradient(e);
@@ -335,9 +364,13 @@ void FindObstacleWeight(Engine& e, const TakeoffCalls& calls) {
   // The halving's result is always the weight of its latest passing trial, whose rule is
   // the one named beside the weight.
   ObstacleRule rule = ObstacleRule::None;
-  auto trial = [&](double w, bool inLoop) {
-    const ObstacleJudgement judged = JudgeObstacle(e, calls, w, inLoop);
-    if (Passes(judged.outcome)) rule = judged.rule;
+  double ruleWeight = 0.0;
+  auto trial = [&](double w) {
+    const ObstacleJudgement judged = JudgeObstacle(e, calls, w);
+    if (Passes(judged.outcome)) {
+      rule = judged.rule;
+      ruleWeight = w;
+    }
     return judged.outcome;
   };
   if (!HalvingSearch(e, GradientSearchStart(e), kGradientStopStep, trial, e.ObsLimitedWeight)) {
@@ -345,12 +378,14 @@ void FindObstacleWeight(Engine& e, const TakeoffCalls& calls) {
     e.OffChart = -1;
     return;
   }
+  // The rule named is the one at the weight found, judged again where a later trial passed.
+  if (ruleWeight != e.ObsLimitedWeight) trial(e.ObsLimitedWeight);
   e.ObsWeightRule = static_cast<int>(rule);
 }
 
 bool ObstacleClearedAt(Engine& e, const TakeoffCalls& calls, double weight) {
   const double kept = e.Weight;
-  const bool cleared = Passes(JudgeObstacle(e, calls, weight, true).outcome);
+  const bool cleared = Passes(JudgeObstacle(e, calls, weight).outcome);
   e.Weight = kept;
   return cleared;
 }

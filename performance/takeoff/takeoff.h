@@ -144,16 +144,16 @@ enum class ObstacleRule : int {
   SecondClimbsTo = 5,      // above 400 ft: the net second segment climbing on to the obstacle
 };
 // The obstacle search: the halving of FindObstacleWeight over the obstacle as
-// ObstacleClearedAt judges it (its first two trials read the requirements unrounded, and
-// never below the rounded ones); ObsWeightRule names the rule at the weight found, while
-// ObsSegment and the geometry are those of its last trial.
+// ObstacleClearedAt judges it, ending on the heaviest whole pound that clears it while 1 lb
+// more does not; ObsWeightRule names the rule at the weight found, while ObsSegment and the
+// geometry are those of its last trial.
 void FindObstacleWeight(Engine& e, const TakeoffCalls& calls);
 // True when the obstacle of the case (ObsHeight, ObsDist) is cleared at `weight`, judged
-// as the obstacle search of the case judges a trial in its halving loop (requirements to
-// 0.001 %): at most 400 ft above the end of the takeoff distance by the segment it lies
-// in; above, either by the third segment with the net second segment clearing 400 ft at the
-// obstacle's distance, or by the net second segment climbing on to it (far chart at its
-// height). Weight comes back as it was; the geometry is left as at `weight`.
+// as the obstacle search of the case judges a trial (requirements unrounded): at most 400 ft
+// above the end of the takeoff distance by the segment it lies in; above, either by the
+// third segment with the net second segment clearing 400 ft at the obstacle's distance, or
+// by the net second segment climbing on to it (far chart at its height). Weight comes back
+// as it was; the geometry is left as at `weight`.
 bool ObstacleClearedAt(Engine& e, const TakeoffCalls& calls, double weight);
 bool ObstacleClearedAt(Engine& e, double weight);
 void ObstacleReqGradient(Engine& e, const TakeoffCalls& calls);

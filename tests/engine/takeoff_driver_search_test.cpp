@@ -50,27 +50,28 @@ void PrintTo(const RunwayCase& c, std::ostream* os) { *os << c.name; }
 
 class FieldLengthHalving : public SearchTest, public testing::WithParamInterface<RunwayCase> {};
 
-// The result is the highest trial whose field length fits: never above the
-// weight at which the field length equals the runway, and within 0.31 lb of it.
-// For all but the first runway the final trial lands just above that weight and
-// fails, so taking the final trial would show a field length longer than the runway.
-TEST_P(FieldLengthHalving, ResultIsTheHighestTrialThatFits) {
+// The result is the heaviest whole pound whose field length fits while 1 lb more does not.
+// The halving alone stops up to 0.31 lb short of the weight at which the field length equals
+// the runway, and for all but the first runway its final trial lands just above that weight
+// and fails; the whole pounds around it are tried after the halving.
+TEST_P(FieldLengthHalving, ResultIsTheHeaviestWholePoundThatFits) {
   charts.DoTOdist = standin::LinearFieldLength;
   Engine e;
   e.RwyLength = GetParam().rwyLength;
   perf::FindFieldLengthWeight(e, standin::Calls());
-  const double exact = e.RwyLength / 0.4;
   EXPECT_EQ(e.OffChart, 0);
+  EXPECT_EQ(e.FieldLimitedSearch, std::floor(e.FieldLimitedSearch));
   EXPECT_LE(0.4 * e.FieldLimitedSearch, e.RwyLength);
-  EXPECT_GT(e.FieldLimitedSearch, exact - 0.31);
+  EXPECT_GT(0.4 * (e.FieldLimitedSearch + 1), e.RwyLength);
   const std::vector<double> trials = charts.Trials();
-  ASSERT_EQ(trials.size(), 16u);  // 2 + 14 halvings down to a step of 0.15 lb
+  ASSERT_GE(trials.size(), 16u);  // 2 + 14 halvings down to a step of 0.15 lb, then whole pounds
   EXPECT_EQ(trials[2], 12500);    // the halving starts mid-interval whatever the runway
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Runways, FieldLengthHalving,
-    testing::Values(RunwayCase{"LimitJustAboveTheLastTrial", 4800},
+    testing::Values(RunwayCase{"LimitOnAWholePound", 4800},
+                    RunwayCase{"LimitBetweenWholePounds", 4801.1},
                     RunwayCase{"LastTrialOvershoots13000", 5200},
                     RunwayCase{"LastTrialOvershoots14250", 5700},
                     RunwayCase{"LastTrialOvershoots14750", 5900}),
@@ -449,7 +450,9 @@ INSTANTIATE_TEST_SUITE_P(
         SegmentReadCase{"ThirdSegmentAt2000FtRead500FtHigher", 2000, false, 3, "DoSeg3Grad", 2500, 24.1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SearchTest, ObstacleRequirementIsRoundedInTheHalvingOnly) {
+// A limit is met unrounded: every trial, the first two and the halving's alike, reads the
+// requirement as the chart gives it, so the weight shown never fails it by a fraction.
+TEST_F(SearchTest, ObstacleRequirementIsReadUnroundedInEveryTrial) {
   charts.DoTOdist = standin::LinearFieldLength;
   std::vector<double> required;
   charts.ObstacleReqGradientFlapsUpFar = [](Engine& e) { e.RequiredGradient = 4.00049; };
@@ -460,9 +463,9 @@ TEST_F(SearchTest, ObstacleRequirementIsRoundedInTheHalvingOnly) {
   Engine e = ObstacleCaseAt(300, 12000);
   perf::FindObstacleWeight(e, standin::Calls());
   ASSERT_GT(required.size(), 3u);
-  EXPECT_EQ(required[0], 4.00049);
-  EXPECT_EQ(required[1], 4.00049);
-  EXPECT_EQ(required[2], 4.0);
+  for (double r : required) EXPECT_EQ(r, 4.00049);
+  // 4 - (w - 13000) / 1000 >= 4.00049 up to 12999.51 lb.
+  EXPECT_EQ(e.ObsLimitedWeight, 12999);
 }
 
 }  // namespace

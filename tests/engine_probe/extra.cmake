@@ -13,15 +13,15 @@ if(TARGET engine_probe)
     COMMAND engine_probe PressAlt=7000 OAT=25 Flaps=1 Bleed=1 BleedPwr=1 EAI=1
             call FindClimbLimitWeight call LimitClimbWeightByGradients)
   set_tests_properties(engine_probe_climb_weight_by_gradient PROPERTIES
-    PASS_REGULAR_EXPRESSION "(^|\n)ClimbLimitedWeight=12751\n(.|\n)*ClimbWeightByGradient=1")
+    PASS_REGULAR_EXPRESSION "(^|\n)ClimbLimitedWeight=12751\n.*\nClimbWeightByGradient=1\n")
   # An obstacle 401 ft high at 22000 ft, sea level, 35 degC, flaps approach, bleed air and
-  # anti-ice on: no more weight than one 400 ft high there, held by the second segment
-  # clearing 400 ft at the obstacle.
+  # anti-ice on: no more weight than one 400 ft high there (14214 lb, the heaviest whole pound
+  # that clears it), held by the second segment clearing 400 ft at the obstacle.
   add_test(NAME engine_probe_obstacle_just_above_400ft
     COMMAND engine_probe PressAlt=0 FieldElev=0 OAT=35 RwyLength=7000 Flaps=1 Bleed=1 BleedPwr=1 EAI=1
             ObsMode=2 ObsHeight=401 ObsDist=22000 call CalcTakeoff)
   set_tests_properties(engine_probe_obstacle_just_above_400ft PROPERTIES
-    PASS_REGULAR_EXPRESSION "(^|\n)ObsLimitedWeight=14214\\.630126953125\n(.|\n)*ObsWeightRule=4")
+    PASS_REGULAR_EXPRESSION "(^|\n)ObsLimitedWeight=14214\n.*\nObsWeightRule=4\n")
   add_test(NAME engine_probe_rejects_unknown_member COMMAND engine_probe "NoSuchMember=1")
   set_tests_properties(engine_probe_rejects_unknown_member PROPERTIES WILL_FAIL TRUE)
 endif()
