@@ -165,6 +165,7 @@ struct SwitchRow {
     const char* said;  // "" for nothing
     const char* takeoff;
     const char* landing;
+    MainWindow to = MainWindow::Takeoff;
 };
 
 void PrintTo(const SwitchRow& r, std::ostream* os) { *os << r.name; }
@@ -184,9 +185,9 @@ TEST_P(WBSwitchSays, WhyNoWeightIsHandedOver)
     else w.TextSeat1(1).setText("190");
     row.since(w);
     const std::size_t before = desktop.dialogs.messages.size();
-    w.mnuTakeoff.click();
+    (row.to == MainWindow::Takeoff ? w.mnuTakeoff : w.mnuLanding).click();
 
-    ASSERT_TRUE(ui::form<Form1T>().visible());
+    ASSERT_TRUE(row.to == MainWindow::Takeoff ? ui::form<Form1T>().visible() : ui::form<Form1L>().visible());
     EXPECT_EQ(ui::form<Form1T>().inputs(1)(15).text(), row.takeoff);
     EXPECT_EQ(ui::form<Form1L>().inputs(1)(15).text(), row.landing);
     const bool said = std::string(row.said) != "";
@@ -216,12 +217,51 @@ const SwitchRow switchRows[] = {
     {"density_changed", true, [](Form1WB& w) {
          w.Combo1.setListIndex(0);
      }, "No Weight Handed Over: the Fuel Density Was Changed After Go! Press Go for Its Weights.", "11111", "10101"},
+    // A density changed before any Go took no results away.
+    {"density_changed_before_any_go", false, [](Form1WB& w) { w.Combo1.setListIndex(0); },
+     "No Weight Handed Over: the Loading Shown Was Not Computed! Press Go for Its Weights.", "11111", "10101"},
+    {"density_changed_after_a_clear", true, [](Form1WB& w) {
+         w.CommandClear1.click();
+         w.Combo1.setListIndex(0);
+     }, "No Weight Handed Over: the Loading Was Cleared!", "11111", "10101"},
     // A landing weight below the least the landing window computes is handed over and said.
     {"landing_weight_the_landing_window_refuses", true, [](Form1WB& w) {
          w.TextFuel3.setText("1590");
          w.CommandGo1.click();
      }, "The Landing Weight Handed Over (9500 lb) Is Below the Least Weight the Landing Window Computes (10000 lb): "
         "It Refuses That Weight at Go.", "11090", "9500"},
+    // A weight that reads 10000 in whole pounds but is 9999.6 lb is judged as the figure
+    // handed over: the window switched to takes it in whole pounds, the other as computed.
+    {"landing_weight_9999_6_handed_on_as_computed", true, [](Form1WB& w) {
+         w.TextBOW.setText("9250");
+         w.TextBOWarm.setText("198.2");
+         w.TextSeat1(1).setText("380");
+         w.TextFuel1.setText("1000");
+         w.TextFuel2.setText("0");
+         w.TextFuel3.setText("630.4");
+         w.CommandGo1.click();
+     }, "The Landing Weight Handed Over (9999.6 lb) Is Below the Least Weight the Landing Window Computes (10000 lb): "
+        "It Refuses That Weight at Go.", "10630", "9999.6"},
+    {"takeoff_weight_9999_6_handed_on_as_computed", true, [](Form1WB& w) {
+         w.TextBOW.setText("9250");
+         w.TextBOWarm.setText("198.2");
+         w.TextSeat1(1).setText("380");
+         w.TextFuel1.setText("369.6");
+         w.TextFuel2.setText("0");
+         w.TextFuel3.setText("0");
+         w.CommandGo1.click();
+     }, "The Takeoff Weight Handed Over (9999.6 lb) Is Below the Least Weight the Takeoff Window Computes (10000 lb): "
+        "It Refuses That Weight at Go.", "9999.6", "10000", MainWindow::Landing},
+    {"takeoff_weight_9999_6_taken_in_whole_pounds", true, [](Form1WB& w) {
+         w.TextBOW.setText("9250");
+         w.TextBOWarm.setText("198.2");
+         w.TextSeat1(1).setText("380");
+         w.TextFuel1.setText("369.6");
+         w.TextFuel2.setText("0");
+         w.TextFuel3.setText("0");
+         w.CommandGo1.click();
+     }, "The Landing Weight Handed Over (9999.6 lb) Is Below the Least Weight the Landing Window Computes (10000 lb): "
+        "It Refuses That Weight at Go.", "10000", "9999.6"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Switches, WBSwitchSays, ::testing::ValuesIn(switchRows),

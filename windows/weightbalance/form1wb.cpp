@@ -497,7 +497,9 @@ void Form1WB::Combo1_Click()
 void Form1WB::ResetView()
 {
     AppState& s = App();
-    resultsGone(ResultsGone::DensityChanged);
+    // Only results there were are taken away: before any Go, or after one whose results are
+    // gone already, what a switch says of the loading stays as it was.
+    if (m_computedLoading) resultsGone(ResultsGone::DensityChanged);
     s.WBTOCG = 35.0;
     s.WBLandCG = 35.0;
     s.WBZFCG = 35.0;
