@@ -150,6 +150,18 @@ const VerdictRow verdictRows[] = {
      "MAX. RAMP WEIGHT EXCEEDED BY 0.04 lbs\r\nCurrent Ramp Weight = 15100.04 lb!\r\n"
      "Ramp CG 199.62 in.: 0.03 in. forward of its limit of 199.65 in.",
      "15000.04", "197.8 in.        (191.4 , 208)", {}, "11111"},
+    // Half a pound over reads as computed in the boxes, the messages and the card.
+    {"weights_0_5_over", {"12500", "200", {"0", "0"}, {"0", "0"}, {"2600.5", "100", "0"}},
+     {"Takeoff Weight 15000.5 lb: 0.5 lb above its maximum of 15000 lb",
+      "Landing Weight 15000.5 lb: 0.5 lb above its maximum of 15000 lb",
+      "Ramp Weight 15100.5 lb: 0.5 lb above its maximum of 15100 lb"},
+     "MAX. RAMP WEIGHT EXCEEDED BY 0.5 lbs\r\nCurrent Ramp Weight = 15100.5 lb!", "15000.5",
+     "200 in.        (193.2 , 208)", {}, "11111"},
+    {"tailcone_0_5_over_its_maximum",
+     {"10000", "195", {"0", "0"}, {"300", "1000.5"}, {"0", "0", "0"}},
+     {"Tailcone Baggage 1000.5 lb: 0.5 lb above its maximum of 1000 lb"},
+     "Tailcone Baggage 1000.5 lb: 0.5 lb above its maximum of 1000 lb", "11301", "205.6 in.        (191.4 , 208)", {2},
+     "11111"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Loadings, WBOneVerdict, ::testing::ValuesIn(verdictRows),
