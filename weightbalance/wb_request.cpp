@@ -1,10 +1,10 @@
 #include "weightbalance/wb_request.h"
 
+#include "core/cabin_configs.h"
 #include "core/numbers.h"
 #include "weightbalance/wb_files.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace wb {
@@ -228,12 +228,6 @@ StateVerdict judgeState(const char* name, const StateFigures& x, double maxWeigh
     return v;
 }
 
-std::string lowerCase(std::string t)
-{
-    for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return t;
-}
-
 void stateLines(const StateVerdict& v, std::vector<std::string>& lines, bool weights = true, bool cg = true)
 {
     const std::string name = v.name;
@@ -260,13 +254,15 @@ std::string compartmentLine(const CompartmentVerdict& c)
 
 }  // namespace
 
-std::vector<Compartment> StatedCompartments(const std::array<std::string, MaxBaggs + 1>& baggNames, int numBaggs)
+std::vector<Compartment> StatedCompartments(std::string_view configName, int numBaggs)
 {
-    Compartment tailcone{TailconeBaggageName, TailconeBaggageMax, {}};
-    for (int j = 1; j <= numBaggs && j <= MaxBaggs; ++j)
-        if (lowerCase(baggNames[j]).find("tailcone") != std::string::npos) tailcone.baggs.push_back(j);
-    if (tailcone.baggs.empty()) return {};
-    return {tailcone};
+    for (std::size_t i = 0; i < ConfigNames.size(); ++i) {
+        if (ConfigNames[i] != configName) continue;
+        const int station = TailconeBaggageStation[i];
+        if (station > numBaggs || station > MaxBaggs) return {};
+        return {Compartment{TailconeBaggageName, TailconeBaggageMax, {station}}};
+    }
+    return {};
 }
 
 Verdict Judge(const Figures& f, const AppState& s, const std::vector<Compartment>& compartments)

@@ -1,10 +1,13 @@
 // The one judgement of a computed loading: which limits it breaks, by how much, and the texts
 // every view shows of it, a figure beyond its limit to the decimals that show it beyond.
 #include "core/appstate.h"
+#include "core/cabin_configs.h"
+#include "weightbalance/wb_files.h"
 #include "weightbalance/wb_request.h"
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,14 +31,7 @@ AppState withinLimits()
     return s;
 }
 
-std::vector<wb::Compartment> tailconeAtStation2()
-{
-    std::array<std::string, MaxBaggs + 1> names{};
-    names[1] = "Aft Cabin Baggage";
-    names[2] = "TAILCONE baggage";
-    names[3] = "Nose Baggage";
-    return wb::StatedCompartments(names, 3);
-}
+std::vector<wb::Compartment> tailconeAtStation2() { return wb::StatedCompartments("Config1", 3); }
 
 struct VerdictRow {
     const char* name;
@@ -128,20 +124,63 @@ const VerdictRow verdictRows[] = {
 INSTANTIATE_TEST_SUITE_P(Loadings, WBVerdict, ::testing::ValuesIn(verdictRows),
                          [](const ::testing::TestParamInfo<VerdictRow>& i) { return std::string(i.param.name); });
 
-// The stations of the compartment are those in use whose name holds "tailcone", in any case.
-TEST(WBCompartments, TailconeStationsInUseTogether)
+// The tailcone compartment is the station each configuration has for it, as installed:
+// found by its number, whatever the loadmaster names it, and only while it is in use.
+class WBCompartments : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(WBCompartments, TheInstalledTailconeStation)
 {
-    std::array<std::string, MaxBaggs + 1> names{};
-    names[2] = "Tailcone Baggage";
-    names[4] = "tailcone, upper";
-    names[6] = "Tailcone Baggage";
-    const std::vector<wb::Compartment> c = wb::StatedCompartments(names, 5);
+    const std::size_t i = GetParam();
+    const std::string config(ConfigNames[i]);
+    const int station = TailconeBaggageStation[i];
+    const auto lines = wb::ReadValueLines(std::string(TAVRIN_SOURCE_DIR) + "/data/WBconfig" + std::to_string(i + 1) +
+                                              ".txt",
+                                          wb::ConfigLineCount);
+    ASSERT_TRUE(lines);
+    const wb::CabinRecord cabin = wb::ReadCabinRecord(*lines);
+    EXPECT_EQ(cabin.baggName[station], "Tailcone Baggage");
+    EXPECT_EQ(cabin.baggArm[station], "355");
+
+    const std::vector<wb::Compartment> c = wb::StatedCompartments(config, MaxBaggs);
     ASSERT_EQ(c.size(), 1u);
     EXPECT_EQ(c[0].name, "Tailcone Baggage");
     EXPECT_EQ(c[0].maxWeight, 1000);
-    EXPECT_EQ(c[0].baggs, (std::vector<int>{2, 4}));
-    names[2] = names[4] = "Nose Baggage";
-    EXPECT_TRUE(wb::StatedCompartments(names, 5).empty());
+    EXPECT_EQ(c[0].baggs, std::vector<int>{station});
+    EXPECT_EQ(wb::StatedCompartments(config, station).size(), 1u);
+    EXPECT_TRUE(wb::StatedCompartments(config, station - 1).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Configurations, WBCompartments, ::testing::Range<std::size_t>(0, ConfigNames.size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& i) {
+                             return std::string(ConfigNames[i.param]);
+                         });
+
+TEST(WBCompartmentsOfNoConfiguration, None) { EXPECT_TRUE(wb::StatedCompartments("Config5", MaxBaggs).empty()); }
+
+// The tailcone held to its maximum on any desktop: the station is found by its number, and
+// nothing of the judgement follows the desktop's locale (a Turkish one lowers "I" to a
+// dotless letter, a German one writes numbers with a decimal comma).
+class WBCompartmentsUnderLocale : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WBCompartmentsUnderLocale, TailconeOverItsMaximum)
+{
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    // tools/setup.sh generates these locales on every machine that runs the tests.
+    ASSERT_NE(std::setlocale(LC_ALL, GetParam()), nullptr) << GetParam() << " not installed; run tools/setup.sh";
+    AppState s = withinLimits();
+    s.BaggWeight[2] = 1050;
+    const wb::Verdict v = wb::Judge(s, wb::StatedCompartments("Config1", 3));
+    std::setlocale(LC_ALL, before.c_str());
+    EXPECT_EQ(v.lines(), std::vector<std::string>{"Tailcone Baggage 1050 lb: 50 lb above its maximum of 1000 lb"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, WBCompartmentsUnderLocale,
+                         ::testing::Values("C", "tr_TR.UTF-8", "tr_TR.ISO-8859-9", "de_DE.UTF-8"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             std::string n = i.param;
+                             for (char& c : n)
+                                 if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) c = '_';
+                             return n;
+                         });
 
 }  // namespace

@@ -211,9 +211,7 @@ bool Form1WB::LoadingComputed() const { return m_computedLoading && *m_computedL
 
 std::vector<wb::Compartment> Form1WB::compartmentsShown() const
 {
-    std::array<std::string, MaxBaggs + 1> names{};
-    for (int j = 1; j <= MaxBaggs; ++j) names[j] = u(LabelBagg1(j).caption());
-    return wb::StatedCompartments(names, App().NumBaggs);
+    return wb::StatedCompartments(App().ConfigName, App().NumBaggs);
 }
 
 wb::Verdict Form1WB::LoadingVerdict() const { return wb::Judge(App(), compartmentsShown()); }
