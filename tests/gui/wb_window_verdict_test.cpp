@@ -10,6 +10,7 @@
 #include "windows/takeoff/form1t.h"
 
 #include <array>
+#include <clocale>
 #include <functional>
 #include <vector>
 
@@ -352,5 +353,121 @@ TEST_F(WBWindow, OpenSaveWindowFollowsGoAndClear)
     w.CommandGo1.click();
     EXPECT_EQ(card(), "Notes of the pilot");
 }
+
+// Every mark, line and text of the graph reads at 3:1 or better on the graph's background in
+// day and night view, the red marks of a loading outside its limits and the B.O.W. line among
+// them: the elements are those the graph frame holds, of whatever kind, listed from the window.
+class WBGraphContrast : public WBWindow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WBGraphContrast, EveryElementReadsAtThreeToOne)
+{
+    const bool night = GetParam();
+    writeCabin(twoPilotsNoseAndTailcone());
+    Form1WB& w = start();
+    w.show();
+    if (night) w.DoInvertWBcolors();
+    else w.UndoBlackWBcolors();
+    // Every CG forward of its limit, and the B.O.W. line inside the graph.
+    enter(w, {"12000", "195.0299", {"200", "200"}, {"0", "0"}, {"0", "0", "0"}});
+    w.CommandGo1.click();
+    ASSERT_TRUE(w.LoadingComputed()) << lastMessage().toStdString();
+    ASSERT_TRUE(w.LabelWarning.visible());
+    ASSERT_EQ(w.LabelLegend1.foreColor(), red);
+    const QColor back = ui::toQColor(w.FrameCGenv1.backColor());
+    EXPECT_EQ(back, night ? QColor(0x80, 0x80, 0x80) : QColor(0xFF, 0xFF, 0xFF));
+    int checked = 0;
+    for (ui::Control* c : w.controls()) {
+        if (&c->container() != static_cast<ui::Container*>(&w.FrameCGenv1) || !c->visible()) continue;
+        QColor drawn;
+        if (auto* label = dynamic_cast<ui::Label*>(c)) {
+            if (label->caption().isEmpty()) continue;
+            drawn = label->drawnTextColor();
+        } else if (auto* line = dynamic_cast<wbui::LineItem*>(c)) {
+            drawn = line->drawnColor();
+        } else if (auto* shape = dynamic_cast<wbui::ShapeItem*>(c)) {
+            drawn = shape->drawnOutline();
+        } else if (auto* picture = dynamic_cast<wbui::AircraftPicture*>(c)) {
+            drawn = picture->drawnOutline();
+        } else {
+            ADD_FAILURE() << c->name().toStdString() << ": an element of the graph of no kind this test knows";
+            continue;
+        }
+        ++checked;
+        EXPECT_GE(ui::contrastRatio(drawn, back), 3.0)
+            << c->name().toStdString() << " drawn " << drawn.name().toStdString() << " on " << back.name().toStdString();
+    }
+    EXPECT_GE(checked, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, WBGraphContrast, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return std::string(i.param ? "night" : "day"); });
+
+// Every box of the window shows every character of a figure it holds, in both layouts and
+// whatever was shown in it before: the boxes are the window's own list of them.
+class WBBoxesShowWholeFigures : public WBWindow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WBBoxesShowWholeFigures, InEveryBox)
+{
+    const bool medium = GetParam();
+    writeCabin(twoPilotsNoseAndTailcone());
+    Form1WB& w = start();
+    w.show();
+    if (medium) w.MakeWBFormsMedium();
+    else w.MakeWBFormsSmall();
+    const std::vector<ui::TextBox*> boxes = w.boxes();
+    EXPECT_EQ(boxes.size(), std::size_t(2 + MaxSeats + MaxBaggs + 6));
+    for (ui::TextBox* box : boxes) {
+        for (const char* figure : {"11489.04", "208.0001", "15000.04", "-9999.999", "0", "12"}) {
+            box->setText(figure);
+            EXPECT_FALSE(box->lineCutOff()) << box->name().toStdString() << " " << figure;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, WBBoxesShowWholeFigures, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return std::string(i.param ? "medium" : "small"); });
+
+// The tailcone compartment is the station the configuration has for it, whatever the
+// loadmaster calls it and whatever the desktop's language: its maximum holds.
+struct RenamedTailconeRow {
+    const char* name;
+    const char* stationName;  // UTF-8
+    const char* locale;
+};
+
+void PrintTo(const RenamedTailconeRow& r, std::ostream* os) { *os << r.name; }
+
+class WBTailconeRenamed : public WBWindow, public ::testing::WithParamInterface<RenamedTailconeRow> {};
+
+TEST_P(WBTailconeRenamed, HeldToItsMaximum)
+{
+    const RenamedTailconeRow& row = GetParam();
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    // tools/setup.sh generates these locales on every machine that runs the tests.
+    ASSERT_NE(std::setlocale(LC_ALL, row.locale), nullptr) << row.locale << " not installed; run tools/setup.sh";
+    WBWindow::Cabin cabin = twoPilotsNoseAndTailcone();
+    cabin.baggs[1].first = row.stationName;
+    writeCabin(cabin);
+    Form1WB& w = start();
+    w.show();
+    EXPECT_EQ(w.LabelBagg1(2).caption(), QString::fromUtf8(row.stationName));
+    enter(w, {"10000", "195", {"0", "0"}, {"300", "1050"}, {"0", "0", "0"}});
+    w.CommandGo1.click();
+    const std::vector<std::string> lines = w.LoadingVerdict().lines();
+    const bool marked = w.TextBagg1(2).foreColor() == red;
+    const QString said = lastMessage();
+    std::setlocale(LC_ALL, before.c_str());
+    EXPECT_EQ(lines, std::vector<std::string>{"Tailcone Baggage 1050 lb: 50 lb above its maximum of 1000 lb"});
+    EXPECT_TRUE(marked);
+    EXPECT_EQ(said, "Tailcone Baggage 1050 lb: 50 lb above its maximum of 1000 lb");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, WBTailconeRenamed, ::testing::Values(
+    RenamedTailconeRow{"as_installed", "Tailcone Baggage", "C"},
+    RenamedTailconeRow{"tail_cone", "Tail Cone Baggage", "C"},
+    RenamedTailconeRow{"capitals_on_a_turkish_desktop", "TAILCONE BAGGAGE", "tr_TR.UTF-8"},
+    RenamedTailconeRow{"capitals_on_a_turkish_single_byte_desktop", "TAILCONE BAGGAGE", "tr_TR.ISO-8859-9"},
+    RenamedTailconeRow{"german_on_a_german_desktop", "Heckgep\xC3\xA4" "ck", "de_DE.UTF-8"}),
+    [](const ::testing::TestParamInfo<RenamedTailconeRow>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -47,6 +47,8 @@ public:
     QString Combo1Text() const;  // what the density list's text part shows
 
     // The CG-envelope graph in FrameCGenv1.
+    static constexpr double GraphMinimumContrast = 3;
+    void graphReadable();
     void DrawEnvelop1();
     void DrawWeightLines1();
     // The graph's scales, for the frame's current size (twips).
@@ -123,6 +125,12 @@ public:
     // The cabin configuration `number` (1 to 4) ticked in the Configuration menu, the others
     // not, and named by `caption` above the loading.
     void ShowConfiguration(int number, const QString& caption);
+
+    // Every text box of the window: the B.O.W. and its arm, the seats, the baggage, the fuel and
+    // the weights found.
+    std::vector<ui::TextBox*> boxes();
+    // The box in the face that shows its whole text: the layout's, or its narrow cut.
+    static void FitText(ui::TextBox& box);
 
     // Layouts, colours, scrolling.
     void MakeWBFormsSmall();
