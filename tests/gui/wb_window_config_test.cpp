@@ -1106,7 +1106,11 @@ const CountChangeRow countChangeRows[] = {
      [](FormWBconfig& c) { c.Text1.setText("1"); }, "", {}, {2, 3}},
     // The loads of another cabin, taken when its configuration window opened, stay there.
     {"another_cabins_loads_stay_there", [](Form1WB& w, FormWBconfig& c) {
-         c.CommandCancel.click();
+         // The passenger cabin down to one baggage area; the cargo cabin's zones B and C loaded
+         // when its configuration window opens; back in the passenger cabin, areas 2 and 3
+         // come back into use.
+         c.Text1.setText("1");
+         c.CommandDone.click();
          App().ConfigName = "Config2";
          presentation::appServices().applyConfig();
          w.TextBagg1(2).setText("400");
@@ -1115,9 +1119,6 @@ const CountChangeRow countChangeRows[] = {
          ui::form<FormWBconfig>().CommandCancel.click();
          App().ConfigName = "Config1";
          presentation::appServices().applyConfig();
-         w.mnuWBconfig.click();
-         ui::form<FormWBconfig>().Text1.setText("1");
-         ui::form<FormWBconfig>().CommandDone.click();
          w.mnuWBconfig.click();
      },
      [](FormWBconfig& c) { c.Text1.setText("3"); }, "", {}, {2, 3}},
