@@ -72,3 +72,5 @@ std::string Utf8ToCp1252(std::string_view text)
     }
     return out;
 }
+
+bool KeptByCodePage(std::string_view text) { return Cp1252ToUtf8(Utf8ToCp1252(text)) == text; }

@@ -7,3 +7,5 @@
 std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters outside Windows-1252 become "?".
 std::string Utf8ToCp1252(std::string_view text);
+// Whether a text is kept whole by the files' code page (no character becomes "?").
+bool KeptByCodePage(std::string_view text);

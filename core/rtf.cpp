@@ -1,8 +1,8 @@
 #include "core/rtf.h"
 
+#include "core/asciitext.h"
 #include "core/codepage.h"
 
-#include <cctype>
 #include <cmath>
 #include <map>
 
@@ -26,7 +26,7 @@ void Document::append(std::string_view text, bool bold, std::int32_t color, doub
 bool LooksLikeRtf(std::string_view bytes)
 {
     std::size_t i = 0;
-    while (i < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[i]))) ++i;
+    while (i < bytes.size() && IsAsciiSpace(bytes[i])) ++i;
     return bytes.substr(i, 5) == "{\\rtf";
 }
 
@@ -94,7 +94,7 @@ public:
     Document run()
     {
         if (!LooksLikeRtf(m_in)) throw ParseError("not a rich-text document");
-        while (m_pos < m_in.size() && std::isspace(static_cast<unsigned char>(m_in[m_pos]))) ++m_pos;
+        while (m_pos < m_in.size() && IsAsciiSpace(m_in[m_pos])) ++m_pos;
         while (m_pos < m_in.size()) {
             const char c = m_in[m_pos++];
             if (c == '{') {
@@ -149,13 +149,13 @@ private:
     {
         if (m_pos >= m_in.size()) throw ParseError("the rich text breaks off after a backslash");
         const char c = m_in[m_pos];
-        if (!std::isalpha(static_cast<unsigned char>(c))) {
+        if (!IsAsciiAlpha(c)) {
             ++m_pos;
             controlSymbol(c);
             return;
         }
         std::string word;
-        while (m_pos < m_in.size() && std::isalpha(static_cast<unsigned char>(m_in[m_pos]))) word += m_in[m_pos++];
+        while (m_pos < m_in.size() && IsAsciiAlpha(m_in[m_pos])) word += m_in[m_pos++];
         bool hasParam = false;
         long param = 0;
         bool negative = false;
@@ -163,7 +163,7 @@ private:
             negative = true;
             ++m_pos;
         }
-        while (m_pos < m_in.size() && std::isdigit(static_cast<unsigned char>(m_in[m_pos]))) {
+        while (m_pos < m_in.size() && IsAsciiDigit(m_in[m_pos])) {
             hasParam = true;
             if (param < 100000000) param = param * 10 + (m_in[m_pos] - '0');
             ++m_pos;
@@ -367,9 +367,9 @@ private:
     {
         if (m_fontNo >= 0) {
             std::string name = m_fontName;
-            while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.pop_back();
+            while (!name.empty() && IsAsciiSpace(name.back())) name.pop_back();
             std::size_t start = 0;
-            while (start < name.size() && std::isspace(static_cast<unsigned char>(name[start]))) ++start;
+            while (start < name.size() && IsAsciiSpace(name[start])) ++start;
             if (!m_fonts.count(m_fontNo)) m_fonts[m_fontNo] = Cp1252ToUtf8(name.substr(start));
         }
         m_fontNo = -1;

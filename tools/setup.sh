@@ -5,7 +5,8 @@
 #   tools/setup.sh [program|tests]
 #
 # program (./run): what building and running the program needs. tests (./test, and the
-# default): that, and what the tests need besides, the de_DE.UTF-8 locale among it. Packages
+# default): that, and what the tests need besides, the de_DE.UTF-8, tr_TR.UTF-8 and
+# tr_TR.ISO-8859-9 locales among it. Packages
 # that only a developer tool uses are named when missing, never installed on their account.
 #
 # Whether it may install is found out before anything is tried: as root it may; otherwise
@@ -48,12 +49,19 @@ for p in "${wanted[@]}"; do
   installed "$p" || missing+=("$p")
 done
 
-# The number tests read arms and counts under a desktop that writes a decimal comma; they
-# need one such locale. The program itself does not.
-need_locale=0
-if [[ $mode == tests ]] && ! grep -qix 'de_DE\.utf-\?8' <<<"$(locale -a 2>/dev/null)"; then
-  need_locale=1
+# The number tests read arms and counts under a desktop that writes a decimal comma, and the
+# name and key tests run under Turkish desktops, whose "I" lowers to a dotless letter (one in
+# UTF-8, one in a single-byte code page); they need these locales. The program itself does not.
+# Each is named as /etc/locale.gen names it, with the name `locale -a` lists it by.
+test_locales=("de_DE.UTF-8 UTF-8|de_DE\.utf-\?8" "tr_TR.UTF-8 UTF-8|tr_TR\.utf-\?8" "tr_TR.ISO-8859-9 ISO-8859-9|tr_TR\.iso-\?8859-\?9")
+missing_locales=()
+if [[ $mode == tests ]]; then
+  have=$(locale -a 2>/dev/null)
+  for l in "${test_locales[@]}"; do
+    grep -qix "${l#*|}" <<<"$have" || missing_locales+=("${l%%|*}")
+  done
 fi
+need_locale=$((${#missing_locales[@]} > 0))
 
 for p in "${tool_packages[@]}"; do
   installed "$p" || echo "Not installed: $p, used only by ${tool_use[$p]} (not needed by ./run or ./test)."
@@ -62,7 +70,11 @@ done
 if ((${#missing[@]} == 0 && need_locale == 0)); then exit 0; fi
 
 # A minimal system may have no /etc/locale.gen at all, or one whose last line has no line end.
-locale_steps='{ grep -qsx "de_DE.UTF-8 UTF-8" /etc/locale.gen || { [ ! -s /etc/locale.gen ] || [ -z "$(tail -c1 /etc/locale.gen)" ] || echo >>/etc/locale.gen; echo "de_DE.UTF-8 UTF-8" >>/etc/locale.gen; }; } && locale-gen'
+locale_steps=''
+for l in "${missing_locales[@]}"; do
+  locale_steps+="{ grep -qsx \"$l\" /etc/locale.gen || { [ ! -s /etc/locale.gen ] || [ -z \"\$(tail -c1 /etc/locale.gen)\" ] || echo >>/etc/locale.gen; echo \"$l\" >>/etc/locale.gen; }; } && "
+done
+locale_steps+='locale-gen'
 apt_steps="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${missing[*]}"
 steps=()
 if ((${#missing[@]})); then steps+=("$apt_steps"); fi
@@ -86,7 +98,7 @@ fi
 
 what=()
 if ((${#missing[@]})); then what+=("the packages ${missing[*]}"); fi
-if ((need_locale)); then what+=("the de_DE.UTF-8 locale (for the tests)"); fi
+if ((need_locale)); then what+=("the locales ${missing_locales[*]%% *} (for the tests)"); fi
 if [[ -n $refused ]]; then
   {
     echo "tools/setup.sh: missing: $(printf '%s; ' "${what[@]}" | sed 's/; $//')."

@@ -1,12 +1,12 @@
 #include "weightbalance/wb_files.h"
 
+#include "core/asciitext.h"
 #include "core/atomicfile.h"
 #include "core/cabin_configs.h"
 #include "core/codepage.h"
 #include "core/numbers.h"
 #include "core/settingsfile.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -182,7 +182,7 @@ double LeadingNumber(std::string_view text)
     bool point = false, digit = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
-        if (std::isdigit(static_cast<unsigned char>(c))) {
+        if (IsAsciiDigit(c)) {
             number += c;
             digit = true;
         } else if (c == '.' && !point) {

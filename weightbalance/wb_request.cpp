@@ -1,10 +1,10 @@
 #include "weightbalance/wb_request.h"
 
+#include "core/cabin_configs.h"
 #include "core/numbers.h"
 #include "weightbalance/wb_files.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace wb {
@@ -134,10 +134,12 @@ double roundTo(double x, int decimals)
 }
 
 // A figure beyond a limit as shown, with the amount by which it is beyond: to the fewest
-// decimals from `first` at which the figure reads beyond the limit and the amount, rounded
-// itself, is the difference of the two as shown (never 0). Where no decimals up to the last
-// do, the figure is shown that amount (at least one step) beyond the limit, as an excess is
-// rounded up to the last decimal.
+// decimals from `first` at which the figure reads as the figure computed ("15000.5", never
+// "15001") and the amount, rounded itself, is the difference of the two as shown (never 0).
+// A figure that no decimals up to the last give as computed (a CG, which is a quotient) is
+// shown to the fewest at which it reads beyond the limit by that amount; where no decimals up
+// to the last do, the figure is shown that amount (at least one step) beyond the limit, as an
+// excess is rounded up to the last decimal.
 struct Beyond {
     double figure;
     double limit;
@@ -145,17 +147,32 @@ struct Beyond {
     int decimals;
 };
 
+std::optional<Beyond> beyondAt(double x, double limit, bool above, int d)
+{
+    const double scale = std::pow(10.0, d);
+    const double nx = std::floor(x * scale + 0.5), nl = std::floor(limit * scale + 0.5);
+    const double ne = std::floor(std::fabs(x - limit) * scale + 0.5);
+    if (ne > 0 && (above ? nx - nl : nl - nx) == ne) return Beyond{nx / scale, nl / scale, ne / scale, d};
+    return std::nullopt;
+}
+
+// Whether a figure reads at `d` decimals as computed: sums of typed weights (9999.6) carry only
+// the noise of binary fractions, far below the last decimal shown.
+bool readsAsComputed(double x, int d)
+{
+    return std::fabs(roundTo(x, d) - x) <= 1e-9 * std::max(1.0, std::fabs(x));
+}
+
 Beyond shownBeyond(double x, double limit, bool above, int first)
 {
-    const double excess = std::fabs(x - limit);
-    for (int d = first; d <= MostDecimals; ++d) {
-        const double scale = std::pow(10.0, d);
-        const double nx = std::floor(x * scale + 0.5), nl = std::floor(limit * scale + 0.5);
-        const double ne = std::floor(excess * scale + 0.5);
-        if (ne > 0 && (above ? nx - nl : nl - nx) == ne) return {nx / scale, nl / scale, ne / scale, d};
-    }
+    for (int d = first; d <= MostDecimals; ++d)
+        if (readsAsComputed(x, d))
+            if (const auto b = beyondAt(x, limit, above, d)) return *b;
+    for (int d = first; d <= MostDecimals; ++d)
+        if (const auto b = beyondAt(x, limit, above, d)) return *b;
     const double scale = std::pow(10.0, MostDecimals);
-    const double nl = std::floor(limit * scale + 0.5), ne = std::max(1.0, std::floor(excess * scale + 0.5));
+    const double nl = std::floor(limit * scale + 0.5);
+    const double ne = std::max(1.0, std::floor(std::fabs(x - limit) * scale + 0.5));
     return {(above ? nl + ne : nl - ne) / scale, nl / scale, ne / scale, MostDecimals};
 }
 
@@ -211,12 +228,6 @@ StateVerdict judgeState(const char* name, const StateFigures& x, double maxWeigh
     return v;
 }
 
-std::string lowerCase(std::string t)
-{
-    for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return t;
-}
-
 void stateLines(const StateVerdict& v, std::vector<std::string>& lines, bool weights = true, bool cg = true)
 {
     const std::string name = v.name;
@@ -243,13 +254,15 @@ std::string compartmentLine(const CompartmentVerdict& c)
 
 }  // namespace
 
-std::vector<Compartment> StatedCompartments(const std::array<std::string, MaxBaggs + 1>& baggNames, int numBaggs)
+std::vector<Compartment> StatedCompartments(std::string_view configName, int numBaggs)
 {
-    Compartment tailcone{TailconeBaggageName, TailconeBaggageMax, {}};
-    for (int j = 1; j <= numBaggs && j <= MaxBaggs; ++j)
-        if (lowerCase(baggNames[j]).find("tailcone") != std::string::npos) tailcone.baggs.push_back(j);
-    if (tailcone.baggs.empty()) return {};
-    return {tailcone};
+    for (std::size_t i = 0; i < ConfigNames.size(); ++i) {
+        if (ConfigNames[i] != configName) continue;
+        const int station = TailconeBaggageStation[i];
+        if (station > numBaggs || station > MaxBaggs) return {};
+        return {Compartment{TailconeBaggageName, TailconeBaggageMax, {station}}};
+    }
+    return {};
 }
 
 Verdict Judge(const Figures& f, const AppState& s, const std::vector<Compartment>& compartments)

@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace wb {
@@ -23,8 +24,8 @@ double MaxRampFuel(double density);
 // The message of a Go whose arms and weights give moments beyond the range of numbers.
 inline constexpr const char* NoCGMessage = "No CG Can Be Computed! Please Check the Arms and Weights.";
 
-// The most weight the program states for a compartment of the cabin: the tailcone baggage, which
-// is every baggage station whose name holds "tailcone" (in any case), together.
+// The most weight the program states for a compartment of the cabin: the tailcone baggage, the
+// baggage station each configuration has for it, whatever its name.
 inline constexpr const char* TailconeBaggageName = "Tailcone Baggage";
 inline constexpr double TailconeBaggageMax = 1000;
 
@@ -35,9 +36,9 @@ struct Compartment {
     std::vector<int> baggs;
 };
 
-// The compartments of a cabin whose baggage stations 1..numBaggs carry these names (index 0
-// unused): none when no station is a tailcone one.
-std::vector<Compartment> StatedCompartments(const std::array<std::string, MaxBaggs + 1>& baggNames, int numBaggs);
+// The compartments of the configuration `configName` with baggage stations 1..numBaggs in use:
+// none when its tailcone station is not in use (or the name is no configuration's).
+std::vector<Compartment> StatedCompartments(std::string_view configName, int numBaggs);
 
 // Where a CG lies against its limits.
 enum class CGSide { Within, Forward, Aft, NoNumber };

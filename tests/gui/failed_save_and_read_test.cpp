@@ -450,6 +450,11 @@ void SaveConfigurationWithCounts(Form1WB& w, const char* seats, const char* bagg
     FormWBconfig& c = ui::form<FormWBconfig>();
     c.TextBOW.setText("9000");
     c.TextBOWarm.setText("200");
+    // The stations the counts put in use are named and placed: Save refuses them empty.
+    c.NameSeat1(1).setText("Pilot");
+    c.TextSeat1(1).setText("129");
+    c.NameBagg1(1).setText("Nose Baggage");
+    c.TextBagg1(1).setText("60");
     c.Text2.setText(seats);
     c.Text1.setText(baggs);
     c.CommandDone_Click();

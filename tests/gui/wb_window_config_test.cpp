@@ -5,11 +5,14 @@
 
 #include "core/atomicfile.h"
 #include "windows/app/appcasewindows.h"
+#include "windows/presentation/services.h"
 #include "windows/reports/report_snapshot.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
 #include "windows/startup/formsplash2.h"
 #include "windows/takeoff/form1t.h"
+
+#include <QTest>
 
 #include <array>
 #include <functional>
@@ -47,7 +50,7 @@ TEST_F(WBConfig, SaveStoresTheDefinitionAndPutsTheWeightsBack)
     EXPECT_EQ(c.Text2.text(), "1");
     c.Text2.setText("3");
     c.NameSeat1(3).setText("Jump \"Seat\", aft");
-    c.TextSeat1(3).setText("");
+    c.TextSeat1(4).setText("");  // a station out of use: its empty arm is saved as 0
     c.TextBagg1(1).setText("301.5");
     c.CommandDone.click();
 
@@ -61,7 +64,7 @@ TEST_F(WBConfig, SaveStoresTheDefinitionAndPutsTheWeightsBack)
     EXPECT_EQ(w.TextFuel1.text(), "1234");     // back as typed
     EXPECT_EQ(configLine(wb::FuelLine(1)), "1234");
     EXPECT_EQ(w.TextSeat1(3).text(), "0");
-    EXPECT_EQ(App().SeatArm[3], 0);
+    EXPECT_EQ(App().SeatArm[4], 0);
     EXPECT_EQ(App().BaggArm[1], 301.5);
     EXPECT_EQ(configLine(wb::SeatNameLine(3)), "Jump \"Seat\", aft");
     EXPECT_EQ(configLine(wb::SeatWeightLine(1)), "180");
@@ -137,6 +140,7 @@ struct BOWSaveRow {
     const char* name;
     const char *configBOW, *configArm;  // nullptr: left as read
     const char *windowBOW, *windowArm;  // the weight-and-balance window's boxes after the Save
+    bool typed = false;                 // the configuration's boxes typed over, key by key
 };
 
 void PrintTo(const BOWSaveRow& r, std::ostream* os) { *os << r.name; }
@@ -154,18 +158,35 @@ TEST_P(WBSaveKeepsTypedBOW, UnlessChangedHere)
     w.mnuWBconfig.click();
     FormWBconfig& c = ui::form<FormWBconfig>();
     ASSERT_EQ(c.TextBOW.text(), "9000");
-    if (row.configBOW) c.TextBOW.setText(row.configBOW);
-    if (row.configArm) c.TextBOWarm.setText(row.configArm);
+    const auto enter = [&row](ui::TextBox& box, const char* text) {
+        if (!text) return;
+        if (!row.typed) {
+            box.setText(text);
+            return;
+        }
+        box.setFocus();
+        box.selectAll();
+        QTest::keyClicks(box.widget(), text);
+        ASSERT_EQ(box.text(), text);
+    };
+    enter(c.TextBOW, row.configBOW);
+    enter(c.TextBOWarm, row.configArm);
     c.CommandDone.click();
     ASSERT_FALSE(ui::formLoaded<FormWBconfig>()) << lastMessage().toStdString();
     EXPECT_EQ(w.TextBOW.text(), row.windowBOW);
     EXPECT_EQ(w.TextBOWarm.text(), row.windowArm);
+    EXPECT_EQ(configLine(wb::LineBOW), row.windowBOW);
+    EXPECT_EQ(configLine(wb::LineBOWarm), row.windowArm);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, WBSaveKeepsTypedBOW, ::testing::Values(
     BOWSaveRow{"unchanged", nullptr, nullptr, "9500", "201"},
     BOWSaveRow{"bow_changed_here", "9100", nullptr, "9100", "200"},
-    BOWSaveRow{"arm_changed_here", nullptr, "199", "9000", "199"}),
+    BOWSaveRow{"arm_changed_here", nullptr, "199", "9000", "199"},
+    // Retyped as the file holds it, the B.O.W. is still the one the loadmaster entered here.
+    BOWSaveRow{"bow_retyped_as_read", "9000", nullptr, "9000", "200", true},
+    BOWSaveRow{"arm_retyped_as_read", nullptr, "200", "9000", "200", true},
+    BOWSaveRow{"bow_typed_anew", "9300", nullptr, "9300", "200", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SaveCase {
@@ -989,5 +1010,204 @@ TEST_F(WBConfig, AnOpenAboutBoxKeepsTheProgramRunning)
     w.unload(ui::vbFormControlMenu);
     EXPECT_FALSE(ui::programEnded());
 }
+
+}  // namespace
+
+namespace {
+
+// A station a Save adds starts empty; a loaded station a Save removes takes its load with it,
+// and the Save says which stations and how much.
+struct CountChangeRow {
+    const char* name;
+    std::function<void(Form1WB&, FormWBconfig&)> before;  // with the configuration window open
+    std::function<void(FormWBconfig&)> change;            // before the Save
+    const char* said;                                     // "" for nothing
+    std::vector<int> seatsEmpty, baggsEmpty;              // in the window and the file after it
+};
+
+void PrintTo(const CountChangeRow& r, std::ostream* os) { *os << r.name; }
+
+class WBCountChanges : public WBWindow, public ::testing::WithParamInterface<CountChangeRow> {};
+
+TEST_P(WBCountChanges, AddedStationsStartEmptyAndRemovedLoadsAreSaid)
+{
+    const CountChangeRow& row = GetParam();
+    Cabin passenger;
+    passenger.numSeats = 10;
+    passenger.baggs = {{"Aft Cabin Baggage", 315}, {"Tailcone Baggage", 355}, {"Nose Baggage", 60}};
+    passenger.numBaggs = 3;
+    writeCabin(passenger);
+    Cabin cargo;
+    cargo.numSeats = 2;
+    cargo.baggs = {{"Cargo Zone A", 170}, {"Cargo Zone B", 200}, {"Cargo Zone C", 230}};
+    cargo.numBaggs = 3;
+    writeCabin(cargo, "WBconfig2.txt");
+    Form1WB& w = start();
+    w.show();
+    w.TextSeat1(9).setText("200");
+    w.TextSeat1(10).setText("180");
+    w.TextBagg1(3).setText("300");
+    w.mnuWBconfig.click();
+    row.before(w, ui::form<FormWBconfig>());
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    ASSERT_TRUE(c.visible());
+    row.change(c);
+    const std::size_t before = desktop.dialogs.messages.size();
+    c.CommandDone.click();
+    ASSERT_FALSE(ui::formLoaded<FormWBconfig>() && ui::form<FormWBconfig>().visible()) << lastMessage().toStdString();
+    const bool said = std::string(row.said) != "";
+    ASSERT_EQ(desktop.dialogs.messages.size(), before + (said ? 1 : 0)) << lastMessage().toStdString();
+    if (said) {
+        EXPECT_EQ(lastMessage(), row.said);
+    }
+    const std::string file = App().ConfigName == "Config2" ? "WBconfig2.txt" : "WBconfig1.txt";
+    for (int i : row.seatsEmpty) {
+        EXPECT_EQ(w.TextSeat1(i).text(), "0") << "seat " << i;
+        EXPECT_EQ(configLine(wb::SeatWeightLine(i), file), "0") << "seat " << i;
+    }
+    for (int j : row.baggsEmpty) {
+        EXPECT_EQ(w.TextBagg1(j).text(), "0") << "baggage " << j;
+        EXPECT_EQ(configLine(wb::BaggWeightLine(j), file), "0") << "baggage " << j;
+    }
+}
+
+// Saves the configuration window open with the seat and baggage counts given, and opens it again.
+void saveCountsAndReopen(Form1WB& w, FormWBconfig& c, const char* seats, const char* baggs)
+{
+    c.Text2.setText(seats);
+    c.Text1.setText(baggs);
+    c.CommandDone.click();
+    w.mnuWBconfig.click();
+}
+
+const CountChangeRow countChangeRows[] = {
+    {"seats_lowered", [](Form1WB&, FormWBconfig&) {}, [](FormWBconfig& c) { c.Text2.setText("8"); },
+     "The Stations No Longer in Use Took Their Loads With Them:\r\n"
+     "    Seat 9 (Seat Station 9): 200 lb\r\n"
+     "    Seat 10 (Seat Station 10): 180 lb\r\n"
+     "Load Removed: 380 lb",
+     {9, 10}, {}},
+    {"seats_lowered_then_raised_again", [](Form1WB& w, FormWBconfig& c) { saveCountsAndReopen(w, c, "8", "3"); },
+     [](FormWBconfig& c) { c.Text2.setText("10"); }, "", {9, 10}, {}},
+    {"baggage_lowered_and_a_seat_added",
+     [](Form1WB&, FormWBconfig&) {}, [](FormWBconfig& c) {
+         c.Text2.setText("11");
+         c.Text1.setText("2");
+     },
+     "The Stations No Longer in Use Took Their Loads With Them:\r\n"
+     "    Nose Baggage (Baggage Station 3): 300 lb\r\n"
+     "Load Removed: 300 lb",
+     {11}, {3}},
+    {"empty_stations_removed_silently", [](Form1WB& w, FormWBconfig& c) {
+         c.CommandCancel.click();
+         w.TextBagg1(3).setText("0");
+         w.mnuWBconfig.click();
+     },
+     [](FormWBconfig& c) { c.Text1.setText("1"); }, "", {}, {2, 3}},
+    // The loads of another cabin, taken when its configuration window opened, stay there.
+    {"another_cabins_loads_stay_there", [](Form1WB& w, FormWBconfig& c) {
+         // The passenger cabin down to one baggage area; the cargo cabin's zones B and C loaded
+         // when its configuration window opens; back in the passenger cabin, areas 2 and 3
+         // come back into use.
+         c.Text1.setText("1");
+         c.CommandDone.click();
+         App().ConfigName = "Config2";
+         presentation::appServices().applyConfig();
+         w.TextBagg1(2).setText("400");
+         w.TextBagg1(3).setText("300");
+         w.mnuWBconfig.click();
+         ui::form<FormWBconfig>().CommandCancel.click();
+         App().ConfigName = "Config1";
+         presentation::appServices().applyConfig();
+         w.mnuWBconfig.click();
+     },
+     [](FormWBconfig& c) { c.Text1.setText("3"); }, "", {}, {2, 3}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Saves, WBCountChanges, ::testing::ValuesIn(countChangeRows),
+                         [](const ::testing::TestParamInfo<CountChangeRow>& i) { return std::string(i.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Save writes every station's name to the cabin file, whose code page keeps Western European
+// characters only, and needs a name and an arm for each station it puts in use: any other is
+// refused, naming the station, with nothing written and the box in focus.
+struct StationTextRow {
+    const char* name;
+    std::function<void(FormWBconfig&)> enter;
+    const char* said;  // "" for a Save that goes through
+    std::function<ui::TextBox&(FormWBconfig&)> focused;
+};
+
+void PrintTo(const StationTextRow& r, std::ostream* os) { *os << r.name; }
+
+class WBStationTexts : public WBWindow, public ::testing::WithParamInterface<StationTextRow> {};
+
+TEST_P(WBStationTexts, RefusedNamingTheStation)
+{
+    const StationTextRow& row = GetParam();
+    Cabin cabin;
+    cabin.seats = {{"Pilot", 129}, {"Co-Pilot", 129}, {"Seat 3", 173}};
+    cabin.numSeats = 3;
+    cabin.baggs = {{"Aft Cabin Baggage", 315}, {"Tailcone Baggage", 355}};
+    cabin.numBaggs = 2;
+    writeCabin(cabin);
+    Form1WB& w = start();
+    w.show();
+    const std::string before = configBytes();
+    w.mnuWBconfig.click();
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    row.enter(c);
+    const std::size_t at = desktop.dialogs.messages.size();
+    c.CommandDone.click();
+    if (std::string(row.said).empty()) {
+        EXPECT_EQ(desktop.dialogs.messages.size(), at) << lastMessage().toStdString();
+        EXPECT_FALSE(ui::formLoaded<FormWBconfig>() && ui::form<FormWBconfig>().visible());
+        return;
+    }
+    ASSERT_EQ(desktop.dialogs.messages.size(), at + 1);
+    EXPECT_EQ(lastMessage(), QString::fromUtf8(row.said));
+    ASSERT_TRUE(ui::formLoaded<FormWBconfig>());
+    EXPECT_TRUE(c.visible());
+    EXPECT_FALSE(w.enabled());
+    // The box the window gives the keyboard to (the window's own, active or not).
+    EXPECT_EQ(c.window()->focusWidget(), row.focused(c).widget());
+    EXPECT_EQ(configBytes(), before);
+}
+
+const StationTextRow stationTextRows[] = {
+    {"name_outside_the_code_page", [](FormWBconfig& c) { c.NameSeat1(3).setText(QString::fromUtf8("Père Noël Ω")); },
+     "Error - Seat Name #3: \"Père Noël Ω\" Holds Characters the Cabin File Cannot Keep (Western European "
+     "Characters Only).",
+     [](FormWBconfig& c) -> ui::TextBox& { return c.NameSeat1(3); }},
+    {"name_outside_the_code_page_out_of_use",
+     [](FormWBconfig& c) { c.NameBagg1(7).setText(QString::fromUtf8("Багаж")); },
+     "Error - Baggage Name #7: \"Багаж\" Holds Characters the Cabin File Cannot Keep (Western European "
+     "Characters Only).",
+     [](FormWBconfig& c) -> ui::TextBox& { return c.NameBagg1(7); }},
+    {"western_european_name_kept", [](FormWBconfig& c) { c.NameSeat1(3).setText(QString::fromUtf8("Père Noël €")); },
+     "", nullptr},
+    {"empty_name_in_use", [](FormWBconfig& c) { c.NameBagg1(2).setText(""); },
+     "Error - Baggage Name #2: A Station in Use Needs a Name.",
+     [](FormWBconfig& c) -> ui::TextBox& { return c.NameBagg1(2); }},
+    {"blank_name_of_a_station_the_save_adds", [](FormWBconfig& c) {
+         c.Text2.setText("4");
+         c.NameSeat1(4).setText("  ");
+     }, "Error - Seat Name #4: A Station in Use Needs a Name.",
+     [](FormWBconfig& c) -> ui::TextBox& { return c.NameSeat1(4); }},
+    {"empty_name_out_of_use", [](FormWBconfig& c) { c.NameSeat1(5).setText(""); }, "", nullptr},
+    {"empty_arm_in_use", [](FormWBconfig& c) { c.TextSeat1(2).setText(""); }, "Error - Seat Arm #2",
+     [](FormWBconfig& c) -> ui::TextBox& { return c.TextSeat1(2); }},
+    {"empty_arm_of_a_station_the_save_adds", [](FormWBconfig& c) {
+         c.Text1.setText("3");
+         c.TextBagg1(3).setText("");
+     }, "Error - Baggage Arm #3", [](FormWBconfig& c) -> ui::TextBox& { return c.TextBagg1(3); }},
+    {"empty_arm_out_of_use", [](FormWBconfig& c) { c.TextSeat1(6).setText(""); }, "", nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Saves, WBStationTexts, ::testing::ValuesIn(stationTextRows),
+                         [](const ::testing::TestParamInfo<StationTextRow>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "windows/takeoff/form1t.h"
 
 #include <array>
+#include <clocale>
 #include <functional>
 #include <vector>
 
@@ -150,6 +151,18 @@ const VerdictRow verdictRows[] = {
      "MAX. RAMP WEIGHT EXCEEDED BY 0.04 lbs\r\nCurrent Ramp Weight = 15100.04 lb!\r\n"
      "Ramp CG 199.62 in.: 0.03 in. forward of its limit of 199.65 in.",
      "15000.04", "197.8 in.        (191.4 , 208)", {}, "11111"},
+    // Half a pound over reads as computed in the boxes, the messages and the card.
+    {"weights_0_5_over", {"12500", "200", {"0", "0"}, {"0", "0"}, {"2600.5", "100", "0"}},
+     {"Takeoff Weight 15000.5 lb: 0.5 lb above its maximum of 15000 lb",
+      "Landing Weight 15000.5 lb: 0.5 lb above its maximum of 15000 lb",
+      "Ramp Weight 15100.5 lb: 0.5 lb above its maximum of 15100 lb"},
+     "MAX. RAMP WEIGHT EXCEEDED BY 0.5 lbs\r\nCurrent Ramp Weight = 15100.5 lb!", "15000.5",
+     "200 in.        (193.2 , 208)", {}, "11111"},
+    {"tailcone_0_5_over_its_maximum",
+     {"10000", "195", {"0", "0"}, {"300", "1000.5"}, {"0", "0", "0"}},
+     {"Tailcone Baggage 1000.5 lb: 0.5 lb above its maximum of 1000 lb"},
+     "Tailcone Baggage 1000.5 lb: 0.5 lb above its maximum of 1000 lb", "11301", "205.6 in.        (191.4 , 208)", {2},
+     "11111"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Loadings, WBOneVerdict, ::testing::ValuesIn(verdictRows),
@@ -165,6 +178,7 @@ struct SwitchRow {
     const char* said;  // "" for nothing
     const char* takeoff;
     const char* landing;
+    MainWindow to = MainWindow::Takeoff;
 };
 
 void PrintTo(const SwitchRow& r, std::ostream* os) { *os << r.name; }
@@ -184,9 +198,9 @@ TEST_P(WBSwitchSays, WhyNoWeightIsHandedOver)
     else w.TextSeat1(1).setText("190");
     row.since(w);
     const std::size_t before = desktop.dialogs.messages.size();
-    w.mnuTakeoff.click();
+    (row.to == MainWindow::Takeoff ? w.mnuTakeoff : w.mnuLanding).click();
 
-    ASSERT_TRUE(ui::form<Form1T>().visible());
+    ASSERT_TRUE(row.to == MainWindow::Takeoff ? ui::form<Form1T>().visible() : ui::form<Form1L>().visible());
     EXPECT_EQ(ui::form<Form1T>().inputs(1)(15).text(), row.takeoff);
     EXPECT_EQ(ui::form<Form1L>().inputs(1)(15).text(), row.landing);
     const bool said = std::string(row.said) != "";
@@ -216,12 +230,51 @@ const SwitchRow switchRows[] = {
     {"density_changed", true, [](Form1WB& w) {
          w.Combo1.setListIndex(0);
      }, "No Weight Handed Over: the Fuel Density Was Changed After Go! Press Go for Its Weights.", "11111", "10101"},
+    // A density changed before any Go took no results away.
+    {"density_changed_before_any_go", false, [](Form1WB& w) { w.Combo1.setListIndex(0); },
+     "No Weight Handed Over: the Loading Shown Was Not Computed! Press Go for Its Weights.", "11111", "10101"},
+    {"density_changed_after_a_clear", true, [](Form1WB& w) {
+         w.CommandClear1.click();
+         w.Combo1.setListIndex(0);
+     }, "No Weight Handed Over: the Loading Was Cleared!", "11111", "10101"},
     // A landing weight below the least the landing window computes is handed over and said.
     {"landing_weight_the_landing_window_refuses", true, [](Form1WB& w) {
          w.TextFuel3.setText("1590");
          w.CommandGo1.click();
      }, "The Landing Weight Handed Over (9500 lb) Is Below the Least Weight the Landing Window Computes (10000 lb): "
         "It Refuses That Weight at Go.", "11090", "9500"},
+    // A weight that reads 10000 in whole pounds but is 9999.6 lb is judged as the figure
+    // handed over: the window switched to takes it in whole pounds, the other as computed.
+    {"landing_weight_9999_6_handed_on_as_computed", true, [](Form1WB& w) {
+         w.TextBOW.setText("9250");
+         w.TextBOWarm.setText("198.2");
+         w.TextSeat1(1).setText("380");
+         w.TextFuel1.setText("1000");
+         w.TextFuel2.setText("0");
+         w.TextFuel3.setText("630.4");
+         w.CommandGo1.click();
+     }, "The Landing Weight Handed Over (9999.6 lb) Is Below the Least Weight the Landing Window Computes (10000 lb): "
+        "It Refuses That Weight at Go.", "10630", "9999.6"},
+    {"takeoff_weight_9999_6_handed_on_as_computed", true, [](Form1WB& w) {
+         w.TextBOW.setText("9250");
+         w.TextBOWarm.setText("198.2");
+         w.TextSeat1(1).setText("380");
+         w.TextFuel1.setText("369.6");
+         w.TextFuel2.setText("0");
+         w.TextFuel3.setText("0");
+         w.CommandGo1.click();
+     }, "The Takeoff Weight Handed Over (9999.6 lb) Is Below the Least Weight the Takeoff Window Computes (10000 lb): "
+        "It Refuses That Weight at Go.", "9999.6", "10000", MainWindow::Landing},
+    {"takeoff_weight_9999_6_taken_in_whole_pounds", true, [](Form1WB& w) {
+         w.TextBOW.setText("9250");
+         w.TextBOWarm.setText("198.2");
+         w.TextSeat1(1).setText("380");
+         w.TextFuel1.setText("369.6");
+         w.TextFuel2.setText("0");
+         w.TextFuel3.setText("0");
+         w.CommandGo1.click();
+     }, "The Landing Weight Handed Over (9999.6 lb) Is Below the Least Weight the Landing Window Computes (10000 lb): "
+        "It Refuses That Weight at Go.", "10000", "9999.6"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Switches, WBSwitchSays, ::testing::ValuesIn(switchRows),
@@ -300,5 +353,121 @@ TEST_F(WBWindow, OpenSaveWindowFollowsGoAndClear)
     w.CommandGo1.click();
     EXPECT_EQ(card(), "Notes of the pilot");
 }
+
+// Every mark, line and text of the graph reads at 3:1 or better on the graph's background in
+// day and night view, the red marks of a loading outside its limits and the B.O.W. line among
+// them: the elements are those the graph frame holds, of whatever kind, listed from the window.
+class WBGraphContrast : public WBWindow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WBGraphContrast, EveryElementReadsAtThreeToOne)
+{
+    const bool night = GetParam();
+    writeCabin(twoPilotsNoseAndTailcone());
+    Form1WB& w = start();
+    w.show();
+    if (night) w.DoInvertWBcolors();
+    else w.UndoBlackWBcolors();
+    // Every CG forward of its limit, and the B.O.W. line inside the graph.
+    enter(w, {"12000", "195.0299", {"200", "200"}, {"0", "0"}, {"0", "0", "0"}});
+    w.CommandGo1.click();
+    ASSERT_TRUE(w.LoadingComputed()) << lastMessage().toStdString();
+    ASSERT_TRUE(w.LabelWarning.visible());
+    ASSERT_EQ(w.LabelLegend1.foreColor(), red);
+    const QColor back = ui::toQColor(w.FrameCGenv1.backColor());
+    EXPECT_EQ(back, night ? QColor(0x80, 0x80, 0x80) : QColor(0xFF, 0xFF, 0xFF));
+    int checked = 0;
+    for (ui::Control* c : w.controls()) {
+        if (&c->container() != static_cast<ui::Container*>(&w.FrameCGenv1) || !c->visible()) continue;
+        QColor drawn;
+        if (auto* label = dynamic_cast<ui::Label*>(c)) {
+            if (label->caption().isEmpty()) continue;
+            drawn = label->drawnTextColor();
+        } else if (auto* line = dynamic_cast<wbui::LineItem*>(c)) {
+            drawn = line->drawnColor();
+        } else if (auto* shape = dynamic_cast<wbui::ShapeItem*>(c)) {
+            drawn = shape->drawnOutline();
+        } else if (auto* picture = dynamic_cast<wbui::AircraftPicture*>(c)) {
+            drawn = picture->drawnOutline();
+        } else {
+            ADD_FAILURE() << c->name().toStdString() << ": an element of the graph of no kind this test knows";
+            continue;
+        }
+        ++checked;
+        EXPECT_GE(ui::contrastRatio(drawn, back), 3.0)
+            << c->name().toStdString() << " drawn " << drawn.name().toStdString() << " on " << back.name().toStdString();
+    }
+    EXPECT_GE(checked, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, WBGraphContrast, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return std::string(i.param ? "night" : "day"); });
+
+// Every box of the window shows every character of a figure it holds, in both layouts and
+// whatever was shown in it before: the boxes are the window's own list of them.
+class WBBoxesShowWholeFigures : public WBWindow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WBBoxesShowWholeFigures, InEveryBox)
+{
+    const bool medium = GetParam();
+    writeCabin(twoPilotsNoseAndTailcone());
+    Form1WB& w = start();
+    w.show();
+    if (medium) w.MakeWBFormsMedium();
+    else w.MakeWBFormsSmall();
+    const std::vector<ui::TextBox*> boxes = w.boxes();
+    EXPECT_EQ(boxes.size(), std::size_t(2 + MaxSeats + MaxBaggs + 6));
+    for (ui::TextBox* box : boxes) {
+        for (const char* figure : {"11489.04", "208.0001", "15000.04", "-9999.999", "0", "12"}) {
+            box->setText(figure);
+            EXPECT_FALSE(box->lineCutOff()) << box->name().toStdString() << " " << figure;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, WBBoxesShowWholeFigures, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return std::string(i.param ? "medium" : "small"); });
+
+// The tailcone compartment is the station the configuration has for it, whatever the
+// loadmaster calls it and whatever the desktop's language: its maximum holds.
+struct RenamedTailconeRow {
+    const char* name;
+    const char* stationName;  // UTF-8
+    const char* locale;
+};
+
+void PrintTo(const RenamedTailconeRow& r, std::ostream* os) { *os << r.name; }
+
+class WBTailconeRenamed : public WBWindow, public ::testing::WithParamInterface<RenamedTailconeRow> {};
+
+TEST_P(WBTailconeRenamed, HeldToItsMaximum)
+{
+    const RenamedTailconeRow& row = GetParam();
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    // tools/setup.sh generates these locales on every machine that runs the tests.
+    ASSERT_NE(std::setlocale(LC_ALL, row.locale), nullptr) << row.locale << " not installed; run tools/setup.sh";
+    WBWindow::Cabin cabin = twoPilotsNoseAndTailcone();
+    cabin.baggs[1].first = row.stationName;
+    writeCabin(cabin);
+    Form1WB& w = start();
+    w.show();
+    EXPECT_EQ(w.LabelBagg1(2).caption(), QString::fromUtf8(row.stationName));
+    enter(w, {"10000", "195", {"0", "0"}, {"300", "1050"}, {"0", "0", "0"}});
+    w.CommandGo1.click();
+    const std::vector<std::string> lines = w.LoadingVerdict().lines();
+    const bool marked = w.TextBagg1(2).foreColor() == red;
+    const QString said = lastMessage();
+    std::setlocale(LC_ALL, before.c_str());
+    EXPECT_EQ(lines, std::vector<std::string>{"Tailcone Baggage 1050 lb: 50 lb above its maximum of 1000 lb"});
+    EXPECT_TRUE(marked);
+    EXPECT_EQ(said, "Tailcone Baggage 1050 lb: 50 lb above its maximum of 1000 lb");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, WBTailconeRenamed, ::testing::Values(
+    RenamedTailconeRow{"as_installed", "Tailcone Baggage", "C"},
+    RenamedTailconeRow{"tail_cone", "Tail Cone Baggage", "C"},
+    RenamedTailconeRow{"capitals_on_a_turkish_desktop", "TAILCONE BAGGAGE", "tr_TR.UTF-8"},
+    RenamedTailconeRow{"capitals_on_a_turkish_single_byte_desktop", "TAILCONE BAGGAGE", "tr_TR.ISO-8859-9"},
+    RenamedTailconeRow{"german_on_a_german_desktop", "Heckgep\xC3\xA4" "ck", "de_DE.UTF-8"}),
+    [](const ::testing::TestParamInfo<RenamedTailconeRow>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The one judgement of a computed loading: which limits it breaks, by how much, and the texts
 // every view shows of it, a figure beyond its limit to the decimals that show it beyond.
 #include "core/appstate.h"
+#include "core/cabin_configs.h"
+#include "weightbalance/wb_files.h"
 #include "weightbalance/wb_request.h"
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,14 +31,7 @@ AppState withinLimits()
     return s;
 }
 
-std::vector<wb::Compartment> tailconeAtStation2()
-{
-    std::array<std::string, MaxBaggs + 1> names{};
-    names[1] = "Aft Cabin Baggage";
-    names[2] = "TAILCONE baggage";
-    names[3] = "Nose Baggage";
-    return wb::StatedCompartments(names, 3);
-}
+std::vector<wb::Compartment> tailconeAtStation2() { return wb::StatedCompartments("Config1", 3); }
 
 struct VerdictRow {
     const char* name;
@@ -76,8 +72,22 @@ const VerdictRow verdictRows[] = {
     {"zero_fuel_weight_0_04_under", [](AppState& s) { s.WBZFWeight = 8999.96; },
      {"Zero Fuel Weight 8999.96 lb: 0.04 lb below the CG envelope's least weight of 9000 lb"},
      "Zero Fuel Weight 8999.96 lb: 0.04 lb below the CG envelope's least weight of 9000 lb", "8999.96", "200", "193"},
-    {"zero_fuel_weight_0_6_over_shows_whole_pounds", [](AppState& s) { s.WBZFWeight = 12500.6; },
+    // A figure beyond its limit reads as computed, however much it is beyond.
+    {"zero_fuel_weight_0_6_over", [](AppState& s) { s.WBZFWeight = 12500.6; },
+     {"Zero Fuel Weight 12500.6 lb: 0.6 lb above its maximum of 12500 lb"}, "", "12500.6", "200", "193"},
+    {"zero_fuel_weight_1_over", [](AppState& s) { s.WBZFWeight = 12501; },
      {"Zero Fuel Weight 12501 lb: 1 lb above its maximum of 12500 lb"}, "", "12501", "200", "193"},
+    {"takeoff_weight_0_5_over", [](AppState& s) { s.WBTOWeight = 15000.5; },
+     {"Takeoff Weight 15000.5 lb: 0.5 lb above its maximum of 15000 lb"}, "", "12000", "200", "193"},
+    {"ramp_weight_0_5_over", [](AppState& s) { s.WBRampWeight = 15100.5; },
+     {"Ramp Weight 15100.5 lb: 0.5 lb above its maximum of 15100 lb"},
+     "MAX. RAMP WEIGHT EXCEEDED BY 0.5 lbs\r\nCurrent Ramp Weight = 15100.5 lb!", "12000", "200", "193"},
+    {"zero_fuel_weight_0_5_under", [](AppState& s) { s.WBZFWeight = 8999.5; },
+     {"Zero Fuel Weight 8999.5 lb: 0.5 lb below the CG envelope's least weight of 9000 lb"},
+     "Zero Fuel Weight 8999.5 lb: 0.5 lb below the CG envelope's least weight of 9000 lb", "8999.5", "200", "193"},
+    // A sum of typed weights carries the noise of binary fractions (10630 - 630.4).
+    {"zero_fuel_weight_a_sum_0_6_over", [](AppState& s) { s.WBZFWeight = 13131.0 - 630.4; },
+     {"Zero Fuel Weight 12500.6 lb: 0.6 lb above its maximum of 12500 lb"}, "", "12500.6", "200", "193"},
     {"takeoff_weight_0_04_over", [](AppState& s) { s.WBTOWeight = 15000.04; },
      {"Takeoff Weight 15000.04 lb: 0.04 lb above its maximum of 15000 lb"}, "", "12000", "200", "193"},
     {"ramp_weight_0_04_over", [](AppState& s) { s.WBRampWeight = 15100.04; },
@@ -90,13 +100,22 @@ const VerdictRow verdictRows[] = {
     {"zero_fuel_cg_beyond_by_less_than_the_last_decimal", [](AppState& s) { s.WBZFCG = 192.89999; s.WBZFFwdLimit = 192.9; },
      {"Zero Fuel CG 192.8999 in.: 0.0001 in. forward of its limit of 192.9 in."}, "", "12000", "192.8999", "192.9"},
     {"landing_cg_aft", [](AppState& s) { s.WBLandCG = 208.26; },
-     {"Landing CG 208.3 in.: 0.3 in. aft of its limit of 208 in."}, "", "12000", "200", "193"},
+     {"Landing CG 208.26 in.: 0.26 in. aft of its limit of 208 in."}, "", "12000", "200", "193"},
+    // A quotient reads as computed at no decimals: the fewest that show it beyond.
+    {"landing_cg_aft_a_quotient", [](AppState& s) { s.WBLandCG = 2498.0 / 12.0; },
+     {"Landing CG 208.2 in.: 0.2 in. aft of its limit of 208 in."}, "", "12000", "200", "193"},
     {"ramp_cg_forward_of_its_limit", [](AppState& s) { s.WBRampCG = 199.616, s.WBRampFwdLimit = 199.65; },
+     {"Ramp CG 199.616 in.: 0.034 in. forward of its limit of 199.65 in."},
+     "Ramp CG 199.616 in.: 0.034 in. forward of its limit of 199.65 in.", "12000", "200", "193"},
+    {"ramp_cg_a_quotient_forward_of_its_limit", [](AppState& s) { s.WBRampCG = 598.85 / 3, s.WBRampFwdLimit = 199.65; },
      {"Ramp CG 199.62 in.: 0.03 in. forward of its limit of 199.65 in."},
      "Ramp CG 199.62 in.: 0.03 in. forward of its limit of 199.65 in.", "12000", "200", "193"},
     {"tailcone_over_its_stated_maximum", [](AppState& s) { s.BaggWeight[1] = 500, s.BaggWeight[2] = 1100; },
      {"Tailcone Baggage 1100 lb: 100 lb above its maximum of 1000 lb"},
      "Tailcone Baggage 1100 lb: 100 lb above its maximum of 1000 lb", "12000", "200", "193"},
+    {"tailcone_0_5_over", [](AppState& s) { s.BaggWeight[2] = 1000.5; },
+     {"Tailcone Baggage 1000.5 lb: 0.5 lb above its maximum of 1000 lb"},
+     "Tailcone Baggage 1000.5 lb: 0.5 lb above its maximum of 1000 lb", "12000", "200", "193"},
     {"tailcone_0_04_over", [](AppState& s) { s.BaggWeight[2] = 1000.04; },
      {"Tailcone Baggage 1000.04 lb: 0.04 lb above its maximum of 1000 lb"},
      "Tailcone Baggage 1000.04 lb: 0.04 lb above its maximum of 1000 lb", "12000", "200", "193"},
@@ -105,20 +124,63 @@ const VerdictRow verdictRows[] = {
 INSTANTIATE_TEST_SUITE_P(Loadings, WBVerdict, ::testing::ValuesIn(verdictRows),
                          [](const ::testing::TestParamInfo<VerdictRow>& i) { return std::string(i.param.name); });
 
-// The stations of the compartment are those in use whose name holds "tailcone", in any case.
-TEST(WBCompartments, TailconeStationsInUseTogether)
+// The tailcone compartment is the station each configuration has for it, as installed:
+// found by its number, whatever the loadmaster names it, and only while it is in use.
+class WBCompartments : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(WBCompartments, TheInstalledTailconeStation)
 {
-    std::array<std::string, MaxBaggs + 1> names{};
-    names[2] = "Tailcone Baggage";
-    names[4] = "tailcone, upper";
-    names[6] = "Tailcone Baggage";
-    const std::vector<wb::Compartment> c = wb::StatedCompartments(names, 5);
+    const std::size_t i = GetParam();
+    const std::string config(ConfigNames[i]);
+    const int station = TailconeBaggageStation[i];
+    const auto lines = wb::ReadValueLines(std::string(TAVRIN_SOURCE_DIR) + "/data/WBconfig" + std::to_string(i + 1) +
+                                              ".txt",
+                                          wb::ConfigLineCount);
+    ASSERT_TRUE(lines);
+    const wb::CabinRecord cabin = wb::ReadCabinRecord(*lines);
+    EXPECT_EQ(cabin.baggName[station], "Tailcone Baggage");
+    EXPECT_EQ(cabin.baggArm[station], "355");
+
+    const std::vector<wb::Compartment> c = wb::StatedCompartments(config, MaxBaggs);
     ASSERT_EQ(c.size(), 1u);
     EXPECT_EQ(c[0].name, "Tailcone Baggage");
     EXPECT_EQ(c[0].maxWeight, 1000);
-    EXPECT_EQ(c[0].baggs, (std::vector<int>{2, 4}));
-    names[2] = names[4] = "Nose Baggage";
-    EXPECT_TRUE(wb::StatedCompartments(names, 5).empty());
+    EXPECT_EQ(c[0].baggs, std::vector<int>{station});
+    EXPECT_EQ(wb::StatedCompartments(config, station).size(), 1u);
+    EXPECT_TRUE(wb::StatedCompartments(config, station - 1).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Configurations, WBCompartments, ::testing::Range<std::size_t>(0, ConfigNames.size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& i) {
+                             return std::string(ConfigNames[i.param]);
+                         });
+
+TEST(WBCompartmentsOfNoConfiguration, None) { EXPECT_TRUE(wb::StatedCompartments("Config5", MaxBaggs).empty()); }
+
+// The tailcone held to its maximum on any desktop: the station is found by its number, and
+// nothing of the judgement follows the desktop's locale (a Turkish one lowers "I" to a
+// dotless letter, a German one writes numbers with a decimal comma).
+class WBCompartmentsUnderLocale : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WBCompartmentsUnderLocale, TailconeOverItsMaximum)
+{
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    // tools/setup.sh generates these locales on every machine that runs the tests.
+    ASSERT_NE(std::setlocale(LC_ALL, GetParam()), nullptr) << GetParam() << " not installed; run tools/setup.sh";
+    AppState s = withinLimits();
+    s.BaggWeight[2] = 1050;
+    const wb::Verdict v = wb::Judge(s, wb::StatedCompartments("Config1", 3));
+    std::setlocale(LC_ALL, before.c_str());
+    EXPECT_EQ(v.lines(), std::vector<std::string>{"Tailcone Baggage 1050 lb: 50 lb above its maximum of 1000 lb"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, WBCompartmentsUnderLocale,
+                         ::testing::Values("C", "tr_TR.UTF-8", "tr_TR.ISO-8859-9", "de_DE.UTF-8"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             std::string n = i.param;
+                             for (char& c : n)
+                                 if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) c = '_';
+                             return n;
+                         });
 
 }  // namespace

@@ -186,20 +186,25 @@ void rememberPosition(const ui::Form& leaving)
 
 }  // namespace
 
-double HandedOverWeight(double pounds) { return RoundWhole(pounds); }
+HandedWeights WeightsHandedOver(const AppState& s, MainWindow to)
+{
+    HandedWeights h{s.WBTOWeight, s.WBLandWeight};
+    if (to == MainWindow::Takeoff) h.takeoff = RoundWhole(h.takeoff);
+    if (to == MainWindow::Landing) h.landing = RoundWhole(h.landing);
+    return h;
+}
 
-std::string RefusedThere(const AppState& s, double takeoffWeight, double landingWeight)
+std::string RefusedThere(const AppState& s, const HandedWeights& handed)
 {
     std::string said;
     const auto check = [&said](const char* window, double weight, double least, double most) {
-        const double handed = HandedOverWeight(weight);
-        if (handed >= least && handed <= most) return;
-        said += std::string(said.empty() ? "" : "\r\n") + "The " + window + " Weight Handed Over (" + NumText(handed) +
-                " lb) Is " + (handed < least ? "Below the Least" : "Above the Most") + " Weight the " + window +
-                " Window Computes (" + NumText(handed < least ? least : most) + " lb): It Refuses That Weight at Go.";
+        if (weight >= least && weight <= most) return;
+        said += std::string(said.empty() ? "" : "\r\n") + "The " + window + " Weight Handed Over (" + NumText(weight) +
+                " lb) Is " + (weight < least ? "Below the Least" : "Above the Most") + " Weight the " + window +
+                " Window Computes (" + NumText(weight < least ? least : most) + " lb): It Refuses That Weight at Go.";
     };
-    check("Takeoff", takeoffWeight, s.MinTOWeight, s.MaxTOWeight);
-    check("Landing", landingWeight, s.MinLandWeight, s.MaxTOWeight);
+    check("Takeoff", handed.takeoff, s.MinTOWeight, s.MaxTOWeight);
+    check("Landing", handed.landing, s.MinLandWeight, s.MaxTOWeight);
     return said;
 }
 
@@ -268,13 +273,15 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
         for (const std::string& line : exceeded) *notHandedOver += "\r\n" + line;
     }
     const bool handOver = !notHandedOver;
-    // A weight handed over that the case window will refuse is said with the hand-over.
-    const std::string refusedThere = handOver ? RefusedThere(s, s.WBTOWeight, s.WBLandWeight) : std::string();
+    // A weight handed over that the case window will refuse is said with the hand-over: the
+    // figures judged are the figures written into the boxes.
+    const HandedWeights handed = WeightsHandedOver(s, to);
+    const std::string refusedThere = handOver ? RefusedThere(s, handed) : std::string();
     const MainWindow other = toTakeoff ? MainWindow::Landing : MainWindow::Takeoff;
     cases::CaseWindows& caseWindows = cases::caseWindows();
     std::optional<QString> otherWeightBefore;
     if (handOver)
-        otherWeightBefore = caseWindows.handOverWeight(other, q(NumText(toTakeoff ? s.WBLandWeight : s.WBTOWeight)));
+        otherWeightBefore = caseWindows.handOverWeight(other, q(NumText(toTakeoff ? handed.landing : handed.takeoff)));
     // The switch goes on only when both files are written; otherwise weight and balance
     // stays as it is, and the other window's weight as it was, for another try.
     const auto putBack = [&] {
@@ -297,7 +304,7 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
         return;
     }
     if (!handOver) s.WBTransferWeight = 0;
-    else s.WBTransferWeight = toTakeoff ? s.WBTOWeight : s.WBLandWeight;
+    else s.WBTransferWeight = toTakeoff ? handed.takeoff : handed.landing;
 
     showTarget(MainWindow::WB, to);
     // The target is visible now, so closing weight and balance does not end the program.
@@ -305,10 +312,7 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
     ApplySettings(*read, settings::LoadAt::Switch);
 
     AppState& st = App();
-    if (st.WBTransferWeight != 0) {
-        st.WBTransferWeight = HandedOverWeight(st.WBTransferWeight);
-        caseWindows.handOverWeight(to, q(NumText(st.WBTransferWeight)));
-    }
+    if (st.WBTransferWeight != 0) caseWindows.handOverWeight(to, q(NumText(st.WBTransferWeight)));
     SetWindowInUse(st, to);
     if (notHandedOver) {
         ui::msgBox(q(*notHandedOver));

@@ -45,13 +45,19 @@ private:
 AppNavigator& appNavigator();
 void InstallNavigator();
 
-// The weight a case window receives from weight and balance: whole pounds, halves up.
-double HandedOverWeight(double pounds);
+// The weights a switch from weight and balance hands to the case windows: the window switched
+// to takes its weight in whole pounds, halves up; the other window's weight goes through the
+// settings file as computed. What the switch says of a weight is said of this one figure.
+struct HandedWeights {
+    double takeoff = 0;
+    double landing = 0;
+};
+HandedWeights WeightsHandedOver(const AppState& s, MainWindow to);
 
-// What a weight-and-balance switch says of the computed weights it hands over that the takeoff
-// or the landing window refuses at Go (outside the weights it computes), one line each; empty
-// when both windows take theirs.
-std::string RefusedThere(const AppState& s, double takeoffWeight, double landingWeight);
+// What a weight-and-balance switch says of the weights it hands over that the takeoff or the
+// landing window refuses at Go (outside the weights it computes), one line each; empty when
+// both windows take theirs.
+std::string RefusedThere(const AppState& s, const HandedWeights& handed);
 
 // The head of what a switch from weight and balance says when it hands no weight over; why
 // follows.

@@ -1,6 +1,7 @@
 #include "windows/reports/formfilesave.h"
 
 #include "core/appstate.h"
+#include "core/asciitext.h"
 #include "core/atomicfile.h"
 #include "core/codepage.h"
 #include "core/programfile.h"
@@ -21,7 +22,6 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 
-#include <cctype>
 #include <filesystem>
 #include <memory>
 
@@ -62,13 +62,11 @@ std::string FileTypeDescription(const std::string& fileName)
 {
     std::string ext = fs::path(fileName).extension().string();
     if (!ext.empty()) ext.erase(0, 1);
-    std::string lower = ext;
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lower = AsciiLower(ext);
     if (lower == "txt") return "Text Document";
     if (lower == "rtf") return "Rich Text Document";
     if (ext.empty()) return "File";
-    for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return ext + " File";
+    return AsciiUpper(ext) + " File";
 }
 
 FormFileSave::FormFileSave() : ui::Form(QStringLiteral("FormFileSave")) {}

@@ -127,6 +127,7 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
     ShapeLDWcopy.setFillColor(0xFF0000);
     ShapeZFWcopy.move(0, 0, 105, 105);
     ShapeZFWcopy.setFillColor(0x80FFFF);
+    graphReadable();
 
     // The density list has a text part that shows the density in force.
     Combo1.withWidget([](QWidget* w) {
@@ -165,6 +166,29 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
     for (int j = 1; j <= MaxBaggs; ++j) entries.push_back(&TextBagg1(j));
     for (ui::TextBox* t : entries) t->addChangeWatcher([this] { showResultsOfLoading(); });
     TextBOW.addChangeWatcher([this] { placeBOWLine(); });
+    // Every box shows every character it holds, whatever is written into it and whenever its
+    // widget is made.
+    for (ui::TextBox* t : boxes()) {
+        t->addChangeWatcher([t] { FitText(*t); });
+        t->withWidget([t](QWidget*) { FitText(*t); });
+    }
+}
+
+std::vector<ui::TextBox*> Form1WB::boxes()
+{
+    std::vector<ui::TextBox*> all{&TextBOW, &TextBOWarm};
+    for (int i = 1; i <= MaxSeats; ++i) all.push_back(&TextSeat1(i));
+    for (int j = 1; j <= MaxBaggs; ++j) all.push_back(&TextBagg1(j));
+    for (ui::TextBox* t : {&TextFuel1, &TextFuel2, &TextFuel3, &TextTOW, &TextLndW, &TextZFW}) all.push_back(t);
+    return all;
+}
+
+// A text the box cannot show whole in its face is written in the narrow cut of that face
+// ("11489.04" in the B.O.W. box, a weight beyond its limit to its decimals).
+void Form1WB::FitText(ui::TextBox& box)
+{
+    box.setNarrowFace(false);
+    if (box.lineCutOff()) box.setNarrowFace(true);
 }
 
 // Deleting the controls moves the focus; nothing of this window may answer that.
@@ -211,9 +235,7 @@ bool Form1WB::LoadingComputed() const { return m_computedLoading && *m_computedL
 
 std::vector<wb::Compartment> Form1WB::compartmentsShown() const
 {
-    std::array<std::string, MaxBaggs + 1> names{};
-    for (int j = 1; j <= MaxBaggs; ++j) names[j] = u(LabelBagg1(j).caption());
-    return wb::StatedCompartments(names, App().NumBaggs);
+    return wb::StatedCompartments(App().ConfigName, App().NumBaggs);
 }
 
 wb::Verdict Form1WB::LoadingVerdict() const { return wb::Judge(App(), compartmentsShown()); }
@@ -419,12 +441,7 @@ void Form1WB::showComputedResults()
     const wb::Marks m = wb::MarksOf(LoadingVerdict());
     clearMarks();
     LabelWarning.setVisible(false);
-    // A weight shown with decimals (one over or under by a fraction of a pound) is written in the
-    // narrow face, so that the box shows every digit of it.
-    auto weight = [](ui::TextBox& box, const std::string& text) {
-        box.setNarrowFace(text.find('.') != std::string::npos);
-        box.setText(q(text));
-    };
+    auto weight = [](ui::TextBox& box, const std::string& text) { box.setText(q(text)); };
     weight(TextTOW, m.takeoffWeight);
     weight(TextLndW, m.landingWeight);
     weight(TextZFW, m.zeroFuelWeight);
@@ -497,7 +514,9 @@ void Form1WB::Combo1_Click()
 void Form1WB::ResetView()
 {
     AppState& s = App();
-    resultsGone(ResultsGone::DensityChanged);
+    // Only results there were are taken away: before any Go, or after one whose results are
+    // gone already, what a switch says of the loading stays as it was.
+    if (m_computedLoading) resultsGone(ResultsGone::DensityChanged);
     s.WBTOCG = 35.0;
     s.WBLandCG = 35.0;
     s.WBZFCG = 35.0;

@@ -19,6 +19,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The heads of the graph's three legend lines (the first as the window has always spelt it).
@@ -46,6 +47,8 @@ public:
     QString Combo1Text() const;  // what the density list's text part shows
 
     // The CG-envelope graph in FrameCGenv1.
+    static constexpr double GraphMinimumContrast = 3;
+    void graphReadable();
     void DrawEnvelop1();
     void DrawWeightLines1();
     // The graph's scales, for the frame's current size (twips).
@@ -100,8 +103,10 @@ public:
     // The station weights and fuel of a cabin file, each in its box.
     void ShowStationLoads(const wb::CabinRecord& cabin);
     // The station weights and fuel as they were typed when the configuration window opened
-    // (its reading of the file shows the file's loads there meanwhile).
-    void RestoreTypedLoads();
+    // (its reading of the file shows the file's loads there meanwhile), for the stations now
+    // in use; a station added since starts at 0. A loaded station in use at the opening that
+    // is no longer is emptied, and what is said of it returned (empty when none was).
+    QString RestoreTypedLoads();
     // The window active again with the keyboard in the first seat box, as after a Go: the
     // configuration window that disabled it has closed.
     void TakeKeyboardBack();
@@ -120,6 +125,12 @@ public:
     // The cabin configuration `number` (1 to 4) ticked in the Configuration menu, the others
     // not, and named by `caption` above the loading.
     void ShowConfiguration(int number, const QString& caption);
+
+    // Every text box of the window: the B.O.W. and its arm, the seats, the baggage, the fuel and
+    // the weights found.
+    std::vector<ui::TextBox*> boxes();
+    // The box in the face that shows its whole text: the layout's, or its narrow cut.
+    static void FitText(ui::TextBox& box);
 
     // Layouts, colours, scrolling.
     void MakeWBFormsSmall();
@@ -282,6 +293,8 @@ private:
     void takeCabin(const wb::CabinRecord& cabin);
     // The fuel boxes as typed when the configuration window opened, put back when it closes.
     std::optional<std::array<QString, 3>> m_typedFuel;
+    // The seat and baggage counts in use when the configuration window opened.
+    std::optional<std::pair<int, int>> m_countsAtOpening;
 
     CabinFault m_cabinFault = CabinFault::None;
     std::string m_cabinFaultCause;  // of a file not read whole: its first line at fault and why

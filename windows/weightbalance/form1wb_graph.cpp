@@ -17,6 +17,24 @@ constexpr double shapeCentre = 55;
 
 }  // namespace
 
+// Every mark, line and text of the graph reads at 3:1 or better on the graph's background, in
+// day and night view alike (the night's grey takes neither the red marks nor a grey B.O.W.
+// line): each element is drawn on the frame's colour with that minimum, in its own hue as far
+// as it can be. The colours set stay as set; only the drawing follows the background.
+void Form1WB::graphReadable()
+{
+    const ui::Color back = FrameCGenv1.backColor();
+    for (ui::Control* c : controls()) {
+        if (&c->container() != static_cast<ui::Container*>(&FrameCGenv1)) continue;
+        c->setBackColor(back);
+        if (auto* label = dynamic_cast<ui::Label*>(c)) label->setMinimumContrast(GraphMinimumContrast);
+        else if (auto* item = dynamic_cast<wbui::Readable*>(c)) {
+            item->setMinimumContrast(GraphMinimumContrast);
+            c->widget()->update();
+        }
+    }
+}
+
 double Form1WB::graphX(double cg) const
 {
     const double w = FrameCGenv1.width();

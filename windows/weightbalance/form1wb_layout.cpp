@@ -197,6 +197,7 @@ void Form1WB::layout(bool medium)
         fonted.push_back(c);
     if (medium) fonted.push_back(&LabelFuel3);
     for (ui::Control* c : fonted) c->setFont(L.font);
+    for (ui::TextBox* t : boxes()) FitText(*t);
     if (medium) {
         for (int j = 1; j <= MaxBaggs; ++j) LabelBagg1(j).setFontSize(9);
         for (ui::Label* l : {&LabelFuel2, &LabelFuel3}) {
@@ -436,4 +437,5 @@ void Form1WB::applyColours(bool night)
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&Label1, &Label2, &Label3, &TextTOW, &TextLndW, &TextZFW})
         boxed(*c);
+    graphReadable();
 }

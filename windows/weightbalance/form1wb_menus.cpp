@@ -13,6 +13,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QStringList>
 
 #include <cmath>
 
@@ -90,6 +91,14 @@ void Form1WB::mnuWBconfig_Click()
         weight = v.value_or(0);
         text = v ? std::string() : typed;
     };
+    // The snapshot is the whole loading of the cabin shown: a station not in use carries
+    // nothing, so a station a Save adds starts empty, never with a load taken at an earlier
+    // opening or in another cabin.
+    s.TempSeatWeight.fill(0);
+    s.TempBaggWeight.fill(0);
+    s.TempSeatText.fill({});
+    s.TempBaggText.fill({});
+    m_countsAtOpening = {s.NumSeats, s.NumBaggs};
     for (int i = 1; i <= s.NumSeats && i <= MaxSeats; ++i) take(TextSeat1(i), s.TempSeatWeight[i], s.TempSeatText[i]);
     for (int j = 1; j <= s.NumBaggs && j <= MaxBaggs; ++j) take(TextBagg1(j), s.TempBaggWeight[j], s.TempBaggText[j]);
     m_typedFuel = std::array<QString, 3>{TextFuel1.text(), TextFuel2.text(), TextFuel3.text()};
@@ -99,19 +108,47 @@ void Form1WB::mnuWBconfig_Click()
     config.LoadWBsettings();
 }
 
-void Form1WB::RestoreTypedLoads()
+QString Form1WB::RestoreTypedLoads()
 {
     const AppState& s = App();
     auto back = [](ui::TextBox& box, double weight, const std::string& text) {
         box.setText(QString::fromStdString(text.empty() ? NumText(weight) : text));
     };
-    for (int k = 1; k <= s.NumSeats && k <= MaxSeats; ++k) back(TextSeat1(k), s.TempSeatWeight[k], s.TempSeatText[k]);
-    for (int k = 1; k <= s.NumBaggs && k <= MaxBaggs; ++k) back(TextBagg1(k), s.TempBaggWeight[k], s.TempBaggText[k]);
-    if (!m_typedFuel) return;
-    TextFuel1.setText((*m_typedFuel)[0]);
-    TextFuel2.setText((*m_typedFuel)[1]);
-    TextFuel3.setText((*m_typedFuel)[2]);
-    m_typedFuel.reset();
+    // A station in use at the opening that the counts saved leave out takes its load with it:
+    // its box goes to 0 and what it held is said.
+    QStringList removed;
+    double removedWeight = 0;
+    auto takeAway = [&removed, &removedWeight](ui::TextBox& box, const ui::Label& label, const char* kind, int k,
+                                               double weight, const std::string& text) {
+        box.setText("0");
+        if (text.empty() && weight == 0) return;
+        QString what = text.empty() ? QString::fromStdString(NumText(weight)) + " lb"
+                                    : "\"" + QString::fromStdString(text) + "\" (not a number)";
+        removed << "    " + label.caption() + " (" + QString::fromLatin1(kind) + " Station " + QString::number(k) +
+                       "): " + what;
+        if (text.empty()) removedWeight += weight;
+    };
+    const auto [seatsAtOpening, baggsAtOpening] = m_countsAtOpening.value_or(std::pair{0, 0});
+    for (int k = 1; k <= MaxSeats; ++k) {
+        if (k <= s.NumSeats) back(TextSeat1(k), s.TempSeatWeight[k], s.TempSeatText[k]);
+        else if (k <= seatsAtOpening)
+            takeAway(TextSeat1(k), LabelSeat1(k), "Seat", k, s.TempSeatWeight[k], s.TempSeatText[k]);
+    }
+    for (int k = 1; k <= MaxBaggs; ++k) {
+        if (k <= s.NumBaggs) back(TextBagg1(k), s.TempBaggWeight[k], s.TempBaggText[k]);
+        else if (k <= baggsAtOpening)
+            takeAway(TextBagg1(k), LabelBagg1(k), "Baggage", k, s.TempBaggWeight[k], s.TempBaggText[k]);
+    }
+    m_countsAtOpening.reset();
+    if (m_typedFuel) {
+        TextFuel1.setText((*m_typedFuel)[0]);
+        TextFuel2.setText((*m_typedFuel)[1]);
+        TextFuel3.setText((*m_typedFuel)[2]);
+        m_typedFuel.reset();
+    }
+    if (removed.isEmpty()) return QString();
+    return QStringLiteral("The Stations No Longer in Use Took Their Loads With Them:\r\n") + removed.join("\r\n") +
+           "\r\nLoad Removed: " + QString::fromStdString(NumText(removedWeight)) + " lb";
 }
 
 void Form1WB::mnuOptionsFormSizeLarge_Click()

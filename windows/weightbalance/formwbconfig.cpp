@@ -2,6 +2,7 @@
 
 #include "core/appstate.h"
 #include "core/atomicfile.h"
+#include "core/codepage.h"
 #include "core/numbers.h"
 #include "core/programfile.h"
 #include "windows/weightbalance/form1wb.h"
@@ -102,6 +103,7 @@ FormWBconfig::FormWBconfig() : ui::Form("FormWBconfig")
     CommandBackup.onClick = [this] { CommandBackup_Click(); };
     CommandRetrieve.onClick = [this] { CommandRetrieve_Click(); };
     wireKeys();
+    for (ui::TextBox* t : {&TextBOW, &TextBOWarm}) t->addChangeWatcher([this] { m_bowEdited = true; });
 }
 
 void FormWBconfig::Form_Load()
@@ -161,7 +163,7 @@ void FormWBconfig::readCabinFile(bool withLoads)
     };
     show(TextBOW, cabin.bow);
     show(TextBOWarm, cabin.bowArm);
-    m_bowRead = {TextBOW.text(), TextBOWarm.text()};
+    m_bowEdited = false;
     for (int i = 1; i <= MaxSeats; ++i) show(TextSeat1(i), cabin.seatArm[i]);
     for (int j = 1; j <= MaxBaggs; ++j) show(TextBagg1(j), cabin.baggArm[j]);
     ShowCabinNames(cabin);
@@ -320,11 +322,11 @@ bool FormWBconfig::checkArms()
 {
     const int seats = clampedCount(Text2.text(), MaxSeats);
     const int baggs = clampedCount(Text1.text(), MaxBaggs);
-    // More than one "." or "-" (-137.5, 1.3.7), or any text that is not one number ("129,5");
-    // an empty box is saved as "0".
+    // More than one "." or "-" (-137.5, 1.3.7), any text that is not one number ("129,5"), or
+    // none at all: a station in use sits somewhere. (A station out of use with an empty box is
+    // saved at "0".)
     auto faulty = [](const QString& t) {
-        return t.count(QLatin1Char('.')) + t.count(QLatin1Char('-')) > 1 ||
-               (!t.isEmpty() && !wb::BoxNumber(u(t)));
+        return t.count(QLatin1Char('.')) + t.count(QLatin1Char('-')) > 1 || !wb::BoxNumber(u(t));
     };
     for (int i = 1; i <= seats; ++i)
         if (faulty(TextSeat1(i).text())) {
@@ -339,6 +341,34 @@ bool FormWBconfig::checkArms()
             return false;
         }
     return true;
+}
+
+// Every station name goes into the cabin file, whose code page keeps Western European
+// characters only: a name it would change ("Père Noël Ω" into "Père Noël ?") is refused, as is
+// an empty name for a station the Save puts in use (its rows, legends and card lines would
+// name nothing).
+bool FormWBconfig::checkNames()
+{
+    const int seats = clampedCount(Text2.text(), MaxSeats);
+    const int baggs = clampedCount(Text1.text(), MaxBaggs);
+    auto fault = [](const QString& name, bool inUse) -> QString {
+        if (inUse && name.trimmed().isEmpty()) return QStringLiteral(": A Station in Use Needs a Name.");
+        if (!KeptByCodePage(u(name)))
+            return ": \"" + name +
+                   "\" Holds Characters the Cabin File Cannot Keep (Western European Characters Only).";
+        return QString();
+    };
+    auto check = [&fault](ui::ControlArray<ui::TextBox>& names, int most, int inUse, const char* kind) {
+        for (int k = 1; k <= most; ++k) {
+            const QString why = fault(names(k).text(), k <= inUse);
+            if (why.isEmpty()) continue;
+            ui::msgBox(QStringLiteral("Error - %1 Name #%2").arg(QLatin1String(kind)).arg(k) + why);
+            names(k).setFocus();
+            return false;
+        }
+        return true;
+    };
+    return check(NameSeat1, MaxSeats, seats, "Seat") && check(NameBagg1, MaxBaggs, baggs, "Baggage");
 }
 
 // The count boxes brought within their limits. The counts in use change only with the save
@@ -376,13 +406,14 @@ bool FormWBconfig::checkBOW()
 
 void FormWBconfig::CommandDone_Click()
 {
-    if (!checkArms()) return;
+    if (!checkArms() || !checkNames()) return;
     clampCounts();
     if (!checkBOW()) return;
     Form1WB& w = ui::form<Form1WB>();
-    // The B.O.W. is one of the loads of the window: a Save that did not change the file's
-    // keeps the one typed there, as it keeps the station weights and fuel.
-    const bool bowUnchanged = TextBOW.text() == m_bowRead[0] && TextBOWarm.text() == m_bowRead[1];
+    // The B.O.W. is one of the loads of the window: a Save that did not touch the file's
+    // keeps the one typed there, as it keeps the station weights and fuel. A B.O.W. the
+    // loadmaster edited here is the cabin's, even when it reads as the file's did.
+    const bool bowUnchanged = !m_bowEdited;
     const std::array<QString, 2> typedBOW{w.TextBOW.text(), w.TextBOWarm.text()};
     w.setEnabled(true);
     // A definition that could not be written stays on the screen for another try.
@@ -391,12 +422,13 @@ void FormWBconfig::CommandDone_Click()
         return;
     }
     UpdateFormWB();
-    ui::form<Form1WB>().RestoreTypedLoads();
+    const QString removed = w.RestoreTypedLoads();
     if (bowUnchanged) {
         w.TextBOW.setText(typedBOW[0]);
         w.TextBOWarm.setText(typedBOW[1]);
     }
     w.SaveCurrentSettings();
+    if (!removed.isEmpty()) ui::msgBox(removed);
     // The cabin is saved; settings that cannot be written are said and saved again at the
     // next switch or exit.
     ui::runGuarded([] { presentation::appServices().saveSettings(); });
@@ -429,7 +461,7 @@ void FormWBconfig::CommandBackup_Click()
                                   "       WOULD YOU LIKE TO CONTINUE?",
                                   ui::vbYesNo + ui::vbQuestion, "Warning!");
     if (answer != ui::vbYes) return;
-    if (!checkArms()) return;
+    if (!checkArms() || !checkNames()) return;
     clampCounts();
     if (!checkBOW()) return;
     ui::form<Form1WB>().setEnabled(true);

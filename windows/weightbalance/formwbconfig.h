@@ -75,12 +75,14 @@ private:
     // The reading of LoadWBsettings; without the loads it fills this window's boxes only.
     void readCabinFile(bool withLoads);
     bool checkArms();        // the arm test of Save and Backup
+    bool checkNames();       // the station names a Save writes
     void clampCounts();      // the count boxes brought within their limits
     bool checkBOW();         // the B.O.W. test
     void wireKeys();
-    // The B.O.W. and its arm as the file gave them to this window's boxes: a Save that leaves
-    // them so keeps the B.O.W. typed in the weight-and-balance window.
-    std::array<QString, 2> m_bowRead;
+    // Whether the B.O.W. or its arm box was edited since the file filled them: a Save that
+    // leaves both as read keeps the B.O.W. typed in the weight-and-balance window, one that
+    // found either edited (retyped as it was too) puts this window's pair there.
+    bool m_bowEdited = false;
 };
 
 // The configuration file of the cabin configuration in use, when ConfigName names one.

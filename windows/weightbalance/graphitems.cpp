@@ -11,6 +11,13 @@
 
 namespace wbui {
 
+QColor Readable::drawn(const ui::Control& self, ui::Color set) const
+{
+    const QColor c = ui::toQColor(set);
+    if (m_minimumContrast <= 0) return c;
+    return ui::readableOn(c, ui::toQColor(self.backColor()), m_minimumContrast);
+}
+
 // ---------------------------------------------------------------- LineItem
 
 class LineWidget : public QWidget {
@@ -26,7 +33,7 @@ protected:
     {
         if (!m_item) return;
         QPainter p(this);
-        QPen pen(ui::toQColor(m_item->m_color));
+        QPen pen(m_item->drawnColor());
         pen.setWidth(std::max(1, m_item->m_width));
         if (m_item->m_dotted) pen.setStyle(Qt::DotLine);
         p.setPen(pen);
@@ -90,7 +97,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Qt::black, 1));
+        p.setPen(QPen(m_item->drawnOutline(), 1));
         p.setBrush(ui::toQColor(m_item->m_fill));
         QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         if (m_item->m_kind == ShapeItem::Circle) {
@@ -128,7 +135,7 @@ namespace {
 
 class AircraftWidget : public QWidget {
 public:
-    AircraftWidget()
+    explicit AircraftWidget(const AircraftPicture* item) : m_item(item)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
@@ -164,7 +171,7 @@ protected:
         path.lineTo(at(0.465, 0.36));
         path.lineTo(at(0.465, 0.18));
         path.closeSubpath();
-        p.setPen(QPen(QColor(80, 0, 0), 1));
+        p.setPen(QPen(m_item->drawnOutline(), 1));
         p.setBrush(QColor(230, 30, 30));
         p.drawPath(path);
         // The engines on the wings.
@@ -172,12 +179,15 @@ protected:
         p.drawRect(QRectF(at(0.385, 0.37), at(0.415, 0.45)));
         p.drawRect(QRectF(at(0.585, 0.37), at(0.615, 0.45)));
     }
+
+private:
+    const AircraftPicture* m_item;
 };
 
 }  // namespace
 
 AircraftPicture::AircraftPicture(ui::Container& parent, const QString& name)
-    : ui::Control(parent, new AircraftWidget, name)
+    : ui::Control(parent, new AircraftWidget(this), name)
 {
 }
 

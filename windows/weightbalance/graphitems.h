@@ -3,17 +3,37 @@
 // marker picture) and the window's vertical scroll bar, on the control model of the forms:
 // places in twips relative to their container, colours as &HBBGGRR values.
 
+#include "windows/ui/colors.h"
 #include "windows/ui/control.h"
 #include "windows/ui/controls.h"
+
+#include <QColor>
 
 class QScrollBar;
 
 namespace wbui {
 
+// A graph element drawn at least at a contrast on its background colour (the graph's, which
+// the window gives it): a colour that reads worse is drawn lighter or darker in its own hue,
+// as the labels do (ui::Label::setMinimumContrast). The colour set stays as set.
+class Readable {
+public:
+    void setMinimumContrast(double ratio) { m_minimumContrast = ratio; }
+    double minimumContrast() const { return m_minimumContrast; }
+
+protected:
+    QColor drawn(const ui::Control& self, ui::Color set) const;
+
+private:
+    double m_minimumContrast = 0;
+};
+
 // A straight line between two points (twips, relative to its container).
-class LineItem : public ui::Control {
+class LineItem : public ui::Control, public Readable {
 public:
     LineItem(ui::Container& parent, const QString& name);
+    // The colour the line is drawn in.
+    QColor drawnColor() const { return drawn(*this, m_color); }
     double x1() const { return m_x1; }
     double y1() const { return m_y1; }
     double x2() const { return m_x2; }
@@ -38,10 +58,13 @@ private:
 };
 
 // A circle or an oval filled with one colour, inside its box.
-class ShapeItem : public ui::Control {
+class ShapeItem : public ui::Control, public Readable {
 public:
     enum Kind { Circle, Oval };
     ShapeItem(ui::Container& parent, const QString& name, Kind kind);
+    // The outline that marks the shape on the graph; the fill keeps its colour, which tells
+    // the marks apart.
+    QColor drawnOutline() const { return drawn(*this, 0x000000); }
     Kind kind() const { return m_kind; }
     ui::Color fillColor() const { return m_fill; }
     void setFillColor(ui::Color c);
@@ -56,9 +79,11 @@ private:
 };
 
 // The takeoff marker: a small aircraft seen from above, drawn to fill its box.
-class AircraftPicture : public ui::Control {
+class AircraftPicture : public ui::Control, public Readable {
 public:
     AircraftPicture(ui::Container& parent, const QString& name);
+    // The outline that marks the aircraft on the graph (its body stays red).
+    QColor drawnOutline() const { return drawn(*this, ui::rgb(80, 0, 0)); }
 
 protected:
     void applyColors() override;
