@@ -84,6 +84,14 @@ std::string ResultText(const perf::Engine& e)
     return t + CeilingBasis;
 }
 
+std::string ExtendedVanesText(const perf::Engine& e)
+{
+    std::string t = std::string("Service Ceiling (S.E.)...  ") + NotAvailable + CRLF + CRLF;
+    // The vanes only lower the ceiling: one already below the altitude stays below it.
+    if (e.CeilingSE < e.EnrouteAltitude) t += RetractedCeilingBelowAltitude;
+    return t + IceVanesNoCeiling;
+}
+
 Outcome RequestEnroute(Entry& entry, AppState& s, perf::Engine& e, const Calculator& calc)
 {
     Outcome o;
@@ -111,8 +119,7 @@ Outcome RequestEnroute(Entry& entry, AppState& s, perf::Engine& e, const Calcula
     e.EnrouteAltitude = s.EnrouteAltitude;
     e.CeilingSE = RoundWhole(e.CeilingSE);
 
-    s.EnrOut = ResultText(e);
-    if (entry.extended) s.EnrOut += IceVanesNotInCeiling;
+    s.EnrOut = entry.extended ? ExtendedVanesText(e) : ResultText(e);
     o.box = HeaderLine(s.AircraftIdent) + CRLF + s.EnrOut;
     return o;
 }

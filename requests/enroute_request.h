@@ -79,11 +79,19 @@ inline constexpr const char* CeilingBasis =
 // A one-engine ceiling below the altitude entered is said, not left for the pilot to compare.
 inline constexpr const char* CeilingBelowAltitude = "The ceiling is below the altitude entered.\r\n";
 
-// No chart gives the effect of extended ice vanes on the service ceiling: the ceiling of a
-// request with the vanes extended is the one without them, and its result text says so below
-// the ceiling (the reports print it with the text).
-inline constexpr const char* IceVanesNotInCeiling =
-    "Extended ice vanes are not in the ceiling:\r\nno chart gives their effect.\r\n";
+// No chart gives the effect of extended ice vanes on the service ceiling, and they only lower
+// it: with the vanes extended the ceiling reads NotAvailable, and the text says why below it
+// (the reports print it with the text). The ceiling with the vanes retracted is never shown
+// in its place; where even that one lies below the altitude entered, the text says so.
+inline constexpr const char* NotAvailable = "n/a";
+inline constexpr const char* IceVanesNoCeiling =
+    "Extended ice vanes: no chart gives their\r\neffect, so the ceiling is n/a.\r\n";
+inline constexpr const char* RetractedCeilingBelowAltitude =
+    "Even with the vanes retracted the ceiling\r\nis below the altitude entered.\r\n";
+
+// The result text of a request with the ice vanes extended, from the rounded ceiling of `e`
+// with the vanes retracted, which it does not show.
+std::string ExtendedVanesText(const perf::Engine& e);
 
 // What the window shows after a request.
 struct Outcome {

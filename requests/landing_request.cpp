@@ -28,7 +28,9 @@ const std::string RunwayLengthWarning = "Land. Dist. Exceeds Rwy. Length!";
 // Landing distances are factored for dispatch by dividing by 0.7.
 constexpr double DispatchFactor = 0.7;
 constexpr double ShortestRunwayFt = 1200;
-constexpr double LongestRunwayFt = 15000;
+// The longest runway a takeoff case takes: every runway a transfer brings computes, those
+// longer than the landing charts cover at their longest (LongestRunwayFt).
+constexpr double LongestRunwayTypedFt = 18100;
 // Cases 2 and 3 warn above this weight whatever the landing maximum.
 constexpr double CommuterWeightLimitLb = 12500;
 
@@ -50,15 +52,17 @@ std::string line(const std::string& label, double value, const char* unit)
 const char* const BeyondRunwayMark = " *";
 const std::string BeyondRunwayNote = "* Longer than the Runway";
 
-// The distance lines of text A of cases 1 and 2 against the runway of the case.
+// The distance lines of text A of cases 1 and 2 against the runway of the case. Where no chart
+// gives the distances of the approach speed chosen, every line reads NotAvailable.
 class DistanceLines {
 public:
-    explicit DistanceLines(double runwayLength) : m_runwayLength(runwayLength) {}
+    DistanceLines(double runwayLength, bool known) : m_runwayLength(runwayLength), m_known(known) {}
 
     // A distance line: the shorter label once the printed figure has four digits, so that the
     // figures line up.
     std::string operator()(const char* longFigureLabel, const char* shortFigureLabel, double printed)
     {
+        if (!m_known) return shortFigureLabel + std::string(NotAvailable) + CRLF;
         std::string t = line(printed >= 1000 ? longFigureLabel : shortFigureLabel, printed, " (ft)");
         if (printed > m_runwayLength) {
             t.insert(t.size() - CRLF.size(), BeyondRunwayMark);
@@ -82,6 +86,7 @@ public:
 
 private:
     double m_runwayLength;
+    bool m_known;
     bool m_marked = false;
 };
 
@@ -106,8 +111,9 @@ std::string oneEngineLine(const perf::Engine& e, DistanceLines& d)
     return d(label, label, e.OEILandDist);
 }
 
-// Text A of cases 1 and 2; they differ only in the weight line.
-std::string distancesText(const perf::Engine& e, int column)
+// Text A of cases 1 and 2; they differ only in the weight line. At Vref+10 no chart gives a
+// distance: every distance line reads NotAvailable.
+std::string distancesText(const perf::Engine& e, int column, bool atVrefPlus10)
 {
     std::string t;
     if (column == 1) {
@@ -118,7 +124,7 @@ std::string distancesText(const perf::Engine& e, int column)
     }
     t += "Max. Wgt. by Climb Req.... " + climbWeightText(e) + " (lb)" + CRLF;
     t += CRLF;
-    DistanceLines d(e.RwyLength);
+    DistanceLines d(e.RwyLength, !atVrefPlus10);
     if (runway::isContaminated(e.RwyCond)) {
         t += d("Actual Landing Distance .. ", "Actual Landing Distance ... ", e.ActualLandDist);
         t += d("Land. Distance Flaps UP .. ", "Land. Distance Flaps UP ... ", RoundWhole(e.LandDistFlapsUp));
@@ -129,7 +135,7 @@ std::string distancesText(const perf::Engine& e, int column)
     }
     t += CRLF;
     t += "One Engine Inoperative:" + CRLF;
-    t += oneEngineLine(e, d);
+    t += atVrefPlus10 ? std::string("Land. Distance ...... ") + NotAvailable + CRLF : oneEngineLine(e, d);
     t += CRLF;
     if (d.marked()) t += BeyondRunwayNote + CRLF;
     return t;
@@ -197,9 +203,13 @@ void seeDetails(WarningLabel& w)
 }
 
 // The actual and factored distances that the text of cases 1 and 2 shows for the runway
-// condition, each against the runway.
-void shownDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w)
+// condition, each against the runway; whether any is longer. At Vref+10 the distances are those
+// at Vref, which the faster approach only lengthens: one longer than the runway is longer at
+// Vref+10 too, and its entry says at which speed it was found.
+bool shownDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w, bool atVrefPlus10)
 {
+    const std::string at = atVrefPlus10 ? " ft at Vref)" : " ft)";
+    bool longer = false;
     double down = e.ActualLandDist;
     double up = e.LandDistFlapsUp;
     if (e.RwyCond == runway::Dry) {
@@ -213,18 +223,20 @@ void shownDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w)
     auto actual = [&](double dist, const char* flaps) {
         if (RoundWhole(dist) <= e.RwyLength) return;
         d.fieldLengthTitle(true);
-        d.add(std::string("Actual Landing Distance  ") + flaps + " (" + n2t(RoundWhole(dist)) +
-              " ft) is Longer than Landing Distance Available");
+        d.add(std::string("Actual Landing Distance  ") + flaps + " (" + n2t(RoundWhole(dist)) + at +
+              " is Longer than Landing Distance Available");
         seeDetails(w);
+        longer = true;
     };
     auto factored = [&](double dist, const char* flaps) {
         const double f = RoundWhole(dist / DispatchFactor);
         if (f <= e.RwyLength) return;
         d.fieldLengthTitle(false);
-        d.add(std::string("Factored Landing Distance  ") + flaps + " (" + n2t(f) +
-              " ft) is Longer than Landing Distance Available");
+        d.add(std::string("Factored Landing Distance  ") + flaps + " (" + n2t(f) + at +
+              " is Longer than Landing Distance Available");
         d.add(available);
         seeDetails(w);
+        longer = true;
     };
     actual(down, "Flaps Down");
     factored(down, "Flaps Down");
@@ -232,6 +244,7 @@ void shownDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w)
     // A contaminated runway never needs less than a wet one, so the factored flaps-up check of
     // the wet runway holds there too: a harder surface never passes where wet would fail.
     factored(up, "Flaps Up");
+    return longer;
 }
 
 // A check whose distances nothing computed: the case says so instead of passing it.
@@ -341,13 +354,15 @@ void climbWeightEntry(const perf::Engine& e, Details& d, WarningLabel& w)
 // Where a figure of box A comes from another source than its chart, or why it has none, in
 // plain words. These are notes, not limits: they leave the label and the all-clear alone.
 // Case 3 shows no climb-limited weight: its note stands only beside a finding that names it.
-std::string sourceNotes(const perf::Engine& e, int column)
+std::string sourceNotes(const perf::Engine& e, int column, bool atVrefPlus10)
 {
     std::string notes;
     const bool climbWeightShown = column != 3 || e.Weight > RoundWhole(e.LandClimbLimitedWeight);
     if (e.LandClimbWeightByGradient == 1 && !noClimbWeight(e) && climbWeightShown)
         notes += "Max. Weight by Climb Requirement (" + n2t(RoundWhole(e.LandClimbLimitedWeight)) +
                  " lb) is Set by the Approach Climb Gradient of 1.3%, Not by the Climb-Limit Chart" + CRLF;
+    // At Vref+10 no distance is shown: one note says why (VrefPlus10Details).
+    if (atVrefPlus10) return notes;
     const std::string never = "a Contaminated Runway Never Needs Less Than a Wet One";
     if (e.WetLandDistUsed == 1)
         notes += "Actual Landing Distance is the Wet Runway Distance (" + contaminantChart(e) + ": " +
@@ -372,10 +387,13 @@ void gradientEntry(Details& d, WarningLabel& w, const char* text)
 // whose text shows only the reverser distances, those distances and the same gradient. Every
 // case checks the approach-climb gradient that box B shows, and the weight against the
 // climb-limited weight.
-void caseDetails(const perf::Engine& e, int column, Details& d, WarningLabel& w)
+void caseDetails(const perf::Engine& e, int column, Details& d, WarningLabel& w, bool atVrefPlus10)
 {
     if (column == 3) obstacleDistanceEntries(e, d, w);
-    else shownDistanceEntries(e, d, w);
+    // No distance at Vref+10 is known: the runway check passes nothing, and fails only what the
+    // shorter distances at Vref already fail.
+    else if (!shownDistanceEntries(e, d, w, atVrefPlus10) && atVrefPlus10)
+        notChecked(d, w, "Landing Distances at Vref+10 Are Not Known: No Chart Gives Them");
     if (column == 1) {
         if (e.BalkedClimbGradient < 2.4) gradientEntry(d, w, "Balked Landing Climb Gradient is Less Than 2.4%");
     } else if (e.BalkedClimbGradient < 2.5) {
@@ -392,7 +410,8 @@ std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
     const int n = c.column;
     cases::RequestChecks checks(c.items, s.LandingInputCount);
     checks.fieldAndWind(n, s, e);
-    checks.runwayLength(n, s, ShortestRunwayFt, LongestRunwayFt);
+    // A longer runway than the landing charts cover is computed at their longest (below).
+    checks.runwayLength(n, s, ShortestRunwayFt, LongestRunwayTypedFt);
     checks.runwaySlope(n, s);
 
     if (c.antiIceOff) e.EAI = 0;
@@ -452,9 +471,11 @@ std::string ResultHeader(int column, const std::string& aircraftIdent)
     return "LAND. - " + std::to_string(column) + ", (" + aircraftIdent + ") " + NoticeText + CRLF;
 }
 
-std::string ResultTextA(const perf::Engine& e, int column)
+std::string ResultTextA(const perf::Engine& e, int column, bool atVrefPlus10)
 {
-    return column == 3 ? reverserText(e) : distancesText(e, column);
+    if (column == 3) return reverserText(e);
+    const std::string t = distancesText(e, column, atVrefPlus10);
+    return atVrefPlus10 ? t + VrefPlus10TextA : t;
 }
 
 std::string ResultTextB(const perf::Engine& e)
@@ -494,7 +515,10 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
                       &e.Over50RevVref10, &e.MinLDA})
         *v = NotComputedFigure;
     if (e.PressAlt < 0) e.PressAlt = 0;
-    e.RwyLength = s.ColRwyLength[n];
+    // A longer runway is checked as the longest the charts cover, which only makes the checks
+    // harder; text A and the details say so.
+    const bool runwayCut = s.ColRwyLength[n] > LongestRunwayFt;
+    e.RwyLength = std::min(s.ColRwyLength[n], LongestRunwayFt);
     e.RwySlope = s.ColRwySlope[n];
     e.Weight = e.EnteredWeight;
     e.OffChart = 0;
@@ -539,8 +563,10 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     e.ApproachClimbGradient = RoundTenth(e.ApproachClimbGradient);
     e.BalkedClimbGradient = RoundTenth(e.BalkedClimbGradient);
 
-    const bool vrefPlus10Unused = !c.vrefChosen && n != 3;
-    o.showResults(ResultHeader(n, s.AircraftIdent), ResultTextA(e, n) + (vrefPlus10Unused ? VrefPlus10TextA : ""),
+    // Case 3 picks its distances by the approach speed; no chart gives those of cases 1 and 2
+    // at Vref+10.
+    const bool atVrefPlus10 = !c.vrefChosen && n != 3;
+    o.showResults(ResultHeader(n, s.AircraftIdent), ResultTextA(e, n, atVrefPlus10) + (runwayCut ? RunwayCutTextA : ""),
                   ResultTextB(e), kept);
 
     // A weight or runway-length warning must not be turned into "Weight Not Limited!": no detail
@@ -555,7 +581,7 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         if (at != std::string::npos) otherWarnings.erase(at >= CRLF.size() ? at - CRLF.size() : at);
     }
     Details d(s.LandDetailsText);
-    caseDetails(e, n, d, w);
+    caseDetails(e, n, d, w, atVrefPlus10);
     if (d.empty() && warning.empty()) {
         s.LandDetailsText = NotLimitedDetails;
         w.caption = NotLimitedMessage;
@@ -570,13 +596,16 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     // and why that one.
     if (comparedUnshown) s.LandDetailsText += caseThreeComparison(e, w.distanceExceedsRunway, s.LandDetailsText.empty());
     // Where a figure came from: after the findings (or the all-clear), an empty line between.
-    const std::string notes = sourceNotes(e, n);
+    std::string notes = sourceNotes(e, n, atVrefPlus10);
+    if (runwayCut)
+        notes += "Runway Length (" + n2t(s.ColRwyLength[n]) + " ft) is Taken as " + n2t(LongestRunwayFt) +
+                 " ft, the Longest the Landing Charts Cover: the Runway Checks Are Harder, Never Easier" + CRLF;
     if (!notes.empty()) {
         if (s.LandDetailsText == NotLimitedDetails) s.LandDetailsText += CRLF;
         s.LandDetailsText += CRLF + notes;
     }
     // A note, not a limit: it comes after the verdict, which it leaves as it is.
-    if (vrefPlus10Unused) {
+    if (atVrefPlus10) {
         if (!s.LandDetailsText.empty()) {
             if (!s.LandDetailsText.ends_with(CRLF)) s.LandDetailsText += CRLF;
             s.LandDetailsText += CRLF;
@@ -585,7 +614,7 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     }
     // As on a takeoff card: the findings a "Please See Details" label sends the pilot to, and
     // the note of which figure set the result, go with the case's card.
-    if (w.caption == SeeDetailsMessage || !notes.empty() || comparedUnshown)
+    if (w.caption == SeeDetailsMessage || !notes.empty() || comparedUnshown || atVrefPlus10)
         cases::KeptRequestOf(s, MainWindow::Landing, n).details = s.LandDetailsText;
     o.label = w;
     return o;

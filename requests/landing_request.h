@@ -57,12 +57,21 @@ using cases::shown::NotLimitedDetails;
 inline constexpr const char* NotCheckedMessage = "Field Length Not Checked!";
 // What a result text shows in place of a distance that nothing computed.
 inline constexpr const char* NotAvailable = "n/a";
-// No chart gives the effect of the Vref+10 approach speed on a landing figure: cases 1 and 2
-// show the distances at Vref whichever speed is chosen, and say so under the distances of text
-// A (which the reports print) and in the details. Case 3 picks its distances by the speed.
-inline constexpr const char* VrefPlus10TextA = "Vref+10: no chart gives its effect;\r\nthe distances are those at Vref.\r\n";
+// No chart gives the effect of the Vref+10 approach speed on a landing distance, and a faster
+// approach only lengthens it: at Vref+10 every distance of cases 1 and 2 reads NotAvailable,
+// text A says why under them (the reports print it) and the details say it after the verdict.
+// The runway check then gives no all-clear ("Field Length Not Checked!"); a distance at Vref
+// already longer than the runway stays a finding. Case 3 picks its distances by the speed.
+inline constexpr const char* VrefPlus10TextA = "Vref+10: no chart gives its effect,\r\nso the distances are n/a.\r\n";
 inline constexpr const char* VrefPlus10Details =
-    "Vref+10 changes no landing figure: no chart gives its effect, so the landing distances are those at Vref.";
+    "Landing Distances are n/a: No Chart Gives the Effect of Vref+10, and the Distances at Vref Would Be Shorter; a "
+    "Distance at Vref Longer than the Runway is Longer at Vref+10 Too";
+
+// The longest runway the landing charts cover. A longer runway (one the airport database fills)
+// is computed and checked as this long, which only makes the checks harder: text A says so
+// under the figures (the reports print it), and the details name the length typed.
+inline constexpr double LongestRunwayFt = 15000;
+inline constexpr const char* RunwayCutTextA = "Runway taken as 15000 ft, the longest\r\nthe landing charts cover.\r\n";
 
 // The warning label as a request leaves it: its caption and colour, and whether it warns
 // that the landing distance exceeds the runway, which the window's font for the label minds.
@@ -85,8 +94,9 @@ Outcome RequestLanding(CaseEntry& entry, AppState& s, perf::Engine& e, const Cal
 // The header line of result box A after a computation ("LAND. - n, (ident) notice").
 std::string ResultHeader(int column, const std::string& aircraftIdent);
 // Result texts A (body, without the header) and B from the rounded results of `e`, every line
-// ended by CR LF. A case-3 distance left NaN (computed by nothing) shows as NotAvailable.
-std::string ResultTextA(const perf::Engine& e, int column);
+// ended by CR LF. A case-3 distance left NaN (computed by nothing) shows as NotAvailable, and so
+// does every distance of cases 1 and 2 `atVrefPlus10`, with VrefPlus10TextA under them.
+std::string ResultTextA(const perf::Engine& e, int column, bool atVrefPlus10 = false);
 std::string ResultTextB(const perf::Engine& e);
 
 }  // namespace landing

@@ -112,17 +112,24 @@ std::string figureSourceNotes(const perf::Engine& e, bool fieldLengthLimited)
 {
     std::string t;
     const std::string surface = runway::listName(e.RwyCond);
+    // A floor sets the field length only: the speeds beside it are read from the charts of
+    // the entries, and the note names them.
+    auto speedsFrom = [](const std::string& chart, const char* floor) {
+        return "V1, VR and V2 are the " + chart + " Chart's: " + floor + " Sets Only the T.O. Field Length" + CRLF;
+    };
     if (e.DryFieldLengthUsed == 1) {
         t += "T.O. Field Length is the Dry Runway Field Length (" + surface +
              " Chart: " + n2t(RoundWhole(e.ContamTOFieldLength)) +
              " ft): a Wet or Contaminated Runway Never Needs Less Than a Dry One" + CRLF;
         if (fieldLengthLimited) t += "Max TOW Allowed is Limited by the Dry Runway Field Length" + CRLF;
+        t += speedsFrom(surface, "the Dry Runway");
     }
     if (e.WetFieldLengthUsed == 1) {
         t += "T.O. Field Length is the Wet Runway Field Length (" + surface +
              " Chart: " + n2t(RoundWhole(e.ContamTOFieldLength)) +
              " ft): a Contaminated Runway Never Needs Less Than a Wet One" + CRLF;
         if (fieldLengthLimited) t += "Max TOW Allowed is Limited by the Wet Runway Field Length" + CRLF;
+        t += speedsFrom(surface, "the Wet Runway");
     }
     if (e.BleedOffFieldLengthUsed == 1) {
         const bool dry = e.RwyCond == runway::Dry;
@@ -130,6 +137,7 @@ std::string figureSourceNotes(const perf::Engine& e, bool fieldLengthLimited)
              " is the Bleed Air Off Field Length (Bleed Air On Chart: " + n2t(RoundWhole(e.BleedOnTOFieldLength)) +
              " ft): Bleed Air On Never Needs Less Runway Than Bleed Air Off" + CRLF;
         if (dry && fieldLengthLimited) t += "Max TOW Allowed is Limited by the Bleed Air Off Field Length" + CRLF;
+        if (dry) t += speedsFrom("Bleed Air On", "Bleed Air Off");
     }
     if (e.WetObsWeightUsed == 1)
         t += "Obstacle/SID Limited Weight is the Wet Runway's (" + surface + " Charts: " +
@@ -475,11 +483,20 @@ std::string ResultTextA(const perf::Engine& e, bool enteredWeight)
     return t;
 }
 
+double WindShown(double headWind)
+{
+    if (headWind == 0) return 0;
+    const double whole = RoundWhole(headWind);
+    if (whole != 0) return whole;
+    // Below half a knot a tenth; below that a zero that keeps the side the wind blows from.
+    return std::copysign(RoundTenth(std::fabs(headWind)), headWind);
+}
+
 std::string ResultTextB(const perf::Engine& e)
 {
     std::string t;
     t += line("Pressure Alt.: ", e.PressAlt, " ft");
-    t += e.HeadWind < 0 ? line("", -e.HeadWind, " Kts Tailwind") : line("", e.HeadWind, " Kts Headwind");
+    t += std::signbit(e.HeadWind) ? line("", -e.HeadWind, " Kts Tailwind") : line("", e.HeadWind, " Kts Headwind");
     t += CRLF;
     t += speedLine(" V1 ........... ", " V1 .......... ", e.V1);
     t += speedLine(" VR ........... ", " VR .......... ", e.VR);
@@ -525,13 +542,20 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     const bool entered = enteredWeightShown(e);
 
     e.Weight = weightShown(e);
-    for (double* v : {&e.HeadWind, &e.PressAlt, &e.TOFieldLength, &e.HorizDistSeg3, &e.V1, &e.VR,
+    // An entered weight a limit lowered: the figures are not those of the weight entered.
+    const bool enteredAbove = e.EnteredWeight != 0 && e.EnteredWeight > e.Weight;
+    e.HeadWind = WindShown(e.HeadWind);
+    for (double* v : {&e.PressAlt, &e.TOFieldLength, &e.HorizDistSeg3, &e.V1, &e.VR,
                       &e.V2, &e.V35, &e.Vfr})
         *v = RoundWhole(*v);
     for (double* v : {&e.NetSeg2Gradient, &e.Seg1Gradient, &e.Seg3Gradient, &e.StaticTOPower})
         *v = RoundTenth(*v);
 
-    o.showResults(header, ResultTextA(e, entered), ResultTextB(e), kept);
+    std::string textA = ResultTextA(e, entered);
+    if (enteredAbove || s.ColStopway[c.column] > 0 || s.ColClearway[c.column] > 0) textA += CRLF;
+    if (enteredAbove) textA += "Entered " + n2t(e.EnteredWeight) + " lb: above the limit," + CRLF + EnteredNotComputed;
+    if (s.ColStopway[c.column] > 0 || s.ColClearway[c.column] > 0) textA += NoStopwayCredit;
+    o.showResults(header, textA, ResultTextB(e), kept);
 
     // A climb gradient at or below zero sends the pilot to the details, which name it and keep
     // the limiting factor the label would have shown; never the green all-clear beside it.
@@ -549,6 +573,9 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         // Below the maximum, the details say what held the weight there, or that nothing did.
         details = limitAccount(e, o.label, entered);
     }
+    if (enteredAbove)
+        details += "Entered Weight (" + n2t(e.EnteredWeight) + " lb) is More than Max TOW Allowed (" + n2t(e.Weight) +
+                   " lb): the Figures are for " + n2t(e.Weight) + " lb, Not the Entered Weight" + CRLF;
     // Where a figure came from: after the findings (or the all-clear), an empty line between.
     const std::string notes = climbWeightNotes(e) + figureSourceNotes(e, fieldLengthLimited);
     if (!notes.empty()) {
@@ -558,7 +585,7 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     }
     // A card shows the label and the figures only: what the label sends the pilot to, and what
     // set a figure other than the chart of the entries, would otherwise be on screen alone.
-    if (o.label == SeeDetailsMessage || !notes.empty())
+    if (o.label == SeeDetailsMessage || !notes.empty() || enteredAbove)
         cases::KeptRequestOf(s, MainWindow::Takeoff, c.column).details = details;
     return o;
 }

@@ -86,8 +86,20 @@ std::string ResultHeader(int column, const std::string& aircraftIdent);
 std::string LimitingFactor(const perf::Engine& e);
 
 // Result texts A and B from the rounded results of `e`, every line ended by CR LF. With
-// `enteredWeight` the weight line names the pilot's entered weight, not a maximum.
+// `enteredWeight` the weight line names the pilot's entered weight, not a maximum. Text B
+// names a tailwind by the sign of HeadWind, a negative zero too.
 std::string ResultTextA(const perf::Engine& e, bool enteredWeight = false);
 std::string ResultTextB(const perf::Engine& e);
+
+// The headwind component as text B shows it: whole knots, or a tenth where whole knots would
+// read 0, and a zero that keeps the sign of a component closer to 0 than that: the text tells
+// a head- from a tailwind wherever the computation did.
+double WindShown(double headWind);
+
+// Under the figures of text A (the reports print them): an entered weight above a limit, after
+// the line "Entered <weight> lb: above the limit,", and a stopway or clearway entered, which
+// no chart credits.
+inline constexpr const char* EnteredNotComputed = "not the weight computed.\r\n";
+inline constexpr const char* NoStopwayCredit = "Stopway/clearway: no chart credits\r\nthem; they change no figure.\r\n";
 
 }  // namespace takeoff

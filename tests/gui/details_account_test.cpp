@@ -100,7 +100,10 @@ const AccountRow accountRows[] = {
          t.CheckWeight(1).setValue(1);
      },
      "Climb Limited!", red, "Max TOW Allowed ....... 12473 (lb)",
-     "Climb Limited!\r\nClimb Limited Weight = 12473 lb\r\n\r\nClimb Limited Weight (12473 lb) is the Heaviest Weight "
+     // "Use" is ticked with 13500 lb: the details say the weight entered was not the one computed.
+     "Climb Limited!\r\nClimb Limited Weight = 12473 lb\r\nEntered Weight (13500 lb) is More than Max TOW Allowed "
+     "(12473 lb): the Figures are for 12473 lb, Not the Entered Weight\r\n\r\nClimb Limited Weight (12473 lb) is the "
+     "Heaviest Weight "
      "with Every Segment Gradient Above 0% (the 1st Segment Gradient is 0% or Less Above It), Not the Climb-Limit "
      "Chart's\r\n"},
 };

@@ -121,20 +121,23 @@ const FlowRow flowRows[] = {
          ui::form<Form1T>().CheckSID1.setValue(1);
      },
      "Takeoff", {"SID Altitude......... 0 ft", "    No Data!"}, {}},
-    // No chart gives the effect of Vref+10: the report says the distances are those at Vref.
-    {"landing_vref_plus_10_distances_at_vref",
+    // No chart gives the effect of Vref+10: the card's distances read n/a, with why, and it
+    // carries no all-clear.
+    {"landing_vref_plus_10_distances_not_available",
      [] {
          ui::form<Form1L>().Option1Vref10.setValue(true);
          landingGo(Destination);
      },
      "Landing",
-     {"Vref Increment: Vref + 10 Kts", "Vref+10: no chart gives its effect;", "the distances are those at Vref."}, {}},
+     {"Vref Increment: Vref + 10 Kts", "Actual Dist. Flaps Down     n/a", "Vref+10: no chart gives its effect,",
+      "so the distances are n/a.", "Field Length Not Checked!"},
+     {"Weight Not Limited!", "Weight is not limited"}},
     {"landing_vref_plus_10_chosen_without_go",
      [] {
          landingGo(Destination);
          ui::form<Form1L>().Option1Vref10.setValue(true);
      },
-     "Landing", {"Vref Increment: Vref + 10 Kts", "    No Data!"}, {"the distances are those at Vref."}},
+     "Landing", {"Vref Increment: Vref + 10 Kts", "    No Data!"}, {"so the distances are n/a."}},
     {"takeoff_clear_prints_the_cleared_case",
      [] {
          ui::form<Form1T>().OptionFlaps2.setValue(true);
@@ -280,14 +283,17 @@ const FlowRow flowRows[] = {
          ui::form<Form1E>().OptionEAI2.setValue(true);
      },
      "Enroute", {"Ice Vanes Extended", "    No Data!"}, {"Ice Vanes Retracted"}},
-    // No chart gives the ice vanes' effect: the report says the ceiling does not include them.
+    // No chart gives the ice vanes' effect: the card's ceiling reads n/a and says why, never
+    // the ceiling with the vanes retracted.
     {"enroute_ice_vanes_of_the_request",
      [] {
          ui::form<Form1E>().OptionEAI2.setValue(true);
          enrouteGo();
      },
-     "Enroute", {"Ice Vanes Extended", "Extended ice vanes are not in the ceiling:", "no chart gives their effect."},
-     {"Ice Vanes Retracted"}},
+     "Enroute",
+     {"Ice Vanes Extended", "Service Ceiling (S.E.)...  n/a", "Extended ice vanes: no chart gives their",
+      "effect, so the ceiling is n/a."},
+     {"Ice Vanes Retracted", "MService Ceiling (S.E.).. "}},
     {"enroute_refused_altitude_prints_what_was_typed",
      [] {
          enrouteGo();

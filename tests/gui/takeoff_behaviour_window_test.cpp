@@ -589,17 +589,77 @@ TEST_F(TakeoffWindow, OptionsMenuHoldsTheSidEntriesOnTheTakeoffWindowOnly)
 TEST_F(TakeoffWindow, SidUnitMenusTickTheirEntryAndRenameItemEleven)
 {
     Form1T& f = shown();
-    f.Text1(11).setText("4.5");
     f.mnuOptionsSIDftnm.click();
     EXPECT_FALSE(App().SIDGradientPercent);
     EXPECT_TRUE(f.mnuOptionsSIDftnm.checked());
     EXPECT_FALSE(f.mnuOptionsSIDperc.checked());
     EXPECT_EQ(f.Label3(11).caption(), "Reqired SID Gradient (ft/Nm)");
-    EXPECT_EQ(f.Text1(11).text(), "4.5") << "not converted";
     f.mnuOptionsSIDperc.click();
     f.mnuOptionsSIDperc.click();
     EXPECT_TRUE(f.mnuOptionsSIDperc.checked());
     EXPECT_EQ(f.Label1(11).caption(), "Reqired SID Gradient (%)");
+}
+
+// A unit switch converts the SID gradient of every case, as opening a worksheet does, so the
+// requirement stays the one typed; switching back gives the figure typed. A box edited after
+// the switch is converted afresh, and a text that is no number stays for Go to refuse.
+struct SidSwitchRow {
+    const char* name;
+    bool typedPercent;
+    const char* typed;
+    const char* converted;
+    const char* editedTo;  // typed after the switch, or nullptr
+    const char* back;
+};
+
+void PrintTo(const SidSwitchRow& r, std::ostream* os) { *os << r.name; }
+
+class SidUnitSwitch : public TakeoffWindow, public ::testing::WithParamInterface<SidSwitchRow> {};
+
+TEST_P(SidUnitSwitch, ConvertsTheFigureOfEveryCase)
+{
+    const SidSwitchRow& r = GetParam();
+    Form1T& f = shown();
+    (r.typedPercent ? f.mnuOptionsSIDperc : f.mnuOptionsSIDftnm).click();
+    for (int n = 1; n <= 3; ++n) f.inputs(n)(11).setText(r.typed);
+    (r.typedPercent ? f.mnuOptionsSIDftnm : f.mnuOptionsSIDperc).click();
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(f.inputs(n)(11).text(), r.converted) << "case " << n;
+        if (r.editedTo) f.inputs(n)(11).setText(r.editedTo);
+    }
+    (r.typedPercent ? f.mnuOptionsSIDperc : f.mnuOptionsSIDftnm).click();
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(f.inputs(n)(11).text(), r.back) << "case " << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, SidUnitSwitch, ::testing::Values(
+    SidSwitchRow{"percent_to_ft_per_nm_and_back", true, "5", "303.8", nullptr, "5"},
+    SidSwitchRow{"ft_per_nm_to_percent_and_back", false, "300", "4.94", nullptr, "300"},
+    SidSwitchRow{"three_decimals_typed_come_back", true, "5.125", "311.4", nullptr, "5.125"},
+    SidSwitchRow{"edited_after_the_switch_is_converted_afresh", false, "300", "4.94", "5", "303.8"},
+    SidSwitchRow{"no_number_stays_as_typed", true, "5x", "5x", nullptr, "5x"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The KDEN case of the pilot's report: the request after the switch asks the engine for the
+// gradient typed before it, not one sixty times smaller.
+TEST_F(TakeoffWindow, RequestAfterAUnitSwitchAsksTheSameGradient)
+{
+    Form1T& f = shown();
+    f.mnuOptionsSIDperc.click();
+    typeCase(f, 1);
+    f.CheckSID1.setValue(1);
+    f.Text1(11).setText("5");
+    f.Text1(12).setText("5000");
+    std::vector<double> percent;
+    takeoff::WindowCalculator() = [&percent](perf::Engine& e) {
+        percent.push_back(e.SIDGradientPercent ? e.SIDGradient : e.SIDGradient * 100 / 6076.115);
+        fixedResults(e);
+    };
+    f.CommandGo1.click();
+    f.mnuOptionsSIDftnm.click();
+    f.CommandGo1.click();
+    ASSERT_EQ(percent.size(), 2u);
+    EXPECT_DOUBLE_EQ(percent[0], 5);
+    EXPECT_NEAR(percent[1], 5, 0.001);
 }
 
 TEST_F(TakeoffWindow, SwitchToEnrouteAndBackKeepsEveryCase)

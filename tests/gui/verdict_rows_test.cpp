@@ -152,6 +152,8 @@ void compactedSnowAntiIceOn(cases::CaseForm& f)
 
 void iceAccumulation(cases::CaseForm& f) { asLanding(f).OptionEAI3.setValue(true); }
 
+void vrefPlus10(cases::CaseForm& f) { asLanding(f).Option1Vref10.setValue(true); }
+
 const VerdictRow verdictRows[] = {
     // The takeoff rows of a climb gradient at or below zero stand in the table of what Go never
     // shows green (go_never_green_test.cpp).
@@ -193,6 +195,45 @@ const VerdictRow verdictRows[] = {
       "T.O. Field Length is the Bleed Air Off Field Length (Bleed Air On Chart: 3322 ft): Bleed Air On Never Needs "
       "Less Runway Than Bleed Air Off"},
      {"Max TOW Allowed is Limited"}},
+    // "Use" ticked with a weight above the limit: the figures are the limit's, and the window,
+    // the details and the card say the weight entered was not the one computed. The wet
+    // runway's field length stands beside the compacted-snow chart's speeds, and says so.
+    {"takeoff_entered_weight_above_the_field_limit", MainWindow::Takeoff, withItem(shortColdField, 15, "14800"),
+     compactedSnowFlapsApproachUse, "Field Length Limited!", red,
+     {"Max TOW Allowed ....... 11874 (lb)", "\r\nEntered 14800 lb: above the limit,\r\nnot the weight computed.\r\n"},
+     {"Entered Weight (14800 lb) is More than Max TOW Allowed (11874 lb): the Figures are for 11874 lb, Not the "
+      "Entered Weight",
+      "V1, VR and V2 are the Compacted Snow Chart's: the Wet Runway Sets Only the T.O. Field Length"},
+     {"Takeoff Weight ...."}},
+    {"takeoff_entered_weight_below_every_limit_is_not_said_above", MainWindow::Takeoff,
+     withItem(shortColdField, 15, "11000"), compactedSnowFlapsApproachUse, "Weight Not Limited!", green,
+     {"Takeoff Weight ........ 11000 (lb)"}, {}, {"is More than Max TOW Allowed", "above the limit"}},
+    // No chart credits a stopway or a clearway: the same figures as without them, and box A
+    // says so.
+    {"takeoff_stopway_and_clearway_change_no_figure", MainWindow::Takeoff,
+     withItem(withItem(shortColdField, 4, "2000"), 5, "800"), compactedSnowFlapsApproach, "Field Length Limited!",
+     red,
+     {"Max TOW Allowed ....... 11874 (lb)", "T.O. Field Length .....  3500 (ft)",
+      "Stopway/clearway: no chart credits\r\nthem; they change no figure.\r\n"},
+     {}, {}},
+    // No chart gives the landing distances at Vref+10, which only lengthen them: "n/a", why, and
+    // no all-clear on the distances at Vref.
+    {"landing_vref_plus_10_distances_are_not_available", MainWindow::Landing, landingCase("710", "-8", "15", "14000"),
+     vrefPlus10, "Field Length Not Checked!", red,
+     {"Actual Dist. Flaps Down     n/a\r\nActual Dist. Flaps UP...... n/a", "Land. Distance ...... n/a",
+      "Vref+10: no chart gives its effect,\r\nso the distances are n/a.\r\n"},
+     {"Field Length Not Checked!\r\nLanding Distances at Vref+10 Are Not Known: No Chart Gives Them",
+      "Landing Distances are n/a: No Chart Gives the Effect of Vref+10"},
+     {"Weight is not limited"}},
+    // A runway the airport database fills longer than the landing charts cover is computed at
+    // their longest, which only makes the checks harder, and the window says so.
+    {"landing_runway_longer_than_the_charts_is_checked_at_their_longest", MainWindow::Landing,
+     withItem(landingCase("5431", "15", "0", "12000"), 3, "16000"), nullptr, "Weight Not Limited!", green,
+     {"Runway taken as 15000 ft, the longest\r\nthe landing charts cover.\r\n"},
+     {"Weight is not limited",
+      "Runway Length (16000 ft) is Taken as 15000 ft, the Longest the Landing Charts Cover: the Runway Checks Are "
+      "Harder, Never Easier"},
+     {"Please check the following"}},
     // No chart gives the one-engine-inoperative distance on compacted snow: "n/a", and why.
     {"landing_compacted_snow_one_engine_line_is_not_available", MainWindow::Landing,
      landingCase("710", "-8", "15", "14000"), compactedSnowAntiIceOn, "Weight Not Limited!", green,

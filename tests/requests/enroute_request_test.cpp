@@ -272,24 +272,45 @@ TEST(EnrouteRequest, WindowComputationIsTheServiceCeilingChart)
     EXPECT_EQ(s.EnrOut.find("Rate Of Climb"), std::string::npos);
 }
 
-// No chart gives the ice vanes' effect on the ceiling: extended or retracted, the window's
-// computation gives the same ceiling, and the text of an extended request says it does not
-// include them (the reports print that text).
-TEST(EnrouteRequest, ExtendedIceVanesChangeNoCeilingAndTheTextSaysSo)
+// No chart gives the ice vanes' effect on the ceiling, and they only lower it: with the vanes
+// extended the ceiling reads "n/a" with the reason, never the retracted ceiling (19469 ft at
+// 10000 ft, 0 C, 12000 lb); where the retracted ceiling is already below the altitude, the
+// extended one is too, and the text says so.
+struct VanesRow {
+    const char* name;
+    bool extended;
+    std::string altitude;
+    std::string text;
+};
+
+void PrintTo(const VanesRow& r, std::ostream* os) { *os << r.name; }
+
+class EnrouteIceVanes : public ::testing::TestWithParam<VanesRow> {};
+
+TEST_P(EnrouteIceVanes, ExtendedVanesShowNoRetractedCeiling)
 {
-    AppState retracted = earlierState();
-    AppState extended = earlierState();
-    perf::Engine r;
-    perf::Engine x;
-    Entry retractedEntry{"8000", "5", "29.92", "10500", false};
-    Entry extendedEntry{"8000", "5", "29.92", "10500", true};
-    enroute::RequestEnroute(retractedEntry, retracted, r, enroute::WindowCalculator());
-    enroute::RequestEnroute(extendedEntry, extended, x, enroute::WindowCalculator());
-    EXPECT_EQ(x.CeilingSE, r.CeilingSE);
-    EXPECT_EQ(retracted.EnrOut, enroute::ResultText(r));
-    EXPECT_EQ(extended.EnrOut, enroute::ResultText(x) + "Extended ice vanes are not in the ceiling:\r\n"
-                                                        "no chart gives their effect.\r\n");
+    const VanesRow& r = GetParam();
+    AppState s = earlierState();
+    perf::Engine e;
+    Entry entry{r.altitude, "0", "29.92", "12000", r.extended};
+    enroute::RequestEnroute(entry, s, e, enroute::WindowCalculator());
+    EXPECT_EQ(s.EnrOut, r.text);
 }
+
+const std::string RetractedCeiling = "MService Ceiling (S.E.).. 19469 (ft)\r\n\r\n";
+const std::string NoCeiling = "Service Ceiling (S.E.)...  n/a\r\n\r\n";
+const std::string VanesReason = "Extended ice vanes: no chart gives their\r\neffect, so the ceiling is n/a.\r\n";
+
+const VanesRow vanesRows[] = {
+    {"retracted_shows_the_ceiling", false, "10000", RetractedCeiling + enroute::CeilingBasis},
+    {"extended_shows_n_a_and_why", true, "10000", NoCeiling + VanesReason},
+    {"extended_above_the_retracted_ceiling_is_said_below_it", true, "20000",
+     NoCeiling + "Even with the vanes retracted the ceiling\r\nis below the altitude entered.\r\n" + VanesReason},
+    {"extended_at_the_retracted_ceiling_is_not_said_below_it", true, "19469", NoCeiling + VanesReason},
+};
+
+INSTANTIATE_TEST_SUITE_P(Requests, EnrouteIceVanes, ::testing::ValuesIn(vanesRows),
+                         [](const ::testing::TestParamInfo<VanesRow>& i) { return std::string(i.param.name); });
 
 TEST(EnrouteRequest, HeadersCarryTheIdentification)
 {

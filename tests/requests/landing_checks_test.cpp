@@ -56,6 +56,11 @@ const CheckRow checkRows[] = {
      {{1, "-1000"}, {2, "360"}, {3, "1200"}, {6, "-2"}, {7, "1100"}, {8, "-45"}, {9, "0"}},
      {}},
     {"upper_bounds_pass", {{2, "0"}, {3, "15000"}, {6, "2"}, {9, "360"}}, {}},
+    // A runway the database fills longer than the landing charts cover is computed at their
+    // longest, not refused.
+    {"runway_longer_than_the_charts_passes", {{3, "16000"}}, {}},
+    {"runway_as_long_as_a_takeoff_case_takes_passes", {{3, "18100"}}, {}},
+    {"runway_longer_than_any_takeoff_case_takes", {{3, "18100.5"}}, {"Runway Length"}},
     {"field_elevation_below_minus_1000", {{1, "-1001"}}, {"Field Elevation"}},
     {"runway_heading_and_wind_direction_above_360",
      {{2, "361"}, {9, "360.5"}},

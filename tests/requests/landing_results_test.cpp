@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -545,56 +546,137 @@ TEST_F(LandingResults, WetOneEngineFigureIsTheDryOneFactored)
     EXPECT_DOUBLE_EQ(wet.OEILandDist, dry.OEILandDist * 1.15);
 }
 
-// No chart gives the effect of Vref+10 on a landing figure: with the aircraft's landing
-// computation, cases 1 and 2 give the same texts and warning at Vref+10 as at Vref, and say
-// under the distances of text A (which the reports print) and in the details that the
-// distances are those at Vref. Case 3 picks its distances by the speed and has no note.
+// No chart gives the effect of Vref+10 on a landing distance, and the faster approach only
+// lengthens it: with the aircraft's landing computation, cases 1 and 2 at Vref+10 show every
+// distance as "n/a" and say why under them (which the reports print) and in the details, which
+// the card carries. Nothing else changes; no all-clear stands on the distances at Vref, and a
+// distance at Vref already longer than the runway stays a finding, named as found at Vref.
+// Case 3 picks its distances by the speed and has no note.
 struct VrefRow {
     const char* name;
     int column;
     int condition;
-    bool noted;
+    const char* runwayLength;
+    const char* vrefCaption;  // the label at Vref
+    const char* caption;      // the label at Vref+10
+    const char* finding;      // a details line at Vref+10, or nullptr
 };
 void PrintTo(const VrefRow& r, std::ostream* os) { *os << r.name; }
 
 class VrefPlus10 : public LandingResults, public ::testing::WithParamInterface<VrefRow> {};
 
-TEST_P(VrefPlus10, ChangesNoFigureAndSaysSo)
+TEST_P(VrefPlus10, ShowsNoDistanceAtVrefAndNoAllClear)
 {
     const VrefRow& r = GetParam();
-    landing::CaseEntry atVref = ValidLandingCase(r.column);
-    atVref.runwayCondition = runway::Condition(r.condition);
-    const landing::Outcome vref = landing::RequestLanding(atVref, App(), e, landing::WindowCalculator());
+    auto request = [&r](bool vref, perf::Engine& e) {
+        landing::CaseEntry c = ValidLandingCase(r.column);
+        c.runwayCondition = runway::Condition(r.condition);
+        c.items[3] = r.runwayLength;
+        c.items[15] = "12000";  // below the weight warning of cases 2 and 3
+        if (c.runwayCondition == runway::Slush) c.gravityText = "0.65";
+        c.vrefChosen = vref;
+        return landing::RequestLanding(c, App(), e, landing::WindowCalculator());
+    };
+    const landing::Outcome vref = request(true, e);
     const std::string vrefDetails = App().LandDetailsText;
     ASSERT_EQ(vref.kind, landing::Outcome::Kind::Computed);
-
-    landing::CaseEntry atVref10 = ValidLandingCase(r.column);
-    atVref10.runwayCondition = runway::Condition(r.condition);
-    atVref10.vrefChosen = false;
     perf::Engine e10;
-    const landing::Outcome vref10 = landing::RequestLanding(atVref10, App(), e10, landing::WindowCalculator());
+    const landing::Outcome vref10 = request(false, e10);
     ASSERT_EQ(vref10.kind, landing::Outcome::Kind::Computed);
-    const std::string note = "Vref+10: no chart gives its effect;\r\nthe distances are those at Vref.\r\n";
-    const std::string details =
-        "Vref+10 changes no landing figure: no chart gives its effect, so the landing distances are those at Vref.\r\n";
-    if (r.noted) {
-        EXPECT_EQ(vref10.boxA, vref.boxA + note);
-        EXPECT_EQ(App().LandDetailsText, vrefDetails + (vrefDetails.ends_with("\r\n") ? "" : "\r\n") + "\r\n" + details);
-    } else {
-        EXPECT_EQ(App().LandDetailsText, vrefDetails);
-        EXPECT_EQ(vref10.boxA.find("Vref+10"), std::string::npos);
-    }
-    EXPECT_EQ(vref10.boxB, vref.boxB);
     ASSERT_TRUE(vref.label && vref10.label);
-    EXPECT_EQ(vref10.label->caption, vref.label->caption);
-    EXPECT_EQ(vref10.label->color, vref.label->color);
+    EXPECT_EQ(vref10.boxB, vref.boxB);
+    EXPECT_EQ(vref10.label->caption, r.caption);
+    EXPECT_EQ(vref10.label->color, cases::shown::TextRed);
+    const std::string& details = App().LandDetailsText;
+    if (r.finding) {
+        EXPECT_NE(details.find(r.finding), std::string::npos) << details;
+    }
+    if (r.column == 3) {
+        EXPECT_EQ(details, vrefDetails);
+        EXPECT_EQ(vref10.boxA.find("Vref+10"), std::string::npos);
+        return;
+    }
+    EXPECT_EQ(vref.label->caption, r.vrefCaption);
+    // The weight lines stay; every distance line reads n/a, and the note follows them.
+    const std::string weights = vref.boxA.substr(0, vref.boxA.find("\r\n\r\n", vref.boxA.find("Max. Wgt.")));
+    EXPECT_EQ(vref10.boxA.rfind(weights, 0), 0u) << vref10.boxA;
+    EXPECT_TRUE(vref10.boxA.ends_with("\r\nVref+10: no chart gives its effect,\r\nso the distances are n/a.\r\n"));
+    int distanceLines = 0;
+    std::istringstream lines(vref10.boxA);
+    for (std::string l; std::getline(lines, l);) {
+        if (l.find("Dist") == std::string::npos || l.starts_with("Vref+10") || l.starts_with("so the")) continue;
+        ++distanceLines;
+        EXPECT_TRUE(l.ends_with(" n/a\r")) << l;
+    }
+    EXPECT_EQ(distanceLines, runway::isContaminated(r.condition) ? 3 : 9);
+    EXPECT_TRUE(details.ends_with(std::string(landing::VrefPlus10Details) + "\r\n")) << details;
+    EXPECT_EQ(details.find("Weight is not limited"), std::string::npos);
+    EXPECT_EQ(cases::KeptRequestOf(App(), MainWindow::Landing, r.column).details, details) << "the card carries them";
 }
 
+const char* const Clear = "Weight Not Limited!";
+const char* const NotChecked = "Field Length Not Checked!";
+const char* const SeeDetails = "Please See Details";
+const char* const NotKnown = "Field Length Not Checked!\r\nLanding Distances at Vref+10 Are Not Known: No Chart Gives Them";
+
 INSTANTIATE_TEST_SUITE_P(Cases, VrefPlus10, ::testing::Values(
-    VrefRow{"case_1_dry", 1, 0, true},
-    VrefRow{"case_2_wet", 2, 1, true},
-    VrefRow{"case_1_compacted_snow", 1, 6, true},
-    VrefRow{"case_3_picks_its_own_distances", 3, 0, false}),
+    VrefRow{"case_1_dry", 1, 0, "6000", Clear, NotChecked, NotKnown},
+    VrefRow{"case_2_wet", 2, 1, "6000", Clear, NotChecked, NotKnown},
+    VrefRow{"case_1_compacted_snow", 1, 6, "6000", Clear, NotChecked, NotKnown},
+    VrefRow{"case_2_slush", 2, 3, "9000", Clear, NotChecked, NotKnown},
+    VrefRow{"case_2_slush_runway_shorter_than_at_vref", 2, 3, "6000", SeeDetails, SeeDetails,
+            " ft at Vref) is Longer than"},
+    VrefRow{"case_1_dry_runway_shorter_than_at_vref", 1, 0, "2500", SeeDetails, SeeDetails,
+            " ft at Vref) is Longer than"},
+    VrefRow{"case_3_picks_its_own_distances", 3, 0, "6000", NotChecked, NotChecked, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A runway longer than the landing charts cover (KDEN 34L fills 16000 ft) is computed and
+// checked at 15000 ft, which only makes the checks harder: the request is not refused, text A
+// says so under the figures and the details, which the card carries, name the length typed.
+struct LongRunwayRow {
+    const char* name;
+    const char* runwayLength;
+    double actualDistance;  // the computation's flaps-down distance
+    double checkedLength;   // the runway length the checks used
+    const char* caption;
+    bool said;
+};
+void PrintTo(const LongRunwayRow& r, std::ostream* os) { *os << r.name; }
+
+class LongRunway : public LandingResults, public ::testing::WithParamInterface<LongRunwayRow> {};
+
+TEST_P(LongRunway, IsCheckedAtTheChartsLongestAndSaysSo)
+{
+    const LongRunwayRow& r = GetParam();
+    landing::CaseEntry c = ValidLandingCase(1);
+    c.items[3] = r.runwayLength;
+    const landing::Outcome o = landing::RequestLanding(c, App(), e, [&r](perf::Engine& x) {
+        dryResults(x);
+        x.DryLandDist = x.WetLandDist = x.ActualLandDist = r.actualDistance;
+        x.DryLandDistFlapsUp = x.WetLandDistFlapsUp = x.LandDistFlapsUp = 2000;
+    });
+    ASSERT_EQ(o.kind, landing::Outcome::Kind::Computed);
+    EXPECT_EQ(e.RwyLength, r.checkedLength);
+    ASSERT_TRUE(o.label);
+    EXPECT_EQ(o.label->caption, r.caption);
+    const std::string note = "Runway taken as 15000 ft, the longest\r\nthe landing charts cover.\r\n";
+    const std::string detail = std::string("Runway Length (") + r.runwayLength +
+                               " ft) is Taken as 15000 ft, the Longest the Landing Charts Cover: the Runway Checks "
+                               "Are Harder, Never Easier\r\n";
+    EXPECT_EQ(o.boxA.ends_with(note), r.said) << o.boxA;
+    EXPECT_EQ(App().LandDetailsText.find(detail) != std::string::npos, r.said) << App().LandDetailsText;
+    if (r.said) {
+        EXPECT_EQ(cases::KeptRequestOf(App(), MainWindow::Landing, 1).details, App().LandDetailsText);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runways, LongRunway, ::testing::Values(
+    LongRunwayRow{"at_the_charts_longest_nothing_is_said", "15000", 3000, 15000, "Weight Not Limited!", false},
+    LongRunwayRow{"database_runway_of_16000_ft", "16000", 3000, 15000, "Weight Not Limited!", true},
+    LongRunwayRow{"half_a_foot_longer", "15000.5", 3000, 15000, "Weight Not Limited!", true},
+    LongRunwayRow{"a_distance_the_typed_runway_holds_fails_at_15000", "16000", 10600, 15000, "Please See Details",
+                  true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

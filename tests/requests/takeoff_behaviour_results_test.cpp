@@ -7,6 +7,7 @@
 
 #include "core/numbers.h"
 
+#include <cmath>
 #include <functional>
 #include <regex>
 #include <string>
@@ -158,8 +159,12 @@ TEST(TakeoffResults, HeadwindRoundingAndSign)
         const char* speed;
         const char* line;
     };
+    // On runway heading 090 a wind of 12 kt from 181 is a tailwind of 0.21 kt, from 001 a
+    // headwind of 0.21 kt: below half a knot the text shows a tenth, so that it tells which.
     for (const Row& r : {Row{"90", "0", "0 Kts Headwind"}, Row{"270", "2.5", "2 Kts Tailwind"},
-                         Row{"270", "3.6", "4 Kts Tailwind"}, Row{"90", "2.5", "3 Kts Headwind"}}) {
+                         Row{"270", "3.6", "4 Kts Tailwind"}, Row{"90", "2.5", "3 Kts Headwind"},
+                         Row{"181", "12", "0.2 Kts Tailwind"}, Row{"1", "12", "0.2 Kts Headwind"},
+                         Row{"181", "30", "1 Kts Tailwind"}, Row{"181", "1", "0 Kts Tailwind"}}) {
         AppState s = FreshTakeoffState();
         CaseEntry c = ValidTakeoffCase(1);
         c.items[9] = r.direction;
@@ -393,6 +398,150 @@ TEST(TakeoffResults, EngineGetsTheCaseAndTheLimits)
     EXPECT_EQ(seen.EnteredWeight, 0);
 }
 
+
+// An entered weight ("Use" ticked) above a limit is not the weight computed: text A (which
+// the reports print) says so under the figures, and the details, which the card carries, name
+// both weights. A weight below every limit, or one in the box without "Use", is not said.
+struct EnteredRow {
+    const char* name;
+    bool use;
+    const char* weight;
+    const char* note;  // the first line of the note under text A, or nullptr
+    const char* details;
+};
+
+void PrintTo(const EnteredRow& r, std::ostream* os) { *os << r.name; }
+
+class TakeoffEnteredWeight : public ::testing::TestWithParam<EnteredRow> {};
+
+TEST_P(TakeoffEnteredWeight, AboveALimitIsSaid)
+{
+    const EnteredRow& r = GetParam();
+    AppState s = FreshTakeoffState();
+    CaseEntry c = ValidTakeoffCase(1);
+    c.useWeight = r.use;
+    c.items[15] = r.weight;
+    // As the driver takes the weight: the least limit in whole pounds, lowered to the entered one.
+    request(s, c, [](perf::Engine& e) {
+        fieldLimitedResults(e);
+        e.Weight = std::floor(e.FieldLimitedWeight);
+        if (e.EnteredWeight != 0 && e.Weight > e.EnteredWeight) e.Weight = e.EnteredWeight;
+    });
+    const std::string& a = s.TOOutA[1];
+    if (r.note) {
+        EXPECT_TRUE(a.ends_with("(%)\r\n\r\n" + std::string(r.note) + "\r\nnot the weight computed.\r\n")) << a;
+        EXPECT_NE(s.TODetailsText.find(r.details), std::string::npos) << s.TODetailsText;
+        EXPECT_EQ(cases::KeptRequestOf(s, MainWindow::Takeoff, 1).details, s.TODetailsText);
+    } else {
+        EXPECT_TRUE(a.ends_with(" (%)\r\n")) << a;
+        EXPECT_EQ(s.TODetailsText.find("is More than Max TOW Allowed"), std::string::npos) << s.TODetailsText;
+    }
+}
+
+const EnteredRow enteredRows[] = {
+    {"above_the_field_limit", true, "14800", "Entered 14800 lb: above the limit,",
+     "Field Length Limited!\r\nField Length Limited Weight = 13873 lb\r\nRunway Length = 5000 ft\r\n"
+     "Entered Weight (14800 lb) is More than Max TOW Allowed (13873 lb): the Figures are for 13873 lb, Not the "
+     "Entered Weight\r\n"},
+    {"a_fraction_above_the_limit_shown", true, "13873.5", "Entered 13873.5 lb: above the limit,",
+     "Entered Weight (13873.5 lb) is More than Max TOW Allowed (13873 lb)"},
+    {"below_the_limit", true, "13000", nullptr, nullptr},
+    {"at_the_limit_shown", true, "13873", nullptr, nullptr},
+    {"in_the_box_without_use", false, "14800", nullptr, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Weights, TakeoffEnteredWeight, ::testing::ValuesIn(enteredRows),
+                         [](const ::testing::TestParamInfo<EnteredRow>& i) { return std::string(i.param.name); });
+
+// No chart credits a stopway or a clearway: through the aircraft's computation they change no
+// figure, and text A says so whenever either is entered.
+struct StopwayRow {
+    const char* name;
+    const char* stopway;
+    const char* clearway;
+    bool said;
+};
+
+void PrintTo(const StopwayRow& r, std::ostream* os) { *os << r.name; }
+
+class TakeoffStopwayClearway : public ::testing::TestWithParam<StopwayRow> {};
+
+TEST_P(TakeoffStopwayClearway, ChangeNoFigureAndTextASaysSo)
+{
+    const StopwayRow& r = GetParam();
+    auto run = [](const char* stopway, const char* clearway, perf::Engine& e) {
+        AppState s = FreshTakeoffState();
+        CaseEntry c = ValidTakeoffCase(1);
+        c.items[3] = "3000";
+        c.items[4] = stopway;
+        c.items[5] = clearway;
+        takeoff::RequestTakeoff(c, s, e, takeoff::WindowCalculator());
+        return s.TOOutA[1];
+    };
+    perf::Engine none;
+    perf::Engine entered;
+    const std::string plain = run("0", "0", none);
+    const std::string a = run(r.stopway, r.clearway, entered);
+    EXPECT_EQ(entered.Weight, none.Weight);
+    EXPECT_EQ(entered.TOFieldLength, none.TOFieldLength);
+    EXPECT_EQ(a, r.said ? plain + "\r\nStopway/clearway: no chart credits\r\nthem; they change no figure.\r\n" : plain);
+}
+
+const StopwayRow stopwayRows[] = {
+    {"none", "0", "0", false},
+    {"stopway_alone", "2000", "0", true},
+    {"clearway_alone", "0", "750", true},
+    {"both", "2000", "750", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lengths, TakeoffStopwayClearway, ::testing::ValuesIn(stopwayRows),
+                         [](const ::testing::TestParamInfo<StopwayRow>& i) { return std::string(i.param.name); });
+
+// A floor sets the field length only: the speeds beside a floored field length are the charts'
+// of the entries, and the details (which the card carries) say whose.
+struct FloorRow {
+    const char* name;
+    runway::Condition condition;
+    bool bleedOn;
+    int perf::Engine::*used;
+    const char* speeds;
+};
+
+void PrintTo(const FloorRow& r, std::ostream* os) { *os << r.name; }
+
+class TakeoffFlooredFieldLength : public ::testing::TestWithParam<FloorRow> {};
+
+TEST_P(TakeoffFlooredFieldLength, DetailsNameTheChartOfTheSpeeds)
+{
+    const FloorRow& r = GetParam();
+    AppState s = FreshTakeoffState();
+    CaseEntry c = ValidTakeoffCase(1);
+    c.runwayCondition = r.condition;
+    c.depthText = "0.25";
+    c.bleedOff = !r.bleedOn;
+    c.bleedOn = r.bleedOn;
+    request(s, c, [&r](perf::Engine& e) {
+        fieldLimitedResults(e);
+        e.ContamTOFieldLength = e.BleedOnTOFieldLength = 4400;
+        e.*r.used = 1;
+    });
+    EXPECT_NE(s.TODetailsText.find(std::string(r.speeds) + "\r\n"), std::string::npos) << s.TODetailsText;
+    EXPECT_EQ(cases::KeptRequestOf(s, MainWindow::Takeoff, 1).details, s.TODetailsText);
+}
+
+const FloorRow floorRows[] = {
+    {"compacted_snow_with_the_wet_field_length", runway::CompactedSnow, false, &perf::Engine::WetFieldLengthUsed,
+     "V1, VR and V2 are the Compacted Snow Chart's: the Wet Runway Sets Only the T.O. Field Length"},
+    {"slush_with_the_dry_field_length", runway::Slush, false, &perf::Engine::DryFieldLengthUsed,
+     "V1, VR and V2 are the Slush Chart's: the Dry Runway Sets Only the T.O. Field Length"},
+    {"wet_with_the_dry_field_length", runway::Wet, false, &perf::Engine::DryFieldLengthUsed,
+     "V1, VR and V2 are the Wet Runway Chart's: the Dry Runway Sets Only the T.O. Field Length"},
+    {"dry_bleed_on_with_the_bleed_off_field_length", runway::Dry, true, &perf::Engine::BleedOffFieldLengthUsed,
+     "V1, VR and V2 are the Bleed Air On Chart's: Bleed Air Off Sets Only the T.O. Field Length"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Floors, TakeoffFlooredFieldLength, ::testing::ValuesIn(floorRows),
+                         [](const ::testing::TestParamInfo<FloorRow>& i) { return std::string(i.param.name); });
 
 // Requests through the aircraft's own takeoff computation: every line keeps its label and
 // unit, the limit names the weight the case is held to, and the figures agree with it.

@@ -11,6 +11,8 @@
 #include "windows/presentation/landscape.h"
 #include "windows/ui/controls.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace takeoff {
@@ -144,4 +146,13 @@ private:
     std::vector<ui::Control*> originalColourTargets(int column) override;
     void invertConfigBlock() override;
     std::array<presentation::TakeoffConfigControls, 3> m_config{};
+    // What a unit switch converted in each case: the figure typed, its unit and the converted
+    // text shown, so that switching back while the box still shows that text gives the
+    // figure typed rather than a twice-rounded one.
+    struct SidConverted {
+        std::string typed;
+        bool typedPercent = false;
+        std::string shown;
+    };
+    std::array<std::optional<SidConverted>, 3> m_sidConverted{};
 };

@@ -34,15 +34,31 @@ void Form1T::installBehaviour()
     mnuHelpMainHelp.onClick = [] { ui::navigator().open(ui::Secondary::Help); };
 }
 
-// Every case reads its SID gradient in the unit chosen: another unit is another entry beside
-// the results.
+// A unit switch keeps the requirement each case holds: every case's SID gradient is converted
+// to the unit chosen, as opening a worksheet converts it, and switching back while the box
+// still shows the converted figure gives the figure typed.
 void Form1T::chooseSIDUnit(bool percent)
 {
     const bool changed = App().SIDGradientPercent != percent;
     App().SIDGradientPercent = percent;
     presentation::appServices().applySIDUnits();
-    if (changed)
-        for (int n = 1; n <= 3; ++n) takeResultsOff(n);
+    if (!changed) return;
+    const takeoff::SidUnit was = percent ? takeoff::SidUnit::FeetPerNm : takeoff::SidUnit::Percent;
+    for (int n = 1; n <= 3; ++n) {
+        ui::TextBox& box = inputs(n)(11);
+        const std::string text = u(box.text());
+        std::optional<SidConverted>& kept = m_sidConverted[n - 1];
+        std::string now;
+        if (kept && kept->typedPercent == percent && kept->shown == text) {
+            now = kept->typed;
+            kept.reset();
+        } else {
+            now = takeoff::SidGradientInUnit(text, was, percent);
+            kept = SidConverted{text, !percent, now};
+        }
+        box.setText(q(now));
+        takeResultsOff(n);
+    }
 }
 
 // ---------------------------------------------------------------- Go
