@@ -12,14 +12,18 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QThread>
 #include <QWidget>
 
+#include <map>
 #include <optional>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
 // Qt's own hook table: each QObject made and destroyed is reported to the callbacks in it.
-// It lets the test count every live object, parented or not.
+// It lets the test see every live object, parented or not.
 extern quintptr Q_CORE_EXPORT qtHookData[];
 
 namespace {
@@ -27,31 +31,58 @@ namespace {
 constexpr int AddQObjectHook = 3;
 constexpr int RemoveQObjectHook = 4;
 
-long long liveObjects = 0;
-void objectAdded(QObject*) { ++liveObjects; }
-void objectRemoved(QObject*) { --liveObjects; }
+// Qt's threads report their objects too, so the set is guarded.
+std::mutex liveGuard;
+std::set<QObject*>* liveSet = nullptr;
+void objectAdded(QObject* o)
+{
+    std::lock_guard<std::mutex> hold(liveGuard);
+    if (liveSet) liveSet->insert(o);
+}
+void objectRemoved(QObject* o)
+{
+    std::lock_guard<std::mutex> hold(liveGuard);
+    if (liveSet) liveSet->erase(o);
+}
 
-// Counts the objects made and destroyed while it lives.
-class ObjectCount {
+// The objects of the program's own thread made while it lives and not destroyed yet, by
+// class. Qt's pooled threads come and go with the clock (an idle one ends after a while),
+// so neither they nor what lives in them is counted.
+class LiveObjects {
 public:
-    ObjectCount()
+    LiveObjects()
     {
         m_add = qtHookData[AddQObjectHook];
         m_remove = qtHookData[RemoveQObjectHook];
-        liveObjects = 0;
+        {
+            std::lock_guard<std::mutex> hold(liveGuard);
+            liveSet = &m_live;
+        }
         qtHookData[AddQObjectHook] = reinterpret_cast<quintptr>(&objectAdded);
         qtHookData[RemoveQObjectHook] = reinterpret_cast<quintptr>(&objectRemoved);
     }
-    ~ObjectCount()
+    ~LiveObjects()
     {
         qtHookData[AddQObjectHook] = m_add;
         qtHookData[RemoveQObjectHook] = m_remove;
+        std::lock_guard<std::mutex> hold(liveGuard);
+        liveSet = nullptr;
     }
-    ObjectCount(const ObjectCount&) = delete;
-    ObjectCount& operator=(const ObjectCount&) = delete;
-    long long live() const { return liveObjects; }
+    LiveObjects(const LiveObjects&) = delete;
+    LiveObjects& operator=(const LiveObjects&) = delete;
+
+    std::map<std::string, int> byClass() const
+    {
+        std::lock_guard<std::mutex> hold(liveGuard);
+        std::map<std::string, int> count;
+        for (QObject* o : m_live)
+            if (o->thread() == QThread::currentThread() && !o->inherits("QThread"))
+                ++count[o->metaObject()->className()];
+        return count;
+    }
 
 private:
+    std::set<QObject*> m_live;
     quintptr m_add = 0;
     quintptr m_remove = 0;
 };
@@ -145,15 +176,15 @@ TEST_F(WindowSwitch, RoundsOfGoAndSwitchKeepNothingForGood)
         ui::form<Form1WB>().mnuTakeoff.click();
         settle();
     };
-    ObjectCount objects;
+    LiveObjects objects;
     round();
     ASSERT_EQ(App().FormInUse, "Takeoff");
     const qsizetype widgetsAfterFirst = QApplication::allWidgets().size();
-    const long long objectsAfterFirst = objects.live();
+    const std::map<std::string, int> objectsAfterFirst = objects.byClass();
     for (int i = 2; i <= 200; ++i) round();
     EXPECT_EQ(App().FormInUse, "Takeoff");
     EXPECT_EQ(QApplication::allWidgets().size(), widgetsAfterFirst);
-    EXPECT_EQ(objects.live(), objectsAfterFirst);
+    EXPECT_EQ(objects.byClass(), objectsAfterFirst);
 }
 
 }  // namespace
