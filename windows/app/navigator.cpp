@@ -67,19 +67,6 @@ bool anotherMainWindowVisible(MainWindow closing)
     return false;
 }
 
-// Whether the settings saved on leaving `from` already name the target. Leaving the landing
-// window for weight and balance, they still name the landing window.
-bool namesTargetBeforeSaving(MainWindow from, MainWindow to)
-{
-    switch (from) {
-    case MainWindow::Takeoff: return to != MainWindow::Landing;
-    case MainWindow::Landing: return to == MainWindow::Enroute;
-    case MainWindow::Enroute: return to == MainWindow::WB;
-    case MainWindow::WB: break;
-    }
-    return false;
-}
-
 // Shows the target and places it at FormTop/FormLeft, moved just enough to show whole on the
 // screen: a case window by its SameAsFormLoad, which also sets it up again, the other windows
 // directly.
@@ -219,7 +206,9 @@ void AppNavigator::switchTo(MainWindow from, MainWindow to)
     rememberPosition(leaving);
     AppState& s = App();
     const std::string inUse = s.FormInUse;
-    if (namesTargetBeforeSaving(from, to)) SetWindowInUse(s, to);
+    // The file saved names the window switched to, so that a start after the program was
+    // ended by force opens the window the pilot was on.
+    SetWindowInUse(s, to);
     bool saved = false;
     try {
         saved = saveForSwitch();
@@ -245,10 +234,22 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
     Form1WB& wb = ui::form<Form1WB>();
     rememberPosition(wb);
     AppState& s = App();
+    // The settings saved name the window switched to (see switchTo); a switch that does not
+    // go through leaves weight and balance in use.
+    const std::string inUse = s.FormInUse;
     if (to == MainWindow::Enroute) {
         // The enroute window takes the place; the settings are not read back.
-        saveForSwitch();
-        if (!saveCabinForSwitch(wb)) return;
+        SetWindowInUse(s, to);
+        try {
+            saveForSwitch();
+        } catch (const FileWriteError&) {
+            s.FormInUse = inUse;
+            throw;
+        }
+        if (!saveCabinForSwitch(wb)) {
+            s.FormInUse = inUse;
+            return;
+        }
         Form1E& e = ui::form<Form1E>();
         e.show();
         wb.unload();
@@ -286,7 +287,9 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
     // stays as it is, and the other window's weight as it was, for another try.
     const auto putBack = [&] {
         if (otherWeightBefore) caseWindows.handOverWeight(other, *otherWeightBefore);
+        s.FormInUse = inUse;
     };
+    SetWindowInUse(s, to);
     bool saved = false;
     try {
         saved = saveForSwitch();
