@@ -36,12 +36,12 @@ protected:
     }
 };
 
-TEST_F(LandingSwitch, ToWeightAndBalanceSavesWithTheLandingWindowInUse)
+TEST_F(LandingSwitch, ToWeightAndBalanceSavesWithWeightAndBalanceInUse)
 {
     Form1L& l = start();
     l.Text2(3).setText("7100");
     l.mnuWB.click();
-    EXPECT_EQ(line(4), "\"Landing\"");
+    EXPECT_EQ(line(4), "\"WB\"");
     EXPECT_EQ(line(3), "2");
     EXPECT_EQ(App().FormInUse, "WB");
     EXPECT_EQ(App().FormTop, 900);
@@ -76,7 +76,7 @@ TEST_F(LandingSwitch, ToTakeoffPlacesItWhereTheLandingWindowStood)
     Form1L& l = start();
     l.mnuTakeoff.click();
     EXPECT_EQ(App().FormInUse, "Takeoff");
-    EXPECT_EQ(line(4), "\"Landing\"");
+    EXPECT_EQ(line(4), "\"Takeoff\"");
     Form1T& t = ui::form<Form1T>();
     EXPECT_TRUE(t.visible());
     EXPECT_EQ(t.top(), 900);
@@ -85,8 +85,7 @@ TEST_F(LandingSwitch, ToTakeoffPlacesItWhereTheLandingWindowStood)
     EXPECT_FALSE(ui::formVisible<Form1L>());
 }
 
-// The hidden Enroute entry names its target before the save, unlike the switch to weight and
-// balance.
+// The hidden Enroute entry names its target before the save, as every switch does.
 TEST_F(LandingSwitch, ToEnrouteSavesWithTheEnrouteWindowInUse)
 {
     Form1L& l = start();
