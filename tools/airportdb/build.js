@@ -380,7 +380,7 @@ async function main() {
     `closed: ${join.listedClosed}, or its airfield no airplane field: ${join.listedNotAirplane}`);
   console.log(`runways without a surface: ${unmapped}` + (unmapped ? ` (most common texts: ${count(commonTexts)}` +
     `${otherTexts > 0 ? `; ${otherTexts} other texts on ${otherRunways} runways` : ''})` : ''));
-  console.log(`runways without designators: ${withoutDesignators} (named UNKN and their place); ` +
+  console.log(`runways without designators: ${withoutDesignators} (named UNKN, their place and A or B); ` +
     `with one end named UNKN: ${partlyNamed}; ends named by the first source: ${endsFrom.end}, ` +
     `by the second: ${endsFrom.listed}, by the other end's reciprocal: ${endsFrom.reciprocal}`);
   console.log(`surfaces with the second source's condition: ${conditionsKept}, with a material only the second ` +
