@@ -80,6 +80,37 @@ bool StoredFieldEquals(std::string_view storedLine, DatabaseFileKind kind, int f
     return completed > 0 && plain.empty();
 }
 
+bool StoredFieldTailEquals(std::string_view storedLine, DatabaseFileKind kind, int fieldNumber,
+                           std::string_view plain)
+{
+    if (plain.empty()) return false;
+    std::size_t i = 0;
+    for (int completed = 0; completed + 1 < fieldNumber; ++completed) {
+        const std::size_t comma = storedLine.find(static_cast<char>(kStoredComma), i);
+        if (comma == std::string_view::npos) return false;
+        i = comma + 1;
+    }
+    bool inTail = false;        // past the field's first blank
+    std::size_t matched = 0;    // characters of the tail, all equal to `plain` so far
+    for (; i < storedLine.size(); ++i) {
+        const auto stored = static_cast<unsigned char>(storedLine[i]);
+        if (!Carries(stored)) continue;
+        if (stored == kStoredComma) return inTail && matched == plain.size();
+        const char decoded = static_cast<char>(stored - kCodeShift);
+        if (Dropped(decoded, kind)) continue;
+        if (!inTail) {
+            inTail = decoded == ' ';
+            continue;
+        }
+        if (matched < plain.size() && plain[matched] == decoded) {
+            ++matched;
+            continue;
+        }
+        return false;
+    }
+    return false;   // text that no comma ends belongs to no field
+}
+
 std::string_view LastStoredLine(std::string_view fileBytes)
 {
     // Scanned from the end, so only the last line is looked at.

@@ -48,6 +48,12 @@ bool UnscrambleRecord(std::string_view storedLine, DatabaseFileKind kind,
 bool StoredFieldEquals(std::string_view storedLine, DatabaseFileKind kind, int fieldNumber,
                        std::string_view plain);
 
+// Whether the text after the first blank of field `fieldNumber` (below the record's last)
+// equals `plain`, which is not empty: as StoredFieldEquals, for a field that holds a word and
+// then another ("small_airport K00S"). False when the field holds no blank.
+bool StoredFieldTailEquals(std::string_view storedLine, DatabaseFileKind kind, int fieldNumber,
+                           std::string_view plain);
+
 // The stored line of a file's last record: the line that holds the file's last byte
 // carrying a character; empty when no byte of the file carries one. A file cut short
 // ends inside this record.

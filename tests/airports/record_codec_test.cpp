@@ -133,3 +133,39 @@ TEST(LineEnds, AreEveryCarriageReturnAndLineFeedInOrder)
 }
 
 } // namespace
+
+namespace {
+
+// The other form of an identifier, after the facility type in field 1 ("small_airport K00S").
+struct TailCase {
+    const char* name;
+    const char* plainLine;
+    int field;
+    const char* tail;
+    bool equal;
+};
+
+void PrintTo(const TailCase& c, std::ostream* os) { *os << c.name; }
+
+class FieldTail : public testing::TestWithParam<TailCase> {};
+
+TEST_P(FieldTail, ComparesTheTextAfterTheFieldsFirstBlank)
+{
+    const TailCase& c = GetParam();
+    EXPECT_EQ(airports::StoredFieldTailEquals(Scramble(c.plainLine), DatabaseFileKind::Airport, c.field, c.tail), c.equal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codec, FieldTail,
+    testing::Values(
+        TailCase{"OtherForm", "small_airport K00S,42,00S,", 1, "K00S", true},
+        TailCase{"ShorterText", "small_airport K00S,42,00S,", 1, "K00", false},
+        TailCase{"LongerText", "small_airport K00S,42,00S,", 1, "K00SX", false},
+        TailCase{"TheWordBeforeTheBlank", "small_airport K00S,42,00S,", 1, "small_airport", false},
+        TailCase{"NoBlankNoTail", "small_airport,42,00S,", 1, "small_airport", false},
+        TailCase{"EmptyTextNeverEqual", "small_airport ,42,00S,", 1, "", false},
+        TailCase{"AnotherField", "x,y K80D,80D,", 2, "K80D", true},
+        TailCase{"TextNoCommaEnds", "small_airport K00S", 1, "K00S", false}),
+    [](const testing::TestParamInfo<TailCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
