@@ -158,6 +158,10 @@ const SearchRow searchRows[] = {
       "        Displaced Threshold: 3740 ft (landing length 2232 ft)\r\n"},
      {"     Runway 05\r\n        Magn./True Heading:  45 / 51\r\n        Runway Slope: 0.67 % (Up)\r\n        Displaced"},
      {"05", "23", "04", "22"}},
+    // An end named by true north has no magnetic heading to show.
+    {"end_named_by_true_north_shows_its_true_heading", "TRUN",
+     {"     Runway 17T\r\n        True Heading:  170 (named by true north; no magnetic heading)\r\n"},
+     {"Magn./True"}, {"17T", "35T"}},
     // Every material and the condition the edition gives.
     {"mixed_surface_with_its_condition", "DSPL", {"Surface  Type(Condition): ASPHALT, TURF(Failed) "}, {}, {"05", "23", "04", "22"}},
     // US fields are known by the local code and by the code with a K: either finds the airport.

@@ -123,6 +123,8 @@ const WindowPickRow windowPickRows[] = {
      {"100", "216", "1762", "unknown", "DSPL - Displaced Threshold Field"}},
     {"landing_on_an_end_without_a_heading", "Landing", "KTST", 2,
      {"7820", "unknown", "3000", "unknown", "KTST - Test Field"}},
+    {"end_named_by_true_north_writes_its_true_heading", "Takeoff", "TRUN", 1,
+     {"215", "350", "6500", "1", "TRUN - True North Field"}},
     {"other_identifier_form_picks_the_airport_found", "Landing", "80D", 0,
      {"1142", "100", "1185", "0", "K80D - Clare County Airport (09: length 2403 ft less displaced threshold 1218 ft)"}},
 };
