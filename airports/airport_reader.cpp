@@ -133,16 +133,15 @@ DatabaseFault AirportReader::FirstSearch(const std::string& identifier)
     });
     // A US field is known by its local code and by the code with a K before it (80D and
     // K80D); the edition keeps one as the identifier and the other after the facility type
-    // in field 1. An identifier no airport has is looked for there, in a second pass that
-    // only an identifier not found pays for: an airport's own identifier always comes first.
+    // in field 1. An identifier no airport has is looked for there, only then, so that an
+    // airport's own identifier always comes first; the look is one search of the file's
+    // bytes for the stored text, a small part of what the pass by lines costs.
     if (foundAt == nullptr && !identifier.empty()) {
-        foundAt = ForEachLine(airportBytes->bytes(), [&](std::string_view line) {
-            if (StoredFieldTailEquals(line, DatabaseFileKind::Airport, 1, identifier)) {
-                UnscrambleRecord(line, DatabaseFileKind::Airport, airportFields);
-                return false;
-            }
-            return true;
-        });
+        const std::string_view line = FirstLineWithFieldOneTail(airportBytes->bytes(), identifier);
+        if (!line.empty()) {
+            UnscrambleRecord(line, DatabaseFileKind::Airport, airportFields);
+            foundAt = line.data();
+        }
     }
     const bool found = foundAt != nullptr;
     // A runway file that cannot be read is the bigger fault: every airport lacks its runways,
