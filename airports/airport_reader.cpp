@@ -124,13 +124,25 @@ DatabaseFault AirportReader::FirstSearch(const std::string& identifier)
         return fail(DatabaseFault::EditionMismatch);
 
     // The stored line of the airport found, or null.
-    const char* const foundAt = ForEachLine(airportBytes->bytes(), [&](std::string_view line) {
+    const char* foundAt = ForEachLine(airportBytes->bytes(), [&](std::string_view line) {
         if (StoredFieldEquals(line, DatabaseFileKind::Airport, 3, identifier)) {
             UnscrambleRecord(line, DatabaseFileKind::Airport, airportFields);
             return false;   // the first record with the identifier is the airport
         }
         return true;
     });
+    // A US field is known by its local code and by the code with a K before it (80D and
+    // K80D); the edition keeps one as the identifier and the other after the facility type
+    // in field 1. An identifier no airport has is looked for there, only then, so that an
+    // airport's own identifier always comes first; the look is one search of the file's
+    // bytes for the stored text, a small part of what the pass by lines costs.
+    if (foundAt == nullptr && !identifier.empty()) {
+        const std::string_view line = FirstLineWithFieldOneTail(airportBytes->bytes(), identifier);
+        if (!line.empty()) {
+            UnscrambleRecord(line, DatabaseFileKind::Airport, airportFields);
+            foundAt = line.data();
+        }
+    }
     const bool found = foundAt != nullptr;
     // A runway file that cannot be read is the bigger fault: every airport lacks its runways,
     // not just the last one its figures, so it is the one told. Neither shows the cut record.
@@ -231,6 +243,9 @@ void AirportReader::FindMagHeading(int J, int B)
     // A true heading that is not one number ("8 5", "85T") gives no heading, as an empty one.
     const bool heading = IsOneNumber(trueField);
     EndTrueHeading = heading ? RoundHalfEven(Val(trueField)) : 0;
+    // A heading of north is 360, as a runway's heading is written: 0.5 rounds to 0, and a
+    // source may write 0 or 360 for the same direction.
+    if (heading && EndTrueHeading == 0) EndTrueHeading = 360;
 
     int magnetic = EndTrueHeading + MagVariation;
     if (magnetic > 360) magnetic -= 360;

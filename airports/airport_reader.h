@@ -55,7 +55,9 @@ public:
                            EditionCheckMemo& editionChecks = InstalledEditionChecks());
 
     // Finds the airport whose identifier equals `identifier` exactly (case
-    // matters) and collects its runways, both files read from their beginning.
+    // matters), or else the one whose other identifier form it is (80D for K80D, as the
+    // edition writes it after the facility type in field 1), and collects its runways, both
+    // files read from their beginning.
     // Fills AirportFields, RunwayTable, RunwayCount, AirportNotFound,
     // RunwayNotFound, RunwaysIgnored and Fault; returns Fault.
     DatabaseFault FirstSearch(const std::string& identifier);
@@ -86,7 +88,7 @@ public:
     std::string FuelText;
     std::string SurfaceText;
     std::int16_t MagVariation = 0;      // degrees, west positive
-    std::int16_t EndTrueHeading = 0;
+    std::int16_t EndTrueHeading = 0;    // 1..360 (north is 360); 0 for an end without one
     std::int16_t EndMagHeading = 0;     // kNoHeading for an end without a true heading
 
 private:

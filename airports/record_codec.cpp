@@ -80,6 +80,33 @@ bool StoredFieldEquals(std::string_view storedLine, DatabaseFileKind kind, int f
     return completed > 0 && plain.empty();
 }
 
+std::string_view FirstLineWithFieldOneTail(std::string_view fileBytes, std::string_view plain)
+{
+    if (plain.empty()) return {};
+    std::string pattern;
+    for (const char c : plain) pattern += static_cast<char>(static_cast<unsigned char>(c) + kCodeShift);
+    pattern += static_cast<char>(kStoredComma);
+    const char storedBlank = static_cast<char>(' ' + kCodeShift);
+    // Looked for from the identifier on, whose first character is rarer in the file than a
+    // blank; the blank before it is then checked.
+    const std::string_view text = pattern;
+    for (std::size_t at = fileBytes.find(text); at != std::string_view::npos; at = fileBytes.find(text, at + 1)) {
+        if (at == 0 || fileBytes[at - 1] != storedBlank) continue;
+        const std::size_t blank = at - 1;
+        const std::size_t before = fileBytes.find_last_of("\r\n", blank);
+        const std::size_t start = before == std::string_view::npos ? 0 : before + 1;
+        // In field 1, and its first blank: nothing between the line's start and the blank is a
+        // comma or a blank.
+        const std::string_view head = fileBytes.substr(start, blank - start);
+        if (head.find(static_cast<char>(kStoredComma)) != std::string_view::npos ||
+            head.find(storedBlank) != std::string_view::npos)
+            continue;
+        const std::size_t end = fileBytes.find_first_of("\r\n", at);
+        return fileBytes.substr(start, (end == std::string_view::npos ? fileBytes.size() : end) - start);
+    }
+    return {};
+}
+
 std::string_view LastStoredLine(std::string_view fileBytes)
 {
     // Scanned from the end, so only the last line is looked at.

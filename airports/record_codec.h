@@ -48,6 +48,13 @@ bool UnscrambleRecord(std::string_view storedLine, DatabaseFileKind kind,
 bool StoredFieldEquals(std::string_view storedLine, DatabaseFileKind kind, int fieldNumber,
                        std::string_view plain);
 
+// The first stored line of a file whose field 1 ends in a blank and `plain` (not empty) as
+// the builder writes it, every character carried ("small_airport K00S" for "K00S"); empty
+// when no line has it. The stored text " K00S," is looked for in the file's bytes at once,
+// which takes far fewer steps than reading the file line by line, and each place found is
+// checked to lie in field 1 after its first blank.
+std::string_view FirstLineWithFieldOneTail(std::string_view fileBytes, std::string_view plain);
+
 // The stored line of a file's last record: the line that holds the file's last byte
 // carrying a character; empty when no byte of the file carries one. A file cut short
 // ends inside this record.

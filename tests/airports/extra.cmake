@@ -10,4 +10,6 @@ if(TAVRIN_NODE)
             -P ${CMAKE_CURRENT_LIST_DIR}/check_fixture.cmake)
   add_test(NAME airportdb_runway_fields
     COMMAND ${TAVRIN_NODE} --test ${PROJECT_SOURCE_DIR}/tools/airportdb/runway_fields.test.js)
+  add_test(NAME airportdb_builder_rules
+    COMMAND ${TAVRIN_NODE} --test ${PROJECT_SOURCE_DIR}/tools/airportdb/builder_rules.test.js)
 endif()

@@ -132,6 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
         HeadingCase{"NoDigitsNoVariation", "E", "100", 0, 100, 100},
         HeadingCase{"HalfRoundsDownToEven", "0E", "90.5", 0, 90, 90},
         HeadingCase{"HalfRoundsUpToEven", "0E", "91.5", 0, 92, 92},
+        // North is 360 as a heading, however the source writes it (KDEN 34L: 0.5).
+        HeadingCase{"HalfAboveNorthIs360", "7E", "0.5", -7, 360, 353},
+        HeadingCase{"ZeroIs360", "0E", "0", 0, 360, 360},
+        HeadingCase{"NorthWithWestVariation", "10W", "0", 10, 360, 10},
         HeadingCase{"TrailingTextGivesNoHeading", "7E", "181.6T", -7, 0, airports::kNoHeading},
         HeadingCase{"DecimalCommaGivesNoHeading", "7E", "129,5", -7, 0, airports::kNoHeading},
         HeadingCase{"BlankInsideGivesNoHeading", "7E", "18 1", -7, 0, airports::kNoHeading},

@@ -133,3 +133,52 @@ TEST(LineEnds, AreEveryCarriageReturnAndLineFeedInOrder)
 }
 
 } // namespace
+
+namespace {
+
+// The search for the other form in a whole file finds the first line whose field 1 has it
+// after its first blank, and no other place the same text stands.
+struct FileTailCase {
+    const char* name;
+    std::vector<std::string> plainLines;
+    const char* tail;
+    int line;   // from 0; -1: none
+};
+
+void PrintTo(const FileTailCase& c, std::ostream* os) { *os << c.name; }
+
+class FileTail : public testing::TestWithParam<FileTailCase> {};
+
+TEST_P(FileTail, FindsTheFirstLineWithTheTailInFieldOne)
+{
+    const FileTailCase& c = GetParam();
+    std::string file;
+    std::vector<std::size_t> starts;
+    for (const std::string& l : c.plainLines) {
+        starts.push_back(file.size());
+        file += Scramble(l) + "\r\n";
+    }
+    const std::string_view found = airports::FirstLineWithFieldOneTail(file, c.tail);
+    if (c.line < 0) {
+        EXPECT_TRUE(found.empty());
+    } else {
+        ASSERT_FALSE(found.empty());
+        EXPECT_EQ(static_cast<std::size_t>(found.data() - file.data()), starts[static_cast<std::size_t>(c.line)]);
+        EXPECT_EQ(found, Scramble(c.plainLines[static_cast<std::size_t>(c.line)]));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codec, FileTail,
+    testing::Values(
+        FileTailCase{"FirstLine", {"small_airport K00S,42,00S,", "x,1,Y,"}, "K00S", 0},
+        FileTailCase{"LaterLine", {"x,1,Y,", "small_airport 80D,2,K80D,"}, "80D", 1},
+        FileTailCase{"FirstOfTwo", {"a 80D,1,X,", "b 80D,2,Y,"}, "80D", 0},
+        FileTailCase{"NotInAnotherField", {"small_airport,1,Field 80D,", "small_airport 80D,2,K80D,"}, "80D", 1},
+        FileTailCase{"NotAfterASecondBlank", {"small airport 80D,1,X,"}, "80D", -1},
+        FileTailCase{"NotAPartOfTheTail", {"small_airport K80D,1,X,"}, "80D", -1},
+        FileTailCase{"NoneAnywhere", {"small_airport,1,80D,"}, "80D", -1},
+        FileTailCase{"EmptyTextNeverFound", {"small_airport ,1,X,"}, "", -1}),
+    [](const testing::TestParamInfo<FileTailCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -120,6 +120,51 @@ INSTANTIATE_TEST_SUITE_P(
                      {"14000", "200", "CONCRETE", {"17L", "180", "3606", 167}, {"35R", "0", "", 347}}}}),
     [](const testing::TestParamInfo<AirportCase>& info) { return std::string(info.param.name); });
 
+// One stored figure of a real airport as the builder keeps it from both sources, the airport
+// searched as a pilot types it.
+struct StoredFigure {
+    const char* name;
+    const char* typed;
+    const char* found;    // the identifier of the airport found
+    int runway;           // 1.. in the file's order
+    int field;
+    const char* value;
+};
+
+void PrintTo(const StoredFigure& f, std::ostream* os) { *os << f.name; }
+
+class ShippedFigure : public testing::TestWithParam<StoredFigure> {};
+
+TEST_P(ShippedFigure, AsTheBuilderKeepsIt)
+{
+    const StoredFigure& f = GetParam();
+    AirportReader reader(kShipped);
+    ASSERT_EQ(reader.FirstSearch(f.typed), DatabaseFault::None);
+    ASSERT_FALSE(reader.AirportNotFound);
+    EXPECT_EQ(reader.AirportFields[3], f.found);
+    ASSERT_GE(reader.RunwayCount, f.runway);
+    EXPECT_EQ(reader.RunwayTable[f.runway][f.field], f.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Worldwide, ShippedFigure,
+    testing::Values(
+        // Displaced thresholds in fields 8 (first end) and 15 (second end).
+        StoredFigure{"UppsalaThreshold23Displaced", "ESKA", "ESKA", 1, 15, "3740"},
+        StoredFigure{"UppsalaEnd05NotDisplaced", "ESKA", "ESKA", 1, 8, ""},
+        StoredFigure{"ClareCountyFoundByItsLocalCode", "80D", "K80D", 1, 8, "1218"},
+        StoredFigure{"McKenzieBridgeFoundByItsKFormWithItsCondition", "K00S", "00S", 1, 4, "TURF-P"},
+        StoredFigure{"FailedAsphaltKept", "C59", "C59", 1, 4, "ASPH-L"},
+        StoredFigure{"SabaWithTheSecondSourcesRunway", "TNCS", "TNCS", 1, 5, "12"},
+        // HEBA 04/22 carries the headings 143/323 of the airport's other runways.
+        StoredFigure{"BorgElArab04HeadingWithheld", "HEBA", "HEBA", 3, 6, ""},
+        StoredFigure{"BorgElArab22HeadingWithheld", "HEBA", "HEBA", 3, 13, ""},
+        StoredFigure{"BorgElArab14LHeadingKept", "HEBA", "HEBA", 1, 6, "143"},
+        StoredFigure{"RedhillZeroLengthLeftOut", "EGSL", "EGSL", 1, 2, "" },
+        StoredFigure{"LengthFarFromItsThresholdsLeftOut", "01OL", "01OL", 1, 2, ""},
+        StoredFigure{"GridDesignatorsWithoutTheirContradictoryHeadings", "NZSP", "NZSP", 1, 6, ""}),
+    [](const testing::TestParamInfo<StoredFigure>& info) { return std::string(info.param.name); });
+
 std::string ReadBytes(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -190,9 +235,12 @@ std::vector<std::vector<std::string>> ShippedRecords(const char* name, airports:
 // Only airfields an airplane uses, and every runway end has a name in the pick list.
 TEST(ShippedDatabase, AirfieldsOnlyAndEveryRunwayEndNamed)
 {
-    for (const auto& a : ShippedRecords("Dvbhp1.hlp", airports::DatabaseFileKind::Airport))
-        ASSERT_TRUE(a[0] == "small_airport" || a[0] == "medium_airport" || a[0] == "large_airport")
+    for (const auto& a : ShippedRecords("Dvbhp1.hlp", airports::DatabaseFileKind::Airport)) {
+        // The facility type, and after a blank the other form of the identifier where it has one.
+        const std::string type = a[0].substr(0, a[0].find(' '));
+        ASSERT_TRUE(type == "small_airport" || type == "medium_airport" || type == "large_airport")
             << a[2] << " is " << a[0];
+    }
     for (const auto& r : ShippedRecords("Dvbhp2.hlp", airports::DatabaseFileKind::Runway))
         ASSERT_FALSE(r[4].empty() || r[11].empty()) << "a runway of airport key " << r[0];
 }
@@ -202,12 +250,16 @@ TEST(ShippedDatabase, AirfieldsOnlyAndEveryRunwayEndNamed)
 TEST(ShippedDatabase, NoHelipadsAndUnnamedEndsNumberedByTheirPlace)
 {
     const std::regex helipad("H[0-9]*");
-    const std::regex unnamed("UNKN([0-9]+)");
+    // Both ends unnamed: A and B after the place, so the two pick-list entries differ.
+    const std::regex unnamed("UNKN([0-9]+)[AB]?");
     std::string key;
     int place = 0;
     for (const auto& r : ShippedRecords("Dvbhp2.hlp", airports::DatabaseFileKind::Runway)) {
         place = r[0] == key ? place + 1 : 1;
         key = r[0];
+        if (std::regex_match(r[4], unnamed)) {
+            ASSERT_NE(r[4], r[11]) << "two equal pick-list entries at airport key " << key;
+        }
         for (const std::string& end : {r[4], r[11]}) {
             ASSERT_FALSE(std::regex_match(end, helipad)) << "a helipad " << end << " at airport key " << key;
             std::smatch m;

@@ -22,13 +22,13 @@ QString Repeat(QChar c, int n) { return QString(n, c); }
 
 // The report of the test airport KTST: all airport lines, two runways, the first with
 // both end elevations, TORA/TODA/ASDA and a 1 % slope, the second with one end lacking a
-// true heading and both lacking elevations.
+// true heading and both lacking elevations, so that neither end's slope is known.
 QString ExpectedKtstReport()
 {
     const QString e = QStringLiteral("\r\n");
     const QString in = Repeat(QChar(0xBB), 12), out = Repeat(QChar(0xAB), 12);
     return QStringLiteral(" Airport Location:  (KTST)     Test Field") + e +
-           " Effective Date:    2025-01-01" + e +
+           " Source Date:       2025-01-01 (when the source data were compiled; not an effective date)" + e +
            " City, State:       Testville, CO" + e + e +
            " Airp. Elevation:   7820 ft" + e +
            " Mag. Variation:    10E (WMM 2026.0)" + e +
@@ -64,10 +64,11 @@ QString ExpectedKtstReport()
            "       Width:  60" + e +
            "    Surface  Type(Condition): CONCRETE, TURF(Poor) " + e + e +
            "     Runway 17" + e +
-           "        Runway Slope: " + e +
+           "        Magn./True Heading:  not in the database" + e +
+           "        Runway Slope: not in the database" + e +
            "     Runway 35" + e +
            "        Magn./True Heading:  340 / 350" + e +
-           "        Runway Slope: " + e;
+           "        Runway Slope: not in the database" + e;
 }
 
 QStringList PickList(const FrmArptDB& w)
@@ -143,7 +144,32 @@ const SearchRow searchRows[] = {
     {"first_of_two_records_with_one_identifier", "DUP", {"First Duplicate", "       Length: 3000"}, {"Second"}, {"18", "36"}},
     {"five_character_frequency_unchanged", "FULL", {" UNICOM Frequency:  123.0\r\n", " CTAF Frequency:    122.9\r\n"}, {"123.0.00", "122.9.00"}, {}},
     {"apostrophe_kept_in_airport_dropped_in_runway", "ONL", {"O'Neill Municipal", "Runway 12\r\n", "ASPHALT"}, {"1'2"}, {"12", "30"}},
-    {"end_without_heading_has_no_heading_line", "KTST", {"     Runway 17\r\n        Runway Slope: \r\n"}, {}, {"09", "27", "17", "35"}},
+    {"end_without_heading_says_the_database_lacks_it", "KTST",
+     {"     Runway 17\r\n        Magn./True Heading:  not in the database\r\n        Runway Slope: not in the database\r\n"},
+     {}, {"09", "27", "17", "35"}},
+    // The database lacks one end's elevation: the slope of neither end is known, and a flat
+    // runway's empty line would say it is level.
+    {"one_end_elevation_missing_leaves_the_slope_unknown", "DSPL",
+     {"     Runway 04\r\n        Magn./True Heading:  36 / 42\r\n        Runway Slope: not in the database\r\n",
+      "     Runway 22\r\n        Magn./True Heading:  216 / 222\r\n        Runway Slope: not in the database\r\n"},
+     {"Runway Slope: \r\n"}, {"05", "23", "04", "22"}},
+    {"displaced_threshold_of_one_end", "DSPL",
+     {"     Runway 23\r\n        Magn./True Heading:  225 / 231\r\n        Runway Slope: -0.67 % (Down)\r\n"
+      "        Displaced Threshold: 3740 ft (landing length 2232 ft)\r\n"},
+     {"     Runway 05\r\n        Magn./True Heading:  45 / 51\r\n        Runway Slope: 0.67 % (Up)\r\n        Displaced"},
+     {"05", "23", "04", "22"}},
+    // An end named by true north has no magnetic heading to show.
+    {"end_named_by_true_north_shows_its_true_heading", "TRUN",
+     {"     Runway 17T\r\n        True Heading:  170 (named by true north; no magnetic heading)\r\n"},
+     {"Magn./True"}, {"17T", "35T"}},
+    // Every material and the condition the edition gives.
+    {"mixed_surface_with_its_condition", "DSPL", {"Surface  Type(Condition): ASPHALT, TURF(Failed) "}, {}, {"05", "23", "04", "22"}},
+    // US fields are known by the local code and by the code with a K: either finds the airport.
+    {"local_code_finds_the_k_form", "80D", {"(K80D)     Clare County Airport", "(landing length 1185 ft)"}, {}, {"09", "27"}},
+    {"k_form_finds_the_local_code", "K00S", {"(00S)     McKenzie Bridge State Airport", "TURF(Poor) "}, {}, {"06", "24"}},
+    {"stored_identifier_finds_itself", "K80D", {"(K80D)     Clare County Airport"}, {}, {"09", "27"}},
+    // An airport's own identifier comes before another's other form, even one listed earlier.
+    {"own_identifier_before_another_airports_other_form", "ASE", {"(ASE)     Upper Case Field"}, {"Claimant"}, {"15", "33"}},
     // Only ten runways fit the table and the pick list: the count is the airport's, and the
     // report names those it does not show.
     {"eleven_runways", "ELVN", {"   --11 Runways-- \r\n Runways not shown (only the first 10 are): 11/29\r\n"},

@@ -1,10 +1,12 @@
 // Picking a runway end in the airport data window writes it into the case shown in the
 // window that opened it; Done keeps what was written, Cancel puts the case back.
 #include "airport_window_support.h"
+#include "tests/support/landing_run.h"
 
 #include "windows/airports/frmdbupdate.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -70,14 +72,88 @@ TEST_P(RunwayEndPick, WritesTheEndIntoTheTakeoffCaseShown)
 const PickRow pickRows[] = {
     {"first_entry_is_first_end_of_runway_1", 0, {"7820", "75", "5000", "1", "KTST - Test Field"}},
     {"second_entry_is_second_end_downhill", 1, {"7820", "255", "5000", "-1", "KTST - Test Field"}},
-    {"end_without_true_heading_writes_9999", 2, {"7820", "9999", "3000", "0", "KTST - Test Field"}},
-    {"fourth_entry_is_second_end_of_runway_2", 3, {"7820", "340", "3000", "0", "KTST - Test Field"}},
+    // Neither a heading nor a slope the database lacks is written as a figure: the box says it
+    // is unknown, and Go asks for it.
+    {"end_without_true_heading_or_elevations_writes_unknown", 2,
+     {"7820", "unknown", "3000", "unknown", "KTST - Test Field"}},
+    {"fourth_entry_is_second_end_of_runway_2", 3, {"7820", "340", "3000", "unknown", "KTST - Test Field"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ends, RunwayEndPick, ::testing::ValuesIn(pickRows),
                          [](const ::testing::TestParamInfo<PickRow>& i) { return std::string(i.param.name); });
 
+struct WindowPickRow {
+    const char* name;
+    const char* window;       // FormInUse: "Takeoff" or "Landing"
+    const char* identifier;
+    int position;
+    CaseItems written;
+};
+
+void PrintTo(const WindowPickRow& r, std::ostream* os) { *os << r.name; }
+
+class PickIntoEitherWindow : public AirportWindowTest, public ::testing::WithParamInterface<WindowPickRow> {};
+
+// DSPL: runway 05/23 of 5972 ft, its end 23 with a threshold displaced 3740 ft; runway 04/22,
+// the elevation of 04 missing.
+TEST_P(PickIntoEitherWindow, WritesWhatTheDatabaseTellsForThatUse)
+{
+    const WindowPickRow& r = GetParam();
+    App().FormInUse = r.window;
+    App().ColumnNo = 2;
+    auto& f = App().FormInUse == "Landing" ? static_cast<cases::CaseForm&>(ui::form<Form1L>())
+                                           : static_cast<cases::CaseForm&>(ui::form<Form1T>());
+    SetItems(f, 2, kBefore);
+    FrmArptDB& w = search(QString::fromLatin1(r.identifier));
+    w.Combo1.setListIndex(r.position);
+    EXPECT_EQ(ItemsOf(f, 2), r.written);
+}
+
+const WindowPickRow windowPickRows[] = {
+    {"landing_on_a_displaced_threshold_gets_the_runway_beyond_it", "Landing", "DSPL", 1,
+     {"100", "225", "2232", "-0.67",
+      "DSPL - Displaced Threshold Field (23: length 5972 ft less displaced threshold 3740 ft)"}},
+    {"takeoff_from_that_end_keeps_the_whole_runway", "Takeoff", "DSPL", 1,
+     {"100", "225", "5972", "-0.67", "DSPL - Displaced Threshold Field"}},
+    {"landing_on_the_other_end_keeps_the_whole_runway", "Landing", "DSPL", 0,
+     {"100", "45", "5972", "0.67", "DSPL - Displaced Threshold Field"}},
+    {"landing_where_one_end_elevation_is_missing_leaves_the_slope", "Landing", "DSPL", 2,
+     {"100", "36", "1762", "unknown", "DSPL - Displaced Threshold Field"}},
+    {"takeoff_where_one_end_elevation_is_missing_leaves_the_slope", "Takeoff", "DSPL", 3,
+     {"100", "216", "1762", "unknown", "DSPL - Displaced Threshold Field"}},
+    {"landing_on_an_end_without_a_heading", "Landing", "KTST", 2,
+     {"7820", "unknown", "3000", "unknown", "KTST - Test Field"}},
+    {"end_named_by_true_north_writes_its_true_heading", "Takeoff", "TRUN", 1,
+     {"215", "350", "6500", "1", "TRUN - True North Field"}},
+    {"other_identifier_form_picks_the_airport_found", "Landing", "80D", 0,
+     {"1142", "100", "1185", "0", "K80D - Clare County Airport (09: length 2403 ft less displaced threshold 1218 ft)"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Uses, PickIntoEitherWindow, ::testing::ValuesIn(windowPickRows),
+                         [](const ::testing::TestParamInfo<WindowPickRow>& i) { return std::string(i.param.name); });
+
 using AirportTransfer = AirportWindowTest;
+
+// What a pick leaves unknown is asked for at every Go, not taken as 0 the second time.
+TEST_F(AirportTransfer, GoAsksForTheSlopeAndHeadingAPickLeftUnknown)
+{
+    App().FormInUse = "Landing";
+    App().ColumnNo = 1;
+    Form1L& l = ui::form<Form1L>();
+    const landing::CaseEntry valid = ValidLandingCase(1);
+    for (int k = 1; k <= 15; ++k) l.inputs(1)(k).setText(QString::fromStdString(valid.items[k]));
+    FrmArptDB& w = search(QStringLiteral("KTST"));
+    w.Combo1.setListIndex(2);
+    w.CmndDone.click();
+    for (int press = 1; press <= 2; ++press) {
+        l.CommandGo1.click();
+        // (The field's 7820 ft refuses the weight too; what matters is that both are asked for.)
+        EXPECT_TRUE(l.TextOutputA.text().startsWith("Please check the following:\r\nRunway Heading\r\nRunway Slope\r\n"))
+            << "Go " << press << ": " << l.TextOutputA.text().toStdString();
+        EXPECT_EQ(l.inputs(1)(2).text(), QStringLiteral("unknown"));
+        EXPECT_EQ(l.inputs(1)(6).text(), QStringLiteral("unknown"));
+    }
+}
 
 TEST_F(AirportTransfer, DoneKeepsThePickAndReenablesTheOpener)
 {
@@ -178,7 +254,7 @@ struct SlopeRow {
     const char* length;
     const char* thisEnd;
     const char* otherEnd;
-    double slope;
+    std::optional<double> slope;   // none: the database does not tell it
 };
 
 void PrintTo(const SlopeRow& r, std::ostream* os) { *os << r.name; }
@@ -188,7 +264,11 @@ class EndSlopes : public ::testing::TestWithParam<SlopeRow> {};
 TEST_P(EndSlopes, PercentRoundedToHundredths)
 {
     const SlopeRow& r = GetParam();
-    EXPECT_DOUBLE_EQ(airports::EndSlope(r.length, r.thisEnd, r.otherEnd), r.slope);
+    const std::optional<double> slope = airports::EndSlope(r.length, r.thisEnd, r.otherEnd);
+    ASSERT_EQ(slope.has_value(), r.slope.has_value());
+    if (slope) {
+        EXPECT_DOUBLE_EQ(*slope, *r.slope);
+    }
 }
 
 const SlopeRow slopeRows[] = {
@@ -199,12 +279,14 @@ const SlopeRow slopeRows[] = {
     {"below_two_hundredths_is_level", "5000", "100", "100.5", 0},
     {"half_hundredth_goes_up_when_uphill", "8000", "0", "10", 0.13},
     {"half_hundredth_goes_up_when_downhill", "8000", "10", "0", -0.12},
-    {"no_length_is_level", "", "100", "150", 0},
-    {"missing_elevation_is_level", "5000", "", "150", 0},
+    {"no_length_is_unknown", "", "100", "150", std::nullopt},
+    {"zero_length_is_unknown", "0", "100", "150", std::nullopt},
+    {"missing_elevation_is_unknown", "5000", "", "150", std::nullopt},
+    {"missing_other_elevation_is_unknown", "5000", "150", "", std::nullopt},
     // A field that is not one number is missing, not read by its leading digits.
-    {"elevation_with_a_decimal_comma_is_missing", "5000", "100", "129,5", 0},
-    {"elevation_with_a_blank_inside_is_missing", "5000", "1 00", "150", 0},
-    {"length_with_trailing_text_is_missing", "50ft", "100", "150", 0},
+    {"elevation_with_a_decimal_comma_is_missing", "5000", "100", "129,5", std::nullopt},
+    {"elevation_with_a_blank_inside_is_missing", "5000", "1 00", "150", std::nullopt},
+    {"length_with_trailing_text_is_missing", "50ft", "100", "150", std::nullopt},
 };
 
 INSTANTIATE_TEST_SUITE_P(Slopes, EndSlopes, ::testing::ValuesIn(slopeRows),

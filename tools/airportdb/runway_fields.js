@@ -42,9 +42,8 @@ function wordTable(groups) {
 const MATERIAL = wordTable(MATERIAL_WORDS);
 const CONDITION = wordTable(CONDITION_WORDS);
 
-// The surface code text for a source's surface text: its materials in the order written,
-// then its condition ("ASPH-CONC-G"); '' when no material is recognised.
-function surfaceCode(text) {
+// The materials a source's surface text names, in the order written, and its condition.
+function surfaceParts(text) {
   const plain = String(text ?? '').normalize('NFD').replace(/\p{M}/gu, '').toUpperCase();
   const materials = [];
   let condition = '';
@@ -59,8 +58,32 @@ function surfaceCode(text) {
       if (!materials.includes(material)) materials.push(material);
     }
   }
+  return { materials, condition };
+}
+
+function codeOf(materials, condition) {
   if (materials.length === 0) return '';
   return materials.join('-') + (condition ? `-${condition}` : '');
+}
+
+// The surface code text for a source's surface text: its materials in the order written,
+// then its condition ("ASPH-CONC-G"); '' when no material is recognised.
+function surfaceCode(text) {
+  const { materials, condition } = surfaceParts(text);
+  return codeOf(materials, condition);
+}
+
+// The surface code text of a runway both sources describe: every material either names,
+// the primary source's first, and the condition the primary gives or else the second's.
+// The primary reduces a surface to one word and never tells a condition, so the second
+// source's "TURF-P" beside the primary's "grass" is kept as TURF-P, and its "ASPH-TURF"
+// beside "asphalt" as ASPH-TURF. No condition is told without a material it qualifies.
+function mergedSurfaceCode(primaryText, listedText) {
+  const primary = surfaceParts(primaryText);
+  const listed = surfaceParts(listedText);
+  const materials = [...primary.materials];
+  for (const m of listed.materials) if (!materials.includes(m)) materials.push(m);
+  return codeOf(materials, primary.condition || listed.condition);
 }
 
 const OPPOSITE_SIDE = { L: 'R', R: 'L', C: 'C', '': '' };
@@ -98,26 +121,158 @@ function reciprocalHeading(heading) {
 // end; failing a listed designator, the reciprocal of the other end's. Elevations of
 // such ends stay unknown. A runway with no designator at all is named "UNKN" and its
 // place in the airport's list ("UNKN2"), so that every entry of the runway-end list
-// can be told apart and none is blank; it has no heading.
+// can be told apart and none is blank; it has no heading. When neither end has a name, the
+// two ends are told apart by a letter after the place ("UNKN2A", "UNKN2B"): two equal entries
+// in the pick list would leave the pilot guessing which end a pick writes.
+// Each end also carries its displaced threshold in feet (`displaced`, null when none: from
+// the end record, or from the listing for an end named by it) and, for an end record, the
+// position of its threshold (`latitude`, `longitude`).
 function runwayEnds(ends, place, listed = {}) {
   const bySide = [ends.find((e) => e.side === 1), ends.find((e) => e.side === 2)];
   const listedBySide = [String(listed.first ?? '').trim(), String(listed.second ?? '').trim()];
+  const listedDisplaced = [listed.firstDisplaced, listed.secondDisplaced];
   const listingAgrees = bySide.every((end, i) => !end || String(end.ident) === listedBySide[i]);
   const out = bySide.map((end, i) => {
-    if (end) return { ident: String(end.ident), heading: end.heading, elevation: end.elevation, from: 'end' };
+    if (end) {
+      return {
+        ident: String(end.ident), heading: end.heading, elevation: end.elevation, from: 'end',
+        displaced: feet(end.displaced), latitude: end.latitude ?? null, longitude: end.longitude ?? null,
+      };
+    }
     const known = bySide[1 - i];
     const heading = known && known.heading !== null && known.heading !== undefined
       ? reciprocalHeading(known.heading) : null;
-    if (listingAgrees && listedBySide[i]) return { ident: listedBySide[i], heading, elevation: null, from: 'listed' };
-    return { ident: null, heading, elevation: null, from: 'reciprocal' };
+    const unplaced = { heading, elevation: null, displaced: null, latitude: null, longitude: null };
+    if (listingAgrees && listedBySide[i]) {
+      return { ...unplaced, ident: listedBySide[i], displaced: feet(listedDisplaced[i]), from: 'listed' };
+    }
+    return { ...unplaced, ident: null, from: 'reciprocal' };
   });
   const unknownName = `UNKN${place}`;
-  return out.map((end, i) => {
+  const named = out.map((end, i) => {
     if (end.ident !== null) return end;
     const other = out[1 - i].ident;
     const ident = other === null ? null : reciprocalDesignator(other);
     return ident ? { ...end, ident } : { ...end, ident: unknownName, from: 'unknown' };
   });
+  if (named[0].from === 'unknown' && named[1].from === 'unknown') {
+    return [{ ...named[0], ident: `${unknownName}A` }, { ...named[1], ident: `${unknownName}B` }];
+  }
+  return named;
+}
+
+// A length in whole feet from a source field, or null for none, zero or no number.
+function feet(value) {
+  if (value === null || value === undefined || String(value).trim() === '') return null;
+  const n = Number(value);
+  return Number.isFinite(n) && n > 0 ? Math.round(n) : null;
+}
+
+// How far the figures of a runway may stray before they contradict one another: an end's
+// magnetic heading from its designator (a designator is rounded to ten degrees and is not
+// renumbered at once when the variation drifts), the two ends' headings from reciprocal
+// and each heading from the line between the runway's own thresholds, and the length from
+// the distance between those thresholds.
+const DESIGNATOR_TOLERANCE_DEG = 25;
+const RECIPROCAL_TOLERANCE_DEG = 3;
+const THRESHOLD_LINE_TOLERANCE_DEG = 3;
+const LENGTH_TOLERANCE = 0.25;
+const EARTH_RADIUS_FT = 6371008.8 * 3.280839895;
+
+// The smaller angle between two directions, degrees.
+function angleBetween(a, b) {
+  const d = Math.abs((((a - b) % 360) + 360) % 360);
+  return Math.min(d, 360 - d);
+}
+
+const radians = (deg) => (deg * Math.PI) / 180;
+
+// The initial great-circle bearing from one point to another, degrees true, and the distance
+// between them in feet.
+function bearingAndDistance(from, to) {
+  const [f1, f2] = [radians(from.latitude), radians(to.latitude)];
+  const dl = radians(to.longitude - from.longitude);
+  const y = Math.sin(dl) * Math.cos(f2);
+  const x = Math.cos(f1) * Math.sin(f2) - Math.sin(f1) * Math.cos(f2) * Math.cos(dl);
+  const bearing = ((Math.atan2(y, x) * 180) / Math.PI + 360) % 360;
+  const h = Math.sin((f2 - f1) / 2) ** 2 + Math.cos(f1) * Math.cos(f2) * Math.sin(dl / 2) ** 2;
+  return { bearing, distance: 2 * EARTH_RADIUS_FT * Math.asin(Math.min(1, Math.sqrt(h))) };
+}
+
+const hasHeading = (end) => end.heading !== null && end.heading !== undefined && Number.isFinite(Number(end.heading));
+const placed = (end) => Number.isFinite(end.latitude) && Number.isFinite(end.longitude);
+
+// The direction a designator names, and whether it is a true (or grid) direction ("02T"):
+// numbered designators only, 01 to 36 with their side letter; null for the others.
+function designatedDirection(ident) {
+  const m = /^(\d{1,2})[LCR]?(T?)$/.exec(String(ident ?? '').trim().toUpperCase());
+  if (!m) return null;
+  const n = Number(m[1]);
+  if (n < 1 || n > 36) return null;
+  return { degrees: n * 10, isTrue: m[2] === 'T' };
+}
+
+// A runway's figures checked against its designators and its own thresholds. `ends` are
+// the two ends as runwayEnds gives them; `variationEast` the airport's magnetic variation in
+// degrees, east positive. Returns the ends with each heading that a check contradicts
+// withheld (null) and why (`withheld`: 'designator', 'thresholds', 'reciprocal', or
+// 'otherEnd' for a heading taken from an end whose own was withheld), the length kept or
+// null (`lengthLeftOut`: 'none' for no length or zero, 'thresholds' for one more than a
+// quarter off the distance between the thresholds; a source may place a displaced threshold
+// where the landing part begins, so that distance may be as short as the length less both
+// displaced thresholds), and each displaced threshold kept only
+// when shorter than the length (`displacedLeftOut` counts those left out).
+// Which end is wrong is told by the designator and the thresholds; where two ends are not
+// reciprocal and neither check tells which, both headings are withheld.
+function checkedRunway(lengthFt, ends, variationEast) {
+  const withheld = [null, null];
+  const positions = placed(ends[0]) && placed(ends[1]) ? bearingAndDistance(ends[0], ends[1]) : null;
+  // Two thresholds at one place tell no direction and no length.
+  const line = positions && positions.distance >= 1 ? positions : null;
+  ends.forEach((end, i) => {
+    if (!hasHeading(end) || end.from !== 'end') return;
+    const designated = designatedDirection(end.ident);
+    if (designated) {
+      const heading = designated.isTrue ? Number(end.heading) : Number(end.heading) - variationEast;
+      if (angleBetween(heading, designated.degrees) > DESIGNATOR_TOLERANCE_DEG) {
+        withheld[i] = 'designator';
+        return;
+      }
+    }
+    if (line) {
+      const toOther = i === 0 ? line.bearing : bearingAndDistance(ends[1], ends[0]).bearing;
+      if (angleBetween(Number(end.heading), toOther) > THRESHOLD_LINE_TOLERANCE_DEG) withheld[i] = 'thresholds';
+    }
+  });
+  if (ends.every((e) => e.from === 'end' && hasHeading(e)) && !withheld[0] && !withheld[1] &&
+      angleBetween(Number(ends[0].heading) + 180, Number(ends[1].heading)) > RECIPROCAL_TOLERANCE_DEG) {
+    withheld[0] = 'reciprocal';
+    withheld[1] = 'reciprocal';
+  }
+  ends.forEach((end, i) => {
+    if (!withheld[i] && end.from !== 'end' && hasHeading(end) && withheld[1 - i]) withheld[i] = 'otherEnd';
+  });
+
+  let length = lengthFt === null || lengthFt === undefined || String(lengthFt).trim() === '' ? null : Number(lengthFt);
+  let lengthLeftOut = null;
+  if (!(length > 0)) {
+    length = null;
+    lengthLeftOut = 'none';
+  } else if (line && (line.distance > length * (1 + LENGTH_TOLERANCE) ||
+      line.distance < (length - (ends[0].displaced || 0) - (ends[1].displaced || 0)) * (1 - LENGTH_TOLERANCE))) {
+    length = null;
+    lengthLeftOut = 'thresholds';
+  }
+  let displacedLeftOut = 0;
+  const checkedEnds = ends.map((end, i) => {
+    let { displaced } = end;
+    if (displaced !== null && displaced !== undefined && length !== null && displaced >= length) {
+      displaced = null;
+      displacedLeftOut++;
+    }
+    return { ...end, heading: withheld[i] ? null : end.heading, displaced: displaced ?? null };
+  });
+  return { length, lengthLeftOut, ends: checkedEnds, withheld, displacedLeftOut };
 }
 
 // A helipad is named H, or H and its number (H1, H2, H06), where an airplane field lists
@@ -156,6 +311,20 @@ function airportRunways(runways) {
     .map((r, i) => ({ ...r, runwayEnds: runwayEnds(r.ends, i + 1, r.listed || {}) }));
 }
 
+// The runways of an airport that the primary source lists none for, from the second
+// source's listing of it: only a medium or large airport with scheduled service (one with
+// airline traffic, which a pilot of this type looks for) keeps them, and only the open ones.
+// Each is in the shape of a joined runway: no end records, the listing's designators,
+// displaced thresholds, length, width and surface. [] for any other airport.
+function listedOnlyRunways(type, listing) {
+  if (type !== 'medium_airport' && type !== 'large_airport') return [];
+  if (!(listing || []).some((l) => l.scheduledService)) return [];
+  return listing.filter((l) => !l.closed).map((l) => ({
+    r: { id: `listed ${l.id}`, length_ft: l.length || null, width_ft: l.width || null, surface: null },
+    surface: null, ends: [], listed: l, listing: l, joinedBy: 'listedOnly',
+  }));
+}
+
 // The second source's record of a runway the ids do not join: the one runway of the same
 // airport, not joined to another by id, whose designators are those of the primary
 // source's ends or, where it has none, whose length is the same. null when none or
@@ -168,6 +337,6 @@ function listedByPlace(candidates, ends, lengthFt, joinedIds) {
 }
 
 module.exports = {
-  surfaceCode, reciprocalDesignator, reciprocalHeading, runwayEnds, isHelipad, isWaterRunway, airportRunways,
+  surfaceCode, mergedSurfaceCode, feet, checkedRunway, designatedDirection, listedOnlyRunways, reciprocalDesignator, reciprocalHeading, runwayEnds, isHelipad, isWaterRunway, airportRunways,
   listedByPlace,
 };

@@ -96,9 +96,9 @@ test('runway ends from the end records, the listed designators, the other end, o
     { name: 'an end record without a reciprocal keeps the reciprocal heading',
       ends: [end(1, 'H1', 10, 5)], listed: {}, place: 3,
       want: [['H1', 10, 5, 'end'], ['UNKN3', 190, null, 'unknown']] },
-    { name: 'no designator anywhere: both UNKN and the runway place',
+    { name: 'no designator anywhere: both UNKN, the runway place and a letter for the end',
       ends: [], listed: { first: '', second: '' }, place: 2,
-      want: [['UNKN2', null, null, 'unknown'], ['UNKN2', null, null, 'unknown']] },
+      want: [['UNKN2A', null, null, 'unknown'], ['UNKN2B', null, null, 'unknown']] },
   ];
   for (const c of cases) {
     const got = runwayEnds(c.ends, c.place || 1, c.listed).map((e) => [e.ident, e.heading, e.elevation, e.from]);
@@ -131,7 +131,7 @@ test('helipads are left out of an airport\'s runways, and an unnamed runway coun
     { id: 'second helipad', ends: [], listed: { first: 'H2', second: 'H2' } },
   ];
   const got = airportRunways(runways).map((r) => [r.id, r.runwayEnds[0].ident, r.runwayEnds[1].ident]);
-  assert.deepStrictEqual(got, [['numbered', '09', '27'], ['unnamed', 'UNKN2', 'UNKN2']]);
+  assert.deepStrictEqual(got, [['numbered', '09', '27'], ['unnamed', 'UNKN2A', 'UNKN2B']]);
   assert.deepStrictEqual(airportRunways([runways[1], runways[3]]), [], 'a field with nothing but helipads');
 });
 
@@ -157,7 +157,7 @@ test('water runways are left out of an airport\'s runways like helipads', () => 
     { id: 'unnamed', surface: 'grass', ends: [], listed: {} },
   ];
   const got = airportRunways(runways).map((r) => [r.id, r.runwayEnds[0].ident, r.runwayEnds[1].ident]);
-  assert.deepStrictEqual(got, [['asphalt', '08', '26'], ['unnamed', 'UNKN2', 'UNKN2']]);
+  assert.deepStrictEqual(got, [['asphalt', '08', '26'], ['unnamed', 'UNKN2A', 'UNKN2B']]);
   assert.deepStrictEqual(airportRunways([runways[1]]), [], 'a field with nothing but water runways');
 });
 

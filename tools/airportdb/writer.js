@@ -56,11 +56,15 @@ function writeAtomically(file, buffer) {
   fs.renameSync(tmp, file);
 }
 
-// records: arrays of fields, or { fields, unterminated } for hand-made oddities.
+// The bytes of a record file. records: arrays of fields, or { fields, unterminated } for
+// hand-made oddities.
+function recordFileBytes(records) {
+  return Buffer.concat(records.map((r) => (Array.isArray(r) ? recordLine(r) : recordLine(r.fields, r.unterminated || ''))));
+}
+
 // Returns the bytes written.
 function writeRecordFile(file, records) {
-  const lines = records.map((r) => (Array.isArray(r) ? recordLine(r) : recordLine(r.fields, r.unterminated || '')));
-  const bytes = Buffer.concat(lines);
+  const bytes = recordFileBytes(records);
   writeAtomically(file, bytes);
   return bytes;
 }
@@ -81,12 +85,15 @@ function fileFigures(bytes) {
 // The edition stamp: the date, then the figures of the airport file and of the runway
 // file, so that an update can tell a whole edition from a cut-off or damaged one. A
 // reader of the stamp that takes only the date stops at the first comma.
+function editionStampText(stamp, airportBytes, runwayBytes) {
+  return `${stamp},${fileFigures(airportBytes)},${fileFigures(runwayBytes)}\r\n`;
+}
+
 function writeEditionStamp(file, stamp, airportBytes, runwayBytes) {
-  const text = `${stamp},${fileFigures(airportBytes)},${fileFigures(runwayBytes)}\r\n`;
-  writeAtomically(file, Buffer.from(text, 'latin1'));
+  writeAtomically(file, Buffer.from(editionStampText(stamp, airportBytes, runwayBytes), 'latin1'));
 }
 
 module.exports = {
   CODE_SHIFT, STORED_LOWER_BOUND, FIRST_CARRIED, LAST_CARRIED,
-  scrambleText, recordLine, writeRecordFile, writeDateStamp, writeEditionStamp, writeAtomically,
+  scrambleText, recordLine, recordFileBytes, writeRecordFile, editionStampText, writeDateStamp, writeEditionStamp, writeAtomically,
 };

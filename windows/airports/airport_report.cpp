@@ -5,6 +5,7 @@
 #include "windows/ui/richtextbox.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace airports {
 
@@ -45,13 +46,24 @@ std::string Frequency(const std::string& field)
 
 }  // namespace
 
-double EndSlope(const std::string& lengthField, const std::string& thisEndElevation,
-                const std::string& otherEndElevation)
+bool NamedByTrueNorth(const std::string& designator)
+{
+    std::size_t digits = 0;
+    while (digits < designator.size() && designator[digits] >= '0' && designator[digits] <= '9') ++digits;
+    if (digits == 0 || digits > 2) return false;
+    std::string_view rest(designator);
+    rest.remove_prefix(digits);
+    return rest == "T" || rest == "LT" || rest == "CT" || rest == "RT";
+}
+
+std::optional<double> EndSlope(const std::string& lengthField, const std::string& thisEndElevation,
+                               const std::string& otherEndElevation)
 {
     // A field that is not one number is taken as missing, as an empty one: no slope.
-    if (!IsOneNumber(lengthField) || !IsOneNumber(thisEndElevation) || !IsOneNumber(otherEndElevation)) return 0;
+    if (!IsOneNumber(lengthField) || !IsOneNumber(thisEndElevation) || !IsOneNumber(otherEndElevation))
+        return std::nullopt;
     const double length = Val(lengthField);
-    if (length == 0) return 0;
+    if (length == 0) return std::nullopt;
     double slope = (Val(otherEndElevation) - Val(thisEndElevation)) * 100 / length;
     slope = std::floor(slope * 100 + 0.5) / 100;
     if (std::fabs(slope) < 0.02) slope = 0;
@@ -66,7 +78,9 @@ std::string BuildAirportReport(AirportReader& reader, RunwayEndTables& ends)
     auto empty = [&t] { t += kLineEnd; };
 
     line(" Airport Location: " + std::string(" (") + Field(A[3]) + ") " + "    " + Field(A[8]));
-    line(" Effective Date:    " + Field(A[4]));
+    // The date the edition's source data were compiled: it tells how current they are, and is
+    // no date from which they are in force.
+    line(" Source Date:       " + Field(A[4]) + " (when the source data were compiled; not an effective date)");
     line(" City, State:       " + Field(A[7]) + ", " + Field(A[5]));
     empty();
     line(" Airp. Elevation:   " + Field(A[13]) + " ft");
@@ -110,34 +124,55 @@ std::string BuildAirportReport(AirportReader& reader, RunwayEndTables& ends)
         const auto& R = reader.RunwayTable[static_cast<std::size_t>(r)];
         line("Runway " + Repeated("\u00BB", 12) + " " + Field(R[5]) + "/" + Field(R[12]) + " " +
              Repeated("\u00AB", 12));
-        line("       Length: " + Field(R[2]));
+        line("       Length: " + (R[2].empty() ? std::string(NotInDatabase) : Field(R[2])));
         line("       Width:  " + Field(R[3]));
         std::string surfaceCodes = R[4];
         reader.FindRWYsurface(surfaceCodes);
         line("    Surface  Type(Condition): " + Field(reader.SurfaceText));
         empty();
 
-        struct EndFields { int designator, elevation, otherElevation, tora, toda, asda, flag; };
-        const EndFields endFields[2] = {{5, 7, 14, 20, 21, 22, 1}, {12, 14, 7, 24, 25, 26, 0}};
+        struct EndFields { int designator, elevation, otherElevation, displaced, tora, toda, asda, flag; };
+        const EndFields endFields[2] = {{5, 7, 14, kFirstEndDisplacedField, 20, 21, 22, 1},
+                                        {12, 14, 7, kSecondEndDisplacedField, 24, 25, 26, 0}};
         for (int side = 0; side < 2; ++side) {
             const EndFields& f = endFields[side];
             const std::size_t e = static_cast<std::size_t>(2 * r - 1 + side);
-            line("     Runway " + Field(R[static_cast<std::size_t>(f.designator)]));
+            const std::string& designator = R[static_cast<std::size_t>(f.designator)];
+            line("     Runway " + Field(designator));
             reader.FindMagHeading(r, f.flag);
-            if (reader.EndMagHeading != kNoHeading) {
+            if (reader.EndMagHeading == kNoHeading) {
+                line("        Magn./True Heading:  " + std::string(NotInDatabase));
+                ends.EndHeadings[e] = kNoEndHeading;
+            } else if (NamedByTrueNorth(designator)) {
+                // Named by true (or grid) north: its winds are given the same way, and a
+                // magnetic heading would contradict its name.
+                line("        True Heading:  " + std::to_string(reader.EndTrueHeading) +
+                     " (named by true north; no magnetic heading)");
+                ends.EndHeadings[e] = reader.EndTrueHeading;
+            } else {
                 line("        Magn./True Heading:  " + std::to_string(reader.EndMagHeading) + " / " +
                      std::to_string(reader.EndTrueHeading));
                 ends.EndHeadings[e] = reader.EndMagHeading;
-            } else {
-                ends.EndHeadings[e] = kNoEndHeading;
             }
-            const double slope = EndSlope(R[2], R[static_cast<std::size_t>(f.elevation)],
-                                          R[static_cast<std::size_t>(f.otherElevation)]);
-            ends.EndSlopes[e] = slope;
+            const std::optional<double> slope = EndSlope(R[2], R[static_cast<std::size_t>(f.elevation)],
+                                                         R[static_cast<std::size_t>(f.otherElevation)]);
+            ends.SlopeKnown[e] = slope.has_value();
+            ends.EndSlopes[e] = slope.value_or(0);
             std::string slopeLine = "        Runway Slope: ";
-            if (slope > 0) slopeLine += NumText(slope) + " % (Up)";
-            else if (slope < 0) slopeLine += NumText(slope) + " % (Down)";
+            if (!slope) slopeLine += NotInDatabase;
+            else if (*slope > 0) slopeLine += NumText(*slope) + " % (Up)";
+            else if (*slope < 0) slopeLine += NumText(*slope) + " % (Down)";
             line(slopeLine);
+            // A displaced threshold shortens the runway for a landing on this end, not for a
+            // takeoff from it.
+            const std::string& displaced = R[static_cast<std::size_t>(f.displaced)];
+            ends.EndDisplaced[e] = IsOneNumber(displaced) && Val(displaced) > 0 ? Val(displaced) : 0;
+            if (ends.EndDisplaced[e] > 0) {
+                std::string shown = "        Displaced Threshold: " + NumText(ends.EndDisplaced[e]) + " ft";
+                if (IsOneNumber(R[2]) && Val(R[2]) > ends.EndDisplaced[e])
+                    shown += " (landing length " + NumText(Val(R[2]) - ends.EndDisplaced[e]) + " ft)";
+                line(shown);
+            }
             const std::string& tora = R[static_cast<std::size_t>(f.tora)];
             const std::string& toda = R[static_cast<std::size_t>(f.toda)];
             const std::string& asda = R[static_cast<std::size_t>(f.asda)];

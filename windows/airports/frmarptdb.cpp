@@ -245,12 +245,26 @@ void FrmArptDB::DoThisRunway(int I)
     if (!cases::caseWindows().airportCaseInUse()) return;
     const airports::AirportReader& db = AirportDatabase();
     const auto& A = db.AirportFields;
+    const auto& R = db.RunwayTable[static_cast<std::size_t>(r)];
     const airports::RunwayEndTables& ends = RunwayEnds();
-    cases::caseWindows().setAirportCaseInUse({FromDatabase(A[13]),
-                                         QString::fromStdString(NumText(ends.EndHeadings[static_cast<std::size_t>(I)])),
-                                         FromDatabase(db.RunwayTable[static_cast<std::size_t>(r)][2]),
-                                         QString::fromStdString(NumText(ends.EndSlopes[static_cast<std::size_t>(I)])),
-                                         FromDatabase(A[3]) + QStringLiteral(" - ") + FromDatabase(A[8])});
+    const auto e = static_cast<std::size_t>(I);
+    // A figure the database lacks is left for the pilot, its box saying so, and Go asks for it.
+    const QString unknown = QString::fromLatin1(airports::UnknownFigure);
+    const QString heading =
+        ends.EndHeadings[e] == airports::kNoEndHeading ? unknown : QString::fromStdString(NumText(ends.EndHeadings[e]));
+    const QString slope = ends.SlopeKnown[e] ? QString::fromStdString(NumText(ends.EndSlopes[e])) : unknown;
+    QString length = IsOneNumber(R[2]) ? FromDatabase(R[2]) : unknown;
+    QString airportLine = FromDatabase(A[3]) + QStringLiteral(" - ") + FromDatabase(A[8]);
+    // A landing on an end with a displaced threshold has the runway beyond it: the case gets
+    // that length, and its airport line says how it was found. A takeoff keeps the whole runway.
+    const double displaced = ends.EndDisplaced[e];
+    if (WindowInUse(App()) == MainWindow::Landing && displaced > 0 && IsOneNumber(R[2]) && Val(R[2]) > displaced) {
+        length = QString::fromStdString(NumText(Val(R[2]) - displaced));
+        airportLine += QStringLiteral(" (%1: length %2 ft less displaced threshold %3 ft)")
+                           .arg(FromDatabase(R[I % 2 == 1 ? 5 : 12]), FromDatabase(R[2]),
+                                QString::fromStdString(NumText(displaced)));
+    }
+    cases::caseWindows().setAirportCaseInUse({FromDatabase(A[13]), heading, length, slope, airportLine});
 }
 
 void FrmArptDB::CmndDone_Click() { closeWindow(false); }

@@ -1,0 +1,149 @@
+'use strict';
+// Runs with `node --test` (CTest: airportdb_builder_rules). The builder's rules for what it
+// keeps of both sources and what it withholds, each on rows shaped as the sources give them.
+const test = require('node:test');
+const assert = require('node:assert');
+const { mergedSurfaceCode, runwayEnds, checkedRunway, listedOnlyRunways, airportRunways } = require('./runway_fields');
+const { otherIdentifierForm } = require('./airport_fields');
+const { editionDateRefusal } = require('./edition');
+
+test('a surface keeps every material of both sources and the condition the second tells', () => {
+  const cases = [
+    ['grass', 'TURF-P', 'TURF-P'],            // 00S 06/24
+    ['asphalt', 'ASPH-L', 'ASPH-L'],          // C59 18/36, failed
+    ['asphalt', 'ASPH-TURF', 'ASPH-TURF'],    // a mixed surface
+    ['unknown', 'ASPH-TURF-G', 'ASPH-TURF-G'],
+    ['concrete', 'Asphalt, poor', 'CONC-ASPH-P'],
+    ['asphalt', '', 'ASPH'],
+    ['unknown', 'UNK', ''],
+    ['unknown', 'good', ''],                  // a condition of no material tells nothing
+  ];
+  for (const [primary, listed, code] of cases) {
+    assert.strictEqual(mergedSurfaceCode(primary, listed), code, `${primary} with ${listed}`);
+  }
+});
+
+test('each end carries its displaced threshold, from the end record or the listing', () => {
+  const end = (side, ident, displaced, elevation = 100) => ({ side, ident, heading: null, elevation, displaced });
+  const cases = [
+    { name: 'the second end displaced (ESKA 23)', ends: [end(1, '05', null), end(2, '23', 3740)], listed: {},
+      want: [null, 3740] },
+    { name: 'zero is no displaced threshold', ends: [end(1, '09', 0), end(2, '27', 1218)], listed: {},
+      want: [null, 1218] },
+    { name: 'an end the listing names takes the listing\'s', ends: [end(1, '09', 500)],
+      listed: { first: '09', second: '27', secondDisplaced: '650' }, want: [500, 650] },
+    { name: 'a listed end on a listing that disagrees takes none', ends: [end(1, '10', null)],
+      listed: { first: '09', second: '27', secondDisplaced: '650' }, want: [null, null] },
+  ];
+  for (const c of cases) {
+    assert.deepStrictEqual(runwayEnds(c.ends, 1, c.listed).map((e) => e.displaced), c.want, c.name);
+  }
+});
+
+test('figures that contradict a runway\'s designator or its own thresholds are withheld', () => {
+  const end = (side, ident, heading, latitude, longitude, extra = {}) =>
+    ({ side, ident, heading, elevation: 100, latitude, longitude, displaced: null, ...extra });
+  const cases = [
+    { name: 'HEBA 04/22 with the headings 143/323 of its other runways', variation: 4, length: 7221,
+      ends: [end(1, '04', 143, 31.174664, 29.938131), end(2, '22', 323, 31.188683, 29.954475)],
+      headings: [null, null], withheld: ['designator', 'designator'], length_: 7221 },
+    { name: 'LKHC 12/30 whose thresholds lie the other way round', variation: 5, length: 2427,
+      ends: [end(1, '12', 125, 50.35568618774414, 15.581336975097656), end(2, '30', 305, 50.35961151123047, 15.572799682617188)],
+      headings: [null, null], withheld: ['thresholds', 'thresholds'], length_: 2427 },
+    { name: 'RJTT 05/23 57/223: the end off the line between the thresholds', variation: -8, length: 8202,
+      ends: [end(1, '05', 57, 35.5397, 139.7913), end(2, '23', 223, 35.5571, 139.8123)],
+      headings: [null, 223], withheld: ['thresholds', null], length_: 8202 },
+    { name: 'two ends not reciprocal and nothing to tell which is wrong', variation: 0, length: 5000,
+      ends: [end(1, '09', 88, null, null), end(2, '27', 275, null, null)],
+      headings: [null, null], withheld: ['reciprocal', 'reciprocal'], length_: 5000 },
+    { name: 'KDEN 16R/34L 180.5/0.5 agree', variation: 7.4, length: 16000,
+      ends: [end(1, '16R', 180.5, null, null), end(2, '34L', 0.5, null, null)],
+      headings: [180.5, 0.5], withheld: [null, null], length_: 16000 },
+    { name: 'a true-north designator is checked against the true heading (NZSP 02T with 129)', variation: -20,
+      length: 12013, ends: [end(1, '02T', 129, null, null), end(2, '20T', 309, null, null)],
+      headings: [null, null], withheld: ['designator', 'designator'], length_: 12013 },
+    { name: 'a heading taken from a withheld end goes with it', variation: 0, length: 3000,
+      ends: [end(1, '04', 143, null, null)],
+      headings: [null, null], withheld: ['designator', 'otherEnd'], length_: 3000 },
+    { name: '01OL: a length of 1600 ft between thresholds 18558 ft apart is left out', variation: 3, length: 1600,
+      ends: [end(1, '5', 50, 34.360721588134766, -96.7364730834961), end(2, '23', 230, 34.3930549621582, -96.68888854980469)],
+      headings: [50, 230], withheld: [null, null], length_: null, lengthLeftOut: 'thresholds' },
+    { name: 'a zero length (EGSL 09) is left out', variation: 0, length: 0, ends: [end(1, '09', null, null, null)],
+      headings: [null, null], withheld: [null, null], length_: null, lengthLeftOut: 'none' },
+    { name: 'ESKA: thresholds placed at the displaced threshold keep the length', variation: 6, length: 5972,
+      ends: [end(1, '05', 51, 60.12773, 18.09246), end(2, '23', 231, 60.13159, 18.102, { displaced: 3740 })],
+      headings: [51, 231], withheld: [null, null], length_: 5972 },
+  ];
+  for (const c of cases) {
+    const got = checkedRunway(c.length, runwayEnds(c.ends, 1, {}), c.variation);
+    assert.deepStrictEqual(got.ends.map((e) => e.heading), c.headings, c.name);
+    assert.deepStrictEqual(got.withheld, c.withheld, c.name);
+    assert.strictEqual(got.length, c.length_, c.name);
+    assert.strictEqual(got.lengthLeftOut, c.lengthLeftOut ?? null, c.name);
+  }
+});
+
+test('a missing end elevation stays missing, and a displaced threshold the runway cannot hold is left out', () => {
+  const ends = [
+    { side: 1, ident: '04', heading: 42, elevation: null, displaced: 1800 },
+    { side: 2, ident: '22', heading: 222, elevation: 6371, displaced: 300 },
+  ];
+  const got = checkedRunway(1762, runwayEnds(ends, 1, {}), 2);
+  assert.deepStrictEqual(got.ends.map((e) => e.elevation), [null, 6371]);
+  assert.deepStrictEqual(got.ends.map((e) => e.displaced), [null, 300]);
+  assert.strictEqual(got.displacedLeftOut, 1);
+});
+
+test('a scheduled airport the primary lists no runway for keeps the open runways of the second', () => {
+  const listing = (id, first, second, extra = {}) => ({
+    id, first, second, surface: 'Concrete', length: 1312, width: 0, closed: false, scheduledService: true, ...extra,
+  });
+  const saba = [listing('270886', '12', '30'), listing('9', '04', '22', { closed: true })];
+  const cases = [
+    { name: 'Saba (TNCS), medium with scheduled service', type: 'medium_airport', listing: saba, want: [['12', '30', '1312', null]] },
+    { name: 'a large one too', type: 'large_airport', listing: saba, want: [['12', '30', '1312', null]] },
+    { name: 'not a small airport', type: 'small_airport', listing: saba, want: [] },
+    { name: 'not without scheduled service', type: 'medium_airport',
+      listing: [listing('1', '12', '30', { scheduledService: false })], want: [] },
+    { name: 'not an airport the second does not list', type: 'medium_airport', listing: undefined, want: [] },
+    { name: 'not helipads', type: 'medium_airport', listing: [listing('2', 'H1', '')], want: [] },
+  ];
+  for (const c of cases) {
+    const got = airportRunways(listedOnlyRunways(c.type, c.listing)).map((r) => [
+      r.runwayEnds[0].ident, r.runwayEnds[1].ident, String(r.r.length_ft), r.r.width_ft]);
+    assert.deepStrictEqual(got, c.want, c.name);
+  }
+});
+
+test('the other form of an identifier is the one with a K added or taken away', () => {
+  const cases = [
+    ['K80D', ['K80D', '80D'], '80D'],
+    ['00S', ['K00S', '00S'], 'K00S'],
+    ['KDEN', ['KDEN', 'DEN'], 'DEN'],
+    ['CYYZ', ['YYZ', 'YYZ'], null],   // a code that is no K form is not taken
+    ['EGLL', ['', ''], null],
+  ];
+  for (const [ident, forms, other] of cases) assert.strictEqual(otherIdentifierForm(ident, forms), other, ident);
+});
+
+test('an edition date is refused when earlier than the source or equal to a different edition', () => {
+  const edition = (stamp) => ({ folder: 'data', stamp });
+  const ours = '20261216,10,aa,12,bb';
+  const cases = [
+    { name: 'the source\'s date with no edition before it', date: '20260216', editions: [], refused: false },
+    { name: 'earlier than the source', date: '20260215', editions: [], refused: /earlier than the source/ },
+    { name: 'no calendar date', date: '20260230', editions: [], refused: /no date/ },
+    { name: 'the same edition built again', date: '20261216', editions: [edition(ours)], refused: false },
+    { name: 'the date of a different edition', date: '20261216', editions: [edition('20261216,10,aa,12,cc')],
+      refused: /dated 20261216 too and differs/ },
+    { name: 'later than the edition before', date: '20261216', editions: [edition('20260216,10,aa,12,cc')], refused: false },
+    { name: 'earlier than the edition before', date: '20261216', editions: [edition('20261217,10,aa,12,cc')],
+      refused: /later than 20261216/ },
+  ];
+  for (const c of cases) {
+    const stamp = `${c.date},10,aa,12,bb`;
+    const got = editionDateRefusal(c.date, '20260216', stamp, c.editions);
+    if (c.refused) assert.match(got ?? '', c.refused, c.name);
+    else assert.strictEqual(got, null, c.name);
+  }
+});
