@@ -293,8 +293,8 @@ TEST_F(EnrouteWindow, SwitchToTakeoffSavesFirstAndCarriesTheInputs)
     EXPECT_EQ(App().FormTop, 902);
     EXPECT_EQ(ui::form<Form1T>().left(), 1200);
     EXPECT_EQ(ui::form<Form1T>().top(), 902);
-    // Written before the window in use changed: a start now opens the enroute window again.
-    EXPECT_NE(settingsBytes().find("\"Enroute\""), std::string::npos);
+    // Written naming the window switched to: a start now opens the takeoff window.
+    EXPECT_NE(settingsBytes().find("\r\n\"Takeoff\"\r\n"), std::string::npos);
 
     // The reload built the enroute window again, hidden, with the inputs as they were typed.
     ASSERT_TRUE(ui::formLoaded<Form1E>());
@@ -351,7 +351,7 @@ TEST_F(EnrouteWindow, SwitchToLandingPlacesItAndReloadsTheSettings)
     EXPECT_FALSE(ui::formVisible<Form1E>());
     EXPECT_EQ(ui::form<Form1L>().left(), 450);
     EXPECT_EQ(ui::form<Form1L>().top(), 750);
-    EXPECT_NE(settingsBytes().find("\"Enroute\""), std::string::npos);
+    EXPECT_NE(settingsBytes().find("\r\n\"Landing\"\r\n"), std::string::npos);
     EXPECT_EQ(ui::form<Form1E>().Text1(4).text(), "9800");
     EXPECT_EQ(App().EnrouteWeight, 9800);
     EXPECT_FALSE(ui::programEnded());

@@ -782,7 +782,7 @@ TEST_F(TakeoffWindow, SwitchToLandingShowsItAndClosesTheTakeoffWindow)
     EXPECT_EQ(App().FormInUse, "Landing");
     EXPECT_EQ(App().FormTop, 300);
     EXPECT_EQ(App().FormLeft, 600);
-    EXPECT_NE(settingsBytes().find("\r\n\"Takeoff\"\r\n"), std::string::npos);
+    EXPECT_NE(settingsBytes().find("\r\n\"Landing\"\r\n"), std::string::npos);
     EXPECT_EQ(ui::form<Form1T>().Text3(1).text(), "1777") << "reloaded from the settings file";
 }
 
