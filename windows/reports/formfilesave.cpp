@@ -7,6 +7,7 @@
 #include "reports/report_composer.h"
 #include "windows/reports/formprint.h"
 #include "windows/reports/report_snapshot.h"
+#include "windows/ui/paste.h"
 #include "windows/ui/printer.h"
 #include "windows/ui/seams.h"
 
@@ -439,7 +440,7 @@ void FormFileSave::Paste()
 {
     RichTextBox1.setFocus();
     RichTextBox1.setSelLength(0);
-    QString insert = QApplication::clipboard()->text() + QStringLiteral("\r\n");
+    QString insert = ui::ClipboardTextToPaste().value_or(QString()) + QStringLiteral("\r\n");
     insert.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     RichTextBox1.editor()->textCursor().insertText(insert);
     RichTextBox1.setText(RichTextBox1.text() + QStringLiteral("\r\n"));
