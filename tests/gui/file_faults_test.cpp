@@ -368,6 +368,51 @@ INSTANTIATE_TEST_SUITE_P(
                                   "kept"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Something in the cabin file's place that is no file to read is said as what it is, never
+// as a failing device.
+struct NoCabinFile {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* said;
+};
+void PrintTo(const NoCabinFile& r, std::ostream* os) { *os << r.name; }
+
+class CabinNoPlainFile : public WBWindow, public ::testing::WithParamInterface<NoCabinFile> {
+public:
+    void TearDown() override
+    {
+        ui::resetProgramEnded();
+        WBWindow::TearDown();
+    }
+};
+
+TEST_P(CabinNoPlainFile, IsSaidAsWhatStandsThere)
+{
+    const std::filesystem::path file = folder / "WBconfig1.txt";
+    std::filesystem::remove(file);
+    GetParam().make(file);
+    Form1WB& w = start();
+    w.show();
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_EQ(lastMessage().toStdString(), std::string("Unable to read the cabin configuration file WBconfig1.txt!\r\n"
+                                                       "It cannot be read: ") +
+                                               GetParam().said +
+                                               ". The file is kept as it is. Enter the configuration under W&B "
+                                               "Configuration and save it to use this cabin.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtStartUp, CabinNoPlainFile,
+    ::testing::Values(
+        NoCabinFile{"named_pipe", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0600); }, "it is not a plain file"},
+        NoCabinFile{"folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+                    "it is not a plain file"},
+        NoCabinFile{"device", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
+                    "it is not a plain file"},
+        NoCabinFile{"link_loop", [](const std::filesystem::path& p) { std::filesystem::create_symlink(p, p); },
+                    "Too many levels of symbolic links"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Empty lines after the last line, or the byte-order mark an editor saving as UTF-8 puts in
 // front, hold nothing a save would lose: the file is read (its texts then as UTF-8), and Exit
 // writes it back without them.

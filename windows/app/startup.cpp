@@ -104,6 +104,12 @@ void Main(const std::string& programFolder)
     s.FormTop = 0;
     s.FormLeft = 0;
     const Installation inst = ReadInstallation(programFolder);
+    if (!inst.ReadFailure.empty())
+        ui::msgBox(QStringLiteral("The installation file %1 in the program folder cannot be read: %2.\r\n"
+                                  "Until it is mended, cards and captions carry no aircraft identification "
+                                  "or owner's notice, and the airport database update has no server.")
+                       .arg(QString::fromLatin1(InstallationFileName), QString::fromStdString(inst.ReadFailure)),
+                   ui::vbExclamation);
     s.AircraftIdent = inst.AircraftIdent;
     s.AircraftModel = "Tavrin 770/770i";
     const std::string title = "     Tavrin T770     -" + s.AircraftModel + "-       " + inst.OwnerNotice;

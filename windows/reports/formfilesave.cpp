@@ -1,5 +1,6 @@
 #include "windows/reports/formfilesave.h"
 
+#include "airports/dbupdate_files.h"
 #include "core/appstate.h"
 #include "core/atomicfile.h"
 #include "core/codepage.h"
@@ -44,6 +45,17 @@ QString documentsFolder()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+// A Save As that was killed midway leaves its temporary file beside the report it was
+// writing. The next save in that folder clears what writes that ended there left, unless the
+// airport database's install journal lies there: beside it such a file may be the only copy
+// of a database file, and the start alone judges them.
+void ClearEndedWrites(const fs::path& folder)
+{
+    std::error_code ec;
+    if (fs::symlink_status(folder / airports::kInstallJournalFile, ec).type() != fs::file_type::not_found) return;
+    RemoveStaleTemporaries(folder);
 }
 
 QPixmap toolPicture(QStyle::StandardPixmap which)
@@ -297,6 +309,7 @@ void FormFileSave::SaveAs()
         } else {
             WriteFileAtomically(toPath(path), ui::EncodeTextFile(RichTextBox1.text() + QStringLiteral("\r\n")));
         }
+        ClearEndedWrites(toPath(path).parent_path());
         // Only a file this window wrote becomes the file in use, which Delete removes: a write
         // that failed leaves the one before.
         Text2.setText(path);
