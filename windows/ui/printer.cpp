@@ -32,7 +32,7 @@ using PaintJob = std::function<void(QPagedPaintDevice& device, int resolution)>;
 
 // The system's print server, reached through its client library where the system has one: the
 // state of a printer's queue, and jobs handed to it with their names, whose acceptance it says.
-class PrintServer {
+class PrintServer final : public PrintQueue {
 public:
     // The server's client, or none where the system has no such library.
     static const PrintServer* get()
@@ -41,9 +41,15 @@ public:
         return server ? &*server : nullptr;
     }
 
-    // Throws PrinterQueueError when the printer's queue takes no jobs, or its printer is
-    // stopped (a job would wait in the queue, unprinted).
-    void check(const QString& printer) const
+    std::optional<QString> defaultPrinter() const override
+    {
+        if (QPrinterInfo::defaultPrinter().isNull() && QPrinterInfo::availablePrinters().isEmpty()) return std::nullopt;
+        const QPrinter p(QPrinter::HighResolution);
+        if (!p.isValid()) return std::nullopt;
+        return p.printerName();
+    }
+
+    void check(const QString& printer) const override
     {
         const QByteArray name = printer.toUtf8();
         Dest* dest = getNamedDest(nullptr, name.constData(), nullptr);
@@ -68,9 +74,7 @@ public:
                                     "; a job would wait in its queue, so nothing was sent.");
     }
 
-    // Hands the job to the printer's queue; its job number. Throws PrinterQueueError when the
-    // server does not accept it.
-    int submit(const QString& printer, const QString& jobName, const QByteArray& pdf) const
+    int submit(const QString& printer, const QString& jobName, const QByteArray& pdf) const override
     {
         QTemporaryFile file(QDir::tempPath() + QStringLiteral("/tavrin-print-XXXXXX.pdf"));
         if (!file.open() || file.write(pdf) != pdf.size() || !file.flush())
@@ -84,7 +88,46 @@ public:
         return id;
     }
 
+    JobState jobState(const QString& printer, int job) const override
+    {
+        const QByteArray name = printer.toUtf8();
+        JobState state;
+        Job* jobs = nullptr;
+        const int count = getJobs(&jobs, name.constData(), 0, -1);  // every job of the queue, ended ones too
+        for (int i = 0; i < count; ++i) {
+            if (jobs[i].id != job) continue;
+            switch (jobs[i].state) {
+            case 3: state.kind = JobState::Pending; break;
+            case 4: state.kind = JobState::Held; break;
+            case 5: state.kind = JobState::Processing; break;
+            case 6: state.kind = JobState::Stopped; break;
+            case 7: state.kind = JobState::Canceled; break;
+            case 8: state.kind = JobState::Aborted; break;
+            case 9: state.kind = JobState::Completed; break;
+            default: break;
+            }
+        }
+        if (jobs) freeJobs(count, jobs);
+        if (Dest* dest = getNamedDest(nullptr, name.constData(), nullptr)) {
+            const char* message = getOption("printer-state-message", dest->numOptions, dest->options);
+            state.printerMessage = message ? message : "";
+            freeDests(1, dest);
+        }
+        return state;
+    }
+
 private:
+    struct Job {
+        int id;
+        char* dest;
+        char* title;
+        char* user;
+        char* format;
+        int state;
+        int size;
+        int priority;
+        long completedTime, creationTime, processingTime;
+    };
     struct Option {
         char* name;
         char* value;
@@ -101,6 +144,8 @@ private:
     const char* (*getOption)(const char*, int, Option*) = nullptr;
     int (*printFile)(const char*, const char*, const char*, int, Option*) = nullptr;
     const char* (*lastError)() = nullptr;
+    int (*getJobs)(Job**, const char*, int, int) = nullptr;
+    void (*freeJobs)(int, Job*) = nullptr;
 
     std::string lastErrorString() const
     {
@@ -118,7 +163,11 @@ private:
         s.getOption = reinterpret_cast<decltype(s.getOption)>(::dlsym(lib, "cupsGetOption"));
         s.printFile = reinterpret_cast<decltype(s.printFile)>(::dlsym(lib, "cupsPrintFile"));
         s.lastError = reinterpret_cast<decltype(s.lastError)>(::dlsym(lib, "cupsLastErrorString"));
-        if (!s.getNamedDest || !s.freeDests || !s.getOption || !s.printFile || !s.lastError) return std::nullopt;
+        s.getJobs = reinterpret_cast<decltype(s.getJobs)>(::dlsym(lib, "cupsGetJobs"));
+        s.freeJobs = reinterpret_cast<decltype(s.freeJobs)>(::dlsym(lib, "cupsFreeJobs"));
+        if (!s.getNamedDest || !s.freeDests || !s.getOption || !s.printFile || !s.lastError || !s.getJobs ||
+            !s.freeJobs)
+            return std::nullopt;
         return s;
     }
 };
@@ -213,21 +262,21 @@ private:
     static PrintOutcome print(const QString& jobName, const PaintJob& paint)
     {
         QPrinter p(QPrinter::HighResolution);
-        if (!QPrinterInfo::defaultPrinter().isNull() || !QPrinterInfo::availablePrinters().isEmpty()) {
+        // Where the print server can be asked, its queue is checked before the job and the job
+        // is handed to it as a PDF, so that a queue that would refuse or only hold the job is
+        // said, and so is a job it did not accept; what became of the job is asked after, so
+        // that one held or waiting in the queue, or failed there, is never said to be printing.
+        if (const PrintQueue* server = printQueue()) {
+            if (const std::optional<QString> printerName = server->defaultPrinter()) {
+                server->check(*printerName);
+                const int id = server->submit(*printerName, jobName, Pdf(p, paint));
+                const PrintedJobNotice notice =
+                    JobHandedOverNotice(jobName, *printerName, id, server->jobState(*printerName, id));
+                msgBox(notice.text, notice.style, QStringLiteral("Print"));
+                return PrintOutcome::Printed;
+            }
+        } else if (!QPrinterInfo::defaultPrinter().isNull() || !QPrinterInfo::availablePrinters().isEmpty()) {
             if (p.isValid()) {
-                const QString printerName = p.printerName();
-                // Where the print server can be asked, its queue is checked before the job and
-                // the job is handed to it as a PDF, so that a queue that would refuse or only
-                // hold the job is said, and so is a job it did not accept.
-                if (const PrintServer* server = PrintServer::get()) {
-                    server->check(printerName);
-                    const int id = server->submit(printerName, jobName, Pdf(p, paint));
-                    msgBox(QStringLiteral("\"%1\" was sent to the printer %2 (job %3).")
-                               .arg(jobName, printerName)
-                               .arg(id),
-                           vbInformation, QStringLiteral("Print"));
-                    return PrintOutcome::Printed;
-                }
                 p.setDocName(jobName);
                 paint(p, p.resolution());
                 if (p.printerState() == QPrinter::Error) throw PrinterError("The printer refused the job");
@@ -251,6 +300,8 @@ private:
 };
 
 Printer* g_printer = nullptr;
+const PrintQueue* g_printQueue = nullptr;
+bool g_printQueueSet = false;
 
 // The length of the longest start of `text`, from `least` characters on, that fits; `least`
 // itself when even that does not. A start that fits is never longer than one that does not.
@@ -313,6 +364,58 @@ Printer& printer()
 }
 
 void setPrinter(Printer* p) { g_printer = p; }
+
+const PrintQueue* printQueue() { return g_printQueueSet ? g_printQueue : PrintServer::get(); }
+
+void setPrintQueue(const PrintQueue* q)
+{
+    g_printQueue = q;
+    g_printQueueSet = q != nullptr;
+}
+
+PrintedJobNotice JobHandedOverNotice(const QString& jobName, const QString& printer, int job,
+                                     const PrintQueue::JobState& state)
+{
+    const QString about = state.printerMessage.empty()
+                              ? QString()
+                              : QStringLiteral(" The printer says: \"%1\".").arg(QString::fromStdString(state.printerMessage));
+    const std::string failedAs = state.kind == PrintQueue::JobState::Stopped    ? "stopped"
+                                 : state.kind == PrintQueue::JobState::Canceled ? "cancelled"
+                                 : state.kind == PrintQueue::JobState::Aborted  ? "aborted"
+                                                                                : "";
+    if (!failedAs.empty())
+        throw PrinterQueueError("The printer " + printer.toStdString() + " " + failedAs + " the job (job " +
+                                std::to_string(job) + "); nothing was printed." + about.toStdString());
+    switch (state.kind) {
+    case PrintQueue::JobState::Held:
+        return {QStringLiteral("\"%1\" is held in the queue of the printer %2 (job %3): it does not print until "
+                               "it is released there.%4")
+                    .arg(jobName, printer)
+                    .arg(job)
+                    .arg(about),
+                vbExclamation};
+    case PrintQueue::JobState::Pending:
+        // A queue that has only not yet begun a job says nothing of a printer; one whose printer
+        // cannot be reached says why, and the job waits for it.
+        if (!state.printerMessage.empty())
+            return {QStringLiteral("\"%1\" is waiting in the queue of the printer %2 (job %3) and has not "
+                                   "printed.%4")
+                        .arg(jobName, printer)
+                        .arg(job)
+                        .arg(about),
+                    vbExclamation};
+        break;
+    case PrintQueue::JobState::Unknown:
+        return {QStringLiteral("\"%1\" was handed to the printer %2 (job %3), but the print server does not say "
+                               "what became of it.%4")
+                    .arg(jobName, printer)
+                    .arg(job)
+                    .arg(about),
+                vbExclamation};
+    default: break;
+    }
+    return {QStringLiteral("\"%1\" was sent to the printer %2 (job %3).").arg(jobName, printer).arg(job), vbInformation};
+}
 
 QString PrintFailureMessage(const PrinterError& failure, const QString& printerMessage)
 {
