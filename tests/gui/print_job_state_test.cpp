@@ -47,8 +47,13 @@ const JobRow kRows[] = {
      "is released there.",
      ui::vbExclamation, false},
     {"waiting_for_a_printer_switched_off", {S::Pending, kOff},
-     "\"TAKEOFF - 1, For OK-TVR\" is waiting in the queue of the printer office71 (job 2) and has not printed. The "
-     "printer says: \"printer may not exist or is unavailable\".",
+     "\"TAKEOFF - 1, For OK-TVR\" is waiting in the queue of the printer office71 (job 2) and may not have "
+     "printed. The printer says: \"printer may not exist or is unavailable\".",
+     ui::vbExclamation, false},
+    // A job the server has begun while it cannot reach the printer: it waits all the same.
+    {"sending_to_a_printer_switched_off", {S::Processing, kOff},
+     "\"TAKEOFF - 1, For OK-TVR\" is waiting in the queue of the printer office71 (job 2) and may not have "
+     "printed. The printer says: \"printer may not exist or is unavailable\".",
      ui::vbExclamation, false},
     {"not_found_in_the_queue", {S::Unknown, ""},
      "\"TAKEOFF - 1, For OK-TVR\" was handed to the printer office71 (job 2), but the print server does not say what "

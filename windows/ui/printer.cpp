@@ -108,15 +108,29 @@ public:
             }
         }
         if (jobs) freeJobs(count, jobs);
-        if (Dest* dest = getNamedDest(nullptr, name.constData(), nullptr)) {
-            const char* message = getOption("printer-state-message", dest->numOptions, dest->options);
-            state.printerMessage = message ? message : "";
-            freeDests(1, dest);
-        }
+        state.printerMessage = printerStateMessage(name);
         return state;
     }
 
 private:
+    // What the server says of the printer now ("The printer may not exist or is unavailable
+    // at this time."), which the destination's options do not carry: asked of the server.
+    std::string printerStateMessage(const QByteArray& printer) const
+    {
+        constexpr int kGetPrinterAttributes = 0x000B, kTagOperation = 0x01, kTagUri = 0x45, kTagZero = 0x00;
+        void* request = newRequest(kGetPrinterAttributes);
+        if (!request) return {};
+        const QByteArray uri = "ipp://localhost/printers/" + printer;
+        addString(request, kTagOperation, kTagUri, "printer-uri", nullptr, uri.constData());
+        void* response = doRequest(nullptr, request, "/");
+        if (!response) return {};
+        std::string message;
+        if (void* attribute = findAttribute(response, "printer-state-message", kTagZero))
+            if (const char* text = getString(attribute, 0, nullptr)) message = text;
+        ippDelete(response);
+        return message;
+    }
+
     struct Job {
         int id;
         char* dest;
@@ -146,6 +160,12 @@ private:
     const char* (*lastError)() = nullptr;
     int (*getJobs)(Job**, const char*, int, int) = nullptr;
     void (*freeJobs)(int, Job*) = nullptr;
+    void* (*newRequest)(int) = nullptr;
+    void* (*addString)(void*, int, int, const char*, const char*, const char*) = nullptr;
+    void* (*doRequest)(void*, void*, const char*) = nullptr;
+    void* (*findAttribute)(void*, const char*, int) = nullptr;
+    const char* (*getString)(void*, int, const char**) = nullptr;
+    void (*ippDelete)(void*) = nullptr;
 
     std::string lastErrorString() const
     {
@@ -165,8 +185,15 @@ private:
         s.lastError = reinterpret_cast<decltype(s.lastError)>(::dlsym(lib, "cupsLastErrorString"));
         s.getJobs = reinterpret_cast<decltype(s.getJobs)>(::dlsym(lib, "cupsGetJobs"));
         s.freeJobs = reinterpret_cast<decltype(s.freeJobs)>(::dlsym(lib, "cupsFreeJobs"));
+        s.newRequest = reinterpret_cast<decltype(s.newRequest)>(::dlsym(lib, "ippNewRequest"));
+        s.addString = reinterpret_cast<decltype(s.addString)>(::dlsym(lib, "ippAddString"));
+        s.doRequest = reinterpret_cast<decltype(s.doRequest)>(::dlsym(lib, "cupsDoRequest"));
+        s.findAttribute = reinterpret_cast<decltype(s.findAttribute)>(::dlsym(lib, "ippFindAttribute"));
+        s.getString = reinterpret_cast<decltype(s.getString)>(::dlsym(lib, "ippGetString"));
+        s.ippDelete = reinterpret_cast<decltype(s.ippDelete)>(::dlsym(lib, "ippDelete"));
         if (!s.getNamedDest || !s.freeDests || !s.getOption || !s.printFile || !s.lastError || !s.getJobs ||
-            !s.freeJobs)
+            !s.freeJobs || !s.newRequest || !s.addString || !s.doRequest || !s.findAttribute || !s.getString ||
+            !s.ippDelete)
             return std::nullopt;
         return s;
     }
@@ -395,10 +422,12 @@ PrintedJobNotice JobHandedOverNotice(const QString& jobName, const QString& prin
                     .arg(about),
                 vbExclamation};
     case PrintQueue::JobState::Pending:
-        // A queue that has only not yet begun a job says nothing of a printer; one whose printer
-        // cannot be reached says why, and the job waits for it.
+    case PrintQueue::JobState::Processing:
+        // A job the queue has not begun, or is sending, on a printer the server has something
+        // to say of (one it cannot reach, say) may wait there unprinted: said with what the
+        // server says. Without a word of the printer it is on its way.
         if (!state.printerMessage.empty())
-            return {QStringLiteral("\"%1\" is waiting in the queue of the printer %2 (job %3) and has not "
+            return {QStringLiteral("\"%1\" is waiting in the queue of the printer %2 (job %3) and may not have "
                                    "printed.%4")
                         .arg(jobName, printer)
                         .arg(job)
