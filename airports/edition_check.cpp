@@ -247,8 +247,11 @@ InstalledEdition EditionCheckMemo::Check(const std::filesystem::path& programFol
     // about the edition, and is told as what it is.
     FileIdentity airportFile, runwayFile;
     auto contents = [&](const std::filesystem::path& file, FileIdentity& identity) -> std::optional<FileBuffer> {
+        // A name that is there but leads nowhere (a link loop, a dangling link) is a file that
+        // cannot be read, not a missing one.
         std::error_code ec;
-        if (!std::filesystem::exists(file, ec)) return FileBuffer{};
+        if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found)
+            return FileBuffer{};
         return ReadFileBuffer(file, kMaxFileBytes, &identity);
     };
     const auto airports = contents(airportPath, airportFile);

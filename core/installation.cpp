@@ -2,6 +2,7 @@
 
 #include "core/atomicfile.h"
 #include "core/codepage.h"
+#include "core/filereason.h"
 #include "core/programfile.h"
 
 Installation ParseInstallation(std::string_view bytes)
@@ -28,6 +29,11 @@ Installation ParseInstallation(std::string_view bytes)
 
 Installation ReadInstallation(const std::filesystem::path& programFolder)
 {
-    const auto bytes = ReadFileBytes(ProgramFolderFile(programFolder, InstallationFileName));
-    return bytes ? ParseInstallation(*bytes) : Installation{};
+    const std::filesystem::path path = ProgramFolderFile(programFolder, InstallationFileName);
+    if (const auto bytes = ReadFileBytes(path)) return ParseInstallation(*bytes);
+    Installation none;
+    std::error_code ec;
+    if (std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found)
+        none.ReadFailure = ReadFailureReason(path, kMaxFileBytes, true).value_or("it could not be read whole");
+    return none;
 }

@@ -13,11 +13,14 @@ struct Installation {
     std::string AircraftIdent;
     std::string OwnerNotice;
     std::string UpdateServer;
+    // Why a file that is there could not be read (the system's reason, or that it is no plain
+    // file); empty when it was read or is missing.
+    std::string ReadFailure;
 };
 
 inline constexpr const char* InstallationFileName = "Installation.ini";
 
 // Unknown keys, comment lines (";" or "#") and blank lines are skipped; keys are exact.
 Installation ParseInstallation(std::string_view bytes);
-// A missing file gives empty values.
+// A missing file gives empty values; so does one that cannot be read, which says why.
 Installation ReadInstallation(const std::filesystem::path& programFolder);

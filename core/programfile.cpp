@@ -2,19 +2,45 @@
 
 #include "core/asciitext.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
+
+namespace {
+
+#define USER_FILE(name) std::string_view(name),
+#define DATABASE_FILE(name) std::string_view(name),
+#define JOURNAL_FILE(name) std::string_view(name),
+constexpr std::array userFiles{
+#include "core/user_files.def"
+};
+#undef USER_FILE
+#undef DATABASE_FILE
+#undef JOURNAL_FILE
+
+}  // namespace
+
+std::span<const std::string_view> ProgramFolderUserFiles() { return userFiles; }
+
+bool IsProgramFolderUserFile(std::string_view name)
+{
+    return std::any_of(userFiles.begin(), userFiles.end(),
+                       [&](std::string_view f) { return AsciiEqualIgnoringCase(f, name); });
+}
 
 std::filesystem::path ProgramFolderFile(const std::filesystem::path& folder, std::string_view name)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path exact = folder / name;
-    if (fs::exists(exact, ec)) return exact;
+    const bool usersOwn = IsProgramFolderUserFile(name);
+    if (!usersOwn && fs::exists(fs::symlink_status(exact, ec))) return exact;
     std::optional<fs::path> found;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path& p = it->path();
-        if (AsciiEqualIgnoringCase(p.filename().string(), name) && (!found || p < *found)) found = p;
+        const std::string n = p.filename().string();
+        if (n != name && AsciiEqualIgnoringCase(n, name) && (!found || p < *found)) found = p;
     }
     return found.value_or(exact);
 }

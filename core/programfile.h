@@ -1,10 +1,21 @@
 #pragma once
-// Files of the program folder are one file whatever the case of their names'
-// letters ("Pendo51p.ini" and "pendo51p.ini"), as where the program came from.
+// Files of the program folder are one file whatever the case of their names' letters
+// ("Pendo51p.ini" and "pendo51p.ini"), as where the program came from.
 #include <filesystem>
+#include <span>
 #include <string_view>
 
-// The file `name` in `folder`: the one of exactly that name when it exists, else the one
-// whose name differs from it only in the case of ASCII letters (the first in name order
-// when several do), else `folder / name`, so that a file written anew gets that name.
+// The names of the user's files (settings, installation, cabins, the installed airport
+// database and its install journal), from core/user_files.def, which the build reads too.
+std::span<const std::string_view> ProgramFolderUserFiles();
+
+// Whether `name` is one of them, whatever the case of its letters.
+bool IsProgramFolderUserFile(std::string_view name);
+
+// The file `name` in `folder`, found among the names that differ from it only in the case of
+// ASCII letters. For a user's file a name in another case comes first: the build never puts
+// a shipped file beside one, so such a name is the user's own (the first in name order when
+// several are), and only then the name of exactly that spelling. For any other file the
+// exact name comes first, then the first in name order. Without any, `folder / name`, so that
+// a file written anew gets that name. The build finds a user's file by the same rule.
 std::filesystem::path ProgramFolderFile(const std::filesystem::path& folder, std::string_view name);

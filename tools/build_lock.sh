@@ -8,7 +8,30 @@ hold_build_lock() {
   # A build started by one that holds the lock already (./test calls tools/build.sh)
   # inherits the descriptor, and locking it again is granted at once.
   mkdir -p build
-  if [[ ! /proc/$$/fd/9 -ef build/.lock ]]; then exec 9>>build/.lock; fi
+  if [[ ! /proc/$$/fd/9 -ef build/.lock ]]; then
+    # A build folder another user made (a `sudo ./run` leaves one that root owns) cannot be
+    # built in: say whose it is and what gives it back, instead of the shell's refusal.
+    local foreign="" f
+    for f in build build/.lock build/CMakeCache.txt build/build.ninja build/.ninja_log build/.ninja_deps; do
+      if [[ -e $f && ! -w $f ]]; then foreign=$f; break; fi
+    done
+    if [[ -n $foreign ]]; then
+      local owner me
+      owner=$(stat -c %U "$foreign" 2>/dev/null || echo "another user")
+      me=$(id -un)
+      {
+        echo "The build folder $PWD/build cannot be written by $me: $foreign belongs to $owner"
+        echo "(a build run as $owner, with sudo for instance, made it). To build here as $me, give it back:"
+        echo
+        echo "  sudo chown -R $me: '$PWD/build'"
+        echo
+        echo "(or remove it with sudo rm -rf '$PWD/build', which also removes the settings, cabins and"
+        echo "airport database the program keeps in build/program/). Then run the command again."
+      } >&2
+      exit 2
+    fi
+    exec 9>>build/.lock
+  fi
   if ! flock -n 9; then
     echo "Another build is running in this folder ($PWD); waiting for it to end."
     flock 9

@@ -113,4 +113,26 @@ fi
 
 echo "Installing: $(printf '%s; ' "${what[@]}" | sed 's/; $//')"
 # Another set-up installing at the same time holds the package manager's lock: wait for it.
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive sh -c "${command//apt-get /apt-get -qq -o DPkg::Lock::Timeout=600 }"
+if ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive sh -c "${command//apt-get /apt-get -qq -o DPkg::Lock::Timeout=600 }"; then
+  # apt's own errors name mirrors and files; say what is missing, and why as far as can be told.
+  unfetched=()
+  unknown=()
+  for p in "${missing[@]}"; do
+    installed "$p" && continue
+    if apt-cache policy "$p" 2>/dev/null | grep -q 'Candidate: [^(]'; then unfetched+=("$p"); else unknown+=("$p"); fi
+  done
+  {
+    echo
+    echo "tools/setup.sh: the set-up did not end: what is missing is still missing."
+    if ((${#unfetched[@]})); then
+      echo "Not downloaded: ${unfetched[*]}. apt knows them but could not fetch them from the package"
+      echo "servers: the network (or a proxy, or the mirror in /etc/apt/sources.list) cannot be reached."
+    fi
+    if ((${#unknown[@]})); then
+      echo "Not found: ${unknown[*]}. apt's package lists do not hold them: the lists could not be"
+      echo "brought up to date (no network), or this Debian release has no such package."
+    fi
+    echo "Run the command again once the network is back."
+  } >&2
+  exit 1
+fi

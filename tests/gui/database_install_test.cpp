@@ -250,7 +250,7 @@ void HandleEventsUntilTheFirstWindowIsPainted()
 }
 
 enum class Left { Nothing, MixedPair, InterruptedInstall, StaleTemporary, DamagedJournal, MissingCopyOfAnOldFile,
-                  UnreadableAirportFile, JournalCutAfterItsFirstEntry, JournalCutInsideItsSecondEntry,
+                  UnreadableAirportFile, AirportFileALinkLoop, JournalCutAfterItsFirstEntry, JournalCutInsideItsSecondEntry,
                   JournalWithoutItsEndLine, EarlierJournalOfItsFirstEntryOnly };
 
 // Every file of the database, an install's journal and temporaries, with its bytes.
@@ -466,6 +466,10 @@ TEST_P(StartWithADatabase, FindsOneEditionOrSaysItDoesNot)
         fs::remove(folder / "Dvbhp1.hlp");
         fs::create_symlink("/proc/self/mem", folder / "Dvbhp1.hlp");
         break;
+    case Left::AirportFileALinkLoop:
+        fs::remove(folder / "Dvbhp1.hlp");
+        fs::create_symlink("Dvbhp1.hlp", folder / "Dvbhp1.hlp");
+        break;
     case Left::MissingCopyOfAnOldFile:
     case Left::JournalCutAfterItsFirstEntry:
     case Left::JournalCutInsideItsSecondEntry:
@@ -546,7 +550,8 @@ TEST_P(StartWithADatabase, FindsOneEditionOrSaysItDoesNot)
         EXPECT_EQ(ReadFileBytes(folder / "DBdatumc.txt"), oldStamp);
         break;
     case Left::MixedPair:
-    case Left::UnreadableAirportFile: break;
+    case Left::UnreadableAirportFile:
+    case Left::AirportFileALinkLoop: break;
     default:
         EXPECT_EQ(ReadFileBytes(folder / "Dvbhp1.hlp"), oldAirports);
         EXPECT_EQ(ReadFileBytes(folder / "Dvbhp2.hlp"), oldRunways);
@@ -580,6 +585,8 @@ const StartRow kStartRows[] = {
      "Database Error! The airport and runway files are not those of the installed edition.\r\n"
      "Please update the database again."},
     {"UnreadableAirportFile", Left::UnreadableAirportFile,
+     "Database Error! The airport file Dvbhp1.hlp could not be read.\r\nPlease update the database again."},
+    {"AirportFileALinkLoop", Left::AirportFileALinkLoop,
      "Database Error! The airport file Dvbhp1.hlp could not be read.\r\nPlease update the database again."},
     // Stopped after both database files were replaced, before the stamp, with the journal
     // cut short: nothing of it is followed, and the pilot is told.

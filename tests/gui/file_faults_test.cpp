@@ -9,7 +9,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace {
 
@@ -96,15 +98,105 @@ TEST_P(FailedWrite, IsSaidAndTheProgramGoesOnWithTheEntriesUntilTheNextTry)
 INSTANTIATE_TEST_SUITE_P(
     FullDisk, FailedWrite,
     ::testing::Values(
-        WriteFault{"takeoff_switch_to_landing", "Takeoff", "landing", false, "Pendo51p.ini"},
         WriteFault{"takeoff_exit", "Takeoff", "exit", false, "Pendo51p.ini"},
         WriteFault{"takeoff_close_box", "Takeoff", "close", false, "Pendo51p.ini"},
-        WriteFault{"enroute_switch_to_takeoff", "Enroute", "takeoff", false, "Pendo51p.ini"},
         WriteFault{"enroute_exit", "Enroute", "exit", false, "Pendo51p.ini"},
-        WriteFault{"wb_switch_settings_full", "WB", "takeoff", false, "Pendo51p.ini"},
-        WriteFault{"wb_switch_cabin_full", "WB", "takeoff", true, "Unable to save the cabin configuration file WBconfig1.txt!"},
         WriteFault{"wb_exit_cabin_full", "WB", "exit", false, "Unable to save the cabin configuration file WBconfig1.txt!"},
         WriteFault{"wb_close_box_cabin_full", "WB", "close", false, "Unable to save the cabin configuration file WBconfig1.txt!"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A switch on a full disk goes on, as on a folder that refuses writes: what cannot be saved is
+// said once, the entries stay held, and the way back brings them again.
+struct SwitchFault {
+    const char* name;
+    const char* window;  // the window in use
+    const char* to;      // the window switched to
+    bool cabinOnly;      // the disk has room for the settings file, not for the cabin file
+    const char* said;
+};
+void PrintTo(const SwitchFault& r, std::ostream* os) { *os << r.name; }
+
+class FullDiskSwitch : public TypedEntry, public ::testing::WithParamInterface<SwitchFault> {
+public:
+    void TearDown() override
+    {
+        ui::resetProgramEnded();
+        TypedEntry::TearDown();
+    }
+    static void switchTo(const std::string& from, const std::string& to)
+    {
+        ui::MenuItem* item = nullptr;
+        if (from == "Takeoff") item = to == "Landing" ? &ui::form<Form1T>().mnuLanding : to == "WB" ? &ui::form<Form1T>().mnuWB : &ui::form<Form1T>().mnuEnroute;
+        if (from == "Landing") item = &ui::form<Form1L>().mnuTakeoff;
+        if (from == "WB") item = &ui::form<Form1WB>().mnuTakeoff;
+        if (from == "Enroute") item = to == "Takeoff" ? &ui::form<Form1E>().mnuTakeoff : &ui::form<Form1E>().mnuWB;
+        ASSERT_NE(item, nullptr);
+        item->action()->trigger();
+    }
+};
+
+TEST_P(FullDiskSwitch, GoesOnSayingOnceWhatCannotBeSaved)
+{
+    const SwitchFault& r = GetParam();
+    writeThreeSeatCabin();
+    const QString typed = r.window == std::string("Enroute") ? "14000" : r.window == std::string("WB") ? "170" : "1234";
+    startAndType(r.window, typed);
+    const std::string settingsBefore = settingsBytes();
+    const std::string cabinBefore = configBytes();
+    desktop.dialogs.messages.clear();
+
+    SetDiskSpaceForTests(r.cabinOnly ? settingsBefore.size() + 100 : 100);
+    // What cannot be saved, among what a switch says (weight and balance says what it hands over).
+    const auto notSaved = [this] {
+        QStringList said;
+        for (const auto& m : desktop.dialogs.messages)
+            if (m.prompt.contains("No space left on device")) said << m.prompt;
+        return said;
+    };
+    switchTo(r.window, r.to);
+    EXPECT_FALSE(ui::programEnded());
+    EXPECT_TRUE(window(r.to).visible()) << "the switch went on";
+    EXPECT_FALSE(window(r.window).visible());
+    EXPECT_EQ(App().FormInUse, r.to);
+    if (!r.cabinOnly) {
+        EXPECT_EQ(settingsBytes(), settingsBefore);
+    }
+    EXPECT_EQ(configBytes(), cabinBefore);
+    ASSERT_EQ(notSaved().size(), 1) << lastMessage().toStdString();
+    EXPECT_TRUE(notSaved()[0].contains(r.said)) << notSaved()[0].toStdString();
+    EXPECT_TRUE(notSaved()[0].contains("not kept for the next start")) << notSaved()[0].toStdString();
+
+    // Back again on the same full disk: nothing more is said of it. The entry is there, held
+    // with the settings; a loading of weight and balance is not, as the message said.
+    switchTo(r.to, r.window);
+    EXPECT_TRUE(window(r.window).visible());
+    EXPECT_EQ(notSaved().size(), 1);
+    if (r.window != std::string("WB")) {
+        EXPECT_EQ(typedBox(r.window).text(), typed);
+    } else {
+        typedBox(r.window).setText(typed);
+    }
+
+    // With room again a switch keeps it in the file.
+    SetDiskSpaceForTests(std::nullopt);
+    switchTo(r.window, r.to);
+    EXPECT_TRUE(window(r.to).visible());
+    if (r.window == std::string("WB")) {
+        EXPECT_NE(configBytes(), cabinBefore);
+    } else {
+        EXPECT_NE(settingsBytes(), settingsBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FullDisk, FullDiskSwitch,
+    ::testing::Values(
+        SwitchFault{"takeoff_to_landing", "Takeoff", "Landing", false, "Pendo51p.ini"},
+        SwitchFault{"takeoff_to_weight_and_balance", "Takeoff", "WB", false, "Pendo51p.ini"},
+        SwitchFault{"enroute_to_takeoff", "Enroute", "Takeoff", false, "Pendo51p.ini"},
+        SwitchFault{"wb_to_takeoff_settings_full", "WB", "Takeoff", false, "Pendo51p.ini"},
+        SwitchFault{"wb_to_takeoff_cabin_full", "WB", "Takeoff", true,
+                    "Unable to save the cabin configuration file WBconfig1.txt!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FailedWrite, ConfigurationSavedOnAFullDiskStaysOnTheScreenForAnotherSave)
@@ -274,6 +366,51 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadCabin{"text_after_a_closing_quote", "text_after_quote",
                                   "!\r\nLine 1: \"\"9250\"xyz\" has text after its closing quote. The file is "
                                   "kept"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Something in the cabin file's place that is no file to read is said as what it is, never
+// as a failing device.
+struct NoCabinFile {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* said;
+};
+void PrintTo(const NoCabinFile& r, std::ostream* os) { *os << r.name; }
+
+class CabinNoPlainFile : public WBWindow, public ::testing::WithParamInterface<NoCabinFile> {
+public:
+    void TearDown() override
+    {
+        ui::resetProgramEnded();
+        WBWindow::TearDown();
+    }
+};
+
+TEST_P(CabinNoPlainFile, IsSaidAsWhatStandsThere)
+{
+    const std::filesystem::path file = folder / "WBconfig1.txt";
+    std::filesystem::remove(file);
+    GetParam().make(file);
+    Form1WB& w = start();
+    w.show();
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_EQ(lastMessage().toStdString(), std::string("Unable to read the cabin configuration file WBconfig1.txt!\r\n"
+                                                       "It cannot be read: ") +
+                                               GetParam().said +
+                                               ". The file is kept as it is. Enter the configuration under W&B "
+                                               "Configuration and save it to use this cabin.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtStartUp, CabinNoPlainFile,
+    ::testing::Values(
+        NoCabinFile{"named_pipe", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0600); }, "it is not a plain file"},
+        NoCabinFile{"folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+                    "it is not a plain file"},
+        NoCabinFile{"device", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
+                    "it is not a plain file"},
+        NoCabinFile{"link_loop", [](const std::filesystem::path& p) { std::filesystem::create_symlink(p, p); },
+                    "Too many levels of symbolic links"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Empty lines after the last line, or the byte-order mark an editor saving as UTF-8 puts in

@@ -3,6 +3,7 @@
 #include "reports_window_support.h"
 
 #include "core/codepage.h"
+#include "tests/support/ended_process.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -140,6 +141,26 @@ TEST_F(ReportsSaveWindow, SaveThatCannotWriteSaysSoAndLeavesNoFile)
     EXPECT_EQ(f.RichTextBox1.text(), before);
     EXPECT_EQ(f.panel1(), "");
     EXPECT_TRUE(f.RichTextBox1.visible());
+}
+
+// What a Save As that was killed midway left beside its report goes at the next save in that
+// folder, whatever the name saved; beside the database's install journal it stays for the
+// start to judge.
+TEST_F(ReportsSaveWindow, TheNextSaveClearsWhatAKilledSaveAsLeft)
+{
+    FormFileSave& f = openFromTakeoff();
+    const std::string left = "report.txt." + std::to_string(EndedProcess()) + "-0.tmp";
+    WriteFileAtomically(folder / left, "half a report");
+    desktop.dialogs.fileNames = {path("other.txt")};
+    f.SaveAs();
+    EXPECT_EQ(bytes(path("other.txt")).substr(0, 7), "TAKEOFF");
+    EXPECT_FALSE(std::filesystem::exists(folder / left));
+
+    WriteFileAtomically(folder / left, "half a report");
+    WriteFileAtomically(folder / "DBupdate.jnl", "replace 2\n9:junk");
+    desktop.dialogs.fileNames = {path("third.txt")};
+    f.SaveAs();
+    EXPECT_TRUE(std::filesystem::exists(folder / left)) << "beside a journal only the start judges it";
 }
 
 // A cancelled Open, or a file that cannot be read, leaves the text being edited alone.

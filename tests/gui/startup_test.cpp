@@ -342,3 +342,55 @@ TEST(ApplicationServices, AskedBeforeTheyAreInstalledIsAnError)
 }
 
 }  // namespace
+
+namespace {
+
+// An installation file that is there but cannot be read is said at the start, with why, and
+// not left to show as an empty identification in every card and caption.
+struct InstallationRow {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* why;
+};
+void PrintTo(const InstallationRow& r, std::ostream* os) { *os << r.name; }
+
+class UnreadInstallation : public ProgramFolder, public ::testing::WithParamInterface<InstallationRow> {};
+
+TEST_P(UnreadInstallation, IsSaidAtTheStart)
+{
+    setLine(2, "#FALSE#");
+    const std::filesystem::path file = folder / "Installation.ini";
+    std::filesystem::remove(file);
+    GetParam().make(file);
+    Main(folder.string());
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_EQ(desktop.dialogs.messages[0].prompt.toStdString(),
+              std::string("The installation file Installation.ini in the program folder cannot be read: ") +
+                  GetParam().why +
+                  ".\r\nUntil it is mended, cards and captions carry no aircraft identification or owner's notice, "
+                  "and the airport database update has no server.");
+    EXPECT_TRUE(ui::formVisible<FormSplash>()) << "the program goes on";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, UnreadInstallation,
+    ::testing::Values(
+        InstallationRow{"folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+                        "it is not a plain file"},
+        InstallationRow{"link_loop", [](const std::filesystem::path& p) { std::filesystem::create_symlink(p, p); },
+                        "Too many levels of symbolic links"},
+        InstallationRow{"read_error",
+                        [](const std::filesystem::path& p) { std::filesystem::create_symlink("/proc/self/mem", p); },
+                        "Input/output error"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A missing file says nothing: it gives empty values, as it always has.
+TEST_F(Startup, AMissingInstallationFileIsNotSaid)
+{
+    setLine(2, "#FALSE#");
+    std::filesystem::remove(folder / "Installation.ini");
+    Main(folder.string());
+    EXPECT_TRUE(desktop.dialogs.messages.empty());
+}
+
+}  // namespace

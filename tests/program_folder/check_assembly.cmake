@@ -86,6 +86,108 @@ case(unfinished_install INSTALLED 20260216 old RECORDED 20260216 old JOURNAL
      EXPECT old SAYS "unfinished airport database install")
 case(shipped_already_installed INSTALLED 20260216 rebuilt RECORDED NONE EXPECT rebuilt SAYS "^ ?$")
 
+# The user's files, from the list the build and the program read.
+file(STRINGS ${SRC}/core/user_files.def listed REGEX "^USER_FILE\\(")
+set(user_files "")
+foreach(line IN LISTS listed)
+  string(REGEX MATCH "\"([^\"]+)\"" _ "${line}")
+  list(APPEND user_files ${CMAKE_MATCH_1})
+endforeach()
+
+# The name with the case of every letter turned.
+function(other_case name out_var)
+  set(turned "")
+  string(LENGTH "${name}" n)
+  math(EXPR last "${n} - 1")
+  foreach(i RANGE ${last})
+    string(SUBSTRING "${name}" ${i} 1 c)
+    string(TOUPPER "${c}" up)
+    if(c STREQUAL up)
+      string(TOLOWER "${c}" c)
+    else()
+      set(c ${up})
+    endif()
+    string(APPEND turned "${c}")
+  endforeach()
+  set(${out_var} "${turned}" PARENT_SCOPE)
+endfunction()
+
+# user_case(<name> <shipped name> <name in the program folder> [<second name there>]
+#           SAYS <text>): the program folder holds the user's file under that name (and a
+# second one); after the build it holds the user's bytes under the same names and no other
+# spelling of it, and the build said SAYS.
+function(user_case row shipped held)
+  cmake_parse_arguments(ARG "" "SAYS;ALSO" "" ${ARGN})
+  set(root ${SCRATCH}/user_${row})
+  file(REMOVE_RECURSE ${root})
+  file(MAKE_DIRECTORY ${root}/data ${root}/program)
+  write_edition(${root}/data 20260216 rebuilt)
+  file(WRITE ${root}/data/${shipped} "shipped sample\r\n")
+  file(WRITE ${root}/program/${held} "the user's own\r\n")
+  set(expected ${held})
+  if(ARG_ALSO)
+    file(WRITE ${root}/program/${ARG_ALSO} "shipped by an earlier build\r\n")
+    list(APPEND expected ${ARG_ALSO})
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -DSRC=${root}/data -DDST=${root}/program
+                          -DRECORD=${root}/program_database.txt -P ${SRC}/tools/cmake/assemble_program.cmake
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  string(REGEX REPLACE "[ \r\n]+" " " out "${out}")
+  file(GLOB present RELATIVE ${root}/program ${root}/program/*)
+  set(spellings "")
+  string(TOLOWER "${shipped}" wanted)
+  foreach(p IN LISTS present)
+    string(TOLOWER "${p}" lower)
+    if(lower STREQUAL wanted)
+      list(APPEND spellings ${p})
+    endif()
+  endforeach()
+  list(SORT spellings)
+  list(SORT expected)
+  file(READ ${root}/program/${held} kept)
+  if(NOT rc EQUAL 0)
+    string(APPEND failures "user_${row}: the assembly failed: ${out}\n")
+  elseif(NOT spellings STREQUAL expected)
+    string(APPEND failures "user_${row}: the program folder holds ${spellings}, not ${expected}\n")
+  elseif(NOT kept MATCHES "^the user.s own")
+    string(APPEND failures "user_${row}: ${held} was replaced\n")
+  elseif(NOT out MATCHES "${ARG_SAYS}")
+    string(APPEND failures "user_${row}: said \"${out}\", not \"${ARG_SAYS}\"\n")
+  endif()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+# Installation.ini the user edited (the aircraft's identification) stays.
+user_case(installation_edited Installation.ini Installation.ini SAYS "^ ?$")
+foreach(name IN LISTS user_files)
+  other_case(${name} turned)
+  string(REPLACE "." "_" row "${name}")
+  user_case(${row}_in_another_case ${name} ${turned} SAYS "keeps the user's ${turned}; the shipped ${name} is not put beside it")
+endforeach()
+# A folder an earlier build put the sample in beside the user's file: both stay, and the
+# build says which one the program reads.
+user_case(sample_beside_the_users_file WBconfig1.txt WBCONFIG1.TXT ALSO WBconfig1.txt
+          SAYS "holds WBCONFIG1.TXT, WBconfig1.txt for WBconfig1.txt: the program reads WBCONFIG1.TXT")
+
+# An airport database the user put in under names of another case is the user's own.
+set(root ${SCRATCH}/database_in_another_case)
+file(REMOVE_RECURSE ${root})
+file(MAKE_DIRECTORY ${root}/data ${root}/program)
+write_edition(${root}/data 20260216 rebuilt)
+file(WRITE ${root}/program/DVBHP1.HLP "airports 20260101 users\r\n")
+file(WRITE ${root}/program/DVBHP2.HLP "runways 20260101 users\r\n")
+file(WRITE ${root}/program/DBDATUMC.TXT "20260101,1,x,1,y\r\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -DSRC=${root}/data -DDST=${root}/program
+                        -DRECORD=${root}/program_database.txt -P ${SRC}/tools/cmake/assemble_program.cmake
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+string(REGEX REPLACE "[ \r\n]+" " " out "${out}")
+file(GLOB present RELATIVE ${root}/program ${root}/program/*)
+list(SORT present)
+if(NOT rc EQUAL 0 OR NOT present STREQUAL "DBDATUMC.TXT;DVBHP1.HLP;DVBHP2.HLP"
+   OR NOT out MATCHES "keeps the airport database edition 20260101 .*DVBHP1.HLP, DVBHP2.HLP, DBDATUMC.TXT")
+  string(APPEND failures "database_in_another_case: the program folder holds ${present} (said: ${out})\n")
+endif()
+
 if(failures)
   message(FATAL_ERROR "${failures}")
 endif()

@@ -3,18 +3,75 @@ cmake_minimum_required(VERSION 3.25)
 #
 #   cmake -DSRC=<data> -DDST=<program folder> -DRECORD=<file> -P assemble_program.cmake
 #
-# Files the program itself rewrites are copied only when missing, so a rebuild never throws
-# away the user's settings or cabin configurations. The airport database (both files and
-# their stamp) is the exception: when the edition shipped differs from the one installed
-# and the installed one is what an earlier build put there, the shipped one replaces it, so
-# that a pull brings its database along. An edition the user installed with the program's
-# update is kept, and the build says so. RECORD holds what the last build installed; a
-# folder assembled before there was one counts as updated by the user only when its
+# The user's files (core/user_files.def, the list the program reads too) are copied only where
+# the folder holds none under any case of its name, so a rebuild never throws away the
+# user's settings, installation or cabin configurations, and never puts a sample beside a
+# file the user named in another case; the build says what it kept. The airport database (both
+# files and their stamp) is the exception: when the edition shipped differs from the one
+# installed and the installed one is what an earlier build put there, the shipped one replaces
+# it, so that a pull brings its database along. An edition the user installed with the
+# program's update is kept, and the build says so. RECORD holds what the last build installed;
+# a folder assembled before there was one counts as updated by the user only when its
 # edition is dated later than the shipped one, since an update installs only a newer one.
-set(user_files Pendo51p.ini WBconfig1.txt WBconfig2.txt WBconfig3.txt WBconfig4.txt
-               newWBbackup.txt)
-set(database_files Dvbhp1.hlp Dvbhp2.hlp DBdatumc.txt)  # the stamp last: it marks the set whole
-set(install_journal DBupdate.jnl)
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../../core/user_files.def listed REGEX "^[A-Z_]+_FILE\\(\"[^\"]+\"\\)")
+set(user_files "")
+set(database_files "")  # the stamp last: it marks the set whole
+set(install_journal "")
+foreach(line IN LISTS listed)
+  string(REGEX MATCH "^([A-Z_]+)_FILE\\(\"([^\"]+)\"\\)" _ "${line}")
+  if(CMAKE_MATCH_1 STREQUAL "USER")
+    list(APPEND user_files ${CMAKE_MATCH_2})
+  elseif(CMAKE_MATCH_1 STREQUAL "DATABASE")
+    list(APPEND database_files ${CMAKE_MATCH_2})
+  elseif(CMAKE_MATCH_1 STREQUAL "JOURNAL")
+    set(install_journal ${CMAKE_MATCH_2})
+  endif()
+endforeach()
+if(NOT user_files OR NOT database_files OR NOT install_journal)
+  message(FATAL_ERROR "core/user_files.def names no user's files, database files or journal")
+endif()
+
+# The file of `folder` the program reads for the user's file `name` (core/programfile.cpp,
+# the same rule): among the names that differ from it only in the case of their letters, the
+# first in name order of another case, else the exact name; "" when there is none. `all_var`
+# receives every such name.
+function(users_file folder name out_var all_var)
+  file(GLOB entries LIST_DIRECTORIES true RELATIVE ${folder} ${folder}/*)
+  string(TOLOWER "${name}" wanted)
+  set(others "")
+  set(exact "")
+  foreach(e IN LISTS entries)
+    string(TOLOWER "${e}" lower)
+    if(lower STREQUAL wanted)
+      if(e STREQUAL name)
+        set(exact ${e})
+      else()
+        list(APPEND others ${e})
+      endif()
+    endif()
+  endforeach()
+  list(SORT others)
+  set(all ${others} ${exact})
+  set(found "${exact}")
+  if(others)
+    list(GET others 0 found)
+  endif()
+  set(${out_var} "${found}" PARENT_SCOPE)
+  set(${all_var} "${all}" PARENT_SCOPE)
+endfunction()
+
+# Says what the folder holds for the user's file `name` where it is not simply that name.
+function(say_what_was_kept folder name found all)
+  list(LENGTH all count)
+  if(count GREATER 1)
+    list(JOIN all ", " names)
+    message(NOTICE "The program folder ${folder} holds ${names} for ${name}: the program reads "
+                   "${found}, the user's own.")
+  elseif(NOT found STREQUAL name)
+    message(NOTICE "The program folder ${folder} keeps the user's ${found}; the shipped ${name} "
+                   "is not put beside it.")
+  endif()
+endfunction()
 
 file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*)
 foreach(f IN LISTS files)
@@ -27,22 +84,40 @@ foreach(f IN LISTS files)
   if(name IN_LIST database_files)
     continue()
   elseif(name IN_LIST user_files)
-    if(NOT EXISTS ${DST}/${f})
+    users_file(${dir} ${name} found all)
+    if(found STREQUAL "")
       file(COPY_FILE ${SRC}/${f} ${DST}/${f})
+    else()
+      say_what_was_kept(${dir} ${name} "${found}" "${all}")
     endif()
   else()
     file(COPY_FILE ${SRC}/${f} ${DST}/${f} ONLY_IF_DIFFERENT)
   endif()
 endforeach()
 
-# The SHA-256 of each database file in `folder`, one "name hash" line each ("name -" for
-# a file that is missing).
-function(database_hashes folder out_var)
-  set(lines "")
+# The database files of `folder` as the program finds them, in the order of database_files,
+# "-" for one that is missing.
+function(database_names folder out_var)
+  set(names "")
   foreach(name IN LISTS database_files)
+    users_file(${folder} ${name} found all)
+    if(found STREQUAL "")
+      set(found "-")
+    endif()
+    list(APPEND names "${found}")
+  endforeach()
+  set(${out_var} "${names}" PARENT_SCOPE)
+endfunction()
+
+# The SHA-256 of each database file in `folder`, one "name hash" line each under the
+# database's own name ("name -" for a file that is missing).
+function(database_hashes folder out_var)
+  database_names(${folder} found)
+  set(lines "")
+  foreach(name file IN ZIP_LISTS database_files found)
     set(hash "-")
-    if(EXISTS ${folder}/${name})
-      file(SHA256 ${folder}/${name} hash)
+    if(NOT file STREQUAL "-" AND EXISTS ${folder}/${file})
+      file(SHA256 ${folder}/${file} hash)
     endif()
     string(APPEND lines "${name} ${hash}\n")
   endforeach()
@@ -50,10 +125,12 @@ function(database_hashes folder out_var)
 endfunction()
 
 # The edition's date: what the stamp holds before its first comma.
-function(edition_date stamp out_var)
+function(edition_date folder out_var)
+  list(GET database_files -1 stamp_name)
+  users_file(${folder} ${stamp_name} stamp all)
   set(date "")
-  if(EXISTS ${stamp})
-    file(READ ${stamp} text LIMIT 64)
+  if(NOT stamp STREQUAL "" AND EXISTS ${folder}/${stamp})
+    file(READ ${folder}/${stamp} text LIMIT 64)
     string(REGEX MATCH "^[0-9]+" date "${text}")
   endif()
   set(${out_var} "${date}" PARENT_SCOPE)
@@ -69,23 +146,32 @@ if(installed STREQUAL shipped)
 endif()
 
 # An install that was cut off is the program's to finish or undo at its next start.
-if(EXISTS ${DST}/${install_journal})
+users_file(${DST} ${install_journal} journal all)
+if(NOT journal STREQUAL "")
   message(NOTICE "The program folder ${DST} holds an unfinished airport database install; "
                  "the shipped database is not copied over it.")
   return()
 endif()
 
-edition_date(${SRC}/DBdatumc.txt shipped_date)
-edition_date(${DST}/DBdatumc.txt installed_date)
+edition_date(${SRC} shipped_date)
+edition_date(${DST} installed_date)
+database_names(${DST} installed_names)
 set(nothing_installed TRUE)
-foreach(name IN LISTS database_files)
-  if(EXISTS ${DST}/${name})
+set(another_case FALSE)
+foreach(name file IN ZIP_LISTS database_files installed_names)
+  if(NOT file STREQUAL "-")
     set(nothing_installed FALSE)
+    if(NOT file STREQUAL name)
+      set(another_case TRUE)
+    endif()
   endif()
 endforeach()
 
 if(nothing_installed)
   set(users_own FALSE)
+elseif(another_case)
+  # A build writes the database under its own names only: another spelling is the user's.
+  set(users_own TRUE)
 elseif(RECORD AND EXISTS ${RECORD})
   file(READ ${RECORD} recorded)
   if(installed STREQUAL recorded)
@@ -101,10 +187,12 @@ else()
 endif()
 
 if(users_own)
+  list(REMOVE_ITEM installed_names "-")
+  list(JOIN installed_names ", " names)
   message(NOTICE "The program folder ${DST} keeps the airport database edition "
-                 "${installed_date} installed by an update; the one shipped is edition "
-                 "${shipped_date}. To take the shipped one instead, delete Dvbhp1.hlp, "
-                 "Dvbhp2.hlp and DBdatumc.txt there and build again.")
+                 "${installed_date} installed by an update or by the user (${names}); the one "
+                 "shipped is edition ${shipped_date}. To take the shipped one instead, delete "
+                 "${names} there and build again.")
   return()
 endif()
 

@@ -124,17 +124,16 @@ std::optional<settings::Values> readForSwitch()
     }
 }
 
-// Saves the settings for a switch; false when the folder refuses the write (read only,
-// another user's), which it would at every switch: the switch then goes on with the settings
-// held, and the pilot is told once. A write that failed on the way (a full disk) is thrown,
-// and the pilot stays where he is for another try.
+// Saves the settings for a switch; false when it cannot: the folder refuses the write (read
+// only, another user's) or the write fails on the way (a full disk). The switch then goes on
+// with the settings held, and the pilot is told once; a pilot held in one window by a disk
+// with no room left could reach no other window, nor the entries kept there.
 bool saveForSwitch()
 {
     try {
         SaveSettings();
         return true;
     } catch (const FileWriteError& e) {
-        if (!e.writeRefused()) throw;
         TellSettingsNotKept(e.what());
         return false;
     }
@@ -148,20 +147,12 @@ std::optional<settings::Values> settingsForSwitch(bool saved)
     return settings::parse(settings::write(App()), SettingsFilePath());
 }
 
-// Writes the cabin file of weight and balance for a switch; false when the switch must
-// wait. A cabin file the folder refuses is said once, as the settings are, and lets the
-// switch go on; any other failure is said and keeps the window for another try.
-bool saveCabinForSwitch(Form1WB& wb)
+// Writes the cabin file of weight and balance for a switch. A cabin file that cannot be
+// written, whether the folder refuses it or the disk is full, is said once, as the settings
+// are, and lets the switch go on.
+void saveCabinForSwitch(Form1WB& wb)
 {
-    const std::optional<QString> failure = wb.WriteCurrentSettings();
-    if (!failure) return true;
-    const std::optional<std::filesystem::path> file = CurrentConfigFile();
-    if (file && WriteRefusal(*file) != 0) {
-        TellSettingsNotKept(failure->toStdString());
-        return true;
-    }
-    ui::msgBox(*failure);
-    return false;
+    if (const std::optional<QString> failure = wb.WriteCurrentSettings()) TellSettingsNotKept(failure->toStdString());
 }
 
 void rememberPosition(const ui::Form& leaving)
@@ -209,14 +200,7 @@ void AppNavigator::switchTo(MainWindow from, MainWindow to)
     // The file saved names the window switched to, so that a start after the program was
     // ended by force opens the window the pilot was on.
     SetWindowInUse(s, to);
-    bool saved = false;
-    try {
-        saved = saveForSwitch();
-    } catch (const FileWriteError&) {
-        // No switch: the window left stays in use, as it is.
-        s.FormInUse = inUse;
-        throw;
-    }
+    const bool saved = saveForSwitch();
     const std::optional<settings::Values> read = settingsForSwitch(saved);
     if (!read) {
         s.FormInUse = inUse;
@@ -240,16 +224,8 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
     if (to == MainWindow::Enroute) {
         // The enroute window takes the place; the settings are not read back.
         SetWindowInUse(s, to);
-        try {
-            saveForSwitch();
-        } catch (const FileWriteError&) {
-            s.FormInUse = inUse;
-            throw;
-        }
-        if (!saveCabinForSwitch(wb)) {
-            s.FormInUse = inUse;
-            return;
-        }
+        saveForSwitch();
+        saveCabinForSwitch(wb);
         Form1E& e = ui::form<Form1E>();
         e.show();
         wb.unload();
@@ -283,24 +259,15 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
     std::optional<QString> otherWeightBefore;
     if (handOver)
         otherWeightBefore = caseWindows.handOverWeight(other, q(NumText(toTakeoff ? handed.landing : handed.takeoff)));
-    // The switch goes on only when both files are written; otherwise weight and balance
-    // stays as it is, and the other window's weight as it was, for another try.
+    // A settings file that cannot be read back keeps weight and balance as it is, and the other
+    // window's weight as it was, for another try.
     const auto putBack = [&] {
         if (otherWeightBefore) caseWindows.handOverWeight(other, *otherWeightBefore);
         s.FormInUse = inUse;
     };
     SetWindowInUse(s, to);
-    bool saved = false;
-    try {
-        saved = saveForSwitch();
-    } catch (const FileWriteError&) {
-        putBack();
-        throw;
-    }
-    if (!saveCabinForSwitch(wb)) {
-        putBack();
-        return;
-    }
+    const bool saved = saveForSwitch();
+    saveCabinForSwitch(wb);
     const std::optional<settings::Values> read = settingsForSwitch(saved);
     if (!read) {
         putBack();

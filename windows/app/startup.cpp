@@ -74,14 +74,28 @@ void Main(const std::string& programFolder)
 {
     // A second copy on a folder in use would undo what the first one saves, and read what it
     // writes as its own: it says so and ends before it reads or writes anything there.
-    if (HoldProgramFolder(programFolder) == FolderHold::InUse) {
-        ui::msgBox(QStringLiteral("The program is already running from this folder:\r\n%1\r\n\r\n"
+    const FolderHoldResult hold = HoldProgramFolder(programFolder);
+    const QString folderName = QString::fromStdString(programFolder);
+    if (hold.hold == FolderHold::InUse || hold.hold == FolderHold::InUseByAnotherUser) {
+        const QString who = hold.hold == FolderHold::InUse
+                                ? QString()
+                                : QStringLiteral(" by another user, %1").arg(QString::fromStdString(hold.detail));
+        ui::msgBox(QStringLiteral("The program is already running from this folder%1:\r\n%2\r\n\r\n"
                                   "This copy will now end.")
-                       .arg(QString::fromStdString(programFolder)),
+                       .arg(who, folderName),
                    ui::vbExclamation, QStringLiteral("Tavrin 770"));
         ui::endProgram();
         return;
     }
+    // Where no lock can be held, nothing keeps a second copy off the folder: the pilot is told
+    // what that means, and this copy goes on.
+    if (hold.hold == FolderHold::Unlockable)
+        ui::msgBox(QStringLiteral("This program folder cannot be locked against a second copy of the program:\r\n"
+                                  "%1.\r\n\r\nThis copy goes on, but another copy started from this folder "
+                                  "meanwhile is not stopped, and two copies at once undo each other's saved "
+                                  "settings and cabin files. Run one copy at a time from this folder.")
+                       .arg(QString::fromStdString(hold.detail)),
+                   ui::vbExclamation, QStringLiteral("Tavrin 770"));
     AppState& s = App();
     s.AppPath = programFolder;
     if (const auto trouble = airports::RecoverInterruptedInstall(programFolder))
@@ -90,6 +104,12 @@ void Main(const std::string& programFolder)
     s.FormTop = 0;
     s.FormLeft = 0;
     const Installation inst = ReadInstallation(programFolder);
+    if (!inst.ReadFailure.empty())
+        ui::msgBox(QStringLiteral("The installation file %1 in the program folder cannot be read: %2.\r\n"
+                                  "Until it is mended, cards and captions carry no aircraft identification "
+                                  "or owner's notice, and the airport database update has no server.")
+                       .arg(QString::fromLatin1(InstallationFileName), QString::fromStdString(inst.ReadFailure)),
+                   ui::vbExclamation);
     s.AircraftIdent = inst.AircraftIdent;
     s.AircraftModel = "Tavrin 770/770i";
     const std::string title = "     Tavrin T770     -" + s.AircraftModel + "-       " + inst.OwnerNotice;

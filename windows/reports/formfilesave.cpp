@@ -1,5 +1,6 @@
 #include "windows/reports/formfilesave.h"
 
+#include "airports/dbupdate_files.h"
 #include "core/appstate.h"
 #include "core/asciitext.h"
 #include "core/atomicfile.h"
@@ -8,6 +9,7 @@
 #include "reports/report_composer.h"
 #include "windows/reports/formprint.h"
 #include "windows/reports/report_snapshot.h"
+#include "windows/ui/paste.h"
 #include "windows/ui/printer.h"
 #include "windows/ui/seams.h"
 
@@ -43,6 +45,17 @@ QString documentsFolder()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+// A Save As that was killed midway leaves its temporary file beside the report it was
+// writing. The next save in that folder clears what writes that ended there left, unless the
+// airport database's install journal lies there: beside it such a file may be the only copy
+// of a database file, and the start alone judges them.
+void ClearEndedWrites(const fs::path& folder)
+{
+    std::error_code ec;
+    if (fs::symlink_status(folder / airports::kInstallJournalFile, ec).type() != fs::file_type::not_found) return;
+    RemoveStaleTemporaries(folder);
 }
 
 QPixmap toolPicture(QStyle::StandardPixmap which)
@@ -294,6 +307,7 @@ void FormFileSave::SaveAs()
         } else {
             WriteFileAtomically(toPath(path), ui::EncodeTextFile(RichTextBox1.text() + QStringLiteral("\r\n")));
         }
+        ClearEndedWrites(toPath(path).parent_path());
         // Only a file this window wrote becomes the file in use, which Delete removes: a write
         // that failed leaves the one before.
         Text2.setText(path);
@@ -437,7 +451,7 @@ void FormFileSave::Paste()
 {
     RichTextBox1.setFocus();
     RichTextBox1.setSelLength(0);
-    QString insert = QApplication::clipboard()->text() + QStringLiteral("\r\n");
+    QString insert = ui::ClipboardTextToPaste().value_or(QString()) + QStringLiteral("\r\n");
     insert.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     RichTextBox1.editor()->textCursor().insertText(insert);
     RichTextBox1.setText(RichTextBox1.text() + QStringLiteral("\r\n"));

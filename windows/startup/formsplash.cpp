@@ -2,9 +2,9 @@
 
 #include "core/appstate.h"
 #include "core/programfile.h"
+#include "windows/ui/filegate.h"
 #include "windows/ui/navigator.h"
 
-#include <QPixmap>
 #include <filesystem>
 
 namespace {
@@ -16,8 +16,8 @@ const char* const PictureFile = "OndrellSplash.jpg";
 void loadSplashPicture(ui::Form& form)
 {
     const auto path = ProgramFolderFile(App().AppPath, PictureFile);
-    QPixmap picture;
-    if (picture.load(QString::fromStdString(path.string()), "JPG")) form.setPicture(picture);
+    const QPixmap picture = ui::LoadPicture(path, "JPG");
+    if (!picture.isNull()) form.setPicture(picture);
 }
 
 FormSplash::FormSplash() : ui::Form("FormSplash")

@@ -1,6 +1,7 @@
 #include "windows/ui/controls.h"
 
 #include "windows/ui/form.h"
+#include "windows/ui/paste.h"
 #include "windows/ui/seams.h"
 
 #include <QAction>
@@ -439,7 +440,7 @@ QWidget* TextBox::createWidget(QWidget* parent)
     };
     QWidget* w = nullptr;
     if (m_multiLine) {
-        m_plain = new QPlainTextEdit(parent);
+        m_plain = new PastingPlainTextEdit(parent);
         w = m_plain;
         m_plain->setVerticalScrollBarPolicy(static_cast<Qt::ScrollBarPolicy>(m_scrollBarPolicy));
         m_plain->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -455,7 +456,7 @@ QWidget* TextBox::createWidget(QWidget* parent)
         keyTarget = m_plain->viewport();
         new EventHook(m_plain, keyHook);
     } else {
-        m_line = new QLineEdit(parent);
+        m_line = new PastingLineEdit(parent);
         w = m_line;
         m_line->setFont(toQFont(font(), narrowFace()));  // before the text, as above
         m_line->setText(m_text);

@@ -32,7 +32,7 @@ using PaintJob = std::function<void(QPagedPaintDevice& device, int resolution)>;
 
 // The system's print server, reached through its client library where the system has one: the
 // state of a printer's queue, and jobs handed to it with their names, whose acceptance it says.
-class PrintServer {
+class PrintServer final : public PrintQueue {
 public:
     // The server's client, or none where the system has no such library.
     static const PrintServer* get()
@@ -41,9 +41,15 @@ public:
         return server ? &*server : nullptr;
     }
 
-    // Throws PrinterQueueError when the printer's queue takes no jobs, or its printer is
-    // stopped (a job would wait in the queue, unprinted).
-    void check(const QString& printer) const
+    std::optional<QString> defaultPrinter() const override
+    {
+        if (QPrinterInfo::defaultPrinter().isNull() && QPrinterInfo::availablePrinters().isEmpty()) return std::nullopt;
+        const QPrinter p(QPrinter::HighResolution);
+        if (!p.isValid()) return std::nullopt;
+        return p.printerName();
+    }
+
+    void check(const QString& printer) const override
     {
         const QByteArray name = printer.toUtf8();
         Dest* dest = getNamedDest(nullptr, name.constData(), nullptr);
@@ -68,9 +74,7 @@ public:
                                     "; a job would wait in its queue, so nothing was sent.");
     }
 
-    // Hands the job to the printer's queue; its job number. Throws PrinterQueueError when the
-    // server does not accept it.
-    int submit(const QString& printer, const QString& jobName, const QByteArray& pdf) const
+    int submit(const QString& printer, const QString& jobName, const QByteArray& pdf) const override
     {
         QTemporaryFile file(QDir::tempPath() + QStringLiteral("/tavrin-print-XXXXXX.pdf"));
         if (!file.open() || file.write(pdf) != pdf.size() || !file.flush())
@@ -84,7 +88,60 @@ public:
         return id;
     }
 
+    JobState jobState(const QString& printer, int job) const override
+    {
+        const QByteArray name = printer.toUtf8();
+        JobState state;
+        Job* jobs = nullptr;
+        const int count = getJobs(&jobs, name.constData(), 0, -1);  // every job of the queue, ended ones too
+        for (int i = 0; i < count; ++i) {
+            if (jobs[i].id != job) continue;
+            switch (jobs[i].state) {
+            case 3: state.kind = JobState::Pending; break;
+            case 4: state.kind = JobState::Held; break;
+            case 5: state.kind = JobState::Processing; break;
+            case 6: state.kind = JobState::Stopped; break;
+            case 7: state.kind = JobState::Canceled; break;
+            case 8: state.kind = JobState::Aborted; break;
+            case 9: state.kind = JobState::Completed; break;
+            default: break;
+            }
+        }
+        if (jobs) freeJobs(count, jobs);
+        state.printerMessage = printerStateMessage(name);
+        return state;
+    }
+
 private:
+    // What the server says of the printer now ("The printer may not exist or is unavailable
+    // at this time."), which the destination's options do not carry: asked of the server.
+    std::string printerStateMessage(const QByteArray& printer) const
+    {
+        constexpr int kGetPrinterAttributes = 0x000B, kTagOperation = 0x01, kTagUri = 0x45, kTagZero = 0x00;
+        void* request = newRequest(kGetPrinterAttributes);
+        if (!request) return {};
+        const QByteArray uri = "ipp://localhost/printers/" + printer;
+        addString(request, kTagOperation, kTagUri, "printer-uri", nullptr, uri.constData());
+        void* response = doRequest(nullptr, request, "/");
+        if (!response) return {};
+        std::string message;
+        if (void* attribute = findAttribute(response, "printer-state-message", kTagZero))
+            if (const char* text = getString(attribute, 0, nullptr)) message = text;
+        ippDelete(response);
+        return message;
+    }
+
+    struct Job {
+        int id;
+        char* dest;
+        char* title;
+        char* user;
+        char* format;
+        int state;
+        int size;
+        int priority;
+        long completedTime, creationTime, processingTime;
+    };
     struct Option {
         char* name;
         char* value;
@@ -101,6 +158,14 @@ private:
     const char* (*getOption)(const char*, int, Option*) = nullptr;
     int (*printFile)(const char*, const char*, const char*, int, Option*) = nullptr;
     const char* (*lastError)() = nullptr;
+    int (*getJobs)(Job**, const char*, int, int) = nullptr;
+    void (*freeJobs)(int, Job*) = nullptr;
+    void* (*newRequest)(int) = nullptr;
+    void* (*addString)(void*, int, int, const char*, const char*, const char*) = nullptr;
+    void* (*doRequest)(void*, void*, const char*) = nullptr;
+    void* (*findAttribute)(void*, const char*, int) = nullptr;
+    const char* (*getString)(void*, int, const char**) = nullptr;
+    void (*ippDelete)(void*) = nullptr;
 
     std::string lastErrorString() const
     {
@@ -118,7 +183,18 @@ private:
         s.getOption = reinterpret_cast<decltype(s.getOption)>(::dlsym(lib, "cupsGetOption"));
         s.printFile = reinterpret_cast<decltype(s.printFile)>(::dlsym(lib, "cupsPrintFile"));
         s.lastError = reinterpret_cast<decltype(s.lastError)>(::dlsym(lib, "cupsLastErrorString"));
-        if (!s.getNamedDest || !s.freeDests || !s.getOption || !s.printFile || !s.lastError) return std::nullopt;
+        s.getJobs = reinterpret_cast<decltype(s.getJobs)>(::dlsym(lib, "cupsGetJobs"));
+        s.freeJobs = reinterpret_cast<decltype(s.freeJobs)>(::dlsym(lib, "cupsFreeJobs"));
+        s.newRequest = reinterpret_cast<decltype(s.newRequest)>(::dlsym(lib, "ippNewRequest"));
+        s.addString = reinterpret_cast<decltype(s.addString)>(::dlsym(lib, "ippAddString"));
+        s.doRequest = reinterpret_cast<decltype(s.doRequest)>(::dlsym(lib, "cupsDoRequest"));
+        s.findAttribute = reinterpret_cast<decltype(s.findAttribute)>(::dlsym(lib, "ippFindAttribute"));
+        s.getString = reinterpret_cast<decltype(s.getString)>(::dlsym(lib, "ippGetString"));
+        s.ippDelete = reinterpret_cast<decltype(s.ippDelete)>(::dlsym(lib, "ippDelete"));
+        if (!s.getNamedDest || !s.freeDests || !s.getOption || !s.printFile || !s.lastError || !s.getJobs ||
+            !s.freeJobs || !s.newRequest || !s.addString || !s.doRequest || !s.findAttribute || !s.getString ||
+            !s.ippDelete)
+            return std::nullopt;
         return s;
     }
 };
@@ -213,21 +289,21 @@ private:
     static PrintOutcome print(const QString& jobName, const PaintJob& paint)
     {
         QPrinter p(QPrinter::HighResolution);
-        if (!QPrinterInfo::defaultPrinter().isNull() || !QPrinterInfo::availablePrinters().isEmpty()) {
+        // Where the print server can be asked, its queue is checked before the job and the job
+        // is handed to it as a PDF, so that a queue that would refuse or only hold the job is
+        // said, and so is a job it did not accept; what became of the job is asked after, so
+        // that one held or waiting in the queue, or failed there, is never said to be printing.
+        if (const PrintQueue* server = printQueue()) {
+            if (const std::optional<QString> printerName = server->defaultPrinter()) {
+                server->check(*printerName);
+                const int id = server->submit(*printerName, jobName, Pdf(p, paint));
+                const PrintedJobNotice notice =
+                    JobHandedOverNotice(jobName, *printerName, id, server->jobState(*printerName, id));
+                msgBox(notice.text, notice.style, QStringLiteral("Print"));
+                return PrintOutcome::Printed;
+            }
+        } else if (!QPrinterInfo::defaultPrinter().isNull() || !QPrinterInfo::availablePrinters().isEmpty()) {
             if (p.isValid()) {
-                const QString printerName = p.printerName();
-                // Where the print server can be asked, its queue is checked before the job and
-                // the job is handed to it as a PDF, so that a queue that would refuse or only
-                // hold the job is said, and so is a job it did not accept.
-                if (const PrintServer* server = PrintServer::get()) {
-                    server->check(printerName);
-                    const int id = server->submit(printerName, jobName, Pdf(p, paint));
-                    msgBox(QStringLiteral("\"%1\" was sent to the printer %2 (job %3).")
-                               .arg(jobName, printerName)
-                               .arg(id),
-                           vbInformation, QStringLiteral("Print"));
-                    return PrintOutcome::Printed;
-                }
                 p.setDocName(jobName);
                 paint(p, p.resolution());
                 if (p.printerState() == QPrinter::Error) throw PrinterError("The printer refused the job");
@@ -251,6 +327,8 @@ private:
 };
 
 Printer* g_printer = nullptr;
+const PrintQueue* g_printQueue = nullptr;
+bool g_printQueueSet = false;
 
 // The length of the longest start of `text`, from `least` characters on, that fits; `least`
 // itself when even that does not. A start that fits is never longer than one that does not.
@@ -313,6 +391,60 @@ Printer& printer()
 }
 
 void setPrinter(Printer* p) { g_printer = p; }
+
+const PrintQueue* printQueue() { return g_printQueueSet ? g_printQueue : PrintServer::get(); }
+
+void setPrintQueue(const PrintQueue* q)
+{
+    g_printQueue = q;
+    g_printQueueSet = q != nullptr;
+}
+
+PrintedJobNotice JobHandedOverNotice(const QString& jobName, const QString& printer, int job,
+                                     const PrintQueue::JobState& state)
+{
+    const QString about = state.printerMessage.empty()
+                              ? QString()
+                              : QStringLiteral(" The printer says: \"%1\".").arg(QString::fromStdString(state.printerMessage));
+    const std::string failedAs = state.kind == PrintQueue::JobState::Stopped    ? "stopped"
+                                 : state.kind == PrintQueue::JobState::Canceled ? "cancelled"
+                                 : state.kind == PrintQueue::JobState::Aborted  ? "aborted"
+                                                                                : "";
+    if (!failedAs.empty())
+        throw PrinterQueueError("The printer " + printer.toStdString() + " " + failedAs + " the job (job " +
+                                std::to_string(job) + "); nothing was printed." + about.toStdString());
+    switch (state.kind) {
+    case PrintQueue::JobState::Held:
+        return {QStringLiteral("\"%1\" is held in the queue of the printer %2 (job %3): it does not print until "
+                               "it is released there.%4")
+                    .arg(jobName, printer)
+                    .arg(job)
+                    .arg(about),
+                vbExclamation};
+    case PrintQueue::JobState::Pending:
+    case PrintQueue::JobState::Processing:
+        // A job the queue has not begun, or is sending, on a printer the server has something
+        // to say of (one it cannot reach, say) may wait there unprinted: said with what the
+        // server says. Without a word of the printer it is on its way.
+        if (!state.printerMessage.empty())
+            return {QStringLiteral("\"%1\" is waiting in the queue of the printer %2 (job %3) and may not have "
+                                   "printed.%4")
+                        .arg(jobName, printer)
+                        .arg(job)
+                        .arg(about),
+                    vbExclamation};
+        break;
+    case PrintQueue::JobState::Unknown:
+        return {QStringLiteral("\"%1\" was handed to the printer %2 (job %3), but the print server does not say "
+                               "what became of it.%4")
+                    .arg(jobName, printer)
+                    .arg(job)
+                    .arg(about),
+                vbExclamation};
+    default: break;
+    }
+    return {QStringLiteral("\"%1\" was sent to the printer %2 (job %3).").arg(jobName, printer).arg(job), vbInformation};
+}
 
 QString PrintFailureMessage(const PrinterError& failure, const QString& printerMessage)
 {

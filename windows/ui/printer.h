@@ -5,10 +5,12 @@
 // the file-dialog seam; the file is written whole or not at all, as the program's own files
 // are, and a disk that refuses it is reported with its reason.
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -76,6 +78,43 @@ public:
     virtual PrintOutcome printImage(const QImage& image, const QString& name) = 0;
     virtual PrintOutcome printDocument(const QTextDocument& document, const QString& name) = 0;
 };
+
+// The system's print server, as the desktop printer uses it where there is one: the printer
+// jobs go to, the state of its queue, the hand-over of a job and what became of the job.
+// Tests install their own server to play what a real queue does (hold a job, let it wait, fail it).
+class PrintQueue {
+public:
+    struct JobState {
+        enum Kind { Pending, Held, Processing, Stopped, Canceled, Aborted, Completed, Unknown } kind = Unknown;
+        std::string printerMessage;  // what the server says of the printer now ("" when nothing)
+    };
+    virtual ~PrintQueue() = default;
+    // The printer a job goes to, or nothing when the server has none.
+    virtual std::optional<QString> defaultPrinter() const = 0;
+    // Throws PrinterQueueError when the printer's queue takes no jobs, or its printer is
+    // stopped (a job would wait in the queue, unprinted).
+    virtual void check(const QString& printer) const = 0;
+    // Hands the job (a PDF) to the printer's queue; its job number. Throws PrinterQueueError
+    // when the server does not accept it.
+    virtual int submit(const QString& printer, const QString& jobName, const QByteArray& pdf) const = 0;
+    // What became of the job once handed over.
+    virtual JobState jobState(const QString& printer, int job) const = 0;
+};
+
+// The print server the desktop printer hands jobs to: the system's where it has one, or none;
+// a test's once it installs one (nullptr restores the system's).
+const PrintQueue* printQueue();
+void setPrintQueue(const PrintQueue* q);
+
+// What the pilot is told of a job handed to a print server, by what became of it: sent to the
+// printer (an information), or held or waiting in the queue (a warning). A job the server
+// stopped, cancelled or aborted throws PrinterQueueError instead, as a job that did not print.
+struct PrintedJobNotice {
+    QString text;
+    int style = 0;
+};
+PrintedJobNotice JobHandedOverNotice(const QString& jobName, const QString& printer, int job,
+                                     const PrintQueue::JobState& state);
 
 // The installed printer; the desktop one until a test installs its own.
 Printer& printer();

@@ -3,6 +3,7 @@
 #include "core/atomicfile.h"
 #include "core/codepage.h"
 #include "windows/ui/geometry.h"
+#include "windows/ui/paste.h"
 #include "windows/ui/seams.h"
 
 #include <QPalette>
@@ -96,7 +97,7 @@ std::string EncodeTextFile(const QString& text)
 }
 
 RichTextBox::RichTextBox(Container& parent, const QString& name)
-    : Control(parent, new QTextEdit, name), m_edit(static_cast<QTextEdit*>(widget()))
+    : Control(parent, new PastingTextEdit, name), m_edit(static_cast<QTextEdit*>(widget()))
 {
     setColorsQuietly(vbWindowBackground, vbWindowText);
     m_edit->setAcceptRichText(false);  // pasted text comes in as plain text

@@ -64,6 +64,9 @@ public:
         QPointer<QMessageBox> held = new QMessageBox(owner.window());
         QMessageBox& box = *held;
         box.setWindowTitle(title.isEmpty() ? QStringLiteral("Tavrin 770") : title);
+        // Plain text: a message quotes files (a cabin line, a path), and markup in one would
+        // have the box load the pictures it names.
+        box.setTextFormat(Qt::PlainText);
         box.setText(QString(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")));
         switch (style & 0x70) {
         case vbCritical: box.setIcon(QMessageBox::Critical); break;

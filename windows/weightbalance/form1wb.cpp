@@ -7,6 +7,7 @@
 #include "weightbalance/wb_files.h"
 #include "weightbalance/wb_request.h"
 #include "windows/ui/navigator.h"
+#include "windows/ui/paste.h"
 #include "windows/ui/seams.h"
 
 #include <QApplication>
@@ -132,7 +133,7 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
     // The density list has a text part that shows the density in force.
     Combo1.withWidget([](QWidget* w) {
         auto* combo = static_cast<QComboBox*>(w);
-        combo->setEditable(true);
+        combo->setLineEdit(new ui::PastingLineEdit(combo));  // editable, its paste the boxes' own
         combo->setInsertPolicy(QComboBox::NoInsert);
         // Text typed there is no choice: Enter must not pick the list item that matches it.
         if (QLineEdit* typed = combo->lineEdit()) typed->installEventFilter(new EnterSwallower(typed));

@@ -3,6 +3,7 @@
 
 #include "core/appstate.h"
 #include "core/atomicfile.h"
+#include "core/filereason.h"
 #include "core/numbers.h"
 #include "core/programfile.h"
 #include "windows/weightbalance/formwbconfig.h"
@@ -12,6 +13,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -98,7 +101,12 @@ QString Form1WB::CabinUnreadMessage(const std::filesystem::path& path, CabinFaul
     const QString unable = "Unable to read the cabin configuration file " + q(path.filename().string()) + "!\r\n";
     switch (fault) {
     case CabinFault::Missing: return unable + "The file is missing." + advice;
-    case CabinFault::ReadError: return "Device I/O Error!\r\n" + unable + "The file is kept as it is." + advice;
+    case CabinFault::ReadError:
+        // Only a read the disk failed is a device's error; a pipe, a folder, a device or a
+        // link that leads nowhere in the file's place is said as what it is.
+        if (!cause.empty() && cause != std::strerror(EIO))
+            return unable + "It cannot be read: " + q(cause) + ". The file is kept as it is." + advice;
+        return "Device I/O Error!\r\n" + unable + "The file is kept as it is." + advice;
     case CabinFault::Incomplete:
         if (!cause.empty()) return unable + q(cause) + " The file is kept as it is." + advice;
         break;
@@ -136,8 +144,10 @@ std::optional<wb::Lines> Form1WB::ReadCabinFile()
         m_cabinFaultCause = fault.value_or("");
         if (file && !fault) m_cabinFault = CabinFault::None;
         else if (!file && !std::filesystem::exists(*path, ec) && !ec) m_cabinFault = CabinFault::Missing;
-        else if (!file) m_cabinFault = CabinFault::ReadError;
-        else m_cabinFault = CabinFault::Incomplete;
+        else if (!file) {
+            m_cabinFault = CabinFault::ReadError;
+            m_cabinFaultCause = ReadFailureReason(*path, kMaxFileBytes, true).value_or("");
+        } else m_cabinFault = CabinFault::Incomplete;
         if (file) lines = std::move(file->lines);
     }
     const std::string told = path ? path->string() : "config:" + App().ConfigName;
