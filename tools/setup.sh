@@ -5,7 +5,7 @@
 #   tools/setup.sh [program|tests]
 #
 # program (./run): what building and running the program needs. tests (./test, and the
-# default): that, and what the tests need besides, the de_DE.UTF-8 locale among it. Packages
+# default): that, and what the tests need besides, the de_DE.UTF-8 and tr_TR.UTF-8 locales among it. Packages
 # that only a developer tool uses are named when missing, never installed on their account.
 #
 # Whether it may install is found out before anything is tried: as root it may; otherwise
@@ -48,11 +48,15 @@ for p in "${wanted[@]}"; do
   installed "$p" || missing+=("$p")
 done
 
-# The number tests read arms and counts under a desktop that writes a decimal comma; they
-# need one such locale. The program itself does not.
+# The number tests read arms and counts under a desktop that writes a decimal comma, and the
+# case-mapping tests under a Turkish one (whose "i" has no "I" for upper case); they need
+# these locales. The program itself does not.
 need_locale=0
-if [[ $mode == tests ]] && ! grep -qix 'de_DE\.utf-\?8' <<<"$(locale -a 2>/dev/null)"; then
-  need_locale=1
+if [[ $mode == tests ]]; then
+  installed_locales=$(locale -a 2>/dev/null)
+  for l in de_DE tr_TR; do
+    if ! grep -qix "$l\.utf-\?8" <<<"$installed_locales"; then need_locale=1; fi
+  done
 fi
 
 for p in "${tool_packages[@]}"; do
@@ -62,7 +66,8 @@ done
 if ((${#missing[@]} == 0 && need_locale == 0)); then exit 0; fi
 
 # A minimal system may have no /etc/locale.gen at all, or one whose last line has no line end.
-locale_steps='{ grep -qsx "de_DE.UTF-8 UTF-8" /etc/locale.gen || { [ ! -s /etc/locale.gen ] || [ -z "$(tail -c1 /etc/locale.gen)" ] || echo >>/etc/locale.gen; echo "de_DE.UTF-8 UTF-8" >>/etc/locale.gen; }; } && locale-gen'
+locale_line='{ grep -qsx "@LOCALE@.UTF-8 UTF-8" /etc/locale.gen || { [ ! -s /etc/locale.gen ] || [ -z "$(tail -c1 /etc/locale.gen)" ] || echo >>/etc/locale.gen; echo "@LOCALE@.UTF-8 UTF-8" >>/etc/locale.gen; }; }'
+locale_steps="${locale_line//@LOCALE@/de_DE} && ${locale_line//@LOCALE@/tr_TR} && locale-gen"
 apt_steps="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${missing[*]}"
 steps=()
 if ((${#missing[@]})); then steps+=("$apt_steps"); fi
@@ -86,7 +91,7 @@ fi
 
 what=()
 if ((${#missing[@]})); then what+=("the packages ${missing[*]}"); fi
-if ((need_locale)); then what+=("the de_DE.UTF-8 locale (for the tests)"); fi
+if ((need_locale)); then what+=("the de_DE.UTF-8 and tr_TR.UTF-8 locales (for the tests)"); fi
 if [[ -n $refused ]]; then
   {
     echo "tools/setup.sh: missing: $(printf '%s; ' "${what[@]}" | sed 's/; $//')."

@@ -21,7 +21,6 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 
-#include <cctype>
 #include <filesystem>
 #include <memory>
 
@@ -62,12 +61,16 @@ std::string FileTypeDescription(const std::string& fileName)
 {
     std::string ext = fs::path(fileName).extension().string();
     if (!ext.empty()) ext.erase(0, 1);
+    // The letters A to Z change case by themselves, whatever the desktop's language: under a
+    // Turkish one "ini" would not become "INI".
     std::string lower = ext;
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     if (lower == "txt") return "Text Document";
     if (lower == "rtf") return "Rich Text Document";
     if (ext.empty()) return "File";
-    for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : ext)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return ext + " File";
 }
 
@@ -84,6 +87,9 @@ void FormFileSave::Form_Load()
                    {QStringLiteral("Print"), &ToolPrint},
                    {QStringLiteral("Delete"), &ToolDelete}};
     ToolNew.setPicture(toolPicture(QStyle::SP_FileIcon));
+    // New empties the card and Delete removes its file at once: neither is the first focus.
+    ToolNew.setDestructive(true);
+    ToolDelete.setDestructive(true);
     ToolOpen.setPicture(toolPicture(QStyle::SP_DialogOpenButton));
     ToolPrint.setPicture(toolPicture(QStyle::SP_FileDialogContentsView));
     ToolDelete.setPicture(toolPicture(QStyle::SP_TrashIcon));
@@ -213,7 +219,14 @@ void FormFileSave::ShowReport()
 
 void FormFileSave::RecomposeReport()
 {
-    if (holdsComposedReport()) PutTextInIt();
+    if (!holdsComposedReport()) return;
+    const QString before = RichTextBox1.text();
+    PutTextInIt();
+    if (RichTextBox1.text() == before) return;
+    // The card composed anew is no file the status bar could name.
+    Text2.setText(QString());
+    Panel1.setCaption(QStringLiteral("File in Use: "));
+    Panel2.setCaption(QStringLiteral("File Type: "));
 }
 
 void FormFileSave::WBspecialPrint()
