@@ -103,8 +103,11 @@ TEST_P(FigureBoxKeepsWhatIsTyped, InEveryWindow)
     const Typed& t = GetParam();
     SetDesktopGroupsThousandsWithPoint(t.pointGroups);
     const QString typed = QString::fromUtf16(t.text);
+    // The secondary windows opened disable their openers: typing reaches every window here.
+    for (ui::Form* f : ui::loadedForms()) f->setEnabled(true);
     for (auto [f, box] : inputBoxes()) {
-        if (box->keys() != ui::BoxKeys::Figure) continue;
+        // A box its case does not use (landing case 1's clearway) takes no keys at all.
+        if (box->keys() != ui::BoxKeys::Figure || !box->enabled()) continue;
         box->setText(QString());
         typeKeys(box->widget(), typed);
         EXPECT_EQ(box->text(), typed) << where(*f, *box);

@@ -34,11 +34,11 @@ void settle()
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
-// The control of `f` whose widget is `w` or holds it (a list's line), or null.
+// The control of `f` whose widget is `w` or nearest holds it (a list's line), or null.
 ui::Control* controlOf(ui::Form& f, const QWidget* w)
 {
-    for (ui::Control* c : f.controls())
-        for (const QWidget* at = w; at; at = at->parentWidget())
+    for (const QWidget* at = w; at; at = at->parentWidget())
+        for (ui::Control* c : f.controls())
             if (c->widget() == at) return c;
     return nullptr;
 }
@@ -127,7 +127,9 @@ TEST_P(WindowOpening, FocusOpensOnTheFirstEntryBoxNeverOnADestructiveControl)
     ASSERT_NE(focused, nullptr) << "the window opens with the focus on none of its controls";
     EXPECT_FALSE(focused->destructive()) << named(focused);
     if (ui::Control* entry = firstEntryBox(*w)) {
-        EXPECT_EQ(focused, entry) << named(focused) << " has the focus";
+        const QWidget* fw = w->window()->focusWidget();
+        EXPECT_EQ(focused, entry) << named(focused) << " has the focus (" << fw->metaObject()->className() << " "
+                                  << fw->objectName().toStdString() << "), not " << named(entry);
     }
 }
 

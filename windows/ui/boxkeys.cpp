@@ -54,7 +54,6 @@ void codeKeys(TextBox& box, std::function<QChar(QChar)> take, std::function<QStr
         const QChar typed(static_cast<char16_t>(ascii));
         const QChar held = take(typed);
         if (!held.isNull()) {
-            box.setRefusedWord(QString());
             ascii = held.unicode();
             return;
         }
