@@ -190,19 +190,19 @@ std::vector<ui::Control*> Form1L::caseColorTargets(int column)
             l.antiIceOff, l.antiIceOn,    l.iceAccum,     l.vref,        l.vref10,      c.warning,   c.airportLine};
 }
 
-// The input items in their order, then the airport line, the case's options, runway condition
-// and buttons, and last its result boxes.
+// The input items in their order, then the airport line, the case's options, runway
+// condition, the transfer and Go, its result boxes, and last the header row.
 std::vector<ui::Control*> Form1L::caseTabOrder(int column)
 {
     const presentation::CaseControls c = caseControls(column);
     const presentation::LandingConfigControls l = configControls(column);
-    // The header row first (paging buttons at the left, Clear at the right), so that the Tab
-    // after Go never lands on Clear or on the takeoff transfer, which replaces entries.
-    std::vector<ui::Control*> order{c.previous, c.next, c.clear};
+    // The takeoff transfer, which replaces entries, comes before Go and the header row
+    // (paging buttons, Clear) last, so that the Tab after Go lands on neither.
+    std::vector<ui::Control*> order;
     for (int k = 1; k <= 16; ++k) order.push_back(&inputs(column)(k));
     for (ui::Control* x : std::initializer_list<ui::Control*>{
              c.airportLine, l.vref, l.vref10, l.antiIceOff, l.antiIceOn, l.iceAccum, c.runwayList, c.depthBox,
-             c.useBox, &transferButton(column), c.go, c.resultA, c.resultB})
+             c.useBox, &transferButton(column), c.go, c.resultA, c.resultB, c.previous, c.next, c.clear})
         order.push_back(x);
     return order;
 }

@@ -254,24 +254,23 @@ std::vector<ui::Control*> Form1T::caseColorTargets(int column)
             c.unitLabel,     c.warning,       c.airportLine, c.useBox};
 }
 
-// The header row, the input items in their order with the SID and obstacle ticks in their
-// rows, then the case's options, runway condition, airport line and buttons, and last its
-// result boxes.
+// The input items in their order with the SID and obstacle ticks in their rows, then the
+// case's options, runway condition, airport line and Go, its result boxes, and last the
+// header row.
 std::vector<ui::Control*> Form1T::caseTabOrder(int column)
 {
     const presentation::CaseControls c = caseControls(column);
     const presentation::TakeoffConfigControls t = configControls(column);
-    // The header row first (paging buttons at the left, Clear at the right), so that the Tab
-    // after Go never lands on Clear.
     // The SID and obstacle ticks come in their rows, before the boxes they open; the bleed
-    // air frame beside the flaps comes before the anti-ice frame below them.
-    std::vector<ui::Control*> order{c.previous, c.next, c.clear};
+    // air frame beside the flaps comes before the anti-ice frame below them. The header row
+    // (paging buttons, Clear) comes last, so that the Tab after Go never lands on Clear.
+    std::vector<ui::Control*> order;
     for (int k = 1; k <= 10; ++k) order.push_back(&inputs(column)(k));
     for (ui::Control* x : std::initializer_list<ui::Control*>{
              &sidCheck(column), &inputs(column)(11), &inputs(column)(12), &obstacleCheck(column), &inputs(column)(13),
              &inputs(column)(14), &inputs(column)(15), &inputs(column)(16), t.flapsUp, t.flapsApproach, t.bleedOff,
              t.bleedOn, t.antiIceOff, t.antiIceOn, c.runwayList, c.depthBox, c.airportLine, c.useBox, c.go,
-             c.resultA, c.resultB})
+             c.resultA, c.resultB, c.previous, c.next, c.clear})
         order.push_back(x);
     return order;
 }
