@@ -207,13 +207,19 @@ TEST_P(RefusedGo, FocusGoesToTheFirstBoxAtFault)
     }
     for (int k = 1; k <= 15; ++k) f.inputs(1)(k).setText(QString::fromLatin1(row.items[static_cast<std::size_t>(k)]));
     f.runwayList(1).setListIndex(0);
-    f.goButton(1).setFocus();
-    f.goButton(1).click();
-    settle();
-    ASSERT_NE(f.resultBoxA(1).text().indexOf(QLatin1String("Please check the following:")), -1);
     ui::TextBox& expected = f.inputs(1)(row.boxAtFault);
-    EXPECT_EQ(f.window()->focusWidget(), expected.widget())
-        << named(controlOf(f, f.window()->focusWidget())) << " has the focus";
+    // Pressed with the focus on Go, and again with the focus already in the box at fault.
+    for (ui::Control* from : {static_cast<ui::Control*>(&f.goButton(1)), static_cast<ui::Control*>(&expected)}) {
+        from->setFocus();
+        settle();
+        f.goButton(1).click();
+        settle();
+        ASSERT_NE(f.resultBoxA(1).text().indexOf(QLatin1String("Please check the following:")), -1);
+        EXPECT_EQ(f.window()->focusWidget(), expected.widget())
+            << named(controlOf(f, f.window()->focusWidget())) << " has the focus, Go pressed from " << named(from);
+        EXPECT_EQ(static_cast<QLineEdit*>(expected.widget())->selectedText(), expected.text())
+            << "Go pressed from " << named(from);
+    }
 }
 
 const RefusedRow refusedRows[] = {

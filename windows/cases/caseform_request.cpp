@@ -100,7 +100,9 @@ void CaseForm::focusAfterGo(int column)
             if (!box) continue;
             ui::TextBox& target = *box == 0 ? depthBox(column) : inputs(column)(*box);
             if (!canFocus(target)) continue;
+            // Selected also where the focus already was, so that the correction replaces it.
             target.setFocus();
+            target.selectAll();
             return;
         }
     }
