@@ -34,9 +34,12 @@ bool AltimeterInAtmosphere(double setting)
 
 std::string AltimeterWithPoint(const std::string& text)
 {
-    if (!IsOneNumber(text) || Val(text) <= HighestSetting || text.find('.') != std::string::npos) return text;
-    const std::size_t n = text.size();
-    return text.substr(0, std::min<std::size_t>(2, n)) + "." + (n > 2 ? text.substr(2, 2) : std::string());
+    // Only four digits are a setting without its point: a fifth digit is a slip ("29925") that
+    // the point would hide, so such a text stays for the box's check to refuse.
+    const bool fourDigits =
+        text.size() == 4 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!fourDigits || Val(text) <= HighestSetting) return text;
+    return text.substr(0, 2) + "." + text.substr(2, 2);
 }
 
 double PressureAltitude(const double& FieldElevation, const double& Altimeter)

@@ -16,10 +16,10 @@ bool AltimeterInHectopascals(double setting);
 // else is a slip (3992 for 2992) that would compute the case at some other altitude.
 bool AltimeterInAtmosphere(double setting);
 
-// An altimeter setting typed without its point (2992): a box text that is one number above
-// 1700 and holds no "." becomes its first two characters, ".", and its third and fourth
-// characters (29.92; anything after them is dropped). Every other text, "29 92" among them,
-// is returned as it stands, for the box's own check to refuse or pass.
+// An altimeter setting typed without its point (2992): a box text of exactly four digits
+// above 1700 becomes its first two digits, ".", and the other two (29.92). Every other text,
+// "29 92" and "29925" among them, is returned as it stands, for the box's own check to refuse
+// or pass.
 std::string AltimeterWithPoint(const std::string& text);
 
 // Wind component along the runway in knots: positive a headwind, negative a tailwind.

@@ -100,6 +100,27 @@ bool IsOneNumber(std::string_view text)
     return digits && ValInRange(text).has_value();
 }
 
+namespace {
+bool desktopGroupsWithPoint = false;
+}
+
+void SetDesktopGroupsThousandsWithPoint(bool on) { desktopGroupsWithPoint = on; }
+bool DesktopGroupsThousandsWithPoint() { return desktopGroupsWithPoint; }
+
+bool IsBoxFigure(std::string_view text)
+{
+    if (!IsOneNumber(text)) return false;
+    if (!desktopGroupsWithPoint) return true;
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    const bool groupedThousand = point != std::string_view::npos && point >= 1 && point <= 3 && text.front() != '0' &&
+                                 text.size() - point - 1 == 3;
+    return !groupedThousand;
+}
+
 std::string NumText(double value)
 {
     if (value == 0) return "0";

@@ -22,6 +22,19 @@ std::optional<double> ValInRange(std::string_view text);
 // digits (or 0) and hide what was typed.
 bool IsOneNumber(std::string_view text);
 
+// Whether the desktop's number format groups thousands with "." (de_DE, tr_TR), as the
+// program's start finds it; off until then.
+void SetDesktopGroupsThousandsWithPoint(bool on);
+bool DesktopGroupsThousandsWithPoint();
+
+// Whether a text the pilot typed into a box is one figure: one number as IsOneNumber reads
+// it, and, on a desktop that groups thousands with ".", no text that reads there as a
+// grouped thousand: one to three digits, the first not 0, then "." and three digits, with a
+// sign or not ("5.500", "1.500", "10.000", "-1.500"). The pilot may mean 5500 by it where the
+// program would compute 5.5, so such a box is refused by its name; "5.5", "0.125", "29.92"
+// and "5500" are figures on every desktop. Every box a request reads is checked here.
+bool IsBoxFigure(std::string_view text);
+
 // The shortest plain form of a number with up to 15 significant digits and no leading
 // blank: 250, -3.5, 0.25, 1E+20. Every finite number's text reads back: next to the
 // largest doubles, where 15 digits would round beyond the range, the exact form is written.

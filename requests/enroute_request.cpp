@@ -30,26 +30,26 @@ std::string CheckEnroute(Entry& entry, AppState& s, perf::Engine& e)
     // A box holding anything but one number ("29,92", "1500ft", "-", an empty box) is refused
     // rather than read by its leading digits: nothing is computed or stored from it.
     const double altitude = Val(entry.altitude);
-    if (!IsOneNumber(entry.altitude) || altitude < MinAltitudeFt || altitude > MaxAltitudeFt) fault("Altitude");
+    if (!IsBoxFigure(entry.altitude) || altitude < MinAltitudeFt || altitude > MaxAltitudeFt) fault("Altitude");
     else s.EnrouteAltitude = altitude;
 
     const double oat = Val(entry.oat);
-    if (!IsOneNumber(entry.oat) || oat < MinOatC || oat > MaxOatC) fault("Outside Air Temperature");
+    if (!IsBoxFigure(entry.oat) || oat < MinOatC || oat > MaxOatC) fault("Outside Air Temperature");
     else s.EnrouteOAT = oat;
 
     // Above the highest setting the text is taken as typed without its point (2992) and
     // stored, rewritten or not, before its check; a text that is not one number is neither.
-    if (IsOneNumber(entry.altimeter) && Val(entry.altimeter) > MaxAltimeter) {
+    if (IsBoxFigure(entry.altimeter) && Val(entry.altimeter) > MaxAltimeter) {
         entry.altimeter = AltimeterWithPoint(entry.altimeter);
         s.EnrouteAltimeter = Val(entry.altimeter);
     }
     const double altimeter = Val(entry.altimeter);
-    if (!IsOneNumber(entry.altimeter) || !AltimeterInAtmosphere(altimeter))
+    if (!IsBoxFigure(entry.altimeter) || !AltimeterInAtmosphere(altimeter))
         fault("Altimeter Setting");
     else s.EnrouteAltimeter = altimeter;
 
     const double weight = Val(entry.weight);
-    if (!IsOneNumber(entry.weight) || weight < MinWeightLb || weight > MaxWeightLb) {
+    if (!IsBoxFigure(entry.weight) || weight < MinWeightLb || weight > MaxWeightLb) {
         fault("Aircraft Weight (9000 lb to 12500 lb)");
     } else {
         e.Weight = weight;
@@ -57,7 +57,7 @@ std::string CheckEnroute(Entry& entry, AppState& s, perf::Engine& e)
     }
 
     s.EnrouteIceVanes = entry.extended ? 1 : 0;
-    if (IsOneNumber(entry.oat) && Val(entry.oat) > MaxOatWithIceVanesC && s.EnrouteIceVanes == 1)
+    if (IsBoxFigure(entry.oat) && Val(entry.oat) > MaxOatWithIceVanesC && s.EnrouteIceVanes == 1)
         fault("Temp > 10 Deg. With Anti-Ice On!");
     return faults;
 }

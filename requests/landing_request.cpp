@@ -426,10 +426,10 @@ std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
 
     double& gravity = cases::DepthBoxValueOf(s, MainWindow::Landing, n);
     // A box that is not one number ("0,6") is not stored; on slush it is refused below.
-    if (IsOneNumber(c.gravityText)) gravity = Val(c.gravityText);
+    if (IsBoxFigure(c.gravityText)) gravity = Val(c.gravityText);
     e.Depth = gravity;
     e.RwyCond = runway::engineNumber(c.runwayCondition);
-    if (e.RwyCond == runway::Slush && (!IsOneNumber(c.gravityText) || e.Depth < 0.5 || e.Depth > 0.8))
+    if (e.RwyCond == runway::Slush && (!IsBoxFigure(c.gravityText) || e.Depth < 0.5 || e.Depth > 0.8))
         checks.fault("Contaminated Runway - Specific Gravity Out Of Range! (0.5 to 0.8)");
 
     // Only an empty box or 0 stands for the maximum weight; a weight outside the charts is

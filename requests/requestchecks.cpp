@@ -39,7 +39,7 @@ RequestChecks::RequestChecks(std::array<std::string, 16>& items, int count) : m_
 
 double RequestChecks::item(int k) const { return notANumber(k) ? NoFigure : Val(m_items[k]); }
 
-bool RequestChecks::notANumber(int k) const { return !IsOneNumber(m_items[k]); }
+bool RequestChecks::notANumber(int k) const { return !IsBoxFigure(m_items[k]); }
 
 void RequestChecks::store(int column, int k, Per3& array) const
 {

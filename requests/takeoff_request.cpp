@@ -64,7 +64,7 @@ void bleedAndDepth(CaseEntry& c, AppState& s, perf::Engine& e, cases::RequestChe
     // depth refuse the request (computed at 0.5 in., 1 in. of water would pass under an
     // all-clear); the others do not use it.
     const bool inDomain = c.depthText.empty() ||
-                          (IsOneNumber(c.depthText) && Val(c.depthText) >= 0 && Val(c.depthText) <= HighestDepthIn);
+                          (IsBoxFigure(c.depthText) && Val(c.depthText) >= 0 && Val(c.depthText) <= HighestDepthIn);
     if (!inDomain) {
         // Standing water, slush, wet snow and dry snow are corrected for their depth.
         if (runway::readsDepth(e.RwyCond)) checks.fault("Contaminant Depth");

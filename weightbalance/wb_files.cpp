@@ -232,7 +232,7 @@ std::optional<int> WholeNumber(std::string_view text) { return nearestWhole(Whol
 
 std::optional<double> BoxNumber(std::string_view text)
 {
-    if (!IsOneNumber(text)) return std::nullopt;
+    if (!IsBoxFigure(text)) return std::nullopt;
     return Val(text);
 }
 

@@ -117,7 +117,9 @@ std::optional<int> WholeNumber(std::string_view text);
 
 // What the windows' boxes hold is read as every box of the program is: one number, an
 // optional sign, digits and at most one "." ("137.5", "-2"); "1e3", "12,5" or "" is none.
-// (The whole-text rule above also reads the forms a file may hold, "1E+20" among them.)
+// On a desktop that groups thousands with ".", a text that reads there as a grouped thousand
+// ("1.500") is none either (IsBoxFigure). (The whole-text rule above also reads the forms a
+// file may hold, "1E+20" among them.)
 std::optional<double> BoxNumber(std::string_view text);
 // A count box: its number taken to the nearest whole number, a half going to the even one.
 std::optional<int> BoxWholeNumber(std::string_view text);

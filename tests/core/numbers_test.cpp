@@ -69,6 +69,48 @@ INSTANTIATE_TEST_SUITE_P(
                       OneNumberCase{"digits_beyond_the_double_range", std::string(400, '9'), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A figure typed into a box: on a desktop that groups thousands with ".", a text that reads
+// there as a grouped thousand is no figure; everywhere else it is.
+struct BoxFigureCase {
+    const char* name;
+    const char* text;
+    bool pointGroups;  // the desktop groups thousands with "."
+    bool figure;
+};
+
+void PrintTo(const BoxFigureCase& c, std::ostream* os) { *os << c.name; }
+
+class BoxFigureCases : public ::testing::TestWithParam<BoxFigureCase> {
+protected:
+    void TearDown() override { SetDesktopGroupsThousandsWithPoint(false); }
+};
+
+TEST_P(BoxFigureCases, GroupedThousandIsNoFigureWherePointGroups)
+{
+    const BoxFigureCase& c = GetParam();
+    SetDesktopGroupsThousandsWithPoint(c.pointGroups);
+    EXPECT_EQ(IsBoxFigure(c.text), c.figure);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Core, BoxFigureCases,
+    ::testing::Values(BoxFigureCase{"elevation_grouped", "5.500", true, false},
+                      BoxFigureCase{"fuel_grouped", "1.500", true, false},
+                      BoxFigureCase{"altitude_grouped", "10.000", true, false},
+                      BoxFigureCase{"largest_first_group", "999.999", true, false},
+                      BoxFigureCase{"signed_grouped", "-1.500", true, false},
+                      BoxFigureCase{"grouped_within_blanks", " +2.000 ", true, false},
+                      BoxFigureCase{"grouped_where_point_is_decimal", "5.500", false, true},
+                      BoxFigureCase{"one_decimal", "5.5", true, true},
+                      BoxFigureCase{"four_decimals", "208.0001", true, true},
+                      BoxFigureCase{"leading_zero", "0.125", true, true},
+                      BoxFigureCase{"four_digits_before_point", "1000.500", true, true},
+                      BoxFigureCase{"altimeter", "29.92", true, true},
+                      BoxFigureCase{"plain_thousands", "5500", true, true},
+                      BoxFigureCase{"point_first", ".500", true, true},
+                      BoxFigureCase{"no_number", "5,500", false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Core, NumberTextIsShortAndReadsBack)
 {
     EXPECT_EQ(NumText(0), "0");

@@ -1,9 +1,11 @@
 // Looking an airport up in the airport data window: the report, the pick list, the
 // highlighted identifier, and the identifier box's keys.
 #include "airport_window_support.h"
+#include "typing_support.h"
 
 #include "airports/dbupdate_files.h"
 #include "airports/record_codec.h"
+#include "windows/ui/boxkeys.h"
 #include "windows/ui/richtextbox.h"
 
 #include <QComboBox>
@@ -303,43 +305,59 @@ TEST_F(AirportSearch, OpeningShowsTheLastIdentifierAndAnEmptyPickList)
     EXPECT_TRUE(w.caption().startsWith(QLatin1String(" Airport Data     ")));
 }
 
+// Typed into the identifier box: a letter or digit of an identifier goes in, in capitals; any
+// other key is refused where it is typed, with a word, so that the rest never makes another
+// identifier ("0İD7" is not 0D7).
 struct KeyRow {
     const char* name;
-    int typed;
-    int taken;   // 0: dropped
+    const char16_t* typed;
+    const char* held;     // what the box holds after it
+    bool refusedWithWord;
 };
 
 void PrintTo(const KeyRow& r, std::ostream* os) { *os << r.name; }
 
-class IdentifierKeys : public ::testing::TestWithParam<KeyRow> {};
+class IdentifierKeys : public AirportWindowTest, public ::testing::WithParamInterface<KeyRow> {};
 
-TEST_P(IdentifierKeys, FilterAndCapitals)
+TEST_P(IdentifierKeys, TakenInCapitalsOrRefusedWithAWord)
 {
-    EXPECT_EQ(IdentifierKey(GetParam().typed), GetParam().taken);
+    const KeyRow& r = GetParam();
+    FrmArptDB& w = openFromMenu();
+    w.Text1.setText(QString());
+    typeKeys(w.Text1.widget(), QString::fromUtf16(r.typed));
+    EXPECT_EQ(w.Text1.text(), QString::fromLatin1(r.held));
+    const QString word = ui::refusedKeyWord(w.Text1);
+    EXPECT_EQ(!word.isEmpty(), r.refusedWithWord) << word.toStdString();
+    if (r.refusedWithWord) {
+        EXPECT_NE(word.indexOf(QLatin1String("A to Z")), -1) << word.toStdString();
+    }
 }
 
 const KeyRow keyRows[] = {
-    {"small_letter_becomes_capital", 'k', 'K'}, {"capital_passes", 'Z', 'Z'}, {"digit_passes", '7', '7'},
-    {"backspace_passes", 8, 8},                 {"tab_dropped", 9, 0},        {"blank_dropped", ' ', 0},
-    {"punctuation_dropped", '!', 0},            {"minus_dropped", '-', 0},    {"letter_beyond_ascii_dropped", 0xE9, 0},
+    {"small_letters_become_capitals", u"kse1", "KSE1", false},
+    {"turkish_capital_dotted_i_refused", u"0\u0130D7", "0D7", true},
+    {"turkish_small_dotless_i_refused", u"0\u0131d7", "0D7", true},
+    {"punctuation_refused", u"KSE!", "KSE", true},
+    {"blank_refused", u"K SE", "KSE", true},
+    {"minus_refused", u"-7", "7", true},
+    {"accented_letter_refused", u"\u00e9", "", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, IdentifierKeys, ::testing::ValuesIn(keyRows),
                          [](const ::testing::TestParamInfo<KeyRow>& i) { return std::string(i.param.name); });
 
-TEST_F(AirportSearch, TypingAndEnterInTheIdentifierBox)
+TEST_F(AirportSearch, EnterInTheIdentifierBoxSearches)
 {
     FrmArptDB& w = openFromMenu();
     w.Text1.setText(QString());
     auto* line = static_cast<QLineEdit*>(w.Text1.widget());
-    QTest::keyClicks(line, QStringLiteral("kse1!"));
-    EXPECT_EQ(w.Text1.text(), QStringLiteral("KSE1"));
     QApplication::setActiveWindow(w.window());
     w.Text1.setFocus();
+    QTest::keyClicks(line, QStringLiteral("ktst"));
     QTest::keyClick(line, Qt::Key_Return);
-    EXPECT_EQ(w.Text1.text(), QStringLiteral("KSE1"));
-    EXPECT_TRUE(w.RTBox1.text().isEmpty()) << "Enter moves on without searching";
-    EXPECT_TRUE(w.CmndFind.widget()->hasFocus());
+    EXPECT_EQ(App().AirportSearchText, "KTST");
+    EXPECT_TRUE(w.RTBox1.text().startsWith(QStringLiteral(" Airport Location:  (KTST)"))) << w.RTBox1.text().toStdString();
+    EXPECT_EQ(w.Combo1.listCount(), 4);
 }
 
 // A pasted identifier reaches the box without the key filter: it is searched as typed keys

@@ -214,12 +214,13 @@ TEST_F(AirportTransfer, UpdateEntriesShowTheUpdateDialogBesideAnEnabledOpener)
     EXPECT_TRUE(ui::form<FrmDbUpdate>().Label1.caption().isEmpty());
 }
 
-TEST_F(AirportTransfer, CloseBoxDoesNotCloseTheWindow)
+// The title bar's close is Cancel: the window closes and its opener is enabled again.
+TEST_F(AirportTransfer, CloseBoxIsCancel)
 {
     FrmArptDB& w = openFromMenu();
     w.window()->close();
-    EXPECT_TRUE(ui::formLoaded<FrmArptDB>());
-    EXPECT_TRUE(w.visible());
+    EXPECT_FALSE(ui::formVisible<FrmArptDB>());
+    EXPECT_TRUE(ui::form<Form1T>().enabled());
 }
 
 TEST_F(AirportTransfer, PlacedBesideTheOpenerAndSizedToTheWorkArea)

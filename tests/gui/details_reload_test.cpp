@@ -2,7 +2,8 @@
 // case's result again beside its unchanged entries, and an open Details its findings with it;
 // a configuration chosen sets every result box back to its header, and an open Details then no
 // longer lists the findings of the results that went. It speaks of the case window in front:
-// after a switch to the other case window, of that one.
+// after a switch to the other case window, of that one; a switch to weight and balance, which
+// has no details, closes it, and the Details menu back there shows the case's findings again.
 #include "wb_window_support.h"
 
 #include "windows/app/navigator.h"
@@ -15,8 +16,8 @@
 namespace {
 
 // What the open Details show: the findings of the Go, or that the takeoff or landing case 1
-// has no result.
-enum class Account { Found, NoTakeoffResult, NoLandingResult };
+// has no result; or no details window is open.
+enum class Account { Found, NoTakeoffResult, NoLandingResult, Closed };
 
 struct ReloadRow {
     const char* name;
@@ -31,7 +32,10 @@ void PrintTo(const ReloadRow& r, std::ostream* os) { *os << r.name; }
 
 class DetailsReload : public WBWindow, public ::testing::WithParamInterface<ReloadRow> {};
 
-QString detailsShown() { return ui::form<FormDetails>().RTBoxDetails.text(); }
+QString detailsShown()
+{
+    return ui::formVisible<FormDetails>() ? ui::form<FormDetails>().RTBoxDetails.text() : QStringLiteral("<closed>");
+}
 
 // Landing case 1 on a 3000-ft runway at 14800 lb: field length limited.
 void landingGoAndDetails()
@@ -75,6 +79,7 @@ TEST_P(DetailsReload, OpenDetailsFollowTheReloadedWindow)
     const auto account = [&found](Account a) {
         if (a == Account::NoTakeoffResult) return QStringLiteral("TAKEOFF - 1\r\n\r\nNo computed result for this case.");
         if (a == Account::NoLandingResult) return QStringLiteral("LANDING - 1\r\n\r\nNo computed result for this case.");
+        if (a == Account::Closed) return QStringLiteral("<closed>");
         return found;
     };
 
@@ -89,12 +94,11 @@ TEST_P(DetailsReload, OpenDetailsFollowTheReloadedWindow)
     } else {
         ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
     }
-    EXPECT_TRUE(ui::formVisible<FormDetails>());
     EXPECT_EQ(detailsShown(), account(row.details));
-    // The Details menu says the same as the open window.
+    // The Details menu says the same as the open window (and the findings again where none was open).
     if (row.window == MainWindow::Landing) ui::form<Form1L>().mnuDetails.click();
     else ui::form<Form1T>().mnuDetails.click();
-    EXPECT_EQ(detailsShown(), account(row.details));
+    EXPECT_EQ(detailsShown(), account(row.details == Account::Closed ? Account::Found : row.details));
 }
 
 constexpr Account found = Account::Found;
@@ -108,13 +112,13 @@ const ReloadRow reloadRows[] = {
      [] { ui::form<Form1T>().mnuLanding.click(); }, noTakeoffResult, found},
     // Weight and balance has no Details: they keep the account of the case window left.
     {"landing_to_weight_and_balance_and_back", MainWindow::Landing, [] { ui::form<Form1L>().mnuWB.click(); },
-     [] { ui::form<Form1WB>().mnuLanding.click(); }, found, found},
+     [] { ui::form<Form1WB>().mnuLanding.click(); }, Account::Closed, Account::Closed},
     {"landing_configuration_chosen_again", MainWindow::Landing, [] { ui::form<Form1L>().mnuConfig1.click(); }, [] {},
      noLandingResult, noLandingResult},
     {"takeoff_to_landing_and_back", MainWindow::Takeoff, [] { ui::form<Form1T>().mnuLanding.click(); },
      [] { ui::form<Form1L>().mnuTakeoff.click(); }, noLandingResult, found},
     {"takeoff_to_weight_and_balance_and_back", MainWindow::Takeoff, [] { ui::form<Form1T>().mnuWB.click(); },
-     [] { ui::form<Form1WB>().mnuTakeoff.click(); }, found, found},
+     [] { ui::form<Form1WB>().mnuTakeoff.click(); }, Account::Closed, Account::Closed},
     {"takeoff_configuration_chosen_again", MainWindow::Takeoff, [] { ui::form<Form1T>().mnuConfig1.click(); }, [] {},
      noTakeoffResult, noTakeoffResult},
 };

@@ -217,15 +217,15 @@ TEST_F(EnrouteWindow, MenusInTheirOrderWithTheHiddenEnrouteEntry)
     QStringList bar;
     for (QAction* a : f.menuBar()->actions())
         if (a->isVisible()) bar << a->text();
-    EXPECT_EQ(bar, (QStringList{"File", "Takeoff", "Landing", "Weight&&Balance", "Help"}));
+    EXPECT_EQ(bar, (QStringList{"&File", "&Takeoff", "&Landing", "&Weight&&Balance", "&Help"}));
     EXPECT_FALSE(f.mnuEnroute.visible());
     EXPECT_FALSE(f.mnuEnroute.enabled());
     QStringList file;
     for (QAction* a : f.mnuFile.menu()->actions()) file << a->text();
-    EXPECT_EQ(file, (QStringList{"Save Output / Print", "Print", "Exit"}));
+    EXPECT_EQ(file, (QStringList{"&Save Output / Print", "&Print", "E&xit"}));
     QStringList help;
     for (QAction* a : f.mnuHelp.menu()->actions()) help << a->text();
-    EXPECT_EQ(help, (QStringList{"Main Help", "View License", "About Vod Software"}));
+    EXPECT_EQ(help, (QStringList{"&Main Help", "&View License", "&About Vod Software"}));
 }
 
 TEST_F(EnrouteWindow, HelpEntriesOpenTheirWindowsBesideIt)

@@ -1,5 +1,4 @@
-// Typing into a landing case: the characters each item accepts, the route of Up, Down and
-// Enter, and the same rules through the window's boxes.
+// Typing into a landing case: the route of Up, Down and Enter, through the window's boxes too.
 #include "landing_window_support.h"
 
 #include "windows/landing/landing_keys.h"
@@ -11,41 +10,6 @@
 #include <vector>
 
 namespace {
-
-struct KeyRow {
-    const char* name;
-    std::vector<int> items;
-    std::string accepted;
-    std::string refused;
-};
-
-void PrintTo(const KeyRow& r, std::ostream* os) { *os << r.name; }
-
-class LandingKeyFilter : public ::testing::TestWithParam<KeyRow> {};
-
-TEST_P(LandingKeyFilter, AcceptsAndRefuses)
-{
-    const KeyRow& r = GetParam();
-    for (int item : r.items) {
-        for (char ch : r.accepted) EXPECT_TRUE(landing::ItemAcceptsKey(item, ch)) << "item " << item << " '" << ch << "'";
-        for (char ch : r.refused) EXPECT_FALSE(landing::ItemAcceptsKey(item, ch)) << "item " << item << " '" << ch << "'";
-    }
-}
-
-const std::string digits = "0123456789";
-const std::string controls = std::string(1, '\b') + "\t";
-const std::string passing = digits + controls + " !\"#$%&'()*,:;";
-
-// Every character goes in as typed, whatever the item: the Go refuses what is no number,
-// where a character dropped would have made another figure of the rest.
-const KeyRow keyRows[] = {
-    {"decimal_items_take_every_character", {6, 7, 8}, passing + "-.+/aZ<E~G", ""},
-    {"whole_number_items_take_every_character", {1, 2, 3, 4, 5, 9, 10, 15}, passing + "-.+/aE=G", ""},
-    {"codes_below_backspace_are_refused", {1, 8}, "", std::string("\x01\x07", 2)},
-};
-
-INSTANTIATE_TEST_SUITE_P(Items, LandingKeyFilter, ::testing::ValuesIn(keyRows),
-                         [](const ::testing::TestParamInfo<KeyRow>& i) { return std::string(i.param.name); });
 
 struct RouteRow {
     const char* name;

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <thread>
 
 namespace {
@@ -578,6 +579,19 @@ TEST_F(ReportsSaveWindow, ClosingEmptiesTheBoxAndTheNextOpeningComposesAgain)
     EXPECT_FALSE(ui::formLoaded<FormFileSave>());
     FormFileSave& again = openFromTakeoff();
     EXPECT_TRUE(again.RichTextBox1.text().startsWith("TAKEOFF - 1, For  9A-TVR"));
+}
+
+// The status bar's file type changes the case of the letters A to Z alone: under a Turkish
+// desktop, whose "i" has no "I" for upper case, an .ini file is still an "INI File".
+TEST(FileTypeDescription, CaseMappingIgnoresTheDesktopLanguage)
+{
+    const std::string before = std::setlocale(LC_CTYPE, nullptr);
+    // tools/setup.sh generates tr_TR.UTF-8 on every machine that runs the tests.
+    ASSERT_NE(std::setlocale(LC_CTYPE, "tr_TR.UTF-8"), nullptr) << "no Turkish locale installed; run tools/setup.sh";
+    EXPECT_EQ(FileTypeDescription("card.ini"), "INI File");
+    EXPECT_EQ(FileTypeDescription("CARD.TXT"), "Text Document");
+    EXPECT_EQ(FileTypeDescription("card.Rtf"), "Rich Text Document");
+    std::setlocale(LC_CTYPE, before.c_str());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Typing into a takeoff case: the characters each item accepts and where Up, Down and
-// Enter move the focus while the SID and obstacle rows are shown or hidden.
+// Typing into a takeoff case: where Up, Down and Enter move the focus while the SID and
+// obstacle rows are shown or hidden.
 #include "windows/takeoff/takeoff_keys.h"
 
 #include <gtest/gtest.h>
@@ -9,46 +9,7 @@
 
 namespace {
 
-using takeoff::ItemAcceptsKey;
 using takeoff::RowsShown;
-
-struct KeyRow {
-    const char* name;
-    std::vector<int> items;
-    std::string accepted;
-    std::string refused;
-};
-
-void PrintTo(const KeyRow& r, std::ostream* os) { *os << r.name; }
-
-class TakeoffKeyFilter : public ::testing::TestWithParam<KeyRow> {};
-
-TEST_P(TakeoffKeyFilter, AcceptsAndRefuses)
-{
-    const KeyRow& r = GetParam();
-    for (int item : r.items) {
-        for (char ch : r.accepted) EXPECT_TRUE(ItemAcceptsKey(item, ch)) << "item " << item << " '" << ch << "'";
-        for (char ch : r.refused) EXPECT_FALSE(ItemAcceptsKey(item, ch)) << "item " << item << " '" << ch << "'";
-    }
-}
-
-const std::string digits = "0123456789";
-const std::string backspace(1, '\b');
-
-// Every character goes in as typed, whatever the item: the Go refuses what is no number,
-// where a character dropped would have made another figure of the rest.
-const std::string typed = digits + "-.+/ ,;aZE<G";
-const std::string controlKeys = std::string("\x01\x07\x16", 3);
-
-const KeyRow keyRows[] = {
-    {"signed_items_take_every_character", {1, 6, 8}, typed + backspace + controlKeys, ""},
-    {"unsigned_items_take_every_character", {2, 4, 5, 7, 9, 10, 15}, typed + backspace + controlKeys, ""},
-    {"runway_length_takes_every_character_but_control_keys", {3}, typed + backspace, controlKeys},
-    {"sid_and_obstacle_rows_take_every_character_but_control_keys", {11, 12, 13, 14}, typed + backspace, controlKeys},
-};
-
-INSTANTIATE_TEST_SUITE_P(Items, TakeoffKeyFilter, ::testing::ValuesIn(keyRows),
-                         [](const ::testing::TestParamInfo<KeyRow>& i) { return std::string(i.param.name); });
 
 struct MoveRow {
     const char* name;

@@ -558,8 +558,8 @@ TEST_F(TakeoffWindow, MenusShowTheirEntriesInOrder)
     for (QAction* a : f.menuBar()->actions())
         if (a->isVisible()) bar << a->text();
     // Details is shown: a failing climb gradient's label sends the pilot there.
-    EXPECT_EQ(bar, QStringList({"&File", "&Takeoff", "&Landing", "&Weight && Bal.", "Airports", "&Options", "Details",
-                                "&Help"}));
+    EXPECT_EQ(bar, QStringList({"&File", "&Takeoff", "&Landing", "&Weight && Bal.", "&Airports", "&Options",
+                                "&Details", "&Help"}));
     for (ui::MenuItem* hidden : {&f.mnuEnroute, &f.mnuOptionsFormSize,
                                  static_cast<ui::MenuItem*>(&f.mnuOptionsFonts), &f.mnuOptionsResetColor})
         EXPECT_FALSE(hidden->visible()) << hidden->name().toStdString();

@@ -97,6 +97,7 @@ struct Refusal {
     ui::TextBox& (*box)();
     const char* typed;
     const char* naming;
+    bool pointGroups = false;  // typed on a desktop that groups thousands with "."
 };
 
 void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
@@ -155,10 +156,27 @@ const Refusal refusals[] = {
      []() -> ui::TextBox& { return ui::form<Form1WB>().TextSeat1(3); }, "85G", "Please Correct Seat Weight #3"},
     {"wb_taxi_fuel_two_points", MainWindow::WB, fillLoading,
      []() -> ui::TextBox& { return ui::form<Form1WB>().TextFuel2; }, "80.5.5", "Please Correct Taxi Fuel Burned"},
+    // Where the desktop groups thousands with ".", a grouped thousand is no figure: 5.5 ft,
+    // 1.5 lb or 10 ft computed for what the pilot meant as 5500, 1500 or 10000.
+    {"takeoff_field_elevation_grouped", MainWindow::Takeoff, fillTakeoff,
+     []() -> ui::TextBox& { return ui::form<Form1T>().Text1(1); }, "5.500", "Field Elevation", true},
+    {"landing_field_elevation_grouped", MainWindow::Landing, fillLanding,
+     []() -> ui::TextBox& { return ui::form<Form1L>().Text1(1); }, "5.500", "Field Elevation", true},
+    {"enroute_altitude_grouped", MainWindow::Enroute, fillEnroute,
+     []() -> ui::TextBox& { return ui::form<Form1E>().Text1(1); }, "10.000", "Altitude", true},
+    {"wb_ramp_fuel_grouped", MainWindow::WB, fillLoading,
+     []() -> ui::TextBox& { return ui::form<Form1WB>().TextFuel1; }, "1.500", "Please Correct Fuel amount", true},
+    {"wb_bow_arm_grouped", MainWindow::WB, fillLoading,
+     []() -> ui::TextBox& { return ui::form<Form1WB>().TextBOWarm; }, "200.000", "Check BOW Arm!", true},
 };
 
 class TypedRefusal : public ThreeSeatCabin, public ::testing::WithParamInterface<Refusal> {
 protected:
+    void TearDown() override
+    {
+        SetDesktopGroupsThousandsWithPoint(false);
+        ThreeSeatCabin::TearDown();
+    }
     // Go in the row's window; what the window says: a case's fault list, the enroute result
     // box, the weight-and-balance message.
     QString go(MainWindow w)
@@ -179,6 +197,7 @@ TEST_P(TypedRefusal, StaysAndGoNamesTheBox)
     r.fill();
     const QString computed = go(r.window);
     ASSERT_EQ(computed.indexOf(QString::fromLatin1(r.naming)), -1) << computed.toStdString();
+    SetDesktopGroupsThousandsWithPoint(r.pointGroups);
     ui::TextBox& box = r.box();
     box.setText(QString());
     QTest::keyClicks(box.widget(), QString::fromLatin1(r.typed));

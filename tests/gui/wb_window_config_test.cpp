@@ -233,7 +233,7 @@ const SaveCase saveCases[] = {
     {"seat_count_above_the_stations_becomes_24", "30", "12", "-137", "", "", 24, 10},
     {"seat_count_zero_becomes_one", "0", "1", "137", "", "", 1, 1},
     {"half_seat_count_goes_to_the_even_count", "2.5", "3.5", "137", "", "", 2, 4},
-    {"lone_point_counts_as_empty", ".", "1", "137", "", "", 1, 1},
+    {"lone_point_count_is_refused_by_name", ".", "1", "137", "Error - Number of Seats", ".", 0, 0},
     {"two_marks_in_an_arm_are_refused", "8", "1", "-137.5", "Error - Seat Arm #3", "8", 0, 0},
     {"seat_count_lowered_below_the_count_in_use", "3", "1", "137", "", "", 3, 1},
 };

@@ -51,19 +51,31 @@ TEST_F(WindowFrames, TheOptionsDialogKeepsItsSize)
     EXPECT_FALSE(d->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
-TEST_F(WindowFrames, TheAirportDataWindowOffersNoCloseButton)
+// The airport data window's title bar offers close alone, and close is Cancel: the case gets
+// back the runway a pick filled in, and the window that opened it is enabled again.
+TEST_F(WindowFrames, TheAirportDataWindowsCloseButtonIsItsCancel)
 {
     Form1T& t = startOnTakeoff();
+    const int n = App().ColumnIndex + 1;
+    t.inputs(n)(3).setText("7000");
     t.mnuAirportsData.click();
     settle();
     ASSERT_TRUE(ui::formVisible<FrmArptDB>());
     QWidget* w = ui::form<FrmArptDB>().window();
     EXPECT_TRUE(w->windowFlags() & Qt::CustomizeWindowHint);
     EXPECT_TRUE(w->windowFlags() & Qt::WindowTitleHint);
-    EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
     // Still sizable, never narrower than its minimum.
     EXPECT_EQ(w->minimumWidth(), ui::twipsToPixels(9150));
     EXPECT_LT(w->minimumHeight(), w->height());
+    t.inputs(n)(3).setText("4100");  // as a runway pick would
+    w->close();
+    settle();
+    EXPECT_FALSE(ui::formVisible<FrmArptDB>());
+    EXPECT_TRUE(t.enabled());
+    EXPECT_EQ(t.inputs(n)(3).text(), QStringLiteral("7000"));
 }
 
 struct LineRow {

@@ -77,7 +77,8 @@ const char* const Ice = "Temp > 10 Deg. With Anti-Ice On!";
 const CheckRow checkRows[] = {
     {"every_input_in_range", {"12000", "-5", "29.92", "11000", false}, {}, "29.92", 12000, -5, 29.92, 11000},
     {"altimeter_typed_without_point_gets_one", {"0", "0", "2992", "9000", false}, {}, "29.92", 0, 0, 29.92, 9000},
-    {"five_digit_altimeter_keeps_four_digits", {"0", "0", "29921", "9000", false}, {}, "29.92", 0, 0, 29.92, 9000},
+    {"five_digit_altimeter_is_refused_as_typed", {"0", "0", "29921", "9000", false}, {Alti}, "29921", 0, 0, 29921,
+     9000},
     {"hectopascals_stay_as_typed", {"0", "0", "1013", "9000", false}, {}, "1013", 0, 0, 1013, 9000},
     {"altimeter_above_range_with_point_is_stored_and_refused", {"0", "0", "1800.5", "9000", false}, {Alti},
      "1800.5", 0, 0, 1800.5, 9000},

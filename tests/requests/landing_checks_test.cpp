@@ -73,6 +73,7 @@ const CheckRow checkRows[] = {
      {{7, "0"}},
      {"Altimeter Setting", "Pressure Altitude", "Above 10,000 ft!", "Temperature Too High"}},
     {"altimeter_with_point_above_1700", {{7, "2992.5"}}, {"Altimeter Setting"}},
+    {"five_digit_altimeter_gets_no_point", {{7, "29925"}}, {"Altimeter Setting"}},
     {"hectopascals_are_accepted", {{7, "1013"}}, {}},
     {"temperature_at_the_chart_limit_passes", {{8, "52"}}, {}},
     {"temperature_above_the_chart_limit", {{8, "52.1"}}, {"Temperature Too High"}},
@@ -158,7 +159,7 @@ TEST_P(LandingRewrites, BoxTextAfterTheChecks)
 
 const RewriteRow rewriteRows[] = {
     {"altimeter_without_point_gets_one", 7, "2992", "29.92"},
-    {"five_digit_altimeter_keeps_four_digits", 7, "29925", "29.92"},
+    {"five_digit_altimeter_stays_as_typed", 7, "29925", "29925"},
     {"altimeter_in_inches_unchanged", 7, "29.92", "29.92"},
     {"altimeter_in_hectopascals_unchanged", 7, "1013", "1013"},
     {"altimeter_with_point_above_1700_unchanged", 7, "2992.5", "2992.5"},

@@ -8,7 +8,7 @@
 #include "windows/ui/geometry.h"
 #include "windows/ui/navigator.h"
 #include "windows/ui/seams.h"
-#include "windows/ui/textentry.h"
+#include "windows/ui/boxkeys.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -19,8 +19,6 @@ namespace {
 
 constexpr double kMinWidth = 9150;
 constexpr double kReportTop = 585;
-constexpr int kKeyEnter = 13;
-constexpr int kKeyBackspace = 8;
 
 // A window too short for the report box leaves the box empty-sized, never negative.
 double BoxHeight(double twips) { return twips < 0 ? 0 : twips; }
@@ -59,20 +57,29 @@ airports::RunwayEndTables& RunwayEnds()
     return ends;
 }
 
-int IdentifierKey(int keyAscii)
+QChar IdentifierKey(QChar typed)
 {
-    if (keyAscii == kKeyBackspace) return keyAscii;
-    if (keyAscii >= 'a' && keyAscii <= 'z') keyAscii -= 'a' - 'A';
-    if ((keyAscii >= 'A' && keyAscii <= 'Z') || (keyAscii >= '0' && keyAscii <= '9')) return keyAscii;
-    return 0;
+    // Only the letters A to Z and the digits: a letter of another alphabet ("İ", "ı") made
+    // upper-case by the desktop's rules would be no letter of any identifier.
+    const char16_t c = typed.unicode();
+    if (c >= u'a' && c <= u'z') return QChar(static_cast<char16_t>(c - (u'a' - u'A')));
+    if ((c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')) return typed;
+    return QChar();
+}
+
+QString IdentifierKeyRefused(QChar typed)
+{
+    return QStringLiteral("\"%1\" is not typed: an airport identifier holds only the letters A to Z and the digits 0 to 9")
+        .arg(typed);
 }
 
 FrmArptDB::FrmArptDB() : ui::Form(QStringLiteral("FrmArptDB"))
 {
     setWindowKind(ui::WindowKind::Sizable);
-    // No control box: it closes only through Done or Cancel, so the title bar offers no close
-    // button (nor minimise and maximise buttons).
-    window()->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // The title bar's one button is close, which is Cancel: neither minimise (the window it
+    // disables would be left with nothing to use) nor maximise. A window system told of no
+    // button at all offers every one, so the close button is named.
+    window()->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setMinimumSize(kMinWidth, 0);
     setEscapeButton(&CmndCancel);
     move(0, 0, 9030, 7590);
@@ -97,8 +104,8 @@ FrmArptDB::FrmArptDB() : ui::Form(QStringLiteral("FrmArptDB"))
     CmndDone.onClick = [this] { CmndDone_Click(); };
     CmndCancel.onClick = [this] { CmndCancel_Click(); };
     Combo1.onClick = [this] { Combo1_Click(); };
-    ui::selectOnEntry(Text1);
-    Text1.onKeyPress = [this](int& keyAscii) { Text1_KeyPress(keyAscii); };
+    // Enter in the identifier box searches, as Search does.
+    ui::codeKeys(Text1, IdentifierKey, IdentifierKeyRefused, {[this] { CmndFind_Click(); }, nullptr, nullptr});
 }
 
 void FrmArptDB::Form_Load()
@@ -146,8 +153,12 @@ void FrmArptDB::Form_Resize()
 
 void FrmArptDB::Form_QueryUnload(int& cancel, int unloadMode)
 {
-    // No close box: the window closes only through Done or Cancel.
-    if (unloadMode == ui::vbFormControlMenu && !m_closing) cancel = 1;
+    // The close button is Cancel: the case gets back what a runway pick changed, and the
+    // window closes through it.
+    if (unloadMode == ui::vbFormControlMenu && !m_closing) {
+        cancel = 1;
+        CmndCancel_Click();
+    }
 }
 
 void FrmArptDB::FirstSearch()
@@ -281,16 +292,4 @@ void FrmArptDB::closeWindow(bool restoreCase)
     unload();
 }
 
-void FrmArptDB::Text1_KeyPress(int& keyAscii)
-{
-    if (keyAscii == kKeyEnter) {
-        keyAscii = 0;
-        try {
-            CmndFind.setFocus();
-        } catch (...) {
-            // A failed focus move is ignored.
-        }
-        return;
-    }
-    keyAscii = IdentifierKey(keyAscii);
-}
+

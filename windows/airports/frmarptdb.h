@@ -30,9 +30,9 @@ public:
 
     ui::Label Label1{*this, "Label1", "Airport ID:"};
     ui::TextBox Text1{*this, "Text1"};
-    ui::CommandButton CmndFind{*this, "CmndFind", "Search"};
+    ui::CommandButton CmndFind{*this, "CmndFind", "&Search"};
     ui::ComboBox Combo1{*this, "Combo1"};
-    ui::CommandButton CmndDone{*this, "CmndDone", "Done"};
+    ui::CommandButton CmndDone{*this, "CmndDone", "&Done"};
     ui::CommandButton CmndCancel{*this, "CmndCancel", "Cancel"};
     ui::RichTextBox RTBox1{*this, "RTBox1"};
 
@@ -40,7 +40,6 @@ public:
     void CmndDone_Click();
     void CmndCancel_Click();
     void Combo1_Click();
-    void Text1_KeyPress(int& keyAscii);
 
     void RecalcHeight(int Izbor);
     void ObojiID();
@@ -71,6 +70,7 @@ private:
     bool m_searched = false;  // a search's report and pick list are shown
 };
 
-// The key filter of the identifier box: the key the box takes for the typed character
-// code (letters in capitals), or 0 when the key is dropped. Enter (13) is not typed.
-int IdentifierKey(int keyAscii);
+// The identifier box's keys: the character the box takes for one typed (letters in capitals),
+// or a null character for one it refuses, and the word that refuses it.
+QChar IdentifierKey(QChar typed);
+QString IdentifierKeyRefused(QChar typed);

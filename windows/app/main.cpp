@@ -1,10 +1,13 @@
 #include "windows/app/application.h"
 #include "windows/app/homefolder.h"
 #include "windows/ui/form.h"
+#include "windows/ui/programstyle.h"
 #include "windows/ui/seams.h"
 
+#include "core/numbers.h"
+
 #include <QApplication>
-#include <QStyleFactory>
+#include <QLocale>
 
 #include <malloc.h>
 
@@ -17,10 +20,13 @@ int main(int argc, char* argv[])
     // the system as each search ends.
     ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(ui::programStyle());
     // The program ends by its own rules (File > Exit, refusing the terms, closing the last
     // main window), not when the last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Where the desktop groups thousands with ".", a figure typed as "5.500" may mean 5500:
+    // the boxes refuse it by name rather than compute 5.5.
+    SetDesktopGroupsThousandsWithPoint(QLocale::system().groupSeparator() == QLatin1String("."));
     ui::runGuarded([] { Main(); });
     int rc = 0;
     if (ui::programEnded()) rc = 1;

@@ -191,6 +191,7 @@ void AppNavigator::switchTo(MainWindow from, MainWindow to)
     if (from == to) return;
     if (from == MainWindow::WB) {
         switchFromWeightBalance(to);
+        openViewsFollow();
         return;
     }
     ui::Form& leaving = mainForm(from);
@@ -211,6 +212,17 @@ void AppNavigator::switchTo(MainWindow from, MainWindow to)
     leaving.unload();
     ApplySettings(*read, settings::LoadAt::Switch);
     SetWindowInUse(App(), to);
+    openViewsFollow();
+}
+
+// After a switch (or a switch that stopped), the open views of a case follow the window in
+// use: the save/print window composes that window's report, and a details window stays
+// only beside a case window, which has put its own account there.
+void AppNavigator::openViewsFollow()
+{
+    reportChanged();
+    const std::optional<MainWindow> inUse = WindowInUse(App());
+    if (inUse != MainWindow::Takeoff && inUse != MainWindow::Landing) ui::unloadForm<FormDetails>();
 }
 
 void AppNavigator::switchFromWeightBalance(MainWindow to)

@@ -35,6 +35,7 @@ public:
 
 private:
     void switchFromWeightBalance(MainWindow to);
+    void openViewsFollow();
 
     std::set<ui::Secondary> m_offered;
     bool m_optionsOffered = false;

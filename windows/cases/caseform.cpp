@@ -6,7 +6,7 @@
 #include "core/numbers.h"
 #include "windows/cases/keycodes.h"
 #include "windows/presentation/scheme_dispatch.h"
-#include "windows/ui/textentry.h"
+#include "windows/ui/boxkeys.h"
 
 #include <stdexcept>
 
@@ -51,8 +51,10 @@ void CaseForm::buildCase(int column)
         b->setFont(msSansSerif(9.75, false));
         b->move(0, 0, 435, 315);
     }
-    // The header row's Clear button, as high as the paging buttons beside it.
+    // The header row's Clear button, as high as the paging buttons beside it. It empties the
+    // case at once: never the focus a window opens on.
     c.clear->move(0, 0, 800, 315);
+    c.clear->setDestructive(true);
     c.go->move(0, 0, 675, 375);
     c.runwayList->setFont(msSansSerif(8.25, true));
     c.runwayList->setWidth(1900);
@@ -99,24 +101,20 @@ void CaseForm::installCaseHandlers()
         depthBox(n).onChange = [this, n] {
             const std::string text = depthBox(n).text().toStdString();
             const bool emptyDepth = text.empty() && m_traits.window == MainWindow::Takeoff;
-            if (emptyDepth || IsOneNumber(text)) storedDepthBoxValue(n) = Val(text);
+            if (emptyDepth || IsBoxFigure(text)) storedDepthBoxValue(n) = Val(text);
         };
         goButton(n).onClick = [this, n] { CommandGo_Click(n); };
         clearButton(n).onClick = [this, n] { CommandClear_Click(n); };
+        // Up, Down and Enter move along the case's route; the arrows do not wrap past a row
+        // hidden in this case.
         for (int k = 1; k <= 16; ++k) {
-            ui::TextBox& box = inputs(n)(k);
-            ui::selectOnEntry(box);
-            box.onKeyDown = [this, n, k](int& keyCode, int) { itemKeyDown(n, k, keyCode); };
-            box.onKeyPress = [this, n, k](int& keyAscii) { itemKeyPress(n, k, keyAscii); };
+            auto to = [this, n, k](int key) { return [this, n, k, key] { moveFocus(n, itemAfterKey(n, k, key)); }; };
+            ui::figureKeys(inputs(n)(k), {to(KeyEnter), to(KeyCodeUp), to(KeyCodeDown)});
         }
-        ui::TextBox& depth = depthBox(n);
-        ui::selectOnEntry(depth);
-        // Enter in the depth box goes on to the weight; every other key is taken unfiltered.
-        depth.onKeyPress = [this, n](int& keyAscii) {
-            if (keyAscii != KeyEnter) return;
-            keyAscii = 0;
-            moveFocus(n, inputCount());
-        };
+        // The airport line is free text, its caret where the pilot puts it.
+        ui::textKeys(TextInfo(n), {}, false);
+        // Enter in the depth box goes on to the weight.
+        ui::figureKeys(depthBox(n), {[this, n] { moveFocus(n, inputCount()); }, nullptr, nullptr});
         for (ui::CommandButton* b : {&previousButton(n), &nextButton(n)})
             b->onClick = [this, b] { PageButton_Click(*b); };
     }
@@ -190,24 +188,6 @@ void CaseForm::moveFocus(int column, int item)
     if (!inputs(column).exists(item)) return;
     ui::TextBox& box = inputs(column)(item);
     if (box.enabled() && box.visible()) box.setFocus();
-}
-
-// The arrow keys move the focus and are not consumed.
-void CaseForm::itemKeyDown(int column, int item, int& keyCode)
-{
-    if (keyCode == KeyCodeUp || keyCode == KeyCodeDown) moveFocus(column, itemAfterKey(column, item, keyCode));
-}
-
-// Enter is consumed and moves the focus; every other character passes the item's filter or
-// is dropped.
-void CaseForm::itemKeyPress(int column, int item, int& keyAscii)
-{
-    if (keyAscii == KeyEnter) {
-        keyAscii = 0;
-        moveFocus(column, itemAfterKey(column, item, KeyEnter));
-        return;
-    }
-    if (!m_traits.itemAcceptsKey(item, keyAscii)) keyAscii = 0;
 }
 
 ui::Frame& CaseForm::caseFrame(int column) { return *m_cases[caseIndex(column)].caseFrame; }

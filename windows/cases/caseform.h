@@ -72,7 +72,6 @@ struct CaseFormTraits {
     const char* resultHead;        // result box A before any result: "TAKEOFF - "
     int AppState::*inputCount;     // the items of a case in use
     bool resultBoxesFillWidth;     // the resize handler widens the result boxes with the frame
-    bool (*itemAcceptsKey)(int item, int code);  // the input rows' character filter
 };
 
 class CaseForm : public ui::Form {
@@ -306,6 +305,12 @@ protected:
     // What case n's last request found, kept with the results it shows; empty when it computed
     // nothing. An open details window on this window's case follows.
     void keepDetails(int column, const std::string& findings);
+    // The focus after a Go of case n: in the first box its fault list names (a box that cannot
+    // take the focus passes it on to the next one named), else in the first box of the case,
+    // so that the correction typed for what the list names goes into that box.
+    void focusAfterGo(int column);
+    // The case shown changed: the open views of it follow.
+    void shownCaseChanged();
 
     // Runs a request of the entry read of case `entry.column`: empties its result boxes, lets
     // `request` check and compute, writes the rows back as the checks left them and shows the
@@ -364,8 +369,6 @@ private:
     void showDepthBox(int column, bool shown);
     void runwayConditionChosen(int column);
     void fillRunwayList(int column);
-    void itemKeyDown(int column, int item, int& keyCode);
-    void itemKeyPress(int column, int item, int& keyAscii);
     void showResultBoxes(int column, const std::array<std::string, 16>& items, const CaseOutcome& o);
     // Box A of case n in the colour of results: a header is never a fault list's red.
     void resultHeaderColour(int column);

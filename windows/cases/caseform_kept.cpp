@@ -6,6 +6,7 @@
 
 #include "core/keptentries.h"
 #include "requests/casestate.h"
+#include "windows/ui/navigator.h"
 
 namespace cases {
 
@@ -46,6 +47,14 @@ bool keepsResult(const KeptTexts& kept) { return !kept.a.empty() || !kept.b.empt
 void CaseForm::entryChanged(int column)
 {
     if (keepsResult(KeptTextsOf(App(), m_traits.window, column))) takeResultsOff(column);
+    shownCaseChanged();
+}
+
+// Whatever changed the case shown (a Go, an edit, a Clear, paging), the open save/print window
+// composes its report anew from it; the details follow through keepDetails and caseShown.
+void CaseForm::shownCaseChanged()
+{
+    if (visible() && WindowInUse(App()) == m_traits.window) ui::navigator().reportChanged();
 }
 
 void CaseForm::takeKeptResultsOff()
@@ -101,6 +110,7 @@ void CaseForm::keepDetails(int column, const std::string& findings)
 {
     m_details.keep(column, findings);
     if (CaseNumber(column)) KeptRequestOf(App(), m_traits.window, column).findings = findings;
+    shownCaseChanged();
 }
 
 void CaseForm::resultHeaderColour(int column)

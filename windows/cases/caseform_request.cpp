@@ -6,6 +6,10 @@
 
 #include "requests/casestate.h"
 
+#include <QStringList>
+#include <optional>
+#include <utility>
+
 namespace cases {
 
 namespace {
@@ -24,7 +28,11 @@ double& CaseForm::storedDepthBoxValue(int column) { return DepthBoxValueOf(App()
 
 runway::Condition CaseForm::runwayCondition(int column) { return storedRunwayCondition(column); }
 
-void CaseForm::promptAirportLine(int column) { TextInfo(column).setText(airportLinePrompt); }
+void CaseForm::promptAirportLine(int column)
+{
+    TextInfo(column).setPrompt(airportLinePrompt);
+    TextInfo(column).setText(airportLinePrompt);
+}
 
 std::string CaseForm::airportLineOf(int column)
 {
@@ -38,6 +46,67 @@ void CaseForm::watchEntries()
 {
     for (int n = 1; n <= 3; ++n)
         for (ui::Control* c : watchedControls(n)) m_entries.watch(*c, n);
+}
+
+namespace {
+
+// The box each line of a fault list names: an input item (1..15), or 0 for the depth or
+// gravity box of the runway condition. A line naming no box of its own (the pressure
+// altitude's) names the first box it is worked out from.
+std::optional<int> boxNamedBy(const std::string& line)
+{
+    static const std::pair<const char*, int> lines[] = {
+        {"Field Elevation", 1},
+        {"Pressure Altitude", 1},
+        {"Above 10,000 ft!", 1},
+        {"Runway Heading", 2},
+        {"Runway Length", 3},
+        {"Stopway Length", 4},
+        {"Clearway", 5},
+        {"Clearway > 25% Runway", 5},
+        {"Runway Slope", 6},
+        {"Altimeter Setting", 7},
+        {"Temperature", 8},
+        {"Temperature Too High", 8},
+        {"Temp > ISA+27 Deg. With Anti-Ice On!", 8},
+        {"Wind Direction", 9},
+        {"Wind Speed", 10},
+        {"10 Kts of Tailwind Exceeded!", 10},
+        {"30 Kts of Headwind Exceeded!", 10},
+        {"SID/Obstacle", 11},
+        {"SID Gradient", 11},
+        {"SID Altitude", 12},
+        {"Obstacle Height", 13},
+        {"Obstacle Distance", 14},
+        {"Weight", 15},
+        {"Contaminant Depth", 0},
+        {"Contaminated Runway - Specific Gravity Out Of Range! (0.5 to 0.8)", 0},
+    };
+    for (const auto& [text, box] : lines)
+        if (line == text) return box;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void CaseForm::focusAfterGo(int column)
+{
+    const AppState::KeptRequest& kept = KeptRequestOf(App(), m_traits.window, column);
+    auto canFocus = [](ui::Control& c) { return c.visible() && c.enabled(); };
+    if (kept.faultList) {
+        const QStringList lines = q(kept.shownA).split(QStringLiteral("\r\n"));
+        for (const QString& line : lines) {
+            const std::optional<int> box = boxNamedBy(line.toStdString());
+            if (!box) continue;
+            ui::TextBox& target = *box == 0 ? depthBox(column) : inputs(column)(*box);
+            if (!canFocus(target)) continue;
+            // Selected also where the focus already was, so that the correction replaces it.
+            target.setFocus();
+            target.selectAll();
+            return;
+        }
+    }
+    inputs(column)(1).setFocus();
 }
 
 void CaseForm::showResultBoxes(int column, const std::array<std::string, 16>& items, const CaseOutcome& o)

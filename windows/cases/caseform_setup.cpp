@@ -233,6 +233,7 @@ void CaseForm::PageButton_Click(ui::CommandButton& button)
     keepFaultListsRed();
     // An open details window follows the case on screen.
     m_details.caseShown();
+    shownCaseChanged();
     inputs(t)(1).setFocus();
 }
 

@@ -22,10 +22,10 @@ public:
     ui::Menu mnuFile{m_owner, "mnuFile", "&File"};
     ui::MenuItem mnuFileOpen{mnuFile, "mnuFileOpen", "&Open"};
     ui::MenuItem mnuFileSave{mnuFile, "mnuFileSave", "&Save As"};
-    ui::MenuItem MnuFileSaveOutput{mnuFile, "MnuFileSaveOutput", "Save Output / Print"};
+    ui::MenuItem MnuFileSaveOutput{mnuFile, "MnuFileSaveOutput", "Save Ou&tput / Print"};
     ui::MenuItem mnuFileBar1{mnuFile, "mnuFileBar1", "-"};
-    ui::MenuItem mnuFileDatabase{mnuFile, "mnuFileDatabase", "Database"};
-    ui::MenuItem mnuFileUpdate{mnuFile, "mnuFileUpdate", "Update"};
+    ui::MenuItem mnuFileDatabase{mnuFile, "mnuFileDatabase", "&Database"};
+    ui::MenuItem mnuFileUpdate{mnuFile, "mnuFileUpdate", "&Update"};
     ui::MenuItem mnuFirstBar0{mnuFile, "mnuFirstBar0", "-"};
     ui::MenuItem mnuFilePrint{mnuFile, "mnuFilePrint", "&Print"};
     ui::MenuItem mnuFileBar{mnuFile, "mnuFileBar", "-"};
@@ -34,9 +34,9 @@ public:
     ui::MenuItem mnuLanding{m_owner, "mnuLanding", "&Landing"};
     ui::MenuItem mnuWB{m_owner, "mnuWB", "&Weight && Bal."};
     ui::MenuItem mnuEnroute{m_owner, "mnuEnroute", "Enroute"};
-    ui::Menu mnuAirports{m_owner, "mnuAirports", "Airports"};
-    ui::MenuItem mnuAirportsData{mnuAirports, "mnuAirportsData", "Database"};
-    ui::MenuItem mnuAirportsUpdate{mnuAirports, "mnuAirportsUpdate", "Update"};
+    ui::Menu mnuAirports{m_owner, "mnuAirports", "&Airports"};
+    ui::MenuItem mnuAirportsData{mnuAirports, "mnuAirportsData", "&Database"};
+    ui::MenuItem mnuAirportsUpdate{mnuAirports, "mnuAirportsUpdate", "&Update"};
     ui::Menu mnuOptions{m_owner, "mnuOptions", "&Options"};
     ui::MenuItem mnuOptionsFormSize{mnuOptions, "mnuOptionsFormSize", "Form Si&ze"};
     ui::MenuItem mnuConfig1{mnuOptions, "mnuConfig1", "Passenger Configuration"};
@@ -68,10 +68,10 @@ public:
     ui::MenuItem mnuOptionsResetFont{mnuOptionsFonts, "mnuOptionsResetFont", "&Reset to Original Font"};
     ui::MenuItem mnuFileBar5{mnuOptionsFonts, "mnuFileBar5", "-"};
     ui::MenuItem mnuFontsInvert{mnuOptionsFonts, "mnuFontsInvert", "Invert"};
-    ui::MenuItem mnuDetails{m_owner, "mnuDetails", "Details"};
+    ui::MenuItem mnuDetails{m_owner, "mnuDetails", "&Details"};
     ui::Menu mnuHelp{m_owner, "mnuHelp", "&Help"};
     ui::MenuItem mnuHelpMainHelp{mnuHelp, "mnuHelpMainHelp", "&Main Help"};
-    ui::MenuItem mnuHelpLicense{mnuHelp, "mnuHelpLicense", "View License"};
+    ui::MenuItem mnuHelpLicense{mnuHelp, "mnuHelpLicense", "&View License"};
     ui::MenuItem mnuHelpAbout{mnuHelp, "mnuHelpAbout", "&About This Software"};
 };
 

@@ -8,7 +8,7 @@
 #include "windows/ui/navigator.h"
 #include "windows/ui/optioncode.h"
 #include "windows/ui/seams.h"
-#include "windows/ui/textentry.h"
+#include "windows/ui/boxkeys.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -21,10 +21,6 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string u(const QString& s) { return s.toStdString(); }
-
-constexpr int KeyEnter = 13;
-constexpr int KeyCodeUp = 38;
-constexpr int KeyCodeDown = 40;
 
 // Enter pressed on an option button.
 class EnterKeyHook : public QObject {
@@ -60,6 +56,7 @@ Form1E::Form1E() : ui::Form("Form1E")
 
     LabelIdent1.move(0, 0, 6855, 255);
     CommandClear1.move(6855, 0, 900, 300);
+    CommandClear1.setDestructive(true);
     FrameConditions.move(120, 360, 4200, 2055);
     const char* captions[] = {"Enroute Altitude  (ft)", "OAT          (Deg. C)", "Altimeter Setting (in HG)",
                               "Weight (lb)"};
@@ -132,11 +129,16 @@ void Form1E::installBehaviour()
     CommandGo1.onClick = [this] { ComputeEnroute(); };
     CommandClear1.onClick = [this] { CommandClear1_Click(); };
 
+    // Up and Down go round the four boxes; Enter goes down them and then to the vanes option
+    // chosen.
     for (int k = 1; k <= 4; ++k) {
-        ui::TextBox& box = Text1(k);
-        ui::selectOnEntry(box);
-        box.onKeyDown = [this, k](int& keyCode, int) { boxKeyDown(k, keyCode); };
-        box.onKeyPress = [this, k](int& keyAscii) { boxKeyPress(k, keyAscii); };
+        auto enter = [this, k] {
+            if (k < 4) Text1(k + 1).setFocus();
+            else if (OptionEAI1.value()) OptionEAI1.setFocus();
+            else if (OptionEAI2.value()) OptionEAI2.setFocus();
+        };
+        ui::figureKeys(Text1(k), {enter, [this, k] { Text1(k == 1 ? 4 : k - 1).setFocus(); },
+                                  [this, k] { Text1(k == 4 ? 1 : k + 1).setFocus(); }});
     }
     for (ui::OptionButton* option : {&OptionEAI1, &OptionEAI2}) {
         new EnterKeyHook(option->widget(), [this] { CommandGo1.setFocus(); });
@@ -189,6 +191,7 @@ void Form1E::ComputeEnroute()
     TextOutputA.setText(q(o.box));
     s.EnrouteShownText = o.box;
     s.EnrouteFaultList = o.refused;
+    shownEntryChanged();
     Text1(1).setFocus();
 }
 
@@ -200,11 +203,23 @@ void Form1E::CommandClear1_Click()
         OptionEAI1.setValue(true);
     }
     takeResultsOff();
+    shownEntryChanged();
     Text1(1).setFocus();
 }
 
 // Nothing computed since the start: nothing to take off, and what is kept stays as it is.
-void Form1E::entryChanged() { takeKeptResultOff(); }
+void Form1E::entryChanged()
+{
+    takeKeptResultOff();
+    shownEntryChanged();
+}
+
+// Whatever changed what the window shows (a Go, an edit, a Clear), the open save/print window
+// composes its report anew from it.
+void Form1E::shownEntryChanged()
+{
+    if (visible() && WindowInUse(App()) == MainWindow::Enroute) ui::navigator().reportChanged();
+}
 
 void Form1E::takeKeptResultOff()
 {
@@ -238,27 +253,6 @@ void Form1E::takeResultsOff()
     enroute::KeepNoData(App());
     App().EnrouteCalcIceVanes = OptionEAI2.value() ? 1 : 0;
     for (int k = 1; k <= 4; ++k) App().EnrouteCalcText[k] = u(Text1(k).text());
-}
-
-// ---------------------------------------------------------------- typing
-
-void Form1E::boxKeyDown(int index, int& keyCode)
-{
-    if (keyCode == KeyCodeUp) Text1(index == 1 ? 4 : index - 1).setFocus();
-    else if (keyCode == KeyCodeDown) Text1(index == 4 ? 1 : index + 1).setFocus();
-}
-
-void Form1E::boxKeyPress(int index, int& keyAscii)
-{
-    if (keyAscii == KeyEnter) {
-        keyAscii = 0;
-        if (index < 4) Text1(index + 1).setFocus();
-        else if (OptionEAI1.value()) OptionEAI1.setFocus();
-        else if (OptionEAI2.value()) OptionEAI2.setFocus();
-        return;
-    }
-    // Every other key goes in as typed: the Go refuses a box that is no number, by its name,
-    // where a key dropped here would join what is left of a figure into another one.
 }
 
 // ---------------------------------------------------------------- switching and closing

@@ -18,28 +18,28 @@ public:
     void Form_Resize() override;
 
     ui::Label LabelIdent1{*this, "LabelIdent1"};
-    ui::CommandButton CommandClear1{*this, "CommandClear1", "Clear"};
+    ui::CommandButton CommandClear1{*this, "CommandClear1", "&Clear"};
     ui::Frame FrameConditions{*this, "FrameConditions", "Enroute Parameters:"};
     ui::ControlArray<ui::Label> Label1{"Label1"};
     ui::ControlArray<ui::TextBox> Text1{"Text1"};  // 1 altitude, 2 OAT, 3 altimeter, 4 weight
     ui::Frame Frame1EAI{*this, "Frame1EAI", "Ice Vanes"};
     ui::OptionButton OptionEAI1{Frame1EAI, "OptionEAI1", "Retracted"};
     ui::OptionButton OptionEAI2{Frame1EAI, "OptionEAI2", "Extended"};
-    ui::CommandButton CommandGo1{*this, "CommandGo1", "Go"};
+    ui::CommandButton CommandGo1{*this, "CommandGo1", "&Go"};
     ui::TextBox TextOutputA{*this, "TextOutputA", true};
 
-    ui::Menu mnuFile{*this, "mnuFile", "File"};
-    ui::MenuItem MnuFileSaveOutput{mnuFile, "MnuFileSaveOutput", "Save Output / Print"};
-    ui::MenuItem MnuFilePrint{mnuFile, "MnuFilePrint", "Print"};
-    ui::MenuItem MnuFileExit{mnuFile, "MnuFileExit", "Exit"};
-    ui::MenuItem mnuTakeoff{*this, "mnuTakeoff", "Takeoff"};
-    ui::MenuItem mnuLanding{*this, "mnuLanding", "Landing"};
+    ui::Menu mnuFile{*this, "mnuFile", "&File"};
+    ui::MenuItem MnuFileSaveOutput{mnuFile, "MnuFileSaveOutput", "&Save Output / Print"};
+    ui::MenuItem MnuFilePrint{mnuFile, "MnuFilePrint", "&Print"};
+    ui::MenuItem MnuFileExit{mnuFile, "MnuFileExit", "E&xit"};
+    ui::MenuItem mnuTakeoff{*this, "mnuTakeoff", "&Takeoff"};
+    ui::MenuItem mnuLanding{*this, "mnuLanding", "&Landing"};
     ui::MenuItem mnuEnroute{*this, "mnuEnroute", "Enroute"};
-    ui::MenuItem mnuWB{*this, "mnuWB", "Weight&&Balance"};
-    ui::Menu mnuHelp{*this, "mnuHelp", "Help"};
-    ui::MenuItem mnuHelpMain{mnuHelp, "mnuHelpMain", "Main Help"};
-    ui::MenuItem mnuHelpLicense{mnuHelp, "mnuHelpLicense", "View License"};
-    ui::MenuItem mnuHelpAbout{mnuHelp, "mnuHelpAbout", "About Vod Software"};
+    ui::MenuItem mnuWB{*this, "mnuWB", "&Weight&&Balance"};
+    ui::Menu mnuHelp{*this, "mnuHelp", "&Help"};
+    ui::MenuItem mnuHelpMain{mnuHelp, "mnuHelpMain", "&Main Help"};
+    ui::MenuItem mnuHelpLicense{mnuHelp, "mnuHelpLicense", "&View License"};
+    ui::MenuItem mnuHelpAbout{mnuHelp, "mnuHelpAbout", "&About Vod Software"};
 
     // The Go button: checks, computes and shows.
     void ComputeEnroute();
@@ -68,10 +68,9 @@ public:
 
 private:
     void installBehaviour();
-    void boxKeyDown(int index, int& keyCode);
-    void boxKeyPress(int index, int& keyAscii);
 
     // Any change of a box or the ice vanes takes the result off, but the window's own writes.
     void entryChanged();
     ui::EntryWatch m_entries{[this](int) { entryChanged(); }};
+    void shownEntryChanged();
 };

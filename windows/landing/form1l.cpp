@@ -10,7 +10,7 @@ namespace {
 
 // Window, captions, result header, items in use, result boxes keeping their width, key filter.
 const cases::CaseFormTraits landingTraits{MainWindow::Landing, "Landing", "LANDING - ", "LANDING - ",
-                                          &AppState::LandingInputCount, false, &landing::ItemAcceptsKey};
+                                          &AppState::LandingInputCount, false};
 
 int& storedAntiIce(int column) { return cases::LandingAntiIceOf(App(), column); }
 
@@ -34,6 +34,7 @@ Form1L::Form1L()
         l.antiIceFrame->setFont(msSansSerif(9.75, true));
         caseControls(n).sidFrame->setVisible(false);
         transferButton(n).move(4300, 3000, 2715, 375);
+        transferButton(n).setDestructive(true);  // it replaces the case's entries at once
         // "Sp. Gravity" is wider than its label at the Large layout's size in the plain face.
         unitLabel(n).setNarrowFace(true);
         unitLabel(n).move(0, 0, 1000, 255);
@@ -189,17 +190,19 @@ std::vector<ui::Control*> Form1L::caseColorTargets(int column)
             l.antiIceOff, l.antiIceOn,    l.iceAccum,     l.vref,        l.vref10,      c.warning,   c.airportLine};
 }
 
-// The input items in their order, then the airport line, the case's options, runway condition
-// and buttons, and last its result boxes.
+// The input items in their order, then the airport line, the case's options, runway
+// condition, the transfer and Go, its result boxes, and last the header row.
 std::vector<ui::Control*> Form1L::caseTabOrder(int column)
 {
     const presentation::CaseControls c = caseControls(column);
     const presentation::LandingConfigControls l = configControls(column);
+    // The takeoff transfer, which replaces entries, comes before Go and the header row
+    // (paging buttons, Clear) last, so that the Tab after Go lands on neither.
     std::vector<ui::Control*> order;
     for (int k = 1; k <= 16; ++k) order.push_back(&inputs(column)(k));
     for (ui::Control* x : std::initializer_list<ui::Control*>{
              c.airportLine, l.vref, l.vref10, l.antiIceOff, l.antiIceOn, l.iceAccum, c.runwayList, c.depthBox,
-             c.useBox, c.go, c.clear, &transferButton(column), c.previous, c.next, c.resultA, c.resultB})
+             c.useBox, &transferButton(column), c.go, c.resultA, c.resultB, c.previous, c.next, c.clear})
         order.push_back(x);
     return order;
 }

@@ -33,8 +33,8 @@ namespace landing {
         ui::CommandButton Command##PREV{Frame##F, "Command" #PREV, "<<"};                                  \
         ui::CommandButton Command##NEXT{Frame##F, "Command" #NEXT, ">>"};                                  \
         ui::Label LabelIdent##N{Frame##F, "LabelIdent" #N};                                                \
-        ui::CommandButton CommandClear##N{Frame##F, "CommandClear" #N, "Clear"};                           \
-        ui::CommandButton CmndCopyTOdata##N{Frame##F, "CmndCopyTOdata" #N, "Transfer Data From Takeoff Form"}; \
+        ui::CommandButton CommandClear##N{Frame##F, "CommandClear" #N, "&Clear"};                           \
+        ui::CommandButton CmndCopyTOdata##N{Frame##F, "CmndCopyTOdata" #N, "T&ransfer Data From Takeoff Form"}; \
         ui::Frame FrameAirportInfo##S{Frame##F, "FrameAirportInfo" #S, "Airport Information:"};            \
         ui::Frame Frame##F##WX{Frame##F, "Frame" #F "WX", "Weather Info."};                                \
         ui::Frame FrameSID##S{Frame##F, "FrameSID" #S, "Obstacle/SID"};                                    \
@@ -53,7 +53,7 @@ namespace landing {
         ui::TextBox TextOutputA##S{Frame##F, "TextOutputA" #S, true};                                      \
         ui::TextBox TextOutputB##S{Frame##F, "TextOutputB" #S, true};                                      \
         ui::Label LabelWarning##S{Frame##F, "LabelWarning" #S};                                            \
-        ui::CommandButton CommandGo##N{Frame##F, "CommandGo" #N, "Go"};                                    \
+        ui::CommandButton CommandGo##N{Frame##F, "CommandGo" #N, "&Go"};                                    \
                                                                                                            \
         presentation::CaseControls controls()                                                              \
         {                                                                                                  \

@@ -73,7 +73,7 @@ void Form1L::CommandGo_Click(int column)
     kept.warning = u(w.caption());
     kept.distancePastRunway = o.label && o.label->distanceExceedsRunway;
     keepDetails(column, o.kind == cases::CaseOutcome::Kind::Computed ? App().LandDetailsText : std::string());
-    inputs(column)(1).setFocus();
+    focusAfterGo(column);
 }
 
 // ---------------------------------------------------------------- transfer and worksheet

@@ -4,13 +4,6 @@
 
 namespace landing {
 
-bool ItemAcceptsKey(int item, int code)
-{
-    (void)item;
-    // Every character goes in as typed; of the control keys, those below backspace do not.
-    return code >= cases::KeyBackspace;
-}
-
 int ItemAbove(int column, int i, int count)
 {
     if (i == 1) return count;

@@ -1,12 +1,10 @@
 #pragma once
-// Typing into the landing case's input boxes: which characters each item accepts, and where
-// the Up, Down and Enter keys move the focus. The route skips the obstacle rows (11 to 14),
-// which the landing window never shows, and in case 1 the stopway and clearway rows.
+// Typing into the landing case's input boxes: where the Up, Down and Enter keys move the
+// focus. The route skips the obstacle rows (11 to 14), which the landing window never shows,
+// and in case 1 the stopway and clearway rows. What a box takes of the keys typed is the
+// figure policy every box of every window keeps (windows/ui/boxkeys.h).
 
 namespace landing {
-
-// Whether input item `item` accepts the typed character `code` (any code but Enter).
-bool ItemAcceptsKey(int item, int code);
 
 // The item the focus goes to from item i of case `column`; `count` is the weight item (15).
 // Enter on the weight item returns 0, which stands for the case's Go button.

@@ -95,6 +95,9 @@ void FormFileSave::Form_Load()
                    {QStringLiteral("Print"), &ToolPrint},
                    {QStringLiteral("Delete"), &ToolDelete}};
     ToolNew.setPicture(toolPicture(QStyle::SP_FileIcon));
+    // New empties the card and Delete removes its file at once: neither is the first focus.
+    ToolNew.setDestructive(true);
+    ToolDelete.setDestructive(true);
     ToolOpen.setPicture(toolPicture(QStyle::SP_DialogOpenButton));
     ToolPrint.setPicture(toolPicture(QStyle::SP_FileDialogContentsView));
     ToolDelete.setPicture(toolPicture(QStyle::SP_TrashIcon));
@@ -224,7 +227,14 @@ void FormFileSave::ShowReport()
 
 void FormFileSave::RecomposeReport()
 {
-    if (holdsComposedReport()) PutTextInIt();
+    if (!holdsComposedReport()) return;
+    const QString before = RichTextBox1.text();
+    PutTextInIt();
+    if (RichTextBox1.text() == before) return;
+    // The card composed anew is no file the status bar could name.
+    Text2.setText(QString());
+    Panel1.setCaption(QStringLiteral("File in Use: "));
+    Panel2.setCaption(QStringLiteral("File Type: "));
 }
 
 void FormFileSave::WBspecialPrint()

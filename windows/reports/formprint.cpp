@@ -136,6 +136,9 @@ void FormPrint::Form_Load()
     }
     Label1.move(165, 105, 1995, 255);
     CommandPrnGraph.move(2000, 70, 1215, 315);
+    // Both print at once: a stray Enter on opening must not.
+    CommandPrnGraph.setDestructive(true);
+    Command1PrnText.setDestructive(true);
     Label2.move(165, 585, 2055, 255);
     Command1PrnText.move(2000, 550, 1155, 315);
     CommandCancel.move(1020, 1080, 1215, 315);

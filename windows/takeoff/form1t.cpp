@@ -9,7 +9,7 @@ namespace {
 
 // Window, captions, result header, items in use, result boxes as wide as the frame, key filter.
 const cases::CaseFormTraits takeoffTraits{MainWindow::Takeoff, "Takeoff", "Takeoff - ", "TAKEOFF - ",
-                                          &AppState::TakeoffInputCount, true, &takeoff::ItemAcceptsKey};
+                                          &AppState::TakeoffInputCount, true};
 
 ui::Color warningColour(const ui::Label& warning)
 {
@@ -254,18 +254,23 @@ std::vector<ui::Control*> Form1T::caseColorTargets(int column)
             c.unitLabel,     c.warning,       c.airportLine, c.useBox};
 }
 
-// The input items in their order, then the case's options, runway condition, airport line and
-// buttons, and last its result boxes.
+// The input items in their order with the SID and obstacle ticks in their rows, then the
+// case's options, runway condition, airport line and Go, its result boxes, and last the
+// header row.
 std::vector<ui::Control*> Form1T::caseTabOrder(int column)
 {
     const presentation::CaseControls c = caseControls(column);
     const presentation::TakeoffConfigControls t = configControls(column);
+    // The SID and obstacle ticks come in their rows, before the boxes they open; the bleed
+    // air frame beside the flaps comes before the anti-ice frame below them. The header row
+    // (paging buttons, Clear) comes last, so that the Tab after Go never lands on Clear.
     std::vector<ui::Control*> order;
-    for (int k = 1; k <= 16; ++k) order.push_back(&inputs(column)(k));
+    for (int k = 1; k <= 10; ++k) order.push_back(&inputs(column)(k));
     for (ui::Control* x : std::initializer_list<ui::Control*>{
-             &sidCheck(column), &obstacleCheck(column), t.flapsUp, t.flapsApproach, t.antiIceOff, t.antiIceOn,
-             t.bleedOff, t.bleedOn, c.runwayList, c.depthBox, c.airportLine, c.useBox, c.go, c.clear, c.previous,
-             c.next, c.resultA, c.resultB})
+             &sidCheck(column), &inputs(column)(11), &inputs(column)(12), &obstacleCheck(column), &inputs(column)(13),
+             &inputs(column)(14), &inputs(column)(15), &inputs(column)(16), t.flapsUp, t.flapsApproach, t.bleedOff,
+             t.bleedOn, t.antiIceOff, t.antiIceOn, c.runwayList, c.depthBox, c.airportLine, c.useBox, c.go,
+             c.resultA, c.resultB, c.previous, c.next, c.clear})
         order.push_back(x);
     return order;
 }

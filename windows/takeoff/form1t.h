@@ -32,7 +32,7 @@ namespace takeoff {
         ui::CommandButton Command##PREV{Frame##F, "Command" #PREV, "<<"};                            \
         ui::CommandButton Command##NEXT{Frame##F, "Command" #NEXT, ">>"};                            \
         ui::Label LabelIdent##N{Frame##F, "LabelIdent" #N};                                          \
-        ui::CommandButton CommandClear##N{Frame##F, "CommandClear" #N, "Clear"};                     \
+        ui::CommandButton CommandClear##N{Frame##F, "CommandClear" #N, "&Clear"};                     \
         ui::Frame FrameAirportInfo##S{Frame##F, "FrameAirportInfo" #S, "Airport Information:"};      \
         ui::Frame Frame##F##WX{Frame##F, "Frame" #F "WX", "Weather Info."};                          \
         ui::Frame FrameSID##S{Frame##F, "FrameSID" #S, "Obstacle/SID"};                              \
@@ -55,7 +55,7 @@ namespace takeoff {
         ui::TextBox TextOutputA##S{Frame##F, "TextOutputA" #S, true};                                \
         ui::TextBox TextOutputB##S{Frame##F, "TextOutputB" #S, true};                                \
         ui::Label LabelWarning##S{Frame##F, "LabelWarning" #S};                                      \
-        ui::CommandButton CommandGo##N{Frame##F, "CommandGo" #N, "Go"};                              \
+        ui::CommandButton CommandGo##N{Frame##F, "CommandGo" #N, "&Go"};                              \
                                                                                                      \
         presentation::CaseControls controls()                                                        \
         {                                                                                            \

@@ -4,14 +4,6 @@
 
 namespace takeoff {
 
-bool ItemAcceptsKey(int item, int code)
-{
-    using namespace cases;
-    if (code >= CharSpace || code == KeyBackspace) return true;
-    // Of the other control keys, the runway length and the SID and obstacle rows take none.
-    return item != 3 && (item < 11 || item > 14);
-}
-
 int ItemAbove(int i, const RowsShown& rows, int count)
 {
     int j = i;

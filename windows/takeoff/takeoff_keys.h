@@ -1,14 +1,9 @@
 #pragma once
-// Typing into the takeoff case's input boxes: which characters each item accepts, and where
-// the Up, Down and Enter keys move the focus (skipping the SID and obstacle rows while
-// their boxes are hidden).
+// Typing into the takeoff case's input boxes: where the Up, Down and Enter keys move the
+// focus (skipping the SID and obstacle rows while their boxes are hidden). What a box takes
+// of the keys typed is the figure policy every box of every window keeps (windows/ui/boxkeys.h).
 
 namespace takeoff {
-
-// Whether input item `item` (1..15) accepts the typed character `code` (not Enter). Every
-// character goes in as typed, and backspace; the runway length (3), the SID rows (11, 12) and
-// the obstacle rows (13, 14) take no other control key.
-bool ItemAcceptsKey(int item, int code);
 
 // Which rows of the case are shown now.
 struct RowsShown {

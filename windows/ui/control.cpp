@@ -242,6 +242,19 @@ Control* firstInTabOrder(const std::vector<Control*>& controls)
     return first;
 }
 
+Control* firstFocusOnOpening(const std::vector<Control*>& controls)
+{
+    Control* entry = nullptr;
+    Control* harmless = nullptr;
+    for (Control* c : controls) {
+        const QWidget* w = c->nativeWidget();
+        if (!w || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(w->window())) continue;
+        if (c->takesEntry() && (!entry || c->tabIndex() < entry->tabIndex())) entry = c;
+        if (!c->destructive() && (!harmless || c->tabIndex() < harmless->tabIndex())) harmless = c;
+    }
+    return entry ? entry : harmless;
+}
+
 void Control::setFocus() { widget()->setFocus(Qt::OtherFocusReason); }
 
 void Control::zOrderTop()

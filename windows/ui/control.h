@@ -26,6 +26,9 @@ class Control;
 void applyTabOrder(const std::vector<Control*>& controls);
 // The control first in the tab order that can take the focus now, or null.
 Control* firstInTabOrder(const std::vector<Control*>& controls);
+// Where a window's focus opens: its first entry box in the tab order that can take the focus
+// now, else its first control that can and is not destructive; null when there is none.
+Control* firstFocusOnOpening(const std::vector<Control*>& controls);
 
 // A value a control cannot take (a list index outside the list, a check value above 2).
 class InvalidPropertyValue : public std::runtime_error {
@@ -124,6 +127,13 @@ public:
     int tabIndex() const { return m_tabIndex; }
     void setTabIndex(int i);
     void setFocus();
+    // A box the pilot types an entry into: a window opens with the focus in its first one.
+    virtual bool takesEntry() const { return false; }
+    // A control whose press acts at once on what the pilot entered or on the printer (Clear,
+    // New, Print Screen): it never takes the focus when its window opens, so that a key
+    // pressed by habit cannot wipe a case or print.
+    bool destructive() const { return m_destructive; }
+    void setDestructive(bool on) { m_destructive = on; }
 
     void zOrderTop();
 
@@ -152,6 +162,7 @@ private:
     friend class Form;
     friend void applyTabOrder(const std::vector<Control*>& controls);
     friend Control* firstInTabOrder(const std::vector<Control*>& controls);
+    friend Control* firstFocusOnOpening(const std::vector<Control*>& controls);
     void realize();
     void applyGeometry();
     void applyVisibility();
@@ -169,6 +180,7 @@ private:
     FontSpec m_font;
     bool m_narrow = false;
     int m_tabIndex = 0;
+    bool m_destructive = false;
     bool m_visible = true;
     bool m_enabled = true;
     std::vector<std::function<void(QWidget*)>> m_setUps;  // waiting for the widget

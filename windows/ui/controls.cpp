@@ -83,7 +83,10 @@ int keyCodeOf(int qtKey)
     default: break;
     }
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return 112 + (qtKey - Qt::Key_F1);
-    if (qtKey >= 0x20 && qtKey < 0x7F) return qtKey;
+    // A key's code is its letter or digit; punctuation has none here, for "&" and "(" share
+    // their values with the codes of Up and Down and would move the focus.
+    if (qtKey == Qt::Key_Space || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
+        return qtKey;
     return 0;
 }
 
@@ -459,7 +462,8 @@ QWidget* TextBox::createWidget(QWidget* parent)
         m_line = new PastingLineEdit(parent);
         w = m_line;
         m_line->setFont(toQFont(font(), narrowFace()));  // before the text, as above
-        m_line->setText(m_text);
+        m_line->setPlaceholderText(m_prompt);
+        m_line->setText(shownLine());
         m_line->setCursorPosition(0);
         m_line->setReadOnly(m_locked);
         if (m_alignment != AlignLeft) m_line->setAlignment(qtAlign(m_alignment) | Qt::AlignVCenter);
@@ -553,7 +557,7 @@ void TextBox::setText(const QString& t)
     m_text = t;
     if (m_line) {
         const QSignalBlocker block(m_line);
-        m_line->setText(t);
+        m_line->setText(shownLine());
         m_line->setCursorPosition(0);
     } else if (m_plain) {
         const QSignalBlocker block(m_plain);
@@ -563,6 +567,17 @@ void TextBox::setText(const QString& t)
     if (onChange) onChange();
     runChangeWatchers();
 }
+
+void TextBox::setPrompt(const QString& prompt)
+{
+    m_prompt = prompt;
+    if (!m_line) return;
+    const QSignalBlocker block(m_line);
+    m_line->setPlaceholderText(prompt);
+    m_line->setText(shownLine());
+}
+
+QString TextBox::shownLine() const { return !m_prompt.isEmpty() && m_text == m_prompt ? QString() : m_text; }
 
 void TextBox::setLocked(bool l)
 {

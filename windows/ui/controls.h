@@ -3,6 +3,7 @@
 // and runs its handler when the value changes, whether the user or the code changed it.
 
 #include "windows/ui/control.h"
+#include "windows/ui/boxkeys.h"
 
 #include <QAction>
 #include <QMenu>
@@ -67,8 +68,13 @@ public:
     const QString& text() const { return m_text; }
     void setText(const QString& t);
     bool multiLine() const { return m_multiLine; }
+    // A prompt for a one-line box: while the box holds it, the box shows it greyed as a
+    // placeholder and an empty line to type into, so that what is typed replaces it wherever
+    // the caret was put. The text stays the prompt until then, for whoever reads it.
+    void setPrompt(const QString& prompt);
     bool locked() const { return m_locked; }
     void setLocked(bool l);
+    bool takesEntry() const override { return !m_locked; }
     int alignment() const { return m_alignment; }
     void setAlignment(int a);
     void setMaxLength(int n);
@@ -84,6 +90,13 @@ public:
     // the pointer rests on the box).
     bool lineCutOff() const;
 
+    // The key policy the box was given (windows/ui/boxkeys.h), and the word it last showed
+    // for a refused key.
+    BoxKeys keys() const { return m_keys; }
+    void setKeys(BoxKeys k) { m_keys = k; }
+    const QString& refusedWord() const { return m_refusedWord; }
+    void setRefusedWord(const QString& w) { m_refusedWord = w; }
+
     Handler onChange;
     std::function<void(int& keyAscii)> onKeyPress;           // set keyAscii to 0 to drop the key
     std::function<void(int& keyCode, int shift)> onKeyDown;
@@ -98,6 +111,7 @@ protected:
 private:
     void userEdited(const QString& shown);
     bool filterKey(int qtKey, const QString& keyText, int modifiers);
+    QString shownLine() const;  // what the line shows of the text: nothing for the prompt
     QLineEdit* m_line = nullptr;
     QPlainTextEdit* m_plain = nullptr;
     QString m_text;
@@ -107,6 +121,9 @@ private:
     int m_maxLength = 0;          // 0: no limit set
     int m_scrollBarPolicy = Qt::ScrollBarAlwaysOff;  // of a multi-line box
     int m_border = -1;            // -1: the widget's own border; else single (1) or none (0)
+    BoxKeys m_keys = BoxKeys::Unset;
+    QString m_prompt;
+    QString m_refusedWord;
 };
 
 class CommandButton : public Control {

@@ -186,10 +186,11 @@ void Form::realizeControls()
 void Form::show()
 {
     realizeControls();
-    // Typing goes to the first control in the tab order until the focus is put elsewhere.
+    // Typing goes to the first entry box until the focus is put elsewhere; a window without
+    // one opens on its first control that acts on nothing at once.
     const QWidget* focus = m_window->focusWidget();
     if (!focus || !focus->isVisibleTo(m_window))
-        if (Control* first = firstInTabOrder(m_controls)) first->widget()->setFocus(Qt::OtherFocusReason);
+        if (Control* first = firstFocusOnOpening(m_controls)) first->widget()->setFocus(Qt::OtherFocusReason);
     if (m_owner && m_owner != m_window) {
         // A dialog window, transient for its owner: the desktop keeps it above the owner.
         if (!m_window->isVisible() && m_window->windowType() == Qt::Window)

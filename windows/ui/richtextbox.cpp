@@ -103,6 +103,9 @@ RichTextBox::RichTextBox(Container& parent, const QString& name)
     m_edit->setAcceptRichText(false);  // pasted text comes in as plain text
     m_edit->setLineWrapMode(QTextEdit::WidgetWidth);
     m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Tab leaves the box, as it leaves every box: a Tab typed into a card would be saved and
+    // printed, and only Shift+Tab would get out.
+    m_edit->setTabChangesFocus(true);
     QObject::connect(m_edit, &QTextEdit::textChanged, m_edit, [this] {
         if (onChange) runGuarded(onChange);
     });

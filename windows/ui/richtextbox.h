@@ -111,6 +111,7 @@ public:
     void setRightMargin(double twips);
 
     bool locked() const { return m_locked; }
+    bool takesEntry() const override { return !m_locked; }
     void setLocked(bool locked);
 
     // The editor, for printing.

@@ -74,9 +74,10 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
         LabelBagg1.load(j, FrameBags1);
         TextBagg1.load(j, FrameBags1);
     }
-    // Tab goes in reading order: the buttons along the top, the B.O.W., seats and baggage down
-    // the left, the fuel and its density, then the weights found.
-    std::vector<ui::Control*> tabOrder{&CommandClear1, &CommandGo1, &Command1, &Command2, &TextBOW, &TextBOWarm};
+    // Tab goes in reading order: the buttons along the top from the left (<<, >>, Clear, Go),
+    // the B.O.W., seats and baggage down the left, the fuel and its density, then the weights
+    // found. The Tab after Go lands in the B.O.W., never on Clear.
+    std::vector<ui::Control*> tabOrder{&Command1, &Command2, &CommandClear1, &CommandGo1, &TextBOW, &TextBOWarm};
     for (int i = 1; i <= MaxSeats; ++i) tabOrder.push_back(&TextSeat1(i));
     for (int j = 1; j <= MaxBaggs; ++j) tabOrder.push_back(&TextBagg1(j));
     for (ui::Control* c : {&TextFuel1, &TextFuel2, &TextFuel3}) tabOrder.push_back(c);
@@ -91,7 +92,18 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
         t->setAlignment(ui::AlignRight);
     }
     for (ui::TextBox* t : {&TextBOW, &TextBOWarm, &TextFuel1, &TextFuel2, &TextFuel3}) t->setAlignment(ui::AlignRight);
+    // Every change of the loading shown changes what the open save/print window prints, Go
+    // or not: it composes its report anew (Go and Clear ask for it too).
+    auto follows = [this] {
+        if (visible() && WindowInUse(App()) == MainWindow::WB) ui::navigator().reportChanged();
+    };
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&TextBOW, &TextBOWarm, &TextFuel1, &TextFuel2,
+                                                              &TextFuel3, &Combo1})
+        c->addChangeWatcher(follows);
+    for (int i = 1; i <= MaxSeats; ++i) TextSeat1(i).addChangeWatcher(follows);
+    for (int j = 1; j <= MaxBaggs; ++j) TextBagg1(j).addChangeWatcher(follows);
     CommandClear1.move(1100, 100, 900, 375);
+    CommandClear1.setDestructive(true);
     CommandGo1.move(2250, 100, 900, 375);
     Command1.move(150, 100, 400, 375);
     Command2.move(600, 100, 400, 375);

@@ -156,14 +156,14 @@ public:
 
     // Menu bar, in the order it shows.
     ui::Menu mnuFile{*this, "mnuFile", "&File"};
-    ui::MenuItem MnuFileSaveOutput{mnuFile, "MnuFileSaveOutput", "Save Output / Print"};
-    ui::MenuItem MnuFilePrint{mnuFile, "MnuFilePrint", "Print"};
+    ui::MenuItem MnuFileSaveOutput{mnuFile, "MnuFileSaveOutput", "&Save Output / Print"};
+    ui::MenuItem MnuFilePrint{mnuFile, "MnuFilePrint", "&Print"};
     ui::MenuItem MnuFileExit{mnuFile, "MnuFileExit", "E&xit"};
     ui::MenuItem mnuTakeoff{*this, "mnuTakeoff", "&Takeoff"};
     ui::MenuItem mnuLanding{*this, "mnuLanding", "&Landing"};
     ui::MenuItem mnuWBconfig{*this, "mnuWBconfig", "W&&B &Configuration"};
     ui::MenuItem mnuEnroute{*this, "mnuEnroute", "Enroute"};
-    ui::MenuItem MnuTotalWeight{*this, "MnuTotalWeight", "Total Weight"};
+    ui::MenuItem MnuTotalWeight{*this, "MnuTotalWeight", "Total &Weight"};
     ui::Menu mnuOptions{*this, "mnuOptions", "&Options"};
     ui::MenuItem mnuConfig1{mnuOptions, "mnuConfig1", "Passenger Configuration"};
     ui::MenuItem mnuConfig2{mnuOptions, "mnuConfig2", "Cargo Configuration"};
@@ -174,8 +174,8 @@ public:
     ui::MenuItem mnuOptionsNiteView{mnuOptions, "mnuOptionsNiteView", "NightView"};
     ui::MenuItem mnuOptionsDayView{mnuOptions, "mnuOptionsDayView", "DayView"};
     ui::Menu mnuHelp{*this, "mnuHelp", "&Help"};
-    ui::MenuItem mnuHelpUsingWB{mnuHelp, "mnuHelpUsingWB", "Main Help"};
-    ui::MenuItem mnuHelpLicense{mnuHelp, "mnuHelpLicense", "View License"};
+    ui::MenuItem mnuHelpUsingWB{mnuHelp, "mnuHelpUsingWB", "&Main Help"};
+    ui::MenuItem mnuHelpLicense{mnuHelp, "mnuHelpLicense", "&View License"};
     ui::MenuItem mnuHelpAbout{mnuHelp, "mnuHelpAbout", "&About This Software"};
 
     // The page that holds every control, and the scroll bar beside it.
@@ -188,8 +188,8 @@ public:
     ui::Frame FrameBags1{Frame1, "FrameBags1", "Baggage Loading"};
     ui::Frame FrameWeights1{Frame1, "FrameWeights1", "Weight:"};
     ui::Frame FrameFuel1{Frame1, "FrameFuel1", "Fuel (Pounds):"};
-    ui::CommandButton CommandClear1{Frame1, "CommandClear1", "Clear"};
-    ui::CommandButton CommandGo1{Frame1, "CommandGo1", "Go"};
+    ui::CommandButton CommandClear1{Frame1, "CommandClear1", "Cl&ear"};
+    ui::CommandButton CommandGo1{Frame1, "CommandGo1", "&Go"};
     ui::CommandButton Command1{Frame1, "Command1", "<<"};
     ui::CommandButton Command2{Frame1, "Command2", ">>"};
     ui::Label LabelFuelD{Frame1, "LabelFuelD", "Fuel Density (Lb/Gal)"};

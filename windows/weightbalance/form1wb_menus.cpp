@@ -8,7 +8,7 @@
 #include "weightbalance/wb_files.h"
 #include "windows/presentation/services.h"
 #include "windows/ui/seams.h"
-#include "windows/ui/textentry.h"
+#include "windows/ui/boxkeys.h"
 #include "windows/ui/navigator.h"
 
 #include <QEvent>
@@ -183,38 +183,15 @@ void Form1WB::mnuOptionsFormSmall_Click()
 
 // ---------------------------------------------------------------- keyboard
 
-namespace {
-
-// Every character typed goes into a box as typed, and backspace; the other control keys do
-// not. A character dropped here would join what is left of a figure into another one ("85.5"
-// into 855): the Go refuses a box that is no number, naming it.
-bool controlKeyDiscarded(int code) { return code < 32 && code != 8; }
-
-}  // namespace
-
 void Form1WB::wireKeys()
 {
-    auto hook = [](ui::TextBox& box, std::function<bool(int)> discards, std::function<void()> enter,
-                   std::function<void()> up, std::function<void()> down) {
-        ui::selectOnEntry(box);
-        box.onKeyDown = [up, down](int& code, int) {
-            if (code == 38 && up) up();
-            if (code == 40 && down) down();
-        };
-        box.onKeyPress = [discards, enter](int& ascii) {
-            if (ascii == 13) {
-                ascii = 0;
-                if (enter) enter();
-                return;
-            }
-            if (discards && discards(ascii)) ascii = 0;
-        };
-    };
+    auto hook = [](ui::TextBox& box, std::function<void()> enter, std::function<void()> up,
+                   std::function<void()> down) { ui::figureKeys(box, {std::move(enter), std::move(up), std::move(down)}); };
     auto focus = [](ui::TextBox* box) {
         return [box] { box->setFocus(); };
     };
-    hook(TextBOW, controlKeyDiscarded, focus(&TextBOWarm), nullptr, nullptr);
-    hook(TextBOWarm, controlKeyDiscarded, [this] { TextSeat1(1).setFocus(); }, nullptr, nullptr);
+    hook(TextBOW, focus(&TextBOWarm), nullptr, nullptr);
+    hook(TextBOWarm, [this] { TextSeat1(1).setFocus(); }, nullptr, nullptr);
 
     // A move to a station that does not exist is ignored.
     auto seat = [this](int i) {
@@ -232,7 +209,7 @@ void Form1WB::wireKeys()
             if (i == App().NumSeats) TextBagg1(1).setFocus();
             else seat(i + 1)();
         };
-        hook(TextSeat1(i), controlKeyDiscarded, next, i > 1 ? std::function<void()>(seat(i - 1)) : nullptr, next);
+        hook(TextSeat1(i), next, i > 1 ? std::function<void()>(seat(i - 1)) : nullptr, next);
     }
     for (int j = 1; j <= MaxBaggs; ++j) {
         auto next = [this, j, bagg] {
@@ -243,9 +220,9 @@ void Form1WB::wireKeys()
             if (j == 1) seat(App().NumSeats)();
             else bagg(j - 1)();
         };
-        hook(TextBagg1(j), controlKeyDiscarded, next, previous, next);
+        hook(TextBagg1(j), next, previous, next);
     }
-    hook(TextFuel1, controlKeyDiscarded, focus(&TextFuel2), [bagg] { bagg(App().NumBaggs)(); }, focus(&TextFuel2));
-    hook(TextFuel2, controlKeyDiscarded, focus(&TextFuel3), focus(&TextFuel1), focus(&TextFuel3));
-    hook(TextFuel3, controlKeyDiscarded, [this] { CommandGo1.setFocus(); }, focus(&TextFuel2), nullptr);
+    hook(TextFuel1, focus(&TextFuel2), [bagg] { bagg(App().NumBaggs)(); }, focus(&TextFuel2));
+    hook(TextFuel2, focus(&TextFuel3), focus(&TextFuel1), focus(&TextFuel3));
+    hook(TextFuel3, [this] { CommandGo1.setFocus(); }, focus(&TextFuel2), nullptr);
 }

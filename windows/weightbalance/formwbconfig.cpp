@@ -10,27 +10,16 @@
 #include "windows/presentation/services.h"
 #include "windows/ui/navigator.h"
 #include "windows/ui/seams.h"
-#include "windows/ui/textentry.h"
+#include "windows/ui/boxkeys.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string u(const QString& s) { return s.toStdString(); }
-
-// Key filters by character code: what each kind of box lets through besides backspace.
-enum class Keys { BOW, Count, Arm, Name };
-
-bool accepted(Keys kind, int code)
-{
-    if (kind == Keys::Name || code == 8) return true;
-    if (code > 57 || code < 43 || code == 43 || code == 47) return false;
-    if (code == 45) return kind == Keys::Arm;
-    if (code == 44) return kind != Keys::Count;
-    return true;
-}
 
 }  // namespace
 
@@ -316,6 +305,19 @@ int clampedCount(const QString& text, int most)
 
 }  // namespace
 
+// A count box holds a figure or nothing (which counts as 1): a text that is no figure ("1O",
+// "3-") is refused by its name, not taken as 1 or as the digits it holds.
+bool FormWBconfig::checkCounts()
+{
+    for (auto [box, name] : {std::pair{&Text2, "Error - Number of Seats"}, std::pair{&Text1, "Error - Number of Baggage Areas"}}) {
+        if (box->text().isEmpty() || wb::BoxNumber(u(box->text()))) continue;
+        ui::msgBox(QString::fromLatin1(name));
+        box->setFocus();
+        return false;
+    }
+    return true;
+}
+
 // Every station up to the counts the Save is about to put in use is checked, also those the
 // count boxes add: the file must not take an arm that the window cannot compute with.
 bool FormWBconfig::checkArms()
@@ -406,7 +408,7 @@ bool FormWBconfig::checkBOW()
 
 void FormWBconfig::CommandDone_Click()
 {
-    if (!checkArms() || !checkNames()) return;
+    if (!checkCounts() || !checkArms() || !checkNames()) return;
     clampCounts();
     if (!checkBOW()) return;
     Form1WB& w = ui::form<Form1WB>();
@@ -461,7 +463,7 @@ void FormWBconfig::CommandBackup_Click()
                                   "       WOULD YOU LIKE TO CONTINUE?",
                                   ui::vbYesNo + ui::vbQuestion, "Warning!");
     if (answer != ui::vbYes) return;
-    if (!checkArms() || !checkNames()) return;
+    if (!checkCounts() || !checkArms() || !checkNames()) return;
     clampCounts();
     if (!checkBOW()) return;
     ui::form<Form1WB>().setEnabled(true);
@@ -472,26 +474,19 @@ void FormWBconfig::CommandBackup_Click()
 
 void FormWBconfig::wireKeys()
 {
+    // The weights, arms and counts are figures, kept as typed for the Save to refuse by name;
+    // the station names are free text.
+    enum class Keys { Figure, Name };
     auto hook = [](ui::TextBox& box, Keys kind, std::function<void()> enter, std::function<void()> up,
                    std::function<void()> down) {
-        ui::selectOnEntry(box);
-        box.onKeyDown = [up, down](int& code, int) {
-            if (code == 38 && up) up();
-            if (code == 40 && down) down();
-        };
-        box.onKeyPress = [kind, enter](int& ascii) {
-            if (ascii == 13) {
-                ascii = 0;
-                if (enter) enter();
-                return;
-            }
-            if (!accepted(kind, ascii)) ascii = 0;
-        };
+        const ui::BoxMoves moves{std::move(enter), std::move(up), std::move(down)};
+        if (kind == Keys::Name) ui::textKeys(box, moves);
+        else ui::figureKeys(box, moves);
     };
-    hook(TextBOW, Keys::BOW, [this] { TextBOWarm.setFocus(); }, nullptr, [this] { TextBOWarm.setFocus(); });
-    hook(TextBOWarm, Keys::BOW, [this] { Text2.setFocus(); }, [this] { TextBOW.setFocus(); }, nullptr);
-    hook(Text2, Keys::Count, [this] { Text1.setFocus(); }, nullptr, [this] { Text1.setFocus(); });
-    hook(Text1, Keys::Count, nullptr, [this] { Text2.setFocus(); }, nullptr);
+    hook(TextBOW, Keys::Figure, [this] { TextBOWarm.setFocus(); }, nullptr, [this] { TextBOWarm.setFocus(); });
+    hook(TextBOWarm, Keys::Figure, [this] { Text2.setFocus(); }, [this] { TextBOW.setFocus(); }, nullptr);
+    hook(Text2, Keys::Figure, [this] { Text1.setFocus(); }, nullptr, [this] { Text1.setFocus(); });
+    hook(Text1, Keys::Figure, nullptr, [this] { Text2.setFocus(); }, nullptr);
     auto column = [&hook](ui::ControlArray<ui::TextBox>& boxes, Keys kind, int most) {
         for (int i = 1; i <= most; ++i) {
             hook(boxes(i), kind, [&boxes, i, most] { boxes(i == most ? 1 : i + 1).setFocus(); },
@@ -500,7 +495,7 @@ void FormWBconfig::wireKeys()
         }
     };
     column(NameSeat1, Keys::Name, MaxSeats);
-    column(TextSeat1, Keys::Arm, MaxSeats);
+    column(TextSeat1, Keys::Figure, MaxSeats);
     column(NameBagg1, Keys::Name, MaxBaggs);
-    column(TextBagg1, Keys::Arm, MaxBaggs);
+    column(TextBagg1, Keys::Figure, MaxBaggs);
 }

@@ -74,6 +74,7 @@ public:
 private:
     // The reading of LoadWBsettings; without the loads it fills this window's boxes only.
     void readCabinFile(bool withLoads);
+    bool checkCounts();      // the count test of Save and Backup
     bool checkArms();        // the arm test of Save and Backup
     bool checkNames();       // the station names a Save writes
     void clampCounts();      // the count boxes brought within their limits
