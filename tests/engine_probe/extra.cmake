@@ -1,5 +1,8 @@
-# The probe sets members, calls a procedure by name and prints the record: one
-# slope-line reading between lines 2 and 3 (3700 - 535 / 860 x 900 ft).
+# The probe sets members, calls a procedure by name and prints the record, one member a line:
+# one slope-line reading between lines 2 and 3 (3700 - 535 / 860 x 900 ft).
+# Where an expression needs two lines, "(.*\n)?" spans the lines between them: "." matches a
+# newline too, and the expression costs time linear in the output. (A group such as (.|\n)
+# backtracks at every newline, doubling the time per line; the build refuses it.)
 if(TARGET engine_probe)
   add_test(NAME engine_probe_slope_lines
     COMMAND engine_probe "ChartResult=3000" "ChartPoint(1)=1900" "ChartPoint(2)=2800" "ChartPoint(3)=3700"
@@ -13,7 +16,7 @@ if(TARGET engine_probe)
     COMMAND engine_probe PressAlt=7000 OAT=25 Flaps=1 Bleed=1 BleedPwr=1 EAI=1
             call FindClimbLimitWeight call LimitClimbWeightByGradients)
   set_tests_properties(engine_probe_climb_weight_by_gradient PROPERTIES
-    PASS_REGULAR_EXPRESSION "(^|\n)ClimbLimitedWeight=12751\n.*\nClimbWeightByGradient=1\n")
+    PASS_REGULAR_EXPRESSION "(^|\n)ClimbLimitedWeight=12751\n(.*\n)?ClimbWeightByGradient=1\n")
   # An obstacle 401 ft high at 22000 ft, sea level, 35 degC, flaps approach, bleed air and
   # anti-ice on: no more weight than one 400 ft high there (14214 lb, the heaviest whole pound
   # that clears it), held by the second segment clearing 400 ft at the obstacle.
@@ -21,7 +24,7 @@ if(TARGET engine_probe)
     COMMAND engine_probe PressAlt=0 FieldElev=0 OAT=35 RwyLength=7000 Flaps=1 Bleed=1 BleedPwr=1 EAI=1
             ObsMode=2 ObsHeight=401 ObsDist=22000 call CalcTakeoff)
   set_tests_properties(engine_probe_obstacle_just_above_400ft PROPERTIES
-    PASS_REGULAR_EXPRESSION "(^|\n)ObsLimitedWeight=14214\n.*\nObsWeightRule=4\n")
+    PASS_REGULAR_EXPRESSION "(^|\n)ObsLimitedWeight=14214\n(.*\n)?ObsWeightRule=4\n")
   add_test(NAME engine_probe_rejects_unknown_member COMMAND engine_probe "NoSuchMember=1")
   set_tests_properties(engine_probe_rejects_unknown_member PROPERTIES WILL_FAIL TRUE)
 endif()

@@ -18,3 +18,10 @@ add_test(NAME layer_checks_refuse_includes_hidden_from_them
   COMMAND ${CMAKE_COMMAND} -DSRC=${PROJECT_SOURCE_DIR} -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/hidden_includes
           -DGENERATOR=${CMAKE_GENERATOR} -DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM} -DCXX=${CMAKE_CXX_COMPILER}
           -P ${CMAKE_CURRENT_LIST_DIR}/check_hidden_includes.cmake)
+
+# The check of the tests' properties (tools/cmake/check_test_properties.cmake) over a small
+# project of its own: it names each test whose property holds a group like (.|\n).
+add_test(NAME test_property_check_refuses_backtracking_groups
+  COMMAND ${CMAKE_COMMAND} -DSRC=${PROJECT_SOURCE_DIR} -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/test_properties
+          -DGENERATOR=${CMAKE_GENERATOR} -DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}
+          -P ${CMAKE_CURRENT_LIST_DIR}/check_test_properties_fixture.cmake)
