@@ -19,6 +19,7 @@ namespace {
 
 constexpr double kMinWidth = 9150;
 constexpr double kReportTop = 585;
+constexpr double kMinHeight = kReportTop + 1500;  // the search row and a few lines of the report
 constexpr int kKeyEnter = 13;
 constexpr int kKeyBackspace = 8;
 
@@ -73,7 +74,7 @@ FrmArptDB::FrmArptDB() : ui::Form(QStringLiteral("FrmArptDB"))
     // No control box: it closes only through Done or Cancel, so the title bar offers no close
     // button (nor minimise and maximise buttons).
     window()->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setMinimumSize(kMinWidth, 0);
+    setMinimumSize(kMinWidth, kMinHeight);
     setEscapeButton(&CmndCancel);
     move(0, 0, 9030, 7590);
     setCaption(QStringLiteral("     Airport Data"));

@@ -56,6 +56,7 @@ public:
 Form1WB::Form1WB() : ui::Form("Form1WB")
 {
     setCaption("Weight & Balance");
+    setWindowRole(ui::WindowRole::Main);
     setWindowKind(ui::WindowKind::Sizable);
     Frame1.setBorder(false);
     // The page of every box and of the graph: printed whole, whatever part the window shows.
