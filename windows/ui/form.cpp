@@ -487,16 +487,12 @@ QRect Form::workArea() const
 
 void Form::fitPageToWindow()
 {
-    if (!m_window) return;
     // The page: the size a window without a border was given (the pilot can neither size nor
-    // move it), else the window's minimum, the smallest that shows all it holds.
-    const bool borderless = m_kind == WindowKind::Borderless;
-    const double pageWidth = borderless ? m_pageWidth : m_minWidth;
-    const double pageHeight = borderless ? m_pageHeight : m_minHeight;
+    // move it, so nothing else brings the rest into view).
+    if (!m_window || m_kind != WindowKind::Borderless) return;
     const int menu = m_menuBar && m_menuBar->isVisibleTo(m_window) ? m_menuBar->sizeHint().height() : 0;
-    const QSize page(twipsToPixels(pageWidth), twipsToPixels(pageHeight) - menu);
-    QSize inside = roomOnScreen() - QSize(0, menu);
-    if (borderless) inside = inside.boundedTo(QSize(twipsToPixels(m_width), twipsToPixels(m_height)));
+    const QSize page(twipsToPixels(m_pageWidth), twipsToPixels(m_pageHeight) - menu);
+    const QSize inside = (roomOnScreen() - QSize(0, menu)).boundedTo(QSize(twipsToPixels(m_width), twipsToPixels(m_height) - menu));
     const bool short_ = page.width() > inside.width() || page.height() > inside.height();
     if (!m_pageScroll && !short_) return;
     if (!m_pageScroll) {

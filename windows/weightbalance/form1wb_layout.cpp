@@ -62,6 +62,9 @@ const Layout mediumLayout{
     3300, 400,
 };
 
+// Twips: the lowest the pilot can drag the window, whose page then scrolls.
+constexpr double PilotsLowestHeight = 4000;
+
 double bottom(const ui::Control& c) { return c.top() + c.height(); }
 double right(const ui::Control& c) { return c.left() + c.width(); }
 
@@ -98,9 +101,10 @@ void Form1WB::layout(bool medium)
 
     s.FormMinWidth = static_cast<int>(L.minWidth);
     s.FormMinHeight = static_cast<int>(L.minHeight);
-    // The window system stops the pilot's drags there; the window never resizes itself
-    // during one.
-    setMinimumSize(L.minWidth, L.minHeight);
+    // The window system stops the pilot's drags at the page's width (the page scrolls up and
+    // down, not sideways) and at a height that keeps a few rows of it in view; the window
+    // never resizes itself during a drag.
+    setMinimumSize(L.minWidth, PilotsLowestHeight);
     setFormWidth(L.width);
     setFormHeight(L.height);
 
