@@ -129,7 +129,9 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
     ShapeZFWcopy.move(0, 0, 105, 105);
     ShapeZFWcopy.setFillColor(0x80FFFF);
 
-    // The density list has a text part that shows the density in force.
+    // The density list has a text part that shows the density in force, in the narrow face of
+    // its font: beside the list's arrow, 700 twips at 96 dpi left "6.7" cut at its left.
+    Combo1.setNarrowFace(true);
     Combo1.withWidget([](QWidget* w) {
         auto* combo = static_cast<QComboBox*>(w);
         combo->setEditable(true);
