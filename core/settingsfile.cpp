@@ -4,6 +4,7 @@
 #include "core/cabin_configs.h"
 #include "core/codepage.h"
 #include "core/display_scheme.h"
+#include "core/drawncolours.h"
 #include "core/numbers.h"
 #include "core/runway_condition.h"
 
@@ -123,6 +124,9 @@ bool parseQuotedText(std::string_view raw, std::string& out)
 // The system colours the windows map to fixed colours (&H80000000 to &H80000018).
 constexpr std::uint32_t SystemColourFirst = 0x80000000u;
 constexpr std::uint32_t SystemColourLast = 0x80000018u;
+
+// Lines 8 to 13: background and text colour of cases 1, 2 and 3.
+constexpr int FirstCaseColourLine = 8;
 
 constexpr double LowestFuelDensity = 6.3;
 constexpr double HighestFuelDensity = 7.1;
@@ -650,6 +654,30 @@ Values parse(std::string_view bytes, const std::string& fileName)
         throw Error(where + ", line " + std::to_string(n) + ": " + quoteForMessage(line) +
                         " lies past the last line (" + std::to_string(LineCount) + "); the file must end there.",
                     n);
+    }
+
+    // Each case's text colour on its background (lines 8 and 9, 10 and 11, 12 and 13): a pair
+    // that does not read would take every caption of the case off the window. While the terms
+    // of use are shown the first case opens in its start-up colours, whatever the lines hold.
+    for (int back = FirstCaseColourLine; back < FirstCaseColourLine + 6; back += 2) {
+        const int fore = back + 1;
+        const Row* r = rowOf(back);
+        if (showAgreement && r && r->whileTermsShown) continue;
+        auto stored = [&](int n) {
+            return static_cast<std::int32_t>(static_cast<std::int64_t>(values[static_cast<std::size_t>(n)].number));
+        };
+        const double ratio = colours::contrastRatio(colours::drawnRgb(stored(back)), colours::drawnRgb(stored(fore)));
+        if (ratio < colours::CaseTextContrast) {
+            // Tenths, written whatever the desktop's locale.
+            const long tenths = std::lround(std::floor(ratio * 10));
+            const std::string shown = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+            throw Error(where + ", line " + std::to_string(fore) + ": " +
+                            quoteForMessage(lines[static_cast<std::size_t>(fore - 1)]) +
+                            " is not a text colour that reads on the case's background on line " +
+                            std::to_string(back) + " (" + quoteForMessage(lines[static_cast<std::size_t>(back - 1)]) +
+                            "): the contrast is " + shown + ":1, at least 2:1 is needed.",
+                        fore);
+        }
     }
     return values;
 }

@@ -303,10 +303,70 @@ INSTANTIATE_TEST_SUITE_P(
                       // A colour the windows draw: red-green-blue, or a system colour they map.
                       DomainCase{"colour_white", 8, "16777215", true},
                       DomainCase{"colour_window_background", 10, "-2147483643", true},
-                      DomainCase{"colour_last_system_colour", 13, "-2147483624", true},
+                      DomainCase{"colour_last_system_colour", 12, "-2147483624", true},
                       DomainCase{"colour_minus_1", 9, "-1", false},
                       DomainCase{"colour_above_white", 11, "16777216", false},
                       DomainCase{"colour_unknown_system_colour", 12, "-2147483623", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A case's text colour and its background are read as a pair: one the windows cannot show
+// (every caption of the case gone) is refused naming the text colour's line, as a bad value
+// is; every pair the colour swatches give loads.
+struct ColourPairCase {
+    const char* name;
+    bool termsShown;
+    int backLine;
+    const char* back;
+    const char* fore;
+    bool accepted;
+};
+
+void PrintTo(const ColourPairCase& c, std::ostream* os) { *os << c.name; }
+
+class CaseColourPairs : public ::testing::TestWithParam<ColourPairCase> {};
+
+TEST_P(CaseColourPairs, ARefusedPairNamesTheTextColoursLine)
+{
+    const ColourPairCase& c = GetParam();
+    std::string bytes = withLine(2, c.termsShown ? "#TRUE#" : "#FALSE#");
+    auto replace = [&](int n, const char* value) {
+        std::size_t start = 0;
+        for (int i = 1; i < n; ++i) start = bytes.find("\r\n", start) + 2;
+        bytes.replace(start, bytes.find("\r\n", start) - start, value);
+    };
+    replace(c.backLine, c.back);
+    replace(c.backLine + 1, c.fore);
+    if (c.accepted) {
+        EXPECT_NO_THROW(settings::parse(bytes, "f"));
+        return;
+    }
+    try {
+        settings::parse(bytes, "/opt/prog/Pendo51p.ini");
+        FAIL() << "accepted";
+    } catch (const settings::Error& e) {
+        EXPECT_EQ(e.line(), c.backLine + 1);
+        const std::string msg = e.what();
+        EXPECT_NE(msg.find("line " + std::to_string(c.backLine + 1) + ": \"" + c.fore +
+                           "\" is not a text colour that reads on the case's background on line " +
+                           std::to_string(c.backLine)),
+                  std::string::npos)
+            << msg;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsFile, CaseColourPairs,
+    ::testing::Values(
+        ColourPairCase{"grey_text_on_the_same_grey", false, 8, "8421504", "8421504", false},
+        ColourPairCase{"black_text_on_navy_in_case_2", false, 10, "8388608", "0", false},
+        ColourPairCase{"grey_text_on_the_window_background_system_colour", false, 12, "-2147483643", "12632256",
+                       false},
+        ColourPairCase{"swatch_light_yellow_on_grey", false, 8, "8421504", "13236730", true},
+        ColourPairCase{"swatch_white_on_dark_teal", false, 10, "4341532", "16777215", true},
+        ColourPairCase{"swatch_black_on_button_face", false, 12, "-2147483633", "0", true},
+        // While the terms of use are shown the first case opens in its start-up colours.
+        ColourPairCase{"first_case_while_the_terms_are_shown", true, 8, "8421504", "8421504", true},
+        ColourPairCase{"second_case_while_the_terms_are_shown", true, 10, "8421504", "8421504", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A whole-number line holds a whole number as written: a fraction is refused, never rounded

@@ -186,6 +186,7 @@ TEST_F(HelpViewer, ShowingItWhileOpenKeepsTheTopic)
 struct ScreenRow {
     const char* name;
     double screenWidth, screenHeight;
+    double workAreaHeight;  // the screen less its task bar
     double left, top;    // -1: where the system put it
     double width, height;
 };
@@ -199,6 +200,7 @@ TEST_P(HelpScreenFit, OpensInsideTheScreenAndNoSmallerThanItsButtons)
     const ScreenRow& r = GetParam();
     desktop.screen.widthTwips = r.screenWidth;
     desktop.screen.heightTwips = r.screenHeight;
+    desktop.screen.workAreaTwips = r.workAreaHeight;
     FormHelp1& f = shown();
     EXPECT_EQ(f.width(), r.width);
     EXPECT_EQ(f.height(), r.height);
@@ -215,12 +217,15 @@ TEST_P(HelpScreenFit, OpensInsideTheScreenAndNoSmallerThanItsButtons)
 }
 
 const ScreenRow screenRows[] = {
-    {"large_screen_keeps_the_design_size", 15360, 11520, -1, -1, 8880, 8100},
-    {"narrow_screen_left_edge_but_no_narrower_than_the_buttons", 8000, 11520, 0, -1, 8450, 8100},
-    {"screen_just_wider_than_the_design_keeps_it", 8895, 11520, -1, -1, 8880, 8100},
-    {"screen_just_narrower_than_the_design", 8865, 11520, 0, -1, 8450, 8100},
-    {"low_screen_top_edge_at_90_percent", 15360, 6000, -1, 0, 8880, 5400},
-    {"very_low_screen_no_lower_than_4000", 15360, 4000, -1, 0, 8880, 4000},
+    {"large_screen_keeps_the_design_size", 15360, 11520, 10920, -1, -1, 8880, 8100},
+    {"narrow_screen_left_edge_but_no_narrower_than_the_buttons", 8000, 11520, 10920, 0, -1, 8450, 8100},
+    {"screen_just_wider_than_the_design_keeps_it", 8895, 11520, 10920, -1, -1, 8880, 8100},
+    {"screen_just_narrower_than_the_design", 8865, 11520, 10920, 0, -1, 8450, 8100},
+    // The height is 0.9 of the work area's, the screen less its task bar: 0.9 of the whole
+    // screen's ran under the bar.
+    {"low_screen_top_edge_at_90_percent_of_the_work_area", 15360, 6600, 6000, -1, 0, 8880, 5400},
+    {"work_area_just_lower_than_the_design", 15360, 8700, 8085, -1, 0, 8880, 7276.5},
+    {"very_low_screen_no_lower_than_4000", 15360, 4000, 3400, -1, 0, 8880, 4000},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, HelpScreenFit, ::testing::ValuesIn(screenRows),
@@ -230,10 +235,13 @@ TEST_F(HelpViewer, DraggedBorderSpringsBackAndTheBoxFollows)
 {
     FormHelp1& f = shown();
     drag(f, 6000, 3000);
+    // The window system stops the drag at the minimum it is told, the whole pixel nearest to
+    // 8450 x 4000 twips; a drag below 4000 on the pixel grid springs back to 4000.
+    const double lowest = std::max(4000.0, ui::pixelsToTwips(ui::twipsToPixels(4000)));
     EXPECT_EQ(f.width(), 8450);
-    EXPECT_EQ(f.height(), 4000);
+    EXPECT_EQ(f.height(), lowest);
     EXPECT_EQ(f.RTBox1.width(), 8250);
-    EXPECT_EQ(f.RTBox1.height(), 3070);
+    EXPECT_EQ(f.RTBox1.height(), lowest - 930);
 
     drag(f, 12000, 9000);
     EXPECT_EQ(f.width(), 12000);

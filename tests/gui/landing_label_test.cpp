@@ -1,6 +1,7 @@
 // The landing warning label shows only what the case on screen computed, in red or green:
 // after a refused request, a Clear or a configuration chosen it is empty, its border no longer
-// the all-clear's green, and paging or an Options Save leave its colour alone.
+// the all-clear's green, and paging or an Options Save or Cancel leave its colour and the font
+// Go gave it alone.
 #include "options_support.h"
 
 #include <functional>
@@ -45,10 +46,16 @@ TEST_P(LandingLabel, ShowsTheCaseOnScreen)
     const LabelRow& row = GetParam();
     Form1L& f = computed(row.runwayLength);
     ASSERT_FALSE(f.LabelWarning.caption().isEmpty());
+    const double sizeAfterGo = f.LabelWarning.fontSize();
+    const bool boldAfterGo = f.LabelWarning.fontBold();
     row.step(f);
     EXPECT_EQ(App().ColumnNo, 1);
     EXPECT_EQ(f.LabelWarning.caption(), row.caption);
     EXPECT_EQ(f.LabelWarning.foreColor(), row.color);
+    if (!f.LabelWarning.caption().isEmpty()) {
+        EXPECT_EQ(f.LabelWarning.fontSize(), sizeAfterGo);
+        EXPECT_EQ(f.LabelWarning.fontBold(), boldAfterGo);
+    }
 }
 
 // A swatch with white text on a dark background.

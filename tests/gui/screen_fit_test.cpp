@@ -133,7 +133,9 @@ QSizeF twipsMinimum(Target t, int code)
     case Target::Takeoff: return size == 3 ? QSizeF(12200, 10500) : size == 2 ? QSizeF(9600, 8200) : QSizeF(8200, 7800);
     case Target::Landing: return size == 3 ? QSizeF(12950, 9500) : size == 2 ? QSizeF(9600, 8700) : QSizeF(8200, 8450);
     case Target::Enroute: return QSizeF(7875, 7185);
-    case Target::WeightAndBalance: break;
+    // The medium layout's width, which every scheme opens with; the page scrolls at any height
+    // down to 4000.
+    case Target::WeightAndBalance: return QSizeF(10200, 4000);
     }
     return QSizeF();
 }
@@ -244,7 +246,6 @@ TEST_P(ScreenFit, MaximizeMaximizesAndRestoreComesBackWithinTheWorkArea)
 TEST_P(ScreenFit, TheWindowSystemKnowsTheMinimumAndADragStopsThere)
 {
     const FitRow& row = GetParam();
-    if (row.target == Target::WeightAndBalance) GTEST_SKIP() << "the page scrolls at any height";
     ui::Form& w = startOn(row.target, row.scheme);
     QWidget* window = w.window();
     const QSizeF twips = twipsMinimum(row.target, row.scheme);

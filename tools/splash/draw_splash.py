@@ -70,10 +70,13 @@ def runway(img, horizon):
 
 
 def aircraft(img):
+    # A twin turboprop seen from below as it climbs away: straight tapered wing, two engine
+    # nacelles on the wing with their propeller discs ahead of the leading edge, a straight
+    # tailplane and a slender fuselage.
     layer = Image.new("RGBA", img.size, (0, 0, 0, 0))
     d = ImageDraw.Draw(layer)
-    cx, cy, s = SIZE * 0.60, SIZE * 0.40, 1.0
-    ang = math.radians(-12)
+    cx, cy, s = SIZE * 0.63, SIZE * 0.45, 0.82
+    ang = math.radians(-28)
 
     def pt(x, y):
         xr = x * math.cos(ang) - y * math.sin(ang)
@@ -81,23 +84,28 @@ def aircraft(img):
         return (cx + xr * s, cy + yr * s)
 
     body = (225, 228, 235, 255)
-    # Fuselage, wing, tail and two engine nacelles seen from the side and below.
-    d.polygon([pt(-120, -6), pt(95, -9), pt(120, -2), pt(95, 8), pt(-110, 6)], fill=body)
-    d.polygon([pt(-20, 2), pt(30, 2), pt(-35, 80), pt(-55, 80)], fill=(200, 204, 214, 255))
-    d.polygon([pt(-20, -2), pt(30, -2), pt(-30, -60), pt(-48, -60)], fill=(170, 176, 190, 255))
-    d.polygon([pt(-110, -4), pt(-92, -4), pt(-118, -46), pt(-130, -46)], fill=body)
-    d.polygon([pt(-112, 2), pt(-94, 2), pt(-128, 22), pt(-138, 22)], fill=(200, 204, 214, 255))
-    for ey in (34, -28):
-        d.polygon([pt(-10, ey - 5), pt(32, ey - 6), pt(36, ey), pt(32, ey + 6), pt(-10, ey + 5)],
-                  fill=(210, 214, 224, 255))
-        x0, y0 = pt(38, ey)
-        d.ellipse([x0 - 3, y0 - 14, x0 + 3, y0 + 14], outline=(255, 255, 255, 120))
-    # Cabin windows along the fuselage.
-    for i in range(9):
-        x, y = pt(-70 + i * 15, -2)
-        d.ellipse([x - 2, y - 2, x + 2, y + 2], fill=(60, 80, 120, 255))
-    # Beacon lights.
-    for (x, y), c in ((pt(-35, 80), (255, 40, 40)), (pt(-30, -60), (40, 255, 80))):
+    wing = (200, 204, 214, 255)
+    # Wing: unswept, tapering towards the tips.
+    d.polygon([pt(20, 0), pt(14, 118), pt(-2, 118), pt(-14, 0), pt(-2, -118), pt(14, -118)], fill=wing)
+    # Tailplane, straight as the wing.
+    d.polygon([pt(-100, 0), pt(-104, 42), pt(-116, 42), pt(-120, 0), pt(-116, -42), pt(-104, -42)], fill=wing)
+    # Fuselage with a rounded nose and a tapering tail cone.
+    d.polygon([pt(112, -4), pt(100, -9), pt(60, -10), pt(-60, -10), pt(-112, -4), pt(-124, 0),
+               pt(-112, 4), pt(-60, 10), pt(60, 10), pt(100, 9), pt(112, 4), pt(118, 0)], fill=body)
+    # Cockpit glazing.
+    d.polygon([pt(104, -5), pt(94, -7), pt(94, 7), pt(104, 5)], fill=(60, 80, 120, 255))
+    # Nacelles, their spinners and propeller discs.
+    for ey in (-42, 42):
+        d.polygon([pt(-32, ey - 4), pt(30, ey - 7), pt(44, ey - 5), pt(48, ey), pt(44, ey + 5),
+                   pt(30, ey + 7), pt(-32, ey + 4)], fill=body)
+        sx, sy = pt(52, ey)
+        d.ellipse([sx - 4, sy - 4, sx + 4, sy + 4], fill=(150, 154, 166, 255))
+        # The disc, seen edge-on from below: a faint bar with four blades drawn across it.
+        d.line([pt(52, ey - 26), pt(52, ey + 26)], fill=(255, 255, 255, 90), width=5)
+        for k in (-1, 1):
+            d.line([pt(52, ey), pt(53, ey + k * 24)], fill=(90, 94, 104, 255), width=2)
+    # Navigation lights on the wing tips.
+    for (x, y), c in ((pt(4, -118), (255, 40, 40)), (pt(4, 118), (40, 255, 80))):
         d.ellipse([x - 3, y - 3, x + 3, y + 3], fill=c + (255,))
     glow = layer.filter(ImageFilter.GaussianBlur(6))
     img.paste(glow, (0, 0), glow)

@@ -19,6 +19,7 @@ namespace {
 
 constexpr double kMinWidth = 9150;
 constexpr double kReportTop = 585;
+constexpr double kMinHeight = kReportTop + 1500;  // the search row and a few lines of the report
 
 // A window too short for the report box leaves the box empty-sized, never negative.
 double BoxHeight(double twips) { return twips < 0 ? 0 : twips; }
@@ -80,7 +81,7 @@ FrmArptDB::FrmArptDB() : ui::Form(QStringLiteral("FrmArptDB"))
     // disables would be left with nothing to use) nor maximise. A window system told of no
     // button at all offers every one, so the close button is named.
     window()->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setMinimumSize(kMinWidth, 0);
+    setMinimumSize(kMinWidth, kMinHeight);
     setEscapeButton(&CmndCancel);
     move(0, 0, 9030, 7590);
     setCaption(QStringLiteral("     Airport Data"));

@@ -16,6 +16,7 @@ CaseForm::CaseForm(const QString& name, const CaseFormTraits& traits)
     : ui::Form(name), m_traits(traits), m_details(traits.window, traits.resultHead, *this)
 {
     setCaption(QString::fromLatin1(traits.designCaption));
+    setWindowRole(ui::WindowRole::Main);
 }
 
 ui::FontSpec CaseForm::msSansSerif(double size, bool bold)

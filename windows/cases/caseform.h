@@ -350,6 +350,9 @@ protected:
         (void)column;
         (void)kept;
     }
+    // A scheme sets every case's fonts: a warning showing a kept request's text takes the
+    // font that request gave it again (after paging and the options dialog too).
+    void keptWarningFontsAgain();
     // The options Clear resets in case n.
     virtual void clearOptions(int column) = 0;
     // Where `key` (KeyCodeUp, KeyCodeDown or KeyEnter) moves the focus from item i of case n.

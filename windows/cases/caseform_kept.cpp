@@ -84,6 +84,15 @@ void CaseForm::showKeptResults()
     }
 }
 
+void CaseForm::keptWarningFontsAgain()
+{
+    AppState& s = App();
+    for (int n = 1; n <= 3; ++n) {
+        const AppState::KeptRequest& kept = KeptRequestOf(s, m_traits.window, n);
+        if (!kept.warning.empty() && warningLabel(n).caption() == q(kept.warning)) showKeptWarning(n, kept);
+    }
+}
+
 void CaseForm::takeResultsOff(int column)
 {
     const int n = column;

@@ -73,6 +73,7 @@ void CaseForm::applyScheme(scheme::FontScheme s)
         AdjustTOfonts(sc.font.name, sc.font.size, sc.font.bold);
         layOutShownCase(p);
     }
+    keptWarningFontsAgain();
 }
 
 // A hidden Fonts menu entry: no result-box fonts, case fonts always before the layout.
@@ -85,6 +86,7 @@ void CaseForm::applyFontMenu(scheme::FontScheme code)
     AdjustTOfonts(sc.font.name, sc.font.size, sc.font.bold);
     if (App().SchemeForm == scheme::Landscape) AdjustTOboxesLandScape(p);
     else AdjustTOboxesPortrait(p);
+    keptWarningFontsAgain();
 }
 
 void CaseForm::runSizeRoutine(presentation::SizeRoutine r)

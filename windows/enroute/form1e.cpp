@@ -50,6 +50,7 @@ constexpr double designHeight = 7185;
 Form1E::Form1E() : ui::Form("Form1E")
 {
     setCaption("Enroute");
+    setWindowRole(ui::WindowRole::Main);
     // The window system keeps the pilot's drags to the design size.
     setMinimumSize(designWidth, designHeight);
     move(0, 0, designWidth, designHeight);

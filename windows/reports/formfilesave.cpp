@@ -34,6 +34,8 @@ namespace {
 const QString ReportFilter = QStringLiteral("Text Files (*.txt)|*.txt|Rich Text Files (*.rtf)|*.rtf");
 constexpr int RichTextType = 2;  // the second type of ReportFilter
 constexpr double StatusBarHeight = 300;
+constexpr double MinWidth = 8000;  // twips
+constexpr double MinHeight = 5000;
 constexpr ui::Color FillLightBlue = 0x00FFF3D9;
 constexpr ui::Color FillLightYellow = 0x00B5F2FF;
 
@@ -156,7 +158,9 @@ void FormFileSave::Form_Load()
     Command6.onClick = [this] { unload(); };
     MnuFileExit.onClick = [this] { unload(); };
 
-    // Load, in its order: place, indent the text, lay out, compose.
+    // Load, in its order: place, indent the text, lay out, compose. The window system keeps
+    // the pilot's drags to the smallest size that shows the buttons and the text.
+    setMinimumSize(MinWidth, MinHeight);
     move(200, 0, 9200, 8300);
     RichTextBox1.setSelStart(0);
     RichTextBox1.setSelLength(static_cast<int>(RichTextBox1.text().size()));
@@ -182,8 +186,10 @@ void FormFileSave::layOut()
 void FormFileSave::Form_Resize()
 {
     if (windowState() == ui::vbMinimized) return;
-    if (width() < 8000) setWidth(8000);
-    if (height() < 5000) setHeight(5000);
+    // A size the pilot dragged is the window's own, which the layout follows.
+    adoptDesktopSize();
+    if (width() < MinWidth) setWidth(MinWidth);
+    if (height() < MinHeight) setHeight(MinHeight);
     layOut();
 }
 

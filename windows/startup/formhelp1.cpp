@@ -28,6 +28,7 @@ const TopicButton topicButtons[] = {
 };
 
 constexpr double MinHeight = 4000;
+constexpr double MinWidth = 8450;  // the row of buttons and 200 beside it
 constexpr double WrapTwips = 7660;
 
 }  // namespace
@@ -37,8 +38,10 @@ FormHelp1::FormHelp1() : ui::Form("FormHelp1")
     setCaption("Help Instructions");
     setWindowKind(ui::WindowKind::Sizable);
     setEscapeButton(&CommandClose);
-    // Its load handler fits it to the screen, never narrower than its row of buttons.
+    // Its load handler fits it to the work area, never narrower than its row of buttons nor
+    // lower than its resize handler keeps it: the window system knows that minimum.
     setFitsWorkArea(false);
+    setMinimumSize(MinWidth, MinHeight);
     setWidth(8880);
     setHeight(8100);
     for (const TopicButton& t : topicButtons) {
@@ -55,14 +58,16 @@ FormHelp1::FormHelp1() : ui::Form("FormHelp1")
 
 void FormHelp1::Form_Load()
 {
-    const ui::ScreenMetrics& screen = ui::screen();
-    if (width() > screen.screenWidthTwips()) {
-        setWidth(0.95 * screen.screenWidthTwips());
-        setLeft(0);
+    // The screen less its task bar: a window sized from the whole screen ran under the bar.
+    const QRect area = workArea();
+    const double areaWidth = ui::pixelsToTwips(area.width()), areaHeight = ui::pixelsToTwips(area.height());
+    if (width() > areaWidth) {
+        setWidth(0.95 * areaWidth);
+        setLeft(ui::pixelsToTwips(area.left()));
     }
-    if (height() > screen.screenHeightTwips()) {
-        setHeight(0.9 * screen.screenHeightTwips());
-        setTop(0);
+    if (height() > areaHeight) {
+        setHeight(0.9 * areaHeight);
+        setTop(ui::pixelsToTwips(area.top()));
     }
     RTBox1.setText(QString::fromLatin1(HelpNotAvailable));
     PositionRTBox1();

@@ -54,6 +54,8 @@ void LicenceWindow::Form_Load()
 FormLicence::FormLicence() : LicenceWindow("FormLicence", 0, 0)
 {
     setWindowKind(ui::WindowKind::Borderless);
+    // Left only through its two buttons: a stray Escape neither accepts nor refuses.
+    setWindowRole(ui::WindowRole::StartScreen);
     setBackColor(DialogGrey);
     setWidth(5790);
     setHeight(7425);

@@ -23,6 +23,7 @@ void loadSplashPicture(ui::Form& form)
 FormSplash::FormSplash() : ui::Form("FormSplash")
 {
     setWindowKind(ui::WindowKind::Borderless);
+    setWindowRole(ui::WindowRole::StartScreen);  // it closes when it has opened the main window
     for (ui::Label* l : {&Label2, &LabelTailNumber}) {
         l->setTransparent(true);
         l->setFont({"MS Sans Serif", 9.75, true});

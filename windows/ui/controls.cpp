@@ -624,12 +624,27 @@ void TextBox::selectAll()
     else m_plain->selectAll();
 }
 
+QColor TextBox::edgeColor(const QColor& field)
+{
+    // The edge is drawn a shade darker than the palette's window colour: the window colour is
+    // the field's own where that edge stands out from the field, else white or black, whichever
+    // edge stands out more. A box then shows its edge on any background, also where the field
+    // has the colour of what surrounds it (a black box on the black night-view window).
+    constexpr int EdgeShade = 140;
+    if (contrastRatio(field.darker(EdgeShade), field) >= MinimumEdgeContrast) return field;
+    const QColor white(255, 255, 255), black(0, 0, 0);
+    return contrastRatio(white.darker(EdgeShade), field) >= contrastRatio(black.darker(EdgeShade), field) ? white
+                                                                                                        : black;
+}
+
 void TextBox::applyColors()
 {
     QPalette p = nativeWidget()->palette();
-    p.setColor(QPalette::Base, toQColor(backColor()));
-    p.setColor(QPalette::Text, toQColor(foreColor()));
-    p.setColor(QPalette::Window, toQColor(backColor()));
+    const QColor field = toQColor(backColor());
+    p.setColor(QPalette::Base, field);
+    // What the pilot types reads on the field whatever colours a scheme gives the box.
+    p.setColor(QPalette::Text, readableOn(toQColor(foreColor()), field, MinimumTextContrast));
+    p.setColor(QPalette::Window, edgeColor(field));
     p.setColor(QPalette::WindowText, toQColor(foreColor()));
     p.setColor(QPalette::Disabled, QPalette::Text, disabledTextColor(*nativeWidget(), foreColor()));
     p.setColor(QPalette::Disabled, QPalette::WindowText, disabledTextColor(*nativeWidget(), foreColor()));

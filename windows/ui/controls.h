@@ -89,6 +89,12 @@ public:
     // Whether a one-line box shows less than its whole text (the rest then shows in a tip where
     // the pointer rests on the box).
     bool lineCutOff() const;
+    // The palette's window colour a box with this field is given, from which its edge is
+    // drawn: an edge that reads on the field at MinimumEdgeContrast at least.
+    static QColor edgeColor(const QColor& field);
+    // As the grey edge of a white box reads on it; and what is typed reads on the field.
+    static constexpr double MinimumEdgeContrast = 2.0;
+    static constexpr double MinimumTextContrast = 3.0;
 
     // The key policy the box was given (windows/ui/boxkeys.h), and the word it last showed
     // for a refused key.

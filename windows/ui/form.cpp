@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -199,11 +201,21 @@ void Form::show()
         m_owner->winId();
         m_window->windowHandle()->setTransientParent(m_owner->windowHandle());
     }
-    // A fixed border holds the size the window has (one set on the window itself too).
-    if (m_kind == WindowKind::FixedSingle) m_window->setFixedSize(m_window->size());
+    // A fixed border holds the size the window has (one set on the window itself too); a
+    // window without a border is sized by its code alone.
+    if (m_kind != WindowKind::Sizable) m_window->setFixedSize(m_window->size());
+    else if (!m_window->isVisible() && windowState() == vbNormal && (m_minWidth <= 0 || m_minHeight <= 0)) {
+        // The window system is told a minimum for every window: a side the code names none for
+        // keeps the size the window first shows.
+        const double w = m_width > 0 ? m_width : pixelsToTwips(m_window->width());
+        const double h = m_height > 0 ? m_height : pixelsToTwips(m_window->height());
+        setMinimumSize(m_minWidth > 0 ? m_minWidth : w, m_minHeight > 0 ? m_minHeight : h);
+    }
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+    // Wherever its code or the desktop put it, the window opens wholly on the work area.
+    keepOnScreen();
 }
 
 void Form::hide() { m_window->hide(); }
@@ -262,7 +274,7 @@ bool Form::handleEscape()
         m_escapeButton->click();
         return true;
     }
-    if (m_escapeCloses) {
+    if (m_escapeCloses || m_role == WindowRole::Dialog) {
         m_window->close();
         return true;
     }
@@ -357,10 +369,18 @@ void Form::sizeWindow()
     // it comes back to.
     if (windowState() == vbMaximized) return;
     if (m_width > 0 && m_height > 0) {
-        const QSize size(twipsToPixels(m_width), twipsToPixels(m_height));
+        fitPageToWindow();
+        QSize size(twipsToPixels(m_width), twipsToPixels(m_height));
+        // A page that scrolls up and down in a window the pilot cannot widen keeps its whole
+        // width beside the scroll bar, where the screen has room for it.
+        if (m_kind == WindowKind::Borderless && m_pageScroll && twipsToPixels(m_pageHeight) > size.height() &&
+            m_pageWidth <= m_width) {
+            const int bar = m_pageScroll->verticalScrollBar()->sizeHint().width();
+            size.setWidth(std::min(size.width() + bar, roomOnScreen().width()));
+        }
         // A fixed border: the window system is told the one size, so it can be neither dragged
         // nor maximised.
-        if (m_kind == WindowKind::FixedSingle) m_window->setFixedSize(size);
+        if (m_kind != WindowKind::Sizable) m_window->setFixedSize(size);
         else m_window->resize(size);
     }
     // A resize asks the desktop to keep the inside where it stands; before the frame is known
@@ -404,6 +424,7 @@ void Form::setTop(double v)
 
 void Form::setWidth(double v)
 {
+    m_pageWidth = v;
     m_width = fittedWidth(v);
     if (m_normalSize) m_normalSize->first = m_width;  // set by code while maximized: the size to come back to
     sizeWindow();
@@ -411,6 +432,7 @@ void Form::setWidth(double v)
 
 void Form::setHeight(double v)
 {
+    m_pageHeight = v;
     m_height = fittedHeight(v);
     if (m_normalSize) m_normalSize->second = m_height;
     sizeWindow();
@@ -430,6 +452,8 @@ void Form::move(double left, double top, double width, double height)
     m_top = top;
     m_leftSet = m_topSet = true;
     placeWindow();
+    m_pageWidth = width;
+    m_pageHeight = height;
     m_width = fittedWidth(width);
     m_height = fittedHeight(height);
     if (m_normalSize) m_normalSize.emplace(m_width, m_height);
@@ -441,7 +465,50 @@ double Form::scaleHeight() const { return pixelsToTwips(m_client->height()); }
 
 void Form::centerOnScreen()
 {
-    move((screen().screenWidthTwips() - m_width) / 2, (screen().screenHeightTwips() - m_height) / 2);
+    const QMargins frame = frameMargins();
+    const QSize outer(twipsToPixels(m_width) + frame.left() + frame.right(),
+                      twipsToPixels(m_height) + frame.top() + frame.bottom());
+    const std::vector<QRect> areas = screen().workAreas();
+    const int i = screenAreaOf(QRect(QPoint(twipsToPixels(left()), twipsToPixels(top())), outer), areas);
+    if (i < 0) return;
+    const QRect& area = areas[static_cast<std::size_t>(i)];
+    const int x = area.left() + std::max(0, (area.width() - outer.width()) / 2);
+    const int y = area.top() + std::max(0, (area.height() - outer.height()) / 2);
+    move(pixelsToTwips(x), pixelsToTwips(y));
+}
+
+QRect Form::workArea() const
+{
+    const QMargins frame = frameMargins();
+    const QSize outer(m_window->width() + frame.left() + frame.right(), m_window->height() + frame.top() + frame.bottom());
+    const std::vector<QRect> areas = screen().workAreas();
+    const int i = screenAreaOf(QRect(QPoint(twipsToPixels(left()), twipsToPixels(top())), outer), areas);
+    if (i < 0) return QRect(0, 0, twipsToPixels(screen().screenWidthTwips()), twipsToPixels(screen().workAreaHeightTwips()));
+    return areas[static_cast<std::size_t>(i)];
+}
+
+void Form::fitPageToWindow()
+{
+    // The page: the size a window without a border was given (the pilot can neither size nor
+    // move it, so nothing else brings the rest into view).
+    if (!m_window || m_kind != WindowKind::Borderless) return;
+    const int menu = m_menuBar && m_menuBar->isVisibleTo(m_window) ? m_menuBar->sizeHint().height() : 0;
+    const QSize page(twipsToPixels(m_pageWidth), twipsToPixels(m_pageHeight) - menu);
+    const QSize inside = (roomOnScreen() - QSize(0, menu)).boundedTo(QSize(twipsToPixels(m_width), twipsToPixels(m_height) - menu));
+    const bool short_ = page.width() > inside.width() || page.height() > inside.height();
+    if (!m_pageScroll && !short_) return;
+    if (!m_pageScroll) {
+        m_pageScroll = new QScrollArea(m_window);
+        m_pageScroll->setFrameShape(QFrame::NoFrame);
+        m_pageScroll->setWidgetResizable(true);
+        m_layout->removeWidget(m_client);
+        m_layout->addWidget(m_pageScroll, 1);
+        m_pageScroll->setWidget(m_client);
+        m_client->setProperty(PrintedWholePage, true);
+    }
+    // Where the work area is short of the page, the window shows what fits of it and the page
+    // scrolls as a whole; elsewhere the inside follows the window.
+    m_client->setMinimumSize(short_ ? page : QSize(0, 0));
 }
 
 namespace {
@@ -498,6 +565,7 @@ void Form::setMinimumSize(double widthTwips, double heightTwips)
 
 void Form::applyMinimumSize()
 {
+    fitPageToWindow();
     if (!m_window || (m_minWidth <= 0 && m_minHeight <= 0)) return;
     // A maximized window takes the size of the screen, whatever its minimum.
     if (windowState() == vbMaximized) {
@@ -608,6 +676,22 @@ void Form::registerTimer(Timer* t) { m_timers.push_back(t); }
 void Form::unregisterTimer(Timer* t)
 {
     m_timers.erase(std::remove(m_timers.begin(), m_timers.end(), t), m_timers.end());
+}
+
+namespace {
+std::vector<WindowOpener>& kinds()
+{
+    static std::vector<WindowOpener> list;
+    return list;
+}
+}  // namespace
+
+const std::vector<WindowOpener>& windowKinds() { return kinds(); }
+
+bool detail::listWindowKind(WindowOpener open)
+{
+    kinds().push_back(open);
+    return true;
 }
 
 std::vector<Form*> loadedForms() { return liveForms(); }

@@ -8,6 +8,7 @@
 #include <QMargins>
 #include <QPixmap>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QPointer>
 #include <QString>
@@ -19,6 +20,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace ui {
@@ -33,6 +35,10 @@ enum class WindowKind {
     FixedSingle,     // title bar with only the close button, fixed size
     Borderless,      // no border, no title bar, no task-bar button
 };
+// What a window is to the pilot, which decides what Escape does there: a dialog (every
+// secondary window) closes on it, as its Cancel or Close button or its close button would; a
+// main window and a start-up screen (left only through its own buttons or timer) keep it.
+enum class WindowRole { Dialog, Main, StartScreen };
 
 class Form : public Container {
 public:
@@ -81,14 +87,19 @@ public:
     void move(double left, double top, double width, double height);
     double scaleWidth() const;   // inside size, twips
     double scaleHeight() const;
+    // Centres the window, frame included, on the work area of the screen it is on (the screen
+    // less its task bar), never above or left of that area.
     void centerOnScreen();
+    // Pixels: the work area of the screen the window is on (or the nearest one).
+    QRect workArea() const;
     // Moves a normal window just enough that it lies wholly on the work area of the screen it
     // is on (or the nearest one), frame included; one larger than that keeps its top left
     // corner on it.
     void keepOnScreen();
     // The smallest size (twips) the pilot can give the window, which the window system is
     // told so that a drag stops there; none while maximized. A size set by code keeps to it
-    // too. On a screen too small for it, the work area bounds it.
+    // too. On a screen too small for it, the work area bounds it. A sizable window whose code
+    // names none for a side is held at the size it is first shown with on that side.
     void setMinimumSize(double widthTwips, double heightTwips);
     // Off: a size set by code is kept even where it does not fit the work area (a window whose
     // own rules fit it to the screen).
@@ -107,6 +118,8 @@ public:
     // one of them is set.
     void setEscapeButton(CommandButton* b) { m_escapeButton = b; }
     void setEscapeCloses(bool on) { m_escapeCloses = on; }
+    void setWindowRole(WindowRole r) { m_role = r; }
+    WindowRole windowRole() const { return m_role; }
 
     Color backColor() const { return m_back; }
     void setBackColor(Color c);
@@ -162,6 +175,9 @@ private:
     double fittedWidth(double twips) const;
     double fittedHeight(double twips) const;
     void applyMinimumSize();
+    // A window the pilot can neither size nor move, fitted to a work area lower or narrower
+    // than the size its code gave it, scrolls its inside as one page of that size.
+    void fitPageToWindow();
     void addMenuBarEntry(QAction* entry);
     QString m_name;
     QPointer<QWidget> m_window;
@@ -185,12 +201,24 @@ private:
     WindowKind m_kind = WindowKind::Sizable;
     CommandButton* m_escapeButton = nullptr;
     bool m_escapeCloses = false;
+    WindowRole m_role = WindowRole::Dialog;
+    double m_pageWidth = 0, m_pageHeight = 0;  // twips: the size the code gave, before fitting
+    QScrollArea* m_pageScroll = nullptr;
     double m_minWidth = 0, m_minHeight = 0;  // twips; none when 0
     bool m_fitsWorkArea = true;
     std::vector<Control*> m_controls;
     unsigned m_stackOrder = 0;
     bool m_realized = false;
 };
+
+template <class F>
+F& form();
+
+// Every kind of window the program's code can open, each listed by the first reference to it
+// in the code (form<F>()): whoever checks a rule over every window takes them from here.
+// Each entry creates (or finds) its window, loaded and hidden.
+using WindowOpener = Form& (*)();
+const std::vector<WindowOpener>& windowKinds();
 
 namespace detail {
 template <class F>
@@ -199,12 +227,18 @@ F*& formSlot()
     static F* instance = nullptr;
     return instance;
 }
+bool listWindowKind(WindowOpener open);
+template <class F>
+struct WindowKindListed {
+    static inline const bool listed = listWindowKind([]() -> Form& { return form<F>(); });
+};
 }  // namespace detail
 
 // The single instance of F: created and loaded (hidden) at the first reference.
 template <class F>
 F& form()
 {
+    static_cast<void>(&detail::WindowKindListed<F>::listed);
     F*& slot = detail::formSlot<F>();
     if (!slot) {
         slot = new F();

@@ -199,6 +199,17 @@ private:
     }
 };
 
+// Where a job draws, in the painter's pixels: the part of the page the printer prints, less the
+// 2 cm the Save/Print window's documents leave on every side (the margin a document printed
+// without a page size of its own is given), so that the printed text and window images keep
+// clear of what many printers cannot print.
+QRectF printedArea(const QPagedPaintDevice& device, int resolution)
+{
+    const double margin = 2.0 / 2.54 * resolution;
+    const QRectF page = device.pageLayout().paintRectPixels(resolution);
+    return QRectF(margin, margin, std::max(1.0, page.width() - 2 * margin), std::max(1.0, page.height() - 2 * margin));
+}
+
 class DesktopPrinter final : public Printer {
 public:
     PrintOutcome printText(const TextJob& job) override
@@ -211,16 +222,16 @@ public:
             spec.size = job.fontSize;
             painter.setFont(QFont(toQFont(spec), &device));
             const QFontMetricsF m(painter.font(), &device);
-            const QRectF page = device.pageLayout().paintRectPixels(resolution);
+            const QRectF page = printedArea(device, resolution);
             const auto fits = [&m, &page](const QString& piece) { return m.horizontalAdvance(piece) <= page.width(); };
-            double y = m.ascent();
+            double y = page.top() + m.ascent();
             for (const QString& line : job.lines) {
                 for (const QString& piece : WrapPrintedLine(line, fits)) {
-                    if (y + m.descent() > page.height()) {
+                    if (y + m.descent() > page.bottom()) {
                         if (!device.newPage()) throw PrinterError("The printer cannot start a new page");
-                        y = m.ascent();
+                        y = page.top() + m.ascent();
                     }
-                    painter.drawText(QPointF(0, y), piece);
+                    painter.drawText(QPointF(page.left(), y), piece);
                     y += m.lineSpacing();
                 }
             }
@@ -234,11 +245,11 @@ public:
             QPainter painter;
             if (!painter.begin(&device)) throw PrinterError("The printer cannot start the job");
             // The window at its size on screen, shrunk only when it is wider or taller than the page.
-            const QRectF page = device.pageLayout().paintRectPixels(resolution);
+            const QRectF page = printedArea(device, resolution);
             const double screenScale = resolution / 96.0;
             const double scale =
                 std::min({screenScale, page.width() / image.width(), page.height() / image.height()});
-            painter.drawImage(QRectF(0, 0, image.width() * scale, image.height() * scale), image);
+            painter.drawImage(QRectF(page.left(), page.top(), image.width() * scale, image.height() * scale), image);
             if (!painter.end()) throw PrinterError("The printer refused the job");
         });
     }

@@ -57,6 +57,7 @@ public:
 Form1WB::Form1WB() : ui::Form("Form1WB")
 {
     setCaption("Weight & Balance");
+    setWindowRole(ui::WindowRole::Main);
     setWindowKind(ui::WindowKind::Sizable);
     Frame1.setBorder(false);
     // The page of every box and of the graph: printed whole, whatever part the window shows.
@@ -142,7 +143,9 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
     ShapeZFWcopy.setFillColor(0x80FFFF);
     graphReadable();
 
-    // The density list has a text part that shows the density in force.
+    // The density list has a text part that shows the density in force, in the narrow face of
+    // its font: beside the list's arrow, 700 twips at 96 dpi left "6.7" cut at its left.
+    Combo1.setNarrowFace(true);
     Combo1.withWidget([](QWidget* w) {
         auto* combo = static_cast<QComboBox*>(w);
         combo->setLineEdit(new ui::PastingLineEdit(combo));  // editable, its paste the boxes' own

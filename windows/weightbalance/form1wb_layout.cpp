@@ -62,6 +62,9 @@ const Layout mediumLayout{
     3300, 400,
 };
 
+// Twips: the lowest the pilot can drag the window, whose page then scrolls.
+constexpr double PilotsLowestHeight = 4000;
+
 double bottom(const ui::Control& c) { return c.top() + c.height(); }
 double right(const ui::Control& c) { return c.left() + c.width(); }
 
@@ -98,6 +101,10 @@ void Form1WB::layout(bool medium)
 
     s.FormMinWidth = static_cast<int>(L.minWidth);
     s.FormMinHeight = static_cast<int>(L.minHeight);
+    // The window system stops the pilot's drags at the page's width (the page scrolls up and
+    // down, not sideways) and at a height that keeps a few rows of it in view; the window
+    // never resizes itself during a drag.
+    setMinimumSize(L.minWidth, PilotsLowestHeight);
     setFormWidth(L.width);
     setFormHeight(L.height);
 
@@ -308,11 +315,9 @@ void Form1WB::Form_Resize()
 {
     if (windowState() == ui::vbMinimized || WBResizing == 1) return;
     adoptDesktopSize();
-    // The window is held as wide as the page and the margin the layouts leave beside it (the
-    // scroll bar and 200 twips): a wider margin here than there widened the window by the
-    // difference, 45 twips, each time a layout was applied again.
-    const double pageMargin = VScroll1.width() + 200;
-    if (Frame1.width() + pageMargin > width()) setFormWidth(Frame1.width() + pageMargin);
+    // The window's minimum, which the window system knows, holds it as wide as the page: a
+    // width set here again would fight the pilot's drag, and the desktop could leave the title
+    // bar above the screen.
     if (Frame1.height() - height() + 400 > 0) {
         VScroll1.setVisible(true);
         VScroll1.setHeight(height() - 800);
@@ -320,7 +325,6 @@ void Form1WB::Form_Resize()
         VScroll1.setLargeChange(1000);
         VScroll1.setMin(0);
         VScroll1.setMax(static_cast<int>(std::nearbyint(std::fabs(Frame1.height() - height()))));
-        if (width() < App().FormMinWidth) setFormWidth(App().FormMinWidth);
     } else {
         Frame1.setTop(0);
         VScroll1.setVisible(false);

@@ -1,0 +1,97 @@
+// Every window of the program, as the program lists them: shown on a small or scaled screen
+// with a task bar, it lies wholly on the work area, the window system knows a minimum size for
+// it, and a dialog closes on Escape.
+#include "tests/gui/programfolder.h"
+
+#include "windows/app/application.h"
+#include "windows/ui/form.h"
+#include "windows/ui/geometry.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ScreenRow {
+    const char* name;
+    int width, height;  // pixels as the program sees them
+    QRect workArea;     // the screen less its task bar
+    double dpi;
+};
+
+void PrintTo(const ScreenRow& r, std::ostream* os) { *os << r.name; }
+
+const ScreenRow screens[] = {
+    {"1024x600_at_120_dpi_bar_below", 1024, 600, {0, 0, 1024, 560}, 120},
+    {"1024x600_at_120_dpi_bar_above", 1024, 600, {0, 40, 1024, 560}, 120},
+    // 1366 x 768 at a scale of 1.5, a task bar of 40 device pixels.
+    {"1366x768_at_scale_1_5", 911, 512, {0, 0, 911, 485}, 96},
+    {"800x600", 800, 600, {0, 0, 800, 560}, 96},
+};
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+class EveryWindow : public ProgramFolder, public ::testing::WithParamInterface<ScreenRow> {
+protected:
+    void SetUp() override
+    {
+        ProgramFolder::SetUp();
+        const ScreenRow& s = GetParam();
+        desktop.screen.dpi = s.dpi;
+        desktop.screen.widthTwips = s.width * 1440.0 / s.dpi;
+        desktop.screen.heightTwips = s.height * 1440.0 / s.dpi;
+        desktop.screen.workAreaTwips = s.workArea.height() * 1440.0 / s.dpi;
+        desktop.screen.areas = {s.workArea};
+    }
+};
+
+TEST_P(EveryWindow, LiesOnTheWorkAreaHasAMinimumAndADialogClosesOnEscape)
+{
+    const QRect area = GetParam().workArea;
+    setLine(2, "#FALSE#");
+    setLine(4, "\"Takeoff\"");
+    setLine(6, "13");
+    Main(folder.string());
+    desktop.clock.advance(533);
+    settle();
+
+    std::set<std::string> seen;
+    for (ui::WindowOpener open : ui::windowKinds()) {
+        ui::Form& f = open();
+        const std::string name = f.name().toStdString();
+        SCOPED_TRACE(name);
+        seen.insert(name);
+        f.show();
+        settle();
+        QWidget* window = f.window();
+        ASSERT_TRUE(f.visible());
+        const QRect frame = window->frameGeometry();
+        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                          << frame.height();
+        EXPECT_GT(window->minimumWidth(), 0);
+        EXPECT_GT(window->minimumHeight(), 0);
+        if (f.windowRole() != ui::WindowRole::Dialog) {
+            f.hide();
+            continue;
+        }
+        QTest::keyClick(window, Qt::Key_Escape);
+        settle();
+        EXPECT_FALSE(window->isVisible());
+    }
+    // The program lists its windows itself; these few are known to be among them.
+    for (const char* known : {"Form1T", "Form1L", "Form1E", "Form1WB", "FormFileSave", "FormWBconfig", "FormLicence"})
+        EXPECT_TRUE(seen.count(known)) << known;
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallAndScaledScreens, EveryWindow, ::testing::ValuesIn(screens),
+                         [](const ::testing::TestParamInfo<ScreenRow>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,90 @@
+// In night view and on every colour swatch, every input box of the takeoff and landing windows
+// shows where the pilot types (its edge, or its field, stands out from what surrounds it, as
+// drawn on the screen), and the label of every input row reads on what it is drawn on.
+#include "options_support.h"
+
+#include "windows/ui/colors.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <string>
+
+namespace {
+
+struct EdgeRow {
+    const char* name;
+    const char* window;  // "Takeoff" or "Landing"
+    bool nightView;      // else every swatch in turn
+};
+
+void PrintTo(const EdgeRow& r, std::ostream* os) { *os << r.name; }
+
+class BoxEdges : public OptionsTest, public ::testing::WithParamInterface<EdgeRow> {
+protected:
+    cases::CaseForm& shown()
+    {
+        cases::CaseForm& f = std::string(GetParam().window) == "Landing" ? static_cast<cases::CaseForm&>(landing())
+                                                                          : static_cast<cases::CaseForm&>(takeoff());
+        f.show();
+        return f;
+    }
+
+    // Every box of case 1 on the screen; the labels of its rows and the depth box's unit.
+    void expectEveryBoxAndLabelSeen(cases::CaseForm& f)
+    {
+        QWidget* window = f.window();
+        const QImage image = window->grab().toImage();
+        const QColor caseBack = ui::toQColor(f.caseFrame(1).backColor());
+        for (int k = 1; k <= 15; ++k) {
+            ui::TextBox& box = f.inputs(1)(k);
+            QWidget* w = box.widget();
+            if (!w->isVisibleTo(window)) continue;
+            const QPoint at = w->mapTo(window, QPoint(0, w->height() / 2));
+            const QColor edge = image.pixelColor(at);
+            const QColor field = image.pixelColor(at + QPoint(w->width() - 4, 0));
+            const QColor outside = image.pixelColor(at - QPoint(2, 0));
+            EXPECT_TRUE(ui::contrastRatio(edge, outside) >= 1.5 || ui::contrastRatio(field, outside) >= 1.5)
+                << box.name().toStdString() << "(" << k << "): edge " << edge.name().toStdString() << ", field "
+                << field.name().toStdString() << ", beside it " << outside.name().toStdString();
+            expectReads(f.labels(1)(k), caseBack);
+        }
+    }
+
+    // A label's text on what it is drawn on: its own background, or the case's where it lets
+    // that through.
+    static void expectReads(const ui::Label& label, const QColor& caseBack)
+    {
+        const QColor under = label.transparent() ? caseBack : ui::toQColor(label.backColor());
+        EXPECT_GE(ui::contrastRatio(ui::toQColor(label.foreColor()), under), 3.0)
+            << label.name().toStdString() << " \"" << label.caption().toStdString() << "\"";
+    }
+};
+
+TEST_P(BoxEdges, EveryBoxShowsWhereThePilotTypes)
+{
+    const EdgeRow& row = GetParam();
+    App().FormInUse = row.window;
+    cases::CaseForm& f = shown();
+    if (row.nightView) {
+        FormOptions::doCommandInvertBlack();
+        expectEveryBoxAndLabelSeen(f);
+        return;
+    }
+    for (int n = 1; n <= 15; ++n) {
+        SCOPED_TRACE("swatch " + std::to_string(n));
+        FormOptions& d = openFrom(row.window);
+        d.Picture(n).click();
+        d.CommandSave.click();
+        expectEveryBoxAndLabelSeen(f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, BoxEdges,
+                         ::testing::Values(EdgeRow{"takeoff_in_night_view", "Takeoff", true},
+                                           EdgeRow{"landing_in_night_view", "Landing", true},
+                                           EdgeRow{"takeoff_on_every_swatch", "Takeoff", false},
+                                           EdgeRow{"landing_on_every_swatch", "Landing", false}),
+                         [](const ::testing::TestParamInfo<EdgeRow>& i) { return std::string(i.param.name); });
+
+}  // namespace
