@@ -147,8 +147,8 @@ std::optional<std::string> RecoverInterruptedInstall(const std::filesystem::path
                                   "may be of two editions." +
                                   kept + "\r\nPlease update the database again.";
     switch (r) {
+    case Recovery::Undone: return kUpdateUnfinishedMessage;
     case Recovery::Nothing:
-    case Recovery::Undone:
     case Recovery::Busy: return std::nullopt;
     case Recovery::Damaged:
         return "Database Error! The record of an unfinished database update cannot be followed: " + cause + ".\r\n" +

@@ -55,6 +55,12 @@ inline constexpr const char* kStampUnreadableMessage =
     "Database Error! The installed date stamp DBdatumc.txt could not be read.\r\n"
     "Please update the database again.";
 
+// Said at the start after an install that did not end (the program was killed, the machine
+// stopped) once the edition it was replacing is back in place.
+inline constexpr const char* kUpdateUnfinishedMessage =
+    "The last database update did not finish: the edition installed before it was put back and is in use.\r\n"
+    "Please update the database again.";
+
 // Shown at start-up for an installed pair that is not whole: the mismatch message, or the
 // file that could not be read; nothing for a whole or unchecked pair.
 const char* InstalledEditionMessage(InstalledEdition edition);
@@ -116,7 +122,8 @@ bool InstallEdition(const std::filesystem::path& programFolder, const std::strin
 // install that did not end (the program was killed, the machine stopped), and removes the
 // temporary files that writes cut short left in the program folder (none that a journal
 // still there names). When the old edition could not be put back, the message for the
-// pilot: what stood in the way and what was done about it. A journal that is damaged or cut
+// pilot: what stood in the way and what was done about it; when it was put back, that the
+// update did not finish (kUpdateUnfinishedMessage), said once, since the journal is then gone. A journal that is damaged or cut
 // short is followed in no part: it and every file it names stay, and the message says so
 // (temporaries it does not name, of writes that ended, are removed); an install begun after
 // it that did not end puts it back first, and the message is the same.

@@ -93,6 +93,25 @@ bool IsDatabaseFile(std::string_view bytes, DatabaseFileKind kind)
     return whole && records > 0;
 }
 
+std::optional<std::size_t> RecordWithOverlongField(std::string_view bytes)
+{
+    std::size_t record = 0;
+    std::optional<std::size_t> found;
+    ForEachRecordLine(bytes, [&](std::string_view line) {
+        ++record;
+        std::size_t fieldChars = 0;
+        for (const char c : line) {
+            if (static_cast<unsigned char>(c) - kCodeShift == ',') fieldChars = 0;
+            else if (++fieldChars > kMaxFieldChars) {
+                found = record;
+                return false;
+            }
+        }
+        return true;
+    });
+    return found;
+}
+
 FileFigures FiguresOf(std::string_view bytes)
 {
     FileFigures figures;

@@ -33,6 +33,11 @@ namespace airports {
 // within a record, an error page or the other kind of file fails.
 bool IsDatabaseFile(std::string_view bytes, DatabaseFileKind kind);
 
+// The first record, counted from 1, with a field of more than kMaxFieldChars characters
+// (longer than any the builder writes), so that such a file's refusal can say so; nothing
+// when there is none.
+std::optional<std::size_t> RecordWithOverlongField(std::string_view bytes);
+
 // A database file as an edition stamp describes it: the number of records (lines that are
 // not empty) and the SHA-256, in lower-case hexadecimal, of those records each followed by
 // CR LF, which is the file as the builder writes it. A line end added after the last

@@ -497,9 +497,15 @@ bool IsTemporaryOf(const std::string& name, const std::string& of)
 // earlier forms that does not name `files` (file names, in order), or one naming a target
 // that is not one of `files` (nor the damaged journal set aside). `journalName`: the
 // journal's own file name, of which a damaged journal kept is a temporary name.
+// `refused`, when given, receives the first name the journal gives that is no file it may
+// replace: one in another folder, or a file of the folder that is not one of `files`.
 std::optional<Journal> DecodeJournal(std::string_view bytes, const fs::path& folder,
-                                     const std::vector<std::string>& files, const std::string& journalName)
+                                     const std::vector<std::string>& files, const std::string& journalName,
+                                     std::string* refused = nullptr)
 {
+    auto refuse = [&](const std::string& name) {
+        if (refused && refused->empty()) *refused = name;
+    };
     const std::string_view whole = bytes;
     const bool firstForm = bytes.substr(0, kFirstJournalHeader.size()) == kFirstJournalHeader;
     const bool secondForm = bytes.substr(0, kSecondJournalHeader.size()) == kSecondJournalHeader;
@@ -529,7 +535,9 @@ std::optional<Journal> DecodeJournal(std::string_view bytes, const fs::path& fol
             if (!whole.is_absolute()) return false;
             out = whole.filename().native();
         }
-        return out.find('/') == std::string::npos && out != "." && out != "..";
+        if (out.find('/') == std::string::npos && out != "." && out != "..") return true;
+        refuse(out);
+        return false;
     };
     Journal journal;
     if (afterDamaged) {
@@ -554,8 +562,10 @@ std::optional<Journal> DecodeJournal(std::string_view bytes, const fs::path& fol
         // journal of this program's, whoever put it there.
         // Without `files` the journal is only read for the temporaries it names, never followed.
         if (!files.empty() && std::find(files.begin(), files.end(), target) == files.end() &&
-            target != journalName + ".old")
+            target != journalName + ".old") {
+            refuse(target);
             return std::nullopt;
+        }
         entries.push_back({folder / target, folder / temp, backup.empty() ? fs::path() : folder / backup});
     }
     if (entries.empty()) return std::nullopt;
@@ -687,9 +697,16 @@ Recovery UndoJournal(const fs::path& journal, const std::vector<std::string>& fi
         cause = "cannot read " + journal.string();
         return Recovery::Damaged;
     }
-    const auto j = DecodeJournal(*bytes, journal.parent_path(), files, journal.filename().native());
+    std::string refused;
+    const auto j = DecodeJournal(*bytes, journal.parent_path(), files, journal.filename().native(), &refused);
     if (!j) {
-        cause = journal.string() + " is damaged";
+        // A name from the journal is shown only in part: anyone who may write in the folder
+        // may have written it.
+        constexpr std::size_t kShownChars = 64;
+        if (refused.size() > kShownChars) refused = refused.substr(0, kShownChars) + "...";
+        cause = refused.empty() ? journal.string() + " is damaged"
+                                : journal.string() + " names " + refused +
+                                      ", which is no file of the database: it is refused";
         return Recovery::Damaged;
     }
     // The damaged journal this one keeps is all that tells of the files it names.

@@ -77,6 +77,23 @@ std::string AirportNamed(std::size_t chars)
 
 std::string NewStamp() { return EditionStamp("20260201", NewAirportFile(), NewRunwayFile()); }
 
+// An edition with figures as the messages name it: its date and the first digits of each
+// file's SHA-256.
+std::string EditionNamed(const std::string& stamp)
+{
+    const auto f = airports::ReadEditionFigures(stamp);
+    const std::string date = stamp.substr(0, 4) + "-" + stamp.substr(4, 2) + "-" + stamp.substr(6, 2);
+    if (!f) return date;
+    return date + " (SHA-256 " + f->airports.sha256.substr(0, 8) + "\u2026, " + f->runways.sha256.substr(0, 8) +
+           "\u2026)";
+}
+
+// The last message of an install that nothing vouches for.
+const std::string kUpdatedOverHttp = "Your Database has been updated!\r\nIt was installed unverified: it came over "
+                                     "plain http, so where it comes from could not be verified.";
+const std::string kUpdatedFromCd = "Your Database has been updated!\r\nIt was installed unverified: it was read "
+                                   "from a folder taken for the CD, so where it comes from could not be verified.";
+
 // A small HTTP server: each path answers with its status, extra header lines and body,
 // or as its mode says. Unknown paths get 404. Time passes only on the test's clock: a
 // server that holds a transfer moves it on by the route's `holdMs` once the request is in
@@ -114,7 +131,7 @@ public:
         Mode mode = Mode::Answer;
         qint64 holdMs = FrmDbUpdate::kSilenceMs;
         std::string headers{};              // extra header lines, each ending in CR LF
-        std::function<void()> onHold{};
+        std::function<void()> onHold{};   // Hang and Stall: the user's doing while the server holds
     };
 
     // With `tls`, an https server showing that configuration's certificate.
@@ -186,7 +203,7 @@ private:
             // The clock moves on once the client has taken the half.
             s->write(QByteArray::fromStdString(head + r.body.substr(0, r.body.size() / 2)));
             s->flush();
-            m_trickle = {s, {}, 0, r.holdMs, true};
+            m_trickle = {s, {}, 0, r.holdMs, true, r.onHold};
             return;
         }
         if (r.mode == Mode::Hang) {
@@ -214,6 +231,7 @@ private:
         Trickling& t = m_trickle;
         if (t.stall && t.socket) {
             t.socket = nullptr;
+            if (t.onHold) t.onHold();
             m_clock.advance(t.stepMs);
             return;
         }
@@ -230,6 +248,7 @@ private:
         std::size_t sent = 0;
         qint64 stepMs = 0;
         bool stall = false;  // the body's first half is sent; no more comes
+        std::function<void()> onHold{};
     };
 
     ui::ManualClock& m_clock;
@@ -339,6 +358,8 @@ TEST_P(UpdateCheck, ComparesTheServerStampWithTheInstalledOne)
 
 const std::string kNoNew = "There are no new updates available";
 const std::string kNoConnection = "Error! Could not establish Internet connection";
+// A server that answered, but with no stamp to use: the connection was made.
+const std::string kStampNotSent = "Error! The update server answered, but sent no date stamp to use";
 // A stamp that came whole but is no edition's: the first line names the stamp, not the
 // connection, which worked.
 const std::string kStampUnusable = "Error! The date stamp on the update server cannot be used";
@@ -358,12 +379,21 @@ std::string OverHttp(const std::string& offer)
     return offer + "\r\nThe update server is reached over plain http, not https: where this edition comes from "
                    "cannot be verified.";
 }
-const std::string kOfferedOverHttp = OverHttp("A new database is available for update");
+// What Check adds: the installed edition (the test folder's is of 2025-01-01) and the offered one.
+std::string Editions(const std::string& offered, const std::string& installed = "the edition of 2025-01-01")
+{
+    return "\r\nInstalled: " + installed + ". On the server: the edition of " + offered + ".";
+}
+std::string OfferedOverHttp(const std::string& offered)
+{
+    return OverHttp("A new database is available for update" + Editions(offered));
+}
+std::string NoNewer(const std::string& offered) { return kNoNew + Editions(offered); }
 
 const CheckRow checkRows[] = {
-    {"newer_edition_offered_over_http_is_told_unverified", {200, "20250102"}, true, kOfferedOverHttp, true},
-    {"same_edition_not_offered", {200, "20250101"}, true, kNoNew, false},
-    {"older_edition_not_offered", {200, "20241231\r\n"}, true, kNoNew, false},
+    {"newer_edition_offered_over_http_is_told_unverified", {200, "20250102"}, true, OfferedOverHttp("2025-01-02"), true},
+    {"same_edition_not_offered", {200, "20250101"}, true, NoNewer("2025-01-01"), false},
+    {"older_edition_not_offered", {200, "20241231\r\n"}, true, NoNewer("2024-12-31"), false},
     // A stamp is a date: a page of text, a later date followed by other text or split by a
     // blank, or behind a byte-order mark is no stamp, and no all-clear either.
     {"page_of_text_instead_of_a_stamp", {200, "<html>maintenance</html>"}, true, kNotAStamp, false},
@@ -372,8 +402,8 @@ const CheckRow checkRows[] = {
     {"newer_date_after_a_byte_order_mark_refused", {200, "\xEF\xBB\xBF" "20250102"}, true, kNotAStamp, false},
     {"number_that_is_no_date_refused", {200, "20251301"}, true, kNotAStamp, false},
     {"newer_date_with_its_figures_offered",
-     {200, "20250102,12," + std::string(64, 'a') + ",7," + std::string(64, 'b') + "\r\n"}, true, kOfferedOverHttp,
-     true},
+     {200, "20250102,12," + std::string(64, 'a') + ",7," + std::string(64, 'b') + "\r\n"}, true,
+     OfferedOverHttp("2025-01-02 (SHA-256 aaaaaaaa\u2026, bbbbbbbb\u2026)"), true},
     // Anything else after the date leaves the edition unverifiable, and is no plain date.
     {"newer_date_with_malformed_figures_refused", {200, "20250102,12,ab,7,cd\r\n"}, true,
      kStampUnusable + "\r\nThe date stamp on the server gives the airport file's SHA-256 in 2 characters, not in 64 "
@@ -383,8 +413,8 @@ const CheckRow checkRows[] = {
     {"missing_file_status", {404, "gone"}, true,
      "File Not Found!\r\nThe server answered 404 Not Found for DBdatumi.txt.", false},
     {"server_error", {500, "oops"}, true,
-     kNoConnection + "\r\nThe server answered 500 Internal Server Error for DBdatumi.txt.", false},
-    {"empty_answer", {200, ""}, true, kNoConnection + "\r\nThe server answered 200 OK for DBdatumi.txt, with nothing in it.",
+     kStampNotSent + "\r\nThe server answered 500 Internal Server Error for DBdatumi.txt.", false},
+    {"empty_answer", {200, ""}, true, kStampNotSent + "\r\nThe server answered 200 OK for DBdatumi.txt, with nothing in it.",
      false},
     {"no_answer_in_time", {200, "20990101", UpdateServer::Mode::Hang}, true,
      kNoConnection + "\r\nThe server sent nothing for 30 s (0 bytes of DBdatumi.txt).", false},
@@ -392,8 +422,8 @@ const CheckRow checkRows[] = {
      kNoConnection + "\r\nThe installed date stamp DBdatumc.txt is missing.", false},
     // The test clock's today is 2026-01-15: an edition is published up to two cycles (56
     // days) ahead of its date, never further.
-    {"stamp_dated_today", {200, "20260115"}, true, kOfferedOverHttp, true},
-    {"stamp_dated_56_days_ahead", {200, "20260312"}, true, kOfferedOverHttp, true},
+    {"stamp_dated_today", {200, "20260115"}, true, OfferedOverHttp("2026-01-15"), true},
+    {"stamp_dated_56_days_ahead", {200, "20260312"}, true, OfferedOverHttp("2026-03-12"), true},
     {"stamp_dated_57_days_ahead", {200, "20260313"}, true,
      kStampUnusable + "\r\nThe date stamp on the server" + StampAhead("2026-03-13"), false},
     {"stamp_dated_in_another_century", {200, "20990101,5,ab,7,cd"}, true, kStampInTheFuture, false},
@@ -401,7 +431,12 @@ const CheckRow checkRows[] = {
     {"stamp_of_unannounced_length_larger_than_a_stamp_can_be",
      {200, "20250102," + std::string(5000, ' '), UpdateServer::Mode::NoLength}, true, kStampTooLarge, false},
     {"stamp_trickling_past_the_deadline", {200, "20250102," + std::string(200, ' '), UpdateServer::Mode::Trickle, 5000},
-     true, kNoConnection + "\r\nThe transfer took longer than 10 minutes (120 of 209 bytes of DBdatumi.txt).", false},
+     true, kStampNotSent + "\r\nThe transfer took longer than 10 minutes (120 of 209 bytes of DBdatumi.txt).", false},
+    // A redirect to a file of the machine is refused as a redirect.
+    {"redirect_to_a_local_file", {302, "moved", UpdateServer::Mode::Answer, 0, "Location: file:///etc/passwd\r\n"}, true,
+     kStampNotSent + "\r\nThe server sent DBdatumi.txt on to an address that is no http or https address; the "
+                     "program does not follow it there.",
+     false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Stamps, UpdateCheck, ::testing::ValuesIn(checkRows),
@@ -416,7 +451,7 @@ TEST_F(DatabaseUpdate, RedirectToAnotherServerIsNotFollowed)
     ui::form<FrmDbUpdate>().show();
     ui::form<FrmDbUpdate>().CmndCheck.click();
     EXPECT_EQ(messages(), QStringList{QString::fromStdString(
-                              kNoConnection + "\r\nThe server sent DBdatumi.txt on to another server; the program "
+                              kStampNotSent + "\r\nThe server sent DBdatumi.txt on to another server; the program "
                                               "does not follow it there.")});
     EXPECT_TRUE(other.requested.empty());
     EXPECT_EQ(PendingDateStamp(), "0");
@@ -486,7 +521,9 @@ TEST_P(SecureUpdate, InstallsOnlyFromAServerWhoseCertificateIsVouchedFor)
         EXPECT_TRUE(installedUnchanged());
         return;
     }
-    ASSERT_EQ(messages(), QStringList{"A new database is available for update"}) << "no word of an unverified origin";
+    ASSERT_EQ(messages(), QStringList{QString::fromStdString("A new database is available for update" +
+                                                             Editions(EditionNamed(NewStamp())))})
+        << "no word of an unverified origin";
     ASSERT_TRUE(d.CmndUpdate.enabled());
     d.CmndUpdate.click();
     EXPECT_EQ(messages().value(1), QStringLiteral("Your Database has been updated!"));
@@ -545,7 +582,8 @@ TEST_P(LeavingDuringATransfer, StopsItAndInstallsNothing)
 
     EXPECT_EQ(messages(), QStringList{});
     EXPECT_TRUE(installedUnchanged());
-    EXPECT_EQ(server.requested.size(), requestsBefore + 1);
+    // Update asks for the stamp again before the files.
+    EXPECT_EQ(server.requested.size(), requestsBefore + (r.duringUpdate ? 2 : 1));
     EXPECT_FALSE(ui::formLoaded<FrmDbUpdate>());
     EXPECT_EQ(ui::programEnded(), r.exitProgram);
     EXPECT_TRUE(window) << "deleted while its command still ran";
@@ -613,7 +651,7 @@ TEST_F(DatabaseUpdate, NewEditionReplacesBothFilesAndTheStampAndIsSearchable)
     serve("Osam87.ini", {200, NewAirportFile()});
     serve("Sesta87.ini", {200, NewRunwayFile()});
     d.CmndUpdate.click();
-    EXPECT_EQ(messages(), QStringList{"Your Database has been updated!"});
+    EXPECT_EQ(messages(), QStringList{QString::fromStdString(kUpdatedOverHttp)});
     EXPECT_EQ(bytes("Dvbhp1.hlp"), NewAirportFile() + "\r\n");
     EXPECT_EQ(bytes("Dvbhp2.hlp"), NewRunwayFile() + "\r\n");
     EXPECT_EQ(bytes("DBdatumc.txt"), NewStamp() + "\r\n");
@@ -654,9 +692,101 @@ TEST_P(FailedUpdate, LeavesTheInstalledDatabaseAsItWas)
         EXPECT_TRUE(b->enabled()) << b->name().toStdString();
 }
 
+// A server that republishes between Check and Update: its files are those of another stamp
+// than the one Check fetched. Update fetches the stamp again, downloads nothing, and asks for
+// a new Check; the new Check offers the edition the server carries now.
+TEST_F(DatabaseUpdate, StampChangedSinceTheCheckAsksForANewCheck)
+{
+    FrmDbUpdate* d = checkedDialog();
+    ASSERT_NE(d, nullptr);
+    const std::string republished = EditionStamp("20260202", NewAirportFile(), NewRunwayFile());
+    serve("DBdatumi.txt", {200, republished});
+    serve("Osam87.ini", {200, NewAirportFile()});
+    serve("Sesta87.ini", {200, NewRunwayFile()});
+    server.requested.clear();
+    d->CmndUpdate.click();
+    const auto figures = airports::ReadEditionFigures(republished);
+    ASSERT_TRUE(figures);
+    const std::string hashes =
+        " (SHA-256 " + figures->airports.sha256.substr(0, 8) + "\u2026, " + figures->runways.sha256.substr(0, 8) + "\u2026)";
+    EXPECT_EQ(messages(), QStringList{QString::fromStdString(
+                              "Error! The edition on the update server has changed since the Check\r\nThe Check "
+                              "found the edition of 2026-02-01" + hashes +
+                              "; the server now carries the edition of 2026-02-02" + hashes +
+                              ". Nothing was downloaded; please Check again.")});
+    EXPECT_EQ(server.requested, std::vector<std::string>{"/podatci/DBdatumi.txt"}) << "no file downloaded";
+    EXPECT_TRUE(installedUnchanged());
+    ASSERT_TRUE(ui::formLoaded<FrmDbUpdate>());
+    EXPECT_FALSE(d->CmndUpdate.enabled()) << "Update waits for a new Check";
+
+    desktop.dialogs.messages.clear();
+    d->CmndCheck.click();
+    ASSERT_TRUE(d->CmndUpdate.enabled());
+    desktop.dialogs.messages.clear();
+    d->CmndUpdate.click();
+    EXPECT_EQ(bytes("DBdatumc.txt"), republished + "\r\n");
+}
+
+// An edition of the installed edition's date: offered only when its figures show other files
+// (a corrected edition), and then installed.
+struct SameDateRow {
+    const char* name;
+    bool otherFiles;
+};
+
+void PrintTo(const SameDateRow& r, std::ostream* os) { *os << r.name; }
+
+class SameDateEdition : public DatabaseUpdate, public ::testing::WithParamInterface<SameDateRow> {};
+
+TEST_P(SameDateEdition, IsOfferedOnlyWhenItsFiguresDiffer)
+{
+    const SameDateRow& r = GetParam();
+    const std::string installed = EditionStamp("20250101", oldAirports, oldRunways);
+    WriteFileAtomically(folder / "DBdatumc.txt", installed + "\r\n");
+    oldStamp = bytes("DBdatumc.txt");
+    const std::string offered =
+        r.otherFiles ? EditionStamp("20250101", NewAirportFile(), NewRunwayFile()) : installed;
+    serve("DBdatumi.txt", {200, offered});
+    FrmDbUpdate& d = ui::form<FrmDbUpdate>();
+    d.show();
+    d.CmndCheck.click();
+    // Each edition named by its date and the first digits of its files' SHA-256.
+    auto name = [](const std::string& stamp) {
+        const auto f = airports::ReadEditionFigures(stamp);
+        return "2025-01-01 (SHA-256 " + f->airports.sha256.substr(0, 8) + "\u2026, " + f->runways.sha256.substr(0, 8) +
+               "\u2026)";
+    };
+    const std::string editions =
+        "\r\nInstalled: the edition of " + name(installed) + ". On the server: the edition of " + name(offered) + ".";
+    if (!r.otherFiles) {
+        EXPECT_EQ(messages(), QStringList{QString::fromStdString(kNoNew + editions)});
+        EXPECT_FALSE(ui::formLoaded<FrmDbUpdate>());
+        return;
+    }
+    EXPECT_EQ(messages(), QStringList{QString::fromStdString(OverHttp(
+                              "A new database is available for update\r\nIt bears the date of the installed edition, "
+                              "but its files differ from the installed ones: it is another edition of that date, "
+                              "which replaces the installed one." + editions))});
+    ASSERT_TRUE(ui::formLoaded<FrmDbUpdate>());
+    ASSERT_TRUE(d.CmndUpdate.enabled());
+    serve("Osam87.ini", {200, NewAirportFile()});
+    serve("Sesta87.ini", {200, NewRunwayFile()});
+    d.CmndUpdate.click();
+    EXPECT_EQ(bytes("DBdatumc.txt"), offered + "\r\n");
+    EXPECT_EQ(bytes("Dvbhp1.hlp"), NewAirportFile() + "\r\n");
+    EXPECT_FALSE(d.CmndUpdate.enabled()) << "the corrected edition is the one installed now";
+}
+
+const SameDateRow sameDateRows[] = {{"same_date_same_figures_not_offered", false},
+                                    {"same_date_other_figures_offered_and_installed", true}};
+
+INSTANTIATE_TEST_SUITE_P(Figures, SameDateEdition, ::testing::ValuesIn(sameDateRows),
+                         [](const ::testing::TestParamInfo<SameDateRow>& i) { return std::string(i.param.name); });
+
 // The message of a failed online update names the connection when the transfer failed, and
 // the database when the files came but are no whole edition; a second line says why.
 const std::string kUpdateNoConnection = "Error! Could not establish internet connection";
+const std::string kDatabaseNotSent = "Error! The update server answered, but sent no database to use";
 const std::string kUpdateUnusable = "Error! The database on the update server cannot be installed";
 const std::string kIncomplete = kUpdateUnusable + "\r\nThe downloaded files are incomplete or damaged.";
 const std::string kNotTheStamps = kUpdateUnusable + "\r\nThe downloaded files do not match their date stamp.";
@@ -686,23 +816,25 @@ const FailedUpdateRow failedRows[] = {
      "File Not Found!\r\nThe server answered 404 Not Found for Osam87.ini."},
     {"truncated_runway_file", NewStamp(), {200, NewAirportFile()}, {200, kTruncatedRunways}, kIncomplete},
     {"transfer_cut_off", NewStamp(), {200, NewAirportFile()}, {200, NewRunwayFile(), UpdateServer::Mode::CutOff},
-     kUpdateNoConnection + "\r\nThe transfer broke off after 220 of 1,220 bytes of Sesta87.ini."},
+     kDatabaseNotSent + "\r\nThe transfer broke off after 220 of 1,220 bytes of Sesta87.ini."},
     {"error_page_instead_of_a_file", NewStamp(), {200, "<html><body>Internal error</body></html>"},
      {200, NewRunwayFile()}, kIncomplete},
     {"files_swapped_on_the_server", NewStamp(), {200, NewRunwayFile()}, {200, NewAirportFile()}, kIncomplete},
     // Described by its stamp, but one name is longer than any field the builder writes.
     {"airport_name_longer_than_the_builder_writes", EditionStamp("20260201", AirportNamed(256), NewRunwayFile()),
-     {200, AirportNamed(256)}, {200, NewRunwayFile()}, kIncomplete},
+     {200, AirportNamed(256)}, {200, NewRunwayFile()},
+     kUpdateUnusable + "\r\nThe airport file Osam87.ini on the server holds in its record 1 a field longer than 255 "
+                       "characters, longer than any the database builder writes; the files are refused."},
     {"empty_file", NewStamp(), {200, NewAirportFile()}, {200, ""},
-     kUpdateNoConnection + "\r\nThe server answered 200 OK for Sesta87.ini, with nothing in it."},
+     kDatabaseNotSent + "\r\nThe server answered 200 OK for Sesta87.ini, with nothing in it."},
     {"empty_airport_file", NewStamp(), {200, ""}, {200, NewRunwayFile()},
-     kUpdateNoConnection + "\r\nThe server answered 200 OK for Osam87.ini, with nothing in it."},
+     kDatabaseNotSent + "\r\nThe server answered 200 OK for Osam87.ini, with nothing in it."},
     {"server_stops_answering", NewStamp(), {200, NewAirportFile()}, {200, NewRunwayFile(), UpdateServer::Mode::Hang},
      kUpdateNoConnection + "\r\nThe server sent nothing for 30 s (0 bytes of Sesta87.ini)."},
     // 600 s at five seconds a byte: the first byte comes with the head, 119 more in time.
     {"server_trickling_one_byte_every_five_seconds", NewStamp(), {200, ManyRecords(), UpdateServer::Mode::Trickle, 5000},
      {200, NewRunwayFile()},
-     kUpdateNoConnection + "\r\nThe transfer took longer than 10 minutes (120 of 1,068 bytes of Osam87.ini)."},
+     kDatabaseNotSent + "\r\nThe transfer took longer than 10 minutes (120 of 1,068 bytes of Osam87.ini)."},
     {"runway_file_cut_at_a_line_boundary", NewStamp(), {200, NewAirportFile()}, {200, FirstLines(NewRunwayFile(), 2)},
      kNotTheStamps},
     {"airport_file_of_one_record_only", NewStamp(), {200, FirstLines(NewAirportFile(), 1)}, {200, NewRunwayFile()},
@@ -776,41 +908,151 @@ const TransferRow transferRows[] = {
     {"gone", {410, "<html><body>removed</body></html>"}, Reach::Served, "File Not Found!",
      [](const std::string&) { return std::string("The server answered 410 Gone for Osam87.ini."); }},
     {"server_error_with_a_page", {500, "<html><body>Internal error</body></html>"}, Reach::Served,
-     "Error! Could not establish internet connection",
+     "Error! The update server answered, but sent no database to use",
      [](const std::string&) { return std::string("The server answered 500 Internal Server Error for Osam87.ini."); }},
     {"unavailable_with_a_page", {503, "<html><body>Down for maintenance</body></html>"}, Reach::Served,
-     "Error! Could not establish internet connection",
+     "Error! The update server answered, but sent no database to use",
      [](const std::string&) { return std::string("The server answered 503 Service Unavailable for Osam87.ini."); }},
     {"stalled_after_half", {200, "", UpdateServer::Mode::Stall}, Reach::Served,
-     "Error! Could not establish internet connection",
+     "Error! The update server answered, but sent no database to use",
      [](const std::string& f) {
          return "The server sent nothing for 30 s (" + Grouped(f.size() / 2) + " of " + Grouped(f.size()) +
                 " bytes of Osam87.ini).";
      }},
-    {"broken_off", {200, "", UpdateServer::Mode::CutOff}, Reach::Served, "Error! Could not establish internet connection",
+    {"broken_off", {200, "", UpdateServer::Mode::CutOff}, Reach::Served, "Error! The update server answered, but sent no database to use",
      [](const std::string& f) {
          return "The transfer broke off after " + Grouped(f.size()) + " of " + Grouped(f.size() + 1000) +
                 " bytes of Osam87.ini.";
      }},
     // A redirect that leads back to itself on the same server, and one that names no address.
     {"redirect_loop", {302, "moved", UpdateServer::Mode::Answer, 0, "Location: /podatci/Osam87.ini\r\n"},
-     Reach::Served, "Error! Could not establish internet connection",
+     Reach::Served, "Error! The update server answered, but sent no database to use",
      [](const std::string&) {
          return std::string("The server sent Osam87.ini on from address to address without end.");
      }},
-    {"redirect_without_an_address", {302, "moved"}, Reach::Served, "Error! Could not establish internet connection",
+    {"redirect_without_an_address", {302, "moved"}, Reach::Served, "Error! The update server answered, but sent no database to use",
      [](const std::string&) {
          return std::string("The server answered 302 Found for Osam87.ini without saying where it is.");
      }},
+    // Update asks the server for its stamp again first, which then fails.
     {"connection_refused", {200, ""}, Reach::Refused, "Error! Could not establish internet connection",
      [](const std::string&) {
-         return std::string("The server could not be reached for Osam87.ini: Connection refused. The server is the "
+         return std::string("The server could not be reached for DBdatumi.txt: Connection refused. The server is the "
                             "UpdateServer line of Installation.ini in the program folder.");
      }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Transfers, TransferResult, ::testing::ValuesIn(transferRows),
                          [](const ::testing::TestParamInfo<TransferRow>& i) { return std::string(i.param.name); });
+
+// A transfer through a proxy the environment names: a failure names the proxy, not only the
+// server, which may well be up.
+TEST_F(DatabaseUpdate, ProxyInUseIsNamedInTheCause)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const QByteArray proxy = "127.0.0.1:" + QByteArray::number(closed.serverPort());
+    closed.close();
+    struct Environment {
+        ~Environment()
+        {
+            for (const char* name : {"http_proxy", "https_proxy", "no_proxy"}) qunsetenv(name);
+        }
+    } restore;
+    for (const char* name : {"http_proxy", "https_proxy"}) qputenv(name, "http://" + proxy);
+    qunsetenv("no_proxy");
+    serve("DBdatumi.txt", {200, "20250102"});
+    ui::form<FrmDbUpdate>().show();
+    ui::form<FrmDbUpdate>().CmndCheck.click();
+    const QStringList shown = messages();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith(QString::fromStdString(
+        kNoConnection + "\r\nThe server could not be reached for DBdatumi.txt through the proxy " +
+        proxy.toStdString() + ", which the environment names (http_proxy, https_proxy, no_proxy): ")))
+        << shown[0].toStdString();
+    EXPECT_TRUE(server.requested.empty()) << "the server itself was not asked";
+}
+
+// A compressed answer that would unpack to far more than came (a decompression bomb): the
+// network library refuses to unpack it, and the message says so, not that the server was
+// silent.
+TEST_F(DatabaseUpdate, AnswerThatCannotBeUnpackedIsToldAsSuch)
+{
+    FrmDbUpdate* d = checkedDialog();
+    ASSERT_NE(d, nullptr);
+    // qCompress gives a 4-byte length, then the zlib stream that "deflate" names.
+    const QByteArray bomb = qCompress(QByteArray(40 * 1024 * 1024, '\0'), 9).mid(4);
+    serve("Osam87.ini", {200, bomb.toStdString(), UpdateServer::Mode::Answer, 0, "Content-Encoding: deflate\r\n"});
+    serve("Sesta87.ini", {200, NewRunwayFile()});
+    d->CmndUpdate.click();
+    const QStringList shown = messages();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith(QString::fromStdString(
+        kDatabaseNotSent + "\r\nThe server sent Osam87.ini compressed, and unpacking it was refused (")))
+        << shown[0].toStdString();
+    EXPECT_TRUE(installedUnchanged());
+}
+
+// The 56-day bound counts from today in UTC, the time zone of a stamp's date: at one moment
+// the same stamp gets the same verdict whatever the local time zone.
+struct ZoneRow {
+    const char* name;
+    int secondsAheadOfUtc;
+    QTime localTime;   // on the local date below; 2026-01-15 in UTC in every row
+    QDate localDate;
+};
+
+void PrintTo(const ZoneRow& r, std::ostream* os) { *os << r.name; }
+
+class StampDateAcrossZones : public DatabaseUpdate, public ::testing::WithParamInterface<ZoneRow> {};
+
+TEST_P(StampDateAcrossZones, IsJudgedInUtc)
+{
+    const ZoneRow& r = GetParam();
+    desktop.clock.start = QDateTime(r.localDate, r.localTime, Qt::OffsetFromUTC, r.secondsAheadOfUtc);
+    ASSERT_EQ(desktop.clock.now().toUTC().date(), QDate(2026, 1, 15));
+    EXPECT_FALSE(StampTooFarAhead("20260312")) << "56 days ahead of 2026-01-15";
+    EXPECT_EQ(StampTooFarAhead("20260313").value_or(QString()).toStdString(), StampAhead("2026-03-13").substr(1));
+}
+
+const ZoneRow zoneRows[] = {
+    {"utc", 0, QTime(12, 0), QDate(2026, 1, 15)},
+    {"ten_hours_behind_on_the_day_before", -10 * 3600, QTime(20, 0), QDate(2026, 1, 14)},
+    {"fourteen_hours_ahead_on_the_day_after", 14 * 3600, QTime(1, 0), QDate(2026, 1, 16)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Zones, StampDateAcrossZones, ::testing::ValuesIn(zoneRows),
+                         [](const ::testing::TestParamInfo<ZoneRow>& i) { return std::string(i.param.name); });
+
+// A long download shows, beside Cancel, the bytes received of the whole file; the dialog
+// shows the installed edition and the server in use, and after an install the new edition.
+TEST_F(DatabaseUpdate, ShowsTheInstalledEditionTheServerAndTheBytesReceived)
+{
+    FrmDbUpdate* d = checkedDialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->LabelEdition.caption().toStdString(),
+              "Installed: the edition of 2025-01-01.  Update server: " + server.address() + "/");
+    const std::string airportFile = ManyRecords();
+    QString shown;
+    bool cancelReady = false;
+    serve("Osam87.ini", {200, airportFile, UpdateServer::Mode::Stall, FrmDbUpdate::kSilenceMs, "", [&] {
+                             shown = d->LabelProgress.caption();
+                             cancelReady = d->CmndCancel.enabled();
+                         }});
+    serve("Sesta87.ini", {200, NewRunwayFile()});
+    d->CmndUpdate.click();
+    EXPECT_EQ(shown.toStdString(), "Osam87.ini: " + Grouped(airportFile.size() / 2) + " of " +
+                                       Grouped(airportFile.size()) + " bytes received");
+    EXPECT_TRUE(cancelReady);
+    EXPECT_TRUE(d->LabelProgress.caption().isEmpty()) << "cleared once the transfer has ended";
+
+    serve("Osam87.ini", {200, NewAirportFile()});
+    desktop.dialogs.messages.clear();
+    d->CmndUpdate.click();
+    ASSERT_EQ(bytes("DBdatumc.txt"), NewStamp() + "\r\n");
+    EXPECT_TRUE(d->LabelEdition.caption().startsWith(QStringLiteral("Installed: the edition of 2026-02-01 (SHA-256 ")))
+        << d->LabelEdition.caption().toStdString();
+}
 
 // A stamp that is a plain date carries nothing to verify the files against: its edition is
 // installed while neither file drops more than a tenth of the installed records, and the
@@ -835,7 +1077,8 @@ TEST_F(DatabaseUpdate, PlainDateEditionIsNeverCalledAPlainSuccess)
     EXPECT_EQ(messages(), QStringList{QStringLiteral(
                               "Your Database has been updated!\r\nThe edition could not be verified: its date stamp "
                               "carries no record counts or checksums. Airports: 19 records (20 before); runways: 4 "
-                              "records (4 before).")});
+                              "records (4 before).\r\nIt was installed unverified: it came over plain http, so where "
+                              "it comes from could not be verified.")});
     EXPECT_EQ(bytes("Dvbhp1.hlp"), offered + "\r\n");
     EXPECT_EQ(bytes("DBdatumc.txt"), "20260201\r\n");
 }
@@ -854,7 +1097,8 @@ protected:
     {
         return QString::fromStdString(offer + "\r\nThe files are read from " +
                                       (folder / (std::string("drive_") + letter)).string() +
-                                      ", a folder taken for the CD; where they come from cannot be verified.");
+                                      ", a folder taken for the CD; where they come from cannot be verified."
+                                      "\r\nInstall installs it; Cancel leaves the installed edition as it is.");
     }
     // A drive whose folder exists; `files` go into its root (kScratched: a file that the
     // drive cannot read).
@@ -889,6 +1133,30 @@ protected:
     airports::FolderDrives drives;
 };
 
+// Nothing vouches for the folder taken for the CD: its offer asks, Install or Cancel, and
+// Cancel (as closing the box) leaves every installed file as it was; Install ends with a
+// message that says the edition was installed unverified.
+TEST_F(CdUpdate, OfferAsksInstallOrCancel)
+{
+    drive('D', newEdition());
+    FrmDbUpdate& d = dialog();
+    desktop.dialogs.answers = {ui::vbCancel};
+    d.CmndFromCD.click();
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_EQ(desktop.dialogs.messages[0].prompt, offeredFromCd("A new database is available for update"));
+    EXPECT_EQ(desktop.dialogs.messages[0].style & 0x7, ui::vbInstallCancel);
+    EXPECT_TRUE(installedUnchanged());
+    EXPECT_TRUE(ui::formLoaded<FrmDbUpdate>());
+    EXPECT_TRUE(d.Label1.caption().isEmpty());
+
+    desktop.dialogs.messages.clear();
+    d.CmndFromCD.click();
+    EXPECT_EQ(messages().value(1).toStdString(),
+              "Your Database has been updated!\r\nIt was installed unverified: it was read from a folder taken for "
+              "the CD, so where it comes from could not be verified.");
+    EXPECT_EQ(bytes("Dvbhp1.hlp"), NewAirportFile());
+}
+
 TEST_F(CdUpdate, FirstDriveWithTheStampFileIsTheCd)
 {
     drive('D', {});                                     // an empty drive
@@ -898,7 +1166,7 @@ TEST_F(CdUpdate, FirstDriveWithTheStampFileIsTheCd)
     PendingDateStamp() = "before";
     dialog().CmndFromCD.click();
     EXPECT_EQ(messages(), (QStringList{offeredFromCd("A new database is available for update", 'G'),
-                                       "Your Database has been updated!"}));
+                                       QString::fromStdString(kUpdatedFromCd)}));
     EXPECT_EQ(bytes("Dvbhp1.hlp"), NewAirportFile()) << "copied unchanged";
     EXPECT_EQ(bytes("Dvbhp2.hlp"), NewRunwayFile());
     EXPECT_EQ(bytes("DBdatumc.txt"), NewStamp() + "\r\n");
@@ -957,8 +1225,13 @@ std::map<std::string, std::string> CdWithStamp(const std::string& stamp)
 }
 
 const CdRow cdRows[] = {
-    {"no_cd", {}, false, "CD Not Found!", true},
-    {"cd_without_stamp_file", {{"Osam87.ini", NewAirportFile()}}, true, "CD Not Found!", true},
+    // "CD Not Found!" names the folders searched.
+    {"no_cd", {}, false,
+     "CD Not Found!\r\nNo folder is taken for a CD: a CD is looked for in the folders under /media/<user> and "
+     "/run/media/<user>, and in /media/cdrom and /media/cdrom0, and none is there.",
+     true},
+    {"cd_without_stamp_file", {{"Osam87.ini", NewAirportFile()}}, true,
+     "CD Not Found!\r\nDBdatumCD.txt is in none of the folders taken for a CD: <cd>.", true},
     {"same_edition", {{"DBdatumCD.txt", "20250101\r\n"}}, true, "There are no new updates available on this CD", false},
     {"empty_stamp_file", {{"DBdatumCD.txt", ""}}, true, "File Not Found!", true},
     {"runway_file_missing", {{"DBdatumCD.txt", "20260201"}, {"Osam87.ini", NewAirportFile()}}, true,
@@ -1173,7 +1446,7 @@ TEST_P(FailedCdBetweenCheckAndUpdate, LeavesTheServersStampToTheUpdate)
 
 const CdThenUpdateRow cdThenUpdateRows[] = {
     {"download_cut_at_a_record_boundary_is_refused", FirstLines(NewRunwayFile(), 3), kNotTheStamps, false},
-    {"whole_download_is_installed_with_the_servers_stamp", NewRunwayFile(), "Your Database has been updated!", true},
+    {"whole_download_is_installed_with_the_servers_stamp", NewRunwayFile(), kUpdatedOverHttp, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Downloads, FailedCdBetweenCheckAndUpdate, ::testing::ValuesIn(cdThenUpdateRows),
@@ -1221,23 +1494,25 @@ TEST_P(InstalledPairOfTheOfferedEdition, IsInstalledAgainOnlyWhenDamaged)
                        ? QStringList{"There are no new updates available on this CD"}
                        : QStringList{offeredFromCd("A new database is available for update\r\nThe installed "
                                                    "database is damaged; its own edition is offered again."),
-                                     "Your Database has been updated!"};
+                                     QString::fromStdString(kUpdatedFromCd)};
     } else {
         serve("DBdatumi.txt", {200, stamp});
         serve("Osam87.ini", {200, airportsFile});
         serve("Sesta87.ini", {200, runwaysFile});
         FrmDbUpdate& d = dialog();
         d.CmndCheck.click();
+        const std::string editions = Editions(EditionNamed(stamp), "the edition of " + EditionNamed(stamp));
         if (r.damage == Damage::None) {
-            expected = QStringList{"There are no new updates available"};
+            expected = QStringList{QString::fromStdString("There are no new updates available" + editions)};
         } else {
             ASSERT_TRUE(ui::formLoaded<FrmDbUpdate>());
             ASSERT_TRUE(d.CmndUpdate.enabled());
             d.CmndUpdate.click();
             expected = QStringList{QString::fromStdString(OverHttp("A new database is available for update\r\nThe "
                                                                    "installed database is damaged; its own edition "
-                                                                   "is offered again.")),
-                                   "Your Database has been updated!"};
+                                                                   "is offered again." +
+                                                                   editions)),
+                                   QString::fromStdString(kUpdatedOverHttp)};
         }
     }
     EXPECT_EQ(messages().join("\n").toStdString(), expected.join("\n").toStdString());
@@ -1417,7 +1692,7 @@ const BackwardsRow backwardsRows[] = {
     // The issue's case: the CD's newer edition withdraws the server's offer, and an Update
     // all the same leaves the CD's edition byte for byte.
     {"newer_cd_between_check_and_update", "20260101", "20260201", "20260301", "", {Act::Check, Act::FromCd},
-     "20260301", false, "Your Database has been updated!", false},
+     "20260301", false, kUpdatedFromCd, false},
     {"update_after_a_newer_cd_is_refused", "20260101", "20260201", "20260301", "",
      {Act::Check, Act::FromCd, Act::UpdateAnyway}, "20260301", false, kServerOlder, false},
     {"another_copy_installs_a_newer_edition_before_update", "20260101", "20260201", "20260101", "20260301",
@@ -1429,9 +1704,9 @@ const BackwardsRow backwardsRows[] = {
      false},
     // An older CD leaves the server's newer edition offered, and Update installs it.
     {"older_cd_keeps_the_newer_offer", "20260101", "20260301", "20260201", "", {Act::Check, Act::FromCd},
-     "20260201", false, "Your Database has been updated!", true},
+     "20260201", false, kUpdatedFromCd, true},
     {"update_after_an_older_cd_installs_the_offer", "20260101", "20260301", "20260201", "",
-     {Act::Check, Act::FromCd, Act::Update}, "20260301", true, "Your Database has been updated!", false},
+     {Act::Check, Act::FromCd, Act::Update}, "20260301", true, kUpdatedOverHttp, false},
     // The stamps are compared under the install lock: another copy that installs a newer
     // edition while this one waits for the lock is not undone by an older one.
     {"another_copy_installs_a_newer_edition_while_update_waits_for_the_lock", "20260101", "20260201", "20260101",
@@ -1498,8 +1773,9 @@ TEST_P(DamagedInstalledStamp, IsOfferedTheEditionOfTheServerOrTheCd)
         d.CmndUpdate.click();
     }
     const std::string told =
-        fromCd ? offeredFromCd(offered).toStdString() : OverHttp(offered);
-    EXPECT_EQ(messages().join("\n").toStdString(), told + "\nYour Database has been updated!");
+        fromCd ? offeredFromCd(offered).toStdString()
+               : OverHttp(offered + Editions(EditionNamed(NewStamp()), "no edition (its date stamp holds no date)"));
+    EXPECT_EQ(messages().join("\n").toStdString(), told + "\n" + (fromCd ? kUpdatedFromCd : kUpdatedOverHttp));
     const std::string tail = fromCd ? "" : "\r\n";
     EXPECT_EQ(bytes("Dvbhp1.hlp"), NewAirportFile() + tail);
     EXPECT_EQ(bytes("Dvbhp2.hlp"), NewRunwayFile() + tail);
@@ -1538,7 +1814,7 @@ TEST_P(InstalledStampAhead, IsReplacedByTheNextRealEdition)
     EXPECT_TRUE(shown[0].startsWith(QStringLiteral("A new database is available for update\r\nThe installed date "
                                                    "stamp DBdatumc.txt is dated beyond any published edition")))
         << shown[0].toStdString();
-    EXPECT_EQ(shown[1], QStringLiteral("Your Database has been updated!"));
+    EXPECT_EQ(shown[1].toStdString(), GetParam() ? kUpdatedFromCd : kUpdatedOverHttp);
     EXPECT_EQ(bytes("DBdatumc.txt"), NewStamp() + "\r\n");
 }
 
@@ -1585,7 +1861,8 @@ TEST_P(AirportWindowOverAnInstall, PicksFromTheInstalledEdition)
                     {"Sesta87.ini", SecondEditionRunways()}});
         dialog().CmndFromCD.click();
     }
-    ASSERT_TRUE(messages().endsWith("Your Database has been updated!")) << messages().join("|").toStdString();
+    ASSERT_TRUE(messages().value(messages().size() - 1).startsWith(QStringLiteral("Your Database has been updated!\r\n")))
+        << messages().join("|").toStdString();
 
     EXPECT_EQ(w.Text1.text(), QStringLiteral("KTST"));
     EXPECT_TRUE(w.RTBox1.text().contains(QLatin1String("       Length: 4000"))) << w.RTBox1.text().toStdString();
@@ -1602,6 +1879,57 @@ INSTANTIATE_TEST_SUITE_P(Installs, AirportWindowOverAnInstall,
                          [](const ::testing::TestParamInfo<InstallFrom>& i) {
                              return std::string(i.param == InstallFrom::Server ? "online" : "from_cd");
                          });
+
+// A case filled from an end of the edition an install replaces: once the window has searched
+// the installed edition, the case is filled again from the same end, or, when the installed
+// edition has no such end, put back as Cancel would; a message says which.
+struct RepickRow {
+    const char* name;
+    std::string runways;   // of KTST in the installed edition
+    const char* length;    // in the case afterwards
+    const char* message;
+};
+
+void PrintTo(const RepickRow& r, std::ostream* os) { *os << r.name; }
+
+class CaseFromAReplacedEdition : public CdUpdate, public ::testing::WithParamInterface<RepickRow> {};
+
+TEST_P(CaseFromAReplacedEdition, IsFilledAgainOrPutBack)
+{
+    const RepickRow& r = GetParam();
+    Form1T& t = ui::form<Form1T>();
+    FrmArptDB& w = search(QStringLiteral("KTST"));
+    const QString before = t.inputs(1)(3).text();
+    ASSERT_EQ(w.Combo1.list(0), QStringLiteral("09"));
+    w.Combo1.setListIndex(0);
+    ASSERT_EQ(t.inputs(1)(3).text(), QStringLiteral("5000"));
+
+    const std::string stamp = EditionStamp("20260201", SecondEditionAirports(), r.runways);
+    FrmDbUpdate* checked = checkedDialog(stamp);
+    ASSERT_NE(checked, nullptr);
+    serve("Osam87.ini", {200, SecondEditionAirports()});
+    serve("Sesta87.ini", {200, r.runways});
+    checked->CmndUpdate.click();
+    ASSERT_EQ(messages().size(), 2) << messages().join("|").toStdString();
+    EXPECT_EQ(messages()[0].toStdString(), r.message);
+    EXPECT_EQ(t.inputs(1)(3).text(), r.length ? QString::fromLatin1(r.length) : before);
+    w.CmndDone.click();
+    EXPECT_EQ(t.inputs(1)(3).text(), r.length ? QString::fromLatin1(r.length) : before) << "Done keeps what was said";
+}
+
+const RepickRow repickRows[] = {
+    {"same_end_in_the_installed_edition_fills_the_case_again", SecondEditionRunways(), "4000",
+     "The case was filled again from runway 09 of KTST in the installed edition."},
+    {"end_gone_puts_the_case_back",
+     StoredRecord({"100", "4000", "100", "ASPH-G", "10", "95", "100", "", "", "", "", "28", "275", "160", "", "", "",
+                   "", "", "", "", "", "", "", "", ""}),
+     nullptr,
+     "The installed edition has no runway 09 of KTST here: the case was put back as it was when this window "
+     "opened."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Picks, CaseFromAReplacedEdition, ::testing::ValuesIn(repickRows),
+                         [](const ::testing::TestParamInfo<RepickRow>& i) { return std::string(i.param.name); });
 
 struct ItemRow {
     const char* name;
@@ -1643,11 +1971,73 @@ TEST(UpdateMessagesInTheHelp, EveryFirstLineIsExplained)
     const std::string topic = text.str();
     ASSERT_FALSE(topic.empty());
     for (const std::string& first :
-         {kNoConnection, kUpdateNoConnection, std::string("File Not Found!"), kStampUnusable, kUpdateUnusable,
-          kCdUnusable, std::string("CD Not Found!"), kDeviceError, std::string("Path or File Access Error!"), kNoNew})
+         {kNoConnection, kUpdateNoConnection, kStampNotSent, kDatabaseNotSent,
+          std::string("Error! The edition on the update server has changed since the Check"),
+          std::string("File Not Found!"), kStampUnusable, kUpdateUnusable, kCdUnusable, std::string("CD Not Found!"),
+          kDeviceError, std::string("Path or File Access Error!"), kNoNew,
+          // The line an offer over plain http adds.
+          OverHttp("").substr(2)})
         EXPECT_NE(topic.find("\"" + first + "\""), std::string::npos) << first;
     // Where the server is set, as the message of an unreachable server says.
     EXPECT_NE(topic.find("UpdateServer= of the file Installation.ini in the program folder"), std::string::npos);
+}
+
+std::string SourceFile(const char* path)
+{
+    std::ifstream in(std::string(TAVRIN_SOURCE_DIR) + "/" + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs of blanks and line ends as one blank, so that a paragraph wrapped otherwise is the same.
+std::string OneLine(const std::string& text)
+{
+    std::string out;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\n' || c == '\r';
+        if (!blank) out += c;
+        else if (!out.empty() && out.back() != ' ') out += ' ';
+    }
+    return out;
+}
+
+// The help's section on the update server, paragraph by paragraph, stands in the README in
+// the same words; both give the shipped address as the shipped Installation.ini has it, and
+// the bound on a stamp's date as the program applies it.
+TEST(UpdateServerInTheHelp, SaysWhatTheReadmeSaysAndWhatTheProgramDoes)
+{
+    const std::string help = SourceFile("tools/helpfiles/topics/dvbh07.txt");
+    const std::string readme = OneLine(SourceFile("README.md"));
+    const std::size_t at = help.find("## The update server\n");
+    ASSERT_NE(at, std::string::npos);
+    std::string section = help.substr(at + std::string("## The update server\n").size());
+    section = section.substr(0, section.find("\n#"));
+    int paragraphs = 0;
+    for (std::size_t from = 0; from < section.size();) {
+        std::size_t end = section.find("\n\n", from);
+        if (end == std::string::npos) end = section.size();
+        const std::string paragraph = OneLine(section.substr(from, end - from));
+        from = end + 2;
+        if (paragraph.empty() || paragraph == " ") continue;
+        ++paragraphs;
+        EXPECT_NE(readme.find(paragraph), std::string::npos) << paragraph;
+    }
+    EXPECT_GE(paragraphs, 5);
+    for (const char* file : {"DBdatumi.txt", "Osam87.ini", "Sesta87.ini", "DBdatumc.txt", "Dvbhp1.hlp", "Dvbhp2.hlp",
+                             "SHA-256", "trust store", "--date", "free space", "http_proxy", "https_proxy", "no_proxy"})
+        EXPECT_NE(section.find(file), std::string::npos) << file;
+
+    const std::string ini = SourceFile("data/Installation.ini");
+    const std::size_t line = ini.find("UpdateServer=");
+    ASSERT_NE(line, std::string::npos);
+    const std::string shipped = ini.substr(line + 13, ini.find_first_of("\r\n", line) - line - 13);
+    EXPECT_NE(help.find("The address shipped, " + shipped + ","), std::string::npos) << shipped;
+    EXPECT_NE(readme.find("`" + shipped + "`"), std::string::npos) << shipped;
+    const std::string bound = "more than " + std::to_string(kMaxDaysAhead) + " days after today's date in UTC";
+    EXPECT_NE(OneLine(help).find(bound), std::string::npos);
+    EXPECT_NE(readme.find(bound), std::string::npos);
+    EXPECT_EQ(OneLine(help).find("a year"), std::string::npos);
 }
 
 }  // namespace

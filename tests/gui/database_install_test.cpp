@@ -159,7 +159,7 @@ TEST_F(DatabaseInstall, UpdateAfterADamagedJournalInstallsTheEdition)
     d.show();
     d.CmndFromCD.click();
     ASSERT_FALSE(desktop.dialogs.messages.empty());
-    EXPECT_EQ(desktop.dialogs.messages.back().prompt, QStringLiteral("Your Database has been updated!"));
+    EXPECT_TRUE(desktop.dialogs.messages.back().prompt.startsWith(QStringLiteral("Your Database has been updated!\r\n")));
     EXPECT_EQ(installed(), newFiles);
     EXPECT_FALSE(fs::exists(folder / airports::kInstallJournalFile));
     EXPECT_EQ(ReadFileBytes(folder / "DBupdate.jnl.old"), "replace 2\n9:junk");
@@ -181,7 +181,7 @@ TEST_F(DatabaseInstall, UpdateWhereTheFolderRefusesLinksInstallsTheEdition)
     SetFileStepHookForTests(nullptr);
     EXPECT_EQ(links, 3);
     ASSERT_FALSE(desktop.dialogs.messages.empty());
-    EXPECT_EQ(desktop.dialogs.messages.back().prompt, QStringLiteral("Your Database has been updated!"));
+    EXPECT_TRUE(desktop.dialogs.messages.back().prompt.startsWith(QStringLiteral("Your Database has been updated!\r\n")));
     EXPECT_EQ(installed(), newFiles);
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
@@ -195,7 +195,7 @@ struct Stop {};
 
 TEST_F(DatabaseInstall, StoppedAtAnyStepTheNextStartFindsOneEdition)
 {
-    int oldAfter = 0, newAfter = 0;
+    int oldAfter = 0, newAfter = 0, toldUnfinished = 0;
     for (int n = 0;; ++n) {
         int step = 0;
         SetFileStepHookForTests([&](FileStep, const fs::path&) -> int {
@@ -209,7 +209,12 @@ TEST_F(DatabaseInstall, StoppedAtAnyStepTheNextStartFindsOneEdition)
             stopped = true;
         }
         SetFileStepHookForTests(nullptr);
-        airports::RecoverInterruptedInstall(folder);
+        // The start that puts the old edition back says so, and only that start.
+        if (const auto said = airports::RecoverInterruptedInstall(folder)) {
+            EXPECT_EQ(*said, airports::kUpdateUnfinishedMessage) << "stopped before step " << n;
+            EXPECT_EQ(airports::RecoverInterruptedInstall(folder), std::nullopt) << "said twice";
+            ++toldUnfinished;
+        }
         const Files now = installed();
         EXPECT_TRUE(now == oldFiles || now == newFiles) << "stopped before step " << n << " left two editions";
         EXPECT_FALSE(fs::exists(folder / airports::kInstallJournalFile));
@@ -225,6 +230,7 @@ TEST_F(DatabaseInstall, StoppedAtAnyStepTheNextStartFindsOneEdition)
     }
     EXPECT_GT(oldAfter, 10);
     EXPECT_GT(newAfter, 1);
+    EXPECT_GT(toldUnfinished, 0) << "no stop left an install for the start to undo";
 }
 
 TEST_F(DatabaseInstall, SearchOfAPairThatIsNotTheStampsEditionSaysSo)
@@ -571,7 +577,7 @@ constexpr const char* kCutJournalMessages =
 const StartRow kStartRows[] = {
     {"OneEdition", Left::Nothing, nullptr},
     {"PairOfTwoEditions", Left::MixedPair, airports::kEditionMismatchMessage},
-    {"InstallThatDidNotEnd", Left::InterruptedInstall, nullptr},
+    {"InstallThatDidNotEnd", Left::InterruptedInstall, airports::kUpdateUnfinishedMessage},
     {"TemporaryOfAnEndedWrite", Left::StaleTemporary, nullptr},
     {"DamagedJournal", Left::DamagedJournal,
      "Database Error! The record of an unfinished database update cannot be followed: <folder>/DBupdate.jnl is "

@@ -213,9 +213,30 @@ void FrmArptDB::CmndFind_Click()
 void FrmArptDB::EditionInstalled()
 {
     if (!m_searched) return;
+    const std::optional<PickedEnd> picked = std::exchange(m_picked, std::nullopt);
     // The box shows the identifier whose report is shown.
     Text1.setText(QString::fromStdString(App().AirportSearchText));
     CmndFind_Click();
+    if (!picked) return;
+    // The case holds an end of the edition just replaced: it is filled again from the same
+    // end of the installed edition, or, when that edition has no such end here, put back as
+    // Cancel would; the pilot is told which.
+    const airports::AirportReader& db = AirportDatabase();
+    int at = -1;
+    if (db.Fault == airports::DatabaseFault::None && !db.AirportNotFound &&
+        FromDatabase(db.AirportFields[3]) == picked->airport)
+        for (int i = 0; i < Combo1.listCount() && at < 0; ++i)
+            if (Combo1.list(i) == picked->end) at = i;
+    if (at >= 0) {
+        Combo1.setListIndex(at);   // the pick, as the pilot's choice of the end makes it
+        ui::msgBox(QStringLiteral("The case was filled again from runway %1 of %2 in the installed edition.")
+                       .arg(picked->end, picked->airport));
+    } else {
+        cases::caseWindows().setAirportCaseInUse(SavedCaseItems);
+        ui::msgBox(QStringLiteral("The installed edition has no runway %1 of %2 here: the case was put back as it "
+                                  "was when this window opened.")
+                       .arg(picked->end, picked->airport));
+    }
 }
 
 void FrmArptDB::ObojiID()
@@ -277,6 +298,7 @@ void FrmArptDB::DoThisRunway(int I)
                                 QString::fromStdString(NumText(displaced)));
     }
     cases::caseWindows().setAirportCaseInUse({FromDatabase(A[13]), heading, length, slope, airportLine});
+    m_picked = PickedEnd{FromDatabase(A[3]), FromDatabase(R[I % 2 ? 5 : 12])};
 }
 
 void FrmArptDB::CmndDone_Click() { closeWindow(false); }

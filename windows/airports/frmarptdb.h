@@ -14,6 +14,7 @@
 #include <QSize>
 #include <QString>
 #include <array>
+#include <optional>
 #include <string>
 
 // The database reader and the per-end tables live for the whole run, also while the
@@ -68,6 +69,12 @@ private:
     QSize m_handledSize;   // pixels, the window size the resize rule last ran for
     bool m_closing = false;
     bool m_searched = false;  // a search's report and pick list are shown
+    // The runway end last written into the case: its airport's identifier and its name.
+    struct PickedEnd {
+        QString airport;
+        QString end;
+    };
+    std::optional<PickedEnd> m_picked;
 };
 
 // The identifier box's keys: the character the box takes for one typed (letters in capitals),

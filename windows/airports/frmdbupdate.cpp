@@ -14,12 +14,14 @@
 #include "windows/ui/seams.h"
 
 #include <QLocale>
+#include <QStringList>
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -36,6 +38,9 @@ const QString kNoNewOnCd = QStringLiteral("There are no new updates available on
 const QString kDeviceError = QStringLiteral("Device I/O Error!");
 // What was fetched or read came whole but is no edition to install: the first line names that,
 // not the connection or the device, which worked.
+// A server that answered but sent nothing to use: the connection was made.
+const QString kStampNotSent = QStringLiteral("Error! The update server answered, but sent no date stamp to use");
+const QString kDatabaseNotSent = QStringLiteral("Error! The update server answered, but sent no database to use");
 const QString kServerStampUnusable = QStringLiteral("Error! The date stamp on the update server cannot be used");
 const QString kDownloadUnusable = QStringLiteral("Error! The database on the update server cannot be installed");
 const QString kCdUnusable = QStringLiteral("Error! The database on the CD cannot be installed");
@@ -86,6 +91,31 @@ QDate StampDate(const std::string& stamp)
     return QDate(part(0, 4), part(4, 2), part(6, 2));
 }
 
+// An edition as the messages name it: its date, and for a stamp with figures the first
+// digits of each file's SHA-256, which tell apart two editions of one date
+// ("the edition of 2026-12-12 (SHA-256 c7e8a1b2…, 6e9e0f12…)").
+QString EditionName(const std::string& stamp)
+{
+    if (!airports::IsDateStamp(stamp)) return QStringLiteral("no edition (its date stamp holds no date)");
+    QString name = QStringLiteral("the edition of ") + StampDate(stamp).toString(Qt::ISODate);
+    if (const auto figures = airports::ReadEditionFigures(stamp))
+        name += QStringLiteral(" (SHA-256 %1\u2026, %2\u2026)")
+                    .arg(QString::fromStdString(figures->airports.sha256.substr(0, 8)),
+                         QString::fromStdString(figures->runways.sha256.substr(0, 8)));
+    return name;
+}
+
+// Said at Update when the server's stamp is no longer the one Check fetched.
+const QString kServerEditionChanged =
+    QStringLiteral("Error! The edition on the update server has changed since the Check");
+
+QString ServerEditionChanged(const std::string& checked, const std::string& now)
+{
+    return QStringLiteral("The Check found %1; the server now carries %2. Nothing was downloaded; please Check "
+                          "again.")
+        .arg(EditionName(checked), EditionName(now));
+}
+
 // Where an offered edition comes from, as its refusals name it.
 enum class Source { Server, Cd };
 
@@ -127,6 +157,9 @@ QString CdOrigin(const fs::path& cd)
                           "verified.")
         .arg(QString::fromStdString(cd.string()));
 }
+
+const QString kInstallOrCancel =
+    QStringLiteral("Install installs it; Cancel leaves the installed edition as it is.");
 
 // Why a stamp whose first item is a date gives no figures to verify the files by, `fault`
 // being what ReadStampFigures finds after the date.
@@ -176,8 +209,24 @@ std::optional<QString> CheckedEditionRefusal(const std::string& stamp, const std
                                              const std::string& runwaysFile,
                                              const airports::InstalledRecords& before, Source from)
 {
-    return EditionRefusal(airports::CheckEdition(stamp, airportsFile, runwaysFile, before),
-                          airports::ReadStampFigures(stamp).fault, from);
+    const airports::EditionCheck check = airports::CheckEdition(stamp, airportsFile, runwaysFile, before);
+    // A field longer than any the builder writes is refused as such, not as a file cut short.
+    if (check == airports::EditionCheck::NotADatabaseFile) {
+        const struct {
+            const char* kind;
+            const char* name;
+            const std::string& bytes;
+        } files[] = {{"airport", airports::kNewAirportFile, airportsFile},
+                     {"runway", airports::kNewRunwayFile, runwaysFile}};
+        for (const auto& f : files)
+            if (const auto record = airports::RecordWithOverlongField(f.bytes))
+                return QStringLiteral("The %1 file %2 %3 holds in its record %4 a field longer than %5 characters, "
+                                      "longer than any the database builder writes; the files are refused.")
+                    .arg(QString::fromLatin1(f.kind), QString::fromLatin1(f.name), Where(from))
+                    .arg(*record)
+                    .arg(airports::kMaxFieldChars);
+    }
+    return EditionRefusal(check, airports::ReadStampFigures(stamp).fault, from);
 }
 
 // The second line after installing an edition whose stamp is a plain date: its files could
@@ -197,12 +246,22 @@ QString UnverifiedEdition(const std::string& airportsFile, const std::string& ru
              count(airports::CountRecords(runwaysFile), before.runways));
 }
 
-// The message of an edition installed: verified against its stamp's figures, or not.
+// The last line of an install whose source nothing vouches for.
+const QString kInstalledOverHttp = QStringLiteral(
+    "It was installed unverified: it came over plain http, so where it comes from could not be verified.");
+const QString kInstalledFromCd = QStringLiteral(
+    "It was installed unverified: it was read from a folder taken for the CD, so where it comes from could not be "
+    "verified.");
+
+// The message of an edition installed: verified against its stamp's figures, or not, and
+// `origin`, when nothing vouches for where it came from, saying so.
 QString Installed(const std::string& stamp, const std::string& airportsFile, const std::string& runwaysFile,
-                  const airports::InstalledRecords& before)
+                  const airports::InstalledRecords& before, const QString& origin)
 {
-    if (airports::ReadEditionFigures(stamp)) return kUpdated;
-    return WithCause(kUpdated, UnverifiedEdition(airportsFile, runwaysFile, before));
+    QString message = kUpdated;
+    if (!airports::ReadEditionFigures(stamp))
+        message = WithCause(message, UnverifiedEdition(airportsFile, runwaysFile, before));
+    return WithCauseIfAny(message, origin);
 }
 
 // Whether two stamps name the same edition.
@@ -257,7 +316,17 @@ QString InstalledStampCause(StampRead r)
 // installed edition again, for a pair that fails the check against its own stamp; any
 // edition, for an installed stamp that holds no date and so says nothing of which edition
 // is installed; or nothing to install.
-enum class Offer { NotNewer, Newer, RepairPair, RepairStamp, ReplaceStampAhead };
+enum class Offer { NotNewer, Newer, RepairPair, RepairStamp, ReplaceStampAhead, Corrected };
+
+// Whether two stamps of the same date describe different files: a maintainer who corrects
+// an edition publishes it under its date again, and only its figures tell it apart. A
+// stamp without figures says nothing of its files, so it differs from none.
+bool OtherFiguresOfTheSameDate(const std::string& installedStamp, const std::string& offeredStamp)
+{
+    const auto installed = airports::ReadEditionFigures(installedStamp);
+    const auto offered = airports::ReadEditionFigures(offeredStamp);
+    return installed && offered && *installed != *offered;
+}
 
 Offer OfferOf(const std::string& installedStamp, const std::string& offeredStamp)
 {
@@ -266,13 +335,21 @@ Offer OfferOf(const std::string& installedStamp, const std::string& offeredStamp
     // offered: it says nothing of which edition is newer either.
     if (StampTooFarAhead(installedStamp)) return Offer::ReplaceStampAhead;
     if (airports::NewerEdition(installedStamp, offeredStamp)) return Offer::Newer;
-    if (SameEdition(installedStamp, offeredStamp) && InstalledPairDamaged()) return Offer::RepairPair;
+    if (SameEdition(installedStamp, offeredStamp)) {
+        if (InstalledPairDamaged()) return Offer::RepairPair;
+        if (OtherFiguresOfTheSameDate(installedStamp, offeredStamp)) return Offer::Corrected;
+    }
     return Offer::NotNewer;
 }
+
+const QString kCorrected = QStringLiteral(
+    "It bears the date of the installed edition, but its files differ from the installed ones: it is another "
+    "edition of that date, which replaces the installed one.");
 
 QString OfferMessage(Offer offer)
 {
     switch (offer) {
+    case Offer::Corrected: return WithCause(kNewDatabase, kCorrected);
     case Offer::RepairPair: return WithCause(kNewDatabase, kRepair);
     case Offer::RepairStamp: return WithCause(kNewDatabase, kStampDamaged);
     case Offer::ReplaceStampAhead: return WithCause(kNewDatabase, kStampAhead);
@@ -393,7 +470,9 @@ void airportWindowToInstalledEdition()
 std::optional<QString> StampTooFarAhead(const std::string& stamp)
 {
     if (!airports::IsDateStamp(stamp)) return std::nullopt;
-    const QDate today = ui::systemClock().now().date();
+    // A stamp's date is the edition's date in UTC: judged by the local date, the same edition
+    // at the same moment would pass in one time zone and be refused in another.
+    const QDate today = ui::systemClock().now().toUTC().date();
     const QDate date = StampDate(stamp);
     if (date <= today.addDays(kMaxDaysAhead)) return std::nullopt;
     return QStringLiteral("is dated %1, more than %2 days after today (%3): no edition is published that far ahead.")
@@ -440,6 +519,14 @@ FrmDbUpdate::FrmDbUpdate() : ui::Form(QStringLiteral("FrmDbUpdate"))
     Label1.setFont(bold);
     Label1.setForeColor(static_cast<ui::Color>(0x000080));   // dark red
     CmndCancel.move(4800, 2520, 1275, 375);
+    const ui::FontSpec small{QStringLiteral("MS Sans Serif"), 8.25};
+    LabelEdition.move(120, 1110, 6060, 360);
+    LabelEdition.setFont(small);
+    LabelEdition.setAlignment(2);   // centred
+    LabelEdition.setShrinkToFit(true);
+    LabelProgress.move(120, 2580, 4560, 255);
+    LabelProgress.setFont(small);
+    LabelProgress.setShrinkToFit(true);
 
     CmndCheck.onClick = [this] { CmndCheck_Click(); };
     CmndUpdate.onClick = [this] { CmndUpdate_Click(); };
@@ -452,6 +539,19 @@ void FrmDbUpdate::Form_Load()
     centerOnScreen();
     CmndUpdate.setEnabled(false);
     Label1.setCaption(QString());
+    showEdition();
+}
+
+void FrmDbUpdate::showEdition()
+{
+    std::string installed;
+    const bool read = airports::ReadStampFile(InstalledStampPath(), installed) == StampRead::Ok;
+    // The address comes from the installation file: shown in part when it is long.
+    QString server = QString::fromStdString(ReadInstallation(App().AppPath).UpdateServer);
+    if (server.size() > 80) server = server.left(80) + QStringLiteral("...");
+    LabelEdition.setCaption(QStringLiteral("Installed: %1.  Update server: %2")
+                                .arg(read ? EditionName(installed) : QStringLiteral("none"),
+                                     server.isEmpty() ? QStringLiteral("none") : server));
 }
 
 void FrmDbUpdate::Form_QueryUnload(int& cancel, int)
@@ -493,11 +593,23 @@ QString TransferCause(const airports::FetchResult& r, const char* fileName)
     }
     switch (r.failure) {
     case airports::FetchFailure::NoConnection:
+        if (!r.proxy.isEmpty())
+            return QStringLiteral("The server could not be reached for %1 through the proxy %2, which the "
+                                  "environment names (http_proxy, https_proxy, no_proxy): %3. The server is the "
+                                  "UpdateServer line of Installation.ini in the program folder.")
+                .arg(file, r.proxy, r.reason);
         return QStringLiteral("The server could not be reached for %1: %2. The server is the UpdateServer line of "
                               "Installation.ini in the program folder.")
             .arg(file, r.reason);
     case airports::FetchFailure::Redirected:
         return QStringLiteral("The server sent %1 on to another server; the program does not follow it there.").arg(file);
+    case airports::FetchFailure::RedirectRefused:
+        return QStringLiteral("The server sent %1 on to an address that is no http or https address; the program "
+                              "does not follow it there.")
+            .arg(file);
+    case airports::FetchFailure::Unpacking:
+        return QStringLiteral("The server sent %1 compressed, and unpacking it was refused (%2): %3.")
+            .arg(file, Received(r, fileName), r.reason);
     case airports::FetchFailure::RedirectLoop:
         return QStringLiteral("The server sent %1 on from address to address without end.").arg(file);
     case airports::FetchFailure::NoRedirectAddress:
@@ -536,10 +648,19 @@ FrmDbUpdate::Fetched FrmDbUpdate::fetch(const char* fileName, qint64 maxBytes, s
     m_busy = true;
     m_cancelled = false;
     const airports::TransferLimits limits{kSilenceMs, kDeadlineMs, maxBytes};
-    const airports::FetchResult r =
-        airports::FetchUrl(QString::fromStdString(airports::ServerFileUrl(inst.UpdateServer, fileName)), limits,
-                           [this] { return m_cancelled || discarded(); });
+    const QString name = QString::fromLatin1(fileName);
+    const airports::FetchResult r = airports::FetchUrl(
+        QString::fromStdString(airports::ServerFileUrl(inst.UpdateServer, fileName)), limits,
+        [this] { return m_cancelled || discarded(); },
+        [this, &name](qint64 received, qint64 announced) {
+            if (discarded()) return;
+            LabelProgress.setCaption(
+                QStringLiteral("%1: %2%3 bytes received")
+                    .arg(name, ByteCount(received),
+                         announced >= 0 ? QStringLiteral(" of ") + ByteCount(announced) : QString()));
+        });
     m_busy = false;
+    if (!discarded()) LabelProgress.setCaption(QString());
     if (!discarded())
         for (std::size_t i = 0; i < std::size(commands); ++i) commands[i]->setEnabled(wasEnabled[i]);
 
@@ -547,12 +668,12 @@ FrmDbUpdate::Fetched FrmDbUpdate::fetch(const char* fileName, qint64 maxBytes, s
     if (r.failure == airports::FetchFailure::TooLarge) return Fetched::TooLarge;
     if (!r.answered) {
         cause = TransferCause(r, fileName);
-        return Fetched::Failed;
+        return r.responded ? Fetched::Refused : Fetched::Failed;
     }
     body = r.body.toStdString();
     if (r.status >= 400 || body.empty()) cause = TransferCause(r, fileName);
     if (airports::IsPageNotFound(body) || r.status == 404 || r.status == 410) return Fetched::NotFound;
-    if (r.status >= 400 || body.empty()) return Fetched::Failed;
+    if (r.status >= 400 || body.empty()) return Fetched::Refused;
     return Fetched::Ok;
 }
 
@@ -585,6 +706,8 @@ void FrmDbUpdate::CmndCheck_Click()
         ui::msgBox(WithCause(kServerStampUnusable, StampTooLarge(Source::Server)));
     } else if (fetched == Fetched::Failed) {
         ui::msgBox(WithCauseIfAny(kNoCheckConnection, cause));
+    } else if (fetched == Fetched::Refused) {
+        ui::msgBox(WithCauseIfAny(kStampNotSent, cause));
     } else if (installedRead != StampRead::Ok) {
         ui::msgBox(WithCause(kNoCheckConnection, InstalledStampCause(installedRead)));
     } else if (const auto refused = StampRefusal(serverStamp, Source::Server)) {
@@ -594,11 +717,13 @@ void FrmDbUpdate::CmndCheck_Click()
     } else {
         PendingDateStamp() = Cp1252ToUtf8(serverStamp);
         const Offer offer = OfferOf(installed, serverStamp);
+        const QString editions = QStringLiteral("Installed: %1. On the server: %2.")
+                                     .arg(EditionName(installed), EditionName(serverStamp));
         if (offer == Offer::NotNewer) {
-            ui::msgBox(kNoNewOnline);
+            ui::msgBox(WithCause(kNoNewOnline, editions));
         } else {
             CmndUpdate.setEnabled(true);
-            const QString offered = OfferMessage(offer);
+            const QString offered = WithCause(OfferMessage(offer), editions);
             ui::msgBox(PlainHttpServer(ReadInstallation(App().AppPath).UpdateServer)
                            ? WithCause(offered, kOriginUnverified)
                            : offered);
@@ -617,6 +742,31 @@ void FrmDbUpdate::CmndUpdate_Click()
         Label1.setCaption(QString());
         ui::msgBox(message);
     };
+
+    // The server may have put another edition in place since the Check: its files would
+    // then be checked against a stamp they were never made for. The stamp is fetched again,
+    // and an edition other than the one Check offered is not taken without a new Check.
+    {
+        std::string stampNow;
+        QString cause;
+        const Fetched fetched = fetch(airports::kServerDateFile, kMaxStampBytes, stampNow, cause);
+        if (fetched == Fetched::Stopped) {
+            hourglass.release();
+            if (!discarded()) Label1.setCaption(QString());
+            return endStopped();
+        }
+        if (fetched == Fetched::NotFound) return fail(WithCauseIfAny(kFileNotFound, cause));
+        if (fetched == Fetched::TooLarge)
+            return fail(WithCause(kServerStampUnusable, StampTooLarge(Source::Server)));
+        if (fetched == Fetched::Failed) return fail(WithCauseIfAny(kNoUpdateConnection, cause));
+        if (fetched == Fetched::Refused) return fail(WithCauseIfAny(kStampNotSent, cause));
+        const std::string checked = Utf8ToCp1252(PendingDateStamp());
+        if (stampNow != checked) {
+            PendingDateStamp().assign(1, '0');
+            CmndUpdate.setEnabled(false);
+            return fail(WithCause(kServerEditionChanged, ServerEditionChanged(checked, stampNow)));
+        }
+    }
 
     // Both files are fetched, and the edition is known to be whole, before either
     // replaces the installed one.
@@ -637,6 +787,7 @@ void FrmDbUpdate::CmndUpdate_Click()
         if (fetched == Fetched::NotFound) return fail(WithCauseIfAny(kFileNotFound, cause));
         if (fetched == Fetched::TooLarge) return fail(WithCause(kDownloadUnusable, kTooLarge));
         if (fetched == Fetched::Failed) return fail(WithCauseIfAny(kNoUpdateConnection, cause));
+        if (fetched == Fetched::Refused) return fail(WithCauseIfAny(kDatabaseNotSent, cause));
     }
     // The server's own stamp, as Check fetched it: an edition is checked against the stamp
     // of the source it comes from, whole.
@@ -658,11 +809,14 @@ void FrmDbUpdate::CmndUpdate_Click()
     Label1.setCaption(QString());
     refreshOffer();
     airportWindowToInstalledEdition();
-    ui::msgBox(Installed(stamp, airportsText, runwaysText, before));
+    ui::msgBox(Installed(stamp, airportsText, runwaysText, before,
+                         PlainHttpServer(ReadInstallation(App().AppPath).UpdateServer) ? kInstalledOverHttp
+                                                                                       : QString()));
 }
 
 void FrmDbUpdate::refreshOffer()
 {
+    showEdition();
     // The edition Check found stays offered only while it is still one to install.
     if (CmndUpdate.enabled() && !StillOffered(Utf8ToCp1252(PendingDateStamp()))) CmndUpdate.setEnabled(false);
 }
@@ -701,8 +855,9 @@ void FrmDbUpdate::ShowFileAccessInfo(const QString& path, QString& description, 
 
 namespace {
 
-// The folder of the first drive, in the order searched, that holds the CD's date stamp.
-std::optional<fs::path> FindCd(const FrmDbUpdate& dialog)
+// The folder of the first drive, in the order searched, that holds the CD's date stamp;
+// `searched` receives the folders of the drives that are there, in that order.
+std::optional<fs::path> FindCd(const FrmDbUpdate& dialog, std::vector<fs::path>& searched)
 {
     const char letters[] = {'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'B', 'A'};
     QString status[std::size(letters)];
@@ -711,6 +866,7 @@ std::optional<fs::path> FindCd(const FrmDbUpdate& dialog)
     std::optional<fs::path> cd;
     for (std::size_t i = 0; i < std::size(letters) && !cd; ++i) {
         if (status[i] == QLatin1String("NOT")) continue;
+        if (const auto root = airports::cdDrives().root(letters[i])) searched.push_back(*root);
         QString description;
         int errorFlag = 0;
         dialog.ShowFileAccessInfo(status[i] + QStringLiteral(":\\") + QString::fromLatin1(airports::kCdDateFile),
@@ -718,6 +874,18 @@ std::optional<fs::path> FindCd(const FrmDbUpdate& dialog)
         if (errorFlag == 0) cd = airports::cdDrives().root(letters[i]);
     }
     return cd;
+}
+
+// Which folders "CD Not Found!" searched: those taken for a CD, or where they are looked for.
+QString CdFoldersSearched(const std::vector<fs::path>& searched)
+{
+    if (searched.empty())
+        return QStringLiteral("No folder is taken for a CD: a CD is looked for in the folders under /media/<user> and "
+                              "/run/media/<user>, and in /media/cdrom and /media/cdrom0, and none is there.");
+    QStringList names;
+    for (const fs::path& f : searched) names << QString::fromStdString(f.string());
+    return QStringLiteral("%1 is in none of the folders taken for a CD: %2.")
+        .arg(QString::fromLatin1(airports::kCdDateFile), names.join(QStringLiteral(", ")));
 }
 
 // The CD's stamp text, once it is a stamp to compare: one missing, unreadable, larger than
@@ -812,9 +980,10 @@ void FrmDbUpdate::CmndFromCD_Click()
             Label1.setCaption(QString());
         };
         try {
-            const std::optional<fs::path> cd = FindCd(*this);
+            std::vector<fs::path> searched;
+            const std::optional<fs::path> cd = FindCd(*this, searched);
             if (!cd) {
-                ui::msgBox(QStringLiteral("CD Not Found!"));
+                ui::msgBox(WithCause(QStringLiteral("CD Not Found!"), CdFoldersSearched(searched)));
                 end();
                 return;
             }
@@ -830,7 +999,13 @@ void FrmDbUpdate::CmndFromCD_Click()
                 ui::msgBox(kNoNewOnCd);
                 close = true;
             } else {
-                ui::msgBox(WithCause(OfferMessage(offer), CdOrigin(*cd)));
+                // Nothing vouches for the folder: the pilot decides, and Cancel (or closing the
+                // box) leaves the installed edition as it is.
+                if (ui::msgBox(WithCause(WithCause(OfferMessage(offer), CdOrigin(*cd)), kInstallOrCancel),
+                               ui::vbInstallCancel) != ui::vbOK) {
+                    end();
+                    return;
+                }
                 const CdEdition edition = ReadWholeCdEdition(*cd, cdStampFile);
                 const std::optional<QString> refused = InstallCdEdition(edition, cdStampFile);
                 end();
@@ -839,7 +1014,8 @@ void FrmDbUpdate::CmndFromCD_Click()
                     ui::msgBox(*refused);
                 } else {
                     airportWindowToInstalledEdition();
-                    ui::msgBox(Installed(cdStampFile, edition.airportsFile, edition.runwaysFile, edition.before));
+                    ui::msgBox(Installed(cdStampFile, edition.airportsFile, edition.runwaysFile, edition.before,
+                                         kInstalledFromCd));
                 }
             }
         } catch (const CdError& e) {

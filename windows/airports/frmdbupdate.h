@@ -22,7 +22,7 @@
 inline constexpr int kMaxDaysAhead = 56;
 
 // For a stamp whose first item is a date more than kMaxDaysAhead days after today (the
-// installed clock's), why it is no edition, to follow the stamp's name ("is dated
+// installed clock's date in UTC, the time zone of the stamp's date), why it is no edition, to follow the stamp's name ("is dated
 // 2026-03-13, more than 56 days after today (2026-01-15): ..."); else nothing.
 std::optional<QString> StampTooFarAhead(const std::string& stamp);
 
@@ -45,6 +45,10 @@ public:
     ui::CommandButton CmndFromCD{*this, "CmndFromCD", "Import files from a CD"};
     ui::Label Label1{*this, "Label1", "Updating, please wait..."};
     ui::CommandButton CmndCancel{*this, "CmndCancel", "Cancel"};
+    // The installed edition and the update server in use.
+    ui::Label LabelEdition{*this, "LabelEdition"};
+    // During a download, beside Cancel: the bytes received of the file's whole.
+    ui::Label LabelProgress{*this, "LabelProgress"};
 
     void CmndCheck_Click();
     void CmndUpdate_Click();
@@ -65,7 +69,8 @@ public:
     static constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 
 private:
-    enum class Fetched { Ok, NotFound, Failed, TooLarge, Stopped };
+    // Failed: no answer came; Refused: the server answered, but with nothing to use.
+    enum class Fetched { Ok, NotFound, Failed, Refused, TooLarge, Stopped };
     // Fetches a file of the update server. Meanwhile the commands take no clicks and the
     // close box is refused; Cancel stops the transfer, as does the end of the program.
     // `cause` receives, for a file not found or a failed transfer, what the server answered
@@ -77,6 +82,8 @@ private:
     // After an install, or a refusal because the installed edition is not older: Update
     // stays enabled only while the edition Check found is still one to install.
     void refreshOffer();
+    // Shows the installed edition and the server in LabelEdition.
+    void showEdition();
     void closeDialog();
     bool m_busy = false;
     bool m_cancelled = false;

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslConfiguration>
@@ -36,7 +37,8 @@ void SetTrustedAuthoritiesForTests(std::optional<QList<QSslCertificate>> authori
     TrustedAuthorities() = std::move(authorities);
 }
 
-FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std::function<bool()>& stop)
+FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std::function<bool()>& stop,
+                     const std::function<void(qint64 received, qint64 announced)>& progress)
 {
     FetchResult result;
     const QUrl address(url);
@@ -54,7 +56,16 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
     const qint64 started = clock.elapsedMs();
     qint64 lastReceived = started;
 
+    // The proxy the system's configuration gives for this address (on Linux the environment's
+    // http_proxy, https_proxy and no_proxy), read for each transfer, so that the transfer goes
+    // through the proxy a failure names.
+    const QNetworkProxy proxy = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(address))
+                                    .value(0, QNetworkProxy(QNetworkProxy::NoProxy));
+    if (proxy.type() == QNetworkProxy::HttpProxy || proxy.type() == QNetworkProxy::Socks5Proxy)
+        result.proxy = QStringLiteral("%1:%2").arg(proxy.hostName().left(100)).arg(proxy.port());
+
     QNetworkAccessManager manager;
+    manager.setProxy(proxy);
     QNetworkRequest request(address);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
@@ -83,11 +94,24 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
     QObject::connect(reply, &QNetworkReply::sslErrors, reply, [&](const QList<QSslError>& errors) {
         for (const QSslError& e : errors) certificateFaults << e.errorString();
     });
+    // An answer that cannot be unpacked (a compressed answer that would unpack to far more
+    // than came, which the library refuses) is told as such; the reply would otherwise wait
+    // for more until the silence limit.
+    QString unpacking;
+    QObject::connect(reply, &QNetworkReply::errorOccurred, reply, [&](QNetworkReply::NetworkError e) {
+        if (e != QNetworkReply::UnknownContentError || reply->rawHeader("Content-Encoding").isEmpty()) return;
+        unpacking = reply->errorString().left(200);
+        end(FetchFailure::Unpacking);
+    });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
         if (ended != FetchFailure::None) return;
         lastReceived = clock.elapsedMs();
         if (body.size() + reply->bytesAvailable() > limits.maxBytes) return end(FetchFailure::TooLarge);
         body += reply->readAll();
+        if (progress) {
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            progress(body.size(), length.isValid() ? length.toLongLong() : -1);
+        }
     });
 
     // Waits by processing events until the reply has finished or a bound is reached; unlike
@@ -129,6 +153,7 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
         (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
     const bool redirectRefused = error == QNetworkReply::InsecureRedirectError;
     const int code = status.isValid() ? status.toInt() : 0;
+    result.responded = status.isValid();
     if (ended == FetchFailure::None && status.isValid() && (error == QNetworkReply::NoError || httpError)) {
         result.answered = true;
         result.status = status.toInt();
@@ -136,10 +161,14 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
         result.body = body;
     } else if (ended != FetchFailure::None) {
         result.failure = ended;
+        if (ended == FetchFailure::Unpacking) result.reason = unpacking;
     } else if (redirectRefused) {
         result.failure = FetchFailure::Redirected;
     } else if (error == QNetworkReply::TooManyRedirectsError) {
         result.failure = FetchFailure::RedirectLoop;
+    } else if (code >= 300 && code < 400 && !reply->rawHeader("Location").isEmpty()) {
+        // A redirect named an address the library does not follow (file:, ftp:, ...).
+        result.failure = FetchFailure::RedirectRefused;
     } else if (code >= 300 && code < 400) {
         // A redirect with nothing to follow: no answer was cut short.
         result.failure = FetchFailure::NoRedirectAddress;

@@ -32,6 +32,10 @@ enum class FetchFailure {
     BrokenOff,      // the answer began and ended before its end
     TimedOut,       // nothing received for the silence limit
     TookTooLong,    // the deadline passed while data still came
+    Unpacking,      // the answer came compressed and could not be unpacked (or unpacked to
+                    // far more than came, which the network library refuses)
+    RedirectRefused,   // the answer was a redirect to an address that is not followed (not http
+                       // or https)
     TooLarge,       // the answer is (or announces itself) larger than the limit
     Stopped,        // the caller or the end of the program stopped the wait
 };
@@ -44,6 +48,9 @@ struct FetchResult {
     FetchFailure failure = FetchFailure::None;
     qint64 received = 0;     // bytes of the answer received, also of one that failed
     qint64 announced = -1;   // the length the answer announced; -1 when it announced none
+    QString proxy;           // "host:port" of the proxy the transfer went through; empty for none
+    bool responded = false;  // the server began an answer (its status line came), also when it
+                             // brought nothing to use
 };
 
 // An https server is taken only with a certificate that the system's certificate
@@ -55,6 +62,9 @@ void SetTrustedAuthoritiesForTests(std::optional<QList<QSslCertificate>> authori
 // `stop` is asked whenever the wait wakes: true ends the transfer at once (a cancelled
 // dialog). The end of the program always ends it. A redirect is followed only to the same
 // server (scheme, host and port).
-FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std::function<bool()>& stop = {});
+// `progress`, when given, is told the bytes received so far and the length the answer
+// announced (-1 when it announced none) each time more has come.
+FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std::function<bool()>& stop = {},
+                     const std::function<void(qint64 received, qint64 announced)>& progress = {});
 
 }  // namespace airports

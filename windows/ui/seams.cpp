@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -78,7 +79,8 @@ public:
         using B = QMessageBox::StandardButton;
         QMessageBox::StandardButtons buttons;
         switch (style & 0x7) {
-        case vbOKCancel: buttons = B::Ok | B::Cancel; break;
+        case vbOKCancel:
+        case vbInstallCancel: buttons = B::Ok | B::Cancel; break;
         case vbAbortRetryIgnore: buttons = B::Abort | B::Retry | B::Ignore; break;
         case vbYesNoCancel: buttons = B::Yes | B::No | B::Cancel; break;
         case vbYesNo: buttons = B::Yes | B::No; break;
@@ -86,6 +88,7 @@ public:
         default: buttons = B::Ok; break;
         }
         box.setStandardButtons(buttons);
+        if ((style & 0x7) == vbInstallCancel) box.button(B::Ok)->setText(QStringLiteral("Install"));
         const int pressed = box.exec();
         delete held;
         owner.giveBack();

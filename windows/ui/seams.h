@@ -19,6 +19,8 @@ class Timer;
 enum MsgBoxStyle : int {
     vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4,
     vbRetryCancel = 5,
+    // OK and Cancel, OK captioned "Install": answered vbOK or vbCancel.
+    vbInstallCancel = 6,
     vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
 };
 enum MsgBoxResult : int {
