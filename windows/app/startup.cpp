@@ -55,15 +55,20 @@ void AfterFirstPaint(QWidget* window, std::function<void()> work)
 }
 
 // What the pilot can do about a settings file the program cannot start from: mend the line
-// named, or put the shipped file back, which costs the entries and choices saved in it.
+// named, or take the settings the program's sources ship (the program folder keeps no copy of
+// them), which costs the entries and choices saved in the file there, when there is one.
 std::string SettingsRecovery(int line)
 {
     const std::string file = settings::FileName;
-    const std::string shipped = "put back the " + file + " that came with the program (the entries and display "
-                                "choices saved in this one are then lost).";
-    if (line <= 0) return "To start the program, " + shipped;
+    const std::string shipped = "the " + file + " of the data folder of the program's sources";
+    if (line == 0)
+        return "To start the program, copy " + shipped + " into the program folder (a build of the program puts it "
+               "there when the folder has none).";
+    const std::string replaced = "replace it with " + shipped + " (the entries and display choices saved in this "
+                                 "one are then lost).";
+    if (line < 0) return "To start the program, " + replaced;
     return "To start the program, correct line " + std::to_string(line) + " of " + file +
-           " in the program folder with a text editor, or " + shipped;
+           " in the program folder with a text editor, or " + replaced;
 }
 
 }  // namespace
