@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -57,11 +58,18 @@ void AfterFirstPaint(QWidget* window, std::function<void()> work)
 // What the pilot can do about a settings file the program cannot start from: mend the line
 // named, or take the settings the program's sources ship (the program folder keeps no copy of
 // them), which costs the entries and choices saved in the file there, when there is one.
-std::string SettingsRecovery(int line)
+// Whether anything stands under the settings file's name, readable or not.
+bool settingsFilePresent()
+{
+    std::error_code ec;
+    return std::filesystem::symlink_status(SettingsFilePath(), ec).type() != std::filesystem::file_type::not_found;
+}
+
+std::string SettingsRecovery(int line, bool present)
 {
     const std::string file = settings::FileName;
     const std::string shipped = "the " + file + " of the data folder of the program's sources";
-    if (line == 0)
+    if (!present)
         return "To start the program, copy " + shipped + " into the program folder (a build of the program puts it "
                "there when the folder has none).";
     const std::string replaced = "replace it with " + shipped + " (the entries and display choices saved in this "
@@ -124,7 +132,8 @@ void Main(const std::string& programFolder)
         // settings file is left as it was.
         const auto* damaged = dynamic_cast<const settings::Error*>(&e);
         ui::msgBox(QString::fromUtf8(e.what()) + "\r\n\r\nThe program cannot start and will now end." +
-                       (damaged ? QString::fromStdString("\r\n" + SettingsRecovery(damaged->line())) : QString()),
+                       (damaged ? QString::fromStdString("\r\n" + SettingsRecovery(damaged->line(), settingsFilePresent()))
+                                : QString()),
                    ui::vbCritical, QStringLiteral("Tavrin 770"));
         ui::endProgram();
         return;
