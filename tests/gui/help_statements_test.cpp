@@ -7,6 +7,7 @@
 #include "performance/landing/landing.h"
 #include "reports/report_composer.h"
 #include "requests/enroute_request.h"
+#include "requests/landing_request.h"
 #include "requests/takeoff_request.h"
 #include "tests/support/takeoff_run.h"
 #include "windows/airports/airport_report.h"
@@ -25,9 +26,12 @@
 
 namespace {
 
+// Topic 0 is the README, which makes statements of the same kind.
 std::string topicSource(int topic)
 {
-    std::ifstream in(std::string(TAVRIN_SOURCE_DIR) + "/tools/helpfiles/topics/dvbh0" + std::to_string(topic) + ".txt");
+    std::ifstream in(topic == 0 ? std::string(TAVRIN_SOURCE_DIR) + "/README.md"
+                                : std::string(TAVRIN_SOURCE_DIR) + "/tools/helpfiles/topics/dvbh0" +
+                                      std::to_string(topic) + ".txt");
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -119,6 +123,21 @@ std::string TickedTakeoff(const char* weight)
     perf::Engine e;
     const takeoff::Outcome o = takeoff::RequestTakeoff(c, s, e, takeoff::WindowCalculator());
     return o.label + "|" + s.TOOutA[2].substr(0, s.TOOutA[2].find("\r\n"));
+}
+
+// A landing case on a dry runway at sea level, 12000 lb: its label and the details or text A.
+std::pair<std::string, std::string> DryLanding(int column, const char* runwayLength)
+{
+    AppState s = App();
+    landing::CaseEntry c;
+    c.column = column;
+    const char* items[16] = {"", "0", "360", runwayLength, "0", "0", "0", "29.92", "15", "360", "0", "0", "0", "0", "0",
+                             "12000"};
+    for (int k = 1; k <= 15; ++k) c.items[k] = items[k];
+    c.gravityText = "0";
+    perf::Engine e;
+    const landing::Outcome o = landing::RequestLanding(c, s, e, landing::WindowCalculator());
+    return {o.label ? o.label->caption : "", column == 3 ? s.LandDetailsText : s.LandOutA[column]};
 }
 
 void TickedWeightAboveALimitIsNotComputed(HelpStatements&)
@@ -242,6 +261,19 @@ const StatementRow statementRows[] = {
      [](HelpStatements&) {
          // The weight-and-balance window on screen: its enroute entry is hidden, as the case windows' is.
          EXPECT_FALSE(ui::form<Form1WB>().mnuEnroute.visible());
+     }},
+    {"readme_case_three_on_a_dry_runway_is_not_checked_as_cases_1_and_2",
+     0,
+     {"(on a wet one as cases 1 and 2 do; on a dry one cases 1 and 2 check the dry distances, which"},
+     [](HelpStatements&) {
+         EXPECT_TRUE(holds(DryLanding(3, "6000").second,
+                           "on a Dry Runway Too; Cases 1 and 2 Check a Dry Runway Against the Dry Distances\r\n"));
+         // Case 1 between the dry and the wet flaps-up distances: green, the wet figure starred,
+         // and the note saying it is none of the verdict's.
+         const auto [label, textA] = DryLanding(1, "4300");
+         EXPECT_EQ(label, "Weight Not Limited!");
+         EXPECT_TRUE(holds(textA, "Factored Dist. Flaps UP... 4868 (ft) *\r\n")) << textA;
+         EXPECT_TRUE(holds(textA, "the Wet Runway's Figures Are Not Part of the Verdict on a Dry Runway")) << textA;
      }},
     {"airport_report_says_what_the_database_lacks",
      7,
