@@ -3,6 +3,7 @@
 #include "core/atomicfile.h"
 #include "core/codepage.h"
 #include "core/numbers.h"
+#include "core/outside_text.h"
 #include "core/settingsfile.h"
 
 #include <cmath>
@@ -112,7 +113,8 @@ std::optional<Worksheet> ParseWorksheet(std::string_view bytes, SidUnit* unit)
         if (!value) return std::nullopt;
         const std::string cp1252 = utf8 ? Utf8ToCp1252(*value) : std::move(*value);
         if (holdsControlByte(cp1252)) return std::nullopt;
-        w[i] = Cp1252ToUtf8(cp1252);
+        // A line of the file is bounded where it enters, before a box lays it out.
+        w[i] = BoundOutsideText(Cp1252ToUtf8(cp1252));
     }
     if (unit) *unit = kept;
     return w;

@@ -1,5 +1,9 @@
 #include "airports/record_codec.h"
 
+#include "core/outside_text.h"
+
+#include <algorithm>
+
 namespace airports {
 
 namespace {
@@ -36,7 +40,9 @@ bool UnscrambleRecord(std::string_view storedLine, DatabaseFileKind kind,
         const auto stored = static_cast<unsigned char>(c);
         if (!Carries(stored)) continue;
         if (stored == kStoredComma) {
-            fields[next].assign(decoded, fieldStart, length - fieldStart);
+            // A field of an installed edition may be longer than any the builder writes (an
+            // older or hand-made edition); what is shown of it is bounded here, where it enters.
+            fields[next].assign(decoded, fieldStart, std::min(length - fieldStart, kMaxOutsideTextChars));
             fieldStart = length;
             if (next < last) ++next;
             anyField = true;

@@ -3,6 +3,7 @@
 #include "core/atomicfile.h"
 #include "core/codepage.h"
 #include "core/filereason.h"
+#include "core/outside_text.h"
 #include "core/programfile.h"
 
 Installation ParseInstallation(std::string_view bytes)
@@ -19,7 +20,9 @@ Installation ParseInstallation(std::string_view bytes)
         const std::size_t eq = line.find('=');
         if (eq == std::string_view::npos) continue;
         const std::string_view key = line.substr(0, eq);
-        const std::string value = Cp1252ToUtf8(line.substr(eq + 1));
+        // A line of the file is bounded where it enters: the notice and the identification
+        // stand in every window's title and on every card.
+        const std::string value = BoundOutsideText(Cp1252ToUtf8(line.substr(eq + 1)));
         if (key == "AircraftIdent") inst.AircraftIdent = value;
         else if (key == "OwnerNotice") inst.OwnerNotice = value;
         else if (key == "UpdateServer") inst.UpdateServer = value;

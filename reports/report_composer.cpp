@@ -33,6 +33,15 @@ std::string caseLine(const AppState::KeptRequest& r, int item, std::string_view 
     return std::string(label) + boxShown(r.items[item]) + std::string(unit) + CRLF;
 }
 
+// An altimeter setting is kept as entered, in inches of mercury or in hectopascals: its unit
+// is the one the figure was read in, named on every card that prints it; none for a text that
+// is no figure.
+std::string altimeterUnit(const std::string& entered)
+{
+    if (!IsOneNumber(entered)) return "";
+    return AltimeterInHectopascals(Val(entered)) ? " hPa" : " in";
+}
+
 // The SID gradient is kept as entered; its unit follows the unit of entry.
 std::string sidUnit(const AppState::KeptRequest& r) { return r.sidPercent ? " %" : " ft/Nm"; }
 
@@ -97,7 +106,7 @@ std::string caseInputs(const AppState::KeptRequest& r, Kind kind, std::string_vi
     }
     t += caseLine(r, 6, "Runway Slope.........  ", " %");
     t += runwayLines(r, kind);
-    t += caseLine(r, 7, altimeterLabel, "");
+    t += caseLine(r, 7, altimeterLabel, altimeterUnit(r.items[7]));
     t += caseLine(r, 8, "Temperature..........  ", DegC);
     t += caseLine(r, 9, "Wind Direction.......  ", " Deg");
     t += caseLine(r, 10, "Wind Speed...........  ", " Kts");
@@ -313,10 +322,7 @@ void printedEnroute(ZoneWriter& w, const AppState& s, const WindowsView& v)
     summary += enrouteLine(c, 2, "OAT................... ", DegC);
     // The setting is shown as entered, in inches of mercury or in hectopascals.
     const std::string& altimeter = c.entries.boxes[3];
-    summary += enrouteLine(c, 3, "Alimeter Setting ..... ",
-                           !IsOneNumber(altimeter)                  ? ""
-                           : AltimeterInHectopascals(Val(altimeter)) ? " hPa"
-                                                                     : " in");
+    summary += enrouteLine(c, 3, "Alimeter Setting ..... ", altimeterUnit(altimeter));
     summary += enrouteLine(c, 4, "Aircraft Weight ...... ", " lb");
     iceVanesLine(summary, c);
     w.line(summary);

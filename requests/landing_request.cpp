@@ -51,6 +51,7 @@ std::string line(const std::string& label, double value, const char* unit)
 // conditions and flap settings than the ones the verdict checks.
 const char* const BeyondRunwayMark = " *";
 const std::string BeyondRunwayNote = "* Longer than the Runway";
+const char* const BeyondRunwayNotJudged = "; the Wet Runway's Figures Are Not Part of the Verdict on a Dry Runway";
 
 // The distance lines of text A of cases 1 and 2 against the runway of the case. Where no chart
 // gives the distances of the approach speed chosen, every line reads NotAvailable.
@@ -83,6 +84,7 @@ public:
     }
 
     bool marked() const { return m_marked; }
+    void mark() { m_marked = true; }
 
 private:
     double m_runwayLength;
@@ -125,19 +127,26 @@ std::string distancesText(const perf::Engine& e, int column, bool atVrefPlus10)
     t += "Max. Wgt. by Climb Req.... " + climbWeightText(e) + " (lb)" + CRLF;
     t += CRLF;
     DistanceLines d(e.RwyLength, !atVrefPlus10);
+    bool wetMarkedUnjudged = false;
     if (runway::isContaminated(e.RwyCond)) {
         t += d("Actual Landing Distance .. ", "Actual Landing Distance ... ", e.ActualLandDist);
         t += d("Land. Distance Flaps UP .. ", "Land. Distance Flaps UP ... ", RoundWhole(e.LandDistFlapsUp));
     } else {
         t += d.dryWetBlock("DRY RUNWAY:", e.DryLandDist, e.DryLandDistFlapsUp);
         t += CRLF;
-        t += d.dryWetBlock("WET RUNWAY:", e.WetLandDist, e.WetLandDistFlapsUp);
+        DistanceLines wet(e.RwyLength);
+        t += wet.dryWetBlock("WET RUNWAY:", e.WetLandDist, e.WetLandDistFlapsUp);
+        // On a dry runway the verdict judges the dry distances: a marked wet figure is for
+        // information, and the note says so, so that it never reads as a limit an all-clear
+        // beside it overlooked.
+        wetMarkedUnjudged = wet.marked() && e.RwyCond == runway::Dry;
+        if (wet.marked()) d.mark();
     }
     t += CRLF;
     t += "One Engine Inoperative:" + CRLF;
     t += atVrefPlus10 ? std::string("Land. Distance ...... ") + NotAvailable + CRLF : oneEngineLine(e, d);
     t += CRLF;
-    if (d.marked()) t += BeyondRunwayNote + CRLF;
+    if (d.marked()) t += BeyondRunwayNote + (wetMarkedUnjudged ? BeyondRunwayNotJudged : "") + CRLF;
     return t;
 }
 
@@ -327,9 +336,13 @@ std::string caseThreeComparison(const perf::Engine& e, bool exceeds, bool first)
     if (runway::isContaminated(e.RwyCond))
         t += "The Runway Length is Checked Against the " + std::string(runway::listName(e.RwyCond)) +
              " Distance, Never Less Than the Wet Runway's, as in Cases 1 and 2" + CRLF;
+    else if (e.RwyCond == runway::Dry)
+        // Cases 1 and 2 judge a dry runway by their dry distances, which case 3 has no chart of.
+        t += "The Runway Length is Checked Against the Wet Runway Chart's Flaps Down Distance, on a Dry Runway Too; "
+             "Cases 1 and 2 Check a Dry Runway Against the Dry Distances" + CRLF;
     else
         t += "The Runway Length is Checked Against the Wet Runway Chart's Flaps Down Distance, as in Cases 1 and 2" +
-             std::string(e.RwyCond == runway::Dry ? ", on a Dry Runway Too" : "") + CRLF;
+             CRLF;
     return t;
 }
 
@@ -586,10 +599,14 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         s.LandDetailsText = NotLimitedDetails;
         w.caption = NotLimitedMessage;
         w.color = TextGreen;
-    } else if (!otherWarnings.empty() && (d.empty() || n != 1)) {
-        // The details give the warnings in full: the label shows only its first line, and a
-        // detail entry of cases 2 and 3 may replace it by "Please See Details".
+    } else if (!otherWarnings.empty() && d.empty()) {
+        // The details give the warnings in full: the label shows only its first line.
         s.LandDetailsText += otherWarnings + CRLF;
+    } else if (!otherWarnings.empty() && n != 1) {
+        // A detail entry of cases 2 and 3 replaced the label by "Please See Details": the
+        // warnings it gave way to come first, an entry of their own, so that no weight above
+        // the limit reads as part of a finding below it ("Field Length Not Checked!").
+        s.LandDetailsText.insert(0, otherWarnings + CRLF + CRLF);
     }
     // Case 3 shows no landing distance of its own, only the reverser figures: the details, and
     // the card, say which distance the runway length was compared with, whatever came of it,

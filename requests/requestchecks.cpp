@@ -34,7 +34,10 @@ RequestChecks::RequestChecks(std::array<std::string, 16>& items, int count) : m_
 {
     const int last = std::clamp(count, 0, 15);
     for (int k = 1; k <= last; ++k)
-        if (m_items[k].empty()) m_items[k].assign(1, '0');
+        if (m_items[k].empty()) {
+            m_items[k].assign(1, '0');
+            m_empty.set(static_cast<std::size_t>(k));
+        }
 }
 
 double RequestChecks::item(int k) const { return notANumber(k) ? NoFigure : Val(m_items[k]); }
@@ -53,10 +56,16 @@ void RequestChecks::fault(const char* line)
     m_faults += CRLF;
 }
 
+void RequestChecks::fault(const char* line, int k)
+{
+    if (k < 1 || k > 15 || !m_empty.test(static_cast<std::size_t>(k))) return fault(line);
+    fault((std::string(line) + " (box empty)").c_str());
+}
+
 void RequestChecks::fieldAndWind(int column, AppState& s, perf::Engine& e)
 {
     const int n = column;
-    if (notANumber(1) || item(1) < -1000) fault("Field Elevation");
+    if (notANumber(1) || item(1) < -1000) fault("Field Elevation", 1);
     store(n, 1, s.ColFieldElev);
 
     // An altimeter typed without its point (2992) is read as inches of mercury (29.92).
@@ -65,9 +74,10 @@ void RequestChecks::fieldAndWind(int column, AppState& s, perf::Engine& e)
     store(n, 7, s.ColAltimeter);
     // A setting no atmosphere gives is refused, not computed at the pressure altitude it
     // would give: 40 inHg at 8000 ft would compute a sea-level case.
-    if (notANumber(7) || !AltimeterInAtmosphere(item(7))) fault("Altimeter Setting");
+    const bool altimeterRefused = notANumber(7) || !AltimeterInAtmosphere(item(7));
+    if (altimeterRefused) fault("Altimeter Setting", 7);
 
-    m_pressAlt = notANumber(1) || notANumber(7) ? NoFigure : PressureAltitude(item(1), item(7));
+    m_pressAlt = notANumber(1) || altimeterRefused ? NoFigure : PressureAltitude(item(1), item(7));
     Keep(e.PressAlt, m_pressAlt);
     if (m_pressAlt > 10000) {
         fault("Pressure Altitude");
@@ -75,14 +85,14 @@ void RequestChecks::fieldAndWind(int column, AppState& s, perf::Engine& e)
     }
 
     const bool headingRefused = notANumber(2) || item(2) < 0 || item(2) > 360;
-    if (headingRefused) fault("Runway Heading");
-    if (notANumber(9) || item(9) < 0 || item(9) > 360) fault("Wind Direction");
+    if (headingRefused) fault("Runway Heading", 2);
+    if (notANumber(9) || item(9) < 0 || item(9) > 360) fault("Wind Direction", 9);
     // A wind has no sign (a pasted -20 would turn a tailwind into a headwind), and no surface
     // wind report gives a speed above 99 kt; across the runway such a speed would pass every
     // component check. A refused speed gives no component to check, and neither does a refused
     // heading: the 9999 that stands for a heading the airport database lacks is no runway.
     const bool speedRefused = notANumber(10) || item(10) < 0 || item(10) > HighestWindSpeedKt;
-    if (speedRefused) fault("Wind Speed");
+    if (speedRefused) fault("Wind Speed", 10);
     store(n, 10, s.ColWindSpeed);
     store(n, 2, s.ColRwyHeading);
     store(n, 9, s.ColWindDir);
@@ -96,18 +106,18 @@ void RequestChecks::fieldAndWind(int column, AppState& s, perf::Engine& e)
 void RequestChecks::runwayLength(int column, AppState& s, double shortest, double longest)
 {
     store(column, 3, s.ColRwyLength);
-    if (notANumber(3) || item(3) < shortest || item(3) > longest) fault("Runway Length");
+    if (notANumber(3) || item(3) < shortest || item(3) > longest) fault("Runway Length", 3);
 }
 
 void RequestChecks::runwaySlope(int column, AppState& s)
 {
-    if (notANumber(6) || item(6) < -2 || item(6) > 2) fault("Runway Slope");
+    if (notANumber(6) || item(6) < -2 || item(6) > 2) fault("Runway Slope", 6);
     store(column, 6, s.ColRwySlope);
 }
 
 double RequestChecks::temperature(int column, AppState& s, perf::Engine& e)
 {
-    if (notANumber(8) || item(8) < -45 || item(8) > 55) fault("Temperature");
+    if (notANumber(8) || item(8) < -45 || item(8) > 55) fault("Temperature", 8);
     store(column, 8, s.ColOAT);
     Keep(e.OAT, item(8));
     const double highest = std::floor(isaTemperature(m_pressAlt) * 10) / 10 + 37;

@@ -10,6 +10,7 @@
 #include "performance/kernel/engine.h"
 
 #include <array>
+#include <bitset>
 #include <limits>
 #include <string>
 
@@ -24,7 +25,8 @@ void Keep(double& slot, double value);
 
 class RequestChecks {
 public:
-    // Items 1..count (at most 15) of `items` that are empty become "0" first; index 0 is unused.
+    // Items 1..count (at most 15) of `items` that are empty become "0" first, and are
+    // remembered as empty; index 0 is unused.
     RequestChecks(std::array<std::string, 16>& items, int count);
 
     // The number an item holds; NoFigure when its text is not one number. A box holding more
@@ -39,12 +41,16 @@ public:
     void store(int column, int k, Per3& array) const;
 
     void fault(const char* line);
+    // The fault of box k: its line, saying so when the box was empty (it reads as 0, and a
+    // list that only named it would send the pilot looking for a figure never typed).
+    void fault(const char* line, int k);
     // Empty when every check passed.
     const std::string& faults() const { return m_faults; }
 
     // Field elevation (item 1), altimeter setting (item 7: one an atmosphere gives; typed
     // without its point, 2992 is read as 29.92 inHg and rewritten so), the pressure altitude
-    // from both, runway heading (item 2), wind direction and speed (items 9, 10: 0 to 99 kt)
+    // from both (none from a refused setting, so nothing is judged at an altitude no
+    // atmosphere gives), runway heading (item 2), wind direction and speed (items 9, 10: 0 to 99 kt)
     // and the headwind component.
     void fieldAndWind(int column, AppState& s, perf::Engine& e);
     // Runway length (item 3) from `shortest` to `longest` ft.
@@ -62,6 +68,7 @@ public:
 private:
     std::array<std::string, 16>& m_items;
     std::string m_faults;
+    std::bitset<16> m_empty;   // the items that were empty before they became "0"
     double m_pressAlt;  // NoFigure until fieldAndWind, or when its boxes give none
 };
 

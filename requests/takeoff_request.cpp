@@ -313,16 +313,16 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     cases::RequestChecks checks(c.items, s.TakeoffInputCount);
     auto item = [&checks](int k) { return checks.item(k); };
     auto notANumber = [&checks](int k) { return checks.notANumber(k); };
-    auto fault = [&checks](const char* line) { checks.fault(line); };
+    auto fault = [&checks](const char* line, int k = 0) { checks.fault(line, k); };
 
     checks.fieldAndWind(n, s, e);
     cases::Keep(e.FieldElev, item(1));
     checks.runwayLength(n, s, b.shortestRunway, b.longestRunway);
     // A stopway or clearway is a length: none is shorter than nothing.
     checks.store(n, 4, s.ColStopway);
-    if (notANumber(4) || item(4) < 0 || item(4) > b.longestStopway) fault("Stopway Length");
+    if (notANumber(4) || item(4) < 0 || item(4) > b.longestStopway) fault("Stopway Length", 4);
     checks.store(n, 5, s.ColClearway);
-    if (notANumber(5) || item(5) < 0) fault("Clearway");
+    if (notANumber(5) || item(5) < 0) fault("Clearway", 5);
     else if (item(5) > 0.25 * item(3)) fault("Clearway > 25% Runway");
     checks.runwaySlope(n, s);
 
@@ -359,13 +359,13 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     // unchecked).
     const double steepest = s.SIDGradientPercent ? b.steepestSidPercent : b.steepestSidFtPerNm;
     // A box of an option not chosen is not read, so not checked either.
-    if (c.sidTicked && (notANumber(11) || g < 0 || g > steepest)) fault("SID Gradient");
-    if (e.ObsMode == 1 && (notANumber(12) || item(12) <= item(1))) fault("SID Altitude");
+    if (c.sidTicked && (notANumber(11) || g < 0 || g > steepest)) fault("SID Gradient", 11);
+    if (e.ObsMode == 1 && (notANumber(12) || item(12) <= item(1))) fault("SID Altitude", 12);
     // An obstacle stands beyond the runway it is entered for and within 80000 ft of the
     // runway's start, in every case; without an obstacle the distance box is not read.
     if (e.ObsMode == 2 &&
         (notANumber(14) || item(14) > HighestObstacleDistanceFt || item(14) < item(3)))
-        fault("Obstacle Distance");
+        fault("Obstacle Distance", 14);
 
     double obstacleHeight = NoFigure;
     double obstacleDistance = NoFigure;
@@ -384,7 +384,7 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
 
     // The obstacle height entered for this request, whatever an earlier request left: above
     // the ground and no higher than the obstacle charts go, also with the SID box ticked.
-    if (c.obstacleTicked && (notANumber(13) || h < 0 || h > HighestObstacleFt)) fault("Obstacle Height");
+    if (c.obstacleTicked && (notANumber(13) || h < 0 || h > HighestObstacleFt)) fault("Obstacle Height", 13);
     if (e.ObsMode == 1 && obstacleHeight > 8000) fault("SID Altitude");
     if (e.ObsMode == 1) {
         cases::Keep(e.SIDAltitude, item(12));
@@ -402,7 +402,7 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
 
     s.TOUseWeight[n] = c.useWeight ? 1 : 0;
     if (s.TOUseWeight[n] == 1) {
-        if (notANumber(15) || item(15) < s.MinTOWeight || item(15) > s.MaxTOWeight) fault("Weight");
+        if (notANumber(15) || item(15) < s.MinTOWeight || item(15) > s.MaxTOWeight) fault("Weight", 15);
     }
     cases::Keep(e.EnteredWeight, s.TOUseWeight[n] == 1 ? item(15) : 0);
     return checks.faults();

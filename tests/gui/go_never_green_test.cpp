@@ -289,7 +289,7 @@ const RefusedRow refusedRows[] = {
      {"SID Gradient"}, sid},
     // A SID altitude at or below the field leaves its gradient unchecked.
     {"sid_altitude_left_empty_from_the_file_takeoff_1", T, 1, W::SettingsFile, {{11, "5"}}, {{12, ""}},
-     {"SID Altitude"}, sid},
+     {"SID Altitude (box empty)"}, sid},
     {"sid_altitude_at_the_field_typed_takeoff_2", T, 2, W::Typed, {{1, "1000"}, {11, "5"}}, {{12, "1000"}},
      {"SID Altitude"}, sid},
     {"sid_altitude_at_the_field_from_a_worksheet_takeoff_3", T, 3, W::Worksheet, {{11, "5"}},

@@ -7,9 +7,16 @@
 #include "performance/landing/landing.h"
 #include "reports/report_composer.h"
 #include "requests/enroute_request.h"
+#include "requests/landing_request.h"
+#include "requests/takeoff_request.h"
+#include "tests/support/takeoff_run.h"
 #include "windows/airports/airport_report.h"
 #include "windows/app/navigator.h"
 #include "windows/enroute/form1e.h"
+#include "windows/options/formoptions.h"
+
+#include <QComboBox>
+#include <QLineEdit>
 
 #include <fstream>
 #include <functional>
@@ -19,9 +26,12 @@
 
 namespace {
 
+// Topic 0 is the README, which makes statements of the same kind.
 std::string topicSource(int topic)
 {
-    std::ifstream in(std::string(TAVRIN_SOURCE_DIR) + "/tools/helpfiles/topics/dvbh0" + std::to_string(topic) + ".txt");
+    std::ifstream in(topic == 0 ? std::string(TAVRIN_SOURCE_DIR) + "/README.md"
+                                : std::string(TAVRIN_SOURCE_DIR) + "/tools/helpfiles/topics/dvbh0" +
+                                      std::to_string(topic) + ".txt");
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -94,6 +104,48 @@ void PrintTo(const StatementRow& r, std::ostream* os) { *os << r.name; }
 
 const std::string kCeilingBasis = enroute::CeilingBasis;
 
+// Takeoff case 2 with the Use box ticked at `weight`: the label and the first line of box A.
+// These entries are limited by the field length at 11839 lb.
+std::string TickedTakeoff(const char* weight)
+{
+    AppState s = FreshTakeoffState();
+    takeoff::CaseEntry c = ValidTakeoffCase(2);
+    for (auto [k, v] : {std::pair{1, "5000"}, {2, "270"}, {3, "4500"}, {6, "0"}, {8, "30"}, {9, "270"}, {10, "0"}})
+        c.items[k] = v;
+    c.runwayCondition = runway::Dry;
+    c.antiIceOff = c.bleedOff = true;
+    c.antiIceOn = c.bleedOn = false;
+    c.obstacleTicked = true;
+    c.items[13] = "300";
+    c.items[14] = "12000";
+    c.useWeight = true;
+    c.items[15] = weight;
+    perf::Engine e;
+    const takeoff::Outcome o = takeoff::RequestTakeoff(c, s, e, takeoff::WindowCalculator());
+    return o.label + "|" + s.TOOutA[2].substr(0, s.TOOutA[2].find("\r\n"));
+}
+
+// A landing case on a dry runway at sea level, 12000 lb: its label and the details or text A.
+std::pair<std::string, std::string> DryLanding(int column, const char* runwayLength)
+{
+    AppState s = App();
+    landing::CaseEntry c;
+    c.column = column;
+    const char* items[16] = {"", "0", "360", runwayLength, "0", "0", "0", "29.92", "15", "360", "0", "0", "0", "0", "0",
+                             "12000"};
+    for (int k = 1; k <= 15; ++k) c.items[k] = items[k];
+    c.gravityText = "0";
+    perf::Engine e;
+    const landing::Outcome o = landing::RequestLanding(c, s, e, landing::WindowCalculator());
+    return {o.label ? o.label->caption : "", column == 3 ? s.LandDetailsText : s.LandOutA[column]};
+}
+
+void TickedWeightAboveALimitIsNotComputed(HelpStatements&)
+{
+    EXPECT_EQ(TickedTakeoff("11000"), "Weight Not Limited!|Takeoff Weight ........ 11000 (lb)");
+    EXPECT_EQ(TickedTakeoff("14000"), "Field Length Limited!|Max TOW Allowed ....... 11839 (lb)");
+}
+
 const StatementRow statementRows[] = {
     {"enroute_ceiling_is_read_from_the_oat_and_the_weight_alone",
      1,
@@ -152,9 +204,18 @@ const StatementRow statementRows[] = {
      }},
     {"weight_and_balance_go_checks_in_the_order_said",
      4,
-     {"The window checks the fuel density, the B.O.W. and its arm, the weight on each seat and in each baggage "
-      "compartment, and the fuel entries, in that order, and names the first one it cannot use."},
+     {"The window first names an empty B.O.W. box, then an empty B.O.W. arm box; it then checks the fuel density, "
+      "the B.O.W. and its arm, the weight on each seat and in each baggage compartment, and the fuel entries, in "
+      "that order, and names the first one it cannot use."},
      [](HelpStatements& t) {
+         // A density no list offers stands in the list: the empty B.O.W. is named before it.
+         Form1WB& w = ui::form<Form1WB>();
+         QLineEdit* density = static_cast<QComboBox*>(w.Combo1.widget())->lineEdit();
+         ASSERT_NE(density, nullptr);
+         density->setText(QStringLiteral("9.9"));
+         EXPECT_EQ(t.wbGo("", "x", "x"), "Check BOW!");
+         EXPECT_EQ(t.wbGo("9000", "x", "x"), "Please Choose a Fuel Density from the List! (6.3 to 7.1 Lb/Gal)");
+         density->setText(QStringLiteral("6.7"));
          EXPECT_EQ(t.wbGo("x", "x", "x"), "Check BOW!");
          EXPECT_EQ(t.wbGo("9000", "x", "x"), "Please Correct Seat Weight #1");
          EXPECT_TRUE(t.wbGo("9000", "400", "x").starts_with("Please Correct Fuel amount!"));
@@ -165,6 +226,54 @@ const StatementRow statementRows[] = {
       "the switch then says \"No Weight Handed Over: the Loading Is Outside Its Limits!\" with the limits exceeded"},
      [](HelpStatements&) {
          EXPECT_EQ(std::string(NotHandedOverMessage), "No Weight Handed Over: the Loading Is Outside Its Limits!\r\n");
+     }},
+    {"takeoff_ticked_weight_above_a_limit_is_not_computed",
+     2,
+     {"with the **Use** box ticked the case is computed for this weight when no limit lies below it; a ticked weight "
+      "above a limit is not computed: the case is computed at the highest weight allowed, which the first result box "
+      "shows as \"Max TOW Allowed\", and the label names the limit."},
+     TickedWeightAboveALimitIsNotComputed},
+    {"weight_and_balance_hands_a_ticked_weight_over_that_a_limit_overrides",
+     4,
+     {"a takeoff case computes with it only when its \"Use\" box is ticked and no limit lies below it; above a "
+      "limit, and with the box clear, the case finds the highest weight allowed."},
+     TickedWeightAboveALimitIsNotComputed},
+    {"options_colors_and_text_as_the_dialog_offers_them",
+     1,
+     {"Options > **Colors and Text**", "**Original**, **Small**, **Medium** or **Large**",
+      "**Regular** or **Bold**", "**Form Background Color**: **Night View**", "**Day View** gives the cases back"},
+     [](HelpStatements&) {
+         FormOptions& f = ui::form<FormOptions>();
+         EXPECT_EQ(f.Label2.caption(), "Form Background Color");
+         EXPECT_EQ(f.Label3.caption(), "Form Fonts");
+         for (const ui::OptionButton* o : {&f.OptionOriginal, &f.OptionSmall, &f.OptionMedium, &f.OptionLarge,
+                                           &f.OptionRegular, &f.OptionBold})
+             EXPECT_NE(topicSource(1).find("**" + o->caption().toStdString() + "**"), std::string::npos)
+                 << o->caption().toStdString();
+         EXPECT_EQ(f.CommandInvert.caption(), "Night View");
+         EXPECT_EQ(f.CommandCancelInvert.caption(), "Day View");
+         f.CommandCancel.click();
+     }},
+    {"enroute_window_is_reached_only_at_start",
+     1,
+     {"No menu leads to the enroute window: it opens only at start, when the settings file Pendo51p.ini names it as "
+      "the window in use."},
+     [](HelpStatements&) {
+         // The weight-and-balance window on screen: its enroute entry is hidden, as the case windows' is.
+         EXPECT_FALSE(ui::form<Form1WB>().mnuEnroute.visible());
+     }},
+    {"readme_case_three_on_a_dry_runway_is_not_checked_as_cases_1_and_2",
+     0,
+     {"(on a wet one as cases 1 and 2 do; on a dry one cases 1 and 2 check the dry distances, which"},
+     [](HelpStatements&) {
+         EXPECT_TRUE(holds(DryLanding(3, "6000").second,
+                           "on a Dry Runway Too; Cases 1 and 2 Check a Dry Runway Against the Dry Distances\r\n"));
+         // Case 1 between the dry and the wet flaps-up distances: green, the wet figure starred,
+         // and the note saying it is none of the verdict's.
+         const auto [label, textA] = DryLanding(1, "4300");
+         EXPECT_EQ(label, "Weight Not Limited!");
+         EXPECT_TRUE(holds(textA, "Factored Dist. Flaps UP... 4868 (ft) *\r\n")) << textA;
+         EXPECT_TRUE(holds(textA, "the Wet Runway's Figures Are Not Part of the Verdict on a Dry Runway")) << textA;
      }},
     {"airport_report_says_what_the_database_lacks",
      7,

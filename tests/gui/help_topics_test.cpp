@@ -10,6 +10,7 @@
 #include "windows/weightbalance/formwbconfig.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
+#include "windows/options/formoptions.h"
 #include "windows/startup/formhelp1.h"
 #include "windows/takeoff/form1t.h"
 
@@ -139,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
     Topics, HelpTopicNames,
     testing::Values(
         TopicCase{"QuickStart", 1,
-                  {window<Form1T>(), window<Form1L>(), window<Form1E>(), window<Form1WB>(), window<FormHelp1>()},
+                  {window<Form1T>(), window<Form1L>(), window<Form1E>(), window<Form1WB>(), window<FormHelp1>(),
+                   window<FormOptions>()},
                   {QStringLiteral("These chart data are not certified flight-manual data: do not use the results "
                                   "for flight.")}},
         // A contaminated runway shows the depth box with its unit, and slush the specific gravity.

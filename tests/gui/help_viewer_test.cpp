@@ -161,6 +161,15 @@ const UnreadableRow unreadableRows[] = {
          return t + "}";
      },
      "more text than the box shows"},
+    // Under the byte bound and the box's own line bound, yet far more paragraphs than a
+    // topic holds: laying them out would hold the window for seconds.
+    {"thirty_six_thousand_short_paragraphs", true,
+     [] {
+         std::string t = "{\\rtf1 ";
+         for (int i = 0; i < 36000; ++i) t += "Aa\\par ";
+         return t + "}";
+     },
+     "more text than the box shows"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Topics, HelpUnreadableTopic, ::testing::ValuesIn(unreadableRows),

@@ -129,14 +129,14 @@ TEST_F(LandingWindowTest, RefusedGoShowsTheFaultsInRedAndClearsTheLabel)
     App().LandDetailsText = "Weight is not limited";
     f.Text2(3).setText("");
     f.CommandGo2.click();
-    EXPECT_EQ(f.TextOutputA2.text(), "Please check the following:\r\nRunway Length\r\n");
+    EXPECT_EQ(f.TextOutputA2.text(), "Please check the following:\r\nRunway Length (box empty)\r\n");
     EXPECT_EQ(f.TextOutputA2.foreColor(), red);
     EXPECT_EQ(f.TextOutputB2.text(), "");
     EXPECT_EQ(f.Text2(3).text(), "0");
     // Nothing was computed: no all-clear stands beside the faults.
     EXPECT_EQ(f.LabelWarning2.caption(), "");
     EXPECT_EQ(App().LandDetailsText, "");
-    EXPECT_EQ(App().LandOutA[2], "Please check the following:\r\nRunway Length\r\n");
+    EXPECT_EQ(App().LandOutA[2], "Please check the following:\r\nRunway Length (box empty)\r\n");
 }
 
 TEST_F(LandingWindowTest, RefusalColoursTheTextNotTheScrollBar)

@@ -474,7 +474,8 @@ struct BrokenStart {
     const char* value;
     const char* expectedInMessage;
     // What the message tells the pilot to do about it.
-    const char* recovery = "put back the Pendo51p.ini that came with the program";
+    const char* recovery = "replace it with the Pendo51p.ini of the data folder of the program's sources (the "
+                           "entries and display choices saved in this one are then lost).";
 };
 
 void PrintTo(const BrokenStart& c, std::ostream* os) { *os << c.name; }
@@ -521,15 +522,19 @@ TEST_P(StartWithBrokenFile, EndsWithAMessageNamingFileAndLineAndWritesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, StartWithBrokenFile,
-    ::testing::Values(BrokenStart{"missing_file", 0, "", "missing"},
+    ::testing::Values(BrokenStart{"missing_file", 0, "", "missing",
+                                  // Nothing is there to lose, and the program folder keeps no copy.
+                                  "To start the program, copy the Pendo51p.ini of the data folder of the program's "
+                                  "sources into the program folder (a build of the program puts it there when the "
+                                  "folder has none)."},
                       BrokenStart{"short_file", -1, "", "ends before line"},
                       BrokenStart{"corrupt_boolean", 5, "maybe", "line 5", "correct line 5 of Pendo51p.ini"},
                       BrokenStart{"corrupt_depth", 76, "1,5", "line 76"},
                       BrokenStart{"read_error", -2, "", "cannot be read"},
                       BrokenStart{"named_pipe", -3, "", "cannot be read"},
                       BrokenStart{"case_outside_the_three", 3, "32767", "line 3: \"32767\" is not a case (1 to 3)",
-                                  "correct line 3 of Pendo51p.ini in the program folder with a text editor, or put "
-                                  "back the Pendo51p.ini that came with the program"},
+                                  "correct line 3 of Pendo51p.ini in the program folder with a text editor, or "
+                                  "replace it with the Pendo51p.ini of the data folder of the program's sources"},
                       BrokenStart{"flaps_option_outside_the_group", 63, "7", "line 63: \"7\" is not an option (1 or 2)"},
                       BrokenStart{"depth_beyond_the_double_range", 74, "1E999", "line 74"},
                       BrokenStart{"configuration_naming_no_cabin", 161, "\"Config9\"",

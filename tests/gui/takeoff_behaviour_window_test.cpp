@@ -113,7 +113,7 @@ TEST_F(TakeoffWindow, RefusedRequestShowsTheFaultListInRed)
     f.CommandGo1.click();
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(f.TextOutputA.text(),
-              "Please check the following:\r\nField Elevation\r\nRunway Length\r\nWeight\r\n");
+              "Please check the following:\r\nField Elevation\r\nRunway Length (box empty)\r\nWeight (box empty)\r\n");
     EXPECT_EQ(f.TextOutputA.foreColor(), 0xFF);
     EXPECT_EQ(f.TextOutputB.text(), "");
     EXPECT_EQ(f.LabelWarning.caption(), "");

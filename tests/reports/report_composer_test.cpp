@@ -74,7 +74,7 @@ const std::string TakeoffInputs = joined({
     "Stopway/Clearway: No Credit in the Charts",
     "Runway Slope.........  -1.75 %",
     "Runway Condition..... Wet Runway",
-    "Altimeter Setting..... 29.92",
+    "Altimeter Setting..... 29.92 in",
     "Temperature..........  0.5" + DegC,
     "Wind Direction.......  120 Deg",
     "Wind Speed...........  12 Kts",
@@ -287,7 +287,7 @@ const std::string PrintedInputs = joined({
     "Stopway/Clearway: No Credit in the Charts",
     "Runway Slope.........  -1.75 %",
     "Runway Condition..... Wet Runway",
-    "Altimeter Setting.. 29.92",
+    "Altimeter Setting.. 29.92 in",
     "Temperature..........  0.5" + DegC,
     "Wind Direction.......  120 Deg",
     "Wind Speed...........  12 Kts",
@@ -363,9 +363,9 @@ TEST_P(RunwayOfTheRequest, StandsBetweenTheSlopeAndTheAltimeter)
     kept.runwayCondition = runway::Condition(r.condition);
     kept.depth = r.depth;
     const std::string slope = "\r\nRunway Slope.........  -1.75 %\r\n" + std::string(r.lines);
-    EXPECT_NE(screen().find(slope + "Altimeter Setting..... 29.92\r\n"), std::string::npos) << screen();
+    EXPECT_NE(screen().find(slope + "Altimeter Setting..... 29.92 in\r\n"), std::string::npos) << screen();
     const std::string printed = reports::PrintedReport(s, v);
-    EXPECT_NE(printed.find(slope + "Altimeter Setting.. 29.92\r\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(slope + "Altimeter Setting.. 29.92 in\r\n"), std::string::npos) << printed;
 }
 
 INSTANTIATE_TEST_SUITE_P(Conditions, RunwayOfTheRequest, ::testing::Values(
@@ -387,6 +387,39 @@ INSTANTIATE_TEST_SUITE_P(Conditions, RunwayOfTheRequest, ::testing::Values(
     // A list that shows no choice shows its placeholder, and the case is computed as it says.
     RunwayRow{"no_choice_as_the_list_shows_it", "Takeoff", -1, "", "Runway Condition..... Dry Runway\r\n"},
     RunwayRow{"code_no_list_holds_as_its_number", "Landing", 9, "", "Runway Condition..... 9\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every card names the unit its altimeter figure was read in, as the enroute card does: the
+// same setting on screen and on paper, takeoff and landing.
+struct AltimeterUnitRow {
+    const char* name;
+    const char* window;
+    const char* entered;
+    const char* shown;   // what follows the label
+};
+void PrintTo(const AltimeterUnitRow& r, std::ostream* os) { *os << r.name; }
+
+class AltimeterUnitOnTheCard : public ReportFixture, public ::testing::WithParamInterface<AltimeterUnitRow> {};
+
+TEST_P(AltimeterUnitOnTheCard, FollowsTheFigure)
+{
+    const AltimeterUnitRow& r = GetParam();
+    s.FormInUse = r.window;
+    AppState::KeptRequest& kept = s.FormInUse == "Takeoff" ? takeoff(1) : landing(1);
+    kept.items[7] = r.entered;
+    const std::string shown = r.shown;
+    EXPECT_NE(screen().find("Altimeter Setting..... " + shown + "\r\n"), std::string::npos) << screen();
+    const std::string printed = reports::PrintedReport(s, v);
+    EXPECT_NE(printed.find("Altimeter Setting.. " + shown + "\r\n"), std::string::npos) << printed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, AltimeterUnitOnTheCard, ::testing::Values(
+    AltimeterUnitRow{"takeoff_hectopascals", "Takeoff", "1013", "1013 hPa"},
+    AltimeterUnitRow{"takeoff_inches", "Takeoff", "29.92", "29.92 in"},
+    AltimeterUnitRow{"landing_hectopascals", "Landing", "998", "998 hPa"},
+    AltimeterUnitRow{"landing_inches", "Landing", "30.12", "30.12 in"},
+    // A text that is no figure was read in no unit: it is printed as typed, alone.
+    AltimeterUnitRow{"landing_no_figure", "Landing", "29 92", "29 92"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReportFixture, PrintedLandingCaseNamesIceAccumulation)

@@ -66,12 +66,10 @@ const CheckRow checkRows[] = {
      {{2, "361"}, {9, "360.5"}},
      {"Runway Heading", "Wind Direction"}},
     {"runway_length_too_short_and_too_long_slope", {{3, "1199"}, {6, "2.1"}}, {"Runway Length", "Runway Slope"}},
-    {"altimeter_of_18_inches_is_too_high_an_altitude",
-     {{7, "18"}},
-     {"Altimeter Setting", "Pressure Altitude", "Above 10,000 ft!"}},
-    {"altimeter_of_0_also_fails_the_altitude",
-     {{7, "0"}},
-     {"Altimeter Setting", "Pressure Altitude", "Above 10,000 ft!", "Temperature Too High"}},
+    // A setting no atmosphere gives yields no pressure altitude: nothing is judged at the
+    // altitude it would give (29920 ft at sea level for 0, and a temperature too high there).
+    {"altimeter_of_18_inches_is_refused_alone", {{7, "18"}}, {"Altimeter Setting"}},
+    {"altimeter_of_0_is_refused_alone", {{7, "0"}}, {"Altimeter Setting"}},
     {"altimeter_with_point_above_1700", {{7, "2992.5"}}, {"Altimeter Setting"}},
     {"five_digit_altimeter_gets_no_point", {{7, "29925"}}, {"Altimeter Setting"}},
     {"hectopascals_are_accepted", {{7, "1013"}}, {}},
@@ -127,7 +125,9 @@ const CheckRow checkRows[] = {
     {"standing_water_does_not_read_the_gravity", {}, {}, AntiIce::Off, 2, "0,6"},
     {"every_box_empty",
      {{1, ""}, {2, ""}, {3, ""}, {4, ""}, {5, ""}, {6, ""}, {7, ""}, {8, ""}, {9, ""}, {10, ""}, {15, ""}},
-     {"Altimeter Setting", "Pressure Altitude", "Above 10,000 ft!", "Runway Length", "Temperature Too High"}},
+     {"Altimeter Setting (box empty)", "Runway Length (box empty)"}},
+    // A box the pilot filled is named as it always was beside one left empty.
+    {"empty_altimeter_beside_a_short_runway", {{3, "1000"}, {7, ""}}, {"Altimeter Setting (box empty)", "Runway Length"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Entries, LandingChecks, ::testing::ValuesIn(checkRows),

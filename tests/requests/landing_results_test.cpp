@@ -390,13 +390,22 @@ TEST_F(LandingResults, DistanceLongerThanTheRunwayIsMarked)
         c.items[3] = r.runway;
         c.items[15] = "12000";
         perf::Engine x;
-        landing::RequestLanding(c, App(), x, landing::WindowCalculator());
+        const landing::Outcome o = landing::RequestLanding(c, App(), x, landing::WindowCalculator());
         const std::string& a = App().LandOutA[1];
         std::size_t marks = 0;
         for (std::size_t at = a.find(" *\r\n"); at != std::string::npos; at = a.find(" *\r\n", at + 1)) ++marks;
         EXPECT_EQ(marks, r.marked.size()) << a;
         for (const std::string& line : r.marked) EXPECT_NE(a.find("\r\n" + line + "\r\n"), std::string::npos) << a;
-        EXPECT_EQ(a.find("\r\n* Longer than the Runway\r\n") != std::string::npos, !r.marked.empty()) << a;
+        // A dry runway is judged by its dry distances: the note says a marked wet figure is
+        // none of the verdict's, also beside the green all-clear of 4300 ft.
+        EXPECT_EQ(a.find("\r\n* Longer than the Runway; the Wet Runway's Figures Are Not Part of the Verdict on a "
+                         "Dry Runway\r\n") != std::string::npos,
+                  !r.marked.empty())
+            << a;
+        ASSERT_TRUE(o.label.has_value());
+        if (std::string(r.runway) == "4300") {
+            EXPECT_EQ(o.label->caption, "Weight Not Limited!") << a;
+        }
     }
 }
 

@@ -56,8 +56,8 @@ std::function<void(perf::Engine&)> fixed(const Results& r)
 std::string whyCompared(int rwyCond)
 {
     if (rwyCond == 0)
-        return "The Runway Length is Checked Against the Wet Runway Chart's Flaps Down Distance, as in Cases 1 and 2, "
-               "on a Dry Runway Too\r\n";
+        return "The Runway Length is Checked Against the Wet Runway Chart's Flaps Down Distance, on a Dry Runway Too; "
+               "Cases 1 and 2 Check a Dry Runway Against the Dry Distances\r\n";
     if (rwyCond == 1) return "The Runway Length is Checked Against the Wet Runway Chart's Flaps Down Distance, as in Cases 1 and 2\r\n";
     return "The Runway Length is Checked Against the " + std::string(runway::Names[rwyCond]) +
            " Distance, Never Less Than the Wet Runway's, as in Cases 1 and 2\r\n";
@@ -278,8 +278,10 @@ TEST_F(LandingWarnings, CaseThreeComparesObstacleDistancesWithSeventyPercent)
     r.over50Rev = 2200;
     r.over50NoRev = 2500;
     const landing::Outcome o = request(3, "3000", r);
-    // The weight warning the caption gave way to stays in the details.
+    // The weight warning the caption gave way to stays in the details, first.
     EXPECT_EQ(details(),
+              "Weight > 12500 lbs!\r\n"
+              "\r\n"
               "Field Length Limited!\r\n"
               "Landing Distance With Reversers Flaps Down (2200 ft) is Longer than 70% of Landing Distance "
               "Available\r\n"
@@ -287,8 +289,7 @@ TEST_F(LandingWarnings, CaseThreeComparesObstacleDistancesWithSeventyPercent)
               "\r\n"
               "Landing Distance  Without Reversers Flaps Down (2500 ft) is Longer than 70% of Landing Distance "
               "Available\r\n"
-              "70% of Landing Distance Available = 2100 ft\r\n"
-              "Weight > 12500 lbs!\r\n" +
+              "70% of Landing Distance Available = 2100 ft\r\n" +
                   withinRunway(0, 1725, 3000));
     EXPECT_EQ(o.label->caption, "Please See Details");
 }
@@ -319,10 +320,11 @@ TEST_F(LandingWarnings, CaseTwoChecksTheDistancesItShows)
     const landing::Outcome o = request(2, "3300", r, "13000");
     EXPECT_NE(App().LandOutA[2].find("Factored Dist. Flaps Down  3435 (ft)"), std::string::npos);
     EXPECT_EQ(details(),
+              "Weight > 12500 lbs!\r\n"
+              "\r\n"
               "Field Length Limited!\r\n"
               "Factored Landing Distance  Flaps Down (3435 ft) is Longer than Landing Distance Available\r\n"
-              "Landing Distance Available = 3300 ft\r\n"
-              "Weight > 12500 lbs!\r\n");
+              "Landing Distance Available = 3300 ft\r\n");
     EXPECT_EQ(o.label->caption, "Please See Details");
     EXPECT_EQ(o.label->color, cases::shown::TextRed);
 }
@@ -377,9 +379,10 @@ const NotCheckedRow notCheckedRows[] = {
      "Balked Landing Climb Gradient is Less Than 2.5%\r\n" +
          withinRunway(1, 1500, 6000)},
     // The label shows one verdict: beside the weight warning it sends the pilot to the details.
+    // The weight warning comes first, an entry of its own: not under "Field Length Not Checked!".
     {"weight_warning_sends_to_the_details", 0, "13000", 3, "Please See Details",
-     "Field Length Not Checked!\r\nLanding Distances Over a 50 ft Obstacle Are Not Available\r\n"
-     "Weight > 12500 lbs!\r\n" +
+     "Weight > 12500 lbs!\r\n\r\nField Length Not Checked!\r\nLanding Distances Over a 50 ft Obstacle Are Not "
+     "Available\r\n" +
          withinRunway(0, 1725, 6000)},
 };
 
@@ -505,8 +508,8 @@ const ClimbRow climbRows[] = {
     {"case1_equal_when_rounded", 1, 12399.5, "12400", "Weight Not Limited!", "Weight is not limited"},
     {"case2_below", 2, 12401, "12400", "Weight Not Limited!", "Weight is not limited"},
     {"case3_above_and_above_12500", 3, 12600.2, "13000", "Please See Details",
-     "Climb Limited!\r\nLanding Weight (13000 lb) is More than Max. Weight by Climb Requirement (12600 lb)\r\n"
-     "Weight > 12500 lbs!\r\n" +
+     "Weight > 12500 lbs!\r\n\r\nClimb Limited!\r\nLanding Weight (13000 lb) is More than Max. Weight by Climb "
+     "Requirement (12600 lb)\r\n" +
          withinRunway(0, 1725, 8000)},
 };
 
@@ -532,8 +535,8 @@ TEST_F(LandingWarnings, GradientEntryReplacesTheWeightAndRunwayWarnings)
     const landing::Outcome o = request(3, "3000", r, "13000");
     EXPECT_EQ(o.label->caption, "Please See Details");
     EXPECT_EQ(o.label->color, cases::shown::TextRed);
-    EXPECT_EQ(details(), "Balked Landing Climb Gradient is Less Than 2.5%\r\n"
-                         "Weight > 12500 lbs!\r\n\r\nLand. Dist. Exceeds Rwy. Length!\r\n"
+    EXPECT_EQ(details(), "Weight > 12500 lbs!\r\n\r\nBalked Landing Climb Gradient is Less Than 2.5%\r\n"
+                         "\r\nLand. Dist. Exceeds Rwy. Length!\r\n"
                          "Actual Landing Distance (Standing Water Chart: 3201 ft) is Longer than Landing Distance "
                          "Available\r\nLanding Distance Available = 3000 ft\r\n" +
                              whyCompared(2));

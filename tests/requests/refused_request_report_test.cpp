@@ -144,13 +144,13 @@ const std::string AcceptedTemperature = "Temperature..........  15" + DegC;
 
 const RefusedRow refusedRows[] = {
     {"takeoff_altimeter_with_a_blank_inside", Window::Takeoff, 1, 7, "29 92", "Altimeter Setting",
-     "Altimeter Setting..... 29 92", "Altimeter Setting..... 29.92"},
+     "Altimeter Setting..... 29 92", "Altimeter Setting..... 29.92 in"},
     {"takeoff_altimeter_with_a_decimal_comma", Window::Takeoff, 2, 7, "29,92", "Altimeter Setting",
-     "Altimeter Setting..... 29,92", "Altimeter Setting..... 29.92"},
+     "Altimeter Setting..... 29,92", "Altimeter Setting..... 29.92 in"},
     // Its leading digit would give a pressure altitude of 27920 ft, and with it two more
     // faults and a temperature limit that nothing was entered for.
     {"takeoff_altimeter_read_as_2_by_its_leading_digit", Window::Takeoff, 3, 7, "2,992", "Altimeter Setting",
-     "Altimeter Setting..... 2,992", "Altimeter Setting..... 29.92"},
+     "Altimeter Setting..... 2,992", "Altimeter Setting..... 29.92 in"},
     {"takeoff_field_elevation_with_its_unit", Window::Takeoff, 3, 1, "5000ft", "Field Elevation",
      "Field Elevation...... 5000ft ft", "Field Elevation...... 0 ft"},
     {"takeoff_temperature_with_a_decimal_comma", Window::Takeoff, 1, 8, "0,4", "Temperature",
@@ -165,7 +165,7 @@ const RefusedRow refusedRows[] = {
      "Obstacle Distance.... 129,5 ft", "Obstacle Distance.... 9000 ft", Boxes::Obstacle},
     {"takeoff_weight_with_a_colon", Window::Takeoff, 1, 15, "2:000", "Weight", nullptr, nullptr},
     {"landing_altimeter_with_a_blank_inside", Window::Landing, 2, 7, "30 12", "Altimeter Setting",
-     "Altimeter Setting..... 30 12", "Altimeter Setting..... 29.92"},
+     "Altimeter Setting..... 30 12", "Altimeter Setting..... 29.92 in"},
     {"landing_field_elevation_with_a_colon", Window::Landing, 1, 1, "1:5", "Field Elevation",
      "Field Elevation...... 1:5 ft", "Field Elevation...... 0 ft"},
     {"landing_temperature_with_a_decimal_comma", Window::Landing, 3, 8, "0,4", "Temperature",

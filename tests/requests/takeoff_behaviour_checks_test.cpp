@@ -91,12 +91,12 @@ const CheckRow checkRows[] = {
      [](CaseEntry& c) {
          for (int k = 1; k <= 15; ++k) c.items[k].clear();
      },
-     {"Altimeter Setting", "Pressure Altitude", "Above 10,000 ft!", "Runway Length", "Temperature Too High",
-      "Weight"}},
+     {"Altimeter Setting (box empty)", "Runway Length (box empty)", "Weight (box empty)"}},
     {"altimeter_typed_without_point_passes", 1, set(7, "2992"), {}},
     {"altimeter_in_hectopascals_passes", 1, set(7, "1013"), {}},
     {"altimeter_with_point_above_1700", 1, set(7, "1800.5"), {"Altimeter Setting"}},
-    {"altimeter_below_18", 1, set(7, "17"), {"Altimeter Setting", "Pressure Altitude", "Above 10,000 ft!"}},
+    // No pressure altitude from a setting no atmosphere gives: nothing judged at 30,000 ft.
+    {"altimeter_below_18", 1, set(7, "17"), {"Altimeter Setting"}},
     // The ends of what an atmosphere gives pass, in either unit.
     {"altimeter_lowest_inches", 1, set(7, "25.5"), {}},
     {"altimeter_highest_inches", 2, set(7, "32.5"), {}},

@@ -1,6 +1,7 @@
 #include "windows/airports/transfer.h"
 
 #include "windows/ui/form.h"
+#include "windows/ui/richtextbox.h"
 #include "windows/ui/seams.h"
 
 #include <QCoreApplication>
@@ -183,6 +184,9 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
         if (!certificateFaults.isEmpty())
             result.reason = QStringLiteral("its certificate was refused (%1)").arg(certificateFaults.join(u"; "));
     }
+    // The server's words (its reason phrase, the system's account of the connection, a
+    // certificate's names) are shown in a message: bounded here, where they enter.
+    result.reason = ui::BoundOutsideText(result.reason);
     QObject::disconnect(reply, nullptr, nullptr, nullptr);
     delete reply;
     return result;

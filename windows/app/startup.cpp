@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -55,15 +56,27 @@ void AfterFirstPaint(QWidget* window, std::function<void()> work)
 }
 
 // What the pilot can do about a settings file the program cannot start from: mend the line
-// named, or put the shipped file back, which costs the entries and choices saved in it.
-std::string SettingsRecovery(int line)
+// named, or take the settings the program's sources ship (the program folder keeps no copy of
+// them), which costs the entries and choices saved in the file there, when there is one.
+// Whether anything stands under the settings file's name, readable or not.
+bool settingsFilePresent()
+{
+    std::error_code ec;
+    return std::filesystem::symlink_status(SettingsFilePath(), ec).type() != std::filesystem::file_type::not_found;
+}
+
+std::string SettingsRecovery(int line, bool present)
 {
     const std::string file = settings::FileName;
-    const std::string shipped = "put back the " + file + " that came with the program (the entries and display "
-                                "choices saved in this one are then lost).";
-    if (line <= 0) return "To start the program, " + shipped;
+    const std::string shipped = "the " + file + " of the data folder of the program's sources";
+    if (!present)
+        return "To start the program, copy " + shipped + " into the program folder (a build of the program puts it "
+               "there when the folder has none).";
+    const std::string replaced = "replace it with " + shipped + " (the entries and display choices saved in this "
+                                 "one are then lost).";
+    if (line < 0) return "To start the program, " + replaced;
     return "To start the program, correct line " + std::to_string(line) + " of " + file +
-           " in the program folder with a text editor, or " + shipped;
+           " in the program folder with a text editor, or " + replaced;
 }
 
 }  // namespace
@@ -139,7 +152,8 @@ void Main(const std::string& programFolder)
         // settings file is left as it was.
         const auto* damaged = dynamic_cast<const settings::Error*>(&e);
         ui::msgBox(QString::fromUtf8(e.what()) + "\r\n\r\nThe program cannot start and will now end." +
-                       (damaged ? QString::fromStdString("\r\n" + SettingsRecovery(damaged->line())) : QString()),
+                       (damaged ? QString::fromStdString("\r\n" + SettingsRecovery(damaged->line(), settingsFilePresent()))
+                                : QString()),
                    ui::vbCritical, QStringLiteral("Tavrin 770"));
         ui::endProgram();
         return;

@@ -115,7 +115,7 @@ void FormHelp1::ShowTopic(const char* fileName)
         if (!ec && size > MaxHelpTopicBytes)
             throw std::runtime_error("it is larger than " + std::to_string(MaxHelpTopicBytes >> 10) +
                                      " KB, and a help topic is a few KB");
-        RTBox1.loadFile(path, ui::rtfRTF);
+        RTBox1.loadFile(path, ui::rtfRTF, MaxHelpTopicParagraphs);
     } catch (const std::exception& e) {
         // A missing, damaged or oversized topic must not end or hold the program: the box
         // says at once that it is not shown, and why.

@@ -35,5 +35,9 @@ public:
 inline constexpr const char* HelpNotAvailable = " Help will be available soon.";
 // The largest help topic file shown: many times any topic, and shown at once.
 inline constexpr std::uintmax_t MaxHelpTopicBytes = 256 * 1024;
+// The most paragraphs a help topic shown holds: many times any topic (the longest has 35),
+// and few enough to be laid out at once; tens of thousands of short paragraphs under the
+// byte bound would hold the program for seconds.
+inline constexpr int MaxHelpTopicParagraphs = 1000;
 // What the box shows for a topic file it cannot show, with the reason.
 QString HelpNotShown(const char* fileName, const std::string& reason);

@@ -213,7 +213,7 @@ std::string RichTextBox::textRTF() const { return rtf::Write(document()); }
 
 void RichTextBox::setTextRTF(std::string_view bytes) { setDocument(rtf::Parse(bytes)); }
 
-void RichTextBox::loadFile(const std::filesystem::path& path, std::optional<int> type)
+void RichTextBox::loadFile(const std::filesystem::path& path, std::optional<int> type, int maxLines)
 {
     const std::optional<std::string> bytes = ReadPlainFileBytes(path);
     if (!bytes) throw RichTextFileError("The file " + path.string() + " cannot be read", RichTextFileError::Unreadable);
@@ -230,11 +230,21 @@ void RichTextBox::loadFile(const std::filesystem::path& path, std::optional<int>
     if (longestLine(shown) > MaxShownLineChars)
         throw RichTextFileError("The file " + path.string() + " has a line too long to show",
                                 RichTextFileError::LineTooLong);
-    if (shown.size() > MaxShownChars || lineCount(shown) > MaxShownLines)
+    if (shown.size() > MaxShownChars || lineCount(shown) > std::min(maxLines, MaxShownLines))
         throw RichTextFileError("The file " + path.string() + " holds more text than the box shows at once",
                                 RichTextFileError::TooLarge);
     if (doc) setDocument(*doc);
     else setText(*plain);
+}
+
+QString BoundOutsideText(const QString& text)
+{
+    const auto most = static_cast<qsizetype>(kMaxOutsideTextChars);
+    if (text.size() <= most) return text;
+    qsizetype chars = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (!text[i].isLowSurrogate() && chars++ == most) return text.left(i);
+    return text;
 }
 
 void RichTextBox::saveFile(const std::filesystem::path& path, int type) const

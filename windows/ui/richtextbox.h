@@ -7,6 +7,7 @@
 // CR LF, so a position found in text() selects the same characters. Files are bytes in
 // Windows-1252; saving replaces the file atomically.
 
+#include "core/outside_text.h"
 #include "core/rtf.h"
 #include "windows/ui/controls.h"
 
@@ -45,7 +46,7 @@ private:
 // The longest line (paragraph) a file may hold for the box to show it: many times any line a
 // report or a help topic holds, and short enough that a file of such lines shows in about as
 // little time as one of short lines; one line of a megabyte would hold the program for minutes.
-inline constexpr int MaxShownLineChars = 4096;
+inline constexpr int MaxShownLineChars = static_cast<int>(kMaxOutsideTextChars);
 
 // The most text a file may hold for the box to show it: lines (paragraphs) and characters.
 // A megabyte of report lines fits; a file of hundreds of thousands of short paragraphs, which
@@ -61,6 +62,9 @@ std::optional<QString> DecodeTextFile(std::string_view bytes);
 // The bytes a plain-text file is written with, which DecodeTextFile reads back as the text:
 // Windows-1252 where it holds the text, else UTF-8 ("Łódź", "Ω").
 std::string EncodeTextFile(const QString& text);
+// A text from outside (a server's words, a header) cut as BoundOutsideText cuts, never
+// between the two halves of a character.
+QString BoundOutsideText(const QString& text);
 
 class RichTextBox : public Control {
 public:
@@ -83,7 +87,10 @@ public:
     // (rtf::ParseError). Only a plain file is read, never waited on (a pipe, a device): any
     // other name, a missing or unreadable file, a binary file or a line too long to show
     // throws RichTextFileError. On an error the content is unchanged.
-    void loadFile(const std::filesystem::path& path, std::optional<int> type = std::nullopt);
+    // `maxLines` lowers the most lines (paragraphs) shown where the box shows a kind of file
+    // that never holds many (a help topic).
+    void loadFile(const std::filesystem::path& path, std::optional<int> type = std::nullopt,
+                  int maxLines = MaxShownLines);
     // Writes the content as rich text (rtfRTF) or as plain text (rtfText). Throws
     // FileWriteError when the file cannot be written; the old file is then untouched.
     void saveFile(const std::filesystem::path& path, int type = rtfRTF) const;
