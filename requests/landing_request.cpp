@@ -134,7 +134,7 @@ std::string distancesText(const perf::Engine& e, int column, bool atVrefPlus10)
     } else {
         t += d.dryWetBlock("DRY RUNWAY:", e.DryLandDist, e.DryLandDistFlapsUp);
         t += CRLF;
-        DistanceLines wet(e.RwyLength);
+        DistanceLines wet(e.RwyLength, !atVrefPlus10);
         t += wet.dryWetBlock("WET RUNWAY:", e.WetLandDist, e.WetLandDistFlapsUp);
         // On a dry runway the verdict judges the dry distances: a marked wet figure is for
         // information, and the note says so, so that it never reads as a limit an all-clear
