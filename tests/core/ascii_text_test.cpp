@@ -60,6 +60,9 @@ TEST(NoLocaleDependentText, InAnySourceOfTheProgram)
     const std::regex call(
         R"((^|[^A-Za-z0-9_])(std::|::)?(tolower|toupper|towlower|towupper|isalpha|isalnum|isdigit|isxdigit|isspace|isblank|isupper|islower|ispunct|isprint|isgraph|iscntrl|strcasecmp|strncasecmp|strcoll|strxfrm|wcscoll|stricmp|_stricmp)\s*\()"
         R"(|localeAwareCompare|QLocale::system\(\)|std::locale\()");
+    // The one question put to the desktop: whether it groups thousands with a point, asked only
+    // so that a figure such a desktop would read otherwise is refused, never read its way.
+    const std::regex askedOnlyToRefuse(R"(SetDesktopGroupsThousandsWithPoint\(QLocale::system\(\)\.groupSeparator\(\))");
     std::vector<std::string> found;
     int files = 0;
     for (const char* folder : {"core", "weightbalance", "airports", "reports", "requests", "performance", "windows"}) {
@@ -72,7 +75,7 @@ TEST(NoLocaleDependentText, InAnySourceOfTheProgram)
             std::ifstream in(e.path());
             std::string line;
             for (int n = 1; std::getline(in, line); ++n)
-                if (std::regex_search(line, call))
+                if (std::regex_search(line, call) && !std::regex_search(line, askedOnlyToRefuse))
                     found.push_back(fs::relative(e.path(), TAVRIN_SOURCE_DIR).string() + ":" + std::to_string(n) + ": " +
                                     line);
         }

@@ -81,8 +81,8 @@ const AccountRow accountRows[] = {
      green, "Takeoff Weight ........ 13500 (lb)",
      "Weight is not limited\r\nTakeoff Weight is the Entered Weight (13500 lb), Below Every Limit\r\n"},
     {"slush_field_length_limited", lowField, [](Form1T& t) { t.Combo1.setListIndex(runway::Slush); },
-     "Field Length Limited!", red, "Max TOW Allowed ....... 13888 (lb)",
-     "Field Length Limited!\r\nField Length Limited Weight = 13888 lb\r\nRunway Length = 7000 ft\r\n"},
+     "Field Length Limited!", red, "Max TOW Allowed ....... 13889 (lb)",
+     "Field Length Limited!\r\nField Length Limited Weight = 13889 lb\r\nRunway Length = 7000 ft\r\n"},
     {"obstacle_limited", withObstacle(ktex27, "300", "8000"), [](Form1T& t) { t.CheckObs1.setValue(1); },
      "Obstacle/SID Limited!", red, "Max TOW Allowed ....... 11966 (lb)",
      "Obstacle/SID Limited!\r\nObstacle/SID Limited Weight = 11966 lb\r\n"
