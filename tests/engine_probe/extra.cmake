@@ -1,8 +1,9 @@
 # The probe sets members, calls a procedure by name and prints the record, one member a line:
 # one slope-line reading between lines 2 and 3 (3700 - 535 / 860 x 900 ft).
 # Where an expression needs two lines, "(.*\n)?" spans the lines between them: "." matches a
-# newline too, and the expression costs time linear in the output. (A group such as (.|\n)
-# backtracks at every newline, doubling the time per line; the build refuses it.)
+# newline too, and the expression costs time linear in the output. (A group offering "." or a
+# newline as alternatives backtracks at every newline, doubling the time per line; the build
+# refuses it.)
 if(TARGET engine_probe)
   add_test(NAME engine_probe_slope_lines
     COMMAND engine_probe "ChartResult=3000" "ChartPoint(1)=1900" "ChartPoint(2)=2800" "ChartPoint(3)=3700"

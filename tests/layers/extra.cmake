@@ -20,7 +20,8 @@ add_test(NAME layer_checks_refuse_includes_hidden_from_them
           -P ${CMAKE_CURRENT_LIST_DIR}/check_hidden_includes.cmake)
 
 # The check of the tests' properties (tools/cmake/check_test_properties.cmake) over a small
-# project of its own: it names each test whose property holds a group like (.|\n).
+# project of its own: it names each test whose property holds a group offering a lone "." among
+# its alternatives.
 add_test(NAME test_property_check_refuses_backtracking_groups
   COMMAND ${CMAKE_COMMAND} -DSRC=${PROJECT_SOURCE_DIR} -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/test_properties
           -DGENERATOR=${CMAKE_GENERATOR} -DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}

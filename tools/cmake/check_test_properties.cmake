@@ -1,6 +1,6 @@
 # Refuses a test property that holds a group with "." as one of its alternatives, such as
-# (.|\n): in CMake's regular expressions "." already matches every character, a newline too,
-# so such a group repeated backtracks twice at every character both alternatives match, and
+# "." or a newline: in CMake's regular expressions "." already matches every character, a
+# newline too, so such a group repeated backtracks twice at every character both alternatives match, and
 # ctest, which matches the output on its one thread after the test has ended, stalls for
 # minutes with nothing reaped or started. ".*" matches the same text in linear time.
 #
