@@ -27,12 +27,7 @@ protected:
     void SetUp() override
     {
         WBWindow::SetUp();
-        Cabin cabin;
-        cabin.numSeats = 3;
-        cabin.numBaggs = 2;
-        cabin.seats = {{"Pilot", 140}, {"Copilot", 140}, {"Seat 3", 180}};
-        cabin.baggs = {{"Nose", 60}, {"Aft Cabin", 300}};
-        writeCabin(cabin);
+        writeCabin(ThreeSeatsTwoBaggageAreas());
         start();
         // The start loads the main windows; the secondary ones with boxes open from their menus.
         ui::form<Form1T>().show();

@@ -2,6 +2,7 @@
 // with the focus in its first entry box (one without boxes on a control that acts on nothing
 // at once), the Tab after Go lands on no control that wipes or prints, and after a refused Go
 // the focus is in the first box the fault list names. The controls are read from the windows.
+#include "main_windows_support.h"
 #include "wb_window_support.h"
 
 #include "windows/airports/frmarptdb.h"
@@ -74,17 +75,6 @@ struct OpeningRow {
 };
 
 void PrintTo(const OpeningRow& r, std::ostream* os) { *os << r.name; }
-
-ui::Form& mainWindow(MainWindow w)
-{
-    switch (w) {
-    case MainWindow::Takeoff: return ui::form<Form1T>();
-    case MainWindow::Landing: return ui::form<Form1L>();
-    case MainWindow::Enroute: return ui::form<Form1E>();
-    case MainWindow::WB: return ui::form<Form1WB>();
-    }
-    return ui::form<Form1T>();
-}
 
 template <class F>
 ui::Form* shownForm()

@@ -1,6 +1,7 @@
 // Every open view of a case follows its window: the save/print window's card and the details
 // window show the case on screen after each Go, edit, Clear and switch, never an earlier one,
 // and the status bar names no file the card no longer is.
+#include "main_windows_support.h"
 #include "reports_window_support.h"
 
 #include "windows/landing/formdetails.h"
@@ -75,17 +76,6 @@ const ViewRow viewRows[] = {
      [] { ui::form<Form1WB>().CommandGo1.click(); }, [] { ui::form<Form1WB>().TextFuel1.setText("2500"); },
      [] { ui::form<Form1WB>().CommandClear1.click(); }, MainWindow::Takeoff},
 };
-
-ui::Form& mainWindow(MainWindow w)
-{
-    switch (w) {
-    case MainWindow::Takeoff: return ui::form<Form1T>();
-    case MainWindow::Landing: return ui::form<Form1L>();
-    case MainWindow::Enroute: return ui::form<Form1E>();
-    case MainWindow::WB: return ui::form<Form1WB>();
-    }
-    return ui::form<Form1T>();
-}
 
 class OpenViews : public ReportsWindowTest, public ::testing::WithParamInterface<ViewRow> {
 protected:

@@ -57,12 +57,7 @@ protected:
     void SetUp() override
     {
         WBWindow::SetUp();
-        Cabin cabin;
-        cabin.numSeats = 3;
-        cabin.numBaggs = 2;
-        cabin.seats = {{"Pilot", 140}, {"Copilot", 140}, {"Seat 3", 180}};
-        cabin.baggs = {{"Nose", 60}, {"Aft Cabin", 300}};
-        writeCabin(cabin);
+        writeCabin(ThreeSeatsTwoBaggageAreas());
         start();
         App().ColumnNo = 1;
         App().ColumnIndex = 0;

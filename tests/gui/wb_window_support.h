@@ -23,6 +23,16 @@ public:
         std::vector<std::pair<std::string, double>> baggs{{"Aft Cabin", 300}};
         int numSeats = 1, numBaggs = 1;
     };
+    // Three seats and two baggage areas: every kind of loading box shows, more than once.
+    static Cabin ThreeSeatsTwoBaggageAreas()
+    {
+        Cabin cabin;
+        cabin.numSeats = 3;
+        cabin.numBaggs = 2;
+        cabin.seats = {{"Pilot", 140}, {"Copilot", 140}, {"Seat 3", 180}};
+        cabin.baggs = {{"Nose", 60}, {"Aft Cabin", 300}};
+        return cabin;
+    }
     void writeCabin(const Cabin& c, const std::string& file = "WBconfig1.txt")
     {
         wb::LineWriter w;
