@@ -115,8 +115,6 @@ inline double Evaluate(const BandFit& fit, double x) {
 
 }  // namespace
 
-int FindBand(const BandFit& fit, double x) { return BandOf(fit, x); }
-
 double EvaluateBand(const Band& band, double x, PolyOrder order) { return Sum(band, x, order); }
 
 double EvaluateBandFit(const BandFit& fit, double x, PolyOrder order) {

@@ -52,8 +52,6 @@ struct BandFit {
   const Band* bands;    // bandCount bands
 };
 
-// Index of the band of `fit` that holds x.
-int FindBand(const BandFit& fit, double x);
 double EvaluateBand(const Band& band, double x, PolyOrder order = PolyOrder::HighestFirst);
 double EvaluateBandFit(const BandFit& fit, double x, PolyOrder order = PolyOrder::HighestFirst);
 // The same for a chart whose edges belong to the band below them: the upper

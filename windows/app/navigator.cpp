@@ -25,6 +25,7 @@
 #include "windows/takeoff/form1t.h"
 #include "windows/ui/form.h"
 #include "windows/ui/seams.h"
+#include "windows/ui/stdtext.h"
 
 #include <filesystem>
 #include <optional>
@@ -36,7 +37,7 @@ using ui::Secondary;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using ui::q;
 
 ui::Form& mainForm(MainWindow w)
 {

@@ -125,14 +125,6 @@ public:
 
     // ---- Presentation: font schemes, sizes, fonts, landscape layout, colour commands
     void DoSchemeFont();
-    void AdjustFontsOriginal();
-    void AdjustFontsOriginalBold();
-    void AdjustFontsSmallRegular();
-    void AdjustFontsSmallBold();
-    void AdjustFontsMedRegular();
-    void AdjustFontsMedBold();
-    void AdjustFontsLargeRegular();
-    void AdjustFontsLargeBold();
     virtual void MakeFormsSmall() = 0;
     virtual void MakeFormsMedium() = 0;
     virtual void MakeFormsLarge() = 0;

@@ -7,14 +7,11 @@
 #include "core/keptentries.h"
 #include "requests/casestate.h"
 #include "windows/ui/navigator.h"
+#include "windows/ui/stdtext.h"
 
 namespace cases {
 
-namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
+using ui::q;
 
 QString CaseForm::emptyResultText(int column) const
 {

@@ -37,22 +37,12 @@ void CaseForm::boxesInWindowColours(int column)
     }
 }
 
-// Each scheme's AdjustFonts entry applies that scheme: the one in use is applied as it would.
-// A code of no scheme changes nothing.
+// The scheme in use is applied through its scheme routine; a code of no scheme changes nothing.
 void CaseForm::DoSchemeFont()
 {
     const scheme::FontScheme s = App().SchemeFont;
     if (scheme::isFontScheme(s)) applyScheme(s);
 }
-
-void CaseForm::AdjustFontsOriginal() { applyScheme(scheme::Original); }
-void CaseForm::AdjustFontsOriginalBold() { applyScheme(scheme::OriginalBold); }
-void CaseForm::AdjustFontsSmallRegular() { applyScheme(scheme::Small); }
-void CaseForm::AdjustFontsSmallBold() { applyScheme(scheme::SmallBold); }
-void CaseForm::AdjustFontsMedRegular() { applyScheme(scheme::Medium); }
-void CaseForm::AdjustFontsMedBold() { applyScheme(scheme::MediumBold); }
-void CaseForm::AdjustFontsLargeRegular() { applyScheme(scheme::Large); }
-void CaseForm::AdjustFontsLargeBold() { applyScheme(scheme::LargeBold); }
 
 void CaseForm::applyScheme(scheme::FontScheme s)
 {

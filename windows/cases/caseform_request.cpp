@@ -5,6 +5,7 @@
 #include "windows/cases/caseform.h"
 
 #include "requests/casestate.h"
+#include "windows/ui/stdtext.h"
 
 #include <QStringList>
 #include <optional>
@@ -16,7 +17,7 @@ namespace {
 
 const QString airportLinePrompt = QStringLiteral("Airport Name, Location");
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using ui::q;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "requests/casestate.h"
 #include "windows/presentation/scheme_dispatch.h"
 #include "windows/presentation/services.h"
+#include "windows/ui/stdtext.h"
 
 #include <QComboBox>
 #include <algorithm>
@@ -24,7 +25,7 @@ const char* const inputCaptions[] = {
     "Wind Direction (deg)", "Wind Speed (Kts)", "", "To Altitude (msl)",
     "Obstacle True Height (ft)", "Obstacle Distance (ft)", "Weight (lb)", "Label1(16)"};
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using ui::q;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "windows/ui/optioncode.h"
 #include "windows/ui/seams.h"
 #include "windows/ui/boxkeys.h"
+#include "windows/ui/stdtext.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -19,8 +20,8 @@
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string u(const QString& s) { return s.toStdString(); }
+using ui::q;
+using ui::u;
 
 // Enter pressed on an option button.
 class EnterKeyHook : public QObject {

@@ -9,16 +9,13 @@
 #include "requests/landing_request.h"
 #include "windows/ui/navigator.h"
 #include "windows/ui/seams.h"
+#include "windows/ui/stdtext.h"
 
 #include <algorithm>
 #include <filesystem>
 
-namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string u(const QString& s) { return s.toStdString(); }
-
-}  // namespace
+using ui::q;
+using ui::u;
 
 void Form1L::installBehaviour()
 {

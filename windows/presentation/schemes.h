@@ -47,7 +47,7 @@ struct Scheme {
     ResultBoxFont results;  // used by the scheme routines only; the hidden menus leave them
 };
 
-// The scheme routine of a scheme (AdjustFontsOriginal .. AdjustFontsLargeBold) on a window.
+// The scheme routine of a scheme on a window: its font, layout, size routine and result fonts.
 // Precondition: scheme::isFontScheme(s).
 Scheme schemeRoutine(scheme::FontScheme s, MainWindow window);
 // The hidden Fonts menu entry of a scheme; the same on both windows.

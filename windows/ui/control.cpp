@@ -199,7 +199,6 @@ void Control::setNarrowFace(bool on)
 void Control::setFontName(const QString& n) { m_font.name = n; setFont(m_font); }
 void Control::setFontSize(double s) { m_font.size = s; setFont(m_font); }
 void Control::setFontBold(bool b) { m_font.bold = b; setFont(m_font); }
-void Control::setFontItalic(bool i) { m_font.italic = i; setFont(m_font); }
 
 void Control::setTabIndex(int i)
 {

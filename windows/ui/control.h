@@ -114,7 +114,6 @@ public:
     void setFontName(const QString& n);
     void setFontSize(double s);
     void setFontBold(bool b);
-    void setFontItalic(bool i);
     // Draws the text in the narrow cut of the control's face, whatever face, size and weight
     // it is given later: for captions the layout gives less room than the free face needs.
     bool narrowFace() const { return m_narrow; }

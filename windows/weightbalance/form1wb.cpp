@@ -9,6 +9,7 @@
 #include "windows/ui/navigator.h"
 #include "windows/ui/paste.h"
 #include "windows/ui/seams.h"
+#include "windows/ui/stdtext.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,9 +22,9 @@
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using ui::q;
 QString num(double v) { return q(NumText(v)); }
-std::string u(const QString& s) { return s.toStdString(); }
+using ui::u;
 
 constexpr ui::Color red = ui::rgb(255, 0, 0);
 

@@ -9,6 +9,7 @@
 #include "windows/weightbalance/formwbconfig.h"
 #include "weightbalance/wb_files.h"
 #include "windows/ui/seams.h"
+#include "windows/ui/stdtext.h"
 
 #include <QWidget>
 
@@ -16,12 +17,8 @@
 #include <cerrno>
 #include <cstring>
 
-namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string u(const QString& s) { return s.toStdString(); }
-
-}  // namespace
+using ui::q;
+using ui::u;
 
 std::optional<std::filesystem::path> CurrentConfigFile()
 {

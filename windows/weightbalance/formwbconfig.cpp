@@ -11,17 +11,14 @@
 #include "windows/ui/navigator.h"
 #include "windows/ui/seams.h"
 #include "windows/ui/boxkeys.h"
+#include "windows/ui/stdtext.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <utility>
 
-namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string u(const QString& s) { return s.toStdString(); }
-
-}  // namespace
+using ui::q;
+using ui::u;
 
 FormWBconfig::FormWBconfig() : ui::Form("FormWBconfig")
 {
