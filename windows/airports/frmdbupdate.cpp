@@ -3,6 +3,7 @@
 #include "airports/airport_reader.h"
 #include "airports/dbupdate_files.h"
 #include "airports/edition_check.h"
+#include "airports/update_policy.h"
 #include "windows/airports/cddrives.h"
 #include "windows/airports/frmarptdb.h"
 #include "windows/airports/transfer.h"
@@ -12,9 +13,9 @@
 #include "core/filereason.h"
 #include "core/installation.h"
 #include "windows/ui/seams.h"
+#include "windows/ui/stdtext.h"
 
-#include <QLocale>
-#include <QStringList>
+#include <QDate>
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
@@ -27,28 +28,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const QString kUpdating = QStringLiteral("Updating, please wait...");
-const QString kFileNotFound = QStringLiteral("File Not Found!");
-const QString kNoCheckConnection = QStringLiteral("Error! Could not establish Internet connection");
-const QString kNoUpdateConnection = QStringLiteral("Error! Could not establish internet connection");
-const QString kNewDatabase = QStringLiteral("A new database is available for update");
-const QString kUpdated = QStringLiteral("Your Database has been updated!");
-const QString kNoNewOnline = QStringLiteral("There are no new updates available");
-const QString kNoNewOnCd = QStringLiteral("There are no new updates available on this CD");
-const QString kDeviceError = QStringLiteral("Device I/O Error!");
-// What was fetched or read came whole but is no edition to install: the first line names that,
-// not the connection or the device, which worked.
-// A server that answered but sent nothing to use: the connection was made.
-const QString kStampNotSent = QStringLiteral("Error! The update server answered, but sent no date stamp to use");
-const QString kDatabaseNotSent = QStringLiteral("Error! The update server answered, but sent no database to use");
-const QString kServerStampUnusable = QStringLiteral("Error! The date stamp on the update server cannot be used");
-const QString kDownloadUnusable = QStringLiteral("Error! The database on the update server cannot be installed");
-const QString kCdUnusable = QStringLiteral("Error! The database on the CD cannot be installed");
-// Another copy's install leaves the files half replaced until it has finished; nothing is
-// installed beside it.
-const QString kOtherCopyInstalls = QStringLiteral(
-    "Another copy of the program is installing the airport database.\r\nNothing was installed; please try again "
-    "when it has finished.");
+using airports::CdFailure;
+using airports::Offer;
+using airports::Source;
+using airports::StampRead;
+
+using ui::q;
 
 // The hourglass over the dialog while a command runs; the normal pointer again at the end,
 // unless the dialog has been discarded meanwhile (the program is ending).
@@ -68,14 +53,14 @@ private:
     ui::Form* m_form;
 };
 
-// The second line of a refused update: what went wrong, when it was not the connection.
-const QString kTooLarge = QStringLiteral("The file on the server is larger than a database file can be.");
-const QString kNotWritten = QStringLiteral("The new edition was not installed: ");
-const QString kRepair = QStringLiteral("The installed database is damaged; its own edition is offered again.");
-const QString kStampDamaged =
-    QStringLiteral("The installed database is damaged: its date stamp DBdatumc.txt holds no date.");
-const QString kStampAhead = QStringLiteral(
-    "The installed date stamp DBdatumc.txt is dated beyond any published edition; its edition cannot be trusted.");
+// Today as the update judges a stamp's date: the installed clock's date in UTC, the time
+// zone of the stamp's date, so that the same edition at the same moment passes or fails
+// alike in every time zone.
+airports::CivilDate Today()
+{
+    const QDate today = ui::systemClock().now().toUTC().date();
+    return airports::CivilDate{today.year(), today.month(), today.day()};
+}
 
 QString WithCause(const QString& message, const QString& cause) { return message + QStringLiteral("\r\n") + cause; }
 QString WithCauseIfAny(const QString& message, const QString& cause)
@@ -83,280 +68,18 @@ QString WithCauseIfAny(const QString& message, const QString& cause)
     return cause.isEmpty() ? message : WithCause(message, cause);
 }
 
-// The date of a stamp whose first item is a date (IsDateStamp).
-QDate StampDate(const std::string& stamp)
-{
-    const std::string item = airports::FirstItem(stamp);
-    auto part = [&](std::size_t at, std::size_t size) { return std::stoi(item.substr(at, size)); };
-    return QDate(part(0, 4), part(4, 2), part(6, 2));
-}
-
-// An edition as the messages name it: its date, and for a stamp with figures the first
-// digits of each file's SHA-256, which tell apart two editions of one date
-// ("the edition of 2026-12-12 (SHA-256 c7e8a1b2…, 6e9e0f12…)").
-QString EditionName(const std::string& stamp)
-{
-    if (!airports::IsDateStamp(stamp)) return QStringLiteral("no edition (its date stamp holds no date)");
-    QString name = QStringLiteral("the edition of ") + StampDate(stamp).toString(Qt::ISODate);
-    if (const auto figures = airports::ReadEditionFigures(stamp))
-        name += QStringLiteral(" (SHA-256 %1\u2026, %2\u2026)")
-                    .arg(QString::fromStdString(figures->airports.sha256.substr(0, 8)),
-                         QString::fromStdString(figures->runways.sha256.substr(0, 8)));
-    return name;
-}
-
-// Said at Update when the server's stamp is no longer the one Check fetched.
-const QString kServerEditionChanged =
-    QStringLiteral("Error! The edition on the update server has changed since the Check");
-
-QString ServerEditionChanged(const std::string& checked, const std::string& now)
-{
-    return QStringLiteral("The Check found %1; the server now carries %2. Nothing was downloaded; please Check "
-                          "again.")
-        .arg(EditionName(checked), EditionName(now));
-}
-
-// Where an offered edition comes from, as its refusals name it.
-enum class Source { Server, Cd };
-
-QString Incomplete(Source from)
-{
-    return from == Source::Server ? QStringLiteral("The downloaded files are incomplete or damaged.")
-                                  : QStringLiteral("The files on the CD are incomplete or damaged.");
-}
-
-QString NotTheStamps(Source from)
-{
-    return from == Source::Server ? QStringLiteral("The downloaded files do not match their date stamp.")
-                                  : QStringLiteral("The files on the CD do not match their date stamp.");
-}
-
-QString StampOn(Source from)
-{
-    return from == Source::Server ? QStringLiteral("The date stamp on the server")
-                                  : QStringLiteral("The date stamp on the CD");
-}
-
-QString StampTooLarge(Source from) { return StampOn(from) + QStringLiteral(" is larger than a date stamp can be."); }
-
-// Said with an edition offered by a server named by an http address: nothing vouches for
-// the server, so its edition may come from anyone on the way.
-const QString kOriginUnverified = QStringLiteral(
-    "The update server is reached over plain http, not https: where this edition comes from cannot be verified.");
-
+// Whether the update server is named by a plain http address: nothing vouches for such a
+// server, so its edition may come from anyone on the way.
 bool PlainHttpServer(const std::string& address)
 {
     return QUrl(QString::fromStdString(address)).scheme().toLower() == QLatin1String("http");
 }
 
-// Said with an edition offered by a CD: what is taken for the CD is a folder, which anyone
-// who may write under the removable-media mount points may have made.
-QString CdOrigin(const fs::path& cd)
-{
-    return QStringLiteral("The files are read from %1, a folder taken for the CD; where they come from cannot be "
-                          "verified.")
-        .arg(QString::fromStdString(cd.string()));
-}
-
-const QString kInstallOrCancel =
-    QStringLiteral("Install installs it; Cancel leaves the installed edition as it is.");
-
-// Why a stamp whose first item is a date gives no figures to verify the files by, `fault`
-// being what ReadStampFigures finds after the date.
-QString UnverifiableStamp(const std::string& fault, Source from)
-{
-    return StampOn(from) + QStringLiteral(" ") + QString::fromStdString(fault) +
-           QStringLiteral(" The edition cannot be verified.");
-}
-
-QString Where(Source from) { return from == Source::Server ? QStringLiteral("on the server") : QStringLiteral("on the CD"); }
-
-// Why an offered stamp is no edition to install, or nothing when it is one: its first item
-// is a date written yyyymmdd, not more than kMaxDaysAhead days after today (an edition
-// from beyond that cannot be real, and installing it would keep every later edition from
-// being offered). A page of text, a byte-order mark or any other text is no stamp, and says
-// nothing about which edition is newer.
-std::optional<QString> StampRefusal(const std::string& stamp, Source from)
-{
-    if (!airports::IsDateStamp(stamp)) return StampOn(from) + QStringLiteral(" is not a date stamp.");
-    if (const auto ahead = StampTooFarAhead(stamp)) return StampOn(from) + QStringLiteral(" ") + *ahead;
-    // After the date a stamp holds nothing or the edition's figures: what else it holds
-    // would leave the files unverified while the stamp claims an edition.
-    if (const std::string fault = airports::ReadStampFigures(stamp).fault; !fault.empty())
-        return UnverifiableStamp(fault, from);
-    return std::nullopt;
-}
-
-// Why an edition whose files were read whole may not be installed, from CheckEdition's
-// verdict on them and what ReadStampFigures finds at fault in their stamp (what the verdict
-// FiguresUnreadable stands for); nothing when it may. The second line of the refusal, under
-// the first line its source gives an edition that cannot be installed.
-std::optional<QString> EditionRefusal(airports::EditionCheck check, const std::string& stampFault, Source from)
-{
-    switch (check) {
-    case airports::EditionCheck::Whole: break;
-    case airports::EditionCheck::FiguresUnreadable: return UnverifiableStamp(stampFault, from);
-    case airports::EditionCheck::FiguresDiffer: return NotTheStamps(from);
-    case airports::EditionCheck::NotADatabaseFile:
-    case airports::EditionCheck::DropsTooManyRecords: return Incomplete(from);
-    }
-    return std::nullopt;
-}
-
-// The refusal of an edition of stamp text `stamp` with these two files, by EditionRefusal,
-// or nothing when it may be installed.
-std::optional<QString> CheckedEditionRefusal(const std::string& stamp, const std::string& airportsFile,
-                                             const std::string& runwaysFile,
-                                             const airports::InstalledRecords& before, Source from)
-{
-    const airports::EditionCheck check = airports::CheckEdition(stamp, airportsFile, runwaysFile, before);
-    // A field longer than any the builder writes is refused as such, not as a file cut short.
-    if (check == airports::EditionCheck::NotADatabaseFile) {
-        const struct {
-            const char* kind;
-            const char* name;
-            const std::string& bytes;
-        } files[] = {{"airport", airports::kNewAirportFile, airportsFile},
-                     {"runway", airports::kNewRunwayFile, runwaysFile}};
-        for (const auto& f : files)
-            if (const auto record = airports::RecordWithOverlongField(f.bytes))
-                return QStringLiteral("The %1 file %2 %3 holds in its record %4 a field longer than %5 characters, "
-                                      "longer than any the database builder writes; the files are refused.")
-                    .arg(QString::fromLatin1(f.kind), QString::fromLatin1(f.name), Where(from))
-                    .arg(*record)
-                    .arg(airports::kMaxFieldChars);
-    }
-    return EditionRefusal(check, airports::ReadStampFigures(stamp).fault, from);
-}
-
-// The second line after installing an edition whose stamp is a plain date: its files could
-// not be verified, and how many records each holds against the edition it replaced, so that
-// a loss is seen.
-QString UnverifiedEdition(const std::string& airportsFile, const std::string& runwaysFile,
-                          const airports::InstalledRecords& before)
-{
-    const QLocale english(QLocale::English);
-    auto count = [&](std::size_t now, std::size_t was) {
-        return QStringLiteral("%1 records (%2 before)")
-            .arg(english.toString(static_cast<qulonglong>(now)), english.toString(static_cast<qulonglong>(was)));
-    };
-    return QStringLiteral("The edition could not be verified: its date stamp carries no record counts or "
-                          "checksums. Airports: %1; runways: %2.")
-        .arg(count(airports::CountRecords(airportsFile), before.airports),
-             count(airports::CountRecords(runwaysFile), before.runways));
-}
-
-// The last line of an install whose source nothing vouches for.
-const QString kInstalledOverHttp = QStringLiteral(
-    "It was installed unverified: it came over plain http, so where it comes from could not be verified.");
-const QString kInstalledFromCd = QStringLiteral(
-    "It was installed unverified: it was read from a folder taken for the CD, so where it comes from could not be "
-    "verified.");
-
-// The message of an edition installed: verified against its stamp's figures, or not, and
-// `origin`, when nothing vouches for where it came from, saying so.
-QString Installed(const std::string& stamp, const std::string& airportsFile, const std::string& runwaysFile,
-                  const airports::InstalledRecords& before, const QString& origin)
-{
-    QString message = kUpdated;
-    if (!airports::ReadEditionFigures(stamp))
-        message = WithCause(message, UnverifiedEdition(airportsFile, runwaysFile, before));
-    return WithCauseIfAny(message, origin);
-}
-
-// Whether two stamps name the same edition.
-bool SameEdition(const std::string& installedStamp, const std::string& offeredStamp)
-{
-    const std::optional<double> installed = airports::StampNumber(installedStamp);
-    const std::optional<double> offered = airports::StampNumber(offeredStamp);
-    return installed && offered && *installed == *offered;
-}
-
-// Whether the installed files fail the check against their own stamp: then the edition
-// they should be is offered again, or the pilot could never repair them.
-bool InstalledPairDamaged()
-{
-    const airports::InstalledEdition e = airports::CheckInstalledEdition(App().AppPath);
-    return e != airports::InstalledEdition::Whole && e != airports::InstalledEdition::Unchecked;
-}
-
-using airports::StampRead;
-
 fs::path InstalledStampPath() { return airports::ProgramFile(App().AppPath, airports::kInstalledDateFile); }
-
-// "<what> could not be read", with the system's reason when it can be had.
-QString CouldNotBeRead(const QString& what, const fs::path& file, std::size_t maxBytes)
-{
-    const auto why = ReadFailureReason(file, maxBytes);
-    return what + QStringLiteral(" could not be read") +
-           (why ? QStringLiteral(": ") + QString::fromStdString(*why) : QString()) + QStringLiteral(".");
-}
-
-QString CouldNotBeRead(const fs::path& file, std::size_t maxBytes)
-{
-    return CouldNotBeRead(QString::fromStdString(file.string()), file, maxBytes);
-}
-
-QString InstalledStampCause(StampRead r)
-{
-    const QString name = QString::fromLatin1(airports::kInstalledDateFile);
-    switch (r) {
-    case StampRead::Ok: break;
-    case StampRead::Missing: return QStringLiteral("The installed date stamp %1 is missing.").arg(name);
-    case StampRead::Unreadable:
-        return CouldNotBeRead(QStringLiteral("The installed date stamp %1").arg(name), InstalledStampPath(),
-                              airports::kMaxStampBytes);
-    case StampRead::TooLarge:
-        return QStringLiteral("The installed date stamp %1 is larger than a date stamp can be.").arg(name);
-    }
-    return QString();
-}
-
-// What an offered edition is to the installation: newer than the installed one; the
-// installed edition again, for a pair that fails the check against its own stamp; any
-// edition, for an installed stamp that holds no date and so says nothing of which edition
-// is installed; or nothing to install.
-enum class Offer { NotNewer, Newer, RepairPair, RepairStamp, ReplaceStampAhead, Corrected };
-
-// Whether two stamps of the same date describe different files: a maintainer who corrects
-// an edition publishes it under its date again, and only its figures tell it apart. A
-// stamp without figures says nothing of its files, so it differs from none.
-bool OtherFiguresOfTheSameDate(const std::string& installedStamp, const std::string& offeredStamp)
-{
-    const auto installed = airports::ReadEditionFigures(installedStamp);
-    const auto offered = airports::ReadEditionFigures(offeredStamp);
-    return installed && offered && *installed != *offered;
-}
 
 Offer OfferOf(const std::string& installedStamp, const std::string& offeredStamp)
 {
-    if (!airports::IsDateStamp(installedStamp)) return Offer::RepairStamp;
-    // An installed stamp dated beyond any real edition would keep every real one from being
-    // offered: it says nothing of which edition is newer either.
-    if (StampTooFarAhead(installedStamp)) return Offer::ReplaceStampAhead;
-    if (airports::NewerEdition(installedStamp, offeredStamp)) return Offer::Newer;
-    if (SameEdition(installedStamp, offeredStamp)) {
-        if (InstalledPairDamaged()) return Offer::RepairPair;
-        if (OtherFiguresOfTheSameDate(installedStamp, offeredStamp)) return Offer::Corrected;
-    }
-    return Offer::NotNewer;
-}
-
-const QString kCorrected = QStringLiteral(
-    "It bears the date of the installed edition, but its files differ from the installed ones: it is another "
-    "edition of that date, which replaces the installed one.");
-
-QString OfferMessage(Offer offer)
-{
-    switch (offer) {
-    case Offer::Corrected: return WithCause(kNewDatabase, kCorrected);
-    case Offer::RepairPair: return WithCause(kNewDatabase, kRepair);
-    case Offer::RepairStamp: return WithCause(kNewDatabase, kStampDamaged);
-    case Offer::ReplaceStampAhead: return WithCause(kNewDatabase, kStampAhead);
-    case Offer::Newer:
-    case Offer::NotNewer: break;
-    }
-    return kNewDatabase;
+    return airports::OfferOf(App().AppPath, installedStamp, offeredStamp, Today());
 }
 
 // Whether the installed edition leaves an offered one to install: the stamp read now.
@@ -365,41 +88,6 @@ bool StillOffered(const std::string& offeredStamp)
     std::string installed;
     return airports::ReadStampFile(InstalledStampPath(), installed) == StampRead::Ok &&
            OfferOf(installed, offeredStamp) != Offer::NotNewer;
-}
-
-// Right before an edition replaces the installed one, with the stamp installed now: why it
-// may not, or nothing. Since it was offered another edition may have come in (from a CD in
-// this dialog, or by another copy of the program), and an update never goes backwards.
-// Asked under the install lock, so that no other copy installs between this answer and the
-// install.
-std::optional<QString> RefusalBeforeInstalling(const std::string& offeredStamp, Source from)
-{
-    std::string installed;
-    const StampRead read = airports::ReadStampFile(InstalledStampPath(), installed);
-    if (read != StampRead::Ok) {
-        const QString first = from == Source::Server      ? kNoUpdateConnection
-                              : read == StampRead::Missing ? kFileNotFound
-                                                           : kDeviceError;
-        return WithCause(first, InstalledStampCause(read));
-    }
-    if (OfferOf(installed, offeredStamp) != Offer::NotNewer) return std::nullopt;
-    const QString offeredDate = QString::fromStdString(airports::FirstItem(offeredStamp));
-    const QString installedDate = QString::fromStdString(airports::FirstItem(installed));
-    const QString cause =
-        SameEdition(installed, offeredStamp)
-            ? QStringLiteral("The edition %1 (%2) is the one installed; nothing was installed.")
-                  .arg(Where(from), offeredDate)
-            : QStringLiteral("The installed edition (%1) is newer than the one %2 (%3); nothing was installed.")
-                  .arg(installedDate, Where(from), offeredDate);
-    return WithCause(from == Source::Server ? kNoNewOnline : kNoNewOnCd, cause);
-}
-
-// Why an install failed, naming the file and the system's reason, and whether the old
-// edition stays; a full disk only when the system said so.
-QString InstallFailure(const FileWriteError& e)
-{
-    const QString what = kNotWritten + QString::fromStdString(e.what()) + QStringLiteral(".");
-    return e.code() == ENOSPC || e.code() == EDQUOT ? QStringLiteral("The disk is full. ") + what : what;
 }
 
 // Installs an edition unless it is no longer one to install: another copy is installing
@@ -412,32 +100,20 @@ std::optional<QString> InstallUnlessRefused(const std::string& airportsFile, con
 {
     // Said at once rather than waited for; another copy that begins meanwhile is waited for,
     // and its edition is the one compared with.
-    if (airports::AnotherCopyInstalling(App().AppPath)) return kOtherCopyInstalls;
-    std::optional<QString> refused;
+    if (airports::AnotherCopyInstalling(App().AppPath)) return q(airports::kOtherCopyInstalls);
+    std::optional<std::string> refused;
     airports::InstallEdition(App().AppPath, airportsFile, runwaysFile, stampFile, [&] {
-        refused = RefusalBeforeInstalling(offeredStamp, from);
+        refused = airports::RefusalBeforeInstalling(App().AppPath, offeredStamp, from, Today());
         return !refused;
     });
-    return refused;
+    if (!refused) return std::nullopt;
+    return q(*refused);
 }
 
-// Shown first when an install could not write the edition's files, online as from a CD.
-const QString kPathAccess = QStringLiteral("Path or File Access Error!");
-
-// Why an install could not write the edition: a drive that refuses writing is named as
-// such, any other failure by its cause.
-QString NotInstalled(const FileWriteError& e)
-{
-    return (e.writeRefused() ? QStringLiteral("Your drive may be set to Read Only!\r\n") : QString()) +
-           InstallFailure(e);
-}
-
-// The failures of a CD update, by the kind of the platform's file error, with their cause.
-enum class CdFailure { FileNotFound, DeviceIO, Unusable, PathAccess };
-
+// A failed CD update: the kind of failure and its cause, shown by CdFailureMessage.
 struct CdError {
     CdFailure kind;
-    QString cause;
+    std::string cause;
 };
 
 // A database file of the CD as bytes: a missing file is "not found"; one larger than a
@@ -447,14 +123,12 @@ std::string ReadCdUpdateFile(const fs::path& folder, const char* name)
 {
     const fs::path file = airports::ProgramFile(folder, name);
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec))
-        throw CdError{CdFailure::FileNotFound, QStringLiteral("%1 is not on the CD.").arg(QString::fromLatin1(name))};
+    if (!fs::is_regular_file(file, ec)) throw CdError{CdFailure::FileNotFound, std::string(name) + " is not on the CD."};
     const auto size = fs::file_size(file, ec);
     if (!ec && size > static_cast<std::uintmax_t>(FrmDbUpdate::kMaxFileBytes))
-        throw CdError{CdFailure::Unusable, QStringLiteral("%1 is larger than a database file can be.")
-                                               .arg(QString::fromStdString(file.string()))};
+        throw CdError{CdFailure::Unusable, file.string() + " is larger than a database file can be."};
     const auto bytes = ReadFileBytes(file, static_cast<std::size_t>(FrmDbUpdate::kMaxFileBytes));
-    if (!bytes) throw CdError{CdFailure::DeviceIO, CouldNotBeRead(file, FrmDbUpdate::kMaxFileBytes)};
+    if (!bytes) throw CdError{CdFailure::DeviceIO, airports::CouldNotBeRead(file, FrmDbUpdate::kMaxFileBytes)};
     return *bytes;
 }
 
@@ -469,29 +143,16 @@ void airportWindowToInstalledEdition()
 
 std::optional<QString> StampTooFarAhead(const std::string& stamp)
 {
-    if (!airports::IsDateStamp(stamp)) return std::nullopt;
-    // A stamp's date is the edition's date in UTC: judged by the local date, the same edition
-    // at the same moment would pass in one time zone and be refused in another.
-    const QDate today = ui::systemClock().now().toUTC().date();
-    const QDate date = StampDate(stamp);
-    if (date <= today.addDays(kMaxDaysAhead)) return std::nullopt;
-    return QStringLiteral("is dated %1, more than %2 days after today (%3): no edition is published that far ahead.")
-        .arg(date.toString(Qt::ISODate))
-        .arg(kMaxDaysAhead)
-        .arg(today.toString(Qt::ISODate));
+    const auto ahead = airports::StampTooFarAhead(stamp, Today());
+    if (!ahead) return std::nullopt;
+    return q(*ahead);
 }
 
 std::optional<QString> InstalledStampTooFarAheadMessage(const std::filesystem::path& programFolder)
 {
-    std::string stamp;
-    if (airports::ReadStampFile(airports::ProgramFile(programFolder, airports::kInstalledDateFile), stamp) !=
-        StampRead::Ok)
-        return std::nullopt;
-    const auto ahead = StampTooFarAhead(stamp);
-    if (!ahead) return std::nullopt;
-    return QStringLiteral("Database Error! The installed date stamp %1 %2\r\nIts edition cannot be trusted; any "
-                          "edition is offered in its place. Please update the database again.")
-        .arg(QString::fromLatin1(airports::kInstalledDateFile), *ahead);
+    const auto message = airports::InstalledStampTooFarAheadMessage(programFolder, Today());
+    if (!message) return std::nullopt;
+    return q(*message);
 }
 
 std::string& PendingDateStamp()
@@ -550,7 +211,7 @@ void FrmDbUpdate::showEdition()
     QString server = QString::fromStdString(ReadInstallation(App().AppPath).UpdateServer);
     if (server.size() > 80) server = server.left(80) + QStringLiteral("...");
     LabelEdition.setCaption(QStringLiteral("Installed: %1.  Update server: %2")
-                                .arg(read ? EditionName(installed) : QStringLiteral("none"),
+                                .arg(read ? q(airports::EditionName(installed)) : QStringLiteral("none"),
                                      server.isEmpty() ? QStringLiteral("none") : server));
 }
 
@@ -570,7 +231,7 @@ void FrmDbUpdate::CmndCancel_Click()
 namespace {
 
 // A count of bytes as the messages give it: 4,345,227.
-QString ByteCount(qint64 n) { return QLocale(QLocale::English).toString(n); }
+QString ByteCount(qint64 n) { return q(airports::GroupedCount(static_cast<std::uint64_t>(n))); }
 
 // What of a file came before its transfer failed: "100,000 of 4,345,227 bytes of Osam87.ini".
 QString Received(const airports::FetchResult& r, const char* fileName)
@@ -700,32 +361,33 @@ void FrmDbUpdate::CmndCheck_Click()
     hourglass.release();
     bool close = true;
     if (fetched == Fetched::NotFound) {
-        ui::msgBox(WithCauseIfAny(kFileNotFound, cause));
+        ui::msgBox(WithCauseIfAny(q(airports::kFileNotFound), cause));
     } else if (fetched == Fetched::TooLarge) {
         // Only the stamp is fetched here.
-        ui::msgBox(WithCause(kServerStampUnusable, StampTooLarge(Source::Server)));
+        ui::msgBox(q(airports::WithCause(airports::kServerStampUnusable, airports::StampTooLarge(Source::Server))));
     } else if (fetched == Fetched::Failed) {
-        ui::msgBox(WithCauseIfAny(kNoCheckConnection, cause));
+        ui::msgBox(WithCauseIfAny(q(airports::kNoCheckConnection), cause));
     } else if (fetched == Fetched::Refused) {
-        ui::msgBox(WithCauseIfAny(kStampNotSent, cause));
+        ui::msgBox(WithCauseIfAny(q(airports::kStampNotSent), cause));
     } else if (installedRead != StampRead::Ok) {
-        ui::msgBox(WithCause(kNoCheckConnection, InstalledStampCause(installedRead)));
-    } else if (const auto refused = StampRefusal(serverStamp, Source::Server)) {
-        ui::msgBox(WithCause(kServerStampUnusable, *refused));
+        ui::msgBox(q(airports::WithCause(airports::kNoCheckConnection,
+                                          airports::InstalledStampCause(installedRead, App().AppPath))));
+    } else if (const auto refused = airports::StampRefusal(serverStamp, Source::Server, Today())) {
+        ui::msgBox(q(airports::WithCause(airports::kServerStampUnusable, *refused)));
     } else if (airports::AnotherCopyInstalling(App().AppPath)) {
-        ui::msgBox(kOtherCopyInstalls);
+        ui::msgBox(q(airports::kOtherCopyInstalls));
     } else {
         PendingDateStamp() = Cp1252ToUtf8(serverStamp);
         const Offer offer = OfferOf(installed, serverStamp);
         const QString editions = QStringLiteral("Installed: %1. On the server: %2.")
-                                     .arg(EditionName(installed), EditionName(serverStamp));
+                                     .arg(q(airports::EditionName(installed)), q(airports::EditionName(serverStamp)));
         if (offer == Offer::NotNewer) {
-            ui::msgBox(WithCause(kNoNewOnline, editions));
+            ui::msgBox(WithCause(q(airports::kNoNewOnline), editions));
         } else {
             CmndUpdate.setEnabled(true);
-            const QString offered = WithCause(OfferMessage(offer), editions);
+            const QString offered = WithCause(q(airports::OfferMessage(offer)), editions);
             ui::msgBox(PlainHttpServer(ReadInstallation(App().AppPath).UpdateServer)
-                           ? WithCause(offered, kOriginUnverified)
+                           ? WithCause(offered, q(airports::kOriginUnverified))
                            : offered);
             close = false;
         }
@@ -736,7 +398,7 @@ void FrmDbUpdate::CmndCheck_Click()
 void FrmDbUpdate::CmndUpdate_Click()
 {
     Hourglass hourglass(*this);
-    Label1.setCaption(kUpdating);
+    Label1.setCaption(q(airports::kUpdating));
     auto fail = [&](const QString& message) {
         hourglass.release();
         Label1.setCaption(QString());
@@ -755,16 +417,16 @@ void FrmDbUpdate::CmndUpdate_Click()
             if (!discarded()) Label1.setCaption(QString());
             return endStopped();
         }
-        if (fetched == Fetched::NotFound) return fail(WithCauseIfAny(kFileNotFound, cause));
+        if (fetched == Fetched::NotFound) return fail(WithCauseIfAny(q(airports::kFileNotFound), cause));
         if (fetched == Fetched::TooLarge)
-            return fail(WithCause(kServerStampUnusable, StampTooLarge(Source::Server)));
-        if (fetched == Fetched::Failed) return fail(WithCauseIfAny(kNoUpdateConnection, cause));
-        if (fetched == Fetched::Refused) return fail(WithCauseIfAny(kStampNotSent, cause));
+            return fail(q(airports::WithCause(airports::kServerStampUnusable, airports::StampTooLarge(Source::Server))));
+        if (fetched == Fetched::Failed) return fail(WithCauseIfAny(q(airports::kNoUpdateConnection), cause));
+        if (fetched == Fetched::Refused) return fail(WithCauseIfAny(q(airports::kStampNotSent), cause));
         const std::string checked = Utf8ToCp1252(PendingDateStamp());
         if (stampNow != checked) {
             PendingDateStamp().assign(1, '0');
             CmndUpdate.setEnabled(false);
-            return fail(WithCause(kServerEditionChanged, ServerEditionChanged(checked, stampNow)));
+            return fail(q(airports::WithCause(airports::kServerEditionChanged, airports::ServerEditionChanged(checked, stampNow))));
         }
     }
 
@@ -784,17 +446,17 @@ void FrmDbUpdate::CmndUpdate_Click()
             if (!discarded()) Label1.setCaption(QString());
             return endStopped();
         }
-        if (fetched == Fetched::NotFound) return fail(WithCauseIfAny(kFileNotFound, cause));
-        if (fetched == Fetched::TooLarge) return fail(WithCause(kDownloadUnusable, kTooLarge));
-        if (fetched == Fetched::Failed) return fail(WithCauseIfAny(kNoUpdateConnection, cause));
-        if (fetched == Fetched::Refused) return fail(WithCauseIfAny(kDatabaseNotSent, cause));
+        if (fetched == Fetched::NotFound) return fail(WithCauseIfAny(q(airports::kFileNotFound), cause));
+        if (fetched == Fetched::TooLarge) return fail(q(airports::WithCause(airports::kDownloadUnusable, airports::kTooLarge)));
+        if (fetched == Fetched::Failed) return fail(WithCauseIfAny(q(airports::kNoUpdateConnection), cause));
+        if (fetched == Fetched::Refused) return fail(WithCauseIfAny(q(airports::kDatabaseNotSent), cause));
     }
     // The server's own stamp, as Check fetched it: an edition is checked against the stamp
     // of the source it comes from, whole.
     const std::string stamp = Utf8ToCp1252(PendingDateStamp());
     const airports::InstalledRecords before = airports::CountInstalledRecords(App().AppPath);
-    if (const auto refused = CheckedEditionRefusal(stamp, airportsText, runwaysText, before, Source::Server))
-        return fail(WithCause(kDownloadUnusable, *refused));
+    if (const auto refused = airports::CheckedEditionRefusal(stamp, airportsText, runwaysText, before, Source::Server))
+        return fail(q(airports::WithCause(airports::kDownloadUnusable, *refused)));
     try {
         if (const auto refused = InstallUnlessRefused(airportsText + "\r\n", runwaysText + "\r\n", stamp + "\r\n",
                                                       stamp, Source::Server)) {
@@ -803,15 +465,16 @@ void FrmDbUpdate::CmndUpdate_Click()
         }
     } catch (const FileWriteError& e) {
         // The files were fetched; what failed is the writing of them.
-        return fail(WithCause(kPathAccess, NotInstalled(e)));
+        return fail(q(airports::WithCause(airports::kPathAccess, airports::NotInstalled(e))));
     }
     hourglass.release();
     Label1.setCaption(QString());
     refreshOffer();
     airportWindowToInstalledEdition();
-    ui::msgBox(Installed(stamp, airportsText, runwaysText, before,
-                         PlainHttpServer(ReadInstallation(App().AppPath).UpdateServer) ? kInstalledOverHttp
-                                                                                       : QString()));
+    ui::msgBox(q(airports::Installed(stamp, airportsText, runwaysText, before,
+                                     PlainHttpServer(ReadInstallation(App().AppPath).UpdateServer)
+                                         ? airports::kInstalledOverHttp
+                                         : "")));
 }
 
 void FrmDbUpdate::refreshOffer()
@@ -876,18 +539,6 @@ std::optional<fs::path> FindCd(const FrmDbUpdate& dialog, std::vector<fs::path>&
     return cd;
 }
 
-// Which folders "CD Not Found!" searched: those taken for a CD, or where they are looked for.
-QString CdFoldersSearched(const std::vector<fs::path>& searched)
-{
-    if (searched.empty())
-        return QStringLiteral("No folder is taken for a CD: a CD is looked for in the folders under /media/<user> and "
-                              "/run/media/<user>, and in /media/cdrom and /media/cdrom0, and none is there.");
-    QStringList names;
-    for (const fs::path& f : searched) names << QString::fromStdString(f.string());
-    return QStringLiteral("%1 is in none of the folders taken for a CD: %2.")
-        .arg(QString::fromLatin1(airports::kCdDateFile), names.join(QStringLiteral(", ")));
-}
-
 // The CD's stamp text, once it is a stamp to compare: one missing, unreadable, larger than
 // a stamp can be, empty or refused (StampRefusal) throws its CdError.
 std::string ReadCdStamp(const fs::path& cd)
@@ -898,11 +549,12 @@ std::string ReadCdStamp(const fs::path& cd)
     case StampRead::Ok: break;
     case StampRead::Missing: throw CdError{CdFailure::FileNotFound, {}};
     case StampRead::Unreadable:
-        throw CdError{CdFailure::DeviceIO, CouldNotBeRead(cdStampPath, airports::kMaxStampBytes)};
-    case StampRead::TooLarge: throw CdError{CdFailure::Unusable, StampTooLarge(Source::Cd)};
+        throw CdError{CdFailure::DeviceIO, airports::CouldNotBeRead(cdStampPath, airports::kMaxStampBytes)};
+    case StampRead::TooLarge: throw CdError{CdFailure::Unusable, airports::StampTooLarge(Source::Cd)};
     }
     if (airports::FirstItem(cdStampFile).empty()) throw CdError{CdFailure::FileNotFound, {}};
-    if (const auto refused = StampRefusal(cdStampFile, Source::Cd)) throw CdError{CdFailure::Unusable, *refused};
+    if (const auto refused = airports::StampRefusal(cdStampFile, Source::Cd, Today()))
+        throw CdError{CdFailure::Unusable, *refused};
     return cdStampFile;
 }
 
@@ -913,9 +565,9 @@ std::string ReadInstalledStampForCd()
     std::string installed;
     switch (const StampRead r = airports::ReadStampFile(InstalledStampPath(), installed)) {
     case StampRead::Ok: break;
-    case StampRead::Missing: throw CdError{CdFailure::FileNotFound, InstalledStampCause(r)};
+    case StampRead::Missing: throw CdError{CdFailure::FileNotFound, airports::InstalledStampCause(r, App().AppPath)};
     case StampRead::Unreadable:
-    case StampRead::TooLarge: throw CdError{CdFailure::DeviceIO, InstalledStampCause(r)};
+    case StampRead::TooLarge: throw CdError{CdFailure::DeviceIO, airports::InstalledStampCause(r, App().AppPath)};
     }
     return installed;
 }
@@ -936,8 +588,8 @@ CdEdition ReadWholeCdEdition(const fs::path& cd, const std::string& cdStampFile)
     edition.airportsFile = ReadCdUpdateFile(cd, airports::kNewAirportFile);
     edition.runwaysFile = ReadCdUpdateFile(cd, airports::kNewRunwayFile);
     edition.before = airports::CountInstalledRecords(App().AppPath);
-    if (const auto refused = CheckedEditionRefusal(cdStampFile, edition.airportsFile, edition.runwaysFile,
-                                                   edition.before, Source::Cd))
+    if (const auto refused = airports::CheckedEditionRefusal(cdStampFile, edition.airportsFile, edition.runwaysFile,
+                                                             edition.before, Source::Cd))
         throw CdError{CdFailure::Unusable, *refused};
     return edition;
 }
@@ -950,21 +602,8 @@ std::optional<QString> InstallCdEdition(const CdEdition& edition, const std::str
     try {
         return InstallUnlessRefused(edition.airportsFile, edition.runwaysFile, cdStampFile, cdStampFile, Source::Cd);
     } catch (const FileWriteError& e) {
-        throw CdError{CdFailure::PathAccess, NotInstalled(e)};
+        throw CdError{CdFailure::PathAccess, airports::NotInstalled(e)};
     }
-}
-
-// The message of a failed CD update: the kind of failure, then its cause when there is one.
-QString CdFailureMessage(const CdError& e)
-{
-    QString message;
-    switch (e.kind) {
-    case CdFailure::FileNotFound: message = kFileNotFound; break;
-    case CdFailure::DeviceIO: message = kDeviceError; break;
-    case CdFailure::Unusable: message = kCdUnusable; break;
-    case CdFailure::PathAccess: message = kPathAccess; break;
-    }
-    return e.cause.isEmpty() ? message : WithCause(message, e.cause);
 }
 
 }  // namespace
@@ -974,7 +613,7 @@ void FrmDbUpdate::CmndFromCD_Click()
     bool close = false;
     {
         Hourglass hourglass(*this);
-        Label1.setCaption(kUpdating);
+        Label1.setCaption(q(airports::kUpdating));
         auto end = [&] {
             hourglass.release();
             Label1.setCaption(QString());
@@ -983,7 +622,7 @@ void FrmDbUpdate::CmndFromCD_Click()
             std::vector<fs::path> searched;
             const std::optional<fs::path> cd = FindCd(*this, searched);
             if (!cd) {
-                ui::msgBox(WithCause(QStringLiteral("CD Not Found!"), CdFoldersSearched(searched)));
+                ui::msgBox(q(airports::WithCause(airports::kCdNotFound, airports::CdFoldersSearched(searched))));
                 end();
                 return;
             }
@@ -992,16 +631,17 @@ void FrmDbUpdate::CmndFromCD_Click()
             // server's stamp, which Update checks it against.
             const std::string installed = ReadInstalledStampForCd();
             if (airports::AnotherCopyInstalling(App().AppPath)) {
-                ui::msgBox(kOtherCopyInstalls);
+                ui::msgBox(q(airports::kOtherCopyInstalls));
                 end();
             } else if (const Offer offer = OfferOf(installed, cdStampFile); offer == Offer::NotNewer) {
                 end();
-                ui::msgBox(kNoNewOnCd);
+                ui::msgBox(q(airports::kNoNewOnCd));
                 close = true;
             } else {
                 // Nothing vouches for the folder: the pilot decides, and Cancel (or closing the
                 // box) leaves the installed edition as it is.
-                if (ui::msgBox(WithCause(WithCause(OfferMessage(offer), CdOrigin(*cd)), kInstallOrCancel),
+                if (ui::msgBox(q(airports::WithCause(airports::WithCause(airports::OfferMessage(offer), airports::CdOrigin(*cd)),
+                                                    airports::kInstallOrCancel)),
                                ui::vbInstallCancel) != ui::vbOK) {
                     end();
                     return;
@@ -1014,12 +654,12 @@ void FrmDbUpdate::CmndFromCD_Click()
                     ui::msgBox(*refused);
                 } else {
                     airportWindowToInstalledEdition();
-                    ui::msgBox(Installed(cdStampFile, edition.airportsFile, edition.runwaysFile, edition.before,
-                                         kInstalledFromCd));
+                    ui::msgBox(q(airports::Installed(cdStampFile, edition.airportsFile, edition.runwaysFile, edition.before,
+                                                     airports::kInstalledFromCd)));
                 }
             }
         } catch (const CdError& e) {
-            ui::msgBox(CdFailureMessage(e));
+            ui::msgBox(q(airports::CdFailureMessage(e.kind, e.cause)));
             end();
         }
     }

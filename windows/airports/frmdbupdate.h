@@ -9,6 +9,7 @@
 // it is known to be whole (airports/edition_check.h); both files are replaced whole, and
 // the installed stamp is written last.
 
+#include "airports/update_policy.h"
 #include "windows/ui/controls.h"
 #include "windows/ui/form.h"
 
@@ -17,9 +18,7 @@
 #include <optional>
 #include <string>
 
-// Aeronautical data is published ahead of the date it takes effect, but never by more than
-// two cycles of 28 days: a stamp dated later than this after today is no edition.
-inline constexpr int kMaxDaysAhead = 56;
+using airports::kMaxDaysAhead;
 
 // For a stamp whose first item is a date more than kMaxDaysAhead days after today (the
 // installed clock's date in UTC, the time zone of the stamp's date), why it is no edition, to follow the stamp's name ("is dated
