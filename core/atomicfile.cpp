@@ -1,6 +1,8 @@
 #include "core/atomicfile.h"
 
+#include "core/journal_codec.h"
 #include "core/sha256.h"
+#include "core/temporary_names.h"
 
 #include <algorithm>
 #include <atomic>
@@ -15,6 +17,16 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+
+using filejournal::DecodeJournal;
+using filejournal::EncodeJournal;
+using filejournal::IsTemporaryOf;
+using filejournal::Journal;
+using filejournal::JournalEntry;
+using filejournal::TargetOf;
+using filejournal::TemporaryName;
+using filejournal::TemporarySuffix;
+using filejournal::WriterOf;
 
 namespace {
 
@@ -132,49 +144,6 @@ bool Exists(const fs::path& p)
 {
     struct stat st {};
     return ::lstat(p.c_str(), &st) == 0;
-}
-
-// Names of temporary files: beside the target, in the same folder so that the rename
-// stays on one file system, followed by ".<process id>-<counter>.tmp". The process id
-// makes a name unique among running copies and tells whether its writer still runs.
-fs::path TemporaryName(const fs::path& target)
-{
-    static std::atomic<unsigned> counter{0};
-    fs::path temp = target;
-    temp += "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
-    return temp;
-}
-
-// Where ".<process id>-<counter>.tmp" begins in a temporary file's name, or npos when the
-// name is not one of ours; `writer` receives the process id.
-std::size_t TemporarySuffix(const std::string& name, pid_t* writer = nullptr)
-{
-    static constexpr std::string_view kEnd = ".tmp";
-    constexpr std::size_t none = std::string::npos;
-    if (name.size() <= kEnd.size() || name.compare(name.size() - kEnd.size(), kEnd.size(), kEnd) != 0) return none;
-    std::size_t i = name.size() - kEnd.size();
-    const std::size_t counterEnd = i;
-    while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
-    if (i == counterEnd || i == 0 || name[i - 1] != '-') return none;
-    const std::size_t pidEnd = --i;
-    while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
-    if (i == pidEnd || pidEnd - i > 9 || i < 2 || name[i - 1] != '.') return none;
-    if (writer) *writer = static_cast<pid_t>(std::stol(name.substr(i, pidEnd - i)));
-    return i - 1;
-}
-
-// The process id in a temporary file's name, or 0 when the name is not one of ours.
-pid_t WriterOf(const std::string& name)
-{
-    pid_t writer = 0;
-    return TemporarySuffix(name, &writer) == std::string::npos ? 0 : writer;
-}
-
-// The name of the file a temporary file was made for, or nothing when it is not one of ours.
-std::string TargetOf(const std::string& name)
-{
-    const std::size_t suffix = TemporarySuffix(name);
-    return suffix == std::string::npos ? std::string() : name.substr(0, suffix);
 }
 
 // A temporary name of `target` that no file has now. Only this program, while it runs,
@@ -427,157 +396,6 @@ std::vector<fs::path> FoldersOf(const std::vector<fs::path>& files)
         if (std::find(folders.begin(), folders.end(), f.parent_path()) == folders.end())
             folders.push_back(f.parent_path());
     return folders;
-}
-
-// One file of a journaled replacement: where it goes, its new contents under a temporary
-// name, and the old file under a second name (empty when there was no old file). All three
-// lie in the journal's folder.
-struct JournalEntry {
-    fs::path target;
-    fs::path temp;
-    fs::path backup;
-};
-
-// The journal names each file by its name alone, relative to the journal's own folder, so
-// that a folder moved or copied after a replacement was cut short is put right where it
-// now is, and never touches the folder it came from. It ends in a line with the number of
-// its entries and the SHA-256 of everything before that line: a journal cut short (by the
-// program's end during its write, a short write, a crash of the machine), at an entry's
-// end or inside one, is thus known for damaged and never taken for a shorter whole one.
-// Journals of the two earlier forms have no such line: the first named whole paths, of
-// which only the file names are taken, in the journal's folder too; the second named files
-// as this one does. Those are followed only when they name every file of the replacement.
-//
-// A replacement that began while a journal that cannot be followed was there (damaged, or
-// naming an old file that is gone) keeps that journal under a second name, which its own
-// journal names on its first line after the header: undoing the replacement puts that
-// journal back in its place, so that until a replacement is committed the damaged journal,
-// and every file it names, stay as they were.
-constexpr std::string_view kJournalHeader = "replace 3\n";
-constexpr std::string_view kJournalAfterDamagedHeader = "replace 4\n";
-constexpr std::string_view kSecondJournalHeader = "replace 2\n";
-constexpr std::string_view kFirstJournalHeader = "replace 1\n";
-constexpr std::string_view kJournalEnd = "end ";
-static_assert(kFirstJournalHeader.size() == kJournalHeader.size() &&
-              kSecondJournalHeader.size() == kJournalHeader.size() &&
-              kJournalAfterDamagedHeader.size() == kJournalHeader.size());
-
-// What a journal names: the files replaced, and the damaged journal kept (none when there
-// was none).
-struct Journal {
-    std::vector<JournalEntry> entries;
-    fs::path damaged;
-};
-
-// Every name written as its length, a colon and its bytes, so that any byte of a name
-// reads back.
-std::string EncodeJournal(const Journal& j)
-{
-    std::string bytes(j.damaged.empty() ? kJournalHeader : kJournalAfterDamagedHeader);
-    auto add = [&](const fs::path& p) {
-        const std::string name = p.empty() ? std::string() : p.filename().native();
-        bytes += std::to_string(name.size()) + ":" + name + "\n";
-    };
-    if (!j.damaged.empty()) add(j.damaged);
-    for (const JournalEntry& e : j.entries)
-        for (const fs::path* p : {&e.target, &e.temp, &e.backup}) add(*p);
-    const std::string checksum = Sha256Hex(bytes);
-    bytes += std::string(kJournalEnd) + std::to_string(j.entries.size()) + " " + checksum + "\n";
-    return bytes;
-}
-
-// Whether `name` is one of the program's own temporary names of the file `of`: only those are
-// ever renamed or removed.
-bool IsTemporaryOf(const std::string& name, const std::string& of)
-{
-    return name.size() > of.size() && name.compare(0, of.size(), of) == 0 && WriterOf(name) != 0;
-}
-
-// What a journal names; nothing when it is damaged: not a journal, cut short, one of the
-// earlier forms that does not name `files` (file names, in order), or one naming a target
-// that is not one of `files` (nor the damaged journal set aside). `journalName`: the
-// journal's own file name, of which a damaged journal kept is a temporary name.
-// `refused`, when given, receives the first name the journal gives that is no file it may
-// replace: one in another folder, or a file of the folder that is not one of `files`.
-std::optional<Journal> DecodeJournal(std::string_view bytes, const fs::path& folder,
-                                     const std::vector<std::string>& files, const std::string& journalName,
-                                     std::string* refused = nullptr)
-{
-    auto refuse = [&](const std::string& name) {
-        if (refused && refused->empty()) *refused = name;
-    };
-    const std::string_view whole = bytes;
-    const bool firstForm = bytes.substr(0, kFirstJournalHeader.size()) == kFirstJournalHeader;
-    const bool secondForm = bytes.substr(0, kSecondJournalHeader.size()) == kSecondJournalHeader;
-    const bool afterDamaged = bytes.substr(0, kJournalAfterDamagedHeader.size()) == kJournalAfterDamagedHeader;
-    if (!firstForm && !secondForm && !afterDamaged && bytes.substr(0, kJournalHeader.size()) != kJournalHeader)
-        return std::nullopt;
-    bytes.remove_prefix(kJournalHeader.size());   // all four headers are of one length
-    // The end line of the current form: its count of entries and the checksum of all before it.
-    auto endsWhole = [&](std::size_t count) {
-        const std::string line = std::to_string(count) + " " + Sha256Hex(whole.substr(0, whole.size() - bytes.size()));
-        return bytes.substr(kJournalEnd.size()) == line + "\n";
-    };
-    auto name = [&](std::string& out) {
-        const std::size_t colon = bytes.find(':');
-        if (colon == 0 || colon == std::string_view::npos || colon > 6) return false;
-        std::size_t length = 0;
-        for (const char c : bytes.substr(0, colon)) {
-            if (c < '0' || c > '9') return false;
-            length = length * 10 + static_cast<std::size_t>(c - '0');
-        }
-        if (bytes.size() < colon + 1 + length + 1 || bytes[colon + 1 + length] != '\n') return false;
-        out.assign(bytes.substr(colon + 1, length));
-        bytes.remove_prefix(colon + 1 + length + 1);
-        if (out.empty()) return true;
-        if (firstForm) {
-            const fs::path whole(out);
-            if (!whole.is_absolute()) return false;
-            out = whole.filename().native();
-        }
-        if (out.find('/') == std::string::npos && out != "." && out != "..") return true;
-        refuse(out);
-        return false;
-    };
-    Journal journal;
-    if (afterDamaged) {
-        std::string damaged;
-        if (!name(damaged) || !IsTemporaryOf(damaged, journalName)) return std::nullopt;
-        journal.damaged = folder / damaged;
-    }
-    std::vector<JournalEntry>& entries = journal.entries;
-    bool ended = false;
-    while (!bytes.empty()) {
-        if (!firstForm && !secondForm && bytes.substr(0, kJournalEnd.size()) == kJournalEnd) {
-            if (!endsWhole(entries.size())) return std::nullopt;
-            ended = true;
-            break;
-        }
-        std::string target, temp, backup;
-        if (!name(target) || !name(temp) || !name(backup)) return std::nullopt;
-        if (target.empty() || !IsTemporaryOf(temp, target) || (!backup.empty() && !IsTemporaryOf(backup, target)))
-            return std::nullopt;
-        // A journal replaces only the files of its replacement, and the damaged journal it sets
-        // aside: one naming any other file of the folder (the program, the settings) is no
-        // journal of this program's, whoever put it there.
-        // Without `files` the journal is only read for the temporaries it names, never followed.
-        if (!files.empty() && std::find(files.begin(), files.end(), target) == files.end() &&
-            target != journalName + ".old") {
-            refuse(target);
-            return std::nullopt;
-        }
-        entries.push_back({folder / target, folder / temp, backup.empty() ? fs::path() : folder / backup});
-    }
-    if (entries.empty()) return std::nullopt;
-    if (firstForm || secondForm) {
-        // Whole only when it names every file, since nothing in it says where it ends.
-        if (entries.size() != files.size()) return std::nullopt;
-        for (std::size_t i = 0; i < files.size(); ++i)
-            if (entries[i].target.filename().native() != files[i]) return std::nullopt;
-    } else if (!ended) {
-        return std::nullopt;
-    }
-    return journal;
 }
 
 std::string Reason(const std::string& what, const fs::path& path, int err)
