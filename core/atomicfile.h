@@ -19,6 +19,11 @@
 // text or the new one (blanks after it at most), never the new one with the old one's tail. Once written, the file's temporaries that writes of it which
 // ended in the middle left beside it are removed, unless the caller says that a journal
 // beside the file judges them (RemoveStaleTemporariesNotNamedBy).
+//
+// Every step of these writes meets the file system in use (core/filesystem.h), which tests
+// replace to make a step fail, the disk fill up or a file another user's.
+
+#include "core/filesystem.h"
 
 #include <cerrno>
 #include <cstddef>
@@ -254,28 +259,3 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std:
 // The same for a file the program itself keeps (its settings, the cabin files).
 std::optional<std::string> ReadPlainFileBytes(const std::filesystem::path& path,
                                               std::size_t maxBytes = kMaxFileBytes);
-
-// Tests stand in for a disk that fills up: the new contents written from now on may take
-// `bytes` more bytes in all, and a write beyond that fails as on a full disk. Nothing:
-// the disk's own space.
-void SetDiskSpaceForTests(std::optional<std::uintmax_t> bytes);
-
-// Tests stand in for the file system's failures and for the program ending at a given
-// moment: the hook is called before every step of a write that changes the disk or reads
-// back what it wrote, with the file it touches, and a value other than 0 makes the step
-// fail with that errno value. Reserve takes room for a file written in place to grow into;
-// Truncate cuts such a file to its length; ReadBack reads what was written to check it;
-// Lock comes before a journaled replacement waits for its folder's lock, with the journal.
-// Nothing: no hook.
-enum class FileStep { Create, Write, Flush, Link, Rename, Remove, Reserve, Truncate, ReadBack, Lock };
-void SetFileStepHookForTests(std::function<int(FileStep, const std::filesystem::path&)> hook);
-
-// Tests stand in for a file system that takes fewer bytes than it is given: each write
-// call from now on takes at most `bytes`, and the writer goes on with the rest. Nothing:
-// every call takes what the system takes.
-void SetShortWritesForTests(std::optional<std::size_t> bytes);
-
-// Tests stand in for files of another user without the administrator's rights: a file for
-// which `foreign` gives true is taken as another user's (not the folder owner's either).
-// Nothing: the file system's owners.
-void SetForeignFilesForTests(std::function<bool(const std::filesystem::path&)> foreign);

@@ -6,6 +6,7 @@
 #include "tests/core/scratch_folder.h"
 #include "tests/support/ended_process.h"
 #include "tests/support/journal_text.h"
+#include "tests/support/faulty_files.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ protected:
     Folder() : ScratchFolder("tavrin_journal_") {}
     void TearDown() override
     {
-        SetFileStepHookForTests(nullptr);
+        Faults().setStepHook(nullptr);
         ScratchFolder::TearDown();
     }
     std::string read(const std::string& name) const { return ReadFileBytes(dir / name).value_or("<missing>"); }
@@ -104,7 +105,7 @@ TEST_P(ReplacementStepFails, LeavesTheOldFilesAndNothingElse)
     int seen = 0;
     bool failed = false;
     const auto refuseLinks = [&](FileStep step) { return step == FileStep::Link ? f.linkRefused : 0; };
-    SetFileStepHookForTests([&](FileStep step, const fs::path& p) {
+    Faults().setStepHook([&](FileStep step, const fs::path& p) {
         if (failed && f.undoFailsToo && step == FileStep::Rename) return EIO;
         if (step != f.step || p.filename().string().rfind(f.file, 0) != 0 || ++seen != f.nth) return refuseLinks(step);
         failed = true;
@@ -112,7 +113,7 @@ TEST_P(ReplacementStepFails, LeavesTheOldFilesAndNothingElse)
     });
     EXPECT_THROW(install(kNew), FileWriteError);
     ASSERT_TRUE(failed) << "the step never came";
-    SetFileStepHookForTests([&](FileStep step, const fs::path&) { return refuseLinks(step); });
+    Faults().setStepHook([&](FileStep step, const fs::path&) { return refuseLinks(step); });
     if (f.undoFailsToo) {
         EXPECT_TRUE(fs::exists(journal())) << "kept for the next start";
         EXPECT_EQ(startUp(), Recovery::Undone);
@@ -158,9 +159,9 @@ class JournaledOnAFullDisk : public Folder, public ::testing::WithParamInterface
 TEST_P(JournaledOnAFullDisk, ReplacesNothing)
 {
     writeEdition(kOld);
-    SetDiskSpaceForTests(GetParam().bytes);
+    Faults().setDiskSpace(GetParam().bytes);
     EXPECT_THROW(install(kNew), FileWriteError);
-    SetDiskSpaceForTests(std::nullopt);
+    Faults().setDiskSpace(std::nullopt);
     EXPECT_TRUE(holds(kOld));
     EXPECT_EQ(names(), kEditionFiles);
 }
@@ -187,7 +188,7 @@ TEST_P(FolderRefusesLinks, KeepsTheOldFilesByCopyAndInstalls)
 {
     writeEdition(kOld);
     int links = 0;
-    SetFileStepHookForTests([&](FileStep step, const fs::path&) {
+    Faults().setStepHook([&](FileStep step, const fs::path&) {
         if (step != FileStep::Link) return 0;
         ++links;
         return GetParam().error;
@@ -249,7 +250,7 @@ TEST_P(KilledReplacement, NextStartFindsOneEditionAndNoTemporaries)
         if (child == 0) {
             if (GetParam().folderMoved) dir = before;
             int step = 0;
-            SetFileStepHookForTests([&](FileStep s, const fs::path& p) {
+            Faults().setStepHook([&](FileStep s, const fs::path& p) {
                 if (step++ == n) ::raise(SIGKILL);
                 if (s == FileStep::Link) return linkRefused;
                 return whileUndoing && s == FileStep::Rename && p.filename() == "Dvbhp2.hlp" ? EIO : 0;
@@ -266,9 +267,9 @@ TEST_P(KilledReplacement, NextStartFindsOneEditionAndNoTemporaries)
         const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "step " << n;
         // The next start runs in the same folder, which refuses links to it too.
-        SetFileStepHookForTests([&](FileStep s, const fs::path&) { return s == FileStep::Link ? linkRefused : 0; });
+        Faults().setStepHook([&](FileStep s, const fs::path&) { return s == FileStep::Link ? linkRefused : 0; });
         const Recovery r = startUp();
-        SetFileStepHookForTests(nullptr);
+        Faults().setStepHook(nullptr);
         EXPECT_TRUE(r == Recovery::Nothing || r == Recovery::Undone) << "step " << n;
         const bool isOld = holds(kOld), isNew = holds(kNew);
         EXPECT_TRUE(isOld || isNew) << "killed before step " << n << " left two editions";
@@ -313,7 +314,7 @@ TEST_F(Folder, AStartKilledWhileUndoingIsFinishedByTheNextStart)
         ASSERT_GE(child, 0);
         if (child == 0) {
             int renames = 0;
-            SetFileStepHookForTests([&](FileStep s, const fs::path& p) {
+            Faults().setStepHook([&](FileStep s, const fs::path& p) {
                 if (s == FileStep::Rename && p.filename() != "DBupdate.jnl" && ++renames == 3) ::raise(SIGKILL);
                 return 0;
             });
@@ -328,7 +329,7 @@ TEST_F(Folder, AStartKilledWhileUndoingIsFinishedByTheNextStart)
         ASSERT_GE(child, 0);
         if (child == 0) {
             int step = 0;
-            SetFileStepHookForTests([&](FileStep, const fs::path&) {
+            Faults().setStepHook([&](FileStep, const fs::path&) {
                 if (step++ == n) ::raise(SIGKILL);
                 return 0;
             });
@@ -736,7 +737,7 @@ void CrashBeforeRenaming(const fs::path& folder, const std::string& killedAt, co
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        SetFileStepHookForTests([&](FileStep s, const fs::path& p) {
+        Faults().setStepHook([&](FileStep s, const fs::path& p) {
             if (s == FileStep::Rename && p.filename() == killedAt) ::raise(SIGKILL);
             return 0;
         });
@@ -984,7 +985,7 @@ TEST_P(KilledInstallWithItsJournalCut, KeepsEveryOldAndNewFilesOnlyCopy)
         ASSERT_GE(child, 0);
         if (child == 0) {
             int renames = 0;
-            SetFileStepHookForTests([&](FileStep s, const fs::path& p) {
+            Faults().setStepHook([&](FileStep s, const fs::path& p) {
                 const bool ofTheJournal = p.filename() == "DBupdate.jnl";
                 if (s == FileStep::Rename && !ofTheJournal && ++renames == r.killedBefore) ::raise(SIGKILL);
                 if (s == FileStep::Remove && ofTheJournal) ::raise(SIGKILL);
@@ -1147,15 +1148,15 @@ TEST_P(FailedReplacementAfterADamagedJournal, LeavesTheDamagedStateAsItWas)
 
     int seen = 0;
     bool failed = r.diskSpace.has_value();
-    SetFileStepHookForTests([&](FileStep step, const fs::path& p) {
+    Faults().setStepHook([&](FileStep step, const fs::path& p) {
         if (step != r.step || p.filename().string().rfind(r.file, 0) != 0 || ++seen != r.nth) return 0;
         failed = true;
         return r.error;
     });
-    SetDiskSpaceForTests(r.diskSpace);
+    Faults().setDiskSpace(r.diskSpace);
     EXPECT_THROW(install(kNew), FileWriteError);
-    SetDiskSpaceForTests(std::nullopt);
-    SetFileStepHookForTests(nullptr);
+    Faults().setDiskSpace(std::nullopt);
+    Faults().setStepHook(nullptr);
     ASSERT_TRUE(failed) << "the step never came";
     EXPECT_EQ(Contents(dir), before) << "every file, the journal and its second names byte for byte";
     std::string cause;
@@ -1225,7 +1226,7 @@ TEST_P(KilledReplacementAfterADamagedJournal, NextStartFindsTheDamagedStateOrThe
         ASSERT_GE(child, 0);
         if (child == 0) {
             int step = 0;
-            SetFileStepHookForTests([&](FileStep s, const fs::path&) {
+            Faults().setStepHook([&](FileStep s, const fs::path&) {
                 if (step++ == n) ::raise(SIGKILL);
                 return s == FileStep::Link ? linkRefused : 0;
             });
@@ -1240,11 +1241,11 @@ TEST_P(KilledReplacementAfterADamagedJournal, NextStartFindsTheDamagedStateOrThe
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "step " << n;
-        SetFileStepHookForTests([&](FileStep s, const fs::path&) { return s == FileStep::Link ? linkRefused : 0; });
+        Faults().setStepHook([&](FileStep s, const fs::path&) { return s == FileStep::Link ? linkRefused : 0; });
         std::string cause;
         const Recovery r = recover(&cause);
         startUp();
-        SetFileStepHookForTests(nullptr);
+        Faults().setStepHook(nullptr);
         if (r == Recovery::Nothing) {
             EXPECT_TRUE(holds(kNew)) << "killed before step " << n;
             // Committed, whatever moment after that the kill came: the damaged journal set aside.
@@ -1299,7 +1300,7 @@ TEST_F(Folder, AStartKilledWhilePuttingBackADamagedJournalIsFinishedByTheNextSta
         ASSERT_GE(child, 0);
         if (child == 0) {
             int step = 0;
-            SetFileStepHookForTests([&](FileStep, const fs::path&) {
+            Faults().setStepHook([&](FileStep, const fs::path&) {
                 if (step++ == n) ::raise(SIGKILL);
                 return 0;
             });
@@ -1341,7 +1342,7 @@ TEST_P(FolderFlushAfterTheJournal, FailsTheReplacementUnlessTheFileSystemHasNone
 {
     writeEdition(kOld);
     bool journalThere = false;
-    SetFileStepHookForTests([&](FileStep step, const fs::path& p) {
+    Faults().setStepHook([&](FileStep step, const fs::path& p) {
         if (step != FileStep::Flush || p != dir || journalThere) return 0;
         journalThere = fs::exists(journal());
         return journalThere ? GetParam().error : 0;
@@ -1357,7 +1358,7 @@ TEST_P(FolderFlushAfterTheJournal, FailsTheReplacementUnlessTheFileSystemHasNone
                                                  "; nothing was replaced");
         }
     }
-    SetFileStepHookForTests(nullptr);
+    Faults().setStepHook(nullptr);
     EXPECT_TRUE(journalThere) << "the flush never came";
     EXPECT_TRUE(holds(GetParam().replaced ? kNew : kOld));
     EXPECT_EQ(names(), kEditionFiles);

@@ -3,6 +3,7 @@
 #include "core/atomicfile.h"
 #include "core/installation.h"
 #include "tests/core/scratch_folder.h"
+#include "tests/support/faulty_files.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ TEST_F(AtomicFile, FailedWriteLeavesTheOldFile)
 {
     const fs::path f = dir / "Pendo51p.ini";
     WriteFileAtomically(f, "old\r\n");
-    SetDiskSpaceForTests(2);  // the disk fills up while the new contents are written
+    Faults().setDiskSpace(2);  // the disk fills up while the new contents are written
     EXPECT_THROW(WriteFileAtomically(f, "new\r\n"), FileWriteError);
     EXPECT_EQ(read("Pendo51p.ini"), "old\r\n");
     EXPECT_EQ(names(), std::vector<std::string>{"Pendo51p.ini"});
@@ -150,7 +151,7 @@ TEST_P(FilesTogetherOnAFullDisk, ReplaceNoneOfThem)
     for (const char* n : {"a", "b", "c"}) WriteFileAtomically(dir / n, std::string("old ") + n);
     const std::string a(10, 'A'), b(20, 'B'), c(30, 'C');
     const NewFileContents files[] = {{dir / "a", a}, {dir / "b", b}, {dir / "c", c}};
-    SetDiskSpaceForTests(GetParam().space);
+    Faults().setDiskSpace(GetParam().space);
     EXPECT_THROW(ReplaceFilesTogether(files), FileWriteError);
     EXPECT_EQ(read("a"), "old a");
     EXPECT_EQ(read("b"), "old b");
@@ -168,7 +169,7 @@ TEST_F(AtomicFile, FilesTogetherAllReplacedWhenThereIsRoom)
 {
     WriteFileAtomically(dir / "a", "old a");
     const NewFileContents files[] = {{dir / "a", "new a"}, {dir / "b", "new b"}};
-    SetDiskSpaceForTests(10);
+    Faults().setDiskSpace(10);
     ReplaceFilesTogether(files);
     EXPECT_EQ(read("a"), "new a");
     EXPECT_EQ(read("b"), "new b");
@@ -203,7 +204,7 @@ class FolderTakesNoTemporary : public AtomicFile, public ::testing::WithParamInt
 protected:
     void TearDown() override
     {
-        SetFileStepHookForTests(nullptr);
+        Faults().setStepHook(nullptr);
         AtomicFile::TearDown();
     }
 };
@@ -217,12 +218,12 @@ TEST_P(FolderTakesNoTemporary, AFileThatMayBeWrittenIsWrittenInPlace)
     fs::permissions(f, static_cast<fs::perms>(0640));
     struct stat before {};
     ASSERT_EQ(::stat(f.c_str(), &before), 0);
-    SetFileStepHookForTests([&](FileStep step, const fs::path& p) {
+    Faults().setStepHook([&](FileStep step, const fs::path& p) {
         if (step == FileStep::Create) return r.createFails;
         if (step == FileStep::Write && p == f) return r.fileFails;
         return 0;
     });
-    if (r.space >= 0) SetDiskSpaceForTests(static_cast<std::uintmax_t>(r.space));
+    if (r.space >= 0) Faults().setDiskSpace(static_cast<std::uintmax_t>(r.space));
 
     if (r.written) {
         ASSERT_NO_THROW(WriteFileAtomically(f, r.newText));
@@ -275,7 +276,7 @@ class RenameIsRefused : public AtomicFile, public ::testing::WithParamInterface<
 protected:
     void TearDown() override
     {
-        SetFileStepHookForTests(nullptr);
+        Faults().setStepHook(nullptr);
         AtomicFile::TearDown();
     }
 };
@@ -288,7 +289,7 @@ TEST_P(RenameIsRefused, WritesInPlaceWhereAPlainWriteWouldWorkElseKeepsTheCode)
     struct stat before {};
     ASSERT_EQ(::stat(f.c_str(), &before), 0);
     int renames = 0;
-    SetFileStepHookForTests([&](FileStep step, const fs::path&) {
+    Faults().setStepHook([&](FileStep step, const fs::path&) {
         if (step != FileStep::Rename) return 0;
         ++renames;
         return r.error;
@@ -299,7 +300,7 @@ TEST_P(RenameIsRefused, WritesInPlaceWhereAPlainWriteWouldWorkElseKeepsTheCode)
     } catch (const FileWriteError& e) {
         error = e;
     }
-    SetFileStepHookForTests(nullptr);
+    Faults().setStepHook(nullptr);
     EXPECT_EQ(renames, 1);
     struct stat after {};
     ASSERT_EQ(::stat(f.c_str(), &after), 0);
@@ -388,8 +389,8 @@ class InPlaceStepFails : public AtomicFile, public ::testing::WithParamInterface
 protected:
     void TearDown() override
     {
-        SetFileStepHookForTests(nullptr);
-        SetShortWritesForTests(std::nullopt);
+        Faults().setStepHook(nullptr);
+        Faults().setShortWrites(std::nullopt);
         AtomicFile::TearDown();
     }
 };
@@ -405,7 +406,7 @@ TEST_P(InPlaceStepFails, PutsTheOldBytesBackOrSaysWhatTheFileHolds)
     WriteFileAtomically(f, old);
     int seen = 0;
     bool failed = false;
-    SetFileStepHookForTests([&](FileStep step, const fs::path& p) {
+    Faults().setStepHook([&](FileStep step, const fs::path& p) {
         if (step == FileStep::Create) return EACCES;   // the folder of another user
         if (p != f) return 0;
         if (step == FileStep::Reserve && r.reserveUnsupported) return EOPNOTSUPP;
@@ -413,7 +414,7 @@ TEST_P(InPlaceStepFails, PutsTheOldBytesBackOrSaysWhatTheFileHolds)
         failed = true;
         return r.error;
     });
-    SetShortWritesForTests(16);
+    Faults().setShortWrites(16);
 
     std::optional<FileWriteError> error;
     try {
@@ -421,8 +422,8 @@ TEST_P(InPlaceStepFails, PutsTheOldBytesBackOrSaysWhatTheFileHolds)
     } catch (const FileWriteError& e) {
         error = e;
     }
-    SetFileStepHookForTests(nullptr);
-    SetShortWritesForTests(std::nullopt);
+    Faults().setStepHook(nullptr);
+    Faults().setShortWrites(std::nullopt);
     EXPECT_EQ(failed, r.nth != 0) << "the step never came";
     const std::string held = r.holds == Holds::Old   ? old
                              : r.holds == Holds::New ? text
@@ -547,7 +548,7 @@ class WriteRefusalProbe : public AtomicFile, public ::testing::WithParamInterfac
 protected:
     void TearDown() override
     {
-        SetFileStepHookForTests(nullptr);
+        Faults().setStepHook(nullptr);
         AtomicFile::TearDown();
     }
 };
@@ -562,15 +563,15 @@ TEST_P(WriteRefusalProbe, AgreesWithTheWrite)
     switch (r.refuser) {
     case Refuser::Nothing: break;
     case Refuser::ReadOnlyDrive:
-        SetFileStepHookForTests([](FileStep step, const fs::path&) {
+        Faults().setStepHook([](FileStep step, const fs::path&) {
             return step == FileStep::Create || step == FileStep::Write ? EROFS : 0;
         });
         break;
     case Refuser::FolderTakesNoNewFile:
-        SetFileStepHookForTests([](FileStep step, const fs::path&) { return step == FileStep::Create ? EACCES : 0; });
+        Faults().setStepHook([](FileStep step, const fs::path&) { return step == FileStep::Create ? EACCES : 0; });
         break;
     case Refuser::ReadOnlyFile: fs::permissions(f, fs::perms::owner_read | fs::perms::group_read); break;
-    case Refuser::FullDisk: SetDiskSpaceForTests(2); break;
+    case Refuser::FullDisk: Faults().setDiskSpace(2); break;
     }
 
     const int refusal = WriteRefusal(f);

@@ -5,6 +5,7 @@
 #include "core/atomicfile.h"
 #include "core/sha256.h"
 #include "tests/core/scratch_folder.h"
+#include "tests/support/faulty_files.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ protected:
     ForeignFiles() : ScratchFolder("tavrin_foreign_") {}
     void TearDown() override
     {
-        SetForeignFilesForTests(nullptr);
+        Faults().setForeignFiles(nullptr);
         ScratchFolder::TearDown();
     }
     // The file (a link itself, not what it points at) becomes another user's.
@@ -39,7 +40,7 @@ protected:
             return;
         }
         foreign.insert(p.filename().string());
-        SetForeignFilesForTests([this](const fs::path& f) { return foreign.count(f.filename().string()) > 0; });
+        Faults().setForeignFiles([this](const fs::path& f) { return foreign.count(f.filename().string()) > 0; });
     }
     void put(const std::string& name, const std::string& bytes) const { WriteFileAtomically(dir / name, bytes); }
     std::string read(const std::string& name) const { return ReadFileBytes(dir / name).value_or("<missing>"); }

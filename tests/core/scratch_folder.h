@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/atomicfile.h"
+#include "tests/support/faulty_files.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ protected:
     }
     void TearDown() override
     {
-        SetDiskSpaceForTests(std::nullopt);
+        Faults().setDiskSpace(std::nullopt);
         std::filesystem::remove_all(dir);
     }
     // The names in the folder, sorted.

@@ -13,6 +13,7 @@
 #include "windows/airports/frmdbupdate.h"
 #include "windows/airports/transfer.h"
 #include "core/atomicfile.h"
+#include "tests/support/faulty_files.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -282,7 +283,7 @@ protected:
     void TearDown() override
     {
         airports::setCdDrives(nullptr);
-        SetDiskSpaceForTests(std::nullopt);
+        Faults().setDiskSpace(std::nullopt);
         AirportWindowTest::TearDown();
     }
 
@@ -1368,7 +1369,7 @@ TEST_P(UpdateOnAFullDisk, LeavesTheInstalledEditionWhole)
         d = checkedDialog();
         ASSERT_NE(d, nullptr);
     }
-    SetDiskSpaceForTests(space);
+    Faults().setDiskSpace(space);
     (r.fromCd ? d->CmndFromCD : d->CmndUpdate).click();
     const std::string cause = "\r\nThe disk is full. The new edition was not installed: cannot write " +
                               (folder / r.fullIn).string() + ": No space left on device; nothing was replaced.";
@@ -1608,7 +1609,7 @@ int AnotherCopyInstalls(const fs::path& folder, const Edition& e)
     const pid_t child = ::fork();
     if (child < 0) return -1;
     if (child == 0) {
-        SetFileStepHookForTests(nullptr);
+        Faults().setStepHook(nullptr);
         try {
             airports::InstallEdition(folder, e.airports, e.runways, e.stamp + "\r\n");
         } catch (...) {
@@ -1656,7 +1657,7 @@ TEST_P(UpdateNeverGoesBackwards, ComparesWithTheInstalledEditionRightBeforeInsta
         case Act::UpdateWhileAnotherCopyInstallsBeforeTheLock:
         case Act::FromCdWhileAnotherCopyInstallsBeforeTheLock: {
             bool came = false;
-            SetFileStepHookForTests([&](FileStep step, const fs::path&) {
+            Faults().setStepHook([&](FileStep step, const fs::path&) {
                 if (step != FileStep::Lock || came) return 0;
                 came = true;
                 const Edition other = EditionDated(r.otherCopy);
@@ -1669,7 +1670,7 @@ TEST_P(UpdateNeverGoesBackwards, ComparesWithTheInstalledEditionRightBeforeInsta
             } else {
                 d.CmndFromCD.click();
             }
-            SetFileStepHookForTests(nullptr);
+            Faults().setStepHook(nullptr);
             EXPECT_TRUE(came) << "the install never came to the lock";
             break;
         }

@@ -14,6 +14,7 @@
 #include "tests/support/ended_process.h"
 #include "tests/support/journal_text.h"
 #include "windows/app/application.h"
+#include "tests/support/faulty_files.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -61,7 +62,7 @@ protected:
     }
     void TearDown() override
     {
-        SetFileStepHookForTests(nullptr);
+        Faults().setStepHook(nullptr);
         airports::setCdDrives(nullptr);
         AirportWindowTest::TearDown();
     }
@@ -90,7 +91,7 @@ TEST_P(UpdateWhoseStepFails, KeepsTheOldEditionAndSaysWhy)
 {
     const StepRow& r = GetParam();
     bool failed = false;
-    SetFileStepHookForTests([&](FileStep step, const fs::path& p) {
+    Faults().setStepHook([&](FileStep step, const fs::path& p) {
         const std::string name = p.filename().string();
         if (failed || step != r.step || (name != r.file && name.rfind(std::string(r.file) + ".", 0) != 0)) return 0;
         failed = true;
@@ -99,7 +100,7 @@ TEST_P(UpdateWhoseStepFails, KeepsTheOldEditionAndSaysWhy)
     FrmDbUpdate& d = ui::form<FrmDbUpdate>();
     d.show();
     d.CmndFromCD.click();
-    SetFileStepHookForTests(nullptr);
+    Faults().setStepHook(nullptr);
     ASSERT_TRUE(failed) << "the step never came";
     ASSERT_FALSE(desktop.dialogs.messages.empty());
     QString message = QString::fromLatin1(r.message);
@@ -170,7 +171,7 @@ TEST_F(DatabaseInstall, UpdateAfterADamagedJournalInstallsTheEdition)
 TEST_F(DatabaseInstall, UpdateWhereTheFolderRefusesLinksInstallsTheEdition)
 {
     int links = 0;
-    SetFileStepHookForTests([&](FileStep step, const fs::path&) {
+    Faults().setStepHook([&](FileStep step, const fs::path&) {
         if (step != FileStep::Link) return 0;
         ++links;
         return EPERM;
@@ -178,7 +179,7 @@ TEST_F(DatabaseInstall, UpdateWhereTheFolderRefusesLinksInstallsTheEdition)
     FrmDbUpdate& d = ui::form<FrmDbUpdate>();
     d.show();
     d.CmndFromCD.click();
-    SetFileStepHookForTests(nullptr);
+    Faults().setStepHook(nullptr);
     EXPECT_EQ(links, 3);
     ASSERT_FALSE(desktop.dialogs.messages.empty());
     EXPECT_TRUE(desktop.dialogs.messages.back().prompt.startsWith(QStringLiteral("Your Database has been updated!\r\n")));
@@ -198,7 +199,7 @@ TEST_F(DatabaseInstall, StoppedAtAnyStepTheNextStartFindsOneEdition)
     int oldAfter = 0, newAfter = 0, toldUnfinished = 0;
     for (int n = 0;; ++n) {
         int step = 0;
-        SetFileStepHookForTests([&](FileStep, const fs::path&) -> int {
+        Faults().setStepHook([&](FileStep, const fs::path&) -> int {
             if (step++ == n) throw Stop{};
             return 0;
         });
@@ -208,7 +209,7 @@ TEST_F(DatabaseInstall, StoppedAtAnyStepTheNextStartFindsOneEdition)
         } catch (const Stop&) {
             stopped = true;
         }
-        SetFileStepHookForTests(nullptr);
+        Faults().setStepHook(nullptr);
         // The start that puts the old edition back says so, and only that start.
         if (const auto said = airports::RecoverInterruptedInstall(folder)) {
             EXPECT_EQ(*said, airports::kUpdateUnfinishedMessage) << "stopped before step " << n;
@@ -292,12 +293,12 @@ TEST_P(UpdateAfterADamagedJournal, ThatFailsLeavesItAndItsFilesAsTheyWere)
     // Stopped before the rename of the runway file, the journal then cut after its first
     // entry: the airport file new, the runway file and the stamp old, their second names and
     // the new files' temporaries beside them.
-    SetFileStepHookForTests([&](FileStep step, const fs::path& p) -> int {
+    Faults().setStepHook([&](FileStep step, const fs::path& p) -> int {
         if (step == FileStep::Rename && p.filename() == "Dvbhp2.hlp") throw Stop{};
         return 0;
     });
     EXPECT_THROW(airports::InstallEdition(folder, kNewAirports, kNewRunways, kNewStamp), Stop);
-    SetFileStepHookForTests(nullptr);
+    Faults().setStepHook(nullptr);
     const fs::path journal = folder / airports::kInstallJournalFile;
     const std::string whole = ReadFileBytes(journal).value();
     std::size_t firstEntryEnd = 0;
@@ -311,14 +312,14 @@ TEST_P(UpdateAfterADamagedJournal, ThatFailsLeavesItAndItsFilesAsTheyWere)
     ASSERT_EQ(ReadFileBytes(folder / "Dvbhp2.hlp"), oldFiles.at("Dvbhp2.hlp"));
 
     switch (r.fault) {
-    case AfterDamage::DiskFullAtTheFirstWrite: SetDiskSpaceForTests(0); break;
+    case AfterDamage::DiskFullAtTheFirstWrite: Faults().setDiskSpace(0); break;
     case AfterDamage::IOErrorAtTheLinkOfTheOldRunways:
-        SetFileStepHookForTests([](FileStep step, const fs::path& p) {
+        Faults().setStepHook([](FileStep step, const fs::path& p) {
             return step == FileStep::Link && p.filename().string().rfind("Dvbhp2.hlp.", 0) == 0 ? EIO : 0;
         });
         break;
     case AfterDamage::StoppedAtTheRenameOfTheRunways:
-        SetFileStepHookForTests([](FileStep step, const fs::path& p) -> int {
+        Faults().setStepHook([](FileStep step, const fs::path& p) -> int {
             if (step == FileStep::Rename && p.filename() == "Dvbhp2.hlp") throw Stop{};
             return 0;
         });
@@ -338,8 +339,8 @@ TEST_P(UpdateAfterADamagedJournal, ThatFailsLeavesItAndItsFilesAsTheyWere)
         EXPECT_EQ(desktop.dialogs.messages.back().prompt.toStdString(), message.toStdString());
         EXPECT_EQ(DatabaseFiles(folder), before) << "the failed install changed the damaged state";
     }
-    SetDiskSpaceForTests(std::nullopt);
-    SetFileStepHookForTests(nullptr);
+    Faults().setDiskSpace(std::nullopt);
+    Faults().setStepHook(nullptr);
 
     // The next start.
     EXPECT_EQ(airports::RecoverInterruptedInstall(folder), damaged);
@@ -369,7 +370,7 @@ void InstallKilledAt(const fs::path& folder, const std::function<bool(FileStep, 
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        SetFileStepHookForTests([&](FileStep step, const fs::path& p) {
+        Faults().setStepHook([&](FileStep step, const fs::path& p) {
             if (killHere(step, p)) ::raise(SIGKILL);
             return 0;
         });
@@ -484,13 +485,13 @@ TEST_P(StartWithADatabase, FindsOneEditionOrSaysItDoesNot)
     case Left::InterruptedInstall: {
         // Stopped after its second rename: new airports and runways, the old stamp.
         int renames = 0;
-        SetFileStepHookForTests([&](FileStep step, const fs::path& p) -> int {
+        Faults().setStepHook([&](FileStep step, const fs::path& p) -> int {
             if (step == FileStep::Rename && p.filename() != airports::kInstallJournalFile && ++renames == 3)
                 throw Stop{};
             return 0;
         });
         EXPECT_THROW(airports::InstallEdition(folder, kNewAirports, kNewRunways, kNewStamp), Stop);
-        SetFileStepHookForTests(nullptr);
+        Faults().setStepHook(nullptr);
         ASSERT_EQ(ReadFileBytes(folder / "Dvbhp2.hlp"), kNewRunways);
         if (GetParam().left == Left::MissingCopyOfAnOldFile) {
             for (const auto& e : fs::directory_iterator(folder))
@@ -612,7 +613,7 @@ class StartWithAJournalOfAnotherUser : public ProgramFolder {
 protected:
     void TearDown() override
     {
-        SetForeignFilesForTests(nullptr);
+        Faults().setForeignFiles(nullptr);
         ProgramFolder::TearDown();
     }
 };
@@ -624,15 +625,15 @@ TEST_F(StartWithAJournalOfAnotherUser, FollowsNothingAndSaysWhy)
     WriteFileAtomically(folder / "DBdatumc.txt",
                         EditionStamp("20250101", FixtureBytes("Dvbhp1.hlp"), FixtureBytes("Dvbhp2.hlp")) + "\r\n");
     int renames = 0;
-    SetFileStepHookForTests([&](FileStep step, const fs::path& p) -> int {
+    Faults().setStepHook([&](FileStep step, const fs::path& p) -> int {
         if (step == FileStep::Rename && p.filename() != airports::kInstallJournalFile && ++renames == 3) throw Stop{};
         return 0;
     });
     EXPECT_THROW(airports::InstallEdition(folder, kNewAirports, kNewRunways, kNewStamp), Stop);
-    SetFileStepHookForTests(nullptr);
+    Faults().setStepHook(nullptr);
     const fs::path journal = folder / airports::kInstallJournalFile;
     if (::geteuid() == 0) ASSERT_EQ(::lchown(journal.c_str(), 4242, 4242), 0);
-    else SetForeignFilesForTests([](const fs::path& p) { return p.filename() == airports::kInstallJournalFile; });
+    else Faults().setForeignFiles([](const fs::path& p) { return p.filename() == airports::kInstallJournalFile; });
     const auto left = DatabaseFiles(folder);
     setLine(2, "#FALSE#");
     Main(folder.string());
@@ -747,7 +748,7 @@ public:
             ::close(m_held[0]);
             ::close(m_go[1]);
             int renames = 0;
-            SetFileStepHookForTests([&](FileStep step, const fs::path& p) -> int {
+            Faults().setStepHook([&](FileStep step, const fs::path& p) -> int {
                 if (step == FileStep::Rename && p.filename() != airports::kInstallJournalFile && ++renames == 3) {
                     char c = 'h';
                     if (::write(m_held[1], &c, 1) != 1) ::_exit(3);

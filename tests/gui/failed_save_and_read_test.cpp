@@ -9,6 +9,7 @@
 
 #include "windows/app/navigator.h"
 #include "windows/ui/seams.h"
+#include "tests/support/faulty_files.h"
 
 #include <cerrno>
 #include <fstream>
@@ -37,7 +38,7 @@ class FileFaults : public TypedEntry {
 public:
     void TearDown() override
     {
-        SetFileStepHookForTests(nullptr);
+        Faults().setStepHook(nullptr);
         ui::resetProgramEnded();
         TypedEntry::TearDown();
     }
@@ -58,13 +59,13 @@ public:
     {
         switch (f) {
         case Fault::ReadOnlyFolder:
-            SetFileStepHookForTests([](FileStep step, const std::filesystem::path&) {
+            Faults().setStepHook([](FileStep step, const std::filesystem::path&) {
                 return step == FileStep::Create || step == FileStep::Write ? EROFS : 0;
             });
             break;
-        case Fault::FullDisk: SetDiskSpaceForTests(100); break;
+        case Fault::FullDisk: Faults().setDiskSpace(100); break;
         case Fault::FolderOfAnotherUser:
-            SetFileStepHookForTests([](FileStep step, const std::filesystem::path&) {
+            Faults().setStepHook([](FileStep step, const std::filesystem::path&) {
                 return step == FileStep::Create ? EACCES : 0;
             });
             break;
@@ -72,8 +73,8 @@ public:
     }
     static void mendTheDisk()
     {
-        SetFileStepHookForTests(nullptr);
-        SetDiskSpaceForTests(std::nullopt);
+        Faults().setStepHook(nullptr);
+        Faults().setDiskSpace(std::nullopt);
     }
     // Whether the files hold what was typed.
     bool saved(const std::string& w, const QString& typed) const
@@ -181,7 +182,7 @@ class InPlaceSaveFailsAtExit : public FileFaults, public ::testing::WithParamInt
 public:
     void TearDown() override
     {
-        SetShortWritesForTests(std::nullopt);
+        Faults().setShortWrites(std::nullopt);
         FileFaults::TearDown();
     }
 };
@@ -200,16 +201,16 @@ TEST_P(InPlaceSaveFailsAtExit, SaysWhatTheFileHoldsAndLetsThePilotChoose)
 
     int seen = 0;
     bool failed = false;
-    SetFileStepHookForTests([&](FileStep step, const fs::path& p) {
+    Faults().setStepHook([&](FileStep step, const fs::path& p) {
         if (step == FileStep::Create) return EACCES;
         if (p != failing || step != r.step || (++seen != r.nth && !(r.lasting && failed))) return 0;
         failed = true;
         return EIO;
     });
-    SetShortWritesForTests(256);
+    Faults().setShortWrites(256);
     leave(r.window, r.closeBox);
-    SetFileStepHookForTests(nullptr);
-    SetShortWritesForTests(std::nullopt);
+    Faults().setStepHook(nullptr);
+    Faults().setShortWrites(std::nullopt);
     ASSERT_TRUE(failed) << "the step never came";
 
     ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
@@ -282,7 +283,7 @@ TEST_P(ReadFailsAtASwitch, LeavesThePilotInHisWindowWithEveryEntryUntilTheNextSw
     namespace fs = std::filesystem;
     const fs::path kept = folder / "kept.ini";
     bool swapped = false;
-    SetFileStepHookForTests([&](FileStep step, const fs::path& p) {
+    Faults().setStepHook([&](FileStep step, const fs::path& p) {
         if (step == FileStep::Flush && p == folder && !swapped) {
             swapped = true;
             fs::rename(settingsPath(), kept);
@@ -297,7 +298,7 @@ TEST_P(ReadFailsAtASwitch, LeavesThePilotInHisWindowWithEveryEntryUntilTheNextSw
         entry.action()->trigger();
     };
     go();
-    SetFileStepHookForTests(nullptr);
+    Faults().setStepHook(nullptr);
     ASSERT_TRUE(swapped);
 
     EXPECT_FALSE(ui::programEnded());
@@ -354,7 +355,7 @@ TEST_P(SettingsReadAtASwitch, SaysWhyItCannotBeRead)
     // Once the saved file is in place, it is put aside and the fault takes its place.
     const fs::path kept = folder / "kept.ini";
     bool swapped = false;
-    SetFileStepHookForTests([&](FileStep step, const fs::path& p) {
+    Faults().setStepHook([&](FileStep step, const fs::path& p) {
         if (step != FileStep::Flush || p != folder || swapped) return 0;
         swapped = true;
         fs::rename(settingsPath(), kept);
@@ -370,7 +371,7 @@ TEST_P(SettingsReadAtASwitch, SaysWhyItCannotBeRead)
         return 0;
     });
     ui::form<Form1T>().mnuLanding.action()->trigger();
-    SetFileStepHookForTests(nullptr);
+    Faults().setStepHook(nullptr);
     ASSERT_TRUE(swapped);
     EXPECT_TRUE(ui::formVisible<Form1T>());
     ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
@@ -548,7 +549,7 @@ TEST_F(FileFaults, ConfigurationSaveReadsNoCountTheWindowCannotShow)
     desktop.dialogs.messages.clear();
     namespace fs = std::filesystem;
     bool damaged = false;
-    SetFileStepHookForTests([&](FileStep step, const fs::path& p) {
+    Faults().setStepHook([&](FileStep step, const fs::path& p) {
         if (step == FileStep::Flush && p == folder && !damaged && fs::exists(folder / "WBconfig1.txt")) {
             damaged = true;
             std::string bytes = configBytes();
@@ -560,7 +561,7 @@ TEST_F(FileFaults, ConfigurationSaveReadsNoCountTheWindowCannotShow)
         return 0;
     });
     c.CommandDone_Click();
-    SetFileStepHookForTests(nullptr);
+    Faults().setStepHook(nullptr);
     ASSERT_TRUE(damaged);
     EXPECT_EQ(App().NumSeats, 3);
     EXPECT_TRUE(w.TextSeat1(3).visible());

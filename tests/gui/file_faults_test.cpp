@@ -6,6 +6,7 @@
 
 #include "windows/app/navigator.h"
 #include "windows/ui/seams.h"
+#include "tests/support/faulty_files.h"
 
 #include <cerrno>
 #include <cstring>
@@ -61,7 +62,7 @@ TEST_P(FailedWrite, IsSaidAndTheProgramGoesOnWithTheEntriesUntilTheNextTry)
     const std::string cabinBefore = configBytes();
     desktop.dialogs.messages.clear();
 
-    SetDiskSpaceForTests(r.cabinOnly ? settingsBefore.size() + 100 : 100);
+    Faults().setDiskSpace(r.cabinOnly ? settingsBefore.size() + 100 : 100);
     act(r.window, r.action);
 
     EXPECT_FALSE(ui::programEnded());
@@ -80,7 +81,7 @@ TEST_P(FailedWrite, IsSaidAndTheProgramGoesOnWithTheEntriesUntilTheNextTry)
     }
 
     // With room on the disk again the same choice goes through and keeps what was typed.
-    SetDiskSpaceForTests(std::nullopt);
+    Faults().setDiskSpace(std::nullopt);
     act(r.window, r.action);
     if (r.action == std::string("exit") || r.action == std::string("close")) {
         EXPECT_TRUE(ui::programEnded());
@@ -145,7 +146,7 @@ TEST_P(FullDiskSwitch, GoesOnSayingOnceWhatCannotBeSaved)
     const std::string cabinBefore = configBytes();
     desktop.dialogs.messages.clear();
 
-    SetDiskSpaceForTests(r.cabinOnly ? settingsBefore.size() + 100 : 100);
+    Faults().setDiskSpace(r.cabinOnly ? settingsBefore.size() + 100 : 100);
     // What cannot be saved, among what a switch says (weight and balance says what it hands over).
     const auto notSaved = [this] {
         QStringList said;
@@ -178,7 +179,7 @@ TEST_P(FullDiskSwitch, GoesOnSayingOnceWhatCannotBeSaved)
     }
 
     // With room again a switch keeps it in the file.
-    SetDiskSpaceForTests(std::nullopt);
+    Faults().setDiskSpace(std::nullopt);
     switchTo(r.window, r.to);
     EXPECT_TRUE(window(r.to).visible());
     if (r.window == std::string("WB")) {
@@ -211,7 +212,7 @@ TEST_F(FailedWrite, ConfigurationSavedOnAFullDiskStaysOnTheScreenForAnotherSave)
     const std::string before = configBytes();
     desktop.dialogs.messages.clear();
 
-    SetDiskSpaceForTests(100);
+    Faults().setDiskSpace(100);
     ui::runGuarded([&c] { c.CommandDone.click(); });  // as the desktop runs a click
     EXPECT_FALSE(ui::programEnded());
     ASSERT_TRUE(ui::formVisible<FormWBconfig>());
@@ -223,7 +224,7 @@ TEST_F(FailedWrite, ConfigurationSavedOnAFullDiskStaysOnTheScreenForAnotherSave)
     EXPECT_EQ(lastMessage().toStdString(), "Unable to save the cabin configuration file WBconfig1.txt!\r\ncannot write " +
                                                (folder / "WBconfig1.txt").string() + ": No space left on device");
 
-    SetDiskSpaceForTests(std::nullopt);
+    Faults().setDiskSpace(std::nullopt);
     ui::runGuarded([&c] { c.CommandDone.click(); });
     EXPECT_FALSE(ui::formLoaded<FormWBconfig>());
     EXPECT_EQ(configLine(wb::SeatNameLine(1)), "Captain");
@@ -479,7 +480,7 @@ class SaveAsThatCannotWrite : public ReportsWindowTest, public ::testing::WithPa
 public:
     void TearDown() override
     {
-        SetFileStepHookForTests(nullptr);
+        Faults().setStepHook(nullptr);
         ReportsWindowTest::TearDown();
     }
 };
@@ -496,11 +497,11 @@ TEST_P(SaveAsThatCannotWrite, SaysWhyAndKeepsTheOldFile)
     const bool asked = r.existing && r.window != std::string("worksheet");
     if (asked) desktop.dialogs.answers = {ui::vbYes};
     switch (r.cause) {
-    case WriteCause::DiskFull: SetDiskSpaceForTests(10); break;
+    case WriteCause::DiskFull: Faults().setDiskSpace(10); break;
     case WriteCause::NoSuchFolder: break;
     case WriteCause::ReadOnlyDrive:
         // Neither a new file beside it nor the file itself takes a byte.
-        SetFileStepHookForTests([file](FileStep step, const fs::path& p) {
+        Faults().setStepHook([file](FileStep step, const fs::path& p) {
             const bool its = p.string().rfind(file.string(), 0) == 0;
             return its && (step == FileStep::Create || step == FileStep::Write) ? EROFS : 0;
         });
@@ -559,7 +560,7 @@ class CabinSaveThatCannotWrite : public TypedEntry, public ::testing::WithParamI
 public:
     void TearDown() override
     {
-        SetFileStepHookForTests(nullptr);
+        Faults().setStepHook(nullptr);
         ui::resetProgramEnded();
         TypedEntry::TearDown();
     }
@@ -577,7 +578,7 @@ TEST_P(CabinSaveThatCannotWrite, SaysWhy)
     const std::string before = configBytes();
     desktop.dialogs.messages.clear();
     const fs::path cabin = folder / "WBconfig1.txt";
-    SetFileStepHookForTests([&](FileStep step, const fs::path& p) {
+    Faults().setStepHook([&](FileStep step, const fs::path& p) {
         const bool its = p.string().rfind(cabin.string(), 0) == 0;
         return its && (step == FileStep::Create || step == FileStep::Write) ? r.error : 0;
     });
@@ -588,7 +589,7 @@ TEST_P(CabinSaveThatCannotWrite, SaysWhy)
         desktop.dialogs.answers = {ui::vbNo};   // stays, to try again
         w.MnuFileExit.action()->trigger();
     }
-    SetFileStepHookForTests(nullptr);
+    Faults().setStepHook(nullptr);
     ASSERT_FALSE(desktop.dialogs.messages.empty());
     const std::string said = "Unable to save the cabin configuration file WBconfig1.txt!\r\ncannot write " +
                              cabin.string() + ": " + std::strerror(r.error);

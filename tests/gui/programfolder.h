@@ -5,6 +5,7 @@
 #include "core/atomicfile.h"
 #include "tests/fakes/fakes.h"
 #include "windows/ui/form.h"
+#include "tests/support/faulty_files.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ public:
     }
     void TearDown() override
     {
-        SetDiskSpaceForTests(std::nullopt);
+        Faults().setDiskSpace(std::nullopt);
         ui::discardAllForms();
         ui::flushUnloadedForms();
         std::filesystem::remove_all(folder);

@@ -4,6 +4,7 @@
 
 #include "core/codepage.h"
 #include "tests/support/ended_process.h"
+#include "tests/support/faulty_files.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -349,11 +350,11 @@ TEST_F(ReportsSaveWindow, FailedSaveKeepsTheFileInUseBefore)
     const QString captains = path("captain.txt");
     WriteFileAtomically(captains.toStdString(), "the captain's notes");
 
-    SetDiskSpaceForTests(0);
+    Faults().setDiskSpace(0);
     desktop.dialogs.fileNames = {captains};
     desktop.dialogs.answers = {ui::vbYes};   // to replace the captain's notes
     f.SaveAs();
-    SetDiskSpaceForTests(std::nullopt);
+    Faults().setDiskSpace(std::nullopt);
     ASSERT_EQ(desktop.dialogs.messages.size(), 2u);
     EXPECT_TRUE(desktop.dialogs.messages[1].prompt.startsWith("Path or File Access Error!"));
     desktop.dialogs.messages.clear();

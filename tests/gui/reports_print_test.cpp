@@ -1,6 +1,7 @@
 // The printing-options dialog: the window's image, the report as text, the save/print
 // window, and the opener disabled until the dialog is done.
 #include "reports_window_support.h"
+#include "tests/support/faulty_files.h"
 
 #include <QApplication>
 #include <QPrinterInfo>
@@ -212,8 +213,8 @@ class PdfFileRefused : public ReportsWindowTest, public ::testing::WithParamInte
 protected:
     void TearDown() override
     {
-        SetFileStepHookForTests(nullptr);
-        SetDiskSpaceForTests(std::nullopt);
+        Faults().setStepHook(nullptr);
+        Faults().setDiskSpace(std::nullopt);
         ReportsWindowTest::TearDown();
     }
 };
@@ -225,9 +226,9 @@ TEST_P(PdfFileRefused, SaysWhyAndLeavesNoFile)
     ui::setPrinter(nullptr);
     const std::filesystem::path pdf = folder / "report.pdf";
     switch (r.refusal) {
-    case Refusal::FullDisk: SetDiskSpaceForTests(0); break;
+    case Refusal::FullDisk: Faults().setDiskSpace(0); break;
     case Refusal::ReadOnlyDrive:
-        SetFileStepHookForTests([](FileStep step, const std::filesystem::path&) {
+        Faults().setStepHook([](FileStep step, const std::filesystem::path&) {
             return step == FileStep::Create || step == FileStep::Write ? EROFS : 0;
         });
         break;
@@ -240,8 +241,8 @@ TEST_P(PdfFileRefused, SaysWhyAndLeavesNoFile)
     desktop.dialogs.answers = {ui::vbYes};
     FormPrint& dialog = openFrom("Enroute");
     (r.printScreen ? dialog.CommandPrnGraph : dialog.Command1PrnText).click();
-    SetFileStepHookForTests(nullptr);
-    SetDiskSpaceForTests(std::nullopt);
+    Faults().setStepHook(nullptr);
+    Faults().setDiskSpace(std::nullopt);
     ASSERT_EQ(desktop.dialogs.messages.size(), asked ? 2u : 1u);
     QString message = QString::fromLatin1(r.message);
     message.replace(QStringLiteral("<file>"), QString::fromStdString(pdf.string()));

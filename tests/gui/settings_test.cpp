@@ -13,6 +13,7 @@
 #include "windows/ui/geometry.h"
 #include "windows/ui/navigator.h"
 #include "tests/support/enroute_texts.h"
+#include "tests/support/faulty_files.h"
 
 #include <array>
 #include <sys/stat.h>
@@ -462,7 +463,7 @@ TEST_F(Settings, FailedSaveLeavesTheOldFile)
     start();
     const std::string before = settingsBytes();
     ui::form<Form1T>().Text1(1).setText("999");
-    SetDiskSpaceForTests(100);  // the disk fills up while the file is written
+    Faults().setDiskSpace(100);  // the disk fills up while the file is written
     EXPECT_THROW(SaveSettings(), FileWriteError);
     EXPECT_EQ(settingsBytes(), before);
 }

@@ -4,6 +4,7 @@
 #include "typed_entry_support.h"
 
 #include "windows/ui/seams.h"
+#include "tests/support/faulty_files.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -25,13 +26,13 @@ class UnwritableFolder : public TypedEntry, public ::testing::WithParamInterface
 public:
     void TearDown() override
     {
-        SetFileStepHookForTests(nullptr);
+        Faults().setStepHook(nullptr);
         ui::resetProgramEnded();
         TypedEntry::TearDown();
     }
     static void makeReadOnly()
     {
-        SetFileStepHookForTests([](FileStep step, const std::filesystem::path&) {
+        Faults().setStepHook([](FileStep step, const std::filesystem::path&) {
             return step == FileStep::Create || step == FileStep::Write ? EROFS : 0;
         });
     }

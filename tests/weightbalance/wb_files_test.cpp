@@ -2,6 +2,7 @@
 #include "core/atomicfile.h"
 #include "core/settingsfile.h"
 #include "weightbalance/wb_files.h"
+#include "tests/support/faulty_files.h"
 
 #include <gtest/gtest.h>
 
@@ -269,7 +270,7 @@ class KilledInPlaceWrite : public WBFiles, public ::testing::WithParamInterface<
 protected:
     void TearDown() override
     {
-        SetFileStepHookForTests(nullptr);
+        Faults().setStepHook(nullptr);
         WBFiles::TearDown();
     }
 };
@@ -323,7 +324,7 @@ TEST_P(KilledInPlaceWrite, LeavesTheOldValuesOrTheNewOnes)
     WriteFileAtomically(file, oldBytes);
 
     bool stopped = false;
-    SetFileStepHookForTests([&](FileStep step, const fs::path& p) -> int {
+    Faults().setStepHook([&](FileStep step, const fs::path& p) -> int {
         if (step == FileStep::Create) return EACCES;   // the folder takes no new file
         if (step == r.killedBefore && p == file) {
             stopped = true;
@@ -335,7 +336,7 @@ TEST_P(KilledInPlaceWrite, LeavesTheOldValuesOrTheNewOnes)
         WriteFileAtomically(file, newBytes);
     } catch (const Stop&) {
     }
-    SetFileStepHookForTests(nullptr);
+    Faults().setStepHook(nullptr);
     ASSERT_TRUE(stopped) << "the step never came";
     const std::string loaded = Loaded(r.kind, ReadFileBytes(file).value());
     EXPECT_TRUE(loaded == Loaded(r.kind, oldBytes) || loaded == Loaded(r.kind, newBytes)) << loaded;

@@ -1,0 +1,127 @@
+// Whole files read into memory: plain files only, never waited on, bounded.
+
+#include "core/file_steps.h"
+#include "core/filesystem.h"
+
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+using namespace filesteps;
+
+namespace {
+
+FileIdentity IdentityFrom(const struct stat& st)
+{
+    FileIdentity id;
+    id.device = static_cast<std::uint64_t>(st.st_dev);
+    id.inode = static_cast<std::uint64_t>(st.st_ino);
+    id.size = st.st_size > 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+    id.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    id.regular = S_ISREG(st.st_mode);
+    return id;
+}
+
+// Reads an open file to its end, or nothing past `maxBytes` or on a read error; closes it.
+std::optional<FileBuffer> ReadToEnd(int fd, std::size_t maxBytes, FileIdentity* identity)
+{
+    struct stat st {};
+    const bool stated = ::fstat(fd, &st) == 0;
+    if (identity) *identity = FileIdentity{};
+    // The size reported is only a hint for the room: some files report 0 or less than they
+    // hold, and the reading goes on to the end in any case. One byte more than the file
+    // holds is room for the read that finds its end. Room beyond `maxBytes` + 1 is never
+    // made: a file that fills it holds too much.
+    const std::size_t cap = maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes;
+    std::size_t room = std::size_t{1} << 16;
+    if (stated && S_ISREG(st.st_mode) && st.st_size > 0)
+        room = std::min(static_cast<std::size_t>(st.st_size), maxBytes) + 1;
+    room = std::min(room, cap);
+    FileBuffer buffer{std::make_unique_for_overwrite<char[]>(room), 0};
+    std::size_t used = 0;
+    for (;;) {
+        if (used == room) {
+            if (used >= cap) break;
+            room = std::min(std::max(2 * used, used + (std::size_t{1} << 16)), cap);
+            auto larger = std::make_unique_for_overwrite<char[]>(room);
+            std::memcpy(larger.get(), buffer.data.get(), used);
+            buffer.data = std::move(larger);
+        }
+        const ssize_t n = ::read(fd, buffer.data.get() + used, room - used);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        used += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (used > maxBytes) return std::nullopt;
+    buffer.size = used;
+    if (identity && stated) *identity = IdentityFrom(st);
+    return buffer;
+}
+
+std::optional<std::string> AsString(std::optional<FileBuffer> buffer)
+{
+    if (!buffer) return std::nullopt;
+    return std::string(buffer->bytes());
+}
+
+}  // namespace
+
+std::optional<FileIdentity> IdentityOf(const fs::path& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return IdentityFrom(st);
+}
+
+namespace {
+
+// A plain file opened for reading, or -1: opened without waiting, so that a pipe with no
+// writer cannot hold the program, and given up at once unless it is a plain file (a pipe, a
+// device or a socket says nothing the program could use, and may never end).
+int OpenPlainFile(const fs::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+std::optional<FileBuffer> ReadFileBuffer(const fs::path& path, std::size_t maxBytes, FileIdentity* identity)
+{
+    if (identity) *identity = FileIdentity{};
+    const int fd = OpenPlainFile(path);
+    if (fd < 0) return std::nullopt;
+    return ReadToEnd(fd, maxBytes, identity);
+}
+
+std::optional<std::string> ReadFileBytes(const fs::path& path, std::size_t maxBytes, FileIdentity* identity)
+{
+    return AsString(ReadFileBuffer(path, maxBytes, identity));
+}
+
+std::optional<std::string> ReadPlainFileBytes(const fs::path& path, std::size_t maxBytes)
+{
+    return ReadFileBytes(path, maxBytes);
+}

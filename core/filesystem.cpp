@@ -1,0 +1,23 @@
+#include "core/filesystem.h"
+
+namespace {
+
+FileSystem*& InUse()
+{
+    static FileSystem real;
+    static FileSystem* inUse = &real;
+    return inUse;
+}
+
+}  // namespace
+
+int FileSystem::stepFault(FileStep, const std::filesystem::path&) { return 0; }
+std::optional<std::uintmax_t> FileSystem::roomLeft() const { return std::nullopt; }
+void FileSystem::takeRoom(std::uintmax_t) {}
+std::optional<std::size_t> FileSystem::mostPerWrite() const { return std::nullopt; }
+bool FileSystem::foreign(const std::filesystem::path&) const { return false; }
+
+FileSystem& Files() { return *InUse(); }
+
+FileSystemInUse::FileSystemInUse(FileSystem& files) : m_before(InUse()) { InUse() = &files; }
+FileSystemInUse::~FileSystemInUse() { InUse() = m_before; }
