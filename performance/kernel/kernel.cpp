@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace perf {
 
@@ -146,7 +147,25 @@ void ReadAltitudeStepChart(Engine& e, const AltitudeStepChart& chart, double ste
   } else {
     FillChartPoints(e, cells, kWeightPoints, t);
   }
+  if (chart.quotedWeights != nullptr) HoldSynthesizedCells(&e.ChartPoint[1], chart.quotedWeights[row]);
   e.ChartResult = InterpolateAtWeight(e, e.Weight);
+}
+
+void HoldSynthesizedCells(double* values, std::uint16_t quoted) {
+  auto isQuoted = [quoted](int k) { return (quoted >> k & 1u) != 0; };
+  // The lowest quoted value after each cell.
+  double cap[kWeightPoints];
+  double lowest = std::numeric_limits<double>::infinity();
+  for (int k = kWeightPoints - 1; k >= 0; --k) {
+    cap[k] = lowest;
+    if (isQuoted(k) && values[k] < lowest) lowest = values[k];
+  }
+  for (int k = 0; k < kWeightPoints; ++k) {
+    if (isQuoted(k)) continue;
+    double& v = values[k];
+    if (k > 0 && values[k - 1] > v) v = values[k - 1];
+    if (cap[k] < v) v = cap[k];
+  }
 }
 
 void ReadChartAtAltitude(Engine& e, StepChart chart, double altitude) {

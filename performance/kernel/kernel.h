@@ -69,14 +69,29 @@ constexpr int kWeightPoints = 10;   // 10500, 11000 .. 15000 lb
 
 // An altitude-step chart: for each of the 11 steps and 10 weight points, a band
 // fit in the chart temperature. cells[step * kWeightPoints + (point - 1)].
+// A speed chart whose cells are partly synthesized says which cells are quoted:
+// quotedWeights[step] has bit point - 1 set for each quoted cell of the step. Its
+// reader holds the other cells in weight order (HoldSynthesizedCells). Null for a
+// chart read as charted: a speed chart quoted whole, or a field-length chart, whose
+// weight order the takeoff driver holds.
 struct AltitudeStepChart {
   const char* name;
   ChartTemperature temperature;
-  const BandFit* cells;  // kAltitudeSteps * kWeightPoints
+  const BandFit* cells;                         // kAltitudeSteps * kWeightPoints
+  const std::uint16_t* quotedWeights = nullptr;  // kAltitudeSteps masks, or null
 };
 
+// The values of one step's cells at a temperature, lightest first, held so that a
+// synthesized cell never reads below the (held) cell before it nor above the lowest
+// quoted cell after it; the cap wins where the two disagree. A quoted cell (bit k of
+// `quoted` for values[k]) keeps its value, so a fall between quoted cells stays: the
+// chart gives it. A synthesized cell carries no figure of the chart's own, and a
+// heavier aircraft never needs a lower speed. A value that is not a number stays.
+void HoldSynthesizedCells(double* values, std::uint16_t quoted);
+
 // The altitude-step chart form: ChartResult = 0; for a step equal to one of
-// 0, 1000 .. 10000 fill ChartPoint(1..10) at the chart temperature and call
+// 0, 1000 .. 10000 fill ChartPoint(1..10) at the chart temperature, hold the
+// synthesized cells of a chart that names its quoted ones, and call
 // InterpolateWeight; any other step leaves ChartPoint untouched and ChartResult 0.
 void ReadAltitudeStepChart(Engine& e, const AltitudeStepChart& chart, double step);
 

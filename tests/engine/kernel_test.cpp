@@ -2,7 +2,10 @@
 // form with the wrappers' altitude stepping, reference lines and the wind stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "performance/kernel/kernel.h"
@@ -257,6 +260,80 @@ INSTANTIATE_TEST_SUITE_P(Kernel, UnknownSteps,
                                          UnknownStep{"JustBelowAStep", std::nextafter(3000.0, 0.0)},
                                          UnknownStep{"Huge", 1e300}, UnknownStep{"NotANumber", std::nan("")}),
                          [](const testing::TestParamInfo<UnknownStep>& info) { return std::string(info.param.name); });
+
+// ---- Synthesized cells held in weight order -------------------------------------------
+
+struct HoldCase {
+  const char* name;
+  std::uint16_t quoted;  // bit k: values[k] quoted
+  double values[10];
+  double held[10];
+};
+
+void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.name; }
+
+const HoldCase kHoldCases[] = {
+    // A synthesized cell below the one before it is raised to it; quoted cells stay.
+    {"SynthesizedDipRaised", 0x3f1, {98, 99, 98.5, 100, 101, 102, 103, 104, 105, 106},
+     {98, 99, 99, 100, 101, 102, 103, 104, 105, 106}},
+    // The raise carries on through synthesized cells, up to the next quoted one.
+    {"RaiseCarriedOn", 0x201, {98, 102, 99.5, 101, 100, 103, 104, 104, 104, 106},
+     {98, 102, 102, 102, 102, 103, 104, 104, 104, 106}},
+    // A synthesized cell above a quoted heavier cell is capped at it.
+    {"CappedAtQuotedHeavier", 0x3ef, {96, 97, 98, 99, 104, 100, 101, 102, 103, 104},
+     {96, 97, 98, 99, 100, 100, 101, 102, 103, 104}},
+    // The quoted cells themselves fall (101 to 96): the fall stays, and the synthesized
+    // cell between them goes no higher than the heavier one.
+    {"QuotedFallKept", 0x3fb, {93, 101, 99, 96, 97, 98, 99, 100, 101, 102},
+     {93, 101, 96, 96, 97, 98, 99, 100, 101, 102}},
+    // A quoted cell below a quoted lighter one, nothing synthesized: read as charted.
+    {"AllQuotedReadAsCharted", 0x3ff, {104, 104, 106, 105, 105, 106, 107, 106, 108, 110},
+     {104, 104, 106, 105, 105, 106, 107, 106, 108, 110}},
+    // A synthesized lightest cell has only the cap.
+    {"LightestSynthesizedCapped", 0x3fe, {103, 100, 100, 101, 102, 103, 104, 105, 106, 107},
+     {100, 100, 100, 101, 102, 103, 104, 105, 106, 107}},
+};
+
+class HoldSynthesizedCells : public testing::TestWithParam<HoldCase> {};
+
+TEST_P(HoldSynthesizedCells, RaisesAndCapsOnlyTheSynthesizedCells) {
+  const HoldCase& c = GetParam();
+  double values[10];
+  std::copy(std::begin(c.values), std::end(c.values), values);
+  perf::HoldSynthesizedCells(values, c.quoted);
+  for (int k = 0; k < 10; ++k) EXPECT_EQ(values[k], c.held[k]) << "weight point " << k + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HoldSynthesizedCells, testing::ValuesIn(kHoldCases),
+                         [](const testing::TestParamInfo<HoldCase>& info) { return std::string(info.param.name); });
+
+// The chart reader holds the cells of a chart that names its quoted ones, at the step read,
+// before it interpolates in weight; a chart that names none is read as charted.
+TEST(AltitudeStepChart, HoldsTheSynthesizedCellsOfTheStepBeforeInterpolating) {
+  static const double kEdges[] = {0.0};
+  static const perf::Band kBands[] = {{0, {100}}, {0, {100}}, {0, {110}}, {0, {110}}, {0, {104}}, {0, {104}}};
+  // Weight points 1 and 3 quoted (100 and 104 kt), point 2 synthesized at 110 kt; the rest
+  // of the step is 104 kt.
+  perf::BandFit cells[110];
+  for (int i = 0; i < 110; ++i) cells[i] = perf::BandFit{2, kEdges, kBands + 4};
+  const int step = 2;
+  cells[step * 10 + 0] = perf::BandFit{2, kEdges, kBands};
+  cells[step * 10 + 1] = perf::BandFit{2, kEdges, kBands + 2};
+  static const std::uint16_t kQuoted[11] = {0x3ff, 0x3ff, 0x3fd, 0x3ff, 0x3ff, 0x3ff,
+                                            0x3ff, 0x3ff, 0x3ff, 0x3ff, 0x3ff};
+  const perf::AltitudeStepChart held{"Held", perf::ChartTemperature::OAT, cells, kQuoted};
+  const perf::AltitudeStepChart asCharted{"AsCharted", perf::ChartTemperature::OAT, cells};
+  Engine e;
+  e.OAT = 15;
+  e.Weight = 11000;
+  perf::ReadAltitudeStepChart(e, held, 2000);
+  EXPECT_DOUBLE_EQ(e.ChartResult, 104);  // capped at the quoted 11500-lb cell
+  perf::ReadAltitudeStepChart(e, asCharted, 2000);
+  EXPECT_DOUBLE_EQ(e.ChartResult, 110);
+  e.Weight = 10750;
+  perf::ReadAltitudeStepChart(e, held, 2000);
+  EXPECT_DOUBLE_EQ(e.ChartResult, 102);
+}
 
 struct AltitudeCase {
   const char* name;

@@ -402,8 +402,22 @@ constexpr BandFit kChartV1WaterFlapsUp_cells[] = {
     {3, kChartV1WaterFlapsUp_edges + 149, kChartV1WaterFlapsUp_bands + 257},
     {2, kChartV1WaterFlapsUp_edges + 151, kChartV1WaterFlapsUp_bands + 260},
 };
+// Per altitude step, bit k set where the cell at weight point k + 1 is quoted.
+constexpr std::uint16_t kChartV1WaterFlapsUp_quoted[] = {
+    0x3ff,  // 0 ft
+    0x01f,  // 1000 ft
+    0x01f,  // 2000 ft
+    0x01f,  // 3000 ft
+    0x01f,  // 4000 ft
+    0x00f,  // 5000 ft
+    0x00f,  // 6000 ft
+    0x00f,  // 7000 ft
+    0x00f,  // 8000 ft
+    0x00f,  // 9000 ft
+    0x01f,  // 10000 ft
+};
 }  // namespace
-const AltitudeStepChart ChartV1WaterFlapsUp{"ChartV1WaterFlapsUp", ChartTemperature::OAT, kChartV1WaterFlapsUp_cells};
+const AltitudeStepChart ChartV1WaterFlapsUp{"ChartV1WaterFlapsUp", ChartTemperature::OAT, kChartV1WaterFlapsUp_cells, kChartV1WaterFlapsUp_quoted};
 
 namespace {
 constexpr double kChartV2WaterFlapsUp_edges[] = {
@@ -844,7 +858,21 @@ constexpr BandFit kChartV2WaterFlapsUp_cells[] = {
     {1, nullptr, kChartV2WaterFlapsUp_bands + 300},
     {1, nullptr, kChartV2WaterFlapsUp_bands + 301},
 };
+// Per altitude step, bit k set where the cell at weight point k + 1 is quoted.
+constexpr std::uint16_t kChartV2WaterFlapsUp_quoted[] = {
+    0x3ff,  // 0 ft
+    0x3e0,  // 1000 ft
+    0x3e0,  // 2000 ft
+    0x3e0,  // 3000 ft
+    0x3e0,  // 4000 ft
+    0x3e0,  // 5000 ft
+    0x3e0,  // 6000 ft
+    0x3e0,  // 7000 ft
+    0x3e0,  // 8000 ft
+    0x3e0,  // 9000 ft
+    0x3e0,  // 10000 ft
+};
 }  // namespace
-const AltitudeStepChart ChartV2WaterFlapsUp{"ChartV2WaterFlapsUp", ChartTemperature::ChartOAT, kChartV2WaterFlapsUp_cells};
+const AltitudeStepChart ChartV2WaterFlapsUp{"ChartV2WaterFlapsUp", ChartTemperature::ChartOAT, kChartV2WaterFlapsUp_cells, kChartV2WaterFlapsUp_quoted};
 
 }  // namespace perf::tables

@@ -668,8 +668,22 @@ constexpr BandFit kChartV1WetFlapsAppr_cells[] = {
     {2, kChartV1WetFlapsAppr_edges + 392, kChartV1WetFlapsAppr_bands + 500},
     {2, kChartV1WetFlapsAppr_edges + 393, kChartV1WetFlapsAppr_bands + 502},
 };
+// Per altitude step, bit k set where the cell at weight point k + 1 is quoted.
+constexpr std::uint16_t kChartV1WetFlapsAppr_quoted[] = {
+    0x3ff,  // 0 ft
+    0x000,  // 1000 ft
+    0x200,  // 2000 ft
+    0x000,  // 3000 ft
+    0x000,  // 4000 ft
+    0x000,  // 5000 ft
+    0x000,  // 6000 ft
+    0x000,  // 7000 ft
+    0x000,  // 8000 ft
+    0x000,  // 9000 ft
+    0x000,  // 10000 ft
+};
 }  // namespace
-const AltitudeStepChart ChartV1WetFlapsAppr{"ChartV1WetFlapsAppr", ChartTemperature::OAT, kChartV1WetFlapsAppr_cells};
+const AltitudeStepChart ChartV1WetFlapsAppr{"ChartV1WetFlapsAppr", ChartTemperature::OAT, kChartV1WetFlapsAppr_cells, kChartV1WetFlapsAppr_quoted};
 
 namespace {
 constexpr double kChartV2WetFlapsAppr_edges[] = {
@@ -1209,7 +1223,21 @@ constexpr BandFit kChartV2WetFlapsAppr_cells[] = {
     {1, nullptr, kChartV2WetFlapsAppr_bands + 390},
     {1, nullptr, kChartV2WetFlapsAppr_bands + 391},
 };
+// Per altitude step, bit k set where the cell at weight point k + 1 is quoted.
+constexpr std::uint16_t kChartV2WetFlapsAppr_quoted[] = {
+    0x3ff,  // 0 ft
+    0x300,  // 1000 ft
+    0x300,  // 2000 ft
+    0x300,  // 3000 ft
+    0x300,  // 4000 ft
+    0x300,  // 5000 ft
+    0x300,  // 6000 ft
+    0x300,  // 7000 ft
+    0x300,  // 8000 ft
+    0x300,  // 9000 ft
+    0x300,  // 10000 ft
+};
 }  // namespace
-const AltitudeStepChart ChartV2WetFlapsAppr{"ChartV2WetFlapsAppr", ChartTemperature::ChartOAT, kChartV2WetFlapsAppr_cells};
+const AltitudeStepChart ChartV2WetFlapsAppr{"ChartV2WetFlapsAppr", ChartTemperature::ChartOAT, kChartV2WetFlapsAppr_cells, kChartV2WetFlapsAppr_quoted};
 
 }  // namespace perf::tables

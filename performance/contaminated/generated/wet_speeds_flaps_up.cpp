@@ -696,8 +696,22 @@ constexpr BandFit kChartV1WetFlapsUp_cells[] = {
     {2, kChartV1WetFlapsUp_edges + 417, kChartV1WetFlapsUp_bands + 525},
     {3, kChartV1WetFlapsUp_edges + 418, kChartV1WetFlapsUp_bands + 527},
 };
+// Per altitude step, bit k set where the cell at weight point k + 1 is quoted.
+constexpr std::uint16_t kChartV1WetFlapsUp_quoted[] = {
+    0x3ff,  // 0 ft
+    0x083,  // 1000 ft
+    0x001,  // 2000 ft
+    0x000,  // 3000 ft
+    0x000,  // 4000 ft
+    0x000,  // 5000 ft
+    0x000,  // 6000 ft
+    0x000,  // 7000 ft
+    0x000,  // 8000 ft
+    0x000,  // 9000 ft
+    0x200,  // 10000 ft
+};
 }  // namespace
-const AltitudeStepChart ChartV1WetFlapsUp{"ChartV1WetFlapsUp", ChartTemperature::OAT, kChartV1WetFlapsUp_cells};
+const AltitudeStepChart ChartV1WetFlapsUp{"ChartV1WetFlapsUp", ChartTemperature::OAT, kChartV1WetFlapsUp_cells, kChartV1WetFlapsUp_quoted};
 
 namespace {
 constexpr double kChartV2WetFlapsUp_edges[] = {
@@ -1189,7 +1203,21 @@ constexpr BandFit kChartV2WetFlapsUp_cells[] = {
     {1, nullptr, kChartV2WetFlapsUp_bands + 347},
     {1, nullptr, kChartV2WetFlapsUp_bands + 348},
 };
+// Per altitude step, bit k set where the cell at weight point k + 1 is quoted.
+constexpr std::uint16_t kChartV2WetFlapsUp_quoted[] = {
+    0x3ff,  // 0 ft
+    0x3c0,  // 1000 ft
+    0x3c0,  // 2000 ft
+    0x3c0,  // 3000 ft
+    0x3c0,  // 4000 ft
+    0x3c0,  // 5000 ft
+    0x3e0,  // 6000 ft
+    0x3c0,  // 7000 ft
+    0x3c0,  // 8000 ft
+    0x3c0,  // 9000 ft
+    0x3e0,  // 10000 ft
+};
 }  // namespace
-const AltitudeStepChart ChartV2WetFlapsUp{"ChartV2WetFlapsUp", ChartTemperature::ChartOAT, kChartV2WetFlapsUp_cells};
+const AltitudeStepChart ChartV2WetFlapsUp{"ChartV2WetFlapsUp", ChartTemperature::ChartOAT, kChartV2WetFlapsUp_cells, kChartV2WetFlapsUp_quoted};
 
 }  // namespace perf::tables

@@ -623,7 +623,21 @@ constexpr BandFit kChartV1DryFlapsApprBldOff_cells[] = {
     {3, kChartV1DryFlapsApprBldOff_edges + 349, kChartV1DryFlapsApprBldOff_bands + 457},
     {2, kChartV1DryFlapsApprBldOff_edges + 351, kChartV1DryFlapsApprBldOff_bands + 460},
 };
+// Per altitude step, bit k set where the cell at weight point k + 1 is quoted.
+constexpr std::uint16_t kChartV1DryFlapsApprBldOff_quoted[] = {
+    0x3ff,  // 0 ft
+    0x008,  // 1000 ft
+    0x010,  // 2000 ft
+    0x000,  // 3000 ft
+    0x000,  // 4000 ft
+    0x000,  // 5000 ft
+    0x200,  // 6000 ft
+    0x000,  // 7000 ft
+    0x000,  // 8000 ft
+    0x000,  // 9000 ft
+    0x3ff,  // 10000 ft
+};
 }  // namespace
-const AltitudeStepChart ChartV1DryFlapsApprBldOff{"ChartV1DryFlapsApprBldOff", ChartTemperature::OAT, kChartV1DryFlapsApprBldOff_cells};
+const AltitudeStepChart ChartV1DryFlapsApprBldOff{"ChartV1DryFlapsApprBldOff", ChartTemperature::OAT, kChartV1DryFlapsApprBldOff_cells, kChartV1DryFlapsApprBldOff_quoted};
 
 }  // namespace perf::tables

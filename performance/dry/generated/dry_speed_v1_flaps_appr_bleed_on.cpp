@@ -628,7 +628,21 @@ constexpr BandFit kChartV1DryFlapsApprBldOn_cells[] = {
     {5, kChartV1DryFlapsApprBldOn_edges + 351, kChartV1DryFlapsApprBldOn_bands + 459},
     {3, kChartV1DryFlapsApprBldOn_edges + 355, kChartV1DryFlapsApprBldOn_bands + 464},
 };
+// Per altitude step, bit k set where the cell at weight point k + 1 is quoted.
+constexpr std::uint16_t kChartV1DryFlapsApprBldOn_quoted[] = {
+    0x211,  // 0 ft
+    0x000,  // 1000 ft
+    0x000,  // 2000 ft
+    0x000,  // 3000 ft
+    0x000,  // 4000 ft
+    0x000,  // 5000 ft
+    0x000,  // 6000 ft
+    0x000,  // 7000 ft
+    0x000,  // 8000 ft
+    0x000,  // 9000 ft
+    0x200,  // 10000 ft
+};
 }  // namespace
-const AltitudeStepChart ChartV1DryFlapsApprBldOn{"ChartV1DryFlapsApprBldOn", ChartTemperature::OAT, kChartV1DryFlapsApprBldOn_cells};
+const AltitudeStepChart ChartV1DryFlapsApprBldOn{"ChartV1DryFlapsApprBldOn", ChartTemperature::OAT, kChartV1DryFlapsApprBldOn_cells, kChartV1DryFlapsApprBldOn_quoted};
 
 }  // namespace perf::tables

@@ -647,7 +647,21 @@ constexpr BandFit kChartV1DryFlapsUpBldOff_cells[] = {
     {5, kChartV1DryFlapsUpBldOff_edges + 368, kChartV1DryFlapsUpBldOff_bands + 476},
     {3, kChartV1DryFlapsUpBldOff_edges + 372, kChartV1DryFlapsUpBldOff_bands + 481},
 };
+// Per altitude step, bit k set where the cell at weight point k + 1 is quoted.
+constexpr std::uint16_t kChartV1DryFlapsUpBldOff_quoted[] = {
+    0x205,  // 0 ft
+    0x000,  // 1000 ft
+    0x000,  // 2000 ft
+    0x000,  // 3000 ft
+    0x000,  // 4000 ft
+    0x000,  // 5000 ft
+    0x000,  // 6000 ft
+    0x000,  // 7000 ft
+    0x000,  // 8000 ft
+    0x000,  // 9000 ft
+    0x200,  // 10000 ft
+};
 }  // namespace
-const AltitudeStepChart ChartV1DryFlapsUpBldOff{"ChartV1DryFlapsUpBldOff", ChartTemperature::OAT, kChartV1DryFlapsUpBldOff_cells};
+const AltitudeStepChart ChartV1DryFlapsUpBldOff{"ChartV1DryFlapsUpBldOff", ChartTemperature::OAT, kChartV1DryFlapsUpBldOff_cells, kChartV1DryFlapsUpBldOff_quoted};
 
 }  // namespace perf::tables

@@ -635,7 +635,21 @@ constexpr BandFit kChartV1DryFlapsUpBldOn_cells[] = {
     {5, kChartV1DryFlapsUpBldOn_edges + 357, kChartV1DryFlapsUpBldOn_bands + 465},
     {3, kChartV1DryFlapsUpBldOn_edges + 361, kChartV1DryFlapsUpBldOn_bands + 470},
 };
+// Per altitude step, bit k set where the cell at weight point k + 1 is quoted.
+constexpr std::uint16_t kChartV1DryFlapsUpBldOn_quoted[] = {
+    0x3ff,  // 0 ft
+    0x000,  // 1000 ft
+    0x004,  // 2000 ft
+    0x002,  // 3000 ft
+    0x000,  // 4000 ft
+    0x000,  // 5000 ft
+    0x010,  // 6000 ft
+    0x000,  // 7000 ft
+    0x000,  // 8000 ft
+    0x000,  // 9000 ft
+    0x200,  // 10000 ft
+};
 }  // namespace
-const AltitudeStepChart ChartV1DryFlapsUpBldOn{"ChartV1DryFlapsUpBldOn", ChartTemperature::OAT, kChartV1DryFlapsUpBldOn_cells};
+const AltitudeStepChart ChartV1DryFlapsUpBldOn{"ChartV1DryFlapsUpBldOn", ChartTemperature::OAT, kChartV1DryFlapsUpBldOn_cells, kChartV1DryFlapsUpBldOn_quoted};
 
 }  // namespace perf::tables

@@ -546,7 +546,21 @@ constexpr BandFit kChartV2DryFlapsApprBldOff_cells[] = {
     {1, nullptr, kChartV2DryFlapsApprBldOff_bands + 391},
     {1, nullptr, kChartV2DryFlapsApprBldOff_bands + 392},
 };
+// Per altitude step, bit k set where the cell at weight point k + 1 is quoted.
+constexpr std::uint16_t kChartV2DryFlapsApprBldOff_quoted[] = {
+    0x3ff,  // 0 ft
+    0x3ff,  // 1000 ft
+    0x3ff,  // 2000 ft
+    0x3ff,  // 3000 ft
+    0x3ff,  // 4000 ft
+    0x3ff,  // 5000 ft
+    0x3ff,  // 6000 ft
+    0x3ff,  // 7000 ft
+    0x3ff,  // 8000 ft
+    0x3ff,  // 9000 ft
+    0x3ff,  // 10000 ft
+};
 }  // namespace
-const AltitudeStepChart ChartV2DryFlapsApprBldOff{"ChartV2DryFlapsApprBldOff", ChartTemperature::ChartOAT, kChartV2DryFlapsApprBldOff_cells};
+const AltitudeStepChart ChartV2DryFlapsApprBldOff{"ChartV2DryFlapsApprBldOff", ChartTemperature::ChartOAT, kChartV2DryFlapsApprBldOff_cells, kChartV2DryFlapsApprBldOff_quoted};
 
 }  // namespace perf::tables

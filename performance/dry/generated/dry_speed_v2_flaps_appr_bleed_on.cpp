@@ -540,7 +540,21 @@ constexpr BandFit kChartV2DryFlapsApprBldOn_cells[] = {
     {1, nullptr, kChartV2DryFlapsApprBldOn_bands + 385},
     {1, nullptr, kChartV2DryFlapsApprBldOn_bands + 386},
 };
+// Per altitude step, bit k set where the cell at weight point k + 1 is quoted.
+constexpr std::uint16_t kChartV2DryFlapsApprBldOn_quoted[] = {
+    0x303,  // 0 ft
+    0x300,  // 1000 ft
+    0x300,  // 2000 ft
+    0x300,  // 3000 ft
+    0x300,  // 4000 ft
+    0x300,  // 5000 ft
+    0x300,  // 6000 ft
+    0x300,  // 7000 ft
+    0x300,  // 8000 ft
+    0x300,  // 9000 ft
+    0x3e0,  // 10000 ft
+};
 }  // namespace
-const AltitudeStepChart ChartV2DryFlapsApprBldOn{"ChartV2DryFlapsApprBldOn", ChartTemperature::ChartOAT, kChartV2DryFlapsApprBldOn_cells};
+const AltitudeStepChart ChartV2DryFlapsApprBldOn{"ChartV2DryFlapsApprBldOn", ChartTemperature::ChartOAT, kChartV2DryFlapsApprBldOn_cells, kChartV2DryFlapsApprBldOn_quoted};
 
 }  // namespace perf::tables

@@ -466,8 +466,22 @@ constexpr BandFit kChartV2DryFlapsUpBldOn_cells[] = {
     {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 318},
     {1, nullptr, kChartV2DryFlapsUpBldOn_bands + 319},
 };
+// Per altitude step, bit k set where the cell at weight point k + 1 is quoted.
+constexpr std::uint16_t kChartV2DryFlapsUpBldOn_quoted[] = {
+    0x3ff,  // 0 ft
+    0x3c0,  // 1000 ft
+    0x3c0,  // 2000 ft
+    0x3c0,  // 3000 ft
+    0x3c0,  // 4000 ft
+    0x3c0,  // 5000 ft
+    0x3e0,  // 6000 ft
+    0x3c0,  // 7000 ft
+    0x3c0,  // 8000 ft
+    0x3c2,  // 9000 ft
+    0x3c1,  // 10000 ft
+};
 }  // namespace
-const AltitudeStepChart ChartV2DryFlapsUpBldOn{"ChartV2DryFlapsUpBldOn", ChartTemperature::ChartOAT, kChartV2DryFlapsUpBldOn_cells};
+const AltitudeStepChart ChartV2DryFlapsUpBldOn{"ChartV2DryFlapsUpBldOn", ChartTemperature::ChartOAT, kChartV2DryFlapsUpBldOn_cells, kChartV2DryFlapsUpBldOn_quoted};
 
 namespace {
 constexpr double kChartV2DryFlapsUpBldOff_edges[] = {
@@ -936,7 +950,21 @@ constexpr BandFit kChartV2DryFlapsUpBldOff_cells[] = {
     {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 326},
     {1, nullptr, kChartV2DryFlapsUpBldOff_bands + 327},
 };
+// Per altitude step, bit k set where the cell at weight point k + 1 is quoted.
+constexpr std::uint16_t kChartV2DryFlapsUpBldOff_quoted[] = {
+    0x3ff,  // 0 ft
+    0x3c0,  // 1000 ft
+    0x3c0,  // 2000 ft
+    0x3c2,  // 3000 ft
+    0x3c0,  // 4000 ft
+    0x3c0,  // 5000 ft
+    0x3c0,  // 6000 ft
+    0x3c0,  // 7000 ft
+    0x3c0,  // 8000 ft
+    0x3c0,  // 9000 ft
+    0x3c0,  // 10000 ft
+};
 }  // namespace
-const AltitudeStepChart ChartV2DryFlapsUpBldOff{"ChartV2DryFlapsUpBldOff", ChartTemperature::ChartOAT, kChartV2DryFlapsUpBldOff_cells};
+const AltitudeStepChart ChartV2DryFlapsUpBldOff{"ChartV2DryFlapsUpBldOff", ChartTemperature::ChartOAT, kChartV2DryFlapsUpBldOff_cells, kChartV2DryFlapsUpBldOff_quoted};
 
 }  // namespace perf::tables

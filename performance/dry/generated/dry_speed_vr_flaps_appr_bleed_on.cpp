@@ -278,7 +278,21 @@ constexpr BandFit kChartVRDryFlapsApprBldOn_cells[] = {
     {2, kChartVRDryFlapsApprBldOn_edges + 38, kChartVRDryFlapsApprBldOn_bands + 146},
     {2, kChartVRDryFlapsApprBldOn_edges + 39, kChartVRDryFlapsApprBldOn_bands + 148},
 };
+// Per altitude step, bit k set where the cell at weight point k + 1 is quoted.
+constexpr std::uint16_t kChartVRDryFlapsApprBldOn_quoted[] = {
+    0x3ff,  // 0 ft
+    0x3ff,  // 1000 ft
+    0x3ff,  // 2000 ft
+    0x3ff,  // 3000 ft
+    0x3ff,  // 4000 ft
+    0x3ff,  // 5000 ft
+    0x3ff,  // 6000 ft
+    0x3ff,  // 7000 ft
+    0x3ff,  // 8000 ft
+    0x3ff,  // 9000 ft
+    0x3ff,  // 10000 ft
+};
 }  // namespace
-const AltitudeStepChart ChartVRDryFlapsApprBldOn{"ChartVRDryFlapsApprBldOn", ChartTemperature::OAT, kChartVRDryFlapsApprBldOn_cells};
+const AltitudeStepChart ChartVRDryFlapsApprBldOn{"ChartVRDryFlapsApprBldOn", ChartTemperature::OAT, kChartVRDryFlapsApprBldOn_cells, kChartVRDryFlapsApprBldOn_quoted};
 
 }  // namespace perf::tables

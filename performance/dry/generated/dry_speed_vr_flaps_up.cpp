@@ -408,8 +408,22 @@ constexpr BandFit kChartVRDryFlapsUpBldOn_cells[] = {
     {3, kChartVRDryFlapsUpBldOn_edges + 153, kChartVRDryFlapsUpBldOn_bands + 261},
     {3, kChartVRDryFlapsUpBldOn_edges + 155, kChartVRDryFlapsUpBldOn_bands + 264},
 };
+// Per altitude step, bit k set where the cell at weight point k + 1 is quoted.
+constexpr std::uint16_t kChartVRDryFlapsUpBldOn_quoted[] = {
+    0x3ff,  // 0 ft
+    0x00f,  // 1000 ft
+    0x10f,  // 2000 ft
+    0x00f,  // 3000 ft
+    0x00f,  // 4000 ft
+    0x08f,  // 5000 ft
+    0x00f,  // 6000 ft
+    0x00f,  // 7000 ft
+    0x00f,  // 8000 ft
+    0x20f,  // 9000 ft
+    0x3ff,  // 10000 ft
+};
 }  // namespace
-const AltitudeStepChart ChartVRDryFlapsUpBldOn{"ChartVRDryFlapsUpBldOn", ChartTemperature::OAT, kChartVRDryFlapsUpBldOn_cells};
+const AltitudeStepChart ChartVRDryFlapsUpBldOn{"ChartVRDryFlapsUpBldOn", ChartTemperature::OAT, kChartVRDryFlapsUpBldOn_cells, kChartVRDryFlapsUpBldOn_quoted};
 
 namespace {
 constexpr double kChartVRDryFlapsUpBldOff_edges[] = {
@@ -819,7 +833,21 @@ constexpr BandFit kChartVRDryFlapsUpBldOff_cells[] = {
     {6, kChartVRDryFlapsUpBldOff_edges + 157, kChartVRDryFlapsUpBldOff_bands + 265},
     {3, kChartVRDryFlapsUpBldOff_edges + 162, kChartVRDryFlapsUpBldOff_bands + 271},
 };
+// Per altitude step, bit k set where the cell at weight point k + 1 is quoted.
+constexpr std::uint16_t kChartVRDryFlapsUpBldOff_quoted[] = {
+    0x34f,  // 0 ft
+    0x00f,  // 1000 ft
+    0x10f,  // 2000 ft
+    0x00f,  // 3000 ft
+    0x00f,  // 4000 ft
+    0x00f,  // 5000 ft
+    0x00f,  // 6000 ft
+    0x00f,  // 7000 ft
+    0x00f,  // 8000 ft
+    0x20f,  // 9000 ft
+    0x02f,  // 10000 ft
+};
 }  // namespace
-const AltitudeStepChart ChartVRDryFlapsUpBldOff{"ChartVRDryFlapsUpBldOff", ChartTemperature::OAT, kChartVRDryFlapsUpBldOff_cells};
+const AltitudeStepChart ChartVRDryFlapsUpBldOff{"ChartVRDryFlapsUpBldOff", ChartTemperature::OAT, kChartVRDryFlapsUpBldOff_cells, kChartVRDryFlapsUpBldOff_quoted};
 
 }  // namespace perf::tables

@@ -78,9 +78,18 @@ def emit(source_path: str, about: str, stem: str, tables: list) -> tuple[str, st
                     ref = pool.add(cell, f"{ALTITUDE_STEPS[i]} ft, {WEIGHT_POINTS[k]} lb")
                     body.append(f"    {ref},")
             body.append("};")
+            quoted = ""
+            if t.quoted is not None:
+                body.append("// Per altitude step, bit k set where the cell at weight point k + 1 is quoted.")
+                body.append(f"constexpr std::uint16_t k{t.name}_quoted[] = {{")
+                for i, row in enumerate(t.quoted):
+                    mask = sum(1 << k for k, q in enumerate(row) if q)
+                    body.append(f"    0x{mask:03x},  // {ALTITUDE_STEPS[i]} ft")
+                body.append("};")
+                quoted = f", k{t.name}_quoted"
             body.append("}  // namespace")
             body.append(f'const AltitudeStepChart {t.name}{{"{t.name}", ChartTemperature::{t.temperature}, '
-                        f"k{t.name}_cells}};")
+                        f"k{t.name}_cells{quoted}}};")
         elif isinstance(t, Fit):
             h.append(f"extern const BandFit {t.name};")
             ref = pool.add(t.fit)

@@ -62,6 +62,10 @@ class AltitudeStepChart:
     name: str
     temperature: str            # "OAT" or "ChartOAT"
     cells: list[list[BandFit]]  # [step index 0..10][weight point 0..9]
+    # Which cells are quoted, [step index][weight point], for a chart whose other cells
+    # are synthesized and held in weight order where the engine reads them; None for a
+    # chart read as charted.
+    quoted: list[list[bool]] | None = None
 
     def validate(self) -> None:
         if self.temperature not in ("OAT", "ChartOAT"):
@@ -71,6 +75,8 @@ class AltitudeStepChart:
         for i, row in enumerate(self.cells):
             for k, cell in enumerate(row):
                 cell.validate(f"{self.name}, {ALTITUDE_STEPS[i]} ft, {WEIGHT_POINTS[k]} lb")
+        if self.quoted is not None and (len(self.quoted) != 11 or any(len(r) != 10 for r in self.quoted)):
+            raise ChartError(f"{self.name}: the quoted cells need 11 altitude steps x 10 weight points")
 
 
 @dataclass

@@ -374,7 +374,21 @@ def build_table(t: dict, src):
     for (i, k), (j, m) in sorted(same_as.items()):
         if cells[i][k] is None:
             cells[i][k] = cells[j][m]
-    chart = AltitudeStepChart(name, t.get("temperature", "OAT"), cells)
+    # The cells whose values the chart gives: quoted whole, a stated plateau, a stated
+    # reading, or stated to be a cell that is itself one of these. The engine holds
+    # every other cell in weight order.
+    quoted = {_index(c, where) for c in t.get("cells", [])} | set(anchors)
+    for f in t.get("fixed", []):
+        quoted |= {(ALTITUDE_STEPS.index(int(s)), WEIGHT_POINTS.index(int(w))) for s in f["steps"] for w in f["weights"]}
+    grown = True
+    while grown:
+        grown = False
+        for cell, like in same_as.items():
+            if like in quoted and cell not in quoted:
+                quoted.add(cell)
+                grown = True
+    chart = AltitudeStepChart(name, t.get("temperature", "OAT"), cells,
+                              [[(i, k) in quoted for k in range(10)] for i in range(11)])
     chart.extra, chart.maps, chart.anchors, chart.same, chart.shapes = t, maps, anchors, same_as, shapes
     return chart
 

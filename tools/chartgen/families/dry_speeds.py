@@ -1221,6 +1221,17 @@ def check_chart(src: Source, cells: dict, siblings: dict):
 _built: dict = {}  # (source, chart name) -> cells, for a chart that follows a sibling
 
 
+def quoted_cells(src: Source) -> set:
+    """The cells whose values the chart gives: quoted whole, a plateau stated for every
+    step, or a reading stated under `values` (a line without a weight gives every point
+    of its step). The engine holds every other cell in weight order."""
+    cells = set(src.quoted)
+    cells |= {(step, weight) for weight in src.fixed_points for step in STEPS}
+    for step, weight, _, _ in src.values:
+        cells |= {(step, w) for w in (WEIGHTS if weight is None else (weight,))}
+    return cells
+
+
 def build_table(t: dict, src) -> AltitudeStepChart | None:
     if t.get("kind") != "speed_chart":
         return None
@@ -1232,6 +1243,7 @@ def build_table(t: dict, src) -> AltitudeStepChart | None:
     _built[(src.rel, table_src.name)] = cells
     chart = AltitudeStepChart(table_src.name, table_src.temperature,
                               [[fit_from_bands(cells[(s, w)]) for w in WEIGHTS] for s in STEPS])
+    chart.quoted = [[(s, w) in quoted_cells(table_src) for w in WEIGHTS] for s in STEPS]
     chart.speed_source = table_src
     chart.speed_cells = cells
     chart.speed_siblings = siblings
