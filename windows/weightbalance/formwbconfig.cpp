@@ -84,8 +84,8 @@ FormWBconfig::FormWBconfig() : ui::Form("FormWBconfig")
     LabelSeatHint.move(420, 240, 7000, 250);
     LabelBaggHint.move(240, 300, 7000, 250);
     const QString tailcone = QStringLiteral("MAX TAILCONE BAGGAGE WEIGHT  1000 lb");
-    FrameBags1.widget()->setToolTip(tailcone);
-    LabelBaggHint.widget()->setToolTip(tailcone);
+    FrameBags1.setToolTip(tailcone);
+    LabelBaggHint.setToolTip(tailcone);
 
     CommandDone.onClick = [this] { CommandDone_Click(); };
     CommandCancel.onClick = [this] { CommandCancel_Click(); };
