@@ -507,7 +507,8 @@ std::optional<double> displayValue(const Row& r, std::string_view raw)
 
 Values parse(std::string_view bytes, const std::string& fileName)
 {
-    if (const std::optional<std::size_t> n = FirstOverlongLine(bytes, "\r\n"))
+    // Text past the last line is refused below as such, however long.
+    if (const std::optional<std::size_t> n = FirstOverlongLine(bytes, "\r\n"); n && *n <= LineCount)
         throw Error("The settings file \"" + fileName + "\", " + OverlongLineText(*n) + ".", static_cast<int>(*n));
     const bool utf8 = skipUtf8Mark(bytes);
     // Lines end at CR LF: a lone line feed or carriage return stays inside its line, where the

@@ -41,7 +41,8 @@ ValueFile ParseValueFile(std::string_view bytes, int lineCount)
 {
     ValueFile file;
     file.lines.resize(1);
-    if (const std::optional<std::size_t> n = FirstOverlongLine(bytes)) {
+    // Text past the last line is refused below as such, however long.
+    if (const std::optional<std::size_t> n = FirstOverlongLine(bytes); n && *n <= static_cast<std::size_t>(lineCount)) {
         file.faultLine = static_cast<int>(*n);
         file.fault = "L" + OverlongLineText(*n).substr(1) + ".";
         file.refusedWhole = true;
