@@ -9,6 +9,10 @@
 Installation ParseInstallation(std::string_view bytes)
 {
     Installation inst;
+    if (const std::optional<std::size_t> n = FirstOverlongLine(bytes)) {
+        inst.ReadFailure = OverlongLineText(*n);
+        return inst;
+    }
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find('\n', start);
@@ -20,8 +24,7 @@ Installation ParseInstallation(std::string_view bytes)
         const std::size_t eq = line.find('=');
         if (eq == std::string_view::npos) continue;
         const std::string_view key = line.substr(0, eq);
-        // A line of the file is bounded where it enters: the notice and the identification
-        // stand in every window's title and on every card.
+        // The notice and the identification stand in every window's title and on every card.
         const std::string value = BoundOutsideText(Cp1252ToUtf8(line.substr(eq + 1)));
         if (key == "AircraftIdent") inst.AircraftIdent = value;
         else if (key == "OwnerNotice") inst.OwnerNotice = value;

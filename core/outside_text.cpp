@@ -18,3 +18,34 @@ std::string BoundOutsideText(std::string_view utf8)
 }
 
 std::string_view BoundOutsideBytes(std::string_view bytes) { return bytes.substr(0, kMaxOutsideTextChars); }
+
+std::optional<std::size_t> FirstOverlongLine(std::string_view bytes, std::string_view lineEnd)
+{
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    const bool utf8 = bytes.substr(0, mark.size()) == mark;
+    if (utf8) bytes.remove_prefix(mark.size());
+    std::size_t line = 1;
+    for (;;) {
+        const std::size_t end = bytes.find(lineEnd);
+        std::string_view text = bytes.substr(0, end);
+        // A line ended by a line feed may end in CR LF: the carriage return is no character of it.
+        if (lineEnd == "\n" && !text.empty() && text.back() == '\r') text.remove_suffix(1);
+        // A line no longer in bytes than the bound holds no more characters than that.
+        if (text.size() > kMaxOutsideTextChars) {
+            std::size_t chars = text.size();
+            if (utf8)
+                chars = static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+                    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+                }));
+            if (chars > kMaxOutsideTextChars) return line;
+        }
+        if (end == std::string_view::npos) return std::nullopt;
+        bytes.remove_prefix(end + lineEnd.size());
+        ++line;
+    }
+}
+
+std::string OverlongLineText(std::size_t line)
+{
+    return "line " + std::to_string(line) + " is longer than " + std::to_string(kMaxOutsideTextChars) + " characters";
+}

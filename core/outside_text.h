@@ -7,6 +7,7 @@
 // builder is at most 255 characters, a reason phrase a few words).
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,3 +18,14 @@ inline constexpr std::size_t kMaxOutsideTextChars = 4096;
 std::string BoundOutsideText(std::string_view utf8);
 // The same for a text of one byte per character (Windows-1252, a database field).
 std::string_view BoundOutsideBytes(std::string_view bytes);
+
+// A file of lines that the user keeps (settings, installation, cabins) is read whole or not at
+// all: one line past the bound is refused with the file, before any of it is used, so that
+// nothing of it is shown and the file is never written back cut. The number (from 1) of the
+// first line longer than kMaxOutsideTextChars characters, or nothing. Lines end at `lineEnd`
+// (a line feed: a carriage return before it aside);
+// a file that starts with the UTF-8 byte-order mark counts characters of UTF-8, any other file
+// one byte a character (Windows-1252).
+std::optional<std::size_t> FirstOverlongLine(std::string_view bytes, std::string_view lineEnd = "\n");
+// How such a line is named in a message: "line 7 is longer than 4096 characters".
+std::string OverlongLineText(std::size_t line);

@@ -19,9 +19,21 @@ constexpr std::array userFiles{
 #undef DATABASE_FILE
 #undef JOURNAL_FILE
 
+#define USER_FILE(name) std::string_view(name),
+#define DATABASE_FILE(name)
+#define JOURNAL_FILE(name)
+constexpr std::array ownFiles{
+#include "core/user_files.def"
+};
+#undef USER_FILE
+#undef DATABASE_FILE
+#undef JOURNAL_FILE
+
 }  // namespace
 
 std::span<const std::string_view> ProgramFolderUserFiles() { return userFiles; }
+
+std::span<const std::string_view> ProgramFolderOwnFiles() { return ownFiles; }
 
 bool IsProgramFolderUserFile(std::string_view name)
 {

@@ -6,6 +6,7 @@
 #include "core/display_scheme.h"
 #include "core/drawncolours.h"
 #include "core/numbers.h"
+#include "core/outside_text.h"
 #include "core/runway_condition.h"
 
 #include <algorithm>
@@ -506,6 +507,9 @@ std::optional<double> displayValue(const Row& r, std::string_view raw)
 
 Values parse(std::string_view bytes, const std::string& fileName)
 {
+    // Text past the last line is refused below as such, however long.
+    if (const std::optional<std::size_t> n = FirstOverlongLine(bytes, "\r\n"); n && *n <= LineCount)
+        throw Error("The settings file \"" + fileName + "\", " + OverlongLineText(*n) + ".", static_cast<int>(*n));
     const bool utf8 = skipUtf8Mark(bytes);
     // Lines end at CR LF: a lone line feed or carriage return stays inside its line, where the
     // check of that line refuses it, and the lines after it keep their numbers.

@@ -119,7 +119,10 @@ if ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive sh -c "${command//apt-get /
   unknown=()
   for p in "${missing[@]}"; do
     installed "$p" && continue
-    if apt-cache policy "$p" 2>/dev/null | grep -q 'Candidate: [^(]'; then unfetched+=("$p"); else unknown+=("$p"); fi
+    # Read whole before it is searched: a search that stops at the first match ends the pipe
+    # under apt-cache, and with pipefail its broken pipe would count every package as unknown.
+    policy=$(apt-cache policy "$p" 2>/dev/null || true)
+    if grep -q 'Candidate: [^(]' <<<"$policy"; then unfetched+=("$p"); else unknown+=("$p"); fi
   done
   {
     echo

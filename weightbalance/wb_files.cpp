@@ -5,6 +5,7 @@
 #include "core/cabin_configs.h"
 #include "core/codepage.h"
 #include "core/numbers.h"
+#include "core/outside_text.h"
 #include "core/settingsfile.h"
 
 #include <charconv>
@@ -40,6 +41,13 @@ ValueFile ParseValueFile(std::string_view bytes, int lineCount)
 {
     ValueFile file;
     file.lines.resize(1);
+    // Text past the last line is refused below as such, however long.
+    if (const std::optional<std::size_t> n = FirstOverlongLine(bytes); n && *n <= static_cast<std::size_t>(lineCount)) {
+        file.faultLine = static_cast<int>(*n);
+        file.fault = "L" + OverlongLineText(*n).substr(1) + ".";
+        file.refusedWhole = true;
+        return file;
+    }
     const bool utf8 = settings::skipUtf8Mark(bytes);
     auto fault = [&](int n, std::string_view raw, const std::string& why) {
         if (file.faultLine != 0) return;

@@ -65,6 +65,9 @@ struct ValueFile {
     Lines lines;
     int faultLine = 0;
     std::string fault;
+    // A line longer than any the program writes or shows (kMaxOutsideTextChars): no line of
+    // the file is taken, `lines` holds none.
+    bool refusedWhole = false;
 };
 std::optional<ValueFile> ReadValueFile(const std::filesystem::path& path, int lineCount);
 ValueFile ParseValueFile(std::string_view bytes, int lineCount);

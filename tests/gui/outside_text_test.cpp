@@ -149,14 +149,17 @@ const OutsideRow outsideRows[] = {
          return read ? Fields(*read) : QStringList{};
      },
      true},
+    // A file of the user's with a line past the bound is refused whole, saying which line: a
+    // file cut would be another.
     {"installation_file_line",
      [](const std::filesystem::path& folder) {
          WriteFileAtomically(folder / "Installation.ini", "AircraftIdent=9A-TVR\r\nOwnerNotice=" +
                                                               std::string(kMegabyte, 'X') + "\r\n");
          const Installation i = ReadInstallation(folder);
+         EXPECT_EQ(i.ReadFailure, "line 2 is longer than 4096 characters");
          return QStringList{QString::fromStdString(i.AircraftIdent), QString::fromStdString(i.OwnerNotice)};
      },
-     true},
+     false},
     // A help topic past a bound is refused whole, saying why: a topic cut would read as
     // another.
     {"help_topic",

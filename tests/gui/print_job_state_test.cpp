@@ -1,6 +1,6 @@
-// A job handed to the print server is said as what became of it: sent, held in the queue,
-// waiting for a printer that cannot be reached, or failed there; never "sent to the printer"
-// while it sits unprinted. The server is a stand-in playing the queue's answers.
+// A job handed to the print server is said as what became of it: sent, being sent, held in the
+// queue, waiting for a printer that cannot be reached, or failed there; never "sent to the
+// printer" before the server has finished it. The server is a stand-in playing the queue's answers.
 #include "tests/fakes/fakes.h"
 #include "windows/ui/printer.h"
 
@@ -36,12 +36,20 @@ using S = ui::PrintQueue::JobState;
 const char* const kOff = "printer may not exist or is unavailable";
 
 const JobRow kRows[] = {
-    {"printing", {S::Processing, ""}, "\"TAKEOFF - 1, For OK-TVR\" was sent to the printer office71 (job 2).",
+    // Being sent, with nothing said against the printer: so is the first job to a printer the
+    // server has not yet found unreachable, so it is not said to be sent.
+    {"being_sent", {S::Processing, ""},
+     "\"TAKEOFF - 1, For OK-TVR\" is being sent to the printer office71 (job 2); the print server has not yet said "
+     "that it printed.",
      ui::vbInformation, false},
     {"printed", {S::Completed, ""}, "\"TAKEOFF - 1, For OK-TVR\" was sent to the printer office71 (job 2).",
      ui::vbInformation, false},
-    {"queued_behind_others", {S::Pending, ""}, "\"TAKEOFF - 1, For OK-TVR\" was sent to the printer office71 (job 2).",
-     ui::vbInformation, false},
+    // The first job to a printer the server has not yet found unreachable: nothing is said of
+    // the printer, and the job has not begun.
+    {"pending_first_job", {S::Pending, ""},
+     "\"TAKEOFF - 1, For OK-TVR\" is waiting in the queue of the printer office71 (job 2) and has not begun "
+     "printing.",
+     ui::vbExclamation, false},
     {"held", {S::Held, ""},
      "\"TAKEOFF - 1, For OK-TVR\" is held in the queue of the printer office71 (job 2): it does not print until it "
      "is released there.",

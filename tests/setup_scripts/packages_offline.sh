@@ -28,10 +28,15 @@ STUB
 chmod +x "$fake"/*
 
 fail=0
-# row: what apt's lists know of cmake, what set-up must say
+# row: what apt's lists know of cmake, what set-up must say, and how many bytes of version table
+# apt-cache writes after the candidate (the real one writes on after the line that is searched
+# for, and gets a broken pipe where the search stops reading)
 check() {
-  local name=$1 candidate=$2 want=$3
+  local name=$1 candidate=$2 want=$3 table=${4:-0}
   printf '#!/bin/sh\necho "cmake:"\necho "  Installed: (none)"\necho "  Candidate: %s"\n' "$candidate" >"$fake/apt-cache"
+  if ((table)); then
+    printf 'yes "        500 http://deb.debian.org/debian bookworm/main amd64 Packages" | head -c %d\n' "$table" >>"$fake/apt-cache"
+  fi
   chmod +x "$fake/apt-cache"
   local out rc
   out=$(cd "$src" && PATH="$fake:$PATH" bash tools/setup.sh program 2>&1)
@@ -43,4 +48,5 @@ check() {
 }
 check "known_package_network_down" "3.25.1-1" "Not downloaded: cmake. apt knows them but could not fetch them"
 check "package_not_in_the_lists" "(none)" "Not found: cmake. apt's package lists do not hold them"
+check "known_package_with_a_long_version_table" "3.25.1-1" "Not downloaded: cmake. apt knows them but could not fetch them" 1000000
 exit $fail

@@ -2,8 +2,8 @@
 
 #include "windows/ui/controls.h"
 #include "windows/ui/textentry.h"
+#include "windows/ui/tooltip.h"
 
-#include <QToolTip>
 #include <QWidget>
 
 namespace ui {
@@ -61,7 +61,7 @@ void codeKeys(TextBox& box, std::function<QChar(QChar)> take, std::function<QStr
         const QString word = refusal(typed);
         box.setRefusedWord(word);
         if (QWidget* w = box.widget(); w && w->isVisible())
-            QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())), word, w);
+            showPlainToolTip(w->mapToGlobal(QPoint(0, w->height())), word, w);
     });
 }
 

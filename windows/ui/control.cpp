@@ -2,6 +2,7 @@
 
 #include "windows/ui/form.h"
 #include "windows/ui/geometry.h"
+#include "windows/ui/tooltip.h"
 
 #include <QPalette>
 
@@ -84,6 +85,12 @@ void Control::withWidget(std::function<void(QWidget*)> setUp)
         return;
     }
     m_setUps.push_back(std::move(setUp));
+}
+
+void Control::setToolTip(const QString& text)
+{
+    m_toolTip = text;
+    withWidget([text](QWidget* w) { setPlainToolTip(w, text); });
 }
 
 void Control::setContainer(Container& c)

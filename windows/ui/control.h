@@ -79,6 +79,10 @@ public:
     // control has handed it its own properties), in the order of the calls. For what a form
     // does to a widget beyond the control's properties (a tip, an event filter ...).
     void withWidget(std::function<void(QWidget*)> setUp);
+    // The tip shown where the pointer rests on the control (none when empty): always shown as
+    // the plain text given, whatever it holds, since it may come from a file.
+    const QString& toolTip() const { return m_toolTip; }
+    void setToolTip(const QString& text);
     Container& container() const { return *m_container; }
     virtual void setContainer(Container& c);
 
@@ -180,6 +184,7 @@ private:
     bool m_narrow = false;
     int m_tabIndex = 0;
     bool m_destructive = false;
+    QString m_toolTip;
     bool m_visible = true;
     bool m_enabled = true;
     std::vector<std::function<void(QWidget*)>> m_setUps;  // waiting for the widget

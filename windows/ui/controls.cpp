@@ -3,6 +3,7 @@
 #include "windows/ui/form.h"
 #include "windows/ui/paste.h"
 #include "windows/ui/seams.h"
+#include "windows/ui/tooltip.h"
 
 #include <QAction>
 #include <QApplication>
@@ -476,7 +477,7 @@ QWidget* TextBox::createWidget(QWidget* parent)
         // A line longer than the box shows whole in a tip where the pointer rests on it.
         new EventHook(m_line, [this](QEvent* e) {
             if (e->type() != QEvent::ToolTip || !m_line->toolTip().isEmpty()) return false;
-            if (lineCutOff()) QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), m_line->text(), m_line);
+            if (lineCutOff()) showPlainToolTip(static_cast<QHelpEvent*>(e)->globalPos(), m_line->text(), m_line);
             else QToolTip::hideText();
             return true;
         });

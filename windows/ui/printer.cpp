@@ -436,7 +436,7 @@ PrintedJobNotice JobHandedOverNotice(const QString& jobName, const QString& prin
     case PrintQueue::JobState::Processing:
         // A job the queue has not begun, or is sending, on a printer the server has something
         // to say of (one it cannot reach, say) may wait there unprinted: said with what the
-        // server says. Without a word of the printer it is on its way.
+        // server says.
         if (!state.printerMessage.empty())
             return {QStringLiteral("\"%1\" is waiting in the queue of the printer %2 (job %3) and may not have "
                                    "printed.%4")
@@ -444,7 +444,21 @@ PrintedJobNotice JobHandedOverNotice(const QString& jobName, const QString& prin
                         .arg(job)
                         .arg(about),
                     vbExclamation};
-        break;
+        // Nothing said of the printer yet proves nothing: the first job to a printer that
+        // cannot be reached is pending, or already being sent, for seconds before the server
+        // finds that out, and a job being sent to a printer that answers looks the same. Only
+        // a job the server has finished was sent.
+        if (state.kind == PrintQueue::JobState::Pending)
+            return {QStringLiteral("\"%1\" is waiting in the queue of the printer %2 (job %3) and has not begun "
+                                   "printing.")
+                        .arg(jobName, printer)
+                        .arg(job),
+                    vbExclamation};
+        return {QStringLiteral("\"%1\" is being sent to the printer %2 (job %3); the print server has not yet said "
+                               "that it printed.")
+                    .arg(jobName, printer)
+                    .arg(job),
+                vbInformation};
     case PrintQueue::JobState::Unknown:
         return {QStringLiteral("\"%1\" was handed to the printer %2 (job %3), but the print server does not say "
                                "what became of it.%4")

@@ -107,7 +107,9 @@ const PrintQueue* printQueue();
 void setPrintQueue(const PrintQueue* q);
 
 // What the pilot is told of a job handed to a print server, by what became of it: sent to the
-// printer (an information), or held or waiting in the queue (a warning). A job the server
+// printer (an information) once the server has finished it, being sent (an information) while
+// the server sends it and says nothing against the printer, or held or waiting in the queue (a
+// warning), a job the queue has not begun included. A job the server
 // stopped, cancelled or aborted throws PrinterQueueError instead, as a job that did not print.
 struct PrintedJobNotice {
     QString text;

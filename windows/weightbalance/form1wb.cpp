@@ -334,7 +334,7 @@ void Form1WB::setFuelTips()
 {
     const QString tip = fuelTip();
     for (ui::Control* c : {static_cast<ui::Control*>(&LabelFuel1), static_cast<ui::Control*>(&TextFuel1)})
-        c->withWidget([tip](QWidget* w) { w->setToolTip(tip); });
+        c->setToolTip(tip);
 }
 
 void Form1WB::markerStartValues(double cg, double landingWeight)

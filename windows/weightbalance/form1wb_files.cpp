@@ -214,7 +214,7 @@ void Form1WB::showStationNames(const wb::CabinRecord& cabin)
     auto name = [](ui::Label& label, ui::TextBox& box, const std::string& text) {
         label.setCaption(q(text));
         for (ui::Control* c : {static_cast<ui::Control*>(&label), static_cast<ui::Control*>(&box)})
-            c->withWidget([tip = q(text)](QWidget* w) { w->setToolTip(tip); });
+            c->setToolTip(q(text));
     };
     for (int i = 1; i <= MaxSeats; ++i)
         if (cabin.seatName[i]) name(LabelSeat1(i), TextSeat1(i), *cabin.seatName[i]);

@@ -81,8 +81,8 @@ FormWBconfig::FormWBconfig() : ui::Form("FormWBconfig")
     LabelSeatHint.move(420, 240, 7000, 250);
     LabelBaggHint.move(240, 300, 7000, 250);
     const QString tailcone = QStringLiteral("MAX TAILCONE BAGGAGE WEIGHT  1000 lb");
-    FrameBags1.widget()->setToolTip(tailcone);
-    LabelBaggHint.widget()->setToolTip(tailcone);
+    FrameBags1.setToolTip(tailcone);
+    LabelBaggHint.setToolTip(tailcone);
 
     CommandDone.onClick = [this] { CommandDone_Click(); };
     CommandCancel.onClick = [this] { CommandCancel_Click(); };
@@ -267,8 +267,15 @@ void FormWBconfig::CommandRetrieve_Click()
                                   "              WOULD YOU LIKE TO CONTINUE?",
                                   ui::vbYesNo + ui::vbQuestion, "Warning!");
     if (answer != ui::vbYes) return;
-    const auto lines = wb::ReadValueLines(ProgramFolderFile(App().AppPath, wb::BackupFileName),
-                                          wb::BackupLineCount);
+    const std::filesystem::path backup = ProgramFolderFile(App().AppPath, wb::BackupFileName);
+    const auto file = wb::ReadValueFile(backup, wb::BackupLineCount);
+    // A file with a line longer than any the program writes puts nothing back.
+    if (file && file->refusedWhole) {
+        ui::msgBox("Unable to read the backup file " + q(backup.filename().string()) + "!\r\n" + q(file->fault) +
+                   " The file is kept as it is.");
+        return;
+    }
+    const auto lines = file ? std::optional<wb::Lines>(file->lines) : std::nullopt;
     std::vector<ui::TextBox*> targets{&TextBOW, &TextBOWarm, &Text2, &Text1};
     for (int i = 1; i <= MaxSeats; ++i) targets.push_back(&NameSeat1(i));
     for (int i = 1; i <= MaxSeats; ++i) targets.push_back(&TextSeat1(i));
