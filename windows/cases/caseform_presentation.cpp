@@ -16,6 +16,9 @@ constexpr ui::Color white = 0xFFFFFF;
 constexpr ui::Color originalBack = 11782341;  // &HB3C8C5
 // Twips: what the second result box keeps clear of a page's scroll bar.
 constexpr double ResultBoxRightMargin = 80;
+// Twips: the room below the result boxes, menu bar included (the frames reach the window's
+// height, which counts the menu bar).
+constexpr double ResultBoxBottomMargin = 720;
 
 }  // namespace
 
@@ -252,7 +255,7 @@ void CaseForm::fitResultBoxes()
         const ui::Frame& f = caseFrame(n);
         ui::TextBox& a = resultBoxA(n);
         if (fillWidth) a.setWidth(presentation::nonNegative(f.width() / 1.7 - 70));
-        a.setHeight(presentation::nonNegative(f.height() - a.top() - 720));
+        a.setHeight(presentation::nonNegative(f.height() - a.top() - ResultBoxBottomMargin));
     }
     // Every case's second box follows its first, not only the first case's.
     for (int n = 1; n <= 3; ++n) {
@@ -274,11 +277,11 @@ void CaseForm::keepResultLinesReadable()
     for (int n = 1; n <= 3; ++n) {
         ui::Frame& f = caseFrame(n);
         ui::TextBox& a = resultBoxA(n);
-        const double shortBy = a.heightForLines(ResultLinesShown) - a.height();
-        if (shortBy > 0) {
-            f.setHeight(f.height() + shortBy);
-            a.setHeight(a.height() + shortBy);
-            resultBoxB(n).setHeight(a.height());
+        const double lines = a.heightForLines(ResultLinesShown);
+        if (a.height() < lines) {
+            a.setHeight(lines);
+            resultBoxB(n).setHeight(lines);
+            f.setHeight(std::max(f.height(), a.top() + lines + ResultBoxBottomMargin));
         }
         page = std::max(page, f.height());
     }
