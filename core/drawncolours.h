@@ -15,7 +15,8 @@ std::uint32_t drawnRgb(std::int32_t stored);
 double contrastRatio(std::uint32_t rgbA, std::uint32_t rgbB);
 
 // The least contrast a case's text colour has on the case's background for the windows to show
-// its captions: below it they all but vanish (a colour on itself, black on navy).
-inline constexpr double CaseTextContrast = 2.0;
+// its captions: below it they all but vanish (a colour on itself, black on navy, grey on white).
+// Every swatch the Options window offers reads at 3.6:1 or better.
+inline constexpr double CaseTextContrast = 3.0;
 
 }  // namespace colours

@@ -675,11 +675,12 @@ Values parse(std::string_view bytes, const std::string& fileName)
             // Tenths, written whatever the desktop's locale.
             const long tenths = std::lround(std::floor(ratio * 10));
             const std::string shown = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+            const std::string needed = std::to_string(std::lround(colours::CaseTextContrast));
             throw Error(where + ", line " + std::to_string(fore) + ": " +
                             quoteForMessage(lines[static_cast<std::size_t>(fore - 1)]) +
                             " is not a text colour that reads on the case's background on line " +
                             std::to_string(back) + " (" + quoteForMessage(lines[static_cast<std::size_t>(back - 1)]) +
-                            "): the contrast is " + shown + ":1, at least 2:1 is needed.",
+                            "): the contrast is " + shown + ":1, at least " + needed + ":1 is needed.",
                         fore);
         }
     }

@@ -351,6 +351,7 @@ TEST_P(CaseColourPairs, ARefusedPairNamesTheTextColoursLine)
                            std::to_string(c.backLine)),
                   std::string::npos)
             << msg;
+        EXPECT_NE(msg.find(", at least 3:1 is needed."), std::string::npos) << msg;
     }
 }
 
@@ -361,6 +362,8 @@ INSTANTIATE_TEST_SUITE_P(
         ColourPairCase{"black_text_on_navy_in_case_2", false, 10, "8388608", "0", false},
         ColourPairCase{"grey_text_on_the_window_background_system_colour", false, 12, "-2147483643", "12632256",
                        false},
+        // 2.6:1: legible to some, but below what every swatch offers.
+        ColourPairCase{"black_text_on_dark_grey", false, 12, "5263440", "0", false},
         ColourPairCase{"swatch_light_yellow_on_grey", false, 8, "8421504", "13236730", true},
         ColourPairCase{"swatch_white_on_dark_teal", false, 10, "4341532", "16777215", true},
         ColourPairCase{"swatch_black_on_button_face", false, 12, "-2147483633", "0", true},

@@ -1,6 +1,6 @@
 // In night view and on every colour swatch, every input box of the takeoff and landing windows
 // shows where the pilot types (its edge, or its field, stands out from what surrounds it, as
-// drawn on the screen), and the label of every input row reads on what it is drawn on.
+// drawn on the screen), and every label of the case reads on what it is drawn on.
 #include "options_support.h"
 
 #include "windows/ui/colors.h"
@@ -49,6 +49,20 @@ protected:
                 << field.name().toStdString() << ", beside it " << outside.name().toStdString();
             expectReads(f.labels(1)(k), caseBack);
         }
+        // Every other label the case holds, as the window lists its controls: a unit or a
+        // caption drawn on the case's frames reads there too.
+        for (ui::Control* c : f.controls()) {
+            const auto* label = dynamic_cast<const ui::Label*>(c);
+            if (label && label->transparent() && inside(*label, f.caseFrame(1))) expectReads(*label, caseBack);
+        }
+    }
+
+    static bool inside(const ui::Control& c, const ui::Control& frame)
+    {
+        for (const auto* p = dynamic_cast<const ui::Control*>(&c.container()); p;
+             p = dynamic_cast<const ui::Control*>(&p->container()))
+            if (p == &frame) return true;
+        return false;
     }
 
     // A label's text on what it is drawn on: its own background, or the case's where it lets

@@ -13,7 +13,10 @@
 
 #include <QApplication>
 #include <QLayout>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -92,6 +95,9 @@ const ScreenRow screens[] = {
     {"1366x768_at_120_dpi", 1366, 768, 728, 120},
     // 1920 x 1080 at a scale of 1.5, a task bar of 40 device pixels.
     {"1920x1080_at_scale_1_5", 1280, 720, 693, 96},
+    // Too low for the entries and a few result lines: the page scrolls.
+    {"1024x600_at_120_dpi_with_a_task_bar", 1024, 600, 560, 120},
+    {"1366x768_at_scale_1_5_with_a_task_bar", 911, 512, 485, 96},
 };
 
 struct FitRow {
@@ -198,6 +204,16 @@ protected:
     }
 };
 
+// A page lower than the view it lies in scrolls all the way down to its bottom.
+void expectPageReachable(QWidget* client)
+{
+    QWidget* view = client->parentWidget();
+    if (client->height() <= view->height()) return;
+    const auto* area = qobject_cast<const QScrollArea*>(view->parentWidget());
+    ASSERT_NE(area, nullptr) << "a page of " << client->height() << " px in a view of " << view->height() << " px";
+    EXPECT_EQ(area->verticalScrollBar()->maximum(), client->height() - view->height());
+}
+
 TEST_P(ScreenFit, OpensWithinTheWorkAreaWithGoAndResultsInReach)
 {
     const FitRow& row = GetParam();
@@ -216,12 +232,22 @@ TEST_P(ScreenFit, OpensWithinTheWorkAreaWithGoAndResultsInReach)
                                                  << " " << at.width() << "x" << at.height() << " outside "
                                                  << client->width() << "x" << client->height();
     }
-    // A result box shows a few lines at least and scrolls to the rest.
+    // A result box shows a few whole lines of its font and scrolls to the rest of its text; a
+    // window too low for that scrolls its page as a whole.
     if (row.target == Target::Takeoff || row.target == Target::Landing) {
         auto& f = static_cast<cases::CaseForm&>(w);
         const int shown = App().ColumnIndex + 1;
-        EXPECT_GE(f.resultBoxA(shown).widget()->height(), 3 * f.resultBoxA(shown).widget()->fontMetrics().height());
+        QStringList lines;
+        for (int i = 1; i <= 20; ++i) lines << QStringLiteral("Result line %1").arg(i);
+        for (ui::TextBox* box : {&f.resultBoxA(shown), &f.resultBoxB(shown)}) {
+            box->setText(lines.join(QStringLiteral("\r\n")));
+            settle();
+            EXPECT_LE(box->linesOutOfView().size(), lines.size() - cases::CaseForm::ResultLinesShown)
+                << box->name().toStdString() << " shows " << lines.size() - box->linesOutOfView().size()
+                << " whole lines";
+        }
     }
+    expectPageReachable(client);
 }
 
 TEST_P(ScreenFit, MaximizeMaximizesAndRestoreComesBackWithinTheWorkArea)

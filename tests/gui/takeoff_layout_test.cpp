@@ -288,8 +288,9 @@ TEST_F(TakeoffWindowTest, ResizeHandlerDoesNothingWhileMinimised)
     EXPECT_EQ(f.Frame0.width(), 100);
 }
 
-// A window lower than its rows leaves empty result boxes: the computed heights hold at zero.
-TEST_F(TakeoffWindowTest, AResultBoxHeightThatWouldBeNegativeIsHeldAtZero)
+// A window lower than its rows keeps whole result lines: the boxes keep a few lines of their
+// font and the case frames reach below the window, whose page then scrolls.
+TEST_F(TakeoffWindowTest, AWindowLowerThanItsRowsKeepsWholeResultLinesBelowThem)
 {
     App().SchemeForm = scheme::Portrait;  // portrait: the Large size routine stores no minimum
     App().SchemeFont = scheme::Large;
@@ -297,8 +298,11 @@ TEST_F(TakeoffWindowTest, AResultBoxHeightThatWouldBeNegativeIsHeldAtZero)
     ASSERT_EQ(App().FormMinHeight, 0);
     f.setFormHeight(3000);
     for (int n = 1; n <= 3; ++n) {
-        EXPECT_EQ(f.resultBoxA(n).height(), 0);
-        EXPECT_EQ(f.resultBoxB(n).height(), 0);
+        const double lines = f.resultBoxA(n).heightForLines(cases::CaseForm::ResultLinesShown);
+        EXPECT_GE(f.resultBoxA(n).height(), lines);
+        EXPECT_EQ(f.resultBoxB(n).height(), f.resultBoxA(n).height());
+        EXPECT_GE(f.caseFrame(n).height(), f.resultBoxA(n).top() + f.resultBoxA(n).height());
+        EXPECT_GT(f.caseFrame(n).height(), f.height());
     }
     f.setFormWidth(50);  // narrower than the widths the rule subtracts
     EXPECT_GE(f.TextOutputA.width(), 0);

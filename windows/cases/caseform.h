@@ -76,6 +76,9 @@ struct CaseFormTraits {
 
 class CaseForm : public ui::Form {
 public:
+    // The whole lines of its font a result box shows at least, on any screen.
+    static constexpr int ResultLinesShown = 3;
+
     void Form_Load() override;
     void Form_Resize() override;
     // A Restore (or any return to the normal state) gives the window the size its scheme
@@ -375,6 +378,7 @@ private:
     void layOutCase(int column, presentation::LayoutParams& p);
     void layOutCase(int column, presentation::LayoutParams& p, const presentation::LayoutInputs& in);
     void fitResultBoxes();
+    void keepResultLinesReadable();
     void installCaseHandlers();
     void watchEntries();
     void entryChanged(int column);

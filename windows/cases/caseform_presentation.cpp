@@ -14,6 +14,11 @@ namespace {
 
 constexpr ui::Color white = 0xFFFFFF;
 constexpr ui::Color originalBack = 11782341;  // &HB3C8C5
+// Twips: what the second result box keeps clear of a page's scroll bar.
+constexpr double ResultBoxRightMargin = 80;
+// Twips: the room below the result boxes, menu bar included (the frames reach the window's
+// height, which counts the menu bar).
+constexpr double ResultBoxBottomMargin = 720;
 
 }  // namespace
 
@@ -139,6 +144,7 @@ void CaseForm::layOutCase(int column, presentation::LayoutParams& p, const prese
     layOutConfigBlock(c, column, p.Delta, in.schemeFont);
     presentation::layoutRunwayBlock(c, p, in.schemeFont);
     presentation::layoutResultsArea(c, in, fontSize);
+    keepResultLinesReadable();
 }
 
 void CaseForm::setFormWidth(double twips)
@@ -239,7 +245,7 @@ void CaseForm::fitResultBoxes()
         const ui::Frame& f = caseFrame(n);
         ui::TextBox& a = resultBoxA(n);
         if (fillWidth) a.setWidth(presentation::nonNegative(f.width() / 1.7 - 70));
-        a.setHeight(presentation::nonNegative(f.height() - a.top() - 720));
+        a.setHeight(presentation::nonNegative(f.height() - a.top() - ResultBoxBottomMargin));
     }
     // Every case's second box follows its first, not only the first case's.
     for (int n = 1; n <= 3; ++n) {
@@ -248,6 +254,36 @@ void CaseForm::fitResultBoxes()
         b.setLeft(a.left() + a.width());
         b.setHeight(a.height());
         if (fillWidth) b.setWidth(presentation::nonNegative(caseFrame(n).width() - a.width() - 100));
+    }
+    keepResultLinesReadable();
+}
+
+// However low the window, each result box shows a few whole lines of its font: where the room
+// below the entries is short, the case frames and boxes reach further down and the window's
+// inside scrolls as one page, beside which the frames keep clear of its scroll bar.
+void CaseForm::keepResultLinesReadable()
+{
+    double page = 0;
+    for (int n = 1; n <= 3; ++n) {
+        ui::Frame& f = caseFrame(n);
+        ui::TextBox& a = resultBoxA(n);
+        const double lines = a.heightForLines(ResultLinesShown);
+        if (a.height() < lines) {
+            a.setHeight(lines);
+            resultBoxB(n).setHeight(lines);
+            f.setHeight(std::max(f.height(), a.top() + lines + ResultBoxBottomMargin));
+        }
+        page = std::max(page, f.height());
+    }
+    setScrolledPageHeight(page > height() ? page : 0);
+    const double room = width() - pageScrollBarWidth();
+    for (int n = 1; n <= 3; ++n) {
+        ui::Frame& f = caseFrame(n);
+        if (f.width() <= room) continue;
+        f.setWidth(room);
+        ui::TextBox& b = resultBoxB(n);
+        if (b.left() + b.width() > room - ResultBoxRightMargin)
+            b.setWidth(presentation::nonNegative(room - ResultBoxRightMargin - b.left()));
     }
 }
 

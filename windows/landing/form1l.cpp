@@ -186,8 +186,11 @@ std::vector<ui::Control*> Form1L::caseColorTargets(int column)
 {
     const presentation::CaseControls c = caseControls(column);
     const presentation::LandingConfigControls l = configControls(column);
+    // The slush gravity's label lies on the runway frame with no background of its own: it
+    // takes the case's text colour with the frame.
     return {c.caseFrame,  c.weatherFrame, c.airportFrame, c.configFrame, c.runwayFrame, l.vrefFrame, l.antiIceFrame,
-            l.antiIceOff, l.antiIceOn,    l.iceAccum,     l.vref,        l.vref10,      c.warning,   c.airportLine};
+            l.antiIceOff, l.antiIceOn,    l.iceAccum,     l.vref,        l.vref10,      c.unitLabel, c.warning,
+            c.airportLine};
 }
 
 // The input items in their order, then the airport line, the case's options, runway

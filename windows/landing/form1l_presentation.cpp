@@ -127,8 +127,8 @@ std::vector<ui::Control*> Form1L::originalColourTargets(int column)
     const presentation::LandingConfigControls l = configControls(column);
     return {c.caseFrame,  c.sidFrame,   c.weatherFrame, c.airportFrame, c.configFrame, c.runwayFrame,
             l.vrefFrame,  l.antiIceFrame, l.antiIceOff,  l.antiIceOn,    l.iceAccum,    l.vref,
-            l.vref10,     &hiddenOptions(column)(1),  &hiddenOptions(column)(2),  c.warning,
-            c.airportLine, c.useBox};
+            l.vref10,     &hiddenOptions(column)(1),  &hiddenOptions(column)(2),  c.unitLabel,
+            c.warning,    c.airportLine, c.useBox};
 }
 
 void Form1L::invertConfigBlock()

@@ -1,6 +1,7 @@
 #include "windows/ui/controls.h"
 
 #include "windows/ui/form.h"
+#include "windows/ui/geometry.h"
 #include "windows/ui/paste.h"
 #include "windows/ui/seams.h"
 #include "windows/ui/tooltip.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,6 +31,7 @@
 #include <QTextBlock>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -402,6 +405,17 @@ TextBox::TextBox(Container& parent, const QString& name, bool multiLine)
     : Control(parent, name), m_multiLine(multiLine)
 {
     setColorsQuietly(vbWindowBackground, vbWindowText);
+}
+
+double TextBox::heightForLines(int lines) const
+{
+    // A box not drawn yet has the frame and margins every multi-line box is given. A line is
+    // laid out a whole pixel high: a fraction of the font's spacing takes one more.
+    const QFontMetricsF metrics(toQFont(font(), narrowFace()));
+    const int frame = m_plain ? m_plain->frameWidth() : 2;
+    const int margin = m_plain ? static_cast<int>(std::ceil(m_plain->document()->documentMargin())) : 4;
+    const int line = static_cast<int>(std::floor(metrics.lineSpacing())) + 1;
+    return pixelsToTwips(lines * line + 2 * (frame + margin));
 }
 
 QStringList TextBox::linesOutOfView() const

@@ -86,6 +86,9 @@ public:
     // The lines of a multi-line box that its view does not show whole (below or above its
     // scroll); none for a one-line box, a box never drawn or one hidden.
     QStringList linesOutOfView() const;
+    // Twips: the height a multi-line box needs to show `lines` whole lines of its font, its
+    // frame and margins included.
+    double heightForLines(int lines) const;
     // Whether a one-line box shows less than its whole text (the rest then shows in a tip where
     // the pointer rests on the box).
     bool lineCutOff() const;

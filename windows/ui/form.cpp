@@ -487,6 +487,35 @@ QRect Form::workArea() const
     return areas[static_cast<std::size_t>(i)];
 }
 
+void Form::makePageScroll()
+{
+    if (m_pageScroll) return;
+    m_pageScroll = new QScrollArea(m_window);
+    m_pageScroll->setFrameShape(QFrame::NoFrame);
+    m_pageScroll->setWidgetResizable(true);
+    // The window's own minimum bounds a drag, not the scroll bars' least size.
+    m_pageScroll->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_layout->removeWidget(m_client);
+    m_layout->addWidget(m_pageScroll, 1);
+    m_pageScroll->setWidget(m_client);
+    m_client->setProperty(PrintedWholePage, true);
+}
+
+void Form::setScrolledPageHeight(double twips)
+{
+    if (!m_window || m_kind != WindowKind::Sizable) return;
+    if (twips <= 0 && !m_pageScroll) return;
+    makePageScroll();
+    const int menu = m_menuBar && m_menuBar->isVisibleTo(m_window) ? m_menuBar->sizeHint().height() : 0;
+    m_client->setMinimumSize(twips > 0 ? QSize(0, twipsToPixels(twips) - menu) : QSize(0, 0));
+}
+
+double Form::pageScrollBarWidth() const
+{
+    if (!m_pageScroll || m_kind != WindowKind::Sizable || m_client->minimumHeight() == 0) return 0;
+    return pixelsToTwips(m_pageScroll->verticalScrollBar()->sizeHint().width());
+}
+
 void Form::fitPageToWindow()
 {
     // The page: the size a window without a border was given (the pilot can neither size nor
@@ -497,15 +526,7 @@ void Form::fitPageToWindow()
     const QSize inside = (roomOnScreen() - QSize(0, menu)).boundedTo(QSize(twipsToPixels(m_width), twipsToPixels(m_height) - menu));
     const bool short_ = page.width() > inside.width() || page.height() > inside.height();
     if (!m_pageScroll && !short_) return;
-    if (!m_pageScroll) {
-        m_pageScroll = new QScrollArea(m_window);
-        m_pageScroll->setFrameShape(QFrame::NoFrame);
-        m_pageScroll->setWidgetResizable(true);
-        m_layout->removeWidget(m_client);
-        m_layout->addWidget(m_pageScroll, 1);
-        m_pageScroll->setWidget(m_client);
-        m_client->setProperty(PrintedWholePage, true);
-    }
+    makePageScroll();
     // Where the work area is short of the page, the window shows what fits of it and the page
     // scrolls as a whole; elsewhere the inside follows the window.
     m_client->setMinimumSize(short_ ? page : QSize(0, 0));

@@ -104,6 +104,12 @@ public:
     // Off: a size set by code is kept even where it does not fit the work area (a window whose
     // own rules fit it to the screen).
     void setFitsWorkArea(bool on) { m_fitsWorkArea = on; }
+    // A sizable window whose inside needs more height than the window has (twips, counted as
+    // the window's height counts it, menu bar included): the inside scrolls as one page of that
+    // height. 0: the inside follows the window.
+    void setScrolledPageHeight(double twips);
+    // Twips: the width the page's scroll bar takes from the inside while the page scrolls.
+    double pageScrollBarWidth() const;
 
     bool enabled() const override;
     void setEnabled(bool e);
@@ -178,6 +184,8 @@ private:
     // A window the pilot can neither size nor move, fitted to a work area lower or narrower
     // than the size its code gave it, scrolls its inside as one page of that size.
     void fitPageToWindow();
+    // The scroll area the inside is moved into when it first has to scroll as a page.
+    void makePageScroll();
     void addMenuBarEntry(QAction* entry);
     QString m_name;
     QPointer<QWidget> m_window;
