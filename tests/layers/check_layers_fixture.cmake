@@ -1,0 +1,163 @@
+# Builds the small project in small_project/ with one route from a layer to a layer above or
+# beside it, or from one window family to another, written into it at a time, and expects
+# each build to fail with the compiler's or the linker's own words for that route.
+# The untouched project builds first, so that each failure is its row's; its printing looks
+# up the print system by name, which the platform layer's printing alone may do.
+#
+#   cmake -DSRC=<source tree> -DSCRATCH=<folder> -DGENERATOR=<CMake generator>
+#         [-DMAKE_PROGRAM=<its program>] -DCXX=<C++ compiler> -P check_layers_fixture.cmake
+cmake_minimum_required(VERSION 3.25)
+
+foreach(var SRC SCRATCH GENERATOR CXX)
+  if(NOT ${var})
+    message(FATAL_ERROR "check_layers_fixture.cmake: ${var} is not set")
+  endif()
+endforeach()
+
+include(${CMAKE_CURRENT_LIST_DIR}/configure_fixture.cmake)
+
+# One copy of the project, configured and built once; each row writes its changes into it,
+# builds what they touch and puts the copy back as it was.
+set(copy ${SCRATCH}/src)
+set(build ${SCRATCH}/build)
+file(REMOVE_RECURSE ${SCRATCH})
+file(COPY ${SRC}/tests/layers/small_project/ DESTINATION ${copy})
+configure_fixture(${copy} ${build} -DLAYER_TOOLS=${SRC}/tools/cmake)
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${build} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the untouched small project did not build:\n${out}")
+endif()
+
+set(failures "")
+# One row of the table: its name, a regular expression the build's output must match (the
+# compiler's or the linker's words), then its changes: APPEND <file> <text> adds a line to a
+# file of the copy (creating it), LINK <link> <target> makes a symbolic link. A semicolon
+# would split the text as a list: a text writes it as "<semicolon>".
+function(row name expected)
+  cmake_parse_arguments(ARG "" "" "APPEND;LINK" ${ARGN})
+  message(STATUS "${name}")
+  string(ASCII 59 semicolon)
+  set(made "")
+  set(kept "")
+  while(ARG_APPEND)
+    list(POP_FRONT ARG_APPEND file text)
+    string(REPLACE "<semicolon>" "${semicolon}" text "${text}")
+    if(EXISTS ${copy}/${file})
+      if(NOT file IN_LIST kept)
+        file(READ ${copy}/${file} "before_${file}")
+        list(APPEND kept ${file})
+      endif()
+    else()
+      list(APPEND made ${copy}/${file})
+    endif()
+    file(APPEND ${copy}/${file} "${text}\n")
+  endwhile()
+  while(ARG_LINK)
+    list(POP_FRONT ARG_LINK link target)
+    file(CREATE_LINK ${target} ${copy}/${link} SYMBOLIC)
+    list(APPEND made ${copy}/${link})
+  endwhile()
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${build}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(rc EQUAL 0 OR NOT out MATCHES "${expected}")
+    string(APPEND failures "\n${name}: the build ended with ${rc} instead of failing with "
+                           "\"${expected}\":\n${out}\n")
+    set(failures "${failures}" PARENT_SCOPE)
+  endif()
+  foreach(file IN LISTS kept)
+    file(WRITE ${copy}/${file} "${before_${file}}")
+  endforeach()
+  if(made)
+    file(REMOVE ${made})
+  endif()
+endfunction()
+
+set(no_header "No such file or directory")
+set(weak "attempt to use poisoned \"weak\"")
+
+# Includes of a header above, beside or in another family, however spelt.
+row(include_upward_relative_to_the_including_file "\\.\\./windows/ui/form\\.h: ${no_header}"
+  APPEND core/numbers.cpp "#include \"../windows/ui/form.h\"")
+row(include_upward_spelt_with_dots_and_slashes "core//\\.\\.//performance/kernel/engine\\.h: ${no_header}"
+  APPEND core/numbers.h "#include \"core//..//performance/kernel/engine.h\"")
+row(include_through_a_folder_linked_to_a_layer_above "core/up/kernel/engine\\.h: ${no_header}"
+  LINK core/up ../performance
+  APPEND core/numbers.cpp "#include \"core/up/kernel/engine.h\"")
+row(include_beside_between_plain_libraries "airports/reader\\.h: ${no_header}"
+  APPEND reports/report.cpp "#include \"airports/reader.h\"")
+row(include_of_qt_in_plain_code "QString: ${no_header}"
+  APPEND performance/kernel/engine.cpp "#include <QString>")
+row(include_of_another_window_family "windows/enroute/form1e\\.h: ${no_header}"
+  APPEND windows/takeoff/form1t.cpp "#include \"windows/enroute/form1e.h\"")
+row(include_of_a_window_in_the_platform_layer "windows/enroute/form1e\\.h: ${no_header}"
+  APPEND windows/ui/form.h "#include \"windows/enroute/form1e.h\"")
+row(include_by_import_in_the_core "performance/kernel/engine\\.h: ${no_header}"
+  APPEND core/numbers.cpp "#import \"performance/kernel/engine.h\"")
+row(include_of_a_copy_outside_the_layers_folders "tools/engine_fields\\.h: ${no_header}"
+  APPEND tools/engine_fields.h "#pragma once\ninline constexpr int engineFields = 2<semicolon>"
+         core/numbers.cpp "#include \"tools/engine_fields.h\"")
+# Only the window includes this core header, but every header is compiled in its own layer.
+row(include_through_a_macro_in_a_core_header_only_a_window_reads "performance/kernel/engine\\.h: ${no_header}"
+  APPEND core/engine_view.h "#pragma once\n#define H \"performance/kernel/engine.h\"\n#include H"
+         windows/enroute/form1e.cpp "#include \"core/engine_view.h\"")
+
+# Calls upward or across with no include.
+row(call_upward_declared_by_hand "undefined reference to `form1e\\(\\)'"
+  APPEND core/numbers.cpp "int form1e()<semicolon>\nint numbersAndForm() { return numbers() + form1e()<semicolon> }")
+row(call_upward_declared_extern_c "undefined reference to `form1eC'"
+  APPEND core/numbers.cpp "extern \"C\" int form1eC()<semicolon>\nint numbersAndFormC() { return form1eC()<semicolon> }"
+         windows/enroute/form1e.cpp "extern \"C\" int form1eC() { return 1<semicolon> }")
+row(call_upward_in_an_inline_function_of_a_core_header_only_a_window_calls "undefined reference to `endProgram\\(\\)'"
+  APPEND core/numbers.h "inline int numbersEnd() { extern int endProgram()<semicolon> return endProgram()<semicolon> }"
+         windows/enroute/form1e.cpp "int endProgram() { return 1<semicolon> }\nint form1eEnd() { return numbersEnd()<semicolon> }")
+row(call_upward_in_a_namespace_spelt_through_a_macro "undefined reference to `ui::endProgram\\(\\)'"
+  APPEND core/numbers.h "#define LAYER_ABOVE namespace ui\nLAYER_ABOVE { int endProgram()<semicolon> }\ninline int numbersEnd() { return ui::endProgram()<semicolon> }"
+         windows/enroute/form1e.cpp "namespace ui { int endProgram() { return 1<semicolon> } }\nint form1eEnd() { return numbersEnd()<semicolon> }")
+row(call_upward_in_a_namespace_behind_an_attribute "undefined reference to `ui::endProgram\\(\\)'"
+  APPEND core/numbers.h "namespace [[gnu::visibility(\"default\")]] ui { int endProgram()<semicolon> }\ninline int numbersEnd() { return ui::endProgram()<semicolon> }"
+         windows/enroute/form1e.cpp "namespace ui { int endProgram() { return 1<semicolon> } }\nint form1eEnd() { return numbersEnd()<semicolon> }")
+row(call_upward_in_a_namespace_across_a_line_break "undefined reference to `ui::endProgram\\(\\)'"
+  APPEND core/numbers.h "namespace\nui { int endProgram()<semicolon> }\ninline int numbersEnd() { return ui::endProgram()<semicolon> }"
+         windows/enroute/form1e.cpp "namespace ui { int endProgram() { return 1<semicolon> } }\nint form1eEnd() { return numbersEnd()<semicolon> }")
+row(call_to_another_window_family_declared_by_hand "undefined reference to `form1e\\(\\)'"
+  APPEND windows/takeoff/form1t.cpp "int form1e()<semicolon>\nint form1tAndForm() { return form1e() + caseCount()<semicolon> }")
+row(call_relayed_through_the_case_machinery_between_families "undefined reference to `form1e\\(\\)'"
+  APPEND windows/cases/relay.h "#pragma once\nint relayed()<semicolon>"
+         windows/cases/relay.cpp "#include \"windows/cases/relay.h\"\nint form1e()<semicolon>\nint relayed() { return form1e()<semicolon> }"
+         windows/takeoff/form1t.cpp "#include \"windows/cases/relay.h\"\nint form1tRelayed() { return relayed()<semicolon> }")
+
+# Weak symbols, which a definition above overrides or which link with nothing defining them.
+row(weak_definition_in_the_core_a_window_overrides "${weak}"
+  APPEND core/numbers.cpp "namespace ui { [[gnu::weak]] int endProgram() { return 0<semicolon> } }\nint numbersAndEnd() { return ui::endProgram()<semicolon> }"
+         windows/enroute/form1e.cpp "namespace ui { int endProgram() { return 1<semicolon> } }")
+row(weak_definition_in_a_namespace_behind_a_comment "${weak}"
+  APPEND core/numbers.cpp "namespace /* the windows' */ ui { __attribute__((weak)) int endProgram() { return 0<semicolon> } }"
+         windows/enroute/form1e.cpp "namespace ui { int endProgram() { return 1<semicolon> } }")
+row(weak_definition_another_window_family_overrides "${weak}"
+  APPEND windows/takeoff/form1t.cpp "[[gnu::weak]] int form1e() { return 0<semicolon> }\nint form1tAndForm() { return form1e()<semicolon> }")
+row(call_upward_declared_weak "${weak}"
+  APPEND core/numbers.cpp "[[gnu::weak]] int form1e()<semicolon>\nint numbersAndForm() { return &form1e != nullptr ? form1e() : numbers()<semicolon> }")
+row(call_upward_made_weak_by_pragma "${weak}"
+  APPEND core/numbers.cpp "extern \"C\" int form1eC()<semicolon>\n#pragma weak form1eC\nint numbersAndFormC() { return form1eC ? form1eC() : numbers()<semicolon> }")
+row(weak_spelt_through_a_macro "${weak}"
+  APPEND core/numbers.cpp "#define SOFT gnu::we##ak\n[[SOFT]] extern int windowCount<semicolon>\nint numbersAndWindows() { return &windowCount != nullptr ? windowCount : 0<semicolon> }")
+
+# The dynamic loader, which finds a symbol by name wherever it is defined.
+row(loader_header_in_the_core "attempt to use poisoned \"dl[a-z_]+\""
+  APPEND core/numbers.cpp "#include <dlfcn.h>\nvoid* numbersLookUp() { return dlsym(RTLD_DEFAULT, \"form1e\")<semicolon> }")
+row(loader_lookup_declared_by_hand "attempt to use poisoned \"dlsym\""
+  APPEND core/numbers.cpp "extern \"C\" void* dlsym(void*, const char*)<semicolon>\nvoid* numbersLookUp() { return dlsym(nullptr, \"form1e\")<semicolon> }")
+row(loaded_objects_walked_in_the_core "attempt to use poisoned \"dl_iterate_phdr\""
+  APPEND core/numbers.cpp "#include <link.h>\nint numbersObjects() { return dl_iterate_phdr(nullptr, nullptr)<semicolon> }")
+row(loader_lookup_in_the_platform_layer_outside_the_printing "attempt to use poisoned \"dl[a-z_]+\""
+  APPEND windows/ui/form.cpp "#include <dlfcn.h>\nvoid* formLookUp() { return dlsym(RTLD_DEFAULT, \"form1e\")<semicolon> }")
+
+# The copy put back builds again: no row's failure was left behind for the next.
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${build} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+  string(APPEND failures "\nthe small project put back did not build:\n${out}\n")
+endif()
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()
+file(REMOVE_RECURSE ${SCRATCH})

@@ -1,4 +1,0 @@
-#include \
-"performance/kernel/engine.h"
-
-int continued() { return engineFigure(); }

@@ -1,3 +1,0 @@
-#/**/include "performance/kernel/engine.h"
-
-int hidden() { return engineFigure(); }

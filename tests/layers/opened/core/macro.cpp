@@ -1,4 +1,0 @@
-#define H "performance/kernel/engine.h"
-#include H
-
-int macro() { return engineFigure(); }

@@ -1,3 +1,0 @@
-#include "next.h"
-
-int next() { return engineFigure(); }

@@ -1,2 +1,0 @@
-#pragma once
-#include_next <performance/kernel/engine.h>

@@ -1,3 +1,0 @@
-#include "core/up/kernel/engine.h"
-
-int symlinked() { return engineFigure(); }

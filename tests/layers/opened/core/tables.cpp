@@ -1,3 +1,0 @@
-#include "core/tables.inc"
-
-int tables() { return table[0]; }

@@ -1,3 +1,0 @@
-#pragma once
-
-inline int feet() { return 1; }

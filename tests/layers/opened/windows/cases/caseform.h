@@ -1,4 +1,0 @@
-#pragma once
-#include "windows/ui/form.h"
-
-struct CaseForm : Form {};

@@ -1,4 +1,0 @@
-#pragma once
-#include "windows/cases/caseform.h"
-
-int columnColor();

@@ -1,3 +1,0 @@
-#include "windows/options/optionsdialog.h"
-
-int optionsShade() { return OptionsDialog().shade(); }

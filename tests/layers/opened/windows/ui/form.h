@@ -1,6 +1,0 @@
-#pragma once
-#include "core/units.h"
-
-struct Form {
-  int left = feet();
-};

@@ -1,4 +1,0 @@
-#pragma once
-#include "windows/cases/caseform.h"
-
-struct Form1WB : CaseForm {};

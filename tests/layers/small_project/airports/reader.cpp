@@ -1,0 +1,4 @@
+#include "airports/reader.h"
+#include "core/numbers.h"
+
+int reader() { return numbers(); }

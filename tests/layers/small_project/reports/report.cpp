@@ -1,0 +1,3 @@
+#include "core/numbers.h"
+
+int report() { return numbers(); }

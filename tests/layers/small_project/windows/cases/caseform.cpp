@@ -1,0 +1,4 @@
+#include "windows/cases/caseform.h"
+#include "windows/ui/form.h"
+
+int caseCount() { return form() + 2; }

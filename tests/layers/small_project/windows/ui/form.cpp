@@ -1,0 +1,4 @@
+#include "windows/ui/form.h"
+#include "core/numbers.h"
+
+int form() { return numbers(); }

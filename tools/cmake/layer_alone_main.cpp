@@ -1,0 +1,5 @@
+// The program of a library linked alone (layers.cmake): it only has to link.
+int main()
+{
+    return 0;
+}

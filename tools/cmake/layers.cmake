@@ -1,0 +1,117 @@
+# tavrin_library(<name> [QT] FOLDERS <folder>... [LINKS <library>...] [PUBLIC <library>...]
+#                [EXCLUDE <regex>...] [LOOKS_UP_BY_NAME <file>...])
+#
+# A library of the layers: the sources of FOLDERS (folders of the source tree), compiled
+# through an include root of its own that the configure step makes in the build tree,
+# layers/<name>/, holding links to the files of FOLDERS and of the folders of every library
+# in LINKS, and to nothing else. A header of a layer above or beside is then not there to be
+# included, however the include is spelt: the sources are compiled through the root too, so
+# an include relative to the including file stays inside it as well, and a folder or file
+# that is a link leading out of its folder is left out. LINKS are linked privately, PUBLIC
+# (Qt) publicly; the libraries carry no include folder to what links them.
+#
+# The compiler and the linker then refuse the routes upward that include nothing:
+#   - <name>_alone, a program of the library's whole archive and what it links, fails to link
+#     at a symbol nothing at or below the library defines (a function of a layer above
+#     declared by hand, `extern "C"` or in any namespace, or relayed through a layer between);
+#     its second source includes every header of FOLDERS with -fkeep-inline-functions, so
+#     that an inline function of a header that calls upward is linked there too;
+#   - layer_closed.h, read ahead of every source, poisons what would let the linker or the
+#     loader settle a call by name past those links: weak symbols, and the dynamic loader's
+#     lookups but in the files named by LOOKS_UP_BY_NAME.
+set(tavrin_layer_closed ${CMAKE_CURRENT_LIST_DIR}/layer_closed.h)
+set(tavrin_layer_main ${CMAKE_CURRENT_LIST_DIR}/layer_alone_main.cpp)
+
+# Makes <root>/<folder>/... a tree of real folders and of links to each file of the folders
+# that lies in its folder.
+function(tavrin_layer_root root)
+  file(REMOVE_RECURSE ${root})
+  foreach(folder IN LISTS ARGN)
+    set(source ${PROJECT_SOURCE_DIR}/${folder})
+    file(REAL_PATH ${source} real_folder)
+    file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${source} ${source}/*)
+    foreach(file IN LISTS files)
+      file(REAL_PATH ${source}/${file} real_file)
+      cmake_path(IS_PREFIX real_folder ${real_file} NORMALIZE inside)
+      if(inside)
+        cmake_path(GET file PARENT_PATH parent)
+        file(MAKE_DIRECTORY ${root}/${folder}/${parent})
+        file(CREATE_LINK ${real_file} ${root}/${folder}/${file} SYMBOLIC)
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+function(tavrin_library name)
+  cmake_parse_arguments(ARG "QT" "" "FOLDERS;LINKS;PUBLIC;EXCLUDE;LOOKS_UP_BY_NAME" ${ARGN})
+  set(folders ${ARG_FOLDERS})
+  foreach(link IN LISTS ARG_LINKS)
+    get_property(below TARGET ${link} PROPERTY TAVRIN_FOLDERS)
+    list(APPEND folders ${below})
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  set(root ${CMAKE_BINARY_DIR}/layers/${name})
+  tavrin_layer_root(${root} ${folders})
+
+  # The library's own files, found in the source tree (so that a new one configures anew) and
+  # compiled through the root.
+  set(srcs "")
+  set(headers "")
+  foreach(folder IN LISTS ARG_FOLDERS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+      ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+    foreach(ex IN LISTS ARG_EXCLUDE)
+      list(FILTER found EXCLUDE REGEX "${ex}")
+    endforeach()
+    foreach(file IN LISTS found)
+      if(NOT EXISTS ${root}/${file})
+        continue()
+      endif()
+      if(file MATCHES "\\.h$")
+        list(APPEND headers ${file})
+        if(ARG_QT)
+          list(APPEND srcs ${root}/${file})
+        endif()
+      else()
+        list(APPEND srcs ${root}/${file})
+      endif()
+    endforeach()
+  endforeach()
+
+  add_library(${name} STATIC ${srcs})
+  set_target_properties(${name} PROPERTIES TAVRIN_FOLDERS "${folders}")
+  target_include_directories(${name} PRIVATE ${root})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} PUBLIC ${ARG_PUBLIC})
+  target_compile_options(${name} PRIVATE -include ${tavrin_layer_closed})
+  foreach(file IN LISTS ARG_LOOKS_UP_BY_NAME)
+    set_property(SOURCE ${root}/${file} TARGET_DIRECTORY ${name}
+      APPEND PROPERTY COMPILE_DEFINITIONS TAVRIN_LOOKS_UP_BY_NAME)
+  endforeach()
+  if(ARG_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+    target_compile_definitions(${name} PRIVATE TAVRIN_QT_LAYER)
+  endif()
+
+  set(every_header ${CMAKE_BINARY_DIR}/layers/${name}_headers.cpp)
+  list(TRANSFORM headers REPLACE "^(.+)$" "#include \"\\1\"")
+  list(JOIN headers "\n" lines)
+  file(CONFIGURE OUTPUT ${every_header} CONTENT "${lines}\n")
+  add_executable(${name}_alone ${tavrin_layer_main} ${every_header})
+  target_include_directories(${name}_alone PRIVATE ${root})
+  target_link_libraries(${name}_alone PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>" ${ARG_LINKS} ${ARG_PUBLIC})
+  target_compile_options(${name}_alone PRIVATE -include ${tavrin_layer_closed})
+  if(ARG_QT)
+    target_compile_definitions(${name}_alone PRIVATE TAVRIN_QT_LAYER)
+  endif()
+  # GCC keeps every inline function of the headers (clang has no such switch). Of the
+  # standard library's, one private constructor of std::filesystem::path calls a member the
+  # library does not export: it is given an address so that the program links.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set_source_files_properties(${every_header} TARGET_DIRECTORY ${name}_alone
+      PROPERTIES COMPILE_OPTIONS -fkeep-inline-functions)
+    target_link_options(${name}_alone PRIVATE
+      -Wl,--defsym=_ZNSt10filesystem7__cxx114path5_List4typeENS1_5_TypeE=main)
+  endif()
+  set_target_properties(${name}_alone PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/layers/alone)
+endfunction()
