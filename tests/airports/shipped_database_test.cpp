@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -117,7 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
         AirportCase{"CalgarySecondEndWithoutEndData", "CYYC", "Calgary International Airport", "AB", "3557", "13E",
                     {{"8000", "200", "ASPHALT", {"11", "119.5", "3547", 107}, {"29", "299.5", "3542", 287}},
                      {"12675", "200", "ASPHALT", {"17R", "180", "3556", 167}, {"35L", "360", "3543", 347}},
-                     {"14000", "200", "CONCRETE", {"17L", "180", "3606", 167}, {"35R", "0", "", 347}}}}),
+                     {"14000", "200", "CONCRETE", {"17L", "180", "3606", 167}, {"35R", "0", "", 347}}}},
+        // The first source has no record of Dunhuang: the second's, whose 0 is no elevation.
+        AirportCase{"DunhuangOnlyInTheSecondSource", "ZLDH", "Dunhuang Mogao International Airport", "China", "",
+                    "0W", {{"9186", "148", "CONCRETE", {"08", "", "", -9999}, {"26", "", "", -9999}}}}),
     [](const testing::TestParamInfo<AirportCase>& info) { return std::string(info.param.name); });
 
 // One stored figure of a real airport as the builder keeps it from both sources, the airport
@@ -162,7 +167,12 @@ INSTANTIATE_TEST_SUITE_P(
         StoredFigure{"BorgElArab14LHeadingKept", "HEBA", "HEBA", 1, 6, "143"},
         StoredFigure{"RedhillZeroLengthLeftOut", "EGSL", "EGSL", 1, 2, "" },
         StoredFigure{"LengthFarFromItsThresholdsLeftOut", "01OL", "01OL", 1, 2, ""},
-        StoredFigure{"GridDesignatorsWithoutTheirContradictoryHeadings", "NZSP", "NZSP", 1, 6, ""}),
+        StoredFigure{"GridDesignatorsWithoutTheirContradictoryHeadings", "NZSP", "NZSP", 1, 6, ""},
+        // Two ends the sources name alike are told apart in the pick list.
+        StoredFigure{"BothEndsNamedAlikeFirst", "MHAC", "MHAC", 1, 5, "N75E-A"},
+        StoredFigure{"BothEndsNamedAlikeSecond", "MHAC", "MHAC", 1, 12, "N75E-B"},
+        StoredFigure{"RunwayListedTwiceFirstListing", "LFDH", "LFDH", 1, 5, "36-1"},
+        StoredFigure{"RunwayListedTwiceSecondListing", "LFDH", "LFDH", 2, 12, "36-2"}),
     [](const testing::TestParamInfo<StoredFigure>& info) { return std::string(info.param.name); });
 
 std::string ReadBytes(const fs::path& file)
@@ -268,6 +278,17 @@ TEST(ShippedDatabase, NoHelipadsAndUnnamedEndsNumberedByTheirPlace)
             }
         }
     }
+}
+
+// Each end of an airport is one entry of its pick list: no two of one airport alike, whatever
+// the sources name them.
+TEST(ShippedDatabase, EveryPickListEntryOfAnAirportIsDistinct)
+{
+    std::map<std::string, std::set<std::string>> entries;   // airport key -> its ends' names
+    for (const auto& r : ShippedRecords("Dvbhp2.hlp", airports::DatabaseFileKind::Runway))
+        for (const std::string& end : {r[4], r[11]})
+            ASSERT_TRUE(entries[r[0]].insert(end).second) << "two entries " << end << " at airport key " << r[0];
+    EXPECT_GT(entries.size(), 10000u);
 }
 
 // Airplane fields may list floatplane lanes among their runways, named with a W after the

@@ -160,6 +160,9 @@ const SearchRow searchRows[] = {
       "        Displaced Threshold: 3740 ft (landing length 2232 ft)\r\n"},
      {"     Runway 05\r\n        Magn./True Heading:  45 / 51\r\n        Runway Slope: 0.67 % (Up)\r\n        Displaced"},
      {"05", "23", "04", "22"}},
+    // An airport kept from a source that gives no elevation for it.
+    {"airport_elevation_the_database_lacks_is_said_to_be_missing", "NOEL",
+     {" Airp. Elevation:   not in the database\r\n"}, {" Airp. Elevation:    ft"}, {"08", "26"}},
     // An end named by true north has no magnetic heading to show.
     {"end_named_by_true_north_shows_its_true_heading", "TRUN",
      {"     Runway 17T\r\n        True Heading:  170 (named by true north; no magnetic heading)\r\n"},

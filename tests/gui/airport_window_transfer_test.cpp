@@ -6,26 +6,31 @@
 #include "windows/airports/frmdbupdate.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace {
 
 struct CaseItems {
     QString elevation, heading, length, slope, airportLine;
+    QString lengthNote{};   // beside the length box; the takeoff window has none
     bool operator==(const CaseItems&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& os, const CaseItems& c)
 {
     return os << c.elevation.toStdString() << " | " << c.heading.toStdString() << " | " << c.length.toStdString()
-              << " | " << c.slope.toStdString() << " | " << c.airportLine.toStdString();
+              << " | " << c.slope.toStdString() << " | " << c.airportLine.toStdString() << " | "
+              << c.lengthNote.toStdString();
 }
 
 template <class F>
 CaseItems ItemsOf(F& f, int n)
 {
     auto& in = f.inputs(n);
-    return {in(1).text(), in(2).text(), in(3).text(), in(6).text(), f.TextInfo(n).text()};
+    const ui::Label* note = f.lengthNote(n);
+    return {in(1).text(), in(2).text(), in(3).text(), in(6).text(), f.TextInfo(n).text(),
+            note ? note->caption() : QString()};
 }
 
 template <class F>
@@ -110,9 +115,9 @@ TEST_P(PickIntoEitherWindow, WritesWhatTheDatabaseTellsForThatUse)
 }
 
 const WindowPickRow windowPickRows[] = {
+    // The note says so beside the length box; the airport line names the airport alone.
     {"landing_on_a_displaced_threshold_gets_the_runway_beyond_it", "Landing", "DSPL", 1,
-     {"100", "225", "2232", "-0.67",
-      "DSPL - Displaced Threshold Field (23: length 5972 ft less displaced threshold 3740 ft)"}},
+     {"100", "225", "2232", "-0.67", "DSPL - Displaced Threshold Field", "DTHR\r\n3740 ft"}},
     {"takeoff_from_that_end_keeps_the_whole_runway", "Takeoff", "DSPL", 1,
      {"100", "225", "5972", "-0.67", "DSPL - Displaced Threshold Field"}},
     {"landing_on_the_other_end_keeps_the_whole_runway", "Landing", "DSPL", 0,
@@ -123,16 +128,76 @@ const WindowPickRow windowPickRows[] = {
      {"100", "216", "1762", "unknown", "DSPL - Displaced Threshold Field"}},
     {"landing_on_an_end_without_a_heading", "Landing", "KTST", 2,
      {"7820", "unknown", "3000", "unknown", "KTST - Test Field"}},
+    {"airport_without_an_elevation_leaves_it_for_the_pilot", "Landing", "NOEL", 1,
+     {"unknown", "268", "9186", "unknown", "NOEL - No Elevation Field"}},
     {"end_named_by_true_north_writes_its_true_heading", "Takeoff", "TRUN", 1,
      {"215", "350", "6500", "1", "TRUN - True North Field"}},
     {"other_identifier_form_picks_the_airport_found", "Landing", "80D", 0,
-     {"1142", "100", "1185", "0", "K80D - Clare County Airport (09: length 2403 ft less displaced threshold 1218 ft)"}},
+     {"1142", "100", "1185", "0", "K80D - Clare County Airport", "DTHR\r\n1218 ft"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Uses, PickIntoEitherWindow, ::testing::ValuesIn(windowPickRows),
                          [](const ::testing::TestParamInfo<WindowPickRow>& i) { return std::string(i.param.name); });
 
 using AirportTransfer = AirportWindowTest;
+
+// The note beside the length box explains the length a landing pick wrote, and goes with it.
+struct NoteRow {
+    const char* name;
+    std::function<void(Form1L&, FrmArptDB&)> after;   // what happens after the pick of DSPL 23
+    CaseItems left;
+};
+
+void PrintTo(const NoteRow& r, std::ostream* os) { *os << r.name; }
+
+class LengthNote : public AirportWindowTest, public ::testing::WithParamInterface<NoteRow> {};
+
+TEST_P(LengthNote, StaysOnlyWithTheLengthItExplains)
+{
+    App().FormInUse = "Landing";
+    App().ColumnNo = 2;
+    Form1L& l = ui::form<Form1L>();
+    SetItems(l, 2, kBefore);
+    FrmArptDB& w = search(QStringLiteral("DSPL"));
+    w.Combo1.setListIndex(1);
+    ASSERT_EQ(l.lengthNote(2)->caption(), QStringLiteral("DTHR\r\n3740 ft"));
+    GetParam().after(l, w);
+    EXPECT_EQ(ItemsOf(l, 2), GetParam().left);
+}
+
+const NoteRow noteRows[] = {
+    {"done_keeps_it", [](Form1L&, FrmArptDB& w) { w.CmndDone.click(); },
+     {"100", "225", "2232", "-0.67", "DSPL - Displaced Threshold Field", "DTHR\r\n3740 ft"}},
+    {"editing_the_length_takes_it_off", [](Form1L& l, FrmArptDB&) { l.inputs(2)(3).setText("2200"); },
+     {"100", "225", "2200", "-0.67", "DSPL - Displaced Threshold Field", ""}},
+    {"picking_the_other_end_takes_it_off", [](Form1L&, FrmArptDB& w) { w.Combo1.setListIndex(0); },
+     {"100", "45", "5972", "0.67", "DSPL - Displaced Threshold Field", ""}},
+    {"cancel_puts_back_the_case_as_it_was_without_it", [](Form1L&, FrmArptDB& w) { w.CmndCancel.click(); },
+     kBefore},
+    {"clear_takes_it_off", [](Form1L& l, FrmArptDB& w) { w.CmndDone.click(); l.clearButton(2).click(); },
+     {"0", "0", "0", "0", "", ""}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, LengthNote, ::testing::ValuesIn(noteRows),
+                         [](const ::testing::TestParamInfo<NoteRow>& i) { return std::string(i.param.name); });
+
+// Cancel gives back the note the case had when the window opened, with its length.
+TEST_F(AirportTransfer, CancelPutsBackAnEarlierPicksNote)
+{
+    App().FormInUse = "Landing";
+    Form1L& l = ui::form<Form1L>();
+    search(QStringLiteral("DSPL")).Combo1.setListIndex(1);
+    ui::form<FrmArptDB>().CmndDone.click();
+    ui::flushUnloadedForms();
+    const CaseItems picked = ItemsOf(l, 1);
+    ASSERT_EQ(picked.lengthNote, QStringLiteral("DTHR\r\n3740 ft"));
+
+    FrmArptDB& again = search(QStringLiteral("KTST"));
+    again.Combo1.setListIndex(0);
+    ASSERT_EQ(l.lengthNote(1)->caption(), QString());
+    again.CmndCancel.click();
+    EXPECT_EQ(ItemsOf(l, 1), picked);
+}
 
 // What a pick leaves unknown is asked for at every Go, not taken as 0 the second time.
 TEST_F(AirportTransfer, GoAsksForTheSlopeAndHeadingAPickLeftUnknown)

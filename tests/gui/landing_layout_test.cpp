@@ -1,8 +1,13 @@
 // The landing window's landscape layout in twips for the worked values: the configuration
 // block of every scheme group and case, the weight row, the results area and action
-// controls, the window sizes and the transfer buttons; and the fonts of the schemes.
+// controls, the window sizes and the transfer buttons; the fonts of the schemes; and the
+// room of the note beside the length box.
 #include "landing_window_support.h"
+#include "windows/airports/frmarptdb.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <algorithm>
 
 namespace {
@@ -221,5 +226,54 @@ TEST_F(LandingWindowTest, NoSchemeCodeChangesNothing)
     EXPECT_EQ(f.width(), width);
     EXPECT_EQ(f.FrameRWYcondition.top(), top);
 }
+
+}  // namespace
+
+namespace {
+
+// The note a landing pick writes beside the length box shows whole beside it, between the
+// airport-information and weather frames, at every font scheme.
+class LandingLengthNote : public LandingWindowTest, public ::testing::WithParamInterface<scheme::FontScheme> {};
+
+QRect Bounds(const ui::Control& c)
+{
+    const QWidget* w = c.widget();
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+TEST_P(LandingLengthNote, ShowsWholeBesideTheLengthBox)
+{
+    App().SchemeFont = GetParam();
+    App().ColumnNo = 2;
+    Form1L& f = load();
+    f.show();
+    ui::Label& note = *f.lengthNote(2);
+    // A threshold displaced as far as the longest runway of the landing charts.
+    note.setCaption(DisplacedThresholdNote(14999));
+    QCoreApplication::processEvents();
+
+    const QRect shown = Bounds(note);
+    const QRect length = Bounds(f.Text2(3));
+    EXPECT_NEAR(shown.top(), length.top(), 1) << "pixels, as each rounds its own place";
+    EXPECT_GT(shown.left(), length.right());
+    EXPECT_FALSE(shown.intersects(Bounds(f.FrameAirportInfo2)));
+    EXPECT_FALSE(shown.intersects(Bounds(f.Frame1WX)));
+
+    const auto* label = static_cast<const QLabel*>(note.widget());
+    const QRect room = label->contentsRect();
+    const QRect text = QFontMetrics(label->font()).boundingRect(room, int(label->alignment()) | Qt::TextWordWrap,
+                                                                label->text());
+    EXPECT_TRUE(room.contains(text)) << "the text needs " << text.width() << " x " << text.height() << " px in "
+                                     << room.width() << " x " << room.height() << " px, at "
+                                     << label->font().pointSizeF() << " pt";
+}
+
+std::string SchemeRowName(const ::testing::TestParamInfo<scheme::FontScheme>& i)
+{
+    static const char* const sizes[] = {"original", "small", "medium", "large"};
+    return std::string(sizes[i.param % 10]) + (scheme::isBold(i.param) ? "_bold" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, LandingLengthNote, ::testing::ValuesIn(scheme::All), SchemeRowName);
 
 }  // namespace

@@ -743,8 +743,8 @@ public:
     std::vector<std::string> handed;  // "Takeoff 11300" for a weight handed to the takeoff window
     ui::Form* caseWindowInUse() override { return appCaseWindows().caseWindowInUse(); }
     cases::TakeoffCaseCopy takeoffCase(int column) override { return appCaseWindows().takeoffCase(column); }
-    std::optional<std::array<QString, 5>> airportCaseInUse() override { return appCaseWindows().airportCaseInUse(); }
-    void setAirportCaseInUse(const std::array<QString, 5>& texts) override
+    std::optional<cases::AirportTexts> airportCaseInUse() override { return appCaseWindows().airportCaseInUse(); }
+    void setAirportCaseInUse(const cases::AirportTexts& texts) override
     {
         appCaseWindows().setAirportCaseInUse(texts);
     }

@@ -4,7 +4,7 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const { mergedSurfaceCode, runwayEnds, checkedRunway, listedOnlyRunways, airportRunways } = require('./runway_fields');
-const { otherIdentifierForm } = require('./airport_fields');
+const { otherIdentifierForm, listedOnlyAirportRecords } = require('./airport_fields');
 const { editionDateRefusal } = require('./edition');
 
 test('a surface keeps every material of both sources and the condition the second tells', () => {
@@ -113,6 +113,66 @@ test('a scheduled airport the primary lists no runway for keeps the open runways
       r.runwayEnds[0].ident, r.runwayEnds[1].ident, String(r.r.length_ft), r.r.width_ft]);
     assert.deepStrictEqual(got, c.want, c.name);
   }
+});
+
+test('an airport the primary has no record of is kept with the second source\'s record of it', () => {
+  const primary = [
+    { id: 12, icao: 'ZLLL', country_code: 'CN', country: 'China' },
+    { id: 40, icao: 'YPAD', country_code: 'AU', country: 'Australia' },
+  ];
+  const airfield = (identifier, extra = {}) => ({
+    id: '1', identifier, type: 'medium_airport', name: `${identifier} Airport`, latitude: 40.16, longitude: 94.81,
+    elevation: 0, country: 'CN', region: 'CN-62', municipality: 'Dunhuang', scheduledService: true,
+    localCode: identifier, ...extra,
+  });
+  const got = listedOnlyAirportRecords(primary, [
+    airfield('ZLDH'),
+    airfield('YMTG', { id: '40', elevation: 212, country: 'AU', region: 'AU-SA', municipality: 'Mount Gambier' }),
+    airfield('ZLLL', { elevation: 6388 }),                 // the primary's own: not taken again
+    airfield('XXNO', { country: 'ZZ', region: '', municipality: '' }),
+  ]);
+  const shown = got.map((a) => [a.icao, a.id, a.elevation_ft, a.country, a.country_code, a.state, a.city]);
+  assert.deepStrictEqual(shown, [
+    // Keys after the primary's largest id, in the order of the identifiers: never a primary
+    // airport's key, though the second source's id may be one (YMTG's 40).
+    ['XXNO', 41, null, 'ZZ', 'ZZ', null, null],            // a country the primary names not: its code
+    ['YMTG', 42, 212, 'Australia', 'AU', 'AU-SA', 'Mount Gambier'],
+    ['ZLDH', 43, null, 'China', 'CN', 'CN-62', 'Dunhuang'],  // 0 is the second source's "no elevation"
+  ]);
+  const kept = airportRunways(listedOnlyRunways(got[2].type, [{
+    id: '9', first: '08', second: '26', surface: 'Asphalt', length: 9186, width: 148, closed: false,
+    scheduledService: true,
+  }]));
+  assert.deepStrictEqual(kept.map((r) => r.runwayEnds.map((e) => e.ident)), [['08', '26']], 'its runways');
+});
+
+test('every pick-list entry of an airport is distinct, each end keeping the designator its heading is checked by', () => {
+  const end = (side, ident, heading = null) => ({ side, ident, heading, elevation: null });
+  const cases = [
+    { name: 'both ends named alike (MHAC N75E/N75E)', runways: [{ ends: [], listed: { first: 'N75E', second: 'N75E' } }],
+      want: [['N75E-A', 'N75E-B']] },
+    { name: 'one runway listed twice (LFDH 36/18 and 18/36)',
+      runways: [{ ends: [end(1, '36', 4), end(2, '18', 184)] }, { ends: [], listed: { first: '18', second: '36' } },
+        { ends: [end(1, '09', 90), end(2, '27', 270)] }],
+      want: [['36-1', '18-1'], ['18-2', '36-2'], ['09', '27']] },
+    { name: 'a name on both ends and on another runway',
+      runways: [{ ends: [], listed: { first: 'X', second: 'X' } }, { ends: [], listed: { first: 'X', second: 'Y' } }],
+      want: [['X-1A', 'X-1B'], ['X-2', 'Y']] },
+    { name: 'names that differ stay as they are (SBZM 8/26 and 08/26 share only 26)',
+      runways: [{ ends: [], listed: { first: '8', second: '26' } }, { ends: [], listed: { first: '08', second: '26' } }],
+      want: [['8', '26-1'], ['08', '26-2']] },
+  ];
+  for (const c of cases) {
+    const got = airportRunways(c.runways);
+    assert.deepStrictEqual(got.map((r) => r.runwayEnds.map((e) => e.ident)), c.want, c.name);
+    const names = got.flatMap((r) => r.runwayEnds.map((e) => e.ident));
+    assert.strictEqual(new Set(names).size, names.length, c.name);
+  }
+  // A renamed end is still checked against the designator the sources give it.
+  const twice = airportRunways([{ ends: [end(1, '04', 143), end(2, '22', 323)] }, { ends: [], listed: { first: '04', second: '22' } }]);
+  const checked = checkedRunway(7221, twice[0].runwayEnds, 4);
+  assert.deepStrictEqual(checked.ends.map((e) => [e.ident, e.designator, e.heading]), [['04-1', '04', null], ['22-1', '22', null]]);
+  assert.deepStrictEqual(checked.withheld, ['designator', 'designator']);
 });
 
 test('the other form of an identifier is the one with a K added or taken away', () => {

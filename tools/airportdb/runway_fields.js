@@ -231,7 +231,7 @@ function checkedRunway(lengthFt, ends, variationEast) {
   const line = positions && positions.distance >= 1 ? positions : null;
   ends.forEach((end, i) => {
     if (!hasHeading(end) || end.from !== 'end') return;
-    const designated = designatedDirection(end.ident);
+    const designated = designatedDirection(end.designator ?? end.ident);
     if (designated) {
       const heading = designated.isTrue ? Number(end.heading) : Number(end.heading) - variationEast;
       if (angleBetween(heading, designated.degrees) > DESIGNATOR_TOLERANCE_DEG) {
@@ -307,8 +307,38 @@ function isWaterRunway(primarySurface, listed = {}) {
 // unnamed runway takes its place among the runways kept, which is its place in the
 // airport's report.
 function airportRunways(runways) {
-  return runways.filter((r) => !isHelipad(r.ends, r.listed || {}) && !isWaterRunway(r.surface, r.listed || {}))
+  const kept = runways.filter((r) => !isHelipad(r.ends, r.listed || {}) && !isWaterRunway(r.surface, r.listed || {}))
     .map((r, i) => ({ ...r, runwayEnds: runwayEnds(r.ends, i + 1, r.listed || {}) }));
+  return distinctEndNames(kept);
+}
+
+// Every end of an airport is one entry of the pick list, named as the sources name it; two
+// entries of one name would leave the pilot guessing which end a pick writes. The sources do
+// name two ends alike: both ends of one runway ("N75E" at either end of a strip named by its
+// bearing) or ends of two runways (a runway listed twice, as 36/18 and 18/36). Such a name
+// is told apart by the runway's place among the airport's runways where another runway has
+// it too, and by A or B for the end where the other end of its runway has it too ("36-1" and
+// "36-2", "N75E-A" and "N75E-B"). Each end keeps the name the sources give as `designator`,
+// by which its heading is checked.
+function distinctEndNames(runways) {
+  const carriers = new Map(); // name -> the places of the runways with an end of that name
+  runways.forEach((r, i) => {
+    for (const end of r.runwayEnds) {
+      if (!carriers.has(end.ident)) carriers.set(end.ident, new Set());
+      carriers.get(end.ident).add(i + 1);
+    }
+  });
+  return runways.map((r, i) => {
+    const [first, second] = r.runwayEnds;
+    const bothEnds = first.ident === second.ident;
+    const named = r.runwayEnds.map((end, side) => {
+      const byPlace = carriers.get(end.ident).size > 1 ? String(i + 1) : '';
+      const byEnd = bothEnds ? 'AB'[side] : '';
+      const suffix = byPlace + byEnd;
+      return { ...end, designator: end.ident, ident: suffix ? `${end.ident}-${suffix}` : end.ident };
+    });
+    return { ...r, runwayEnds: named };
+  });
 }
 
 // The runways of an airport that the primary source lists none for, from the second

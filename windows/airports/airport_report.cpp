@@ -83,7 +83,7 @@ std::string BuildAirportReport(AirportReader& reader, RunwayEndTables& ends)
     line(" Source Date:       " + Field(A[4]) + " (when the source data were compiled; not an effective date)");
     line(" City, State:       " + Field(A[7]) + ", " + Field(A[5]));
     empty();
-    line(" Airp. Elevation:   " + Field(A[13]) + " ft");
+    line(" Airp. Elevation:   " + (IsOneNumber(A[13]) ? Field(A[13]) + " ft" : std::string(NotInDatabase)));
     line(" Mag. Variation:    " + Field(A[14]) + " (" + Field(A[15]) + ")");
     line(" Airp. Latitude, (Lat. sec.):    " + Field(A[9]) + ",  (" + Field(A[10]) + ")");
     line(" Airp. Longitude, (Long. sec.):  " + Field(A[11]) + ", (" + Field(A[12]) + ")");

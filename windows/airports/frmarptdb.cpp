@@ -68,6 +68,13 @@ QChar IdentifierKey(QChar typed)
     return QChar();
 }
 
+QString DisplacedThresholdNote(double displacedFt)
+{
+    // ICAO's abbreviation for a displaced threshold: the note stands in the narrow room beside
+    // the length box.
+    return QStringLiteral("DTHR\r\n%1 ft").arg(QString::fromStdString(NumText(displacedFt)));
+}
+
 QString IdentifierKeyRefused(QChar typed)
 {
     return QStringLiteral("\"%1\" is not typed: an airport identifier holds only the letters A to Z and the digits 0 to 9")
@@ -287,17 +294,18 @@ void FrmArptDB::DoThisRunway(int I)
         ends.EndHeadings[e] == airports::kNoEndHeading ? unknown : QString::fromStdString(NumText(ends.EndHeadings[e]));
     const QString slope = ends.SlopeKnown[e] ? QString::fromStdString(NumText(ends.EndSlopes[e])) : unknown;
     QString length = IsOneNumber(R[2]) ? FromDatabase(R[2]) : unknown;
-    QString airportLine = FromDatabase(A[3]) + QStringLiteral(" - ") + FromDatabase(A[8]);
+    const QString elevation = IsOneNumber(A[13]) ? FromDatabase(A[13]) : unknown;
+    const QString airportLine = FromDatabase(A[3]) + QStringLiteral(" - ") + FromDatabase(A[8]);
     // A landing on an end with a displaced threshold has the runway beyond it: the case gets
-    // that length, and its airport line says how it was found. A takeoff keeps the whole runway.
+    // that length, and the note beside the length box says how it was found. A takeoff keeps
+    // the whole runway.
+    QString lengthNote;
     const double displaced = ends.EndDisplaced[e];
     if (WindowInUse(App()) == MainWindow::Landing && displaced > 0 && IsOneNumber(R[2]) && Val(R[2]) > displaced) {
         length = QString::fromStdString(NumText(Val(R[2]) - displaced));
-        airportLine += QStringLiteral(" (%1: length %2 ft less displaced threshold %3 ft)")
-                           .arg(FromDatabase(R[I % 2 == 1 ? 5 : 12]), FromDatabase(R[2]),
-                                QString::fromStdString(NumText(displaced)));
+        lengthNote = DisplacedThresholdNote(displaced);
     }
-    cases::caseWindows().setAirportCaseInUse({FromDatabase(A[13]), heading, length, slope, airportLine});
+    cases::caseWindows().setAirportCaseInUse({elevation, heading, length, slope, airportLine, lengthNote});
     m_picked = PickedEnd{FromDatabase(A[3]), FromDatabase(R[I % 2 ? 5 : 12])};
 }
 

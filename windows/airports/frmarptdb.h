@@ -7,6 +7,7 @@
 
 #include "airports/airport_reader.h"
 #include "windows/airports/airport_report.h"
+#include "windows/cases/casewindows.h"
 #include "windows/ui/controls.h"
 #include "windows/ui/form.h"
 #include "windows/ui/richtextbox.h"
@@ -63,9 +64,9 @@ private:
     // The case window in use, which opened this window.
     ui::Form* opener() const;
 
-    // The opener's case items 1, 2, 3, 6 and its airport line as they were when this window
-    // opened, for Cancel.
-    std::array<QString, 5> SavedCaseItems;
+    // The opener's case items 1, 2, 3, 6, its airport line and length note as they were when
+    // this window opened, for Cancel.
+    cases::AirportTexts SavedCaseItems;
     QSize m_handledSize;   // pixels, the window size the resize rule last ran for
     bool m_closing = false;
     bool m_searched = false;  // a search's report and pick list are shown
@@ -76,6 +77,10 @@ private:
     };
     std::optional<PickedEnd> m_picked;
 };
+
+// The note beside a landing case's length box when the length written is the runway's less
+// the displaced threshold of the end landed on (feet), on two lines.
+QString DisplacedThresholdNote(double displacedFt);
 
 // The identifier box's keys: the character the box takes for one typed (letters in capitals),
 // or a null character for one it refuses, and the word that refuses it.

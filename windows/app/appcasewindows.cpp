@@ -38,7 +38,7 @@ ui::Form* AppCaseWindows::caseWindowInUse() { return caseFormInUse(); }
 
 cases::TakeoffCaseCopy AppCaseWindows::takeoffCase(int column) { return ui::form<Form1T>().CaseCopy(column); }
 
-std::optional<std::array<QString, 5>> AppCaseWindows::airportCaseInUse()
+std::optional<cases::AirportTexts> AppCaseWindows::airportCaseInUse()
 {
     const std::optional<int> n = airportColumn();
     if (!n) return std::nullopt;
@@ -47,7 +47,7 @@ std::optional<std::array<QString, 5>> AppCaseWindows::airportCaseInUse()
     return inUse->AirportTexts(*n);
 }
 
-void AppCaseWindows::setAirportCaseInUse(const std::array<QString, 5>& texts)
+void AppCaseWindows::setAirportCaseInUse(const cases::AirportTexts& texts)
 {
     const std::optional<int> n = airportColumn();
     if (!n) return;

@@ -8,8 +8,8 @@ class AppCaseWindows : public cases::CaseWindows {
 public:
     ui::Form* caseWindowInUse() override;
     cases::TakeoffCaseCopy takeoffCase(int column) override;
-    std::optional<std::array<QString, 5>> airportCaseInUse() override;
-    void setAirportCaseInUse(const std::array<QString, 5>& texts) override;
+    std::optional<cases::AirportTexts> airportCaseInUse() override;
+    void setAirportCaseInUse(const cases::AirportTexts& texts) override;
     std::optional<QString> handOverWeight(MainWindow to, const QString& weight) override;
 };
 

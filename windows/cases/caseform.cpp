@@ -112,6 +112,12 @@ void CaseForm::installCaseHandlers()
             auto to = [this, n, k](int key) { return [this, n, k, key] { moveFocus(n, itemAfterKey(n, k, key)); }; };
             ui::figureKeys(inputs(n)(k), {to(KeyEnter), to(KeyCodeUp), to(KeyCodeDown)});
         }
+        // A note beside the length box explains the length it was written with, no other.
+        if (ui::Label* note = lengthNote(n)) {
+            inputs(n)(3).addChangeWatcher([this, n, note] {
+                if (inputs(n)(3).text() != m_notedLength[caseIndex(n)]) note->setCaption(QString());
+            });
+        }
         // The airport line is free text, its caret where the pilot puts it.
         ui::textKeys(TextInfo(n), {}, false);
         // Enter in the depth box goes on to the weight.

@@ -191,10 +191,18 @@ public:
     // The weight handed over from weight and balance, put into the weight box (item 15) of case
     // ColumnNo; returns what the box held. Nothing, and nothing written, for another case number.
     std::optional<QString> TakeHandedOverWeight(const QString& weight);
-    // The airport data of case n (field elevation, runway heading, length and slope, airport
-    // line), read and written in that order.
-    std::array<QString, 5> AirportTexts(int column);
-    void ShowAirportTexts(int column, const std::array<QString, 5>& texts);
+    // The airport data of case n (cases::AirportTexts), read and written in that order.
+    cases::AirportTexts AirportTexts(int column);
+    void ShowAirportTexts(int column, const cases::AirportTexts& texts);
+    // The note beside case n's length box of a length found for a landing on an end with a
+    // displaced threshold; none in a window without one (takeoff). It stays only while the box
+    // holds the length it was written with: an edit, a pick, Clear or a fill of the box takes
+    // it off, and a window built anew after a switch has none.
+    virtual ui::Label* lengthNote(int column)
+    {
+        (void)column;
+        return nullptr;
+    }
 
     // ---- What the application's procedures hand over: the window shows the value itself.
     // The cabin configuration `number` (1 to 4) ticked in the Configuration menu, the others not.
@@ -395,6 +403,7 @@ private:
     };
 
     CaseFormTraits m_traits;
+    std::array<QString, 3> m_notedLength{};   // the length each case's note was written with
     int m_minWidth = 0;   // this window's minimum size, twips
     int m_minHeight = 0;
     bool m_sizeOwed = false;

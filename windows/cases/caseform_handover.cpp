@@ -25,18 +25,27 @@ constexpr int airportItems[] = {1, 2, 3, 6};
 
 }  // namespace
 
-std::array<QString, 5> CaseForm::AirportTexts(int column)
+cases::AirportTexts CaseForm::AirportTexts(int column)
 {
-    std::array<QString, 5> texts;
+    cases::AirportTexts texts;
     for (std::size_t i = 0; i < std::size(airportItems); ++i) texts[i] = inputs(column)(airportItems[i]).text();
     texts[4] = TextInfo(column).text();
+    if (ui::Label* note = lengthNote(column)) texts[5] = note->caption();
     return texts;
 }
 
-void CaseForm::ShowAirportTexts(int column, const std::array<QString, 5>& texts)
+void CaseForm::ShowAirportTexts(int column, const cases::AirportTexts& texts)
 {
     for (std::size_t i = 0; i < std::size(airportItems); ++i) inputs(column)(airportItems[i]).setText(texts[i]);
     TextInfo(column).setText(texts[4]);
+    // After the length, whose change takes an earlier note off. The note takes the colours of
+    // the length's caption: a pair that reads, whatever the case's colours and view.
+    if (ui::Label* note = lengthNote(column)) {
+        note->setBackColor(labels(column)(3).backColor());
+        note->setForeColor(labels(column)(3).foreColor());
+        note->setCaption(texts[5]);
+        m_notedLength[caseIndex(column)] = texts[2];
+    }
 }
 
 void CaseForm::handOver(MainWindow target) { ui::navigator().switchTo(m_self, target); }

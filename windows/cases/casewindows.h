@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,13 @@ class Form;
 }
 
 namespace cases {
+
+// The texts of a case that the airport data window fills, in this order: field elevation,
+// runway heading, length and slope, the airport line, and the note beside the length box of a
+// length found for a landing on an end with a displaced threshold (empty for none, and always
+// in the takeoff window, which has no such note).
+inline constexpr std::size_t kAirportTextCount = 6;
+using AirportTexts = std::array<QString, kAirportTextCount>;
 
 // What the landing window copies of a takeoff case: the texts of input items 1 to 10 and
 // of the weight (item 15) with its "Use" box, the anti-ice options, the runway-condition
@@ -44,10 +52,9 @@ public:
     // Takeoff case `column` (1..3) as the takeoff window shows it.
     virtual TakeoffCaseCopy takeoffCase(int column) = 0;
     // For the airport data window: the texts of the case in use's case ColumnNo that it fills
-    // (field elevation, runway heading, length and slope, airport line), read and written in
-    // that order. None, and nothing written, when another window is in use or no case is shown.
-    virtual std::optional<std::array<QString, 5>> airportCaseInUse() = 0;
-    virtual void setAirportCaseInUse(const std::array<QString, 5>& texts) = 0;
+    // (AirportTexts). None, and nothing written, when another window is in use or no case is shown.
+    virtual std::optional<AirportTexts> airportCaseInUse() = 0;
+    virtual void setAirportCaseInUse(const AirportTexts& texts) = 0;
     // Weight and balance hands its weight to case window `to`, which puts it into the weight
     // box (item 15) of case ColumnNo itself. Returns what the box held, for putting it back;
     // nothing, and nothing written, when ColumnNo names no case.

@@ -27,6 +27,7 @@ Form1L::Form1L()
     adoptCaseControls(one, two, three);
     m_config = {one.config(), two.config(), three.config()};
     m_transferButtons = {one.transferButton(), two.transferButton(), three.transferButton()};
+    m_lengthNotes = {one.lengthNote(), two.lengthNote(), three.lengthNote()};
     for (int n = 1; n <= 3; ++n) {
         buildCase(n);
         hiddenOptions(n)(1).setValue(true);
@@ -39,6 +40,8 @@ Form1L::Form1L()
         unitLabel(n).setNarrowFace(true);
         unitLabel(n).move(0, 0, 1000, 255);
         CheckWeight(n).setVisible(false);
+        // The length note as small as it must be to show whole in the room beside the length box.
+        lengthNote(n)->setShrinkToFit(true);
         // The warnings may take two lines in a label laid out for one line of its font.
         warningLabel(n).setShrinkToFit(true);
         l.vref->setValue(true);
@@ -181,6 +184,8 @@ void Form1L::storeToState()
 ui::CommandButton& Form1L::transferButton(int column) { return *m_transferButtons[caseIndex(column)]; }
 
 presentation::LandingConfigControls Form1L::configControls(int column) { return m_config[caseIndex(column)]; }
+
+ui::Label* Form1L::lengthNote(int column) { return m_lengthNotes[caseIndex(column)]; }
 
 std::vector<ui::Control*> Form1L::caseColorTargets(int column)
 {

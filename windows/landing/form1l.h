@@ -38,6 +38,7 @@ namespace landing {
         ui::Frame FrameAirportInfo##S{Frame##F, "FrameAirportInfo" #S, "Airport Information:"};            \
         ui::Frame Frame##F##WX{Frame##F, "Frame" #F "WX", "Weather Info."};                                \
         ui::Frame FrameSID##S{Frame##F, "FrameSID" #S, "Obstacle/SID"};                                    \
+        ui::Label LabelLengthNote##N{Frame##F, "LabelLengthNote" #N};                                      \
         ui::Frame FrameACconfig##S{Frame##F, "FrameACconfig" #S, "Aircraft Configuration"};                \
         ui::Frame Frame##N##VrefInc{FrameACconfig##S, "Frame" #N "VrefInc"};                               \
         ui::OptionButton Option##N##Vref{Frame##N##VrefInc, "Option" #N "Vref", "Vref"};                  \
@@ -67,6 +68,7 @@ namespace landing {
                     &Option##S##EAI1,   &Option##S##EAI2,  &Option##S##EAI3};                              \
         }                                                                                                  \
         ui::CommandButton* transferButton() { return &CmndCopyTOdata##N; }                                 \
+        ui::Label* lengthNote() { return &LabelLengthNote##N; }                                            \
     }
 
 TAVRIN_LANDING_CASE(1, , 0, 1, 2);
@@ -105,6 +107,7 @@ public:
     std::vector<ui::Control*> caseTabOrder(int column) override;
     ui::CommandButton& transferButton(int column);
     presentation::LandingConfigControls configControls(int column);
+    ui::Label* lengthNote(int column) override;
 
     // ---- The settings' part of the window (form1l.cpp): its input rows, options, lists,
     // specific-gravity boxes and airport lines from the shared state after a load, and into it
@@ -132,4 +135,5 @@ private:
     int itemAfterKey(int column, int item, int key) override;
     std::array<presentation::LandingConfigControls, 3> m_config{};
     std::array<ui::CommandButton*, 3> m_transferButtons{};
+    std::array<ui::Label*, 3> m_lengthNotes{};
 };

@@ -115,8 +115,8 @@ void Form1L::showKeptWarning(int column, const AppState::KeptRequest& kept)
 void Form1L::layOutConfigBlock(const presentation::CaseControls& c, int column, int delta,
                                scheme::FontScheme schemeFont)
 {
-    (void)delta;
     presentation::layoutLandingConfigBlock(c, configControls(column), schemeFont, column);
+    presentation::layoutLengthNote(c, *lengthNote(column), delta);
 }
 
 // ---------------------------------------------------------------- colour commands

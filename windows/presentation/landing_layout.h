@@ -25,6 +25,11 @@ struct LandingConfigControls {
 void layoutLandingConfigBlock(const CaseControls& c, const LandingConfigControls& l, scheme::FontScheme schemeFont,
                               int column);
 
+// Places the note of case `c` beside its length box (input row 3): in the room between the
+// airport-information and weather frames, from the length box's top down over the rows below
+// it (`delta` twips a row), at 7 points: the room is as narrow at every scheme.
+void layoutLengthNote(const CaseControls& c, ui::Label& note, int delta);
+
 // The window height of the Original and Small sizes: 10700, or 0.93 of the screen height
 // (rounded, halves to even) on a screen lower than that, unless the takeoff window is in use.
 double landingSmallHeight(std::optional<MainWindow> inUse, double screenHeightTwips);
