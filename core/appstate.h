@@ -69,24 +69,6 @@ struct AppState {
     double MinLandWeight = 0;
     double MaxZFWeight = 0;
 
-    // Per-case inputs of the takeoff and landing windows as their last request read them
-    // (takeoff case n and landing case n share element n); the reports print the kept
-    // requests below instead
-    Per3 ColFieldElev{};
-    Per3 ColRwyHeading{};
-    Per3 ColRwyLength{};
-    Per3 ColStopway{};
-    Per3 ColClearway{};
-    Per3 ColRwySlope{};
-    Per3 ColAltimeter{};
-    Per3 ColOAT{};
-    Per3 ColWindDir{};
-    Per3 ColWindSpeed{};
-    Per3 ColObsHeight{};
-    Per3 ColObsDist{};
-    Per3 ColSIDGradient{};
-    Per3 ColSIDAltitude{};
-
     // The inputs and options of the request whose results a case keeps (TOOutA for the
     // takeoff window, LandOutA for the landing window), taken by that request or by the
     // Clear that took its results away. The reports print these: the boxes and options as
@@ -163,12 +145,7 @@ struct AppState {
     Per3Text LandOutA{};
     Per3Text LandOutB{};
     std::string EnrOut;
-    std::string TODetailsText;
-    std::string LandDetailsText;
     std::string SeatsBaggsText;
-
-    // A working value of the Go handlers
-    double ISATemp = 0;
 
     // Weight and balance
     // A cabin always has the pilot's seat and one baggage area: a cabin whose file is missing

@@ -88,7 +88,7 @@ struct Outcome : cases::CaseOutcome {
 
 // A whole request: the checks, then, when they pass, the computation, the warnings, the
 // rounding, the texts and the details. Writes the case's kept texts (LandOutA/LandOutB of the
-// case) and LandDetailsText in `s`.
+// case) in `s` and returns the details in the outcome.
 Outcome RequestLanding(CaseEntry& entry, AppState& s, perf::Engine& e, const Calculator& calc);
 
 // The header line of result box A after a computation ("LAND. - n, (ident) notice").

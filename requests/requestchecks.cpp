@@ -44,11 +44,6 @@ double RequestChecks::item(int k) const { return notANumber(k) ? NoFigure : Val(
 
 bool RequestChecks::notANumber(int k) const { return !IsBoxFigure(m_items[k]); }
 
-void RequestChecks::store(int column, int k, Per3& array) const
-{
-    if (!notANumber(k)) array[column] = item(k);
-}
-
 void RequestChecks::fault(const char* line)
 {
     if (m_faults.empty()) m_faults = "Please check the following:" + CRLF;
@@ -62,16 +57,13 @@ void RequestChecks::fault(const char* line, int k)
     fault((std::string(line) + " (box empty)").c_str());
 }
 
-void RequestChecks::fieldAndWind(int column, AppState& s, perf::Engine& e)
+void RequestChecks::fieldAndWind(perf::Engine& e)
 {
-    const int n = column;
     if (notANumber(1) || item(1) < -1000) fault("Field Elevation", 1);
-    store(n, 1, s.ColFieldElev);
 
     // An altimeter typed without its point (2992) is read as inches of mercury (29.92).
     std::string& altimeter = m_items[7];
     if (std::string rewritten = AltimeterWithPoint(altimeter); rewritten != altimeter) altimeter = std::move(rewritten);
-    store(n, 7, s.ColAltimeter);
     // A setting no atmosphere gives is refused, not computed at the pressure altitude it
     // would give: 40 inHg at 8000 ft would compute a sea-level case.
     const bool altimeterRefused = notANumber(7) || !AltimeterInAtmosphere(item(7));
@@ -93,9 +85,6 @@ void RequestChecks::fieldAndWind(int column, AppState& s, perf::Engine& e)
     // heading: the 9999 that stands for a heading the airport database lacks is no runway.
     const bool speedRefused = notANumber(10) || item(10) < 0 || item(10) > HighestWindSpeedKt;
     if (speedRefused) fault("Wind Speed", 10);
-    store(n, 10, s.ColWindSpeed);
-    store(n, 2, s.ColRwyHeading);
-    store(n, 9, s.ColWindDir);
     const double headWind =
         headingRefused || notANumber(9) || speedRefused ? NoFigure : HeadwindComponent(item(9), item(10), item(2));
     Keep(e.HeadWind, headWind);
@@ -103,32 +92,28 @@ void RequestChecks::fieldAndWind(int column, AppState& s, perf::Engine& e)
     if (headWind > HighestHeadwindKt) fault("30 Kts of Headwind Exceeded!");
 }
 
-void RequestChecks::runwayLength(int column, AppState& s, double shortest, double longest)
+void RequestChecks::runwayLength(double shortest, double longest)
 {
-    store(column, 3, s.ColRwyLength);
     if (notANumber(3) || item(3) < shortest || item(3) > longest) fault("Runway Length", 3);
 }
 
-void RequestChecks::runwaySlope(int column, AppState& s)
+void RequestChecks::runwaySlope()
 {
     if (notANumber(6) || item(6) < -2 || item(6) > 2) fault("Runway Slope", 6);
-    store(column, 6, s.ColRwySlope);
 }
 
-double RequestChecks::temperature(int column, AppState& s, perf::Engine& e)
+double RequestChecks::temperature(perf::Engine& e)
 {
     if (notANumber(8) || item(8) < -45 || item(8) > 55) fault("Temperature", 8);
-    store(column, 8, s.ColOAT);
     Keep(e.OAT, item(8));
     const double highest = std::floor(isaTemperature(m_pressAlt) * 10) / 10 + 37;
     if (item(8) > highest) fault("Temperature Too High");
     return highest;
 }
 
-double RequestChecks::antiIceTemperature(AppState& s, const perf::Engine& e)
+double RequestChecks::antiIceTemperature(const perf::Engine& e)
 {
     const double isa = isaTemperature(m_pressAlt);
-    Keep(s.ISATemp, isa);
     // Ice accumulation (EAI 2) is anti-ice on with ice on the airframe: never allowed where
     // anti-ice on alone is refused.
     if (e.EAI != 0 && item(8) > isa + 27) fault("Temp > ISA+27 Deg. With Anti-Ice On!");

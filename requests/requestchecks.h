@@ -1,12 +1,10 @@
 #pragma once
 // The checks that a takeoff and a landing request run alike on the input items of their case,
 // and the fault list they fill: "Please check the following:" and one line per fault, each
-// ended by CR LF. Every check stores what it reads in element `column` of the case arrays of
-// the shared state and in the case variables of the engine record, also when it fails; a box
-// that is not one number is refused and stores nothing.
+// ended by CR LF. Every check stores what it reads in the case variables of the engine record,
+// also when it fails; a box that is not one number is refused and stores nothing.
 // Plain code.
 
-#include "core/appstate.h"
 #include "performance/kernel/engine.h"
 
 #include <array>
@@ -36,10 +34,6 @@ public:
     double item(int k) const;
     bool notANumber(int k) const;
 
-    // Item k into element `column` of `array` when it is one number; otherwise the element
-    // keeps its figure (the reports print the text as typed, from the kept request).
-    void store(int column, int k, Per3& array) const;
-
     void fault(const char* line);
     // The fault of box k: its line, saying so when the box was empty (it reads as 0, and a
     // list that only named it would send the pilot looking for a figure never typed).
@@ -52,18 +46,18 @@ public:
     // from both (none from a refused setting, so nothing is judged at an altitude no
     // atmosphere gives), runway heading (item 2), wind direction and speed (items 9, 10: 0 to 99 kt)
     // and the headwind component.
-    void fieldAndWind(int column, AppState& s, perf::Engine& e);
+    void fieldAndWind(perf::Engine& e);
     // Runway length (item 3) from `shortest` to `longest` ft.
-    void runwayLength(int column, AppState& s, double shortest, double longest);
+    void runwayLength(double shortest, double longest);
     // Runway slope (item 6), -2 to 2 %.
-    void runwaySlope(int column, AppState& s);
+    void runwaySlope();
     // Temperature (item 8), -45 to 55 C and not above the charts' highest temperature at the
     // pressure altitude, which it returns: ISA cut to a tenth of a degree, + 37 C (NoFigure
     // without a pressure altitude).
-    double temperature(int column, AppState& s, perf::Engine& e);
-    // The ISA temperature of the case (ISATemp), which it returns, and with anti-ice on
-    // (e.EAI 1, or 2 with ice accumulation) its limit of ISA + 27 C.
-    double antiIceTemperature(AppState& s, const perf::Engine& e);
+    double temperature(perf::Engine& e);
+    // The ISA temperature of the case, which it returns (NoFigure without a pressure altitude),
+    // and with anti-ice on (e.EAI 1, or 2 with ice accumulation) its limit of ISA + 27 C.
+    double antiIceTemperature(const perf::Engine& e);
 
 private:
     std::array<std::string, 16>& m_items;

@@ -315,16 +315,14 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     auto notANumber = [&checks](int k) { return checks.notANumber(k); };
     auto fault = [&checks](const char* line, int k = 0) { checks.fault(line, k); };
 
-    checks.fieldAndWind(n, s, e);
+    checks.fieldAndWind(e);
     cases::Keep(e.FieldElev, item(1));
-    checks.runwayLength(n, s, b.shortestRunway, b.longestRunway);
+    checks.runwayLength(b.shortestRunway, b.longestRunway);
     // A stopway or clearway is a length: none is shorter than nothing.
-    checks.store(n, 4, s.ColStopway);
     if (notANumber(4) || item(4) < 0 || item(4) > b.longestStopway) fault("Stopway Length", 4);
-    checks.store(n, 5, s.ColClearway);
     if (notANumber(5) || item(5) < 0) fault("Clearway", 5);
     else if (item(5) > 0.25 * item(3)) fault("Clearway > 25% Runway");
-    checks.runwaySlope(n, s);
+    checks.runwaySlope();
 
     if (c.antiIceOff) e.EAI = 0;
     else if (c.antiIceOn) e.EAI = 1;
@@ -332,13 +330,9 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     if (n != 1) bleedAndDepth(c, s, e, checks);
 
     // Beyond the charts' highest temperature the chart result is 0.
-    const double highest = checks.temperature(n, s, e);
+    const double highest = checks.temperature(e);
     cases::Keep(e.ChartResult, item(8) > highest ? 0 : highest);
 
-    checks.store(n, 11, s.ColSIDGradient);
-    checks.store(n, 12, s.ColSIDAltitude);
-    checks.store(n, 13, s.ColObsHeight);
-    checks.store(n, 14, s.ColObsDist);
     // A box that is not one number counts as entered (not 0) when the mode is chosen.
     const double g = item(11);
     const double h = item(13);
@@ -393,7 +387,7 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
 
     e.Flaps = c.flapsUp ? perf::FlapsUp : perf::FlapsApproach;
     e.EAI = c.antiIceOff ? 0 : 1;
-    cases::Keep(e.ChartResult, checks.antiIceTemperature(s, e));
+    cases::Keep(e.ChartResult, checks.antiIceTemperature(e));
 
     if (n == 1) {
         bleedAndDepth(c, s, e, checks);
@@ -511,15 +505,16 @@ std::string ResultTextB(const perf::Engine& e)
 
 Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calculator& calc)
 {
-    s.TODetailsText.clear();
     const cases::KeptTexts kept = cases::KeptTextsOf(s, MainWindow::Takeoff, c.column);
     Outcome o;
     const std::string faults = CheckTakeoffCase(c, s, e);
     KeepRequest(c, s);
     if (!o.passChecks(faults, kept, s.NightView)) return o;
     const std::string header = ResultHeader(c.column, s.AircraftIdent);
-    e.RwyLength = s.ColRwyLength[c.column];
-    e.RwySlope = s.ColRwySlope[c.column];
+    // The checks passed, so the runway boxes hold one number each.
+    e.RwyLength = Val(c.items[3]);
+    e.RwySlope = Val(c.items[6]);
+    const bool stopwayOrClearway = Val(c.items[4]) > 0 || Val(c.items[5]) > 0;
     if (e.PressAlt < 0) e.PressAlt = 0;
     e.OffChart = 0;
     e.MaxTOWeight = s.MaxTOWeight;
@@ -532,8 +527,8 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         o.label = OffChartMessage;
         o.labelColor = TextRed;
         o.showNoData(header, kept);
-        s.TODetailsText = offChartDetails(e);
-        cases::KeptRequestOf(s, MainWindow::Takeoff, c.column).details = s.TODetailsText;
+        o.details = offChartDetails(e);
+        cases::KeptRequestOf(s, MainWindow::Takeoff, c.column).details = o.details;
         return o;
     }
 
@@ -552,14 +547,14 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         *v = RoundTenth(*v);
 
     std::string textA = ResultTextA(e, entered);
-    if (enteredAbove || s.ColStopway[c.column] > 0 || s.ColClearway[c.column] > 0) textA += CRLF;
+    if (enteredAbove || stopwayOrClearway) textA += CRLF;
     if (enteredAbove) textA += "Entered " + n2t(e.EnteredWeight) + " lb: above the limit," + CRLF + EnteredNotComputed;
-    if (s.ColStopway[c.column] > 0 || s.ColClearway[c.column] > 0) textA += NoStopwayCredit;
+    if (stopwayOrClearway) textA += NoStopwayCredit;
     o.showResults(header, textA, ResultTextB(e), kept);
 
     // A climb gradient at or below zero sends the pilot to the details, which name it and keep
     // the limiting factor the label would have shown; never the green all-clear beside it.
-    std::string& details = s.TODetailsText;
+    std::string& details = o.details;
     const std::string findings = gradientFindings(e);
     const bool fieldLengthLimited = o.label == FieldLengthLimitedMessage;
     if (!findings.empty()) {

@@ -72,7 +72,7 @@ void Form1L::CommandGo_Click(int column)
     AppState::KeptRequest& kept = cases::KeptRequestOf(App(), MainWindow::Landing, column);
     kept.warning = u(w.caption());
     kept.distancePastRunway = o.label && o.label->distanceExceedsRunway;
-    keepDetails(column, o.kind == cases::CaseOutcome::Kind::Computed ? App().LandDetailsText : std::string());
+    keepDetails(column, o.details);
     focusAfterGo(column);
 }
 

@@ -100,7 +100,7 @@ void Form1T::CommandGo_Click(int column)
     else if (o.label.empty()) emptyWarning(column);
     cases::KeptRequestOf(App(), MainWindow::Takeoff, column).warning = u(warningLabel(column).caption());
     // Off the chart the case was computed too: its details name the limit no weight meets.
-    keepDetails(column, o.kind != cases::CaseOutcome::Kind::Refused ? App().TODetailsText : std::string());
+    keepDetails(column, o.details);
     focusAfterGo(column);
 }
 
