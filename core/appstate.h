@@ -6,6 +6,7 @@
 // Texts are UTF-8 in memory; the files hold them in Windows-1252.
 // Arrays with elements 1..3 belong to cases 1..3; element 0 is never used.
 
+#include "core/case_items.h"
 #include "core/display_scheme.h"
 #include "core/runway_condition.h"
 #include "core/stations.h"
@@ -75,7 +76,7 @@ struct AppState {
     // they stand later, and what the other window stored for the same case number, belong to
     // no result the report prints.
     struct KeptRequest {
-        std::array<std::string, 16> items{};  // items 1..15 as the checks left them; index 0 unused
+        item::Texts items{};  // the items as the checks left them
         bool sidTicked = false;
         bool obstacleTicked = false;
         bool sidPercent = false;       // the SID gradient was entered in percent
@@ -178,8 +179,8 @@ struct AppState {
     // The boxes and check boxes of the takeoff, landing and enroute windows as the settings
     // file carries them between runs and windows: each window puts its controls here just
     // before a save and takes them back just after a load.
-    std::array<std::array<std::string, 16>, 4> TOInputText{};    // [case][item 1..15]
-    std::array<std::array<std::string, 16>, 4> LandInputText{};
+    std::array<item::Texts, 4> TOInputText{};    // [case][item]
+    std::array<item::Texts, 4> LandInputText{};
     std::array<std::string, 4> TOAirportLine{};    // the airport line of case n
     std::array<std::string, 4> LandAirportLine{};
     std::array<std::string, 4> TODepthText{};      // the depth box of case n as typed

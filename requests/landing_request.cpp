@@ -278,9 +278,9 @@ void obstacleDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w)
 {
     const double share = DispatchFactor * e.RwyLength;
     const std::string shareLine = "70% of Landing Distance Available = " + n2t(RoundWhole(share)) + " ft";
-    // Conditions below standing water are read from the dry and wet charts, as the
+    // Conditions that are not contaminated are read from the dry and wet charts, as the
     // computation reads them.
-    if (e.RwyCond < runway::StandingWater) {
+    if (!runway::isContaminated(e.RwyCond)) {
         if (!Computed(e.Over50RevVref10) || !Computed(e.Over50NoRevVref10)) {
             notChecked(d, w, "Landing Distances Over a 50 ft Obstacle Are Not Available");
             return;
@@ -442,17 +442,18 @@ std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
     if (IsBoxFigure(c.gravityText)) gravity = Val(c.gravityText);
     e.Depth = gravity;
     e.RwyCond = runway::engineNumber(c.runwayCondition);
-    if (e.RwyCond == runway::Slush && (!IsBoxFigure(c.gravityText) || e.Depth < 0.5 || e.Depth > 0.8))
+    if (runway::readsGravity(e.RwyCond) && (!IsBoxFigure(c.gravityText) || e.Depth < 0.5 || e.Depth > 0.8))
         checks.fault("Contaminated Runway - Specific Gravity Out Of Range! (0.5 to 0.8)");
 
     // Only an empty box or 0 stands for the maximum weight; a weight outside the charts is
     // refused, not computed at the maximum under an all-clear.
-    const double weight = checks.item(15);
-    if (checks.notANumber(15) || weight < 0 || (weight > 0 && weight < s.MinLandWeight) || weight > s.MaxTOWeight)
+    const double weight = checks.item(item::Weight);
+    if (checks.notANumber(item::Weight) || weight < 0 || (weight > 0 && weight < s.MinLandWeight) ||
+        weight > s.MaxTOWeight)
         checks.fault("Weight");
     else if (weight == 0)
-        c.items[15] = NumText(s.MaxTOWeight);
-    cases::Keep(e.EnteredWeight, checks.item(15));
+        c.items[item::Weight] = NumText(s.MaxTOWeight);
+    cases::Keep(e.EnteredWeight, checks.item(item::Weight));
     return checks.faults();
 }
 
@@ -530,10 +531,10 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     // A longer runway is checked as the longest the charts cover, which only makes the checks
     // harder; text A and the details say so.
     // The checks passed, so the runway boxes hold one number each.
-    const double runwayTyped = Val(c.items[3]);
+    const double runwayTyped = Val(c.items[item::RwyLength]);
     const bool runwayCut = runwayTyped > LongestRunwayFt;
     e.RwyLength = std::min(runwayTyped, LongestRunwayFt);
-    e.RwySlope = Val(c.items[6]);
+    e.RwySlope = Val(c.items[item::RwySlope]);
     e.Weight = e.EnteredWeight;
     e.OffChart = 0;
     e.MaxTOWeight = s.MaxTOWeight;

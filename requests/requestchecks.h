@@ -5,6 +5,7 @@
 // also when it fails; a box that is not one number is refused and stores nothing.
 // Plain code.
 
+#include "core/case_items.h"
 #include "performance/kernel/engine.h"
 
 #include <array>
@@ -23,21 +24,21 @@ void Keep(double& slot, double value);
 
 class RequestChecks {
 public:
-    // Items 1..count (at most 15) of `items` that are empty become "0" first, and are
-    // remembered as empty; index 0 is unused.
-    RequestChecks(std::array<std::string, 16>& items, int count);
+    // Items 1..count (at most item::Count) of `items` that are empty become "0" first, and
+    // are remembered as empty.
+    RequestChecks(item::Texts& items, int count);
 
     // The number an item holds; NoFigure when its text is not one number. A box holding more
     // than one number ("29,92") is refused rather than read by its leading digits, which would
     // compute a case the pilot did not enter: every comparison with NoFigure is false, so no
     // check that depends on such a box adds a fault of its own, and nothing is stored from it.
-    double item(int k) const;
-    bool notANumber(int k) const;
+    double item(item::Id k) const;
+    bool notANumber(item::Id k) const;
 
     void fault(const char* line);
     // The fault of box k: its line, saying so when the box was empty (it reads as 0, and a
     // list that only named it would send the pilot looking for a figure never typed).
-    void fault(const char* line, int k);
+    void fault(const char* line, item::Id k);
     // Empty when every check passed.
     const std::string& faults() const { return m_faults; }
 
@@ -60,9 +61,9 @@ public:
     double antiIceTemperature(const perf::Engine& e);
 
 private:
-    std::array<std::string, 16>& m_items;
+    item::Texts& m_items;
     std::string m_faults;
-    std::bitset<16> m_empty;   // the items that were empty before they became "0"
+    std::bitset<item::Count + 1> m_empty;   // the items that were empty before they became "0"
     double m_pressAlt;  // NoFigure until fieldAndWind, or when its boxes give none
 };
 

@@ -20,7 +20,7 @@ namespace takeoff {
 // gets one) and into depthText (a depth below 0.125 in. raised to it).
 struct CaseEntry {
     int column = 1;
-    std::array<std::string, 16> items{};  // items 1..15 of the case; index 0 unused
+    item::Texts items{};  // the items of the case
     // The case's runway condition, which its list shows; NotChosen (a case that never had
     // one, its list showing the "Dry Runway" placeholder) is computed as a dry runway.
     runway::Condition runwayCondition = runway::Dry;

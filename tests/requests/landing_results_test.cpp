@@ -519,7 +519,7 @@ TEST_P(LandingOneEngineLine, NamesItsRunwayOrSaysThereIsNone)
     const std::string& details = m_details;
     if (row.sameAsCond < 0) {
         EXPECT_NE(a.find(std::string("\r\n") + row.label + "n/a\r\n"), std::string::npos) << a;
-        EXPECT_NE(details.find(why + runway::Names[row.rwyCond] + ", and the Wet Runway's Would Be Shorter\r\n"),
+        EXPECT_NE(details.find(why + runway::listName(row.rwyCond) + ", and the Wet Runway's Would Be Shorter\r\n"),
                   std::string::npos)
             << details;
         EXPECT_EQ(cases::KeptRequestOf(App(), MainWindow::Landing, row.column).details, details);

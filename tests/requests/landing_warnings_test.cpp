@@ -59,13 +59,13 @@ std::string whyCompared(int rwyCond)
         return "The Runway Length is Checked Against the Wet Runway Chart's Flaps Down Distance, on a Dry Runway Too; "
                "Cases 1 and 2 Check a Dry Runway Against the Dry Distances\r\n";
     if (rwyCond == 1) return "The Runway Length is Checked Against the Wet Runway Chart's Flaps Down Distance, as in Cases 1 and 2\r\n";
-    return "The Runway Length is Checked Against the " + std::string(runway::Names[rwyCond]) +
+    return "The Runway Length is Checked Against the " + std::string(runway::listName(rwyCond)) +
            " Distance, Never Less Than the Wet Runway's, as in Cases 1 and 2\r\n";
 }
 
 std::string withinRunway(int rwyCond, int distance, int runwayLength)
 {
-    const std::string chart = rwyCond < 2 ? "Wet Runway" : runway::Names[rwyCond];
+    const std::string chart = rwyCond < 2 ? "Wet Runway" : runway::listName(rwyCond);
     return "\r\nActual Landing Distance (" + chart + " Chart: " + std::to_string(distance) +
            " ft) is Within Landing Distance Available\r\nLanding Distance Available = " +
            std::to_string(runwayLength) + " ft\r\n" + whyCompared(rwyCond);

@@ -45,7 +45,7 @@ void Form1T::chooseSIDUnit(bool percent)
     if (!changed) return;
     const takeoff::SidUnit was = percent ? takeoff::SidUnit::FeetPerNm : takeoff::SidUnit::Percent;
     for (int n = 1; n <= 3; ++n) {
-        ui::TextBox& box = inputs(n)(11);
+        ui::TextBox& box = inputs(n)(item::SIDGradient);
         const std::string text = u(box.text());
         std::optional<SidConverted>& kept = m_sidConverted[n - 1];
         std::string now;
