@@ -6,6 +6,7 @@
 // Texts are UTF-8 in memory; the files hold them in Windows-1252.
 // Arrays with elements 1..3 belong to cases 1..3; element 0 is never used.
 
+#include "core/case_items.h"
 #include "core/display_scheme.h"
 #include "core/runway_condition.h"
 #include "core/stations.h"
@@ -69,31 +70,13 @@ struct AppState {
     double MinLandWeight = 0;
     double MaxZFWeight = 0;
 
-    // Per-case inputs of the takeoff and landing windows as their last request read them
-    // (takeoff case n and landing case n share element n); the reports print the kept
-    // requests below instead
-    Per3 ColFieldElev{};
-    Per3 ColRwyHeading{};
-    Per3 ColRwyLength{};
-    Per3 ColStopway{};
-    Per3 ColClearway{};
-    Per3 ColRwySlope{};
-    Per3 ColAltimeter{};
-    Per3 ColOAT{};
-    Per3 ColWindDir{};
-    Per3 ColWindSpeed{};
-    Per3 ColObsHeight{};
-    Per3 ColObsDist{};
-    Per3 ColSIDGradient{};
-    Per3 ColSIDAltitude{};
-
     // The inputs and options of the request whose results a case keeps (TOOutA for the
     // takeoff window, LandOutA for the landing window), taken by that request or by the
     // Clear that took its results away. The reports print these: the boxes and options as
     // they stand later, and what the other window stored for the same case number, belong to
     // no result the report prints.
     struct KeptRequest {
-        std::array<std::string, 16> items{};  // items 1..15 as the checks left them; index 0 unused
+        item::Texts items{};  // the items as the checks left them
         bool sidTicked = false;
         bool obstacleTicked = false;
         bool sidPercent = false;       // the SID gradient was entered in percent
@@ -163,12 +146,7 @@ struct AppState {
     Per3Text LandOutA{};
     Per3Text LandOutB{};
     std::string EnrOut;
-    std::string TODetailsText;
-    std::string LandDetailsText;
     std::string SeatsBaggsText;
-
-    // A working value of the Go handlers
-    double ISATemp = 0;
 
     // Weight and balance
     // A cabin always has the pilot's seat and one baggage area: a cabin whose file is missing
@@ -201,8 +179,8 @@ struct AppState {
     // The boxes and check boxes of the takeoff, landing and enroute windows as the settings
     // file carries them between runs and windows: each window puts its controls here just
     // before a save and takes them back just after a load.
-    std::array<std::array<std::string, 16>, 4> TOInputText{};    // [case][item 1..15]
-    std::array<std::array<std::string, 16>, 4> LandInputText{};
+    std::array<item::Texts, 4> TOInputText{};    // [case][item]
+    std::array<item::Texts, 4> LandInputText{};
     std::array<std::string, 4> TOAirportLine{};    // the airport line of case n
     std::array<std::string, 4> LandAirportLine{};
     std::array<std::string, 4> TODepthText{};      // the depth box of case n as typed

@@ -9,7 +9,7 @@ bool SameEntry(const std::string& a, const std::string& b)
 
 bool ReadsDepthBox(runway::Condition condition, MainWindow window)
 {
-    return window == MainWindow::Takeoff ? runway::readsDepth(condition) : condition == runway::Slush;
+    return window == MainWindow::Takeoff ? runway::readsDepth(condition) : runway::readsGravity(condition);
 }
 
 bool SameCaseEntries(const AppState::KeptRequest& shown, const AppState::KeptRequest& kept, MainWindow window)
@@ -28,9 +28,8 @@ bool SameCaseEntries(const AppState::KeptRequest& shown, const AppState::KeptReq
     rest.faultList = kept.faultList;
     rest.distancePastRunway = kept.distancePastRunway;
     rest.findings = kept.findings;
-    // A list that shows no choice shows its "Dry Runway" placeholder, which is what is computed.
-    const auto computed = [](runway::Condition c) { return c == runway::NotChosen ? runway::Dry : c; };
-    if (computed(shown.runwayCondition) == computed(kept.runwayCondition)) rest.runwayCondition = kept.runwayCondition;
+    if (runway::computedAs(shown.runwayCondition) == runway::computedAs(kept.runwayCondition))
+        rest.runwayCondition = kept.runwayCondition;
     if (!ReadsDepthBox(kept.runwayCondition, window) || SameEntry(shown.depth, kept.depth)) rest.depth = kept.depth;
     return rest == kept;
 }

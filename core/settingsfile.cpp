@@ -145,6 +145,17 @@ Place code(Code& v)
     p.integer = IntegerPlace::of(v);
     return p;
 }
+// A runway condition, written as its row's settings code; the reader refuses a code no row has.
+Place code(runway::Condition& v)
+{
+    Place p;
+    p.integer = IntegerPlace::translated(
+        &v, [](const void* at) { return runway::settingsCode(*static_cast<const runway::Condition*>(at)); },
+        [](void* at, int n) {
+            *static_cast<runway::Condition*>(at) = runway::fromSettingsCode(n).value_or(runway::NotChosen);
+        });
+    return p;
+}
 Place colour(std::int32_t& v) { Place p; p.colour = &v; return p; }
 Place number(double& v) { Place p; p.number = &v; return p; }
 Place text(std::string& v) { Place p; p.text = &v; return p; }
@@ -259,9 +270,9 @@ const Row rows[] = {
     colourRow(12, [](AppState& s, int) { return colour(s.ColumnBackColor[3]); }),
     colourRow(13, [](AppState& s, int) { return colour(s.ColumnForeColor[3]); }),
     fixed(14, 4),  // four zeros
-    row(18, 15, K::Text, MainWindow::Takeoff, [](AppState& s, int i) { return text(s.TOInputText[1][i + 1]); }),
-    row(33, 15, K::Text, MainWindow::Takeoff, [](AppState& s, int i) { return text(s.TOInputText[2][i + 1]); }),
-    row(48, 15, K::Text, MainWindow::Takeoff, [](AppState& s, int i) { return text(s.TOInputText[3][i + 1]); }),
+    row(18, item::Count, K::Text, MainWindow::Takeoff, [](AppState& s, int i) { return text(s.TOInputText[1][i + 1]); }),
+    row(33, item::Count, K::Text, MainWindow::Takeoff, [](AppState& s, int i) { return text(s.TOInputText[2][i + 1]); }),
+    row(48, item::Count, K::Text, MainWindow::Takeoff, [](AppState& s, int i) { return text(s.TOInputText[3][i + 1]); }),
     row(63, 3, OneOrTwo, MainWindow::Takeoff, [](AppState& s, int i) { return integer(s.TOFlaps[i + 1]); }),
     row(66, 3, OffOrOn, MainWindow::Takeoff, [](AppState& s, int i) { return integer(s.TOIceVanes[i + 1]); }),
     fixed(69, 1, "Bleeds:"),
@@ -279,9 +290,9 @@ const Row rows[] = {
     row(85, 1, K::CheckValue, MainWindow::Takeoff, [](AppState& s, int) { return integer(s.TOCheckObs[2]); }),
     row(86, 1, K::CheckValue, MainWindow::Takeoff, [](AppState& s, int) { return integer(s.TOCheckSID[3]); }),
     row(87, 1, K::CheckValue, MainWindow::Takeoff, [](AppState& s, int) { return integer(s.TOCheckObs[3]); }),
-    row(88, 15, K::Text, MainWindow::Landing, [](AppState& s, int i) { return text(s.LandInputText[1][i + 1]); }),
-    row(103, 15, K::Text, MainWindow::Landing, [](AppState& s, int i) { return text(s.LandInputText[2][i + 1]); }),
-    row(118, 15, K::Text, MainWindow::Landing, [](AppState& s, int i) { return text(s.LandInputText[3][i + 1]); }),
+    row(88, item::Count, K::Text, MainWindow::Landing, [](AppState& s, int i) { return text(s.LandInputText[1][i + 1]); }),
+    row(103, item::Count, K::Text, MainWindow::Landing, [](AppState& s, int i) { return text(s.LandInputText[2][i + 1]); }),
+    row(118, item::Count, K::Text, MainWindow::Landing, [](AppState& s, int i) { return text(s.LandInputText[3][i + 1]); }),
     row(133, 3, OneOrTwo, MainWindow::Landing, [](AppState& s, int i) { return integer(s.LandVrefOpt[i + 1]); }),
     fixed(136, 1, "Landing EAI"),
     row(137, 1, OffOnOrIce, MainWindow::Landing, [](AppState& s, int) { return integer(s.LandAntiIce[1]); }),
@@ -571,7 +582,7 @@ Values parse(std::string_view bytes, const std::string& fileName)
             if (v.number < lo || v.number > hi) throw bad("a whole number in range");
             // A list with no entry chosen, or a half-ticked box, is nothing a case is computed
             // for: the window would show one thing and the Go compute another.
-            if (kind == Kind::ListIndex && (v.number < int{runway::Dry} || v.number > int{runway::CompactedSnow}))
+            if (kind == Kind::ListIndex && !runway::fromSettingsCode(static_cast<int>(v.number)))
                 throw bad("a runway condition (0 to 6)");
             if (kind == Kind::CheckValue && v.number != 0 && v.number != 1) throw bad("a check-box value (0 or 1)");
             if ((kind == Kind::Integer || kind == Kind::Long) && row && row->inDomain &&

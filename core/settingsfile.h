@@ -64,6 +64,15 @@ public:
         p.m_set = [](void* at, int n) { *static_cast<T*>(at) = static_cast<T>(n); };
         return p;
     }
+    // A value the file stores under codes of its own: `get` and `set` translate them.
+    static IntegerPlace translated(void* at, int (*get)(const void*), void (*set)(void*, int))
+    {
+        IntegerPlace p;
+        p.m_at = at;
+        p.m_get = get;
+        p.m_set = set;
+        return p;
+    }
     int get() const { return m_get(m_at); }
     void set(int v) const { m_set(m_at, v); }
     explicit operator bool() const { return m_at != nullptr; }

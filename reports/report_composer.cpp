@@ -28,9 +28,16 @@ const std::string NoDataB = CRLF + NoData + CRLF;
 // empty box stays empty), so that no figure is printed that the window does not show.
 std::string boxShown(const std::string& typed) { return IsOneNumber(typed) ? NumText(Val(typed)) : typed; }
 
-std::string caseLine(const AppState::KeptRequest& r, int item, std::string_view label, std::string_view unit)
+std::string caseLine(const AppState::KeptRequest& r, item::Id id, std::string_view label, std::string_view unit)
 {
-    return std::string(label) + boxShown(r.items[item]) + std::string(unit) + CRLF;
+    return std::string(label) + boxShown(r.items[id]) + std::string(unit) + CRLF;
+}
+
+// An item's line as the item table labels it.
+std::string caseLine(const AppState::KeptRequest& r, item::Id id)
+{
+    const item::Traits& t = item::traitsOf(id);
+    return caseLine(r, id, t.cardLabel, t.cardUnit);
 }
 
 // An altimeter setting is kept as entered, in inches of mercury or in hectopascals: its unit
@@ -79,8 +86,7 @@ CaseCard caseCard(const AppState& s, const WindowsView& v, Kind kind, int n)
 // of a landing on slush, as the request read them.
 std::string runwayLines(const AppState::KeptRequest& r, Kind kind)
 {
-    // A list that shows no choice shows its "Dry Runway" placeholder, which is what is computed.
-    const char* name = runway::nameOf(r.runwayCondition == runway::NotChosen ? runway::Dry : r.runwayCondition);
+    const char* name = runway::nameOf(runway::computedAs(r.runwayCondition));
     std::string t = "Runway Condition..... " + (name ? std::string(name) : std::to_string(r.runwayCondition)) + CRLF;
     if (!ReadsDepthBox(r.runwayCondition, windowOf(kind))) return t;
     const std::string shown = boxShown(r.depth);
@@ -94,29 +100,29 @@ std::string caseInputs(const AppState::KeptRequest& r, Kind kind, std::string_vi
 {
     std::string t;
     t += "Airport.............. " + r.airportLine + CRLF;
-    t += caseLine(r, 1, "Field Elevation...... ", " ft");
-    t += caseLine(r, 2, "Runway Heading.......  ", " Deg");
-    t += caseLine(r, 3, "Runway Length........ ", " ft");
+    t += caseLine(r, item::FieldElev);
+    t += caseLine(r, item::RwyHeading);
+    t += caseLine(r, item::RwyLength);
     // A landing reads no stopway or clearway; a takeoff's are checked and printed, but the
     // charts give them no credit, so no figure changes with them.
     if (kind == Kind::Takeoff) {
-        t += caseLine(r, 4, "Stopway .............. ", " ft");
-        t += caseLine(r, 5, "Clearway ............. ", " ft");
+        t += caseLine(r, item::Stopway);
+        t += caseLine(r, item::Clearway);
         t += "Stopway/Clearway: No Credit in the Charts" + CRLF;
     }
-    t += caseLine(r, 6, "Runway Slope.........  ", " %");
+    t += caseLine(r, item::RwySlope);
     t += runwayLines(r, kind);
-    t += caseLine(r, 7, altimeterLabel, altimeterUnit(r.items[7]));
-    t += caseLine(r, 8, "Temperature..........  ", DegC);
-    t += caseLine(r, 9, "Wind Direction.......  ", " Deg");
-    t += caseLine(r, 10, "Wind Speed...........  ", " Kts");
+    t += caseLine(r, item::Altimeter, altimeterLabel, altimeterUnit(r.items[item::Altimeter]));
+    t += caseLine(r, item::OAT);
+    t += caseLine(r, item::WindDir);
+    t += caseLine(r, item::WindSpeed);
     if (kind == Kind::Takeoff && r.sidTicked) {
-        t += caseLine(r, 11, "Required SID Grd..... ", sidUnit(r));
-        t += caseLine(r, 12, "SID Altitude......... ", " ft");
+        t += caseLine(r, item::SIDGradient, item::traitsOf(item::SIDGradient).cardLabel, sidUnit(r));
+        t += caseLine(r, item::SIDAltitude);
     }
     if (kind == Kind::Takeoff && r.obstacleTicked) {
-        t += caseLine(r, 13, "Obstacle True Height. ", " ft");
-        t += caseLine(r, 14, "Obstacle Distance.... ", " ft");
+        t += caseLine(r, item::ObsHeight);
+        t += caseLine(r, item::ObsDist);
     }
     return t;
 }

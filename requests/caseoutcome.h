@@ -43,6 +43,9 @@ struct CaseOutcome {
     std::string boxA;  // result box A
     std::string boxB;  // result box B
     std::int32_t boxAColor = shown::TextBlack;
+    // The account the Details window gives of a computed or off-chart request; empty for a
+    // refused one.
+    std::string details;
 
     // A request with faults is refused: the fault list in red in box A, and so in the kept
     // text A, with text B empty. Without faults box A takes the text colour of results.

@@ -278,9 +278,9 @@ void obstacleDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w)
 {
     const double share = DispatchFactor * e.RwyLength;
     const std::string shareLine = "70% of Landing Distance Available = " + n2t(RoundWhole(share)) + " ft";
-    // Conditions below standing water are read from the dry and wet charts, as the
+    // Conditions that are not contaminated are read from the dry and wet charts, as the
     // computation reads them.
-    if (e.RwyCond < runway::StandingWater) {
+    if (!runway::isContaminated(e.RwyCond)) {
         if (!Computed(e.Over50RevVref10) || !Computed(e.Over50NoRevVref10)) {
             notChecked(d, w, "Landing Distances Over a 50 ft Obstacle Are Not Available");
             return;
@@ -422,18 +422,18 @@ std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
 {
     const int n = c.column;
     cases::RequestChecks checks(c.items, s.LandingInputCount);
-    checks.fieldAndWind(n, s, e);
+    checks.fieldAndWind(e);
     // A longer runway than the landing charts cover is computed at their longest (below).
-    checks.runwayLength(n, s, ShortestRunwayFt, LongestRunwayTypedFt);
-    checks.runwaySlope(n, s);
+    checks.runwayLength(ShortestRunwayFt, LongestRunwayTypedFt);
+    checks.runwaySlope();
 
     if (c.antiIceOff) e.EAI = 0;
     else if (c.antiIceOn) e.EAI = 1;
     else if (c.antiIceAccum) e.EAI = 2;
     cases::LandingAntiIceOf(s, n) = e.EAI;
 
-    checks.temperature(n, s, e);
-    checks.antiIceTemperature(s, e);
+    checks.temperature(e);
+    checks.antiIceTemperature(e);
 
     if (n != 1) e.Flaps = c.vrefChosen ? 1 : 3;
 
@@ -442,17 +442,18 @@ std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
     if (IsBoxFigure(c.gravityText)) gravity = Val(c.gravityText);
     e.Depth = gravity;
     e.RwyCond = runway::engineNumber(c.runwayCondition);
-    if (e.RwyCond == runway::Slush && (!IsBoxFigure(c.gravityText) || e.Depth < 0.5 || e.Depth > 0.8))
+    if (runway::readsGravity(e.RwyCond) && (!IsBoxFigure(c.gravityText) || e.Depth < 0.5 || e.Depth > 0.8))
         checks.fault("Contaminated Runway - Specific Gravity Out Of Range! (0.5 to 0.8)");
 
     // Only an empty box or 0 stands for the maximum weight; a weight outside the charts is
     // refused, not computed at the maximum under an all-clear.
-    const double weight = checks.item(15);
-    if (checks.notANumber(15) || weight < 0 || (weight > 0 && weight < s.MinLandWeight) || weight > s.MaxTOWeight)
+    const double weight = checks.item(item::Weight);
+    if (checks.notANumber(item::Weight) || weight < 0 || (weight > 0 && weight < s.MinLandWeight) ||
+        weight > s.MaxTOWeight)
         checks.fault("Weight");
     else if (weight == 0)
-        c.items[15] = NumText(s.MaxTOWeight);
-    cases::Keep(e.EnteredWeight, checks.item(15));
+        c.items[item::Weight] = NumText(s.MaxTOWeight);
+    cases::Keep(e.EnteredWeight, checks.item(item::Weight));
     return checks.faults();
 }
 
@@ -514,7 +515,6 @@ std::string ResultTextB(const perf::Engine& e)
 Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calculator& calc)
 {
     const int n = c.column;
-    s.LandDetailsText.clear();
     const cases::KeptTexts kept = cases::KeptTextsOf(s, MainWindow::Landing, n);
     Outcome o;
     const std::string faults = CheckLandingCase(c, s, e);
@@ -530,9 +530,11 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     if (e.PressAlt < 0) e.PressAlt = 0;
     // A longer runway is checked as the longest the charts cover, which only makes the checks
     // harder; text A and the details say so.
-    const bool runwayCut = s.ColRwyLength[n] > LongestRunwayFt;
-    e.RwyLength = std::min(s.ColRwyLength[n], LongestRunwayFt);
-    e.RwySlope = s.ColRwySlope[n];
+    // The checks passed, so the runway boxes hold one number each.
+    const double runwayTyped = Val(c.items[item::RwyLength]);
+    const bool runwayCut = runwayTyped > LongestRunwayFt;
+    e.RwyLength = std::min(runwayTyped, LongestRunwayFt);
+    e.RwySlope = Val(c.items[item::RwySlope]);
     e.Weight = e.EnteredWeight;
     e.OffChart = 0;
     e.MaxTOWeight = s.MaxTOWeight;
@@ -593,46 +595,46 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         const std::size_t at = otherWarnings.find(RunwayLengthWarning);
         if (at != std::string::npos) otherWarnings.erase(at >= CRLF.size() ? at - CRLF.size() : at);
     }
-    Details d(s.LandDetailsText);
+    Details d(o.details);
     caseDetails(e, n, d, w, atVrefPlus10);
     if (d.empty() && warning.empty()) {
-        s.LandDetailsText = NotLimitedDetails;
+        o.details = NotLimitedDetails;
         w.caption = NotLimitedMessage;
         w.color = TextGreen;
     } else if (!otherWarnings.empty() && d.empty()) {
         // The details give the warnings in full: the label shows only its first line.
-        s.LandDetailsText += otherWarnings + CRLF;
+        o.details += otherWarnings + CRLF;
     } else if (!otherWarnings.empty() && n != 1) {
         // A detail entry of cases 2 and 3 replaced the label by "Please See Details": the
         // warnings it gave way to come first, an entry of their own, so that no weight above
         // the limit reads as part of a finding below it ("Field Length Not Checked!").
-        s.LandDetailsText.insert(0, otherWarnings + CRLF + CRLF);
+        o.details.insert(0, otherWarnings + CRLF + CRLF);
     }
     // Case 3 shows no landing distance of its own, only the reverser figures: the details, and
     // the card, say which distance the runway length was compared with, whatever came of it,
     // and why that one.
-    if (comparedUnshown) s.LandDetailsText += caseThreeComparison(e, w.distanceExceedsRunway, s.LandDetailsText.empty());
+    if (comparedUnshown) o.details += caseThreeComparison(e, w.distanceExceedsRunway, o.details.empty());
     // Where a figure came from: after the findings (or the all-clear), an empty line between.
     std::string notes = sourceNotes(e, n, atVrefPlus10);
     if (runwayCut)
-        notes += "Runway Length (" + n2t(s.ColRwyLength[n]) + " ft) is Taken as " + n2t(LongestRunwayFt) +
+        notes += "Runway Length (" + n2t(runwayTyped) + " ft) is Taken as " + n2t(LongestRunwayFt) +
                  " ft, the Longest the Landing Charts Cover: the Runway Checks Are Harder, Never Easier" + CRLF;
     if (!notes.empty()) {
-        if (s.LandDetailsText == NotLimitedDetails) s.LandDetailsText += CRLF;
-        s.LandDetailsText += CRLF + notes;
+        if (o.details == NotLimitedDetails) o.details += CRLF;
+        o.details += CRLF + notes;
     }
     // A note, not a limit: it comes after the verdict, which it leaves as it is.
     if (atVrefPlus10) {
-        if (!s.LandDetailsText.empty()) {
-            if (!s.LandDetailsText.ends_with(CRLF)) s.LandDetailsText += CRLF;
-            s.LandDetailsText += CRLF;
+        if (!o.details.empty()) {
+            if (!o.details.ends_with(CRLF)) o.details += CRLF;
+            o.details += CRLF;
         }
-        s.LandDetailsText += VrefPlus10Details + CRLF;
+        o.details += VrefPlus10Details + CRLF;
     }
     // As on a takeoff card: the findings a "Please See Details" label sends the pilot to, and
     // the note of which figure set the result, go with the case's card.
     if (w.caption == SeeDetailsMessage || !notes.empty() || comparedUnshown || atVrefPlus10)
-        cases::KeptRequestOf(s, MainWindow::Landing, n).details = s.LandDetailsText;
+        cases::KeptRequestOf(s, MainWindow::Landing, n).details = o.details;
     o.label = w;
     return o;
 }

@@ -22,7 +22,7 @@ namespace landing {
 // point gets one, an empty weight box or a weight of 0 becomes the takeoff maximum.
 struct CaseEntry {
     int column = 1;
-    std::array<std::string, 16> items{};  // items 1..15 of the case; index 0 unused
+    item::Texts items{};  // the items of the case
     // The case's runway condition, which its list shows: the entry last chosen.
     runway::Condition runwayCondition = runway::Dry;
     std::string gravityText;              // the specific-gravity box
@@ -88,7 +88,7 @@ struct Outcome : cases::CaseOutcome {
 
 // A whole request: the checks, then, when they pass, the computation, the warnings, the
 // rounding, the texts and the details. Writes the case's kept texts (LandOutA/LandOutB of the
-// case) and LandDetailsText in `s`.
+// case) in `s` and returns the details in the outcome.
 Outcome RequestLanding(CaseEntry& entry, AppState& s, perf::Engine& e, const Calculator& calc);
 
 // The header line of result box A after a computation ("LAND. - n, (ident) notice").

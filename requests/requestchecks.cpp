@@ -30,9 +30,9 @@ void Keep(double& slot, double value)
     if (!std::isnan(value)) slot = value;
 }
 
-RequestChecks::RequestChecks(std::array<std::string, 16>& items, int count) : m_items(items), m_pressAlt(NoFigure)
+RequestChecks::RequestChecks(item::Texts& items, int count) : m_items(items), m_pressAlt(NoFigure)
 {
-    const int last = std::clamp(count, 0, 15);
+    const int last = std::clamp(count, 0, item::Count);
     for (int k = 1; k <= last; ++k)
         if (m_items[k].empty()) {
             m_items[k].assign(1, '0');
@@ -40,14 +40,9 @@ RequestChecks::RequestChecks(std::array<std::string, 16>& items, int count) : m_
         }
 }
 
-double RequestChecks::item(int k) const { return notANumber(k) ? NoFigure : Val(m_items[k]); }
+double RequestChecks::item(item::Id k) const { return notANumber(k) ? NoFigure : Val(m_items[k]); }
 
-bool RequestChecks::notANumber(int k) const { return !IsBoxFigure(m_items[k]); }
-
-void RequestChecks::store(int column, int k, Per3& array) const
-{
-    if (!notANumber(k)) array[column] = item(k);
-}
+bool RequestChecks::notANumber(item::Id k) const { return !IsBoxFigure(m_items[k]); }
 
 void RequestChecks::fault(const char* line)
 {
@@ -56,82 +51,81 @@ void RequestChecks::fault(const char* line)
     m_faults += CRLF;
 }
 
-void RequestChecks::fault(const char* line, int k)
+void RequestChecks::fault(const char* line, item::Id k)
 {
-    if (k < 1 || k > 15 || !m_empty.test(static_cast<std::size_t>(k))) return fault(line);
+    if (k < 1 || k > item::Count || !m_empty.test(static_cast<std::size_t>(k))) return fault(line);
     fault((std::string(line) + " (box empty)").c_str());
 }
 
-void RequestChecks::fieldAndWind(int column, AppState& s, perf::Engine& e)
+void RequestChecks::fieldAndWind(perf::Engine& e)
 {
-    const int n = column;
-    if (notANumber(1) || item(1) < -1000) fault("Field Elevation", 1);
-    store(n, 1, s.ColFieldElev);
+    if (notANumber(item::FieldElev) || item(item::FieldElev) < -1000) fault("Field Elevation", item::FieldElev);
 
     // An altimeter typed without its point (2992) is read as inches of mercury (29.92).
-    std::string& altimeter = m_items[7];
+    std::string& altimeter = m_items[item::Altimeter];
     if (std::string rewritten = AltimeterWithPoint(altimeter); rewritten != altimeter) altimeter = std::move(rewritten);
-    store(n, 7, s.ColAltimeter);
     // A setting no atmosphere gives is refused, not computed at the pressure altitude it
     // would give: 40 inHg at 8000 ft would compute a sea-level case.
-    const bool altimeterRefused = notANumber(7) || !AltimeterInAtmosphere(item(7));
-    if (altimeterRefused) fault("Altimeter Setting", 7);
+    const bool altimeterRefused = notANumber(item::Altimeter) || !AltimeterInAtmosphere(item(item::Altimeter));
+    if (altimeterRefused) fault("Altimeter Setting", item::Altimeter);
 
-    m_pressAlt = notANumber(1) || altimeterRefused ? NoFigure : PressureAltitude(item(1), item(7));
+    m_pressAlt = notANumber(item::FieldElev) || altimeterRefused
+                     ? NoFigure
+                     : PressureAltitude(item(item::FieldElev), item(item::Altimeter));
     Keep(e.PressAlt, m_pressAlt);
     if (m_pressAlt > 10000) {
         fault("Pressure Altitude");
         fault("Above 10,000 ft!");
     }
 
-    const bool headingRefused = notANumber(2) || item(2) < 0 || item(2) > 360;
-    if (headingRefused) fault("Runway Heading", 2);
-    if (notANumber(9) || item(9) < 0 || item(9) > 360) fault("Wind Direction", 9);
+    const bool headingRefused =
+        notANumber(item::RwyHeading) || item(item::RwyHeading) < 0 || item(item::RwyHeading) > 360;
+    if (headingRefused) fault("Runway Heading", item::RwyHeading);
+    if (notANumber(item::WindDir) || item(item::WindDir) < 0 || item(item::WindDir) > 360)
+        fault("Wind Direction", item::WindDir);
     // A wind has no sign (a pasted -20 would turn a tailwind into a headwind), and no surface
     // wind report gives a speed above 99 kt; across the runway such a speed would pass every
     // component check. A refused speed gives no component to check, and neither does a refused
     // heading: the 9999 that stands for a heading the airport database lacks is no runway.
-    const bool speedRefused = notANumber(10) || item(10) < 0 || item(10) > HighestWindSpeedKt;
-    if (speedRefused) fault("Wind Speed", 10);
-    store(n, 10, s.ColWindSpeed);
-    store(n, 2, s.ColRwyHeading);
-    store(n, 9, s.ColWindDir);
+    const bool speedRefused =
+        notANumber(item::WindSpeed) || item(item::WindSpeed) < 0 || item(item::WindSpeed) > HighestWindSpeedKt;
+    if (speedRefused) fault("Wind Speed", item::WindSpeed);
     const double headWind =
-        headingRefused || notANumber(9) || speedRefused ? NoFigure : HeadwindComponent(item(9), item(10), item(2));
+        headingRefused || notANumber(item::WindDir) || speedRefused
+            ? NoFigure
+            : HeadwindComponent(item(item::WindDir), item(item::WindSpeed), item(item::RwyHeading));
     Keep(e.HeadWind, headWind);
     if (headWind < -HighestTailwindKt) fault("10 Kts of Tailwind Exceeded!");
     if (headWind > HighestHeadwindKt) fault("30 Kts of Headwind Exceeded!");
 }
 
-void RequestChecks::runwayLength(int column, AppState& s, double shortest, double longest)
+void RequestChecks::runwayLength(double shortest, double longest)
 {
-    store(column, 3, s.ColRwyLength);
-    if (notANumber(3) || item(3) < shortest || item(3) > longest) fault("Runway Length", 3);
+    if (notANumber(item::RwyLength) || item(item::RwyLength) < shortest || item(item::RwyLength) > longest)
+        fault("Runway Length", item::RwyLength);
 }
 
-void RequestChecks::runwaySlope(int column, AppState& s)
+void RequestChecks::runwaySlope()
 {
-    if (notANumber(6) || item(6) < -2 || item(6) > 2) fault("Runway Slope", 6);
-    store(column, 6, s.ColRwySlope);
+    if (notANumber(item::RwySlope) || item(item::RwySlope) < -2 || item(item::RwySlope) > 2)
+        fault("Runway Slope", item::RwySlope);
 }
 
-double RequestChecks::temperature(int column, AppState& s, perf::Engine& e)
+double RequestChecks::temperature(perf::Engine& e)
 {
-    if (notANumber(8) || item(8) < -45 || item(8) > 55) fault("Temperature", 8);
-    store(column, 8, s.ColOAT);
-    Keep(e.OAT, item(8));
+    if (notANumber(item::OAT) || item(item::OAT) < -45 || item(item::OAT) > 55) fault("Temperature", item::OAT);
+    Keep(e.OAT, item(item::OAT));
     const double highest = std::floor(isaTemperature(m_pressAlt) * 10) / 10 + 37;
-    if (item(8) > highest) fault("Temperature Too High");
+    if (item(item::OAT) > highest) fault("Temperature Too High");
     return highest;
 }
 
-double RequestChecks::antiIceTemperature(AppState& s, const perf::Engine& e)
+double RequestChecks::antiIceTemperature(const perf::Engine& e)
 {
     const double isa = isaTemperature(m_pressAlt);
-    Keep(s.ISATemp, isa);
     // Ice accumulation (EAI 2) is anti-ice on with ice on the airframe: never allowed where
     // anti-ice on alone is refused.
-    if (e.EAI != 0 && item(8) > isa + 27) fault("Temp > ISA+27 Deg. With Anti-Ice On!");
+    if (e.EAI != 0 && item(item::OAT) > isa + 27) fault("Temp > ISA+27 Deg. With Anti-Ice On!");
     return isa;
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 // The checks that a takeoff and a landing request run alike on the input items of their case,
 // and the fault list they fill: "Please check the following:" and one line per fault, each
-// ended by CR LF. Every check stores what it reads in element `column` of the case arrays of
-// the shared state and in the case variables of the engine record, also when it fails; a box
-// that is not one number is refused and stores nothing.
+// ended by CR LF. Every check stores what it reads in the case variables of the engine record,
+// also when it fails; a box that is not one number is refused and stores nothing.
 // Plain code.
 
-#include "core/appstate.h"
+#include "core/case_items.h"
 #include "performance/kernel/engine.h"
 
 #include <array>
@@ -25,25 +24,21 @@ void Keep(double& slot, double value);
 
 class RequestChecks {
 public:
-    // Items 1..count (at most 15) of `items` that are empty become "0" first, and are
-    // remembered as empty; index 0 is unused.
-    RequestChecks(std::array<std::string, 16>& items, int count);
+    // Items 1..count (at most item::Count) of `items` that are empty become "0" first, and
+    // are remembered as empty.
+    RequestChecks(item::Texts& items, int count);
 
     // The number an item holds; NoFigure when its text is not one number. A box holding more
     // than one number ("29,92") is refused rather than read by its leading digits, which would
     // compute a case the pilot did not enter: every comparison with NoFigure is false, so no
     // check that depends on such a box adds a fault of its own, and nothing is stored from it.
-    double item(int k) const;
-    bool notANumber(int k) const;
-
-    // Item k into element `column` of `array` when it is one number; otherwise the element
-    // keeps its figure (the reports print the text as typed, from the kept request).
-    void store(int column, int k, Per3& array) const;
+    double item(item::Id k) const;
+    bool notANumber(item::Id k) const;
 
     void fault(const char* line);
     // The fault of box k: its line, saying so when the box was empty (it reads as 0, and a
     // list that only named it would send the pilot looking for a figure never typed).
-    void fault(const char* line, int k);
+    void fault(const char* line, item::Id k);
     // Empty when every check passed.
     const std::string& faults() const { return m_faults; }
 
@@ -52,23 +47,23 @@ public:
     // from both (none from a refused setting, so nothing is judged at an altitude no
     // atmosphere gives), runway heading (item 2), wind direction and speed (items 9, 10: 0 to 99 kt)
     // and the headwind component.
-    void fieldAndWind(int column, AppState& s, perf::Engine& e);
+    void fieldAndWind(perf::Engine& e);
     // Runway length (item 3) from `shortest` to `longest` ft.
-    void runwayLength(int column, AppState& s, double shortest, double longest);
+    void runwayLength(double shortest, double longest);
     // Runway slope (item 6), -2 to 2 %.
-    void runwaySlope(int column, AppState& s);
+    void runwaySlope();
     // Temperature (item 8), -45 to 55 C and not above the charts' highest temperature at the
     // pressure altitude, which it returns: ISA cut to a tenth of a degree, + 37 C (NoFigure
     // without a pressure altitude).
-    double temperature(int column, AppState& s, perf::Engine& e);
-    // The ISA temperature of the case (ISATemp), which it returns, and with anti-ice on
-    // (e.EAI 1, or 2 with ice accumulation) its limit of ISA + 27 C.
-    double antiIceTemperature(AppState& s, const perf::Engine& e);
+    double temperature(perf::Engine& e);
+    // The ISA temperature of the case, which it returns (NoFigure without a pressure altitude),
+    // and with anti-ice on (e.EAI 1, or 2 with ice accumulation) its limit of ISA + 27 C.
+    double antiIceTemperature(const perf::Engine& e);
 
 private:
-    std::array<std::string, 16>& m_items;
+    item::Texts& m_items;
     std::string m_faults;
-    std::bitset<16> m_empty;   // the items that were empty before they became "0"
+    std::bitset<item::Count + 1> m_empty;   // the items that were empty before they became "0"
     double m_pressAlt;  // NoFigure until fieldAndWind, or when its boxes give none
 };
 

@@ -311,20 +311,20 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     const int n = c.column;
     const CaseBounds& b = boundsOf(n);
     cases::RequestChecks checks(c.items, s.TakeoffInputCount);
-    auto item = [&checks](int k) { return checks.item(k); };
-    auto notANumber = [&checks](int k) { return checks.notANumber(k); };
-    auto fault = [&checks](const char* line, int k = 0) { checks.fault(line, k); };
+    auto figure = [&checks](item::Id k) { return checks.item(k); };
+    auto notANumber = [&checks](item::Id k) { return checks.notANumber(k); };
+    auto fault = [&checks](const char* line) { checks.fault(line); };
+    auto faultOf = [&checks](const char* line, item::Id k) { checks.fault(line, k); };
 
-    checks.fieldAndWind(n, s, e);
-    cases::Keep(e.FieldElev, item(1));
-    checks.runwayLength(n, s, b.shortestRunway, b.longestRunway);
+    checks.fieldAndWind(e);
+    cases::Keep(e.FieldElev, figure(item::FieldElev));
+    checks.runwayLength(b.shortestRunway, b.longestRunway);
     // A stopway or clearway is a length: none is shorter than nothing.
-    checks.store(n, 4, s.ColStopway);
-    if (notANumber(4) || item(4) < 0 || item(4) > b.longestStopway) fault("Stopway Length", 4);
-    checks.store(n, 5, s.ColClearway);
-    if (notANumber(5) || item(5) < 0) fault("Clearway", 5);
-    else if (item(5) > 0.25 * item(3)) fault("Clearway > 25% Runway");
-    checks.runwaySlope(n, s);
+    if (notANumber(item::Stopway) || figure(item::Stopway) < 0 || figure(item::Stopway) > b.longestStopway)
+        faultOf("Stopway Length", item::Stopway);
+    if (notANumber(item::Clearway) || figure(item::Clearway) < 0) faultOf("Clearway", item::Clearway);
+    else if (figure(item::Clearway) > 0.25 * figure(item::RwyLength)) fault("Clearway > 25% Runway");
+    checks.runwaySlope();
 
     if (c.antiIceOff) e.EAI = 0;
     else if (c.antiIceOn) e.EAI = 1;
@@ -332,16 +332,12 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     if (n != 1) bleedAndDepth(c, s, e, checks);
 
     // Beyond the charts' highest temperature the chart result is 0.
-    const double highest = checks.temperature(n, s, e);
-    cases::Keep(e.ChartResult, item(8) > highest ? 0 : highest);
+    const double highest = checks.temperature(e);
+    cases::Keep(e.ChartResult, figure(item::OAT) > highest ? 0 : highest);
 
-    checks.store(n, 11, s.ColSIDGradient);
-    checks.store(n, 12, s.ColSIDAltitude);
-    checks.store(n, 13, s.ColObsHeight);
-    checks.store(n, 14, s.ColObsDist);
     // A box that is not one number counts as entered (not 0) when the mode is chosen.
-    const double g = item(11);
-    const double h = item(13);
+    const double g = figure(item::SIDGradient);
+    const double h = figure(item::ObsHeight);
 
     // Which of the SID gradient and the obstacle limits the weight.
     if (c.sidTicked && c.obstacleTicked && g != 0 && h != 0) {
@@ -359,52 +355,56 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     // unchecked).
     const double steepest = s.SIDGradientPercent ? b.steepestSidPercent : b.steepestSidFtPerNm;
     // A box of an option not chosen is not read, so not checked either.
-    if (c.sidTicked && (notANumber(11) || g < 0 || g > steepest)) fault("SID Gradient", 11);
-    if (e.ObsMode == 1 && (notANumber(12) || item(12) <= item(1))) fault("SID Altitude", 12);
+    if (c.sidTicked && (notANumber(item::SIDGradient) || g < 0 || g > steepest))
+        faultOf("SID Gradient", item::SIDGradient);
+    if (e.ObsMode == 1 && (notANumber(item::SIDAltitude) || figure(item::SIDAltitude) <= figure(item::FieldElev)))
+        faultOf("SID Altitude", item::SIDAltitude);
     // An obstacle stands beyond the runway it is entered for and within 80000 ft of the
     // runway's start, in every case; without an obstacle the distance box is not read.
     if (e.ObsMode == 2 &&
-        (notANumber(14) || item(14) > HighestObstacleDistanceFt || item(14) < item(3)))
-        fault("Obstacle Distance", 14);
+        (notANumber(item::ObsDist) || figure(item::ObsDist) > HighestObstacleDistanceFt || figure(item::ObsDist) < figure(item::RwyLength)))
+        faultOf("Obstacle Distance", item::ObsDist);
 
     double obstacleHeight = NoFigure;
     double obstacleDistance = NoFigure;
     if (e.ObsMode == 1) {
         // The distance at which the SID gradient reaches the SID altitude; none for a refused
         // gradient or altitude.
-        obstacleHeight = item(12) - item(1);
+        obstacleHeight = figure(item::SIDAltitude) - figure(item::FieldElev);
         if (g > 0 && obstacleHeight > 0)
             obstacleDistance = s.SIDGradientPercent ? obstacleHeight * 100 / g : obstacleHeight * FeetPerNm / g;
     } else if (e.ObsMode == 2) {
         obstacleHeight = h;
-        obstacleDistance = item(14);
+        obstacleDistance = figure(item::ObsDist);
     }
     cases::Keep(e.ObsHeight, obstacleHeight);
     cases::Keep(e.ObsDist, obstacleDistance);
 
     // The obstacle height entered for this request, whatever an earlier request left: above
     // the ground and no higher than the obstacle charts go, also with the SID box ticked.
-    if (c.obstacleTicked && (notANumber(13) || h < 0 || h > HighestObstacleFt)) fault("Obstacle Height", 13);
+    if (c.obstacleTicked && (notANumber(item::ObsHeight) || h < 0 || h > HighestObstacleFt))
+        faultOf("Obstacle Height", item::ObsHeight);
     if (e.ObsMode == 1 && obstacleHeight > 8000) fault("SID Altitude");
     if (e.ObsMode == 1) {
-        cases::Keep(e.SIDAltitude, item(12));
+        cases::Keep(e.SIDAltitude, figure(item::SIDAltitude));
         cases::Keep(e.SIDGradient, g);
     }
 
     e.Flaps = c.flapsUp ? perf::FlapsUp : perf::FlapsApproach;
     e.EAI = c.antiIceOff ? 0 : 1;
-    cases::Keep(e.ChartResult, checks.antiIceTemperature(s, e));
+    cases::Keep(e.ChartResult, checks.antiIceTemperature(e));
 
     if (n == 1) {
         bleedAndDepth(c, s, e, checks);
-        cases::Keep(e.RwyLength, item(3));
+        cases::Keep(e.RwyLength, figure(item::RwyLength));
     }
 
     s.TOUseWeight[n] = c.useWeight ? 1 : 0;
     if (s.TOUseWeight[n] == 1) {
-        if (notANumber(15) || item(15) < s.MinTOWeight || item(15) > s.MaxTOWeight) fault("Weight", 15);
+        if (notANumber(item::Weight) || figure(item::Weight) < s.MinTOWeight || figure(item::Weight) > s.MaxTOWeight)
+            faultOf("Weight", item::Weight);
     }
-    cases::Keep(e.EnteredWeight, s.TOUseWeight[n] == 1 ? item(15) : 0);
+    cases::Keep(e.EnteredWeight, s.TOUseWeight[n] == 1 ? figure(item::Weight) : 0);
     return checks.faults();
 }
 
@@ -511,15 +511,16 @@ std::string ResultTextB(const perf::Engine& e)
 
 Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calculator& calc)
 {
-    s.TODetailsText.clear();
     const cases::KeptTexts kept = cases::KeptTextsOf(s, MainWindow::Takeoff, c.column);
     Outcome o;
     const std::string faults = CheckTakeoffCase(c, s, e);
     KeepRequest(c, s);
     if (!o.passChecks(faults, kept, s.NightView)) return o;
     const std::string header = ResultHeader(c.column, s.AircraftIdent);
-    e.RwyLength = s.ColRwyLength[c.column];
-    e.RwySlope = s.ColRwySlope[c.column];
+    // The checks passed, so the runway boxes hold one number each.
+    e.RwyLength = Val(c.items[item::RwyLength]);
+    e.RwySlope = Val(c.items[item::RwySlope]);
+    const bool stopwayOrClearway = Val(c.items[item::Stopway]) > 0 || Val(c.items[item::Clearway]) > 0;
     if (e.PressAlt < 0) e.PressAlt = 0;
     e.OffChart = 0;
     e.MaxTOWeight = s.MaxTOWeight;
@@ -532,8 +533,8 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         o.label = OffChartMessage;
         o.labelColor = TextRed;
         o.showNoData(header, kept);
-        s.TODetailsText = offChartDetails(e);
-        cases::KeptRequestOf(s, MainWindow::Takeoff, c.column).details = s.TODetailsText;
+        o.details = offChartDetails(e);
+        cases::KeptRequestOf(s, MainWindow::Takeoff, c.column).details = o.details;
         return o;
     }
 
@@ -552,14 +553,14 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         *v = RoundTenth(*v);
 
     std::string textA = ResultTextA(e, entered);
-    if (enteredAbove || s.ColStopway[c.column] > 0 || s.ColClearway[c.column] > 0) textA += CRLF;
+    if (enteredAbove || stopwayOrClearway) textA += CRLF;
     if (enteredAbove) textA += "Entered " + n2t(e.EnteredWeight) + " lb: above the limit," + CRLF + EnteredNotComputed;
-    if (s.ColStopway[c.column] > 0 || s.ColClearway[c.column] > 0) textA += NoStopwayCredit;
+    if (stopwayOrClearway) textA += NoStopwayCredit;
     o.showResults(header, textA, ResultTextB(e), kept);
 
     // A climb gradient at or below zero sends the pilot to the details, which name it and keep
     // the limiting factor the label would have shown; never the green all-clear beside it.
-    std::string& details = s.TODetailsText;
+    std::string& details = o.details;
     const std::string findings = gradientFindings(e);
     const bool fieldLengthLimited = o.label == FieldLengthLimitedMessage;
     if (!findings.empty()) {

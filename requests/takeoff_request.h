@@ -20,7 +20,7 @@ namespace takeoff {
 // gets one) and into depthText (a depth below 0.125 in. raised to it).
 struct CaseEntry {
     int column = 1;
-    std::array<std::string, 16> items{};  // items 1..15 of the case; index 0 unused
+    item::Texts items{};  // the items of the case
     // The case's runway condition, which its list shows; NotChosen (a case that never had
     // one, its list showing the "Dry Runway" placeholder) is computed as a dry runway.
     runway::Condition runwayCondition = runway::Dry;
@@ -39,7 +39,7 @@ struct CaseEntry {
 
 // Runs the checks of one request and returns the fault list: empty when every check passed,
 // else "Please check the following:" and one line per fault, each line ended by CR LF.
-// Stores what it reads in the case's arrays of `s` and in the case variables of `e`, also
+// Stores what it reads in the case's options in `s` and in the case variables of `e`, also
 // when a check fails.
 std::string CheckTakeoffCase(CaseEntry& entry, AppState& s, perf::Engine& e);
 
@@ -69,8 +69,8 @@ struct Outcome : cases::CaseOutcome {
 };
 
 // A whole request: the checks, then, when they pass, the computation, the limiting factor,
-// the rounding and the texts. Writes the case's kept texts (TOOutA/TOOutB of the case) and
-// TODetailsText in `s`: "Weight is not limited" at the maximum weight, a climb gradient at or
+// the rounding and the texts. Writes the case's kept texts (TOOutA/TOOutB of the case) in `s`
+// and returns the details in the outcome: "Weight is not limited" at the maximum weight, a climb gradient at or
 // below zero (which turns the label into "Please See Details"), where the field length
 // came from the dry runway and where the climb-limited weight came from the segment gradients;
 // off the chart, which limit no weight from the least one up meets. The case's kept request

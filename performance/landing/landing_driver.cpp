@@ -140,7 +140,7 @@ void CalcLanding(Engine& e) {
 }
 
 void DoLandDist(Engine& e) {
-  if (e.RwyCond < runway::StandingWater) {
+  if (!runway::isContaminated(e.RwyCond)) {
     LandDistDryWet(e);
     return;
   }

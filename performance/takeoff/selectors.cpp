@@ -41,7 +41,6 @@ constexpr int kKeyAntiIceOff = 0;
 constexpr int kKeyAntiIceOn = 1;
 
 // The wet and contaminated runway conditions, as bits of a set of conditions.
-constexpr int kContaminatedConditions = runway::CompactedSnow - runway::Wet + 1;
 constexpr int kKeyWet = 1 << runway::Wet;
 constexpr int kKeyWater = 1 << runway::StandingWater;
 constexpr int kKeySlush = 1 << runway::Slush;
@@ -73,10 +72,11 @@ struct Selection {
   ByFlapsAndBleed dry[kQuantities]{};
   ByFlapsAndBleed climb[kClimbQuantities]{};
   Procedure power[2][2]{};  // anti-ice (off, on), bleed air of the power copy (off, on)
-  // Wet and contaminated runways by condition (from Wet), quantity and flaps; bleed
-  // air plays no part. Null where no list has an entry: such a condition is not
-  // served and never falls back on dry-runway figures.
-  Procedure contaminated[kContaminatedConditions][kQuantities][2]{};
+  // Wet and contaminated runways by condition (its row of the condition table),
+  // quantity and flaps; bleed air plays no part. Null where no list has an entry, and
+  // for the dry runway, whose charts are above: such a condition is not served here and
+  // never falls back on dry-runway figures.
+  Procedure contaminated[runway::Count][kQuantities][2]{};
 };
 
 void Put(ByFlapsAndBleed& table, int flaps, int bleed, Procedure procedure) {
@@ -86,8 +86,10 @@ void Put(ByFlapsAndBleed& table, int flaps, int bleed, Procedure procedure) {
 }
 
 void PutContaminated(Selection& s, int conditions, Quantity q, int flaps, Procedure procedure) {
-  for (int c = runway::Wet; c <= runway::CompactedSnow; ++c) {
-    if ((conditions & (1 << c)) != 0) s.contaminated[c - runway::Wet][q][flaps] = procedure;
+  for (int row = 0; row < runway::Count; ++row) {
+    const runway::Traits& t = runway::Table[row];
+    if (t.family != runway::ChartFamily::Dry && (conditions & (1 << t.engineCode)) != 0)
+      s.contaminated[row][q][flaps] = procedure;
   }
 }
 
@@ -137,8 +139,9 @@ int BleedKey(const Engine& e) { return e.Bleed == 1 ? kKeyBleedOn : kKeyBleedOff
 void CallByFlapsAndBleed(Engine& e, const ByFlapsAndBleed& table) { table[FlapsKey(e)][BleedKey(e)](e); }
 
 Procedure ContaminatedWrapper(int rwyCond, int flaps, Quantity q) {
-  if (rwyCond < runway::Wet || rwyCond > runway::CompactedSnow) return nullptr;
-  return Selected().contaminated[rwyCond - runway::Wet][q][flaps == 0 ? kKeyFlapsUp : kKeyFlapsAppr];
+  const std::optional<int> row = runway::rowOf(rwyCond);
+  if (!row) return nullptr;
+  return Selected().contaminated[*row][q][flaps == 0 ? kKeyFlapsUp : kKeyFlapsAppr];
 }
 
 void CallContaminated(Engine& e, Quantity q) {
@@ -153,7 +156,8 @@ void CallContaminated(Engine& e, Quantity q) {
 }  // namespace
 
 bool RunwayConditionAvailable(int rwyCond, int flaps) {
-  if (rwyCond == runway::Dry) return true;
+  const runway::Traits* t = runway::traitsOf(rwyCond);
+  if (t != nullptr && t->family == runway::ChartFamily::Dry) return true;
   for (int q = 0; q < kQuantities; ++q) {
     if (ContaminatedWrapper(rwyCond, flaps, static_cast<Quantity>(q)) == nullptr) return false;
   }

@@ -45,11 +45,12 @@ void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
 std::vector<Row> Rows() {
   std::vector<Row> rows;
-  for (int c = 0; c < static_cast<int>(std::size(runway::Names)); ++c) {
-    if (!runway::isContaminated(c)) continue;
+  for (const runway::Traits& t : runway::Table) {
+    if (!t.contaminated) continue;
+    const int c = t.engineCode;
     for (int eai : kAntiIce) {
       for (const Corner& corner : kCorners) {
-        std::string name = std::string(runway::Names[c]) + "_eai" + std::to_string(eai) + "_" + corner.name;
+        std::string name = std::string(t.listName) + "_eai" + std::to_string(eai) + "_" + corner.name;
         for (char& ch : name) {
           if (ch == ' ') ch = '_';
         }

@@ -163,11 +163,12 @@ void PrintTo(const HoldRow& r, std::ostream* os) { *os << r.name; }
 
 std::vector<HoldRow> HoldRows() {
   std::vector<HoldRow> rows;
-  for (int c = 0; c < static_cast<int>(std::size(runway::Names)); ++c) {
-    if (!runway::readsDepth(c)) continue;
+  for (const runway::Traits& t : runway::Table) {
+    if (!t.readsDepth) continue;
+    const int c = t.engineCode;
     for (int flaps : perf::kTakeoffFlapSettings) {
       for (const ColdCorner& corner : kColdCorners) {
-        std::string name = std::string(runway::Names[c]) + (flaps == perf::FlapsUp ? "_flaps_up_" : "_flaps_appr_") +
+        std::string name = std::string(t.listName) + (flaps == perf::FlapsUp ? "_flaps_up_" : "_flaps_appr_") +
                            corner.name;
         for (char& ch : name) {
           if (ch == ' ') ch = '_';

@@ -29,7 +29,24 @@ namespace {
 
 using perf::Engine;
 
-const char* const kConditions[] = {"dry", "wet", "standing_water", "slush", "wet_snow", "dry_snow", "compacted_snow"};
+// The runways the sweeps compare with the dry or wet one, each with what the sweep needs to
+// know of it, written out rather than taken from the predicates the drivers use.
+struct Surface {
+  const char* name;
+  int rwyCond;
+  bool contaminated;  // read from the contaminated-runway charts
+  bool depthRead;     // a takeoff's charts are corrected for the contaminant depth
+  double gravity;     // a landing's specific gravity: slush only
+};
+
+const Surface kSurfaces[] = {
+    {"wet", runway::Wet, false, false, 0.0},
+    {"standing_water", runway::StandingWater, true, true, 0.0},
+    {"slush", runway::Slush, true, true, 0.65},
+    {"wet_snow", runway::WetSnow, true, true, 0.0},
+    {"dry_snow", runway::DrySnow, true, true, 0.0},
+    {"compacted_snow", runway::CompactedSnow, true, false, 0.0},
+};
 const char* const kAntiIce[] = {"anti_ice_off", "anti_ice_on", "ice_accumulation"};
 
 double IsaTemperature(double pressAlt) { return 15.0 - 0.00198 * pressAlt; }
@@ -48,20 +65,20 @@ std::vector<double> Temperatures(double pressAlt, bool antiIceOn) {
 }
 
 struct TakeoffRow {
-  int rwyCond;
+  const Surface* surface;
   int bleed;
   int eai;
 };
 
 void PrintTo(const TakeoffRow& r, std::ostream* os) {
-  *os << kConditions[r.rwyCond] << "_bleed_" << (r.bleed ? "on" : "off") << "_" << kAntiIce[r.eai];
+  *os << r.surface->name << "_bleed_" << (r.bleed ? "on" : "off") << "_" << kAntiIce[r.eai];
 }
 
 std::vector<TakeoffRow> TakeoffRows() {
   std::vector<TakeoffRow> rows;
-  for (int c = 1; c <= 6; ++c)
+  for (const Surface& surface : kSurfaces)
     for (int bleed : {0, 1})
-      for (int eai : {0, 1}) rows.push_back({c, bleed, eai});
+      for (int eai : {0, 1}) rows.push_back({&surface, bleed, eai});
   return rows;
 }
 
@@ -88,8 +105,7 @@ class TakeoffFloor : public testing::TestWithParam<TakeoffRow> {
     return e;
   }
   std::vector<double> Depths() const {
-    const int c = GetParam().rwyCond;
-    if (c >= runway::StandingWater && c <= runway::DrySnow) return {0.125, 0.5};
+    if (GetParam().surface->depthRead) return {0.125, 0.5};
     return {0.0};
   }
 };
@@ -105,7 +121,7 @@ TEST_P(TakeoffFloor, FieldLengthNeverBelowDryAndWeightNeverAboveDry) {
                                  std::to_string(flaps) + ", " + std::to_string(depth) + " in";
           // The field length at the weight the case uses, on a runway long enough for any.
           for (double weight : {10000.0, 11500.0, 13000.0, 14500.0, 15000.0}) {
-            Engine surface = Request(row.rwyCond, alt, oat, flaps, depth);
+            Engine surface = Request(row.surface->rwyCond, alt, oat, flaps, depth);
             Engine dry = Request(runway::Dry, alt, oat, flaps, depth);
             for (Engine* e : {&surface, &dry}) {
               e->RwyLength = 40000;
@@ -119,14 +135,14 @@ TEST_P(TakeoffFloor, FieldLengthNeverBelowDryAndWeightNeverAboveDry) {
             EXPECT_GE(surface.TOFieldLength, dry.TOFieldLength) << at << ", " << weight << " lb";
             // The record says when the dry figure set the field length: greater than the
             // surface chart's and, on a contaminated runway, the wet chart's.
-            const double other = runway::isContaminated(row.rwyCond)
+            const double other = row.surface->contaminated
                                      ? std::max(surface.ContamTOFieldLength, surface.WetTOFieldLength)
                                      : surface.ContamTOFieldLength;
             EXPECT_EQ(surface.DryFieldLengthUsed == 1, other < dry.TOFieldLength) << at << ", " << weight << " lb";
           }
           // The field-limited weight on runways that limit it.
           for (double length : {3000.0, 4500.0, 6000.0}) {
-            Engine surface = Request(row.rwyCond, alt, oat, flaps, depth);
+            Engine surface = Request(row.surface->rwyCond, alt, oat, flaps, depth);
             Engine dry = Request(runway::Dry, alt, oat, flaps, depth);
             for (Engine* e : {&surface, &dry}) {
               e->RwyLength = length;
@@ -144,6 +160,17 @@ TEST_P(TakeoffFloor, FieldLengthNeverBelowDryAndWeightNeverAboveDry) {
   EXPECT_GT(points, 100);
 }
 
+// A condition added to the program is swept too: every one read from other than the dry charts
+// has its row above.
+TEST(RunwayFloorSurfaces, EveryConditionOtherThanDryIsSwept) {
+  for (const runway::Traits& t : runway::Table) {
+    if (t.family == runway::ChartFamily::Dry) continue;
+    bool swept = false;
+    for (const Surface& s : kSurfaces) swept = swept || s.rwyCond == t.engineCode;
+    EXPECT_TRUE(swept) << t.listName;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Surfaces, TakeoffFloor, testing::ValuesIn(TakeoffRows()), TakeoffRowName);
 
 // The wet rows: each contaminated runway against the wet one, for the same inputs.
@@ -152,7 +179,7 @@ class TakeoffWetFloor : public TakeoffFloor {};
 std::vector<TakeoffRow> ContaminatedTakeoffRows() {
   std::vector<TakeoffRow> rows;
   for (const TakeoffRow& r : TakeoffRows())
-    if (runway::isContaminated(r.rwyCond)) rows.push_back(r);
+    if (r.surface->contaminated) rows.push_back(r);
   return rows;
 }
 
@@ -166,7 +193,7 @@ TEST_P(TakeoffWetFloor, FieldLengthNeverBelowWetAndWeightsNeverAboveWet) {
           const std::string at = std::to_string(alt) + " ft, " + std::to_string(oat) + " degC, flaps " +
                                  std::to_string(flaps) + ", " + std::to_string(depth) + " in";
           for (double weight : {10000.0, 12500.0, 15000.0}) {
-            Engine surface = Request(row.rwyCond, alt, oat, flaps, depth);
+            Engine surface = Request(row.surface->rwyCond, alt, oat, flaps, depth);
             Engine wet = Request(runway::Wet, alt, oat, flaps, depth);
             for (Engine* e : {&surface, &wet}) {
               e->RwyLength = 40000;
@@ -185,7 +212,7 @@ TEST_P(TakeoffWetFloor, FieldLengthNeverBelowWetAndWeightsNeverAboveWet) {
                 << at << ", " << weight << " lb";
           }
           for (double length : {3000.0, 4500.0, 6000.0}) {
-            Engine surface = Request(row.rwyCond, alt, oat, flaps, depth);
+            Engine surface = Request(row.surface->rwyCond, alt, oat, flaps, depth);
             Engine wet = Request(runway::Wet, alt, oat, flaps, depth);
             for (Engine* e : {&surface, &wet}) {
               e->RwyLength = length;
@@ -204,7 +231,7 @@ TEST_P(TakeoffWetFloor, FieldLengthNeverBelowWetAndWeightsNeverAboveWet) {
             double height, distance;
           };
           for (const Climb& c : {Climb{2, 50, 7000}, Climb{2, 300, 9000}, Climb{2, 900, 25000}, Climb{1, 3000, 0}}) {
-            Engine surface = Request(row.rwyCond, alt, oat, flaps, depth);
+            Engine surface = Request(row.surface->rwyCond, alt, oat, flaps, depth);
             Engine wet = Request(runway::Wet, alt, oat, flaps, depth);
             for (Engine* e : {&surface, &wet}) {
               e->RwyLength = 6000;
@@ -230,17 +257,17 @@ TEST_P(TakeoffWetFloor, FieldLengthNeverBelowWetAndWeightsNeverAboveWet) {
 INSTANTIATE_TEST_SUITE_P(Surfaces, TakeoffWetFloor, testing::ValuesIn(ContaminatedTakeoffRows()), TakeoffRowName);
 
 struct LandingRow {
-  int rwyCond;
+  const Surface* surface;
   int eai;
-  double gravity;  // slush only
 };
 
-void PrintTo(const LandingRow& r, std::ostream* os) { *os << kConditions[r.rwyCond] << "_" << kAntiIce[r.eai]; }
+void PrintTo(const LandingRow& r, std::ostream* os) { *os << r.surface->name << "_" << kAntiIce[r.eai]; }
 
 std::vector<LandingRow> LandingRows() {
   std::vector<LandingRow> rows;
-  for (int c = runway::StandingWater; c <= runway::CompactedSnow; ++c)
-    for (int eai : {0, 1, 2}) rows.push_back({c, eai, c == runway::Slush ? 0.65 : 0.0});
+  for (const Surface& surface : kSurfaces)
+    if (surface.contaminated)
+      for (int eai : {0, 1, 2}) rows.push_back({&surface, eai});
   return rows;
 }
 
@@ -258,11 +285,11 @@ TEST_P(LandingFloor, ContaminatedDistancesNeverBelowWet) {
           e->OAT = oat;
           e->Weight = weight;
           e->EAI = row.eai;
-          e->Depth = row.gravity;
+          e->Depth = row.surface->gravity;
           e->HeadWind = 10;
           e->RwySlope = -1;
         }
-        contaminated.RwyCond = row.rwyCond;
+        contaminated.RwyCond = row.surface->rwyCond;
         wet.RwyCond = runway::Wet;
         perf::CalcLanding(contaminated);
         perf::CalcLanding(wet);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <ostream>
 #include <sstream>
@@ -21,7 +22,6 @@ namespace {
 
 using perf::Engine;
 
-const char* const kConditions[] = {"dry", "wet", "standing_water", "slush", "wet_snow", "dry_snow", "compacted_snow"};
 
 double IsaTemperature(double pressAlt) { return 15.0 - 0.00198 * pressAlt; }
 
@@ -41,13 +41,15 @@ struct RuleRow {
 };
 
 void PrintTo(const RuleRow& r, std::ostream* os) {
-  *os << kConditions[r.rwyCond] << (r.flaps == 0 ? "_flaps_up" : "_flaps_approach");
+  std::string name = runway::listName(r.rwyCond);
+  for (char& ch : name) ch = ch == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  *os << name << (r.flaps == 0 ? "_flaps_up" : "_flaps_approach");
 }
 
 std::vector<RuleRow> RuleRows() {
   std::vector<RuleRow> rows;
-  for (int c = runway::Dry; c <= runway::CompactedSnow; ++c)
-    for (int flaps : {0, 1}) rows.push_back({c, flaps});
+  for (const runway::Traits& t : runway::Table)
+    for (int flaps : {0, 1}) rows.push_back({t.engineCode, flaps});
   return rows;
 }
 

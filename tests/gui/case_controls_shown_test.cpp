@@ -108,8 +108,8 @@ std::string card(MainWindow w)
 TEST_P(CaseControlsShown, DepthBoxFollowsTheConditionAndGoRestoresTheResult)
 {
     const ShownPath& p = GetParam();
-    for (int c = runway::Dry; c <= runway::CompactedSnow; ++c) {
-        const auto condition = runway::Condition(c);
+    for (int c = 0; c < runway::Count; ++c) {
+        const runway::Condition condition = runway::fromListIndex(c);
         SCOPED_TRACE(runway::listName(condition));
         cases::CaseForm& before = prepare(p.window, condition);
         const QString result = before.resultBoxA(1).text() + before.resultBoxB(1).text();

@@ -137,7 +137,7 @@ std::pair<std::string, std::string> DryLanding(int column, const char* runwayLen
     c.gravityText = "0";
     perf::Engine e;
     const landing::Outcome o = landing::RequestLanding(c, s, e, landing::WindowCalculator());
-    return {o.label ? o.label->caption : "", column == 3 ? s.LandDetailsText : s.LandOutA[column]};
+    return {o.label ? o.label->caption : "", column == 3 ? o.details : s.LandOutA[column]};
 }
 
 void TickedWeightAboveALimitIsNotComputed(HelpStatements&)

@@ -126,7 +126,8 @@ TEST_F(LandingWindowTest, RefusedGoShowsTheFaultsInRedAndClearsTheLabel)
     enterValidCase(f, 2);
     f.LabelWarning2.setCaption("Weight Not Limited!");
     f.LabelWarning2.setForeColor(0x8000);
-    App().LandDetailsText = "Weight is not limited";
+    f.CommandGo2.click();
+    ASSERT_FALSE(f.detailsText(2).ends_with("No computed result for this case.")) << f.detailsText(2);
     f.Text2(3).setText("");
     f.CommandGo2.click();
     EXPECT_EQ(f.TextOutputA2.text(), "Please check the following:\r\nRunway Length (box empty)\r\n");
@@ -135,7 +136,7 @@ TEST_F(LandingWindowTest, RefusedGoShowsTheFaultsInRedAndClearsTheLabel)
     EXPECT_EQ(f.Text2(3).text(), "0");
     // Nothing was computed: no all-clear stands beside the faults.
     EXPECT_EQ(f.LabelWarning2.caption(), "");
-    EXPECT_EQ(App().LandDetailsText, "");
+    EXPECT_TRUE(f.detailsText(2).ends_with("No computed result for this case.")) << f.detailsText(2);
     EXPECT_EQ(App().LandOutA[2], "Please check the following:\r\nRunway Length (box empty)\r\n");
 }
 
@@ -165,7 +166,6 @@ TEST_F(LandingWindowTest, ClearEmptiesOneCaseAndItsKeptTexts)
     f.TextInfo(2).setText("LDZA Zagreb");
     f.CommandGo2.click();
     ASSERT_NE(App().LandOutA[2].find("Landing Weight"), std::string::npos);
-    const std::string details = App().LandDetailsText;
 
     f.CommandClear2.click();
     for (int k = 1; k <= 15; ++k) EXPECT_EQ(f.Text2(k).text(), "0") << k;
@@ -176,12 +176,13 @@ TEST_F(LandingWindowTest, ClearEmptiesOneCaseAndItsKeptTexts)
     EXPECT_EQ(f.TextOutputB2.text(), "");
     EXPECT_EQ(f.LabelWarning2.caption(), "");
     EXPECT_TRUE(f.OptionCntam2(1).value());
-    // Kept as they were: the runway condition, the gravity, the approach speed, the details.
+    // Kept as they were: the runway condition, the gravity, the approach speed; the details
+    // went with the results.
     EXPECT_EQ(App().LandRwyCond[2], 3);
     EXPECT_TRUE(f.TextDepth2.visible());
     EXPECT_EQ(f.TextDepth2.text(), "0.6");
     EXPECT_TRUE(f.Option2Vref10.value());
-    EXPECT_EQ(App().LandDetailsText, details);
+    EXPECT_TRUE(f.detailsText(2).ends_with("No computed result for this case.")) << f.detailsText(2);
     // A report of the cleared case no longer prints the cleared results.
     EXPECT_EQ(App().LandOutA[2], "    No Data!\r\n");
     EXPECT_EQ(App().LandOutB[2], "\r\n    No Data!\r\n");
@@ -453,7 +454,7 @@ TEST_F(LandingWindowTest, DetailsDescribeTheCaseOnScreen)
     f.Text1(3).setText("2000");
     f.CommandGo1.click();
     ASSERT_EQ(f.LabelWarning.caption(), "Please See Details");
-    const std::string caseOne = App().LandDetailsText;
+    const std::string caseOne = f.detailsText(1).substr(std::string("LANDING - 1\r\n\r\n").size());
     ASSERT_NE(caseOne.find("Field Length Limited!"), std::string::npos);
     EXPECT_EQ(d.RTBoxDetails.text().toStdString(), "LANDING - 1\r\n\r\n" + caseOne);  // the open window follows
 

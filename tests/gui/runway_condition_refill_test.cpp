@@ -14,7 +14,7 @@ struct RefillRow {
     const char* name;
     cases::CaseForm& (*load)();
     // Items 1..15 of a valid request of case 1, and the box beside the list as the pilot fills it.
-    std::array<std::string, 16> (*items)();
+    item::Texts (*items)();
     const char* depthText;
     // Installs a calculator that records the engine's runway condition and computes as the window does.
     std::function<void()> (*recordCondition)(int& computedOn);

@@ -282,7 +282,6 @@ TEST_F(Startup, FixedValuesOfTheRun)
     EXPECT_EQ(s.MaxZFWeight, 12500);
     EXPECT_EQ(s.FormTitle[2], "     Tavrin T770     -Tavrin 770/770i-       Ondrell Flight Software");
     EXPECT_EQ(s.FormTop, 0);
-    EXPECT_EQ(s.ColFieldElev[0], 0);
 }
 
 TEST_F(Startup, SaveSettingsAndEndWritesTheFileThenEnds)

@@ -214,7 +214,7 @@ TEST_F(TakeoffWindow, NotLimitedWeightIsGreenWithItsDetailsText)
     computeNotLimited(f);
     EXPECT_EQ(f.LabelWarning.caption(), "Weight Not Limited!");
     EXPECT_EQ(f.LabelWarning.foreColor(), 0x8000);
-    EXPECT_EQ(App().TODetailsText, "Weight is not limited");
+    EXPECT_TRUE(f.detailsText(1).ends_with("\r\n\r\nWeight is not limited")) << f.detailsText(1);
 }
 
 // A refused request, a Clear or a configuration chosen take the all-clear away with the rest of

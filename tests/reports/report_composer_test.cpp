@@ -38,7 +38,7 @@ protected:
         s.AircraftIdent = "9A-TVR";
         s.AircraftModel = "Tavrin 770/770i";
         // Items 1..14 as a request keeps them, item 6 the slope.
-        const std::array<std::string, 16> items = {"", "1250", "90", "8000", "150", "300", "-1.75", "29.92",
+        const item::Texts items = {"", "1250", "90", "8000", "150", "300", "-1.75", "29.92",
                                                    "0.5", "120", "12", "250", "3000", "400", "9000", "13000"};
         for (int n = 1; n <= 3; ++n) {
             s.TORequestKept[n].items = items;

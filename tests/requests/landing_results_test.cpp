@@ -83,7 +83,7 @@ TEST_F(LandingResults, DryCaseOneToTheCharacter)
     ASSERT_TRUE(o.label);
     EXPECT_EQ(o.label->caption, "Weight Not Limited!");
     EXPECT_EQ(o.label->color, cases::shown::TextGreen);
-    EXPECT_EQ(App().LandDetailsText, "Weight is not limited");
+    EXPECT_EQ(o.details, "Weight is not limited");
 }
 
 TEST_F(LandingResults, ContaminatedCaseTwoAndCaseThreeToTheCharacter)
@@ -235,7 +235,6 @@ TEST_F(LandingResults, RefusedRequestShowsTheFaultsAndComputesNothing)
     c.items[3] = "1000";
     App().LandOutA[2] = "earlier";
     App().LandOutB[2] = "earlier";
-    App().LandDetailsText = "earlier";
     bool computed = false;
     const landing::Outcome o = landing::RequestLanding(c, App(), e, [&](perf::Engine&) { computed = true; });
     EXPECT_FALSE(computed);
@@ -246,7 +245,7 @@ TEST_F(LandingResults, RefusedRequestShowsTheFaultsAndComputesNothing)
     EXPECT_FALSE(o.label);
     EXPECT_EQ(App().LandOutA[2], o.boxA);
     EXPECT_EQ(App().LandOutB[2], "");
-    EXPECT_EQ(App().LandDetailsText, "");
+    EXPECT_EQ(o.details, "");
 }
 
 TEST_F(LandingResults, OffChartShowsNoDataAndReplacesTheKeptTexts)
@@ -267,7 +266,7 @@ TEST_F(LandingResults, OffChartShowsNoDataAndReplacesTheKeptTexts)
     // A report printed now must not show the earlier request's figures as this one's.
     EXPECT_EQ(App().LandOutA[2], "    No Data!\r\n");
     EXPECT_EQ(App().LandOutB[2], "\r\n    No Data!\r\n");
-    EXPECT_EQ(App().LandDetailsText, "");
+    EXPECT_EQ(o.details, "");
 }
 
 TEST_F(LandingResults, NightViewWritesResultsInTheWindowColour)
@@ -338,8 +337,8 @@ TEST_P(LandingShortRunway, NoAllClear)
     ASSERT_TRUE(o.label);
     EXPECT_EQ(o.label->caption, row.caption);
     EXPECT_EQ(o.label->color, cases::shown::TextRed);
-    EXPECT_NE(App().LandDetailsText.find(row.detailsHold), std::string::npos) << App().LandDetailsText;
-    EXPECT_EQ(App().LandDetailsText.find("not limited"), std::string::npos);
+    EXPECT_NE(o.details.find(row.detailsHold), std::string::npos) << o.details;
+    EXPECT_EQ(o.details.find("not limited"), std::string::npos);
 }
 
 const ShortRunwayRow shortRunwayRows[] = {
@@ -422,8 +421,8 @@ TEST_F(LandingResults, CaseThreeDetailsNameWhatItComparedAndNothingItNeverShows)
     c.vrefChosen = false;
     c.antiIceOff = false;
     c.antiIceAccum = true;
-    landing::RequestLanding(c, App(), e, landing::WindowCalculator());
-    const std::string& details = App().LandDetailsText;
+    const landing::Outcome o = landing::RequestLanding(c, App(), e, landing::WindowCalculator());
+    const std::string& details = o.details;
     EXPECT_EQ(details.find("Max. Weight by Climb Requirement"), std::string::npos) << details;
     EXPECT_NE(details.find("\r\n\r\nLand. Dist. Exceeds Rwy. Length!\r\nActual Landing Distance (Slush Chart with Ice "
                            "Accumulation: 5118 ft) is Longer than Landing Distance Available\r\nLanding Distance "
@@ -486,6 +485,8 @@ class LandingOneEngineLine : public ::testing::TestWithParam<OneEngineRow> {
 protected:
     void SetUp() override { ResetLandingRun(); }
 
+    std::string m_details;  // of the request textA made
+
     // Text A of case `column` of a request on `rwyCond`, after a different dry request.
     std::string textA(int rwyCond, int column)
     {
@@ -498,7 +499,7 @@ protected:
         landing::CaseEntry c = ValidLandingCase(column);
         c.runwayCondition = runway::Condition(rwyCond);
         c.gravityText = "0.65";
-        landing::RequestLanding(c, App(), e, landing::WindowCalculator());
+        m_details = landing::RequestLanding(c, App(), e, landing::WindowCalculator()).details;
         return App().LandOutA[column];
     }
 };
@@ -515,10 +516,10 @@ TEST_P(LandingOneEngineLine, NamesItsRunwayOrSaysThereIsNone)
         }
     }
     const std::string why = "One Engine Inoperative Land. Distance is n/a: No Chart Gives It on ";
-    const std::string& details = App().LandDetailsText;
+    const std::string& details = m_details;
     if (row.sameAsCond < 0) {
         EXPECT_NE(a.find(std::string("\r\n") + row.label + "n/a\r\n"), std::string::npos) << a;
-        EXPECT_NE(details.find(why + runway::Names[row.rwyCond] + ", and the Wet Runway's Would Be Shorter\r\n"),
+        EXPECT_NE(details.find(why + runway::listName(row.rwyCond) + ", and the Wet Runway's Would Be Shorter\r\n"),
                   std::string::npos)
             << details;
         EXPECT_EQ(cases::KeptRequestOf(App(), MainWindow::Landing, row.column).details, details);
@@ -587,7 +588,7 @@ TEST_P(VrefPlus10, ShowsNoDistanceAtVrefAndNoAllClear)
         return landing::RequestLanding(c, App(), e, landing::WindowCalculator());
     };
     const landing::Outcome vref = request(true, e);
-    const std::string vrefDetails = App().LandDetailsText;
+    const std::string vrefDetails = vref.details;
     ASSERT_EQ(vref.kind, landing::Outcome::Kind::Computed);
     perf::Engine e10;
     const landing::Outcome vref10 = request(false, e10);
@@ -596,7 +597,7 @@ TEST_P(VrefPlus10, ShowsNoDistanceAtVrefAndNoAllClear)
     EXPECT_EQ(vref10.boxB, vref.boxB);
     EXPECT_EQ(vref10.label->caption, r.caption);
     EXPECT_EQ(vref10.label->color, cases::shown::TextRed);
-    const std::string& details = App().LandDetailsText;
+    const std::string& details = vref10.details;
     if (r.finding) {
         EXPECT_NE(details.find(r.finding), std::string::npos) << details;
     }
@@ -674,9 +675,9 @@ TEST_P(LongRunway, IsCheckedAtTheChartsLongestAndSaysSo)
                                " ft) is Taken as 15000 ft, the Longest the Landing Charts Cover: the Runway Checks "
                                "Are Harder, Never Easier\r\n";
     EXPECT_EQ(o.boxA.ends_with(note), r.said) << o.boxA;
-    EXPECT_EQ(App().LandDetailsText.find(detail) != std::string::npos, r.said) << App().LandDetailsText;
+    EXPECT_EQ(o.details.find(detail) != std::string::npos, r.said) << o.details;
     if (r.said) {
-        EXPECT_EQ(cases::KeptRequestOf(App(), MainWindow::Landing, 1).details, App().LandDetailsText);
+        EXPECT_EQ(cases::KeptRequestOf(App(), MainWindow::Landing, 1).details, o.details);
     }
 }
 

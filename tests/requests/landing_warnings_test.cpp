@@ -59,13 +59,13 @@ std::string whyCompared(int rwyCond)
         return "The Runway Length is Checked Against the Wet Runway Chart's Flaps Down Distance, on a Dry Runway Too; "
                "Cases 1 and 2 Check a Dry Runway Against the Dry Distances\r\n";
     if (rwyCond == 1) return "The Runway Length is Checked Against the Wet Runway Chart's Flaps Down Distance, as in Cases 1 and 2\r\n";
-    return "The Runway Length is Checked Against the " + std::string(runway::Names[rwyCond]) +
+    return "The Runway Length is Checked Against the " + std::string(runway::listName(rwyCond)) +
            " Distance, Never Less Than the Wet Runway's, as in Cases 1 and 2\r\n";
 }
 
 std::string withinRunway(int rwyCond, int distance, int runwayLength)
 {
-    const std::string chart = rwyCond < 2 ? "Wet Runway" : runway::Names[rwyCond];
+    const std::string chart = rwyCond < 2 ? "Wet Runway" : runway::listName(rwyCond);
     return "\r\nActual Landing Distance (" + chart + " Chart: " + std::to_string(distance) +
            " ft) is Within Landing Distance Available\r\nLanding Distance Available = " +
            std::to_string(runwayLength) + " ft\r\n" + whyCompared(rwyCond);
@@ -85,9 +85,13 @@ protected:
         perf::Engine e;
         landing::Outcome o = landing::RequestLanding(c, App(), e, fixed(r));
         EXPECT_TRUE(o.label);
+        m_details = o.details;
         return o;
     }
-    const std::string& details() { return App().LandDetailsText; }
+    const std::string& details() const { return m_details; }
+
+private:
+    std::string m_details;  // of the last request
 };
 
 TEST_F(LandingWarnings, CaseOneFactoredDistancesLongerThanTheRunway)
@@ -192,14 +196,14 @@ TEST_P(LandingFactoredFlapsUp, LongerThanTheRunwayOnEveryCondition)
     const landing::Outcome o = landing::RequestLanding(c, App(), e, fixed(r));
     ASSERT_TRUE(o.label);
     if (row.limited) {
-        EXPECT_EQ(App().LandDetailsText,
+        EXPECT_EQ(o.details,
                   "Field Length Limited!\r\n"
                   "Factored Landing Distance  Flaps Up (5001 ft) is Longer than Landing Distance Available\r\n"
                   "Landing Distance Available = 5000 ft\r\n");
         EXPECT_EQ(o.label->caption, "Please See Details");
         EXPECT_EQ(o.label->color, cases::shown::TextRed);
     } else {
-        EXPECT_EQ(App().LandDetailsText, "Weight is not limited");
+        EXPECT_EQ(o.details, "Weight is not limited");
         EXPECT_EQ(o.label->caption, "Weight Not Limited!");
         EXPECT_EQ(o.label->color, cases::shown::TextGreen);
     }
@@ -247,7 +251,7 @@ TEST_P(LandingGradientEntries, GradientBelowItsLimitAsksToSeeTheDetails)
     c.items[15] = "12000";  // below every weight warning
     perf::Engine e;
     const landing::Outcome o = landing::RequestLanding(c, App(), e, fixed(r));
-    EXPECT_EQ(App().LandDetailsText, g.details);
+    EXPECT_EQ(o.details, g.details);
     const bool limited = g.details != "Weight is not limited";
     EXPECT_EQ(o.label->caption, limited ? "Please See Details" : "Weight Not Limited!");
     EXPECT_EQ(o.label->color, limited ? cases::shown::TextRed : cases::shown::TextGreen);
@@ -362,7 +366,7 @@ TEST_P(LandingCaseThreeNotChecked, SaysSoInsteadOfTheAllClear)
     ASSERT_TRUE(o.label);
     EXPECT_EQ(o.label->caption, row.caption);
     EXPECT_EQ(o.label->color, cases::shown::TextRed);
-    EXPECT_EQ(App().LandDetailsText, row.details);
+    EXPECT_EQ(o.details, row.details);
     // Case 3's details say what it compared, so its card carries them whatever the label.
     EXPECT_EQ(cases::KeptRequestOf(App(), MainWindow::Landing, 3).details, row.details);
 }
@@ -433,7 +437,7 @@ TEST_P(LandingWarningStands, NoAllClearOverAWarning)
     // The label shows one line; the details give every warning, and the card the distance
     // compared where the case does not show it.
     const std::string details = std::string(row.warnings ? row.warnings : row.caption) + "\r\n" + row.compared;
-    EXPECT_EQ(App().LandDetailsText, details);
+    EXPECT_EQ(o.details, details);
     if (!row.compared.empty()) {
         EXPECT_EQ(cases::KeptRequestOf(App(), MainWindow::Landing, 3).details, details);
     }
@@ -495,7 +499,7 @@ TEST_P(LandingClimbLimit, WeightAgainstTheClimbLimitedWeight)
     EXPECT_EQ(o.label->caption, row.caption);
     EXPECT_EQ(o.label->color,
               std::string(row.caption) == "Weight Not Limited!" ? cases::shown::TextGreen : cases::shown::TextRed);
-    EXPECT_EQ(App().LandDetailsText, row.details);
+    EXPECT_EQ(o.details, row.details);
 }
 
 const std::string climbLimited12400 = "Climb Limited!\r\nLanding Weight (12400 lb) is More than Max. Weight by Climb "

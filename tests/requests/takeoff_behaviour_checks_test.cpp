@@ -219,7 +219,6 @@ TEST(TakeoffCheckEffects, AltimeterTypedWithoutPointIsRewritten)
     c.items[7] = "2992";
     takeoff::CheckTakeoffCase(c, s, e);
     EXPECT_EQ(c.items[7], "29.92");
-    EXPECT_DOUBLE_EQ(s.ColAltimeter[2], 29.92);
     EXPECT_EQ(e.PressAlt, 0);
 }
 
@@ -396,14 +395,13 @@ TEST(TakeoffCheckEffects, RequestStoresTheCaseInputs)
     c.flapsUp = false;
     c.useWeight = false;
     takeoff::CheckTakeoffCase(c, s, e);
-    EXPECT_DOUBLE_EQ(s.ColFieldElev[2], 1200);
-    EXPECT_DOUBLE_EQ(s.ColRwyLength[2], 5000);
+    EXPECT_DOUBLE_EQ(e.FieldElev, 1200);
     EXPECT_DOUBLE_EQ(e.OAT, -5);
     EXPECT_EQ(e.Flaps, 1);
     EXPECT_EQ(s.TOUseWeight[2], 0);
     EXPECT_EQ(e.EnteredWeight, 0);
-    EXPECT_DOUBLE_EQ(s.ISATemp, 15 - 0.00198 * 1200);
-    EXPECT_DOUBLE_EQ(e.ChartResult, s.ISATemp);
+    // The ISA temperature of the case, for the anti-ice limit the driver applies.
+    EXPECT_DOUBLE_EQ(e.ChartResult, 15 - 0.00198 * 1200);
 }
 
 // The runway condition comes in the entry, as the list shows it, like every other input:

@@ -83,7 +83,7 @@ TEST(TakeoffResults, FieldLimitedCaseToTheCharacter)
     EXPECT_EQ(s.TOOutA[2], textA);
     EXPECT_EQ(s.TOOutB[2], textB);
     // The details say what the label says, with the limit's weight and the runway it fits.
-    EXPECT_EQ(s.TODetailsText, "Field Length Limited!\r\n"
+    EXPECT_EQ(o.details, "Field Length Limited!\r\n"
                                "Field Length Limited Weight = 13873 lb\r\n"
                                "Runway Length = 5000 ft\r\n");
 }
@@ -220,7 +220,7 @@ TEST_P(TakeoffLimitingFactor, NamesTheLimitAndItsColour)
         EXPECT_EQ(o.label, r.label) << "case " << column;
         EXPECT_EQ(o.labelColor,
                   std::string(r.label) == "Weight Not Limited!" ? cases::shown::TextGreen : cases::shown::TextRed);
-        EXPECT_EQ(s.TODetailsText, r.details);
+        EXPECT_EQ(o.details, r.details);
         if (r.weightLine != nullptr) {
             EXPECT_EQ(s.TOOutA[column].substr(0, s.TOOutA[column].find("\r\n")), r.weightLine);
         }
@@ -267,7 +267,6 @@ TEST(TakeoffResults, RefusedRequestKeepsTheListAndComputesNothing)
 {
     AppState s = FreshTakeoffState();
     s.TOOutB[3] = "earlier";
-    s.TODetailsText = "Weight is not limited";
     CaseEntry c = ValidTakeoffCase(3);
     c.items[3] = "100";
     bool called = false;
@@ -281,7 +280,7 @@ TEST(TakeoffResults, RefusedRequestKeepsTheListAndComputesNothing)
     EXPECT_FALSE(o.labelColorSet);
     EXPECT_EQ(s.TOOutA[3], o.boxA);
     EXPECT_EQ(s.TOOutB[3], "");
-    EXPECT_EQ(s.TODetailsText, "");
+    EXPECT_EQ(o.details, "");
 }
 
 // The kept texts never outlive their request: an off-chart request replaces the case's
@@ -303,7 +302,7 @@ TEST(TakeoffResults, OffChartShowsNoDataAndReplacesTheKeptTexts)
     EXPECT_EQ(s.TOOutA[1].find("13873"), std::string::npos);
     EXPECT_NE(s.TOOutA[1].find("No Data!"), std::string::npos);
     EXPECT_NE(s.TOOutB[1].find("No Data!"), std::string::npos);
-    EXPECT_EQ(s.TODetailsText, "Off the Takeoff Chart!\r\nThe Takeoff Charts Give No Figures for These Entries\r\n");
+    EXPECT_EQ(o.details, "Off the Takeoff Chart!\r\nThe Takeoff Charts Give No Figures for These Entries\r\n");
 }
 
 // Off the chart the case was computed: the details name the limit no weight from the least one
@@ -321,7 +320,6 @@ class TakeoffOffChartDetails : public ::testing::TestWithParam<OffChartRow> {};
 TEST_P(TakeoffOffChartDetails, NameTheLimitNoWeightMeets)
 {
     AppState s = FreshTakeoffState();
-    s.TODetailsText = "left by an earlier request";
     const Outcome o = request(s, ValidTakeoffCase(2), [](perf::Engine& e) {
         fieldLimitedResults(e);
         e.OffChart = -1;
@@ -329,7 +327,7 @@ TEST_P(TakeoffOffChartDetails, NameTheLimitNoWeightMeets)
     });
     EXPECT_EQ(o.kind, Outcome::Kind::OffChart);
     EXPECT_EQ(o.label, "Off the Takeoff Chart!");
-    EXPECT_EQ(s.TODetailsText, GetParam().details);
+    EXPECT_EQ(o.details, GetParam().details);
 }
 
 const OffChartRow offChartRows[] = {
@@ -422,7 +420,7 @@ TEST_P(TakeoffEnteredWeight, AboveALimitIsSaid)
     c.useWeight = r.use;
     c.items[15] = r.weight;
     // As the driver takes the weight: the least limit in whole pounds, lowered to the entered one.
-    request(s, c, [](perf::Engine& e) {
+    const Outcome o = request(s, c, [](perf::Engine& e) {
         fieldLimitedResults(e);
         e.Weight = std::floor(e.FieldLimitedWeight);
         if (e.EnteredWeight != 0 && e.Weight > e.EnteredWeight) e.Weight = e.EnteredWeight;
@@ -430,11 +428,11 @@ TEST_P(TakeoffEnteredWeight, AboveALimitIsSaid)
     const std::string& a = s.TOOutA[1];
     if (r.note) {
         EXPECT_TRUE(a.ends_with("(%)\r\n\r\n" + std::string(r.note) + "\r\nnot the weight computed.\r\n")) << a;
-        EXPECT_NE(s.TODetailsText.find(r.details), std::string::npos) << s.TODetailsText;
-        EXPECT_EQ(cases::KeptRequestOf(s, MainWindow::Takeoff, 1).details, s.TODetailsText);
+        EXPECT_NE(o.details.find(r.details), std::string::npos) << o.details;
+        EXPECT_EQ(cases::KeptRequestOf(s, MainWindow::Takeoff, 1).details, o.details);
     } else {
         EXPECT_TRUE(a.ends_with(" (%)\r\n")) << a;
-        EXPECT_EQ(s.TODetailsText.find("is More than Max TOW Allowed"), std::string::npos) << s.TODetailsText;
+        EXPECT_EQ(o.details.find("is More than Max TOW Allowed"), std::string::npos) << o.details;
     }
 }
 
@@ -520,13 +518,13 @@ TEST_P(TakeoffFlooredFieldLength, DetailsNameTheChartOfTheSpeeds)
     c.depthText = "0.25";
     c.bleedOff = !r.bleedOn;
     c.bleedOn = r.bleedOn;
-    request(s, c, [&r](perf::Engine& e) {
+    const Outcome o = request(s, c, [&r](perf::Engine& e) {
         fieldLimitedResults(e);
         e.ContamTOFieldLength = e.BleedOnTOFieldLength = 4400;
         e.*r.used = 1;
     });
-    EXPECT_NE(s.TODetailsText.find(std::string(r.speeds) + "\r\n"), std::string::npos) << s.TODetailsText;
-    EXPECT_EQ(cases::KeptRequestOf(s, MainWindow::Takeoff, 1).details, s.TODetailsText);
+    EXPECT_NE(o.details.find(std::string(r.speeds) + "\r\n"), std::string::npos) << o.details;
+    EXPECT_EQ(cases::KeptRequestOf(s, MainWindow::Takeoff, 1).details, o.details);
 }
 
 const FloorRow floorRows[] = {
@@ -601,7 +599,7 @@ TEST_P(TakeoffRealRequest, ResultTextsHoldTheComputedCase)
     EXPECT_TRUE(std::regex_match(b.back(), std::regex(R"(Return Vref \.{2,3} \d+(\.\d+)? \(Kts\))"))) << b.back();
     // The details open with the label's account: the all-clear, or the limit it names.
     const std::string account = o.label == "Weight Not Limited!" ? "Weight is not limited" : o.label + "\r\n";
-    EXPECT_EQ(s.TODetailsText.substr(0, account.size()), account) << s.TODetailsText;
+    EXPECT_EQ(o.details.substr(0, account.size()), account) << o.details;
 }
 
 const RealRow realRows[] = {
@@ -653,7 +651,7 @@ TEST(TakeoffRealRequestOffChart, HotHighShortRunwayHasNoSolution)
     const Outcome o = takeoff::RequestTakeoff(c, s, e, takeoff::WindowCalculator());
     EXPECT_EQ(o.kind, Outcome::Kind::OffChart);
     EXPECT_EQ(o.label, "Off the Takeoff Chart!");
-    EXPECT_EQ(s.TODetailsText.substr(0, s.TODetailsText.find("\r\n")), "Field Length Limited!") << s.TODetailsText;
+    EXPECT_EQ(o.details.substr(0, o.details.find("\r\n")), "Field Length Limited!") << o.details;
 }
 
 // Slush half an inch deep on a 4000-ft runway at sea level: no weight fits the runway.
@@ -667,10 +665,10 @@ TEST(TakeoffRealRequestOffChart, ShortSlushRunwaySaysTheFieldLengthIsMissed)
     perf::Engine e;
     const Outcome o = takeoff::RequestTakeoff(c, s, e, takeoff::WindowCalculator());
     ASSERT_EQ(o.kind, Outcome::Kind::OffChart);
-    EXPECT_NE(s.TODetailsText.find("No Takeoff Weight Down to 10000 lb Has a T.O. Field Length Within the Runway\r\n"),
+    EXPECT_NE(o.details.find("No Takeoff Weight Down to 10000 lb Has a T.O. Field Length Within the Runway\r\n"),
               std::string::npos)
-        << s.TODetailsText;
-    EXPECT_NE(s.TODetailsText.find("Runway Length = 4000 ft\r\n"), std::string::npos) << s.TODetailsText;
+        << o.details;
+    EXPECT_NE(o.details.find("Runway Length = 4000 ft\r\n"), std::string::npos) << o.details;
 }
 
 }  // namespace

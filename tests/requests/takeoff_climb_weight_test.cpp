@@ -34,7 +34,7 @@ TEST(TakeoffClimbWeight, FirstSegmentSetsTheWeightShown)
     EXPECT_EQ(s.TOOutA[1].substr(0, s.TOOutA[1].find("\r\n")), "Max TOW Allowed ....... 12751 (lb)");
     EXPECT_NE(s.TOOutA[1].find(" 1st Segment Gradient .... 0.1 (%)\r\n"), std::string::npos) << s.TOOutA[1];
     // The account of the label, then where the weight came from.
-    EXPECT_EQ(s.TODetailsText, "Climb Limited!\r\n"
+    EXPECT_EQ(o.details, "Climb Limited!\r\n"
                                "Climb Limited Weight = 12751 lb\r\n"
                                "\r\n"
                                "Climb Limited Weight (12751 lb) is the Heaviest Weight with Every Segment Gradient "
@@ -48,7 +48,6 @@ TEST(TakeoffClimbWeight, NoWeightThatClimbsIsOffTheChartAndSaysWhy)
 {
     for (int segment : {0, 2}) {
         AppState s = FreshTakeoffState();
-        s.TODetailsText = "left by an earlier request";
         CaseEntry c = ValidTakeoffCase(1);
         perf::Engine e;
         const Outcome o = takeoff::RequestTakeoff(c, s, e, [segment](perf::Engine& x) {
@@ -58,7 +57,7 @@ TEST(TakeoffClimbWeight, NoWeightThatClimbsIsOffTheChartAndSaysWhy)
         });
         EXPECT_EQ(o.kind, Outcome::Kind::OffChart);
         EXPECT_EQ(o.label, "Off the Takeoff Chart!");
-        EXPECT_EQ(s.TODetailsText, segment == 0
+        EXPECT_EQ(o.details, segment == 0
                                        ? "Climb Limited!\r\nNo Takeoff Weight Down to 10000 lb Meets the Climb-Limit "
                                          "Chart\r\n"
                                        : "Climb Limited!\r\nNo Takeoff Weight Down to 10000 lb Has a Net 2nd "

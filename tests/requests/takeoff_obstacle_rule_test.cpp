@@ -35,7 +35,7 @@ Shown RequestWithObstacle(const char* height, const char* distance = "20000")
     perf::Engine e;
     const Outcome o = takeoff::RequestTakeoff(c, s, e, takeoff::WindowCalculator());
     EXPECT_EQ(o.kind, Outcome::Kind::Computed) << height;
-    return {o.label, e.Weight, s.TOOutA[1], s.TODetailsText};
+    return {o.label, e.Weight, s.TOOutA[1], o.details};
 }
 
 TEST(TakeoffObstacleRule, JustAbove400FtAllowsNoMoreWeightAndTheDetailsSayWhy)
@@ -105,7 +105,7 @@ TEST(TakeoffObstacleRule, AWeightHeldToTheDryRunwaysSaysSo)
     });
     ASSERT_EQ(o.kind, Outcome::Kind::Computed);
     EXPECT_EQ(o.label, "Obstacle/SID Limited!");
-    EXPECT_EQ(s.TODetailsText, "Obstacle/SID Limited!\r\n"
+    EXPECT_EQ(o.details, "Obstacle/SID Limited!\r\n"
                                "Obstacle/SID Limited Weight = 13210 lb\r\n"
                                "Obstacle True Height = 500 ft, Distance = 12000 ft\r\n"
                                "Set by the Net 2nd Seg. Gradient: the Obstacle is 400 ft or Less Above the End of the "

@@ -72,7 +72,7 @@ TEST_P(TakeoffVerdict, LabelWeightAndDetailsAgree)
     EXPECT_EQ(o.labelColor, std::string(r.label) == "Weight Not Limited!" ? cases::shown::TextGreen
                                                                            : cases::shown::TextRed);
     EXPECT_EQ(firstLine(s.TOOutA[2]), r.weightLine);
-    const std::string details = s.TODetailsText;
+    const std::string details = o.details;
     const std::size_t second = details.find("\r\n") + 2;
     EXPECT_EQ(firstLine(details.substr(second)), r.account) << details;
     // The field length shown is that of the weight shown, within the runway.

@@ -32,12 +32,18 @@ void CaseForm::buildCase(int column)
 {
     presentation::CaseControls c = caseControls(column);
     c.caseFrame->setBorder(false);
-    // Rows in their frames: 1-6 airport, 7-10 weather, 11-14 Obstacle/SID, 15-16 the case.
-    for (int k = 1; k <= 16; ++k) {
-        ui::Container& holder = k <= 6    ? static_cast<ui::Container&>(*c.airportFrame)
-                                : k <= 10 ? static_cast<ui::Container&>(*c.weatherFrame)
-                                : k <= 14 ? static_cast<ui::Container&>(*c.sidFrame)
-                                          : static_cast<ui::Container&>(*c.caseFrame);
+    // Each item's row in the frame the item table gives it; the spare row with the case.
+    auto frameOf = [&c](int k) -> ui::Container& {
+        switch (k <= item::Count ? item::traitsOf(item::fromNumber(k)).frame : item::Frame::Case) {
+        case item::Frame::Airport: return *c.airportFrame;
+        case item::Frame::Weather: return *c.weatherFrame;
+        case item::Frame::ObstacleSid: return *c.sidFrame;
+        case item::Frame::Case: break;
+        }
+        return *c.caseFrame;
+    };
+    for (int k = 1; k <= RowCount; ++k) {
+        ui::Container& holder = frameOf(k);
         labels(column).load(k, holder);
         inputs(column).load(k, holder);
     }
@@ -108,7 +114,7 @@ void CaseForm::installCaseHandlers()
         clearButton(n).onClick = [this, n] { CommandClear_Click(n); };
         // Up, Down and Enter move along the case's route; the arrows do not wrap past a row
         // hidden in this case.
-        for (int k = 1; k <= 16; ++k) {
+        for (int k = 1; k <= RowCount; ++k) {
             auto to = [this, n, k](int key) { return [this, n, k, key] { moveFocus(n, itemAfterKey(n, k, key)); }; };
             ui::figureKeys(inputs(n)(k), {to(KeyEnter), to(KeyCodeUp), to(KeyCodeDown)});
         }

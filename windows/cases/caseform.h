@@ -64,6 +64,9 @@
 
 namespace cases {
 
+// The rows of input controls of a case: one per item, and a spare row after them.
+inline constexpr int RowCount = item::Count + 1;
+
 // What tells the two windows apart as plain values.
 struct CaseFormTraits {
     MainWindow window;
@@ -375,7 +378,7 @@ private:
     void showDepthBox(int column, bool shown);
     void runwayConditionChosen(int column);
     void fillRunwayList(int column);
-    void showResultBoxes(int column, const std::array<std::string, 16>& items, const CaseOutcome& o);
+    void showResultBoxes(int column, const item::Texts& items, const CaseOutcome& o);
     // Box A of case n in the colour of results: a header is never a fault list's red.
     void resultHeaderColour(int column);
     void applyScheme(scheme::FontScheme s);

@@ -12,7 +12,7 @@ std::optional<QString> CaseForm::TakeHandedOverWeight(const QString& weight)
 {
     const int n = App().ColumnNo;
     if (!CaseNumber(n)) return std::nullopt;
-    ui::TextBox& box = inputs(n)(15);
+    ui::TextBox& box = inputs(n)(item::Weight);
     QString before = box.text();
     box.setText(weight);
     return before;

@@ -24,12 +24,12 @@ void CaseForm::CommandClear_Click(int column)
     const int n = column;
     {
         const ui::EntryWatch::Refresh refresh(m_entries);
-        for (int k = 1; k <= inputCount() && k <= 16; ++k) inputs(n)(k).setText(QStringLiteral("0"));
+        for (int k = 1; k <= inputCount() && k <= RowCount; ++k) inputs(n)(k).setText(QStringLiteral("0"));
         TextInfo(n).setText(QString());
         clearOptions(n);
     }
     takeResultsOff(n);
-    inputs(n)(1).setFocus();
+    inputs(n)(item::FieldElev).setFocus();
 }
 
 namespace {

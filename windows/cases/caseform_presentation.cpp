@@ -32,7 +32,7 @@ void CaseForm::resultBoxesBlackOnWhite(int column)
 
 void CaseForm::boxesInWindowColours(int column)
 {
-    for (int k = 1; k <= App().TakeoffInputCount && k <= 16; ++k) {
+    for (int k = 1; k <= App().TakeoffInputCount && k <= RowCount; ++k) {
         inputs(column)(k).setBackColor(ui::vbWindowBackground);
         inputs(column)(k).setForeColor(0);
     }

@@ -107,12 +107,12 @@ void CaseForm::focusAfterGo(int column)
             return;
         }
     }
-    inputs(column)(1).setFocus();
+    inputs(column)(item::FieldElev).setFocus();
 }
 
-void CaseForm::showResultBoxes(int column, const std::array<std::string, 16>& items, const CaseOutcome& o)
+void CaseForm::showResultBoxes(int column, const item::Texts& items, const CaseOutcome& o)
 {
-    for (int k = 1; k <= 15; ++k) inputs(column)(k).setText(q(items[k]));
+    for (int k = 1; k <= item::Count; ++k) inputs(column)(k).setText(q(items[k]));
     resultBoxA(column).setForeColor(o.boxAColor);
     resultBoxA(column).setText(q(o.boxA));
     resultBoxB(column).setText(q(o.boxB));

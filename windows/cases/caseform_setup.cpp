@@ -18,12 +18,8 @@ namespace cases {
 
 namespace {
 
-// Captions of the sixteen input rows; item 11 is the window's own.
-const char* const inputCaptions[] = {
-    "Field Elevation (ft)", "Runway Heading (deg)", "Runway Length (ft)", "Stopway (ft)",
-    "Clearway(ft)", "Runway Slope (%)", "Altimeter Setting", "Temperature (deg C)",
-    "Wind Direction (deg)", "Wind Speed (Kts)", "", "To Altitude (msl)",
-    "Obstacle True Height (ft)", "Obstacle Distance (ft)", "Weight (lb)", "Label1(16)"};
+// The caption of the spare row after the items.
+constexpr const char* SpareRowCaption = "Label1(16)";
 
 using ui::q;
 
@@ -63,7 +59,7 @@ void CaseForm::setUp(bool reinitialise)
     const bool shownValid = CaseNumber(shown).has_value();
     if (shownValid) {
         showCaseFrame(shown);
-        inputs(shown)(1).setTabIndex(0);
+        inputs(shown)(item::FieldElev).setTabIndex(0);
     }
 
     DoSchemeFont();
@@ -75,13 +71,13 @@ void CaseForm::setUp(bool reinitialise)
     SetLabelIdent();
     for (int n = 1; n <= 3; ++n) placeClearButton(n);
     for (int n = 1; n <= 3; ++n) {
-        for (int k = 1; k <= 16; ++k) inputs(n)(k).setAlignment(ui::AlignRight);
+        for (int k = 1; k <= RowCount; ++k) inputs(n)(k).setAlignment(ui::AlignRight);
         hideSpareRows(n);
     }
 
     if (shownValid) {
-        if (reinitialise) inputs(shown)(1).setFocus();
-        else inputs(shown)(1).setTabIndex(0);
+        if (reinitialise) inputs(shown)(item::FieldElev).setFocus();
+        else inputs(shown)(item::FieldElev).setTabIndex(0);
     }
     // The result boxes hold their headers again: the findings of the results gone go with them.
     m_details.reset();
@@ -113,8 +109,10 @@ void CaseForm::SetLabelIdent()
 void CaseForm::captionInputRows(const QString& sidGradientCaption)
 {
     for (int n = 1; n <= 3; ++n)
-        for (int k = 1; k <= 16; ++k)
-            labels(n)(k).setCaption(k == 11 ? sidGradientCaption : QString::fromLatin1(inputCaptions[k - 1]));
+        for (int k = 1; k <= RowCount; ++k) {
+            const char* caption = k <= item::Count ? item::traitsOf(item::fromNumber(k)).caption : SpareRowCaption;
+            labels(n)(k).setCaption(k == item::SIDGradient ? sidGradientCaption : QString::fromLatin1(caption));
+        }
 }
 
 void CaseForm::captionAntiIce(const QString& frameCaption)
@@ -134,10 +132,10 @@ void CaseForm::placeClearButton(int column)
     clear.setWidth(800);
 }
 
-// Every item above the items in use (item 16) is hidden with its label.
+// Every row above the items in use (the spare row) is hidden with its label.
 void CaseForm::hideSpareRows(int column)
 {
-    for (int k = std::max(inputCount() + 1, 1); k <= 16; ++k) {
+    for (int k = std::max(inputCount() + 1, 1); k <= RowCount; ++k) {
         labels(column)(k).setVisible(false);
         inputs(column)(k).setVisible(false);
     }
@@ -179,10 +177,10 @@ void CaseForm::fillRunwayList(int column)
     list.withWidget([](QWidget* w) {
         if (auto* box = qobject_cast<QComboBox*>(w)) box->setPlaceholderText(runway::listName(runway::Dry));
     });
-    for (const char* c : runway::Names) list.addItem(c);
+    for (const runway::Traits& c : runway::Table) list.addItem(c.listName);
     const runway::Condition stored = storedRunwayCondition(column);
     const ui::EntryWatch::Refresh refresh(m_entries);  // the entry stays what it was
-    if (runway::nameOf(stored)) list.setListIndex(stored);
+    if (const auto index = runway::listIndexOf(stored)) list.setListIndex(*index);
 }
 
 void CaseForm::UpdateCombo1() { fillRunwayList(1); }
@@ -222,7 +220,7 @@ void CaseForm::PageButton_Click(ui::CommandButton& button)
         // tab order, as the set-up does.
         if (&button == &nextButton(2)) {
             caseFrame(t).setVisible(true);
-            inputs(t)(1).setTabIndex(0);
+            inputs(t)(item::FieldElev).setTabIndex(0);
         }
     }
     DoSchemeFont();
@@ -235,7 +233,7 @@ void CaseForm::PageButton_Click(ui::CommandButton& button)
     // An open details window follows the case on screen.
     m_details.caseShown();
     shownCaseChanged();
-    inputs(t)(1).setFocus();
+    inputs(t)(item::FieldElev).setFocus();
 }
 
 }  // namespace cases

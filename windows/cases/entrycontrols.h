@@ -5,6 +5,7 @@
 // other way to read an entry, so a control read is a control watched, even one whose reading
 // the window makes conditional one day.
 
+#include "core/case_items.h"
 #include "windows/ui/controlarray.h"
 #include "windows/ui/controls.h"
 
@@ -27,10 +28,10 @@ public:
     {
         return read(box, [field, &box](Entry& e) { e.*field = box.text().toStdString(); });
     }
-    // Items 1..15 of the input rows, index 0 unused.
-    EntryControls& items(std::array<std::string, 16> Entry::*field, ui::ControlArray<ui::TextBox>& rows)
+    // The items of the input rows.
+    EntryControls& items(item::Texts Entry::*field, ui::ControlArray<ui::TextBox>& rows)
     {
-        for (int k = 1; k <= 15; ++k) {
+        for (int k = 1; k <= item::Count; ++k) {
             ui::TextBox& box = rows(k);
             read(box, [field, k, &box](Entry& e) { (e.*field)[static_cast<std::size_t>(k)] = box.text().toStdString(); });
         }

@@ -127,9 +127,9 @@ void Form1L::LabelNames()
     }
     // Case 1 does not use the stopway and clearway: the stopway label and both clearway
     // controls are greyed.
-    Label1(4).setEnabled(false);
-    Label1(5).setEnabled(false);
-    Text1(5).setEnabled(false);
+    Label1(item::Stopway).setEnabled(false);
+    Label1(item::Clearway).setEnabled(false);
+    Text1(item::Clearway).setEnabled(false);
 }
 
 // The route skips the obstacle rows and, in case 1, the stopway and clearway.
@@ -148,7 +148,7 @@ void Form1L::fillFromState()
     const auto refresh = refreshingEntries();
     const AppState& s = App();
     for (int n = 1; n <= 3; ++n)
-        for (int k = 1; k <= 15; ++k) inputs(n)(k).setText(QString::fromStdString(s.LandInputText[n][k]));
+        for (int k = 1; k <= item::Count; ++k) inputs(n)(k).setText(QString::fromStdString(s.LandInputText[n][k]));
     for (int n = 1; n <= 3; ++n) {
         const presentation::LandingConfigControls l = configControls(n);
         ui::selectByCode(s.LandVrefOpt[n], 1, {l.vref, l.vref10});
@@ -172,7 +172,7 @@ void Form1L::storeToState()
     AppState& s = App();
     for (int n = 1; n <= 3; ++n) {
         const presentation::LandingConfigControls l = configControls(n);
-        for (int k = 1; k <= 15; ++k) s.LandInputText[n][k] = inputs(n)(k).text().toStdString();
+        for (int k = 1; k <= item::Count; ++k) s.LandInputText[n][k] = inputs(n)(k).text().toStdString();
         s.LandVrefOpt[n] = ui::codeOfSelection(s.LandVrefOpt[n], 1, {l.vref, l.vref10});
         s.LandSpGravityText[n] = depthBox(n).text().toStdString();
         s.LandAirportLine[n] = TextInfo(n).text().toStdString();
@@ -207,7 +207,7 @@ std::vector<ui::Control*> Form1L::caseTabOrder(int column)
     // The takeoff transfer, which replaces entries, comes before Go and the header row
     // (paging buttons, Clear) last, so that the Tab after Go lands on neither.
     std::vector<ui::Control*> order;
-    for (int k = 1; k <= 16; ++k) order.push_back(&inputs(column)(k));
+    for (int k = 1; k <= cases::RowCount; ++k) order.push_back(&inputs(column)(k));
     for (ui::Control* x : std::initializer_list<ui::Control*>{
              c.airportLine, l.vref, l.vref10, l.antiIceOff, l.antiIceOn, l.iceAccum, c.runwayList, c.depthBox,
              c.useBox, &transferButton(column), c.go, c.resultA, c.resultB, c.previous, c.next, c.clear})

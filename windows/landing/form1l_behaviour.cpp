@@ -69,7 +69,7 @@ void Form1L::CommandGo_Click(int column)
     AppState::KeptRequest& kept = cases::KeptRequestOf(App(), MainWindow::Landing, column);
     kept.warning = u(w.caption());
     kept.distancePastRunway = o.label && o.label->distanceExceedsRunway;
-    keepDetails(column, o.kind == cases::CaseOutcome::Kind::Computed ? App().LandDetailsText : std::string());
+    keepDetails(column, o.details);
     focusAfterGo(column);
 }
 
@@ -83,13 +83,14 @@ void Form1L::CmndCopyTOdata_Click()
     const cases::TakeoffCaseCopy t = cases::caseWindows().takeoffCase(n);
     for (int k = 1; k <= 10; ++k) inputs(n)(k).setText(t.items[k]);
     // Only a weight the takeoff case uses, and not an untouched "0", replaces the landing weight.
-    if (t.weight != QLatin1String("0") && t.weightUsed) inputs(n)(15).setText(t.weight);
+    if (t.weight != QLatin1String("0") && t.weightUsed) inputs(n)(item::Weight).setText(t.weight);
     const presentation::LandingConfigControls l = configControls(n);
     if (t.antiIceOff) l.antiIceOff->setValue(true);
     if (t.antiIceOn) l.antiIceOn->setValue(true);
     const runway::Condition code = n == 1 ? s.TORwyCond[1] : t.runwayIndex;
     // A code the list does not hold chooses nothing rather than failing.
-    if (code >= -1 && code < runwayList(n).listCount()) runwayList(n).setListIndex(code);
+    if (code == runway::NotChosen) runwayList(n).setListIndex(-1);
+    else if (const auto index = runway::listIndexOf(code)) runwayList(n).setListIndex(*index);
     TextInfo(n).setText(t.airportLine);
 }
 

@@ -152,7 +152,7 @@ void Form1T::ShowSIDUnit(bool percent)
     mnuOptionsSIDperc.setChecked(percent);
     mnuOptionsSIDftnm.setChecked(!percent);
     const QString caption = sidGradientCaption(percent);
-    for (int n = 1; n <= 3; ++n) labels(n)(11).setCaption(caption);
+    for (int n = 1; n <= 3; ++n) labels(n)(item::SIDGradient).setCaption(caption);
 }
 
 void Form1T::LabelNames()
@@ -168,7 +168,7 @@ void Form1T::LabelNames()
 // The route skips the SID and obstacle rows while their boxes are hidden.
 int Form1T::itemAfterKey(int column, int item, int key)
 {
-    const takeoff::RowsShown rows{inputs(column)(11).visible(), inputs(column)(13).visible()};
+    const takeoff::RowsShown rows{inputs(column)(item::SIDGradient).visible(), inputs(column)(item::ObsHeight).visible()};
     return takeoff::ItemAfterKey(key, item, rows, App().TakeoffInputCount);
 }
 
@@ -183,7 +183,7 @@ void Form1T::fillFromState()
     const auto refresh = refreshingEntries();
     const AppState& s = App();
     for (int n = 1; n <= 3; ++n)
-        for (int k = 1; k <= 15; ++k) inputs(n)(k).setText(QString::fromStdString(s.TOInputText[n][k]));
+        for (int k = 1; k <= item::Count; ++k) inputs(n)(k).setText(QString::fromStdString(s.TOInputText[n][k]));
     auto option = [this](int n) { return configControls(n); };
     for (int n = 1; n <= 3; ++n) ui::selectByCode(s.TOFlaps[n], 1, {option(n).flapsUp, option(n).flapsApproach});
     for (int n = 1; n <= 3; ++n) ui::selectByCode(s.TOIceVanes[n], 0, {option(n).antiIceOff, option(n).antiIceOn});
@@ -207,7 +207,7 @@ void Form1T::storeToState()
     AppState& s = App();
     for (int n = 1; n <= 3; ++n) {
         const presentation::TakeoffConfigControls t = configControls(n);
-        for (int k = 1; k <= 15; ++k) s.TOInputText[n][k] = inputs(n)(k).text().toStdString();
+        for (int k = 1; k <= item::Count; ++k) s.TOInputText[n][k] = inputs(n)(k).text().toStdString();
         s.TOFlaps[n] = ui::codeOfSelection(s.TOFlaps[n], 1, {t.flapsUp, t.flapsApproach});
         s.TOIceVanes[n] = ui::codeOfSelection(s.TOIceVanes[n], 0, {t.antiIceOff, t.antiIceOn});
         s.TOBleed[n] = ui::codeOfSelection(s.TOBleed[n], 0, {t.bleedOff, t.bleedOn});
@@ -234,7 +234,7 @@ cases::TakeoffCaseCopy Form1T::CaseCopy(int column)
 {
     cases::TakeoffCaseCopy c;
     for (int k = 1; k <= 10; ++k) c.items[k] = inputs(column)(k).text();
-    c.weight = inputs(column)(15).text();
+    c.weight = inputs(column)(item::Weight).text();
     c.weightUsed = CheckWeight(column).value() != 0;
     const presentation::TakeoffConfigControls config = configControls(column);
     c.antiIceOff = config.antiIceOff->value();
@@ -265,10 +265,11 @@ std::vector<ui::Control*> Form1T::caseTabOrder(int column)
     // air frame beside the flaps comes before the anti-ice frame below them. The header row
     // (paging buttons, Clear) comes last, so that the Tab after Go never lands on Clear.
     std::vector<ui::Control*> order;
-    for (int k = 1; k <= 10; ++k) order.push_back(&inputs(column)(k));
+    for (int k = 1; k < item::SIDGradient; ++k) order.push_back(&inputs(column)(k));
     for (ui::Control* x : std::initializer_list<ui::Control*>{
-             &sidCheck(column), &inputs(column)(11), &inputs(column)(12), &obstacleCheck(column), &inputs(column)(13),
-             &inputs(column)(14), &inputs(column)(15), &inputs(column)(16), t.flapsUp, t.flapsApproach, t.bleedOff,
+             &sidCheck(column), &inputs(column)(item::SIDGradient), &inputs(column)(item::SIDAltitude),
+             &obstacleCheck(column), &inputs(column)(item::ObsHeight), &inputs(column)(item::ObsDist),
+             &inputs(column)(item::Weight), &inputs(column)(cases::RowCount), t.flapsUp, t.flapsApproach, t.bleedOff,
              t.bleedOn, t.antiIceOff, t.antiIceOn, c.runwayList, c.depthBox, c.airportLine, c.useBox, c.go,
              c.resultA, c.resultB, c.previous, c.next, c.clear})
         order.push_back(x);

@@ -42,7 +42,7 @@ void Form1T::chooseSIDUnit(bool percent)
     if (!changed) return;
     const takeoff::SidUnit was = percent ? takeoff::SidUnit::FeetPerNm : takeoff::SidUnit::Percent;
     for (int n = 1; n <= 3; ++n) {
-        ui::TextBox& box = inputs(n)(11);
+        ui::TextBox& box = inputs(n)(item::SIDGradient);
         const std::string text = u(box.text());
         std::optional<SidConverted>& kept = m_sidConverted[n - 1];
         std::string now;
@@ -97,7 +97,7 @@ void Form1T::CommandGo_Click(int column)
     else if (o.label.empty()) emptyWarning(column);
     cases::KeptRequestOf(App(), MainWindow::Takeoff, column).warning = u(warningLabel(column).caption());
     // Off the chart the case was computed too: its details name the limit no weight meets.
-    keepDetails(column, o.kind != cases::CaseOutcome::Kind::Refused ? App().TODetailsText : std::string());
+    keepDetails(column, o.details);
     focusAfterGo(column);
 }
 

@@ -8,8 +8,8 @@ int ItemAbove(int i, const RowsShown& rows, int count)
 {
     int j = i;
     if (j == 1) j = count + 1;
-    if (j == 15 && !rows.item(14)) j = 13;
-    if (j == 13 && !rows.item(12)) j = 11;
+    if (j == item::Weight && !rows.item(item::ObsDist)) j = item::ObsHeight;
+    if (j == item::ObsHeight && !rows.item(item::SIDAltitude)) j = item::SIDGradient;
     return j - 1;
 }
 
@@ -17,8 +17,8 @@ int ItemBelow(int i, const RowsShown& rows, int count)
 {
     int j = i;
     if (j == count || !rows.item(i)) j = 0;
-    if (j == 10 && !rows.item(11)) j = 12;
-    if (j == 12 && !rows.item(13)) j = 14;
+    if (j == item::WindSpeed && !rows.item(item::SIDGradient)) j = item::SIDAltitude;
+    if (j == item::SIDAltitude && !rows.item(item::ObsHeight)) j = item::ObsDist;
     return j + 1;
 }
 
@@ -26,8 +26,8 @@ int ItemAfterEnter(int i, const RowsShown& rows, int count)
 {
     if (i == count) return 0;
     int j = i;
-    if (j == 10 && !rows.item(11)) j = 12;
-    if (j == 12 && !rows.item(13)) j = 14;
+    if (j == item::WindSpeed && !rows.item(item::SIDGradient)) j = item::SIDAltitude;
+    if (j == item::SIDAltitude && !rows.item(item::ObsHeight)) j = item::ObsDist;
     return j + 1;
 }
 

@@ -3,13 +3,20 @@
 // focus (skipping the SID and obstacle rows while their boxes are hidden). What a box takes
 // of the keys typed is the figure policy every box of every window keeps (windows/ui/boxkeys.h).
 
+#include "core/case_items.h"
+
 namespace takeoff {
 
 // Which rows of the case are shown now.
 struct RowsShown {
-    bool sidRows = true;       // items 11 and 12
-    bool obstacleRows = true;  // items 13 and 14
-    bool item(int i) const { return (i == 11 || i == 12) ? sidRows : (i == 13 || i == 14) ? obstacleRows : true; }
+    bool sidRows = true;       // the SID gradient and altitude
+    bool obstacleRows = true;  // the obstacle height and distance
+    bool item(int i) const
+    {
+        if (i == item::SIDGradient || i == item::SIDAltitude) return sidRows;
+        if (i == item::ObsHeight || i == item::ObsDist) return obstacleRows;
+        return true;
+    }
 };
 
 // The item the focus goes to from item i: Up and Down wrap around between items 1 and
