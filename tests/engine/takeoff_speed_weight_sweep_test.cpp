@@ -42,7 +42,7 @@ struct Row {
 };
 
 std::string RowName(const Row& r) {
-  std::string name = runway::Names[r.rwyCond];
+  std::string name = runway::listName(r.rwyCond);
   name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
   name += r.flaps == 0 ? "FlapsUp" : "FlapsAppr";
   name += r.bleed == 0 ? "BleedOff" : "BleedOn";
@@ -55,9 +55,9 @@ std::string RowParamName(const testing::TestParamInfo<Row>& info) { return RowNa
 
 std::vector<Row> Rows() {
   std::vector<Row> rows;
-  for (int c = 0; c < static_cast<int>(std::size(runway::Names)); ++c)
+  for (const runway::Traits& t : runway::Table)
     for (int flaps : {perf::FlapsUp, perf::FlapsApproach})
-      for (int bleed : {0, 1}) rows.push_back({c, flaps, bleed});
+      for (int bleed : {0, 1}) rows.push_back({t.engineCode, flaps, bleed});
   return rows;
 }
 
