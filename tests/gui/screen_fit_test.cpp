@@ -295,6 +295,42 @@ INSTANTIATE_TEST_SUITE_P(SmallAndScaledScreens, ScreenFit, ::testing::ValuesIn(f
                              return name.str();
                          });
 
+// The case windows on the smallest screen, where the page's scroll bar takes room from the
+// frames: the airport line gives way to it and takes its width back in a taller window.
+class AirportLineFit : public ScreenFit {};
+
+TEST_P(AirportLineFit, GivesWayToThePageScrollBarAndTakesItsWidthBack)
+{
+    const FitRow& row = GetParam();
+    auto& f = static_cast<cases::CaseForm&>(startOn(row.target, row.scheme));
+    const int shown = App().ColumnIndex + 1;
+    QWidget* client = f.clientWidget();
+    QWidget* line = f.TextInfo(shown).widget();
+    ASSERT_GT(client->height(), client->parentWidget()->height()) << "the page does not scroll here";
+    const QRect at(line->mapTo(client, QPoint(0, 0)), line->size());
+    EXPECT_TRUE(client->rect().contains(at)) << at.right() << " beyond " << client->width();
+    const int narrowed = line->width();
+    // On a taller screen the window grows past its page: the scroll bar goes and the line is
+    // as wide as its layout made it.
+    desktop.screen.heightTwips = 20000;
+    desktop.screen.workAreaTwips = 20000;
+    f.window()->resize(f.window()->width(), ui::twipsToPixels(18000));
+    settle();
+    ASSERT_EQ(client->height(), client->parentWidget()->height());
+    EXPECT_GT(line->width(), narrowed);
+    const QRect wide(line->mapTo(client, QPoint(0, 0)), line->size());
+    EXPECT_TRUE(client->rect().contains(wide)) << wide.right() << " beyond " << client->width();
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallestScreen, AirportLineFit,
+                         ::testing::Values(FitRow{Target::Takeoff, 13, &screens[0]},
+                                           FitRow{Target::Landing, 13, &screens[0]}),
+                         [](const ::testing::TestParamInfo<FitRow>& info) {
+                             std::ostringstream name;
+                             PrintTo(info.param, &name);
+                             return name.str();
+                         });
+
 // ---------------------------------------------------------------- two monitors
 
 class TwoMonitors : public ProgramFolder {};

@@ -79,8 +79,10 @@ struct CaseFormTraits {
 
 class CaseForm : public ui::Form {
 public:
-    // The whole lines of its font a result box shows at least, on any screen.
-    static constexpr int ResultLinesShown = 3;
+    // The whole lines of its font a result box shows at least, on any screen: enough for the
+    // header and the weight and field length beside the pressure altitude, wind and V1, VR, V2,
+    // so that an all-clear never stands beside figures that cannot be read.
+    static constexpr int ResultLinesShown = 6;
 
     void Form_Load() override;
     void Form_Resize() override;
@@ -390,6 +392,10 @@ private:
     void layOutCase(int column, presentation::LayoutParams& p, const presentation::LayoutInputs& in);
     void fitResultBoxes();
     void keepResultLinesReadable();
+    // The width each airport line was given by its layout, and the width a page scroll bar
+    // narrowed it to, so that a wider window gives the layout's width back.
+    std::array<double, 4> m_airportLineWanted{};
+    std::array<double, 4> m_airportLineNarrowed{};
     void installCaseHandlers();
     void watchEntries();
     void entryChanged(int column);

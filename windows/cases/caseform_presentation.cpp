@@ -7,6 +7,7 @@
 #include "windows/presentation/services.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace cases {
 
@@ -284,6 +285,19 @@ void CaseForm::keepResultLinesReadable()
         ui::TextBox& b = resultBoxB(n);
         if (b.left() + b.width() > room - ResultBoxRightMargin)
             b.setWidth(presentation::nonNegative(room - ResultBoxRightMargin - b.left()));
+    }
+    // The airport line is the frame's other box that reaches its right edge: it gives way to
+    // the page's scroll bar and takes its layout's width back when the room returns.
+    for (int n = 1; n <= 3; ++n) {
+        if (!TextInfo.exists(n)) continue;
+        ui::TextBox& line = TextInfo(n);
+        // A width read back may differ from the one set by less than a pixel (15 twips).
+        if (std::fabs(line.width() - m_airportLineNarrowed[n]) >= 15) m_airportLineWanted[n] = line.width();
+        const double wanted = m_airportLineWanted[n];
+        const double fits = presentation::nonNegative(room - ResultBoxRightMargin - line.left());
+        const double w = pageScrollBarWidth() > 0 ? std::min(wanted, fits) : wanted;
+        m_airportLineNarrowed[n] = w < wanted ? w : -100;
+        if (std::fabs(line.width() - w) >= 15) line.setWidth(w);
     }
 }
 
