@@ -31,7 +31,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -174,12 +173,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
+        // Connected once per reply by the connection itself, not by a list of replies seen:
+        // the transfer cuts a finished reply's connections before deleting it, so a list
+        // would never hear of its end, and a later reply at the same address would never
+        // be connected, leaving the trickle waiting for good.
         if (e->type() == QEvent::MetaCall)
-            if (auto* reply = qobject_cast<QNetworkReply*>(watched); reply && m_replies.insert(reply).second) {
-                QObject::connect(reply, &QNetworkReply::readyRead, this, [this] { trickle(); }, Qt::QueuedConnection);
-                // A later reply may take the address of this one.
-                QObject::connect(reply, &QObject::destroyed, this, [this, reply] { m_replies.erase(reply); });
-            }
+            if (auto* reply = qobject_cast<QNetworkReply*>(watched))
+                QObject::connect(reply, &QNetworkReply::readyRead, this, &UpdateServer::trickle,
+                                 static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
         return false;
     }
 
@@ -256,7 +257,6 @@ private:
     bool m_tls = false;
     std::unique_ptr<QTcpServer> m_server;
     std::map<QTcpSocket*, QByteArray> m_pending;
-    std::set<QObject*> m_replies;
     Trickling m_trickle;
 };
 
