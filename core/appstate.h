@@ -183,6 +183,13 @@ struct AppState {
     std::array<item::Texts, 4> LandInputText{};
     std::array<std::string, 4> TOAirportLine{};    // the airport line of case n
     std::array<std::string, 4> LandAirportLine{};
+    // The note beside landing case n's length box (a displaced threshold) and the length it
+    // was written with: shown again only beside that length. Carried between windows, not
+    // between runs.
+    struct LengthNote {
+        std::string caption, length;
+    };
+    std::array<LengthNote, 4> LandLengthNote{};
     std::array<std::string, 4> TODepthText{};      // the depth box of case n as typed
     std::array<std::string, 4> LandSpGravityText{};
     Per3Int TOCheckSID{};   // check-box values: 0 cleared, 1 ticked, 2 greyed

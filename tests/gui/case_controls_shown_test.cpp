@@ -18,7 +18,10 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -279,6 +282,46 @@ TEST_F(CaseControlsShown, SwitchKeepsAnAirportLineTheFileCannotHold)
     EXPECT_EQ(caseForm(MainWindow::Landing).TextInfo(1).text(), line);
     EXPECT_EQ(desktop.dialogs.messages.size(), before + 1);
 }
+
+// The note a landing pick on an end with a displaced threshold leaves beside the length box
+// comes back with its length on every path that builds the window anew within a run, takes
+// the caption's colours there, and still goes with the first edit of the length. A restart
+// reads the settings file, which holds no note.
+class LengthNoteShown : public CaseControlsShown {};
+
+TEST_P(LengthNoteShown, ComesBackWithItsLength)
+{
+    const ShownPath& p = GetParam();
+    const QString note = QStringLiteral("DTHR\r\n3740 ft");
+    cases::CaseForm& f = prepare(p.window, runway::Dry);
+    f.inputs(2)(item::RwyLength).setText("2232");
+    f.showLengthNote(2, note);
+    ASSERT_EQ(f.lengthNote(2)->caption(), note);
+    p.path(p.window);
+    cases::CaseForm& after = caseForm(p.window);
+    ASSERT_EQ(after.inputs(2)(item::RwyLength).text(), "2232");
+    const bool restart = p.path == restarted;
+    EXPECT_EQ(after.lengthNote(2)->caption(), restart ? QString() : note);
+    EXPECT_EQ(after.lengthNote(2)->foreColor(), after.labels(2)(item::RwyLength).foreColor());
+    EXPECT_EQ(after.lengthNote(2)->backColor(), after.labels(2)(item::RwyLength).backColor());
+    after.inputs(2)(item::RwyLength).setText("2200");
+    EXPECT_EQ(after.lengthNote(2)->caption(), QString());
+}
+
+// The landing window's paths of both lists, each once.
+std::vector<ShownPath> landingPaths()
+{
+    std::vector<ShownPath> paths;
+    for (const auto& list : {std::span<const ShownPath>(shownPaths), std::span<const ShownPath>(faultListPaths)})
+        for (const ShownPath& p : list)
+            if (p.window == MainWindow::Landing &&
+                std::none_of(paths.begin(), paths.end(), [&](const ShownPath& q) { return q.path == p.path; }))
+                paths.push_back(p);
+    return paths;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, LengthNoteShown, ::testing::ValuesIn(landingPaths()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Paths, FaultListColour, ::testing::ValuesIn(faultListPaths),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -202,12 +202,14 @@ public:
     // The note beside case n's length box of a length found for a landing on an end with a
     // displaced threshold; none in a window without one (takeoff). It stays only while the box
     // holds the length it was written with: an edit, a pick, Clear or a fill of the box takes
-    // it off, and a window built anew after a switch has none.
+    // it off. A window built anew after a switch shows it again (showLengthNote).
     virtual ui::Label* lengthNote(int column)
     {
         (void)column;
         return nullptr;
     }
+    // Shows `caption` as case n's length note, written with the length the box holds now.
+    void showLengthNote(int column, const QString& caption);
 
     // ---- What the application's procedures hand over: the window shows the value itself.
     // The cabin configuration `number` (1 to 4) ticked in the Configuration menu, the others not.

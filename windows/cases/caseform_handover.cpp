@@ -38,14 +38,16 @@ void CaseForm::ShowAirportTexts(int column, const cases::AirportTexts& texts)
 {
     for (std::size_t i = 0; i < std::size(airportItems); ++i) inputs(column)(airportItems[i]).setText(texts[i]);
     TextInfo(column).setText(texts[4]);
-    // After the length, whose change takes an earlier note off. The note takes the colours of
-    // the length's caption: a pair that reads, whatever the case's colours and view.
-    if (ui::Label* note = lengthNote(column)) {
-        note->setBackColor(labels(column)(3).backColor());
-        note->setForeColor(labels(column)(3).foreColor());
-        note->setCaption(texts[5]);
-        m_notedLength[caseIndex(column)] = texts[2];
-    }
+    // After the length, whose change takes an earlier note off.
+    showLengthNote(column, texts[5]);
+}
+
+void CaseForm::showLengthNote(int column, const QString& caption)
+{
+    ui::Label* note = lengthNote(column);
+    if (!note) return;
+    note->setCaption(caption);
+    m_notedLength[caseIndex(column)] = inputs(column)(item::RwyLength).text();
 }
 
 void CaseForm::handOver(MainWindow target) { ui::navigator().switchTo(m_self, target); }

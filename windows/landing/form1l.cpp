@@ -42,6 +42,8 @@ Form1L::Form1L()
         CheckWeight(n).setVisible(false);
         // The length note as small as it must be to show whole in the room beside the length box.
         lengthNote(n)->setShrinkToFit(true);
+        // It reads as the length's caption does, in whatever colours that is given.
+        lengthNote(n)->takeColoursOf(labels(n)(item::RwyLength));
         // The warnings may take two lines in a label laid out for one line of its font.
         warningLabel(n).setShrinkToFit(true);
         l.vref->setValue(true);
@@ -158,6 +160,10 @@ void Form1L::fillFromState()
         depthBox(n).setText(QString::fromStdString(s.LandSpGravityText[n]));
     }
     for (int n = 1; n <= 3; ++n) TextInfo(n).setText(QString::fromStdString(s.LandAirportLine[n]));
+    // After the lengths, and only beside the length it was written with.
+    for (int n = 1; n <= 3; ++n)
+        if (inputs(n)(item::RwyLength).text().toStdString() == s.LandLengthNote[n].length)
+            showLengthNote(n, QString::fromStdString(s.LandLengthNote[n].caption));
     for (int n = 1; n <= 3; ++n) {
         const presentation::LandingConfigControls l = configControls(n);
         ui::selectByCode(storedAntiIce(n), 0, {l.antiIceOff, l.antiIceOn, l.iceAccum});
@@ -176,6 +182,8 @@ void Form1L::storeToState()
         s.LandVrefOpt[n] = ui::codeOfSelection(s.LandVrefOpt[n], 1, {l.vref, l.vref10});
         s.LandSpGravityText[n] = depthBox(n).text().toStdString();
         s.LandAirportLine[n] = TextInfo(n).text().toStdString();
+        s.LandLengthNote[n] = {lengthNote(n)->caption().toStdString(),
+                               inputs(n)(item::RwyLength).text().toStdString()};
     }
 }
 

@@ -38,6 +38,8 @@ Control::Control(Container& parent, QWidget* widget, const QString& name)
 
 Control::~Control()
 {
+    if (m_colourSource) std::erase(m_colourSource->m_colourFollowers, this);
+    for (Control* f : m_colourFollowers) f->m_colourSource = nullptr;
     m_form->removeControl(this);
     for (Control* c : m_form->controls())
         if (c->m_tabIndex > m_tabIndex) --c->m_tabIndex;
@@ -162,12 +164,23 @@ void Control::setBackColor(Color c)
 {
     m_back = c;
     if (m_widget) applyColors();
+    for (Control* f : m_colourFollowers) f->setBackColor(c);
 }
 
 void Control::setForeColor(Color c)
 {
     m_fore = c;
     if (m_widget) applyColors();
+    for (Control* f : m_colourFollowers) f->setForeColor(c);
+}
+
+void Control::takeColoursOf(Control& source)
+{
+    if (m_colourSource) std::erase(m_colourSource->m_colourFollowers, this);
+    m_colourSource = &source;
+    source.m_colourFollowers.push_back(this);
+    setBackColor(source.backColor());
+    setForeColor(source.foreColor());
 }
 
 QColor disabledTextColor(const QWidget& w, Color fore)

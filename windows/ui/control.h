@@ -109,6 +109,9 @@ public:
     Color foreColor() const { return m_fore; }
     void setBackColor(Color c);
     void setForeColor(Color c);
+    // The control shows `source`'s colours from now on: those it has and each it is given,
+    // however it is given them (a view, a scheme, a reset). A control follows one source.
+    void takeColoursOf(Control& source);
 
     const FontSpec& font() const { return m_font; }
     void setFont(const FontSpec& f);
@@ -189,6 +192,8 @@ private:
     bool m_enabled = true;
     std::vector<std::function<void(QWidget*)>> m_setUps;  // waiting for the widget
     std::vector<std::function<void()>> m_changeWatchers;
+    Control* m_colourSource = nullptr;
+    std::vector<Control*> m_colourFollowers;
 };
 
 }  // namespace ui
