@@ -75,11 +75,14 @@ bool PlainHttpServer(const std::string& address)
     return QUrl(QString::fromStdString(address)).scheme().toLower() == QLatin1String("http");
 }
 
-fs::path InstalledStampPath() { return airports::ProgramFile(App().AppPath, airports::kInstalledDateFile); }
+// The program folder, whose database and installation file the dialog reads and replaces.
+const std::string& ProgramFolder() { return App().AppPath; }
+
+fs::path InstalledStampPath() { return airports::ProgramFile(ProgramFolder(), airports::kInstalledDateFile); }
 
 Offer OfferOf(const std::string& installedStamp, const std::string& offeredStamp)
 {
-    return airports::OfferOf(App().AppPath, installedStamp, offeredStamp, Today());
+    return airports::OfferOf(ProgramFolder(), installedStamp, offeredStamp, Today());
 }
 
 // Whether the installed edition leaves an offered one to install: the stamp read now.
@@ -100,10 +103,10 @@ std::optional<QString> InstallUnlessRefused(const std::string& airportsFile, con
 {
     // Said at once rather than waited for; another copy that begins meanwhile is waited for,
     // and its edition is the one compared with.
-    if (airports::AnotherCopyInstalling(App().AppPath)) return q(airports::kOtherCopyInstalls);
+    if (airports::AnotherCopyInstalling(ProgramFolder())) return q(airports::kOtherCopyInstalls);
     std::optional<std::string> refused;
-    airports::InstallEdition(App().AppPath, airportsFile, runwaysFile, stampFile, [&] {
-        refused = airports::RefusalBeforeInstalling(App().AppPath, offeredStamp, from, Today());
+    airports::InstallEdition(ProgramFolder(), airportsFile, runwaysFile, stampFile, [&] {
+        refused = airports::RefusalBeforeInstalling(ProgramFolder(), offeredStamp, from, Today());
         return !refused;
     });
     if (!refused) return std::nullopt;
@@ -208,7 +211,7 @@ void FrmDbUpdate::showEdition()
     std::string installed;
     const bool read = airports::ReadStampFile(InstalledStampPath(), installed) == StampRead::Ok;
     // The address comes from the installation file: shown in part when it is long.
-    QString server = QString::fromStdString(ReadInstallation(App().AppPath).UpdateServer);
+    QString server = QString::fromStdString(ReadInstallation(ProgramFolder()).UpdateServer);
     if (server.size() > 80) server = server.left(80) + QStringLiteral("...");
     LabelEdition.setCaption(QStringLiteral("Installed: %1.  Update server: %2")
                                 .arg(read ? q(airports::EditionName(installed)) : QStringLiteral("none"),
@@ -299,7 +302,7 @@ QString TransferCause(const airports::FetchResult& r, const char* fileName)
 FrmDbUpdate::Fetched FrmDbUpdate::fetch(const char* fileName, qint64 maxBytes, std::string& body, QString& cause)
 {
     cause.clear();
-    const Installation inst = ReadInstallation(App().AppPath);
+    const Installation inst = ReadInstallation(ProgramFolder());
     ui::CommandButton* const commands[] = {&CmndCheck, &CmndUpdate, &CmndFromCD};
     bool wasEnabled[std::size(commands)];
     for (std::size_t i = 0; i < std::size(commands); ++i) {
@@ -371,10 +374,10 @@ void FrmDbUpdate::CmndCheck_Click()
         ui::msgBox(WithCauseIfAny(q(airports::kStampNotSent), cause));
     } else if (installedRead != StampRead::Ok) {
         ui::msgBox(q(airports::WithCause(airports::kNoCheckConnection,
-                                          airports::InstalledStampCause(installedRead, App().AppPath))));
+                                          airports::InstalledStampCause(installedRead, ProgramFolder()))));
     } else if (const auto refused = airports::StampRefusal(serverStamp, Source::Server, Today())) {
         ui::msgBox(q(airports::WithCause(airports::kServerStampUnusable, *refused)));
-    } else if (airports::AnotherCopyInstalling(App().AppPath)) {
+    } else if (airports::AnotherCopyInstalling(ProgramFolder())) {
         ui::msgBox(q(airports::kOtherCopyInstalls));
     } else {
         PendingDateStamp() = Cp1252ToUtf8(serverStamp);
@@ -386,7 +389,7 @@ void FrmDbUpdate::CmndCheck_Click()
         } else {
             CmndUpdate.setEnabled(true);
             const QString offered = WithCause(q(airports::OfferMessage(offer)), editions);
-            ui::msgBox(PlainHttpServer(ReadInstallation(App().AppPath).UpdateServer)
+            ui::msgBox(PlainHttpServer(ReadInstallation(ProgramFolder()).UpdateServer)
                            ? WithCause(offered, q(airports::kOriginUnverified))
                            : offered);
             close = false;
@@ -454,7 +457,7 @@ void FrmDbUpdate::CmndUpdate_Click()
     // The server's own stamp, as Check fetched it: an edition is checked against the stamp
     // of the source it comes from, whole.
     const std::string stamp = Utf8ToCp1252(PendingDateStamp());
-    const airports::InstalledRecords before = airports::CountInstalledRecords(App().AppPath);
+    const airports::InstalledRecords before = airports::CountInstalledRecords(ProgramFolder());
     if (const auto refused = airports::CheckedEditionRefusal(stamp, airportsText, runwaysText, before, Source::Server))
         return fail(q(airports::WithCause(airports::kDownloadUnusable, *refused)));
     try {
@@ -472,7 +475,7 @@ void FrmDbUpdate::CmndUpdate_Click()
     refreshOffer();
     airportWindowToInstalledEdition();
     ui::msgBox(q(airports::Installed(stamp, airportsText, runwaysText, before,
-                                     PlainHttpServer(ReadInstallation(App().AppPath).UpdateServer)
+                                     PlainHttpServer(ReadInstallation(ProgramFolder()).UpdateServer)
                                          ? airports::kInstalledOverHttp
                                          : "")));
 }
@@ -565,9 +568,9 @@ std::string ReadInstalledStampForCd()
     std::string installed;
     switch (const StampRead r = airports::ReadStampFile(InstalledStampPath(), installed)) {
     case StampRead::Ok: break;
-    case StampRead::Missing: throw CdError{CdFailure::FileNotFound, airports::InstalledStampCause(r, App().AppPath)};
+    case StampRead::Missing: throw CdError{CdFailure::FileNotFound, airports::InstalledStampCause(r, ProgramFolder())};
     case StampRead::Unreadable:
-    case StampRead::TooLarge: throw CdError{CdFailure::DeviceIO, airports::InstalledStampCause(r, App().AppPath)};
+    case StampRead::TooLarge: throw CdError{CdFailure::DeviceIO, airports::InstalledStampCause(r, ProgramFolder())};
     }
     return installed;
 }
@@ -587,7 +590,7 @@ CdEdition ReadWholeCdEdition(const fs::path& cd, const std::string& cdStampFile)
     CdEdition edition;
     edition.airportsFile = ReadCdUpdateFile(cd, airports::kNewAirportFile);
     edition.runwaysFile = ReadCdUpdateFile(cd, airports::kNewRunwayFile);
-    edition.before = airports::CountInstalledRecords(App().AppPath);
+    edition.before = airports::CountInstalledRecords(ProgramFolder());
     if (const auto refused = airports::CheckedEditionRefusal(cdStampFile, edition.airportsFile, edition.runwaysFile,
                                                              edition.before, Source::Cd))
         throw CdError{CdFailure::Unusable, *refused};
@@ -630,7 +633,7 @@ void FrmDbUpdate::CmndFromCD_Click()
             // The CD's stamp is its own: the edition Check found on the server keeps the
             // server's stamp, which Update checks it against.
             const std::string installed = ReadInstalledStampForCd();
-            if (airports::AnotherCopyInstalling(App().AppPath)) {
+            if (airports::AnotherCopyInstalling(ProgramFolder())) {
                 ui::msgBox(q(airports::kOtherCopyInstalls));
                 end();
             } else if (const Offer offer = OfferOf(installed, cdStampFile); offer == Offer::NotNewer) {
