@@ -2,7 +2,7 @@
 // The input items of a takeoff or landing case, each named once. An item's number is its row
 // on both case windows, its line within a case's block of the settings file and its index in
 // every array of item texts; the table gives what the windows and cards show of it. The
-// per-window checks (bounds, faults) and the key order read the items by these names.
+// per-window bounds (requests/item_bounds.h) and the key order read the items by these names.
 
 #include <array>
 #include <iterator>
@@ -43,25 +43,26 @@ struct Traits {
     Frame frame;
     const char* cardLabel;  // the card's line for it; empty: the card labels it itself, or prints none
     const char* cardUnit;   // after the figure on a card; empty: the unit follows the entry
+    const char* faultLine;  // the line a request refuses the box with, in both windows
 };
 
 // The items in number order.
 inline constexpr Traits Table[] = {
-    {FieldElev, "Field Elevation (ft)", Frame::Airport, "Field Elevation...... ", " ft"},
-    {RwyHeading, "Runway Heading (deg)", Frame::Airport, "Runway Heading.......  ", " Deg"},
-    {RwyLength, "Runway Length (ft)", Frame::Airport, "Runway Length........ ", " ft"},
-    {Stopway, "Stopway (ft)", Frame::Airport, "Stopway .............. ", " ft"},
-    {Clearway, "Clearway(ft)", Frame::Airport, "Clearway ............. ", " ft"},
-    {RwySlope, "Runway Slope (%)", Frame::Airport, "Runway Slope.........  ", " %"},
-    {Altimeter, "Altimeter Setting", Frame::Weather, "", ""},
-    {OAT, "Temperature (deg C)", Frame::Weather, "Temperature..........  ", " \xC2\xBA" "C"},
-    {WindDir, "Wind Direction (deg)", Frame::Weather, "Wind Direction.......  ", " Deg"},
-    {WindSpeed, "Wind Speed (Kts)", Frame::Weather, "Wind Speed...........  ", " Kts"},
-    {SIDGradient, "", Frame::ObstacleSid, "Required SID Grd..... ", ""},
-    {SIDAltitude, "To Altitude (msl)", Frame::ObstacleSid, "SID Altitude......... ", " ft"},
-    {ObsHeight, "Obstacle True Height (ft)", Frame::ObstacleSid, "Obstacle True Height. ", " ft"},
-    {ObsDist, "Obstacle Distance (ft)", Frame::ObstacleSid, "Obstacle Distance.... ", " ft"},
-    {Weight, "Weight (lb)", Frame::Case, "", ""},
+    {FieldElev, "Field Elevation (ft)", Frame::Airport, "Field Elevation...... ", " ft", "Field Elevation"},
+    {RwyHeading, "Runway Heading (deg)", Frame::Airport, "Runway Heading.......  ", " Deg", "Runway Heading"},
+    {RwyLength, "Runway Length (ft)", Frame::Airport, "Runway Length........ ", " ft", "Runway Length"},
+    {Stopway, "Stopway (ft)", Frame::Airport, "Stopway .............. ", " ft", "Stopway Length"},
+    {Clearway, "Clearway(ft)", Frame::Airport, "Clearway ............. ", " ft", "Clearway"},
+    {RwySlope, "Runway Slope (%)", Frame::Airport, "Runway Slope.........  ", " %", "Runway Slope"},
+    {Altimeter, "Altimeter Setting", Frame::Weather, "", "", "Altimeter Setting"},
+    {OAT, "Temperature (deg C)", Frame::Weather, "Temperature..........  ", " \xC2\xBA" "C", "Temperature"},
+    {WindDir, "Wind Direction (deg)", Frame::Weather, "Wind Direction.......  ", " Deg", "Wind Direction"},
+    {WindSpeed, "Wind Speed (Kts)", Frame::Weather, "Wind Speed...........  ", " Kts", "Wind Speed"},
+    {SIDGradient, "", Frame::ObstacleSid, "Required SID Grd..... ", "", "SID Gradient"},
+    {SIDAltitude, "To Altitude (msl)", Frame::ObstacleSid, "SID Altitude......... ", " ft", "SID Altitude"},
+    {ObsHeight, "Obstacle True Height (ft)", Frame::ObstacleSid, "Obstacle True Height. ", " ft", "Obstacle Height"},
+    {ObsDist, "Obstacle Distance (ft)", Frame::ObstacleSid, "Obstacle Distance.... ", " ft", "Obstacle Distance"},
+    {Weight, "Weight (lb)", Frame::Case, "", "", "Weight"},
 };
 static_assert(std::size(Table) == Count);
 
