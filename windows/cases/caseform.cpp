@@ -95,7 +95,7 @@ void CaseForm::layOutDesign(int column, double frameWidth, double frameHeight)
 {
     caseFrame(column).move(0, 0, frameWidth, frameHeight);
     presentation::LayoutParams original = presentation::schemeRoutine(scheme::Original, m_traits.window).layout;
-    layOutCase(column, original, {m_traits.window, scheme::Original, false, 15});
+    layOutCase(column, original, {m_traits.window, scheme::Original, false, item::Count});
 }
 
 void CaseForm::installCaseHandlers()
@@ -125,8 +125,8 @@ void CaseForm::installCaseHandlers()
         }
         // A note beside the length box explains the length it was written with, no other.
         if (ui::Label* note = lengthNote(n)) {
-            inputs(n)(3).addChangeWatcher([this, n, note] {
-                if (inputs(n)(3).text() != m_notedLength[caseIndex(n)]) note->setCaption(QString());
+            inputs(n)(item::RwyLength).addChangeWatcher([this, n, note] {
+                if (inputs(n)(item::RwyLength).text() != m_notedLength[caseIndex(n)]) note->setCaption(QString());
             });
         }
         // The airport line is free text, its caret where the pilot puts it.
