@@ -12,6 +12,7 @@
 #include "core/casehelpers.h"
 
 #include <array>
+#include <iterator>
 #include <limits>
 
 namespace cases {
