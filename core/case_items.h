@@ -2,7 +2,7 @@
 // The input items of a takeoff or landing case, each named once. An item's number is its row
 // on both case windows, its line within a case's block of the settings file and its index in
 // every array of item texts; the table gives what the windows and cards show of it. The
-// per-window checks (bounds, faults) and the key order read the items by these names.
+// per-window bounds (requests/item_bounds.h) and the key order read the items by these names.
 
 #include <array>
 #include <iterator>
@@ -37,31 +37,57 @@ using Texts = std::array<std::string, Count + 1>;
 // The frame of a case window an item's row stands in.
 enum class Frame { Airport, Weather, ObstacleSid, Case };
 
+// The keys an item's box takes: the windows give each kind its box policy.
+enum class Keys { Figure, Text };
+
+// The rows a window shows or hides together. Up, Down and Enter pass over the rows of a group
+// the window hides (the takeoff window's SID and obstacle rows while their boxes are unticked;
+// the landing window shows neither, nor the runway extensions in case 1).
+enum class Group { None, RunwayExtension, Sid, Obstacle };
+
 struct Traits {
     Id id;
     const char* caption;    // the row's label on both windows; empty: the window sets its own
     Frame frame;
     const char* cardLabel;  // the card's line for it; empty: the card labels it itself, or prints none
     const char* cardUnit;   // after the figure on a card; empty: the unit follows the entry
+    const char* faultLine;  // the line a request refuses the box with, in both windows
+    Keys keys;
+    Group group;
 };
 
 // The items in number order.
 inline constexpr Traits Table[] = {
-    {FieldElev, "Field Elevation (ft)", Frame::Airport, "Field Elevation...... ", " ft"},
-    {RwyHeading, "Runway Heading (deg)", Frame::Airport, "Runway Heading.......  ", " Deg"},
-    {RwyLength, "Runway Length (ft)", Frame::Airport, "Runway Length........ ", " ft"},
-    {Stopway, "Stopway (ft)", Frame::Airport, "Stopway .............. ", " ft"},
-    {Clearway, "Clearway(ft)", Frame::Airport, "Clearway ............. ", " ft"},
-    {RwySlope, "Runway Slope (%)", Frame::Airport, "Runway Slope.........  ", " %"},
-    {Altimeter, "Altimeter Setting", Frame::Weather, "", ""},
-    {OAT, "Temperature (deg C)", Frame::Weather, "Temperature..........  ", " \xC2\xBA" "C"},
-    {WindDir, "Wind Direction (deg)", Frame::Weather, "Wind Direction.......  ", " Deg"},
-    {WindSpeed, "Wind Speed (Kts)", Frame::Weather, "Wind Speed...........  ", " Kts"},
-    {SIDGradient, "", Frame::ObstacleSid, "Required SID Grd..... ", ""},
-    {SIDAltitude, "To Altitude (msl)", Frame::ObstacleSid, "SID Altitude......... ", " ft"},
-    {ObsHeight, "Obstacle True Height (ft)", Frame::ObstacleSid, "Obstacle True Height. ", " ft"},
-    {ObsDist, "Obstacle Distance (ft)", Frame::ObstacleSid, "Obstacle Distance.... ", " ft"},
-    {Weight, "Weight (lb)", Frame::Case, "", ""},
+    {FieldElev, "Field Elevation (ft)", Frame::Airport, "Field Elevation...... ", " ft", "Field Elevation",
+     Keys::Figure, Group::None},
+    {RwyHeading, "Runway Heading (deg)", Frame::Airport, "Runway Heading.......  ", " Deg", "Runway Heading",
+     Keys::Figure, Group::None},
+    {RwyLength, "Runway Length (ft)", Frame::Airport, "Runway Length........ ", " ft", "Runway Length",
+     Keys::Figure, Group::None},
+    {Stopway, "Stopway (ft)", Frame::Airport, "Stopway .............. ", " ft", "Stopway Length",
+     Keys::Figure, Group::RunwayExtension},
+    {Clearway, "Clearway(ft)", Frame::Airport, "Clearway ............. ", " ft", "Clearway",
+     Keys::Figure, Group::RunwayExtension},
+    {RwySlope, "Runway Slope (%)", Frame::Airport, "Runway Slope.........  ", " %", "Runway Slope",
+     Keys::Figure, Group::None},
+    {Altimeter, "Altimeter Setting", Frame::Weather, "", "", "Altimeter Setting",
+     Keys::Figure, Group::None},
+    {OAT, "Temperature (deg C)", Frame::Weather, "Temperature..........  ", " \xC2\xBA" "C", "Temperature",
+     Keys::Figure, Group::None},
+    {WindDir, "Wind Direction (deg)", Frame::Weather, "Wind Direction.......  ", " Deg", "Wind Direction",
+     Keys::Figure, Group::None},
+    {WindSpeed, "Wind Speed (Kts)", Frame::Weather, "Wind Speed...........  ", " Kts", "Wind Speed",
+     Keys::Figure, Group::None},
+    {SIDGradient, "", Frame::ObstacleSid, "Required SID Grd..... ", "", "SID Gradient",
+     Keys::Figure, Group::Sid},
+    {SIDAltitude, "To Altitude (msl)", Frame::ObstacleSid, "SID Altitude......... ", " ft", "SID Altitude",
+     Keys::Figure, Group::Sid},
+    {ObsHeight, "Obstacle True Height (ft)", Frame::ObstacleSid, "Obstacle True Height. ", " ft", "Obstacle Height",
+     Keys::Figure, Group::Obstacle},
+    {ObsDist, "Obstacle Distance (ft)", Frame::ObstacleSid, "Obstacle Distance.... ", " ft", "Obstacle Distance",
+     Keys::Figure, Group::Obstacle},
+    {Weight, "Weight (lb)", Frame::Case, "", "", "Weight",
+     Keys::Figure, Group::None},
 };
 static_assert(std::size(Table) == Count);
 

@@ -14,11 +14,6 @@ constexpr double StandardInHg = 29.92;
 constexpr double FeetPerInHg = 1000;
 // Settings above this are taken as typed without their point.
 constexpr double HighestSetting = 1700;
-// The settings an atmosphere gives, in either unit.
-constexpr double LowestInHg = 25.5;
-constexpr double HighestInHg = 32.5;
-constexpr double LowestHpa = 860;
-constexpr double HighestHpa = 1100;
 // The stored value of pi the wind component has always used (not the full double).
 constexpr double Pi = 3.14159265358979;
 

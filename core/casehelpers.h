@@ -11,9 +11,16 @@ double PressureAltitude(const double& FieldElevation, const double& Altimeter);
 // Whether an altimeter setting is in hectopascals: the unit is recognised by the value.
 bool AltimeterInHectopascals(double setting);
 
-// Whether an altimeter setting is one that an atmosphere gives: 25.5 to 32.5 inHg, or 860 to
-// 1100 hPa (the lowest and highest sea-level pressures ever met, with a margin). Anything
-// else is a slip (3992 for 2992) that would compute the case at some other altitude.
+// The settings an atmosphere gives, in either unit: the lowest and highest sea-level
+// pressures ever met, with a margin.
+inline constexpr double LowestInHg = 25.5;
+inline constexpr double HighestInHg = 32.5;
+inline constexpr double LowestHpa = 860;
+inline constexpr double HighestHpa = 1100;
+
+// Whether an altimeter setting is one that an atmosphere gives: LowestInHg to HighestInHg, or
+// LowestHpa to HighestHpa. Anything else is a slip (3992 for 2992) that would compute the
+// case at some other altitude.
 bool AltimeterInAtmosphere(double setting);
 
 // An altimeter setting typed without its point (2992): a box text of exactly four digits

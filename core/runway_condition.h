@@ -126,6 +126,20 @@ constexpr std::optional<Condition> fromSettingsCode(int code)
     return std::nullopt;
 }
 
+// The lowest and highest code the settings file stores for a condition.
+constexpr int lowestSettingsCode()
+{
+    int lowest = Table[0].settingsCode;
+    for (const Traits& t : Table) lowest = t.settingsCode < lowest ? t.settingsCode : lowest;
+    return lowest;
+}
+constexpr int highestSettingsCode()
+{
+    int highest = Table[0].settingsCode;
+    for (const Traits& t : Table) highest = t.settingsCode > highest ? t.settingsCode : highest;
+    return highest;
+}
+
 // What the settings file stores for a condition: its row's code, the dry one for NotChosen;
 // a number no row has is written as it stands (and refused when read back).
 constexpr int settingsCode(Condition c)

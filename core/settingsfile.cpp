@@ -255,6 +255,19 @@ Row fixed(int first, int count, const char* text = nullptr)
     return r;
 }
 
+// The items of a case window's three cases: one block of item::Count lines per case, the
+// blocks one after the other, an item's line its number within the block.
+constexpr int FirstTakeoffItemLine = 18;
+constexpr int FirstLandingItemLine = 88;
+constexpr int itemLine(int firstItemLine, int caseNumber, item::Id k)
+{
+    return firstItemLine + (caseNumber - 1) * item::Count + (k - 1);
+}
+// The lines after the blocks keep their numbers: a case window's items are part of the file
+// format, which an item added or removed would shift.
+static_assert(itemLine(FirstTakeoffItemLine, 4, item::FieldElev) == 63);
+static_assert(itemLine(FirstLandingItemLine, 4, item::FieldElev) == 133);
+
 const Row rows[] = {
     row(1, 1, K::Boolean, std::nullopt, [](AppState& s, int) { return flag(s.SettingsFlag); }),
     row(2, 1, K::Boolean, std::nullopt, [](AppState& s, int) { return flag(s.ShowAgreement); }),
@@ -270,9 +283,12 @@ const Row rows[] = {
     colourRow(12, [](AppState& s, int) { return colour(s.ColumnBackColor[3]); }),
     colourRow(13, [](AppState& s, int) { return colour(s.ColumnForeColor[3]); }),
     fixed(14, 4),  // four zeros
-    row(18, item::Count, K::Text, MainWindow::Takeoff, [](AppState& s, int i) { return text(s.TOInputText[1][i + 1]); }),
-    row(33, item::Count, K::Text, MainWindow::Takeoff, [](AppState& s, int i) { return text(s.TOInputText[2][i + 1]); }),
-    row(48, item::Count, K::Text, MainWindow::Takeoff, [](AppState& s, int i) { return text(s.TOInputText[3][i + 1]); }),
+    row(itemLine(FirstTakeoffItemLine, 1, item::FieldElev), item::Count, K::Text, MainWindow::Takeoff,
+        [](AppState& s, int i) { return text(s.TOInputText[1][i + 1]); }),
+    row(itemLine(FirstTakeoffItemLine, 2, item::FieldElev), item::Count, K::Text, MainWindow::Takeoff,
+        [](AppState& s, int i) { return text(s.TOInputText[2][i + 1]); }),
+    row(itemLine(FirstTakeoffItemLine, 3, item::FieldElev), item::Count, K::Text, MainWindow::Takeoff,
+        [](AppState& s, int i) { return text(s.TOInputText[3][i + 1]); }),
     row(63, 3, OneOrTwo, MainWindow::Takeoff, [](AppState& s, int i) { return integer(s.TOFlaps[i + 1]); }),
     row(66, 3, OffOrOn, MainWindow::Takeoff, [](AppState& s, int i) { return integer(s.TOIceVanes[i + 1]); }),
     fixed(69, 1, "Bleeds:"),
@@ -290,9 +306,12 @@ const Row rows[] = {
     row(85, 1, K::CheckValue, MainWindow::Takeoff, [](AppState& s, int) { return integer(s.TOCheckObs[2]); }),
     row(86, 1, K::CheckValue, MainWindow::Takeoff, [](AppState& s, int) { return integer(s.TOCheckSID[3]); }),
     row(87, 1, K::CheckValue, MainWindow::Takeoff, [](AppState& s, int) { return integer(s.TOCheckObs[3]); }),
-    row(88, item::Count, K::Text, MainWindow::Landing, [](AppState& s, int i) { return text(s.LandInputText[1][i + 1]); }),
-    row(103, item::Count, K::Text, MainWindow::Landing, [](AppState& s, int i) { return text(s.LandInputText[2][i + 1]); }),
-    row(118, item::Count, K::Text, MainWindow::Landing, [](AppState& s, int i) { return text(s.LandInputText[3][i + 1]); }),
+    row(itemLine(FirstLandingItemLine, 1, item::FieldElev), item::Count, K::Text, MainWindow::Landing,
+        [](AppState& s, int i) { return text(s.LandInputText[1][i + 1]); }),
+    row(itemLine(FirstLandingItemLine, 2, item::FieldElev), item::Count, K::Text, MainWindow::Landing,
+        [](AppState& s, int i) { return text(s.LandInputText[2][i + 1]); }),
+    row(itemLine(FirstLandingItemLine, 3, item::FieldElev), item::Count, K::Text, MainWindow::Landing,
+        [](AppState& s, int i) { return text(s.LandInputText[3][i + 1]); }),
     row(133, 3, OneOrTwo, MainWindow::Landing, [](AppState& s, int i) { return integer(s.LandVrefOpt[i + 1]); }),
     fixed(136, 1, "Landing EAI"),
     row(137, 1, OffOnOrIce, MainWindow::Landing, [](AppState& s, int) { return integer(s.LandAntiIce[1]); }),
@@ -583,7 +602,8 @@ Values parse(std::string_view bytes, const std::string& fileName)
             // A list with no entry chosen, or a half-ticked box, is nothing a case is computed
             // for: the window would show one thing and the Go compute another.
             if (kind == Kind::ListIndex && !runway::fromSettingsCode(static_cast<int>(v.number)))
-                throw bad("a runway condition (0 to 6)");
+                throw bad("a runway condition (" + std::to_string(runway::lowestSettingsCode()) + " to " +
+                          std::to_string(runway::highestSettingsCode()) + ")");
             if (kind == Kind::CheckValue && v.number != 0 && v.number != 1) throw bad("a check-box value (0 or 1)");
             if ((kind == Kind::Integer || kind == Kind::Long) && row && row->inDomain &&
                 !row->inDomain(static_cast<int>(v.number)))

@@ -27,10 +27,6 @@ const std::string RunwayLengthWarning = "Land. Dist. Exceeds Rwy. Length!";
 
 // Landing distances are factored for dispatch by dividing by 0.7.
 constexpr double DispatchFactor = 0.7;
-constexpr double ShortestRunwayFt = 1200;
-// The longest runway a takeoff case takes: every runway a transfer brings computes, those
-// longer than the landing charts cover at their longest (LongestRunwayFt).
-constexpr double LongestRunwayTypedFt = 18100;
 // Cases 2 and 3 warn above this weight whatever the landing maximum.
 constexpr double CommuterWeightLimitLb = 12500;
 
@@ -421,10 +417,11 @@ void caseDetails(const perf::Engine& e, int column, Details& d, WarningLabel& w,
 std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
 {
     const int n = c.column;
-    cases::RequestChecks checks(c.items, s.LandingInputCount);
+    cases::RequestChecks checks(c.items, s.LandingInputCount, MainWindow::Landing, n, s);
     checks.fieldAndWind(e);
-    // A longer runway than the landing charts cover is computed at their longest (below).
-    checks.runwayLength(ShortestRunwayFt, LongestRunwayTypedFt);
+    // A longer runway than the landing charts cover is computed at their longest (below): every
+    // runway a transfer brings computes.
+    checks.runwayLength();
     checks.runwaySlope();
 
     if (c.antiIceOff) e.EAI = 0;
@@ -447,11 +444,7 @@ std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
 
     // Only an empty box or 0 stands for the maximum weight; a weight outside the charts is
     // refused, not computed at the maximum under an all-clear.
-    const double weight = checks.item(item::Weight);
-    if (checks.notANumber(item::Weight) || weight < 0 || (weight > 0 && weight < s.MinLandWeight) ||
-        weight > s.MaxTOWeight)
-        checks.fault("Weight");
-    else if (weight == 0)
+    if (!checks.checkBounds(item::Weight) && checks.item(item::Weight) == 0)
         c.items[item::Weight] = NumText(s.MaxTOWeight);
     cases::Keep(e.EnteredWeight, checks.item(item::Weight));
     return checks.faults();

@@ -17,9 +17,6 @@ constexpr double IsaSeaLevelC = 15;
 constexpr double IsaLapseCPerFt = 0.00198;
 constexpr double HighestHeadwindKt = 30;
 constexpr double HighestTailwindKt = 10;
-// The highest wind speed a surface weather report gives as a figure (100 kt and above is
-// reported as "P99KT").
-constexpr double HighestWindSpeedKt = 99;
 
 double isaTemperature(double pressAlt) { return IsaSeaLevelC - IsaLapseCPerFt * pressAlt; }
 
@@ -30,7 +27,8 @@ void Keep(double& slot, double value)
     if (!std::isnan(value)) slot = value;
 }
 
-RequestChecks::RequestChecks(item::Texts& items, int count) : m_items(items), m_pressAlt(NoFigure)
+RequestChecks::RequestChecks(item::Texts& items, int count, MainWindow window, int column, const AppState& s)
+    : m_items(items), m_window(window), m_column(column), m_state(s), m_pressAlt(NoFigure)
 {
     const int last = std::clamp(count, 0, item::Count);
     for (int k = 1; k <= last; ++k)
@@ -43,6 +41,20 @@ RequestChecks::RequestChecks(item::Texts& items, int count) : m_items(items), m_
 double RequestChecks::item(item::Id k) const { return notANumber(k) ? NoFigure : Val(m_items[k]); }
 
 bool RequestChecks::notANumber(item::Id k) const { return !IsBoxFigure(m_items[k]); }
+
+bool RequestChecks::outOfBounds(item::Id k) const
+{
+    return notANumber(k) || !BoundsOf(m_window, m_column, k, m_state).holds(item(k));
+}
+
+bool RequestChecks::checkBounds(item::Id k)
+{
+    if (!outOfBounds(k)) return false;
+    fault(k);
+    return true;
+}
+
+void RequestChecks::fault(item::Id k) { fault(item::traitsOf(k).faultLine, k); }
 
 void RequestChecks::fault(const char* line)
 {
@@ -59,15 +71,14 @@ void RequestChecks::fault(const char* line, item::Id k)
 
 void RequestChecks::fieldAndWind(perf::Engine& e)
 {
-    if (notANumber(item::FieldElev) || item(item::FieldElev) < -1000) fault("Field Elevation", item::FieldElev);
+    checkBounds(item::FieldElev);
 
     // An altimeter typed without its point (2992) is read as inches of mercury (29.92).
     std::string& altimeter = m_items[item::Altimeter];
     if (std::string rewritten = AltimeterWithPoint(altimeter); rewritten != altimeter) altimeter = std::move(rewritten);
     // A setting no atmosphere gives is refused, not computed at the pressure altitude it
     // would give: 40 inHg at 8000 ft would compute a sea-level case.
-    const bool altimeterRefused = notANumber(item::Altimeter) || !AltimeterInAtmosphere(item(item::Altimeter));
-    if (altimeterRefused) fault("Altimeter Setting", item::Altimeter);
+    const bool altimeterRefused = checkBounds(item::Altimeter);
 
     m_pressAlt = notANumber(item::FieldElev) || altimeterRefused
                      ? NoFigure
@@ -78,18 +89,13 @@ void RequestChecks::fieldAndWind(perf::Engine& e)
         fault("Above 10,000 ft!");
     }
 
-    const bool headingRefused =
-        notANumber(item::RwyHeading) || item(item::RwyHeading) < 0 || item(item::RwyHeading) > 360;
-    if (headingRefused) fault("Runway Heading", item::RwyHeading);
-    if (notANumber(item::WindDir) || item(item::WindDir) < 0 || item(item::WindDir) > 360)
-        fault("Wind Direction", item::WindDir);
+    const bool headingRefused = checkBounds(item::RwyHeading);
+    checkBounds(item::WindDir);
     // A wind has no sign (a pasted -20 would turn a tailwind into a headwind), and no surface
     // wind report gives a speed above 99 kt; across the runway such a speed would pass every
     // component check. A refused speed gives no component to check, and neither does a refused
     // heading: the 9999 that stands for a heading the airport database lacks is no runway.
-    const bool speedRefused =
-        notANumber(item::WindSpeed) || item(item::WindSpeed) < 0 || item(item::WindSpeed) > HighestWindSpeedKt;
-    if (speedRefused) fault("Wind Speed", item::WindSpeed);
+    const bool speedRefused = checkBounds(item::WindSpeed);
     const double headWind =
         headingRefused || notANumber(item::WindDir) || speedRefused
             ? NoFigure
@@ -99,21 +105,13 @@ void RequestChecks::fieldAndWind(perf::Engine& e)
     if (headWind > HighestHeadwindKt) fault("30 Kts of Headwind Exceeded!");
 }
 
-void RequestChecks::runwayLength(double shortest, double longest)
-{
-    if (notANumber(item::RwyLength) || item(item::RwyLength) < shortest || item(item::RwyLength) > longest)
-        fault("Runway Length", item::RwyLength);
-}
+void RequestChecks::runwayLength() { checkBounds(item::RwyLength); }
 
-void RequestChecks::runwaySlope()
-{
-    if (notANumber(item::RwySlope) || item(item::RwySlope) < -2 || item(item::RwySlope) > 2)
-        fault("Runway Slope", item::RwySlope);
-}
+void RequestChecks::runwaySlope() { checkBounds(item::RwySlope); }
 
 double RequestChecks::temperature(perf::Engine& e)
 {
-    if (notANumber(item::OAT) || item(item::OAT) < -45 || item(item::OAT) > 55) fault("Temperature", item::OAT);
+    checkBounds(item::OAT);
     Keep(e.OAT, item(item::OAT));
     const double highest = std::floor(isaTemperature(m_pressAlt) * 10) / 10 + 37;
     if (item(item::OAT) > highest) fault("Temperature Too High");

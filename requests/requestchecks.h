@@ -5,8 +5,10 @@
 // also when it fails; a box that is not one number is refused and stores nothing.
 // Plain code.
 
+#include "core/appstate.h"
 #include "core/case_items.h"
 #include "performance/kernel/engine.h"
+#include "requests/item_bounds.h"
 
 #include <array>
 #include <bitset>
@@ -25,8 +27,9 @@ void Keep(double& slot, double value);
 class RequestChecks {
 public:
     // Items 1..count (at most item::Count) of `items` that are empty become "0" first, and
-    // are remembered as empty.
-    RequestChecks(item::Texts& items, int count);
+    // are remembered as empty. The boxes are bounded as case `column` of `window` bounds them
+    // (BoundsOf), with the aircraft's weights and the gradient unit of `s`.
+    RequestChecks(item::Texts& items, int count, MainWindow window, int column, const AppState& s);
 
     // The number an item holds; NoFigure when its text is not one number. A box holding more
     // than one number ("29,92") is refused rather than read by its leading digits, which would
@@ -35,24 +38,31 @@ public:
     double item(item::Id k) const;
     bool notANumber(item::Id k) const;
 
+    // Whether item k holds no figure its bounds take: not one number, or outside them.
+    bool outOfBounds(item::Id k) const;
+    // Adds the fault of box k when it is out of bounds; whether it was.
+    bool checkBounds(item::Id k);
+
     void fault(const char* line);
     // The fault of box k: its line, saying so when the box was empty (it reads as 0, and a
     // list that only named it would send the pilot looking for a figure never typed).
     void fault(const char* line, item::Id k);
+    // The fault of box k with the item's own line.
+    void fault(item::Id k);
     // Empty when every check passed.
     const std::string& faults() const { return m_faults; }
 
     // Field elevation (item 1), altimeter setting (item 7: one an atmosphere gives; typed
     // without its point, 2992 is read as 29.92 inHg and rewritten so), the pressure altitude
     // from both (none from a refused setting, so nothing is judged at an altitude no
-    // atmosphere gives), runway heading (item 2), wind direction and speed (items 9, 10: 0 to 99 kt)
-    // and the headwind component.
+    // atmosphere gives), runway heading (item 2), wind direction and speed (items 9, 10), each
+    // within its bounds, and the headwind component.
     void fieldAndWind(perf::Engine& e);
-    // Runway length (item 3) from `shortest` to `longest` ft.
-    void runwayLength(double shortest, double longest);
-    // Runway slope (item 6), -2 to 2 %.
+    // Runway length (item 3) within its bounds.
+    void runwayLength();
+    // Runway slope (item 6) within its bounds.
     void runwaySlope();
-    // Temperature (item 8), -45 to 55 C and not above the charts' highest temperature at the
+    // Temperature (item 8) within its bounds and not above the charts' highest temperature at the
     // pressure altitude, which it returns: ISA cut to a tenth of a degree, + 37 C (NoFigure
     // without a pressure altitude).
     double temperature(perf::Engine& e);
@@ -62,6 +72,9 @@ public:
 
 private:
     item::Texts& m_items;
+    MainWindow m_window;
+    int m_column;
+    const AppState& m_state;
     std::string m_faults;
     std::bitset<item::Count + 1> m_empty;   // the items that were empty before they became "0"
     double m_pressAlt;  // NoFigure until fieldAndWind, or when its boxes give none

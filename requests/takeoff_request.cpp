@@ -20,32 +20,9 @@ const std::string CRLF = "\r\n";
 // The second header line: these charts are synthesized, not taken from a flight manual.
 const char* const NoticeLine = "Not certified flight-manual data";
 
-// The bounds that differ between the three cases.
-struct CaseBounds {
-    double shortestRunway;
-    double longestRunway;
-    double longestStopway;
-    double steepestSidPercent;
-    double steepestSidFtPerNm;
-};
-
-const CaseBounds& boundsOf(int column)
-{
-    static const CaseBounds bounds[] = {
-        {1100, 18100, 9000, 13.7, 832},
-        {1200, 18100, 16100, 12, 787},
-        {1200, 16100, 16100, 13, 887},
-    };
-    // A column before the first case takes case 1's bounds, one past the last case 3's.
-    return bounds[CaseNumber(column).value_or(column < 1 ? 1 : 3) - 1];
-}
-
 constexpr double LowestDepthIn = 0.125;
 constexpr double HighestDepthIn = 0.5;
 constexpr double FeetPerNm = 6076.115;
-// The highest obstacle the obstacle charts take, and the farthest obstacle distance.
-constexpr double HighestObstacleFt = 1500;
-constexpr double HighestObstacleDistanceFt = 80000;
 
 // The bleed-air choice and the contaminant depth of the case.
 void bleedAndDepth(CaseEntry& c, AppState& s, perf::Engine& e, cases::RequestChecks& checks)
@@ -309,21 +286,17 @@ std::string offChartDetails(const perf::Engine& e)
 std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
 {
     const int n = c.column;
-    const CaseBounds& b = boundsOf(n);
-    cases::RequestChecks checks(c.items, s.TakeoffInputCount);
+    cases::RequestChecks checks(c.items, s.TakeoffInputCount, MainWindow::Takeoff, n, s);
     auto figure = [&checks](item::Id k) { return checks.item(k); };
     auto notANumber = [&checks](item::Id k) { return checks.notANumber(k); };
     auto fault = [&checks](const char* line) { checks.fault(line); };
-    auto faultOf = [&checks](const char* line, item::Id k) { checks.fault(line, k); };
 
     checks.fieldAndWind(e);
     cases::Keep(e.FieldElev, figure(item::FieldElev));
-    checks.runwayLength(b.shortestRunway, b.longestRunway);
-    // A stopway or clearway is a length: none is shorter than nothing.
-    if (notANumber(item::Stopway) || figure(item::Stopway) < 0 || figure(item::Stopway) > b.longestStopway)
-        faultOf("Stopway Length", item::Stopway);
-    if (notANumber(item::Clearway) || figure(item::Clearway) < 0) faultOf("Clearway", item::Clearway);
-    else if (figure(item::Clearway) > 0.25 * figure(item::RwyLength)) fault("Clearway > 25% Runway");
+    checks.runwayLength();
+    checks.checkBounds(item::Stopway);
+    if (!checks.checkBounds(item::Clearway) && figure(item::Clearway) > 0.25 * figure(item::RwyLength))
+        fault("Clearway > 25% Runway");
     checks.runwaySlope();
 
     if (c.antiIceOff) e.EAI = 0;
@@ -350,20 +323,16 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     else e.ObsMode = 0;
 
     using cases::NoFigure;
-    // A SID climbs: its gradient is above 0 and no steeper than the charts of the case, and it
-    // climbs to an altitude above the field (one at or below it would leave the gradient
-    // unchecked).
-    const double steepest = s.SIDGradientPercent ? b.steepestSidPercent : b.steepestSidFtPerNm;
-    // A box of an option not chosen is not read, so not checked either.
-    if (c.sidTicked && (notANumber(item::SIDGradient) || g < 0 || g > steepest))
-        faultOf("SID Gradient", item::SIDGradient);
+    // A SID's gradient is within the bounds of the case, and it climbs to an altitude above
+    // the field (one at or below it would leave the gradient unchecked). A box of an option
+    // not chosen is not read, so not checked either.
+    if (c.sidTicked) checks.checkBounds(item::SIDGradient);
     if (e.ObsMode == 1 && (notANumber(item::SIDAltitude) || figure(item::SIDAltitude) <= figure(item::FieldElev)))
-        faultOf("SID Altitude", item::SIDAltitude);
-    // An obstacle stands beyond the runway it is entered for and within 80000 ft of the
-    // runway's start, in every case; without an obstacle the distance box is not read.
-    if (e.ObsMode == 2 &&
-        (notANumber(item::ObsDist) || figure(item::ObsDist) > HighestObstacleDistanceFt || figure(item::ObsDist) < figure(item::RwyLength)))
-        faultOf("Obstacle Distance", item::ObsDist);
+        checks.fault(item::SIDAltitude);
+    // An obstacle stands beyond the runway it is entered for and within its bounds; without an
+    // obstacle the distance box is not read.
+    if (e.ObsMode == 2 && (checks.outOfBounds(item::ObsDist) || figure(item::ObsDist) < figure(item::RwyLength)))
+        checks.fault(item::ObsDist);
 
     double obstacleHeight = NoFigure;
     double obstacleDistance = NoFigure;
@@ -380,10 +349,9 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     cases::Keep(e.ObsHeight, obstacleHeight);
     cases::Keep(e.ObsDist, obstacleDistance);
 
-    // The obstacle height entered for this request, whatever an earlier request left: above
-    // the ground and no higher than the obstacle charts go, also with the SID box ticked.
-    if (c.obstacleTicked && (notANumber(item::ObsHeight) || h < 0 || h > HighestObstacleFt))
-        faultOf("Obstacle Height", item::ObsHeight);
+    // The obstacle height entered for this request, whatever an earlier request left, within
+    // its bounds, also with the SID box ticked.
+    if (c.obstacleTicked) checks.checkBounds(item::ObsHeight);
     if (e.ObsMode == 1 && obstacleHeight > 8000) fault("SID Altitude");
     if (e.ObsMode == 1) {
         cases::Keep(e.SIDAltitude, figure(item::SIDAltitude));
@@ -400,10 +368,7 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     }
 
     s.TOUseWeight[n] = c.useWeight ? 1 : 0;
-    if (s.TOUseWeight[n] == 1) {
-        if (notANumber(item::Weight) || figure(item::Weight) < s.MinTOWeight || figure(item::Weight) > s.MaxTOWeight)
-            faultOf("Weight", item::Weight);
-    }
+    if (s.TOUseWeight[n] == 1) checks.checkBounds(item::Weight);
     cases::Keep(e.EnteredWeight, s.TOUseWeight[n] == 1 ? figure(item::Weight) : 0);
     return checks.faults();
 }

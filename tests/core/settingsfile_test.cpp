@@ -4,11 +4,13 @@
 #include "core/atomicfile.h"
 #include "core/installation.h"
 #include "core/numbers.h"
+#include "core/runway_condition.h"
 #include "core/settingsfile.h"
 #include "tests/support/enroute_texts.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -45,6 +47,30 @@ TEST(SettingsFile, ShippedFileHoldsAll162LinesAndParses)
     EXPECT_EQ(v[4].text, "Takeoff");
     EXPECT_EQ(v[161].text, "Config1");
     EXPECT_DOUBLE_EQ(v[148].number, 6.7);
+}
+
+// A runway-condition line takes the code of every condition the table stores, and the refusal
+// of any other names the table's lowest and highest codes.
+TEST(SettingsFile, RunwayConditionLinesTakeTheTableCodes)
+{
+    int lowest = runway::Table[0].settingsCode;
+    int highest = lowest;
+    for (const runway::Traits& t : runway::Table) {
+        SCOPED_TRACE(t.listName);
+        EXPECT_NO_THROW(settings::parse(withLine(73, std::to_string(t.settingsCode)), "f"));
+        lowest = std::min(lowest, t.settingsCode);
+        highest = std::max(highest, t.settingsCode);
+    }
+    const std::string expected =
+        " is not a runway condition (" + std::to_string(lowest) + " to " + std::to_string(highest) + ").";
+    for (int code : {lowest - 1, highest + 1}) {
+        try {
+            settings::parse(withLine(73, std::to_string(code)), "f");
+            ADD_FAILURE() << code << " accepted";
+        } catch (const settings::Error& e) {
+            EXPECT_TRUE(std::string(e.what()).ends_with(expected)) << e.what();
+        }
+    }
 }
 
 TEST(SettingsFile, BooleansAreHashTrueAndHashFalse)

@@ -82,6 +82,20 @@ TEST_F(EveryWindow, EveryBoxTakesKeysByItsKind)
     EXPECT_GT(figures, 0);
 }
 
+// Every item's box in every case of both case windows takes the keys the item table gives the
+// item.
+TEST_F(EveryWindow, CaseItemBoxesTakeTheKeysOfTheItemTable)
+{
+    for (cases::CaseForm* f : {static_cast<cases::CaseForm*>(&ui::form<Form1T>()),
+                               static_cast<cases::CaseForm*>(&ui::form<Form1L>())})
+        for (int n = 1; n <= 3; ++n)
+            for (const item::Traits& t : item::Table) {
+                const ui::BoxKeys expected = t.keys == item::Keys::Text ? ui::BoxKeys::Text : ui::BoxKeys::Figure;
+                const ui::TextBox& box = f->inputs(n)(t.id);
+                EXPECT_EQ(static_cast<int>(box.keys()), static_cast<int>(expected)) << where(*f, box) << " " << t.faultLine;
+            }
+}
+
 // What the pilot types into a figure box, slips and grouped thousands among it.
 struct Typed {
     const char* name;

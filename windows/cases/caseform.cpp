@@ -95,7 +95,7 @@ void CaseForm::layOutDesign(int column, double frameWidth, double frameHeight)
 {
     caseFrame(column).move(0, 0, frameWidth, frameHeight);
     presentation::LayoutParams original = presentation::schemeRoutine(scheme::Original, m_traits.window).layout;
-    layOutCase(column, original, {m_traits.window, scheme::Original, false, 15});
+    layOutCase(column, original, {m_traits.window, scheme::Original, false, item::Count});
 }
 
 void CaseForm::installCaseHandlers()
@@ -112,16 +112,21 @@ void CaseForm::installCaseHandlers()
         };
         goButton(n).onClick = [this, n] { CommandGo_Click(n); };
         clearButton(n).onClick = [this, n] { CommandClear_Click(n); };
-        // Up, Down and Enter move along the case's route; the arrows do not wrap past a row
-        // hidden in this case.
+        // Each item's box takes the keys the item table gives it, the spare row a figure's; Up,
+        // Down and Enter move along the case's route, which passes over the rows hidden in
+        // this case.
         for (int k = 1; k <= RowCount; ++k) {
             auto to = [this, n, k](int key) { return [this, n, k, key] { moveFocus(n, itemAfterKey(n, k, key)); }; };
-            ui::figureKeys(inputs(n)(k), {to(KeyEnter), to(KeyCodeUp), to(KeyCodeDown)});
+            const ui::BoxMoves moves{to(KeyEnter), to(KeyCodeUp), to(KeyCodeDown)};
+            switch (k <= item::Count ? item::traitsOf(item::fromNumber(k)).keys : item::Keys::Figure) {
+            case item::Keys::Figure: ui::figureKeys(inputs(n)(k), moves); break;
+            case item::Keys::Text: ui::textKeys(inputs(n)(k), moves); break;
+            }
         }
         // A note beside the length box explains the length it was written with, no other.
         if (ui::Label* note = lengthNote(n)) {
-            inputs(n)(3).addChangeWatcher([this, n, note] {
-                if (inputs(n)(3).text() != m_notedLength[caseIndex(n)]) note->setCaption(QString());
+            inputs(n)(item::RwyLength).addChangeWatcher([this, n, note] {
+                if (inputs(n)(item::RwyLength).text() != m_notedLength[caseIndex(n)]) note->setCaption(QString());
             });
         }
         // The airport line is free text, its caret where the pilot puts it.

@@ -51,35 +51,22 @@ void CaseForm::watchEntries()
 
 namespace {
 
-// The box each line of a fault list names: an input item (1..15), or 0 for the depth or
-// gravity box of the runway condition. A line naming no box of its own (the pressure
-// altitude's) names the first box it is worked out from.
+// The box each line of a fault list names: an input item, or 0 for the depth or gravity box
+// of the runway condition. An item's own line names its box; a line naming no box of its own
+// (the pressure altitude's) names the first box it is worked out from.
 std::optional<int> boxNamedBy(const std::string& line)
 {
+    for (const item::Traits& t : item::Table)
+        if (line == t.faultLine) return t.id;
     static const std::pair<const char*, int> lines[] = {
-        {"Field Elevation", 1},
-        {"Pressure Altitude", 1},
-        {"Above 10,000 ft!", 1},
-        {"Runway Heading", 2},
-        {"Runway Length", 3},
-        {"Stopway Length", 4},
-        {"Clearway", 5},
-        {"Clearway > 25% Runway", 5},
-        {"Runway Slope", 6},
-        {"Altimeter Setting", 7},
-        {"Temperature", 8},
-        {"Temperature Too High", 8},
-        {"Temp > ISA+27 Deg. With Anti-Ice On!", 8},
-        {"Wind Direction", 9},
-        {"Wind Speed", 10},
-        {"10 Kts of Tailwind Exceeded!", 10},
-        {"30 Kts of Headwind Exceeded!", 10},
-        {"SID/Obstacle", 11},
-        {"SID Gradient", 11},
-        {"SID Altitude", 12},
-        {"Obstacle Height", 13},
-        {"Obstacle Distance", 14},
-        {"Weight", 15},
+        {"Pressure Altitude", item::FieldElev},
+        {"Above 10,000 ft!", item::FieldElev},
+        {"Clearway > 25% Runway", item::Clearway},
+        {"Temperature Too High", item::OAT},
+        {"Temp > ISA+27 Deg. With Anti-Ice On!", item::OAT},
+        {"10 Kts of Tailwind Exceeded!", item::WindSpeed},
+        {"30 Kts of Headwind Exceeded!", item::WindSpeed},
+        {"SID/Obstacle", item::SIDGradient},
         {"Contaminant Depth", 0},
         {"Contaminated Runway - Specific Gravity Out Of Range! (0.5 to 0.8)", 0},
     };

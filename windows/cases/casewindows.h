@@ -29,11 +29,18 @@ namespace cases {
 inline constexpr std::size_t kAirportTextCount = 6;
 using AirportTexts = std::array<QString, kAirportTextCount>;
 
-// What the landing window copies of a takeoff case: the texts of input items 1 to 10 and
-// of the weight (item 15) with its "Use" box, the anti-ice options, the runway-condition
-// list's choice and the airport line.
+// The items a takeoff case hands to a landing case with their texts: the airport's and the
+// weather's.
+constexpr bool HandedToLanding(const item::Traits& t)
+{
+    return t.frame == item::Frame::Airport || t.frame == item::Frame::Weather;
+}
+
+// What the landing window copies of a takeoff case: the texts of the items HandedToLanding
+// and of the weight with its "Use" box, the anti-ice options, the runway-condition list's
+// choice and the airport line.
 struct TakeoffCaseCopy {
-    std::array<QString, 11> items;  // elements 1..10
+    std::array<QString, item::Count + 1> items;  // the items HandedToLanding; element 0 unused
     QString weight;
     bool weightUsed = false;
     bool antiIceOff = false;

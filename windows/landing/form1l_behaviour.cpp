@@ -81,7 +81,8 @@ void Form1L::CmndCopyTOdata_Click()
     const int n = s.ColumnNo;
     if (!CaseNumber(n)) return;
     const cases::TakeoffCaseCopy t = cases::caseWindows().takeoffCase(n);
-    for (int k = 1; k <= 10; ++k) inputs(n)(k).setText(t.items[k]);
+    for (const item::Traits& it : item::Table)
+        if (cases::HandedToLanding(it)) inputs(n)(it.id).setText(t.items[it.id]);
     // Only a weight the takeoff case uses, and not an untouched "0", replaces the landing weight.
     if (t.weight != QLatin1String("0") && t.weightUsed) inputs(n)(item::Weight).setText(t.weight);
     const presentation::LandingConfigControls l = configControls(n);

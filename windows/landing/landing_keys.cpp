@@ -1,38 +1,39 @@
 #include "windows/landing/landing_keys.h"
 
-#include "windows/cases/keycodes.h"
+#include "core/case_items.h"
+#include "windows/cases/item_route.h"
 
 namespace landing {
 
-int ItemAbove(int column, int i, int count)
+namespace {
+
+// The landing window never shows the SID and obstacle rows, and in case 1 not the runway
+// extensions either.
+cases::RowShown shownIn(int column)
 {
-    if (i == 1) return count;
-    if (column == 1 && i == 6) return 3;
-    if (i == count) return 10;
-    return i - 1;
+    return [column](int i) {
+        if (i < 1 || i > item::Count) return true;
+        switch (item::traitsOf(item::fromNumber(i)).group) {
+        case item::Group::Sid:
+        case item::Group::Obstacle: return false;
+        case item::Group::RunwayExtension: return column != 1;
+        case item::Group::None: break;
+        }
+        return true;
+    };
 }
 
-int ItemBelow(int column, int i, int count)
-{
-    if (i == count) return 1;
-    if (column == 1 && i == 3) return 6;
-    if (i == 10) return count;
-    return i + 1;
-}
+}  // namespace
 
-int ItemAfterEnter(int column, int i, int count)
-{
-    if (i == count) return 0;
-    if (i == 10) return count;
-    if (column == 1 && i == 3) return 6;
-    return i + 1;
-}
+int ItemAbove(int column, int i, int count) { return cases::RowAbove(i, count, shownIn(column)); }
+
+int ItemBelow(int column, int i, int count) { return cases::RowBelow(i, count, shownIn(column)); }
+
+int ItemAfterEnter(int column, int i, int count) { return cases::RowAfterEnter(i, count, shownIn(column)); }
 
 int ItemAfterKey(int key, int column, int i, int count)
 {
-    if (key == cases::KeyCodeUp) return ItemAbove(column, i, count);
-    if (key == cases::KeyCodeDown) return ItemBelow(column, i, count);
-    return ItemAfterEnter(column, i, count);
+    return cases::RowAfterKey(key, i, count, shownIn(column));
 }
 
 }  // namespace landing

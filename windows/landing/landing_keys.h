@@ -1,12 +1,12 @@
 #pragma once
 // Typing into the landing case's input boxes: where the Up, Down and Enter keys move the
-// focus. The route skips the obstacle rows (11 to 14), which the landing window never shows,
-// and in case 1 the stopway and clearway rows. What a box takes of the keys typed is the
-// figure policy every box of every window keeps (windows/ui/boxkeys.h).
+// focus. The route skips the SID and obstacle rows, which the landing window never shows, and
+// in case 1 the runway extensions (the item table's groups). What a box takes of the keys
+// typed is the policy the item table gives it (windows/ui/boxkeys.h).
 
 namespace landing {
 
-// The item the focus goes to from item i of case `column`; `count` is the weight item (15).
+// The item the focus goes to from item i of case `column`; `count` is the weight item.
 // Enter on the weight item returns 0, which stands for the case's Go button.
 int ItemAbove(int column, int i, int count);
 int ItemBelow(int column, int i, int count);

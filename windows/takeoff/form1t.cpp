@@ -67,14 +67,16 @@ Form1T::Form1T()
     installBehaviour();
 }
 
-// A ticked SID or obstacle box opens its pair of rows, which a request then reads; the row
-// labels stay visible. Rows past the items in use stay hidden.
+// A ticked SID or obstacle box opens the rows of its group, which a request then reads; the
+// row labels stay visible. Rows past the items in use stay hidden.
 void Form1T::showRowsCaseReads(int column)
 {
-    const std::pair<ui::CheckBox*, int> pairs[] = {{&sidCheck(column), 11}, {&obstacleCheck(column), 13}};
-    for (const auto& [check, first] : pairs)
-        for (int k = first; k <= first + 1; ++k)
-            inputs(column)(k).setVisible(check->value() == 1 && k <= App().TakeoffInputCount);
+    for (const item::Traits& t : item::Table) {
+        ui::CheckBox* check = t.group == item::Group::Sid        ? &sidCheck(column)
+                              : t.group == item::Group::Obstacle ? &obstacleCheck(column)
+                                                                 : nullptr;
+        if (check) inputs(column)(t.id).setVisible(check->value() == 1 && t.id <= App().TakeoffInputCount);
+    }
 }
 
 // The load clears the warnings; a re-initialisation keeps them and recolours the input and
@@ -233,7 +235,8 @@ presentation::TakeoffConfigControls Form1T::configControls(int column)
 cases::TakeoffCaseCopy Form1T::CaseCopy(int column)
 {
     cases::TakeoffCaseCopy c;
-    for (int k = 1; k <= 10; ++k) c.items[k] = inputs(column)(k).text();
+    for (const item::Traits& t : item::Table)
+        if (cases::HandedToLanding(t)) c.items[t.id] = inputs(column)(t.id).text();
     c.weight = inputs(column)(item::Weight).text();
     c.weightUsed = CheckWeight(column).value() != 0;
     const presentation::TakeoffConfigControls config = configControls(column);

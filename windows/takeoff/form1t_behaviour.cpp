@@ -105,8 +105,12 @@ void Form1T::CommandGo_Click(int column)
 
 namespace {
 
-// Line order of the file: the airport line, items 1 to 6, items 11 to 14.
-constexpr int worksheetItems[] = {1, 2, 3, 4, 5, 6, 11, 12, 13, 14};
+// Line order of the file after the airport line: a file format, so a list of its own rather
+// than the item table's order.
+constexpr item::Id worksheetItems[] = {item::FieldElev, item::RwyHeading,  item::RwyLength,   item::Stopway,
+                                       item::Clearway,  item::RwySlope,    item::SIDGradient, item::SIDAltitude,
+                                       item::ObsHeight, item::ObsDist};
+static_assert(std::size(worksheetItems) + 1 == takeoff::WorksheetValueCount);
 
 }  // namespace
 
@@ -122,7 +126,7 @@ void Form1T::mnuFileSave_Click()
     const auto name = std::optional<QString>(ui::SaveTargetOf(*chosen, filter, chosenType).path);
     takeoff::Worksheet w;
     w[0] = u(TextInfo(n).text());
-    for (int i = 0; i < 10; ++i) w[i + 1] = u(inputs(n)(worksheetItems[i]).text());
+    for (std::size_t i = 0; i < std::size(worksheetItems); ++i) w[i + 1] = u(inputs(n)(worksheetItems[i]).text());
     // A failed save leaves any old file of that name as it was; the user is told, since the
     // runway data would otherwise seem kept.
     std::optional<FileWriteError> failure;
@@ -150,7 +154,7 @@ void Form1T::mnuFileOpen_Click()
     // reads the gradient the file was saved with; a file without a unit opens as written.
     (*w)[7] = takeoff::SidGradientInUnit((*w)[7], unit, App().SIDGradientPercent);
     TextInfo(n).setText(q((*w)[0]));
-    for (int i = 0; i < 10; ++i) inputs(n)(worksheetItems[i]).setText(q((*w)[i + 1]));
+    for (std::size_t i = 0; i < std::size(worksheetItems); ++i) inputs(n)(worksheetItems[i]).setText(q((*w)[i + 1]));
 }
 
 // ---------------------------------------------------------------- switching

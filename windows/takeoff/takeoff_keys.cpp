@@ -1,43 +1,37 @@
 #include "windows/takeoff/takeoff_keys.h"
 
-#include "windows/cases/keycodes.h"
+#include "windows/cases/item_route.h"
 
 namespace takeoff {
 
-int ItemAbove(int i, const RowsShown& rows, int count)
+bool RowsShown::item(int i) const
 {
-    int j = i;
-    if (j == 1) j = count + 1;
-    if (j == item::Weight && !rows.item(item::ObsDist)) j = item::ObsHeight;
-    if (j == item::ObsHeight && !rows.item(item::SIDAltitude)) j = item::SIDGradient;
-    return j - 1;
+    if (i < 1 || i > item::Count) return true;
+    switch (item::traitsOf(item::fromNumber(i)).group) {
+    case item::Group::Sid: return sidRows;
+    case item::Group::Obstacle: return obstacleRows;
+    case item::Group::None:
+    case item::Group::RunwayExtension: break;
+    }
+    return true;
 }
 
-int ItemBelow(int i, const RowsShown& rows, int count)
+namespace {
+cases::RowShown shownBy(const RowsShown& rows)
 {
-    int j = i;
-    if (j == count || !rows.item(i)) j = 0;
-    if (j == item::WindSpeed && !rows.item(item::SIDGradient)) j = item::SIDAltitude;
-    if (j == item::SIDAltitude && !rows.item(item::ObsHeight)) j = item::ObsDist;
-    return j + 1;
+    return [rows](int i) { return rows.item(i); };
 }
+}  // namespace
 
-int ItemAfterEnter(int i, const RowsShown& rows, int count)
-{
-    if (i == count) return 0;
-    int j = i;
-    if (j == item::WindSpeed && !rows.item(item::SIDGradient)) j = item::SIDAltitude;
-    if (j == item::SIDAltitude && !rows.item(item::ObsHeight)) j = item::ObsDist;
-    return j + 1;
-}
+int ItemAbove(int i, const RowsShown& rows, int count) { return cases::RowAbove(i, count, shownBy(rows)); }
+
+int ItemBelow(int i, const RowsShown& rows, int count) { return cases::RowBelow(i, count, shownBy(rows)); }
+
+int ItemAfterEnter(int i, const RowsShown& rows, int count) { return cases::RowAfterEnter(i, count, shownBy(rows)); }
 
 int ItemAfterKey(int key, int i, const RowsShown& rows, int count)
 {
-    switch (key) {
-    case cases::KeyCodeUp: return ItemAbove(i, rows, count);
-    case cases::KeyCodeDown: return ItemBelow(i, rows, count);
-    default: return ItemAfterEnter(i, rows, count);
-    }
+    return cases::RowAfterKey(key, i, count, shownBy(rows));
 }
 
 }  // namespace takeoff

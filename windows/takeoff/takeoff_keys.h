@@ -1,22 +1,18 @@
 #pragma once
 // Typing into the takeoff case's input boxes: where the Up, Down and Enter keys move the
 // focus (skipping the SID and obstacle rows while their boxes are hidden). What a box takes
-// of the keys typed is the figure policy every box of every window keeps (windows/ui/boxkeys.h).
+// of the keys typed is the policy the item table gives it (windows/ui/boxkeys.h).
 
 #include "core/case_items.h"
 
 namespace takeoff {
 
-// Which rows of the case are shown now.
+// Which rows of the case are shown now: the rows of the SID and obstacle groups of the item
+// table with their boxes, every other row always.
 struct RowsShown {
-    bool sidRows = true;       // the SID gradient and altitude
-    bool obstacleRows = true;  // the obstacle height and distance
-    bool item(int i) const
-    {
-        if (i == item::SIDGradient || i == item::SIDAltitude) return sidRows;
-        if (i == item::ObsHeight || i == item::ObsDist) return obstacleRows;
-        return true;
-    }
+    bool sidRows = true;       // the SID group
+    bool obstacleRows = true;  // the obstacle group
+    bool item(int i) const;
 };
 
 // The item the focus goes to from item i: Up and Down wrap around between items 1 and

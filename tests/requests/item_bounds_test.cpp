@@ -1,0 +1,117 @@
+// Every bounded input item of both windows, in every case, read from the item table: a figure
+// at each end of its bounds is taken by the request and one just beyond is refused with the
+// item's own fault line.
+#include "requests/item_bounds.h"
+#include "requests/landing_request.h"
+#include "requests/takeoff_request.h"
+#include "core/numbers.h"
+#include "tests/support/landing_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct BoundsRow {
+    const char* name;
+    MainWindow window;
+    int column;
+    bool sidPercent;
+};
+
+void PrintTo(const BoundsRow& r, std::ostream* os) { *os << r.name; }
+
+std::vector<std::string> lines(const std::string& faults)
+{
+    std::vector<std::string> out;
+    for (std::size_t at = 0; at < faults.size();) {
+        const std::size_t end = faults.find("\r\n", at);
+        out.push_back(faults.substr(at, end - at));
+        at = end == std::string::npos ? faults.size() : end + 2;
+    }
+    return out;
+}
+
+bool refusedWith(const std::string& faults, const std::string& line)
+{
+    for (const std::string& l : lines(faults))
+        if (l == line || l == line + " (box empty)") return true;
+    return false;
+}
+
+// The faults of a request of the row's window whose item k holds `text`: a case that passes
+// every check, with the option that makes the request read item k.
+std::string faultsWith(const BoundsRow& row, item::Id k, const std::string& text)
+{
+    AppState& s = App();
+    s.SIDGradientPercent = row.sidPercent;
+    perf::Engine e;
+    if (row.window == MainWindow::Landing) {
+        landing::CaseEntry c = ValidLandingCase(row.column);
+        c.items[k] = text;
+        return landing::CheckLandingCase(c, s, e);
+    }
+    takeoff::CaseEntry c;
+    c.column = row.column;
+    c.items = ValidLandingCase(row.column).items;
+    c.items[item::ObsHeight] = "100";
+    c.items[item::ObsDist] = "20000";
+    c.depthText = "0.25";
+    // The SID gradient is read with the SID box ticked; everything else with the obstacle's
+    // and the weight's, which the SID box would turn into a "SID/Obstacle" refusal.
+    c.sidTicked = k == item::SIDGradient;
+    c.obstacleTicked = !c.sidTicked;
+    c.useWeight = true;
+    c.items[k] = text;
+    return takeoff::CheckTakeoffCase(c, s, e);
+}
+
+class BoundedItems : public ::testing::TestWithParam<BoundsRow> {
+protected:
+    void SetUp() override { ResetLandingRun(); }
+};
+
+TEST_P(BoundedItems, EndsTakenAndJustBeyondRefused)
+{
+    const BoundsRow& row = GetParam();
+    ASSERT_TRUE(faultsWith(row, item::Weight, "12000").empty()) << faultsWith(row, item::Weight, "12000");
+    int bounded = 0;
+    for (const item::Traits& t : item::Table) {
+        const cases::Taken taken = cases::BoundsOf(row.window, row.column, t.id, App());
+        if (!taken.bounded()) continue;
+        ++bounded;
+        for (const cases::Range& r : {taken.range, taken.alsoTaken}) {
+            if (r.empty()) continue;
+            // A tenth beyond an end, the finest step a box figure takes in these checks.
+            const std::pair<double, double> ends[] = {{r.low, r.low - 0.1}, {r.high, r.high + 0.1}};
+            for (const auto& [inside, outside] : ends) {
+                if (!std::isfinite(inside)) continue;
+                SCOPED_TRACE(std::string(t.faultLine) + " at " + NumText(inside));
+                EXPECT_FALSE(refusedWith(faultsWith(row, t.id, NumText(inside)), t.faultLine));
+                EXPECT_TRUE(refusedWith(faultsWith(row, t.id, NumText(outside)), t.faultLine)) << NumText(outside);
+            }
+        }
+    }
+    EXPECT_GT(bounded, 0);
+}
+
+const BoundsRow boundsRows[] = {
+    {"Takeoff_case_1_SID_in_ft_per_NM", MainWindow::Takeoff, 1, false},
+    {"Takeoff_case_2_SID_in_ft_per_NM", MainWindow::Takeoff, 2, false},
+    {"Takeoff_case_3_SID_in_ft_per_NM", MainWindow::Takeoff, 3, false},
+    {"Takeoff_case_1_SID_in_percent", MainWindow::Takeoff, 1, true},
+    {"Takeoff_case_2_SID_in_percent", MainWindow::Takeoff, 2, true},
+    {"Takeoff_case_3_SID_in_percent", MainWindow::Takeoff, 3, true},
+    {"Landing_case_1", MainWindow::Landing, 1, false},
+    {"Landing_case_2", MainWindow::Landing, 2, false},
+    {"Landing_case_3", MainWindow::Landing, 3, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, BoundedItems, ::testing::ValuesIn(boundsRows),
+                         [](const ::testing::TestParamInfo<BoundsRow>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+// Where Up, Down and Enter move the focus between the input rows of a case, in both case
+// windows: to the next row in that direction that the window shows, passing over the rows of
+// a group it hides (item::Group). Up and Down wrap around between item 1 and `count`; Enter on
+// `count` returns 0, which stands for the case's Go button. From a row the window hides (one
+// the pilot clicked into) the move is to the very next row.
+
+#include <functional>
+
+namespace cases {
+
+// Whether the window shows item i's row now.
+using RowShown = std::function<bool(int)>;
+
+int RowAbove(int i, int count, const RowShown& shown);
+int RowBelow(int i, int count, const RowShown& shown);
+int RowAfterEnter(int i, int count, const RowShown& shown);
+// The one of the three for the key code `key` (up arrow, down arrow or Enter).
+int RowAfterKey(int key, int i, int count, const RowShown& shown);
+
+}  // namespace cases
