@@ -66,7 +66,7 @@ void RequestChecks::fault(const char* line)
 void RequestChecks::fault(const char* line, item::Id k)
 {
     if (k < 1 || k > item::Count || !m_empty.test(static_cast<std::size_t>(k))) return fault(line);
-    fault((std::string(line) + " (box empty)").c_str());
+    fault((std::string(line) + std::string(EmptyBoxMark)).c_str());
 }
 
 void RequestChecks::fieldAndWind(perf::Engine& e)

@@ -14,11 +14,15 @@
 #include <bitset>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace cases {
 
 // What a check works with in place of a figure that a box does not give.
 inline constexpr double NoFigure = std::numeric_limits<double>::quiet_NaN();
+
+// What a fault line adds to the item's own line when the item's box was empty.
+inline constexpr std::string_view EmptyBoxMark = " (box empty)";
 
 // `slot` := `value` unless value is NoFigure (or follows from one): what is stored is never
 // worked out from a text that is not one number.

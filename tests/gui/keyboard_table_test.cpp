@@ -223,6 +223,11 @@ const RefusedRow refusedRows[] = {
      {"", "0", "270", "4100", "0", "0", "0", "29.92", "15", "350", "0", "0", "0", "0", "0", "9999"}, 15},
     {"landing_runway_heading", MainWindow::Landing,
      {"", "0", "370", "4100", "0", "0", "0", "29.92", "15", "350", "0", "0", "0", "0", "0", "12000"}, 2},
+    // An empty box's line says so, and still names the box.
+    {"takeoff_runway_length_left_empty", MainWindow::Takeoff,
+     {"", "500", "180", "", "0", "0", "0", "29.92", "10", "180", "5", "", "", "", "", "12000"}, 3},
+    {"landing_runway_length_left_empty", MainWindow::Landing,
+     {"", "0", "270", "", "0", "0", "0", "29.92", "15", "350", "0", "0", "0", "0", "0", "12000"}, 3},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedGo, ::testing::ValuesIn(refusedRows),

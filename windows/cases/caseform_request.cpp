@@ -5,10 +5,12 @@
 #include "windows/cases/caseform.h"
 
 #include "requests/casestate.h"
+#include "requests/requestchecks.h"
 #include "windows/ui/stdtext.h"
 
 #include <QStringList>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace cases {
@@ -53,9 +55,11 @@ namespace {
 
 // The box each line of a fault list names: an input item, or 0 for the depth or gravity box
 // of the runway condition. An item's own line names its box; a line naming no box of its own
-// (the pressure altitude's) names the first box it is worked out from.
-std::optional<int> boxNamedBy(const std::string& line)
+// (the pressure altitude's) names the first box it is worked out from. The line of an empty
+// box names it as its own line does.
+std::optional<int> boxNamedBy(std::string_view line)
 {
+    if (line.ends_with(EmptyBoxMark)) line.remove_suffix(EmptyBoxMark.size());
     for (const item::Traits& t : item::Table)
         if (line == t.faultLine) return t.id;
     static const std::pair<const char*, int> lines[] = {
