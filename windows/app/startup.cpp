@@ -128,8 +128,8 @@ void Main(const std::string& programFolder)
     const std::string title = "     Tavrin T770     -" + s.AircraftModel + "-       " + inst.OwnerNotice;
     for (int n = 1; n <= 3; ++n) s.FormTitle[n] = title;
     s.SettingsFlag = true;
-    s.TakeoffInputCount = 15;
-    s.LandingInputCount = 15;
+    s.TakeoffInputCount = item::Count;
+    s.LandingInputCount = item::Count;
     s.NightView = false;
     s.WBTransferWeight = 0;
     s.MaxRampWeight = 15100;
