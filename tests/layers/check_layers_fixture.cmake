@@ -22,8 +22,26 @@ set(copy ${SCRATCH}/src)
 set(build ${SCRATCH}/build)
 file(REMOVE_RECURSE ${SCRATCH})
 file(COPY ${SRC}/tests/layers/small_project/ DESTINATION ${copy})
+# Builds the copy, setting rc and out. Ninja takes a source for changed only when its time is
+# later than its object's, and the file system stamps times by a clock tick of milliseconds:
+# a file that a row writes (its route, or the text put back) in the tick in which the build
+# before wrote an object from the file's other text would look no newer than that object,
+# which would then stay, a route carried into the rows after or a row's route never
+# compiled. So every build ends by waiting for the clock to stamp a time later than anything
+# the build wrote.
+function(build_copy)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${build} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  file(TOUCH ${SCRATCH}/built)
+  file(TOUCH ${SCRATCH}/now)
+  while(${SCRATCH}/built IS_NEWER_THAN ${SCRATCH}/now)
+    file(TOUCH ${SCRATCH}/now)
+  endwhile()
+  set(rc "${rc}" PARENT_SCOPE)
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
 configure_fixture(${copy} ${build} -DLAYER_TOOLS=${SRC}/tools/cmake)
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${build} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+build_copy()
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the untouched small project did not build:\n${out}")
 endif()
@@ -57,8 +75,7 @@ function(row name expected)
     file(CREATE_LINK ${target} ${copy}/${link} SYMBOLIC)
     list(APPEND made ${copy}/${link})
   endwhile()
-  execute_process(COMMAND ${CMAKE_COMMAND} --build ${build}
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  build_copy()
   if(rc EQUAL 0 OR NOT out MATCHES "${expected}")
     string(APPEND failures "\n${name}: the build ended with ${rc} instead of failing with "
                            "\"${expected}\":\n${out}\n")
@@ -153,7 +170,7 @@ row(loader_lookup_in_the_platform_layer_outside_the_printing "attempt to use poi
   APPEND windows/ui/form.cpp "#include <dlfcn.h>\nvoid* formLookUp() { return dlsym(RTLD_DEFAULT, \"form1e\")<semicolon> }")
 
 # The copy put back builds again: no row's failure was left behind for the next.
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${build} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+build_copy()
 if(NOT rc EQUAL 0)
   string(APPEND failures "\nthe small project put back did not build:\n${out}\n")
 endif()
