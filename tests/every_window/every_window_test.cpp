@@ -8,6 +8,7 @@
 #include "windows/ui/geometry.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 
@@ -82,9 +83,11 @@ TEST_P(EveryWindow, LiesOnTheWorkAreaHasAMinimumAndADialogClosesOnEscape)
             f.hide();
             continue;
         }
+        // A dialog that unloads on Escape is deleted with its window once the handler returns.
+        const QPointer<QWidget> dialog = window;
         QTest::keyClick(window, Qt::Key_Escape);
         settle();
-        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(!dialog || !dialog->isVisible());
     }
     // The program lists its windows itself; these few are known to be among them.
     for (const char* known : {"Form1T", "Form1L", "Form1E", "Form1WB", "FormFileSave", "FormWBconfig", "FormLicence"})

@@ -22,8 +22,26 @@ set(copy ${SCRATCH}/src)
 set(build ${SCRATCH}/build)
 file(REMOVE_RECURSE ${SCRATCH})
 file(COPY ${SRC}/tests/layers/small_project/ DESTINATION ${copy})
+# Builds the copy, setting rc and out. Ninja takes a source for changed only when its time is
+# later than its object's, and the file system stamps times by a clock tick of milliseconds:
+# a file that a row writes (its route, or the text put back) in the tick in which the build
+# before wrote an object from the file's other text would look no newer than that object,
+# which would then stay, a route carried into the rows after or a row's route never
+# compiled. So every build ends by waiting for the clock to stamp a time later than anything
+# the build wrote.
+function(build_copy)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${build} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  file(TOUCH ${SCRATCH}/built)
+  file(TOUCH ${SCRATCH}/now)
+  while(${SCRATCH}/built IS_NEWER_THAN ${SCRATCH}/now)
+    file(TOUCH ${SCRATCH}/now)
+  endwhile()
+  set(rc "${rc}" PARENT_SCOPE)
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
 configure_fixture(${copy} ${build} -DLAYER_TOOLS=${SRC}/tools/cmake)
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${build} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+build_copy()
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the untouched small project did not build:\n${out}")
 endif()
@@ -57,8 +75,7 @@ function(row name expected)
     file(CREATE_LINK ${target} ${copy}/${link} SYMBOLIC)
     list(APPEND made ${copy}/${link})
   endwhile()
-  execute_process(COMMAND ${CMAKE_COMMAND} --build ${build}
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  build_copy()
   if(rc EQUAL 0 OR NOT out MATCHES "${expected}")
     string(APPEND failures "\n${name}: the build ended with ${rc} instead of failing with "
                            "\"${expected}\":\n${out}\n")
@@ -72,32 +89,35 @@ function(row name expected)
   endif()
 endfunction()
 
-set(no_header "No such file or directory")
-set(weak "attempt to use poisoned \"weak\"")
+# The compilers' words: g++ follows a header that is not there with "No such file or
+# directory" and names a poisoned name, clang quotes the header before "file not found" and
+# calls any poisoned name "a poisoned identifier".
+set(no_header "(: No such file or directory|' file not found)")
+set(weak "attempt to use (poisoned \"weak\"|a poisoned identifier)")
 
 # Includes of a header above, beside or in another family, however spelt.
-row(include_upward_relative_to_the_including_file "\\.\\./windows/ui/form\\.h: ${no_header}"
+row(include_upward_relative_to_the_including_file "\\.\\./windows/ui/form\\.h${no_header}"
   APPEND core/numbers.cpp "#include \"../windows/ui/form.h\"")
-row(include_upward_spelt_with_dots_and_slashes "core//\\.\\.//performance/kernel/engine\\.h: ${no_header}"
+row(include_upward_spelt_with_dots_and_slashes "core//\\.\\.//performance/kernel/engine\\.h${no_header}"
   APPEND core/numbers.h "#include \"core//..//performance/kernel/engine.h\"")
-row(include_through_a_folder_linked_to_a_layer_above "core/up/kernel/engine\\.h: ${no_header}"
+row(include_through_a_folder_linked_to_a_layer_above "core/up/kernel/engine\\.h${no_header}"
   LINK core/up ../performance
   APPEND core/numbers.cpp "#include \"core/up/kernel/engine.h\"")
-row(include_beside_between_plain_libraries "airports/reader\\.h: ${no_header}"
+row(include_beside_between_plain_libraries "airports/reader\\.h${no_header}"
   APPEND reports/report.cpp "#include \"airports/reader.h\"")
-row(include_of_qt_in_plain_code "QString: ${no_header}"
+row(include_of_qt_in_plain_code "QString${no_header}"
   APPEND performance/kernel/engine.cpp "#include <QString>")
-row(include_of_another_window_family "windows/enroute/form1e\\.h: ${no_header}"
+row(include_of_another_window_family "windows/enroute/form1e\\.h${no_header}"
   APPEND windows/takeoff/form1t.cpp "#include \"windows/enroute/form1e.h\"")
-row(include_of_a_window_in_the_platform_layer "windows/enroute/form1e\\.h: ${no_header}"
+row(include_of_a_window_in_the_platform_layer "windows/enroute/form1e\\.h${no_header}"
   APPEND windows/ui/form.h "#include \"windows/enroute/form1e.h\"")
-row(include_by_import_in_the_core "performance/kernel/engine\\.h: ${no_header}"
+row(include_by_import_in_the_core "performance/kernel/engine\\.h${no_header}"
   APPEND core/numbers.cpp "#import \"performance/kernel/engine.h\"")
-row(include_of_a_copy_outside_the_layers_folders "tools/engine_fields\\.h: ${no_header}"
+row(include_of_a_copy_outside_the_layers_folders "tools/engine_fields\\.h${no_header}"
   APPEND tools/engine_fields.h "#pragma once\ninline constexpr int engineFields = 2<semicolon>"
          core/numbers.cpp "#include \"tools/engine_fields.h\"")
 # Only the window includes this core header, but every header is compiled in its own layer.
-row(include_through_a_macro_in_a_core_header_only_a_window_reads "performance/kernel/engine\\.h: ${no_header}"
+row(include_through_a_macro_in_a_core_header_only_a_window_reads "performance/kernel/engine\\.h${no_header}"
   APPEND core/engine_view.h "#pragma once\n#define H \"performance/kernel/engine.h\"\n#include H"
          windows/enroute/form1e.cpp "#include \"core/engine_view.h\"")
 
@@ -143,17 +163,17 @@ row(weak_spelt_through_a_macro "${weak}"
   APPEND core/numbers.cpp "#define SOFT gnu::we##ak\n[[SOFT]] extern int windowCount<semicolon>\nint numbersAndWindows() { return &windowCount != nullptr ? windowCount : 0<semicolon> }")
 
 # The dynamic loader, which finds a symbol by name wherever it is defined.
-row(loader_header_in_the_core "attempt to use poisoned \"dl[a-z_]+\""
+row(loader_header_in_the_core "attempt to use (poisoned \"dl[a-z_]+\"|a poisoned identifier)"
   APPEND core/numbers.cpp "#include <dlfcn.h>\nvoid* numbersLookUp() { return dlsym(RTLD_DEFAULT, \"form1e\")<semicolon> }")
-row(loader_lookup_declared_by_hand "attempt to use poisoned \"dlsym\""
+row(loader_lookup_declared_by_hand "attempt to use (poisoned \"dlsym\"|a poisoned identifier)"
   APPEND core/numbers.cpp "extern \"C\" void* dlsym(void*, const char*)<semicolon>\nvoid* numbersLookUp() { return dlsym(nullptr, \"form1e\")<semicolon> }")
-row(loaded_objects_walked_in_the_core "attempt to use poisoned \"dl_iterate_phdr\""
+row(loaded_objects_walked_in_the_core "attempt to use (poisoned \"dl_iterate_phdr\"|a poisoned identifier)"
   APPEND core/numbers.cpp "#include <link.h>\nint numbersObjects() { return dl_iterate_phdr(nullptr, nullptr)<semicolon> }")
-row(loader_lookup_in_the_platform_layer_outside_the_printing "attempt to use poisoned \"dl[a-z_]+\""
+row(loader_lookup_in_the_platform_layer_outside_the_printing "attempt to use (poisoned \"dl[a-z_]+\"|a poisoned identifier)"
   APPEND windows/ui/form.cpp "#include <dlfcn.h>\nvoid* formLookUp() { return dlsym(RTLD_DEFAULT, \"form1e\")<semicolon> }")
 
 # The copy put back builds again: no row's failure was left behind for the next.
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${build} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+build_copy()
 if(NOT rc EQUAL 0)
   string(APPEND failures "\nthe small project put back did not build:\n${out}\n")
 endif()

@@ -97,7 +97,11 @@ foreach(row
     list(GET parts 4 listing)
   endif()
   write_entries("${alone}" "${spread}" "${listing}" rc out)
-  if(rc EQUAL 0 OR EXISTS ${SCRATCH}/entries.cmake OR NOT out MATCHES "${named}")
+  # CMake breaks a long error message into lines where it finds a blank, and how long the
+  # lines before a name are depends on the folders in them: a name of two words may be
+  # broken across lines.
+  string(REGEX REPLACE "[ \n]+" " " flat "${out}")
+  if(rc EQUAL 0 OR EXISTS ${SCRATCH}/entries.cmake OR NOT flat MATCHES "${named}")
     message(FATAL_ERROR "${what}: the script ended with ${rc}, not naming ${named}:\n${out}")
   endif()
 endforeach()

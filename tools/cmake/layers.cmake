@@ -5,17 +5,19 @@
 # through an include root of its own that the configure step makes in the build tree,
 # layers/<name>/, holding links to the files of FOLDERS and of the folders of every library
 # in LINKS, and to nothing else. A header of a layer above or beside is then not there to be
-# included, however the include is spelt: the sources are compiled through the root too, so
-# an include relative to the including file stays inside it as well, and a folder or file
-# that is a link leading out of its folder is left out. LINKS are linked privately, PUBLIC
+# included, however the include is spelt: the sources are compiled through the root too
+# (each included by a file of its own, tavrin_layer_unit), so an include relative to the
+# including file stays inside it as well, and a folder or file that is a link leading out of
+# its folder is left out. LINKS are linked privately, PUBLIC
 # (Qt) publicly; the libraries carry no include folder to what links them.
 #
 # The compiler and the linker then refuse the routes upward that include nothing:
 #   - <name>_alone, a program of the library's whole archive and what it links, fails to link
 #     at a symbol nothing at or below the library defines (a function of a layer above
 #     declared by hand, `extern "C"` or in any namespace, or relayed through a layer between);
-#     its second source includes every header of FOLDERS with -fkeep-inline-functions, so
-#     that an inline function of a header that calls upward is linked there too;
+#     its second source includes every header of FOLDERS, compiled so as to keep every inline
+#     function (-fkeep-inline-functions, or clang's -femit-all-decls), so that an inline
+#     function of a header that calls upward is linked there too;
 #   - layer_closed.h, read ahead of every source, poisons what would let the linker or the
 #     loader settle a call by name past those links: weak symbols, and the dynamic loader's
 #     lookups but in the files named by LOOKS_UP_BY_NAME.
@@ -40,6 +42,17 @@ function(tavrin_layer_root root)
       endif()
     endforeach()
   endforeach()
+endfunction()
+
+# Sets <out> to the file the compiler is given for <file>, a source of the library <name>:
+# layers/<name>.units/<file>, which includes the source through the library's root. The link
+# in the root would serve the compiler as well, but a compiler launcher may hand on the path
+# the link leads to instead (ccache does with a base folder set, when that path is the
+# shorter), and an include relative to the source would then reach the whole source tree.
+function(tavrin_layer_unit out name file)
+  set(unit ${CMAKE_BINARY_DIR}/layers/${name}.units/${file})
+  file(CONFIGURE OUTPUT ${unit} CONTENT "#include <${file}>\n")
+  set(${out} ${unit} PARENT_SCOPE)
 endfunction()
 
 function(tavrin_library name)
@@ -73,7 +86,8 @@ function(tavrin_library name)
           list(APPEND srcs ${root}/${file})
         endif()
       else()
-        list(APPEND srcs ${root}/${file})
+        tavrin_layer_unit(unit ${name} ${file})
+        list(APPEND srcs ${unit})
       endif()
     endforeach()
   endforeach()
@@ -84,7 +98,8 @@ function(tavrin_library name)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} PUBLIC ${ARG_PUBLIC})
   target_compile_options(${name} PRIVATE -include ${tavrin_layer_closed})
   foreach(file IN LISTS ARG_LOOKS_UP_BY_NAME)
-    set_property(SOURCE ${root}/${file} TARGET_DIRECTORY ${name}
+    tavrin_layer_unit(unit ${name} ${file})
+    set_property(SOURCE ${unit} TARGET_DIRECTORY ${name}
       APPEND PROPERTY COMPILE_DEFINITIONS TAVRIN_LOOKS_UP_BY_NAME)
   endforeach()
   if(ARG_QT)
@@ -103,15 +118,19 @@ function(tavrin_library name)
   if(ARG_QT)
     target_compile_definitions(${name}_alone PRIVATE TAVRIN_QT_LAYER)
   endif()
-  # GCC keeps every inline function of the headers (clang has no such switch). Of the
+  # GCC keeps every inline function of the headers; clang emits every declaration it is given
+  # when it does not optimise (its optimiser would drop the unused ones again). Of the
   # standard library's, one private constructor of std::filesystem::path calls a member the
   # library does not export: it is given an address so that the program links.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     set_source_files_properties(${every_header} TARGET_DIRECTORY ${name}_alone
       PROPERTIES COMPILE_OPTIONS -fkeep-inline-functions)
-    target_link_options(${name}_alone PRIVATE
-      -Wl,--defsym=_ZNSt10filesystem7__cxx114path5_List4typeENS1_5_TypeE=main)
+  elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set_source_files_properties(${every_header} TARGET_DIRECTORY ${name}_alone
+      PROPERTIES COMPILE_OPTIONS "-femit-all-decls;-O0")
   endif()
+  target_link_options(${name}_alone PRIVATE
+    -Wl,--defsym=_ZNSt10filesystem7__cxx114path5_List4typeENS1_5_TypeE=main)
   set_target_properties(${name}_alone PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/layers/alone)
 endfunction()
