@@ -304,8 +304,11 @@ TEST_P(LengthNoteShown, ComesBackWithItsLength)
     EXPECT_EQ(after.lengthNote(2)->caption(), restart ? QString() : note);
     EXPECT_EQ(after.lengthNote(2)->foreColor(), after.labels(2)(item::RwyLength).foreColor());
     EXPECT_EQ(after.lengthNote(2)->backColor(), after.labels(2)(item::RwyLength).backColor());
+    EXPECT_EQ(after.lengthNote(2)->widget()->autoFillBackground(), !restart) << "a note draws its background";
     after.inputs(2)(item::RwyLength).setText("2200");
     EXPECT_EQ(after.lengthNote(2)->caption(), QString());
+    // No note leaves no empty patch of the caption's background beside the box.
+    EXPECT_FALSE(after.lengthNote(2)->widget()->autoFillBackground());
 }
 
 // The landing window's paths of both lists, each once.

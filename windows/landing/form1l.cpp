@@ -44,6 +44,7 @@ Form1L::Form1L()
         lengthNote(n)->setShrinkToFit(true);
         // It reads as the length's caption does, in whatever colours that is given.
         lengthNote(n)->takeColoursOf(labels(n)(item::RwyLength));
+        lengthNote(n)->setBlankWhenEmpty(true);
         // The warnings may take two lines in a label laid out for one line of its font.
         warningLabel(n).setShrinkToFit(true);
         l.vref->setValue(true);

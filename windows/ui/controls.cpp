@@ -329,9 +329,17 @@ QWidget* Label::createWidget(QWidget* parent)
 
 void Label::setCaption(const QString& c)
 {
+    const bool wasEmpty = m_caption.isEmpty();
     m_caption = c;
     if (auto* l = static_cast<QLabel*>(nativeWidget())) l->setText(forDisplay(c));
+    if (m_blankWhenEmpty && wasEmpty != m_caption.isEmpty() && nativeWidget()) applyColors();
     refit();
+}
+
+void Label::setBlankWhenEmpty(bool on)
+{
+    m_blankWhenEmpty = on;
+    if (nativeWidget()) applyColors();
 }
 
 void Label::setAlignment(int a)
@@ -390,7 +398,7 @@ void Label::applyColors()
 {
     Control::applyColors();
     QWidget* w = nativeWidget();
-    w->setAutoFillBackground(!m_transparent);
+    w->setAutoFillBackground(!m_transparent && !(m_blankWhenEmpty && m_caption.isEmpty()));
     if (m_minimumContrast > 0) {
         QPalette p = w->palette();
         p.setColor(QPalette::Active, QPalette::WindowText, drawnTextColor());

@@ -37,6 +37,9 @@ public:
     // A caption longer than the label leaves room for is drawn smaller, down to a floor, until
     // it shows whole; the control's own font stays as set.
     void setShrinkToFit(bool on);
+    // With no caption the label draws nothing, not even its background: a note that says
+    // nothing leaves no empty patch on the window.
+    void setBlankWhenEmpty(bool on);
     // The text and border are drawn with at least this contrast on the label's background
     // (0: as set): a text colour that reads worse is drawn lighter or darker, in its own hue
     // as far as it can be. ForeColor stays as set.
@@ -57,6 +60,7 @@ private:
     bool m_wordWrap = true;
     bool m_border = false;
     bool m_shrinkToFit = false;
+    bool m_blankWhenEmpty = false;
     double m_minimumContrast = 0;
 };
 
