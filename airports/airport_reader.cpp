@@ -85,6 +85,15 @@ std::int16_t RoundHalfEven(double x)
     return static_cast<std::int16_t>(r);
 }
 
+// Whether the airport record on a stored line has for its identifier (field 3) the other
+// form of `identifier`: the same with a K added or taken away (80D and K80D).
+bool HoldsOtherFormOf(std::string_view storedLine, const std::string& identifier)
+{
+    if (StoredFieldEquals(storedLine, DatabaseFileKind::Airport, 3, "K" + identifier)) return true;
+    return identifier.size() > 1 && identifier.front() == 'K' &&
+           StoredFieldEquals(storedLine, DatabaseFileKind::Airport, 3, std::string_view(identifier).substr(1));
+}
+
 } // namespace
 
 std::filesystem::path ProgramFile(const std::filesystem::path& folder, const std::string& name)
@@ -135,12 +144,19 @@ DatabaseFault AirportReader::FirstSearch(const std::string& identifier)
     // K80D); the edition keeps one as the identifier and the other after the facility type
     // in field 1. An identifier no airport has is looked for there, only then, so that an
     // airport's own identifier always comes first; the look is one search of the file's
-    // bytes for the stored text, a small part of what the pass by lines costs.
+    // bytes for the stored text, a small part of what the pass by lines costs. A record is
+    // found so only when its identifier is the one typed with a K added or taken away: the
+    // airport shown is always the one asked for, never one whose field 1 merely ends in the
+    // text typed, nor one without an identifier.
     if (foundAt == nullptr && !identifier.empty()) {
-        const std::string_view line = FirstLineWithFieldOneTail(airportBytes->bytes(), identifier);
-        if (!line.empty()) {
-            UnscrambleRecord(line, DatabaseFileKind::Airport, airportFields);
-            foundAt = line.data();
+        std::string_view rest = airportBytes->bytes();
+        for (std::string_view line; !(line = FirstLineWithFieldOneTail(rest, identifier)).empty();) {
+            if (HoldsOtherFormOf(line, identifier)) {
+                UnscrambleRecord(line, DatabaseFileKind::Airport, airportFields);
+                foundAt = line.data();
+                break;
+            }
+            rest.remove_prefix(static_cast<std::size_t>(line.data() + line.size() - rest.data()));
         }
     }
     const bool found = foundAt != nullptr;
