@@ -63,7 +63,7 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
     const QNetworkProxy proxy = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(address))
                                     .value(0, QNetworkProxy(QNetworkProxy::NoProxy));
     if (proxy.type() == QNetworkProxy::HttpProxy || proxy.type() == QNetworkProxy::Socks5Proxy)
-        result.proxy = QStringLiteral("%1:%2").arg(proxy.hostName().left(100)).arg(proxy.port());
+        result.proxy = QStringLiteral("%1:%2").arg(proxy.hostName().left(100), QString::number(proxy.port()));
 
     QNetworkAccessManager manager;
     manager.setProxy(proxy);

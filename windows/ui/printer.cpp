@@ -1,6 +1,7 @@
 #include "windows/ui/printer.h"
 
 #include "windows/ui/fonts.h"
+#include "windows/ui/richtextbox.h"
 #include "windows/ui/seams.h"
 
 #include "core/atomicfile.h"
@@ -297,8 +298,9 @@ private:
     }
 
     // The job on the default printer, or in a PDF file the user names when there is none.
-    static PrintOutcome print(const QString& jobName, const PaintJob& paint)
+    static PrintOutcome print(const QString& wantedName, const PaintJob& paint)
     {
+        const QString jobName = JobName(wantedName);
         QPrinter p(QPrinter::HighResolution);
         // Where the print server can be asked, its queue is checked before the job and the job
         // is handed to it as a PDF, so that a queue that would refuse or only hold the job is
@@ -414,9 +416,11 @@ void setPrintQueue(const PrintQueue* q)
 PrintedJobNotice JobHandedOverNotice(const QString& jobName, const QString& printer, int job,
                                      const PrintQueue::JobState& state)
 {
-    const QString about = state.printerMessage.empty()
-                              ? QString()
-                              : QStringLiteral(" The printer says: \"%1\".").arg(QString::fromStdString(state.printerMessage));
+    // The server's words about the printer come from outside: bounded here, where they enter.
+    const QString about =
+        state.printerMessage.empty()
+            ? QString()
+            : QStringLiteral(" The printer says: \"%1\".").arg(BoundOutsideText(QString::fromStdString(state.printerMessage)));
     const std::string failedAs = state.kind == PrintQueue::JobState::Stopped    ? "stopped"
                                  : state.kind == PrintQueue::JobState::Canceled ? "cancelled"
                                  : state.kind == PrintQueue::JobState::Aborted  ? "aborted"
@@ -428,9 +432,7 @@ PrintedJobNotice JobHandedOverNotice(const QString& jobName, const QString& prin
     case PrintQueue::JobState::Held:
         return {QStringLiteral("\"%1\" is held in the queue of the printer %2 (job %3): it does not print until "
                                "it is released there.%4")
-                    .arg(jobName, printer)
-                    .arg(job)
-                    .arg(about),
+                    .arg(jobName, printer, QString::number(job), about),
                 vbExclamation};
     case PrintQueue::JobState::Pending:
     case PrintQueue::JobState::Processing:
@@ -440,9 +442,7 @@ PrintedJobNotice JobHandedOverNotice(const QString& jobName, const QString& prin
         if (!state.printerMessage.empty())
             return {QStringLiteral("\"%1\" is waiting in the queue of the printer %2 (job %3) and may not have "
                                    "printed.%4")
-                        .arg(jobName, printer)
-                        .arg(job)
-                        .arg(about),
+                        .arg(jobName, printer, QString::number(job), about),
                     vbExclamation};
         // Nothing said of the printer yet proves nothing: the first job to a printer that
         // cannot be reached is pending, or already being sent, for seconds before the server
@@ -451,24 +451,30 @@ PrintedJobNotice JobHandedOverNotice(const QString& jobName, const QString& prin
         if (state.kind == PrintQueue::JobState::Pending)
             return {QStringLiteral("\"%1\" is waiting in the queue of the printer %2 (job %3) and has not begun "
                                    "printing.")
-                        .arg(jobName, printer)
-                        .arg(job),
+                        .arg(jobName, printer, QString::number(job)),
                     vbExclamation};
         return {QStringLiteral("\"%1\" is being sent to the printer %2 (job %3); the print server has not yet said "
                                "that it printed.")
-                    .arg(jobName, printer)
-                    .arg(job),
+                    .arg(jobName, printer, QString::number(job)),
                 vbInformation};
     case PrintQueue::JobState::Unknown:
         return {QStringLiteral("\"%1\" was handed to the printer %2 (job %3), but the print server does not say "
                                "what became of it.%4")
-                    .arg(jobName, printer)
-                    .arg(job)
-                    .arg(about),
+                    .arg(jobName, printer, QString::number(job), about),
                 vbExclamation};
     default: break;
     }
-    return {QStringLiteral("\"%1\" was sent to the printer %2 (job %3).").arg(jobName, printer).arg(job), vbInformation};
+    return {QStringLiteral("\"%1\" was sent to the printer %2 (job %3).").arg(jobName, printer, QString::number(job)),
+            vbInformation};
+}
+
+QString JobName(const QString& wanted)
+{
+    QString name = wanted.simplified();
+    if (name.size() <= kMaxJobNameChars) return name;
+    qsizetype cut = kMaxJobNameChars;
+    if (name[cut - 1].isHighSurrogate()) --cut;   // never half a character
+    return name.left(cut) + QStringLiteral("...");
 }
 
 QString PrintFailureMessage(const PrinterError& failure, const QString& printerMessage)

@@ -118,6 +118,13 @@ struct PrintedJobNotice {
 PrintedJobNotice JobHandedOverNotice(const QString& jobName, const QString& printer, int job,
                                      const PrintQueue::JobState& state);
 
+// The name a job goes under in the printer's queue and in what the pilot is told of it: the
+// name wanted (a card's first line, a file name, a window's caption) on one line, cut to
+// kMaxJobNameChars characters with "..." after it when longer, which a queue takes whole (a
+// name of 100 kB makes the job fail). The desktop printer names every job so.
+inline constexpr qsizetype kMaxJobNameChars = 80;
+QString JobName(const QString& wanted);
+
 // The installed printer; the desktop one until a test installs its own.
 Printer& printer();
 void setPrinter(Printer* p);   // nullptr restores the desktop one
