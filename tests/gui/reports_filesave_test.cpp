@@ -690,3 +690,70 @@ INSTANTIATE_TEST_SUITE_P(Answers, SaveOverAFile, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The name chosen is a link to the user's notes: the question names the file a save would
+// replace, the notes; and where another user made the link (in a folder of his), no save
+// goes through it: that is said, with no question, and the dialog asks for another name.
+struct LinkReplaceRow {
+    const char* name;
+    bool othersLink;
+    std::vector<int> answers;
+    const char* notes;   // what the notes hold after
+};
+
+void PrintTo(const LinkReplaceRow& r, std::ostream* os) { *os << r.name; }
+
+class SaveOverALink : public ReportsSaveWindow, public ::testing::WithParamInterface<LinkReplaceRow> {};
+
+TEST_P(SaveOverALink, NamesTheFileItWouldReplace)
+{
+    const LinkReplaceRow& r = GetParam();
+    const QString notes = path("notes.txt");
+    WriteFileAtomically(notes.toStdString(), "the user's notes");
+    const std::filesystem::path shared = folder / "shared";
+    std::filesystem::create_directories(shared);
+    const QString link = QString::fromStdString((shared / "report.txt").string());
+    std::filesystem::create_symlink(notes.toStdString(), link.toStdString());
+    if (r.othersLink) {
+        // His folder and his link, where the tests run as the administrator; else the link is
+        // taken for his.
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::lchown(shared.c_str(), 4242, 4242), 0);
+            ASSERT_EQ(::lchown(link.toStdString().c_str(), 4242, 4242), 0);
+        } else {
+            Faults().setForeignFiles([](const std::filesystem::path& p) { return p.filename() == "report.txt"; });
+        }
+    }
+    FormFileSave& f = openFromTakeoff();
+    f.RichTextBox1.setText(QStringLiteral("card"));
+    desktop.dialogs.fileNames = {link};
+    desktop.dialogs.fileTypes = {1, 1};
+    for (int a : r.answers) desktop.dialogs.answers.push_back(a);
+    f.SaveAs();
+    Faults().setForeignFiles(nullptr);
+    EXPECT_EQ(bytes(notes), r.notes);
+    EXPECT_TRUE(std::filesystem::is_symlink(link.toStdString()));
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    const auto& said = desktop.dialogs.messages[0];
+    if (r.othersLink) {
+        EXPECT_EQ(said.prompt, "cannot write " + link +
+                                   ": it is a link that another user owns, which is not followed.\r\n"
+                                   "Please choose another name.");
+        EXPECT_EQ(said.style, ui::vbExclamation);
+    } else {
+        EXPECT_EQ(said.prompt, "File Already Exists!\r\n" + link + "\r\nIt is a link: the file replaced is\r\n" + notes +
+                                   "\r\nDo You Want to Replace It?");
+        EXPECT_EQ(said.style, ui::vbYesNo + ui::vbQuestion);
+    }
+    EXPECT_EQ(said.title, "Save As");
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, SaveOverALink, ::testing::Values(
+    LinkReplaceRow{"users_own_link_yes_replaces_the_notes", false, {ui::vbYes}, "card\r\n"},
+    LinkReplaceRow{"users_own_link_no_keeps_them", false, {ui::vbNo}, "the user's notes"},
+    LinkReplaceRow{"another_users_link_in_his_folder_is_not_followed", true, {}, "the user's notes"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

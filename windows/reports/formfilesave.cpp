@@ -306,10 +306,7 @@ void FormFileSave::SaveAs()
         // under the final name is replaced only when the user says so; otherwise he names another.
         std::error_code ec;
         if (target.path.isEmpty() || !fs::exists(fs::symlink_status(toPath(target.path), ec))) break;
-        if (ui::msgBox(QStringLiteral("File Already Exists!\r\n") + target.path +
-                           QStringLiteral("\r\nDo You Want to Replace It?"),
-                       ui::vbYesNo + ui::vbQuestion, QStringLiteral("Save As")) == ui::vbYes)
-            break;
+        if (ui::askReplace(target.path, QStringLiteral("Save As"))) break;
     }
     m_dialogFileName = target.path;
     const QString path = m_dialogFileName;

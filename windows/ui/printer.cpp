@@ -277,9 +277,7 @@ private:
             std::error_code ec;
             if (!std::filesystem::exists(std::filesystem::symlink_status(std::filesystem::path(name.toStdString()), ec)))
                 return name;
-            if (msgBox(QStringLiteral("File Already Exists!\r\n") + name + QStringLiteral("\r\nDo You Want to Replace It?"),
-                       vbYesNo + vbQuestion, QStringLiteral("Print to File")) == vbYes)
-                return name;
+            if (askReplace(name, QStringLiteral("Print to File"))) return name;
         }
     }
 

@@ -238,6 +238,24 @@ QString FileAccessErrorMessage(const FileWriteError& failure)
            QStringLiteral("The file was not saved: ") + QString::fromStdString(failure.what()) + QStringLiteral(".");
 }
 
+bool askReplace(const QString& path, const QString& title)
+{
+    std::filesystem::path written;
+    try {
+        written = FileWrittenFor(std::filesystem::path(path.toStdString()));
+    } catch (const FileWriteError& e) {
+        dialogs().msgBox(QString::fromStdString(e.what()) + QStringLiteral(".\r\nPlease choose another name."),
+                         vbExclamation, title);
+        return false;
+    }
+    const QString target = QString::fromStdString(written.string());
+    const QString link = target == path ? QString()
+                                        : QStringLiteral("\r\nIt is a link: the file replaced is\r\n") + target;
+    return dialogs().msgBox(QStringLiteral("File Already Exists!\r\n") + path + link +
+                                QStringLiteral("\r\nDo You Want to Replace It?"),
+                            vbYesNo + vbQuestion, title) == vbYes;
+}
+
 bool askEndWithoutSaving(const QString& failure, bool fileKept)
 {
     return dialogs().msgBox(failure + (fileKept ? QStringLiteral("\r\n\r\nThe file is left as it was. ")

@@ -80,6 +80,11 @@ int msgBox(const QString& prompt, int style = vbOKOnly, const QString& title = Q
 // write as such (a read-only drive, a file or folder the user may not write).
 QString FileAccessErrorMessage(const FileWriteError& failure);
 
+// Asks, under `title`, whether the file the user chose, which is there, is to be replaced,
+// naming the file a write would replace: where `path` is a link, the file it leads to. A link
+// that no write follows (another user's) is said instead, with no question: false, as No.
+bool askReplace(const QString& path, const QString& title);
+
 // Ends the program at once: every form is discarded without its unload handlers and the
 // event loop stops. Tests read programEnded() and clear it with resetProgramEnded().
 void endProgram();
