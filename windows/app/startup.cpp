@@ -1,9 +1,12 @@
 #include "airports/dbupdate_files.h"
 #include "airports/edition_check.h"
 #include "core/appstate.h"
+#include "core/asciitext.h"
 #include "core/atomicfile.h"
+#include "core/file_owners.h"
 #include "core/folderlock.h"
 #include "core/installation.h"
+#include "core/programfile.h"
 #include "core/settingsfile.h"
 #include "windows/weightbalance/form1wb.h"
 #include "windows/airports/frmdbupdate.h"
@@ -22,6 +25,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -79,6 +83,49 @@ std::string SettingsRecovery(int line, bool present)
            " in the program folder with a text editor, or " + replaced;
 }
 
+// What the start says of the files it reads its data from when another user's stand there:
+// he may change them whenever he likes, so they are not taken without a word.
+QString AnotherUsersFilesMessage(const std::vector<AnotherUsersProgramFile>& files)
+{
+    QString list;
+    bool installation = false, database = false;
+    for (const AnotherUsersProgramFile& f : files) {
+        list += QStringLiteral("    %1 (%2)\r\n").arg(QString::fromStdString(f.name), QString::fromStdString(f.owner));
+        installation = installation || AsciiEqualIgnoringCase(f.name, InstallationFileName);
+        database = database || !std::any_of(ProgramFolderOwnFiles().begin(), ProgramFolderOwnFiles().end(),
+                                            [&](std::string_view own) { return AsciiEqualIgnoringCase(own, f.name); });
+    }
+    return QStringLiteral("These files of the program folder belong to another user, who may change them at any "
+                          "time:\r\n") +
+           list +
+           QStringLiteral("\r\nThe program uses them as they are. It writes nothing into another user's file: where "
+                          "this folder lets you replace one, a save replaces it with a file of your own; where it does "
+                          "not (a folder anyone may write in that keeps each file to its owner), what you change in it "
+                          "is not saved, and the save says so.") +
+           (installation ? QStringLiteral("\r\nInstallation.ini names the aircraft identification and the server "
+                                          "that the database update connects to.")
+                         : QString()) +
+           (database ? QStringLiteral("\r\nThe airports and runways the airport window shows come from the database "
+                                      "files named above.")
+                     : QString()) +
+           QStringLiteral("\r\n\r\nTo work with files of your own only, copy the program folder to a folder that "
+                          "only you may write in and start the program from there.");
+}
+
+// What the start says when another user's process holds the program folder.
+QString ForeignHoldMessage(const FolderHoldResult& hold, const QString& folder)
+{
+    const QString user = QString::fromStdString(hold.detail);
+    const QString holder = hold.holder.empty() ? QStringLiteral("a process") : QString::fromStdString(hold.holder);
+    return QStringLiteral("This program folder is held by another user, %1: %2 of %1 holds %3.\r\n%4\r\n\r\n"
+                          "It may be a copy of the program that %1 runs from this folder, or any other process of "
+                          "%1's; while it holds the folder, no second copy may run here, since two copies at once "
+                          "undo each other's saved settings and cabin files. Only %1 or the administrator can end "
+                          "that process. To run the program now, copy this program folder to a folder of your own "
+                          "and start it from there.\r\n\r\nThis copy will now end.")
+        .arg(user, holder, QString::fromStdString(hold.held), folder);
+}
+
 }  // namespace
 
 void Main() { Main(QCoreApplication::applicationDirPath().toStdString()); }
@@ -89,14 +136,18 @@ void Main(const std::string& programFolder)
     // writes as its own: it says so and ends before it reads or writes anything there.
     const FolderHoldResult hold = HoldProgramFolder(programFolder);
     const QString folderName = QString::fromStdString(programFolder);
-    if (hold.hold == FolderHold::InUse || hold.hold == FolderHold::InUseByAnotherUser) {
-        const QString who = hold.hold == FolderHold::InUse
-                                ? QString()
-                                : QStringLiteral(" by another user, %1").arg(QString::fromStdString(hold.detail));
-        ui::msgBox(QStringLiteral("The program is already running from this folder%1:\r\n%2\r\n\r\n"
+    if (hold.hold == FolderHold::InUse) {
+        ui::msgBox(QStringLiteral("The program is already running from this folder:\r\n%1\r\n\r\n"
                                   "This copy will now end.")
-                       .arg(who, folderName),
+                       .arg(folderName),
                    ui::vbExclamation, QStringLiteral("Tavrin 770"));
+        ui::endProgram();
+        return;
+    }
+    if (hold.hold == FolderHold::InUseByAnotherUser) {
+        // Any process of his that holds the lock counts, a copy of the program or not: what
+        // holds it is named, and what the user can do about it.
+        ui::msgBox(ForeignHoldMessage(hold, folderName), ui::vbExclamation, QStringLiteral("Tavrin 770"));
         ui::endProgram();
         return;
     }
@@ -116,6 +167,8 @@ void Main(const std::string& programFolder)
     s.AppVersion = "1.0.0";
     s.FormTop = 0;
     s.FormLeft = 0;
+    if (const auto others = ProgramFilesOfAnotherUser(programFolder); !others.empty())
+        ui::msgBox(AnotherUsersFilesMessage(others), ui::vbExclamation);
     const Installation inst = ReadInstallation(programFolder);
     if (!inst.ReadFailure.empty())
         ui::msgBox(QStringLiteral("The installation file %1 in the program folder cannot be read: %2.\r\n"
