@@ -2,6 +2,7 @@
 
 #include "airports/airport_reader.h"
 #include "core/atomicfile.h"
+#include "core/file_owners.h"
 #include "core/numbers.h"
 
 #include <algorithm>
@@ -121,7 +122,27 @@ bool InstallEdition(const std::filesystem::path& programFolder, const std::strin
 {
     const auto files = EditionFiles(programFolder);
     const NewFileContents edition[] = {{files[0], airportBytes}, {files[1], runwayBytes}, {files[2], stampBytes}};
-    return ReplaceFilesJournaled(edition, programFolder / kInstallJournalFile, wanted);
+    const std::filesystem::path journal = programFolder / kInstallJournalFile;
+    try {
+        return ReplaceFilesJournaled(edition, journal, wanted);
+    } catch (const FileWriteError& e) {
+        // Another user's journal is set aside as a damaged one is, where the folder lets the
+        // user rename it and he may read it to keep; elsewhere it stands in the way of every
+        // install, which the failure says, with what the user can do.
+        const std::optional<std::string> owner = OwnerUnlessTheUsers(journal);
+        if (!owner || std::string_view(e.what()).find("nothing was replaced") == std::string_view::npos) throw;
+        throw FileWriteError(std::string(e.what()) + ". " + AnotherUsersJournalRemedy(journal, *owner), e.code());
+    }
+}
+
+std::string AnotherUsersJournalRemedy(const std::filesystem::path& journal, const std::string& owner)
+{
+    const std::string name = journal.filename().string();
+    return name + " belongs to another user, " + owner + ": an install sets it aside as " + name +
+           ".old only where this folder lets you rename it and you may read it. Where it keeps each file to its "
+           "owner, only " + owner + " or the administrator can remove it, and until then no edition can be "
+           "installed in this folder; to update the database meanwhile, copy the program folder to a folder of your "
+           "own and start the program from there";
 }
 
 std::optional<std::string> RecoverInterruptedInstall(const std::filesystem::path& programFolder)
@@ -135,6 +156,12 @@ std::optional<std::string> RecoverInterruptedInstall(const std::filesystem::path
     // what is provably no such copy goes (what installs killed after it made, among others, so
     // that they do not pile up), and the pilot is told what stays.
     if (r == Recovery::Nothing || r == Recovery::Undone) RemoveStaleTemporaries(programFolder);
+    // A journal that is not the user's is no record of an install of his: whatever it says of
+    // the files is not taken for a fact, and neither is any mix of editions; whether the files
+    // in place are one edition, the start checks on its own.
+    const std::filesystem::path journal = programFolder / kInstallJournalFile;
+    const std::optional<std::string> owner =
+        r == Recovery::Damaged ? OwnerUnlessTheUsers(journal) : std::optional<std::string>();
     std::string kept;
     if (r == Recovery::Damaged || r == Recovery::BackupMissing) {
         for (const std::string& name : RemoveStaleTemporariesNotNamedBy(programFolder / kInstallJournalFile,
@@ -151,6 +178,11 @@ std::optional<std::string> RecoverInterruptedInstall(const std::filesystem::path
     case Recovery::Nothing:
     case Recovery::Busy: return std::nullopt;
     case Recovery::Damaged:
+        if (owner)
+            return "The program folder holds " + std::string(kInstallJournalFile) +
+                   ", a record of a database update that is not yours: it is not followed, and it and the files it "
+                   "names are left as they are." +
+                   kept + "\r\n" + AnotherUsersJournalRemedy(journal, *owner) + ".";
         return "Database Error! The record of an unfinished database update cannot be followed: " + cause + ".\r\n" +
                leftAlone;
     case Recovery::BackupMissing:

@@ -118,6 +118,12 @@ bool InstallEdition(const std::filesystem::path& programFolder, const std::strin
                     const std::string& runwayBytes, const std::string& stampBytes,
                     const std::function<bool()>& wanted = nullptr);
 
+// What the user can do about an install journal `owner`, another user, left in the program
+// folder: an install sets it aside where the folder lets it, and where it does not, only that
+// user or the administrator can remove it; a program folder of the user's own is updated
+// meanwhile.
+std::string AnotherUsersJournalRemedy(const std::filesystem::path& journal, const std::string& owner);
+
 // At start-up, before the database is read: puts the old edition back in place after an
 // install that did not end (the program was killed, the machine stopped), and removes the
 // temporary files that writes cut short left in the program folder (none that a journal
