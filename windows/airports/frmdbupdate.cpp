@@ -287,6 +287,10 @@ QString TransferCause(const airports::FetchResult& r, const char* fileName)
     case airports::FetchFailure::TookTooLong:
         return QStringLiteral("The transfer took longer than %1 minutes (%2).")
             .arg(QString::number(FrmDbUpdate::kDeadlineMs / 60'000), Received(r, fileName));
+    case airports::FetchFailure::HeaderNotEnded:
+        return QStringLiteral("The server began its answer for %1, but its header had not ended after %2 bytes (a "
+                              "header takes a few hundred); nothing of it could be used.")
+            .arg(file, ByteCount(r.headerBytes));
     case airports::FetchFailure::None:
     case airports::FetchFailure::TooLarge:
     case airports::FetchFailure::Stopped: break;
