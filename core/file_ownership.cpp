@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -62,7 +63,7 @@ namespace filesteps {
 // Whether the file `st` describes, found at `path`, is the running user's.
 bool OwnedByUser(const fs::path& path, const struct stat& st)
 {
-    if (Files().foreign(path)) return false;
+    if (Files().foreign(path, st)) return false;
     return st.st_uid == ::geteuid();
 }
 
@@ -72,40 +73,45 @@ bool OwnedByUser(const fs::path& path, const struct stat& st)
 // would lead the user's write to a file of the user's that he could not touch himself.
 std::optional<std::string> AnotherUsersOwner(const fs::path& path, const struct stat& st)
 {
-    if (Files().foreign(path)) return st.st_uid == ::geteuid() ? std::string("another user") : UserName(st.st_uid);
+    if (Files().foreign(path, st)) return st.st_uid == ::geteuid() ? std::string("another user") : UserName(st.st_uid);
     if (st.st_uid == ::geteuid() || st.st_uid == 0) return std::nullopt;
     return UserName(st.st_uid);
 }
 
-// Whether a write may go through the link at `link`: only one that the user or the
-// administrator made. Another user who may write in the folder (a shared folder, one anyone
-// may write in, one of his own) could otherwise point the user's write at any file of his;
-// the system refuses to follow such links only in a folder anyone may write in that keeps
-// files to their owners, and there not when the folder is the other user's, and this program
-// follows links itself.
-bool LinkMayBeFollowed(const fs::path& link)
-{
-    struct stat st {};
-    if (::lstat(link.c_str(), &st) != 0) return true;   // gone: nothing is written through it
-    return !AnotherUsersOwner(link, st);
-}
-
 // The file a path names once symbolic links are followed; a link that points nowhere
-// yet names the file to create. A link that another user made is not followed.
+// yet names the file to create. A write goes through a link only when the user or the
+// administrator made it: another user who may write in the folder (a shared folder, one
+// anyone may write in, one of his own) could otherwise point the user's write at any file of
+// his; the system refuses to follow such links only in a folder anyone may write in that keeps
+// files to their owners, and there not when the folder is the other user's, and this program
+// follows links itself. Each link is judged and read through one descriptor of it, so that
+// what is read is the link judged, never another put at its name in between.
 fs::path FollowLinks(const fs::path& path)
 {
     fs::path p = path;
     for (int hops = 0;; ++hops) {
-        std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
-        if (!LinkMayBeFollowed(p))
+        const int fd = ::open(p.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) return p;   // nothing there, or no way to it: the write that follows says why
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISLNK(st.st_mode)) {
+            ::close(fd);
+            return p;
+        }
+        if (AnotherUsersOwner(p, st)) {
+            ::close(fd);
             throw FileWriteError("cannot write " + path.string() + ": " +
                                  (p == path ? std::string("it is") : p.string() + " is") +
                                  " a link that another user owns, which is not followed", 0);
+        }
+        std::string to(PATH_MAX, '\0');
+        const ssize_t n = ::readlinkat(fd, "", to.data(), to.size());
+        const int err = errno;
+        ::close(fd);
+        if (n < 0) Fail("cannot write", path, err);
         if (hops == 40) Fail("cannot write", path, ELOOP);
-        const fs::path to = fs::read_symlink(p, ec);
-        if (ec) Fail("cannot write", path, ec.value());
-        p = to.is_absolute() ? to : p.parent_path() / to;
+        to.resize(static_cast<std::size_t>(n));
+        const fs::path target(to);
+        p = target.is_absolute() ? target : p.parent_path() / target;
     }
 }
 

@@ -64,10 +64,8 @@ bool OwnedByUser(const std::filesystem::path& path, const struct stat& st);
 // The owner's name of the file `st` describes, found at `path`, when he is another user
 // (neither the running user nor the administrator); nothing otherwise.
 std::optional<std::string> AnotherUsersOwner(const std::filesystem::path& path, const struct stat& st);
-// Whether a write may go through the link at `link`: only one that the user or the
-// administrator made.
-bool LinkMayBeFollowed(const std::filesystem::path& link);
-// The file a path names once symbolic links are followed; a link another user made throws.
+// The file a path names once symbolic links are followed, only those the user or the
+// administrator made; another user's link throws.
 std::filesystem::path FollowLinks(const std::filesystem::path& path);
 // Throws when `target` (which `path` names), as `st` describes it, is another user's file:
 // nothing of the user's is written into it.

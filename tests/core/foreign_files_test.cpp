@@ -13,6 +13,9 @@
 #include <functional>
 #include <utility>
 #include <sys/wait.h>
+#include <csignal>
+#include <fcntl.h>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <sys/stat.h>
@@ -33,6 +36,7 @@ protected:
     void TearDown() override
     {
         Faults().setForeignFiles(nullptr);
+        Faults().setForeignInode(std::nullopt);
         ScratchFolder::TearDown();
     }
     // The file (a link itself, not what it points at) becomes another user's.
@@ -259,7 +263,7 @@ TEST_F(ForeignFiles, LinkOfTheFoldersOwnerIsNotFollowedOverTheUsersFile)
 // refuses him as it refuses a user); `meanwhile`, when given, is what the other user does
 // right before the write opens the file, while the write waits.
 std::string WrittenByTheUser(const fs::path& file, const std::string& bytes, const std::function<void()>& meanwhile,
-                             bool renameRefused)
+                             bool renameRefused, int times = 1)
 {
     int stopped[2], resumed[2], said[2];
     if (::pipe(stopped) != 0 || ::pipe(resumed) != 0 || ::pipe(said) != 0) return "<no pipe>";
@@ -281,10 +285,25 @@ std::string WrittenByTheUser(const fs::path& file, const std::string& bytes, con
             return 0;
         });
         std::string what;
-        try {
-            WriteFileAtomically(file, bytes);
-        } catch (const FileWriteError& e) {
-            what = std::string("!") + e.what();
+        if (times == 1) {
+            try {
+                WriteFileAtomically(file, bytes);
+            } catch (const FileWriteError& e) {
+                what = std::string("!") + e.what();
+            }
+        } else {
+            // Many writes: only those that neither wrote nor were refused for what stood at the
+            // name are told.
+            for (int i = 0; i < times; ++i) {
+                try {
+                    WriteFileAtomically(file, "settings " + std::to_string(i));
+                } catch (const FileWriteError& e) {
+                    const std::string why = e.what();
+                    if (why.find("a link that another user owns") == std::string::npos &&
+                        why.find("was replaced by another file or a link") == std::string::npos)
+                        what += "!" + why + "\n";
+                }
+            }
         }
         if (::write(said[1], what.data(), what.size()) != static_cast<ssize_t>(what.size())) ::_exit(1);
         ::_exit(0);
@@ -387,6 +406,47 @@ TEST_F(ForeignFiles, FileOfTheUsersInAFolderHeMayNotWriteIsWrittenInPlace)
     fs::permissions(program, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(said, "");
     EXPECT_EQ(ReadFileBytes(settings), "new settings");
+}
+
+// The same as a real race: another user exchanges the user's settings file and a link of his
+// to the user's notes at once, over and over, while the user writes the settings in place a
+// couple of thousand times. Every write goes into the settings file or is refused; none
+// reaches the notes, through a link judged or read at any moment.
+TEST_F(ForeignFiles, SettingsExchangedForALinkWhileTheyAreWrittenNeverLeadToTheLinkedFile)
+{
+    const fs::path home = dir / "home";
+    fs::create_directories(home);
+    GiveToTheUser(home);
+    const fs::path notes = home / "notes.txt";
+    WriteFileAtomically(notes, "the user's notes");
+    GiveToTheUser(notes);
+    const fs::path program = dir / "program";
+    fs::create_directories(program);
+    const fs::path settings = program / "Pendo51p.ini";
+    WriteFileAtomically(settings, "old settings");
+    GiveToTheUser(settings);
+    const fs::path link = program / "link";
+    fs::create_symlink(notes, link);
+    if (::geteuid() == 0) {
+        // His folder, which the user may not write in: the settings are written in place.
+        ASSERT_EQ(::lchown(program.c_str(), kOtherUser, kOtherUser), 0);
+        ASSERT_EQ(::lchown(link.c_str(), kOtherUser, kOtherUser), 0);
+    } else {
+        // The link is his whatever name it stands at, as an owner goes with the file.
+        struct stat st {};
+        ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+        Faults().setForeignInode(st.st_ino);
+    }
+    const pid_t other = ::fork();
+    if (other == 0) {
+        if (::geteuid() == 0 && (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0)) ::_exit(1);
+        for (;;) ::renameat2(AT_FDCWD, settings.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE);
+    }
+    const std::string said = WrittenByTheUser(settings, "", nullptr, ::geteuid() != 0, 2000);
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(ReadFileBytes(notes), "the user's notes");
 }
 
 // Another user's file at the name of one of the user's files, in a folder anyone may write in
