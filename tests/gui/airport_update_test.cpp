@@ -470,20 +470,45 @@ const CheckRow checkRows[] = {
 INSTANTIATE_TEST_SUITE_P(Stamps, UpdateCheck, ::testing::ValuesIn(checkRows),
                          [](const ::testing::TestParamInfo<CheckRow>& i) { return std::string(i.param.name); });
 
-TEST_F(DatabaseUpdate, RedirectToAnotherServerIsNotFollowed)
+// A redirect is followed only to the address asked: the message names where it leads, and for
+// the same server's https address says which line to change.
+struct RedirectRow {
+    const char* name;
+    bool sameServerOverHttps;
+};
+
+void PrintTo(const RedirectRow& r, std::ostream* os) { *os << r.name; }
+
+class RedirectElsewhere : public DatabaseUpdate, public ::testing::WithParamInterface<RedirectRow> {};
+
+TEST_P(RedirectElsewhere, IsNotFollowedAndItsTargetIsNamed)
 {
     UpdateServer other(desktop.clock);
     other.routes["/podatci/DBdatumi.txt"] = {200, "20250102"};
-    serve("DBdatumi.txt", {302, "moved", UpdateServer::Mode::Answer, 0,
-                           "Location: " + other.address("localhost") + "/podatci/DBdatumi.txt\r\n"});
+    const std::string target =
+        (GetParam().sameServerOverHttps ? "https://127.0.0.1:" + server.address().substr(server.address().rfind(':') + 1)
+                                        : other.address("localhost")) +
+        "/podatci/DBdatumi.txt";
+    serve("DBdatumi.txt", {302, "moved", UpdateServer::Mode::Answer, 0, "Location: " + target + "\r\n"});
     ui::form<FrmDbUpdate>().show();
     ui::form<FrmDbUpdate>().CmndCheck.click();
-    EXPECT_EQ(messages(), QStringList{QString::fromStdString(
-                              kStampNotSent + "\r\nThe server sent DBdatumi.txt on to " + other.address("localhost") +
-                              "/podatci/DBdatumi.txt, another server; the program does not follow it there.")});
+    const std::string cause =
+        GetParam().sameServerOverHttps
+            ? "The server sent DBdatumi.txt on to " + target +
+                  ", its https address; the program follows a redirect only to the address it asked. To take the "
+                  "database over https, put the server's https address on the UpdateServer line of Installation.ini "
+                  "in the program folder."
+            : "The server sent DBdatumi.txt on to " + target + ", another server; the program does not follow it there.";
+    EXPECT_EQ(messages(), QStringList{QString::fromStdString(kStampNotSent + "\r\n" + cause)});
     EXPECT_TRUE(other.requested.empty());
+    EXPECT_EQ(server.requested, std::vector<std::string>{"/podatci/DBdatumi.txt"});
     EXPECT_EQ(PendingDateStamp(), "0");
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, RedirectElsewhere,
+                         ::testing::Values(RedirectRow{"another_server", false},
+                                           RedirectRow{"same_server_over_https", true}),
+                         [](const ::testing::TestParamInfo<RedirectRow>& i) { return std::string(i.param.name); });
 
 // ---- The update over https: the server's certificate must be one the trusted authorities
 // vouch for, for the name the address gives.

@@ -47,6 +47,12 @@ function stampOrder(stamp) {
   return { date: items[0], revision };
 }
 
+// Whether two stamps give the same record counts and SHA-256 for both files.
+function sameFiles(a, b) {
+  const figures = (stamp) => String(stamp).split(/\r?\n/)[0].split(',').slice(1, 5).map((s) => s.trim()).join(',');
+  return figures(a) !== '' && figures(a) === figures(b);
+}
+
 // "20261217", "20261217 revision 1".
 function orderName({ date, revision }) {
   return revision > 0 ? `${date} revision ${revision}` : date;
@@ -81,6 +87,10 @@ function editionOrderRefusal({ date, revision = 0, sourceDate, stamp, editions, 
     if (theirs.date === ours.date && theirs.revision === ours.revision) {
       return `${where} is ${orderName(theirs)} too and differs from this one: give this one ` +
         `--revision ${theirs.revision + 1} (or a later date with --date)`;
+    }
+    if (theirs.date === ours.date && theirs.revision > ours.revision && sameFiles(other, stamp)) {
+      return `${where} is ${orderName(theirs)} with the same files: give this one --revision ${theirs.revision} ` +
+        'to build that edition again';
     }
     if (theirs.date > ours.date || (theirs.date === ours.date && theirs.revision > ours.revision)) {
       return `${where} is ${orderName(theirs)}, after ${orderName(ours)}: an update would never install this ` +
