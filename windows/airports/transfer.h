@@ -26,6 +26,7 @@ struct TransferLimits {
 enum class FetchFailure {
     None,
     NoConnection,   // no answer
+    HostNotFound,   // no answer: no address is known for the server's name
     Redirected,     // the answer was a redirect to another server, which is not followed
     RedirectLoop,   // the server sent the request on and on, more often than is followed
     NoRedirectAddress,   // the answer was a redirect that did not say where to
@@ -60,6 +61,7 @@ struct FetchResult {
                              // brought nothing to use
     // HeaderNotEnded: the bytes the connection received without the header ending.
     qint64 headerBytes = 0;
+    QString redirectTarget;  // Redirected: the address the answer sent the request on to
 };
 
 // An https server is taken only with a certificate that the system's certificate
