@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QWidget>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -201,7 +202,23 @@ void FrmArptDB::CmndFind_Click()
         case airports::DatabaseFault::AirportRecordCut:
             ui::msgBox(QString::fromLatin1(airports::kAirportRecordCutMessage));
             break;
-        default: ui::msgBox(QStringLiteral("File Not Found!"));
+        case airports::DatabaseFault::StampUnreadable:
+            ui::msgBox(QString::fromStdString(airports::StampNotReadMessage(App().AppPath)));
+            break;
+        case airports::DatabaseFault::AirportFileUnreadable:
+        case airports::DatabaseFault::RunwayFileUnreadable: {
+            // A file that is there and cannot be read is told with its cause; one that is
+            // missing is not found.
+            const char* name = db.Fault == airports::DatabaseFault::AirportFileUnreadable ? airports::kAirportFileName
+                                                                                         : airports::kRunwayFileName;
+            std::error_code ec;
+            const auto there = std::filesystem::symlink_status(airports::ProgramFile(App().AppPath, name), ec);
+            ui::msgBox(there.type() == std::filesystem::file_type::not_found
+                           ? QStringLiteral("File Not Found!")
+                           : QString::fromStdString(airports::DatabaseFileNotReadMessage(App().AppPath, name)));
+            break;
+        }
+        case airports::DatabaseFault::None: break;
         }
     } else if (db.AirportNotFound) {
         RTBox1.setText(QStringLiteral("Database does not contain this item!"));
