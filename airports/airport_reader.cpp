@@ -126,10 +126,12 @@ DatabaseFault AirportReader::FirstSearch(const std::string& identifier)
     const auto runwayBytes = ReadWholeFile(ProgramFile(folder_, kRunwayFileName));
     // An edition whose stamp carries its files' figures is searched only when both files
     // are what the stamp says, never as the airports of one edition with the runways of
-    // another.
-    const auto figures = runwayBytes ? InstalledEditionFigures(folder_) : std::nullopt;
-    if (figures && !editionChecks_->Matches(*figures, airportBytes->bytes(), airportBytes->identity,
-                                            runwayBytes->bytes(), runwayBytes->identity))
+    // another; a stamp that is there but cannot be read whole may hold figures they fail,
+    // so they are not searched unchecked then either.
+    const InstalledStamp stamp = runwayBytes ? ReadInstalledStamp(folder_) : InstalledStamp{};
+    if (stamp.unreadable) return fail(DatabaseFault::StampUnreadable);
+    if (stamp.figures && !editionChecks_->Matches(*stamp.figures, airportBytes->bytes(), airportBytes->identity,
+                                                  runwayBytes->bytes(), runwayBytes->identity))
         return fail(DatabaseFault::EditionMismatch);
 
     // The stored line of the airport found, or null.

@@ -652,9 +652,12 @@ const StartRow kStartRows[] = {
      "Database Error! The airport and runway files are not those of the installed edition.\r\n"
      "Please update the database again."},
     {"UnreadableAirportFile", Left::UnreadableAirportFile,
-     "Database Error! The airport file Dvbhp1.hlp could not be read.\r\nPlease update the database again."},
+     "Database Error! The airport file Dvbhp1.hlp could not be read: it is a link to /proc/self/mem, which cannot be "
+     "read: Input/output error.\r\nRemove the link from the program folder <folder>, then update the database again."},
     {"AirportFileALinkLoop", Left::AirportFileALinkLoop,
-     "Database Error! The airport file Dvbhp1.hlp could not be read.\r\nPlease update the database again."},
+     "Database Error! The airport file Dvbhp1.hlp could not be read: it is a link that leads to no file: Too many "
+     "levels of symbolic links.\r\nRemove the link from the program folder <folder>, then update the database "
+     "again."},
     // Stopped after both database files were replaced, before the stamp, with the journal
     // cut short: nothing of it is followed, and the pilot is told.
     {"JournalCutAfterItsFirstEntry", Left::JournalCutAfterItsFirstEntry, kCutJournalMessages},

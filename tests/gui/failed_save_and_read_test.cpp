@@ -282,9 +282,10 @@ TEST_P(ReadFailsAtASwitch, LeavesThePilotInHisWindowWithEveryEntryUntilTheNextSw
     // put aside and a name that reads with an input/output error takes its place.
     namespace fs = std::filesystem;
     const fs::path kept = folder / "kept.ini";
-    bool swapped = false;
+    bool saved = false, swapped = false;
     Faults().setStepHook([&](FileStep step, const fs::path& p) {
-        if (step == FileStep::Flush && p == folder && !swapped) {
+        if (step == FileStep::Rename && p == settingsPath()) saved = true;
+        if (step == FileStep::Flush && p == folder && saved && !swapped) {
             swapped = true;
             fs::rename(settingsPath(), kept);
             fs::create_symlink("/proc/self/mem", settingsPath());

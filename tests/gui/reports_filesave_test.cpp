@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -145,10 +146,10 @@ TEST_F(ReportsSaveWindow, SaveThatCannotWriteSaysSoAndLeavesNoFile)
     EXPECT_TRUE(f.RichTextBox1.visible());
 }
 
-// What a Save As that was killed midway left beside its report goes at the next save in that
-// folder, whatever the name saved; beside the database's install journal it stays for the
-// start to judge.
-TEST_F(ReportsSaveWindow, TheNextSaveClearsWhatAKilledSaveAsLeft)
+// What a Save As that was killed midway left beside its report goes when that report is saved
+// again; a save under another name leaves it, as it may be a file of the user's named so.
+// Beside the database's install journal it stays for the start to judge.
+TEST_F(ReportsSaveWindow, TheNextSaveOfAReportClearsWhatAKilledSaveOfItLeft)
 {
     FormFileSave& f = openFromTakeoff();
     const std::string left = "report.txt." + std::to_string(EndedProcess()) + "-0.tmp";
@@ -156,12 +157,17 @@ TEST_F(ReportsSaveWindow, TheNextSaveClearsWhatAKilledSaveAsLeft)
     desktop.dialogs.fileNames = {path("other.txt")};
     f.SaveAs();
     EXPECT_EQ(bytes(path("other.txt")).substr(0, 7), "TAKEOFF");
+    EXPECT_TRUE(std::filesystem::exists(folder / left)) << "another file's";
+    desktop.dialogs.fileNames = {path("report.txt")};
+    f.SaveAs();
     EXPECT_FALSE(std::filesystem::exists(folder / left));
 
     WriteFileAtomically(folder / left, "half a report");
     WriteFileAtomically(folder / "DBupdate.jnl", "replace 2\n9:junk");
-    desktop.dialogs.fileNames = {path("third.txt")};
+    desktop.dialogs.fileNames = {path("report.txt")};
+    desktop.dialogs.answers = {ui::vbYes};
     f.SaveAs();
+    EXPECT_EQ(bytes(path("report.txt")).substr(0, 7), "TAKEOFF");
     EXPECT_TRUE(std::filesystem::exists(folder / left)) << "beside a journal only the start judges it";
 }
 
@@ -370,7 +376,7 @@ TEST_F(ReportsSaveWindow, FailedSaveKeepsTheFileInUseBefore)
 // Open returns at once whatever the name leads to: a text is shown decoded by its mark, or as
 // UTF-8 when it is valid UTF-8, and anything it cannot show at once is refused with a message,
 // the text being edited, the status bar and the file in use as they were.
-enum class Source { File, Pipe, Device, Folder };
+enum class Source { File, Pipe, Device, Folder, ReadError };
 struct OpenRow {
     const char* name;
     Source source;
@@ -416,6 +422,7 @@ TEST_P(OpenOfAName, ShowsTheTextOrRefusesAtOnce)
         });
         break;
     case Source::Device: chosen = "/dev/zero"; break;
+    case Source::ReadError: std::filesystem::create_symlink("/proc/self/mem", chosen.toStdString()); break;
     case Source::Folder: chosen = path(""); break;
     }
     desktop.dialogs.fileNames = {chosen};
@@ -462,6 +469,18 @@ INSTANTIATE_TEST_SUITE_P(Names, OpenOfAName, ::testing::Values(
     OpenRow{"Utf8WithItsMark", Source::File, [] { return "\xEF\xBB\xBF" + Notes().toStdString(); }, nullptr},
     OpenRow{"Utf8WithoutAMark", Source::File, [] { return Notes().toStdString(); }, nullptr},
     OpenRow{"Windows1252", Source::File, [] { return std::string("Temperature 15 \xBA" "C\r\nZ\xFCrich \x80"); }, nullptr},
+    OpenRow{"HundredThousandLines", Source::File,
+            [] {
+                std::string text;
+                for (int i = 0; i < 100000; ++i) text += "Temp 15\r\n";
+                return text;
+            },
+            "File Too Large!\r\nThe file %1 holds more than 40000 lines or 2 MB of text and was not opened:\r\n"
+            "it cannot be shown at once; a report file is a few KB."},
+    OpenRow{"ReadError", Source::ReadError, None, "File Not Read!\r\nThe file %1 could not be read: Input/output error."},
+    OpenRow{"RichTextCutShort", Source::File, [] { return std::string("{\\rtf1 {\\b Field"); },
+            "Not Rich Text!\r\nThe file %1 begins as rich text but cannot be read as such: the rich text breaks off "
+            "inside a group."},
     OpenRow{"Binary", Source::File,
             [] { return std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0>\0", 20); },
             "Not a Text File!\r\nThe file %1 holds no text and was not opened:\r\na report is a text or rich text file."}),
@@ -504,6 +523,51 @@ TEST_F(ReportsSaveWindow, DeleteRemovesOnlyTheFileInUseAfterYes)
     EXPECT_EQ(f.fileInUse(), "");
     EXPECT_EQ(f.RichTextBox1.text(), "");
 }
+
+// A Delete that fails says why; where no file stands under the name any more (a folder took
+// its place, or it is gone), the status bar names no file in use either.
+struct FailedDeleteRow {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> meanwhile;
+    const char* why;
+};
+void PrintTo(const FailedDeleteRow& r, std::ostream* os) { *os << r.name; }
+
+class FailedDelete : public ReportsSaveWindow, public ::testing::WithParamInterface<FailedDeleteRow> {};
+
+TEST_P(FailedDelete, SaysWhyAndNamesNoFileThatIsNotThere)
+{
+    const FailedDeleteRow& r = GetParam();
+    FormFileSave& f = openFromTakeoff();
+    const QString p = path("card.txt");
+    desktop.dialogs.fileNames = {p};
+    f.SaveAs();
+    const QString text = f.RichTextBox1.text();
+    r.meanwhile(p.toStdString());
+    desktop.dialogs.messages.clear();
+    desktop.dialogs.answers = {ui::vbYes};
+    f.MnuFileDelete.click();
+    ASSERT_EQ(desktop.dialogs.messages.size(), 2u);
+    EXPECT_EQ(desktop.dialogs.messages[1].prompt, "The file " + p + " was not deleted: " + r.why);
+    EXPECT_EQ(desktop.dialogs.messages[1].title, "Delete File");
+    EXPECT_EQ(f.panel1(), "File in Use: ");
+    EXPECT_EQ(f.panel2(), "File Type: ");
+    EXPECT_EQ(f.fileInUse(), "");
+    EXPECT_EQ(f.RichTextBox1.text(), text) << "the text stays";
+    EXPECT_TRUE(std::filesystem::is_directory(p.toStdString()) || !std::filesystem::exists(p.toStdString()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Meanwhile, FailedDelete,
+    ::testing::Values(FailedDeleteRow{"ReplacedByAFolder",
+                                      [](const std::filesystem::path& p) {
+                                          std::filesystem::remove(p);
+                                          std::filesystem::create_directory(p);
+                                      },
+                                      "a folder now stands under its name, not the file saved or opened here."},
+                      FailedDeleteRow{"Gone", [](const std::filesystem::path& p) { std::filesystem::remove(p); },
+                                      "it is not there any more."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReportsSaveWindow, DeleteWithAnEmptyBoxAsksNothing)
 {

@@ -4,7 +4,7 @@
 #include "tests/support/faulty_files.h"
 
 #include <QApplication>
-#include <QPrinterInfo>
+#include "windows/ui/printer.h"
 
 #include <deque>
 #include <functional>
@@ -27,6 +27,29 @@ FormPrint& openFrom(const std::string& name)
 }
 
 using ReportsPrintOptions = ReportsWindowTest;
+
+// The desktop's printer on a print server that answers and has no printer, whatever this
+// machine has: a job then goes to a PDF file the user names.
+class WithoutAPrinter {
+public:
+    WithoutAPrinter()
+    {
+        ui::setPrinter(nullptr);
+        ui::setPrintQueue(&m_server);
+    }
+    ~WithoutAPrinter() { ui::setPrintQueue(nullptr); }
+    WithoutAPrinter(const WithoutAPrinter&) = delete;
+    WithoutAPrinter& operator=(const WithoutAPrinter&) = delete;
+
+private:
+    class Server final : public ui::PrintQueue {
+    public:
+        std::optional<QString> defaultPrinter() const override { return std::nullopt; }
+        void check(const QString&) const override {}
+        int submit(const QString&, const QString&, const QByteArray&) const override { return 0; }
+        JobState jobState(const QString&, int) const override { return {}; }
+    } m_server;
+};
 
 TEST_F(ReportsPrintOptions, PrintAsTextPrintsTheCaseReportInCourierAndReleasesTheOpener)
 {
@@ -143,8 +166,7 @@ TEST_F(ReportsPrintOptions, PrinterThatFailsIsReportedAndTheOpenerReleased)
 // Without a printer the job goes to a PDF file that the user names.
 TEST_F(ReportsPrintOptions, WithoutAPrinterTheTextGoesToANamedPdfFile)
 {
-    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
-    ui::setPrinter(nullptr);
+    const WithoutAPrinter withoutAPrinter;
     const std::filesystem::path pdf = folder / "report.pdf";
     desktop.dialogs.fileNames = {QString::fromStdString(pdf.string())};
     openFrom("Takeoff").Command1PrnText.click();
@@ -157,8 +179,7 @@ TEST_F(ReportsPrintOptions, WithoutAPrinterTheTextGoesToANamedPdfFile)
 // A file name given without an extension gets ".pdf"; one with an extension keeps it.
 TEST_F(ReportsPrintOptions, WithoutAPrinterANameWithoutExtensionGetsPdf)
 {
-    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
-    ui::setPrinter(nullptr);
+    const WithoutAPrinter withoutAPrinter;
     desktop.dialogs.fileNames = {QString::fromStdString((folder / "report").string())};
     openFrom("Takeoff").Command1PrnText.click();
     EXPECT_EQ(ReadFileBytes(folder / "report.pdf").value_or("").substr(0, 5), "%PDF-");
@@ -178,8 +199,7 @@ class PdfFileName : public ReportsWindowTest, public ::testing::WithParamInterfa
 
 TEST_P(PdfFileName, EndsInPdf)
 {
-    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
-    ui::setPrinter(nullptr);
+    const WithoutAPrinter withoutAPrinter;
     desktop.dialogs.fileNames = {QString::fromStdString((folder / GetParam().given).string())};
     openFrom("Takeoff").Command1PrnText.click();
     EXPECT_EQ(ReadFileBytes(folder / GetParam().written).value_or("").substr(0, 5), "%PDF-");
@@ -221,9 +241,8 @@ protected:
 
 TEST_P(PdfFileRefused, SaysWhyAndLeavesNoFile)
 {
-    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
     const RefusedPdfRow& r = GetParam();
-    ui::setPrinter(nullptr);
+    const WithoutAPrinter withoutAPrinter;
     const std::filesystem::path pdf = folder / "report.pdf";
     switch (r.refusal) {
     case Refusal::FullDisk: Faults().setDiskSpace(0); break;
@@ -289,9 +308,8 @@ class PdfOverAnExistingFile : public ReportsWindowTest, public ::testing::WithPa
 
 TEST_P(PdfOverAnExistingFile, IsReplacedOnlyWhenTheUserSaysSo)
 {
-    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
     const ExistingPdfRow& r = GetParam();
-    ui::setPrinter(nullptr);
+    const WithoutAPrinter withoutAPrinter;
     const std::filesystem::path existing = folder / r.existing;
     WriteFileAtomically(existing, "the pilot's own file");
     for (const QString& name : r.given) desktop.dialogs.fileNames << QString::fromStdString((folder / name.toStdString()).string());
@@ -331,8 +349,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ReportsPrintOptions, WithoutAPrinterAndNoFileChosenNothingIsPrinted)
 {
-    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
-    ui::setPrinter(nullptr);
+    const WithoutAPrinter withoutAPrinter;
     openFrom("Landing").Command1PrnText.click();
     EXPECT_TRUE(desktop.dialogs.messages.empty());
     EXPECT_TRUE(ui::form<Form1L>().enabled());

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QWidget>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -195,7 +196,23 @@ void FrmArptDB::CmndFind_Click()
         case airports::DatabaseFault::AirportRecordCut:
             ui::msgBox(QString::fromLatin1(airports::kAirportRecordCutMessage));
             break;
-        default: ui::msgBox(QStringLiteral("File Not Found!"));
+        case airports::DatabaseFault::StampUnreadable:
+            ui::msgBox(QString::fromStdString(airports::StampNotReadMessage(App().AppPath)));
+            break;
+        case airports::DatabaseFault::AirportFileUnreadable:
+        case airports::DatabaseFault::RunwayFileUnreadable: {
+            // A file that is there and cannot be read is told with its cause; one that is
+            // missing is not found.
+            const char* name = db.Fault == airports::DatabaseFault::AirportFileUnreadable ? airports::kAirportFileName
+                                                                                         : airports::kRunwayFileName;
+            std::error_code ec;
+            const auto there = std::filesystem::symlink_status(airports::ProgramFile(App().AppPath, name), ec);
+            ui::msgBox(there.type() == std::filesystem::file_type::not_found
+                           ? QStringLiteral("File Not Found!")
+                           : QString::fromStdString(airports::DatabaseFileNotReadMessage(App().AppPath, name)));
+            break;
+        }
+        case airports::DatabaseFault::None: break;
         }
     } else if (db.AirportNotFound) {
         QString notFound = QStringLiteral("Database does not contain this item!");

@@ -237,8 +237,10 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
     if (to == MainWindow::Enroute) {
         // The enroute window takes the place; the settings are not read back.
         SetWindowInUse(s, to);
-        saveForSwitch();
+        // The cabin file first: a program ended between the two writes then opens weight and
+        // balance again with the loading it shows, never another window with its weights.
         saveCabinForSwitch(wb);
+        saveForSwitch();
         Form1E& e = ui::form<Form1E>();
         e.show();
         wb.unload();
@@ -279,8 +281,11 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
         s.FormInUse = inUse;
     };
     SetWindowInUse(s, to);
-    const bool saved = saveForSwitch();
+    // The cabin file before the settings, which carry the weights of this loading into the
+    // case windows: a program ended between the two writes never opens a case window with a
+    // weight from a loading weight and balance does not show.
     saveCabinForSwitch(wb);
+    const bool saved = saveForSwitch();
     const std::optional<settings::Values> read = settingsForSwitch(saved);
     if (!read) {
         putBack();

@@ -7,6 +7,9 @@
 #include "core/atomicfile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
@@ -23,6 +26,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace ui {
 
@@ -113,6 +117,18 @@ public:
         return state;
     }
 
+    bool unreachable() const override
+    {
+        constexpr int kGetDefault = 0x4001, kServiceUnavailable = 0x0502;
+        void* request = newRequest(kGetDefault);
+        if (!request) return false;
+        if (void* response = doRequest(nullptr, request, "/")) {
+            ippDelete(response);
+            return false;
+        }
+        return lastErrorCode() == kServiceUnavailable;
+    }
+
 private:
     // What the server says of the printer now ("The printer may not exist or is unavailable
     // at this time."), which the destination's options do not carry: asked of the server.
@@ -159,6 +175,7 @@ private:
     const char* (*getOption)(const char*, int, Option*) = nullptr;
     int (*printFile)(const char*, const char*, const char*, int, Option*) = nullptr;
     const char* (*lastError)() = nullptr;
+    int (*lastErrorCode)() = nullptr;
     int (*getJobs)(Job**, const char*, int, int) = nullptr;
     void (*freeJobs)(int, Job*) = nullptr;
     void* (*newRequest)(int) = nullptr;
@@ -184,6 +201,7 @@ private:
         s.getOption = reinterpret_cast<decltype(s.getOption)>(::dlsym(lib, "cupsGetOption"));
         s.printFile = reinterpret_cast<decltype(s.printFile)>(::dlsym(lib, "cupsPrintFile"));
         s.lastError = reinterpret_cast<decltype(s.lastError)>(::dlsym(lib, "cupsLastErrorString"));
+        s.lastErrorCode = reinterpret_cast<decltype(s.lastErrorCode)>(::dlsym(lib, "cupsLastError"));
         s.getJobs = reinterpret_cast<decltype(s.getJobs)>(::dlsym(lib, "cupsGetJobs"));
         s.freeJobs = reinterpret_cast<decltype(s.freeJobs)>(::dlsym(lib, "cupsFreeJobs"));
         s.newRequest = reinterpret_cast<decltype(s.newRequest)>(::dlsym(lib, "ippNewRequest"));
@@ -192,13 +210,23 @@ private:
         s.findAttribute = reinterpret_cast<decltype(s.findAttribute)>(::dlsym(lib, "ippFindAttribute"));
         s.getString = reinterpret_cast<decltype(s.getString)>(::dlsym(lib, "ippGetString"));
         s.ippDelete = reinterpret_cast<decltype(s.ippDelete)>(::dlsym(lib, "ippDelete"));
-        if (!s.getNamedDest || !s.freeDests || !s.getOption || !s.printFile || !s.lastError || !s.getJobs ||
+        if (!s.getNamedDest || !s.freeDests || !s.getOption || !s.printFile || !s.lastError || !s.lastErrorCode || !s.getJobs ||
             !s.freeJobs || !s.newRequest || !s.addString || !s.doRequest || !s.findAttribute || !s.getString ||
             !s.ippDelete)
             return std::nullopt;
         return s;
     }
 };
+
+// A job the server has not begun, or is sending, with nothing said against its printer: what
+// becomes of it is not known yet.
+bool StillUnsaid(const PrintQueue::JobState& state)
+{
+    return (state.kind == PrintQueue::JobState::Pending || state.kind == PrintQueue::JobState::Processing) &&
+           state.printerMessage.empty();
+}
+
+void follow(const QString& jobName, const QString& printer, int id);
 
 // Where a job draws, in the painter's pixels: the part of the page the printer prints, less the
 // 2 cm the Save/Print window's documents leave on every side (the margin a document printed
@@ -308,11 +336,18 @@ private:
             if (const std::optional<QString> printerName = server->defaultPrinter()) {
                 server->check(*printerName);
                 const int id = server->submit(*printerName, jobName, Pdf(p, paint));
-                const PrintedJobNotice notice =
-                    JobHandedOverNotice(jobName, *printerName, id, server->jobState(*printerName, id));
+                const PrintQueue::JobState state = server->jobState(*printerName, id);
+                const PrintedJobNotice notice = JobHandedOverNotice(jobName, *printerName, id, state);
                 msgBox(notice.text, notice.style, QStringLiteral("Print"));
+                if (StillUnsaid(state)) follow(jobName, *printerName, id);
                 return PrintOutcome::Printed;
             }
+            // A server that does not answer names no printer: the pilot is told so, so that
+            // the PDF file offered next is not taken for the printer having been removed.
+            if (server->unreachable())
+                msgBox(QStringLiteral("The print server does not answer (it may not be running), so no printer can "
+                                      "be used now.\r\nThe job can be saved as a PDF file instead."),
+                       vbExclamation, QStringLiteral("Print"));
         } else if (!QPrinterInfo::defaultPrinter().isNull() || !QPrinterInfo::availablePrinters().isEmpty()) {
             if (p.isValid()) {
                 p.setDocName(jobName);
@@ -340,6 +375,33 @@ private:
 Printer* g_printer = nullptr;
 const PrintQueue* g_printQueue = nullptr;
 bool g_printQueueSet = false;
+
+// The jobs said as waiting or being sent, followed until the server says more of them; the
+// queue they went to, since a job is asked of that one only.
+struct FollowedJob {
+    QString jobName, printer;
+    int id = 0;
+    int asksLeft = 0;
+};
+std::vector<FollowedJob> g_followed;
+const PrintQueue* g_followedQueue = nullptr;
+QPointer<QTimer> g_followTimer;
+constexpr int kFollowEveryMs = 3000;
+constexpr int kFollowAsks = 40;  // two minutes
+
+void follow(const QString& jobName, const QString& printer, int id)
+{
+    if (printQueue() != g_followedQueue) g_followed.clear();
+    g_followedQueue = printQueue();
+    g_followed.push_back({jobName, printer, id, kFollowAsks});
+    if (!QCoreApplication::instance()) return;
+    if (!g_followTimer) {
+        g_followTimer = new QTimer(QCoreApplication::instance());
+        g_followTimer->setInterval(kFollowEveryMs);
+        QObject::connect(g_followTimer, &QTimer::timeout, [] { FollowPrintedJobs(); });
+    }
+    g_followTimer->start();
+}
 
 // The length of the longest start of `text`, from `least` characters on, that fits; `least`
 // itself when even that does not. A start that fits is never longer than one that does not.
@@ -409,6 +471,46 @@ void setPrintQueue(const PrintQueue* q)
 {
     g_printQueue = q;
     g_printQueueSet = q != nullptr;
+    g_followed.clear();
+    if (g_followTimer) g_followTimer->stop();
+}
+
+int FollowPrintedJobs()
+{
+    // A message shown below runs the event loop, whose timer may ask again meanwhile.
+    static bool asking = false;
+    if (asking) return static_cast<int>(g_followed.size());
+    const PrintQueue* server = printQueue();
+    if (server != g_followedQueue) g_followed.clear();
+    asking = true;
+    std::vector<std::pair<QString, int>> toSay;  // said once every job is asked
+    for (auto it = g_followed.begin(); it != g_followed.end();) {
+        const PrintQueue::JobState state = server->jobState(it->printer, it->id);
+        const bool lastAsk = --it->asksLeft <= 0;
+        // A job finished, or no longer in the queue's list, needs no word; one still sending
+        // after two minutes is a large job, not a lost one. One still not begun is said again.
+        const bool quiet = state.kind == PrintQueue::JobState::Completed ||
+                           state.kind == PrintQueue::JobState::Unknown ||
+                           (state.kind == PrintQueue::JobState::Processing && state.printerMessage.empty());
+        if (StillUnsaid(state) && !lastAsk) {
+            ++it;
+            continue;
+        }
+        if (!quiet) {
+            try {
+                const PrintedJobNotice notice = JobHandedOverNotice(it->jobName, it->printer, it->id, state);
+                toSay.emplace_back(notice.text, notice.style);
+            } catch (const PrinterQueueError& e) {
+                toSay.emplace_back(QStringLiteral("\"%1\" did not print.\r\n%2").arg(it->jobName, QString::fromUtf8(e.what())),
+                                   vbExclamation);
+            }
+        }
+        it = g_followed.erase(it);
+    }
+    if (g_followed.empty() && g_followTimer) g_followTimer->stop();
+    for (const auto& [text, style] : toSay) msgBox(text, style, QStringLiteral("Print"));
+    asking = false;
+    return static_cast<int>(g_followed.size());
 }
 
 PrintedJobNotice JobHandedOverNotice(const QString& jobName, const QString& printer, int job,

@@ -99,6 +99,10 @@ public:
     virtual int submit(const QString& printer, const QString& jobName, const QByteArray& pdf) const = 0;
     // What became of the job once handed over.
     virtual JobState jobState(const QString& printer, int job) const = 0;
+    // The server does not answer (it is not running, say): it then names no printer, which is
+    // no sign that none is installed. Its client's reason ("Bad file descriptor") tells a pilot
+    // nothing, so none is given.
+    virtual bool unreachable() const { return false; }
 };
 
 // The print server the desktop printer hands jobs to: the system's where it has one, or none;
@@ -124,6 +128,12 @@ PrintedJobNotice JobHandedOverNotice(const QString& jobName, const QString& prin
 // name of 100 kB makes the job fail). The desktop printer names every job so.
 inline constexpr qsizetype kMaxJobNameChars = 80;
 QString JobName(const QString& wanted);
+
+// A job said as waiting or being sent is followed: the server is asked again every few seconds,
+// for two minutes, and a job that then fails, is held, or waits on a printer the server cannot
+// reach is said as such; a job it finished is followed no further. FollowPrintedJobs asks once
+// (the program's timer calls it; tests call it themselves); the number of jobs still followed.
+int FollowPrintedJobs();
 
 // The installed printer; the desktop one until a test installs its own.
 Printer& printer();
