@@ -305,8 +305,9 @@ void FrmArptDB::DoThisRunway(int I)
         length = QString::fromStdString(NumText(Val(R[2]) - displaced));
         lengthNote = DisplacedThresholdNote(displaced);
     }
-    cases::caseWindows().setAirportCaseInUse({elevation, heading, length, slope, airportLine, lengthNote});
-    m_picked = PickedEnd{FromDatabase(A[3]), FromDatabase(R[I % 2 ? 5 : 12])};
+    const QString designator = FromDatabase(R[I % 2 ? 5 : 12]);
+    cases::caseWindows().setAirportCaseInUse({elevation, heading, length, slope, airportLine, lengthNote, designator});
+    m_picked = PickedEnd{FromDatabase(A[3]), designator};
 }
 
 void FrmArptDB::CmndDone_Click() { closeWindow(false); }

@@ -23,10 +23,11 @@ class Form;
 namespace cases {
 
 // The texts of a case that the airport data window fills, in this order: field elevation,
-// runway heading, length and slope, the airport line, and the note beside the length box of a
+// runway heading, length and slope, the airport line, the note beside the length box of a
 // length found for a landing on an end with a displaced threshold (empty for none, and always
-// in the takeoff window, which has no such note).
-inline constexpr std::size_t kAirportTextCount = 6;
+// in the takeoff window, which has no such note), and the designator of the runway end picked
+// ("27"; empty when the case holds no pick, or boxes it wrote were changed since).
+inline constexpr std::size_t kAirportTextCount = 7;
 using AirportTexts = std::array<QString, kAirportTextCount>;
 
 // The items a takeoff case hands to a landing case with their texts: the airport's and the

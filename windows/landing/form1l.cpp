@@ -169,6 +169,7 @@ void Form1L::fillFromState()
         const presentation::LandingConfigControls l = configControls(n);
         ui::selectByCode(storedAntiIce(n), 0, {l.antiIceOff, l.antiIceOn, l.iceAccum});
     }
+    loadPickedEnds();
     showWhatCasesRead();
 }
 
@@ -186,6 +187,7 @@ void Form1L::storeToState()
         s.LandLengthNote[n] = {lengthNote(n)->caption().toStdString(),
                                inputs(n)(item::RwyLength).text().toStdString()};
     }
+    storePickedEnds();
 }
 
 // ---------------------------------------------------------------- controls by case

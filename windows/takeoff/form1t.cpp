@@ -200,6 +200,7 @@ void Form1T::fillFromState()
         obstacleCheck(n).setValue(s.TOCheckObs[n]);
     }
     for (int n = 1; n <= 3; ++n) TextInfo(n).setText(QString::fromStdString(s.TOAirportLine[n]));
+    loadPickedEnds();
     showWhatCasesRead();
 }
 
@@ -219,6 +220,7 @@ void Form1T::storeToState()
         s.TOCheckObs[n] = obstacleCheck(n).value() == 1 ? 1 : 0;
         s.TOAirportLine[n] = TextInfo(n).text().toStdString();
     }
+    storePickedEnds();
 }
 
 // ---------------------------------------------------------------- controls by case
