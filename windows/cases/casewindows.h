@@ -23,10 +23,10 @@ class Form;
 namespace cases {
 
 // The texts of a case that the airport data window fills, in this order: field elevation,
-// runway heading, length and slope, the airport line, the note beside the length box of a
-// length found for a landing on an end with a displaced threshold (empty for none, and always
-// in the takeoff window, which has no such note), and the designator of the runway end picked
-// ("27"; empty when the case holds no pick, or boxes it wrote were changed since).
+// runway heading, length and slope, the airport line, the displaced threshold in feet of
+// the runway end the length was written for (empty for none; CaseForm::endThreshold), and the
+// designator of the runway end picked ("27"; empty when the case holds no pick, or boxes it
+// wrote were changed since).
 inline constexpr std::size_t kAirportTextCount = 7;
 using AirportTexts = std::array<QString, kAirportTextCount>;
 
@@ -39,7 +39,8 @@ constexpr bool HandedToLanding(const item::Traits& t)
 
 // What the landing window copies of a takeoff case: the texts of the items HandedToLanding
 // and of the weight with its "Use" box, the anti-ice options, the runway-condition list's
-// choice and the airport line.
+// choice, the airport line and the displaced threshold of the runway end its length was
+// written for.
 struct TakeoffCaseCopy {
     std::array<QString, item::Count + 1> items;  // the items HandedToLanding; element 0 unused
     QString weight;
@@ -48,6 +49,7 @@ struct TakeoffCaseCopy {
     bool antiIceOn = false;
     runway::Condition runwayIndex = runway::NotChosen;
     QString airportLine;
+    QString endThreshold;   // feet, "" for none
 };
 
 class CaseWindows {
