@@ -40,9 +40,13 @@ std::string SidGradientInUnit(const std::string& text, SidUnit unit, bool percen
 {
     const SidUnit chosen = percent ? SidUnit::Percent : SidUnit::FeetPerNm;
     if (unit == SidUnit::NotKept || unit == chosen || !IsOneNumber(text)) return text;
+    // A required gradient is rounded up, never to one less steep than the one entered: the
+    // converted figure never allows more weight. A figure that is already on the step stays,
+    // the last bits of the conversion aside.
     const double g = Val(text);
-    if (percent) return NumText(std::floor(g * 100 / FeetPerNauticalMile * 100 + 0.5) / 100);
-    return NumText(std::floor(g * FeetPerNauticalMile / 100 * 10 + 0.5) / 10);
+    const auto up = [](double x, double steps) { return std::ceil(x * steps - 1e-9) / steps; };
+    if (percent) return NumText(up(g * 100 / FeetPerNauticalMile, 100));
+    return NumText(up(g * FeetPerNauticalMile / 100, 10));
 }
 
 namespace {

@@ -32,8 +32,8 @@ inline constexpr const char* SidUnitFeetPerNmText = "ft/nm";
 std::string FormatWorksheet(const Worksheet& w, SidUnit unit = SidUnit::NotKept, const std::string& endThreshold = "");
 
 // The SID gradient `text` kept in `unit`, in percent when `percent` or else in ft/nm: a number
-// kept in the other unit converted (to 0.01 % or 0.1 ft/nm); any other text, and a gradient
-// whose unit was not kept or is the one chosen, as it is.
+// kept in the other unit converted, rounded up to 0.01 % or 0.1 ft/nm; any other text, and a
+// gradient whose unit was not kept or is the one chosen, as it is.
 std::string SidGradientInUnit(const std::string& text, SidUnit unit, bool percent);
 
 // The eleven values of a file's bytes: eleven lines, each one value in double quotes without

@@ -69,9 +69,9 @@ std::string HeaderLine(const std::string& aircraftIdent)
 
 std::string ClearedHeader(const std::string& aircraftIdent) { return "ENROUTE, For  " + aircraftIdent + CRLF + CRLF; }
 
-void KeepNoData(AppState& s)
+void KeepNotComputed(AppState& s)
 {
-    s.EnrOut = std::string(NoData) + CRLF;
+    s.EnrOut = std::string(reports::NotComputedLine) + CRLF;
     s.EnrouteCalcIceVanes = 0;  // as Clear leaves the option
 }
 

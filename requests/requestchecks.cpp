@@ -54,7 +54,14 @@ bool RequestChecks::checkBounds(item::Id k)
     return true;
 }
 
-void RequestChecks::fault(item::Id k) { fault(item::traitsOf(k).faultLine, k); }
+void RequestChecks::fault(item::Id k) { fault(k, RangeText(m_window, m_column, k, m_state)); }
+
+void RequestChecks::fault(item::Id k, const std::string& range)
+{
+    // An empty box is named as such: no figure was typed to be out of range.
+    if (range.empty() || m_empty.test(static_cast<std::size_t>(k))) return fault(item::traitsOf(k).faultLine, k);
+    fault((std::string(item::traitsOf(k).faultLine) + " (" + range + ")").c_str());
+}
 
 void RequestChecks::fault(const char* line)
 {

@@ -39,7 +39,7 @@ public:
     void check(const QString&) const override {}
     int submit(const QString&, const QString&, const QByteArray&) const override { return 0; }
     JobState jobState(const QString&, int) const override { return {}; }
-    bool unreachable() const override { return silent; }
+    std::string unreachable() const override { return silent ? "Bad file descriptor" : ""; }
     bool silent = false;
 };
 
@@ -220,8 +220,8 @@ TEST(PrintJobFollowedElsewhere, EndsWithTheServer)
 }
 
 // A print server that does not answer names no printer; the pilot is told why before he is
-// offered a PDF file, not left to take it for a printer removed. A server that answers with no
-// printer offers the file as before, without a word.
+// offered a PDF file, not left to take it for a printer removed, and so he is where the server
+// answers with no printer.
 TEST(PrintServerUnreachable, IsSaidBeforeThePdfFileIsOffered)
 {
     for (const bool silent : {true, false}) {
@@ -236,12 +236,14 @@ TEST(PrintServerUnreachable, IsSaidBeforeThePdfFileIsOffered)
         if (silent) {
             ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
             EXPECT_EQ(desktop.dialogs.messages[0].prompt.toStdString(),
-                      "The print server does not answer (it may not be running), so no printer can be used now.\r\n"
+                      "The print server cannot be reached: Bad file descriptor.\r\n"
                       "The job can be saved as a PDF file instead.");
-            EXPECT_EQ(desktop.dialogs.messages[0].style, ui::vbExclamation);
         } else {
-            EXPECT_TRUE(desktop.dialogs.messages.empty());
+            ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+            EXPECT_EQ(desktop.dialogs.messages[0].prompt.toStdString(),
+                      "No printer is set up.\r\nThe job can be saved as a PDF file instead.");
         }
+        EXPECT_EQ(desktop.dialogs.messages[0].style, ui::vbExclamation);
         ui::setPrintQueue(nullptr);
     }
 }

@@ -94,7 +94,8 @@ TEST_P(SaveAndOpen, SavesByTheChosenTypeOrTheEndingOfTheNameAndOpensAgain)
     const std::string written = bytes(p);
     if (r.rich) EXPECT_EQ(written.substr(0, 5), "{\\rtf");
     else EXPECT_EQ(written, "Takeoff 1\r\n\xBA" "C\r\n");
-    EXPECT_EQ(f.RichTextBox1.text(), "Takeoff 1\r\nºC     ");
+    // The text stays as saved: no blanks are added that the next save would write.
+    EXPECT_EQ(f.RichTextBox1.text(), "Takeoff 1\r\nºC");
     EXPECT_EQ(f.fileInUse(), p);
     EXPECT_EQ(f.panel1(), "File in Use: " + p);
     EXPECT_EQ(f.panel2(), QStringLiteral("File Type: ") + r.type);
@@ -103,9 +104,17 @@ TEST_P(SaveAndOpen, SavesByTheChosenTypeOrTheEndingOfTheNameAndOpensAgain)
     f.New();
     desktop.dialogs.fileNames = {p};
     f.Command9.click();
-    EXPECT_EQ(f.RichTextBox1.text(), r.rich ? "Takeoff 1\r\nºC     " : "Takeoff 1\r\nºC\r\n     ");
+    EXPECT_EQ(f.RichTextBox1.text(), r.rich ? "Takeoff 1\r\nºC" : "Takeoff 1\r\nºC\r\n");
     EXPECT_EQ(f.fileInUse(), p);
     EXPECT_EQ(f.panel1(), "File in Use: " + p);
+
+    // Saved again as it was opened, the file is the same, byte for byte.
+    const std::string first = bytes(p);
+    const QString again = path(r.rich ? "again.rtf" : "again.txt");
+    desktop.dialogs.fileNames = {again};
+    desktop.dialogs.fileTypes = {r.rich ? 2 : 1};
+    f.Command10.click();
+    EXPECT_EQ(bytes(again), first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, SaveAndOpen, ::testing::Values(
@@ -437,7 +446,7 @@ TEST_P(OpenOfAName, ShowsTheTextOrRefusesAtOnce)
     EXPECT_TRUE(f.RichTextBox1.visible());
     if (!r.refusal) {
         EXPECT_TRUE(desktop.dialogs.messages.empty());
-        EXPECT_EQ(f.RichTextBox1.text(), Notes() + "     ");
+        EXPECT_EQ(f.RichTextBox1.text(), Notes());
         EXPECT_EQ(f.fileInUse(), chosen);
         EXPECT_EQ(f.panel1(), "File in Use: " + chosen);
         return;
@@ -690,7 +699,7 @@ TEST_P(SavedText, ReadsBackAsItWasWritten)
     f.New();
     desktop.dialogs.fileNames = {p};
     f.Open();
-    EXPECT_EQ(f.RichTextBox1.text().toStdString(), std::string(r.text) + "\r\n     ");
+    EXPECT_EQ(f.RichTextBox1.text().toStdString(), std::string(r.text) + "\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SavedText, ::testing::Values(
@@ -710,7 +719,14 @@ TEST_F(ReportsSaveWindow, OpenedUtf8FileSavedAsTextKeepsItsLetters)
     const QString out = path("copy.txt");
     desktop.dialogs.fileNames = {out};
     f.SaveAs();
-    EXPECT_EQ(QString::fromUtf8(bytes(out)), QStringLiteral("Łódź … Ω\r\n     \r\n"));
+    // The same bytes as the file opened: nothing added at the end, round after round.
+    EXPECT_EQ(QString::fromUtf8(bytes(out)), QStringLiteral("Łódź … Ω\r\n"));
+    desktop.dialogs.fileNames = {out};
+    f.Open();
+    desktop.dialogs.fileNames = {out};
+    desktop.dialogs.answers = {ui::vbYes};  // replace it
+    f.SaveAs();
+    EXPECT_EQ(QString::fromUtf8(bytes(out)), QStringLiteral("Łódź … Ω\r\n"));
 }
 
 struct ReplaceRow {

@@ -1,6 +1,7 @@
 // The takeoff window driven as a pilot drives it: Go and Clear, paging, typing, worksheet
 // files, menus, the hand-over to the enroute window and back, and closing.
 #include "programfolder.h"
+#include "reports/report_notice.h"
 
 #include "airports/airport_worksheet.h"
 
@@ -113,7 +114,8 @@ TEST_F(TakeoffWindow, RefusedRequestShowsTheFaultListInRed)
     f.CommandGo1.click();
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(f.TextOutputA.text(),
-              "Please check the following:\r\nField Elevation\r\nRunway Length (box empty)\r\nWeight (box empty)\r\n");
+              "Please check the following:\r\nField Elevation (from -1000 ft)\r\nRunway Length (box empty)\r\n"
+              "Weight (box empty)\r\n");
     EXPECT_EQ(f.TextOutputA.foreColor(), 0xFF);
     EXPECT_EQ(f.TextOutputB.text(), "");
     EXPECT_EQ(f.LabelWarning.caption(), "");
@@ -139,12 +141,12 @@ TEST_F(TakeoffWindow, LongFaultListScrollsToItsLastLine)
     QApplication::processEvents();
 
     auto* box = static_cast<QPlainTextEdit*>(f.TextOutputA.widget());
-    ASSERT_TRUE(f.TextOutputA.text().endsWith("\r\nWeight\r\n"));
+    ASSERT_TRUE(f.TextOutputA.text().endsWith("\r\nWeight (10000 to 15000 lb)\r\n"));
     QScrollBar* bar = box->verticalScrollBar();
     EXPECT_TRUE(bar->isVisible());
     bar->setValue(bar->maximum());
     QTextCursor last(box->document()->findBlockByNumber(box->document()->blockCount() - 2));
-    EXPECT_EQ(last.block().text(), "Weight");
+    EXPECT_EQ(last.block().text(), "Weight (10000 to 15000 lb)");
     EXPECT_TRUE(box->viewport()->rect().contains(box->cursorRect(last))) << "the last fault can be scrolled to";
 
     f.CommandClear1.click();
@@ -328,7 +330,7 @@ TEST_F(TakeoffWindow, ClearResetsTheCaseAndItsKeptTexts)
     EXPECT_EQ(f.TextOutputB3.text(), "");
     EXPECT_EQ(f.LabelWarning3.caption(), "");
     EXPECT_EQ(App().TOOutA[3].find("14250"), std::string::npos);
-    EXPECT_NE(App().TOOutA[3].find("No Data!"), std::string::npos);
+    EXPECT_EQ(App().TOOutA[3], std::string(reports::NotComputedLine) + "\r\n");
     EXPECT_TRUE(focused(f.Text3(1)));
 }
 
@@ -500,7 +502,8 @@ TEST_P(WorksheetSidUnit, GradientReadsInTheUnitChosen)
 
 INSTANTIATE_TEST_SUITE_P(Units, WorksheetSidUnit, ::testing::Values(
     SidUnitRow{"saved_in_percent_opened_in_percent", true, "5", true, "5"},
-    SidUnitRow{"saved_in_percent_opened_in_ft_per_nm", true, "5", false, "303.8"},
+    // Converted rounded up: the requirement read is never less steep than the one saved.
+    SidUnitRow{"saved_in_percent_opened_in_ft_per_nm", true, "5", false, "303.9"},
     SidUnitRow{"saved_in_ft_per_nm_opened_in_ft_per_nm", false, "300", false, "300"},
     SidUnitRow{"saved_in_ft_per_nm_opened_in_percent", false, "300", true, "4.94"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -632,10 +635,16 @@ TEST_P(SidUnitSwitch, ConvertsTheFigureOfEveryCase)
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, SidUnitSwitch, ::testing::Values(
-    SidSwitchRow{"percent_to_ft_per_nm_and_back", true, "5", "303.8", nullptr, "5"},
+    // Converted rounded up, never to a less steep requirement (301 ft/nm is 4.9538 %: 4.96,
+    // not 4.95); switching back gives the figure typed.
+    SidSwitchRow{"percent_to_ft_per_nm_and_back", true, "5", "303.9", nullptr, "5"},
     SidSwitchRow{"ft_per_nm_to_percent_and_back", false, "300", "4.94", nullptr, "300"},
-    SidSwitchRow{"three_decimals_typed_come_back", true, "5.125", "311.4", nullptr, "5.125"},
-    SidSwitchRow{"edited_after_the_switch_is_converted_afresh", false, "300", "4.94", "5", "303.8"},
+    SidSwitchRow{"a_part_of_a_hundredth_rounds_up", false, "301", "4.96", nullptr, "301"},
+    // A figure the conversion puts on the step exactly (a foot per nautical mile is 1/60.76115 %)
+    // is not rounded up past it by the conversion's last bits.
+    SidSwitchRow{"a_figure_on_the_step_stays", false, "60.76115", "1", nullptr, "60.76115"},
+    SidSwitchRow{"three_decimals_typed_come_back", true, "5.125", "311.5", nullptr, "5.125"},
+    SidSwitchRow{"edited_after_the_switch_is_converted_afresh", false, "300", "4.94", "5", "303.9"},
     SidSwitchRow{"no_number_stays_as_typed", true, "5x", "5x", nullptr, "5x"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -659,7 +668,9 @@ TEST_F(TakeoffWindow, RequestAfterAUnitSwitchAsksTheSameGradient)
     f.CommandGo1.click();
     ASSERT_EQ(percent.size(), 2u);
     EXPECT_DOUBLE_EQ(percent[0], 5);
-    EXPECT_NEAR(percent[1], 5, 0.001);
+    // The figure converted is rounded up: never a less steep requirement than the one typed.
+    EXPECT_GE(percent[1], 5);
+    EXPECT_NEAR(percent[1], 5, 0.002);
 }
 
 TEST_F(TakeoffWindow, SwitchToEnrouteAndBackKeepsEveryCase)

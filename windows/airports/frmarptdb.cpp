@@ -327,8 +327,9 @@ void FrmArptDB::DoThisRunway(int I)
     const std::optional<MainWindow> window = WindowInUse(App());
     if (!window) return;
     const QString length = cases::CaseLength(*window, runway, displaced);
-    cases::caseWindows().setAirportCaseInUse({elevation, heading, length, slope, airportLine, displaced});
-    m_picked = PickedEnd{FromDatabase(A[3]), FromDatabase(R[I % 2 ? 5 : 12])};
+    const QString designator = FromDatabase(R[I % 2 ? 5 : 12]);
+    cases::caseWindows().setAirportCaseInUse({elevation, heading, length, slope, airportLine, displaced, designator});
+    m_picked = PickedEnd{FromDatabase(A[3]), designator};
 }
 
 void FrmArptDB::CmndDone_Click() { closeWindow(false); }

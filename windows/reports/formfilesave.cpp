@@ -317,9 +317,13 @@ void FormFileSave::SaveAs()
     std::optional<QString> notWritten;
     try {
         if (path.isEmpty()) throw std::runtime_error("No file name");
-        const std::string bytes = target.type == RichTextType
-                                      ? RichTextBox1.textRTF()
-                                      : ui::EncodeTextFile(RichTextBox1.text() + QStringLiteral("\r\n"));
+        // The text ends with one line end, never one more: a report saved, opened and saved
+        // again is the same file.
+        const QString text = RichTextBox1.text();
+        const std::string bytes =
+            target.type == RichTextType
+                ? RichTextBox1.textRTF()
+                : ui::EncodeTextFile(text.endsWith(QStringLiteral("\r\n")) ? text : text + QStringLiteral("\r\n"));
         WriteFileAtomically(toPath(path), bytes, LeftBeside(toPath(path)));
         // Only a file this window wrote becomes the file in use, which Delete removes: a write
         // that failed leaves the one before.
@@ -327,10 +331,8 @@ void FormFileSave::SaveAs()
         ShowFileAccessInfo(path);
         Panel1.setCaption(QStringLiteral("File in Use: ") + path);
         Panel2.setCaption(QStringLiteral("File Type: ") + QString::fromStdString(FileTypeText()));
-        const bool composed = holdsComposedReport();
-        RichTextBox1.setText(RichTextBox1.text() + QStringLiteral("     "));
-        // A report saved is still the report composed.
-        if (composed) m_composed = RichTextBox1.text();
+        // The text stays as it was saved: blanks added after it would go into the file at the
+        // next save, more at every round.
     } catch (const FileWriteError& e) {
         // The report was not stored: the user is told why, with the report on the screen
         // again. What was done before stays.
@@ -387,7 +389,6 @@ void FormFileSave::Open()
         Panel1.setCaption(QStringLiteral("File in Use: ") + path);
         Panel2.setCaption(QStringLiteral("File Type: ") + QString::fromStdString(FileTypeText()));
         Text2.setText(path);
-        RichTextBox1.setText(RichTextBox1.text() + QStringLiteral("     "));
     } catch (const ui::RichTextFileError& e) {
         if (e.reason() == ui::RichTextFileError::NotText) {
             refuse(QStringLiteral("Not a Text File!"),

@@ -429,6 +429,14 @@ double TextBox::heightForLines(int lines) const
 QStringList TextBox::linesOutOfView() const
 {
     QStringList out;
+    // A single line wider than its box (a long airport name) shows only its start.
+    if (m_line && m_line->isVisibleTo(m_line->window()) && !m_line->text().trimmed().isEmpty()) {
+        // The room a line box gives its text: its contents less its text margins and the two
+        // pixels it keeps free on either side.
+        const QRect room = m_line->contentsRect().marginsRemoved(m_line->textMargins());
+        if (m_line->fontMetrics().horizontalAdvance(m_line->text()) > room.width() - 4) out << m_line->text();
+        return out;
+    }
     if (!m_plain || !m_plain->isVisibleTo(m_plain->window())) return out;
     const int viewHeight = m_plain->viewport()->height();
     for (QTextBlock b = m_plain->document()->begin(); b.isValid(); b = b.next()) {

@@ -88,7 +88,8 @@ public:
     void setBorder(bool single);
     void selectAll();
     // The lines of a multi-line box that its view does not show whole (below or above its
-    // scroll); none for a one-line box, a box never drawn or one hidden.
+    // scroll), and the text of a one-line box wider than the box; none for a box never drawn
+    // or one hidden.
     QStringList linesOutOfView() const;
     // Twips: the height a multi-line box needs to show `lines` whole lines of its font, its
     // frame and margins included.

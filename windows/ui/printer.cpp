@@ -18,6 +18,8 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QThread>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -46,13 +48,74 @@ public:
         return server ? &*server : nullptr;
     }
 
+    // The printer the user or the server chose as the default; none when neither did, or the
+    // one chosen is gone: then no printer is taken without the pilot's word.
     std::optional<QString> defaultPrinter() const override
     {
-        if (QPrinterInfo::defaultPrinter().isNull() && QPrinterInfo::availablePrinters().isEmpty()) return std::nullopt;
-        const QPrinter p(QPrinter::HighResolution);
-        if (!p.isValid()) return std::nullopt;
-        return p.printerName();
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull() || info.printerName().isEmpty()) return std::nullopt;
+        return info.printerName();
     }
+
+    QStringList printers() const override { return QPrinterInfo::availablePrinterNames(); }
+
+    // The user's own default (the LPDEST or PRINTER variable, or the Default line of the
+    // printing options, the user's or the system's), when the server has no printer of that
+    // name.
+    std::optional<QString> missingDefault() const override
+    {
+        QString named;
+        for (const char* variable : {"LPDEST", "PRINTER"}) {
+            named = QString::fromLocal8Bit(qgetenv(variable)).trimmed();
+            if (!named.isEmpty()) break;
+        }
+        const QStringList files = {QDir::homePath() + QStringLiteral("/.cups/lpoptions"),
+                                   QStringLiteral("/etc/cups/lpoptions")};
+        for (const QString& path : files) {
+            if (!named.isEmpty()) break;
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            // A few lines of options; nothing longer is read.
+            for (const QByteArray& line : f.read(64 * 1024).split('\n')) {
+                const QList<QByteArray> words = line.simplified().split(' ');
+                if (words.size() >= 2 && words[0].compare("Default", Qt::CaseInsensitive) == 0) {
+                    named = QString::fromUtf8(words[1]);
+                    break;
+                }
+            }
+        }
+        named = named.section(QLatin1Char('/'), 0, 0);  // "office/duplex": the printer office
+        if (named.isEmpty() || printers().contains(named)) return std::nullopt;
+        return named;
+    }
+
+    std::string unreachable() const override
+    {
+        constexpr int kCupsGetDefault = 0x4001;
+        void* request = newRequest(kCupsGetDefault);
+        if (!request) return "no request could be made";
+        void* response = doRequest(nullptr, request, "/");
+        if (response) {
+            ippDelete(response);
+            return {};
+        }
+        return lastErrorString();
+    }
+
+    std::optional<QPageSize> pageSize(const QString& printer) const override
+    {
+        // The paper the user chose for the printer, else the queue's own default.
+        const QByteArray name = printer.toUtf8();
+        if (Dest* dest = getNamedDest(nullptr, name.constData(), nullptr)) {
+            const char* media = getOption("media", dest->numOptions, dest->options);
+            const QString chosen = QString::fromUtf8(media ? media : "");
+            freeDests(1, dest);
+            if (const std::optional<QPageSize> size = PageSizeOfMedia(chosen)) return size;
+        }
+        return PageSizeOfMedia(QString::fromStdString(printerAttribute(name, "media-default")));
+    }
+
+    void pauseBeforeAsking(int ms) const override { QThread::msleep(static_cast<unsigned long>(std::max(0, ms))); }
 
     void check(const QString& printer) const override
     {
@@ -113,26 +176,16 @@ public:
             }
         }
         if (jobs) freeJobs(count, jobs);
-        state.printerMessage = printerStateMessage(name);
+        // What the server says of the printer now ("The printer may not exist or is
+        // unavailable at this time."), which the destination's options do not carry.
+        state.printerMessage = printerAttribute(name, "printer-state-message");
         return state;
     }
 
-    bool unreachable() const override
-    {
-        constexpr int kGetDefault = 0x4001, kServiceUnavailable = 0x0502;
-        void* request = newRequest(kGetDefault);
-        if (!request) return false;
-        if (void* response = doRequest(nullptr, request, "/")) {
-            ippDelete(response);
-            return false;
-        }
-        return lastErrorCode() == kServiceUnavailable;
-    }
 
 private:
-    // What the server says of the printer now ("The printer may not exist or is unavailable
-    // at this time."), which the destination's options do not carry: asked of the server.
-    std::string printerStateMessage(const QByteArray& printer) const
+    // A text attribute of the printer, asked of the server; "" when it gives none.
+    std::string printerAttribute(const QByteArray& printer, const char* attributeName) const
     {
         constexpr int kGetPrinterAttributes = 0x000B, kTagOperation = 0x01, kTagUri = 0x45, kTagZero = 0x00;
         void* request = newRequest(kGetPrinterAttributes);
@@ -142,7 +195,7 @@ private:
         void* response = doRequest(nullptr, request, "/");
         if (!response) return {};
         std::string message;
-        if (void* attribute = findAttribute(response, "printer-state-message", kTagZero))
+        if (void* attribute = findAttribute(response, attributeName, kTagZero))
             if (const char* text = getString(attribute, 0, nullptr)) message = text;
         ippDelete(response);
         return message;
@@ -228,15 +281,13 @@ bool StillUnsaid(const PrintQueue::JobState& state)
 
 void follow(const QString& jobName, const QString& printer, int id);
 
-// Where a job draws, in the painter's pixels: the part of the page the printer prints, less the
-// 2 cm the Save/Print window's documents leave on every side (the margin a document printed
-// without a page size of its own is given), so that the printed text and window images keep
-// clear of what many printers cannot print.
-QRectF printedArea(const QPagedPaintDevice& device, int resolution)
+// The job's font at `size` points on `device`.
+QFont jobFont(const TextJob& job, double size, QPaintDevice& device)
 {
-    const double margin = 2.0 / 2.54 * resolution;
-    const QRectF page = device.pageLayout().paintRectPixels(resolution);
-    return QRectF(margin, margin, std::max(1.0, page.width() - 2 * margin), std::max(1.0, page.height() - 2 * margin));
+    FontSpec spec;
+    spec.name = job.fontName;
+    spec.size = size;
+    return QFont(toQFont(spec), &device);
 }
 
 class DesktopPrinter final : public Printer {
@@ -246,23 +297,18 @@ public:
         return print(job.name, [&job](QPagedPaintDevice& device, int resolution) {
             QPainter painter;
             if (!painter.begin(&device)) throw PrinterError("The printer cannot start the job");
-            FontSpec spec;
-            spec.name = job.fontName;
-            spec.size = job.fontSize;
-            painter.setFont(QFont(toQFont(spec), &device));
+            const QRectF page = PrintedArea(device, resolution);
+            const TextLayout layout = LayOutText(job, device, page.width());
+            painter.setFont(jobFont(job, layout.fontSize, device));
             const QFontMetricsF m(painter.font(), &device);
-            const QRectF page = printedArea(device, resolution);
-            const auto fits = [&m, &page](const QString& piece) { return m.horizontalAdvance(piece) <= page.width(); };
             double y = page.top() + m.ascent();
-            for (const QString& line : job.lines) {
-                for (const QString& piece : WrapPrintedLine(line, fits)) {
-                    if (y + m.descent() > page.bottom()) {
-                        if (!device.newPage()) throw PrinterError("The printer cannot start a new page");
-                        y = page.top() + m.ascent();
-                    }
-                    painter.drawText(QPointF(page.left(), y), piece);
-                    y += m.lineSpacing();
+            for (const QString& piece : layout.pieces) {
+                if (y + m.descent() > page.bottom()) {
+                    if (!device.newPage()) throw PrinterError("The printer cannot start a new page");
+                    y = page.top() + m.ascent();
                 }
+                painter.drawText(QPointF(page.left(), y), piece);
+                y += m.lineSpacing();
             }
             if (!painter.end()) throw PrinterError("The printer refused the job");
         });
@@ -274,7 +320,7 @@ public:
             QPainter painter;
             if (!painter.begin(&device)) throw PrinterError("The printer cannot start the job");
             // The window at its size on screen, shrunk only when it is wider or taller than the page.
-            const QRectF page = printedArea(device, resolution);
+            const QRectF page = PrintedArea(device, resolution);
             const double screenScale = resolution / 96.0;
             const double scale =
                 std::min({screenScale, page.width() / image.width(), page.height() / image.height()});
@@ -323,31 +369,71 @@ private:
         return pdf.data();
     }
 
-    // The job on the default printer, or in a PDF file the user names when there is none.
+    // Where the default printer is gone, or none is chosen, the pilot chooses among the
+    // server's printers or a PDF file: the printer, none for the file, or nothing at all when
+    // he cancels.
+    static std::optional<std::optional<QString>> choosePrinter(const std::optional<QString>& missing,
+                                                               const QStringList& printers)
+    {
+        const QString why = missing ? QStringLiteral("The default printer ") + *missing +
+                                          QStringLiteral(" no longer exists.")
+                                    : QStringLiteral("No default printer is chosen.");
+        QStringList items = printers;
+        items << QStringLiteral("A PDF file");
+        const std::optional<int> chosen =
+            dialogs().chooseItem(QStringLiteral("Print"), why + QStringLiteral("\r\nPrint on:"), items);
+        if (!chosen) return std::nullopt;
+        if (*chosen >= printers.size()) return std::optional<QString>();
+        return std::optional<QString>(printers[*chosen]);
+    }
+
+    static void sayNoPrinter(const QString& why)
+    {
+        msgBox(why + QStringLiteral("\r\nThe job can be saved as a PDF file instead."), vbExclamation,
+               QStringLiteral("Print"));
+    }
+
+    // The job on the default printer, or on one the pilot chooses, or in a PDF file the user
+    // names when there is none.
     static PrintOutcome print(const QString& wantedName, const PaintJob& paint)
     {
         const QString jobName = JobName(wantedName);
         QPrinter p(QPrinter::HighResolution);
         // Where the print server can be asked, its queue is checked before the job and the job
-        // is handed to it as a PDF, so that a queue that would refuse or only hold the job is
-        // said, and so is a job it did not accept; what became of the job is asked after, so
-        // that one held or waiting in the queue, or failed there, is never said to be printing.
+        // is handed to it as a PDF, on the queue's paper, so that a queue that would refuse or
+        // only hold the job is said, and so is a job it did not accept; what became of the job
+        // is asked after, again for a few seconds while the server has not finished it, so that
+        // one held or waiting in the queue, or failed there, is never said to be printing.
         if (const PrintQueue* server = printQueue()) {
-            if (const std::optional<QString> printerName = server->defaultPrinter()) {
+            std::optional<QString> printerName = server->defaultPrinter();
+            const QStringList printers = server->printers();
+            const std::optional<QString> missing = server->missingDefault();
+            if ((missing || !printerName) && !printers.isEmpty()) {
+                const std::optional<std::optional<QString>> chosen = choosePrinter(missing, printers);
+                if (!chosen) return PrintOutcome::Cancelled;
+                printerName = *chosen;
+            } else if (!printerName) {
+                // Before the file dialog, the pilot is told why the card does not go to a printer.
+                const std::string cause = server->unreachable();
+                sayNoPrinter(cause.empty() ? QStringLiteral("No printer is set up.")
+                                           : QStringLiteral("The print server cannot be reached: ") +
+                                                 QString::fromStdString(cause) + QStringLiteral("."));
+            }
+            if (printerName) {
                 server->check(*printerName);
+                p.setPrinterName(*printerName);
+                if (const std::optional<QPageSize> paper = server->pageSize(*printerName)) p.setPageSize(*paper);
                 const int id = server->submit(*printerName, jobName, Pdf(p, paint));
-                const PrintQueue::JobState state = server->jobState(*printerName, id);
+                PrintQueue::JobState state = server->jobState(*printerName, id);
+                for (int ask = 1; ask < kJobStateAsks && StillUnsaid(state); ++ask) {
+                    server->pauseBeforeAsking(kJobStatePauseMs);
+                    state = server->jobState(*printerName, id);
+                }
                 const PrintedJobNotice notice = JobHandedOverNotice(jobName, *printerName, id, state);
                 msgBox(notice.text, notice.style, QStringLiteral("Print"));
                 if (StillUnsaid(state)) follow(jobName, *printerName, id);
                 return PrintOutcome::Printed;
             }
-            // A server that does not answer names no printer: the pilot is told so, so that
-            // the PDF file offered next is not taken for the printer having been removed.
-            if (server->unreachable())
-                msgBox(QStringLiteral("The print server does not answer (it may not be running), so no printer can "
-                                      "be used now.\r\nThe job can be saved as a PDF file instead."),
-                       vbExclamation, QStringLiteral("Print"));
         } else if (!QPrinterInfo::defaultPrinter().isNull() || !QPrinterInfo::availablePrinters().isEmpty()) {
             if (p.isValid()) {
                 p.setDocName(jobName);
@@ -355,6 +441,8 @@ private:
                 if (p.printerState() == QPrinter::Error) throw PrinterError("The printer refused the job");
                 return PrintOutcome::Printed;
             }
+        } else {
+            sayNoPrinter(QStringLiteral("No printer is set up."));
         }
         const std::optional<QString> name = pdfFileName();
         if (!name) return PrintOutcome::Cancelled;
@@ -575,6 +663,65 @@ QString JobName(const QString& wanted)
     qsizetype cut = kMaxJobNameChars;
     if (name[cut - 1].isHighSurrogate()) --cut;   // never half a character
     return name.left(cut) + QStringLiteral("...");
+}
+
+QRectF PrintedArea(const QPagedPaintDevice& device, int resolution)
+{
+    // The 2 cm the Save/Print window's documents leave on every side (the margin a document
+    // printed without a page size of its own is given), so that the printed text and window
+    // images keep clear of what many printers cannot print.
+    const double margin = 2.0 / 2.54 * resolution;
+    const QRectF page = device.pageLayout().paintRectPixels(resolution);
+    return QRectF(margin, margin, std::max(1.0, page.width() - 2 * margin), std::max(1.0, page.height() - 2 * margin));
+}
+
+TextLayout LayOutText(const TextJob& job, QPaintDevice& device, double width)
+{
+    // The widest line that must print whole, cut to wholeColumns characters: longer ones are
+    // prose and break.
+    auto widest = [&job](const QFontMetricsF& m) {
+        double w = 0;
+        for (const QString& line : job.lines) {
+            const QString kept = job.wholeColumns > 0 ? line.left(job.wholeColumns) : line;
+            w = std::max(w, m.horizontalAdvance(kept));
+        }
+        return w;
+    };
+    // The font only grows smaller with the page; a page too narrow for a quarter point breaks
+    // lines at that.
+    constexpr double kStep = 0.25;
+    TextLayout layout;
+    layout.fontSize = job.fontSize;
+    if (job.wholeColumns > 0) {
+        while (layout.fontSize > kStep &&
+               widest(QFontMetricsF(jobFont(job, layout.fontSize, device), &device)) > width)
+            layout.fontSize -= kStep;
+    }
+    const QFontMetricsF m(jobFont(job, layout.fontSize, device), &device);
+    const auto fits = [&m, width](const QString& piece) { return m.horizontalAdvance(piece) <= width; };
+    for (const QString& line : job.lines) layout.pieces << WrapPrintedLine(line, fits);
+    return layout;
+}
+
+std::optional<QPageSize> PageSizeOfMedia(const QString& media)
+{
+    const QString name = media.trimmed();
+    if (name.isEmpty()) return std::nullopt;
+    // A self-describing name ends in its size: "_8.5x11in", "_210x297mm".
+    static const QRegularExpression sized(QStringLiteral("_(\\d+(?:\\.\\d+)?)x(\\d+(?:\\.\\d+)?)(in|mm)$"));
+    const QRegularExpressionMatch m = sized.match(name);
+    if (m.hasMatch()) {
+        const QSizeF size(m.captured(1).toDouble(), m.captured(2).toDouble());
+        if (size.width() <= 0 || size.height() <= 0) return std::nullopt;
+        const QPageSize::Unit unit = m.captured(3) == QLatin1String("in") ? QPageSize::Inch : QPageSize::Millimeter;
+        return QPageSize(size, unit, QString(), QPageSize::FuzzyMatch);
+    }
+    for (int id = 0; id <= static_cast<int>(QPageSize::LastPageSize); ++id) {
+        const auto pageId = static_cast<QPageSize::PageSizeId>(id);
+        if (pageId == QPageSize::Custom) continue;
+        if (QPageSize::key(pageId).compare(name, Qt::CaseInsensitive) == 0) return QPageSize(pageId);
+    }
+    return std::nullopt;
 }
 
 QString PrintFailureMessage(const PrinterError& failure, const QString& printerMessage)

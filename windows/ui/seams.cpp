@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPointer>
@@ -126,6 +127,20 @@ public:
         if (f.isEmpty()) return std::nullopt;
         if (chosenType) *chosenType = std::max<int>(1, static_cast<int>(filters.split(QStringLiteral(";;")).indexOf(selected)) + 1);
         return f;
+    }
+
+    std::optional<int> chooseItem(const QString& title, const QString& prompt, const QStringList& items) override
+    {
+        const RaisedBy owner;
+        bool ok = false;
+        const QString picked = QInputDialog::getItem(owner.window(), title,
+                                                     QString(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")),
+                                                     items, 0, false, &ok);
+        owner.giveBack();
+        if (!ok) return std::nullopt;
+        const qsizetype at = items.indexOf(picked);
+        if (at < 0) return std::nullopt;
+        return static_cast<int>(at);
     }
 };
 

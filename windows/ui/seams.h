@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -39,6 +40,8 @@ public:
     // filter's first type, 2 for its second, ...
     virtual std::optional<QString> saveFileName(const QString& title, const QString& filter,
                                                 const QString& initialDir, int* chosenType = nullptr) = 0;
+    // The user picks one of `items` (none chosen at first); its index, or none when cancelled.
+    virtual std::optional<int> chooseItem(const QString& title, const QString& prompt, const QStringList& items) = 0;
 };
 
 class ScreenMetrics {
