@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <random>
 #include <span>
@@ -249,6 +250,57 @@ TEST_P(DepthHold, WeightShownFitsTheChartAtEveryShallowerDepth) {
 
 INSTANTIATE_TEST_SUITE_P(EveryDepthConditionAndFlaps, DepthHold, testing::ValuesIn(DepthRows()),
                          [](const testing::TestParamInfo<DepthRow>& i) { return i.param.name; });
+
+// The depth hold holds the depth stage and lets the slope and wind stages after it run on the
+// held value: that gives the greatest field length of the shallower depths only where those
+// stages never give a shorter run for a longer one. Every wrapper that reads the depth, over the
+// runway slopes and winds the windows take, its chart value replaced by every foot from 2000 to
+// 16000 ft (the depth stage not run, at the shallowest depth).
+double gChartValue = 0;
+void ChartValue(Engine& e, double) { e.ChartResult = gChartValue; }
+
+TEST(DepthHoldStagesAfter, SlopeAndWindNeverShortenALongerRun) {
+  std::vector<std::pair<const char*, std::function<double(Engine&)>>> wrappers;
+  auto contaminated = [&](const char* name, const perf::ContaminatedCorrections& c) {
+    wrappers.emplace_back(name, [&c](Engine& e) {
+      double out = 0;
+      perf::RunContaminatedWrapper(e, &ChartValue, e.PressAlt, &c, out);
+      return out;
+    });
+  };
+  auto snow = [&](const char* name, const perf::SnowFieldLengthStages& s) {
+    wrappers.emplace_back(name, [&s](Engine& e) {
+      perf::RunSnowFieldLength(e, &ChartValue, s);
+      return e.TOFieldLength;
+    });
+  };
+  contaminated("standing water, flaps up", perf::kCorrectionsTOdistWaterFlapsUp);
+  contaminated("standing water, flaps approach", perf::kCorrectionsTOdistWaterFlapsAppr);
+  contaminated("slush, flaps up", perf::kCorrectionsTOdistSlushFlapsUp);
+  contaminated("slush, flaps approach", perf::kCorrectionsTOdistSlushFlapsAppr);
+  snow("wet snow, flaps up", perf::kStagesTOdistWetSnowFlapsUp);
+  snow("wet snow, flaps approach", perf::kStagesTOdistWetSnowFlapsAppr);
+  snow("dry snow, flaps up", perf::kStagesTOdistDrySnowFlapsUp);
+  snow("dry snow, flaps approach", perf::kStagesTOdistDrySnowFlapsAppr);
+  std::mt19937 rng(92);
+  std::uniform_real_distribution<double> u(0.0, 1.0);
+  for (const auto& [name, run] : wrappers) {
+    for (int k = 0; k < 12; ++k) {
+      Engine e;
+      e.PressAlt = 3000;
+      e.Depth = 0.125;
+      e.RwySlope = k == 0 ? 0.0 : -2 + 4 * u(rng);
+      e.HeadWind = k == 0 ? 0.0 : -10 + 40 * u(rng);
+      double before = -HUGE_VAL;
+      for (gChartValue = 2000; gChartValue <= 16000; gChartValue += 1) {
+        const double after = run(e);
+        ASSERT_GE(after, before) << name << ", " << e.RwySlope << " %, " << e.HeadWind << " kt: " << gChartValue
+                                 << " ft";
+        before = after;
+      }
+    }
+  }
+}
 
 // The rows of the issue, slush with flaps approach.
 struct NamedDepthRow {
