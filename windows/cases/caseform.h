@@ -411,6 +411,8 @@ private:
     void layOutCase(int column, presentation::LayoutParams& p, const presentation::LayoutInputs& in);
     void fitResultBoxes();
     void keepResultLinesReadable();
+    // The load handler has run: the result boxes hold the fonts the window shows.
+    bool m_loaded = false;
     // The width each airport line was given by its layout, and the width a page scroll bar
     // narrowed it to, so that a wider window gives the layout's width back.
     std::array<double, 4> m_airportLineWanted{};
