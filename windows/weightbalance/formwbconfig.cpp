@@ -5,6 +5,7 @@
 #include "core/codepage.h"
 #include "core/numbers.h"
 #include "core/programfile.h"
+#include "core/saved_lines.h"
 #include "windows/weightbalance/form1wb.h"
 #include "weightbalance/wb_files.h"
 #include "windows/presentation/services.h"
@@ -183,7 +184,7 @@ bool FormWBconfig::SaveWBsettings()
     const auto baggArms = s.BaggArm;
     const int numSeats = s.NumSeats;
     const int numBaggs = s.NumBaggs;
-    wb::LineWriter out;
+    wb::LineWriter out(wb::CabinLineEntry);
     out.text(u(TextBOW.text()));
     out.text(u(TextBOWarm.text()));
     for (int i = 1; i <= MaxSeats; ++i) out.text(u(w.TextSeat1(i).text()));
@@ -242,7 +243,7 @@ void FormWBconfig::UpdateFormWB()
 void FormWBconfig::MakeWBbackup()
 {
     const std::filesystem::path path = ProgramFolderFile(App().AppPath, wb::BackupFileName);
-    wb::LineWriter out;
+    wb::LineWriter out(wb::BackupLineEntry);
     out.text(u(TextBOW.text()));
     out.text(u(TextBOWarm.text()));
     out.text(u(Text2.text()));
@@ -253,6 +254,10 @@ void FormWBconfig::MakeWBbackup()
     for (int j = 1; j <= MaxBaggs; ++j) out.text(u(TextBagg1(j).text()));
     try {
         out.writeTo(path);
+    } catch (const SavedLineRefused& e) {
+        // A backup the window could not read back is not made; the refusal names the box.
+        ui::msgBox(QString::fromUtf8(e.what()));
+        return;
     } catch (const FileWriteError&) {
         ui::msgBox("Unable to create backup file!");
         return;
