@@ -3,7 +3,7 @@
 // inputs of one takeoff case, eleven quoted texts, one a line, CR LF line ends, bytes in
 // Windows-1252, then the unit of the SID gradient as a twelfth quoted text ("%" or "ft/nm");
 // a file of eleven lines keeps no unit. A double quote inside a text is written twice so that
-// it reads back.
+// it reads back. Open also reads a worksheet an editor saved as UTF-8.
 
 #include "core/atomicfile.h"
 
@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace takeoff {
 
@@ -35,14 +36,30 @@ std::string SidGradientInUnit(const std::string& text, SidUnit unit, bool percen
 
 // The eleven values of a file's bytes: eleven lines, each one value in double quotes without
 // control characters, an optional twelfth naming the SID gradient's unit, then at most empty
-// lines. Anything else is no worksheet and gives nothing. A leading UTF-8 byte-order mark is
-// skipped, and the texts are then read as UTF-8. `unit`, when given, receives the unit kept.
+// lines. Anything else is no worksheet and gives nothing: a file of eleven lines whose last
+// names a unit has lost a value line, and every value after the gap would land in the box
+// above its own. A value longer than a box holds (kMaxSavedTextChars) is not read either: the
+// file is read whole or not at all. Texts that are well-formed UTF-8 (after a byte-order mark
+// or without one) are read as UTF-8, any other file as Windows-1252. `unit`, when given,
+// receives the unit kept.
 std::optional<Worksheet> ParseWorksheet(std::string_view bytes, SidUnit* unit = nullptr);
+
+// The box line n (1..11) of a worksheet is saved from, in words ("the airport line", "the
+// box \"Runway Length (ft)\"").
+std::string WorksheetLineEntry(int line);
+
+// The texts of `w` the file cannot keep whole: those holding a character outside its code
+// page, which the file keeps as "?".
+std::vector<std::string> WorksheetTextsNotKept(const Worksheet& w);
 
 // Writes the file whole (a failed write leaves any old file); false when it failed, and then
 // `failure`, when given, receives the error, which names the file and the system's reason.
+// Before the file is touched the bytes are read back as Open reads them: a line Open would
+// refuse or read otherwise (a text of many double quotes, too long for its line) is not
+// written, and `failure` then holds a SavedLineRefused naming the box (`refused` true).
 bool SaveWorksheet(const std::filesystem::path& path, const Worksheet& w,
-                   std::optional<FileWriteError>* failure = nullptr, SidUnit unit = SidUnit::NotKept);
+                   std::optional<FileWriteError>* failure = nullptr, SidUnit unit = SidUnit::NotKept,
+                   bool* refused = nullptr);
 // Reads a file; nothing when it cannot be read or is no worksheet, and then `refusal`, when
 // given, receives what to tell the user, naming the file. `unit` as for ParseWorksheet.
 std::optional<Worksheet> OpenWorksheet(const std::filesystem::path& path, std::string* refusal = nullptr,
