@@ -1,5 +1,6 @@
 #include "windows/ui/paste.h"
 
+#include "core/numbers.h"
 #include "core/outside_text.h"
 #include "windows/ui/richtextbox.h"
 #include "windows/ui/tooltip.h"
@@ -92,6 +93,9 @@ LinePaste PasteIntoLine(const QString& offered, qsizetype held, qsizetype select
 PastingLineEdit::PastingLineEdit(QWidget* parent) : QLineEdit(parent)
 {
     setMaxLength(static_cast<int>(kMaxSavedTextChars));
+    // What the pilot types is read by the desktop's habits (a grouped thousand where "."
+    // groups); what the program's files put into the box is not.
+    connect(this, &QLineEdit::textEdited, this, [](const QString& t) { NoteTypedText(t.toStdString()); });
 }
 
 void PastingLineEdit::pasteFrom(QClipboard::Mode mode)

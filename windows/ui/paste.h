@@ -74,7 +74,8 @@ LinePaste PasteIntoLine(const QString& offered, qsizetype held, qsizetype select
 // kMaxSavedTextChars), which every way text gets in obeys: typing, an input method, a drop and
 // each paste. Every paste (Ctrl+V and Shift+Insert, the right-click menu's Paste, the middle
 // button's paste of the selection) goes through pasteFrom, which inserts what the bound leaves
-// room for and says in a tip when it cut the text; an empty clipboard inserts nothing.
+// room for and says in a tip when it cut the text; an empty clipboard inserts nothing. What the
+// pilot types or pastes is noted as typed (NoteTypedText); what the program sets is not.
 class PastingLineEdit : public QLineEdit {
 public:
     explicit PastingLineEdit(QWidget* parent = nullptr);

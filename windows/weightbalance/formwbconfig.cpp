@@ -339,15 +339,20 @@ bool FormWBconfig::checkArms()
     auto faulty = [](const QString& t) {
         return t.count(QLatin1Char('.')) + t.count(QLatin1Char('-')) > 1 || !wb::BoxNumber(u(t));
     };
+    // A grouped thousand typed where "." groups is refused for what it may mean.
+    auto why = [](const QString& t) {
+        const auto note = GroupedThousandNote(u(t));
+        return note ? "\r\n" + q(*note) : QString();
+    };
     for (int i = 1; i <= seats; ++i)
         if (faulty(TextSeat1(i).text())) {
-            ui::msgBox(QStringLiteral("Error - Seat Arm #%1").arg(i));
+            ui::msgBox(QStringLiteral("Error - Seat Arm #%1").arg(i) + why(TextSeat1(i).text()));
             TextSeat1(i).setFocus();
             return false;
         }
     for (int j = 1; j <= baggs; ++j)
         if (faulty(TextBagg1(j).text())) {
-            ui::msgBox(QStringLiteral("Error - Baggage Arm #%1").arg(j));
+            ui::msgBox(QStringLiteral("Error - Baggage Arm #%1").arg(j) + why(TextBagg1(j).text()));
             TextBagg1(j).setFocus();
             return false;
         }
