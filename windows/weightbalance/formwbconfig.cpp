@@ -15,6 +15,7 @@
 #include "windows/ui/stdtext.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <utility>
 
@@ -316,11 +317,18 @@ int clampedCount(const QString& text, int most)
 
 // A count box holds a figure or nothing (which counts as 1): a text that is no figure ("1O",
 // "3-") is refused by its name, not taken as 1 or as the digits it holds.
+// A count is a whole number of stations: "2.5" seats is refused, not taken as 2 (or "3.5" as 4).
 bool FormWBconfig::checkCounts()
 {
     for (auto [box, name] : {std::pair{&Text2, "Error - Number of Seats"}, std::pair{&Text1, "Error - Number of Baggage Areas"}}) {
-        if (box->text().isEmpty() || wb::BoxNumber(u(box->text()))) continue;
-        ui::msgBox(QString::fromLatin1(name));
+        const QString text = box->text();
+        if (text.isEmpty()) continue;
+        const std::optional<double> v = wb::BoxNumber(u(text));
+        if (v && *v == std::floor(*v)) continue;
+        QString message = QString::fromLatin1(name);
+        if (const auto note = GroupedThousandNote(u(text))) message += "\r\n" + q(*note);
+        else if (v) message += ": \"" + text + "\" Is Not a Whole Number.";
+        ui::msgBox(message);
         box->setFocus();
         return false;
     }
@@ -406,17 +414,26 @@ void FormWBconfig::clampCounts()
 // weighs something, and each box holds one number (a pasted "-5", "1e3" or "9,250" is no
 // B.O.W. or arm). An empty box is given "0" to start from; a refused text stays for the pilot
 // to correct.
+//
+// The weight limits the window knows bound it too: a B.O.W. above the maximum zero fuel weight
+// leaves no loading of the cabin, not even its crew, within the limits.
 bool FormWBconfig::checkBOW()
 {
-    auto refuse = [](ui::TextBox& box, const char* message) {
+    auto refuse = [](ui::TextBox& box, const QString& message) {
         if (box.text().isEmpty()) box.setText("0");
-        ui::msgBox(message);
+        const auto note = GroupedThousandNote(u(box.text()));
+        ui::msgBox(message + (note ? "\r\n" + q(*note) : QString()));
         box.setFocus();
         return false;
     };
     const auto bow = wb::BoxNumber(u(TextBOW.text()));
-    if (!bow || *bow <= 0) return refuse(TextBOW, "Check BOW!");
-    if (!wb::BoxNumber(u(TextBOWarm.text()))) return refuse(TextBOWarm, "Check BOW Arm!");
+    if (!bow || *bow <= 0) return refuse(TextBOW, QStringLiteral("Check BOW!"));
+    const double most = App().MaxZFWeight;
+    if (*bow > most)
+        return refuse(TextBOW, "Check BOW! A B.O.W. of " + q(NumText(*bow)) +
+                                   " lb Is Above the Maximum Zero Fuel Weight of " + q(NumText(most)) +
+                                   " lb: No Loading of This Cabin Is Within Its Limits.");
+    if (!wb::BoxNumber(u(TextBOWarm.text()))) return refuse(TextBOWarm, QStringLiteral("Check BOW Arm!"));
     return true;
 }
 
