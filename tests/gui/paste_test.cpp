@@ -32,7 +32,6 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextEdit>
-#include <QToolTip>
 #include <QMenu>
 #include <QAction>
 
@@ -148,22 +147,29 @@ TEST_P(Paste, EveryBoxTakesAnyClipboard)
             if (!box->window()->isVisible()) break;
             fill(kind);
             const QString before = shown(box);
+            const std::size_t said = desktop.dialogs.messages.size();
             box->setFocus();
             // As the desktop sends Ctrl+V: the key with the control character it types.
             QTest::sendKeyEvent(QTest::Click, box, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
             settle();
             ASSERT_FALSE(ui::programEnded()) << nameOf(box).toStdString();
             auto* line = qobject_cast<QLineEdit*>(box);
+            const QString told =
+                desktop.dialogs.messages.size() > said ? desktop.dialogs.messages.back().prompt : QString();
             if (kind == Clipboard::Huge && line && editable(box)) {
                 // A one-line box takes the clipboard's first characters, as many as its bound
                 // holds, says so, and is given back its text for the next paste.
                 EXPECT_EQ(line->text().size(), line->maxLength()) << nameOf(box).toStdString();
                 EXPECT_LE(line->maxLength(), static_cast<int>(kMaxSavedTextChars)) << nameOf(box).toStdString();
-                EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("Only the first")) ||
-                            QToolTip::text().startsWith(QStringLiteral("Nothing was pasted")))
-                    << nameOf(box).toStdString();
+                EXPECT_TRUE(told.startsWith(QStringLiteral("Only the first")) ||
+                            told.startsWith(QStringLiteral("Nothing was pasted")))
+                    << nameOf(box).toStdString() << ": " << told.toStdString();
                 line->selectAll();
                 line->insert(before);
+            } else if (kind == Clipboard::Huge && editable(box)) {
+                // A multi-line box takes nothing of a text larger than it lays out, and says so.
+                EXPECT_EQ(shown(box), before) << nameOf(box).toStdString();
+                EXPECT_TRUE(told.startsWith(QStringLiteral("Nothing was pasted"))) << nameOf(box).toStdString();
             } else if (kind != Clipboard::Text) {
                 EXPECT_EQ(shown(box), before) << nameOf(box).toStdString() << " took a paste of nothing";
             } else if (editable(box)) {
@@ -225,8 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every paste into a box (the key, the right-click menu) obeys the box's bound, and a paste cut
-// or refused says so in a tip at the box: a one-line box of the takeoff window, and the
-// save/print window's text, which refuses a text larger than it lays out.
+// or refused says so: a one-line box of the takeoff window, and the save/print window's text,
+// which refuses a text larger than it lays out.
 class PasteNotice : public ProgramFolder {};
 
 TEST_F(PasteNotice, CutOrRefusedPasteIsSaid)
@@ -241,6 +247,7 @@ TEST_F(PasteNotice, CutOrRefusedPasteIsSaid)
     ASSERT_NE(line, nullptr);
     line->setFocus();
     line->selectAll();
+    const std::size_t saidBefore = desktop.dialogs.messages.size();
     QApplication::clipboard()->setText(QString(3000, QLatin1Char('A')));
     QTest::sendKeyEvent(QTest::Click, line, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
     EXPECT_EQ(t.TextInfo(1).text().size(), 3000);
@@ -248,7 +255,8 @@ TEST_F(PasteNotice, CutOrRefusedPasteIsSaid)
     for (QAction* a : menu->actions())
         if (a->objectName() == QLatin1String("paste")) a->trigger();
     EXPECT_EQ(t.TextInfo(1).text().size(), static_cast<qsizetype>(kMaxSavedTextChars));
-    EXPECT_EQ(QToolTip::text().toStdString(),
+    ASSERT_EQ(desktop.dialogs.messages.size(), saidBefore + 1) << "the first paste fitted and said nothing";
+    EXPECT_EQ(desktop.dialogs.messages.back().prompt.toStdString(),
               "Only the first 1094 of the 3000 characters pasted were taken: this box holds at most 4094 characters.");
 
     t.MnuFileSaveOutput.click();
@@ -260,8 +268,13 @@ TEST_F(PasteNotice, CutOrRefusedPasteIsSaid)
     text->setFocus();
     QTest::sendKeyEvent(QTest::Click, text, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
     EXPECT_EQ(shown(text), before);
-    EXPECT_EQ(QToolTip::text().toStdString(),
-              "Nothing was pasted: the clipboard holds 3145728 characters, more than the 2097152 this box takes.");
+    const std::string refused =
+        "Nothing was pasted: the clipboard holds 3145728 characters, more than the 2097152 this box takes.";
+    EXPECT_EQ(desktop.dialogs.messages.back().prompt.toStdString(), refused);
+    // The window's own Paste button says the same and inserts nothing.
+    save.CommandPaste.click();
+    EXPECT_EQ(shown(text), before);
+    EXPECT_EQ(desktop.dialogs.messages.back().prompt.toStdString(), refused);
 }
 
 }  // namespace

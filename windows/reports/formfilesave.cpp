@@ -467,9 +467,9 @@ void FormFileSave::Paste()
 {
     RichTextBox1.setFocus();
     RichTextBox1.setSelLength(0);
-    // A text larger than the box lays out is not pasted, and the tip says why.
+    // A text larger than the box lays out is not pasted, and the pilot is told why.
     if (const std::optional<QString> why = ui::PasteRefusal(QApplication::clipboard()->mimeData())) {
-        ui::TellPaste(RichTextBox1.editor(), *why);
+        ui::TellPaste(*why);
         return;
     }
     QString insert = ui::ClipboardTextToPaste().value_or(QString()) + QStringLiteral("\r\n");

@@ -3,7 +3,7 @@
 #include "core/numbers.h"
 #include "core/outside_text.h"
 #include "windows/ui/richtextbox.h"
-#include "windows/ui/tooltip.h"
+#include "windows/ui/seams.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -12,9 +12,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPointer>
-
-#include <utility>
 
 namespace ui {
 
@@ -66,12 +63,7 @@ std::optional<QString> PasteRefusal(const QMimeData* source)
     return overLimits(source->text());
 }
 
-void TellPaste(QWidget* box, const QString& notice)
-{
-    if (!box) return;
-    // Just below the box's left end, where the eye is while pasting into it.
-    showPlainToolTip(box->mapToGlobal(QPoint(0, box->height())), notice, box);
-}
+void TellPaste(const QString& notice) { msgBox(notice, vbInformation); }
 
 LinePaste PasteIntoLine(const QString& offered, qsizetype held, qsizetype selected, qsizetype most)
 {
@@ -108,11 +100,7 @@ void PastingLineEdit::pasteFrom(QClipboard::Mode mode)
     if (offered.isEmpty() && !hasSelectedText()) return;
     const LinePaste p = PasteIntoLine(offered, text().size(), selectedText().size(), maxLength());
     insert(p.inserted);
-    if (p.notice.isEmpty()) return;
-    // While the right-click menu is up, the tip waits until it has closed: closing it gives the
-    // box its focus back, which would take a tip shown earlier away at once.
-    if (m_menuOpen) m_noticeAfterMenu = p.notice;
-    else TellPaste(this, p.notice);
+    if (!p.notice.isEmpty()) TellPaste(p.notice);
 }
 
 QMenu* PastingLineEdit::contextMenu()
@@ -143,16 +131,10 @@ void PastingLineEdit::keyPressEvent(QKeyEvent* event)
 
 void PastingLineEdit::contextMenuEvent(QContextMenuEvent* event)
 {
+    QMenu* menu = contextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
     event->accept();
-    const QPointer<QMenu> menu = contextMenu();
-    const QPointer<PastingLineEdit> self = this;
-    m_menuOpen = true;
-    menu->exec(event->globalPos());
-    delete menu;
-    // The box may have gone with its window while the menu was up.
-    if (!self) return;
-    m_menuOpen = false;
-    if (const QString notice = std::exchange(m_noticeAfterMenu, QString()); !notice.isEmpty()) TellPaste(this, notice);
 }
 
 void PastingLineEdit::mouseReleaseEvent(QMouseEvent* event)

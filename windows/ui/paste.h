@@ -35,12 +35,14 @@ std::optional<QString> ClipboardTextToPaste();
 // was pasted: ..."), or nothing when it has no text or PastedText takes it.
 std::optional<QString> PasteRefusal(const QMimeData* source);
 
-// Says `notice` in a tip just below `box`: a paste cut or refused is never silent.
-void TellPaste(QWidget* box, const QString& notice);
+// Says `notice` in a message: a paste cut or refused is never silent. (A message rather than a
+// tip: a tip goes with the next focus change or the pointer leaving a menu, which a paste from
+// the right-click menu always brings.)
+void TellPaste(const QString& notice);
 
 // A multi-line box whose paste and drop go through PastedText, and whose document reads a
 // picture its text names through the program's one opening (GatedResource). A text too large
-// for it is refused with a tip that says why.
+// for it is refused with a message that says why.
 template <class Edit>
 class PastingEdit : public Edit {
 public:
@@ -54,7 +56,7 @@ protected:
     void insertFromMimeData(const QMimeData* source) override
     {
         if (const std::optional<QString> text = PastedText(source)) this->insertPlainText(*text);
-        else if (const std::optional<QString> why = PasteRefusal(source)) TellPaste(this, *why);
+        else if (const std::optional<QString> why = PasteRefusal(source)) TellPaste(*why);
     }
 };
 
@@ -74,7 +76,7 @@ LinePaste PasteIntoLine(const QString& offered, qsizetype held, qsizetype select
 // kMaxSavedTextChars), which every way text gets in obeys: typing, an input method, a drop and
 // each paste. Every paste (Ctrl+V and Shift+Insert, the right-click menu's Paste, the middle
 // button's paste of the selection) goes through pasteFrom, which inserts what the bound leaves
-// room for and says in a tip when it cut the text; an empty clipboard inserts nothing. What the
+// room for and says so when it cut the text; an empty clipboard inserts nothing. What the
 // pilot types or pastes is noted as typed (NoteTypedText); what the program sets is not.
 class PastingLineEdit : public QLineEdit {
 public:
@@ -87,10 +89,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    bool m_menuOpen = false;
-    QString m_noticeAfterMenu;
 };
 
 }  // namespace ui
