@@ -13,7 +13,7 @@
 
 namespace takeoff {
 
-std::string FormatWorksheet(const Worksheet& w, SidUnit unit)
+std::string FormatWorksheet(const Worksheet& w, SidUnit unit, const std::string& endThreshold)
 {
     std::string bytes;
     for (const std::string& value : w) {
@@ -23,6 +23,10 @@ std::string FormatWorksheet(const Worksheet& w, SidUnit unit)
     if (unit != SidUnit::NotKept) {
         bytes += settings::formatText(unit == SidUnit::Percent ? SidUnitPercentText : SidUnitFeetPerNmText);
         bytes += "\r\n";
+        if (!endThreshold.empty()) {
+            bytes += settings::formatText(endThreshold);
+            bytes += "\r\n";
+        }
     }
     return bytes;
 }
@@ -79,7 +83,7 @@ bool holdsControlByte(std::string_view s)
 
 }  // namespace
 
-std::optional<Worksheet> ParseWorksheet(std::string_view bytes, SidUnit* unit)
+std::optional<Worksheet> ParseWorksheet(std::string_view bytes, SidUnit* unit, std::string* endThreshold)
 {
     // An editor that saved the file as UTF-8 may have put its mark in front, or none; a file
     // whose bytes are well-formed UTF-8 is read so, any other in the program's Windows-1252.
@@ -105,6 +109,14 @@ std::optional<Worksheet> ParseWorksheet(std::string_view bytes, SidUnit* unit)
         return SidUnit::NotKept;
     };
     SidUnit kept = SidUnit::NotKept;
+    std::string threshold;
+    if (lines.size() == WorksheetValueCount + 2) {
+        // The displaced threshold of the runway end picked, after the unit.
+        const std::optional<std::string> figure = quotedValue(lines.back());
+        if (!figure || !IsOneNumber(*figure) || !(Val(*figure) > 0)) return std::nullopt;
+        threshold = NumText(Val(*figure));
+        lines.pop_back();
+    }
     if (lines.size() == WorksheetValueCount + 1) {
         kept = namedUnit(lines.back());
         if (kept == SidUnit::NotKept) return std::nullopt;
@@ -126,6 +138,7 @@ std::optional<Worksheet> ParseWorksheet(std::string_view bytes, SidUnit* unit)
         w[i] = std::move(text);
     }
     if (unit) *unit = kept;
+    if (endThreshold) *endThreshold = threshold;
     return w;
 }
 
@@ -149,10 +162,10 @@ std::vector<std::string> WorksheetTextsNotKept(const Worksheet& w)
 }
 
 bool SaveWorksheet(const std::filesystem::path& path, const Worksheet& w, std::optional<FileWriteError>* failure,
-                   SidUnit unit, bool* refused)
+                   SidUnit unit, const std::string& endThreshold, bool* refused)
 {
     if (refused) *refused = false;
-    const std::string bytes = FormatWorksheet(w, unit);
+    const std::string bytes = FormatWorksheet(w, unit, endThreshold);
     // What Open will read: each text as the file keeps it (a character of another code page as
     // "?", a control character as a blank).
     Worksheet expected;
@@ -162,8 +175,12 @@ bool SaveWorksheet(const std::filesystem::path& path, const Worksheet& w, std::o
         expected[i] = Cp1252ToUtf8(kept);
     }
     SidUnit unitRead = SidUnit::NotKept;
-    const std::optional<Worksheet> read = ParseWorksheet(bytes, &unitRead);
-    if (!read || *read != expected || unitRead != unit) {
+    std::string thresholdRead;
+    const std::optional<Worksheet> read = ParseWorksheet(bytes, &unitRead, &thresholdRead);
+    // The threshold comes back in the shortest form of its number.
+    const std::string thresholdKept =
+        unit == SidUnit::NotKept || endThreshold.empty() ? std::string() : NumText(Val(endThreshold));
+    if (!read || *read != expected || unitRead != unit || thresholdRead != thresholdKept) {
         int line = 1;
         std::string_view written = LineOfBytes(bytes, 1);
         for (int n = 1; n <= WorksheetValueCount; ++n) {
@@ -194,10 +211,11 @@ bool SaveWorksheet(const std::filesystem::path& path, const Worksheet& w, std::o
     }
 }
 
-std::optional<Worksheet> OpenWorksheet(const std::filesystem::path& path, std::string* refusal, SidUnit* unit)
+std::optional<Worksheet> OpenWorksheet(const std::filesystem::path& path, std::string* refusal, SidUnit* unit,
+                                       std::string* endThreshold)
 {
     const auto bytes = ReadFileBytes(path);
-    std::optional<Worksheet> w = bytes ? ParseWorksheet(*bytes, unit) : std::nullopt;
+    std::optional<Worksheet> w = bytes ? ParseWorksheet(*bytes, unit, endThreshold) : std::nullopt;
     if (!w && refusal)
         *refusal = "Unable to read the airport worksheet file " + path.filename().string() + "!\r\n" +
                    (bytes ? "It is not an airport worksheet, which holds eleven values in double quotes, one on each line."

@@ -2,8 +2,11 @@
 // The airport worksheet file (*.a3c): the airport line and the runway and SID/obstacle
 // inputs of one takeoff case, eleven quoted texts, one a line, CR LF line ends, bytes in
 // Windows-1252, then the unit of the SID gradient as a twelfth quoted text ("%" or "ft/nm");
-// a file of eleven lines keeps no unit. A double quote inside a text is written twice so that
-// it reads back. Open also reads a worksheet an editor saved as UTF-8.
+// a file of eleven lines keeps no unit. After the unit, where the runway length came from a
+// pick of a runway end with a displaced threshold, that threshold in feet as a thirteenth
+// quoted text, so that a landing case opening the file has the runway beyond it. A double quote
+// inside a text is written twice so that it reads back. Open also reads a worksheet an editor
+// saved as UTF-8.
 
 #include "core/atomicfile.h"
 
@@ -27,7 +30,8 @@ enum class SidUnit { NotKept, Percent, FeetPerNm };
 inline constexpr const char* SidUnitPercentText = "%";
 inline constexpr const char* SidUnitFeetPerNmText = "ft/nm";
 
-std::string FormatWorksheet(const Worksheet& w, SidUnit unit = SidUnit::NotKept);
+// `endThreshold`: the displaced threshold in feet ("" for none), written only with a unit.
+std::string FormatWorksheet(const Worksheet& w, SidUnit unit = SidUnit::NotKept, const std::string& endThreshold = "");
 
 // The SID gradient `text` kept in `unit`, in percent when `percent` or else in ft/nm: a number
 // kept in the other unit converted (to 0.01 % or 0.1 ft/nm); any other text, and a gradient
@@ -35,14 +39,16 @@ std::string FormatWorksheet(const Worksheet& w, SidUnit unit = SidUnit::NotKept)
 std::string SidGradientInUnit(const std::string& text, SidUnit unit, bool percent);
 
 // The eleven values of a file's bytes: eleven lines, each one value in double quotes without
-// control characters, an optional twelfth naming the SID gradient's unit, then at most empty
-// lines. Anything else is no worksheet and gives nothing: a file of eleven lines whose last
-// names a unit has lost a value line, and every value after the gap would land in the box
+// control characters, an optional twelfth naming the SID gradient's unit and after it an
+// optional thirteenth holding a displaced threshold (one number of feet above 0), then at most
+// empty lines. Anything else is no worksheet and gives nothing: a file of eleven lines whose
+// last names a unit has lost a value line, and every value after the gap would land in the box
 // above its own. A value longer than a box holds (kMaxSavedTextChars) is not read either: the
 // file is read whole or not at all. Texts that are well-formed UTF-8 (after a byte-order mark
 // or without one) are read as UTF-8, any other file as Windows-1252. `unit`, when given,
-// receives the unit kept.
-std::optional<Worksheet> ParseWorksheet(std::string_view bytes, SidUnit* unit = nullptr);
+// receives the unit kept; `endThreshold` the threshold ("" for none).
+std::optional<Worksheet> ParseWorksheet(std::string_view bytes, SidUnit* unit = nullptr,
+                                        std::string* endThreshold = nullptr);
 
 // The box line n (1..11) of a worksheet is saved from, in words ("the airport line", "the
 // box \"Runway Length (ft)\"").
@@ -55,14 +61,15 @@ std::vector<std::string> WorksheetTextsNotKept(const Worksheet& w);
 // Writes the file whole (a failed write leaves any old file); false when it failed, and then
 // `failure`, when given, receives the error, which names the file and the system's reason.
 // Before the file is touched the bytes are read back as Open reads them: a line Open would
-// refuse or read otherwise (a text of many double quotes, too long for its line) is not
-// written, and `failure` then holds a SavedLineRefused naming the box (`refused` true).
+// refuse or read otherwise is not written, and `failure` then holds a SavedLineRefused naming
+// the box (`refused` true).
 bool SaveWorksheet(const std::filesystem::path& path, const Worksheet& w,
                    std::optional<FileWriteError>* failure = nullptr, SidUnit unit = SidUnit::NotKept,
-                   bool* refused = nullptr);
+                   const std::string& endThreshold = "", bool* refused = nullptr);
 // Reads a file; nothing when it cannot be read or is no worksheet, and then `refusal`, when
-// given, receives what to tell the user, naming the file. `unit` as for ParseWorksheet.
+// given, receives what to tell the user, naming the file. `unit` and `endThreshold` as for
+// ParseWorksheet.
 std::optional<Worksheet> OpenWorksheet(const std::filesystem::path& path, std::string* refusal = nullptr,
-                                       SidUnit* unit = nullptr);
+                                       SidUnit* unit = nullptr, std::string* endThreshold = nullptr);
 
 }  // namespace takeoff

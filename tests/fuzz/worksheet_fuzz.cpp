@@ -9,7 +9,9 @@
 
 FUZZ_TARGET(worksheet)
 {
-    const auto first = takeoff::ParseWorksheet(input);
+    takeoff::SidUnit unit = takeoff::SidUnit::NotKept;
+    std::string threshold;
+    const auto first = takeoff::ParseWorksheet(input, &unit, &threshold);
     if (!first) return;
     takeoff::Worksheet kept;
     for (std::size_t i = 0; i < first->size(); ++i) {
@@ -18,15 +20,15 @@ FUZZ_TARGET(worksheet)
         for (char c : value) FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
         kept[i] = Cp1252ToUtf8(Utf8ToCp1252(value));
     }
-    const std::string saved = takeoff::FormatWorksheet(*first);
+    const std::string saved = takeoff::FormatWorksheet(*first, unit, threshold);
     const auto second = takeoff::ParseWorksheet(saved);
     FUZZ_CHECK(second.has_value());
     if (*second != kept) {
         std::optional<FileWriteError> failure;
         bool refused = false;
-        takeoff::SaveWorksheet("/nonexistent-folder/fuzz.a3c", *first, &failure, takeoff::SidUnit::NotKept, &refused);
+        takeoff::SaveWorksheet("/nonexistent-folder/fuzz.a3c", *first, &failure, unit, threshold, &refused);
         FUZZ_CHECK(refused);
         return;
     }
-    FUZZ_CHECK(takeoff::FormatWorksheet(*second) == saved);
+    FUZZ_CHECK(takeoff::FormatWorksheet(*second, unit, threshold) == saved);
 }

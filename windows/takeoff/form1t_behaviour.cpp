@@ -141,8 +141,10 @@ void Form1T::mnuFileSave_Click()
     std::optional<FileWriteError> failure;
     bool refused = false;
     const takeoff::SidUnit unit = App().SIDGradientPercent ? takeoff::SidUnit::Percent : takeoff::SidUnit::FeetPerNm;
-    if (!takeoff::SaveWorksheet(std::filesystem::path(u(name)), w, &failure, unit, &refused)) {
-        // A line Open would not read back is not written; the refusal names the box.
+    // The displaced threshold of the end the length was picked for goes with it, for a landing
+    // case that opens the file. A line Open would not read back is not written; the refusal
+    // names the box.
+    if (!takeoff::SaveWorksheet(std::filesystem::path(u(name)), w, &failure, unit, u(endThreshold(n)), &refused)) {
         ui::msgBox(refused ? QString::fromUtf8(failure->what()) : ui::FileAccessErrorMessage(*failure));
         return;
     }
@@ -166,7 +168,8 @@ void Form1T::mnuFileOpen_Click()
     // The case changes only when the file is a worksheet; else the user is told.
     std::string refusal;
     takeoff::SidUnit unit = takeoff::SidUnit::NotKept;
-    auto w = takeoff::OpenWorksheet(std::filesystem::path(u(*name)), &refusal, &unit);
+    std::string displaced;
+    auto w = takeoff::OpenWorksheet(std::filesystem::path(u(*name)), &refusal, &unit, &displaced);
     if (!w) {
         ui::msgBox(q(refusal));
         return;
@@ -176,6 +179,8 @@ void Form1T::mnuFileOpen_Click()
     (*w)[7] = takeoff::SidGradientInUnit((*w)[7], unit, App().SIDGradientPercent);
     TextInfo(n).setText(q((*w)[0]));
     for (std::size_t i = 0; i < std::size(worksheetItems); ++i) inputs(n)(worksheetItems[i]).setText(q((*w)[i + 1]));
+    // A takeoff has the whole runway; the end's threshold is kept with it for a transfer.
+    keepEndThreshold(n, q(displaced));
 }
 
 // ---------------------------------------------------------------- switching
