@@ -131,6 +131,18 @@ const RefusedRow refusedRows[] = {
      [](const std::string&) { return Removed(takeoff::FormatWorksheet(sample(), takeoff::SidUnit::FeetPerNm), 1); }},
     {"unit_line_after_a_missing_obstacle_distance",
      [](const std::string&) { return Removed(takeoff::FormatWorksheet(sample(), takeoff::SidUnit::Percent), 10); }},
+    // The same with the threshold line after the unit, as a pick's Save As writes it: the
+    // threshold then stands where the unit belongs.
+    {"threshold_after_a_missing_airport_line",
+     [](const std::string&) { return Removed(takeoff::FormatWorksheet(sample(), takeoff::SidUnit::Percent, "3740"), 0); }},
+    {"threshold_after_a_missing_elevation",
+     [](const std::string&) {
+         return Removed(takeoff::FormatWorksheet(sample(), takeoff::SidUnit::FeetPerNm, "517.5"), 1);
+     }},
+    {"threshold_after_a_missing_obstacle_distance",
+     [](const std::string&) { return Removed(takeoff::FormatWorksheet(sample(), takeoff::SidUnit::Percent, "3740"), 10); }},
+    {"threshold_after_a_missing_unit_line",
+     [](const std::string&) { return Removed(takeoff::FormatWorksheet(sample(), takeoff::SidUnit::Percent, "3740"), 11); }},
     // A value longer than its box holds would come in cut.
     {"value_longer_than_a_box_holds",
      [](const std::string& w) { return Edited(w, 0, "\"" + std::string(kMaxSavedTextChars + 1, 'X') + "\""); }},
@@ -236,6 +248,39 @@ TEST(AirportWorksheet, IncompleteFilesAreRefused)
     EXPECT_FALSE(takeoff::ParseWorksheet(tenLines));
     EXPECT_FALSE(takeoff::ParseWorksheet(tenLines + "\"12000\r\n"));
     EXPECT_FALSE(takeoff::ParseWorksheet(""));
+}
+
+// Every form Save As writes opens as it was saved: without the unit, with the unit, and with the
+// unit and the picked end's threshold, values at a box's bound among them.
+TEST(AirportWorksheet, WhatSaveAsWritesOpenTakes)
+{
+    QTemporaryDir dir;
+    const std::filesystem::path path = dir.filePath("strip.a3c").toStdString();
+    Worksheet w = sample();
+    w[0] = "LSZH Z\xC3\xBCrich \"Kloten\"";
+    w[10] = std::string(kMaxSavedTextChars, '9');
+    const struct {
+        takeoff::SidUnit unit;
+        const char* threshold;  // as kept by the case
+        const char* read;       // as Open gives it
+    } forms[] = {{takeoff::SidUnit::NotKept, "", ""},
+                 {takeoff::SidUnit::Percent, "", ""},
+                 {takeoff::SidUnit::FeetPerNm, "3740", "3740"},
+                 {takeoff::SidUnit::Percent, "517.25", "517.25"},
+                 {takeoff::SidUnit::Percent, "12000", "12000"}};
+    for (const auto& f : forms) {
+        SCOPED_TRACE(std::string("unit ") + std::to_string(static_cast<int>(f.unit)) + ", threshold " + f.threshold);
+        std::optional<FileWriteError> failure;
+        bool refused = true;
+        ASSERT_TRUE(takeoff::SaveWorksheet(path, w, &failure, f.unit, f.threshold, &refused));
+        EXPECT_FALSE(refused);
+        takeoff::SidUnit unit = takeoff::SidUnit::NotKept;
+        std::string threshold = "old";
+        std::string refusal;
+        EXPECT_EQ(takeoff::OpenWorksheet(path, &refusal, &unit, &threshold), w) << refusal;
+        EXPECT_EQ(unit, f.unit);
+        EXPECT_EQ(threshold, f.read);
+    }
 }
 
 TEST(AirportWorksheet, FileRoundTripAndMissingFile)
