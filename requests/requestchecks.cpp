@@ -72,8 +72,13 @@ void RequestChecks::fault(const char* line)
 
 void RequestChecks::fault(const char* line, item::Id k)
 {
-    if (k < 1 || k > item::Count || !m_empty.test(static_cast<std::size_t>(k))) return fault(line);
-    fault((std::string(line) + std::string(EmptyBoxMark)).c_str());
+    if (k < 1 || k > item::Count) return fault(line);
+    if (m_empty.test(static_cast<std::size_t>(k)))
+        return fault((std::string(line) + std::string(EmptyBoxMark)).c_str());
+    // A grouped thousand typed where "." groups is refused for what it may mean: the line says so.
+    if (const std::optional<std::string> note = GroupedThousandNote(m_items[k]))
+        return fault((std::string(line) + " (" + *note + ")").c_str());
+    fault(line);
 }
 
 void RequestChecks::fieldAndWind(perf::Engine& e)

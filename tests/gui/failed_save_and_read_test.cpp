@@ -526,7 +526,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrittenCabinRow{"missing_file_then_configuration_saved_with_empty_counts", "Config1",
                         [](Form1WB& w) { SaveConfigurationWithCounts(w, "", ""); }},
         WrittenCabinRow{"missing_file_then_configuration_saved_with_counts_0", "Config1",
-                        [](Form1WB& w) { SaveConfigurationWithCounts(w, "0", "0.4"); }},
+                        [](Form1WB& w) { SaveConfigurationWithCounts(w, "0", "0"); }},
         WrittenCabinRow{"another_cabin_missing_then_exit", "Config2",
                         [](Form1WB& w) {
                             w.mnuConfig2.click();

@@ -494,8 +494,9 @@ TEST_P(SaveAsThatCannotWrite, SaysWhyAndKeepsTheOldFile)
     if (r.existing) WriteFileAtomically(file, "old contents\r\n");
     const std::string before = ReadFileBytes(file).value_or("<missing>");
     desktop.dialogs.fileNames = {QString::fromStdString(file.string())};
-    // The save window replaces a file that is there only when the user says so.
-    const bool asked = r.existing && r.window != std::string("worksheet");
+    // The save window and the worksheet's Save As replace a file that is there only when the
+    // user says so.
+    const bool asked = r.existing;
     if (asked) desktop.dialogs.answers = {ui::vbYes};
     switch (r.cause) {
     case WriteCause::DiskFull: Faults().setDiskSpace(10); break;

@@ -13,6 +13,8 @@
 #include "windows/airports/airport_report.h"
 #include "windows/app/navigator.h"
 #include "windows/enroute/form1e.h"
+#include "windows/landing/form1l.h"
+#include "windows/takeoff/form1t.h"
 #include "windows/options/formoptions.h"
 
 #include <QComboBox>
@@ -243,6 +245,28 @@ const StatementRow statementRows[] = {
      {"a takeoff case computes with it only when its \"Use\" box is ticked and no limit lies below it; above a "
       "limit, and with the box clear, the case finds the highest weight allowed."},
      TickedWeightAboveALimitIsNotComputed},
+    {"weight_and_balance_hands_the_target_whole_pounds_and_the_other_window_the_weight_computed",
+     4,
+     {"The window you switch to takes its weight rounded to whole pounds; the other window takes its weight as "
+      "computed (9999.6 lb, say)."},
+     [](HelpStatements& t) {
+         // 10399.6 lb at takeoff, 9999.6 lb at landing.
+         Form1WB& w = ui::form<Form1WB>();
+         App().ColumnNo = 1;
+         App().ColumnIndex = 0;
+         w.show();
+         w.TextBOW.setText("9000");
+         w.TextBOWarm.setText("200");
+         w.TextSeat1(1).setText("99.6");
+         w.TextFuel1.setText("1400");
+         w.TextFuel2.setText("100");
+         w.TextFuel3.setText("400");
+         w.CommandGo1.click();
+         ASSERT_EQ(t.lastMessage(), QString());
+         w.mnuTakeoff.click();
+         EXPECT_EQ(ui::form<Form1T>().inputs(1)(15).text(), "10400");
+         EXPECT_EQ(ui::form<Form1L>().inputs(1)(15).text(), "9999.6");
+     }},
     {"options_colors_and_text_as_the_dialog_offers_them",
      1,
      {"Options > **Colors and Text**", "**Original**, **Small**, **Medium** or **Large**",

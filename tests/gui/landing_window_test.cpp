@@ -535,6 +535,12 @@ TEST_F(LandingWindowTest, ClosingTheLastMainWindowSavesAndEnds)
     const auto folder = std::filesystem::temp_directory_path() / ("tavrin_landing_close_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     App().AppPath = folder.string();
+    // What a run holds once its settings file was read at the start: a state the file's reader
+    // takes back, which is the only one the settings are written from.
+    App().FuelDensity = 6.7;
+    App().ConfigName = "Config1";
+    App().TOFlaps = {0, 1, 1, 1};
+    App().LandVrefOpt = {0, 1, 1, 1};
     Form1L& f = load();
     f.show();
     ui::form<Form1T>().show();

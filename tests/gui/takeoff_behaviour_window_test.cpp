@@ -508,6 +508,61 @@ INSTANTIATE_TEST_SUITE_P(Units, WorksheetSidUnit, ::testing::Values(
     SidUnitRow{"saved_in_ft_per_nm_opened_in_percent", false, "300", true, "4.94"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Save As over a worksheet that is there asks first: No leaves it as it was and lets the pilot
+// name another (here he cancels), Yes replaces it.
+TEST_F(TakeoffWindow, WorksheetSaveAsAsksBeforeReplacing)
+{
+    Form1T& f = shown();
+    typeCase(f, 1);
+    const std::filesystem::path path = folder / "strip.a3c";
+    WriteFileAtomically(path, "old worksheet\r\n");
+    const QString file = QString::fromStdString(path.string());
+    desktop.dialogs.fileNames = {file, QString()};
+    desktop.dialogs.answers = {ui::vbNo};
+    f.mnuFileSave.click();
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_EQ(desktop.dialogs.messages[0].prompt, "File Already Exists!\r\n" + file + "\r\nDo You Want to Replace It?");
+    EXPECT_EQ(ReadFileBytes(path).value_or(""), "old worksheet\r\n");
+
+    desktop.dialogs.fileNames = {file};
+    desktop.dialogs.answers = {ui::vbYes};
+    f.mnuFileSave.click();
+    EXPECT_EQ(desktop.dialogs.messages.size(), 2u);
+    const auto saved = takeoff::OpenWorksheet(path);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ((*saved)[1], f.Text1(1).text().toStdString());
+}
+
+// What the worksheet's code page cannot keep is said by Save As, as the settings save says it:
+// the entries are named, the file holds "?" for those characters and the case keeps them as
+// typed. A file an editor saved as UTF-8 opens with every character.
+TEST_F(TakeoffWindow, WorksheetSaveAsNamesWhatTheFileCannotKeep)
+{
+    Form1T& f = shown();
+    typeCase(f, 1);
+    const QString typed = QString::fromUtf8("EPWR \xC5\x81\xC3\xB3" "d\xC5\xBA \xCE\xA9");
+    f.TextInfo(1).setText(typed);
+    const std::filesystem::path path = folder / "wroclaw.a3c";
+    desktop.dialogs.fileNames = {QString::fromStdString(path.string())};
+    f.mnuFileSave.click();
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_EQ(desktop.dialogs.messages[0].prompt,
+              "The airport worksheet file keeps Western European characters only. These entries are saved with \"?\" "
+              "in place of the others:\r\n    " + typed + "\r\n\r\nThe case keeps them as typed.");
+    EXPECT_EQ(f.TextInfo(1).text(), typed);
+    EXPECT_TRUE(ReadFileBytes(path).value_or("").starts_with("\"EPWR ?\xF3" "d? ?\"\r\n"));
+
+    WriteFileAtomically(path, takeoff::FormatWorksheet({"LSZH Z\xC3\xBCrich", "1416", "160", "12139", "0", "0", "0",
+                                                        "0", "0", "0", "0"}) );
+    // The bytes above are Windows-1252; the same worksheet as an editor saves it in UTF-8:
+    std::string bytes = ReadFileBytes(path).value_or("");
+    bytes.replace(bytes.find("Z\xFC"), 2, "Z\xC3\xBC");
+    WriteFileAtomically(path, bytes);
+    desktop.dialogs.fileNames = {QString::fromStdString(path.string())};
+    f.mnuFileOpen.click();
+    EXPECT_EQ(f.TextInfo(1).text(), QString::fromUtf8("LSZH Z\xC3\xBCrich"));
+}
+
 TEST_F(TakeoffWindow, WorksheetOfElevenLinesOpensAsWritten)
 {
     Form1T& f = shown();

@@ -502,6 +502,11 @@ void FormFileSave::Paste()
 {
     RichTextBox1.setFocus();
     RichTextBox1.setSelLength(0);
+    // A text larger than the box lays out is not pasted, and the pilot is told why.
+    if (const std::optional<QString> why = ui::PasteRefusal(QApplication::clipboard()->mimeData())) {
+        ui::TellPaste(*why);
+        return;
+    }
     QString insert = ui::ClipboardTextToPaste().value_or(QString()) + QStringLiteral("\r\n");
     insert.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     RichTextBox1.editor()->textCursor().insertText(insert);
