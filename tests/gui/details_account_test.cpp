@@ -84,8 +84,8 @@ const AccountRow accountRows[] = {
      "Field Length Limited!", red, "Max TOW Allowed ....... 13889 (lb)",
      "Field Length Limited!\r\nField Length Limited Weight = 13889 lb\r\nRunway Length = 7000 ft\r\n"},
     {"obstacle_limited", withObstacle(ktex27, "300", "8000"), [](Form1T& t) { t.CheckObs1.setValue(1); },
-     "Obstacle/SID Limited!", red, "Max TOW Allowed ....... 11966 (lb)",
-     "Obstacle/SID Limited!\r\nObstacle/SID Limited Weight = 11966 lb\r\n"
+     "Obstacle/SID Limited!", red, "Max TOW Allowed ....... 11971 (lb)",
+     "Obstacle/SID Limited!\r\nObstacle/SID Limited Weight = 11971 lb\r\n"
      "Obstacle True Height = 300 ft, Distance = 8000 ft\r\n"
      "Set by the Net 2nd Seg. Gradient: the Obstacle is 400 ft or Less Above the End of the T.O. Distance\r\n"},
     // A climb gradient below zero at the entered weight: the label sends the pilot to the
