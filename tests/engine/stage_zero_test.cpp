@@ -255,3 +255,34 @@ TEST_P(TakeoffRequestStageZero, AHundredthOfWindOrSlopeGivesTheCalmLevelRequest)
 INSTANTIATE_TEST_SUITE_P(Conditions, TakeoffRequestStageZero, testing::ValuesIn(TakeoffRows()), RowParamName);
 
 }  // namespace
+
+namespace {
+
+class TakeoffStageNeighbours : public testing::TestWithParam<Row> {};
+
+// Around calm a stronger headwind never costs weight: the field-limited weight never falls as
+// the wind goes from a 1-kt tailwind to a 1-kt headwind (a headwind constant added whole would
+// lengthen the takeoff for a hair of headwind).
+TEST_P(TakeoffStageNeighbours, AStrongerHeadwindNeverCostsWeight) {
+  const Row& row = GetParam();
+  std::mt19937 rng(4000 + 10 * row.rwyCond + 2 * row.flaps + row.bleed);
+  const double winds[] = {-1, -0.6, -0.13, -0.011, 0, 0.007, 0.09, 0.47, 1};
+  for (int n = 0; n < 3; ++n) {
+    Engine base = DrawCase(row, rng);
+    base.RwyLength = std::uniform_real_distribution<double>(4000, 9000)(rng);
+    double previous = -1;
+    for (double wind : winds) {
+      Engine e = base;
+      e.HeadWind = wind;
+      perf::CalcTakeoff(e);
+      if (e.OffChart != 0) continue;
+      EXPECT_GE(e.FieldLimitedWeight, previous) << "headwind " << wind << ", " << base.PressAlt << " ft, " << base.OAT
+                                                << " degC, runway " << base.RwyLength;
+      previous = e.FieldLimitedWeight;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Conditions, TakeoffStageNeighbours, testing::ValuesIn(TakeoffRows()), RowParamName);
+
+}  // namespace
