@@ -219,17 +219,22 @@ void FrmArptDB::EditionInstalled()
 {
     if (!m_searched) return;
     const std::optional<PickedEnd> picked = std::exchange(m_picked, std::nullopt);
-    // The box shows the identifier whose report is shown.
-    Text1.setText(QString::fromStdString(App().AirportSearchText));
-    CmndFind_Click();
-    if (!picked) return;
+    // The identifier whose report is shown, which may be another airport than the pick's.
+    const QString shown = QString::fromStdString(App().AirportSearchText);
+    auto searchFor = [this](const QString& identifier) {
+        Text1.setText(identifier);
+        CmndFind_Click();
+    };
+    if (!picked) return searchFor(shown);
     // The case holds an end of the edition just replaced: it is filled again from the same
-    // end of the installed edition, or, when that edition has no such end here, put back as
-    // Cancel would; the pilot is told which.
+    // end of the same airport in the installed edition, or, when that edition has no such
+    // end, put back as Cancel would; the pilot is told which.
+    searchFor(picked->airport);
     const airports::AirportReader& db = AirportDatabase();
+    const bool read = db.Fault == airports::DatabaseFault::None;
+    const bool found = read && !db.AirportNotFound && FromDatabase(db.AirportFields[3]) == picked->airport;
     int at = -1;
-    if (db.Fault == airports::DatabaseFault::None && !db.AirportNotFound &&
-        FromDatabase(db.AirportFields[3]) == picked->airport)
+    if (found)
         for (int i = 0; i < Combo1.listCount() && at < 0; ++i)
             if (Combo1.list(i) == picked->end) at = i;
     if (at >= 0) {
@@ -238,10 +243,14 @@ void FrmArptDB::EditionInstalled()
                        .arg(picked->end, picked->airport));
     } else {
         cases::caseWindows().setAirportCaseInUse(SavedCaseItems);
-        ui::msgBox(QStringLiteral("The installed edition has no runway %1 of %2 here: the case was put back as it "
-                                  "was when this window opened.")
-                       .arg(picked->end, picked->airport));
+        const QString missing =
+            !read    ? QStringLiteral("The installed database could not be searched for %1").arg(picked->airport)
+            : !found ? QStringLiteral("The installed edition has no airport %1").arg(picked->airport)
+                     : QStringLiteral("The installed edition has no runway %1 at %2").arg(picked->end, picked->airport);
+        ui::msgBox(missing + QStringLiteral(": the case was put back as it was when this window opened."));
     }
+    // The report of the airport searched last is shown again, on the installed edition.
+    if (read && shown != picked->airport) searchFor(shown);
 }
 
 void FrmArptDB::ObojiID()
