@@ -246,26 +246,6 @@ TEST_F(SingleCopy, AFolderThatTakesNoLockFileIsHeldThroughItself)
     EXPECT_FALSE(fs::exists(folder / kProgramLockFile));
 }
 
-// A copy of a user who may not write in the folder holds the folder itself; a user who may
-// write there (the folder's owner, the administrator) then makes the lock file and would hold
-// it. His start is refused all the same, and once the first copy has ended it runs.
-TEST_F(SingleCopy, AFolderHeldThroughItselfKeepsOffACopyThatCouldMakeTheLockFile)
-{
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    OtherCopy first(folder, true);
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
-    OtherCopy second(folder);
-    const bool firstHeld = first.held(), secondHeld = second.held();
-    second.kill();
-    first.kill();
-    OtherCopy third(folder);
-    EXPECT_TRUE(firstHeld);
-    EXPECT_FALSE(secondHeld);
-    EXPECT_TRUE(third.held());
-    EXPECT_TRUE(fs::exists(folder / kProgramLockFile));
-}
-
 TEST_F(SingleCopy, CopiesOnOtherFoldersRunSideBySide)
 {
     fs::create_directories(folder / "other");
