@@ -156,6 +156,9 @@ TEST_F(SingleCopy, ALockFileAnotherUsersProcessHoldsIsNamedAsSuch)
     ASSERT_EQ(::pipe(out), 0);
     const pid_t holder = ::fork();
     if (holder == 0) {
+        // A group of its own, ended whole: the sleep flock starts keeps the test's output open
+        // until it ends, which holds the test runner for its ten minutes.
+        ::setpgid(0, 0);
         ::close(out[0]);
         ::dup2(out[1], 1);
         if (::geteuid() == 0 && (::setgid(4242) != 0 || ::setuid(4242) != 0)) ::_exit(1);
@@ -169,7 +172,7 @@ TEST_F(SingleCopy, ALockFileAnotherUsersProcessHoldsIsNamedAsSuch)
     if (me != 0) SetProcessOwnerForTests([me](pid_t pid) -> std::optional<uid_t> { return pid == ::getpid() ? me : 4242; });
     Main(folder.string());
     SetProcessOwnerForTests(nullptr);
-    ::kill(holder, SIGKILL);
+    ::kill(-holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);
     ::close(out[0]);
     ASSERT_EQ(messages().size(), 1);
