@@ -8,7 +8,9 @@
 #include "windows/ui/boxkeys.h"
 #include "windows/ui/richtextbox.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -348,9 +350,9 @@ TEST_F(AirportSearch, OpeningShowsTheLastIdentifierAndAnEmptyPickList)
     EXPECT_TRUE(w.caption().startsWith(QLatin1String(" Airport Data     ")));
 }
 
-// Typed into the identifier box: a letter or digit of an identifier goes in, in capitals; any
-// other key is refused where it is typed, with a word, so that the rest never makes another
-// identifier ("0İD7" is not 0D7).
+// Typed into the identifier box: a letter or digit of an identifier goes in, in capitals, the
+// Turkish dotted capital and dotless small i as I; any other key is refused where it is typed,
+// with a word, so that the rest never makes another identifier.
 struct KeyRow {
     const char* name;
     const char16_t* typed;
@@ -378,8 +380,8 @@ TEST_P(IdentifierKeys, TakenInCapitalsOrRefusedWithAWord)
 
 const KeyRow keyRows[] = {
     {"small_letters_become_capitals", u"kse1", "KSE1", false},
-    {"turkish_capital_dotted_i_refused", u"0\u0130D7", "0D7", true},
-    {"turkish_small_dotless_i_refused", u"0\u0131d7", "0D7", true},
+    {"turkish_capital_dotted_i_is_i", u"0\u0130D7", "0ID7", false},
+    {"turkish_small_dotless_i_is_i", u"0\u0131d7", "0ID7", false},
     {"punctuation_refused", u"KSE!", "KSE", true},
     {"blank_refused", u"K SE", "KSE", true},
     {"minus_refused", u"-7", "7", true},
@@ -431,6 +433,67 @@ const PastedRow pastedRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Pasted, PastedIdentifier, ::testing::ValuesIn(pastedRows),
                          [](const ::testing::TestParamInfo<PastedRow>& i) { return std::string(i.param.name); });
+
+// Under a Turkish desktop the I of an identifier is typed or pasted as "İ" or "ı": it is
+// searched as I, and never leaves the rest of the identifier to find another airport (0D7 is
+// Ada Airport in the test database, 0ID7 is no airport).
+struct TurkishRow {
+    const char* name;
+    const char16_t* entered;
+    bool pasted;
+    const char* searched;
+    const char* reportStart;
+};
+
+void PrintTo(const TurkishRow& r, std::ostream* os) { *os << r.name; }
+
+class TurkishIdentifier : public AirportWindowTest, public ::testing::WithParamInterface<TurkishRow> {
+protected:
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale::c());
+        AirportWindowTest::TearDown();
+    }
+};
+
+TEST_P(TurkishIdentifier, IsSearchedWithItsI)
+{
+    const TurkishRow& r = GetParam();
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    FrmArptDB& w = openFromMenu();
+    w.Text1.setText(QString());
+    auto* line = static_cast<QLineEdit*>(w.Text1.widget());
+    QApplication::setActiveWindow(w.window());
+    w.Text1.setFocus();
+    if (r.pasted) {
+        QGuiApplication::clipboard()->setText(QString::fromUtf16(r.entered));
+        QTest::sendKeyEvent(QTest::Click, line, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
+        ASSERT_EQ(w.Text1.text(), QString::fromUtf16(r.entered)) << "the paste reaches the box as it is";
+        w.CmndFind.click();
+    } else {
+        typeKeys(line, QString::fromUtf16(r.entered));
+        EXPECT_TRUE(ui::refusedKeyWord(w.Text1).isEmpty()) << ui::refusedKeyWord(w.Text1).toStdString();
+        QTest::keyClick(line, Qt::Key_Return);
+    }
+    EXPECT_EQ(App().AirportSearchText, r.searched);
+    EXPECT_EQ(w.Text1.text(), QString::fromLatin1(r.searched));
+    const QString report = w.RTBox1.text();
+    EXPECT_TRUE(report.startsWith(QString::fromLatin1(r.reportStart))) << report.toStdString();
+    EXPECT_FALSE(report.contains(QLatin1String("Ada Airport"))) << report.toStdString();
+}
+
+const TurkishRow turkishRows[] = {
+    {"dotted_capital_typed", u"0\u0130D7", false, "0ID7", "Database does not contain this item!"},
+    {"dotted_capital_pasted", u"0\u0130D7", true, "0ID7", "Database does not contain this item!"},
+    {"dotless_small_typed", u"0\u0131d7", false, "0ID7", "Database does not contain this item!"},
+    {"dotless_small_pasted", u"0\u0131d7", true, "0ID7", "Database does not contain this item!"},
+    {"dotted_capital_in_a_known_identifier_typed", u"L\u0130RF", false, "LIRF", " Airport Location:  (LIRF)"},
+    {"dotted_capital_in_a_known_identifier_pasted", u"L\u0130RF", true, "LIRF", " Airport Location:  (LIRF)"},
+    {"small_letters_typed", u"lirf", false, "LIRF", " Airport Location:  (LIRF)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, TurkishIdentifier, ::testing::ValuesIn(turkishRows),
+                         [](const ::testing::TestParamInfo<TurkishRow>& i) { return std::string(i.param.name); });
 
 TEST_F(AirportSearch, AfterASearchTheIdentifierIsSelectedForRetyping)
 {

@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "windows/cases/casewindows.h"
 #include "windows/cases/runway_length.h"
+#include "windows/ui/control.h"
 #include "windows/ui/geometry.h"
 #include "windows/ui/navigator.h"
 #include "windows/ui/seams.h"
@@ -62,9 +63,12 @@ airports::RunwayEndTables& RunwayEnds()
 
 QChar IdentifierKey(QChar typed)
 {
-    // Only the letters A to Z and the digits: a letter of another alphabet ("İ", "ı") made
-    // upper-case by the desktop's rules would be no letter of any identifier.
+    // Only the letters A to Z and the digits, whatever the desktop's rules for capitals. The
+    // dotted capital and the dotless small i of a Turkish keyboard (the key marked I types "ı")
+    // are its I: refused, they left the rest of the identifier to find another airport
+    // ("0İD7" searched as 0D7).
     const char16_t c = typed.unicode();
+    if (c == u'\u0130' || c == u'\u0131') return QChar(u'I');
     if (c >= u'a' && c <= u'z') return QChar(static_cast<char16_t>(c - (u'a' - u'A')));
     if ((c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')) return typed;
     return QChar();
@@ -173,8 +177,11 @@ void FrmArptDB::FirstSearch()
 
 void FrmArptDB::CmndFind_Click()
 {
-    // A pasted identifier is taken as typed keys are: no blanks around it, letters in capitals.
-    const QString typed = Text1.text().trimmed().toUpper();
+    // A pasted identifier is taken as typed keys are: no blanks around it, each key as the
+    // identifier box takes it; a character it refuses stays, so that nothing is found for it.
+    QString typed = Text1.text().trimmed();
+    for (QChar& c : typed)
+        if (const QChar held = IdentifierKey(c); !held.isNull()) c = held;
     if (typed != Text1.text()) Text1.setText(typed);
     App().AirportSearchText = Text1.text().toStdString();
     m_searched = true;
@@ -341,9 +348,16 @@ void FrmArptDB::closeWindow(bool restoreCase)
     if (restoreCase) {
         cases::caseWindows().setAirportCaseInUse(SavedCaseItems);
     }
-    if (ui::Form* o = opener()) o->setEnabled(true);
+    ui::Form* o = opener();
+    if (o) o->setEnabled(true);
     m_closing = true;
     unload();
+    // Disabled, the opener lost its focus to its scroll area, where typed figures and Enter go
+    // nowhere: it comes back in the first box of the case shown, the one a pick filled first.
+    if (o) {
+        if (ui::Control* box = ui::firstFocusOnOpening(o->controls())) box->setFocus();
+        o->window()->activateWindow();
+    }
 }
 
 
