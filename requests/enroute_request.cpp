@@ -11,7 +11,33 @@ namespace {
 
 const std::string CRLF = "\r\n";
 
+// Each fault line of the checks and the box it names (1 altitude, 2 temperature, 3 altimeter,
+// 4 weight): the anti-ice line names the temperature it refuses.
+struct FaultLine {
+    const char* text;
+    int box;
+};
+constexpr FaultLine AltitudeFault{"Altitude", 1};
+constexpr FaultLine OatFault{"Outside Air Temperature", 2};
+constexpr FaultLine AltimeterFault{"Altimeter Setting", 3};
+constexpr FaultLine WeightFault{"Aircraft Weight (9000 lb to 12500 lb)", 4};
+constexpr FaultLine IceVanesFault{"Temp > 10 Deg. With Anti-Ice On!", 2};
+constexpr FaultLine faultLines[] = {AltitudeFault, OatFault, AltimeterFault, WeightFault, IceVanesFault};
+
 }  // namespace
+
+int BoxNamedBy(std::string_view line)
+{
+    for (const FaultLine& f : faultLines) {
+        const std::string_view text = f.text;
+        if (line == text) return f.box;
+        // A line with a note in brackets after its words ("Altitude (... grouped ...)").
+        if (line.size() > text.size() + 2 && line.starts_with(text) && line.substr(text.size(), 2) == " (" &&
+            line.ends_with(')'))
+            return f.box;
+    }
+    return 0;
+}
 
 Calculator& WindowCalculator()
 {
@@ -34,11 +60,11 @@ std::string CheckEnroute(Entry& entry, AppState& s, perf::Engine& e)
     // rather than read by its leading digits: nothing is computed or stored from it.
     const double altitude = Val(entry.altitude);
     if (!IsBoxFigure(entry.altitude) || altitude < MinAltitudeFt || altitude > MaxAltitudeFt)
-        fault("Altitude", &entry.altitude);
+        fault(AltitudeFault.text, &entry.altitude);
     else s.EnrouteAltitude = altitude;
 
     const double oat = Val(entry.oat);
-    if (!IsBoxFigure(entry.oat) || oat < MinOatC || oat > MaxOatC) fault("Outside Air Temperature", &entry.oat);
+    if (!IsBoxFigure(entry.oat) || oat < MinOatC || oat > MaxOatC) fault(OatFault.text, &entry.oat);
     else s.EnrouteOAT = oat;
 
     // Above the highest setting the text is taken as typed without its point (2992) and
@@ -49,12 +75,12 @@ std::string CheckEnroute(Entry& entry, AppState& s, perf::Engine& e)
     }
     const double altimeter = Val(entry.altimeter);
     if (!IsBoxFigure(entry.altimeter) || !AltimeterInAtmosphere(altimeter))
-        fault("Altimeter Setting", &entry.altimeter);
+        fault(AltimeterFault.text, &entry.altimeter);
     else s.EnrouteAltimeter = altimeter;
 
     const double weight = Val(entry.weight);
     if (!IsBoxFigure(entry.weight) || weight < MinWeightLb || weight > MaxWeightLb) {
-        fault("Aircraft Weight (9000 lb to 12500 lb)", &entry.weight);
+        fault(WeightFault.text, &entry.weight);
     } else {
         e.Weight = weight;
         s.EnrouteWeight = weight;
@@ -62,7 +88,7 @@ std::string CheckEnroute(Entry& entry, AppState& s, perf::Engine& e)
 
     s.EnrouteIceVanes = entry.extended ? 1 : 0;
     if (IsBoxFigure(entry.oat) && Val(entry.oat) > MaxOatWithIceVanesC && s.EnrouteIceVanes == 1)
-        fault("Temp > 10 Deg. With Anti-Ice On!");
+        fault(IceVanesFault.text);
     return faults;
 }
 

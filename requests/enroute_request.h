@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace enroute {
 
@@ -48,6 +49,10 @@ Calculator& WindowCalculator();
 // Every value that passes is stored in `s` (and the weight in e.Weight) at once, also when
 // another check fails.
 std::string CheckEnroute(Entry& entry, AppState& s, perf::Engine& e);
+
+// The box a line of that fault list names (1 altitude, 2 temperature, 3 altimeter, 4 weight;
+// the anti-ice line names the temperature), or 0 for a line that names none.
+int BoxNamedBy(std::string_view line);
 
 // The result box's header line: "ENROUTE, For  ", the identification, seven blanks, the
 // report notice and CR LF.

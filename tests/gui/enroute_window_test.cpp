@@ -78,8 +78,8 @@ TEST_F(EnrouteWindow, StartUpFillsTheBoxesFromTheSettings)
     EXPECT_EQ(f.Text1(4).text(), "11500");
     EXPECT_TRUE(f.OptionEAI2.value());
     EXPECT_EQ(f.caption(), QString::fromStdString("Enroute Data" + App().FormTitle[1]));
-    EXPECT_EQ(f.TextOutputA.text(), "En-Route, For  OK-TVR\r\n\r\n");
-    EXPECT_EQ(f.LabelIdent1.caption(), "OK-TVR, Tavrin 770/770i");
+    EXPECT_EQ(f.TextOutputA.text(), "ENROUTE, For  OK-TVR\r\n\r\n");
+    EXPECT_EQ(f.LabelIdent1.caption(), "OK-TVR, Tavrin 770/770i, EU OPS (Subpart H)");
     EXPECT_EQ(f.LabelIdent1.width(), 7875 - 1020);
     EXPECT_EQ(f.CommandClear1.left(), f.LabelIdent1.left() + f.LabelIdent1.width());
     EXPECT_EQ(f.CommandClear1.top(), f.LabelIdent1.top());
@@ -111,7 +111,7 @@ TEST_F(EnrouteWindow, RefusedGoShowsTheListInRedAndKeepsTheHandedWeight)
     EXPECT_EQ(App().EnrOut, f.TextOutputA.text().toStdString());
     EXPECT_EQ(App().EnrouteCalcWeight, 0);
     EXPECT_EQ(App().EnrouteWeight, 11000);
-    EXPECT_TRUE(focused(f.Text1(1)));
+    EXPECT_TRUE(focused(f.Text1(2))) << "the anti-ice line refuses the temperature";
 }
 
 TEST_F(EnrouteWindow, ClearResetsThreeBoxesAndTheVanesAndForgetsTheResults)

@@ -1,6 +1,7 @@
 #include "windows/enroute/form1e.h"
 
 #include "core/appstate.h"
+#include "core/identline.h"
 #include "core/keptentries.h"
 #include "core/numbers.h"
 #include "requests/enroute_request.h"
@@ -17,6 +18,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -90,7 +93,7 @@ void Form1E::Form_Load()
     const AppState& s = App();
     setCaption(q("Enroute Data" + s.FormTitle[1]));
     LabelIdent1.setWidth(width() - 1020);
-    LabelIdent1.setCaption(q(s.AircraftIdent + ", " + s.AircraftModel + ", EU OPS (Subpart H)"));
+    LabelIdent1.setCaption(q(IdentLine(s.AircraftIdent, s.AircraftModel)));
     CommandClear1.setTop(LabelIdent1.top());
     CommandClear1.setLeft(LabelIdent1.left() + LabelIdent1.width());
     Text1(1).setText(q(NumText(s.EnrouteAltitude)));
@@ -194,6 +197,24 @@ void Form1E::ComputeEnroute()
     s.EnrouteShownText = o.box;
     s.EnrouteFaultList = o.refused;
     shownEntryChanged();
+    focusAfterGo(o.refused ? o.box : std::string());
+}
+
+// After a refused Go the focus is in the first box the fault list names, its text selected also
+// where the focus already was, so that the correction replaces it and never the altitude.
+void Form1E::focusAfterGo(const std::string& faults)
+{
+    std::string_view rest = faults;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find("\r\n");
+        const std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 2);
+        if (const int box = enroute::BoxNamedBy(line); box > 0) {
+            Text1(box).setFocus();
+            Text1(box).selectAll();
+            return;
+        }
+    }
     Text1(1).setFocus();
 }
 

@@ -73,4 +73,5 @@ private:
     void entryChanged();
     ui::EntryWatch m_entries{[this](int) { entryChanged(); }};
     void shownEntryChanged();
+    void focusAfterGo(const std::string& faults);
 };
