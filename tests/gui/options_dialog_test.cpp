@@ -310,13 +310,26 @@ TEST_F(OptionsTest, SaveInNightViewKeepsNightColoursAndTheStoredDayColours)
     EXPECT_TRUE(saves[0].NightView);
 }
 
-TEST_F(OptionsTest, OnlyItsButtonsCloseTheDialog)
+// The desktop's close (its button, Alt+F4) is Cancel: the choices are given up, the opener is
+// enabled again, and the dialog is closed.
+TEST_F(OptionsTest, TheDesktopsCloseIsCancel)
 {
+    App().ColumnNo = 1;
+    App().SchemeFont = scheme::Medium;
+    App().ShowAgreement = true;  // the opening keeps the scheme in force
+    Form1T& t = takeoff();
+    for (ui::Control* c : t.caseColorTargets(1)) setPair(*c, 0x0C0C0C, 0x0D0D0D);
     FormOptions& d = openFrom("Takeoff");
-    EXPECT_FALSE(d.handleClose());  // the desktop's close key: refused, the opener stays disabled
-    EXPECT_TRUE(ui::formVisible<FormOptions>());
-    d.CommandCancel.click();
-    EXPECT_TRUE(takeoff().enabled());
+    d.Picture(5).click();
+    d.OptionLarge.setValue(true);
+    ASSERT_FALSE(t.enabled());
+    d.window()->close();
+    EXPECT_FALSE(ui::formVisible<FormOptions>());
+    EXPECT_TRUE(t.enabled());
+    EXPECT_PAIR(t.Frame0, 0x0C0C0C, 0x0D0D0D);
+    EXPECT_EQ(App().SchemeFont, 2);
+    EXPECT_TRUE(takeoffShowsScheme(2));
+    EXPECT_TRUE(saves.empty());
 }
 
 void sendMouse(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButtons held)

@@ -35,7 +35,7 @@ public:
     ui::CommandButton CmndFind{*this, "CmndFind", "&Search"};
     ui::ComboBox Combo1{*this, "Combo1"};
     ui::CommandButton CmndDone{*this, "CmndDone", "&Done"};
-    ui::CommandButton CmndCancel{*this, "CmndCancel", "Cancel"};
+    ui::CommandButton CmndCancel{*this, "CmndCancel", "&Cancel"};
     ui::RichTextBox RTBox1{*this, "RTBox1"};
 
     void CmndFind_Click();

@@ -273,9 +273,12 @@ void FormOptions::Form_StateChange(int previousState)
 
 void FormOptions::Form_QueryUnload(int& cancel, int unloadMode)
 {
-    // The dialog has no close box, and its buttons are what enable the opener again: a close
-    // by other means would leave the opener disabled for good.
-    if (unloadMode != ui::vbFormCode) cancel = 1;
+    // Its buttons are what enable the opener again: a close by other means would leave the
+    // opener disabled for good. The desktop's close (a window manager may draw a close button
+    // whatever the dialog asks, and Alt+F4 closes it anyway) is Cancel, which closes it.
+    if (unloadMode == ui::vbFormCode) return;
+    cancel = 1;
+    if (unloadMode == ui::vbFormControlMenu) CommandCancel_Click();
 }
 
 // ---------------------------------------------------------------- options

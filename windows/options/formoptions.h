@@ -67,10 +67,10 @@ public:
     ui::OptionButton OptionPortrait{Frame1, "OptionPortrait", "Portrait"};
     ui::Frame Frame3{*this, "Frame3"};
     ui::Label Label2{Frame3, "Label2", "Form Background Color"};
-    ui::CommandButton CommandInvert{Frame3, "CommandInvert", "Night View"};
-    ui::CommandButton CommandCancelInvert{Frame3, "CommandCancelInvert", "Day View"};
-    ui::CommandButton CommandSave{*this, "CommandSave", "Save"};
-    ui::CommandButton CommandCancel{*this, "CommandCancel", "Cancel"};
+    ui::CommandButton CommandInvert{Frame3, "CommandInvert", "&Night View"};
+    ui::CommandButton CommandCancelInvert{Frame3, "CommandCancelInvert", "&Day View"};
+    ui::CommandButton CommandSave{*this, "CommandSave", "&Save"};
+    ui::CommandButton CommandCancel{*this, "CommandCancel", "&Cancel"};
     options::Swatch& Picture(int n);  // Picture1 .. Picture15
 
     // ---- Form-level variables

@@ -51,13 +51,13 @@ public:
     ui::CommandButton ToolOpen{Toolbar1, "Toolbar1.Open"};
     ui::CommandButton ToolPrint{Toolbar1, "Toolbar1.Print"};
     ui::CommandButton ToolDelete{Toolbar1, "Toolbar1.Delete"};
-    ui::CommandButton Command9{Toolbar1, "Command9", "Open"};
-    ui::CommandButton Command10{Toolbar1, "Command10", "Save As"};
-    ui::CommandButton Command7{Toolbar1, "Command7", "Select All"};
-    ui::CommandButton CommandCopy{Toolbar1, "CommandCopy", "Copy"};
-    ui::CommandButton CommandPaste{Toolbar1, "CommandPaste", "Paste"};
-    ui::CommandButton Command5{*this, "Command5", "Print"};
-    ui::CommandButton Command6{*this, "Command6", "Exit"};
+    ui::CommandButton Command9{Toolbar1, "Command9", "&Open"};
+    ui::CommandButton Command10{Toolbar1, "Command10", "&Save As"};
+    ui::CommandButton Command7{Toolbar1, "Command7", "Select &All"};
+    ui::CommandButton CommandCopy{Toolbar1, "CommandCopy", "&Copy"};
+    ui::CommandButton CommandPaste{Toolbar1, "CommandPaste", "Pas&te"};
+    ui::CommandButton Command5{*this, "Command5", "&Print"};
+    ui::CommandButton Command6{*this, "Command6", "E&xit"};
 
     ui::RichTextBox RichTextBox1{*this, "RichTextBox1"};
     ui::TextBox Text2{*this, "Text2"};   // the file in use (hidden, locked)
@@ -77,10 +77,10 @@ public:
     ui::MenuItem MnuFilePrint{MnuFile, "MnuFilePrint", "&Print"};
     ui::MenuItem MnuFileSep3{MnuFile, "MnuFileSep3", "-"};
     ui::MenuItem MnuFileExit{MnuFile, "MnuFileExit", "&Exit"};
-    ui::Menu mnuEdit{*this, "mnuEdit", "Edit"};
-    ui::MenuItem mnuEditSelectAll{mnuEdit, "mnuEditSelectAll", "Select All"};
-    ui::MenuItem mnuEditCopy{mnuEdit, "mnuEditCopy", "Copy Selected Text"};
-    ui::MenuItem mnuEditPaste{mnuEdit, "mnuEditPaste", "Paste"};
+    ui::Menu mnuEdit{*this, "mnuEdit", "&Edit"};
+    ui::MenuItem mnuEditSelectAll{mnuEdit, "mnuEditSelectAll", "Select &All"};
+    ui::MenuItem mnuEditCopy{mnuEdit, "mnuEditCopy", "&Copy Selected Text"};
+    ui::MenuItem mnuEditPaste{mnuEdit, "mnuEditPaste", "&Paste"};
 
     // The commands.
     void Toolbar1_ButtonClick(const QString& key);

@@ -15,11 +15,11 @@ public:
     void Form_Unload(int& cancel) override;
 
     ui::Label Label1{*this, "Label1", "Print Form As Is........."};
-    ui::CommandButton CommandPrnGraph{*this, "CommandPrnGraph", "Print Screen"};
+    ui::CommandButton CommandPrnGraph{*this, "CommandPrnGraph", "Print &Screen"};
     ui::Label Label2{*this, "Label2", "Print Form As Text......."};
-    ui::CommandButton Command1PrnText{*this, "Command1PrnText", "Print AsText"};
-    ui::CommandButton CommandCancel{*this, "CommandCancel", "Cancel"};
-    ui::CommandButton Command1{*this, "Command1", "Print To a File"};
+    ui::CommandButton Command1PrnText{*this, "Command1PrnText", "Print As&Text"};
+    ui::CommandButton CommandCancel{*this, "CommandCancel", "&Cancel"};
+    ui::CommandButton Command1{*this, "Command1", "Print To a &File"};
 
     void CommandPrnGraph_Click();
     void Command1PrnText_Click();

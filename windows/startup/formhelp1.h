@@ -20,14 +20,14 @@ public:
     // Replaces the box's content with topic file `fileName` of the program folder.
     void ShowTopic(const char* fileName);
 
-    ui::CommandButton Command1{*this, "Command1", "Quick Start"};
-    ui::CommandButton Command2{*this, "Command2", "TAKEOFF"};
-    ui::CommandButton Command3{*this, "Command3", "LANDING"};
-    ui::CommandButton Command4{*this, "Command4", "W && B"};
-    ui::CommandButton Command5{*this, "Command5", "PRINTING"};
-    ui::CommandButton Command6{*this, "Command6", "File Saving"};
-    ui::CommandButton Command7{*this, "Command7", "Airport Database"};
-    ui::CommandButton CommandClose{*this, "CommandClose", "Close"};
+    ui::CommandButton Command1{*this, "Command1", "&Quick Start"};
+    ui::CommandButton Command2{*this, "Command2", "&TAKEOFF"};
+    ui::CommandButton Command3{*this, "Command3", "&LANDING"};
+    ui::CommandButton Command4{*this, "Command4", "&W && B"};
+    ui::CommandButton Command5{*this, "Command5", "&PRINTING"};
+    ui::CommandButton Command6{*this, "Command6", "&File Saving"};
+    ui::CommandButton Command7{*this, "Command7", "&Airport Database"};
+    ui::CommandButton CommandClose{*this, "CommandClose", "&Close"};
     ui::RichTextBox RTBox1{*this, "RTBox1"};
 };
 

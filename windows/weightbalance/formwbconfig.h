@@ -40,10 +40,10 @@ public:
 
     ui::Label LabelTitle{*this, "LabelTitle"};
     ui::Label Label1{*this, "Label1"};
-    ui::CommandButton CommandDone{*this, "CommandDone", "Save"};
-    ui::CommandButton CommandCancel{*this, "CommandCancel", "Cancel"};
-    ui::CommandButton CommandBackup{*this, "CommandBackup", "Create a Backup File"};
-    ui::CommandButton CommandRetrieve{*this, "CommandRetrieve", "Retrieve from Backup"};
+    ui::CommandButton CommandDone{*this, "CommandDone", "&Save"};
+    ui::CommandButton CommandCancel{*this, "CommandCancel", "&Cancel"};
+    ui::CommandButton CommandBackup{*this, "CommandBackup", "C&reate a Backup File"};
+    ui::CommandButton CommandRetrieve{*this, "CommandRetrieve", "Retrieve from &Backup"};
 
     ui::Frame FrameBOW{*this, "FrameBOW", "B.O.W. Info."};
     ui::Label LabelBOW{FrameBOW, "LabelBOW", "B.O.W.    (lb)"};
