@@ -11,6 +11,8 @@
 #include "windows/ui/geometry.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -97,13 +99,13 @@ TEST_P(HelpButtons, ShowTheirTopic)
 }
 
 const ButtonRow buttonRows[] = {
-    {"quick_start", &FormHelp1::Command1, 1, "Quick Start", 45, 1000},
-    {"takeoff", &FormHelp1::Command2, 2, "TAKEOFF", 1050, 1000},
-    {"landing", &FormHelp1::Command3, 3, "LANDING", 2055, 1000},
-    {"weight_and_balance", &FormHelp1::Command4, 4, "W && B", 3060, 1000},
-    {"printing", &FormHelp1::Command5, 5, "PRINTING", 4065, 1000},
-    {"file_saving", &FormHelp1::Command6, 6, "File Saving", 5065, 1000},
-    {"airport_database_is_wider", &FormHelp1::Command7, 7, "Airport Database", 6065, 1350},
+    {"quick_start", &FormHelp1::Command1, 1, "&Quick Start", 45, 1000},
+    {"takeoff", &FormHelp1::Command2, 2, "&TAKEOFF", 1050, 1000},
+    {"landing", &FormHelp1::Command3, 3, "&LANDING", 2055, 1000},
+    {"weight_and_balance", &FormHelp1::Command4, 4, "&W && B", 3060, 1000},
+    {"printing", &FormHelp1::Command5, 5, "&PRINTING", 4065, 1000},
+    {"file_saving", &FormHelp1::Command6, 6, "&File Saving", 5065, 1000},
+    {"airport_database_is_wider", &FormHelp1::Command7, 7, "&Airport Database", 6065, 1350},
 };
 
 INSTANTIATE_TEST_SUITE_P(Topics, HelpButtons, ::testing::ValuesIn(buttonRows),
@@ -299,6 +301,30 @@ TEST_F(HelpViewer, DraggedBorderSpringsBackAndTheBoxFollows)
     EXPECT_EQ(f.RTBox1.width(), 11800);
     EXPECT_EQ(f.RTBox1.height(), 8070);
     EXPECT_EQ(f.RTBox1.rightMargin(), 7660) << "lines wrap at the same place whatever the width";
+}
+
+// The viewer opens with the focus in the topic and its caret shown, and the keys read it:
+// PageDown scrolls the text down, PageUp back, without a click into the box first.
+TEST_F(HelpViewer, OpensWithTheFocusInTheTopicAndPageDownScrollsIt)
+{
+    App().AppPath = std::string(TAVRIN_SOURCE_DIR) + "/data";
+    FormHelp1& f = shown();
+    QApplication::setActiveWindow(f.window());
+    QApplication::processEvents();
+    QTextEdit* text = f.RTBox1.editor();
+    ASSERT_EQ(f.window()->focusWidget(), text);
+    EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByKeyboard) << "the caret is shown";
+    QScrollBar* bar = text->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "Quick Start is longer than the box";
+    ASSERT_EQ(bar->value(), 0);
+    QTest::keyClick(text, Qt::Key_PageDown);
+    const int down = bar->value();
+    EXPECT_GT(down, 0);
+    QTest::keyClick(text, Qt::Key_PageDown);
+    EXPECT_GT(bar->value(), down);
+    const int twoDown = bar->value();
+    QTest::keyClick(text, Qt::Key_PageUp);
+    EXPECT_LT(bar->value(), twoDown);
 }
 
 // The takeoff window's Help entry reaches the viewer once the program has started.

@@ -5,6 +5,7 @@
 #include "windows/ui/geometry.h"
 #include "windows/ui/seams.h"
 
+#include <QTextEdit>
 #include <QWidget>
 
 #include <filesystem>
@@ -54,6 +55,10 @@ FormHelp1::FormHelp1() : ui::Form("FormHelp1")
     CommandClose.setBackColor(0xFFFFFF);
     CommandClose.onClick = [this] { unload(); };
     RTBox1.setLocked(true);
+    // The window opens with the focus in the topic, its caret shown, so that the arrows and
+    // PageUp and PageDown read it at once; the buttons follow it in the tab order.
+    RTBox1.setTabIndex(0);
+    RTBox1.editor()->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 void FormHelp1::Form_Load()
