@@ -153,11 +153,8 @@ protected:
         const std::string noData = std::string(reports::NotComputedLine) + "\r\n";
         if (w == MainWindow::Enroute) {
             Form1E& e = ui::form<Form1E>();
-            // The header Clear leaves, or the one a configuration chosen gives every result box.
-            const std::string shown = e.TextOutputA.text().toStdString();
-            EXPECT_TRUE(shown == enroute::ClearedHeader(s.AircraftIdent) ||
-                        shown == "En-Route, For  " + s.AircraftIdent + "\r\n\r\n")
-                << shown;
+            // The header Clear leaves, which a configuration chosen gives every result box too.
+            EXPECT_EQ(e.TextOutputA.text().toStdString(), enroute::ClearedHeader(s.AircraftIdent));
             EXPECT_EQ(s.EnrOut, noData);
             for (int k = 1; k <= 4; ++k) EXPECT_EQ(s.EnrouteCalcText[k], e.Text1(k).text().toStdString()) << k;
             return;

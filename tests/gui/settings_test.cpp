@@ -589,9 +589,9 @@ TEST_F(Settings, ConfigurationShowsInEveryWindowAndResetsTheResults)
     EXPECT_TRUE(ui::form<Form1L>().mnuConfig2.checked());
     EXPECT_EQ(wb.LabelWhatConfig.caption(), "Cargo Configuration");
     EXPECT_EQ(ui::form<Form1T>().TextOutputA2.text(), "TAKEOFF - 2, For  OK-TVR\r\n\r\n");
-    EXPECT_EQ(ui::form<Form1L>().TextOutputA3.text(), "Landing - 3, For  OK-TVR\r\n\r\n");
-    EXPECT_EQ(ui::form<Form1E>().TextOutputA.text(), "En-Route, For  OK-TVR\r\n\r\n");
-    EXPECT_EQ(ui::form<Form1E>().LabelIdent1.caption(), "OK-TVR, Tavrin 770/770i");
+    EXPECT_EQ(ui::form<Form1L>().TextOutputA3.text(), "LANDING - 3, For  OK-TVR\r\n\r\n");
+    EXPECT_EQ(ui::form<Form1E>().TextOutputA.text(), "ENROUTE, For  OK-TVR\r\n\r\n");
+    EXPECT_EQ(ui::form<Form1E>().LabelIdent1.caption(), "OK-TVR, Tavrin 770/770i, EU OPS (Subpart H)");
 
     App().ConfigName = "config1";  // not one of the four: check marks and label stay
     App().AircraftIdent.clear();
@@ -599,7 +599,7 @@ TEST_F(Settings, ConfigurationShowsInEveryWindowAndResetsTheResults)
     EXPECT_TRUE(wb.mnuConfig2.checked());
     EXPECT_EQ(wb.LabelWhatConfig.caption(), "Cargo Configuration");
     EXPECT_EQ(ui::form<Form1T>().TextOutputA.text(), "TAKEOFF - 1, For  \r\n\r\n");
-    EXPECT_EQ(ui::form<Form1T>().LabelIdent3.caption(), ", Tavrin 770/770i");
+    EXPECT_EQ(ui::form<Form1T>().LabelIdent3.caption(), ", Tavrin 770/770i, EU OPS (Subpart H)");
 }
 
 TEST_F(Settings, WindowPositionBeyondSixteenBitsIsKept)

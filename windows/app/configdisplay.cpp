@@ -1,5 +1,7 @@
 #include "core/appstate.h"
 #include "core/cabin_configs.h"
+#include "core/identline.h"
+#include "requests/enroute_request.h"
 #include "windows/weightbalance/form1wb.h"
 #include "windows/app/application.h"
 #include "windows/enroute/form1e.h"
@@ -52,13 +54,14 @@ void ApplyConfig(KeptResults results)
         l.takeKeptResultsOff();
         e.takeKeptResultOff();
     }
+    // The headers the windows' own Clear leaves: one caption case at the start and after a Clear.
     t.ShowResultHeaders(headers("TAKEOFF - ", s));
-    l.ShowResultHeaders(headers("Landing - ", s));
+    l.ShowResultHeaders(headers("LANDING - ", s));
     // So do the findings the windows keep for their Details: an open details window never lists
     // those of a result no longer shown.
     t.resultsReset();
     l.resultsReset();
-    e.ShowResultHeader(header("En-Route, For  ", s));
+    e.ShowResultHeader(QString::fromStdString(enroute::ClearedHeader(s.AircraftIdent)));
     // A settings load builds the windows anew: each result comes back beside its entries.
     if (results == KeptResults::ShownAgain) {
         t.showKeptResults();
@@ -66,7 +69,7 @@ void ApplyConfig(KeptResults results)
         e.showKeptResult();
     }
 
-    const QString ident = QString::fromStdString(s.AircraftIdent + ", " + s.AircraftModel);
+    const QString ident = QString::fromStdString(IdentLine(s.AircraftIdent, s.AircraftModel));
     t.ShowIdent(ident);
     l.ShowIdent(ident);
     e.ShowIdent(ident);

@@ -3,6 +3,7 @@
 
 #include "windows/cases/caseform.h"
 
+#include "core/identline.h"
 #include "core/keptentries.h"
 #include "core/numbers.h"
 #include "core/runway_condition.h"
@@ -93,8 +94,7 @@ void CaseForm::setUp(bool reinitialise)
 void CaseForm::SetLabelIdent()
 {
     const AppState& s = App();
-    const QString caption = q(s.AircraftIdent) + QStringLiteral(", ") + q(s.AircraftModel) +
-                            QStringLiteral(", EU OPS (Subpart H)");
+    const QString caption = q(IdentLine(s.AircraftIdent, s.AircraftModel));
     for (int n = 1; n <= 3; ++n) {
         ui::Label& ident = identLabel(n);
         const ui::CommandButton& next = nextButton(n);
