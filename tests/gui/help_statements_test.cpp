@@ -16,8 +16,11 @@
 #include "windows/landing/form1l.h"
 #include "windows/takeoff/form1t.h"
 #include "windows/options/formoptions.h"
+#include "windows/weightbalance/formwbconfig.h"
 
 #include <QComboBox>
+#include <QTest>
+#include <QApplication>
 #include <QLineEdit>
 
 #include <fstream>
@@ -279,8 +282,9 @@ const StatementRow statementRows[] = {
                                            &f.OptionRegular, &f.OptionBold})
              EXPECT_NE(topicSource(1).find("**" + o->caption().toStdString() + "**"), std::string::npos)
                  << o->caption().toStdString();
-         EXPECT_EQ(f.CommandInvert.caption(), "Night View");
-         EXPECT_EQ(f.CommandCancelInvert.caption(), "Day View");
+         // Shown without the mark of its Alt letter.
+         EXPECT_EQ(QString(f.CommandInvert.caption()).remove(QLatin1Char('&')), "Night View");
+         EXPECT_EQ(QString(f.CommandCancelInvert.caption()).remove(QLatin1Char('&')), "Day View");
          f.CommandCancel.click();
      }},
     {"enroute_window_is_reached_only_at_start",
@@ -308,6 +312,39 @@ const StatementRow statementRows[] = {
          EXPECT_EQ(label, "Weight Not Limited!");
          EXPECT_TRUE(holds(textA, "Factored Dist. Flaps UP... 4869 (ft) *\r\n")) << textA;
          EXPECT_TRUE(holds(textA, "the Wet Runway's Figures Are Not Part of the Verdict on a Dry Runway")) << textA;
+     }},
+    {"configuration_window_keeps_every_key_and_save_refuses_by_name",
+     1,
+     {"The boxes of the cabin's configuration window keep every key you type too.",
+      "a box that does not is refused by its name (\"Check BOW Arm!\", \"Error - Seat Arm #2\") and takes the focus, "
+      "and nothing is saved."},
+     [](HelpStatements& t) {
+         Form1WB& w = ui::form<Form1WB>();
+         w.show();
+         w.mnuWBconfig.click();
+         FormWBconfig& c = ui::form<FormWBconfig>();
+         QApplication::setActiveWindow(c.window());
+         const std::string before = t.configBytes();
+         struct Typed {
+             ui::TextBox* box;
+             const char* keys;
+             const char* refusal;
+         };
+         c.Text2.setText("2");
+         for (const Typed& k : {Typed{&c.TextBOWarm, "2O0,5", "Check BOW Arm!"},
+                                Typed{&c.TextSeat1(2), "1a2", "Error - Seat Arm #2"}}) {
+             k.box->setText(QString());
+             k.box->setFocus();
+             QTest::keyClicks(k.box->widget(), QString::fromLatin1(k.keys));
+             EXPECT_EQ(k.box->text(), QString::fromLatin1(k.keys)) << "every key kept";
+             t.desktop.dialogs.messages.clear();
+             c.CommandDone.click();
+             EXPECT_TRUE(t.lastMessage().startsWith(QString::fromLatin1(k.refusal))) << t.lastMessage().toStdString();
+             EXPECT_EQ(c.window()->focusWidget(), k.box->widget()) << k.refusal;
+             EXPECT_EQ(t.configBytes(), before) << k.refusal;
+             k.box->setText("200");
+         }
+         c.CommandCancel.click();
      }},
     {"airport_report_says_what_the_database_lacks",
      7,

@@ -11,6 +11,7 @@
 #include "windows/options/formoptions.h"
 #include "windows/reports/formfilesave.h"
 #include "windows/reports/formprint.h"
+#include "windows/startup/formhelp1.h"
 #include "windows/takeoff/form1t.h"
 #include "windows/ui/controls.h"
 
@@ -19,6 +20,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QTest>
 
@@ -167,12 +169,13 @@ const GoRow goRows[] = {
 INSTANTIATE_TEST_SUITE_P(Windows, TabAfterGo, ::testing::ValuesIn(goRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A refused Go of a case puts the focus in the first box its fault list names, with its text
-// selected, so that the correction goes there and not into the field elevation.
+// A refused Go puts the focus in the first box its fault list names, with its text selected,
+// so that the correction goes there and not into the first box (the field elevation, the
+// enroute altitude).
 struct RefusedRow {
     const char* name;
     MainWindow window;
-    std::array<const char*, 16> items;  // items 1..15 of case 1
+    std::array<const char*, 16> items;  // items 1..15 of case 1; the enroute window's boxes 1..4
     int boxAtFault;
 };
 
@@ -186,27 +189,49 @@ TEST_P(RefusedGo, FocusGoesToTheFirstBoxAtFault)
     start();
     App().ColumnNo = 1;
     App().ColumnIndex = 0;
-    cases::CaseForm& f = row.window == MainWindow::Takeoff ? static_cast<cases::CaseForm&>(ui::form<Form1T>())
-                                                           : static_cast<cases::CaseForm&>(ui::form<Form1L>());
-    f.show();
-    QApplication::setActiveWindow(f.window());
+    ui::Form* window = nullptr;
+    ui::CommandButton* go = nullptr;
+    ui::TextBox* result = nullptr;
+    std::function<ui::TextBox&(int)> box;
+    if (row.window == MainWindow::Enroute) {
+        Form1E& e = ui::form<Form1E>();
+        window = &e;
+        go = &e.CommandGo1;
+        result = &e.TextOutputA;
+        box = [&e](int k) -> ui::TextBox& { return e.Text1(k); };
+    } else {
+        cases::CaseForm& f = row.window == MainWindow::Takeoff ? static_cast<cases::CaseForm&>(ui::form<Form1T>())
+                                                               : static_cast<cases::CaseForm&>(ui::form<Form1L>());
+        window = &f;
+        go = &f.goButton(1);
+        result = &f.resultBoxA(1);
+        box = [&f](int k) -> ui::TextBox& { return f.inputs(1)(k); };
+    }
+    window->show();
+    QApplication::setActiveWindow(window->window());
     settle();
     if (row.window == MainWindow::Takeoff) {
         ui::form<Form1T>().CheckSID1.setValue(0);
         ui::form<Form1T>().CheckObs1.setValue(0);
     }
-    for (int k = 1; k <= 15; ++k) f.inputs(1)(k).setText(QString::fromLatin1(row.items[static_cast<std::size_t>(k)]));
-    f.runwayList(1).setListIndex(0);
-    ui::TextBox& expected = f.inputs(1)(row.boxAtFault);
+    if (row.window == MainWindow::Enroute) {
+        for (int k = 1; k <= 4; ++k) box(k).setText(QString::fromLatin1(row.items[static_cast<std::size_t>(k)]));
+    } else {
+        auto& f = static_cast<cases::CaseForm&>(*window);
+        for (int k = 1; k <= 15; ++k) box(k).setText(QString::fromLatin1(row.items[static_cast<std::size_t>(k)]));
+        f.runwayList(1).setListIndex(0);
+    }
+    ui::TextBox& expected = box(row.boxAtFault);
     // Pressed with the focus on Go, and again with the focus already in the box at fault.
-    for (ui::Control* from : {static_cast<ui::Control*>(&f.goButton(1)), static_cast<ui::Control*>(&expected)}) {
+    for (ui::Control* from : {static_cast<ui::Control*>(go), static_cast<ui::Control*>(&expected)}) {
         from->setFocus();
         settle();
-        f.goButton(1).click();
+        go->click();
         settle();
-        ASSERT_NE(f.resultBoxA(1).text().indexOf(QLatin1String("Please check the following:")), -1);
-        EXPECT_EQ(f.window()->focusWidget(), expected.widget())
-            << named(controlOf(f, f.window()->focusWidget())) << " has the focus, Go pressed from " << named(from);
+        ASSERT_NE(result->text().indexOf(QLatin1String("Please check the following:")), -1);
+        EXPECT_EQ(window->window()->focusWidget(), expected.widget())
+            << named(controlOf(*window, window->window()->focusWidget())) << " has the focus, Go pressed from "
+            << named(from);
         EXPECT_EQ(static_cast<QLineEdit*>(expected.widget())->selectedText(), expected.text())
             << "Go pressed from " << named(from);
     }
@@ -228,6 +253,13 @@ const RefusedRow refusedRows[] = {
      {"", "500", "180", "", "0", "0", "0", "29.92", "10", "180", "5", "", "", "", "", "12000"}, 3},
     {"landing_runway_length_left_empty", MainWindow::Landing,
      {"", "0", "270", "", "0", "0", "0", "29.92", "15", "350", "0", "0", "0", "0", "0", "12000"}, 3},
+    // The enroute window: the altimeter typed with a fifth digit, a letter in the temperature,
+    // a weight out of range and one that may be a grouped thousand, the altitude.
+    {"enroute_altimeter_after_a_good_altitude", MainWindow::Enroute, {"", "10000", "0", "29925", "12000"}, 3},
+    {"enroute_temperature_before_the_altimeter", MainWindow::Enroute, {"", "10000", "1O", "29925", "12000"}, 2},
+    {"enroute_weight", MainWindow::Enroute, {"", "10000", "0", "29.92", "8500"}, 4},
+    {"enroute_weight_as_a_grouped_thousand", MainWindow::Enroute, {"", "10000", "0", "29.92", "11.500"}, 4},
+    {"enroute_altitude", MainWindow::Enroute, {"", "35500", "0", "29.92", "12000"}, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedGo, ::testing::ValuesIn(refusedRows),
@@ -264,6 +296,62 @@ INSTANTIATE_TEST_SUITE_P(Windows, AirportLinePrompt, ::testing::Values(MainWindo
                          [](const auto& info) {
                              return std::string(info.param == MainWindow::Takeoff ? "takeoff" : "landing");
                          });
+
+// Closing the airport data window gives the case window back with the focus in a box of the
+// case shown, its first: disabled while the window was open, the case window had lost it to
+// its scroll area, where typed figures and Enter went nowhere.
+struct AirportClosedRow {
+    const char* name;
+    MainWindow opener;
+    int column;
+    bool cancel;
+};
+
+void PrintTo(const AirportClosedRow& r, std::ostream* os) { *os << r.name; }
+
+class AirportDataClosed : public KeyboardTable, public ::testing::WithParamInterface<AirportClosedRow> {};
+
+TEST_P(AirportDataClosed, FocusComesBackToTheFirstBoxOfTheCaseShown)
+{
+    const AirportClosedRow& row = GetParam();
+    start();
+    App().FormInUse = row.opener == MainWindow::Landing ? "Landing" : "Takeoff";
+    cases::CaseForm& f = row.opener == MainWindow::Takeoff ? static_cast<cases::CaseForm&>(ui::form<Form1T>())
+                                                           : static_cast<cases::CaseForm&>(ui::form<Form1L>());
+    f.show();
+    QApplication::setActiveWindow(f.window());
+    settle();
+    ASSERT_EQ(App().ColumnNo, 1);
+    for (int n = 1; n < row.column; ++n) f.nextButton(n).click();
+    ASSERT_EQ(App().ColumnNo, row.column);
+    f.inputs(row.column)(item::Weight).setFocus();
+    settle();
+    if (row.opener == MainWindow::Takeoff) ui::form<Form1T>().mnuAirportsData.click();
+    else ui::form<Form1L>().mnuAirportsData.click();
+    ASSERT_TRUE(ui::formVisible<FrmArptDB>());
+    FrmArptDB* a = &ui::form<FrmArptDB>();
+    QApplication::setActiveWindow(a->window());
+    settle();
+    ASSERT_FALSE(f.enabled());
+    (row.cancel ? a->CmndCancel : a->CmndDone).click();
+    settle();
+    ASSERT_TRUE(f.enabled());
+    const QWidget* focus = f.window()->focusWidget();
+    EXPECT_EQ(focus, f.inputs(row.column)(item::FieldElev).widget())
+        << named(controlOf(f, focus)) << " has the focus ("
+        << (focus ? focus->metaObject()->className() : "nothing") << ")";
+}
+
+const AirportClosedRow airportClosedRows[] = {
+    {"takeoff_done", MainWindow::Takeoff, 1, false},
+    {"takeoff_cancel", MainWindow::Takeoff, 1, true},
+    {"takeoff_case_2_done", MainWindow::Takeoff, 2, false},
+    {"landing_done", MainWindow::Landing, 1, false},
+    {"landing_case_3_cancel", MainWindow::Landing, 3, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, AirportDataClosed, ::testing::ValuesIn(airportClosedRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Every entry of each main window's menu bar, and of its File, Airports and Help menus, has an
 // Alt letter of its own within its menu.
@@ -306,6 +394,67 @@ TEST_F(KeyboardTable, EveryMenuEntryAndButtonHasAnAltLetterOfItsOwn)
         }
     }
 }
+
+// Every other window with buttons: each button with a word for a caption, and each entry of
+// its menu bar and menus, has an Alt letter, none taken twice among the buttons and the bar or
+// within one menu (Alt+E typed "e" into the card of the save/print window).
+struct SecondaryRow {
+    const char* name;
+    MainWindow from;
+    std::function<ui::Form*()> open;
+};
+
+void PrintTo(const SecondaryRow& r, std::ostream* os) { *os << r.name; }
+
+class SecondaryAltLetters : public KeyboardTable, public ::testing::WithParamInterface<SecondaryRow> {};
+
+TEST_P(SecondaryAltLetters, EveryButtonAndMenuEntryHasOneOfItsOwn)
+{
+    const SecondaryRow& row = GetParam();
+    start();
+    App().FormInUse = row.from == MainWindow::WB ? "WB" : "Takeoff";
+    mainWindow(row.from).show();
+    settle();
+    ui::Form* w = row.open();
+    ASSERT_NE(w, nullptr);
+    settle();
+    const std::string name = row.name;
+    // Looked for, not asked of the form, which would give a window without one a menu bar.
+    QMenuBar* bar = w->window()->findChild<QMenuBar*>();
+    QList<QAction*> barAndButtons = bar ? bar->actions() : QList<QAction*>();
+    std::vector<std::unique_ptr<QAction>> buttons;
+    for (ui::Control* c : w->controls()) {
+        auto* b = dynamic_cast<ui::CommandButton*>(c);
+        if (!b || !b->widget() || !b->widget()->isVisibleTo(w->window())) continue;
+        if (!QString(b->caption()).remove(QLatin1Char('&')).contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+            continue;   // a picture button
+        buttons.push_back(std::make_unique<QAction>(b->caption()));
+        barAndButtons << buttons.back().get();
+    }
+    ASSERT_FALSE(buttons.empty());
+    expectOwnAltLetters(barAndButtons, name + " menu bar and buttons");
+    if (bar)
+        for (QAction* a : bar->actions())
+            if (a->menu() && a->isVisible())
+                expectOwnAltLetters(a->menu()->actions(), name + " " + a->text().toStdString() + " menu");
+}
+
+const SecondaryRow secondaryRows[] = {
+    {"save_output_print", MainWindow::Takeoff,
+     [] { ui::form<Form1T>().MnuFileSaveOutput.click(); return shownForm<FormFileSave>(); }},
+    {"printing_options", MainWindow::Takeoff,
+     [] { ui::form<Form1T>().mnuFilePrint.click(); return shownForm<FormPrint>(); }},
+    {"airport_data", MainWindow::Takeoff,
+     [] { ui::form<Form1T>().mnuAirportsData.click(); return shownForm<FrmArptDB>(); }},
+    {"options", MainWindow::Takeoff,
+     [] { ui::form<Form1T>().mnuOptionsSelectColor.click(); return shownForm<FormOptions>(); }},
+    {"weight_and_balance_configuration", MainWindow::WB,
+     [] { ui::form<Form1WB>().mnuWBconfig.click(); return shownForm<FormWBconfig>(); }},
+    {"help", MainWindow::Takeoff, [] { ui::form<Form1T>().mnuHelpMainHelp.click(); return shownForm<FormHelp1>(); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, SecondaryAltLetters, ::testing::ValuesIn(secondaryRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Alt pressed and released alone opens the menu bar for the arrow keys.
 TEST_F(KeyboardTable, AltAloneOpensTheMenuBar)
