@@ -308,9 +308,10 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     const double highest = checks.temperature(e);
     cases::Keep(e.ChartResult, figure(item::OAT) > highest ? 0 : highest);
 
-    // A box that is not one number counts as entered (not 0) when the mode is chosen.
-    const double g = figure(item::SIDGradient);
-    const double h = figure(item::ObsHeight);
+    // A box that is not one number counts as entered (not 0) when the mode is chosen; an
+    // empty one chooses nothing.
+    const double g = checks.empty(item::SIDGradient) ? 0 : figure(item::SIDGradient);
+    const double h = checks.empty(item::ObsHeight) ? 0 : figure(item::ObsHeight);
 
     // Which of the SID gradient and the obstacle limits the weight.
     if (c.sidTicked && c.obstacleTicked && g != 0 && h != 0) {
@@ -325,13 +326,21 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     using cases::NoFigure;
     // A SID's gradient is within the bounds of the case, and it climbs to an altitude above
     // the field (one at or below it would leave the gradient unchecked). A box of an option
-    // not chosen is not read, so not checked either.
-    if (c.sidTicked) checks.checkBounds(item::SIDGradient);
+    // not chosen is not read, so not checked either; nor is an empty one of two ticked boxes
+    // beside the other's figure, which chose the mode. A ticked box whose rows are both empty
+    // is a requirement not entered: both rows are named.
+    const bool sidRead = c.sidTicked && !(checks.empty(item::SIDGradient) && e.ObsMode == 2);
+    const bool obstacleRead = c.obstacleTicked && !(checks.empty(item::ObsHeight) && e.ObsMode == 1);
+    if (sidRead) checks.checkBounds(item::SIDGradient);
     if (e.ObsMode == 1 && (notANumber(item::SIDAltitude) || figure(item::SIDAltitude) <= figure(item::FieldElev)))
+        checks.fault(item::SIDAltitude);
+    else if (sidRead && checks.empty(item::SIDGradient) && checks.empty(item::SIDAltitude))
         checks.fault(item::SIDAltitude);
     // An obstacle stands beyond the runway it is entered for and within its bounds; without an
     // obstacle the distance box is not read.
     if (e.ObsMode == 2 && (checks.outOfBounds(item::ObsDist) || figure(item::ObsDist) < figure(item::RwyLength)))
+        checks.fault(item::ObsDist);
+    else if (obstacleRead && checks.empty(item::ObsHeight) && checks.empty(item::ObsDist))
         checks.fault(item::ObsDist);
 
     double obstacleHeight = NoFigure;
@@ -351,7 +360,7 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
 
     // The obstacle height entered for this request, whatever an earlier request left, within
     // its bounds, also with the SID box ticked.
-    if (c.obstacleTicked) checks.checkBounds(item::ObsHeight);
+    if (obstacleRead) checks.checkBounds(item::ObsHeight);
     if (e.ObsMode == 1 && obstacleHeight > 8000) fault("SID Altitude");
     if (e.ObsMode == 1) {
         cases::Keep(e.SIDAltitude, figure(item::SIDAltitude));

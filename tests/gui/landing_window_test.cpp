@@ -133,7 +133,7 @@ TEST_F(LandingWindowTest, RefusedGoShowsTheFaultsInRedAndClearsTheLabel)
     EXPECT_EQ(f.TextOutputA2.text(), "Please check the following:\r\nRunway Length (box empty)\r\n");
     EXPECT_EQ(f.TextOutputA2.foreColor(), red);
     EXPECT_EQ(f.TextOutputB2.text(), "");
-    EXPECT_EQ(f.Text2(3).text(), "0");
+    EXPECT_EQ(f.Text2(3).text(), "");   // left empty, not computed as 0
     // Nothing was computed: no all-clear stands beside the faults.
     EXPECT_EQ(f.LabelWarning2.caption(), "");
     EXPECT_TRUE(f.detailsText(2).ends_with("No computed result for this case.")) << f.detailsText(2);

@@ -108,17 +108,23 @@ TEST_F(TakeoffWindow, RefusedRequestShowsTheFaultListInRed)
     Form1T& f = shown();
     for (int k = 1; k <= 15; ++k) f.Text1(k).setText("");
     f.CheckWeight(1).setValue(1);
+    f.CheckSID1.setValue(0);
+    f.CheckObs1.setValue(0);
     f.Text1(1).setText("-1001");
     f.Text1(7).setText("3002");
     f.CommandGo1.click();
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(f.TextOutputA.text(),
-              "Please check the following:\r\nField Elevation\r\nRunway Length (box empty)\r\nWeight (box empty)\r\n");
+    // Every box read and left empty is named as empty; none is computed as 0.
+    EXPECT_EQ(f.TextOutputA.text().toStdString(),
+              "Please check the following:\r\nField Elevation\r\nRunway Heading (box empty)\r\n"
+              "Wind Direction (box empty)\r\nWind Speed (box empty)\r\nRunway Length (box empty)\r\n"
+              "Stopway Length (box empty)\r\nClearway (box empty)\r\nRunway Slope (box empty)\r\n"
+              "Temperature (box empty)\r\nWeight (box empty)\r\n");
     EXPECT_EQ(f.TextOutputA.foreColor(), 0xFF);
     EXPECT_EQ(f.TextOutputB.text(), "");
     EXPECT_EQ(f.LabelWarning.caption(), "");
     EXPECT_EQ(f.Text1(7).text(), "30.02") << "altimeter given its point";
-    EXPECT_EQ(f.Text1(4).text(), "0") << "empty box filled";
+    EXPECT_EQ(f.Text1(4).text(), "") << "empty box left empty";
     EXPECT_EQ(App().TOOutA[1], f.TextOutputA.text().toStdString());
     EXPECT_TRUE(focused(f.Text1(1)));
 }

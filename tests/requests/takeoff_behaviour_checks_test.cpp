@@ -87,11 +87,16 @@ auto antiIceOn = [](CaseEntry& c) {
 
 const CheckRow checkRows[] = {
     {"valid_case_passes", 1, [](CaseEntry&) {}, {}},
-    {"empty_column_reads_zeros", 1,
+    // No box left empty is computed as 0: every one the case reads is named.
+    {"empty_column_names_every_box", 1,
      [](CaseEntry& c) {
          for (int k = 1; k <= 15; ++k) c.items[k].clear();
      },
-     {"Altimeter Setting (box empty)", "Runway Length (box empty)", "Weight (box empty)"}},
+     {"Field Elevation (box empty)", "Altimeter Setting (box empty)", "Runway Heading (box empty)",
+      "Wind Direction (box empty)", "Wind Speed (box empty)", "Runway Length (box empty)",
+      "Stopway Length (box empty)", "Clearway (box empty)", "Runway Slope (box empty)", "Temperature (box empty)",
+      "SID Gradient (box empty)", "SID Altitude (box empty)", "Obstacle Distance (box empty)",
+      "Obstacle Height (box empty)", "Weight (box empty)"}},
     {"altimeter_typed_without_point_passes", 1, set(7, "2992"), {}},
     {"altimeter_in_hectopascals_passes", 1, set(7, "1013"), {}},
     {"altimeter_with_point_above_1700", 1, set(7, "1800.5"), {"Altimeter Setting"}},
@@ -199,7 +204,7 @@ const CheckRow checkRows[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, TakeoffChecks, ::testing::ValuesIn(checkRows),
                          [](const ::testing::TestParamInfo<CheckRow>& i) { return std::string(i.param.name); });
 
-TEST(TakeoffCheckEffects, EmptyBoxesBecomeZeroAndBlanksStay)
+TEST(TakeoffCheckEffects, EmptyBoxesAndBlanksStayAsTheyAre)
 {
     AppState s = freshState();
     perf::Engine e;
@@ -207,7 +212,7 @@ TEST(TakeoffCheckEffects, EmptyBoxesBecomeZeroAndBlanksStay)
     c.items[4].clear();
     c.items[5] = "  ";
     takeoff::CheckTakeoffCase(c, s, e);
-    EXPECT_EQ(c.items[4], "0");
+    EXPECT_EQ(c.items[4], "");
     EXPECT_EQ(c.items[5], "  ");
 }
 
