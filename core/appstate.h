@@ -190,6 +190,16 @@ struct AppState {
         std::string caption, length;
     };
     std::array<LengthNote, 4> LandLengthNote{};
+    // The airport line of takeoff or landing case n and the runway figures (items 1, 2, 3 and 6)
+    // written with it by a pick, a worksheet, a transfer or a Cancel that put them back: a
+    // runway typed by hand over them takes that line off. Carried between windows, not between
+    // runs; an empty line: none written so.
+    struct RunwayOfLine {
+        std::string line;
+        std::array<std::string, 4> figures{};
+    };
+    std::array<RunwayOfLine, 4> TORunwayOfLine{};
+    std::array<RunwayOfLine, 4> LandRunwayOfLine{};
     std::array<std::string, 4> TODepthText{};      // the depth box of case n as typed
     std::array<std::string, 4> LandSpGravityText{};
     Per3Int TOCheckSID{};   // check-box values: 0 cleared, 1 ticked, 2 greyed

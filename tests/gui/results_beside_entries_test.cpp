@@ -264,8 +264,9 @@ const EntryChange entryChanges[] = {
     {"landing_airport_picked", MainWindow::Landing, [](ResultsBesideEntries&) {
          cases::caseWindows().setAirportCaseInUse({"1900", "070", "3000", "0.5", "Elsewhere, Town"});
      }},
-    {"landing_takeoff_case_transferred", MainWindow::Landing, [](ResultsBesideEntries&) {
+    {"landing_takeoff_case_transferred", MainWindow::Landing, [](ResultsBesideEntries& t) {
          takeoff().Text1(3).setText("3000");
+         t.desktop.dialogs.answers = {ui::vbYes};   // to what the transfer replaces
          landing().CmndCopyTOdata1.click();
      }},
     {"landing_weight_handed_over", MainWindow::Landing, [](ResultsBesideEntries&) {

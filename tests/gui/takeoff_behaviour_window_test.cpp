@@ -436,9 +436,51 @@ TEST_F(TakeoffWindow, WorksheetSavedFromOneCaseOpensInAnother)
     for (int k : {1, 2, 3, 4, 5, 6, 11, 12, 13, 14})
         EXPECT_EQ(f.Text3(k).text(), f.Text2(k).text()) << "item " << k;
     for (int k : {7, 8, 9, 10, 15}) EXPECT_EQ(f.Text3(k).text(), "7") << "item " << k;
-    EXPECT_FALSE(f.Text3(11).visible()) << "filled while hidden";
+    // The requirements the file carries are ticked and shown, not filled hidden and left unread.
+    EXPECT_EQ(f.CheckSID3.value(), 1);
+    EXPECT_EQ(f.CheckObs3.value(), 1);
+    EXPECT_TRUE(f.Text3(11).visible());
     EXPECT_EQ(desktop.dialogs.fileDialogFilters.back(), "Airport (*.a3c)|*.a3c");
 }
+
+// A SID gradient or an obstacle height a worksheet carries ticks its box on Open, so the case
+// computes with it; a file with none (0 or empty) leaves the boxes as they are.
+struct RequirementFileRow {
+    const char* name;
+    const char* sid;
+    const char* obstacle;
+    int sidBox, obstacleBox;   // after Open, both clear before
+};
+void PrintTo(const RequirementFileRow& r, std::ostream* os) { *os << r.name; }
+
+class WorksheetRequirement : public TakeoffWindow, public ::testing::WithParamInterface<RequirementFileRow> {};
+
+TEST_P(WorksheetRequirement, OpensTickedAndRead)
+{
+    const RequirementFileRow& r = GetParam();
+    Form1T& f = shown();
+    f.mnuOptionsSIDperc.click();
+    f.CheckSID1.setValue(0);
+    f.CheckObs1.setValue(0);
+    takeoff::Worksheet w{"KDEN - Denver", "5431", "343", "12000", "0", "0", "0.1", r.sid, "9000", r.obstacle, "25000"};
+    ASSERT_TRUE(takeoff::SaveWorksheet(folder / "req.a3c", w, nullptr, takeoff::SidUnit::Percent));
+    desktop.dialogs.fileNames = {QString::fromStdString((folder / "req.a3c").string())};
+    f.mnuFileOpen.click();
+    EXPECT_EQ(f.CheckSID1.value(), r.sidBox);
+    EXPECT_EQ(f.CheckObs1.value(), r.obstacleBox);
+    EXPECT_EQ(f.Text1(11).visible(), r.sidBox == 1);
+    EXPECT_EQ(f.Text1(13).visible(), r.obstacleBox == 1);
+    const AppState::KeptRequest read = f.shownRequest(1);
+    EXPECT_EQ(read.sidTicked, r.sidBox == 1);
+    EXPECT_EQ(read.obstacleTicked, r.obstacleBox == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, WorksheetRequirement, ::testing::Values(
+    RequirementFileRow{"sid_gradient", "6", "0", 1, 0},
+    RequirementFileRow{"obstacle_height", "0", "600", 0, 1},
+    RequirementFileRow{"both", "6", "600", 1, 1},
+    RequirementFileRow{"none", "0", "", 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct WorksheetName {
     const char* name;

@@ -210,6 +210,12 @@ public:
     }
     // Shows `caption` as case n's length note, written with the length the box holds now.
     void showLengthNote(int column, const QString& caption);
+    // The runway of case n written whole by `write` (a pick, a worksheet, a transfer): the
+    // airport line and runway figures it leaves belong together, so that a runway figure typed
+    // by hand over them takes the line off (and typed back, puts it back).
+    void writeRunway(int column, const std::function<void()>& write);
+    // The airport line and runway figures case n shows now belong together (writeRunway's end).
+    void keepRunwayOfLine(int column);
 
     // ---- What the application's procedures hand over: the window shows the value itself.
     // The cabin configuration `number` (1 to 4) ticked in the Configuration menu, the others not.
@@ -401,6 +407,11 @@ private:
     void installCaseHandlers();
     void watchEntries();
     void entryChanged(int column);
+    // The airport line and runway figures of case n last written together.
+    AppState::RunwayOfLine& runwayOfLine(int column);
+    // A runway figure of case n changed: typed by hand away from the runway its airport line
+    // was written with, the line no longer names it and is taken off; typed back, it returns.
+    void runwayFigureChanged(int column);
     static void exitProgram();
     static void chooseConfiguration(int number);
     static void showLicence();
@@ -415,6 +426,7 @@ private:
 
     CaseFormTraits m_traits;
     std::array<QString, 3> m_notedLength{};   // the length each case's note was written with
+    int m_writingRunway = 0;   // a writeRunway runs
     int m_minWidth = 0;   // this window's minimum size, twips
     int m_minHeight = 0;
     bool m_sizeOwed = false;
