@@ -712,7 +712,7 @@ TEST_F(ReportsSaveWindow, CardEditedInsideIsMarkedStaleOnlyWhileTheCaseDiffers)
     t.inputs(1)(8).setText(QStringLiteral("30"));
     EXPECT_TRUE(f.cardIsStale());
     EXPECT_NE(f.caption(), normal);
-    EXPECT_TRUE(f.caption().contains(QStringLiteral("Not Current")));
+    EXPECT_EQ(f.caption(), QStringLiteral("Ondrell Save and Print Form - Card Not Current"));
     EXPECT_TRUE(f.RichTextBox1.text().contains(QStringLiteral("Temperature..........  14")));  // as edited
     // Back to the entries and results the card was composed for.
     t.inputs(1)(8).setText(QStringLiteral("15"));

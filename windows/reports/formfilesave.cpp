@@ -250,8 +250,8 @@ bool FormFileSave::cardIsStale() const
 
 void FormFileSave::showStaleness()
 {
-    setCaption(cardIsStale() ? QStringLiteral("Ondrell Save and Print Form - Card Not Current: the Case Changed "
-                                              "After It Was Edited")
+    // Short enough that a title bar shows it whole; Print and Save As say the rest.
+    setCaption(cardIsStale() ? QStringLiteral("Ondrell Save and Print Form - Card Not Current")
                              : QStringLiteral("Ondrell Save and Print Form"));
 }
 
