@@ -227,7 +227,7 @@ std::optional<std::string> FormFileSave::reportNow() const
 
 std::optional<FormFileSave::AroundCard> FormFileSave::aroundCard() const
 {
-    if (!m_card) return std::nullopt;
+    if (!m_card || m_card->shown.isEmpty()) return std::nullopt;
     const QString text = RichTextBox1.text();
     const qsizetype at = text.indexOf(m_card->shown);
     if (at < 0) return std::nullopt;
@@ -289,9 +289,12 @@ void FormFileSave::RecomposeReport()
     if (around) {
         // A card whose case is unchanged stays as it is, with the file it was saved in.
         const std::optional<std::string> now = reportNow();
-        if (!now || *now == m_card->report) return;
+        if (!now || *now == m_card->report) {
+            showStaleness();
+            return;
+        }
     }
-    const bool unchanged = before == m_unchanged;
+    const QString unchangedBefore = m_unchanged;
     const int caret = RichTextBox1.selStart();
     PutTextInIt();
     if (around && !around->empty()) {
@@ -302,7 +305,7 @@ void FormFileSave::RecomposeReport()
         RichTextBox1.setSelStart(static_cast<int>(caret >= cardEnd ? text.size() - (before.size() - caret)
                                                                    : std::min<qsizetype>(caret, around->before.size())));
         // Nothing was typed since the text was saved: it is still as unchanged as it was.
-        m_unchanged = unchanged ? RichTextBox1.text() : before;
+        m_unchanged = before == unchangedBefore ? RichTextBox1.text() : unchangedBefore;
     }
     if (RichTextBox1.text() == before) return;
     // The card composed anew is no file the status bar could name.
