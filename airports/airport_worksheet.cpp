@@ -11,7 +11,7 @@
 
 namespace takeoff {
 
-std::string FormatWorksheet(const Worksheet& w, SidUnit unit)
+std::string FormatWorksheet(const Worksheet& w, SidUnit unit, const std::string& endThreshold)
 {
     std::string bytes;
     for (const std::string& value : w) {
@@ -21,6 +21,10 @@ std::string FormatWorksheet(const Worksheet& w, SidUnit unit)
     if (unit != SidUnit::NotKept) {
         bytes += settings::formatText(unit == SidUnit::Percent ? SidUnitPercentText : SidUnitFeetPerNmText);
         bytes += "\r\n";
+        if (!endThreshold.empty()) {
+            bytes += settings::formatText(endThreshold);
+            bytes += "\r\n";
+        }
     }
     return bytes;
 }
@@ -77,7 +81,7 @@ bool holdsControlByte(std::string_view s)
 
 }  // namespace
 
-std::optional<Worksheet> ParseWorksheet(std::string_view bytes, SidUnit* unit)
+std::optional<Worksheet> ParseWorksheet(std::string_view bytes, SidUnit* unit, std::string* endThreshold)
 {
     // An editor that saved the file as UTF-8 may have put its mark in front; its texts are
     // then UTF-8 rather than the program's Windows-1252.
@@ -97,6 +101,14 @@ std::optional<Worksheet> ParseWorksheet(std::string_view bytes, SidUnit* unit)
     // lines).
     while (!lines.empty() && lines.back().find_first_not_of(" \t\r") == std::string_view::npos) lines.pop_back();
     SidUnit kept = SidUnit::NotKept;
+    std::string threshold;
+    if (lines.size() == WorksheetValueCount + 2) {
+        // The displaced threshold of the runway end picked, after the unit.
+        const std::optional<std::string> figure = quotedValue(lines.back());
+        if (!figure || !IsOneNumber(*figure) || !(Val(*figure) > 0)) return std::nullopt;
+        threshold = NumText(Val(*figure));
+        lines.pop_back();
+    }
     if (lines.size() == WorksheetValueCount + 1) {
         const std::optional<std::string> named = quotedValue(lines.back());
         if (named == SidUnitPercentText) kept = SidUnit::Percent;
@@ -117,14 +129,15 @@ std::optional<Worksheet> ParseWorksheet(std::string_view bytes, SidUnit* unit)
         w[i] = BoundOutsideText(Cp1252ToUtf8(cp1252));
     }
     if (unit) *unit = kept;
+    if (endThreshold) *endThreshold = threshold;
     return w;
 }
 
 bool SaveWorksheet(const std::filesystem::path& path, const Worksheet& w, std::optional<FileWriteError>* failure,
-                   SidUnit unit)
+                   SidUnit unit, const std::string& endThreshold)
 {
     try {
-        WriteFileAtomically(path, FormatWorksheet(w, unit));
+        WriteFileAtomically(path, FormatWorksheet(w, unit, endThreshold));
         return true;
     } catch (const FileWriteError& e) {
         if (failure) failure->emplace(e);
@@ -135,10 +148,11 @@ bool SaveWorksheet(const std::filesystem::path& path, const Worksheet& w, std::o
     }
 }
 
-std::optional<Worksheet> OpenWorksheet(const std::filesystem::path& path, std::string* refusal, SidUnit* unit)
+std::optional<Worksheet> OpenWorksheet(const std::filesystem::path& path, std::string* refusal, SidUnit* unit,
+                                       std::string* endThreshold)
 {
     const auto bytes = ReadFileBytes(path);
-    std::optional<Worksheet> w = bytes ? ParseWorksheet(*bytes, unit) : std::nullopt;
+    std::optional<Worksheet> w = bytes ? ParseWorksheet(*bytes, unit, endThreshold) : std::nullopt;
     if (!w && refusal)
         *refusal = "Unable to read the airport worksheet file " + path.filename().string() + "!\r\n" +
                    (bytes ? "It is not an airport worksheet, which holds eleven values in double quotes, one on each line."

@@ -183,13 +183,15 @@ struct AppState {
     std::array<item::Texts, 4> LandInputText{};
     std::array<std::string, 4> TOAirportLine{};    // the airport line of case n
     std::array<std::string, 4> LandAirportLine{};
-    // The note beside landing case n's length box (a displaced threshold) and the length it
-    // was written with: shown again only beside that length. Carried between windows, not
-    // between runs.
-    struct LengthNote {
-        std::string caption, length;
+    // The displaced threshold (feet) of the runway end takeoff or landing case n's length was
+    // written for, and that length: the landing window's note beside the length box, and what
+    // a transfer or a worksheet hands on. Taken back only beside that length. Carried between
+    // windows, not between runs.
+    struct EndThreshold {
+        std::string displaced, length;
     };
-    std::array<LengthNote, 4> LandLengthNote{};
+    std::array<EndThreshold, 4> TOEndThreshold{};
+    std::array<EndThreshold, 4> LandEndThreshold{};
     // The airport line of takeoff or landing case n and the runway figures (items 1, 2, 3 and 6)
     // written with it by a pick, a worksheet, a transfer or a Cancel that put them back: a
     // runway typed by hand over them takes that line off. Carried between windows, not between

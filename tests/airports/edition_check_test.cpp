@@ -324,8 +324,8 @@ TEST(ShippedEdition, RunwayFileCutAtItsMiddleRecordIsRefused)
 TEST(InstalledRecordCount, CountsTheRecordsOfBothFiles)
 {
     const InstalledRecords fixture = airports::CountInstalledRecords(kFixture);
-    EXPECT_EQ(fixture.airports, 20u);
-    EXPECT_EQ(fixture.runways, 40u);
+    EXPECT_EQ(fixture.airports, 21u);
+    EXPECT_EQ(fixture.runways, 43u);
     const InstalledRecords none = airports::CountInstalledRecords(kFixture / "no_such_folder");
     EXPECT_EQ(none.airports, 0u);
     EXPECT_EQ(none.runways, 0u);

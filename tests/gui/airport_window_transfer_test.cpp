@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -134,10 +135,128 @@ const WindowPickRow windowPickRows[] = {
      {"215", "350", "6500", "1", "TRUN - True North Field"}},
     {"other_identifier_form_picks_the_airport_found", "Landing", "80D", 0,
      {"1142", "100", "1185", "0", "K80D - Clare County Airport", "DTHR\r\n1218 ft"}},
+    // RMKS 16: a threshold of 922 ft on a runway of 730 ft leaves a landing no length.
+    {"landing_on_a_threshold_not_shorter_than_the_runway_has_no_length", "Landing", "RMKS", 4,
+     {"480", "156", "unknown", "0.07", "RMKS - Remarks Field", "DTHR\r\n922 ft"}},
+    {"takeoff_from_that_end_keeps_the_runway", "Takeoff", "RMKS", 4,
+     {"480", "156", "730", "0.07", "RMKS - Remarks Field"}},
+    // RMKS 04/22 lies elsewhere: its length, heading and slope are withheld.
+    {"runway_lying_elsewhere_leaves_length_heading_and_slope", "Landing", "RMKS", 0,
+     {"480", "unknown", "unknown", "unknown", "RMKS - Remarks Field"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Uses, PickIntoEitherWindow, ::testing::ValuesIn(windowPickRows),
                          [](const ::testing::TestParamInfo<WindowPickRow>& i) { return std::string(i.param.name); });
+
+// Every way a runway enters a landing case carries the same distance available. A takeoff case
+// filled by a pick of an end (the whole runway) is handed on to landing case 2 by Transfer, by
+// a worksheet saved in takeoff and opened in landing, or by that worksheet opened in another
+// takeoff case and then transferred: the landing case gets what a landing pick of the end gives,
+// the runway less the end's displaced threshold with the note. A length typed over after the pick
+// goes on as typed, without a note; and the note of an earlier pick in the landing case goes.
+struct HandOnRow {
+    const char* name;
+    const char* identifier;
+    int position;               // of the end in the pick list
+    const char* typedLength;    // typed into the takeoff case after the pick; nullptr for none
+    CaseItems landing;          // what landing case 2 holds after the hand-on
+};
+
+void PrintTo(const HandOnRow& r, std::ostream* os) { *os << r.name; }
+
+enum class HandOn { Transfer, Worksheet, WorksheetIntoTakeoffThenTransfer };
+
+class RunwayHandedOn : public AirportWindowTest,
+                       public ::testing::WithParamInterface<std::tuple<HandOnRow, HandOn>> {
+protected:
+    // The pick of `position` at `identifier` in case 2 of the window FormInUse names, then Done.
+    void pick(const char* identifier, int position)
+    {
+        FrmArptDB& w = search(QString::fromLatin1(identifier));
+        w.Combo1.setListIndex(position);
+        w.CmndDone.click();
+        ui::flushUnloadedForms();
+    }
+};
+
+TEST_P(RunwayHandedOn, LandingGetsWhatALandingPickGives)
+{
+    const auto& [row, way] = GetParam();
+    App().ColumnNo = 2;
+    Form1L& l = ui::form<Form1L>();
+    Form1T& t = ui::form<Form1T>();
+    // Landing case 2 holds an earlier pick with its note.
+    App().FormInUse = "Landing";
+    pick("DSPL", 1);
+    ASSERT_EQ(l.lengthNote(2)->caption(), QStringLiteral("DTHR\r\n3740 ft"));
+
+    App().FormInUse = "Takeoff";
+    pick(row.identifier, row.position);
+    if (row.typedLength) t.inputs(2)(item::RwyLength).setText(QString::fromLatin1(row.typedLength));
+    const QString worksheet = QString::fromStdString((folder / "runway.a3c").string());
+    if (way != HandOn::Transfer) {
+        desktop.dialogs.fileNames = {worksheet};
+        t.mnuFileSave.click();
+    }
+    if (way == HandOn::WorksheetIntoTakeoffThenTransfer) {
+        t.clearButton(2).click();
+        desktop.dialogs.fileNames = {worksheet};
+        t.mnuFileOpen.click();
+    }
+    App().FormInUse = "Landing";
+    if (way == HandOn::Worksheet) {
+        desktop.dialogs.fileNames = {worksheet};
+        l.mnuFileOpen.click();
+    } else {
+        l.CmndCopyTOdata2.click();
+    }
+    EXPECT_EQ(ItemsOf(l, 2), row.landing);
+    EXPECT_TRUE(desktop.dialogs.messages.empty()) << desktop.dialogs.messages.front().prompt.toStdString();
+}
+
+const HandOnRow handOnRows[] = {
+    {"end_with_a_displaced_threshold", "DSPL", 1, nullptr,
+     {"100", "225", "2232", "-0.67", "DSPL - Displaced Threshold Field", "DTHR\r\n3740 ft"}},
+    {"other_end_without_one", "DSPL", 0, nullptr,
+     {"100", "45", "5972", "0.67", "DSPL - Displaced Threshold Field", ""}},
+    // Not shorter than the runway: no landing length, and Go asks for one.
+    {"threshold_not_shorter_than_the_runway", "RMKS", 4, nullptr,
+     {"480", "156", "unknown", "0.07", "RMKS - Remarks Field", "DTHR\r\n922 ft"}},
+    {"airport_found_by_its_other_identifier_form", "80D", 0, nullptr,
+     {"1142", "100", "1185", "0", "K80D - Clare County Airport", "DTHR\r\n1218 ft"}},
+    {"length_typed_over_after_the_pick", "DSPL", 1, "5000",
+     {"100", "225", "5000", "-0.67", "DSPL - Displaced Threshold Field", ""}},
+};
+
+using HandOnParam = std::tuple<HandOnRow, HandOn>;
+
+std::string HandOnName(const ::testing::TestParamInfo<HandOnParam>& i)
+{
+    static const char* const ways[] = {"transfer", "worksheet", "worksheet_into_takeoff_then_transfer"};
+    return std::string(std::get<0>(i.param).name) + "_by_" + ways[static_cast<int>(std::get<1>(i.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, RunwayHandedOn,
+                         ::testing::Combine(::testing::ValuesIn(handOnRows),
+                                            ::testing::Values(HandOn::Transfer, HandOn::Worksheet,
+                                                              HandOn::WorksheetIntoTakeoffThenTransfer)),
+                         HandOnName);
+
+// The same ends picked in the landing window give what the hand-ons above give.
+using LandingPickOfTheSameEnds = AirportWindowTest;
+
+TEST_F(LandingPickOfTheSameEnds, GivesWhatAHandOnGives)
+{
+    App().FormInUse = "Landing";
+    App().ColumnNo = 2;
+    Form1L& l = ui::form<Form1L>();
+    for (const HandOnRow& row : handOnRows) {
+        if (row.typedLength) continue;
+        FrmArptDB& w = search(QString::fromLatin1(row.identifier));
+        w.Combo1.setListIndex(row.position);
+        EXPECT_EQ(ItemsOf(l, 2), row.landing) << row.name;
+    }
+}
 
 using AirportTransfer = AirportWindowTest;
 

@@ -295,7 +295,7 @@ TEST_P(LengthNoteShown, ComesBackWithItsLength)
     const QString note = QStringLiteral("DTHR\r\n3740 ft");
     cases::CaseForm& f = prepare(p.window, runway::Dry);
     f.inputs(2)(item::RwyLength).setText("2232");
-    f.showLengthNote(2, note);
+    f.keepEndThreshold(2, QStringLiteral("3740"));
     ASSERT_EQ(f.lengthNote(2)->caption(), note);
     p.path(p.window);
     cases::CaseForm& after = caseForm(p.window);
@@ -324,6 +324,37 @@ std::vector<ShownPath> landingPaths()
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, LengthNoteShown, ::testing::ValuesIn(landingPaths()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A takeoff case filled by a pick of an end with a displaced threshold keeps the threshold
+// with the whole length, for a transfer into a landing case, on every path that builds the
+// window anew within a run; an edit of the length takes it off. A restart has none.
+class TakeoffEndThresholdKept : public CaseControlsShown {};
+
+TEST_P(TakeoffEndThresholdKept, ComesBackWithItsLength)
+{
+    const ShownPath& p = GetParam();
+    cases::CaseForm& f = prepare(p.window, runway::Dry);
+    f.inputs(2)(item::RwyLength).setText("5972");
+    f.keepEndThreshold(2, QStringLiteral("3740"));
+    ASSERT_EQ(cases::caseWindows().takeoffCase(2).endThreshold, QStringLiteral("3740"));
+    p.path(p.window);
+    cases::CaseForm& after = caseForm(p.window);
+    ASSERT_EQ(after.inputs(2)(item::RwyLength).text(), "5972");
+    EXPECT_EQ(cases::caseWindows().takeoffCase(2).endThreshold, p.path == restarted ? QString() : QStringLiteral("3740"));
+    after.inputs(2)(item::RwyLength).setText("5900");
+    EXPECT_EQ(cases::caseWindows().takeoffCase(2).endThreshold, QString());
+}
+
+std::vector<ShownPath> takeoffPaths()
+{
+    std::vector<ShownPath> paths;
+    for (const ShownPath& p : shownPaths)
+        if (p.window == MainWindow::Takeoff) paths.push_back(p);
+    return paths;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, TakeoffEndThresholdKept, ::testing::ValuesIn(takeoffPaths()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Paths, FaultListColour, ::testing::ValuesIn(faultListPaths),

@@ -4,6 +4,7 @@
 // room of the note beside the length box.
 #include "landing_window_support.h"
 #include "windows/airports/frmarptdb.h"
+#include "windows/cases/runway_length.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -249,7 +250,7 @@ TEST_P(LandingLengthNote, ShowsWholeBesideTheLengthBox)
     f.show();
     ui::Label& note = *f.lengthNote(2);
     // A threshold displaced as far as the longest runway of the landing charts.
-    note.setCaption(DisplacedThresholdNote(14999));
+    note.setCaption(cases::DisplacedThresholdNote(QStringLiteral("14999")));
     QCoreApplication::processEvents();
 
     const QRect shown = Bounds(note);

@@ -47,6 +47,24 @@ TEST(AirportWorksheet, KeepsTheSidGradientUnitOnATwelfthLine)
     EXPECT_EQ(unit, takeoff::SidUnit::NotKept);
 }
 
+// After the unit, the displaced threshold of the runway end picked, which a landing case takes
+// off the runway; a file without it has none.
+TEST(AirportWorksheet, KeepsTheEndsDisplacedThresholdAfterTheUnit)
+{
+    const std::string file = takeoff::FormatWorksheet(sample(), takeoff::SidUnit::Percent, "3740");
+    EXPECT_TRUE(file.ends_with("\" 12000 \"\r\n\"%\"\r\n\"3740\"\r\n")) << file;
+    takeoff::SidUnit unit = takeoff::SidUnit::NotKept;
+    std::string displaced = "old";
+    EXPECT_EQ(takeoff::ParseWorksheet(file, &unit, &displaced), sample());
+    EXPECT_EQ(unit, takeoff::SidUnit::Percent);
+    EXPECT_EQ(displaced, "3740");
+    EXPECT_EQ(takeoff::ParseWorksheet(takeoff::FormatWorksheet(sample(), takeoff::SidUnit::Percent), &unit, &displaced),
+              sample());
+    EXPECT_EQ(displaced, "");
+    // The threshold goes only after a unit, which every Save As writes.
+    EXPECT_EQ(takeoff::FormatWorksheet(sample(), takeoff::SidUnit::NotKept, "3740"), takeoff::FormatWorksheet(sample()));
+}
+
 // A file is read only when it is a worksheet: eleven lines, each one quoted value. Anything
 // else would put its lines into the case's boxes, shifted or garbled.
 struct RefusedRow {
@@ -87,6 +105,10 @@ const RefusedRow refusedRows[] = {
     {"empty_line_for_an_empty_value", [](const std::string& w) { return Edited(w, 5, ""); }},
     {"value_missing", [](const std::string& w) { return w.substr(0, w.rfind("\r\n", w.size() - 3) + 2); }},
     {"twelfth_value", [](const std::string& w) { return w + "\"extra\"\r\n"; }},
+    {"threshold_without_a_unit_before_it", [](const std::string& w) { return w + "\"3740\"\r\n\"3740\"\r\n"; }},
+    {"threshold_that_is_no_number", [](const std::string& w) { return w + "\"%\"\r\n\"3740 ft\"\r\n"; }},
+    {"threshold_of_zero", [](const std::string& w) { return w + "\"%\"\r\n\"0\"\r\n"; }},
+    {"value_after_the_threshold", [](const std::string& w) { return w + "\"%\"\r\n\"3740\"\r\n\"x\"\r\n"; }},
     {"unquoted_value", [](const std::string& w) { return Edited(w, 1, "1234"); }},
     {"two_values_on_a_line", [](const std::string& w) { return Edited(w, 0, "\"Airport\",\"Town\""); }},
     {"text_after_the_closing_quote", [](const std::string& w) { return Edited(w, 2, "\"094\" deg"); }},

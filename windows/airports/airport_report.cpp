@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "windows/ui/richtextbox.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -38,6 +39,12 @@ std::string Repeated(const char* utf8Char, int count)
 
 std::string OrNotInDatabase(const std::string& shown) { return shown.empty() ? NotInDatabase : shown; }
 
+// A figure of the database with its unit, or what the report says for one it does not hold.
+std::string FeetOrNotInDatabase(const std::string& field)
+{
+    return IsOneNumber(field) ? Field(field) + " ft" : std::string(NotInDatabase);
+}
+
 // A frequency written with three characters ("123") is a whole number of megahertz.
 std::string Frequency(const std::string& field)
 {
@@ -45,6 +52,15 @@ std::string Frequency(const std::string& field)
 }
 
 }  // namespace
+
+std::string IdentifierNotice(const std::string& typed)
+{
+    const bool threeLetters =
+        typed.size() == 3 && std::all_of(typed.begin(), typed.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (!threeLetters) return {};
+    return "The search takes airport identifiers (such as LKPR or KDEN), not three-letter IATA codes: " + typed +
+           " was searched as an identifier.";
+}
 
 bool NamedByTrueNorth(const std::string& designator)
 {
@@ -70,7 +86,7 @@ std::optional<double> EndSlope(const std::string& lengthField, const std::string
     return slope;
 }
 
-std::string BuildAirportReport(AirportReader& reader, RunwayEndTables& ends)
+std::string BuildAirportReport(AirportReader& reader, RunwayEndTables& ends, const std::string& typed)
 {
     const auto& A = reader.AirportFields;
     std::string t;
@@ -78,6 +94,7 @@ std::string BuildAirportReport(AirportReader& reader, RunwayEndTables& ends)
     auto empty = [&t] { t += kLineEnd; };
 
     line(" Airport Location: " + std::string(" (") + Field(A[3]) + ") " + "    " + Field(A[8]));
+    if (const std::string notice = IdentifierNotice(typed); !notice.empty()) line(" " + notice);
     // The date the edition's source data were compiled: it tells how current they are, and is
     // no date from which they are in force.
     line(" Source Date:       " + Field(A[4]) + " (when the source data were compiled; not an effective date)");
@@ -124,11 +141,14 @@ std::string BuildAirportReport(AirportReader& reader, RunwayEndTables& ends)
         const auto& R = reader.RunwayTable[static_cast<std::size_t>(r)];
         line("Runway " + Repeated("\u00BB", 12) + " " + Field(R[5]) + "/" + Field(R[12]) + " " +
              Repeated("\u00AB", 12));
-        line("       Length: " + (R[2].empty() ? std::string(NotInDatabase) : Field(R[2])));
-        line("       Width:  " + Field(R[3]));
+        // Why the runway's figures are what they are: where it lies, which source calls it closed.
+        const std::string& remarks = R[static_cast<std::size_t>(kRunwayRemarksField)];
+        if (!remarks.empty()) line("       Remarks: " + Field(remarks));
+        line("       Length: " + FeetOrNotInDatabase(R[2]));
+        line("       Width:  " + FeetOrNotInDatabase(R[3]));
         std::string surfaceCodes = R[4];
         reader.FindRWYsurface(surfaceCodes);
-        line("    Surface  Type(Condition): " + Field(reader.SurfaceText));
+        line("    Surface  Type(Condition): " + OrNotInDatabase(Field(reader.SurfaceText)));
         empty();
 
         struct EndFields { int designator, elevation, otherElevation, displaced, tora, toda, asda, flag; };
@@ -169,10 +189,22 @@ std::string BuildAirportReport(AirportReader& reader, RunwayEndTables& ends)
             ends.EndDisplaced[e] = IsOneNumber(displaced) && Val(displaced) > 0 ? Val(displaced) : 0;
             if (ends.EndDisplaced[e] > 0) {
                 std::string shown = "        Displaced Threshold: " + NumText(ends.EndDisplaced[e]) + " ft";
-                if (IsOneNumber(R[2]) && Val(R[2]) > ends.EndDisplaced[e])
-                    shown += " (landing length " + NumText(Val(R[2]) - ends.EndDisplaced[e]) + " ft)";
+                // The length a landing pick writes, from the one rule every way into a case follows.
+                const std::string landing =
+                    cases::CaseLength(MainWindow::Landing, QString::fromStdString(R[2]),
+                                      QString::fromStdString(NumText(ends.EndDisplaced[e])))
+                        .toStdString();
+                if (IsOneNumber(landing)) shown += " (landing length " + landing + " ft)";
+                else if (IsOneNumber(R[2])) shown += " (not shorter than the runway: no landing length)";
                 line(shown);
             }
+            // A pick writes the airport's elevation as the case's field elevation; a threshold
+            // well above it is said, for the pilot to enter the threshold's instead.
+            const std::string& elevation = R[static_cast<std::size_t>(f.elevation)];
+            if (IsOneNumber(elevation) && IsOneNumber(A[13]) &&
+                Val(elevation) - Val(A[13]) > kThresholdAboveAirportFt)
+                line("        Threshold Elevation: " + NumText(Val(elevation)) + " ft (" +
+                     NumText(Val(elevation) - Val(A[13])) + " ft above the airport elevation a pick writes)");
             const std::string& tora = R[static_cast<std::size_t>(f.tora)];
             const std::string& toda = R[static_cast<std::size_t>(f.toda)];
             const std::string& asda = R[static_cast<std::size_t>(f.asda)];

@@ -6,6 +6,7 @@
 // Texts are UTF-8 with CR LF line ends.
 
 #include "airports/airport_reader.h"
+#include "windows/cases/runway_length.h"
 
 #include <array>
 #include <optional>
@@ -24,16 +25,27 @@ struct RunwayEndTables {
     std::array<double, 2 * kMaxRunways + 1> EndDisplaced{};
 };
 
+// How far above the airport's elevation, which a pick writes as the case's field elevation, an
+// end's threshold may lie before the report says so.
+inline constexpr double kThresholdAboveAirportFt = 50;
+
 inline constexpr double kNoEndHeading = 9999;
 
 // What a pick writes into a case's box for a figure the database does not hold, so that the
 // box says so and Go asks the pilot for it.
-inline constexpr const char* UnknownFigure = "unknown";
+inline constexpr const char* UnknownFigure = cases::UnknownFigure;
 
 // The runway record's fields, read by no older reader, that carry each end's displaced
-// threshold in feet.
+// threshold in feet, and the runway's remarks (where its figures come from, which source
+// calls it closed), a text shown as it stands.
 inline constexpr int kFirstEndDisplacedField = 8;
 inline constexpr int kSecondEndDisplacedField = 15;
+inline constexpr int kRunwayRemarksField = 9;
+
+// The search takes an airport's identifier (LKPR, KDEN, 80D), not the three-letter code
+// of an airline timetable: for a text of three letters, the line that says so under the
+// report's first line, or under "Database does not contain this item!"; "" for any other text.
+std::string IdentifierNotice(const std::string& typed);
 
 // Whether a designator names its runway by true (or grid) north ("02T", "17LT"), as in
 // polar regions where magnetic headings are of no use.
@@ -51,7 +63,8 @@ std::optional<double> EndSlope(const std::string& lengthField, const std::string
                                const std::string& otherEndElevation);
 
 // The report of the airport found by the reader's last search (not for an airport that
-// was not found). Runs the reader's decoders and fills the end tables for every runway.
-std::string BuildAirportReport(AirportReader& reader, RunwayEndTables& ends);
+// was not found) for the text `typed` into the identifier box. Runs the reader's decoders
+// and fills the end tables for every runway.
+std::string BuildAirportReport(AirportReader& reader, RunwayEndTables& ends, const std::string& typed = "");
 
 }  // namespace airports

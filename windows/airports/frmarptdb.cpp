@@ -5,6 +5,7 @@
 #include "core/codepage.h"
 #include "core/numbers.h"
 #include "windows/cases/casewindows.h"
+#include "windows/cases/runway_length.h"
 #include "windows/ui/geometry.h"
 #include "windows/ui/navigator.h"
 #include "windows/ui/seams.h"
@@ -67,13 +68,6 @@ QChar IdentifierKey(QChar typed)
     if (c >= u'a' && c <= u'z') return QChar(static_cast<char16_t>(c - (u'a' - u'A')));
     if ((c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')) return typed;
     return QChar();
-}
-
-QString DisplacedThresholdNote(double displacedFt)
-{
-    // ICAO's abbreviation for a displaced threshold: the note stands in the narrow room beside
-    // the length box.
-    return QStringLiteral("DTHR\r\n%1 ft").arg(QString::fromStdString(NumText(displacedFt)));
 }
 
 QString IdentifierKeyRefused(QChar typed)
@@ -206,11 +200,15 @@ void FrmArptDB::CmndFind_Click()
         default: ui::msgBox(QStringLiteral("File Not Found!"));
         }
     } else if (db.AirportNotFound) {
-        RTBox1.setText(QStringLiteral("Database does not contain this item!"));
+        QString notFound = QStringLiteral("Database does not contain this item!");
+        // Three letters are most often an airline timetable's code, which the search does not take.
+        if (const std::string notice = airports::IdentifierNotice(typed.toStdString()); !notice.empty())
+            notFound += QStringLiteral("\r\n") + QString::fromStdString(notice);
+        RTBox1.setText(notFound);
     } else {
         RTBox1.setVisible(false);
         RecalcHeight(db.RunwayCount);
-        RTBox1.setText(QString::fromStdString(airports::BuildAirportReport(db, RunwayEnds())));
+        RTBox1.setText(QString::fromStdString(airports::BuildAirportReport(db, RunwayEnds(), typed.toStdString())));
         RTBox1.setVisible(true);
     }
     ObojiID();
@@ -295,19 +293,17 @@ void FrmArptDB::DoThisRunway(int I)
     const QString heading =
         ends.EndHeadings[e] == airports::kNoEndHeading ? unknown : QString::fromStdString(NumText(ends.EndHeadings[e]));
     const QString slope = ends.SlopeKnown[e] ? QString::fromStdString(NumText(ends.EndSlopes[e])) : unknown;
-    QString length = IsOneNumber(R[2]) ? FromDatabase(R[2]) : unknown;
+    const QString runway = IsOneNumber(R[2]) ? FromDatabase(R[2]) : unknown;
     const QString elevation = IsOneNumber(A[13]) ? FromDatabase(A[13]) : unknown;
     const QString airportLine = FromDatabase(A[3]) + QStringLiteral(" - ") + FromDatabase(A[8]);
-    // A landing on an end with a displaced threshold has the runway beyond it: the case gets
-    // that length, and the note beside the length box says how it was found. A takeoff keeps
-    // the whole runway.
-    QString lengthNote;
-    const double displaced = ends.EndDisplaced[e];
-    if (WindowInUse(App()) == MainWindow::Landing && displaced > 0 && IsOneNumber(R[2]) && Val(R[2]) > displaced) {
-        length = QString::fromStdString(NumText(Val(R[2]) - displaced));
-        lengthNote = DisplacedThresholdNote(displaced);
-    }
-    const cases::AirportTexts picked{elevation, heading, length, slope, airportLine, lengthNote};
+    // A landing on an end with a displaced threshold has the runway beyond it, a takeoff the
+    // whole runway; the case keeps the threshold with the length, for the note beside the
+    // length box, a transfer and a worksheet.
+    const QString displaced = ends.EndDisplaced[e] > 0 ? QString::fromStdString(NumText(ends.EndDisplaced[e])) : QString();
+    const std::optional<MainWindow> window = WindowInUse(App());
+    if (!window) return;
+    const QString length = cases::CaseLength(*window, runway, displaced);
+    const cases::AirportTexts picked{elevation, heading, length, slope, airportLine, displaced};
     const QString end = FromDatabase(R[I % 2 ? 5 : 12]);
     askAboutRequirement(picked, end, airportLine);
     cases::caseWindows().setAirportCaseInUse(picked);

@@ -86,10 +86,6 @@ private:
     std::optional<PickedEnd> m_picked;
 };
 
-// The note beside a landing case's length box when the length written is the runway's less
-// the displaced threshold of the end landed on (feet), on two lines.
-QString DisplacedThresholdNote(double displacedFt);
-
 // The identifier box's keys: the character the box takes for one typed (letters in capitals),
 // or a null character for one it refuses, and the word that refuses it.
 QChar IdentifierKey(QChar typed);

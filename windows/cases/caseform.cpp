@@ -123,12 +123,14 @@ void CaseForm::installCaseHandlers()
             case item::Keys::Text: ui::textKeys(inputs(n)(k), moves); break;
             }
         }
-        // A note beside the length box explains the length it was written with, no other.
-        if (ui::Label* note = lengthNote(n)) {
-            inputs(n)(item::RwyLength).addChangeWatcher([this, n, note] {
-                if (inputs(n)(item::RwyLength).text() != m_notedLength[caseIndex(n)]) note->setCaption(QString());
-            });
-        }
+        // A kept threshold, and the note beside the length box that says it, go with the length
+        // they were kept with, no other.
+        inputs(n)(item::RwyLength).addChangeWatcher([this, n] {
+            const std::size_t i = caseIndex(n);
+            if (inputs(n)(item::RwyLength).text() == m_notedLength[i]) return;
+            m_endThreshold[i].clear();
+            if (ui::Label* note = lengthNote(n)) note->setCaption(QString());
+        });
         // The airport line names the runway it was written with, no other typed over it.
         for (int k : {item::FieldElev, item::RwyHeading, item::RwyLength, item::RwySlope})
             inputs(n)(k).addChangeWatcher([this, n] { runwayFigureChanged(n); });

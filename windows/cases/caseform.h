@@ -199,17 +199,21 @@ public:
     // The airport data of case n (cases::AirportTexts), read and written in that order.
     cases::AirportTexts AirportTexts(int column);
     void ShowAirportTexts(int column, const cases::AirportTexts& texts);
-    // The note beside case n's length box of a length found for a landing on an end with a
-    // displaced threshold; none in a window without one (takeoff). It stays only while the box
-    // holds the length it was written with: an edit, a pick, Clear or a fill of the box takes
-    // it off. A window built anew after a switch shows it again (showLengthNote).
+    // The displaced threshold (feet, "" for none) of the runway end case n's length was written
+    // for, kept with that length: a pick, a transfer and a worksheet keep it with the length
+    // they write (cases::CaseLength), and it stays only while the box holds that length: an
+    // edit, another pick, Clear or a fill of the box takes it off. The landing window says it
+    // in the note beside the length box; the takeoff window hands it on with the whole runway
+    // to a transfer and a worksheet. A window built anew after a switch has it again
+    // (storeEndThresholds, fillEndThresholds); a restart has none.
+    QString endThreshold(int column);
+    void keepEndThreshold(int column, const QString& displacedFt);
+    // The note beside case n's length box; none in a window without one (takeoff).
     virtual ui::Label* lengthNote(int column)
     {
         (void)column;
         return nullptr;
     }
-    // Shows `caption` as case n's length note, written with the length the box holds now.
-    void showLengthNote(int column, const QString& caption);
     // The runway of case n written whole by `write` (a pick, a worksheet, a transfer): the
     // airport line and runway figures it leaves belong together, so that a runway figure typed
     // by hand over them takes the line off (and typed back, puts it back).
@@ -339,6 +343,11 @@ protected:
     template <class Entry>
     AppState::KeptRequest requestShown(Entry entry);
 
+    // The kept thresholds of the three cases into the shared state before a switch, and back
+    // beside the lengths they were kept with after one (the lengths filled first).
+    void storeEndThresholds();
+    void fillEndThresholds();
+
     // While it lives, the window writes its own entries (set-up, settings, a Go's rewrites,
     // Clear): no result is taken off for them.
     ui::EntryWatch::Refresh refreshingEntries() { return ui::EntryWatch::Refresh(m_entries); }
@@ -425,8 +434,12 @@ private:
     };
 
     CaseFormTraits m_traits;
-    std::array<QString, 3> m_notedLength{};   // the length each case's note was written with
-    int m_writingRunway = 0;   // a writeRunway runs
+    // The runway of case n written whole by `write` (a pick, a worksheet, a transfer): the
+    // airport line and runway figures it leaves belong together, so that a runway figure typed
+    // by hand over them takes the line off (and typed back, puts it back).
+    void writeRunway(int column, const std::function<void()>& write);
+    // The airport line and runway figures case n shows now belong together (writeRunway's end).
+    void keepRunwayOfLine(int column);
     int m_minWidth = 0;   // this window's minimum size, twips
     int m_minHeight = 0;
     bool m_sizeOwed = false;

@@ -4,6 +4,7 @@
 
 #include "windows/cases/caseform.h"
 
+#include "windows/cases/runway_length.h"
 #include "windows/presentation/services.h"
 
 namespace cases {
@@ -30,7 +31,7 @@ cases::AirportTexts CaseForm::AirportTexts(int column)
     cases::AirportTexts texts;
     for (std::size_t i = 0; i < std::size(airportItems); ++i) texts[i] = inputs(column)(airportItems[i]).text();
     texts[4] = TextInfo(column).text();
-    if (ui::Label* note = lengthNote(column)) texts[5] = note->caption();
+    texts[5] = endThreshold(column);
     return texts;
 }
 
@@ -40,8 +41,8 @@ void CaseForm::ShowAirportTexts(int column, const cases::AirportTexts& texts)
         for (std::size_t i = 0; i < std::size(airportItems); ++i) inputs(column)(airportItems[i]).setText(texts[i]);
         TextInfo(column).setText(texts[4]);
     });
-    // After the length, whose change takes an earlier note off.
-    showLengthNote(column, texts[5]);
+    // After the length, whose change takes an earlier threshold off.
+    keepEndThreshold(column, texts[5]);
 }
 
 AppState::RunwayOfLine& CaseForm::runwayOfLine(int column)
@@ -90,12 +91,42 @@ void CaseForm::runwayFigureChanged(int column)
     else if (sameRunway && line.empty()) TextInfo(column).setText(QString::fromStdString(written.line));
 }
 
-void CaseForm::showLengthNote(int column, const QString& caption)
+QString CaseForm::endThreshold(int column)
 {
-    ui::Label* note = lengthNote(column);
-    if (!note) return;
-    note->setCaption(caption);
-    m_notedLength[caseIndex(column)] = inputs(column)(item::RwyLength).text();
+    const std::size_t i = caseIndex(column);
+    return inputs(column)(item::RwyLength).text() == m_notedLength[i] ? m_endThreshold[i] : QString();
+}
+
+void CaseForm::keepEndThreshold(int column, const QString& displacedFt)
+{
+    const std::size_t i = caseIndex(column);
+    m_endThreshold[i] = DisplacedFigure(displacedFt);
+    m_notedLength[i] = inputs(column)(item::RwyLength).text();
+    if (ui::Label* note = lengthNote(column)) note->setCaption(DisplacedThresholdNote(m_endThreshold[i]));
+}
+
+namespace {
+
+std::array<AppState::EndThreshold, 4>& keptThresholds(AppState& s, MainWindow window)
+{
+    return window == MainWindow::Landing ? s.LandEndThreshold : s.TOEndThreshold;
+}
+
+}  // namespace
+
+void CaseForm::storeEndThresholds()
+{
+    auto& kept = keptThresholds(App(), m_traits.window);
+    for (int n = 1; n <= 3; ++n)
+        kept[n] = {endThreshold(n).toStdString(), inputs(n)(item::RwyLength).text().toStdString()};
+}
+
+void CaseForm::fillEndThresholds()
+{
+    const auto& kept = keptThresholds(App(), m_traits.window);
+    for (int n = 1; n <= 3; ++n)
+        if (inputs(n)(item::RwyLength).text().toStdString() == kept[n].length)
+            keepEndThreshold(n, QString::fromStdString(kept[n].displaced));
 }
 
 void CaseForm::handOver(MainWindow target) { ui::navigator().switchTo(m_self, target); }

@@ -23,9 +23,8 @@ class Form;
 namespace cases {
 
 // The texts of a case that the airport data window fills, in this order: field elevation,
-// runway heading, length and slope, the airport line, and the note beside the length box of a
-// length found for a landing on an end with a displaced threshold (empty for none, and always
-// in the takeoff window, which has no such note).
+// runway heading, length and slope, the airport line, and the displaced threshold in feet of
+// the runway end the length was written for (empty for none; CaseForm::endThreshold).
 inline constexpr std::size_t kAirportTextCount = 6;
 // The airport line before the pilot or the airport database fills it.
 inline constexpr const char* AirportLinePrompt = "Airport Name, Location";
@@ -51,7 +50,8 @@ constexpr bool HandedToLanding(const item::Traits& t)
 
 // What the landing window copies of a takeoff case: the texts of the items HandedToLanding
 // and of the weight with its "Use" box, the anti-ice options, the runway-condition list's
-// choice and the airport line.
+// choice, the airport line and the displaced threshold of the runway end its length was
+// written for.
 struct TakeoffCaseCopy {
     std::array<QString, item::Count + 1> items;  // the items HandedToLanding; element 0 unused
     QString weight;
@@ -60,6 +60,7 @@ struct TakeoffCaseCopy {
     bool antiIceOn = false;
     runway::Condition runwayIndex = runway::NotChosen;
     QString airportLine;
+    QString endThreshold;   // feet, "" for none
 };
 
 class CaseWindows {

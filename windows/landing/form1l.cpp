@@ -161,10 +161,8 @@ void Form1L::fillFromState()
         depthBox(n).setText(QString::fromStdString(s.LandSpGravityText[n]));
     }
     for (int n = 1; n <= 3; ++n) TextInfo(n).setText(QString::fromStdString(s.LandAirportLine[n]));
-    // After the lengths, and only beside the length it was written with.
-    for (int n = 1; n <= 3; ++n)
-        if (inputs(n)(item::RwyLength).text().toStdString() == s.LandLengthNote[n].length)
-            showLengthNote(n, QString::fromStdString(s.LandLengthNote[n].caption));
+    // After the lengths, and only beside the length it was kept with.
+    fillEndThresholds();
     for (int n = 1; n <= 3; ++n) {
         const presentation::LandingConfigControls l = configControls(n);
         ui::selectByCode(storedAntiIce(n), 0, {l.antiIceOff, l.antiIceOn, l.iceAccum});
@@ -183,9 +181,8 @@ void Form1L::storeToState()
         s.LandVrefOpt[n] = ui::codeOfSelection(s.LandVrefOpt[n], 1, {l.vref, l.vref10});
         s.LandSpGravityText[n] = depthBox(n).text().toStdString();
         s.LandAirportLine[n] = TextInfo(n).text().toStdString();
-        s.LandLengthNote[n] = {lengthNote(n)->caption().toStdString(),
-                               inputs(n)(item::RwyLength).text().toStdString()};
     }
+    storeEndThresholds();
 }
 
 // ---------------------------------------------------------------- controls by case

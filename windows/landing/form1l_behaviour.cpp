@@ -7,6 +7,7 @@
 #include "airports/airport_worksheet.h"
 #include "core/appstate.h"
 #include "requests/landing_request.h"
+#include "windows/cases/runway_length.h"
 #include "windows/ui/navigator.h"
 #include "windows/ui/seams.h"
 #include "windows/ui/stdtext.h"
@@ -90,8 +91,14 @@ bool Form1L::transferAgreed(int column, const cases::TakeoffCaseCopy& t)
     const QString line = q(airportLineOf(n));
     replaces(QStringLiteral("Airport"), line,
              t.airportLine == QLatin1String(cases::AirportLinePrompt) ? QString() : t.airportLine);
-    for (const item::Traits& it : item::Table)
-        if (cases::HandedToLanding(it)) replaces(q(it.caption), inputs(n)(it.id).text(), t.items[it.id]);
+    for (const item::Traits& it : item::Table) {
+        if (!cases::HandedToLanding(it)) continue;
+        // The length as the transfer writes it: less the displaced threshold of the end.
+        const QString then = it.id == item::RwyLength
+                                 ? cases::CaseLength(MainWindow::Landing, t.items[item::RwyLength], t.endThreshold)
+                                 : t.items[it.id];
+        replaces(q(it.caption), inputs(n)(it.id).text(), then);
+    }
     if (t.weight != QLatin1String("0") && t.weightUsed)
         replaces(q(item::traitsOf(item::Weight).caption), inputs(n)(item::Weight).text(), t.weight);
     const runway::Condition code = n == 1 ? App().TORwyCond[1] : t.runwayIndex;
@@ -120,6 +127,11 @@ void Form1L::CmndCopyTOdata_Click()
     if (!transferAgreed(n, t)) return;
     for (const item::Traits& it : item::Table)
         if (cases::HandedToLanding(it)) inputs(n)(it.id).setText(t.items[it.id]);
+    // The takeoff case holds the whole runway: a landing on the end it was filled for has the
+    // runway beyond that end's displaced threshold, as a pick of the end would give it.
+    inputs(n)(item::RwyLength).setText(
+        cases::CaseLength(MainWindow::Landing, t.items[item::RwyLength], t.endThreshold));
+    keepEndThreshold(n, t.endThreshold);
     // Only a weight the takeoff case uses, and not an untouched "0", replaces the landing weight.
     if (t.weight != QLatin1String("0") && t.weightUsed) inputs(n)(item::Weight).setText(t.weight);
     const presentation::LandingConfigControls l = configControls(n);
@@ -140,7 +152,8 @@ void Form1L::mnuFileOpen_Click()
     if (!name || name->isEmpty()) return;
     // The case changes only when the file is a worksheet; else the user is told.
     std::string refusal;
-    const auto w = takeoff::OpenWorksheet(std::filesystem::path(u(*name)), &refusal);
+    std::string endThreshold;
+    const auto w = takeoff::OpenWorksheet(std::filesystem::path(u(*name)), &refusal, nullptr, &endThreshold);
     if (!w) {
         ui::msgBox(q(refusal));
         return;
@@ -150,6 +163,11 @@ void Form1L::mnuFileOpen_Click()
     writeRunway(n, [&] {
         TextInfo(n).setText(q((*w)[0]));
         for (int k = 1; k <= 6; ++k) inputs(n)(k).setText(q((*w)[k]));
+        // The file holds the whole runway, and the displaced threshold of the end picked for it:
+        // a landing there has the runway beyond it, as a pick of the end would give it.
+        inputs(n)(item::RwyLength).setText(
+            cases::CaseLength(MainWindow::Landing, q((*w)[item::RwyLength]), q(endThreshold)));
+        keepEndThreshold(n, q(endThreshold));
     });
 }
 

@@ -200,6 +200,8 @@ void Form1T::fillFromState()
         obstacleCheck(n).setValue(s.TOCheckObs[n]);
     }
     for (int n = 1; n <= 3; ++n) TextInfo(n).setText(QString::fromStdString(s.TOAirportLine[n]));
+    // After the lengths, and only beside the length it was kept with.
+    fillEndThresholds();
     showWhatCasesRead();
 }
 
@@ -219,6 +221,7 @@ void Form1T::storeToState()
         s.TOCheckObs[n] = obstacleCheck(n).value() == 1 ? 1 : 0;
         s.TOAirportLine[n] = TextInfo(n).text().toStdString();
     }
+    storeEndThresholds();
 }
 
 // ---------------------------------------------------------------- controls by case
@@ -244,6 +247,7 @@ cases::TakeoffCaseCopy Form1T::CaseCopy(int column)
     c.antiIceOn = config.antiIceOn->value();
     c.runwayIndex = runwayCondition(column);
     c.airportLine = TextInfo(column).text();
+    c.endThreshold = endThreshold(column);
     return c;
 }
 

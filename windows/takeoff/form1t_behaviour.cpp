@@ -152,7 +152,9 @@ void Form1T::mnuFileSave_Click()
     // runway data would otherwise seem kept.
     std::optional<FileWriteError> failure;
     const takeoff::SidUnit unit = App().SIDGradientPercent ? takeoff::SidUnit::Percent : takeoff::SidUnit::FeetPerNm;
-    if (!takeoff::SaveWorksheet(std::filesystem::path(u(*name)), w, &failure, unit))
+    // The displaced threshold of the end the length was picked for goes with it, for a landing
+    // case that opens the file.
+    if (!takeoff::SaveWorksheet(std::filesystem::path(u(*name)), w, &failure, unit, u(endThreshold(n))))
         ui::msgBox(ui::FileAccessErrorMessage(*failure));
 }
 
@@ -166,7 +168,8 @@ void Form1T::mnuFileOpen_Click()
     // The case changes only when the file is a worksheet; else the user is told.
     std::string refusal;
     takeoff::SidUnit unit = takeoff::SidUnit::NotKept;
-    auto w = takeoff::OpenWorksheet(std::filesystem::path(u(*name)), &refusal, &unit);
+    std::string displaced;
+    auto w = takeoff::OpenWorksheet(std::filesystem::path(u(*name)), &refusal, &unit, &displaced);
     if (!w) {
         ui::msgBox(q(refusal));
         return;
@@ -177,6 +180,8 @@ void Form1T::mnuFileOpen_Click()
     writeRunway(n, [&] {
         TextInfo(n).setText(q((*w)[0]));
         for (std::size_t i = 0; i < std::size(worksheetItems); ++i) inputs(n)(worksheetItems[i]).setText(q((*w)[i + 1]));
+        // A takeoff has the whole runway; the end's threshold is kept with it for a transfer.
+        keepEndThreshold(n, q(displaced));
     });
     // A requirement the file carries (a SID gradient, an obstacle height) is one the case
     // computes with: its box is ticked, never left hidden and unread (with both, Go asks for
