@@ -434,12 +434,9 @@ private:
     };
 
     CaseFormTraits m_traits;
-    // The runway of case n written whole by `write` (a pick, a worksheet, a transfer): the
-    // airport line and runway figures it leaves belong together, so that a runway figure typed
-    // by hand over them takes the line off (and typed back, puts it back).
-    void writeRunway(int column, const std::function<void()>& write);
-    // The airport line and runway figures case n shows now belong together (writeRunway's end).
-    void keepRunwayOfLine(int column);
+    std::array<QString, 3> m_endThreshold{};  // each case's kept threshold (endThreshold)
+    std::array<QString, 3> m_notedLength{};   // the length it was kept with
+    int m_writingRunway = 0;   // a writeRunway runs
     int m_minWidth = 0;   // this window's minimum size, twips
     int m_minHeight = 0;
     bool m_sizeOwed = false;
