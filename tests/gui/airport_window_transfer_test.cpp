@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Uses, PickIntoEitherWindow, ::testing::ValuesIn(windowP
 // a worksheet saved in takeoff and opened in landing, or by that worksheet opened in another
 // takeoff case and then transferred: the landing case gets what a landing pick of the end gives,
 // the runway less the end's displaced threshold with the note. A length typed over after the pick
-// goes on as typed, without a note; and the note of an earlier pick in the landing case goes.
+// goes on as typed, without a note or the airport line; and the note of an earlier pick in the landing case goes.
 struct HandOnRow {
     const char* name;
     const char* identifier;
@@ -208,10 +208,13 @@ TEST_P(RunwayHandedOn, LandingGetsWhatALandingPickGives)
         desktop.dialogs.fileNames = {worksheet};
         l.mnuFileOpen.click();
     } else {
+        // The transfer asks before it replaces the earlier pick's runway: the pilot says Yes.
+        desktop.dialogs.answers = {ui::vbYes};
         l.CmndCopyTOdata2.click();
     }
     EXPECT_EQ(ItemsOf(l, 2), row.landing);
-    EXPECT_TRUE(desktop.dialogs.messages.empty()) << desktop.dialogs.messages.front().prompt.toStdString();
+    for (const auto& m : desktop.dialogs.messages)
+        EXPECT_TRUE(m.prompt.startsWith("The transfer of Takeoff Case 2 replaces in Landing Case 2:")) << m.prompt.toStdString();
 }
 
 const HandOnRow handOnRows[] = {
@@ -224,8 +227,9 @@ const HandOnRow handOnRows[] = {
      {"480", "156", "unknown", "0.07", "RMKS - Remarks Field", "DTHR\r\n922 ft"}},
     {"airport_found_by_its_other_identifier_form", "80D", 0, nullptr,
      {"1142", "100", "1185", "0", "K80D - Clare County Airport", "DTHR\r\n1218 ft"}},
+    // The length typed over no longer names the runway picked: the airport line goes with it.
     {"length_typed_over_after_the_pick", "DSPL", 1, "5000",
-     {"100", "225", "5000", "-0.67", "DSPL - Displaced Threshold Field", ""}},
+     {"100", "225", "5000", "-0.67", "Airport Name, Location", ""}},
 };
 
 using HandOnParam = std::tuple<HandOnRow, HandOn>;
