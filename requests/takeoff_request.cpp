@@ -34,8 +34,16 @@ void bleedAndDepth(CaseEntry& c, AppState& s, perf::Engine& e, cases::RequestChe
     e.BleedPwr = s.TOBleed[n];
     double& depth = cases::DepthBoxValueOf(s, MainWindow::Takeoff, n);
     e.RwyCond = runway::engineNumber(c.runwayCondition);
-    // An empty box reads 0, and a depth below the charts' least is raised to it, which is
-    // written back for the pilot to see. A text that is not one number ("0,4"), a negative
+    // A contaminant the charts are corrected for is never computed at a depth nobody entered:
+    // its box left empty is named as empty and stays so. On the other conditions the depth is
+    // not used, and an empty box reads 0 as a typed one does.
+    if (c.depthText.empty() && runway::readsDepth(e.RwyCond)) {
+        checks.fault((std::string("Contaminant Depth") + std::string(cases::EmptyBoxMark)).c_str());
+        e.Depth = std::min(std::max(depth, LowestDepthIn), HighestDepthIn);
+        return;
+    }
+    // A depth below the charts' least is raised to it, which is written back for the pilot to
+    // see. A text that is not one number ("0,4"), a negative
     // depth or one deeper than the charts go is neither taken nor rewritten: the box keeps
     // what was typed and the stored depth stays. The conditions that are computed with a
     // depth refuse the request (computed at 0.5 in., 1 in. of water would pass under an

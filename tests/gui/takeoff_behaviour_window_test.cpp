@@ -13,6 +13,7 @@
 #include "windows/weightbalance/form1wb.h"
 #include "windows/startup/formsplash2.h"
 #include "windows/takeoff/form1t.h"
+#include "core/runway_condition.h"
 #include "requests/takeoff_request.h"
 
 #include <QApplication>
@@ -196,6 +197,31 @@ TEST_F(TakeoffWindow, ComputedRequestShowsBothResultTextsAndTheLimit)
     EXPECT_EQ(f.TextDepth2.text(), "0.125") << "depth limited and written back";
     EXPECT_DOUBLE_EQ(App().TODepth[2], 0.125);
     EXPECT_TRUE(focused(f.Text2(1)));
+}
+
+// A contaminant depth left empty on a runway whose charts take the depth is no depth: the Go
+// names the box, computes nothing, leaves it empty and puts the caret there; on a wet runway
+// the same empty box is not used and the case is computed.
+TEST_F(TakeoffWindow, EmptyDepthOnAContaminantIsNamedAndStaysEmpty)
+{
+    Form1T& f = shown();
+    f.Command2.click();
+    typeCase(f, 2);
+    for (const runway::Condition condition : {runway::Slush, runway::Wet}) {
+        SCOPED_TRACE(static_cast<int>(condition));
+        calls = 0;
+        f.Combo2.setListIndex(*runway::listIndexOf(condition));
+        f.TextDepth2.setText("");
+        f.CommandGo2.click();
+        if (condition == runway::Slush) {
+            EXPECT_EQ(calls, 0);
+            EXPECT_EQ(f.TextOutputA2.text(), "Please check the following:\r\nContaminant Depth (box empty)\r\n");
+            EXPECT_EQ(f.TextDepth2.text(), "");
+            EXPECT_TRUE(focused(f.TextDepth2));
+        } else {
+            EXPECT_EQ(calls, 1);
+        }
+    }
 }
 
 TEST_F(TakeoffWindow, OffChartRequestShowsNoDataAndForgetsTheEarlierResults)

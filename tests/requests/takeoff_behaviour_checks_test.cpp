@@ -298,13 +298,16 @@ INSTANTIATE_TEST_SUITE_P(
                       DepthRow{"negative_depth_on_a_wet_runway_is_not_used", 1, "-0.2", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// An empty depth box is no text typed: it reads 0, so a runway that takes a depth is computed
-// at the least depth, which is written into the box for the pilot to see and stored.
+// An empty depth box is no depth: on a runway whose charts are corrected for the depth the
+// request names it as empty and computes nothing, the box staying empty and the stored depth as
+// it was; on any other runway the depth is not used and the box reads 0, raised to the least
+// depth and written back as a typed 0 is.
 class TakeoffEmptyDepthBox : public ::testing::TestWithParam<int> {};
 
-TEST_P(TakeoffEmptyDepthBox, GivesTheLeastDepthAndShowsIt)
+TEST_P(TakeoffEmptyDepthBox, IsNamedWhereTheDepthIsReadElseReadsZero)
 {
     const int condition = GetParam();
+    const bool read = condition >= 2 && condition <= 5;   // standing water, slush, wet and dry snow
     for (int column : {1, 2}) {
         AppState s = freshState();
         double& stored = column == 1 ? s.TODepth[1] : s.TODepth[2];
@@ -313,21 +316,22 @@ TEST_P(TakeoffEmptyDepthBox, GivesTheLeastDepthAndShowsIt)
         CaseEntry c = validCase(column);
         c.runwayCondition = runway::Condition(condition);
         c.depthText = "";
-        EXPECT_EQ(takeoff::CheckTakeoffCase(c, s, e), "") << "case " << column;
-        EXPECT_EQ(c.depthText, "0.125") << "case " << column;
-        EXPECT_TRUE(c.depthRewritten);
-        EXPECT_EQ(stored, 0.125) << "case " << column;
-        EXPECT_EQ(e.Depth, 0.125) << "case " << column;
+        EXPECT_EQ(takeoff::CheckTakeoffCase(c, s, e),
+                  faultList(read ? std::vector<std::string>{"Contaminant Depth (box empty)"} : std::vector<std::string>{}))
+            << "case " << column;
+        EXPECT_EQ(c.depthText, read ? "" : "0.125") << "case " << column;
+        EXPECT_EQ(c.depthRewritten, !read);
+        EXPECT_EQ(stored, read ? 0.3 : 0.125) << "case " << column;
     }
 }
 
 std::string depthConditionName(const ::testing::TestParamInfo<int>& info)
 {
-    static const char* const names[] = {"", "", "standing_water", "slush", "wet_snow", "dry_snow"};
+    static const char* const names[] = {"dry", "wet", "standing_water", "slush", "wet_snow", "dry_snow", "compacted_snow"};
     return names[info.param];
 }
 
-INSTANTIATE_TEST_SUITE_P(Conditions, TakeoffEmptyDepthBox, ::testing::Values(2, 3, 4, 5), depthConditionName);
+INSTANTIATE_TEST_SUITE_P(Conditions, TakeoffEmptyDepthBox, ::testing::Values(0, 1, 2, 3, 4, 5, 6), depthConditionName);
 
 // Case 1 reads its bleed air and depth at the end, so the SID/obstacle stop skips them;
 // cases 2 and 3 read them before the temperature and keep them.
