@@ -1,6 +1,7 @@
 #include "airports/dbupdate_files.h"
 
 #include "airports/airport_reader.h"
+#include "airports/update_policy.h"
 #include "core/atomicfile.h"
 #include "core/numbers.h"
 
@@ -88,11 +89,31 @@ std::optional<double> StampNumber(std::string_view stamp)
     return Val(item);
 }
 
-bool NewerEdition(std::string_view installedStamp, std::string_view offeredStamp)
+namespace {
+
+// Where two stamps stand to each other in the order of editions: negative when the offered
+// one comes first, positive when it comes after, nothing when either date is no number.
+std::optional<int> EditionOrder(std::string_view installedStamp, std::string_view offeredStamp)
 {
     const std::optional<double> offered = StampNumber(offeredStamp);
     const std::optional<double> installed = StampNumber(installedStamp);
-    return offered && installed && *offered > *installed;
+    if (!offered || !installed) return std::nullopt;
+    if (*offered != *installed) return *offered > *installed ? 1 : -1;
+    const unsigned offeredRevision = ReadStampFigures(offeredStamp).revision;
+    const unsigned installedRevision = ReadStampFigures(installedStamp).revision;
+    return offeredRevision == installedRevision ? 0 : offeredRevision > installedRevision ? 1 : -1;
+}
+
+}  // namespace
+
+bool NewerEdition(std::string_view installedStamp, std::string_view offeredStamp)
+{
+    return EditionOrder(installedStamp, offeredStamp).value_or(0) > 0;
+}
+
+bool SameEditionOrder(std::string_view installedStamp, std::string_view offeredStamp)
+{
+    return EditionOrder(installedStamp, offeredStamp) == 0;
 }
 
 std::string ServerFileUrl(const std::string& serverAddress, const char* fileName)
@@ -124,6 +145,12 @@ bool InstallEdition(const std::filesystem::path& programFolder, const std::strin
     return ReplaceFilesJournaled(edition, programFolder / kInstallJournalFile, wanted);
 }
 
+std::string UpdateStoppedMessage(const std::string& installedStamp)
+{
+    return "The last database update was stopped before it had finished; the edition in use is " +
+           EditionName(installedStamp) + ".\r\nPlease check for updates again.";
+}
+
 std::optional<std::string> RecoverInterruptedInstall(const std::filesystem::path& programFolder)
 {
     std::string cause;
@@ -134,7 +161,17 @@ std::optional<std::string> RecoverInterruptedInstall(const std::filesystem::path
     // be the only copy of an old or a new file, which a journal cut short does not name: only
     // what is provably no such copy goes (what installs killed after it made, among others, so
     // that they do not pile up), and the pilot is told what stays.
-    if (r == Recovery::Nothing || r == Recovery::Undone) RemoveStaleTemporaries(programFolder);
+    bool installCutShort = false;
+    if (r == Recovery::Nothing || r == Recovery::Undone) {
+        // Killed while it wrote the new files, before its journal was in place, an install
+        // leaves only its temporaries (and killed after its commit, the old files' second
+        // names): the pilot who asked for it is told that it did not finish, and which
+        // edition is in use. Only an install writes these files.
+        std::vector<std::string> names{kInstallJournalFile};
+        for (const auto& file : EditionFiles(programFolder)) names.push_back(file.filename().native());
+        for (const std::string& madeFor : RemoveStaleTemporaries(programFolder))
+            installCutShort = installCutShort || std::find(names.begin(), names.end(), madeFor) != names.end();
+    }
     std::string kept;
     if (r == Recovery::Damaged || r == Recovery::BackupMissing) {
         for (const std::string& name : RemoveStaleTemporariesNotNamedBy(programFolder / kInstallJournalFile,
@@ -149,6 +186,12 @@ std::optional<std::string> RecoverInterruptedInstall(const std::filesystem::path
     switch (r) {
     case Recovery::Undone: return kUpdateUnfinishedMessage;
     case Recovery::Nothing:
+        if (!installCutShort) return std::nullopt;
+        {
+            std::string stamp;
+            ReadStampFile(ProgramFile(programFolder, kInstalledDateFile), stamp);
+            return UpdateStoppedMessage(stamp);
+        }
     case Recovery::Busy: return std::nullopt;
     case Recovery::Damaged:
         return "Database Error! The record of an unfinished database update cannot be followed: " + cause + ".\r\n" +

@@ -61,6 +61,12 @@ inline constexpr const char* kUpdateUnfinishedMessage =
     "The last database update did not finish: the edition installed before it was put back and is in use.\r\n"
     "Please update the database again.";
 
+// Said at the start after an install that ended with no journal in place: while it wrote the
+// new files (nothing of it replaced the installed edition), or once it had installed them,
+// before it had removed what it made. Which of the two it was the files left do not tell
+// apart, so the message names the edition in use, of the installed stamp `installedStamp`.
+std::string UpdateStoppedMessage(const std::string& installedStamp);
+
 // Shown at start-up for an installed pair that is not whole: the mismatch message, or the
 // file that could not be read; nothing for a whole or unchecked pair.
 const char* InstalledEditionMessage(InstalledEdition edition);
@@ -92,9 +98,13 @@ StampRead ReadStampFile(const std::filesystem::path& file, std::string& bytes);
 // when it is not ("20250101x", "2025 0101", a page of text).
 std::optional<double> StampNumber(std::string_view stamp);
 
-// Whether an offered edition is newer than the installed one: only when both stamps are one
-// number, so that no edition is taken for newer, or for older, by a stamp's leading digits.
+// Editions stand in one order: by their date, and editions of one date by their revision
+// (ReadStampFigures; none is revision 0), which a correction raises. Whether an offered
+// edition comes after the installed one in it: only when both stamps' dates are one number,
+// so that no edition is taken for newer, or for older, by a stamp's leading digits.
 bool NewerEdition(std::string_view installedStamp, std::string_view offeredStamp);
+// Whether two stamps stand at one place in that order: the same date and revision.
+bool SameEditionOrder(std::string_view installedStamp, std::string_view offeredStamp);
 
 // The address of a file of the update server: the installation's server address (a
 // trailing "/" dropped) followed by "/podatci/" and the fixed file name.
@@ -123,7 +133,9 @@ bool InstallEdition(const std::filesystem::path& programFolder, const std::strin
 // temporary files that writes cut short left in the program folder (none that a journal
 // still there names). When the old edition could not be put back, the message for the
 // pilot: what stood in the way and what was done about it; when it was put back, that the
-// update did not finish (kUpdateUnfinishedMessage), said once, since the journal is then gone. A journal that is damaged or cut
+// update did not finish (kUpdateUnfinishedMessage), and when it ended with no journal in
+// place, that it was stopped and which edition is in use (UpdateStoppedMessage), each said
+// once, since the journal and the temporaries are then gone. A journal that is damaged or cut
 // short is followed in no part: it and every file it names stay, and the message says so
 // (temporaries it does not name, of writes that ended, are removed); an install begun after
 // it that did not end puts it back first, and the message is the same.

@@ -164,10 +164,11 @@ StampFigures ReadStampFigures(std::string_view stampText)
         start = comma + 1;
     }
     StampFigures read;
-    if (items.size() != 5) {
+    if (items.size() != 5 && items.size() != 6) {
         const std::size_t after = items.size() - 1;
         read.fault = "holds " + std::to_string(after) + (after == 1 ? " item" : " items") +
-                     " after its date, not the four figures of an edition (each file's record count and SHA-256).";
+                     " after its date, not the four figures of an edition (each file's record count and SHA-256) "
+                     "and at most its revision.";
         return read;
     }
     const char* const files[] = {"airport", "runway"};
@@ -191,6 +192,18 @@ StampFigures ReadStampFigures(std::string_view stampText)
             return read;
         }
         figures[f] = {*records, *sha};
+    }
+    if (items.size() == 6) {
+        const std::string_view revision = items[5];
+        const auto number = Count(revision);
+        if (!number || *number > kMaxRevision) {
+            const std::string shown(revision.substr(0, 20));
+            read.fault = "gives \"" + shown + (revision.size() > 20 ? "...\"" : "\"") +
+                         " as the edition's revision, which is not a whole number from 0 to " +
+                         std::to_string(kMaxRevision) + ".";
+            return read;
+        }
+        read.revision = static_cast<unsigned>(*number);
     }
     read.figures = EditionFigures{figures[0], figures[1]};
     return read;

@@ -5,8 +5,10 @@
 // installed, since its edition stamp would then hide the loss from every later check.
 //
 // The edition stamp the database builder writes carries, after the date and a comma, each
-// file's record count and the SHA-256 of its records:
+// file's record count and the SHA-256 of its records, and for a corrected edition its
+// revision:
 //     20260216,26665,<64 hex digits>,31478,<64 hex digits>
+//     20260216,26665,<64 hex digits>,31478,<64 hex digits>,1
 // The stamp's date readers take the text before the first comma, so a stamp with figures
 // still reads as its date. A stamp with anything else after its date cannot be verified and
 // is refused. An edition whose stamp carries no figures (a plain date) is refused when
@@ -60,11 +62,18 @@ struct EditionFigures {
 // items after the date: count, hash, count, hash; blanks around an item are ignored).
 std::optional<EditionFigures> ReadEditionFigures(std::string_view stampText);
 
+// The highest revision a stamp may give.
+inline constexpr unsigned kMaxRevision = 9999;
+
 // What a stamp's first line holds after its date: nothing (a plain date, no comma), the
-// builder's four figures, or something else. Anything after the date that is not the four
-// figures leaves the edition unverifiable, and is refused rather than taken for a plain date.
+// builder's four figures, with or without the edition's revision after them, or something
+// else. Anything after the date that is not the four figures and a revision leaves the
+// edition unverifiable, and is refused rather than taken for a plain date.
 struct StampFigures {
     std::optional<EditionFigures> figures;
+    // Editions of one date are told apart, and put in order, by their revision: a correction
+    // of an edition keeps its date and raises it. A stamp that gives none is revision 0.
+    unsigned revision = 0;
     // Why what follows the date is not the figures, to follow "The date stamp ..."
     // ("holds 6 items after its date, ..."); empty when it is the figures or nothing.
     std::string fault;

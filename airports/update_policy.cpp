@@ -89,23 +89,23 @@ std::optional<std::string> EditionRefusal(EditionCheck check, const std::string&
     return std::nullopt;
 }
 
-// Whether two stamps name the same edition.
-bool SameEdition(const std::string& installedStamp, const std::string& offeredStamp)
+// An edition's place in the order, as a refusal names it: "20261217", "20261217 revision 1".
+std::string OrderName(const std::string& stamp)
 {
-    const std::optional<double> installed = StampNumber(installedStamp);
-    const std::optional<double> offered = StampNumber(offeredStamp);
-    return installed && offered && *installed == *offered;
+    const unsigned revision = ReadStampFigures(stamp).revision;
+    return FirstItem(stamp) + (revision > 0 ? " revision " + std::to_string(revision) : std::string());
 }
 
-// Whether two stamps of the same date describe different files: a maintainer who corrects
-// an edition publishes it under its date again, and only its figures tell it apart. A
-// stamp without figures says nothing of its files, so it differs from none.
-bool OtherFiguresOfTheSameDate(const std::string& installedStamp, const std::string& offeredStamp)
+// Whether two stamps of one place in the order describe different files: two builds that
+// claim one edition. A stamp without figures says nothing of its files, so it differs from none.
+bool OtherFiles(const std::string& installedStamp, const std::string& offeredStamp)
 {
     const auto installed = ReadEditionFigures(installedStamp);
     const auto offered = ReadEditionFigures(offeredStamp);
     return installed && offered && *installed != *offered;
 }
+
+std::string OnThe(Source from) { return from == Source::Server ? "On the server" : "On the CD"; }
 
 fs::path InstalledStampPath(const fs::path& programFolder) { return ProgramFile(programFolder, kInstalledDateFile); }
 
@@ -148,16 +148,38 @@ std::string EditionName(const std::string& stamp)
 {
     if (!IsDateStamp(stamp)) return "no edition (its date stamp holds no date)";
     std::string name = "the edition of " + IsoDate(StampDate(stamp));
-    if (const auto figures = ReadEditionFigures(stamp))
-        name += " (SHA-256 " + figures->airports.sha256.substr(0, 8) + "\u2026, " +
+    const StampFigures read = ReadStampFigures(stamp);
+    if (read.revision > 0) name += ", revision " + std::to_string(read.revision);
+    // The hash of each file as the builder wrote it, which is the file on the server and on
+    // a CD; the online update adds a line end after the last record, which it does not cover.
+    if (const auto& figures = read.figures)
+        name += " (SHA-256 of the files as built " + figures->airports.sha256.substr(0, 8) + "\u2026, " +
                 figures->runways.sha256.substr(0, 8) + "\u2026)";
     return name;
+}
+
+std::string OfferedEditions(const std::string& installedStamp, const std::string& offeredStamp, Source from)
+{
+    return "Installed: " + EditionName(installedStamp) + ". " + OnThe(from) + ": " + EditionName(offeredStamp) + ".";
 }
 
 std::string ServerEditionChanged(const std::string& checked, const std::string& now)
 {
     return "The Check found " + EditionName(checked) + "; the server now carries " + EditionName(now) +
            ". Nothing was downloaded; please Check again.";
+}
+
+std::string ServerEditionChangedDuringDownload(const std::string& checked, const std::string& now)
+{
+    return "The server published " + EditionName(now) + " while the files of " + EditionName(checked) +
+           " were downloaded, so they may be of either. Nothing was installed; please Check again.";
+}
+
+std::string ServerNameNotFound(const std::string& host, const char* fileName)
+{
+    return "No address is known for " + host + ", the update server of the UpdateServer line of Installation.ini in "
+           "the program folder (asked for " + fileName + "): the name is wrong, or this computer is not connected "
+           "to the Internet.";
 }
 
 std::string StampTooLarge(Source from) { return StampOn(from) + " is larger than a date stamp can be."; }
@@ -237,11 +259,12 @@ Offer OfferOf(const std::string& installedStamp, const std::string& offeredStamp
     // An installed stamp dated beyond any real edition would keep every real one from being
     // offered: it says nothing of which edition is newer either.
     if (StampTooFarAhead(installedStamp, today)) return Offer::ReplaceStampAhead;
-    if (NewerEdition(installedStamp, offeredStamp)) return Offer::Newer;
-    if (SameEdition(installedStamp, offeredStamp)) {
-        if (installedPairDamaged()) return Offer::RepairPair;
-        if (OtherFiguresOfTheSameDate(installedStamp, offeredStamp)) return Offer::Corrected;
-    }
+    if (NewerEdition(installedStamp, offeredStamp))
+        return FirstItem(installedStamp) == FirstItem(offeredStamp) ? Offer::Corrected : Offer::Newer;
+    // An edition of the installed one's place in the order is never offered as new, whatever
+    // its files: a stale copy of an edition its correction replaced would otherwise undo the
+    // correction. Only a damaged pair takes it, or it could not be repaired.
+    if (SameEditionOrder(installedStamp, offeredStamp) && installedPairDamaged()) return Offer::RepairPair;
     return Offer::NotNewer;
 }
 
@@ -261,8 +284,8 @@ std::string OfferMessage(Offer offer)
     switch (offer) {
     case Offer::Corrected:
         return WithCause(kNewDatabase,
-                         "It bears the date of the installed edition, but its files differ from the installed ones: "
-                         "it is another edition of that date, which replaces the installed one.");
+                         "It bears the date of the installed edition and a higher revision: it corrects the "
+                         "installed edition and replaces it.");
     case Offer::RepairPair:
         return WithCause(kNewDatabase, "The installed database is damaged; its own edition is offered again.");
     case Offer::RepairStamp:
@@ -301,14 +324,40 @@ std::string InstalledStampCause(StampRead r, const fs::path& programFolder)
     return std::string();
 }
 
+std::string OfferText(Offer offer, const std::string& installedStamp, const std::string& offeredStamp, Source from)
+{
+    std::string text = WithCause(OfferMessage(offer), OfferedEditions(installedStamp, offeredStamp, from));
+    if (IsDateStamp(offeredStamp) && !ReadEditionFigures(offeredStamp)) text = WithCause(text, kStampWithoutFigures);
+    return text;
+}
+
+std::string NoNewerMessage(const std::string& installedStamp, const std::string& offeredStamp, Source from)
+{
+    std::string text = WithCause(from == Source::Server ? kNoNewOnline : kNoNewOnCd,
+                                 OfferedEditions(installedStamp, offeredStamp, from));
+    if (SameEditionOrder(installedStamp, offeredStamp) && OtherFiles(installedStamp, offeredStamp))
+        text = WithCause(text, SameOrderOtherFiles(from));
+    return text;
+}
+
+std::string SameOrderOtherFiles(Source from)
+{
+    return "The edition " + Where(from) +
+           " bears the date and revision of the installed one, but its files differ: an edition is installed only "
+           "when it comes after the installed one, by a later date or a higher revision of its date.";
+}
+
 std::string NotNewerRefusal(const std::string& installedStamp, const std::string& offeredStamp, Source from)
 {
-    const std::string offeredDate = FirstItem(offeredStamp);
-    const std::string cause =
-        SameEdition(installedStamp, offeredStamp)
-            ? "The edition " + Where(from) + " (" + offeredDate + ") is the one installed; nothing was installed."
-            : "The installed edition (" + FirstItem(installedStamp) + ") is newer than the one " + Where(from) +
-                  " (" + offeredDate + "); nothing was installed.";
+    const std::string offered = OrderName(offeredStamp);
+    std::string cause;
+    if (!SameEditionOrder(installedStamp, offeredStamp))
+        cause = "The installed edition (" + OrderName(installedStamp) + ") is newer than the one " + Where(from) +
+                " (" + offered + "); nothing was installed.";
+    else if (OtherFiles(installedStamp, offeredStamp))
+        cause = SameOrderOtherFiles(from) + " Nothing was installed.";
+    else
+        cause = "The edition " + Where(from) + " (" + offered + ") is the one installed; nothing was installed.";
     return WithCause(from == Source::Server ? kNoNewOnline : kNoNewOnCd, cause);
 }
 

@@ -58,6 +58,9 @@ inline constexpr char kDatabaseNotSent[] = "Error! The update server answered, b
 inline constexpr char kServerStampUnusable[] = "Error! The date stamp on the update server cannot be used";
 inline constexpr char kDownloadUnusable[] = "Error! The database on the update server cannot be installed";
 inline constexpr char kCdUnusable[] = "Error! The database on the CD cannot be installed";
+// Said when no address is known for the update server's name: the name is wrong, or no
+// network is there to know it.
+inline constexpr char kServerNameNotFound[] = "Error! The update server's name was not found";
 // Said at Update when the server's stamp is no longer the one Check fetched.
 inline constexpr char kServerEditionChanged[] = "Error! The edition on the update server has changed since the Check";
 // Shown first when an install could not write the edition's files, online as from a CD.
@@ -89,16 +92,29 @@ std::string WithCauseIfAny(std::string_view message, std::string_view cause);
 // A count as the messages give it: 4,345,227.
 std::string GroupedCount(std::uint64_t n);
 
-// An edition as the messages name it: its date, and for a stamp with figures the first
-// digits of each file's SHA-256, which tell apart two editions of one date
-// ("the edition of 2026-12-12 (SHA-256 c7e8a1b2…, 6e9e0f12…)").
+// An edition as the messages name it: its date and revision, and for a stamp with figures the
+// first digits of each file's SHA-256 as the builder wrote it, which tell apart two builds
+// ("the edition of 2026-12-12, revision 1 (SHA-256 of the files as built c7e8a1b2…, 6e9e0f12…)").
 std::string EditionName(const std::string& stamp);
 
-// The cause under kServerEditionChanged: the edition Check found and the one there now.
+// The cause under kServerEditionChanged: the edition Check found and the one there now,
+// before anything was downloaded, or once the files had been.
 std::string ServerEditionChanged(const std::string& checked, const std::string& now);
+std::string ServerEditionChangedDuringDownload(const std::string& checked, const std::string& now);
 
 // Where an offered edition comes from, as its refusals name it.
 enum class Source { Server, Cd };
+
+// The cause under kServerNameNotFound, for the server named `host` and the file asked for.
+std::string ServerNameNotFound(const std::string& host, const char* fileName);
+
+// "Installed: the edition of 2026-12-12 (...). On the server: the edition of 2026-12-17 (...)."
+std::string OfferedEditions(const std::string& installedStamp, const std::string& offeredStamp, Source from);
+
+// Said with an edition offered under a stamp of a date alone.
+inline constexpr char kStampWithoutFigures[] =
+    "Its date stamp carries no record counts or checksums: its files cannot be verified, nor known to be of one "
+    "build.";
 
 // "The date stamp on the server is larger than a date stamp can be."
 std::string StampTooLarge(Source from);
@@ -147,9 +163,18 @@ Offer OfferOf(const std::string& installedStamp, const std::string& offeredStamp
 Offer OfferOf(const std::filesystem::path& programFolder, const std::string& installedStamp,
               const std::string& offeredStamp, CivilDate today);
 
-// The message of an offer: kNewDatabase, with why a damaged installation or an edition of
-// the same date is offered.
+// The message of an offer: kNewDatabase, with why a damaged installation or a corrected
+// edition of the installed date is offered.
 std::string OfferMessage(Offer offer);
+// What an offer says in full: OfferMessage, the editions installed and offered, and for a
+// stamp of a date alone that its files cannot be verified (kStampWithoutFigures).
+std::string OfferText(Offer offer, const std::string& installedStamp, const std::string& offeredStamp, Source from);
+
+// What a Check or a CD that offers nothing to install says: its first line, the editions
+// installed and offered, and, for two builds that claim one place in the order of editions
+// (NewerEdition), that the offered one is no later edition.
+std::string NoNewerMessage(const std::string& installedStamp, const std::string& offeredStamp, Source from);
+std::string SameOrderOtherFiles(Source from);
 
 // The installed stamp of the program folder's read: why it cannot be had ("The installed
 // date stamp DBdatumc.txt is missing."), empty when it was read.
@@ -160,7 +185,8 @@ std::string CouldNotBeRead(const std::string& what, const std::filesystem::path&
 std::string CouldNotBeRead(const std::filesystem::path& file, std::size_t maxBytes);
 
 // The refusal of an offer that is not newer than the stamp installed (OfferOf said
-// NotNewer): the same edition, or an older one, with the first line of its source.
+// NotNewer): the same edition, another build of its place in the order, or an older one,
+// with the first line of its source.
 std::string NotNewerRefusal(const std::string& installedStamp, const std::string& offeredStamp, Source from);
 
 // Right before an edition replaces the installed one, with the stamp installed now: why it

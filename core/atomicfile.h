@@ -157,8 +157,8 @@ bool ReplacementRunning(const std::filesystem::path& journal);
 
 // Removes from `folder` the temporary files of writes that copies of this program, no
 // longer running, left when they ended in the middle of a write. Another running copy's
-// are left alone.
-void RemoveStaleTemporaries(const std::filesystem::path& folder);
+// are left alone. Gives the names of the files those removed were made for, one for each.
+std::vector<std::string> RemoveStaleTemporaries(const std::filesystem::path& folder);
 
 // The same for the journal's folder while a journal that cannot be followed is there, where a
 // temporary of an ended write may be the only copy of an old or a new file, which a journal

@@ -226,9 +226,12 @@ JournalInPlace ReadJournalInPlace(const fs::path& journal)
 
 }  // namespace
 
-void RemoveStaleTemporaries(const fs::path& folder)
+std::vector<std::string> RemoveStaleTemporaries(const fs::path& folder)
 {
-    for (const fs::path& temp : StaleTemporaries(folder)) RemoveFile(temp);
+    std::vector<std::string> madeFor;
+    for (const fs::path& temp : StaleTemporaries(folder))
+        if (RemoveFile(temp)) madeFor.push_back(TargetOf(temp.filename().native()));
+    return madeFor;
 }
 
 std::vector<StaleVerdict> ClassifyStaleTemporaries(std::span<const StaleTemporaryFacts> temporaries,

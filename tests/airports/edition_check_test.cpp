@@ -234,14 +234,22 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"a_count_with_a_letter", [] { return WithItem(1, "1O"); }, EditionCheck::FiguresUnreadable,
                       EditionCheck::FiguresUnreadable,
                       "gives \"1O\" as the airport file's record count, which is not a whole number."},
-        MalformedCase{"six_items", [] { return kWholeStamp + ",7"; }, EditionCheck::FiguresUnreadable,
+        MalformedCase{"four_figures_and_a_revision", [] { return kWholeStamp + ",7"; }, EditionCheck::Whole,
+                      EditionCheck::FiguresDiffer, ""},
+        MalformedCase{"a_revision_that_is_no_number", [] { return kWholeStamp + ",7a"; },
+                      EditionCheck::FiguresUnreadable, EditionCheck::FiguresUnreadable,
+                      "gives \"7a\" as the edition's revision, which is not a whole number from 0 to 9999."},
+        MalformedCase{"an_empty_revision", [] { return kWholeStamp + ","; }, EditionCheck::FiguresUnreadable,
                       EditionCheck::FiguresUnreadable,
-                      "holds 5 items after its date, not the four figures of an edition (each file's record count "
-                      "and SHA-256)."},
+                      "gives \"\" as the edition's revision, which is not a whole number from 0 to 9999."},
+        MalformedCase{"seven_items", [] { return kWholeStamp + ",7,8"; }, EditionCheck::FiguresUnreadable,
+                      EditionCheck::FiguresUnreadable,
+                      "holds 6 items after its date, not the four figures of an edition (each file's record count "
+                      "and SHA-256) and at most its revision."},
         MalformedCase{"a_comma_after_the_date", [] { return std::string("20270101,"); },
                       EditionCheck::FiguresUnreadable, EditionCheck::FiguresUnreadable,
                       "holds 1 item after its date, not the four figures of an edition (each file's record count "
-                      "and SHA-256)."},
+                      "and SHA-256) and at most its revision."},
         MalformedCase{"plain_date", [] { return std::string("20270101\r\n"); }, EditionCheck::Whole,
                       EditionCheck::DropsTooManyRecords, ""}),
     [](const testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });

@@ -2,6 +2,7 @@
 // and a few real airports read back with their runways.
 
 #include "airports/airport_reader.h"
+#include "airports/dbupdate_files.h"
 #include "airports/record_codec.h"
 
 #include <gtest/gtest.h>
@@ -249,6 +250,20 @@ TEST(ShippedDatabase, DateStampStartsWithTheEditionsDate)
     EXPECT_EQ(stamp.find_first_not_of("0123456789"), 8u);
     EXPECT_EQ(stamp.substr(stamp.size() - 2), "\r\n");
     EXPECT_EQ(stamp.find("\r\n"), stamp.size() - 2) << "one line";
+}
+
+// The shipped edition comes after every edition shipped before it, also the one it corrects
+// under the same date: a copy that installed that one is offered this one, and a copy of that
+// one on a server or a CD never undoes it.
+TEST(ShippedDatabase, ComesAfterTheEditionsShippedBeforeIt)
+{
+    const std::string shipped = ReadBytes(kShipped / "DBdatumc.txt");
+    for (const char* before :
+         {"20261216", "20261217,26802,6f1d84173f8c74388d5f45fb6385083b3bdab2488b81f804d5a8c9f376a767fc,31491,"
+                      "17b8eb8715051caa7e9347473605752a89ce810e26a21b0b4642ca970b719c35"}) {
+        EXPECT_TRUE(airports::NewerEdition(before, shipped)) << before;
+        EXPECT_FALSE(airports::NewerEdition(shipped, before)) << before;
+    }
 }
 
 // The fields of every record of a shipped file (the file's lines end in CR LF).

@@ -23,12 +23,16 @@ std::string Figured(const std::string& date, char airportSha, char runwaySha = '
     return date + ",10," + Sha(airportSha) + ",20," + Sha(runwaySha);
 }
 // A stamp of a table row: "20260101+a" is that date with figures whose airport file's
-// SHA-256 is all "a"; any other text is the stamp itself.
+// SHA-256 is all "a", "20260101+a/2" the same with revision 2; any other text is the stamp
+// itself.
 std::string Stamp(const char* row)
 {
     const std::string text = row;
     const std::size_t plus = text.find('+');
-    return plus == std::string::npos ? text : Figured(text.substr(0, plus), text[plus + 1]);
+    if (plus == std::string::npos) return text;
+    const std::size_t slash = text.find('/', plus);
+    return Figured(text.substr(0, plus), text[plus + 1]) +
+           (slash == std::string::npos ? std::string() : "," + text.substr(slash + 1));
 }
 
 struct OfferRow {
@@ -55,11 +59,30 @@ INSTANTIATE_TEST_SUITE_P(
         OfferRow{"same_plain_date_is_nothing", "20260101", "20260101", false, Offer::NotNewer},
         OfferRow{"same_edition_over_a_damaged_pair_repairs_it", "20260101", "20260101", true, Offer::RepairPair},
         OfferRow{"older_edition_over_a_damaged_pair_is_nothing", "20260101", "20251201", true, Offer::NotNewer},
-        OfferRow{"same_date_other_figures_is_corrected", "20260101+a", "20260101+c", false,
-                 Offer::Corrected},
         OfferRow{"same_date_same_figures_is_nothing", "20260101+a", "20260101+a", false,
                  Offer::NotNewer},
         OfferRow{"same_date_plain_offer_says_nothing_of_its_files", "20260101+a", "20260101", false,
+                 Offer::NotNewer},
+        // Two builds of one date and revision have no order: neither replaces the other, so a
+        // stale copy never undoes a correction, nor the correction a stale copy.
+        OfferRow{"same_date_and_revision_other_figures_is_nothing", "20260101+a", "20260101+c", false,
+                 Offer::NotNewer},
+        OfferRow{"same_date_and_revision_other_figures_back_is_nothing", "20260101+c", "20260101+a", false,
+                 Offer::NotNewer},
+        OfferRow{"same_revision_other_figures_is_nothing", "20260101+a/2", "20260101+c/2", false, Offer::NotNewer},
+        OfferRow{"higher_revision_corrects", "20260101+a", "20260101+c/1", false, Offer::Corrected},
+        OfferRow{"revision_after_a_plain_date_corrects", "20260101", "20260101+c/1", false, Offer::Corrected},
+        OfferRow{"higher_revision_of_the_same_files_corrects", "20260101+a/1", "20260101+a/3", false,
+                 Offer::Corrected},
+        OfferRow{"withdrawn_edition_after_its_correction_is_nothing", "20260101+c/1", "20260101+a", false,
+                 Offer::NotNewer},
+        OfferRow{"lower_revision_is_nothing", "20260101+c/3", "20260101+a/2", false, Offer::NotNewer},
+        OfferRow{"later_date_after_a_revision_is_newer", "20260101+a/9", "20260102+b", false, Offer::Newer},
+        OfferRow{"earlier_date_with_a_higher_revision_is_nothing", "20260102+a", "20260101+b/9", false,
+                 Offer::NotNewer},
+        OfferRow{"same_revision_over_a_damaged_pair_repairs_it", "20260101+a/1", "20260101+a/1", true,
+                 Offer::RepairPair},
+        OfferRow{"withdrawn_edition_over_a_damaged_correction_is_nothing", "20260101+c/1", "20260101+a", true,
                  Offer::NotNewer},
         OfferRow{"installed_stamp_without_a_date_takes_any", "garbage", "20200101", false, Offer::RepairStamp},
         OfferRow{"installed_stamp_behind_a_bom_takes_any", "\xEF\xBB\xBF" "20260101", "20200101", false,
@@ -139,6 +162,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusalRow{"plain_date", "20260101", Source::Server, ""},
         RefusalRow{"date_with_figures", "20260101+a", Source::Cd, ""},
+        RefusalRow{"date_with_figures_and_revision", "20260101+a/9999", Source::Server, ""},
+        RefusalRow{"revision_above_the_highest", "20260101+a/10000", Source::Cd,
+                   "The date stamp on the CD gives \"10000\" as the edition's revision, which is not a whole number "
+                   "from 0 to 9999. The edition cannot be verified."},
+        RefusalRow{"revision_that_is_no_number", "20260101+a/r1", Source::Server,
+                   "The date stamp on the server gives \"r1\" as the edition's revision, which is not a whole "
+                   "number from 0 to 9999. The edition cannot be verified."},
         RefusalRow{"page_of_text_on_the_server", "<html>", Source::Server,
                    "The date stamp on the server is not a date stamp."},
         RefusalRow{"no_such_day_on_the_cd", "20260230", Source::Cd, "The date stamp on the CD is not a date stamp."},
@@ -155,14 +185,77 @@ TEST(StampRefusal, AStampClaimingFiguresItDoesNotHoldIsUnverifiable)
     EXPECT_NE(refused->find(" The edition cannot be verified."), std::string::npos) << *refused;
 }
 
-TEST(NotNewerRefusal, NamesTheSameEditionOrTheNewerInstalledOne)
+// What an offer that is not after the installed edition says, at a Check or a CD and right
+// before installing, from either source.
+struct NotNewerRow {
+    const char* name;
+    const char* installed;
+    const char* offered;
+    Source from;
+    std::string checked;      // what NoNewerMessage says
+    std::string refused;      // what NotNewerRefusal says
+};
+
+void PrintTo(const NotNewerRow& r, std::ostream* os) { *os << r.name; }
+
+class NotNewerTest : public testing::TestWithParam<NotNewerRow> {};
+
+TEST_P(NotNewerTest, NamesBothEditionsAndWhyNothingIsInstalled)
 {
-    EXPECT_EQ(airports::NotNewerRefusal("20260101", "20260101", Source::Server),
-              "There are no new updates available\r\nThe edition on the server (20260101) is the one installed; "
-              "nothing was installed.");
-    EXPECT_EQ(airports::NotNewerRefusal("20260101", "20251201", Source::Cd),
-              "There are no new updates available on this CD\r\nThe installed edition (20260101) is newer than the "
-              "one on the CD (20251201); nothing was installed.");
+    const NotNewerRow& row = GetParam();
+    const std::string installed = Stamp(row.installed), offered = Stamp(row.offered);
+    ASSERT_EQ(airports::OfferOf(installed, offered, kToday, [] { return false; }), Offer::NotNewer);
+    EXPECT_EQ(airports::NoNewerMessage(installed, offered, row.from), row.checked);
+    EXPECT_EQ(airports::NotNewerRefusal(installed, offered, row.from), row.refused);
+}
+
+const std::string kA = "aaaaaaaa\u2026, bbbbbbbb\u2026)";
+const std::string kC = "cccccccc\u2026, bbbbbbbb\u2026)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Stamps, NotNewerTest,
+    testing::Values(
+        NotNewerRow{"same_plain_date_on_the_server", "20260101", "20260101", Source::Server,
+                    "There are no new updates available\r\nInstalled: the edition of 2026-01-01. On the server: the "
+                    "edition of 2026-01-01.",
+                    "There are no new updates available\r\nThe edition on the server (20260101) is the one "
+                    "installed; nothing was installed."},
+        NotNewerRow{"older_date_on_the_cd", "20260101", "20251201", Source::Cd,
+                    "There are no new updates available on this CD\r\nInstalled: the edition of 2026-01-01. On the "
+                    "CD: the edition of 2025-12-01.",
+                    "There are no new updates available on this CD\r\nThe installed edition (20260101) is newer than "
+                    "the one on the CD (20251201); nothing was installed."},
+        NotNewerRow{"withdrawn_edition_on_the_cd", "20260101+c/1", "20260101+a", Source::Cd,
+                    ("There are no new updates available on this CD\r\nInstalled: the edition of 2026-01-01, "
+                     "revision 1 (SHA-256 of the files as built " + kC + ". On the CD: the edition of 2026-01-01 "
+                     "(SHA-256 of the files as built " + kA + "."),
+                    "There are no new updates available on this CD\r\nThe installed edition (20260101 revision 1) is "
+                    "newer than the one on the CD (20260101); nothing was installed."},
+        NotNewerRow{"other_build_of_the_installed_revision_on_the_server", "20260101+a/2", "20260101+c/2",
+                    Source::Server,
+                    ("There are no new updates available\r\nInstalled: the edition of 2026-01-01, revision 2 (SHA-256 "
+                     "of the files as built " + kA + ". On the server: the edition of 2026-01-01, revision 2 (SHA-256 "
+                     "of the files as built " + kC + ".\r\nThe edition on the server bears the date and revision of "
+                     "the installed one, but its files differ: an edition is installed only when it comes after the "
+                     "installed one, by a later date or a higher revision of its date."),
+                    "There are no new updates available\r\nThe edition on the server bears the date and revision of "
+                    "the installed one, but its files differ: an edition is installed only when it comes after the "
+                    "installed one, by a later date or a higher revision of its date. Nothing was installed."}),
+    [](const testing::TestParamInfo<NotNewerRow>& info) { return std::string(info.param.name); });
+
+// An offer names both editions, and a stamp of a date alone says up front that nothing
+// verifies its files.
+TEST(OfferText, NamesBothEditionsAndAStampWithoutFiguresAsUnverifiable)
+{
+    EXPECT_EQ(airports::OfferText(Offer::Corrected, Stamp("20260101+a"), Stamp("20260101+c/1"), Source::Cd),
+              "A new database is available for update\r\nIt bears the date of the installed edition and a higher "
+              "revision: it corrects the installed edition and replaces it.\r\nInstalled: the edition of "
+              "2026-01-01 (SHA-256 of the files as built " + kA + ". On the CD: the edition of 2026-01-01, revision 1 "
+              "(SHA-256 of the files as built " + kC + ".");
+    EXPECT_EQ(airports::OfferText(Offer::Newer, "20251201", "20260101", Source::Server),
+              "A new database is available for update\r\nInstalled: the edition of 2025-12-01. On the server: the "
+              "edition of 2026-01-01.\r\nIts date stamp carries no record counts or checksums: its files cannot be "
+              "verified, nor known to be of one build.");
 }
 
 TEST(GroupedCount, GroupsThousandsWithCommas)
@@ -174,11 +267,13 @@ TEST(GroupedCount, GroupsThousandsWithCommas)
     EXPECT_EQ(airports::GroupedCount(100000), "100,000");
 }
 
-TEST(EditionName, NamesTheDateAndTheFiguresThatTellEditionsOfOneDateApart)
+TEST(EditionName, NamesTheDateTheRevisionAndTheFiguresThatTellBuildsApart)
 {
     EXPECT_EQ(airports::EditionName("20261212"), "the edition of 2026-12-12");
     EXPECT_EQ(airports::EditionName(Figured("20261212", 'c', 'd')),
-              "the edition of 2026-12-12 (SHA-256 cccccccc\u2026, dddddddd\u2026)");
+              "the edition of 2026-12-12 (SHA-256 of the files as built cccccccc\u2026, dddddddd\u2026)");
+    EXPECT_EQ(airports::EditionName(Figured("20261212", 'c', 'd') + ",12"),
+              "the edition of 2026-12-12, revision 12 (SHA-256 of the files as built cccccccc\u2026, dddddddd\u2026)");
     EXPECT_EQ(airports::EditionName("2026121"), "no edition (its date stamp holds no date)");
 }
 

@@ -60,6 +60,12 @@ FUZZ_TARGET(update_check)
     if (const auto figures = airports::ReadEditionFigures(stamp)) {
         FUZZ_CHECK(figures->airports.sha256.size() == 64 && figures->runways.sha256.size() == 64);
     }
+    FUZZ_CHECK(airports::ReadStampFigures(stamp).revision <= airports::kMaxRevision);
+    // Editions stand in one order: two stamps are never each after the other, and two of one
+    // place in it are neither.
+    const bool after = airports::NewerEdition(stamp, airportFile), before = airports::NewerEdition(airportFile, stamp);
+    FUZZ_CHECK(!(after && before));
+    if (airports::SameEditionOrder(stamp, airportFile)) FUZZ_CHECK(!after && !before);
     const airports::InstalledRecords none{};
     if (airports::CheckEdition(stamp, airportFile, runwayFile, none) == airports::EditionCheck::Whole)
         FUZZ_CHECK(whole);

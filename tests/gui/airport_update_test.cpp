@@ -50,6 +50,21 @@ std::string StoredRecord(std::vector<std::string> fields)
     return stored + "\r\n";
 }
 
+// The records of a database file that an install takes as whole, each line with its CR LF:
+// the fixture's installed files hold a record cut short, which no install would take.
+std::string WholeRecords(const std::string& bytes, airports::DatabaseFileKind kind)
+{
+    std::string whole;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", at);
+        const std::string line = bytes.substr(at, end == std::string::npos ? std::string::npos : end + 2 - at);
+        if (airports::IsDatabaseFile(line, kind)) whole += line;
+        if (end == std::string::npos) break;
+        at = end + 2;
+    }
+    return whole;
+}
+
 std::string NewAirportFile()
 {
     return StoredRecord({"small_airport", "5000", "KNEW", "2027-01-01", "OR", "US", "Newtown", "New Edition Field",
@@ -77,15 +92,16 @@ std::string AirportNamed(std::size_t chars)
 
 std::string NewStamp() { return EditionStamp("20260201", NewAirportFile(), NewRunwayFile()); }
 
-// An edition with figures as the messages name it: its date and the first digits of each
-// file's SHA-256.
+// An edition with figures as the messages name it: its date, its revision and the first
+// digits of each file's SHA-256 as built.
 std::string EditionNamed(const std::string& stamp)
 {
-    const auto f = airports::ReadEditionFigures(stamp);
-    const std::string date = stamp.substr(0, 4) + "-" + stamp.substr(4, 2) + "-" + stamp.substr(6, 2);
-    if (!f) return date;
-    return date + " (SHA-256 " + f->airports.sha256.substr(0, 8) + "\u2026, " + f->runways.sha256.substr(0, 8) +
-           "\u2026)";
+    const airports::StampFigures read = airports::ReadStampFigures(stamp);
+    std::string name = stamp.substr(0, 4) + "-" + stamp.substr(4, 2) + "-" + stamp.substr(6, 2);
+    if (read.revision > 0) name += ", revision " + std::to_string(read.revision);
+    if (!read.figures) return name;
+    return name + " (SHA-256 of the files as built " + read.figures->airports.sha256.substr(0, 8) + "\u2026, " +
+           read.figures->runways.sha256.substr(0, 8) + "\u2026)";
 }
 
 // The last message of an install that nothing vouches for.
@@ -132,6 +148,7 @@ public:
         qint64 holdMs = FrmDbUpdate::kSilenceMs;
         std::string headers{};              // extra header lines, each ending in CR LF
         std::function<void()> onHold{};   // Hang and Stall: the user's doing while the server holds
+        std::function<void()> onServed{};  // Answer: what the server does once it has sent the answer
     };
 
     // With `tls`, an https server showing that configuration's certificate.
@@ -226,6 +243,7 @@ private:
         s->write(QByteArray::fromStdString(head + r.body));
         s->flush();
         s->disconnectFromHost();
+        if (r.onServed) r.onServed();
     }
 
     void trickle()
@@ -385,11 +403,20 @@ std::string Editions(const std::string& offered, const std::string& installed = 
 {
     return "\r\nInstalled: " + installed + ". On the server: the edition of " + offered + ".";
 }
-std::string OfferedOverHttp(const std::string& offered)
+// What an offer of a stamp without figures adds: nothing verifies its files.
+const std::string kNoFigures = "\r\nIts date stamp carries no record counts or checksums: its files cannot be "
+                               "verified, nor known to be of one build.";
+std::string OfferedOverHttp(const std::string& offered, bool figures = false)
 {
-    return OverHttp("A new database is available for update" + Editions(offered));
+    return OverHttp("A new database is available for update" + Editions(offered) + (figures ? "" : kNoFigures));
 }
 std::string NoNewer(const std::string& offered) { return kNoNew + Editions(offered); }
+// The same for a CD.
+std::string CdEditions(const std::string& offeredStamp, const std::string& installed = "the edition of 2025-01-01")
+{
+    return "\r\nInstalled: " + installed + ". On the CD: the edition of " + EditionNamed(offeredStamp) + ".";
+}
+std::string NewOnCd() { return "A new database is available for update" + CdEditions(NewStamp()); }
 
 const CheckRow checkRows[] = {
     {"newer_edition_offered_over_http_is_told_unverified", {200, "20250102"}, true, OfferedOverHttp("2025-01-02"), true},
@@ -404,7 +431,7 @@ const CheckRow checkRows[] = {
     {"number_that_is_no_date_refused", {200, "20251301"}, true, kNotAStamp, false},
     {"newer_date_with_its_figures_offered",
      {200, "20250102,12," + std::string(64, 'a') + ",7," + std::string(64, 'b') + "\r\n"}, true,
-     OfferedOverHttp("2025-01-02 (SHA-256 aaaaaaaa\u2026, bbbbbbbb\u2026)"), true},
+     OfferedOverHttp("2025-01-02 (SHA-256 of the files as built aaaaaaaa\u2026, bbbbbbbb\u2026)", true), true},
     // Anything else after the date leaves the edition unverifiable, and is no plain date.
     {"newer_date_with_malformed_figures_refused", {200, "20250102,12,ab,7,cd\r\n"}, true,
      kStampUnusable + "\r\nThe date stamp on the server gives the airport file's SHA-256 in 2 characters, not in 64 "
@@ -443,20 +470,45 @@ const CheckRow checkRows[] = {
 INSTANTIATE_TEST_SUITE_P(Stamps, UpdateCheck, ::testing::ValuesIn(checkRows),
                          [](const ::testing::TestParamInfo<CheckRow>& i) { return std::string(i.param.name); });
 
-TEST_F(DatabaseUpdate, RedirectToAnotherServerIsNotFollowed)
+// A redirect is followed only to the address asked: the message names where it leads, and for
+// the same server's https address says which line to change.
+struct RedirectRow {
+    const char* name;
+    bool sameServerOverHttps;
+};
+
+void PrintTo(const RedirectRow& r, std::ostream* os) { *os << r.name; }
+
+class RedirectElsewhere : public DatabaseUpdate, public ::testing::WithParamInterface<RedirectRow> {};
+
+TEST_P(RedirectElsewhere, IsNotFollowedAndItsTargetIsNamed)
 {
     UpdateServer other(desktop.clock);
     other.routes["/podatci/DBdatumi.txt"] = {200, "20250102"};
-    serve("DBdatumi.txt", {302, "moved", UpdateServer::Mode::Answer, 0,
-                           "Location: " + other.address("localhost") + "/podatci/DBdatumi.txt\r\n"});
+    const std::string target =
+        (GetParam().sameServerOverHttps ? "https://127.0.0.1:" + server.address().substr(server.address().rfind(':') + 1)
+                                        : other.address("localhost")) +
+        "/podatci/DBdatumi.txt";
+    serve("DBdatumi.txt", {302, "moved", UpdateServer::Mode::Answer, 0, "Location: " + target + "\r\n"});
     ui::form<FrmDbUpdate>().show();
     ui::form<FrmDbUpdate>().CmndCheck.click();
-    EXPECT_EQ(messages(), QStringList{QString::fromStdString(
-                              kStampNotSent + "\r\nThe server sent DBdatumi.txt on to another server; the program "
-                                              "does not follow it there.")});
+    const std::string cause =
+        GetParam().sameServerOverHttps
+            ? "The server sent DBdatumi.txt on to " + target +
+                  ", its https address; the program follows a redirect only to the address it asked. To take the "
+                  "database over https, put the server's https address on the UpdateServer line of Installation.ini "
+                  "in the program folder."
+            : "The server sent DBdatumi.txt on to " + target + ", another server; the program does not follow it there.";
+    EXPECT_EQ(messages(), QStringList{QString::fromStdString(kStampNotSent + "\r\n" + cause)});
     EXPECT_TRUE(other.requested.empty());
+    EXPECT_EQ(server.requested, std::vector<std::string>{"/podatci/DBdatumi.txt"});
     EXPECT_EQ(PendingDateStamp(), "0");
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, RedirectElsewhere,
+                         ::testing::Values(RedirectRow{"another_server", false},
+                                           RedirectRow{"same_server_over_https", true}),
+                         [](const ::testing::TestParamInfo<RedirectRow>& i) { return std::string(i.param.name); });
 
 // ---- The update over https: the server's certificate must be one the trusted authorities
 // vouch for, for the name the address gives.
@@ -548,10 +600,12 @@ INSTANTIATE_TEST_SUITE_P(Certificates, SecureUpdate, ::testing::ValuesIn(secureR
 // the program, Cancel closes the dialog. Either ends the transfer at once (else its
 // deadline would end it, with a message), installs nothing, and the dialog, discarded
 // meanwhile, lives until the command that waited has returned.
+enum class Leave { Cancel, CloseBox, ExitProgram };
+
 struct LeaveRow {
     const char* name;
     bool duringUpdate;   // else during the Check
-    bool exitProgram;    // else Cancel
+    Leave leave;
 };
 
 void PrintTo(const LeaveRow& r, std::ostream* os) { *os << r.name; }
@@ -572,8 +626,12 @@ TEST_P(LeavingDuringATransfer, StopsItAndInstallsNothing)
         d->show();
     }
     const std::function<void()> leave = [&] {
-        if (r.exitProgram) main.mnuFileExit.click();
-        else d->CmndCancel.click();
+        switch (r.leave) {
+        case Leave::Cancel: d->CmndCancel.click(); break;
+        // The close box is Cancel: ignored, the install would go on.
+        case Leave::CloseBox: d->window()->close(); break;
+        case Leave::ExitProgram: main.mnuFileExit.click(); break;
+        }
     };
     serve(r.duringUpdate ? "Osam87.ini" : "DBdatumi.txt", {200, "", UpdateServer::Mode::Hang, FrmDbUpdate::kSilenceMs, "", leave});
     serve("Sesta87.ini", {200, NewRunwayFile()});
@@ -586,7 +644,7 @@ TEST_P(LeavingDuringATransfer, StopsItAndInstallsNothing)
     // Update asks for the stamp again before the files.
     EXPECT_EQ(server.requested.size(), requestsBefore + (r.duringUpdate ? 2 : 1));
     EXPECT_FALSE(ui::formLoaded<FrmDbUpdate>());
-    EXPECT_EQ(ui::programEnded(), r.exitProgram);
+    EXPECT_EQ(ui::programEnded(), r.leave == Leave::ExitProgram);
     EXPECT_TRUE(window) << "deleted while its command still ran";
     QCoreApplication::processEvents();
     EXPECT_FALSE(window) << "deleted once the command has returned";
@@ -609,10 +667,12 @@ TEST_F(DatabaseUpdate, WindowClosedDuringATransferLivesUntilTheCommandHasReturne
 }
 
 const LeaveRow leaveRows[] = {
-    {"exit_while_the_stamp_is_fetched", false, true},
-    {"exit_while_a_database_file_is_fetched", true, true},
-    {"cancel_while_the_stamp_is_fetched", false, false},
-    {"cancel_while_a_database_file_is_fetched", true, false},
+    {"exit_while_the_stamp_is_fetched", false, Leave::ExitProgram},
+    {"exit_while_a_database_file_is_fetched", true, Leave::ExitProgram},
+    {"cancel_while_the_stamp_is_fetched", false, Leave::Cancel},
+    {"cancel_while_a_database_file_is_fetched", true, Leave::Cancel},
+    {"close_box_while_the_stamp_is_fetched", false, Leave::CloseBox},
+    {"close_box_while_a_database_file_is_fetched", true, Leave::CloseBox},
 };
 
 INSTANTIATE_TEST_SUITE_P(Leaving, LeavingDuringATransfer, ::testing::ValuesIn(leaveRows),
@@ -709,7 +769,7 @@ TEST_F(DatabaseUpdate, StampChangedSinceTheCheckAsksForANewCheck)
     const auto figures = airports::ReadEditionFigures(republished);
     ASSERT_TRUE(figures);
     const std::string hashes =
-        " (SHA-256 " + figures->airports.sha256.substr(0, 8) + "\u2026, " + figures->runways.sha256.substr(0, 8) + "\u2026)";
+        " (SHA-256 of the files as built " + figures->airports.sha256.substr(0, 8) + "\u2026, " + figures->runways.sha256.substr(0, 8) + "\u2026)";
     EXPECT_EQ(messages(), QStringList{QString::fromStdString(
                               "Error! The edition on the update server has changed since the Check\r\nThe Check "
                               "found the edition of 2026-02-01" + hashes +
@@ -727,62 +787,6 @@ TEST_F(DatabaseUpdate, StampChangedSinceTheCheckAsksForANewCheck)
     d->CmndUpdate.click();
     EXPECT_EQ(bytes("DBdatumc.txt"), republished + "\r\n");
 }
-
-// An edition of the installed edition's date: offered only when its figures show other files
-// (a corrected edition), and then installed.
-struct SameDateRow {
-    const char* name;
-    bool otherFiles;
-};
-
-void PrintTo(const SameDateRow& r, std::ostream* os) { *os << r.name; }
-
-class SameDateEdition : public DatabaseUpdate, public ::testing::WithParamInterface<SameDateRow> {};
-
-TEST_P(SameDateEdition, IsOfferedOnlyWhenItsFiguresDiffer)
-{
-    const SameDateRow& r = GetParam();
-    const std::string installed = EditionStamp("20250101", oldAirports, oldRunways);
-    WriteFileAtomically(folder / "DBdatumc.txt", installed + "\r\n");
-    oldStamp = bytes("DBdatumc.txt");
-    const std::string offered =
-        r.otherFiles ? EditionStamp("20250101", NewAirportFile(), NewRunwayFile()) : installed;
-    serve("DBdatumi.txt", {200, offered});
-    FrmDbUpdate& d = ui::form<FrmDbUpdate>();
-    d.show();
-    d.CmndCheck.click();
-    // Each edition named by its date and the first digits of its files' SHA-256.
-    auto name = [](const std::string& stamp) {
-        const auto f = airports::ReadEditionFigures(stamp);
-        return "2025-01-01 (SHA-256 " + f->airports.sha256.substr(0, 8) + "\u2026, " + f->runways.sha256.substr(0, 8) +
-               "\u2026)";
-    };
-    const std::string editions =
-        "\r\nInstalled: the edition of " + name(installed) + ". On the server: the edition of " + name(offered) + ".";
-    if (!r.otherFiles) {
-        EXPECT_EQ(messages(), QStringList{QString::fromStdString(kNoNew + editions)});
-        EXPECT_FALSE(ui::formLoaded<FrmDbUpdate>());
-        return;
-    }
-    EXPECT_EQ(messages(), QStringList{QString::fromStdString(OverHttp(
-                              "A new database is available for update\r\nIt bears the date of the installed edition, "
-                              "but its files differ from the installed ones: it is another edition of that date, "
-                              "which replaces the installed one." + editions))});
-    ASSERT_TRUE(ui::formLoaded<FrmDbUpdate>());
-    ASSERT_TRUE(d.CmndUpdate.enabled());
-    serve("Osam87.ini", {200, NewAirportFile()});
-    serve("Sesta87.ini", {200, NewRunwayFile()});
-    d.CmndUpdate.click();
-    EXPECT_EQ(bytes("DBdatumc.txt"), offered + "\r\n");
-    EXPECT_EQ(bytes("Dvbhp1.hlp"), NewAirportFile() + "\r\n");
-    EXPECT_FALSE(d.CmndUpdate.enabled()) << "the corrected edition is the one installed now";
-}
-
-const SameDateRow sameDateRows[] = {{"same_date_same_figures_not_offered", false},
-                                    {"same_date_other_figures_offered_and_installed", true}};
-
-INSTANTIATE_TEST_SUITE_P(Figures, SameDateEdition, ::testing::ValuesIn(sameDateRows),
-                         [](const ::testing::TestParamInfo<SameDateRow>& i) { return std::string(i.param.name); });
 
 // The message of a failed online update names the connection when the transfer failed, and
 // the database when the files came but are no whole edition; a second line says why.
@@ -1051,7 +1055,8 @@ TEST_F(DatabaseUpdate, ShowsTheInstalledEditionTheServerAndTheBytesReceived)
     desktop.dialogs.messages.clear();
     d->CmndUpdate.click();
     ASSERT_EQ(bytes("DBdatumc.txt"), NewStamp() + "\r\n");
-    EXPECT_TRUE(d->LabelEdition.caption().startsWith(QStringLiteral("Installed: the edition of 2026-02-01 (SHA-256 ")))
+    EXPECT_TRUE(d->LabelEdition.caption().startsWith(
+        QStringLiteral("Installed: the edition of 2026-02-01 (SHA-256 of the files as built ")))
         << d->LabelEdition.caption().toStdString();
 }
 
@@ -1134,6 +1139,145 @@ protected:
     airports::FolderDrives drives;
 };
 
+// A server that publishes another edition while the files are downloaded: the airport file of
+// one edition comes with the runway file of the other. The stamp fetched again after the files
+// says so, so that such files are neither installed nor called damaged; the next Check offers
+// the edition the server carries now, and it is installed whole.
+class RepublishedDuringTheDownload : public DatabaseUpdate, public ::testing::WithParamInterface<bool /* figures */> {};
+
+TEST_P(RepublishedDuringTheDownload, IsSaidAndNothingIsInstalled)
+{
+    // Plain dates keep nine tenths of the installed records, so that only the stamp tells.
+    const std::string airports1 = WholeRecords(oldAirports, airports::DatabaseFileKind::Airport);
+    const std::string runways1 = WholeRecords(oldRunways, airports::DatabaseFileKind::Runway);
+    WriteFileAtomically(folder / "Dvbhp1.hlp", airports1);
+    WriteFileAtomically(folder / "Dvbhp2.hlp", runways1);
+    oldAirports = airports1;
+    oldRunways = runways1;
+    const std::string airports2 = FirstLines(airports1, airports::FiguresOf(airports1).records - 1);
+    const std::string runways2 = FirstLines(runways1, airports::FiguresOf(runways1).records - 1);
+    const bool figures = GetParam();
+    const std::string stamp1 = figures ? EditionStamp("20260201", airports1, runways1) : "20260201";
+    const std::string stamp2 = figures ? EditionStamp("20260202", airports2, runways2) : "20260202";
+    FrmDbUpdate* d = checkedDialog(stamp1);
+    ASSERT_NE(d, nullptr);
+    serve("Sesta87.ini", {200, runways1});
+    UpdateServer::Route airportsFirst{200, airports1};
+    airportsFirst.onServed = [&] {
+        serve("DBdatumi.txt", {200, stamp2});
+        serve("Osam87.ini", {200, airports2});
+        serve("Sesta87.ini", {200, runways2});
+    };
+    serve("Osam87.ini", airportsFirst);
+    server.requested.clear();
+    desktop.dialogs.messages.clear();
+    d->CmndUpdate.click();
+    EXPECT_EQ(messages(), QStringList{QString::fromStdString(
+                              "Error! The edition on the update server has changed since the Check\r\nThe server "
+                              "published the edition of " + EditionNamed(stamp2) + " while the files of the edition of " +
+                              EditionNamed(stamp1) + " were downloaded, so they may be of either. Nothing was "
+                              "installed; please Check again.")});
+    EXPECT_EQ(server.requested, (std::vector<std::string>{"/podatci/DBdatumi.txt", "/podatci/Osam87.ini",
+                                                           "/podatci/Sesta87.ini", "/podatci/DBdatumi.txt"}));
+    EXPECT_TRUE(installedUnchanged());
+    ASSERT_TRUE(ui::formLoaded<FrmDbUpdate>());
+    EXPECT_FALSE(d->CmndUpdate.enabled()) << "Update waits for a new Check";
+
+    d->CmndCheck.click();
+    ASSERT_TRUE(d->CmndUpdate.enabled());
+    d->CmndUpdate.click();
+    EXPECT_EQ(bytes("DBdatumc.txt"), stamp2 + "\r\n") << messages().join("|").toStdString();
+    EXPECT_EQ(bytes("Dvbhp1.hlp"), airports2 + "\r\n");
+    EXPECT_EQ(bytes("Dvbhp2.hlp"), runways2 + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stamps, RepublishedDuringTheDownload, ::testing::Bool(),
+                         [](const auto& i) { return std::string(i.param ? "with_figures" : "plain_date"); });
+
+// An edition of the installed edition's date, from the server or a CD: offered only with a
+// higher revision (a correction), and then installed; another build of the installed date and
+// revision is no later edition, and the message says why.
+struct SameDateRow {
+    const char* name;
+    bool otherFiles;
+    unsigned revision;   // of the offered edition; the installed one has none
+    bool fromCd;
+};
+
+void PrintTo(const SameDateRow& r, std::ostream* os) { *os << r.name; }
+
+class SameDateEdition : public CdUpdate, public ::testing::WithParamInterface<SameDateRow> {};
+
+TEST_P(SameDateEdition, IsOfferedOnlyWithAHigherRevision)
+{
+    const SameDateRow& r = GetParam();
+    // An installed edition whose files are whole, which the same files offered again match.
+    WriteFileAtomically(folder / "Dvbhp1.hlp", WholeRecords(oldAirports, airports::DatabaseFileKind::Airport));
+    WriteFileAtomically(folder / "Dvbhp2.hlp", WholeRecords(oldRunways, airports::DatabaseFileKind::Runway));
+    oldAirports = bytes("Dvbhp1.hlp");
+    oldRunways = bytes("Dvbhp2.hlp");
+    const std::string installed = EditionStamp("20250101", oldAirports, oldRunways);
+    WriteFileAtomically(folder / "DBdatumc.txt", installed + "\r\n");
+    oldStamp = bytes("DBdatumc.txt");
+    const std::string offeredAirports = r.otherFiles ? NewAirportFile() : oldAirports;
+    const std::string offeredRunways = r.otherFiles ? NewRunwayFile() : oldRunways;
+    const std::string offered = EditionStamp("20250101", offeredAirports, offeredRunways) +
+                                (r.revision > 0 ? "," + std::to_string(r.revision) : std::string());
+    const std::string where = r.fromCd ? "CD" : "server";
+    const std::string editions = "\r\nInstalled: the edition of " + EditionNamed(installed) + ". On the " + where +
+                                 ": the edition of " + EditionNamed(offered) + ".";
+    FrmDbUpdate& d = dialog();
+    if (r.fromCd) {
+        drive('D', {{"DBdatumCD.txt", offered + "\r\n"}, {"Osam87.ini", offeredAirports}, {"Sesta87.ini", offeredRunways}});
+        d.CmndFromCD.click();
+    } else {
+        serve("DBdatumi.txt", {200, offered});
+        serve("Osam87.ini", {200, offeredAirports});
+        serve("Sesta87.ini", {200, offeredRunways});
+        d.CmndCheck.click();
+    }
+    if (r.revision == 0) {
+        const std::string sameOrder =
+            r.otherFiles ? "\r\nThe edition on the " + where +
+                               " bears the date and revision of the installed one, but its files differ: an edition "
+                               "is installed only when it comes after the installed one, by a later date or a higher "
+                               "revision of its date."
+                         : std::string();
+        EXPECT_EQ(messages(), QStringList{QString::fromStdString(
+                                  (r.fromCd ? kNoNew + " on this CD" : kNoNew) + editions + sameOrder)});
+        EXPECT_FALSE(ui::formLoaded<FrmDbUpdate>());
+        EXPECT_TRUE(installedUnchanged());
+        return;
+    }
+    const std::string offer = "A new database is available for update\r\nIt bears the date of the installed "
+                              "edition and a higher revision: it corrects the installed edition and replaces it." +
+                              editions;
+    if (r.fromCd) {
+        EXPECT_EQ(messages(), (QStringList{offeredFromCd(offer), QString::fromStdString(kUpdatedFromCd)}));
+    } else {
+        EXPECT_EQ(messages(), QStringList{QString::fromStdString(OverHttp(offer))});
+        ASSERT_TRUE(ui::formLoaded<FrmDbUpdate>());
+        ASSERT_TRUE(d.CmndUpdate.enabled());
+        d.CmndUpdate.click();
+        EXPECT_FALSE(d.CmndUpdate.enabled()) << "the corrected edition is the one installed now"
+                                              << messages().join("|").toStdString();
+    }
+    const std::string tail = r.fromCd ? "" : "\r\n";
+    EXPECT_EQ(bytes("DBdatumc.txt"), offered + "\r\n");
+    EXPECT_EQ(bytes("Dvbhp1.hlp"), offeredAirports + tail);
+    EXPECT_EQ(bytes("Dvbhp2.hlp"), offeredRunways + tail);
+}
+
+const SameDateRow sameDateRows[] = {{"same_date_same_figures_not_offered", false, 0, false},
+                                    {"same_date_other_figures_not_offered", true, 0, false},
+                                    {"higher_revision_offered_and_installed", true, 1, false},
+                                    {"higher_revision_of_the_same_files_offered_and_installed", false, 2, false},
+                                    {"cd_same_date_other_figures_not_offered", true, 0, true},
+                                    {"cd_higher_revision_offered_and_installed", true, 1, true}};
+
+INSTANTIATE_TEST_SUITE_P(Figures, SameDateEdition, ::testing::ValuesIn(sameDateRows),
+                         [](const ::testing::TestParamInfo<SameDateRow>& i) { return std::string(i.param.name); });
+
 // Nothing vouches for the folder taken for the CD: its offer asks, Install or Cancel, and
 // Cancel (as closing the box) leaves every installed file as it was; Install ends with a
 // message that says the edition was installed unverified.
@@ -1144,7 +1288,7 @@ TEST_F(CdUpdate, OfferAsksInstallOrCancel)
     desktop.dialogs.answers = {ui::vbCancel};
     d.CmndFromCD.click();
     ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
-    EXPECT_EQ(desktop.dialogs.messages[0].prompt, offeredFromCd("A new database is available for update"));
+    EXPECT_EQ(desktop.dialogs.messages[0].prompt, offeredFromCd(NewOnCd()));
     EXPECT_EQ(desktop.dialogs.messages[0].style & 0x7, ui::vbInstallCancel);
     EXPECT_TRUE(installedUnchanged());
     EXPECT_TRUE(ui::formLoaded<FrmDbUpdate>());
@@ -1166,7 +1310,7 @@ TEST_F(CdUpdate, FirstDriveWithTheStampFileIsTheCd)
     drive('H', newEdition("20990101"));                 // a later drive is not looked at
     PendingDateStamp() = "before";
     dialog().CmndFromCD.click();
-    EXPECT_EQ(messages(), (QStringList{offeredFromCd("A new database is available for update", 'G'),
+    EXPECT_EQ(messages(), (QStringList{offeredFromCd(NewOnCd(), 'G'),
                                        QString::fromStdString(kUpdatedFromCd)}));
     EXPECT_EQ(bytes("Dvbhp1.hlp"), NewAirportFile()) << "copied unchanged";
     EXPECT_EQ(bytes("Dvbhp2.hlp"), NewRunwayFile());
@@ -1233,7 +1377,8 @@ const CdRow cdRows[] = {
      true},
     {"cd_without_stamp_file", {{"Osam87.ini", NewAirportFile()}}, true,
      "CD Not Found!\r\nDBdatumCD.txt is in none of the folders taken for a CD: <cd>.", true},
-    {"same_edition", {{"DBdatumCD.txt", "20250101\r\n"}}, true, "There are no new updates available on this CD", false},
+    {"same_edition", {{"DBdatumCD.txt", "20250101\r\n"}}, true,
+     "There are no new updates available on this CD" + CdEditions("20250101"), false},
     {"empty_stamp_file", {{"DBdatumCD.txt", ""}}, true, "File Not Found!", true},
     {"runway_file_missing", {{"DBdatumCD.txt", "20260201"}, {"Osam87.ini", NewAirportFile()}}, true,
      "File Not Found!\r\nSesta87.ini is not on the CD.", true},
@@ -1286,9 +1431,14 @@ const CdRow cdRows[] = {
      true,
      kCdUnverifiable + "gives the runway file's SHA-256 in 63 characters, not in 64 hexadecimal digits." + kCannotVerify,
      true},
-    {"stamp_with_six_items", CdWithStamp(NewStamp() + ",9"), true,
+    {"stamp_with_seven_items", CdWithStamp(NewStamp() + ",9,9"), true,
      kCdUnverifiable +
-         "holds 5 items after its date, not the four figures of an edition (each file's record count and SHA-256)." +
+         "holds 6 items after its date, not the four figures of an edition (each file's record count and SHA-256) "
+         "and at most its revision." +
+         kCannotVerify,
+     true},
+    {"stamp_with_a_revision_that_is_no_number", CdWithStamp(NewStamp() + ",r9"), true,
+     kCdUnverifiable + "gives \"r9\" as the edition's revision, which is not a whole number from 0 to 9999." +
          kCannotVerify,
      true},
     {"stamp_with_a_count_with_a_letter_and_a_cut_file",
@@ -1491,10 +1641,11 @@ TEST_P(InstalledPairOfTheOfferedEdition, IsInstalledAgainOnlyWhenDamaged)
     if (r.fromCd) {
         drive('D', {{"DBdatumCD.txt", stamp}, {"Osam87.ini", airportsFile}, {"Sesta87.ini", runwaysFile}});
         dialog().CmndFromCD.click();
+        const std::string editions = CdEditions(stamp, "the edition of " + EditionNamed(stamp));
         expected = r.damage == Damage::None
-                       ? QStringList{"There are no new updates available on this CD"}
+                       ? QStringList{QString::fromStdString("There are no new updates available on this CD" + editions)}
                        : QStringList{offeredFromCd("A new database is available for update\r\nThe installed "
-                                                   "database is damaged; its own edition is offered again."),
+                                                   "database is damaged; its own edition is offered again." + editions),
                                      QString::fromStdString(kUpdatedFromCd)};
     } else {
         serve("DBdatumi.txt", {200, stamp});
@@ -1774,7 +1925,7 @@ TEST_P(DamagedInstalledStamp, IsOfferedTheEditionOfTheServerOrTheCd)
         d.CmndUpdate.click();
     }
     const std::string told =
-        fromCd ? offeredFromCd(offered).toStdString()
+        fromCd ? offeredFromCd(offered + CdEditions(NewStamp(), "no edition (its date stamp holds no date)")).toStdString()
                : OverHttp(offered + Editions(EditionNamed(NewStamp()), "no edition (its date stamp holds no date)"));
     EXPECT_EQ(messages().join("\n").toStdString(), told + "\n" + (fromCd ? kUpdatedFromCd : kUpdatedOverHttp));
     const std::string tail = fromCd ? "" : "\r\n";
@@ -1881,13 +2032,16 @@ INSTANTIATE_TEST_SUITE_P(Installs, AirportWindowOverAnInstall,
                              return std::string(i.param == InstallFrom::Server ? "online" : "from_cd");
                          });
 
-// A case filled from an end of the edition an install replaces: once the window has searched
-// the installed edition, the case is filled again from the same end, or, when the installed
-// edition has no such end, put back as Cancel would; a message says which.
+// A case filled from an end of the edition an install replaces: the same end of the same
+// airport is looked up in the installed edition, whatever airport the window searched since,
+// and fills the case again, or, when the installed edition has no such end, the case is put
+// back as Cancel would; a message says which. The window then shows the airport it showed.
 struct RepickRow {
     const char* name;
-    std::string runways;   // of KTST in the installed edition
-    const char* length;    // in the case afterwards
+    std::string airports;      // the installed edition's
+    std::string runways;       // of KTST in the installed edition
+    const char* searchedAfter; // searched after the pick, or none
+    const char* length;        // in the case afterwards; none: as before the window opened
     const char* message;
 };
 
@@ -1904,33 +2058,79 @@ TEST_P(CaseFromAReplacedEdition, IsFilledAgainOrPutBack)
     ASSERT_EQ(w.Combo1.list(0), QStringLiteral("09"));
     w.Combo1.setListIndex(0);
     ASSERT_EQ(t.inputs(1)(3).text(), QStringLiteral("5000"));
+    if (r.searchedAfter) {
+        w.Text1.setText(QString::fromLatin1(r.searchedAfter));
+        w.CmndFind.click();
+        ASSERT_FALSE(w.RTBox1.text().contains(QLatin1String("(KTST)")));
+    }
+    const QString shown = w.Text1.text();
 
-    const std::string stamp = EditionStamp("20260201", SecondEditionAirports(), r.runways);
+    const std::string stamp = EditionStamp("20260201", r.airports, r.runways);
     FrmDbUpdate* checked = checkedDialog(stamp);
     ASSERT_NE(checked, nullptr);
-    serve("Osam87.ini", {200, SecondEditionAirports()});
+    serve("Osam87.ini", {200, r.airports});
     serve("Sesta87.ini", {200, r.runways});
     checked->CmndUpdate.click();
     ASSERT_EQ(messages().size(), 2) << messages().join("|").toStdString();
     EXPECT_EQ(messages()[0].toStdString(), r.message);
     EXPECT_EQ(t.inputs(1)(3).text(), r.length ? QString::fromLatin1(r.length) : before);
+    EXPECT_EQ(w.Text1.text(), shown) << "the airport shown before the install is shown again";
+    EXPECT_EQ(QString::fromStdString(App().AirportSearchText), shown);
     w.CmndDone.click();
     EXPECT_EQ(t.inputs(1)(3).text(), r.length ? QString::fromLatin1(r.length) : before) << "Done keeps what was said";
 }
 
+// KUPR, as the fixture has it, in an edition of its own.
+std::string KuprAirport()
+{
+    return StoredRecord({"small_airport ASE", "1303", "KUPR", "2025-01-01", "CO", "US", "Town", "Other Form Claimant",
+                         "", "", "", "", "5100", "3W", "", "", "", "", "", "", "", "", ""});
+}
+
 const RepickRow repickRows[] = {
-    {"same_end_in_the_installed_edition_fills_the_case_again", SecondEditionRunways(), "4000",
-     "The case was filled again from runway 09 of KTST in the installed edition."},
-    {"end_gone_puts_the_case_back",
+    {"same_end_in_the_installed_edition_fills_the_case_again", SecondEditionAirports(), SecondEditionRunways(),
+     nullptr, "4000", "The case was filled again from runway 09 of KTST in the installed edition."},
+    {"another_airport_searched_since_the_pick", SecondEditionAirports() + KuprAirport(), SecondEditionRunways(),
+     "KUPR", "4000", "The case was filled again from runway 09 of KTST in the installed edition."},
+    {"another_airport_searched_since_that_the_edition_lacks", SecondEditionAirports(), SecondEditionRunways(),
+     "KUPR", "4000", "The case was filled again from runway 09 of KTST in the installed edition."},
+    {"end_gone_puts_the_case_back", SecondEditionAirports(),
      StoredRecord({"100", "4000", "100", "ASPH-G", "10", "95", "100", "", "", "", "", "28", "275", "160", "", "", "",
                    "", "", "", "", "", "", "", "", ""}),
-     nullptr,
-     "The installed edition has no runway 09 of KTST here: the case was put back as it was when this window "
-     "opened."},
+     "KUPR", nullptr,
+     "The installed edition has no runway 09 at KTST: the case was put back as it was when this window opened."},
+    {"airport_gone_puts_the_case_back", KuprAirport(), SecondEditionRunways(), nullptr, nullptr,
+     "The installed edition has no airport KTST: the case was put back as it was when this window opened."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Picks, CaseFromAReplacedEdition, ::testing::ValuesIn(repickRows),
                          [](const ::testing::TestParamInfo<RepickRow>& i) { return std::string(i.param.name); });
+
+// The same end filled again from the installed edition is the runway the SID and obstacle
+// were entered for: they stay, and nothing is asked about them.
+TEST_F(CdUpdate, RequirementOfTheEndFilledAgainStaysWithoutAQuestion)
+{
+    Form1T& t = ui::form<Form1T>();
+    FrmArptDB& w = search(QStringLiteral("KTST"));
+    w.Combo1.setListIndex(0);
+    ASSERT_EQ(t.inputs(1)(3).text(), QStringLiteral("5000"));
+    t.obstacleCheck(1).setValue(1);
+    t.inputs(1)(item::ObsHeight).setText(QStringLiteral("600"));
+    t.inputs(1)(item::ObsDist).setText(QStringLiteral("25000"));
+
+    const std::string stamp = EditionStamp("20260201", SecondEditionAirports(), SecondEditionRunways());
+    FrmDbUpdate* checked = checkedDialog(stamp);
+    ASSERT_NE(checked, nullptr);
+    serve("Osam87.ini", {200, SecondEditionAirports()});
+    serve("Sesta87.ini", {200, SecondEditionRunways()});
+    checked->CmndUpdate.click();
+    ASSERT_EQ(messages().size(), 2) << messages().join("|").toStdString();
+    EXPECT_EQ(messages()[0].toStdString(), "The case was filled again from runway 09 of KTST in the installed edition.");
+    EXPECT_EQ(t.inputs(1)(3).text(), QStringLiteral("4000"));
+    EXPECT_EQ(t.obstacleCheck(1).value(), 1);
+    EXPECT_EQ(t.inputs(1)(item::ObsHeight).text(), QStringLiteral("600"));
+    EXPECT_EQ(t.inputs(1)(item::ObsDist).text(), QStringLiteral("25000"));
+}
 
 struct ItemRow {
     const char* name;
@@ -1972,7 +2172,8 @@ TEST(UpdateMessagesInTheHelp, EveryFirstLineIsExplained)
     const std::string topic = text.str();
     ASSERT_FALSE(topic.empty());
     for (const std::string& first :
-         {kNoConnection, kUpdateNoConnection, kStampNotSent, kDatabaseNotSent,
+         {kNoConnection, kUpdateNoConnection, std::string("Error! The update server's name was not found"),
+          kStampNotSent, kDatabaseNotSent,
           std::string("Error! The edition on the update server has changed since the Check"),
           std::string("File Not Found!"), kStampUnusable, kUpdateUnusable, kCdUnusable, std::string("CD Not Found!"),
           kDeviceError, std::string("Path or File Access Error!"), kNoNew,

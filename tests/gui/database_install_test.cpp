@@ -385,6 +385,63 @@ void InstallKilledAt(const fs::path& folder, const std::function<bool(FileStep, 
     ASSERT_TRUE(WIFSIGNALED(status));
 }
 
+// Installs killed at every step in turn, as the system ends a program: the next start finds
+// one edition, and says once that the update did not finish whenever the install left anything
+// behind, while it wrote the new files too, before any replaced the installed ones.
+TEST_F(DatabaseInstall, KilledAtAnyStepTheNextStartSaysOnceThatTheUpdateDidNotFinish)
+{
+    int notInstalled = 0, putBack = 0;
+    for (int killedAt = 1;; ++killedAt) {
+        ASSERT_LT(killedAt, 1000);
+        int step = 0;
+        bool killed = true;
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Faults().setStepHook([&](FileStep, const fs::path&) {
+                if (++step == killedAt) ::raise(SIGKILL);
+                return 0;
+            });
+            try {
+                airports::InstallEdition(folder, kNewAirports, kNewRunways, kNewStamp);
+            } catch (...) {
+                ::_exit(2);
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (!WIFSIGNALED(status)) {
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            killed = false;
+        }
+        const bool leftSomething = DatabaseFiles(folder).size() > 3;
+        const std::optional<std::string> said = airports::RecoverInterruptedInstall(folder);
+        const Files now = installed();
+        if (!killed) {
+            EXPECT_EQ(now, newFiles);
+            EXPECT_EQ(said, std::nullopt);
+            break;
+        }
+        EXPECT_TRUE(now == oldFiles || now == newFiles) << "killed at step " << killedAt << " left two editions";
+        if (leftSomething) {
+            ASSERT_TRUE(said) << "killed at step " << killedAt << ": nothing said";
+            // Stopped with no journal in place, the edition in use is named: the old one before
+            // the commit, the new one after it.
+            const std::string stopped = airports::UpdateStoppedMessage(now.at("DBdatumc.txt"));
+            EXPECT_TRUE(*said == stopped || *said == airports::kUpdateUnfinishedMessage)
+                << "killed at step " << killedAt << ": " << *said;
+            notInstalled += *said == stopped && now == oldFiles;
+            putBack += *said == airports::kUpdateUnfinishedMessage;
+        }
+        EXPECT_EQ(airports::RecoverInterruptedInstall(folder), std::nullopt) << "said twice, killed at " << killedAt;
+        EXPECT_EQ(DatabaseFiles(folder).size(), 3u) << "left behind after a kill at step " << killedAt;
+        for (const auto& [name, bytes] : oldFiles) WriteFileAtomically(folder / name, bytes);
+    }
+    EXPECT_GT(notInstalled, 0) << "no kill came while the new files were written";
+    EXPECT_GT(putBack, 0) << "no kill came while the files were replaced";
+}
+
 // An install killed after both database files were replaced, before the stamp, its journal
 // then cut after its first entry: the next start cannot follow it, and keeps beside it the
 // only copies of the old runway file and of the new stamp, which the cut journal no longer
@@ -538,6 +595,7 @@ TEST_P(StartWithADatabase, FindsOneEditionOrSaysItDoesNot)
     expected.replace(QStringLiteral("<folder>"), QString::fromStdString(folder.string()));
     expected.replace(QStringLiteral("<copy>"), QString::fromStdString(missingCopy));
     expected.replace(QStringLiteral("<stale>"), QString::fromStdString(stale));
+    expected.replace(QStringLiteral("<stopped>"), QString::fromStdString(airports::UpdateStoppedMessage(oldStamp)));
     EXPECT_EQ(messages.join("\n").toStdString(), expected.toStdString());
     switch (GetParam().left) {
     case Left::DamagedJournal:
@@ -579,7 +637,9 @@ const StartRow kStartRows[] = {
     {"OneEdition", Left::Nothing, nullptr},
     {"PairOfTwoEditions", Left::MixedPair, airports::kEditionMismatchMessage},
     {"InstallThatDidNotEnd", Left::InterruptedInstall, airports::kUpdateUnfinishedMessage},
-    {"TemporaryOfAnEndedWrite", Left::StaleTemporary, nullptr},
+    // Only an install writes the database files: a temporary of one that an ended process left
+    // is an install killed while it wrote the new files.
+    {"TemporaryOfAnEndedWrite", Left::StaleTemporary, "<stopped>"},
     {"DamagedJournal", Left::DamagedJournal,
      "Database Error! The record of an unfinished database update cannot be followed: <folder>/DBupdate.jnl is "
      "damaged.\r\nThe files of that update were left as they are, so the airport and runway files may be of two "

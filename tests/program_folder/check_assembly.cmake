@@ -7,12 +7,16 @@ cmake_minimum_required(VERSION 3.25)
 
 set(failures "")
 
-# Writes the three database files of an edition into `folder`: its date and a word that
-# tells two builds of one date apart.
+# Writes the three database files of an edition into `folder`: its date (with "rN" after it,
+# revision N of that date) and a word that tells two builds of one date apart.
 function(write_edition folder date word)
   file(WRITE ${folder}/Dvbhp1.hlp "airports ${date} ${word}\r\n")
   file(WRITE ${folder}/Dvbhp2.hlp "runways ${date} ${word}\r\n")
-  file(WRITE ${folder}/DBdatumc.txt "${date},1,x,1,y\r\n")
+  if(date MATCHES "^([0-9]+)r([0-9]+)$")
+    file(WRITE ${folder}/DBdatumc.txt "${CMAKE_MATCH_1},1,x,1,y,${CMAKE_MATCH_2}\r\n")
+  else()
+    file(WRITE ${folder}/DBdatumc.txt "${date},1,x,1,y\r\n")
+  endif()
 endfunction()
 
 # case(<name> INSTALLED <date> <word>|NONE RECORDED <date> <word>|NONE [JOURNAL]
@@ -82,6 +86,11 @@ case(edition_the_user_installed_before_records INSTALLED 20260301 update RECORDE
      EXPECT update SAYS "keeps the airport database edition 20260301")
 case(older_edition_the_user_installed INSTALLED 20260101 update RECORDED 20251201 old
      EXPECT update SAYS "keeps the airport database edition 20260101")
+# A correction of the shipped date that the user installed comes after the shipped edition.
+case(revision_the_user_installed_before_records INSTALLED 20260216r1 update RECORDED NONE
+     EXPECT update SAYS "keeps the airport database edition 20260216 revision 1 installed by an update")
+case(pull_over_a_revision_an_earlier_build_put_there INSTALLED 20260216r1 old RECORDED 20260216r1 old
+     EXPECT rebuilt SAYS "now holds the shipped airport database edition 20260216 in place of the edition 20260216 revision 1")
 case(unfinished_install INSTALLED 20260216 old RECORDED 20260216 old JOURNAL
      EXPECT old SAYS "unfinished airport database install")
 case(shipped_already_installed INSTALLED 20260216 rebuilt RECORDED NONE EXPECT rebuilt SAYS "^ ?$")

@@ -3,11 +3,15 @@
 // keeps of both sources and what it withholds, each on rows shaped as the sources give them.
 const test = require('node:test');
 const assert = require('node:assert');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
 const {
   mergedSurfaceCode, runwayEnds, checkedRunway, listedOnlyRunways, airportRunways, runwayRemarks,
 } = require('./runway_fields');
 const { otherIdentifierForm, listedOnlyAirportRecords } = require('./airport_fields');
-const { editionDateRefusal } = require('./edition');
+const { editionOrderRefusal, editionsIn, stampOrder } = require('./edition');
+const { editionStampText } = require('./writer');
 
 test('a surface keeps every material of both sources and the condition the second tells', () => {
   const cases = [
@@ -294,24 +298,110 @@ test('the other form of an identifier is the one with a K added or taken away', 
   for (const [ident, forms, other] of cases) assert.strictEqual(otherIdentifierForm(ident, forms), other, ident);
 });
 
-test('an edition date is refused when earlier than the source or equal to a different edition', () => {
-  const edition = (stamp) => ({ folder: 'data', stamp });
-  const ours = '20261216,10,aa,12,bb';
+test('an edition comes after every different edition before it, by its date or its revision of that date', () => {
+  const edition = (stamp, file = 'DBdatumc.txt') => ({ folder: 'data', file, stamp });
+  const figures = ',10,aa,12,bb';
+  const today = '20261217';
   const cases = [
     { name: 'the source\'s date with no edition before it', date: '20260216', editions: [], refused: false },
     { name: 'earlier than the source', date: '20260215', editions: [], refused: /earlier than the source/ },
     { name: 'no calendar date', date: '20260230', editions: [], refused: /no date/ },
-    { name: 'the same edition built again', date: '20261216', editions: [edition(ours)], refused: false },
-    { name: 'the date of a different edition', date: '20261216', editions: [edition('20261216,10,aa,12,cc')],
-      refused: /dated 20261216 too and differs/ },
-    { name: 'later than the edition before', date: '20261216', editions: [edition('20260216,10,aa,12,cc')], refused: false },
+    { name: 'a revision that is no number', date: '20261216', revision: 'x', editions: [], refused: /--revision x is no whole/ },
+    { name: 'a revision above the highest', date: '20261216', revision: 10000, editions: [], refused: /--revision 10000/ },
+    // Every program refuses a stamp dated more than 56 days after its today (UTC).
+    { name: '56 days after today', date: '20270211', editions: [], refused: false },
+    { name: '57 days after today', date: '20270212', editions: [],
+      refused: /--date 20270212 is more than 56 days after today \(20261217, UTC\): every program refuses such an edition before 20261218; give a date up to 20270211/ },
+    { name: 'across a leap day', date: '20280306', today: '20280110', editions: [], refused: false },
+    { name: 'across a leap day, one more', date: '20280307', today: '20280110', editions: [], refused: /more than 56 days/ },
+    { name: 'the same edition built again', date: '20261216', editions: [edition(`20261216${figures}`)], refused: false },
+    { name: 'the same corrected edition built again', date: '20261216', revision: 2,
+      editions: [edition(`20261216${figures},2`)], refused: false },
+    { name: 'the date and revision of a different edition', date: '20261216', editions: [edition('20261216,10,aa,12,cc')],
+      refused: /data\/DBdatumc.txt is 20261216 too and differs from this one: give this one --revision 1/ },
+    { name: 'a higher revision of a different edition\'s date', date: '20261216', revision: 1,
+      editions: [edition('20261216,10,aa,12,cc')], refused: false },
+    { name: 'a revision of a date without one', date: '20261216', revision: 1, editions: [edition('20261216')], refused: false },
+    { name: 'the revision of a different edition of that date', date: '20261216', revision: 1,
+      editions: [edition('20261216,10,aa,12,cc,1', 'DBdatumi.txt')],
+      refused: /DBdatumi.txt is 20261216 revision 1 too and differs from this one: give this one --revision 2/ },
+    { name: 'a lower revision than an edition of that date', date: '20261216', revision: 1,
+      editions: [edition('20261216,10,aa,12,cc,3', 'DBdatumCD.txt')],
+      refused: /DBdatumCD.txt is 20261216 revision 3, after 20261216 revision 1: an update would never install this one; give it --revision 4/ },
+    { name: 'a lower revision of the same files', date: '20261216',
+      editions: [edition(`20261216${figures},1`, 'DBdatumi.txt')],
+      refused: /DBdatumi.txt is 20261216 revision 1 with the same files: give this one --revision 1 to build that edition again/ },
+    { name: 'later than the edition before, whatever its revision', date: '20261216',
+      editions: [edition('20260216,10,aa,12,cc,7')], refused: false },
     { name: 'earlier than the edition before', date: '20261216', editions: [edition('20261217,10,aa,12,cc')],
-      refused: /later than 20261216/ },
+      refused: /is 20261217, after 20261216: .*a later date with --date/ },
   ];
   for (const c of cases) {
-    const stamp = `${c.date},10,aa,12,bb`;
-    const got = editionDateRefusal(c.date, '20260216', stamp, c.editions);
+    const revision = c.revision ?? 0;
+    const stamp = `${c.date}${figures}${revision ? `,${revision}` : ''}`;
+    const got = editionOrderRefusal({
+      date: c.date, revision, sourceDate: '20260216', stamp, editions: c.editions, today: c.today ?? today,
+    });
     if (c.refused) assert.match(got ?? '', c.refused, c.name);
     else assert.strictEqual(got, null, c.name);
+  }
+});
+
+test('a stamp gives its place in the order: its date and the revision after its figures', () => {
+  const cases = [
+    ['20261217', { date: '20261217', revision: 0 }],
+    ['20261217,10,aa,12,bb', { date: '20261217', revision: 0 }],
+    ['20261217,10,aa,12,bb,3\r\n', { date: '20261217', revision: 3 }],
+    ['20261217, 10 ,aa,12,bb, 12 ', { date: '20261217', revision: 12 }],
+  ];
+  for (const [stamp, order] of cases) assert.deepStrictEqual(stampOrder(stamp), order, stamp);
+});
+
+test('the stamp the builder writes gives its revision after the figures, none for revision 0', () => {
+  const a = Buffer.from('a\r\n', 'latin1');
+  const r = Buffer.from('r\r\n', 'latin1');
+  const plain = editionStampText('20261217', a, r);
+  assert.match(plain, /^20261217,1,[0-9a-f]{64},1,[0-9a-f]{64}\r\n$/);
+  assert.strictEqual(editionStampText('20261217', a, r, 1), plain.replace('\r\n', ',1\r\n'));
+  assert.deepStrictEqual(stampOrder(editionStampText('20261217', a, r, 2)), { date: '20261217', revision: 2 });
+});
+
+// --previous names the folder of an edition as a maintainer has it: a program folder or the
+// builder's output (DBdatumc.txt), an update server's folder (DBdatumi.txt), a CD
+// (DBdatumCD.txt), in any case of the names.
+test('a previous edition is read from a program folder, a server\'s folder or a CD', () => {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'airportdb-previous-'));
+  try {
+    const folder = (name, files) => {
+      const dir = path.join(root, name);
+      fs.mkdirSync(dir);
+      for (const [file, text] of Object.entries(files)) fs.writeFileSync(path.join(dir, file), text, 'latin1');
+      return dir;
+    };
+    const cases = [
+      { name: 'program', files: { 'DBdatumc.txt': '20261217,10,aa,12,bb\r\n', 'Dvbhp1.hlp': 'x' },
+        editions: [['DBdatumc.txt', '20261217,10,aa,12,bb']] },
+      { name: 'server', files: { 'DBdatumi.txt': '20261222,10,aa,12,cc,1\r\n', 'Osam87.ini': 'x', 'Sesta87.ini': 'y' },
+        editions: [['DBdatumi.txt', '20261222,10,aa,12,cc,1']] },
+      { name: 'cd', files: { 'DBdatumCD.txt': '20261220\r\n' }, editions: [['DBdatumCD.txt', '20261220']] },
+      { name: 'cd_in_capitals', files: { 'DBDATUMCD.TXT': '20261220\r\n' }, editions: [['DBDATUMCD.TXT', '20261220']] },
+      { name: 'empty', files: {}, error: /empty holds no edition: none of DBdatumc.txt, DBdatumi.txt, DBdatumCD.txt/ },
+    ];
+    for (const c of cases) {
+      const dir = folder(c.name, c.files);
+      if (c.error) {
+        assert.throws(() => editionsIn(dir), c.error, c.name);
+        continue;
+      }
+      assert.deepStrictEqual(editionsIn(dir).map((e) => [e.file, e.stamp]), c.editions, c.name);
+      assert.ok(editionsIn(dir).every((e) => e.folder === dir), c.name);
+    }
+    assert.throws(() => editionsIn(path.join(root, 'missing')), /missing cannot be read \(ENOENT\)/);
+    // A server's edition of the date asked for, with its revision, is what a new build must pass.
+    const server = editionsIn(path.join(root, 'server'));
+    assert.match(editionOrderRefusal({ date: '20261222', revision: 1, sourceDate: '20260216', stamp: '20261222,1,x,1,y,1',
+      editions: server, today: '20261217' }), /DBdatumi.txt is 20261222 revision 1 too .* --revision 2/);
+  } finally {
+    fs.rmSync(root, { recursive: true, force: true });
   }
 });

@@ -83,14 +83,16 @@ function fileFigures(bytes) {
 }
 
 // The edition stamp: the date, then the figures of the airport file and of the runway
-// file, so that an update can tell a whole edition from a cut-off or damaged one. A
+// file, so that an update can tell a whole edition from a cut-off or damaged one, and for
+// a correction of an edition of the same date its revision (none is revision 0). A
 // reader of the stamp that takes only the date stops at the first comma.
-function editionStampText(stamp, airportBytes, runwayBytes) {
-  return `${stamp},${fileFigures(airportBytes)},${fileFigures(runwayBytes)}\r\n`;
+function editionStampText(stamp, airportBytes, runwayBytes, revision = 0) {
+  const order = revision > 0 ? `,${revision}` : '';
+  return `${stamp},${fileFigures(airportBytes)},${fileFigures(runwayBytes)}${order}\r\n`;
 }
 
-function writeEditionStamp(file, stamp, airportBytes, runwayBytes) {
-  writeAtomically(file, Buffer.from(editionStampText(stamp, airportBytes, runwayBytes), 'latin1'));
+function writeEditionStamp(file, stamp, airportBytes, runwayBytes, revision = 0) {
+  writeAtomically(file, Buffer.from(editionStampText(stamp, airportBytes, runwayBytes, revision), 'latin1'));
 }
 
 module.exports = {

@@ -12,7 +12,8 @@ cmake_minimum_required(VERSION 3.25)
 # it, so that a pull brings its database along. An edition the user installed with the
 # program's update is kept, and the build says so. RECORD holds what the last build installed;
 # a folder assembled before there was one counts as updated by the user only when its
-# edition is dated later than the shipped one, since an update installs only a newer one.
+# edition comes after the shipped one (a later date, or a higher revision of its date), since
+# an update installs only an edition that comes after the installed one.
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../../core/user_files.def listed REGEX "^[A-Z_]+_FILE\\(\"[^\"]+\"\\)")
 set(user_files "")
 set(database_files "")  # the stamp last: it marks the set whole
@@ -124,16 +125,35 @@ function(database_hashes folder out_var)
   set(${out_var} "${lines}" PARENT_SCOPE)
 endfunction()
 
-# The edition's date: what the stamp holds before its first comma.
+# The edition's place in the order: its date, what the stamp holds before its first comma,
+# and its revision, the item after the four figures (0 when there is none). `out_var` gets the
+# date, `out_var`_revision the revision and `out_var`_name both as the build names them.
 function(edition_date folder out_var)
   list(GET database_files -1 stamp_name)
   users_file(${folder} ${stamp_name} stamp all)
   set(date "")
+  set(revision 0)
   if(NOT stamp STREQUAL "" AND EXISTS ${folder}/${stamp})
-    file(READ ${folder}/${stamp} text LIMIT 64)
+    file(READ ${folder}/${stamp} text LIMIT 1024)
     string(REGEX MATCH "^[0-9]+" date "${text}")
+    string(REGEX MATCH "^[^\r\n]*" line "${text}")
+    string(REPLACE "," ";" items "${line}")
+    list(LENGTH items count)
+    if(count EQUAL 6)
+      list(GET items 5 item)
+      string(STRIP "${item}" item)
+      if(item MATCHES "^[0-9]+$")
+        set(revision ${item})
+      endif()
+    endif()
+  endif()
+  set(name "${date}")
+  if(revision GREATER 0)
+    string(APPEND name " revision ${revision}")
   endif()
   set(${out_var} "${date}" PARENT_SCOPE)
+  set(${out_var}_revision "${revision}" PARENT_SCOPE)
+  set(${out_var}_name "${name}" PARENT_SCOPE)
 endfunction()
 
 database_hashes(${SRC} shipped)
@@ -180,7 +200,8 @@ elseif(RECORD AND EXISTS ${RECORD})
     set(users_own TRUE)
   endif()
 elseif(installed_date MATCHES "^[0-9]+$" AND shipped_date MATCHES "^[0-9]+$"
-       AND installed_date GREATER shipped_date)
+       AND (installed_date GREATER shipped_date
+            OR (installed_date EQUAL shipped_date AND installed_date_revision GREATER shipped_date_revision)))
   set(users_own TRUE)
 else()
   set(users_own FALSE)
@@ -190,8 +211,8 @@ if(users_own)
   list(REMOVE_ITEM installed_names "-")
   list(JOIN installed_names ", " names)
   message(NOTICE "The program folder ${DST} keeps the airport database edition "
-                 "${installed_date} installed by an update or by the user (${names}); the one "
-                 "shipped is edition ${shipped_date}. To take the shipped one instead, delete "
+                 "${installed_date_name} installed by an update or by the user (${names}); the one "
+                 "shipped is edition ${shipped_date_name}. To take the shipped one instead, delete "
                  "${names} there and build again.")
   return()
 endif()
@@ -201,7 +222,7 @@ foreach(name IN LISTS database_files)
 endforeach()
 if(NOT nothing_installed)
   message(NOTICE "The program folder ${DST} now holds the shipped airport database edition "
-                 "${shipped_date} in place of the edition ${installed_date} an earlier build put there.")
+                 "${shipped_date_name} in place of the edition ${installed_date_name} an earlier build put there.")
 endif()
 if(RECORD)
   file(WRITE ${RECORD} "${shipped}")

@@ -221,29 +221,40 @@ void FrmArptDB::EditionInstalled()
 {
     if (!m_searched) return;
     const std::optional<PickedEnd> picked = std::exchange(m_picked, std::nullopt);
-    // The box shows the identifier whose report is shown.
-    Text1.setText(QString::fromStdString(App().AirportSearchText));
-    CmndFind_Click();
-    if (!picked) return;
+    // The identifier whose report is shown, which may be another airport than the pick's.
+    const QString shown = QString::fromStdString(App().AirportSearchText);
+    auto searchFor = [this](const QString& identifier) {
+        Text1.setText(identifier);
+        CmndFind_Click();
+    };
+    if (!picked) return searchFor(shown);
     // The case holds an end of the edition just replaced: it is filled again from the same
-    // end of the installed edition, or, when that edition has no such end here, put back as
-    // Cancel would; the pilot is told which.
+    // end of the same airport in the installed edition, or, when that edition has no such
+    // end, put back as Cancel would; the pilot is told which.
+    searchFor(picked->airport);
     const airports::AirportReader& db = AirportDatabase();
+    const bool read = db.Fault == airports::DatabaseFault::None;
+    const bool found = read && !db.AirportNotFound && FromDatabase(db.AirportFields[3]) == picked->airport;
     int at = -1;
-    if (db.Fault == airports::DatabaseFault::None && !db.AirportNotFound &&
-        FromDatabase(db.AirportFields[3]) == picked->airport)
+    if (found)
         for (int i = 0; i < Combo1.listCount() && at < 0; ++i)
             if (Combo1.list(i) == picked->end) at = i;
     if (at >= 0) {
+        m_refilling = true;
         Combo1.setListIndex(at);   // the pick, as the pilot's choice of the end makes it
+        m_refilling = false;
         ui::msgBox(QStringLiteral("The case was filled again from runway %1 of %2 in the installed edition.")
                        .arg(picked->end, picked->airport));
     } else {
         putCaseBack();
-        ui::msgBox(QStringLiteral("The installed edition has no runway %1 of %2 here: the case was put back as it "
-                                  "was when this window opened.")
-                       .arg(picked->end, picked->airport));
+        const QString missing =
+            !read    ? QStringLiteral("The installed database could not be searched for %1").arg(picked->airport)
+            : !found ? QStringLiteral("The installed edition has no airport %1").arg(picked->airport)
+                     : QStringLiteral("The installed edition has no runway %1 at %2").arg(picked->end, picked->airport);
+        ui::msgBox(missing + QStringLiteral(": the case was put back as it was when this window opened."));
     }
+    // The report of the airport searched last is shown again, on the installed edition.
+    if (read && shown != picked->airport) searchFor(shown);
 }
 
 void FrmArptDB::ObojiID()
@@ -335,7 +346,7 @@ void FrmArptDB::askAboutRequirement(const cases::AirportTexts& picked, const QSt
 {
     const std::optional<cases::AirportTexts> held = cases::caseWindows().airportCaseInUse();
     const std::optional<cases::RunwayRequirement> requirement = cases::caseWindows().requirementInUse();
-    if (!held || !requirement) return;
+    if (!held || !requirement || m_refilling) return;
     const QString words = requirementWords(*requirement);
     if (words.isEmpty()) return;
     // Only a runway replaced takes its requirement along: a case that held none (a requirement

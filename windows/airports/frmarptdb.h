@@ -84,6 +84,9 @@ private:
         QString end;
     };
     std::optional<PickedEnd> m_picked;
+    // The end the case holds is filled again from an installed edition: the same runway, whose
+    // SID and obstacle stay without a question.
+    bool m_refilling = false;
 };
 
 // The identifier box's keys: the character the box takes for one typed (letters in capitals),

@@ -220,7 +220,11 @@ void FrmDbUpdate::showEdition()
 
 void FrmDbUpdate::Form_QueryUnload(int& cancel, int)
 {
-    if (m_busy) cancel = 1;
+    // The close box during a download is Cancel: the command ends its transfer, installs
+    // nothing and closes the dialog.
+    if (!m_busy) return;
+    cancel = 1;
+    m_cancelled = true;
 }
 
 void FrmDbUpdate::closeDialog() { unload(); }
@@ -246,7 +250,7 @@ QString Received(const airports::FetchResult& r, const char* fileName)
 // How a transfer that brought nothing to use ended, for the message's second line: the
 // connection was made and the server refused, or the transfer broke off or stalled, which
 // the first line ("Could not establish internet connection") does not tell apart.
-QString TransferCause(const airports::FetchResult& r, const char* fileName)
+QString TransferCause(const airports::FetchResult& r, const char* fileName, const QString& requested)
 {
     const QString file = QString::fromLatin1(fileName);
     if (r.answered) {
@@ -256,6 +260,7 @@ QString TransferCause(const airports::FetchResult& r, const char* fileName)
         return QStringLiteral("The server answered %1%2 for %3.").arg(r.status).arg(reason, file);
     }
     switch (r.failure) {
+    case airports::FetchFailure::HostNotFound:
     case airports::FetchFailure::NoConnection:
         if (!r.proxy.isEmpty())
             return QStringLiteral("The server could not be reached for %1 through the proxy %2, which the "
@@ -265,8 +270,23 @@ QString TransferCause(const airports::FetchResult& r, const char* fileName)
         return QStringLiteral("The server could not be reached for %1: %2. The server is the UpdateServer line of "
                               "Installation.ini in the program folder.")
             .arg(file, r.reason);
-    case airports::FetchFailure::Redirected:
-        return QStringLiteral("The server sent %1 on to another server; the program does not follow it there.").arg(file);
+    case airports::FetchFailure::Redirected: {
+        if (r.redirectTarget.isEmpty())
+            return QStringLiteral("The server sent %1 on to another server; the program does not follow it there.")
+                .arg(file);
+        // A server that moved to https sends the same address over https: the line to change
+        // is the installation's, which the program never changes itself.
+        const QUrl target(r.redirectTarget), asked(requested);
+        if (target.scheme().toLower() == QLatin1String("https") && asked.scheme().toLower() == QLatin1String("http") &&
+            target.host().compare(asked.host(), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("The server sent %1 on to %2, its https address; the program follows a redirect "
+                                  "only to the address it asked. To take the database over https, put the "
+                                  "server's https address on the UpdateServer line of Installation.ini in the "
+                                  "program folder.")
+                .arg(file, r.redirectTarget);
+        return QStringLiteral("The server sent %1 on to %2, another server; the program does not follow it there.")
+            .arg(file, r.redirectTarget);
+    }
     case airports::FetchFailure::RedirectRefused:
         return QStringLiteral("The server sent %1 on to an address that is no http or https address; the program "
                               "does not follow it there.")
@@ -313,8 +333,9 @@ FrmDbUpdate::Fetched FrmDbUpdate::fetch(const char* fileName, qint64 maxBytes, s
     m_cancelled = false;
     const airports::TransferLimits limits{kSilenceMs, kDeadlineMs, maxBytes};
     const QString name = QString::fromLatin1(fileName);
+    const QString url = QString::fromStdString(airports::ServerFileUrl(inst.UpdateServer, fileName));
     const airports::FetchResult r = airports::FetchUrl(
-        QString::fromStdString(airports::ServerFileUrl(inst.UpdateServer, fileName)), limits,
+        url, limits,
         [this] { return m_cancelled || discarded(); },
         [this, &name](qint64 received, qint64 announced) {
             if (discarded()) return;
@@ -330,12 +351,16 @@ FrmDbUpdate::Fetched FrmDbUpdate::fetch(const char* fileName, qint64 maxBytes, s
 
     if (r.failure == airports::FetchFailure::Stopped) return Fetched::Stopped;
     if (r.failure == airports::FetchFailure::TooLarge) return Fetched::TooLarge;
+    if (r.failure == airports::FetchFailure::HostNotFound && r.proxy.isEmpty()) {
+        cause = q(airports::ServerNameNotFound(QUrl(url).host().left(100).toStdString(), fileName));
+        return Fetched::NameNotFound;
+    }
     if (!r.answered) {
-        cause = TransferCause(r, fileName);
+        cause = TransferCause(r, fileName, url);
         return r.responded ? Fetched::Refused : Fetched::Failed;
     }
     body = r.body.toStdString();
-    if (r.status >= 400 || body.empty()) cause = TransferCause(r, fileName);
+    if (r.status >= 400 || body.empty()) cause = TransferCause(r, fileName, url);
     if (airports::IsPageNotFound(body) || r.status == 404 || r.status == 410) return Fetched::NotFound;
     if (r.status >= 400 || body.empty()) return Fetched::Refused;
     return Fetched::Ok;
@@ -365,6 +390,8 @@ void FrmDbUpdate::CmndCheck_Click()
     bool close = true;
     if (fetched == Fetched::NotFound) {
         ui::msgBox(WithCauseIfAny(q(airports::kFileNotFound), cause));
+    } else if (fetched == Fetched::NameNotFound) {
+        ui::msgBox(WithCause(q(airports::kServerNameNotFound), cause));
     } else if (fetched == Fetched::TooLarge) {
         // Only the stamp is fetched here.
         ui::msgBox(q(airports::WithCause(airports::kServerStampUnusable, airports::StampTooLarge(Source::Server))));
@@ -382,13 +409,11 @@ void FrmDbUpdate::CmndCheck_Click()
     } else {
         PendingDateStamp() = Cp1252ToUtf8(serverStamp);
         const Offer offer = OfferOf(installed, serverStamp);
-        const QString editions = QStringLiteral("Installed: %1. On the server: %2.")
-                                     .arg(q(airports::EditionName(installed)), q(airports::EditionName(serverStamp)));
         if (offer == Offer::NotNewer) {
-            ui::msgBox(WithCause(q(airports::kNoNewOnline), editions));
+            ui::msgBox(q(airports::NoNewerMessage(installed, serverStamp, Source::Server)));
         } else {
             CmndUpdate.setEnabled(true);
-            const QString offered = WithCause(q(airports::OfferMessage(offer)), editions);
+            const QString offered = q(airports::OfferText(offer, installed, serverStamp, Source::Server));
             ui::msgBox(PlainHttpServer(ReadInstallation(ProgramFolder()).UpdateServer)
                            ? WithCause(offered, q(airports::kOriginUnverified))
                            : offered);
@@ -408,30 +433,42 @@ void FrmDbUpdate::CmndUpdate_Click()
         ui::msgBox(message);
     };
 
-    // The server may have put another edition in place since the Check: its files would
-    // then be checked against a stamp they were never made for. The stamp is fetched again,
-    // and an edition other than the one Check offered is not taken without a new Check.
-    {
+    // The server may put another edition in place at any time: its files would then be
+    // checked against a stamp they were never made for, or be of two editions. The stamp is
+    // fetched again before the files, so that nothing is downloaded for an edition no longer
+    // there, and after them, so that files the server replaced meanwhile are never taken for
+    // damaged ones, nor installed; an edition other than the one Check offered is not taken
+    // without a new Check.
+    const std::string checked = Utf8ToCp1252(PendingDateStamp());
+    // Why the Update cannot go on with the stamp fetched now, or nothing when it is the one
+    // Check found; an empty message when the transfer was stopped.
+    auto serverStampChanged = [&](bool downloaded) -> std::optional<QString> {
         std::string stampNow;
         QString cause;
-        const Fetched fetched = fetch(airports::kServerDateFile, kMaxStampBytes, stampNow, cause);
-        if (fetched == Fetched::Stopped) {
-            hourglass.release();
-            if (!discarded()) Label1.setCaption(QString());
-            return endStopped();
+        switch (fetch(airports::kServerDateFile, kMaxStampBytes, stampNow, cause)) {
+        case Fetched::Ok: break;
+        case Fetched::Stopped: return QString();
+        case Fetched::NotFound: return WithCauseIfAny(q(airports::kFileNotFound), cause);
+        case Fetched::NameNotFound: return WithCause(q(airports::kServerNameNotFound), cause);
+        case Fetched::TooLarge:
+            return q(airports::WithCause(airports::kServerStampUnusable, airports::StampTooLarge(Source::Server)));
+        case Fetched::Failed: return WithCauseIfAny(q(airports::kNoUpdateConnection), cause);
+        case Fetched::Refused: return WithCauseIfAny(q(airports::kStampNotSent), cause);
         }
-        if (fetched == Fetched::NotFound) return fail(WithCauseIfAny(q(airports::kFileNotFound), cause));
-        if (fetched == Fetched::TooLarge)
-            return fail(q(airports::WithCause(airports::kServerStampUnusable, airports::StampTooLarge(Source::Server))));
-        if (fetched == Fetched::Failed) return fail(WithCauseIfAny(q(airports::kNoUpdateConnection), cause));
-        if (fetched == Fetched::Refused) return fail(WithCauseIfAny(q(airports::kStampNotSent), cause));
-        const std::string checked = Utf8ToCp1252(PendingDateStamp());
-        if (stampNow != checked) {
-            PendingDateStamp().assign(1, '0');
-            CmndUpdate.setEnabled(false);
-            return fail(q(airports::WithCause(airports::kServerEditionChanged, airports::ServerEditionChanged(checked, stampNow))));
-        }
-    }
+        if (stampNow == checked) return std::nullopt;
+        PendingDateStamp().assign(1, '0');
+        CmndUpdate.setEnabled(false);
+        return q(airports::WithCause(airports::kServerEditionChanged,
+                                     downloaded ? airports::ServerEditionChangedDuringDownload(checked, stampNow)
+                                                : airports::ServerEditionChanged(checked, stampNow)));
+    };
+    auto stopped = [&] {
+        // Nothing is installed; a dialog still open is closed as Cancel asked.
+        hourglass.release();
+        if (!discarded()) Label1.setCaption(QString());
+        endStopped();
+    };
+    if (const auto refused = serverStampChanged(false)) return refused->isEmpty() ? stopped() : fail(*refused);
 
     // Both files are fetched, and the edition is known to be whole, before either
     // replaces the installed one.
@@ -443,20 +480,17 @@ void FrmDbUpdate::CmndUpdate_Click()
     for (const auto& f : files) {
         QString cause;
         const Fetched fetched = fetch(f.name, kMaxFileBytes, *f.body, cause);
-        if (fetched == Fetched::Stopped) {
-            // Nothing is installed; a dialog still open is closed as Cancel asked.
-            hourglass.release();
-            if (!discarded()) Label1.setCaption(QString());
-            return endStopped();
-        }
+        if (fetched == Fetched::Stopped) return stopped();
         if (fetched == Fetched::NotFound) return fail(WithCauseIfAny(q(airports::kFileNotFound), cause));
+        if (fetched == Fetched::NameNotFound) return fail(WithCause(q(airports::kServerNameNotFound), cause));
         if (fetched == Fetched::TooLarge) return fail(q(airports::WithCause(airports::kDownloadUnusable, airports::kTooLarge)));
         if (fetched == Fetched::Failed) return fail(WithCauseIfAny(q(airports::kNoUpdateConnection), cause));
         if (fetched == Fetched::Refused) return fail(WithCauseIfAny(q(airports::kDatabaseNotSent), cause));
     }
+    if (const auto refused = serverStampChanged(true)) return refused->isEmpty() ? stopped() : fail(*refused);
     // The server's own stamp, as Check fetched it: an edition is checked against the stamp
     // of the source it comes from, whole.
-    const std::string stamp = Utf8ToCp1252(PendingDateStamp());
+    const std::string& stamp = checked;
     const airports::InstalledRecords before = airports::CountInstalledRecords(ProgramFolder());
     if (const auto refused = airports::CheckedEditionRefusal(stamp, airportsText, runwaysText, before, Source::Server))
         return fail(q(airports::WithCause(airports::kDownloadUnusable, *refused)));
@@ -638,18 +672,22 @@ void FrmDbUpdate::CmndFromCD_Click()
                 end();
             } else if (const Offer offer = OfferOf(installed, cdStampFile); offer == Offer::NotNewer) {
                 end();
-                ui::msgBox(q(airports::kNoNewOnCd));
+                ui::msgBox(q(airports::NoNewerMessage(installed, cdStampFile, Source::Cd)));
                 close = true;
             } else {
+                // Only an edition that can be installed is offered: a CD that lacks a file or
+                // whose files are not whole is refused before the pilot is asked.
+                const CdEdition edition = ReadWholeCdEdition(*cd, cdStampFile);
                 // Nothing vouches for the folder: the pilot decides, and Cancel (or closing the
                 // box) leaves the installed edition as it is.
-                if (ui::msgBox(q(airports::WithCause(airports::WithCause(airports::OfferMessage(offer), airports::CdOrigin(*cd)),
-                                                    airports::kInstallOrCancel)),
+                if (ui::msgBox(q(airports::WithCause(
+                                   airports::WithCause(airports::OfferText(offer, installed, cdStampFile, Source::Cd),
+                                                       airports::CdOrigin(*cd)),
+                                   airports::kInstallOrCancel)),
                                ui::vbInstallCancel) != ui::vbOK) {
                     end();
                     return;
                 }
-                const CdEdition edition = ReadWholeCdEdition(*cd, cdStampFile);
                 const std::optional<QString> refused = InstallCdEdition(edition, cdStampFile);
                 end();
                 refreshOffer();

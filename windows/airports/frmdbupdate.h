@@ -68,10 +68,11 @@ public:
     static constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 
 private:
-    // Failed: no answer came; Refused: the server answered, but with nothing to use.
-    enum class Fetched { Ok, NotFound, Failed, Refused, TooLarge, Stopped };
-    // Fetches a file of the update server. Meanwhile the commands take no clicks and the
-    // close box is refused; Cancel stops the transfer, as does the end of the program.
+    // Failed: no answer came; NameNotFound: no address is known for the server's name;
+    // Refused: the server answered, but with nothing to use.
+    enum class Fetched { Ok, NotFound, NameNotFound, Failed, Refused, TooLarge, Stopped };
+    // Fetches a file of the update server. Meanwhile the commands take no clicks; Cancel and
+    // the close box stop the transfer, as does the end of the program.
     // `cause` receives, for a file not found or a failed transfer, what the server answered
     // or how the transfer ended, when that is known.
     Fetched fetch(const char* fileName, qint64 maxBytes, std::string& body, QString& cause);

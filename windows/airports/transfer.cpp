@@ -165,6 +165,8 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
         if (ended == FetchFailure::Unpacking) result.reason = unpacking;
     } else if (redirectRefused) {
         result.failure = FetchFailure::Redirected;
+        const QUrl target = address.resolved(QUrl(QString::fromLatin1(reply->rawHeader("Location"))));
+        if (target.isValid()) result.redirectTarget = ui::BoundOutsideText(target.toString());
     } else if (error == QNetworkReply::TooManyRedirectsError) {
         result.failure = FetchFailure::RedirectLoop;
     } else if (code >= 300 && code < 400 && !reply->rawHeader("Location").isEmpty()) {
@@ -179,7 +181,8 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
         // The server answered, and the answer ended before it was whole.
         result.failure = FetchFailure::BrokenOff;
     } else {
-        result.failure = FetchFailure::NoConnection;
+        result.failure = error == QNetworkReply::HostNotFoundError ? FetchFailure::HostNotFound
+                                                                   : FetchFailure::NoConnection;
         result.reason = reply->errorString();
         if (!certificateFaults.isEmpty())
             result.reason = QStringLiteral("its certificate was refused (%1)").arg(certificateFaults.join(u"; "));

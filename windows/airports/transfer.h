@@ -26,6 +26,7 @@ struct TransferLimits {
 enum class FetchFailure {
     None,
     NoConnection,   // no answer
+    HostNotFound,   // no answer: no address is known for the server's name
     Redirected,     // the answer was a redirect to another server, which is not followed
     RedirectLoop,   // the server sent the request on and on, more often than is followed
     NoRedirectAddress,   // the answer was a redirect that did not say where to
@@ -51,6 +52,7 @@ struct FetchResult {
     QString proxy;           // "host:port" of the proxy the transfer went through; empty for none
     bool responded = false;  // the server began an answer (its status line came), also when it
                              // brought nothing to use
+    QString redirectTarget;  // Redirected: the address the answer sent the request on to
 };
 
 // An https server is taken only with a certificate that the system's certificate
