@@ -85,6 +85,15 @@ std::int16_t RoundHalfEven(double x)
     return static_cast<std::int16_t>(r);
 }
 
+// Whether the airport record on a stored line has for its identifier (field 3) the other
+// form of `identifier`: the same with a K added or taken away (80D and K80D).
+bool HoldsOtherFormOf(std::string_view storedLine, const std::string& identifier)
+{
+    if (StoredFieldEquals(storedLine, DatabaseFileKind::Airport, 3, "K" + identifier)) return true;
+    return identifier.size() > 1 && identifier.front() == 'K' &&
+           StoredFieldEquals(storedLine, DatabaseFileKind::Airport, 3, std::string_view(identifier).substr(1));
+}
+
 } // namespace
 
 std::filesystem::path ProgramFile(const std::filesystem::path& folder, const std::string& name)
@@ -117,10 +126,12 @@ DatabaseFault AirportReader::FirstSearch(const std::string& identifier)
     const auto runwayBytes = ReadWholeFile(ProgramFile(folder_, kRunwayFileName));
     // An edition whose stamp carries its files' figures is searched only when both files
     // are what the stamp says, never as the airports of one edition with the runways of
-    // another.
-    const auto figures = runwayBytes ? InstalledEditionFigures(folder_) : std::nullopt;
-    if (figures && !editionChecks_->Matches(*figures, airportBytes->bytes(), airportBytes->identity,
-                                            runwayBytes->bytes(), runwayBytes->identity))
+    // another; a stamp that is there but cannot be read whole may hold figures they fail,
+    // so they are not searched unchecked then either.
+    const InstalledStamp stamp = runwayBytes ? ReadInstalledStamp(folder_) : InstalledStamp{};
+    if (stamp.unreadable) return fail(DatabaseFault::StampUnreadable);
+    if (stamp.figures && !editionChecks_->Matches(*stamp.figures, airportBytes->bytes(), airportBytes->identity,
+                                                  runwayBytes->bytes(), runwayBytes->identity))
         return fail(DatabaseFault::EditionMismatch);
 
     // The stored line of the airport found, or null.
@@ -135,12 +146,19 @@ DatabaseFault AirportReader::FirstSearch(const std::string& identifier)
     // K80D); the edition keeps one as the identifier and the other after the facility type
     // in field 1. An identifier no airport has is looked for there, only then, so that an
     // airport's own identifier always comes first; the look is one search of the file's
-    // bytes for the stored text, a small part of what the pass by lines costs.
+    // bytes for the stored text, a small part of what the pass by lines costs. A record is
+    // found so only when its identifier is the one typed with a K added or taken away: the
+    // airport shown is always the one asked for, never one whose field 1 merely ends in the
+    // text typed, nor one without an identifier.
     if (foundAt == nullptr && !identifier.empty()) {
-        const std::string_view line = FirstLineWithFieldOneTail(airportBytes->bytes(), identifier);
-        if (!line.empty()) {
-            UnscrambleRecord(line, DatabaseFileKind::Airport, airportFields);
-            foundAt = line.data();
+        std::string_view rest = airportBytes->bytes();
+        for (std::string_view line; !(line = FirstLineWithFieldOneTail(rest, identifier)).empty();) {
+            if (HoldsOtherFormOf(line, identifier)) {
+                UnscrambleRecord(line, DatabaseFileKind::Airport, airportFields);
+                foundAt = line.data();
+                break;
+            }
+            rest.remove_prefix(static_cast<std::size_t>(line.data() + line.size() - rest.data()));
         }
     }
     const bool found = foundAt != nullptr;

@@ -37,8 +37,16 @@ inline constexpr std::size_t kMaxStampBytes = 1 << 16;
 // cut short when that record is the one found or the identifier is not found before it.
 // Where several hold, the one told is the first in the order they are listed: an unreadable
 // runway file before the airport file's cut record, since the whole database needs putting
-// right then.
-enum class DatabaseFault { None, AirportFileUnreadable, RunwayFileUnreadable, EditionMismatch, AirportRecordCut };
+// right then. A date stamp that is there but cannot be read whole leaves the pair unchecked,
+// and it is not searched so.
+enum class DatabaseFault {
+    None,
+    AirportFileUnreadable,
+    RunwayFileUnreadable,
+    EditionMismatch,
+    AirportRecordCut,
+    StampUnreadable,
+};
 
 // The file `name` in `folder`, matched without regard to case; `folder / name`
 // when no such file exists.

@@ -1,9 +1,11 @@
 #include "airports/airport_worksheet.h"
 
 #include "core/atomicfile.h"
+#include "core/case_items.h"
 #include "core/codepage.h"
 #include "core/numbers.h"
 #include "core/outside_text.h"
+#include "core/saved_lines.h"
 #include "core/settingsfile.h"
 
 #include <cmath>
@@ -40,9 +42,13 @@ std::string SidGradientInUnit(const std::string& text, SidUnit unit, bool percen
 {
     const SidUnit chosen = percent ? SidUnit::Percent : SidUnit::FeetPerNm;
     if (unit == SidUnit::NotKept || unit == chosen || !IsOneNumber(text)) return text;
+    // A required gradient is rounded up, never to one less steep than the one entered: the
+    // converted figure never allows more weight. A figure that is already on the step stays,
+    // the last bits of the conversion aside.
     const double g = Val(text);
-    if (percent) return NumText(std::floor(g * 100 / FeetPerNauticalMile * 100 + 0.5) / 100);
-    return NumText(std::floor(g * FeetPerNauticalMile / 100 * 10 + 0.5) / 10);
+    const auto up = [](double x, double steps) { return std::ceil(x * steps - 1e-9) / steps; };
+    if (percent) return NumText(up(g * 100 / FeetPerNauticalMile, 100));
+    return NumText(up(g * FeetPerNauticalMile / 100, 10));
 }
 
 namespace {
@@ -83,10 +89,10 @@ bool holdsControlByte(std::string_view s)
 
 std::optional<Worksheet> ParseWorksheet(std::string_view bytes, SidUnit* unit, std::string* endThreshold)
 {
-    // An editor that saved the file as UTF-8 may have put its mark in front; its texts are
-    // then UTF-8 rather than the program's Windows-1252.
-    const bool utf8 = bytes.substr(0, Utf8Mark.size()) == Utf8Mark;
-    if (utf8) bytes.remove_prefix(Utf8Mark.size());
+    // An editor that saved the file as UTF-8 may have put its mark in front, or none; a file
+    // whose bytes are well-formed UTF-8 is read so, any other in the program's Windows-1252.
+    if (bytes.substr(0, Utf8Mark.size()) == Utf8Mark) bytes.remove_prefix(Utf8Mark.size());
+    const bool utf8 = IsValidUtf8(bytes);
     std::vector<std::string_view> lines;
     for (std::size_t start = 0; start < bytes.size();) {
         std::size_t end = bytes.find('\n', start);
@@ -100,6 +106,12 @@ std::optional<Worksheet> ParseWorksheet(std::string_view bytes, SidUnit* unit, s
     // that names no unit, makes the file something else (another program's file of quoted
     // lines).
     while (!lines.empty() && lines.back().find_first_not_of(" \t\r") == std::string_view::npos) lines.pop_back();
+    auto namedUnit = [](std::string_view line) {
+        const std::optional<std::string> named = quotedValue(line);
+        if (named == SidUnitPercentText) return SidUnit::Percent;
+        if (named == SidUnitFeetPerNmText) return SidUnit::FeetPerNm;
+        return SidUnit::NotKept;
+    };
     SidUnit kept = SidUnit::NotKept;
     std::string threshold;
     if (lines.size() == WorksheetValueCount + 2) {
@@ -110,11 +122,12 @@ std::optional<Worksheet> ParseWorksheet(std::string_view bytes, SidUnit* unit, s
         lines.pop_back();
     }
     if (lines.size() == WorksheetValueCount + 1) {
-        const std::optional<std::string> named = quotedValue(lines.back());
-        if (named == SidUnitPercentText) kept = SidUnit::Percent;
-        else if (named == SidUnitFeetPerNmText) kept = SidUnit::FeetPerNm;
-        else return std::nullopt;
+        kept = namedUnit(lines.back());
+        if (kept == SidUnit::NotKept) return std::nullopt;
         lines.pop_back();
+    } else if (lines.size() == WorksheetValueCount && namedUnit(lines.back()) != SidUnit::NotKept) {
+        // The unit line where the obstacle distance belongs: a value line is missing.
+        return std::nullopt;
     }
     if (lines.size() != WorksheetValueCount) return std::nullopt;
     Worksheet w;
@@ -122,22 +135,76 @@ std::optional<Worksheet> ParseWorksheet(std::string_view bytes, SidUnit* unit, s
         // Every line is one quoted value: an empty line, an unquoted one or one of another
         // encoding (UTF-16, whose every other byte is 0) means the file is no worksheet.
         std::optional<std::string> value = quotedValue(lines[i]);
-        if (!value) return std::nullopt;
-        const std::string cp1252 = utf8 ? Utf8ToCp1252(*value) : std::move(*value);
-        if (holdsControlByte(cp1252)) return std::nullopt;
-        // A line of the file is bounded where it enters, before a box lays it out.
-        w[i] = BoundOutsideText(Cp1252ToUtf8(cp1252));
+        if (!value || holdsControlByte(*value)) return std::nullopt;
+        std::string text = utf8 ? std::move(*value) : Cp1252ToUtf8(*value);
+        // A value longer than its box holds would be cut by the box: the file was not read whole.
+        if (Utf16Length(text) > kMaxSavedTextChars) return std::nullopt;
+        w[i] = std::move(text);
     }
     if (unit) *unit = kept;
     if (endThreshold) *endThreshold = threshold;
     return w;
 }
 
-bool SaveWorksheet(const std::filesystem::path& path, const Worksheet& w, std::optional<FileWriteError>* failure,
-                   SidUnit unit, const std::string& endThreshold)
+std::string WorksheetLineEntry(int line)
 {
+    if (line == 1) return "the airport line";
+    constexpr item::Id items[] = {item::FieldElev,   item::RwyHeading,  item::RwyLength, item::Stopway,
+                                  item::Clearway,    item::RwySlope,    item::SIDGradient, item::SIDAltitude,
+                                  item::ObsHeight,   item::ObsDist};
+    if (line < 2 || line > WorksheetValueCount) return {};
+    const item::Traits& t = item::traitsOf(items[line - 2]);
+    return "the box \"" + std::string(*t.caption ? t.caption : t.faultLine) + "\"";
+}
+
+std::vector<std::string> WorksheetTextsNotKept(const Worksheet& w)
+{
+    std::vector<std::string> lost;
+    for (const std::string& value : w)
+        if (!KeptByCodePage(value)) lost.push_back(value);
+    return lost;
+}
+
+bool SaveWorksheet(const std::filesystem::path& path, const Worksheet& w, std::optional<FileWriteError>* failure,
+                   SidUnit unit, const std::string& endThreshold, bool* refused)
+{
+    if (refused) *refused = false;
+    const std::string bytes = FormatWorksheet(w, unit, endThreshold);
+    // What Open will read: each text as the file keeps it (a character of another code page as
+    // "?", a control character as a blank).
+    Worksheet expected;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        std::string kept;
+        settings::unquote(settings::formatText(w[i]), kept);
+        expected[i] = Cp1252ToUtf8(kept);
+    }
+    SidUnit unitRead = SidUnit::NotKept;
+    std::string thresholdRead;
+    const std::optional<Worksheet> read = ParseWorksheet(bytes, &unitRead, &thresholdRead);
+    // The threshold comes back in the shortest form of its number.
+    const std::string thresholdKept =
+        unit == SidUnit::NotKept || endThreshold.empty() ? std::string() : NumText(Val(endThreshold));
+    if (!read || *read != expected || unitRead != unit || thresholdRead != thresholdKept) {
+        int line = 1;
+        std::string_view written = LineOfBytes(bytes, 1);
+        for (int n = 1; n <= WorksheetValueCount; ++n) {
+            const std::string_view l = LineOfBytes(bytes, n);
+            const auto i = static_cast<std::size_t>(n - 1);
+            const bool wrong = read ? (*read)[i] != expected[i] : l.size() > kMaxOutsideTextChars;
+            if (!wrong) continue;
+            line = n;
+            written = l;
+            break;
+        }
+        if (failure) {
+            const std::string why = SavedLineRefusal(path.filename().string(), line, WorksheetLineEntry(line), written);
+            failure->emplace(SavedLineRefused(why, line));
+        }
+        if (refused) *refused = true;
+        return false;
+    }
     try {
-        WriteFileAtomically(path, FormatWorksheet(w, unit, endThreshold));
+        WriteFileAtomically(path, bytes);
         return true;
     } catch (const FileWriteError& e) {
         if (failure) failure->emplace(e);

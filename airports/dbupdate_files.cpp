@@ -3,25 +3,120 @@
 #include "airports/airport_reader.h"
 #include "airports/update_policy.h"
 #include "core/atomicfile.h"
+#include "core/file_owners.h"
+#include "core/filereason.h"
 #include "core/numbers.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 
 namespace airports {
 
-const char* InstalledEditionMessage(InstalledEdition edition)
+namespace {
+
+// What stands under a name in place of a file, or nothing when it is a file.
+const char* NotAFile(const struct stat& st)
+{
+    if (S_ISDIR(st.st_mode)) return "a folder";
+    if (S_ISFIFO(st.st_mode)) return "a named pipe";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device";
+    if (S_ISSOCK(st.st_mode)) return "a socket";
+    return nullptr;
+}
+
+bool IsLink(const std::filesystem::path& file)
+{
+    struct stat st {};
+    return ::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// Why a file of the program folder that is there could not be read: what stands there in
+// place of a file (a link, and where it leads), or the system's reason; "" when it reads now.
+std::string WhyNotRead(const std::filesystem::path& file, std::size_t maxBytes)
+{
+    const bool link = IsLink(file);
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0)
+        return link ? std::string("it is a link that leads to no file: ") + std::strerror(errno) : std::strerror(errno);
+    if (const char* what = NotAFile(st)) return std::string(link ? "it is a link to " : "it is ") + what + ", not a file";
+    const std::string why = ReadFailureReason(file, maxBytes, true).value_or("");
+    if (!link || why.empty()) return why;
+    std::error_code ec;
+    return "it is a link to " + std::filesystem::read_symlink(file, ec).string() + ", which cannot be read: " + why;
+}
+
+// What puts a file of the database right that is there but cannot be read, by what stands in
+// its way: a link, or a thing that is no file, holds nothing of the database and goes, and an
+// update puts the file in its place (it writes no file through a link it cannot follow); a
+// file the user may not read, which an update may not replace either, is given back to him
+// and is then read as it is; anything else an update replaces.
+std::string NotReadRemedy(const std::filesystem::path& file)
+{
+    const std::string folder = file.parent_path().string();
+    if (IsLink(file)) return "Remove the link from the program folder " + folder + ", then update the database again.";
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0 && NotAFile(st))
+        return "Move it out of the program folder " + folder +
+               " (it holds nothing of the database), then update the database again.";
+    if (::access(file.c_str(), R_OK) != 0 && errno == EACCES) {
+        const bool own = ::stat(file.c_str(), &st) == 0 && st.st_uid == ::geteuid();
+        const passwd* me = ::getpwuid(::geteuid());
+        const std::string command = own ? "chmod u+rw " + ShellQuoted(file.string())
+                                        : "sudo chown " + std::string(me ? me->pw_name : "$(id -un)") + " " +
+                                              ShellQuoted(file.string());
+        return "Give the user who runs the program the right to read and write it (" + command +
+               "); the program then reads it as it is.";
+    }
+    return "Please update the database again.";
+}
+
+}  // namespace
+
+std::string StampNotReadMessage(const std::filesystem::path& programFolder)
+{
+    const std::filesystem::path file = ProgramFile(programFolder, kInstalledDateFile);
+    std::string why = WhyNotRead(file, kMaxStampBytes);
+    if (why.empty()) why = "it could not be read whole";
+    return "Database Error! The installed date stamp " + std::string(kInstalledDateFile) +
+           " cannot be read: " + why +
+           ".\r\nThe airport and runway files cannot be checked against it and are not used until it is "
+           "put right: put the " + kInstalledDateFile + " of the data folder of the program's sources in its "
+           "place, and the program checks them against that one (and says so when they need an update).";
+}
+
+std::string DatabaseFileNotReadMessage(const std::filesystem::path& programFolder, const char* fileName)
+{
+    const std::filesystem::path file = ProgramFile(programFolder, fileName);
+    const bool airportFile = std::string(fileName) == kAirportFileName;
+    const std::string what = std::string(airportFile ? "The airport file " : "The runway file ") + fileName;
+    std::string why = WhyNotRead(file, kMaxFileBytes);
+    if (why.empty()) {
+        // It reads whole, yet holds not a single record.
+        const auto bytes = ReadFileBytes(file);
+        if (bytes && bytes->find_first_not_of("\r\n") == std::string::npos) why = "it holds no record";
+    }
+    return "Database Error! " + what + " could not be read" + (why.empty() ? std::string() : ": " + why) +
+           ".\r\n" + NotReadRemedy(file);
+}
+
+std::optional<std::string> InstalledEditionMessage(InstalledEdition edition,
+                                                   const std::filesystem::path& programFolder)
 {
     switch (edition) {
     case InstalledEdition::Whole:
-    case InstalledEdition::Unchecked: return nullptr;
+    case InstalledEdition::Unchecked: return std::nullopt;
     case InstalledEdition::Differs: return kEditionMismatchMessage;
-    case InstalledEdition::AirportFileUnreadable:
-        return "Database Error! The airport file Dvbhp1.hlp could not be read.\r\nPlease update the database again.";
-    case InstalledEdition::RunwayFileUnreadable:
-        return "Database Error! The runway file Dvbhp2.hlp could not be read.\r\nPlease update the database again.";
+    case InstalledEdition::StampUnreadable: return StampNotReadMessage(programFolder);
+    case InstalledEdition::AirportFileUnreadable: return DatabaseFileNotReadMessage(programFolder, kAirportFileName);
+    case InstalledEdition::RunwayFileUnreadable: return DatabaseFileNotReadMessage(programFolder, kRunwayFileName);
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 std::optional<std::string> InstalledDatabaseMessage(const std::filesystem::path& programFolder)
@@ -30,9 +125,8 @@ std::optional<std::string> InstalledDatabaseMessage(const std::filesystem::path&
     std::string stamp;
     const StampRead read = ReadStampFile(ProgramFile(programFolder, kInstalledDateFile), stamp);
     if (read == StampRead::Ok && !IsDateStamp(stamp)) return kStampDamagedMessage;
-    if (read == StampRead::Unreadable) return kStampUnreadableMessage;
     const InstalledEdition edition = CheckInstalledEdition(programFolder);
-    const char* message = InstalledEditionMessage(edition);
+    const std::optional<std::string> message = InstalledEditionMessage(edition, programFolder);
     if (!message) return std::nullopt;
     // An install that another copy began while the pair was read leaves it half replaced.
     if (AnotherCopyInstalling(programFolder)) return kInstallRunningMessage;
@@ -59,7 +153,10 @@ bool IsDateStamp(std::string_view stampBytes)
 StampRead ReadStampFile(const std::filesystem::path& file, std::string& bytes)
 {
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return StampRead::Missing;
+    // A name that is there but leads nowhere (a link loop, a dangling link) is a stamp that
+    // cannot be read, not a missing one.
+    if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found)
+        return StampRead::Missing;
     if (std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) > kMaxStampBytes)
         return StampRead::TooLarge;
     const auto read = ReadFileBytes(file, kMaxStampBytes);
@@ -142,7 +239,27 @@ bool InstallEdition(const std::filesystem::path& programFolder, const std::strin
 {
     const auto files = EditionFiles(programFolder);
     const NewFileContents edition[] = {{files[0], airportBytes}, {files[1], runwayBytes}, {files[2], stampBytes}};
-    return ReplaceFilesJournaled(edition, programFolder / kInstallJournalFile, wanted);
+    const std::filesystem::path journal = programFolder / kInstallJournalFile;
+    try {
+        return ReplaceFilesJournaled(edition, journal, wanted);
+    } catch (const FileWriteError& e) {
+        // Another user's journal is set aside as a damaged one is, where the folder lets the
+        // user rename it and he may read it to keep; elsewhere it stands in the way of every
+        // install, which the failure says, with what the user can do.
+        const std::optional<std::string> owner = OwnerUnlessTheUsers(journal);
+        if (!owner || std::string_view(e.what()).find("nothing was replaced") == std::string_view::npos) throw;
+        throw FileWriteError(std::string(e.what()) + ". " + AnotherUsersJournalRemedy(journal, *owner), e.code());
+    }
+}
+
+std::string AnotherUsersJournalRemedy(const std::filesystem::path& journal, const std::string& owner)
+{
+    const std::string name = journal.filename().string();
+    return name + " belongs to another user, " + owner + ": an install sets it aside as " + name +
+           ".old only where this folder lets you rename it and you may read it. Where it keeps each file to its "
+           "owner, only " + owner + " or the administrator can remove it, and until then no edition can be "
+           "installed in this folder; to update the database meanwhile, copy the program folder to a folder of your "
+           "own and start the program from there";
 }
 
 std::string UpdateStoppedMessage(const std::string& installedStamp)
@@ -172,6 +289,12 @@ std::optional<std::string> RecoverInterruptedInstall(const std::filesystem::path
         for (const std::string& madeFor : RemoveStaleTemporaries(programFolder))
             installCutShort = installCutShort || std::find(names.begin(), names.end(), madeFor) != names.end();
     }
+    // A journal that is not the user's is no record of an install of his: whatever it says of
+    // the files is not taken for a fact, and neither is any mix of editions; whether the files
+    // in place are one edition, the start checks on its own.
+    const std::filesystem::path journal = programFolder / kInstallJournalFile;
+    const std::optional<std::string> owner =
+        r == Recovery::Damaged ? OwnerUnlessTheUsers(journal) : std::optional<std::string>();
     std::string kept;
     if (r == Recovery::Damaged || r == Recovery::BackupMissing) {
         for (const std::string& name : RemoveStaleTemporariesNotNamedBy(programFolder / kInstallJournalFile,
@@ -194,6 +317,11 @@ std::optional<std::string> RecoverInterruptedInstall(const std::filesystem::path
         }
     case Recovery::Busy: return std::nullopt;
     case Recovery::Damaged:
+        if (owner)
+            return "The program folder holds " + std::string(kInstallJournalFile) +
+                   ", a record of a database update that is not yours: it is not followed, and it and the files it "
+                   "names are left as they are." +
+                   kept + "\r\n" + AnotherUsersJournalRemedy(journal, *owner) + ".";
         return "Database Error! The record of an unfinished database update cannot be followed: " + cause + ".\r\n" +
                leftAlone;
     case Recovery::BackupMissing:

@@ -49,11 +49,15 @@ inline constexpr const char* kStampDamagedMessage =
     "Database Error! The installed date stamp DBdatumc.txt is damaged: it holds no date.\r\n"
     "Please update the database again.";
 
-// Said at the start when the installed date stamp is there but cannot be read (it is no plain
-// file, or the disk fails).
-inline constexpr const char* kStampUnreadableMessage =
-    "Database Error! The installed date stamp DBdatumc.txt could not be read.\r\n"
-    "Please update the database again.";
+// Said at the start, and by a search, when the installed date stamp is there but cannot be
+// read whole: it is larger than a stamp can be, no plain file, a link that leads nowhere, or
+// the disk fails. The airport and runway files are then not used unchecked; the message names
+// the cause and the stamp that puts it right.
+std::string StampNotReadMessage(const std::filesystem::path& programFolder);
+
+// Said when an installed database file is there but cannot be read: the file, the cause (the
+// system's reason, or what stands there in place of a file) and what puts it right.
+std::string DatabaseFileNotReadMessage(const std::filesystem::path& programFolder, const char* fileName);
 
 // Said at the start after an install that did not end (the program was killed, the machine
 // stopped) once the edition it was replacing is back in place.
@@ -68,8 +72,10 @@ inline constexpr const char* kUpdateUnfinishedMessage =
 std::string UpdateStoppedMessage(const std::string& installedStamp);
 
 // Shown at start-up for an installed pair that is not whole: the mismatch message, or the
-// file that could not be read; nothing for a whole or unchecked pair.
-const char* InstalledEditionMessage(InstalledEdition edition);
+// file (the stamp among them) that could not be read and why; nothing for a whole or unchecked
+// pair.
+std::optional<std::string> InstalledEditionMessage(InstalledEdition edition,
+                                                   const std::filesystem::path& programFolder);
 
 // What start-up tells of the installed database, once its first window is on the screen:
 // that another copy is installing an edition, that the installed stamp is damaged, or what
@@ -127,6 +133,12 @@ bool IsPageNotFound(std::string_view body);
 bool InstallEdition(const std::filesystem::path& programFolder, const std::string& airportBytes,
                     const std::string& runwayBytes, const std::string& stampBytes,
                     const std::function<bool()>& wanted = nullptr);
+
+// What the user can do about an install journal `owner`, another user, left in the program
+// folder: an install sets it aside where the folder lets it, and where it does not, only that
+// user or the administrator can remove it; a program folder of the user's own is updated
+// meanwhile.
+std::string AnotherUsersJournalRemedy(const std::filesystem::path& journal, const std::string& owner);
 
 // At start-up, before the database is read: puts the old edition back in place after an
 // install that did not end (the program was killed, the machine stopped), and removes the

@@ -228,11 +228,16 @@ bool MatchesFigures(const EditionFigures& figures, std::string_view airportBytes
     return FiguresOf(airportBytes) == figures.airports && FiguresOf(runwayBytes) == figures.runways;
 }
 
-std::optional<EditionFigures> InstalledEditionFigures(const std::filesystem::path& programFolder)
+InstalledStamp ReadInstalledStamp(const std::filesystem::path& programFolder)
 {
-    const auto stamp = ReadFileBytes(ProgramFile(programFolder, kInstalledStampFileName), kMaxStampBytes);
-    if (!stamp) return std::nullopt;
-    return ReadEditionFigures(*stamp);
+    const std::filesystem::path file = ProgramFile(programFolder, kInstalledStampFileName);
+    const auto stamp = ReadFileBytes(file, kMaxStampBytes);
+    if (stamp) return {ReadEditionFigures(*stamp), false};
+    // A name that is there but leads nowhere (a link loop, a dangling link) is a stamp that
+    // cannot be read, not a missing one.
+    std::error_code ec;
+    return {std::nullopt,
+            std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found};
 }
 
 EditionCheckMemo::EditionCheckMemo(Clock now) : now_(std::move(now))
@@ -265,7 +270,9 @@ bool EditionCheckMemo::Matches(const EditionFigures& figures, std::string_view a
 
 InstalledEdition EditionCheckMemo::Check(const std::filesystem::path& programFolder)
 {
-    const auto figures = InstalledEditionFigures(programFolder);
+    const InstalledStamp stamp = ReadInstalledStamp(programFolder);
+    if (stamp.unreadable) return InstalledEdition::StampUnreadable;
+    const std::optional<EditionFigures>& figures = stamp.figures;
     if (!figures) return InstalledEdition::Unchecked;
     const std::filesystem::path airportPath = ProgramFile(programFolder, kAirportFileName);
     const std::filesystem::path runwayPath = ProgramFile(programFolder, kRunwayFileName);

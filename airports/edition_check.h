@@ -92,11 +92,14 @@ struct InstalledRecords {
 InstalledRecords CountInstalledRecords(const std::filesystem::path& programFolder);
 
 // Whether the installed database files in the program folder are the edition that the
-// installed stamp describes. A stamp that is missing, cannot be read or carries no figures
-// cannot tell; a file that is missing holds no records.
+// installed stamp describes. A stamp that is missing or carries no figures cannot tell; one
+// that is there but cannot be read whole may hold figures the files fail, so the files are
+// not taken unchecked; a file that is missing holds no records.
 enum class InstalledEdition {
     Whole,                   // both files are what the stamp's figures say
     Unchecked,               // the stamp gives no figures to check against
+    StampUnreadable,         // the stamp is there but cannot be read whole (larger than a stamp can
+                             // be, no plain file, a link that leads nowhere, a read that fails)
     Differs,                 // a file is not what the stamp says: damaged, or of another edition
     AirportFileUnreadable,   // the airport file is there but cannot be read
     RunwayFileUnreadable,    // the runway file is there but cannot be read
@@ -146,9 +149,14 @@ private:
 // edition in a run.
 EditionCheckMemo& InstalledEditionChecks();
 
-// The installed stamp's figures, when it has them; a stamp longer than a stamp can be is
-// not read.
-std::optional<EditionFigures> InstalledEditionFigures(const std::filesystem::path& programFolder);
+// The installed stamp as the pair is checked against it: its figures when it has them, and
+// whether it is there but could not be read whole (larger than a stamp can be, or no file
+// that reads), so that it gives no figures to check against.
+struct InstalledStamp {
+    std::optional<EditionFigures> figures;
+    bool unreadable = false;
+};
+InstalledStamp ReadInstalledStamp(const std::filesystem::path& programFolder);
 
 enum class EditionCheck {
     Whole,

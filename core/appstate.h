@@ -92,6 +92,8 @@ struct AppState {
         runway::Condition runwayCondition = runway::Dry;  // the runway condition it was read at
         std::string depth{};          // the depth box as read: contaminant depth (takeoff) or specific gravity (landing)
         std::string airportLine{};    // the case's airport line; empty when nothing filled it
+        std::string runwayEnd{};      // the designator of the runway end picked for it ("27"), else empty
+        std::string lengthNote{};     // beside a landing length: its displaced threshold ("DTHR 1810 ft"), else empty
         std::string warning{};  // what the request put on the case's warning label
         std::string details{};  // the details a "Please See Details" label sends the pilot to; else empty
         // What the window showed for the request, which it shows again when it is built anew
@@ -202,6 +204,15 @@ struct AppState {
     };
     std::array<RunwayOfLine, 4> TORunwayOfLine{};
     std::array<RunwayOfLine, 4> LandRunwayOfLine{};
+    // The runway end a pick of the airport data window wrote into case n, with what it wrote
+    // (field elevation, heading, length, slope, airport line): it names the case's runway only
+    // while those hold what was written. Carried between windows, not between runs.
+    struct PickedEnd {
+        std::string designator;
+        std::array<std::string, 5> written{};
+    };
+    std::array<PickedEnd, 4> TOPickedEnd{};
+    std::array<PickedEnd, 4> LandPickedEnd{};
     std::array<std::string, 4> TODepthText{};      // the depth box of case n as typed
     std::array<std::string, 4> LandSpGravityText{};
     Per3Int TOCheckSID{};   // check-box values: 0 cleared, 1 ticked, 2 greyed

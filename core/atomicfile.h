@@ -79,6 +79,10 @@ bool RemovedByAWriteOf(const std::string& temporary, const std::string& file, Le
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          LeftTemporaries left = LeftTemporaries::RemoveTheFiles);
 
+// The file a write of `path` writes: `path` itself, or the file its links lead to. Throws
+// FileWriteError, saying why, for a link that no write follows (another user's).
+std::filesystem::path FileWrittenFor(const std::filesystem::path& path);
+
 // Whether WriteFileAtomically would be refused for `path` by the drive or the rights (see
 // FileWriteError::writeRefused), found without writing anything: the errno value of the
 // refusal, or 0 when nothing refuses it now (a write may still fail on the way). A file

@@ -74,3 +74,37 @@ std::string Utf8ToCp1252(std::string_view text)
 }
 
 bool KeptByCodePage(std::string_view text) { return Cp1252ToUtf8(Utf8ToCp1252(text)) == text; }
+
+bool IsValidUtf8(std::string_view bytes)
+{
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto b = static_cast<std::uint8_t>(bytes[i]);
+        std::size_t len = 0;
+        char32_t c = 0, least = 0;
+        if (b < 0x80) { ++i; continue; }
+        if (b >= 0xC2 && b <= 0xDF) { len = 2; c = b & 0x1F; least = 0x80; }
+        else if (b >= 0xE0 && b <= 0xEF) { len = 3; c = b & 0x0F; least = 0x800; }
+        else if (b >= 0xF0 && b <= 0xF4) { len = 4; c = b & 0x07; least = 0x10000; }
+        else return false;
+        if (i + len > bytes.size()) return false;
+        for (std::size_t k = 1; k < len; ++k) {
+            const auto n = static_cast<std::uint8_t>(bytes[i + k]);
+            if ((n & 0xC0) != 0x80) return false;
+            c = (c << 6) | (n & 0x3F);
+        }
+        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+        i += len;
+    }
+    return true;
+}
+
+std::size_t Utf16Length(std::string_view utf8)
+{
+    std::size_t n = 0;
+    for (char ch : utf8) {
+        const auto b = static_cast<std::uint8_t>(ch);
+        if ((b & 0xC0) != 0x80) ++n;      // a character starts here
+        if (b >= 0xF0) ++n;               // and needs two code units
+    }
+    return n;
+}

@@ -9,3 +9,9 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 std::string Utf8ToCp1252(std::string_view text);
 // Whether a text is kept whole by the files' code page (no character becomes "?").
 bool KeptByCodePage(std::string_view text);
+// Whether bytes are well-formed UTF-8: no stray or missing continuation byte, no overlong form,
+// no surrogate, nothing beyond U+10FFFF.
+bool IsValidUtf8(std::string_view bytes);
+// The characters of a UTF-8 text as a text box counts them (UTF-16 code units: a character
+// beyond U+FFFF counts two).
+std::size_t Utf16Length(std::string_view utf8);

@@ -1,14 +1,18 @@
 // Whose a file is, and which links a write may go through.
 
+#include "core/file_owners.h"
 #include "core/file_steps.h"
 #include "core/filesystem.h"
+#include "core/programfile.h"
 
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -19,50 +23,118 @@ namespace fs = std::filesystem;
 
 using namespace filesteps;
 
+std::string UserName(uid_t uid)
+{
+    if (const struct passwd* pw = ::getpwuid(uid)) return pw->pw_name;
+    return "user number " + std::to_string(uid);
+}
+
+std::optional<std::string> AnotherUsersFile(const fs::path& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+    return AnotherUsersOwner(path, st);
+}
+
+std::optional<std::string> OwnerUnlessTheUsers(const fs::path& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || OwnedByUser(path, st)) return std::nullopt;
+    return st.st_uid == ::geteuid() ? std::string("another user") : UserName(st.st_uid);
+}
+
+std::vector<AnotherUsersProgramFile> ProgramFilesOfAnotherUser(const fs::path& programFolder)
+{
+    std::vector<AnotherUsersProgramFile> found;
+    for (const std::string_view name : ProgramFolderDataFiles()) {
+        const fs::path path = ProgramFolderFile(programFolder, name);
+        std::optional<std::string> owner = AnotherUsersFile(path);
+        struct stat st {};
+        std::error_code ec;
+        const fs::path read = fs::canonical(path, ec);
+        if (!owner && !ec && ::stat(read.c_str(), &st) == 0) owner = AnotherUsersOwner(read, st);
+        if (owner) found.push_back({path.filename().string(), *owner});
+    }
+    return found;
+}
+
 namespace filesteps {
 
 // Whether the file `st` describes, found at `path`, is the running user's.
 bool OwnedByUser(const fs::path& path, const struct stat& st)
 {
-    if (Files().foreign(path)) return false;
+    if (Files().foreign(path, st)) return false;
     return st.st_uid == ::geteuid();
 }
 
-// Whether a write may go through the link at `link`: only one that the user or the owner of
-// its folder made. Another user who may write in the folder (a shared folder, one anyone may
-// write in) could otherwise point the user's write at any file of his; the system refuses
-// to follow such links only in a folder anyone may write in that keeps files to their owners,
-// and this program follows links itself.
-bool LinkMayBeFollowed(const fs::path& link)
+// The owner of the file `st` describes, found at `path`, when he is another user: neither the
+// running user nor the administrator, who may change any file anyway. The owner of the folder
+// is another user too: he may replace the file, but only a file of his own, and a link of his
+// would lead the user's write to a file of the user's that he could not touch himself.
+std::optional<std::string> AnotherUsersOwner(const fs::path& path, const struct stat& st)
 {
-    struct stat st {}, folder {};
-    if (::lstat(link.c_str(), &st) != 0) return true;   // gone: nothing is written through it
-    if (OwnedByUser(link, st)) return true;
-    const fs::path parent = link.parent_path().empty() ? fs::path(".") : link.parent_path();
-    const bool marked = Files().foreign(link);
-    return !marked && ::stat(parent.c_str(), &folder) == 0 && st.st_uid == folder.st_uid;
+    if (Files().foreign(path, st)) return st.st_uid == ::geteuid() ? std::string("another user") : UserName(st.st_uid);
+    if (st.st_uid == ::geteuid() || st.st_uid == 0) return std::nullopt;
+    return UserName(st.st_uid);
 }
 
 // The file a path names once symbolic links are followed; a link that points nowhere
-// yet names the file to create. A link that another user made is not followed.
+// yet names the file to create. A write goes through a link only when the user or the
+// administrator made it: another user who may write in the folder (a shared folder, one
+// anyone may write in, one of his own) could otherwise point the user's write at any file of
+// his; the system refuses to follow such links only in a folder anyone may write in that keeps
+// files to their owners, and there not when the folder is the other user's, and this program
+// follows links itself. Each link is judged and read through one descriptor of it, so that
+// what is read is the link judged, never another put at its name in between.
 fs::path FollowLinks(const fs::path& path)
 {
     fs::path p = path;
     for (int hops = 0;; ++hops) {
-        std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
-        if (!LinkMayBeFollowed(p))
+        const int fd = ::open(p.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) return p;   // nothing there, or no way to it: the write that follows says why
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISLNK(st.st_mode)) {
+            ::close(fd);
+            return p;
+        }
+        if (AnotherUsersOwner(p, st)) {
+            ::close(fd);
             throw FileWriteError("cannot write " + path.string() + ": " +
                                  (p == path ? std::string("it is") : p.string() + " is") +
                                  " a link that another user owns, which is not followed", 0);
+        }
+        std::string to(PATH_MAX, '\0');
+        const ssize_t n = ::readlinkat(fd, "", to.data(), to.size());
+        const int err = errno;
+        ::close(fd);
+        if (n < 0) Fail("cannot write", path, err);
         if (hops == 40) Fail("cannot write", path, ELOOP);
-        const fs::path to = fs::read_symlink(p, ec);
-        if (ec) Fail("cannot write", path, ec.value());
-        p = to.is_absolute() ? to : p.parent_path() / to;
+        to.resize(static_cast<std::size_t>(n));
+        const fs::path target(to);
+        p = target.is_absolute() ? target : p.parent_path() / target;
     }
 }
 
+void RefuseAnotherUsersFile(const fs::path& path, const fs::path& target, const struct stat& st)
+{
+    if (const std::optional<std::string> owner = AnotherUsersOwner(target, st))
+        throw FileWriteError("cannot write " + path.string() + ": " +
+                                 (target == path ? std::string("it") : target.string()) + " belongs to another user, " +
+                                 *owner + ", who may change it at any time; nothing of yours is written into it",
+                             0);
+}
+
+[[noreturn]] void FailChanged(const fs::path& path)
+{
+    throw FileWriteError("cannot write " + path.string() +
+                             ": it was replaced by another file or a link while it was being written (by another "
+                             "user or program); nothing was written",
+                         0);
+}
+
 }  // namespace filesteps
+
+fs::path FileWrittenFor(const fs::path& path) { return FollowLinks(path); }
 
 int WriteRefusal(const fs::path& path)
 {

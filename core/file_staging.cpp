@@ -30,13 +30,16 @@ void RemoveTemporaries(const std::vector<Staged>& staged, std::size_t from)
 // Writes one file's new contents to its temporary file and flushes it to the disk; with
 // `readBack`, also checks that the disk gives them back. `name`, when given, is the
 // temporary file's name, chosen beforehand.
-Staged Stage(const fs::path& path, std::string_view bytes, bool readBack, const fs::path& name)
+Staged Stage(const fs::path& path, std::string_view bytes, bool readBack, const fs::path& name, NewFileOwner owner)
 {
     Staged s;
     s.target = FollowLinks(path);
     s.temp = name;
+    // Judged as it stands: a link put in its place since it was followed is no file to take
+    // the permissions and owner of.
     struct stat old {};
-    const bool exists = ::stat(s.target.c_str(), &old) == 0;
+    const bool exists = ::lstat(s.target.c_str(), &old) == 0;
+    if (exists && S_ISLNK(old.st_mode)) FailChanged(path);
     // A rename cannot put a file where a folder is; found now, it fails before anything
     // is replaced.
     if (exists && S_ISDIR(old.st_mode)) Fail("cannot replace", path, EISDIR);
@@ -45,8 +48,11 @@ Staged Stage(const fs::path& path, std::string_view bytes, bool readBack, const 
     if (exists && !S_ISREG(old.st_mode))
         throw TemporaryRefused("cannot write " + path.string() + ": not a regular file", EINVAL);
     // A rename would replace a file the user may not write (a read-only file, another
-    // user's file) as long as he may write the folder: refuse it as opening it would.
-    if (exists && ::faccessat(AT_FDCWD, s.target.c_str(), W_OK, AT_EACCESS) != 0) Fail("cannot write", path, errno);
+    // user's file) as long as he may write the folder: refuse it as opening it would. The
+    // program's own record replaces whatever stood at its name, which a replacement keeps.
+    const bool asOld = exists && owner == NewFileOwner::AsTheOldFile;
+    if (asOld && ::faccessat(AT_FDCWD, s.target.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+        Fail("cannot write", path, errno);
     const int fd = CreateTemporary(s.target, s.temp);
     if (fd < 0) {
         const int err = errno;
@@ -55,8 +61,8 @@ Staged Stage(const fs::path& path, std::string_view bytes, bool readBack, const 
         Fail("cannot write", path, err);
     }
     int err = 0;
-    if (exists) KeepOwner(fd, old);
-    if (exists && ::fchmod(fd, old.st_mode & 07777) != 0) err = errno;
+    if (asOld) KeepOwner(fd, old);
+    if (asOld && ::fchmod(fd, old.st_mode & 07777) != 0) err = errno;
     if (err == 0 && !WriteAll(fd, bytes, s.temp)) err = errno;
     if (err == 0 && !Flush(fd, s.temp)) err = errno;
     if (err == 0 && readBack && !ReadsBack(fd, s.temp, bytes)) err = errno;
@@ -106,6 +112,11 @@ bool CopyTemporary(const fs::path& existing, const fs::path& target, fs::path& c
 // named as a temporary file of `target` is. False with errno set.
 bool KeepUnderSecondName(const fs::path& existing, const fs::path& target, fs::path& kept)
 {
+    // Another user's file is copied: a second name of it would be his file still, which no
+    // undo puts back, and which a folder that keeps files to their owners would not let the
+    // user remove again.
+    struct stat st {};
+    if (::lstat(existing.c_str(), &st) == 0 && !OwnedByUser(existing, st)) return CopyTemporary(existing, target, kept);
     if (LinkTemporary(existing, target, kept)) return true;
     if (!LinksRefused(errno)) return false;
     return CopyTemporary(existing, target, kept);

@@ -78,7 +78,7 @@ int CreateTemporary(const fs::path& target, fs::path& temp)
     for (int attempt = 0; attempt < 100; ++attempt) {
         if (!named) temp = TemporaryName(target);
         if (!Allowed(FileStep::Create, temp)) return -1;
-        const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd >= 0 || errno != EEXIST || named) return fd;
     }
     errno = EEXIST;

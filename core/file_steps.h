@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,11 +61,18 @@ bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b);
 // ---- Links and owners.
 // Whether the file `st` describes, found at `path`, is the running user's.
 bool OwnedByUser(const std::filesystem::path& path, const struct stat& st);
-// Whether a write may go through the link at `link`: only one that the user or the owner of
-// its folder made.
-bool LinkMayBeFollowed(const std::filesystem::path& link);
-// The file a path names once symbolic links are followed; a link another user made throws.
+// The owner's name of the file `st` describes, found at `path`, when he is another user
+// (neither the running user nor the administrator); nothing otherwise.
+std::optional<std::string> AnotherUsersOwner(const std::filesystem::path& path, const struct stat& st);
+// The file a path names once symbolic links are followed, only those the user or the
+// administrator made; another user's link throws.
 std::filesystem::path FollowLinks(const std::filesystem::path& path);
+// Throws when `target` (which `path` names), as `st` describes it, is another user's file:
+// nothing of the user's is written into it.
+void RefuseAnotherUsersFile(const std::filesystem::path& path, const std::filesystem::path& target,
+                            const struct stat& st);
+// A file judged for a write was replaced by another, or a link, before it was opened.
+[[noreturn]] void FailChanged(const std::filesystem::path& path);
 
 // ---- Staging new contents under temporary names.
 // The folder takes no new file (it is read-only, or the user may not write in it): a file
@@ -88,16 +96,22 @@ struct Staged {
 };
 
 void RemoveTemporaries(const std::vector<Staged>& staged, std::size_t from);
+// Whose the new file is: the old file's, as far as the user may give it (a file of the
+// user's, or one he shares), or always the user's (the program's own record of a
+// replacement, which is followed only when it is his, whoever left the one it replaces).
+enum class NewFileOwner { AsTheOldFile, TheUser };
+
 // Writes one file's new contents to its temporary file and flushes it to the disk; with
 // `readBack`, also checks that the disk gives them back. `name`, when given, is the
 // temporary file's name, chosen beforehand.
 Staged Stage(const std::filesystem::path& path, std::string_view bytes, bool readBack = false,
-             const std::filesystem::path& name = {});
+             const std::filesystem::path& name = {}, NewFileOwner owner = NewFileOwner::AsTheOldFile);
 bool LinksRefused(int err);
 // A copy of `existing` named as a temporary file of `target` is, flushed and read back whole.
 bool CopyTemporary(const std::filesystem::path& existing, const std::filesystem::path& target,
                    std::filesystem::path& copy);
-// A second name of `existing`, or where the folder refuses one, a copy.
+// A second name of `existing`, or where the folder refuses one, or the file is another
+// user's, a copy.
 bool KeepUnderSecondName(const std::filesystem::path& existing, const std::filesystem::path& target,
                          std::filesystem::path& kept);
 

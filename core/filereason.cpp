@@ -15,6 +15,13 @@ std::string SizeText(std::size_t bytes)
     return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
 }
 
+std::string ShellQuoted(const std::string& path)
+{
+    std::string quoted = "'";
+    for (const char c : path) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
 std::optional<std::string> ReadFailureReason(const std::filesystem::path& path, std::size_t maxBytes,
                                              bool plainFileOnly)
 {

@@ -18,3 +18,7 @@ std::optional<std::string> ReadFailureReason(const std::filesystem::path& path, 
 
 // A size as a person reads it: "64 MB", "4 KB", "100 bytes".
 std::string SizeText(std::size_t bytes);
+
+// A path quoted for the shell, an apostrophe in it included, so that a command the pilot is
+// told pastes as it is: 'it'\''s here'.
+std::string ShellQuoted(const std::string& path);

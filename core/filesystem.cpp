@@ -15,7 +15,7 @@ int FileSystem::stepFault(FileStep, const std::filesystem::path&) { return 0; }
 std::optional<std::uintmax_t> FileSystem::roomLeft() const { return std::nullopt; }
 void FileSystem::takeRoom(std::uintmax_t) {}
 std::optional<std::size_t> FileSystem::mostPerWrite() const { return std::nullopt; }
-bool FileSystem::foreign(const std::filesystem::path&) const { return false; }
+bool FileSystem::foreign(const std::filesystem::path&, const struct stat&) const { return false; }
 
 FileSystem& Files() { return *InUse(); }
 

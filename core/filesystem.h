@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <optional>
 
+struct stat;
+
 // The steps of a write that change the disk or read back what it wrote. Reserve takes room
 // for a file written in place to grow into; Truncate cuts such a file to its length;
 // ReadBack reads what was written to check it; Lock comes before a journaled replacement
@@ -27,9 +29,9 @@ public:
     virtual void takeRoom(std::uintmax_t bytes);
     // The most bytes one write call takes; nothing: what the system takes.
     virtual std::optional<std::size_t> mostPerWrite() const;
-    // Whether the file at `path` is another user's (not the folder owner's either), whatever
-    // owner the system gives it.
-    virtual bool foreign(const std::filesystem::path& path) const;
+    // Whether the file at `path`, which `st` describes as it was looked at, is another user's
+    // (neither the running user's nor the administrator's), whatever owner the system gives it.
+    virtual bool foreign(const std::filesystem::path& path, const struct stat& st) const;
 };
 
 // The file system every write meets now: the real one unless a test handed in another.

@@ -1,6 +1,7 @@
 #include "core/folderlock.h"
 
 #include "core/atomicfile.h"
+#include "core/file_owners.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -18,12 +19,33 @@
 
 namespace {
 
-// The folders this process holds, by device and inode, with the open lock files that hold
-// them; never closed, so each lock lasts as long as the process.
-std::map<std::pair<dev_t, ino_t>, int>& HeldFolders()
+// A folder this process holds: the open lock file that holds it, or the folder itself.
+struct Held {
+    int fd = -1;
+    bool throughItself = false;
+};
+
+// The folders this process holds, by device and inode; never closed, so each lock lasts as
+// long as the process.
+std::map<std::pair<dev_t, ino_t>, Held>& HeldFolders()
 {
-    static std::map<std::pair<dev_t, ino_t>, int> held;
+    static std::map<std::pair<dev_t, ino_t>, Held> held;
     return held;
+}
+
+std::mutex& Guard()
+{
+    static std::mutex guard;
+    return guard;
+}
+
+// A process forked from the holder is another copy: what it inherited holds nothing for it.
+void ForgetHoldsOfAnotherProcess()
+{
+    static pid_t holder = ::getpid();
+    if (holder == ::getpid()) return;
+    HeldFolders().clear();
+    holder = ::getpid();
 }
 
 std::function<std::optional<uid_t>(pid_t)>& OwnerForTests()
@@ -69,12 +91,6 @@ std::optional<pid_t> LockHolder(const struct stat& file)
     return std::nullopt;
 }
 
-std::string UserName(uid_t uid)
-{
-    if (const struct passwd* pw = ::getpwuid(uid)) return pw->pw_name;
-    return "user number " + std::to_string(uid);
-}
-
 // What stands where the lock file should be when it is no plain file; empty when it is one or
 // nothing is there.
 std::string NoPlainFile(const std::filesystem::path& file)
@@ -90,7 +106,85 @@ std::string NoPlainFile(const std::filesystem::path& file)
     return "the lock file " + file.string() + " is " + what + ", not a plain file";
 }
 
-FolderHoldResult Unlockable(std::string why) { return {FolderHold::Unlockable, std::move(why)}; }
+FolderHoldResult Unlockable(std::string why) { return {FolderHold::Unlockable, std::move(why), {}, {}}; }
+
+// How the system names a process ("tavrin770", "sleep"), as far as it is plain text; empty
+// when it does not tell.
+std::string ProcessName(pid_t pid)
+{
+    const std::optional<std::string> comm = ReadFileBytes("/proc/" + std::to_string(pid) + "/comm", 64);
+    if (!comm) return {};
+    std::string name;
+    for (const char c : *comm) {
+        if (c == '\n') break;
+        name += c >= ' ' && c <= '~' ? c : '?';
+    }
+    return name.substr(0, 32);
+}
+
+// Another process holds the lock on `locked` (the lock file or the folder, `what` naming it):
+// whose it is, as far as the system tells.
+FolderHoldResult HeldByAnother(const struct stat& locked, const std::string& what)
+{
+    FolderHoldResult r{FolderHold::InUse, {}, {}, what};
+    const std::optional<pid_t> pid = LockHolder(locked);
+    if (!pid) return r;
+    const std::string name = ProcessName(*pid);
+    r.holder = "process " + std::to_string(*pid) + (name.empty() ? std::string() : " (" + name + ")");
+    if (const std::optional<uid_t> uid = ProcessOwner(*pid); uid && *uid != ::geteuid()) {
+        r.hold = FolderHold::InUseByAnotherUser;
+        r.detail = UserName(*uid);
+    }
+    return r;
+}
+
+// The lock file as a descriptor that may be locked, or why not: -1 with `why` set. A lock file
+// that is there may be locked through a descriptor for reading alone, so a folder the user may
+// not write in is held through it when it was made before.
+int OpenLockFile(const std::filesystem::path& file, std::string& why)
+{
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    const int madeErr = errno;
+    if (fd < 0) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) {
+        why = NoPlainFile(file);
+        if (why.empty()) why = "the lock file " + file.string() + " cannot be made: " + std::strerror(madeErr);
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        why = NoPlainFile(file);
+        if (why.empty()) why = "the lock file " + file.string() + " is not a plain file";
+        return -1;
+    }
+    return fd;
+}
+
+// Takes the whole-file lock of `fd` at once: 0, or the errno value that kept it.
+int TakeLock(int fd)
+{
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EINTR) return errno;
+    }
+    return 0;
+}
+
+// Whether another process holds the folder itself now: a lock shared for a moment and let go
+// at once is refused while it does.
+bool FolderHeldByAnother(const std::filesystem::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int err = 0;
+    while (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        err = errno;
+        break;
+    }
+    ::close(fd);
+    return err == EWOULDBLOCK;
+}
 
 }  // namespace
 
@@ -98,14 +192,8 @@ void SetProcessOwnerForTests(std::function<std::optional<uid_t>(pid_t)> owner) {
 
 FolderHoldResult HoldProgramFolder(const std::filesystem::path& programFolder)
 {
-    static std::mutex guard;
-    const std::lock_guard<std::mutex> hold(guard);
-    // A process forked from the holder is another copy: what it inherited holds nothing for it.
-    static pid_t holder = ::getpid();
-    if (holder != ::getpid()) {
-        HeldFolders().clear();
-        holder = ::getpid();
-    }
+    const std::lock_guard<std::mutex> hold(Guard());
+    ForgetHoldsOfAnotherProcess();
     const std::filesystem::path folder = programFolder.empty() ? std::filesystem::path(".") : programFolder;
     struct stat st {};
     if (::stat(folder.c_str(), &st) != 0)
@@ -114,43 +202,65 @@ FolderHoldResult HoldProgramFolder(const std::filesystem::path& programFolder)
     // its inode may come back as another folder's.
     for (auto it = HeldFolders().begin(); it != HeldFolders().end();) {
         struct stat lock {};
-        if (::fstat(it->second, &lock) == 0 && lock.st_nlink > 0) {
+        if (::fstat(it->second.fd, &lock) == 0 && lock.st_nlink > 0) {
             ++it;
             continue;
         }
-        ::close(it->second);
+        ::close(it->second.fd);
         it = HeldFolders().erase(it);
     }
     const auto key = std::make_pair(st.st_dev, st.st_ino);
-    if (HeldFolders().contains(key)) return {FolderHold::Held, {}};
+    if (HeldFolders().contains(key)) return {FolderHold::Held, {}, {}, {}};
 
     const std::filesystem::path file = folder / kProgramLockFile;
-    // A lock file that is there may be locked through a descriptor for reading alone, so a
-    // folder the user may not write in is still held when the file was made before.
-    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
-    const int madeErr = errno;
-    if (fd < 0) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) {
-        if (std::string what = NoPlainFile(file); !what.empty()) return Unlockable(std::move(what));
-        return Unlockable("the lock file " + file.string() + " cannot be made: " + std::strerror(madeErr));
-    }
-    struct stat lockStat {};
-    if (::fstat(fd, &lockStat) != 0 || !S_ISREG(lockStat.st_mode)) {
+    std::string lockFileUnusable;
+    if (const int fd = OpenLockFile(file, lockFileUnusable); fd >= 0) {
+        const int err = TakeLock(fd);
+        if (err == 0) {
+            // A copy of a user who could not make the lock file holds the folder itself: it
+            // runs here, though this one could.
+            if (FolderHeldByAnother(folder)) {
+                ::close(fd);
+                return HeldByAnother(st, "the folder itself");
+            }
+            HeldFolders()[key] = {fd, false};
+            return {FolderHold::Held, {}, {}, {}};
+        }
+        struct stat lockStat {};
+        const bool known = ::fstat(fd, &lockStat) == 0;
         ::close(fd);
-        std::string what = NoPlainFile(file);
-        return Unlockable(what.empty() ? "the lock file " + file.string() + " is not a plain file" : what);
+        if (err == EWOULDBLOCK) {
+            if (known) return HeldByAnother(lockStat, "its lock file " + file.string());
+            return {FolderHold::InUse, {}, {}, "its lock file " + file.string()};
+        }
+        lockFileUnusable = "the lock file " + file.string() + " takes no lock: " + std::strerror(err);
+    } else {
+        // A lock file the user may not open may still be held by another user's copy.
+        struct stat lockStat {};
+        if (::lstat(file.c_str(), &lockStat) == 0 && S_ISREG(lockStat.st_mode) && LockHolder(lockStat))
+            return HeldByAnother(lockStat, "its lock file " + file.string());
     }
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR) continue;
-        const int err = errno;
-        ::close(fd);
-        if (err != EWOULDBLOCK)
-            return Unlockable("the lock file " + file.string() + " takes no lock: " + std::strerror(err));
-        if (const std::optional<pid_t> pid = LockHolder(lockStat))
-            if (const std::optional<uid_t> uid = ProcessOwner(*pid); uid && *uid != ::geteuid())
-                return {FolderHold::InUseByAnotherUser, UserName(*uid)};
-        return {FolderHold::InUse, {}};
+
+    // Where no lock file can be used, the folder itself is held: anyone who may read it may
+    // lock it, so a second copy there is told as in a folder that takes a lock file.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return Unlockable(lockFileUnusable + ", and the folder cannot be opened: " + std::strerror(errno));
+    const int err = TakeLock(fd);
+    if (err == 0) {
+        HeldFolders()[key] = {fd, true};
+        return {FolderHold::Held, {}, {}, {}};
     }
-    HeldFolders()[key] = fd;
-    return {FolderHold::Held, {}};
+    ::close(fd);
+    if (err == EWOULDBLOCK) return HeldByAnother(st, "the folder itself");
+    return Unlockable(lockFileUnusable + ", and the folder takes no lock: " + std::strerror(err));
+}
+
+int FolderHeldThroughItself(const std::filesystem::path& folder)
+{
+    const std::lock_guard<std::mutex> hold(Guard());
+    ForgetHoldsOfAnotherProcess();
+    struct stat st {};
+    if (::stat((folder.empty() ? std::filesystem::path(".") : folder).c_str(), &st) != 0) return -1;
+    const auto it = HeldFolders().find(std::make_pair(st.st_dev, st.st_ino));
+    return it != HeldFolders().end() && it->second.throughItself ? it->second.fd : -1;
 }

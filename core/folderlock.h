@@ -4,9 +4,9 @@
 // window, and read an edition that the other replaces under them; the second start is told
 // and ends instead.
 //
-// The lock is held on a small file of the program folder for as long as the process lives,
-// and the system lets it go when the process ends in any way, a crash or a kill included, so
-// that it never outlives its copy.
+// The lock is held on a small file of the program folder, or on the folder itself, for as
+// long as the process lives, and the system lets it go when the process ends in any way, a
+// crash or a kill included, so that it never outlives its copy.
 
 #include <sys/types.h>
 
@@ -18,25 +18,39 @@
 enum class FolderHold {
     Held,               // this process runs the folder now (held before, or taken by this call)
     InUse,              // another running copy of this user holds the folder
-    InUseByAnotherUser, // a copy that another user runs holds it
-    Unlockable,         // no lock can be held there: the lock file cannot be made, or is no plain
-                        // file (a pipe, a folder, a device, a link), or the folder takes no locks
+    InUseByAnotherUser, // a process of another user holds it: a copy he runs, or any process of
+                        // his that holds the lock file or the folder
+    Unlockable,         // no lock can be held there: neither the lock file nor the folder itself
+                        // takes one
 };
 
 // What HoldProgramFolder found, with what the start says about it: for Unlockable why (the
-// lock file and the system's reason, or what stands in its place), for InUseByAnotherUser
-// the user's name (or number, where the system knows no name).
+// lock file and the system's reason, or what stands in its place, and why the folder takes no
+// lock), for InUseByAnotherUser the user's name (or number, where the system knows no name).
 struct FolderHoldResult {
     FolderHold hold = FolderHold::Unlockable;
     std::string detail;
+    // InUse, InUseByAnotherUser: the process that holds the folder, "process 4711 (tavrin770)"
+    // with the name the system gives it; empty where the system does not tell.
+    std::string holder;
+    // InUse, InUseByAnotherUser: what it holds, the lock file or the folder itself.
+    std::string held;
     bool operator==(FolderHold h) const { return hold == h; }
 };
 
 inline constexpr const char* kProgramLockFile = "Tavrin770.lock";
 
-// Takes the folder for this process unless another running copy holds it. Calls for a folder
-// this process holds already say Held.
+// Takes the folder for this process unless another running process holds it. The lock is
+// held on the lock file kProgramLockFile of the folder; where that cannot be made or used (a
+// folder the user may not write in that holds none, something other than a plain file at its
+// name), on the folder itself, which any user who may read the folder can lock, so that one
+// copy runs per folder there too. Calls for a folder this process holds already say Held.
 FolderHoldResult HoldProgramFolder(const std::filesystem::path& programFolder);
+
+// The descriptor of the folder through which this process holds it, where it holds the folder
+// itself (no lock file could be used); -1 otherwise. A lock of the folder this process takes
+// while it holds it so goes through this descriptor, and so is never kept from itself.
+int FolderHeldThroughItself(const std::filesystem::path& folder);
 
 // The user a running process belongs to (the system's own answer unless a test gives
 // another); nothing when it cannot be told.

@@ -78,15 +78,26 @@ namespace filesteps {
 // as it was; when it is not, the error says what it holds.
 void WriteInPlace(const fs::path& path, std::string_view bytes)
 {
+    // The file is judged as it stands, and what is opened must be that very file: another
+    // user who may write in its folder could otherwise put a link to a file of the user's, or
+    // a file of his own, in its place between the look and the open.
     const fs::path target = FollowLinks(path);
+    struct stat judged {};
+    if (::lstat(target.c_str(), &judged) != 0) Fail("cannot write", path, errno);
+    if (S_ISLNK(judged.st_mode)) FailChanged(path);
+    RefuseAnotherUsersFile(path, target, judged);
     if (!Allowed(FileStep::Write, target)) Fail("cannot write", path, errno);
-    const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0 && errno == ELOOP) FailChanged(path);
     if (fd < 0) Fail("cannot write", path, errno);
     int err = 0;
     struct stat st {};
     std::string old;
     if (::fstat(fd, &st) != 0) err = errno;
-    else if (S_ISCHR(st.st_mode)) {
+    else if (st.st_dev != judged.st_dev || st.st_ino != judged.st_ino) {
+        ::close(fd);
+        FailChanged(path);
+    } else if (S_ISCHR(st.st_mode)) {
         // A device takes the bytes as a plain write gives them, or refuses them (a full one
         // says so); it has no contents of its own to keep.
         if (!WriteAll(fd, bytes, target, false)) err = errno;

@@ -6,13 +6,40 @@
 #include "core/outside_text.h"
 #include "core/programfile.h"
 
+namespace {
+
+std::string_view Trimmed(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+// Whether the bytes are UTF-16: a byte-order mark of either order, or the NUL bytes that every
+// other byte of such text is.
+bool IsUtf16(std::string_view bytes)
+{
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return true;
+    return bytes.find('\0') != std::string_view::npos;
+}
+
+}  // namespace
+
 Installation ParseInstallation(std::string_view bytes)
 {
     Installation inst;
+    inst.NoAircraftIdentLine = true;
+    if (IsUtf16(bytes)) {
+        inst.ReadFailure = "it is written in UTF-16, and the program reads it only as plain text (Windows-1252 "
+                           "or UTF-8); save it so";
+        return inst;
+    }
     if (const std::optional<std::size_t> n = FirstOverlongLine(bytes)) {
         inst.ReadFailure = OverlongLineText(*n);
         return inst;
     }
+    const bool utf8 = bytes.starts_with("\xEF\xBB\xBF");
+    if (utf8) bytes.remove_prefix(3);
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find('\n', start);
@@ -23,11 +50,15 @@ Installation ParseInstallation(std::string_view bytes)
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
         const std::size_t eq = line.find('=');
         if (eq == std::string_view::npos) continue;
-        const std::string_view key = line.substr(0, eq);
-        // The notice and the identification stand in every window's title and on every card.
-        const std::string value = BoundOutsideText(Cp1252ToUtf8(line.substr(eq + 1)));
-        if (key == "AircraftIdent") inst.AircraftIdent = value;
-        else if (key == "OwnerNotice") inst.OwnerNotice = value;
+        const std::string_view key = Trimmed(line.substr(0, eq));
+        const std::string_view text = Trimmed(line.substr(eq + 1));
+        // The notice and the identification stand in every window's title and on every card,
+        // which keep the characters of Windows-1252.
+        const std::string value = BoundOutsideText(Cp1252ToUtf8(utf8 ? Utf8ToCp1252(text) : std::string(text)));
+        if (key == "AircraftIdent") {
+            inst.AircraftIdent = value;
+            inst.NoAircraftIdentLine = false;
+        } else if (key == "OwnerNotice") inst.OwnerNotice = value;
         else if (key == "UpdateServer") inst.UpdateServer = value;
     }
     return inst;
@@ -41,5 +72,7 @@ Installation ReadInstallation(const std::filesystem::path& programFolder)
     std::error_code ec;
     if (std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found)
         none.ReadFailure = ReadFailureReason(path, kMaxFileBytes, true).value_or("it could not be read whole");
+    else
+        none.Missing = true;
     return none;
 }

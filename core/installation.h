@@ -1,6 +1,8 @@
 #pragma once
 // The installation file "Installation.ini" of the program folder: settings that belong to the
-// installation rather than to the user. One "Key=Value" a line, Windows-1252:
+// installation rather than to the user. One "Key=Value" a line, Windows-1252 (a leading UTF-8
+// byte-order mark says the file is UTF-8); blanks around the key and the value are not part of
+// them ("AircraftIdent = N770MY"):
 //   AircraftIdent   the aircraft identification shown after "For" in every result header
 //   OwnerNotice     the owner's notice at the end of every main window's caption
 //   UpdateServer    the address of the airport-database update server
@@ -13,9 +15,11 @@ struct Installation {
     std::string AircraftIdent;
     std::string OwnerNotice;
     std::string UpdateServer;
-    // Why a file that is there could not be read (the system's reason, or that it is no plain
-    // file); empty when it was read or is missing.
+    // Why a file that is there could not be read (the system's reason, that it is no plain
+    // file, or that it is UTF-16); empty when it was read or is missing.
     std::string ReadFailure;
+    bool Missing = false;           // no file of that name in the folder
+    bool NoAircraftIdentLine = false;  // read, but no line gives the aircraft identification
 };
 
 inline constexpr const char* InstallationFileName = "Installation.ini";

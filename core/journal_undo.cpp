@@ -1,6 +1,7 @@
 // Undo and recovery of a journaled replacement that did not end, under the folder's lock.
 
 #include "core/file_steps.h"
+#include "core/folderlock.h"
 #include "core/filesystem.h"
 
 #include <sys/file.h>
@@ -26,7 +27,10 @@ namespace filesteps {
 FolderLock::FolderLock(const fs::path& folder, bool wait)
 {
     const fs::path f = folder.empty() ? fs::path(".") : folder;
-    m_fd = ::open(f.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Where this process holds the folder itself as its program folder, its lock is taken
+    // through that hold, which no other copy shares: a lock of its own would wait for itself.
+    if (const int held = FolderHeldThroughItself(f); held >= 0) m_fd = ::fcntl(held, F_DUPFD_CLOEXEC, 0);
+    else m_fd = ::open(f.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_fd < 0) return;
     while (::flock(m_fd, LOCK_EX | (wait ? 0 : LOCK_NB)) != 0) {
         if (errno == EINTR) continue;

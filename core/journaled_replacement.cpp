@@ -95,7 +95,7 @@ private:
     {
         orNothingReplaced([&] {
             m_stagedJournal = FreeTemporaryName(m_journal);
-            Stage(m_journal, EncodeJournal(m_j), true, m_stagedJournal);
+            Stage(m_journal, EncodeJournal(m_j), true, m_stagedJournal, NewFileOwner::TheUser);
         });
     }
 

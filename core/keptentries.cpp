@@ -21,6 +21,8 @@ bool SameCaseEntries(const AppState::KeptRequest& shown, const AppState::KeptReq
     AppState::KeptRequest rest = shown;
     rest.items = kept.items;  // compared above, as numbers where they are
     rest.airportLine = kept.airportLine;
+    rest.runwayEnd = kept.runwayEnd;
+    rest.lengthNote = kept.lengthNote;
     rest.warning = kept.warning;
     rest.details = kept.details;
     rest.shownA = kept.shownA;

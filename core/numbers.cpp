@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
 #include <cmath>
 #include <string>
 
@@ -101,24 +102,71 @@ bool IsOneNumber(std::string_view text)
 }
 
 namespace {
+
 bool desktopGroupsWithPoint = false;
+
+// The grouped thousands the pilot typed since the start (or since the desktop's format was set).
+std::set<std::string, std::less<>>& typedGroupedThousands()
+{
+    static std::set<std::string, std::less<>> typed;
+    return typed;
 }
 
-void SetDesktopGroupsThousandsWithPoint(bool on) { desktopGroupsWithPoint = on; }
-bool DesktopGroupsThousandsWithPoint() { return desktopGroupsWithPoint; }
-
-bool IsBoxFigure(std::string_view text)
+std::string_view trimBlanks(std::string_view text)
 {
-    if (!IsOneNumber(text)) return false;
-    if (!desktopGroupsWithPoint) return true;
     auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// Whether a trimmed number reads as a grouped thousand where "." groups: 1 to 3 digits, the
+// first not 0, a point and three digits.
+bool readsAsGroupedThousand(std::string_view text)
+{
+    if (!IsOneNumber(text)) return false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
     const std::size_t point = text.find('.');
-    const bool groupedThousand = point != std::string_view::npos && point >= 1 && point <= 3 && text.front() != '0' &&
-                                 text.size() - point - 1 == 3;
-    return !groupedThousand;
+    return point != std::string_view::npos && point >= 1 && point <= 3 && text.front() != '0' &&
+           text.size() - point - 1 == 3;
+}
+
+bool typedGroupedThousand(std::string_view text)
+{
+    if (!desktopGroupsWithPoint) return false;
+    text = trimBlanks(text);
+    return readsAsGroupedThousand(text) && typedGroupedThousands().count(text) != 0;
+}
+
+}  // namespace
+
+void SetDesktopGroupsThousandsWithPoint(bool on)
+{
+    desktopGroupsWithPoint = on;
+    typedGroupedThousands().clear();
+}
+
+bool DesktopGroupsThousandsWithPoint() { return desktopGroupsWithPoint; }
+
+void NoteTypedText(std::string_view text)
+{
+    if (!desktopGroupsWithPoint) return;
+    text = trimBlanks(text);
+    if (readsAsGroupedThousand(text)) typedGroupedThousands().emplace(text);
+}
+
+bool IsBoxFigure(std::string_view text) { return IsOneNumber(text) && !typedGroupedThousand(text); }
+
+std::optional<std::string> GroupedThousandNote(std::string_view text)
+{
+    if (!typedGroupedThousand(text)) return std::nullopt;
+    text = trimBlanks(text);
+    std::string thousand;
+    for (char c : text)
+        if (c != '.' && c != '+') thousand += c;
+    const std::string typed(text);
+    return "\"" + typed + "\" may mean " + thousand + " on this desktop, where \".\" groups thousands: type " +
+           thousand + ", or " + typed + "0 for " + NumText(Val(text)) + ".";
 }
 
 std::string NumText(double value)

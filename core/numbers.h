@@ -23,17 +23,29 @@ std::optional<double> ValInRange(std::string_view text);
 bool IsOneNumber(std::string_view text);
 
 // Whether the desktop's number format groups thousands with "." (de_DE, tr_TR), as the
-// program's start finds it; off until then.
+// program's start finds it; off until then. Setting it forgets the texts noted as typed.
 void SetDesktopGroupsThousandsWithPoint(bool on);
 bool DesktopGroupsThousandsWithPoint();
 
-// Whether a text the pilot typed into a box is one figure: one number as IsOneNumber reads
-// it, and, on a desktop that groups thousands with ".", no text that reads there as a
-// grouped thousand: one to three digits, the first not 0, then "." and three digits, with a
-// sign or not ("5.500", "1.500", "10.000", "-1.500"). The pilot may mean 5500 by it where the
-// program would compute 5.5, so such a box is refused by its name; "5.5", "0.125", "29.92"
-// and "5500" are figures on every desktop. Every box a request reads is checked here.
+// Notes a text the pilot has just typed or pasted into a box. On a desktop that groups
+// thousands with ".", a text that reads there as a grouped thousand (one to three digits, the
+// first not 0, then "." and three digits, with a sign or not: "5.500", "1.500", "-1.500") is
+// remembered for the rest of the run, wherever it goes: into a file and back at a window
+// switch, or into another box.
+void NoteTypedText(std::string_view text);
+
+// Whether a box text is one figure: one number as IsOneNumber reads it, and not a grouped
+// thousand the pilot typed on a desktop that groups with "." (NoteTypedText). The pilot may
+// mean 5500 by a typed "5.500" where the program would compute 5.5, so such a box is refused by
+// its name; "5.5", "0.125", "29.92" and "5500" are figures on every desktop. A text the
+// program's own files gave ("198.125" in a cabin file, written with "." as the decimal point)
+// reads the same on every desktop. Every box a request reads is checked here.
 bool IsBoxFigure(std::string_view text);
+
+// Why a box text is refused as a typed grouped thousand, in words for the pilot, or nothing
+// when it is not one: "\"1.500\" may mean 1500 on this desktop, where \".\" groups thousands:
+// type 1500, or 1.5000 for 1.5."
+std::optional<std::string> GroupedThousandNote(std::string_view text);
 
 // The shortest plain form of a number with up to 15 significant digits and no leading
 // blank: 250, -3.5, 0.25, 1E+20. Every finite number's text reads back: next to the

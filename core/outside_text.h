@@ -13,6 +13,12 @@
 
 inline constexpr std::size_t kMaxOutsideTextChars = 4096;
 
+// The most characters a box whose text is saved may hold: a quoted line of the settings, cabin
+// and worksheet files holds at most kMaxOutsideTextChars characters, its two quotes among
+// them. A double quote inside the text is written twice, so a text of many quotes may still
+// make a line its reader refuses; the writer then refuses the line, naming the box.
+inline constexpr std::size_t kMaxSavedTextChars = kMaxOutsideTextChars - 2;
+
 // The first kMaxOutsideTextChars characters of a UTF-8 text, never cutting a character in
 // two; a text of bytes that are no UTF-8 is cut at kMaxOutsideTextChars * 4 bytes at most.
 std::string BoundOutsideText(std::string_view utf8);

@@ -29,7 +29,19 @@ constexpr std::array ownFiles{
 #undef DATABASE_FILE
 #undef JOURNAL_FILE
 
+#define USER_FILE(name) std::string_view(name),
+#define DATABASE_FILE(name) std::string_view(name),
+#define JOURNAL_FILE(name)
+constexpr std::array dataFiles{
+#include "core/user_files.def"
+};
+#undef USER_FILE
+#undef DATABASE_FILE
+#undef JOURNAL_FILE
+
 }  // namespace
+
+std::span<const std::string_view> ProgramFolderDataFiles() { return dataFiles; }
 
 std::span<const std::string_view> ProgramFolderUserFiles() { return userFiles; }
 

@@ -11,6 +11,9 @@ std::span<const std::string_view> ProgramFolderUserFiles();
 // Those the user writes or keeps himself (settings, installation, cabins, the cabins' backup),
 // not the installed database nor its journal.
 std::span<const std::string_view> ProgramFolderOwnFiles();
+// Those the program reads its data from: the user's own and the installed database, not the
+// database's install journal.
+std::span<const std::string_view> ProgramFolderDataFiles();
 
 // Whether `name` is one of them, whatever the case of its letters.
 bool IsProgramFolderUserFile(std::string_view name);

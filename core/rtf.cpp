@@ -3,6 +3,7 @@
 #include "core/asciitext.h"
 #include "core/codepage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -216,7 +217,9 @@ private:
         else if (word == "b") m_cur.bold = !hasParam || param != 0;
         else if (word == "cf") m_cur.colorIndex = static_cast<int>(param);
         else if (word == "fs") {
-            if (param >= 0) fontSize(static_cast<int>(param));  // a negative size is no size
+            // A negative size is no size; a larger one than any a topic or a card needs is
+            // read as the largest.
+            if (param >= 0) fontSize(static_cast<int>(std::min<long>(param, std::lround(2 * MaxFontSize))));
         }
         else if (word == "plain") {
             m_cur.bold = false;

@@ -4,7 +4,7 @@
 //
 // What it understands when reading:
 //   groups { }, \par and \line (a new line), \tab, \b / \b0, \cfN with \colortbl, \fsN (half
-//   points), \plain, \pard (ignored), \deffN with the font table (the default font's name),
+//   points, at most MaxFontSize), \plain, \pard (ignored), \deffN with the font table (the default font's name),
 //   the escapes \\ \{ \} \'xx (a Windows-1252 byte) \~ \_ \-, and \uN with \ucN.
 //   Destinations it cannot show (\*, \info, \stylesheet, \pict, headers and footers, ...) are
 //   skipped whole; any other control word is ignored.
@@ -26,6 +26,10 @@ namespace rtf {
 
 // The run takes the colour of the box that shows it.
 inline constexpr std::int32_t AutoColor = -1;
+
+// The largest font size a document is read with, in points: a topic's headings are far
+// smaller, and glyphs many times the box's height cost minutes to lay out and draw.
+inline constexpr double MaxFontSize = 72;
 
 struct Run {
     std::string text;             // UTF-8; "\r\n" ends a paragraph, "\t" is a tab

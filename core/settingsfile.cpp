@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "core/outside_text.h"
 #include "core/runway_condition.h"
+#include "core/saved_lines.h"
 
 #include <algorithm>
 #include <charconv>
@@ -446,6 +447,67 @@ std::vector<std::string> textsNotKept(const AppState& s)
     return lost;
 }
 
+namespace {
+
+// What a text line reads back as: the text as the file keeps it (its code page, a control
+// character as a blank).
+std::string readBack(std::string_view utf8)
+{
+    std::string value;
+    parseQuotedText(formatText(utf8), value);
+    return Cp1252ToUtf8(value);
+}
+
+// Line n of a file the reader took holds what its place held when it was written.
+bool readsAsWritten(const Value& v, Kind kind, const Place& p)
+{
+    switch (kind) {
+    case Kind::Boolean: return v.flag == *p.flag;
+    case Kind::Integer:
+    case Kind::ListIndex:
+    case Kind::CheckValue: return v.integer() == p.integer.get();
+    case Kind::Long: return static_cast<std::int32_t>(v.number) == *p.colour;
+    // A number is written to fifteen digits: it reads back as the same text.
+    case Kind::Number:
+    case Kind::FuelDensity: return NumText(v.number) == NumText(*p.number);
+    case Kind::Text:
+    case Kind::NumberText: return v.text == readBack(*p.text);
+    case Kind::BoxNumber:
+        if (!IsOneNumber(*p.text)) return v.text == readBack(*p.text);
+        return !v.quoted && NumText(v.number) == NumText(*p.number);
+    case Kind::Ignored: return true;
+    }
+    return true;
+}
+
+// The file's reader takes the bytes and reads every line as it was written; else the write is
+// refused, naming the line's box, before any file is touched.
+void checkReadsBack(const std::string& bytes, const AppState& s)
+{
+    AppState& state = const_cast<AppState&>(s);
+    auto refuse = [&bytes](int line) {
+        return SavedLineRefused(SavedLineRefusal(std::string("the settings file ") + FileName, line, lineEntry(line),
+                                                 LineOfBytes(bytes, line)),
+                                line);
+    };
+    Values values;
+    try {
+        values = parse(bytes, FileName);
+    } catch (const Error& e) {
+        throw refuse(e.line());
+    }
+    for (const Row& r : rows) {
+        if (!r.place) continue;
+        // While the terms of use are shown the display lines are read as text and not taken.
+        if (r.whileTermsShown && s.ShowAgreement) continue;
+        for (int i = 0; i < r.count; ++i)
+            if (!readsAsWritten(values[static_cast<std::size_t>(r.first + i)], r.kind, r.place(state, i)))
+                throw refuse(r.first + i);
+    }
+}
+
+}  // namespace
+
 std::string write(const AppState& s)
 {
     // The places are found through a state that may change; writing only reads them.
@@ -461,7 +523,33 @@ std::string write(const AppState& s)
             writeLine(w, r.kind, r.place(state, i));
         }
     }
-    return w.bytes();
+    std::string bytes = w.bytes();
+    checkReadsBack(bytes, s);
+    return bytes;
+}
+
+std::string lineEntry(int line)
+{
+    const auto caseText = [](int n) { return " case " + std::to_string(n); };
+    for (const auto& [first, window] :
+         {std::pair{FirstTakeoffItemLine, "takeoff"}, std::pair{FirstLandingItemLine, "landing"}}) {
+        if (line < first || line >= first + 3 * item::Count) continue;
+        const int n = (line - first) / item::Count + 1;
+        const item::Traits& t = item::traitsOf(item::fromNumber((line - first) % item::Count + 1));
+        return "the box \"" + std::string(*t.caption ? t.caption : t.faultLine) + "\" of " + window + caseText(n);
+    }
+    switch (line) {
+    case 74: case 76: case 78: return "the contaminant depth box of takeoff" + caseText((line - 72) / 2);
+    case 141: case 143: case 145: return "the specific gravity box of landing" + caseText((line - 139) / 2);
+    case 149: case 150: case 151: return "the airport line of takeoff" + caseText(line - 148);
+    case 152: case 153: case 154: return "the airport line of landing" + caseText(line - 151);
+    case 155: return "the box \"Enroute Altitude (ft)\" of the enroute window";
+    case 156: return "the box \"OAT (Deg. C)\" of the enroute window";
+    case 157: return "the box \"Altimeter Setting (in HG)\" of the enroute window";
+    case 159: return "the search box of the airport data window";
+    case 160: return "the box \"Weight (lb)\" of the enroute window";
+    default: return {};
+    }
 }
 
 QuoteFault unquoteLine(std::string_view line, std::string& out)

@@ -169,7 +169,14 @@ void load(const Values& values, AppState& s, const std::function<void(MainWindow
 // code page, which a write turns into "?".
 std::vector<std::string> textsNotKept(const AppState& s);
 
+// Every line reads back as written, or the write throws SavedLineRefused (core/saved_lines.h)
+// naming the box the line is saved from: a line too long for the reader (a text of many double
+// quotes) is never written.
 std::string write(const AppState& s);
+
+// The box line n is saved from, in words ("the box \"Field Elevation (ft)\" of takeoff case 1",
+// "the airport line of landing case 2"); empty for a line no box holds.
+std::string lineEntry(int line);
 
 // Collects the lines of a file in their order.
 class Writer {

@@ -18,11 +18,7 @@ const std::string CRLF = "\r\n";
 const std::string DegC = " \xC2\xBA" "C";   // blank, ordinal sign, C
 const std::string Hyphens(35, '-');
 
-// What a card prints in place of results where nothing was computed for the entries shown:
-// the texts a Clear keeps.
-const std::string NoData = "    No Data!";
-const std::string NoDataA = NoData + CRLF;
-const std::string NoDataB = CRLF + NoData + CRLF;
+const std::string NotComputedA = std::string(NotComputedLine) + CRLF;
 
 // A box as shown: its figure when it holds one number, otherwise the text as it stands (an
 // empty box stays empty), so that no figure is printed that the window does not show.
@@ -77,7 +73,7 @@ CaseCard caseCard(const AppState& s, const WindowsView& v, Kind kind, int n)
     // Empty texts: no request or Clear of this case since the start.
     const bool keptAny = !outA.empty() || !outB.empty();
     if (!shown) return {kept, takeoff ? v.takeoff[n].warning : v.landing[n].warning, kept.details, outA, outB};
-    if (!keptAny || !SameCaseEntries(*shown, kept, windowOf(kind))) return {*shown, "", "", NoDataA, NoDataB};
+    if (!keptAny || !SameCaseEntries(*shown, kept, windowOf(kind))) return {*shown, "", "", NotComputedA, ""};
     return {*shown, takeoff ? v.takeoff[n].warning : v.landing[n].warning, kept.details, outA, outB};
 }
 
@@ -94,6 +90,19 @@ std::string runwayLines(const AppState::KeptRequest& r, Kind kind)
     return t;
 }
 
+// The runway length, and beside it the runway end a pick wrote and a landing's displaced
+// threshold, so that the card can be held against the runway it is for.
+std::string runwayLengthLine(const AppState::KeptRequest& r)
+{
+    std::string t = caseLine(r, item::RwyLength);
+    std::string beside;
+    if (!r.runwayEnd.empty()) beside = "Rwy " + r.runwayEnd;
+    if (!r.lengthNote.empty()) beside += (beside.empty() ? "" : ", ") + std::string("Beyond ") + r.lengthNote;
+    if (beside.empty()) return t;
+    t.insert(t.size() - CRLF.size(), " (" + beside + ")");
+    return t;
+}
+
 // The input lines of a takeoff or landing case, the same on screen and on paper except for
 // the altimeter label.
 std::string caseInputs(const AppState::KeptRequest& r, Kind kind, std::string_view altimeterLabel)
@@ -102,7 +111,7 @@ std::string caseInputs(const AppState::KeptRequest& r, Kind kind, std::string_vi
     t += "Airport.............. " + r.airportLine + CRLF;
     t += caseLine(r, item::FieldElev);
     t += caseLine(r, item::RwyHeading);
-    t += caseLine(r, item::RwyLength);
+    t += runwayLengthLine(r);
     // A landing reads no stopway or clearway; a takeoff's are checked and printed, but the
     // charts give them no credit, so no figure changes with them.
     if (kind == Kind::Takeoff) {
@@ -116,6 +125,10 @@ std::string caseInputs(const AppState::KeptRequest& r, Kind kind, std::string_vi
     t += caseLine(r, item::OAT);
     t += caseLine(r, item::WindDir);
     t += caseLine(r, item::WindSpeed);
+    // What the verdict leaves out: the figures take the wind along the runway, none judges the
+    // wind across it; and most chart values are synthesized, not read from a flight manual.
+    t += "Crosswind: Not Checked (No Crosswind Limit Is Applied)" + CRLF;
+    t += "Chart Values: Most Synthesized, Not From a Flight Manual" + CRLF;
     if (kind == Kind::Takeoff && r.sidTicked) {
         t += caseLine(r, item::SIDGradient, item::traitsOf(item::SIDGradient).cardLabel, sidUnit(r));
         t += caseLine(r, item::SIDAltitude);
@@ -186,7 +199,7 @@ EnrouteCard enrouteCard(const AppState& s, const WindowsView& v)
 {
     const EnrouteView kept{s.EnrouteCalcText, s.EnrouteCalcIceVanes == 1};
     if (!v.enroute) return {kept, s.EnrOut};
-    return {*v.enroute, SameEnrouteEntries(s, v.enroute->boxes, v.enroute->extended) ? s.EnrOut : NoDataA};
+    return {*v.enroute, SameEnrouteEntries(s, v.enroute->boxes, v.enroute->extended) ? s.EnrOut : NotComputedA};
 }
 
 std::string enrouteLine(const EnrouteCard& c, int box, std::string_view label, std::string_view unit)
@@ -281,6 +294,13 @@ void bowLine(ZoneWriter& w, const WeightBalanceView& v)
     w.text("B.O.W.").text(numberEntry(v.bow)).text(numberEntry(v.bowArm)).empty().empty().text(" ").endLine();
 }
 
+// Under the table of a computed loading that exceeds no limit, the card says so, as plainly as
+// it would give the warning above the table.
+void withinLimitsLine(ZoneWriter& w, const WeightBalanceView& v)
+{
+    if (v.computed && !v.warningVisible) w.line("All Weights and CGs Within Limits");
+}
+
 // ----------------------------------------------------------------- printed report
 
 void headerBlock(ZoneWriter& w, const std::string& title, const AppState& s)
@@ -342,10 +362,12 @@ void printedWeightBalance(ZoneWriter& w, const AppState& s, const WeightBalanceV
     if (v.computed) {
         warningLines(w, v);
         w.text(" ").text("(Weight)").text("(C.G.)").text("(Fwd. CG Lim.)").text("(Aft CG Lim.)").endLine();
+        weightRow(w, "Ramp", s.WBRampWeight, s.WBRampCG, s.WBRampFwdLimit, s.WBRampAftLimit, v.ramp);
         weightRow(w, "Takeoff", s.WBTOWeight, s.WBTOCG, s.WBTOFwdLimit, s.WBTOAftLimit, v.takeoff);
         weightRow(w, "Landing", s.WBLandWeight, s.WBLandCG, s.WBLandFwdLimit, s.WBLandAftLimit, v.landing);
         weightRow(w, "Zero-Fuel", s.WBZFWeight, s.WBZFCG, s.WBZFFwdLimit, s.WBZFAftLimit, v.zeroFuel);
         bowLine(w, v);
+        withinLimitsLine(w, v);
     } else {
         w.line(NoComputedLoading);
         bowLine(w, v);
@@ -367,8 +389,8 @@ void printedWeightBalance(ZoneWriter& w, const AppState& s, const WeightBalanceV
         if (j == 3 || j == 6 || j == 9) w.line(gap);
     }
     w.line("    ");
-    // Every fuel entry the window shows, the trip fuel too.
-    for (const StationView& fuel : v.fuel) w.text(fuel.caption).text(fuel.text).endLine();
+    // Every fuel entry the window shows, the trip fuel too, in the stations' column.
+    for (const StationView& fuel : v.fuel) stationLine(w, fuel);
     w.text("Fuel Density (lb/Gal)  ").number(s.FuelDensity).endLine();
 }
 
@@ -402,6 +424,7 @@ std::string WeightBalanceReport(const AppState& s, const WeightBalanceView& v)
         row("Landing", s.WBLandWeight, s.WBLandCG, s.WBLandFwdLimit, s.WBLandAftLimit, v.landing);
         row("Zero-Fuel", s.WBZFWeight, s.WBZFCG, s.WBZFFwdLimit, s.WBZFAftLimit, v.zeroFuel);
         bowLine(w, v);
+        withinLimitsLine(w, v);
         w.line(Hyphens);
         // The seat and baggage totals are those of the computed loading too.
         w.line(s.SeatsBaggsText);

@@ -33,6 +33,10 @@ std::string PrintedReport(const AppState& s, const WindowsView& v);
 
 inline constexpr const char* PrintedReportFont = "Courier New";
 inline constexpr double PrintedReportFontSize = 10;
+// The widest row a printed report has: the weight-and-balance table, whose aft limits start in
+// column 71. Rows up to this many characters print whole, in a smaller font where the page is
+// too narrow for them at PrintedReportFontSize; longer lines are prose, and break.
+inline constexpr int PrintedReportRowColumns = 84;
 
 // The file the weight-and-balance report is written to, in the program folder.
 inline constexpr const char* TempReportFileName = "TempoText.txt";

@@ -1,5 +1,7 @@
 #include "requests/caseoutcome.h"
 
+#include "reports/report_notice.h"
+
 namespace cases {
 
 using namespace shown;
@@ -20,6 +22,12 @@ void KeepNoData(KeptTexts kept)
 {
     kept.a = std::string(NoData) + CRLF;
     kept.b = CRLF + NoData + CRLF;
+}
+
+void KeepNotComputed(KeptTexts kept)
+{
+    kept.a = std::string(reports::NotComputedLine) + CRLF;
+    kept.b.clear();
 }
 
 bool CaseOutcome::passChecks(const std::string& faults, KeptTexts kept, bool nightView)

@@ -34,8 +34,11 @@ inline constexpr const char* SeeDetailsMessage = "Please See Details";
 // results are taken off takes the colour of results too, never a fault list's red.
 std::int32_t ResultBoxAColor(bool faultList, bool nightView);
 
-// What a report prints for a case whose request found no chart value or was cleared.
+// What a report prints for a case whose request found no chart value.
 void KeepNoData(KeptTexts kept);
+// What a report prints for a case whose results were taken off (a Clear, an edit): that
+// nothing was computed for the entries shown.
+void KeepNotComputed(KeptTexts kept);
 
 struct CaseOutcome {
     enum class Kind { Refused, OffChart, Computed };

@@ -22,19 +22,23 @@ Calculator& WindowCalculator()
 std::string CheckEnroute(Entry& entry, AppState& s, perf::Engine& e)
 {
     std::string faults;
-    auto fault = [&faults](const char* line) {
+    auto fault = [&faults](const char* line, const std::string* text = nullptr) {
         if (faults.empty()) faults = "Please check the following:" + CRLF;
-        faults += line + CRLF;
+        faults += line;
+        // A grouped thousand typed where "." groups is refused for what it may mean.
+        if (const auto note = text ? GroupedThousandNote(*text) : std::nullopt) faults += " (" + *note + ")";
+        faults += CRLF;
     };
 
     // A box holding anything but one number ("29,92", "1500ft", "-", an empty box) is refused
     // rather than read by its leading digits: nothing is computed or stored from it.
     const double altitude = Val(entry.altitude);
-    if (!IsBoxFigure(entry.altitude) || altitude < MinAltitudeFt || altitude > MaxAltitudeFt) fault("Altitude");
+    if (!IsBoxFigure(entry.altitude) || altitude < MinAltitudeFt || altitude > MaxAltitudeFt)
+        fault("Altitude", &entry.altitude);
     else s.EnrouteAltitude = altitude;
 
     const double oat = Val(entry.oat);
-    if (!IsBoxFigure(entry.oat) || oat < MinOatC || oat > MaxOatC) fault("Outside Air Temperature");
+    if (!IsBoxFigure(entry.oat) || oat < MinOatC || oat > MaxOatC) fault("Outside Air Temperature", &entry.oat);
     else s.EnrouteOAT = oat;
 
     // Above the highest setting the text is taken as typed without its point (2992) and
@@ -45,12 +49,12 @@ std::string CheckEnroute(Entry& entry, AppState& s, perf::Engine& e)
     }
     const double altimeter = Val(entry.altimeter);
     if (!IsBoxFigure(entry.altimeter) || !AltimeterInAtmosphere(altimeter))
-        fault("Altimeter Setting");
+        fault("Altimeter Setting", &entry.altimeter);
     else s.EnrouteAltimeter = altimeter;
 
     const double weight = Val(entry.weight);
     if (!IsBoxFigure(entry.weight) || weight < MinWeightLb || weight > MaxWeightLb) {
-        fault("Aircraft Weight (9000 lb to 12500 lb)");
+        fault("Aircraft Weight (9000 lb to 12500 lb)", &entry.weight);
     } else {
         e.Weight = weight;
         s.EnrouteWeight = weight;
@@ -69,9 +73,9 @@ std::string HeaderLine(const std::string& aircraftIdent)
 
 std::string ClearedHeader(const std::string& aircraftIdent) { return "ENROUTE, For  " + aircraftIdent + CRLF + CRLF; }
 
-void KeepNoData(AppState& s)
+void KeepNotComputed(AppState& s)
 {
-    s.EnrOut = std::string(NoData) + CRLF;
+    s.EnrOut = std::string(reports::NotComputedLine) + CRLF;
     s.EnrouteCalcIceVanes = 0;  // as Clear leaves the option
 }
 

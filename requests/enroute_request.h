@@ -57,10 +57,10 @@ std::string HeaderLine(const std::string& aircraftIdent);
 std::string ClearedHeader(const std::string& aircraftIdent);
 
 // What the reports print after a Clear: the results shown before are gone from the window,
-// so a report must not print them beside the reset options. The ice vanes kept for the
-// reports become retracted, as Clear leaves them.
+// so a report must not print them beside the reset options, and says nothing was computed for
+// the entries shown. The ice vanes kept for the reports become retracted, as Clear leaves them.
 inline constexpr const char* NoData = "    No Data!";
-void KeepNoData(AppState& s);
+void KeepNotComputed(AppState& s);
 
 // The result text from the rounded ceiling of `e`. The one-engine service ceiling is the only
 // enroute figure the aircraft's charts give: no line shows an enroute weight, a torque or a

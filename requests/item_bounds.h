@@ -14,6 +14,7 @@
 #include <array>
 #include <iterator>
 #include <limits>
+#include <string>
 
 namespace cases {
 
@@ -117,5 +118,10 @@ struct Taken {
 // aircraft's weights and the gradient unit of `s`. A column before the first case takes case
 // 1's bounds, one past the last case 3's. An item without bounds takes every figure.
 Taken BoundsOf(MainWindow window, int column, item::Id k, const AppState& s);
+
+// The figures item `k` takes, in words a fault line gives after the box's name ("-2 to 2 %",
+// "25.5 to 32.5 inHg, or 860 to 1100 hPa"), so that a refusal says what would be taken; empty
+// for an item without bounds.
+std::string RangeText(MainWindow window, int column, item::Id k, const AppState& s);
 
 }  // namespace cases

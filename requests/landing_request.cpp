@@ -5,6 +5,7 @@
 #include "performance/landing/landing.h"
 #include "requests/casestate.h"
 #include "requests/requestchecks.h"
+#include "requests/takeoff_request.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,10 +26,18 @@ const char* const NoticeText = "Not AFM data";
 
 const std::string RunwayLengthWarning = "Land. Dist. Exceeds Rwy. Length!";
 
-// Landing distances are factored for dispatch by dividing by 0.7.
+// Landing distances are factored for dispatch by dividing by 0.7, worked as 10 / 7 so that a
+// distance of a whole number of sevenths factors to its exact figure (2800 ft to 4000 ft, not a
+// trace above it, which would read 4001 and fail a 4000-ft runway).
 constexpr double DispatchFactor = 0.7;
-// Cases 2 and 3 warn above this weight whatever the landing maximum.
+double factoredDistance(double actual) { return actual * 10 / 7; }
+// Cases 2 and 3 warn above this weight whatever the landing maximum: they are worked for
+// landing weights up to it, case 1 up to the aircraft's maximum landing weight.
 constexpr double CommuterWeightLimitLb = 12500;
+const std::string CommuterWeightWarning = "Weight > 12500 lbs!";
+// Under the weight line of cases 2 and 3 above it, so that no distance below reads as one the
+// case takes.
+const char* const CommuterWeightTextA = "Above 12500 lb, the Most This Case Takes\r\n";
 
 // A figure the computation may leave unset starts as NaN; one still NaN afterwards was computed
 // by nothing.
@@ -41,6 +50,14 @@ std::string line(const std::string& label, double value, const char* unit)
 {
     return label + n2t(value) + unit + CRLF;
 }
+
+// Every verdict is decided on the unrounded figure; what is shown beside it is rounded the way
+// that never contradicts it: a distance up, a limit weight and a gradient that must be reached
+// down, and the runway (a length available) down to its whole foot before anything compares
+// with it, so that a distance shown longer than the runway is one that is longer.
+double distanceShown(double feet) { return std::ceil(feet); }
+double limitShown(double pounds) { return std::floor(pounds); }
+double gradientShown(double percent) { return std::floor(percent * 10) / 10; }
 
 // A distance printed longer than the runway (the landing distance available) is marked, and a
 // note under the figures says what the mark means: the text prints figures of other runway
@@ -56,12 +73,14 @@ public:
     DistanceLines(double runwayLength, bool known) : m_runwayLength(runwayLength), m_known(known) {}
 
     // A distance line: the shorter label once the printed figure has four digits, so that the
-    // figures line up.
-    std::string operator()(const char* longFigureLabel, const char* shortFigureLabel, double printed)
+    // figures line up. The figure is printed rounded up, and marked when it is longer than the
+    // runway.
+    std::string operator()(const char* longFigureLabel, const char* shortFigureLabel, double distance)
     {
         if (!m_known) return shortFigureLabel + std::string(NotAvailable) + CRLF;
+        const double printed = distanceShown(distance);
         std::string t = line(printed >= 1000 ? longFigureLabel : shortFigureLabel, printed, " (ft)");
-        if (printed > m_runwayLength) {
+        if (distance > m_runwayLength) {
             t.insert(t.size() - CRLF.size(), BeyondRunwayMark);
             m_marked = true;
         }
@@ -72,11 +91,18 @@ public:
     {
         std::string t = std::string(title) + CRLF;
         auto& d = *this;
-        t += d("Actual Dist. Flaps Down    ", "Actual Dist. Flaps Down     ", RoundWhole(flapsDown));
-        t += d("Actual Dist. Flaps UP..... ", "Actual Dist. Flaps UP...... ", RoundWhole(flapsUp));
-        t += d("Factored Dist. Flaps Down  ", "Factored Dist. Flaps Down   ", RoundWhole(flapsDown / DispatchFactor));
-        t += d("Factored Dist. Flaps UP... ", "Factored Dist. Flaps UP.... ", RoundWhole(flapsUp / DispatchFactor));
+        t += d("Actual Dist. Flaps Down    ", "Actual Dist. Flaps Down     ", flapsDown);
+        t += d("Actual Dist. Flaps UP..... ", "Actual Dist. Flaps UP...... ", flapsUp);
+        t += factored(flapsDown, flapsUp);
         return t;
+    }
+
+    // The factored distances: the actual ones divided by the dispatch factor.
+    std::string factored(double flapsDown, double flapsUp)
+    {
+        auto& d = *this;
+        return d("Factored Dist. Flaps Down  ", "Factored Dist. Flaps Down   ", factoredDistance(flapsDown)) +
+               d("Factored Dist. Flaps UP... ", "Factored Dist. Flaps UP.... ", factoredDistance(flapsUp));
     }
 
     bool marked() const { return m_marked; }
@@ -92,11 +118,12 @@ private:
 // requirement allows only weights below it.
 bool noClimbWeight(const perf::Engine& e) { return e.LandClimbWeightByGradient == 1 && e.LandClimbLimitedWeight == 0; }
 
-// The weight the climb requirement allows, as box A prints it.
+// The weight the climb requirement allows, as box A prints it: rounded down, so that the
+// weight shown holds and one pound more does not.
 std::string climbWeightText(const perf::Engine& e)
 {
     if (noClimbWeight(e)) return "< " + n2t(e.MinLandWeight);
-    return n2t(RoundWhole(e.LandClimbLimitedWeight));
+    return n2t(limitShown(e.LandClimbLimitedWeight));
 }
 
 // The one-engine-inoperative line names the runway its figure is for: the dry runway's on a
@@ -109,8 +136,13 @@ std::string oneEngineLine(const perf::Engine& e, DistanceLines& d)
     return d(label, label, e.OEILandDist);
 }
 
+// Under the note of the marks: the one-engine-inoperative distance is shown for planning an
+// engine failure; no verdict of the case judges it, marked or not.
+const char* const OneEngineNotJudged = "The One Engine Inoperative Distance\r\nIs Not Part of the Verdict.\r\n";
+
 // Text A of cases 1 and 2; they differ only in the weight line. At Vref+10 no chart gives a
-// distance: every distance line reads NotAvailable.
+// distance: every distance line reads NotAvailable. A contaminated runway shows its factored
+// distances too, since the verdict checks them.
 std::string distancesText(const perf::Engine& e, int column, bool atVrefPlus10)
 {
     std::string t;
@@ -118,6 +150,7 @@ std::string distancesText(const perf::Engine& e, int column, bool atVrefPlus10)
         t += line("Landing Weight ........... ", e.Weight, " (lb)");
     } else {
         t += line("Landing Weight .......... ", e.Weight, " (lb)");
+        if (e.Weight > CommuterWeightLimitLb) t += CommuterWeightTextA;
         t += CRLF;
     }
     t += "Max. Wgt. by Climb Req.... " + climbWeightText(e) + " (lb)" + CRLF;
@@ -126,7 +159,8 @@ std::string distancesText(const perf::Engine& e, int column, bool atVrefPlus10)
     bool wetMarkedUnjudged = false;
     if (runway::isContaminated(e.RwyCond)) {
         t += d("Actual Landing Distance .. ", "Actual Landing Distance ... ", e.ActualLandDist);
-        t += d("Land. Distance Flaps UP .. ", "Land. Distance Flaps UP ... ", RoundWhole(e.LandDistFlapsUp));
+        t += d("Land. Distance Flaps UP .. ", "Land. Distance Flaps UP ... ", e.LandDistFlapsUp);
+        t += d.factored(e.ActualLandDist, e.LandDistFlapsUp);
     } else {
         t += d.dryWetBlock("DRY RUNWAY:", e.DryLandDist, e.DryLandDistFlapsUp);
         t += CRLF;
@@ -140,23 +174,25 @@ std::string distancesText(const perf::Engine& e, int column, bool atVrefPlus10)
     }
     t += CRLF;
     t += "One Engine Inoperative:" + CRLF;
-    t += atVrefPlus10 ? std::string("Land. Distance ...... ") + NotAvailable + CRLF : oneEngineLine(e, d);
+    DistanceLines oneEngine(e.RwyLength, !atVrefPlus10);
+    t += atVrefPlus10 ? std::string("Land. Distance ...... ") + NotAvailable + CRLF : oneEngineLine(e, oneEngine);
     t += CRLF;
-    if (d.marked()) t += BeyondRunwayNote + (wetMarkedUnjudged ? BeyondRunwayNotJudged : "") + CRLF;
+    if (d.marked() || oneEngine.marked()) t += BeyondRunwayNote + (wetMarkedUnjudged ? BeyondRunwayNotJudged : "") + CRLF;
+    if (oneEngine.marked()) t += OneEngineNotJudged;
     return t;
 }
 
-// A distance line of case 3, or "n/a" where the computation gave no figure.
-std::string reverserLine(const std::string& label, double printed)
+// A distance line of case 3, rounded up, or "n/a" where the computation gave no figure.
+std::string reverserLine(const std::string& label, double distance)
 {
-    if (!Computed(printed)) return label + NotAvailable + CRLF;
-    return line(label, printed, " (ft)");
+    if (!Computed(distance)) return label + NotAvailable + CRLF;
+    return line(label, distanceShown(distance), " (ft)");
 }
 
-std::string groundRollLine(double printed)
+std::string groundRollLine(double distance)
 {
-    const bool fourDigits = Computed(printed) && printed >= 1000;
-    return reverserLine(fourDigits ? "  Grnd. Roll (Flaps Down).." : "  Grnd. Roll (Flaps Down).. ", printed);
+    const bool fourDigits = Computed(distance) && distanceShown(distance) >= 1000;
+    return reverserLine(fourDigits ? "  Grnd. Roll (Flaps Down).." : "  Grnd. Roll (Flaps Down).. ", distance);
 }
 
 // Text A of case 3: the distances with and without propeller reverse.
@@ -165,6 +201,7 @@ std::string reverserText(const perf::Engine& e)
     const bool vref = e.Flaps == 1;
     std::string t;
     t += line("Landing Weight ......... ", e.Weight, " (lb)");
+    if (e.Weight > CommuterWeightLimitLb) t += CommuterWeightTextA;
     t += CRLF;
     t += "Land. Dist. Without Prop. Rev." + CRLF;
     t += groundRollLine(e.GrndRollNoRev);
@@ -176,7 +213,7 @@ std::string reverserText(const perf::Engine& e)
     return t;
 }
 
-std::string figureText(double v) { return Computed(v) ? n2t(v) : NotAvailable; }
+std::string distanceText(double feet) { return Computed(feet) ? n2t(distanceShown(feet)) : NotAvailable; }
 
 // The details text grows by entries; a field-length entry opens with its title line on an
 // empty text and with an empty line otherwise.
@@ -187,6 +224,12 @@ public:
     {
         if (always || m_text.empty()) m_text += "Field Length Limited!" + CRLF;
         else m_text += CRLF;
+    }
+    // Case 3's entries follow its own: an entry that opens with its title stands apart.
+    void fieldLengthTitleApart(bool always)
+    {
+        if (always && !m_text.empty()) m_text += CRLF;
+        fieldLengthTitle(always);
     }
     // An entry that always opens with its title, after an empty line when it is not the first.
     void titled(const char* title)
@@ -207,39 +250,47 @@ void seeDetails(WarningLabel& w)
     w.color = TextRed;
 }
 
+std::string availableLine(const perf::Engine& e) { return "Landing Distance Available = " + n2t(e.RwyLength) + " ft"; }
+
+// The flaps-down and flaps-up distances the verdict of cases 1 and 2 judges on the runway
+// condition: the dry ones on a dry runway, the wet ones on a wet one, the contaminated ones
+// (never less than the wet) on the others.
+std::pair<double, double> judgedDistances(const perf::Engine& e)
+{
+    if (e.RwyCond == runway::Dry) return {e.DryLandDist, e.DryLandDistFlapsUp};
+    if (e.RwyCond == runway::Wet) return {e.WetLandDist, e.WetLandDistFlapsUp};
+    return {e.ActualLandDist, e.LandDistFlapsUp};
+}
+
 // The actual and factored distances that the text of cases 1 and 2 shows for the runway
 // condition, each against the runway; whether any is longer. At Vref+10 the distances are those
 // at Vref, which the faster approach only lengthens: one longer than the runway is longer at
 // Vref+10 too, and its entry says at which speed it was found.
-bool shownDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w, bool atVrefPlus10)
+bool shownDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w, bool atVrefPlus10, bool apart)
 {
     const std::string at = atVrefPlus10 ? " ft at Vref)" : " ft)";
     bool longer = false;
-    double down = e.ActualLandDist;
-    double up = e.LandDistFlapsUp;
-    if (e.RwyCond == runway::Dry) {
-        down = e.DryLandDist;
-        up = e.DryLandDistFlapsUp;
-    } else if (e.RwyCond == runway::Wet) {
-        down = e.WetLandDist;
-        up = e.WetLandDistFlapsUp;
-    }
-    const std::string available = "Landing Distance Available = " + n2t(RoundWhole(e.RwyLength)) + " ft";
+    const auto [down, up] = judgedDistances(e);
+    // After case 3's own entries the first of these opens with its title, apart.
+    auto title = [&](bool always) {
+        if (apart && !longer) d.fieldLengthTitleApart(true);
+        else d.fieldLengthTitle(always);
+    };
     auto actual = [&](double dist, const char* flaps) {
-        if (RoundWhole(dist) <= e.RwyLength) return;
-        d.fieldLengthTitle(true);
-        d.add(std::string("Actual Landing Distance  ") + flaps + " (" + n2t(RoundWhole(dist)) + at +
+        if (!(dist > e.RwyLength)) return;
+        title(true);
+        d.add(std::string("Actual Landing Distance  ") + flaps + " (" + n2t(distanceShown(dist)) + at +
               " is Longer than Landing Distance Available");
         seeDetails(w);
         longer = true;
     };
     auto factored = [&](double dist, const char* flaps) {
-        const double f = RoundWhole(dist / DispatchFactor);
-        if (f <= e.RwyLength) return;
-        d.fieldLengthTitle(false);
-        d.add(std::string("Factored Landing Distance  ") + flaps + " (" + n2t(f) + at +
+        const double f = factoredDistance(dist);
+        if (!(f > e.RwyLength)) return;
+        title(false);
+        d.add(std::string("Factored Landing Distance  ") + flaps + " (" + n2t(distanceShown(f)) + at +
               " is Longer than Landing Distance Available");
-        d.add(available);
+        d.add(availableLine(e));
         seeDetails(w);
         longer = true;
     };
@@ -257,6 +308,7 @@ void notChecked(Details& d, WarningLabel& w, const char* missing)
 {
     d.titled(NotCheckedMessage);
     d.add(missing);
+    if (w.caption == NotCheckedMessage) return;
     if (w.caption.empty()) {
         w.caption = NotCheckedMessage;
         w.color = TextRed;
@@ -273,7 +325,8 @@ void notChecked(Details& d, WarningLabel& w, const char* missing)
 void obstacleDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w)
 {
     const double share = DispatchFactor * e.RwyLength;
-    const std::string shareLine = "70% of Landing Distance Available = " + n2t(RoundWhole(share)) + " ft";
+    // The part of the runway a distance must keep within, rounded down as a length available.
+    const std::string shareLine = "70% of Landing Distance Available = " + n2t(std::floor(share)) + " ft";
     // Conditions that are not contaminated are read from the dry and wet charts, as the
     // computation reads them.
     if (!runway::isContaminated(e.RwyCond)) {
@@ -283,14 +336,14 @@ void obstacleDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w)
         }
         if (share < e.Over50RevVref10) {
             d.fieldLengthTitle(false);
-            d.add("Landing Distance With Reversers Flaps Down (" + n2t(e.Over50RevVref10) +
+            d.add("Landing Distance With Reversers Flaps Down (" + distanceText(e.Over50RevVref10) +
                   " ft) is Longer than 70% of Landing Distance Available");
             d.add(shareLine);
             seeDetails(w);
         }
         if (share < e.Over50NoRevVref10) {
             d.fieldLengthTitle(false);
-            d.add("Landing Distance  Without Reversers Flaps Down (" + n2t(e.Over50NoRevVref10) +
+            d.add("Landing Distance  Without Reversers Flaps Down (" + distanceText(e.Over50NoRevVref10) +
                   " ft) is Longer than 70% of Landing Distance Available");
             d.add(shareLine);
             seeDetails(w);
@@ -303,9 +356,9 @@ void obstacleDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w)
     }
     if (e.RwyLength < e.MinLDA) {
         d.fieldLengthTitle(false);
-        d.add("Landing Distance  Without Reversers Flaps Down (" + figureText(e.Over50NoRevVref10) +
+        d.add("Landing Distance  Without Reversers Flaps Down (" + distanceText(e.Over50NoRevVref10) +
               " ft), Runway Length is Less than Required Minimum Landing Distance Available");
-        d.add("Minimum Landing Distance Available = " + n2t(RoundWhole(e.MinLDA)) + " ft");
+        d.add("Minimum Landing Distance Available = " + distanceText(e.MinLDA) + " ft");
         seeDetails(w);
     }
 }
@@ -317,33 +370,41 @@ std::string contaminantChart(const perf::Engine& e)
     return std::string(runway::listName(e.RwyCond)) + (e.EAI == 2 ? " Chart with Ice Accumulation" : " Chart");
 }
 
-// What case 3, which shows no landing distance, compared the runway length with: the distance
-// every landing case compares it with, the wet runway chart's flaps-down distance on a dry or
-// wet runway and the contaminant chart's (never less than the wet one) on the others.
-std::string caseThreeComparison(const perf::Engine& e, bool exceeds, bool first)
+// What case 3, which shows no landing distance, compared the runway length with: the actual
+// flaps-down distance, unfactored, of the wet runway chart on a dry or wet runway and of the
+// contaminant chart (never less than the wet one) on the others, as the label's runway-length
+// warning compares it; and that it checks what cases 1 and 2 check besides (the factored and
+// flaps-up distances), so that it never calls a runway long enough that they would not.
+std::string caseThreeComparison(const perf::Engine& e, bool exceeds, bool first, bool othersLonger,
+                                bool atVrefPlus10)
 {
     const bool ownChart = runway::isContaminated(e.RwyCond) && e.WetLandDistUsed != 1;
     const std::string chart = ownChart ? contaminantChart(e) : "Wet Runway Chart";
     std::string t = first ? "" : CRLF;
     if (exceeds) t += RunwayLengthWarning + CRLF;
-    t += "Actual Landing Distance (" + chart + ": " + n2t(e.ActualLandDist) + " ft) is " +
-         (exceeds ? "Longer than" : "Within") + " Landing Distance Available" + CRLF;
-    t += "Landing Distance Available = " + n2t(RoundWhole(e.RwyLength)) + " ft" + CRLF;
+    t += "Actual Landing Distance Flaps Down (" + chart + ": " + n2t(distanceShown(e.ActualLandDist)) +
+         (atVrefPlus10 ? " ft at Vref) is " : " ft) is ") + (exceeds ? "Longer than" : "Within") +
+         " Landing Distance Available" + CRLF;
+    t += availableLine(e) + CRLF;
     if (runway::isContaminated(e.RwyCond))
-        t += "The Runway Length is Checked Against the " + std::string(runway::listName(e.RwyCond)) +
-             " Distance, Never Less Than the Wet Runway's, as in Cases 1 and 2" + CRLF;
+        t += "The Runway Length is Compared with the " + std::string(runway::listName(e.RwyCond)) +
+             " Distance, Never Less Than the Wet Runway's, Unfactored" + CRLF;
     else if (e.RwyCond == runway::Dry)
         // Cases 1 and 2 judge a dry runway by their dry distances, which case 3 has no chart of.
-        t += "The Runway Length is Checked Against the Wet Runway Chart's Flaps Down Distance, on a Dry Runway Too; "
-             "Cases 1 and 2 Check a Dry Runway Against the Dry Distances" + CRLF;
-    else
-        t += "The Runway Length is Checked Against the Wet Runway Chart's Flaps Down Distance, as in Cases 1 and 2" +
+        t += "The Runway Length is Compared with the Wet Runway Chart's Distance, Unfactored, on a Dry Runway Too" +
              CRLF;
+    else
+        t += "The Runway Length is Compared with the Wet Runway Chart's Distance, Unfactored" + CRLF;
+    t += "Case 3 Also Checks What Cases 1 and 2 Check, the Factored and the Flaps Up Distances" +
+         std::string(e.RwyCond == runway::Dry ? " of the Dry Runway" : "") + ": " +
+         (othersLonger ? "Not Within the Runway (Field Length Limited!)" : "Within the Runway") +
+         (atVrefPlus10 && !othersLonger ? " at Vref" : "") + CRLF;
     return t;
 }
 
 // A landing weight above the weight the climb requirement allows is a limit exceeded, in every
-// case: compared as both are printed, whole pounds.
+// case. The weight is whole pounds and the limit is shown rounded down, so a weight one pound
+// above the limit shown fails and the limit shown passes.
 void climbWeightEntry(const perf::Engine& e, Details& d, WarningLabel& w)
 {
     if (noClimbWeight(e)) {
@@ -352,30 +413,29 @@ void climbWeightEntry(const perf::Engine& e, Details& d, WarningLabel& w)
         seeDetails(w);
         return;
     }
-    const double limit = RoundWhole(e.LandClimbLimitedWeight);
-    if (e.Weight <= limit) return;
+    if (!(e.Weight > e.LandClimbLimitedWeight)) return;
     d.titled("Climb Limited!");
-    d.add("Landing Weight (" + n2t(e.Weight) + " lb) is More than Max. Weight by Climb Requirement (" + n2t(limit) +
-          " lb)");
+    d.add("Landing Weight (" + n2t(e.Weight) + " lb) is More than Max. Weight by Climb Requirement (" +
+          n2t(limitShown(e.LandClimbLimitedWeight)) + " lb)");
     seeDetails(w);
 }
 
 // Where a figure of box A comes from another source than its chart, or why it has none, in
 // plain words. These are notes, not limits: they leave the label and the all-clear alone.
 // Case 3 shows no climb-limited weight: its note stands only beside a finding that names it.
-std::string sourceNotes(const perf::Engine& e, int column, bool atVrefPlus10)
+std::string sourceNotes(const perf::Engine& e, int column, bool distancesUnknown)
 {
     std::string notes;
-    const bool climbWeightShown = column != 3 || e.Weight > RoundWhole(e.LandClimbLimitedWeight);
+    const bool climbWeightShown = column != 3 || e.Weight > e.LandClimbLimitedWeight;
     if (e.LandClimbWeightByGradient == 1 && !noClimbWeight(e) && climbWeightShown)
-        notes += "Max. Weight by Climb Requirement (" + n2t(RoundWhole(e.LandClimbLimitedWeight)) +
+        notes += "Max. Weight by Climb Requirement (" + n2t(limitShown(e.LandClimbLimitedWeight)) +
                  " lb) is Set by the Approach Climb Gradient of 1.3%, Not by the Climb-Limit Chart" + CRLF;
     // At Vref+10 no distance is shown: one note says why (VrefPlus10Details).
-    if (atVrefPlus10) return notes;
+    if (distancesUnknown) return notes;
     const std::string never = "a Contaminated Runway Never Needs Less Than a Wet One";
     if (e.WetLandDistUsed == 1)
         notes += "Actual Landing Distance is the Wet Runway Distance (" + contaminantChart(e) + ": " +
-                 n2t(RoundWhole(e.ContamLandDist)) + " ft): " + never + CRLF;
+                 n2t(distanceShown(e.ContamLandDist)) + " ft): " + never + CRLF;
     if (e.WetLandDistFlapsUpUsed == 1) notes += "Land. Distance Flaps UP is the Wet Runway Distance: " + never + CRLF;
     if (column != 3 && !Computed(e.OEILandDist))
         notes += "One Engine Inoperative Land. Distance is n/a: No Chart Gives It on " +
@@ -392,17 +452,18 @@ void gradientEntry(Details& d, WarningLabel& w, const char* text)
 }
 
 // Case 1 checks the distances its text shows and both climb gradients; case 2 the distances its
-// text shows and the balked-landing gradient against the higher limit of cases 2 and 3; case 3,
-// whose text shows only the reverser distances, those distances and the same gradient. Every
-// case checks the approach-climb gradient that box B shows, and the weight against the
-// climb-limited weight.
-void caseDetails(const perf::Engine& e, int column, Details& d, WarningLabel& w, bool atVrefPlus10)
+// text shows and the balked-landing gradient against the higher limit of cases 2 and 3; case 3
+// its reverser distances, which its text shows, and the distances cases 1 and 2 check, with
+// the same gradient. Every case checks the approach-climb gradient that box B shows, unrounded,
+// and the weight against the climb-limited weight. Returns whether a distance cases 1 and 2
+// check is longer than the runway.
+bool caseDetails(const perf::Engine& e, int column, Details& d, WarningLabel& w, bool atVrefPlus10)
 {
     if (column == 3) obstacleDistanceEntries(e, d, w);
+    const bool longer = shownDistanceEntries(e, d, w, atVrefPlus10, column == 3);
     // No distance at Vref+10 is known: the runway check passes nothing, and fails only what the
     // shorter distances at Vref already fail.
-    else if (!shownDistanceEntries(e, d, w, atVrefPlus10) && atVrefPlus10)
-        notChecked(d, w, "Landing Distances at Vref+10 Are Not Known: No Chart Gives Them");
+    if (!longer && atVrefPlus10) notChecked(d, w, "Landing Distances at Vref+10 Are Not Known: No Chart Gives Them");
     if (column == 1) {
         if (e.BalkedClimbGradient < 2.4) gradientEntry(d, w, "Balked Landing Climb Gradient is Less Than 2.4%");
     } else if (e.BalkedClimbGradient < 2.5) {
@@ -410,6 +471,26 @@ void caseDetails(const perf::Engine& e, int column, Details& d, WarningLabel& w,
     }
     if (e.ApproachClimbGradient < perf::kRequiredApproachClimbPercent) gradientEntry(d, w, "Approach Climb Gradient is Less Than 1.3%");
     climbWeightEntry(e, d, w);
+    return longer;
+}
+
+// The warnings of the label in the words the details give them, each with the figure and the
+// limit it exceeds.
+std::string warningAccount(const perf::Engine& e, int column, const AppState& s, bool runwayExceeded)
+{
+    std::string t;
+    if (column == 1 && e.Weight > s.MaxLandWeight)
+        t += "Weight > " + n2t(s.MaxLandWeight) + " lbs!" + CRLF + "Landing Weight (" + n2t(e.Weight) +
+             " lb) is More than the Maximum Landing Weight (" + n2t(s.MaxLandWeight) + " lb)" + CRLF;
+    if (column != 1 && e.Weight > CommuterWeightLimitLb)
+        t += CommuterWeightWarning + CRLF + "Landing Weight (" + n2t(e.Weight) +
+             " lb) is More than 12500 lb, the Most Cases 2 and 3 Take; Case 1 Takes up to the Maximum Landing "
+             "Weight (" + n2t(s.MaxLandWeight) + " lb)" + CRLF;
+    if (runwayExceeded)
+        t += RunwayLengthWarning + CRLF + "Actual Landing Distance Flaps Down (" +
+             n2t(distanceShown(e.ActualLandDist)) + " ft) is Longer than Landing Distance Available" + CRLF +
+             availableLine(e) + CRLF;
+    return t;
 }
 
 }  // namespace
@@ -463,6 +544,8 @@ AppState::KeptRequest RequestOf(const CaseEntry& c)
     r.runwayCondition = c.runwayCondition;
     r.depth = c.gravityText;
     r.airportLine = c.airportLine;
+    r.runwayEnd = c.runwayEnd;
+    r.lengthNote = c.lengthNote;
     return r;
 }
 
@@ -490,14 +573,17 @@ std::string ResultTextB(const perf::Engine& e)
 {
     std::string t;
     t += line(" (Pr. Alt.=  ", e.PressAlt, " ft)");
-    if (e.HeadWind > 0) t += line(" (Headwind =  ", RoundWhole(e.HeadWind), " kts)");
-    if (e.HeadWind < 0) t += line(" (Tailwind =  ", RoundWhole(-e.HeadWind), " kts)");
+    // As takeoff shows it: a component that whole knots would show as 0 is shown to a tenth,
+    // so that a tailwind that lengthens the landing never reads as none.
+    const double wind = std::fabs(takeoff::WindShown(e.HeadWind));
+    if (e.HeadWind > 0) t += line(" (Headwind =  ", wind, " kts)");
+    if (e.HeadWind < 0) t += line(" (Tailwind =  ", wind, " kts)");
     t += CRLF;
     t += line("Vref....... ", e.Vref, " (Kts)");
     t += CRLF;
     t += "Approach Climb:" + CRLF;
     t += line("Speed (Vref+10) ", e.Vref + 10, " (Kts)");
-    t += line("Gradient....... ", e.ApproachClimbGradient, " (%)");
+    t += line("Gradient....... ", gradientShown(e.ApproachClimbGradient), " (%)");
     t += CRLF;
     t += "Balked Landing Climb:" + CRLF;
     t += line("Gradient ", e.BalkedClimbGradient, " (%)");
@@ -523,13 +609,16 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         *v = NotComputedFigure;
     if (e.PressAlt < 0) e.PressAlt = 0;
     // A longer runway is checked as the longest the charts cover, which only makes the checks
-    // harder; text A and the details say so.
-    // The checks passed, so the runway boxes hold one number each.
+    // harder; text A and the details say so. The checks passed, so the runway boxes hold one
+    // number each. The runway is a length available: a part of a foot is not counted, so that
+    // every distance is compared with the whole feet it is shown beside.
     const double runwayTyped = Val(c.items[item::RwyLength]);
     const bool runwayCut = runwayTyped > LongestRunwayFt;
-    e.RwyLength = std::min(runwayTyped, LongestRunwayFt);
+    e.RwyLength = std::floor(std::min(runwayTyped, LongestRunwayFt));
     e.RwySlope = Val(c.items[item::RwySlope]);
-    e.Weight = e.EnteredWeight;
+    // The case is computed at the weight it shows, whole pounds rounded up: every figure beside
+    // it (Vref, the distances, the climb gradients) and every check is of that very weight.
+    e.Weight = std::ceil(e.EnteredWeight);
     e.OffChart = 0;
     e.MaxTOWeight = s.MaxTOWeight;
     e.MinLandWeight = s.MinLandWeight;
@@ -552,10 +641,10 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         w.color = TextRed;
     }
     if (n != 1 && e.Weight > CommuterWeightLimitLb) {
-        w.caption = "Weight > 12500 lbs!";
+        w.caption = CommuterWeightWarning;
         w.color = TextRed;
     }
-    if (std::floor(e.ActualLandDist) > e.RwyLength) {
+    if (e.ActualLandDist > e.RwyLength) {
         w.distanceExceedsRunway = true;
         // The label shows a single line: under an empty caption the warning would sit unseen on
         // a second line, so it then stands alone.
@@ -564,52 +653,49 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         w.color = TextRed;
     }
 
-    e.Weight = RoundWhole(e.Weight);
-    for (double* v : {&e.ActualLandDist, &e.OEILandDist, &e.GrndRollNoRev, &e.GrndRollRev, &e.Over50NoRevVref,
-                      &e.Over50NoRevVref10, &e.Over50RevVref, &e.Over50RevVref10, &e.PressAlt, &e.Vref,
-                      &e.BalkedClimbRate})
-        *v = RoundWhole(*v);
-    e.ApproachClimbGradient = RoundTenth(e.ApproachClimbGradient);
+    // Rounded in place where nothing is decided on them; the distances and the approach-climb
+    // gradient stay as computed and are rounded where they are shown.
+    for (double* v : {&e.PressAlt, &e.Vref, &e.BalkedClimbRate}) *v = RoundWhole(*v);
     e.BalkedClimbGradient = RoundTenth(e.BalkedClimbGradient);
 
     // Case 3 picks its distances by the approach speed; no chart gives those of cases 1 and 2
-    // at Vref+10.
-    const bool atVrefPlus10 = !c.vrefChosen && n != 3;
-    o.showResults(ResultHeader(n, s.AircraftIdent), ResultTextA(e, n, atVrefPlus10) + (runwayCut ? RunwayCutTextA : ""),
-                  ResultTextB(e), kept);
+    // at Vref+10, so they show none.
+    const bool atVrefPlus10 = !c.vrefChosen;
+    const bool distancesUnknown = atVrefPlus10 && n != 3;
+    o.showResults(ResultHeader(n, s.AircraftIdent),
+                  ResultTextA(e, n, distancesUnknown) + (runwayCut ? RunwayCutTextA : ""), ResultTextB(e), kept);
 
     // A weight or runway-length warning must not be turned into "Weight Not Limited!": no detail
     // entry repeats them, so the green all-clear would hide an overweight landing or a landing
     // distance longer than the runway.
     const std::string warning = w.caption;
-    // Case 3 gives its runway-length warning with the comparison below, not among the others.
+    // Case 3 shows no landing distance of its own: it gives its runway-length warning with the
+    // comparison below, not among the others.
     const bool comparedUnshown = n == 3;
-    std::string otherWarnings = warning;
-    if (comparedUnshown && w.distanceExceedsRunway) {
-        const std::size_t at = otherWarnings.find(RunwayLengthWarning);
-        if (at != std::string::npos) otherWarnings.erase(at >= CRLF.size() ? at - CRLF.size() : at);
-    }
+    const std::string otherWarnings = warningAccount(e, n, s, w.distanceExceedsRunway && !comparedUnshown);
     Details d(o.details);
-    caseDetails(e, n, d, w, atVrefPlus10);
+    const bool othersLonger = caseDetails(e, n, d, w, atVrefPlus10);
     if (d.empty() && warning.empty()) {
         o.details = NotLimitedDetails;
         w.caption = NotLimitedMessage;
         w.color = TextGreen;
     } else if (!otherWarnings.empty() && d.empty()) {
-        // The details give the warnings in full: the label shows only its first line.
-        o.details += otherWarnings + CRLF;
+        // The details give the warnings in full, each with its figure and limit: the label
+        // shows only its first line.
+        o.details += otherWarnings;
     } else if (!otherWarnings.empty() && n != 1) {
         // A detail entry of cases 2 and 3 replaced the label by "Please See Details": the
         // warnings it gave way to come first, an entry of their own, so that no weight above
         // the limit reads as part of a finding below it ("Field Length Not Checked!").
-        o.details.insert(0, otherWarnings + CRLF + CRLF);
+        o.details.insert(0, otherWarnings + CRLF);
     }
     // Case 3 shows no landing distance of its own, only the reverser figures: the details, and
     // the card, say which distance the runway length was compared with, whatever came of it,
     // and why that one.
-    if (comparedUnshown) o.details += caseThreeComparison(e, w.distanceExceedsRunway, o.details.empty());
+    if (comparedUnshown)
+        o.details += caseThreeComparison(e, w.distanceExceedsRunway, o.details.empty(), othersLonger, atVrefPlus10);
     // Where a figure came from: after the findings (or the all-clear), an empty line between.
-    std::string notes = sourceNotes(e, n, atVrefPlus10);
+    std::string notes = sourceNotes(e, n, distancesUnknown);
     if (runwayCut)
         notes += "Runway Length (" + n2t(runwayTyped) + " ft) is Taken as " + n2t(LongestRunwayFt) +
                  " ft, the Longest the Landing Charts Cover: the Runway Checks Are Harder, Never Easier" + CRLF;
@@ -618,16 +704,16 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         o.details += CRLF + notes;
     }
     // A note, not a limit: it comes after the verdict, which it leaves as it is.
-    if (atVrefPlus10) {
+    if (distancesUnknown) {
         if (!o.details.empty()) {
             if (!o.details.ends_with(CRLF)) o.details += CRLF;
             o.details += CRLF;
         }
         o.details += VrefPlus10Details + CRLF;
     }
-    // As on a takeoff card: the findings a "Please See Details" label sends the pilot to, and
-    // the note of which figure set the result, go with the case's card.
-    if (w.caption == SeeDetailsMessage || !notes.empty() || comparedUnshown || atVrefPlus10)
+    // As on a takeoff card: the findings a "Please See Details" label sends the pilot to, the
+    // reasons of a warning, and the note of which figure set the result, go with the case's card.
+    if (w.caption != NotLimitedMessage || !notes.empty() || comparedUnshown || distancesUnknown)
         cases::KeptRequestOf(s, MainWindow::Landing, n).details = o.details;
     o.label = w;
     return o;

@@ -31,6 +31,8 @@ struct CaseEntry {
     bool antiIceAccum = false;
     bool vrefChosen = true;               // the "Vref" approach-speed option
     std::string airportLine;              // the case's airport line, for the reports; no check reads it
+    std::string runwayEnd;                // the designator of the runway end picked, for the reports
+    std::string lengthNote;               // the length note ("DTHR 1810 ft"), for the reports
 };
 
 // Runs the checks of one request and returns the fault list: empty when every check passed,
@@ -93,9 +95,11 @@ Outcome RequestLanding(CaseEntry& entry, AppState& s, perf::Engine& e, const Cal
 
 // The header line of result box A after a computation ("LAND. - n, (ident) notice").
 std::string ResultHeader(int column, const std::string& aircraftIdent);
-// Result texts A (body, without the header) and B from the rounded results of `e`, every line
-// ended by CR LF. A case-3 distance left NaN (computed by nothing) shows as NotAvailable, and so
-// does every distance of cases 1 and 2 `atVrefPlus10`, with VrefPlus10TextA under them.
+// Result texts A (body, without the header) and B from the results of `e`, every line ended by
+// CR LF. Each figure is rounded where it is shown, the way that never contradicts a verdict
+// beside it: distances up, the climb-limited weight and the approach-climb gradient down. A
+// case-3 distance left NaN (computed by nothing) shows as NotAvailable, and so does every
+// distance of cases 1 and 2 `atVrefPlus10`, with VrefPlus10TextA under them.
 std::string ResultTextA(const perf::Engine& e, int column, bool atVrefPlus10 = false);
 std::string ResultTextB(const perf::Engine& e);
 

@@ -56,7 +56,14 @@ bool RequestChecks::checkBounds(item::Id k)
     return true;
 }
 
-void RequestChecks::fault(item::Id k) { fault(item::traitsOf(k).faultLine, k); }
+void RequestChecks::fault(item::Id k) { fault(k, RangeText(m_window, m_column, k, m_state)); }
+
+void RequestChecks::fault(item::Id k, const std::string& range)
+{
+    // An empty box is named as such: no figure was typed to be out of range.
+    if (range.empty() || m_empty.test(static_cast<std::size_t>(k))) return fault(item::traitsOf(k).faultLine, k);
+    fault((std::string(item::traitsOf(k).faultLine) + " (" + range + ")").c_str());
+}
 
 void RequestChecks::fault(const char* line)
 {
@@ -67,8 +74,13 @@ void RequestChecks::fault(const char* line)
 
 void RequestChecks::fault(const char* line, item::Id k)
 {
-    if (!empty(k)) return fault(line);
-    fault((std::string(line) + std::string(EmptyBoxMark)).c_str());
+    if (k < 1 || k > item::Count) return fault(line);
+    if (m_empty.test(static_cast<std::size_t>(k)))
+        return fault((std::string(line) + std::string(EmptyBoxMark)).c_str());
+    // A grouped thousand typed where "." groups is refused for what it may mean: the line says so.
+    if (const std::optional<std::string> note = GroupedThousandNote(m_items[k]))
+        return fault((std::string(line) + " (" + *note + ")").c_str());
+    fault(line);
 }
 
 void RequestChecks::fieldAndWind(perf::Engine& e)

@@ -55,8 +55,10 @@ public:
     // The fault of box k: its line, saying so when the box was empty (a list that only named
     // it would send the pilot looking for a figure never typed).
     void fault(const char* line, item::Id k);
-    // The fault of box k with the item's own line.
+    // The fault of box k with the item's own line and the figures the box takes (RangeText),
+    // or `range` where the box is judged against another box ("above 5600 ft, up to 13600 ft").
     void fault(item::Id k);
+    void fault(item::Id k, const std::string& range);
     // Empty when every check passed.
     const std::string& faults() const { return m_faults; }
 

@@ -22,7 +22,11 @@ const char* const NoticeLine = "Not certified flight-manual data";
 
 constexpr double LowestDepthIn = 0.125;
 constexpr double HighestDepthIn = 0.5;
+// A depth box takes 0 up to the charts' deepest layer; one below their least is raised to it.
+std::string depthFaultLine() { return "Contaminant Depth (0 to " + NumText(HighestDepthIn) + " in)"; }
 constexpr double FeetPerNm = 6076.115;
+// The highest a SID altitude may lie above the field: the SID charts' highest climb.
+constexpr double HighestSidAboveFieldFt = 8000;
 
 // The bleed-air choice and the contaminant depth of the case.
 void bleedAndDepth(CaseEntry& c, AppState& s, perf::Engine& e, cases::RequestChecks& checks)
@@ -52,7 +56,7 @@ void bleedAndDepth(CaseEntry& c, AppState& s, perf::Engine& e, cases::RequestChe
                           (IsBoxFigure(c.depthText) && Val(c.depthText) >= 0 && Val(c.depthText) <= HighestDepthIn);
     if (!inDomain) {
         // Standing water, slush, wet snow and dry snow are corrected for their depth.
-        if (runway::readsDepth(e.RwyCond)) checks.fault("Contaminant Depth");
+        if (runway::readsDepth(e.RwyCond)) checks.fault(depthFaultLine().c_str());
         e.Depth = std::min(std::max(depth, LowestDepthIn), HighestDepthIn);
         return;
     }
@@ -321,34 +325,49 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     const double g = checks.empty(item::SIDGradient) ? 0 : figure(item::SIDGradient);
     const double h = checks.empty(item::ObsHeight) ? 0 : figure(item::ObsHeight);
 
-    // Which of the SID gradient and the obstacle limits the weight.
-    if (c.sidTicked && c.obstacleTicked && g != 0 && h != 0) {
+    // Which of the SID gradient and the obstacle limits the weight. Both at once is refused,
+    // and the checks go on, each box read as its option alone would read it, so that the list
+    // names every other entry out of range too.
+    const bool sidRead = c.sidTicked && g != 0;
+    const bool obstacleRead = c.obstacleTicked && h != 0;
+    if (sidRead && obstacleRead) {
         e.ObsMode = 0;
         fault("SID/Obstacle");
-        return checks.faults();
+    } else if (sidRead) {
+        e.ObsMode = 1;
+    } else if (obstacleRead) {
+        e.ObsMode = 2;
+    } else {
+        e.ObsMode = 0;
     }
-    if (c.sidTicked && g != 0) e.ObsMode = 1;
-    else if (c.obstacleTicked && h != 0) e.ObsMode = 2;
-    else e.ObsMode = 0;
 
     using cases::NoFigure;
     // A SID's gradient is within the bounds of the case, and it climbs to an altitude above
-    // the field (one at or below it would leave the gradient unchecked). A box of an option
-    // not chosen is not read, so not checked either; nor is an empty one of two ticked boxes
-    // beside the other's figure, which chose the mode. A ticked box whose rows are both empty
-    // is a requirement not entered: both rows are named.
-    const bool sidRead = c.sidTicked && !(checks.empty(item::SIDGradient) && e.ObsMode == 2);
-    const bool obstacleRead = c.obstacleTicked && !(checks.empty(item::ObsHeight) && e.ObsMode == 1);
-    if (sidRead) checks.checkBounds(item::SIDGradient);
-    if (e.ObsMode == 1 && (notANumber(item::SIDAltitude) || figure(item::SIDAltitude) <= figure(item::FieldElev)))
-        checks.fault(item::SIDAltitude);
-    else if (sidRead && checks.empty(item::SIDGradient) && checks.empty(item::SIDAltitude))
+    // the field (one at or below it would leave the gradient unchecked), at most 8000 ft above
+    // it. A box of an option not chosen is not read, so not checked either; nor is an empty one
+    // of two ticked boxes beside the other's figure, which chose the mode. A ticked box whose
+    // rows are both empty is a requirement not entered: both rows are named.
+    const bool sidChecked = c.sidTicked && !(checks.empty(item::SIDGradient) && obstacleRead);
+    const bool obstacleChecked = c.obstacleTicked && !(checks.empty(item::ObsHeight) && sidRead);
+    if (sidChecked) checks.checkBounds(item::SIDGradient);
+    const double fieldElevation = figure(item::FieldElev);
+    const std::string sidRange = notANumber(item::FieldElev)
+                                     ? std::string()
+                                     : "above " + n2t(fieldElevation) + " ft, up to " +
+                                           n2t(fieldElevation + HighestSidAboveFieldFt) + " ft";
+    if (sidRead && (notANumber(item::SIDAltitude) || figure(item::SIDAltitude) <= fieldElevation))
+        checks.fault(item::SIDAltitude, sidRange);
+    else if (sidChecked && checks.empty(item::SIDGradient) && checks.empty(item::SIDAltitude))
         checks.fault(item::SIDAltitude);
     // An obstacle stands beyond the runway it is entered for and within its bounds; without an
     // obstacle the distance box is not read.
-    if (e.ObsMode == 2 && (checks.outOfBounds(item::ObsDist) || figure(item::ObsDist) < figure(item::RwyLength)))
-        checks.fault(item::ObsDist);
-    else if (obstacleRead && checks.empty(item::ObsHeight) && checks.empty(item::ObsDist))
+    if (obstacleRead && (checks.outOfBounds(item::ObsDist) || figure(item::ObsDist) < figure(item::RwyLength)))
+        checks.fault(item::ObsDist, notANumber(item::RwyLength)
+                                        ? cases::RangeText(MainWindow::Takeoff, n, item::ObsDist, s)
+                                        : "from " + n2t(figure(item::RwyLength)) + " ft, the runway, to " +
+                                              n2t(cases::BoundsOf(MainWindow::Takeoff, n, item::ObsDist, s).range.high) +
+                                              " ft");
+    else if (obstacleChecked && checks.empty(item::ObsHeight) && checks.empty(item::ObsDist))
         checks.fault(item::ObsDist);
 
     double obstacleHeight = NoFigure;
@@ -368,8 +387,9 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
 
     // The obstacle height entered for this request, whatever an earlier request left, within
     // its bounds, also with the SID box ticked.
-    if (obstacleRead) checks.checkBounds(item::ObsHeight);
-    if (e.ObsMode == 1 && obstacleHeight > 8000) fault("SID Altitude");
+    if (obstacleChecked) checks.checkBounds(item::ObsHeight);
+    if (sidRead && figure(item::SIDAltitude) - fieldElevation > HighestSidAboveFieldFt)
+        checks.fault(item::SIDAltitude, sidRange);
     if (e.ObsMode == 1) {
         cases::Keep(e.SIDAltitude, figure(item::SIDAltitude));
         cases::Keep(e.SIDGradient, g);
@@ -410,6 +430,7 @@ AppState::KeptRequest RequestOf(const CaseEntry& c, const AppState& s)
     r.runwayCondition = c.runwayCondition;
     r.depth = c.depthText;
     r.airportLine = c.airportLine;
+    r.runwayEnd = c.runwayEnd;
     return r;
 }
 
@@ -458,7 +479,11 @@ std::string ResultTextA(const perf::Engine& e, bool enteredWeight)
     t += line(" 1st Segment Gradient .... ", e.Seg1Gradient, " (%)");
     t += line(" Net 2nd Seg. Gradient ... ", e.NetSeg2Gradient, " (%)");
     t += line(" 3rd Segment Gradient .... ", e.Seg3Gradient, " (%)");
-    if (e.ObsMode == 2 && e.ObsSegment == 3) t += line(" Horiz. Dist. to 3rd Seg.. ", e.HorizDistSeg3, " (ft)");
+    if (e.ObsMode == 2 && e.ObsSegment == 3) {
+        t += line(" Horiz. Dist. to 3rd Seg.. ", e.HorizDistSeg3, " (ft)");
+        // The distance is the 2nd segment's, which starts where the takeoff distance ends.
+        t += "   (from the End of the T.O. Distance)" + CRLF;
+    }
     t += CRLF;
     t += line(e.StaticTOPower < 100 ? "Static Takeoff Power: .... " : "Static Takeoff Power: ... ", e.StaticTOPower,
               " (%)");

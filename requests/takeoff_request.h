@@ -35,6 +35,8 @@ struct CaseEntry {
     bool bleedOff = true;
     bool bleedOn = false;
     std::string airportLine;      // the case's airport line, for the reports; no check reads it
+    std::string runwayEnd;        // the designator of the runway end picked, for the reports
+    std::string lengthNote;       // a length note, for the reports; the takeoff window has none
 };
 
 // Runs the checks of one request and returns the fault list: empty when every check passed,

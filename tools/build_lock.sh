@@ -7,6 +7,24 @@
 hold_build_lock() {
   # A build started by one that holds the lock already (./test calls tools/build.sh)
   # inherits the descriptor, and locking it again is granted at once.
+  if [[ ! -e build && ! -w . ]]; then
+    # A clone the user may not write (another user's, or on a read-only disk) takes no build
+    # folder: say so and where a build can be made, instead of mkdir's refusal. The paths are
+    # quoted for the shell, so the commands paste whatever the path holds.
+    local owner me whose=""
+    owner=$(stat -c %U . 2>/dev/null || echo "another user")
+    me=$(id -un)
+    [[ $owner != "$me" ]] && whose=" (it belongs to $owner)"
+    {
+      echo "This clone $PWD cannot be written by $me$whose, so its build folder cannot be made"
+      echo "here. Build in a clone of your own, for instance:"
+      echo
+      echo "  git clone $(printf %q "$PWD") ~/tavrin770 && cd ~/tavrin770"
+      echo
+      echo "and run the command again there."
+    } >&2
+    exit 2
+  fi
   mkdir -p build
   if [[ ! /proc/$$/fd/9 -ef build/.lock ]]; then
     # A build folder another user made (a `sudo ./run` leaves one that root owns) cannot be
@@ -23,9 +41,9 @@ hold_build_lock() {
         echo "The build folder $PWD/build cannot be written by $me: $foreign belongs to $owner"
         echo "(a build run as $owner, with sudo for instance, made it). To build here as $me, give it back:"
         echo
-        echo "  sudo chown -R $me: '$PWD/build'"
+        echo "  sudo chown -R $me: $(printf %q "$PWD/build")"
         echo
-        echo "(or remove it with sudo rm -rf '$PWD/build', which also removes the settings, cabins and"
+        echo "(or remove it with sudo rm -rf $(printf %q "$PWD/build"), which also removes the settings, cabins and"
         echo "airport database the program keeps in build/program/). Then run the command again."
       } >&2
       exit 2

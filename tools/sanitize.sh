@@ -3,6 +3,8 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, runs the whole test suite, then runs
 # each fuzzer of tests/fuzz for a given time, whatever the suite's outcome. Any failure or
 # sanitizer report makes the run end with an error; the closing summary names the part.
+# With --fuzz-only only the fuzzers are built and run: the check a change to a file reader
+# ends with (ten fuzzers of five minutes, two at a time: about half an hour).
 #
 #   tools/sanitize.sh [--suite-only | --fuzz-only] [--seconds N] [--jobs N] [--parallel N]
 #                     [--build DIR] [--fuzzer NAME]...
@@ -29,7 +31,7 @@ while (($#)); do
     --parallel) parallel=$2; shift ;;
     --build) build=$(realpath -m "$2"); shift ;;
     --fuzzer) only+=("$2"); shift ;;
-    *) sed -n '2,17p' "$0"; exit 2 ;;
+    *) sed -n '2,19p' "$0"; exit 2 ;;
   esac
   shift
 done
@@ -50,7 +52,17 @@ fi
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTAVRIN_SANITIZE=ON
-cmake --build "$build" -j "$jobs"
+if ((suite)); then
+  cmake --build "$build" -j "$jobs"
+else
+  # Only the fuzzers run: only they are built (the configuration lists them in seeds.txt).
+  targets=()
+  while read -r name _; do
+    if ((${#only[@]})) && [[ ! " ${only[*]} " == *" $name "* ]]; then continue; fi
+    targets+=("fuzz_$name")
+  done <"$build/fuzz/seeds.txt"
+  cmake --build "$build" -j "$jobs" --target "${targets[@]}"
+fi
 
 # intercept_tls_get_addr=0: clang 14's runtime takes a dynamic thread-local block whose
 # address happens to fall at a certain page offset for the old glibc layout, reads a bogus

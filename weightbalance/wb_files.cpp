@@ -6,6 +6,7 @@
 #include "core/codepage.h"
 #include "core/numbers.h"
 #include "core/outside_text.h"
+#include "core/saved_lines.h"
 #include "core/settingsfile.h"
 
 #include <charconv>
@@ -153,11 +154,21 @@ CabinRecord ReadCabinRecord(const Lines& lines)
     return r;
 }
 
+void LineWriter::line(std::string bytes, std::string readBack)
+{
+    m_bytes += bytes;
+    m_bytes += "\r\n";
+    m_readBack.push_back(std::move(readBack));
+    ++m_lines;
+}
+
 void LineWriter::text(std::string_view utf8)
 {
-    m_bytes += settings::formatText(utf8);
-    m_bytes += "\r\n";
-    ++m_lines;
+    const std::string line = settings::formatText(utf8);
+    // As the file keeps it: in its code page, a control character as a blank.
+    std::string kept;
+    settings::unquote(line, kept);
+    this->line(line, Cp1252ToUtf8(kept));
 }
 
 void LineWriter::number(double v)
@@ -167,19 +178,79 @@ void LineWriter::number(double v)
     // The shortest such form that reads back as the same number.
     char buf[400];
     const auto r = std::to_chars(buf, buf + sizeof buf, v == 0 ? 0.0 : v, std::chars_format::fixed);
-    m_bytes.append(buf, r.ec == std::errc() ? r.ptr : buf);
-    m_bytes += "\r\n";
-    ++m_lines;
+    const std::string text(buf, r.ec == std::errc() ? r.ptr : buf);
+    line(text, text);
 }
 
-void LineWriter::count(int v)
+void LineWriter::count(int v) { line(std::to_string(v), std::to_string(v)); }
+
+std::optional<std::string> LineWriter::refusal(const std::string& fileName) const
 {
-    m_bytes += std::to_string(v);
-    m_bytes += "\r\n";
-    ++m_lines;
+    const ValueFile read = ParseValueFile(m_bytes, m_lines);
+    int wrong = read.faultLine;
+    for (int n = 1; wrong == 0 && n <= m_lines; ++n) {
+        const std::string* v = LineValue(read.lines, n);
+        if (!v || *v != m_readBack[static_cast<std::size_t>(n - 1)]) wrong = n;
+    }
+    if (wrong == 0) return std::nullopt;
+    return SavedLineRefusal(fileName, wrong, m_entryOf ? m_entryOf(wrong) : std::string(), LineOfBytes(m_bytes, wrong));
 }
 
-void LineWriter::writeTo(const std::filesystem::path& path) const { WriteFileAtomically(path, m_bytes); }
+void LineWriter::writeTo(const std::filesystem::path& path) const
+{
+    if (const std::optional<std::string> refused = refusal(path.filename().string()))
+        throw SavedLineRefused(*refused, 0);
+    WriteFileAtomically(path, m_bytes);
+}
+
+namespace {
+
+// A station's entry: "the <what> of seat station 3".
+std::string stationEntry(const char* what, const char* kind, int k)
+{
+    return std::string("the ") + what + " of " + kind + " station " + std::to_string(k);
+}
+
+}  // namespace
+
+std::string CabinLineEntry(int line)
+{
+    if (line == LineBOW) return "the B.O.W. box";
+    if (line == LineBOWarm) return "the B.O.W. arm box";
+    for (int i = 1; i <= MaxSeats; ++i) {
+        if (line == SeatWeightLine(i)) return stationEntry("weight box", "seat", i);
+        if (line == SeatNameLine(i)) return stationEntry("name", "seat", i);
+        if (line == SeatArmLine(i)) return stationEntry("arm", "seat", i);
+    }
+    for (int j = 1; j <= MaxBaggs; ++j) {
+        if (line == BaggWeightLine(j)) return stationEntry("weight box", "baggage", j);
+        if (line == BaggNameLine(j)) return stationEntry("name", "baggage", j);
+        if (line == BaggArmLine(j)) return stationEntry("arm", "baggage", j);
+    }
+    const char* fuel[] = {"the box \"Fuel - Ramp\"", "the box \"Taxi Fuel Burned\"", "the box \"Trip Fuel Burned\""};
+    for (int k = 1; k <= 3; ++k)
+        if (line == FuelLine(k)) return fuel[k - 1];
+    if (line == LineNumSeats) return "the number of seats";
+    if (line == LineNumBaggs) return "the number of baggage areas";
+    return {};
+}
+
+std::string BackupLineEntry(int line)
+{
+    if (line == BackupBOW) return "the B.O.W. box";
+    if (line == BackupBOWarm) return "the B.O.W. arm box";
+    if (line == BackupNumSeats) return "the box of the number of seats";
+    if (line == BackupNumBaggs) return "the box of the number of baggage areas";
+    for (int i = 1; i <= MaxSeats; ++i) {
+        if (line == BackupSeatNameLine(i)) return stationEntry("name", "seat", i);
+        if (line == BackupSeatArmLine(i)) return stationEntry("arm", "seat", i);
+    }
+    for (int j = 1; j <= MaxBaggs; ++j) {
+        if (line == BackupBaggNameLine(j)) return stationEntry("name", "baggage", j);
+        if (line == BackupBaggArmLine(j)) return stationEntry("arm", "baggage", j);
+    }
+    return {};
+}
 
 double LeadingNumber(std::string_view text)
 {

@@ -91,19 +91,34 @@ struct CabinRecord {
 };
 CabinRecord ReadCabinRecord(const Lines& lines);
 
+// The entry a line of a cabin file or of the backup file is saved from, in words ("the weight
+// box of seat station 3"); empty for none.
+std::string CabinLineEntry(int line);
+std::string BackupLineEntry(int line);
+
 // Encoded lines, collected in order and written as one file.
 class LineWriter {
 public:
+    // `entryOf` names the box each line is saved from, for a refusal (CabinLineEntry,
+    // BackupLineEntry); none: the line is named by its number.
+    explicit LineWriter(std::string (*entryOf)(int line) = nullptr) : m_entryOf(entryOf) {}
     void text(std::string_view utf8);    // quoted
     void number(double v);               // unquoted, "." as the decimal point
     void count(int v);                   // unquoted whole number
     int lines() const { return m_lines; }
     const std::string& bytes() const { return m_bytes; }
-    // Replaces the file whole; throws FileWriteError and leaves the old file when it fails.
+    // Whether the file's reader takes the bytes whole and reads every line as written; the
+    // message of the refusal (naming `fileName` and the line's box) when it does not.
+    std::optional<std::string> refusal(const std::string& fileName) const;
+    // Replaces the file whole once its bytes read back (else throws SavedLineRefused, the file
+    // untouched); throws FileWriteError and leaves the old file when the write fails.
     void writeTo(const std::filesystem::path& path) const;
 
 private:
+    void line(std::string bytes, std::string readBack);
+    std::string (*m_entryOf)(int line);
     std::string m_bytes;
+    std::vector<std::string> m_readBack;  // what each line reads back as
     int m_lines = 0;
 };
 

@@ -16,6 +16,14 @@ Said refused(std::string message, Focus focus = Focus::Unchanged, int station = 
     return Said{std::move(message), focus, station};
 }
 
+// A box's message, with why its text is no figure when it is a grouped thousand typed on a
+// desktop that groups with ".": the box is refused for what it may mean, not for a limit.
+std::string withWhy(std::string message, const std::string& text)
+{
+    if (const std::optional<std::string> note = GroupedThousandNote(text)) message += "\r\n" + *note;
+    return message;
+}
+
 // Go steps 2 and 3: an empty B.O.W. or arm box is given "0" to start from, and the focus goes
 // to it as for every other refusal.
 std::optional<Said> emptyBOWBoxes(GoEntry& e)
@@ -39,7 +47,8 @@ std::optional<Said> takeTypedDensity(const GoEntry& e, AppState& s, bool& taken)
     const std::optional<double> typed = BoxNumber(e.density);
     if (typed && *typed == s.FuelDensity) return std::nullopt;
     if (!typed || std::find(FuelDensities.begin(), FuelDensities.end(), *typed) == FuelDensities.end())
-        return refused("Please Choose a Fuel Density from the List! (6.3 to 7.1 Lb/Gal)", Focus::Density);
+        return refused(withWhy("Please Choose a Fuel Density from the List! (6.3 to 7.1 Lb/Gal)", e.density),
+                       Focus::Density);
     s.FuelDensity = *typed;
     taken = true;
     return std::nullopt;
@@ -50,9 +59,9 @@ std::optional<Said> takeTypedDensity(const GoEntry& e, AppState& s, bool& taken)
 std::optional<Said> takeBOW(const GoEntry& e, AppState& s)
 {
     const auto bow = BoxNumber(e.bow);
-    if (!bow || *bow <= 0) return refused("Check BOW!", Focus::BOW);
+    if (!bow || *bow <= 0) return refused(withWhy("Check BOW!", e.bow), Focus::BOW);
     const auto arm = BoxNumber(e.bowArm);
-    if (!arm) return refused("Check BOW Arm!", Focus::BOWArm);
+    if (!arm) return refused(withWhy("Check BOW Arm!", e.bowArm), Focus::BOWArm);
     s.BOW = *bow;
     s.BOWarm = *arm;
     return std::nullopt;
@@ -78,16 +87,19 @@ std::optional<Said> takeFuel(const GoEntry& e, AppState& s)
     const std::optional<double> ramp = fuelOf(e.fuel[0]);
     if (ramp) s.WBFuel = *ramp;
     const double fmax = MaxRampFuel(s.FuelDensity);
+    // A grouped thousand is refused for what it may mean, not against the maximum.
+    if (const std::optional<std::string> note = GroupedThousandNote(e.fuel[0]))
+        return refused("Please Correct Fuel amount!\r\n" + *note, Focus::RampFuel);
     if (!ramp || s.WBFuel > fmax || s.WBFuel < 0)
         return refused("Please Correct Fuel amount! (" + NumText(fmax) + " lbs Max.)", Focus::RampFuel);
     const std::optional<double> taxi = fuelOf(e.fuel[1]);
     if (taxi) s.WBFuelBurned[1] = *taxi;
     if (!taxi || s.WBFuelBurned[1] > s.WBFuel || s.WBFuelBurned[1] < 0)
-        return refused("Please Correct Taxi Fuel Burned", Focus::TaxiFuel);
+        return refused(withWhy("Please Correct Taxi Fuel Burned", e.fuel[1]), Focus::TaxiFuel);
     const std::optional<double> trip = fuelOf(e.fuel[2]);
     if (trip) s.WBFuelBurned[2] = *trip;
     if (!trip || s.WBFuelBurned[1] + s.WBFuelBurned[2] > s.WBFuel || s.WBFuelBurned[2] < 0)
-        return refused("Please Correct Trip Fuel Burned", Focus::TripFuel);
+        return refused(withWhy("Please Correct Trip Fuel Burned", e.fuel[2]), Focus::TripFuel);
     return std::nullopt;
 }
 
@@ -334,12 +346,14 @@ std::optional<Said> TakeStations(StationEntry& e, AppState& s)
         if (e.baggs[j].empty()) e.baggs[j] = "0";
     for (int i = 1; i <= s.NumSeats && i <= MaxSeats; ++i) {
         const auto v = BoxNumber(e.seats[i]);
-        if (!v || *v < 0) return refused("Please Correct Seat Weight #" + std::to_string(i), Focus::Seat, i);
+        if (!v || *v < 0)
+            return refused(withWhy("Please Correct Seat Weight #" + std::to_string(i), e.seats[i]), Focus::Seat, i);
         s.SeatWeight[i] = *v;
     }
     for (int j = 1; j <= s.NumBaggs && j <= MaxBaggs; ++j) {
         const auto v = BoxNumber(e.baggs[j]);
-        if (!v || *v < 0) return refused("Please Correct Baggage Weight #" + std::to_string(j), Focus::Bagg, j);
+        if (!v || *v < 0)
+            return refused(withWhy("Please Correct Baggage Weight #" + std::to_string(j), e.baggs[j]), Focus::Bagg, j);
         s.BaggWeight[j] = *v;
     }
     s.TotalSeatWeight = 0;

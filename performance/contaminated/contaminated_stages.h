@@ -7,10 +7,13 @@
 
 namespace perf {
 
-// Contaminant-depth stage (standing water, slush): runs only when Depth > 0.125 in.
+// The depth stages run only above the shallowest contaminant the charts take, in.
+inline constexpr double kShallowestDepth = 0.125;
+
+// Contaminant-depth stage (standing water, slush): runs only when Depth > kShallowestDepth.
 struct DepthStage {
   std::span<const BandFit> lines;  // fits in Depth, one ChartPoint each from 1
-  void (*helper)(Engine&);       // the reference-line helper of the family
+  const ReferenceLines& reference;  // the family's reference lines, carried at the chart value
   double offset;                 // added after the interpolation (and the limit)
   // Slush only: when the chart value F0 is above limitLength and Depth is above
   // threshold(F0), the corrected value is limit(F0). Null when there is no limit.
@@ -39,6 +42,27 @@ struct ContaminatedCorrections {
   const WindStage* wind;
   const AntiIceStage* antiIce;   // null: no anti-ice stage (standing water, slush)
 };
+
+// One reading of the depth stage of a wet-snow, dry-snow, slush or standing-water field-length
+// wrapper, as the wrapper took it at Depth.
+struct DepthReading {
+  std::span<const BandFit> lines;   // the depth lines' fits, written to ChartPoint from 1
+  const ReferenceLines& reference;  // their family
+  double chartValue;                // the uncorrected chart value, at which the lines are carried
+  double betweenLines;              // the value carried between the lines at Depth
+  double offset;                    // what the stage adds after the lines (and the limit)
+  double limitDepth;                // beyond it the limit value stands; infinite where none does
+  double value;                     // the stage's value at Depth, all of the above taken
+};
+
+// What the depth stage gives while Engine::HoldDepthStage is set: the greatest value it takes at
+// any depth from the shallowest up to Depth. At the shallowest depth the stage does not run and
+// the chart value stands; above it the value carried between the depth lines plus the offset, up
+// to the limit depth, and beyond it the limit value, which a layer deeper than the limit depth
+// finds in its own value. The slope and wind stages after it never give a shorter run for a
+// longer one, so the field length is then the greatest the chart gives at any depth up to the
+// case's. A value that is not a number stays one.
+double HeldDepthStage(const Engine& e, const DepthReading& r);
 
 // Reads `chart` at the two 1000-ft steps around `altitude`, copies the value to
 // `output`, then runs the stages in the order depth, slope, wind, anti-ice and

@@ -1,8 +1,13 @@
 // Wrappers of the wet-runway, standing-water and slush takeoff: altitude stepping
 // of the chart, then (field lengths, wet-runway V1) the flight-manual correction
 // stages for contaminant depth, runway slope, wind and engine anti-ice.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "performance/contaminated/contaminated.h"
 #include "performance/contaminated/contaminated_stages.h"
+#include "performance/contaminated/generated/reference_lines.h"
 #include "performance/contaminated/generated/slush_corrections.h"
 #include "performance/contaminated/generated/water_corrections.h"
 #include "performance/contaminated/generated/wet_corrections.h"
@@ -10,20 +15,63 @@
 
 namespace perf {
 
+double HeldDepthStage(const Engine& e, const DepthReading& r) {
+  double held = r.value;
+  auto raise = [&held](double value) {
+    if (value > held || std::isnan(value)) held = value;
+  };
+  raise(r.chartValue);
+  const double deepest = std::min(e.Depth, r.limitDepth);
+  if (!(deepest > kShallowestDepth)) return held;
+  const int u = UpperReferenceLine(r.reference, r.chartValue);
+  const double f = (r.reference.labels[u - 1] - r.chartValue) / r.reference.divisors[u - 2];
+  const int upper = r.reference.slots[u - 1] - 1;
+  const int lower = r.reference.slots[u - 2] - 1;
+  // Between two lines whose greatest value up to the case's depth is the one there, the value
+  // carried between them (a weighted mean, 0 <= f <= 1) has its greatest there too. How the
+  // lines rise does not hang on the weight: it is read once a request.
+  if (f >= 0.0 && f <= 1.0 && deepest == e.Depth) {
+    double upperRise = 0.0;
+    double lowerRise = 0.0;
+    if (e.Memo != nullptr && r.lines.size() <= ChartMemo::kMaxValues) {
+      const double* rise =
+          e.Memo->RisesAboveEnd(r.lines.data(), static_cast<int>(r.lines.size()), kShallowestDepth, e.Depth);
+      upperRise = rise[upper];
+      lowerRise = rise[lower];
+    } else {
+      upperRise = RiseAboveEnd(r.lines[upper], kShallowestDepth, e.Depth);
+      lowerRise = RiseAboveEnd(r.lines[lower], kShallowestDepth, e.Depth);
+    }
+    if (upperRise == 0.0 && lowerRise == 0.0) {
+      raise(r.betweenLines + r.offset);
+      return held;
+    }
+  }
+  raise(GreatestBetweenLines(r.lines[upper], r.lines[lower], f, kShallowestDepth, deepest).value + r.offset);
+  return held;
+}
+
 void RunContaminatedWrapper(Engine& e, StepChart chart, double altitude, const ContaminatedCorrections* c,
                             double& output) {
   ReadChartAtAltitude(e, chart, altitude);
   output = e.ChartResult;
   if (c == nullptr) return;
-  if (const DepthStage* d = c->depth; d != nullptr && e.Depth > 0.125) {
+  if (const DepthStage* d = c->depth; d != nullptr && e.Depth > kShallowestDepth) {
     // The limit is read at the chart value before the lines overwrite anything.
     const double f0 = e.ChartResult;
     const double threshold = d->threshold != nullptr ? EvaluateBandFit(*d->threshold, f0) : 0.0;
     const double limit = d->limit != nullptr ? EvaluateBandFit(*d->limit, f0) : 0.0;
     FillChartPointsOnce(e, d->lines, e.Depth);
-    d->helper(e);
-    if (d->limit != nullptr && output > d->limitLength && e.Depth > threshold) e.ChartResult = limit;
+    InterpolateReferenceLines(e, d->reference);
+    const double betweenLines = e.ChartResult;
+    const bool limited = d->limit != nullptr && output > d->limitLength;
+    if (limited && e.Depth > threshold) e.ChartResult = limit;
     e.ChartResult = e.ChartResult + d->offset;
+    if (e.HoldDepthStage) {
+      const double limitDepth = limited ? threshold : std::numeric_limits<double>::infinity();
+      e.ChartResult =
+          HeldDepthStage(e, {d->lines, d->reference, f0, betweenLines, d->offset, limitDepth, e.ChartResult});
+    }
   }
   if (const SlopeStage* s = c->slope; s != nullptr && e.RwySlope != 0.0) {
     FillChartPointsOnce(e, s->lines, e.RwySlope, s->firstSlot);
@@ -54,16 +102,16 @@ const AntiIceStage kAntiIceV1WetFlapsAppr{0.0, tables::AntiIceIncrementV1WetFlap
 
 // Standing water and slush: depth, slope, wind. The standing-water flaps-up
 // slope lines start at slot 0 (its 6000-ft line).
-const DepthStage kDepthTOdistWaterFlapsUp{tables::DepthTOdistWaterFlapsUp, &DepthLinesTOdistCntam,
+const DepthStage kDepthTOdistWaterFlapsUp{tables::DepthTOdistWaterFlapsUp, tables::DepthLinesTOdistCntam,
                                           tables::DepthOffsetTOdistWaterFlapsUp, nullptr, nullptr, 0.0};
-const DepthStage kDepthTOdistWaterFlapsAppr{tables::DepthTOdistWaterFlapsAppr, &DepthLinesTOdistCntam,
+const DepthStage kDepthTOdistWaterFlapsAppr{tables::DepthTOdistWaterFlapsAppr, tables::DepthLinesTOdistCntam,
                                             tables::DepthOffsetTOdistWaterFlapsAppr, nullptr, nullptr, 0.0};
-const DepthStage kDepthTOdistSlushFlapsUp{tables::DepthTOdistSlushFlapsUp, &DepthLinesTOdistCntam,
+const DepthStage kDepthTOdistSlushFlapsUp{tables::DepthTOdistSlushFlapsUp, tables::DepthLinesTOdistCntam,
                                           tables::DepthOffsetTOdistSlushFlapsUp,
                                           &tables::DepthThresholdTOdistSlushFlapsUp,
                                           &tables::DepthLimitTOdistSlushFlapsUp,
                                           tables::DepthLimitLengthTOdistSlushFlapsUp};
-const DepthStage kDepthTOdistSlushFlapsAppr{tables::DepthTOdistSlushFlapsAppr, &DepthLinesTOdistCntam,
+const DepthStage kDepthTOdistSlushFlapsAppr{tables::DepthTOdistSlushFlapsAppr, tables::DepthLinesTOdistCntam,
                                             tables::DepthOffsetTOdistSlushFlapsAppr,
                                             &tables::DepthThresholdTOdistSlushFlapsAppr,
                                             &tables::DepthLimitTOdistSlushFlapsAppr,

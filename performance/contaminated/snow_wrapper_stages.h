@@ -17,7 +17,7 @@ struct SnowDepthLimit {
 // Correction data of a wet-snow or dry-snow field-length wrapper.
 struct SnowFieldLengthStages {
   std::span<const BandFit> depthLines;  // values into ChartPoint(1..9)
-  void (*depthHelper)(Engine&);
+  const ReferenceLines& depthReference;  // the depth lines' family, carried at the chart value
   const SnowDepthLimit* limit;  // wet snow only
   double afterDepth;
   std::span<const BandFit> slopeLines;  // values into ChartPoint(1..5)

@@ -3,8 +3,12 @@
 // (wet snow with its limit distance for deep snow on long runs), runway slope
 // and wind. VR is V1 on these surfaces, and V2 the slush V2 but for wet snow
 // with flaps up.
+#include <limits>
+
 #include "performance/contaminated/contaminated.h"
 #include "performance/contaminated/contaminated_snow.h"
+#include "performance/contaminated/contaminated_stages.h"
+#include "performance/contaminated/generated/reference_lines.h"
 #include "performance/contaminated/generated/snow_stages.h"
 #include "performance/contaminated/snow_wrapper_stages.h"
 #include "performance/kernel/kernel.h"
@@ -12,10 +16,6 @@
 namespace perf {
 
 namespace {
-
-// The shallowest contaminant the takeoff window admits, in; the depth stage runs
-// only above it.
-constexpr double kNeutralDepth = 0.125;
 
 const SnowDepthLimit kLimitWetSnowFlapsUp{tables::LimitThresholdTOdistWetSnowFlapsUp,
                                           &tables::LimitDistTOdistWetSnowFlapsUp,
@@ -29,18 +29,25 @@ const SnowDepthLimit kLimitWetSnowFlapsAppr{tables::LimitThresholdTOdistWetSnowF
 void RunSnowFieldLength(Engine& e, StepChart chart, const SnowFieldLengthStages& s) {
   ReadChartAtAltitude(e, chart, e.PressAlt);
   e.TOFieldLength = e.ChartResult;
-  if (e.Depth > kNeutralDepth) {
+  if (e.Depth > kShallowestDepth) {
+    const double uncorrected = e.ChartResult;
     if (s.limit != nullptr) {
-      const double uncorrected = e.ChartResult;
       e.ChartPoint[10] = EvaluateBandFit(*s.limit->distance, uncorrected);
       e.ChartPoint[11] = EvaluateBandFit(*s.limit->depth, uncorrected);
     }
     FillChartPointsOnce(e, s.depthLines, e.Depth);
-    s.depthHelper(e);
-    if (s.limit != nullptr && e.TOFieldLength > s.limit->threshold && e.Depth > e.ChartPoint[11]) {
+    InterpolateReferenceLines(e, s.depthReference);
+    const double betweenLines = e.ChartResult;
+    const bool limited = s.limit != nullptr && e.TOFieldLength > s.limit->threshold;
+    if (limited && e.Depth > e.ChartPoint[11]) {
       e.ChartResult = e.ChartPoint[10];
     }
     e.ChartResult = e.ChartResult + s.afterDepth;
+    if (e.HoldDepthStage) {
+      const double limitDepth = limited ? e.ChartPoint[11] : std::numeric_limits<double>::infinity();
+      e.ChartResult = HeldDepthStage(
+          e, {s.depthLines, s.depthReference, uncorrected, betweenLines, s.afterDepth, limitDepth, e.ChartResult});
+    }
   }
   if (e.RwySlope != 0.0) {
     FillChartPointsOnce(e, s.slopeLines, e.RwySlope);
@@ -52,19 +59,19 @@ void RunSnowFieldLength(Engine& e, StepChart chart, const SnowFieldLengthStages&
 }
 
 const SnowFieldLengthStages kStagesTOdistWetSnowFlapsUp{
-    tables::DepthTOdistWetSnowFlapsUp, &DepthLinesTOdistWetSnowFlapsUp, &kLimitWetSnowFlapsUp,
+    tables::DepthTOdistWetSnowFlapsUp, tables::DepthLinesTOdistWetSnowFlapsUp, &kLimitWetSnowFlapsUp,
     tables::AfterDepthTOdistWetSnowFlapsUp, tables::SlopeTOdistWetSnowFlapsUp, &SlopeLinesTOdistWetSnowFlapsUp,
     tables::AfterSlopeTOdistWetSnowFlapsUp, &tables::WindTOdistWetSnowFlapsUp};
 const SnowFieldLengthStages kStagesTOdistWetSnowFlapsAppr{
-    tables::DepthTOdistWetSnowFlapsAppr, &DepthLinesTOdistCntam, &kLimitWetSnowFlapsAppr,
+    tables::DepthTOdistWetSnowFlapsAppr, tables::DepthLinesTOdistCntam, &kLimitWetSnowFlapsAppr,
     tables::AfterDepthTOdistWetSnowFlapsAppr, tables::SlopeTOdistWetSnowFlapsAppr, &SlopeLinesTOdistSlushWetDrySnow,
     tables::AfterSlopeTOdistWetSnowFlapsAppr, &tables::WindTOdistWetSnowFlapsAppr};
 const SnowFieldLengthStages kStagesTOdistDrySnowFlapsUp{
-    tables::DepthTOdistDrySnowFlapsUp, &DepthLinesTOdistCntam, nullptr,
+    tables::DepthTOdistDrySnowFlapsUp, tables::DepthLinesTOdistCntam, nullptr,
     tables::AfterDepthTOdistDrySnowFlapsUp, tables::SlopeTOdistDrySnowFlapsUp, &SlopeLinesTOdistSlushWetDrySnow,
     tables::AfterSlopeTOdistDrySnowFlapsUp, &tables::WindTOdistDrySnowFlapsUp};
 const SnowFieldLengthStages kStagesTOdistDrySnowFlapsAppr{
-    tables::DepthTOdistDrySnowFlapsAppr, &DepthLinesTOdistCntam, nullptr,
+    tables::DepthTOdistDrySnowFlapsAppr, tables::DepthLinesTOdistCntam, nullptr,
     tables::AfterDepthTOdistDrySnowFlapsAppr, tables::SlopeTOdistDrySnowFlapsAppr, &SlopeLinesTOdistSlushWetDrySnow,
     tables::AfterSlopeTOdistDrySnowFlapsAppr, &tables::WindTOdistDrySnowFlapsAppr};
 

@@ -33,6 +33,12 @@ struct Engine {
   // the record while it runs, so that chart values which stay put while a search
   // tries weights are read once (kernel.h, RequestMemoScope). Null outside a request.
   ChartMemo* Memo = nullptr;
+  // Not a variable of the computation either: while true, the depth stage of a contaminated
+  // field-length wrapper gives the greatest value it takes at any depth from the shallowest the
+  // charts take up to Depth, not its value at Depth alone. The takeoff driver sets it around the
+  // field length it works with, so that a deeper layer never needs less runway; a wrapper read
+  // without it gives the chart's own figure.
+  bool HoldDepthStage = false;
 };
 
 }  // namespace perf

@@ -1,5 +1,6 @@
 #include "performance/kernel/kernel.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -221,11 +222,142 @@ void FillChartPointsOnce(Engine& e, const BandFit* lineFits, int count, double x
 
 ChartMemo::ChartMemo() { std::memset(keys_, 0, sizeof keys_); }
 
-const double* ChartMemo::Keep(int slot, const BandFit* fits, int count, double x, std::uint64_t xBits) {
-  keys_[slot] = Key{fits, xBits, count};
+const double* ChartMemo::Keep(int slot, const Key& key, double x, double lo) {
+  keys_[slot] = key;
   double* values = values_[slot];
-  for (int k = 0; k < count; ++k) values[k] = Evaluate(fits[k], x);
+  if (key.count >= 0) {
+    for (int k = 0; k < key.count; ++k) values[k] = Evaluate(key.fits[k], x);
+  } else {
+    for (int k = 0; k < -key.count; ++k) values[k] = RiseAboveEnd(key.fits[k], lo, x);
+  }
   return values;
+}
+
+namespace {
+
+double Coefficient(const Band& band, int power) { return power <= band.degree ? band.c[power] : 0.0; }
+
+// Where c[0] + c[1]·x + c[2]·x² + c[3]·x³ turns: the roots of its slope
+// c[1] + 2·c[2]·x + 3·c[3]·x², taken in the form that loses no digits to cancellation.
+int TurningPoints(const double (&c)[4], double (&roots)[2]) {
+  const double a = 3.0 * c[3];
+  const double b = 2.0 * c[2];
+  const double k = c[1];
+  if (a == 0.0) {
+    if (b == 0.0) return 0;
+    roots[0] = -k / b;
+    return 1;
+  }
+  const double discriminant = b * b - 4.0 * a * k;
+  if (!(discriminant >= 0.0)) return 0;
+  const double q = -0.5 * (b + std::copysign(std::sqrt(discriminant), b));
+  int n = 0;
+  roots[n++] = q / a;
+  if (q != 0.0) roots[n++] = k / q;
+  return n;
+}
+
+// The extreme over lo <= x <= hi of a stage read from two fits in x: `value(bandA, bandB, x)`
+// gives it as the chart computes it, `cubic(bandA, bandB, c)` its coefficients on those bands.
+// Candidates: both ends, every edge of either fit inside (its value there, and the value just
+// below it on the bands before), and every turning point inside a band. Of equal values the
+// first taken stands, a value taken at a point before one approached just below it.
+template <class Value, class Cubic>
+Extreme ExtremeOverBands(const BandFit& a, const BandFit& b, double lo, double hi, bool greatest, Value value,
+                         Cubic cubic) {
+  constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+  if (!(lo <= hi)) return {kNotANumber, lo, false};
+  Extreme best{kNotANumber, lo, false};
+  bool found = false;
+  bool notANumber = false;
+  auto consider = [&](double v, double x, bool justBelow) {
+    if (std::isnan(v)) {
+      notANumber = true;
+    } else if (!found || (greatest ? v > best.value : v < best.value)) {
+      best = {v, x, justBelow};
+      found = true;
+    }
+  };
+  int ia = BandOf(a, lo);
+  int ib = BandOf(b, lo);
+  consider(value(a.bands[ia], b.bands[ib], lo), lo, false);
+  double from = lo;
+  for (;;) {
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    const double edgeA = ia < a.bandCount - 1 ? a.edges[ia] : kNone;
+    const double edgeB = ib < b.bandCount - 1 ? b.edges[ib] : kNone;
+    const double edge = std::min(edgeA, edgeB);
+    const double to = std::min(edge, hi);
+    double c[4];
+    cubic(a.bands[ia], b.bands[ib], c);
+    double roots[2];
+    for (int k = 0, n = TurningPoints(c, roots); k < n; ++k) {
+      if (roots[k] > from && roots[k] < to) consider(value(a.bands[ia], b.bands[ib], roots[k]), roots[k], false);
+    }
+    if (!(edge <= hi)) break;
+    const double below = value(a.bands[ia], b.bands[ib], edge);
+    if (edge == edgeA) ++ia;
+    if (edge == edgeB) ++ib;
+    consider(value(a.bands[ia], b.bands[ib], edge), edge, false);
+    consider(below, edge, true);
+    if (edge == hi) {
+      if (notANumber) best.value = kNotANumber;
+      return best;
+    }
+    from = edge;
+  }
+  consider(value(a.bands[ia], b.bands[ib], hi), hi, false);
+  if (notANumber) best.value = kNotANumber;
+  return best;
+}
+
+}  // namespace
+
+double RiseAboveEnd(const BandFit& fit, double lo, double hi) {
+  auto value = [](const Band& band, const Band&, double x) { return Sum(band, x, PolyOrder::HighestFirst); };
+  auto cubic = [](const Band& band, const Band&, double (&c)[4]) {
+    for (int p = 0; p < 3; ++p) c[p] = Coefficient(band, p);
+    c[3] = 0.0;
+  };
+  const double greatest = ExtremeOverBands(fit, fit, lo, hi, true, value, cubic).value;
+  return greatest - EvaluateBandFit(fit, hi);
+}
+
+Extreme GreatestBetweenLines(const BandFit& upper, const BandFit& lower, double f, double lo, double hi) {
+  auto value = [f](const Band& u, const Band& l, double x) {
+    const double pu = Sum(u, x, PolyOrder::HighestFirst);
+    const double pl = Sum(l, x, PolyOrder::HighestFirst);
+    return pu - f * (pu - pl);
+  };
+  auto cubic = [f](const Band& u, const Band& l, double (&c)[4]) {
+    for (int p = 0; p < 3; ++p) c[p] = Coefficient(u, p) - f * (Coefficient(u, p) - Coefficient(l, p));
+    c[3] = 0.0;
+  };
+  return ExtremeOverBands(upper, lower, lo, hi, true, value, cubic);
+}
+
+Extreme LeastAboveHighestAltitude(const BandFit& at8000, const BandFit& at10000, double altAtZero,
+                                  double altPerDegree, double tLow, double tHigh) {
+  constexpr double kHighest = 10000.0;
+  constexpr double kSpacing = 2000.0;
+  auto value = [&](const Band& high, const Band& low, double t) {
+    const double p10 = Sum(high, t, PolyOrder::HighestFirst);
+    const double p8 = Sum(low, t, PolyOrder::HighestFirst);
+    const double alt = altAtZero + altPerDegree * t;
+    return p10 - ((kHighest - alt) / kSpacing) * (p10 - p8);
+  };
+  // P10 + (g + h·t)·(P10 - P8), with g + h·t the fraction of the spacing above the highest line.
+  const double g = (altAtZero - kHighest) / kSpacing;
+  const double h = altPerDegree / kSpacing;
+  auto cubic = [g, h](const Band& high, const Band& low, double (&c)[4]) {
+    double d[3];
+    for (int p = 0; p < 3; ++p) d[p] = Coefficient(high, p) - Coefficient(low, p);
+    c[0] = Coefficient(high, 0) + g * d[0];
+    c[1] = Coefficient(high, 1) + g * d[1] + h * d[0];
+    c[2] = Coefficient(high, 2) + g * d[2] + h * d[1];
+    c[3] = h * d[2];
+  };
+  return ExtremeOverBands(at10000, at8000, tLow, tHigh, false, value, cubic);
 }
 
 void ApplyWindStage(Engine& e, const WindStage& wind) {

@@ -144,6 +144,38 @@ inline void FillChartPointsOnce(Engine& e, std::span<const BandFit> lineFits, do
   FillChartPointsOnce(e, lineFits.data(), static_cast<int>(lineFits.size()), x, first);
 }
 
+// ---- Extremes of a stage over an interval -------------------------------------
+
+// The greatest or least value a stage takes while the variable its lines are read at runs
+// over an interval, found from the lines themselves rather than from readings on a grid: on
+// each band of the lines (polynomials of degree 2 at most) the stage is a polynomial of degree
+// 3 at most, whose extremes lie at the ends of the band or where it turns. The holds read them,
+// so that a figure held over every shallower depth, lower SID point or lighter weight is never
+// kinder than the chart's own at any of them, between any two readings too.
+struct Extreme {
+  double value;    // not a number where the stage gives one anywhere on the interval
+  double at;       // where it is taken
+  bool justBelow;  // approached just below `at`, an edge where two bands do not quite meet
+};
+
+// How far a fit of degree 2 at most rises above its value at hi anywhere over lo <= x <= hi
+// (0 where its greatest value there is the one at hi), the value just below an edge included.
+double RiseAboveEnd(const BandFit& fit, double lo, double hi);
+
+// The greatest value of a reference-line stage carried between lines u-1 and u at a fixed
+// running value, upper(x) - f × (upper(x) - lower(x)) as InterpolateReferenceLines computes it,
+// for lo <= x <= hi: upper and lower are the fits of lines u and u-1 in x, and
+// f = (L(u) - running value) / divisor. An empty interval gives a value that is not a number.
+Extreme GreatestBetweenLines(const BandFit& upper, const BandFit& lower, double f, double lo, double hi);
+
+// The least value of the altitude interpolation above its highest line, where it extrapolates
+// the band from 8000 to 10000 ft, P(10000) - ((10000 - alt) / 2000) × (P(10000) - P(8000)),
+// with P the altitude lines' fits in temperature, read along a straight line of altitude and
+// temperature, alt = altAtZero + altPerDegree × t, for tLow <= t <= tHigh (`at` is the
+// temperature). An empty interval gives a value that is not a number.
+Extreme LeastAboveHighestAltitude(const BandFit& at8000, const BandFit& at10000, double altAtZero,
+                                  double altPerDegree, double tLow, double tHigh);
+
 // ---- Chart values read once per request -------------------------------------
 
 // A limit-weight search reads its charts at up to 17 trial weights, and most of
@@ -164,19 +196,12 @@ class ChartMemo {
 
   // fits[0 .. count-1] evaluated at x (count at most kMaxValues), each fit
   // evaluated on the first reading only.
-  const double* Values(const BandFit* fits, int count, double x) {
-    const auto xBits = std::bit_cast<std::uint64_t>(x);
-    const auto address = reinterpret_cast<std::uintptr_t>(fits);
-    // Fibonacci hashing of the key onto the slots, then a short linear probe.
-    unsigned i = static_cast<unsigned>(((address >> 3) ^ xBits ^ (xBits >> 32)) * 0x9E3779B97F4A7C15ull >>
-                                       (64 - kSlotBits));
-    for (int probe = 0; probe < kProbes; ++probe, i = (i + 1) % kSlots) {
-      const Key& key = keys_[i];
-      if (key.fits == fits && key.xBits == xBits && key.count == count) return values_[i];
-      if (key.fits == nullptr) return Keep(static_cast<int>(i), fits, count, x, xBits);
-    }
-    // No free slot near its own: the reading is evaluated but not kept.
-    return Keep(kSlots, fits, count, x, xBits);
+  const double* Values(const BandFit* fits, int count, double x) { return Find(fits, count, x, 0.0); }
+
+  // RiseAboveEnd of each of fits[0 .. count-1] over lo <= x <= hi (count at most kMaxValues),
+  // each worked out on the first reading only.
+  const double* RisesAboveEnd(const BandFit* fits, int count, double lo, double hi) {
+    return Find(fits, -count, hi, lo);
   }
 
  private:
@@ -186,9 +211,27 @@ class ChartMemo {
   struct Key {
     const BandFit* fits;  // null: a free slot
     std::uint64_t xBits;
-    int count;
+    std::uint64_t loBits;  // RisesAboveEnd only
+    int count;             // negative for RisesAboveEnd
   };
-  const double* Keep(int slot, const BandFit* fits, int count, double x, std::uint64_t xBits);
+
+  const double* Find(const BandFit* fits, int count, double x, double lo) {
+    const auto xBits = std::bit_cast<std::uint64_t>(x);
+    const auto loBits = std::bit_cast<std::uint64_t>(lo);
+    const auto address = reinterpret_cast<std::uintptr_t>(fits);
+    // Fibonacci hashing of the key onto the slots, then a short linear probe.
+    unsigned i = static_cast<unsigned>(((address >> 3) ^ xBits ^ (xBits >> 32) ^ static_cast<unsigned>(count)) *
+                                           0x9E3779B97F4A7C15ull >>
+                                       (64 - kSlotBits));
+    for (int probe = 0; probe < kProbes; ++probe, i = (i + 1) % kSlots) {
+      const Key& key = keys_[i];
+      if (key.fits == fits && key.xBits == xBits && key.count == count && key.loBits == loBits) return values_[i];
+      if (key.fits == nullptr) return Keep(static_cast<int>(i), Key{fits, xBits, loBits, count}, x, lo);
+    }
+    // No free slot near its own: the reading is worked out but not kept.
+    return Keep(kSlots, Key{fits, xBits, loBits, count}, x, lo);
+  }
+  const double* Keep(int slot, const Key& key, double x, double lo);
 
   // One slot more than the table, for readings that are not kept.
   Key keys_[kSlots + 1];

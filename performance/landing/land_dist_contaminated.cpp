@@ -3,6 +3,8 @@
 // lines at OAT, interpolates at PressAlt, carries the value along its weight lines
 // (not at exactly 10000 lb), its slope lines (not at exactly 0 %), applies the wind
 // stage and leaves ContamLandDist and a second distance, ContamLandDistAlt.
+#include <cmath>
+
 #include "performance/kernel/kernel.h"
 #include "performance/landing/generated/land_dist_comp_snow.h"
 #include "performance/landing/generated/land_dist_dry_snow.h"
@@ -15,18 +17,47 @@ namespace perf {
 
 namespace {
 
-void AltitudeStage(Engine& e, std::span<const BandFit> altLines, double addFt) {
-  FillChartPoints(e, altLines, e.OAT);
+// The altitude and weight stages of a chart: the altitude lines read at OAT and interpolated at
+// PressAlt, plus an addition; then, but at exactly 10000 lb, the weight lines read at Weight
+// carry the value along their reference lines, plus an addition.
+struct AltitudeAndWeight {
+  std::span<const BandFit> altitudeLines;
+  double altitudeAddFt;
+  std::span<const BandFit> weightLines;  // written to ChartPoint from 1
+  const ReferenceLines& weightReference;
+  double weightAddFt;
+};
+
+const AltitudeAndWeight kLandDistWaterStages{tables::LandDistWaterAltLines, tables::LandDistWaterAltAddFt,
+                                     tables::LandDistWaterWeightLines, tables::LandDistWaterWeightRef,
+                                     tables::LandDistWaterWeightAddFt};
+// No addition after the altitude interpolation on this chart.
+const AltitudeAndWeight kLandDistSlushStages{tables::LandDistSlushAltLines, 0.0, tables::LandDistSlushWeightLines,
+                                     tables::LandDistSlushWeightRef, tables::LandDistSlushWeightAddFt};
+const AltitudeAndWeight kLandDistWetSnowStages{tables::LandDistWetSnowAltLines, tables::LandDistWetSnowAltAddFt,
+                                       tables::LandDistWetSnowWeightLines, tables::LandDistWetSnowWeightRef,
+                                       tables::LandDistWetSnowWeightAddFt};
+const AltitudeAndWeight kLandDistDrySnowStages{tables::LandDistDrySnowAltLines, tables::LandDistDrySnowAltAddFt,
+                                       tables::LandDistDrySnowWeightLines, tables::LandDistDrySnowWeightRef,
+                                       tables::LandDistDrySnowWeightAddFt};
+const AltitudeAndWeight kLandDistCompSnowStages{tables::LandDistCompSnowAltLines, tables::LandDistCompSnowAltAdjustFt,
+                                        tables::LandDistCompSnowWeightLines, tables::LandDistCompSnowWeightRef,
+                                        tables::LandDistCompSnowWeightAdjustFt};
+
+// The chart is drawn for this weight, lb: there the weight stage, addition included, does not run.
+constexpr double kDrawnWeight = 10000.0;
+
+void AltitudeStage(Engine& e, const AltitudeAndWeight& s) {
+  FillChartPoints(e, s.altitudeLines, e.OAT);
   InterpolatePressAlt(e);
-  e.ChartResult = e.ChartResult + addFt;
+  e.ChartResult = e.ChartResult + s.altitudeAddFt;
 }
 
-void WeightStage(Engine& e, std::span<const BandFit> weightLines, void (*weightLinesProc)(Engine&),
-                 double addFt) {
-  if (e.Weight == 10000.0) return;
-  FillChartPoints(e, weightLines, e.Weight);
-  weightLinesProc(e);
-  e.ChartResult = e.ChartResult + addFt;
+void WeightStage(Engine& e, const AltitudeAndWeight& s) {
+  if (e.Weight == kDrawnWeight) return;
+  FillChartPoints(e, s.weightLines, e.Weight);
+  InterpolateReferenceLines(e, s.weightReference);
+  e.ChartResult = e.ChartResult + s.weightAddFt;
 }
 
 void SlopeStage(Engine& e, std::span<const BandFit> slopeLines, void (*slopeLinesProc)(Engine&),
@@ -44,7 +75,42 @@ void FinishWithMap(Engine& e, const BandFit& outputMap) {
   e.ContamLandDistAlt = e.ChartResult;
 }
 
+// The stages of the chart LandDistCntam calls for a runway condition; null where none.
+const AltitudeAndWeight* StagesOf(int rwyCond) {
+#define TAVRIN_STAGES_FOR_CONDITION(Chart, Condition) \
+  if (rwyCond == (Condition)) return &k##Chart##Stages;
+  TAVRIN_LANDING_CONTAMINATED_CHARTS(TAVRIN_STAGES_FOR_CONDITION)
+#undef TAVRIN_STAGES_FOR_CONDITION
+  return nullptr;
+}
+
 }  // namespace
+
+double LongestContaminatedLandingWeight(Engine& e, double lightest) {
+  const double weight = e.Weight;
+  const AltitudeAndWeight* s = StagesOf(e.RwyCond);
+  if (s == nullptr || !(weight > lightest)) return weight;
+  // The value the weight stage starts from does not hang on the weight.
+  AltitudeStage(e, *s);
+  const double drawn = e.ChartResult;
+  const ReferenceLines& r = s->weightReference;
+  const int u = UpperReferenceLine(r, drawn);
+  const double f = (r.labels[u - 1] - drawn) / r.divisors[u - 2];
+  const Extreme x = GreatestBetweenLines(s->weightLines[r.slots[u - 1] - 1], s->weightLines[r.slots[u - 2] - 1], f,
+                                         lightest, weight);
+  if (std::isnan(x.value)) return weight;
+  const bool drawnWeightAmong = lightest <= kDrawnWeight && kDrawnWeight <= weight;
+  if (drawnWeightAmong && drawn > x.value + s->weightAddFt) return kDrawnWeight;
+  // The value between the lines at the drawn weight, or just below an edge, is approached by
+  // the weights beside it, where the chart reads it: the nearest one inside the range.
+  double at = x.at;
+  if (x.justBelow || (at == kDrawnWeight && at == weight)) {
+    at = std::nextafter(at, -HUGE_VAL);
+  } else if (at == kDrawnWeight) {
+    at = std::nextafter(at, HUGE_VAL);
+  }
+  return at;
+}
 
 // A condition no chart serves (not a contaminated runway) writes nothing.
 void LandDistCntam(Engine& e) {
@@ -61,8 +127,8 @@ void LandDistCntam(Engine& e) {
 
 void LandDistCompSnow(Engine& e) {
   using namespace tables;
-  AltitudeStage(e, LandDistCompSnowAltLines, LandDistCompSnowAltAdjustFt);
-  WeightStage(e, LandDistCompSnowWeightLines, WeightLinesLandDistCompSnow, LandDistCompSnowWeightAdjustFt);
+  AltitudeStage(e, kLandDistCompSnowStages);
+  WeightStage(e, kLandDistCompSnowStages);
   SlopeStage(e, LandDistCompSnowSlopeLines, SlopeLinesLandDistCompSnow, 0.0);  // no addition here
   ApplyWindStage(e, LandDistCompSnowWind);
   e.ContamLandDist = e.ChartResult;
@@ -74,8 +140,8 @@ void LandDistCompSnow(Engine& e) {
 
 void LandDistDrySnow(Engine& e) {
   using namespace tables;
-  AltitudeStage(e, LandDistDrySnowAltLines, LandDistDrySnowAltAddFt);
-  WeightStage(e, LandDistDrySnowWeightLines, WeightLinesLandDistDrySnow, LandDistDrySnowWeightAddFt);
+  AltitudeStage(e, kLandDistDrySnowStages);
+  WeightStage(e, kLandDistDrySnowStages);
   SlopeStage(e, LandDistDrySnowSlopeLines, SlopeLinesLandDistWetDrySnow, LandDistDrySnowSlopeAddFt);
   ApplyWindStage(e, LandDistDrySnowWind);
   FinishWithMap(e, LandDistDrySnowOutputMap);
@@ -83,8 +149,8 @@ void LandDistDrySnow(Engine& e) {
 
 void LandDistWetSnow(Engine& e) {
   using namespace tables;
-  AltitudeStage(e, LandDistWetSnowAltLines, LandDistWetSnowAltAddFt);
-  WeightStage(e, LandDistWetSnowWeightLines, WeightLinesLandDistWetSnow, LandDistWetSnowWeightAddFt);
+  AltitudeStage(e, kLandDistWetSnowStages);
+  WeightStage(e, kLandDistWetSnowStages);
   SlopeStage(e, LandDistWetSnowSlopeLines, SlopeLinesLandDistWetDrySnow, LandDistWetSnowSlopeAddFt);
   ApplyWindStage(e, LandDistWetSnowWind);
   FinishWithMap(e, LandDistWetSnowOutputMap);
@@ -94,10 +160,8 @@ void LandDistWetSnow(Engine& e) {
 
 void LandDistSlush(Engine& e) {
   using namespace tables;
-  // No addition after the altitude interpolation on this chart.
-  FillChartPoints(e, LandDistSlushAltLines, e.OAT);
-  InterpolatePressAlt(e);
-  WeightStage(e, LandDistSlushWeightLines, WeightLinesLandDistSlush, LandDistSlushWeightAddFt);
+  AltitudeStage(e, kLandDistSlushStages);
+  WeightStage(e, kLandDistSlushStages);
   // Every specific gravity up to the threshold reads as the threshold itself.
   if (e.Depth > LandDistSlushSpecGravThreshold) {
     FillChartPoints(e, LandDistSlushSpecGravLines, e.Depth);
@@ -113,8 +177,8 @@ void LandDistSlush(Engine& e) {
 
 void LandDistWater(Engine& e) {
   using namespace tables;
-  AltitudeStage(e, LandDistWaterAltLines, LandDistWaterAltAddFt);
-  WeightStage(e, LandDistWaterWeightLines, WeightLinesLandDistWater, LandDistWaterWeightAddFt);
+  AltitudeStage(e, kLandDistWaterStages);
+  WeightStage(e, kLandDistWaterStages);
   SlopeStage(e, LandDistWaterSlopeLines, SlopeLinesLandDistWater, LandDistWaterSlopeAddFt);
   ApplyWindStage(e, LandDistWaterWind);
   FinishWithMap(e, LandDistWaterOutputMap);

@@ -76,6 +76,13 @@ namespace perf {
 // climb weight reaches it, and the landing window checks the gradient at the weight shown.
 inline constexpr double kRequiredApproachClimbPercent = 1.3;
 
+// The weight from `lightest` up to Weight at which the contaminated-runway chart of the case
+// (RwyCond) carries the greatest value into its slope and wind stages, found from its weight
+// lines: since those stages never give a shorter run for a longer one, the weight at which the
+// chart gives its longest distances of all those weights. Weight itself where no lighter one
+// gives more, or where RwyCond has no contaminated chart.
+double LongestContaminatedLandingWeight(Engine& e, double lightest);
+
 TAVRIN_LANDING_PROCEDURES(TAVRIN_DECLARE_PROCEDURE)
 TAVRIN_LANDING_CONTAMINATED_CHARTS(TAVRIN_DECLARE_PROCEDURE)
 TAVRIN_LANDING_REFERENCE_LINES(TAVRIN_DECLARE_PROCEDURE)

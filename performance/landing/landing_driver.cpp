@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "performance/kernel/held_over_grid.h"
 #include "performance/kernel/kernel.h"
 #include "performance/landing/generated/land_dist_dry_wet.h"
 #include "performance/landing/landing.h"
@@ -52,10 +51,6 @@ void LimitByApproachClimb(Engine& e) {
   e.LandClimbLimitedWeight = reached;
 }
 
-// The weights the contaminated distances are held over, lb: steps from the lightest
-// landing weight up to the heaviest.
-constexpr double kLandWeightStep = 10.0;
-
 // The contaminated chart's distance (flaps down, and flaps up) at weight w, lengthened by
 // the dry runway's factor for ice accumulation, which the contaminated chart does not carry.
 std::array<double, 2> ContaminatedDistancesAt(Engine& e, double w) {
@@ -69,21 +64,16 @@ std::array<double, 2> ContaminatedDistancesAt(Engine& e, double w) {
 
 // A heavier aircraft never lands in less distance. The contaminated charts' weight lines
 // are quoted, and some fall over part of the weights (standing water's first two between
-// about 11600 and 12000 lb), so the chart's distance can fall as the weight rises: the
-// distances are held at the lighter weights' figures, over a fixed grid of weights from the
-// lightest landing weight up in steps of 10 lb. The chart itself keeps its quoted values.
+// about 11600 and 12000 lb), and the charts are drawn for 10000 lb, where their weight stage
+// and its addition do not run: the chart's distance can fall as the weight rises. The distances
+// are those of the weight, from the lightest landing weight up to the case's, at which the chart
+// gives its longest, found from its weight lines once. The chart itself keeps its quoted values.
 void ContaminatedDistancesHeld(Engine& e) {
   const double weight = e.Weight;
-  const std::array<double, 2> own = ContaminatedDistancesAt(e, weight);
-  std::array<double, 2> held = own;
-  const double lightest = e.MinLandWeight;
-  const double heaviest = lightest + std::ceil((e.MaxTOWeight - lightest) / kLandWeightStep) * kLandWeightStep;
-  if (std::isfinite(lightest) && std::isfinite(heaviest) && weight > lightest && heaviest > lightest) {
-    held = HeldOverGrid(weight, lightest, kLandWeightStep, heaviest, own,
-                        [&](double w) { return ContaminatedDistancesAt(e, w); });
-  }
+  const double longest = LongestContaminatedLandingWeight(e, e.MinLandWeight);
+  const std::array<double, 2> held = ContaminatedDistancesAt(e, longest);
   // The case's own reading last, so every other value it leaves is the case's.
-  ContaminatedDistancesAt(e, weight);
+  if (longest != weight) ContaminatedDistancesAt(e, weight);
   e.ContamLandDist = held[0];
   e.ActualLandDist = held[0];
   e.ChartResult = held[0];

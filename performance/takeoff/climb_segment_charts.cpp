@@ -99,4 +99,12 @@ TAVRIN_CLIMB_CHARTS(TAVRIN_CLIMB_CHART)
 TAVRIN_CLIMB_CHARTS(TAVRIN_CLIMB_PROCEDURES)
 #undef TAVRIN_CLIMB_PROCEDURES
 
+std::span<const BandFit> ClimbChartAltitudeLines(Procedure chart) {
+#define TAVRIN_CLIMB_CHART_LINES(Member, ...) \
+  if (chart == &Member) return k##Member.altitudeLines;
+  TAVRIN_CLIMB_CHARTS(TAVRIN_CLIMB_CHART_LINES)
+#undef TAVRIN_CLIMB_CHART_LINES
+  return {};
+}
+
 }  // namespace perf

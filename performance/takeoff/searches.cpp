@@ -3,6 +3,8 @@
 // the highest weight that met its requirement.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <span>
 
 #include "performance/takeoff/takeoff.h"
 #include "performance/takeoff/takeoff_charts.h"
@@ -22,12 +24,8 @@ constexpr double kThirdSegmentHeight = 400.0;
 constexpr double kThirdSegmentReadHeight = 1500.0;
 // The climb charts' highest altitude line, ft: above it they are extrapolated.
 constexpr double kHighestDrawnChartAltitudeFt = 10000.0;
-// The chart altitudes a SID climb is read at through the extrapolated part lie this far apart, ft.
-constexpr double kExtrapolatedGridFt = 500.0;
-// Through the extrapolated part a SID climb is also read this much colder, degC, on a fixed
-// grid, this many times.
-constexpr double kColderReadingStepC = 0.5;
-constexpr int kColderReadings = 12;
+// The climb charts' altitude lines: 0, 2000 .. 10000 ft.
+constexpr std::size_t kAltitudeLines = 6;
 // Near obstacle charts serve obstacles no higher and no farther than these, ft.
 constexpr double kNearChartHeight = 120.0;
 constexpr double kNearChartDistance = 1000.0;
@@ -290,7 +288,13 @@ ObstacleJudgement JudgeObstacle(Engine& e, const TakeoffCalls& calls, double w) 
 void FindFieldLengthWeight(Engine& e, const TakeoffCalls& calls) {
   auto trial = [&](double w) {
     e.Weight = w;
-    DoTOdistDryFloor(e, calls);
+    // A failed request shows the field length it needs at the least weight: that trial reads
+    // every floor; the others stop at the first figure that does not fit.
+    if (w == e.MinTOWeight) {
+      DoTOdistDryFloor(e, calls);
+    } else {
+      DoTOdistDryFloorAgainst(e, calls, e.RwyLength);
+    }
     if (e.TOFieldLength == e.RwyLength) return Outcome::Equal;
     return e.TOFieldLength < e.RwyLength ? Outcome::Better : Outcome::Worse;
   };
@@ -299,61 +303,84 @@ void FindFieldLengthWeight(Engine& e, const TakeoffCalls& calls) {
   }
 }
 
-// The net second-segment gradient of the climb to a SID point h ft above the field, read at the
-// chart altitude PressAlt + h and ChartOAT falling 1.8 degC per 1000 ft. The climb charts are
-// drawn up to 10000 ft and extrapolated above, where the colder air read higher up can give more
-// gradient than lower down. There the climb is read on a fixed 500-ft grid of chart altitudes
-// from 10000 ft up: the least reading up to each grid altitude, joined by straight lines, which
-// never rises with the SID point, so a higher SID point never allows more weight.
-//
-// Above 10000 ft the extrapolated chart also gains gradient with temperature over a few
-// degrees. There the climb is read in the same way over temperature: on a fixed 0.5-degC grid,
-// the least reading from 6 degC colder up to each grid temperature, joined by a straight line
-// to the next, which never rises with the day's temperature, so that a warmer day never allows
-// more weight either. A colder reading that is not a number is left out; the two grid
-// temperatures beside the day's stand for it, and one that is not a number is a requirement
-// not met.
-double SIDClimbGradient(Engine& e, const TakeoffCalls& calls, double h) {
-  auto read = [&](double chartAlt) {
-    const double above = chartAlt - e.PressAlt;
-    auto at = [&](double chartOAT) {
-      e.ChartAlt = chartAlt;
-      e.ChartOAT = chartOAT;
-      calls.DoSeg2Grad(e);
-      return e.NetSeg2Gradient;
-    };
-    const double oat = e.OAT - above * kLapseRatePerFt;
-    if (!(chartAlt > kHighestDrawnChartAltitudeFt)) return at(oat);
-    const double below = std::floor(oat / kColderReadingStepC) * kColderReadingStepC;
-    double least = at(below);
-    for (int k = 1; k <= kColderReadings; ++k) {
-      const double colder = at(below - k * kColderReadingStepC);
-      if (colder < least) least = colder;
-    }
-    const double warmer = at(below + kColderReadingStepC);
-    const double next = std::isnan(warmer) || warmer < least ? warmer : least;
-    return least + (next - least) * (oat - below) / kColderReadingStepC;
-  };
-  // The lesser of two readings; one that is not a number stays one, a requirement not met.
-  auto lesser = [](double a, double b) { return std::isnan(b) || b < a ? b : a; };
+namespace {
+
+// Where the climb to a SID point is read on the net second-segment chart.
+struct ClimbPoint {
+  double alt;  // chart altitude, ft
+  double oat;  // chart temperature, degC
+};
+
+// Where the climb to a SID point h ft above the field is read: at the chart altitude
+// PressAlt + h and ChartOAT falling 1.8 degC per 1000 ft from OAT. The climb charts are drawn
+// up to 10000 ft and extrapolated above, where the colder air read higher up can give more
+// gradient than lower down, and where the chart also gains gradient with temperature over a
+// few degrees. There a higher SID point never allows more weight than a lower one, nor a warmer
+// day more than a colder one: the climb is read where the chart gives the least gradient of
+// every point on the way from 10000 ft up to the SID point, on the day itself and on every
+// colder day down to the coldest a takeoff case takes. Those points fill a parallelogram of
+// chart altitude and temperature; the chart is straight in altitude at any one temperature, so
+// its least lies on the parallelogram's edges, found from the chart's altitude lines. The
+// gradient after the weight, wind and anti-ice stages never falls as the altitude stage's value
+// rises, so that point gives the least gradient at every trial weight: it is found once a
+// request. A point that is not a number leaves the requirement not met.
+ClimbPoint SIDClimbPoint(const Engine& e, double h) {
   const double point = e.PressAlt + h;
-  double alt = std::max(kHighestDrawnChartAltitudeFt, std::ceil(e.PressAlt / kExtrapolatedGridFt) * kExtrapolatedGridFt);
-  if (!(point > alt)) return read(point);
-  double least = read(alt);
-  while (alt + kExtrapolatedGridFt < point) {
-    alt += kExtrapolatedGridFt;
-    least = lesser(least, read(alt));
+  auto oatAt = [&](double alt) { return e.OAT - (alt - e.PressAlt) * kLapseRatePerFt; };
+  const double lowest = std::max(kHighestDrawnChartAltitudeFt, e.PressAlt);
+  const std::span<const BandFit> lines = ClimbChartAltitudeLines(SecondSegmentChart(e));
+  if (!(point > lowest) || lines.size() != kAltitudeLines) return {point, oatAt(point)};
+  const BandFit& at8000 = lines[kAltitudeLines - 2];
+  const BandFit& at10000 = lines[kAltitudeLines - 1];
+  const double coldest = std::min(kColdestDayC, e.OAT);
+  // On a day whose field temperature is `day`, the way up is alt = PressAlt + (day - t) / lapse.
+  auto dayAltAtZero = [&](double day) { return e.PressAlt + day / kLapseRatePerFt; };
+  constexpr double kAltPerDegree = -1.0 / kLapseRatePerFt;
+  struct Edge {
+    double altAtZero;
+    double altPerDegree;
+    double tLow;
+    double tHigh;
+  };
+  const Edge edges[] = {
+      {dayAltAtZero(e.OAT), kAltPerDegree, oatAt(point), oatAt(lowest)},
+      {dayAltAtZero(coldest), kAltPerDegree, oatAt(point) - (e.OAT - coldest), oatAt(lowest) - (e.OAT - coldest)},
+      {lowest, 0.0, oatAt(lowest) - (e.OAT - coldest), oatAt(lowest)},
+      {point, 0.0, oatAt(point) - (e.OAT - coldest), oatAt(point)},
+  };
+  const double own = LeastAboveHighestAltitude(at8000, at10000, point, 0.0, oatAt(point), oatAt(point)).value;
+  Extreme least{own, oatAt(point), false};
+  const Edge* from = nullptr;
+  for (const Edge& edge : edges) {
+    const Extreme x = LeastAboveHighestAltitude(at8000, at10000, edge.altAtZero, edge.altPerDegree, edge.tLow,
+                                                edge.tHigh);
+    if (std::isnan(x.value)) return {x.value, x.value};
+    if (x.value < least.value) {
+      least = x;
+      from = &edge;
+    }
   }
-  const double next = lesser(least, read(alt + kExtrapolatedGridFt));
-  return least + (next - least) * (point - alt) / kExtrapolatedGridFt;
+  if (std::isnan(own)) return {own, own};
+  // The SID point itself where nothing on the way reads less.
+  if (from == nullptr) return {point, oatAt(point)};
+  // A least approached just below an edge of the lines is read a hair below it.
+  const double t = least.justBelow ? std::nextafter(least.at, -HUGE_VAL) : least.at;
+  const double alt = from->altPerDegree == 0.0 ? from->altAtZero : from->altAtZero + from->altPerDegree * t;
+  return {alt, t};
 }
 
+}  // namespace
+
 void FindSIDWeight(Engine& e, const TakeoffCalls& calls) {
+  const ClimbPoint at = SIDClimbPoint(e, e.SIDAltitude - e.FieldElev);
   auto trial = [&](double w) {
     e.Weight = w;
     DoTOdistDryFloor(e, calls);
     SIDReqGradient(e);
-    return CompareGradient(e, SIDClimbGradient(e, calls, e.ObsHeightAboveTOD));
+    e.ChartAlt = at.alt;
+    e.ChartOAT = at.oat;
+    calls.DoSeg2Grad(e);
+    return CompareGradient(e, e.NetSeg2Gradient);
   };
   if (!HalvingSearch(e, GradientSearchStart(e), kGradientStopStep, trial, e.ObsLimitedWeight)) {
     e.OffChart = -1;

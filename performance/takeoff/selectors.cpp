@@ -79,13 +79,13 @@ struct Selection {
   Procedure contaminated[runway::Count][kQuantities][2]{};
 };
 
-void Put(ByFlapsAndBleed& table, int flaps, int bleed, Procedure procedure) {
+constexpr void Put(ByFlapsAndBleed& table, int flaps, int bleed, Procedure procedure) {
   for (int f : kTakeoffFlapSettings) {
     if (flaps == kKeyAnyFlaps || flaps == f) table[f][bleed] = procedure;
   }
 }
 
-void PutContaminated(Selection& s, int conditions, Quantity q, int flaps, Procedure procedure) {
+constexpr void PutContaminated(Selection& s, int conditions, Quantity q, int flaps, Procedure procedure) {
   for (int row = 0; row < runway::Count; ++row) {
     const runway::Traits& t = runway::Table[row];
     if (t.family != runway::ChartFamily::Dry && (conditions & (1 << t.engineCode)) != 0)
@@ -93,45 +93,45 @@ void PutContaminated(Selection& s, int conditions, Quantity q, int flaps, Proced
   }
 }
 
-const Selection& Selected() {
-  static const Selection selection = [] {
-    Selection s;
+// Built while compiling: no request pays for filling it.
+constexpr Selection kSelection = [] {
+  Selection s;
 #define TAVRIN_SELECT_DRY(Name, Output, Flaps, Bleed, ...) \
   Put(s.dry[kQuantity##Output], kKey##Flaps, kKey##Bleed, &Name);
-    TAVRIN_DRY_FIELD_LENGTH_WRAPPERS(TAVRIN_SELECT_DRY)
-    TAVRIN_DRY_SPEED_WRAPPERS(TAVRIN_SELECT_DRY)
+  TAVRIN_DRY_FIELD_LENGTH_WRAPPERS(TAVRIN_SELECT_DRY)
+  TAVRIN_DRY_SPEED_WRAPPERS(TAVRIN_SELECT_DRY)
 #undef TAVRIN_SELECT_DRY
 #define TAVRIN_SELECT_CLIMB(Name, Output, Flaps, Bleed, ...) \
   Put(s.climb[kClimb##Output], kKey##Flaps, kKey##Bleed, &Name);
-    TAVRIN_CLIMB_CHARTS(TAVRIN_SELECT_CLIMB)
+  TAVRIN_CLIMB_CHARTS(TAVRIN_SELECT_CLIMB)
 #undef TAVRIN_SELECT_CLIMB
 #define TAVRIN_SELECT_POWER(Name, AntiIce, Bleed) s.power[kKey##AntiIce][kKey##Bleed] = &Name;
-    TAVRIN_STATIC_POWER_CHARTS(TAVRIN_SELECT_POWER)
+  TAVRIN_STATIC_POWER_CHARTS(TAVRIN_SELECT_POWER)
 #undef TAVRIN_SELECT_POWER
-    // Lists whose entries name their output.
+  // Lists whose entries name their output.
 #define TAVRIN_SELECT_BY_OUTPUT(Name, Output, Surface, Flaps, ...) \
   PutContaminated(s, kKey##Surface, kQuantity##Output, kKey##Flaps, &Name);
-    TAVRIN_CONTAMINATED_WRAPPERS(TAVRIN_SELECT_BY_OUTPUT)
-    TAVRIN_SNOW_SPEEDS(TAVRIN_SELECT_BY_OUTPUT)
-    TAVRIN_COMP_SNOW_SPEEDS(TAVRIN_SELECT_BY_OUTPUT)
-    TAVRIN_COMP_SNOW_WRAPPERS(TAVRIN_SELECT_BY_OUTPUT)
+  TAVRIN_CONTAMINATED_WRAPPERS(TAVRIN_SELECT_BY_OUTPUT)
+  TAVRIN_SNOW_SPEEDS(TAVRIN_SELECT_BY_OUTPUT)
+  TAVRIN_COMP_SNOW_SPEEDS(TAVRIN_SELECT_BY_OUTPUT)
+  TAVRIN_COMP_SNOW_WRAPPERS(TAVRIN_SELECT_BY_OUTPUT)
 #undef TAVRIN_SELECT_BY_OUTPUT
-    // Lists of one quantity each.
+  // Lists of one quantity each.
 #define TAVRIN_SELECT_FIELD_LENGTH(Name, Surface, Flaps, ...) \
   PutContaminated(s, kKey##Surface, kTOdist, kKey##Flaps, &Name);
-    TAVRIN_SNOW_FIELD_LENGTH_WRAPPERS(TAVRIN_SELECT_FIELD_LENGTH)
+  TAVRIN_SNOW_FIELD_LENGTH_WRAPPERS(TAVRIN_SELECT_FIELD_LENGTH)
 #undef TAVRIN_SELECT_FIELD_LENGTH
 #define TAVRIN_SELECT_VR(Name, Surface, Flaps, ...) PutContaminated(s, kKey##Surface, kVR, kKey##Flaps, &Name);
-    TAVRIN_CONTAMINATED_VR_AS_V1(TAVRIN_SELECT_VR)
-    TAVRIN_SNOW_VR_AS_V1(TAVRIN_SELECT_VR)
+  TAVRIN_CONTAMINATED_VR_AS_V1(TAVRIN_SELECT_VR)
+  TAVRIN_SNOW_VR_AS_V1(TAVRIN_SELECT_VR)
 #undef TAVRIN_SELECT_VR
 #define TAVRIN_SELECT_V2(Name, Surface, Flaps, ...) PutContaminated(s, kKey##Surface, kV2, kKey##Flaps, &Name);
-    TAVRIN_SNOW_V2_AS_SLUSH(TAVRIN_SELECT_V2)
+  TAVRIN_SNOW_V2_AS_SLUSH(TAVRIN_SELECT_V2)
 #undef TAVRIN_SELECT_V2
-    return s;
-  }();
-  return selection;
-}
+  return s;
+}();
+
+constexpr const Selection& Selected() { return kSelection; }
 
 int FlapsKey(const Engine& e) { return e.Flaps == 0 ? kKeyFlapsUp : kKeyFlapsAppr; }
 int BleedKey(const Engine& e) { return e.Bleed == 1 ? kKeyBleedOn : kKeyBleedOff; }
@@ -181,6 +181,7 @@ void V2Cntam(Engine& e) { CallContaminated(e, kV2); }
 
 void DoSeg1Grad(Engine& e) { CallByFlapsAndBleed(e, Selected().climb[kSeg1]); }
 void DoSeg2Grad(Engine& e) { CallByFlapsAndBleed(e, Selected().climb[kSeg2]); }
+Procedure SecondSegmentChart(const Engine& e) { return Selected().climb[kSeg2][FlapsKey(e)][BleedKey(e)]; }
 // The third-segment chart depends on bleed air alone (its entries serve any flaps).
 void DoSeg3Grad(Engine& e) { CallByFlapsAndBleed(e, Selected().climb[kSeg3]); }
 void DoHorizDistSeg3(Engine& e) { CallByFlapsAndBleed(e, Selected().climb[kHorizDist]); }

@@ -16,6 +16,10 @@ namespace perf {
 enum TakeoffFlaps : int { FlapsUp = 0, FlapsApproach = 1 };
 inline constexpr int kTakeoffFlapSettings[] = {FlapsUp, FlapsApproach};
 
+// The coldest day a takeoff case takes, degC (the takeoff window's least temperature). Above the
+// drawn climb charts a SID climb is never read kinder than on any colder day down to it.
+inline constexpr double kColdestDayC = -45.0;
+
 // ---- Driver ------------------------------------------------------------------
 
 void CalcTakeoff(Engine& e);
@@ -50,6 +54,8 @@ bool RunwayConditionAvailable(int rwyCond, int flaps);
 // Climb gradients, horizontal distance and static power: no weight clamp.
 void DoSeg1Grad(Engine& e);
 void DoSeg2Grad(Engine& e);
+// The net second-segment chart DoSeg2Grad reads for the case (by Flaps and Bleed).
+Procedure SecondSegmentChart(const Engine& e);
 void DoSeg3Grad(Engine& e);
 void DoHorizDistSeg3(Engine& e);
 void DoTOpower(Engine& e);
@@ -92,8 +98,10 @@ const TakeoffCalls& StandardTakeoffCalls();
 void CalcTakeoff(Engine& e, const TakeoffCalls& calls);
 
 // The takeoff field length at Weight that a request works with: the selector's
-// (calls.DoTOdist), raised where the operating rules say an easier case never needs
-// more runway than a harder one, for the same inputs (anti-ice included):
+// (calls.DoTOdist; on a contaminant measured by depth, its depth stage held at the greatest
+// value of any shallower layer, Engine::HoldDepthStage), raised where the operating rules say
+// an easier case never needs more runway than a harder one, for the same inputs (anti-ice
+// included):
 // - on a wet or contaminated runway (RwyCond 1 to 6) never less than the dry
 //   runway's (with its bleed-air floor, below);
 // - on a contaminated runway (RwyCond 2 to 6) never less than the wet runway's;
@@ -107,6 +115,11 @@ void CalcTakeoff(Engine& e, const TakeoffCalls& calls);
 // and ChartResult.
 void DoTOdistDryFloor(Engine& e, const TakeoffCalls& calls);
 void DoTOdistDryFloor(Engine& e);
+// DoTOdistDryFloor for a trial that only asks whether the field length fits `runway`: it ends
+// as soon as a figure it reads needs more, since the figures after it only ever raise the field
+// length. TOFieldLength is then that figure, so it needs more than `runway` exactly where the
+// floored field length does, and equals or fits it exactly where that one does.
+void DoTOdistDryFloorAgainst(Engine& e, const TakeoffCalls& calls, double runway);
 // The dry-runway bleed-air floor: on a dry runway (RwyCond 0) with bleed air on
 // (Bleed 1) the field length is the greater of the bleed-on and the bleed-off
 // chart's, since taking bleed air never leaves the engines more power. Leaves the

@@ -8,8 +8,12 @@
 // and the registration all come from it.
 #pragma once
 
+#include <span>
+
 #include "performance/kernel/engine.h"
+#include "performance/kernel/kernel.h"
 #include "performance/kernel/procedure_list.h"
+#include "performance/kernel/registry.h"
 
 namespace perf {
 
@@ -132,6 +136,10 @@ double GradientBetweenLines(const Engine& e, const double* gradients, int n, dou
 #define TAVRIN_REGISTER_CLIMB_CHART(Chart, Output, Flaps, Bleed, WeightLines, ...) \
   TAVRIN_REGISTER_PROCEDURE(Chart)                           \
   TAVRIN_REGISTER_PROCEDURE(WeightLines)
+
+// The altitude lines of a climb chart of the list (0, 2000 .. 10000 ft, fits in the chart
+// temperature), found by its procedure; empty for a procedure the list does not hold.
+std::span<const BandFit> ClimbChartAltitudeLines(Procedure chart);
 
 // ---- Static takeoff power ------------------------------------------------------
 

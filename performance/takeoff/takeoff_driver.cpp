@@ -1,9 +1,8 @@
 // The takeoff driver: the limit weights in a fixed order, the takeoff weight as
 // the least of them, and every takeoff figure at that weight.
-#include <array>
 #include <cmath>
+#include <limits>
 
-#include "performance/kernel/held_over_grid.h"
 #include "performance/kernel/kernel.h"
 #include "performance/landing/landing.h"
 #include "performance/takeoff/takeoff.h"
@@ -69,39 +68,21 @@ double FieldLengthAs(Engine& e, const TakeoffCalls& calls, int rwyCond, int blee
 // number is never hidden behind another, and a candidate that is not one never wins.
 bool Exceeds(double candidate, double figure) { return candidate > figure; }
 
-// The shallowest contaminant depth the charts take, in; their depth correction runs
-// only above it.
-constexpr double kShallowestDepth = 0.125;
-// The steps of depth the hold reads the field length at, from the shallowest depth, in.
-constexpr double kDepthStep = 0.005;
-// The deepest layer the charts take, in (a step of the grid); a deeper one, which only a
-// caller other than the takeoff window asks for, is held at the grid's figures up to it.
-constexpr double kDeepestDepth = 0.5;
-
-// A deeper layer of the same contaminant never needs less runway than a shallower one.
-// The charts' figure can fall with depth, for any contaminant and flaps setting: the depth
-// correction starts only above the shallowest depth (its offset may shorten the figure),
-// the depth lines are fitted and may dip, and on wet snow deeper than the limit depth the
-// limit distance replaces the corrected one. So every field length read at a depth is held
-// over a fixed grid of depths from the shallowest up in steps of 0.005 in.
-void HoldAtShallowerDepths(Engine& e, const TakeoffCalls& calls) {
-  const double depth = e.Depth;
-  if (!runway::readsDepth(e.RwyCond) || !(depth > kShallowestDepth)) return;
-  const std::array<double, 1> own{e.TOFieldLength};
-  const std::array<double, 1> held =
-      HeldOverGrid(depth, kShallowestDepth, kDepthStep, kDeepestDepth, own, [&](double d) {
-        e.Depth = d;
-        calls.DoTOdist(e);
-        return std::array<double, 1>{e.TOFieldLength};
-      });
-  e.Depth = depth;
-  e.TOFieldLength = held[0];
-  e.ChartResult = held[0];
+// The surface chart's field length at Weight as the takeoff works with it: a deeper layer of
+// the same contaminant never needs less runway than a shallower one. The charts' figure can
+// fall with depth, for any contaminant and flaps setting: the depth correction starts only above
+// the shallowest depth (its offset may shorten the figure), the depth lines are fitted and may
+// dip, and on slush or wet snow deeper than the limit depth the limit distance replaces the
+// corrected one. So the depth stage is held at the greatest value it takes at any depth from the
+// shallowest up to the case's (Engine::HoldDepthStage), found from its lines in one reading.
+void SurfaceFieldLength(Engine& e, const TakeoffCalls& calls) {
+  e.HoldDepthStage = true;
+  calls.DoTOdist(e);
+  e.HoldDepthStage = false;
 }
 
-}  // namespace
-
-void DoTOdistBleedFloor(Engine& e, const TakeoffCalls& calls) {
+// DoTOdistBleedFloor, ending where the bleed-on figure already needs more than `enough`.
+void BleedFloor(Engine& e, const TakeoffCalls& calls, double enough) {
   e.BleedOffFieldLengthUsed = 0;
   calls.DoTOdist(e);
   // Only the dry charts are drawn by bleed air; the wet and contaminated ones serve both.
@@ -110,8 +91,9 @@ void DoTOdistBleedFloor(Engine& e, const TakeoffCalls& calls) {
     return;
   }
   const double bleedOn = e.TOFieldLength;
-  const double bleedOff = FieldLengthAs(e, calls, runway::Dry, 0);
   e.BleedOnTOFieldLength = bleedOn;
+  if (bleedOn > enough) return;
+  const double bleedOff = FieldLengthAs(e, calls, runway::Dry, 0);
   if (Exceeds(bleedOff, bleedOn)) {
     e.BleedOffFieldLengthUsed = 1;
     e.TOFieldLength = bleedOff;
@@ -121,22 +103,24 @@ void DoTOdistBleedFloor(Engine& e, const TakeoffCalls& calls) {
   e.ChartResult = e.TOFieldLength;
 }
 
-void DoTOdistDryFloor(Engine& e, const TakeoffCalls& calls) {
+// DoTOdistDryFloor, ending as soon as a figure it reads needs more than `enough`: the figures
+// after it only ever raise the field length, so it needs more either way. TOFieldLength and
+// ChartResult then hold the figure that ended it.
+void DryFloor(Engine& e, const TakeoffCalls& calls, double enough) {
   e.DryFieldLengthUsed = 0;
   e.WetFieldLengthUsed = 0;
   if (!runway::isWetOrContaminated(e.RwyCond)) {
-    DoTOdistBleedFloor(e, calls);
+    BleedFloor(e, calls, enough);
     return;
   }
-  calls.DoTOdist(e);
-  HoldAtShallowerDepths(e, calls);
+  SurfaceFieldLength(e, calls);
   const double surface = e.TOFieldLength;
   e.ContamTOFieldLength = surface;
   double figure = surface;
   // On a contaminated runway the wet runway's own chart figure, whose dry floor is
   // the one below.
   e.WetTOFieldLength = 0.0;
-  if (runway::isContaminated(e.RwyCond)) {
+  if (runway::isContaminated(e.RwyCond) && !(figure > enough)) {
     const double wet = FieldLengthAs(e, calls, runway::Wet, e.Bleed);
     e.WetTOFieldLength = wet;
     if (Exceeds(wet, figure)) {
@@ -144,9 +128,14 @@ void DoTOdistDryFloor(Engine& e, const TakeoffCalls& calls) {
       e.WetFieldLengthUsed = 1;
     }
   }
+  if (figure > enough) {
+    e.TOFieldLength = figure;
+    e.ChartResult = figure;
+    return;
+  }
   const int rwyCond = e.RwyCond;
   e.RwyCond = runway::Dry;
-  DoTOdistBleedFloor(e, calls);
+  BleedFloor(e, calls, enough);
   e.RwyCond = rwyCond;
   if (Exceeds(e.TOFieldLength, figure)) {
     figure = e.TOFieldLength;
@@ -159,6 +148,18 @@ void DoTOdistDryFloor(Engine& e, const TakeoffCalls& calls) {
   e.TOFieldLength = figure;
   e.ChartResult = figure;
 }
+
+}  // namespace
+
+void DoTOdistBleedFloor(Engine& e, const TakeoffCalls& calls) {
+  BleedFloor(e, calls, std::numeric_limits<double>::infinity());
+}
+
+void DoTOdistDryFloor(Engine& e, const TakeoffCalls& calls) {
+  DryFloor(e, calls, std::numeric_limits<double>::infinity());
+}
+
+void DoTOdistDryFloorAgainst(Engine& e, const TakeoffCalls& calls, double runway) { DryFloor(e, calls, runway); }
 
 namespace {
 

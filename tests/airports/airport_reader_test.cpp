@@ -420,6 +420,57 @@ TEST(FirstSearch, WholeLastRecordAfterTheFixtureIsFound)
     EXPECT_TRUE(reader.AirportNotFound);
 }
 
+// --- the other form of an identifier ---------------------------------------
+
+// An identifier no record holds finds the airport whose field 1 names it after a blank only
+// when that airport's own identifier is it with a K added or taken away.
+struct OtherFormCase {
+    const char* name;
+    std::vector<std::string> records;   // fields 1 to 3 of each airport record, in file order
+    const char* typed;
+    const char* found;                   // the identifier of the airport found; "" for none
+};
+
+void PrintTo(const OtherFormCase& c, std::ostream* os) { *os << c.name; }
+
+class OtherIdentifierForm : public testing::TestWithParam<OtherFormCase> {};
+
+TEST_P(OtherIdentifierForm, FindsOnlyTheAirportItIsTheOtherFormOf)
+{
+    const OtherFormCase& c = GetParam();
+    TempFolder folder(std::string("other-form-") + c.name);
+    std::string airports, runways;
+    int key = 0;
+    for (const std::string& fields : c.records) {
+        airports += Scrambled(fields + ",2025-01-01,CO,US,Town,Field " + std::to_string(++key) +
+                              ",,,,,5000,10E,,,,,,,,,,") +
+                    "\r\n";
+        const std::string runwayKey = fields.substr(fields.find(',') + 1, fields.rfind(',') - fields.find(',') - 1);
+        runways += Scrambled(runwayKey + ",5000,100,ASPH,16,,,,,,,34,,,,,,,,,,,,,,,") + "\r\n";
+    }
+    AppendBytes(folder.path() / "Dvbhp1.hlp", airports);
+    AppendBytes(folder.path() / "Dvbhp2.hlp", runways);
+    AirportReader reader(folder.path());
+    EXPECT_EQ(reader.FirstSearch(c.typed), DatabaseFault::None);
+    EXPECT_EQ(reader.AirportFields[3], c.found);
+    EXPECT_EQ(reader.AirportNotFound, std::string(c.found).empty());
+    EXPECT_EQ(reader.RunwayCount, std::string(c.found).empty() ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, OtherIdentifierForm,
+    testing::Values(
+        OtherFormCase{"local_code_finds_the_k_identifier", {"small_airport 80D,1,K80D"}, "80D", "K80D"},
+        OtherFormCase{"k_code_finds_the_local_identifier", {"small_airport K00S,1,00S"}, "K00S", "00S"},
+        OtherFormCase{"no_airport_without_an_identifier", {"small_airport KTST,1,"}, "KTST", ""},
+        OtherFormCase{"no_airport_of_an_unrelated_identifier", {"small_airport KTST,1,11"}, "KTST", ""},
+        OtherFormCase{"a_lone_k_is_no_other_form_of_nothing", {"small_airport K,1,"}, "K", ""},
+        OtherFormCase{"the_other_form_after_an_unrelated_one",
+                      {"small_airport KTST,1,11", "closed KTST,2,", "small_airport KTST,3,TST"}, "KTST", "TST"},
+        OtherFormCase{"an_airports_own_identifier_first", {"small_airport KTST,1,TST", "small_airport,2,KTST"},
+                      "KTST", "KTST"}),
+    [](const testing::TestParamInfo<OtherFormCase>& info) { return std::string(info.param.name); });
+
 // --- missing or unreadable files --------------------------------------------
 
 TEST(FirstSearchFaults, MissingAirportFileIsReportedNotTakenForAnUnknownAirport)

@@ -13,9 +13,11 @@
 #include <atomic>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -143,11 +145,19 @@ const PipeAtStartRow kPipesAtStart[] = {
      "<folder>/DBupdate.jnl.\r\nThe files of that update were left as they are, so the airport and runway files "
      "may be of two editions.\r\nPlease update the database again.",
      nullptr},
-    {"DateStamp", "DBdatumc.txt", nullptr, airports::kStampUnreadableMessage},
+    {"DateStamp", "DBdatumc.txt", nullptr,
+     "Database Error! The installed date stamp DBdatumc.txt cannot be read: it is a named pipe, not a file.\r\n"
+     "The airport and runway files cannot be checked against it and are not used until it is put right: put the "
+     "DBdatumc.txt of the data folder of the program's sources in its place, and the program checks them against "
+     "that one (and says so when they need an update)."},
     {"AirportFile", "Dvbhp1.hlp", nullptr,
-     "Database Error! The airport file Dvbhp1.hlp could not be read.\r\nPlease update the database again."},
+     "Database Error! The airport file Dvbhp1.hlp could not be read: it is a named pipe, not a file.\r\n"
+     "Move it out of the program folder <folder> (it holds nothing of the database), then update the database "
+     "again."},
     {"RunwayFile", "Dvbhp2.hlp", nullptr,
-     "Database Error! The runway file Dvbhp2.hlp could not be read.\r\nPlease update the database again."},
+     "Database Error! The runway file Dvbhp2.hlp could not be read: it is a named pipe, not a file.\r\n"
+     "Move it out of the program folder <folder> (it holds nothing of the database), then update the database "
+     "again."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, PipeAtStart, ::testing::ValuesIn(kPipesAtStart),
@@ -231,5 +241,161 @@ TEST_F(InstalledFolder, AMissingFileIsNotTheEditionOfAStampWithFigures)
     put("DBdatumc.txt", EditionStamp("20250101", kAirports, kRunways));
     EXPECT_EQ(airports::CheckInstalledEdition(folder), InstalledEdition::Differs);
 }
+
+// ---- A date stamp that cannot be read whole
+
+struct UnreadStampRow {
+    const char* name;
+    std::function<void(const fs::path& stamp)> make;
+    const char* cause;
+};
+
+void PrintTo(const UnreadStampRow& r, std::ostream* os) { *os << r.name; }
+
+class UnreadStamp : public InstalledFolder, public ::testing::WithParamInterface<UnreadStampRow> {};
+
+// Such a stamp may hold figures the files fail: the start says so with its cause, and the pair
+// is searched only once a stamp that reads whole is in place and the files pass it.
+TEST_P(UnreadStamp, IsSaidAtTheStartAndThePairIsNotSearchedUnchecked)
+{
+    const UnreadStampRow& r = GetParam();
+    // The runway file one byte off: a stamp with figures would refuse the pair.
+    const std::string damaged = kRunways.substr(0, 10) + static_cast<char>(kRunways[10] + 1) + kRunways.substr(11);
+    put("Dvbhp1.hlp", kAirports);
+    put("Dvbhp2.hlp", damaged);
+    const std::string stamp = EditionStamp("20250101", kAirports, kRunways);
+    r.make(folder / "DBdatumc.txt");
+    EXPECT_EQ(airports::CheckInstalledEdition(folder), InstalledEdition::StampUnreadable);
+    const std::string said = airports::InstalledDatabaseMessage(folder).value_or("<nothing>");
+    EXPECT_EQ(said.substr(0, said.find("\r\n")),
+              "Database Error! The installed date stamp DBdatumc.txt cannot be read: " + std::string(r.cause) + ".");
+    airports::AirportReader reader(folder);
+    EXPECT_EQ(reader.FirstSearch("KTST"), DatabaseFault::StampUnreadable);
+    EXPECT_EQ(reader.AirportFields[8], "");
+
+    // The remedy the message names: a stamp that reads, against which the files are checked.
+    fs::remove(folder / "DBdatumc.txt");
+    put("DBdatumc.txt", stamp + "\r\n");
+    EXPECT_EQ(airports::CheckInstalledEdition(folder), InstalledEdition::Differs);
+    EXPECT_EQ(reader.FirstSearch("KTST"), DatabaseFault::EditionMismatch);
+    put("Dvbhp2.hlp", kRunways);
+    EXPECT_EQ(reader.FirstSearch("KTST"), DatabaseFault::None);
+}
+
+const UnreadStampRow kUnreadStamps[] = {
+    {"PaddedTo70KB",
+     [](const fs::path& p) {
+         WriteFileAtomically(p, EditionStamp("20250101", kAirports, kRunways) + "\r\n" + std::string(70 * 1024, ' '));
+     },
+     "it is larger than 64 KB, the most it may hold"},
+    {"OneLineOfAMegabyte",
+     [](const fs::path& p) {
+         WriteFileAtomically(p, EditionStamp("20250101", kAirports, kRunways) + std::string(1 << 20, '0'));
+     },
+     "it is larger than 64 KB, the most it may hold"},
+    {"LinkLoop",
+     [](const fs::path& p) {
+         fs::create_symlink(p.filename().string() + ".other", p);
+         fs::create_symlink(p.filename(), p.string() + ".other");
+     },
+     "it is a link that leads to no file: Too many levels of symbolic links"},
+    {"Folder", [](const fs::path& p) { fs::create_directory(p); }, "it is a folder, not a file"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Stamps, UnreadStamp, ::testing::ValuesIn(kUnreadStamps),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// ---- A database file that is there but cannot be read
+
+struct UnreadFileRow {
+    const char* name;
+    std::function<void(const fs::path& file)> make;
+    const char* said;   // the start's message; <folder> and <file> stand for the paths
+};
+
+void PrintTo(const UnreadFileRow& r, std::ostream* os) { *os << r.name; }
+
+class UnreadDatabaseFile : public InstalledFolder, public ::testing::WithParamInterface<UnreadFileRow> {};
+
+// The start names the cause and the step that puts it right, and that step does: the files
+// are the edition of their stamp again. The check runs in a process of its own, as a user other than root where
+// the tests run as root, so that a file's mode keeps it out; the folder is that user's.
+TEST_P(UnreadDatabaseFile, IsSaidWithItsCauseAndARemedyThatWorks)
+{
+    const UnreadFileRow& r = GetParam();
+    constexpr uid_t kNobody = 65534;
+    put("Dvbhp2.hlp", kRunways);
+    put("DBdatumc.txt", EditionStamp("20250101", kAirports, kRunways) + "\r\n");
+    r.make(folder / "Dvbhp1.hlp");
+    for (const fs::directory_entry& e : fs::directory_iterator(folder))
+        ASSERT_EQ(::lchown(e.path().c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
+    int said[2];
+    ASSERT_EQ(::pipe(said), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(said[0]);
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(1);
+        std::string text = airports::InstalledDatabaseMessage(folder).value_or("<nothing>") + "\n";
+        // The remedy said: the right to read given back; or what is no file moved away, and
+        // the edition installed again by an update.
+        std::error_code ec;
+        if (text.find("chmod u+rw") != std::string::npos) {
+            fs::permissions(folder / "Dvbhp1.hlp", fs::perms::owner_read | fs::perms::owner_write, ec);
+        } else {
+            if (text.find("Move it out") != std::string::npos) fs::rename(folder / "Dvbhp1.hlp", folder / "moved away", ec);
+            if (text.find("Remove the link") != std::string::npos) fs::remove(folder / "Dvbhp1.hlp", ec);
+            try {
+                airports::InstallEdition(folder, kAirports, kRunways,
+                                         EditionStamp("20250101", kAirports, kRunways) + "\r\n");
+            } catch (const std::exception& e) {
+                text += std::string("refused: ") + e.what();
+            }
+        }
+        text += airports::CheckInstalledEdition(folder) == InstalledEdition::Whole ? "put right" : "not whole";
+        if (::write(said[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) ::_exit(1);
+        ::_exit(0);
+    }
+    ::close(said[1]);
+    std::string text;
+    char buf[1024];
+    for (ssize_t n; (n = ::read(said[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+    ::close(said[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    std::string expected = r.said;
+    for (const auto& [mark, path] : {std::pair{std::string("<folder>"), folder.string()},
+                                     std::pair{std::string("<file>"), (folder / "Dvbhp1.hlp").string()}})
+        for (std::size_t at; (at = expected.find(mark)) != std::string::npos;) expected.replace(at, mark.size(), path);
+    EXPECT_EQ(text, expected + "\nput right");
+}
+
+const UnreadFileRow kUnreadFiles[] = {
+    {"NoRightToReadIt",
+     [](const fs::path& p) {
+         WriteFileAtomically(p, kAirports);
+         fs::permissions(p, fs::perms::none);
+     },
+     "Database Error! The airport file Dvbhp1.hlp could not be read: Permission denied.\r\nGive the user who runs "
+     "the program the right to read and write it (chmod u+rw '<file>'); the program then reads it as it is."},
+    {"NamedPipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+     "Database Error! The airport file Dvbhp1.hlp could not be read: it is a named pipe, not a file.\r\nMove it out "
+     "of the program folder <folder> (it holds nothing of the database), then update the database again."},
+    {"Folder", [](const fs::path& p) { fs::create_directory(p); },
+     "Database Error! The airport file Dvbhp1.hlp could not be read: it is a folder, not a file.\r\nMove it out of "
+     "the program folder <folder> (it holds nothing of the database), then update the database again."},
+    {"LinkLoop", [](const fs::path& p) { fs::create_symlink(p.filename(), p); },
+     "Database Error! The airport file Dvbhp1.hlp could not be read: it is a link that leads to no file: Too many "
+     "levels of symbolic links.\r\nRemove the link from the program folder <folder>, then update the database again."},
+    {"LinkToAFileThatCannotBeRead", [](const fs::path& p) { fs::create_symlink("/proc/self/mem", p); },
+     "Database Error! The airport file Dvbhp1.hlp could not be read: it is a link to /proc/self/mem, which cannot be "
+     "read: Permission denied.\r\nRemove the link from the program folder <folder>, then update the database again."},
+    {"LinkToADevice", [](const fs::path& p) { fs::create_symlink("/dev/null", p); },
+     "Database Error! The airport file Dvbhp1.hlp could not be read: it is a link to a device, not a file.\r\nRemove "
+     "the link from the program folder <folder>, then update the database again."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadDatabaseFile, ::testing::ValuesIn(kUnreadFiles),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -10,6 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <utility>
+#include <sys/wait.h>
+#include <csignal>
+#include <fcntl.h>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <sys/stat.h>
@@ -30,6 +36,7 @@ protected:
     void TearDown() override
     {
         Faults().setForeignFiles(nullptr);
+        Faults().setForeignInode(std::nullopt);
         ScratchFolder::TearDown();
     }
     // The file (a link itself, not what it points at) becomes another user's.
@@ -224,20 +231,260 @@ const LinkRow kLinkRows[] = {
 INSTANTIATE_TEST_SUITE_P(Files, LinkInASharedFolder, ::testing::ValuesIn(kLinkRows),
                          [](const auto& i) { return std::string(i.param.name); });
 
-// A link that the folder's owner made is followed, as the system would follow it: he may
-// replace any file there anyway.
-TEST_F(ForeignFiles, LinkOfTheFoldersOwnerIsFollowed)
+// A link that the folder's owner made is not followed either: he may replace any file of his
+// folder, but his link would lead the user's write (a Save As into his folder) to a file of
+// the user's that he cannot touch himself.
+TEST_F(ForeignFiles, LinkOfTheFoldersOwnerIsNotFollowedOverTheUsersFile)
 {
-    if (::geteuid() != 0) GTEST_SKIP() << "only the administrator can give a folder away";
-    const fs::path victim = dir / "target.txt";
-    WriteFileAtomically(victim, "old");
+    const fs::path victim = dir / "notes.txt";
+    WriteFileAtomically(victim, "the user's notes");
     const fs::path shared = dir / "owned";
     fs::create_directories(shared);
-    fs::create_symlink(victim, shared / "Pendo51p.ini");
-    ASSERT_EQ(::lchown(shared.c_str(), kOtherUser, kOtherUser), 0);
-    ASSERT_EQ(::lchown((shared / "Pendo51p.ini").c_str(), kOtherUser, kOtherUser), 0);
-    WriteFileAtomically(shared / "Pendo51p.ini", "new");
-    EXPECT_EQ(ReadFileBytes(victim), "new");
+    fs::create_symlink(victim, shared / "report.txt");
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::lchown(shared.c_str(), kOtherUser, kOtherUser), 0);
+    }
+    giveAway(shared / "report.txt");
+    try {
+        WriteFileAtomically(shared / "report.txt", "the report");
+        ADD_FAILURE() << "written through the folder owner's link";
+    } catch (const FileWriteError& e) {
+        EXPECT_NE(std::string(e.what()).find("a link that another user owns, which is not followed"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(ReadFileBytes(victim), "the user's notes");
+    EXPECT_TRUE(fs::is_symlink(shared / "report.txt"));
 }
+
+// ---- As the user meets it: written by a process of his own
+
+// What a write of the user's threw, or "" when it wrote. The write runs in a process of its
+// own as the user (nobody, where the tests run as the administrator, so that the system
+// refuses him as it refuses a user); `meanwhile`, when given, is what the other user does
+// right before the write opens the file, while the write waits.
+std::string WrittenByTheUser(const fs::path& file, const std::string& bytes, const std::function<void()>& meanwhile,
+                             bool renameRefused, int times = 1)
+{
+    int stopped[2], resumed[2], said[2];
+    if (::pipe(stopped) != 0 || ::pipe(resumed) != 0 || ::pipe(said) != 0) return "<no pipe>";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(stopped[0]);
+        ::close(resumed[1]);
+        ::close(said[0]);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(1);
+        bool waited = false;
+        Faults().setStepHook([&](FileStep step, const fs::path& p) -> int {
+            // Where the tests do not run as the administrator, the folder's refusal to rename
+            // over another user's file is the hook's.
+            if (renameRefused && step == FileStep::Rename && p == file) return EPERM;
+            if (meanwhile && step == FileStep::Write && p == file && !std::exchange(waited, true)) {
+                char c = 'w';
+                if (::write(stopped[1], &c, 1) != 1 || ::read(resumed[0], &c, 1) != 1) ::_exit(1);
+            }
+            return 0;
+        });
+        std::string what;
+        if (times == 1) {
+            try {
+                WriteFileAtomically(file, bytes);
+            } catch (const FileWriteError& e) {
+                what = std::string("!") + e.what();
+            }
+        } else {
+            // Many writes: only those that neither wrote nor were refused for what stood at the
+            // name are told.
+            for (int i = 0; i < times; ++i) {
+                try {
+                    WriteFileAtomically(file, "settings " + std::to_string(i));
+                } catch (const FileWriteError& e) {
+                    const std::string why = e.what();
+                    if (why.find("a link that another user owns") == std::string::npos &&
+                        why.find("was replaced by another file or a link") == std::string::npos)
+                        what += "!" + why + "\n";
+                }
+            }
+        }
+        if (::write(said[1], what.data(), what.size()) != static_cast<ssize_t>(what.size())) ::_exit(1);
+        ::_exit(0);
+    }
+    ::close(stopped[1]);
+    ::close(resumed[0]);
+    ::close(said[1]);
+    char c = 0;
+    if (::read(stopped[0], &c, 1) == 1) {
+        meanwhile();
+        if (::write(resumed[1], &c, 1) != 1) return "<no resume>";
+    }
+    std::string text;
+    char buf[512];
+    for (ssize_t n; (n = ::read(said[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+    for (int fd : {stopped[0], resumed[1], said[0]}) ::close(fd);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "<the write's process failed>";
+    return text.empty() ? "" : text.substr(1);
+}
+
+// The user's files as the user, where the tests run as the administrator.
+void GiveToTheUser(const fs::path& p)
+{
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::lchown(p.c_str(), 65534, 65534), 0) << p;
+    }
+}
+
+// A file the user writes in place (his folder takes no new file, so it is written in place),
+// swapped by the other user between the look and the open: what is then at its name is never
+// written, neither a file of the user's a link leads to nor a file of the other user's.
+struct SwapRow {
+    const char* name;
+    bool link;        // swapped for a link to a file of the user's; else for a file of the other user's
+};
+void PrintTo(const SwapRow& r, std::ostream* os) { *os << r.name; }
+
+class SwappedBeforeTheOpen : public ForeignFiles, public ::testing::WithParamInterface<SwapRow> {};
+
+TEST_P(SwappedBeforeTheOpen, WritesNothingOfWhatTookItsPlace)
+{
+    const SwapRow& r = GetParam();
+    const fs::path home = dir / "home";
+    fs::create_directories(home);
+    GiveToTheUser(home);
+    const fs::path notes = home / "notes.txt";
+    WriteFileAtomically(notes, "the user's notes");
+    GiveToTheUser(notes);
+    const fs::path program = dir / "program";
+    fs::create_directories(program);
+    const fs::path settings = program / "Pendo51p.ini";
+    WriteFileAtomically(settings, "old settings");
+    GiveToTheUser(settings);
+    // The user may not write in his program folder: the write goes in place.
+    fs::permissions(program, fs::perms::owner_write, fs::perm_options::remove);
+    const auto swap = [&] {
+        fs::permissions(program, fs::perms::owner_write, fs::perm_options::add);
+        const fs::path planted = program / "planted";
+        if (r.link) fs::create_symlink(notes, planted);
+        else {
+            // One the user may write, as the other user's files there are.
+            WriteFileAtomically(planted, "the other user's file");
+            fs::permissions(planted, fs::perms::others_write | fs::perms::group_write, fs::perm_options::add);
+        }
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::lchown(planted.c_str(), kOtherUser, kOtherUser), 0);
+        }
+        fs::rename(planted, settings);
+        fs::permissions(program, fs::perms::owner_write, fs::perm_options::remove);
+    };
+    const std::string said = WrittenByTheUser(settings, "new settings", swap, false);
+    fs::permissions(program, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(said, "cannot write " + settings.string() +
+                        ": it was replaced by another file or a link while it was being written (by another user or "
+                        "program); nothing was written");
+    EXPECT_EQ(ReadFileBytes(notes), "the user's notes");
+    EXPECT_EQ(fs::is_symlink(settings), r.link);
+    if (!r.link) {
+        EXPECT_EQ(ReadFileBytes(settings), "the other user's file");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Swaps, SwappedBeforeTheOpen,
+                         ::testing::Values(SwapRow{"for_a_link_to_a_file_of_the_users", true},
+                                           SwapRow{"for_a_file_of_the_other_users", false}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// Unswapped, the same write goes in place.
+TEST_F(ForeignFiles, FileOfTheUsersInAFolderHeMayNotWriteIsWrittenInPlace)
+{
+    const fs::path program = dir / "program";
+    fs::create_directories(program);
+    const fs::path settings = program / "Pendo51p.ini";
+    WriteFileAtomically(settings, "old settings");
+    GiveToTheUser(settings);
+    fs::permissions(program, fs::perms::owner_write, fs::perm_options::remove);
+    const std::string said = WrittenByTheUser(settings, "new settings", nullptr, false);
+    fs::permissions(program, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(ReadFileBytes(settings), "new settings");
+}
+
+// The same as a real race: another user exchanges the user's settings file and a link of his
+// to the user's notes at once, over and over, while the user writes the settings in place a
+// couple of thousand times. Every write goes into the settings file or is refused; none
+// reaches the notes, through a link judged or read at any moment.
+TEST_F(ForeignFiles, SettingsExchangedForALinkWhileTheyAreWrittenNeverLeadToTheLinkedFile)
+{
+    const fs::path home = dir / "home";
+    fs::create_directories(home);
+    GiveToTheUser(home);
+    const fs::path notes = home / "notes.txt";
+    WriteFileAtomically(notes, "the user's notes");
+    GiveToTheUser(notes);
+    const fs::path program = dir / "program";
+    fs::create_directories(program);
+    const fs::path settings = program / "Pendo51p.ini";
+    WriteFileAtomically(settings, "old settings");
+    GiveToTheUser(settings);
+    const fs::path link = program / "link";
+    fs::create_symlink(notes, link);
+    if (::geteuid() == 0) {
+        // His folder, which the user may not write in: the settings are written in place.
+        ASSERT_EQ(::lchown(program.c_str(), kOtherUser, kOtherUser), 0);
+        ASSERT_EQ(::lchown(link.c_str(), kOtherUser, kOtherUser), 0);
+    } else {
+        // The link is his whatever name it stands at, as an owner goes with the file.
+        struct stat st {};
+        ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+        Faults().setForeignInode(st.st_ino);
+    }
+    const pid_t other = ::fork();
+    if (other == 0) {
+        if (::geteuid() == 0 && (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0)) ::_exit(1);
+        for (;;) ::renameat2(AT_FDCWD, settings.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE);
+    }
+    const std::string said = WrittenByTheUser(settings, "", nullptr, ::geteuid() != 0, 2000);
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(ReadFileBytes(notes), "the user's notes");
+}
+
+// Another user's file at the name of one of the user's files, in a folder anyone may write in
+// that keeps files to their owners: the user may not replace it, and writing into it would
+// leave his data in a file the other user may change at any time. It is not written, and the
+// refusal says whose it is.
+struct AnotherUsersFileRow {
+    const char* name;
+    const char* file;
+};
+void PrintTo(const AnotherUsersFileRow& r, std::ostream* os) { *os << r.name; }
+
+class AnotherUsersFileInASharedFolder : public ForeignFiles, public ::testing::WithParamInterface<AnotherUsersFileRow> {};
+
+TEST_P(AnotherUsersFileInASharedFolder, IsNotWrittenInto)
+{
+    const AnotherUsersFileRow& r = GetParam();
+    const fs::path shared = dir / "shared";
+    fs::create_directories(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    const fs::path file = shared / r.file;
+    WriteFileAtomically(file, "the other user's text");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+    giveAway(file);
+    const std::string said = WrittenByTheUser(file, "the user's text", nullptr, ::geteuid() != 0);
+    const std::string owner = ::geteuid() == 0 ? "user number " + std::to_string(kOtherUser) : "another user";
+    EXPECT_EQ(said, "cannot write " + file.string() + ": it belongs to another user, " + owner +
+                        ", who may change it at any time; nothing of yours is written into it");
+    EXPECT_EQ(ReadFileBytes(file), "the other user's text");
+    for (const auto& e : fs::directory_iterator(shared))
+        EXPECT_EQ(e.path().filename(), r.file) << "left behind: " << e.path().filename();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, AnotherUsersFileInASharedFolder,
+                         ::testing::Values(AnotherUsersFileRow{"settings", "Pendo51p.ini"},
+                                           AnotherUsersFileRow{"cabin_configuration", "WBconfig1.txt"},
+                                           AnotherUsersFileRow{"report_saved_where_the_pilot_chose", "card.txt"}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

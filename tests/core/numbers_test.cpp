@@ -69,13 +69,17 @@ INSTANTIATE_TEST_SUITE_P(
                       OneNumberCase{"digits_beyond_the_double_range", std::string(400, '9'), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A figure typed into a box: on a desktop that groups thousands with ".", a text that reads
-// there as a grouped thousand is no figure; everywhere else it is.
+// A figure typed into a box: on a desktop that groups thousands with ".", a text the pilot
+// typed that reads there as a grouped thousand is no figure; everywhere else it is, and so is
+// the same text where the program's own files gave it ("." is their decimal point). A text
+// typed once stays a typed one for the run, whichever box or file it passes through.
 struct BoxFigureCase {
     const char* name;
     const char* text;
     bool pointGroups;  // the desktop groups thousands with "."
+    bool typed;        // the pilot typed it (else a file of the program's gave it)
     bool figure;
+    const char* note = nullptr;  // why it is refused, when it is a typed grouped thousand
 };
 
 void PrintTo(const BoxFigureCase& c, std::ostream* os) { *os << c.name; }
@@ -85,31 +89,70 @@ protected:
     void TearDown() override { SetDesktopGroupsThousandsWithPoint(false); }
 };
 
-TEST_P(BoxFigureCases, GroupedThousandIsNoFigureWherePointGroups)
+TEST_P(BoxFigureCases, TypedGroupedThousandIsNoFigureWherePointGroups)
 {
     const BoxFigureCase& c = GetParam();
     SetDesktopGroupsThousandsWithPoint(c.pointGroups);
+    if (c.typed) NoteTypedText(c.text);
     EXPECT_EQ(IsBoxFigure(c.text), c.figure);
+    const std::optional<std::string> note = GroupedThousandNote(c.text);
+    EXPECT_EQ(note.value_or(""), c.note ? c.note : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Core, BoxFigureCases,
-    ::testing::Values(BoxFigureCase{"elevation_grouped", "5.500", true, false},
-                      BoxFigureCase{"fuel_grouped", "1.500", true, false},
-                      BoxFigureCase{"altitude_grouped", "10.000", true, false},
-                      BoxFigureCase{"largest_first_group", "999.999", true, false},
-                      BoxFigureCase{"signed_grouped", "-1.500", true, false},
-                      BoxFigureCase{"grouped_within_blanks", " +2.000 ", true, false},
-                      BoxFigureCase{"grouped_where_point_is_decimal", "5.500", false, true},
-                      BoxFigureCase{"one_decimal", "5.5", true, true},
-                      BoxFigureCase{"four_decimals", "208.0001", true, true},
-                      BoxFigureCase{"leading_zero", "0.125", true, true},
-                      BoxFigureCase{"four_digits_before_point", "1000.500", true, true},
-                      BoxFigureCase{"altimeter", "29.92", true, true},
-                      BoxFigureCase{"plain_thousands", "5500", true, true},
-                      BoxFigureCase{"point_first", ".500", true, true},
-                      BoxFigureCase{"no_number", "5,500", false, false}),
+    ::testing::Values(BoxFigureCase{"elevation_grouped", "5.500", true, true, false,
+                                    "\"5.500\" may mean 5500 on this desktop, where \".\" groups thousands: type 5500, or "
+                                    "5.5000 for 5.5."},
+                      BoxFigureCase{"fuel_grouped", "1.500", true, true, false,
+                                    "\"1.500\" may mean 1500 on this desktop, where \".\" groups thousands: type 1500, or "
+                                    "1.5000 for 1.5."},
+                      BoxFigureCase{"altitude_grouped", "10.000", true, true, false,
+                                    "\"10.000\" may mean 10000 on this desktop, where \".\" groups thousands: type 10000, "
+                                    "or 10.0000 for 10."},
+                      BoxFigureCase{"largest_first_group", "999.999", true, true, false,
+                                    "\"999.999\" may mean 999999 on this desktop, where \".\" groups thousands: type "
+                                    "999999, or 999.9990 for 999.999."},
+                      BoxFigureCase{"signed_grouped", "-1.500", true, true, false,
+                                    "\"-1.500\" may mean -1500 on this desktop, where \".\" groups thousands: type -1500, "
+                                    "or -1.5000 for -1.5."},
+                      BoxFigureCase{"grouped_within_blanks", " +2.000 ", true, true, false,
+                                    "\"+2.000\" may mean 2000 on this desktop, where \".\" groups thousands: type 2000, or "
+                                    "+2.0000 for 2."},
+                      BoxFigureCase{"cabin_arm_from_its_file", "198.125", true, false, true},
+                      BoxFigureCase{"fuel_from_a_file", "1.500", true, false, true},
+                      BoxFigureCase{"grouped_where_point_is_decimal", "5.500", false, true, true},
+                      BoxFigureCase{"one_decimal", "5.5", true, true, true},
+                      BoxFigureCase{"four_decimals", "208.0001", true, true, true},
+                      BoxFigureCase{"leading_zero", "0.125", true, true, true},
+                      BoxFigureCase{"four_digits_before_point", "1000.500", true, true, true},
+                      BoxFigureCase{"altimeter", "29.92", true, true, true},
+                      BoxFigureCase{"plain_thousands", "5500", true, true, true},
+                      BoxFigureCase{"point_first", ".500", true, true, true},
+                      BoxFigureCase{"no_number", "5,500", false, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A text typed is remembered as typed for the run, wherever it comes back from: the same text
+// set by the program (a window switch carries it through the settings file) is still refused.
+// Only the desktop's format being set anew forgets it.
+TEST(Core, TypedGroupedThousandStaysTypedForTheRun)
+{
+    SetDesktopGroupsThousandsWithPoint(true);
+    EXPECT_TRUE(IsBoxFigure("3.250"));
+    NoteTypedText("3.250");
+    NoteTypedText("3.2501");  // no grouped thousand: nothing to remember
+    EXPECT_FALSE(IsBoxFigure("3.250"));
+    EXPECT_FALSE(IsBoxFigure(" 3.250"));
+    EXPECT_TRUE(IsBoxFigure("3.2501"));
+    EXPECT_TRUE(IsBoxFigure("4.250")) << "another text the pilot did not type";
+    SetDesktopGroupsThousandsWithPoint(true);
+    EXPECT_TRUE(IsBoxFigure("3.250"));
+    SetDesktopGroupsThousandsWithPoint(false);
+    NoteTypedText("7.125");
+    SetDesktopGroupsThousandsWithPoint(true);
+    EXPECT_TRUE(IsBoxFigure("7.125")) << "typed where \".\" was the decimal point";
+    SetDesktopGroupsThousandsWithPoint(false);
+}
 
 TEST(Core, NumberTextIsShortAndReadsBack)
 {

@@ -176,6 +176,17 @@ TEST(RtfParse, NegativeFontSizeIsNoSize)
     EXPECT_EQ(rtf::Parse("{\\rtf1\\fs20 a{\\fs-8 b}}"), doc({run("ab")}, "", 10));
 }
 
+// A size beyond the largest any topic or card needs is read as the largest, whether it is the
+// document's own or a run's, and so written again.
+TEST(RtfParse, FontSizeAboveTheLargestIsTheLargest)
+{
+    EXPECT_EQ(rtf::Parse("{\\rtf1\\fs3000 a}"), doc({run("a")}, "", rtf::MaxFontSize));
+    EXPECT_EQ(rtf::Parse("{\\rtf1\\fs20 a{\\fs145 b}{\\fs144 c}{\\fs99999999999 d}}"),
+              doc({run("a"), run("bcd", false, rtf::AutoColor, rtf::MaxFontSize)}, "", 10));
+    const Document large = rtf::Parse("{\\rtf1\\fs20 a{\\fs3000 b}}");
+    EXPECT_EQ(rtf::Parse(rtf::Write(large)), large);
+}
+
 TEST(RtfParse, GroupEndRestoresTheFormat)
 {
     const Document d = rtf::Parse("{\\rtf1 a{\\b b{\\b0 c}d}e\\b f\\plain g}");

@@ -5,6 +5,7 @@
 #include "core/installation.h"
 #include "core/numbers.h"
 #include "core/runway_condition.h"
+#include "core/saved_lines.h"
 #include "core/settingsfile.h"
 #include "tests/support/enroute_texts.h"
 
@@ -153,6 +154,27 @@ TEST(SettingsFile, FuelDensityAtTheEndsOfTheListPasses)
 {
     EXPECT_DOUBLE_EQ(settings::parse(withLine(148, "6.3"), "f")[148].number, 6.3);
     EXPECT_DOUBLE_EQ(settings::parse(withLine(148, "7.1"), "f")[148].number, 7.1);
+}
+
+// A line no box fills is refused by the writer as the line itself when the reader would refuse
+// it: a fuel density off the list (a state never loaded from a file holds 0) is not written.
+TEST(SettingsFile, WriterRefusesAFuelDensityItsReaderRefuses)
+{
+    AppState s;
+    settings::load(settings::parse(shippedFile(), "f"), s);
+    for (const double density : {0.0, 6.25, 7.2}) {
+        s.FuelDensity = density;
+        try {
+            (void)settings::write(s);
+            ADD_FAILURE() << density << " written";
+        } catch (const SavedLineRefused& e) {
+            EXPECT_EQ(e.line(), 148);
+            EXPECT_EQ(std::string(e.what()),
+                      "Unable to save the settings file Pendo51p.ini!\r\nLine 148 as written would not read back as it is.");
+        }
+    }
+    s.FuelDensity = 6.3;
+    EXPECT_NO_THROW((void)settings::write(s));
 }
 
 TEST(SettingsFile, LinesIgnoredWhileTermsOfUseAreShownMayHoldAnything)

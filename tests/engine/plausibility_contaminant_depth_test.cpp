@@ -133,8 +133,8 @@ namespace {
 
 // The depth hold through the one place every request passes: for every contaminant measured
 // by its depth and every flaps setting, taken from the program's own lists, the field length
-// at a fixed weight never falls as the layer deepens (read every 0.001 in., between the hold's
-// steps too), and the takeoff weight never rises (every 0.005 in.). At the cold, low corner
+// at a fixed weight never falls as the layer deepens (read every 0.001 in.), and the takeoff
+// weight never rises (every 0.005 in.). At the cold, low corner
 // the charts' own figure falls with depth: slush with flaps approach at sea level, -40 degC,
 // a 10-kt tailwind and 5707 ft of runway once allowed 11967 lb at 0.315 in. and 12018 lb at
 // 0.365 in.

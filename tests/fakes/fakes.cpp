@@ -35,6 +35,16 @@ std::optional<QString> ScriptedDialogs::saveFileName(const QString& title, const
     return openFileName(title, filter, dir);
 }
 
+std::optional<int> ScriptedDialogs::chooseItem(const QString&, const QString& prompt, const QStringList& items)
+{
+    choices.push_back({prompt, items});
+    if (choiceAnswers.empty()) return std::nullopt;
+    const int a = choiceAnswers.front();
+    choiceAnswers.pop_front();
+    if (a < 0 || a >= items.size()) return std::nullopt;
+    return a;
+}
+
 void ManualClock::advance(qint64 ms)
 {
     const qint64 target = m_elapsed + ms;

@@ -24,6 +24,14 @@ public:
     QStringList fileNames;  // next file-dialog answers; an empty name or none: cancelled
     QStringList fileDialogFilters;
     std::deque<int> fileTypes;  // next file types chosen in save dialogs; the first type when empty
+    // Every choice asked (its prompt and items), and the next answers: an index, or -1 for
+    // cancelled; cancelled when none is left.
+    struct Choice {
+        QString prompt;
+        QStringList items;
+    };
+    std::vector<Choice> choices;
+    std::deque<int> choiceAnswers;
     // What happens elsewhere while a message is on the screen (another copy of the program
     // at work, say); called with each message before it is answered.
     std::function<void(const QString& prompt)> onMessage;
@@ -33,6 +41,7 @@ public:
                                         const QString& initialDir) override;
     std::optional<QString> saveFileName(const QString& title, const QString& filter,
                                         const QString& initialDir, int* chosenType) override;
+    std::optional<int> chooseItem(const QString& title, const QString& prompt, const QStringList& items) override;
 };
 
 class FixedScreen final : public ScreenMetrics {

@@ -1,10 +1,11 @@
 // The airport database reader over an airport file, a runway file and an identifier (the
-// input's three parts): the airport found is the one asked for, its runways are its own and
-// at most ten, and their fields decode.
+// input's three parts): the airport found is the one asked for (by its identifier or the
+// identifier's other form), its runways are its own and at most ten, and their fields decode.
 #include "fuzz_target.h"
 
 #include "airports/airport_reader.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -24,6 +25,20 @@ struct Folder {
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("tavrin_fuzz_airports_" + std::to_string(::getpid()));
 };
+
+// The airport found is the one asked for: its identifier is the one typed, or the one typed
+// is its other form (the identifier with a K added or taken away), which its field 1 names
+// after a blank.
+bool IsTheAirportAskedFor(const std::array<std::string, airports::kAirportFieldCount + 1>& fields,
+                          const std::string& typed)
+{
+    const std::string& own = fields[3];
+    if (own == typed) return true;
+    const bool otherForm = !own.empty() && !typed.empty() && (own == "K" + typed || typed == "K" + own);
+    const std::string& first = fields[1];
+    return otherForm && first.size() > typed.size() && first.compare(first.size() - typed.size(), typed.size(), typed) == 0 &&
+           first[first.size() - typed.size() - 1] == ' ';
+}
 
 }  // namespace
 
@@ -56,7 +71,7 @@ FUZZ_TARGET(airport_reader)
         // Nothing but the airport asked for, or nothing at all.
         bool empty = true;
         for (const std::string& field : reader.AirportFields) empty = empty && field.empty();
-        FUZZ_CHECK(empty || reader.AirportFields[3] == identifier);
+        FUZZ_CHECK(empty || IsTheAirportAskedFor(reader.AirportFields, identifier));
         return;
     }
     // A cut last record refuses the search that finds it or passes it, and shows nothing.
@@ -68,7 +83,7 @@ FUZZ_TARGET(airport_reader)
     FUZZ_CHECK(fault == airports::DatabaseFault::None);
     FUZZ_CHECK(reader.RunwayCount >= 0 && reader.RunwayCount <= airports::kMaxRunways);
     FUZZ_CHECK((reader.RunwayCount == 0) == reader.RunwayNotFound);
-    if (!reader.AirportNotFound) FUZZ_CHECK(reader.AirportFields[3] == identifier);
+    if (!reader.AirportNotFound) FUZZ_CHECK(IsTheAirportAskedFor(reader.AirportFields, identifier));
     else FUZZ_CHECK(reader.RunwayCount == 0);
     std::string fuel = reader.AirportFields[16];
     reader.ReadFuel(fuel);

@@ -1,5 +1,5 @@
-// The rich-text reader: a document it reads is valid UTF-8 and reads back the same after it
-// is written.
+// The rich-text reader: a document it reads is valid UTF-8, no larger than the largest font
+// size, and reads back the same after it is written.
 #include "fuzz_target.h"
 
 #include "core/rtf.h"
@@ -15,11 +15,11 @@ FUZZ_TARGET(rtf)
         return;
     }
     FUZZ_CHECK(fuzz::IsUtf8(doc.fontName));
-    FUZZ_CHECK(doc.fontSize >= 0);
+    FUZZ_CHECK(doc.fontSize >= 0 && doc.fontSize <= rtf::MaxFontSize);
     for (const rtf::Run& r : doc.runs) {
         FUZZ_CHECK(!r.text.empty());
         FUZZ_CHECK(fuzz::IsUtf8(r.text));
-        FUZZ_CHECK(r.fontSize >= 0);
+        FUZZ_CHECK(r.fontSize >= 0 && r.fontSize <= rtf::MaxFontSize);
     }
     const std::string written = rtf::Write(doc);
     rtf::Document again;

@@ -32,6 +32,9 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <linux/tcp.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -140,6 +143,9 @@ public:
         NoLength,    // announces no length: the body ends when the connection closes
         Trickle,     // one byte of the body each time the client has taken the last one,
                      // the clock moved on by `holdMs` before each
+        EndlessHeader,   // the status line and `headers`, whose last line never ends, then
+                         // nothing more: the clock is moved on by `holdMs` once the client's
+                         // system has taken every byte
     };
     struct Route {
         int status = 200;
@@ -223,6 +229,24 @@ private:
             s->write(QByteArray::fromStdString(head + r.body.substr(0, r.body.size() / 2)));
             s->flush();
             m_trickle = {s, {}, 0, r.holdMs, true, r.onHold};
+            return;
+        }
+        if (r.mode == Mode::EndlessHeader) {
+            const QByteArray sent = QByteArray::fromStdString("HTTP/1.1 200 OK\r\n" + r.headers);
+            s->write(sent);
+            // Looked at until the client's system has acknowledged every byte: whatever the
+            // machine's speed, the clock moves on only then.
+            auto* watch = new QTimer(s);
+            QObject::connect(watch, &QTimer::timeout, s, [this, s, watch, total = sent.size(), hold = r.holdMs] {
+                tcp_info info {};
+                socklen_t size = sizeof info;
+                if (::getsockopt(static_cast<int>(s->socketDescriptor()), IPPROTO_TCP, TCP_INFO, &info, &size) != 0 ||
+                    static_cast<qint64>(info.tcpi_bytes_acked) < total)
+                    return;
+                watch->stop();
+                m_clock.advance(hold);
+            });
+            watch->start(5);
             return;
         }
         if (r.mode == Mode::Hang) {
@@ -745,7 +769,7 @@ TEST_P(FailedUpdate, LeavesTheInstalledDatabaseAsItWas)
     serve("Osam87.ini", r.airports);
     serve("Sesta87.ini", r.runways);
     d->CmndUpdate.click();
-    EXPECT_EQ(messages(), QStringList{QString::fromStdString(r.message)});
+    EXPECT_EQ(messages().join("\n---\n").toStdString(), r.message);
     EXPECT_TRUE(installedUnchanged());
     ASSERT_TRUE(ui::formLoaded<FrmDbUpdate>());
     EXPECT_TRUE(d->Label1.caption().isEmpty());
@@ -806,6 +830,22 @@ std::string WithOneLengthChanged(std::string file)
     return file;
 }
 
+// A byte count as the messages write it: 1,234.
+std::string Grouped(std::size_t n)
+{
+    std::string digits = std::to_string(n);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
+// `count` header lines of names of their own ("X-1: v"), each ending in CR LF.
+std::string ManyHeaderLines(int count)
+{
+    std::string lines;
+    for (int i = 1; i <= count; ++i) lines += "X-" + std::to_string(i) + ": v\r\n";
+    return lines;
+}
+
 // Far more than a transfer can take before its deadline at one byte every five seconds.
 std::string ManyRecords()
 {
@@ -836,6 +876,20 @@ const FailedUpdateRow failedRows[] = {
      kDatabaseNotSent + "\r\nThe server answered 200 OK for Osam87.ini, with nothing in it."},
     {"server_stops_answering", NewStamp(), {200, NewAirportFile()}, {200, NewRunwayFile(), UpdateServer::Mode::Hang},
      kUpdateNoConnection + "\r\nThe server sent nothing for 30 s (0 bytes of Sesta87.ini)."},
+    // A header line of 2 MB that does not end: the library says nothing while it reads it, and
+    // the server's bytes are told, not silence.
+    {"header_line_without_end", NewStamp(),
+     {200, NewAirportFile(), UpdateServer::Mode::EndlessHeader, FrmDbUpdate::kSilenceMs,
+      "X-Filler: " + std::string(2'000'000, 'a')},
+     {200, NewRunwayFile()},
+     kUpdateNoConnection + "\r\nThe server began its answer for Osam87.ini, but its header had not ended after "
+                           "2,000,027 bytes (a header takes a few hundred); nothing of it could be used."},
+    {"header_lines_without_end", NewStamp(),
+     {200, NewAirportFile(), UpdateServer::Mode::EndlessHeader, FrmDbUpdate::kSilenceMs, ManyHeaderLines(400'000)},
+     {200, NewRunwayFile()},
+     kUpdateNoConnection + "\r\nThe server began its answer for Osam87.ini, but its header had not ended after " +
+         Grouped(17 + ManyHeaderLines(400'000).size()) +
+         " bytes (a header takes a few hundred); nothing of it could be used."},
     // 600 s at five seconds a byte: the first byte comes with the head, 119 more in time.
     {"server_trickling_one_byte_every_five_seconds", NewStamp(), {200, ManyRecords(), UpdateServer::Mode::Trickle, 5000},
      {200, NewRunwayFile()},
@@ -875,14 +929,6 @@ struct TransferRow {
 void PrintTo(const TransferRow& r, std::ostream* os) { *os << r.name; }
 
 class TransferResult : public DatabaseUpdate, public ::testing::WithParamInterface<TransferRow> {};
-
-// A byte count as the messages write it: 1,234.
-std::string Grouped(std::size_t n)
-{
-    std::string digits = std::to_string(n);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
-    return digits;
-}
 
 TEST_P(TransferResult, SaysWhatTheServerAnsweredOrHowTheTransferEnded)
 {

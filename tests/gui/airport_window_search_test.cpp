@@ -320,7 +320,10 @@ TEST_P(CutAirportFile, AnEmptyRunwayFileIsToldFirst)
         desktop.dialogs.messages.clear();
         FrmArptDB& w = search(QString::fromLatin1(id));
         ASSERT_EQ(desktop.dialogs.messages.size(), 1u) << id;
-        EXPECT_EQ(desktop.dialogs.messages[0].prompt.toStdString(), "File Not Found!") << id;
+        EXPECT_EQ(desktop.dialogs.messages[0].prompt.toStdString(),
+                  "Database Error! The runway file Dvbhp2.hlp could not be read: it holds no record.\r\n"
+                  "Please update the database again.")
+            << id;
         EXPECT_TRUE(w.RTBox1.text().isEmpty()) << id;
         EXPECT_EQ(w.Combo1.listCount(), 0) << id;
     }

@@ -45,6 +45,9 @@ protected:
         s.TakeoffInputCount = 15;
         s.LandingInputCount = 15;
         s.ColumnNo = 1;
+        // As every start reads them from the settings file; an Exit writes them back.
+        s.FuelDensity = 6.7;
+        s.ConfigName = "Config1";
         s.SchemeForm = scheme::Landscape;
         s.SchemeFont = scheme::Original;
         s.FormInUse = "Takeoff";

@@ -492,7 +492,8 @@ TEST_F(AirportTransfer, GoAsksForTheSlopeAndHeadingAPickLeftUnknown)
     for (int press = 1; press <= 2; ++press) {
         l.CommandGo1.click();
         // (The field's 7820 ft refuses the weight too; what matters is that both are asked for.)
-        EXPECT_TRUE(l.TextOutputA.text().startsWith("Please check the following:\r\nRunway Heading\r\nRunway Slope\r\n"))
+        EXPECT_TRUE(l.TextOutputA.text().startsWith(
+            "Please check the following:\r\nRunway Heading (0 to 360 Deg)\r\nRunway Slope (-2 to 2 %)\r\n"))
             << "Go " << press << ": " << l.TextOutputA.text().toStdString();
         EXPECT_EQ(l.inputs(1)(2).text(), QStringLiteral("unknown"));
         EXPECT_EQ(l.inputs(1)(6).text(), QStringLiteral("unknown"));

@@ -652,9 +652,12 @@ const StartRow kStartRows[] = {
      "Database Error! The airport and runway files are not those of the installed edition.\r\n"
      "Please update the database again."},
     {"UnreadableAirportFile", Left::UnreadableAirportFile,
-     "Database Error! The airport file Dvbhp1.hlp could not be read.\r\nPlease update the database again."},
+     "Database Error! The airport file Dvbhp1.hlp could not be read: it is a link to /proc/self/mem, which cannot be "
+     "read: Input/output error.\r\nRemove the link from the program folder <folder>, then update the database again."},
     {"AirportFileALinkLoop", Left::AirportFileALinkLoop,
-     "Database Error! The airport file Dvbhp1.hlp could not be read.\r\nPlease update the database again."},
+     "Database Error! The airport file Dvbhp1.hlp could not be read: it is a link that leads to no file: Too many "
+     "levels of symbolic links.\r\nRemove the link from the program folder <folder>, then update the database "
+     "again."},
     // Stopped after both database files were replaced, before the stamp, with the journal
     // cut short: nothing of it is followed, and the pilot is told.
     {"JournalCutAfterItsFirstEntry", Left::JournalCutAfterItsFirstEntry, kCutJournalMessages},
@@ -700,12 +703,112 @@ TEST_F(StartWithAJournalOfAnotherUser, FollowsNothingAndSaysWhy)
     HandleEventsUntilTheFirstWindowIsPainted();
     ASSERT_FALSE(desktop.dialogs.messages.empty());
     const std::string first = desktop.dialogs.messages[0].prompt.toStdString();
-    const std::string said = "Database Error! The record of an unfinished database update cannot be followed: " +
-                             journal.string() + " belongs to another user.\r\n";
-    EXPECT_EQ(first.substr(0, said.size()), said) << first;
+    const std::string owner = ::geteuid() == 0 ? "user number 4242" : "another user";
+    EXPECT_EQ(first, "The program folder holds DBupdate.jnl, a record of a database update that is not yours: it is "
+                     "not followed, and it and the files it names are left as they are.\r\n" +
+                         airports::AnotherUsersJournalRemedy(journal, owner) + ".");
+    EXPECT_EQ(first.find("two editions"), std::string::npos) << "no mix of editions is claimed on its word";
     EXPECT_EQ(DatabaseFiles(folder), left) << "nothing put back, nothing removed";
     EXPECT_EQ(ReadFileBytes(folder / "Dvbhp2.hlp"), kNewRunways);
 }
+
+// What a process of the user's own (nobody, where the tests run as the administrator, so that
+// the system refuses him as it refuses a user) gives back: `work`'s text, or what it threw.
+std::string AsTheUser(const std::function<std::string()>& work, const std::function<int(FileStep, const fs::path&)>& hook)
+{
+    int said[2];
+    if (::pipe(said) != 0) return "<no pipe>";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(said[0]);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(1);
+        Faults().setStepHook(hook);
+        std::string text;
+        try {
+            text = work();
+        } catch (const std::exception& e) {
+            text = std::string("threw: ") + e.what();
+        }
+        if (::write(said[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) ::_exit(1);
+        ::_exit(0);
+    }
+    ::close(said[1]);
+    std::string text;
+    char buf[1024];
+    for (ssize_t n; (n = ::read(said[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+    ::close(said[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? text : "<the user's process failed>";
+}
+
+// Four bytes another user left as DBupdate.jnl in a program folder he may write in: the start
+// says what it is and whose, claims no mix of editions, and follows nothing of it; an install
+// sets it aside as a damaged journal is set aside where the folder lets the user rename it,
+// and where the folder keeps it to its owner the install fails saying why and what to do.
+struct PlantedJournalRow {
+    const char* name;
+    bool keptToItsOwner;   // a folder anyone may write in that keeps each file to its owner
+};
+void PrintTo(const PlantedJournalRow& r, std::ostream* os) { *os << r.name; }
+
+class PlantedJournal : public StartWithAJournalOfAnotherUser, public ::testing::WithParamInterface<PlantedJournalRow> {};
+
+TEST_P(PlantedJournal, IsToldAsWhatItIsAndSetAsideWhereTheFolderLetsIt)
+{
+    const PlantedJournalRow& r = GetParam();
+    const std::string oldStamp = EditionStamp("20250101", FixtureBytes("Dvbhp1.hlp"), FixtureBytes("Dvbhp2.hlp")) + "\r\n";
+    WriteFileAtomically(folder / "Dvbhp1.hlp", FixtureBytes("Dvbhp1.hlp"));
+    WriteFileAtomically(folder / "Dvbhp2.hlp", FixtureBytes("Dvbhp2.hlp"));
+    WriteFileAtomically(folder / "DBdatumc.txt", oldStamp);
+    const fs::path journal = folder / airports::kInstallJournalFile;
+    WriteFileAtomically(journal, "junk");
+    const bool admin = ::geteuid() == 0;
+    // The folder and the database are the user's; the journal the other user's.
+    if (admin) {
+        for (const auto& e : fs::directory_iterator(folder)) ASSERT_EQ(::lchown(e.path().c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::lchown(journal.c_str(), 4242, 4242), 0);
+        ASSERT_EQ(::lchown(folder.c_str(), r.keptToItsOwner ? 0 : 65534, r.keptToItsOwner ? 0 : 65534), 0);
+    } else {
+        Faults().setForeignFiles([](const fs::path& p) { return p.filename() == airports::kInstallJournalFile; });
+    }
+    if (r.keptToItsOwner) fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit);
+    // Where the tests do not run as the administrator, the folder's refusal is the hook's.
+    const auto hook = [&](FileStep step, const fs::path& p) -> int {
+        return !admin && r.keptToItsOwner && step == FileStep::Rename && p == journal ? EPERM : 0;
+    };
+    const std::string owner = admin ? "user number 4242" : "another user";
+    const std::string remedy = airports::AnotherUsersJournalRemedy(journal, owner);
+
+    const std::string started =
+        AsTheUser([&] { return airports::RecoverInterruptedInstall(folder).value_or("<nothing said>"); }, hook);
+    EXPECT_EQ(started, "The program folder holds DBupdate.jnl, a record of a database update that is not yours: it is "
+                       "not followed, and it and the files it names are left as they are.\r\n" + remedy + ".");
+
+    const std::string installed = AsTheUser(
+        [&] { return std::string(airports::InstallEdition(folder, kNewAirports, kNewRunways, kNewStamp) ? "installed" : "no"); },
+        hook);
+    fs::permissions(folder, fs::perms::sticky_bit, fs::perm_options::remove);
+    if (r.keptToItsOwner) {
+        EXPECT_EQ(installed, "threw: cannot rename " + journal.string() + ": Operation not permitted; nothing was "
+                             "replaced. " + remedy);
+        EXPECT_EQ(ReadFileBytes(journal), "junk");
+        EXPECT_EQ(ReadFileBytes(folder / "Dvbhp2.hlp"), FixtureBytes("Dvbhp2.hlp"));
+        EXPECT_EQ(ReadFileBytes(folder / "DBdatumc.txt"), oldStamp);
+        EXPECT_EQ(DatabaseFiles(folder).size(), 4u) << "nothing of the install left beside them";
+    } else {
+        EXPECT_EQ(installed, "installed");
+        EXPECT_FALSE(fs::exists(journal));
+        EXPECT_EQ(ReadFileBytes(fs::path(journal.string() + ".old")), "junk");
+        EXPECT_EQ(ReadFileBytes(folder / "Dvbhp2.hlp"), kNewRunways);
+        EXPECT_EQ(ReadFileBytes(folder / "DBdatumc.txt"), kNewStamp);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, PlantedJournal,
+                         ::testing::Values(PlantedJournalRow{"in_a_folder_of_the_users", false},
+                                           PlantedJournalRow{"in_a_folder_that_keeps_it_to_its_owner", true}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
 

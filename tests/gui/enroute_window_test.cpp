@@ -2,6 +2,7 @@
 // Clear, typing and the focus chain, the menus, the hand-over to the takeoff and
 // weight-and-balance windows, and closing.
 #include "programfolder.h"
+#include "reports/report_notice.h"
 
 #include "core/numbers.h"
 #include "windows/weightbalance/form1wb.h"
@@ -126,7 +127,7 @@ TEST_F(EnrouteWindow, ClearResetsThreeBoxesAndTheVanesAndForgetsTheResults)
     EXPECT_EQ(f.TextOutputA.text(), "ENROUTE, For  OK-TVR\r\n\r\n");
     // The reports print the options as the window shows them: the results computed with the
     // earlier options must not appear beside them.
-    EXPECT_EQ(App().EnrOut, "    No Data!\r\n");
+    EXPECT_EQ(App().EnrOut, std::string(reports::NotComputedLine) + "\r\n");
     EXPECT_EQ(App().EnrouteAltitude, 9500) << "the stored inputs stay";
     EXPECT_EQ(App().EnrouteCalcWeight, 11500);
     EXPECT_TRUE(focused(f.Text1(1)));

@@ -282,9 +282,10 @@ TEST_P(ReadFailsAtASwitch, LeavesThePilotInHisWindowWithEveryEntryUntilTheNextSw
     // put aside and a name that reads with an input/output error takes its place.
     namespace fs = std::filesystem;
     const fs::path kept = folder / "kept.ini";
-    bool swapped = false;
+    bool saved = false, swapped = false;
     Faults().setStepHook([&](FileStep step, const fs::path& p) {
-        if (step == FileStep::Flush && p == folder && !swapped) {
+        if (step == FileStep::Rename && p == settingsPath()) saved = true;
+        if (step == FileStep::Flush && p == folder && saved && !swapped) {
             swapped = true;
             fs::rename(settingsPath(), kept);
             fs::create_symlink("/proc/self/mem", settingsPath());
@@ -525,7 +526,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrittenCabinRow{"missing_file_then_configuration_saved_with_empty_counts", "Config1",
                         [](Form1WB& w) { SaveConfigurationWithCounts(w, "", ""); }},
         WrittenCabinRow{"missing_file_then_configuration_saved_with_counts_0", "Config1",
-                        [](Form1WB& w) { SaveConfigurationWithCounts(w, "0", "0.4"); }},
+                        [](Form1WB& w) { SaveConfigurationWithCounts(w, "0", "0"); }},
         WrittenCabinRow{"another_cabin_missing_then_exit", "Config2",
                         [](Form1WB& w) {
                             w.mnuConfig2.click();

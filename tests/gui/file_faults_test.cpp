@@ -112,7 +112,8 @@ struct SwitchFault {
     const char* name;
     const char* window;  // the window in use
     const char* to;      // the window switched to
-    bool cabinOnly;      // the disk has room for the settings file, not for the cabin file
+    bool cabinFits;      // the disk has room for the cabin file, which a switch from weight and
+                         // balance writes first, and not for the settings file after it
     const char* said;
 };
 void PrintTo(const SwitchFault& r, std::ostream* os) { *os << r.name; }
@@ -146,7 +147,7 @@ TEST_P(FullDiskSwitch, GoesOnSayingOnceWhatCannotBeSaved)
     const std::string cabinBefore = configBytes();
     desktop.dialogs.messages.clear();
 
-    Faults().setDiskSpace(r.cabinOnly ? settingsBefore.size() + 100 : 100);
+    Faults().setDiskSpace(r.cabinFits ? cabinBefore.size() + 100 : 100);
     // What cannot be saved, among what a switch says (weight and balance says what it hands over).
     const auto notSaved = [this] {
         QStringList said;
@@ -159,10 +160,10 @@ TEST_P(FullDiskSwitch, GoesOnSayingOnceWhatCannotBeSaved)
     EXPECT_TRUE(window(r.to).visible()) << "the switch went on";
     EXPECT_FALSE(window(r.window).visible());
     EXPECT_EQ(App().FormInUse, r.to);
-    if (!r.cabinOnly) {
-        EXPECT_EQ(settingsBytes(), settingsBefore);
-    }
-    EXPECT_EQ(configBytes(), cabinBefore);
+    EXPECT_EQ(settingsBytes(), settingsBefore);
+    // The loading is kept where the cabin file fits: it is written before the settings.
+    if (r.cabinFits) EXPECT_NE(configBytes(), cabinBefore);
+    else EXPECT_EQ(configBytes(), cabinBefore);
     ASSERT_EQ(notSaved().size(), 1) << lastMessage().toStdString();
     EXPECT_TRUE(notSaved()[0].contains(r.said)) << notSaved()[0].toStdString();
     EXPECT_TRUE(notSaved()[0].contains("not kept for the next start")) << notSaved()[0].toStdString();
@@ -195,8 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchFault{"takeoff_to_landing", "Takeoff", "Landing", false, "Pendo51p.ini"},
         SwitchFault{"takeoff_to_weight_and_balance", "Takeoff", "WB", false, "Pendo51p.ini"},
         SwitchFault{"enroute_to_takeoff", "Enroute", "Takeoff", false, "Pendo51p.ini"},
-        SwitchFault{"wb_to_takeoff_settings_full", "WB", "Takeoff", false, "Pendo51p.ini"},
-        SwitchFault{"wb_to_takeoff_cabin_full", "WB", "Takeoff", true,
+        SwitchFault{"wb_to_takeoff_room_for_the_cabin_only", "WB", "Takeoff", true, "Pendo51p.ini"},
+        SwitchFault{"wb_to_takeoff_no_room", "WB", "Takeoff", false,
                     "Unable to save the cabin configuration file WBconfig1.txt!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -493,8 +494,9 @@ TEST_P(SaveAsThatCannotWrite, SaysWhyAndKeepsTheOldFile)
     if (r.existing) WriteFileAtomically(file, "old contents\r\n");
     const std::string before = ReadFileBytes(file).value_or("<missing>");
     desktop.dialogs.fileNames = {QString::fromStdString(file.string())};
-    // The save window replaces a file that is there only when the user says so.
-    const bool asked = r.existing && r.window != std::string("worksheet");
+    // The save window and the worksheet's Save As replace a file that is there only when the
+    // user says so.
+    const bool asked = r.existing;
     if (asked) desktop.dialogs.answers = {ui::vbYes};
     switch (r.cause) {
     case WriteCause::DiskFull: Faults().setDiskSpace(10); break;

@@ -219,8 +219,9 @@ Options runway(int condition) { return {false, false, condition}; }
 const Window T = Window::Takeoff;
 const Window L = Window::Landing;
 using W = Way;
-const std::vector<std::string> altimeter{"Altimeter Setting"};
-const std::vector<std::string> windSpeed{"Wind Speed"};
+// Each refusal names the figures its box takes.
+const std::vector<std::string> altimeter{"Altimeter Setting (25.5 to 32.5 inHg, or 860 to 1100 hPa)"};
+const std::vector<std::string> windSpeed{"Wind Speed (0 to 99 Kts)"};
 const std::vector<std::string> computedInRed{};
 
 // A climb-limit chart weight at which a segment does not climb: high, warm, anti-ice on
@@ -265,42 +266,42 @@ const RefusedRow refusedRows[] = {
     // An obstacle below the ground, or higher than the obstacle charts go (also with the SID
     // box ticked and no SID gradient).
     {"obstacle_below_the_ground_from_the_file_takeoff_1", T, 1, W::SettingsFile, {{14, "10000"}}, {{13, "-500"}},
-     {"Obstacle Height"}, obstacle},
+     {"Obstacle Height (0 to 1500 ft)"}, obstacle},
     {"obstacle_below_the_ground_from_a_worksheet_takeoff_2", T, 2, W::Worksheet, {{14, "10000"}}, {{13, "-500"}},
-     {"Obstacle Height"}, obstacle},
+     {"Obstacle Height (0 to 1500 ft)"}, obstacle},
     {"obstacle_above_the_charts_with_both_ticks_typed_takeoff_1", T, 1, W::Typed, {{14, "79000"}}, {{13, "3000"}},
-     {"Obstacle Height"}, bothTicks},
+     {"Obstacle Height (0 to 1500 ft)"}, bothTicks},
     {"obstacle_above_the_charts_with_both_ticks_pasted_takeoff_3", T, 3, W::Pasted, {{14, "79000"}},
-     {{13, "3000"}}, {"Obstacle Height"}, bothTicks},
+     {{13, "3000"}}, {"Obstacle Height (0 to 1500 ft)"}, bothTicks},
     // Lengths below nothing.
-    {"negative_stopway_from_the_file_takeoff_1", T, 1, W::SettingsFile, {}, {{4, "-5000"}}, {"Stopway Length"}},
-    {"negative_clearway_from_a_worksheet_takeoff_2", T, 2, W::Worksheet, {}, {{5, "-1000"}}, {"Clearway"}},
-    {"negative_stopway_pasted_takeoff_3", T, 3, W::Pasted, {}, {{4, "-1"}}, {"Stopway Length"}},
+    {"negative_stopway_from_the_file_takeoff_1", T, 1, W::SettingsFile, {}, {{4, "-5000"}}, {"Stopway Length (0 to 9000 ft)"}},
+    {"negative_clearway_from_a_worksheet_takeoff_2", T, 2, W::Worksheet, {}, {{5, "-1000"}}, {"Clearway (from 0 ft)"}},
+    {"negative_stopway_pasted_takeoff_3", T, 3, W::Pasted, {}, {{4, "-1"}}, {"Stopway Length (0 to 16100 ft)"}},
     // An obstacle lies beyond the runway and within 80000 ft, in every case.
     {"obstacle_beyond_80000_typed_takeoff_1", T, 1, W::Typed, {{13, "100"}}, {{14, "90000"}},
-     {"Obstacle Distance"}, obstacle},
+     {"Obstacle Distance (from 6000 ft, the runway, to 80000 ft)"}, obstacle},
     {"obstacle_on_the_runway_from_a_worksheet_takeoff_2", T, 2, W::Worksheet, {{13, "100"}}, {{14, "4000"}},
-     {"Obstacle Distance"}, obstacle},
+     {"Obstacle Distance (from 6000 ft, the runway, to 80000 ft)"}, obstacle},
     {"obstacle_on_the_runway_from_the_file_takeoff_3", T, 3, W::SettingsFile, {{13, "100"}}, {{14, "5999"}},
-     {"Obstacle Distance"}, obstacle},
+     {"Obstacle Distance (from 6000 ft, the runway, to 80000 ft)"}, obstacle},
     // A SID that descends is named as its gradient, in every case.
-    {"negative_sid_gradient_pasted_takeoff_1", T, 1, W::Pasted, {{12, "3000"}}, {{11, "-5"}}, {"SID Gradient"}, sid},
+    {"negative_sid_gradient_pasted_takeoff_1", T, 1, W::Pasted, {{12, "3000"}}, {{11, "-5"}}, {"SID Gradient (0 to 13.7 %)"}, sid},
     {"negative_sid_gradient_from_a_worksheet_takeoff_2", T, 2, W::Worksheet, {{12, "3000"}}, {{11, "-5"}},
-     {"SID Gradient"}, sid},
+     {"SID Gradient (0 to 12 %)"}, sid},
     // A SID altitude at or below the field leaves its gradient unchecked.
     {"sid_altitude_left_empty_from_the_file_takeoff_1", T, 1, W::SettingsFile, {{11, "5"}}, {{12, ""}},
      {"SID Altitude (box empty)"}, sid},
     {"sid_altitude_at_the_field_typed_takeoff_2", T, 2, W::Typed, {{1, "1000"}, {11, "5"}}, {{12, "1000"}},
-     {"SID Altitude"}, sid},
+     {"SID Altitude (above 1000 ft, up to 9000 ft)"}, sid},
     {"sid_altitude_at_the_field_from_a_worksheet_takeoff_3", T, 3, W::Worksheet, {{11, "5"}},
-     {{1, "2000"}, {12, "2000"}}, {"SID Altitude"}, sid},
+     {{1, "2000"}, {12, "2000"}}, {"SID Altitude (above 2000 ft, up to 10000 ft)"}, sid},
     // A contaminant deeper than the charts go, or below nothing.
-    {"an_inch_of_standing_water_typed_takeoff_2", T, 2, W::Typed, {}, {{DepthBox, "1.0"}}, {"Contaminant Depth"},
+    {"an_inch_of_standing_water_typed_takeoff_2", T, 2, W::Typed, {}, {{DepthBox, "1.0"}}, {"Contaminant Depth (0 to 0.5 in)"},
      runway(2)},
     {"two_inches_of_slush_from_the_file_takeoff_1", T, 1, W::SettingsFile, {}, {{DepthBox, "2"}},
-     {"Contaminant Depth"}, runway(3)},
+     {"Contaminant Depth (0 to 0.5 in)"}, runway(3)},
     {"negative_depth_of_wet_snow_pasted_takeoff_3", T, 3, W::Pasted, {}, {{DepthBox, "-0.2"}},
-     {"Contaminant Depth"}, runway(4)},
+     {"Contaminant Depth (0 to 0.5 in)"}, runway(4)},
     // Where the climb-limit chart's weight (or an entered one above the climb limit) has a
     // segment that does not climb, the weight shown is the heaviest at which every one does:
     // red, climb limited, and the details say the gradient set it.

@@ -13,6 +13,8 @@
 #include "windows/airports/airport_report.h"
 #include "windows/app/navigator.h"
 #include "windows/enroute/form1e.h"
+#include "windows/landing/form1l.h"
+#include "windows/takeoff/form1t.h"
 #include "windows/options/formoptions.h"
 
 #include <QComboBox>
@@ -189,17 +191,22 @@ const StatementRow statementRows[] = {
              EXPECT_TRUE(holds(t.enrouteGo("8000", "0", "29.92", refused), "Aircraft Weight (9000 lb to 12500 lb)"))
                  << refused;
      }},
-    {"weight_and_balance_printout_holds_the_bow_and_not_the_ramp_weight",
+    {"weight_and_balance_printout_holds_the_ramp_weight_and_the_verdict",
      5,
-     {"the B.O.W. and its arm as their boxes show them",
-      "The ramp weight and the seat and baggage totals are not printed; the report of File > Save Output / Print "
-      "gives the ramp weight."},
+     {"the ramp, takeoff, landing and zero-fuel weights with their CGs",
+      "the B.O.W. and its arm as their boxes show them; \"All Weights and CGs Within Limits\" under them when no limit "
+      "is exceeded",
+      "the fuel entries, in the column of the station loads",
+      "The seat and baggage totals are not printed; the report of File > Save Output / Print gives them."},
      [](HelpStatements& t) {
          ASSERT_EQ(t.wbGo("9250", "400", "2000"), "");
          const std::string card = t.printed(MainWindow::WB);
          EXPECT_TRUE(holds(card, "B.O.W.         9250          200")) << card;
-         // No weight row of the ramp (the ramp fuel's caption is an entry, printed).
-         EXPECT_FALSE(holds(card, "\r\nRamp")) << card;
+         EXPECT_TRUE(holds(card, "\r\nRamp           11750 ")) << card;
+         // The verdict under the table, right after the B.O.W. line.
+         const std::size_t bow = card.find("B.O.W.");
+         EXPECT_EQ(card.find("\r\nAll Weights and CGs Within Limits\r\n"), card.find("\r\n", bow)) << card;
+         EXPECT_TRUE(holds(card, "\r\nFuel - Ramp" + std::string(17, ' ') + "2000\r\n")) << card;
          EXPECT_FALSE(holds(card, "Seats + Baggage")) << card;
      }},
     {"weight_and_balance_go_checks_in_the_order_said",
@@ -238,6 +245,28 @@ const StatementRow statementRows[] = {
      {"a takeoff case computes with it only when its \"Use\" box is ticked and no limit lies below it; above a "
       "limit, and with the box clear, the case finds the highest weight allowed."},
      TickedWeightAboveALimitIsNotComputed},
+    {"weight_and_balance_hands_the_target_whole_pounds_and_the_other_window_the_weight_computed",
+     4,
+     {"The window you switch to takes its weight rounded to whole pounds; the other window takes its weight as "
+      "computed (9999.6 lb, say)."},
+     [](HelpStatements& t) {
+         // 10399.6 lb at takeoff, 9999.6 lb at landing.
+         Form1WB& w = ui::form<Form1WB>();
+         App().ColumnNo = 1;
+         App().ColumnIndex = 0;
+         w.show();
+         w.TextBOW.setText("9000");
+         w.TextBOWarm.setText("200");
+         w.TextSeat1(1).setText("99.6");
+         w.TextFuel1.setText("1400");
+         w.TextFuel2.setText("100");
+         w.TextFuel3.setText("400");
+         w.CommandGo1.click();
+         ASSERT_EQ(t.lastMessage(), QString());
+         w.mnuTakeoff.click();
+         EXPECT_EQ(ui::form<Form1T>().inputs(1)(15).text(), "10400");
+         EXPECT_EQ(ui::form<Form1L>().inputs(1)(15).text(), "9999.6");
+     }},
     {"options_colors_and_text_as_the_dialog_offers_them",
      1,
      {"Options > **Colors and Text**", "**Original**, **Small**, **Medium** or **Large**",
@@ -262,17 +291,22 @@ const StatementRow statementRows[] = {
          // The weight-and-balance window on screen: its enroute entry is hidden, as the case windows' is.
          EXPECT_FALSE(ui::form<Form1WB>().mnuEnroute.visible());
      }},
-    {"readme_case_three_on_a_dry_runway_is_not_checked_as_cases_1_and_2",
+    {"readme_case_three_checks_what_cases_1_and_2_check",
      0,
-     {"(on a wet one as cases 1 and 2 do; on a dry one cases 1 and 2 check the dry distances, which"},
+     {"it checks what cases 1 and 2 check besides, the factored and the\n  flaps-up distances (on a dry runway the "
+      "dry ones), so that it never calls a runway long enough\n  that they find too short"},
      [](HelpStatements&) {
          EXPECT_TRUE(holds(DryLanding(3, "6000").second,
-                           "on a Dry Runway Too; Cases 1 and 2 Check a Dry Runway Against the Dry Distances\r\n"));
+                           "Case 3 Also Checks What Cases 1 and 2 Check, the Factored and the Flaps Up Distances of the "
+                           "Dry Runway: Within the Runway\r\n"));
+         // Between the wet and the dry factored flaps-up distances case 3, like case 1, finds the
+         // runway too short.
+         EXPECT_TRUE(holds(DryLanding(3, "4200").second, "Not Within the Runway (Field Length Limited!)\r\n"));
          // Case 1 between the dry and the wet flaps-up distances: green, the wet figure starred,
          // and the note saying it is none of the verdict's.
          const auto [label, textA] = DryLanding(1, "4300");
          EXPECT_EQ(label, "Weight Not Limited!");
-         EXPECT_TRUE(holds(textA, "Factored Dist. Flaps UP... 4868 (ft) *\r\n")) << textA;
+         EXPECT_TRUE(holds(textA, "Factored Dist. Flaps UP... 4869 (ft) *\r\n")) << textA;
          EXPECT_TRUE(holds(textA, "the Wet Runway's Figures Are Not Part of the Verdict on a Dry Runway")) << textA;
      }},
     {"airport_report_says_what_the_database_lacks",

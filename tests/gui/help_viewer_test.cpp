@@ -10,8 +10,14 @@
 #include "windows/takeoff/form1t.h"
 #include "windows/ui/geometry.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QWidget>
+
+#include <algorithm>
 
 #include <string>
 
@@ -174,6 +180,41 @@ const UnreadableRow unreadableRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Topics, HelpUnreadableTopic, ::testing::ValuesIn(unreadableRows),
                          [](const ::testing::TestParamInfo<UnreadableRow>& i) { return std::string(i.param.name); });
+
+// A topic of a few KB whose font sizes are many times the box's height (900 paragraphs of
+// "\fs3000 word word word word word") is laid out no larger than at the largest font size: no
+// character larger than that, and the whole topic no taller than with that size written. What
+// is laid out, and so what it costs, is bounded by the characters, not by the sizes a file names.
+TEST_F(HelpViewer, LargeFontSizesAreLaidOutAtTheLargest)
+{
+    const auto topicOfSize = [](int halfPoints) {
+        std::string body = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\r\n";
+        for (int i = 0; i < 900; ++i)
+            body += "\\fs" + std::to_string(halfPoints) + " word word word word word\\par\r\n";
+        return body + "}";
+    };
+    const std::string large = topicOfSize(3000);
+    ASSERT_GT(large.size(), 33000u);
+    ASSERT_LT(large.size(), MaxHelpTopicBytes);
+    const auto laidOut = [&](const std::string& bytes) {
+        writeTopic(1, bytes);
+        FormHelp1& f = shown();
+        QTextDocument* doc = f.RTBox1.editor()->document();
+        double largest = 0;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                largest = std::max(largest, it.fragment().charFormat().font().resolve(doc->defaultFont()).pointSizeF());
+        const double height = doc->documentLayout()->documentSize().height();
+        f.unload();
+        return std::pair{largest, height};
+    };
+    const auto [largest, height] = laidOut(large);
+    const auto [atTheBound, heightAtTheBound] = laidOut(topicOfSize(static_cast<int>(2 * rtf::MaxFontSize)));
+    EXPECT_EQ(largest, rtf::MaxFontSize);
+    EXPECT_EQ(atTheBound, rtf::MaxFontSize);
+    EXPECT_EQ(height, heightAtTheBound);
+    EXPECT_GT(height, 0);
+}
 
 TEST_F(HelpViewer, ClosedAndOpenedAgainShowsQuickStart)
 {

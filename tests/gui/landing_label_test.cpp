@@ -79,7 +79,7 @@ const LabelRow labelRows[] = {
      [](Form1L& f) {
          f.Text1(3).setText("80000");
          f.CommandGo1.click();
-         ASSERT_EQ(App().LandOutA[1], "Please check the following:\r\nRunway Length\r\n");
+         ASSERT_EQ(App().LandOutA[1], "Please check the following:\r\nRunway Length (1200 to 18100 ft)\r\n");
      },
      "", red},
     {"clear_after_an_all_clear", "6000", [](Form1L& f) { f.CommandClear1.click(); }, "", red},

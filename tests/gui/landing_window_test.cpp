@@ -2,6 +2,7 @@
 // boxes, the Go and Clear buttons, paging, the transfer of a takeoff case, the airport
 // worksheet, the details window, the menus' states and the closing rule.
 #include "landing_window_support.h"
+#include "reports/report_notice.h"
 
 #include "core/atomicfile.h"
 #include "windows/landing/formdetails.h"
@@ -184,8 +185,8 @@ TEST_F(LandingWindowTest, ClearEmptiesOneCaseAndItsKeptTexts)
     EXPECT_TRUE(f.Option2Vref10.value());
     EXPECT_TRUE(f.detailsText(2).ends_with("No computed result for this case.")) << f.detailsText(2);
     // A report of the cleared case no longer prints the cleared results.
-    EXPECT_EQ(App().LandOutA[2], "    No Data!\r\n");
-    EXPECT_EQ(App().LandOutB[2], "\r\n    No Data!\r\n");
+    EXPECT_EQ(App().LandOutA[2], std::string(reports::NotComputedLine) + "\r\n");
+    EXPECT_EQ(App().LandOutB[2], "");
     // The other cases are untouched.
     EXPECT_EQ(f.Text1(3).text(), "6000");
     EXPECT_EQ(f.Text3(3).text(), "6000");
@@ -588,6 +589,12 @@ TEST_F(LandingWindowTest, ClosingTheLastMainWindowSavesAndEnds)
     const auto folder = std::filesystem::temp_directory_path() / ("tavrin_landing_close_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     App().AppPath = folder.string();
+    // What a run holds once its settings file was read at the start: a state the file's reader
+    // takes back, which is the only one the settings are written from.
+    App().FuelDensity = 6.7;
+    App().ConfigName = "Config1";
+    App().TOFlaps = {0, 1, 1, 1};
+    App().LandVrefOpt = {0, 1, 1, 1};
     Form1L& f = load();
     f.show();
     ui::form<Form1T>().show();

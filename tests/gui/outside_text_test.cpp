@@ -9,10 +9,12 @@
 #include "core/atomicfile.h"
 #include "core/installation.h"
 #include "core/outside_text.h"
+#include "core/settingsfile.h"
 #include "windows/airports/transfer.h"
 #include "windows/startup/formhelp1.h"
 #include "windows/ui/richtextbox.h"
 
+#include <QLineEdit>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -140,15 +142,19 @@ const OutsideRow outsideRows[] = {
          return Fields(reader.RunwayTable[1]);
      },
      true},
+    // A worksheet is read whole or not at all: a value longer than its box holds is refused
+    // with the file, which Open says, and nothing of it enters a box.
     {"airport_worksheet_line",
-     [](const std::filesystem::path&) {
+     [](const std::filesystem::path& folder) {
          takeoff::Worksheet w;
          w[0] = std::string(kMegabyte, 'X');
-         const auto read = takeoff::ParseWorksheet(takeoff::FormatWorksheet(w));
-         EXPECT_TRUE(read.has_value());
-         return read ? Fields(*read) : QStringList{};
+         EXPECT_FALSE(takeoff::ParseWorksheet(takeoff::FormatWorksheet(w)).has_value());
+         WriteFileAtomically(folder / "long.a3c", takeoff::FormatWorksheet(w));
+         std::string refusal;
+         EXPECT_FALSE(takeoff::OpenWorksheet(folder / "long.a3c", &refusal).has_value());
+         return QStringList{QString::fromStdString(refusal)};
      },
-     true},
+     false},
     // A file of the user's with a line past the bound is refused whole, saying which line: a
     // file cut would be another.
     {"installation_file_line",
@@ -176,6 +182,28 @@ const OutsideRow outsideRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OutsideText, ::testing::ValuesIn(outsideRows),
                          [](const ::testing::TestParamInfo<OutsideRow>& i) { return std::string(i.param.name); });
+
+// A pick of an airport whose installed name is 5000 characters fills the airport line with as
+// much as the line holds, and the settings file written from it reads back whole.
+TEST_F(AirportWindowTest, LongestInstalledNamePickedFitsTheAirportLine)
+{
+    InstallOversizedRecords(folder, std::string(5000, 'N'), "ASP");
+    Form1T& t = ui::form<Form1T>();
+    FrmArptDB& w = search(QStringLiteral("KLNG"));
+    w.Combo1.setListIndex(0);
+    const QString line = t.TextInfo(1).text();
+    EXPECT_TRUE(line.startsWith(QStringLiteral("KLNG"))) << line.left(40).toStdString();
+    EXPECT_EQ(static_cast<std::size_t>(line.size()), kMaxSavedTextChars);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(t.TextInfo(1).widget())->text(), line) << "the box shows what it holds";
+    // The shipped settings with this airport line written and read again.
+    AppState s;
+    const auto shipped = ReadFileBytes(std::filesystem::path(TAVRIN_SOURCE_DIR) / "data" / "Pendo51p.ini");
+    ASSERT_TRUE(shipped);
+    settings::load(settings::parse(*shipped, "Pendo51p.ini"), s);
+    s.TOAirportLine[1] = line.toStdString();
+    const settings::Values read = settings::parse(settings::write(s), "Pendo51p.ini");
+    EXPECT_EQ(read[149].text, line.toStdString());
+}
 
 // A cut never leaves half a character: a megabyte of two-byte characters is cut to the
 // bound's count of whole characters.

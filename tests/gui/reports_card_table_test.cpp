@@ -1,10 +1,11 @@
 // A case's card, whatever state the case is in, prints the entries the window shows and, for
 // results, exactly what the window shows beside them: the label and result boxes of a Go that
 // read those entries, with the Details' findings where the label sends the pilot there or a
-// note says which figure set the result; "No Data!" where nothing was computed for them
+// note says which figure set the result; a line saying nothing was computed where nothing was for them
 // (edited since the Go, restored at start, cleared). Each row is checked on the save/print
 // window's box, the .txt and .rtf saved from it and the printed text.
 #include "reports_window_support.h"
+#include "reports/report_notice.h"
 
 #include "requests/landing_request.h"
 #include "requests/takeoff_request.h"
@@ -70,7 +71,8 @@ void switchAwayAndBack(MainWindow window, MainWindow other)
 // Field elevation 8000 ft, 9000 ft of runway, 30 degC, wind 270/10: climb limited.
 const Items ClimbLimited = {{1, "8000"}, {3, "9000"}, {8, "30"}, {9, "270"}, {10, "10"}};
 
-enum class Shows { Results, NoData };
+// Results, or the line that nothing was computed for the entries shown.
+enum class Shows { Results, NotComputed };
 
 struct CardRow {
     const char* name;
@@ -99,7 +101,7 @@ const CardRow cardRows[] = {
          takeoffWindow().inputs(1)(3).setText("3000");
          takeoffWindow().inputs(1)(8).setText("45");
      },
-     Shows::NoData},
+     Shows::NotComputed},
     {"takeoff_refused_with_empty_boxes", "Takeoff", [] { takeoffGo({{1, ""}, {8, ""}, {3, "100"}}); }, Shows::Results},
     {"takeoff_off_chart", "Takeoff", [] { takeoffGo({{3, "4000"}}, runway::Slush, "0.5"); }, Shows::Results, true},
     {"takeoff_please_see_details", "Takeoff",
@@ -116,13 +118,13 @@ const CardRow cardRows[] = {
          s.TODepthText[2] = "0.25";
          takeoffWindow().fillFromState();
      },
-     Shows::NoData, false, 2},
+     Shows::NotComputed, false, 2},
     {"takeoff_cleared", "Takeoff",
      [] {
          takeoffGo({});
          takeoffWindow().CommandClear1.click();
      },
-     Shows::NoData},
+     Shows::NotComputed},
     {"takeoff_switched_away_and_back", "Takeoff",
      [] {
          takeoffWindow().OptionFlaps1.setValue(true);
@@ -143,7 +145,7 @@ const CardRow cardRows[] = {
          takeoffWindow().inputs(1)(8).setText("25");
          switchAwayAndBack(MainWindow::Takeoff, MainWindow::WB);
      },
-     Shows::NoData},
+     Shows::NotComputed},
     // ---- landing
     {"landing_computed", "Landing", [] { landingGo({{1, "5000"}, {3, "6000"}}); }, Shows::Results},
     {"landing_edited", "Landing",
@@ -151,7 +153,7 @@ const CardRow cardRows[] = {
          landingGo({});
          landingWindow().inputs(1)(3).setText("3000");
      },
-     Shows::NoData},
+     Shows::NotComputed},
     {"landing_refused_with_empty_boxes", "Landing", [] { landingGo({{1, ""}, {8, ""}, {3, "100"}}); }, Shows::Results},
     {"landing_off_chart", "Landing",
      [] {
@@ -170,13 +172,13 @@ const CardRow cardRows[] = {
          s.LandSpGravityText[2] = "0.5";
          landingWindow().fillFromState();
      },
-     Shows::NoData, false, 2},
+     Shows::NotComputed, false, 2},
     {"landing_cleared", "Landing",
      [] {
          landingGo({});
          landingWindow().CommandClear1.click();
      },
-     Shows::NoData},
+     Shows::NotComputed},
     {"landing_switched_away_and_back", "Landing",
      [] {
          landingGo({{1, "1250"}, {8, "5"}, {3, "3000"}, {15, "11000"}});
@@ -189,7 +191,7 @@ const CardRow cardRows[] = {
          landingGo({{1, "5000"}, {3, "6000"}});
          landingWindow().mnuConfig1.click();
      },
-     Shows::NoData},
+     Shows::NotComputed},
     // ---- enroute: no chart limit or details of its own
     {"enroute_computed", "Enroute", [] { enrouteGo("15000", "-10", "1013", "11000"); }, Shows::Results},
     {"enroute_edited", "Enroute",
@@ -197,7 +199,7 @@ const CardRow cardRows[] = {
          enrouteGo("15000", "-10", "1013", "11000");
          enrouteWindow().Text1(4).setText("12000");
      },
-     Shows::NoData},
+     Shows::NotComputed},
     {"enroute_refused_with_empty_boxes", "Enroute",
      [] {
          enrouteGo("15000", "-10", "1013", "11000");
@@ -221,16 +223,16 @@ const CardRow cardRows[] = {
          App().EnrouteText = {"", "12000", "-5", "29.92", "10500"};
          enrouteWindow().fillFromState();
      },
-     Shows::NoData},
+     Shows::NotComputed},
     {"enroute_cleared", "Enroute",
      [] {
          enrouteGo("15000", "-10", "1013", "11000");
          enrouteWindow().CommandClear1.click();
      },
-     Shows::NoData},
+     Shows::NotComputed},
 };
 
-const QString NoData = QStringLiteral("    No Data!");
+const QString NotComputed = QString::fromLatin1(reports::NotComputedLine);
 
 QStringList linesOf(const QString& text) { return text.split(QStringLiteral("\r\n")); }
 
@@ -323,9 +325,9 @@ TEST_P(CardTable, PrintsTheEntriesShownAndOnlyTheirResults)
                 expectBoxLines(card, e.TextOutputA.text());
                 expectShown(after, e.TextOutputA.text());
             } else {
-                for (const QString& line : after) EXPECT_TRUE(line.isEmpty() || line == NoData) << line.toStdString();
+                for (const QString& line : after) EXPECT_TRUE(line.isEmpty() || line == NotComputed) << line.toStdString();
             }
-            EXPECT_EQ(after.contains(NoData), r.shows == Shows::NoData) << card.join("\n").toStdString();
+            EXPECT_EQ(after.contains(NotComputed), r.shows == Shows::NotComputed) << card.join("\n").toStdString();
         }
         return;
     }
@@ -362,15 +364,16 @@ TEST_P(CardTable, PrintsTheEntriesShownAndOnlyTheirResults)
         } else {
             EXPECT_EQ(results[0], QStringLiteral("---  ----"));
             for (const QString& line : results.mid(1))
-                EXPECT_TRUE(line.isEmpty() || line == "Output:" || line == NoData) << line.toStdString();
-            EXPECT_TRUE(results.contains(NoData));
+                EXPECT_TRUE(line.isEmpty() || line == "Output:" || line == NotComputed) << line.toStdString();
+            EXPECT_TRUE(results.contains(NotComputed));
         }
         const QStringList carried = linesFrom(card, QStringLiteral("Details:"));
         EXPECT_EQ(!carried.isEmpty(), r.details) << card.join("\n").toStdString();
-        // The case's Details account, whichever case is on screen: none beside "No Data!".
+        // The case's Details account, whichever case is on screen: none beside the card's line
+        // that nothing was computed.
         const QString account = QString::fromStdString(w.detailsText(n));
-        if (r.shows == Shows::NoData || r.details) {
-            EXPECT_EQ(account.endsWith(NoComputedResult), r.shows == Shows::NoData) << account.toStdString();
+        if (r.shows == Shows::NotComputed || r.details) {
+            EXPECT_EQ(account.endsWith(NoComputedResult), r.shows == Shows::NotComputed) << account.toStdString();
         }
         for (const QString& line : details) {
             if (!line.isEmpty()) {

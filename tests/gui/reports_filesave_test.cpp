@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -101,7 +102,8 @@ TEST_P(SaveAndOpen, SavesByTheChosenTypeOrTheEndingOfTheNameAndOpensAgain)
     const std::string written = bytes(p);
     if (r.rich) EXPECT_EQ(written.substr(0, 5), "{\\rtf");
     else EXPECT_EQ(written, "Takeoff 1\r\n\xBA" "C\r\n");
-    EXPECT_EQ(f.RichTextBox1.text(), "Takeoff 1\r\nºC     ");
+    // The text stays as saved: no blanks are added that the next save would write.
+    EXPECT_EQ(f.RichTextBox1.text(), "Takeoff 1\r\nºC");
     EXPECT_EQ(f.fileInUse(), p);
     EXPECT_EQ(f.panel1(), "File in Use: " + p);
     EXPECT_EQ(f.panel2(), QStringLiteral("File Type: ") + r.type);
@@ -110,9 +112,17 @@ TEST_P(SaveAndOpen, SavesByTheChosenTypeOrTheEndingOfTheNameAndOpensAgain)
     f.New();
     desktop.dialogs.fileNames = {p};
     f.Command9.click();
-    EXPECT_EQ(f.RichTextBox1.text(), r.rich ? "Takeoff 1\r\nºC     " : "Takeoff 1\r\nºC\r\n     ");
+    EXPECT_EQ(f.RichTextBox1.text(), r.rich ? "Takeoff 1\r\nºC" : "Takeoff 1\r\nºC\r\n");
     EXPECT_EQ(f.fileInUse(), p);
     EXPECT_EQ(f.panel1(), "File in Use: " + p);
+
+    // Saved again as it was opened, the file is the same, byte for byte.
+    const std::string first = bytes(p);
+    const QString again = path(r.rich ? "again.rtf" : "again.txt");
+    desktop.dialogs.fileNames = {again};
+    desktop.dialogs.fileTypes = {r.rich ? 2 : 1};
+    f.Command10.click();
+    EXPECT_EQ(bytes(again), first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, SaveAndOpen, ::testing::Values(
@@ -153,10 +163,10 @@ TEST_F(ReportsSaveWindow, SaveThatCannotWriteSaysSoAndLeavesNoFile)
     EXPECT_TRUE(f.RichTextBox1.visible());
 }
 
-// What a Save As that was killed midway left beside its report goes at the next save in that
-// folder, whatever the name saved; beside the database's install journal it stays for the
-// start to judge.
-TEST_F(ReportsSaveWindow, TheNextSaveClearsWhatAKilledSaveAsLeft)
+// What a Save As that was killed midway left beside its report goes when that report is saved
+// again; a save under another name leaves it, as it may be a file of the user's named so.
+// Beside the database's install journal it stays for the start to judge.
+TEST_F(ReportsSaveWindow, TheNextSaveOfAReportClearsWhatAKilledSaveOfItLeft)
 {
     FormFileSave& f = openFromTakeoff();
     const std::string left = "report.txt." + std::to_string(EndedProcess()) + "-0.tmp";
@@ -164,12 +174,17 @@ TEST_F(ReportsSaveWindow, TheNextSaveClearsWhatAKilledSaveAsLeft)
     desktop.dialogs.fileNames = {path("other.txt")};
     f.SaveAs();
     EXPECT_EQ(bytes(path("other.txt")).substr(0, 7), "TAKEOFF");
+    EXPECT_TRUE(std::filesystem::exists(folder / left)) << "another file's";
+    desktop.dialogs.fileNames = {path("report.txt")};
+    f.SaveAs();
     EXPECT_FALSE(std::filesystem::exists(folder / left));
 
     WriteFileAtomically(folder / left, "half a report");
     WriteFileAtomically(folder / "DBupdate.jnl", "replace 2\n9:junk");
-    desktop.dialogs.fileNames = {path("third.txt")};
+    desktop.dialogs.fileNames = {path("report.txt")};
+    desktop.dialogs.answers = {ui::vbYes};
     f.SaveAs();
+    EXPECT_EQ(bytes(path("report.txt")).substr(0, 7), "TAKEOFF");
     EXPECT_TRUE(std::filesystem::exists(folder / left)) << "beside a journal only the start judges it";
 }
 
@@ -386,7 +401,7 @@ TEST_F(ReportsSaveWindow, FailedSaveKeepsTheFileInUseBefore)
 // Open returns at once whatever the name leads to: a text is shown decoded by its mark, or as
 // UTF-8 when it is valid UTF-8, and anything it cannot show at once is refused with a message,
 // the text being edited, the status bar and the file in use as they were.
-enum class Source { File, Pipe, Device, Folder };
+enum class Source { File, Pipe, Device, Folder, ReadError };
 struct OpenRow {
     const char* name;
     Source source;
@@ -432,6 +447,7 @@ TEST_P(OpenOfAName, ShowsTheTextOrRefusesAtOnce)
         });
         break;
     case Source::Device: chosen = "/dev/zero"; break;
+    case Source::ReadError: std::filesystem::create_symlink("/proc/self/mem", chosen.toStdString()); break;
     case Source::Folder: chosen = path(""); break;
     }
     desktop.dialogs.fileNames = {chosen};
@@ -446,7 +462,7 @@ TEST_P(OpenOfAName, ShowsTheTextOrRefusesAtOnce)
     EXPECT_TRUE(f.RichTextBox1.visible());
     if (!r.refusal) {
         EXPECT_TRUE(desktop.dialogs.messages.empty());
-        EXPECT_EQ(f.RichTextBox1.text(), Notes() + "     ");
+        EXPECT_EQ(f.RichTextBox1.text(), Notes());
         EXPECT_EQ(f.fileInUse(), chosen);
         EXPECT_EQ(f.panel1(), "File in Use: " + chosen);
         return;
@@ -478,6 +494,18 @@ INSTANTIATE_TEST_SUITE_P(Names, OpenOfAName, ::testing::Values(
     OpenRow{"Utf8WithItsMark", Source::File, [] { return "\xEF\xBB\xBF" + Notes().toStdString(); }, nullptr},
     OpenRow{"Utf8WithoutAMark", Source::File, [] { return Notes().toStdString(); }, nullptr},
     OpenRow{"Windows1252", Source::File, [] { return std::string("Temperature 15 \xBA" "C\r\nZ\xFCrich \x80"); }, nullptr},
+    OpenRow{"HundredThousandLines", Source::File,
+            [] {
+                std::string text;
+                for (int i = 0; i < 100000; ++i) text += "Temp 15\r\n";
+                return text;
+            },
+            "File Too Large!\r\nThe file %1 holds more than 40000 lines or 2 MB of text and was not opened:\r\n"
+            "it cannot be shown at once; a report file is a few KB."},
+    OpenRow{"ReadError", Source::ReadError, None, "File Not Read!\r\nThe file %1 could not be read: Input/output error."},
+    OpenRow{"RichTextCutShort", Source::File, [] { return std::string("{\\rtf1 {\\b Field"); },
+            "Not Rich Text!\r\nThe file %1 begins as rich text but cannot be read as such: the rich text breaks off "
+            "inside a group."},
     OpenRow{"Binary", Source::File,
             [] { return std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0>\0", 20); },
             "Not a Text File!\r\nThe file %1 holds no text and was not opened:\r\na report is a text or rich text file."}),
@@ -520,6 +548,51 @@ TEST_F(ReportsSaveWindow, DeleteRemovesOnlyTheFileInUseAfterYes)
     EXPECT_EQ(f.fileInUse(), "");
     EXPECT_EQ(f.RichTextBox1.text(), "");
 }
+
+// A Delete that fails says why; where no file stands under the name any more (a folder took
+// its place, or it is gone), the status bar names no file in use either.
+struct FailedDeleteRow {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> meanwhile;
+    const char* why;
+};
+void PrintTo(const FailedDeleteRow& r, std::ostream* os) { *os << r.name; }
+
+class FailedDelete : public ReportsSaveWindow, public ::testing::WithParamInterface<FailedDeleteRow> {};
+
+TEST_P(FailedDelete, SaysWhyAndNamesNoFileThatIsNotThere)
+{
+    const FailedDeleteRow& r = GetParam();
+    FormFileSave& f = openFromTakeoff();
+    const QString p = path("card.txt");
+    desktop.dialogs.fileNames = {p};
+    f.SaveAs();
+    const QString text = f.RichTextBox1.text();
+    r.meanwhile(p.toStdString());
+    desktop.dialogs.messages.clear();
+    desktop.dialogs.answers = {ui::vbYes};
+    f.MnuFileDelete.click();
+    ASSERT_EQ(desktop.dialogs.messages.size(), 2u);
+    EXPECT_EQ(desktop.dialogs.messages[1].prompt, "The file " + p + " was not deleted: " + r.why);
+    EXPECT_EQ(desktop.dialogs.messages[1].title, "Delete File");
+    EXPECT_EQ(f.panel1(), "File in Use: ");
+    EXPECT_EQ(f.panel2(), "File Type: ");
+    EXPECT_EQ(f.fileInUse(), "");
+    EXPECT_EQ(f.RichTextBox1.text(), text) << "the text stays";
+    EXPECT_TRUE(std::filesystem::is_directory(p.toStdString()) || !std::filesystem::exists(p.toStdString()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Meanwhile, FailedDelete,
+    ::testing::Values(FailedDeleteRow{"ReplacedByAFolder",
+                                      [](const std::filesystem::path& p) {
+                                          std::filesystem::remove(p);
+                                          std::filesystem::create_directory(p);
+                                      },
+                                      "a folder now stands under its name, not the file saved or opened here."},
+                      FailedDeleteRow{"Gone", [](const std::filesystem::path& p) { std::filesystem::remove(p); },
+                                      "it is not there any more."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReportsSaveWindow, DeleteWithAnEmptyBoxAsksNothing)
 {
@@ -883,7 +956,7 @@ TEST_P(SavedText, ReadsBackAsItWasWritten)
     f.New();
     desktop.dialogs.fileNames = {p};
     f.Open();
-    EXPECT_EQ(f.RichTextBox1.text().toStdString(), std::string(r.text) + "\r\n     ");
+    EXPECT_EQ(f.RichTextBox1.text().toStdString(), std::string(r.text) + "\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SavedText, ::testing::Values(
@@ -903,7 +976,14 @@ TEST_F(ReportsSaveWindow, OpenedUtf8FileSavedAsTextKeepsItsLetters)
     const QString out = path("copy.txt");
     desktop.dialogs.fileNames = {out};
     f.SaveAs();
-    EXPECT_EQ(QString::fromUtf8(bytes(out)), QStringLiteral("Łódź … Ω\r\n     \r\n"));
+    // The same bytes as the file opened: nothing added at the end, round after round.
+    EXPECT_EQ(QString::fromUtf8(bytes(out)), QStringLiteral("Łódź … Ω\r\n"));
+    desktop.dialogs.fileNames = {out};
+    f.Open();
+    desktop.dialogs.fileNames = {out};
+    desktop.dialogs.answers = {ui::vbYes};  // replace it
+    f.SaveAs();
+    EXPECT_EQ(QString::fromUtf8(bytes(out)), QStringLiteral("Łódź … Ω\r\n"));
 }
 
 struct ReplaceRow {
@@ -944,6 +1024,73 @@ INSTANTIATE_TEST_SUITE_P(Answers, SaveOverAFile, ::testing::Values(
     ReplaceRow{"yes_replaces_it", {ui::vbYes}, {"captain"}, "card\r\n", nullptr},
     ReplaceRow{"no_then_another_name", {ui::vbNo}, {"captain", "other"}, "the captain's notes", "card\r\n"},
     ReplaceRow{"no_then_cancel_writes_nothing", {ui::vbNo}, {"captain.txt"}, "the captain's notes", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The name chosen is a link to the user's notes: the question names the file a save would
+// replace, the notes; and where another user made the link (in a folder of his), no save
+// goes through it: that is said, with no question, and the dialog asks for another name.
+struct LinkReplaceRow {
+    const char* name;
+    bool othersLink;
+    std::vector<int> answers;
+    const char* notes;   // what the notes hold after
+};
+
+void PrintTo(const LinkReplaceRow& r, std::ostream* os) { *os << r.name; }
+
+class SaveOverALink : public ReportsSaveWindow, public ::testing::WithParamInterface<LinkReplaceRow> {};
+
+TEST_P(SaveOverALink, NamesTheFileItWouldReplace)
+{
+    const LinkReplaceRow& r = GetParam();
+    const QString notes = path("notes.txt");
+    WriteFileAtomically(notes.toStdString(), "the user's notes");
+    const std::filesystem::path shared = folder / "shared";
+    std::filesystem::create_directories(shared);
+    const QString link = QString::fromStdString((shared / "report.txt").string());
+    std::filesystem::create_symlink(notes.toStdString(), link.toStdString());
+    if (r.othersLink) {
+        // His folder and his link, where the tests run as the administrator; else the link is
+        // taken for his.
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::lchown(shared.c_str(), 4242, 4242), 0);
+            ASSERT_EQ(::lchown(link.toStdString().c_str(), 4242, 4242), 0);
+        } else {
+            Faults().setForeignFiles([](const std::filesystem::path& p) { return p.filename() == "report.txt"; });
+        }
+    }
+    FormFileSave& f = openFromTakeoff();
+    f.RichTextBox1.setText(QStringLiteral("card"));
+    desktop.dialogs.fileNames = {link};
+    desktop.dialogs.fileTypes = {1, 1};
+    for (int a : r.answers) desktop.dialogs.answers.push_back(a);
+    f.SaveAs();
+    Faults().setForeignFiles(nullptr);
+    EXPECT_EQ(bytes(notes), r.notes);
+    EXPECT_TRUE(std::filesystem::is_symlink(link.toStdString()));
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    const auto& said = desktop.dialogs.messages[0];
+    if (r.othersLink) {
+        EXPECT_EQ(said.prompt, "cannot write " + link +
+                                   ": it is a link that another user owns, which is not followed.\r\n"
+                                   "Please choose another name.");
+        EXPECT_EQ(said.style, ui::vbExclamation);
+    } else {
+        EXPECT_EQ(said.prompt, "File Already Exists!\r\n" + link + "\r\nIt is a link: the file replaced is\r\n" + notes +
+                                   "\r\nDo You Want to Replace It?");
+        EXPECT_EQ(said.style, ui::vbYesNo + ui::vbQuestion);
+    }
+    EXPECT_EQ(said.title, "Save As");
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, SaveOverALink, ::testing::Values(
+    LinkReplaceRow{"users_own_link_yes_replaces_the_notes", false, {ui::vbYes}, "card\r\n"},
+    LinkReplaceRow{"users_own_link_no_keeps_them", false, {ui::vbNo}, "the user's notes"},
+    LinkReplaceRow{"another_users_link_in_his_folder_is_not_followed", true, {}, "the user's notes"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "tests/support/faulty_files.h"
 
 #include <QApplication>
-#include <QPrinterInfo>
+#include "windows/ui/printer.h"
 
 #include <deque>
 #include <functional>
@@ -140,25 +140,29 @@ TEST_F(ReportsPrintOptions, PrinterThatFailsIsReportedAndTheOpenerReleased)
     EXPECT_FALSE(ui::formLoaded<FormPrint>());
 }
 
-// Without a printer the job goes to a PDF file that the user names.
+// Without a printer the job goes to a PDF file that the user names, after the pilot is told why.
 TEST_F(ReportsPrintOptions, WithoutAPrinterTheTextGoesToANamedPdfFile)
 {
-    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
     ui::setPrinter(nullptr);
+    const UnreachablePrintServer server;
     const std::filesystem::path pdf = folder / "report.pdf";
     desktop.dialogs.fileNames = {QString::fromStdString(pdf.string())};
+    bool fileDialogFirst = false;
+    desktop.dialogs.onMessage = [&](const QString&) { fileDialogFirst = !desktop.dialogs.fileDialogFilters.empty(); };
     openFrom("Takeoff").Command1PrnText.click();
     const std::string bytes = ReadFileBytes(pdf).value_or("");
     EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
-    EXPECT_TRUE(desktop.dialogs.messages.empty());
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_EQ(desktop.dialogs.messages[0].prompt.toStdString(), NoPrintServerSaid);
+    EXPECT_FALSE(fileDialogFirst) << "said before the file dialog opens";
     EXPECT_TRUE(ui::form<Form1T>().enabled());
 }
 
 // A file name given without an extension gets ".pdf"; one with an extension keeps it.
 TEST_F(ReportsPrintOptions, WithoutAPrinterANameWithoutExtensionGetsPdf)
 {
-    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
     ui::setPrinter(nullptr);
+    const UnreachablePrintServer server;
     desktop.dialogs.fileNames = {QString::fromStdString((folder / "report").string())};
     openFrom("Takeoff").Command1PrnText.click();
     EXPECT_EQ(ReadFileBytes(folder / "report.pdf").value_or("").substr(0, 5), "%PDF-");
@@ -178,8 +182,8 @@ class PdfFileName : public ReportsWindowTest, public ::testing::WithParamInterfa
 
 TEST_P(PdfFileName, EndsInPdf)
 {
-    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
     ui::setPrinter(nullptr);
+    const UnreachablePrintServer server;
     desktop.dialogs.fileNames = {QString::fromStdString((folder / GetParam().given).string())};
     openFrom("Takeoff").Command1PrnText.click();
     EXPECT_EQ(ReadFileBytes(folder / GetParam().written).value_or("").substr(0, 5), "%PDF-");
@@ -221,9 +225,9 @@ protected:
 
 TEST_P(PdfFileRefused, SaysWhyAndLeavesNoFile)
 {
-    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
     const RefusedPdfRow& r = GetParam();
     ui::setPrinter(nullptr);
+    const UnreachablePrintServer server;
     const std::filesystem::path pdf = folder / "report.pdf";
     switch (r.refusal) {
     case Refusal::FullDisk: Faults().setDiskSpace(0); break;
@@ -238,12 +242,14 @@ TEST_P(PdfFileRefused, SaysWhyAndLeavesNoFile)
     desktop.dialogs.fileNames = {QString::fromStdString(pdf.string())};
     // A name already taken (the device) is replaced only after a Yes.
     const bool asked = std::filesystem::is_symlink(pdf);
-    desktop.dialogs.answers = {ui::vbYes};
+    desktop.dialogs.answers = {ui::vbOK, ui::vbYes};  // why no printer; replace the device
     FormPrint& dialog = openFrom("Enroute");
     (r.printScreen ? dialog.CommandPrnGraph : dialog.Command1PrnText).click();
     Faults().setStepHook(nullptr);
     Faults().setDiskSpace(std::nullopt);
-    ASSERT_EQ(desktop.dialogs.messages.size(), asked ? 2u : 1u);
+    // Why no printer, the question, and the failure.
+    ASSERT_EQ(desktop.dialogs.messages.size(), asked ? 3u : 2u);
+    EXPECT_EQ(desktop.dialogs.messages[0].prompt.toStdString(), NoPrintServerSaid);
     QString message = QString::fromLatin1(r.message);
     message.replace(QStringLiteral("<file>"), QString::fromStdString(pdf.string()));
     EXPECT_EQ(desktop.dialogs.messages.back().prompt.toStdString(), message.toStdString());
@@ -289,25 +295,28 @@ class PdfOverAnExistingFile : public ReportsWindowTest, public ::testing::WithPa
 
 TEST_P(PdfOverAnExistingFile, IsReplacedOnlyWhenTheUserSaysSo)
 {
-    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
     const ExistingPdfRow& r = GetParam();
     ui::setPrinter(nullptr);
+    const UnreachablePrintServer server;
     const std::filesystem::path existing = folder / r.existing;
     WriteFileAtomically(existing, "the pilot's own file");
     for (const QString& name : r.given) desktop.dialogs.fileNames << QString::fromStdString((folder / name.toStdString()).string());
     desktop.dialogs.answers = r.answers;
+    desktop.dialogs.answers.push_front(ui::vbOK);  // to why there is no printer
     openFrom("Takeoff").Command1PrnText.click();
 
+    ASSERT_FALSE(desktop.dialogs.messages.empty());
+    EXPECT_EQ(desktop.dialogs.messages[0].prompt.toStdString(), NoPrintServerSaid);
     if (r.asked) {
-        ASSERT_FALSE(desktop.dialogs.messages.empty());
-        const ui::ScriptedDialogs::Shown& question = desktop.dialogs.messages[0];
+        ASSERT_GE(desktop.dialogs.messages.size(), 2u);
+        const ui::ScriptedDialogs::Shown& question = desktop.dialogs.messages[1];
         EXPECT_EQ(question.prompt, "File Already Exists!\r\n" + QString::fromStdString(existing.string()) +
                                        "\r\nDo You Want to Replace It?");
         EXPECT_EQ(question.style, ui::vbYesNo + ui::vbQuestion);
         EXPECT_EQ(question.title, "Print to File");
-        EXPECT_EQ(desktop.dialogs.messages.size(), 1u);
+        EXPECT_EQ(desktop.dialogs.messages.size(), 2u);
     } else {
-        EXPECT_TRUE(desktop.dialogs.messages.empty());
+        EXPECT_EQ(desktop.dialogs.messages.size(), 1u);
     }
     if (std::string(r.written) != r.existing) {
         EXPECT_EQ(ReadFileBytes(existing).value_or(""), "the pilot's own file");
@@ -331,10 +340,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ReportsPrintOptions, WithoutAPrinterAndNoFileChosenNothingIsPrinted)
 {
-    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
     ui::setPrinter(nullptr);
+    const UnreachablePrintServer server;
     openFrom("Landing").Command1PrnText.click();
-    EXPECT_TRUE(desktop.dialogs.messages.empty());
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_EQ(desktop.dialogs.messages[0].prompt.toStdString(), NoPrintServerSaid);
     EXPECT_TRUE(ui::form<Form1L>().enabled());
     EXPECT_FALSE(ui::formLoaded<FormPrint>());
 }

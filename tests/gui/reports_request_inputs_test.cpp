@@ -1,10 +1,11 @@
 // A report prints the entries and options its window shows for the case, whatever the other
 // window stored for the same case number, and the results of the case's last Go only beside
-// the entries that Go read: after an entry typed or clicked without a Go it prints "No Data!".
+// the entries that Go read: after an entry typed or clicked without a Go it says nothing was computed for them.
 // That holds for the runway it names too (airport line, slope, condition with its depth or
 // specific gravity) and for the warning. The saved report (Save Output: the box, and the files
 // saved from it as plain and as rich text) and the printed one (Print AsText) are checked.
 #include "reports_window_support.h"
+#include "reports/report_notice.h"
 
 #include "requests/takeoff_request.h"
 
@@ -107,20 +108,20 @@ const FlowRow flowRows[] = {
          takeoffGo(Departure);
          ui::form<Form1T>().inputs(1)(1).setText("2500");
      },
-     "Takeoff", {"Field Elevation...... 2500 ft", "    No Data!", "---  ----"},
+     "Takeoff", {"Field Elevation...... 2500 ft", reports::NotComputedLine, "---  ----"},
      {"Field Elevation...... 100 ft"}},
     {"takeoff_flaps_approach_chosen_without_go",
      [] {
          takeoffGo(Departure);
          ui::form<Form1T>().OptionFlaps2.setValue(true);
      },
-     "Takeoff", {"Flaps APPROACH", "    No Data!"}, {"Flaps UP"}},
+     "Takeoff", {"Flaps APPROACH", reports::NotComputedLine}, {"Flaps UP"}},
     {"takeoff_sid_box_ticked_without_go",
      [] {
          takeoffGo(Departure);
          ui::form<Form1T>().CheckSID1.setValue(1);
      },
-     "Takeoff", {"SID Altitude......... 0 ft", "    No Data!"}, {}},
+     "Takeoff", {"SID Altitude......... 0 ft", reports::NotComputedLine}, {}},
     // No chart gives the effect of Vref+10: the card's distances read n/a, with why, and it
     // carries no all-clear.
     {"landing_vref_plus_10_distances_not_available",
@@ -137,14 +138,14 @@ const FlowRow flowRows[] = {
          landingGo(Destination);
          ui::form<Form1L>().Option1Vref10.setValue(true);
      },
-     "Landing", {"Vref Increment: Vref + 10 Kts", "    No Data!"}, {"so the distances are n/a."}},
+     "Landing", {"Vref Increment: Vref + 10 Kts", reports::NotComputedLine}, {"so the distances are n/a."}},
     {"takeoff_clear_prints_the_cleared_case",
      [] {
          ui::form<Form1T>().OptionFlaps2.setValue(true);
          takeoffGo(Departure);
          ui::form<Form1T>().CommandClear1.click();
      },
-     "Takeoff", {"Field Elevation...... 0 ft", "Flaps UP", "    No Data!"},
+     "Takeoff", {"Field Elevation...... 0 ft", "Flaps UP", reports::NotComputedLine},
      {"Field Elevation...... 100 ft", "Flaps APPROACH"}},
     // A switch closes the window left and builds it again with empty warning labels; the report
     // of its case still prints the figures of the last Go beside the same entries, and so the
@@ -170,7 +171,7 @@ const FlowRow flowRows[] = {
      "Takeoff",
      {std::string("Airport.............. ") + Aspen, "Runway Slope.........  -1.75 %", "Runway Condition..... Wet Runway",
       "--- Field Length Limited! ----"},
-     {"    No Data!"}},
+     {reports::NotComputedLine}},
     {"takeoff_runway_and_slope_changed_after_the_go",
      [] {
          Form1T& t = ui::form<Form1T>();
@@ -183,7 +184,7 @@ const FlowRow flowRows[] = {
      },
      "Takeoff",
      {std::string("Airport.............. ") + Denver, "Runway Slope.........  0 %", "Runway Condition..... Dry Runway",
-      "    No Data!"},
+      reports::NotComputedLine},
      {std::string("Airport.............. ") + Aspen, "Runway Condition..... Wet Runway", "--- Field Length Limited! ----"}},
     {"takeoff_standing_water_depth_of_the_go",
      [] {
@@ -194,7 +195,7 @@ const FlowRow flowRows[] = {
          t.depthBox(1).setText("0.4");
          t.runwayList(1).setListIndex(5);
      },
-     "Takeoff", {"Runway Condition..... Dry Snow", "Contaminant Depth.... 0.4 in", "    No Data!"},
+     "Takeoff", {"Runway Condition..... Dry Snow", "Contaminant Depth.... 0.4 in", reports::NotComputedLine},
      {"Contaminant Depth.... 0.25 in", "Runway Condition..... Standing Water"}},
     // The depth the computation used: a small depth is read at the charts' least.
     {"takeoff_depth_as_the_computation_read_it",
@@ -218,7 +219,7 @@ const FlowRow flowRows[] = {
      },
      "Landing",
      {std::string("Airport.............. ") + Denver, "Runway Slope.........  0 %", "Runway Condition..... Wet Runway",
-      "    No Data!"},
+      reports::NotComputedLine},
      {"Specific Gravity..... 0.7", "Specific Gravity..... 0.65", "Runway Condition..... Slush",
       std::string("Airport.............. ") + Aspen}},
     {"landing_wet_runway_of_the_go",
@@ -228,7 +229,7 @@ const FlowRow flowRows[] = {
          landingGo({});
          l.runwayList(1).setListIndex(6);
      },
-     "Landing", {"Runway Condition..... Compacted Snow", "    No Data!"},
+     "Landing", {"Runway Condition..... Compacted Snow", reports::NotComputedLine},
      {"Runway Condition..... Wet Runway", "Specific Gravity..... 0"}},
     // Clear keeps the runway condition and empties the airport line.
     {"takeoff_clear_keeps_the_condition_and_no_airport",
@@ -239,7 +240,7 @@ const FlowRow flowRows[] = {
          takeoffGo({});
          t.CommandClear1.click();
      },
-     "Takeoff", {"Airport.............. ", "Runway Condition..... Wet Runway", "    No Data!"},
+     "Takeoff", {"Airport.............. ", "Runway Condition..... Wet Runway", reports::NotComputedLine},
      {std::string("Airport.............. ") + Aspen}},
     {"takeoff_warning_of_the_last_go_after_the_window_was_closed",
      [] {
@@ -268,7 +269,7 @@ const FlowRow flowRows[] = {
          takeoffGoWithFirstSegmentBelowZero(ClimbBelowZero);
          ui::form<Form1T>().CommandClear1.click();
      },
-     "Takeoff", {"    No Data!"}, {"Details:", "1st Segment Gradient is Zero or Less (-0.2%)"}},
+     "Takeoff", {reports::NotComputedLine}, {"Details:", "1st Segment Gradient is Zero or Less (-0.2%)"}},
     {"takeoff_refused_go_prints_no_earlier_warning",
      [] {
          takeoffGo({{3, "4000"}, {15, "15000"}});
@@ -282,7 +283,7 @@ const FlowRow flowRows[] = {
          enrouteGo();
          ui::form<Form1E>().OptionEAI2.setValue(true);
      },
-     "Enroute", {"Ice Vanes Extended", "    No Data!"}, {"Ice Vanes Retracted"}},
+     "Enroute", {"Ice Vanes Extended", reports::NotComputedLine}, {"Ice Vanes Retracted"}},
     // No chart gives the ice vanes' effect: the card's ceiling reads n/a and says why, never
     // the ceiling with the vanes retracted.
     {"enroute_ice_vanes_of_the_request",
@@ -305,7 +306,7 @@ const FlowRow flowRows[] = {
          enrouteGo();
          ui::form<Form1E>().CommandClear1.click();
      },
-     "Enroute", {"Enroute Altitude...... 0 ft", "    No Data!"}, {"Enroute Altitude...... 8000 ft"}},
+     "Enroute", {"Enroute Altitude...... 0 ft", reports::NotComputedLine}, {"Enroute Altitude...... 8000 ft"}},
 };
 
 class ReportOfTheRequest : public ReportsWindowTest, public ::testing::WithParamInterface<FlowRow> {};

@@ -5,6 +5,7 @@
 // result to print; what only redraws the window (paging, a font scheme, night view, the Go's
 // own rewrites of a box, a switch and back, a restart) keeps entries and results together.
 #include "wb_window_support.h"
+#include "reports/report_notice.h"
 
 #include "airports/airport_worksheet.h"
 #include "requests/caseoutcome.h"
@@ -141,7 +142,7 @@ protected:
         EXPECT_FALSE(f.warningLabel(1).caption().isEmpty());
         EXPECT_FALSE(f.resultBoxB(1).text().isEmpty());
         EXPECT_EQ(f.detailsText(1).find("No computed result"), std::string::npos) << f.detailsText(1);
-        EXPECT_NE(keptA, std::string(cases::shown::NoData) + "\r\n");
+        EXPECT_NE(keptA, std::string(reports::NotComputedLine) + "\r\n");
         EXPECT_FALSE(keptA.empty());
     }
 
@@ -150,7 +151,7 @@ protected:
     static void expectNoResult(MainWindow w)
     {
         const AppState& s = App();
-        const std::string noData = std::string(cases::shown::NoData) + "\r\n";
+        const std::string noData = std::string(reports::NotComputedLine) + "\r\n";
         if (w == MainWindow::Enroute) {
             Form1E& e = ui::form<Form1E>();
             // The header Clear leaves, or the one a configuration chosen gives every result box.
@@ -318,7 +319,7 @@ protected:
 TEST_P(EveryControlRead, TakesTheResultOffWhenChanged)
 {
     const MainWindow w = GetParam().window;
-    const std::string noData = std::string(cases::shown::NoData) + "\r\n";
+    const std::string noData = std::string(reports::NotComputedLine) + "\r\n";
     compute(w);
     cases::CaseForm& f = w == MainWindow::Takeoff ? static_cast<cases::CaseForm&>(takeoff()) : landing();
     const std::string& keptA = w == MainWindow::Takeoff ? App().TOOutA[1] : App().LandOutA[1];

@@ -532,7 +532,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenStart{"corrupt_boolean", 5, "maybe", "line 5", "correct line 5 of Pendo51p.ini"},
                       BrokenStart{"corrupt_depth", 76, "1,5", "line 76"},
                       BrokenStart{"read_error", -2, "", "cannot be read"},
-                      BrokenStart{"named_pipe", -3, "", "cannot be read"},
+                      // What stands there is no settings file: it holds no entries to keep.
+                      BrokenStart{"named_pipe", -3, "", "cannot be read",
+                                  "To start the program, move what stands under the name Pendo51p.ini out of the "
+                                  "program folder (it is no settings file), and copy the Pendo51p.ini of the data "
+                                  "folder of the program's sources into the program folder."},
                       BrokenStart{"case_outside_the_three", 3, "32767", "line 3: \"32767\" is not a case (1 to 3)",
                                   "correct line 3 of Pendo51p.ini in the program folder with a text editor, or "
                                   "replace it with the Pendo51p.ini of the data folder of the program's sources"},

@@ -2,6 +2,7 @@
 // before it reads or writes anything of the folder; a copy that was killed holds nothing.
 #include "programfolder.h"
 
+#include "airports/dbupdate_files.h"
 #include "core/folderlock.h"
 #include "windows/app/application.h"
 #include "windows/startup/formsplash.h"
@@ -9,6 +10,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <QString>
 #include <functional>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -22,13 +24,15 @@ namespace fs = std::filesystem;
 // killed, as a crash or a kill ends a copy.
 class OtherCopy {
 public:
-    explicit OtherCopy(const fs::path& folder)
+    // `asNobody`: run by another user than the tests', where the tests run as the administrator.
+    explicit OtherCopy(const fs::path& folder, bool asNobody = false)
     {
         int held[2];
         if (::pipe(held) != 0) return;
         m_pid = ::fork();
         if (m_pid == 0) {
             ::close(held[0]);
+            if (asNobody && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(1);
             const char c = HoldProgramFolder(folder) == FolderHold::Held ? 'h' : 'x';
             if (::write(held[1], &c, 1) != 1) ::_exit(1);
             for (;;) ::pause();
@@ -39,6 +43,7 @@ public:
         ::close(held[0]);
     }
     bool held() const { return m_held; }
+    pid_t pid() const { return m_pid; }
     void kill()
     {
         if (m_pid <= 0) return;
@@ -101,7 +106,17 @@ TEST_F(SingleCopy, StartAfterACopyKilledWithItsLockRuns)
     EXPECT_FALSE(second.held());
 }
 
-// A copy another user runs holds the folder: the start names it as that, and ends.
+// The name the system gives a process.
+std::string ProcessName(pid_t pid)
+{
+    std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
+    std::string name;
+    std::getline(comm, name);
+    return name;
+}
+
+// A copy another user runs holds the folder: the start names the process and its user, what
+// it holds and what the pilot can do, and ends.
 TEST_F(SingleCopy, AFolderAnotherUsersCopyHoldsIsNamedAsSuch)
 {
     setLine(2, "#FALSE#");
@@ -113,77 +128,142 @@ TEST_F(SingleCopy, AFolderAnotherUsersCopyHoldsIsNamedAsSuch)
     Main(folder.string());
     SetProcessOwnerForTests(nullptr);
     ASSERT_EQ(messages().size(), 1);
-    EXPECT_TRUE(messages()[0].startsWith("The program is already running from this folder by another user, "))
-        << messages()[0].toStdString();
+    const QString user = QStringLiteral("user number %1").arg(me + 4242);
+    EXPECT_EQ(messages()[0].toStdString(),
+              QStringLiteral("This program folder is held by another user, %1: process %2 (%3) of %1 holds its lock "
+                             "file %4.\r\n%5\r\n\r\nIt may be a copy of the program that %1 runs from this folder, or "
+                             "any other process of %1's; while it holds the folder, no second copy may run here, since "
+                             "two copies at once undo each other's saved settings and cabin files. Only %1 or the "
+                             "administrator can end that process. To run the program now, copy this program folder to "
+                             "a folder of your own and start it from there.\r\n\r\nThis copy will now end.")
+                  .arg(user, QString::number(first.pid()), QString::fromStdString(ProcessName(first.pid())),
+                       QString::fromStdString((folder / kProgramLockFile).string()),
+                       QString::fromStdString(folder.string()))
+                  .toStdString());
     EXPECT_TRUE(ui::programEnded());
 }
 
-// Where no lock can be held, the start says why and what it means, and the program goes on.
-struct UnlockableRow {
+// Another user's process that is no copy of the program (flock, here) holds the lock file, as
+// anyone who may read it can: the start says what holds it and whose it is, and claims no
+// copy of the program.
+TEST_F(SingleCopy, ALockFileAnotherUsersProcessHoldsIsNamedAsSuch)
+{
+    setLine(2, "#FALSE#");
+    const fs::path lock = folder / kProgramLockFile;
+    std::ofstream(lock).close();
+    ::chmod(lock.c_str(), 0644);
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        ::close(out[0]);
+        ::dup2(out[1], 1);
+        if (::geteuid() == 0 && (::setgid(4242) != 0 || ::setuid(4242) != 0)) ::_exit(1);
+        ::execl("/usr/bin/flock", "flock", lock.c_str(), "sh", "-c", "echo held; exec sleep 600", nullptr);
+        ::_exit(1);
+    }
+    ::close(out[1]);
+    char said[8] = {};
+    ASSERT_GT(::read(out[0], said, sizeof said), 0) << "flock took the lock";
+    const uid_t me = ::geteuid();
+    if (me != 0) SetProcessOwnerForTests([me](pid_t pid) -> std::optional<uid_t> { return pid == ::getpid() ? me : 4242; });
+    Main(folder.string());
+    SetProcessOwnerForTests(nullptr);
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    ::close(out[0]);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].startsWith(QStringLiteral("This program folder is held by another user, user number 4242: "
+                                                         "process %1 (flock) of user number 4242 holds its lock file %2.")
+                                             .arg(holder)
+                                             .arg(QString::fromStdString(lock.string()))))
+        << messages()[0].toStdString();
+    EXPECT_FALSE(messages()[0].contains(QStringLiteral("already running")));
+    EXPECT_TRUE(ui::programEnded());
+}
+
+// Where something that is no plain file stands at the lock file's name, the folder itself is
+// held: the start says nothing of it and goes on, and a second copy is told and ends as in any
+// folder.
+struct LockFileInTheWayRow {
     const char* name;
     std::function<void(const fs::path& lock)> make;
-    const char* cause;
 };
-void PrintTo(const UnlockableRow& r, std::ostream* os) { *os << r.name; }
+void PrintTo(const LockFileInTheWayRow& r, std::ostream* os) { *os << r.name; }
 
-class UnlockableFolder : public SingleCopy, public ::testing::WithParamInterface<UnlockableRow> {};
+class LockFileInTheWay : public SingleCopy, public ::testing::WithParamInterface<LockFileInTheWayRow> {};
 
-TEST_P(UnlockableFolder, TheStartSaysSoAndGoesOn)
+TEST_P(LockFileInTheWay, TheFolderIsHeldThroughItself)
 {
-    const UnlockableRow& r = GetParam();
+    const LockFileInTheWayRow& r = GetParam();
     setLine(2, "#FALSE#");
     r.make(folder / kProgramLockFile);
     Main(folder.string());
-    ASSERT_EQ(messages().size(), 1) << messages().join("\n").toStdString();
-    EXPECT_TRUE(messages()[0].startsWith("This program folder cannot be locked against a second copy of the program:\r\n"
-                                         "the lock file " + QString::fromStdString((folder / kProgramLockFile).string()) +
-                                         " " + r.cause))
-        << messages()[0].toStdString();
-    EXPECT_TRUE(messages()[0].contains("another copy started from this folder meanwhile is not stopped"));
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("\n").toStdString();
     EXPECT_FALSE(ui::programEnded());
     EXPECT_TRUE(ui::formVisible<FormSplash>());
+    OtherCopy second(folder);
+    EXPECT_FALSE(second.held());
+    // The copy's own install takes the folder's install lock through its hold, never waiting
+    // for itself, and is not taken for another copy's.
+    EXPECT_FALSE(airports::AnotherCopyInstalling(folder));
+    EXPECT_TRUE(airports::InstallEdition(folder, "airports\r\n", "runways\r\n", "20250101\r\n"));
+    EXPECT_EQ(ReadFileBytes(folder / "DBdatumc.txt"), "20250101\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    LockFile, UnlockableFolder,
+    LockFile, LockFileInTheWay,
     ::testing::Values(
-        UnlockableRow{"named_pipe", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }, "is a named pipe, not a plain file"},
-        UnlockableRow{"folder", [](const fs::path& p) { fs::create_directory(p); }, "is a folder, not a plain file"},
-        UnlockableRow{"link_to_a_device", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }, "is a link, not a plain file"},
-        UnlockableRow{"link_to_a_plain_file",
-                      [](const fs::path& p) {
-                          std::ofstream(p.string() + ".real") << "";
-                          fs::create_symlink(p.string() + ".real", p);
-                      },
-                      "is a link, not a plain file"}),
+        LockFileInTheWayRow{"named_pipe", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }},
+        LockFileInTheWayRow{"folder", [](const fs::path& p) { fs::create_directory(p); }},
+        LockFileInTheWayRow{"link_to_a_device", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }},
+        LockFileInTheWayRow{"link_to_a_plain_file",
+                            [](const fs::path& p) {
+                                std::ofstream(p.string() + ".real") << "";
+                                fs::create_symlink(p.string() + ".real", p);
+                            }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A folder the user may not write in, holding no lock file: none can be made. The check runs
-// in a process of its own, as a user other than root where the tests run as root.
-TEST_F(SingleCopy, AFolderThatTakesNoLockFileSaysWhy)
+// A folder the user may not write in, holding no lock file: none can be made, and the folder
+// itself is held. Two copies run there by the same user (nobody, where the tests run as the
+// administrator, who may make the lock file anywhere): the second is refused as in a folder
+// that takes a lock file, and takes the folder once the first has ended.
+TEST_F(SingleCopy, AFolderThatTakesNoLockFileIsHeldThroughItself)
 {
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    int said[2];
-    ASSERT_EQ(::pipe(said), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(said[0]);
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(1);
-        const FolderHoldResult r = HoldProgramFolder(folder);
-        const std::string text = (r.hold == FolderHold::Unlockable ? "U" : "H") + r.detail;
-        if (::write(said[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) ::_exit(1);
-        ::_exit(0);
-    }
-    ::close(said[1]);
-    std::string text;
-    char buf[512];
-    for (ssize_t n; (n = ::read(said[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
-    ::close(said[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    OtherCopy first(folder, true);
+    OtherCopy second(folder, true);
+    const bool firstHeld = first.held(), secondHeld = second.held();
+    first.kill();
+    OtherCopy third(folder, true);
+    const bool thirdHeld = third.held();
+    third.kill();
     fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
-    EXPECT_EQ(text, "Uthe lock file " + (folder / kProgramLockFile).string() + " cannot be made: Permission denied");
+    EXPECT_TRUE(firstHeld);
+    EXPECT_FALSE(secondHeld);
+    EXPECT_TRUE(thirdHeld);
+    EXPECT_FALSE(fs::exists(folder / kProgramLockFile));
+}
+
+// A copy of a user who may not write in the folder holds the folder itself; a user who may
+// write there (the folder's owner, the administrator) then makes the lock file and would hold
+// it. His start is refused all the same, and once the first copy has ended it runs.
+TEST_F(SingleCopy, AFolderHeldThroughItselfKeepsOffACopyThatCouldMakeTheLockFile)
+{
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    OtherCopy first(folder, true);
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+    OtherCopy second(folder);
+    const bool firstHeld = first.held(), secondHeld = second.held();
+    second.kill();
+    first.kill();
+    OtherCopy third(folder);
+    EXPECT_TRUE(firstHeld);
+    EXPECT_FALSE(secondHeld);
+    EXPECT_TRUE(third.held());
+    EXPECT_TRUE(fs::exists(folder / kProgramLockFile));
 }
 
 TEST_F(SingleCopy, CopiesOnOtherFoldersRunSideBySide)

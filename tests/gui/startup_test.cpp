@@ -26,6 +26,9 @@
 #include <algorithm>
 #include <functional>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 enum class Window { Takeoff, Landing, WeightBalance, Enroute };
@@ -380,16 +383,122 @@ INSTANTIATE_TEST_SUITE_P(
                         "Too many levels of symbolic links"},
         InstallationRow{"read_error",
                         [](const std::filesystem::path& p) { std::filesystem::create_symlink("/proc/self/mem", p); },
-                        "Input/output error"}),
+                        "Input/output error"},
+        InstallationRow{"utf16", [](const std::filesystem::path& p) {
+                            std::string bytes = "\xFF\xFE";
+                            for (const char c : std::string("AircraftIdent=N770MY\r\n")) bytes += std::string{c, '\0'};
+                            WriteFileAtomically(p, bytes);
+                        },
+                        "it is written in UTF-16, and the program reads it only as plain text (Windows-1252 or "
+                        "UTF-8); save it so"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A missing file says nothing: it gives empty values, as it always has.
-TEST_F(Startup, AMissingInstallationFileIsNotSaid)
+// An installation file that gives no aircraft identification for a reason the pilot can put
+// right is said at the start, with that reason; one that gives it, blanks around "=" or not,
+// says nothing, and neither does a line that gives an empty one on purpose.
+struct InstallationTextRow {
+    const char* name;
+    const char* file;       // the file's text; none: no file
+    const char* ident;      // the identification the cards and captions carry
+    const char* said;       // the start's message, from its start; none: nothing
+};
+void PrintTo(const InstallationTextRow& r, std::ostream* os) { *os << r.name; }
+
+class InstallationText : public ProgramFolder, public ::testing::WithParamInterface<InstallationTextRow> {};
+
+TEST_P(InstallationText, GivesTheIdentificationOrSaysWhyNot)
 {
+    const InstallationTextRow& r = GetParam();
     setLine(2, "#FALSE#");
     std::filesystem::remove(folder / "Installation.ini");
+    if (r.file) WriteFileAtomically(folder / "Installation.ini", r.file);
     Main(folder.string());
-    EXPECT_TRUE(desktop.dialogs.messages.empty());
+    EXPECT_EQ(App().AircraftIdent, r.ident);
+    if (!r.said) {
+        EXPECT_TRUE(desktop.dialogs.messages.empty()) << desktop.dialogs.messages[0].prompt.toStdString();
+    } else {
+        ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+        std::string expected = r.said;
+        if (const std::size_t at = expected.find("<folder>"); at != std::string::npos)
+            expected.replace(at, 8, folder.string());
+        EXPECT_EQ(desktop.dialogs.messages[0].prompt.toStdString().substr(0, expected.size()), expected);
+    }
+    EXPECT_TRUE(ui::formVisible<FormSplash>()) << "the program goes on";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, InstallationText,
+    ::testing::Values(
+        InstallationTextRow{"missing", nullptr, "",
+                            "The installation file Installation.ini is missing from the program folder <folder>.\r\n"
+                            "Until it is there, cards and captions carry no aircraft identification or owner's "
+                            "notice, and the airport database update has no server. Copy the Installation.ini of the "
+                            "data folder of the program's sources into the program folder"},
+        InstallationTextRow{"blanks_around_the_sign", "AircraftIdent = N770MY\r\nOwnerNotice\t=  Owner \r\n",
+                            "N770MY", nullptr},
+        InstallationTextRow{"utf8_with_its_mark", "\xEF\xBB\xBF" "AircraftIdent=\xC3\x9CN-770\r\n",
+                            "\xC3\x9CN-770", nullptr},
+        InstallationTextRow{"no_identification_line", "; the installation\r\nOwnerNotice=Owner\r\n", "",
+                            "The installation file Installation.ini in the program folder has no AircraftIdent "
+                            "line, so cards and captions carry no aircraft identification.\r\nAdd a line such as "
+                            "AircraftIdent=N770MY to it"},
+        InstallationTextRow{"key_in_another_case", "aircraftident=N770MY\r\n", "",
+                            "The installation file Installation.ini in the program folder has no AircraftIdent "
+                            "line"},
+        InstallationTextRow{"identification_left_empty", "AircraftIdent=\r\n", "", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An unreadable settings file is refused with a remedy that keeps its entries: the right to
+// read it given back. The start runs in a process of its own, as a user other than root where
+// the tests run as root, so that the file's mode 000 keeps it out.
+TEST_F(Startup, AnUnreadableSettingsFileIsMendedWithoutLosingItsEntries)
+{
+    const std::filesystem::path file = folder / "Pendo51p.ini";
+    constexpr uid_t kNobody = 65534;
+    for (const bool own : {true, false}) {
+        if (own && ::chown(file.c_str(), kNobody, kNobody) != 0) FAIL() << "chown";
+        if (!own && ::chown(file.c_str(), 0, 0) != 0) FAIL() << "chown";
+        std::filesystem::permissions(file, std::filesystem::perms::none);
+        int said[2];
+        ASSERT_EQ(::pipe(said), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(said[0]);
+            if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(1);
+            App().AppPath = folder.string();
+            const std::string text = SettingsRecovery(0, true);
+            if (::write(said[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) ::_exit(1);
+            ::_exit(0);
+        }
+        ::close(said[1]);
+        std::string text;
+        char buf[512];
+        for (ssize_t n; (n = ::read(said[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+        ::close(said[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const std::string command = own ? "chmod u+rw '" + file.string() + "'" : "sudo chown nobody '" + file.string() + "'";
+        EXPECT_EQ(text, "To start the program, give the user who runs it the right to read and write Pendo51p.ini (" +
+                            command + "); the entries and display choices saved in it are kept.")
+            << (own ? "the user's own file" : "another user's");
+    }
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// What stands in the settings file's place and is no file holds no entries: it goes, and the
+// shipped file takes its place.
+TEST_F(Startup, ASettingsFileThatIsAFolderIsMovedAway)
+{
+    std::filesystem::remove(folder / "Pendo51p.ini");
+    std::filesystem::create_directory(folder / "Pendo51p.ini");
+    Main(folder.string());
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    const std::string said = desktop.dialogs.messages[0].prompt.toStdString();
+    EXPECT_NE(said.find("To start the program, move what stands under the name Pendo51p.ini out of the program "
+                        "folder (it is no settings file), and copy the Pendo51p.ini of the data folder"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("correct line 0"), std::string::npos) << said;
 }
 
 }  // namespace

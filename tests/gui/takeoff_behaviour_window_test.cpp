@@ -1,6 +1,7 @@
 // The takeoff window driven as a pilot drives it: Go and Clear, paging, typing, worksheet
 // files, menus, the hand-over to the enroute window and back, and closing.
 #include "programfolder.h"
+#include "reports/report_notice.h"
 
 #include "airports/airport_worksheet.h"
 
@@ -117,7 +118,7 @@ TEST_F(TakeoffWindow, RefusedRequestShowsTheFaultListInRed)
     EXPECT_EQ(calls, 0);
     // Every box read and left empty is named as empty; none is computed as 0.
     EXPECT_EQ(f.TextOutputA.text().toStdString(),
-              "Please check the following:\r\nField Elevation\r\nRunway Heading (box empty)\r\n"
+              "Please check the following:\r\nField Elevation (from -1000 ft)\r\nRunway Heading (box empty)\r\n"
               "Wind Direction (box empty)\r\nWind Speed (box empty)\r\nRunway Length (box empty)\r\n"
               "Stopway Length (box empty)\r\nClearway (box empty)\r\nRunway Slope (box empty)\r\n"
               "Temperature (box empty)\r\nWeight (box empty)\r\n");
@@ -146,12 +147,12 @@ TEST_F(TakeoffWindow, LongFaultListScrollsToItsLastLine)
     QApplication::processEvents();
 
     auto* box = static_cast<QPlainTextEdit*>(f.TextOutputA.widget());
-    ASSERT_TRUE(f.TextOutputA.text().endsWith("\r\nWeight\r\n"));
+    ASSERT_TRUE(f.TextOutputA.text().endsWith("\r\nWeight (10000 to 15000 lb)\r\n"));
     QScrollBar* bar = box->verticalScrollBar();
     EXPECT_TRUE(bar->isVisible());
     bar->setValue(bar->maximum());
     QTextCursor last(box->document()->findBlockByNumber(box->document()->blockCount() - 2));
-    EXPECT_EQ(last.block().text(), "Weight");
+    EXPECT_EQ(last.block().text(), "Weight (10000 to 15000 lb)");
     EXPECT_TRUE(box->viewport()->rect().contains(box->cursorRect(last))) << "the last fault can be scrolled to";
 
     f.CommandClear1.click();
@@ -360,7 +361,7 @@ TEST_F(TakeoffWindow, ClearResetsTheCaseAndItsKeptTexts)
     EXPECT_EQ(f.TextOutputB3.text(), "");
     EXPECT_EQ(f.LabelWarning3.caption(), "");
     EXPECT_EQ(App().TOOutA[3].find("14250"), std::string::npos);
-    EXPECT_NE(App().TOOutA[3].find("No Data!"), std::string::npos);
+    EXPECT_EQ(App().TOOutA[3], std::string(reports::NotComputedLine) + "\r\n");
     EXPECT_TRUE(focused(f.Text3(1)));
 }
 
@@ -574,10 +575,66 @@ TEST_P(WorksheetSidUnit, GradientReadsInTheUnitChosen)
 
 INSTANTIATE_TEST_SUITE_P(Units, WorksheetSidUnit, ::testing::Values(
     SidUnitRow{"saved_in_percent_opened_in_percent", true, "5", true, "5"},
-    SidUnitRow{"saved_in_percent_opened_in_ft_per_nm", true, "5", false, "303.8"},
+    // Converted rounded up: the requirement read is never less steep than the one saved.
+    SidUnitRow{"saved_in_percent_opened_in_ft_per_nm", true, "5", false, "303.9"},
     SidUnitRow{"saved_in_ft_per_nm_opened_in_ft_per_nm", false, "300", false, "300"},
     SidUnitRow{"saved_in_ft_per_nm_opened_in_percent", false, "300", true, "4.94"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Save As over a worksheet that is there asks first: No leaves it as it was and lets the pilot
+// name another (here he cancels), Yes replaces it.
+TEST_F(TakeoffWindow, WorksheetSaveAsAsksBeforeReplacing)
+{
+    Form1T& f = shown();
+    typeCase(f, 1);
+    const std::filesystem::path path = folder / "strip.a3c";
+    WriteFileAtomically(path, "old worksheet\r\n");
+    const QString file = QString::fromStdString(path.string());
+    desktop.dialogs.fileNames = {file, QString()};
+    desktop.dialogs.answers = {ui::vbNo};
+    f.mnuFileSave.click();
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_EQ(desktop.dialogs.messages[0].prompt, "File Already Exists!\r\n" + file + "\r\nDo You Want to Replace It?");
+    EXPECT_EQ(ReadFileBytes(path).value_or(""), "old worksheet\r\n");
+
+    desktop.dialogs.fileNames = {file};
+    desktop.dialogs.answers = {ui::vbYes};
+    f.mnuFileSave.click();
+    EXPECT_EQ(desktop.dialogs.messages.size(), 2u);
+    const auto saved = takeoff::OpenWorksheet(path);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ((*saved)[1], f.Text1(1).text().toStdString());
+}
+
+// What the worksheet's code page cannot keep is said by Save As, as the settings save says it:
+// the entries are named, the file holds "?" for those characters and the case keeps them as
+// typed. A file an editor saved as UTF-8 opens with every character.
+TEST_F(TakeoffWindow, WorksheetSaveAsNamesWhatTheFileCannotKeep)
+{
+    Form1T& f = shown();
+    typeCase(f, 1);
+    const QString typed = QString::fromUtf8("EPWR \xC5\x81\xC3\xB3" "d\xC5\xBA \xCE\xA9");
+    f.TextInfo(1).setText(typed);
+    const std::filesystem::path path = folder / "wroclaw.a3c";
+    desktop.dialogs.fileNames = {QString::fromStdString(path.string())};
+    f.mnuFileSave.click();
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_EQ(desktop.dialogs.messages[0].prompt,
+              "The airport worksheet file keeps Western European characters only. These entries are saved with \"?\" "
+              "in place of the others:\r\n    " + typed + "\r\n\r\nThe case keeps them as typed.");
+    EXPECT_EQ(f.TextInfo(1).text(), typed);
+    EXPECT_TRUE(ReadFileBytes(path).value_or("").starts_with("\"EPWR ?\xF3" "d? ?\"\r\n"));
+
+    WriteFileAtomically(path, takeoff::FormatWorksheet({"LSZH Z\xC3\xBCrich", "1416", "160", "12139", "0", "0", "0",
+                                                        "0", "0", "0", "0"}) );
+    // The bytes above are Windows-1252; the same worksheet as an editor saves it in UTF-8:
+    std::string bytes = ReadFileBytes(path).value_or("");
+    bytes.replace(bytes.find("Z\xFC"), 2, "Z\xC3\xBC");
+    WriteFileAtomically(path, bytes);
+    desktop.dialogs.fileNames = {QString::fromStdString(path.string())};
+    f.mnuFileOpen.click();
+    EXPECT_EQ(f.TextInfo(1).text(), QString::fromUtf8("LSZH Z\xC3\xBCrich"));
+}
 
 TEST_F(TakeoffWindow, WorksheetOfElevenLinesOpensAsWritten)
 {
@@ -706,10 +763,16 @@ TEST_P(SidUnitSwitch, ConvertsTheFigureOfEveryCase)
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, SidUnitSwitch, ::testing::Values(
-    SidSwitchRow{"percent_to_ft_per_nm_and_back", true, "5", "303.8", nullptr, "5"},
+    // Converted rounded up, never to a less steep requirement (301 ft/nm is 4.9538 %: 4.96,
+    // not 4.95); switching back gives the figure typed.
+    SidSwitchRow{"percent_to_ft_per_nm_and_back", true, "5", "303.9", nullptr, "5"},
     SidSwitchRow{"ft_per_nm_to_percent_and_back", false, "300", "4.94", nullptr, "300"},
-    SidSwitchRow{"three_decimals_typed_come_back", true, "5.125", "311.4", nullptr, "5.125"},
-    SidSwitchRow{"edited_after_the_switch_is_converted_afresh", false, "300", "4.94", "5", "303.8"},
+    SidSwitchRow{"a_part_of_a_hundredth_rounds_up", false, "301", "4.96", nullptr, "301"},
+    // A figure the conversion puts on the step exactly (a foot per nautical mile is 1/60.76115 %)
+    // is not rounded up past it by the conversion's last bits.
+    SidSwitchRow{"a_figure_on_the_step_stays", false, "60.76115", "1", nullptr, "60.76115"},
+    SidSwitchRow{"three_decimals_typed_come_back", true, "5.125", "311.5", nullptr, "5.125"},
+    SidSwitchRow{"edited_after_the_switch_is_converted_afresh", false, "300", "4.94", "5", "303.9"},
     SidSwitchRow{"no_number_stays_as_typed", true, "5x", "5x", nullptr, "5x"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -733,7 +796,9 @@ TEST_F(TakeoffWindow, RequestAfterAUnitSwitchAsksTheSameGradient)
     f.CommandGo1.click();
     ASSERT_EQ(percent.size(), 2u);
     EXPECT_DOUBLE_EQ(percent[0], 5);
-    EXPECT_NEAR(percent[1], 5, 0.001);
+    // The figure converted is rounded up: never a less steep requirement than the one typed.
+    EXPECT_GE(percent[1], 5);
+    EXPECT_NEAR(percent[1], 5, 0.002);
 }
 
 TEST_F(TakeoffWindow, SwitchToEnrouteAndBackKeepsEveryCase)

@@ -319,12 +319,14 @@ TEST_P(LandingScheme, TwoLineWarningShowsWhole)
     Form1L& f = landingIn(GetParam().code);
     f.Command2.click();
     f.Command4.click();
-    // Case 3's own distances, which the aircraft's charts leave unset, pass: the weight and the
-    // runway-length warnings then share the label.
+    // Case 3's own distances, which the aircraft's charts leave unset, pass, and so do the dry
+    // distances it checks as cases 1 and 2 do: the weight and the runway-length warnings then
+    // share the label.
     const landing::Calculator saved = landing::WindowCalculator();
     landing::WindowCalculator() = [saved](perf::Engine& e) {
         saved(e);
         e.Over50RevVref10 = e.Over50NoRevVref10 = 1000;
+        e.DryLandDist = e.DryLandDistFlapsUp = 1000;
     };
     compute(f, 3, "2000", "13000");
     landing::WindowCalculator() = saved;

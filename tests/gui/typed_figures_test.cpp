@@ -7,9 +7,11 @@
 #include "windows/landing/form1l.h"
 #include "windows/takeoff/form1t.h"
 
+#include <QLocale>
 #include <QTest>
 
 #include <array>
+#include <clocale>
 #include <string>
 #include <vector>
 
@@ -151,18 +153,26 @@ const Refusal refusals[] = {
      []() -> ui::TextBox& { return ui::form<Form1WB>().TextSeat1(3); }, "85G", "Please Correct Seat Weight #3"},
     {"wb_taxi_fuel_two_points", MainWindow::WB, fillLoading,
      []() -> ui::TextBox& { return ui::form<Form1WB>().TextFuel2; }, "80.5.5", "Please Correct Taxi Fuel Burned"},
-    // Where the desktop groups thousands with ".", a grouped thousand is no figure: 5.5 ft,
-    // 1.5 lb or 10 ft computed for what the pilot meant as 5500, 1500 or 10000.
+    // Where the desktop groups thousands with ".", a grouped thousand typed is no figure: 5.5 ft,
+    // 1.5 lb or 10 ft computed for what the pilot meant as 5500, 1500 or 10000. The refusal
+    // says why, not that the figure is beyond a limit.
     {"takeoff_field_elevation_grouped", MainWindow::Takeoff, fillTakeoff,
-     []() -> ui::TextBox& { return ui::form<Form1T>().Text1(1); }, "5.500", "Field Elevation", true},
+     []() -> ui::TextBox& { return ui::form<Form1T>().Text1(1); }, "5.500",
+     "Field Elevation (\"5.500\" may mean 5500 on this desktop, where \".\" groups thousands: type 5500, or 5.5000 for "
+     "5.5.)",
+     true},
     {"landing_field_elevation_grouped", MainWindow::Landing, fillLanding,
-     []() -> ui::TextBox& { return ui::form<Form1L>().Text1(1); }, "5.500", "Field Elevation", true},
+     []() -> ui::TextBox& { return ui::form<Form1L>().Text1(1); }, "5.500", "Field Elevation (\"5.500\" may mean 5500",
+     true},
     {"enroute_altitude_grouped", MainWindow::Enroute, fillEnroute,
-     []() -> ui::TextBox& { return ui::form<Form1E>().Text1(1); }, "10.000", "Altitude", true},
+     []() -> ui::TextBox& { return ui::form<Form1E>().Text1(1); }, "10.000", "Altitude (\"10.000\" may mean 10000",
+     true},
     {"wb_ramp_fuel_grouped", MainWindow::WB, fillLoading,
-     []() -> ui::TextBox& { return ui::form<Form1WB>().TextFuel1; }, "1.500", "Please Correct Fuel amount", true},
+     []() -> ui::TextBox& { return ui::form<Form1WB>().TextFuel1; }, "1.500",
+     "Please Correct Fuel amount!\r\n\"1.500\" may mean 1500 on this desktop", true},
     {"wb_bow_arm_grouped", MainWindow::WB, fillLoading,
-     []() -> ui::TextBox& { return ui::form<Form1WB>().TextBOWarm; }, "200.000", "Check BOW Arm!", true},
+     []() -> ui::TextBox& { return ui::form<Form1WB>().TextBOWarm; }, "200.000",
+     "Check BOW Arm!\r\n\"200.000\" may mean 200000 on this desktop", true},
 };
 
 class TypedRefusal : public ThreeSeatCabin, public ::testing::WithParamInterface<Refusal> {
@@ -204,5 +214,81 @@ TEST_P(TypedRefusal, StaysAndGoNamesTheBox)
 
 INSTANTIATE_TEST_SUITE_P(Boxes, TypedRefusal, ::testing::ValuesIn(refusals),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The figures of the program's own files read the same on every desktop: a cabin file with
+// three decimals ("198.125", written with "." as the decimal point) computes on a desktop that
+// groups thousands with "." as on any other, and a configuration Save that only renames a
+// station takes the arms the file gave. Only what the pilot types there is refused as a grouped
+// thousand.
+class CabinFileFigures : public WBWindow, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        WBWindow::SetUp();
+        // The desktop's format as the program's start finds it, its C library and Qt's default
+        // locale as a German desktop sets them.
+        const bool german = std::string(GetParam()) == "de_DE";
+        before = std::setlocale(LC_ALL, nullptr);
+        if (german) {
+            ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 not installed; run tools/setup.sh";
+            QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        }
+        SetDesktopGroupsThousandsWithPoint(german && QLocale(QStringLiteral("de_DE")).groupSeparator() == QLatin1String("."));
+    }
+    void TearDown() override
+    {
+        SetDesktopGroupsThousandsWithPoint(false);
+        QLocale::setDefault(QLocale::c());
+        std::setlocale(LC_ALL, before.c_str());
+        WBWindow::TearDown();
+    }
+    std::string before;
+};
+
+TEST_P(CabinFileFigures, ReadTheSameOnEveryDesktop)
+{
+    Cabin cabin;
+    cabin.bowArm = "198.125";
+    cabin.seats = {{"Pilot", 173.125}, {"Copilot", 173.125}, {"Seat 3", 201.375}};
+    cabin.numSeats = 3;
+    writeCabin(cabin);
+    Form1WB& w = start();
+    w.show();
+    for (int i = 1; i <= 3; ++i) w.TextSeat1(i).setText("210.5");
+    w.TextBagg1(1).setText("0");
+    w.TextFuel1.setText("0");
+    w.TextFuel2.setText("0");
+    w.TextFuel3.setText("0");
+    w.CommandGo1.click();
+    EXPECT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+    EXPECT_EQ(w.TextTOW.text(), "9632");
+    EXPECT_EQ(App().BOWarm, 198.125);
+
+    // Seat 3 renamed: the arms shown are the file's, and the Save takes them.
+    w.mnuWBconfig.click();
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    EXPECT_EQ(c.TextBOWarm.text(), "198.125");
+    EXPECT_EQ(c.TextSeat1(1).text(), "173.125");
+    c.NameSeat1(3).setText("Seat 3 (aft facing)");
+    c.CommandDone.click();
+    EXPECT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+    EXPECT_EQ(configLine(wb::SeatNameLine(3)), "Seat 3 (aft facing)");
+    EXPECT_EQ(App().SeatArm[1], 173.125);
+    EXPECT_EQ(App().SeatArm[3], 201.375);
+
+    // Typed here, the same text is refused as what it may mean.
+    ui::form<Form1WB>().TextFuel1.setText(QString());
+    QTest::keyClicks(ui::form<Form1WB>().TextFuel1.widget(), QStringLiteral("1.500"));
+    ui::form<Form1WB>().CommandGo1.click();
+    if (std::string(GetParam()) == "de_DE") {
+        EXPECT_EQ(lastMessage().toStdString(), "Please Correct Fuel amount!\r\n\"1.500\" may mean 1500 on this desktop, "
+                                               "where \".\" groups thousands: type 1500, or 1.5000 for 1.5.");
+    } else {
+        EXPECT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, CabinFileFigures, ::testing::Values("C", "de_DE"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -241,7 +241,7 @@ const VerdictRow verdictRows[] = {
      {"Weight is not limited", "One Engine Inoperative Land. Distance is n/a: No Chart Gives It on Compacted Snow"},
      {}},
     {"landing_compacted_snow_gets_the_wet_distance", MainWindow::Landing, landingCase("710", "-8", "15", "14000"),
-     compactedSnowAntiIceOn, "Weight Not Limited!", green, {"Actual Landing Distance .. 2669 (ft)"},
+     compactedSnowAntiIceOn, "Weight Not Limited!", green, {"Actual Landing Distance .. 2670 (ft)"},
      {"Weight is not limited\r\n\r\nActual Landing Distance is the Wet Runway Distance (Compacted Snow Chart: 2467 "
       "ft): a Contaminated Runway Never Needs Less Than a Wet One",
       "Land. Distance Flaps UP is the Wet Runway Distance"},

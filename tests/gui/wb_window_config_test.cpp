@@ -15,6 +15,8 @@
 #include <QTest>
 
 #include <array>
+#include <cerrno>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -232,7 +234,12 @@ const SaveCase saveCases[] = {
     {"empty_seat_count_becomes_one", "", "2", "137.5", "", "", 1, 2},
     {"seat_count_above_the_stations_becomes_24", "30", "12", "-137", "", "", 24, 10},
     {"seat_count_zero_becomes_one", "0", "1", "137", "", "", 1, 1},
-    {"half_seat_count_goes_to_the_even_count", "2.5", "3.5", "137", "", "", 2, 4},
+    // A count is a whole number of stations: half a seat is refused, not rounded to 2 or 4.
+    {"half_seat_count_is_refused", "2.5", "2", "137", "Error - Number of Seats: \"2.5\" Is Not a Whole Number.", "2.5",
+     0, 0},
+    {"half_baggage_count_is_refused", "2", "3.5", "137",
+     "Error - Number of Baggage Areas: \"3.5\" Is Not a Whole Number.", "2", 0, 0},
+    {"whole_count_written_with_a_point", "3.0", "1", "137", "", "", 3, 1},
     {"lone_point_count_is_refused_by_name", ".", "1", "137", "Error - Number of Seats", ".", 0, 0},
     {"two_marks_in_an_arm_are_refused", "8", "1", "-137.5", "Error - Seat Arm #3", "8", 0, 0},
     {"seat_count_lowered_below_the_count_in_use", "3", "1", "137", "", "", 3, 1},
@@ -424,7 +431,15 @@ TEST_F(WBConfig, BOWThatTheWindowWouldRefuseIsNotSaved)
     };
     for (const Row& r : {Row{"-5", "198.2", "Check BOW!"}, Row{"1e3", "198.2", "Check BOW!"},
                          Row{"9,250", "198.2", "Check BOW!"}, Row{"9250", "1e3", "Check BOW Arm!"},
-                         Row{"9250", "-", "Check BOW Arm!"}}) {
+                         Row{"9250", "-", "Check BOW Arm!"},
+                         // Heavier than the most the aircraft may weigh without fuel: no loading of
+                         // the cabin, not even its crew, lies within the limits.
+                         Row{"16000", "198.2",
+                             "Check BOW! A B.O.W. of 16000 lb Is Above the Maximum Zero Fuel Weight of 12500 lb: No "
+                             "Loading of This Cabin Is Within Its Limits."},
+                         Row{"12500.5", "198.2",
+                             "Check BOW! A B.O.W. of 12500.5 lb Is Above the Maximum Zero Fuel Weight of 12500 lb: No "
+                             "Loading of This Cabin Is Within Its Limits."}}) {
         writeCabin({});
         const std::string file = configBytes();
         Form1WB& w = start();
@@ -443,6 +458,104 @@ TEST_F(WBConfig, BOWThatTheWindowWouldRefuseIsNotSaved)
         ui::flushUnloadedForms();
     }
 }
+
+// A B.O.W. at the maximum zero fuel weight is one the window computes with (a weight equal to
+// its maximum passes).
+TEST_F(WBConfig, BOWAtTheMaximumZeroFuelWeightIsSaved)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    w.mnuWBconfig.click();
+    ui::form<FormWBconfig>().TextBOW.setText("12500");
+    ui::form<FormWBconfig>().CommandDone.click();
+    EXPECT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+    EXPECT_EQ(configLine(wb::LineBOW), "12500");
+}
+
+// Another configuration chosen in the Options menu keeps the loading typed for the cabin left:
+// it goes into that cabin's file first, as a switch to another window saves it, and comes back
+// when the cabin is in use again. A loading that cannot be saved is said, and the pilot stays
+// or goes on without it; one whose file would not read back keeps the configuration, the box
+// named.
+struct ChoiceRow {
+    const char* name;
+    std::function<void(WBWindow&)> before;  // what stands in the way of the save, if anything
+    std::deque<int> answers;
+    bool switched;
+    const char* said;  // a part of the message, or "" for none
+};
+
+void PrintTo(const ChoiceRow& r, std::ostream* os) { *os << r.name; }
+
+class WBConfigurationChosen : public WBWindow, public ::testing::WithParamInterface<ChoiceRow> {
+protected:
+    void TearDown() override
+    {
+        Faults().setStepHook(nullptr);
+        WBWindow::TearDown();
+    }
+};
+
+TEST_P(WBConfigurationChosen, KeepsTheLoadingOfTheCabinLeft)
+{
+    const ChoiceRow& r = GetParam();
+    setLine(161, "\"Config2\"");
+    Form1WB& w = start();
+    w.show();
+    const std::string cargoBefore = configBytes("WBconfig2.txt");
+    w.TextBagg1(2).setText("400");
+    w.TextBagg1(3).setText("300");
+    r.before(*this);
+    desktop.dialogs.answers = r.answers;
+    w.mnuConfig1.click();
+
+    Form1WB& after = ui::form<Form1WB>();
+    EXPECT_EQ(App().ConfigName, r.switched ? "Config1" : "Config2");
+    if (*r.said == 0) {
+        EXPECT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+    } else {
+        EXPECT_NE(lastMessage().indexOf(QString::fromLatin1(r.said)), -1) << lastMessage().toStdString();
+    }
+    const bool saved = r.switched && *r.said == 0;
+    if (saved) {
+        EXPECT_EQ(configLine(wb::BaggWeightLine(2), "WBconfig2.txt"), "400");
+        EXPECT_EQ(configLine(wb::BaggWeightLine(3), "WBconfig2.txt"), "300");
+        EXPECT_EQ(after.LabelBagg1(1).caption(), "Aft Cabin Baggage") << "the passenger cabin shows";
+    } else if (!r.switched) {
+        EXPECT_EQ(configBytes("WBconfig2.txt"), cargoBefore);
+        EXPECT_EQ(after.TextBagg1(2).text(), "400");
+        EXPECT_EQ(after.TextBagg1(3).text(), "300");
+    }
+    if (!saved) return;
+    // Chosen back (as the settings file can name it), the cargo cabin shows its loading again.
+    setLine(161, "\"Config2\"");
+    ui::discardAllForms();
+    ui::flushUnloadedForms();
+    App() = AppState{};
+    Form1WB& again = start();
+    EXPECT_EQ(again.TextBagg1(2).text(), "400");
+    EXPECT_EQ(again.TextBagg1(3).text(), "300");
+}
+
+const ChoiceRow choiceRows[] = {
+    {"saved_first", [](WBWindow&) {}, {}, true, ""},
+    {"unwritable_and_the_pilot_stays", [](WBWindow&) {
+         Faults().setStepHook([](FileStep step, const std::filesystem::path&) {
+             return step == FileStep::Create || step == FileStep::Write ? EROFS : 0;
+         });
+     }, {ui::vbNo}, false, "Choose the other configuration anyway?"},
+    {"unwritable_and_the_pilot_goes_on", [](WBWindow&) {
+         Faults().setStepHook([](FileStep step, const std::filesystem::path&) {
+             return step == FileStep::Create || step == FileStep::Write ? EROFS : 0;
+         });
+     }, {ui::vbYes}, true, "Choose the other configuration anyway?"},
+    {"box_whose_line_would_not_read_back", [](WBWindow&) {
+         ui::form<Form1WB>().TextFuel1.setText(QString(2100, QLatin1Char('"')));
+     }, {}, false, "The box \"Fuel - Ramp\" holds a text that would make line 105 4202 characters long"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Options, WBConfigurationChosen, ::testing::ValuesIn(choiceRows),
+                         [](const ::testing::TestParamInfo<ChoiceRow>& i) { return std::string(i.param.name); });
 
 // A save refused for the B.O.W. leaves the station counts in use: after Cancel the window
 // computes with the rows it shows.

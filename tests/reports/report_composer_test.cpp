@@ -78,6 +78,8 @@ const std::string TakeoffInputs = joined({
     "Temperature..........  0.5" + DegC,
     "Wind Direction.......  120 Deg",
     "Wind Speed...........  12 Kts",
+    "Crosswind: Not Checked (No Crosswind Limit Is Applied)",
+    "Chart Values: Most Synthesized, Not From a Flight Manual",
 });
 
 std::string withoutStopwayAndClearway(std::string inputs)
@@ -291,6 +293,8 @@ const std::string PrintedInputs = joined({
     "Temperature..........  0.5" + DegC,
     "Wind Direction.......  120 Deg",
     "Wind Speed...........  12 Kts",
+    "Crosswind: Not Checked (No Crosswind Limit Is Applied)",
+    "Chart Values: Most Synthesized, Not From a Flight Manual",
 });
 
 
@@ -426,7 +430,9 @@ TEST_F(ReportFixture, PrintedLandingCaseNamesIceAccumulation)
 {
     s.FormInUse = "Landing";
     landing(1).antiIceAccumulation = true;
-    EXPECT_NE(reports::PrintedReport(s, v).find("Wind Speed...........  12 Kts\r\nAnti-Ice: ON + Ice Accumulation\r\n\r\n"),
+    EXPECT_NE(reports::PrintedReport(s, v).find("Wind Speed...........  12 Kts\r\nCrosswind: Not Checked (No Crosswind Limit Is Applied)\r\n"
+                                                 "Chart Values: Most Synthesized, Not From a Flight Manual\r\n"
+                                                 "Anti-Ice: ON + Ice Accumulation\r\n\r\n"),
               std::string::npos);
 }
 
@@ -456,7 +462,8 @@ TEST_F(ReportFixture, PrintedEnroute)
 }
 
 // A card prints the entries its case shows, and the results kept for the case only when their
-// request read exactly those entries; else "No Data!", with no warning or details.
+// request read exactly those entries; else that nothing was computed for them, with no warning
+// or details, and not in the off-chart words "No Data!".
 struct ShownRow {
     const char* name;
     std::function<void(AppState::KeptRequest& shown, AppState& s)> change;
@@ -484,7 +491,11 @@ TEST_P(ResultsBesideTheEntriesShown, OnlyForTheEntriesTheirRequestRead)
         EXPECT_EQ(card.find("--- Field Length Limited! ----") != std::string::npos, r.results) << card;
         EXPECT_EQ(card.find("Details:\r\nMax TOW Allowed is Limited by the Wet Runway Field Length\r\n") != std::string::npos,
                   r.results) << card;
-        EXPECT_EQ(card.find("\r\n    No Data!\r\n") != std::string::npos, !r.results) << card;
+        EXPECT_EQ(card.find("\r\nNo computed result for the entries shown: press Go for the figures.\r\n") !=
+                      std::string::npos,
+                  !r.results)
+            << card;
+        EXPECT_EQ(card.find("No Data!"), std::string::npos) << card;
         EXPECT_EQ(card.find("---  ----") != std::string::npos, !r.results) << card;
     }
 }
@@ -502,6 +513,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, ResultsBesideTheEntriesShown, ::testing::Value
     ShownRow{"the_depth_changed", [](AppState::KeptRequest& r, AppState&) { r.depth = "0.4"; }, false},
     // A name no check reads: the card prints it, the figures still hold.
     ShownRow{"the_airport_line_changed", [](AppState::KeptRequest& r, AppState&) { r.airportLine = "KDEN"; }, true},
+    ShownRow{"the_runway_end_named", [](AppState::KeptRequest& r, AppState&) { r.runwayEnd = "27"; }, true},
     // Nothing kept for the case since the start: its entries are no request's.
     ShownRow{"nothing_computed_since_the_start",
              [](AppState::KeptRequest&, AppState& s) {
@@ -539,13 +551,48 @@ TEST_F(ReportFixture, EnrouteCardPrintsTheBoxesShownAndOnlyTheirCeiling)
         EXPECT_NE(card.find("\r\nOAT................... " + DegC + "\r\n"), std::string::npos) << card;
         EXPECT_NE(card.find("\r\nAircraft Weight ......  lb"), std::string::npos) << card;
         EXPECT_EQ(card.find("Service Ceiling"), std::string::npos) << card;
-        EXPECT_NE(card.find("\r\n    No Data!\r\n"), std::string::npos) << card;
+        EXPECT_NE(card.find("\r\nNo computed result for the entries shown: press Go for the figures.\r\n"),
+                  std::string::npos)
+            << card;
     }
     v.enroute->boxes = {"", "15000", "-10", "1013", "11000"};
     v.enroute->extended = true;
     EXPECT_EQ(screen().find("Service Ceiling"), std::string::npos) << screen();
     EXPECT_NE(screen().find("\r\nIce Vanes Extended\r\n"), std::string::npos) << screen();
 }
+
+// A card can be held against the runway it is for: the runway end picked, and a landing's
+// displaced threshold, stand beside the length, on screen and on paper.
+struct RunwayBesideRow {
+    const char* name;
+    const char* window;
+    const char* runwayEnd;
+    const char* lengthNote;
+    const char* line;
+};
+void PrintTo(const RunwayBesideRow& r, std::ostream* os) { *os << r.name; }
+
+class RunwayBesideTheLength : public ReportFixture, public ::testing::WithParamInterface<RunwayBesideRow> {};
+
+TEST_P(RunwayBesideTheLength, IsPrintedOnTheLengthLine)
+{
+    const RunwayBesideRow& r = GetParam();
+    s.FormInUse = r.window;
+    AppState::KeptRequest& kept = s.FormInUse == "Landing" ? landing(1) : takeoff(1);
+    kept.runwayEnd = r.runwayEnd;
+    kept.lengthNote = r.lengthNote;
+    for (const std::string& card : {screen(), reports::PrintedReport(s, v)})
+        EXPECT_NE(card.find(std::string("\r\n") + r.line + "\r\n"), std::string::npos) << card;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Picks, RunwayBesideTheLength,
+    ::testing::Values(
+        RunwayBesideRow{"landing_beyond_a_displaced_threshold", "Landing", "27", "DTHR 1810 ft",
+                        "Runway Length........ 8000 ft (Rwy 27, Beyond DTHR 1810 ft)"},
+        RunwayBesideRow{"takeoff_end", "Takeoff", "25", "", "Runway Length........ 8000 ft (Rwy 25)"},
+        RunwayBesideRow{"typed_by_hand", "Takeoff", "", "", "Runway Length........ 8000 ft"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReportFixture, PrintedCaseOutsideOneToThreeIsOnlyTheOpeningLines)
 {

@@ -125,12 +125,24 @@ TEST_F(WeightBalanceReportTest, JudgedFiguresPrintAsTheWindowShowsThem)
     EXPECT_NE(reports::WeightBalanceReport(s, v).find(zeroFuel), std::string::npos);
 }
 
-TEST_F(WeightBalanceReportTest, FileReportWithoutWarningGoesStraightToTheHeadings)
+// Without the warning both reports go from the single blank straight to the headings, and say
+// under the table that the loading is within every limit.
+TEST_F(WeightBalanceReportTest, ReportWithoutWarningGoesStraightToTheHeadingsAndSaysWithinLimits)
 {
     v.warningVisible = false;
-    const std::string t = reports::WeightBalanceReport(s, v);
-    EXPECT_NE(t.find("data\r\n\r\n \r\n" + cols({{1, " "}, {15, "(Weight)"}})), std::string::npos);
-    EXPECT_EQ(t.find("WARNING"), std::string::npos);
+    const std::string bowLine = cols({{1, "B.O.W."}, {15, " 9000.5 "}, {29, " 187.125 "}, {71, " "}});
+    for (const std::string& t : {reports::WeightBalanceReport(s, v), reports::PrintedReport(s, withWB(v))}) {
+        EXPECT_NE(t.find("data\r\n\r\n \r\n" + cols({{1, " "}, {15, "(Weight)"}})), std::string::npos) << t;
+        EXPECT_EQ(t.find("WARNING"), std::string::npos);
+        EXPECT_NE(t.find(bowLine + "\r\nAll Weights and CGs Within Limits\r\n"), std::string::npos) << t;
+    }
+    v.warningVisible = true;
+    for (const std::string& t : {reports::WeightBalanceReport(s, v), reports::PrintedReport(s, withWB(v))})
+        EXPECT_EQ(t.find("Within Limits"), std::string::npos) << t;
+    v.computed = false;
+    v.warningVisible = false;
+    for (const std::string& t : {reports::WeightBalanceReport(s, v), reports::PrintedReport(s, withWB(v))})
+        EXPECT_EQ(t.find("Within Limits"), std::string::npos) << t;
 }
 
 struct CaptionCase {
@@ -182,6 +194,7 @@ TEST_F(WeightBalanceReportTest, PrintedReportKeepsWeightsAsStoredAndSpacesTheSta
         "- WARNING! MAX. WEIGHT AND/OR CG LIMITS EXCEEDED! -",
         "",
         cols({{1, " "}, {15, "(Weight)"}, {29, "(C.G.)"}, {43, "(Fwd. CG Lim.)"}, {71, "(Aft CG Lim.)"}}),
+        cols({{1, "Ramp"}, {15, " 14250.4 "}, {29, " 196 "}, {43, " 190.3 "}, {71, " 199 "}}),
         cols({{1, "Takeoff"}, {15, " 14200.123456789 "}, {43, " 196.1 "}, {57, " 190.2 "}, {85, " 199 "}}),
         cols({{1, "Landing"}, {15, " 12000.6 "}, {29, " 195.5 "}, {43, " 189.5 "}, {71, " 199 "}}),
         cols({{1, "Zero-Fuel"}, {15, " 11000 "}, {29, " 194.4 "}, {43, " 188 "}, {71, " 198.5 "}}),
@@ -200,7 +213,7 @@ TEST_F(WeightBalanceReportTest, PrintedReportKeepsWeightsAsStoredAndSpacesTheSta
         cols({{1, "Pod"}, {29, "30"}}),
         std::string(12, ' '),
         "    ",
-        cols({{1, "Fuel - Ramp"}, {15, "1200"}}),
+        cols({{1, "Fuel - Ramp"}, {29, "1200"}}),
         cols({{1, "Taxi Fuel Burned"}, {29, "50"}}),
         cols({{1, "Trip Fuel Burned"}, {29, "800"}}),
         cols({{1, "Fuel Density (lb/Gal)  "}, {29, " 6.7 "}}),

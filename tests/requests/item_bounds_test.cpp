@@ -1,6 +1,6 @@
 // Every bounded input item of both windows, in every case, read from the item table: a figure
 // at each end of its bounds is taken by the request and one just beyond is refused with the
-// item's own fault line.
+// item's own fault line, which names the figures the box takes, that end among them.
 #include "requests/item_bounds.h"
 #include "requests/landing_request.h"
 #include "requests/takeoff_request.h"
@@ -39,7 +39,16 @@ std::vector<std::string> lines(const std::string& faults)
 bool refusedWith(const std::string& faults, const std::string& line)
 {
     for (const std::string& l : lines(faults))
-        if (l == line || l == line + " (box empty)") return true;
+        if (l == line || l.starts_with(line + " (")) return true;
+    return false;
+}
+
+// The line refusing the item names, in brackets after the item's words, the end passed.
+bool refusedNaming(const std::string& faults, const std::string& line, const std::string& end)
+{
+    for (const std::string& l : lines(faults))
+        if (l.starts_with(line + " (") && l.ends_with(")") && l.find(end, line.size()) != std::string::npos)
+            return true;
     return false;
 }
 
@@ -92,7 +101,8 @@ TEST_P(BoundedItems, EndsTakenAndJustBeyondRefused)
                 if (!std::isfinite(inside)) continue;
                 SCOPED_TRACE(std::string(t.faultLine) + " at " + NumText(inside));
                 EXPECT_FALSE(refusedWith(faultsWith(row, t.id, NumText(inside)), t.faultLine));
-                EXPECT_TRUE(refusedWith(faultsWith(row, t.id, NumText(outside)), t.faultLine)) << NumText(outside);
+                EXPECT_TRUE(refusedNaming(faultsWith(row, t.id, NumText(outside)), t.faultLine, NumText(inside)))
+                    << NumText(outside) << "\n" << faultsWith(row, t.id, NumText(outside));
             }
         }
     }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <vector>
 
@@ -38,6 +39,8 @@ protected:
     perf::Engine e;
 };
 
+// Each distance is printed rounded up, the climb-limited weight and the approach-climb gradient
+// down: no figure beside a verdict reads kinder than the one it was decided on.
 TEST_F(LandingResults, DryCaseOneToTheCharacter)
 {
     landing::CaseEntry c = ValidLandingCase(1);
@@ -48,15 +51,15 @@ TEST_F(LandingResults, DryCaseOneToTheCharacter)
         "Max. Wgt. by Climb Req.... 14820 (lb)\r\n"
         "\r\n"
         "DRY RUNWAY:\r\n"
-        "Actual Dist. Flaps Down    2000 (ft)\r\n"
-        "Actual Dist. Flaps UP..... 2600 (ft)\r\n"
+        "Actual Dist. Flaps Down    2001 (ft)\r\n"
+        "Actual Dist. Flaps UP..... 2601 (ft)\r\n"
         "Factored Dist. Flaps Down  2858 (ft)\r\n"
         "Factored Dist. Flaps UP... 3715 (ft)\r\n"
         "\r\n"
         "WET RUNWAY:\r\n"
-        "Actual Dist. Flaps Down    2300 (ft)\r\n"
-        "Actual Dist. Flaps UP..... 2990 (ft)\r\n"
-        "Factored Dist. Flaps Down  3286 (ft)\r\n"
+        "Actual Dist. Flaps Down    2301 (ft)\r\n"
+        "Actual Dist. Flaps UP..... 2991 (ft)\r\n"
+        "Factored Dist. Flaps Down  3287 (ft)\r\n"
         "Factored Dist. Flaps UP... 4272 (ft)\r\n"
         "\r\n"
         "One Engine Inoperative:\r\n"
@@ -69,7 +72,7 @@ TEST_F(LandingResults, DryCaseOneToTheCharacter)
         "\r\n"
         "Approach Climb:\r\n"
         "Speed (Vref+10) 112 (Kts)\r\n"
-        "Gradient....... 3.5 (%)\r\n"
+        "Gradient....... 3.4 (%)\r\n"
         "\r\n"
         "Balked Landing Climb:\r\n"
         "Gradient 5 (%)\r\n"
@@ -104,15 +107,19 @@ TEST_F(LandingResults, ContaminatedCaseTwoAndCaseThreeToTheCharacter)
     landing::RequestLanding(two, App(), e, slush);
     EXPECT_EQ(App().LandOutA[2],
               "Landing Weight .......... 14000 (lb)\r\n"
+              "Above 12500 lb, the Most This Case Takes\r\n"
               "\r\n"
               "Max. Wgt. by Climb Req.... 14820 (lb)\r\n"
               "\r\n"
               "Actual Landing Distance .. 4501 (ft)\r\n"
-              "Land. Distance Flaps UP ... 999 (ft)\r\n"
+              "Land. Distance Flaps UP .. 1000 (ft)\r\n"
+              "Factored Dist. Flaps Down  6430 (ft) *\r\n"
+              "Factored Dist. Flaps UP... 1428 (ft)\r\n"
               "\r\n"
               "One Engine Inoperative:\r\n"
               "Land. Distance (Wet) 3101 (ft)\r\n"
-              "\r\n");
+              "\r\n"
+              "* Longer than the Runway\r\n");
 
     for (const auto& [vrefChosen, obstacleLines] :
          {std::pair{true, std::pair{"1111", "333"}}, std::pair{false, std::pair{"2222", "444"}}}) {
@@ -121,6 +128,7 @@ TEST_F(LandingResults, ContaminatedCaseTwoAndCaseThreeToTheCharacter)
         three.vrefChosen = vrefChosen;
         landing::RequestLanding(three, App(), r, slush);
         EXPECT_EQ(App().LandOutA[3], std::string("Landing Weight ......... 14000 (lb)\r\n"
+                                               "Above 12500 lb, the Most This Case Takes\r\n"
                                                "\r\n"
                                                "Land. Dist. Without Prop. Rev.\r\n"
                                                "  Grnd. Roll (Flaps Down)..1000 (ft)\r\n"
@@ -160,8 +168,10 @@ TEST_P(LandingDistanceLabels, ShorterLabelFromFourDigitsOn)
 
 const LabelRow labelRows[] = {
     {"rounds_up_to_1000_with_four_blanks", 999.6, "Actual Dist. Flaps Down    1000"},
-    {"stays_at_999_with_five_blanks", 999.4, "Actual Dist. Flaps Down     999"},
-    {"factored_below_1000", 699.6, "Factored Dist. Flaps Down   999"},
+    // Rounded up: a part of a foot above 999 reads 1000.
+    {"a_part_above_999_reads_1000", 999.1, "Actual Dist. Flaps Down    1000"},
+    {"stays_at_999_with_five_blanks", 998.6, "Actual Dist. Flaps Down     999"},
+    {"factored_below_1000", 699.2, "Factored Dist. Flaps Down   999"},
     {"factored_from_unrounded_actual", 2000.4, "Factored Dist. Flaps Down  2858"},
 };
 
@@ -205,6 +215,12 @@ const WindRow windRows[] = {
     {"crosswind_from_the_left_has_no_wind_line", "360", "10", "90", ""},
     {"crosswind_from_the_right_has_no_wind_line", "180", "10", "90", ""},
     {"headwind_rounded", "30", "10", "360", " (Headwind =  9 kts)"},
+    // As takeoff shows it: a component whole knots would show as 0 is shown to a tenth.
+    {"tailwind_of_a_fifth_of_a_knot", "180", "0.2", "360", " (Tailwind =  0.2 kts)"},
+    {"wind_nearly_across_from_behind", "91", "10", "360", " (Tailwind =  0.2 kts)"},
+    {"wind_nearly_across_from_ahead", "89", "10", "360", " (Headwind =  0.2 kts)"},
+    // Below a twentieth of a knot the side stays, at 0, as a component just below 0 does.
+    {"tailwind_of_a_hundredth", "180", "0.01", "360", " (Tailwind =  0 kts)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Winds, LandingWindLine, ::testing::ValuesIn(windRows),
@@ -239,7 +255,7 @@ TEST_F(LandingResults, RefusedRequestShowsTheFaultsAndComputesNothing)
     const landing::Outcome o = landing::RequestLanding(c, App(), e, [&](perf::Engine&) { computed = true; });
     EXPECT_FALSE(computed);
     EXPECT_EQ(o.kind, landing::Outcome::Kind::Refused);
-    EXPECT_EQ(o.boxA, "Please check the following:\r\nRunway Length\r\n");
+    EXPECT_EQ(o.boxA, "Please check the following:\r\nRunway Length (1200 to 18100 ft)\r\n");
     EXPECT_EQ(o.boxAColor, cases::shown::TextRed);
     EXPECT_EQ(o.boxB, "");
     EXPECT_FALSE(o.label);
@@ -301,16 +317,16 @@ TEST_F(LandingResults, RealDryRequestPrintsTheComputedFigures)
     perf::CalcLanding(direct);
     const std::string& a = App().LandOutA[1];
     EXPECT_EQ(lineValue("\r\n" + a, "Landing Weight ........... "), "14000");
-    EXPECT_EQ(lineValue(a, "DRY RUNWAY:\r\nActual Dist. Flaps Down    "), NumText(RoundWhole(direct.DryLandDist)));
-    EXPECT_EQ(lineValue(a, "WET RUNWAY:\r\nActual Dist. Flaps Down    "), NumText(RoundWhole(direct.WetLandDist)));
-    EXPECT_EQ(lineValue(a, "Land. Distance (Dry) "), NumText(RoundWhole(direct.OEILandDist)));
+    EXPECT_EQ(lineValue(a, "DRY RUNWAY:\r\nActual Dist. Flaps Down    "), NumText(std::ceil(direct.DryLandDist)));
+    EXPECT_EQ(lineValue(a, "WET RUNWAY:\r\nActual Dist. Flaps Down    "), NumText(std::ceil(direct.WetLandDist)));
+    EXPECT_EQ(lineValue(a, "Land. Distance (Dry) "), NumText(std::ceil(direct.OEILandDist)));
     EXPECT_EQ(lineValue(App().LandOutB[1], "Vref....... "), NumText(direct.Vref));
     EXPECT_EQ(lineValue(App().LandOutB[1], "Rate....."), NumText(direct.BalkedClimbRate));
 }
 
 // The three cases at 12000 lb on a 3300-ft dry runway, through the aircraft's computation:
-// the factored flaps-down distance of 3435 ft is too long for cases 1 and 2, and case 3 has no
-// distances of its own to check.
+// the factored flaps-down distance of 3436 ft is too long for cases 1 and 2, and case 3, which
+// has no distances of its own to check, finds it too.
 struct ShortRunwayRow {
     const char* name;
     int column;
@@ -343,11 +359,13 @@ TEST_P(LandingShortRunway, NoAllClear)
 
 const ShortRunwayRow shortRunwayRows[] = {
     {"case1_factored_distance", 1, "Please See Details",
-     "Factored Landing Distance  Flaps Down (3435 ft) is Longer than Landing Distance Available"},
+     "Factored Landing Distance  Flaps Down (3436 ft) is Longer than Landing Distance Available"},
     {"case2_factored_distance_it_shows", 2, "Please See Details",
-     "Factored Landing Distance  Flaps Down (3435 ft) is Longer than Landing Distance Available"},
-    {"case3_distances_nothing_computes", 3, "Field Length Not Checked!",
-     "Landing Distances Over a 50 ft Obstacle Are Not Available"},
+     "Factored Landing Distance  Flaps Down (3436 ft) is Longer than Landing Distance Available"},
+    // Case 3 checks what cases 1 and 2 check besides its own distances, which nothing computes.
+    {"case3_distances_nothing_computes", 3, "Please See Details",
+     "Landing Distances Over a 50 ft Obstacle Are Not Available\r\n\r\nField Length Limited!\r\n"
+     "Factored Landing Distance  Flaps Down (3436 ft) is Longer than Landing Distance Available"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, LandingShortRunway, ::testing::ValuesIn(shortRunwayRows),
@@ -381,8 +399,8 @@ TEST_F(LandingResults, DistanceLongerThanTheRunwayIsMarked)
         const char* runway;
         std::vector<std::string> marked;
     };
-    for (const Row& r : {Row{"4300", {"Factored Dist. Flaps UP... 4868 (ft) *"}},
-                         Row{"4000", {"Factored Dist. Flaps UP... 4233 (ft) *", "Factored Dist. Flaps UP... 4868 (ft) *"}},
+    for (const Row& r : {Row{"4300", {"Factored Dist. Flaps UP... 4869 (ft) *"}},
+                         Row{"4000", {"Factored Dist. Flaps UP... 4234 (ft) *", "Factored Dist. Flaps UP... 4869 (ft) *"}},
                          Row{"6000", {}}}) {
         ResetLandingRun();
         landing::CaseEntry c = ValidLandingCase(1);
@@ -424,10 +442,12 @@ TEST_F(LandingResults, CaseThreeDetailsNameWhatItComparedAndNothingItNeverShows)
     const landing::Outcome o = landing::RequestLanding(c, App(), e, landing::WindowCalculator());
     const std::string& details = o.details;
     EXPECT_EQ(details.find("Max. Weight by Climb Requirement"), std::string::npos) << details;
-    EXPECT_NE(details.find("\r\n\r\nLand. Dist. Exceeds Rwy. Length!\r\nActual Landing Distance (Slush Chart with Ice "
-                           "Accumulation: 5118 ft) is Longer than Landing Distance Available\r\nLanding Distance "
-                           "Available = 5000 ft\r\nThe Runway Length is Checked Against the Slush Distance, Never Less "
-                           "Than the Wet Runway's, as in Cases 1 and 2\r\n"),
+    EXPECT_NE(details.find("\r\n\r\nLand. Dist. Exceeds Rwy. Length!\r\nActual Landing Distance Flaps Down (Slush "
+                           "Chart with Ice Accumulation: 5119 ft at Vref) is Longer than Landing Distance Available\r\n"
+                           "Landing Distance Available = 5000 ft\r\nThe Runway Length is Compared with the Slush "
+                           "Distance, Never Less Than the Wet Runway's, Unfactored\r\nCase 3 Also Checks What Cases 1 "
+                           "and 2 Check, the Factored and the Flaps Up Distances: Not Within the Runway (Field Length "
+                           "Limited!)\r\n"),
               std::string::npos)
         << details;
     EXPECT_EQ(cases::KeptRequestOf(App(), MainWindow::Landing, 3).details, details);
@@ -463,7 +483,7 @@ TEST_F(LandingResults, WeightAboveTheMaximumIsRefusedNotComputedAtIt)
     c.items[15] = "16000";
     const landing::Outcome o = landing::RequestLanding(c, App(), e, landing::WindowCalculator());
     EXPECT_EQ(o.kind, landing::Outcome::Kind::Refused);
-    EXPECT_EQ(o.boxA, "Please check the following:\r\nWeight\r\n");
+    EXPECT_EQ(o.boxA, "Please check the following:\r\nWeight (10000 to 15000 lb, or 0)\r\n");
     EXPECT_EQ(c.items[15], "16000");
     EXPECT_FALSE(o.label);
 }
@@ -561,7 +581,10 @@ TEST_F(LandingResults, WetOneEngineFigureIsTheDryOneFactored)
 // distance as "n/a" and say why under them (which the reports print) and in the details, which
 // the card carries. Nothing else changes; no all-clear stands on the distances at Vref, and a
 // distance at Vref already longer than the runway stays a finding, named as found at Vref.
-// Case 3 picks its distances by the speed and has no note.
+// Case 3 picks its reverser distances by the speed and has no note; the distances of cases 1
+// and 2 it checks besides are not known at Vref+10 either, and it says so.
+const char* const NotKnownAtVref10 = "Landing Distances at Vref+10 Are Not Known: No Chart Gives Them";
+
 struct VrefRow {
     const char* name;
     int column;
@@ -602,8 +625,10 @@ TEST_P(VrefPlus10, ShowsNoDistanceAtVrefAndNoAllClear)
         EXPECT_NE(details.find(r.finding), std::string::npos) << details;
     }
     if (r.column == 3) {
-        EXPECT_EQ(details, vrefDetails);
         EXPECT_EQ(vref10.boxA.find("Vref+10"), std::string::npos);
+        EXPECT_NE(details.find(std::string(NotKnownAtVref10) + "\r\n"), std::string::npos) << details;
+        EXPECT_EQ(vrefDetails.find(NotKnownAtVref10), std::string::npos) << vrefDetails;
+        EXPECT_NE(details.find(" ft at Vref) is Within Landing Distance Available"), std::string::npos) << details;
         return;
     }
     EXPECT_EQ(vref.label->caption, r.vrefCaption);
@@ -618,7 +643,8 @@ TEST_P(VrefPlus10, ShowsNoDistanceAtVrefAndNoAllClear)
         ++distanceLines;
         EXPECT_TRUE(l.ends_with(" n/a\r")) << l;
     }
-    EXPECT_EQ(distanceLines, runway::isContaminated(r.condition) ? 3 : 9);
+    // A contaminated runway shows its factored distances too.
+    EXPECT_EQ(distanceLines, runway::isContaminated(r.condition) ? 5 : 9);
     EXPECT_TRUE(details.ends_with(std::string(landing::VrefPlus10Details) + "\r\n")) << details;
     EXPECT_EQ(details.find("Weight is not limited"), std::string::npos);
     EXPECT_EQ(cases::KeptRequestOf(App(), MainWindow::Landing, r.column).details, details) << "the card carries them";

@@ -52,23 +52,37 @@ std::function<void(perf::Engine&)> fixed(const Results& r)
 }
 
 // What case 3, which shows no landing distance, says at the end of its details: the distance
-// its runway length was compared with, on which chart, and why that one.
-std::string whyCompared(int rwyCond)
+// its runway length was compared with, on which chart, unfactored, and what came of the
+// distances cases 1 and 2 check, which it checks too.
+std::string whyCompared(int rwyCond, bool othersLonger = false)
 {
+    std::string why;
     if (rwyCond == 0)
-        return "The Runway Length is Checked Against the Wet Runway Chart's Flaps Down Distance, on a Dry Runway Too; "
-               "Cases 1 and 2 Check a Dry Runway Against the Dry Distances\r\n";
-    if (rwyCond == 1) return "The Runway Length is Checked Against the Wet Runway Chart's Flaps Down Distance, as in Cases 1 and 2\r\n";
-    return "The Runway Length is Checked Against the " + std::string(runway::listName(rwyCond)) +
-           " Distance, Never Less Than the Wet Runway's, as in Cases 1 and 2\r\n";
+        why = "The Runway Length is Compared with the Wet Runway Chart's Distance, Unfactored, on a Dry Runway Too\r\n";
+    else if (rwyCond == 1)
+        why = "The Runway Length is Compared with the Wet Runway Chart's Distance, Unfactored\r\n";
+    else
+        why = "The Runway Length is Compared with the " + std::string(runway::listName(rwyCond)) +
+              " Distance, Never Less Than the Wet Runway's, Unfactored\r\n";
+    return why + "Case 3 Also Checks What Cases 1 and 2 Check, the Factored and the Flaps Up Distances" +
+           (rwyCond == 0 ? " of the Dry Runway" : "") + ": " +
+           (othersLonger ? "Not Within the Runway (Field Length Limited!)" : "Within the Runway") + "\r\n";
 }
 
 std::string withinRunway(int rwyCond, int distance, int runwayLength)
 {
     const std::string chart = rwyCond < 2 ? "Wet Runway" : runway::listName(rwyCond);
-    return "\r\nActual Landing Distance (" + chart + " Chart: " + std::to_string(distance) +
+    return "\r\nActual Landing Distance Flaps Down (" + chart + " Chart: " + std::to_string(distance) +
            " ft) is Within Landing Distance Available\r\nLanding Distance Available = " +
            std::to_string(runwayLength) + " ft\r\n" + whyCompared(rwyCond);
+}
+
+// The weight warning of cases 2 and 3 as the details give it: with the weight and the rule.
+std::string commuter(const char* weight)
+{
+    return std::string("Weight > 12500 lbs!\r\nLanding Weight (") + weight +
+           " lb) is More than 12500 lb, the Most Cases 2 and 3 Take; Case 1 Takes up to the Maximum Landing Weight "
+           "(15000 lb)\r\n";
 }
 
 class LandingWarnings : public ::testing::Test {
@@ -127,7 +141,7 @@ TEST_F(LandingWarnings, CaseOneActualDistancesLongerThanTheRunway)
               "Field Length Limited!\r\n"
               "Actual Landing Distance  Flaps Up (3200 ft) is Longer than Landing Distance Available\r\n"
               "\r\n"
-              "Factored Landing Distance  Flaps Up (4571 ft) is Longer than Landing Distance Available\r\n"
+              "Factored Landing Distance  Flaps Up (4572 ft) is Longer than Landing Distance Available\r\n"
               "Landing Distance Available = 3000 ft\r\n");
 }
 
@@ -284,7 +298,7 @@ TEST_F(LandingWarnings, CaseThreeComparesObstacleDistancesWithSeventyPercent)
     const landing::Outcome o = request(3, "3000", r);
     // The weight warning the caption gave way to stays in the details, first.
     EXPECT_EQ(details(),
-              "Weight > 12500 lbs!\r\n"
+              commuter("14000") +
               "\r\n"
               "Field Length Limited!\r\n"
               "Landing Distance With Reversers Flaps Down (2200 ft) is Longer than 70% of Landing Distance "
@@ -310,7 +324,7 @@ TEST_F(LandingWarnings, CaseThreeOnContaminatedRunwaysComparesTheMinimumRunway)
               "Field Length Limited!\r\n"
               "Landing Distance  Without Reversers Flaps Down (2500 ft), Runway Length is Less than Required "
               "Minimum Landing Distance Available\r\n"
-              "Minimum Landing Distance Available = 3500 ft\r\n" +
+              "Minimum Landing Distance Available = 3501 ft\r\n" +
                   withinRunway(3, 1500, 3000));
 }
 
@@ -319,15 +333,15 @@ TEST_F(LandingWarnings, CaseThreeOnContaminatedRunwaysComparesTheMinimumRunway)
 TEST_F(LandingWarnings, CaseTwoChecksTheDistancesItShows)
 {
     Results r;
-    r.down = 2404.6;  // factored 3435 ft
+    r.down = 2404.6;  // factored 3435.1 ft, shown rounded up
     r.up = 2000;
     const landing::Outcome o = request(2, "3300", r, "13000");
-    EXPECT_NE(App().LandOutA[2].find("Factored Dist. Flaps Down  3435 (ft)"), std::string::npos);
+    EXPECT_NE(App().LandOutA[2].find("Factored Dist. Flaps Down  3436 (ft) *"), std::string::npos);
     EXPECT_EQ(details(),
-              "Weight > 12500 lbs!\r\n"
+              commuter("13000") +
               "\r\n"
               "Field Length Limited!\r\n"
-              "Factored Landing Distance  Flaps Down (3435 ft) is Longer than Landing Distance Available\r\n"
+              "Factored Landing Distance  Flaps Down (3436 ft) is Longer than Landing Distance Available\r\n"
               "Landing Distance Available = 3300 ft\r\n");
     EXPECT_EQ(o.label->caption, "Please See Details");
     EXPECT_EQ(o.label->color, cases::shown::TextRed);
@@ -385,7 +399,7 @@ const NotCheckedRow notCheckedRows[] = {
     // The label shows one verdict: beside the weight warning it sends the pilot to the details.
     // The weight warning comes first, an entry of its own: not under "Field Length Not Checked!".
     {"weight_warning_sends_to_the_details", 0, "13000", 3, "Please See Details",
-     "Weight > 12500 lbs!\r\n\r\nField Length Not Checked!\r\nLanding Distances Over a 50 ft Obstacle Are Not "
+     commuter("13000") + "\r\nField Length Not Checked!\r\nLanding Distances Over a 50 ft Obstacle Are Not "
      "Available\r\n" +
          withinRunway(0, 1725, 6000)},
 };
@@ -394,7 +408,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, LandingCaseThreeNotChecked, ::testing::ValuesIn(
                          [](const ::testing::TestParamInfo<NotCheckedRow>& i) { return std::string(i.param.name); });
 
 // With case 3's own checks passing, a weight or runway-length warning stands instead of giving
-// way to the green all-clear, and the details repeat it whole.
+// way to the green all-clear, and the details repeat it whole. A runway shorter than case 3's
+// actual distance is one cases 1 and 2 find too short as well: case 3 checks what they check,
+// gives their findings first and sends the pilot to the details.
 struct StandingRow {
     const char* name;
     int column;
@@ -405,7 +421,7 @@ struct StandingRow {
     // Case 3 shows no landing distance: the distance its runway-length warning compared.
     std::string compared = "";
     // The warnings the details give before it, where they are not the caption's.
-    const char* warnings = nullptr;
+    std::string warnings = "";
 };
 
 void PrintTo(const StandingRow& r, std::ostream* os) { *os << r.name; }
@@ -436,31 +452,50 @@ TEST_P(LandingWarningStands, NoAllClearOverAWarning)
     EXPECT_EQ(o.label->color, cases::shown::TextRed);
     // The label shows one line; the details give every warning, and the card the distance
     // compared where the case does not show it.
-    const std::string details = std::string(row.warnings ? row.warnings : row.caption) + "\r\n" + row.compared;
+    const std::string details = (row.warnings.empty() ? row.caption + std::string("\r\n") : row.warnings) + row.compared;
     EXPECT_EQ(o.details, details);
     if (!row.compared.empty()) {
         EXPECT_EQ(cases::KeptRequestOf(App(), MainWindow::Landing, 3).details, details);
     }
 }
 
+// The distance entries cases 1 and 2 give on a 3000-ft runway, for flaps-down and flaps-up
+// distances of 3200.9 ft (a contaminated runway's, checked as they are) and for a dry runway of
+// 2800 ft (factored 4000 ft).
+const std::string EntriesLongerBoth =
+    "Field Length Limited!\r\nActual Landing Distance  Flaps Down (3201 ft) is Longer than Landing Distance "
+    "Available\r\n\r\nFactored Landing Distance  Flaps Down (4573 ft) is Longer than Landing Distance Available\r\n"
+    "Landing Distance Available = 3000 ft\r\nField Length Limited!\r\nActual Landing Distance  Flaps Up (3201 ft) is "
+    "Longer than Landing Distance Available\r\n\r\nFactored Landing Distance  Flaps Up (4573 ft) is Longer than "
+    "Landing Distance Available\r\nLanding Distance Available = 3000 ft\r\n";
+const std::string EntriesDryFactored =
+    "Field Length Limited!\r\nFactored Landing Distance  Flaps Down (4000 ft) is Longer than Landing Distance "
+    "Available\r\nLanding Distance Available = 3000 ft\r\n\r\nFactored Landing Distance  Flaps Up (4000 ft) is "
+    "Longer than Landing Distance Available\r\nLanding Distance Available = 3000 ft\r\n";
+
 const StandingRow standingRows[] = {
-    {"case2_weight_above_12500", 2, 0, 1500, "13000", "Weight > 12500 lbs!"},
-    {"case3_weight_above_12500", 3, 0, 1500, "15000", "Weight > 12500 lbs!", withinRunway(0, 1725, 3000)},
-    {"case3_dry_runway_shorter_than_the_wet_distance", 3, 0, 2800, "12000", "Land. Dist. Exceeds Rwy. Length!",
-     "Actual Landing Distance (Wet Runway Chart: 3220 ft) is Longer than Landing Distance Available\r\n"
-     "Landing Distance Available = 3000 ft\r\n" +
-         whyCompared(0)},
-    {"case3_snow_distance_longer_than_the_runway", 3, 4, 3200.9, "12000", "Land. Dist. Exceeds Rwy. Length!",
-     "Actual Landing Distance (Wet Snow Chart: 3201 ft) is Longer than Landing Distance Available\r\n"
-     "Landing Distance Available = 3000 ft\r\n" +
-         whyCompared(4)},
-    // The runway-length warning is given with its comparison, after an empty line.
-    {"case3_both_warnings", 3, 4, 3200.9, "13000", "Weight > 12500 lbs!\r\nLand. Dist. Exceeds Rwy. Length!",
+    {"case2_weight_above_12500", 2, 0, 1500, "13000", "Weight > 12500 lbs!", "", commuter("13000")},
+    {"case3_weight_above_12500", 3, 0, 1500, "15000", "Weight > 12500 lbs!", withinRunway(0, 1725, 3000),
+     commuter("15000")},
+    {"case3_dry_runway_shorter_than_the_wet_distance", 3, 0, 2800, "12000", "Please See Details",
      "\r\nLand. Dist. Exceeds Rwy. Length!\r\n"
-     "Actual Landing Distance (Wet Snow Chart: 3201 ft) is Longer than Landing Distance Available\r\n"
+     "Actual Landing Distance Flaps Down (Wet Runway Chart: 3220 ft) is Longer than Landing Distance Available\r\n"
      "Landing Distance Available = 3000 ft\r\n" +
-         whyCompared(4),
-     "Weight > 12500 lbs!"},
+         whyCompared(0, true),
+     EntriesDryFactored},
+    {"case3_snow_distance_longer_than_the_runway", 3, 4, 3200.9, "12000", "Please See Details",
+     "\r\nLand. Dist. Exceeds Rwy. Length!\r\n"
+     "Actual Landing Distance Flaps Down (Wet Snow Chart: 3201 ft) is Longer than Landing Distance Available\r\n"
+     "Landing Distance Available = 3000 ft\r\n" +
+         whyCompared(4, true),
+     EntriesLongerBoth},
+    // The runway-length warning is given with its comparison, after an empty line.
+    {"case3_both_warnings", 3, 4, 3200.9, "13000", "Please See Details",
+     "\r\nLand. Dist. Exceeds Rwy. Length!\r\n"
+     "Actual Landing Distance Flaps Down (Wet Snow Chart: 3201 ft) is Longer than Landing Distance Available\r\n"
+     "Landing Distance Available = 3000 ft\r\n" +
+         whyCompared(4, true),
+     commuter("13000") + "\r\n" + EntriesLongerBoth},
 };
 
 INSTANTIATE_TEST_SUITE_P(Warnings, LandingWarningStands, ::testing::ValuesIn(standingRows),
@@ -509,16 +544,38 @@ const ClimbRow climbRows[] = {
     {"case1_above", 1, 12234.4, "12400", "Please See Details", climbLimited12400},
     {"case2_above", 2, 12234.4, "12400", "Please See Details", climbLimited12400},
     {"case3_above", 3, 12234.4, "12400", "Please See Details", climbLimited12400 + withinRunway(0, 1725, 8000)},
-    {"case1_equal_when_rounded", 1, 12399.5, "12400", "Weight Not Limited!", "Weight is not limited"},
+    // The limit is shown rounded down, and the weight shown is held to it: a part of a pound
+    // does not let one pound more pass.
+    {"case1_a_part_of_a_pound_below", 1, 12399.5, "12400", "Please See Details",
+     "Climb Limited!\r\nLanding Weight (12400 lb) is More than Max. Weight by Climb Requirement (12399 lb)\r\n"},
+    {"case2_at_the_limit_shown", 2, 12400.9, "12400", "Weight Not Limited!", "Weight is not limited"},
     {"case2_below", 2, 12401, "12400", "Weight Not Limited!", "Weight is not limited"},
     {"case3_above_and_above_12500", 3, 12600.2, "13000", "Please See Details",
-     "Weight > 12500 lbs!\r\n\r\nClimb Limited!\r\nLanding Weight (13000 lb) is More than Max. Weight by Climb "
+     commuter("13000") + "\r\nClimb Limited!\r\nLanding Weight (13000 lb) is More than Max. Weight by Climb "
      "Requirement (12600 lb)\r\n" +
          withinRunway(0, 1725, 8000)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, LandingClimbLimit, ::testing::ValuesIn(climbRows),
                          [](const ::testing::TestParamInfo<ClimbRow>& i) { return std::string(i.param.name); });
+
+// An approach-climb gradient just short of 1.3 % is shown rounded down, so that box B never
+// reads 1.3 % beside the finding that no landing weight reaches it.
+TEST_F(LandingWarnings, ApproachGradientJustShortOfItsLimitIsShownShortOfIt)
+{
+    landing::CaseEntry c = ValidLandingCase(1);
+    perf::Engine e;
+    const landing::Outcome o = landing::RequestLanding(c, App(), e, [](perf::Engine& x) {
+        fixed(Results{})(x);
+        x.ApproachClimbGradient = 1.297;
+        x.LandClimbWeightByGradient = 1;
+        x.LandClimbLimitedWeight = 0;
+    });
+    EXPECT_NE(o.boxB.find("\r\nGradient....... 1.2 (%)\r\n"), std::string::npos) << o.boxB;
+    EXPECT_EQ(o.details, "Approach Climb Gradient is Less Than 1.3%\r\n\r\nClimb Limited!\r\nNo Landing Weight Down "
+                         "to 10000 lb Reaches an Approach Climb Gradient of 1.3%\r\n");
+    EXPECT_EQ(o.label->caption, "Please See Details");
+}
 
 TEST_F(LandingWarnings, CommuterWeightAtTheLimitIsNotLimited)
 {
@@ -539,26 +596,37 @@ TEST_F(LandingWarnings, GradientEntryReplacesTheWeightAndRunwayWarnings)
     const landing::Outcome o = request(3, "3000", r, "13000");
     EXPECT_EQ(o.label->caption, "Please See Details");
     EXPECT_EQ(o.label->color, cases::shown::TextRed);
-    EXPECT_EQ(details(), "Weight > 12500 lbs!\r\n\r\nBalked Landing Climb Gradient is Less Than 2.5%\r\n"
-                         "\r\nLand. Dist. Exceeds Rwy. Length!\r\n"
-                         "Actual Landing Distance (Standing Water Chart: 3201 ft) is Longer than Landing Distance "
+    EXPECT_EQ(details(), commuter("13000") +
+                             "\r\nField Length Limited!\r\nActual Landing Distance  Flaps Down (3201 ft) is Longer "
+                             "than Landing Distance Available\r\n\r\nFactored Landing Distance  Flaps Down (4573 ft) "
+                             "is Longer than Landing Distance Available\r\nLanding Distance Available = 3000 ft\r\n"
+                             "Balked Landing Climb Gradient is Less Than 2.5%\r\n"
+                             "\r\nLand. Dist. Exceeds Rwy. Length!\r\n"
+                         "Actual Landing Distance Flaps Down (Standing Water Chart: 3201 ft) is Longer than Landing Distance "
                          "Available\r\nLanding Distance Available = 3000 ft\r\n" +
-                             whyCompared(2));
+                             whyCompared(2, true));
 }
 
-// The label shows a single line, so a runway warning alone must not start with an empty one.
-TEST_F(LandingWarnings, RunwayWarningAloneStandsOnTheFirstLine)
+// A runway shorter than case 3's actual distance is one cases 1 and 2 find too short as well:
+// the label sends the pilot to the details, which open with those findings, not with an empty
+// line, and the label still knows the distance exceeds the runway (its own font).
+TEST_F(LandingWarnings, RunwayShorterThanCaseThreesDistanceOpensTheDetailsWithTheFindings)
 {
     Results r;
     r.rwyCond = 2;
     r.down = 3200.9;
     r.minLda = 1000;
     const landing::Outcome o = request(3, "3000", r, "12000");
-    EXPECT_EQ(o.label->caption, "Land. Dist. Exceeds Rwy. Length!");
-    EXPECT_EQ(details(), "Land. Dist. Exceeds Rwy. Length!\r\n"
-                         "Actual Landing Distance (Standing Water Chart: 3201 ft) is Longer than Landing Distance "
+    EXPECT_EQ(o.label->caption, "Please See Details");
+    EXPECT_TRUE(o.label->distanceExceedsRunway);
+    EXPECT_EQ(details(), "Field Length Limited!\r\n"
+                         "Actual Landing Distance  Flaps Down (3201 ft) is Longer than Landing Distance Available\r\n"
+                         "\r\nFactored Landing Distance  Flaps Down (4573 ft) is Longer than Landing Distance "
+                         "Available\r\nLanding Distance Available = 3000 ft\r\n"
+                         "\r\nLand. Dist. Exceeds Rwy. Length!\r\n"
+                         "Actual Landing Distance Flaps Down (Standing Water Chart: 3201 ft) is Longer than Landing Distance "
                          "Available\r\nLanding Distance Available = 3000 ft\r\n" +
-                             whyCompared(2));
+                             whyCompared(2, true));
 }
 
 }  // namespace

@@ -99,9 +99,9 @@ const CheckRow checkRows[] = {
       "Obstacle Height (box empty)", "Weight (box empty)"}},
     {"altimeter_typed_without_point_passes", 1, set(7, "2992"), {}},
     {"altimeter_in_hectopascals_passes", 1, set(7, "1013"), {}},
-    {"altimeter_with_point_above_1700", 1, set(7, "1800.5"), {"Altimeter Setting"}},
+    {"altimeter_with_point_above_1700", 1, set(7, "1800.5"), {"Altimeter Setting (25.5 to 32.5 inHg, or 860 to 1100 hPa)"}},
     // No pressure altitude from a setting no atmosphere gives: nothing judged at 30,000 ft.
-    {"altimeter_below_18", 1, set(7, "17"), {"Altimeter Setting"}},
+    {"altimeter_below_18", 1, set(7, "17"), {"Altimeter Setting (25.5 to 32.5 inHg, or 860 to 1100 hPa)"}},
     // The ends of what an atmosphere gives pass, in either unit.
     {"altimeter_lowest_inches", 1, set(7, "25.5"), {}},
     {"altimeter_highest_inches", 2, set(7, "32.5"), {}},
@@ -109,11 +109,11 @@ const CheckRow checkRows[] = {
     {"altimeter_highest_hectopascals", 1, set(7, "1100"), {}},
     {"crosswind_of_99_kt_passes", 2, wind("0", "99"), {}},
     {"field_elevation_at_lowest", 1, set(1, "-1000"), {}},
-    {"field_elevation_below_lowest", 1, set(1, "-1001"), {"Field Elevation"}},
+    {"field_elevation_below_lowest", 1, set(1, "-1001"), {"Field Elevation (from -1000 ft)"}},
     {"pressure_altitude_exactly_10000", 1, set(1, "10000"), {}},
     {"pressure_altitude_above_10000", 1, set(1, "10001"), {"Pressure Altitude", "Above 10,000 ft!"}},
-    {"runway_heading_above_360", 1, set(2, "361"), {"Runway Heading"}},
-    {"wind_direction_above_360", 1, wind("361", "0"), {"Wind Direction"}},
+    {"runway_heading_above_360", 1, set(2, "361"), {"Runway Heading (0 to 360 Deg)"}},
+    {"wind_direction_above_360", 1, wind("361", "0"), {"Wind Direction (0 to 360 Deg)"}},
     {"headwind_exactly_30", 1, wind("90", "30"), {}},
     {"headwind_31_case_1", 1, wind("90", "31"), {"30 Kts of Headwind Exceeded!"}},
     {"headwind_31_case_2", 2, wind("90", "31"), {"30 Kts of Headwind Exceeded!"}},
@@ -122,43 +122,56 @@ const CheckRow checkRows[] = {
     {"tailwind_11", 1, wind("270", "11"), {"10 Kts of Tailwind Exceeded!"}},
     // The heading the airport database lacks is transferred as 9999: refused, and no wind
     // component is worked out from it.
-    {"heading_9999_gives_no_wind_component", 1, all(set(2, "9999"), wind("40", "20")), {"Runway Heading"}},
+    {"heading_9999_gives_no_wind_component", 1, all(set(2, "9999"), wind("40", "20")), {"Runway Heading (0 to 360 Deg)"}},
     {"runway_1150_case_1", 1, set(3, "1150"), {}},
-    {"runway_1150_case_2", 2, set(3, "1150"), {"Runway Length"}},
-    {"runway_1150_case_3", 3, set(3, "1150"), {"Runway Length"}},
+    {"runway_1150_case_2", 2, set(3, "1150"), {"Runway Length (1200 to 18100 ft)"}},
+    {"runway_1150_case_3", 3, set(3, "1150"), {"Runway Length (1200 to 16100 ft)"}},
     {"runway_17000_case_2", 2, set(3, "17000"), {}},
-    {"runway_17000_case_3", 3, set(3, "17000"), {"Runway Length"}},
-    {"runway_above_18100_case_1", 1, set(3, "18101"), {"Runway Length"}},
-    {"stopway_9001_case_1", 1, set(4, "9001"), {"Stopway Length"}},
+    {"runway_17000_case_3", 3, set(3, "17000"), {"Runway Length (1200 to 16100 ft)"}},
+    {"runway_above_18100_case_1", 1, set(3, "18101"), {"Runway Length (1100 to 18100 ft)"}},
+    {"stopway_9001_case_1", 1, set(4, "9001"), {"Stopway Length (0 to 9000 ft)"}},
     {"stopway_9001_case_2", 2, set(4, "9001"), {}},
-    {"stopway_16101_case_3", 3, set(4, "16101"), {"Stopway Length"}},
+    {"stopway_16101_case_3", 3, set(4, "16101"), {"Stopway Length (0 to 16100 ft)"}},
     {"clearway_a_quarter_of_the_runway", 1, set(5, "1250"), {}},
     {"clearway_above_a_quarter", 1, set(5, "1251"), {"Clearway > 25% Runway"}},
-    {"slope_above_2", 1, set(6, "2.1"), {"Runway Slope"}},
+    {"slope_above_2", 1, set(6, "2.1"), {"Runway Slope (-2 to 2 %)"}},
     {"temperature_52_at_sea_level", 1, set(8, "52"), {}},
     {"temperature_52_1_at_sea_level", 1, set(8, "52.1"), {"Temperature Too High"}},
-    {"temperature_56", 1, set(8, "56"), {"Temperature", "Temperature Too High"}},
-    {"temperature_below_minus_45", 1, set(8, "-46"), {"Temperature"}},
+    {"temperature_56", 1, set(8, "56"), {"Temperature (-45 to 55 \xC2\xBA" "C)", "Temperature Too High"}},
+    {"temperature_below_minus_45", 1, set(8, "-46"), {"Temperature (-45 to 55 \xC2\xBA" "C)"}},
     {"anti_ice_at_isa_plus_27", 1, all(antiIceOn, set(8, "42")), {}},
     {"anti_ice_above_isa_plus_27", 1, all(antiIceOn, set(8, "42.1")), {"Temp > ISA+27 Deg. With Anti-Ice On!"}},
-    {"sid_and_obstacle_both_entered_stop_the_checks", 1,
-     all(set(11, "900"), set(13, "2000"), set(15, "9999")), {"SID/Obstacle"}},
+    // Both entered is refused, and every other entry out of range is named too, each box read as
+    // its option alone reads it: here the SID gradient too steep, the SID altitude at the field,
+    // the obstacle at the runway's start and too high, and a weight below the least.
+    {"sid_and_obstacle_both_entered_name_every_other_fault", 1,
+     all(set(11, "900"), set(13, "2000"), set(15, "9999")),
+     {"SID/Obstacle", "SID Gradient (0 to 832 ft/Nm)", "SID Altitude (above 0 ft, up to 8000 ft)",
+      "Obstacle Distance (from 5000 ft, the runway, to 80000 ft)", "Obstacle Height (0 to 1500 ft)",
+      "Weight (10000 to 15000 lb)"}},
+    {"sid_and_obstacle_both_entered_with_a_20000_lb_weight", 2,
+     all(set(11, "300"), set(12, "3000"), set(13, "100"), set(14, "9000"), set(15, "20000")),
+     {"SID/Obstacle", "Weight (10000 to 15000 lb)"}},
     {"both_boxes_ticked_only_sid_entered", 1, all(set(11, "500"), set(12, "3000")), {}},
     // A box of an option not chosen is not read, so not checked: a SID gradient with the SID
     // box clear, an obstacle distance with the obstacle box clear or the SID chosen.
     {"sid_gradient_too_steep_with_sid_box_clear_is_not_read", 1, all(obstacleOnly, set(11, "833")), {}},
     {"sid_gradient_too_steep_with_sid_box_ticked", 1, all(sidOnly, set(11, "833"), set(12, "3000")),
-     {"SID Gradient"}},
-    {"sid_gradient_case_2_bound", 2, all(sidOnly, set(11, "788"), set(12, "3000")), {"SID Gradient"}},
+     {"SID Gradient (0 to 832 ft/Nm)"}},
+    {"sid_gradient_case_2_bound", 2, all(sidOnly, set(11, "788"), set(12, "3000")), {"SID Gradient (0 to 787 ft/Nm)"}},
+    // A SID altitude refused says what the box takes: above the field, at most 8000 ft above it.
     {"sid_altitude_below_the_field", 1, all(sidOnly, set(1, "1000"), set(11, "500"), set(12, "900")),
-     {"SID Altitude"}},
-    {"sid_altitude_more_than_8000_above", 1, all(sidOnly, set(11, "500"), set(12, "8001")), {"SID Altitude"}},
+     {"SID Altitude (above 1000 ft, up to 9000 ft)"}},
+    {"sid_altitude_more_than_8000_above", 1, all(sidOnly, set(11, "500"), set(12, "8001")),
+     {"SID Altitude (above 0 ft, up to 8000 ft)"}},
+    {"sid_altitude_5000_at_a_5600_ft_field", 2, all(sidOnly, set(1, "5600"), set(11, "500"), set(12, "5000")),
+     {"SID Altitude (above 5600 ft, up to 13600 ft)"}},
     {"obstacle_nearer_than_the_runway_end_case_1", 1, all(obstacleOnly, set(13, "100"), set(14, "4000")),
-     {"Obstacle Distance"}},
+     {"Obstacle Distance (from 5000 ft, the runway, to 80000 ft)"}},
     {"obstacle_nearer_than_the_runway_end_case_2", 2, all(obstacleOnly, set(13, "100"), set(14, "4000")),
-     {"Obstacle Distance"}},
+     {"Obstacle Distance (from 5000 ft, the runway, to 80000 ft)"}},
     {"obstacle_beyond_80000_case_2", 2, all(obstacleOnly, set(13, "100"), set(14, "90000")),
-     {"Obstacle Distance"}},
+     {"Obstacle Distance (from 5000 ft, the runway, to 80000 ft)"}},
     {"obstacle_beyond_80000_box_clear_is_not_read_case_3", 3,
      all([](CaseEntry& c) { c.sidTicked = c.obstacleTicked = false; }, set(13, "100"), set(14, "90000")), {}},
     {"obstacle_beyond_80000_box_clear_is_not_read_case_2", 2, all(sidOnly, set(13, "100"), set(14, "90000")), {}},
@@ -167,38 +180,39 @@ const CheckRow checkRows[] = {
     {"obstacle_height_1500", 1, all(obstacleOnly, set(13, "1500"), set(14, "9000")), {}},
     {"obstacle_at_the_runway_end_case_3", 3, all(obstacleOnly, set(13, "100"), set(14, "5000")), {}},
     {"sid_altitude_a_foot_above_the_field", 1, all(sidOnly, set(1, "1000"), set(11, "500"), set(12, "1001")), {}},
-    {"obstacle_height_above_1500", 1, all(obstacleOnly, set(13, "1501"), set(14, "9000")), {"Obstacle Height"}},
+    {"obstacle_height_above_1500", 1, all(obstacleOnly, set(13, "1501"), set(14, "9000")), {"Obstacle Height (0 to 1500 ft)"}},
     {"weight_ignored_without_use", 1, all([](CaseEntry& c) { c.useWeight = false; }, set(15, "abc")), {}},
-    {"weight_below_minimum", 1, set(15, "9999"), {"Weight"}},
-    {"weight_above_maximum", 1, set(15, "15001"), {"Weight"}},
+    {"weight_below_minimum", 1, set(15, "9999"), {"Weight (10000 to 15000 lb)"}},
+    {"weight_above_maximum", 1, set(15, "15001"), {"Weight (10000 to 15000 lb)"}},
     // A box that is not exactly one number is refused, not read by its leading digits.
-    {"altimeter_with_a_decimal_comma", 1, set(7, "29,92"), {"Altimeter Setting"}},
-    {"field_elevation_lone_minus", 1, set(1, "-"), {"Field Elevation"}},
-    {"heading_with_letters", 2, set(2, "09O"), {"Runway Heading"}},
-    {"runway_length_with_its_unit", 1, set(3, "5000ft"), {"Runway Length"}},
-    {"stopway_with_a_second_point", 3, set(4, "1.2.3"), {"Stopway Length"}},
-    {"clearway_with_letters", 1, set(5, "1O0"), {"Clearway"}},
-    {"slope_lone_point", 1, set(6, "."), {"Runway Slope"}},
-    {"temperature_with_a_colon", 1, set(8, "1:5"), {"Temperature"}},
-    {"wind_direction_with_a_comma", 1, wind("9,0", "0"), {"Wind Direction"}},
-    {"wind_speed_lone_point", 1, wind("90", "."), {"Wind Speed"}},
-    {"sid_gradient_with_a_comma", 1, all(sidOnly, set(11, "5,5"), set(12, "3000")), {"SID Gradient"}},
-    {"sid_altitude_with_letters", 1, all(sidOnly, set(11, "500"), set(12, "3000ft")), {"SID Altitude"}},
-    {"obstacle_height_with_a_comma", 1, all(obstacleOnly, set(13, "1,5"), set(14, "9000")), {"Obstacle Height"}},
+    {"altimeter_with_a_decimal_comma", 1, set(7, "29,92"), {"Altimeter Setting (25.5 to 32.5 inHg, or 860 to 1100 hPa)"}},
+    {"field_elevation_lone_minus", 1, set(1, "-"), {"Field Elevation (from -1000 ft)"}},
+    {"heading_with_letters", 2, set(2, "09O"), {"Runway Heading (0 to 360 Deg)"}},
+    {"runway_length_with_its_unit", 1, set(3, "5000ft"), {"Runway Length (1100 to 18100 ft)"}},
+    {"stopway_with_a_second_point", 3, set(4, "1.2.3"), {"Stopway Length (0 to 16100 ft)"}},
+    {"clearway_with_letters", 1, set(5, "1O0"), {"Clearway (from 0 ft)"}},
+    {"slope_lone_point", 1, set(6, "."), {"Runway Slope (-2 to 2 %)"}},
+    {"temperature_with_a_colon", 1, set(8, "1:5"), {"Temperature (-45 to 55 \xC2\xBA" "C)"}},
+    {"wind_direction_with_a_comma", 1, wind("9,0", "0"), {"Wind Direction (0 to 360 Deg)"}},
+    {"wind_speed_lone_point", 1, wind("90", "."), {"Wind Speed (0 to 99 Kts)"}},
+    {"sid_gradient_with_a_comma", 1, all(sidOnly, set(11, "5,5"), set(12, "3000")), {"SID Gradient (0 to 832 ft/Nm)"}},
+    {"sid_altitude_with_letters", 1, all(sidOnly, set(11, "500"), set(12, "3000ft")),
+     {"SID Altitude (above 0 ft, up to 8000 ft)"}},
+    {"obstacle_height_with_a_comma", 1, all(obstacleOnly, set(13, "1,5"), set(14, "9000")), {"Obstacle Height (0 to 1500 ft)"}},
     {"obstacle_distance_with_a_second_point_is_named_once", 1,
-     all(obstacleOnly, set(13, "100"), set(14, "40.0.0")), {"Obstacle Distance"}},
+     all(obstacleOnly, set(13, "100"), set(14, "40.0.0")), {"Obstacle Distance (from 5000 ft, the runway, to 80000 ft)"}},
     {"sid_and_obstacle_boxes_clear_are_not_read", 1,
      all([](CaseEntry& c) { c.sidTicked = c.obstacleTicked = false; }, set(11, "x"), set(12, "-"), set(13, "1,5"),
          set(14, ".")),
      {}},
-    {"weight_with_its_unit", 1, set(15, "12000lb"), {"Weight"}},
-    {"blank_inside_a_number_is_refused", 1, set(3, "5 000"), {"Runway Length"}},
+    {"weight_with_its_unit", 1, set(15, "12000lb"), {"Weight (10000 to 15000 lb)"}},
+    {"blank_inside_a_number_is_refused", 1, set(3, "5 000"), {"Runway Length (1100 to 18100 ft)"}},
     {"blanks_around_a_number_pass", 1, set(3, " 5000 "), {}},
     // The no-point rewrite runs only on a text that is one number: "29 92" would become
     // "29. 9" and "2992x" 29.92, each computed without a word.
-    {"altimeter_with_a_blank_inside", 1, set(7, "29 92"), {"Altimeter Setting"}},
-    {"altimeter_with_a_blank_inside_case_2", 2, set(7, "30 12"), {"Altimeter Setting"}},
-    {"altimeter_without_point_and_trailing_text", 3, set(7, "2992x"), {"Altimeter Setting"}},
+    {"altimeter_with_a_blank_inside", 1, set(7, "29 92"), {"Altimeter Setting (25.5 to 32.5 inHg, or 860 to 1100 hPa)"}},
+    {"altimeter_with_a_blank_inside_case_2", 2, set(7, "30 12"), {"Altimeter Setting (25.5 to 32.5 inHg, or 860 to 1100 hPa)"}},
+    {"altimeter_without_point_and_trailing_text", 3, set(7, "2992x"), {"Altimeter Setting (25.5 to 32.5 inHg, or 860 to 1100 hPa)"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TakeoffChecks, ::testing::ValuesIn(checkRows),
@@ -275,7 +289,7 @@ TEST_P(TakeoffDepthBox, TextThatIsNoChartDepthIsNeitherReadNorRewritten)
         c.runwayCondition = runway::Condition(r.condition);
         c.depthText = r.typed;
         const std::string faults = takeoff::CheckTakeoffCase(c, s, e);
-        EXPECT_EQ(faults, faultList(r.refused ? std::vector<std::string>{"Contaminant Depth"}
+        EXPECT_EQ(faults, faultList(r.refused ? std::vector<std::string>{"Contaminant Depth (0 to 0.5 in)"}
                                                : std::vector<std::string>{}))
             << "case " << column;
         EXPECT_EQ(c.depthText, r.typed) << "case " << column;
@@ -333,9 +347,9 @@ std::string depthConditionName(const ::testing::TestParamInfo<int>& info)
 
 INSTANTIATE_TEST_SUITE_P(Conditions, TakeoffEmptyDepthBox, ::testing::Values(0, 1, 2, 3, 4, 5, 6), depthConditionName);
 
-// Case 1 reads its bleed air and depth at the end, so the SID/obstacle stop skips them;
-// cases 2 and 3 read them before the temperature and keep them.
-TEST(TakeoffCheckEffects, SidObstacleStopSkipsTheLaterStepsOfCaseOneOnly)
+// Both a SID and an obstacle entered is refused, but the checks go on to the end, in every
+// case: the bleed air, the depth and the weight are read as in any other refused request.
+TEST(TakeoffCheckEffects, SidAndObstacleGoOnThroughTheLaterSteps)
 {
     for (int column : {1, 2}) {
         AppState s = freshState();
@@ -345,16 +359,18 @@ TEST(TakeoffCheckEffects, SidObstacleStopSkipsTheLaterStepsOfCaseOneOnly)
         e.EnteredWeight = 123;
         CaseEntry c = validCase(column);
         c.items[11] = "5";
+        c.items[12] = "3000";
         c.items[13] = "100";
+        c.items[14] = "9000";
         c.bleedOff = false;
         c.bleedOn = true;
         c.depthText = "0.05";
-        takeoff::CheckTakeoffCase(c, s, e);
+        EXPECT_EQ(takeoff::CheckTakeoffCase(c, s, e), faultList({"SID/Obstacle"})) << "case " << column;
         EXPECT_EQ(e.ObsMode, 0);
-        EXPECT_EQ(s.TOUseWeight[column], 7) << "case " << column;
-        EXPECT_EQ(e.EnteredWeight, 123) << "case " << column;
-        EXPECT_EQ(s.TOBleed[column], column == 1 ? 0 : 1) << "case " << column;
-        EXPECT_EQ(c.depthRewritten, column != 1) << "case " << column;
+        EXPECT_EQ(s.TOUseWeight[column], 1) << "case " << column;
+        EXPECT_EQ(e.EnteredWeight, 12000) << "case " << column;
+        EXPECT_EQ(s.TOBleed[column], 1) << "case " << column;
+        EXPECT_TRUE(c.depthRewritten) << "case " << column;
     }
 }
 

@@ -136,6 +136,7 @@ TEST(TakeoffResults, ApproachFlapsObstacleInThirdSegmentAndLongField)
               " Net 2nd Seg. Gradient ... 3.1 (%)\r\n"
               " 3rd Segment Gradient .... 2 (%)\r\n"
               " Horiz. Dist. to 3rd Seg.. 7422 (ft)\r\n"
+              "   (from the End of the T.O. Distance)\r\n"
               "\r\n"
               "Static Takeoff Power: ... 100 (%)\r\n");
     EXPECT_EQ(s.TOOutB[1],
@@ -273,7 +274,7 @@ TEST(TakeoffResults, RefusedRequestKeepsTheListAndComputesNothing)
     const Outcome o = request(s, c, [&](perf::Engine&) { called = true; });
     EXPECT_FALSE(called);
     EXPECT_EQ(o.kind, Outcome::Kind::Refused);
-    EXPECT_EQ(o.boxA, "Please check the following:\r\nRunway Length\r\n");
+    EXPECT_EQ(o.boxA, "Please check the following:\r\nRunway Length (1200 to 16100 ft)\r\n");
     EXPECT_EQ(o.boxAColor, cases::shown::TextRed);
     EXPECT_EQ(o.boxB, "");
     EXPECT_EQ(o.label, "");
@@ -637,7 +638,7 @@ TEST(TakeoffRealRequestAltimeter, DecimalCommaIsRefusedNotReadAsItsLeadingDigits
     const Outcome o = request("29,92", comma);
     EXPECT_EQ(computations, 2);
     EXPECT_EQ(o.kind, Outcome::Kind::Refused);
-    EXPECT_EQ(o.boxA, "Please check the following:\r\nAltimeter Setting\r\n");
+    EXPECT_EQ(o.boxA, "Please check the following:\r\nAltimeter Setting (25.5 to 32.5 inHg, or 860 to 1100 hPa)\r\n");
 }
 
 TEST(TakeoffRealRequestOffChart, HotHighShortRunwayHasNoSolution)

@@ -7,6 +7,8 @@
 
 #include "core/filesystem.h"
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <optional>
 #include <utility>
@@ -17,6 +19,8 @@ public:
     void setDiskSpace(std::optional<std::uintmax_t> bytes) { m_room = bytes; }
     void setShortWrites(std::optional<std::size_t> bytes) { m_most = bytes; }
     void setForeignFiles(std::function<bool(const std::filesystem::path&)> foreign) { m_foreign = std::move(foreign); }
+    // The one file (its inode) taken for another user's at whatever name it stands.
+    void setForeignInode(std::optional<ino_t> inode) { m_foreignInode = inode; }
 
     int stepFault(FileStep step, const std::filesystem::path& path) override { return m_hook ? m_hook(step, path) : 0; }
     std::optional<std::uintmax_t> roomLeft() const override { return m_room; }
@@ -25,13 +29,17 @@ public:
         if (m_room) *m_room -= bytes;
     }
     std::optional<std::size_t> mostPerWrite() const override { return m_most; }
-    bool foreign(const std::filesystem::path& path) const override { return m_foreign && m_foreign(path); }
+    bool foreign(const std::filesystem::path& path, const struct stat& st) const override
+    {
+        return (m_foreign && m_foreign(path)) || (m_foreignInode && st.st_ino == *m_foreignInode);
+    }
 
 private:
     std::function<int(FileStep, const std::filesystem::path&)> m_hook;
     std::optional<std::uintmax_t> m_room;
     std::optional<std::size_t> m_most;
     std::function<bool(const std::filesystem::path&)> m_foreign;
+    std::optional<ino_t> m_foreignInode;
 };
 
 inline FaultyFileSystem& Faults()

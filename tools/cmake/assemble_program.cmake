@@ -1,12 +1,15 @@
 cmake_minimum_required(VERSION 3.25)
 # Copies data/ (less the chart sources) into the program folder.
 #
-#   cmake -DSRC=<data> -DDST=<program folder> -DRECORD=<file> -P assemble_program.cmake
+#   cmake -DSRC=<data> -DDST=<program folder> -DRECORD=<file> [-DUSER_RECORD=<file>]
+#         -P assemble_program.cmake
 #
 # The user's files (core/user_files.def, the list the program reads too) are copied only where
 # the folder holds none under any case of its name, so a rebuild never throws away the
 # user's settings, installation or cabin configurations, and never puts a sample beside a
-# file the user named in another case; the build says what it kept. The airport database (both
+# file the user named in another case; the build says what it kept. USER_RECORD holds the
+# SHA-256 of each shipped user's file at the last build, so that a build after a pull that
+# changed one says that the user's own was kept in its place. The airport database (both
 # files and their stamp) is the exception: when the edition shipped differs from the one
 # installed and the installed one is what an earlier build put there, the shipped one replaces
 # it, so that a pull brings its database along. An edition the user installed with the
@@ -74,6 +77,30 @@ function(say_what_was_kept folder name found all)
   endif()
 endfunction()
 
+# Says that the user's file `found` was kept where the shipped one (`shipped_hash`) differs
+# from it and changed since the last build (or no build recorded what it shipped).
+set(recorded_users "")
+if(USER_RECORD AND EXISTS ${USER_RECORD})
+  file(STRINGS ${USER_RECORD} recorded_users)
+endif()
+function(say_kept_over_a_change folder f found shipped_hash)
+  if("${f} ${shipped_hash}" IN_LIST recorded_users)
+    return()
+  endif()
+  file(SHA256 ${folder}/${found} users_hash)
+  if(users_hash STREQUAL shipped_hash)
+    return()
+  endif()
+  if(recorded_users)
+    set(why "the shipped ${f} has changed since the last build")
+  else()
+    set(why "it differs from the shipped ${f}")
+  endif()
+  message(NOTICE "The program folder ${folder} keeps the user's ${found}: ${why}, and it is not copied over "
+                 "the user's. To take the shipped one instead, delete ${found} there and build again.")
+endfunction()
+
+set(shipped_users "")
 file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*)
 foreach(f IN LISTS files)
   if(f MATCHES "^charts/")
@@ -86,15 +113,24 @@ foreach(f IN LISTS files)
     continue()
   elseif(name IN_LIST user_files)
     users_file(${dir} ${name} found all)
+    file(SHA256 ${SRC}/${f} shipped_hash)
+    string(APPEND shipped_users "${f} ${shipped_hash}\n")
     if(found STREQUAL "")
       file(COPY_FILE ${SRC}/${f} ${DST}/${f})
     else()
       say_what_was_kept(${dir} ${name} "${found}" "${all}")
+      if(USER_RECORD AND found STREQUAL name)
+        say_kept_over_a_change(${dir} ${f} ${found} ${shipped_hash})
+      endif()
     endif()
   else()
     file(COPY_FILE ${SRC}/${f} ${DST}/${f} ONLY_IF_DIFFERENT)
   endif()
 endforeach()
+
+if(USER_RECORD)
+  file(WRITE ${USER_RECORD} "${shipped_users}")
+endif()
 
 # The database files of `folder` as the program finds them, in the order of database_files,
 # "-" for one that is missing.

@@ -15,6 +15,7 @@
 #include <QCursor>
 #include <QStringList>
 #include <QWidget>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -197,7 +198,23 @@ void FrmArptDB::CmndFind_Click()
         case airports::DatabaseFault::AirportRecordCut:
             ui::msgBox(QString::fromLatin1(airports::kAirportRecordCutMessage));
             break;
-        default: ui::msgBox(QStringLiteral("File Not Found!"));
+        case airports::DatabaseFault::StampUnreadable:
+            ui::msgBox(QString::fromStdString(airports::StampNotReadMessage(App().AppPath)));
+            break;
+        case airports::DatabaseFault::AirportFileUnreadable:
+        case airports::DatabaseFault::RunwayFileUnreadable: {
+            // A file that is there and cannot be read is told with its cause; one that is
+            // missing is not found.
+            const char* name = db.Fault == airports::DatabaseFault::AirportFileUnreadable ? airports::kAirportFileName
+                                                                                         : airports::kRunwayFileName;
+            std::error_code ec;
+            const auto there = std::filesystem::symlink_status(airports::ProgramFile(App().AppPath, name), ec);
+            ui::msgBox(there.type() == std::filesystem::file_type::not_found
+                           ? QStringLiteral("File Not Found!")
+                           : QString::fromStdString(airports::DatabaseFileNotReadMessage(App().AppPath, name)));
+            break;
+        }
+        case airports::DatabaseFault::None: break;
         }
     } else if (db.AirportNotFound) {
         QString notFound = QStringLiteral("Database does not contain this item!");
@@ -314,8 +331,8 @@ void FrmArptDB::DoThisRunway(int I)
     const std::optional<MainWindow> window = WindowInUse(App());
     if (!window) return;
     const QString length = cases::CaseLength(*window, runway, displaced);
-    const cases::AirportTexts picked{elevation, heading, length, slope, airportLine, displaced};
     const QString end = FromDatabase(R[I % 2 ? 5 : 12]);
+    const cases::AirportTexts picked{elevation, heading, length, slope, airportLine, displaced, end};
     askAboutRequirement(picked, end, airportLine);
     cases::caseWindows().setAirportCaseInUse(picked);
     m_picked = PickedEnd{FromDatabase(A[3]), end};

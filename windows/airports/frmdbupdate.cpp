@@ -256,8 +256,8 @@ QString TransferCause(const airports::FetchResult& r, const char* fileName, cons
     if (r.answered) {
         const QString reason = r.reason.isEmpty() ? QString() : QStringLiteral(" ") + r.reason;
         if (r.status < 400 && r.body.isEmpty())
-            return QStringLiteral("The server answered %1%2 for %3, with nothing in it.").arg(r.status).arg(reason, file);
-        return QStringLiteral("The server answered %1%2 for %3.").arg(r.status).arg(reason, file);
+            return QStringLiteral("The server answered %1%2 for %3, with nothing in it.").arg(QString::number(r.status), reason, file);
+        return QStringLiteral("The server answered %1%2 for %3.").arg(QString::number(r.status), reason, file);
     }
     switch (r.failure) {
     case airports::FetchFailure::HostNotFound:
@@ -298,18 +298,19 @@ QString TransferCause(const airports::FetchResult& r, const char* fileName, cons
         return QStringLiteral("The server sent %1 on from address to address without end.").arg(file);
     case airports::FetchFailure::NoRedirectAddress:
         return QStringLiteral("The server answered %1%2 for %3 without saying where it is.")
-            .arg(r.status)
-            .arg(r.reason.isEmpty() ? QString() : QStringLiteral(" ") + r.reason, file);
+            .arg(QString::number(r.status), r.reason.isEmpty() ? QString() : QStringLiteral(" ") + r.reason, file);
     case airports::FetchFailure::BrokenOff:
         return QStringLiteral("The transfer broke off after %1.").arg(Received(r, fileName));
     case airports::FetchFailure::TimedOut:
         return QStringLiteral("The server sent nothing for %1 s (%2).")
-            .arg(FrmDbUpdate::kSilenceMs / 1000)
-            .arg(Received(r, fileName));
+            .arg(QString::number(FrmDbUpdate::kSilenceMs / 1000), Received(r, fileName));
     case airports::FetchFailure::TookTooLong:
         return QStringLiteral("The transfer took longer than %1 minutes (%2).")
-            .arg(FrmDbUpdate::kDeadlineMs / 60'000)
-            .arg(Received(r, fileName));
+            .arg(QString::number(FrmDbUpdate::kDeadlineMs / 60'000), Received(r, fileName));
+    case airports::FetchFailure::HeaderNotEnded:
+        return QStringLiteral("The server began its answer for %1, but its header had not ended after %2 bytes (a "
+                              "header takes a few hundred); nothing of it could be used.")
+            .arg(file, ByteCount(r.headerBytes));
     case airports::FetchFailure::None:
     case airports::FetchFailure::TooLarge:
     case airports::FetchFailure::Stopped: break;

@@ -16,6 +16,18 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <map>
+
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <unistd.h>
+#include <linux/tcp.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 namespace airports {
 
@@ -30,6 +42,59 @@ std::optional<QList<QSslCertificate>>& TrustedAuthorities()
     static std::optional<QList<QSslCertificate>> authorities;
     return authorities;
 }
+
+// The sockets this process has open, by their inode, with a descriptor of each.
+std::map<unsigned long, int> OpenSockets()
+{
+    std::map<unsigned long, int> sockets;
+    DIR* fds = ::opendir("/proc/self/fd");
+    if (!fds) return sockets;
+    while (const dirent* e = ::readdir(fds)) {
+        char target[64] = {};
+        const std::string link = std::string("/proc/self/fd/") + e->d_name;
+        const ssize_t n = ::readlink(link.c_str(), target, sizeof target - 1);
+        unsigned long inode = 0;
+        if (n > 0 && std::sscanf(target, "socket:[%lu]", &inode) == 1) sockets.emplace(inode, std::atoi(e->d_name));
+    }
+    ::closedir(fds);
+    return sockets;
+}
+
+// What the connections of a transfer have received, as the system counts it: the network
+// library tells nothing of an answer's header until it has ended, however long it is.
+class ConnectionBytes {
+public:
+    // Taken before the transfer opens its connection, to `port` (the server's or the proxy's).
+    explicit ConnectionBytes(quint16 port) : m_port(port), m_before(OpenSockets()) {}
+
+    // The bytes received by the sockets opened since, that lead to the port; -1 when the
+    // system does not tell.
+    qint64 received() const
+    {
+        qint64 total = -1;
+        for (const auto& [inode, fd] : OpenSockets()) {
+            if (m_before.contains(inode)) continue;
+            sockaddr_storage peer {};
+            socklen_t length = sizeof peer;
+            if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0) continue;
+            const quint16 port = peer.ss_family == AF_INET    ? ntohs(reinterpret_cast<sockaddr_in&>(peer).sin_port)
+                                 : peer.ss_family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6&>(peer).sin6_port)
+                                                              : 0;
+            if (port != m_port) continue;
+            tcp_info info {};
+            socklen_t size = sizeof info;
+            if (::getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 ||
+                size < offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received)
+                continue;
+            total = std::max<qint64>(total, 0) + static_cast<qint64>(info.tcpi_bytes_received);
+        }
+        return total;
+    }
+
+private:
+    quint16 m_port;
+    std::map<unsigned long, int> m_before;
+};
 
 }  // namespace
 
@@ -63,8 +128,11 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
     const QNetworkProxy proxy = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(address))
                                     .value(0, QNetworkProxy(QNetworkProxy::NoProxy));
     if (proxy.type() == QNetworkProxy::HttpProxy || proxy.type() == QNetworkProxy::Socks5Proxy)
-        result.proxy = QStringLiteral("%1:%2").arg(proxy.hostName().left(100)).arg(proxy.port());
+        result.proxy = QStringLiteral("%1:%2").arg(proxy.hostName().left(100), QString::number(proxy.port()));
 
+    const bool viaProxy = proxy.type() == QNetworkProxy::HttpProxy || proxy.type() == QNetworkProxy::Socks5Proxy;
+    const ConnectionBytes connection(viaProxy ? proxy.port()
+                                              : static_cast<quint16>(address.port(scheme == QLatin1String("https") ? 443 : 80)));
     QNetworkAccessManager manager;
     manager.setProxy(proxy);
     QNetworkRequest request(address);
@@ -85,8 +153,11 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
         ended = why;
         reply->abort();
     };
+    bool headerEnded = false;
+    qint64 headerBytes = 0;
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
         lastReceived = clock.elapsedMs();
+        headerEnded = true;
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > limits.maxBytes) end(FetchFailure::TooLarge);
     });
@@ -129,7 +200,15 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
         const qint64 now = clock.elapsedMs();
         const qint64 left = std::min(lastReceived + limits.silenceMs, started + limits.deadlineMs) - now;
         if (left <= 0) {
-            end(now >= started + limits.deadlineMs ? FetchFailure::TookTooLong : FetchFailure::TimedOut);
+            // Silence from the library while the server sends a header without end is no
+            // silence of the server's: said as what it is.
+            const qint64 received = headerEnded ? -1 : connection.received();
+            if (received > kMaxHeaderBytes) {
+                headerBytes = received;
+                end(FetchFailure::HeaderNotEnded);
+            } else {
+                end(now >= started + limits.deadlineMs ? FetchFailure::TookTooLong : FetchFailure::TimedOut);
+            }
             break;
         }
         wake.start(static_cast<int>(std::min<qint64>(left, 60'000)));
@@ -163,6 +242,7 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
     } else if (ended != FetchFailure::None) {
         result.failure = ended;
         if (ended == FetchFailure::Unpacking) result.reason = unpacking;
+        result.headerBytes = headerBytes;
     } else if (redirectRefused) {
         result.failure = FetchFailure::Redirected;
         const QUrl target = address.resolved(QUrl(QString::fromLatin1(reply->rawHeader("Location"))));

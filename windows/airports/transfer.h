@@ -39,7 +39,14 @@ enum class FetchFailure {
                        // or https)
     TooLarge,       // the answer is (or announces itself) larger than the limit
     Stopped,        // the caller or the end of the program stopped the wait
+    HeaderNotEnded, // the connection received more than kMaxHeaderBytes of an answer whose header
+                    // had not ended when the silence limit or the deadline came
 };
+
+// Far more than an answer's header takes (a few hundred bytes): the network library reads a
+// header byte by byte, and says nothing of it until it has ended, so a server that sends one
+// without end looks silent to the transfer; what the connection received says otherwise.
+inline constexpr qint64 kMaxHeaderBytes = 1 << 20;
 
 struct FetchResult {
     bool answered = false;   // the server answered (any status), whole and within the limits
@@ -52,6 +59,8 @@ struct FetchResult {
     QString proxy;           // "host:port" of the proxy the transfer went through; empty for none
     bool responded = false;  // the server began an answer (its status line came), also when it
                              // brought nothing to use
+    // HeaderNotEnded: the bytes the connection received without the header ending.
+    qint64 headerBytes = 0;
     QString redirectTarget;  // Redirected: the address the answer sent the request on to
 };
 

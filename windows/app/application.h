@@ -14,6 +14,19 @@
 void Main();
 void Main(const std::string& programFolder);
 
+// What the pilot can do about a settings file the program cannot start from (a settings::Error
+// of `line`, 0 when the file as a whole could not be read; `present`: whether anything stands
+// under its name): give back the right to read a file he may not read, move away what is no
+// file, mend the line named, or take the settings the program's sources ship (the program
+// folder keeps no copy of them), which costs the entries and choices saved in the file there.
+std::string SettingsRecovery(int line, bool present);
+
+// From now on a SIGTERM (a desktop's log-out, a shutdown) ends the program as File > Exit
+// does, once the event loop runs: the cabin loading while weight and balance is in use and
+// the settings are saved first, with no question asked (a failure is written to the error
+// output), and the program ends.
+void SaveAndEndOnTerminate();
+
 // Saves the settings file, then ends the program at once. When the file cannot be written
 // the pilot is asked whether to end without saving; true when the program ended.
 bool SaveSettingsAndEnd();

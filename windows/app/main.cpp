@@ -27,6 +27,8 @@ int main(int argc, char* argv[])
     // Where the desktop groups thousands with ".", a figure typed as "5.500" may mean 5500:
     // the boxes refuse it by name rather than compute 5.5.
     SetDesktopGroupsThousandsWithPoint(QLocale::system().groupSeparator() == QLatin1String("."));
+    // A log-out or a shutdown ends the program as File > Exit does, saving the entries.
+    SaveAndEndOnTerminate();
     ui::runGuarded([] { Main(); });
     int rc = 0;
     if (ui::programEnded()) rc = 1;

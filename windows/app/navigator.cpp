@@ -7,6 +7,7 @@
 #include "core/appstate.h"
 #include "core/atomicfile.h"
 #include "core/numbers.h"
+#include "core/saved_lines.h"
 #include "core/settingsfile.h"
 #include "windows/reports/formfilesave.h"
 #include "windows/reports/formprint.h"
@@ -125,26 +126,45 @@ std::optional<settings::Values> readForSwitch()
     }
 }
 
-// Saves the settings for a switch; false when it cannot: the folder refuses the write (read
-// only, another user's) or the write fails on the way (a full disk). The switch then goes on
-// with the settings held, and the pilot is told once; a pilot held in one window by a disk
-// with no room left could reach no other window, nor the entries kept there.
-bool saveForSwitch()
+// How the settings were saved for a switch.
+enum class SwitchSave {
+    Saved,
+    // The folder refuses the write (read only, another user's) or the write fails on the way
+    // (a full disk). The switch then goes on with the settings held, and the pilot is told
+    // once; a pilot held in one window by a disk with no room left could reach no other
+    // window, nor the entries kept there.
+    NotKept,
+    // A box holds a text whose line the file's reader would refuse: nothing is written and the
+    // switch does not go on, the box named, so that the pilot can shorten it.
+    Refused,
+};
+
+// A switch refused because a file would not read back: said each time, naming the box.
+void tellSwitchRefused(const std::string& refusal)
+{
+    ui::msgBox(q(refusal) + QStringLiteral("\r\n\r\nThe window stays as it is, with your entries."), ui::vbExclamation);
+}
+
+SwitchSave saveForSwitch()
 {
     try {
         SaveSettings();
-        return true;
+        return SwitchSave::Saved;
+    } catch (const SavedLineRefused& e) {
+        tellSwitchRefused(e.what());
+        return SwitchSave::Refused;
     } catch (const FileWriteError& e) {
         TellSettingsNotKept(e.what());
-        return false;
+        return SwitchSave::NotKept;
     }
 }
 
 // What a switch reads back: the file just saved, or, when it could not be saved, the
 // settings held, through the same reading.
-std::optional<settings::Values> settingsForSwitch(bool saved)
+std::optional<settings::Values> settingsForSwitch(SwitchSave saved)
 {
-    if (saved) return readForSwitch();
+    if (saved == SwitchSave::Refused) return std::nullopt;
+    if (saved == SwitchSave::Saved) return readForSwitch();
     return settings::parse(settings::write(App()), SettingsFilePath());
 }
 
@@ -210,7 +230,7 @@ void AppNavigator::switchTo(MainWindow from, MainWindow to)
     // The file saved names the window switched to, so that a start after the program was
     // ended by force opens the window the pilot was on.
     SetWindowInUse(s, to);
-    const bool saved = saveForSwitch();
+    const SwitchSave saved = saveForSwitch();
     const std::optional<settings::Values> read = settingsForSwitch(saved);
     if (!read) {
         s.FormInUse = inUse;
@@ -242,11 +262,22 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
     // The settings saved name the window switched to (see switchTo); a switch that does not
     // go through leaves weight and balance in use.
     const std::string inUse = s.FormInUse;
+    // A loading the cabin file would not read back keeps weight and balance as it is, the box
+    // named, before anything is saved.
+    if (const std::optional<QString> refused = wb.CabinWriteRefusal()) {
+        tellSwitchRefused(refused->toStdString());
+        return;
+    }
     if (to == MainWindow::Enroute) {
         // The enroute window takes the place; the settings are not read back.
         SetWindowInUse(s, to);
-        saveForSwitch();
+        // The cabin file first: a program ended between the two writes then opens weight and
+        // balance again with the loading it shows, never another window with its weights.
         saveCabinForSwitch(wb);
+        if (saveForSwitch() == SwitchSave::Refused) {
+            s.FormInUse = inUse;
+            return;
+        }
         Form1E& e = ui::form<Form1E>();
         e.show();
         wb.unload();
@@ -287,8 +318,11 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
         s.FormInUse = inUse;
     };
     SetWindowInUse(s, to);
-    const bool saved = saveForSwitch();
+    // The cabin file before the settings, which carry the weights of this loading into the
+    // case windows: a program ended between the two writes never opens a case window with a
+    // weight from a loading weight and balance does not show.
     saveCabinForSwitch(wb);
+    const SwitchSave saved = saveForSwitch();
     const std::optional<settings::Values> read = settingsForSwitch(saved);
     if (!read) {
         putBack();

@@ -1,9 +1,13 @@
 #include "airports/dbupdate_files.h"
 #include "airports/edition_check.h"
 #include "core/appstate.h"
+#include "core/asciitext.h"
 #include "core/atomicfile.h"
+#include "core/file_owners.h"
+#include "core/filereason.h"
 #include "core/folderlock.h"
 #include "core/installation.h"
+#include "core/programfile.h"
 #include "core/settingsfile.h"
 #include "windows/weightbalance/form1wb.h"
 #include "windows/airports/frmdbupdate.h"
@@ -22,8 +26,16 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -55,15 +67,14 @@ void AfterFirstPaint(QWidget* window, std::function<void()> work)
     new Watch(window, std::move(work));
 }
 
-// What the pilot can do about a settings file the program cannot start from: mend the line
-// named, or take the settings the program's sources ship (the program folder keeps no copy of
-// them), which costs the entries and choices saved in the file there, when there is one.
 // Whether anything stands under the settings file's name, readable or not.
 bool settingsFilePresent()
 {
     std::error_code ec;
     return std::filesystem::symlink_status(SettingsFilePath(), ec).type() != std::filesystem::file_type::not_found;
 }
+
+}  // namespace
 
 std::string SettingsRecovery(int line, bool present)
 {
@@ -72,11 +83,103 @@ std::string SettingsRecovery(int line, bool present)
     if (!present)
         return "To start the program, copy " + shipped + " into the program folder (a build of the program puts it "
                "there when the folder has none).";
+    const std::string path = SettingsFilePath();
+    if (line == 0) {
+        // There, but not read: what stands in the way is put right, and the file's entries stay.
+        std::error_code ec;
+        const std::filesystem::file_status status = std::filesystem::status(path, ec);
+        if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+            return "To start the program, move what stands under the name " + file + " out of the program folder "
+                   "(it is no settings file), and copy " + shipped + " into the program folder.";
+        if (::access(path.c_str(), R_OK) != 0 && errno == EACCES) {
+            struct stat st {};
+            const bool own = ::stat(path.c_str(), &st) == 0 && st.st_uid == ::geteuid();
+            const passwd* me = ::getpwuid(::geteuid());
+            const std::string quoted = ShellQuoted(path);
+            const std::string command = own ? "chmod u+rw " + quoted
+                                            : "sudo chown " + std::string(me ? me->pw_name : "$(id -un)") + " " + quoted;
+            return "To start the program, give the user who runs it the right to read and write " + file +
+                   " (" + command + "); the entries and display choices saved in it are kept.";
+        }
+    }
     const std::string replaced = "replace it with " + shipped + " (the entries and display choices saved in this "
                                  "one are then lost).";
-    if (line < 0) return "To start the program, " + replaced;
+    if (line <= 0) return "To start the program, " + replaced;
     return "To start the program, correct line " + std::to_string(line) + " of " + file +
            " in the program folder with a text editor, or " + replaced;
+}
+
+namespace {
+
+// What the start says of the files it reads its data from when another user's stand there:
+// he may change them whenever he likes, so they are not taken without a word.
+QString AnotherUsersFilesMessage(const std::vector<AnotherUsersProgramFile>& files)
+{
+    QString list;
+    bool installation = false, database = false;
+    for (const AnotherUsersProgramFile& f : files) {
+        list += QStringLiteral("    %1 (%2)\r\n").arg(QString::fromStdString(f.name), QString::fromStdString(f.owner));
+        installation = installation || AsciiEqualIgnoringCase(f.name, InstallationFileName);
+        database = database || !std::any_of(ProgramFolderOwnFiles().begin(), ProgramFolderOwnFiles().end(),
+                                            [&](std::string_view own) { return AsciiEqualIgnoringCase(own, f.name); });
+    }
+    return QStringLiteral("These files of the program folder belong to another user, who may change them at any "
+                          "time:\r\n") +
+           list +
+           QStringLiteral("\r\nThe program uses them as they are. It writes nothing into another user's file: where "
+                          "this folder lets you replace one, a save replaces it with a file of your own; where it does "
+                          "not (a folder anyone may write in that keeps each file to its owner), what you change in it "
+                          "is not saved, and the save says so.") +
+           (installation ? QStringLiteral("\r\nInstallation.ini names the aircraft identification and the server "
+                                          "that the database update connects to.")
+                         : QString()) +
+           (database ? QStringLiteral("\r\nThe airports and runways the airport window shows come from the database "
+                                      "files named above.")
+                     : QString()) +
+           QStringLiteral("\r\n\r\nTo work with files of your own only, copy the program folder to a folder that "
+                          "only you may write in and start the program from there.");
+}
+
+// What the start says when another user's process holds the program folder.
+QString ForeignHoldMessage(const FolderHoldResult& hold, const QString& folder)
+{
+    const QString user = QString::fromStdString(hold.detail);
+    const QString holder = hold.holder.empty() ? QStringLiteral("a process") : QString::fromStdString(hold.holder);
+    return QStringLiteral("This program folder is held by another user, %1: %2 of %1 holds %3.\r\n%4\r\n\r\n"
+                          "It may be a copy of the program that %1 runs from this folder, or any other process of "
+                          "%1's; while it holds the folder, no second copy may run here, since two copies at once "
+                          "undo each other's saved settings and cabin files. Only %1 or the administrator can end "
+                          "that process. To run the program now, copy this program folder to a folder of your own "
+                          "and start it from there.\r\n\r\nThis copy will now end.")
+        .arg(user, holder, QString::fromStdString(hold.held), folder);
+}
+
+
+// What the start says of an installation file that gives no aircraft identification for
+// a reason the pilot can put right; nothing when it gives one, or when its line gives an
+// empty one on purpose.
+std::optional<QString> InstallationMessage(const Installation& inst, const QString& programFolder)
+{
+    const QString file = QString::fromLatin1(InstallationFileName);
+    if (!inst.ReadFailure.empty())
+        return QStringLiteral("The installation file %1 in the program folder cannot be read: %2.\r\n"
+                              "Until it is mended, cards and captions carry no aircraft identification "
+                              "or owner's notice, and the airport database update has no server.")
+            .arg(file, QString::fromStdString(inst.ReadFailure));
+    if (inst.Missing)
+        return QStringLiteral("The installation file %1 is missing from the program folder %2.\r\n"
+                              "Until it is there, cards and captions carry no aircraft identification or owner's "
+                              "notice, and the airport database update has no server. Copy the %1 of the data "
+                              "folder of the program's sources into the program folder (a build of the program "
+                              "puts it there when the folder has none) and give the aircraft's identification "
+                              "on its AircraftIdent line.")
+            .arg(file, programFolder);
+    if (inst.NoAircraftIdentLine)
+        return QStringLiteral("The installation file %1 in the program folder has no AircraftIdent line, so cards "
+                              "and captions carry no aircraft identification.\r\nAdd a line such as "
+                              "AircraftIdent=N770MY to it, with the aircraft's identification.")
+            .arg(file);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -89,14 +192,18 @@ void Main(const std::string& programFolder)
     // writes as its own: it says so and ends before it reads or writes anything there.
     const FolderHoldResult hold = HoldProgramFolder(programFolder);
     const QString folderName = QString::fromStdString(programFolder);
-    if (hold.hold == FolderHold::InUse || hold.hold == FolderHold::InUseByAnotherUser) {
-        const QString who = hold.hold == FolderHold::InUse
-                                ? QString()
-                                : QStringLiteral(" by another user, %1").arg(QString::fromStdString(hold.detail));
-        ui::msgBox(QStringLiteral("The program is already running from this folder%1:\r\n%2\r\n\r\n"
+    if (hold.hold == FolderHold::InUse) {
+        ui::msgBox(QStringLiteral("The program is already running from this folder:\r\n%1\r\n\r\n"
                                   "This copy will now end.")
-                       .arg(who, folderName),
+                       .arg(folderName),
                    ui::vbExclamation, QStringLiteral("Tavrin 770"));
+        ui::endProgram();
+        return;
+    }
+    if (hold.hold == FolderHold::InUseByAnotherUser) {
+        // Any process of his that holds the lock counts, a copy of the program or not: what
+        // holds it is named, and what the user can do about it.
+        ui::msgBox(ForeignHoldMessage(hold, folderName), ui::vbExclamation, QStringLiteral("Tavrin 770"));
         ui::endProgram();
         return;
     }
@@ -116,13 +223,10 @@ void Main(const std::string& programFolder)
     s.AppVersion = "1.0.0";
     s.FormTop = 0;
     s.FormLeft = 0;
+    if (const auto others = ProgramFilesOfAnotherUser(programFolder); !others.empty())
+        ui::msgBox(AnotherUsersFilesMessage(others), ui::vbExclamation);
     const Installation inst = ReadInstallation(programFolder);
-    if (!inst.ReadFailure.empty())
-        ui::msgBox(QStringLiteral("The installation file %1 in the program folder cannot be read: %2.\r\n"
-                                  "Until it is mended, cards and captions carry no aircraft identification "
-                                  "or owner's notice, and the airport database update has no server.")
-                       .arg(QString::fromLatin1(InstallationFileName), QString::fromStdString(inst.ReadFailure)),
-                   ui::vbExclamation);
+    if (const std::optional<QString> said = InstallationMessage(inst, folderName)) ui::msgBox(*said, ui::vbExclamation);
     s.AircraftIdent = inst.AircraftIdent;
     s.AircraftModel = "Tavrin 770/770i";
     const std::string title = "     Tavrin T770     -" + s.AircraftModel + "-       " + inst.OwnerNotice;

@@ -28,7 +28,12 @@ void TellAtStartIfSettingsCannotBeKept()
 {
     told() = false;
     const std::string path = SettingsFilePath();
-    if (const int err = WriteRefusal(path)) TellSettingsNotKept("cannot write " + path + ": " + std::strerror(err));
+    try {
+        if (const int err = WriteRefusal(path)) TellSettingsNotKept("cannot write " + path + ": " + std::strerror(err));
+    } catch (const FileWriteError& e) {
+        // A link another user made stands at its name: not followed, so nothing is saved.
+        TellSettingsNotKept(e.what());
+    }
 }
 
 void TellSettingsNotKept(const std::string& failure)

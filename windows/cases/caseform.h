@@ -220,6 +220,14 @@ public:
     void writeRunway(int column, const std::function<void()>& write);
     // The airport line and runway figures case n shows now belong together (writeRunway's end).
     void keepRunwayOfLine(int column);
+    // The designator of the runway end a pick wrote into case n, while the boxes and the
+    // airport line it wrote hold what it wrote; empty otherwise.
+    QString pickedRunwayEnd(int column);
+    // Case n's length note as one line ("DTHR 1810 ft"); empty when none stands.
+    std::string lengthNoteLine(int column);
+    // The picks of the three cases, kept in the state across a switch and taken back.
+    void storePickedEnds();
+    void loadPickedEnds();
 
     // ---- What the application's procedures hand over: the window shows the value itself.
     // The cabin configuration `number` (1 to 4) ticked in the Configuration menu, the others not.
@@ -409,6 +417,8 @@ private:
     void layOutCase(int column, presentation::LayoutParams& p, const presentation::LayoutInputs& in);
     void fitResultBoxes();
     void keepResultLinesReadable();
+    // The load handler has run: the result boxes hold the fonts the window shows.
+    bool m_loaded = false;
     // The width each airport line was given by its layout, and the width a page scroll bar
     // narrowed it to, so that a wider window gives the layout's width back.
     std::array<double, 4> m_airportLineWanted{};
@@ -437,6 +447,13 @@ private:
     std::array<QString, 3> m_endThreshold{};  // each case's kept threshold (endThreshold)
     std::array<QString, 3> m_notedLength{};   // the length it was kept with
     int m_writingRunway = 0;   // a writeRunway runs
+    // The runway end each case's last pick wrote, and the five texts it wrote (AirportTexts
+    // 0 to 4).
+    struct PickedEnd {
+        QString designator;
+        std::array<QString, 5> written{};
+    };
+    std::array<PickedEnd, 3> m_pickedEnd{};
     int m_minWidth = 0;   // this window's minimum size, twips
     int m_minHeight = 0;
     bool m_sizeOwed = false;
@@ -478,7 +495,11 @@ EntryControls<Entry> CaseForm::entryTableOf(int column)
     EntryControls<Entry> table(column);
     table.items(&Entry::items, inputs(column));
     table.read(runwayList(column), [this, column](Entry& e) { e.runwayCondition = runwayCondition(column); });
-    table.read(TextInfo(column), [this, column](Entry& e) { e.airportLine = airportLineOf(column); });
+    table.read(TextInfo(column), [this, column](Entry& e) {
+        e.airportLine = airportLineOf(column);
+        e.runwayEnd = pickedRunwayEnd(column).toStdString();
+        e.lengthNote = lengthNoteLine(column);
+    });
     return table;
 }
 

@@ -32,8 +32,19 @@ cases::AirportTexts CaseForm::AirportTexts(int column)
     for (std::size_t i = 0; i < std::size(airportItems); ++i) texts[i] = inputs(column)(airportItems[i]).text();
     texts[4] = TextInfo(column).text();
     texts[5] = endThreshold(column);
+    texts[6] = pickedRunwayEnd(column);
     return texts;
 }
+
+namespace {
+
+// The five texts of a case a pick writes: the four boxes and the airport line.
+std::array<QString, 5> pickTexts(const cases::AirportTexts& texts)
+{
+    return {texts[0], texts[1], texts[2], texts[3], texts[4]};
+}
+
+}  // namespace
 
 void CaseForm::ShowAirportTexts(int column, const cases::AirportTexts& texts)
 {
@@ -43,6 +54,46 @@ void CaseForm::ShowAirportTexts(int column, const cases::AirportTexts& texts)
     });
     // After the length, whose change takes an earlier threshold off.
     keepEndThreshold(column, texts[5]);
+    m_pickedEnd[caseIndex(column)] = {texts[6], pickTexts(AirportTexts(column))};
+}
+
+QString CaseForm::pickedRunwayEnd(int column)
+{
+    const PickedEnd& p = m_pickedEnd[caseIndex(column)];
+    if (p.designator.isEmpty()) return QString();
+    cases::AirportTexts now;
+    for (std::size_t i = 0; i < std::size(airportItems); ++i) now[i] = inputs(column)(airportItems[i]).text();
+    now[4] = TextInfo(column).text();
+    return pickTexts(now) == p.written ? p.designator : QString();
+}
+
+std::string CaseForm::lengthNoteLine(int column)
+{
+    // Only the landing window shows the note: a takeoff has the whole runway.
+    const QString displaced = endThreshold(column);
+    if (!lengthNote(column) || displaced.isEmpty()) return std::string();
+    return DisplacedThresholdNote(displaced).simplified().toStdString();
+}
+
+void CaseForm::storePickedEnds()
+{
+    for (int n = 1; n <= 3; ++n) {
+        const PickedEnd& p = m_pickedEnd[caseIndex(n)];
+        AppState::PickedEnd& kept = (m_traits.window == MainWindow::Landing ? App().LandPickedEnd : App().TOPickedEnd)[n];
+        kept.designator = p.designator.toStdString();
+        for (std::size_t i = 0; i < p.written.size(); ++i) kept.written[i] = p.written[i].toStdString();
+    }
+}
+
+void CaseForm::loadPickedEnds()
+{
+    for (int n = 1; n <= 3; ++n) {
+        const AppState::PickedEnd& kept =
+            (m_traits.window == MainWindow::Landing ? App().LandPickedEnd : App().TOPickedEnd)[n];
+        PickedEnd& p = m_pickedEnd[caseIndex(n)];
+        p.designator = QString::fromStdString(kept.designator);
+        for (std::size_t i = 0; i < p.written.size(); ++i) p.written[i] = QString::fromStdString(kept.written[i]);
+    }
 }
 
 AppState::RunwayOfLine& CaseForm::runwayOfLine(int column)

@@ -102,7 +102,7 @@ void CaseForm::takeResultsOff(int column)
     emptyWarning(n);
     // A report of the case must not print the results it no longer shows, nor the inputs and
     // options of the request that made them.
-    KeepNoData(KeptTextsOf(App(), m_traits.window, n));
+    KeepNotComputed(KeptTextsOf(App(), m_traits.window, n));
     KeptRequestOf(App(), m_traits.window, n) = shownRequest(n);
 }
 

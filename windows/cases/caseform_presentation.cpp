@@ -264,6 +264,10 @@ void CaseForm::fitResultBoxes()
 // inside scrolls as one page, beside which the frames keep clear of its scroll bar.
 void CaseForm::keepResultLinesReadable()
 {
+    // A window still being built lays its cases out in its design fonts, which its load replaces
+    // with the scheme's: their lines are measured from the end of the load on. Measuring a font
+    // loads it, and a font the window never shows would cost every start-up its load.
+    if (!m_loaded) return;
     double page = 0;
     for (int n = 1; n <= 3; ++n) {
         ui::Frame& f = caseFrame(n);

@@ -53,13 +53,9 @@ void CaseForm::watchEntries()
 
 namespace {
 
-// The box each line of a fault list names: an input item, or 0 for the depth or gravity box
-// of the runway condition. An item's own line names its box; a line naming no box of its own
-// (the pressure altitude's) names the first box it is worked out from. The line of an empty
-// box names it as its own line does.
-std::optional<int> boxNamedBy(std::string_view line)
+// The box a fault line names by its words alone.
+std::optional<int> boxNamedByWords(std::string_view line)
 {
-    if (line.ends_with(EmptyBoxMark)) line.remove_suffix(EmptyBoxMark.size());
     for (const item::Traits& t : item::Table)
         if (line == t.faultLine) return t.id;
     static const std::pair<const char*, int> lines[] = {
@@ -77,6 +73,19 @@ std::optional<int> boxNamedBy(std::string_view line)
     for (const auto& [text, box] : lines)
         if (line == text) return box;
     return std::nullopt;
+}
+
+// The box each line of a fault list names: an input item, or 0 for the depth or gravity box
+// of the runway condition. An item's own line names its box; a line naming no box of its own
+// (the pressure altitude's) names the first box it is worked out from. The line of an empty
+// box, and one that gives the figures the box takes in brackets after its words, name it as
+// its own line does.
+std::optional<int> boxNamedBy(std::string_view line)
+{
+    if (const std::optional<int> box = boxNamedByWords(line)) return box;
+    const std::size_t bracket = line.rfind(" (");
+    if (!line.ends_with(')') || bracket == std::string_view::npos) return std::nullopt;
+    return boxNamedByWords(line.substr(0, bracket));
 }
 
 }  // namespace

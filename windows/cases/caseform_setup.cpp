@@ -63,6 +63,9 @@ void CaseForm::setUp(bool reinitialise)
     }
 
     DoSchemeFont();
+    // The result boxes now hold the fonts the window shows: their lines are measured.
+    m_loaded = true;
+    keepResultLinesReadable();
     setWindowState(ui::vbNormal);
     // Where the window left stood, as far as the size this window takes lets it show whole.
     keepOnScreen();

@@ -23,9 +23,11 @@ class Form;
 namespace cases {
 
 // The texts of a case that the airport data window fills, in this order: field elevation,
-// runway heading, length and slope, the airport line, and the displaced threshold in feet of
-// the runway end the length was written for (empty for none; CaseForm::endThreshold).
-inline constexpr std::size_t kAirportTextCount = 6;
+// runway heading, length and slope, the airport line, the displaced threshold in feet of
+// the runway end the length was written for (empty for none; CaseForm::endThreshold), and the
+// designator of the runway end picked ("27"; empty when the case holds no pick, or boxes it
+// wrote were changed since).
+inline constexpr std::size_t kAirportTextCount = 7;
 // The airport line before the pilot or the airport database fills it.
 inline constexpr const char* AirportLinePrompt = "Airport Name, Location";
 using AirportTexts = std::array<QString, kAirportTextCount>;

@@ -252,7 +252,7 @@ void Form1E::takeResultsOff()
     App().EnrouteFaultList = false;
     // A report must not print the results the window no longer shows, nor the inputs that
     // made them.
-    enroute::KeepNoData(App());
+    enroute::KeepNotComputed(App());
     App().EnrouteCalcIceVanes = OptionEAI2.value() ? 1 : 0;
     for (int k = 1; k <= 4; ++k) App().EnrouteCalcText[k] = u(Text1(k).text());
 }

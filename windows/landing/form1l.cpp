@@ -167,6 +167,7 @@ void Form1L::fillFromState()
         const presentation::LandingConfigControls l = configControls(n);
         ui::selectByCode(storedAntiIce(n), 0, {l.antiIceOff, l.antiIceOn, l.iceAccum});
     }
+    loadPickedEnds();
     showWhatCasesRead();
 }
 
@@ -183,6 +184,7 @@ void Form1L::storeToState()
         s.LandAirportLine[n] = TextInfo(n).text().toStdString();
     }
     storeEndThresholds();
+    storePickedEnds();
 }
 
 // ---------------------------------------------------------------- controls by case

@@ -5,6 +5,7 @@
 #include "core/asciitext.h"
 #include "core/atomicfile.h"
 #include "core/codepage.h"
+#include "core/filereason.h"
 #include "core/programfile.h"
 #include "reports/report_composer.h"
 #include "windows/reports/formprint.h"
@@ -49,15 +50,16 @@ QString documentsFolder()
     return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
-// A Save As that was killed midway leaves its temporary file beside the report it was
-// writing. The next save in that folder clears what writes that ended there left, unless the
-// airport database's install journal lies there: beside it such a file may be the only copy
-// of a database file, and the start alone judges them.
-void ClearEndedWrites(const fs::path& folder)
+// A Save As writes where the user chose, beside files of his own that may be named like the
+// program's temporaries: only what killed writes of the very file saved left beside it goes
+// with the write. Beside the airport database's install journal even that stays, since such a
+// file may be the only copy of a database file there, and the start alone judges them.
+LeftTemporaries LeftBeside(const fs::path& file)
 {
     std::error_code ec;
-    if (fs::symlink_status(folder / airports::kInstallJournalFile, ec).type() != fs::file_type::not_found) return;
-    RemoveStaleTemporaries(folder);
+    const fs::path journal = file.parent_path() / airports::kInstallJournalFile;
+    return fs::symlink_status(journal, ec).type() != fs::file_type::not_found ? LeftTemporaries::KeepForAJournal
+                                                                              : LeftTemporaries::RemoveTheFiles;
 }
 
 QPixmap toolPicture(QStyle::StandardPixmap which)
@@ -422,10 +424,7 @@ void FormFileSave::SaveAs()
         // under the final name is replaced only when the user says so; otherwise he names another.
         std::error_code ec;
         if (target.path.isEmpty() || !fs::exists(fs::symlink_status(toPath(target.path), ec))) break;
-        if (ui::msgBox(QStringLiteral("File Already Exists!\r\n") + target.path +
-                           QStringLiteral("\r\nDo You Want to Replace It?"),
-                       ui::vbYesNo + ui::vbQuestion, QStringLiteral("Save As")) == ui::vbYes)
-            break;
+        if (ui::askReplace(target.path, QStringLiteral("Save As"))) break;
     }
     m_dialogFileName = target.path;
     const QString path = m_dialogFileName;
@@ -434,20 +433,22 @@ void FormFileSave::SaveAs()
     std::optional<QString> notWritten;
     try {
         if (path.isEmpty()) throw std::runtime_error("No file name");
-        if (target.type == RichTextType) {
-            RichTextBox1.saveFile(toPath(path), ui::rtfRTF);
-        } else {
-            WriteFileAtomically(toPath(path), ui::EncodeTextFile(RichTextBox1.text() + QStringLiteral("\r\n")));
-        }
-        ClearEndedWrites(toPath(path).parent_path());
+        // The text ends with one line end, never one more: a report saved, opened and saved
+        // again is the same file.
+        const QString text = RichTextBox1.text();
+        const std::string bytes =
+            target.type == RichTextType
+                ? RichTextBox1.textRTF()
+                : ui::EncodeTextFile(text.endsWith(QStringLiteral("\r\n")) ? text : text + QStringLiteral("\r\n"));
+        WriteFileAtomically(toPath(path), bytes, LeftBeside(toPath(path)));
         // Only a file this window wrote becomes the file in use, which Delete removes: a write
         // that failed leaves the one before.
         Text2.setText(path);
         ShowFileAccessInfo(path);
         Panel1.setCaption(QStringLiteral("File in Use: ") + path);
         Panel2.setCaption(QStringLiteral("File Type: ") + QString::fromStdString(FileTypeText()));
-        // A card saved is still the card composed, the blanks after it.
-        RichTextBox1.setText(RichTextBox1.text() + QStringLiteral("     "));
+        // The text stays as it was saved: blanks added after it would go into the file at the
+        // next save, more at every round. What was saved is no text typed and unsaved.
         m_unchanged = RichTextBox1.text();
     } catch (const FileWriteError& e) {
         // The report was not stored: the user is told why, with the report on the screen
@@ -507,8 +508,6 @@ void FormFileSave::Open()
         Panel1.setCaption(QStringLiteral("File in Use: ") + path);
         Panel2.setCaption(QStringLiteral("File Type: ") + QString::fromStdString(FileTypeText()));
         Text2.setText(path);
-        RichTextBox1.setText(RichTextBox1.text() + QStringLiteral("     "));
-        m_unchanged = RichTextBox1.text();
     } catch (const ui::RichTextFileError& e) {
         if (e.reason() == ui::RichTextFileError::NotText) {
             refuse(QStringLiteral("Not a Text File!"),
@@ -521,7 +520,23 @@ void FormFileSave::Open()
                        QStringLiteral(" characters and was not opened:\r\nit cannot be shown at once."));
             return;
         }
-        // A file that cannot be read fails silently.
+        if (e.reason() == ui::RichTextFileError::TooLarge) {
+            refuse(QStringLiteral("File Too Large!"),
+                   QStringLiteral("holds more than ") + QString::number(ui::MaxShownLines) +
+                       QStringLiteral(" lines or ") + QString::number(ui::MaxShownChars >> 20) +
+                       QStringLiteral(" MB of text and was not opened:\r\nit cannot be shown at once; a report "
+                                      "file is a few KB."));
+            return;
+        }
+        const std::optional<std::string> why = ReadFailureReason(toPath(path), kMaxFileBytes, true);
+        refuse(QStringLiteral("File Not Read!"),
+               QStringLiteral("could not be read") +
+                   (why ? QStringLiteral(": ") + QString::fromStdString(*why) : QString()) + QStringLiteral("."));
+        return;
+    } catch (const rtf::ParseError& e) {
+        refuse(QStringLiteral("Not Rich Text!"), QStringLiteral("begins as rich text but cannot be read as such: ") +
+                                                     QString::fromStdString(e.what()) + QStringLiteral("."));
+        return;
     } catch (const std::exception&) {
         // Opening fails silently.
     }
@@ -535,9 +550,30 @@ void FormFileSave::Delete()
     if (ui::msgBox(QStringLiteral("Are You Sure You Want to Delete this file?"), ui::vbYesNo,
                    QStringLiteral("Delete File")) != ui::vbYes)
         return;
-    // Only the file in use, and only a file: never a folder.
+    // Only the file in use, and only a file: never a folder. A deletion that fails is said;
+    // where no file stands under the name any more (it is gone, or a folder or other thing
+    // took its place), the window has no file in use either.
+    const auto notDeleted = [&](const QString& why, bool gone) {
+        if (gone) {
+            Text2.setText(QString());
+            Panel1.setCaption(QStringLiteral("File in Use: "));
+            Panel2.setCaption(QStringLiteral("File Type: "));
+        }
+        ui::msgBox(QStringLiteral("The file ") + path + QStringLiteral(" was not deleted: ") + why,
+                   ui::vbExclamation, QStringLiteral("Delete File"));
+    };
     std::error_code ec;
-    if (!fs::is_regular_file(toPath(path), ec) || !fs::remove(toPath(path), ec)) return;
+    const fs::file_status status = fs::symlink_status(toPath(path), ec);
+    if (!fs::exists(status)) return notDeleted(QStringLiteral("it is not there any more."), true);
+    if (!fs::is_regular_file(fs::status(toPath(path), ec))) {
+        const QString what = fs::is_directory(fs::status(toPath(path), ec)) ? QStringLiteral("a folder")
+                                                                            : QStringLiteral("something that is no file");
+        return notDeleted(what + QStringLiteral(" now stands under its name, not the file saved or opened here."), true);
+    }
+    if (!fs::remove(toPath(path), ec)) {
+        if (!ec) return notDeleted(QStringLiteral("it is not there any more."), true);
+        return notDeleted(QString::fromStdString(ec.message()) + QStringLiteral("."), false);
+    }
     Panel1.setCaption(QStringLiteral("File ") + path + QStringLiteral(" Deleted"));
     Panel2.setCaption(QStringLiteral("File Type: "));
     Text2.setText(QString());
@@ -587,6 +623,11 @@ void FormFileSave::Paste()
 {
     RichTextBox1.setFocus();
     RichTextBox1.setSelLength(0);
+    // A text larger than the box lays out is not pasted, and the pilot is told why.
+    if (const std::optional<QString> why = ui::PasteRefusal(QApplication::clipboard()->mimeData())) {
+        ui::TellPaste(*why);
+        return;
+    }
     QString insert = ui::ClipboardTextToPaste().value_or(QString()) + QStringLiteral("\r\n");
     insert.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     RichTextBox1.editor()->textCursor().insertText(insert);

@@ -107,7 +107,7 @@ public:
 private:
     void layOut();
     // The text around the card in the box: what the pilot typed before and after the report
-    // last composed (with the blanks a save appends); none when the box holds no card whole.
+    // last composed; none when the box holds no card whole.
     struct AroundCard {
         QString before, after;
         bool empty() const { return (before + after).trimmed().isEmpty(); }

@@ -9,6 +9,7 @@
 #include "windows/ui/seams.h"
 
 #include <QAbstractSlider>
+#include <QColor>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QWidget>
@@ -74,10 +75,26 @@ QImage wholeContent(QWidget* area)
 
 }  // namespace
 
+QImage DayPage(const QImage& night)
+{
+    QImage day = night.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < day.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(day.scanLine(y));
+        for (int x = 0; x < day.width(); ++x) {
+            float h = 0, s = 0, l = 0;
+            QColor(row[x]).getHslF(&h, &s, &l);
+            row[x] = QColor::fromHslF(h, s, 1.0f - l).rgb();
+        }
+    }
+    return day;
+}
+
 QImage WindowPage(ui::Form& f)
 {
     QWidget* area = f.clientWidget();
-    const QImage shown = wholeContent(area);
+    // The night view draws light on black: on paper that is a black page, so it prints with its
+    // lightness turned over, each colour keeping its hue.
+    const QImage shown = App().NightView ? DayPage(wholeContent(area)) : wholeContent(area);
     QStringList lines;
     for (ui::Control* c : f.controls())
         if (const auto* box = dynamic_cast<const ui::TextBox*>(c)) lines << box->linesOutOfView();
@@ -192,6 +209,8 @@ void FormPrint::Command1PrnText_Click()
     job.fontName = QString::fromLatin1(reports::PrintedReportFont);
     job.fontSize = reports::PrintedReportFontSize;
     job.lines = QString::fromStdString(report).split(QStringLiteral("\r\n"));
+    // Every row of a card prints on one line, the widest the weight-and-balance table's.
+    job.wholeColumns = reports::PrintedReportRowColumns;
     if (!job.lines.isEmpty() && job.lines.back().isEmpty()) job.lines.removeLast();  // after the last line end
     // The job is named as the card is headed ("TAKEOFF - 1, For OK-TVR").
     for (const QString& line : job.lines)

@@ -39,4 +39,7 @@ extern const char* const PrintingErrorMessage;
 // the box's scroll), those lines under the image after OutOfViewHeading, so that the page
 // carries every figure the window holds.
 QImage WindowPage(ui::Form& f);
-inline constexpr const char* OutOfViewHeading = "Lines below or above the scroll of the boxes:";
+// A window's image in the night view as it prints: its lightness turned over (black becomes
+// white, white black), each colour keeping its hue.
+QImage DayPage(const QImage& night);
+inline constexpr const char* OutOfViewHeading = "Lines the boxes do not show whole:";

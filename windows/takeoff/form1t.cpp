@@ -202,6 +202,7 @@ void Form1T::fillFromState()
     for (int n = 1; n <= 3; ++n) TextInfo(n).setText(QString::fromStdString(s.TOAirportLine[n]));
     // After the lengths, and only beside the length it was kept with.
     fillEndThresholds();
+    loadPickedEnds();
     showWhatCasesRead();
 }
 
@@ -222,6 +223,7 @@ void Form1T::storeToState()
         s.TOAirportLine[n] = TextInfo(n).text().toStdString();
     }
     storeEndThresholds();
+    storePickedEnds();
 }
 
 // ---------------------------------------------------------------- controls by case

@@ -140,22 +140,43 @@ void Form1T::mnuFileSave_Click()
     const int n = App().ColumnNo;
     if (!CaseNumber(n)) return;
     const QString filter = QString::fromLatin1(takeoff::WorksheetFilter);
-    int chosenType = 1;
-    const auto chosen = ui::dialogs().saveFileName(QStringLiteral("Save As"), filter, q(App().AppPath), &chosenType);
-    if (!chosen || chosen->isEmpty()) return;
-    // A name typed without the worksheet ending gets it, so that Open lists the file.
-    const auto name = std::optional<QString>(ui::SaveTargetOf(*chosen, filter, chosenType).path);
+    QString name;
+    for (;;) {
+        int chosenType = 1;
+        const auto chosen = ui::dialogs().saveFileName(QStringLiteral("Save As"), filter, q(App().AppPath), &chosenType);
+        if (!chosen || chosen->isEmpty()) return;
+        // A name typed without the worksheet ending gets it, so that Open lists the file.
+        name = ui::SaveTargetOf(*chosen, filter, chosenType).path;
+        // A file already there is replaced only when the user says so; otherwise he names another.
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(std::filesystem::path(u(name)), ec))) break;
+        if (ui::msgBox(QStringLiteral("File Already Exists!\r\n") + name + QStringLiteral("\r\nDo You Want to Replace It?"),
+                       ui::vbYesNo + ui::vbQuestion, QStringLiteral("Save As")) == ui::vbYes)
+            break;
+    }
     takeoff::Worksheet w;
     w[0] = u(TextInfo(n).text());
     for (std::size_t i = 0; i < std::size(worksheetItems); ++i) w[i + 1] = u(inputs(n)(worksheetItems[i]).text());
     // A failed save leaves any old file of that name as it was; the user is told, since the
     // runway data would otherwise seem kept.
     std::optional<FileWriteError> failure;
+    bool refused = false;
     const takeoff::SidUnit unit = App().SIDGradientPercent ? takeoff::SidUnit::Percent : takeoff::SidUnit::FeetPerNm;
     // The displaced threshold of the end the length was picked for goes with it, for a landing
-    // case that opens the file.
-    if (!takeoff::SaveWorksheet(std::filesystem::path(u(*name)), w, &failure, unit, u(endThreshold(n))))
-        ui::msgBox(ui::FileAccessErrorMessage(*failure));
+    // case that opens the file. A line Open would not read back is not written; the refusal
+    // names the box.
+    if (!takeoff::SaveWorksheet(std::filesystem::path(u(name)), w, &failure, unit, u(endThreshold(n)), &refused)) {
+        ui::msgBox(refused ? QString::fromUtf8(failure->what()) : ui::FileAccessErrorMessage(*failure));
+        return;
+    }
+    // What the file's code page cannot keep is said, as the settings save says it.
+    QString listed;
+    for (const std::string& t : takeoff::WorksheetTextsNotKept(w)) listed += QStringLiteral("\r\n    ") + q(t);
+    if (!listed.isEmpty())
+        ui::msgBox(QStringLiteral("The airport worksheet file keeps Western European characters only. These entries "
+                                  "are saved with \"?\" in place of the others:") +
+                       listed + QStringLiteral("\r\n\r\nThe case keeps them as typed."),
+                   ui::vbInformation);
 }
 
 void Form1T::mnuFileOpen_Click()

@@ -1,5 +1,6 @@
 #include "windows/ui/controls.h"
 
+#include "core/outside_text.h"
 #include "windows/ui/form.h"
 #include "windows/ui/geometry.h"
 #include "windows/ui/paste.h"
@@ -410,7 +411,7 @@ void Label::applyColors()
 // ---------------------------------------------------------------- TextBox
 
 TextBox::TextBox(Container& parent, const QString& name, bool multiLine)
-    : Control(parent, name), m_multiLine(multiLine)
+    : Control(parent, name), m_multiLine(multiLine), m_maxLength(static_cast<int>(kMaxSavedTextChars))
 {
     setColorsQuietly(vbWindowBackground, vbWindowText);
 }
@@ -429,6 +430,14 @@ double TextBox::heightForLines(int lines) const
 QStringList TextBox::linesOutOfView() const
 {
     QStringList out;
+    // A single line wider than its box (a long airport name) shows only its start.
+    if (m_line && m_line->isVisibleTo(m_line->window()) && !m_line->text().trimmed().isEmpty()) {
+        // The room a line box gives its text: its contents less its text margins and the two
+        // pixels it keeps free on either side.
+        const QRect room = m_line->contentsRect().marginsRemoved(m_line->textMargins());
+        if (m_line->fontMetrics().horizontalAdvance(m_line->text()) > room.width() - 4) out << m_line->text();
+        return out;
+    }
     if (!m_plain || !m_plain->isVisibleTo(m_plain->window())) return out;
     const int viewHeight = m_plain->viewport()->height();
     for (QTextBlock b = m_plain->document()->begin(); b.isValid(); b = b.next()) {
@@ -490,7 +499,7 @@ QWidget* TextBox::createWidget(QWidget* parent)
         m_line->setCursorPosition(0);
         m_line->setReadOnly(m_locked);
         if (m_alignment != AlignLeft) m_line->setAlignment(qtAlign(m_alignment) | Qt::AlignVCenter);
-        if (m_maxLength > 0) m_line->setMaxLength(m_maxLength);
+        m_line->setMaxLength(m_maxLength);
         if (m_border >= 0) m_line->setFrame(m_border != 0);
         QObject::connect(m_line, &QLineEdit::textEdited, m_line,
                          [this](const QString& t) { runGuarded([this, t] { userEdited(t); }); });
@@ -574,8 +583,16 @@ void TextBox::userEdited(const QString& shown)
     runChangeWatchers();
 }
 
-void TextBox::setText(const QString& t)
+void TextBox::setText(const QString& given)
 {
+    // A one-line box holds what its line shows: a longer text is cut at the bound, as the line
+    // itself cuts it, never in the middle of a character.
+    QString t = given;
+    if (!m_multiLine && t.size() > m_maxLength) {
+        qsizetype keep = m_maxLength;
+        if (keep > 0 && t.at(keep - 1).isHighSurrogate()) --keep;
+        t.truncate(keep);
+    }
     const bool changed = t != m_text;
     m_text = t;
     if (m_line) {
@@ -617,7 +634,7 @@ void TextBox::setAlignment(int a)
 
 void TextBox::setMaxLength(int n)
 {
-    m_maxLength = n > 0 ? n : 32767;
+    m_maxLength = n > 0 ? std::min(n, static_cast<int>(kMaxSavedTextChars)) : static_cast<int>(kMaxSavedTextChars);
     if (m_line) m_line->setMaxLength(m_maxLength);
 }
 

@@ -81,14 +81,19 @@ public:
     bool takesEntry() const override { return !m_locked; }
     int alignment() const { return m_alignment; }
     void setAlignment(int a);
+    // The most characters a one-line box holds, whichever way text gets in (typed, pasted by
+    // key, menu or middle button, an input method, or set by the program): at most
+    // kMaxSavedTextChars, what a quoted line of the program's files takes; n <= 0 gives that.
     void setMaxLength(int n);
+    int maxLength() const { return m_maxLength; }
     void setScrollBarVertical(bool on);
     // A vertical scroll bar that shows only while the text is longer than the box.
     void setScrollBarVerticalWhenNeeded();
     void setBorder(bool single);
     void selectAll();
     // The lines of a multi-line box that its view does not show whole (below or above its
-    // scroll); none for a one-line box, a box never drawn or one hidden.
+    // scroll), and the text of a one-line box wider than the box; none for a box never drawn
+    // or one hidden.
     QStringList linesOutOfView() const;
     // Twips: the height a multi-line box needs to show `lines` whole lines of its font, its
     // frame and margins included.
@@ -131,7 +136,7 @@ private:
     bool m_multiLine;
     bool m_locked = false;
     int m_alignment = AlignLeft;
-    int m_maxLength = 0;          // 0: no limit set
+    int m_maxLength;              // of a one-line box; a multi-line box holds any length
     int m_scrollBarPolicy = Qt::ScrollBarAlwaysOff;  // of a multi-line box
     int m_border = -1;            // -1: the widget's own border; else single (1) or none (0)
     BoxKeys m_keys = BoxKeys::Unset;

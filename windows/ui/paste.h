@@ -7,6 +7,7 @@
 
 #include "windows/ui/filegate.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -14,12 +15,15 @@
 
 #include <optional>
 
+class QContextMenuEvent;
 class QKeyEvent;
+class QMenu;
+class QMouseEvent;
 
 namespace ui {
 
-// The most a paste inserts: as much text as a box shows of a file (MaxShownChars, MaxShownLines,
-// MaxShownLineChars), and no more.
+// The most a paste inserts into a multi-line box: as much text as a box shows of a file
+// (MaxShownChars, MaxShownLines, MaxShownLineChars), and no more.
 //
 // The plain text of `source` as a box takes it, or nothing (the paste then inserts nothing)
 // when there is no data, no text (a picture only, an empty clipboard), or text over those
@@ -27,9 +31,18 @@ namespace ui {
 std::optional<QString> PastedText(const QMimeData* source);
 // The same for the desktop's clipboard.
 std::optional<QString> ClipboardTextToPaste();
+// Why the text of `source` is too much for a multi-line box, in words for the pilot ("Nothing
+// was pasted: ..."), or nothing when it has no text or PastedText takes it.
+std::optional<QString> PasteRefusal(const QMimeData* source);
+
+// Says `notice` in a message: a paste cut or refused is never silent. (A message rather than a
+// tip: a tip goes with the next focus change or the pointer leaving a menu, which a paste from
+// the right-click menu always brings.)
+void TellPaste(const QString& notice);
 
 // A multi-line box whose paste and drop go through PastedText, and whose document reads a
-// picture its text names through the program's one opening (GatedResource).
+// picture its text names through the program's one opening (GatedResource). A text too large
+// for it is refused with a message that says why.
 template <class Edit>
 class PastingEdit : public Edit {
 public:
@@ -37,24 +50,45 @@ public:
     QVariant loadResource(int, const QUrl& name) override { return GatedResource(name); }
 
 protected:
-    bool canInsertFromMimeData(const QMimeData* source) const override { return PastedText(source).has_value(); }
+    // Any text is offered (the menu's Paste is enabled for it), so that one too large is
+    // refused with its reason rather than by a greyed entry.
+    bool canInsertFromMimeData(const QMimeData* source) const override { return source && source->hasText(); }
     void insertFromMimeData(const QMimeData* source) override
     {
         if (const std::optional<QString> text = PastedText(source)) this->insertPlainText(*text);
+        else if (const std::optional<QString> why = PasteRefusal(source)) TellPaste(*why);
     }
 };
 
 using PastingTextEdit = PastingEdit<QTextEdit>;
 using PastingPlainTextEdit = PastingEdit<QPlainTextEdit>;
 
-// A one-line box whose keyboard paste goes through PastedText (its menu's Paste reads the
-// clipboard's text only, which an empty clipboard leaves empty, and its length limit holds).
+// What a paste into a one-line box that holds `held` characters, `selected` of them
+// selected (and so replaced), takes of `offered` under the box's bound `most`: the text
+// inserted, and the notice to give when it is not the whole text.
+struct LinePaste {
+    QString inserted;
+    QString notice;  // empty when the whole text was inserted
+};
+LinePaste PasteIntoLine(const QString& offered, qsizetype held, qsizetype selected, qsizetype most);
+
+// The one-line box of every window. Its length bound is Qt's own (setMaxLength, at most
+// kMaxSavedTextChars), which every way text gets in obeys: typing, an input method, a drop and
+// each paste. Every paste (Ctrl+V and Shift+Insert, the right-click menu's Paste, the middle
+// button's paste of the selection) goes through pasteFrom, which inserts what the bound leaves
+// room for and says so when it cut the text; an empty clipboard inserts nothing. What the
+// pilot types or pastes is noted as typed (NoteTypedText); what the program sets is not.
 class PastingLineEdit : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
+    explicit PastingLineEdit(QWidget* parent = nullptr);
+    void pasteFrom(QClipboard::Mode mode);
+    // The box's right-click menu, its Paste (named "paste") wired to pasteFrom; the caller owns it.
+    QMenu* contextMenu();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 }  // namespace ui

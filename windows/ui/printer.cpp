@@ -1,11 +1,15 @@
 #include "windows/ui/printer.h"
 
 #include "windows/ui/fonts.h"
+#include "windows/ui/richtextbox.h"
 #include "windows/ui/seams.h"
 
 #include "core/atomicfile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
@@ -14,6 +18,8 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QThread>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -22,6 +28,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace ui {
 
@@ -41,13 +48,74 @@ public:
         return server ? &*server : nullptr;
     }
 
+    // The printer the user or the server chose as the default; none when neither did, or the
+    // one chosen is gone: then no printer is taken without the pilot's word.
     std::optional<QString> defaultPrinter() const override
     {
-        if (QPrinterInfo::defaultPrinter().isNull() && QPrinterInfo::availablePrinters().isEmpty()) return std::nullopt;
-        const QPrinter p(QPrinter::HighResolution);
-        if (!p.isValid()) return std::nullopt;
-        return p.printerName();
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull() || info.printerName().isEmpty()) return std::nullopt;
+        return info.printerName();
     }
+
+    QStringList printers() const override { return QPrinterInfo::availablePrinterNames(); }
+
+    // The user's own default (the LPDEST or PRINTER variable, or the Default line of the
+    // printing options, the user's or the system's), when the server has no printer of that
+    // name.
+    std::optional<QString> missingDefault() const override
+    {
+        QString named;
+        for (const char* variable : {"LPDEST", "PRINTER"}) {
+            named = QString::fromLocal8Bit(qgetenv(variable)).trimmed();
+            if (!named.isEmpty()) break;
+        }
+        const QStringList files = {QDir::homePath() + QStringLiteral("/.cups/lpoptions"),
+                                   QStringLiteral("/etc/cups/lpoptions")};
+        for (const QString& path : files) {
+            if (!named.isEmpty()) break;
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            // A few lines of options; nothing longer is read.
+            for (const QByteArray& line : f.read(64 * 1024).split('\n')) {
+                const QList<QByteArray> words = line.simplified().split(' ');
+                if (words.size() >= 2 && words[0].compare("Default", Qt::CaseInsensitive) == 0) {
+                    named = QString::fromUtf8(words[1]);
+                    break;
+                }
+            }
+        }
+        named = named.section(QLatin1Char('/'), 0, 0);  // "office/duplex": the printer office
+        if (named.isEmpty() || printers().contains(named)) return std::nullopt;
+        return named;
+    }
+
+    std::string unreachable() const override
+    {
+        constexpr int kCupsGetDefault = 0x4001;
+        void* request = newRequest(kCupsGetDefault);
+        if (!request) return "no request could be made";
+        void* response = doRequest(nullptr, request, "/");
+        if (response) {
+            ippDelete(response);
+            return {};
+        }
+        return lastErrorString();
+    }
+
+    std::optional<QPageSize> pageSize(const QString& printer) const override
+    {
+        // The paper the user chose for the printer, else the queue's own default.
+        const QByteArray name = printer.toUtf8();
+        if (Dest* dest = getNamedDest(nullptr, name.constData(), nullptr)) {
+            const char* media = getOption("media", dest->numOptions, dest->options);
+            const QString chosen = QString::fromUtf8(media ? media : "");
+            freeDests(1, dest);
+            if (const std::optional<QPageSize> size = PageSizeOfMedia(chosen)) return size;
+        }
+        return PageSizeOfMedia(QString::fromStdString(printerAttribute(name, "media-default")));
+    }
+
+    void pauseBeforeAsking(int ms) const override { QThread::msleep(static_cast<unsigned long>(std::max(0, ms))); }
 
     void check(const QString& printer) const override
     {
@@ -108,14 +176,16 @@ public:
             }
         }
         if (jobs) freeJobs(count, jobs);
-        state.printerMessage = printerStateMessage(name);
+        // What the server says of the printer now ("The printer may not exist or is
+        // unavailable at this time."), which the destination's options do not carry.
+        state.printerMessage = printerAttribute(name, "printer-state-message");
         return state;
     }
 
+
 private:
-    // What the server says of the printer now ("The printer may not exist or is unavailable
-    // at this time."), which the destination's options do not carry: asked of the server.
-    std::string printerStateMessage(const QByteArray& printer) const
+    // A text attribute of the printer, asked of the server; "" when it gives none.
+    std::string printerAttribute(const QByteArray& printer, const char* attributeName) const
     {
         constexpr int kGetPrinterAttributes = 0x000B, kTagOperation = 0x01, kTagUri = 0x45, kTagZero = 0x00;
         void* request = newRequest(kGetPrinterAttributes);
@@ -125,7 +195,7 @@ private:
         void* response = doRequest(nullptr, request, "/");
         if (!response) return {};
         std::string message;
-        if (void* attribute = findAttribute(response, "printer-state-message", kTagZero))
+        if (void* attribute = findAttribute(response, attributeName, kTagZero))
             if (const char* text = getString(attribute, 0, nullptr)) message = text;
         ippDelete(response);
         return message;
@@ -158,6 +228,7 @@ private:
     const char* (*getOption)(const char*, int, Option*) = nullptr;
     int (*printFile)(const char*, const char*, const char*, int, Option*) = nullptr;
     const char* (*lastError)() = nullptr;
+    int (*lastErrorCode)() = nullptr;
     int (*getJobs)(Job**, const char*, int, int) = nullptr;
     void (*freeJobs)(int, Job*) = nullptr;
     void* (*newRequest)(int) = nullptr;
@@ -183,6 +254,7 @@ private:
         s.getOption = reinterpret_cast<decltype(s.getOption)>(::dlsym(lib, "cupsGetOption"));
         s.printFile = reinterpret_cast<decltype(s.printFile)>(::dlsym(lib, "cupsPrintFile"));
         s.lastError = reinterpret_cast<decltype(s.lastError)>(::dlsym(lib, "cupsLastErrorString"));
+        s.lastErrorCode = reinterpret_cast<decltype(s.lastErrorCode)>(::dlsym(lib, "cupsLastError"));
         s.getJobs = reinterpret_cast<decltype(s.getJobs)>(::dlsym(lib, "cupsGetJobs"));
         s.freeJobs = reinterpret_cast<decltype(s.freeJobs)>(::dlsym(lib, "cupsFreeJobs"));
         s.newRequest = reinterpret_cast<decltype(s.newRequest)>(::dlsym(lib, "ippNewRequest"));
@@ -191,7 +263,7 @@ private:
         s.findAttribute = reinterpret_cast<decltype(s.findAttribute)>(::dlsym(lib, "ippFindAttribute"));
         s.getString = reinterpret_cast<decltype(s.getString)>(::dlsym(lib, "ippGetString"));
         s.ippDelete = reinterpret_cast<decltype(s.ippDelete)>(::dlsym(lib, "ippDelete"));
-        if (!s.getNamedDest || !s.freeDests || !s.getOption || !s.printFile || !s.lastError || !s.getJobs ||
+        if (!s.getNamedDest || !s.freeDests || !s.getOption || !s.printFile || !s.lastError || !s.lastErrorCode || !s.getJobs ||
             !s.freeJobs || !s.newRequest || !s.addString || !s.doRequest || !s.findAttribute || !s.getString ||
             !s.ippDelete)
             return std::nullopt;
@@ -199,15 +271,23 @@ private:
     }
 };
 
-// Where a job draws, in the painter's pixels: the part of the page the printer prints, less the
-// 2 cm the Save/Print window's documents leave on every side (the margin a document printed
-// without a page size of its own is given), so that the printed text and window images keep
-// clear of what many printers cannot print.
-QRectF printedArea(const QPagedPaintDevice& device, int resolution)
+// A job the server has not begun, or is sending, with nothing said against its printer: what
+// becomes of it is not known yet.
+bool StillUnsaid(const PrintQueue::JobState& state)
 {
-    const double margin = 2.0 / 2.54 * resolution;
-    const QRectF page = device.pageLayout().paintRectPixels(resolution);
-    return QRectF(margin, margin, std::max(1.0, page.width() - 2 * margin), std::max(1.0, page.height() - 2 * margin));
+    return (state.kind == PrintQueue::JobState::Pending || state.kind == PrintQueue::JobState::Processing) &&
+           state.printerMessage.empty();
+}
+
+void follow(const QString& jobName, const QString& printer, int id);
+
+// The job's font at `size` points on `device`.
+QFont jobFont(const TextJob& job, double size, QPaintDevice& device)
+{
+    FontSpec spec;
+    spec.name = job.fontName;
+    spec.size = size;
+    return QFont(toQFont(spec), &device);
 }
 
 class DesktopPrinter final : public Printer {
@@ -217,23 +297,18 @@ public:
         return print(job.name, [&job](QPagedPaintDevice& device, int resolution) {
             QPainter painter;
             if (!painter.begin(&device)) throw PrinterError("The printer cannot start the job");
-            FontSpec spec;
-            spec.name = job.fontName;
-            spec.size = job.fontSize;
-            painter.setFont(QFont(toQFont(spec), &device));
+            const QRectF page = PrintedArea(device, resolution);
+            const TextLayout layout = LayOutText(job, device, page.width());
+            painter.setFont(jobFont(job, layout.fontSize, device));
             const QFontMetricsF m(painter.font(), &device);
-            const QRectF page = printedArea(device, resolution);
-            const auto fits = [&m, &page](const QString& piece) { return m.horizontalAdvance(piece) <= page.width(); };
             double y = page.top() + m.ascent();
-            for (const QString& line : job.lines) {
-                for (const QString& piece : WrapPrintedLine(line, fits)) {
-                    if (y + m.descent() > page.bottom()) {
-                        if (!device.newPage()) throw PrinterError("The printer cannot start a new page");
-                        y = page.top() + m.ascent();
-                    }
-                    painter.drawText(QPointF(page.left(), y), piece);
-                    y += m.lineSpacing();
+            for (const QString& piece : layout.pieces) {
+                if (y + m.descent() > page.bottom()) {
+                    if (!device.newPage()) throw PrinterError("The printer cannot start a new page");
+                    y = page.top() + m.ascent();
                 }
+                painter.drawText(QPointF(page.left(), y), piece);
+                y += m.lineSpacing();
             }
             if (!painter.end()) throw PrinterError("The printer refused the job");
         });
@@ -245,7 +320,7 @@ public:
             QPainter painter;
             if (!painter.begin(&device)) throw PrinterError("The printer cannot start the job");
             // The window at its size on screen, shrunk only when it is wider or taller than the page.
-            const QRectF page = printedArea(device, resolution);
+            const QRectF page = PrintedArea(device, resolution);
             const double screenScale = resolution / 96.0;
             const double scale =
                 std::min({screenScale, page.width() / image.width(), page.height() / image.height()});
@@ -276,9 +351,7 @@ private:
             std::error_code ec;
             if (!std::filesystem::exists(std::filesystem::symlink_status(std::filesystem::path(name.toStdString()), ec)))
                 return name;
-            if (msgBox(QStringLiteral("File Already Exists!\r\n") + name + QStringLiteral("\r\nDo You Want to Replace It?"),
-                       vbYesNo + vbQuestion, QStringLiteral("Print to File")) == vbYes)
-                return name;
+            if (askReplace(name, QStringLiteral("Print to File"))) return name;
         }
     }
 
@@ -296,21 +369,69 @@ private:
         return pdf.data();
     }
 
-    // The job on the default printer, or in a PDF file the user names when there is none.
-    static PrintOutcome print(const QString& jobName, const PaintJob& paint)
+    // Where the default printer is gone, or none is chosen, the pilot chooses among the
+    // server's printers or a PDF file: the printer, none for the file, or nothing at all when
+    // he cancels.
+    static std::optional<std::optional<QString>> choosePrinter(const std::optional<QString>& missing,
+                                                               const QStringList& printers)
     {
+        const QString why = missing ? QStringLiteral("The default printer ") + *missing +
+                                          QStringLiteral(" no longer exists.")
+                                    : QStringLiteral("No default printer is chosen.");
+        QStringList items = printers;
+        items << QStringLiteral("A PDF file");
+        const std::optional<int> chosen =
+            dialogs().chooseItem(QStringLiteral("Print"), why + QStringLiteral("\r\nPrint on:"), items);
+        if (!chosen) return std::nullopt;
+        if (*chosen >= printers.size()) return std::optional<QString>();
+        return std::optional<QString>(printers[*chosen]);
+    }
+
+    static void sayNoPrinter(const QString& why)
+    {
+        msgBox(why + QStringLiteral("\r\nThe job can be saved as a PDF file instead."), vbExclamation,
+               QStringLiteral("Print"));
+    }
+
+    // The job on the default printer, or on one the pilot chooses, or in a PDF file the user
+    // names when there is none.
+    static PrintOutcome print(const QString& wantedName, const PaintJob& paint)
+    {
+        const QString jobName = JobName(wantedName);
         QPrinter p(QPrinter::HighResolution);
         // Where the print server can be asked, its queue is checked before the job and the job
-        // is handed to it as a PDF, so that a queue that would refuse or only hold the job is
-        // said, and so is a job it did not accept; what became of the job is asked after, so
-        // that one held or waiting in the queue, or failed there, is never said to be printing.
+        // is handed to it as a PDF, on the queue's paper, so that a queue that would refuse or
+        // only hold the job is said, and so is a job it did not accept; what became of the job
+        // is asked after, again for a few seconds while the server has not finished it, so that
+        // one held or waiting in the queue, or failed there, is never said to be printing.
         if (const PrintQueue* server = printQueue()) {
-            if (const std::optional<QString> printerName = server->defaultPrinter()) {
+            std::optional<QString> printerName = server->defaultPrinter();
+            const QStringList printers = server->printers();
+            const std::optional<QString> missing = server->missingDefault();
+            if ((missing || !printerName) && !printers.isEmpty()) {
+                const std::optional<std::optional<QString>> chosen = choosePrinter(missing, printers);
+                if (!chosen) return PrintOutcome::Cancelled;
+                printerName = *chosen;
+            } else if (!printerName) {
+                // Before the file dialog, the pilot is told why the card does not go to a printer.
+                const std::string cause = server->unreachable();
+                sayNoPrinter(cause.empty() ? QStringLiteral("No printer is set up.")
+                                           : QStringLiteral("The print server cannot be reached: ") +
+                                                 QString::fromStdString(cause) + QStringLiteral("."));
+            }
+            if (printerName) {
                 server->check(*printerName);
+                p.setPrinterName(*printerName);
+                if (const std::optional<QPageSize> paper = server->pageSize(*printerName)) p.setPageSize(*paper);
                 const int id = server->submit(*printerName, jobName, Pdf(p, paint));
-                const PrintedJobNotice notice =
-                    JobHandedOverNotice(jobName, *printerName, id, server->jobState(*printerName, id));
+                PrintQueue::JobState state = server->jobState(*printerName, id);
+                for (int ask = 1; ask < kJobStateAsks && StillUnsaid(state); ++ask) {
+                    server->pauseBeforeAsking(kJobStatePauseMs);
+                    state = server->jobState(*printerName, id);
+                }
+                const PrintedJobNotice notice = JobHandedOverNotice(jobName, *printerName, id, state);
                 msgBox(notice.text, notice.style, QStringLiteral("Print"));
+                if (StillUnsaid(state)) follow(jobName, *printerName, id);
                 return PrintOutcome::Printed;
             }
         } else if (!QPrinterInfo::defaultPrinter().isNull() || !QPrinterInfo::availablePrinters().isEmpty()) {
@@ -320,6 +441,8 @@ private:
                 if (p.printerState() == QPrinter::Error) throw PrinterError("The printer refused the job");
                 return PrintOutcome::Printed;
             }
+        } else {
+            sayNoPrinter(QStringLiteral("No printer is set up."));
         }
         const std::optional<QString> name = pdfFileName();
         if (!name) return PrintOutcome::Cancelled;
@@ -340,6 +463,33 @@ private:
 Printer* g_printer = nullptr;
 const PrintQueue* g_printQueue = nullptr;
 bool g_printQueueSet = false;
+
+// The jobs said as waiting or being sent, followed until the server says more of them; the
+// queue they went to, since a job is asked of that one only.
+struct FollowedJob {
+    QString jobName, printer;
+    int id = 0;
+    int asksLeft = 0;
+};
+std::vector<FollowedJob> g_followed;
+const PrintQueue* g_followedQueue = nullptr;
+QPointer<QTimer> g_followTimer;
+constexpr int kFollowEveryMs = 3000;
+constexpr int kFollowAsks = 40;  // two minutes
+
+void follow(const QString& jobName, const QString& printer, int id)
+{
+    if (printQueue() != g_followedQueue) g_followed.clear();
+    g_followedQueue = printQueue();
+    g_followed.push_back({jobName, printer, id, kFollowAsks});
+    if (!QCoreApplication::instance()) return;
+    if (!g_followTimer) {
+        g_followTimer = new QTimer(QCoreApplication::instance());
+        g_followTimer->setInterval(kFollowEveryMs);
+        QObject::connect(g_followTimer, &QTimer::timeout, [] { FollowPrintedJobs(); });
+    }
+    g_followTimer->start();
+}
 
 // The length of the longest start of `text`, from `least` characters on, that fits; `least`
 // itself when even that does not. A start that fits is never longer than one that does not.
@@ -409,14 +559,56 @@ void setPrintQueue(const PrintQueue* q)
 {
     g_printQueue = q;
     g_printQueueSet = q != nullptr;
+    g_followed.clear();
+    if (g_followTimer) g_followTimer->stop();
+}
+
+int FollowPrintedJobs()
+{
+    // A message shown below runs the event loop, whose timer may ask again meanwhile.
+    static bool asking = false;
+    if (asking) return static_cast<int>(g_followed.size());
+    const PrintQueue* server = printQueue();
+    if (server != g_followedQueue) g_followed.clear();
+    asking = true;
+    std::vector<std::pair<QString, int>> toSay;  // said once every job is asked
+    for (auto it = g_followed.begin(); it != g_followed.end();) {
+        const PrintQueue::JobState state = server->jobState(it->printer, it->id);
+        const bool lastAsk = --it->asksLeft <= 0;
+        // A job finished, or no longer in the queue's list, needs no word; one still sending
+        // after two minutes is a large job, not a lost one. One still not begun is said again.
+        const bool quiet = state.kind == PrintQueue::JobState::Completed ||
+                           state.kind == PrintQueue::JobState::Unknown ||
+                           (state.kind == PrintQueue::JobState::Processing && state.printerMessage.empty());
+        if (StillUnsaid(state) && !lastAsk) {
+            ++it;
+            continue;
+        }
+        if (!quiet) {
+            try {
+                const PrintedJobNotice notice = JobHandedOverNotice(it->jobName, it->printer, it->id, state);
+                toSay.emplace_back(notice.text, notice.style);
+            } catch (const PrinterQueueError& e) {
+                toSay.emplace_back(QStringLiteral("\"%1\" did not print.\r\n%2").arg(it->jobName, QString::fromUtf8(e.what())),
+                                   vbExclamation);
+            }
+        }
+        it = g_followed.erase(it);
+    }
+    if (g_followed.empty() && g_followTimer) g_followTimer->stop();
+    for (const auto& [text, style] : toSay) msgBox(text, style, QStringLiteral("Print"));
+    asking = false;
+    return static_cast<int>(g_followed.size());
 }
 
 PrintedJobNotice JobHandedOverNotice(const QString& jobName, const QString& printer, int job,
                                      const PrintQueue::JobState& state)
 {
-    const QString about = state.printerMessage.empty()
-                              ? QString()
-                              : QStringLiteral(" The printer says: \"%1\".").arg(QString::fromStdString(state.printerMessage));
+    // The server's words about the printer come from outside: bounded here, where they enter.
+    const QString about =
+        state.printerMessage.empty()
+            ? QString()
+            : QStringLiteral(" The printer says: \"%1\".").arg(BoundOutsideText(QString::fromStdString(state.printerMessage)));
     const std::string failedAs = state.kind == PrintQueue::JobState::Stopped    ? "stopped"
                                  : state.kind == PrintQueue::JobState::Canceled ? "cancelled"
                                  : state.kind == PrintQueue::JobState::Aborted  ? "aborted"
@@ -428,9 +620,7 @@ PrintedJobNotice JobHandedOverNotice(const QString& jobName, const QString& prin
     case PrintQueue::JobState::Held:
         return {QStringLiteral("\"%1\" is held in the queue of the printer %2 (job %3): it does not print until "
                                "it is released there.%4")
-                    .arg(jobName, printer)
-                    .arg(job)
-                    .arg(about),
+                    .arg(jobName, printer, QString::number(job), about),
                 vbExclamation};
     case PrintQueue::JobState::Pending:
     case PrintQueue::JobState::Processing:
@@ -440,9 +630,7 @@ PrintedJobNotice JobHandedOverNotice(const QString& jobName, const QString& prin
         if (!state.printerMessage.empty())
             return {QStringLiteral("\"%1\" is waiting in the queue of the printer %2 (job %3) and may not have "
                                    "printed.%4")
-                        .arg(jobName, printer)
-                        .arg(job)
-                        .arg(about),
+                        .arg(jobName, printer, QString::number(job), about),
                     vbExclamation};
         // Nothing said of the printer yet proves nothing: the first job to a printer that
         // cannot be reached is pending, or already being sent, for seconds before the server
@@ -451,24 +639,89 @@ PrintedJobNotice JobHandedOverNotice(const QString& jobName, const QString& prin
         if (state.kind == PrintQueue::JobState::Pending)
             return {QStringLiteral("\"%1\" is waiting in the queue of the printer %2 (job %3) and has not begun "
                                    "printing.")
-                        .arg(jobName, printer)
-                        .arg(job),
+                        .arg(jobName, printer, QString::number(job)),
                     vbExclamation};
         return {QStringLiteral("\"%1\" is being sent to the printer %2 (job %3); the print server has not yet said "
                                "that it printed.")
-                    .arg(jobName, printer)
-                    .arg(job),
+                    .arg(jobName, printer, QString::number(job)),
                 vbInformation};
     case PrintQueue::JobState::Unknown:
         return {QStringLiteral("\"%1\" was handed to the printer %2 (job %3), but the print server does not say "
                                "what became of it.%4")
-                    .arg(jobName, printer)
-                    .arg(job)
-                    .arg(about),
+                    .arg(jobName, printer, QString::number(job), about),
                 vbExclamation};
     default: break;
     }
-    return {QStringLiteral("\"%1\" was sent to the printer %2 (job %3).").arg(jobName, printer).arg(job), vbInformation};
+    return {QStringLiteral("\"%1\" was sent to the printer %2 (job %3).").arg(jobName, printer, QString::number(job)),
+            vbInformation};
+}
+
+QString JobName(const QString& wanted)
+{
+    QString name = wanted.simplified();
+    if (name.size() <= kMaxJobNameChars) return name;
+    qsizetype cut = kMaxJobNameChars;
+    if (name[cut - 1].isHighSurrogate()) --cut;   // never half a character
+    return name.left(cut) + QStringLiteral("...");
+}
+
+QRectF PrintedArea(const QPagedPaintDevice& device, int resolution)
+{
+    // The 2 cm the Save/Print window's documents leave on every side (the margin a document
+    // printed without a page size of its own is given), so that the printed text and window
+    // images keep clear of what many printers cannot print.
+    const double margin = 2.0 / 2.54 * resolution;
+    const QRectF page = device.pageLayout().paintRectPixels(resolution);
+    return QRectF(margin, margin, std::max(1.0, page.width() - 2 * margin), std::max(1.0, page.height() - 2 * margin));
+}
+
+TextLayout LayOutText(const TextJob& job, QPaintDevice& device, double width)
+{
+    // The widest line that must print whole, cut to wholeColumns characters: longer ones are
+    // prose and break.
+    auto widest = [&job](const QFontMetricsF& m) {
+        double w = 0;
+        for (const QString& line : job.lines) {
+            const QString kept = job.wholeColumns > 0 ? line.left(job.wholeColumns) : line;
+            w = std::max(w, m.horizontalAdvance(kept));
+        }
+        return w;
+    };
+    // The font only grows smaller with the page; a page too narrow for a quarter point breaks
+    // lines at that.
+    constexpr double kStep = 0.25;
+    TextLayout layout;
+    layout.fontSize = job.fontSize;
+    if (job.wholeColumns > 0) {
+        while (layout.fontSize > kStep &&
+               widest(QFontMetricsF(jobFont(job, layout.fontSize, device), &device)) > width)
+            layout.fontSize -= kStep;
+    }
+    const QFontMetricsF m(jobFont(job, layout.fontSize, device), &device);
+    const auto fits = [&m, width](const QString& piece) { return m.horizontalAdvance(piece) <= width; };
+    for (const QString& line : job.lines) layout.pieces << WrapPrintedLine(line, fits);
+    return layout;
+}
+
+std::optional<QPageSize> PageSizeOfMedia(const QString& media)
+{
+    const QString name = media.trimmed();
+    if (name.isEmpty()) return std::nullopt;
+    // A self-describing name ends in its size: "_8.5x11in", "_210x297mm".
+    static const QRegularExpression sized(QStringLiteral("_(\\d+(?:\\.\\d+)?)x(\\d+(?:\\.\\d+)?)(in|mm)$"));
+    const QRegularExpressionMatch m = sized.match(name);
+    if (m.hasMatch()) {
+        const QSizeF size(m.captured(1).toDouble(), m.captured(2).toDouble());
+        if (size.width() <= 0 || size.height() <= 0) return std::nullopt;
+        const QPageSize::Unit unit = m.captured(3) == QLatin1String("in") ? QPageSize::Inch : QPageSize::Millimeter;
+        return QPageSize(size, unit, QString(), QPageSize::FuzzyMatch);
+    }
+    for (int id = 0; id <= static_cast<int>(QPageSize::LastPageSize); ++id) {
+        const auto pageId = static_cast<QPageSize::PageSizeId>(id);
+        if (pageId == QPageSize::Custom) continue;
+        if (QPageSize::key(pageId).compare(name, Qt::CaseInsensitive) == 0) return QPageSize(pageId);
+    }
+    return std::nullopt;
 }
 
 QString PrintFailureMessage(const PrinterError& failure, const QString& printerMessage)

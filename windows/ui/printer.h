@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPageSize>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -16,6 +18,8 @@
 #include <vector>
 
 class QTextDocument;
+class QPaintDevice;
+class QPagedPaintDevice;
 
 namespace ui {
 
@@ -62,7 +66,31 @@ struct TextJob {
     QString fontName;
     double fontSize = 10;
     QStringList lines;
+    // Lines of up to this many characters print whole: where the page is too narrow for the
+    // widest of them at fontSize, the whole job prints in a smaller font. A longer line (prose)
+    // is broken at a blank (WrapPrintedLine) rather than making the font smaller still.
+    int wholeColumns = 0;
 };
+
+// How a text job lies on its pages: the font size it prints in and its printed lines, a line
+// that does not fit broken into pieces.
+struct TextLayout {
+    double fontSize = 10;
+    QStringList pieces;
+};
+// The layout of `job` on `device` (its fonts, at its resolution) in a printed width of
+// `width` device pixels: the job's font size, or the largest smaller one, in steps of a
+// quarter point, at which the widest line of up to wholeColumns characters fits.
+TextLayout LayOutText(const TextJob& job, QPaintDevice& device, double width);
+
+// Where a job draws on a page, in the device's pixels at `resolution`: the part the printer
+// prints, less 2 cm on every side.
+QRectF PrintedArea(const QPagedPaintDevice& device, int resolution);
+
+// The paper a print server's media name stands for: a self-describing name
+// ("na_letter_8.5x11in", "iso_a4_210x297mm") or a common one ("Letter", "A4"); none for a name
+// it does not know.
+std::optional<QPageSize> PageSizeOfMedia(const QString& media);
 
 // A printed line as it reaches a page whose width `fits` judges: the line itself when it fits,
 // else pieces broken after the last blank that fits (a word longer than the page is broken
@@ -99,7 +127,28 @@ public:
     virtual int submit(const QString& printer, const QString& jobName, const QByteArray& pdf) const = 0;
     // What became of the job once handed over.
     virtual JobState jobState(const QString& printer, int job) const = 0;
+    // Every printer the server has, by name.
+    virtual QStringList printers() const { return {}; }
+    // The user's default printer when it is named (in the user's printing options) but the
+    // server no longer has it; none otherwise.
+    virtual std::optional<QString> missingDefault() const { return std::nullopt; }
+    // Why the server could not be asked for a printer at all ("" when it answered).
+    virtual std::string unreachable() const { return {}; }
+    // The paper a printer's queue prints on by default; none when the server does not say.
+    virtual std::optional<QPageSize> pageSize(const QString& printer) const
+    {
+        (void)printer;
+        return std::nullopt;
+    }
+    // The pause before the state of a job is asked again.
+    virtual void pauseBeforeAsking(int ms) const { (void)ms; }
 };
+
+// How often, and how far apart, the state of a job the server has not finished is asked again
+// before the pilot is told what became of it: a job the printer's backend aborts, or a printer
+// the server finds it cannot reach, shows within seconds.
+inline constexpr int kJobStateAsks = 10;
+inline constexpr int kJobStatePauseMs = 500;
 
 // The print server the desktop printer hands jobs to: the system's where it has one, or none;
 // a test's once it installs one (nullptr restores the system's).
@@ -117,6 +166,19 @@ struct PrintedJobNotice {
 };
 PrintedJobNotice JobHandedOverNotice(const QString& jobName, const QString& printer, int job,
                                      const PrintQueue::JobState& state);
+
+// The name a job goes under in the printer's queue and in what the pilot is told of it: the
+// name wanted (a card's first line, a file name, a window's caption) on one line, cut to
+// kMaxJobNameChars characters with "..." after it when longer, which a queue takes whole (a
+// name of 100 kB makes the job fail). The desktop printer names every job so.
+inline constexpr qsizetype kMaxJobNameChars = 80;
+QString JobName(const QString& wanted);
+
+// A job said as waiting or being sent is followed: the server is asked again every few seconds,
+// for two minutes, and a job that then fails, is held, or waits on a printer the server cannot
+// reach is said as such; a job it finished is followed no further. FollowPrintedJobs asks once
+// (the program's timer calls it; tests call it themselves); the number of jobs still followed.
+int FollowPrintedJobs();
 
 // The installed printer; the desktop one until a test installs its own.
 Printer& printer();

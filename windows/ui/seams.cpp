@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPointer>
@@ -127,6 +128,20 @@ public:
         if (chosenType) *chosenType = std::max<int>(1, static_cast<int>(filters.split(QStringLiteral(";;")).indexOf(selected)) + 1);
         return f;
     }
+
+    std::optional<int> chooseItem(const QString& title, const QString& prompt, const QStringList& items) override
+    {
+        const RaisedBy owner;
+        bool ok = false;
+        const QString picked = QInputDialog::getItem(owner.window(), title,
+                                                     QString(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")),
+                                                     items, 0, false, &ok);
+        owner.giveBack();
+        if (!ok) return std::nullopt;
+        const qsizetype at = items.indexOf(picked);
+        if (at < 0) return std::nullopt;
+        return static_cast<int>(at);
+    }
 };
 
 }  // namespace
@@ -236,6 +251,24 @@ QString FileAccessErrorMessage(const FileWriteError& failure)
     return QStringLiteral("Path or File Access Error!\r\n") +
            (failure.writeRefused() ? QStringLiteral("Your drive may be set to Read Only!\r\n") : QString()) +
            QStringLiteral("The file was not saved: ") + QString::fromStdString(failure.what()) + QStringLiteral(".");
+}
+
+bool askReplace(const QString& path, const QString& title)
+{
+    std::filesystem::path written;
+    try {
+        written = FileWrittenFor(std::filesystem::path(path.toStdString()));
+    } catch (const FileWriteError& e) {
+        dialogs().msgBox(QString::fromStdString(e.what()) + QStringLiteral(".\r\nPlease choose another name."),
+                         vbExclamation, title);
+        return false;
+    }
+    const QString target = QString::fromStdString(written.string());
+    const QString link = target == path ? QString()
+                                        : QStringLiteral("\r\nIt is a link: the file replaced is\r\n") + target;
+    return dialogs().msgBox(QStringLiteral("File Already Exists!\r\n") + path + link +
+                                QStringLiteral("\r\nDo You Want to Replace It?"),
+                            vbYesNo + vbQuestion, title) == vbYes;
 }
 
 bool askEndWithoutSaving(const QString& failure, bool fileKept)

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -39,6 +40,8 @@ public:
     // filter's first type, 2 for its second, ...
     virtual std::optional<QString> saveFileName(const QString& title, const QString& filter,
                                                 const QString& initialDir, int* chosenType = nullptr) = 0;
+    // The user picks one of `items` (none chosen at first); its index, or none when cancelled.
+    virtual std::optional<int> chooseItem(const QString& title, const QString& prompt, const QStringList& items) = 0;
 };
 
 class ScreenMetrics {
@@ -79,6 +82,11 @@ int msgBox(const QString& prompt, int style = vbOKOnly, const QString& title = Q
 // system's reason, and that the drive may be read-only only when the system refused the
 // write as such (a read-only drive, a file or folder the user may not write).
 QString FileAccessErrorMessage(const FileWriteError& failure);
+
+// Asks, under `title`, whether the file the user chose, which is there, is to be replaced,
+// naming the file a write would replace: where `path` is a link, the file it leads to. A link
+// that no write follows (another user's) is said instead, with no question: false, as No.
+bool askReplace(const QString& path, const QString& title);
 
 // Ends the program at once: every form is discarded without its unload handlers and the
 // event loop stops. Tests read programEnded() and clear it with resetProgramEnded().

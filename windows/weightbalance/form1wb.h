@@ -67,6 +67,12 @@ public:
     // file was written (or is not the window's to write). `fileKept`, when given, receives
     // after a failure whether the file is known to be as it was.
     std::optional<QString> WriteCurrentSettings(bool* fileKept = nullptr);
+    // Why the configuration file cannot be written as the window holds it (a line its reader
+    // would refuse, naming the box), or nothing: a step that would write it checks this first.
+    std::optional<QString> CabinWriteRefusal() const;
+    // Before another configuration is chosen: the loading of the cabin in use saved to its file;
+    // false when the choice is not to go on.
+    bool keepLoadingOfCabinLeft();
     void LoadCurrentSettings();
     // Why the cabin in use could not be read from its file.
     enum class CabinFault {
@@ -94,6 +100,9 @@ public:
     static QString NoCabinFileMessage(const std::string& configName);
     // The message for the cabin in use; empty when its file was read whole.
     QString CabinFaultMessage() const;
+    // The configuration file's lines as the window holds them; nothing when the window does not
+    // write the file (no file named, or one not read whole).
+    std::optional<wb::LineWriter> cabinFileLines() const;
     // The cabin file could not be saved: which file, and the system's reason (which also says
     // what the file holds when a write in place could not put its old bytes back).
     static QString CabinUnsavedMessage(const std::filesystem::path& path, const FileWriteError& failure);

@@ -6,6 +6,7 @@
 #include "core/filereason.h"
 #include "core/numbers.h"
 #include "core/programfile.h"
+#include "core/saved_lines.h"
 #include "windows/weightbalance/formwbconfig.h"
 #include "weightbalance/wb_files.h"
 #include "windows/ui/seams.h"
@@ -35,16 +36,15 @@ bool Form1WB::SaveCurrentSettings()
     return !failure;
 }
 
-std::optional<QString> Form1WB::WriteCurrentSettings(bool* fileKept)
+std::optional<wb::LineWriter> Form1WB::cabinFileLines() const
 {
-    const auto path = CurrentConfigFile();
-    if (!path) return std::nullopt;
+    if (!CurrentConfigFile()) return std::nullopt;
     // What the window shows of a file it could not read, or of one that is missing, is not the
     // cabin's data: the file stays as it is (or absent) for the user to mend, or to write on
     // purpose from the configuration window.
     if (m_cabinFault != CabinFault::None) return std::nullopt;
     const AppState& s = App();
-    wb::LineWriter w;
+    wb::LineWriter w(wb::CabinLineEntry);
     w.text(u(TextBOW.text()));
     w.text(u(TextBOWarm.text()));
     for (int i = 1; i <= MaxSeats; ++i) w.text(u(TextSeat1(i).text()));
@@ -60,11 +60,28 @@ std::optional<QString> Form1WB::WriteCurrentSettings(bool* fileKept)
         if (m_unreadBaggArm[j]) w.text(*m_unreadBaggArm[j]);
         else w.number(s.BaggArm[j]);
     }
-    for (ui::TextBox* t : {&TextFuel1, &TextFuel2, &TextFuel3}) w.text(u(t->text()));
+    for (const ui::TextBox* t : {&TextFuel1, &TextFuel2, &TextFuel3}) w.text(u(t->text()));
     w.count(s.NumSeats);
     w.count(s.NumBaggs);
+    return w;
+}
+
+std::optional<QString> Form1WB::CabinWriteRefusal() const
+{
+    const auto path = CurrentConfigFile();
+    const auto lines = cabinFileLines();
+    if (!path || !lines) return std::nullopt;
+    if (const std::optional<std::string> refused = lines->refusal(path->filename().string())) return q(*refused);
+    return std::nullopt;
+}
+
+std::optional<QString> Form1WB::WriteCurrentSettings(bool* fileKept)
+{
+    const auto path = CurrentConfigFile();
+    const auto w = cabinFileLines();
+    if (!path || !w) return std::nullopt;
     try {
-        w.writeTo(*path);
+        w->writeTo(*path);
     } catch (const FileWriteError& e) {
         // The loading on the screen is kept for another try. The old file stays whole, unless
         // it was written in place and could not be put back: then the error says what it holds.
@@ -88,6 +105,8 @@ std::string& toldUnread()
 
 QString Form1WB::CabinUnsavedMessage(const std::filesystem::path& path, const FileWriteError& failure)
 {
+    // A line the file's reader would refuse was not written: the refusal names the file and box.
+    if (dynamic_cast<const SavedLineRefused*>(&failure)) return QString::fromUtf8(failure.what());
     return "Unable to save the cabin configuration file " + q(path.filename().string()) + "!\r\n" +
            QString::fromUtf8(failure.what());
 }

@@ -48,8 +48,10 @@ void Form1WB::wireMenus()
 
     ui::MenuItem* configs[] = {&mnuConfig1, &mnuConfig2, &mnuConfig3, &mnuConfig4};
     for (int i = 1; i <= 4; ++i) {
-        configs[i - 1]->onClick = [i] {
-            App().ConfigName = "Config" + std::to_string(i);
+        configs[i - 1]->onClick = [this, i] {
+            const std::string chosen = "Config" + std::to_string(i);
+            if (chosen != App().ConfigName && !keepLoadingOfCabinLeft()) return;
+            App().ConfigName = chosen;
             presentation::appServices().applyConfig();
         };
         if (i > 1) configs[i - 1]->setEnabled(false);
@@ -64,6 +66,25 @@ void Form1WB::wireMenus()
     mnuHelpUsingWB.onClick = [] { ui::navigator().open(ui::Secondary::Help); };
     mnuHelpLicense.onClick = [] { ui::navigator().open(ui::Secondary::Licence); };
     mnuHelpAbout.onClick = [] { ui::navigator().open(ui::Secondary::About); };
+}
+
+// Another configuration chosen: the loading typed for the cabin left goes into its file first,
+// as a switch to another window saves it, so that the cabin shows it again when chosen back. A
+// loading its file would not read back keeps the configuration as it is, the box named; one
+// the folder or the disk refuses is said, and the pilot stays or goes on without it.
+bool Form1WB::keepLoadingOfCabinLeft()
+{
+    if (const std::optional<QString> refused = CabinWriteRefusal()) {
+        ui::msgBox(*refused + QStringLiteral("\r\n\r\nThe configuration stays as it is, with your entries."),
+                   ui::vbExclamation);
+        return false;
+    }
+    const std::optional<QString> failure = WriteCurrentSettings();
+    if (!failure) return true;
+    return ui::msgBox(*failure + QStringLiteral("\r\n\r\nChoose the other configuration anyway? The loading on the "
+                                                "screen is then not kept.\r\n(No: the configuration stays as it is, "
+                                                "with your entries.)"),
+                      ui::vbYesNo + ui::vbExclamation) == ui::vbYes;
 }
 
 // ---------------------------------------------------------------- switching

@@ -5,6 +5,7 @@
 #include "core/codepage.h"
 #include "core/numbers.h"
 #include "core/programfile.h"
+#include "core/saved_lines.h"
 #include "windows/weightbalance/form1wb.h"
 #include "weightbalance/wb_files.h"
 #include "windows/presentation/services.h"
@@ -14,6 +15,7 @@
 #include "windows/ui/stdtext.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <utility>
 
@@ -183,7 +185,7 @@ bool FormWBconfig::SaveWBsettings()
     const auto baggArms = s.BaggArm;
     const int numSeats = s.NumSeats;
     const int numBaggs = s.NumBaggs;
-    wb::LineWriter out;
+    wb::LineWriter out(wb::CabinLineEntry);
     out.text(u(TextBOW.text()));
     out.text(u(TextBOWarm.text()));
     for (int i = 1; i <= MaxSeats; ++i) out.text(u(w.TextSeat1(i).text()));
@@ -242,7 +244,7 @@ void FormWBconfig::UpdateFormWB()
 void FormWBconfig::MakeWBbackup()
 {
     const std::filesystem::path path = ProgramFolderFile(App().AppPath, wb::BackupFileName);
-    wb::LineWriter out;
+    wb::LineWriter out(wb::BackupLineEntry);
     out.text(u(TextBOW.text()));
     out.text(u(TextBOWarm.text()));
     out.text(u(Text2.text()));
@@ -253,6 +255,10 @@ void FormWBconfig::MakeWBbackup()
     for (int j = 1; j <= MaxBaggs; ++j) out.text(u(TextBagg1(j).text()));
     try {
         out.writeTo(path);
+    } catch (const SavedLineRefused& e) {
+        // A backup the window could not read back is not made; the refusal names the box.
+        ui::msgBox(QString::fromUtf8(e.what()));
+        return;
     } catch (const FileWriteError&) {
         ui::msgBox("Unable to create backup file!");
         return;
@@ -311,11 +317,18 @@ int clampedCount(const QString& text, int most)
 
 // A count box holds a figure or nothing (which counts as 1): a text that is no figure ("1O",
 // "3-") is refused by its name, not taken as 1 or as the digits it holds.
+// A count is a whole number of stations: "2.5" seats is refused, not taken as 2 (or "3.5" as 4).
 bool FormWBconfig::checkCounts()
 {
     for (auto [box, name] : {std::pair{&Text2, "Error - Number of Seats"}, std::pair{&Text1, "Error - Number of Baggage Areas"}}) {
-        if (box->text().isEmpty() || wb::BoxNumber(u(box->text()))) continue;
-        ui::msgBox(QString::fromLatin1(name));
+        const QString text = box->text();
+        if (text.isEmpty()) continue;
+        const std::optional<double> v = wb::BoxNumber(u(text));
+        if (v && *v == std::floor(*v)) continue;
+        QString message = QString::fromLatin1(name);
+        if (const auto note = GroupedThousandNote(u(text))) message += "\r\n" + q(*note);
+        else if (v) message += ": \"" + text + "\" Is Not a Whole Number.";
+        ui::msgBox(message);
         box->setFocus();
         return false;
     }
@@ -334,15 +347,20 @@ bool FormWBconfig::checkArms()
     auto faulty = [](const QString& t) {
         return t.count(QLatin1Char('.')) + t.count(QLatin1Char('-')) > 1 || !wb::BoxNumber(u(t));
     };
+    // A grouped thousand typed where "." groups is refused for what it may mean.
+    auto why = [](const QString& t) {
+        const auto note = GroupedThousandNote(u(t));
+        return note ? "\r\n" + q(*note) : QString();
+    };
     for (int i = 1; i <= seats; ++i)
         if (faulty(TextSeat1(i).text())) {
-            ui::msgBox(QStringLiteral("Error - Seat Arm #%1").arg(i));
+            ui::msgBox(QStringLiteral("Error - Seat Arm #%1").arg(i) + why(TextSeat1(i).text()));
             TextSeat1(i).setFocus();
             return false;
         }
     for (int j = 1; j <= baggs; ++j)
         if (faulty(TextBagg1(j).text())) {
-            ui::msgBox(QStringLiteral("Error - Baggage Arm #%1").arg(j));
+            ui::msgBox(QStringLiteral("Error - Baggage Arm #%1").arg(j) + why(TextBagg1(j).text()));
             TextBagg1(j).setFocus();
             return false;
         }
@@ -396,17 +414,26 @@ void FormWBconfig::clampCounts()
 // weighs something, and each box holds one number (a pasted "-5", "1e3" or "9,250" is no
 // B.O.W. or arm). An empty box is given "0" to start from; a refused text stays for the pilot
 // to correct.
+//
+// The weight limits the window knows bound it too: a B.O.W. above the maximum zero fuel weight
+// leaves no loading of the cabin, not even its crew, within the limits.
 bool FormWBconfig::checkBOW()
 {
-    auto refuse = [](ui::TextBox& box, const char* message) {
+    auto refuse = [](ui::TextBox& box, const QString& message) {
         if (box.text().isEmpty()) box.setText("0");
-        ui::msgBox(message);
+        const auto note = GroupedThousandNote(u(box.text()));
+        ui::msgBox(message + (note ? "\r\n" + q(*note) : QString()));
         box.setFocus();
         return false;
     };
     const auto bow = wb::BoxNumber(u(TextBOW.text()));
-    if (!bow || *bow <= 0) return refuse(TextBOW, "Check BOW!");
-    if (!wb::BoxNumber(u(TextBOWarm.text()))) return refuse(TextBOWarm, "Check BOW Arm!");
+    if (!bow || *bow <= 0) return refuse(TextBOW, QStringLiteral("Check BOW!"));
+    const double most = App().MaxZFWeight;
+    if (*bow > most)
+        return refuse(TextBOW, "Check BOW! A B.O.W. of " + q(NumText(*bow)) +
+                                   " lb Is Above the Maximum Zero Fuel Weight of " + q(NumText(most)) +
+                                   " lb: No Loading of This Cabin Is Within Its Limits.");
+    if (!wb::BoxNumber(u(TextBOWarm.text()))) return refuse(TextBOWarm, QStringLiteral("Check BOW Arm!"));
     return true;
 }
 
