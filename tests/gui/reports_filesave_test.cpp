@@ -740,7 +740,9 @@ TEST_P(CardFollowsTheCase, PrintedAndSavedCardIsTheCaseShownWithWhatThePilotType
     EXPECT_EQ(jobs()[0].plainText.toStdString(), expected.toStdString());
     desktop.dialogs.fileNames = {path("card.txt")};
     f.Command10.click();
-    EXPECT_EQ(Cp1252ToUtf8(bytes(path("card.txt"))), (expected + QStringLiteral("\r\n")).toStdString());
+    // A text saved ends with one line end, never one more.
+    const QString ending = expected.endsWith(QStringLiteral("\r\n")) ? QString() : QStringLiteral("\r\n");
+    EXPECT_EQ(Cp1252ToUtf8(bytes(path("card.txt"))), (expected + ending).toStdString());
     EXPECT_TRUE(desktop.dialogs.messages.empty()) << desktop.dialogs.messages[0].prompt.toStdString();
 }
 
@@ -820,7 +822,7 @@ TEST_P(StaleCard, IsSentOnlyComposedAnewWhenThePilotSaysSo)
     const QString sent = r.save ? QString::fromStdString(Cp1252ToUtf8(bytes(path("card.txt"))))
                                 : (jobs().empty() ? QStringLiteral("<missing>") : jobs()[0].plainText);
     if (r.answer == ui::vbYes) {
-        EXPECT_EQ(sent, cardNow() + (r.save ? QStringLiteral("\r\n") : QString()));
+        EXPECT_EQ(sent, cardNow() + (r.save && !cardNow().endsWith(QStringLiteral("\r\n")) ? QStringLiteral("\r\n") : QString()));
         EXPECT_TRUE(sent.contains(QStringLiteral("Temperature..........  30")));
         EXPECT_FALSE(f.cardIsStale());
     } else {
