@@ -170,22 +170,6 @@ int TakeLock(int fd)
     return 0;
 }
 
-// Whether another process holds the folder itself now: a lock shared for a moment and let go
-// at once is refused while it does.
-bool FolderHeldByAnother(const std::filesystem::path& folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    int err = 0;
-    while (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
-        if (errno == EINTR) continue;
-        err = errno;
-        break;
-    }
-    ::close(fd);
-    return err == EWOULDBLOCK;
-}
-
 }  // namespace
 
 void SetProcessOwnerForTests(std::function<std::optional<uid_t>(pid_t)> owner) { OwnerForTests() = std::move(owner); }
@@ -217,12 +201,6 @@ FolderHoldResult HoldProgramFolder(const std::filesystem::path& programFolder)
     if (const int fd = OpenLockFile(file, lockFileUnusable); fd >= 0) {
         const int err = TakeLock(fd);
         if (err == 0) {
-            // A copy of a user who could not make the lock file holds the folder itself: it
-            // runs here, though this one could.
-            if (FolderHeldByAnother(folder)) {
-                ::close(fd);
-                return HeldByAnother(st, "the folder itself");
-            }
             HeldFolders()[key] = {fd, false};
             return {FolderHold::Held, {}, {}, {}};
         }

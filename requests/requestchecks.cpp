@@ -60,8 +60,10 @@ void RequestChecks::fault(item::Id k) { fault(k, RangeText(m_window, m_column, k
 
 void RequestChecks::fault(item::Id k, const std::string& range)
 {
-    // An empty box is named as such: no figure was typed to be out of range.
-    if (range.empty() || m_empty.test(static_cast<std::size_t>(k))) return fault(item::traitsOf(k).faultLine, k);
+    // An empty box is named as such, and a grouped thousand for what it may mean: no figure was
+    // typed to be out of range.
+    if (range.empty() || m_empty.test(static_cast<std::size_t>(k)) || GroupedThousandNote(m_items[k]))
+        return fault(item::traitsOf(k).faultLine, k);
     fault((std::string(item::traitsOf(k).faultLine) + " (" + range + ")").c_str());
 }
 

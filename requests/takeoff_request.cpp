@@ -174,6 +174,55 @@ std::string obstacleRule(double code)
     return text + CRLF;
 }
 
+// A gradient the SID or obstacle account prints, percent to two decimals. The gradient needed
+// and the one tested are rounded alike, so the one shown as met is never shown below the other.
+std::string gradientText(double gradient) { return n2t(std::floor(gradient * 100 + 0.5) / 100) + " %"; }
+
+// The gradient the SID or the obstacle asks at the weight shown and the one tested against
+// it, with where a SID's is measured from; the obstacle's by the rule that clears it there.
+std::string gradientsTested(const perf::Engine& e)
+{
+    const std::string needed = gradientText(e.ObsGradientNeeded);
+    const std::string tested = gradientText(e.ObsGradientTested);
+    if (e.ObsMode == 1)
+        return "SID Gradient Tested = " + needed +
+               " From the End of the T.O. Distance (the Required SID Gradient Counts From the Runway End)" + CRLF +
+               "Net 2nd Seg. Gradient Climbing to the SID Altitude = " + tested + CRLF;
+    if (e.ObsMode != 2) return std::string();
+    using perf::ObstacleRule;
+    switch (static_cast<ObstacleRule>(static_cast<int>(e.ObsRuleAsShown))) {
+    case ObstacleRule::FirstSegment:
+        return "1st Segment Gradient Needed = " + needed + ", 1st Segment Gradient = " + tested + CRLF;
+    case ObstacleRule::SecondSegment:
+        return "Net 2nd Seg. Gradient Needed = " + needed + ", Net 2nd Seg. Gradient = " + tested + CRLF;
+    case ObstacleRule::ThirdSegment:
+        return "3rd Segment Gradient Needed From 400 ft at the Horiz. Dist. to 3rd Seg. = " + needed +
+               ", 3rd Segment Gradient Tested = " + tested + CRLF;
+    case ObstacleRule::SecondReaches400Ft:
+        return "Net 2nd Seg. Gradient Needed to Clear 400 ft at the Obstacle = " + needed +
+               ", Net 2nd Seg. Gradient = " + tested + CRLF;
+    case ObstacleRule::SecondClimbsTo:
+        return "Net 2nd Seg. Gradient Needed to Climb on to the Obstacle = " + needed + ", Net 2nd Seg. Gradient = " +
+               tested + CRLF;
+    case ObstacleRule::None:
+        break;
+    }
+    return std::string();
+}
+
+// The height the second segment is held to, in whole feet up: what the obstacle asks.
+double holdHeightShown(const perf::Engine& e) { return std::ceil(e.ObsHoldHeight); }
+
+// Where the weight shown clears the obstacle only with the second segment held above 400 ft:
+// the procedure the weight rests on, which box A prints in place of the third segment's start.
+std::string holdNote(const perf::Engine& e)
+{
+    if (e.ObsMode != 2 || !(e.ObsHoldHeight > 0)) return std::string();
+    return "Hold V2 and T.O. Flaps to " + n2t(holdHeightShown(e)) +
+           " ft Above the End of the T.O. Distance: Only the Net 2nd Seg. Gradient Climbing on to the Obstacle "
+           "Clears It, Not the 3rd Segment From 400 ft" + CRLF;
+}
+
 // What the label of a computed case says, in the words of the details: the limit with its
 // weight and what it was held to, or the all-clear, and where the weight shown comes from when
 // it is not the limit's. Weights are written as box A rounds them.
@@ -243,6 +292,7 @@ std::string limitAccount(const perf::Engine& e, const std::string& label, bool e
         if (l.weight == &perf::Engine::ObsLimitedWeight) {
             t += obstacleLine(e);
             if (e.ObsMode == 2) t += obstacleRule(e.ObsWeightRule);
+            t += gradientsTested(e);
         }
     }
     return t;
@@ -479,7 +529,11 @@ std::string ResultTextA(const perf::Engine& e, bool enteredWeight)
     t += line(" 1st Segment Gradient .... ", e.Seg1Gradient, " (%)");
     t += line(" Net 2nd Seg. Gradient ... ", e.NetSeg2Gradient, " (%)");
     t += line(" 3rd Segment Gradient .... ", e.Seg3Gradient, " (%)");
-    if (e.ObsMode == 2 && e.ObsSegment == 3) {
+    // A weight that needs the second segment held above 400 ft is flown with no third segment
+    // before the obstacle: the height to hold to stands where the third segment's start would.
+    if (e.ObsMode == 2 && e.ObsHoldHeight > 0) {
+        t += line(" Hold V2 and T.O. Flaps to ", e.ObsHoldHeight, " (ft)");
+    } else if (e.ObsMode == 2 && e.ObsSegment == 3) {
         t += line(" Horiz. Dist. to 3rd Seg.. ", e.HorizDistSeg3, " (ft)");
         // The distance is the 2nd segment's, which starts where the takeoff distance ends.
         t += "   (from the End of the T.O. Distance)" + CRLF;
@@ -556,6 +610,7 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     for (double* v : {&e.PressAlt, &e.TOFieldLength, &e.HorizDistSeg3, &e.V1, &e.VR,
                       &e.V2, &e.V35, &e.Vfr})
         *v = RoundWhole(*v);
+    e.ObsHoldHeight = holdHeightShown(e);
     for (double* v : {&e.NetSeg2Gradient, &e.Seg1Gradient, &e.Seg3Gradient, &e.StaticTOPower})
         *v = RoundTenth(*v);
 
@@ -585,15 +640,16 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         details += "Entered Weight (" + n2t(e.EnteredWeight) + " lb) is More than Max TOW Allowed (" + n2t(e.Weight) +
                    " lb): the Figures are for " + n2t(e.Weight) + " lb, Not the Entered Weight" + CRLF;
     // Where a figure came from: after the findings (or the all-clear), an empty line between.
-    const std::string notes = climbWeightNotes(e) + figureSourceNotes(e, fieldLengthLimited);
+    const std::string notes = holdNote(e) + climbWeightNotes(e) + figureSourceNotes(e, fieldLengthLimited);
     if (!notes.empty()) {
         if (details == NotLimitedDetails) details += CRLF;
         if (!details.empty()) details += CRLF;
         details += notes;
     }
-    // A card shows the label and the figures only: what the label sends the pilot to, and what
-    // set a figure other than the chart of the entries, would otherwise be on screen alone.
-    if (o.label == SeeDetailsMessage || !notes.empty() || enteredAbove)
+    // A card shows the label and the figures only: what the label sends the pilot to, what set
+    // a figure other than the chart of the entries, and the gradient a SID or an obstacle was
+    // tested with, would otherwise be on screen alone.
+    if (o.label == SeeDetailsMessage || !notes.empty() || enteredAbove || o.label == "Obstacle/SID Limited!")
         cases::KeptRequestOf(s, MainWindow::Takeoff, c.column).details = details;
     return o;
 }

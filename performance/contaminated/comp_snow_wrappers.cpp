@@ -12,11 +12,7 @@ namespace perf {
 void RunCompSnow(Engine& e, StepChart chart, const CompSnowStages& s, double& output) {
   ReadChartAtAltitude(e, chart, e.PressAlt);
   output = e.ChartResult;
-  if (e.RwySlope != 0.0) {
-    FillChartPointsOnce(e, s.slopeLines, e.RwySlope);
-    s.slopeHelper(e);
-    e.ChartResult = e.ChartResult + s.afterSlope;
-  }
+  ApplySlopeStage(e, s.slopeLines, 1, s.slopeHelper, s.afterSlope);
   ApplyWindStage(e, *s.wind);
   if (e.EAI == 1) {
     e.ChartResult = s.antiIceFactor ? e.ChartResult * s.antiIce : e.ChartResult + s.antiIce;

@@ -73,11 +73,7 @@ void RunContaminatedWrapper(Engine& e, StepChart chart, double altitude, const C
           HeldDepthStage(e, {d->lines, d->reference, f0, betweenLines, d->offset, limitDepth, e.ChartResult});
     }
   }
-  if (const SlopeStage* s = c->slope; s != nullptr && e.RwySlope != 0.0) {
-    FillChartPointsOnce(e, s->lines, e.RwySlope, s->firstSlot);
-    s->helper(e);
-    e.ChartResult = e.ChartResult + s->offset;
-  }
+  if (const SlopeStage* s = c->slope; s != nullptr) ApplySlopeStage(e, s->lines, s->firstSlot, s->helper, s->offset);
   ApplyWindStage(e, *c->wind);
   if (const AntiIceStage* a = c->antiIce; a != nullptr && e.EAI == 1) {
     e.ChartResult = a->factor != 0.0 ? e.ChartResult * a->factor : e.ChartResult + a->increment;

@@ -49,11 +49,7 @@ void RunSnowFieldLength(Engine& e, StepChart chart, const SnowFieldLengthStages&
           e, {s.depthLines, s.depthReference, uncorrected, betweenLines, s.afterDepth, limitDepth, e.ChartResult});
     }
   }
-  if (e.RwySlope != 0.0) {
-    FillChartPointsOnce(e, s.slopeLines, e.RwySlope);
-    s.slopeHelper(e);
-    e.ChartResult = e.ChartResult + s.afterSlope;
-  }
+  ApplySlopeStage(e, s.slopeLines, 1, s.slopeHelper, s.afterSlope);
   ApplyWindStage(e, *s.wind);
   e.TOFieldLength = e.ChartResult;
 }

@@ -13,13 +13,8 @@ void RunDryWrapper(Engine& e, StepChart chart, double altitude, const DryCorrect
   ReadChartAtAltitude(e, chart, altitude);
   if (c != nullptr) {
     if (c->antiIce && e.EAI == 1) e.ChartResult = e.ChartResult * tables::AntiIceFactorDry;
-    if (e.RwySlope != 0.0) {
-      // Slope stage, with its offset or floor; skipped as a whole on a level runway.
-      FillChartPointsOnce(e, c->slopeLines, e.RwySlope);
-      c->slopeLinesProcedure(e);
-      e.ChartResult = e.ChartResult + c->afterSlope;
-      if (c->floor != 0.0 && e.ChartResult < c->floor) e.ChartResult = c->floor;
-    }
+    // Slope stage, with its offset or floor.
+    ApplySlopeStage(e, c->slopeLines, 1, c->slopeLinesProcedure, c->afterSlope, c->floor);
     ApplyWindStage(e, *c->wind);
   }
   output = e.ChartResult;

@@ -55,6 +55,15 @@
   /* on a contaminated runway in SID or obstacle mode: the SID- or \
      obstacle-limited weight of its own charts, before the wet runway's cap */ \
   X(ContamObsLimitedWeight) \
+  /* in SID or obstacle mode, at the takeoff weight as shown: the gradient the \
+     SID or the obstacle asks (percent; a SID's from the end of the takeoff \
+     distance), the gradient tested against it, and the height above the end of \
+     the takeoff distance to which V2 and takeoff flaps are held where only the \
+     net second segment climbing on to the obstacle clears it (0: the second \
+     segment to 400 ft and the third segment clear it) */ \
+  X(ObsGradientNeeded) \
+  X(ObsGradientTested) \
+  X(ObsHoldHeight) \
   /* chart working variables */ \
   X(ChartResult) \
   X(ChartAlt) \
@@ -124,6 +133,10 @@
      needed), or 5 the net second segment climbing on to the obstacle; 0 when \
      no obstacle weight was found */ \
   X(ObsWeightRule) \
+  /* the ObstacleRule by which the obstacle is cleared at the takeoff weight as \
+     shown, whose gradients ObsGradientNeeded and ObsGradientTested are; 0 \
+     without an obstacle */ \
+  X(ObsRuleAsShown) \
   /* 0 when the climb-limit chart set ClimbLimitedWeight; 1, 2 or 3 when the \
      first-, second- or third-segment gradient did: ClimbLimitedWeight is the \
      heaviest whole-pound weight at which every segment gradient is above zero, \

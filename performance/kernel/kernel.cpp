@@ -360,16 +360,48 @@ Extreme LeastAboveHighestAltitude(const BandFit& at8000, const BandFit& at10000,
   return ExtremeOverBands(at10000, at8000, tLow, tHigh, false, value, cubic);
 }
 
+double StageShare(double value, double fullFrom) {
+  const double size = std::fabs(value);
+  return size < fullFrom ? size / fullFrom : 1.0;
+}
+
 void ApplyWindStage(Engine& e, const WindStage& wind) {
   const double v = e.ChartResult;
   const double w = e.HeadWind;
   if (w < 0.0) {
     e.ChartResult = v + w * EvaluateBandFit(wind.tail, v);
-    e.ChartResult = e.ChartResult + wind.tailConstant;
+    e.ChartResult = e.ChartResult + StageShare(w, kWindFullFromKt) * wind.tailConstant;
   } else if (w > 0.0) {
     e.ChartResult = v + w * EvaluateBandFit(wind.head, v);
-    e.ChartResult = e.ChartResult + wind.headConstant;
+    e.ChartResult = e.ChartResult + StageShare(w, kWindFullFromKt) * wind.headConstant;
   }
+}
+
+void ApplySlopeStage(Engine& e, std::span<const BandFit> lines, int firstSlot, void (*slopeLines)(Engine&),
+                     double offset, double floor) {
+  const double slope = e.RwySlope;
+  if (slope == 0.0) return;
+  const double entering = e.ChartResult;
+  const double share = StageShare(slope, kSlopeFullFromPercent);
+  double zeroShift = 0.0;
+  if (share < 1.0) {
+    // The lines at zero slope, from the side the slope lies on: the downhill bands end
+    // just below 0, the uphill ones begin at it.
+    const double zero = std::copysign(std::numeric_limits<double>::denorm_min(), slope);
+    FillChartPointsOnce(e, lines, zero, firstSlot);
+    slopeLines(e);
+    zeroShift = e.ChartResult - entering;
+    e.ChartResult = entering;
+  }
+  FillChartPointsOnce(e, lines, slope, firstSlot);
+  slopeLines(e);
+  if (share < 1.0) {
+    e.ChartResult = e.ChartResult - (1.0 - share) * zeroShift + share * offset;
+    if (floor != 0.0 && e.ChartResult < floor) e.ChartResult = e.ChartResult + share * (floor - e.ChartResult);
+    return;
+  }
+  e.ChartResult = e.ChartResult + offset;
+  if (floor != 0.0 && e.ChartResult < floor) e.ChartResult = floor;
 }
 
 }  // namespace perf

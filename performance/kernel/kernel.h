@@ -252,11 +252,27 @@ class RequestMemoScope {
   ChartMemo memo_;
 };
 
+// ---- Correction stages at their zero ------------------------------------------
+
+// A wind or slope stage adds its chart's constants only where the wind or the slope is
+// not zero, so read as charted a hair of wind or slope would move the figure by a step
+// away from the calm or level one. Every stage joins it instead: its constants (and for
+// a slope stage its floor, and what its lines read at zero slope apart from their
+// labels) come in in proportion to the wind or slope up to the first line of the
+// correction grids, 1 kt of wind and 1 % of slope, and in full from there on, so every
+// figure the charts give at a wind or slope of at least that is the chart's own.
+constexpr double kWindFullFromKt = 1.0;
+constexpr double kSlopeFullFromPercent = 1.0;
+
+// How much of a stage's constants applies at `value` (kt or percent, either sign): 0 at
+// zero, |value| / fullFrom below fullFrom, 1 from there on.
+double StageShare(double value, double fullFrom);
+
 // ---- Wind stage --------------------------------------------------------------
 
-// The wind stage of a chart: with V = ChartResult and W = HeadWind,
-// W < 0: ChartResult = V + W × tail(V), then plus tailConstant;
-// W > 0: ChartResult = V + W × head(V), then plus headConstant;
+// The wind stage of a chart: with V = ChartResult, W = HeadWind and s its StageShare,
+// W < 0: ChartResult = V + W × tail(V), then plus s × tailConstant;
+// W > 0: ChartResult = V + W × head(V), then plus s × headConstant;
 // W = 0: nothing changes. The factor is read once, at V.
 struct WindStage {
   BandFit tail;
@@ -265,5 +281,18 @@ struct WindStage {
   double headConstant;
 };
 void ApplyWindStage(Engine& e, const WindStage& wind);
+
+// ---- Slope stage ---------------------------------------------------------------
+
+// The runway-slope stage of a chart, with V = ChartResult, S = RwySlope and s its
+// StageShare: ChartPoint(firstSlot ..) = the reference lines at S, the chart's
+// slope-line procedure carries V along them to C; then ChartResult = C + offset, raised
+// to `floor` when strictly below it (a floor of 0: none). Below 1 % of slope the stage
+// joins the level figure: ChartResult = C - (1 - s) × (Z - V) + s × offset, Z being what
+// the lines carry V to at zero slope on the side of S, then raised by s × (floor -
+// ChartResult) when below the floor. At S = 0 nothing changes. ChartPoint is left
+// holding the lines at S.
+void ApplySlopeStage(Engine& e, std::span<const BandFit> lines, int firstSlot, void (*slopeLines)(Engine&),
+                     double offset, double floor = 0.0);
 
 }  // namespace perf

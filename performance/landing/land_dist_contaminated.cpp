@@ -1,8 +1,8 @@
 // Contaminated-runway landing distances: the selector and the five charts (standing
 // water, slush, wet snow, dry snow, compacted snow). Each chart reads its altitude
 // lines at OAT, interpolates at PressAlt, carries the value along its weight lines
-// (not at exactly 10000 lb), its slope lines (not at exactly 0 %), applies the wind
-// stage and leaves ContamLandDist and a second distance, ContamLandDistAlt.
+// (not at exactly 10000 lb), its slope lines (joining the level distance below 1 %),
+// applies the wind stage and leaves ContamLandDist and a second distance, ContamLandDistAlt.
 #include <cmath>
 
 #include "performance/kernel/kernel.h"
@@ -62,10 +62,7 @@ void WeightStage(Engine& e, const AltitudeAndWeight& s) {
 
 void SlopeStage(Engine& e, std::span<const BandFit> slopeLines, void (*slopeLinesProc)(Engine&),
                 double addFt) {
-  if (e.RwySlope == 0.0) return;
-  FillChartPoints(e, slopeLines, e.RwySlope);
-  slopeLinesProc(e);
-  e.ChartResult = e.ChartResult + addFt;
+  ApplySlopeStage(e, slopeLines, 1, slopeLinesProc, addFt);
 }
 
 // Final step of the charts with an output map: the distance, then the mapped second value.

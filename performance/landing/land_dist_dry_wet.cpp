@@ -19,11 +19,7 @@ void LandDistDryWet(Engine& e) {
     InterpolateReferenceLines(e, LandDistDryWetWeightRef);
     e.ChartResult = e.ChartResult + LandDistDryWetStageAddFt;
   }
-  if (e.RwySlope != 0.0) {
-    FillChartPoints(e, LandDistDryWetSlopeLines, e.RwySlope);
-    SlopeLinesLandDistDryWet(e);
-    e.ChartResult = e.ChartResult + LandDistDryWetStageAddFt;
-  }
+  ApplySlopeStage(e, LandDistDryWetSlopeLines, 1, &SlopeLinesLandDistDryWet, LandDistDryWetStageAddFt);
   ApplyWindStage(e, LandDistDryWetWind);
 
   const double dryFt = e.ChartResult;

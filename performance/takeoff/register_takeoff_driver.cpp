@@ -33,6 +33,7 @@ void registerTakeoffDriverProcedures(ProcedureRegistry& registry) {
   registry.add("SIDReqGradient", &SIDReqGradient);
   registry.add("ObstacleReqGradient", static_cast<Procedure>(&ObstacleReqGradient));
   registry.add("ObstacleReqGradientSeg3", static_cast<Procedure>(&ObstacleReqGradientSeg3));
+  registry.add("ClimbAsShown", static_cast<Procedure>(&ClimbAsShown));
 }
 
 }  // namespace perf

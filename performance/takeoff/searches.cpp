@@ -225,10 +225,16 @@ double SegmentGradient(Engine& e, const TakeoffCalls& calls, int segment) {
   }
 }
 
-// An obstacle at one trial weight: how it fares, and by which rule.
+// An obstacle at one trial weight: how it fares, by which rule, the gradient that rule
+// needs and the one it tests against it, and the height above the end of the takeoff
+// distance the second segment (V2, takeoff flaps) is held to where only the second segment
+// climbing on to the obstacle clears it (0 otherwise).
 struct ObstacleJudgement {
   Outcome outcome;
   ObstacleRule rule;
+  double needed;
+  double tested;
+  double holdHeight = 0.0;
 };
 
 // The obstacle's height above the runway at the end of the takeoff distance in
@@ -251,6 +257,11 @@ double ObstacleHeightAboveTOD(const Engine& e) { return e.ObsHeight - e.TOFieldL
 //   obstacle above 400 ft on an uphill runway is never judged more harshly than a heavier
 //   one that has it below.
 // Both ways ask more of a higher or nearer obstacle, so neither lets it allow more weight.
+// The second way is a procedure of its own: the second segment held above 400 ft, up to
+// the obstacle's height, with no third segment before it. So the rule named at a weight
+// is the third segment's way wherever that clears the obstacle (the profile box A prints:
+// the second segment to 400 ft, then the third-segment gradient from the horizontal
+// distance to the third segment), and the hold only where nothing else does.
 ObstacleJudgement JudgeObstacle(Engine& e, const TakeoffCalls& calls, double w) {
   e.Weight = w;
   DoTOdistDryFloor(e, calls);
@@ -258,8 +269,8 @@ ObstacleJudgement JudgeObstacle(Engine& e, const TakeoffCalls& calls, double w) 
   const int segment = e.ObsSegment;
   const double tested = SegmentGradient(e, calls, segment);
   const Outcome own = CompareGradient(e, tested);
-  if (segment == 1) return {own, ObstacleRule::FirstSegment};
-  if (segment == 2) return {own, ObstacleRule::SecondSegment};
+  if (segment == 1) return {own, ObstacleRule::FirstSegment, e.RequiredGradient, tested};
+  if (segment == 2) return {own, ObstacleRule::SecondSegment, e.RequiredGradient, tested};
 
   const double thirdRequired = e.RequiredGradient;
   const ObstacleCharts charts = ChartsOf(e, calls);
@@ -273,14 +284,19 @@ ObstacleJudgement JudgeObstacle(Engine& e, const TakeoffCalls& calls, double w) 
   e.RequiredGradient = thirdRequired;
 
   const Outcome viaThird = Both(own, CompareGradient(e, at400, second));
-  const Outcome outcome = Either(viaThird, CompareGradient(e, atObstacle, second));
-  // The way that clears by more is the one that holds to the heavier weight; within the
-  // third-segment way, the requirement met by less is the one that sets it.
+  const Outcome climbsTo = CompareGradient(e, atObstacle, second);
+  const Outcome outcome = Either(viaThird, climbsTo);
+  // Within the third-segment way, the requirement met by less is the one that sets it.
   const double thirdMargin = Margin(e, thirdRequired, tested);
   const double reachMargin = Margin(e, at400, second);
-  ObstacleRule rule = thirdMargin <= reachMargin ? ObstacleRule::ThirdSegment : ObstacleRule::SecondReaches400Ft;
-  if (Margin(e, atObstacle, second) > std::min(thirdMargin, reachMargin)) rule = ObstacleRule::SecondClimbsTo;
-  return {outcome, rule};
+  const ObstacleJudgement third = thirdMargin <= reachMargin
+                                      ? ObstacleJudgement{outcome, ObstacleRule::ThirdSegment, thirdRequired, tested}
+                                      : ObstacleJudgement{outcome, ObstacleRule::SecondReaches400Ft, at400, second};
+  const ObstacleJudgement hold{outcome, ObstacleRule::SecondClimbsTo, atObstacle, second, h};
+  if (Passes(viaThird)) return third;
+  if (Passes(climbsTo)) return hold;
+  // Not cleared: the way that misses by less.
+  return Margin(e, atObstacle, second) > std::min(thirdMargin, reachMargin) ? hold : third;
 }
 
 }  // namespace
@@ -369,6 +385,16 @@ ClimbPoint SIDClimbPoint(const Engine& e, double h) {
   return {alt, t};
 }
 
+// The net second-segment gradient the climb to a SID point h ft above the field is judged by,
+// at the weight and takeoff distance the engine holds.
+double SIDClimbGradient(Engine& e, const TakeoffCalls& calls, double h) {
+  const ClimbPoint at = SIDClimbPoint(e, h);
+  e.ChartAlt = at.alt;
+  e.ChartOAT = at.oat;
+  calls.DoSeg2Grad(e);
+  return e.NetSeg2Gradient;
+}
+
 }  // namespace
 
 void FindSIDWeight(Engine& e, const TakeoffCalls& calls) {
@@ -418,6 +444,32 @@ bool ObstacleClearedAt(Engine& e, const TakeoffCalls& calls, double weight) {
 }
 
 bool ObstacleClearedAt(Engine& e, double weight) { return ObstacleClearedAt(e, StandardTakeoffCalls(), weight); }
+
+void ClimbAsShown(Engine& e, const TakeoffCalls& calls) {
+  e.ObsHoldHeight = 0.0;
+  e.ObsGradientNeeded = 0.0;
+  e.ObsGradientTested = 0.0;
+  e.ObsRuleAsShown = static_cast<int>(ObstacleRule::None);
+  if (e.ObsMode != 1 && e.ObsMode != 2) return;
+  const double weight = e.Weight;
+  const double shown = std::floor(weight + 0.5);
+  if (e.ObsMode == 2) {
+    const ObstacleJudgement judged = JudgeObstacle(e, calls, shown);
+    e.ObsRuleAsShown = static_cast<int>(judged.rule);
+    e.ObsHoldHeight = judged.holdHeight;
+    e.ObsGradientNeeded = judged.needed;
+    e.ObsGradientTested = judged.tested;
+  } else {
+    e.Weight = shown;
+    DoTOdistDryFloor(e, calls);
+    SIDReqGradient(e);
+    e.ObsGradientTested = SIDClimbGradient(e, calls, e.ObsHeightAboveTOD);
+    e.ObsGradientNeeded = e.RequiredGradient;
+  }
+  e.Weight = weight;
+}
+
+void ClimbAsShown(Engine& e) { ClimbAsShown(e, StandardTakeoffCalls()); }
 
 void SIDReqGradient(Engine& e) {
   e.ObsHeight = e.SIDAltitude - e.FieldElev;

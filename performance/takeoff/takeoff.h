@@ -169,6 +169,21 @@ void FindObstacleWeight(Engine& e, const TakeoffCalls& calls);
 // as it was; the geometry is left as at `weight`.
 bool ObstacleClearedAt(Engine& e, const TakeoffCalls& calls, double weight);
 bool ObstacleClearedAt(Engine& e, double weight);
+// How the SID point (ObsMode 1) or the obstacle (ObsMode 2) is cleared at Weight as shown
+// (whole pounds), judged as the search judges a trial: ObsGradientNeeded, the gradient the
+// requirement asks (a SID's from the end of the takeoff distance; an obstacle's as the rule
+// ObstacleClearedAt finds there reads it), and ObsGradientTested, the gradient tested
+// against it (a SID's net second segment climbing to the SID altitude; an obstacle's
+// segment gradient). ObsHoldHeight is the obstacle's height above the end of the takeoff
+// distance where only the net second segment climbing on to it clears it (V2 and takeoff
+// flaps held to that height), 0 where the second segment to 400 ft and then the third
+// segment from the horizontal distance to the third segment clear it, or the obstacle lies
+// lower; ObsRuleAsShown names the obstacle's rule there. All 0 without a SID or obstacle
+// (ObsRuleAsShown without an obstacle). Leaves the geometry (ObsSegment,
+// HorizDistSeg3 in the third segment, TOFieldLength) of the weight shown; Weight comes back
+// as it was.
+void ClimbAsShown(Engine& e, const TakeoffCalls& calls);
+void ClimbAsShown(Engine& e);
 void ObstacleReqGradient(Engine& e, const TakeoffCalls& calls);
 void ObstacleReqGradientSeg3(Engine& e, const TakeoffCalls& calls);
 

@@ -211,19 +211,6 @@ void LimitByEasierObstacleWeight(Engine& e, const TakeoffCalls& calls) {
   }
 }
 
-// The segment the obstacle lies in, and the horizontal distance to the third segment where
-// it lies there, at the weight as shown (whole pounds), whichever trial the search ended on:
-// within half a pound of where the obstacle crosses 400 ft, or of the weight the charts are
-// drawn for, the unrounded weight may give another segment or distance than the one shown.
-void ObstacleGeometryAsShown(Engine& e, const TakeoffCalls& calls) {
-  const double weight = e.Weight;
-  e.Weight = std::floor(weight + 0.5);
-  DoTOdistDryFloor(e, calls);
-  // A third-segment obstacle's requirement reads the horizontal distance at that weight.
-  ObstacleReqGradient(e, calls);
-  e.Weight = weight;
-}
-
 }  // namespace
 
 void CalcTakeoff(Engine& e, const TakeoffCalls& calls) {
@@ -301,7 +288,12 @@ void CalcTakeoff(Engine& e, const TakeoffCalls& calls) {
   if (e.Weight < e.MaxTOWeight) e.Weight = std::floor(e.Weight);
   if (e.EnteredWeight != 0.0 && e.Weight > e.EnteredWeight) e.Weight = e.EnteredWeight;
 
-  if (e.ObsMode == 2) ObstacleGeometryAsShown(e, calls);
+  // How the SID or the obstacle is cleared at the weight as shown (whole pounds), with the
+  // segment the obstacle lies in and the horizontal distance to the third segment there,
+  // whichever trial the search ended on: within half a pound of where the obstacle crosses
+  // 400 ft, or of the weight the charts are drawn for, the unrounded weight may give another
+  // segment or distance than the one shown.
+  ClimbAsShown(e, calls);
   DoTOdistDryFloor(e, calls);
   calls.DoSeg1Grad(e);
   e.ChartAlt = e.PressAlt;

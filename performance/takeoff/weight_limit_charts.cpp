@@ -96,7 +96,8 @@ void FindTireSpeedWeight(Engine& e) {
     if (e.HeadWind < 0.0) {
       const double w = e.ChartResult;
       const double f = EvaluateBandFit(tables::TireSpeedFlapsApprTailwindFactor, w);
-      e.ChartResult = e.HeadWind * f + w + tables::TireSpeedFlapsApprTailwindConstant;
+      e.ChartResult =
+          e.HeadWind * f + w + StageShare(e.HeadWind, kWindFullFromKt) * tables::TireSpeedFlapsApprTailwindConstant;
     }
   }
   CapAtMaxTOWeight(e);

@@ -7,4 +7,7 @@ if(TAVRIN_CHARTGEN_PYTHON)
   # The check itself: what it accepts, what it reports, the code it runs on.
   add_test(NAME chartgen_check_mode
     COMMAND ${TAVRIN_CHARTGEN_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/check_test.py)
+  # The quoted-cell masks of the speed charts against their sources' lists of cells.
+  add_test(NAME chartgen_quoted_masks
+    COMMAND ${TAVRIN_CHARTGEN_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/quoted_masks_test.py)
 endif()

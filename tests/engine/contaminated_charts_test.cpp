@@ -2,9 +2,15 @@
 // descriptions quote, through the procedure registry as the probe calls them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
+#include "performance/contaminated/generated/water_speeds_flaps_up.h"
+#include "performance/contaminated/generated/wet_speeds_flaps_appr.h"
+#include "performance/contaminated/generated/wet_speeds_flaps_up.h"
 #include "performance/kernel/engine.h"
+#include "performance/kernel/kernel.h"
 #include "performance/kernel/registry.h"
 
 namespace {
@@ -15,6 +21,10 @@ constexpr double kPoison = 1.0e6;  // a temperature the chart must not read
 
 bool ReadsChartOAT(const std::string& chart) { return chart.rfind("ChartV2", 0) == 0; }
 
+// A quoted reading of a cell the chart does not give whole: the table gives the reading,
+// while the reader holds the cell in weight order with its neighbours, which may move it.
+constexpr double kAsQuoted = std::numeric_limits<double>::quiet_NaN();
+
 // One reading: point k (1..10) of the chart, or (point 0) the value at `weight`.
 struct Reading {
   const char* name;
@@ -22,23 +32,51 @@ struct Reading {
   double step, t, weight;
   int point;
   double expected;
+  double held = kAsQuoted;  // what the reader gives where the hold moves the reading
 };
 
 void PrintTo(const Reading& c, std::ostream* os) { *os << c.name; }
 
-double Read(const Reading& r) {
+Engine ChartCase(const Reading& r) {
   Engine e;
   e.OAT = ReadsChartOAT(r.chart) ? kPoison : r.t;
   e.ChartOAT = ReadsChartOAT(r.chart) ? r.t : kPoison;
   e.Weight = r.weight;
+  return e;
+}
+
+double Picked(const Reading& r, const Engine& e) { return r.point == 0 ? e.ChartResult : e.ChartPoint[r.point]; }
+
+// As the engine reads the chart: its synthesized cells held in weight order.
+double Read(const Reading& r) {
+  Engine e = ChartCase(r);
   perf::allEngineProcedures().call(r.chart, e, r.step);
-  return r.point == 0 ? e.ChartResult : e.ChartPoint[r.point];
+  return Picked(r, e);
+}
+
+// The table's own figure, no cell held: the charts synthesized in part are read without
+// their list of quoted cells, the others as the engine reads them.
+double ReadAsCharted(const Reading& r) {
+  static const perf::AltitudeStepChart* const kHeld[] = {
+      &perf::tables::ChartV1WetFlapsUp,   &perf::tables::ChartV2WetFlapsUp,   &perf::tables::ChartV1WetFlapsAppr,
+      &perf::tables::ChartV2WetFlapsAppr, &perf::tables::ChartV1WaterFlapsUp, &perf::tables::ChartV2WaterFlapsUp};
+  for (const perf::AltitudeStepChart* chart : kHeld) {
+    if (std::string(chart->name) != r.chart) continue;
+    perf::AltitudeStepChart asCharted = *chart;
+    asCharted.quotedWeights = nullptr;
+    Engine e = ChartCase(r);
+    perf::ReadAltitudeStepChart(e, asCharted, r.step);
+    return Picked(r, e);
+  }
+  return Read(r);
 }
 
 class ContaminatedChartReading : public testing::TestWithParam<Reading> {};
 
 TEST_P(ContaminatedChartReading, GivesTheQuotedValue) {
-  EXPECT_NEAR(Read(GetParam()), GetParam().expected, 1e-6);
+  const Reading& r = GetParam();
+  EXPECT_NEAR(ReadAsCharted(r), r.expected, 1e-6);
+  EXPECT_NEAR(Read(r), std::isnan(r.held) ? r.expected : r.held, 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,7 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"WetUpV1ColdLineLight", "ChartV1WetFlapsUp", 0, -45, 10500, 1, 93.5},
         Reading{"WetUpV1ColdLineHeavy", "ChartV1WetFlapsUp", 0, -45, 15000, 10, 98.5},
         Reading{"WetUpV1Dip", "ChartV1WetFlapsUp", 0, 20, 11500, 3, 90.88},
-        Reading{"WetUpV1HighAndHot", "ChartV1WetFlapsUp", 10000, 50, 15000, 10, 121.5},
+        // The heaviest cell is not quoted whole: the reader holds it up to the 14500-lb cell's
+        // 125.714 kt there.
+        Reading{"WetUpV1HighAndHot", "ChartV1WetFlapsUp", 10000, 50, 15000, 10, 121.5, 125.71405},
         Reading{"WetUpV2EdgeTakesTheBandAbove", "ChartV2WetFlapsUp", 0, 45, 12500, 5, 110.0013},
         Reading{"WetUpV2HeavyConstants", "ChartV2WetFlapsUp", 0, 20, 13750, 0, 113},
         Reading{"WetUpV2QuadraticCold", "ChartV2WetFlapsUp", 6000, -15, 13000, 6, 111},
@@ -93,7 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"WetApprV1ColdLine", "ChartV1WetFlapsAppr", 0, -45, 15000, 10, 90.5},
         Reading{"WetApprV1BetweenPoints", "ChartV1WetFlapsAppr", 0, 30, 14250, 0, 92.375},
         // one line, 0.3 T + 89.5, for every T from 15 up at 2000 ft, 15000 lb
-        Reading{"WetApprV1OneLineFrom15", "ChartV1WetFlapsAppr", 2000, 15, 15000, 10, 94},
+        // (a line the chart quotes, not the whole cell: at 15 degC the reader holds it up to
+        // the 14500-lb cell's 94.995 kt)
+        Reading{"WetApprV1OneLineFrom15", "ChartV1WetFlapsAppr", 2000, 15, 15000, 10, 94, 94.995},
         Reading{"WetApprV1OneLineAt30", "ChartV1WetFlapsAppr", 2000, 30, 15000, 10, 98.5},
         Reading{"WetApprV1OneLineAt55", "ChartV1WetFlapsAppr", 2000, 55, 15000, 10, 106},
         Reading{"WetApprV2EdgeTakesTheBandAbove", "ChartV2WetFlapsAppr", 0, 45, 10500, 1, 107.0013},

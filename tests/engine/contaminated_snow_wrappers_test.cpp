@@ -68,11 +68,15 @@ INSTANTIATE_TEST_SUITE_P(
         FieldLengthStageCase{"depth_equal_to_limit_depth_keeps_the_lines", kWetUp, 9000, kLimitDepthAt9000, 0, 0,
                              9451.551005754154, 1e-6},
         FieldLengthStageCase{"run_at_threshold_keeps_the_lines", kWetUp, 8200, 0.45, 0, 0, 8764.122737098282, 1e-6},
-        FieldLengthStageCase{"tiny_slope_reads_the_odd_10150_line", kWetUp, 10150, 0.125, 1e-9, 0,
-                             10145.276999615071, 1e-6},
+        // The 10150-ft line reads 10126.777 ft at zero slope: a hair of slope still gives the
+        // level figure, what the lines read there apart from their labels coming in with the
+        // slope as the offset does (read whole, it would give 10145.277 ft).
+        FieldLengthStageCase{"tiny_slope_joins_the_level_figure_on_the_odd_10150_line", kWetUp, 10150, 0.125, 1e-9,
+                             0, 10150, 1e-5},
         FieldLengthStageCase{"worked_slope_stage", kWetUp, 7000, 0.125, 1.0, 0, 6778.679965714902, 1e-6},
         FieldLengthStageCase{"level_runway_adds_no_slope_offset", kDryAppr, 6000, 0.125, 0, 0, 6000, 0},
-        FieldLengthStageCase{"any_slope_adds_the_offset", kDryAppr, 6000, 0.125, 1e-4, 0, 6017, 0.05},
+        // The 17-ft offset comes in with the slope, in full from 1 % (whole, it gave 6017 ft).
+        FieldLengthStageCase{"a_hair_of_slope_joins_the_level_figure", kDryAppr, 6000, 0.125, 1e-4, 0, 6000, 0.05},
         FieldLengthStageCase{"calm_leaves_the_value", kDryUp, 6000, 0.125, 0, 0, 6000, 0},
         FieldLengthStageCase{"tailwind_factor_and_offset", kWetUp, 6000, 0.125, 0, -1, 6164.532100000235, 1e-6},
         FieldLengthStageCase{"headwind_factor_and_offset", kWetUp, 6000, 0.125, 0, 1, 5971.999599979981, 1e-6},
@@ -148,17 +152,24 @@ INSTANTIATE_TEST_SUITE_P(
         CompStageCase{"calm_adds_no_approach_offset", kCompAppr, 4000, 0, 0, 0, 4000, 0}),
     [](const testing::TestParamInfo<CompStageCase>& info) { return std::string(info.param.name); });
 
-TEST(CompSnowStages, SmallSlopeRunsTheLinesAndTheOffset) {
+TEST(CompSnowStages, SmallSlopeRunsTheLinesAndJoinsTheOffsetIn) {
   // 4056 ft is the label of the fourth approach slope line: the helper returns that
-  // line's value at the slope, and the offset follows.
-  Engine e;
-  gReading = 4056;
-  e.RwySlope = 0.01;
-  double output = 0;
-  perf::RunCompSnow(e, &FixedChart, perf::kStagesTOdistCompSnowFlapsAppr, output);
-  const double line = e.ChartPoint[4];
-  EXPECT_NE(line, 4056.0);
-  EXPECT_NEAR(output, line + 10, 1e-9);
+  // line's value at the slope. The 10-ft offset comes in with the slope, in full from 1 %
+  // on, so a hair of slope gives the level figure and the chart's own from 1 % up.
+  struct Slope {
+    double slope;
+    double offset;
+  };
+  for (const Slope& s : {Slope{0.01, 0.1}, Slope{-0.37, 3.7}, Slope{1.0, 10}, Slope{-1.6, 10}}) {
+    Engine e;
+    gReading = 4056;
+    e.RwySlope = s.slope;
+    double output = 0;
+    perf::RunCompSnow(e, &FixedChart, perf::kStagesTOdistCompSnowFlapsAppr, output);
+    const double line = e.ChartPoint[4];
+    EXPECT_NE(line, 4056.0) << s.slope;
+    EXPECT_NEAR(output, line + s.offset, 1e-9) << s.slope;
+  }
 }
 
 // ---- The line families of the stages ------------------------------------------------------
@@ -447,14 +458,16 @@ TEST_P(SnowGolden, Value) {
 INSTANTIATE_TEST_SUITE_P(
     Snow, SnowGolden,
     testing::Values(
+        // Below 1 % of slope the slope stage takes that share of its offset (half of 18.5 ft
+        // here, and 0.2 x 12 ft less on dry snow below) and joins the level figure.
         GoldenCase{"wet_up_all_stages", "TOdistWetSnowFlapsUp", {3500, 15, 13000, 0.5, -5, 0}, 0.3,
-                   &Engine::TOFieldLength, 8259.6407148195176},
+                   &Engine::TOFieldLength, 8249.581925612727},
         GoldenCase{"wet_up_deep_headwind_downhill", "TOdistWetSnowFlapsUp", {7200, -12, 14600, -1.2, 12, 0}, 0.45,
                    &Engine::TOFieldLength, 8831.075589809454},
         GoldenCase{"wet_appr_deep_uphill", "TOdistWetSnowFlapsAppr", {5500, 25, 14800, 1, 0, 0}, 0.4,
                    &Engine::TOFieldLength, 8663.0819481515209},
         GoldenCase{"dry_up", "TOdistDrySnowFlapsUp", {2000, -5, 11250, -0.8, 8, 0}, 0.25, &Engine::TOFieldLength,
-                   5887.0165627222195},
+                   5884.7014400390908},
         GoldenCase{"dry_appr", "TOdistDrySnowFlapsAppr", {8500, 5, 12750, 1.5, -10, 0}, 0.5, &Engine::TOFieldLength,
                    10568.235291694815},
         GoldenCase{"comp_up_anti_ice", "TOdistCompSnowFlapsUp", {4200, -20, 13900, 0.7, 15, 1}, 0.125,

@@ -92,14 +92,16 @@ std::vector<StageCase> StageCases() {
       {"SlushUpBelowTheThresholdKeepsTheLines", &kSlushUp, {11000, 0.35, 0, 0, 0}, Line(dSlushUp, 7, 0.35) + 5},
       {"SlushUpAt10000NeverLimited", &kSlushUp, {10000, 0.6, 0, 0, 0}, Line(dSlushUp, 6, 0.6) + 5},
       // Slope stage
+      // A hair of slope runs the lines, and the -20-ft offset comes in with the slope (in
+      // full from 1 %); the line passes through its 9000-ft label at zero slope.
       {"WaterUpSlightDownhillRunsTheSlopeStage", &kWaterUp, {9000, 0.125, -0.01, 0, 0},
-       Line(tables::SlopeTOdistWaterFlapsUp, 3, -0.01) - 20},
+       Line(tables::SlopeTOdistWaterFlapsUp, 3, -0.01) - 0.01 * 20},
       {"WaterUpSixThousandFootLineInSlotZero", &kWaterUp, {6000, 0.125, 1.2, 0, 0},
        Line(tables::SlopeTOdistWaterFlapsUp, 0, 1.2) - 20},
       {"WetUpSlopeOnABreakpoint", &kWetUp, {2797, 0, 1.8, 0, 0}, 181.427822 * 1.8 + 2619.974},
       {"WetApprLevelRunwayNoSlopeOffset", &kWetAppr, {4000, 0, 0, 0, 0}, 4000},
-      {"V1WetApprAboveTheTopLineExtrapolates", &kV1WetAppr, {104, 0, 0.5, 0, 0},
-       2 * Line(tables::SlopeV1WetFlapsAppr, 6, 0.5) - Line(tables::SlopeV1WetFlapsAppr, 5, 0.5) + 0.05},
+      {"V1WetApprAboveTheTopLineExtrapolates", &kV1WetAppr, {104, 0, 1.5, 0, 0},
+       2 * Line(tables::SlopeV1WetFlapsAppr, 6, 1.5) - Line(tables::SlopeV1WetFlapsAppr, 5, 1.5) + 0.05},
       // Wind stage
       {"WaterApprTailwindWithOffset", &kWaterAppr, {5000, 0.125, 0, -10, 0},
        5000 + Tail(tables::WindTOdistWaterFlapsAppr, 5000) * -10 + 3},
@@ -302,10 +304,12 @@ INSTANTIATE_TEST_SUITE_P(
     Recorded, ContaminatedGolden,
     testing::Values(
         GoldenCase{"WetUpUphillTailwindAntiIce", "TOdistWetFlapsUp", 3700, 18, 13400, 0, 1.2, -5, 1, 6338.4538103943432},
-        GoldenCase{"WetApprDownhillHeadwind", "TOdistWetFlapsAppr", 6200, -7, 14100, 0, -0.9, 12, 0, 4552.8652735867809},
-        GoldenCase{"WetV1UpAntiIce", "V1WetFlapsUp", 2400, 33, 14600, 0, 0.6, 8, 1, 110.39526513892413},
+        // Below 1 % of slope the slope stage takes that share of its offset: 0.9 x 10 ft, 0.6 x
+        // 0.05 kt and 0.8 x 3 ft in these three.
+        GoldenCase{"WetApprDownhillHeadwind", "TOdistWetFlapsAppr", 6200, -7, 14100, 0, -0.9, 12, 0, 4551.9138512598165},
+        GoldenCase{"WetV1UpAntiIce", "V1WetFlapsUp", 2400, 33, 14600, 0, 0.6, 8, 1, 110.37525840986314},
         GoldenCase{"WaterUpAllStages", "TOdistWaterFlapsUp", 1500, 25, 12800, 0.3, -1.4, -6, 0, 9594.4073309893665},
-        GoldenCase{"WaterApprAllStages", "TOdistWaterFlapsAppr", 8100, 5, 11900, 0.45, 0.8, 15, 0, 7668.2324744602811},
+        GoldenCase{"WaterApprAllStages", "TOdistWaterFlapsAppr", 8100, 5, 11900, 0.45, 0.8, 15, 0, 7667.668321281978},
         GoldenCase{"SlushUpAllStages", "TOdistSlushFlapsUp", 9400, 30, 14900, 0.5, 1.9, -3, 0, 13987.624220319294},
         GoldenCase{"SlushApprAllStages", "TOdistSlushFlapsAppr", 500, -20, 10600, 0.2, -2, 20, 0, 5020.9481072975159}),
     [](const testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -40,6 +41,50 @@ const BandFit& Cell(const AltitudeStepChart& chart, int step, int weight) {
 
 // ---- Quoted values -------------------------------------------------------------
 
+// Every dry speed chart, by the name its procedure has.
+const AltitudeStepChart& TableNamed(const std::string& name) {
+  static const AltitudeStepChart* const kCharts[] = {
+      &tables::ChartV1DryFlapsUpBldOn,  &tables::ChartV1DryFlapsUpBldOff,  &tables::ChartV1DryFlapsApprBldOn,
+      &tables::ChartV1DryFlapsApprBldOff, &tables::ChartVRDryFlapsUpBldOn, &tables::ChartVRDryFlapsUpBldOff,
+      &tables::ChartVRDryFlapsApprBldOn, &tables::ChartVRDryFlapsApprBldOff, &tables::ChartV2DryFlapsUpBldOn,
+      &tables::ChartV2DryFlapsUpBldOff,  &tables::ChartV2DryFlapsApprBldOn,  &tables::ChartV2DryFlapsApprBldOff};
+  for (const AltitudeStepChart* chart : kCharts)
+    if (name == chart->name) return *chart;
+  ADD_FAILURE() << "no dry speed chart " << name;
+  return tables::ChartV1DryFlapsUpBldOn;
+}
+
+// The reader's figure (held), and the table's own (as charted: no cell held).
+struct Readings {
+  double held;
+  double charted;
+};
+
+// The other temperature holds nonsense: a chart reading it gives a wild value.
+Engine ChartCase(const std::string& chart, double temperature, double weight) {
+  const bool v2 = chart.rfind("ChartV2", 0) == 0;
+  Engine e;
+  e.OAT = v2 ? kPoison : temperature;
+  e.ChartOAT = v2 ? temperature : kPoison;
+  e.Weight = weight;
+  return e;
+}
+
+template <class Pick>
+Readings ReadBothWays(const std::string& chart, double step, double temperature, double weight, Pick pick) {
+  Engine held = ChartCase(chart, temperature, weight);
+  perf::allEngineProcedures().call(chart, held, step);
+  Engine charted = ChartCase(chart, temperature, weight);
+  AltitudeStepChart asCharted = TableNamed(chart);
+  asCharted.quotedWeights = nullptr;
+  perf::ReadAltitudeStepChart(charted, asCharted, step);
+  return {pick(held), pick(charted)};
+}
+
+// A quoted reading of a cell the chart does not give whole: the table gives the reading,
+// while the reader holds the cell in weight order with its neighbours, which may move it.
+constexpr double kAsQuoted = std::numeric_limits<double>::quiet_NaN();
+
 struct ValueCase {
   const char* name;
   const char* chart;
@@ -48,6 +93,7 @@ struct ValueCase {
   int point;           // ChartPoint index (1 = 10500 lb), or 0 for ChartResult at `weight`
   double weight;
   double expected;
+  double held = kAsQuoted;  // what the reader gives where the hold moves the reading
 };
 
 void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
@@ -56,15 +102,11 @@ class SpeedChartValues : public testing::TestWithParam<ValueCase> {};
 
 TEST_P(SpeedChartValues, AsQuoted) {
   const ValueCase& c = GetParam();
-  const bool v2 = std::string(c.chart).rfind("ChartV2", 0) == 0;
-  Engine e;
-  // The other temperature holds nonsense: a chart reading it gives a wild value.
-  e.OAT = v2 ? kPoison : c.temperature;
-  e.ChartOAT = v2 ? c.temperature : kPoison;
-  e.Weight = c.weight;
-  perf::allEngineProcedures().call(c.chart, e, c.step);
-  const double got = c.point == 0 ? e.ChartResult : e.ChartPoint[c.point];
-  EXPECT_NEAR(got, c.expected, 1e-6);
+  const Readings got = ReadBothWays(c.chart, c.step, c.temperature, c.weight, [&](const Engine& e) {
+    return c.point == 0 ? e.ChartResult : e.ChartPoint[c.point];
+  });
+  EXPECT_NEAR(got.charted, c.expected, 1e-6);
+  EXPECT_NEAR(got.held, std::isnan(c.held) ? c.expected : c.held, 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,7 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // V1, flaps up, bleed air on
         ValueCase{"v1_up_on_20C_between_13000_and_13500", "ChartV1DryFlapsUpBldOn", 0, 20, 0, 13250, 99.75},
-        ValueCase{"v1_up_on_25C_takes_the_band_above", "ChartV1DryFlapsUpBldOn", 2000, 25, 3, 0, 96.995},
+        // The cell's two quoted quadratics dip to 96.995 kt at 25 degC; the lighter cell beside
+        // it, synthesized, stands at 97 kt there, and the reader holds the heavier at 97.
+        ValueCase{"v1_up_on_25C_takes_the_band_above", "ChartV1DryFlapsUpBldOn", 2000, 25, 3, 0, 96.995, 97},
         ValueCase{"v1_up_on_just_below_25C", "ChartV1DryFlapsUpBldOn", 2000, 24.999, 3, 0, 97.004850005},
         ValueCase{"v1_up_on_10000ft_heavy_15C", "ChartV1DryFlapsUpBldOn", 10000, 15, 10, 0, 110},
         ValueCase{"v1_up_on_50C_last_band", "ChartV1DryFlapsUpBldOn", 0, 50, 1, 0, 98.713},
@@ -148,6 +192,8 @@ struct RowCase {
   double step;
   double temperature;
   std::array<double, 10> points;
+  int heldPoint = 0;  // a point (1..10) the reader holds at heldValue, not the quoted one
+  double heldValue = 0;
 };
 
 void PrintTo(const RowCase& r, std::ostream* os) { *os << r.name; }
@@ -156,13 +202,12 @@ class SpeedChartRows : public testing::TestWithParam<RowCase> {};
 
 TEST_P(SpeedChartRows, AsQuoted) {
   const RowCase& c = GetParam();
-  const bool v2 = std::string(c.chart).rfind("ChartV2", 0) == 0;
-  Engine e;
-  e.OAT = v2 ? kPoison : c.temperature;
-  e.ChartOAT = v2 ? c.temperature : kPoison;
-  e.Weight = 12000;
-  perf::allEngineProcedures().call(c.chart, e, c.step);
-  for (int k = 1; k <= 10; ++k) EXPECT_NEAR(e.ChartPoint[k], c.points[k - 1], 1e-6) << "point " << k;
+  for (int k = 1; k <= 10; ++k) {
+    const Readings got =
+        ReadBothWays(c.chart, c.step, c.temperature, 12000, [k](const Engine& e) { return e.ChartPoint[k]; });
+    EXPECT_NEAR(got.charted, c.points[k - 1], 1e-6) << "point " << k;
+    EXPECT_NEAR(got.held, k == c.heldPoint ? c.heldValue : c.points[k - 1], 1e-6) << "point " << k << ", held";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -172,8 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
                 {95, 96, 97, 97, 98, 99, 100.5, 102, 104, 106}},
         RowCase{"v2_up_on_sea_level_20C", "ChartV2DryFlapsUpBldOn", 0, 20,
                 {111.249936, 111.249936, 110.999936, 111, 111, 111, 112, 114, 115, 117}},
+        // The 11000-lb cell is not quoted whole: the reader holds it at the 111 kt of the
+        // heavier cells the chart gives whole, the quoted fall from 111.3 kt coming at once.
         RowCase{"v2_up_off_sea_level_20C", "ChartV2DryFlapsUpBldOff", 0, 20,
-                {111.299936, 111.299936, 111, 111, 111, 111, 112, 114, 115, 117}},
+                {111.299936, 111.299936, 111, 111, 111, 111, 112, 114, 115, 117}, 2, 111},
         RowCase{"vr_up_on_10000ft_light_points_constant", "ChartVRDryFlapsUpBldOn", 10000, -45,
                 {104, 104, 104, 104, 104, 104, 106, 106.5, 109, 111}}),
     [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "performance/dry/dry.h"
@@ -58,8 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
     Dry, DryStages,
     testing::Values(
         StageCase{"level_runway_skips_slope_stage_and_offset", kUpOn, 4000, 0, 0, 0, 4000, 1e-9},
-        StageCase{"tiny_uphill_slope_applies_offset", kUpOn, 4000, 0.0001, 0, 0, 4010.054, 5e-4},
-        StageCase{"tiny_downhill_slope_applies_offset", kUpOn, 4000, -0.0001, 0, 0, 4009.946, 5e-4},
+        // A hair of slope gives the level figure: the lines move it a few hundredths of a
+        // foot and the 10-ft offset comes in with the slope, a ten-thousandth of it here (the
+        // offset added whole would give 4010.054 and 4009.946 ft).
+        StageCase{"tiny_uphill_slope_joins_the_level_figure", kUpOn, 4000, 0.0001, 0, 0, 4000.055, 5e-4},
+        StageCase{"tiny_downhill_slope_joins_the_level_figure", kUpOn, 4000, -0.0001, 0, 0, 3999.947, 5e-4},
         StageCase{"anti_ice_raises_by_ten_percent", kUpOn, 4000, 0, 0, 1, 4400, 1e-9},
         StageCase{"anti_ice_only_when_exactly_one", kUpOn, 4000, 0, 0, 2, 4000, 1e-9},
         StageCase{"worked_slope_stage", kApprOff, 3000, 1.0, 0, 0, 3253.7038, 5e-4},
@@ -70,11 +74,55 @@ INSTANTIATE_TEST_SUITE_P(
                   6477.459 - 303.9617 + 7, 1e-9},
         StageCase{"v1_floor_after_slope", kV1UpOn, 92.5, -1.5, 0, 0, 92, 1e-12},
         StageCase{"v1_floor_not_on_level_runway", kV1UpOn, 91.5, 0, 0, 0, 91.5, 1e-12},
+        // The floor comes in with the slope: a hair of slope keeps the level V1.
+        StageCase{"v1_floor_joins_the_level_v1", kV1UpOn, 91.5, -0.0001, 0, 0, 91.5, 1e-3},
+        StageCase{"v1_floor_whole_from_one_percent", kV1UpOn, 92.5, -1.0, 0, 0, 92, 1e-12},
         StageCase{"v1_constant_part_of_lines", kV1ApprOn, 93, -1.2, 0, 0, 91.319, 1e-9},
         StageCase{"v1_tailwind_can_raise_v1", kV1ApprOn, 100, 0, -5, 0, 100.593, 5e-4},
         StageCase{"v1_headwind", kV1ApprOn, 100, 0, 10, 0, 100.592, 5e-4},
         StageCase{"v1_appr_off_level_calm_is_the_reading", kV1ApprOff, 97.3, 0, 0, 0, 97.3, 1e-12}),
     [](const testing::TestParamInfo<StageCase>& info) { return std::string(info.param.name); });
+
+// What the slope lines of `lines` carry `value` to at `slope`.
+double Carried(const perf::BandFit* lines, int count, void (*slopeLines)(Engine&), double value, double slope) {
+  Engine e;
+  perf::FillChartPoints(e, lines, count, slope);
+  e.ChartResult = value;
+  slopeLines(e);
+  return e.ChartResult;
+}
+
+// Below 1 % of slope the stage joins the level figure: its offset, its floor and what its
+// lines read at zero slope apart from their labels come in with the slope, in full from 1 %.
+TEST(DryStages, BelowOnePercentTheOffsetAndFloorComeInWithTheSlope) {
+  const double belowZero = -std::numeric_limits<double>::denorm_min();
+  struct Case {
+    const perf::DryCorrections* corrections;
+    const perf::BandFit* lines;
+    int count;
+    void (*slopeLines)(Engine&);
+    double reading, slope, offset, floor;
+  };
+  const Case cases[] = {
+      {kUpOn, perf::tables::SlopeTOdistDryFlapsUpBldOn, 7, &perf::SlopeLinesTOdistDryFlapsUpBldOn, 4321.5, 0.37, 10, 0},
+      {kUpOn, perf::tables::SlopeTOdistDryFlapsUpBldOn, 7, &perf::SlopeLinesTOdistDryFlapsUpBldOn, 6685, -0.61, 10, 0},
+      {kV1UpOn, perf::tables::SlopeV1DryFlapsUpBldOn, 9, &perf::SlopeLinesV1DryFlapsUpBldOn, 92.3, -0.5, 0, 92},
+      {kV1UpOn, perf::tables::SlopeV1DryFlapsUpBldOn, 9, &perf::SlopeLinesV1DryFlapsUpBldOn, 95.1, -0.83, 0, 92},
+  };
+  for (const Case& c : cases) {
+    const double share = std::fabs(c.slope);
+    const double zero = Carried(c.lines, c.count, c.slopeLines, c.reading, c.slope < 0 ? belowZero : 0.0);
+    double expected = Carried(c.lines, c.count, c.slopeLines, c.reading, c.slope) - (1 - share) * (zero - c.reading) +
+                      share * c.offset;
+    if (expected < c.floor) expected += share * (c.floor - expected);
+    Engine e;
+    gReading = c.reading;
+    e.RwySlope = c.slope;
+    double output = 0;
+    perf::RunDryWrapper(e, &FixedChart, 0, c.corrections, output);
+    EXPECT_NEAR(output, expected, 1e-9) << c.reading << " at " << c.slope;
+  }
+}
 
 TEST(DryStages, FlapsUpV1SlopeLinesBeforeTheFloor) {
   // Lines 92 and 94 at -1.5 percent hold 88.407 and 91.016 kt; 92.5 kt reads 89.060 kt.
@@ -92,13 +140,13 @@ TEST(DryStages, FlapsApproachBleedOffOffsetsAfterSlopeAndHeadwind) {
   const perf::DryCorrections& c = perf::kCorrectionsV1DryFlapsApprBldOff;
   gReading = 97.0;
   double out = 0;
-  // Slope only: the slope-line value less 0.07 kt.
+  // Slope only, from the first percent on: the slope-line value less 0.07 kt.
   Engine lines;
-  perf::FillChartPoints(lines, perf::tables::SlopeV1DryFlapsApprBldOff, 8, 0.5);
+  perf::FillChartPoints(lines, perf::tables::SlopeV1DryFlapsApprBldOff, 8, 1.5);
   lines.ChartResult = 97.0;
   perf::SlopeLinesV1DryFlapsAppr(lines);
   Engine sloped;
-  sloped.RwySlope = 0.5;
+  sloped.RwySlope = 1.5;
   perf::RunDryWrapper(sloped, &FixedChart, 0, &c, out);
   EXPECT_DOUBLE_EQ(sloped.ChartResult, lines.ChartResult - 0.07);
   // Headwind only: V + W x f(V), then less 0.02 kt.

@@ -438,7 +438,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(WindCase{"calm_adds_no_constant", 900, 0, 900},
                     WindCase{"tailwind", 900, -5, 900 + 10 + 7},
                     WindCase{"headwind_below_edge", 900, 10, 900 - 10 + 5},
-                    WindCase{"headwind_on_edge_takes_band_above", 1000, 10, 1000 - 30 + 5}),
+                    WindCase{"headwind_on_edge_takes_band_above", 1000, 10, 1000 - 30 + 5},
+                    // Below 1 kt the constant comes in with the wind: a hair gives the calm figure.
+                    WindCase{"a_hair_of_tailwind_joins_calm", 900, -1e-7, 900 + 2e-7 + 7e-7},
+                    WindCase{"quarter_knot_tailwind_takes_a_quarter", 900, -0.25, 900 + 0.5 + 0.25 * 7},
+                    WindCase{"headwind_of_0_6kt_takes_six_tenths", 900, 0.6, 900 - 0.6 + 0.6 * 5},
+                    WindCase{"whole_from_one_knot", 900, 1, 900 - 1 + 5},
+                    WindCase{"tailwind_of_one_knot", 1500, -1, 1500 + 2 + 7}),
     [](const testing::TestParamInfo<WindCase>& info) { return std::string(info.param.name); });
 
 TEST(EngineRecord, StartsAtZeroWithTheSharedLimits) {

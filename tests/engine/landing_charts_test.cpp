@@ -51,6 +51,9 @@ std::string RowName(const testing::TestParamInfo<WorkedCase>& info) { return inf
 class LandingDistanceWorked : public testing::TestWithParam<WorkedCase> {};
 TEST_P(LandingDistanceWorked, MatchesTheChart) { RunWorkedCase(GetParam()); }
 
+// A slope or headwind of 0.001 gives the level, calm distance at 10000 lb (the rows above
+// them) but for what that hair itself moves it: a stage's addition comes in with the slope
+// or wind, in full from 1 % or 1 kt, where the charts would add it whole for any hair.
 INSTANTIATE_TEST_SUITE_P(Landing, LandingDistanceWorked, testing::ValuesIn(std::vector<WorkedCase>{
     {"dry_sea_level_15C_12000lb", "LandDistDryWet", "PressAlt=0 OAT=15 Weight=12000",
      {{"DryLandDist", 2404.529468918034, 2404.5, 1}, {"DryLandDistFlapsUp", 2963.2713061912136, 2963.3, 1}, {"OEILandDist", 2911.7078913235373, 2911.7, 1}, {"WetLandDist", 2765.208889255739, 2765.2, 1}, {"ActualLandDist", 2765.208889255739, 2765.2, 1}, {"WetLandDistFlapsUp", 3407.7620021198954, 3407.8, 1}, {"LandDistFlapsUp", 3407.7620021198954, 3407.8, 1}, {"ChartResult", 2404.529468918034, 2404.5, 1}}},
@@ -69,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Landing, LandingDistanceWorked, testing::ValuesIn(std::
     {"compacted_snow_just_above_10000lb", "LandDistCompSnow", "PressAlt=0 OAT=15 Weight=10000.001",
      {{"ContamLandDist", 2549.616573956533, 2549.62, 2}}},
     {"compacted_snow_headwind_0_001kt", "LandDistCompSnow", "PressAlt=0 OAT=15 Weight=10000 HeadWind=0.001",
-     {{"ContamLandDist", 2549.7046985547076, 2549.70, 2}}},
+     {{"ContamLandDist", 2550.0043985547077, 2550.00, 2}}},
     {"compacted_snow_2000ft_20C_12000lb_downhill_headwind", "LandDistCompSnow", "PressAlt=2000 OAT=20 Weight=12000 RwySlope=-1 HeadWind=15",
      {{"ContamLandDist", 2772.152007814234, 2772.15, 2}}},
     {"compacted_snow_6000ft_minus20C_14500lb_uphill_tailwind", "LandDistCompSnow", "PressAlt=6000 OAT=-20 Weight=14500 RwySlope=1 HeadWind=-5",
@@ -81,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Landing, LandingDistanceWorked, testing::ValuesIn(std::
     {"dry_snow_just_above_10000lb", "LandDistDrySnow", "PressAlt=0 OAT=15 Weight=10000.001",
      {{"ContamLandDist", 3879.321638921408, 3879.32, 2}}},
     {"dry_snow_slope_0_001_percent", "LandDistDrySnow", "PressAlt=0 OAT=15 Weight=10000 RwySlope=0.001",
-     {{"ContamLandDist", 3894.867677306284, 3894.87, 2}}},
+     {{"ContamLandDist", 3873.8886773062841, 3873.89, 2}}},
     {"dry_snow_headwind_0_001kt", "LandDistDrySnow", "PressAlt=0 OAT=15 Weight=10000 HeadWind=0.001",
-     {{"ContamLandDist", 3879.3003504971753, 3879.30, 2}}},
+     {{"ContamLandDist", 3874.3053504971754, 3874.31, 2}}},
     {"dry_snow_2000ft_20C_12000lb_downhill_headwind", "LandDistDrySnow", "PressAlt=2000 OAT=20 Weight=12000 RwySlope=-1 HeadWind=15",
      {{"ContamLandDist", 4322.658469864229, 4322.66, 2}}},
     {"dry_snow_6000ft_minus20C_14500lb_uphill_tailwind", "LandDistDrySnow", "PressAlt=6000 OAT=-20 Weight=14500 RwySlope=1 HeadWind=-5",
@@ -95,9 +98,9 @@ INSTANTIATE_TEST_SUITE_P(Landing, LandingDistanceWorked, testing::ValuesIn(std::
     {"wet_snow_just_above_10000lb", "LandDistWetSnow", "PressAlt=0 OAT=15 Weight=10000.001",
      {{"ContamLandDist", 3886.3852508696523, 3886.39, 2}}},
     {"wet_snow_slope_0_001_percent", "LandDistWetSnow", "PressAlt=0 OAT=15 Weight=10000 RwySlope=0.001",
-     {{"ContamLandDist", 3898.9314799829262, 3898.93, 2}}},
+     {{"ContamLandDist", 3882.9474799829263, 3882.95, 2}}},
     {"wet_snow_headwind_0_001kt", "LandDistWetSnow", "PressAlt=0 OAT=15 Weight=10000 HeadWind=0.001",
-     {{"ContamLandDist", 3886.3551587200095, 3886.36, 2}}},
+     {{"ContamLandDist", 3883.3581587200097, 3883.36, 2}}},
     {"wet_snow_2000ft_20C_12000lb_downhill_headwind", "LandDistWetSnow", "PressAlt=2000 OAT=20 Weight=12000 RwySlope=-1 HeadWind=15",
      {{"ContamLandDist", 4321.451843367323, 4321.45, 2}}},
     {"wet_snow_6000ft_minus20C_14500lb_uphill_tailwind", "LandDistWetSnow", "PressAlt=6000 OAT=-20 Weight=14500 RwySlope=1 HeadWind=-5",
@@ -109,9 +112,9 @@ INSTANTIATE_TEST_SUITE_P(Landing, LandingDistanceWorked, testing::ValuesIn(std::
     {"standing_water_just_above_10000lb", "LandDistWater", "PressAlt=0 OAT=15 Weight=10000.001",
      {{"ContamLandDist", 3929.7620552271314, 3929.76, 2}}},
     {"standing_water_slope_0_001_percent", "LandDistWater", "PressAlt=0 OAT=15 Weight=10000 RwySlope=0.001",
-     {{"ContamLandDist", 3931.296837819639, 3931.30, 2}}},
+     {{"ContamLandDist", 3926.3018378196393, 3926.30, 2}}},
     {"standing_water_headwind_0_001kt", "LandDistWater", "PressAlt=0 OAT=15 Weight=10000 HeadWind=0.001",
-     {{"ContamLandDist", 3929.7367487521824, 3929.74, 2}}},
+     {{"ContamLandDist", 3926.7397487521825, 3926.74, 2}}},
     {"standing_water_2000ft_20C_12000lb_downhill_headwind", "LandDistWater", "PressAlt=2000 OAT=20 Weight=12000 RwySlope=-1 HeadWind=15",
      {{"ContamLandDist", 4406.83140803073, 4406.83, 2}}},
     {"standing_water_6000ft_minus20C_14500lb_uphill_tailwind", "LandDistWater", "PressAlt=6000 OAT=-20 Weight=14500 RwySlope=1 HeadWind=-5",
@@ -149,9 +152,9 @@ INSTANTIATE_TEST_SUITE_P(Landing, LandingDistanceWorked, testing::ValuesIn(std::
     {"slush_just_above_10000lb", "LandDistSlush", "PressAlt=0 OAT=15 Weight=10000.001 Depth=0.65",
      {{"ContamLandDist", 3893.5868458716795, 3893.59, 2}}},
     {"slush_slope_0_001_percent", "LandDistSlush", "PressAlt=0 OAT=15 Weight=10000 RwySlope=0.001 Depth=0.65",
-     {{"ContamLandDist", 3900.137895268744, 3900.14, 2}}},
+     {{"ContamLandDist", 3890.1478952687444, 3890.15, 2}}},
     {"slush_headwind_0_001kt", "LandDistSlush", "PressAlt=0 OAT=15 Weight=10000 HeadWind=0.001 Depth=0.65",
-     {{"ContamLandDist", 3893.5614861689282, 3893.56, 2}}},
+     {{"ContamLandDist", 3890.5644861689284, 3890.56, 2}}},
     {"slush_on_0ft_line_break", "LandDistSlush", "PressAlt=0 OAT=6.3229 Weight=10000 Depth=0.65",
      {{"ContamLandDist", 3797.865560965, 3797.87, 2}}},
     {"slush_2000ft_20C_12000lb_downhill_headwind", "LandDistSlush", "PressAlt=2000 OAT=20 Weight=12000 RwySlope=-1 HeadWind=15 Depth=0.7",

@@ -125,13 +125,14 @@ TEST(LandDistDryWet, WetRunwayChangesOnlyTheOneEngineInoperativeDistance) {
   EXPECT_DOUBLE_EQ(wet.OEILandDist, dry.OEILandDist * 1.15);
 }
 
-TEST(LandDistDryWet, SlopeStageRunsForAnySlopeButZero) {
+TEST(LandDistDryWet, SlopeStageJoinsTheLevelDistance) {
   perf::Engine level = Case("PressAlt=0 OAT=15 Weight=12000");
   perf::Engine tilted = Case("PressAlt=0 OAT=15 Weight=12000 RwySlope=0.0001");
   Call("LandDistDryWet", level);
   Call("LandDistDryWet", tilted);
-  // The stage's own 1 ft shows; the slope itself moves the distance by about 0.02 ft.
-  EXPECT_NEAR(tilted.DryLandDist - level.DryLandDist, 1.0, 0.05);
+  // A hair of slope gives the level distance: the stage's own 1 ft comes in with the slope
+  // (a ten-thousandth of it here), and the slope itself moves the distance by about 0.02 ft.
+  EXPECT_NEAR(tilted.DryLandDist, level.DryLandDist, 0.05);
 }
 
 struct VrefCase {

@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -563,5 +564,58 @@ INSTANTIATE_TEST_SUITE_P(
                     RuleCase{"LevelHalfAFootAboveTheSecondSegmentClimbingToIt", 0, 15, 0, 0, 1, 0, 0, runway::Dry,
                              400.5, 11000, 5}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Above 400 ft: the weight shown rests on the profile printed, or on the hold ----------
+
+// Obstacles 420 to 1000 ft high, 16000 to 50000 ft from the start of the runway (off every
+// grid), both flaps settings, on a hot and high field and at sea level: at the weight shown,
+// either the profile box A prints clears the obstacle (the net second segment to 400 ft, then
+// the third segment's gradient from the horizontal distance to the third segment), or the
+// record says to hold V2 and takeoff flaps to the obstacle's height above the end of the
+// takeoff distance, the second segment climbing on to it with at least the gradient it needs.
+TEST(ObstacleAbove400Ft, TheWeightShownRestsOnTheProfilePrintedOrOnTheHold) {
+  struct Field {
+    double alt, oat, headWind, slope, runway;
+  };
+  const Field fields[] = {{7430, 28, 5.7, -0.18, 12467}, {0, 15, 0, 0, 7000}, {4210, 31, -3.3, 0.74, 9120}};
+  std::mt19937 rng(93);
+  auto uniform = [&rng](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+  int holds = 0;
+  int profiles = 0;
+  for (const Field& f : fields) {
+    for (int flaps : perf::kTakeoffFlapSettings) {
+      for (int n = 0; n < 40; ++n) {
+        Engine e;
+        e.PressAlt = e.FieldElev = f.alt;
+        e.OAT = f.oat;
+        e.HeadWind = f.headWind;
+        e.RwySlope = f.slope;
+        e.RwyLength = f.runway;
+        e.Flaps = flaps;
+        e.ObsMode = 2;
+        e.ObsHeight = uniform(420, 1000);
+        e.ObsDist = uniform(16000, 50000);
+        perf::CalcTakeoff(e);
+        if (e.OffChart != 0 || e.ObsSegment != 3) continue;
+        const std::string at = std::to_string(e.ObsHeight) + " ft at " + std::to_string(e.ObsDist) + " ft, " +
+                               std::to_string(f.alt) + " ft field, flaps " + std::to_string(flaps) + ", weight " +
+                               std::to_string(e.Weight);
+        EXPECT_GE(e.ObsGradientTested, e.ObsGradientNeeded) << at;
+        if (e.ObsHoldHeight > 0) {
+          ++holds;
+          EXPECT_EQ(e.ObsRuleAsShown, static_cast<int>(perf::ObstacleRule::SecondClimbsTo)) << at;
+          EXPECT_EQ(e.ObsHoldHeight, e.ObsHeightAboveTOD) << at;
+          continue;
+        }
+        ++profiles;
+        const double atObstacle = 400 + e.Seg3Gradient / 100 * (e.ObsDist - e.TOFieldLength - e.HorizDistSeg3);
+        EXPECT_GE(atObstacle, e.ObsHeightAboveTOD - 1e-6) << at;
+      }
+    }
+  }
+  // Both ways set weights in the sweep, so each is checked.
+  EXPECT_GT(holds, 5);
+  EXPECT_GT(profiles, 5);
+}
 
 }  // namespace

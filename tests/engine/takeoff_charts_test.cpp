@@ -151,11 +151,13 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Engine& e) { e.Weight = 10000.5; }, 0.0, 1e-3},
         StageCase{"distance_weight_stage_offset_in_feet", "HorizDistSeg3FlapsApprBldOn", &Engine::HorizDistSeg3,
                   [](Engine& e) { e.Weight = 10000.5; }, 0.0075 * kNm, 1.0},
-        // Any wind, however small, brings its offset; zero wind brings none.
-        StageCase{"tiny_tailwind_brings_wind_offset", "Seg3GradBldOff", &Engine::Seg3Gradient,
-                  [](Engine& e) { e.HeadWind = -1e-9; }, -0.005, 1e-6},
-        StageCase{"headwind_offset_only_after_headwind", "HorizDistSeg3FlapsUpBldOff", &Engine::HorizDistSeg3,
-                  [](Engine& e) { e.HeadWind = 1e-9; }, 0.0005 * kNm, 1e-3},
+        // A wind offset comes in with the wind, in full from 1 kt: a hair of wind gives the calm
+        // reading (the offset added whole would move it by -0.005 % and 0.0005 nm), as zero
+        // wind does.
+        StageCase{"tiny_tailwind_joins_the_calm_reading", "Seg3GradBldOff", &Engine::Seg3Gradient,
+                  [](Engine& e) { e.HeadWind = -1e-9; }, 0.0, 1e-6},
+        StageCase{"tiny_headwind_joins_the_calm_reading", "HorizDistSeg3FlapsUpBldOff", &Engine::HorizDistSeg3,
+                  [](Engine& e) { e.HeadWind = 1e-9; }, 0.0, 1e-3},
         StageCase{"no_offset_after_tailwind", "HorizDistSeg3FlapsUpBldOff", &Engine::HorizDistSeg3,
                   [](Engine& e) { e.HeadWind = -1e-9; }, 0.0, 1e-3},
         StageCase{"anti_ice_decrement_bleed_on", "Seg3GradBldOn", &Engine::Seg3Gradient,

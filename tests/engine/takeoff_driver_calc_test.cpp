@@ -183,10 +183,11 @@ TEST_F(DriverTest, FiguresAfterASidSearchAreReadInOrderAtTheField) {
   };
   Run();
   EXPECT_EQ(e.OffChart, 0);
-  ASSERT_EQ(seg2At.size(), 3u);
+  ASSERT_EQ(seg2At.size(), 4u);
   EXPECT_EQ(seg2At[0], std::make_pair(1000.0, 20.0));  // the climb-limited weight's check
   EXPECT_EQ(seg2At[1], std::make_pair(3000.0, 16.4));  // the search, 2000 ft up
-  EXPECT_EQ(seg2At[2], std::make_pair(1000.0, 20.0));
+  EXPECT_EQ(seg2At[2], std::make_pair(3000.0, 16.4));  // the gradient tested at the weight shown
+  EXPECT_EQ(seg2At[3], std::make_pair(1000.0, 20.0));
   ASSERT_EQ(seg3At.size(), 2u);
   EXPECT_EQ(seg3At[0], std::make_pair(1000.0, 20.0));
   EXPECT_EQ(seg3At[1], std::make_pair(1000.0, 20.0));

@@ -26,6 +26,14 @@ if(TARGET engine_probe)
             ObsMode=2 ObsHeight=401 ObsDist=22000 call CalcTakeoff)
   set_tests_properties(engine_probe_obstacle_just_above_400ft PROPERTIES
     PASS_REGULAR_EXPRESSION "(^|\n)ObsLimitedWeight=14214\n(.*\n)?ObsWeightRule=4\n")
+  # HAAB 07R at 10619 lb, flaps up, bleed air off: an obstacle 1000 ft high 20000 ft out stands
+  # 1007.3 ft above the end of the takeoff distance, and only the second segment climbing on to
+  # it clears it: V2 and takeoff flaps are held to that height.
+  add_test(NAME engine_probe_climb_as_shown_holds_the_second_segment
+    COMMAND engine_probe PressAlt=7430 FieldElev=7630 OAT=28 HeadWind=5.7063 RwyLength=12467 RwySlope=-0.18
+            ObsMode=2 ObsHeight=1000 ObsDist=20000 Weight=10619 call ClimbAsShown)
+  set_tests_properties(engine_probe_climb_as_shown_holds_the_second_segment PROPERTIES
+    PASS_REGULAR_EXPRESSION "(^|\n)ObsHoldHeight=1007\\.3[0-9]*\n(.*\n)?ObsRuleAsShown=5\n")
   add_test(NAME engine_probe_rejects_unknown_member COMMAND engine_probe "NoSuchMember=1")
   set_tests_properties(engine_probe_rejects_unknown_member PROPERTIES WILL_FAIL TRUE)
 endif()

@@ -83,6 +83,29 @@ TEST_F(WidgetsWhenNeeded, AWidgetAskedForIsMadeAloneWithItsFrame)
     EXPECT_LE(widgetCount() - before, 2);  // the label and its frame
 }
 
+// A window loaded again and again while hidden sets the same tips and texts each time: what
+// waits for its widget is the last value of each, however often it was set, and one-time
+// set-ups keep their order around them.
+TEST_F(WidgetsWhenNeeded, APropertySetAgainBeforeTheWidgetReplacesTheValueWaiting)
+{
+    Twins& f = ui::form<Twins>();
+    QStringList order;
+    f.BoxLate.withWidget([&order](QWidget*) { order << "first"; });
+    for (int round = 0; round < 500; ++round) {
+        f.BoxLate.setToolTip(QStringLiteral("Aft Cabin %1").arg(round));
+        f.BoxLate.withWidget("shown", [&order, round](QWidget*) { order << QString::number(round); });
+    }
+    f.BoxLate.withWidget([&order](QWidget*) { order << "last"; });
+    EXPECT_EQ(f.BoxLate.pendingSetUps(), 4u);
+    EXPECT_EQ(f.BoxLate.widget()->toolTip(), "Aft Cabin 499");
+    EXPECT_EQ(order, (QStringList{"first", "499", "last"}));
+    EXPECT_EQ(f.BoxLate.pendingSetUps(), 0u);
+    // With the widget made, each set-up runs at once and nothing waits.
+    f.BoxLate.setToolTip("Tailcone");
+    EXPECT_EQ(f.BoxLate.widget()->toolTip(), "Tailcone");
+    EXPECT_EQ(f.BoxLate.pendingSetUps(), 0u);
+}
+
 // One property of each kind, set the same way on the early and the late control, and read
 // back from either widget.
 struct Property {

@@ -156,6 +156,9 @@ TEST_F(SingleCopy, ALockFileAnotherUsersProcessHoldsIsNamedAsSuch)
     ASSERT_EQ(::pipe(out), 0);
     const pid_t holder = ::fork();
     if (holder == 0) {
+        // A group of its own, ended whole: the sleep flock starts keeps the test's output open
+        // until it ends, which holds the test runner for its ten minutes.
+        ::setpgid(0, 0);
         ::close(out[0]);
         ::dup2(out[1], 1);
         if (::geteuid() == 0 && (::setgid(4242) != 0 || ::setuid(4242) != 0)) ::_exit(1);
@@ -169,7 +172,7 @@ TEST_F(SingleCopy, ALockFileAnotherUsersProcessHoldsIsNamedAsSuch)
     if (me != 0) SetProcessOwnerForTests([me](pid_t pid) -> std::optional<uid_t> { return pid == ::getpid() ? me : 4242; });
     Main(folder.string());
     SetProcessOwnerForTests(nullptr);
-    ::kill(holder, SIGKILL);
+    ::kill(-holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);
     ::close(out[0]);
     ASSERT_EQ(messages().size(), 1);
@@ -244,26 +247,6 @@ TEST_F(SingleCopy, AFolderThatTakesNoLockFileIsHeldThroughItself)
     EXPECT_FALSE(secondHeld);
     EXPECT_TRUE(thirdHeld);
     EXPECT_FALSE(fs::exists(folder / kProgramLockFile));
-}
-
-// A copy of a user who may not write in the folder holds the folder itself; a user who may
-// write there (the folder's owner, the administrator) then makes the lock file and would hold
-// it. His start is refused all the same, and once the first copy has ended it runs.
-TEST_F(SingleCopy, AFolderHeldThroughItselfKeepsOffACopyThatCouldMakeTheLockFile)
-{
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    OtherCopy first(folder, true);
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
-    OtherCopy second(folder);
-    const bool firstHeld = first.held(), secondHeld = second.held();
-    second.kill();
-    first.kill();
-    OtherCopy third(folder);
-    EXPECT_TRUE(firstHeld);
-    EXPECT_FALSE(secondHeld);
-    EXPECT_TRUE(third.held());
-    EXPECT_TRUE(fs::exists(folder / kProgramLockFile));
 }
 
 TEST_F(SingleCopy, CopiesOnOtherFoldersRunSideBySide)

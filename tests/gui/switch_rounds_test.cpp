@@ -6,6 +6,8 @@
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
 #include "windows/takeoff/form1t.h"
+#include "windows/ui/control.h"
+#include "windows/ui/form.h"
 #include "windows/ui/navigator.h"
 #include "windows/weightbalance/form1wb.h"
 
@@ -185,6 +187,37 @@ TEST_F(WindowSwitch, RoundsOfGoAndSwitchKeepNothingForGood)
     EXPECT_EQ(App().FormInUse, "Takeoff");
     EXPECT_EQ(QApplication::allWidgets().size(), widgetsAfterFirst);
     EXPECT_EQ(objects.byClass(), objectsAfterFirst);
+}
+
+// What every control of every loaded window holds waiting for a widget it has not made.
+std::size_t pendingSetUps()
+{
+    std::size_t n = 0;
+    for (ui::Form* f : ui::loadedForms())
+        for (const ui::Control* c : f->controls()) n += c->pendingSetUps();
+    return n;
+}
+
+// Switches between takeoff and landing with Go in each load the weight and balance window
+// again while it stays hidden, its station names and tips among what it sets: what waits for
+// its widgets stays what it was after the first rounds, a property set again replacing the
+// value waiting.
+TEST_F(WindowSwitch, RoundsBesideAHiddenWindowQueueNothingForIt)
+{
+    start(MainWindow::Takeoff);
+    const auto round = [] {
+        ui::form<Form1T>().CommandGo1.click();
+        ui::form<Form1T>().mnuLanding.click();
+        settle();
+        ui::form<Form1L>().CommandGo1.click();
+        ui::form<Form1L>().mnuTakeoff.click();
+        settle();
+    };
+    round();
+    round();
+    const std::size_t afterSecond = pendingSetUps();
+    for (int i = 3; i <= 200; ++i) round();
+    EXPECT_EQ(pendingSetUps(), afterSecond);
 }
 
 }  // namespace

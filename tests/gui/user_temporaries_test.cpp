@@ -113,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                   [](UserTemporaries& t, const fs::path& where) {
                       ui::form<Form1T>().mnuFilePrint.click();
                       t.desktop.dialogs.fileNames = {t.q(where / "card.pdf")};
-                      if (fs::exists(where / "card.pdf")) t.desktop.dialogs.answers = {ui::vbYes};
+                      // The notice that no printer is set up comes first, then the Replace question.
+                      if (fs::exists(where / "card.pdf")) t.desktop.dialogs.answers = {ui::vbOK, ui::vbYes};
                       ui::form<FormPrint>().Command1PrnText.click();
                       return std::string("card.pdf");
                   },
@@ -121,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriterRow{"Worksheet",
                   [](UserTemporaries& t, const fs::path& where) {
                       t.desktop.dialogs.fileNames = {t.q(where / "LSZH.a3c")};
+                      if (fs::exists(where / "LSZH.a3c")) t.desktop.dialogs.answers = {ui::vbYes};
                       ui::form<Form1T>().mnuFileSave_Click();
                       return std::string("LSZH.a3c");
                   },

@@ -3,10 +3,15 @@
 // at 400 ft and practically as much, the details name the rule that set the weight, and box
 // A shows the horizontal distance to the third segment exactly when the obstacle lies in it.
 #include "requests/takeoff_request.h"
+
+#include "core/numbers.h"
+#include "performance/takeoff/takeoff.h"
+#include "requests/casestate.h"
 #include "tests/support/takeoff_run.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -113,6 +118,114 @@ TEST(TakeoffObstacleRule, AWeightHeldToTheDryRunwaysSaysSo)
                                "\r\n"
                                "Obstacle/SID Limited Weight is the Dry Runway's (Wet Runway Charts: 13388 lb): a Wet "
                                "or Contaminated Runway Never Allows More Weight Than a Dry One\r\n");
+}
+
+// Takeoff case 2 as a pick of runway 07R of the database's HAAB gives it (7630 ft, heading 72,
+// 12467 ft, -0.18 %), 30.12 inHg, 28 degC, 090/6, a dry runway, flaps up, bleed air off, 14700
+// lb with Use, and `height` ft of obstacle, or a SID, `distance` ft or SID altitude away.
+struct HighField {
+    Outcome outcome;
+    perf::Engine e;  // the record as the request leaves it (figures as box A rounds them)
+    std::string boxA;
+    std::string card;  // what the card prints under the label
+};
+
+HighField HighFieldCase(bool sid, const char* height, const char* distance)
+{
+    AppState s = FreshTakeoffState();
+    CaseEntry c = ValidTakeoffCase(2);
+    const char* items[] = {"", "7630", "72", "12467", "0", "0", "-0.18", "30.12", "28", "90", "6",
+                           "0", "0", "0", "0", "14700"};
+    for (int k = 1; k <= 15; ++k) c.items[k] = items[k];
+    if (sid) {
+        c.items[11] = height;  // percent
+        c.items[12] = distance;  // SID altitude
+        c.sidTicked = true;
+        s.SIDGradientPercent = true;
+    } else {
+        c.items[13] = height;
+        c.items[14] = distance;
+        c.obstacleTicked = true;
+    }
+    c.useWeight = true;
+    HighField f;
+    f.outcome = takeoff::RequestTakeoff(c, s, f.e, takeoff::WindowCalculator());
+    f.boxA = s.TOOutA[2];
+    f.card = cases::KeptRequestOf(s, MainWindow::Takeoff, 2).details;
+    return f;
+}
+
+// An obstacle 1000 ft high 20000 ft out: the weight clears it only with the second segment
+// climbing on to it, so box A, the details and the card say to hold V2 and takeoff flaps to
+// its height above the end of the takeoff distance (1007.3 ft, rounded up), and box A prints
+// no start of a third segment.
+TEST(TakeoffObstacleRule, AWeightThatNeedsTheSecondSegmentHeldSaysToHoldItAndToWhatHeight)
+{
+    const HighField f = HighFieldCase(false, "1000", "20000");
+    ASSERT_EQ(f.outcome.kind, Outcome::Kind::Computed);
+    EXPECT_EQ(f.outcome.label, "Obstacle/SID Limited!");
+    const std::string hold = " Hold V2 and T.O. Flaps to 1008 (ft)\r\n";
+    EXPECT_NE(f.boxA.find(hold), std::string::npos) << f.boxA;
+    EXPECT_EQ(f.boxA.find("Horiz. Dist. to 3rd Seg."), std::string::npos) << f.boxA;
+    const std::string note = "Hold V2 and T.O. Flaps to 1008 ft Above the End of the T.O. Distance: Only the Net 2nd "
+                             "Seg. Gradient Climbing on to the Obstacle Clears It, Not the 3rd Segment From 400 ft\r\n";
+    for (const std::string* text : {&f.outcome.details, &f.card}) {
+        EXPECT_NE(text->find(note), std::string::npos) << *text;
+        EXPECT_NE(text->find("Net 2nd Seg. Gradient Needed to Climb on to the Obstacle = "), std::string::npos) << *text;
+    }
+    EXPECT_GE(f.e.ObsGradientTested, f.e.ObsGradientNeeded);
+}
+
+// The same obstacle 600 ft high 25000 ft out, and others: where no hold is printed, box A
+// prints where the third segment starts, and where the third segment's own gradient sets the
+// weight, the profile box A prints (the second segment to 400 ft, then the third segment from
+// its horizontal distance) with the gradient the details print clears the obstacle.
+TEST(TakeoffObstacleRule, WithoutAHoldThePrintedProfileClearsTheObstacle)
+{
+    struct Obstacle {
+        const char* height;
+        const char* distance;
+    };
+    int profiles = 0;
+    for (const Obstacle& o : {Obstacle{"600", "25000"}, Obstacle{"650", "40000"}, Obstacle{"873", "47311"},
+                              Obstacle{"1000", "50000"}, Obstacle{"437", "16234"}}) {
+        const HighField f = HighFieldCase(false, o.height, o.distance);
+        ASSERT_EQ(f.outcome.kind, Outcome::Kind::Computed) << o.height;
+        const bool held = f.boxA.find(" Hold V2 and T.O. Flaps to ") != std::string::npos;
+        EXPECT_EQ(held, f.e.ObsHoldHeight > 0) << f.boxA;
+        EXPECT_EQ(held, f.e.ObsRuleAsShown == static_cast<int>(perf::ObstacleRule::SecondClimbsTo)) << f.boxA;
+        if (held || f.e.ObsSegment != 3) continue;
+        EXPECT_NE(f.boxA.find(" Horiz. Dist. to 3rd Seg.. "), std::string::npos) << f.boxA;
+        if (f.e.ObsRuleAsShown != static_cast<int>(perf::ObstacleRule::ThirdSegment)) continue;
+        ++profiles;
+        const double atObstacle =
+            400 + f.e.ObsGradientTested / 100 * (Val(o.distance) - f.e.TOFieldLength - f.e.HorizDistSeg3);
+        const double above = Val(o.height) + f.e.TOFieldLength * 0.18 / 100;
+        EXPECT_GE(atObstacle, above - 0.5) << o.height << " ft at " << o.distance << " ft\n" << f.boxA;
+        if (f.outcome.label == "Obstacle/SID Limited!") {
+            EXPECT_NE(f.card.find("3rd Segment Gradient Needed From 400 ft at the Horiz. Dist. to 3rd Seg. = "),
+                      std::string::npos)
+                << f.card;
+        }
+    }
+    EXPECT_GT(profiles, 0);
+}
+
+// A SID of 4.5 % to 10000 ft: the details and the card print the gradient tested, measured
+// from the end of the takeoff distance, and what the net second segment gives there.
+TEST(TakeoffObstacleRule, ASidLimitedWeightPrintsTheGradientItWasTestedWith)
+{
+    const HighField f = HighFieldCase(true, "4.5", "10000");
+    ASSERT_EQ(f.outcome.kind, Outcome::Kind::Computed);
+    ASSERT_EQ(f.outcome.label, "Obstacle/SID Limited!");
+    // 2370 ft over the 52666 ft the SID gradient climbs it in from the runway end, and the
+    // runway left beyond the end of the takeoff distance.
+    EXPECT_NEAR(f.e.ObsGradientNeeded, 2370.0 * 100 / (52666 + 12467 - f.e.TOFieldLength), 1e-3);
+    EXPECT_GE(f.e.ObsGradientTested, f.e.ObsGradientNeeded);
+    const std::string line = "SID Gradient Tested = " + NumText(std::floor(f.e.ObsGradientNeeded * 100 + 0.5) / 100) +
+                             " % From the End of the T.O. Distance (the Required SID Gradient Counts From the "
+                             "Runway End)\r\nNet 2nd Seg. Gradient Climbing to the SID Altitude = ";
+    for (const std::string* text : {&f.outcome.details, &f.card}) EXPECT_NE(text->find(line), std::string::npos) << *text;
 }
 
 }  // namespace

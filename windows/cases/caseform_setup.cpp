@@ -177,7 +177,7 @@ void CaseForm::fillRunwayList(int column)
     ui::ComboBox& list = runwayList(column);
     list.clear();  // no entry chosen; the list shows "Dry Runway" until a selection
     // Set up when the list's widget exists, so loading a hidden window creates none.
-    list.withWidget([](QWidget* w) {
+    list.withWidget("placeholderText", [](QWidget* w) {
         if (auto* box = qobject_cast<QComboBox*>(w)) box->setPlaceholderText(runway::listName(runway::Dry));
     });
     for (const runway::Traits& c : runway::Table) list.addItem(c.listName);

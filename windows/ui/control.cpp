@@ -77,22 +77,32 @@ void Control::realize()
     applyVisibility();
     const auto setUps = std::move(m_setUps);
     m_setUps.clear();
-    for (const auto& setUp : setUps) setUp(m_widget);
+    for (const auto& setUp : setUps) setUp.run(m_widget);
 }
 
-void Control::withWidget(std::function<void(QWidget*)> setUp)
+void Control::withWidget(std::function<void(QWidget*)> setUp) { withWidget({}, std::move(setUp)); }
+
+void Control::withWidget(std::string_view property, std::function<void(QWidget*)> setUp)
 {
     if (m_realized) {
         if (m_widget) setUp(m_widget);
         return;
     }
-    m_setUps.push_back(std::move(setUp));
+    if (!property.empty()) {
+        const auto waiting =
+            std::find_if(m_setUps.begin(), m_setUps.end(), [&](const SetUp& s) { return s.property == property; });
+        if (waiting != m_setUps.end()) {
+            waiting->run = std::move(setUp);
+            return;
+        }
+    }
+    m_setUps.push_back({std::string(property), std::move(setUp)});
 }
 
 void Control::setToolTip(const QString& text)
 {
     m_toolTip = text;
-    withWidget([text](QWidget* w) { setPlainToolTip(w, text); });
+    withWidget("toolTip", [text](QWidget* w) { setPlainToolTip(w, text); });
 }
 
 void Control::setContainer(Container& c)

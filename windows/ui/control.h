@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <stdexcept>
 #include <vector>
 
@@ -79,6 +81,12 @@ public:
     // control has handed it its own properties), in the order of the calls. For what a form
     // does to a widget beyond the control's properties (a tip, an event filter ...).
     void withWidget(std::function<void(QWidget*)> setUp);
+    // The same for a value set again and again (a tip, a text shown): while the widget is not
+    // made, a set-up under `property` replaces the one waiting under it, so a window that is
+    // loaded at every switch and never shown holds one value a property, not one a switch.
+    void withWidget(std::string_view property, std::function<void(QWidget*)> setUp);
+    // How many set-ups wait for the widget.
+    std::size_t pendingSetUps() const { return m_setUps.size(); }
     // The tip shown where the pointer rests on the control (none when empty): always shown as
     // the plain text given, whatever it holds, since it may come from a file.
     const QString& toolTip() const { return m_toolTip; }
@@ -190,7 +198,11 @@ private:
     QString m_toolTip;
     bool m_visible = true;
     bool m_enabled = true;
-    std::vector<std::function<void(QWidget*)>> m_setUps;  // waiting for the widget
+    struct SetUp {
+        std::string property;  // empty: run once, whatever follows
+        std::function<void(QWidget*)> run;
+    };
+    std::vector<SetUp> m_setUps;  // waiting for the widget
     std::vector<std::function<void()>> m_changeWatchers;
     Control* m_colourSource = nullptr;
     std::vector<Control*> m_colourFollowers;

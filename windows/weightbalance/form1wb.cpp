@@ -512,7 +512,7 @@ void Form1WB::UpdateCombo1()
     // No entry is chosen; the text part shows the density in force.
     const double d = App().FuelDensity;
     const QString shown = d == 7 ? QStringLiteral("7.0") : num(d);
-    Combo1.withWidget([shown](QWidget* w) { static_cast<QComboBox*>(w)->setEditText(shown); });
+    Combo1.withWidget("editText", [shown](QWidget* w) { static_cast<QComboBox*>(w)->setEditText(shown); });
 }
 
 QString Form1WB::Combo1Text() const { return static_cast<QComboBox*>(Combo1.widget())->currentText(); }

@@ -672,7 +672,7 @@ constexpr BandFit kChartV1WetFlapsAppr_cells[] = {
 constexpr std::uint16_t kChartV1WetFlapsAppr_quoted[] = {
     0x3ff,  // 0 ft
     0x000,  // 1000 ft
-    0x200,  // 2000 ft
+    0x000,  // 2000 ft
     0x000,  // 3000 ft
     0x000,  // 4000 ft
     0x000,  // 5000 ft

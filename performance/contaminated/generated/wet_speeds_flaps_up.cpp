@@ -699,7 +699,7 @@ constexpr BandFit kChartV1WetFlapsUp_cells[] = {
 // Per altitude step, bit k set where the cell at weight point k + 1 is quoted.
 constexpr std::uint16_t kChartV1WetFlapsUp_quoted[] = {
     0x3ff,  // 0 ft
-    0x083,  // 1000 ft
+    0x003,  // 1000 ft
     0x001,  // 2000 ft
     0x000,  // 3000 ft
     0x000,  // 4000 ft
@@ -708,7 +708,7 @@ constexpr std::uint16_t kChartV1WetFlapsUp_quoted[] = {
     0x000,  // 7000 ft
     0x000,  // 8000 ft
     0x000,  // 9000 ft
-    0x200,  // 10000 ft
+    0x000,  // 10000 ft
 };
 }  // namespace
 const AltitudeStepChart ChartV1WetFlapsUp{"ChartV1WetFlapsUp", ChartTemperature::OAT, kChartV1WetFlapsUp_cells, kChartV1WetFlapsUp_quoted};

@@ -640,7 +640,7 @@ constexpr std::uint16_t kChartV1DryFlapsApprBldOn_quoted[] = {
     0x000,  // 7000 ft
     0x000,  // 8000 ft
     0x000,  // 9000 ft
-    0x200,  // 10000 ft
+    0x000,  // 10000 ft
 };
 }  // namespace
 const AltitudeStepChart ChartV1DryFlapsApprBldOn{"ChartV1DryFlapsApprBldOn", ChartTemperature::OAT, kChartV1DryFlapsApprBldOn_cells, kChartV1DryFlapsApprBldOn_quoted};

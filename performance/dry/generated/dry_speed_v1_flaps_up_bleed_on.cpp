@@ -637,9 +637,9 @@ constexpr BandFit kChartV1DryFlapsUpBldOn_cells[] = {
 };
 // Per altitude step, bit k set where the cell at weight point k + 1 is quoted.
 constexpr std::uint16_t kChartV1DryFlapsUpBldOn_quoted[] = {
-    0x3ff,  // 0 ft
+    0x201,  // 0 ft
     0x000,  // 1000 ft
-    0x004,  // 2000 ft
+    0x000,  // 2000 ft
     0x002,  // 3000 ft
     0x000,  // 4000 ft
     0x000,  // 5000 ft
@@ -647,7 +647,7 @@ constexpr std::uint16_t kChartV1DryFlapsUpBldOn_quoted[] = {
     0x000,  // 7000 ft
     0x000,  // 8000 ft
     0x000,  // 9000 ft
-    0x200,  // 10000 ft
+    0x000,  // 10000 ft
 };
 }  // namespace
 const AltitudeStepChart ChartV1DryFlapsUpBldOn{"ChartV1DryFlapsUpBldOn", ChartTemperature::OAT, kChartV1DryFlapsUpBldOn_cells, kChartV1DryFlapsUpBldOn_quoted};

@@ -952,7 +952,7 @@ constexpr BandFit kChartV2DryFlapsUpBldOff_cells[] = {
 };
 // Per altitude step, bit k set where the cell at weight point k + 1 is quoted.
 constexpr std::uint16_t kChartV2DryFlapsUpBldOff_quoted[] = {
-    0x3ff,  // 0 ft
+    0x3d1,  // 0 ft
     0x3c0,  // 1000 ft
     0x3c0,  // 2000 ft
     0x3c2,  // 3000 ft

@@ -374,10 +374,11 @@ def build_table(t: dict, src):
     for (i, k), (j, m) in sorted(same_as.items()):
         if cells[i][k] is None:
             cells[i][k] = cells[j][m]
-    # The cells whose values the chart gives: quoted whole, a stated plateau, a stated
-    # reading, or stated to be a cell that is itself one of these. The engine holds
-    # every other cell in weight order.
-    quoted = {_index(c, where) for c in t.get("cells", [])} | set(anchors)
+    # The cells the chart gives whole, at every temperature: quoted, a stated plateau, or
+    # stated to be a cell that is itself one of these. A reading under `values` gives one
+    # temperature of its cell, not the cell. The engine holds every other cell in weight
+    # order.
+    quoted = {_index(c, where) for c in t.get("cells", [])}
     for f in t.get("fixed", []):
         quoted |= {(ALTITUDE_STEPS.index(int(s)), WEIGHT_POINTS.index(int(w))) for s in f["steps"] for w in f["weights"]}
     grown = True

@@ -1222,13 +1222,12 @@ _built: dict = {}  # (source, chart name) -> cells, for a chart that follows a s
 
 
 def quoted_cells(src: Source) -> set:
-    """The cells whose values the chart gives: quoted whole, a plateau stated for every
-    step, or a reading stated under `values` (a line without a weight gives every point
-    of its step). The engine holds every other cell in weight order."""
+    """The cells the chart gives whole, at every temperature: quoted under [[table.cells]]
+    or a plateau stated for every step. A reading under `values` gives one temperature of
+    its cell, not the cell: the cell is synthesized and the engine holds it in weight
+    order with every other cell the chart does not give."""
     cells = set(src.quoted)
     cells |= {(step, weight) for weight in src.fixed_points for step in STEPS}
-    for step, weight, _, _ in src.values:
-        cells |= {(step, w) for w in (WEIGHTS if weight is None else (weight,))}
     return cells
 
 
