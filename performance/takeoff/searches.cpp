@@ -385,6 +385,16 @@ ClimbPoint SIDClimbPoint(const Engine& e, double h) {
   return {alt, t};
 }
 
+// The net second-segment gradient the climb to a SID point h ft above the field is judged by,
+// at the weight and takeoff distance the engine holds.
+double SIDClimbGradient(Engine& e, const TakeoffCalls& calls, double h) {
+  const ClimbPoint at = SIDClimbPoint(e, h);
+  e.ChartAlt = at.alt;
+  e.ChartOAT = at.oat;
+  calls.DoSeg2Grad(e);
+  return e.NetSeg2Gradient;
+}
+
 }  // namespace
 
 void FindSIDWeight(Engine& e, const TakeoffCalls& calls) {

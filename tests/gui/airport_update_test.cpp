@@ -755,6 +755,9 @@ struct FailedUpdateRow {
     UpdateServer::Route airports;
     UpdateServer::Route runways;
     std::string message;
+    // Header lines of megabytes for the airport file, made when the row runs: listing the
+    // tests builds none.
+    std::string (*airportHeaders)() = nullptr;
 };
 
 void PrintTo(const FailedUpdateRow& r, std::ostream* os) { *os << r.name; }
@@ -766,7 +769,9 @@ TEST_P(FailedUpdate, LeavesTheInstalledDatabaseAsItWas)
     const FailedUpdateRow& r = GetParam();
     FrmDbUpdate* d = checkedDialog(r.stamp);
     ASSERT_NE(d, nullptr) << "the Check did not offer the edition";
-    serve("Osam87.ini", r.airports);
+    UpdateServer::Route airports = r.airports;
+    if (r.airportHeaders) airports.headers = r.airportHeaders();
+    serve("Osam87.ini", airports);
     serve("Sesta87.ini", r.runways);
     d->CmndUpdate.click();
     EXPECT_EQ(messages().join("\n---\n").toStdString(), r.message);
@@ -838,13 +843,27 @@ std::string Grouped(std::size_t n)
     return digits;
 }
 
-// `count` header lines of names of their own ("X-1: v"), each ending in CR LF.
-std::string ManyHeaderLines(int count)
+// 400,000 header lines of names of their own ("X-1: v"), each ending in CR LF.
+constexpr int kManyHeaderLines = 400'000;
+std::string ManyHeaderLines()
 {
     std::string lines;
-    for (int i = 1; i <= count; ++i) lines += "X-" + std::to_string(i) + ": v\r\n";
+    for (int i = 1; i <= kManyHeaderLines; ++i) lines += "X-" + std::to_string(i) + ": v\r\n";
     return lines;
 }
+
+// Their length, counted without making them.
+std::size_t ManyHeaderLinesSize()
+{
+    // "X-" ": v" CR LF around each number, and the numbers' digits, a power of ten at a time.
+    std::size_t size = 7 * static_cast<std::size_t>(kManyHeaderLines);
+    for (std::size_t digits = 1, from = 1; from <= kManyHeaderLines; ++digits, from *= 10)
+        size += digits * (std::min<std::size_t>(kManyHeaderLines, from * 10 - 1) - from + 1);
+    return size;
+}
+
+// A header line of 2 MB.
+std::string LongHeaderLine() { return "X-Filler: " + std::string(2'000'000, 'a'); }
 
 // Far more than a transfer can take before its deadline at one byte every five seconds.
 std::string ManyRecords()
@@ -879,17 +898,17 @@ const FailedUpdateRow failedRows[] = {
     // A header line of 2 MB that does not end: the library says nothing while it reads it, and
     // the server's bytes are told, not silence.
     {"header_line_without_end", NewStamp(),
-     {200, NewAirportFile(), UpdateServer::Mode::EndlessHeader, FrmDbUpdate::kSilenceMs,
-      "X-Filler: " + std::string(2'000'000, 'a')},
+     {200, NewAirportFile(), UpdateServer::Mode::EndlessHeader, FrmDbUpdate::kSilenceMs},
      {200, NewRunwayFile()},
      kUpdateNoConnection + "\r\nThe server began its answer for Osam87.ini, but its header had not ended after "
-                           "2,000,027 bytes (a header takes a few hundred); nothing of it could be used."},
+                           "2,000,027 bytes (a header takes a few hundred); nothing of it could be used.",
+     LongHeaderLine},
     {"header_lines_without_end", NewStamp(),
-     {200, NewAirportFile(), UpdateServer::Mode::EndlessHeader, FrmDbUpdate::kSilenceMs, ManyHeaderLines(400'000)},
+     {200, NewAirportFile(), UpdateServer::Mode::EndlessHeader, FrmDbUpdate::kSilenceMs},
      {200, NewRunwayFile()},
      kUpdateNoConnection + "\r\nThe server began its answer for Osam87.ini, but its header had not ended after " +
-         Grouped(17 + ManyHeaderLines(400'000).size()) +
-         " bytes (a header takes a few hundred); nothing of it could be used."},
+         Grouped(17 + ManyHeaderLinesSize()) + " bytes (a header takes a few hundred); nothing of it could be used.",
+     ManyHeaderLines},
     // 600 s at five seconds a byte: the first byte comes with the head, 119 more in time.
     {"server_trickling_one_byte_every_five_seconds", NewStamp(), {200, ManyRecords(), UpdateServer::Mode::Trickle, 5000},
      {200, NewRunwayFile()},
