@@ -1095,4 +1095,67 @@ INSTANTIATE_TEST_SUITE_P(Links, SaveOverALink, ::testing::Values(
     LinkReplaceRow{"another_users_link_in_his_folder_is_not_followed", true, {}, "the user's notes"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Pastes that each keep the box's limits can together make a text the window's Open refuses:
+// Save As then writes nothing and says why, so nothing is saved that cannot be opened again.
+struct OverfullRow {
+    const char* name;
+    int type;                           // 1 text, 2 rich text
+    std::function<void(FormFileSave&)> fill;
+    const char* why;                    // the refusal's cause
+};
+void PrintTo(const OverfullRow& r, std::ostream* os) { *os << r.name; }
+
+class SaveOfAnOverfullText : public ReportsSaveWindow, public ::testing::WithParamInterface<OverfullRow> {};
+
+TEST_P(SaveOfAnOverfullText, WritesNothingOpenWouldRefuse)
+{
+    const OverfullRow& r = GetParam();
+    FormFileSave& f = openFromTakeoff();
+    f.RichTextBox1.setText(QString());
+    r.fill(f);
+    desktop.dialogs.messages.clear();
+    const QString p = path(r.type == 2 ? "long.rtf" : "long.txt");
+    desktop.dialogs.fileNames = {p};
+    desktop.dialogs.fileTypes = {r.type};
+    f.SaveAs();
+    EXPECT_FALSE(std::filesystem::exists(p.toStdString()));
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_EQ(desktop.dialogs.messages[0].prompt, QStringLiteral("The report was not saved in ") + p +
+                                                      QStringLiteral(": it ") + QString::fromUtf8(r.why) +
+                                                      QStringLiteral(", which the Open of this window refuses."));
+    EXPECT_EQ(f.fileInUse(), "");
+    EXPECT_FALSE(f.RichTextBox1.text().isEmpty());  // the text stays to be shortened
+}
+
+// Two pastes of 3000 characters at the end of one line, by the keys (the box's own paste)
+// and by the window's Paste placed after the first paste's text.
+void PasteTwiceByKeys(FormFileSave& f)
+{
+    QApplication::clipboard()->setText(QString(3000, QLatin1Char('7')));
+    f.RichTextBox1.editor()->paste();
+    f.RichTextBox1.editor()->paste();
+}
+void PasteTwiceByTheWindow(FormFileSave& f)
+{
+    QApplication::clipboard()->setText(QString(3000, QLatin1Char('7')));
+    f.mnuEditPaste.click();
+    f.RichTextBox1.setSelStart(3000);
+    f.mnuEditPaste.click();
+}
+void PasteManyLinesTwice(FormFileSave& f)
+{
+    QString lines;
+    for (int i = 0; i < 20001; ++i) lines += QStringLiteral("x\n");
+    QApplication::clipboard()->setText(lines);
+    f.RichTextBox1.editor()->paste();
+    f.RichTextBox1.editor()->paste();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pastes, SaveOfAnOverfullText, ::testing::Values(
+    OverfullRow{"two_key_pastes_on_one_line_as_text", 1, PasteTwiceByKeys, "has a line of more than 4096 characters"},
+    OverfullRow{"two_key_pastes_on_one_line_as_rich_text", 2, PasteTwiceByKeys, "has a line of more than 4096 characters"},
+    OverfullRow{"two_window_pastes_on_one_line", 1, PasteTwiceByTheWindow, "has a line of more than 4096 characters"},
+    OverfullRow{"two_pastes_of_20001_lines", 1, PasteManyLinesTwice, "holds more than 40000 lines or 2 MB of text"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -440,6 +440,21 @@ void FormFileSave::SaveAs()
             target.type == RichTextType
                 ? RichTextBox1.textRTF()
                 : ui::EncodeTextFile(text.endsWith(QStringLiteral("\r\n")) ? text : text + QStringLiteral("\r\n"));
+        // Pastes that each keep the box's limits can together make a text Open refuses: such a
+        // text is not written, and the pilot is told what to shorten.
+        if (const std::optional<ui::RichTextFileError::Reason> refused = ui::ShownTextRefusal(bytes)) {
+            const QString why =
+                *refused == ui::RichTextFileError::LineTooLong
+                    ? QStringLiteral("has a line of more than ") + QString::number(ui::MaxShownLineChars) +
+                          QStringLiteral(" characters")
+                    : QStringLiteral("holds more than ") + QString::number(ui::MaxShownLines) +
+                          QStringLiteral(" lines or ") + QString::number(ui::MaxShownChars >> 20) +
+                          QStringLiteral(" MB of text");
+            RichTextBox1.setVisible(true);
+            ui::msgBox(QStringLiteral("The report was not saved in ") + path + QStringLiteral(": it ") + why +
+                       QStringLiteral(", which the Open of this window refuses."));
+            return;
+        }
         WriteFileAtomically(toPath(path), bytes, LeftBeside(toPath(path)));
         // Only a file this window wrote becomes the file in use, which Delete removes: a write
         // that failed leaves the one before.
