@@ -332,8 +332,8 @@ TEST(ShippedEdition, RunwayFileCutAtItsMiddleRecordIsRefused)
 TEST(InstalledRecordCount, CountsTheRecordsOfBothFiles)
 {
     const InstalledRecords fixture = airports::CountInstalledRecords(kFixture);
-    EXPECT_EQ(fixture.airports, 21u);
-    EXPECT_EQ(fixture.runways, 43u);
+    EXPECT_EQ(fixture.airports, 23u);
+    EXPECT_EQ(fixture.runways, 45u);
     const InstalledRecords none = airports::CountInstalledRecords(kFixture / "no_such_folder");
     EXPECT_EQ(none.airports, 0u);
     EXPECT_EQ(none.runways, 0u);
