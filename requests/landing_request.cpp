@@ -520,7 +520,11 @@ std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
     if (IsBoxFigure(c.gravityText)) gravity = Val(c.gravityText);
     e.Depth = gravity;
     e.RwyCond = runway::engineNumber(c.runwayCondition);
-    if (runway::readsGravity(e.RwyCond) && (!IsBoxFigure(c.gravityText) || e.Depth < 0.5 || e.Depth > 0.8))
+    // A gravity box left empty is named as empty, as every other box the request reads: no
+    // range sends the pilot looking for a figure never typed.
+    if (runway::readsGravity(e.RwyCond) && c.gravityText.empty())
+        checks.fault((std::string("Contaminated Runway - Specific Gravity") + std::string(cases::EmptyBoxMark)).c_str());
+    else if (runway::readsGravity(e.RwyCond) && (!IsBoxFigure(c.gravityText) || e.Depth < 0.5 || e.Depth > 0.8))
         checks.fault("Contaminated Runway - Specific Gravity Out Of Range! (0.5 to 0.8)");
 
     // Only a typed 0 stands for the maximum weight; an empty box is named, not computed at a

@@ -3,6 +3,7 @@
 #include "reports_window_support.h"
 
 #include "core/codepage.h"
+#include "windows/cases/casewindows.h"
 #include "tests/support/ended_process.h"
 #include "tests/support/faulty_files.h"
 
@@ -679,7 +680,7 @@ TEST_F(ReportsSaveWindow, ClosingEmptiesTheBoxAndTheNextOpeningComposesAgain)
 // the window, the printed page and the saved file hold the card of the case now shown with the
 // pilot's text where he typed it, never the card of the case before.
 enum class Typed { SpaceAtOpening, RemarkAppended };
-enum class Change { Go, Edit, Clear, Switch, Page };
+enum class Change { Go, Edit, Clear, Switch, Page, Pick };
 struct FollowRow {
     const char* name;
     Typed typed;
@@ -727,6 +728,10 @@ TEST_P(CardFollowsTheCase, PrintedAndSavedCardIsTheCaseShownWithWhatThePilotType
     case Change::Clear: t.CommandClear1.click(); break;
     case Change::Switch: t.mnuLanding.click(); break;
     case Change::Page: t.Command2.click(); break;
+    // A runway of the airport data window written into the case shown.
+    case Change::Pick:
+        cases::caseWindows().setAirportCaseInUse({"1843", "210", "5873", "0.3", "LSZS - Samedan Airport", ""});
+        break;
     }
     const QString now = cardNow();
     ASSERT_NE(now, composed) << "the change changes the card";
@@ -756,7 +761,9 @@ INSTANTIATE_TEST_SUITE_P(Changes, CardFollowsTheCase, ::testing::Values(
     FollowRow{"RemarkAppended_Edit", Typed::RemarkAppended, Change::Edit},
     FollowRow{"RemarkAppended_Clear", Typed::RemarkAppended, Change::Clear},
     FollowRow{"RemarkAppended_Switch", Typed::RemarkAppended, Change::Switch},
-    FollowRow{"RemarkAppended_Page", Typed::RemarkAppended, Change::Page}),
+    FollowRow{"RemarkAppended_Page", Typed::RemarkAppended, Change::Page},
+    FollowRow{"SpaceAtOpening_Pick", Typed::SpaceAtOpening, Change::Pick},
+    FollowRow{"RemarkAppended_Pick", Typed::RemarkAppended, Change::Pick}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A card edited inside cannot follow the case: once the case changes it is marked stale, and

@@ -5,6 +5,7 @@
 #include "core/settingsfile.h"
 #include "windows/weightbalance/form1wb.h"
 #include "windows/app/application.h"
+#include "windows/cases/casewindows.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
 #include "windows/startup/formlicence.h"
@@ -660,5 +661,58 @@ INSTANTIATE_TEST_SUITE_P(
                       OffTopRow{"takeoff_at_the_top_stays", Placed::Takeoff, 0, 0},
                       OffTopRow{"weight_and_balance_lower_stays", Placed::WeightAndBalance, 3000, 3000}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The airport line of a pick names the runway figures it was written with, also after a restart:
+// a figure typed over them takes the line off, and typed back puts it back; an entry that is no
+// runway figure keeps it.
+struct LineAfterRestartRow {
+    const char* name;
+    MainWindow window;
+    std::vector<std::pair<int, const char*>> typed;   // after the restart, in turn
+    const char* line;                                 // the airport line then
+};
+void PrintTo(const LineAfterRestartRow& r, std::ostream* os) { *os << r.name; }
+
+class AirportLineAfterRestart : public Settings, public ::testing::WithParamInterface<LineAfterRestartRow> {};
+
+TEST_P(AirportLineAfterRestart, GoesWithTheRunwayFiguresItWasWrittenWith)
+{
+    const LineAfterRestartRow& r = GetParam();
+    start();
+    const auto caseForm = [&r]() -> cases::CaseForm& {
+        if (r.window == MainWindow::Landing) return ui::form<Form1L>();
+        return ui::form<Form1T>();
+    };
+    App().ColumnNo = 2;
+    SetWindowInUse(App(), r.window);
+    cases::caseWindows().setAirportCaseInUse({"1843", "263", "6562", "0.3", "LSZS - Samedan Airport", ""});
+    ASSERT_EQ(caseForm().TextInfo(2).text(), "LSZS - Samedan Airport");
+    SaveSettings();
+
+    // A restart: the windows closed, fresh state, the file read again.
+    ui::discardAllForms();
+    ui::resetProgramEnded();
+    ui::flushUnloadedForms();
+    App() = AppState{};
+    start();
+    cases::CaseForm& after = caseForm();
+    ASSERT_EQ(after.TextInfo(2).text(), "LSZS - Samedan Airport");
+    ASSERT_EQ(after.inputs(2)(item::RwyLength).text(), "6562");
+    for (const auto& [k, text] : r.typed) after.inputs(2)(k).setText(QString::fromLatin1(text));
+    EXPECT_EQ(after.TextInfo(2).text(), QString::fromLatin1(r.line));
+}
+
+const LineAfterRestartRow lineAfterRestartRows[] = {
+    {"takeoff_length_typed_over", MainWindow::Takeoff, {{item::RwyLength, "5904"}}, cases::AirportLinePrompt},
+    {"takeoff_elevation_emptied", MainWindow::Takeoff, {{item::FieldElev, ""}}, cases::AirportLinePrompt},
+    {"landing_heading_typed_over", MainWindow::Landing, {{item::RwyHeading, "83"}}, cases::AirportLinePrompt},
+    {"landing_slope_typed_over", MainWindow::Landing, {{item::RwySlope, "-1.7"}}, cases::AirportLinePrompt},
+    {"landing_length_typed_back", MainWindow::Landing, {{item::RwyLength, "5904"}, {item::RwyLength, "6562"}},
+     "LSZS - Samedan Airport"},
+    {"takeoff_temperature_keeps_it", MainWindow::Takeoff, {{item::OAT, "-7"}}, "LSZS - Samedan Airport"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Edits, AirportLineAfterRestart, ::testing::ValuesIn(lineAfterRestartRows),
+                         [](const ::testing::TestParamInfo<LineAfterRestartRow>& i) { return std::string(i.param.name); });
 
 }  // namespace

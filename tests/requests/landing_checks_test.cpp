@@ -123,6 +123,8 @@ const CheckRow checkRows[] = {
      3,
      "0.6.1"},
     {"standing_water_does_not_read_the_gravity", {}, {}, AntiIce::Off, 2, "0,6"},
+    {"slush_gravity_left_empty", {}, {"Contaminated Runway - Specific Gravity (box empty)"}, AntiIce::Off, 3, ""},
+    {"standing_water_does_not_read_an_empty_gravity", {}, {}, AntiIce::Off, 2, ""},
     // Every box the landing reads is named, none computed as 0.
     {"every_box_empty",
      {{1, ""}, {2, ""}, {3, ""}, {4, ""}, {5, ""}, {6, ""}, {7, ""}, {8, ""}, {9, ""}, {10, ""}, {15, ""}},

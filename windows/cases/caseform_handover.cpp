@@ -94,6 +94,12 @@ void CaseForm::loadPickedEnds()
         p.designator = QString::fromStdString(kept.designator);
         for (std::size_t i = 0; i < p.written.size(); ++i) p.written[i] = QString::fromStdString(kept.written[i]);
     }
+    // What an airport line was written with is kept for the run only: after a start the case
+    // shows the line and the runway figures the settings file kept together, and a figure typed
+    // over them must take that line off as it did before the restart. A record this run made
+    // stays as it is.
+    for (int n = 1; n <= 3; ++n)
+        if (runwayOfLine(n).line.empty() && !airportLineOf(n).empty()) keepRunwayOfLine(n);
 }
 
 AppState::RunwayOfLine& CaseForm::runwayOfLine(int column)
