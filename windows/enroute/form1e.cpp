@@ -66,6 +66,7 @@ Form1E::Form1E() : ui::Form("Form1E")
         ui::Label& label = Label1.load(k, FrameConditions, QString::fromLatin1(captions[k - 1]));
         label.move(120, 330 + (k - 1) * 420, 2500, 255);
         ui::TextBox& box = Text1.load(k, FrameConditions);
+        box.nameAfter(label);
         box.move(2700, 300 + (k - 1) * 420, 1300, 315);
         box.setTabIndex(k - 1);
     }
@@ -77,6 +78,7 @@ Form1E::Form1E() : ui::Form("Form1E")
     CommandGo1.setFont(ui::FontSpec{QStringLiteral("Courier New"), 12, true});
     TextOutputA.move(120, 2520, 7515, 3900);
     TextOutputA.setLocked(true);
+    TextOutputA.setAccessibleName(QStringLiteral("Results"));
     TextOutputA.setScrollBarVertical(true);
     TextOutputA.setFont(ui::FontSpec{QStringLiteral("Fixedsys"), 9, false});
     TextOutputA.setBackColor(0xFFFFFF);

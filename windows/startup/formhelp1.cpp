@@ -54,6 +54,7 @@ FormHelp1::FormHelp1() : ui::Form("FormHelp1")
     CommandClose.setBackColor(0xFFFFFF);
     CommandClose.onClick = [this] { unload(); };
     RTBox1.setLocked(true);
+    RTBox1.setAccessibleName(QStringLiteral("Help"));
 }
 
 void FormHelp1::Form_Load()

@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -335,6 +336,17 @@ void Label::setCaption(const QString& c)
     if (auto* l = static_cast<QLabel*>(nativeWidget())) l->setText(forDisplay(c));
     if (m_blankWhenEmpty && wasEmpty != m_caption.isEmpty() && nativeWidget()) applyColors();
     refit();
+    renameFollowers();
+}
+
+QString Label::nameForOthers() const
+{
+    // One line, as a screen reader says it: the caption's lines joined by a blank, without the
+    // dots that pad it to its box.
+    static const QRegularExpression padding(QStringLiteral("\\.{2,}"));
+    QString name = QString(m_caption).replace(padding, QStringLiteral(" ")).simplified();
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    return name;
 }
 
 void Label::setBlankWhenEmpty(bool on)
