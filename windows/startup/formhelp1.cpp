@@ -60,8 +60,11 @@ FormHelp1::FormHelp1() : ui::Form("FormHelp1")
 void FormHelp1::Form_Load()
 {
     // The screen less its task bar: a window sized from the whole screen ran under the bar.
+    // What must fit is the window with its title bar and border, not its inside alone.
     const QRect area = workArea();
-    const double areaWidth = ui::pixelsToTwips(area.width()), areaHeight = ui::pixelsToTwips(area.height());
+    const QMargins frame = frameMargins();
+    const double areaWidth = ui::pixelsToTwips(area.width() - frame.left() - frame.right());
+    const double areaHeight = ui::pixelsToTwips(area.height() - frame.top() - frame.bottom());
     if (width() > areaWidth) {
         setWidth(0.95 * areaWidth);
         setLeft(ui::pixelsToTwips(area.left()));

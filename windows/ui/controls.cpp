@@ -695,7 +695,13 @@ void TextBox::applyColors()
     const QColor field = toQColor(backColor());
     p.setColor(QPalette::Base, field);
     // What the pilot types reads on the field whatever colours a scheme gives the box.
-    p.setColor(QPalette::Text, readableOn(toQColor(foreColor()), field, MinimumTextContrast));
+    const QColor text = readableOn(toQColor(foreColor()), field, MinimumTextContrast);
+    p.setColor(QPalette::Text, text);
+    // A prompt shows greyed, halfway between the text and the field, and still reads on it (the
+    // desktop's own grey is lost on a night field).
+    const QColor halfway((text.red() + field.red()) / 2, (text.green() + field.green()) / 2,
+                         (text.blue() + field.blue()) / 2);
+    p.setColor(QPalette::PlaceholderText, readableOn(halfway, field, MinimumTextContrast));
     p.setColor(QPalette::Window, edgeColor(field));
     p.setColor(QPalette::WindowText, toQColor(foreColor()));
     p.setColor(QPalette::Disabled, QPalette::Text, disabledTextColor(*nativeWidget(), foreColor()));
