@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ const ScreenRow screens[] = {
     // 1366 x 768 at a scale of 1.5, a task bar of 40 device pixels.
     {"1366x768_at_scale_1_5", 911, 512, {0, 0, 911, 485}, 96},
     {"800x600", 800, 600, {0, 0, 800, 560}, 96},
+    {"1024x600_bar_below", 1024, 600, {0, 0, 1024, 560}, 96},
+    // Lower than a window's frame and higher than its inside (a frame of 2 px a side here).
+    {"work_area_between_a_windows_inside_and_its_frame", 1024, 582, {0, 0, 1024, 542}, 96},
 };
 
 void settle()
@@ -79,6 +83,11 @@ TEST_P(EveryWindow, LiesOnTheWorkAreaHasAMinimumAndADialogClosesOnEscape)
                                           << frame.height();
         EXPECT_GT(window->minimumWidth(), 0);
         EXPECT_GT(window->minimumHeight(), 0);
+        // A start-up screen stands in the middle of the work area.
+        if (f.windowRole() == ui::WindowRole::StartScreen) {
+            EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1) << frame.center().x();
+            EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1) << frame.center().y();
+        }
         if (f.windowRole() != ui::WindowRole::Dialog) {
             f.hide();
             continue;

@@ -250,9 +250,16 @@ class HelpScreenFit : public HelpViewer, public ::testing::WithParamInterface<Sc
 TEST_P(HelpScreenFit, OpensInsideTheScreenAndNoSmallerThanItsButtons)
 {
     const ScreenRow& r = GetParam();
-    desktop.screen.widthTwips = r.screenWidth;
-    desktop.screen.heightTwips = r.screenHeight;
-    desktop.screen.workAreaTwips = r.workAreaHeight;
+    // The window's frame must fit too: a row gives the room the frame leaves for the window, and
+    // the screen is that much larger. The frame is the desktop's, as shown round the viewer.
+    FormHelp1& framed = shown();
+    const QMargins m = framed.frameMargins();
+    framed.unload();
+    const double frameWidth = ui::pixelsToTwips(m.left() + m.right());
+    const double frameHeight = ui::pixelsToTwips(m.top() + m.bottom());
+    desktop.screen.widthTwips = r.screenWidth + frameWidth;
+    desktop.screen.heightTwips = r.screenHeight + frameHeight;
+    desktop.screen.workAreaTwips = r.workAreaHeight + frameHeight;
     FormHelp1& f = shown();
     EXPECT_EQ(f.width(), r.width);
     EXPECT_EQ(f.height(), r.height);

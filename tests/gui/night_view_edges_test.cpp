@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -49,6 +50,18 @@ protected:
                 << field.name().toStdString() << ", beside it " << outside.name().toStdString();
             expectReads(f.labels(1)(k), caseBack);
         }
+        // The airport line's prompt, greyed, still reads on the line's field: some pixel of it
+        // stands out at 3:1.
+        ui::TextBox& line = f.TextInfo(1);
+        line.setText(QStringLiteral("Airport Name, Location"));
+        QWidget* lineWidget = line.widget();
+        const QImage drawnLine = lineWidget->grab().toImage();
+        const QColor lineField = drawnLine.pixelColor(drawnLine.width() - 5, drawnLine.height() / 2);
+        double best = 0;
+        for (int y = 3; y < drawnLine.height() - 3; ++y)
+            for (int x = 3; x < drawnLine.width() - 3; ++x)
+                best = std::max(best, ui::contrastRatio(drawnLine.pixelColor(x, y), lineField));
+        EXPECT_GE(best, 3.0) << "the airport line's prompt on " << lineField.name().toStdString();
         // Every other label the case holds, as the window lists its controls: a unit or a
         // caption drawn on the case's frames reads there too.
         for (ui::Control* c : f.controls()) {

@@ -12,6 +12,8 @@
 #include "windows/weightbalance/form1wb.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLayout>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -97,6 +99,7 @@ const ScreenRow screens[] = {
     {"1920x1080_at_scale_1_5", 1280, 720, 693, 96},
     // Too low for the entries and a few result lines: the page scrolls.
     {"1024x600_at_120_dpi_with_a_task_bar", 1024, 600, 560, 120},
+    {"1024x600_with_a_task_bar", 1024, 600, 560, 96},
     {"1366x768_at_scale_1_5_with_a_task_bar", 911, 512, 485, 96},
 };
 
@@ -202,6 +205,9 @@ protected:
         const ScreenRow& s = *GetParam().screen;
         return QRect(0, 0, s.width, s.workHeight);
     }
+
+    // The window opens within the work area, Go and the results in reach.
+    void expectOpensWithinTheWorkArea();
 };
 
 // A page lower than the view it lies in scrolls all the way down to its bottom.
@@ -214,7 +220,34 @@ void expectPageReachable(QWidget* client)
     EXPECT_EQ(area->verticalScrollBar()->maximum(), client->height() - view->height());
 }
 
-TEST_P(ScreenFit, OpensWithinTheWorkAreaWithGoAndResultsInReach)
+// The graph's legend, after a Go: each line inside the graph, as high as its font's line, and
+// clear of the graph's own labels (the B.O.W. low on the graph among them).
+void expectLegendReadable(Form1WB& wb)
+{
+    wb.TextBOW.setText(QStringLiteral("9050"));
+    wb.TextBOWarm.setText(QStringLiteral("200"));
+    wb.TextSeat1(1).setText(QStringLiteral("170"));
+    wb.CommandGo1.click();
+    settle();
+    const QRectF graph(0, 0, wb.FrameCGenv1.width(), wb.FrameCGenv1.height());
+    auto box = [](const ui::Control& c) { return QRectF(c.left(), c.top(), c.width(), c.height()); };
+    for (ui::Label* legend : {&wb.LabelLegend1, &wb.LabelLegend2, &wb.LabelLegend3}) {
+        SCOPED_TRACE(legend->caption().toStdString());
+        const QRectF at = box(*legend);
+        EXPECT_TRUE(graph.contains(at)) << at.top() << ".." << at.bottom() << " in a graph " << graph.height() << " high";
+        QLabel* drawn = qobject_cast<QLabel*>(legend->widget());
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_GE(drawn->height(), QFontMetrics(drawn->font()).height());
+        for (ui::Label* other : {&wb.LabelBOWgr, &wb.LabelMZW, &wb.LabelMTW, &wb.LabelMLW}) {
+            if (!other->visible() || other->caption().isEmpty()) continue;
+            EXPECT_FALSE(at.intersects(box(*other)))
+                << other->name().toStdString() << " at " << other->top() << ".." << other->top() + other->height()
+                << ", legend line at " << at.top() << ".." << at.bottom();
+        }
+    }
+}
+
+void ScreenFit::expectOpensWithinTheWorkArea()
 {
     const FitRow& row = GetParam();
     ui::Form& w = startOn(row.target, row.scheme);
@@ -237,6 +270,15 @@ TEST_P(ScreenFit, OpensWithinTheWorkAreaWithGoAndResultsInReach)
     if (row.target == Target::Takeoff || row.target == Target::Landing) {
         auto& f = static_cast<cases::CaseForm&>(w);
         const int shown = App().ColumnIndex + 1;
+        // The warning box lies clear of the result boxes, its bottom edge too.
+        auto inClient = [client](ui::Control& c) {
+            return QRect(c.widget()->mapTo(client, QPoint(0, 0)), c.widget()->size());
+        };
+        const QRect warning = inClient(f.warningLabel(shown));
+        for (ui::TextBox* box : {&f.resultBoxA(shown), &f.resultBoxB(shown)})
+            EXPECT_FALSE(warning.intersects(inClient(*box)))
+                << "warning " << warning.y() << ".." << warning.bottom() << " and " << box->name().toStdString() << " "
+                << inClient(*box).y() << ".." << inClient(*box).bottom();
         QStringList lines;
         for (int i = 1; i <= 20; ++i) lines << QStringLiteral("Result line %1").arg(i);
         for (ui::TextBox* box : {&f.resultBoxA(shown), &f.resultBoxB(shown)}) {
@@ -248,7 +290,31 @@ TEST_P(ScreenFit, OpensWithinTheWorkAreaWithGoAndResultsInReach)
         }
     }
     expectPageReachable(client);
+    if (row.target == Target::WeightAndBalance) expectLegendReadable(static_cast<Form1WB&>(w));
 }
+
+TEST_P(ScreenFit, OpensWithinTheWorkAreaWithGoAndResultsInReach) { expectOpensWithinTheWorkArea(); }
+
+// The large regular scheme, in the windows whose layout the bold one does not share whole (the
+// landing window's warning box, the graph's legend).
+class LargeRegularScheme : public ScreenFit {};
+
+TEST_P(LargeRegularScheme, OpensWithinTheWorkAreaWithGoAndResultsInReach) { expectOpensWithinTheWorkArea(); }
+
+std::vector<FitRow> largeRegularRows()
+{
+    std::vector<FitRow> rows;
+    for (const ScreenRow& s : screens)
+        for (Target t : {Target::Landing, Target::WeightAndBalance}) rows.push_back({t, 3, &s});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallAndScaledScreens, LargeRegularScheme, ::testing::ValuesIn(largeRegularRows()),
+                         [](const ::testing::TestParamInfo<FitRow>& info) {
+                             std::ostringstream name;
+                             PrintTo(info.param, &name);
+                             return name.str();
+                         });
 
 TEST_P(ScreenFit, MaximizeMaximizesAndRestoreComesBackWithinTheWorkArea)
 {

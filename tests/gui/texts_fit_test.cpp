@@ -136,8 +136,10 @@ QStringList cutTexts(QWidget* window, const QStringList& prose)
                 if (b.layout() && b.layout()->lineCount() > 1)
                     cut << QStringLiteral("%1: the line \"%2\" is broken").arg(pathOf(w), b.text());
             }
-        } else if (!w->accessibleName().isEmpty()) {
-            // A frame's caption, set into its top edge from 6 px in, inside its border.
+        } else if (!w->accessibleName().isEmpty() && QLatin1String(w->metaObject()->className()) == "QWidget" &&
+                   !w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty()) {
+            // A frame's caption (the name it is called by), set into its top edge from 6 px in,
+            // inside its border. Other controls are called by names they do not show.
             const QString caption = w->accessibleName();
             const QRect needed(6, 0, fm.horizontalAdvance(caption) + 4, fm.height());
             if (!(w->rect().adjusted(0, 0, -2, 0) & room).contains(needed))

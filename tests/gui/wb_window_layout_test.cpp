@@ -279,7 +279,7 @@ TEST_F(WBLayout, MarkerOnAnEdgeIsCentredOnItsPixel)
     const int edge = ui::twipsToPixels(w.graphX(191.4));
     for (const wbui::ShapeItem* shape : {&w.Shape1, &w.Shape2}) {
         const QImage image = shape->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QRgb fill = ui::toQColor(shape->fillColor()).rgb();
+        const QRgb fill = shape->drawnFill().rgb();
         double sum = 0;
         int count = 0;
         for (int y = 0; y < image.height(); ++y)

@@ -9,7 +9,9 @@
 #include "windows/landing/form1l.h"
 #include "windows/takeoff/form1t.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <clocale>
 #include <functional>
 #include <vector>
@@ -387,6 +389,17 @@ TEST_F(WBWindow, OpenSaveWindowFollowsGoAndClear)
 // them: the elements are those the graph frame holds, of whatever kind, listed from the window.
 class WBGraphContrast : public WBWindow, public ::testing::WithParamInterface<bool> {};
 
+// The body of a mark (the takeoff aircraft, the landing dot) reads at 3:1 on the graph, in the
+// hue of the colour it was given: a red mark stays red, a blue one blue.
+void expectReadableMark(const QString& name, const QColor& drawn, const QColor& set, const QColor& back)
+{
+    EXPECT_GE(ui::contrastRatio(drawn, back), 3.0)
+        << name.toStdString() << " filled " << drawn.name().toStdString() << " on " << back.name().toStdString();
+    const int hueApart = std::abs(drawn.hslHue() - set.hslHue());
+    EXPECT_LE(std::min(hueApart, 360 - hueApart), 20)
+        << name.toStdString() << " filled " << drawn.name().toStdString() << " for " << set.name().toStdString();
+}
+
 TEST_P(WBGraphContrast, EveryElementReadsAtThreeToOne)
 {
     const bool night = GetParam();
@@ -414,8 +427,10 @@ TEST_P(WBGraphContrast, EveryElementReadsAtThreeToOne)
             drawn = line->drawnColor();
         } else if (auto* shape = dynamic_cast<wbui::ShapeItem*>(c)) {
             drawn = shape->drawnOutline();
+            expectReadableMark(c->name(), shape->drawnFill(), ui::toQColor(shape->fillColor()), back);
         } else if (auto* picture = dynamic_cast<wbui::AircraftPicture*>(c)) {
             drawn = picture->drawnOutline();
+            expectReadableMark(c->name(), picture->drawnBody(), QColor(230, 30, 30), back);
         } else {
             ADD_FAILURE() << c->name().toStdString() << ": an element of the graph of no kind this test knows";
             continue;

@@ -78,6 +78,23 @@ TEST_F(WindowFrames, TheAirportDataWindowsCloseButtonIsItsCancel)
     EXPECT_EQ(t.inputs(n)(3).text(), QStringLiteral("7000"));
 }
 
+// A dialog the desktop minimises comes back, and so does the window that opened it: the desktop
+// takes an owner off the screen with its dialog.
+TEST_F(WindowFrames, TheAirportDataWindowComesBackFromAMinimise)
+{
+    Form1T& t = startOnTakeoff();
+    t.mnuAirportsData.click();
+    settle();
+    ASSERT_TRUE(ui::formVisible<FrmArptDB>());
+    QWidget* w = ui::form<FrmArptDB>().window();
+    w->setWindowState(Qt::WindowMinimized);
+    t.window()->setWindowState(Qt::WindowMinimized);  // as the desktop does with the owner
+    settle();
+    EXPECT_FALSE(w->windowState() & Qt::WindowMinimized);
+    EXPECT_FALSE(t.window()->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(w->isVisible());
+}
+
 struct LineRow {
     const char* name;
     const char* text;

@@ -107,6 +107,9 @@ FrmArptDB::FrmArptDB() : ui::Form(QStringLiteral("FrmArptDB"))
     CmndCancel.setBackColor(static_cast<ui::Color>(0x00B5F2FF));
     RTBox1.move(15, kReportTop, 9000, 6495);
     RTBox1.setLocked(true);
+    Text1.nameAfter(Label1);
+    Combo1.setAccessibleName(QStringLiteral("Runway"));
+    RTBox1.setAccessibleName(QStringLiteral("Airport Data"));
 
     CmndFind.onClick = [this] { CmndFind_Click(); };
     CmndDone.onClick = [this] { CmndDone_Click(); };

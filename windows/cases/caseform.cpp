@@ -51,6 +51,16 @@ void CaseForm::buildCase(int column)
     CheckWeight.load(column, *c.caseFrame, "Use");
     for (int k = 1; k <= 2; ++k) hiddenOptions(column).load(k, *c.runwayFrame).setVisible(false);
     c = caseControls(column);
+    // What a screen reader calls each control: a box by the label of its row, whatever that
+    // label says at the scheme shown; the rest by the role the window's table gives it.
+    for (int k = 1; k <= RowCount; ++k) inputs(column)(k).nameAfter(labels(column)(k));
+    c.airportLine->setAccessibleName(QStringLiteral("Airport Name, Location"));
+    c.depthBox->setAccessibleName(QStringLiteral("Depth (in.)"));
+    c.runwayList->setAccessibleName(QStringLiteral("Runway Condition"));
+    c.resultA->setAccessibleName(QStringLiteral("Results"));
+    c.resultB->setAccessibleName(QStringLiteral("Results, continued"));
+    if (c.sidCheck) c.sidCheck->setAccessibleName(QStringLiteral("SID"));
+    if (c.obstacleCheck) c.obstacleCheck->setAccessibleName(QStringLiteral("Obstacle"));
 
     for (ui::Frame* f : {c.airportFrame, c.weatherFrame, c.sidFrame, c.configFrame, c.runwayFrame})
         f->setFont(msSansSerif(9.75, true));

@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -48,6 +49,7 @@ private:
 
 constexpr double designWidth = 7875;
 constexpr double designHeight = 7185;
+constexpr double ResultBoxHeight = 3900;
 
 }  // namespace
 
@@ -69,6 +71,7 @@ Form1E::Form1E() : ui::Form("Form1E")
         ui::Label& label = Label1.load(k, FrameConditions, QString::fromLatin1(captions[k - 1]));
         label.move(120, 330 + (k - 1) * 420, 2500, 255);
         ui::TextBox& box = Text1.load(k, FrameConditions);
+        box.nameAfter(label);
         box.move(2700, 300 + (k - 1) * 420, 1300, 315);
         box.setTabIndex(k - 1);
     }
@@ -78,8 +81,9 @@ Form1E::Form1E() : ui::Form("Form1E")
     OptionEAI1.setValue(true);
     CommandGo1.move(4440, 1560, 1800, 855);
     CommandGo1.setFont(ui::FontSpec{QStringLiteral("Courier New"), 12, true});
-    TextOutputA.move(120, 2520, 7515, 3900);
+    TextOutputA.move(120, 2520, 7515, ResultBoxHeight);
     TextOutputA.setLocked(true);
+    TextOutputA.setAccessibleName(QStringLiteral("Results"));
     TextOutputA.setScrollBarVertical(true);
     TextOutputA.setFont(ui::FontSpec{QStringLiteral("Fixedsys"), 9, false});
     TextOutputA.setBackColor(0xFFFFFF);
@@ -284,6 +288,10 @@ void Form1E::Form_Resize()
 {
     if (windowState() == ui::vbMinimized) return;
     adoptDesktopSize();
+    // The result box ends inside the window, its scroll arrows in view, on a work area lower
+    // than the design (never lower than a few lines; never higher than the design's box).
+    const double room = scaleHeight() - TextOutputA.top() - 120;
+    TextOutputA.setHeight(std::min(ResultBoxHeight, std::max(room, TextOutputA.heightForLines(3))));
 }
 
 void Form1E::Form_Unload(int& cancel)

@@ -14,6 +14,7 @@ FormDetails::FormDetails() : ui::Form("FormDetails")
     // The text is the program's account of the last request: the pilot reads it, and may
     // select and copy it, but never changes what it says.
     RTBoxDetails.setLocked(true);
+    RTBoxDetails.setAccessibleName(QStringLiteral("Details"));
 }
 
 void FormDetails::setAccount(MainWindow of, const QString& text)

@@ -146,6 +146,7 @@ FormOptions::FormOptions() : ui::Form("FormOptions")
         m_pictures[n]->setWidth(800);
         m_pictures[n]->setHeight(400);
         m_pictures[n]->onClick = [this, n] { Picture_Click(n); };
+        m_pictures[n]->setAccessibleName(QStringLiteral("Form Background Color %1").arg(n));
     }
     // The design's fills; the button-face swatch keeps the default fill of a picture box.
     const ui::Color designFills[16] = {0,        0xFFFFFF, 0xDBEDF4, ui::vbButtonFace, 0x808080, 0,

@@ -110,6 +110,7 @@ void FormFileSave::Form_Load()
         t.button->move(left, 35, 400, 350);
         left += 420;
         const QString key = t.key;
+        t.button->setAccessibleName(key);
         t.button->onClick = [this, key] { Toolbar1_ButtonClick(key); };
     }
     Command9.move(1800, 35, 850, 350);
@@ -142,6 +143,8 @@ void FormFileSave::Form_Load()
     Text2.setLocked(true);
     StatusBar1.setBorder(false);
     RichTextBox1.move(0, 450, 0, 0);
+    RichTextBox1.setAccessibleName(QStringLiteral("Report"));
+    Text2.setAccessibleName(QStringLiteral("File"));
 
     Command9.onClick = [this] { Open(); };
     MnuFileOpen.onClick = [this] { Open(); };

@@ -59,13 +59,17 @@ FormHelp1::FormHelp1() : ui::Form("FormHelp1")
     // PageUp and PageDown read it at once; the buttons follow it in the tab order.
     RTBox1.setTabIndex(0);
     RTBox1.editor()->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    RTBox1.setAccessibleName(QStringLiteral("Help"));
 }
 
 void FormHelp1::Form_Load()
 {
     // The screen less its task bar: a window sized from the whole screen ran under the bar.
+    // What must fit is the window with its title bar and border, not its inside alone.
     const QRect area = workArea();
-    const double areaWidth = ui::pixelsToTwips(area.width()), areaHeight = ui::pixelsToTwips(area.height());
+    const QMargins frame = frameMargins();
+    const double areaWidth = ui::pixelsToTwips(area.width() - frame.left() - frame.right());
+    const double areaHeight = ui::pixelsToTwips(area.height() - frame.top() - frame.bottom());
     if (width() > areaWidth) {
         setWidth(0.95 * areaWidth);
         setLeft(ui::pixelsToTwips(area.left()));

@@ -38,6 +38,7 @@ LicenceWindow::LicenceWindow(const QString& name, double dx, double dy) : ui::Fo
     Label2.setCaption(agreementWarning());
     Text1.setScrollBarVertical(true);
     Text1.setLocked(true);
+    Text1.setAccessibleName(QStringLiteral("License agreement"));
     Text1.setBackColor(TextBoxGrey);
     Text1.setFont({"Courier New", 9.75});
 }

@@ -40,6 +40,8 @@ Control::~Control()
 {
     if (m_colourSource) std::erase(m_colourSource->m_colourFollowers, this);
     for (Control* f : m_colourFollowers) f->m_colourSource = nullptr;
+    if (m_nameSource) std::erase(m_nameSource->m_nameFollowers, this);
+    for (Control* f : m_nameFollowers) f->m_nameSource = nullptr;
     m_form->removeControl(this);
     for (Control* c : m_form->controls())
         if (c->m_tabIndex > m_tabIndex) --c->m_tabIndex;
@@ -103,6 +105,27 @@ void Control::setToolTip(const QString& text)
 {
     m_toolTip = text;
     withWidget("toolTip", [text](QWidget* w) { setPlainToolTip(w, text); });
+}
+
+void Control::setAccessibleName(const QString& name)
+{
+    m_accessibleName = name;
+    withWidget("accessibleName", [name](QWidget* w) { w->setAccessibleName(name); });
+}
+
+void Control::nameAfter(Control& label)
+{
+    if (m_nameSource) std::erase(m_nameSource->m_nameFollowers, this);
+    m_nameSource = &label;
+    label.m_nameFollowers.push_back(this);
+    setAccessibleName(label.nameForOthers());
+}
+
+void Control::renameFollowers()
+{
+    if (m_nameFollowers.empty()) return;
+    const QString name = nameForOthers();
+    for (Control* f : m_nameFollowers) f->setAccessibleName(name);
 }
 
 void Control::setContainer(Container& c)

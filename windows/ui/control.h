@@ -91,6 +91,13 @@ public:
     // the plain text given, whatever it holds, since it may come from a file.
     const QString& toolTip() const { return m_toolTip; }
     void setToolTip(const QString& text);
+    // What a screen reader calls the control: the row or button it stands for. Empty leaves
+    // the widget its own (a button's caption).
+    const QString& accessibleName() const { return m_accessibleName; }
+    void setAccessibleName(const QString& name);
+    // The control is called what `label` says, now and after every change of its caption: a box
+    // is named by the label of its row, whatever the window's scheme makes that label say.
+    void nameAfter(Control& label);
     Container& container() const { return *m_container; }
     virtual void setContainer(Container& c);
 
@@ -168,6 +175,10 @@ protected:
     // once the widget exists.
     virtual void applyColors();
     void setColorsQuietly(Color back, Color fore) { m_back = back; m_fore = fore; }
+    // The name the control gives those named after it (a label's caption); none by default.
+    virtual QString nameForOthers() const { return QString(); }
+    // What nameForOthers() says changed: the controls named after this one follow.
+    void renameFollowers();
     // The widget if it exists yet, else null: what a setter hands its value to.
     QWidget* nativeWidget() const { return m_widget; }
     bool realized() const { return m_realized; }
@@ -206,6 +217,9 @@ private:
     std::vector<std::function<void()>> m_changeWatchers;
     Control* m_colourSource = nullptr;
     std::vector<Control*> m_colourFollowers;
+    QString m_accessibleName;
+    Control* m_nameSource = nullptr;
+    std::vector<Control*> m_nameFollowers;
 };
 
 }  // namespace ui

@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -335,6 +336,17 @@ void Label::setCaption(const QString& c)
     if (auto* l = static_cast<QLabel*>(nativeWidget())) l->setText(forDisplay(c));
     if (m_blankWhenEmpty && wasEmpty != m_caption.isEmpty() && nativeWidget()) applyColors();
     refit();
+    renameFollowers();
+}
+
+QString Label::nameForOthers() const
+{
+    // One line, as a screen reader says it: the caption's lines joined by a blank, without the
+    // dots that pad it to its box.
+    static const QRegularExpression padding(QStringLiteral("\\.{2,}"));
+    QString name = QString(m_caption).replace(padding, QStringLiteral(" ")).simplified();
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    return name;
 }
 
 void Label::setBlankWhenEmpty(bool on)
@@ -683,7 +695,13 @@ void TextBox::applyColors()
     const QColor field = toQColor(backColor());
     p.setColor(QPalette::Base, field);
     // What the pilot types reads on the field whatever colours a scheme gives the box.
-    p.setColor(QPalette::Text, readableOn(toQColor(foreColor()), field, MinimumTextContrast));
+    const QColor text = readableOn(toQColor(foreColor()), field, MinimumTextContrast);
+    p.setColor(QPalette::Text, text);
+    // A prompt shows greyed, halfway between the text and the field, and still reads on it (the
+    // desktop's own grey is lost on a night field).
+    const QColor halfway((text.red() + field.red()) / 2, (text.green() + field.green()) / 2,
+                         (text.blue() + field.blue()) / 2);
+    p.setColor(QPalette::PlaceholderText, readableOn(halfway, field, MinimumTextContrast));
     p.setColor(QPalette::Window, edgeColor(field));
     p.setColor(QPalette::WindowText, toQColor(foreColor()));
     p.setColor(QPalette::Disabled, QPalette::Text, disabledTextColor(*nativeWidget(), foreColor()));

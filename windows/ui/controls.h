@@ -51,6 +51,7 @@ public:
 protected:
     QWidget* createWidget(QWidget* parent) override;
     void applyColors() override;
+    QString nameForOthers() const override;
 
 private:
     void refit();

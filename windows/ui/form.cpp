@@ -256,6 +256,15 @@ void Form::handleStateChange(int previousState)
         m_normalSize.reset();
     }
     applyMinimumSize();
+    // A dialog offers no minimise: a desktop that minimises it anyway (from its task bar or a
+    // window menu) takes the window that opened it, disabled meanwhile, off the screen with it.
+    // Both come back at once.
+    if (m_owner && windowState() == vbMinimized && !(m_window->windowFlags() & Qt::WindowMinimizeButtonHint)) {
+        QTimer::singleShot(0, m_window, [window = m_window, owner = m_owner] {
+            for (QWidget* w : {owner.data(), window.data()})
+                if (w && (w->windowState() & Qt::WindowMinimized)) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        });
+    }
     Form_StateChange(previousState);
 }
 void Form::handleActivate()
@@ -465,9 +474,9 @@ double Form::scaleHeight() const { return pixelsToTwips(m_client->height()); }
 
 void Form::centerOnScreen()
 {
+    // The window as it stands, a page's scroll bar beside its inside included.
     const QMargins frame = frameMargins();
-    const QSize outer(twipsToPixels(m_width) + frame.left() + frame.right(),
-                      twipsToPixels(m_height) + frame.top() + frame.bottom());
+    const QSize outer(m_window->width() + frame.left() + frame.right(), m_window->height() + frame.top() + frame.bottom());
     const std::vector<QRect> areas = screen().workAreas();
     const int i = screenAreaOf(QRect(QPoint(twipsToPixels(left()), twipsToPixels(top())), outer), areas);
     if (i < 0) return;
@@ -533,8 +542,10 @@ void Form::fitPageToWindow()
 }
 
 namespace {
-// The frame a desktop gives its windows, as last seen round one of ours: a window not yet
-// framed will have the same.
+// The frame a desktop gives its windows, as seen round ours while they stood normal (each side
+// the widest seen): a window not yet framed will have the same. A desktop may take the border
+// and the resize handle off a maximized window, and tell a restored window's frame only a moment
+// after the restore; a frame seen then is narrower than the one the window comes back with.
 QMargins lastFrameSeen;
 }  // namespace
 
@@ -544,8 +555,12 @@ QMargins Form::frameMargins() const
     if (w->isVisible() && w->frameGeometry() != w->geometry()) {
         const QRect outer = w->frameGeometry();
         const QRect inner = w->geometry();
-        lastFrameSeen = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                                 outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        const QMargins seen(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                            outer.bottom() - inner.bottom());
+        if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return seen;
+        lastFrameSeen = QMargins(std::max(seen.left(), lastFrameSeen.left()), std::max(seen.top(), lastFrameSeen.top()),
+                                 std::max(seen.right(), lastFrameSeen.right()),
+                                 std::max(seen.bottom(), lastFrameSeen.bottom()));
         return lastFrameSeen;
     }
     if (w->windowFlags() & Qt::FramelessWindowHint) return QMargins();

@@ -92,6 +92,9 @@ public:
     void centerOnScreen();
     // Pixels: the work area of the screen the window is on (or the nearest one).
     QRect workArea() const;
+    // The frame the desktop gives the window, or the last one seen round a window before it
+    // is framed.
+    QMargins frameMargins() const;
     // Moves a normal window just enough that it lies wholly on the work area of the screen it
     // is on (or the nearest one), frame included; one larger than that keeps its top left
     // corner on it.
@@ -171,9 +174,6 @@ protected:
 private:
     void placeWindow();
     void sizeWindow();
-    // The frame the desktop gives the window, or the last one seen round a window before it
-    // is framed.
-    QMargins frameMargins() const;
     // Pixels: the largest inside the window can have on the work area it is on.
     QSize roomOnScreen() const;
     // A width or height set by code, within the minimum and the room on the screen (while the

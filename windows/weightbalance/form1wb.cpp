@@ -76,6 +76,15 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
         LabelBagg1.load(j, FrameBags1);
         TextBagg1.load(j, FrameBags1);
     }
+    // Each box is called what the label of its row says: a seat or station by the name its
+    // cabin gives it.
+    for (int i = 1; i <= MaxSeats; ++i) TextSeat1(i).nameAfter(LabelSeat1(i));
+    for (int j = 1; j <= MaxBaggs; ++j) TextBagg1(j).nameAfter(LabelBagg1(j));
+    const std::pair<ui::Control*, ui::Label*> rows[] = {
+        {&TextBOW, &LabelBOW},     {&TextBOWarm, &LabelBOWarm}, {&TextFuel1, &LabelFuel1}, {&TextFuel2, &LabelFuel2},
+        {&TextFuel3, &LabelFuel3}, {&Combo1, &LabelFuelD},      {&TextTOW, &Label1},       {&TextLndW, &Label2},
+        {&TextZFW, &Label3}};
+    for (const auto& [box, label] : rows) box->nameAfter(*label);
     // Tab goes in reading order: the buttons along the top from the left (<<, >>, Clear, Go),
     // the B.O.W., seats and baggage down the left, the fuel and its density, then the weights
     // found. The Tab after Go lands in the B.O.W., never on Clear.

@@ -5,6 +5,12 @@
 #include "core/numbers.h"
 #include "weightbalance/wb_arithmetic.h"
 #include "weightbalance/wb_files.h"
+#include "windows/ui/fonts.h"
+#include "windows/ui/geometry.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -14,6 +20,10 @@ constexpr double scaleBaseWeight = 8800;
 // two shapes, the wings of the aircraft picture.
 constexpr double pictureCentreX = 240, pictureCentreY = 200;
 constexpr double shapeCentre = 55;
+// Twips: the room under the legend's last line, inside the frame's border; and how far below
+// its box's top the aircraft drawn as the takeoff symbol has its middle.
+constexpr double LegendBottomMargin = 45;
+constexpr double TakeoffSymbolMiddle = 0.41 * 480;
 
 }  // namespace
 
@@ -108,7 +118,6 @@ void Form1WB::DrawWeightLines1()
     LabelMTW.setTop(LineMaxTOW.y1() + 50);
     LabelMLW.setTop(LineMLW.y1() + 50);
     LabelMZW.setTop(LineMZW.y1() + 50);
-    placeBOWLine();
 
     // The markers stand on the CGs and weights as computed, as the limits are checked; the
     // legends show the CGs rounded.
@@ -116,20 +125,26 @@ void Form1WB::DrawWeightLines1()
     Shape1.move(graphX(s.WBLandCG) - shapeCentre, graphY(s.WBLandWeight) - shapeCentre);
     Shape2.move(graphX(s.WBZFCG) - shapeCentre, graphY(s.WBZFWeight) - shapeCentre);
 
+    // The legend's three lines stand one above the other at the graph's foot, each as high as
+    // its font's line on this screen (never lower than the design's 250 or 270 twips), the last
+    // one inside the frame's border; each symbol stands at the middle of its line.
     const bool small = scheme::smallLayout(s.SchemeFont);
-    ImageTOWcopy.move(-90, h - (small ? 750 : 900));
-    ShapeLDWcopy.move(90, h - (small ? 370 : 460));
-    ShapeZFWcopy.move(90, h - (small ? 180 : 210));
     for (ui::Label* l : {&LabelLegend1, &LabelLegend2, &LabelLegend3}) {
-        l->setHeight(small ? 250 : 270);
         l->setFontSize(small ? 8 : 10);
         l->setFontBold(!small);
-        l->setLeft(250);
-        l->setWidth(std::max(0.0, w - 300));
     }
-    LabelLegend1.setTop(ImageTOWcopy.top() + 120);
-    LabelLegend2.setTop(ShapeLDWcopy.top() - 60);
-    LabelLegend3.setTop(ShapeZFWcopy.top() - 50);
+    const QFontMetricsF metrics(ui::toQFont(LabelLegend1.font(), LabelLegend1.narrowFace()));
+    const double line = std::max(small ? 250.0 : 270.0, ui::pixelsToTwips(static_cast<int>(std::ceil(metrics.height())) + 1));
+    const double legendBottom = h - LegendBottomMargin;
+    ui::Label* legends[] = {&LabelLegend1, &LabelLegend2, &LabelLegend3};
+    for (int k = 0; k < 3; ++k) {
+        legends[k]->move(250, legendBottom - (3 - k) * line, std::max(0.0, w - 300), line);
+    }
+    auto middle = [&](const ui::Label& l) { return l.top() + line / 2; };
+    ImageTOWcopy.move(-90, middle(LabelLegend1) - TakeoffSymbolMiddle);
+    ShapeLDWcopy.move(90, middle(LabelLegend2) - ShapeLDWcopy.height() / 2);
+    ShapeZFWcopy.move(90, middle(LabelLegend3) - ShapeZFWcopy.height() / 2);
+    placeBOWLine();
 
     writeLegends();
     showMarkers();
@@ -148,6 +163,11 @@ void Form1WB::placeBOWLine()
     const double y = graphY(*typed);
     LineBOW.setPoints(0, y, FrameCGenv1.width(), y);
     LabelBOWgr.setTop(y + 50);
+    // A B.O.W. low on the graph: its label stands above the legend, not over it.
+    const double legendTop = LabelLegend1.top();
+    if (LabelLegend1.height() > 0 && LabelBOWgr.top() + LabelBOWgr.height() > legendTop &&
+        legendTop - LabelBOWgr.height() >= 0)
+        LabelBOWgr.setTop(legendTop - LabelBOWgr.height());
     // The B.O.W. near the maximum zero-fuel weight: its label goes beside that two-line label,
     // not over it.
     const bool besideMZW = LabelBOWgr.top() < LabelMZW.top() + LabelMZW.height() &&

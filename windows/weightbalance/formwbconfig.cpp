@@ -77,6 +77,10 @@ FormWBconfig::FormWBconfig() : ui::Form("FormWBconfig")
                                                               &LabelBOWarm, &LabelSeats, &LabelBaggs})
         c->setFont(bold825);
     for (ui::TextBox* t : {&TextBOW, &TextBOWarm, &Text2, &Text1}) t->setAlignment(ui::AlignRight);
+    TextBOW.nameAfter(LabelBOW);
+    TextBOWarm.nameAfter(LabelBOWarm);
+    Text2.nameAfter(LabelSeats);
+    Text1.nameAfter(LabelBaggs);
     for (ui::Label* l : {&LabelBOW, &LabelBOWarm, &LabelSeats, &LabelBaggs, &NoteSeats, &NoteBaggs, &LabelSeatHint,
                          &LabelBaggHint})
         l->setTransparent(true);
@@ -112,12 +116,14 @@ void FormWBconfig::Form_Load()
     Label1.setVisible(false);
 
     auto rows = [](ui::ControlArray<ui::Label>& labels, ui::ControlArray<ui::TextBox>& names,
-                   ui::ControlArray<ui::TextBox>& arms, int count, int perColumn) {
+                   ui::ControlArray<ui::TextBox>& arms, int count, int perColumn, const QString& what) {
         for (int k = 1; k <= count; ++k) {
             ui::Label& label = labels(k);
             label.setFont({QStringLiteral("MS Sans Serif"), 10, true});
             label.setCaption(k < 10 ? QStringLiteral("  %1").arg(k) : QString::number(k));
             label.setTransparent(true);
+            names(k).setAccessibleName(QStringLiteral("%1 %2 name").arg(what).arg(k));
+            arms(k).setAccessibleName(QStringLiteral("%1 %2 arm (in)").arg(what).arg(k));
             names(k).setFont({QStringLiteral("MS Sans Serif"), 10, false});
             arms(k).setFont({QStringLiteral("MS Sans Serif"), 10, false});
             arms(k).setAlignment(ui::AlignRight);
@@ -128,8 +134,8 @@ void FormWBconfig::Form_Load()
             arms(k).move(names(k).left() + 1900, 600 + inColumn * 325, 900, 325);
         }
     };
-    rows(LabelSeat1, NameSeat1, TextSeat1, MaxSeats, MaxSeats / 2);
-    rows(LabelBagg1, NameBagg1, TextBagg1, MaxBaggs, MaxBaggs / 2);
+    rows(LabelSeat1, NameSeat1, TextSeat1, MaxSeats, MaxSeats / 2, QStringLiteral("Seat"));
+    rows(LabelBagg1, NameBagg1, TextBagg1, MaxBaggs, MaxBaggs / 2, QStringLiteral("Baggage area"));
     // Created hidden by a re-reading of the cabin in use (after this window's Save, Cancel or
     // close), the window must not put the file's station weights and fuel over what the pilot
     // typed in the weight-and-balance window: only the W&B Configuration menu does that.

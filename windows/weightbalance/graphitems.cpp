@@ -98,7 +98,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(m_item->drawnOutline(), 1));
-        p.setBrush(ui::toQColor(m_item->m_fill));
+        p.setBrush(m_item->drawnFill());
         QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         if (m_item->m_kind == ShapeItem::Circle) {
             const double d = std::min(box.width(), box.height());
@@ -172,7 +172,7 @@ protected:
         path.lineTo(at(0.465, 0.18));
         path.closeSubpath();
         p.setPen(QPen(m_item->drawnOutline(), 1));
-        p.setBrush(QColor(230, 30, 30));
+        p.setBrush(m_item->drawnBody());
         p.drawPath(path);
         // The engines on the wings.
         p.setBrush(QColor(80, 80, 80));

@@ -62,9 +62,10 @@ class ShapeItem : public ui::Control, public Readable {
 public:
     enum Kind { Circle, Oval };
     ShapeItem(ui::Container& parent, const QString& name, Kind kind);
-    // The outline that marks the shape on the graph; the fill keeps its colour, which tells
-    // the marks apart.
+    // The outline that marks the shape on the graph, and its fill in the fill colour's own hue
+    // (which tells the marks apart), lighter or darker as the background needs.
     QColor drawnOutline() const { return drawn(*this, 0x000000); }
+    QColor drawnFill() const { return drawn(*this, m_fill); }
     Kind kind() const { return m_kind; }
     ui::Color fillColor() const { return m_fill; }
     void setFillColor(ui::Color c);
@@ -82,8 +83,10 @@ private:
 class AircraftPicture : public ui::Control, public Readable {
 public:
     AircraftPicture(ui::Container& parent, const QString& name);
-    // The outline that marks the aircraft on the graph (its body stays red).
+    // The outline that marks the aircraft on the graph, and its red body, as dark or light a
+    // red as the background needs.
     QColor drawnOutline() const { return drawn(*this, ui::rgb(80, 0, 0)); }
+    QColor drawnBody() const { return drawn(*this, ui::rgb(230, 30, 30)); }
 
 protected:
     void applyColors() override;

@@ -1,0 +1,110 @@
+// A screen reader names every control the keyboard reaches, in every window the program lists:
+// an entry box by the row it stands in, a button by what it does, a tick by what it ticks.
+#include "tests/gui/programfolder.h"
+
+#include "windows/app/application.h"
+#include "windows/enroute/form1e.h"
+#include "windows/landing/form1l.h"
+#include "windows/takeoff/form1t.h"
+#include "windows/ui/controls.h"
+#include "windows/weightbalance/form1wb.h"
+#include "windows/ui/form.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QWidget>
+
+#include <set>
+#include <string>
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// What a screen reader says the widget is called.
+QString spokenName(QWidget* w)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name).trimmed() : QString();
+}
+
+class AccessibleNames : public ProgramFolder {};
+
+TEST_F(AccessibleNames, EveryControlTheKeyboardReachesHasAName)
+{
+    setLine(2, "#FALSE#");
+    setLine(4, "\"Takeoff\"");
+    setLine(6, "13");
+    Main(folder.string());
+    desktop.clock.advance(533);
+    settle();
+
+    std::set<std::string> windows;
+    int named = 0;
+    for (ui::WindowOpener open : ui::windowKinds()) {
+        ui::Form& f = open();
+        const std::string window = f.name().toStdString();
+        windows.insert(window);
+        f.show();
+        settle();
+        for (ui::Control* c : f.controls()) {
+            QWidget* w = c->widget();
+            if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(f.window())) continue;
+            EXPECT_FALSE(spokenName(w).isEmpty()) << window << " " << c->name().toStdString();
+            ++named;
+        }
+        // And whatever else in the window takes the focus by Tab.
+        for (QWidget* w : f.window()->findChildren<QWidget*>()) {
+            if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(f.window()) || w->focusProxy()) continue;
+            QWidget* owner = w;
+            while (owner && owner->objectName().isEmpty()) owner = owner->parentWidget();
+            bool ofAControl = false;
+            for (ui::Control* c : f.controls()) ofAControl = ofAControl || c->widget() == owner;
+            if (ofAControl) continue;
+            EXPECT_FALSE(spokenName(w).isEmpty()) << window << " " << w->metaObject()->className();
+        }
+        f.hide();
+        settle();
+    }
+    EXPECT_GT(named, 0);
+    for (const char* known : {"Form1T", "Form1L", "Form1E", "Form1WB", "FormFileSave", "FrmArptDB"})
+        EXPECT_TRUE(windows.count(known)) << known;
+}
+
+// A box is called what the label of its own row says, not a neighbour's, and follows it when
+// the label changes.
+TEST_F(AccessibleNames, ABoxIsCalledWhatTheLabelOfItsRowSays)
+{
+    setLine(2, "#FALSE#");
+    setLine(4, "\"Takeoff\"");
+    Main(folder.string());
+    desktop.clock.advance(533);
+    settle();
+    std::vector<std::pair<ui::Control*, ui::Label*>> rows;
+    for (cases::CaseForm* f : {static_cast<cases::CaseForm*>(&ui::form<Form1T>()),
+                               static_cast<cases::CaseForm*>(&ui::form<Form1L>())})
+        for (int n = 1; n <= 3; ++n)
+            for (int k = 1; k <= cases::RowCount; ++k) rows.push_back({&f->inputs(n)(k), &f->labels(n)(k)});
+    Form1E& e = ui::form<Form1E>();
+    for (int k = 1; k <= 4; ++k) rows.push_back({&e.Text1(k), &e.Label1(k)});
+    Form1WB& wb = ui::form<Form1WB>();
+    rows.push_back({&wb.TextSeat1(1), &wb.LabelSeat1(1)});
+    rows.push_back({&wb.TextBagg1(2), &wb.LabelBagg1(2)});
+    rows.push_back({&wb.TextZFW, &wb.Label3});
+    for (const auto& [box, label] : rows) {
+        SCOPED_TRACE(box->name().toStdString());
+        if (label->caption().trimmed().isEmpty()) continue;
+        EXPECT_EQ(spokenName(box->widget()).toStdString(), label->caption().simplified().toStdString());
+    }
+    // A caption set later names the box too, its dot padding and closing colon left out.
+    ui::Label& sid = ui::form<Form1T>().labels(2)(item::SIDGradient);
+    sid.setCaption(QStringLiteral("Req. SID Grd\r\n(ft/nm).....:"));
+    EXPECT_EQ(spokenName(ui::form<Form1T>().inputs(2)(item::SIDGradient).widget()).toStdString(),
+              "Req. SID Grd (ft/nm)");
+}
+
+}  // namespace
