@@ -6,6 +6,7 @@
 #include "wb_window_support.h"
 
 #include "weightbalance/wb_request.h"
+#include "windows/presentation/services.h"
 
 #include <QWidget>
 
@@ -31,16 +32,6 @@ WBWindow::Cabin cabinWith(const Baggs& baggs)
     return c;
 }
 
-ui::MenuItem& configMenu(Form1WB& w, int n)
-{
-    switch (n) {
-    case 2: return w.mnuConfig2;
-    case 3: return w.mnuConfig3;
-    case 4: return w.mnuConfig4;
-    default: return w.mnuConfig1;
-    }
-}
-
 struct CabinRow {
     const char* name;
     int config;  // 1 to 4: the cabin file written and chosen
@@ -62,7 +53,9 @@ TEST_P(WBTailconeCabins, GoHoldsTheRowTheCabinHasOrRefuses)
     writeCabin(cabinWith(row.baggs), file);
     Form1WB& w = start();
     w.show();
-    configMenu(w, row.config).click();
+    // The cabin in use as the settings file names it (the menu offers the passenger cabin only).
+    App().ConfigName = "Config" + std::to_string(row.config);
+    presentation::appServices().applyConfig();
     ASSERT_EQ(App().ConfigName, "Config" + std::to_string(row.config));
     ASSERT_EQ(w.LabelBagg1(1).caption().toStdString(), row.baggs[0].first);
 
