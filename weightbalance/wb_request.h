@@ -26,7 +26,6 @@ inline constexpr const char* NoCGMessage = "No CG Can Be Computed! Please Check 
 
 // The most weight the program states for a compartment of the cabin: the tailcone baggage, the
 // baggage station each configuration has for it as installed, where it sits at 355 in.
-inline constexpr const char* TailconeBaggageName = "Tailcone Baggage";
 inline constexpr double TailconeBaggageMax = 1000;
 inline constexpr double TailconeBaggageArm = 355;
 

@@ -88,7 +88,6 @@ FormWBconfig::FormWBconfig() : ui::Form("FormWBconfig")
     for (int j = 1; j <= MaxBaggs; ++j)
         for (ui::TextBox* t : {&NameBagg1(j), &TextBagg1(j)}) t->addChangeWatcher([this] { showTailconeRow(); });
     Text1.addChangeWatcher([this] { showTailconeRow(); });
-    showTailconeRow();
     for (ui::TextBox* t : boxes()) ui::keepTextWhole(*t);
 
     CommandDone.onClick = [this] { CommandDone_Click(); };
@@ -137,7 +136,6 @@ void FormWBconfig::Form_Load()
     rows(LabelBagg1, NameBagg1, TextBagg1, MaxBaggs, MaxBaggs / 2);
     // The faces just set are fitted to what the boxes hold.
     for (ui::TextBox* t : boxes()) ui::fitText(*t);
-    showTailconeRow();
     // Created hidden by a re-reading of the cabin in use (after this window's Save, Cancel or
     // close), the window must not put the file's station weights and fuel over what the pilot
     // typed in the weight-and-balance window: only the W&B Configuration menu does that.
@@ -154,7 +152,11 @@ std::vector<ui::TextBox*> FormWBconfig::boxes()
 
 // ---------------------------------------------------------------- file routines
 
-void FormWBconfig::LoadWBsettings() { readCabinFile(true); }
+void FormWBconfig::LoadWBsettings()
+{
+    readCabinFile(true);
+    showTailconeRow();
+}
 
 void FormWBconfig::readCabinFile(bool withLoads)
 {
@@ -344,6 +346,9 @@ wb::TailconePlace FormWBconfig::TailconeTyped() const
 
 void FormWBconfig::showTailconeRow()
 {
+    // The window is created hidden at every start; its rows are marked once it is shown
+    // (LoadWBsettings) and then as they are typed.
+    if (!visible()) return;
     const wb::TailconePlace place = TailconeTyped();
     const QString note = q(wb::TailconeNote(place));
     FrameBags1.setToolTip(note);

@@ -87,7 +87,8 @@ private:
     void clampCounts();      // the count boxes brought within their limits
     bool checkBOW();         // the B.O.W. test
     bool checkTailcone();    // a layout that moved the tailcone is not saved
-    // The row held to the tailcone maximum marked, and told where the maximum is stated.
+    // The row held to the tailcone maximum marked, and told where the maximum is stated,
+    // while the window is shown.
     void showTailconeRow();
     void wireKeys();
     // Whether the B.O.W. or its arm box was edited since the file filled them: a Save that
