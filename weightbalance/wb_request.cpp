@@ -1,5 +1,6 @@
 #include "weightbalance/wb_request.h"
 
+#include "core/asciitext.h"
 #include "core/cabin_configs.h"
 #include "core/numbers.h"
 #include "weightbalance/wb_files.h"
@@ -266,15 +267,80 @@ std::string compartmentLine(const CompartmentVerdict& c)
 
 }  // namespace
 
-std::vector<Compartment> StatedCompartments(std::string_view configName, int numBaggs)
+namespace {
+
+// A name that says tailcone in any case and spacing ("TAILCONE", "Tail Cone", "tail-cone"),
+// the same on every desktop.
+bool saysTailcone(std::string_view name)
 {
-    for (std::size_t i = 0; i < ConfigNames.size(); ++i) {
-        if (ConfigNames[i] != configName) continue;
-        const int station = TailconeBaggageStation[i];
-        if (station > numBaggs || station > MaxBaggs) return {};
-        return {Compartment{TailconeBaggageName, TailconeBaggageMax, {station}}};
+    std::string letters;
+    for (char c : name)
+        if (c != ' ' && c != '-' && c != '_') letters += AsciiLower(c);
+    return letters.find("tailcone") != std::string::npos;
+}
+
+std::string rowShown(const BaggageRows& rows, int station)
+{
+    const std::string& name = rows.names[station];
+    const bool blank = std::all_of(name.begin(), name.end(), [](char c) { return IsAsciiSpace(c); });
+    return blank ? "Baggage Station " + std::to_string(station) : name;
+}
+
+std::string quotedRow(int station, const std::string& name)
+{
+    return "Baggage Station " + std::to_string(station) + " (\"" + name + "\")";
+}
+
+}  // namespace
+
+TailconePlace PlaceTailcone(std::string_view configName, const BaggageRows& rows)
+{
+    TailconePlace p;
+    for (std::size_t i = 0; i < ConfigNames.size(); ++i)
+        if (ConfigNames[i] == configName) p.station = TailconeBaggageStation[i];
+    if (p.station < 1 || p.station > MaxBaggs) return TailconePlace{};
+    const int inUse = std::clamp(rows.inUse, 0, MaxBaggs);
+    p.inUse = p.station <= inUse;
+    p.rowName = rowShown(rows, p.station);
+    const bool named = p.inUse && saysTailcone(rows.names[p.station]);
+    const bool atItsArm = p.inUse && rows.arms[p.station] == TailconeBaggageArm;
+    for (int k = 1; k <= inUse && !p.movedTo; ++k) {
+        if (k == p.station) continue;
+        const bool atTheArm = rows.arms[k] == TailconeBaggageArm;
+        if (saysTailcone(rows.names[k]) || (!named && !atItsArm && atTheArm)) {
+            p.movedTo = k;
+            p.movedName = rowShown(rows, k);
+        }
     }
-    return {};
+    return p;
+}
+
+std::vector<Compartment> StatedCompartments(const TailconePlace& place)
+{
+    if (!place.held()) return {};
+    return {Compartment{place.rowName, TailconeBaggageMax, {place.station}}};
+}
+
+std::string TailconeNote(const TailconePlace& place)
+{
+    if (!place.station) return {};
+    std::string note = "MAX TAILCONE BAGGAGE WEIGHT  " + NumText(TailconeBaggageMax) + " lb: ";
+    if (!place.inUse) note += "Baggage Station " + std::to_string(place.station) + ", Not in Use";
+    else note += "Baggage Station " + std::to_string(place.station) + ", \"" + place.rowName + "\"";
+    if (place.movedTo) note += "\n" + TailconeMovedMessage(place);
+    return note;
+}
+
+std::string TailconeMovedMessage(const TailconePlace& place)
+{
+    if (!place.station || !place.movedTo) return {};
+    const std::string station = std::to_string(place.station);
+    std::string held = "Baggage Station " + station;
+    if (place.inUse) held = quotedRow(place.station, place.rowName);
+    return "Check the Tailcone Baggage! " + quotedRow(place.movedTo, place.movedName) +
+           " Reads as the Tailcone, but This Cabin Holds " + held + " to the Tailcone Maximum of " +
+           NumText(TailconeBaggageMax) + " lb" + (place.inUse ? "" : ", and Station " + station + " Is Not in Use") +
+           ". Put the Tailcone Baggage on Station " + station + " in W&B Configuration.";
 }
 
 Verdict Judge(const Figures& f, const AppState& s, const std::vector<Compartment>& compartments)
@@ -379,6 +445,12 @@ GoOutcome RequestGo(GoEntry& e, AppState& s)
         o.said = refused(e.cabinUnreadMessage);
         return o;
     }
+    // Nor for a layout that moved the tailcone: its maximum would be held on a row that is not
+    // the tailcone, and the tailcone not held at all.
+    if (const std::string moved = TailconeMovedMessage(e.tailcone); !moved.empty()) {
+        o.said = refused(moved, Focus::Bagg, e.tailcone.movedTo);
+        return o;
+    }
     o.warningHidden = true;
     if (auto said = emptyBOWBoxes(e)) {
         o.said = *said;
@@ -415,7 +487,7 @@ GoOutcome RequestGo(GoEntry& e, AppState& s)
         o.said = refused(NoCGMessage, Focus::BOWArm);
         return o;
     }
-    o.verdict = Judge(*o.figures, s, e.compartments);
+    o.verdict = Judge(*o.figures, s, StatedCompartments(e.tailcone));
     o.said.message = o.verdict->goMessage();
     o.said.focus = Focus::FirstSeat;
     return o;

@@ -25,20 +25,54 @@ double MaxRampFuel(double density);
 inline constexpr const char* NoCGMessage = "No CG Can Be Computed! Please Check the Arms and Weights.";
 
 // The most weight the program states for a compartment of the cabin: the tailcone baggage, the
-// baggage station each configuration has for it, whatever its name.
-inline constexpr const char* TailconeBaggageName = "Tailcone Baggage";
+// baggage station each configuration has for it as installed, where it sits at 355 in.
 inline constexpr double TailconeBaggageMax = 1000;
+inline constexpr double TailconeBaggageArm = 355;
 
-// A compartment with a maximum weight and the baggage stations it holds.
+// A compartment with a maximum weight and the baggage stations it holds; its name is the row
+// of its station as the windows show it.
 struct Compartment {
     std::string name;
     double maxWeight = 0;
     std::vector<int> baggs;
 };
 
-// The compartments of the configuration `configName` with baggage stations 1..numBaggs in use:
-// none when its tailcone station is not in use (or the name is no configuration's).
-std::vector<Compartment> StatedCompartments(std::string_view configName, int numBaggs);
+// The baggage rows of a cabin as a window shows them: the stations in use, each station's name
+// (UTF-8) and arm (none where its box or file line is no number).
+struct BaggageRows {
+    int inUse = 0;
+    std::array<std::string, MaxBaggs + 1> names{};
+    std::array<std::optional<double>, MaxBaggs + 1> arms{};
+};
+
+// Where a cabin holds the tailcone maximum. The limit follows the configuration's station,
+// whatever the loadmaster calls it (a name in another language is still the tailcone). A
+// layout whose rows no longer agree with that station has moved the tailcone, and no row is
+// held to the maximum: another station in use whose name says tailcone, or, while the
+// station's own name does not say so, another station in use at the tailcone's arm where the
+// station is not (rows reordered or renamed, a file of another configuration copied over).
+// Such a layout is refused by Go and by the configuration window's Save until it is put back.
+struct TailconePlace {
+    int station = 0;     // 0: no configuration's name, no tailcone station
+    bool inUse = false;  // the station is among the stations in use
+    std::string rowName;  // the station's row as it shows ("Baggage Station 2" when unnamed)
+    int movedTo = 0;      // a station in use that reads as the tailcone instead; 0: none
+    std::string movedName;
+    bool held() const { return station != 0 && inUse && movedTo == 0; }
+};
+TailconePlace PlaceTailcone(std::string_view configName, const BaggageRows& rows);
+
+// The compartments a loading of that layout is held to: the tailcone's, while it is held.
+std::vector<Compartment> StatedCompartments(const TailconePlace& place);
+
+// What both windows show of where the maximum is held ("MAX TAILCONE BAGGAGE WEIGHT  1000 lb:
+// Baggage Station 2, \"Tailcone Baggage\"", and why it is held nowhere); empty for no
+// configuration's name.
+std::string TailconeNote(const TailconePlace& place);
+
+// The refusal of a layout that moved the tailcone, naming both rows as they show and where to
+// put it back; empty when the tailcone is where the configuration has it.
+std::string TailconeMovedMessage(const TailconePlace& place);
 
 // Where a CG lies against its limits.
 enum class CGSide { Within, Forward, Aft, NoNumber };
@@ -112,8 +146,8 @@ struct GoEntry {
     // Stations whose arm line in the cabin file is not one number: no CG is computed with them.
     std::array<bool, MaxSeats + 1> seatArmUnread{};
     std::array<bool, MaxBaggs + 1> baggArmUnread{};
-    // The compartments of the cabin shown whose maximum the loading is held to.
-    std::vector<Compartment> compartments;
+    // Where the cabin shown holds the tailcone maximum: a layout that moved it is refused.
+    TailconePlace tailcone;
 };
 
 // Where the focus goes after the message.

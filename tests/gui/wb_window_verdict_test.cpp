@@ -471,7 +471,8 @@ INSTANTIATE_TEST_SUITE_P(Layouts, WBBoxesShowWholeFigures, ::testing::Values(fal
                          [](const ::testing::TestParamInfo<bool>& i) { return std::string(i.param ? "medium" : "small"); });
 
 // The tailcone compartment is the station the configuration has for it, whatever the
-// loadmaster calls it and whatever the desktop's language: its maximum holds.
+// loadmaster calls it and whatever the desktop's language: its maximum holds, and the line
+// names the row as it shows.
 struct RenamedTailconeRow {
     const char* name;
     const char* stationName;  // UTF-8
@@ -500,9 +501,11 @@ TEST_P(WBTailconeRenamed, HeldToItsMaximum)
     const bool marked = w.TextBagg1(2).foreColor() == red;
     const QString said = lastMessage();
     std::setlocale(LC_ALL, before.c_str());
-    EXPECT_EQ(lines, std::vector<std::string>{"Tailcone Baggage 1050 lb: 50 lb above its maximum of 1000 lb"});
+    // The line names the row as the window shows it.
+    const std::string line = std::string(row.stationName) + " 1050 lb: 50 lb above its maximum of 1000 lb";
+    EXPECT_EQ(lines, std::vector<std::string>{line});
     EXPECT_TRUE(marked);
-    EXPECT_EQ(said, "Tailcone Baggage 1050 lb: 50 lb above its maximum of 1000 lb");
+    EXPECT_EQ(said, QString::fromStdString(line));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, WBTailconeRenamed, ::testing::Values(

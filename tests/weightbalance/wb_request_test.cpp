@@ -94,6 +94,19 @@ const Refusal refusals[] = {
      wb::Focus::Unchanged, 0},
     {"arm_of_the_baggage_area_unread", [](wb::GoEntry& e) { e.baggArmUnread[1] = true; },
      "Error - Baggage Arm #1", wb::Focus::Unchanged, 0},
+    // The passenger cabin's rows in the ambulance cabin, whose tailcone is station 3: nothing
+    // is computed, the focus on the row named as the tailcone.
+    {"tailcone_moved_by_a_copied_file", [](wb::GoEntry& e) {
+         wb::BaggageRows rows;
+         rows.inUse = 3;
+         rows.names = {"", "Aft Cabin Baggage", "Tailcone Baggage", "Nose Baggage"};
+         rows.arms[1] = 315, rows.arms[2] = 355, rows.arms[3] = 60;
+         e.tailcone = wb::PlaceTailcone("Config3", rows);
+     },
+     "Check the Tailcone Baggage! Baggage Station 2 (\"Tailcone Baggage\") Reads as the Tailcone, but This Cabin "
+     "Holds Baggage Station 3 (\"Nose Baggage\") to the Tailcone Maximum of 1000 lb. Put the Tailcone Baggage on "
+     "Station 3 in W&B Configuration.",
+     wb::Focus::Bagg, 2},
     {"moments_beyond_the_range_of_numbers", [](wb::GoEntry& e) { e.bowArm = "1" + std::string(308, '0'); },
      "No CG Can Be Computed! Please Check the Arms and Weights.", wb::Focus::BOWArm, 0},
 };

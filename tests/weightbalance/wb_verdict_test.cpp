@@ -10,6 +10,7 @@
 #include <clocale>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,7 +32,21 @@ AppState withinLimits()
     return s;
 }
 
-std::vector<wb::Compartment> tailconeAtStation2() { return wb::StatedCompartments("Config1", 3); }
+// The passenger cabin's baggage rows as installed: aft cabin, tailcone, nose.
+wb::BaggageRows passengerRows()
+{
+    wb::BaggageRows r;
+    r.inUse = 3;
+    r.names[1] = "Aft Cabin Baggage", r.arms[1] = 315;
+    r.names[2] = "Tailcone Baggage", r.arms[2] = 355;
+    r.names[3] = "Nose Baggage", r.arms[3] = 60;
+    return r;
+}
+
+std::vector<wb::Compartment> tailconeAtStation2()
+{
+    return wb::StatedCompartments(wb::PlaceTailcone("Config1", passengerRows()));
+}
 
 struct VerdictRow {
     const char* name;
@@ -141,13 +156,24 @@ TEST_P(WBCompartments, TheInstalledTailconeStation)
     EXPECT_EQ(cabin.baggName[station], "Tailcone Baggage");
     EXPECT_EQ(cabin.baggArm[station], "355");
 
-    const std::vector<wb::Compartment> c = wb::StatedCompartments(config, MaxBaggs);
+    wb::BaggageRows rows;
+    rows.inUse = MaxBaggs;
+    for (int j = 1; j <= MaxBaggs; ++j) {
+        rows.names[j] = cabin.baggName[j].value_or("");
+        rows.arms[j] = wb::WholeTextNumber(cabin.baggArm[j].value_or(""));
+    }
+    const wb::TailconePlace place = wb::PlaceTailcone(config, rows);
+    EXPECT_EQ(place.station, station);
+    EXPECT_TRUE(place.held());
+    const std::vector<wb::Compartment> c = wb::StatedCompartments(place);
     ASSERT_EQ(c.size(), 1u);
     EXPECT_EQ(c[0].name, "Tailcone Baggage");
     EXPECT_EQ(c[0].maxWeight, 1000);
     EXPECT_EQ(c[0].baggs, std::vector<int>{station});
-    EXPECT_EQ(wb::StatedCompartments(config, station).size(), 1u);
-    EXPECT_TRUE(wb::StatedCompartments(config, station - 1).empty());
+    rows.inUse = station;
+    EXPECT_EQ(wb::StatedCompartments(wb::PlaceTailcone(config, rows)).size(), 1u);
+    rows.inUse = station - 1;
+    EXPECT_TRUE(wb::StatedCompartments(wb::PlaceTailcone(config, rows)).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations, WBCompartments, ::testing::Range<std::size_t>(0, ConfigNames.size()),
@@ -155,7 +181,14 @@ INSTANTIATE_TEST_SUITE_P(Configurations, WBCompartments, ::testing::Range<std::s
                              return std::string(ConfigNames[i.param]);
                          });
 
-TEST(WBCompartmentsOfNoConfiguration, None) { EXPECT_TRUE(wb::StatedCompartments("Config5", MaxBaggs).empty()); }
+TEST(WBCompartmentsOfNoConfiguration, None)
+{
+    const wb::TailconePlace place = wb::PlaceTailcone("Config5", passengerRows());
+    EXPECT_EQ(place.station, 0);
+    EXPECT_TRUE(wb::StatedCompartments(place).empty());
+    EXPECT_EQ(wb::TailconeNote(place), "");
+    EXPECT_EQ(wb::TailconeMovedMessage(place), "");
+}
 
 // The tailcone held to its maximum on any desktop: the station is found by its number, and
 // nothing of the judgement follows the desktop's locale (a Turkish one lowers "I" to a
@@ -169,7 +202,7 @@ TEST_P(WBCompartmentsUnderLocale, TailconeOverItsMaximum)
     ASSERT_NE(std::setlocale(LC_ALL, GetParam()), nullptr) << GetParam() << " not installed; run tools/setup.sh";
     AppState s = withinLimits();
     s.BaggWeight[2] = 1050;
-    const wb::Verdict v = wb::Judge(s, wb::StatedCompartments("Config1", 3));
+    const wb::Verdict v = wb::Judge(s, tailconeAtStation2());
     std::setlocale(LC_ALL, before.c_str());
     EXPECT_EQ(v.lines(), std::vector<std::string>{"Tailcone Baggage 1050 lb: 50 lb above its maximum of 1000 lb"});
 }
@@ -182,5 +215,105 @@ INSTANTIATE_TEST_SUITE_P(Desktops, WBCompartmentsUnderLocale,
                                  if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) c = '_';
                              return n;
                          });
+
+// Which row the tailcone maximum is held on, for the cabins and layouts a loadmaster makes:
+// the configuration's station while the rows agree with it, named as it shows; a layout that
+// moved the tailcone holds no row to it (Go and Save refuse it, naming both rows).
+struct LayoutRow {
+    const char* name;
+    const char* config;
+    std::function<void(wb::BaggageRows&)> change;  // on the passenger rows
+    int station;                                   // held on; 0: on none
+    int movedTo;                                   // the row that reads as the tailcone instead
+    const char* line;  // the limit line of 1037.29 lb on the station held ("" for none)
+};
+
+void PrintTo(const LayoutRow& r, std::ostream* os) { *os << r.name; }
+
+class WBTailconeLayouts : public ::testing::TestWithParam<LayoutRow> {};
+
+TEST_P(WBTailconeLayouts, HeldOnTheRowTheConfigurationHasOrRefused)
+{
+    const LayoutRow& row = GetParam();
+    wb::BaggageRows rows = passengerRows();
+    row.change(rows);
+    const wb::TailconePlace place = wb::PlaceTailcone(row.config, rows);
+    EXPECT_EQ(place.held() ? place.station : 0, row.station);
+    EXPECT_EQ(place.movedTo, row.movedTo);
+    EXPECT_EQ(wb::TailconeMovedMessage(place).empty(), row.movedTo == 0);
+    // The note both windows show names the station the configuration holds to the maximum.
+    EXPECT_NE(wb::TailconeNote(place).find("Baggage Station " + std::to_string(place.station)), std::string::npos);
+
+    // Every row of the cabin loaded beyond the maximum (weights off any grid): only the row
+    // held is named, as it shows.
+    AppState s = withinLimits();
+    s.NumBaggs = rows.inUse;
+    for (int j = 1; j <= MaxBaggs; ++j) s.BaggWeight[j] = j == place.station ? 1037.29 : 1093.61;
+    const wb::Verdict v = wb::Judge(s, wb::StatedCompartments(place));
+    const std::vector<std::string> lines = v.lines();
+    if (*row.line) {
+        EXPECT_EQ(lines, std::vector<std::string>{row.line});
+        EXPECT_EQ(wb::MarksOf(v).baggsOver, std::vector<int>{row.station});
+    } else {
+        EXPECT_TRUE(lines.empty());
+        EXPECT_TRUE(wb::MarksOf(v).baggsOver.empty());
+    }
+}
+
+const LayoutRow layoutRows[] = {
+    {"passenger_as_installed", "Config1", [](wb::BaggageRows&) {}, 2, 0,
+     "Tailcone Baggage 1037.29 lb: 37.29 lb above its maximum of 1000 lb"},
+    {"tailcone_remeasured_off_its_arm", "Config1", [](wb::BaggageRows& r) { r.arms[2] = 356.37; }, 2, 0,
+     "Tailcone Baggage 1037.29 lb: 37.29 lb above its maximum of 1000 lb"},
+    {"another_row_at_the_tailcone_arm_beside_it", "Config1", [](wb::BaggageRows& r) { r.arms[3] = 355; }, 2, 0,
+     "Tailcone Baggage 1037.29 lb: 37.29 lb above its maximum of 1000 lb"},
+    {"renamed_in_german", "Config1", [](wb::BaggageRows& r) { r.names[2] = "Heckgep\xC3\xA4" "ck"; }, 2, 0,
+     "Heckgep\xC3\xA4" "ck 1037.29 lb: 37.29 lb above its maximum of 1000 lb"},
+    {"renamed_in_capitals", "Config1", [](wb::BaggageRows& r) { r.names[2] = "TAIL-CONE"; }, 2, 0,
+     "TAIL-CONE 1037.29 lb: 37.29 lb above its maximum of 1000 lb"},
+    {"unnamed_in_an_old_file", "Config1", [](wb::BaggageRows& r) { r.names[2] = "  "; }, 2, 0,
+     "Baggage Station 2 1037.29 lb: 37.29 lb above its maximum of 1000 lb"},
+    {"not_in_use", "Config1", [](wb::BaggageRows& r) { r.inUse = 1; }, 0, 0, ""},
+    {"names_swapped", "Config1",
+     [](wb::BaggageRows& r) { std::swap(r.names[2], r.names[3]); }, 0, 3, ""},
+    {"reordered_in_the_other_cabin", "Config4",
+     [](wb::BaggageRows& r) {
+         r.inUse = 2;
+         r.names[1] = "Tailcone Baggage", r.arms[1] = 355;
+         r.names[2] = "Aft Cabin Baggage", r.arms[2] = 315;
+     }, 0, 1, ""},
+    {"reordered_in_german", "Config4",
+     [](wb::BaggageRows& r) {
+         r.inUse = 2;
+         r.names[1] = "Heckgep\xC3\xA4" "ck", r.arms[1] = 355;
+         r.names[2] = "Kabine hinten", r.arms[2] = 315;
+     }, 0, 1, ""},
+    {"passenger_file_copied_to_the_ambulance_cabin", "Config3", [](wb::BaggageRows&) {}, 0, 2, ""},
+    {"passenger_file_copied_to_the_cargo_cabin", "Config2", [](wb::BaggageRows&) {}, 0, 2, ""},
+    {"a_second_row_named_tailcone", "Config1", [](wb::BaggageRows& r) { r.names[1] = "Tailcone Overflow"; }, 0, 1,
+     ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cabins, WBTailconeLayouts, ::testing::ValuesIn(layoutRows),
+                         [](const ::testing::TestParamInfo<LayoutRow>& i) { return std::string(i.param.name); });
+
+// The refusal names both rows as they show and the station to put the tailcone back on.
+TEST(WBTailconeMoved, RefusalNamesBothRows)
+{
+    const wb::TailconePlace copied = wb::PlaceTailcone("Config3", passengerRows());
+    EXPECT_EQ(wb::TailconeMovedMessage(copied),
+              "Check the Tailcone Baggage! Baggage Station 2 (\"Tailcone Baggage\") Reads as the Tailcone, but This "
+              "Cabin Holds Baggage Station 3 (\"Nose Baggage\") to the Tailcone Maximum of 1000 lb. Put the "
+              "Tailcone Baggage on Station 3 in W&B Configuration.");
+    EXPECT_EQ(wb::TailconeNote(copied), "MAX TAILCONE BAGGAGE WEIGHT  1000 lb: Baggage Station 3, \"Nose Baggage\"\n" +
+                                            wb::TailconeMovedMessage(copied));
+    const wb::TailconePlace cargo = wb::PlaceTailcone("Config2", passengerRows());
+    EXPECT_EQ(wb::TailconeMovedMessage(cargo),
+              "Check the Tailcone Baggage! Baggage Station 2 (\"Tailcone Baggage\") Reads as the Tailcone, but This "
+              "Cabin Holds Baggage Station 6 to the Tailcone Maximum of 1000 lb, and Station 6 Is Not in Use. Put the "
+              "Tailcone Baggage on Station 6 in W&B Configuration.");
+    EXPECT_EQ(wb::TailconeNote(wb::PlaceTailcone("Config1", passengerRows())),
+              "MAX TAILCONE BAGGAGE WEIGHT  1000 lb: Baggage Station 2, \"Tailcone Baggage\"");
+}
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "weightbalance/wb_arithmetic.h"
 #include "weightbalance/wb_files.h"
 #include "weightbalance/wb_request.h"
+#include "windows/ui/wholetext.h"
 #include "windows/ui/navigator.h"
 #include "windows/ui/paste.h"
 #include "windows/ui/seams.h"
@@ -194,10 +195,7 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
     TextBOW.addChangeWatcher([this] { placeBOWLine(); });
     // Every box shows every character it holds, whatever is written into it and whenever its
     // widget is made.
-    for (ui::TextBox* t : boxes()) {
-        t->addChangeWatcher([t] { FitText(*t); });
-        t->withWidget([t](QWidget*) { FitText(*t); });
-    }
+    for (ui::TextBox* t : boxes()) ui::keepTextWhole(*t);
 }
 
 std::vector<ui::TextBox*> Form1WB::boxes()
@@ -211,11 +209,7 @@ std::vector<ui::TextBox*> Form1WB::boxes()
 
 // A text the box cannot show whole in its face is written in the narrow cut of that face
 // ("11489.04" in the B.O.W. box, a weight beyond its limit to its decimals).
-void Form1WB::FitText(ui::TextBox& box)
-{
-    box.setNarrowFace(false);
-    if (box.lineCutOff()) box.setNarrowFace(true);
-}
+void Form1WB::FitText(ui::TextBox& box) { ui::fitText(box); }
 
 // Deleting the controls moves the focus; nothing of this window may answer that.
 Form1WB::~Form1WB() { QObject::disconnect(m_focusWatch); }
@@ -259,12 +253,22 @@ std::vector<QString> Form1WB::loadingShown() const
 
 bool Form1WB::LoadingComputed() const { return m_computedLoading && *m_computedLoading == loadingShown(); }
 
-std::vector<wb::Compartment> Form1WB::compartmentsShown() const
+wb::TailconePlace Form1WB::TailconeShown() const
 {
-    return wb::StatedCompartments(App().ConfigName, App().NumBaggs);
+    const AppState& s = App();
+    wb::BaggageRows rows;
+    rows.inUse = s.NumBaggs;
+    for (int j = 1; j <= MaxBaggs; ++j) {
+        rows.names[j] = u(LabelBagg1(j).caption());
+        if (!m_unreadBaggArm[j]) rows.arms[j] = s.BaggArm[j];
+    }
+    return wb::PlaceTailcone(s.ConfigName, rows);
 }
 
-wb::Verdict Form1WB::LoadingVerdict() const { return wb::Judge(App(), compartmentsShown()); }
+wb::Verdict Form1WB::LoadingVerdict() const
+{
+    return wb::Judge(App(), wb::StatedCompartments(TailconeShown()));
+}
 
 void Form1WB::resultsGone(ResultsGone why)
 {
@@ -377,7 +381,7 @@ wb::GoEntry Form1WB::goEntry() const
     e.fuel = {u(TextFuel1.text()), u(TextFuel2.text()), u(TextFuel3.text())};
     for (int i = 1; i <= MaxSeats; ++i) e.seatArmUnread[i] = m_unreadSeatArm[i].has_value();
     for (int j = 1; j <= MaxBaggs; ++j) e.baggArmUnread[j] = m_unreadBaggArm[j].has_value();
-    e.compartments = compartmentsShown();
+    e.tailcone = TailconeShown();
     return e;
 }
 

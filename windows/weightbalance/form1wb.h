@@ -274,8 +274,9 @@ public:
     // Why the loading shown has no results, as a switch that hands nothing over says it;
     // nothing while LoadingComputed().
     std::optional<std::string> WhyNotComputed() const;
-    // The compartments with a stated maximum among the baggage stations in use.
-    std::vector<wb::Compartment> compartmentsShown() const;
+    // Where the cabin shown holds the tailcone maximum: its station, the row as the window
+    // shows it, and whether the rows shown moved it.
+    wb::TailconePlace TailconeShown() const;
     // The loading the window shows, as a card prints it: the stations in use with their
     // captions, the fuel lines, whether it was computed and whether the warning shows.
     reports::WeightBalanceView shownView() const;

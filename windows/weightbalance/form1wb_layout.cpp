@@ -4,6 +4,7 @@
 
 #include "core/appstate.h"
 #include "windows/ui/geometry.h"
+#include "windows/ui/stdtext.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -251,6 +252,14 @@ void Form1WB::ArrangeStations()
             c->setBackColor(night ? 0x323232 : 0xFFFFFF);
             c->setForeColor(night ? 0xFFFFFF : 0x0);
         }
+    // The row held to the tailcone maximum tells it when pointed at, as the baggage frame does.
+    const wb::TailconePlace tailcone = TailconeShown();
+    const QString note = ui::q(wb::TailconeNote(tailcone));
+    for (int j = 1; j <= MaxBaggs; ++j) {
+        const QString name = LabelBagg1(j).caption();
+        LabelBagg1(j).setToolTip(j == tailcone.station && !note.isEmpty() ? name + "\n" + note : name);
+    }
+    FrameBags1.setToolTip(note);
     markResults();
     pageHeightAndScrollBar();
 }

@@ -13,6 +13,8 @@
 #include "windows/ui/seams.h"
 #include "windows/ui/boxkeys.h"
 #include "windows/ui/stdtext.h"
+#include "windows/ui/wholetext.h"
+#include "weightbalance/wb_request.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,9 +88,11 @@ FormWBconfig::FormWBconfig() : ui::Form("FormWBconfig")
         l->setTransparent(true);
     LabelSeatHint.move(420, 240, 7000, 250);
     LabelBaggHint.move(240, 300, 7000, 250);
-    const QString tailcone = QStringLiteral("MAX TAILCONE BAGGAGE WEIGHT  1000 lb");
-    FrameBags1.setToolTip(tailcone);
-    LabelBaggHint.setToolTip(tailcone);
+    // Where the tailcone maximum is held follows every row as it is typed.
+    for (int j = 1; j <= MaxBaggs; ++j)
+        for (ui::TextBox* t : {&NameBagg1(j), &TextBagg1(j)}) t->addChangeWatcher([this] { showTailconeRow(); });
+    Text1.addChangeWatcher([this] { showTailconeRow(); });
+    for (ui::TextBox* t : boxes()) ui::keepTextWhole(*t);
 
     CommandDone.onClick = [this] { CommandDone_Click(); };
     CommandCancel.onClick = [this] { CommandCancel_Click(); };
@@ -136,15 +140,29 @@ void FormWBconfig::Form_Load()
     };
     rows(LabelSeat1, NameSeat1, TextSeat1, MaxSeats, MaxSeats / 2, QStringLiteral("Seat"));
     rows(LabelBagg1, NameBagg1, TextBagg1, MaxBaggs, MaxBaggs / 2, QStringLiteral("Baggage area"));
+    // The faces just set are fitted to what the boxes hold.
+    for (ui::TextBox* t : boxes()) ui::fitText(*t);
     // Created hidden by a re-reading of the cabin in use (after this window's Save, Cancel or
     // close), the window must not put the file's station weights and fuel over what the pilot
     // typed in the weight-and-balance window: only the W&B Configuration menu does that.
     readCabinFile(false);
 }
 
+std::vector<ui::TextBox*> FormWBconfig::boxes()
+{
+    std::vector<ui::TextBox*> all{&TextBOW, &TextBOWarm, &Text2, &Text1};
+    for (int i = 1; i <= MaxSeats; ++i) all.insert(all.end(), {&NameSeat1(i), &TextSeat1(i)});
+    for (int j = 1; j <= MaxBaggs; ++j) all.insert(all.end(), {&NameBagg1(j), &TextBagg1(j)});
+    return all;
+}
+
 // ---------------------------------------------------------------- file routines
 
-void FormWBconfig::LoadWBsettings() { readCabinFile(true); }
+void FormWBconfig::LoadWBsettings()
+{
+    readCabinFile(true);
+    showTailconeRow();
+}
 
 void FormWBconfig::readCabinFile(bool withLoads)
 {
@@ -321,6 +339,47 @@ int clampedCount(const QString& text, int most)
 
 }  // namespace
 
+wb::TailconePlace FormWBconfig::TailconeTyped() const
+{
+    wb::BaggageRows rows;
+    rows.inUse = clampedCount(Text1.text(), MaxBaggs);
+    for (int j = 1; j <= MaxBaggs; ++j) {
+        rows.names[j] = u(NameBagg1(j).text());
+        rows.arms[j] = wb::BoxNumber(u(TextBagg1(j).text()));
+    }
+    return wb::PlaceTailcone(App().ConfigName, rows);
+}
+
+void FormWBconfig::showTailconeRow()
+{
+    // The window is created hidden at every start; its rows are marked once it is shown
+    // (LoadWBsettings) and then as they are typed.
+    if (!visible()) return;
+    const wb::TailconePlace place = TailconeTyped();
+    const QString note = q(wb::TailconeNote(place));
+    FrameBags1.setToolTip(note);
+    LabelBaggHint.setToolTip(note);
+    // The number of the row held to the maximum in the title's red, the others as designed.
+    for (int j = 1; j <= MaxBaggs; ++j) {
+        const bool held = j == place.station && !note.isEmpty();
+        LabelBagg1(j).setForeColor(held ? 0x0000FF : 0x000000);
+        LabelBagg1(j).setToolTip(held ? note : QString());
+    }
+}
+
+// A layout whose rows no longer agree with the station the cabin holds to the tailcone
+// maximum would hold another row to it and the tailcone to nothing: it is refused by name,
+// the focus on the row that reads as the tailcone.
+bool FormWBconfig::checkTailcone()
+{
+    const wb::TailconePlace place = TailconeTyped();
+    const std::string moved = wb::TailconeMovedMessage(place);
+    if (moved.empty()) return true;
+    ui::msgBox(q(moved));
+    NameBagg1(place.movedTo).setFocus();
+    return false;
+}
+
 // A count box holds a figure or nothing (which counts as 1): a text that is no figure ("1O",
 // "3-") is refused by its name, not taken as 1 or as the digits it holds.
 // A count is a whole number of stations: "2.5" seats is refused, not taken as 2 (or "3.5" as 4).
@@ -445,7 +504,7 @@ bool FormWBconfig::checkBOW()
 
 void FormWBconfig::CommandDone_Click()
 {
-    if (!checkCounts() || !checkArms() || !checkNames()) return;
+    if (!checkCounts() || !checkArms() || !checkNames() || !checkTailcone()) return;
     clampCounts();
     if (!checkBOW()) return;
     Form1WB& w = ui::form<Form1WB>();

@@ -10,9 +10,11 @@
 #include <array>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace wb {
 struct CabinRecord;
+struct TailconePlace;
 }
 
 class FormWBconfig : public ui::Form {
@@ -37,6 +39,11 @@ public:
     void MakeWBbackup();
     // The station names and counts of a cabin file, shown in this window's boxes.
     void ShowCabinNames(const wb::CabinRecord& cabin);
+    // Where the rows as typed hold the tailcone maximum (the baggage count as a Save would
+    // take it).
+    wb::TailconePlace TailconeTyped() const;
+    // Every box of the window: B.O.W. and arm, the counts, the station names and arms.
+    std::vector<ui::TextBox*> boxes();
 
     ui::Label LabelTitle{*this, "LabelTitle"};
     ui::Label Label1{*this, "Label1"};
@@ -79,6 +86,10 @@ private:
     bool checkNames();       // the station names a Save writes
     void clampCounts();      // the count boxes brought within their limits
     bool checkBOW();         // the B.O.W. test
+    bool checkTailcone();    // a layout that moved the tailcone is not saved
+    // The row held to the tailcone maximum marked, and told where the maximum is stated,
+    // while the window is shown.
+    void showTailconeRow();
     void wireKeys();
     // Whether the B.O.W. or its arm box was edited since the file filled them: a Save that
     // leaves both as read keeps the B.O.W. typed in the weight-and-balance window, one that
