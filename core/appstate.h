@@ -60,9 +60,7 @@ struct AppState {
     bool SIDGradientPercent = false;
     std::string AirportSearchText;
 
-    // Fixed counts and weight limits (set by Main only)
-    int TakeoffInputCount = 0;
-    int LandingInputCount = 0;
+    // Weight limits (set by Main only); the items of a case are item::Count
     double MaxRampWeight = 0;
     double MaxTOWeight = 0;
     double MaxLandWeight = 0;

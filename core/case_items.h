@@ -28,17 +28,16 @@ enum Id : int {
     Weight = 15,
 };
 
-// The items of a case, numbered 1..Count.
+// The items of a case, numbered 1..Count: the bound of every loop over a case's items, on
+// both windows and in their requests.
 inline constexpr int Count = 15;
 
 // The texts of a case's items; element 0 is never used.
 using Texts = std::array<std::string, Count + 1>;
 
-// The frame of a case window an item's row stands in.
+// The frame of a case window an item's row stands in. Its slot there is its place among the
+// frame's items in number order; its place in the Tab order and the keys' route is its number.
 enum class Frame { Airport, Weather, ObstacleSid, Case };
-
-// The keys an item's box takes: the windows give each kind its box policy.
-enum class Keys { Figure, Text };
 
 // The rows a window shows or hides together. Up, Down and Enter pass over the rows of a group
 // the window hides (the takeoff window's SID and obstacle rows while their boxes are unticked;
@@ -52,42 +51,41 @@ struct Traits {
     const char* cardLabel;  // the card's line for it; empty: the card labels it itself, or prints none
     const char* cardUnit;   // after the figure on a card; empty: the unit follows the entry
     const char* faultLine;  // the line a request refuses the box with, in both windows
-    Keys keys;
     Group group;
 };
 
 // The items in number order.
 inline constexpr Traits Table[] = {
     {FieldElev, "Field Elevation (ft)", Frame::Airport, "Field Elevation...... ", " ft", "Field Elevation",
-     Keys::Figure, Group::None},
+     Group::None},
     {RwyHeading, "Runway Heading (deg)", Frame::Airport, "Runway Heading.......  ", " Deg", "Runway Heading",
-     Keys::Figure, Group::None},
+     Group::None},
     {RwyLength, "Runway Length (ft)", Frame::Airport, "Runway Length........ ", " ft", "Runway Length",
-     Keys::Figure, Group::None},
+     Group::None},
     {Stopway, "Stopway (ft)", Frame::Airport, "Stopway .............. ", " ft", "Stopway Length",
-     Keys::Figure, Group::RunwayExtension},
+     Group::RunwayExtension},
     {Clearway, "Clearway(ft)", Frame::Airport, "Clearway ............. ", " ft", "Clearway",
-     Keys::Figure, Group::RunwayExtension},
+     Group::RunwayExtension},
     {RwySlope, "Runway Slope (%)", Frame::Airport, "Runway Slope.........  ", " %", "Runway Slope",
-     Keys::Figure, Group::None},
+     Group::None},
     {Altimeter, "Altimeter Setting", Frame::Weather, "", "", "Altimeter Setting",
-     Keys::Figure, Group::None},
+     Group::None},
     {OAT, "Temperature (deg C)", Frame::Weather, "Temperature..........  ", " \xC2\xBA" "C", "Temperature",
-     Keys::Figure, Group::None},
+     Group::None},
     {WindDir, "Wind Direction (deg)", Frame::Weather, "Wind Direction.......  ", " Deg", "Wind Direction",
-     Keys::Figure, Group::None},
+     Group::None},
     {WindSpeed, "Wind Speed (Kts)", Frame::Weather, "Wind Speed...........  ", " Kts", "Wind Speed",
-     Keys::Figure, Group::None},
+     Group::None},
     {SIDGradient, "", Frame::ObstacleSid, "Required SID Grd..... ", "", "SID Gradient",
-     Keys::Figure, Group::Sid},
+     Group::Sid},
     {SIDAltitude, "To Altitude (msl)", Frame::ObstacleSid, "SID Altitude......... ", " ft", "SID Altitude",
-     Keys::Figure, Group::Sid},
+     Group::Sid},
     {ObsHeight, "Obstacle True Height (ft)", Frame::ObstacleSid, "Obstacle True Height. ", " ft", "Obstacle Height",
-     Keys::Figure, Group::Obstacle},
+     Group::Obstacle},
     {ObsDist, "Obstacle Distance (ft)", Frame::ObstacleSid, "Obstacle Distance.... ", " ft", "Obstacle Distance",
-     Keys::Figure, Group::Obstacle},
+     Group::Obstacle},
     {Weight, "Weight (lb)", Frame::Case, "", "", "Weight",
-     Keys::Figure, Group::None},
+     Group::None},
 };
 static_assert(std::size(Table) == Count);
 

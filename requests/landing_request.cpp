@@ -498,7 +498,7 @@ std::string warningAccount(const perf::Engine& e, int column, const AppState& s,
 std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
 {
     const int n = c.column;
-    cases::RequestChecks checks(c.items, s.LandingInputCount, MainWindow::Landing, n, s);
+    cases::RequestChecks checks(c.items, MainWindow::Landing, n, s);
     checks.fieldAndWind(e);
     // A longer runway than the landing charts cover is computed at their longest (below): every
     // runway a transfer brings computes.

@@ -27,11 +27,10 @@ void Keep(double& slot, double value)
     if (!std::isnan(value)) slot = value;
 }
 
-RequestChecks::RequestChecks(item::Texts& items, int count, MainWindow window, int column, const AppState& s)
+RequestChecks::RequestChecks(item::Texts& items, MainWindow window, int column, const AppState& s)
     : m_items(items), m_window(window), m_column(column), m_state(s), m_pressAlt(NoFigure)
 {
-    const int last = std::clamp(count, 0, item::Count);
-    for (int k = 1; k <= last; ++k)
+    for (int k = 1; k <= item::Count; ++k)
         if (m_items[k].empty()) m_empty.set(static_cast<std::size_t>(k));
 }
 

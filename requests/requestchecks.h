@@ -32,10 +32,10 @@ void Keep(double& slot, double value);
 
 class RequestChecks {
 public:
-    // Items 1..count (at most item::Count) of `items` that are empty are remembered as empty;
-    // they stay so. The boxes are bounded as case `column` of `window` bounds them (BoundsOf),
-    // with the aircraft's weights and the gradient unit of `s`.
-    RequestChecks(item::Texts& items, int count, MainWindow window, int column, const AppState& s);
+    // The items of `items` that are empty are remembered as empty; they stay so. The boxes
+    // are bounded as case `column` of `window` bounds them (BoundsOf), with the aircraft's
+    // weights and the gradient unit of `s`.
+    RequestChecks(item::Texts& items, MainWindow window, int column, const AppState& s);
 
     // The number an item holds; NoFigure when its text is not one number. A box holding more
     // than one number ("29,92") is refused rather than read by its leading digits, which would

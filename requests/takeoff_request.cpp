@@ -348,7 +348,7 @@ std::string offChartDetails(const perf::Engine& e)
 std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
 {
     const int n = c.column;
-    cases::RequestChecks checks(c.items, s.TakeoffInputCount, MainWindow::Takeoff, n, s);
+    cases::RequestChecks checks(c.items, MainWindow::Takeoff, n, s);
     auto figure = [&checks](item::Id k) { return checks.item(k); };
     auto notANumber = [&checks](item::Id k) { return checks.notANumber(k); };
     auto fault = [&checks](const char* line) { checks.fault(line); };

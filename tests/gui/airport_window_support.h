@@ -42,8 +42,6 @@ protected:
         s.AircraftIdent = "9A-TVR";
         s.AircraftModel = "Tavrin 770/770i";
         s.FormTitle = {"", " (demo)", " (demo)", " (demo)"};
-        s.TakeoffInputCount = 15;
-        s.LandingInputCount = 15;
         s.ColumnNo = 1;
         // As every start reads them from the settings file; an Exit writes them back.
         s.FuelDensity = 6.7;

@@ -82,17 +82,15 @@ TEST_F(EveryWindow, EveryBoxTakesKeysByItsKind)
     EXPECT_GT(figures, 0);
 }
 
-// Every item's box in every case of both case windows takes the keys the item table gives the
-// item.
-TEST_F(EveryWindow, CaseItemBoxesTakeTheKeysOfTheItemTable)
+// Every item's box in every case of both case windows takes figures.
+TEST_F(EveryWindow, CaseItemBoxesTakeFigures)
 {
     for (cases::CaseForm* f : {static_cast<cases::CaseForm*>(&ui::form<Form1T>()),
                                static_cast<cases::CaseForm*>(&ui::form<Form1L>())})
         for (int n = 1; n <= 3; ++n)
             for (const item::Traits& t : item::Table) {
-                const ui::BoxKeys expected = t.keys == item::Keys::Text ? ui::BoxKeys::Text : ui::BoxKeys::Figure;
                 const ui::TextBox& box = f->inputs(n)(t.id);
-                EXPECT_EQ(static_cast<int>(box.keys()), static_cast<int>(expected)) << where(*f, box) << " " << t.faultLine;
+                EXPECT_EQ(static_cast<int>(box.keys()), static_cast<int>(ui::BoxKeys::Figure)) << where(*f, box) << " " << t.faultLine;
             }
 }
 

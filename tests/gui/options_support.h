@@ -32,8 +32,6 @@ protected:
         s.AircraftIdent = "9A-TVR";
         s.AircraftModel = "Tavrin 770/770i";
         s.FormTitle = {"", " (demo)", " (demo)", " (demo)"};
-        s.TakeoffInputCount = 15;
-        s.LandingInputCount = 15;
         s.ColumnNo = 1;
         s.ColumnIndex = 0;
         s.FormInUse = "Takeoff";

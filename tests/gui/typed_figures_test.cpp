@@ -38,8 +38,8 @@ std::vector<ui::TextBox*> caseBoxes(cases::CaseForm& f, int count)
 }
 
 const WindowBoxes windowBoxes[] = {
-    {"takeoff", [] { return caseBoxes(ui::form<Form1T>(), App().TakeoffInputCount); }},
-    {"landing", [] { return caseBoxes(ui::form<Form1L>(), App().LandingInputCount); }},
+    {"takeoff", [] { return caseBoxes(ui::form<Form1T>(), item::Count); }},
+    {"landing", [] { return caseBoxes(ui::form<Form1L>(), item::Count); }},
     {"enroute", [] {
          Form1E& e = ui::form<Form1E>();
          return std::vector<ui::TextBox*>{&e.Text1(1), &e.Text1(2), &e.Text1(3), &e.Text1(4)};

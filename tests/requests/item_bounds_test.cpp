@@ -180,7 +180,6 @@ TEST(EmptyRequirementBox, BesideTheOtherTickedOneIsNotRead)
         SCOPED_TRACE(sidEntered ? "SID entered" : "obstacle entered");
         AppState& s = App();
         s = AppState{};
-        s.TakeoffInputCount = 15;
         s.MinTOWeight = 10000;
         s.MaxTOWeight = 15000;
         perf::Engine e;

@@ -35,8 +35,6 @@ AppState freshState()
     AppState s;
     s.AircraftIdent = "9A-TVR";
     s.AircraftModel = "Tavrin 770/770i";
-    s.TakeoffInputCount = 15;
-    s.LandingInputCount = 15;
     s.MinTOWeight = 10000;
     s.MaxTOWeight = 15000;
     s.MinLandWeight = 10000;

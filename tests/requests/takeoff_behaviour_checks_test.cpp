@@ -15,7 +15,6 @@ using takeoff::CaseEntry;
 AppState freshState()
 {
     AppState s;
-    s.TakeoffInputCount = 15;
     s.MinTOWeight = 10000;
     s.MaxTOWeight = 15000;
     s.SIDGradientPercent = false;

@@ -14,8 +14,6 @@ inline void ResetLandingRun()
     s.AircraftIdent = "9A-TVR";
     s.AircraftModel = "Tavrin 770/770i";
     s.FormTitle = {"", " (demo)", " (demo)", " (demo)"};
-    s.TakeoffInputCount = 15;
-    s.LandingInputCount = 15;
     s.MaxTOWeight = 15000;
     s.MaxLandWeight = 15000;
     s.MinLandWeight = 10000;

@@ -8,7 +8,6 @@
 inline AppState FreshTakeoffState()
 {
     AppState s;
-    s.TakeoffInputCount = 15;
     s.MinTOWeight = 10000;
     s.MaxTOWeight = 15000;
     s.AircraftIdent = "9A-BTN";

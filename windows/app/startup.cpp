@@ -232,8 +232,6 @@ void Main(const std::string& programFolder)
     const std::string title = "     Tavrin T770     -" + s.AircraftModel + "-       " + inst.OwnerNotice;
     for (int n = 1; n <= 3; ++n) s.FormTitle[n] = title;
     s.SettingsFlag = true;
-    s.TakeoffInputCount = item::Count;
-    s.LandingInputCount = item::Count;
     s.NightView = false;
     s.WBTransferWeight = 0;
     s.MaxRampWeight = 15100;

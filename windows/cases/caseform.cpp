@@ -32,18 +32,9 @@ void CaseForm::buildCase(int column)
 {
     presentation::CaseControls c = caseControls(column);
     c.caseFrame->setBorder(false);
-    // Each item's row in the frame the item table gives it; the spare row with the case.
-    auto frameOf = [&c](int k) -> ui::Container& {
-        switch (k <= item::Count ? item::traitsOf(item::fromNumber(k)).frame : item::Frame::Case) {
-        case item::Frame::Airport: return *c.airportFrame;
-        case item::Frame::Weather: return *c.weatherFrame;
-        case item::Frame::ObstacleSid: return *c.sidFrame;
-        case item::Frame::Case: break;
-        }
-        return *c.caseFrame;
-    };
+    // Each row in the frame the row model gives it.
     for (int k = 1; k <= RowCount; ++k) {
-        ui::Container& holder = frameOf(k);
+        ui::Container& holder = presentation::holderOf(c, presentation::frameOfRow(k));
         labels(column).load(k, holder);
         inputs(column).load(k, holder);
     }
@@ -105,7 +96,7 @@ void CaseForm::layOutDesign(int column, double frameWidth, double frameHeight)
 {
     caseFrame(column).move(0, 0, frameWidth, frameHeight);
     presentation::LayoutParams original = presentation::schemeRoutine(scheme::Original, m_traits.window).layout;
-    layOutCase(column, original, {m_traits.window, scheme::Original, false, item::Count});
+    layOutCase(column, original, {m_traits.window, scheme::Original, false});
 }
 
 void CaseForm::installCaseHandlers()
@@ -122,16 +113,11 @@ void CaseForm::installCaseHandlers()
         };
         goButton(n).onClick = [this, n] { CommandGo_Click(n); };
         clearButton(n).onClick = [this, n] { CommandClear_Click(n); };
-        // Each item's box takes the keys the item table gives it, the spare row a figure's; Up,
-        // Down and Enter move along the case's route, which passes over the rows hidden in
-        // this case.
+        // Every row's box takes a figure; Up, Down and Enter move along the case's route,
+        // which passes over the rows hidden in this case.
         for (int k = 1; k <= RowCount; ++k) {
             auto to = [this, n, k](int key) { return [this, n, k, key] { moveFocus(n, itemAfterKey(n, k, key)); }; };
-            const ui::BoxMoves moves{to(KeyEnter), to(KeyCodeUp), to(KeyCodeDown)};
-            switch (k <= item::Count ? item::traitsOf(item::fromNumber(k)).keys : item::Keys::Figure) {
-            case item::Keys::Figure: ui::figureKeys(inputs(n)(k), moves); break;
-            case item::Keys::Text: ui::textKeys(inputs(n)(k), moves); break;
-            }
+            ui::figureKeys(inputs(n)(k), {to(KeyEnter), to(KeyCodeUp), to(KeyCodeDown)});
         }
         // A kept threshold, and the note beside the length box that says it, go with the length
         // they were kept with, no other.
@@ -147,7 +133,7 @@ void CaseForm::installCaseHandlers()
         // The airport line is free text, its caret where the pilot puts it.
         ui::textKeys(TextInfo(n), {}, false);
         // Enter in the depth box goes on to the weight.
-        ui::figureKeys(depthBox(n), {[this, n] { moveFocus(n, inputCount()); }, nullptr, nullptr});
+        ui::figureKeys(depthBox(n), {[this, n] { moveFocus(n, item::Weight); }, nullptr, nullptr});
         for (ui::CommandButton* b : {&previousButton(n), &nextButton(n)})
             b->onClick = [this, b] { PageButton_Click(*b); };
     }

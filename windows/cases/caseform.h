@@ -22,6 +22,7 @@
 #include "windows/cases/casewindows.h"
 #include "windows/cases/entrycontrols.h"
 #include "windows/ui/entrywatch.h"
+#include "windows/presentation/case_rows.h"
 #include "windows/presentation/landscape.h"
 #include "windows/presentation/schemes.h"
 #include "windows/ui/controlarray.h"
@@ -65,7 +66,7 @@
 namespace cases {
 
 // The rows of input controls of a case: one per item, and a spare row after them.
-inline constexpr int RowCount = item::Count + 1;
+using presentation::RowCount;
 
 // What tells the two windows apart as plain values.
 struct CaseFormTraits {
@@ -73,7 +74,6 @@ struct CaseFormTraits {
     const char* designCaption;     // the window caption until a case is shown: "Takeoff"
     const char* captionHead;       // the window caption before the case number: "Takeoff - "
     const char* resultHead;        // result box A before any result: "TAKEOFF - "
-    int AppState::*inputCount;     // the items of a case in use
     bool resultBoxesFillWidth;     // the resize handler widens the result boxes with the frame
 };
 
@@ -94,8 +94,8 @@ public:
     void Form_Unload(int& cancel) override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
 
-    // ---- Control arrays. Rows 1-6 lie in the airport frame, 7-10 in the weather frame,
-    // 11-14 in the Obstacle/SID frame, 15 (weight) and 16 (spare, hidden) in the case frame.
+    // ---- Control arrays: a label and a box for each row of a case, each in the frame the
+    // row model gives it (windows/presentation/case_rows.h).
     ui::ControlArray<ui::TextBox> Text1{"Text1"};
     ui::ControlArray<ui::TextBox> Text2{"Text2"};
     ui::ControlArray<ui::TextBox> Text3{"Text3"};
@@ -283,7 +283,6 @@ protected:
     // have; `self` is this window for the navigator and names it in use for the reports.
     void installCaseBehaviour(CaseMenuBar& f, MainWindow self);
 
-    int inputCount() const;
     runway::Condition& storedRunwayCondition(int column);
     // The runway condition a request of case n is computed for: the one the case keeps, which
     // its list shows.
@@ -317,13 +316,13 @@ protected:
     // A box that cannot take the focus (disabled or hidden) leaves it where it is; item 0 is
     // the case's Go button.
     void moveFocus(int column, int item);
-    // The captions of the sixteen input rows of every case; item 11 takes `sidGradientCaption`.
+    // The captions of the rows of every case; the SID gradient's row takes `sidGradientCaption`.
     void captionInputRows(const QString& sidGradientCaption);
     // The airport line of case n before the pilot or the airport database fills it.
     void promptAirportLine(int column);
     // The airport line of case n as a request keeps it: empty while it shows the prompt.
     std::string airportLineOf(int column);
-    // The table of case n's entry with what both windows' entries read: items 1..15, the
+    // The table of case n's entry with what both windows' entries read: every item, the
     // runway condition the case keeps (its list is watched) and the airport line.
     template <class Entry>
     EntryControls<Entry> entryTableOf(int column);

@@ -24,7 +24,7 @@ void CaseForm::CommandClear_Click(int column)
     const int n = column;
     {
         const ui::EntryWatch::Refresh refresh(m_entries);
-        for (int k = 1; k <= inputCount() && k <= RowCount; ++k) inputs(n)(k).setText(QStringLiteral("0"));
+        for (int k = 1; k <= item::Count; ++k) inputs(n)(k).setText(QStringLiteral("0"));
         TextInfo(n).setText(QString());
         clearOptions(n);
     }

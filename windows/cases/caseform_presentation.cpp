@@ -33,7 +33,7 @@ void CaseForm::resultBoxesBlackOnWhite(int column)
 
 void CaseForm::boxesInWindowColours(int column)
 {
-    for (int k = 1; k <= App().TakeoffInputCount && k <= RowCount; ++k) {
+    for (int k = 1; k <= item::Count; ++k) {
         inputs(column)(k).setBackColor(ui::vbWindowBackground);
         inputs(column)(k).setForeColor(0);
     }
@@ -98,7 +98,7 @@ void CaseForm::AdjustTOfonts(const QString& MyFontName, int MyFontSize, bool MyF
 {
     const presentation::CaseFont font{MyFontName, MyFontSize, MyFontBold};
     setCaseFonts(1, font);
-    for (int i = 1; i <= inputCount(); ++i) {
+    for (int i = 1; i <= item::Count; ++i) {
         for (int n = 1; n <= 3; ++n) {
             presentation::setSchemeFont(labels(n)(i), MyFontName, MyFontSize, MyFontBold);
             presentation::setSchemeFont(inputs(n)(i), MyFontName, MyFontSize, MyFontBold);
@@ -135,7 +135,7 @@ void CaseForm::AdjustTOboxesPortrait(presentation::LayoutParams&) {}
 void CaseForm::layOutCase(int column, presentation::LayoutParams& p)
 {
     const AppState& s = App();
-    layOutCase(column, p, {m_traits.window, s.SchemeFont, s.NightView, inputCount()});
+    layOutCase(column, p, {m_traits.window, s.SchemeFont, s.NightView});
 }
 
 void CaseForm::layOutCase(int column, presentation::LayoutParams& p, const presentation::LayoutInputs& in)
@@ -323,7 +323,7 @@ void CaseForm::mnuOptionsResetColor_Click()
     if (CaseNumber(column)) {
         s.ColumnBackColor[column] = originalBack;
         s.ColumnForeColor[column] = 0;
-        for (int i = 1; i <= inputCount() && i <= 16; ++i) {
+        for (int i = 1; i <= item::Count; ++i) {
             for (ui::Control* c : {static_cast<ui::Control*>(&labels(column)(i)),
                                    static_cast<ui::Control*>(&inputs(column)(i))}) {
                 c->setBackColor(white);
@@ -345,7 +345,7 @@ void CaseForm::mnuFontsInvert_Click()
 {
     using presentation::swapColors;
     using presentation::takePair;
-    for (int i = 1; i <= inputCount() && i <= 16; ++i) {
+    for (int i = 1; i <= item::Count; ++i) {
         for (int n = 1; n <= 3; ++n) {
             swapColors(inputs(n)(i));
             swapColors(labels(n)(i));

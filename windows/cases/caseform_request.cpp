@@ -23,8 +23,6 @@ using ui::q;
 
 }  // namespace
 
-int CaseForm::inputCount() const { return App().*m_traits.inputCount; }
-
 runway::Condition& CaseForm::storedRunwayCondition(int column) { return RunwayConditionOf(App(), m_traits.window, column); }
 
 double& CaseForm::storedDepthBoxValue(int column) { return DepthBoxValueOf(App(), m_traits.window, column); }

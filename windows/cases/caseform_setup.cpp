@@ -19,8 +19,12 @@ namespace cases {
 
 namespace {
 
-// The caption of the spare row after the items.
-constexpr const char* SpareRowCaption = "Label1(16)";
+// The caption of row k: the spare row after the items is named as in the first case's labels.
+QString rowCaption(int k)
+{
+    if (k > item::Count) return QStringLiteral("Label1(%1)").arg(k);
+    return QString::fromLatin1(item::traitsOf(item::fromNumber(k)).caption);
+}
 
 using ui::q;
 
@@ -112,10 +116,8 @@ void CaseForm::SetLabelIdent()
 void CaseForm::captionInputRows(const QString& sidGradientCaption)
 {
     for (int n = 1; n <= 3; ++n)
-        for (int k = 1; k <= RowCount; ++k) {
-            const char* caption = k <= item::Count ? item::traitsOf(item::fromNumber(k)).caption : SpareRowCaption;
-            labels(n)(k).setCaption(k == item::SIDGradient ? sidGradientCaption : QString::fromLatin1(caption));
-        }
+        for (int k = 1; k <= RowCount; ++k)
+            labels(n)(k).setCaption(k == item::SIDGradient ? sidGradientCaption : rowCaption(k));
 }
 
 void CaseForm::captionAntiIce(const QString& frameCaption)
@@ -135,10 +137,10 @@ void CaseForm::placeClearButton(int column)
     clear.setWidth(800);
 }
 
-// Every row above the items in use (the spare row) is hidden with its label.
+// Every row after the items (the spare row) is hidden with its label.
 void CaseForm::hideSpareRows(int column)
 {
-    for (int k = std::max(inputCount() + 1, 1); k <= RowCount; ++k) {
+    for (int k = item::Count + 1; k <= RowCount; ++k) {
         labels(column)(k).setVisible(false);
         inputs(column)(k).setVisible(false);
     }

@@ -60,8 +60,7 @@ void CaseForm::ShowIdent(const QString& ident)
 
 void CaseForm::paintInputRows(ColourPair pair)
 {
-    const int count = App().TakeoffInputCount;
-    for (int i = 1; i <= count; ++i) {
+    for (int i = 1; i <= item::Count; ++i) {
         for (int n = 1; n <= 3; ++n) {
             paint(inputs(n)(i), pair);
             paint(labels(n)(i), pair);
@@ -109,8 +108,7 @@ void CaseForm::keepFaultListsRed()
 void CaseForm::exchangeColours()
 {
     using presentation::swapColors;
-    const int count = App().TakeoffInputCount;
-    for (int i = 1; i <= count; ++i) {
+    for (int i = 1; i <= item::Count; ++i) {
         // The caption of a case-1 row takes its box's exchanged pair, not its own.
         takeExchangedPair(Label1(i), Text1(i));
         swapColors(Text1(i));

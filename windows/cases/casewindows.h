@@ -99,7 +99,7 @@ struct ColourPair {
 
 // What the display options hand the takeoff or the landing window (`which`, created if need
 // be): colour pairs and the font scheme, which the window puts on its own controls. Input
-// rows are items 1 to TakeoffInputCount of the three cases; a case's colour targets are the
+// rows are the item rows of the three cases; a case's colour targets are the
 // controls that carry its background and text colour.
 class CaseColours {
 public:

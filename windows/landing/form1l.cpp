@@ -8,9 +8,8 @@
 
 namespace {
 
-// Window, captions, result header, items in use, result boxes keeping their width, key filter.
-const cases::CaseFormTraits landingTraits{MainWindow::Landing, "Landing", "LANDING - ", "LANDING - ",
-                                          &AppState::LandingInputCount, false};
+// Window, captions, result header, result boxes keeping their width.
+const cases::CaseFormTraits landingTraits{MainWindow::Landing, "Landing", "LANDING - ", "LANDING - ", false};
 
 int& storedAntiIce(int column) { return cases::LandingAntiIceOf(App(), column); }
 
@@ -138,7 +137,7 @@ void Form1L::LabelNames()
 // The route skips the obstacle rows and, in case 1, the stopway and clearway.
 int Form1L::itemAfterKey(int column, int item, int key)
 {
-    return landing::ItemAfterKey(key, column, item, App().LandingInputCount);
+    return landing::ItemAfterKey(key, column, item, item::Count);
 }
 
 // ---------------------------------------------------------------- settings
@@ -206,16 +205,15 @@ std::vector<ui::Control*> Form1L::caseColorTargets(int column)
             c.airportLine};
 }
 
-// The input items in their order, then the airport line, the case's options, runway
-// condition, the transfer and Go, its result boxes, and last the header row.
+// The rows in item order, then the airport line, the case's options, runway condition, the
+// transfer and Go, its result boxes, and last the header row.
 std::vector<ui::Control*> Form1L::caseTabOrder(int column)
 {
     const presentation::CaseControls c = caseControls(column);
     const presentation::LandingConfigControls l = configControls(column);
     // The takeoff transfer, which replaces entries, comes before Go and the header row
     // (paging buttons, Clear) last, so that the Tab after Go lands on neither.
-    std::vector<ui::Control*> order;
-    for (int k = 1; k <= cases::RowCount; ++k) order.push_back(&inputs(column)(k));
+    std::vector<ui::Control*> order = presentation::rowTabOrder(c);
     for (ui::Control* x : std::initializer_list<ui::Control*>{
              c.airportLine, l.vref, l.vref10, l.antiIceOff, l.antiIceOn, l.iceAccum, c.runwayList, c.depthBox,
              c.useBox, &transferButton(column), c.go, c.resultA, c.resultB, c.previous, c.next, c.clear})

@@ -1,8 +1,8 @@
 #pragma once
 // Typing into the landing case's input boxes: where the Up, Down and Enter keys move the
 // focus. The route skips the SID and obstacle rows, which the landing window never shows, and
-// in case 1 the runway extensions (the item table's groups). What a box takes of the keys
-// typed is the policy the item table gives it (windows/ui/boxkeys.h).
+// in case 1 the runway extensions (the item table's groups). Every item's box takes figures
+// (windows/ui/boxkeys.h).
 
 namespace landing {
 

@@ -1,10 +1,10 @@
 #include "windows/presentation/landscape.h"
 
+#include "windows/presentation/case_rows.h"
 #include "windows/ui/geometry.h"
 
 #include <QWidget>
 #include <algorithm>
-#include <cstdint>
 
 namespace presentation {
 
@@ -93,65 +93,12 @@ int layoutCaseHead(const CaseControls& c, LayoutParams& p, const LayoutInputs& i
 
     // The input boxes are laid out at 8 points; the pass ends by giving them back this size.
     const int remembered = roundHalfEven(boxes(1).fontSize());
-    const int count = in.inputCount;
-    for (int i = 1; i <= count; ++i) boxes(i).setFontSize(8);
+    for (int i = 1; i <= item::Count; ++i) boxes(i).setFontSize(8);
 
     p.Delta = rowStep(in.schemeFont);
-    const int delta = p.Delta;
-
-    // Airport rows: labels step from label to label, boxes from box to box.
-    for (int i = 1; i <= 6; ++i) {
-        ui::Label& l = labels(i);
-        ui::TextBox& b = boxes(i);
-        l.setLeft(50);
-        l.setTop(i == 1 ? 220 : labels(i - 1).top() + delta);
-        l.setWidth(p.MyLwidth);
-        l.setHeight(p.MyBoxHeight);
-        b.setLeft(l.left() + l.width());
-        b.setTop(i == 1 ? 220 : boxes(i - 1).top() + delta);
-        b.setWidth(p.MyTwidth);
-        b.setHeight(p.MyBoxHeight);
-    }
-
-    // Weather rows: the four labels, then the four boxes 20 twips right of their labels.
-    labels(7).setTop(220);
-    labels(7).setLeft(50);
-    labels(7).setHeight(p.MyBoxHeight);
-    labels(7).setWidth(p.MyLwidth);
-    for (int i = 8; i <= 10; ++i) {
-        ui::Label& l = labels(i);
-        l.setLeft(50);
-        l.setWidth(p.MyLwidth);
-        l.setHeight(p.MyBoxHeight);
-        l.setTop(labels(i - 1).top() + delta);
-    }
-    for (int i = 7; i <= 10; ++i) {
-        ui::Label& l = labels(i);
-        ui::TextBox& b = boxes(i);
-        b.setTop(l.top());
-        b.setLeft(l.left() + l.width() + 20);
-        b.setWidth(p.MyTwidth);
-        b.setHeight(p.MyBoxHeight);
-    }
-
-    // Obstacle rows: labels 800 wider, boxes touching them.
-    labels(11).setTop(220);
-    for (int i = 12; i <= 14; ++i) labels(i).setTop(labels(i - 1).top() + delta);
-    const auto obstacleLabelWidth = static_cast<std::int16_t>(p.MyLwidth + 800);
-    for (int i = 11; i <= 14; ++i) {
-        ui::Label& l = labels(i);
-        ui::TextBox& b = boxes(i);
-        l.setWidth(obstacleLabelWidth);
-        l.setLeft(50);
-        l.setHeight(p.MyBoxHeight);
-        b.setTop(l.top());
-        b.setLeft(l.left() + l.width());
-        b.setWidth(p.MyTwidth);
-        b.setHeight(p.MyBoxHeight);
-    }
 
     // Row styling: bordered, opaque labels; in night view the boxes go dark as well.
-    for (int i = 1; i <= count; ++i) {
+    for (int i = 1; i <= item::Count; ++i) {
         ui::Label& l = labels(i);
         ui::TextBox& b = boxes(i);
         l.setBorder(true);
@@ -171,15 +118,25 @@ int layoutCaseHead(const CaseControls& c, LayoutParams& p, const LayoutInputs& i
     ui::Frame& airport = *c.airportFrame;
     ui::Frame& weather = *c.weatherFrame;
     ui::Frame& sid = *c.sidFrame;
+    // A frame is at least as high as its rows need; a hidden one (the landing window's
+    // Obstacle/SID frame) keeps the size it is given.
+    auto holdRows = [&p](ui::Frame& frame, item::Frame rows) {
+        const double needed = heightForRows(rows, p);
+        if (frame.visible() && frame.height() < needed) frame.setHeight(needed);
+    };
     airport.setTop(c.previous->top() + c.previous->height() + 40);
     airport.setLeft(0);
     setSize(airport, sizes.airport);
+    holdRows(airport, item::Frame::Airport);
     weather.setTop(c.previous->top() + c.previous->height() + 40);
     weather.setLeft(airport.left() + airport.width() + 530 + 20);
     setSize(weather, sizes.weather);
+    holdRows(weather, item::Frame::Weather);
     sid.setTop(weather.top() + weather.height() + 50);
     sid.setLeft(weather.left() - 530);
     setSize(sid, sizes.sid);
+    holdRows(sid, item::Frame::ObstacleSid);
+    layoutRows(c, p);
     return remembered;
 }
 
@@ -237,7 +194,7 @@ void layoutTakeoffConfigBlock(const CaseControls& c, const TakeoffConfigControls
     bleed.setHeight(flaps.height());
 }
 
-void layoutRunwayBlock(const CaseControls& c, const LayoutParams& p, scheme::FontScheme schemeFont)
+void layoutRunwayBlock(const CaseControls& c, const LayoutParams&, scheme::FontScheme schemeFont)
 {
     ui::Frame& runway = *c.runwayFrame;
     ui::ComboBox& list = *c.runwayList;
@@ -279,6 +236,9 @@ void layoutRunwayBlock(const CaseControls& c, const LayoutParams& p, scheme::Fon
         unit.setTop(300);
     }
     if (scheme::hasSize(schemeFont, scheme::Size::Medium)) runway.setTop(4450);
+    // Below the configuration frame, however high the rows made the frames above it.
+    const double belowConfig = c.configFrame->top() + c.configFrame->height() + 25;
+    if (runway.top() < belowConfig) runway.setTop(belowConfig);
     // A unit label that would reach past its frame (the landing window's 1000-twip
     // "Sp. Gravity" in the 3520-twip frame of the Original and Small layouts) would lose its
     // caption under the frame's edge: the depth box, which holds a specific gravity of four
@@ -288,28 +248,6 @@ void layoutRunwayBlock(const CaseControls& c, const LayoutParams& p, scheme::Fon
         unit.setLeft(depth.left() + depth.width() + 100);
     }
     listHeightFollowsFont(list);
-
-    // Rows 15 (weight) and 16 directly under the Obstacle/SID frame, one below the other.
-    auto& labels = *c.labels;
-    auto& boxes = *c.boxes;
-    ui::Label& weightLabel = labels(15);
-    ui::Label& spareLabel = labels(16);
-    weightLabel.setLeft(c.sidFrame->left() + 50);
-    weightLabel.setTop(c.sidFrame->top() + c.sidFrame->height() + 100);
-    weightLabel.setWidth(p.MyLwidth * 0.6);
-    weightLabel.setHeight(p.MyBoxHeight);
-    spareLabel.setLeft(weightLabel.left());
-    spareLabel.setTop(weightLabel.top() + weightLabel.height());
-    spareLabel.setWidth(p.MyLwidth);
-    spareLabel.setHeight(p.MyBoxHeight);
-    for (int i : {15, 16}) {
-        ui::Label& l = labels(i);
-        ui::TextBox& b = boxes(i);
-        b.setLeft(l.left() + l.width() + 20);
-        b.setTop(l.top());
-        b.setWidth(p.MyTwidth);
-        b.setHeight(p.MyBoxHeight);
-    }
 }
 
 void layoutResultsArea(const CaseControls& c, const LayoutInputs& in, int rememberedFontSize)
@@ -356,22 +294,23 @@ void layoutResultsArea(const CaseControls& c, const LayoutInputs& in, int rememb
     case SchemeGroup::Original: use.setWidth(700); use.setHeight(230); break;
     case SchemeGroup::None: break;
     }
-    ui::TextBox& weightBox = (*c.boxes)(in.inputCount);
+    ui::TextBox& weightBox = (*c.boxes)(item::Weight);
     use.setTop(weightBox.top());
     use.setLeft(weightBox.left() + weightBox.width() + 50);
     c.go->setLeft(use.left() + use.width() + 100);
     c.go->setTop(weightBox.top());
 
-    // SID and obstacle ticks inside the right end of their rows' labels.
-    auto placeCheck = [](ui::CheckBox& box, const ui::Label& label) {
-        box.setTop(label.top() + 30);
-        box.setLeft(label.left() + label.width() - box.width() - 25);
-        box.setHeight(label.height() - 60);
-    };
-    if (c.sidCheck) placeCheck(*c.sidCheck, (*c.labels)(11));
-    if (c.obstacleCheck) placeCheck(*c.obstacleCheck, (*c.labels)(13));
+    // A group's tick inside the right end of the label of the group's first row.
+    for (item::Group g : {item::Group::Sid, item::Group::Obstacle}) {
+        ui::CheckBox* tick = tickOf(c, g);
+        if (!tick || !firstRowOf(g)) continue;
+        const ui::Label& label = (*c.labels)(firstRowOf(g));
+        tick->setTop(label.top() + 30);
+        tick->setLeft(label.left() + label.width() - tick->width() - 25);
+        tick->setHeight(label.height() - 60);
+    }
 
-    for (int i = 1; i <= in.inputCount; ++i) (*c.boxes)(i).setFontSize(rememberedFontSize);
+    for (int i = 1; i <= item::Count; ++i) (*c.boxes)(i).setFontSize(rememberedFontSize);
 }
 
 }  // namespace presentation

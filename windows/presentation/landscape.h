@@ -1,8 +1,8 @@
 #pragma once
 // The landscape layout of one case frame of a case window, in four stretches that each
-// read what the earlier ones placed: the case head, input rows and inner frames; the
-// configuration block (one per window); the runway-condition block with rows 15 and 16;
-// the results area and action controls. Everything is in twips on the control model.
+// read what the earlier ones placed: the case head, inner frames and rows (case_rows.h); the
+// configuration block (one per window); the runway-condition block; the results area and
+// action controls. Everything is in twips on the control model.
 
 #include "windows/presentation/schemes.h"
 #include "windows/ui/controlarray.h"
@@ -55,23 +55,23 @@ struct LayoutInputs {
     MainWindow window = MainWindow::Takeoff;
     scheme::FontScheme schemeFont = scheme::Original;
     bool nightView = false;
-    int inputCount = 15;
 };
 
-// Paging buttons, input font, row step (stored in p.Delta), rows 1 to 14, their day or
-// night styling, and the airport-information, weather and Obstacle/SID frames. Returns the
-// remembered input font size that the results stretch gives back to the boxes.
+// Paging buttons, input font, row step (stored in p.Delta), the rows' day or night styling,
+// the airport-information, weather and Obstacle/SID frames, and every row in its frame.
+// Returns the remembered input font size that the results stretch gives back to the boxes.
 int layoutCaseHead(const CaseControls& c, LayoutParams& p, const LayoutInputs& in);
 
 // The takeoff configuration frame with its flaps, anti-ice and bleed-air frames and options.
 void layoutTakeoffConfigBlock(const CaseControls& c, const TakeoffConfigControls& t, int delta,
                               scheme::FontScheme schemeFont);
 
-// The runway-condition frame with its list, depth box and unit label, and rows 15 and 16.
+// The runway-condition frame with its list, depth box and unit label, below the
+// configuration frame.
 void layoutRunwayBlock(const CaseControls& c, const LayoutParams& p, scheme::FontScheme schemeFont);
 
-// Result boxes, warning label, airport line, "Use" box, Go button, the SID and obstacle
-// check boxes (takeoff), and the input boxes' remembered font size.
+// Result boxes, warning label, airport line, "Use" box and Go beside the weight, the SID and
+// obstacle check boxes (takeoff), and the input boxes' remembered font size.
 void layoutResultsArea(const CaseControls& c, const LayoutInputs& in, int rememberedFontSize);
 
 // A drop-down list is as high as its font makes it.

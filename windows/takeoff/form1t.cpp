@@ -7,9 +7,8 @@
 
 namespace {
 
-// Window, captions, result header, items in use, result boxes as wide as the frame, key filter.
-const cases::CaseFormTraits takeoffTraits{MainWindow::Takeoff, "Takeoff", "Takeoff - ", "TAKEOFF - ",
-                                          &AppState::TakeoffInputCount, true};
+// Window, captions, result header, result boxes as wide as the frame.
+const cases::CaseFormTraits takeoffTraits{MainWindow::Takeoff, "Takeoff", "Takeoff - ", "TAKEOFF - ", true};
 
 ui::Color warningColour(const ui::Label& warning)
 {
@@ -68,15 +67,13 @@ Form1T::Form1T()
 }
 
 // A ticked SID or obstacle box opens the rows of its group, which a request then reads; the
-// row labels stay visible. Rows past the items in use stay hidden.
+// row labels stay visible.
 void Form1T::showRowsCaseReads(int column)
 {
-    for (const item::Traits& t : item::Table) {
-        ui::CheckBox* check = t.group == item::Group::Sid        ? &sidCheck(column)
-                              : t.group == item::Group::Obstacle ? &obstacleCheck(column)
-                                                                 : nullptr;
-        if (check) inputs(column)(t.id).setVisible(check->value() == 1 && t.id <= App().TakeoffInputCount);
-    }
+    const presentation::CaseControls c = caseControls(column);
+    for (const item::Traits& t : item::Table)
+        if (const ui::CheckBox* tick = presentation::tickOf(c, t.group))
+            inputs(column)(t.id).setVisible(tick->value() == 1);
 }
 
 // The load clears the warnings; a re-initialisation keeps them and recolours the input and
@@ -171,7 +168,7 @@ void Form1T::LabelNames()
 int Form1T::itemAfterKey(int column, int item, int key)
 {
     const takeoff::RowsShown rows{inputs(column)(item::SIDGradient).visible(), inputs(column)(item::ObsHeight).visible()};
-    return takeoff::ItemAfterKey(key, item, rows, App().TakeoffInputCount);
+    return takeoff::ItemAfterKey(key, item, rows, item::Count);
 }
 
 // ---------------------------------------------------------------- settings
@@ -263,24 +260,20 @@ std::vector<ui::Control*> Form1T::caseColorTargets(int column)
             c.unitLabel,     c.warning,       c.airportLine, c.useBox};
 }
 
-// The input items in their order with the SID and obstacle ticks in their rows, then the
-// case's options, runway condition, airport line and Go, its result boxes, and last the
+// The rows in item order with the SID and obstacle ticks before the boxes they open, then
+// the case's options, runway condition, airport line and Go, its result boxes, and last the
 // header row.
 std::vector<ui::Control*> Form1T::caseTabOrder(int column)
 {
     const presentation::CaseControls c = caseControls(column);
     const presentation::TakeoffConfigControls t = configControls(column);
-    // The SID and obstacle ticks come in their rows, before the boxes they open; the bleed
-    // air frame beside the flaps comes before the anti-ice frame below them. The header row
-    // (paging buttons, Clear) comes last, so that the Tab after Go never lands on Clear.
-    std::vector<ui::Control*> order;
-    for (int k = 1; k < item::SIDGradient; ++k) order.push_back(&inputs(column)(k));
+    // The bleed air frame beside the flaps comes before the anti-ice frame below them. The
+    // header row (paging buttons, Clear) comes last, so that the Tab after Go never lands on
+    // Clear.
+    std::vector<ui::Control*> order = presentation::rowTabOrder(c);
     for (ui::Control* x : std::initializer_list<ui::Control*>{
-             &sidCheck(column), &inputs(column)(item::SIDGradient), &inputs(column)(item::SIDAltitude),
-             &obstacleCheck(column), &inputs(column)(item::ObsHeight), &inputs(column)(item::ObsDist),
-             &inputs(column)(item::Weight), &inputs(column)(cases::RowCount), t.flapsUp, t.flapsApproach, t.bleedOff,
-             t.bleedOn, t.antiIceOff, t.antiIceOn, c.runwayList, c.depthBox, c.airportLine, c.useBox, c.go,
-             c.resultA, c.resultB, c.previous, c.next, c.clear})
+             t.flapsUp, t.flapsApproach, t.bleedOff, t.bleedOn, t.antiIceOff, t.antiIceOn, c.runwayList,
+             c.depthBox, c.airportLine, c.useBox, c.go, c.resultA, c.resultB, c.previous, c.next, c.clear})
         order.push_back(x);
     return order;
 }

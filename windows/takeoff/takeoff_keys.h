@@ -1,7 +1,7 @@
 #pragma once
 // Typing into the takeoff case's input boxes: where the Up, Down and Enter keys move the
-// focus (skipping the SID and obstacle rows while their boxes are hidden). What a box takes
-// of the keys typed is the policy the item table gives it (windows/ui/boxkeys.h).
+// focus (skipping the SID and obstacle rows while their boxes are hidden). Every item's box
+// takes figures (windows/ui/boxkeys.h).
 
 #include "core/case_items.h"
 
