@@ -2,6 +2,8 @@
 // window switched to, and switching round and round keeps no widget or object for good.
 #include "programfolder.h"
 
+#include "core/atomicfile.h"
+
 #include "windows/app/application.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
@@ -16,6 +18,8 @@
 #include <QEvent>
 #include <QThread>
 #include <QWidget>
+
+#include <filesystem>
 
 #include <map>
 #include <optional>
@@ -219,5 +223,65 @@ TEST_F(WindowSwitch, RoundsBesideAHiddenWindowQueueNothingForIt)
     for (int i = 3; i <= 200; ++i) round();
     EXPECT_EQ(pendingSetUps(), afterSecond);
 }
+
+
+// A switch between takeoff and landing loads the settings again, and with them the hidden
+// weight and balance window: only when something it shows has changed. A caption put on a
+// station label while it is hidden tells whether the switch set the window up again.
+struct HiddenReloadRow {
+    const char* name;
+    void (*change)(const std::filesystem::path& folder);
+    bool reloaded;
+};
+void PrintTo(const HiddenReloadRow& r, std::ostream* os) { *os << r.name; }
+
+// Replaces the first line of the cabin file that holds `from` whole by `to`.
+void rewriteCabinLine(const std::filesystem::path& file, const std::string& from, const std::string& to)
+{
+    std::string bytes = ReadPlainFileBytes(file).value_or("");
+    const std::size_t at = bytes.find("\r\n" + from + "\r\n");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at + 2, from.size(), to);
+    WriteFileAtomically(file, bytes);
+}
+
+class HiddenWindowReload : public WindowSwitch, public ::testing::WithParamInterface<HiddenReloadRow> {};
+
+TEST_P(HiddenWindowReload, OnlyWhenWhatItShowsChanged)
+{
+    const HiddenReloadRow& row = GetParam();
+    start(MainWindow::Takeoff);
+    ui::form<Form1T>().mnuLanding.click();
+    settle();
+    ui::Label& seat = ui::form<Form1WB>().LabelSeat1(1);
+    ASSERT_EQ(seat.caption(), "Pilot");
+    seat.setCaption("not set up again");
+    row.change(folder);
+    ui::form<Form1L>().mnuTakeoff.click();
+    settle();
+    EXPECT_FALSE(ui::form<Form1WB>().visible());
+    EXPECT_EQ(seat.caption(), row.reloaded ? "Pilot" : "not set up again");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, HiddenWindowReload,
+    ::testing::Values(
+        HiddenReloadRow{"nothing_changed", [](const std::filesystem::path&) {}, false},
+        // Another program (or a copy of the configuration) wrote the cabin file.
+        HiddenReloadRow{"cabin_file_written_again",
+                        [](const std::filesystem::path& f) { rewriteCabinLine(f / "WBconfig1.txt", "\"198.2\"", "\"198.3\""); },
+                        true},
+        HiddenReloadRow{"another_cabin_in_use", [](const std::filesystem::path&) { App().ConfigName = "Config2"; }, true},
+        HiddenReloadRow{"an_arm_changed_in_the_shared_values", [](const std::filesystem::path&) { App().SeatArm[1] += 0.7; },
+                        true},
+        HiddenReloadRow{"the_window_switched_from_moved",
+                        [](const std::filesystem::path&) {
+                            Form1L& l = ui::form<Form1L>();
+                            l.move(l.left() + 615, l.top() + 285);
+                        },
+                        true},
+        HiddenReloadRow{"another_font_scheme", [](const std::filesystem::path&) { App().SchemeFont = scheme::FontScheme(12); },
+                        true}),
+    [](const ::testing::TestParamInfo<HiddenReloadRow>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -42,7 +42,7 @@ void ApplyConfig(KeptResults results)
         ui::form<Form1L>().ShowConfiguration(chosen + 1);
     }
 
-    ui::form<Form1WB>().SameAsFormLoad();
+    ui::form<Form1WB>().SameAsFormLoadWhenChanged();
 
     Form1T& t = ui::form<Form1T>();
     Form1L& l = ui::form<Form1L>();

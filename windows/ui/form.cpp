@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -744,11 +743,6 @@ void flushUnloadedForms()
     std::vector<Form*> forms;
     forms.swap(pendingDeletes());
     for (Form* f : forms) delete f;
-    // The style keeps the pictures it drew for a control (a button's face, a list's frame)
-    // under the control's palette, and every window made again has new palettes: what it
-    // kept for the windows gone would never be drawn again, so it goes with them rather
-    // than filling the cache a switch at a time.
-    if (!forms.empty()) QPixmapCache::clear();
 }
 
 KeepDiscardedForms::KeepDiscardedForms() { ++keepersAlive; }

@@ -1,5 +1,6 @@
 #include "windows/ui/programstyle.h"
 
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QStyleFactory>
@@ -37,6 +38,16 @@ public:
 
 }  // namespace
 
-QStyle* programStyle() { return new ProgramStyle; }
+QStyle* programStyle()
+{
+    // The style would keep each picture it draws for a control (a button's face, a list's
+    // frame) under a name holding the control's palette, and every window made again has new
+    // palettes. The cache lets go of a picture, but the name stays listed until a flush its
+    // own timer runs half a minute after the last insertion, a timer that clearing the cache
+    // stops: a pilot switching windows faster than that adds names for the whole day. Drawing
+    // these few controls again costs less than the names would, so nothing is kept.
+    QPixmapCache::setCacheLimit(0);
+    return new ProgramStyle;
+}
 
 }  // namespace ui

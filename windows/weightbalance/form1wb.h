@@ -131,6 +131,10 @@ public:
     // Re-reads the cabin configuration in use, sets the caption and takes the window
     // position handed over by the window switched from, then lays the window out.
     void SameAsFormLoad();
+    // SameAsFormLoad, unless the window is hidden and nothing it would show has changed since
+    // the last: a settings load at every switch leaves a window the pilot does not see as it
+    // was, rather than setting every control of it again.
+    void SameAsFormLoadWhenChanged();
     // The cabin configuration `number` (1 to 4) ticked in the Configuration menu, the others
     // not, and named by `caption` above the loading.
     void ShowConfiguration(int number, const QString& caption);
@@ -305,6 +309,20 @@ private:
     std::optional<std::array<QString, 3>> m_typedFuel;
     // The seat and baggage counts in use when the configuration window opened.
     std::optional<std::pair<int, int>> m_countsAtOpening;
+
+    // What the last SameAsFormLoad read and showed: the cabin file, the shared values it reads
+    // and sets, the caption, the place and the font scheme.
+    struct LoadedFrom {
+        std::optional<std::string> file, bytes;
+        std::string configName, title;
+        int left = 0, top = 0, state = 0, schemeFont = 0, numSeats = 0, numBaggs = 0;
+        std::array<double, MaxSeats + 1> seatArm{};
+        std::array<double, MaxBaggs + 1> baggArm{};
+        bool configWindowLoaded = false;
+        bool operator==(const LoadedFrom&) const = default;
+    };
+    LoadedFrom loadedFromNow() const;
+    std::optional<LoadedFrom> m_loadedFrom;
 
     CabinFault m_cabinFault = CabinFault::None;
     std::string m_cabinFaultCause;  // of a file not read whole: its first line at fault and why

@@ -296,4 +296,33 @@ void Form1WB::SameAsFormLoad()
     setCaption(QStringLiteral("Weight & Balance") + q(s.FormTitle[1]));
     if (windowState() != ui::vbMaximized) move(s.FormLeft, s.FormTop);
     if (scheme::isFontScheme(s.SchemeFont)) MakeWBFormsMedium();
+    m_loadedFrom = loadedFromNow();
+}
+
+Form1WB::LoadedFrom Form1WB::loadedFromNow() const
+{
+    const AppState& s = App();
+    LoadedFrom now;
+    if (const auto path = CurrentConfigFile()) {
+        now.file = path->string();
+        now.bytes = ReadPlainFileBytes(*path);
+    }
+    now.configName = s.ConfigName;
+    now.title = s.FormTitle[1];
+    now.left = s.FormLeft;
+    now.top = s.FormTop;
+    now.state = windowState();
+    now.schemeFont = s.SchemeFont;
+    now.numSeats = s.NumSeats;
+    now.numBaggs = s.NumBaggs;
+    now.seatArm = s.SeatArm;
+    now.baggArm = s.BaggArm;
+    now.configWindowLoaded = ui::formLoaded<FormWBconfig>();
+    return now;
+}
+
+void Form1WB::SameAsFormLoadWhenChanged()
+{
+    if (!visible() && m_loadedFrom && *m_loadedFrom == loadedFromNow()) return;
+    SameAsFormLoad();
 }
