@@ -194,6 +194,16 @@ struct AppState {
     };
     std::array<EndThreshold, 4> TOEndThreshold{};
     std::array<EndThreshold, 4> LandEndThreshold{};
+    // The airport line of takeoff or landing case n and the runway figures (items 1, 2, 3 and 6)
+    // written with it by a pick, a worksheet, a transfer or a Cancel that put them back: a
+    // runway typed by hand over them takes that line off. Carried between windows, not between
+    // runs; an empty line: none written so.
+    struct RunwayOfLine {
+        std::string line;
+        std::array<std::string, 4> figures{};
+    };
+    std::array<RunwayOfLine, 4> TORunwayOfLine{};
+    std::array<RunwayOfLine, 4> LandRunwayOfLine{};
     // The runway end a pick of the airport data window wrote into case n, with what it wrote
     // (field elevation, heading, length, slope, airport line): it names the case's runway only
     // while those hold what was written. Carried between windows, not between runs.

@@ -92,7 +92,7 @@ inline constexpr ItemBounds LandingBounds[] = {
     {item::SIDAltitude, BoundsFrom::None},
     {item::ObsHeight, BoundsFrom::None},
     {item::ObsDist, BoundsFrom::None},
-    // An empty box or 0 stands for the greatest weight.
+    // A typed 0 stands for the greatest weight.
     {item::Weight, BoundsFrom::AircraftWeights, {}, {}, {0, 0}},
 };
 

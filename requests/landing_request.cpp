@@ -523,8 +523,9 @@ std::string CheckLandingCase(CaseEntry& c, AppState& s, perf::Engine& e)
     if (runway::readsGravity(e.RwyCond) && (!IsBoxFigure(c.gravityText) || e.Depth < 0.5 || e.Depth > 0.8))
         checks.fault("Contaminated Runway - Specific Gravity Out Of Range! (0.5 to 0.8)");
 
-    // Only an empty box or 0 stands for the maximum weight; a weight outside the charts is
-    // refused, not computed at the maximum under an all-clear.
+    // Only a typed 0 stands for the maximum weight; an empty box is named, not computed at a
+    // weight nobody entered, and a weight outside the charts is refused, not computed at the
+    // maximum under an all-clear.
     if (!checks.checkBounds(item::Weight) && checks.item(item::Weight) == 0)
         c.items[item::Weight] = NumText(s.MaxTOWeight);
     cases::Keep(e.EnteredWeight, checks.item(item::Weight));

@@ -18,8 +18,8 @@
 namespace landing {
 
 // What a request reads from the controls of case `column` (1..3). Texts are UTF-8. The
-// checks write back into items: empty boxes become "0", an altimeter typed without a
-// point gets one, an empty weight box or a weight of 0 becomes the takeoff maximum.
+// checks write back into items: an altimeter typed without a point gets one, a weight of 0
+// becomes the takeoff maximum. Empty boxes stay empty.
 struct CaseEntry {
     int column = 1;
     item::Texts items{};  // the items of the case

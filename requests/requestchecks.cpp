@@ -32,15 +32,17 @@ RequestChecks::RequestChecks(item::Texts& items, int count, MainWindow window, i
 {
     const int last = std::clamp(count, 0, item::Count);
     for (int k = 1; k <= last; ++k)
-        if (m_items[k].empty()) {
-            m_items[k].assign(1, '0');
-            m_empty.set(static_cast<std::size_t>(k));
-        }
+        if (m_items[k].empty()) m_empty.set(static_cast<std::size_t>(k));
 }
 
 double RequestChecks::item(item::Id k) const { return notANumber(k) ? NoFigure : Val(m_items[k]); }
 
 bool RequestChecks::notANumber(item::Id k) const { return !IsBoxFigure(m_items[k]); }
+
+bool RequestChecks::empty(item::Id k) const
+{
+    return k >= 1 && k <= item::Count && m_empty.test(static_cast<std::size_t>(k));
+}
 
 bool RequestChecks::outOfBounds(item::Id k) const
 {

@@ -2,7 +2,9 @@
 // The checks that a takeoff and a landing request run alike on the input items of their case,
 // and the fault list they fill: "Please check the following:" and one line per fault, each
 // ended by CR LF. Every check stores what it reads in the case variables of the engine record,
-// also when it fails; a box that is not one number is refused and stores nothing.
+// also when it fails; a box that is not one number is refused and stores nothing. An empty box
+// is such a box: it stays empty, and every one a request reads is named, saying it was empty;
+// no figure nobody entered (a 0) is ever computed with.
 // Plain code.
 
 #include "core/appstate.h"
@@ -30,9 +32,9 @@ void Keep(double& slot, double value);
 
 class RequestChecks {
 public:
-    // Items 1..count (at most item::Count) of `items` that are empty become "0" first, and
-    // are remembered as empty. The boxes are bounded as case `column` of `window` bounds them
-    // (BoundsOf), with the aircraft's weights and the gradient unit of `s`.
+    // Items 1..count (at most item::Count) of `items` that are empty are remembered as empty;
+    // they stay so. The boxes are bounded as case `column` of `window` bounds them (BoundsOf),
+    // with the aircraft's weights and the gradient unit of `s`.
     RequestChecks(item::Texts& items, int count, MainWindow window, int column, const AppState& s);
 
     // The number an item holds; NoFigure when its text is not one number. A box holding more
@@ -41,6 +43,8 @@ public:
     // check that depends on such a box adds a fault of its own, and nothing is stored from it.
     double item(item::Id k) const;
     bool notANumber(item::Id k) const;
+    // Whether item k was empty when the request began.
+    bool empty(item::Id k) const;
 
     // Whether item k holds no figure its bounds take: not one number, or outside them.
     bool outOfBounds(item::Id k) const;
@@ -48,8 +52,8 @@ public:
     bool checkBounds(item::Id k);
 
     void fault(const char* line);
-    // The fault of box k: its line, saying so when the box was empty (it reads as 0, and a
-    // list that only named it would send the pilot looking for a figure never typed).
+    // The fault of box k: its line, saying so when the box was empty (a list that only named
+    // it would send the pilot looking for a figure never typed).
     void fault(const char* line, item::Id k);
     // The fault of box k with the item's own line and the figures the box takes (RangeText),
     // or `range` where the box is judged against another box ("above 5600 ft, up to 13600 ft").
@@ -82,7 +86,7 @@ private:
     int m_column;
     const AppState& m_state;
     std::string m_faults;
-    std::bitset<item::Count + 1> m_empty;   // the items that were empty before they became "0"
+    std::bitset<item::Count + 1> m_empty;   // the items that were empty when the request began
     double m_pressAlt;  // NoFigure until fieldAndWind, or when its boxes give none
 };
 

@@ -38,8 +38,16 @@ void bleedAndDepth(CaseEntry& c, AppState& s, perf::Engine& e, cases::RequestChe
     e.BleedPwr = s.TOBleed[n];
     double& depth = cases::DepthBoxValueOf(s, MainWindow::Takeoff, n);
     e.RwyCond = runway::engineNumber(c.runwayCondition);
-    // An empty box reads 0, and a depth below the charts' least is raised to it, which is
-    // written back for the pilot to see. A text that is not one number ("0,4"), a negative
+    // A contaminant the charts are corrected for is never computed at a depth nobody entered:
+    // its box left empty is named as empty and stays so. On the other conditions the depth is
+    // not used, and an empty box reads 0 as a typed one does.
+    if (c.depthText.empty() && runway::readsDepth(e.RwyCond)) {
+        checks.fault((std::string("Contaminant Depth") + std::string(cases::EmptyBoxMark)).c_str());
+        e.Depth = std::min(std::max(depth, LowestDepthIn), HighestDepthIn);
+        return;
+    }
+    // A depth below the charts' least is raised to it, which is written back for the pilot to
+    // see. A text that is not one number ("0,4"), a negative
     // depth or one deeper than the charts go is neither taken nor rewritten: the box keeps
     // what was typed and the stored depth stays. The conditions that are computed with a
     // depth refuse the request (computed at 0.5 in., 1 in. of water would pass under an
@@ -362,9 +370,10 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     const double highest = checks.temperature(e);
     cases::Keep(e.ChartResult, figure(item::OAT) > highest ? 0 : highest);
 
-    // A box that is not one number counts as entered (not 0) when the mode is chosen.
-    const double g = figure(item::SIDGradient);
-    const double h = figure(item::ObsHeight);
+    // A box that is not one number counts as entered (not 0) when the mode is chosen; an
+    // empty one chooses nothing.
+    const double g = checks.empty(item::SIDGradient) ? 0 : figure(item::SIDGradient);
+    const double h = checks.empty(item::ObsHeight) ? 0 : figure(item::ObsHeight);
 
     // Which of the SID gradient and the obstacle limits the weight. Both at once is refused,
     // and the checks go on, each box read as its option alone would read it, so that the list
@@ -385,8 +394,12 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     using cases::NoFigure;
     // A SID's gradient is within the bounds of the case, and it climbs to an altitude above
     // the field (one at or below it would leave the gradient unchecked), at most 8000 ft above
-    // it. A box of an option not chosen is not read, so not checked either.
-    if (c.sidTicked) checks.checkBounds(item::SIDGradient);
+    // it. A box of an option not chosen is not read, so not checked either; nor is an empty one
+    // of two ticked boxes beside the other's figure, which chose the mode. A ticked box whose
+    // rows are both empty is a requirement not entered: both rows are named.
+    const bool sidChecked = c.sidTicked && !(checks.empty(item::SIDGradient) && obstacleRead);
+    const bool obstacleChecked = c.obstacleTicked && !(checks.empty(item::ObsHeight) && sidRead);
+    if (sidChecked) checks.checkBounds(item::SIDGradient);
     const double fieldElevation = figure(item::FieldElev);
     const std::string sidRange = notANumber(item::FieldElev)
                                      ? std::string()
@@ -394,6 +407,8 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
                                            n2t(fieldElevation + HighestSidAboveFieldFt) + " ft";
     if (sidRead && (notANumber(item::SIDAltitude) || figure(item::SIDAltitude) <= fieldElevation))
         checks.fault(item::SIDAltitude, sidRange);
+    else if (sidChecked && checks.empty(item::SIDGradient) && checks.empty(item::SIDAltitude))
+        checks.fault(item::SIDAltitude);
     // An obstacle stands beyond the runway it is entered for and within its bounds; without an
     // obstacle the distance box is not read.
     if (obstacleRead && (checks.outOfBounds(item::ObsDist) || figure(item::ObsDist) < figure(item::RwyLength)))
@@ -402,6 +417,8 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
                                         : "from " + n2t(figure(item::RwyLength)) + " ft, the runway, to " +
                                               n2t(cases::BoundsOf(MainWindow::Takeoff, n, item::ObsDist, s).range.high) +
                                               " ft");
+    else if (obstacleChecked && checks.empty(item::ObsHeight) && checks.empty(item::ObsDist))
+        checks.fault(item::ObsDist);
 
     double obstacleHeight = NoFigure;
     double obstacleDistance = NoFigure;
@@ -420,7 +437,7 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
 
     // The obstacle height entered for this request, whatever an earlier request left, within
     // its bounds, also with the SID box ticked.
-    if (c.obstacleTicked) checks.checkBounds(item::ObsHeight);
+    if (obstacleChecked) checks.checkBounds(item::ObsHeight);
     if (sidRead && figure(item::SIDAltitude) - fieldElevation > HighestSidAboveFieldFt)
         checks.fault(item::SIDAltitude, sidRange);
     if (e.ObsMode == 1) {

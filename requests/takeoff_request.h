@@ -16,8 +16,8 @@
 namespace takeoff {
 
 // What a request reads from the controls of case `column` (1..3). Texts are UTF-8. The
-// checks write back into items (empty boxes become "0", an altimeter typed without a point
-// gets one) and into depthText (a depth below 0.125 in. raised to it).
+// checks write back into items (an altimeter typed without a point gets one; empty boxes
+// stay empty) and into depthText (a depth below 0.125 in. raised to it).
 struct CaseEntry {
     int column = 1;
     item::Texts items{};  // the items of the case

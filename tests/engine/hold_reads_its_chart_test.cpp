@@ -479,6 +479,14 @@ TEST_P(SidHold, WeightMeetsTheChartAtTheSidPointAndEveryLowerPointAndColderDay) 
           << c.field << " ft, " << c.oat << " degC, SID " << c.sidAltitude << " ft at " << c.gradient << " %: " << w
           << " lb shown, the chart reads less at " << below << " ft above the field on a " << day << " degC day";
     }
+    // The card's tested gradient is the one the search held the weight to: it meets the SID's
+    // requirement and is never more than the chart reads at the SID point itself.
+    if (e.Weight == w) {
+      const SidReading own = ReadSid(SidRequest(r, c), w, h, c.oat);
+      EXPECT_GE(e.ObsGradientTested, e.ObsGradientNeeded) << c.sidAltitude << " ft SID, " << w << " lb";
+      EXPECT_LE(e.ObsGradientTested, own.gradient) << c.sidAltitude << " ft SID, " << w << " lb";
+      EXPECT_DOUBLE_EQ(e.ObsGradientNeeded, own.required) << c.sidAltitude << " ft SID, " << w << " lb";
+    }
     // A higher SID point and a warmer day.
     SidCase higher = c;
     higher.sidAltitude += 3000 * u(rng);

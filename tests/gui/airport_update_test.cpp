@@ -2160,6 +2160,32 @@ const RepickRow repickRows[] = {
 INSTANTIATE_TEST_SUITE_P(Picks, CaseFromAReplacedEdition, ::testing::ValuesIn(repickRows),
                          [](const ::testing::TestParamInfo<RepickRow>& i) { return std::string(i.param.name); });
 
+// The same end filled again from the installed edition is the runway the SID and obstacle
+// were entered for: they stay, and nothing is asked about them.
+TEST_F(CdUpdate, RequirementOfTheEndFilledAgainStaysWithoutAQuestion)
+{
+    Form1T& t = ui::form<Form1T>();
+    FrmArptDB& w = search(QStringLiteral("KTST"));
+    w.Combo1.setListIndex(0);
+    ASSERT_EQ(t.inputs(1)(3).text(), QStringLiteral("5000"));
+    t.obstacleCheck(1).setValue(1);
+    t.inputs(1)(item::ObsHeight).setText(QStringLiteral("600"));
+    t.inputs(1)(item::ObsDist).setText(QStringLiteral("25000"));
+
+    const std::string stamp = EditionStamp("20260201", SecondEditionAirports(), SecondEditionRunways());
+    FrmDbUpdate* checked = checkedDialog(stamp);
+    ASSERT_NE(checked, nullptr);
+    serve("Osam87.ini", {200, SecondEditionAirports()});
+    serve("Sesta87.ini", {200, SecondEditionRunways()});
+    checked->CmndUpdate.click();
+    ASSERT_EQ(messages().size(), 2) << messages().join("|").toStdString();
+    EXPECT_EQ(messages()[0].toStdString(), "The case was filled again from runway 09 of KTST in the installed edition.");
+    EXPECT_EQ(t.inputs(1)(3).text(), QStringLiteral("4000"));
+    EXPECT_EQ(t.obstacleCheck(1).value(), 1);
+    EXPECT_EQ(t.inputs(1)(item::ObsHeight).text(), QStringLiteral("600"));
+    EXPECT_EQ(t.inputs(1)(item::ObsDist).text(), QStringLiteral("25000"));
+}
+
 struct ItemRow {
     const char* name;
     const char* bytes;

@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Uses, PickIntoEitherWindow, ::testing::ValuesIn(windowP
 // a worksheet saved in takeoff and opened in landing, or by that worksheet opened in another
 // takeoff case and then transferred: the landing case gets what a landing pick of the end gives,
 // the runway less the end's displaced threshold with the note. A length typed over after the pick
-// goes on as typed, without a note; and the note of an earlier pick in the landing case goes.
+// goes on as typed, without a note or the airport line; and the note of an earlier pick in the landing case goes.
 struct HandOnRow {
     const char* name;
     const char* identifier;
@@ -208,10 +208,13 @@ TEST_P(RunwayHandedOn, LandingGetsWhatALandingPickGives)
         desktop.dialogs.fileNames = {worksheet};
         l.mnuFileOpen.click();
     } else {
+        // The transfer asks before it replaces the earlier pick's runway: the pilot says Yes.
+        desktop.dialogs.answers = {ui::vbYes};
         l.CmndCopyTOdata2.click();
     }
     EXPECT_EQ(ItemsOf(l, 2), row.landing);
-    EXPECT_TRUE(desktop.dialogs.messages.empty()) << desktop.dialogs.messages.front().prompt.toStdString();
+    for (const auto& m : desktop.dialogs.messages)
+        EXPECT_TRUE(m.prompt.startsWith("The transfer of Takeoff Case 2 replaces in Landing Case 2:")) << m.prompt.toStdString();
 }
 
 const HandOnRow handOnRows[] = {
@@ -224,8 +227,9 @@ const HandOnRow handOnRows[] = {
      {"480", "156", "unknown", "0.07", "RMKS - Remarks Field", "DTHR\r\n922 ft"}},
     {"airport_found_by_its_other_identifier_form", "80D", 0, nullptr,
      {"1142", "100", "1185", "0", "K80D - Clare County Airport", "DTHR\r\n1218 ft"}},
+    // The length typed over no longer names the runway picked: the airport line goes with it.
     {"length_typed_over_after_the_pick", "DSPL", 1, "5000",
-     {"100", "225", "5000", "-0.67", "DSPL - Displaced Threshold Field", ""}},
+     {"100", "225", "5000", "-0.67", "Airport Name, Location", ""}},
 };
 
 using HandOnParam = std::tuple<HandOnRow, HandOn>;
@@ -260,6 +264,161 @@ TEST_F(LandingPickOfTheSameEnds, GivesWhatAHandOnGives)
 
 using AirportTransfer = AirportWindowTest;
 
+// The SID and obstacle requirement of a takeoff case goes with its runway: a pick of another
+// runway asks whether to clear it (the question names the runway replaced and the requirement);
+// Yes clears it (both boxes clear, their rows empty), No keeps it; Cancel puts it back as it
+// was. A pick of the same runway again, or into a case that held no runway yet, keeps it
+// without a question.
+enum class HeldRunway { Other, SameAsPicked, None };
+struct RequirementRow {
+    const char* name;
+    HeldRunway held;
+    const char* sid;        // item 11 and 12
+    const char* altitude;
+    const char* obstacle;   // items 13 and 14
+    const char* distance;
+    int answer;
+    bool asked;
+    bool cleared;
+    const char* named = "";  // what the question says the case held
+};
+void PrintTo(const RequirementRow& r, std::ostream* os) { *os << r.name; }
+
+class RequirementOnPick : public AirportWindowTest, public ::testing::WithParamInterface<RequirementRow> {};
+
+TEST_P(RequirementOnPick, IsAskedAboutOnlyForAnotherRunway)
+{
+    const RequirementRow& r = GetParam();
+    App().ColumnNo = 2;
+    App().SIDGradientPercent = true;
+    Form1T& t = ui::form<Form1T>();
+    switch (r.held) {
+    case HeldRunway::Other: SetItems(t, 2, kBefore); break;
+    case HeldRunway::SameAsPicked: SetItems(t, 2, {"7820", "75", "5000", "1", "KTST - Test Field"}); break;
+    case HeldRunway::None: SetItems(t, 2, {"", "", "0", "", ""}); break;
+    }
+    const cases::RunwayRequirement held{1, 1, {r.sid, r.altitude, r.obstacle, r.distance}};
+    t.ShowRequirement(2, held);
+    FrmArptDB& w = search(QStringLiteral("KTST"));
+    desktop.dialogs.messages.clear();
+    desktop.dialogs.answers = {r.answer};
+    w.Combo1.setListIndex(0);
+    ASSERT_EQ(desktop.dialogs.messages.size(), r.asked ? 1u : 0u);
+    if (r.asked) {
+        const QString prompt = desktop.dialogs.messages[0].prompt;
+        EXPECT_TRUE(prompt.startsWith("Runway 09 of KTST - Test Field replaces the runway of OLD - Old Field.\r\n"))
+            << prompt.toStdString();
+        EXPECT_TRUE(prompt.contains(QString::fromLatin1(r.named))) << prompt.toStdString();
+    }
+    const cases::RunwayRequirement now = t.Requirement(2);
+    if (r.cleared) {
+        EXPECT_EQ(now.sidBox, 0);
+        EXPECT_EQ(now.obstacleBox, 0);
+        EXPECT_EQ(now.items, (std::array<QString, 4>{}));
+        EXPECT_FALSE(t.inputs(2)(item::SIDGradient).visible());
+    } else {
+        EXPECT_EQ(now.sidBox, 1);
+        EXPECT_EQ(now.items, held.items);
+    }
+    // Cancel gives the case back its runway and its requirement as they were.
+    w.CmndCancel.click();
+    EXPECT_EQ(t.Requirement(2).items, held.items);
+    EXPECT_EQ(t.Requirement(2).sidBox, 1);
+    EXPECT_EQ(t.Requirement(2).obstacleBox, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Picks, RequirementOnPick, ::testing::Values(
+    RequirementRow{"sid_of_another_runway_cleared_on_yes", HeldRunway::Other, "6", "9000", "0", "0", ui::vbYes, true,
+                   true, "The case's SID Gradient 6 % to 9000 ft was entered for that runway."},
+    RequirementRow{"sid_of_another_runway_kept_on_no", HeldRunway::Other, "6", "9000", "0", "0", ui::vbNo, true, false,
+                   "SID Gradient 6 % to 9000 ft"},
+    RequirementRow{"obstacle_of_another_runway_cleared_on_yes", HeldRunway::Other, "0", "0", "600", "25000",
+                   ui::vbYes, true, true, "The case's Obstacle 600 ft High at 25000 ft was entered"},
+    RequirementRow{"both_named", HeldRunway::Other, "6", "9000", "600", "25000", ui::vbNo, true, false,
+                   "SID Gradient 6 % to 9000 ft and Obstacle 600 ft High at 25000 ft"},
+    RequirementRow{"no_requirement_no_question", HeldRunway::Other, "0", "", "0", "", ui::vbYes, false, false},
+    RequirementRow{"same_runway_again_keeps_it", HeldRunway::SameAsPicked, "6", "9000", "0", "0", ui::vbYes, false,
+                   false},
+    RequirementRow{"typed_before_any_runway_keeps_it", HeldRunway::None, "6", "9000", "0", "0", ui::vbYes, false,
+                   false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The landing window has no requirement: a pick there asks nothing.
+TEST_F(AirportTransfer, LandingPickAsksNothingOfARequirement)
+{
+    App().FormInUse = "Landing";
+    Form1L& l = ui::form<Form1L>();
+    SetItems(l, 1, kBefore);
+    l.inputs(1)(item::SIDGradient).setText("6");
+    FrmArptDB& w = search(QStringLiteral("KTST"));
+    desktop.dialogs.messages.clear();
+    w.Combo1.setListIndex(0);
+    EXPECT_TRUE(desktop.dialogs.messages.empty());
+    EXPECT_EQ(l.inputs(1)(item::SIDGradient).text(), "6");
+}
+
+// The airport line names the runway figures it was written with (by a pick, a worksheet, a
+// transfer): a figure typed by hand over them takes the line off, so that no runway typed in
+// prints under another airport's name; the figure typed back puts it back. A line the pilot
+// typed himself stays, as does the line when a figure is typed back to what the pick wrote.
+struct TypedOverRow {
+    const char* name;
+    const char* window;
+    std::function<void(cases::CaseForm&)> then;
+    const char* line;   // the airport line left
+};
+void PrintTo(const TypedOverRow& r, std::ostream* os) { *os << r.name; }
+
+class RunwayTypedOverAPick : public AirportWindowTest, public ::testing::WithParamInterface<TypedOverRow> {};
+
+TEST_P(RunwayTypedOverAPick, TakesTheAirportLineOff)
+{
+    const TypedOverRow& r = GetParam();
+    App().FormInUse = r.window;
+    auto& f = App().FormInUse == "Landing" ? static_cast<cases::CaseForm&>(ui::form<Form1L>())
+                                           : static_cast<cases::CaseForm&>(ui::form<Form1T>());
+    SetItems(f, 1, kBefore);
+    FrmArptDB& w = search(QStringLiteral("KTST"));
+    w.Combo1.setListIndex(0);
+    w.CmndDone.click();
+    ASSERT_EQ(f.TextInfo(1).text(), "KTST - Test Field");
+    r.then(f);
+    EXPECT_EQ(f.TextInfo(1).text(), QString::fromLatin1(r.line));
+}
+
+const auto typeInto = [](int item, const char* text) {
+    return [=](cases::CaseForm& f) { f.inputs(1)(item).setText(QString::fromLatin1(text)); };
+};
+const char* const prompt = cases::AirportLinePrompt;
+
+INSTANTIATE_TEST_SUITE_P(Edits, RunwayTypedOverAPick, ::testing::Values(
+    TypedOverRow{"takeoff_elevation", "Takeoff", typeInto(1, "1900"), prompt},
+    TypedOverRow{"takeoff_heading", "Takeoff", typeInto(2, "262"), prompt},
+    TypedOverRow{"takeoff_length", "Takeoff", typeInto(3, "6562"), prompt},
+    TypedOverRow{"takeoff_slope", "Takeoff", typeInto(6, "0.3"), prompt},
+    TypedOverRow{"landing_length", "Landing", typeInto(3, "6562"), prompt},
+    TypedOverRow{"landing_elevation_emptied", "Landing", typeInto(1, ""), prompt},
+    TypedOverRow{"weather_typed_keeps_it", "Takeoff", typeInto(8, "28"), "KTST - Test Field"},
+    TypedOverRow{"figure_typed_back_puts_it_back", "Takeoff",
+                 [](cases::CaseForm& f) {
+                     f.inputs(1)(1).setText("");
+                     f.inputs(1)(1).setText("7820");
+                 },
+                 "KTST - Test Field"},
+    TypedOverRow{"line_typed_by_the_pilot_stays", "Landing",
+                 [](cases::CaseForm& f) {
+                     f.TextInfo(1).setText("LOWI - Innsbruck");
+                     f.inputs(1)(3).setText("6562");
+                 },
+                 "LOWI - Innsbruck"},
+    TypedOverRow{"clear_forgets_the_pick", "Takeoff",
+                 [](cases::CaseForm& f) {
+                     f.clearButton(1).click();
+                     for (int k : {1, 2, 3, 6}) f.inputs(1)(k).setText(k == 1 ? "7820" : k == 2 ? "75" : k == 3 ? "5000" : "1");
+                 },
+                 ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The note beside the length box explains the length a landing pick wrote, and goes with it.
 struct NoteRow {
     const char* name;
@@ -287,8 +446,9 @@ TEST_P(LengthNote, StaysOnlyWithTheLengthItExplains)
 const NoteRow noteRows[] = {
     {"done_keeps_it", [](Form1L&, FrmArptDB& w) { w.CmndDone.click(); },
      {"100", "225", "2232", "-0.67", "DSPL - Displaced Threshold Field", "DTHR\r\n3740 ft"}},
+    // The airport line goes too: the length typed is no longer the database's for that end.
     {"editing_the_length_takes_it_off", [](Form1L& l, FrmArptDB&) { l.inputs(2)(3).setText("2200"); },
-     {"100", "225", "2200", "-0.67", "DSPL - Displaced Threshold Field", ""}},
+     {"100", "225", "2200", "-0.67", cases::AirportLinePrompt, ""}},
     {"picking_the_other_end_takes_it_off", [](Form1L&, FrmArptDB& w) { w.Combo1.setListIndex(0); },
      {"100", "45", "5972", "0.67", "DSPL - Displaced Threshold Field", ""}},
     {"cancel_puts_back_the_case_as_it_was_without_it", [](Form1L&, FrmArptDB& w) { w.CmndCancel.click(); },

@@ -134,7 +134,7 @@ TEST_F(LandingWindowTest, RefusedGoShowsTheFaultsInRedAndClearsTheLabel)
     EXPECT_EQ(f.TextOutputA2.text(), "Please check the following:\r\nRunway Length (box empty)\r\n");
     EXPECT_EQ(f.TextOutputA2.foreColor(), red);
     EXPECT_EQ(f.TextOutputB2.text(), "");
-    EXPECT_EQ(f.Text2(3).text(), "0");
+    EXPECT_EQ(f.Text2(3).text(), "");   // left empty, not computed as 0
     // Nothing was computed: no all-clear stands beside the faults.
     EXPECT_EQ(f.LabelWarning2.caption(), "");
     EXPECT_TRUE(f.detailsText(2).ends_with("No computed result for this case.")) << f.detailsText(2);
@@ -249,8 +249,62 @@ protected:
         Form1T& t = ui::form<Form1T>();
         for (int n = 1; n <= 3; ++n)
             for (int k = 1; k <= 15; ++k) t.inputs(n)(k).setText(QString::number(n * 100 + k));
+        // What a transfer replaces it asks about first (TransferAsks): here the pilot says Yes.
+        desktop.dialogs.answers = {ui::vbYes, ui::vbYes, ui::vbYes};
     }
 };
+
+// The transfer says what it would replace in the landing case, each entry with the figure it
+// holds and the one it would get, and replaces nothing unless the pilot says so; a case whose
+// boxes hold nothing the transfer would change is filled without a question.
+TEST_F(LandingTransfer, AsksBeforeItReplacesWhatTheLandingCaseHolds)
+{
+    App().ColumnNo = 2;
+    Form1T& t = ui::form<Form1T>();
+    t.TextInfo(2).setText("LSGG - Geneva");
+    t.Option2EAI1.setValue(true);
+    t.CheckWeight(2).setValue(1);
+    t.Text2(15).setText("12800");
+    Form1L& f = load();
+    f.TextInfo(2).setText("HAAB - Addis Ababa");
+    f.Text2(3).setText("12467");
+    f.Text2(7).setText("30.12");
+    f.Text2(8).setText("28");
+    f.Text2(8 + 1).setText("");   // empty: nothing lost there
+    f.Text2(15).setText("13000");
+    f.Option2EAI2.setValue(true);
+    for (const int answer : {ui::vbNo, ui::vbYes}) {
+        desktop.dialogs.messages.clear();
+        desktop.dialogs.answers = {answer};
+        f.CmndCopyTOdata2.click();
+        ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+        EXPECT_EQ(desktop.dialogs.messages[0].prompt,
+                  "The transfer of Takeoff Case 2 replaces in Landing Case 2:\r\n"
+                  "   Airport: HAAB - Addis Ababa becomes LSGG - Geneva\r\n"
+                  "   Runway Length (ft): 12467 becomes 203\r\n"
+                  "   Altimeter Setting: 30.12 becomes 207\r\n"
+                  "   Temperature (deg C): 28 becomes 208\r\n"
+                  "   Weight (lb): 13000 becomes 12800\r\n"
+                  "   Anti-Ice: On becomes Off\r\n"
+                  "Replace them?");
+        EXPECT_EQ(desktop.dialogs.messages[0].style, ui::vbYesNo + ui::vbQuestion);
+        if (answer == ui::vbNo) {
+            EXPECT_EQ(f.TextInfo(2).text(), "HAAB - Addis Ababa");
+            EXPECT_EQ(f.Text2(8).text(), "28");
+            EXPECT_EQ(f.Text2(15).text(), "13000");
+            EXPECT_TRUE(f.Option2EAI2.value());
+        }
+    }
+    EXPECT_EQ(f.TextInfo(2).text(), "LSGG - Geneva");
+    EXPECT_EQ(f.Text2(8).text(), "208");
+    EXPECT_EQ(f.Text2(15).text(), "12800");
+    EXPECT_TRUE(f.Option2EAI1.value());
+
+    // Filled from the same case again, it loses nothing: no question.
+    desktop.dialogs.messages.clear();
+    f.CmndCopyTOdata2.click();
+    EXPECT_TRUE(desktop.dialogs.messages.empty());
+}
 
 TEST_F(LandingTransfer, CopiesTheTakeoffCaseOfTheShownColumn)
 {

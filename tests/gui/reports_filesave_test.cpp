@@ -9,6 +9,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -41,6 +44,11 @@ public:
         return f;
     }
     QString path(const std::string& name) const { return QString::fromStdString((folder / name).string()); }
+    // The card of the case shown, as the window composes it.
+    static QString cardNow()
+    {
+        return QString::fromStdString(reports::ScreenReport(App(), reports::ReadWindowsView()).value());
+    }
     std::string bytes(const QString& p) const { return ReadFileBytes(p.toStdString()).value_or("<missing>"); }
 };
 
@@ -290,7 +298,7 @@ TEST_F(ReportsSaveWindow, TakeoffAfterASavedWeightAndBalanceReportShowsTheTakeof
     EXPECT_TRUE(f.RichTextBox1.text().startsWith("TAKEOFF - 1, For  9A-TVR"));
 }
 
-enum class BoxText { SavedReport, Emptied, Typed, Opened, OpenedRichTextOfTheReport };
+enum class BoxText { SavedReport, Emptied, Typed, Remark, Opened, OpenedRichTextOfTheReport };
 struct KeptRow {
     const char* name;
     BoxText how;
@@ -312,7 +320,11 @@ TEST_P(TextInTheBox, IsReplacedByTheCurrentCardUnlessThePilotWroteOrOpenedIt)
     switch (r.how) {
     case BoxText::SavedReport: break;
     case BoxText::Emptied: f.New(); break;
-    case BoxText::Typed: f.RichTextBox1.setText(composed + "\r\nChecked by the captain"); break;
+    case BoxText::Typed:
+        // A figure of the card changed by hand.
+        f.RichTextBox1.setText(QString(composed).replace(QStringLiteral("-5"), QStringLiteral("-6")));
+        break;
+    case BoxText::Remark: f.RichTextBox1.setText(composed + "\r\nChecked by the captain"); break;
     case BoxText::Opened:
         WriteFileAtomically(path("notes.txt").toStdString(), "Notes for the captain");
         desktop.dialogs.fileNames = {path("notes.txt")};
@@ -339,7 +351,10 @@ TEST_P(TextInTheBox, IsReplacedByTheCurrentCardUnlessThePilotWroteOrOpenedIt)
                   "The Text in This Window Was Typed or Opened From a File.\r\nReplace It with the Current Report?");
         EXPECT_EQ(desktop.dialogs.messages[0].style, ui::vbYesNo + ui::vbQuestion);
     }
-    if (r.replaced) {
+    if (r.how == BoxText::Remark) {
+        // The card follows the case; the remark stays after it.
+        EXPECT_EQ(f.RichTextBox1.text(), cardNow() + "\r\nChecked by the captain");
+    } else if (r.replaced) {
         EXPECT_EQ(f.RichTextBox1.text().toStdString(), reports::ScreenReport(App(), reports::ReadWindowsView()).value());
     } else {
         EXPECT_EQ(f.RichTextBox1.text(), before);
@@ -352,6 +367,7 @@ INSTANTIATE_TEST_SUITE_P(Origins, TextInTheBox, ::testing::Values(
     KeptRow{"EmptiedBoxIsComposedAnew", BoxText::Emptied, ui::vbNo, false, true},
     KeptRow{"TypedTextKeptOnNo", BoxText::Typed, ui::vbNo, true, false},
     KeptRow{"TypedTextReplacedOnYes", BoxText::Typed, ui::vbYes, true, true},
+    KeptRow{"RemarkAfterTheCardStaysUnderTheCurrentCard", BoxText::Remark, ui::vbNo, false, true},
     KeptRow{"OpenedFileKeptOnNo", BoxText::Opened, ui::vbNo, true, false},
     KeptRow{"OpenedFileReplacedOnYes", BoxText::Opened, ui::vbYes, true, true},
     KeptRow{"OpenedRichTextOfTheReportIsAsked", BoxText::OpenedRichTextOfTheReport, ui::vbNo, true, false}),
@@ -652,11 +668,254 @@ TEST_F(ReportsSaveWindow, ClosingEmptiesTheBoxAndTheNextOpeningComposesAgain)
 {
     FormFileSave& f = openFromTakeoff();
     f.RichTextBox1.setText("edited");
+    desktop.dialogs.answers = {ui::vbYes};   // to discard the text typed
     f.Command6.click();
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
     EXPECT_FALSE(ui::formLoaded<FormFileSave>());
     FormFileSave& again = openFromTakeoff();
     EXPECT_TRUE(again.RichTextBox1.text().startsWith("TAKEOFF - 1, For  9A-TVR"));
 }
+
+// The card an open save/print window holds follows the case shown, whatever the pilot typed
+// before it (a Space as the window opens with the caret in the card) or after it (a remark):
+// after a Go, an edit, a Clear, a switch to the other case window or a page to another case,
+// the window, the printed page and the saved file hold the card of the case now shown with the
+// pilot's text where he typed it, never the card of the case before.
+enum class Typed { SpaceAtOpening, RemarkAppended };
+enum class Change { Go, Edit, Clear, Switch, Page };
+struct FollowRow {
+    const char* name;
+    Typed typed;
+    Change change;
+};
+void PrintTo(const FollowRow& r, std::ostream* os) { *os << r.name; }
+
+class CardFollowsTheCase : public ReportsSaveWindow, public ::testing::WithParamInterface<FollowRow> {};
+
+TEST_P(CardFollowsTheCase, PrintedAndSavedCardIsTheCaseShownWithWhatThePilotTyped)
+{
+    const FollowRow& r = GetParam();
+    Form1T& t = ui::form<Form1T>();
+    t.show();
+    // Case 1 computed at 15 C, 12000 lb used; case 2 holds other entries.
+    typeCase(t.inputs(1), {});
+    t.CheckWeight(1).setValue(1);
+    t.CommandGo1.click();
+    typeCase(t.inputs(2), {{8, "-12"}});
+    FormFileSave& f = openFromTakeoff();
+    const QString composed = cardNow();
+    ASSERT_EQ(f.RichTextBox1.text(), composed);
+
+    QTextEdit* card = f.RichTextBox1.editor();
+    if (r.typed == Typed::RemarkAppended) {
+        QTextCursor end = card->textCursor();
+        end.movePosition(QTextCursor::End);
+        card->setTextCursor(end);
+        QTest::keyClicks(card, QStringLiteral(" Checked by PIC"));
+    } else {
+        QTest::keyClick(card, Qt::Key_Space);   // where the window put the caret
+    }
+    const QString typed = f.RichTextBox1.text();
+    const qsizetype at = typed.indexOf(composed);
+    ASSERT_GE(at, 0);
+    const QString before = typed.left(at), after = typed.mid(at + composed.size());
+    ASSERT_FALSE((before + after).isEmpty());
+
+    switch (r.change) {
+    case Change::Go:
+        t.inputs(1)(8).setText(QStringLiteral("30"));
+        t.CommandGo1.click();
+        break;
+    case Change::Edit: t.inputs(1)(8).setText(QStringLiteral("30")); break;
+    case Change::Clear: t.CommandClear1.click(); break;
+    case Change::Switch: t.mnuLanding.click(); break;
+    case Change::Page: t.Command2.click(); break;
+    }
+    const QString now = cardNow();
+    ASSERT_NE(now, composed) << "the change changes the card";
+    // Blanks alone are nothing typed: the card composed anew stands alone.
+    const QString expected = (before + after).trimmed().isEmpty() ? now : before + now + after;
+    EXPECT_EQ(f.RichTextBox1.text().toStdString(), expected.toStdString());
+
+    desktop.dialogs.messages.clear();
+    f.Command5.click();
+    ASSERT_EQ(jobs().size(), 1u);
+    EXPECT_EQ(jobs()[0].plainText.toStdString(), expected.toStdString());
+    desktop.dialogs.fileNames = {path("card.txt")};
+    f.Command10.click();
+    // A text saved ends with one line end, never one more.
+    const QString ending = expected.endsWith(QStringLiteral("\r\n")) ? QString() : QStringLiteral("\r\n");
+    EXPECT_EQ(Cp1252ToUtf8(bytes(path("card.txt"))), (expected + ending).toStdString());
+    EXPECT_TRUE(desktop.dialogs.messages.empty()) << desktop.dialogs.messages[0].prompt.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, CardFollowsTheCase, ::testing::Values(
+    FollowRow{"SpaceAtOpening_Go", Typed::SpaceAtOpening, Change::Go},
+    FollowRow{"SpaceAtOpening_Edit", Typed::SpaceAtOpening, Change::Edit},
+    FollowRow{"SpaceAtOpening_Clear", Typed::SpaceAtOpening, Change::Clear},
+    FollowRow{"SpaceAtOpening_Switch", Typed::SpaceAtOpening, Change::Switch},
+    FollowRow{"SpaceAtOpening_Page", Typed::SpaceAtOpening, Change::Page},
+    FollowRow{"RemarkAppended_Go", Typed::RemarkAppended, Change::Go},
+    FollowRow{"RemarkAppended_Edit", Typed::RemarkAppended, Change::Edit},
+    FollowRow{"RemarkAppended_Clear", Typed::RemarkAppended, Change::Clear},
+    FollowRow{"RemarkAppended_Switch", Typed::RemarkAppended, Change::Switch},
+    FollowRow{"RemarkAppended_Page", Typed::RemarkAppended, Change::Page}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A card edited inside cannot follow the case: once the case changes it is marked stale, and
+// Print and Save As ask. Yes composes the card of the case shown and sends that; No sends
+// nothing. A case changed back to the card's own entries makes the card current again.
+struct StaleRow {
+    const char* name;
+    bool save;     // Save As, else Print
+    int answer;
+};
+void PrintTo(const StaleRow& r, std::ostream* os) { *os << r.name; }
+
+class StaleCard : public ReportsSaveWindow, public ::testing::WithParamInterface<StaleRow> {};
+
+TEST_F(ReportsSaveWindow, CardEditedInsideIsMarkedStaleOnlyWhileTheCaseDiffers)
+{
+    Form1T& t = ui::form<Form1T>();
+    t.show();
+    typeCase(t.inputs(1), {});
+    t.CommandGo1.click();
+    FormFileSave& f = openFromTakeoff();
+    const QString normal = QStringLiteral("Ondrell Save and Print Form");
+    // A figure of the card changed by hand: the card no longer holds the text composed.
+    f.RichTextBox1.setText(f.RichTextBox1.text().replace(QStringLiteral("Temperature..........  15"),
+                                                         QStringLiteral("Temperature..........  14")));
+    EXPECT_EQ(f.caption(), normal);
+    EXPECT_FALSE(f.cardIsStale());
+    t.inputs(1)(8).setText(QStringLiteral("30"));
+    EXPECT_TRUE(f.cardIsStale());
+    EXPECT_NE(f.caption(), normal);
+    EXPECT_EQ(f.caption(), QStringLiteral("Ondrell Save and Print Form - Card Not Current"));
+    EXPECT_TRUE(f.RichTextBox1.text().contains(QStringLiteral("Temperature..........  14")));  // as edited
+    // Back to the entries and results the card was composed for.
+    t.inputs(1)(8).setText(QStringLiteral("15"));
+    t.CommandGo1.click();
+    EXPECT_FALSE(f.cardIsStale());
+    EXPECT_EQ(f.caption(), normal);
+}
+
+TEST_P(StaleCard, IsSentOnlyComposedAnewWhenThePilotSaysSo)
+{
+    const StaleRow& r = GetParam();
+    Form1T& t = ui::form<Form1T>();
+    t.show();
+    typeCase(t.inputs(1), {});
+    t.CommandGo1.click();
+    FormFileSave& f = openFromTakeoff();
+    const QString edited = f.RichTextBox1.text().replace(QStringLiteral("Temperature..........  15"),
+                                                         QStringLiteral("Temperature..........  14"));
+    f.RichTextBox1.setText(edited);
+    t.inputs(1)(8).setText(QStringLiteral("30"));
+    t.CommandGo1.click();
+    ASSERT_TRUE(f.cardIsStale());
+
+    desktop.dialogs.messages.clear();
+    desktop.dialogs.answers = {r.answer};
+    desktop.dialogs.fileNames = {path("card.txt")};
+    if (r.save) f.Command10.click();
+    else f.Command5.click();
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_EQ(desktop.dialogs.messages[0].title, "Card Not Current");
+    EXPECT_EQ(desktop.dialogs.messages[0].style, ui::vbYesNo + ui::vbExclamation);
+    const QString sent = r.save ? QString::fromStdString(Cp1252ToUtf8(bytes(path("card.txt"))))
+                                : (jobs().empty() ? QStringLiteral("<missing>") : jobs()[0].plainText);
+    if (r.answer == ui::vbYes) {
+        EXPECT_EQ(sent, cardNow() + (r.save && !cardNow().endsWith(QStringLiteral("\r\n")) ? QStringLiteral("\r\n") : QString()));
+        EXPECT_TRUE(sent.contains(QStringLiteral("Temperature..........  30")));
+        EXPECT_FALSE(f.cardIsStale());
+    } else {
+        EXPECT_EQ(sent, "<missing>");
+        EXPECT_EQ(f.RichTextBox1.text(), edited);  // kept as the pilot left it
+        EXPECT_TRUE(f.cardIsStale());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, StaleCard, ::testing::Values(
+    StaleRow{"PrintYes", false, ui::vbYes},
+    StaleRow{"PrintNo", false, ui::vbNo},
+    StaleRow{"SaveYes", true, ui::vbYes},
+    StaleRow{"SaveNo", true, ui::vbNo}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// New and Exit (button, menu, close box) ask before text typed into the window goes: typed
+// into the card, or typed after New; a card as composed, saved or opened goes at once, nothing
+// of it being lost.
+enum class Discard { New, ExitButton, ExitMenu, CloseBox };
+enum class Held { ComposedCard, RemarkTyped, RemarkSaved, TypedAfterNew };
+struct DiscardRow {
+    const char* name;
+    Discard how;
+    Held held;
+    int answer;
+    bool asked;
+    bool discarded;
+};
+void PrintTo(const DiscardRow& r, std::ostream* os) { *os << r.name; }
+
+class TypedText : public ReportsSaveWindow, public ::testing::WithParamInterface<DiscardRow> {};
+
+TEST_P(TypedText, GoesOnlyWhenThePilotSaysSo)
+{
+    const DiscardRow& r = GetParam();
+    FormFileSave& f = openFromTakeoff();
+    switch (r.held) {
+    case Held::ComposedCard: break;
+    case Held::RemarkTyped: f.RichTextBox1.setText(f.RichTextBox1.text() + "Checked by PIC"); break;
+    case Held::RemarkSaved:
+        f.RichTextBox1.setText(f.RichTextBox1.text() + "Checked by PIC");
+        desktop.dialogs.fileNames = {path("remark.txt")};
+        f.SaveAs();
+        break;
+    case Held::TypedAfterNew:
+        f.New();
+        f.RichTextBox1.setText("Notes for the captain");
+        break;
+    }
+    const QString before = f.RichTextBox1.text();
+    desktop.dialogs.messages.clear();
+    desktop.dialogs.answers = {r.answer};
+    switch (r.how) {
+    case Discard::New: f.ToolNew.click(); break;
+    case Discard::ExitButton: f.Command6.click(); break;
+    case Discard::ExitMenu: f.MnuFileExit.click(); break;
+    case Discard::CloseBox: f.window()->close(); break;
+    }
+    ASSERT_EQ(desktop.dialogs.messages.size(), r.asked ? 1u : 0u);
+    if (r.asked) {
+        EXPECT_TRUE(desktop.dialogs.messages[0].prompt.startsWith("The Text Typed in This Window Has Not Been Saved."));
+        EXPECT_EQ(desktop.dialogs.messages[0].style, ui::vbYesNo + ui::vbQuestion);
+    }
+    const bool closing = r.how != Discard::New;
+    if (!r.discarded) {
+        ASSERT_TRUE(ui::formLoaded<FormFileSave>());
+        EXPECT_TRUE(f.visible());
+        EXPECT_EQ(f.RichTextBox1.text(), before);
+    } else if (closing) {
+        EXPECT_FALSE(ui::formLoaded<FormFileSave>());
+    } else {
+        EXPECT_EQ(f.RichTextBox1.text(), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TypedText, ::testing::Values(
+    DiscardRow{"NewOfAComposedCard", Discard::New, Held::ComposedCard, ui::vbNo, false, true},
+    DiscardRow{"NewOfARemarkKeptOnNo", Discard::New, Held::RemarkTyped, ui::vbNo, true, false},
+    DiscardRow{"NewOfARemarkOnYes", Discard::New, Held::RemarkTyped, ui::vbYes, true, true},
+    DiscardRow{"NewOfASavedRemark", Discard::New, Held::RemarkSaved, ui::vbNo, false, true},
+    DiscardRow{"NewOfTextTypedAfterNewKeptOnNo", Discard::New, Held::TypedAfterNew, ui::vbNo, true, false},
+    DiscardRow{"ExitButtonOfAComposedCard", Discard::ExitButton, Held::ComposedCard, ui::vbNo, false, true},
+    DiscardRow{"ExitButtonOfARemarkKeptOnNo", Discard::ExitButton, Held::RemarkTyped, ui::vbNo, true, false},
+    DiscardRow{"ExitButtonOfARemarkOnYes", Discard::ExitButton, Held::RemarkTyped, ui::vbYes, true, true},
+    DiscardRow{"ExitMenuOfARemarkKeptOnNo", Discard::ExitMenu, Held::RemarkTyped, ui::vbNo, true, false},
+    DiscardRow{"ExitMenuOfASavedRemark", Discard::ExitMenu, Held::RemarkSaved, ui::vbNo, false, true},
+    DiscardRow{"CloseBoxOfTextTypedAfterNewKeptOnNo", Discard::CloseBox, Held::TypedAfterNew, ui::vbNo, true, false},
+    DiscardRow{"CloseBoxOfTextTypedAfterNewOnYes", Discard::CloseBox, Held::TypedAfterNew, ui::vbYes, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The status bar's file type changes the case of the letters A to Z alone: under a Turkish
 // desktop, whose "i" has no "I" for upper case, an .ini file is still an "INI File".
@@ -837,6 +1096,69 @@ INSTANTIATE_TEST_SUITE_P(Links, SaveOverALink, ::testing::Values(
     LinkReplaceRow{"users_own_link_yes_replaces_the_notes", false, {ui::vbYes}, "card\r\n"},
     LinkReplaceRow{"users_own_link_no_keeps_them", false, {ui::vbNo}, "the user's notes"},
     LinkReplaceRow{"another_users_link_in_his_folder_is_not_followed", true, {}, "the user's notes"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Pastes that each keep the box's limits can together make a text the window's Open refuses:
+// Save As then writes nothing and says why, so nothing is saved that cannot be opened again.
+struct OverfullRow {
+    const char* name;
+    int type;                           // 1 text, 2 rich text
+    std::function<void(FormFileSave&)> fill;
+    const char* why;                    // the refusal's cause
+};
+void PrintTo(const OverfullRow& r, std::ostream* os) { *os << r.name; }
+
+class SaveOfAnOverfullText : public ReportsSaveWindow, public ::testing::WithParamInterface<OverfullRow> {};
+
+TEST_P(SaveOfAnOverfullText, WritesNothingOpenWouldRefuse)
+{
+    const OverfullRow& r = GetParam();
+    FormFileSave& f = openFromTakeoff();
+    f.RichTextBox1.setText(QString());
+    r.fill(f);
+    desktop.dialogs.messages.clear();
+    const QString p = path(r.type == 2 ? "long.rtf" : "long.txt");
+    desktop.dialogs.fileNames = {p};
+    desktop.dialogs.fileTypes = {r.type};
+    f.SaveAs();
+    EXPECT_FALSE(std::filesystem::exists(p.toStdString()));
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_EQ(desktop.dialogs.messages[0].prompt, QStringLiteral("The report was not saved in ") + p +
+                                                      QStringLiteral(": it ") + QString::fromUtf8(r.why) +
+                                                      QStringLiteral(", which the Open of this window refuses."));
+    EXPECT_EQ(f.fileInUse(), "");
+    EXPECT_FALSE(f.RichTextBox1.text().isEmpty());  // the text stays to be shortened
+}
+
+// Two pastes of 3000 characters at the end of one line, by the keys (the box's own paste)
+// and by the window's Paste placed after the first paste's text.
+void PasteTwiceByKeys(FormFileSave& f)
+{
+    QApplication::clipboard()->setText(QString(3000, QLatin1Char('7')));
+    f.RichTextBox1.editor()->paste();
+    f.RichTextBox1.editor()->paste();
+}
+void PasteTwiceByTheWindow(FormFileSave& f)
+{
+    QApplication::clipboard()->setText(QString(3000, QLatin1Char('7')));
+    f.mnuEditPaste.click();
+    f.RichTextBox1.setSelStart(3000);
+    f.mnuEditPaste.click();
+}
+void PasteManyLinesTwice(FormFileSave& f)
+{
+    QString lines;
+    for (int i = 0; i < 20001; ++i) lines += QStringLiteral("x\n");
+    QApplication::clipboard()->setText(lines);
+    f.RichTextBox1.editor()->paste();
+    f.RichTextBox1.editor()->paste();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pastes, SaveOfAnOverfullText, ::testing::Values(
+    OverfullRow{"two_key_pastes_on_one_line_as_text", 1, PasteTwiceByKeys, "has a line of more than 4096 characters"},
+    OverfullRow{"two_key_pastes_on_one_line_as_rich_text", 2, PasteTwiceByKeys, "has a line of more than 4096 characters"},
+    OverfullRow{"two_window_pastes_on_one_line", 1, PasteTwiceByTheWindow, "has a line of more than 4096 characters"},
+    OverfullRow{"two_pastes_of_20001_lines", 1, PasteManyLinesTwice, "holds more than 40000 lines or 2 MB of text"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "airports/airport_worksheet.h"
 #include "requests/caseoutcome.h"
 #include "requests/enroute_request.h"
+#include "requests/item_bounds.h"
 #include "windows/cases/casewindows.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
@@ -264,8 +265,9 @@ const EntryChange entryChanges[] = {
     {"landing_airport_picked", MainWindow::Landing, [](ResultsBesideEntries&) {
          cases::caseWindows().setAirportCaseInUse({"1900", "070", "3000", "0.5", "Elsewhere, Town"});
      }},
-    {"landing_takeoff_case_transferred", MainWindow::Landing, [](ResultsBesideEntries&) {
+    {"landing_takeoff_case_transferred", MainWindow::Landing, [](ResultsBesideEntries& t) {
          takeoff().Text1(3).setText("3000");
+         t.desktop.dialogs.answers = {ui::vbYes};   // to what the transfer replaces
          landing().CmndCopyTOdata1.click();
      }},
     {"landing_weight_handed_over", MainWindow::Landing, [](ResultsBesideEntries&) {
@@ -338,6 +340,46 @@ const CaseWindow caseWindows[] = {{"takeoff", MainWindow::Takeoff}, {"landing", 
 
 INSTANTIATE_TEST_SUITE_P(CaseWindows, EveryControlRead, ::testing::ValuesIn(caseWindows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A box the pilot left empty is no 0: a Go of any case of either window with every box empty
+// leaves every box empty and names each one it reads as empty, and computes nothing; a
+// computed result of the case is taken off, not left beside the empty boxes.
+TEST_P(EveryControlRead, EmptyBoxesStayEmptyAndAreNamedByARefusedGo)
+{
+    const MainWindow w = GetParam().window;
+    cases::CaseForm& f = w == MainWindow::Takeoff ? static_cast<cases::CaseForm&>(shown<Form1T>(w))
+                                                  : static_cast<cases::CaseForm&>(shown<Form1L>(w));
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        App().ColumnNo = n;
+        if (w == MainWindow::Takeoff) {
+            // Every row of the case is read: SID and obstacle rows open, the weight used.
+            Form1T& t = ui::form<Form1T>();
+            t.sidCheck(n).setValue(1);
+            t.obstacleCheck(n).setValue(1);
+            t.CheckWeight(n).setValue(1);
+        }
+        f.runwayList(n).setListIndex(0);
+        for (int k = 1; k <= 15; ++k) f.inputs(n)(k).setText(QString());
+        f.goButton(n).click();
+        QStringList named;
+        for (const item::Traits& it : item::Table) {
+            EXPECT_EQ(f.inputs(n)(it.id).text(), "") << it.faultLine;
+            const cases::Taken taken = cases::BoundsOf(w, n, it.id, App());
+            // The landing window reads neither the runway extensions nor the SID and obstacle rows.
+            const bool read = w == MainWindow::Takeoff || taken.bounded() || it.id == item::Weight;
+            if (read) named << QString::fromLatin1(it.faultLine) + QStringLiteral(" (box empty)");
+        }
+        QStringList listed = f.resultBoxA(n).text().split(QStringLiteral("\r\n"));
+        ASSERT_GE(listed.size(), 2);
+        EXPECT_EQ(listed.takeFirst(), "Please check the following:");
+        EXPECT_EQ(listed.takeLast(), "");
+        listed.sort();
+        named.sort();
+        EXPECT_EQ(listed, named);
+        EXPECT_TRUE(f.warningLabel(n).caption().isEmpty());
+    }
+}
 
 // A refused request's fault list stands red in the result box; the header left when it is
 // taken off is no fault and loses the red, whatever takes the list off.

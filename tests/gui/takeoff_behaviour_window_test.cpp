@@ -14,6 +14,7 @@
 #include "windows/weightbalance/form1wb.h"
 #include "windows/startup/formsplash2.h"
 #include "windows/takeoff/form1t.h"
+#include "core/runway_condition.h"
 #include "requests/takeoff_request.h"
 
 #include <QApplication>
@@ -109,18 +110,23 @@ TEST_F(TakeoffWindow, RefusedRequestShowsTheFaultListInRed)
     Form1T& f = shown();
     for (int k = 1; k <= 15; ++k) f.Text1(k).setText("");
     f.CheckWeight(1).setValue(1);
+    f.CheckSID1.setValue(0);
+    f.CheckObs1.setValue(0);
     f.Text1(1).setText("-1001");
     f.Text1(7).setText("3002");
     f.CommandGo1.click();
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(f.TextOutputA.text(),
-              "Please check the following:\r\nField Elevation (from -1000 ft)\r\nRunway Length (box empty)\r\n"
-              "Weight (box empty)\r\n");
+    // Every box read and left empty is named as empty; none is computed as 0.
+    EXPECT_EQ(f.TextOutputA.text().toStdString(),
+              "Please check the following:\r\nField Elevation (from -1000 ft)\r\nRunway Heading (box empty)\r\n"
+              "Wind Direction (box empty)\r\nWind Speed (box empty)\r\nRunway Length (box empty)\r\n"
+              "Stopway Length (box empty)\r\nClearway (box empty)\r\nRunway Slope (box empty)\r\n"
+              "Temperature (box empty)\r\nWeight (box empty)\r\n");
     EXPECT_EQ(f.TextOutputA.foreColor(), 0xFF);
     EXPECT_EQ(f.TextOutputB.text(), "");
     EXPECT_EQ(f.LabelWarning.caption(), "");
     EXPECT_EQ(f.Text1(7).text(), "30.02") << "altimeter given its point";
-    EXPECT_EQ(f.Text1(4).text(), "0") << "empty box filled";
+    EXPECT_EQ(f.Text1(4).text(), "") << "empty box left empty";
     EXPECT_EQ(App().TOOutA[1], f.TextOutputA.text().toStdString());
     EXPECT_TRUE(focused(f.Text1(1)));
 }
@@ -192,6 +198,31 @@ TEST_F(TakeoffWindow, ComputedRequestShowsBothResultTextsAndTheLimit)
     EXPECT_EQ(f.TextDepth2.text(), "0.125") << "depth limited and written back";
     EXPECT_DOUBLE_EQ(App().TODepth[2], 0.125);
     EXPECT_TRUE(focused(f.Text2(1)));
+}
+
+// A contaminant depth left empty on a runway whose charts take the depth is no depth: the Go
+// names the box, computes nothing, leaves it empty and puts the caret there; on a wet runway
+// the same empty box is not used and the case is computed.
+TEST_F(TakeoffWindow, EmptyDepthOnAContaminantIsNamedAndStaysEmpty)
+{
+    Form1T& f = shown();
+    f.Command2.click();
+    typeCase(f, 2);
+    for (const runway::Condition condition : {runway::Slush, runway::Wet}) {
+        SCOPED_TRACE(static_cast<int>(condition));
+        calls = 0;
+        f.Combo2.setListIndex(*runway::listIndexOf(condition));
+        f.TextDepth2.setText("");
+        f.CommandGo2.click();
+        if (condition == runway::Slush) {
+            EXPECT_EQ(calls, 0);
+            EXPECT_EQ(f.TextOutputA2.text(), "Please check the following:\r\nContaminant Depth (box empty)\r\n");
+            EXPECT_EQ(f.TextDepth2.text(), "");
+            EXPECT_TRUE(focused(f.TextDepth2));
+        } else {
+            EXPECT_EQ(calls, 1);
+        }
+    }
 }
 
 TEST_F(TakeoffWindow, OffChartRequestShowsNoDataAndForgetsTheEarlierResults)
@@ -432,9 +463,51 @@ TEST_F(TakeoffWindow, WorksheetSavedFromOneCaseOpensInAnother)
     for (int k : {1, 2, 3, 4, 5, 6, 11, 12, 13, 14})
         EXPECT_EQ(f.Text3(k).text(), f.Text2(k).text()) << "item " << k;
     for (int k : {7, 8, 9, 10, 15}) EXPECT_EQ(f.Text3(k).text(), "7") << "item " << k;
-    EXPECT_FALSE(f.Text3(11).visible()) << "filled while hidden";
+    // The requirements the file carries are ticked and shown, not filled hidden and left unread.
+    EXPECT_EQ(f.CheckSID3.value(), 1);
+    EXPECT_EQ(f.CheckObs3.value(), 1);
+    EXPECT_TRUE(f.Text3(11).visible());
     EXPECT_EQ(desktop.dialogs.fileDialogFilters.back(), "Airport (*.a3c)|*.a3c");
 }
+
+// A SID gradient or an obstacle height a worksheet carries ticks its box on Open, so the case
+// computes with it; a file with none (0 or empty) leaves the boxes as they are.
+struct RequirementFileRow {
+    const char* name;
+    const char* sid;
+    const char* obstacle;
+    int sidBox, obstacleBox;   // after Open, both clear before
+};
+void PrintTo(const RequirementFileRow& r, std::ostream* os) { *os << r.name; }
+
+class WorksheetRequirement : public TakeoffWindow, public ::testing::WithParamInterface<RequirementFileRow> {};
+
+TEST_P(WorksheetRequirement, OpensTickedAndRead)
+{
+    const RequirementFileRow& r = GetParam();
+    Form1T& f = shown();
+    f.mnuOptionsSIDperc.click();
+    f.CheckSID1.setValue(0);
+    f.CheckObs1.setValue(0);
+    takeoff::Worksheet w{"KDEN - Denver", "5431", "343", "12000", "0", "0", "0.1", r.sid, "9000", r.obstacle, "25000"};
+    ASSERT_TRUE(takeoff::SaveWorksheet(folder / "req.a3c", w, nullptr, takeoff::SidUnit::Percent));
+    desktop.dialogs.fileNames = {QString::fromStdString((folder / "req.a3c").string())};
+    f.mnuFileOpen.click();
+    EXPECT_EQ(f.CheckSID1.value(), r.sidBox);
+    EXPECT_EQ(f.CheckObs1.value(), r.obstacleBox);
+    EXPECT_EQ(f.Text1(11).visible(), r.sidBox == 1);
+    EXPECT_EQ(f.Text1(13).visible(), r.obstacleBox == 1);
+    const AppState::KeptRequest read = f.shownRequest(1);
+    EXPECT_EQ(read.sidTicked, r.sidBox == 1);
+    EXPECT_EQ(read.obstacleTicked, r.obstacleBox == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, WorksheetRequirement, ::testing::Values(
+    RequirementFileRow{"sid_gradient", "6", "0", 1, 0},
+    RequirementFileRow{"obstacle_height", "0", "600", 0, 1},
+    RequirementFileRow{"both", "6", "600", 1, 1},
+    RequirementFileRow{"none", "0", "", 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct WorksheetName {
     const char* name;

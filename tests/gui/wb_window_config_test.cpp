@@ -861,6 +861,8 @@ public:
     {
         appCaseWindows().setAirportCaseInUse(texts);
     }
+    std::optional<cases::RunwayRequirement> requirementInUse() override { return appCaseWindows().requirementInUse(); }
+    void setRequirementInUse(const cases::RunwayRequirement& r) override { appCaseWindows().setRequirementInUse(r); }
     std::optional<QString> handOverWeight(MainWindow to, const QString& weight) override
     {
         handed.push_back((to == MainWindow::Takeoff ? "Takeoff " : "Landing ") + weight.toStdString());

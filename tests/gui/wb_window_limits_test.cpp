@@ -152,7 +152,12 @@ TEST_P(WBLimitsHandOver, OnlyALoadingWithinItsLimits)
     EXPECT_EQ(ui::form<Form1T>().inputs(2)(15).text(), row.takeoff);
     EXPECT_EQ(ui::form<Form1L>().inputs(2)(15).text(), row.landing);
     if (row.exceeded.empty()) {
-        EXPECT_EQ(desktop.dialogs.messages.size(), saidAtGo);
+        // What the weights replaced is said, nothing more.
+        ASSERT_EQ(desktop.dialogs.messages.size(), saidAtGo + 1);
+        EXPECT_EQ(lastMessage(), QStringLiteral("Takeoff Case 2: the Weight 11111 lb Was Replaced by the Weight Handed "
+                                                "Over, %1 lb.\r\nLanding Case 2: the Weight 10101 lb Was Replaced by "
+                                                "the Weight Handed Over, %2 lb.")
+                                     .arg(row.takeoff, row.landing));
         return;
     }
     ASSERT_EQ(desktop.dialogs.messages.size(), saidAtGo + 1);

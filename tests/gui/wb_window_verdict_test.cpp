@@ -101,7 +101,13 @@ TEST_P(WBOneVerdict, MarksMessagesCardAndSwitchAgree)
     ASSERT_TRUE(ui::form<Form1T>().visible());
     EXPECT_EQ(ui::form<Form1T>().inputs(1)(15).text(), row.handedOver);
     if (lines.empty()) {
-        EXPECT_EQ(desktop.dialogs.messages.size(), atSwitch);
+        // What the takeoff weight replaced is said, nothing more.
+        ASSERT_EQ(desktop.dialogs.messages.size(), atSwitch + 1);
+        EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Takeoff Case 1: the Weight 11111 lb Was Replaced by the "
+                                                            "Weight Handed Over, %1 lb.")
+                                                 .arg(row.handedOver)))
+            << lastMessage().toStdString();
+        EXPECT_FALSE(lastMessage().contains(QStringLiteral("No Weight Handed Over")));
         return;
     }
     ASSERT_EQ(desktop.dialogs.messages.size(), atSwitch + 1);
@@ -170,16 +176,29 @@ INSTANTIATE_TEST_SUITE_P(Loadings, WBOneVerdict, ::testing::ValuesIn(verdictRows
 
 // What a switch to the takeoff window hands over, or says when it hands nothing: after a Go of
 // B.O.W. 9000 lb, a 190-lb pilot and 2000 lb of fuel (takeoff 11090 lb, landing 10090 lb), and
-// what the pilot did since.
+// what the pilot did since. A weight handed over in place of the one a box held (11111 lb in
+// takeoff case 1, 10101 lb in landing case 1) is said, with the figure that replaced it.
 struct SwitchRow {
     const char* name;
     bool go;
     std::function<void(Form1WB&)> since;
-    const char* said;  // "" for nothing
+    std::string said;  // "" for nothing
     const char* takeoff;
     const char* landing;
     MainWindow to = MainWindow::Takeoff;
+    const char* heldTakeoff = "11111";  // what the weight boxes held before the switch
+    const char* heldLanding = "10101";
 };
+
+// What a switch says of the weights it wrote over those the boxes held, target window first.
+std::string replacedLines(const char* first, const char* held1, const char* handed1, const char* second,
+                          const char* held2, const char* handed2)
+{
+    return std::string(first) + " Case 1: the Weight " + held1 + " lb Was Replaced by the Weight Handed Over, " +
+           handed1 + " lb.\r\n" + second + " Case 1: the Weight " + held2 +
+           " lb Was Replaced by the Weight Handed Over, " + handed2 + " lb.";
+}
+const std::string replacedByTheGo = replacedLines("Takeoff", "11111", "11090", "Landing", "10101", "10090");
 
 void PrintTo(const SwitchRow& r, std::ostream* os) { *os << r.name; }
 
@@ -191,8 +210,8 @@ TEST_P(WBSwitchSays, WhyNoWeightIsHandedOver)
     writeCabin({});
     Form1WB& w = start();
     App().ColumnNo = 1;
-    ui::form<Form1T>().inputs(1)(15).setText("11111");
-    ui::form<Form1L>().inputs(1)(15).setText("10101");
+    ui::form<Form1T>().inputs(1)(15).setText(row.heldTakeoff);
+    ui::form<Form1L>().inputs(1)(15).setText(row.heldLanding);
     w.show();
     if (row.go) GoWithPilotAndFuel(w, "190");
     else w.TextSeat1(1).setText("190");
@@ -203,15 +222,20 @@ TEST_P(WBSwitchSays, WhyNoWeightIsHandedOver)
     ASSERT_TRUE(row.to == MainWindow::Takeoff ? ui::form<Form1T>().visible() : ui::form<Form1L>().visible());
     EXPECT_EQ(ui::form<Form1T>().inputs(1)(15).text(), row.takeoff);
     EXPECT_EQ(ui::form<Form1L>().inputs(1)(15).text(), row.landing);
-    const bool said = std::string(row.said) != "";
+    const bool said = !row.said.empty();
     ASSERT_EQ(desktop.dialogs.messages.size(), before + (said ? 1 : 0));
     if (said) {
-        EXPECT_EQ(lastMessage(), row.said);
+        EXPECT_EQ(lastMessage().toStdString(), row.said);
     }
 }
 
 const SwitchRow switchRows[] = {
-    {"computed", true, [](Form1WB&) {}, "", "11090", "10090"},
+    {"computed", true, [](Form1WB&) {}, replacedByTheGo, "11090", "10090"},
+    // Boxes that held nothing, or the weights handed over, lose nothing: nothing is said.
+    {"computed_into_empty_boxes", true, [](Form1WB&) {}, "", "11090", "10090", MainWindow::Takeoff, "", "0"},
+    {"computed_again", true, [](Form1WB&) {}, "", "11090", "10090", MainWindow::Takeoff, "11090", "10090"},
+    {"computed_to_landing", true, [](Form1WB&) {},
+     replacedLines("Landing", "10101", "10090", "Takeoff", "11111", "11090"), "11090", "10090", MainWindow::Landing},
     {"never_computed", false, [](Form1WB&) {},
      "No Weight Handed Over: the Loading Shown Was Not Computed! Press Go for Its Weights.", "11111", "10101"},
     {"edited_without_go", true, [](Form1WB& w) { w.TextFuel1.setText("2500"); },
@@ -219,7 +243,7 @@ const SwitchRow switchRows[] = {
     {"edited_back_as_computed", true, [](Form1WB& w) {
          w.TextFuel1.setText("2500");
          w.TextFuel1.setText("2000");
-     }, "", "11090", "10090"},
+     }, replacedByTheGo, "11090", "10090"},
     {"cleared", true, [](Form1WB& w) { w.CommandClear1.click(); }, "No Weight Handed Over: the Loading Was Cleared!",
      "11111", "10101"},
     {"refused_at_go", true, [](Form1WB& w) {
@@ -241,8 +265,9 @@ const SwitchRow switchRows[] = {
     {"landing_weight_the_landing_window_refuses", true, [](Form1WB& w) {
          w.TextFuel3.setText("1590");
          w.CommandGo1.click();
-     }, "The Landing Weight Handed Over (9500 lb) Is Below the Least Weight the Landing Window Computes (10000 lb): "
-        "It Refuses That Weight at Go.", "11090", "9500"},
+     }, replacedLines("Takeoff", "11111", "11090", "Landing", "10101", "9500") + "\r\n\r\n" +
+            "The Landing Weight Handed Over (9500 lb) Is Below the Least Weight the Landing Window Computes (10000 lb): "
+            "It Refuses That Weight at Go.", "11090", "9500"},
     // A weight that reads 10000 in whole pounds but is 9999.6 lb is judged as the figure
     // handed over: the window switched to takes it in whole pounds, the other as computed.
     {"landing_weight_9999_6_handed_on_as_computed", true, [](Form1WB& w) {
@@ -253,8 +278,9 @@ const SwitchRow switchRows[] = {
          w.TextFuel2.setText("0");
          w.TextFuel3.setText("630.4");
          w.CommandGo1.click();
-     }, "The Landing Weight Handed Over (9999.6 lb) Is Below the Least Weight the Landing Window Computes (10000 lb): "
-        "It Refuses That Weight at Go.", "10630", "9999.6"},
+     }, replacedLines("Takeoff", "11111", "10630", "Landing", "10101", "9999.6") + "\r\n\r\n" +
+            "The Landing Weight Handed Over (9999.6 lb) Is Below the Least Weight the Landing Window Computes (10000 lb): "
+            "It Refuses That Weight at Go.", "10630", "9999.6"},
     {"takeoff_weight_9999_6_handed_on_as_computed", true, [](Form1WB& w) {
          w.TextBOW.setText("9250");
          w.TextBOWarm.setText("198.2");
@@ -263,8 +289,9 @@ const SwitchRow switchRows[] = {
          w.TextFuel2.setText("0");
          w.TextFuel3.setText("0");
          w.CommandGo1.click();
-     }, "The Takeoff Weight Handed Over (9999.6 lb) Is Below the Least Weight the Takeoff Window Computes (10000 lb): "
-        "It Refuses That Weight at Go.", "9999.6", "10000", MainWindow::Landing},
+     }, replacedLines("Landing", "10101", "10000", "Takeoff", "11111", "9999.6") + "\r\n\r\n" +
+            "The Takeoff Weight Handed Over (9999.6 lb) Is Below the Least Weight the Takeoff Window Computes (10000 lb): "
+            "It Refuses That Weight at Go.", "9999.6", "10000", MainWindow::Landing},
     {"takeoff_weight_9999_6_taken_in_whole_pounds", true, [](Form1WB& w) {
          w.TextBOW.setText("9250");
          w.TextBOWarm.setText("198.2");
@@ -273,8 +300,9 @@ const SwitchRow switchRows[] = {
          w.TextFuel2.setText("0");
          w.TextFuel3.setText("0");
          w.CommandGo1.click();
-     }, "The Landing Weight Handed Over (9999.6 lb) Is Below the Least Weight the Landing Window Computes (10000 lb): "
-        "It Refuses That Weight at Go.", "10000", "9999.6"},
+     }, replacedLines("Takeoff", "11111", "10000", "Landing", "10101", "9999.6") + "\r\n\r\n" +
+            "The Landing Weight Handed Over (9999.6 lb) Is Below the Least Weight the Landing Window Computes (10000 lb): "
+            "It Refuses That Weight at Go.", "10000", "9999.6"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Switches, WBSwitchSays, ::testing::ValuesIn(switchRows),

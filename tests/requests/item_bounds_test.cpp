@@ -219,6 +219,96 @@ TEST_P(BoundedItems, EveryEndOfTheTableIsPinned)
     }
 }
 
+// The faults of a request of the row's window with item k empty, in a case that passes every
+// check and whose options make the request read item k when `readIt`, else leave it unread
+// (the SID and obstacle boxes clear, the weight not used).
+std::string faultsWithEmpty(const BoundsRow& row, item::Id k, bool readIt, item::Texts& itemsAfter)
+{
+    AppState& s = App();
+    s.SIDGradientPercent = row.sidPercent;
+    perf::Engine e;
+    if (row.window == MainWindow::Landing) {
+        landing::CaseEntry c = ValidLandingCase(row.column);
+        c.items[k].clear();
+        const std::string faults = landing::CheckLandingCase(c, s, e);
+        itemsAfter = c.items;
+        return faults;
+    }
+    takeoff::CaseEntry c;
+    c.column = row.column;
+    c.items = ValidLandingCase(row.column).items;
+    c.depthText = "0.25";
+    const bool sid = k == item::SIDGradient || k == item::SIDAltitude;
+    c.items[item::SIDGradient] = row.sidPercent ? "3" : "300";
+    c.items[item::SIDAltitude] = "5000";
+    c.items[item::ObsHeight] = "100";
+    c.items[item::ObsDist] = "20000";
+    c.sidTicked = readIt && sid;
+    c.obstacleTicked = readIt && !sid;
+    c.useWeight = readIt;
+    c.items[k].clear();
+    const std::string faults = takeoff::CheckTakeoffCase(c, s, e);
+    itemsAfter = c.items;
+    return faults;
+}
+
+// Whether a request of `window` reads item k at all (given the options that open its row).
+bool readBy(MainWindow window, item::Id k)
+{
+    if (window == MainWindow::Takeoff) return true;
+    return !(k == item::Stopway || k == item::Clearway || k == item::SIDGradient || k == item::SIDAltitude ||
+             k == item::ObsHeight || k == item::ObsDist);
+}
+
+// A box left empty is never computed as 0: it stays empty, and the request that reads it names
+// it as empty, whatever figure 0 would have been for it; a box the request does not read (a
+// row its options leave closed) stays empty unnamed.
+TEST_P(BoundedItems, EmptyBoxStaysEmptyAndIsNamedWhereRead)
+{
+    const BoundsRow& row = GetParam();
+    for (const item::Traits& t : item::Table) {
+        SCOPED_TRACE(t.faultLine);
+        for (const bool open : {true, false}) {
+            // Rows a takeoff case reads only when its options open them.
+            const bool opened = row.window == MainWindow::Takeoff &&
+                                (t.frame == item::Frame::ObstacleSid || t.id == item::Weight);
+            const bool read = readBy(row.window, t.id) && (open || !opened);
+            item::Texts after;
+            const std::string faults = faultsWithEmpty(row, t.id, open, after);
+            EXPECT_EQ(after[t.id], "") << "open " << open;
+            const std::string named = std::string("Please check the following:\r\n") + t.faultLine + " (box empty)\r\n";
+            EXPECT_EQ(faults, read ? named : std::string()) << "open " << open;
+        }
+    }
+}
+
+// Of two ticked boxes, the one with a figure chooses the mode; the other, left empty, is not
+// read, as a 0 typed there is not.
+TEST(EmptyRequirementBox, BesideTheOtherTickedOneIsNotRead)
+{
+    for (const bool sidEntered : {true, false}) {
+        SCOPED_TRACE(sidEntered ? "SID entered" : "obstacle entered");
+        AppState& s = App();
+        s = AppState{};
+        s.TakeoffInputCount = 15;
+        s.MinTOWeight = 10000;
+        s.MaxTOWeight = 15000;
+        perf::Engine e;
+        takeoff::CaseEntry c;
+        c.column = 2;
+        c.items = ValidLandingCase(2).items;
+        c.depthText = "0.25";
+        c.sidTicked = c.obstacleTicked = true;
+        c.useWeight = true;
+        c.items[item::SIDGradient] = sidEntered ? "300" : "";
+        c.items[item::SIDAltitude] = "5000";
+        c.items[item::ObsHeight] = sidEntered ? "" : "100";
+        c.items[item::ObsDist] = "20000";
+        EXPECT_EQ(takeoff::CheckTakeoffCase(c, s, e), "");
+        EXPECT_EQ(e.ObsMode, sidEntered ? 1 : 2);
+    }
+}
+
 const BoundsRow boundsRows[] = {
     {"Takeoff_case_1_SID_in_ft_per_NM", MainWindow::Takeoff, 1, false},
     {"Takeoff_case_2_SID_in_ft_per_NM", MainWindow::Takeoff, 2, false},

@@ -123,9 +123,12 @@ const CheckRow checkRows[] = {
      3,
      "0.6.1"},
     {"standing_water_does_not_read_the_gravity", {}, {}, AntiIce::Off, 2, "0,6"},
+    // Every box the landing reads is named, none computed as 0.
     {"every_box_empty",
      {{1, ""}, {2, ""}, {3, ""}, {4, ""}, {5, ""}, {6, ""}, {7, ""}, {8, ""}, {9, ""}, {10, ""}, {15, ""}},
-     {"Altimeter Setting (box empty)", "Runway Length (box empty)"}},
+     {"Field Elevation (box empty)", "Altimeter Setting (box empty)", "Runway Heading (box empty)",
+      "Wind Direction (box empty)", "Wind Speed (box empty)", "Runway Length (box empty)",
+      "Runway Slope (box empty)", "Temperature (box empty)", "Weight (box empty)"}},
     // A box the pilot filled is named as it always was beside one left empty.
     {"empty_altimeter_beside_a_short_runway", {{3, "1000"}, {7, ""}}, {"Altimeter Setting (box empty)", "Runway Length (1200 to 18100 ft)"}},
 };
@@ -164,10 +167,11 @@ const RewriteRow rewriteRows[] = {
     {"altimeter_in_hectopascals_unchanged", 7, "1013", "1013"},
     {"altimeter_with_point_above_1700_unchanged", 7, "2992.5", "2992.5"},
     {"weight_0_becomes_the_maximum", 15, "0", "15000"},
-    {"empty_weight_becomes_the_maximum", 15, "", "15000"},
+    // An empty box is never a figure nobody typed: the weight too stays empty (and is named).
+    {"empty_weight_stays_empty", 15, "", ""},
     {"weight_above_the_maximum_stays_to_be_corrected", 15, "16000", "16000"},
     {"weight_below_the_minimum_stays", 15, "9999", "9999"},
-    {"empty_stopway_becomes_0", 4, "", "0"},
+    {"empty_stopway_stays_empty", 4, "", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Entries, LandingRewrites, ::testing::ValuesIn(rewriteRows),

@@ -87,11 +87,16 @@ auto antiIceOn = [](CaseEntry& c) {
 
 const CheckRow checkRows[] = {
     {"valid_case_passes", 1, [](CaseEntry&) {}, {}},
-    {"empty_column_reads_zeros", 1,
+    // No box left empty is computed as 0: every one the case reads is named.
+    {"empty_column_names_every_box", 1,
      [](CaseEntry& c) {
          for (int k = 1; k <= 15; ++k) c.items[k].clear();
      },
-     {"Altimeter Setting (box empty)", "Runway Length (box empty)", "Weight (box empty)"}},
+     {"Field Elevation (box empty)", "Altimeter Setting (box empty)", "Runway Heading (box empty)",
+      "Wind Direction (box empty)", "Wind Speed (box empty)", "Runway Length (box empty)",
+      "Stopway Length (box empty)", "Clearway (box empty)", "Runway Slope (box empty)", "Temperature (box empty)",
+      "SID Gradient (box empty)", "SID Altitude (box empty)", "Obstacle Distance (box empty)",
+      "Obstacle Height (box empty)", "Weight (box empty)"}},
     {"altimeter_typed_without_point_passes", 1, set(7, "2992"), {}},
     {"altimeter_in_hectopascals_passes", 1, set(7, "1013"), {}},
     {"altimeter_with_point_above_1700", 1, set(7, "1800.5"), {"Altimeter Setting (25.5 to 32.5 inHg, or 860 to 1100 hPa)"}},
@@ -213,7 +218,7 @@ const CheckRow checkRows[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, TakeoffChecks, ::testing::ValuesIn(checkRows),
                          [](const ::testing::TestParamInfo<CheckRow>& i) { return std::string(i.param.name); });
 
-TEST(TakeoffCheckEffects, EmptyBoxesBecomeZeroAndBlanksStay)
+TEST(TakeoffCheckEffects, EmptyBoxesAndBlanksStayAsTheyAre)
 {
     AppState s = freshState();
     perf::Engine e;
@@ -221,7 +226,7 @@ TEST(TakeoffCheckEffects, EmptyBoxesBecomeZeroAndBlanksStay)
     c.items[4].clear();
     c.items[5] = "  ";
     takeoff::CheckTakeoffCase(c, s, e);
-    EXPECT_EQ(c.items[4], "0");
+    EXPECT_EQ(c.items[4], "");
     EXPECT_EQ(c.items[5], "  ");
 }
 
@@ -307,13 +312,16 @@ INSTANTIATE_TEST_SUITE_P(
                       DepthRow{"negative_depth_on_a_wet_runway_is_not_used", 1, "-0.2", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// An empty depth box is no text typed: it reads 0, so a runway that takes a depth is computed
-// at the least depth, which is written into the box for the pilot to see and stored.
+// An empty depth box is no depth: on a runway whose charts are corrected for the depth the
+// request names it as empty and computes nothing, the box staying empty and the stored depth as
+// it was; on any other runway the depth is not used and the box reads 0, raised to the least
+// depth and written back as a typed 0 is.
 class TakeoffEmptyDepthBox : public ::testing::TestWithParam<int> {};
 
-TEST_P(TakeoffEmptyDepthBox, GivesTheLeastDepthAndShowsIt)
+TEST_P(TakeoffEmptyDepthBox, IsNamedWhereTheDepthIsReadElseReadsZero)
 {
     const int condition = GetParam();
+    const bool read = condition >= 2 && condition <= 5;   // standing water, slush, wet and dry snow
     for (int column : {1, 2}) {
         AppState s = freshState();
         double& stored = column == 1 ? s.TODepth[1] : s.TODepth[2];
@@ -322,21 +330,22 @@ TEST_P(TakeoffEmptyDepthBox, GivesTheLeastDepthAndShowsIt)
         CaseEntry c = validCase(column);
         c.runwayCondition = runway::Condition(condition);
         c.depthText = "";
-        EXPECT_EQ(takeoff::CheckTakeoffCase(c, s, e), "") << "case " << column;
-        EXPECT_EQ(c.depthText, "0.125") << "case " << column;
-        EXPECT_TRUE(c.depthRewritten);
-        EXPECT_EQ(stored, 0.125) << "case " << column;
-        EXPECT_EQ(e.Depth, 0.125) << "case " << column;
+        EXPECT_EQ(takeoff::CheckTakeoffCase(c, s, e),
+                  faultList(read ? std::vector<std::string>{"Contaminant Depth (box empty)"} : std::vector<std::string>{}))
+            << "case " << column;
+        EXPECT_EQ(c.depthText, read ? "" : "0.125") << "case " << column;
+        EXPECT_EQ(c.depthRewritten, !read);
+        EXPECT_EQ(stored, read ? 0.3 : 0.125) << "case " << column;
     }
 }
 
 std::string depthConditionName(const ::testing::TestParamInfo<int>& info)
 {
-    static const char* const names[] = {"", "", "standing_water", "slush", "wet_snow", "dry_snow"};
+    static const char* const names[] = {"dry", "wet", "standing_water", "slush", "wet_snow", "dry_snow", "compacted_snow"};
     return names[info.param];
 }
 
-INSTANTIATE_TEST_SUITE_P(Conditions, TakeoffEmptyDepthBox, ::testing::Values(2, 3, 4, 5), depthConditionName);
+INSTANTIATE_TEST_SUITE_P(Conditions, TakeoffEmptyDepthBox, ::testing::Values(0, 1, 2, 3, 4, 5, 6), depthConditionName);
 
 // Both a SID and an obstacle entered is refused, but the checks go on to the end, in every
 // case: the bleed air, the depth and the weight are read as in any other refused request.

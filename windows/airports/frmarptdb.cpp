@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QCursor>
+#include <QStringList>
 #include <QWidget>
 #include <filesystem>
 #include <memory>
@@ -124,6 +125,7 @@ void FrmArptDB::Form_Load()
     RecalcHeight(0);
     const auto items = cases::caseWindows().airportCaseInUse();
     for (std::size_t i = 0; i < SavedCaseItems.size(); ++i) SavedCaseItems[i] = items ? (*items)[i] : QString();
+    m_savedRequirement = cases::caseWindows().requirementInUse();
 }
 
 QString FrmArptDB::combo1Text() const
@@ -255,11 +257,13 @@ void FrmArptDB::EditionInstalled()
         for (int i = 0; i < Combo1.listCount() && at < 0; ++i)
             if (Combo1.list(i) == picked->end) at = i;
     if (at >= 0) {
+        m_refilling = true;
         Combo1.setListIndex(at);   // the pick, as the pilot's choice of the end makes it
+        m_refilling = false;
         ui::msgBox(QStringLiteral("The case was filled again from runway %1 of %2 in the installed edition.")
                        .arg(picked->end, picked->airport));
     } else {
-        cases::caseWindows().setAirportCaseInUse(SavedCaseItems);
+        putCaseBack();
         const QString missing =
             !read    ? QStringLiteral("The installed database could not be searched for %1").arg(picked->airport)
             : !found ? QStringLiteral("The installed edition has no airport %1").arg(picked->airport)
@@ -327,9 +331,61 @@ void FrmArptDB::DoThisRunway(int I)
     const std::optional<MainWindow> window = WindowInUse(App());
     if (!window) return;
     const QString length = cases::CaseLength(*window, runway, displaced);
-    const QString designator = FromDatabase(R[I % 2 ? 5 : 12]);
-    cases::caseWindows().setAirportCaseInUse({elevation, heading, length, slope, airportLine, displaced, designator});
-    m_picked = PickedEnd{FromDatabase(A[3]), designator};
+    const QString end = FromDatabase(R[I % 2 ? 5 : 12]);
+    const cases::AirportTexts picked{elevation, heading, length, slope, airportLine, displaced, end};
+    askAboutRequirement(picked, end, airportLine);
+    cases::caseWindows().setAirportCaseInUse(picked);
+    m_picked = PickedEnd{FromDatabase(A[3]), end};
+}
+
+namespace {
+
+bool holdsFigure(const QString& text) { return !text.trimmed().isEmpty() && text.trimmed() != QLatin1String("0"); }
+
+// What a requirement holds, in the words of the window's rows; empty for none (boxes empty or
+// 0, ticked or not: nothing is required).
+QString requirementWords(const cases::RunwayRequirement& r)
+{
+    const auto& it = r.items;
+    QStringList parts;
+    if (holdsFigure(it[0]) || holdsFigure(it[1]))
+        parts << QStringLiteral("SID Gradient %1 %2 to %3 ft")
+                     .arg(it[0].trimmed(), App().SIDGradientPercent ? QStringLiteral("%") : QStringLiteral("ft/NM"),
+                          it[1].trimmed());
+    if (holdsFigure(it[2]) || holdsFigure(it[3]))
+        parts << QStringLiteral("Obstacle %1 ft High at %2 ft").arg(it[2].trimmed(), it[3].trimmed());
+    return parts.join(QStringLiteral(" and "));
+}
+
+}  // namespace
+
+void FrmArptDB::askAboutRequirement(const cases::AirportTexts& picked, const QString& end, const QString& airport)
+{
+    const std::optional<cases::AirportTexts> held = cases::caseWindows().airportCaseInUse();
+    const std::optional<cases::RunwayRequirement> requirement = cases::caseWindows().requirementInUse();
+    if (!held || !requirement || m_refilling) return;
+    const QString words = requirementWords(*requirement);
+    if (words.isEmpty()) return;
+    // Only a runway replaced takes its requirement along: a case that held none (a requirement
+    // typed first) or the same runway picked again keeps it without a question.
+    const QString heldLine = (*held)[4] == QLatin1String(cases::AirportLinePrompt) ? QString() : (*held)[4];
+    const bool heldRunway = !heldLine.trimmed().isEmpty() || holdsFigure((*held)[2]);
+    bool same = heldLine == picked[4];
+    for (std::size_t i = 0; i < 4; ++i) same = same && (*held)[i] == picked[i];
+    if (!heldRunway || same) return;
+    const QString replaced = heldLine.trimmed().isEmpty() ? QStringLiteral("the runway the case held")
+                                                          : QStringLiteral("the runway of %1").arg(heldLine);
+    if (ui::msgBox(QStringLiteral("Runway %1 of %2 replaces %3.\r\nThe case's %4 was entered for that runway.\r\n"
+                                  "Clear it? (No: it is kept for runway %1.)")
+                       .arg(end, airport, replaced, words),
+                   ui::vbYesNo + ui::vbQuestion, QStringLiteral("SID and Obstacle")) == ui::vbYes)
+        cases::caseWindows().setRequirementInUse({});
+}
+
+void FrmArptDB::putCaseBack()
+{
+    cases::caseWindows().setAirportCaseInUse(SavedCaseItems);
+    if (m_savedRequirement) cases::caseWindows().setRequirementInUse(*m_savedRequirement);
 }
 
 void FrmArptDB::CmndDone_Click() { closeWindow(false); }
@@ -338,9 +394,7 @@ void FrmArptDB::CmndCancel_Click() { closeWindow(true); }
 
 void FrmArptDB::closeWindow(bool restoreCase)
 {
-    if (restoreCase) {
-        cases::caseWindows().setAirportCaseInUse(SavedCaseItems);
-    }
+    if (restoreCase) putCaseBack();
     if (ui::Form* o = opener()) o->setEnabled(true);
     m_closing = true;
     unload();

@@ -64,9 +64,17 @@ private:
     // The case window in use, which opened this window.
     ui::Form* opener() const;
 
+    // A pick of another runway than the case holds: the case's SID and obstacle requirement
+    // was entered for the runway replaced, so the pilot is asked whether to clear it.
+    void askAboutRequirement(const cases::AirportTexts& picked, const QString& end, const QString& airport);
+    // Cancel, or a pick the installed edition lacks: the case as it was when the window opened.
+    void putCaseBack();
+
     // The opener's case items 1, 2, 3, 6, its airport line and length note as they were when
     // this window opened, for Cancel.
     cases::AirportTexts SavedCaseItems;
+    // Its SID and obstacle requirement then (the takeoff window's only).
+    std::optional<cases::RunwayRequirement> m_savedRequirement;
     QSize m_handledSize;   // pixels, the window size the resize rule last ran for
     bool m_closing = false;
     bool m_searched = false;  // a search's report and pick list are shown
@@ -76,6 +84,9 @@ private:
         QString end;
     };
     std::optional<PickedEnd> m_picked;
+    // The end the case holds is filled again from an installed edition: the same runway, whose
+    // SID and obstacle stay without a question.
+    bool m_refilling = false;
 };
 
 // The identifier box's keys: the character the box takes for one typed (letters in capitals),

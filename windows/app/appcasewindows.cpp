@@ -54,6 +54,19 @@ void AppCaseWindows::setAirportCaseInUse(const cases::AirportTexts& texts)
     if (cases::CaseForm* inUse = caseFormInUse()) inUse->ShowAirportTexts(*n, texts);
 }
 
+std::optional<cases::RunwayRequirement> AppCaseWindows::requirementInUse()
+{
+    const std::optional<int> n = airportColumn();
+    if (!n || WindowInUse(App()) != MainWindow::Takeoff) return std::nullopt;
+    return ui::form<Form1T>().Requirement(*n);
+}
+
+void AppCaseWindows::setRequirementInUse(const cases::RunwayRequirement& requirement)
+{
+    const std::optional<int> n = airportColumn();
+    if (n && WindowInUse(App()) == MainWindow::Takeoff) ui::form<Form1T>().ShowRequirement(*n, requirement);
+}
+
 std::optional<QString> AppCaseWindows::handOverWeight(MainWindow to, const QString& weight)
 {
     return caseWindow(to).TakeHandedOverWeight(weight);

@@ -10,6 +10,8 @@ public:
     cases::TakeoffCaseCopy takeoffCase(int column) override;
     std::optional<cases::AirportTexts> airportCaseInUse() override;
     void setAirportCaseInUse(const cases::AirportTexts& texts) override;
+    std::optional<cases::RunwayRequirement> requirementInUse() override;
+    void setRequirementInUse(const cases::RunwayRequirement& requirement) override;
     std::optional<QString> handOverWeight(MainWindow to, const QString& weight) override;
 };
 

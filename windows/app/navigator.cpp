@@ -207,6 +207,14 @@ std::string RefusedThere(const AppState& s, const HandedWeights& handed)
     return said;
 }
 
+std::string WeightReplaced(MainWindow window, int column, const std::string& before, const std::string& handed)
+{
+    const std::string held = QString::fromStdString(before).trimmed().toStdString();
+    if (held.empty() || held == "0" || before == handed) return std::string();
+    return std::string(window == MainWindow::Takeoff ? "Takeoff" : "Landing") + " Case " + std::to_string(column) +
+           ": the Weight " + before + " lb Was Replaced by the Weight Handed Over, " + handed + " lb.";
+}
+
 void AppNavigator::switchTo(MainWindow from, MainWindow to)
 {
     if (from == to) return;
@@ -329,12 +337,24 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
     ApplySettings(*read, settings::LoadAt::Switch);
 
     AppState& st = App();
-    if (st.WBTransferWeight != 0) caseWindows.handOverWeight(to, q(NumText(st.WBTransferWeight)));
+    // A weight the pilot had in a box is told as replaced, with the figure that replaced it.
+    std::string replaced;
+    const auto tellReplaced = [&replaced, &st](MainWindow window, const std::optional<QString>& before,
+                                               const std::string& handed) {
+        if (!before) return;
+        const std::string line = WeightReplaced(window, st.ColumnNo, before->toStdString(), handed);
+        if (!line.empty()) replaced += (replaced.empty() ? "" : "\r\n") + line;
+    };
+    if (st.WBTransferWeight != 0) {
+        const std::string handed = NumText(st.WBTransferWeight);
+        tellReplaced(to, caseWindows.handOverWeight(to, q(handed)), handed);
+    }
+    if (otherWeightBefore) tellReplaced(other, otherWeightBefore, NumText(toTakeoff ? handed.landing : handed.takeoff));
     SetWindowInUse(st, to);
     if (notHandedOver) {
         ui::msgBox(q(*notHandedOver));
-    } else if (!refusedThere.empty()) {
-        ui::msgBox(q(refusedThere));
+    } else if (!replaced.empty() || !refusedThere.empty()) {
+        ui::msgBox(q(replaced + (replaced.empty() || refusedThere.empty() ? "" : "\r\n\r\n") + refusedThere));
     }
 }
 

@@ -60,6 +60,11 @@ HandedWeights WeightsHandedOver(const AppState& s, MainWindow to);
 // both windows take theirs.
 std::string RefusedThere(const AppState& s, const HandedWeights& handed);
 
+// What a weight-and-balance switch says of a weight it wrote over another in case `column`
+// of the takeoff or the landing window (`window`): the weight the box held and the one
+// handed over; empty when the box held none (empty or 0) or the same text.
+std::string WeightReplaced(MainWindow window, int column, const std::string& before, const std::string& handed);
+
 // The head of what a switch from weight and balance says when it hands no weight over; why
 // follows.
 inline constexpr const char* NoWeightHandedOver = "No Weight Handed Over: ";

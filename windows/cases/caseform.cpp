@@ -131,6 +131,9 @@ void CaseForm::installCaseHandlers()
             m_endThreshold[i].clear();
             if (ui::Label* note = lengthNote(n)) note->setCaption(QString());
         });
+        // The airport line names the runway it was written with, no other typed over it.
+        for (int k : {item::FieldElev, item::RwyHeading, item::RwyLength, item::RwySlope})
+            inputs(n)(k).addChangeWatcher([this, n] { runwayFigureChanged(n); });
         // The airport line is free text, its caret where the pilot puts it.
         ui::textKeys(TextInfo(n), {}, false);
         // Enter in the depth box goes on to the weight.

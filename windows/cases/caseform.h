@@ -214,6 +214,12 @@ public:
         (void)column;
         return nullptr;
     }
+    // The runway of case n written whole by `write` (a pick, a worksheet, a transfer): the
+    // airport line and runway figures it leaves belong together, so that a runway figure typed
+    // by hand over them takes the line off (and typed back, puts it back).
+    void writeRunway(int column, const std::function<void()>& write);
+    // The airport line and runway figures case n shows now belong together (writeRunway's end).
+    void keepRunwayOfLine(int column);
     // The designator of the runway end a pick wrote into case n, while the boxes and the
     // airport line it wrote hold what it wrote; empty otherwise.
     QString pickedRunwayEnd(int column);
@@ -420,6 +426,11 @@ private:
     void installCaseHandlers();
     void watchEntries();
     void entryChanged(int column);
+    // The airport line and runway figures of case n last written together.
+    AppState::RunwayOfLine& runwayOfLine(int column);
+    // A runway figure of case n changed: typed by hand away from the runway its airport line
+    // was written with, the line no longer names it and is taken off; typed back, it returns.
+    void runwayFigureChanged(int column);
     static void exitProgram();
     static void chooseConfiguration(int number);
     static void showLicence();
@@ -435,6 +446,7 @@ private:
     CaseFormTraits m_traits;
     std::array<QString, 3> m_endThreshold{};  // each case's kept threshold (endThreshold)
     std::array<QString, 3> m_notedLength{};   // the length it was kept with
+    int m_writingRunway = 0;   // a writeRunway runs
     // The runway end each case's last pick wrote, and the five texts it wrote (AirportTexts
     // 0 to 4).
     struct PickedEnd {

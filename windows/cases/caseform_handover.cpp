@@ -22,7 +22,7 @@ std::optional<QString> CaseForm::TakeHandedOverWeight(const QString& weight)
 namespace {
 
 // The airport data window's items: elevation, heading, length, slope; then the airport line.
-constexpr int airportItems[] = {1, 2, 3, 6};
+constexpr int airportItems[] = {item::FieldElev, item::RwyHeading, item::RwyLength, item::RwySlope};
 
 }  // namespace
 
@@ -48,8 +48,10 @@ std::array<QString, 5> pickTexts(const cases::AirportTexts& texts)
 
 void CaseForm::ShowAirportTexts(int column, const cases::AirportTexts& texts)
 {
-    for (std::size_t i = 0; i < std::size(airportItems); ++i) inputs(column)(airportItems[i]).setText(texts[i]);
-    TextInfo(column).setText(texts[4]);
+    writeRunway(column, [&] {
+        for (std::size_t i = 0; i < std::size(airportItems); ++i) inputs(column)(airportItems[i]).setText(texts[i]);
+        TextInfo(column).setText(texts[4]);
+    });
     // After the length, whose change takes an earlier threshold off.
     keepEndThreshold(column, texts[5]);
     m_pickedEnd[caseIndex(column)] = {texts[6], pickTexts(AirportTexts(column))};
@@ -92,6 +94,52 @@ void CaseForm::loadPickedEnds()
         p.designator = QString::fromStdString(kept.designator);
         for (std::size_t i = 0; i < p.written.size(); ++i) p.written[i] = QString::fromStdString(kept.written[i]);
     }
+}
+
+AppState::RunwayOfLine& CaseForm::runwayOfLine(int column)
+{
+    AppState& s = App();
+    return (m_traits.window == MainWindow::Landing ? s.LandRunwayOfLine : s.TORunwayOfLine)[caseIndex(column) + 1];
+}
+
+namespace {
+
+std::array<std::string, 4> runwayFigures(ui::ControlArray<ui::TextBox>& items)
+{
+    std::array<std::string, 4> figures;
+    for (std::size_t i = 0; i < std::size(airportItems); ++i) figures[i] = items(airportItems[i]).text().toStdString();
+    return figures;
+}
+
+}  // namespace
+
+void CaseForm::writeRunway(int column, const std::function<void()>& write)
+{
+    {
+        struct Writing {
+            int& count;
+            explicit Writing(int& c) : count(++c) {}
+            ~Writing() { --count; }
+        } writing(m_writingRunway);
+        write();
+    }
+    keepRunwayOfLine(column);
+}
+
+void CaseForm::keepRunwayOfLine(int column)
+{
+    runwayOfLine(column) = {airportLineOf(column), runwayFigures(inputs(column))};
+}
+
+void CaseForm::runwayFigureChanged(int column)
+{
+    if (m_writingRunway > 0 || m_entries.refreshing()) return;
+    const AppState::RunwayOfLine written = runwayOfLine(column);
+    if (written.line.empty()) return;
+    const std::string line = airportLineOf(column);
+    const bool sameRunway = runwayFigures(inputs(column)) == written.figures;
+    if (!sameRunway && line == written.line) promptAirportLine(column);
+    else if (sameRunway && line.empty()) TextInfo(column).setText(QString::fromStdString(written.line));
 }
 
 QString CaseForm::endThreshold(int column)

@@ -17,7 +17,7 @@ namespace cases {
 
 namespace {
 
-const QString airportLinePrompt = QStringLiteral("Airport Name, Location");
+const QString airportLinePrompt = QString::fromLatin1(AirportLinePrompt);
 
 using ui::q;
 

@@ -28,7 +28,20 @@ namespace cases {
 // designator of the runway end picked ("27"; empty when the case holds no pick, or boxes it
 // wrote were changed since).
 inline constexpr std::size_t kAirportTextCount = 7;
+// The airport line before the pilot or the airport database fills it.
+inline constexpr const char* AirportLinePrompt = "Airport Name, Location";
 using AirportTexts = std::array<QString, kAirportTextCount>;
+
+// The SID and obstacle requirement of a takeoff case, which goes with its runway: the values
+// of its two check boxes (0 clear, 1 ticked, 2 greyed) and the texts of the items they show,
+// SID gradient, SID altitude, obstacle height and obstacle distance, in that order.
+struct RunwayRequirement {
+    int sidBox = 0;
+    int obstacleBox = 0;
+    std::array<QString, 4> items;
+};
+inline constexpr item::Id RequirementItems[] = {item::SIDGradient, item::SIDAltitude, item::ObsHeight,
+                                                 item::ObsDist};
 
 // The items a takeoff case hands to a landing case with their texts: the airport's and the
 // weather's.
@@ -65,6 +78,10 @@ public:
     // (AirportTexts). None, and nothing written, when another window is in use or no case is shown.
     virtual std::optional<AirportTexts> airportCaseInUse() = 0;
     virtual void setAirportCaseInUse(const AirportTexts& texts) = 0;
+    // The SID and obstacle requirement of that case; none, and nothing written, where the
+    // window in use has none (the landing window) or no case is shown.
+    virtual std::optional<RunwayRequirement> requirementInUse() = 0;
+    virtual void setRequirementInUse(const RunwayRequirement& requirement) = 0;
     // Weight and balance hands its weight to case window `to`, which puts it into the weight
     // box (item 15) of case ColumnNo itself. Returns what the box held, for putting it back;
     // nothing, and nothing written, when ColumnNo names no case.

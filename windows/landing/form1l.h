@@ -116,6 +116,9 @@ public:
     void storeToState();
 
 private:
+    // The transfer of takeoff case `t` into case n: what it would replace there, said before
+    // it is replaced; true when nothing would be lost or the pilot says to go on.
+    bool transferAgreed(int column, const cases::TakeoffCaseCopy& t);
     void installBehaviour();
     void placeFramesAndTransferButtons(presentation::SizeRoutine r);
     void setCaseFonts(int column, const presentation::CaseFont& font) override;

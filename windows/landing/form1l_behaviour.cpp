@@ -12,6 +12,8 @@
 #include "windows/ui/seams.h"
 #include "windows/ui/stdtext.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -76,12 +78,53 @@ void Form1L::CommandGo_Click(int column)
 
 // ---------------------------------------------------------------- transfer and worksheet
 
+bool Form1L::transferAgreed(int column, const cases::TakeoffCaseCopy& t)
+{
+    const int n = column;
+    QStringList replaced;
+    const auto replaces = [&replaced](const QString& what, const QString& now, const QString& then) {
+        // A box that holds nothing loses nothing.
+        if (now.trimmed().isEmpty() || now == then) return;
+        replaced << QStringLiteral("   %1: %2 becomes %3")
+                        .arg(what, now, then.trimmed().isEmpty() ? QStringLiteral("empty") : then);
+    };
+    const QString line = q(airportLineOf(n));
+    replaces(QStringLiteral("Airport"), line,
+             t.airportLine == QLatin1String(cases::AirportLinePrompt) ? QString() : t.airportLine);
+    for (const item::Traits& it : item::Table) {
+        if (!cases::HandedToLanding(it)) continue;
+        // The length as the transfer writes it: less the displaced threshold of the end.
+        const QString then = it.id == item::RwyLength
+                                 ? cases::CaseLength(MainWindow::Landing, t.items[item::RwyLength], t.endThreshold)
+                                 : t.items[it.id];
+        replaces(q(it.caption), inputs(n)(it.id).text(), then);
+    }
+    if (t.weight != QLatin1String("0") && t.weightUsed)
+        replaces(q(item::traitsOf(item::Weight).caption), inputs(n)(item::Weight).text(), t.weight);
+    const runway::Condition code = n == 1 ? App().TORwyCond[1] : t.runwayIndex;
+    const runway::Condition now = storedRunwayCondition(n);
+    if (code != runway::NotChosen && now != runway::NotChosen && code != now)
+        replaces(QStringLiteral("Runway Condition"), q(runway::listName(now)), q(runway::listName(code)));
+    const presentation::LandingConfigControls l = configControls(n);
+    const QString antiIce = l.antiIceOff->value() ? QStringLiteral("Off")
+                            : l.antiIceOn->value() ? QStringLiteral("On")
+                            : l.iceAccum->value()  ? QStringLiteral("On + Ice Accum.")
+                                                   : QString();
+    replaces(QStringLiteral("Anti-Ice"), antiIce,
+             t.antiIceOff ? QStringLiteral("Off") : t.antiIceOn ? QStringLiteral("On") : antiIce);
+    if (replaced.isEmpty()) return true;
+    return ui::msgBox(QStringLiteral("The transfer of Takeoff Case %1 replaces in Landing Case %1:\r\n").arg(n) +
+                          replaced.join(QStringLiteral("\r\n")) + QStringLiteral("\r\nReplace them?"),
+                      ui::vbYesNo + ui::vbQuestion, QStringLiteral("Transfer Data From Takeoff Form")) == ui::vbYes;
+}
+
 void Form1L::CmndCopyTOdata_Click()
 {
     AppState& s = App();
     const int n = s.ColumnNo;
     if (!CaseNumber(n)) return;
     const cases::TakeoffCaseCopy t = cases::caseWindows().takeoffCase(n);
+    if (!transferAgreed(n, t)) return;
     for (const item::Traits& it : item::Table)
         if (cases::HandedToLanding(it)) inputs(n)(it.id).setText(t.items[it.id]);
     // The takeoff case holds the whole runway: a landing on the end it was filled for has the
@@ -99,6 +142,7 @@ void Form1L::CmndCopyTOdata_Click()
     if (code == runway::NotChosen) runwayList(n).setListIndex(-1);
     else if (const auto index = runway::listIndexOf(code)) runwayList(n).setListIndex(*index);
     TextInfo(n).setText(t.airportLine);
+    keepRunwayOfLine(n);
 }
 
 void Form1L::mnuFileOpen_Click()
@@ -116,13 +160,15 @@ void Form1L::mnuFileOpen_Click()
     }
     const int n = App().ColumnNo;
     if (!CaseNumber(n)) return;
-    TextInfo(n).setText(q((*w)[0]));
-    for (int k = 1; k <= 6; ++k) inputs(n)(k).setText(q((*w)[k]));
-    // The file holds the whole runway, and the displaced threshold of the end picked for it:
-    // a landing there has the runway beyond it, as a pick of the end would give it.
-    inputs(n)(item::RwyLength).setText(
-        cases::CaseLength(MainWindow::Landing, q((*w)[item::RwyLength]), q(endThreshold)));
-    keepEndThreshold(n, q(endThreshold));
+    writeRunway(n, [&] {
+        TextInfo(n).setText(q((*w)[0]));
+        for (int k = 1; k <= 6; ++k) inputs(n)(k).setText(q((*w)[k]));
+        // The file holds the whole runway, and the displaced threshold of the end picked for it:
+        // a landing there has the runway beyond it, as a pick of the end would give it.
+        inputs(n)(item::RwyLength).setText(
+            cases::CaseLength(MainWindow::Landing, q((*w)[item::RwyLength]), q(endThreshold)));
+        keepEndThreshold(n, q(endThreshold));
+    });
 }
 
 // ---------------------------------------------------------------- switching

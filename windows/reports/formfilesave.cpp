@@ -211,38 +211,107 @@ void FormFileSave::PutTextInIt()
         WBspecialPrint();
         return;
     }
-    if (const auto report = reports::ScreenReport(s, reports::ReadWindowsView()))
+    if (const auto report = reports::ScreenReport(s, reports::ReadWindowsView())) {
         RichTextBox1.setText(QString::fromStdString(*report));
-    m_composed = RichTextBox1.text();
+        m_card = Card{*report, RichTextBox1.text()};
+    }
+    m_unchanged = RichTextBox1.text();
+    showStaleness();
+}
+
+std::optional<std::string> FormFileSave::reportNow() const
+{
+    const AppState& s = App();
+    if (WindowInUse(s) == MainWindow::WB)
+        return reports::WeightBalanceReport(s, reports::ReadWindowsView().weightBalance);
+    return reports::ScreenReport(s, reports::ReadWindowsView());
+}
+
+std::optional<FormFileSave::AroundCard> FormFileSave::aroundCard() const
+{
+    if (!m_card || m_card->shown.isEmpty()) return std::nullopt;
+    const QString text = RichTextBox1.text();
+    const qsizetype at = text.indexOf(m_card->shown);
+    if (at < 0) return std::nullopt;
+    return AroundCard{text.left(at), text.mid(at + m_card->shown.size())};
 }
 
 bool FormFileSave::holdsComposedReport() const
 {
-    const QString text = RichTextBox1.text();
-    return text.trimmed().isEmpty() || (m_composed && text == *m_composed);
+    if (RichTextBox1.text().trimmed().isEmpty()) return true;
+    const std::optional<AroundCard> around = aroundCard();
+    return around && around->empty();
+}
+
+bool FormFileSave::cardIsStale() const
+{
+    if (!m_card || aroundCard()) return false;
+    const std::optional<std::string> now = reportNow();
+    return now && *now != m_card->report;
+}
+
+void FormFileSave::showStaleness()
+{
+    // Short enough that a title bar shows it whole; Print and Save As say the rest.
+    setCaption(cardIsStale() ? QStringLiteral("Ondrell Save and Print Form - Card Not Current")
+                             : QStringLiteral("Ondrell Save and Print Form"));
+}
+
+void FormFileSave::noFileInUse()
+{
+    Text2.setText(QString());
+    Panel1.setCaption(QStringLiteral("File in Use: "));
+    Panel2.setCaption(QStringLiteral("File Type: "));
 }
 
 void FormFileSave::ShowReport()
 {
     const bool open = ui::formLoaded<FormFileSave>() && visible();
-    if (open && (holdsComposedReport() ||
-                 ui::msgBox(QStringLiteral("The Text in This Window Was Typed or Opened From a File.\r\n"
-                                           "Replace It with the Current Report?"),
-                            ui::vbYesNo + ui::vbQuestion, QStringLiteral("Save Output / Print")) == ui::vbYes))
-        PutTextInIt();
+    if (open) {
+        if (holdsComposedReport() || aroundCard()) {
+            RecomposeReport();
+        } else if (ui::msgBox(QStringLiteral("The Text in This Window Was Typed or Opened From a File.\r\n"
+                                             "Replace It with the Current Report?"),
+                              ui::vbYesNo + ui::vbQuestion, QStringLiteral("Save Output / Print")) == ui::vbYes) {
+            PutTextInIt();
+        }
+    }
     show();
 }
 
 void FormFileSave::RecomposeReport()
 {
-    if (!holdsComposedReport()) return;
     const QString before = RichTextBox1.text();
+    const std::optional<AroundCard> around = aroundCard();
+    if (!before.trimmed().isEmpty() && !around) {
+        // Opened or typed text stays; so does a card edited inside, marked once it is stale.
+        showStaleness();
+        return;
+    }
+    if (around) {
+        // A card whose case is unchanged stays as it is, with the file it was saved in.
+        const std::optional<std::string> now = reportNow();
+        if (!now || *now == m_card->report) {
+            showStaleness();
+            return;
+        }
+    }
+    const QString unchangedBefore = m_unchanged;
+    const int caret = RichTextBox1.selStart();
     PutTextInIt();
+    if (around && !around->empty()) {
+        // What the pilot typed before and after the card stays there, the caret with it.
+        const QString text = around->before + RichTextBox1.text() + around->after;
+        RichTextBox1.setText(text);
+        const qsizetype cardEnd = before.size() - around->after.size();
+        RichTextBox1.setSelStart(static_cast<int>(caret >= cardEnd ? text.size() - (before.size() - caret)
+                                                                   : std::min<qsizetype>(caret, around->before.size())));
+        // Nothing was typed since the text was saved: it is still as unchanged as it was.
+        m_unchanged = before == unchangedBefore ? RichTextBox1.text() : unchangedBefore;
+    }
     if (RichTextBox1.text() == before) return;
     // The card composed anew is no file the status bar could name.
-    Text2.setText(QString());
-    Panel1.setCaption(QStringLiteral("File in Use: "));
-    Panel2.setCaption(QStringLiteral("File Type: "));
+    noFileInUse();
 }
 
 void FormFileSave::WBspecialPrint()
@@ -257,7 +326,50 @@ void FormFileSave::WBspecialPrint()
         // A program folder that cannot be written still shows the report.
         RichTextBox1.setText(QString::fromStdString(report));
     }
-    m_composed = RichTextBox1.text();
+    m_card = Card{report, RichTextBox1.text()};
+    m_unchanged = RichTextBox1.text();
+    showStaleness();
+}
+
+bool FormFileSave::mayGoOut(const QString& action)
+{
+    // A card that can follow the case does so now, whatever told the window of a change.
+    RecomposeReport();
+    if (!cardIsStale()) return true;
+    if (ui::msgBox(QStringLiteral("This Card No Longer Matches the Case Shown: Its Entries or Results Changed "
+                                  "After the Card Was Edited.\r\n"
+                                  "Compose It Anew for the Case Shown and %1 That? (The Edits Are Lost; No: Nothing "
+                                  "Is %2.)")
+                       .arg(action, action == QLatin1String("Print") ? QStringLiteral("Printed")
+                                                                    : QStringLiteral("Saved")),
+                   ui::vbYesNo + ui::vbExclamation, QStringLiteral("Card Not Current")) != ui::vbYes)
+        return false;
+    PutTextInIt();
+    noFileInUse();
+    return true;
+}
+
+bool FormFileSave::holdsTypedText() const
+{
+    const QString text = RichTextBox1.text();
+    if (text.trimmed().isEmpty() || text == m_unchanged) return false;
+    const std::optional<AroundCard> around = aroundCard();
+    return !(around && around->empty());
+}
+
+bool FormFileSave::discardTypedText(const QString& question)
+{
+    if (!holdsTypedText()) return true;
+    return ui::msgBox(QStringLiteral("The Text Typed in This Window Has Not Been Saved.\r\n") + question,
+                      ui::vbYesNo + ui::vbQuestion, QStringLiteral("Save Output / Print")) == ui::vbYes;
+}
+
+void FormFileSave::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    // Exit and the close box ask before typed text goes; the program's end does not come here.
+    if ((unloadMode == ui::vbFormCode || unloadMode == ui::vbFormControlMenu) &&
+        !discardTypedText(QStringLiteral("Close the Window and Discard It?")))
+        cancel = 1;
 }
 
 void FormFileSave::ShowFileAccessInfo(const QString& path)
@@ -285,15 +397,19 @@ void FormFileSave::Toolbar1_ButtonClick(const QString& key)
 
 void FormFileSave::New()
 {
+    // Nothing to undo it with: text typed goes only when the pilot says so.
+    if (!discardTypedText(QStringLiteral("Discard It and Start a New Text?"))) return;
     RichTextBox1.setVisible(true);
     RichTextBox1.setText(QString());
-    Text2.setText(QString());
-    Panel1.setCaption(QStringLiteral("File in Use: "));
-    Panel2.setCaption(QStringLiteral("File Type: "));
+    m_card.reset();
+    m_unchanged.clear();
+    noFileInUse();
+    showStaleness();
 }
 
 void FormFileSave::SaveAs()
 {
+    if (!mayGoOut(QStringLiteral("Save"))) return;
     RichTextBox1.setVisible(false);
     ui::SaveTarget target;
     for (;;) {
@@ -324,6 +440,21 @@ void FormFileSave::SaveAs()
             target.type == RichTextType
                 ? RichTextBox1.textRTF()
                 : ui::EncodeTextFile(text.endsWith(QStringLiteral("\r\n")) ? text : text + QStringLiteral("\r\n"));
+        // Pastes that each keep the box's limits can together make a text Open refuses: such a
+        // text is not written, and the pilot is told what to shorten.
+        if (const std::optional<ui::RichTextFileError::Reason> refused = ui::ShownTextRefusal(bytes)) {
+            const QString why =
+                *refused == ui::RichTextFileError::LineTooLong
+                    ? QStringLiteral("has a line of more than ") + QString::number(ui::MaxShownLineChars) +
+                          QStringLiteral(" characters")
+                    : QStringLiteral("holds more than ") + QString::number(ui::MaxShownLines) +
+                          QStringLiteral(" lines or ") + QString::number(ui::MaxShownChars >> 20) +
+                          QStringLiteral(" MB of text");
+            RichTextBox1.setVisible(true);
+            ui::msgBox(QStringLiteral("The report was not saved in ") + path + QStringLiteral(": it ") + why +
+                       QStringLiteral(", which the Open of this window refuses."));
+            return;
+        }
         WriteFileAtomically(toPath(path), bytes, LeftBeside(toPath(path)));
         // Only a file this window wrote becomes the file in use, which Delete removes: a write
         // that failed leaves the one before.
@@ -332,7 +463,8 @@ void FormFileSave::SaveAs()
         Panel1.setCaption(QStringLiteral("File in Use: ") + path);
         Panel2.setCaption(QStringLiteral("File Type: ") + QString::fromStdString(FileTypeText()));
         // The text stays as it was saved: blanks added after it would go into the file at the
-        // next save, more at every round.
+        // next save, more at every round. What was saved is no text typed and unsaved.
+        m_unchanged = RichTextBox1.text();
     } catch (const FileWriteError& e) {
         // The report was not stored: the user is told why, with the report on the screen
         // again. What was done before stays.
@@ -384,7 +516,9 @@ void FormFileSave::Open()
     try {
         // A file that cannot be loaded leaves the box's text as it was.
         RichTextBox1.loadFile(toPath(path));
-        m_composed.reset();  // the box holds the file's text now, no report composed
+        m_card.reset();  // the box holds the file's text now, no report composed
+        m_unchanged = RichTextBox1.text();
+        showStaleness();
         ShowFileAccessInfo(path);
         Panel1.setCaption(QStringLiteral("File in Use: ") + path);
         Panel2.setCaption(QStringLiteral("File Type: ") + QString::fromStdString(FileTypeText()));
@@ -459,10 +593,12 @@ void FormFileSave::Delete()
     Panel2.setCaption(QStringLiteral("File Type: "));
     Text2.setText(QString());
     RichTextBox1.setText(QString());
+    m_unchanged.clear();
 }
 
 void FormFileSave::Print()
 {
+    if (!mayGoOut(QStringLiteral("Print"))) return;
     // The selection, or the whole text when nothing is selected.
     const QTextCursor selection = RichTextBox1.editor()->textCursor();
     std::unique_ptr<QTextDocument> doc;

@@ -26,14 +26,19 @@ public:
     // The report of the window FormInUse names, into the box.
     void PutTextInIt();
     // Shows the window with the report of the window FormInUse names. An open window whose
-    // text is a report it composed (saved or not) or nothing composes it anew, so that it
-    // never shows another window's or case's report, or results replaced since, as the one
-    // asked for; a text typed into the box or opened from a file is replaced only when the
-    // pilot says so.
+    // text holds a report it composed (saved or not, with text typed before or after it) or
+    // nothing composes it anew (RecomposeReport), so that it never shows another window's or
+    // case's report, or results replaced since, as the one asked for; a text opened from a
+    // file, or a card edited inside, is replaced only when the pilot says so.
     void ShowReport();
-    // The report composed anew when the box holds the one composed last (or nothing); a text
-    // typed or opened stays.
+    // The card follows the case shown: the report is composed anew when the box holds the one
+    // composed last, keeping what the pilot typed before or after it (a remark), or nothing.
+    // A text opened or typed stays. A card the pilot edited inside stays as it is; once it no
+    // longer matches the case shown it is marked in the caption, and Print and Save As ask.
     void RecomposeReport();
+    // Whether the box holds a card composed for entries or results since changed, which the
+    // pilot edited inside, so that it could not follow them.
+    bool cardIsStale() const;
     // The weight-and-balance report: written to its file in the program folder, then shown.
     void WBspecialPrint();
     // The file-type description of the file at path into FileTypeText; throws when the file
@@ -97,14 +102,45 @@ public:
     QString panel1() const { return Panel1.caption(); }
     QString panel2() const { return Panel2.caption(); }
 
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+
 private:
     void layOut();
-    // Whether the box holds a report this window composed (saved since or not) or nothing.
+    // The text around the card in the box: what the pilot typed before and after the report
+    // last composed; none when the box holds no card whole.
+    struct AroundCard {
+        QString before, after;
+        bool empty() const { return (before + after).trimmed().isEmpty(); }
+    };
+    std::optional<AroundCard> aroundCard() const;
+    // Whether the box holds a report this window composed with nothing typed around it (saved
+    // since or not), or nothing.
     bool holdsComposedReport() const;
+    // The report of the window FormInUse names as it would be composed now; none for a window
+    // without one.
+    std::optional<std::string> reportNow() const;
+    // The caption says whether the card is stale.
+    void showStaleness();
+    // Before the card goes out (`action`: "Print", "Save"): true when it matches the case shown
+    // or is no card; a stale card is composed anew when the pilot says so, else it stays.
+    bool mayGoOut(const QString& action);
+    // Whether the box holds text typed since it was composed, opened or saved, which closing
+    // or New would lose; a card composed anew with nothing typed around it loses nothing.
+    bool holdsTypedText() const;
+    // Asks before typed text is discarded; true when there is none or the pilot says so.
+    bool discardTypedText(const QString& question);
+    void noFileInUse();
+
     QString m_dialogFileName;   // the name the file dialog last returned
-    // The box's text while it is the report last composed (with the blanks a save appends);
-    // nothing once a file is opened.
-    std::optional<QString> m_composed;
+    // The card last composed: the report as composed and as the box showed it then. Nothing
+    // once a file is opened or a new text begun.
+    struct Card {
+        std::string report;
+        QString shown;
+    };
+    std::optional<Card> m_card;
+    // The box's text as last composed, opened, saved or emptied: closing loses nothing of it.
+    QString m_unchanged;
 };
 
 // The file-type description of the last file saved or opened, kept for the whole run.

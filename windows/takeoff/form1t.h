@@ -111,6 +111,9 @@ public:
     presentation::TakeoffConfigControls configControls(int column);
     // What the landing window copies of case n.
     cases::TakeoffCaseCopy CaseCopy(int column);
+    // The SID and obstacle requirement of case n, read and written (the airport data window).
+    cases::RunwayRequirement Requirement(int column);
+    void ShowRequirement(int column, const cases::RunwayRequirement& requirement);
     presentation::TakeoffConfigControls takeoffConfigControls(int column) override { return configControls(column); }
 
     // ---- The settings' part of the window (form1t.cpp): its input rows, options, lists,

@@ -101,6 +101,27 @@ void Form1T::CommandGo_Click(int column)
     focusAfterGo(column);
 }
 
+// ---------------------------------------------------------------- the runway's requirement
+
+cases::RunwayRequirement Form1T::Requirement(int column)
+{
+    cases::RunwayRequirement r;
+    r.sidBox = sidCheck(column).value();
+    r.obstacleBox = obstacleCheck(column).value();
+    for (std::size_t i = 0; i < std::size(cases::RequirementItems); ++i)
+        r.items[i] = inputs(column)(cases::RequirementItems[i]).text();
+    return r;
+}
+
+void Form1T::ShowRequirement(int column, const cases::RunwayRequirement& requirement)
+{
+    for (std::size_t i = 0; i < std::size(cases::RequirementItems); ++i)
+        inputs(column)(cases::RequirementItems[i]).setText(requirement.items[i]);
+    // The ticks' handlers show the rows they open.
+    sidCheck(column).setValue(requirement.sidBox);
+    obstacleCheck(column).setValue(requirement.obstacleBox);
+}
+
 // ---------------------------------------------------------------- worksheet files
 
 namespace {
@@ -177,10 +198,21 @@ void Form1T::mnuFileOpen_Click()
     // A SID gradient kept in the other unit is converted to the unit chosen, so that the case
     // reads the gradient the file was saved with; a file without a unit opens as written.
     (*w)[7] = takeoff::SidGradientInUnit((*w)[7], unit, App().SIDGradientPercent);
-    TextInfo(n).setText(q((*w)[0]));
-    for (std::size_t i = 0; i < std::size(worksheetItems); ++i) inputs(n)(worksheetItems[i]).setText(q((*w)[i + 1]));
-    // A takeoff has the whole runway; the end's threshold is kept with it for a transfer.
-    keepEndThreshold(n, q(displaced));
+    writeRunway(n, [&] {
+        TextInfo(n).setText(q((*w)[0]));
+        for (std::size_t i = 0; i < std::size(worksheetItems); ++i) inputs(n)(worksheetItems[i]).setText(q((*w)[i + 1]));
+        // A takeoff has the whole runway; the end's threshold is kept with it for a transfer.
+        keepEndThreshold(n, q(displaced));
+    });
+    // A requirement the file carries (a SID gradient, an obstacle height) is one the case
+    // computes with: its box is ticked, never left hidden and unread (with both, Go asks for
+    // one of them).
+    const auto carries = [](const std::string& text) {
+        const QString t = q(text).trimmed();
+        return !t.isEmpty() && t != QLatin1String("0");
+    };
+    if (carries((*w)[7])) sidCheck(n).setValue(1);
+    if (carries((*w)[9])) obstacleCheck(n).setValue(1);
 }
 
 // ---------------------------------------------------------------- switching

@@ -25,6 +25,9 @@ public:
     // to it before or after.
     void watch(Control& control, int column);
 
+    // Whether a Refresh lives.
+    bool refreshing() const { return m_refreshing > 0; }
+
     // While one lives, the window itself writes its entries.
     class Refresh {
     public:

@@ -213,6 +213,31 @@ std::string RichTextBox::textRTF() const { return rtf::Write(document()); }
 
 void RichTextBox::setTextRTF(std::string_view bytes) { setDocument(rtf::Parse(bytes)); }
 
+namespace {
+
+std::optional<RichTextFileError::Reason> shownRefusal(const QString& shown, int maxLines)
+{
+    if (longestLine(shown) > MaxShownLineChars) return RichTextFileError::LineTooLong;
+    if (shown.size() > MaxShownChars || lineCount(shown) > std::min(maxLines, MaxShownLines))
+        return RichTextFileError::TooLarge;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<RichTextFileError::Reason> ShownTextRefusal(std::string_view bytes, int maxLines)
+{
+    if (rtf::LooksLikeRtf(bytes)) {
+        try {
+            return shownRefusal(QString::fromStdString(rtf::PlainText(rtf::Parse(bytes))), maxLines);
+        } catch (const rtf::ParseError&) {
+            return std::nullopt;  // not a refusal for its size
+        }
+    }
+    const std::optional<QString> plain = DecodeTextFile(bytes);
+    return plain ? shownRefusal(*plain, maxLines) : std::nullopt;
+}
+
 void RichTextBox::loadFile(const std::filesystem::path& path, std::optional<int> type, int maxLines)
 {
     const std::optional<std::string> bytes = ReadPlainFileBytes(path);
@@ -227,12 +252,11 @@ void RichTextBox::loadFile(const std::filesystem::path& path, std::optional<int>
     // Checked before the box takes the text: laying out one long line takes time that grows
     // far faster than its length.
     const QString shown = doc ? QString::fromStdString(rtf::PlainText(*doc)) : *plain;
-    if (longestLine(shown) > MaxShownLineChars)
-        throw RichTextFileError("The file " + path.string() + " has a line too long to show",
-                                RichTextFileError::LineTooLong);
-    if (shown.size() > MaxShownChars || lineCount(shown) > std::min(maxLines, MaxShownLines))
-        throw RichTextFileError("The file " + path.string() + " holds more text than the box shows at once",
-                                RichTextFileError::TooLarge);
+    if (const std::optional<RichTextFileError::Reason> refused = shownRefusal(shown, maxLines)) {
+        if (*refused == RichTextFileError::LineTooLong)
+            throw RichTextFileError("The file " + path.string() + " has a line too long to show", *refused);
+        throw RichTextFileError("The file " + path.string() + " holds more text than the box shows at once", *refused);
+    }
     if (doc) setDocument(*doc);
     else setText(*plain);
 }

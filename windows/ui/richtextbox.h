@@ -54,6 +54,10 @@ inline constexpr int MaxShownLineChars = static_cast<int>(kMaxOutsideTextChars);
 inline constexpr int MaxShownLines = 40000;
 inline constexpr int MaxShownChars = 2 * 1024 * 1024;
 
+// Why loadFile, given no type, would refuse a file of these bytes (LineTooLong or TooLarge),
+// or nothing when it shows it: what the box writes is checked by it before it is written.
+std::optional<RichTextFileError::Reason> ShownTextRefusal(std::string_view bytes, int maxLines = MaxShownLines);
+
 // The text of a file of unknown origin: by its byte-order mark UTF-16 (little or big end
 // first) or UTF-8; without one UTF-8 where the bytes are valid UTF-8, Windows-1252
 // otherwise. Nothing when it is no text: a control character other than tab, line and page
