@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 using airports::CivilDate;
@@ -171,6 +175,24 @@ INSTANTIATE_TEST_SUITE_P(
                    "number from 0 to 9999. The edition cannot be verified."},
         RefusalRow{"page_of_text_on_the_server", "<html>", Source::Server,
                    "The date stamp on the server is not a date stamp."},
+        // A stamp is a date: one followed by other text, split by a blank or behind a
+        // byte-order mark is no stamp, and says nothing of which edition is newer.
+        RefusalRow{"later_date_with_trailing_text", "20250102x", Source::Server,
+                   "The date stamp on the server is not a date stamp."},
+        RefusalRow{"later_date_split_by_a_blank", "2025 0102", Source::Server,
+                   "The date stamp on the server is not a date stamp."},
+        RefusalRow{"later_date_after_a_byte_order_mark", "\xEF\xBB\xBF" "20250102", Source::Server,
+                   "The date stamp on the server is not a date stamp."},
+        RefusalRow{"number_that_is_no_date", "20251301", Source::Server,
+                   "The date stamp on the server is not a date stamp."},
+        // Anything else after the date leaves the edition unverifiable, and is no plain date.
+        RefusalRow{"later_date_with_malformed_figures", "20250102,12,ab,7,cd", Source::Server,
+                   "The date stamp on the server gives the airport file's SHA-256 in 2 characters, not in 64 "
+                   "hexadecimal digits. The edition cannot be verified."},
+        RefusalRow{"dated_today", "20260115", Source::Server, ""},
+        RefusalRow{"dated_in_another_century_with_figures", "20990101,5,ab,7,cd", Source::Server,
+                   "The date stamp on the server is dated 2099-01-01, more than 56 days after today (2026-01-15): no "
+                   "edition is published that far ahead."},
         RefusalRow{"no_such_day_on_the_cd", "20260230", Source::Cd, "The date stamp on the CD is not a date stamp."},
         RefusalRow{"too_far_ahead_on_the_cd", "20260313", Source::Cd,
                    "The date stamp on the CD is dated 2026-03-13, more than 56 days after today (2026-01-15): no "
@@ -220,6 +242,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "edition of 2026-01-01.",
                     "There are no new updates available\r\nThe edition on the server (20260101) is the one "
                     "installed; nothing was installed."},
+        NotNewerRow{"older_date_on_the_server", "20260301", "20260201", Source::Server,
+                    "There are no new updates available\r\nInstalled: the edition of 2026-03-01. On the server: the "
+                    "edition of 2026-02-01.",
+                    "There are no new updates available\r\nThe installed edition (20260301) is newer than the one on "
+                    "the server (20260201); nothing was installed."},
         NotNewerRow{"older_date_on_the_cd", "20260101", "20251201", Source::Cd,
                     "There are no new updates available on this CD\r\nInstalled: the edition of 2026-01-01. On the "
                     "CD: the edition of 2025-12-01.",
@@ -257,6 +284,68 @@ TEST(OfferText, NamesBothEditionsAndAStampWithoutFiguresAsUnverifiable)
               "edition of 2026-01-01.\r\nIts date stamp carries no record counts or checksums: its files cannot be "
               "verified, nor known to be of one build.");
 }
+
+// An offer of a stamp with figures names the first digits of each file's SHA-256 and no more.
+TEST(OfferText, NamesTheFiguresOfAStampThatHasThem)
+{
+    EXPECT_EQ(airports::OfferText(Offer::Newer, "20250101",
+                                  "20250102,12," + Sha('a') + ",7," + Sha('b'), Source::Server),
+              "A new database is available for update\r\nInstalled: the edition of 2025-01-01. On the server: the "
+              "edition of 2025-01-02 (SHA-256 of the files as built aaaaaaaa\u2026, bbbbbbbb\u2026).");
+}
+
+// Right before installing, the stamp installed now is read from the program folder: an offer
+// after it goes on, one not after it is refused, and a stamp that cannot be read refuses any
+// offer with the first line of its source.
+struct BeforeInstallingRow {
+    const char* name;
+    const char* installed;  // nullptr: no installed stamp
+    const char* offered;
+    Source from;
+    const char* expected;   // empty: installed
+};
+
+void PrintTo(const BeforeInstallingRow& r, std::ostream* os) { *os << r.name; }
+
+class RefusalBeforeInstallingTest : public testing::TestWithParam<BeforeInstallingRow> {
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 ("update_policy_" + std::to_string(::getpid()) + "_" + GetParam().name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::filesystem::path folder;
+};
+
+TEST_P(RefusalBeforeInstallingTest, RefusesWhatIsNotAfterTheStampInstalledNow)
+{
+    const BeforeInstallingRow& row = GetParam();
+    if (row.installed) {
+        std::ofstream(folder / "DBdatumc.txt", std::ios::binary) << row.installed << "\r\n";
+    }
+    EXPECT_EQ(airports::RefusalBeforeInstalling(folder, row.offered, row.from, kToday).value_or(""), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stamps, RefusalBeforeInstallingTest,
+    testing::Values(
+        BeforeInstallingRow{"later_edition_from_the_server", "20260101", "20260201", Source::Server, ""},
+        BeforeInstallingRow{"later_edition_from_the_cd", "20260101", "20260201", Source::Cd, ""},
+        BeforeInstallingRow{"older_edition_from_the_server", "20260301", "20260201", Source::Server,
+                            "There are no new updates available\r\nThe installed edition (20260301) is newer than "
+                            "the one on the server (20260201); nothing was installed."},
+        BeforeInstallingRow{"older_edition_from_the_cd", "20260301", "20260201", Source::Cd,
+                            "There are no new updates available on this CD\r\nThe installed edition (20260301) is "
+                            "newer than the one on the CD (20260201); nothing was installed."},
+        BeforeInstallingRow{"no_installed_stamp_from_the_server", nullptr, "20260201", Source::Server,
+                            "Error! Could not establish internet connection\r\nThe installed date stamp "
+                            "DBdatumc.txt is missing."},
+        BeforeInstallingRow{"no_installed_stamp_from_the_cd", nullptr, "20260201", Source::Cd,
+                            "File Not Found!\r\nThe installed date stamp DBdatumc.txt is missing."}),
+    [](const testing::TestParamInfo<BeforeInstallingRow>& info) { return std::string(info.param.name); });
 
 TEST(GroupedCount, GroupsThousandsWithCommas)
 {

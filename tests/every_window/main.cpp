@@ -1,6 +1,7 @@
 // The rules every window of the program keeps, checked over the windows the program itself
 // lists. A test program of its own: the windows that other window tests build for their
 // fixtures would otherwise be listed beside the program's.
+#include "tests/support/run_status.h"
 #include "windows/app/navigator.h"
 
 #include <gtest/gtest.h>
@@ -14,5 +15,5 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     InstallNavigator();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunStatus(RUN_ALL_TESTS());
 }

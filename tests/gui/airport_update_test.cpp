@@ -14,6 +14,7 @@
 #include "windows/airports/transfer.h"
 #include "core/atomicfile.h"
 #include "tests/support/faulty_files.h"
+#include "tests/support/system_words.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -413,7 +414,6 @@ std::string StampAhead(const char* date)
     return std::string(" is dated ") + date +
            ", more than 56 days after today (2026-01-15): no edition is published that far ahead.";
 }
-const std::string kStampInTheFuture = kStampUnusable + "\r\nThe date stamp on the server" + StampAhead("2099-01-01");
 const std::string kNotAStamp = kStampUnusable + "\r\nThe date stamp on the server is not a date stamp.";
 
 // What an edition offered by a server named by an http address comes with.
@@ -430,9 +430,9 @@ std::string Editions(const std::string& offered, const std::string& installed = 
 // What an offer of a stamp without figures adds: nothing verifies its files.
 const std::string kNoFigures = "\r\nIts date stamp carries no record counts or checksums: its files cannot be "
                                "verified, nor known to be of one build.";
-std::string OfferedOverHttp(const std::string& offered, bool figures = false)
+std::string OfferedOverHttp(const std::string& offered)
 {
-    return OverHttp("A new database is available for update" + Editions(offered) + (figures ? "" : kNoFigures));
+    return OverHttp("A new database is available for update" + Editions(offered) + kNoFigures);
 }
 std::string NoNewer(const std::string& offered) { return kNoNew + Editions(offered); }
 // The same for a CD.
@@ -446,21 +446,9 @@ const CheckRow checkRows[] = {
     {"newer_edition_offered_over_http_is_told_unverified", {200, "20250102"}, true, OfferedOverHttp("2025-01-02"), true},
     {"same_edition_not_offered", {200, "20250101"}, true, NoNewer("2025-01-01"), false},
     {"older_edition_not_offered", {200, "20241231\r\n"}, true, NoNewer("2024-12-31"), false},
-    // A stamp is a date: a page of text, a later date followed by other text or split by a
-    // blank, or behind a byte-order mark is no stamp, and no all-clear either.
+    // A stamp that is no date (what is one is decided in update_policy_test) refuses the
+    // edition and closes the dialog: no all-clear either.
     {"page_of_text_instead_of_a_stamp", {200, "<html>maintenance</html>"}, true, kNotAStamp, false},
-    {"newer_date_with_trailing_text_refused", {200, "20250102x"}, true, kNotAStamp, false},
-    {"newer_date_split_by_a_blank_refused", {200, "2025 0102"}, true, kNotAStamp, false},
-    {"newer_date_after_a_byte_order_mark_refused", {200, "\xEF\xBB\xBF" "20250102"}, true, kNotAStamp, false},
-    {"number_that_is_no_date_refused", {200, "20251301"}, true, kNotAStamp, false},
-    {"newer_date_with_its_figures_offered",
-     {200, "20250102,12," + std::string(64, 'a') + ",7," + std::string(64, 'b') + "\r\n"}, true,
-     OfferedOverHttp("2025-01-02 (SHA-256 of the files as built aaaaaaaa\u2026, bbbbbbbb\u2026)", true), true},
-    // Anything else after the date leaves the edition unverifiable, and is no plain date.
-    {"newer_date_with_malformed_figures_refused", {200, "20250102,12,ab,7,cd\r\n"}, true,
-     kStampUnusable + "\r\nThe date stamp on the server gives the airport file's SHA-256 in 2 characters, not in 64 "
-                      "hexadecimal digits. The edition cannot be verified.",
-     false},
     {"page_not_found_answer", {200, "<h1>Page Not Found</h1>"}, true, "File Not Found!", false},
     {"missing_file_status", {404, "gone"}, true,
      "File Not Found!\r\nThe server answered 404 Not Found for DBdatumi.txt.", false},
@@ -472,13 +460,11 @@ const CheckRow checkRows[] = {
      kNoConnection + "\r\nThe server sent nothing for 30 s (0 bytes of DBdatumi.txt).", false},
     {"missing_installed_stamp", {200, "20990101"}, false,
      kNoConnection + "\r\nThe installed date stamp DBdatumc.txt is missing.", false},
-    // The test clock's today is 2026-01-15: an edition is published up to two cycles (56
-    // days) ahead of its date, never further.
-    {"stamp_dated_today", {200, "20260115"}, true, OfferedOverHttp("2026-01-15"), true},
+    // The test clock's today is 2026-01-15: the dialog asks with the clock's date, and an
+    // edition is published up to two cycles (56 days) ahead of its date, never further.
     {"stamp_dated_56_days_ahead", {200, "20260312"}, true, OfferedOverHttp("2026-03-12"), true},
     {"stamp_dated_57_days_ahead", {200, "20260313"}, true,
      kStampUnusable + "\r\nThe date stamp on the server" + StampAhead("2026-03-13"), false},
-    {"stamp_dated_in_another_century", {200, "20990101,5,ab,7,cd"}, true, kStampInTheFuture, false},
     {"stamp_larger_than_a_stamp_can_be", {200, "20250102," + std::string(5000, ' ')}, true, kStampTooLarge, false},
     {"stamp_of_unannounced_length_larger_than_a_stamp_can_be",
      {200, "20250102," + std::string(5000, ' '), UpdateServer::Mode::NoLength}, true, kStampTooLarge, false},
@@ -721,7 +707,8 @@ TEST_F(DatabaseUpdate, CheckWithAnInstalledStampThatCannotBeHadSaysWhy)
         else WriteFileAtomically(folder / "DBdatumc.txt", std::string(airports::kMaxStampBytes + 1, '2'));
         ui::form<FrmDbUpdate>().show();
         ui::form<FrmDbUpdate>().CmndCheck.click();
-        EXPECT_EQ(messages(), QStringList{QString::fromStdString(kNoConnection + "\r\n" + r.cause)}) << r.name;
+        EXPECT_EQ(messages(), QStringList{QString::fromStdString(InSystemWords(kNoConnection + "\r\n" + r.cause))})
+            << r.name;
         EXPECT_FALSE(ui::formLoaded<FrmDbUpdate>()) << r.name;
         desktop.dialogs.messages.clear();
         ui::flushUnloadedForms();
@@ -1412,7 +1399,7 @@ TEST_P(CdUpdateRefused, LeavesTheInstalledDatabaseAsItWas)
     d.CmndFromCD.click();
     QString message = QString::fromStdString(r.message);
     message.replace(QStringLiteral("<cd>"), QString::fromStdString((folder / "drive_F").string()));
-    EXPECT_EQ(messages().value(messages().size() - 1), message);
+    EXPECT_EQ(messages().value(messages().size() - 1), InSystemWords(message));
     EXPECT_TRUE(installedUnchanged());
     EXPECT_EQ(ui::formLoaded<FrmDbUpdate>(), r.dialogStays);
     if (r.dialogStays) {
@@ -1533,8 +1520,8 @@ TEST_F(CdUpdate, UnreadableInstalledStampIsADeviceError)
     fs::create_symlink(kReadsWithIOError, folder / "DBdatumc.txt");
     dialog().CmndFromCD.click();
     EXPECT_EQ(messages(),
-              QStringList{"Device I/O Error!\r\nThe installed date stamp DBdatumc.txt could not be read: Input/output "
-                          "error."});
+              QStringList{InSystemWords(QStringLiteral("Device I/O Error!\r\nThe installed date stamp DBdatumc.txt "
+                                                       "could not be read: Input/output error."))});
     EXPECT_EQ(bytes("Dvbhp1.hlp"), oldAirports);
     EXPECT_TRUE(ui::formLoaded<FrmDbUpdate>());
 }
@@ -1546,9 +1533,10 @@ TEST_F(CdUpdate, RunwayFileThatCannotBeWrittenReplacesNothing)
     fs::create_directory(folder / "Dvbhp2.hlp");   // a folder where the runway file belongs
     dialog().CmndFromCD.click();
     EXPECT_EQ(messages().value(messages().size() - 1),
-              QString::fromStdString("Path or File Access Error!\r\nThe new edition was not installed: "
-                                     "cannot replace " +
-                                     (folder / "Dvbhp2.hlp").string() + ": Is a directory; nothing was replaced."));
+              QString::fromStdString(InSystemWords("Path or File Access Error!\r\nThe new edition was not installed: "
+                                                   "cannot replace " +
+                                                   (folder / "Dvbhp2.hlp").string() +
+                                                   ": Is a directory; nothing was replaced.")));
     EXPECT_EQ(bytes("Dvbhp1.hlp"), oldAirports);
     EXPECT_EQ(bytes("DBdatumc.txt"), oldStamp);
 }
@@ -1589,7 +1577,8 @@ TEST_P(UpdateOnAFullDisk, LeavesTheInstalledEditionWhole)
     const std::string cause = "\r\nThe disk is full. The new edition was not installed: cannot write " +
                               (folder / r.fullIn).string() + ": No space left on device; nothing was replaced.";
     // The first line names what failed: the writing of the files, not the connection.
-    EXPECT_EQ(messages().value(messages().size() - 1), QString::fromStdString("Path or File Access Error!" + cause));
+    EXPECT_EQ(messages().value(messages().size() - 1),
+              QString::fromStdString(InSystemWords("Path or File Access Error!" + cause)));
     EXPECT_TRUE(installedUnchanged());
     for (const auto& e : fs::directory_iterator(folder))
         EXPECT_NE(e.path().extension(), ".tmp") << "left behind: " << e.path().filename();

@@ -15,6 +15,7 @@
 #include "tests/support/journal_text.h"
 #include "windows/app/application.h"
 #include "tests/support/faulty_files.h"
+#include "tests/support/system_words.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -105,7 +106,7 @@ TEST_P(UpdateWhoseStepFails, KeepsTheOldEditionAndSaysWhy)
     ASSERT_FALSE(desktop.dialogs.messages.empty());
     QString message = QString::fromLatin1(r.message);
     message.replace(QStringLiteral("<folder>"), QString::fromStdString(folder.string()));
-    EXPECT_EQ(desktop.dialogs.messages.back().prompt.toStdString(), message.toStdString());
+    EXPECT_EQ(desktop.dialogs.messages.back().prompt.toStdString(), InSystemWords(message.toStdString()));
     EXPECT_EQ(installed(), oldFiles);
     EXPECT_FALSE(fs::exists(folder / airports::kInstallJournalFile));
     EXPECT_EQ(search(QStringLiteral("KTST")).Combo1.listCount(), 4) << "the old edition is searched";
@@ -336,7 +337,7 @@ TEST_P(UpdateAfterADamagedJournal, ThatFailsLeavesItAndItsFilesAsTheyWere)
         ASSERT_FALSE(desktop.dialogs.messages.empty());
         QString message = QString::fromLatin1(r.message);
         message.replace(QStringLiteral("<folder>"), QString::fromStdString(folder.string()));
-        EXPECT_EQ(desktop.dialogs.messages.back().prompt.toStdString(), message.toStdString());
+        EXPECT_EQ(desktop.dialogs.messages.back().prompt.toStdString(), InSystemWords(message.toStdString()));
         EXPECT_EQ(DatabaseFiles(folder), before) << "the failed install changed the damaged state";
     }
     Faults().setDiskSpace(std::nullopt);
@@ -596,7 +597,7 @@ TEST_P(StartWithADatabase, FindsOneEditionOrSaysItDoesNot)
     expected.replace(QStringLiteral("<copy>"), QString::fromStdString(missingCopy));
     expected.replace(QStringLiteral("<stale>"), QString::fromStdString(stale));
     expected.replace(QStringLiteral("<stopped>"), QString::fromStdString(airports::UpdateStoppedMessage(oldStamp)));
-    EXPECT_EQ(messages.join("\n").toStdString(), expected.toStdString());
+    EXPECT_EQ(messages.join("\n").toStdString(), InSystemWords(expected.toStdString()));
     switch (GetParam().left) {
     case Left::DamagedJournal:
     case Left::MissingCopyOfAnOldFile:
@@ -790,8 +791,8 @@ TEST_P(PlantedJournal, IsToldAsWhatItIsAndSetAsideWhereTheFolderLetsIt)
         hook);
     fs::permissions(folder, fs::perms::sticky_bit, fs::perm_options::remove);
     if (r.keptToItsOwner) {
-        EXPECT_EQ(installed, "threw: cannot rename " + journal.string() + ": Operation not permitted; nothing was "
-                             "replaced. " + remedy);
+        EXPECT_EQ(installed, InSystemWords("threw: cannot rename " + journal.string() +
+                                           ": Operation not permitted; nothing was replaced. " + remedy));
         EXPECT_EQ(ReadFileBytes(journal), "junk");
         EXPECT_EQ(ReadFileBytes(folder / "Dvbhp2.hlp"), FixtureBytes("Dvbhp2.hlp"));
         EXPECT_EQ(ReadFileBytes(folder / "DBdatumc.txt"), oldStamp);

@@ -10,6 +10,7 @@
 #include "windows/app/navigator.h"
 #include "windows/ui/seams.h"
 #include "tests/support/faulty_files.h"
+#include "tests/support/system_words.h"
 
 #include <cerrno>
 #include <fstream>
@@ -217,7 +218,7 @@ TEST_P(InPlaceSaveFailsAtExit, SaysWhatTheFileHoldsAndLetsThePilotChoose)
     QString prompt = QString::fromLatin1(r.prompt) +
                      "End the program without saving?\r\n(No: the program stays open with your entries on the screen.)";
     prompt.replace(QStringLiteral("<folder>"), QString::fromStdString(folder.string()));
-    EXPECT_EQ(desktop.dialogs.messages.front().prompt.toStdString(), prompt.toStdString());
+    EXPECT_EQ(desktop.dialogs.messages.front().prompt.toStdString(), InSystemWords(prompt.toStdString()));
     const std::string after = ReadFileBytes(failing).value_or("<missing>");
     const bool headWritten = prompt.contains("neither its old nor its new contents");
     if (!headWritten) {
@@ -377,7 +378,7 @@ TEST_P(SettingsReadAtASwitch, SaysWhyItCannotBeRead)
     EXPECT_TRUE(ui::formVisible<Form1T>());
     ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
     EXPECT_EQ(lastMessage().toStdString(), "The settings file \"" + settingsPath().string() + "\" cannot be read: " +
-                                               r.reason +
+                                               InSystemWords(r.reason) +
                                                ".\r\n\r\nThe window stays as it is, with your entries; the next "
                                                "switch tries again.");
 }

@@ -7,6 +7,7 @@
 #include "windows/app/navigator.h"
 #include "windows/ui/seams.h"
 #include "tests/support/faulty_files.h"
+#include "tests/support/system_words.h"
 
 #include <cerrno>
 #include <cstring>
@@ -152,7 +153,7 @@ TEST_P(FullDiskSwitch, GoesOnSayingOnceWhatCannotBeSaved)
     const auto notSaved = [this] {
         QStringList said;
         for (const auto& m : desktop.dialogs.messages)
-            if (m.prompt.contains("No space left on device")) said << m.prompt;
+            if (m.prompt.contains(InSystemWords(QStringLiteral("No space left on device")))) said << m.prompt;
         return said;
     };
     switchTo(r.window, r.to);
@@ -165,7 +166,7 @@ TEST_P(FullDiskSwitch, GoesOnSayingOnceWhatCannotBeSaved)
     if (r.cabinFits) EXPECT_NE(configBytes(), cabinBefore);
     else EXPECT_EQ(configBytes(), cabinBefore);
     ASSERT_EQ(notSaved().size(), 1) << lastMessage().toStdString();
-    EXPECT_TRUE(notSaved()[0].contains(r.said)) << notSaved()[0].toStdString();
+    EXPECT_TRUE(notSaved()[0].contains(InSystemWords(QString::fromUtf8(r.said)))) << notSaved()[0].toStdString();
     EXPECT_TRUE(notSaved()[0].contains("not kept for the next start")) << notSaved()[0].toStdString();
 
     // Back again on the same full disk: nothing more is said of it. The entry is there, held
@@ -223,7 +224,7 @@ TEST_F(FailedWrite, ConfigurationSavedOnAFullDiskStaysOnTheScreenForAnotherSave)
     EXPECT_EQ(configBytes(), before);
     EXPECT_EQ(desktop.dialogs.messages.size(), 1u);
     EXPECT_EQ(lastMessage().toStdString(), "Unable to save the cabin configuration file WBconfig1.txt!\r\ncannot write " +
-                                               (folder / "WBconfig1.txt").string() + ": No space left on device");
+                                               InSystemWords((folder / "WBconfig1.txt").string() + ": No space left on device"));
 
     Faults().setDiskSpace(std::nullopt);
     ui::runGuarded([&c] { c.CommandDone.click(); });
@@ -398,7 +399,7 @@ TEST_P(CabinNoPlainFile, IsSaidAsWhatStandsThere)
     ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
     EXPECT_EQ(lastMessage().toStdString(), std::string("Unable to read the cabin configuration file WBconfig1.txt!\r\n"
                                                        "It cannot be read: ") +
-                                               GetParam().said +
+                                               InSystemWords(GetParam().said) +
                                                ". The file is kept as it is. Enter the configuration under W&B "
                                                "Configuration and save it to use this cabin.");
 }
@@ -526,7 +527,7 @@ TEST_P(SaveAsThatCannotWrite, SaysWhyAndKeepsTheOldFile)
         (r.cause == WriteCause::ReadOnlyDrive ? "Your drive may be set to Read Only!\r\n" : "") +
         "The file was not saved: cannot write " + file.string() + ": " + reason + ".";
     EXPECT_EQ(desktop.dialogs.messages.size(), asked ? 2u : 1u);
-    EXPECT_EQ(lastMessage().toStdString(), said);
+    EXPECT_EQ(lastMessage().toStdString(), InSystemWords(said));
     EXPECT_EQ(ReadFileBytes(file).value_or("<missing>"), before);
     EXPECT_FALSE(ui::programEnded());
 }

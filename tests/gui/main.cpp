@@ -1,5 +1,6 @@
 // The window tests need one QApplication for the whole run; they run offscreen. The windows
 // reach each other through the program's navigator, as they do in the program.
+#include "tests/support/run_status.h"
 #include "windows/app/navigator.h"
 #include "windows/ui/programstyle.h"
 
@@ -16,5 +17,5 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     InstallNavigator();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunStatus(RUN_ALL_TESTS());
 }

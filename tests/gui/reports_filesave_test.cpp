@@ -6,6 +6,7 @@
 #include "windows/cases/casewindows.h"
 #include "tests/support/ended_process.h"
 #include "tests/support/faulty_files.h"
+#include "tests/support/system_words.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -158,7 +159,8 @@ TEST_F(ReportsSaveWindow, SaveThatCannotWriteSaysSoAndLeavesNoFile)
     f.SaveAs();
     EXPECT_FALSE(std::filesystem::exists(p.toStdString()));
     EXPECT_EQ(lastMessage(),
-              "Path or File Access Error!\r\nThe file was not saved: cannot write " + p + ": No such file or directory.");
+              InSystemWords("Path or File Access Error!\r\nThe file was not saved: cannot write " + p +
+                            ": No such file or directory."));
     EXPECT_EQ(f.RichTextBox1.text(), before);
     EXPECT_EQ(f.panel1(), "");
     EXPECT_TRUE(f.RichTextBox1.visible());
@@ -469,7 +471,8 @@ TEST_P(OpenOfAName, ShowsTheTextOrRefusesAtOnce)
         return;
     }
     ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
-    EXPECT_EQ(desktop.dialogs.messages[0].prompt, QString::fromUtf8(r.refusal).replace("%1", chosen).replace("%2", r.kind));
+    EXPECT_EQ(desktop.dialogs.messages[0].prompt,
+              InSystemWords(QString::fromUtf8(r.refusal).replace("%1", chosen).replace("%2", r.kind)));
     EXPECT_EQ(f.RichTextBox1.text(), "edited report");
     EXPECT_EQ(f.fileInUse(), path("first.txt"));
     EXPECT_EQ(f.panel1(), "File in Use: " + path("first.txt"));

@@ -2,6 +2,7 @@
 // window, and the opener disabled until the dialog is done.
 #include "reports_window_support.h"
 #include "tests/support/faulty_files.h"
+#include "tests/support/system_words.h"
 
 #include <QApplication>
 #include "windows/ui/printer.h"
@@ -252,7 +253,7 @@ TEST_P(PdfFileRefused, SaysWhyAndLeavesNoFile)
     EXPECT_EQ(desktop.dialogs.messages[0].prompt.toStdString(), NoPrintServerSaid);
     QString message = QString::fromLatin1(r.message);
     message.replace(QStringLiteral("<file>"), QString::fromStdString(pdf.string()));
-    EXPECT_EQ(desktop.dialogs.messages.back().prompt.toStdString(), message.toStdString());
+    EXPECT_EQ(desktop.dialogs.messages.back().prompt.toStdString(), InSystemWords(message.toStdString()));
     if (r.refusal == Refusal::DeviceThatRefusesEveryWrite) {
         EXPECT_TRUE(std::filesystem::is_symlink(pdf));
         EXPECT_TRUE(std::filesystem::is_character_file("/dev/full")) << "a device is never replaced by a file";

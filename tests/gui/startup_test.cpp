@@ -19,6 +19,7 @@
 #include "windows/startup/formsplash2.h"
 #include "windows/takeoff/form1t.h"
 #include "windows/ui/geometry.h"
+#include "tests/support/system_words.h"
 
 #include <QImage>
 #include <QTest>
@@ -368,7 +369,7 @@ TEST_P(UnreadInstallation, IsSaidAtTheStart)
     ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
     EXPECT_EQ(desktop.dialogs.messages[0].prompt.toStdString(),
               std::string("The installation file Installation.ini in the program folder cannot be read: ") +
-                  GetParam().why +
+                  InSystemWords(GetParam().why) +
                   ".\r\nUntil it is mended, cards and captions carry no aircraft identification or owner's notice, "
                   "and the airport database update has no server.");
     EXPECT_TRUE(ui::formVisible<FormSplash>()) << "the program goes on";

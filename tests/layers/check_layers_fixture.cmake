@@ -30,7 +30,10 @@ file(COPY ${SRC}/tests/layers/small_project/ DESTINATION ${copy})
 # compiled. So every build ends by waiting for the clock to stamp a time later than anything
 # the build wrote.
 function(build_copy)
-  execute_process(COMMAND ${CMAKE_COMMAND} --build ${build} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  # In the C locale, so that the compiler and the linker say what the rows expect whatever the
+  # shell's language.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${CMAKE_COMMAND} --build ${build}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   file(TOUCH ${SCRATCH}/built)
   file(TOUCH ${SCRATCH}/now)
   while(${SCRATCH}/built IS_NEWER_THAN ${SCRATCH}/now)
@@ -121,6 +124,16 @@ row(include_through_a_macro_in_a_core_header_only_a_window_reads "performance/ke
   APPEND core/engine_view.h "#pragma once\n#define H \"performance/kernel/engine.h\"\n#include H"
          windows/enroute/form1e.cpp "#include \"core/engine_view.h\"")
 
+# Includes that the compiler finds, by a path that leaves the library's include root: into the
+# root of another library, which lies beside it in the build folder, or out of the build folder
+# into the tree. The dependency list of the object names the header, and the check after the
+# compiler refuses it.
+set(outside_root "included from outside the include root [^\n]*/layers/appcore of this library:")
+row(include_through_the_root_of_a_library_beside_it "${outside_root}\n  [^\n]*\\.\\./\\.\\./engine/performance/kernel/engine_fields\\.h"
+  APPEND core/numbers.cpp "#include \"../../engine/performance/kernel/engine_fields.h\"\nint numbersFields() { return engineFields<semicolon> }")
+row(include_climbing_out_of_the_build_folder_into_the_tree "${outside_root}\n  [^\n]*\\.\\./\\.\\./\\.\\./\\.\\./src/performance/kernel/engine_fields\\.h"
+  APPEND core/numbers.cpp "#include \"../../../../src/performance/kernel/engine_fields.h\"\nint numbersFields() { return engineFields<semicolon> }")
+
 # Calls upward or across with no include.
 row(call_upward_declared_by_hand "undefined reference to `form1e\\(\\)'"
   APPEND core/numbers.cpp "int form1e()<semicolon>\nint numbersAndForm() { return numbers() + form1e()<semicolon> }")
@@ -161,6 +174,20 @@ row(call_upward_made_weak_by_pragma "${weak}"
   APPEND core/numbers.cpp "extern \"C\" int form1eC()<semicolon>\n#pragma weak form1eC\nint numbersAndFormC() { return form1eC ? form1eC() : numbers()<semicolon> }")
 row(weak_spelt_through_a_macro "${weak}"
   APPEND core/numbers.cpp "#define SOFT gnu::we##ak\n[[SOFT]] extern int windowCount<semicolon>\nint numbersAndWindows() { return &windowCount != nullptr ? windowCount : 0<semicolon> }")
+
+# Weak symbols spelt where the poison does not reach: an assembler directive, a weakref alias,
+# and Qt's macro for a definition others may override, defined before the poison. The check of
+# the linked program's libraries refuses each.
+set(weak_defined_above "a weak symbol of a layer's library is defined by another library:\n  ")
+row(weak_reference_made_by_an_assembler_directive "${weak_defined_above}form1eC is weak in [^\n]*libappcore\\.a[^\n]* and defined in [^\n]*libwindow_enroute\\.a"
+  APPEND core/numbers.cpp "extern \"C\" int form1eC()<semicolon>\nasm(\".weak form1eC\")<semicolon>\nint numbersAndFormC() { return form1eC()<semicolon> }"
+         windows/enroute/form1e.cpp "extern \"C\" int form1eC() { return 1<semicolon> }")
+row(weak_reference_through_a_weakref_alias "${weak_defined_above}form1eC is weak in [^\n]*libappcore\\.a[^\n]* and defined in [^\n]*libwindow_enroute\\.a"
+  APPEND core/numbers.cpp "extern \"C\" int form1eC()<semicolon>\nstatic int viaAlias() __attribute__((weakref(\"form1eC\")))<semicolon>\nint numbersAndFormC() { return viaAlias()<semicolon> }"
+         windows/enroute/form1e.cpp "extern \"C\" int form1eC() { return 1<semicolon> }")
+row(weak_definition_through_a_qt_macro_a_window_overrides "${weak_defined_above}endProgram\\(\\) is weak in [^\n]*libwinui\\.a[^\n]* and defined in [^\n]*libwindow_enroute\\.a"
+  APPEND windows/ui/form.cpp "Q_DECL_EXPORT_OVERRIDABLE int endProgram() { return 0<semicolon> }\nint formEnd() { return endProgram()<semicolon> }"
+         windows/enroute/form1e.cpp "int endProgram() { return 1<semicolon> }")
 
 # The dynamic loader, which finds a symbol by name wherever it is defined.
 row(loader_header_in_the_core "attempt to use (poisoned \"dl[a-z_]+\"|a poisoned identifier)"

@@ -1,6 +1,8 @@
-// Every bounded input item of both windows, in every case, read from the item table: a figure
-// at each end of its bounds is taken by the request and one just beyond is refused with the
-// item's own fault line, which names the figures the box takes, that end among them.
+// Every bounded end of the input items of both windows, in every case and gradient unit, written
+// out here figure by figure: the request takes the figure at the end and refuses one just beyond
+// with the item's own fault line, which names the figures the box takes, that end among them.
+// The bounds table is read only to find an end that has no row here, so that widening or adding
+// a bound there fails a test rather than moving its expectation along with it.
 #include "requests/item_bounds.h"
 #include "requests/landing_request.h"
 #include "requests/takeoff_request.h"
@@ -9,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,6 +83,96 @@ std::string faultsWith(const BoundsRow& row, item::Id k, const std::string& text
     return takeoff::CheckTakeoffCase(c, s, e);
 }
 
+enum class End { Low, High };
+enum class Unit { Any, Percent, FtPerNm };  // the SID gradient's unit; Any for every other item
+// The cases a row holds for.
+constexpr int Case1 = 1, Case2 = 2, Case3 = 4, EveryCase = Case1 | Case2 | Case3;
+
+struct PinnedEnd {
+    MainWindow window;
+    int cases;
+    Unit unit;
+    item::Id id;
+    End end;
+    double value;
+};
+
+constexpr MainWindow T = MainWindow::Takeoff;
+constexpr MainWindow L = MainWindow::Landing;
+constexpr End Lo = End::Low;
+constexpr End Hi = End::High;
+constexpr Unit Any = Unit::Any;
+
+// The weights are the aircraft's that ResetLandingRun sets: 10000 lb least (takeoff and landing),
+// 15000 lb greatest takeoff weight.
+const PinnedEnd pinnedEnds[] = {
+    {T, EveryCase, Any, item::FieldElev, Lo, -1000},
+    {T, EveryCase, Any, item::RwyHeading, Lo, 0},
+    {T, EveryCase, Any, item::RwyHeading, Hi, 360},
+    {T, Case1, Any, item::RwyLength, Lo, 1100},
+    {T, Case2 | Case3, Any, item::RwyLength, Lo, 1200},
+    {T, Case1 | Case2, Any, item::RwyLength, Hi, 18100},
+    {T, Case3, Any, item::RwyLength, Hi, 16100},
+    {T, EveryCase, Any, item::Stopway, Lo, 0},
+    {T, Case1, Any, item::Stopway, Hi, 9000},
+    {T, Case2 | Case3, Any, item::Stopway, Hi, 16100},
+    {T, EveryCase, Any, item::Clearway, Lo, 0},
+    {T, EveryCase, Any, item::RwySlope, Lo, -2},
+    {T, EveryCase, Any, item::RwySlope, Hi, 2},
+    {T, EveryCase, Any, item::Altimeter, Lo, 25.5},
+    {T, EveryCase, Any, item::Altimeter, Hi, 32.5},
+    {T, EveryCase, Any, item::Altimeter, Lo, 860},
+    {T, EveryCase, Any, item::Altimeter, Hi, 1100},
+    {T, EveryCase, Any, item::OAT, Lo, -45},
+    {T, EveryCase, Any, item::OAT, Hi, 55},
+    {T, EveryCase, Any, item::WindDir, Lo, 0},
+    {T, EveryCase, Any, item::WindDir, Hi, 360},
+    {T, EveryCase, Any, item::WindSpeed, Lo, 0},
+    {T, EveryCase, Any, item::WindSpeed, Hi, 99},
+    {T, EveryCase, Unit::Percent, item::SIDGradient, Lo, 0},
+    {T, Case1, Unit::Percent, item::SIDGradient, Hi, 13.7},
+    {T, Case2, Unit::Percent, item::SIDGradient, Hi, 12},
+    {T, Case3, Unit::Percent, item::SIDGradient, Hi, 13},
+    {T, EveryCase, Unit::FtPerNm, item::SIDGradient, Lo, 0},
+    {T, Case1, Unit::FtPerNm, item::SIDGradient, Hi, 832},
+    {T, Case2, Unit::FtPerNm, item::SIDGradient, Hi, 787},
+    {T, Case3, Unit::FtPerNm, item::SIDGradient, Hi, 887},
+    {T, EveryCase, Any, item::ObsHeight, Lo, 0},
+    {T, EveryCase, Any, item::ObsHeight, Hi, 1500},
+    {T, EveryCase, Any, item::ObsDist, Hi, 80000},
+    {T, EveryCase, Any, item::Weight, Lo, 10000},
+    {T, EveryCase, Any, item::Weight, Hi, 15000},
+
+    {L, EveryCase, Any, item::FieldElev, Lo, -1000},
+    {L, EveryCase, Any, item::RwyHeading, Lo, 0},
+    {L, EveryCase, Any, item::RwyHeading, Hi, 360},
+    {L, EveryCase, Any, item::RwyLength, Lo, 1200},
+    {L, EveryCase, Any, item::RwyLength, Hi, 18100},
+    {L, EveryCase, Any, item::RwySlope, Lo, -2},
+    {L, EveryCase, Any, item::RwySlope, Hi, 2},
+    {L, EveryCase, Any, item::Altimeter, Lo, 25.5},
+    {L, EveryCase, Any, item::Altimeter, Hi, 32.5},
+    {L, EveryCase, Any, item::Altimeter, Lo, 860},
+    {L, EveryCase, Any, item::Altimeter, Hi, 1100},
+    {L, EveryCase, Any, item::OAT, Lo, -45},
+    {L, EveryCase, Any, item::OAT, Hi, 55},
+    {L, EveryCase, Any, item::WindDir, Lo, 0},
+    {L, EveryCase, Any, item::WindDir, Hi, 360},
+    {L, EveryCase, Any, item::WindSpeed, Lo, 0},
+    {L, EveryCase, Any, item::WindSpeed, Hi, 99},
+    // An empty box or 0 stands for the greatest weight.
+    {L, EveryCase, Any, item::Weight, Lo, 0},
+    {L, EveryCase, Any, item::Weight, Hi, 0},
+    {L, EveryCase, Any, item::Weight, Lo, 10000},
+    {L, EveryCase, Any, item::Weight, Hi, 15000},
+};
+
+bool holdsFor(const PinnedEnd& p, const BoundsRow& row)
+{
+    return p.window == row.window && (p.cases & (1 << (row.column - 1))) != 0 &&
+           (p.unit == Unit::Any || (p.unit == Unit::Percent) == row.sidPercent);
+}
+
 class BoundedItems : public ::testing::TestWithParam<BoundsRow> {
 protected:
     void SetUp() override { ResetLandingRun(); }
@@ -88,25 +182,41 @@ TEST_P(BoundedItems, EndsTakenAndJustBeyondRefused)
 {
     const BoundsRow& row = GetParam();
     ASSERT_TRUE(faultsWith(row, item::Weight, "12000").empty()) << faultsWith(row, item::Weight, "12000");
-    int bounded = 0;
+    int pinned = 0;
+    for (const PinnedEnd& p : pinnedEnds) {
+        if (!holdsFor(p, row)) continue;
+        ++pinned;
+        const item::Traits& t = item::traitsOf(p.id);
+        // A tenth beyond an end, the finest step a box figure takes in these checks.
+        const double outside = p.end == End::Low ? p.value - 0.1 : p.value + 0.1;
+        SCOPED_TRACE(std::string(t.faultLine) + " at " + NumText(p.value));
+        EXPECT_FALSE(refusedWith(faultsWith(row, p.id, NumText(p.value)), t.faultLine));
+        EXPECT_TRUE(refusedNaming(faultsWith(row, p.id, NumText(outside)), t.faultLine, NumText(p.value)))
+            << NumText(outside) << "\n" << faultsWith(row, p.id, NumText(outside));
+    }
+    EXPECT_GT(pinned, 0);
+}
+
+// Every end the bounds table gives has its row above.
+TEST_P(BoundedItems, EveryEndOfTheTableIsPinned)
+{
+    const BoundsRow& row = GetParam();
+    App().SIDGradientPercent = row.sidPercent;
     for (const item::Traits& t : item::Table) {
         const cases::Taken taken = cases::BoundsOf(row.window, row.column, t.id, App());
         if (!taken.bounded()) continue;
-        ++bounded;
         for (const cases::Range& r : {taken.range, taken.alsoTaken}) {
             if (r.empty()) continue;
-            // A tenth beyond an end, the finest step a box figure takes in these checks.
-            const std::pair<double, double> ends[] = {{r.low, r.low - 0.1}, {r.high, r.high + 0.1}};
-            for (const auto& [inside, outside] : ends) {
-                if (!std::isfinite(inside)) continue;
-                SCOPED_TRACE(std::string(t.faultLine) + " at " + NumText(inside));
-                EXPECT_FALSE(refusedWith(faultsWith(row, t.id, NumText(inside)), t.faultLine));
-                EXPECT_TRUE(refusedNaming(faultsWith(row, t.id, NumText(outside)), t.faultLine, NumText(inside)))
-                    << NumText(outside) << "\n" << faultsWith(row, t.id, NumText(outside));
+            for (const auto& [end, value] : {std::pair{End::Low, r.low}, std::pair{End::High, r.high}}) {
+                if (!std::isfinite(value)) continue;
+                const bool found = std::any_of(std::begin(pinnedEnds), std::end(pinnedEnds), [&](const PinnedEnd& p) {
+                    return holdsFor(p, row) && p.id == t.id && p.end == end && p.value == value;
+                });
+                EXPECT_TRUE(found) << t.faultLine << (end == End::Low ? " from " : " up to ") << NumText(value)
+                                   << " has no row among the pinned ends";
             }
         }
     }
-    EXPECT_GT(bounded, 0);
 }
 
 // The faults of a request of the row's window with item k empty, in a case that passes every

@@ -19,15 +19,17 @@ file(MAKE_DIRECTORY ${SCRATCH})
 set(program ${CMAKE_CURRENT_LIST_DIR}/fake_program.sh)
 
 # Writes the entries for ALONE and SPREAD (lists) and a listing (empty: the program's own);
-# `rc_var` and `out_var` receive the script's result and output.
+# `rc_var` and `out_var` receive the script's result and output. The listing is read in the C
+# locale, so that a missing one fails in the words the row expects whatever the shell's language.
 function(write_entries alone spread listing rc_var out_var)
   file(WRITE ${SCRATCH}/config.cmake
     "set(ALONE [==[${alone}]==])\nset(SPREAD [==[${spread}]==])\n"
     "set(WORKING_DIRECTORY [==[${SCRATCH}]==])\nset(TIMEOUT 1800)\nset(LISTING_TIMEOUT 600)\n"
+    "set(SKIP_STATUS 77)\n"
     "set(ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen]==])\n")
   file(REMOVE ${SCRATCH}/entries.cmake)
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env LISTING=${listing}
+    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C LISTING=${listing}
             ${CMAKE_COMMAND} -DPROGRAM=${program} -DCONFIG=${SCRATCH}/config.cmake
             -DOUT=${SCRATCH}/entries.cmake -P ${SRC}/tools/cmake/gtest_suites.cmake
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -69,13 +71,24 @@ foreach(entry
   list(GET parts 1 filter)
   list(GET parts 2 cost)
   list(APPEND want "${name} ${program} --gtest_filter=${filter}"
-                   "${name} WORKING_DIRECTORY ${SCRATCH}" "${name} TIMEOUT 1800"
+                   "${name} WORKING_DIRECTORY ${SCRATCH}" "${name} TIMEOUT 1800" "${name} SKIP_RETURN_CODE 77"
                    "${name} ENVIRONMENT QT_QPA_PLATFORM=offscreen" "${name} COST ${cost}")
 endforeach()
 if(NOT entries STREQUAL want)
   string(REPLACE ";" "\n" got "${entries}")
   string(REPLACE ";" "\n" want "${want}")
   message(FATAL_ERROR "the entries written were\n${got}\ninstead of\n${want}")
+endif()
+
+# ctest runs the entries: one whose program ends with the skip status is reported skipped,
+# in its line and in the summary, and the others pass.
+file(MAKE_DIRECTORY ${SCRATCH}/ctest)
+file(WRITE ${SCRATCH}/ctest/CTestTestfile.cmake "include([==[${SCRATCH}/entries.cmake]==])\n")
+execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${SCRATCH}/ctest -R "^(Reader|Typed/0)$"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "Reader [.]+[*]+Skipped" OR NOT out MATCHES "Typed/0 [.]+ +Passed"
+   OR NOT out MATCHES "The following tests did not run:[^\n]*\n[^\n]* - Reader \\(Skipped\\)")
+  message(FATAL_ERROR "ctest did not report the skipped entry as skipped (status ${rc}):\n${out}")
 endif()
 
 # What stops the script, and the name it must give.

@@ -13,6 +13,8 @@
 #   SPREAD       the suites whose tests run as entries of their own, so that they share
 #                out over the processors; the listing must hold each one
 #   WORKING_DIRECTORY, TIMEOUT, ENVIRONMENT   the entries' properties
+#   SKIP_STATUS  the status a run ends with when nothing failed but a test was skipped; the
+#                entry then shows as skipped in ctest's summary (SKIP_RETURN_CODE)
 #   LISTING_TIMEOUT   the limit for the listing, there only for a program that hangs
 # An entry's COST, by which ctest orders what it starts, is its number of tests; a spread
 # suite's test counts as a thousand, so that the slow ones start first, also on a clean
@@ -77,6 +79,9 @@ foreach(alone IN LISTS ALONE)
 endforeach()
 
 set(properties "WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==] TIMEOUT ${TIMEOUT}")
+if(SKIP_STATUS)
+  string(APPEND properties " SKIP_RETURN_CODE ${SKIP_STATUS}")
+endif()
 if(ENVIRONMENT)
   string(APPEND properties " ENVIRONMENT [==[${ENVIRONMENT}]==]")
 endif()

@@ -21,8 +21,36 @@
 #   - layer_closed.h, read ahead of every source, poisons what would let the linker or the
 #     loader settle a call by name past those links: weak symbols, and the dynamic loader's
 #     lookups but in the files named by LOOKS_UP_BY_NAME.
+#
+# Two checks the compiler cannot make run on what the build made:
+#   - every source of a layer is compiled through layer_compile.sh, which refuses the object
+#     when its dependency file lists a header of the source tree or the build folder outside
+#     the library's root (a path climbing out of it, or naming the tree in full);
+#   - tavrin_layer_checks(<program>) has layer_weak_check.sh read the symbols of every
+#     library's objects once the program is linked, and refuses a weak symbol of one library
+#     that another defines (an assembler directive, a weakref, a macro defined before the
+#     poison), removing the program.
 set(tavrin_layer_closed ${CMAKE_CURRENT_LIST_DIR}/layer_closed.h)
 set(tavrin_layer_main ${CMAKE_CURRENT_LIST_DIR}/layer_alone_main.cpp)
+set(tavrin_layer_compile ${CMAKE_CURRENT_LIST_DIR}/layer_compile.sh)
+set(tavrin_layer_weak_check ${CMAKE_CURRENT_LIST_DIR}/layer_weak_check.sh)
+set(tavrin_layer_std_stubs ${CMAKE_CURRENT_LIST_DIR}/layer_std_stubs.cmake)
+set(tavrin_layer_compile_commands ${CMAKE_CURRENT_LIST_DIR}/layer_compile_commands.cmake)
+
+# Compiles the sources of <target> through layer_compile.sh, which takes headers only from
+# <root>, the target's own generated files and layer_closed.h; any launcher the build was
+# given (ccache) follows it.
+function(tavrin_layer_compiled_through target root)
+  get_target_property(launcher ${target} CXX_COMPILER_LAUNCHER)
+  if(NOT launcher)
+    set(launcher "")
+  endif()
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set(through sh ${tavrin_layer_compile} ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}
+    ${root} ${root}.units ${binary_dir}/${target}_autogen ${tavrin_layer_closed} --)
+  list(APPEND through ${launcher})
+  set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${through}")
+endfunction()
 
 # Makes <root>/<folder>/... a tree of real folders and of links to each file of the folders
 # that lies in its folder.
@@ -93,7 +121,9 @@ function(tavrin_library name)
   endforeach()
 
   add_library(${name} STATIC ${srcs})
+  set_property(GLOBAL APPEND PROPERTY TAVRIN_LAYER_LIBRARIES ${name})
   set_target_properties(${name} PROPERTIES TAVRIN_FOLDERS "${folders}")
+  tavrin_layer_compiled_through(${name} ${root})
   target_include_directories(${name} PRIVATE ${root})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} PUBLIC ${ARG_PUBLIC})
   target_compile_options(${name} PRIVATE -include ${tavrin_layer_closed})
@@ -111,26 +141,50 @@ function(tavrin_library name)
   list(TRANSFORM headers REPLACE "^(.+)$" "#include \"\\1\"")
   list(JOIN headers "\n" lines)
   file(CONFIGURE OUTPUT ${every_header} CONTENT "${lines}\n")
-  add_executable(${name}_alone ${tavrin_layer_main} ${every_header})
-  target_include_directories(${name}_alone PRIVATE ${root})
-  target_link_libraries(${name}_alone PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>" ${ARG_LINKS} ${ARG_PUBLIC})
-  target_compile_options(${name}_alone PRIVATE -include ${tavrin_layer_closed})
+  # The headers' object is compiled apart, so that the standard library's names it leaves
+  # undefined can be read from it (below).
+  add_library(${name}_headers OBJECT ${every_header})
+  target_include_directories(${name}_headers PRIVATE ${root})
+  target_link_libraries(${name}_headers PRIVATE ${ARG_PUBLIC})
+  target_compile_options(${name}_headers PRIVATE -include ${tavrin_layer_closed})
+  tavrin_layer_compiled_through(${name}_headers ${root})
   if(ARG_QT)
-    target_compile_definitions(${name}_alone PRIVATE TAVRIN_QT_LAYER)
+    target_compile_definitions(${name}_headers PRIVATE TAVRIN_QT_LAYER)
   endif()
   # GCC keeps every inline function of the headers; clang emits every declaration it is given
-  # when it does not optimise (its optimiser would drop the unused ones again). Of the
-  # standard library's, one private constructor of std::filesystem::path calls a member the
-  # library does not export: it is given an address so that the program links.
+  # when it does not optimise (its optimiser would drop the unused ones again).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    set_source_files_properties(${every_header} TARGET_DIRECTORY ${name}_alone
-      PROPERTIES COMPILE_OPTIONS -fkeep-inline-functions)
+    target_compile_options(${name}_headers PRIVATE -fkeep-inline-functions)
   elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    set_source_files_properties(${every_header} TARGET_DIRECTORY ${name}_alone
-      PROPERTIES COMPILE_OPTIONS "-femit-all-decls;-O0")
+    target_compile_options(${name}_headers PRIVATE -femit-all-decls -O0)
   endif()
-  target_link_options(${name}_alone PRIVATE
-    -Wl,--defsym=_ZNSt10filesystem7__cxx114path5_List4typeENS1_5_TypeE=main)
+  # Kept so, the standard library's own inline functions come along too, and some call
+  # members that the library keeps to itself (it never exports them). Each name of the
+  # standard library's namespace that the object leaves undefined is given a stand-in, weak,
+  # so that a real definition wins: the program is only linked, never run, and what its link
+  # tells is whether a name of this program's is left undefined.
+  set(stubs ${CMAKE_BINARY_DIR}/layers/${name}_std_stubs.cpp)
+  add_custom_command(OUTPUT ${stubs}
+    COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DOUT=${stubs} "-DOBJECTS=$<TARGET_OBJECTS:${name}_headers>"
+            -P ${tavrin_layer_std_stubs}
+    DEPENDS ${name}_headers $<TARGET_OBJECTS:${name}_headers> ${tavrin_layer_std_stubs}
+    VERBATIM COMMAND_EXPAND_LISTS)
+  add_executable(${name}_alone ${tavrin_layer_main} ${stubs} $<TARGET_OBJECTS:${name}_headers>)
+  target_link_libraries(${name}_alone PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>" ${ARG_LINKS} ${ARG_PUBLIC})
   set_target_properties(${name}_alone PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/layers/alone)
+endfunction()
+
+# After <program> is linked, refuses a weak symbol of a layer's library that another library
+# or the program's own objects define (layer_weak_check.sh); the program is then removed.
+function(tavrin_layer_checks program)
+  get_property(libraries GLOBAL PROPERTY TAVRIN_LAYER_LIBRARIES)
+  set(files "$<TARGET_OBJECTS:${program}>")
+  foreach(library IN LISTS libraries)
+    list(APPEND files "$<TARGET_FILE:${library}>")
+  endforeach()
+  add_custom_command(TARGET ${program} POST_BUILD
+    COMMAND sh ${tavrin_layer_weak_check} ${CMAKE_NM} $<TARGET_FILE:${program}> ${files}
+    COMMENT "Checking the weak symbols of the layers"
+    VERBATIM COMMAND_EXPAND_LISTS)
 endfunction()
