@@ -83,8 +83,9 @@ TEST_P(EveryWindow, LiesOnTheWorkAreaHasAMinimumAndADialogClosesOnEscape)
                                           << frame.height();
         EXPECT_GT(window->minimumWidth(), 0);
         EXPECT_GT(window->minimumHeight(), 0);
-        // A start-up screen stands in the middle of the work area.
-        if (f.windowRole() == ui::WindowRole::StartScreen) {
+        // The terms of use stand in the middle of the work area; the splash and the About box
+        // open where the desktop puts new windows (Windows/UnplacedWindows), inside it as above.
+        if (name == "FormLicence") {
             EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1) << frame.center().x();
             EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1) << frame.center().y();
         }

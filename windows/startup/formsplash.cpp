@@ -46,8 +46,6 @@ void FormSplash::Form_Load()
     LabelTailNumber.move(300, Label2.top() + 300);
     LabelTailNumber.setHeight(700);
     loadSplashPicture(*this);
-    // The first thing the pilot sees stands in the middle of the screen, clear of its task bar.
-    centerOnScreen();
     Timer1.setInterval(200);
 }
 
