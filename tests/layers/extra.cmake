@@ -13,3 +13,9 @@ add_test(NAME test_property_check_refuses_backtracking_groups
   COMMAND ${CMAKE_COMMAND} -DSRC=${PROJECT_SOURCE_DIR} -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/test_properties
           -DGENERATOR=${CMAKE_GENERATOR} -DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}
           -P ${CMAKE_CURRENT_LIST_DIR}/check_test_properties_fixture.cmake)
+
+# The weak-symbol check and the compile database step in a folder whose name holds a blank, "+"
+# and parentheses.
+add_test(NAME layer_tools_take_any_folder_name
+  COMMAND ${CMAKE_COMMAND} -DSRC=${PROJECT_SOURCE_DIR} -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/layer_tools_paths
+          -DCXX=${CMAKE_CXX_COMPILER} -P ${CMAKE_CURRENT_LIST_DIR}/check_layer_tools_paths.cmake)

@@ -13,15 +13,22 @@ program=$2
 shift 2
 for file in "$@"; do
   # POSIX form: "<archive>[<member>]: <name> <type> ..." or "<object>: <name> <type> ...".
-  "$nm" -A -P "$file" | awk -v unit="$file" '{ print unit, $2, $3 }'
-done | awk '
-  $3 ~ /^[WVwv]$/ { weak[$2] = weak[$2] " " $1; next }
-  $3 ~ /^[A-TX-Z]$/ && $3 != "U" { strong[$2] = strong[$2] " " $1 }
+  # The fields are read after the last ": ", and the unit travels in a field of its own, so
+  # a folder with blanks in its name is read as one unit.
+  "$nm" -A -P "$file" | awk -v unit="$file" '{
+    rest = $0
+    while ((i = index(rest, ": ")) > 0) rest = substr(rest, i + 2)
+    split(rest, f, " ")
+    print unit "\t" f[1] "\t" f[2]
+  }'
+done | awk -F '\t' '
+  $3 ~ /^[WVwv]$/ { weak[$2] = weak[$2] "\t" $1; next }
+  $3 ~ /^[A-TX-Z]$/ && $3 != "U" { strong[$2] = strong[$2] "\t" $1 }
   END {
     for (name in weak) {
       if (!(name in strong)) continue
-      n = split(weak[name], w, " ")
-      m = split(strong[name], s, " ")
+      n = split(substr(weak[name], 2), w, "\t")
+      m = split(substr(strong[name], 2), s, "\t")
       for (i = 1; i <= n; i++)
         for (j = 1; j <= m; j++)
           if (w[i] != s[j]) print name " is weak in " w[i] " and defined in " s[j]

@@ -95,15 +95,15 @@ void layoutLengthNote(const CaseControls& c, ui::Label& note, int delta)
     constexpr double Margin = 30;   // twips between the note and each frame
     constexpr int Rows = 3;         // the length row and the two below it
     const ui::Frame& airport = *c.airportFrame;
-    const ui::TextBox& length = (*c.boxes)(3);
+    const ui::TextBox& length = (*c.boxes)(item::RwyLength);
     note.setLeft(airport.left() + airport.width() + Margin);
     note.setWidth(nonNegative(c.weatherFrame->left() - note.left() - Margin));
     note.setTop(airport.top() + length.top());
     note.setHeight(Rows * delta);
     note.setFontSize(7);
     // The colours of the length's caption, as the rows were just styled for the view.
-    note.setBackColor((*c.labels)(3).backColor());
-    note.setForeColor((*c.labels)(3).foreColor());
+    note.setBackColor((*c.labels)(item::RwyLength).backColor());
+    note.setForeColor((*c.labels)(item::RwyLength).foreColor());
 }
 
 double landingSmallHeight(std::optional<MainWindow> inUse, double screenHeightTwips)
