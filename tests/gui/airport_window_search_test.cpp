@@ -495,6 +495,47 @@ const TurkishRow turkishRows[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, TurkishIdentifier, ::testing::ValuesIn(turkishRows),
                          [](const ::testing::TestParamInfo<TurkishRow>& i) { return std::string(i.param.name); });
 
+// A key the box refuses leaves a gap in what the pilot meant: nothing is searched for the rest
+// (0D7 is Ada Airport in the test database) until the box is emptied and typed again.
+class RefusedKeyGap : public AirportWindowTest, public ::testing::WithParamInterface<KeyRow> {};
+
+TEST_P(RefusedKeyGap, NothingIsSearchedUntilTheBoxIsEmptied)
+{
+    const KeyRow& r = GetParam();
+    FrmArptDB& w = openFromMenu();
+    w.Text1.setText(QString());
+    auto* line = static_cast<QLineEdit*>(w.Text1.widget());
+    QApplication::setActiveWindow(w.window());
+    w.Text1.setFocus();
+    typeKeys(line, QString::fromUtf16(r.typed));
+    ASSERT_EQ(w.Text1.text(), QString::fromLatin1(r.held));
+    const std::size_t before = desktop.dialogs.messages.size();
+    QTest::keyClick(line, Qt::Key_Return);
+    EXPECT_FALSE(w.RTBox1.text().contains(QLatin1String("Ada Airport"))) << w.RTBox1.text().toStdString();
+    ASSERT_EQ(desktop.dialogs.messages.size(), before + 1);
+    const QString said = desktop.dialogs.messages.back().prompt;
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Nothing was searched for \"0D7\""))) << said.toStdString();
+    EXPECT_NE(App().AirportSearchText, "0D7");
+
+    // Emptied and typed again, the identifier shown is the one searched.
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_Backspace);
+    typeKeys(line, QStringLiteral("0D7"));
+    QTest::keyClick(line, Qt::Key_Return);
+    EXPECT_EQ(desktop.dialogs.messages.size(), before + 1) << desktop.dialogs.messages.back().prompt.toStdString();
+    EXPECT_TRUE(w.RTBox1.text().contains(QLatin1String("Ada Airport"))) << w.RTBox1.text().toStdString();
+}
+
+const KeyRow gapRows[] = {
+    {"turkish_c_cedilla", u"0\u00C7D7", "0D7", true},
+    {"german_a_umlaut", u"0\u00E4D7", "0D7", true},
+    {"german_sharp_s", u"0\u00DFD7", "0D7", true},
+    {"minus", u"0-D7", "0D7", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, RefusedKeyGap, ::testing::ValuesIn(gapRows),
+                         [](const ::testing::TestParamInfo<KeyRow>& i) { return std::string(i.param.name); });
+
 TEST_F(AirportSearch, AfterASearchTheIdentifierIsSelectedForRetyping)
 {
     FrmArptDB& w = openFromMenu();

@@ -117,6 +117,11 @@ FrmArptDB::FrmArptDB() : ui::Form(QStringLiteral("FrmArptDB"))
     Combo1.onClick = [this] { Combo1_Click(); };
     // Enter in the identifier box searches, as Search does.
     ui::codeKeys(Text1, IdentifierKey, IdentifierKeyRefused, {[this] { CmndFind_Click(); }, nullptr, nullptr});
+    // A refused key leaves a gap in the identifier, and the rest may be another airport's
+    // ("0\u00C7D7" kept as 0D7 found Ada): the gap lasts until the pilot empties the box.
+    Text1.addChangeWatcher([this] {
+        if (Text1.text().isEmpty()) Text1.setRefusedWord(QString());
+    });
 }
 
 void FrmArptDB::Form_Load()
@@ -184,6 +189,13 @@ void FrmArptDB::CmndFind_Click()
 {
     // A pasted identifier is taken as typed keys are: no blanks around it, each key as the
     // identifier box takes it; a character it refuses stays, so that nothing is found for it.
+    if (const QString refused = ui::refusedKeyWord(Text1); !refused.isEmpty()) {
+        RTBox1.setText(QString());
+        ui::msgBox(QStringLiteral("Nothing was searched for \"") + Text1.text() + QStringLiteral("\": ") + refused +
+                   QStringLiteral(". Empty the box and type the identifier again."));
+        Text1.setFocus();
+        return;
+    }
     QString typed = Text1.text().trimmed();
     for (QChar& c : typed)
         if (const QChar held = IdentifierKey(c); !held.isNull()) c = held;
