@@ -281,7 +281,7 @@ void Main(const std::string& programFolder)
             if (const auto ahead = InstalledStampTooFarAheadMessage(programFolder))
                 ui::msgBox(*ahead, ui::vbExclamation);
             if (const auto m = airports::InstalledDatabaseMessage(programFolder))
-                ui::msgBox(QString::fromLatin1(m->c_str()), ui::vbExclamation);
+                ui::msgBox(QString::fromStdString(*m), ui::vbExclamation);
         });
     });
 }
