@@ -391,7 +391,6 @@ void Form1WB::DoInvertWBcolors()
     markResults();
 }
 
-// The colours of a view set every box's text colour: the marks of the results shown go back on.
 // The row held to the tailcone maximum carries the mark at the right end of its label, which
 // gives the mark its room and draws a long name smaller to show it whole; the row's box tells
 // a screen reader, and the row and the baggage frame tell it when pointed at.
@@ -450,6 +449,7 @@ void wbui::DescribeTailconeRow(ui::Control& box, const QString& note)
     box.withWidget("accessibleDescription", [note](QWidget* w) { w->setAccessibleDescription(note); });
 }
 
+// The colours of a view set every box's text colour: the marks of the results shown go back on.
 void Form1WB::markResults()
 {
     if (LoadingComputed()) showComputedResults();
