@@ -277,7 +277,8 @@ double StageShare(double value, double fullFrom);
 // The stage runs at every weight, 10000 lb included. Its lines pass through their labels there
 // only to within the fit and its addition belongs to the fit, so a chart that left the stage
 // out at exactly 10000 lb would give that one weight a figure apart from the figures of every
-// weight beside it, up to 5 ft of landing distance or 0.013 % of gradient.
+// weight beside it: up to 45.6 ft of horizontal distance to the third segment, 5 ft of landing
+// distance or 0.013 % of gradient.
 void ApplyWeightStage(Engine& e, std::span<const BandFit> lineFits, const ReferenceLines& lines,
                       void (*weightLines)(Engine&), double addition);
 
