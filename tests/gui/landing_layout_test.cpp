@@ -265,7 +265,8 @@ TEST_P(LandingLengthNote, ShowsWholeBesideTheLengthBox)
     for (int k = 1; k <= item::Count; ++k)
         if (f.FrameAirportInfo2.widget()->isAncestorOf(f.Text2(k).widget()))
             lastRowBottom = std::max(lastRowBottom, Bounds(f.Text2(k)).bottom());
-    EXPECT_GE(shown.bottom() + 1, lastRowBottom) << "pixels: the note ends above the frame's last row";
+    EXPECT_GE(shown.bottom() + 1, lastRowBottom - 1) << "pixels, each rounded apart: the note ends above the frame's "
+                                                        "last row";
     EXPECT_LE(shown.bottom(), Bounds(f.FrameAirportInfo2).bottom());
 
     const auto* label = static_cast<const QLabel*>(note.widget());
