@@ -14,10 +14,13 @@
 
 #include <QComboBox>
 #include <QCursor>
+#include <QLineEdit>
+#include <QSignalBlocker>
 #include <QStringList>
 #include <QWidget>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -118,9 +121,28 @@ FrmArptDB::FrmArptDB() : ui::Form(QStringLiteral("FrmArptDB"))
     // Enter in the identifier box searches, as Search does.
     ui::codeKeys(Text1, IdentifierKey, IdentifierKeyRefused, {[this] { CmndFind_Click(); }, nullptr, nullptr});
     // A refused key leaves a gap in the identifier, and the rest may be another airport's
-    // ("0\u00C7D7" kept as 0D7 found Ada): the gap lasts until the pilot empties the box.
+    // ("0\u00C7D7" kept as 0D7 found Ada): the gap lasts until the pilot empties the box or
+    // replaces its whole text, typing over it selected or pasting over it, as the box selects
+    // it for retyping after every search. The text gone, its undo is gone too: an undo would
+    // bring the gapped text back without its gap.
+    // A key refused over the selected text is the first key of the identifier typed anew: the
+    // gap stands in it, and the keys typed after it replace the text without ending the gap.
+    Text1.onKeyPress = [this, take = Text1.onKeyPress](int& ascii) {
+        const int typed = ascii;
+        take(ascii);
+        if (typed >= 0x20 && ascii == 0) m_wholeSelected.clear();
+    };
     Text1.addChangeWatcher([this] {
-        if (Text1.text().isEmpty()) Text1.setRefusedWord(QString());
+        const QString before = std::exchange(m_textBefore, Text1.text());
+        if (ui::refusedKeyWord(Text1).isEmpty()) return;
+        const bool replaced = !m_wholeSelected.isEmpty() && m_wholeSelected == before;
+        if (!Text1.text().isEmpty() && !replaced) return;
+        m_wholeSelected.clear();
+        Text1.setRefusedWord(QString());
+        auto* line = static_cast<QLineEdit*>(Text1.widget());
+        if (!line->isUndoAvailable() && !line->isRedoAvailable()) return;
+        const QSignalBlocker quiet(line);
+        line->setText(line->text());   // which leaves nothing to undo, the cursor at the end
     });
 }
 
@@ -130,6 +152,14 @@ void FrmArptDB::Form_Load()
                QStringLiteral("Check runway data against current charts before use"));
     static_cast<QComboBox*>(Combo1.widget())->setPlaceholderText(QStringLiteral("Select Runway"));
     Text1.setText(QString::fromStdString(App().AirportSearchText));
+    // The box's text while the whole of it is selected, for the rule above. The line tells of a
+    // selection after the change that took it away, so the watcher sees the selection typed over.
+    auto* line = static_cast<QLineEdit*>(Text1.widget());
+    const auto noteSelection = [this, line] {
+        m_wholeSelected = line->hasSelectedText() && line->selectedText() == line->text() ? line->text() : QString();
+    };
+    QObject::connect(line, &QLineEdit::selectionChanged, line, noteSelection);
+    QObject::connect(line, &QLineEdit::cursorPositionChanged, line, noteSelection);
     if (ui::Form* o = opener()) {
         move(o->left() + 500, o->top());
         setOwner(o);  // which it disables until Done or Cancel
@@ -191,9 +221,13 @@ void FrmArptDB::CmndFind_Click()
     // identifier box takes it; a character it refuses stays, so that nothing is found for it.
     if (const QString refused = ui::refusedKeyWord(Text1); !refused.isEmpty()) {
         RTBox1.setText(QString());
+        // Nor is a runway of the airport searched before offered beside an empty report.
+        Combo1.clear();
+        static_cast<QComboBox*>(Combo1.widget())->setPlaceholderText(QStringLiteral("Select Runway"));
         ui::msgBox(QStringLiteral("Nothing was searched for \"") + Text1.text() + QStringLiteral("\": ") + refused +
                    QStringLiteral(". Empty the box and type the identifier again."));
         Text1.setFocus();
+        Text1.selectAll();   // so that what is typed next replaces it, as after a search
         return;
     }
     QString typed = Text1.text().trimmed();
@@ -263,7 +297,9 @@ void FrmArptDB::EditionInstalled()
     // The identifier whose report is shown, which may be another airport than the pick's.
     const QString shown = QString::fromStdString(App().AirportSearchText);
     auto searchFor = [this](const QString& identifier) {
+        // The identifier searched before, put in place of what the box held: no key of it was refused.
         Text1.setText(identifier);
+        Text1.setRefusedWord(QString());
         CmndFind_Click();
     };
     if (!picked) return searchFor(shown);

@@ -78,6 +78,8 @@ private:
     QSize m_handledSize;   // pixels, the window size the resize rule last ran for
     bool m_closing = false;
     bool m_searched = false;  // a search's report and pick list are shown
+    QString m_wholeSelected;  // the identifier box's text while all of it is selected, else empty
+    QString m_textBefore;     // the identifier box's text before its last change
     // The runway end last written into the case: its airport's identifier and its name.
     struct PickedEnd {
         QString airport;
