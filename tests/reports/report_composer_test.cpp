@@ -185,14 +185,16 @@ TEST_F(ReportFixture, NegativeTemperatureFollowsTheLabelsTwoBlanks)
     EXPECT_NE(screen().find("\r\nTemperature..........  -10" + DegC + "\r\n"), std::string::npos);
 }
 
-TEST_F(ReportFixture, EmptyWarningAndEmptyResultsEndWithOneEmptyLine)
+// A case with no warning has no verdict to print: no empty hyphen line stands where it would.
+TEST_F(ReportFixture, EmptyWarningPrintsNoVerdictLineAndEmptyResultsEndWithOneEmptyLine)
 {
     s.TOOutA[1].clear();
     s.TOOutB[1].clear();
     const std::string t = screen();
-    const std::string tail = "\r\n---  ----\r\nOutput:\r\n\r\n";
+    const std::string tail = "Not From a Flight Manual\r\n\r\nOutput:\r\n\r\n";
     ASSERT_GE(t.size(), tail.size());
     EXPECT_EQ(t.substr(t.size() - tail.size()), tail);
+    EXPECT_EQ(reports::PrintedReport(s, v).find("---"), std::string::npos);
 }
 
 TEST_F(ReportFixture, LandingCaseShowsItsOwnEntriesWithoutStopwayAndLandingOptions)
@@ -302,6 +304,7 @@ TEST_F(ReportFixture, PrintedTakeoffCase)
 {
     takeoff(1) = {.items = takeoff(1).items, .sidTicked = true, .flapsApproach = true, .antiIceOn = true,
                   .bleedOn = true, .runwayCondition = runway::Wet, .airportLine = Airport};
+    v.takeoff[1].warning = "Field Length Limited!";
     EXPECT_EQ(reports::PrintedReport(s, v), Opening + joined({
         "TAKEOFF - 1, For  9A-TVR   ",
         "Not certified flight-manual data",
@@ -313,7 +316,7 @@ TEST_F(ReportFixture, PrintedTakeoffCase)
         "Ice Vanes Extended",
         "A/C & Bleed Air ON",
         "",
-        "---  ----",
+        "--- Field Length Limited! ----",
         "Max TOW Allowed ........ 14200 (lb)",
         "Limited by Field Length",
         "V1 ...................... 98 (kt)",
@@ -496,7 +499,8 @@ TEST_P(ResultsBesideTheEntriesShown, OnlyForTheEntriesTheirRequestRead)
                   !r.results)
             << card;
         EXPECT_EQ(card.find("No Data!"), std::string::npos) << card;
-        EXPECT_EQ(card.find("---  ----") != std::string::npos, !r.results) << card;
+        // No verdict line at all beside the line that nothing was computed.
+        EXPECT_EQ(card.find("\r\n--- ") != std::string::npos, r.results) << card;
     }
 }
 
