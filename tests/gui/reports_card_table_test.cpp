@@ -401,7 +401,9 @@ TEST_P(CardTable, PrintsTheEntriesShownAndOnlyTheirResults)
         const bool verdict = r.shows == Shows::Results && !caption.isEmpty();
         EXPECT_EQ(!results.filter(QRegularExpression(QStringLiteral("^---"))).isEmpty(), verdict)
             << card.join("\n").toStdString();
-        if (verdict) EXPECT_EQ(results[0], "--- " + caption + " ----");
+        if (verdict) {
+            EXPECT_EQ(results[0], "--- " + caption + " ----");
+        }
         if (r.shows == Shows::Results) {
             expectBoxLines(card, w.resultBoxA(n).text());
             expectBoxLines(card, w.resultBoxB(n).text());

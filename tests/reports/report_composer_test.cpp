@@ -226,6 +226,7 @@ TEST_F(ReportFixture, LandingCaseWithPlainVrefHasNoVrefLine)
 {
     s.FormInUse = "Landing";
     landing(1).antiIceOff = true;
+    v.landing[1].warning = "Weight Not Limited!";
     EXPECT_NE(screen().find("\r\nAnti-Ice: OFF\r\n\r\n--- "), std::string::npos) << screen();
     EXPECT_EQ(screen().find("Vref Increment"), std::string::npos);
 }
