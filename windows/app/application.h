@@ -31,6 +31,12 @@ void SaveAndEndOnTerminate();
 // the pilot is asked whether to end without saving; true when the program ended.
 bool SaveSettingsAndEnd();
 
+// The pilot ends the program from main window `from` (its File > Exit, or the close box of the
+// last main window): first the question whether text typed and unsaved in an open Save/Print
+// window may go, then the cabin loading when `from` is weight and balance, then
+// SaveSettingsAndEnd. True when the program ended; false leaves every window as it was.
+bool EndProgramFrom(MainWindow from);
+
 // Reads the whole settings file, checks it, and only then fills the shared state and the
 // takeoff, landing and enroute windows (creating them hidden). Throws settings::Error when
 // the file is missing, short or holds a value its target cannot take; nothing is applied then.

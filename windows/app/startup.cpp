@@ -17,6 +17,7 @@
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
 #include "windows/options/formoptions.h"
+#include "windows/reports/formfilesave.h"
 #include "windows/startup/formlicence.h"
 #include "windows/startup/formsplash.h"
 #include "windows/takeoff/form1t.h"
@@ -296,4 +297,22 @@ bool SaveSettingsAndEnd()
     }
     ui::endProgram();
     return true;
+}
+
+bool EndProgramFrom(MainWindow from)
+{
+    // Nothing is written or ended before the pilot has said that the text typed in an open
+    // Save/Print window may go: No keeps every window as it was.
+    if (ui::formLoaded<FormFileSave>() && !ui::form<FormFileSave>().mayEndProgram()) return false;
+    if (from == MainWindow::WB && ui::formLoaded<Form1WB>()) {
+        // The pilot may always end the program: a loading that cannot be saved is said, and he
+        // ends without saving anything further or stays to try again.
+        bool kept = true;
+        if (const std::optional<QString> failure = ui::form<Form1WB>().WriteCurrentSettings(&kept)) {
+            if (!ui::askEndWithoutSaving(*failure, kept)) return false;
+            ui::endProgram();
+            return true;
+        }
+    }
+    return SaveSettingsAndEnd();
 }
