@@ -10,10 +10,12 @@
 #include "core/programfile.h"
 #include "core/settingsfile.h"
 #include "windows/weightbalance/form1wb.h"
+#include "windows/airports/frmarptdb.h"
 #include "windows/airports/frmdbupdate.h"
 #include "windows/app/application.h"
 #include "windows/app/navigator.h"
 #include "windows/app/unkeptsettings.h"
+#include "windows/cases/runway_length.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
 #include "windows/options/formoptions.h"
@@ -283,6 +285,7 @@ void Main(const std::string& programFolder)
                 ui::msgBox(*ahead, ui::vbExclamation);
             if (const auto m = airports::InstalledDatabaseMessage(programFolder))
                 ui::msgBox(QString::fromStdString(*m), ui::vbExclamation);
+            FindPickedEndsAgain();
         });
     });
 }
@@ -297,6 +300,30 @@ bool SaveSettingsAndEnd()
     }
     ui::endProgram();
     return true;
+}
+
+void FindPickedEndsAgain()
+{
+    PickedEndSearch search;
+    for (MainWindow window : {MainWindow::Takeoff, MainWindow::Landing}) {
+        const bool loaded = window == MainWindow::Takeoff ? ui::formLoaded<Form1T>() : ui::formLoaded<Form1L>();
+        if (!loaded) continue;
+        cases::CaseForm& f = window == MainWindow::Takeoff ? static_cast<cases::CaseForm&>(ui::form<Form1T>())
+                                                           : static_cast<cases::CaseForm&>(ui::form<Form1L>());
+        for (int n = 1; n <= 3; ++n) {
+            cases::AirportTexts texts = f.AirportTexts(n);
+            // What this run wrote, it knows.
+            if (!texts[5].isEmpty() || !texts[6].isEmpty()) continue;
+            const std::optional<PickedEndFound> end = search.find(window, texts);
+            if (!end) continue;
+            // An end that cannot be found leaves its threshold unknown, and a landing length
+            // taken from the whole runway unknown with it, so that Go asks for the length.
+            texts[5] = end->found ? end->displaced : QString::fromLatin1(cases::UnknownFigure);
+            texts[6] = end->designator;
+            if (texts[5].isEmpty() && texts[6].isEmpty()) continue;
+            f.ShowAirportTexts(n, texts);
+        }
+    }
 }
 
 bool EndProgramFrom(MainWindow from)
