@@ -1,6 +1,7 @@
 // The save/print window: the report it opens with, saving as plain or rich text and opening
 // again, new, delete, print, copy and paste, and its smallest size.
 #include "reports_window_support.h"
+#include "main_windows_support.h"
 
 #include "core/codepage.h"
 #include "windows/cases/casewindows.h"
@@ -944,16 +945,6 @@ public:
     {
         ui::resetProgramEnded();
         ReportsSaveWindow::TearDown();
-    }
-    static ui::Form& mainWindow(MainWindow w)
-    {
-        switch (w) {
-        case MainWindow::Takeoff: return ui::form<Form1T>();
-        case MainWindow::Landing: return ui::form<Form1L>();
-        case MainWindow::Enroute: return ui::form<Form1E>();
-        case MainWindow::WB: break;
-        }
-        return ui::form<Form1WB>();
     }
     static ui::MenuItem& saveOutputEntry(MainWindow w)
     {
