@@ -160,6 +160,7 @@ TEST_P(TakeoffOptionWording, CaseOneHasItsOwnWording)
     s.ColumnNo = p.caseNo;
     takeoff(p.caseNo) = {.items = takeoff(p.caseNo).items, .antiIceOff = !p.antiIceOn, .antiIceOn = p.antiIceOn,
                          .bleedOff = !p.bleedOn, .bleedOn = p.bleedOn};
+    v.takeoff[p.caseNo].warning = "Weight Not Limited!";
     const std::string expected = "\r\n" + std::string(p.antiIceLine) + "\r\n" + p.bleedLine + "\r\n\r\n--- ";
     EXPECT_NE(screen().find(expected), std::string::npos) << screen();
 }
