@@ -293,6 +293,11 @@ std::string quotedRow(int station, const std::string& name)
 
 }  // namespace
 
+bool InTailconeByArm(std::optional<double> arm)
+{
+    return arm && std::abs(*arm - TailconeBaggageArm) < TailconeArmReach;
+}
+
 TailconePlace PlaceTailcone(std::string_view configName, const BaggageRows& rows)
 {
     TailconePlace p;
@@ -302,16 +307,26 @@ TailconePlace PlaceTailcone(std::string_view configName, const BaggageRows& rows
     const int inUse = std::clamp(rows.inUse, 0, MaxBaggs);
     p.inUse = p.station <= inUse;
     p.rowName = rowShown(rows, p.station);
-    const bool named = p.inUse && saysTailcone(rows.names[p.station]);
-    const bool atItsArm = p.inUse && rows.arms[p.station] == TailconeBaggageArm;
-    for (int k = 1; k <= inUse && !p.movedTo; ++k) {
+    p.stationReads =
+        p.inUse && (saysTailcone(rows.names[p.station]) || InTailconeByArm(rows.arms[p.station]));
+    // A name that says tailcone beside the station is the tailcone whatever its arm; an arm
+    // counts only while the station reads as no tailcone, and then the row nearest it.
+    int byArm = 0;
+    for (int k = 1; k <= inUse; ++k) {
         if (k == p.station) continue;
-        const bool atTheArm = rows.arms[k] == TailconeBaggageArm;
-        if (saysTailcone(rows.names[k]) || (!named && !atItsArm && atTheArm)) {
+        if (saysTailcone(rows.names[k])) {
             p.movedTo = k;
-            p.movedName = rowShown(rows, k);
+            break;
         }
+        if (p.stationReads || !InTailconeByArm(rows.arms[k])) continue;
+        if (!byArm || std::abs(*rows.arms[k] - TailconeBaggageArm) < std::abs(*rows.arms[byArm] - TailconeBaggageArm))
+            byArm = k;
     }
+    if (!p.movedTo && byArm) {
+        p.movedTo = byArm;
+        p.movedArm = rows.arms[byArm];
+    }
+    if (p.movedTo) p.movedName = rowShown(rows, p.movedTo);
     return p;
 }
 
@@ -335,11 +350,21 @@ std::string TailconeMovedMessage(const TailconePlace& place)
 {
     if (!place.station || !place.movedTo) return {};
     const std::string station = std::to_string(place.station);
+    const std::string other = std::to_string(place.movedTo);
+    const std::string moved = quotedRow(place.movedTo, place.movedName);
+    const std::string max = " to the Tailcone Maximum of " + NumText(TailconeBaggageMax) + " lb";
+    // Both rows read as the tailcone: the one the cabin does not hold would take any weight
+    // unchecked.
+    if (place.stationReads)
+        return "Check the Tailcone Baggage! " + moved + " and " + quotedRow(place.station, place.rowName) +
+               " Both Read as the Tailcone, but This Cabin Holds Only Station " + station + max + ", and Station " +
+               other + " to None. Rename Station " + other + " or Put All the Tailcone Baggage on Station " +
+               station + " in W&B Configuration.";
     std::string held = "Baggage Station " + station;
     if (place.inUse) held = quotedRow(place.station, place.rowName);
-    return "Check the Tailcone Baggage! " + quotedRow(place.movedTo, place.movedName) +
-           " Reads as the Tailcone, but This Cabin Holds " + held + " to the Tailcone Maximum of " +
-           NumText(TailconeBaggageMax) + " lb" + (place.inUse ? "" : ", and Station " + station + " Is Not in Use") +
+    return "Check the Tailcone Baggage! " + moved + " Reads as the Tailcone" +
+           (place.movedArm ? " by Its Arm of " + NumText(*place.movedArm) + " in" : "") + ", but This Cabin Holds " +
+           held + max + (place.inUse ? "" : ", and Station " + station + " Is Not in Use") +
            ". Put the Tailcone Baggage on Station " + station + " in W&B Configuration.";
 }
 

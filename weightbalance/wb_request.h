@@ -28,6 +28,12 @@ inline constexpr const char* NoCGMessage = "No CG Can Be Computed! Please Check 
 // baggage station each configuration has for it as installed, where it sits at 355 in.
 inline constexpr double TailconeBaggageMax = 1000;
 inline constexpr double TailconeBaggageArm = 355;
+// How far from the tailcone's arm a row still sits in the tailcone: half the way to the aft
+// cabin baggage at 315 in, the compartment forward of it in every installed cabin. A row
+// nearer than this (a remeasured or rounded arm, 354 or 356.4) is in the tailcone; one at the
+// aft cabin baggage, or any nearer it, is not; exactly half way is neither's.
+inline constexpr double TailconeArmReach = 20;
+bool InTailconeByArm(std::optional<double> arm);
 
 // A compartment with a maximum weight and the baggage stations it holds; its name is the row
 // of its station as the windows show it.
@@ -49,15 +55,19 @@ struct BaggageRows {
 // whatever the loadmaster calls it (a name in another language is still the tailcone). A
 // layout whose rows no longer agree with that station has moved the tailcone, and no row is
 // held to the maximum: another station in use whose name says tailcone, or, while the
-// station's own name does not say so, another station in use at the tailcone's arm where the
-// station is not (rows reordered or renamed, a file of another configuration copied over).
-// Such a layout is refused by Go and by the configuration window's Save until it is put back.
+// station reads as the tailcone neither by its name nor by its arm, the other station in use
+// nearest the tailcone's arm within its reach (rows reordered or renamed, a file of another
+// configuration copied over). Two rows that read as the tailcone would hold half of it to the
+// maximum. Such a layout is refused by Go and by the configuration window's Save until it is
+// put back.
 struct TailconePlace {
     int station = 0;     // 0: no configuration's name, no tailcone station
     bool inUse = false;  // the station is among the stations in use
     std::string rowName;  // the station's row as it shows ("Baggage Station 2" when unnamed)
+    bool stationReads = false;  // the station in use reads as the tailcone by its name or arm
     int movedTo = 0;      // a station in use that reads as the tailcone instead; 0: none
     std::string movedName;
+    std::optional<double> movedArm;  // its arm, where it reads as the tailcone by that alone
     bool held() const { return station != 0 && inUse && movedTo == 0; }
 };
 TailconePlace PlaceTailcone(std::string_view configName, const BaggageRows& rows);

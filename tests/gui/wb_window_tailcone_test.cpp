@@ -7,7 +7,9 @@
 
 #include "weightbalance/wb_request.h"
 #include "windows/presentation/services.h"
+#include "windows/ui/colors.h"
 
+#include <QPalette>
 #include <QWidget>
 
 #include <functional>
@@ -99,6 +101,11 @@ const char* const copiedRefusal =
     "Holds Baggage Station 3 (\"Nose Baggage\") to the Tailcone Maximum of 1000 lb. Put the Tailcone Baggage on "
     "Station 3 in W&B Configuration.";
 
+const char* const renamedRefusal =
+    "Check the Tailcone Baggage! Baggage Station 1 (\"Tail Baggage\") Reads as the Tailcone by Its Arm of 354 in, "
+    "but This Cabin Holds Baggage Station 2 (\"Aft Cabin Baggage\") to the Tailcone Maximum of 1000 lb. Put the "
+    "Tailcone Baggage on Station 2 in W&B Configuration.";
+
 const CabinRow cabinRows[] = {
     {"passenger_as_installed", 1, passengerBaggs, {"0", "1100.37", "0"}, 2,
      "Tailcone Baggage 1100.37 lb: 100.37 lb above its maximum of 1000 lb", 0},
@@ -108,6 +115,8 @@ const CabinRow cabinRows[] = {
      {"1100.37", "0"}, 0, reorderedRefusal, 1},
     {"other_cabin_reordered_aft_cabin_loaded", 4, {{"Tailcone Baggage", 355}, {"Aft Cabin Baggage", 315}},
      {"0", "1100.37"}, 0, reorderedRefusal, 1},
+    {"other_cabin_reordered_renamed_off_its_arm", 4, {{"Tail Baggage", 354}, {"Aft Cabin Baggage", 315}},
+     {"1100.37", "0"}, 0, renamedRefusal, 1},
     {"passenger_file_copied_to_the_ambulance_cabin", 3, passengerBaggs, {"0", "1100.37", "0"}, 0, copiedRefusal, 2},
     {"passenger_file_copied_to_the_ambulance_cabin_nose_loaded", 3, passengerBaggs, {"0", "0", "1050.81"}, 0,
      copiedRefusal, 2},
@@ -140,11 +149,19 @@ TEST_P(WBTailconeLayoutEdits, MarkedAsTypedAndMovesRefused)
     FormWBconfig& c = ui::form<FormWBconfig>();
     ASSERT_TRUE(c.visible());
     row.edit(c);
-    for (int j = 1; j <= MaxBaggs; ++j) {
-        EXPECT_EQ(c.LabelBagg1(j).foreColor() == red, j == row.heldOn) << "row " << j;
-        EXPECT_EQ(c.LabelBagg1(j).toolTip().isEmpty(), j != row.heldOn) << "row " << j;
-    }
     const QString note = QString::fromStdString(wb::TailconeNote(c.TailconeTyped()));
+    // The row marked in text beside its arm box, its number not in the plain black, its boxes
+    // telling a screen reader; no other row.
+    EXPECT_TRUE(c.LabelTailcone.visible());
+    EXPECT_EQ(c.LabelTailcone.caption(), QString::fromUtf8("\u2264 1000 lb"));
+    EXPECT_DOUBLE_EQ(c.LabelTailcone.top(), c.TextBagg1(row.heldOn).top());
+    EXPECT_GE(c.LabelTailcone.left(), c.TextBagg1(row.heldOn).left() + c.TextBagg1(row.heldOn).width());
+    for (int j = 1; j <= MaxBaggs; ++j) {
+        EXPECT_EQ(c.LabelBagg1(j).foreColor() != 0, j == row.heldOn) << "row " << j;
+        EXPECT_EQ(c.LabelBagg1(j).toolTip().isEmpty(), j != row.heldOn) << "row " << j;
+        for (ui::TextBox* t : {&c.NameBagg1(j), &c.TextBagg1(j)})
+            EXPECT_EQ(t->widget()->accessibleDescription(), j == row.heldOn ? note : QString()) << "row " << j;
+    }
     EXPECT_EQ(c.FrameBags1.toolTip(), note);
     EXPECT_EQ(c.LabelBaggHint.toolTip(), note);
 
@@ -181,6 +198,12 @@ const LayoutEdit layoutEdits[] = {
          c.NameBagg1(2).setText("Kabine hinten");
          c.TextBagg1(2).setText("315");
      }, 2, 1},
+    {"reordered_renamed_off_its_arm", [](FormWBconfig& c) {
+         c.NameBagg1(1).setText("Tail Baggage");
+         c.TextBagg1(1).setText("354");
+         c.NameBagg1(2).setText("Aft Cabin Baggage");
+         c.TextBagg1(2).setText("315");
+     }, 2, 1},
     {"nose_renamed_tail_cone", [](FormWBconfig& c) { c.NameBagg1(3).setText("TAIL CONE"); }, 2, 3},
     // The tailcone row out of use while another row is named for it.
     {"count_cut_below_the_tailcone", [](FormWBconfig& c) {
@@ -191,6 +214,89 @@ const LayoutEdit layoutEdits[] = {
 
 INSTANTIATE_TEST_SUITE_P(Edits, WBTailconeLayoutEdits, ::testing::ValuesIn(layoutEdits),
                          [](const ::testing::TestParamInfo<LayoutEdit>& i) { return std::string(i.param.name); });
+
+// The mark of the row held to the tailcone maximum, in both windows, in every scheme and in
+// day and night view: a text the row carries (not a colour alone), drawn at 4.5:1 or better
+// on what lies under it, clear of the other controls, and the row's box describes it to a
+// screen reader.
+struct MarkRow {
+    scheme::FontScheme scheme;
+    bool night;
+};
+
+void PrintTo(const MarkRow& r, std::ostream* os) { *os << "scheme_" << int(r.scheme) << (r.night ? "_night" : "_day"); }
+
+class WBTailconeMark : public WBWindow, public ::testing::WithParamInterface<MarkRow> {};
+
+double drawnContrast(const ui::Label& label, ui::Color under)
+{
+    return ui::contrastRatio(label.widget()->palette().color(QPalette::Active, QPalette::WindowText),
+                             ui::toQColor(under));
+}
+
+bool overlaps(const ui::Control& a, const ui::Control& b)
+{
+    return a.left() < b.left() + b.width() && b.left() < a.left() + a.width() && a.top() < b.top() + b.height() &&
+           b.top() < a.top() + a.height();
+}
+
+TEST_P(WBTailconeMark, ReadsInEveryScheme)
+{
+    const MarkRow& row = GetParam();
+    writeCabin(cabinWith(passengerBaggs));
+    Form1WB& w = start();
+    App().SchemeFont = row.scheme;
+    w.show();
+    if (scheme::smallLayout(row.scheme)) w.mnuOptionsFormSmall.click();
+    else w.mnuOptionsFormSizeLarge.click();
+    if (row.night) w.DoInvertWBcolors();
+    const QString note = QString::fromStdString(wb::TailconeNote(w.TailconeShown()));
+
+    ASSERT_TRUE(w.LabelTailcone.visible());
+    EXPECT_EQ(w.LabelTailcone.caption(), QString::fromUtf8("\u2264 1000 lb"));
+    EXPECT_EQ(w.LabelTailcone.backColor(), w.TextBagg1(2).backColor());
+    EXPECT_GE(drawnContrast(w.LabelTailcone, w.LabelTailcone.backColor()), 4.5);
+    // At the right end of the row's label, whose left stays; no box or other row under it.
+    EXPECT_DOUBLE_EQ(w.LabelTailcone.top(), w.LabelBagg1(2).top());
+    EXPECT_DOUBLE_EQ(w.LabelTailcone.left(), w.LabelBagg1(2).left() + w.LabelBagg1(2).width());
+    EXPECT_DOUBLE_EQ(w.LabelBagg1(2).left(), w.LabelBagg1(1).left());
+    for (int j = 1; j <= 3; ++j) {
+        EXPECT_FALSE(overlaps(w.LabelTailcone, w.TextBagg1(j))) << "row " << j;
+        if (j != 2) {
+            EXPECT_FALSE(overlaps(w.LabelTailcone, w.LabelBagg1(j))) << "row " << j;
+        }
+        EXPECT_EQ(w.TextBagg1(j).widget()->accessibleDescription(), j == 2 ? note : QString()) << "row " << j;
+    }
+
+    w.mnuWBconfig.click();
+    FormWBconfig& c = ui::form<FormWBconfig>();
+    ASSERT_TRUE(c.visible());
+    ASSERT_TRUE(c.LabelTailcone.visible());
+    EXPECT_EQ(c.LabelTailcone.caption(), QString::fromUtf8("\u2264 1000 lb"));
+    EXPECT_GE(drawnContrast(c.LabelTailcone, c.LabelTailcone.backColor()), 4.5);
+    EXPECT_EQ(c.LabelTailcone.backColor(), c.FrameBags1.backColor());
+    // The number is drawn on the baggage frame.
+    EXPECT_GE(drawnContrast(c.LabelBagg1(2), c.FrameBags1.backColor()), 4.5);
+    EXPECT_LE(c.LabelTailcone.left() + c.LabelTailcone.width(), c.LabelBagg1(7).left());
+    for (int j = 1; j <= MaxBaggs; ++j)
+        for (const ui::Control* other : std::initializer_list<const ui::Control*>{&c.LabelBagg1(j), &c.NameBagg1(j),
+                                                                                   &c.TextBagg1(j)})
+            EXPECT_FALSE(overlaps(c.LabelTailcone, *other)) << other->name().toStdString();
+    c.CommandCancel.click();
+}
+
+std::vector<MarkRow> markRows()
+{
+    std::vector<MarkRow> rows;
+    for (scheme::FontScheme s : scheme::All)
+        for (bool night : {false, true}) rows.push_back({s, night});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, WBTailconeMark, ::testing::ValuesIn(markRows()),
+                         [](const ::testing::TestParamInfo<MarkRow>& i) {
+                             return "scheme_" + std::to_string(int(i.param.scheme)) + (i.param.night ? "_night" : "_day");
+                         });
 
 // Every box of the configuration window shows every character of a figure it holds (its arm
 // boxes are right-aligned: a cut text would lose its leading digits), whatever it held before.

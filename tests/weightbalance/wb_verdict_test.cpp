@@ -2,12 +2,16 @@
 // every view shows of it, a figure beyond its limit to the decimals that show it beyond.
 #include "core/appstate.h"
 #include "core/cabin_configs.h"
+#include "core/numbers.h"
 #include "weightbalance/wb_files.h"
 #include "weightbalance/wb_request.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <iterator>
+#include <random>
 #include <functional>
 #include <string>
 #include <utility>
@@ -292,10 +296,82 @@ const LayoutRow layoutRows[] = {
     {"passenger_file_copied_to_the_cargo_cabin", "Config2", [](wb::BaggageRows&) {}, 0, 2, ""},
     {"a_second_row_named_tailcone", "Config1", [](wb::BaggageRows& r) { r.names[1] = "Tailcone Overflow"; }, 0, 1,
      ""},
+    // A name that does not say tailcone: the arm tells, within the tailcone's reach of it.
+    {"renamed_and_remeasured", "Config1", [](wb::BaggageRows& r) { r.names[2] = "Tail Baggage", r.arms[2] = 354; }, 2,
+     0, "Tail Baggage 1037.29 lb: 37.29 lb above its maximum of 1000 lb"},
+    {"reordered_renamed_and_remeasured", "Config4",
+     [](wb::BaggageRows& r) {
+         r.inUse = 2;
+         r.names[1] = "Tail Baggage", r.arms[1] = 354;
+         r.names[2] = "Aft Cabin Baggage", r.arms[2] = 315;
+     }, 0, 1, ""},
+    {"copied_to_the_ambulance_cabin_renamed_and_remeasured", "Config3",
+     [](wb::BaggageRows& r) { r.names[2] = "Tail Baggage", r.arms[2] = 356.41; }, 0, 2, ""},
+    // Of two rows within reach, the nearer is the tailcone, not the first.
+    {"the_row_nearest_the_arm", "Config4",
+     [](wb::BaggageRows& r) {
+         r.names[1] = "Aft Hold", r.arms[1] = 341.8;
+         r.names[2] = "Aft Cabin Baggage", r.arms[2] = 315;
+         r.names[3] = "Tail Baggage", r.arms[3] = 357.25;
+     }, 0, 3, ""},
+    // The station reads as the tailcone by its arm: another row near it is baggage beside it.
+    {"station_at_the_arm_another_near", "Config4",
+     [](wb::BaggageRows& r) {
+         r.names[2] = "Hold", r.arms[2] = 352.6;
+         r.names[3] = "Tail Baggage", r.arms[3] = 355;
+     }, 2, 0, "Hold 1037.29 lb: 37.29 lb above its maximum of 1000 lb"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cabins, WBTailconeLayouts, ::testing::ValuesIn(layoutRows),
                          [](const ::testing::TestParamInfo<LayoutRow>& i) { return std::string(i.param.name); });
+
+// Rows whose names do not say tailcone, at arms off any grid, near the tailcone's reach and
+// far from it: a row is the tailcone by its arm exactly when it lies nearer the tailcone's arm
+// than half the way to the aft cabin baggage, forward or aft. Where the cabin's own station
+// sits there, the layout holds; where another row does, it is refused naming that row.
+TEST(WBTailconeByArm, RowsOffTheGrid)
+{
+    std::mt19937 random(20261217);
+    std::uniform_real_distribution<double> within(0.001, 0.5), anywhere(150, 560);
+    const double edges[] = {wb::TailconeBaggageArm - wb::TailconeArmReach,
+                            wb::TailconeBaggageArm + wb::TailconeArmReach};
+    const char* const names[] = {"Tail Baggage", "Aft Hold", "Gep\xC3\xA4" "ck hinten", "  ", "Cargo 7"};
+    int near = 0, far = 0;
+    for (int n = 0; n < 400; ++n) {
+        double arm = anywhere(random);
+        if (n % 2 == 0) arm = edges[(n / 2) % 2] + ((n / 4) % 2 ? within(random) : -within(random));
+        const bool inReach = std::abs(arm - wb::TailconeBaggageArm) < wb::TailconeArmReach;
+        (inReach ? near : far) += 1;
+        const char* name = names[n % std::size(names)];
+        SCOPED_TRACE("\"" + std::string(name) + "\" at " + std::to_string(arm));
+
+        // The cabin's station so named and placed: held, whatever the arm.
+        wb::BaggageRows own = passengerRows();
+        own.names[2] = name, own.arms[2] = arm;
+        const wb::TailconePlace held = wb::PlaceTailcone("Config1", own);
+        EXPECT_TRUE(held.held());
+        EXPECT_EQ(held.stationReads, inReach);
+
+        // The cabin's station elsewhere under another name, this row before it.
+        wb::BaggageRows other;
+        other.inUse = 2;
+        other.names[1] = name, other.arms[1] = arm;
+        other.names[2] = "Aft Cabin Baggage", other.arms[2] = 315;
+        const wb::TailconePlace place = wb::PlaceTailcone("Config4", other);
+        EXPECT_EQ(place.movedTo, inReach ? 1 : 0);
+        EXPECT_EQ(place.held(), !inReach);
+        if (inReach) {
+            EXPECT_EQ(wb::TailconeMovedMessage(place),
+                      "Check the Tailcone Baggage! Baggage Station 1 (\"" + place.movedName +
+                          "\") Reads as the Tailcone by Its Arm of " + NumText(arm) +
+                          " in, but This Cabin Holds Baggage Station 2 (\"Aft Cabin Baggage\") to the Tailcone "
+                          "Maximum of 1000 lb. Put the Tailcone Baggage on Station 2 in W&B Configuration.");
+        }
+    }
+    // Both sides of both edges were tried.
+    EXPECT_GT(near, 100);
+    EXPECT_GT(far, 100);
+}
 
 // The refusal names both rows as they show and the station to put the tailcone back on.
 TEST(WBTailconeMoved, RefusalNamesBothRows)
@@ -314,6 +390,14 @@ TEST(WBTailconeMoved, RefusalNamesBothRows)
               "Tailcone Baggage on Station 6 in W&B Configuration.");
     EXPECT_EQ(wb::TailconeNote(wb::PlaceTailcone("Config1", passengerRows())),
               "MAX TAILCONE BAGGAGE WEIGHT  1000 lb: Baggage Station 2, \"Tailcone Baggage\"");
+    // Two rows named for the tailcone: the one the cabin holds is not told to move where it is.
+    wb::BaggageRows twice = passengerRows();
+    twice.names[1] = "Tailcone Overflow";
+    EXPECT_EQ(wb::TailconeMovedMessage(wb::PlaceTailcone("Config1", twice)),
+              "Check the Tailcone Baggage! Baggage Station 1 (\"Tailcone Overflow\") and Baggage Station 2 "
+              "(\"Tailcone Baggage\") Both Read as the Tailcone, but This Cabin Holds Only Station 2 to the Tailcone "
+              "Maximum of 1000 lb, and Station 1 to None. Rename Station 1 or Put All the Tailcone Baggage on Station 2 "
+              "in W&B Configuration.");
 }
 
 }  // namespace

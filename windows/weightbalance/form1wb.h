@@ -29,6 +29,18 @@ inline constexpr const char* LegendZeroFuel = "Zero Fuel Weight    ";
 
 class FileWriteError;
 
+namespace wbui {
+// The mark the row held to the tailcone maximum carries in both weight-and-balance windows
+// ("≤ 1000 lb", at most): shown in place, drawn at 4.5:1 or better on `back` in every scheme and
+// view, hidden when `shown` is false. It lies above the controls it covers.
+QString TailconeMarkText();
+void ShowTailconeMark(ui::Label& mark, bool shown, double left, double top, double width, double height,
+                      ui::Color back, ui::Color fore);
+// What a screen reader adds to a box's name: the note of the limit its row carries, or
+// nothing.
+void DescribeTailconeRow(ui::Control& box, const QString& note);
+}  // namespace wbui
+
 class Form1WB : public ui::Form {
 public:
     Form1WB();
@@ -208,6 +220,8 @@ public:
     ui::Label LabelFuelD{Frame1, "LabelFuelD", "Fuel Density (Lb/Gal)"};
     ui::ComboBox Combo1{Frame1, "Combo1"};
     ui::Label LabelWhatConfig{Frame1, "LabelWhatConfig"};
+    // The mark of the baggage row held to the tailcone maximum, at its label's right end.
+    ui::Label LabelTailcone{FrameBags1, "LabelTailcone"};
 
     ui::Label LabelBOW{FrameBOW, "LabelBOW", "B.O.W.    (lb)"};
     ui::Label LabelBOWarm{FrameBOW, "LabelBOWarm", "B.O.W. Arm (in)"};
@@ -364,6 +378,8 @@ private:
     QMetaObject::Connection m_focusWatch;
     void applyColours(bool night);
     void markResults();
+    // The row held to the tailcone maximum marked as it shows, in the view in force.
+    void markTailconeRow();
     void setFormWidth(double twips);
     void setFormHeight(double twips);
     void wireKeys();

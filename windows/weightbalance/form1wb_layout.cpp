@@ -3,6 +3,8 @@
 #include "windows/weightbalance/form1wb.h"
 
 #include "core/appstate.h"
+#include "core/numbers.h"
+#include "windows/ui/colors.h"
 #include "windows/ui/geometry.h"
 #include "windows/ui/stdtext.h"
 
@@ -252,14 +254,7 @@ void Form1WB::ArrangeStations()
             c->setBackColor(night ? 0x323232 : 0xFFFFFF);
             c->setForeColor(night ? 0xFFFFFF : 0x0);
         }
-    // The row held to the tailcone maximum tells it when pointed at, as the baggage frame does.
-    const wb::TailconePlace tailcone = TailconeShown();
-    const QString note = ui::q(wb::TailconeNote(tailcone));
-    for (int j = 1; j <= MaxBaggs; ++j) {
-        const QString name = LabelBagg1(j).caption();
-        LabelBagg1(j).setToolTip(j == tailcone.station && !note.isEmpty() ? name + "\n" + note : name);
-    }
-    FrameBags1.setToolTip(note);
+    markTailconeRow();
     markResults();
     pageHeightAndScrollBar();
 }
@@ -396,6 +391,64 @@ void Form1WB::DoInvertWBcolors()
     markResults();
 }
 
+// The row held to the tailcone maximum carries the mark at the right end of its label, which
+// gives the mark its room and draws a long name smaller to show it whole; the row's box tells
+// a screen reader, and the row and the baggage frame tell it when pointed at.
+void Form1WB::markTailconeRow()
+{
+    const AppState& s = App();
+    const wb::TailconePlace tailcone = TailconeShown();
+    const QString note = ui::q(wb::TailconeNote(tailcone));
+    const double labelWidth = (m_mediumLayout ? mediumLayout : smallLayout).labelWidth;
+    const double markWidth = m_mediumLayout ? 900 : 750;
+    int marked = 0;
+    for (int j = 1; j <= MaxBaggs; ++j) {
+        const bool held = j == tailcone.station && tailcone.held() && j <= s.NumBaggs;
+        if (held) marked = j;
+        ui::Label& label = LabelBagg1(j);
+        label.setWidth(held ? labelWidth - markWidth : labelWidth);
+        label.setShrinkToFit(held);
+        const QString name = label.caption();
+        label.setToolTip(j == tailcone.station && !note.isEmpty() ? name + "\n" + note : name);
+        wbui::DescribeTailconeRow(TextBagg1(j), held ? note : QString());
+    }
+    FrameBags1.setToolTip(note);
+    LabelTailcone.setFont({m_mediumLayout ? QStringLiteral("Verdana") : QStringLiteral("MS Sans Serif"), 8, true});
+    // Drawn on the colour the row's box has in the view in force (a view being set has set
+    // the boxes before it is recorded): a light red on a dark box, a dark red on a light one.
+    const ui::Label& row = LabelBagg1(marked ? marked : 1);
+    const ui::Color back = TextBagg1(marked ? marked : 1).backColor();
+    const bool dark = ui::contrastRatio(ui::toQColor(back), QColor(Qt::black)) < 4.5;
+    wbui::ShowTailconeMark(LabelTailcone, marked != 0, row.left() + row.width(), row.top(), markWidth, row.height(),
+                           back, dark ? 0x8080FF : 0x0000C0);
+    LabelTailcone.setBorder(true);
+}
+
+QString wbui::TailconeMarkText()
+{
+    return QStringLiteral("\u2264 %1 lb").arg(ui::q(NumText(wb::TailconeBaggageMax)));
+}
+
+void wbui::ShowTailconeMark(ui::Label& mark, bool shown, double left, double top, double width, double height,
+                            ui::Color back, ui::Color fore)
+{
+    mark.setCaption(TailconeMarkText());
+    mark.setAlignment(ui::AlignRight);
+    mark.setWordWrap(false);
+    mark.setShrinkToFit(true);
+    mark.setBackColor(back);
+    mark.setForeColor(fore);
+    mark.setMinimumContrast(4.5);
+    mark.move(left, top, width, height);
+    mark.setVisible(shown);
+    mark.withWidget("raise", [](QWidget* w) { w->raise(); });
+}
+
+void wbui::DescribeTailconeRow(ui::Control& box, const QString& note)
+{
+    box.withWidget("accessibleDescription", [note](QWidget* w) { w->setAccessibleDescription(note); });
+}
+
 // The colours of a view set every box's text colour: the marks of the results shown go back on.
 void Form1WB::markResults()
 {
@@ -451,4 +504,5 @@ void Form1WB::applyColours(bool night)
          std::initializer_list<ui::Control*>{&Label1, &Label2, &Label3, &TextTOW, &TextLndW, &TextZFW})
         boxed(*c);
     graphReadable();
+    markTailconeRow();
 }

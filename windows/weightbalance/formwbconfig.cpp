@@ -359,12 +359,22 @@ void FormWBconfig::showTailconeRow()
     const QString note = q(wb::TailconeNote(place));
     FrameBags1.setToolTip(note);
     LabelBaggHint.setToolTip(note);
-    // The number of the row held to the maximum in the title's red, the others as designed.
+    // The row held to the maximum carries the mark right of its arm box, and its number in a
+    // dark red that reads on the window's grey; its boxes tell a screen reader.
+    int marked = 0;
     for (int j = 1; j <= MaxBaggs; ++j) {
         const bool held = j == place.station && !note.isEmpty();
-        LabelBagg1(j).setForeColor(held ? 0x0000FF : 0x000000);
+        if (held) marked = j;
+        LabelBagg1(j).setForeColor(held ? 0x000080 : 0x000000);
+        LabelBagg1(j).setBackColor(backColor());
+        LabelBagg1(j).setMinimumContrast(4.5);
         LabelBagg1(j).setToolTip(held ? note : QString());
+        for (ui::TextBox* t : {&NameBagg1(j), &TextBagg1(j)}) wbui::DescribeTailconeRow(*t, held ? note : QString());
     }
+    const ui::TextBox& arm = TextBagg1(marked ? marked : 1);
+    LabelTailcone.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
+    wbui::ShowTailconeMark(LabelTailcone, marked != 0, arm.left() + arm.width() + 15, arm.top(), 770, arm.height(),
+                           backColor(), 0x000080);
 }
 
 // A layout whose rows no longer agree with the station the cabin holds to the tailcone

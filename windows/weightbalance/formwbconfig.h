@@ -77,6 +77,8 @@ public:
     ui::ControlArray<ui::Label> LabelBagg1{"LabelBagg1"};
     ui::ControlArray<ui::TextBox> NameBagg1{"NameBagg1"};
     ui::ControlArray<ui::TextBox> TextBagg1{"TextBagg1"};
+    // The mark of the baggage row held to the tailcone maximum, right of its arm box.
+    ui::Label LabelTailcone{FrameBags1, "LabelTailcone"};
 
 private:
     // The reading of LoadWBsettings; without the loads it fills this window's boxes only.
