@@ -1281,3 +1281,26 @@ INSTANTIATE_TEST_SUITE_P(Pastes, SaveOfAnOverfullText, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The question at the program's end speaks of text the pilot must be able to see: a Save/Print
+// window he minimised comes back with it, and stays up when he keeps the program.
+TEST_F(ReportsSaveWindow, EndQuestionBringsAMinimisedWindowWithTypedTextBack)
+{
+    SetWindowInUse(App(), MainWindow::Landing);
+    ui::form<Form1L>().show();
+    ui::form<Form1L>().MnuFileSaveOutput.click();
+    FormFileSave& f = ui::form<FormFileSave>();
+    f.RichTextBox1.setText(f.RichTextBox1.text() + "\r\nRunway 23 wet, checked");
+    f.setWindowState(ui::vbMinimized);
+    desktop.dialogs.messages.clear();
+    desktop.dialogs.answers = {ui::vbNo};
+    ui::form<Form1L>().window()->close();
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_FALSE(ui::programEnded());
+    EXPECT_TRUE(f.visible());
+    EXPECT_NE(f.windowState(), ui::vbMinimized);
+}
+
+}  // namespace

@@ -723,7 +723,7 @@ INSTANTIATE_TEST_SUITE_P(Edits, AirportLineAfterRestart, ::testing::ValuesIn(lin
 // restart. Where the end cannot be found the threshold is unknown, and so is a landing length
 // taken from the whole runway. DSPL 05/23 is 5972 ft, its end 23 displaced 3740 ft; K80D's end
 // 1218 ft; RMKS 16 922 ft on a runway of 730 ft.
-enum class Between { Nothing, DatabaseRemoved, AnotherElevationTyped };
+enum class Between { Nothing, DatabaseRemoved, AnotherElevationTyped, LengthEmptied };
 struct EndAfterRestartRow {
     const char* name;
     MainWindow picked;           // case 2 of this window
@@ -776,6 +776,13 @@ TEST_P(EndAfterRestart, KeepsTheThresholdOrSaysItIsUnknown)
         again.inputs(2)(item::FieldElev).setText("123.4");
         again.TextInfo(2).setText(picked);
     }
+    if (r.between == Between::LengthEmptied) {
+        // No length with the line: no threshold to lose, and nothing to say about one.
+        cases::CaseForm& again = r.picked == MainWindow::Landing ? static_cast<cases::CaseForm&>(ui::form<Form1L>())
+                                                                 : static_cast<cases::CaseForm&>(ui::form<Form1T>());
+        again.inputs(2)(item::RwyLength).setText("");
+        again.TextInfo(2).setText(picked);
+    }
     FindPickedEndsAgain();
     desktop.dialogs.messages.clear();
     App().ColumnNo = 2;
@@ -811,6 +818,7 @@ const EndAfterRestartRow endAfterRestartRows[] = {
     {"landing_threshold_not_shorter_than_the_runway", MainWindow::Landing, "RMKS", 4, Between::Nothing, "unknown",
      "DTHR\r\n922 ft", ""},
     {"landing_database_gone", MainWindow::Landing, "DSPL", 1, Between::DatabaseRemoved, "2232", "DTHR\r\nunknown", ""},
+    {"landing_length_box_empty", MainWindow::Landing, "DSPL", 1, Between::LengthEmptied, "", "", ""},
     {"takeoff_end_with_a_threshold", MainWindow::Takeoff, "DSPL", 1, Between::Nothing, "2232", "DTHR\r\n3740 ft",
      "3740"},
     {"takeoff_airport_by_its_other_identifier_form", MainWindow::Takeoff, "80D", 0, Between::Nothing, "1185",

@@ -314,6 +314,8 @@ void FindPickedEndsAgain()
             cases::AirportTexts texts = f.AirportTexts(n);
             // What this run wrote, it knows.
             if (!texts[5].isEmpty() || !texts[6].isEmpty()) continue;
+            // A case without a length has no threshold to lose: nothing is said of one.
+            if (texts[2].trimmed().isEmpty()) continue;
             const std::optional<PickedEndFound> end = search.find(window, texts);
             if (!end) continue;
             // An end that cannot be found leaves its threshold unknown, and a landing length

@@ -371,7 +371,11 @@ bool FormFileSave::mayEndProgram()
 {
     // The question is asked over the main window the pilot ends the program from: the text it
     // speaks of is brought to the front with it.
-    if (holdsTypedText() && visible()) show();
+    // A window the pilot minimised comes up too.
+    if (holdsTypedText() && visible()) {
+        if (windowState() == ui::vbMinimized) setWindowState(ui::vbNormal);
+        show();
+    }
     return discardTypedText(QStringLiteral("End the Program and Discard It?"));
 }
 
