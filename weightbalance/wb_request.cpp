@@ -307,24 +307,33 @@ TailconePlace PlaceTailcone(std::string_view configName, const BaggageRows& rows
     const int inUse = std::clamp(rows.inUse, 0, MaxBaggs);
     p.inUse = p.station <= inUse;
     p.rowName = rowShown(rows, p.station);
-    p.stationReads =
-        p.inUse && (saysTailcone(rows.names[p.station]) || InTailconeByArm(rows.arms[p.station]));
+    const bool stationNamed = p.inUse && saysTailcone(rows.names[p.station]);
+    const bool stationByArm = p.inUse && InTailconeByArm(rows.arms[p.station]);
+    p.stationReads = stationNamed || stationByArm;
     // A name that says tailcone beside the station is the tailcone whatever its arm; an arm
-    // counts only while the station reads as no tailcone, and then the row nearest it.
+    // counts while the station's name does not say tailcone, and then the row nearest the
+    // tailcone's arm is the tailcone, the station itself where no other row is nearer: a
+    // station at 340 in beside a row at 355 in is aft cabin baggage, and holding it would
+    // leave the tailcone unheld.
     int byArm = 0;
+    double nearest = stationByArm ? std::abs(*rows.arms[p.station] - TailconeBaggageArm) : TailconeArmReach;
     for (int k = 1; k <= inUse; ++k) {
         if (k == p.station) continue;
         if (saysTailcone(rows.names[k])) {
             p.movedTo = k;
             break;
         }
-        if (p.stationReads || !InTailconeByArm(rows.arms[k])) continue;
-        if (!byArm || std::abs(*rows.arms[k] - TailconeBaggageArm) < std::abs(*rows.arms[byArm] - TailconeBaggageArm))
+        if (stationNamed || !InTailconeByArm(rows.arms[k])) continue;
+        const double off = std::abs(*rows.arms[k] - TailconeBaggageArm);
+        if (off < nearest) {
+            nearest = off;
             byArm = k;
+        }
     }
     if (!p.movedTo && byArm) {
         p.movedTo = byArm;
         p.movedArm = rows.arms[byArm];
+        p.stationReads = false;
     }
     if (p.movedTo) p.movedName = rowShown(rows, p.movedTo);
     return p;

@@ -317,9 +317,22 @@ const LayoutRow layoutRows[] = {
     // The station reads as the tailcone by its arm: another row near it is baggage beside it.
     {"station_at_the_arm_another_near", "Config4",
      [](wb::BaggageRows& r) {
-         r.names[2] = "Hold", r.arms[2] = 352.6;
-         r.names[3] = "Tail Baggage", r.arms[3] = 355;
+         r.names[2] = "Hold", r.arms[2] = 355;
+         r.names[3] = "Tail Baggage", r.arms[3] = 352.6;
      }, 2, 0, "Hold 1037.29 lb: 37.29 lb above its maximum of 1000 lb"},
+    // The station within reach by its arm alone, another row nearer the tailcone's arm: that
+    // row is the tailcone, and the station aft cabin baggage beside it (two aft rows a
+    // loadmaster makes, 340 and 355 in); holding the station would leave the tailcone unheld.
+    {"station_in_reach_another_nearer", "Config4",
+     [](wb::BaggageRows& r) {
+         r.names[2] = "Aft Baggage 2", r.arms[2] = 340.4;
+         r.names[3] = "Tail", r.arms[3] = 355;
+     }, 0, 3, ""},
+    {"station_in_reach_another_nearer_aft", "Config1",
+     [](wb::BaggageRows& r) {
+         r.names[2] = "Hold", r.arms[2] = 370.83;
+         r.names[3] = "Rear", r.arms[3] = 358.17;
+     }, 0, 3, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cabins, WBTailconeLayouts, ::testing::ValuesIn(layoutRows),
@@ -398,6 +411,14 @@ TEST(WBTailconeMoved, RefusalNamesBothRows)
               "(\"Tailcone Baggage\") Both Read as the Tailcone, but This Cabin Holds Only Station 2 to the Tailcone "
               "Maximum of 1000 lb, and Station 1 to None. Rename Station 1 or Put All the Tailcone Baggage on Station 2 "
               "in W&B Configuration.");
+    // The station within reach by its arm, another row nearer: that row is told, by its arm.
+    wb::BaggageRows aft = passengerRows();
+    aft.names[2] = "Aft Baggage 2", aft.arms[2] = 340.4;
+    aft.names[3] = "Tail", aft.arms[3] = 355;
+    EXPECT_EQ(wb::TailconeMovedMessage(wb::PlaceTailcone("Config4", aft)),
+              "Check the Tailcone Baggage! Baggage Station 3 (\"Tail\") Reads as the Tailcone by Its Arm of 355 in, but "
+              "This Cabin Holds Baggage Station 2 (\"Aft Baggage 2\") to the Tailcone Maximum of 1000 lb. Put the "
+              "Tailcone Baggage on Station 2 in W&B Configuration.");
 }
 
 }  // namespace
