@@ -55,8 +55,8 @@ struct BaggageRows {
 // whatever the loadmaster calls it (a name in another language is still the tailcone). A
 // layout whose rows no longer agree with that station has moved the tailcone, and no row is
 // held to the maximum: another station in use whose name says tailcone, or, while the
-// station reads as the tailcone neither by its name nor by its arm, the other station in use
-// nearest the tailcone's arm within its reach (rows reordered or renamed, a file of another
+// station's name does not say tailcone, another station in use nearer the tailcone's arm
+// than the station and within its reach (rows reordered or renamed, a file of another
 // configuration copied over). Two rows that read as the tailcone would hold half of it to the
 // maximum. Such a layout is refused by Go and by the configuration window's Save until it is
 // put back.
