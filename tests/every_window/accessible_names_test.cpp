@@ -177,4 +177,37 @@ TEST_F(AccessibleNames, AListIsCalledByItsRowAndSaysItsEntryAsItsValue)
     EXPECT_GE(lists, 8);
 }
 
+// An option is called by its frame and caption: no two options a pilot sees side by side (in
+// the frames of one group) are called alike, as the two Off/On pairs were.
+TEST_F(AccessibleNames, AnOptionIsCalledByItsFrameAndCaption)
+{
+    start();
+    for (ui::WindowOpener open : ui::windowKinds()) {
+        ui::Form& f = open();
+        std::set<std::pair<QWidget*, std::string>> optionNames;
+        for (ui::Control* c : f.controls()) {
+            auto* option = dynamic_cast<ui::OptionButton*>(c);
+            if (!option || !option->widget()->isVisibleTo(f.window())) continue;
+            SCOPED_TRACE(f.name().toStdString() + " " + c->name().toStdString());
+            QWidget* group = option->widget()->parentWidget()->parentWidget();
+            EXPECT_TRUE(optionNames.insert({group, spokenName(option->widget()).toStdString()}).second)
+                << spokenName(option->widget()).toStdString();
+        }
+    }
+    // The takeoff's pairs by name; an option in a frame without a caption keeps its own; a
+    // frame renamed renames its options.
+    ui::Form& t = ui::form<Form1T>();
+    const std::pair<const char*, const char*> options[] = {{"OptionEAI1", "Anti-Ice Off"},
+                                                           {"OptionEAI2", "Anti-Ice On"},
+                                                           {"Option1Bld1", "A/C & Bleed Air Off"},
+                                                           {"Option1Bld2", "A/C & Bleed Air On"},
+                                                           {"OptionFlaps1", "Flaps UP"}};
+    for (const auto& [name, spoken] : options) {
+        ASSERT_NE(control(t, name), nullptr) << name;
+        EXPECT_EQ(spokenName(control(t, name)->widget()).toStdString(), spoken) << name;
+    }
+    static_cast<ui::Frame*>(control(t, "Frame1Bld"))->setCaption(QStringLiteral("Bleed:"));
+    EXPECT_EQ(spokenName(control(t, "Option1Bld2")->widget()).toStdString(), "Bleed On");
+}
+
 }  // namespace

@@ -789,10 +789,28 @@ void CommandButton::click()
 
 // ---------------------------------------------------------------- OptionButton
 
+namespace {
+
+// An option is said with the frame it chooses in ("Anti-Ice Off"), as two frames may hold the
+// same captions; an option in a frame without a caption is said by its own caption.
+void nameByFrame(OptionButton& o)
+{
+    const auto* frame = dynamic_cast<const Frame*>(&o.container());
+    // A frame draws its caption as it is; an option's own caption may mark its Alt letter.
+    QString group = frame ? frame->caption().simplified() : QString();
+    if (group.endsWith(QLatin1Char(':'))) group.chop(1);
+    QString own = o.caption();
+    own.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+    o.setAccessibleName(group.isEmpty() ? QString() : group + QLatin1Char(' ') + own.simplified());
+}
+
+}  // namespace
+
 OptionButton::OptionButton(Container& parent, const QString& name, const QString& caption)
     : Control(parent, name), m_caption(caption)
 {
     parent.m_options.push_back(this);
+    nameByFrame(*this);
 }
 
 QWidget* OptionButton::createWidget(QWidget* parent)
@@ -827,6 +845,7 @@ void OptionButton::setContainer(Container& c)
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
     Control::setContainer(c);
     c.m_options.push_back(this);
+    nameByFrame(*this);
 }
 
 QString OptionButton::caption() const { return m_caption; }
@@ -835,6 +854,7 @@ void OptionButton::setCaption(const QString& c)
 {
     m_caption = c;
     if (auto* r = static_cast<QRadioButton*>(nativeWidget())) r->setText(c);
+    nameByFrame(*this);
 }
 
 void OptionButton::showValue()
@@ -1121,6 +1141,7 @@ void Frame::setCaption(const QString& c)
         w->setAccessibleName(c);
         w->update();
     }
+    for (OptionButton* o : optionButtons()) nameByFrame(*o);
 }
 
 void Frame::setBorder(bool single)
