@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -364,15 +365,16 @@ void FrmArptDB::Combo1_Click()
     if (count > 0 && p >= 0 && p <= 2 * count - 1) DoThisRunway(p + 1);
 }
 
-void FrmArptDB::DoThisRunway(int I)
+namespace {
+
+// What a pick of end I (1 to 2 * kMaxRunways) of the airport `db` found last writes into a case
+// of `window`, by the end tables `ends` its report filled.
+cases::AirportTexts pickTexts(const airports::AirportReader& db, const airports::RunwayEndTables& ends, int I,
+                              MainWindow window)
 {
-    if (I < 1 || I > 2 * airports::kMaxRunways) return;
     const int r = (I + 1) / 2;
-    if (!cases::caseWindows().airportCaseInUse()) return;
-    const airports::AirportReader& db = AirportDatabase();
     const auto& A = db.AirportFields;
     const auto& R = db.RunwayTable[static_cast<std::size_t>(r)];
-    const airports::RunwayEndTables& ends = RunwayEnds();
     const auto e = static_cast<std::size_t>(I);
     // A figure the database lacks is left for the pilot, its box saying so, and Go asks for it.
     const QString unknown = QString::fromLatin1(airports::UnknownFigure);
@@ -386,14 +388,56 @@ void FrmArptDB::DoThisRunway(int I)
     // whole runway; the case keeps the threshold with the length, for the note beside the
     // length box, a transfer and a worksheet.
     const QString displaced = ends.EndDisplaced[e] > 0 ? QString::fromStdString(NumText(ends.EndDisplaced[e])) : QString();
+    const QString length = cases::CaseLength(window, runway, displaced);
+    const QString end = FromDatabase(R[I % 2 ? 5 : 12]);
+    return {elevation, heading, length, slope, airportLine, displaced, end};
+}
+
+}  // namespace
+
+std::optional<PickedEndFound> PickedEndSearch::find(MainWindow window, const cases::AirportTexts& shown)
+{
+    const QString line = shown[4];
+    const qsizetype dash = line.indexOf(QStringLiteral(" - "));
+    const QString identifier = dash > 0 ? line.left(dash) : QString();
+    if (identifier.isEmpty() || identifier.contains(QLatin1Char(' '))) return std::nullopt;
+    if (!m_db || m_identifier != identifier.toStdString()) {
+        m_identifier = identifier.toStdString();
+        m_db = std::make_unique<airports::AirportReader>(App().AppPath);
+        m_airportFound = m_db->FirstSearch(Utf8ToCp1252(m_identifier)) == airports::DatabaseFault::None &&
+                         !m_db->AirportNotFound;
+        m_ends = {};
+        if (m_airportFound) airports::BuildAirportReport(*m_db, m_ends);
+    }
+    PickedEndFound result;
+    if (!m_airportFound) return result;
+    const airports::AirportReader& db = *m_db;
+    bool first = true;
+    for (int I = 1; I <= 2 * std::min<int>(db.RunwayCount, airports::kMaxRunways); ++I) {
+        const cases::AirportTexts picked = pickTexts(db, m_ends, I, window);
+        if (!std::equal(picked.begin(), picked.begin() + 5, shown.begin())) continue;
+        // Ends that write the same figures but keep another threshold leave it unknown.
+        if (!first && picked[5] != result.displaced) return PickedEndFound{};
+        if (!first && picked[6] != result.designator) result.designator.clear();
+        if (first) result = {true, picked[5], picked[6]};
+        first = false;
+    }
+    return result;
+}
+
+void FrmArptDB::DoThisRunway(int I)
+{
+    if (I < 1 || I > 2 * airports::kMaxRunways) return;
+    if (!cases::caseWindows().airportCaseInUse()) return;
     const std::optional<MainWindow> window = WindowInUse(App());
     if (!window) return;
-    const QString length = cases::CaseLength(*window, runway, displaced);
-    const QString end = FromDatabase(R[I % 2 ? 5 : 12]);
-    const cases::AirportTexts picked{elevation, heading, length, slope, airportLine, displaced, end};
+    const airports::AirportReader& db = AirportDatabase();
+    const cases::AirportTexts picked = pickTexts(db, RunwayEnds(), I, *window);
+    const QString& end = picked[6];
+    const QString& airportLine = picked[4];
     askAboutRequirement(picked, end, airportLine);
     cases::caseWindows().setAirportCaseInUse(picked);
-    m_picked = PickedEnd{FromDatabase(A[3]), end};
+    m_picked = PickedEnd{FromDatabase(db.AirportFields[3]), end};
 }
 
 namespace {
