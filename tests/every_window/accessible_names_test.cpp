@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QComboBox>
 #include <QWidget>
 
 #include <set>
@@ -32,7 +33,24 @@ QString spokenName(QWidget* w)
     return a ? a->text(QAccessible::Name).trimmed() : QString();
 }
 
-class AccessibleNames : public ProgramFolder {};
+ui::Control* control(ui::Form& f, const char* name)
+{
+    for (ui::Control* c : f.controls())
+        if (c->name() == QLatin1String(name)) return c;
+    return nullptr;
+}
+
+class AccessibleNames : public ProgramFolder {
+protected:
+    void start()
+    {
+        setLine(2, "#FALSE#");
+        setLine(4, "\"Takeoff\"");
+        Main(folder.string());
+        desktop.clock.advance(533);
+        settle();
+    }
+};
 
 TEST_F(AccessibleNames, EveryControlTheKeyboardReachesHasAName)
 {
@@ -105,6 +123,91 @@ TEST_F(AccessibleNames, ABoxIsCalledWhatTheLabelOfItsRowSays)
     sid.setCaption(QStringLiteral("Req. SID Grd\r\n(ft/nm).....:"));
     EXPECT_EQ(spokenName(ui::form<Form1T>().inputs(2)(item::SIDGradient).widget()).toStdString(),
               "Req. SID Grd (ft/nm)");
+}
+
+// A list is called by the row it stands in and says its chosen entry as its value, not as its
+// name.
+TEST_F(AccessibleNames, AListIsCalledByItsRowAndSaysItsEntryAsItsValue)
+{
+    start();
+    Form1WB& wb = ui::form<Form1WB>();
+    struct Row {
+        ui::Form* window;
+        const char* list;
+        QString caption;
+    };
+    std::vector<Row> rows;
+    for (ui::Form* f : {static_cast<ui::Form*>(&ui::form<Form1T>()), static_cast<ui::Form*>(&ui::form<Form1L>())})
+        for (const char* list : {"Combo1", "Combo2", "Combo3"}) rows.push_back({f, list, QStringLiteral("Runway Condition")});
+    rows.push_back({&wb, "Combo1", QStringLiteral("Fuel Density (Lb/Gal)")});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.window->name().toStdString() + " " + row.list);
+        auto* list = dynamic_cast<ui::ComboBox*>(control(*row.window, row.list));
+        ASSERT_NE(list, nullptr);
+        EXPECT_GT(list->listCount(), 0);
+        // Every entry the list offers, chosen in turn: the name stays, the value follows.
+        for (int i = 0; i < list->listCount(); ++i) {
+            list->setListIndex(i);
+            settle();
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(list->widget());
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->role(), QAccessible::ComboBox);
+            EXPECT_EQ(a->text(QAccessible::Name).toStdString(), row.caption.toStdString()) << list->list(i).toStdString();
+            EXPECT_EQ(a->text(QAccessible::Value).toStdString(),
+                      static_cast<QComboBox*>(list->widget())->currentText().toStdString());
+        }
+    }
+    // Every list of every window kind: named, never by its entry.
+    int lists = 0;
+    for (ui::WindowOpener open : ui::windowKinds()) {
+        ui::Form& f = open();
+        for (ui::Control* c : f.controls()) {
+            auto* list = dynamic_cast<ui::ComboBox*>(c);
+            if (!list) continue;
+            SCOPED_TRACE(f.name().toStdString() + " " + c->name().toStdString());
+            ++lists;
+            EXPECT_FALSE(spokenName(list->widget()).isEmpty());
+            if (!list->text().isEmpty()) {
+                EXPECT_NE(spokenName(list->widget()), list->text());
+            }
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(list->widget())->text(QAccessible::Value),
+                      static_cast<QComboBox*>(list->widget())->currentText());
+        }
+    }
+    EXPECT_GE(lists, 8);
+}
+
+// An option is called by its frame and caption: no two options a pilot sees side by side (in
+// the frames of one group) are called alike, as the two Off/On pairs were.
+TEST_F(AccessibleNames, AnOptionIsCalledByItsFrameAndCaption)
+{
+    start();
+    for (ui::WindowOpener open : ui::windowKinds()) {
+        ui::Form& f = open();
+        std::set<std::pair<QWidget*, std::string>> optionNames;
+        for (ui::Control* c : f.controls()) {
+            auto* option = dynamic_cast<ui::OptionButton*>(c);
+            if (!option || !option->widget()->isVisibleTo(f.window())) continue;
+            SCOPED_TRACE(f.name().toStdString() + " " + c->name().toStdString());
+            QWidget* group = option->widget()->parentWidget()->parentWidget();
+            EXPECT_TRUE(optionNames.insert({group, spokenName(option->widget()).toStdString()}).second)
+                << spokenName(option->widget()).toStdString();
+        }
+    }
+    // The takeoff's pairs by name; an option in a frame without a caption keeps its own; a
+    // frame renamed renames its options.
+    ui::Form& t = ui::form<Form1T>();
+    const std::pair<const char*, const char*> options[] = {{"OptionEAI1", "Anti-Ice Off"},
+                                                           {"OptionEAI2", "Anti-Ice On"},
+                                                           {"Option1Bld1", "A/C & Bleed Air Off"},
+                                                           {"Option1Bld2", "A/C & Bleed Air On"},
+                                                           {"OptionFlaps1", "Flaps UP"}};
+    for (const auto& [name, spoken] : options) {
+        ASSERT_NE(control(t, name), nullptr) << name;
+        EXPECT_EQ(spokenName(control(t, name)->widget()).toStdString(), spoken) << name;
+    }
+    static_cast<ui::Frame*>(control(t, "Frame1Bld"))->setCaption(QStringLiteral("Bleed:"));
+    EXPECT_EQ(spokenName(control(t, "Option1Bld2")->widget()).toStdString(), "Bleed On");
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "windows/ui/seams.h"
 #include "windows/ui/tooltip.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -786,10 +789,28 @@ void CommandButton::click()
 
 // ---------------------------------------------------------------- OptionButton
 
+namespace {
+
+// An option is said with the frame it chooses in ("Anti-Ice Off"), as two frames may hold the
+// same captions; an option in a frame without a caption is said by its own caption.
+void nameByFrame(OptionButton& o)
+{
+    const auto* frame = dynamic_cast<const Frame*>(&o.container());
+    // A frame draws its caption as it is; an option's own caption may mark its Alt letter.
+    QString group = frame ? frame->caption().simplified() : QString();
+    if (group.endsWith(QLatin1Char(':'))) group.chop(1);
+    QString own = o.caption();
+    own.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+    o.setAccessibleName(group.isEmpty() ? QString() : group + QLatin1Char(' ') + own.simplified());
+}
+
+}  // namespace
+
 OptionButton::OptionButton(Container& parent, const QString& name, const QString& caption)
     : Control(parent, name), m_caption(caption)
 {
     parent.m_options.push_back(this);
+    nameByFrame(*this);
 }
 
 QWidget* OptionButton::createWidget(QWidget* parent)
@@ -824,6 +845,7 @@ void OptionButton::setContainer(Container& c)
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
     Control::setContainer(c);
     c.m_options.push_back(this);
+    nameByFrame(*this);
 }
 
 QString OptionButton::caption() const { return m_caption; }
@@ -832,6 +854,7 @@ void OptionButton::setCaption(const QString& c)
 {
     m_caption = c;
     if (auto* r = static_cast<QRadioButton*>(nativeWidget())) r->setText(c);
+    nameByFrame(*this);
 }
 
 void OptionButton::showValue()
@@ -923,6 +946,67 @@ public:
 
 }  // namespace
 
+// A drop-down list as a screen reader reads it: called by the row it stands in, its chosen entry
+// its value. Qt's own reading of a list on Linux gives the entry as its name, and a list would
+// be heard as "6.7" or "Dry" with nothing to say what it chooses.
+namespace {
+
+class ListWidget : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+};
+
+class AccessibleList : public QAccessibleWidget {
+public:
+    explicit AccessibleList(ListWidget* w) : QAccessibleWidget(w, QAccessible::ComboBox) {}
+    QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value) return list()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = list()->view()->isVisible();
+        return s;
+    }
+    // The open list's entries and, where the list takes typing, its text line, as Qt's own
+    // reading gives them.
+    int childCount() const override { return list()->lineEdit() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == 0) return QAccessible::queryAccessibleInterface(list()->view());
+        if (index == 1 && list()->lineEdit()) return QAccessible::queryAccessibleInterface(list()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child) return -1;
+        if (child->object() == list()->view()) return 0;
+        return list()->lineEdit() && child->object() == list()->lineEdit() ? 1 : -1;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction() || action == pressAction()) list()->showPopup();
+        else QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* accessibleListFactory(const QString&, QObject* object)
+{
+    auto* list = dynamic_cast<ListWidget*>(object);
+    return list ? new AccessibleList(list) : nullptr;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- ComboBox
 
 ComboBox::ComboBox(Container& parent, const QString& name) : Control(parent, name)
@@ -932,7 +1016,12 @@ ComboBox::ComboBox(Container& parent, const QString& name) : Control(parent, nam
 
 QWidget* ComboBox::createWidget(QWidget* parent)
 {
-    m_combo = new QComboBox(parent);
+    static const bool readByRow = [] {
+        QAccessible::installFactory(accessibleListFactory);
+        return true;
+    }();
+    (void)readByRow;
+    m_combo = new ListWidget(parent);
     m_combo->setEditable(false);
     m_combo->addItems(m_items);
     m_combo->setCurrentIndex(m_index);
@@ -1052,6 +1141,7 @@ void Frame::setCaption(const QString& c)
         w->setAccessibleName(c);
         w->update();
     }
+    for (OptionButton* o : optionButtons()) nameByFrame(*o);
 }
 
 void Frame::setBorder(bool single)

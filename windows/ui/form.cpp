@@ -5,7 +5,14 @@
 #include "windows/ui/screenareas.h"
 #include "windows/ui/seams.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
 #include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -112,10 +119,40 @@ private:
     Form* m_form;
 };
 
+// A letter with Alt held that no button or menu took is no typing: it lands in no box, list or
+// report card (after a window closed, Alt+S put "s" into the box with the focus). AltGr
+// characters arrive without the Alt modifier and type as ever; Ctrl+Alt is left alone, as some
+// keyboards report AltGr that way. An open menu still takes Alt and its letter.
+class AltLettersTypeNothing : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return false;
+        const auto* k = static_cast<const QKeyEvent*>(e);
+        if (!(k->modifiers() & Qt::AltModifier) || (k->modifiers() & Qt::ControlModifier)) return false;
+        if (k->text().isEmpty() || !k->text().at(0).isPrint()) return false;
+        for (QObject* at : {o, o->parent()})
+            if (qobject_cast<QLineEdit*>(at) || qobject_cast<QPlainTextEdit*>(at) || qobject_cast<QTextEdit*>(at) ||
+                qobject_cast<QComboBox*>(at) || qobject_cast<QAbstractSpinBox*>(at))
+                return true;
+        return false;
+    }
+};
+
+void typeNoAltLetters()
+{
+    static QPointer<QObject> filter;
+    if (filter || !qApp) return;
+    filter = new AltLettersTypeNothing(qApp);
+    qApp->installEventFilter(filter);
+}
+
 }  // namespace
 
 Form::Form(const QString& name) : m_name(name)
 {
+    typeNoAltLetters();
     auto* w = new FormWindow(this);
     m_window = w;
     w->setObjectName(name);
