@@ -14,7 +14,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace settings {
@@ -256,20 +258,46 @@ Row fixed(int first, int count, const char* text = nullptr)
     return r;
 }
 
-// The items of a case window's three cases: one block of item::Count lines per case, the
-// blocks one after the other, an item's line its number within the block.
+// The first 15 items of a case window's three cases: one block of BlockItems lines per case,
+// the blocks one after the other, an item's line its number within the block. The lines after
+// the blocks keep their numbers: the first layout is part of the file format, which stored
+// files follow.
 constexpr int FirstTakeoffItemLine = 18;
 constexpr int FirstLandingItemLine = 88;
-constexpr int itemLine(int firstItemLine, int caseNumber, item::Id k)
-{
-    return firstItemLine + (caseNumber - 1) * item::Count + (k - 1);
-}
-// The lines after the blocks keep their numbers: a case window's items are part of the file
-// format, which an item added or removed would shift.
-static_assert(itemLine(FirstTakeoffItemLine, 4, item::FieldElev) == 63);
-static_assert(itemLine(FirstLandingItemLine, 4, item::FieldElev) == 133);
+static_assert(FirstTakeoffItemLine + 3 * BlockItems == 63 && FirstLandingItemLine + 3 * BlockItems == 133);
 
-const Row rows[] = {
+constexpr int lineOfItem(MainWindow window, int caseNumber, int k)
+{
+    const bool landing = window == MainWindow::Landing;
+    if (k <= BlockItems)
+        return (landing ? FirstLandingItemLine : FirstTakeoffItemLine) + (caseNumber - 1) * BlockItems + (k - 1);
+    return FirstLayoutLineCount + (k - BlockItems - 1) * LinesPerAddedItem + (landing ? 3 : 0) + caseNumber;
+}
+static_assert(lineOfItem(MainWindow::Landing, 3, item::Count) == LineCount || item::Count == BlockItems);
+
+// The text of item K in each case of a window, line i of its row case i + 1.
+template <int K>
+Place takeoffItem(AppState& s, int i)
+{
+    return text(s.TOInputText[static_cast<std::size_t>(i + 1)][K]);
+}
+template <int K>
+Place landingItem(AppState& s, int i)
+{
+    return text(s.LandInputText[static_cast<std::size_t>(i + 1)][K]);
+}
+
+// The rows of the items after the blocks, each item's takeoff cases then its landing cases.
+template <int... J>
+void addedItemRows([[maybe_unused]] std::vector<Row>& rows, std::integer_sequence<int, J...>)
+{
+    (..., (rows.push_back(row(lineOfItem(MainWindow::Takeoff, 1, BlockItems + 1 + J), 3, Kind::Text,
+                              MainWindow::Takeoff, takeoffItem<BlockItems + 1 + J>)),
+           rows.push_back(row(lineOfItem(MainWindow::Landing, 1, BlockItems + 1 + J), 3, Kind::Text,
+                              MainWindow::Landing, landingItem<BlockItems + 1 + J>))));
+}
+
+const Row firstLayout[] = {
     row(1, 1, K::Boolean, std::nullopt, [](AppState& s, int) { return flag(s.SettingsFlag); }),
     row(2, 1, K::Boolean, std::nullopt, [](AppState& s, int) { return flag(s.ShowAgreement); }),
     row(3, 1, Cases, std::nullopt, [](AppState& s, int) { return integer(s.ColumnNo); }),
@@ -284,11 +312,11 @@ const Row rows[] = {
     colourRow(12, [](AppState& s, int) { return colour(s.ColumnBackColor[3]); }),
     colourRow(13, [](AppState& s, int) { return colour(s.ColumnForeColor[3]); }),
     fixed(14, 4),  // four zeros
-    row(itemLine(FirstTakeoffItemLine, 1, item::FieldElev), item::Count, K::Text, MainWindow::Takeoff,
+    row(lineOfItem(MainWindow::Takeoff, 1, item::FieldElev), BlockItems, K::Text, MainWindow::Takeoff,
         [](AppState& s, int i) { return text(s.TOInputText[1][i + 1]); }),
-    row(itemLine(FirstTakeoffItemLine, 2, item::FieldElev), item::Count, K::Text, MainWindow::Takeoff,
+    row(lineOfItem(MainWindow::Takeoff, 2, item::FieldElev), BlockItems, K::Text, MainWindow::Takeoff,
         [](AppState& s, int i) { return text(s.TOInputText[2][i + 1]); }),
-    row(itemLine(FirstTakeoffItemLine, 3, item::FieldElev), item::Count, K::Text, MainWindow::Takeoff,
+    row(lineOfItem(MainWindow::Takeoff, 3, item::FieldElev), BlockItems, K::Text, MainWindow::Takeoff,
         [](AppState& s, int i) { return text(s.TOInputText[3][i + 1]); }),
     row(63, 3, OneOrTwo, MainWindow::Takeoff, [](AppState& s, int i) { return integer(s.TOFlaps[i + 1]); }),
     row(66, 3, OffOrOn, MainWindow::Takeoff, [](AppState& s, int i) { return integer(s.TOIceVanes[i + 1]); }),
@@ -307,11 +335,11 @@ const Row rows[] = {
     row(85, 1, K::CheckValue, MainWindow::Takeoff, [](AppState& s, int) { return integer(s.TOCheckObs[2]); }),
     row(86, 1, K::CheckValue, MainWindow::Takeoff, [](AppState& s, int) { return integer(s.TOCheckSID[3]); }),
     row(87, 1, K::CheckValue, MainWindow::Takeoff, [](AppState& s, int) { return integer(s.TOCheckObs[3]); }),
-    row(itemLine(FirstLandingItemLine, 1, item::FieldElev), item::Count, K::Text, MainWindow::Landing,
+    row(lineOfItem(MainWindow::Landing, 1, item::FieldElev), BlockItems, K::Text, MainWindow::Landing,
         [](AppState& s, int i) { return text(s.LandInputText[1][i + 1]); }),
-    row(itemLine(FirstLandingItemLine, 2, item::FieldElev), item::Count, K::Text, MainWindow::Landing,
+    row(lineOfItem(MainWindow::Landing, 2, item::FieldElev), BlockItems, K::Text, MainWindow::Landing,
         [](AppState& s, int i) { return text(s.LandInputText[2][i + 1]); }),
-    row(itemLine(FirstLandingItemLine, 3, item::FieldElev), item::Count, K::Text, MainWindow::Landing,
+    row(lineOfItem(MainWindow::Landing, 3, item::FieldElev), BlockItems, K::Text, MainWindow::Landing,
         [](AppState& s, int i) { return text(s.LandInputText[3][i + 1]); }),
     row(133, 3, OneOrTwo, MainWindow::Landing, [](AppState& s, int i) { return integer(s.LandVrefOpt[i + 1]); }),
     fixed(136, 1, "Landing EAI"),
@@ -340,9 +368,20 @@ const Row rows[] = {
     row(162, 1, K::Boolean, std::nullopt, [](AppState& s, int) { return flag(s.SIDGradientPercent); }),
 };
 
+// The whole layout: the first one's rows, then the added items'.
+const std::vector<Row>& rowsOfFile()
+{
+    static const std::vector<Row> all = [] {
+        std::vector<Row> r(std::begin(firstLayout), std::end(firstLayout));
+        addedItemRows(r, std::make_integer_sequence<int, item::Count - BlockItems>());
+        return r;
+    }();
+    return all;
+}
+
 const Row* rowOf(int line)
 {
-    for (const Row& r : rows)
+    for (const Row& r : rowsOfFile())
         if (line >= r.first && line < r.first + r.count) return &r;
     return nullptr;
 }
@@ -402,7 +441,9 @@ void writeLine(Writer& w, Kind kind, const Place& p)
 
 }  // namespace
 
-std::span<const Row> layout() { return rows; }
+std::span<const Row> layout() { return rowsOfFile(); }
+
+int itemLine(MainWindow window, int caseNumber, item::Id k) { return lineOfItem(window, caseNumber, k); }
 
 Kind lineKind(int line)
 {
@@ -412,7 +453,7 @@ Kind lineKind(int line)
 
 void load(const Values& values, AppState& s, const std::function<void(MainWindow)>& reached, LoadAt at)
 {
-    for (const Row& r : rows) {
+    for (const Row& r : rowsOfFile()) {
         if (r.window && reached) reached(*r.window);
         if (!r.place) continue;
         for (int i = 0; i < r.count; ++i) {
@@ -437,7 +478,7 @@ std::vector<std::string> textsNotKept(const AppState& s)
 {
     AppState& state = const_cast<AppState&>(s);
     std::vector<std::string> lost;
-    for (const Row& r : rows) {
+    for (const Row& r : rowsOfFile()) {
         if (!r.place) continue;
         for (int i = 0; i < r.count; ++i) {
             const Place p = r.place(state, i);
@@ -496,7 +537,7 @@ void checkReadsBack(const std::string& bytes, const AppState& s)
     } catch (const Error& e) {
         throw refuse(e.line());
     }
-    for (const Row& r : rows) {
+    for (const Row& r : rowsOfFile()) {
         if (!r.place) continue;
         // While the terms of use are shown the display lines are read as text and not taken.
         if (r.whileTermsShown && s.ShowAgreement) continue;
@@ -513,7 +554,7 @@ std::string write(const AppState& s)
     // The places are found through a state that may change; writing only reads them.
     AppState& state = const_cast<AppState&>(s);
     Writer w;
-    for (const Row& r : rows) {
+    for (const Row& r : rowsOfFile()) {
         for (int i = 0; i < r.count; ++i) {
             if (!r.place) {
                 if (r.fixedText) w.text(r.fixedText);
@@ -531,13 +572,13 @@ std::string write(const AppState& s)
 std::string lineEntry(int line)
 {
     const auto caseText = [](int n) { return " case " + std::to_string(n); };
-    for (const auto& [first, window] :
-         {std::pair{FirstTakeoffItemLine, "takeoff"}, std::pair{FirstLandingItemLine, "landing"}}) {
-        if (line < first || line >= first + 3 * item::Count) continue;
-        const int n = (line - first) / item::Count + 1;
-        const item::Traits& t = item::traitsOf(item::fromNumber((line - first) % item::Count + 1));
-        return "the box \"" + std::string(*t.caption ? t.caption : t.faultLine) + "\" of " + window + caseText(n);
-    }
+    for (const auto& [window, name] :
+         {std::pair{MainWindow::Takeoff, "takeoff"}, std::pair{MainWindow::Landing, "landing"}})
+        for (int n = 1; n <= 3; ++n)
+            for (const item::Traits& t : item::Table)
+                if (lineOfItem(window, n, t.id) == line)
+                    return "the box \"" + std::string(*t.caption ? t.caption : t.faultLine) + "\" of " + name +
+                           caseText(n);
     switch (line) {
     case 74: case 76: case 78: return "the contaminant depth box of takeoff" + caseText((line - 72) / 2);
     case 141: case 143: case 145: return "the specific gravity box of landing" + caseText((line - 139) / 2);
@@ -610,6 +651,23 @@ std::string quoteForMessage(std::string_view s)
 
 namespace {
 
+// A file of `lines` lines holds every line of the first layout and of the items after it up
+// to some item: today's file, or one written before the items after that were added.
+bool wholeLineCount(int lines)
+{
+    return lines >= FirstLayoutLineCount && lines <= LineCount &&
+           (lines - FirstLayoutLineCount) % LinesPerAddedItem == 0;
+}
+
+// The line counts a file may have, in words: "162", "162 or 168", "162, 168 or 174".
+std::string lineCountsText()
+{
+    std::string text = std::to_string(FirstLayoutLineCount);
+    for (int n = FirstLayoutLineCount + LinesPerAddedItem; n <= LineCount; n += LinesPerAddedItem)
+        text += (n == LineCount ? " or " : ", ") + std::to_string(n);
+    return text;
+}
+
 // The value of a whole-number display line (scheme, colour) when it holds one its row takes.
 std::optional<double> displayValue(const Row& r, std::string_view raw)
 {
@@ -641,7 +699,14 @@ Values parse(std::string_view bytes, const std::string& fileName)
         start = last ? bytes.size() : end + 2;
     }
     const std::string where = "The settings file \"" + fileName + "\"";
-    if (static_cast<int>(lines.size()) < LineCount) {
+    // A file written before the last items were added ends after the lines of an item; blank
+    // lines after it are none of the file's.
+    if (bytes.find_first_not_of(" \t\r\n", start) == std::string_view::npos)
+        while (static_cast<int>(lines.size()) > FirstLayoutLineCount &&
+               lines.back().find_first_not_of(" \t\r\n") == std::string_view::npos)
+            lines.pop_back();
+    const int held = static_cast<int>(lines.size());
+    if (!wholeLineCount(held)) {
         // A line ended by a line feed (or a carriage return) alone runs on into the next one, so
         // the file seems short; the line at fault is that one, not the last.
         for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -653,15 +718,15 @@ Values parse(std::string_view bytes, const std::string& fileName)
                             " alone; every line must end in CR LF.",
                         n);
         }
-        const int missing = static_cast<int>(lines.size()) + 1;
-        throw Error(where + " ends before line " + std::to_string(missing) + ": it must hold " +
-                        std::to_string(LineCount) + " lines.",
+        const int missing = held + 1;
+        throw Error(where + " ends before line " + std::to_string(missing) + ": it must hold " + lineCountsText() +
+                        " lines.",
                     missing);
     }
 
     Values values;
     bool showAgreement = false;
-    for (int n = 1; n <= LineCount; ++n) {
+    for (int n = 1; n <= held; ++n) {
         const std::string_view raw = lines[static_cast<std::size_t>(n - 1)];
         Value& v = values[static_cast<std::size_t>(n)];
         const Row* row = rowOf(n);

@@ -1,5 +1,5 @@
 #pragma once
-// The settings file "Pendo51p.ini": 162 lines, one value a line, CR LF line ends, bytes in
+// The settings file "Pendo51p.ini": one value a line, CR LF line ends, bytes in
 // Windows-1252. Booleans are #TRUE# or #FALSE#, numbers use "." as the decimal point, texts
 // stand between double quotes (a double quote inside a text is written twice).
 //
@@ -9,8 +9,16 @@
 // the next save would drop it; otherwise it reports the file and the line. Lines end at CR LF
 // only, so a stray line feed inside a value never moves the lines after it. A leading UTF-8
 // byte-order mark is skipped.
+//
+// The file's first 162 lines keep their places for good: each case of the takeoff and landing
+// windows has a block of 15 item lines there (lines 18 to 62 and 88 to 132), one for each of
+// the first 15 items of the item table. Each item the table numbers after those has six lines
+// of its own after line 162, in item order: its text in takeoff cases 1 to 3, then in landing
+// cases 1 to 3. A file written before an item was added is thus the first lines of today's,
+// and the reader takes it, the boxes of the items it lacks coming back empty.
 
 #include "core/appstate.h"
+#include "core/case_items.h"
 
 #include <array>
 #include <cstdint>
@@ -27,7 +35,17 @@ struct AppState;
 
 namespace settings {
 
-inline constexpr int LineCount = 162;
+// The lines of the file's first layout, and the items each case's block there holds.
+inline constexpr int FirstLayoutLineCount = 162;
+inline constexpr int BlockItems = 15;
+static_assert(item::Count >= BlockItems, "every case block of the file keeps a line for each of its items");
+// The lines each item after the blocks' adds: one for each case of the two case windows.
+inline constexpr int LinesPerAddedItem = 6;
+// The lines this program writes.
+inline constexpr int LineCount = FirstLayoutLineCount + LinesPerAddedItem * (item::Count - BlockItems);
+
+// The line of item `k` of case `caseNumber` (1..3) of the takeoff or landing window.
+int itemLine(MainWindow window, int caseNumber, item::Id k);
 inline constexpr const char* FileName = "Pendo51p.ini";
 
 // How a line is read.
@@ -97,7 +115,7 @@ struct Place {
 };
 
 // A row of the file's layout: `count` consecutive lines alike, from line `first` on (one
-// line, or the 15 input boxes of a case).
+// line, the block of a case's items, or an added item's lines of one window's three cases).
 struct Row {
     int first = 0;
     int count = 1;
@@ -119,11 +137,11 @@ struct Row {
     bool (*textInDomain)(std::string_view value) = nullptr;
 };
 
-// The file's layout: the rows in line order, every line 1..162 in exactly one row. The
+// The file's layout: the rows in line order, every line 1..LineCount in exactly one row. The
 // reader's checks, the load and the write all follow it.
 std::span<const Row> layout();
 
-// The kind of line 1..162 as written (Ignored outside). A line with a start-up value is read
+// The kind of line 1..LineCount as written (Ignored outside). A line with a start-up value is read
 // as Ignored while the terms of use are shown; parse() applies that rule.
 Kind lineKind(int line);
 
@@ -147,10 +165,11 @@ private:
     int m_line;
 };
 
-// The 162 values of a file, line n at index n.
+// The values of a file, line n at index n; the lines an older file lacks hold no value.
 using Values = std::array<Value, LineCount + 1>;
 
-// Parses and checks the whole file. fileName names the file in error messages.
+// Parses and checks the whole file: one of LineCount lines, or one written before the last
+// items were added, without their lines. fileName names the file in error messages.
 Values parse(std::string_view bytes, const std::string& fileName);
 
 // When a load runs: at the start of the program, or when a window switch reads the file again.
@@ -186,7 +205,7 @@ public:
     void number(double v);
     void text(std::string_view utf8);
     int lines() const { return m_lines; }
-    // The file's bytes; throws std::logic_error unless exactly 162 lines were written.
+    // The file's bytes; throws std::logic_error unless exactly LineCount lines were written.
     std::string bytes() const;
 
 private:

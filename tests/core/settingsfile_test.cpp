@@ -18,6 +18,7 @@
 #include <limits>
 #include <optional>
 #include <fstream>
+#include <random>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -566,6 +567,66 @@ TEST(SettingsFile, WriterInsistsOnAllLines)
     w.number(0.25);
     w.text("a");
     EXPECT_THROW(w.bytes(), std::logic_error);
+}
+
+// A file of the first layout (162 lines), as every version so far has written it, each item of
+// each case holding its own text: every item comes back from its line, the items numbered after
+// the first layout's 15 come back empty, and the writer gives the same bytes back, the added
+// items' lines after them.
+TEST(SettingsFile, AFileOfTheFirstLayoutReadsAndIsWrittenBackAsItWas)
+{
+    const auto golden = ReadFileBytes(fs::path(TAVRIN_SOURCE_DIR) / "tests/fixtures/settings/Pendo51p_162_lines.ini");
+    ASSERT_TRUE(golden.has_value());
+    AppState s;
+    settings::load(settings::parse(*golden, "Pendo51p.ini"), s);
+
+    EXPECT_EQ(s.TOInputText[1][item::FieldElev], "T1.1 \"QNH\" \xC3\xA9");
+    for (int n = 1; n <= 3; ++n) {
+        for (int k = 1; k <= item::Count; ++k) {
+            const std::string of = std::to_string(n) + "." + std::to_string(k);
+            const std::string takeoff = k > 15 ? "" : n == 1 && k == 1 ? s.TOInputText[1][1] : "T" + of;
+            EXPECT_EQ(s.TOInputText[n][k], takeoff) << "takeoff case " << n << ", item " << k;
+            EXPECT_EQ(s.LandInputText[n][k], k > 15 ? "" : "L" + of) << "landing case " << n << ", item " << k;
+        }
+    }
+    EXPECT_EQ(s.TOFlaps[1], 1);
+    EXPECT_EQ(s.ConfigName, "Config1");
+
+    std::string expected = *golden;
+    for (int k = 16; k <= item::Count; ++k)
+        for (int line = 0; line < settings::LinesPerAddedItem; ++line) expected += "\"\"\r\n";
+    EXPECT_EQ(settings::write(s), expected);
+}
+
+// Whatever each item of each case holds, the writer puts it on the item's own line and the
+// reader gives it back there: no two items share a line, and none is lost.
+TEST(SettingsFile, EveryItemOfEveryCaseReadsBackFromWhatTheWriterWrote)
+{
+    AppState s;
+    settings::load(settings::parse(shippedFile(), "Pendo51p.ini"), s);
+    std::mt19937 random(20261217);
+    std::uniform_int_distribution<int> length(0, 12), printable(0x20, 0x7E);
+    auto text = [&] {
+        std::string t;
+        for (int i = length(random); i > 0; --i) t += static_cast<char>(printable(random));
+        return t;
+    };
+    for (int n = 1; n <= 3; ++n)
+        for (int k = 1; k <= item::Count; ++k) {
+            s.TOInputText[n][k] = text();
+            s.LandInputText[n][k] = text();
+        }
+    const std::string bytes = settings::write(s);
+    AppState back;
+    settings::load(settings::parse(bytes, "Pendo51p.ini"), back);
+    for (int n = 1; n <= 3; ++n)
+        for (int k = 1; k <= item::Count; ++k) {
+            EXPECT_EQ(back.TOInputText[n][k], s.TOInputText[n][k]) << "takeoff case " << n << ", item " << k;
+            EXPECT_EQ(back.LandInputText[n][k], s.LandInputText[n][k]) << "landing case " << n << ", item " << k;
+            std::string line;
+            settings::unquote(LineOfBytes(bytes, settings::itemLine(MainWindow::Landing, n, item::fromNumber(k))), line);
+            EXPECT_EQ(line, s.LandInputText[n][k]) << "the line of landing case " << n << ", item " << k;
+        }
 }
 
 // The layout lists every line of the file once, in line order, so that a line added to the

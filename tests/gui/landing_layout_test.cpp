@@ -259,6 +259,15 @@ TEST_P(LandingLengthNote, ShowsWholeBesideTheLengthBox)
     EXPECT_GT(shown.left(), length.right());
     EXPECT_FALSE(shown.intersects(Bounds(f.FrameAirportInfo2)));
     EXPECT_FALSE(shown.intersects(Bounds(f.Frame1WX)));
+    // It runs down beside every row below the length's in the airport frame, whichever rows
+    // the frame holds, and ends inside the frame's height.
+    int lastRowBottom = length.bottom();
+    for (int k = 1; k <= item::Count; ++k)
+        if (f.FrameAirportInfo2.widget()->isAncestorOf(f.Text2(k).widget()))
+            lastRowBottom = std::max(lastRowBottom, Bounds(f.Text2(k)).bottom());
+    EXPECT_GE(shown.bottom() + 1, lastRowBottom - 1) << "pixels, each rounded apart: the note ends above the frame's "
+                                                        "last row";
+    EXPECT_LE(shown.bottom(), Bounds(f.FrameAirportInfo2).bottom());
 
     const auto* label = static_cast<const QLabel*>(note.widget());
     const QRect room = label->contentsRect();

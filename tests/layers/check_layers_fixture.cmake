@@ -125,12 +125,16 @@ row(include_through_a_macro_in_a_core_header_only_a_window_reads "performance/ke
          windows/enroute/form1e.cpp "#include \"core/engine_view.h\"")
 
 # Includes that the compiler finds, by a path that leaves the library's include root: into the
-# root of another library, which lies beside it in the build folder, or out of the build folder
-# into the tree. The dependency list of the object names the header, and the check after the
+# root of another library, which lies beside it in the build folder (also by climbing out of the
+# outside package's include folder the core is given), or out of the build folder into the tree. The dependency list of the object names the header, and the check after the
 # compiler refuses it.
 set(outside_root "included from outside the include root [^\n]*/layers/appcore of this library:")
 row(include_through_the_root_of_a_library_beside_it "${outside_root}\n  [^\n]*\\.\\./\\.\\./engine/performance/kernel/engine_fields\\.h"
   APPEND core/numbers.cpp "#include \"../../engine/performance/kernel/engine_fields.h\"\nint numbersFields() { return engineFields<semicolon> }")
+# A header found through a system include folder is named by g++ by the path its links lead
+# to (here the tree's), by clang as spelt.
+row(include_through_an_outside_packages_folder_into_the_root_of_another_library "${outside_root}\n  [^\n]*(outside/\\.\\./\\.\\./\\.\\./layers/engine|/src)/performance/kernel/engine_fields\\.h"
+  APPEND core/numbers.cpp "#include <outside/../../../layers/engine/performance/kernel/engine_fields.h>\nint numbersFields() { return engineFields<semicolon> }")
 row(include_climbing_out_of_the_build_folder_into_the_tree "${outside_root}\n  [^\n]*\\.\\./\\.\\./\\.\\./\\.\\./src/performance/kernel/engine_fields\\.h"
   APPEND core/numbers.cpp "#include \"../../../../src/performance/kernel/engine_fields.h\"\nint numbersFields() { return engineFields<semicolon> }")
 

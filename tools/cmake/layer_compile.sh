@@ -10,7 +10,10 @@
 #   layer_compile.sh <source tree> <build folder> <allowed>... -- <launcher>... <compiler> <argument>...
 #
 # Each allowed path is a folder a header may lie in (the library's root, its units, its
-# generated files) or a file (the header read ahead of every source).
+# generated files) or a file (the header read ahead of every source). A folder the compile
+# command itself names for headers (-I, -isystem, -iquote, -idirafter) that lies in the build
+# folder but outside its layers/ (the libraries' roots) is one the build made for an outside
+# package (a package manager's include folder): its headers pass too.
 tree=$1
 build=$2
 shift 2
@@ -22,23 +25,30 @@ done
 shift
 depfile=""
 object=""
+included=""
 next=""
 for arg in "$@"; do
   case $next in
     MF) depfile=$arg ;;
     o) object=$arg ;;
+    I) included="$included|$arg" ;;
   esac
   next=""
   case $arg in
     -MF) next=MF ;;
     -o) next=o ;;
+    -I | -isystem | -iquote | -idirafter) next=I ;;
+    -isystem?*) included="$included|${arg#-isystem}" ;;
+    -iquote?*) included="$included|${arg#-iquote}" ;;
+    -idirafter?*) included="$included|${arg#-idirafter}" ;;
+    -I?*) included="$included|${arg#-I}" ;;
   esac
 done
 
 "$@" || exit
 [ -n "$depfile" ] && [ -f "$depfile" ] || exit 0
 
-outside=$(awk -v cwd="$(pwd)" -v tree="$tree" -v build="$build" -v allowed="$allowed" '
+outside=$(awk -v cwd="$(pwd)" -v tree="$tree" -v build="$build" -v allowed="$allowed" -v included="$included" '
   # The path as the compiler opened it, its ".." taken away by name: the folders of a root are
   # real folders, only its files are links.
   function norm(p,   n, parts, out, k, i, r) {
@@ -66,6 +76,14 @@ outside=$(awk -v cwd="$(pwd)" -v tree="$tree" -v build="$build" -v allowed="$all
     na = split(allowed, roots, "|")
     tree = norm(tree); build = norm(build)
     for (i = 2; i <= na; i++) roots[i] = norm(roots[i])
+    # The include folders the build made for outside packages: in the build folder, not the
+    # folder itself, nor in or above its layers/.
+    ni = split(included, folders, "|")
+    for (i = 2; i <= ni; i++) {
+      f = norm(folders[i])
+      if (under(f, build) && f != build && !under(f, build "/layers") && !under(build "/layers", f))
+        roots[++na] = f
+    }
     state = 0
     for (w = 1; w <= n; w++) {
       word = words[w]

@@ -1,5 +1,7 @@
 #include "windows/presentation/landing_layout.h"
 
+#include "windows/presentation/case_rows.h"
+
 #include <algorithm>
 
 namespace presentation {
@@ -93,13 +95,19 @@ void layoutLandingConfigBlock(const CaseControls& c, const LandingConfigControls
 void layoutLengthNote(const CaseControls& c, ui::Label& note, int delta)
 {
     constexpr double Margin = 30;   // twips between the note and each frame
-    constexpr int Rows = 3;         // the length row and the two below it
+    // The note runs from the length's row down over every row below it in its frame, as far
+    // as the room beside the frame goes: a row added to the frame or taken out of it moves
+    // the note's end with the frame's.
+    const item::Frame frame = frameOfRow(item::RwyLength);
+    int rows = 0;
+    for (int k = 1; k <= item::Count; ++k)
+        rows += frameOfRow(k) == frame && slotOfRow(k) >= slotOfRow(item::RwyLength);
     const ui::Frame& airport = *c.airportFrame;
     const ui::TextBox& length = (*c.boxes)(item::RwyLength);
     note.setLeft(airport.left() + airport.width() + Margin);
     note.setWidth(nonNegative(c.weatherFrame->left() - note.left() - Margin));
     note.setTop(airport.top() + length.top());
-    note.setHeight(Rows * delta);
+    note.setHeight(rows * delta);
     note.setFontSize(7);
     // The colours of the length's caption, as the rows were just styled for the view.
     note.setBackColor((*c.labels)(item::RwyLength).backColor());

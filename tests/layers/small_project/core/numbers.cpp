@@ -1,3 +1,5 @@
 #include "core/numbers.h"
 
-int numbers() { return 1; }
+#include <outside/units.h>
+
+int numbers() { return outsideUnits() - 2; }
