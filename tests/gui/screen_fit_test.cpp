@@ -107,6 +107,7 @@ struct FitRow {
     Target target;
     int scheme;
     const ScreenRow* screen;
+    bool night = false;
 };
 
 const char* nameOf(Target t)
@@ -123,6 +124,7 @@ const char* nameOf(Target t)
 void PrintTo(const FitRow& r, std::ostream* os)
 {
     *os << nameOf(r.target) << "_scheme_" << r.scheme << "_on_" << r.screen->name;
+    if (r.night) *os << "_night";
 }
 
 std::vector<FitRow> fitRows()
@@ -220,8 +222,10 @@ void expectPageReachable(QWidget* client)
     EXPECT_EQ(area->verticalScrollBar()->maximum(), client->height() - view->height());
 }
 
-// The graph's legend, after a Go: each line inside the graph, as high as its font's line, and
-// clear of the graph's own labels (the B.O.W. low on the graph among them).
+// The graph's legend, after a Go: each line inside the graph, as high as its font's line, below
+// the envelope's lowest edge and the B.O.W. line (a B.O.W. just above the envelope's least
+// weight), and clear of the graph's own labels (the B.O.W. low on the graph among them); the
+// legend's symbols likewise.
 void expectLegendReadable(Form1WB& wb)
 {
     wb.TextBOW.setText(QStringLiteral("9050"));
@@ -229,20 +233,41 @@ void expectLegendReadable(Form1WB& wb)
     wb.TextSeat1(1).setText(QStringLiteral("170"));
     wb.CommandGo1.click();
     settle();
+    ASSERT_TRUE(wb.LoadingComputed());
+    ASSERT_TRUE(wb.LineBOW.visible());
     const QRectF graph(0, 0, wb.FrameCGenv1.width(), wb.FrameCGenv1.height());
     auto box = [](const ui::Control& c) { return QRectF(c.left(), c.top(), c.width(), c.height()); };
-    for (ui::Label* legend : {&wb.LabelLegend1, &wb.LabelLegend2, &wb.LabelLegend3}) {
-        SCOPED_TRACE(legend->caption().toStdString());
-        const QRectF at = box(*legend);
-        EXPECT_TRUE(graph.contains(at)) << at.top() << ".." << at.bottom() << " in a graph " << graph.height() << " high";
-        QLabel* drawn = qobject_cast<QLabel*>(legend->widget());
+    double envelopeFoot = 0;
+    for (const wbui::LineItem* edge : {&wb.Line1, &wb.Line2, &wb.Line3, &wb.Line4, &wb.Line5})
+        envelopeFoot = std::max({envelopeFoot, edge->y1(), edge->y2()});
+    // Drawn on whole pixels: a line's pixel row and the legend's first row stay apart.
+    auto pixel = [](double twips) { return ui::twipsToPixels(twips); };
+    const int lowestLine = pixel(std::max(envelopeFoot, wb.LineBOW.y1()));
+    std::vector<const ui::Control*> legend{&wb.LabelLegend1, &wb.LabelLegend2, &wb.LabelLegend3};
+    const std::vector<const ui::Control*> symbols{&wb.ImageTOWcopy, &wb.ShapeLDWcopy, &wb.ShapeZFWcopy};
+    for (ui::Label* line : {&wb.LabelLegend1, &wb.LabelLegend2, &wb.LabelLegend3}) {
+        QLabel* drawn = qobject_cast<QLabel*>(line->widget());
         ASSERT_NE(drawn, nullptr);
-        EXPECT_GE(drawn->height(), QFontMetrics(drawn->font()).height());
+        EXPECT_GE(drawn->height(), QFontMetrics(drawn->font()).height()) << line->caption().toStdString();
+    }
+    legend.insert(legend.end(), symbols.begin(), symbols.end());
+    for (const ui::Control* item : legend) {
+        SCOPED_TRACE(item->name().toStdString());
+        const QRectF at = box(*item);
+        const bool symbol = std::find(symbols.begin(), symbols.end(), item) != symbols.end();
+        // The takeoff symbol stands a little left of the frame by design.
+        if (!symbol) {
+            EXPECT_TRUE(graph.contains(at)) << at.top() << ".." << at.bottom() << " in a graph " << graph.height()
+                                            << " high";
+        }
+        EXPECT_GT(pixel(at.top()), lowestLine)
+            << "top at " << pixel(at.top()) << " px, envelope foot " << pixel(envelopeFoot) << " px, B.O.W. line "
+            << pixel(wb.LineBOW.y1()) << " px";
         for (ui::Label* other : {&wb.LabelBOWgr, &wb.LabelMZW, &wb.LabelMTW, &wb.LabelMLW}) {
             if (!other->visible() || other->caption().isEmpty()) continue;
             EXPECT_FALSE(at.intersects(box(*other)))
                 << other->name().toStdString() << " at " << other->top() << ".." << other->top() + other->height()
-                << ", legend line at " << at.top() << ".." << at.bottom();
+                << ", legend item at " << at.top() << ".." << at.bottom();
         }
     }
 }
@@ -310,6 +335,35 @@ std::vector<FitRow> largeRegularRows()
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallAndScaledScreens, LargeRegularScheme, ::testing::ValuesIn(largeRegularRows()),
+                         [](const ::testing::TestParamInfo<FitRow>& info) {
+                             std::ostringstream name;
+                             PrintTo(info.param, &name);
+                             return name.str();
+                         });
+
+// The graph's legend in every font scheme, day and night, on the netbook screen at 96 and at
+// 120 dpi, where the large fonts take the legend's lines higher than the scale's usual foot.
+class GraphLegendFit : public ScreenFit {};
+
+TEST_P(GraphLegendFit, LegendLiesBelowTheEnvelopeAndClearOfItsLabels)
+{
+    const FitRow& row = GetParam();
+    auto& wb = static_cast<Form1WB&>(startOn(row.target, row.scheme));
+    ASSERT_TRUE(wb.visible());
+    if (row.night) wb.DoInvertWBcolors();
+    expectLegendReadable(wb);
+}
+
+std::vector<FitRow> legendRows()
+{
+    std::vector<FitRow> rows;
+    for (const ScreenRow* s : {&screens[5], &screens[4]})
+        for (int code : {0, 1, 2, 3, 10, 11, 12, 13})
+            for (bool night : {false, true}) rows.push_back({Target::WeightAndBalance, code, s, night});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScheme, GraphLegendFit, ::testing::ValuesIn(legendRows()),
                          [](const ::testing::TestParamInfo<FitRow>& info) {
                              std::ostringstream name;
                              PrintTo(info.param, &name);

@@ -66,6 +66,8 @@ public:
     // The graph's scales, for the frame's current size (twips).
     double graphX(double cg) const;
     double graphY(double weight) const;
+    // The height of one legend line in the scheme in use, on this screen (twips).
+    double legendLineHeight() const;
     // Where a marker's loading lies in the frame (twips): the point the marker is placed on.
     static QPointF markerPoint(const wbui::AircraftPicture& marker);
     static QPointF markerPoint(const wbui::ShapeItem& marker);

@@ -14,7 +14,7 @@
 
 namespace {
 
-// The lowest weight of the scale, drawn at 85 % of the frame's height.
+// The lowest weight of the scale, drawn at 85 % of the frame's height where the legend leaves room.
 constexpr double scaleBaseWeight = 8800;
 // The markers' boxes (twips) and where in each box the loading's point lies: the middle of the
 // two shapes, the wings of the aircraft picture.
@@ -24,6 +24,9 @@ constexpr double shapeCentre = 55;
 // its box's top the aircraft drawn as the takeoff symbol has its middle.
 constexpr double LegendBottomMargin = 45;
 constexpr double TakeoffSymbolMiddle = 0.41 * 480;
+// Twips: the least room between the envelope's lowest edge and the legend's top (its symbol's
+// or its first line's, whichever is higher).
+constexpr double LegendClearance = 45;
 
 }  // namespace
 
@@ -53,12 +56,32 @@ double Form1WB::graphX(double cg) const
 
 // One scale for the envelope, the weight lines and the markers, the maximum ramp weight at 10 %
 // of the height: a marker lies outside the drawn envelope exactly when its loading is outside
-// the limits.
+// the limits. The scale's foot (8800 lb) stands at 85 % of the height, or higher where a large
+// font or a fine screen makes the legend's three lines and its aircraft symbol need more room
+// than that leaves: the envelope's lowest edge, and every weight line at or above it, stays
+// above the legend.
 double Form1WB::graphY(double weight) const
 {
     const double h = FrameCGenv1.height();
     const double top = App().MaxRampWeight;
-    return 0.1 * h + (top - weight) * 0.75 * h / (top - scaleBaseWeight);
+    const double line = legendLineHeight();
+    const double legendTop = h - LegendBottomMargin - 3 * line;
+    const double symbolTop = legendTop + line / 2 - TakeoffSymbolMiddle;
+    const double lowestEdge = std::min(legendTop, symbolTop) - LegendClearance;
+    const double room = 0.1 * h + (lowestEdge - 0.1 * h) * (top - scaleBaseWeight) / (top - EnvelopeLeastWeight);
+    // A frame too low for both keeps at least half its height for the envelope.
+    const double foot = std::clamp(room, 0.5 * h, 0.85 * h);
+    return 0.1 * h + (top - weight) * (foot - 0.1 * h) / (top - scaleBaseWeight);
+}
+
+double Form1WB::legendLineHeight() const
+{
+    const bool small = scheme::smallLayout(App().SchemeFont);
+    ui::FontSpec font = LabelLegend1.font();
+    font.size = small ? 8 : 10;
+    font.bold = !small;
+    const QFontMetricsF metrics(ui::toQFont(font, LabelLegend1.narrowFace()));
+    return std::max(small ? 250.0 : 270.0, ui::pixelsToTwips(static_cast<int>(std::ceil(metrics.height())) + 1));
 }
 
 void Form1WB::DrawEnvelop1()
@@ -133,8 +156,7 @@ void Form1WB::DrawWeightLines1()
         l->setFontSize(small ? 8 : 10);
         l->setFontBold(!small);
     }
-    const QFontMetricsF metrics(ui::toQFont(LabelLegend1.font(), LabelLegend1.narrowFace()));
-    const double line = std::max(small ? 250.0 : 270.0, ui::pixelsToTwips(static_cast<int>(std::ceil(metrics.height())) + 1));
+    const double line = legendLineHeight();
     const double legendBottom = h - LegendBottomMargin;
     ui::Label* legends[] = {&LabelLegend1, &LabelLegend2, &LabelLegend3};
     for (int k = 0; k < 3; ++k) {
@@ -163,8 +185,8 @@ void Form1WB::placeBOWLine()
     const double y = graphY(*typed);
     LineBOW.setPoints(0, y, FrameCGenv1.width(), y);
     LabelBOWgr.setTop(y + 50);
-    // A B.O.W. low on the graph: its label stands above the legend, not over it.
-    const double legendTop = LabelLegend1.top();
+    // A B.O.W. low on the graph: its label stands above the legend and its symbol, not over them.
+    const double legendTop = std::min(LabelLegend1.top(), ImageTOWcopy.top());
     if (LabelLegend1.height() > 0 && LabelBOWgr.top() + LabelBOWgr.height() > legendTop &&
         legendTop - LabelBOWgr.height() >= 0)
         LabelBOWgr.setTop(legendTop - LabelBOWgr.height());
