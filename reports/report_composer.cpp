@@ -8,6 +8,7 @@
 #include "reports/report_notice.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace reports {
@@ -61,6 +62,15 @@ struct CaseCard {
     std::string details;
     std::string outA;
     std::string outB;
+    // The verdict line, the case's warning label between hyphens; none where the card has no
+    // computed result (a refused Go, entries changed since the Go, a case never computed or
+    // cleared), which says instead why it has none: an empty "---  ----" above that would read
+    // as a verdict left blank.
+    std::optional<std::string> verdict() const
+    {
+        if (warning.empty()) return std::nullopt;
+        return "--- " + warning + " ----";
+    }
 };
 
 CaseCard caseCard(const AppState& s, const WindowsView& v, Kind kind, int n)
@@ -179,7 +189,7 @@ std::string screenCase(const AppState& s, const WindowsView& v, Kind kind, int n
         option(t, r.vrefPlus10, "Vref Increment: Vref + 10 Kts");
     }
     t += CRLF;
-    t += "--- " + card.warning + " ----" + CRLF;
+    if (const auto verdict = card.verdict()) t += *verdict + CRLF;
     if (!card.details.empty()) t += detailsLines(card.details) + CRLF;
     t += "Output:" + CRLF;
     t += card.outA + CRLF;
@@ -332,7 +342,7 @@ void printedCase(ZoneWriter& w, const AppState& s, const WindowsView& v, Kind ki
         option(summary, r.antiIceAccumulation, "Anti-Ice: ON + Ice Accumulation");
     }
     w.line(summary);
-    w.line("--- " + card.warning + " ----");
+    if (const auto verdict = card.verdict()) w.line(*verdict);
     // A text that ends with CR LF prints an empty line after it.
     if (!card.details.empty()) w.line(detailsLines(card.details));
     w.line(card.outA);

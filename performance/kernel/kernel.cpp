@@ -365,6 +365,13 @@ double StageShare(double value, double fullFrom) {
   return size < fullFrom ? size / fullFrom : 1.0;
 }
 
+void ApplyWeightStage(Engine& e, std::span<const BandFit> lineFits, const ReferenceLines& lines,
+                      void (*weightLines)(Engine&), double addition) {
+  FillReferenceLines(e, lineFits.data(), lines, e.Weight);
+  weightLines(e);
+  e.ChartResult = e.ChartResult + addition;
+}
+
 void ApplyWindStage(Engine& e, const WindStage& wind) {
   const double v = e.ChartResult;
   const double w = e.HeadWind;

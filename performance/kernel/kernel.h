@@ -268,6 +268,20 @@ constexpr double kSlopeFullFromPercent = 1.0;
 // zero, |value| / fullFrom below fullFrom, 1 from there on.
 double StageShare(double value, double fullFrom);
 
+// ---- Weight stage ----------------------------------------------------------------
+
+// The charts drawn for 10000 lb (the climb-segment gradients and horizontal distances, the
+// landing distances, the approach and balked-landing climbs) carry their reading from
+// 10000 lb to Weight: ChartPoint(slot of line k) = lineFits[k-1] at Weight, the chart's own
+// reference-line procedure carries ChartResult along them, and the stage's addition follows.
+// The stage runs at every weight, 10000 lb included. Its lines pass through their labels there
+// only to within the fit and its addition belongs to the fit, so a chart that left the stage
+// out at exactly 10000 lb would give that one weight a figure apart from the figures of every
+// weight beside it: up to 45.6 ft of horizontal distance to the third segment, 5 ft of landing
+// distance or 0.013 % of gradient.
+void ApplyWeightStage(Engine& e, std::span<const BandFit> lineFits, const ReferenceLines& lines,
+                      void (*weightLines)(Engine&), double addition);
+
 // ---- Wind stage --------------------------------------------------------------
 
 // The wind stage of a chart: with V = ChartResult, W = HeadWind and s its StageShare,

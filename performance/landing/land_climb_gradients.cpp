@@ -10,16 +10,13 @@ namespace perf {
 void ApproachClimb(Engine& e) {
   // The landing driver searches the weight at which this gradient reaches its
   // requirement: within its request the altitude lines at the temperature are
-  // read once, and the weight stage evaluates only the two lines it reads.
+  // read once, and the weight stage evaluates only the two lines it reads (as every
+  // weight stage does).
   FillChartPointsOnce(e, tables::ApproachClimbAltLines, e.OAT);
   InterpolateChartAlt(e);
   e.ChartResult = e.ChartResult + tables::ApproachClimbStageAdjust;
-  // The chart is drawn for 10000 lb: the weight stage runs only at another weight.
-  if (e.Weight != 10000.0) {
-    FillReferenceLines(e, tables::ApproachClimbWeightLines, tables::ApproachClimbWeightRef, e.Weight);
-    WeightLinesApproachClimb(e);
-    e.ChartResult = e.ChartResult + tables::ApproachClimbStageAdjust;
-  }
+  ApplyWeightStage(e, tables::ApproachClimbWeightLines, tables::ApproachClimbWeightRef, &WeightLinesApproachClimb,
+                   tables::ApproachClimbStageAdjust);
   if (e.EAI == 1) {
     e.ChartResult = e.ChartResult + tables::ApproachClimbAntiIceAdjust;
   } else if (e.EAI == 2) {
@@ -31,10 +28,9 @@ void ApproachClimb(Engine& e) {
 void BalkedLandingClimb(Engine& e) {
   FillChartPoints(e, tables::BalkedLandingClimbAltLines, e.OAT);
   InterpolateChartAlt(e);
-  if (e.Weight != 10000.0) {
-    FillChartPoints(e, tables::BalkedLandingClimbWeightLines, e.Weight);
-    WeightLinesBalkedLandingClimb(e);
-  }
+  // No addition after this chart's weight stage.
+  ApplyWeightStage(e, tables::BalkedLandingClimbWeightLines, tables::BalkedLandingClimbWeightRef,
+                   &WeightLinesBalkedLandingClimb, 0.0);
   if (e.EAI == 1) {
     e.ChartResult = e.ChartResult + tables::BalkedLandingClimbAntiIceAdjust;
   } else if (e.EAI == 2) {

@@ -1,7 +1,7 @@
 // Contaminated-runway landing distances: the selector and the five charts (standing
 // water, slush, wet snow, dry snow, compacted snow). Each chart reads its altitude
 // lines at OAT, interpolates at PressAlt, carries the value along its weight lines
-// (not at exactly 10000 lb), its slope lines (joining the level distance below 1 %),
+// (at every weight, 10000 lb included), its slope lines (joining the level distance below 1 %),
 // applies the wind stage and leaves ContamLandDist and a second distance, ContamLandDistAlt.
 #include <cmath>
 
@@ -18,34 +18,33 @@ namespace perf {
 namespace {
 
 // The altitude and weight stages of a chart: the altitude lines read at OAT and interpolated at
-// PressAlt, plus an addition; then, but at exactly 10000 lb, the weight lines read at Weight
-// carry the value along their reference lines, plus an addition.
+// PressAlt, plus an addition; then the weight lines read at Weight carry the value along their
+// reference lines, plus an addition.
 struct AltitudeAndWeight {
   std::span<const BandFit> altitudeLines;
   double altitudeAddFt;
   std::span<const BandFit> weightLines;  // written to ChartPoint from 1
   const ReferenceLines& weightReference;
+  void (*weightLinesProc)(Engine&);
   double weightAddFt;
 };
 
 const AltitudeAndWeight kLandDistWaterStages{tables::LandDistWaterAltLines, tables::LandDistWaterAltAddFt,
                                      tables::LandDistWaterWeightLines, tables::LandDistWaterWeightRef,
-                                     tables::LandDistWaterWeightAddFt};
+                                     &WeightLinesLandDistWater, tables::LandDistWaterWeightAddFt};
 // No addition after the altitude interpolation on this chart.
 const AltitudeAndWeight kLandDistSlushStages{tables::LandDistSlushAltLines, 0.0, tables::LandDistSlushWeightLines,
-                                     tables::LandDistSlushWeightRef, tables::LandDistSlushWeightAddFt};
+                                     tables::LandDistSlushWeightRef, &WeightLinesLandDistSlush,
+                                     tables::LandDistSlushWeightAddFt};
 const AltitudeAndWeight kLandDistWetSnowStages{tables::LandDistWetSnowAltLines, tables::LandDistWetSnowAltAddFt,
                                        tables::LandDistWetSnowWeightLines, tables::LandDistWetSnowWeightRef,
-                                       tables::LandDistWetSnowWeightAddFt};
+                                       &WeightLinesLandDistWetSnow, tables::LandDistWetSnowWeightAddFt};
 const AltitudeAndWeight kLandDistDrySnowStages{tables::LandDistDrySnowAltLines, tables::LandDistDrySnowAltAddFt,
                                        tables::LandDistDrySnowWeightLines, tables::LandDistDrySnowWeightRef,
-                                       tables::LandDistDrySnowWeightAddFt};
+                                       &WeightLinesLandDistDrySnow, tables::LandDistDrySnowWeightAddFt};
 const AltitudeAndWeight kLandDistCompSnowStages{tables::LandDistCompSnowAltLines, tables::LandDistCompSnowAltAdjustFt,
                                         tables::LandDistCompSnowWeightLines, tables::LandDistCompSnowWeightRef,
-                                        tables::LandDistCompSnowWeightAdjustFt};
-
-// The chart is drawn for this weight, lb: there the weight stage, addition included, does not run.
-constexpr double kDrawnWeight = 10000.0;
+                                        &WeightLinesLandDistCompSnow, tables::LandDistCompSnowWeightAdjustFt};
 
 void AltitudeStage(Engine& e, const AltitudeAndWeight& s) {
   FillChartPoints(e, s.altitudeLines, e.OAT);
@@ -54,10 +53,7 @@ void AltitudeStage(Engine& e, const AltitudeAndWeight& s) {
 }
 
 void WeightStage(Engine& e, const AltitudeAndWeight& s) {
-  if (e.Weight == kDrawnWeight) return;
-  FillChartPoints(e, s.weightLines, e.Weight);
-  InterpolateReferenceLines(e, s.weightReference);
-  e.ChartResult = e.ChartResult + s.weightAddFt;
+  ApplyWeightStage(e, s.weightLines, s.weightReference, s.weightLinesProc, s.weightAddFt);
 }
 
 void SlopeStage(Engine& e, std::span<const BandFit> slopeLines, void (*slopeLinesProc)(Engine&),
@@ -96,17 +92,9 @@ double LongestContaminatedLandingWeight(Engine& e, double lightest) {
   const Extreme x = GreatestBetweenLines(s->weightLines[r.slots[u - 1] - 1], s->weightLines[r.slots[u - 2] - 1], f,
                                          lightest, weight);
   if (std::isnan(x.value)) return weight;
-  const bool drawnWeightAmong = lightest <= kDrawnWeight && kDrawnWeight <= weight;
-  if (drawnWeightAmong && drawn > x.value + s->weightAddFt) return kDrawnWeight;
-  // The value between the lines at the drawn weight, or just below an edge, is approached by
-  // the weights beside it, where the chart reads it: the nearest one inside the range.
-  double at = x.at;
-  if (x.justBelow || (at == kDrawnWeight && at == weight)) {
-    at = std::nextafter(at, -HUGE_VAL);
-  } else if (at == kDrawnWeight) {
-    at = std::nextafter(at, HUGE_VAL);
-  }
-  return at;
+  // A value just below an edge is approached by the weights below it, where the chart reads it:
+  // the nearest one.
+  return x.justBelow ? std::nextafter(x.at, -HUGE_VAL) : x.at;
 }
 
 // A condition no chart serves (not a contaminated runway) writes nothing.

@@ -12,13 +12,8 @@ void LandDistDryWet(Engine& e) {
   InterpolatePressAlt(e);
   e.ChartResult = e.ChartResult + LandDistDryWetStageAddFt;
 
-  // The chart is drawn for 10000 lb: the weight stage and its addition run only at
-  // another weight.
-  if (e.Weight != 10000.0) {
-    FillChartPoints(e, LandDistDryWetWeightLines, e.Weight);
-    InterpolateReferenceLines(e, LandDistDryWetWeightRef);
-    e.ChartResult = e.ChartResult + LandDistDryWetStageAddFt;
-  }
+  ApplyWeightStage(e, LandDistDryWetWeightLines, LandDistDryWetWeightRef, &WeightLinesLandDistDryWet,
+                   LandDistDryWetStageAddFt);
   ApplySlopeStage(e, LandDistDryWetSlopeLines, 1, &SlopeLinesLandDistDryWet, LandDistDryWetStageAddFt);
   ApplyWindStage(e, LandDistDryWetWind);
 

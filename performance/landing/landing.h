@@ -56,6 +56,7 @@
 // chart has just written to ChartPoint: X(procedure, generated lines). Both snow
 // charts share one slope baseline, each with its own line fits.
 #define TAVRIN_LANDING_REFERENCE_LINES(X)                                   \
+  X(WeightLinesLandDistDryWet, tables::LandDistDryWetWeightRef)             \
   X(SlopeLinesLandDistDryWet, tables::LandDistDryWetSlopeRef)               \
   X(WeightLinesApproachClimb, tables::ApproachClimbWeightRef)               \
   X(WeightLinesBalkedLandingClimb, tables::BalkedLandingClimbWeightRef)     \

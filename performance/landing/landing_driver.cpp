@@ -64,8 +64,7 @@ std::array<double, 2> ContaminatedDistancesAt(Engine& e, double w) {
 
 // A heavier aircraft never lands in less distance. The contaminated charts' weight lines
 // are quoted, and some fall over part of the weights (standing water's first two between
-// about 11600 and 12000 lb), and the charts are drawn for 10000 lb, where their weight stage
-// and its addition do not run: the chart's distance can fall as the weight rises. The distances
+// about 11600 and 12000 lb): the chart's distance can fall as the weight rises. The distances
 // are those of the weight, from the lightest landing weight up to the case's, at which the chart
 // gives its longest, found from its weight lines once. The chart itself keeps its quoted values.
 void ContaminatedDistancesHeld(Engine& e) {

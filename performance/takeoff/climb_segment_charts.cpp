@@ -37,7 +37,7 @@ struct ClimbChart {
   ReadAt readAt;
   Quantity quantity;
   std::span<const BandFit> altitudeLines;  // 0, 2000 .. 10000 ft, in the chart temperature
-  const BandFit* referenceLines;  // line k at the current weight
+  std::span<const BandFit> referenceLines;  // line k at the current weight
   const ReferenceLines& lineValues;
   Procedure weightLines;          // the chart's own reference-line procedure
   const WindStage& wind;
@@ -56,13 +56,7 @@ void ReadClimbChart(Engine& e, const ClimbChart& c) {
     InterpolateChartAlt(e);
   }
   e.ChartResult = e.ChartResult + c.altitudeOffset;
-  // The chart is drawn for 10000 lb: at exactly that weight the weight stage,
-  // offset included, does not run.
-  if (e.Weight != 10000.0) {
-    FillReferenceLines(e, c.referenceLines, c.lineValues, e.Weight);
-    c.weightLines(e);
-    e.ChartResult = e.ChartResult + c.weightOffset;
-  }
+  ApplyWeightStage(e, c.referenceLines, c.lineValues, c.weightLines, c.weightOffset);
   ApplyWindStage(e, c.wind);
   if (c.quantity == Quantity::GradientPercent) {
     if (e.EAI == 1) e.ChartResult = e.ChartResult - c.antiIce;

@@ -327,9 +327,12 @@ TEST_P(UnreadDatabaseFile, IsSaidWithItsCauseAndARemedyThatWorks)
     put("Dvbhp2.hlp", kRunways);
     put("DBdatumc.txt", EditionStamp("20250101", kAirports, kRunways) + "\r\n");
     r.make(folder / "Dvbhp1.hlp");
-    for (const fs::directory_entry& e : fs::directory_iterator(folder))
-        ASSERT_EQ(::lchown(e.path().c_str(), kNobody, kNobody), 0);
-    ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
+    // Not as root the files and folder are the user's own already, and their modes keep it out.
+    if (::geteuid() == 0) {
+        for (const fs::directory_entry& e : fs::directory_iterator(folder))
+            ASSERT_EQ(::lchown(e.path().c_str(), kNobody, kNobody), 0);
+        ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
+    }
     int said[2];
     ASSERT_EQ(::pipe(said), 0);
     const pid_t child = ::fork();
@@ -387,8 +390,14 @@ const UnreadFileRow kUnreadFiles[] = {
     {"LinkLoop", [](const fs::path& p) { fs::create_symlink(p.filename(), p); },
      "Database Error! The airport file Dvbhp1.hlp could not be read: it is a link that leads to no file: Too many "
      "levels of symbolic links.\r\nRemove the link from the program folder <folder>, then update the database again."},
-    {"LinkToAFileThatCannotBeRead", [](const fs::path& p) { fs::create_symlink("/proc/self/mem", p); },
-     "Database Error! The airport file Dvbhp1.hlp could not be read: it is a link to /proc/self/mem, which cannot be "
+    // The file it leads to keeps every user but root out, whoever runs the tests.
+    {"LinkToAFileThatCannotBeRead",
+     [](const fs::path& p) {
+         WriteFileAtomically(p.parent_path() / "Locked", kAirports);
+         fs::permissions(p.parent_path() / "Locked", fs::perms::none);
+         fs::create_symlink(p.parent_path() / "Locked", p);
+     },
+     "Database Error! The airport file Dvbhp1.hlp could not be read: it is a link to <folder>/Locked, which cannot be "
      "read: Permission denied.\r\nRemove the link from the program folder <folder>, then update the database again."},
     {"LinkToADevice", [](const fs::path& p) { fs::create_symlink("/dev/null", p); },
      "Database Error! The airport file Dvbhp1.hlp could not be read: it is a link to a device, not a file.\r\nRemove "

@@ -34,7 +34,11 @@ void PrintTo(const Reading& c, std::ostream* os) { *os << c.name; }
 
 std::string ReadingName(const testing::TestParamInfo<Reading>& info) { return info.param.name; }
 
-// The flaps-approach, bleed-off first-segment chart at sea level, 15 deg C, 10000 lb.
+// The flaps-approach, bleed-off first-segment chart at sea level, 15 deg C, 10000 lb. At 10000 lb
+// the weight stage runs as at any weight, so each reading below is the drawn reading the chart's
+// worked values give (its altitude lines, wind and anti-ice stages) carried along the weight
+// lines there, plus the stage's offset: +0.001 % for the first segment, -0.006 % for the second,
+// 0.003 nm (18.2 ft) for the distance, and the lines' miss of their labels (at most 0.0001 %).
 void Seg1Case(Engine& e) {
   e.PressAlt = 0;
   e.OAT = 15;
@@ -65,47 +69,48 @@ TEST_P(ClimbChartReadings, MatchTheWorkedReading) {
 INSTANTIATE_TEST_SUITE_P(
     TakeoffCharts, ClimbChartReadings,
     testing::Values(
-        Reading{"seg1_sea_level_10000lb", "Seg1GradFlapsApprBldOff", Seg1Case, &Engine::Seg1Gradient, 8.666577, 1e-6},
+        Reading{"seg1_sea_level_10000lb", "Seg1GradFlapsApprBldOff", Seg1Case, &Engine::Seg1Gradient, 8.6675775, 1e-6},
         Reading{"seg1_anti_ice", "Seg1GradFlapsApprBldOff", [](Engine& e) { Seg1Case(e); e.EAI = 1; },
-                &Engine::Seg1Gradient, 7.866577, 1e-6},
+                &Engine::Seg1Gradient, 7.8675775, 1e-6},
         Reading{"seg1_temperature_on_edge_takes_band_above", "Seg1GradFlapsApprBldOff",
-                [](Engine& e) { Seg1Case(e); e.OAT = 10; }, &Engine::Seg1Gradient, 8.860380, 1e-6},
+                [](Engine& e) { Seg1Case(e); e.OAT = 10; }, &Engine::Seg1Gradient, 8.861380, 1e-6},
         Reading{"seg1_temperature_below_edge", "Seg1GradFlapsApprBldOff",
-                [](Engine& e) { Seg1Case(e); e.OAT = 9.999; }, &Engine::Seg1Gradient, 8.860931, 1e-6},
+                [](Engine& e) { Seg1Case(e); e.OAT = 9.999; }, &Engine::Seg1Gradient, 8.861931, 1e-6},
         Reading{"seg1_tailwind_no_offset", "Seg1GradFlapsApprBldOff",
-                [](Engine& e) { Seg1Case(e); e.HeadWind = -10; }, &Engine::Seg1Gradient, 7.513697, 1e-6},
+                [](Engine& e) { Seg1Case(e); e.HeadWind = -10; }, &Engine::Seg1Gradient, 7.514545, 1e-6},
         Reading{"seg1_headwind_with_offset", "Seg1GradFlapsApprBldOff",
-                [](Engine& e) { Seg1Case(e); e.HeadWind = 10; }, &Engine::Seg1Gradient, 9.204135, 1e-6},
+                [](Engine& e) { Seg1Case(e); e.HeadWind = 10; }, &Engine::Seg1Gradient, 9.205202, 1e-6},
         Reading{"seg2_at_chart_altitude_and_temperature", "Seg2GradFlapsApprBldOff", ChartCase,
-                &Engine::NetSeg2Gradient, 11.578971, 1e-6},
+                &Engine::NetSeg2Gradient, 11.5729715, 1e-6},
         Reading{"seg2_anti_ice", "Seg2GradFlapsApprBldOff", [](Engine& e) { ChartCase(e); e.EAI = 1; },
-                &Engine::NetSeg2Gradient, 10.778971, 1e-6},
+                &Engine::NetSeg2Gradient, 10.7729715, 1e-6},
         Reading{"seg2_tailwind", "Seg2GradFlapsApprBldOff", [](Engine& e) { ChartCase(e); e.HeadWind = -10; },
-                &Engine::NetSeg2Gradient, 10.041577, 1e-6},
+                &Engine::NetSeg2Gradient, 10.036084, 1e-6},
         Reading{"seg2_headwind", "Seg2GradFlapsApprBldOff", [](Engine& e) { ChartCase(e); e.HeadWind = 10; },
-                &Engine::NetSeg2Gradient, 12.264755, 1e-6},
+                &Engine::NetSeg2Gradient, 12.258192, 1e-6},
         Reading{"seg2_temperature_on_edge_takes_band_above", "Seg2GradFlapsApprBldOff",
-                [](Engine& e) { ChartCase(e); e.ChartOAT = 14.8991; }, &Engine::NetSeg2Gradient, 11.583442, 1e-6},
+                [](Engine& e) { ChartCase(e); e.ChartOAT = 14.8991; }, &Engine::NetSeg2Gradient, 11.577442, 1e-6},
         Reading{"seg2_temperature_below_edge", "Seg2GradFlapsApprBldOff",
-                [](Engine& e) { ChartCase(e); e.ChartOAT = 14.8990; }, &Engine::NetSeg2Gradient, 11.584201, 1e-6},
+                [](Engine& e) { ChartCase(e); e.ChartOAT = 14.8990; }, &Engine::NetSeg2Gradient, 11.578201, 1e-6},
         Reading{"seg3_sea_level", "Seg3GradBldOff", ChartCase, &Engine::Seg3Gradient, 10.6201, 5e-5},
         Reading{"seg3_tailwind_then_offset", "Seg3GradBldOff", [](Engine& e) { ChartCase(e); e.HeadWind = -10; },
                 &Engine::Seg3Gradient, 9.4090, 5e-5},
         Reading{"seg3_anti_ice", "Seg3GradBldOff", [](Engine& e) { ChartCase(e); e.EAI = 1; },
                 &Engine::Seg3Gradient, 9.6201, 5e-5},
+        // The last band, -0.132284 x 55 + 12.678 = 5.40238 %, carried along the weight lines.
         Reading{"seg3_hot_extrapolates_last_band", "Seg3GradBldOff", [](Engine& e) { ChartCase(e); e.ChartOAT = 55; },
-                &Engine::Seg3Gradient, -0.132284 * 55 + 12.678, 1e-9},
+                &Engine::Seg3Gradient, 5.4022742616318267, 1e-9},
         Reading{"seg3_temperature_on_edge_takes_band_above", "Seg3GradBldOff",
                 [](Engine& e) { ChartCase(e); e.ChartOAT = -6.4315; }, &Engine::Seg3Gradient,
                 0.000888104911364948 * 6.4315 * 6.4315 + 0.034984 * 6.4315 + 11.119, 1e-9},
         Reading{"horizontal_distance_sea_level", "HorizDistSeg3FlapsApprBldOff",
-                [](Engine& e) { Seg1Case(e); }, &Engine::HorizDistSeg3, 5091.34, 5e-3},
+                [](Engine& e) { Seg1Case(e); }, &Engine::HorizDistSeg3, 5109.515, 5e-3},
         Reading{"horizontal_distance_anti_ice_factor", "HorizDistSeg3FlapsApprBldOff",
-                [](Engine& e) { Seg1Case(e); e.EAI = 1; }, &Engine::HorizDistSeg3, 6618.75, 5e-3},
+                [](Engine& e) { Seg1Case(e); e.EAI = 1; }, &Engine::HorizDistSeg3, 6642.370, 5e-3},
         Reading{"horizontal_distance_headwind", "HorizDistSeg3FlapsApprBldOff",
-                [](Engine& e) { Seg1Case(e); e.HeadWind = 10; }, &Engine::HorizDistSeg3, 4842.82, 5e-3},
+                [](Engine& e) { Seg1Case(e); e.HeadWind = 10; }, &Engine::HorizDistSeg3, 4860.334, 5e-3},
         Reading{"horizontal_distance_tailwind", "HorizDistSeg3FlapsApprBldOff",
-                [](Engine& e) { Seg1Case(e); e.HeadWind = -10; }, &Engine::HorizDistSeg3, 5862.25, 5e-3}),
+                [](Engine& e) { Seg1Case(e); e.HeadWind = -10; }, &Engine::HorizDistSeg3, 5882.387, 5e-3}),
     ReadingName);
 
 // ---- Climb-segment charts: which stages run -------------------------------------
@@ -139,18 +144,18 @@ TEST_P(ClimbChartStages, ChangeTheReadingByTheirOffsets) {
   EXPECT_NEAR(second.*c.result - first.*c.result, c.expectedDifference, c.tolerance);
 }
 
-constexpr double kNm = perf::kFeetPerNauticalMile;
-
 INSTANTIATE_TEST_SUITE_P(
     TakeoffCharts, ClimbChartStages,
     testing::Values(
-        // Half a pound off the chart weight runs the weight stage and its offset once more.
-        StageCase{"weight_stage_offset_applies_off_10000lb", "Seg3GradBldOn", &Engine::Seg3Gradient,
-                  [](Engine& e) { e.Weight = 10000.5; }, 0.007, 1e-3},
+        // The weight stage and its offset run at 10000 lb as at any weight: half a pound more
+        // moves the reading by what half a pound is worth, never by the offset (0.007 %).
+        StageCase{"weight_stage_runs_at_10000lb_as_at_10000_5lb", "Seg3GradBldOn", &Engine::Seg3Gradient,
+                  [](Engine& e) { e.Weight = 10000.5; }, 0.0, 1e-3},
         StageCase{"weight_stage_without_offset", "Seg3GradBldOff", &Engine::Seg3Gradient,
                   [](Engine& e) { e.Weight = 10000.5; }, 0.0, 1e-3},
-        StageCase{"distance_weight_stage_offset_in_feet", "HorizDistSeg3FlapsApprBldOn", &Engine::HorizDistSeg3,
-                  [](Engine& e) { e.Weight = 10000.5; }, 0.0075 * kNm, 1.0},
+        // The same for a distance, whose offset is 0.0075 nm (45.6 ft).
+        StageCase{"distance_weight_stage_runs_at_10000lb_as_at_10000_5lb", "HorizDistSeg3FlapsApprBldOn",
+                  &Engine::HorizDistSeg3, [](Engine& e) { e.Weight = 10000.5; }, 0.0, 1.0},
         // A wind offset comes in with the wind, in full from 1 kt: a hair of wind gives the calm
         // reading (the offset added whole would move it by -0.005 % and 0.0005 nm), as zero
         // wind does.

@@ -34,6 +34,18 @@ if(TARGET engine_probe)
             ObsMode=2 ObsHeight=1000 ObsDist=20000 Weight=10619 call ClimbAsShown)
   set_tests_properties(engine_probe_climb_as_shown_holds_the_second_segment PROPERTIES
     PASS_REGULAR_EXPRESSION "(^|\n)ObsHoldHeight=1007\\.3[0-9]*\n(.*\n)?ObsRuleAsShown=5\n")
+  # The dry and wet landing chart's weight lines, named so they can be probed: 2500 ft carried
+  # between the lines through 2200 and 3100 ft at 10000 lb, read here 2210 and 3120 ft.
+  add_test(NAME engine_probe_dry_wet_landing_weight_lines
+    COMMAND engine_probe ChartResult=2500 "ChartPoint(1)=2210" "ChartPoint(2)=3120" call WeightLinesLandDistDryWet)
+  set_tests_properties(engine_probe_dry_wet_landing_weight_lines PROPERTIES
+    PASS_REGULAR_EXPRESSION "(^|\n)ChartResult=2513\\.333")
+  # At exactly 10000 lb the dry landing distance runs its weight stage as at any weight: 1 ft of
+  # addition and the lines' miss of their labels above the drawn 2366.78 ft.
+  add_test(NAME engine_probe_dry_landing_at_10000lb_runs_its_weight_stage
+    COMMAND engine_probe PressAlt=0 OAT=15 Weight=10000 call LandDistDryWet)
+  set_tests_properties(engine_probe_dry_landing_at_10000lb_runs_its_weight_stage PROPERTIES
+    PASS_REGULAR_EXPRESSION "(^|\n)DryLandDist=2367\\.788")
   add_test(NAME engine_probe_rejects_unknown_member COMMAND engine_probe "NoSuchMember=1")
   set_tests_properties(engine_probe_rejects_unknown_member PROPERTIES WILL_FAIL TRUE)
 endif()

@@ -4,6 +4,7 @@
 // without them no file dropping more than a tenth of the installed records); the date
 // stamp is written last.
 #include "airport_window_support.h"
+#include "typing_support.h"
 
 #include "../airports/edition_stamp.h"
 #include "airports/dbupdate_files.h"
@@ -12,6 +13,7 @@
 #include "windows/airports/cddrives.h"
 #include "windows/airports/frmdbupdate.h"
 #include "windows/airports/transfer.h"
+#include "windows/ui/boxkeys.h"
 #include "core/atomicfile.h"
 #include "tests/support/faulty_files.h"
 #include "tests/support/system_words.h"
@@ -2085,6 +2087,28 @@ INSTANTIATE_TEST_SUITE_P(Installs, AirportWindowOverAnInstall,
                          [](const ::testing::TestParamInfo<InstallFrom>& i) {
                              return std::string(i.param == InstallFrom::Server ? "online" : "from_cd");
                          });
+
+// A key refused in the identifier box since the last search is no part of the airport shown:
+// the install searches that airport again on the installed edition all the same.
+TEST_F(CdUpdate, AnInstallSearchesTheAirportShownOverARefusedKey)
+{
+    FrmArptDB& w = search(QStringLiteral("KTST"));
+    w.Text1.setText(QString());
+    typeKeys(w.Text1.widget(), QStringLiteral("K-X"));
+    ASSERT_FALSE(ui::refusedKeyWord(w.Text1).isEmpty());
+
+    const std::string stamp = EditionStamp("20260201", SecondEditionAirports(), SecondEditionRunways());
+    drive('D', {{"DBdatumCD.txt", stamp + "\r\n"},
+                {"Osam87.ini", SecondEditionAirports()},
+                {"Sesta87.ini", SecondEditionRunways()}});
+    dialog().CmndFromCD.click();
+    ASSERT_FALSE(messages().isEmpty());
+    EXPECT_TRUE(messages().back().startsWith(QStringLiteral("Your Database has been updated!\r\n")))
+        << messages().join("|").toStdString();
+    EXPECT_EQ(w.Text1.text(), QStringLiteral("KTST"));
+    EXPECT_TRUE(w.RTBox1.text().contains(QLatin1String("       Length: 4000"))) << w.RTBox1.text().toStdString();
+    EXPECT_EQ(w.Combo1.listCount(), 2) << "the installed edition's runway";
+}
 
 // A case filled from an end of the edition an install replaces: the same end of the same
 // airport is looked up in the installed edition, whatever airport the window searched since,

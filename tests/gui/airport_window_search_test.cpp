@@ -6,12 +6,15 @@
 #include "airports/dbupdate_files.h"
 #include "airports/record_codec.h"
 #include "windows/ui/boxkeys.h"
+#include "windows/ui/paste.h"
 #include "windows/ui/richtextbox.h"
 
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QAction>
 #include <QTest>
 
 #include <fstream>
@@ -535,6 +538,146 @@ const KeyRow gapRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Keys, RefusedKeyGap, ::testing::ValuesIn(gapRows),
                          [](const ::testing::TestParamInfo<KeyRow>& i) { return std::string(i.param.name); });
+
+// After a refused key and the search it stopped, the pilot puts the identifier right as pilots
+// do. A box whose whole text was replaced (typed or pasted over it selected, or emptied) holds
+// the identifier typed anew and is searched; anything that keeps the text with its gap, or
+// brings it back (an undo), or a refused key among the new keys, is not searched, and the
+// report and runway list of the airport searched before are not offered beside it.
+struct RetypeRow {
+    const char* name;
+    void (*retype)(QLineEdit*);
+    const char* held;         // what the box holds then
+    const char* searched;     // what Enter searches; none: nothing is searched
+    const char* reportStart;  // the report's start after a search
+};
+
+void PrintTo(const RetypeRow& r, std::ostream* os) { *os << r.name; }
+
+void PasteByKeys(QLineEdit* line, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::sendKeyEvent(QTest::Click, line, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
+}
+
+void Undo(QLineEdit* line) { QTest::sendKeyEvent(QTest::Click, line, Qt::Key_Z, QString(QChar(0x1A)), Qt::ControlModifier); }
+void Redo(QLineEdit* line)
+{
+    QTest::sendKeyEvent(QTest::Click, line, Qt::Key_Z, QString(QChar(0x1A)), Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+class RefusedKeyRetyped : public AirportWindowTest, public ::testing::WithParamInterface<RetypeRow> {};
+
+TEST_P(RefusedKeyRetyped, TheWholeTextTypedAnewIsSearched)
+{
+    const RetypeRow& r = GetParam();
+    FrmArptDB& w = search(QStringLiteral("KTST"));
+    ASSERT_EQ(w.Combo1.listCount(), 4);
+    w.Text1.setText(QString());
+    auto* line = static_cast<QLineEdit*>(w.Text1.widget());
+    QApplication::setActiveWindow(w.window());
+    w.Text1.setFocus();
+    typeKeys(line, QStringLiteral("0\u00C7D7"));
+    QTest::keyClick(line, Qt::Key_Return);
+    const std::size_t refusals = desktop.dialogs.messages.size();
+    ASSERT_GE(refusals, 1u);
+    ASSERT_TRUE(desktop.dialogs.messages.back().prompt.startsWith(QStringLiteral("Nothing was searched for \"0D7\"")));
+    EXPECT_EQ(w.Combo1.listCount(), 0) << "KTST's runways offered beside an empty report";
+    EXPECT_EQ(line->selectedText(), QStringLiteral("0D7")) << "selected for retyping, as after a search";
+
+    r.retype(line);
+    ASSERT_EQ(w.Text1.text(), QString::fromUtf8(r.held));
+    QTest::keyClick(line, Qt::Key_Return);
+    EXPECT_FALSE(w.RTBox1.text().contains(QLatin1String("Ada Airport"))) << w.RTBox1.text().toStdString();
+    if (r.searched) {
+        EXPECT_EQ(desktop.dialogs.messages.size(), refusals) << desktop.dialogs.messages.back().prompt.toStdString();
+        EXPECT_EQ(App().AirportSearchText, r.searched);
+        EXPECT_TRUE(w.RTBox1.text().startsWith(QString::fromLatin1(r.reportStart))) << w.RTBox1.text().toStdString();
+    } else {
+        ASSERT_EQ(desktop.dialogs.messages.size(), refusals + 1);
+        EXPECT_TRUE(desktop.dialogs.messages.back().prompt.startsWith(QStringLiteral("Nothing was searched for \"") +
+                                                                      QString::fromUtf8(r.held) + QLatin1Char('"')))
+            << desktop.dialogs.messages.back().prompt.toStdString();
+        EXPECT_EQ(App().AirportSearchText, "KTST");
+        EXPECT_EQ(w.Combo1.listCount(), 0);
+    }
+}
+
+const char* const kKtstStart = " Airport Location:  (KTST)";
+const char* const kNotFound = "Database does not contain this item!";
+
+const RetypeRow retypeRows[] = {
+    {"typed_over_it_selected", [](QLineEdit* l) { typeKeys(l, QStringLiteral("ktst")); }, "KTST", "KTST", kKtstStart},
+    {"turkish_dotted_capital_typed_over_it", [](QLineEdit* l) { typeKeys(l, QStringLiteral("0\u0130D7")); }, "0ID7",
+     "0ID7", kNotFound},
+    {"turkish_dotless_small_typed_over_it", [](QLineEdit* l) { typeKeys(l, QStringLiteral("0\u0131d7")); }, "0ID7",
+     "0ID7", kNotFound},
+    {"select_all_by_keys_and_typed_over",
+     [](QLineEdit* l) {
+         l->end(false);
+         QTest::sendKeyEvent(QTest::Click, l, Qt::Key_A, QString(QChar(0x01)), Qt::ControlModifier);
+         typeKeys(l, QStringLiteral("L\u0130RF"));
+     },
+     "LIRF", "LIRF", " Airport Location:  (LIRF)"},
+    {"pasted_over_it_by_keys", [](QLineEdit* l) { PasteByKeys(l, QStringLiteral("KTST")); }, "KTST", "KTST", kKtstStart},
+    {"turkish_pasted_over_it", [](QLineEdit* l) { PasteByKeys(l, QStringLiteral("L\u0130RF")); }, "L\u0130RF", "LIRF",
+     " Airport Location:  (LIRF)"},
+    {"pasted_over_it_from_the_menu",
+     [](QLineEdit* l) {
+         QGuiApplication::clipboard()->setText(QStringLiteral("KTST"));
+         QMenu* menu = static_cast<ui::PastingLineEdit*>(l)->contextMenu();
+         menu->findChild<QAction*>(QStringLiteral("paste"))->trigger();
+         delete menu;
+     },
+     "KTST", "KTST", kKtstStart},
+    {"pasted_over_it_with_a_refused_key", [](QLineEdit* l) { PasteByKeys(l, QStringLiteral("0-D7")); }, "0-D7", "0-D7",
+     kNotFound},
+    {"backspaced_to_empty_and_typed",
+     [](QLineEdit* l) {
+         l->end(false);
+         for (int i = 0; i < 3; ++i) QTest::keyClick(l, Qt::Key_Backspace);
+         typeKeys(l, QStringLiteral("KTST"));
+     },
+     "KTST", "KTST", kKtstStart},
+    {"typed_after_its_end",
+     [](QLineEdit* l) {
+         l->end(false);
+         typeKeys(l, QStringLiteral("A"));
+     },
+     "0D7A", nullptr, nullptr},
+    {"its_end_selected_and_typed_over",
+     [](QLineEdit* l) {
+         l->setSelection(1, 2);
+         typeKeys(l, QStringLiteral("ID7"));
+     },
+     "0ID7", nullptr, nullptr},
+    {"a_refused_key_before_the_keys_typed_over_it", [](QLineEdit* l) { typeKeys(l, QStringLiteral("-ktst")); },
+     "KTST", nullptr, nullptr},
+    {"emptied_then_undone",
+     [](QLineEdit* l) {
+         QTest::keyClick(l, Qt::Key_Backspace);
+         Undo(l);
+     },
+     "", "", kNotFound},
+    {"typed_over_then_undone",
+     [](QLineEdit* l) {
+         typeKeys(l, QStringLiteral("K"));
+         Undo(l);
+     },
+     "K", "K", kNotFound},
+    {"undone_to_empty_then_redone",
+     [](QLineEdit* l) {
+         l->end(false);
+         for (int i = 0; i < 4; ++i) Undo(l);
+         Redo(l);
+         Redo(l);
+         Redo(l);
+     },
+     "", "", kNotFound},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, RefusedKeyRetyped, ::testing::ValuesIn(retypeRows),
+                         [](const ::testing::TestParamInfo<RetypeRow>& i) { return std::string(i.param.name); });
 
 TEST_F(AirportSearch, AfterASearchTheIdentifierIsSelectedForRetyping)
 {

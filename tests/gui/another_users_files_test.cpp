@@ -29,11 +29,20 @@ struct StartRow {
 };
 void PrintTo(const StartRow& r, std::ostream* os) { *os << r.name; }
 
+// Not as root, the files given away are named to the program through its fault seam; a row
+// gives away only its own.
+std::vector<std::string>& Given()
+{
+    static std::vector<std::string> given;
+    return given;
+}
+
 class FilesOfAnotherUser : public ProgramFolder, public ::testing::WithParamInterface<StartRow> {
 protected:
     void TearDown() override
     {
         Faults().setForeignFiles(nullptr);
+        Given().clear();
         ProgramFolder::TearDown();
     }
 };
@@ -45,10 +54,9 @@ void GiveAway(const fs::path& p)
         ASSERT_EQ(::lchown(p.c_str(), kOtherUser, kOtherUser), 0) << p;
         return;
     }
-    static std::vector<std::string> given;
-    given.push_back(p.filename().string());
+    Given().push_back(p.filename().string());
     Faults().setForeignFiles([](const fs::path& f) {
-        return std::find(given.begin(), given.end(), f.filename().string()) != given.end();
+        return std::find(Given().begin(), Given().end(), f.filename().string()) != Given().end();
     });
 }
 

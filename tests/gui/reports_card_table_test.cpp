@@ -146,6 +146,22 @@ const CardRow cardRows[] = {
          switchAwayAndBack(MainWindow::Takeoff, MainWindow::WB);
      },
      Shows::NotComputed},
+    // Cases 2 and 3 print their cards through the same lines as case 1.
+    {"takeoff_case_3_never_computed", "Takeoff", [] {}, Shows::NotComputed, false, 3},
+    {"takeoff_case_3_refused_with_an_empty_box", "Takeoff",
+     [] {
+         typeCase(takeoffWindow().inputs(3), {{1, ""}, {3, "5280.7"}});
+         takeoffWindow().CommandGo3.click();
+     },
+     Shows::Results, false, 3},
+    {"takeoff_case_2_refused_after_a_go", "Takeoff",
+     [] {
+         typeCase(takeoffWindow().inputs(2), {{3, "7311"}, {8, "17"}});
+         takeoffWindow().CommandGo2.click();
+         takeoffWindow().inputs(2)(8).setText("999");
+         takeoffWindow().CommandGo2.click();
+     },
+     Shows::Results, false, 2},
     // ---- landing
     {"landing_computed", "Landing", [] { landingGo({{1, "5000"}, {3, "6000"}}); }, Shows::Results},
     {"landing_edited", "Landing",
@@ -185,6 +201,21 @@ const CardRow cardRows[] = {
          switchAwayAndBack(MainWindow::Landing, MainWindow::Takeoff);
      },
      Shows::Results, true},
+    {"landing_case_3_never_computed", "Landing", [] {}, Shows::NotComputed, false, 3},
+    {"landing_case_3_refused_with_an_empty_box", "Landing",
+     [] {
+         typeCase(landingWindow().inputs(3), {{8, ""}, {3, "4711.3"}});
+         landingWindow().CommandGo3.click();
+     },
+     Shows::Results, false, 3},
+    {"landing_case_2_refused_after_a_go", "Landing",
+     [] {
+         typeCase(landingWindow().inputs(2), {{3, "6433"}, {15, "11260"}});
+         landingWindow().CommandGo2.click();
+         landingWindow().inputs(2)(8).setText("999");
+         landingWindow().CommandGo2.click();
+     },
+     Shows::Results, false, 2},
     // The configuration menu takes the results off the window, and so off the card.
     {"landing_passenger_configuration_chosen", "Landing",
      [] {
@@ -289,6 +320,15 @@ QStringList linesFrom(const QStringList& card, const QString& from)
     return {};
 }
 
+// What a case card prints after its entries and options (the empty line that ends them): the
+// verdict line, where there is one, and the results or the line that nothing was computed.
+QStringList resultsOf(const QStringList& card)
+{
+    const QStringList after = linesFrom(card, QStringLiteral("Chart Values:"));
+    const qsizetype end = after.indexOf(QString());
+    return end < 0 ? QStringList{} : after.mid(end + 1);
+}
+
 class CardTable : public ReportsWindowTest, public ::testing::WithParamInterface<CardRow> {
 public:
     cases::CaseForm& caseWindow(const std::string& window)
@@ -328,6 +368,7 @@ TEST_P(CardTable, PrintsTheEntriesShownAndOnlyTheirResults)
                 for (const QString& line : after) EXPECT_TRUE(line.isEmpty() || line == NotComputed) << line.toStdString();
             }
             EXPECT_EQ(after.contains(NotComputed), r.shows == Shows::NotComputed) << card.join("\n").toStdString();
+            EXPECT_TRUE(card.filter(QRegularExpression(QStringLiteral("^---"))).isEmpty()) << card.join("\n").toStdString();
         }
         return;
     }
@@ -352,18 +393,25 @@ TEST_P(CardTable, PrintsTheEntriesShownAndOnlyTheirResults)
                         card.contains(bleedOn ? "A/C & Bleed: Air ON" : "A/C & Bleed: Air OFF"))
                 << card.join("\n").toStdString();
         }
-        const QStringList results = linesFrom(card, QStringLiteral("--- "));
+        const QStringList results = resultsOf(card);
         ASSERT_FALSE(results.isEmpty()) << card.join("\n").toStdString();
+        // The verdict line is the label's, and only where the label says something: a refused
+        // or uncomputed case has no verdict, and no empty line of hyphens stands for one.
+        const QString caption = w.warningLabel(n).caption();
+        const bool verdict = r.shows == Shows::Results && !caption.isEmpty();
+        EXPECT_EQ(!results.filter(QRegularExpression(QStringLiteral("^---"))).isEmpty(), verdict)
+            << card.join("\n").toStdString();
+        if (verdict) {
+            EXPECT_EQ(results[0], "--- " + caption + " ----");
+        }
         if (r.shows == Shows::Results) {
-            EXPECT_EQ(results[0], "--- " + w.warningLabel(n).caption() + " ----");
             expectBoxLines(card, w.resultBoxA(n).text());
             expectBoxLines(card, w.resultBoxB(n).text());
             // ...and nothing the window and Details do not show.
-            expectShown(results.mid(1), w.resultBoxA(n).text() + "\r\n" + w.resultBoxB(n).text() + "\r\n" +
-                                            QString::fromStdString(w.detailsText(n)));
+            expectShown(results.mid(verdict ? 1 : 0), w.resultBoxA(n).text() + "\r\n" + w.resultBoxB(n).text() +
+                                                          "\r\n" + QString::fromStdString(w.detailsText(n)));
         } else {
-            EXPECT_EQ(results[0], QStringLiteral("---  ----"));
-            for (const QString& line : results.mid(1))
+            for (const QString& line : results)
                 EXPECT_TRUE(line.isEmpty() || line == "Output:" || line == NotComputed) << line.toStdString();
             EXPECT_TRUE(results.contains(NotComputed));
         }

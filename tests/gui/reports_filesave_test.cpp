@@ -1,6 +1,7 @@
 // The save/print window: the report it opens with, saving as plain or rich text and opening
 // again, new, delete, print, copy and paste, and its smallest size.
 #include "reports_window_support.h"
+#include "main_windows_support.h"
 
 #include "core/codepage.h"
 #include "windows/cases/casewindows.h"
@@ -922,6 +923,117 @@ INSTANTIATE_TEST_SUITE_P(Ways, TypedText, ::testing::Values(
     DiscardRow{"ExitMenuOfASavedRemark", Discard::ExitMenu, Held::RemarkSaved, ui::vbNo, false, true},
     DiscardRow{"CloseBoxOfTextTypedAfterNewKeptOnNo", Discard::CloseBox, Held::TypedAfterNew, ui::vbNo, true, false},
     DiscardRow{"CloseBoxOfTextTypedAfterNewOnYes", Discard::CloseBox, Held::TypedAfterNew, ui::vbYes, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The program's end takes an open Save/Print window with it: every way a pilot ends it from a
+// main window (File > Exit, the close box of the last main window) asks first whether the text
+// typed there may go, as the window's own Exit does. No keeps everything: the program, the
+// windows, the text, the settings and cabin files as they were.
+enum class Ending { ExitMenu, CloseBox };
+struct EndRow {
+    const char* name;
+    MainWindow from;
+    Ending how;
+    bool remark;  // a remark typed after the card, else the card as composed
+    int answer;
+};
+void PrintTo(const EndRow& r, std::ostream* os) { *os << r.name; }
+
+class ProgramEnd : public ReportsSaveWindow, public ::testing::WithParamInterface<EndRow> {
+public:
+    void TearDown() override
+    {
+        ui::resetProgramEnded();
+        ReportsSaveWindow::TearDown();
+    }
+    static ui::MenuItem& saveOutputEntry(MainWindow w)
+    {
+        switch (w) {
+        case MainWindow::Takeoff: return ui::form<Form1T>().MnuFileSaveOutput;
+        case MainWindow::Landing: return ui::form<Form1L>().MnuFileSaveOutput;
+        case MainWindow::Enroute: return ui::form<Form1E>().MnuFileSaveOutput;
+        case MainWindow::WB: break;
+        }
+        return ui::form<Form1WB>().MnuFileSaveOutput;
+    }
+    static ui::MenuItem& exitEntry(MainWindow w)
+    {
+        switch (w) {
+        case MainWindow::Takeoff: return ui::form<Form1T>().mnuFileExit;
+        case MainWindow::Landing: return ui::form<Form1L>().mnuFileExit;
+        case MainWindow::Enroute: return ui::form<Form1E>().MnuFileExit;
+        case MainWindow::WB: break;
+        }
+        return ui::form<Form1WB>().MnuFileExit;
+    }
+};
+
+TEST_P(ProgramEnd, AsksBeforeTextTypedInSavePrintGoes)
+{
+    const EndRow& r = GetParam();
+    SetWindowInUse(App(), r.from);
+    mainWindow(r.from).show();
+    saveOutputEntry(r.from).click();
+    ASSERT_TRUE(ui::formVisible<FormFileSave>());
+    FormFileSave& f = ui::form<FormFileSave>();
+    if (r.remark) f.RichTextBox1.setText(f.RichTextBox1.text() + "\r\nChecked by PIC, fuel 1870 lb");
+    ui::form<Form1WB>().TextFuel2.setText("61");  // a loading the end would write
+    const QString text = f.RichTextBox1.text();
+    const std::string settingsBefore = settingsBytes();
+    const std::string cabinBefore = configBytes();
+    desktop.dialogs.messages.clear();
+    desktop.dialogs.answers = {r.answer};
+
+    if (r.how == Ending::ExitMenu) exitEntry(r.from).action()->trigger();
+    else mainWindow(r.from).window()->close();
+
+    ASSERT_EQ(desktop.dialogs.messages.size(), r.remark ? 1u : 0u);
+    if (r.remark) {
+        EXPECT_EQ(desktop.dialogs.messages[0].prompt,
+                  "The Text Typed in This Window Has Not Been Saved.\r\nEnd the Program and Discard It?");
+        EXPECT_EQ(desktop.dialogs.messages[0].title, "Save Output / Print");
+        EXPECT_EQ(desktop.dialogs.messages[0].style, ui::vbYesNo + ui::vbQuestion);
+    }
+    const bool ends = !r.remark || r.answer == ui::vbYes;
+    EXPECT_EQ(ui::programEnded(), ends);
+    if (ends) {
+        // The end went on as it always did: the weight-and-balance window's loading was saved.
+        if (r.from == MainWindow::WB) {
+            EXPECT_NE(configBytes(), cabinBefore);
+        }
+        return;
+    }
+    ASSERT_TRUE(ui::formLoaded<FormFileSave>());
+    EXPECT_TRUE(f.visible());
+    EXPECT_EQ(f.RichTextBox1.text(), text);
+    EXPECT_TRUE(mainWindow(r.from).visible());
+    EXPECT_EQ(settingsBytes(), settingsBefore);
+    EXPECT_EQ(configBytes(), cabinBefore);
+    // Once the text is saved, the same end goes through without a question.
+    desktop.dialogs.fileNames = {path("remark.txt")};
+    f.SaveAs();
+    desktop.dialogs.messages.clear();
+    if (r.how == Ending::ExitMenu) exitEntry(r.from).action()->trigger();
+    else mainWindow(r.from).window()->close();
+    EXPECT_TRUE(ui::programEnded());
+    EXPECT_TRUE(desktop.dialogs.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ProgramEnd, ::testing::Values(
+    EndRow{"TakeoffExitKeepsOnNo", MainWindow::Takeoff, Ending::ExitMenu, true, ui::vbNo},
+    EndRow{"TakeoffCloseBoxKeepsOnNo", MainWindow::Takeoff, Ending::CloseBox, true, ui::vbNo},
+    EndRow{"LandingExitKeepsOnNo", MainWindow::Landing, Ending::ExitMenu, true, ui::vbNo},
+    EndRow{"LandingCloseBoxKeepsOnNo", MainWindow::Landing, Ending::CloseBox, true, ui::vbNo},
+    EndRow{"EnrouteExitKeepsOnNo", MainWindow::Enroute, Ending::ExitMenu, true, ui::vbNo},
+    EndRow{"EnrouteCloseBoxKeepsOnNo", MainWindow::Enroute, Ending::CloseBox, true, ui::vbNo},
+    EndRow{"WBExitKeepsOnNo", MainWindow::WB, Ending::ExitMenu, true, ui::vbNo},
+    EndRow{"WBCloseBoxKeepsOnNo", MainWindow::WB, Ending::CloseBox, true, ui::vbNo},
+    EndRow{"TakeoffExitEndsOnYes", MainWindow::Takeoff, Ending::ExitMenu, true, ui::vbYes},
+    EndRow{"LandingCloseBoxEndsOnYes", MainWindow::Landing, Ending::CloseBox, true, ui::vbYes},
+    EndRow{"EnrouteExitEndsOnYes", MainWindow::Enroute, Ending::ExitMenu, true, ui::vbYes},
+    EndRow{"WBCloseBoxEndsOnYes", MainWindow::WB, Ending::CloseBox, true, ui::vbYes},
+    EndRow{"TakeoffCloseBoxOfAComposedCardEndsUnasked", MainWindow::Takeoff, Ending::CloseBox, false, ui::vbNo},
+    EndRow{"WBExitOfAComposedCardEndsUnasked", MainWindow::WB, Ending::ExitMenu, false, ui::vbNo}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The status bar's file type changes the case of the letters A to Z alone: under a Turkish

@@ -108,8 +108,8 @@ const FlowRow flowRows[] = {
          takeoffGo(Departure);
          ui::form<Form1T>().inputs(1)(1).setText("2500");
      },
-     "Takeoff", {"Field Elevation...... 2500 ft", reports::NotComputedLine, "---  ----"},
-     {"Field Elevation...... 100 ft"}},
+     "Takeoff", {"Field Elevation...... 2500 ft", reports::NotComputedLine},
+     {"Field Elevation...... 100 ft", "---  ----"}},
     {"takeoff_flaps_approach_chosen_without_go",
      [] {
          takeoffGo(Departure);
@@ -276,7 +276,7 @@ const FlowRow flowRows[] = {
          takeoffGo({{8, "999"}});
          closeAndReturn(MainWindow::Takeoff);
      },
-     "Takeoff", {"---  ----"}, {"--- Field Length Limited! ----"}, true},
+     "Takeoff", {"Please check the following:"}, {"--- Field Length Limited! ----", "---  ----"}, true},
     {"enroute_ice_vanes_extended_without_go",
      [] {
          ui::form<Form1E>().OptionEAI1.setValue(true);

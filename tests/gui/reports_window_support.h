@@ -7,6 +7,7 @@
 #include "core/codepage.h"
 #include "core/rtf.h"
 #include "reports/report_composer.h"
+#include "tests/support/unreachable_print_server.h"
 #include "windows/reports/formfilesave.h"
 #include "windows/reports/formprint.h"
 #include "windows/reports/report_snapshot.h"
@@ -21,23 +22,6 @@
 
 using Items = std::map<int, const char*>;
 
-// A print server that cannot be reached, as on a desktop where none runs: no printer, and the
-// reason the client gives.
-class UnreachablePrintServer final : public ui::PrintQueue {
-public:
-    UnreachablePrintServer() { ui::setPrintQueue(this); }
-    ~UnreachablePrintServer() override { ui::setPrintQueue(nullptr); }
-    UnreachablePrintServer(const UnreachablePrintServer&) = delete;
-    UnreachablePrintServer& operator=(const UnreachablePrintServer&) = delete;
-    std::optional<QString> defaultPrinter() const override { return std::nullopt; }
-    void check(const QString&) const override {}
-    int submit(const QString&, const QString&, const QByteArray&) const override
-    {
-        throw ui::PrinterQueueError("no server");
-    }
-    JobState jobState(const QString&, int) const override { return {}; }
-    std::string unreachable() const override { return "Connection refused"; }
-};
 // What the pilot is told before the file dialog opens.
 inline const char* const NoPrintServerSaid =
     "The print server cannot be reached: Connection refused.\r\nThe job can be saved as a PDF file instead.";

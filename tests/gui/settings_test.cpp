@@ -1,9 +1,11 @@
 // The settings file between the file, the shared state and the windows.
 #include "programfolder.h"
 
+#include "airports/airport_worksheet.h"
 #include "core/numbers.h"
 #include "core/settingsfile.h"
 #include "windows/weightbalance/form1wb.h"
+#include "windows/airports/frmarptdb.h"
 #include "windows/app/application.h"
 #include "windows/cases/casewindows.h"
 #include "windows/enroute/form1e.h"
@@ -714,5 +716,113 @@ const LineAfterRestartRow lineAfterRestartRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Edits, AirportLineAfterRestart, ::testing::ValuesIn(lineAfterRestartRows),
                          [](const ::testing::TestParamInfo<LineAfterRestartRow>& i) { return std::string(i.param.name); });
+
+// The runway end a case was picked from, and its displaced threshold, which the settings file
+// has no line for, are found again in the airport database after a restart: a landing case keeps
+// its note, and a takeoff case hands the threshold on to a transfer and a worksheet as before the
+// restart. Where the end cannot be found the threshold is unknown, and so is a landing length
+// taken from the whole runway. DSPL 05/23 is 5972 ft, its end 23 displaced 3740 ft; K80D's end
+// 1218 ft; RMKS 16 922 ft on a runway of 730 ft.
+enum class Between { Nothing, DatabaseRemoved, AnotherElevationTyped };
+struct EndAfterRestartRow {
+    const char* name;
+    MainWindow picked;           // case 2 of this window
+    const char* identifier;
+    int position;                // in the pick list
+    Between between;             // done before the new start
+    const char* landingLength;   // landing case 2 after the restart (a takeoff pick: after a transfer)
+    const char* note;            // the note beside it
+    const char* worksheetThreshold;  // a takeoff pick: the threshold a worksheet saved after the restart keeps
+};
+void PrintTo(const EndAfterRestartRow& r, std::ostream* os) { *os << r.name; }
+
+class EndAfterRestart : public Settings, public ::testing::WithParamInterface<EndAfterRestartRow> {};
+
+TEST_P(EndAfterRestart, KeepsTheThresholdOrSaysItIsUnknown)
+{
+    namespace fs = std::filesystem;
+    const EndAfterRestartRow& r = GetParam();
+    const fs::path fixture = fs::path(TAVRIN_SOURCE_DIR) / "tests" / "fixtures" / "airports";
+    for (const char* f : {"Dvbhp1.hlp", "Dvbhp2.hlp", "DBdatumc.txt"}) fs::copy_file(fixture / f, folder / f);
+    start();
+    App().ColumnNo = 2;
+    SetWindowInUse(App(), r.picked);
+    cases::CaseForm& f = r.picked == MainWindow::Landing ? static_cast<cases::CaseForm&>(ui::form<Form1L>())
+                                                         : static_cast<cases::CaseForm&>(ui::form<Form1T>());
+    f.show();
+    if (r.picked == MainWindow::Landing) ui::form<Form1L>().mnuAirportsData.click();
+    else ui::form<Form1T>().mnuAirportsData.click();
+    FrmArptDB& w = ui::form<FrmArptDB>();
+    w.Text1.setText(QString::fromLatin1(r.identifier));
+    w.CmndFind.click();
+    w.Combo1.setListIndex(r.position);
+    w.CmndDone.click();
+    const QString picked = f.TextInfo(2).text();
+    ASSERT_TRUE(picked.contains(" - ")) << picked.toStdString();
+    SaveSettings();
+
+    // A restart: the windows closed, fresh state, the file read again.
+    ui::discardAllForms();
+    ui::resetProgramEnded();
+    ui::flushUnloadedForms();
+    App() = AppState{};
+    if (r.between == Between::DatabaseRemoved)
+        for (const char* name : {"Dvbhp1.hlp", "Dvbhp2.hlp", "DBdatumc.txt"}) fs::remove(folder / name);
+    start();
+    if (r.between == Between::AnotherElevationTyped) {
+        // Figures no end of the airport gives: the line names the airport, no end is found.
+        cases::CaseForm& again = r.picked == MainWindow::Landing ? static_cast<cases::CaseForm&>(ui::form<Form1L>())
+                                                                 : static_cast<cases::CaseForm&>(ui::form<Form1T>());
+        again.inputs(2)(item::FieldElev).setText("123.4");
+        again.TextInfo(2).setText(picked);
+    }
+    FindPickedEndsAgain();
+    desktop.dialogs.messages.clear();
+    App().ColumnNo = 2;
+
+    Form1L& l = ui::form<Form1L>();
+    Form1T& t = ui::form<Form1T>();
+    if (r.picked == MainWindow::Takeoff) {
+        // A worksheet saved from the takeoff case keeps the threshold; an unknown one is said.
+        const fs::path worksheet = folder / "runway.a3c";
+        desktop.dialogs.fileNames = {QString::fromStdString(worksheet.string())};
+        SetWindowInUse(App(), MainWindow::Takeoff);
+        t.mnuFileSave.click();
+        std::string threshold = "<unread>";
+        ASSERT_TRUE(takeoff::OpenWorksheet(worksheet, nullptr, nullptr, &threshold));
+        EXPECT_EQ(threshold, r.worksheetThreshold);
+        const bool unknown = std::string(r.note) == "DTHR\r\nunknown";
+        ASSERT_EQ(desktop.dialogs.messages.size(), unknown ? 1u : 0u);
+        if (unknown) {
+            EXPECT_TRUE(desktop.dialogs.messages[0].prompt.startsWith(
+                "The displaced threshold of this runway end is unknown"));
+        }
+        SetWindowInUse(App(), MainWindow::Landing);
+        desktop.dialogs.answers = {ui::vbYes, ui::vbYes};
+        l.CmndCopyTOdata2.click();
+    }
+    EXPECT_EQ(l.inputs(2)(item::RwyLength).text(), r.landingLength);
+    EXPECT_EQ(l.lengthNote(2)->caption(), r.note);
+}
+
+const EndAfterRestartRow endAfterRestartRows[] = {
+    {"landing_end_with_a_threshold", MainWindow::Landing, "DSPL", 1, Between::Nothing, "2232", "DTHR\r\n3740 ft", ""},
+    {"landing_end_without_one", MainWindow::Landing, "DSPL", 0, Between::Nothing, "5972", "", ""},
+    {"landing_threshold_not_shorter_than_the_runway", MainWindow::Landing, "RMKS", 4, Between::Nothing, "unknown",
+     "DTHR\r\n922 ft", ""},
+    {"landing_database_gone", MainWindow::Landing, "DSPL", 1, Between::DatabaseRemoved, "2232", "DTHR\r\nunknown", ""},
+    {"takeoff_end_with_a_threshold", MainWindow::Takeoff, "DSPL", 1, Between::Nothing, "2232", "DTHR\r\n3740 ft",
+     "3740"},
+    {"takeoff_airport_by_its_other_identifier_form", MainWindow::Takeoff, "80D", 0, Between::Nothing, "1185",
+     "DTHR\r\n1218 ft", "1218"},
+    {"takeoff_end_without_one", MainWindow::Takeoff, "DSPL", 0, Between::Nothing, "5972", "", ""},
+    {"takeoff_database_gone", MainWindow::Takeoff, "DSPL", 1, Between::DatabaseRemoved, "unknown", "DTHR\r\nunknown",
+     ""},
+    {"takeoff_no_end_gives_the_figures", MainWindow::Takeoff, "DSPL", 1, Between::AnotherElevationTyped, "unknown",
+     "DTHR\r\nunknown", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Picks, EndAfterRestart, ::testing::ValuesIn(endAfterRestartRows),
+                         [](const ::testing::TestParamInfo<EndAfterRestartRow>& i) { return std::string(i.param.name); });
 
 }  // namespace

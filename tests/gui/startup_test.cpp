@@ -451,39 +451,53 @@ INSTANTIATE_TEST_SUITE_P(
 
 // An unreadable settings file is refused with a remedy that keeps its entries: the right to
 // read it given back. The start runs in a process of its own, as a user other than root where
-// the tests run as root, so that the file's mode 000 keeps it out.
-TEST_F(Startup, AnUnreadableSettingsFileIsMendedWithoutLosingItsEntries)
+// the tests run as root, so that the file's mode 000 keeps it out. `own` says whether the file
+// belongs to the user who starts the program or to root.
+std::string SettingsRemedySaid(const std::filesystem::path& folder, bool own)
 {
     const std::filesystem::path file = folder / "Pendo51p.ini";
     constexpr uid_t kNobody = 65534;
-    for (const bool own : {true, false}) {
-        if (own && ::chown(file.c_str(), kNobody, kNobody) != 0) FAIL() << "chown";
-        if (!own && ::chown(file.c_str(), 0, 0) != 0) FAIL() << "chown";
-        std::filesystem::permissions(file, std::filesystem::perms::none);
-        int said[2];
-        ASSERT_EQ(::pipe(said), 0);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(said[0]);
-            if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(1);
-            App().AppPath = folder.string();
-            const std::string text = SettingsRecovery(0, true);
-            if (::write(said[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) ::_exit(1);
-            ::_exit(0);
-        }
-        ::close(said[1]);
-        std::string text;
-        char buf[512];
-        for (ssize_t n; (n = ::read(said[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+    if (::geteuid() == 0 && ::chown(file.c_str(), own ? kNobody : 0, own ? kNobody : 0) != 0) return "chown failed";
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    int said[2];
+    if (::pipe(said) != 0) return "pipe failed";
+    const pid_t child = ::fork();
+    if (child == 0) {
         ::close(said[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        const std::string command = own ? "chmod u+rw '" + file.string() + "'" : "sudo chown nobody '" + file.string() + "'";
-        EXPECT_EQ(text, "To start the program, give the user who runs it the right to read and write Pendo51p.ini (" +
-                            command + "); the entries and display choices saved in it are kept.")
-            << (own ? "the user's own file" : "another user's");
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(1);
+        App().AppPath = folder.string();
+        const std::string text = SettingsRecovery(0, true);
+        if (::write(said[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) ::_exit(1);
+        ::_exit(0);
     }
+    ::close(said[1]);
+    std::string text;
+    char buf[512];
+    for (ssize_t n; (n = ::read(said[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+    ::close(said[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
     std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    return text;
+}
+
+std::string SettingsRemedy(const std::string& command)
+{
+    return "To start the program, give the user who runs it the right to read and write Pendo51p.ini (" + command +
+           "); the entries and display choices saved in it are kept.";
+}
+
+TEST_F(Startup, AnUnreadableSettingsFileIsMendedWithoutLosingItsEntries)
+{
+    const std::filesystem::path file = folder / "Pendo51p.ini";
+    EXPECT_EQ(SettingsRemedySaid(folder, true), SettingsRemedy("chmod u+rw '" + file.string() + "'"));
+}
+
+TEST_F(Startup, AnotherUsersUnreadableSettingsFileIsGivenToTheUser)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs to switch users";
+    const std::filesystem::path file = folder / "Pendo51p.ini";
+    EXPECT_EQ(SettingsRemedySaid(folder, false), SettingsRemedy("sudo chown nobody '" + file.string() + "'"));
 }
 
 // What stands in the settings file's place and is no file holds no entries: it goes, and the

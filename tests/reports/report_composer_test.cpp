@@ -160,6 +160,7 @@ TEST_P(TakeoffOptionWording, CaseOneHasItsOwnWording)
     s.ColumnNo = p.caseNo;
     takeoff(p.caseNo) = {.items = takeoff(p.caseNo).items, .antiIceOff = !p.antiIceOn, .antiIceOn = p.antiIceOn,
                          .bleedOff = !p.bleedOn, .bleedOn = p.bleedOn};
+    v.takeoff[p.caseNo].warning = "Weight Not Limited!";
     const std::string expected = "\r\n" + std::string(p.antiIceLine) + "\r\n" + p.bleedLine + "\r\n\r\n--- ";
     EXPECT_NE(screen().find(expected), std::string::npos) << screen();
 }
@@ -185,14 +186,16 @@ TEST_F(ReportFixture, NegativeTemperatureFollowsTheLabelsTwoBlanks)
     EXPECT_NE(screen().find("\r\nTemperature..........  -10" + DegC + "\r\n"), std::string::npos);
 }
 
-TEST_F(ReportFixture, EmptyWarningAndEmptyResultsEndWithOneEmptyLine)
+// A case with no warning has no verdict to print: no empty hyphen line stands where it would.
+TEST_F(ReportFixture, EmptyWarningPrintsNoVerdictLineAndEmptyResultsEndWithOneEmptyLine)
 {
     s.TOOutA[1].clear();
     s.TOOutB[1].clear();
     const std::string t = screen();
-    const std::string tail = "\r\n---  ----\r\nOutput:\r\n\r\n";
+    const std::string tail = "Not From a Flight Manual\r\n\r\nOutput:\r\n\r\n";
     ASSERT_GE(t.size(), tail.size());
     EXPECT_EQ(t.substr(t.size() - tail.size()), tail);
+    EXPECT_EQ(reports::PrintedReport(s, v).find("---"), std::string::npos);
 }
 
 TEST_F(ReportFixture, LandingCaseShowsItsOwnEntriesWithoutStopwayAndLandingOptions)
@@ -224,6 +227,7 @@ TEST_F(ReportFixture, LandingCaseWithPlainVrefHasNoVrefLine)
 {
     s.FormInUse = "Landing";
     landing(1).antiIceOff = true;
+    v.landing[1].warning = "Weight Not Limited!";
     EXPECT_NE(screen().find("\r\nAnti-Ice: OFF\r\n\r\n--- "), std::string::npos) << screen();
     EXPECT_EQ(screen().find("Vref Increment"), std::string::npos);
 }
@@ -302,6 +306,7 @@ TEST_F(ReportFixture, PrintedTakeoffCase)
 {
     takeoff(1) = {.items = takeoff(1).items, .sidTicked = true, .flapsApproach = true, .antiIceOn = true,
                   .bleedOn = true, .runwayCondition = runway::Wet, .airportLine = Airport};
+    v.takeoff[1].warning = "Field Length Limited!";
     EXPECT_EQ(reports::PrintedReport(s, v), Opening + joined({
         "TAKEOFF - 1, For  9A-TVR   ",
         "Not certified flight-manual data",
@@ -313,7 +318,7 @@ TEST_F(ReportFixture, PrintedTakeoffCase)
         "Ice Vanes Extended",
         "A/C & Bleed Air ON",
         "",
-        "---  ----",
+        "--- Field Length Limited! ----",
         "Max TOW Allowed ........ 14200 (lb)",
         "Limited by Field Length",
         "V1 ...................... 98 (kt)",
@@ -496,7 +501,8 @@ TEST_P(ResultsBesideTheEntriesShown, OnlyForTheEntriesTheirRequestRead)
                   !r.results)
             << card;
         EXPECT_EQ(card.find("No Data!"), std::string::npos) << card;
-        EXPECT_EQ(card.find("---  ----") != std::string::npos, !r.results) << card;
+        // No verdict line at all beside the line that nothing was computed.
+        EXPECT_EQ(card.find("\r\n--- ") != std::string::npos, r.results) << card;
     }
 }
 

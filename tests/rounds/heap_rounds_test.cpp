@@ -2,6 +2,7 @@
 // heap in use where it stood after its tenth round, within a bound far below what a leak of a
 // kilobyte a round would add.
 #include "tests/gui/programfolder.h"
+#include "tests/support/unreachable_print_server.h"
 
 #include "windows/airports/frmarptdb.h"
 #include "windows/app/application.h"
@@ -58,23 +59,6 @@ long long resident()
     return residentPages * ::sysconf(_SC_PAGESIZE);
 }
 
-// A print server that cannot be reached: every job goes to a PDF file the pilot names.
-class NoPrintServer final : public ui::PrintQueue {
-public:
-    NoPrintServer() { ui::setPrintQueue(this); }
-    ~NoPrintServer() override { ui::setPrintQueue(nullptr); }
-    NoPrintServer(const NoPrintServer&) = delete;
-    NoPrintServer& operator=(const NoPrintServer&) = delete;
-    std::optional<QString> defaultPrinter() const override { return std::nullopt; }
-    void check(const QString&) const override {}
-    int submit(const QString&, const QString&, const QByteArray&) const override
-    {
-        throw ui::PrinterQueueError("no server");
-    }
-    JobState jobState(const QString&, int) const override { return {}; }
-    std::string unreachable() const override { return "Connection refused"; }
-};
-
 class LongDay;
 using Round = void (*)(LongDay&, int round);
 
@@ -122,7 +106,7 @@ public:
         desktop.dialogs.choices.clear();
     }
 
-    NoPrintServer server;
+    UnreachablePrintServer server;
 };
 
 Form1T& takeoff() { return ui::form<Form1T>(); }

@@ -14,10 +14,14 @@
 
 #include <QComboBox>
 #include <QCursor>
+#include <QLineEdit>
+#include <QSignalBlocker>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -118,9 +122,28 @@ FrmArptDB::FrmArptDB() : ui::Form(QStringLiteral("FrmArptDB"))
     // Enter in the identifier box searches, as Search does.
     ui::codeKeys(Text1, IdentifierKey, IdentifierKeyRefused, {[this] { CmndFind_Click(); }, nullptr, nullptr});
     // A refused key leaves a gap in the identifier, and the rest may be another airport's
-    // ("0\u00C7D7" kept as 0D7 found Ada): the gap lasts until the pilot empties the box.
+    // ("0\u00C7D7" kept as 0D7 found Ada): the gap lasts until the pilot empties the box or
+    // replaces its whole text, typing over it selected or pasting over it, as the box selects
+    // it for retyping after every search. The text gone, its undo is gone too: an undo would
+    // bring the gapped text back without its gap.
+    // A key refused over the selected text is the first key of the identifier typed anew: the
+    // gap stands in it, and the keys typed after it replace the text without ending the gap.
+    Text1.onKeyPress = [this, take = Text1.onKeyPress](int& ascii) {
+        const int typed = ascii;
+        take(ascii);
+        if (typed >= 0x20 && ascii == 0) m_wholeSelected.clear();
+    };
     Text1.addChangeWatcher([this] {
-        if (Text1.text().isEmpty()) Text1.setRefusedWord(QString());
+        const QString before = std::exchange(m_textBefore, Text1.text());
+        if (ui::refusedKeyWord(Text1).isEmpty()) return;
+        const bool replaced = !m_wholeSelected.isEmpty() && m_wholeSelected == before;
+        if (!Text1.text().isEmpty() && !replaced) return;
+        m_wholeSelected.clear();
+        Text1.setRefusedWord(QString());
+        auto* line = static_cast<QLineEdit*>(Text1.widget());
+        if (!line->isUndoAvailable() && !line->isRedoAvailable()) return;
+        const QSignalBlocker quiet(line);
+        line->setText(line->text());   // which leaves nothing to undo, the cursor at the end
     });
 }
 
@@ -130,6 +153,14 @@ void FrmArptDB::Form_Load()
                QStringLiteral("Check runway data against current charts before use"));
     static_cast<QComboBox*>(Combo1.widget())->setPlaceholderText(QStringLiteral("Select Runway"));
     Text1.setText(QString::fromStdString(App().AirportSearchText));
+    // The box's text while the whole of it is selected, for the rule above. The line tells of a
+    // selection after the change that took it away, so the watcher sees the selection typed over.
+    auto* line = static_cast<QLineEdit*>(Text1.widget());
+    const auto noteSelection = [this, line] {
+        m_wholeSelected = line->hasSelectedText() && line->selectedText() == line->text() ? line->text() : QString();
+    };
+    QObject::connect(line, &QLineEdit::selectionChanged, line, noteSelection);
+    QObject::connect(line, &QLineEdit::cursorPositionChanged, line, noteSelection);
     if (ui::Form* o = opener()) {
         move(o->left() + 500, o->top());
         setOwner(o);  // which it disables until Done or Cancel
@@ -191,9 +222,13 @@ void FrmArptDB::CmndFind_Click()
     // identifier box takes it; a character it refuses stays, so that nothing is found for it.
     if (const QString refused = ui::refusedKeyWord(Text1); !refused.isEmpty()) {
         RTBox1.setText(QString());
+        // Nor is a runway of the airport searched before offered beside an empty report.
+        Combo1.clear();
+        static_cast<QComboBox*>(Combo1.widget())->setPlaceholderText(QStringLiteral("Select Runway"));
         ui::msgBox(QStringLiteral("Nothing was searched for \"") + Text1.text() + QStringLiteral("\": ") + refused +
                    QStringLiteral(". Empty the box and type the identifier again."));
         Text1.setFocus();
+        Text1.selectAll();   // so that what is typed next replaces it, as after a search
         return;
     }
     QString typed = Text1.text().trimmed();
@@ -263,7 +298,9 @@ void FrmArptDB::EditionInstalled()
     // The identifier whose report is shown, which may be another airport than the pick's.
     const QString shown = QString::fromStdString(App().AirportSearchText);
     auto searchFor = [this](const QString& identifier) {
+        // The identifier searched before, put in place of what the box held: no key of it was refused.
         Text1.setText(identifier);
+        Text1.setRefusedWord(QString());
         CmndFind_Click();
     };
     if (!picked) return searchFor(shown);
@@ -328,15 +365,16 @@ void FrmArptDB::Combo1_Click()
     if (count > 0 && p >= 0 && p <= 2 * count - 1) DoThisRunway(p + 1);
 }
 
-void FrmArptDB::DoThisRunway(int I)
+namespace {
+
+// What a pick of end I (1 to 2 * kMaxRunways) of the airport `db` found last writes into a case
+// of `window`, by the end tables `ends` its report filled.
+cases::AirportTexts pickTexts(const airports::AirportReader& db, const airports::RunwayEndTables& ends, int I,
+                              MainWindow window)
 {
-    if (I < 1 || I > 2 * airports::kMaxRunways) return;
     const int r = (I + 1) / 2;
-    if (!cases::caseWindows().airportCaseInUse()) return;
-    const airports::AirportReader& db = AirportDatabase();
     const auto& A = db.AirportFields;
     const auto& R = db.RunwayTable[static_cast<std::size_t>(r)];
-    const airports::RunwayEndTables& ends = RunwayEnds();
     const auto e = static_cast<std::size_t>(I);
     // A figure the database lacks is left for the pilot, its box saying so, and Go asks for it.
     const QString unknown = QString::fromLatin1(airports::UnknownFigure);
@@ -350,14 +388,56 @@ void FrmArptDB::DoThisRunway(int I)
     // whole runway; the case keeps the threshold with the length, for the note beside the
     // length box, a transfer and a worksheet.
     const QString displaced = ends.EndDisplaced[e] > 0 ? QString::fromStdString(NumText(ends.EndDisplaced[e])) : QString();
+    const QString length = cases::CaseLength(window, runway, displaced);
+    const QString end = FromDatabase(R[I % 2 ? 5 : 12]);
+    return {elevation, heading, length, slope, airportLine, displaced, end};
+}
+
+}  // namespace
+
+std::optional<PickedEndFound> PickedEndSearch::find(MainWindow window, const cases::AirportTexts& shown)
+{
+    const QString line = shown[4];
+    const qsizetype dash = line.indexOf(QStringLiteral(" - "));
+    const QString identifier = dash > 0 ? line.left(dash) : QString();
+    if (identifier.isEmpty() || identifier.contains(QLatin1Char(' '))) return std::nullopt;
+    if (!m_db || m_identifier != identifier.toStdString()) {
+        m_identifier = identifier.toStdString();
+        m_db = std::make_unique<airports::AirportReader>(App().AppPath);
+        m_airportFound = m_db->FirstSearch(Utf8ToCp1252(m_identifier)) == airports::DatabaseFault::None &&
+                         !m_db->AirportNotFound;
+        m_ends = {};
+        if (m_airportFound) airports::BuildAirportReport(*m_db, m_ends);
+    }
+    PickedEndFound result;
+    if (!m_airportFound) return result;
+    const airports::AirportReader& db = *m_db;
+    bool first = true;
+    for (int I = 1; I <= 2 * std::min<int>(db.RunwayCount, airports::kMaxRunways); ++I) {
+        const cases::AirportTexts picked = pickTexts(db, m_ends, I, window);
+        if (!std::equal(picked.begin(), picked.begin() + 5, shown.begin())) continue;
+        // Ends that write the same figures but keep another threshold leave it unknown.
+        if (!first && picked[5] != result.displaced) return PickedEndFound{};
+        if (!first && picked[6] != result.designator) result.designator.clear();
+        if (first) result = {true, picked[5], picked[6]};
+        first = false;
+    }
+    return result;
+}
+
+void FrmArptDB::DoThisRunway(int I)
+{
+    if (I < 1 || I > 2 * airports::kMaxRunways) return;
+    if (!cases::caseWindows().airportCaseInUse()) return;
     const std::optional<MainWindow> window = WindowInUse(App());
     if (!window) return;
-    const QString length = cases::CaseLength(*window, runway, displaced);
-    const QString end = FromDatabase(R[I % 2 ? 5 : 12]);
-    const cases::AirportTexts picked{elevation, heading, length, slope, airportLine, displaced, end};
+    const airports::AirportReader& db = AirportDatabase();
+    const cases::AirportTexts picked = pickTexts(db, RunwayEnds(), I, *window);
+    const QString& end = picked[6];
+    const QString& airportLine = picked[4];
     askAboutRequirement(picked, end, airportLine);
     cases::caseWindows().setAirportCaseInUse(picked);
-    m_picked = PickedEnd{FromDatabase(A[3]), end};
+    m_picked = PickedEnd{FromDatabase(db.AirportFields[3]), end};
 }
 
 namespace {

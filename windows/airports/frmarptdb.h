@@ -15,6 +15,7 @@
 #include <QSize>
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,30 @@
 // window is closed; the reader reads the database of the program folder (AppPath).
 airports::AirportReader& AirportDatabase();
 airports::RunwayEndTables& RunwayEnds();
+
+// The runway end a case of `window` was written from, found again in the installed database
+// (read by a reader of its own, so that the airport data window's search stays as it was): the
+// end of the airport `shown`'s airport line names ("KSAN - San Diego Intl") whose pick writes
+// exactly `shown`'s elevation, heading, length, slope and line. `displaced` is its threshold
+// ("" for none), `designator` its name ("" where two ends write the same). None when the line
+// names no airport by an identifier (no " - " after one); `found` false when the database
+// cannot be read or has no such airport or end.
+struct PickedEndFound {
+    bool found = false;
+    QString displaced;
+    QString designator;
+};
+// Each airport is searched once however many cases name it.
+class PickedEndSearch {
+public:
+    std::optional<PickedEndFound> find(MainWindow window, const cases::AirportTexts& shown);
+
+private:
+    std::string m_identifier;
+    std::unique_ptr<airports::AirportReader> m_db;
+    airports::RunwayEndTables m_ends{};
+    bool m_airportFound = false;
+};
 
 class FrmArptDB : public ui::Form {
 public:
@@ -78,6 +103,8 @@ private:
     QSize m_handledSize;   // pixels, the window size the resize rule last ran for
     bool m_closing = false;
     bool m_searched = false;  // a search's report and pick list are shown
+    QString m_wholeSelected;  // the identifier box's text while all of it is selected, else empty
+    QString m_textBefore;     // the identifier box's text before its last change
     // The runway end last written into the case: its airport's identifier and its name.
     struct PickedEnd {
         QString airport;

@@ -27,9 +27,24 @@ std::string SettingsRecovery(int line, bool present);
 // output), and the program ends.
 void SaveAndEndOnTerminate();
 
+// The settings file keeps each takeoff and landing case's airport line and runway figures but
+// not the runway end they were written from nor its displaced threshold. Run once the first
+// window is on the screen: each case whose airport line names an airport by its identifier gets
+// them back from the installed database's end whose pick writes exactly those figures, so that
+// the landing note, a transfer and a worksheet have the threshold again; where that end cannot
+// be found (no database, no such airport or end) the threshold is "unknown", as the note says,
+// and a landing length a transfer takes from the whole runway is unknown too.
+void FindPickedEndsAgain();
+
 // Saves the settings file, then ends the program at once. When the file cannot be written
 // the pilot is asked whether to end without saving; true when the program ended.
 bool SaveSettingsAndEnd();
+
+// The pilot ends the program from main window `from` (its File > Exit, or the close box of the
+// last main window): first the question whether text typed and unsaved in an open Save/Print
+// window may go, then the cabin loading when `from` is weight and balance, then
+// SaveSettingsAndEnd. True when the program ended; false leaves every window as it was.
+bool EndProgramFrom(MainWindow from);
 
 // Reads the whole settings file, checks it, and only then fills the shared state and the
 // takeoff, landing and enroute windows (creating them hidden). Throws settings::Error when

@@ -2,7 +2,10 @@
 
 #include "windows/app/application.h"
 
-void ApplicationServices::exitProgram() { SaveSettingsAndEnd(); }
+#include "core/appstate.h"
+
+// File > Exit of the main window in use (each of them names itself in use before it asks).
+void ApplicationServices::exitProgram() { EndProgramFrom(WindowInUse(App()).value_or(MainWindow::Enroute)); }
 void ApplicationServices::saveSettings() { SaveSettings(); }
 void ApplicationServices::applyConfig() { ApplyConfig(KeptResults::TakenOff); }
 void ApplicationServices::applySIDUnits() { ApplySIDUnits(); }

@@ -367,22 +367,11 @@ bool AppNavigator::mainWindowClosing(MainWindow closing)
 {
     if (anotherMainWindowVisible(closing)) return true;
     const bool ends = closing == MainWindow::Enroute || !(optionsDialogOpen() || ui::formVisible<FormSplash2>());
-    if (closing == MainWindow::WB) {
-        Form1WB& wb = ui::form<Form1WB>();
-        if (!ends) {
-            // A loading that could not be saved keeps weight and balance open.
-            if (!wb.SaveCurrentSettings()) return false;
-        } else if (bool kept = true; const std::optional<QString> failure = wb.WriteCurrentSettings(&kept)) {
-            if (!ui::askEndWithoutSaving(*failure, kept)) return false;
-            ui::endProgram();
-            return true;
-        }
-    }
-    if (!ends) {
-        SaveSettings();
-        return true;
-    }
-    return SaveSettingsAndEnd();
+    if (ends) return EndProgramFrom(closing);
+    // A loading that could not be saved keeps weight and balance open.
+    if (closing == MainWindow::WB && !ui::form<Form1WB>().SaveCurrentSettings()) return false;
+    SaveSettings();
+    return true;
 }
 
 void AppNavigator::reportChanged()

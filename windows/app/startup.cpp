@@ -10,13 +10,16 @@
 #include "core/programfile.h"
 #include "core/settingsfile.h"
 #include "windows/weightbalance/form1wb.h"
+#include "windows/airports/frmarptdb.h"
 #include "windows/airports/frmdbupdate.h"
 #include "windows/app/application.h"
 #include "windows/app/navigator.h"
 #include "windows/app/unkeptsettings.h"
+#include "windows/cases/runway_length.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
 #include "windows/options/formoptions.h"
+#include "windows/reports/formfilesave.h"
 #include "windows/startup/formlicence.h"
 #include "windows/startup/formsplash.h"
 #include "windows/takeoff/form1t.h"
@@ -282,6 +285,7 @@ void Main(const std::string& programFolder)
                 ui::msgBox(*ahead, ui::vbExclamation);
             if (const auto m = airports::InstalledDatabaseMessage(programFolder))
                 ui::msgBox(QString::fromStdString(*m), ui::vbExclamation);
+            FindPickedEndsAgain();
         });
     });
 }
@@ -296,4 +300,46 @@ bool SaveSettingsAndEnd()
     }
     ui::endProgram();
     return true;
+}
+
+void FindPickedEndsAgain()
+{
+    PickedEndSearch search;
+    for (MainWindow window : {MainWindow::Takeoff, MainWindow::Landing}) {
+        const bool loaded = window == MainWindow::Takeoff ? ui::formLoaded<Form1T>() : ui::formLoaded<Form1L>();
+        if (!loaded) continue;
+        cases::CaseForm& f = window == MainWindow::Takeoff ? static_cast<cases::CaseForm&>(ui::form<Form1T>())
+                                                           : static_cast<cases::CaseForm&>(ui::form<Form1L>());
+        for (int n = 1; n <= 3; ++n) {
+            cases::AirportTexts texts = f.AirportTexts(n);
+            // What this run wrote, it knows.
+            if (!texts[5].isEmpty() || !texts[6].isEmpty()) continue;
+            const std::optional<PickedEndFound> end = search.find(window, texts);
+            if (!end) continue;
+            // An end that cannot be found leaves its threshold unknown, and a landing length
+            // taken from the whole runway unknown with it, so that Go asks for the length.
+            texts[5] = end->found ? end->displaced : QString::fromLatin1(cases::UnknownFigure);
+            texts[6] = end->designator;
+            if (texts[5].isEmpty() && texts[6].isEmpty()) continue;
+            f.ShowAirportTexts(n, texts);
+        }
+    }
+}
+
+bool EndProgramFrom(MainWindow from)
+{
+    // Nothing is written or ended before the pilot has said that the text typed in an open
+    // Save/Print window may go: No keeps every window as it was.
+    if (ui::formLoaded<FormFileSave>() && !ui::form<FormFileSave>().mayEndProgram()) return false;
+    if (from == MainWindow::WB && ui::formLoaded<Form1WB>()) {
+        // The pilot may always end the program: a loading that cannot be saved is said, and he
+        // ends without saving anything further or stays to try again.
+        bool kept = true;
+        if (const std::optional<QString> failure = ui::form<Form1WB>().WriteCurrentSettings(&kept)) {
+            if (!ui::askEndWithoutSaving(*failure, kept)) return false;
+            ui::endProgram();
+            return true;
+        }
+    }
+    return SaveSettingsAndEnd();
 }

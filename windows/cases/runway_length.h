@@ -17,18 +17,19 @@ namespace cases {
 inline constexpr const char* UnknownFigure = "unknown";
 
 // What a case's length box holds for the runway `runwayLength` used from an end whose
-// threshold is displaced `displacedFt` feet ("" for none) in `window`: the whole runway for a
-// takeoff; for a landing the runway less the threshold, and "unknown" (so that Go asks for it)
-// when the threshold is not shorter than the runway or the runway's length is not one number.
+// threshold is displaced `displacedFt` feet ("" for none, "unknown" where the end could not be
+// found again after a start) in `window`: the whole runway for a takeoff; for a landing the
+// runway less the threshold, and "unknown" (so that Go asks for it) when the threshold is
+// unknown or not shorter than the runway, or the runway's length is not one number.
 QString CaseLength(MainWindow window, const QString& runwayLength, const QString& displacedFt);
 
 // The note beside a landing case's length box for a threshold displaced `displacedFt` feet
-// (ICAO's abbreviation and the figure, on two lines in the narrow room beside the box); empty
-// for none.
+// (ICAO's abbreviation and the figure, on two lines in the narrow room beside the box; "unknown"
+// in place of the figure for a threshold not known); empty for none.
 QString DisplacedThresholdNote(const QString& displacedFt);
 
 // A displaced threshold as a case keeps it: the figure in feet as the database or a worksheet
-// gives it, "" when there is none or the text is no positive number.
+// gives it, "unknown" for one not known, "" when there is none or the text is no positive number.
 QString DisplacedFigure(const QString& text);
 
 }  // namespace cases

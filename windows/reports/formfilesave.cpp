@@ -367,9 +367,18 @@ bool FormFileSave::discardTypedText(const QString& question)
                       ui::vbYesNo + ui::vbQuestion, QStringLiteral("Save Output / Print")) == ui::vbYes;
 }
 
+bool FormFileSave::mayEndProgram()
+{
+    // The question is asked over the main window the pilot ends the program from: the text it
+    // speaks of is brought to the front with it.
+    if (holdsTypedText() && visible()) show();
+    return discardTypedText(QStringLiteral("End the Program and Discard It?"));
+}
+
 void FormFileSave::Form_QueryUnload(int& cancel, int unloadMode)
 {
-    // Exit and the close box ask before typed text goes; the program's end does not come here.
+    // Exit and the close box ask before typed text goes; the program's end asks in
+    // mayEndProgram, before anything of it is done.
     if ((unloadMode == ui::vbFormCode || unloadMode == ui::vbFormControlMenu) &&
         !discardTypedText(QStringLiteral("Close the Window and Discard It?")))
         cancel = 1;

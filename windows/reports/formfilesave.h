@@ -39,6 +39,10 @@ public:
     // Whether the box holds a card composed for entries or results since changed, which the
     // pilot edited inside, so that it could not follow them.
     bool cardIsStale() const;
+    // The program is about to end, and this window with it: text typed here and not saved goes
+    // only when the pilot says so, as at this window's own New and Exit. False: he keeps it, and
+    // the program goes on with every window as it was.
+    bool mayEndProgram();
     // The weight-and-balance report: written to its file in the program folder, then shown.
     void WBspecialPrint();
     // The file-type description of the file at path into FileTypeText; throws when the file

@@ -8,6 +8,7 @@
 #include "core/appstate.h"
 #include "core/atomicfile.h"
 #include "requests/takeoff_request.h"
+#include "windows/cases/runway_length.h"
 #include "windows/presentation/services.h"
 #include "windows/ui/navigator.h"
 #include "windows/ui/seams.h"
@@ -165,10 +166,19 @@ void Form1T::mnuFileSave_Click()
     // The displaced threshold of the end the length was picked for goes with it, for a landing
     // case that opens the file. A line Open would not read back is not written; the refusal
     // names the box.
-    if (!takeoff::SaveWorksheet(std::filesystem::path(u(name)), w, &failure, unit, u(endThreshold(n)), &refused)) {
+    // A threshold not known (the end not found again after a start) has no figure to write.
+    const bool thresholdUnknown = endThreshold(n) == QLatin1String(cases::UnknownFigure);
+    const std::string threshold = thresholdUnknown ? std::string() : u(endThreshold(n));
+    if (!takeoff::SaveWorksheet(std::filesystem::path(u(name)), w, &failure, unit, threshold, &refused)) {
         ui::msgBox(refused ? QString::fromUtf8(failure->what()) : ui::FileAccessErrorMessage(*failure));
         return;
     }
+    if (thresholdUnknown)
+        ui::msgBox(QStringLiteral("The displaced threshold of this runway end is unknown: the end was not found in "
+                                  "the airport database when the program started. The worksheet holds the whole "
+                                  "runway, and a landing case that opens it has the whole runway: check the length "
+                                  "available for landing."),
+                   ui::vbExclamation);
     // What the file's code page cannot keep is said, as the settings save says it.
     QString listed;
     for (const std::string& t : takeoff::WorksheetTextsNotKept(w)) listed += QStringLiteral("\r\n    ") + q(t);

@@ -29,14 +29,9 @@ void Form1WB::wireMenus()
         ui::navigator().open(Secondary::PrintOptions);
         setEnabled(false);
     });
-    MnuFileExit.onClick = [this] {
-        // The pilot may always end the program: a loading that cannot be saved is said, and
-        // he ends without saving anything further or stays to try again.
-        bool kept = true;
-        if (const std::optional<QString> failure = WriteCurrentSettings(&kept)) {
-            if (ui::askEndWithoutSaving(*failure, kept)) ui::endProgram();
-            return;
-        }
+    MnuFileExit.onClick = [] {
+        // The program's end writes the cabin loading of the window in use before the settings.
+        SetWindowInUse(App(), MainWindow::WB);
         presentation::appServices().exitProgram();
     };
     mnuTakeoff.onClick = [this] { SwitchToTakeoff(); };
