@@ -135,6 +135,11 @@ row(include_through_the_root_of_a_library_beside_it "${outside_root}\n  [^\n]*\\
 # to (here the tree's), by clang as spelt.
 row(include_through_an_outside_packages_folder_into_the_root_of_another_library "${outside_root}\n  [^\n]*(outside/\\.\\./\\.\\./\\.\\./layers/engine|/src)/performance/kernel/engine_fields\\.h"
   APPEND core/numbers.cpp "#include <outside/../../../layers/engine/performance/kernel/engine_fields.h>\nint numbersFields() { return engineFields<semicolon> }")
+# A header of a folder the build hands over with -I is named as spelt: a link in that folder
+# (one giving the tree's headers a prefix there) is followed by the check.
+row(include_through_a_link_in_a_folder_of_the_build_into_the_tree "${outside_root}\n  [^\n]*generated/include/performance/kernel/engine_fields\\.h"
+  APPEND core/numbers.cpp "#include <performance/kernel/engine_fields.h>\nint numbersFields() { return engineFields<semicolon> }"
+  LINK ../build/generated/include/performance ${copy}/performance)
 row(include_climbing_out_of_the_build_folder_into_the_tree "${outside_root}\n  [^\n]*\\.\\./\\.\\./\\.\\./\\.\\./src/performance/kernel/engine_fields\\.h"
   APPEND core/numbers.cpp "#include \"../../../../src/performance/kernel/engine_fields.h\"\nint numbersFields() { return engineFields<semicolon> }")
 

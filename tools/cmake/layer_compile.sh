@@ -65,6 +65,19 @@ outside=$(awk -v cwd="$(pwd)" -v tree="$tree" -v build="$build" -v allowed="$all
     return r == "" ? "/" : r
   }
   function under(p, folder) { return p == folder || index(p, folder "/") == 1 }
+  # A path in single quotes for the shell.
+  function quoted(s,   sq, parts, n, i, r) {
+    sq = sprintf("%c", 39)
+    n = split(s, parts, sq)
+    r = parts[1]
+    for (i = 2; i <= n; i++) r = r sq "\\" sq sq parts[i]
+    return sq r sq
+  }
+  # Whether a path lies in an allowed root, or outside the tree and the build folder.
+  function passes(p,   i) {
+    for (i = 2; i <= na; i++) if (under(p, roots[i]) || (i > own && under(p, realRoots[i]))) return 1
+    return !(under(p, tree) || under(p, build) || under(p, realTree) || under(p, realBuild))
+  }
   { sub(/\r$/, "") }
   /\\$/ { text = text substr($0, 1, length($0) - 1) " "; next }
   { text = text $0 "\n" }
@@ -78,6 +91,7 @@ outside=$(awk -v cwd="$(pwd)" -v tree="$tree" -v build="$build" -v allowed="$all
     for (i = 2; i <= na; i++) roots[i] = norm(roots[i])
     # The include folders the build made for outside packages: in the build folder, not the
     # folder itself, nor in or above its layers/.
+    own = na
     ni = split(included, folders, "|")
     for (i = 2; i <= ni; i++) {
       f = norm(folders[i])
@@ -94,9 +108,22 @@ outside=$(awk -v cwd="$(pwd)" -v tree="$tree" -v build="$build" -v allowed="$all
       gsub(/\001/, " ", word)
       p = norm(word)
       ok = 0
-      for (i = 2; i <= na; i++) if (under(p, roots[i])) { ok = 1; break }
+      for (i = 2; i <= na; i++) if (under(p, roots[i])) { ok = i; break }
       if (!ok && (under(p, tree) || under(p, build))) print "  " word
+      # A header of an outside package is judged where its links lead, as g++ names one found
+      # through a system folder: a link in that folder into the tree or into the root of
+      # another library makes no outside header.
+      else if (ok > own) { linked[++nl] = word; resolve = resolve " " quoted(p) }
     }
+    if (!nl) exit
+    for (i = na; i > own; i--) resolve = " " quoted(roots[i]) resolve
+    resolve = "realpath -m -- " quoted(tree) " " quoted(build) resolve
+    resolve | getline realTree
+    resolve | getline realBuild
+    for (i = own + 1; i <= na; i++) resolve | getline realRoots[i]
+    for (k = 1; k <= nl; k++)
+      if ((resolve | getline p) > 0 && !passes(p)) print "  " linked[k]
+    close(resolve)
   }' "$depfile") || exit
 if [ -n "$outside" ]; then
   [ -n "$object" ] && rm -f "$object"
