@@ -799,8 +799,15 @@ void nameByFrame(OptionButton& o)
     // A frame draws its caption as it is; an option's own caption may mark its Alt letter.
     QString group = frame ? frame->caption().simplified() : QString();
     if (group.endsWith(QLatin1Char(':'))) group.chop(1);
-    QString own = o.caption();
-    own.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+    // Each "&" gives way to the character after it ("&&" is a plain "&"); a loop, as a regular
+    // expression compiled for every option cost a tenth of the start.
+    const QString marked = o.caption();
+    QString own;
+    own.reserve(marked.size());
+    for (qsizetype i = 0; i < marked.size(); ++i) {
+        if (marked[i] == QLatin1Char('&') && i + 1 < marked.size()) ++i;
+        own += marked[i];
+    }
     o.setAccessibleName(group.isEmpty() ? QString() : group + QLatin1Char(' ') + own.simplified());
 }
 
