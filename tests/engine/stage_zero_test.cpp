@@ -14,6 +14,8 @@
 // bend a little even within a hair).
 #include <gtest/gtest.h>
 
+#include "condition_rows.h"
+
 #include <algorithm>
 #include <cmath>
 #include <ostream>
@@ -92,44 +94,10 @@ const Figure kLandingFigures[] = {
     {"landing distance flaps up", &perf::DoLandDist, &Engine::LandDistFlapsUp, 0.03},
 };
 
-// A case of the runway-condition list and the settings its charts are chosen by.
-struct Row {
-  int rwyCond;
-  int flaps;   // takeoff; -1 for landing
-  int bleed;   // takeoff; -1 for landing
-  int eai;     // landing: 0 off, 1 on, 2 with ice accumulation; takeoff: drawn
-};
-
-std::string RowName(const Row& r) {
-  std::string name = runway::listName(r.rwyCond);
-  name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
-  if (r.flaps >= 0) {
-    name += r.flaps == perf::FlapsUp ? "FlapsUp" : "FlapsAppr";
-    name += r.bleed == 0 ? "BleedOff" : "BleedOn";
-  } else {
-    name += r.eai == 0 ? "AntiIceOff" : r.eai == 1 ? "AntiIceOn" : "IceAccumulation";
-  }
-  return name;
-}
-
-void PrintTo(const Row& r, std::ostream* os) { *os << RowName(r); }
-std::string RowParamName(const testing::TestParamInfo<Row>& info) { return RowName(info.param); }
-
-std::vector<Row> TakeoffRows() {
-  std::vector<Row> rows;
-  for (const runway::Traits& t : runway::Table)
-    for (int flaps : perf::kTakeoffFlapSettings)
-      for (int bleed : {0, 1})
-        if (perf::RunwayConditionAvailable(t.engineCode, flaps)) rows.push_back({t.engineCode, flaps, bleed, 0});
-  return rows;
-}
-
-std::vector<Row> LandingRows() {
-  std::vector<Row> rows;
-  for (const runway::Traits& t : runway::Table)
-    for (int eai : {0, 1, 2}) rows.push_back({t.engineCode, -1, -1, eai});
-  return rows;
-}
+using condition_rows::LandingRows;
+using condition_rows::Row;
+using condition_rows::RowParamName;
+using condition_rows::TakeoffRows;
 
 // Entries off every grid: altitude, temperature (up to ISA + 30), weight, depth, anti-ice.
 Engine DrawCase(const Row& row, std::mt19937& rng) {

@@ -13,6 +13,8 @@
 // from both neighbours by the whole of the stage's addition or the lines' miss of their labels.
 #include <gtest/gtest.h>
 
+#include "condition_rows.h"
+
 #include <algorithm>
 #include <cmath>
 #include <ostream>
@@ -115,43 +117,10 @@ INSTANTIATE_TEST_SUITE_P(Charts, WeightStageThrough10000, testing::ValuesIn(Char
 
 // ---- Whole requests near 10000 lb -----------------------------------------------------------
 
-struct Row {
-  int rwyCond;
-  int flaps;  // takeoff; -1 for landing
-  int bleed;  // takeoff
-  int eai;    // landing
-};
-
-std::string RowName(const Row& r) {
-  std::string name = runway::listName(r.rwyCond);
-  name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
-  if (r.flaps >= 0) {
-    name += r.flaps == perf::FlapsUp ? "FlapsUp" : "FlapsAppr";
-    name += r.bleed == 0 ? "BleedOff" : "BleedOn";
-  } else {
-    name += r.eai == 0 ? "AntiIceOff" : r.eai == 1 ? "AntiIceOn" : "IceAccumulation";
-  }
-  return name;
-}
-
-void PrintTo(const Row& r, std::ostream* os) { *os << RowName(r); }
-std::string RowParamName(const testing::TestParamInfo<Row>& info) { return RowName(info.param); }
-
-std::vector<Row> LandingRows() {
-  std::vector<Row> rows;
-  for (const runway::Traits& t : runway::Table)
-    for (int eai : {0, 1, 2}) rows.push_back({t.engineCode, -1, -1, eai});
-  return rows;
-}
-
-std::vector<Row> TakeoffRows() {
-  std::vector<Row> rows;
-  for (const runway::Traits& t : runway::Table)
-    for (int flaps : perf::kTakeoffFlapSettings)
-      for (int bleed : {0, 1})
-        if (perf::RunwayConditionAvailable(t.engineCode, flaps)) rows.push_back({t.engineCode, flaps, bleed, 0});
-  return rows;
-}
+using condition_rows::LandingRows;
+using condition_rows::Row;
+using condition_rows::RowParamName;
+using condition_rows::TakeoffRows;
 
 std::string Describe(const Engine& e) {
   std::ostringstream out;
