@@ -9,7 +9,9 @@
 #   run_in_locale.sh <locale> <program> --gtest_filter=<filter> [<argument>...]
 locale=$1
 shift
-if [ "$(LC_ALL=$locale locale charmap 2>/dev/null)" != "${locale##*.}" ]; then
+# The charset may be spelt as the system lists it ("utf8") or as it names it ("UTF-8").
+plain() { printf '%s' "$1" | tr 'A-Z' 'a-z' | tr -d -- '-_'; }
+if [ "$(plain "$(LC_ALL=$locale locale charmap 2>/dev/null)")" != "$(plain "${locale##*.}")" ]; then
   echo "The locale $locale is not installed: tools/setup.sh tests generates it." >&2
   exit 1
 fi
