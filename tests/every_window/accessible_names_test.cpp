@@ -1,6 +1,6 @@
 // A screen reader names every control the keyboard reaches, in every window the program lists:
 // an entry box by the row it stands in, a button by what it does, a tick by what it ticks.
-#include "tests/gui/programfolder.h"
+#include "takeoff_started.h"
 
 #include "windows/app/application.h"
 #include "windows/enroute/form1e.h"
@@ -21,11 +21,6 @@
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
-
 // What a screen reader says the widget is called.
 QString spokenName(QWidget* w)
 {
@@ -40,17 +35,7 @@ ui::Control* control(ui::Form& f, const char* name)
     return nullptr;
 }
 
-class AccessibleNames : public ProgramFolder {
-protected:
-    void start()
-    {
-        setLine(2, "#FALSE#");
-        setLine(4, "\"Takeoff\"");
-        Main(folder.string());
-        desktop.clock.advance(533);
-        settle();
-    }
-};
+class AccessibleNames : public TakeoffStarted {};
 
 TEST_F(AccessibleNames, EveryControlTheKeyboardReachesHasAName)
 {

@@ -1,6 +1,6 @@
 // A letter with Alt held that no button or menu takes types nothing, in every box, list and card
 // of every window kind; a character typed with AltGr still types.
-#include "tests/gui/programfolder.h"
+#include "takeoff_started.h"
 
 #include "windows/app/application.h"
 #include "windows/reports/formfilesave.h"
@@ -21,11 +21,6 @@
 #include <string>
 
 namespace {
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
 
 // What the box shows, whatever kind of box it is.
 QString shown(QWidget* w)
@@ -63,17 +58,7 @@ void press(QWidget* w, int key, Qt::KeyboardModifiers modifiers, const QString& 
     QApplication::sendEvent(w, &up);
 }
 
-class AltLetters : public ProgramFolder {
-protected:
-    void start()
-    {
-        setLine(2, "#FALSE#");
-        setLine(4, "\"Takeoff\"");
-        Main(folder.string());
-        desktop.clock.advance(533);
-        settle();
-    }
-};
+class AltLetters : public TakeoffStarted {};
 
 TEST_F(AltLetters, TypeNothingInAnyBoxListOrCardOfAnyWindow)
 {
