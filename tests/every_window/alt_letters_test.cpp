@@ -9,7 +9,13 @@
 #include "windows/ui/richtextbox.h"
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenuBar>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -58,6 +64,37 @@ void press(QWidget* w, int key, Qt::KeyboardModifiers modifiers, const QString& 
     QApplication::sendEvent(w, &up);
 }
 
+// The letters and digits Alt takes in the window: its buttons', frames', labelled boxes' and menu
+// bar's marked letters. Such a letter clicks its button, and Qt's click lands a moment later on the
+// real clock, where it would unload the window under the test on a slow machine.
+std::set<QChar> lettersTaken(QWidget* window)
+{
+    std::set<QChar> taken;
+    auto take = [&taken](const QString& text) {
+        const QKeySequence marked = QKeySequence::mnemonic(text);
+        if (marked.isEmpty()) return;
+        const QString key = QKeySequence(marked[0].key()).toString();
+        if (key.size() == 1) taken.insert(key.at(0).toLower());
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) take(b->text());
+        if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy()) take(l->text());
+        if (auto* g = qobject_cast<QGroupBox*>(w)) take(g->title());
+        if (auto* bar = qobject_cast<QMenuBar*>(w))
+            for (QAction* a : bar->actions()) take(a->text());
+    }
+    return taken;
+}
+
+// A letter or digit from `from` that Alt does not take in the window.
+QChar freeKey(std::mt19937& random, const QString& from, const std::set<QChar>& taken)
+{
+    for (;;) {
+        const QChar c = from.at(static_cast<qsizetype>(random() % static_cast<unsigned>(from.size())));
+        if (!taken.count(c)) return c;
+    }
+}
+
 class AltLetters : public TakeoffStarted {};
 
 TEST_F(AltLetters, TypeNothingInAnyBoxListOrCardOfAnyWindow)
@@ -71,6 +108,7 @@ TEST_F(AltLetters, TypeNothingInAnyBoxListOrCardOfAnyWindow)
         windows.insert(f.name().toStdString());
         f.show();
         settle();
+        const std::set<QChar> taken = lettersTaken(f.window());
         for (ui::Control* c : f.controls()) {
             const bool box = dynamic_cast<ui::TextBox*>(c) || dynamic_cast<ui::RichTextBox*>(c) ||
                              dynamic_cast<ui::ComboBox*>(c);
@@ -81,12 +119,13 @@ TEST_F(AltLetters, TypeNothingInAnyBoxListOrCardOfAnyWindow)
             const QString before = shown(c->widget());
             // Letters off any list, in both cases, a digit and a blank, each with Alt held.
             for (int n = 0; n < 4; ++n) {
-                const char letter = char('a' + random() % 26);
-                press(w, Qt::Key_A + (letter - 'a'), Qt::AltModifier, QString(QChar(letter)));
-                press(w, Qt::Key_A + (letter - 'a'), Qt::AltModifier | Qt::ShiftModifier, QString(QChar(letter)).toUpper());
+                const QChar letter = freeKey(random, QStringLiteral("abcdefghijklmnopqrstuvwxyz"), taken);
+                const int key = Qt::Key_A + (letter.unicode() - 'a');
+                press(w, key, Qt::AltModifier, QString(letter));
+                press(w, key, Qt::AltModifier | Qt::ShiftModifier, QString(letter.toUpper()));
             }
-            const int digit = int(random() % 10);
-            press(w, Qt::Key_0 + digit, Qt::AltModifier, QString::number(digit));
+            const QChar digit = freeKey(random, QStringLiteral("0123456789"), taken);
+            press(w, Qt::Key_0 + (digit.unicode() - '0'), Qt::AltModifier, QString(digit));
             press(w, Qt::Key_Space, Qt::AltModifier, QStringLiteral(" "));
             settle();
             EXPECT_EQ(shown(c->widget()).toStdString(), before.toStdString());
