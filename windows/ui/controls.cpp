@@ -4,6 +4,7 @@
 #include "windows/ui/form.h"
 #include "windows/ui/geometry.h"
 #include "windows/ui/paste.h"
+#include "windows/ui/readers.h"
 #include "windows/ui/seams.h"
 #include "windows/ui/tooltip.h"
 
@@ -799,15 +800,7 @@ void nameByFrame(OptionButton& o)
     // A frame draws its caption as it is; an option's own caption may mark its Alt letter.
     QString group = frame ? frame->caption().simplified() : QString();
     if (group.endsWith(QLatin1Char(':'))) group.chop(1);
-    // Each "&" gives way to the character after it ("&&" is a plain "&"); a loop, as a regular
-    // expression compiled for every option cost a tenth of the start.
-    const QString marked = o.caption();
-    QString own;
-    own.reserve(marked.size());
-    for (qsizetype i = 0; i < marked.size(); ++i) {
-        if (marked[i] == QLatin1Char('&') && i + 1 < marked.size()) ++i;
-        own += marked[i];
-    }
+    const QString own = withoutAltMarks(o.caption());
     o.setAccessibleName(group.isEmpty() ? QString() : group + QLatin1Char(' ') + own.simplified());
 }
 
@@ -823,7 +816,10 @@ OptionButton::OptionButton(Container& parent, const QString& name, const QString
 QWidget* OptionButton::createWidget(QWidget* parent)
 {
     auto* r = new QRadioButton(m_caption, parent);
+    // The program chooses among a container's options itself (setting one from code runs its
+    // handler); a reader hears them as radio buttons all the same.
     r->setStyle(choiceStyle());
+    readAsOption(r);
     r->setAutoExclusive(false);
     r->setChecked(m_value);
     QObject::connect(r, &QRadioButton::clicked, r, [this] {
