@@ -1,8 +1,11 @@
 // What a screen reader is told of every window the program lists, read through the same
-// accessibility interface the desktop's reader bus is fed from: each control the role of what it
-// does, with the actions that do it.
+// accessibility interface the desktop's reader bus is fed from: each window a frame or a dialog
+// named by its caption, each control the role of what it does, with the actions that do it, and
+// nothing a reader can reach without a name.
 #include "takeoff_started.h"
 
+#include "windows/options/formoptions.h"
+#include "windows/options/swatch.h"
 #include "windows/ui/controls.h"
 #include "windows/ui/form.h"
 
@@ -43,6 +46,10 @@ std::function<bool(ui::Control&)> kind()
 const RoleRow roleRows[] = {
     {"option_is_a_radio_button", kind<ui::OptionButton>(), {QAccessible::RadioButton}, QAccessibleActionInterface::pressAction()},
     {"check_box_is_a_check_box", kind<ui::CheckBox>(), {QAccessible::CheckBox}, QAccessibleActionInterface::toggleAction()},
+    {"command_button_is_a_button", kind<ui::CommandButton>(), {QAccessible::Button}, QAccessibleActionInterface::pressAction()},
+    {"swatch_is_a_button", kind<options::Swatch>(), {QAccessible::Button}, QAccessibleActionInterface::pressAction()},
+    {"list_is_a_combo_box", kind<ui::ComboBox>(), {QAccessible::ComboBox}, QAccessibleActionInterface::showMenuAction()},
+    {"text_box_is_editable_text", kind<ui::TextBox>(), {QAccessible::EditableText}, QString()},
 };
 
 class ReaderRoles : public TakeoffStarted, public ::testing::WithParamInterface<RoleRow> {};
@@ -78,6 +85,71 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ReaderRoles, ::testing::ValuesIn(roleRows),
                          [](const ::testing::TestParamInfo<RoleRow>& info) { return std::string(info.param.name); });
 
 class ReaderWindows : public TakeoffStarted {};
+
+// Roles a reader speaks by name: one of them without a name is heard as its role alone.
+bool spokenByName(QAccessible::Role r)
+{
+    switch (r) {
+    case QAccessible::Window:
+    case QAccessible::Dialog:
+    case QAccessible::PushButton:
+    case QAccessible::RadioButton:
+    case QAccessible::CheckBox:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::List:
+    case QAccessible::MenuItem:
+    case QAccessible::PageTab:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::ButtonMenu:
+    case QAccessible::Link:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Every node under `a` that a reader reaches (not invisible), by role and path, without a name.
+void collectUnnamed(QAccessibleInterface* a, const std::string& path, std::vector<std::string>& unnamed, int depth = 0)
+{
+    if (!a || depth > 30) return;
+    if (a->state().invisible) return;
+    if (spokenByName(a->role()) && a->text(QAccessible::Name).trimmed().isEmpty())
+        unnamed.push_back(path + " role " + std::to_string(a->role()));
+    for (int i = 0; i < a->childCount(); ++i) {
+        QAccessibleInterface* child = a->child(i);
+        const QObject* o = child ? child->object() : nullptr;
+        collectUnnamed(child, path + "/" + (o ? o->metaObject()->className() + std::string(":") + o->objectName().toStdString() : "?"),
+                       unnamed, depth + 1);
+    }
+}
+
+TEST_F(ReaderWindows, EveryWindowIsAFrameOrDialogNamedByItsCaptionAndNothingInItIsUnnamed)
+{
+    start();
+    std::set<std::string> windows;
+    for (ui::WindowOpener open : ui::windowKinds()) {
+        ui::Form& f = open();
+        const std::string name = f.name().toStdString();
+        windows.insert(name);
+        SCOPED_TRACE(name);
+        f.show();
+        settle();
+        QAccessibleInterface* a = readerOf(f.window());
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), f.windowRole() == ui::WindowRole::Dialog ? QAccessible::Dialog : QAccessible::Window);
+        EXPECT_FALSE(f.caption().trimmed().isEmpty());
+        EXPECT_EQ(a->text(QAccessible::Name).toStdString(), f.caption().simplified().toStdString());
+        std::vector<std::string> unnamed;
+        collectUnnamed(a, name, unnamed);
+        for (const std::string& u : unnamed) ADD_FAILURE() << "unnamed: " << u;
+        f.hide();
+        settle();
+    }
+    for (const char* known : {"Form1T", "FormSplash", "FormSplash2", "FormLicence", "FormLicence2", "FormOptions"})
+        EXPECT_TRUE(windows.count(known)) << known;
+}
 
 // A reader's Press chooses the option as a click does: its handler runs, it alone of its
 // container is checked, and the reader hears the new state; pressed again it stays chosen.
@@ -120,6 +192,27 @@ TEST_F(ReaderWindows, PressChoosesAnOptionAloneInItsGroup)
         settle();
     }
     EXPECT_GE(pressed, 15);
+}
+
+// A swatch is said by the colours it gives: the grey one with its light yellow text is told from
+// the others by ear.
+TEST_F(ReaderWindows, ASwatchIsNamedByItsColoursAndPressChoosesIt)
+{
+    start();
+    FormOptions& o = ui::form<FormOptions>();
+    o.show();
+    settle();
+    std::set<std::string> names;
+    for (int n = 1; n <= 15; ++n) {
+        const std::string name = readerOf(o.Picture(n).widget())->text(QAccessible::Name).toStdString();
+        EXPECT_TRUE(names.insert(name).second) << name;
+    }
+    EXPECT_EQ(readerOf(o.Picture(4).widget())->text(QAccessible::Name).toStdString(), "Light Yellow on Dark Grey");
+    EXPECT_EQ(readerOf(o.Picture(1).widget())->text(QAccessible::Name).toStdString(), "Black on White");
+    int clicked = 0;
+    o.Picture(7).onClick = [&clicked] { ++clicked; };
+    readerOf(o.Picture(7).widget())->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicked, 1);
 }
 
 }  // namespace

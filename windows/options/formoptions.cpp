@@ -146,7 +146,6 @@ FormOptions::FormOptions() : ui::Form("FormOptions")
         m_pictures[n]->setWidth(800);
         m_pictures[n]->setHeight(400);
         m_pictures[n]->onClick = [this, n] { Picture_Click(n); };
-        m_pictures[n]->setAccessibleName(QStringLiteral("Form Background Color %1").arg(n));
     }
     // The design's fills; the button-face swatch keeps the default fill of a picture box.
     const ui::Color designFills[16] = {0,        0xFFFFFF, 0xDBEDF4, ui::vbButtonFace, 0x808080, 0,
@@ -185,6 +184,28 @@ FormOptions::FormOptions() : ui::Form("FormOptions")
 FormOptions::~FormOptions() = default;
 
 options::Swatch& FormOptions::Picture(int n) { return *m_pictures.at(static_cast<std::size_t>(n)); }
+
+// A swatch is said by the colours it gives the case windows, as the pilot sees it: a reader
+// that heard "Form Background Color 4" could not tell which to choose.
+QString FormOptions::colourName(ui::Color c) const
+{
+    const std::pair<ColorVar, const char*> names[] = {
+        {&FormOptions::Color01, "White"},      {&FormOptions::Color02, "Cream"},     {&FormOptions::Color03, "Light Grey"},
+        {&FormOptions::Color04, "Dark Grey"},  {&FormOptions::Color05, "Black"},     {&FormOptions::Color06, "Light Blue"},
+        {&FormOptions::Color07, "Light Yellow"}, {&FormOptions::Color08, "Dark Teal"}, {&FormOptions::Color09, "Light Pink"},
+        {&FormOptions::Color10, "Dark Red"},   {&FormOptions::Color11, "Navy Blue"}, {&FormOptions::Color12, "Tan"},
+        {&FormOptions::Color13, "Grey Brown"}, {&FormOptions::Color14, "Dark Brown"}, {&FormOptions::Color15, "Grey Green"},
+    };
+    for (const auto& [var, name] : names)
+        if (this->*var == c) return QString::fromLatin1(name);
+    return QStringLiteral("#%1").arg(ui::toQColor(c).name().mid(1).toUpper());
+}
+
+void FormOptions::nameSwatches()
+{
+    for (int n = 1; n <= 15; ++n)
+        Picture(n).setAccessibleName(colourName(swatchFore(n)) + QStringLiteral(" on ") + colourName(swatchBack(n)));
+}
 
 ui::Color FormOptions::swatchBack(int n) const { return this->*swatchPairs[n].back; }
 ui::Color FormOptions::swatchFore(int n) const { return this->*swatchPairs[n].fore; }
@@ -240,6 +261,7 @@ void FormOptions::Form_Load()
     Color13 = 0x556671;
     Color14 = 0x0C2141;
     Color15 = 0xB3C8C5;
+    nameSwatches();
     for (int n = 1; n <= 15; ++n) {
         options::Swatch& p = Picture(n);
         const int row = (n - 1) / 5;

@@ -90,6 +90,9 @@ public:
     // The swatch's background and text colour (the variables it stands for).
     ui::Color swatchBack(int n) const;
     ui::Color swatchFore(int n) const;
+    // A colour of the swatches by name ("Light Yellow"); every swatch is named by its two.
+    QString colourName(ui::Color c) const;
+    void nameSwatches();
     // The dialog's mouse pointer: 1 arrow, 5 the four-headed size pointer.
     int mousePointer() const { return m_mousePointer; }
     // The controls that take the keyboard focus, in tab order.

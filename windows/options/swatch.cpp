@@ -1,5 +1,6 @@
 #include "windows/options/swatch.h"
 
+#include "windows/ui/readers.h"
 #include "windows/ui/seams.h"
 
 #include <QFrame>
@@ -71,6 +72,7 @@ private:
 Swatch::Swatch(ui::Container& parent, const QString& name) : ui::Control(parent, new SwatchWidget(this), name)
 {
     widget()->setFocusPolicy(Qt::TabFocus);
+    ui::readAsButton(widget(), [this] { ui::runGuarded([this] { click(); }); });
     setBorderStyle(FixedSingle);
     setBackColor(ui::vbButtonFace);
 }

@@ -57,6 +57,7 @@ FormLicence::FormLicence() : LicenceWindow("FormLicence", 0, 0)
     setWindowKind(ui::WindowKind::Borderless);
     // Left only through its two buttons: a stray Escape neither accepts nor refuses.
     setWindowRole(ui::WindowRole::StartScreen);
+    setCaption(QStringLiteral("License and terms of use"));  // for a screen reader: no title bar shows it
     setBackColor(DialogGrey);
     setWidth(5790);
     setHeight(7425);

@@ -7,6 +7,8 @@
 FormSplash2::FormSplash2() : ui::Form("FormSplash2")
 {
     setWindowKind(ui::WindowKind::Borderless);
+    // No title bar shows it: a screen reader names the window by it.
+    setCaption(QStringLiteral("About"));
     setEscapeButton(&CommandOK);
     Label1.setTransparent(true);
     Label1.setFont({"MS Sans Serif", 12, true});

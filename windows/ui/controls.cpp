@@ -816,11 +816,11 @@ OptionButton::OptionButton(Container& parent, const QString& name, const QString
 QWidget* OptionButton::createWidget(QWidget* parent)
 {
     auto* r = new QRadioButton(m_caption, parent);
+    r->setStyle(choiceStyle());
     // The program chooses among a container's options itself (setting one from code runs its
     // handler); a reader hears them as radio buttons all the same.
-    r->setStyle(choiceStyle());
-    readAsOption(r);
     r->setAutoExclusive(false);
+    readAsOption(r);
     r->setChecked(m_value);
     QObject::connect(r, &QRadioButton::clicked, r, [this] {
         // A click on a selected option keeps it selected; the button must not clear itself.
@@ -979,11 +979,13 @@ public:
     // The open list's entries and, where the list takes typing, its text line, as Qt's own
     // reading gives them.
     int childCount() const override { return list()->lineEdit() ? 2 : 1; }
+    // Each is named as the list is: an unnamed text line would be heard as "edit text" alone.
     QAccessibleInterface* child(int index) const override
     {
-        if (index == 0) return QAccessible::queryAccessibleInterface(list()->view());
-        if (index == 1 && list()->lineEdit()) return QAccessible::queryAccessibleInterface(list()->lineEdit());
-        return nullptr;
+        QWidget* part = index == 0 ? static_cast<QWidget*>(list()->view()) : index == 1 ? list()->lineEdit() : nullptr;
+        if (!part) return nullptr;
+        if (part->accessibleName() != list()->accessibleName()) part->setAccessibleName(list()->accessibleName());
+        return QAccessible::queryAccessibleInterface(part);
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {

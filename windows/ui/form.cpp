@@ -6,6 +6,8 @@
 #include "windows/ui/seams.h"
 
 #include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -99,10 +101,44 @@ public:
         QWidget::changeEvent(e);
     }
     void forget() { m_form = nullptr; }
+    const Form* form() const { return m_form; }
 
 private:
     Form* m_form;
 };
+
+// A window as a screen reader hears it: a dialog, or for a main window or a start-up screen a
+// frame, named by its caption (Qt reads a plain widget as a nameless filler). The caption is said
+// without the blanks that stand it in the title bar's middle.
+class AccessibleWindow : public QAccessibleWidget {
+public:
+    explicit AccessibleWindow(FormWindow* w) : QAccessibleWidget(w) {}
+    QAccessible::Role role() const override
+    {
+        const Form* f = static_cast<const FormWindow*>(widget())->form();
+        return f && f->windowRole() == WindowRole::Dialog ? QAccessible::Dialog : QAccessible::Window;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return widget()->windowTitle().simplified();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* accessibleWindowFactory(const QString&, QObject* object)
+{
+    auto* w = dynamic_cast<FormWindow*>(object);
+    return w ? new AccessibleWindow(w) : nullptr;
+}
+
+void readWindowsByRole()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleWindowFactory);
+        return true;
+    }();
+    (void)installed;
+}
 
 // The inside of a form: its background colour and picture.
 class FormClient : public QWidget {
@@ -162,6 +198,7 @@ Form::Form(const QString& name) : m_name(name)
     m_layout->setSpacing(0);
     m_client = new FormClient(this);
     m_layout->addWidget(m_client, 1);
+    readWindowsByRole();
     liveForms().push_back(this);
 }
 
