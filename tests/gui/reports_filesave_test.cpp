@@ -516,6 +516,31 @@ INSTANTIATE_TEST_SUITE_P(Names, OpenOfAName, ::testing::Values(
             "Not a Text File!\r\nThe file %1 holds no text and was not opened:\r\na report is a text or rich text file."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// From the card Tab reaches New: Enter pressed there by habit asks before the card goes, and the
+// card stays on No; a card already saved in a file goes at once, as the file keeps it.
+TEST_F(ReportsSaveWindow, TabThenEnterAsksBeforeTheCardGoes)
+{
+    FormFileSave& f = openFromTakeoff();
+    QApplication::processEvents();
+    const QString card = f.RichTextBox1.text();
+    ASSERT_FALSE(card.trimmed().isEmpty());
+    f.RichTextBox1.editor()->setFocus();
+    QTest::keyClick(f.RichTextBox1.editor(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f.ToolNew.widget());
+    desktop.dialogs.answers = {ui::vbNo};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_EQ(desktop.dialogs.messages[0].style, ui::vbYesNo + ui::vbQuestion);
+    EXPECT_EQ(f.RichTextBox1.text(), card);
+
+    desktop.dialogs.fileNames = {path("kept.txt")};
+    f.SaveAs();
+    desktop.dialogs.messages.clear();
+    f.ToolNew.click();
+    EXPECT_TRUE(desktop.dialogs.messages.empty());
+    EXPECT_EQ(f.RichTextBox1.text(), "");
+}
+
 TEST_F(ReportsSaveWindow, NewEmptiesTheTextAndForgetsTheFile)
 {
     FormFileSave& f = openFromTakeoff();
@@ -895,7 +920,10 @@ TEST_P(TypedText, GoesOnlyWhenThePilotSaysSo)
     }
     ASSERT_EQ(desktop.dialogs.messages.size(), r.asked ? 1u : 0u);
     if (r.asked) {
-        EXPECT_TRUE(desktop.dialogs.messages[0].prompt.startsWith("The Text Typed in This Window Has Not Been Saved."));
+        EXPECT_TRUE(desktop.dialogs.messages[0].prompt.contains(r.held == Held::ComposedCard
+                                                                     ? "The Text in This Window Has Not Been Saved."
+                                                                     : "The Text Typed in This Window Has Not Been Saved."))
+            << desktop.dialogs.messages[0].prompt.toStdString();
         EXPECT_EQ(desktop.dialogs.messages[0].style, ui::vbYesNo + ui::vbQuestion);
     }
     const bool closing = r.how != Discard::New;
@@ -911,7 +939,8 @@ TEST_P(TypedText, GoesOnlyWhenThePilotSaysSo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, TypedText, ::testing::Values(
-    DiscardRow{"NewOfAComposedCard", Discard::New, Held::ComposedCard, ui::vbNo, false, true},
+    DiscardRow{"NewOfAComposedCardKeptOnNo", Discard::New, Held::ComposedCard, ui::vbNo, true, false},
+    DiscardRow{"NewOfAComposedCardOnYes", Discard::New, Held::ComposedCard, ui::vbYes, true, true},
     DiscardRow{"NewOfARemarkKeptOnNo", Discard::New, Held::RemarkTyped, ui::vbNo, true, false},
     DiscardRow{"NewOfARemarkOnYes", Discard::New, Held::RemarkTyped, ui::vbYes, true, true},
     DiscardRow{"NewOfASavedRemark", Discard::New, Held::RemarkSaved, ui::vbNo, false, true},

@@ -360,6 +360,11 @@ bool FormFileSave::holdsTypedText() const
     return !(around && around->empty());
 }
 
+bool FormFileSave::holdsUnsavedText() const
+{
+    return !RichTextBox1.text().trimmed().isEmpty() && (fileInUse().isEmpty() || RichTextBox1.text() != m_unchanged);
+}
+
 bool FormFileSave::discardTypedText(const QString& question)
 {
     if (!holdsTypedText()) return true;
@@ -413,8 +418,17 @@ void FormFileSave::Toolbar1_ButtonClick(const QString& key)
 
 void FormFileSave::New()
 {
-    // Nothing to undo it with: text typed goes only when the pilot says so.
-    if (!discardTypedText(QStringLiteral("Discard It and Start a New Text?"))) return;
+    // Nothing to undo it with: text typed goes only when the pilot says so, and so does a card
+    // that no file holds, which he may be reading (Tab from the card lands on New, and Enter
+    // there emptied it).
+    const QString question = QStringLiteral("Discard It and Start a New Text?");
+    if (holdsTypedText()) {
+        if (!discardTypedText(question)) return;
+    } else if (holdsUnsavedText() &&
+               ui::msgBox(QStringLiteral("The Text in This Window Has Not Been Saved.\r\n") + question,
+                          ui::vbYesNo + ui::vbQuestion, QStringLiteral("Save Output / Print")) != ui::vbYes) {
+        return;
+    }
     RichTextBox1.setVisible(true);
     RichTextBox1.setText(QString());
     m_card.reset();

@@ -131,6 +131,9 @@ private:
     // Whether the box holds text typed since it was composed, opened or saved, which closing
     // or New would lose; a card composed anew with nothing typed around it loses nothing.
     bool holdsTypedText() const;
+    // Whether the box shows text that no file holds as it stands: typed, or a card composed and
+    // never saved.
+    bool holdsUnsavedText() const;
     // Asks before typed text is discarded; true when there is none or the pilot says so.
     bool discardTypedText(const QString& question);
     void noFileInUse();
