@@ -188,6 +188,9 @@ void FrmArptDB::RecalcHeight(int Izbor)
 
 void FrmArptDB::Form_Resize()
 {
+    // Maximised by a desktop that offers it anyway, or minimised, the window keeps its own size
+    // for the restore that follows.
+    if (windowState() != ui::vbNormal) return;
     // A size already handled changes nothing (the desktop reports a size set by code once
     // more when it shows the window); a size the user gave the window is taken over.
     const QSize shown = window()->size();

@@ -86,8 +86,13 @@ void FormHelp1::Form_Load()
 void FormHelp1::Form_Resize()
 {
     if (windowState() == ui::vbMinimized) return;
-    // A size the user dragged becomes the window's own.
+    // A size the user dragged becomes the window's own; a maximised one does not, nor the place
+    // the window has while maximised, so that a restore brings back the window as it was.
     const QWidget* w = window();
+    if (windowState() == ui::vbMaximized) {
+        PositionRTBox1();
+        return;
+    }
     if (w && w->isVisible()) {
         double dragged = width(), draggedHeight = height();
         if (ui::twipsToPixels(dragged) != w->width()) dragged = ui::pixelsToTwips(w->width());
@@ -106,7 +111,14 @@ void FormHelp1::Form_Resize()
     RTBox1.setRightMargin(WrapTwips);
 }
 
-void FormHelp1::PositionRTBox1() { RTBox1.move(30, 500, width() - 200, height() - 930); }
+void FormHelp1::PositionRTBox1()
+{
+    // Maximised, the box fills the window the desktop gives.
+    const bool maximized = windowState() == ui::vbMaximized;
+    const double w = maximized ? ui::pixelsToTwips(window()->width()) : width();
+    const double h = maximized ? ui::pixelsToTwips(window()->height()) : height();
+    RTBox1.move(30, 500, w - 200, h - 930);
+}
 
 QString HelpNotShown(const char* fileName, const std::string& reason)
 {

@@ -329,6 +329,19 @@ void Form::handleStateChange(int previousState)
         m_normalSize.reset();
     }
     applyMinimumSize();
+    // A window of a fixed size or without a border, or whose code names its title-bar buttons
+    // without the maximise, has no maximise; a desktop that maximises it all the same (a double
+    // click on its title bar, its window menu) has it put back at once, where and as large as it
+    // was.
+    const Qt::WindowFlags flags = m_window->windowFlags();
+    const bool noMaximise = m_kind != WindowKind::Sizable ||
+                            ((flags & Qt::CustomizeWindowHint) && !(flags & Qt::WindowMaximizeButtonHint));
+    if (windowState() == vbMaximized && noMaximise) {
+        QTimer::singleShot(0, m_window, [window = m_window] {
+            if (window && (window->windowState() & Qt::WindowMaximized))
+                window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+        });
+    }
     // A dialog offers no minimise: a desktop that minimises it anyway (from its task bar or a
     // window menu) takes the window that opened it, disabled meanwhile, off the screen with it.
     // Both come back at once.
