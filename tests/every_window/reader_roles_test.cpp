@@ -207,7 +207,7 @@ TEST_F(ReaderWindows, ASwatchIsNamedByItsColoursAndPressChoosesIt)
         const std::string name = readerOf(o.Picture(n).widget())->text(QAccessible::Name).toStdString();
         EXPECT_TRUE(names.insert(name).second) << name;
     }
-    EXPECT_EQ(readerOf(o.Picture(4).widget())->text(QAccessible::Name).toStdString(), "Light Yellow on Dark Grey");
+    EXPECT_EQ(readerOf(o.Picture(4).widget())->text(QAccessible::Name).toStdString(), "Light Yellow on Grey");
     EXPECT_EQ(readerOf(o.Picture(1).widget())->text(QAccessible::Name).toStdString(), "Black on White");
     int clicked = 0;
     o.Picture(7).onClick = [&clicked] { ++clicked; };

@@ -6,7 +6,12 @@
 
 #include "windows/app/application.h"
 #include "windows/ui/colors.h"
+#include "windows/airports/frmarptdb.h"
+#include "windows/ui/controls.h"
+#include "windows/ui/richtextbox.h"
+#include "windows/ui/textcontrast.h"
 #include "windows/weightbalance/form1wb.h"
+#include "windows/weightbalance/graphitems.h"
 
 #include <QApplication>
 #include <QImage>
@@ -50,8 +55,8 @@ std::vector<WarningRow> warningRows()
 
 class WarningContrast : public OptionsTest, public ::testing::WithParamInterface<WarningRow> {};
 
-// As drawn: the label's text on the label's background, at least 3:1 for the red limit and the
-// green all-clear; where the set colour reads already, it is drawn as set.
+// As drawn: the label's text on the label's background, the red limit and the green all-clear at
+// the contrast any text of their size needs; where the set colour reads already, it is drawn as set.
 TEST_P(WarningContrast, EveryWarningReadsOnTheCaseColour)
 {
     const WarningRow& row = GetParam();
@@ -71,10 +76,10 @@ TEST_P(WarningContrast, EveryWarningReadsOnTheCaseColour)
         const QColor text = drawn.color(QPalette::Active, QPalette::WindowText);
         const QColor back = drawn.color(QPalette::Active, QPalette::Window);
         EXPECT_EQ(back, ui::toQColor(warning.backColor()));
-        EXPECT_GE(ui::contrastRatio(text, back), 3.0)
+        EXPECT_GE(ui::contrastRatio(text, back), ui::readableTextContrast(warning.font()) - 0.005)
             << "text " << text.name().toStdString() << " on " << back.name().toStdString();
         const QColor set = ui::toQColor(warning.foreColor());
-        if (ui::contrastRatio(set, back) >= 3.0) {
+        if (ui::contrastRatio(set, back) >= ui::readableTextContrast(warning.font())) {
             EXPECT_EQ(text, set);
         }
         // Still red or green: the hue that tells the limit from the all-clear is kept.
@@ -89,6 +94,83 @@ TEST_P(WarningContrast, EveryWarningReadsOnTheCaseColour)
 
 INSTANTIATE_TEST_SUITE_P(FifteenSwatches, WarningContrast, ::testing::ValuesIn(warningRows()),
                          [](const ::testing::TestParamInfo<WarningRow>& info) {
+                             std::ostringstream name;
+                             PrintTo(info.param, &name);
+                             return name.str();
+                         });
+
+// The drawn text and background of a control as its palette gives them, and the contrast its
+// font needs: a box's or list's field, a button's face, any other control's panel.
+struct DrawnText {
+    QColor text, back;
+};
+
+DrawnText drawnText(ui::Control& c)
+{
+    const QPalette p = c.widget()->palette();
+    if (dynamic_cast<ui::TextBox*>(&c) || dynamic_cast<ui::ComboBox*>(&c) || dynamic_cast<ui::RichTextBox*>(&c))
+        return {p.color(QPalette::Active, QPalette::Text), p.color(QPalette::Active, QPalette::Base)};
+    if (dynamic_cast<ui::CommandButton*>(&c))
+        return {p.color(QPalette::Active, QPalette::ButtonText), p.color(QPalette::Active, QPalette::Button)};
+    return {p.color(QPalette::Active, QPalette::WindowText), p.color(QPalette::Active, QPalette::Window)};
+}
+
+struct SchemeRow {
+    int swatch;
+    View view;
+};
+
+void PrintTo(const SchemeRow& r, std::ostream* os) { *os << "swatch_" << r.swatch << (r.view == View::Day ? "_day" : "_night"); }
+
+std::vector<SchemeRow> schemeRows()
+{
+    std::vector<SchemeRow> rows;
+    for (int n = 1; n <= 15; ++n)
+        for (View v : {View::Day, View::Night}) rows.push_back({n, v});
+    return rows;
+}
+
+class CaptionContrast : public OptionsTest, public ::testing::WithParamInterface<SchemeRow> {};
+
+// Every caption, label, option, box and prompt of the case windows and the airport window reads
+// on its own background at 4.5:1, large text at 3:1, whatever colours the swatch and the view
+// give it (swatch 4's light yellow on grey read at 3.7:1).
+TEST_P(CaptionContrast, EveryTextOfTheCaseWindowsReadsOnItsBackground)
+{
+    const SchemeRow& row = GetParam();
+    FormOptions& d = openFrom("Takeoff");
+    d.Picture(row.swatch).click();
+    d.CommandSave.click();
+    if (row.view == View::Night) FormOptions::doCommandInvertBlack();
+    settle();
+    int checked = 0;
+    for (ui::Form* f : {static_cast<ui::Form*>(&takeoff()), static_cast<ui::Form*>(&landing()),
+                        static_cast<ui::Form*>(&ui::form<FrmArptDB>())}) {
+        f->show();
+        settle();
+        for (ui::Control* c : f->controls()) {
+            if (!c->widget()->isVisibleTo(f->window()) || dynamic_cast<wbui::Readable*>(c)) continue;
+            const DrawnText d = drawnText(*c);
+            const double needed = ui::readableTextContrast(c->font());
+            EXPECT_GE(ui::contrastRatio(d.text, d.back), needed - 0.005)
+                << f->name().toStdString() << " " << c->name().toStdString() << ": " << d.text.name().toStdString()
+                << " on " << d.back.name().toStdString();
+            ++checked;
+        }
+        // The airport window's prompt in its empty runway list, at 8 pt.
+        if (auto* list = dynamic_cast<FrmArptDB*>(f)) {
+            const QPalette p = list->Combo1.widget()->palette();
+            EXPECT_GE(ui::contrastRatio(p.color(QPalette::Active, QPalette::PlaceholderText),
+                                        p.color(QPalette::Active, QPalette::Base)),
+                      4.5 - 0.005);
+        }
+        f->hide();
+    }
+    EXPECT_GT(checked, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(FifteenSwatches, CaptionContrast, ::testing::ValuesIn(schemeRows()),
+                         [](const ::testing::TestParamInfo<SchemeRow>& info) {
                              std::ostringstream name;
                              PrintTo(info.param, &name);
                              return name.str();

@@ -191,7 +191,7 @@ QString FormOptions::colourName(ui::Color c) const
 {
     const std::pair<ColorVar, const char*> names[] = {
         {&FormOptions::Color01, "White"},      {&FormOptions::Color02, "Cream"},     {&FormOptions::Color03, "Light Grey"},
-        {&FormOptions::Color04, "Dark Grey"},  {&FormOptions::Color05, "Black"},     {&FormOptions::Color06, "Light Blue"},
+        {&FormOptions::Color04, "Grey"},  {&FormOptions::Color05, "Black"},     {&FormOptions::Color06, "Light Blue"},
         {&FormOptions::Color07, "Light Yellow"}, {&FormOptions::Color08, "Dark Teal"}, {&FormOptions::Color09, "Light Pink"},
         {&FormOptions::Color10, "Dark Red"},   {&FormOptions::Color11, "Navy Blue"}, {&FormOptions::Color12, "Tan"},
         {&FormOptions::Color13, "Grey Brown"}, {&FormOptions::Color14, "Dark Brown"}, {&FormOptions::Color15, "Grey Green"},

@@ -2,6 +2,7 @@
 
 #include "windows/ui/form.h"
 #include "windows/ui/geometry.h"
+#include "windows/ui/textcontrast.h"
 #include "windows/ui/tooltip.h"
 
 #include <QPalette>
@@ -221,13 +222,21 @@ QColor disabledTextColor(const QWidget& w, Color fore)
     return toQColor(w.testAttribute(Qt::WA_ForceDisabled) ? vbGrayText : fore);
 }
 
+double readableTextContrast(const FontSpec& font)
+{
+    return font.size >= 18 || (font.bold && font.size >= 14) ? 3.0 : 4.5;
+}
+
 void Control::applyColors()
 {
     QPalette p = m_widget->palette();
     p.setColor(QPalette::Window, toQColor(m_back));
-    p.setColor(QPalette::WindowText, toQColor(m_fore));
+    // A caption reads on the control whatever colours a scheme or the night view gives it: a
+    // text colour too near the background is drawn just far enough toward black or white.
+    const QColor text = readableOn(toQColor(m_fore), toQColor(m_back), readableTextContrast(m_font));
+    p.setColor(QPalette::WindowText, text);
     p.setColor(QPalette::Button, toQColor(m_back));
-    p.setColor(QPalette::ButtonText, toQColor(m_fore));
+    p.setColor(QPalette::ButtonText, text);
     // A control disabled itself shows its text greyed; one disabled only with its window keeps
     // its look, as on the desktop.
     const QColor disabledText = disabledTextColor(*m_widget, m_fore);
@@ -239,8 +248,11 @@ void Control::applyColors()
 
 void Control::setFont(const FontSpec& f)
 {
+    const bool large = readableTextContrast(f) != readableTextContrast(m_font);
     m_font = f;
-    if (m_widget) m_widget->setFont(toQFont(m_font, m_narrow));
+    if (!m_widget) return;
+    m_widget->setFont(toQFont(m_font, m_narrow));
+    if (large) applyColors();  // large text reads at less contrast
 }
 
 void Control::setNarrowFace(bool on)

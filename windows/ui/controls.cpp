@@ -6,6 +6,7 @@
 #include "windows/ui/paste.h"
 #include "windows/ui/readers.h"
 #include "windows/ui/seams.h"
+#include "windows/ui/textcontrast.h"
 #include "windows/ui/tooltip.h"
 
 #include <QAccessible>
@@ -406,9 +407,7 @@ void Label::setMinimumContrast(double ratio)
 
 QColor Label::drawnTextColor() const
 {
-    const QColor text = toQColor(foreColor());
-    if (m_minimumContrast <= 0) return text;
-    return readableOn(text, toQColor(backColor()), m_minimumContrast);
+    return readableOn(toQColor(foreColor()), toQColor(backColor()), std::max(m_minimumContrast, readableTextContrast(font())));
 }
 
 void Label::applyColors()
@@ -699,13 +698,13 @@ void TextBox::applyColors()
     const QColor field = toQColor(backColor());
     p.setColor(QPalette::Base, field);
     // What the pilot types reads on the field whatever colours a scheme gives the box.
-    const QColor text = readableOn(toQColor(foreColor()), field, MinimumTextContrast);
+    const QColor text = readableOn(toQColor(foreColor()), field, readableTextContrast(font()));
     p.setColor(QPalette::Text, text);
     // A prompt shows greyed, halfway between the text and the field, and still reads on it (the
     // desktop's own grey is lost on a night field).
     const QColor halfway((text.red() + field.red()) / 2, (text.green() + field.green()) / 2,
                          (text.blue() + field.blue()) / 2);
-    p.setColor(QPalette::PlaceholderText, readableOn(halfway, field, MinimumTextContrast));
+    p.setColor(QPalette::PlaceholderText, readableOn(halfway, field, readableTextContrast(font())));
     p.setColor(QPalette::Window, edgeColor(field));
     p.setColor(QPalette::WindowText, toQColor(foreColor()));
     p.setColor(QPalette::Disabled, QPalette::Text, disabledTextColor(*nativeWidget(), foreColor()));
@@ -1118,10 +1117,16 @@ int ComboBox::heightHint() const
 void ComboBox::applyColors()
 {
     QPalette p = nativeWidget()->palette();
-    p.setColor(QPalette::Base, toQColor(backColor()));
-    p.setColor(QPalette::Text, toQColor(foreColor()));
-    p.setColor(QPalette::Button, toQColor(backColor()));
-    p.setColor(QPalette::ButtonText, toQColor(foreColor()));
+    const QColor field = toQColor(backColor());
+    const QColor text = readableOn(toQColor(foreColor()), field, readableTextContrast(font()));
+    p.setColor(QPalette::Base, field);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, field);
+    p.setColor(QPalette::ButtonText, text);
+    // A prompt ("Select Runway") shows greyed, and reads on the field all the same.
+    const QColor halfway((text.red() + field.red()) / 2, (text.green() + field.green()) / 2,
+                         (text.blue() + field.blue()) / 2);
+    p.setColor(QPalette::PlaceholderText, readableOn(halfway, field, readableTextContrast(font())));
     nativeWidget()->setPalette(p);
 }
 

@@ -5,6 +5,7 @@
 #include "windows/ui/geometry.h"
 #include "windows/ui/paste.h"
 #include "windows/ui/seams.h"
+#include "windows/ui/textcontrast.h"
 
 #include <QPalette>
 #include <QStringDecoder>
@@ -116,7 +117,7 @@ void RichTextBox::applyColors()
 {
     QPalette p = widget()->palette();
     p.setColor(QPalette::Base, toQColor(backColor()));
-    p.setColor(QPalette::Text, toQColor(foreColor()));
+    p.setColor(QPalette::Text, readableOn(toQColor(foreColor()), toQColor(backColor()), readableTextContrast(font())));
     widget()->setPalette(p);
 }
 

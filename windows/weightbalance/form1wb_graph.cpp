@@ -30,10 +30,10 @@ constexpr double LegendClearance = 45;
 
 }  // namespace
 
-// Every mark, line and text of the graph reads at 3:1 or better on the graph's background, in
-// day and night view alike (the night's grey takes neither the red marks nor a grey B.O.W.
-// line): each element is drawn on the frame's colour with that minimum, in its own hue as far
-// as it can be. The colours set stay as set; only the drawing follows the background.
+// Every mark and line of the graph reads at 3:1 or better on the graph's background, and its
+// texts as any text does (4.5:1 below large print), in day and night view alike (the night's grey
+// takes neither the red marks nor a grey B.O.W. line): each element is drawn on the frame's
+// colour with that minimum, in its own hue as far as it can be. The colours set stay as set; only the drawing follows the background.
 void Form1WB::graphReadable()
 {
     const ui::Color back = FrameCGenv1.backColor();
