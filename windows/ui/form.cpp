@@ -337,9 +337,16 @@ void Form::handleStateChange(int previousState)
     const bool noMaximise = m_kind != WindowKind::Sizable ||
                             ((flags & Qt::CustomizeWindowHint) && !(flags & Qt::WindowMaximizeButtonHint));
     if (windowState() == vbMaximized && noMaximise) {
-        QTimer::singleShot(0, m_window, [window = m_window] {
-            if (window && (window->windowState() & Qt::WindowMaximized))
-                window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+        // The window is the form's own: while it lives, so does the form.
+        QTimer::singleShot(0, m_window, [this] {
+            QWidget* w = m_window;
+            if (!(w->windowState() & Qt::WindowMaximized)) return;
+            const QRect normal = w->normalGeometry();
+            w->setWindowState(w->windowState() & ~Qt::WindowMaximized);
+            // A desktop may leave the window as large as it made it: it gets back its own size
+            // and place.
+            if (normal.isValid()) w->setGeometry(normal);
+            else sizeWindow();
         });
     }
     // A dialog offers no minimise: a desktop that minimises it anyway (from its task bar or a
