@@ -105,9 +105,9 @@ public:
     // The palette's window colour a box with this field is given, from which its edge is
     // drawn: an edge that reads on the field at MinimumEdgeContrast at least.
     static QColor edgeColor(const QColor& field);
-    // As the grey edge of a white box reads on it; and what is typed reads on the field.
+    // As the grey edge of a white box reads on it (what is typed reads on the field as any text
+    // reads on its background: windows/ui/textcontrast.h).
     static constexpr double MinimumEdgeContrast = 2.0;
-    static constexpr double MinimumTextContrast = 3.0;
 
     // The key policy the box was given (windows/ui/boxkeys.h), and the word it last showed
     // for a refused key.
