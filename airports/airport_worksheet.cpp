@@ -115,10 +115,12 @@ std::optional<Worksheet> ParseWorksheet(std::string_view bytes, SidUnit* unit, s
     SidUnit kept = SidUnit::NotKept;
     std::string threshold;
     if (lines.size() == WorksheetValueCount + 2) {
-        // The displaced threshold of the runway end picked, after the unit.
+        // The displaced threshold of the runway end picked, after the unit, or the word that
+        // says it is not known.
         const std::optional<std::string> figure = quotedValue(lines.back());
-        if (!figure || !IsOneNumber(*figure) || !(Val(*figure) > 0)) return std::nullopt;
-        threshold = NumText(Val(*figure));
+        if (figure == WorksheetThresholdUnknown) threshold = WorksheetThresholdUnknown;
+        else if (!figure || !IsOneNumber(*figure) || !(Val(*figure) > 0)) return std::nullopt;
+        else threshold = NumText(Val(*figure));
         lines.pop_back();
     }
     if (lines.size() == WorksheetValueCount + 1) {
@@ -182,8 +184,9 @@ bool SaveWorksheet(const std::filesystem::path& path, const Worksheet& w, std::o
     std::string thresholdRead;
     const std::optional<Worksheet> read = ParseWorksheet(bytes, &unitRead, &thresholdRead);
     // The threshold comes back in the shortest form of its number.
-    const std::string thresholdKept =
-        unit == SidUnit::NotKept || endThreshold.empty() ? std::string() : NumText(Val(endThreshold));
+    const std::string thresholdKept = unit == SidUnit::NotKept || endThreshold.empty() ? std::string()
+                                      : endThreshold == WorksheetThresholdUnknown     ? endThreshold
+                                                                                      : NumText(Val(endThreshold));
     if (!read || *read != expected || unitRead != unit || thresholdRead != thresholdKept) {
         int line = 1;
         std::string_view written = LineOfBytes(bytes, 1);

@@ -2,9 +2,10 @@
 // The airport worksheet file (*.a3c): the airport line and the runway and SID/obstacle
 // inputs of one takeoff case, eleven quoted texts, one a line, CR LF line ends, bytes in
 // Windows-1252, then the unit of the SID gradient as a twelfth quoted text ("%" or "ft/nm");
-// a file of eleven lines keeps no unit. After the unit, where the runway length came from a
-// pick of a runway end with a displaced threshold, that threshold in feet as a thirteenth
-// quoted text, so that a landing case opening the file has the runway beyond it. A double quote
+// a file of eleven lines keeps no unit. After the unit, where the runway came from a pick of a
+// runway end with a displaced threshold, that threshold in feet as a thirteenth quoted text, so
+// that a landing case opening the file has the runway beyond it; "unknown" there where the end's
+// threshold is not known, so that a landing case opening the file has no length. A double quote
 // inside a text is written twice so that it reads back. Open also reads a worksheet an editor
 // saved as UTF-8.
 
@@ -30,7 +31,11 @@ enum class SidUnit { NotKept, Percent, FeetPerNm };
 inline constexpr const char* SidUnitPercentText = "%";
 inline constexpr const char* SidUnitFeetPerNmText = "ft/nm";
 
-// `endThreshold`: the displaced threshold in feet ("" for none), written only with a unit.
+// What line 13 holds for a threshold not known.
+inline constexpr const char* WorksheetThresholdUnknown = "unknown";
+
+// `endThreshold`: the displaced threshold in feet ("" for none, WorksheetThresholdUnknown),
+// written only with a unit.
 std::string FormatWorksheet(const Worksheet& w, SidUnit unit = SidUnit::NotKept, const std::string& endThreshold = "");
 
 // The SID gradient `text` kept in `unit`, in percent when `percent` or else in ft/nm: a number
@@ -40,7 +45,8 @@ std::string SidGradientInUnit(const std::string& text, SidUnit unit, bool percen
 
 // The eleven values of a file's bytes: eleven lines, each one value in double quotes without
 // control characters, an optional twelfth naming the SID gradient's unit and after it an
-// optional thirteenth holding a displaced threshold (one number of feet above 0), then at most
+// optional thirteenth holding a displaced threshold (one number of feet above 0, or
+// WorksheetThresholdUnknown), then at most
 // empty lines. Anything else is no worksheet and gives nothing: a file of eleven lines whose
 // last names a unit has lost a value line, and every value after the gap would land in the box
 // above its own. A value longer than a box holds (kMaxSavedTextChars) is not read either: the

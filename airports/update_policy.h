@@ -55,6 +55,8 @@ inline constexpr char kCdNotFound[] = "CD Not Found!";
 // nothing to use: the connection was made.
 inline constexpr char kStampNotSent[] = "Error! The update server answered, but sent no date stamp to use";
 inline constexpr char kDatabaseNotSent[] = "Error! The update server answered, but sent no database to use";
+// The server was still sending when the time a transfer may take ran out: nothing it sent is used.
+inline constexpr char kTransferTookTooLong[] = "Error! The transfer from the update server was stopped: it took too long";
 inline constexpr char kServerStampUnusable[] = "Error! The date stamp on the update server cannot be used";
 inline constexpr char kDownloadUnusable[] = "Error! The database on the update server cannot be installed";
 inline constexpr char kCdUnusable[] = "Error! The database on the CD cannot be installed";

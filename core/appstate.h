@@ -183,12 +183,15 @@ struct AppState {
     std::array<item::Texts, 4> LandInputText{};
     std::array<std::string, 4> TOAirportLine{};    // the airport line of case n
     std::array<std::string, 4> LandAirportLine{};
-    // The displaced threshold (feet) of the runway end takeoff or landing case n's length was
-    // written for, and that length: the landing window's note beside the length box, and what
-    // a transfer or a worksheet hands on. Taken back only beside that length. Carried between
-    // windows, not between runs.
+    // The displaced threshold (feet, "unknown" or none) of the runway end takeoff or landing
+    // case n's runway was written for, and the figure it goes with (the takeoff case's heading,
+    // the landing case's length): the landing window's note beside the length box, and what a
+    // transfer or a worksheet hands on. Taken back only beside that figure; `noted` false where
+    // no runway end was written into the case. Carried between windows; after a start the
+    // airport database gives it again.
     struct EndThreshold {
-        std::string displaced, length;
+        std::string displaced, figure;
+        bool noted = false;
     };
     std::array<EndThreshold, 4> TOEndThreshold{};
     std::array<EndThreshold, 4> LandEndThreshold{};

@@ -25,9 +25,19 @@ const std::string NotComputedA = std::string(NotComputedLine) + CRLF;
 // empty box stays empty), so that no figure is printed that the window does not show.
 std::string boxShown(const std::string& typed) { return IsOneNumber(typed) ? NumText(Val(typed)) : typed; }
 
+// A box as shown with its unit; a box that says its figure is not known ("unknown", as a pick
+// or a runway not found leaves it) reads as that word alone ("Runway Length unknown", not
+// "unknown ft"). Any other text keeps the unit, to show what the box was refused for.
+std::string boxWithUnit(const std::string& typed, std::string_view unit)
+{
+    const std::size_t first = typed.find_first_not_of(' ');
+    const bool unknown = first != std::string::npos && typed.substr(first, typed.find_last_not_of(' ') + 1 - first) == "unknown";
+    return boxShown(typed) + (unknown ? std::string() : std::string(unit));
+}
+
 std::string caseLine(const AppState::KeptRequest& r, item::Id id, std::string_view label, std::string_view unit)
 {
-    return std::string(label) + boxShown(r.items[id]) + std::string(unit) + CRLF;
+    return std::string(label) + boxWithUnit(r.items[id], unit) + CRLF;
 }
 
 // An item's line as the item table labels it.
@@ -95,8 +105,8 @@ std::string runwayLines(const AppState::KeptRequest& r, Kind kind)
     const char* name = runway::nameOf(runway::computedAs(r.runwayCondition));
     std::string t = "Runway Condition..... " + (name ? std::string(name) : std::to_string(r.runwayCondition)) + CRLF;
     if (!ReadsDepthBox(r.runwayCondition, windowOf(kind))) return t;
-    const std::string shown = boxShown(r.depth);
-    t += kind == Kind::Takeoff ? "Contaminant Depth.... " + shown + " in" + CRLF : "Specific Gravity..... " + shown + CRLF;
+    t += kind == Kind::Takeoff ? "Contaminant Depth.... " + boxWithUnit(r.depth, " in") + CRLF
+                               : "Specific Gravity..... " + boxShown(r.depth) + CRLF;
     return t;
 }
 
@@ -214,7 +224,7 @@ EnrouteCard enrouteCard(const AppState& s, const WindowsView& v)
 
 std::string enrouteLine(const EnrouteCard& c, int box, std::string_view label, std::string_view unit)
 {
-    return std::string(label) + boxShown(c.entries.boxes[box]) + std::string(unit) + CRLF;
+    return std::string(label) + boxWithUnit(c.entries.boxes[box], unit) + CRLF;
 }
 
 void iceVanesLine(std::string& t, const EnrouteCard& c)

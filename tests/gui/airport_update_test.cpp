@@ -406,6 +406,8 @@ const std::string kNoNew = "There are no new updates available";
 const std::string kNoConnection = "Error! Could not establish Internet connection";
 // A server that answered, but with no stamp to use: the connection was made.
 const std::string kStampNotSent = "Error! The update server answered, but sent no date stamp to use";
+// Data still came when the time a transfer may take ran out: said as what happened.
+const std::string kTransferTookTooLong = "Error! The transfer from the update server was stopped: it took too long";
 // A stamp that came whole but is no edition's: the first line names the stamp, not the
 // connection, which worked.
 const std::string kStampUnusable = "Error! The date stamp on the update server cannot be used";
@@ -471,7 +473,7 @@ const CheckRow checkRows[] = {
     {"stamp_of_unannounced_length_larger_than_a_stamp_can_be",
      {200, "20250102," + std::string(5000, ' '), UpdateServer::Mode::NoLength}, true, kStampTooLarge, false},
     {"stamp_trickling_past_the_deadline", {200, "20250102," + std::string(200, ' '), UpdateServer::Mode::Trickle, 5000},
-     true, kStampNotSent + "\r\nThe transfer took longer than 10 minutes (120 of 209 bytes of DBdatumi.txt).", false},
+     true, kTransferTookTooLong + "\r\nThe transfer took longer than 10 minutes (120 of 209 bytes of DBdatumi.txt).", false},
     // A redirect to a file of the machine is refused as a redirect.
     {"redirect_to_a_local_file", {302, "moved", UpdateServer::Mode::Answer, 0, "Location: file:///etc/passwd\r\n"}, true,
      kStampNotSent + "\r\nThe server sent DBdatumi.txt on to an address that is no http or https address; the "
@@ -901,7 +903,7 @@ const FailedUpdateRow failedRows[] = {
     // 600 s at five seconds a byte: the first byte comes with the head, 119 more in time.
     {"server_trickling_one_byte_every_five_seconds", NewStamp(), {200, ManyRecords(), UpdateServer::Mode::Trickle, 5000},
      {200, NewRunwayFile()},
-     kDatabaseNotSent + "\r\nThe transfer took longer than 10 minutes (120 of 1,068 bytes of Osam87.ini)."},
+     kTransferTookTooLong + "\r\nThe transfer took longer than 10 minutes (120 of 1,068 bytes of Osam87.ini)."},
     {"runway_file_cut_at_a_line_boundary", NewStamp(), {200, NewAirportFile()}, {200, FirstLines(NewRunwayFile(), 2)},
      kNotTheStamps},
     {"airport_file_of_one_record_only", NewStamp(), {200, FirstLines(NewAirportFile(), 1)}, {200, NewRunwayFile()},

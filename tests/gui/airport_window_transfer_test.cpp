@@ -153,13 +153,16 @@ INSTANTIATE_TEST_SUITE_P(Uses, PickIntoEitherWindow, ::testing::ValuesIn(windowP
 // a worksheet saved in takeoff and opened in landing, or by that worksheet opened in another
 // takeoff case and then transferred: the landing case gets what a landing pick of the end gives,
 // the runway less the end's displaced threshold with the note. A length typed over after the pick
-// goes on as typed, without a note or the airport line; and the note of an earlier pick in the landing case goes.
+// goes on without the airport line, but less the threshold of the end its heading still names;
+// another heading typed makes the threshold, and the landing length, unknown. The note of an
+// earlier pick in the landing case goes.
 struct HandOnRow {
     const char* name;
     const char* identifier;
     int position;               // of the end in the pick list
     const char* typedLength;    // typed into the takeoff case after the pick; nullptr for none
     CaseItems landing;          // what landing case 2 holds after the hand-on
+    const char* typedHeading = nullptr;   // typed into the takeoff case after the pick
 };
 
 void PrintTo(const HandOnRow& r, std::ostream* os) { *os << r.name; }
@@ -193,6 +196,7 @@ TEST_P(RunwayHandedOn, LandingGetsWhatALandingPickGives)
     App().FormInUse = "Takeoff";
     pick(row.identifier, row.position);
     if (row.typedLength) t.inputs(2)(item::RwyLength).setText(QString::fromLatin1(row.typedLength));
+    if (row.typedHeading) t.inputs(2)(item::RwyHeading).setText(QString::fromLatin1(row.typedHeading));
     const QString worksheet = QString::fromStdString((folder / "runway.a3c").string());
     if (way != HandOn::Transfer) {
         desktop.dialogs.fileNames = {worksheet};
@@ -227,9 +231,12 @@ const HandOnRow handOnRows[] = {
      {"480", "156", "unknown", "0.07", "RMKS - Remarks Field", "DTHR\r\n922 ft"}},
     {"airport_found_by_its_other_identifier_form", "80D", 0, nullptr,
      {"1142", "100", "1185", "0", "K80D - Clare County Airport", "DTHR\r\n1218 ft"}},
-    // The length typed over no longer names the runway picked: the airport line goes with it.
+    // The length typed over no longer names the runway picked: the airport line goes with it;
+    // the heading is still the end's, and so is the threshold.
     {"length_typed_over_after_the_pick", "DSPL", 1, "5000",
-     {"100", "225", "5000", "-0.67", "Airport Name, Location", ""}},
+     {"100", "225", "1260", "-0.67", "Airport Name, Location", "DTHR\r\n3740 ft"}},
+    {"heading_typed_over_after_the_pick", "DSPL", 1, nullptr,
+     {"100", "45", "unknown", "-0.67", "Airport Name, Location", "DTHR\r\nunknown"}, "45"},
 };
 
 using HandOnParam = std::tuple<HandOnRow, HandOn>;
@@ -255,7 +262,7 @@ TEST_F(LandingPickOfTheSameEnds, GivesWhatAHandOnGives)
     App().ColumnNo = 2;
     Form1L& l = ui::form<Form1L>();
     for (const HandOnRow& row : handOnRows) {
-        if (row.typedLength) continue;
+        if (row.typedLength || row.typedHeading) continue;
         FrmArptDB& w = search(QString::fromLatin1(row.identifier));
         w.Combo1.setListIndex(row.position);
         EXPECT_EQ(ItemsOf(l, 2), row.landing) << row.name;

@@ -328,22 +328,30 @@ INSTANTIATE_TEST_SUITE_P(Paths, LengthNoteShown, ::testing::ValuesIn(landingPath
 
 // A takeoff case filled by a pick of an end with a displaced threshold keeps the threshold
 // with the whole length, for a transfer into a landing case, on every path that builds the
-// window anew within a run; an edit of the length takes it off. A restart has none.
+// window anew within a run. The threshold is the end's: a length typed over keeps it while the
+// heading is still the end's, another heading makes it unknown. A restart of a case without an
+// airport line has none.
 class TakeoffEndThresholdKept : public CaseControlsShown {};
 
-TEST_P(TakeoffEndThresholdKept, ComesBackWithItsLength)
+TEST_P(TakeoffEndThresholdKept, ComesBackWithTheEndsHeading)
 {
     const ShownPath& p = GetParam();
     cases::CaseForm& f = prepare(p.window, runway::Dry);
+    f.inputs(2)(item::RwyHeading).setText("225");
     f.inputs(2)(item::RwyLength).setText("5972");
     f.keepEndThreshold(2, QStringLiteral("3740"));
     ASSERT_EQ(cases::caseWindows().takeoffCase(2).endThreshold, QStringLiteral("3740"));
     p.path(p.window);
     cases::CaseForm& after = caseForm(p.window);
     ASSERT_EQ(after.inputs(2)(item::RwyLength).text(), "5972");
-    EXPECT_EQ(cases::caseWindows().takeoffCase(2).endThreshold, p.path == restarted ? QString() : QStringLiteral("3740"));
+    const QString kept = p.path == restarted ? QString() : QStringLiteral("3740");
+    EXPECT_EQ(cases::caseWindows().takeoffCase(2).endThreshold, kept);
     after.inputs(2)(item::RwyLength).setText("5900");
-    EXPECT_EQ(cases::caseWindows().takeoffCase(2).endThreshold, QString());
+    EXPECT_EQ(cases::caseWindows().takeoffCase(2).endThreshold, kept);
+    after.inputs(2)(item::RwyHeading).setText("45");
+    EXPECT_EQ(cases::caseWindows().takeoffCase(2).endThreshold, kept.isEmpty() ? QString() : QStringLiteral("unknown"));
+    after.inputs(2)(item::RwyHeading).setText("225");
+    EXPECT_EQ(cases::caseWindows().takeoffCase(2).endThreshold, kept);
 }
 
 std::vector<ShownPath> takeoffPaths()

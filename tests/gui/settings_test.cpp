@@ -1,7 +1,9 @@
 // The settings file between the file, the shared state and the windows.
 #include "programfolder.h"
+#include "edited_edition.h"
 
 #include "airports/airport_worksheet.h"
+#include "core/atomicfile.h"
 #include "core/numbers.h"
 #include "core/settingsfile.h"
 #include "windows/weightbalance/form1wb.h"
@@ -720,10 +722,11 @@ INSTANTIATE_TEST_SUITE_P(Edits, AirportLineAfterRestart, ::testing::ValuesIn(lin
 // The runway end a case was picked from, and its displaced threshold, which the settings file
 // has no line for, are found again in the airport database after a restart: a landing case keeps
 // its note, and a takeoff case hands the threshold on to a transfer and a worksheet as before the
-// restart. Where the end cannot be found the threshold is unknown, and so is a landing length
-// taken from the whole runway. DSPL 05/23 is 5972 ft, its end 23 displaced 3740 ft; K80D's end
-// 1218 ft; RMKS 16 922 ft on a runway of 730 ft.
-enum class Between { Nothing, DatabaseRemoved, AnotherElevationTyped, LengthEmptied };
+// restart. Where the end cannot be found (no database, the end gone, or figures no end writes
+// now) the case's length and threshold are unknown, so that Go asks for the length. DSPL 05/23 is
+// 5972 ft, its end 23 displaced 3740 ft (6100 and 4000 in the edition installed between the runs,
+// which has no 04/22); K80D's end 1218 ft; RMKS 16 922 ft on a runway of 730 ft.
+enum class Between { Nothing, DatabaseRemoved, AnotherEditionInstalled, AnotherElevationTyped, LengthEmptied };
 struct EndAfterRestartRow {
     const char* name;
     MainWindow picked;           // case 2 of this window
@@ -768,6 +771,9 @@ TEST_P(EndAfterRestart, KeepsTheThresholdOrSaysItIsUnknown)
     App() = AppState{};
     if (r.between == Between::DatabaseRemoved)
         for (const char* name : {"Dvbhp1.hlp", "Dvbhp2.hlp", "DBdatumc.txt"}) fs::remove(folder / name);
+    if (r.between == Between::AnotherEditionInstalled)
+        for (const auto& [name, bytes] : InstalledFiles(EditionWithDspl("6100", "4000")))
+            WriteFileAtomically(folder / name, bytes);
     start();
     if (r.between == Between::AnotherElevationTyped) {
         // Figures no end of the airport gives: the line names the airport, no end is found.
@@ -790,7 +796,7 @@ TEST_P(EndAfterRestart, KeepsTheThresholdOrSaysItIsUnknown)
     Form1L& l = ui::form<Form1L>();
     Form1T& t = ui::form<Form1T>();
     if (r.picked == MainWindow::Takeoff) {
-        // A worksheet saved from the takeoff case keeps the threshold; an unknown one is said.
+        // A worksheet saved from the takeoff case keeps the threshold, or says it is unknown.
         const fs::path worksheet = folder / "runway.a3c";
         desktop.dialogs.fileNames = {QString::fromStdString(worksheet.string())};
         SetWindowInUse(App(), MainWindow::Takeoff);
@@ -798,12 +804,7 @@ TEST_P(EndAfterRestart, KeepsTheThresholdOrSaysItIsUnknown)
         std::string threshold = "<unread>";
         ASSERT_TRUE(takeoff::OpenWorksheet(worksheet, nullptr, nullptr, &threshold));
         EXPECT_EQ(threshold, r.worksheetThreshold);
-        const bool unknown = std::string(r.note) == "DTHR\r\nunknown";
-        ASSERT_EQ(desktop.dialogs.messages.size(), unknown ? 1u : 0u);
-        if (unknown) {
-            EXPECT_TRUE(desktop.dialogs.messages[0].prompt.startsWith(
-                "The displaced threshold of this runway end is unknown"));
-        }
+        EXPECT_TRUE(desktop.dialogs.messages.empty());
         SetWindowInUse(App(), MainWindow::Landing);
         desktop.dialogs.answers = {ui::vbYes, ui::vbYes};
         l.CmndCopyTOdata2.click();
@@ -817,7 +818,14 @@ const EndAfterRestartRow endAfterRestartRows[] = {
     {"landing_end_without_one", MainWindow::Landing, "DSPL", 0, Between::Nothing, "5972", "", ""},
     {"landing_threshold_not_shorter_than_the_runway", MainWindow::Landing, "RMKS", 4, Between::Nothing, "unknown",
      "DTHR\r\n922 ft", ""},
-    {"landing_database_gone", MainWindow::Landing, "DSPL", 1, Between::DatabaseRemoved, "2232", "DTHR\r\nunknown", ""},
+    {"landing_database_gone", MainWindow::Landing, "DSPL", 1, Between::DatabaseRemoved, "unknown", "DTHR\r\nunknown",
+     ""},
+    {"landing_end_changed", MainWindow::Landing, "DSPL", 1, Between::AnotherEditionInstalled, "unknown",
+     "DTHR\r\nunknown", ""},
+    {"landing_end_gone", MainWindow::Landing, "DSPL", 3, Between::AnotherEditionInstalled, "unknown",
+     "DTHR\r\nunknown", ""},
+    {"landing_end_unchanged_in_another_edition", MainWindow::Landing, "KTST", 0, Between::AnotherEditionInstalled,
+     "5000", "", ""},
     {"landing_length_box_empty", MainWindow::Landing, "DSPL", 1, Between::LengthEmptied, "", "", ""},
     {"takeoff_end_with_a_threshold", MainWindow::Takeoff, "DSPL", 1, Between::Nothing, "2232", "DTHR\r\n3740 ft",
      "3740"},
@@ -825,9 +833,13 @@ const EndAfterRestartRow endAfterRestartRows[] = {
      "DTHR\r\n1218 ft", "1218"},
     {"takeoff_end_without_one", MainWindow::Takeoff, "DSPL", 0, Between::Nothing, "5972", "", ""},
     {"takeoff_database_gone", MainWindow::Takeoff, "DSPL", 1, Between::DatabaseRemoved, "unknown", "DTHR\r\nunknown",
-     ""},
+     "unknown"},
+    {"takeoff_end_changed", MainWindow::Takeoff, "DSPL", 1, Between::AnotherEditionInstalled, "unknown",
+     "DTHR\r\nunknown", "unknown"},
+    {"takeoff_end_unchanged_in_another_edition", MainWindow::Takeoff, "KTST", 0, Between::AnotherEditionInstalled,
+     "5000", "", ""},
     {"takeoff_no_end_gives_the_figures", MainWindow::Takeoff, "DSPL", 1, Between::AnotherElevationTyped, "unknown",
-     "DTHR\r\nunknown", ""},
+     "DTHR\r\nunknown", "unknown"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Picks, EndAfterRestart, ::testing::ValuesIn(endAfterRestartRows),

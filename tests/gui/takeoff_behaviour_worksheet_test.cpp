@@ -118,6 +118,7 @@ const RefusedRow refusedRows[] = {
     {"threshold_without_a_unit_before_it", [](const std::string& w) { return w + "\"3740\"\r\n\"3740\"\r\n"; }},
     {"threshold_that_is_no_number", [](const std::string& w) { return w + "\"%\"\r\n\"3740 ft\"\r\n"; }},
     {"threshold_of_zero", [](const std::string& w) { return w + "\"%\"\r\n\"0\"\r\n"; }},
+    {"threshold_of_another_word", [](const std::string& w) { return w + "\"%\"\r\n\"Unknown\"\r\n"; }},
     {"value_after_the_threshold", [](const std::string& w) { return w + "\"%\"\r\n\"3740\"\r\n\"x\"\r\n"; }},
     {"unquoted_value", [](const std::string& w) { return Edited(w, 1, "1234"); }},
     {"two_values_on_a_line", [](const std::string& w) { return Edited(w, 0, "\"Airport\",\"Town\""); }},
@@ -267,7 +268,9 @@ TEST(AirportWorksheet, WhatSaveAsWritesOpenTakes)
                  {takeoff::SidUnit::Percent, "", ""},
                  {takeoff::SidUnit::FeetPerNm, "3740", "3740"},
                  {takeoff::SidUnit::Percent, "517.25", "517.25"},
-                 {takeoff::SidUnit::Percent, "12000", "12000"}};
+                 {takeoff::SidUnit::Percent, "12000", "12000"},
+                 // An end whose threshold is not known says so.
+                 {takeoff::SidUnit::FeetPerNm, "unknown", "unknown"}};
     for (const auto& f : forms) {
         SCOPED_TRACE(std::string("unit ") + std::to_string(static_cast<int>(f.unit)) + ", threshold " + f.threshold);
         std::optional<FileWriteError> failure;

@@ -600,6 +600,39 @@ INSTANTIATE_TEST_SUITE_P(
         RunwayBesideRow{"typed_by_hand", "Takeoff", "", "", "Runway Length........ 8000 ft"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A box that holds a word (a figure the database does not give, a length not known) is printed
+// as the word alone: a unit after it would read as a figure.
+struct WordRow {
+    const char* name;
+    item::Id id;
+    const char* text;
+    const char* line;
+};
+void PrintTo(const WordRow& r, std::ostream* os) { *os << r.name; }
+
+class BoxHoldingAWord : public ReportFixture, public ::testing::WithParamInterface<WordRow> {};
+
+TEST_P(BoxHoldingAWord, IsPrintedWithoutAUnit)
+{
+    const WordRow& r = GetParam();
+    s.FormInUse = "Landing";
+    AppState::KeptRequest& kept = landing(1);
+    kept.items[r.id] = r.text;
+    kept.lengthNote = r.id == item::RwyLength ? "DTHR unknown" : "";
+    for (const std::string& card : {screen(), reports::PrintedReport(s, v)})
+        EXPECT_NE(card.find(std::string("\r\n") + r.line + "\r\n"), std::string::npos) << card;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, BoxHoldingAWord,
+    ::testing::Values(WordRow{"length_unknown", item::RwyLength, "unknown",
+                              "Runway Length........ unknown (Beyond DTHR unknown)"},
+                      WordRow{"heading_unknown", item::RwyHeading, "unknown", "Runway Heading.......  unknown"},
+                      WordRow{"slope_unknown", item::RwySlope, "unknown", "Runway Slope.........  unknown"},
+                      WordRow{"elevation_a_figure_keeps_its_unit", item::FieldElev, "100",
+                              "Field Elevation...... 100 ft"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ReportFixture, PrintedCaseOutsideOneToThreeIsOnlyTheOpeningLines)
 {
     s.ColumnNo = 0;

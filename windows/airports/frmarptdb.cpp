@@ -415,16 +415,23 @@ std::optional<PickedEndFound> PickedEndSearch::find(MainWindow window, const cas
     PickedEndFound result;
     if (!m_airportFound) return result;
     const airports::AirportReader& db = *m_db;
+    const QString& named = shown[6];
     bool first = true;
     for (int I = 1; I <= 2 * std::min<int>(db.RunwayCount, airports::kMaxRunways); ++I) {
         const cases::AirportTexts picked = pickTexts(db, m_ends, I, window);
+        // An end picked in this run is the end of that name, whatever its figures are now.
+        if (!named.isEmpty()) {
+            if (picked[6] == named) return PickedEndFound{true, false, picked[5], picked[6], picked};
+            continue;
+        }
         if (!std::equal(picked.begin(), picked.begin() + 5, shown.begin())) continue;
         // Ends that write the same figures but keep another threshold leave it unknown.
-        if (!first && picked[5] != result.displaced) return PickedEndFound{};
+        if (!first && picked[5] != result.displaced) return PickedEndFound{false, true, {}, {}, {}};
         if (!first && picked[6] != result.designator) result.designator.clear();
-        if (first) result = {true, picked[5], picked[6]};
+        if (first) result = {true, false, picked[5], picked[6], picked};
         first = false;
     }
+    result.texts[6] = result.designator;
     return result;
 }
 

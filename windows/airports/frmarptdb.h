@@ -25,16 +25,21 @@ airports::AirportReader& AirportDatabase();
 airports::RunwayEndTables& RunwayEnds();
 
 // The runway end a case of `window` was written from, found again in the installed database
-// (read by a reader of its own, so that the airport data window's search stays as it was): the
-// end of the airport `shown`'s airport line names ("KSAN - San Diego Intl") whose pick writes
-// exactly `shown`'s elevation, heading, length, slope and line. `displaced` is its threshold
-// ("" for none), `designator` its name ("" where two ends write the same). None when the line
-// names no airport by an identifier (no " - " after one); `found` false when the database
-// cannot be read or has no such airport or end.
+// (read by a reader of its own, so that the airport data window's search stays as it was), at
+// the airport `shown`'s airport line names ("KSAN - San Diego Intl"): the end `shown` names by
+// its designator (shown[6]) where it names one, else the end whose pick writes exactly `shown`'s
+// elevation, heading, length, slope and line. `texts` is what a pick of the end found writes
+// into a case of `window` now, `displaced` its threshold ("" for none), `designator` its name.
+// None when the line names no airport by an identifier (no " - " after one); `found` false when
+// the database cannot be read or has no such airport or end; `ambiguous` when ends that write
+// the same figures keep different thresholds (the figures are the database's, the threshold not
+// known).
 struct PickedEndFound {
     bool found = false;
+    bool ambiguous = false;
     QString displaced;
     QString designator;
+    cases::AirportTexts texts{};
 };
 // Each airport is searched once however many cases name it.
 class PickedEndSearch {

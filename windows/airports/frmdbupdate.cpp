@@ -140,6 +140,8 @@ std::string ReadCdUpdateFile(const fs::path& folder, const char* name)
 void airportWindowToInstalledEdition()
 {
     if (ui::formLoaded<FrmArptDB>()) ui::form<FrmArptDB>().EditionInstalled();
+    // Every other case holding an end of the edition replaced follows too.
+    cases::caseWindows().editionInstalled();
 }
 
 }  // namespace
@@ -352,6 +354,12 @@ FrmDbUpdate::Fetched FrmDbUpdate::fetch(const char* fileName, qint64 maxBytes, s
 
     if (r.failure == airports::FetchFailure::Stopped) return Fetched::Stopped;
     if (r.failure == airports::FetchFailure::TooLarge) return Fetched::TooLarge;
+    // Data still came when the time allowed ran out: the server answered and was sending, so
+    // neither a connection that failed nor a server that sent nothing is what happened.
+    if (r.failure == airports::FetchFailure::TookTooLong) {
+        cause = TransferCause(r, fileName, url);
+        return Fetched::TookTooLong;
+    }
     if (r.failure == airports::FetchFailure::HostNotFound && r.proxy.isEmpty()) {
         cause = q(airports::ServerNameNotFound(QUrl(url).host().left(100).toStdString(), fileName));
         return Fetched::NameNotFound;
@@ -400,6 +408,8 @@ void FrmDbUpdate::CmndCheck_Click()
         ui::msgBox(WithCauseIfAny(q(airports::kNoCheckConnection), cause));
     } else if (fetched == Fetched::Refused) {
         ui::msgBox(WithCauseIfAny(q(airports::kStampNotSent), cause));
+    } else if (fetched == Fetched::TookTooLong) {
+        ui::msgBox(WithCauseIfAny(q(airports::kTransferTookTooLong), cause));
     } else if (installedRead != StampRead::Ok) {
         ui::msgBox(q(airports::WithCause(airports::kNoCheckConnection,
                                           airports::InstalledStampCause(installedRead, ProgramFolder()))));
@@ -455,6 +465,7 @@ void FrmDbUpdate::CmndUpdate_Click()
             return q(airports::WithCause(airports::kServerStampUnusable, airports::StampTooLarge(Source::Server)));
         case Fetched::Failed: return WithCauseIfAny(q(airports::kNoUpdateConnection), cause);
         case Fetched::Refused: return WithCauseIfAny(q(airports::kStampNotSent), cause);
+        case Fetched::TookTooLong: return WithCauseIfAny(q(airports::kTransferTookTooLong), cause);
         }
         if (stampNow == checked) return std::nullopt;
         PendingDateStamp().assign(1, '0');
@@ -487,6 +498,7 @@ void FrmDbUpdate::CmndUpdate_Click()
         if (fetched == Fetched::TooLarge) return fail(q(airports::WithCause(airports::kDownloadUnusable, airports::kTooLarge)));
         if (fetched == Fetched::Failed) return fail(WithCauseIfAny(q(airports::kNoUpdateConnection), cause));
         if (fetched == Fetched::Refused) return fail(WithCauseIfAny(q(airports::kDatabaseNotSent), cause));
+        if (fetched == Fetched::TookTooLong) return fail(WithCauseIfAny(q(airports::kTransferTookTooLong), cause));
     }
     if (const auto refused = serverStampChanged(true)) return refused->isEmpty() ? stopped() : fail(*refused);
     // The server's own stamp, as Check fetched it: an edition is checked against the stamp

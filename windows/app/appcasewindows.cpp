@@ -1,5 +1,7 @@
 #include "windows/app/appcasewindows.h"
 
+#include "windows/app/application.h"
+
 #include "windows/landing/form1l.h"
 #include "windows/takeoff/form1t.h"
 #include "windows/ui/form.h"
@@ -37,6 +39,8 @@ std::optional<int> airportColumn()
 ui::Form* AppCaseWindows::caseWindowInUse() { return caseFormInUse(); }
 
 cases::TakeoffCaseCopy AppCaseWindows::takeoffCase(int column) { return ui::form<Form1T>().CaseCopy(column); }
+
+void AppCaseWindows::editionInstalled() { FindPickedEndsAgain(); }
 
 std::optional<cases::AirportTexts> AppCaseWindows::airportCaseInUse()
 {

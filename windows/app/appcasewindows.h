@@ -13,6 +13,7 @@ public:
     std::optional<cases::RunwayRequirement> requirementInUse() override;
     void setRequirementInUse(const cases::RunwayRequirement& requirement) override;
     std::optional<QString> handOverWeight(MainWindow to, const QString& weight) override;
+    void editionInstalled() override;
 };
 
 AppCaseWindows& appCaseWindows();

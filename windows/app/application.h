@@ -27,13 +27,15 @@ std::string SettingsRecovery(int line, bool present);
 // output), and the program ends.
 void SaveAndEndOnTerminate();
 
-// The settings file keeps each takeoff and landing case's airport line and runway figures but
-// not the runway end they were written from nor its displaced threshold. Run once the first
-// window is on the screen: each case whose airport line names an airport by its identifier gets
-// them back from the installed database's end whose pick writes exactly those figures, so that
-// the landing note, a transfer and a worksheet have the threshold again; where that end cannot
-// be found (no database, no such airport or end) the threshold is "unknown", as the note says,
-// and a landing length a transfer takes from the whole runway is unknown too.
+// Every case computes on the runway the installed database gives. The settings file keeps each
+// takeoff and landing case's airport line and runway figures but not the runway end they were
+// written from nor its displaced threshold: run once the first window is on the screen, and
+// after every install. Each case whose airport line names an airport by its identifier is filled
+// again from the end it was written for (the end of its designator where this run picked it, else
+// the end whose pick writes exactly its figures), so that the landing note, a transfer, a
+// worksheet and the card have them; where that end cannot be found (no database, no such airport
+// or end, or at a start figures no end writes now) the case's length and threshold are
+// "unknown", so that Go asks for the length. The pilot is told which cases changed.
 void FindPickedEndsAgain();
 
 // Saves the settings file, then ends the program at once. When the file cannot be written

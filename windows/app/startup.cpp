@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QStringList>
 #include <QWidget>
 #include <algorithm>
 #include <filesystem>
@@ -302,31 +303,76 @@ bool SaveSettingsAndEnd()
     return true;
 }
 
-void FindPickedEndsAgain()
+namespace {
+
+QString caseName(MainWindow window, int column)
+{
+    return QStringLiteral("%1 Case %2").arg(window == MainWindow::Takeoff ? QStringLiteral("Takeoff")
+                                                                          : QStringLiteral("Landing"))
+        .arg(column);
+}
+
+// Every case of the takeoff and landing windows whose airport line names an airport by its
+// identifier is held against the installed database: the end it was written for is found again
+// (by its designator where the case knows it, else by the figures a pick of it writes) and
+// written into the case as a pick of it writes it now; a case whose end is not found keeps its
+// line, and its length and threshold become unknown, so that Go asks for the length. Returns
+// what the pilot is told: a line for each case whose runway changed.
+QStringList runwaysAsInstalled()
 {
     PickedEndSearch search;
+    QStringList changed;
     for (MainWindow window : {MainWindow::Takeoff, MainWindow::Landing}) {
         const bool loaded = window == MainWindow::Takeoff ? ui::formLoaded<Form1T>() : ui::formLoaded<Form1L>();
         if (!loaded) continue;
         cases::CaseForm& f = window == MainWindow::Takeoff ? static_cast<cases::CaseForm&>(ui::form<Form1T>())
                                                            : static_cast<cases::CaseForm&>(ui::form<Form1L>());
         for (int n = 1; n <= 3; ++n) {
-            cases::AirportTexts texts = f.AirportTexts(n);
-            // What this run wrote, it knows.
-            if (!texts[5].isEmpty() || !texts[6].isEmpty()) continue;
-            // A case without a length has no threshold to lose: nothing is said of one.
+            const cases::AirportTexts texts = f.AirportTexts(n);
+            // A case without a length has no runway to lose: nothing is said of one.
             if (texts[2].trimmed().isEmpty()) continue;
             const std::optional<PickedEndFound> end = search.find(window, texts);
             if (!end) continue;
-            // An end that cannot be found leaves its threshold unknown, and a landing length
-            // taken from the whole runway unknown with it, so that Go asks for the length.
-            texts[5] = end->found ? end->displaced : QString::fromLatin1(cases::UnknownFigure);
-            texts[6] = end->designator;
-            if (texts[5].isEmpty() && texts[6].isEmpty()) continue;
-            f.ShowAirportTexts(n, texts);
+            const QString airport = texts[4].left(texts[4].indexOf(QStringLiteral(" - ")));
+            cases::AirportTexts now = texts;
+            QString said;
+            if (end->found) {
+                now = end->texts;
+                if (!texts[6].isEmpty() && !std::equal(texts.begin(), texts.begin() + 6, now.begin()))
+                    said = QStringLiteral("runway %1 of %2 is filled again as the installed database gives it.")
+                               .arg(texts[6], airport);
+            } else if (end->ambiguous) {
+                // The figures are the database's; which of the ends that write them is not known.
+                now[5] = QString::fromLatin1(cases::UnknownFigure);
+                now[6].clear();
+            } else {
+                now[2] = now[5] = QString::fromLatin1(cases::UnknownFigure);
+                now[6].clear();
+                said = (texts[6].isEmpty() ? QStringLiteral("the runway of %1 it holds is not in the installed database")
+                                                 .arg(airport)
+                                           : QStringLiteral("the installed database has no runway %1 at %2")
+                                                 .arg(texts[6], airport)) +
+                       QStringLiteral(": its length is unknown until it is entered.");
+            }
+            if (now == texts) continue;
+            f.ShowAirportTexts(n, now);
+            if (!said.isEmpty()) changed << caseName(window, n) + QStringLiteral(": ") + said;
         }
     }
+    return changed;
 }
+
+void tellRunwaysChanged(const QStringList& changed)
+{
+    if (changed.isEmpty()) return;
+    ui::msgBox(QStringLiteral("The runways of these cases are now as the installed airport database gives them:\r\n") +
+                   changed.join(QStringLiteral("\r\n")),
+               ui::vbExclamation);
+}
+
+}  // namespace
+
+void FindPickedEndsAgain() { tellRunwaysChanged(runwaysAsInstalled()); }
 
 bool EndProgramFrom(MainWindow from)
 {

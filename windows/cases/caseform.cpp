@@ -119,13 +119,13 @@ void CaseForm::installCaseHandlers()
             auto to = [this, n, k](int key) { return [this, n, k, key] { moveFocus(n, itemAfterKey(n, k, key)); }; };
             ui::figureKeys(inputs(n)(k), {to(KeyEnter), to(KeyCodeUp), to(KeyCodeDown)});
         }
-        // A kept threshold, and the note beside the length box that says it, go with the length
-        // they were kept with, no other.
-        inputs(n)(item::RwyLength).addChangeWatcher([this, n] {
-            const std::size_t i = caseIndex(n);
-            if (inputs(n)(item::RwyLength).text() == m_notedLength[i]) return;
-            m_endThreshold[i].clear();
-            if (ui::Label* note = lengthNote(n)) note->setCaption(QString());
+        // A landing case's kept threshold, and the note beside the length box that says it, go
+        // with the length they explain, no other: a length typed is the pilot's own distance.
+        // A takeoff case's goes with the end's heading (endThreshold).
+        inputs(n)(thresholdFigureItem()).addChangeWatcher([this, n] {
+            const std::optional<QString>& noted = m_notedFigure[caseIndex(n)];
+            if (!noted || inputs(n)(thresholdFigureItem()).text() == *noted) return;
+            if (m_traits.window == MainWindow::Landing) forgetEndThreshold(n);
         });
         // The airport line names the runway it was written with, no other typed over it.
         for (int k : {item::FieldElev, item::RwyHeading, item::RwyLength, item::RwySlope})

@@ -199,13 +199,17 @@ public:
     // The airport data of case n (cases::AirportTexts), read and written in that order.
     cases::AirportTexts AirportTexts(int column);
     void ShowAirportTexts(int column, const cases::AirportTexts& texts);
-    // The displaced threshold (feet, "" for none) of the runway end case n's length was written
-    // for, kept with that length: a pick, a transfer and a worksheet keep it with the length
-    // they write (cases::CaseLength), and it stays only while the box holds that length: an
-    // edit, another pick, Clear or a fill of the box takes it off. The landing window says it
-    // in the note beside the length box; the takeoff window hands it on with the whole runway
-    // to a transfer and a worksheet. A window built anew after a switch has it again
-    // (storeEndThresholds, fillEndThresholds); a restart has none.
+    // The displaced threshold (feet, "" for none, "unknown") of the runway end case n's runway
+    // was written for by a pick, a transfer, a worksheet or a start that found the end again
+    // (cases::CaseLength). A takeoff case keeps it while its heading box holds that end's
+    // heading, a length typed over the pick included, since the threshold is the end's: with
+    // another heading it is unknown, as the runway no longer is that end. A landing case's length
+    // is the distance beyond it: it stays only while the length box holds the length written,
+    // and an edit of the length takes it off. Clear and a case never written take it off. The
+    // landing window says it in the note beside the length box; the takeoff window hands it on
+    // with the whole runway to a transfer and a worksheet. A window built anew after a switch
+    // has it again (storeEndThresholds, fillEndThresholds); after a restart the start finds the
+    // end again in the airport database (FindPickedEndsAgain).
     QString endThreshold(int column);
     void keepEndThreshold(int column, const QString& displacedFt);
     // The note beside case n's length box; none in a window without one (takeoff).
@@ -220,11 +224,15 @@ public:
     void writeRunway(int column, const std::function<void()>& write);
     // The airport line and runway figures case n shows now belong together (writeRunway's end).
     void keepRunwayOfLine(int column);
-    // The designator of the runway end a pick wrote into case n, while the boxes and the
-    // airport line it wrote hold what it wrote; empty otherwise.
+    // The designator of the runway end a pick, a transfer of one or a start that found the end
+    // again wrote into case n, while the boxes and the airport line it wrote hold what it wrote;
+    // empty otherwise.
     QString pickedRunwayEnd(int column);
     // Case n's length note as one line ("DTHR 1810 ft"); empty when none stands.
     std::string lengthNoteLine(int column);
+    // The designator of the runway end a transfer handed on with the runway it wrote into case n,
+    // kept as a pick's is, while the boxes and the airport line hold what was written.
+    void keepPickedEnd(int column, const QString& designator);
     // The picks of the three cases, kept in the state across a switch and taken back.
     void storePickedEnds();
     void loadPickedEnds();
@@ -444,7 +452,13 @@ private:
 
     CaseFormTraits m_traits;
     std::array<QString, 3> m_endThreshold{};  // each case's kept threshold (endThreshold)
-    std::array<QString, 3> m_notedLength{};   // the length it was kept with
+    // The figure it was kept with (the takeoff heading, the landing length); none where no
+    // runway end was written into the case.
+    std::array<std::optional<QString>, 3> m_notedFigure{};
+    // The item whose figure a kept threshold goes with in this window.
+    int thresholdFigureItem() const;
+    // Case n's kept threshold taken off (Clear, a landing length edited).
+    void forgetEndThreshold(int column);
     int m_writingRunway = 0;   // a writeRunway runs
     // The runway end each case's last pick wrote, and the five texts it wrote (AirportTexts
     // 0 to 4).

@@ -75,6 +75,14 @@ std::string CaseForm::lengthNoteLine(int column)
     return DisplacedThresholdNote(displaced).simplified().toStdString();
 }
 
+void CaseForm::keepPickedEnd(int column, const QString& designator)
+{
+    cases::AirportTexts texts;
+    for (std::size_t i = 0; i < std::size(airportItems); ++i) texts[i] = inputs(column)(airportItems[i]).text();
+    texts[4] = TextInfo(column).text();
+    m_pickedEnd[caseIndex(column)] = {designator, pickTexts(texts)};
+}
+
 void CaseForm::storePickedEnds()
 {
     for (int n = 1; n <= 3; ++n) {
@@ -148,18 +156,36 @@ void CaseForm::runwayFigureChanged(int column)
     else if (sameRunway && line.empty()) TextInfo(column).setText(QString::fromStdString(written.line));
 }
 
+int CaseForm::thresholdFigureItem() const
+{
+    return m_traits.window == MainWindow::Takeoff ? item::RwyHeading : item::RwyLength;
+}
+
 QString CaseForm::endThreshold(int column)
 {
     const std::size_t i = caseIndex(column);
-    return inputs(column)(item::RwyLength).text() == m_notedLength[i] ? m_endThreshold[i] : QString();
+    const std::optional<QString>& noted = m_notedFigure[i];
+    if (!noted) return QString();
+    if (inputs(column)(thresholdFigureItem()).text() == *noted) return m_endThreshold[i];
+    // Another heading typed over the end's: which end the takeoff case's runway is used from,
+    // and so its threshold, is not known.
+    return m_traits.window == MainWindow::Takeoff ? QString::fromLatin1(UnknownFigure) : QString();
 }
 
 void CaseForm::keepEndThreshold(int column, const QString& displacedFt)
 {
     const std::size_t i = caseIndex(column);
     m_endThreshold[i] = DisplacedFigure(displacedFt);
-    m_notedLength[i] = inputs(column)(item::RwyLength).text();
+    m_notedFigure[i] = inputs(column)(thresholdFigureItem()).text();
     if (ui::Label* note = lengthNote(column)) note->setCaption(DisplacedThresholdNote(m_endThreshold[i]));
+}
+
+void CaseForm::forgetEndThreshold(int column)
+{
+    const std::size_t i = caseIndex(column);
+    m_endThreshold[i].clear();
+    m_notedFigure[i].reset();
+    if (ui::Label* note = lengthNote(column)) note->setCaption(QString());
 }
 
 namespace {
@@ -174,16 +200,23 @@ std::array<AppState::EndThreshold, 4>& keptThresholds(AppState& s, MainWindow wi
 void CaseForm::storeEndThresholds()
 {
     auto& kept = keptThresholds(App(), m_traits.window);
-    for (int n = 1; n <= 3; ++n)
-        kept[n] = {endThreshold(n).toStdString(), inputs(n)(item::RwyLength).text().toStdString()};
+    for (int n = 1; n <= 3; ++n) {
+        const std::optional<QString>& noted = m_notedFigure[caseIndex(n)];
+        kept[n] = {m_endThreshold[caseIndex(n)].toStdString(), noted.value_or(QString()).toStdString(), noted.has_value()};
+    }
 }
 
 void CaseForm::fillEndThresholds()
 {
     const auto& kept = keptThresholds(App(), m_traits.window);
-    for (int n = 1; n <= 3; ++n)
-        if (inputs(n)(item::RwyLength).text().toStdString() == kept[n].length)
-            keepEndThreshold(n, QString::fromStdString(kept[n].displaced));
+    for (int n = 1; n <= 3; ++n) {
+        forgetEndThreshold(n);
+        if (!kept[n].noted) continue;
+        // Kept with the figure the box holds again, and as it was kept where the box holds another.
+        keepEndThreshold(n, QString::fromStdString(kept[n].displaced));
+        m_notedFigure[caseIndex(n)] = QString::fromStdString(kept[n].figure);
+        if (ui::Label* note = lengthNote(n)) note->setCaption(DisplacedThresholdNote(endThreshold(n)));
+    }
 }
 
 void CaseForm::handOver(MainWindow target) { ui::navigator().switchTo(m_self, target); }

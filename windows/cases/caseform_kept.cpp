@@ -28,6 +28,7 @@ void CaseForm::CommandClear_Click(int column)
         TextInfo(n).setText(QString());
         clearOptions(n);
     }
+    forgetEndThreshold(n);
     runwayOfLine(n) = {};
     takeResultsOff(n);
     inputs(n)(item::FieldElev).setFocus();

@@ -62,7 +62,8 @@ struct TakeoffCaseCopy {
     bool antiIceOn = false;
     runway::Condition runwayIndex = runway::NotChosen;
     QString airportLine;
-    QString endThreshold;   // feet, "" for none
+    QString endThreshold;   // feet, "" for none, "unknown"
+    QString runwayEnd;      // the designator of the end picked, "" for none (CaseForm::pickedRunwayEnd)
 };
 
 class CaseWindows {
@@ -86,6 +87,9 @@ public:
     // box (item 15) of case ColumnNo itself. Returns what the box held, for putting it back;
     // nothing, and nothing written, when ColumnNo names no case.
     virtual std::optional<QString> handOverWeight(MainWindow to, const QString& weight) = 0;
+    // An install replaced the airport database: every case holding a runway end of it is filled
+    // again from the installed edition, or its length made unknown.
+    virtual void editionInstalled() {}
 };
 
 CaseWindows& caseWindows();

@@ -143,6 +143,9 @@ void Form1L::CmndCopyTOdata_Click()
     else if (const auto index = runway::listIndexOf(code)) runwayList(n).setListIndex(*index);
     TextInfo(n).setText(t.airportLine);
     keepRunwayOfLine(n);
+    // The end picked in the takeoff case is the one the landing case is written for: its card
+    // names it as a pick's does.
+    keepPickedEnd(n, t.runwayEnd);
 }
 
 void Form1L::mnuFileOpen_Click()

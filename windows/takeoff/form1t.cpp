@@ -247,6 +247,7 @@ cases::TakeoffCaseCopy Form1T::CaseCopy(int column)
     c.runwayIndex = runwayCondition(column);
     c.airportLine = TextInfo(column).text();
     c.endThreshold = endThreshold(column);
+    c.runwayEnd = pickedRunwayEnd(column);
     return c;
 }
 

@@ -163,22 +163,13 @@ void Form1T::mnuFileSave_Click()
     std::optional<FileWriteError> failure;
     bool refused = false;
     const takeoff::SidUnit unit = App().SIDGradientPercent ? takeoff::SidUnit::Percent : takeoff::SidUnit::FeetPerNm;
-    // The displaced threshold of the end the length was picked for goes with it, for a landing
-    // case that opens the file. A line Open would not read back is not written; the refusal
-    // names the box.
-    // A threshold not known (the end not found again after a start) has no figure to write.
-    const bool thresholdUnknown = endThreshold(n) == QLatin1String(cases::UnknownFigure);
-    const std::string threshold = thresholdUnknown ? std::string() : u(endThreshold(n));
-    if (!takeoff::SaveWorksheet(std::filesystem::path(u(name)), w, &failure, unit, threshold, &refused)) {
+    // The displaced threshold of the end the runway was written for goes with it, for a landing
+    // case that opens the file; one not known is written so, and the landing case has no length.
+    // A line Open would not read back is not written; the refusal names the box.
+    if (!takeoff::SaveWorksheet(std::filesystem::path(u(name)), w, &failure, unit, u(endThreshold(n)), &refused)) {
         ui::msgBox(refused ? QString::fromUtf8(failure->what()) : ui::FileAccessErrorMessage(*failure));
         return;
     }
-    if (thresholdUnknown)
-        ui::msgBox(QStringLiteral("The displaced threshold of this runway end is unknown: the end was not found in "
-                                  "the airport database when the program started. The worksheet holds the whole "
-                                  "runway, and a landing case that opens it has the whole runway: check the length "
-                                  "available for landing."),
-                   ui::vbExclamation);
     // What the file's code page cannot keep is said, as the settings save says it.
     QString listed;
     for (const std::string& t : takeoff::WorksheetTextsNotKept(w)) listed += QStringLiteral("\r\n    ") + q(t);

@@ -1,0 +1,119 @@
+// An install replaces the runways the cases were written from: every case of both windows that
+// holds an end of the edition replaced is filled again from the same end of the installed one,
+// or, where that edition has no such end, its length becomes "unknown" so that Go asks for it.
+#include "airport_window_support.h"
+#include "edited_edition.h"
+
+#include "core/atomicfile.h"
+#include "windows/airports/cddrives.h"
+#include "windows/airports/frmdbupdate.h"
+
+#include <QStringList>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RunwaysAfterAnInstall : public AirportWindowTest {
+protected:
+    void SetUp() override
+    {
+        AirportWindowTest::SetUp();
+        airports::setCdDrives(&drives);
+        const fs::path cd = folder / "cd";
+        fs::create_directories(cd);
+        // DSPL 05/23 longer and its end 23 displaced farther; 04/22 gone; KTST as it was.
+        for (const auto& [name, bytes] : CdFiles(EditionWithDspl("6100", "4000"))) WriteFileAtomically(cd / name, bytes);
+        drives.roots['D'] = cd;
+    }
+    void TearDown() override
+    {
+        airports::setCdDrives(nullptr);
+        AirportWindowTest::TearDown();
+    }
+
+    // Case n of the window FormInUse names filled by a pick of the end at `position`, then Done.
+    void pick(int n, const char* identifier, int position)
+    {
+        App().ColumnNo = n;
+        FrmArptDB& w = search(QString::fromLatin1(identifier));
+        w.Combo1.setListIndex(position);
+        w.CmndDone.click();
+        ui::flushUnloadedForms();
+    }
+
+    airports::FolderDrives drives;
+};
+
+struct CaseAfter {
+    MainWindow window;
+    int column;
+    const char* length;
+    const char* threshold;   // the case keeps (endThreshold)
+    const char* end;         // the designator its card names
+};
+
+TEST_F(RunwaysAfterAnInstall, EveryCaseOfBothWindowsFollowsTheInstalledEdition)
+{
+    Form1T& t = ui::form<Form1T>();
+    Form1L& l = ui::form<Form1L>();
+    for (const char* window : {"Takeoff", "Landing"}) {
+        App().FormInUse = window;
+        pick(1, "KTST", 0);   // 09: the same in both editions
+        pick(2, "DSPL", 1);   // 23: changed
+        pick(3, "DSPL", 3);   // 22: gone
+    }
+    ASSERT_EQ(l.inputs(2)(item::RwyLength).text(), QStringLiteral("2232"));
+    desktop.dialogs.messages.clear();
+
+    FrmDbUpdate& d = ui::form<FrmDbUpdate>();
+    d.show();
+    d.CmndFromCD.click();
+
+    QStringList said;
+    for (const auto& m : desktop.dialogs.messages) said << m.prompt;
+    ASSERT_TRUE(said.contains(
+        "The runways of these cases are now as the installed airport database gives them:\r\n"
+        "Takeoff Case 2: runway 23 of DSPL is filled again as the installed database gives it.\r\n"
+        "Takeoff Case 3: the installed database has no runway 22 at DSPL: its length is unknown until it is entered.\r\n"
+        "Landing Case 2: runway 23 of DSPL is filled again as the installed database gives it.\r\n"
+        "Landing Case 3: the installed database has no runway 22 at DSPL: its length is unknown until it is entered."))
+        << said.join("|").toStdString();
+    EXPECT_TRUE(said.back().startsWith("Your Database has been updated!")) << said.join("|").toStdString();
+
+    const CaseAfter expected[] = {
+        {MainWindow::Takeoff, 1, "5000", "", "09"},
+        {MainWindow::Takeoff, 2, "6100", "4000", "23"},
+        {MainWindow::Takeoff, 3, "unknown", "unknown", ""},
+        {MainWindow::Landing, 1, "5000", "", "09"},
+        {MainWindow::Landing, 2, "2100", "4000", "23"},
+        {MainWindow::Landing, 3, "unknown", "unknown", ""},
+    };
+    for (const CaseAfter& c : expected) {
+        cases::CaseForm& f = c.window == MainWindow::Takeoff ? static_cast<cases::CaseForm&>(t)
+                                                             : static_cast<cases::CaseForm&>(l);
+        SCOPED_TRACE((c.window == MainWindow::Takeoff ? "takeoff case " : "landing case ") + std::to_string(c.column));
+        EXPECT_EQ(f.inputs(c.column)(item::RwyLength).text(), c.length);
+        EXPECT_EQ(f.endThreshold(c.column), c.threshold);
+        EXPECT_EQ(f.pickedRunwayEnd(c.column), c.end);
+        EXPECT_EQ(f.TextInfo(c.column).text(),
+                  c.column == 1 ? "KTST - Test Field" : "DSPL - Displaced Threshold Field");
+    }
+    EXPECT_EQ(l.lengthNote(2)->caption(), QStringLiteral("DTHR\r\n4000 ft"));
+    EXPECT_EQ(l.lengthNote(3)->caption(), QStringLiteral("DTHR\r\nunknown"));
+
+    // Go asks for the length of the runway gone.
+    l.goButton(3).click();
+    EXPECT_TRUE(l.resultBoxA(3).text().startsWith("Please check the following:"));
+    EXPECT_TRUE(l.resultBoxA(3).text().contains("Runway Length")) << l.resultBoxA(3).text().toStdString();
+
+    // A takeoff case filled again hands the installed threshold on.
+    App().FormInUse = "Landing";
+    App().ColumnNo = 2;
+    desktop.dialogs.answers = {ui::vbYes};
+    l.CmndCopyTOdata2.click();
+    EXPECT_EQ(l.inputs(2)(item::RwyLength).text(), QStringLiteral("2100"));
+    EXPECT_EQ(l.pickedRunwayEnd(2), QStringLiteral("23"));
+}
+
+}  // namespace
