@@ -6,6 +6,7 @@
 #include "core/file_owners.h"
 #include "core/filereason.h"
 #include "core/numbers.h"
+#include "core/system_words.h"
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -43,7 +44,7 @@ std::string WhyNotRead(const std::filesystem::path& file, std::size_t maxBytes)
     const bool link = IsLink(file);
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0)
-        return link ? std::string("it is a link that leads to no file: ") + std::strerror(errno) : std::strerror(errno);
+        return link ? std::string("it is a link that leads to no file: ") + SystemWords(errno) : SystemWords(errno);
     if (const char* what = NotAFile(st)) return std::string(link ? "it is a link to " : "it is ") + what + ", not a file";
     const std::string why = ReadFailureReason(file, maxBytes, true).value_or("");
     if (!link || why.empty()) return why;

@@ -35,8 +35,11 @@ inline constexpr int Count = 15;
 // The texts of a case's items; element 0 is never used.
 using Texts = std::array<std::string, Count + 1>;
 
-// The frame of a case window an item's row stands in. Its slot there is its place among the
-// frame's items in number order; its place in the Tab order and the keys' route is its number.
+// The frame of a case window an item's row stands in, in the order the window shows them from
+// top to bottom. Its slot there is its place among the frame's items in number order; its place
+// in the Tab order and the keys' route is where the window shows it, frame by frame and slot by
+// slot, so that an item added to a frame is reached among that frame's rows whatever number
+// the settings file gives it.
 enum class Frame { Airport, Weather, ObstacleSid, Case };
 
 // The rows a window shows or hides together. Up, Down and Enter pass over the rows of a group
@@ -102,5 +105,26 @@ constexpr const Traits& traitsOf(Id id) { return Table[id - 1]; }
 
 // The item numbered k (1..Count).
 constexpr Id fromNumber(int k) { return static_cast<Id>(k); }
+
+// The items in the order of the Tab key and the keys' route: by frame, then by number.
+constexpr std::array<Id, Count> routeOrder()
+{
+    std::array<Id, Count> order{};
+    int at = 0;
+    for (const Frame f : {Frame::Airport, Frame::Weather, Frame::ObstacleSid, Frame::Case})
+        for (const Traits& t : Table)
+            if (t.frame == f) order[static_cast<std::size_t>(at++)] = t.id;
+    return order;
+}
+inline constexpr std::array<Id, Count> Route = routeOrder();
+
+// The place (1..Count) of item `k` (1..Count) on the route, and the item at place `p`.
+constexpr int routePlace(int k)
+{
+    for (int p = 1; p <= Count; ++p)
+        if (Route[static_cast<std::size_t>(p - 1)] == k) return p;
+    return k;
+}
+constexpr int atRoutePlace(int p) { return Route[static_cast<std::size_t>(p - 1)]; }
 
 }  // namespace item

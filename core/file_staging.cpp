@@ -3,6 +3,7 @@
 
 #include "core/file_steps.h"
 #include "core/filesystem.h"
+#include "core/system_words.h"
 
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -57,7 +58,7 @@ Staged Stage(const fs::path& path, std::string_view bytes, bool readBack, const 
     if (fd < 0) {
         const int err = errno;
         if (exists && FileWriteError::IsWriteRefused(err))
-            throw TemporaryRefused("cannot write " + path.string() + ": " + std::strerror(err), err);
+            throw TemporaryRefused("cannot write " + path.string() + ": " + SystemWords(err), err);
         Fail("cannot write", path, err);
     }
     int err = 0;
@@ -138,7 +139,7 @@ void ReplaceFilesTogether(std::span<const NewFileContents> files)
         if (!RenameFile(staged[i].temp, staged[i].target)) {
             const int err = errno;
             RemoveTemporaries(staged, i);
-            std::string message = "cannot replace " + files[i].path.string() + ": " + std::strerror(err);
+            std::string message = "cannot replace " + files[i].path.string() + ": " + SystemWords(err);
             for (std::size_t k = 0; k < i; ++k)
                 message += (k == 0 ? "; replaced before it: " : ", ") + files[k].path.string();
             if (i == 0 && (err == EPERM || err == EACCES)) throw RenameRefused(message, err);

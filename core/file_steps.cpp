@@ -3,6 +3,7 @@
 
 #include "core/file_steps.h"
 #include "core/filesystem.h"
+#include "core/system_words.h"
 #include "core/temporary_names.h"
 
 #include <sys/file.h>
@@ -48,7 +49,7 @@ bool Flush(int fd, const fs::path& path) { return Allowed(FileStep::Flush, path)
 
 [[noreturn]] void Fail(const std::string& what, const fs::path& path, int err)
 {
-    throw FileWriteError(what + " " + path.string() + ": " + std::strerror(err), err);
+    throw FileWriteError(what + " " + path.string() + ": " + SystemWords(err), err);
 }
 
 bool Exists(const fs::path& p)
@@ -217,7 +218,7 @@ std::vector<fs::path> FoldersOf(const std::vector<fs::path>& files)
 
 std::string Reason(const std::string& what, const fs::path& path, int err)
 {
-    return what + " " + path.string() + ": " + std::strerror(err);
+    return what + " " + path.string() + ": " + SystemWords(err);
 }
 
 // Whether two names lead to one folder, whatever links or spellings lie between.

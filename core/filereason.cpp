@@ -1,5 +1,7 @@
 #include "core/filereason.h"
 
+#include "core/system_words.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -27,13 +29,13 @@ std::optional<std::string> ReadFailureReason(const std::filesystem::path& path, 
 {
     const std::string tooLarge = "it is larger than " + SizeText(maxBytes) + ", the most it may hold";
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return std::strerror(errno);
+    if (::stat(path.c_str(), &st) != 0) return SystemWords(errno);
     if (plainFileOnly && !S_ISREG(st.st_mode)) return "it is not a plain file";
-    if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+    if (S_ISDIR(st.st_mode)) return SystemWords(EISDIR);
     if (S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > maxBytes) return tooLarge;
     // Opened without waiting, as the program's own files are, so that a pipe cannot hold it.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::strerror(errno);
+    if (fd < 0) return SystemWords(errno);
     // A file whose size says nothing (a device, a file of /proc) tells its error or its
     // length only when read.
     char buffer[1 << 16];
@@ -43,7 +45,7 @@ std::optional<std::string> ReadFailureReason(const std::filesystem::path& path, 
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            reason = errno == EAGAIN ? std::string("it is not a plain file") : std::string(std::strerror(errno));
+            reason = errno == EAGAIN ? std::string("it is not a plain file") : std::string(SystemWords(errno));
             break;
         }
         if (n == 0) break;

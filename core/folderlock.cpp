@@ -2,6 +2,7 @@
 
 #include "core/atomicfile.h"
 #include "core/file_owners.h"
+#include "core/system_words.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -148,7 +149,7 @@ int OpenLockFile(const std::filesystem::path& file, std::string& why)
     if (fd < 0) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
         why = NoPlainFile(file);
-        if (why.empty()) why = "the lock file " + file.string() + " cannot be made: " + std::strerror(madeErr);
+        if (why.empty()) why = "the lock file " + file.string() + " cannot be made: " + SystemWords(madeErr);
         return -1;
     }
     struct stat st {};
@@ -181,7 +182,7 @@ FolderHoldResult HoldProgramFolder(const std::filesystem::path& programFolder)
     const std::filesystem::path folder = programFolder.empty() ? std::filesystem::path(".") : programFolder;
     struct stat st {};
     if (::stat(folder.c_str(), &st) != 0)
-        return Unlockable("the folder " + folder.string() + " cannot be read: " + std::strerror(errno));
+        return Unlockable("the folder " + folder.string() + " cannot be read: " + SystemWords(errno));
     // A folder removed since it was held (its lock file gone with it) is held by nobody, and
     // its inode may come back as another folder's.
     for (auto it = HeldFolders().begin(); it != HeldFolders().end();) {
@@ -211,7 +212,7 @@ FolderHoldResult HoldProgramFolder(const std::filesystem::path& programFolder)
             if (known) return HeldByAnother(lockStat, "its lock file " + file.string());
             return {FolderHold::InUse, {}, {}, "its lock file " + file.string()};
         }
-        lockFileUnusable = "the lock file " + file.string() + " takes no lock: " + std::strerror(err);
+        lockFileUnusable = "the lock file " + file.string() + " takes no lock: " + SystemWords(err);
     } else {
         // A lock file the user may not open may still be held by another user's copy.
         struct stat lockStat {};
@@ -222,7 +223,7 @@ FolderHoldResult HoldProgramFolder(const std::filesystem::path& programFolder)
     // Where no lock file can be used, the folder itself is held: anyone who may read it may
     // lock it, so a second copy there is told as in a folder that takes a lock file.
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return Unlockable(lockFileUnusable + ", and the folder cannot be opened: " + std::strerror(errno));
+    if (fd < 0) return Unlockable(lockFileUnusable + ", and the folder cannot be opened: " + SystemWords(errno));
     const int err = TakeLock(fd);
     if (err == 0) {
         HeldFolders()[key] = {fd, true};
@@ -230,7 +231,7 @@ FolderHoldResult HoldProgramFolder(const std::filesystem::path& programFolder)
     }
     ::close(fd);
     if (err == EWOULDBLOCK) return HeldByAnother(st, "the folder itself");
-    return Unlockable(lockFileUnusable + ", and the folder takes no lock: " + std::strerror(err));
+    return Unlockable(lockFileUnusable + ", and the folder takes no lock: " + SystemWords(err));
 }
 
 int FolderHeldThroughItself(const std::filesystem::path& folder)

@@ -3,6 +3,7 @@
 
 #include "core/file_steps.h"
 #include "core/filesystem.h"
+#include "core/system_words.h"
 
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -138,10 +139,10 @@ void WriteInPlace(const fs::path& path, std::string_view bytes)
 
     std::string message = Reason("cannot write", path, err);
     if (putBack != 0)
-        message += std::string("; its old contents could not be written back (") + std::strerror(putBack) + ")";
+        message += std::string("; its old contents could not be written back (") + SystemWords(putBack) + ")";
     if (!readable)
         message +=
-            std::string("; it cannot be read back (") + std::strerror(readErr) + "), so what it holds is not known";
+            std::string("; it cannot be read back (") + SystemWords(readErr) + "), so what it holds is not known";
     else if (held == old) message += "; it reads as it was, but may not be so on the disk";
     else if (held == bytes) message += "; it holds the new contents, but they may not all be on the disk";
     else message += "; it now holds neither its old nor its new contents";

@@ -1,8 +1,9 @@
 // Undo and recovery of a journaled replacement that did not end, under the folder's lock.
 
 #include "core/file_steps.h"
-#include "core/folderlock.h"
 #include "core/filesystem.h"
+#include "core/folderlock.h"
+#include "core/system_words.h"
 
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -164,7 +165,7 @@ Recovery UndoJournal(const fs::path& journal, const std::vector<std::string>& fi
     // The damaged journal takes this one's place in one step, and is then what there is to
     // follow, as before this replacement began.
     if (!RenameFile(j->damaged, journal)) {
-        cause = "cannot put back " + journal.string() + ": " + std::strerror(errno);
+        cause = "cannot put back " + journal.string() + ": " + SystemWords(errno);
         return Recovery::Failed;
     }
     FlushFolder(journal.parent_path());

@@ -146,8 +146,6 @@ void SetDesktopGroupsThousandsWithPoint(bool on)
     typedGroupedThousands().clear();
 }
 
-bool DesktopGroupsThousandsWithPoint() { return desktopGroupsWithPoint; }
-
 void NoteTypedText(std::string_view text)
 {
     if (!desktopGroupsWithPoint) return;

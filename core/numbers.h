@@ -25,7 +25,6 @@ bool IsOneNumber(std::string_view text);
 // Whether the desktop's number format groups thousands with "." (de_DE, tr_TR), as the
 // program's start finds it; off until then. Setting it forgets the texts noted as typed.
 void SetDesktopGroupsThousandsWithPoint(bool on);
-bool DesktopGroupsThousandsWithPoint();
 
 // Notes a text the pilot has just typed or pasted into a box. On a desktop that groups
 // thousands with ".", a text that reads there as a grouped thousand (one to three digits, the

@@ -26,18 +26,26 @@ const char* const NoticeText = "Not AFM data";
 
 const std::string RunwayLengthWarning = "Land. Dist. Exceeds Rwy. Length!";
 
-// Landing distances are factored for dispatch by dividing by 0.7, worked as 10 / 7 so that a
-// distance of a whole number of sevenths factors to its exact figure (2800 ft to 4000 ft, not a
-// trace above it, which would read 4001 and fail a 4000-ft runway).
-constexpr double DispatchFactor = 0.7;
-double factoredDistance(double actual) { return actual * 10 / 7; }
+// Landing distances are factored for dispatch by dividing by 0.7 (the share of the runway a
+// distance may take), worked in tenths, as 10 / 7, so that a distance of a whole number of
+// sevenths factors to its exact figure (2800 ft to 4000 ft, not a trace above it, which would
+// read 4001 and fail a 4000-ft runway).
+constexpr int DispatchShareTenths = 7;
+constexpr double DispatchFactor = DispatchShareTenths / 10.0;
+double factoredDistance(double actual) { return actual * 10 / DispatchShareTenths; }
+const std::string DispatchSharePercent = NumText(DispatchShareTenths * 10) + "%";
 // Cases 2 and 3 warn above this weight whatever the landing maximum: they are worked for
 // landing weights up to it, case 1 up to the aircraft's maximum landing weight.
 constexpr double CommuterWeightLimitLb = 12500;
-const std::string CommuterWeightWarning = "Weight > 12500 lbs!";
+const std::string CommuterWeightWarning = "Weight > " + NumText(CommuterWeightLimitLb) + " lbs!";
 // Under the weight line of cases 2 and 3 above it, so that no distance below reads as one the
 // case takes.
-const char* const CommuterWeightTextA = "Above 12500 lb, the Most This Case Takes\r\n";
+const std::string CommuterWeightTextA = "Above " + NumText(CommuterWeightLimitLb) + " lb, the Most This Case Takes\r\n";
+// The balked-landing climb gradient case 1 requires, and the higher one of cases 2 and 3.
+constexpr double BalkedClimbPercentCase1 = 2.4;
+constexpr double BalkedClimbPercentCases2And3 = 2.5;
+// The approach climb gradient the landing weight must reach, as the messages give it.
+const std::string ApproachClimbPercent = NumText(perf::kRequiredApproachClimbPercent) + "%";
 
 // A figure the computation may leave unset starts as NaN; one still NaN afterwards was computed
 // by nothing.
@@ -326,7 +334,7 @@ void obstacleDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w)
 {
     const double share = DispatchFactor * e.RwyLength;
     // The part of the runway a distance must keep within, rounded down as a length available.
-    const std::string shareLine = "70% of Landing Distance Available = " + n2t(std::floor(share)) + " ft";
+    const std::string shareLine = DispatchSharePercent + " of Landing Distance Available = " + n2t(std::floor(share)) + " ft";
     // Conditions that are not contaminated are read from the dry and wet charts, as the
     // computation reads them.
     if (!runway::isContaminated(e.RwyCond)) {
@@ -337,14 +345,14 @@ void obstacleDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w)
         if (share < e.Over50RevVref10) {
             d.fieldLengthTitle(false);
             d.add("Landing Distance With Reversers Flaps Down (" + distanceText(e.Over50RevVref10) +
-                  " ft) is Longer than 70% of Landing Distance Available");
+                  " ft) is Longer than " + DispatchSharePercent + " of Landing Distance Available");
             d.add(shareLine);
             seeDetails(w);
         }
         if (share < e.Over50NoRevVref10) {
             d.fieldLengthTitle(false);
             d.add("Landing Distance  Without Reversers Flaps Down (" + distanceText(e.Over50NoRevVref10) +
-                  " ft) is Longer than 70% of Landing Distance Available");
+                  " ft) is Longer than " + DispatchSharePercent + " of Landing Distance Available");
             d.add(shareLine);
             seeDetails(w);
         }
@@ -409,7 +417,7 @@ void climbWeightEntry(const perf::Engine& e, Details& d, WarningLabel& w)
 {
     if (noClimbWeight(e)) {
         d.titled("Climb Limited!");
-        d.add("No Landing Weight Down to " + n2t(e.MinLandWeight) + " lb Reaches an Approach Climb Gradient of 1.3%");
+        d.add("No Landing Weight Down to " + n2t(e.MinLandWeight) + " lb Reaches an Approach Climb Gradient of " + ApproachClimbPercent);
         seeDetails(w);
         return;
     }
@@ -429,7 +437,7 @@ std::string sourceNotes(const perf::Engine& e, int column, bool distancesUnknown
     const bool climbWeightShown = column != 3 || e.Weight > e.LandClimbLimitedWeight;
     if (e.LandClimbWeightByGradient == 1 && !noClimbWeight(e) && climbWeightShown)
         notes += "Max. Weight by Climb Requirement (" + n2t(limitShown(e.LandClimbLimitedWeight)) +
-                 " lb) is Set by the Approach Climb Gradient of 1.3%, Not by the Climb-Limit Chart" + CRLF;
+                 " lb) is Set by the Approach Climb Gradient of " + ApproachClimbPercent + ", Not by the Climb-Limit Chart" + CRLF;
     // At Vref+10 no distance is shown: one note says why (VrefPlus10Details).
     if (distancesUnknown) return notes;
     const std::string never = "a Contaminated Runway Never Needs Less Than a Wet One";
@@ -445,7 +453,7 @@ std::string sourceNotes(const perf::Engine& e, int column, bool distancesUnknown
 
 // A climb gradient below its limit is a limit missed like a distance: the label sends the pilot
 // to the details, so that box B's gradient never stands beside an all-clear.
-void gradientEntry(Details& d, WarningLabel& w, const char* text)
+void gradientEntry(Details& d, WarningLabel& w, const std::string& text)
 {
     d.add(text);
     seeDetails(w);
@@ -464,12 +472,11 @@ bool caseDetails(const perf::Engine& e, int column, Details& d, WarningLabel& w,
     // No distance at Vref+10 is known: the runway check passes nothing, and fails only what the
     // shorter distances at Vref already fail.
     if (!longer && atVrefPlus10) notChecked(d, w, "Landing Distances at Vref+10 Are Not Known: No Chart Gives Them");
-    if (column == 1) {
-        if (e.BalkedClimbGradient < 2.4) gradientEntry(d, w, "Balked Landing Climb Gradient is Less Than 2.4%");
-    } else if (e.BalkedClimbGradient < 2.5) {
-        gradientEntry(d, w, "Balked Landing Climb Gradient is Less Than 2.5%");
-    }
-    if (e.ApproachClimbGradient < perf::kRequiredApproachClimbPercent) gradientEntry(d, w, "Approach Climb Gradient is Less Than 1.3%");
+    const double balkedRequired = column == 1 ? BalkedClimbPercentCase1 : BalkedClimbPercentCases2And3;
+    if (e.BalkedClimbGradient < balkedRequired)
+        gradientEntry(d, w, "Balked Landing Climb Gradient is Less Than " + NumText(balkedRequired) + "%");
+    if (e.ApproachClimbGradient < perf::kRequiredApproachClimbPercent)
+        gradientEntry(d, w, "Approach Climb Gradient is Less Than " + ApproachClimbPercent);
     climbWeightEntry(e, d, w);
     return longer;
 }
@@ -484,7 +491,7 @@ std::string warningAccount(const perf::Engine& e, int column, const AppState& s,
              " lb) is More than the Maximum Landing Weight (" + n2t(s.MaxLandWeight) + " lb)" + CRLF;
     if (column != 1 && e.Weight > CommuterWeightLimitLb)
         t += CommuterWeightWarning + CRLF + "Landing Weight (" + n2t(e.Weight) +
-             " lb) is More than 12500 lb, the Most Cases 2 and 3 Take; Case 1 Takes up to the Maximum Landing "
+             " lb) is More than " + n2t(CommuterWeightLimitLb) + " lb, the Most Cases 2 and 3 Take; Case 1 Takes up to the Maximum Landing "
              "Weight (" + n2t(s.MaxLandWeight) + " lb)" + CRLF;
     if (runwayExceeded)
         t += RunwayLengthWarning + CRLF + "Actual Landing Distance Flaps Down (" +

@@ -17,6 +17,9 @@ constexpr double IsaSeaLevelC = 15;
 constexpr double IsaLapseCPerFt = 0.00198;
 constexpr double HighestHeadwindKt = 30;
 constexpr double HighestTailwindKt = 10;
+// The warmest a case may be, above ISA at its pressure altitude; with anti-ice on, less.
+constexpr double HighestAboveIsaC = 37;
+constexpr double HighestAboveIsaWithAntiIceC = 27;
 
 double isaTemperature(double pressAlt) { return IsaSeaLevelC - IsaLapseCPerFt * pressAlt; }
 
@@ -116,8 +119,8 @@ void RequestChecks::fieldAndWind(perf::Engine& e)
             ? NoFigure
             : HeadwindComponent(item(item::WindDir), item(item::WindSpeed), item(item::RwyHeading));
     Keep(e.HeadWind, headWind);
-    if (headWind < -HighestTailwindKt) fault("10 Kts of Tailwind Exceeded!");
-    if (headWind > HighestHeadwindKt) fault("30 Kts of Headwind Exceeded!");
+    if (headWind < -HighestTailwindKt) fault((NumText(HighestTailwindKt) + " Kts of Tailwind Exceeded!").c_str());
+    if (headWind > HighestHeadwindKt) fault((NumText(HighestHeadwindKt) + " Kts of Headwind Exceeded!").c_str());
 }
 
 void RequestChecks::runwayLength() { checkBounds(item::RwyLength); }
@@ -128,7 +131,7 @@ double RequestChecks::temperature(perf::Engine& e)
 {
     checkBounds(item::OAT);
     Keep(e.OAT, item(item::OAT));
-    const double highest = std::floor(isaTemperature(m_pressAlt) * 10) / 10 + 37;
+    const double highest = std::floor(isaTemperature(m_pressAlt) * 10) / 10 + HighestAboveIsaC;
     if (item(item::OAT) > highest) fault("Temperature Too High");
     return highest;
 }
@@ -138,7 +141,8 @@ double RequestChecks::antiIceTemperature(const perf::Engine& e)
     const double isa = isaTemperature(m_pressAlt);
     // Ice accumulation (EAI 2) is anti-ice on with ice on the airframe: never allowed where
     // anti-ice on alone is refused.
-    if (e.EAI != 0 && item(item::OAT) > isa + 27) fault("Temp > ISA+27 Deg. With Anti-Ice On!");
+    if (e.EAI != 0 && item(item::OAT) > isa + HighestAboveIsaWithAntiIceC)
+        fault(("Temp > ISA+" + NumText(HighestAboveIsaWithAntiIceC) + " Deg. With Anti-Ice On!").c_str());
     return isa;
 }
 

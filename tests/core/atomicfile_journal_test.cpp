@@ -3,6 +3,7 @@
 // step; temporary files that ended writes left; targets the user may not write; sources
 // that never end.
 #include "core/atomicfile.h"
+#include "core/system_words.h"
 #include "tests/core/scratch_folder.h"
 #include "tests/support/ended_process.h"
 #include "tests/support/journal_text.h"
@@ -1354,7 +1355,7 @@ TEST_P(FolderFlushAfterTheJournal, FailsTheReplacementUnlessTheFileSystemHasNone
             install(kNew);
             ADD_FAILURE() << "replaced";
         } catch (const FileWriteError& e) {
-            EXPECT_EQ(std::string(e.what()), "cannot flush " + dir.string() + ": " + std::strerror(GetParam().error) +
+            EXPECT_EQ(std::string(e.what()), "cannot flush " + dir.string() + ": " + SystemWords(GetParam().error) +
                                                  "; nothing was replaced");
         }
     }
@@ -1442,7 +1443,7 @@ TEST_P(TargetPermission, AtomicWriteDoesWhatAPlainWriteWouldAndKeepsTheOwner)
         EXPECT_EQ(read("WBconfig1.txt"), "empty\r\n");
     } else {
         EXPECT_EQ(plain, std::string("plain: ") + std::strerror(EACCES));
-        EXPECT_NE(atomic.find(std::strerror(EACCES)), std::string::npos) << atomic;
+        EXPECT_NE(atomic.find(SystemWords(EACCES)), std::string::npos) << atomic;
         EXPECT_EQ(read("WBconfig1.txt"), "weighing data\r\n");
     }
     EXPECT_EQ(st.st_uid, owner) << "the owner is kept";

@@ -2,6 +2,7 @@
 // the program, permissions and symbolic links.
 #include "core/atomicfile.h"
 #include "core/installation.h"
+#include "core/system_words.h"
 #include "tests/core/scratch_folder.h"
 #include "tests/support/faulty_files.h"
 
@@ -238,7 +239,7 @@ TEST_P(FolderTakesNoTemporary, AFileThatMayBeWrittenIsWrittenInPlace)
             FAIL() << "written";
         } catch (const FileWriteError& e) {
             const int said = r.space >= 0 ? ENOSPC : r.fileFails;
-            EXPECT_NE(std::string(e.what()).find(std::strerror(said)), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(SystemWords(said)), std::string::npos) << e.what();
         }
         EXPECT_EQ(read("Pendo51p.ini"), old) << "the old file whole";
     }
@@ -310,7 +311,7 @@ TEST_P(RenameIsRefused, WritesInPlaceWhereAPlainWriteWouldWorkElseKeepsTheCode)
         EXPECT_EQ(after.st_ino, before.st_ino) << "written in place";
     } else {
         ASSERT_TRUE(error);
-        EXPECT_EQ(std::string(error->what()), "cannot replace " + f.string() + ": " + std::strerror(r.error));
+        EXPECT_EQ(std::string(error->what()), "cannot replace " + f.string() + ": " + SystemWords(r.error));
         EXPECT_EQ(error->code(), r.error);
         EXPECT_EQ(read("WBconfig1.txt"), "old cabin\r\n");
     }
@@ -436,7 +437,7 @@ TEST_P(InPlaceStepFails, PutsTheOldBytesBackOrSaysWhatTheFileHolds)
         return;
     }
     ASSERT_TRUE(error) << "a failure reported as success";
-    EXPECT_EQ(error->what(), "cannot write " + f.string() + ": " + std::strerror(r.error) + r.after);
+    EXPECT_EQ(error->what(), "cannot write " + f.string() + ": " + SystemWords(r.error) + r.after);
     EXPECT_EQ(error->code(), r.error);
     EXPECT_EQ(error->fileKept(), *r.after == '\0') << "said to be as it was only when it reads back so";
 }
@@ -496,7 +497,7 @@ TEST_F(AtomicFile, AUserWhoMayWriteTheFileButNotItsFolderIsNotRefused)
             WriteFileAtomically(readOnly, "new cabin\r\n");
             code |= 8;
         } catch (const FileWriteError& e) {
-            if (std::string(e.what()).find(std::strerror(EACCES)) == std::string::npos) code |= 16;
+            if (std::string(e.what()).find(SystemWords(EACCES)) == std::string::npos) code |= 16;
         }
         ::_exit(code);
     }

@@ -265,6 +265,13 @@ TEST_F(ForeignFiles, LinkOfTheFoldersOwnerIsNotFollowedOverTheUsersFile)
 std::string WrittenByTheUser(const fs::path& file, const std::string& bytes, const std::function<void()>& meanwhile,
                              bool renameRefused, int times = 1)
 {
+    // The user must reach the file whatever the umask made of the folders on the way (0700
+    // under umask 077); passing through them grants him nothing in them.
+    if (::geteuid() == 0) {
+        const fs::path top = fs::temp_directory_path();
+        for (fs::path p = file.parent_path(); p != top && p.has_relative_path(); p = p.parent_path())
+            fs::permissions(p, fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
+    }
     int stopped[2], resumed[2], said[2];
     if (::pipe(stopped) != 0 || ::pipe(resumed) != 0 || ::pipe(said) != 0) return "<no pipe>";
     const pid_t child = ::fork();
@@ -305,6 +312,10 @@ std::string WrittenByTheUser(const fs::path& file, const std::string& bytes, con
                 }
             }
         }
+        // The parent reads the answer only once the pipe that would have said "stopped" is
+        // closed: closed first, a long answer cannot fill its pipe while the parent waits.
+        ::close(stopped[1]);
+        ::close(resumed[0]);
         if (::write(said[1], what.data(), what.size()) != static_cast<ssize_t>(what.size())) ::_exit(1);
         ::_exit(0);
     }
@@ -366,9 +377,13 @@ TEST_P(SwappedBeforeTheOpen, WritesNothingOfWhatTookItsPlace)
         const fs::path planted = program / "planted";
         if (r.link) fs::create_symlink(notes, planted);
         else {
-            // One the user may write, as the other user's files there are.
+            // One the user may read and write, as the other user's files there are, whatever
+            // the umask made of it.
             WriteFileAtomically(planted, "the other user's file");
-            fs::permissions(planted, fs::perms::others_write | fs::perms::group_write, fs::perm_options::add);
+            fs::permissions(planted,
+                            fs::perms::others_read | fs::perms::others_write | fs::perms::group_read |
+                                fs::perms::group_write,
+                            fs::perm_options::add);
         }
         if (::geteuid() == 0) {
             ASSERT_EQ(::lchown(planted.c_str(), kOtherUser, kOtherUser), 0);

@@ -2,6 +2,7 @@
 // values alone do not pin down.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -99,6 +100,37 @@ TEST(DoLandDist, ContaminatedCaseKeepsTheLastDryAndWetResults) {
   EXPECT_EQ(e.WetLandDistFlapsUp, dry.WetLandDistFlapsUp);
   EXPECT_EQ(e.OEILandDist, dry.OEILandDist);
   EXPECT_NE(e.ActualLandDist, dry.ActualLandDist);
+}
+
+// A contaminated runway never lands shorter than the same runway wet, flaps down or up: the
+// wet distances hold both, to the foot, over entries off every grid of every contaminant.
+TEST(CalcLanding, ContaminatedNeverLandsShorterThanWet) {
+  std::uint32_t seed = 20261217;
+  const auto next = [&seed](double lo, double hi) {
+    seed = seed * 1664525u + 1013904223u;
+    return lo + (hi - lo) * (seed >> 8) / double(1u << 24);
+  };
+  int wetHeld = 0;
+  for (int cond = 2; cond <= 6; ++cond) {
+    for (int i = 0; i < 400; ++i) {
+      perf::Engine e;
+      e.PressAlt = next(-1000, 10000);
+      e.OAT = next(-40, 15 - 0.00198 * e.PressAlt + 30);
+      e.Weight = next(10000, 15000);
+      e.RwySlope = next(-2, 2);
+      e.HeadWind = next(-10, 30);
+      e.RwyCond = cond;
+      e.Depth = cond == 3 ? next(0.5, 0.9) : next(0.125, 1.0);
+      e.EAI = static_cast<int>(next(0, 3));
+      Call("CalcLanding", e);
+      if (e.OffChart != 0) continue;
+      EXPECT_GE(e.ActualLandDist, e.WetLandDist) << "condition " << cond << " entry " << i;
+      EXPECT_GE(e.LandDistFlapsUp, e.WetLandDistFlapsUp) << "condition " << cond << " entry " << i;
+      wetHeld += e.WetLandDistFlapsUpUsed != 0;
+    }
+  }
+  // The entries reach the hold, or the test would pass whatever it did.
+  EXPECT_GT(wetHeld, 0);
 }
 
 TEST(LandDistCntam, ConditionWithoutChartWritesNothing) {

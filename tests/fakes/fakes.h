@@ -6,6 +6,7 @@
 #include "windows/ui/seams.h"
 
 #include <QStringList>
+#include <QTimeZone>
 #include <deque>
 #include <functional>
 #include <map>
@@ -61,7 +62,9 @@ public:
 
 class ManualClock final : public Clock {
 public:
-    QDateTime start = QDateTime(QDate(2026, 1, 15), QTime(12, 0));
+    // Noon in UTC, which the program judges dates in: a start at local noon would fall on another
+    // UTC day in the time zones more than twelve hours from it.
+    QDateTime start = QDateTime(QDate(2026, 1, 15), QTime(12, 0), QTimeZone::utc());
     QDateTime now() const override { return start.addMSecs(m_elapsed); }
     qint64 elapsedMs() const override { return m_elapsed; }
     void arm(Timer& timer, int intervalMs) override { m_due[&timer] = m_elapsed + intervalMs; }

@@ -492,7 +492,7 @@ TEST_F(AirportTransfer, GoAsksForTheSlopeAndHeadingAPickLeftUnknown)
     App().ColumnNo = 1;
     Form1L& l = ui::form<Form1L>();
     const landing::CaseEntry valid = ValidLandingCase(1);
-    for (int k = 1; k <= 15; ++k) l.inputs(1)(k).setText(QString::fromStdString(valid.items[k]));
+    for (int k = 1; k <= item::Count; ++k) l.inputs(1)(k).setText(QString::fromStdString(valid.items[k]));
     FrmArptDB& w = search(QStringLiteral("KTST"));
     w.Combo1.setListIndex(2);
     w.CmndDone.click();

@@ -80,7 +80,7 @@ protected:
             t.OptionFlaps1.setValue(true);
         }
         const char* items[] = {"", "500", "180", "7000", "0", "0", "0", "29.92", "10", "180", "0", "0", "0", "0", "0", "12000"};
-        for (int k = 1; k <= 15; ++k) f.inputs(1)(k).setText(items[k]);
+        for (int k = 1; k <= item::Count; ++k) f.inputs(1)(k).setText(items[k]);
         f.runwayList(1).setListIndex(condition);
         f.depthBox(1).setText(w == MainWindow::Takeoff ? "0.25" : "0.6");
         f.runwayList(2).setListIndex((condition + 3) % 7);
@@ -228,7 +228,7 @@ TEST_P(FaultListColour, StaysRed)
     SetWindowInUse(App(), p.window);
     f.nextButton(1).click();
     const char* items[] = {"", "500", "180", "100", "0", "0", "0", "29.92", "10", "180", "0", "0", "0", "0", "0", "12000"};
-    for (int k = 1; k <= 15; ++k) f.inputs(2)(k).setText(items[k]);
+    for (int k = 1; k <= item::Count; ++k) f.inputs(2)(k).setText(items[k]);
     f.goButton(2).click();
     ASSERT_TRUE(f.resultBoxA(2).text().startsWith("Please check the following:")) << f.resultBoxA(2).text().toStdString();
     ASSERT_EQ(f.resultBoxA(2).foreColor(), cases::shown::TextRed);

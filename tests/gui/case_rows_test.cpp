@@ -1,12 +1,14 @@
 // Every row of both case windows is one the pilot can see, reach and Tab to, in every font
 // scheme and every case: each box stands in the frame the item table gives its item, is shown
 // where the window shows that item, lies inside its frame and covers no other row, and Tab
-// from the first box visits every shown box in item order.
+// from the first box visits every shown box frame by frame, top to bottom within each, a
+// group's tick just before the first row it opens, and the Use box before Go.
 #include "core/appstate.h"
 #include "core/case_items.h"
 #include "services_support.h"
 #include "tests/fakes/fakes.h"
 #include "windows/landing/form1l.h"
+#include "windows/presentation/case_rows.h"
 #include "windows/takeoff/form1t.h"
 #include "windows/ui/form.h"
 
@@ -17,6 +19,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -125,7 +128,7 @@ protected:
     ui::FakeDesktop desktop;
 };
 
-TEST_P(CaseRows, EveryShownRowStandsInItsFrameUncoveredAndTabVisitsThemInItemOrder)
+TEST_P(CaseRows, EveryShownRowStandsInItsFrameUncoveredAndTabVisitsThemAsShown)
 {
     const Window window = GetParam().window;
     for (int n = 1; n <= 3; ++n) {
@@ -141,7 +144,6 @@ TEST_P(CaseRows, EveryShownRowStandsInItsFrameUncoveredAndTabVisitsThemInItemOrd
             QRect at;  // label and box, on the window
         };
         std::vector<Shown> shown;
-        std::vector<int> tabbed;  // the shown boxes that take the focus, in item order
         for (const item::Traits& t : item::Table) {
             SCOPED_TRACE(t.faultLine);
             const QWidget& box = *f.inputs(n)(t.id).widget();
@@ -162,34 +164,63 @@ TEST_P(CaseRows, EveryShownRowStandsInItsFrameUncoveredAndTabVisitsThemInItemOrd
                     << w->parentWidget()->width() << "x" << w->parentWidget()->height();
             }
             shown.push_back({t.id, onWindow(label).united(onWindow(box))});
-            if (box.isEnabled()) tabbed.push_back(t.id);
         }
         for (std::size_t i = 0; i < shown.size(); ++i)
             for (std::size_t j = i + 1; j < shown.size(); ++j)
                 EXPECT_FALSE(covers(shown[i].at, shown[j].at))
                     << "rows " << shown[i].item << " and " << shown[j].item << " cover each other";
 
-        // From the first box, Tab passes through the shown boxes and nothing else but the ticks
-        // that open them.
-        ASSERT_FALSE(tabbed.empty());
-        f.inputs(n)(tabbed.front()).setFocus();
+        // The focus stops expected from the first box: the shown boxes that take the focus, frame
+        // by frame as the window stands them and in each frame from the top, with the tick of a
+        // group just before the first row it opens (0 stands for a tick, by its group's row).
+        struct Stop {
+            int item;
+            bool tick;
+            bool operator==(const Stop&) const = default;
+        };
+        std::vector<Stop> expected;
+        for (const item::Frame frame : {item::Frame::Airport, item::Frame::Weather, item::Frame::ObstacleSid,
+                                        item::Frame::Case}) {
+            std::vector<std::pair<int, int>> rows;  // top on the window, item
+            for (const item::Traits& t : item::Table) {
+                const QWidget& box = *f.inputs(n)(t.id).widget();
+                if (t.frame == frame && windowShows(window, t) && box.isEnabled())
+                    rows.push_back({onWindow(box).top(), t.id});
+            }
+            std::sort(rows.begin(), rows.end());
+            for (const auto& [top, k] : rows) {
+                const item::Group g = item::traitsOf(item::fromNumber(k)).group;
+                if (presentation::tickOf(c, g) && presentation::firstRowOf(g) == k) expected.push_back({k, true});
+                expected.push_back({k, false});
+            }
+        }
+        ASSERT_FALSE(expected.empty());
+        const int first = expected.front().item;
+        f.inputs(n)(first).setFocus();
         settle();
         QWidget* const top = f.window();
-        ASSERT_EQ(top->focusWidget(), f.inputs(n)(tabbed.front()).widget());
-        std::vector<int> visited{tabbed.front()};
-        for (int press = 0; visited.size() < tabbed.size() && press < 2 * item::Count; ++press) {
+        ASSERT_EQ(top->focusWidget(), f.inputs(n)(first).widget());
+        std::vector<Stop> visited{expected.front()};
+        for (int press = 0; visited.size() < expected.size() && press < 3 * item::Count; ++press) {
             QTest::keyClick(top->focusWidget(), Qt::Key_Tab);
             settle();
             const QWidget* at = top->focusWidget();
-            if ((c.sidCheck && at == c.sidCheck->widget()) || (c.obstacleCheck && at == c.obstacleCheck->widget()))
-                continue;
-            int k = 0;
-            for (const item::Traits& t : item::Table)
-                if (at == f.inputs(n)(t.id).widget()) k = t.id;
-            if (k == 0) break;
-            visited.push_back(k);
+            Stop stop{0, false};
+            for (const item::Traits& t : item::Table) {
+                if (at == f.inputs(n)(t.id).widget()) stop = {t.id, false};
+                const ui::CheckBox* tick = presentation::tickOf(c, t.group);
+                if (tick && at == tick->widget() && presentation::firstRowOf(t.group) == t.id) stop = {t.id, true};
+            }
+            if (stop.item == 0) break;
+            visited.push_back(stop);
         }
-        EXPECT_EQ(visited, tabbed);
+        EXPECT_EQ(visited.size(), expected.size());
+        for (std::size_t i = 0; i < std::min(visited.size(), expected.size()); ++i)
+            EXPECT_TRUE(visited[i] == expected[i])
+                << "stop " << i << ": " << (visited[i].tick ? "the tick of row " : "row ") << visited[i].item
+                << " where " << (expected[i].tick ? "the tick of row " : "row ") << expected[i].item << " was expected";
+        // The case is meant to count before it is computed: the Use box comes before Go.
+        EXPECT_LT(c.useBox->tabIndex(), c.go->tabIndex());
     }
 }
 

@@ -39,7 +39,7 @@ TEST_P(DetailsAccount, SaysWhatHeldTheWeight)
     s.FormInUse = "Takeoff";
     Form1T& t = takeoff();
     t.show();
-    for (int k = 1; k <= 15; ++k) t.inputs(1)(k).setText(row.items[k]);
+    for (int k = 1; k <= item::Count; ++k) t.inputs(1)(k).setText(row.items[k]);
     // The options of an earlier row do not stay: each row chooses its own.
     t.CheckWeight(1).setValue(0);
     t.CheckObs1.setValue(0);

@@ -45,7 +45,7 @@ void landingGoAndDetails()
     l.SameAsFormLoad();
     const char* items[] = {"", "500", "100", "3000", "0", "0", "0", "29.92", "15", "100", "0",
                            "0", "0", "0", "0", "14800"};
-    for (int k = 1; k <= 15; ++k) l.Text1(k).setText(items[k]);
+    for (int k = 1; k <= item::Count; ++k) l.Text1(k).setText(items[k]);
     l.CommandGo1.click();
     l.mnuDetails.click();
     ASSERT_TRUE(ui::formVisible<FormDetails>());
@@ -60,7 +60,7 @@ void takeoffGoAndDetails()
     t.SameAsFormLoad();
     const char* items[] = {"", "250", "090", "6000", "0", "0", "0.4", "29.92", "15", "0", "0",
                            "0", "0", "0", "0", "13000"};
-    for (int k = 1; k <= 15; ++k) t.Text1(k).setText(items[k]);
+    for (int k = 1; k <= item::Count; ++k) t.Text1(k).setText(items[k]);
     t.CommandGo1.click();
     t.mnuDetails.click();
     ASSERT_TRUE(ui::formVisible<FormDetails>());

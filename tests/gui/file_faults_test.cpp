@@ -595,7 +595,7 @@ TEST_P(CabinSaveThatCannotWrite, SaysWhy)
     Faults().setStepHook(nullptr);
     ASSERT_FALSE(desktop.dialogs.messages.empty());
     const std::string said = "Unable to save the cabin configuration file WBconfig1.txt!\r\ncannot write " +
-                             cabin.string() + ": " + std::strerror(r.error);
+                             cabin.string() + ": " + SystemWords(r.error);
     EXPECT_EQ(desktop.dialogs.messages.front().prompt.toStdString().substr(0, said.size()), said);
     EXPECT_EQ(configBytes(), before);
     EXPECT_FALSE(ui::programEnded());

@@ -7,6 +7,7 @@
 #include "programfolder.h"
 
 #include "airports/airport_worksheet.h"
+#include "core/settingsfile.h"
 #include "windows/app/application.h"
 #include "windows/cases/caseform.h"
 #include "windows/landing/form1l.h"
@@ -35,7 +36,11 @@ enum class Way { Typed, Pasted, Worksheet, SettingsFile };
 constexpr int DepthBox = 0;
 
 // Settings lines of case n's items and options.
-int itemLine(Window w, int column, int item) { return (w == Window::Takeoff ? 18 : 88) + 15 * (column - 1) + item - 1; }
+int itemLine(Window w, int column, int item)
+{
+    return settings::itemLine(w == Window::Takeoff ? MainWindow::Takeoff : MainWindow::Landing, column,
+                              item::fromNumber(item));
+}
 int sidTickLine(int column) { return 82 + 2 * (column - 1); }
 int obstacleTickLine(int column) { return 83 + 2 * (column - 1); }
 int takeoffConditionLine(int column) { return 73 + 2 * (column - 1); }
@@ -102,7 +107,7 @@ protected:
     {
         const bool takeoff = r.window == Window::Takeoff;
         setLine(4, takeoff ? "\"Takeoff\"" : "\"Landing\"");
-        for (int k = 1; k <= 15; ++k) {
+        for (int k = 1; k <= item::Count; ++k) {
             std::string text = (takeoff ? takeoffBase : landingBase)[static_cast<std::size_t>(k)];
             if (auto it = r.setUp.find(k); it != r.setUp.end()) text = it->second;
             if (auto it = r.entered.find(k); it != r.entered.end() && r.way == Way::SettingsFile) text = it->second;

@@ -138,7 +138,7 @@ std::pair<std::string, std::string> DryLanding(int column, const char* runwayLen
     c.column = column;
     const char* items[16] = {"", "0", "360", runwayLength, "0", "0", "0", "29.92", "15", "360", "0", "0", "0", "0", "0",
                              "12000"};
-    for (int k = 1; k <= 15; ++k) c.items[k] = items[k];
+    for (int k = 1; k <= item::Count; ++k) c.items[k] = items[k];
     c.gravityText = "0";
     perf::Engine e;
     const landing::Outcome o = landing::RequestLanding(c, s, e, landing::WindowCalculator());

@@ -218,7 +218,7 @@ TEST_P(RefusedGo, FocusGoesToTheFirstBoxAtFault)
         for (int k = 1; k <= 4; ++k) box(k).setText(QString::fromLatin1(row.items[static_cast<std::size_t>(k)]));
     } else {
         auto& f = static_cast<cases::CaseForm&>(*window);
-        for (int k = 1; k <= 15; ++k) box(k).setText(QString::fromLatin1(row.items[static_cast<std::size_t>(k)]));
+        for (int k = 1; k <= item::Count; ++k) box(k).setText(QString::fromLatin1(row.items[static_cast<std::size_t>(k)]));
         f.runwayList(1).setListIndex(0);
     }
     ui::TextBox& expected = box(row.boxAtFault);

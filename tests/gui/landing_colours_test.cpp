@@ -57,7 +57,7 @@ TEST_F(LandingWindowTest, ResetToOriginalColourRecoloursTheShownCaseAndSaves)
     EXPECT_EQ(App().ColumnBackColor[2], originalBack);
     EXPECT_EQ(App().ColumnForeColor[2], 0);
     EXPECT_EQ(App().ColumnBackColor[3], 0xC0C0FF);
-    for (int k = 1; k <= 15; ++k) {
+    for (int k = 1; k <= item::Count; ++k) {
         EXPECT_EQ(f.Text2(k).backColor(), white) << k;
         EXPECT_EQ(f.Label2(k).foreColor(), 0) << k;
     }

@@ -35,7 +35,7 @@ protected:
         f.show();
         const char* items[16] = {"", "0", "360", runwayLength, "0", "0", "0", "29.92", "15",
                                  "360", "0", "0", "0", "0", "0", "14000"};
-        for (int k = 1; k <= 15; ++k) f.Text1(k).setText(items[k]);
+        for (int k = 1; k <= item::Count; ++k) f.Text1(k).setText(items[k]);
         f.CommandGo1.click();
         return f;
     }

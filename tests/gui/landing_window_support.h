@@ -56,7 +56,7 @@ protected:
     void enterValidCase(Form1L& f, int column)
     {
         const landing::CaseEntry c = ValidLandingCase(column);
-        for (int k = 1; k <= 15; ++k) f.inputs(column)(k).setText(QString::fromStdString(c.items[k]));
+        for (int k = 1; k <= item::Count; ++k) f.inputs(column)(k).setText(QString::fromStdString(c.items[k]));
     }
 
     ui::FakeDesktop desktop;

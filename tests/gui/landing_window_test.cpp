@@ -169,7 +169,7 @@ TEST_F(LandingWindowTest, ClearEmptiesOneCaseAndItsKeptTexts)
     ASSERT_NE(App().LandOutA[2].find("Landing Weight"), std::string::npos);
 
     f.CommandClear2.click();
-    for (int k = 1; k <= 15; ++k) EXPECT_EQ(f.Text2(k).text(), "0") << k;
+    for (int k = 1; k <= item::Count; ++k) EXPECT_EQ(f.Text2(k).text(), "0") << k;
     EXPECT_EQ(f.TextInfo(2).text(), "");
     EXPECT_TRUE(f.Option2EAI1.value());
     EXPECT_EQ(App().LandAntiIce[2], 0);
@@ -248,7 +248,7 @@ protected:
         LandingWindowTest::SetUp();
         Form1T& t = ui::form<Form1T>();
         for (int n = 1; n <= 3; ++n)
-            for (int k = 1; k <= 15; ++k) t.inputs(n)(k).setText(QString::number(n * 100 + k));
+            for (int k = 1; k <= item::Count; ++k) t.inputs(n)(k).setText(QString::number(n * 100 + k));
         // What a transfer replaces it asks about first (TransferAsks): here the pilot says Yes.
         desktop.dialogs.answers = {ui::vbYes, ui::vbYes, ui::vbYes};
     }

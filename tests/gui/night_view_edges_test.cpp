@@ -37,7 +37,7 @@ protected:
         QWidget* window = f.window();
         const QImage image = window->grab().toImage();
         const QColor caseBack = ui::toQColor(f.caseFrame(1).backColor());
-        for (int k = 1; k <= 15; ++k) {
+        for (int k = 1; k <= item::Count; ++k) {
             ui::TextBox& box = f.inputs(1)(k);
             QWidget* w = box.widget();
             if (!w->isVisibleTo(window)) continue;

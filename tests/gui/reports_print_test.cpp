@@ -439,7 +439,7 @@ void goCaseOne(ui::ControlArray<ui::TextBox>& boxes, ui::CommandButton& go)
 {
     const char* items[] = {"", "0", "360", "6000", "0", "0", "0", "29.92", "15", "360", "0",
                            "0", "0", "0", "0", "12000"};
-    for (int k = 1; k <= 15; ++k) boxes(k).setText(QString::fromLatin1(items[k]));
+    for (int k = 1; k <= item::Count; ++k) boxes(k).setText(QString::fromLatin1(items[k]));
     go.click();
 }
 

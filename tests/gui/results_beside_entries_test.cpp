@@ -105,7 +105,7 @@ protected:
     // Items 1 to 15 of case 1 typed, its runway dry, and its Go pressed.
     static void goOnDryRunway(cases::CaseForm& f, const std::array<const char*, 16>& items)
     {
-        for (int k = 1; k <= 15; ++k) f.inputs(1)(k).setText(items[static_cast<std::size_t>(k)]);
+        for (int k = 1; k <= item::Count; ++k) f.inputs(1)(k).setText(items[static_cast<std::size_t>(k)]);
         f.runwayList(1).setListIndex(0);
         f.goButton(1).click();
     }
@@ -172,7 +172,7 @@ protected:
         EXPECT_EQ(takeoff ? s.TOOutA[1] : s.LandOutA[1], noData);
         const AppState::KeptRequest& kept = takeoff ? s.TORequestKept[1] : s.LandRequestKept[1];
         EXPECT_EQ(kept.warning, "");
-        for (int k = 1; k <= 15; ++k) EXPECT_EQ(kept.items[k], f.inputs(1)(k).text().toStdString()) << "item " << k;
+        for (int k = 1; k <= item::Count; ++k) EXPECT_EQ(kept.items[k], f.inputs(1)(k).text().toStdString()) << "item " << k;
     }
 
     // A worksheet whose runway is 3000 ft long, in the program folder.
@@ -357,7 +357,7 @@ TEST_P(EveryControlRead, EmptyBoxesStayEmptyAndAreNamedByARefusedGo)
             t.CheckWeight(n).setValue(1);
         }
         f.runwayList(n).setListIndex(0);
-        for (int k = 1; k <= 15; ++k) f.inputs(n)(k).setText(QString());
+        for (int k = 1; k <= item::Count; ++k) f.inputs(n)(k).setText(QString());
         f.goButton(n).click();
         QStringList named;
         for (const item::Traits& it : item::Table) {

@@ -60,7 +60,7 @@ TEST_P(RunwayConditionRefill, ListShowsAndGoReadsTheConditionTheCaseKeeps)
     const RefillRow& row = GetParam();
     cases::CaseForm& f = row.load();
     const auto items = row.items();
-    for (int k = 1; k <= 15; ++k) f.inputs(1)(k).setText(QString::fromStdString(items[static_cast<std::size_t>(k)]));
+    for (int k = 1; k <= item::Count; ++k) f.inputs(1)(k).setText(QString::fromStdString(items[static_cast<std::size_t>(k)]));
     f.runwayList(1).setListIndex(runway::Slush);
     f.depthBox(1).setText(QString::fromLatin1(row.depthText));
 

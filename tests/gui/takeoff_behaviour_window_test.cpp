@@ -84,7 +84,7 @@ protected:
     {
         const char* items[] = {"", "250", "090", "6000", "0", "0", "0.4", "29.92", "15", "0", "0",
                                "0", "0", "0", "0", "13000"};
-        for (int k = 1; k <= 15; ++k) f.inputs(n)(k).setText(items[k]);
+        for (int k = 1; k <= item::Count; ++k) f.inputs(n)(k).setText(items[k]);
     }
 
     // Case 1 typed and computed by an engine whose field limit is no lower than the others:
@@ -108,7 +108,7 @@ protected:
 TEST_F(TakeoffWindow, RefusedRequestShowsTheFaultListInRed)
 {
     Form1T& f = shown();
-    for (int k = 1; k <= 15; ++k) f.Text1(k).setText("");
+    for (int k = 1; k <= item::Count; ++k) f.Text1(k).setText("");
     f.CheckWeight(1).setValue(1);
     f.CheckSID1.setValue(0);
     f.CheckObs1.setValue(0);
@@ -138,7 +138,7 @@ TEST_F(TakeoffWindow, LongFaultListScrollsToItsLastLine)
     Form1T& f = shown();
     const char* items[] = {"", "-1001", "400", "500", "10000", "400", "3", "17", "60", "400", "50",
                            "900", "-2000", "0", "0", "9000"};
-    for (int k = 1; k <= 15; ++k) f.Text1(k).setText(items[k]);
+    for (int k = 1; k <= item::Count; ++k) f.Text1(k).setText(items[k]);
     f.CheckSID1.setValue(1);
     f.CheckObs1.setValue(1);
     f.CheckWeight(1).setValue(1);
@@ -348,7 +348,7 @@ TEST_F(TakeoffWindow, ClearResetsTheCaseAndItsKeptTexts)
     ASSERT_FALSE(App().TOOutA[3].empty());
 
     f.CommandClear3.click();
-    for (int k = 1; k <= 15; ++k) EXPECT_EQ(f.Text3(k).text(), "0") << "item " << k;
+    for (int k = 1; k <= item::Count; ++k) EXPECT_EQ(f.Text3(k).text(), "0") << "item " << k;
     EXPECT_FALSE(f.Text3(11).visible());
     EXPECT_EQ(f.TextInfo(3).text(), "");
     EXPECT_TRUE(f.Option3Flaps1.value());
@@ -456,7 +456,7 @@ TEST_F(TakeoffWindow, WorksheetSavedFromOneCaseOpensInAnother)
 
     f.Command4.click();
     f.CheckSID3.setValue(0);
-    for (int k = 1; k <= 15; ++k) f.Text3(k).setText("7");
+    for (int k = 1; k <= item::Count; ++k) f.Text3(k).setText("7");
     desktop.dialogs.fileNames = {file};
     f.mnuFileOpen.click();
     EXPECT_EQ(f.TextInfo(3).text(), "Airport Name, Location");

@@ -375,7 +375,7 @@ TEST_F(TakeoffWindowTest, InputBoxesGetTheRememberedFontSizeBack)
         f.Text1(16).setFontSize(7);
         presentation::LayoutParams p = presentation::schemeRoutine(scheme::Original, MainWindow::Takeoff).layout;
         f.AdjustTOboxesLandScape(p);
-        for (int i = 1; i <= 15; ++i) EXPECT_EQ(f.Text1(i).fontSize(), r.after) << i;
+        for (int i = 1; i <= item::Count; ++i) EXPECT_EQ(f.Text1(i).fontSize(), r.after) << i;
         EXPECT_EQ(f.Text1(16).fontSize(), 7);
     }
 }

@@ -26,7 +26,7 @@ TEST_F(TakeoffWindowTest, LoadInDayViewResetsBoxesWarningsAndAirportLines)
             EXPECT_EQ(c->backColor(), App().ColumnBackColor[n]) << c->name().toStdString();
             EXPECT_EQ(c->foreColor(), App().ColumnForeColor[n]) << c->name().toStdString();
         }
-        for (int k = 1; k <= 15; ++k) {
+        for (int k = 1; k <= item::Count; ++k) {
             EXPECT_TRUE(f.labels(n)(k).visible());
             EXPECT_EQ(f.inputs(n)(k).alignment(), ui::AlignRight);
         }

@@ -187,7 +187,7 @@ QStringList caseWindowCut(TextsFit& t, int scheme, const char* formInUse, const 
     QStringList cut;
     for (int n = 1; n <= 3; ++n) {
         if (n > 1) (n == 2 ? f.Command2 : f.Command4).click();
-        for (int k = 1; k <= 15; ++k) f.inputs(n)(k).setText(items[k]);
+        for (int k = 1; k <= item::Count; ++k) f.inputs(n)(k).setText(items[k]);
         f.runwayList(n).setListIndex(condition);
         f.depthBox(n).setText(depth);
         if (options) options(f, n);
@@ -307,7 +307,7 @@ protected:
     }
     static void compute(Form1L& f, int n, const char* runwayLength, const char* weight)
     {
-        for (int k = 1; k <= 15; ++k) f.inputs(n)(k).setText(landingItems[k]);
+        for (int k = 1; k <= item::Count; ++k) f.inputs(n)(k).setText(landingItems[k]);
         f.inputs(n)(3).setText(runwayLength);
         f.inputs(n)(15).setText(weight);
         f.runwayList(n).setListIndex(0);

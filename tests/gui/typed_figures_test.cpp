@@ -101,7 +101,7 @@ void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
 
 void fillCase(cases::CaseForm& f, const std::array<const char*, 16>& items)
 {
-    for (int k = 1; k <= 15; ++k) f.inputs(1)(k).setText(items[static_cast<std::size_t>(k)]);
+    for (int k = 1; k <= item::Count; ++k) f.inputs(1)(k).setText(items[static_cast<std::size_t>(k)]);
     f.runwayList(1).setListIndex(0);
 }
 

@@ -45,7 +45,7 @@ protected:
         cases::CaseForm& f = row.window == MainWindow::Takeoff ? static_cast<cases::CaseForm&>(takeoff())
                                                                : static_cast<cases::CaseForm&>(landing());
         f.show();
-        for (int k = 1; k <= 15; ++k) f.inputs(1)(k).setText(row.items[k]);
+        for (int k = 1; k <= item::Count; ++k) f.inputs(1)(k).setText(row.items[k]);
         if (row.options) row.options(f);
         if (row.window == MainWindow::Takeoff) takeoff().CommandGo1.click();
         else landing().CommandGo1.click();

@@ -51,7 +51,7 @@ takeoff::CaseEntry takeoffCase(const RefusedRow& r)
     c.column = r.column;
     const char* items[] = {"", "0", "90", "5000", "0", "0", "0", "29.92", "15", "90", "8",
                            "300", "3000", "100", "9000", "12000"};
-    for (int k = 1; k <= 15; ++k) c.items[k] = items[k];
+    for (int k = 1; k <= item::Count; ++k) c.items[k] = items[k];
     c.depthText = "0.25";
     c.sidTicked = r.boxes == Boxes::Sid;
     c.obstacleTicked = r.boxes == Boxes::Obstacle;

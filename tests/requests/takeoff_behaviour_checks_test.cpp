@@ -29,7 +29,7 @@ CaseEntry validCase(int column)
     c.column = column;
     const char* items[] = {"", "0", "90", "5000", "0", "0", "0", "29.92", "15", "90", "0",
                            "0", "0", "0", "0", "12000"};
-    for (int k = 1; k <= 15; ++k) c.items[k] = items[k];
+    for (int k = 1; k <= item::Count; ++k) c.items[k] = items[k];
     c.depthText = "0.25";
     c.sidTicked = c.obstacleTicked = true;
     c.useWeight = true;
@@ -89,7 +89,7 @@ const CheckRow checkRows[] = {
     // No box left empty is computed as 0: every one the case reads is named.
     {"empty_column_names_every_box", 1,
      [](CaseEntry& c) {
-         for (int k = 1; k <= 15; ++k) c.items[k].clear();
+         for (int k = 1; k <= item::Count; ++k) c.items[k].clear();
      },
      {"Field Elevation (box empty)", "Altimeter Setting (box empty)", "Runway Heading (box empty)",
       "Wind Direction (box empty)", "Wind Speed (box empty)", "Runway Length (box empty)",
@@ -163,6 +163,10 @@ const CheckRow checkRows[] = {
      {"SID Altitude (above 1000 ft, up to 9000 ft)"}},
     {"sid_altitude_more_than_8000_above", 1, all(sidOnly, set(11, "500"), set(12, "8001")),
      {"SID Altitude (above 0 ft, up to 8000 ft)"}},
+    // The top of the range is the box's too, off a field above sea level.
+    {"sid_altitude_exactly_8000_above", 1, all(sidOnly, set(11, "500"), set(12, "8000")), {}},
+    {"sid_altitude_exactly_8000_above_a_1234_ft_field", 2, all(sidOnly, set(1, "1234"), set(11, "300"), set(12, "9234")),
+     {}},
     {"sid_altitude_5000_at_a_5600_ft_field", 2, all(sidOnly, set(1, "5600"), set(11, "500"), set(12, "5000")),
      {"SID Altitude (above 5600 ft, up to 13600 ft)"}},
     {"obstacle_nearer_than_the_runway_end_case_1", 1, all(obstacleOnly, set(13, "100"), set(14, "4000")),

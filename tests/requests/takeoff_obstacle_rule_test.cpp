@@ -136,7 +136,7 @@ HighField HighFieldCase(bool sid, const char* height, const char* distance)
     CaseEntry c = ValidTakeoffCase(2);
     const char* items[] = {"", "7630", "72", "12467", "0", "0", "-0.18", "30.12", "28", "90", "6",
                            "0", "0", "0", "0", "14700"};
-    for (int k = 1; k <= 15; ++k) c.items[k] = items[k];
+    for (int k = 1; k <= item::Count; ++k) c.items[k] = items[k];
     if (sid) {
         c.items[11] = height;  // percent
         c.items[12] = distance;  // SID altitude

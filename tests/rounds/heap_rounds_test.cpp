@@ -6,6 +6,7 @@
 
 #include "windows/airports/frmarptdb.h"
 #include "windows/app/application.h"
+#include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
 #include "windows/options/formoptions.h"
 #include "windows/reports/formprint.h"
@@ -14,6 +15,7 @@
 #include "windows/ui/navigator.h"
 #include "windows/ui/printer.h"
 #include "windows/weightbalance/form1wb.h"
+#include "windows/weightbalance/formwbconfig.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -88,7 +90,7 @@ public:
         for (ui::Form* f : {static_cast<ui::Form*>(&ui::form<Form1T>()), static_cast<ui::Form*>(&ui::form<Form1L>())}) {
             auto& boxes = f == &ui::form<Form1T>() ? ui::form<Form1T>().inputs(1) : ui::form<Form1L>().inputs(1);
             const char* items[] = {"0", "360", "6000", "0", "0", "0", "29.92", "15", "360", "0", "0", "0", "0", "0", "12000"};
-            for (int k = 1; k <= 15; ++k) boxes(k).setText(QString::fromLatin1(items[k - 1]));
+            for (int k = 1; k <= item::Count; ++k) boxes(k).setText(QString::fromLatin1(items[k - 1]));
         }
     }
 
@@ -220,6 +222,43 @@ void airportSearchWithAPick(LongDay& day, int round)
     day.forgetWhatWasAsked();
 }
 
+// A loading typed and computed, the cabin's configuration window opened and left by Cancel,
+// and Night View and Day View in turn, as a loadmaster goes through a day of flights.
+void weightAndBalanceWithConfigurationAndViews(LongDay& day, int round)
+{
+    takeoff().mnuWB.click();
+    settle();
+    Form1WB& wb = ui::form<Form1WB>();
+    wb.TextSeat1(1).setText(QString::number(150 + round % 60));
+    wb.CommandGo1.click();
+    wb.mnuWBconfig.click();
+    settle();
+    ui::form<FormWBconfig>().CommandCancel.click();
+    settle();
+    (round % 2 ? wb.mnuOptionsNiteView : wb.mnuOptionsDayView).click();
+    settle();
+    wb.mnuTakeoff.click();
+    settle();
+    day.forgetWhatWasAsked();
+}
+
+// The enroute ceiling computed with entries that differ every round.
+void enrouteGoWithChangingEntries(LongDay& day, int round)
+{
+    takeoff().mnuEnroute.click();
+    settle();
+    Form1E& e = ui::form<Form1E>();
+    e.Text1(1).setText(QString::number(4000 + (round * 379) % 9000));
+    e.Text1(2).setText(QString::number(-10 + (round * 7) % 40));
+    e.Text1(3).setText(QStringLiteral("29.92"));
+    e.Text1(4).setText(QString::number(10500 + (round * 613) % 3700));
+    e.CommandGo1.click();
+    EXPECT_FALSE(e.TextOutputA.text().isEmpty());
+    e.mnuTakeoff.click();
+    settle();
+    day.forgetWhatWasAsked();
+}
+
 TEST_P(LongDay, HeapAfterTheLastRoundIsWhereTheTenthLeftIt)
 {
     const LoopRow& row = GetParam();
@@ -250,7 +289,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LoopRow{"print_screen_and_as_text_to_pdf", printScreenAndAsText},
                       LoopRow{"open_and_close_every_dialog", everyDialog},
                       LoopRow{"font_size_and_colour_scheme_then_save", fontAndColourThenSave},
-                      LoopRow{"airport_search_with_a_pick", airportSearchWithAPick}),
+                      LoopRow{"airport_search_with_a_pick", airportSearchWithAPick},
+                      LoopRow{"weight_and_balance_with_configuration_and_views", weightAndBalanceWithConfigurationAndViews},
+                      LoopRow{"enroute_go_with_changing_entries", enrouteGoWithChangingEntries}),
     [](const ::testing::TestParamInfo<LoopRow>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -33,7 +33,7 @@ inline landing::CaseEntry ValidLandingCase(int column)
     c.column = column;
     const std::array<const char*, 16> items = {"",   "0",     "360", "6000", "0", "0", "0",  "29.92", "15",
                                                "360", "0",    "0",   "0",    "0", "0", "14000"};
-    for (int k = 1; k <= 15; ++k) c.items[k] = items[k];
+    for (int k = 1; k <= item::Count; ++k) c.items[k] = items[k];
     c.gravityText = "0";
     return c;
 }

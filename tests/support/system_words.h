@@ -3,7 +3,10 @@
 // program tells a cause in the words strerror gives it, and a window test's QApplication takes
 // the desktop's language: under German, "No such file or directory" is "Datei oder Verzeichnis
 // nicht gefunden". An expected text is written with the C locale's words; InSystemWords puts
-// each in the words strerror gives now.
+// each in the words the program gives now (SystemWords: the locale's words, in UTF-8 whatever
+// the locale's character set).
+#include "core/system_words.h"
+
 #include <QString>
 
 #include <cerrno>
@@ -18,7 +21,7 @@ inline std::string InSystemWords(std::string text)
     const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
     for (const int e : errors) {
         const std::string english = strerror_l(e, c);
-        const std::string here = std::strerror(e);
+        const std::string here = SystemWords(e);
         if (english == here) continue;
         for (std::size_t at = text.find(english); at != std::string::npos; at = text.find(english, at + here.size()))
             text.replace(at, english.size(), here);

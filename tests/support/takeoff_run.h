@@ -20,7 +20,7 @@ inline takeoff::CaseEntry ValidTakeoffCase(int column)
     c.column = column;
     const char* items[] = {"", "0", "90", "5000", "0", "0", "0", "29.92", "15", "90", "0",
                            "0", "0", "0", "0", "12000"};
-    for (int k = 1; k <= 15; ++k) c.items[k] = items[k];
+    for (int k = 1; k <= item::Count; ++k) c.items[k] = items[k];
     c.depthText = "0";
     c.obstacleTicked = c.sidTicked = false;
     return c;

@@ -1,6 +1,7 @@
 #include "windows/app/unkeptsettings.h"
 
 #include "core/atomicfile.h"
+#include "core/system_words.h"
 #include "windows/app/application.h"
 #include "windows/ui/seams.h"
 
@@ -29,7 +30,7 @@ void TellAtStartIfSettingsCannotBeKept()
     told() = false;
     const std::string path = SettingsFilePath();
     try {
-        if (const int err = WriteRefusal(path)) TellSettingsNotKept("cannot write " + path + ": " + std::strerror(err));
+        if (const int err = WriteRefusal(path)) TellSettingsNotKept("cannot write " + path + ": " + SystemWords(err));
     } catch (const FileWriteError& e) {
         // A link another user made stands at its name: not followed, so nothing is saved.
         TellSettingsNotKept(e.what());

@@ -1,9 +1,10 @@
 #pragma once
 // Where Up, Down and Enter move the focus between the input rows of a case, in both case
-// windows: to the next row in that direction that the window shows, passing over the rows of
-// a group it hides (item::Group). Up and Down wrap around between item 1 and `count`; Enter on
-// `count` returns 0, which stands for the case's Go button. From a row the window hides (one
-// the pilot clicked into) the move is to the very next row.
+// windows: to the next row along the route (item::Route: frame by frame, row by row) that the
+// window shows, passing over the rows of a group it hides (item::Group). Up and Down wrap
+// around between the first and the last place of the route (`count` places); Enter on the last
+// returns 0, which stands for the case's Go button. From a row the window hides (one the pilot
+// clicked into) the move is to the very next row. Rows are named by their item numbers.
 
 #include <functional>
 

@@ -90,7 +90,8 @@ ui::CheckBox* tickOf(const CaseControls& c, item::Group group)
 std::vector<ui::Control*> rowTabOrder(const CaseControls& c)
 {
     std::vector<ui::Control*> order;
-    for (int k = 1; k <= RowCount; ++k) {
+    for (int place = 1; place <= RowCount; ++place) {
+        const int k = place <= item::Count ? item::atRoutePlace(place) : place;
         if (k <= item::Count) {
             const item::Group g = item::traitsOf(item::fromNumber(k)).group;
             if (ui::CheckBox* tick = tickOf(c, g); tick && firstRowOf(g) == k) order.push_back(tick);

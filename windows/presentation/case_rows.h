@@ -29,8 +29,8 @@ ui::Container& holderOf(const CaseControls& c, item::Frame frame);
 // boxes); null where nothing does.
 ui::CheckBox* tickOf(const CaseControls& c, item::Group group);
 
-// The rows' part of a case's Tab order: every row's box in item order, each group's tick just
-// before the group's first row.
+// The rows' part of a case's Tab order: every row's box along the route (item::Route), each
+// group's tick just before the group's first row.
 std::vector<ui::Control*> rowTabOrder(const CaseControls& c);
 
 // The height an inner frame (airport, weather, Obstacle/SID) needs for its rows at the row

@@ -8,9 +8,6 @@
 
 namespace ui {
 
-
-bool isSystemColor(Color c) { return c < 0; }
-
 QColor toQColor(Color c)
 {
     const std::uint32_t v = colours::drawnRgb(c);

@@ -41,7 +41,6 @@ constexpr Color vbInfoBackground = sysColor(0x18);
 // red + 256 green + 65536 blue
 constexpr Color rgb(int r, int g, int b) { return static_cast<Color>(r | (g << 8) | (b << 16)); }
 
-bool isSystemColor(Color c);
 // The colour that is drawn: system colours resolved to their fixed classic values.
 QColor toQColor(Color c);
 // The &HBBGGRR value of a drawn colour.

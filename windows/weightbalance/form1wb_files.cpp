@@ -7,10 +7,11 @@
 #include "core/numbers.h"
 #include "core/programfile.h"
 #include "core/saved_lines.h"
-#include "windows/weightbalance/formwbconfig.h"
+#include "core/system_words.h"
 #include "weightbalance/wb_files.h"
 #include "windows/ui/seams.h"
 #include "windows/ui/stdtext.h"
+#include "windows/weightbalance/formwbconfig.h"
 
 #include <QWidget>
 
@@ -120,7 +121,7 @@ QString Form1WB::CabinUnreadMessage(const std::filesystem::path& path, CabinFaul
     case CabinFault::ReadError:
         // Only a read the disk failed is a device's error; a pipe, a folder, a device or a
         // link that leads nowhere in the file's place is said as what it is.
-        if (!cause.empty() && cause != std::strerror(EIO))
+        if (!cause.empty() && cause != SystemWords(EIO))
             return unable + "It cannot be read: " + q(cause) + ". The file is kept as it is." + advice;
         return "Device I/O Error!\r\n" + unable + "The file is kept as it is." + advice;
     case CabinFault::Incomplete:
