@@ -280,7 +280,7 @@ TEST(EnrouteRequest, WindowComputationIsTheServiceCeilingChart)
 }
 
 // No chart gives the ice vanes' effect on the ceiling, and they only lower it: with the vanes
-// extended the ceiling reads "n/a" with the reason, never the retracted ceiling (19469 ft at
+// extended the ceiling reads "n/a" with the reason, never the retracted ceiling (19468.5 ft at
 // 10000 ft, 0 C, 12000 lb); where the retracted ceiling is already below the altitude, the
 // extended one is too, and the text says so.
 struct VanesRow {
@@ -304,7 +304,7 @@ TEST_P(EnrouteIceVanes, ExtendedVanesShowNoRetractedCeiling)
     EXPECT_EQ(s.EnrOut, r.text);
 }
 
-const std::string RetractedCeiling = "MService Ceiling (S.E.).. 19469 (ft)\r\n\r\n";
+const std::string RetractedCeiling = "MService Ceiling (S.E.).. 19468 (ft)\r\n\r\n";
 const std::string NoCeiling = "Service Ceiling (S.E.)...  n/a\r\n\r\n";
 const std::string VanesReason = "Extended ice vanes: no chart gives their\r\neffect, so the ceiling is n/a.\r\n";
 
@@ -313,7 +313,9 @@ const VanesRow vanesRows[] = {
     {"extended_shows_n_a_and_why", true, "10000", NoCeiling + VanesReason},
     {"extended_above_the_retracted_ceiling_is_said_below_it", true, "20000",
      NoCeiling + "Even with the vanes retracted the ceiling\r\nis below the altitude entered.\r\n" + VanesReason},
-    {"extended_at_the_retracted_ceiling_is_not_said_below_it", true, "19469", NoCeiling + VanesReason},
+    {"extended_at_the_retracted_ceiling_is_not_said_below_it", true, "19468.5", NoCeiling + VanesReason},
+    {"extended_half_a_foot_above_the_retracted_ceiling_is_said_below_it", true, "19469",
+     NoCeiling + "Even with the vanes retracted the ceiling\r\nis below the altitude entered.\r\n" + VanesReason},
 };
 
 INSTANTIATE_TEST_SUITE_P(Requests, EnrouteIceVanes, ::testing::ValuesIn(vanesRows),
