@@ -663,7 +663,7 @@ TEST_P(ClearThenPick, GoNamesTheBoxesStillEmpty)
     const bool landingWindow = App().FormInUse == "Landing";
     cases::CaseForm& f = landingWindow ? static_cast<cases::CaseForm&>(ui::form<Form1L>())
                                        : static_cast<cases::CaseForm&>(ui::form<Form1T>());
-    const char* items[] = {"", "0", "90", "6000", "0", "0", "0", "29.92", "15", "90", "0", "0", "0", "0", "0", "12000"};
+    const char* items[] = {"", "0", "90", "6000", "0", "0", "0", "29.92", "15", "90", "0", "0", "0", "0", "0", "0"};
     for (int k = 1; k <= 15; ++k) f.inputs(1)(k).setText(QString::fromLatin1(items[k]));
     f.goButton(1).click();
     ASSERT_FALSE(f.resultBoxA(1).text().startsWith("Please check")) << f.resultBoxA(1).text().toStdString();
