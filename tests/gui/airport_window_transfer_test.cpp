@@ -457,7 +457,7 @@ const NoteRow noteRows[] = {
     {"cancel_puts_back_the_case_as_it_was_without_it", [](Form1L&, FrmArptDB& w) { w.CmndCancel.click(); },
      kBefore},
     {"clear_takes_it_off", [](Form1L& l, FrmArptDB& w) { w.CmndDone.click(); l.clearButton(2).click(); },
-     {"0", "0", "0", "0", "", ""}},
+     {"", "", "", "", "", ""}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Changes, LengthNote, ::testing::ValuesIn(noteRows),
