@@ -5,6 +5,8 @@
 #include "performance/landing/landing.h"
 #include "reports/report_notice.h"
 
+#include <cmath>
+
 namespace enroute {
 
 namespace {
@@ -92,6 +94,8 @@ std::string CheckEnroute(Entry& entry, AppState& s, perf::Engine& e)
     return faults;
 }
 
+double ShownCeiling(double ceiling) { return std::floor(ceiling); }
+
 std::string HeaderLine(const std::string& aircraftIdent)
 {
     return "ENROUTE, For  " + aircraftIdent + "       " + reports::ReportNotice + CRLF;
@@ -107,9 +111,10 @@ void KeepNotComputed(AppState& s)
 
 std::string ResultText(const perf::Engine& e)
 {
+    const double shown = ShownCeiling(e.CeilingSE);
     // Four- and five-digit values end in the same column: the longer label takes four digits.
-    const char* label = e.CeilingSE < 10000 ? "Service Ceiling (S.E.)...  " : "MService Ceiling (S.E.).. ";
-    std::string t = label + NumText(e.CeilingSE) + " (ft)" + CRLF + CRLF;
+    const char* label = shown < 10000 ? "Service Ceiling (S.E.)...  " : "MService Ceiling (S.E.).. ";
+    std::string t = label + NumText(shown) + " (ft)" + CRLF + CRLF;
     if (e.CeilingSE < e.EnrouteAltitude) t += CeilingBelowAltitude;
     return t + CeilingBasis;
 }
@@ -145,11 +150,12 @@ Outcome RequestEnroute(Entry& entry, AppState& s, perf::Engine& e, const Calcula
     e.EnrouteCalcWeight = s.EnrouteCalcWeight;
     calc(e);
 
+    // The ceiling is compared with the altitude as both stand, then shown; rounded to the
+    // nearest foot, 14172.63 ft would read 14173 beside an altitude of 14173 ft it lies below.
+    s.EnrOut = entry.extended ? ExtendedVanesText(e) : ResultText(e);
     s.EnrouteAltitude = RoundWhole(s.EnrouteAltitude);
     e.EnrouteAltitude = s.EnrouteAltitude;
-    e.CeilingSE = RoundWhole(e.CeilingSE);
-
-    s.EnrOut = entry.extended ? ExtendedVanesText(e) : ResultText(e);
+    e.CeilingSE = ShownCeiling(e.CeilingSE);
     o.box = HeaderLine(s.AircraftIdent) + CRLF + s.EnrOut;
     return o;
 }

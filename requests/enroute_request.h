@@ -67,7 +67,12 @@ std::string ClearedHeader(const std::string& aircraftIdent);
 inline constexpr const char* NoData = "    No Data!";
 void KeepNotComputed(AppState& s);
 
-// The result text from the rounded ceiling of `e`. The one-engine service ceiling is the only
+// The ceiling as the window, the card and the engine interface show it: in whole feet,
+// rounded down, so it never reads as reaching an altitude it lies below.
+double ShownCeiling(double ceiling);
+
+// The result text from the ceiling of `e` as the chart gives it, shown rounded down; the
+// ceiling and the altitude are compared unrounded. The one-engine service ceiling is the only
 // enroute figure the aircraft's charts give: no line shows an enroute weight, a torque or a
 // climb figure that nothing computed. Below the ceiling an empty line, then, when the ceiling
 // lies below the enroute altitude of `e`, CeilingBelowAltitude, and always CeilingBasis.
@@ -94,7 +99,7 @@ inline constexpr const char* IceVanesNoCeiling =
 inline constexpr const char* RetractedCeilingBelowAltitude =
     "Even with the vanes retracted the ceiling\r\nis below the altitude entered.\r\n";
 
-// The result text of a request with the ice vanes extended, from the rounded ceiling of `e`
+// The result text of a request with the ice vanes extended, from the unrounded ceiling of `e`
 // with the vanes retracted, which it does not show.
 std::string ExtendedVanesText(const perf::Engine& e);
 

@@ -12,8 +12,8 @@ namespace perf {
 void RunCompSnow(Engine& e, StepChart chart, const CompSnowStages& s, double& output) {
   ReadChartAtAltitude(e, chart, e.PressAlt);
   output = e.ChartResult;
-  ApplySlopeStage(e, s.slopeLines, 1, s.slopeHelper, s.afterSlope);
-  ApplyWindStage(e, *s.wind);
+  ApplySlopeStage(e, s.slopeLines, 1, s.slopeHelper, s.afterSlope, 0.0, HarderSide{+1, s.harder});
+  ApplyWindStage(e, *s.wind, s.harder);
   if (e.EAI == 1) {
     e.ChartResult = s.antiIceFactor ? e.ChartResult * s.antiIce : e.ChartResult + s.antiIce;
   }
@@ -23,17 +23,17 @@ void RunCompSnow(Engine& e, StepChart chart, const CompSnowStages& s, double& ou
 // The flaps-up wrappers add nothing after the slope stage.
 const CompSnowStages kStagesTOdistCompSnowFlapsUp{
     tables::SlopeTOdistCompSnowFlapsUp, &SlopeLinesTOdistCompSnowFlapsUp, 0.0,
-    &tables::WindTOdistCompSnowFlapsUp, true, tables::AntiIceTOdistCompSnowFlapsUp};
+    &tables::WindTOdistCompSnowFlapsUp, true, tables::AntiIceTOdistCompSnowFlapsUp, Harder::Greater};
 const CompSnowStages kStagesTOdistCompSnowFlapsAppr{
     tables::SlopeTOdistCompSnowFlapsAppr, &SlopeLinesTOdistCompSnowFlapsAppr,
     tables::AfterSlopeTOdistCompSnowFlapsAppr, &tables::WindTOdistCompSnowFlapsAppr, true,
-    tables::AntiIceTOdistCompSnowFlapsAppr};
+    tables::AntiIceTOdistCompSnowFlapsAppr, Harder::Greater};
 const CompSnowStages kStagesV1CompSnowFlapsUp{
     tables::SlopeV1CompSnowFlapsUp, &SlopeLinesV1WetCompSnowFlapsUp, 0.0,
-    &tables::WindV1CompSnowFlapsUp, false, tables::AntiIceV1CompSnowFlapsUp};
+    &tables::WindV1CompSnowFlapsUp, false, tables::AntiIceV1CompSnowFlapsUp, Harder::Neither};
 const CompSnowStages kStagesV1CompSnowFlapsAppr{
     tables::SlopeV1CompSnowFlapsAppr, &SlopeLinesV1CompSnowFlapsAppr, 0.0,
-    &tables::WindV1CompSnowFlapsAppr, false, tables::AntiIceV1CompSnowFlapsAppr};
+    &tables::WindV1CompSnowFlapsAppr, false, tables::AntiIceV1CompSnowFlapsAppr, Harder::Neither};
 
 #define TAVRIN_DEFINE_COMP_SNOW_WRAPPER(Name, Output, Surface, Flaps, Chart, Stages) \
   void Name(Engine& e) { RunCompSnow(e, &Chart, Stages, e.Output); }

@@ -7,10 +7,20 @@
 
 namespace perf {
 
-// The depth stages run only above the shallowest contaminant the charts take, in.
+// The shallowest contaminant the charts take, in.
 inline constexpr double kShallowestDepth = 0.125;
 
-// Contaminant-depth stage (standing water, slush): runs only when Depth > kShallowestDepth.
+// The depth stages of the standing-water, slush, wet-snow and dry-snow field lengths run at
+// every depth, the shallowest included, with their offsets and limits: read only above it, a
+// hair deeper than 0.125 in would cost a step of runway (up to 195 lb of weight) that the
+// layer at 0.125 in, and every one below it, never paid. A depth at or below the shallowest
+// is read at the shallowest (the lines are not drawn below it), and there the chart's own
+// reading without the stage stands where it is the longer: the figure at the least depth is
+// the harder of the two sides that meet there.
+double StageDepth(double depth);
+double AtLeastTheShallowestReading(const Engine& e, double staged, double chartValue);
+
+// Contaminant-depth stage (standing water, slush).
 struct DepthStage {
   std::span<const BandFit> lines;  // fits in Depth, one ChartPoint each from 1
   const ReferenceLines& reference;  // the family's reference lines, carried at the chart value
@@ -41,6 +51,7 @@ struct ContaminatedCorrections {
   const SlopeStage* slope;
   const WindStage* wind;
   const AntiIceStage* antiIce;   // null: no anti-ice stage (standing water, slush)
+  Harder harder;                 // the field length's is the longer; a V1 has none
 };
 
 // One reading of the depth stage of a wet-snow, dry-snow, slush or standing-water field-length
@@ -56,8 +67,8 @@ struct DepthReading {
 };
 
 // What the depth stage gives while Engine::HoldDepthStage is set: the greatest value it takes at
-// any depth from the shallowest up to Depth. At the shallowest depth the stage does not run and
-// the chart value stands; above it the value carried between the depth lines plus the offset, up
+// any depth from the shallowest up to Depth. At the shallowest depth the longer of the chart value
+// and the stage's value stands; above it the value carried between the depth lines plus the offset, up
 // to the limit depth, and beyond it the limit value, which a layer deeper than the limit depth
 // finds in its own value. The slope and wind stages after it never give a shorter run for a
 // longer one, so the field length is then the greatest the chart gives at any depth up to the

@@ -15,6 +15,12 @@
 
 namespace perf {
 
+double StageDepth(double depth) { return depth > kShallowestDepth ? depth : kShallowestDepth; }
+
+double AtLeastTheShallowestReading(const Engine& e, double staged, double chartValue) {
+  return !(e.Depth > kShallowestDepth) && chartValue > staged ? chartValue : staged;
+}
+
 double HeldDepthStage(const Engine& e, const DepthReading& r) {
   double held = r.value;
   auto raise = [&held](double value) {
@@ -56,25 +62,27 @@ void RunContaminatedWrapper(Engine& e, StepChart chart, double altitude, const C
   ReadChartAtAltitude(e, chart, altitude);
   output = e.ChartResult;
   if (c == nullptr) return;
-  if (const DepthStage* d = c->depth; d != nullptr && e.Depth > kShallowestDepth) {
+  if (const DepthStage* d = c->depth; d != nullptr) {
     // The limit is read at the chart value before the lines overwrite anything.
     const double f0 = e.ChartResult;
+    const double depth = StageDepth(e.Depth);
     const double threshold = d->threshold != nullptr ? EvaluateBandFit(*d->threshold, f0) : 0.0;
     const double limit = d->limit != nullptr ? EvaluateBandFit(*d->limit, f0) : 0.0;
-    FillChartPointsOnce(e, d->lines, e.Depth);
+    FillChartPointsOnce(e, d->lines, depth);
     InterpolateReferenceLines(e, d->reference);
     const double betweenLines = e.ChartResult;
     const bool limited = d->limit != nullptr && output > d->limitLength;
-    if (limited && e.Depth > threshold) e.ChartResult = limit;
-    e.ChartResult = e.ChartResult + d->offset;
+    if (limited && depth > threshold) e.ChartResult = limit;
+    e.ChartResult = AtLeastTheShallowestReading(e, e.ChartResult + d->offset, f0);
     if (e.HoldDepthStage) {
       const double limitDepth = limited ? threshold : std::numeric_limits<double>::infinity();
       e.ChartResult =
           HeldDepthStage(e, {d->lines, d->reference, f0, betweenLines, d->offset, limitDepth, e.ChartResult});
     }
   }
-  if (const SlopeStage* s = c->slope; s != nullptr) ApplySlopeStage(e, s->lines, s->firstSlot, s->helper, s->offset);
-  ApplyWindStage(e, *c->wind);
+  if (const SlopeStage* s = c->slope; s != nullptr)
+    ApplySlopeStage(e, s->lines, s->firstSlot, s->helper, s->offset, 0.0, HarderSide{+1, c->harder});
+  ApplyWindStage(e, *c->wind, c->harder);
   if (const AntiIceStage* a = c->antiIce; a != nullptr && e.EAI == 1) {
     e.ChartResult = a->factor != 0.0 ? e.ChartResult * a->factor : e.ChartResult + a->increment;
   }
@@ -124,21 +132,21 @@ const SlopeStage kSlopeTOdistSlushFlapsAppr{tables::SlopeTOdistSlushFlapsAppr, 1
 }  // namespace
 
 const ContaminatedCorrections kCorrectionsTOdistWetFlapsUp{nullptr, &kSlopeTOdistWetFlapsUp,
-                                                           &tables::WindTOdistWetFlapsUp, &kAntiIceTOdistWetFlapsUp};
+                                                           &tables::WindTOdistWetFlapsUp, &kAntiIceTOdistWetFlapsUp, Harder::Greater};
 const ContaminatedCorrections kCorrectionsTOdistWetFlapsAppr{
-    nullptr, &kSlopeTOdistWetFlapsAppr, &tables::WindTOdistWetFlapsAppr, &kAntiIceTOdistWetFlapsAppr};
+    nullptr, &kSlopeTOdistWetFlapsAppr, &tables::WindTOdistWetFlapsAppr, &kAntiIceTOdistWetFlapsAppr, Harder::Greater};
 const ContaminatedCorrections kCorrectionsV1WetFlapsUp{nullptr, &kSlopeV1WetFlapsUp, &tables::WindV1WetFlapsUp,
-                                                       &kAntiIceV1WetFlapsUp};
+                                                       &kAntiIceV1WetFlapsUp, Harder::Neither};
 const ContaminatedCorrections kCorrectionsV1WetFlapsAppr{nullptr, &kSlopeV1WetFlapsAppr,
-                                                         &tables::WindV1WetFlapsAppr, &kAntiIceV1WetFlapsAppr};
+                                                         &tables::WindV1WetFlapsAppr, &kAntiIceV1WetFlapsAppr, Harder::Neither};
 const ContaminatedCorrections kCorrectionsTOdistWaterFlapsUp{&kDepthTOdistWaterFlapsUp, &kSlopeTOdistWaterFlapsUp,
-                                                             &tables::WindTOdistWaterFlapsUp, nullptr};
+                                                             &tables::WindTOdistWaterFlapsUp, nullptr, Harder::Greater};
 const ContaminatedCorrections kCorrectionsTOdistWaterFlapsAppr{
-    &kDepthTOdistWaterFlapsAppr, &kSlopeTOdistWaterFlapsAppr, &tables::WindTOdistWaterFlapsAppr, nullptr};
+    &kDepthTOdistWaterFlapsAppr, &kSlopeTOdistWaterFlapsAppr, &tables::WindTOdistWaterFlapsAppr, nullptr, Harder::Greater};
 const ContaminatedCorrections kCorrectionsTOdistSlushFlapsUp{&kDepthTOdistSlushFlapsUp, &kSlopeTOdistSlushFlapsUp,
-                                                             &tables::WindTOdistSlushFlapsUp, nullptr};
+                                                             &tables::WindTOdistSlushFlapsUp, nullptr, Harder::Greater};
 const ContaminatedCorrections kCorrectionsTOdistSlushFlapsAppr{
-    &kDepthTOdistSlushFlapsAppr, &kSlopeTOdistSlushFlapsAppr, &tables::WindTOdistSlushFlapsAppr, nullptr};
+    &kDepthTOdistSlushFlapsAppr, &kSlopeTOdistSlushFlapsAppr, &tables::WindTOdistSlushFlapsAppr, nullptr, Harder::Greater};
 
 #define TAVRIN_DEFINE_CONTAMINATED_WRAPPER(Name, Output, Surface, Flaps, Chart, Altitude, Corrections) \
   void Name(Engine& e) { RunContaminatedWrapper(e, &Chart, e.Altitude, Corrections, e.Output); }

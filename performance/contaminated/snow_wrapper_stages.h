@@ -43,6 +43,7 @@ struct CompSnowStages {
   const WindStage* wind;
   bool antiIceFactor;  // field length: x antiIce; V1: + antiIce
   double antiIce;
+  Harder harder;       // the field length's is the longer; a V1 has none
 };
 
 // Reads `chart` at PressAlt into `output`, then the slope (slope not 0), wind and

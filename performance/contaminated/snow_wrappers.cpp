@@ -29,28 +29,29 @@ const SnowDepthLimit kLimitWetSnowFlapsAppr{tables::LimitThresholdTOdistWetSnowF
 void RunSnowFieldLength(Engine& e, StepChart chart, const SnowFieldLengthStages& s) {
   ReadChartAtAltitude(e, chart, e.PressAlt);
   e.TOFieldLength = e.ChartResult;
-  if (e.Depth > kShallowestDepth) {
+  {
     const double uncorrected = e.ChartResult;
+    const double depth = StageDepth(e.Depth);
     if (s.limit != nullptr) {
       e.ChartPoint[10] = EvaluateBandFit(*s.limit->distance, uncorrected);
       e.ChartPoint[11] = EvaluateBandFit(*s.limit->depth, uncorrected);
     }
-    FillChartPointsOnce(e, s.depthLines, e.Depth);
+    FillChartPointsOnce(e, s.depthLines, depth);
     InterpolateReferenceLines(e, s.depthReference);
     const double betweenLines = e.ChartResult;
     const bool limited = s.limit != nullptr && e.TOFieldLength > s.limit->threshold;
-    if (limited && e.Depth > e.ChartPoint[11]) {
+    if (limited && depth > e.ChartPoint[11]) {
       e.ChartResult = e.ChartPoint[10];
     }
-    e.ChartResult = e.ChartResult + s.afterDepth;
+    e.ChartResult = AtLeastTheShallowestReading(e, e.ChartResult + s.afterDepth, uncorrected);
     if (e.HoldDepthStage) {
       const double limitDepth = limited ? e.ChartPoint[11] : std::numeric_limits<double>::infinity();
       e.ChartResult = HeldDepthStage(
           e, {s.depthLines, s.depthReference, uncorrected, betweenLines, s.afterDepth, limitDepth, e.ChartResult});
     }
   }
-  ApplySlopeStage(e, s.slopeLines, 1, s.slopeHelper, s.afterSlope);
-  ApplyWindStage(e, *s.wind);
+  ApplySlopeStage(e, s.slopeLines, 1, s.slopeHelper, s.afterSlope, 0.0, HarderSide{+1, Harder::Greater});
+  ApplyWindStage(e, *s.wind, Harder::Greater);
   e.TOFieldLength = e.ChartResult;
 }
 

@@ -15,6 +15,7 @@ struct DryCorrections {
   double afterSlope;               // added after the slope-line procedure
   double floor;                    // raised to this when strictly below (0: none)
   const WindStage* wind;
+  Harder harder;                   // the field length's is the longer; a V1 has none
 };
 
 // Reads `chart` at `altitude` and, when `corrections` is given, applies the

@@ -372,20 +372,25 @@ void ApplyWeightStage(Engine& e, std::span<const BandFit> lineFits, const Refere
   e.ChartResult = e.ChartResult + addition;
 }
 
-void ApplyWindStage(Engine& e, const WindStage& wind) {
+double HarderOf(double joined, double charted, Harder harder) {
+  if (harder == Harder::Greater && charted > joined) return charted;
+  if (harder == Harder::Less && charted < joined) return charted;
+  return joined;
+}
+
+void ApplyWindStage(Engine& e, const WindStage& wind, Harder harder) {
   const double v = e.ChartResult;
   const double w = e.HeadWind;
-  if (w < 0.0) {
-    e.ChartResult = v + w * EvaluateBandFit(wind.tail, v);
-    e.ChartResult = e.ChartResult + StageShare(w, kWindFullFromKt) * wind.tailConstant;
-  } else if (w > 0.0) {
-    e.ChartResult = v + w * EvaluateBandFit(wind.head, v);
-    e.ChartResult = e.ChartResult + StageShare(w, kWindFullFromKt) * wind.headConstant;
-  }
+  if (!(w < 0.0) && !(w > 0.0)) return;
+  const double carried = v + w * EvaluateBandFit(w < 0.0 ? wind.tail : wind.head, v);
+  const double constant = w < 0.0 ? wind.tailConstant : wind.headConstant;
+  const double share = StageShare(w, kWindFullFromKt);
+  e.ChartResult = carried + share * constant;
+  if (share < 1.0 && w < 0.0) e.ChartResult = HarderOf(e.ChartResult, carried + constant, harder);
 }
 
 void ApplySlopeStage(Engine& e, std::span<const BandFit> lines, int firstSlot, void (*slopeLines)(Engine&),
-                     double offset, double floor) {
+                     double offset, double floor, HarderSide harder) {
   const double slope = e.RwySlope;
   if (slope == 0.0) return;
   const double entering = e.ChartResult;
@@ -403,8 +408,12 @@ void ApplySlopeStage(Engine& e, std::span<const BandFit> lines, int firstSlot, v
   FillChartPointsOnce(e, lines, slope, firstSlot);
   slopeLines(e);
   if (share < 1.0) {
-    e.ChartResult = e.ChartResult - (1.0 - share) * zeroShift + share * offset;
+    const double carried = e.ChartResult;
+    e.ChartResult = carried - (1.0 - share) * zeroShift + share * offset;
     if (floor != 0.0 && e.ChartResult < floor) e.ChartResult = e.ChartResult + share * (floor - e.ChartResult);
+    double charted = carried + offset;
+    if (floor != 0.0 && charted < floor) charted = floor;
+    if (harder.sign * slope > 0.0) e.ChartResult = HarderOf(e.ChartResult, charted, harder.figure);
     return;
   }
   e.ChartResult = e.ChartResult + offset;

@@ -268,6 +268,26 @@ constexpr double kSlopeFullFromPercent = 1.0;
 // zero, |value| / fullFrom below fullFrom, 1 from there on.
 double StageShare(double value, double fullFrom);
 
+// Which way a chart's figure is the harder one for the flight: a longer distance, a lower
+// gradient or limit weight; a speed has no harder side.
+enum class Harder { Neither, Greater, Less };
+
+// Of the joined figure and the chart's own, the one on the harder side.
+double HarderOf(double joined, double charted, Harder harder);
+
+// The side of a stage's zero where the flight is the harder one (a tailwind; an uphill takeoff,
+// a downhill landing) and the way the figure is then harder. On that side, below 1 kt or 1 %,
+// the stage never reads kinder than the chart's own figure at that wind or slope: where that
+// figure lies on the harder side of the joined one it stands, a step from the calm or level
+// figure toward the harder side (a downhill landing run is longer than a level one from the
+// first hundredth of a percent, as the chart draws it). On the other side, where the chart's
+// constant would make a headwind or a helping slope cost runway, the join stands.
+struct HarderSide {
+  int sign;       // +1: positive inputs (uphill); -1: negative ones (tailwind, downhill); 0: none
+  Harder figure;
+};
+inline constexpr HarderSide kJoinedBothSides{0, Harder::Neither};
+
 // ---- Weight stage ----------------------------------------------------------------
 
 // The charts drawn for 10000 lb (the climb-segment gradients and horizontal distances, the
@@ -287,14 +307,16 @@ void ApplyWeightStage(Engine& e, std::span<const BandFit> lineFits, const Refere
 // The wind stage of a chart: with V = ChartResult, W = HeadWind and s its StageShare,
 // W < 0: ChartResult = V + W × tail(V), then plus s × tailConstant;
 // W > 0: ChartResult = V + W × head(V), then plus s × headConstant;
-// W = 0: nothing changes. The factor is read once, at V.
+// W = 0: nothing changes. The factor is read once, at V. A tailwind is the harder side: below
+// 1 kt there the figure with the constant in full stands where it lies on the `harder` way of
+// the joined one.
 struct WindStage {
   BandFit tail;
   BandFit head;
   double tailConstant;
   double headConstant;
 };
-void ApplyWindStage(Engine& e, const WindStage& wind);
+void ApplyWindStage(Engine& e, const WindStage& wind, Harder harder = Harder::Neither);
 
 // ---- Slope stage ---------------------------------------------------------------
 
@@ -304,9 +326,10 @@ void ApplyWindStage(Engine& e, const WindStage& wind);
 // to `floor` when strictly below it (a floor of 0: none). Below 1 % of slope the stage
 // joins the level figure: ChartResult = C - (1 - s) × (Z - V) + s × offset, Z being what
 // the lines carry V to at zero slope on the side of S, then raised by s × (floor -
-// ChartResult) when below the floor. At S = 0 nothing changes. ChartPoint is left
-// holding the lines at S.
+// ChartResult) when below the floor; on the `harder` side of zero the chart's own figure
+// C + offset (raised to the floor) stands instead where it lies on the harder way of that one.
+// At S = 0 nothing changes. ChartPoint is left holding the lines at S.
 void ApplySlopeStage(Engine& e, std::span<const BandFit> lines, int firstSlot, void (*slopeLines)(Engine&),
-                     double offset, double floor = 0.0);
+                     double offset, double floor = 0.0, HarderSide harder = kJoinedBothSides);
 
 }  // namespace perf

@@ -1,7 +1,8 @@
 // Contaminated-runway landing distances: the selector and the five charts (standing
 // water, slush, wet snow, dry snow, compacted snow). Each chart reads its altitude
 // lines at OAT, interpolates at PressAlt, carries the value along its weight lines
-// (at every weight, 10000 lb included), its slope lines (joining the level distance below 1 %),
+// (at every weight, 10000 lb included), its slope lines (joining the level distance below 1 %,
+// never kinder than the chart at the slope entered),
 // applies the wind stage and leaves ContamLandDist and a second distance, ContamLandDistAlt.
 #include <cmath>
 
@@ -58,7 +59,7 @@ void WeightStage(Engine& e, const AltitudeAndWeight& s) {
 
 void SlopeStage(Engine& e, std::span<const BandFit> slopeLines, void (*slopeLinesProc)(Engine&),
                 double addFt) {
-  ApplySlopeStage(e, slopeLines, 1, slopeLinesProc, addFt);
+  ApplySlopeStage(e, slopeLines, 1, slopeLinesProc, addFt, 0.0, HarderSide{-1, Harder::Greater});
 }
 
 // Final step of the charts with an output map: the distance, then the mapped second value.
@@ -115,7 +116,7 @@ void LandDistCompSnow(Engine& e) {
   AltitudeStage(e, kLandDistCompSnowStages);
   WeightStage(e, kLandDistCompSnowStages);
   SlopeStage(e, LandDistCompSnowSlopeLines, SlopeLinesLandDistCompSnow, 0.0);  // no addition here
-  ApplyWindStage(e, LandDistCompSnowWind);
+  ApplyWindStage(e, LandDistCompSnowWind, Harder::Greater);
   e.ContamLandDist = e.ChartResult;
   e.ChartResult = e.ChartResult * LandDistCompSnowAltFactor;
   e.ContamLandDistAlt = e.ChartResult;
@@ -128,7 +129,7 @@ void LandDistDrySnow(Engine& e) {
   AltitudeStage(e, kLandDistDrySnowStages);
   WeightStage(e, kLandDistDrySnowStages);
   SlopeStage(e, LandDistDrySnowSlopeLines, SlopeLinesLandDistWetDrySnow, LandDistDrySnowSlopeAddFt);
-  ApplyWindStage(e, LandDistDrySnowWind);
+  ApplyWindStage(e, LandDistDrySnowWind, Harder::Greater);
   FinishWithMap(e, LandDistDrySnowOutputMap);
 }
 
@@ -137,7 +138,7 @@ void LandDistWetSnow(Engine& e) {
   AltitudeStage(e, kLandDistWetSnowStages);
   WeightStage(e, kLandDistWetSnowStages);
   SlopeStage(e, LandDistWetSnowSlopeLines, SlopeLinesLandDistWetDrySnow, LandDistWetSnowSlopeAddFt);
-  ApplyWindStage(e, LandDistWetSnowWind);
+  ApplyWindStage(e, LandDistWetSnowWind, Harder::Greater);
   FinishWithMap(e, LandDistWetSnowOutputMap);
 }
 
@@ -147,14 +148,20 @@ void LandDistSlush(Engine& e) {
   using namespace tables;
   AltitudeStage(e, kLandDistSlushStages);
   WeightStage(e, kLandDistSlushStages);
-  // Every specific gravity up to the threshold reads as the threshold itself.
-  if (e.Depth > LandDistSlushSpecGravThreshold) {
-    FillChartPoints(e, LandDistSlushSpecGravLines, e.Depth);
+  // Every specific gravity up to the threshold reads as the threshold itself, and the stage runs
+  // there too, its addition included: read only above it, a hair heavier slush would cost a step
+  // of runway the threshold's never paid. There the reading without the stage stands where it is
+  // the longer, so the figure at the threshold is the harder of the two sides that meet there.
+  {
+    const double beforeStage = e.ChartResult;
+    const bool above = e.Depth > LandDistSlushSpecGravThreshold;
+    FillChartPoints(e, LandDistSlushSpecGravLines, above ? e.Depth : LandDistSlushSpecGravThreshold);
     SpecGravLinesLandDistSlush(e);
     e.ChartResult = e.ChartResult + LandDistSlushSpecGravAddFt;
+    if (!above && beforeStage > e.ChartResult) e.ChartResult = beforeStage;
   }
   SlopeStage(e, LandDistSlushSlopeLines, SlopeLinesLandDistSlush, LandDistSlushSlopeAddFt);
-  ApplyWindStage(e, LandDistSlushWind);
+  ApplyWindStage(e, LandDistSlushWind, Harder::Greater);
   FinishWithMap(e, LandDistSlushOutputMap);
 }
 
@@ -165,7 +172,7 @@ void LandDistWater(Engine& e) {
   AltitudeStage(e, kLandDistWaterStages);
   WeightStage(e, kLandDistWaterStages);
   SlopeStage(e, LandDistWaterSlopeLines, SlopeLinesLandDistWater, LandDistWaterSlopeAddFt);
-  ApplyWindStage(e, LandDistWaterWind);
+  ApplyWindStage(e, LandDistWaterWind, Harder::Greater);
   FinishWithMap(e, LandDistWaterOutputMap);
 }
 

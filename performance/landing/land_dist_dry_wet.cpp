@@ -14,8 +14,9 @@ void LandDistDryWet(Engine& e) {
 
   ApplyWeightStage(e, LandDistDryWetWeightLines, LandDistDryWetWeightRef, &WeightLinesLandDistDryWet,
                    LandDistDryWetStageAddFt);
-  ApplySlopeStage(e, LandDistDryWetSlopeLines, 1, &SlopeLinesLandDistDryWet, LandDistDryWetStageAddFt);
-  ApplyWindStage(e, LandDistDryWetWind);
+  ApplySlopeStage(e, LandDistDryWetSlopeLines, 1, &SlopeLinesLandDistDryWet, LandDistDryWetStageAddFt, 0.0,
+                  HarderSide{-1, Harder::Greater});
+  ApplyWindStage(e, LandDistDryWetWind, Harder::Greater);
 
   const double dryFt = e.ChartResult;
   e.LandDistFlapsUp = EvaluateBandFit(LandDistFlapsUpConversion, dryFt);

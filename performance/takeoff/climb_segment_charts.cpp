@@ -57,7 +57,9 @@ void ReadClimbChart(Engine& e, const ClimbChart& c) {
   }
   e.ChartResult = e.ChartResult + c.altitudeOffset;
   ApplyWeightStage(e, c.referenceLines, c.lineValues, c.weightLines, c.weightOffset);
-  ApplyWindStage(e, c.wind);
+  // A lower gradient is the harder; the horizontal distance to the third segment has no side
+  // of its own (which of the two climbs it lengthens decides), so it keeps the joined figure.
+  ApplyWindStage(e, c.wind, c.quantity == Quantity::GradientPercent ? Harder::Less : Harder::Neither);
   if (c.quantity == Quantity::GradientPercent) {
     if (e.EAI == 1) e.ChartResult = e.ChartResult - c.antiIce;
   } else {

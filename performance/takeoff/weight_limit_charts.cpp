@@ -85,7 +85,7 @@ void FindTireSpeedWeight(Engine& e) {
     }
     InterpolateAltTireSpeedFlapsUp(e);
     e.ChartResult = e.ChartResult - tables::TireSpeedFlapsUpMargin;
-    ApplyWindStage(e, tables::TireSpeedFlapsUpWind);
+    ApplyWindStage(e, tables::TireSpeedFlapsUpWind, Harder::Less);
   } else {
     for (int k = 1; k <= kTireLinesFlapsAppr; ++k) {
       e.ChartPoint[k] = EvaluateBandFitEdgeBelow(tables::TireSpeedFlapsApprLines[k - 1], e.OAT);
@@ -96,8 +96,11 @@ void FindTireSpeedWeight(Engine& e) {
     if (e.HeadWind < 0.0) {
       const double w = e.ChartResult;
       const double f = EvaluateBandFit(tables::TireSpeedFlapsApprTailwindFactor, w);
-      e.ChartResult =
-          e.HeadWind * f + w + StageShare(e.HeadWind, kWindFullFromKt) * tables::TireSpeedFlapsApprTailwindConstant;
+      const double carried = e.HeadWind * f + w;
+      // A lower limit weight is the harder: below 1 kt the chart's own figure stands where lower.
+      e.ChartResult = HarderOf(
+          carried + StageShare(e.HeadWind, kWindFullFromKt) * tables::TireSpeedFlapsApprTailwindConstant,
+          carried + tables::TireSpeedFlapsApprTailwindConstant, Harder::Less);
     }
   }
   CapAtMaxTOWeight(e);

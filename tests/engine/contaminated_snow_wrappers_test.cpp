@@ -60,7 +60,9 @@ const perf::SnowFieldLengthStages* const kDryAppr = &perf::kStagesTOdistDrySnowF
 INSTANTIATE_TEST_SUITE_P(
     Snow, SnowFieldLengthStages,
     testing::Values(
-        FieldLengthStageCase{"shallowest_depth_skips_stage_and_offset", kWetUp, 9000, 0.125, 0, 0, 9000, 0},
+        // At the least depth the stage runs with its offset (15.5 ft), joining a hair deeper.
+        FieldLengthStageCase{"shallowest_depth_runs_stage_and_offset", kWetUp, 9000, 0.125, 0, 0, 9000 + 15.5, 1e-3},
+        FieldLengthStageCase{"a_depth_below_the_shallowest_reads_as_it", kWetUp, 9000, 0.01, 0, 0, 9000 + 15.5, 1e-3},
         FieldLengthStageCase{"depth_just_above_runs_stage_with_offset", kWetUp, 9000, 0.13, 0, 0,
                              9033.806023228359, 1e-6},
         FieldLengthStageCase{"deep_snow_on_long_run_takes_limit_distance", kWetUp, 9000, 0.45, 0, 0, 9600 + 15.5,
@@ -69,18 +71,24 @@ INSTANTIATE_TEST_SUITE_P(
                              9451.551005754154, 1e-6},
         FieldLengthStageCase{"run_at_threshold_keeps_the_lines", kWetUp, 8200, 0.45, 0, 0, 8764.122737098282, 1e-6},
         // The 10150-ft line reads 10126.777 ft at zero slope: a hair of slope still gives the
-        // level figure, what the lines read there apart from their labels coming in with the
-        // slope as the offset does (read whole, it would give 10145.277 ft).
+        // level figure (10165.5 ft with the least depth's 15.5 ft), what the lines read there
+        // apart from their labels coming in with the slope as the offset does (read whole, it
+        // would take 23.2 ft off the run, the kinder figure).
         FieldLengthStageCase{"tiny_slope_joins_the_level_figure_on_the_odd_10150_line", kWetUp, 10150, 0.125, 1e-9,
-                             0, 10150, 1e-5},
-        FieldLengthStageCase{"worked_slope_stage", kWetUp, 7000, 0.125, 1.0, 0, 6778.679965714902, 1e-6},
-        FieldLengthStageCase{"level_runway_adds_no_slope_offset", kDryAppr, 6000, 0.125, 0, 0, 6000, 0},
-        // The 17-ft offset comes in with the slope, in full from 1 % (whole, it gave 6017 ft).
-        FieldLengthStageCase{"a_hair_of_slope_joins_the_level_figure", kDryAppr, 6000, 0.125, 1e-4, 0, 6000, 0.05},
-        FieldLengthStageCase{"calm_leaves_the_value", kDryUp, 6000, 0.125, 0, 0, 6000, 0},
-        FieldLengthStageCase{"tailwind_factor_and_offset", kWetUp, 6000, 0.125, 0, -1, 6164.532100000235, 1e-6},
-        FieldLengthStageCase{"headwind_factor_and_offset", kWetUp, 6000, 0.125, 0, 1, 5971.999599979981, 1e-6},
-        FieldLengthStageCase{"dry_appr_tailwind", kDryAppr, 5000, 0.125, 0, -5, 5631.84588237795, 1e-6},
+                             0, 10150 + 15.5, 1e-3},
+        // Recorded from the committed chart data, from the least depth's 7015.5 ft.
+        FieldLengthStageCase{"worked_slope_stage", kWetUp, 7000, 0.125, 1.0, 0, 6794.3798395274407, 1e-6},
+        FieldLengthStageCase{"level_runway_adds_no_slope_offset", kDryAppr, 6000, 0.125, 0, 0, 6000 + 13, 1e-6},
+        // Uphill, the harder side, a hair of slope takes the chart's 17 ft whole.
+        FieldLengthStageCase{"a_hair_of_uphill_takes_the_charts_offset_whole", kDryAppr, 6000, 0.125, 1e-4, 0,
+                             6000 + 13 + 17, 0.05},
+        FieldLengthStageCase{"a_hair_of_downhill_joins_the_level_figure", kDryAppr, 6000, 0.125, -1e-4, 0, 6000 + 13,
+                             0.05},
+        FieldLengthStageCase{"calm_leaves_the_value", kDryUp, 6000, 0.125, 0, 0, 6000 + 12, 1e-6},
+        // Recorded from the committed chart data, the wind factor read at the least depth's value.
+        FieldLengthStageCase{"tailwind_factor_and_offset", kWetUp, 6000, 0.125, 0, -1, 6180.3528900746787, 1e-6},
+        FieldLengthStageCase{"headwind_factor_and_offset", kWetUp, 6000, 0.125, 0, 1, 5987.4299700567526, 1e-6},
+        FieldLengthStageCase{"dry_appr_tailwind", kDryAppr, 5000, 0.125, 0, -5, 5645.6946193994809, 1e-6},
         FieldLengthStageCase{"dry_depth_lines_give_their_label_at_shallowest", kDryUp, 7000, 0.125 + 1e-12, 0, 0,
                              7000 + 12, 1e-6},
         FieldLengthStageCase{"wet_appr_depth_lines_give_their_label_at_shallowest", kWetAppr, 5000, 0.125 + 1e-12, 0,
@@ -154,13 +162,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CompSnowStages, SmallSlopeRunsTheLinesAndJoinsTheOffsetIn) {
   // 4056 ft is the label of the fourth approach slope line: the helper returns that
-  // line's value at the slope. The 10-ft offset comes in with the slope, in full from 1 %
-  // on, so a hair of slope gives the level figure and the chart's own from 1 % up.
+  // line's value at the slope. Uphill, the harder side, the 10-ft offset stands whole from
+  // the first hair, as the chart draws it; downhill it comes in with the slope, in full from
+  // 1 % on, so a hair of downhill gives the level figure and the chart's own from 1 % up.
   struct Slope {
     double slope;
     double offset;
   };
-  for (const Slope& s : {Slope{0.01, 0.1}, Slope{-0.37, 3.7}, Slope{1.0, 10}, Slope{-1.6, 10}}) {
+  for (const Slope& s : {Slope{0.01, 10}, Slope{-0.37, 3.7}, Slope{1.0, 10}, Slope{-1.6, 10}}) {
     Engine e;
     gReading = 4056;
     e.RwySlope = s.slope;
@@ -266,13 +275,35 @@ double WrapperAt(const ChartReading& r, double altitude) {
   return e.*r.output;
 }
 
+// The depth stage of a wet- or dry-snow field length, which runs at the least depth too; null
+// for the other wrappers.
+const perf::SnowFieldLengthStages* DepthStagesOf(const std::string& name) {
+  if (name == "TOdistWetSnowFlapsUp") return kWetUp;
+  if (name == "TOdistWetSnowFlapsAppr") return kWetAppr;
+  if (name == "TOdistDrySnowFlapsUp") return kDryUp;
+  if (name == "TOdistDrySnowFlapsAppr") return kDryAppr;
+  return nullptr;
+}
+
+// What a wrapper gives for the chart value `reading` at the least depth, level and calm.
+double AtLeastDepth(const ChartReading& r, double reading) {
+  const perf::SnowFieldLengthStages* stages = DepthStagesOf(r.name);
+  if (stages == nullptr) return reading;
+  Engine e;
+  gReading = reading;
+  e.PressAlt = 4500;
+  e.Depth = 0.125;
+  perf::RunSnowFieldLength(e, &FixedChart, *stages);
+  return e.ChartResult;
+}
+
 TEST_P(SnowAltitudeScheme, OnAStepGivesThatStepAndBetweenInterpolates) {
   const ChartReading& r = GetParam();
-  EXPECT_EQ(WrapperAt(r, 3000), ChartAt(r.chart, 3000));
-  EXPECT_EQ(WrapperAt(r, 10000), ChartAt(r.chart, 10000));
-  EXPECT_EQ(WrapperAt(r, 0), ChartAt(r.chart, 0));
+  EXPECT_EQ(WrapperAt(r, 3000), AtLeastDepth(r, ChartAt(r.chart, 3000)));
+  EXPECT_EQ(WrapperAt(r, 10000), AtLeastDepth(r, ChartAt(r.chart, 10000)));
+  EXPECT_EQ(WrapperAt(r, 0), AtLeastDepth(r, ChartAt(r.chart, 0)));
   const double lo = ChartAt(r.chart, 6000), hi = ChartAt(r.chart, 7000);
-  EXPECT_NEAR(WrapperAt(r, 6250), lo + (hi - lo) * 0.25, 1e-9);
+  EXPECT_NEAR(WrapperAt(r, 6250), AtLeastDepth(r, lo + (hi - lo) * 0.25), 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -458,10 +489,11 @@ TEST_P(SnowGolden, Value) {
 INSTANTIATE_TEST_SUITE_P(
     Snow, SnowGolden,
     testing::Values(
-        // Below 1 % of slope the slope stage takes that share of its offset (half of 18.5 ft
-        // here, and 0.2 x 12 ft less on dry snow below) and joins the level figure.
+        // Uphill, the harder side, below 1 % the chart's own figure stands (its 18.5 ft whole
+        // here); downhill the slope stage takes that share of its offset (0.2 x 12 ft less on
+        // dry snow below) and joins the level figure.
         GoldenCase{"wet_up_all_stages", "TOdistWetSnowFlapsUp", {3500, 15, 13000, 0.5, -5, 0}, 0.3,
-                   &Engine::TOFieldLength, 8249.581925612727},
+                   &Engine::TOFieldLength, 8259.6407148195176},
         GoldenCase{"wet_up_deep_headwind_downhill", "TOdistWetSnowFlapsUp", {7200, -12, 14600, -1.2, 12, 0}, 0.45,
                    &Engine::TOFieldLength, 8831.075589809454},
         GoldenCase{"wet_appr_deep_uphill", "TOdistWetSnowFlapsAppr", {5500, 25, 14800, 1, 0, 0}, 0.4,

@@ -46,6 +46,18 @@ double RunStages(const ContaminatedCorrections& c, const Inputs& in, double* out
 }
 
 double Line(const perf::BandFit* lines, int index, double x) { return perf::EvaluateBandFit(lines[index], x); }
+
+// What the wrapper gives for a chart reading at the least depth, level and calm: the value the
+// slope and wind stages start from.
+double AtLeastDepth(const ContaminatedCorrections& c, double reading) {
+  Engine e;
+  gReading = reading;
+  e.PressAlt = 4300;
+  e.Depth = 0.125;
+  double out = -1;
+  perf::RunContaminatedWrapper(e, &FixedChart, e.PressAlt, &c, out);
+  return out;
+}
 double Tail(const perf::WindStage& w, double v) { return perf::EvaluateBandFit(w.tail, v); }
 double Head(const perf::WindStage& w, double v) { return perf::EvaluateBandFit(w.head, v); }
 
@@ -77,10 +89,17 @@ const ContaminatedCorrections& kV1WetAppr = perf::kCorrectionsV1WetFlapsAppr;
 std::vector<StageCase> StageCases() {
   const auto* dSlushAppr = tables::DepthTOdistSlushFlapsAppr;
   const auto* dSlushUp = tables::DepthTOdistSlushFlapsUp;
+  const double waterAppr5000 = AtLeastDepth(kWaterAppr, 5000);
+  const double slushUp5000 = AtLeastDepth(kSlushUp, 5000);
   return {
       // Depth stage
+      // At the least depth the stage runs with its offset, joining a hair deeper; where its
+      // offset takes runway off (-13 ft), the chart value stands: never the kinder of the two.
       {"WaterUpShallowLevelCalmIsTheChartValue", &kWaterUp, {6543.21, 0.125, 0, 0, 0}, 6543.21},
-      {"DepthAtTheLowerLimitSkipsTheStage", &kWaterAppr, {6000, 0.125, 0, 0, 0}, 6000},
+      {"DepthAtTheLowerLimitRunsTheStageAndItsOffset", &kWaterAppr, {6000, 0.125, 0, 0, 0},
+       Line(tables::DepthTOdistWaterFlapsAppr, 2, 0.125) + 3},
+      {"DepthBelowTheLowerLimitReadsAsIt", &kWaterAppr, {6000, 0.05, 0, 0, 0},
+       Line(tables::DepthTOdistWaterFlapsAppr, 2, 0.125) + 3},
       {"DepthJustAboveRunsTheStageAndItsOffset", &kWaterAppr, {6000, 0.126, 0, 0, 0},
        Line(tables::DepthTOdistWaterFlapsAppr, 2, 0.126) + 3},
       {"WaterUpDepthOnALineWithItsOffset", &kWaterUp, {9000, 0.3, 0, 0, 0},
@@ -104,14 +123,14 @@ std::vector<StageCase> StageCases() {
        2 * Line(tables::SlopeV1WetFlapsAppr, 6, 1.5) - Line(tables::SlopeV1WetFlapsAppr, 5, 1.5) + 0.05},
       // Wind stage
       {"WaterApprTailwindWithOffset", &kWaterAppr, {5000, 0.125, 0, -10, 0},
-       5000 + Tail(tables::WindTOdistWaterFlapsAppr, 5000) * -10 + 3},
+       waterAppr5000 + Tail(tables::WindTOdistWaterFlapsAppr, waterAppr5000) * -10 + 3},
       {"WaterApprHeadwindWithOffset", &kWaterAppr, {5000, 0.125, 0, 10, 0},
-       5000 + Head(tables::WindTOdistWaterFlapsAppr, 5000) * 10 + 3},
-      {"WaterApprCalmNoOffset", &kWaterAppr, {5000, 0.125, 0, 0, 0}, 5000},
+       waterAppr5000 + Head(tables::WindTOdistWaterFlapsAppr, waterAppr5000) * 10 + 3},
+      {"WaterApprCalmNoOffset", &kWaterAppr, {5000, 0.125, 0, 0, 0}, waterAppr5000},
       {"SlushUpTailwindWithoutOffset", &kSlushUp, {5000, 0.125, 0, -5, 0},
-       5000 + Tail(tables::WindTOdistSlushFlapsUp, 5000) * -5},
+       slushUp5000 + Tail(tables::WindTOdistSlushFlapsUp, slushUp5000) * -5},
       {"SlushUpHeadwindWithOffset", &kSlushUp, {5000, 0.125, 0, 5, 0},
-       5000 + Head(tables::WindTOdistSlushFlapsUp, 5000) * 5 + 3},
+       slushUp5000 + Head(tables::WindTOdistSlushFlapsUp, slushUp5000) * 5 + 3},
       {"WaterUpHeadwindOffset", &kWaterUp, {8000, 0.125, 0, 20, 0},
        8000 + Head(tables::WindTOdistWaterFlapsUp, 8000) * 20 - 5},
       {"WetApprWindOffset", &kWetAppr, {4000, 0, 0, -7, 0}, 4000 + Tail(tables::WindTOdistWetFlapsAppr, 4000) * -7 + 4},
@@ -211,6 +230,15 @@ std::string WrapperName(const testing::TestParamInfo<WrapperCase>& info) { retur
 class ContaminatedWrapper : public testing::TestWithParam<WrapperCase> {};
 class ContaminatedChartWrapper : public testing::TestWithParam<WrapperCase> {};
 
+// The corrections of a field-length wrapper with a depth stage; null for the others.
+const ContaminatedCorrections* DepthStageOf(const std::string& wrapper) {
+  if (wrapper == "TOdistWaterFlapsUp") return &kWaterUp;
+  if (wrapper == "TOdistWaterFlapsAppr") return &kWaterAppr;
+  if (wrapper == "TOdistSlushFlapsUp") return &kSlushUp;
+  if (wrapper == "TOdistSlushFlapsAppr") return &kSlushAppr;
+  return nullptr;
+}
+
 Engine Neutral(double altitude) {
   Engine e;
   e.PressAlt = e.ChartAlt = altitude;
@@ -233,8 +261,10 @@ TEST_P(ContaminatedChartWrapper, InterpolatesBetweenTheStepsAroundTheAltitude) {
     perf::allEngineProcedures().call(c.chart, lo, r.lower);
     perf::allEngineProcedures().call(c.chart, hi, r.lower + 1000);
     perf::allEngineProcedures().call(c.wrapper, e);
-    const double expected =
+    double expected =
         r.weightOfUpper == 0 ? lo.ChartResult : lo.ChartResult + r.weightOfUpper * (hi.ChartResult - lo.ChartResult);
+    // A depth stage runs at the least depth too: the interpolated value is carried through it.
+    if (const ContaminatedCorrections* d = DepthStageOf(c.wrapper)) expected = AtLeastDepth(*d, expected);
     EXPECT_NEAR(e.ChartResult, expected, 1e-9) << c.wrapper << " at " << r.altitude;
   }
 }
@@ -309,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"WetApprDownhillHeadwind", "TOdistWetFlapsAppr", 6200, -7, 14100, 0, -0.9, 12, 0, 4551.9138512598165},
         GoldenCase{"WetV1UpAntiIce", "V1WetFlapsUp", 2400, 33, 14600, 0, 0.6, 8, 1, 110.37525840986314},
         GoldenCase{"WaterUpAllStages", "TOdistWaterFlapsUp", 1500, 25, 12800, 0.3, -1.4, -6, 0, 9594.4073309893665},
-        GoldenCase{"WaterApprAllStages", "TOdistWaterFlapsAppr", 8100, 5, 11900, 0.45, 0.8, 15, 0, 7667.668321281978},
+        GoldenCase{"WaterApprAllStages", "TOdistWaterFlapsAppr", 8100, 5, 11900, 0.45, 0.8, 15, 0, 7668.2324744602811},
         GoldenCase{"SlushUpAllStages", "TOdistSlushFlapsUp", 9400, 30, 14900, 0.5, 1.9, -3, 0, 13987.624220319294},
         GoldenCase{"SlushApprAllStages", "TOdistSlushFlapsAppr", 500, -20, 10600, 0.2, -2, 20, 0, 5020.9481072975159}),
     [](const testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });

@@ -59,10 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
     Dry, DryStages,
     testing::Values(
         StageCase{"level_runway_skips_slope_stage_and_offset", kUpOn, 4000, 0, 0, 0, 4000, 1e-9},
-        // A hair of slope gives the level figure: the lines move it a few hundredths of a
-        // foot and the 10-ft offset comes in with the slope, a ten-thousandth of it here (the
-        // offset added whole would give 4010.054 and 4009.946 ft).
-        StageCase{"tiny_uphill_slope_joins_the_level_figure", kUpOn, 4000, 0.0001, 0, 0, 4000.055, 5e-4},
+        // Uphill, the harder side, a hair of slope takes the chart's own figure, the 10-ft
+        // offset whole; downhill it gives the level figure: the lines move it a few
+        // hundredths of a foot and the offset comes in with the slope, a ten-thousandth of it
+        // here (the offset added whole would give 4009.946 ft).
+        StageCase{"tiny_uphill_slope_takes_the_charts_offset_whole", kUpOn, 4000, 0.0001, 0, 0, 4010.054, 5e-4},
         StageCase{"tiny_downhill_slope_joins_the_level_figure", kUpOn, 4000, -0.0001, 0, 0, 3999.947, 5e-4},
         StageCase{"anti_ice_raises_by_ten_percent", kUpOn, 4000, 0, 0, 1, 4400, 1e-9},
         StageCase{"anti_ice_only_when_exactly_one", kUpOn, 4000, 0, 0, 2, 4000, 1e-9},
@@ -93,7 +94,8 @@ double Carried(const perf::BandFit* lines, int count, void (*slopeLines)(Engine&
 }
 
 // Below 1 % of slope the stage joins the level figure: its offset, its floor and what its
-// lines read at zero slope apart from their labels come in with the slope, in full from 1 %.
+// lines read at zero slope apart from their labels come in with the slope, in full from 1 %;
+// uphill, the field length's harder side, the chart's own figure stands where it is longer.
 TEST(DryStages, BelowOnePercentTheOffsetAndFloorComeInWithTheSlope) {
   const double belowZero = -std::numeric_limits<double>::denorm_min();
   struct Case {
@@ -110,7 +112,8 @@ TEST(DryStages, BelowOnePercentTheOffsetAndFloorComeInWithTheSlope) {
       {kV1UpOn, perf::tables::SlopeV1DryFlapsUpBldOn, 9, &perf::SlopeLinesV1DryFlapsUpBldOn, 95.1, -0.83, 0, 92},
   };
   for (const Case& c : cases) {
-    const double share = std::fabs(c.slope);
+    // Uphill a field length is the chart's own where that is the longer (the harder side).
+    const double share = c.slope > 0 && c.offset > 0 ? 1.0 : std::fabs(c.slope);
     const double zero = Carried(c.lines, c.count, c.slopeLines, c.reading, c.slope < 0 ? belowZero : 0.0);
     double expected = Carried(c.lines, c.count, c.slopeLines, c.reading, c.slope) - (1 - share) * (zero - c.reading) +
                       share * c.offset;

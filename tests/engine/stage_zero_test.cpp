@@ -1,6 +1,9 @@
-// Every wind and slope stage joins the calm or level figure: a hair of wind or slope moves a
-// figure by what that hair itself is worth, never by a stage's constant, floor or what its
-// lines read at zero slope apart from their labels. Read through the selectors every request
+// Every wind and slope stage joins the calm or level figure from the harder side: a hair of
+// wind or slope moves a figure by what that hair itself is worth, never by a stage's constant,
+// floor or what its lines read at zero slope apart from their labels toward the kinder side.
+// On the side of zero where the flight is the harder one (a tailwind; an uphill takeoff, a
+// downhill landing) the chart's own figure may stand, a step toward the harder side; a speed
+// and the horizontal distance to the third segment, which have no harder side, join on both. Read through the selectors every request
 // reads (field length, V1 with the dry flaps-up floor of 92 kt, the climb gradients, the
 // horizontal distance to the third segment, the tire-speed limit) for every runway
 // condition of the runway-condition list, both flaps settings and both bleed-air settings,
@@ -64,7 +67,13 @@ struct Figure {
   void (*read)(Engine&);
   double Engine::*value;
   double slack;  // in the figure's unit: a tenth or less of its charts' least constant
+  perf::Harder way;  // which way the figure is the harder one
 };
+
+// The side of zero where the flight is the harder one.
+bool HarderSide(Stage s, bool landing) {
+  return s == Stage::Tailwind || (landing ? s == Stage::Downhill : s == Stage::Uphill);
+}
 
 // The climb charts are read at ChartAlt and ChartOAT as the driver sets them.
 void ReadSeg2(Engine& e) {
@@ -79,19 +88,20 @@ void ReadSeg3(Engine& e) {
 }
 
 const Figure kTakeoffFigures[] = {
-    {"T.O. field length", &perf::DoTOdist, &Engine::TOFieldLength, 0.05},
-    {"V1", &perf::DoV1, &Engine::V1, 0.002},
-    {"VR", &perf::DoVR, &Engine::VR, 0.002},
-    {"1st segment gradient", &perf::DoSeg1Grad, &Engine::Seg1Gradient, 1e-4},
-    {"net 2nd segment gradient", &ReadSeg2, &Engine::NetSeg2Gradient, 1e-4},
-    {"3rd segment gradient", &ReadSeg3, &Engine::Seg3Gradient, 1e-4},
-    {"horizontal distance to the 3rd segment", &perf::DoHorizDistSeg3, &Engine::HorizDistSeg3, 0.3},
-    {"tire-speed limit", &perf::FindTireSpeedWeight, &Engine::TireLimitedWeight, 0.3},
+    {"T.O. field length", &perf::DoTOdist, &Engine::TOFieldLength, 0.05, perf::Harder::Greater},
+    {"V1", &perf::DoV1, &Engine::V1, 0.002, perf::Harder::Neither},
+    {"VR", &perf::DoVR, &Engine::VR, 0.002, perf::Harder::Neither},
+    {"1st segment gradient", &perf::DoSeg1Grad, &Engine::Seg1Gradient, 1e-4, perf::Harder::Less},
+    {"net 2nd segment gradient", &ReadSeg2, &Engine::NetSeg2Gradient, 1e-4, perf::Harder::Less},
+    {"3rd segment gradient", &ReadSeg3, &Engine::Seg3Gradient, 1e-4, perf::Harder::Less},
+    {"horizontal distance to the 3rd segment", &perf::DoHorizDistSeg3, &Engine::HorizDistSeg3, 0.3,
+     perf::Harder::Neither},
+    {"tire-speed limit", &perf::FindTireSpeedWeight, &Engine::TireLimitedWeight, 0.3, perf::Harder::Less},
 };
 
 const Figure kLandingFigures[] = {
-    {"landing distance", &perf::DoLandDist, &Engine::ActualLandDist, 0.03},
-    {"landing distance flaps up", &perf::DoLandDist, &Engine::LandDistFlapsUp, 0.03},
+    {"landing distance", &perf::DoLandDist, &Engine::ActualLandDist, 0.03, perf::Harder::Greater},
+    {"landing distance flaps up", &perf::DoLandDist, &Engine::LandDistFlapsUp, 0.03, perf::Harder::Greater},
 };
 
 using condition_rows::LandingRows;
@@ -122,7 +132,7 @@ double DrawHair(std::mt19937& rng) { return std::uniform_real_distribution<doubl
 
 constexpr int kEntries = 12;
 
-void ExpectJoined(const Row& row, const Figure* figures, std::size_t count, unsigned seed) {
+void ExpectJoined(const Row& row, const Figure* figures, std::size_t count, unsigned seed, bool landing) {
   std::mt19937 rng(seed);
   int moved = 0;
   for (int n = 0; n < kEntries; ++n) {
@@ -141,7 +151,10 @@ void ExpectJoined(const Row& row, const Figure* figures, std::size_t count, unsi
         const double near = at(hair) - zero;
         const double farther = at(10 * hair) - zero;
         if (farther != 0) ++moved;
-        EXPECT_LE(std::fabs(near), 0.2 * std::fabs(farther) + figure.slack)
+        // On the harder side only a move toward the kinder side is bounded.
+        const bool stepAllowed = HarderSide(s, landing) && figure.way != perf::Harder::Neither;
+        const double bounded = !stepAllowed ? std::fabs(near) : figure.way == perf::Harder::Greater ? -near : near;
+        EXPECT_LE(bounded, 0.2 * std::fabs(farther) + figure.slack)
             << figure.name << ", " << StageName(s) << " of " << hair << " and ten times that: " << zero << " moves by "
             << near << " and " << farther << "; " << base.PressAlt << " ft, " << base.OAT << " degC, " << base.Weight
             << " lb, depth " << base.Depth << " in, anti-ice " << base.EAI;
@@ -156,7 +169,8 @@ class TakeoffStageZero : public testing::TestWithParam<Row> {};
 
 TEST_P(TakeoffStageZero, AHairOfWindOrSlopeJoinsTheCalmLevelFigure) {
   const Row& row = GetParam();
-  ExpectJoined(row, kTakeoffFigures, std::size(kTakeoffFigures), 1000 + 10 * row.rwyCond + 2 * row.flaps + row.bleed);
+  ExpectJoined(row, kTakeoffFigures, std::size(kTakeoffFigures), 1000 + 10 * row.rwyCond + 2 * row.flaps + row.bleed,
+               false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Conditions, TakeoffStageZero, testing::ValuesIn(TakeoffRows()), RowParamName);
@@ -165,7 +179,7 @@ class LandingStageZero : public testing::TestWithParam<Row> {};
 
 TEST_P(LandingStageZero, AHairOfWindOrSlopeJoinsTheCalmLevelDistance) {
   const Row& row = GetParam();
-  ExpectJoined(row, kLandingFigures, std::size(kLandingFigures), 2000 + 10 * row.rwyCond + row.eai);
+  ExpectJoined(row, kLandingFigures, std::size(kLandingFigures), 2000 + 10 * row.rwyCond + row.eai, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Conditions, LandingStageZero, testing::ValuesIn(LandingRows()), RowParamName);
@@ -196,7 +210,8 @@ class TakeoffRequestStageZero : public testing::TestWithParam<Row> {};
 
 // A wind or slope of 0.01 gives the calm or level request but for what 0.01 itself is worth:
 // about half of what 0.02 is worth (a step would be the whole of it), give or take a pound of
-// the search's whole pounds; the field length and V1 at the least weight likewise.
+// the search's whole pounds; the field length and V1 at the least weight likewise. With a
+// tailwind or uphill the chart's own step toward less weight and more runway may stand.
 TEST_P(TakeoffRequestStageZero, AHundredthOfWindOrSlopeGivesTheCalmLevelRequest) {
   const Row& row = GetParam();
   std::mt19937 rng(3000 + 10 * row.rwyCond + 2 * row.flaps + row.bleed);
@@ -210,10 +225,13 @@ TEST_P(TakeoffRequestStageZero, AHundredthOfWindOrSlopeGivesTheCalmLevelRequest)
       if (zero.fieldLimited == 0 || near.fieldLimited == 0 || twice.fieldLimited == 0) continue;
       const std::string at = std::string(StageName(s)) + ", " + std::to_string(base.PressAlt) + " ft, " +
                              std::to_string(base.OAT) + " degC, runway " + std::to_string(base.RwyLength) + " ft";
-      EXPECT_LE(std::fabs(near.fieldLimited - zero.fieldLimited),
-                0.6 * std::fabs(twice.fieldLimited - zero.fieldLimited) + 1.0)
+      const bool stepAllowed = HarderSide(s, false);
+      const double gained = near.fieldLimited - zero.fieldLimited;
+      EXPECT_LE(stepAllowed ? gained : std::fabs(gained), 0.6 * std::fabs(twice.fieldLimited - zero.fieldLimited) + 1.0)
           << at;
-      EXPECT_LE(std::fabs(near.fieldLength - zero.fieldLength), 0.6 * std::fabs(twice.fieldLength - zero.fieldLength) + 0.05)
+      const double shortened = zero.fieldLength - near.fieldLength;
+      EXPECT_LE(stepAllowed ? shortened : std::fabs(shortened),
+                0.6 * std::fabs(twice.fieldLength - zero.fieldLength) + 0.05)
           << at;
       EXPECT_LE(std::fabs(near.v1 - zero.v1), 0.6 * std::fabs(twice.v1 - zero.v1) + 0.002) << at;
     }

@@ -156,11 +156,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The same for a distance, whose offset is 0.0075 nm (45.6 ft).
         StageCase{"distance_weight_stage_runs_at_10000lb_as_at_10000_5lb", "HorizDistSeg3FlapsApprBldOn",
                   &Engine::HorizDistSeg3, [](Engine& e) { e.Weight = 10000.5; }, 0.0, 1.0},
-        // A wind offset comes in with the wind, in full from 1 kt: a hair of wind gives the calm
-        // reading (the offset added whole would move it by -0.005 % and 0.0005 nm), as zero
-        // wind does.
-        StageCase{"tiny_tailwind_joins_the_calm_reading", "Seg3GradBldOff", &Engine::Seg3Gradient,
-                  [](Engine& e) { e.HeadWind = -1e-9; }, 0.0, 1e-6},
+        // A tailwind is the harder side: a hair of it takes the gradient's -0.005 % whole, as
+        // the chart draws it. A headwind's offset comes in with the wind, in full from 1 kt: a
+        // hair of headwind gives the calm reading (whole, the offset would move it by
+        // 0.0005 nm), as zero wind does.
+        StageCase{"tiny_tailwind_takes_the_charts_offset_whole", "Seg3GradBldOff", &Engine::Seg3Gradient,
+                  [](Engine& e) { e.HeadWind = -1e-9; }, -0.005, 1e-6},
         StageCase{"tiny_headwind_joins_the_calm_reading", "HorizDistSeg3FlapsUpBldOff", &Engine::HorizDistSeg3,
                   [](Engine& e) { e.HeadWind = 1e-9; }, 0.0, 1e-3},
         StageCase{"no_offset_after_tailwind", "HorizDistSeg3FlapsUpBldOff", &Engine::HorizDistSeg3,

@@ -3,7 +3,10 @@
 #include "airport_window_support.h"
 #include "tests/support/landing_run.h"
 
+#include "core/case_items.h"
+#include "requests/caseoutcome.h"
 #include "windows/airports/frmdbupdate.h"
+#include "windows/cases/caseform.h"
 
 #include <array>
 #include <functional>
@@ -461,7 +464,7 @@ const NoteRow noteRows[] = {
     {"cancel_puts_back_the_case_as_it_was_without_it", [](Form1L&, FrmArptDB& w) { w.CmndCancel.click(); },
      kBefore},
     {"clear_takes_it_off", [](Form1L& l, FrmArptDB& w) { w.CmndDone.click(); l.clearButton(2).click(); },
-     {"0", "0", "0", "0", "", ""}},
+     {"", "", "", "", "", ""}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Changes, LengthNote, ::testing::ValuesIn(noteRows),
@@ -644,5 +647,53 @@ const SlopeRow slopeRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Slopes, EndSlopes, ::testing::ValuesIn(slopeRows),
                          [](const ::testing::TestParamInfo<SlopeRow>& i) { return std::string(i.param.name); });
+
+}  // namespace
+
+namespace {
+
+// After a computed case, Clear, a pick and only an altimeter setting: Go names every box the
+// pilot has still to fill, never computes a calm case at 0 degC that nobody typed.
+struct ClearThenPickRow {
+    const char* name;
+    const char* window;  // FormInUse
+};
+
+void PrintTo(const ClearThenPickRow& r, std::ostream* os) { *os << r.name; }
+
+class ClearThenPick : public AirportWindowTest, public ::testing::WithParamInterface<ClearThenPickRow> {};
+
+TEST_P(ClearThenPick, GoNamesTheBoxesStillEmpty)
+{
+    App().FormInUse = GetParam().window;
+    App().ColumnNo = 1;
+    const bool landingWindow = App().FormInUse == "Landing";
+    cases::CaseForm& f = landingWindow ? static_cast<cases::CaseForm&>(ui::form<Form1L>())
+                                       : static_cast<cases::CaseForm&>(ui::form<Form1T>());
+    const char* items[] = {"", "0", "90", "6000", "0", "0", "0", "29.92", "15", "90", "0", "0", "0", "0", "0", "0"};
+    for (int k = 1; k <= 15; ++k) f.inputs(1)(k).setText(QString::fromLatin1(items[k]));
+    f.goButton(1).click();
+    ASSERT_FALSE(f.resultBoxA(1).text().startsWith("Please check")) << f.resultBoxA(1).text().toStdString();
+
+    f.clearButton(1).click();
+    for (int k = 1; k <= 15; ++k) EXPECT_EQ(f.inputs(1)(k).text(), QString()) << "item " << k;
+    FrmArptDB& w = search(QStringLiteral("KTST"));
+    w.Combo1.setListIndex(0);
+    w.CmndDone.click();
+    f.inputs(1)(item::Altimeter).setText(QStringLiteral("29.92"));
+    f.goButton(1).click();
+
+    const std::string boxA = f.resultBoxA(1).text().toStdString();
+    EXPECT_EQ(boxA.rfind("Please check the following:\r\n", 0), 0u) << boxA;
+    for (const char* named : {"Temperature (box empty)", "Wind Direction (box empty)", "Wind Speed (box empty)",
+                              "Weight (box empty)"})
+        EXPECT_NE(boxA.find(named), std::string::npos) << named << "\n" << boxA;
+    EXPECT_NE(f.warningLabel(1).caption().toStdString(), cases::shown::NotLimitedMessage);
+}
+
+const ClearThenPickRow clearThenPickRows[] = {{"takeoff", "Takeoff"}, {"landing", "Landing"}};
+
+INSTANTIATE_TEST_SUITE_P(Windows, ClearThenPick, ::testing::ValuesIn(clearThenPickRows),
+                         [](const ::testing::TestParamInfo<ClearThenPickRow>& i) { return std::string(i.param.name); });
 
 }  // namespace

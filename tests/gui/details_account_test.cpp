@@ -80,9 +80,10 @@ const AccountRow accountRows[] = {
     {"entered_weight_not_limited", ktex27, [](Form1T& t) { t.CheckWeight(1).setValue(1); }, "Weight Not Limited!",
      green, "Takeoff Weight ........ 13500 (lb)",
      "Weight is not limited\r\nTakeoff Weight is the Entered Weight (13500 lb), Below Every Limit\r\n"},
+    // Slush at the least depth, read with the depth stage and its offset as a hair deeper is.
     {"slush_field_length_limited", lowField, [](Form1T& t) { t.Combo1.setListIndex(runway::Slush); },
-     "Field Length Limited!", red, "Max TOW Allowed ....... 13889 (lb)",
-     "Field Length Limited!\r\nField Length Limited Weight = 13889 lb\r\nRunway Length = 7000 ft\r\n"},
+     "Field Length Limited!", red, "Max TOW Allowed ....... 13880 (lb)",
+     "Field Length Limited!\r\nField Length Limited Weight = 13880 lb\r\nRunway Length = 7000 ft\r\n"},
     // The details give the gradient the obstacle asks and the one tested against it.
     {"obstacle_limited", withObstacle(ktex27, "300", "8000"), [](Form1T& t) { t.CheckObs1.setValue(1); },
      "Obstacle/SID Limited!", red, "Max TOW Allowed ....... 11971 (lb)",

@@ -121,7 +121,7 @@ TEST_F(EnrouteWindow, ClearResetsThreeBoxesAndTheVanesAndForgetsTheResults)
     f.CommandGo1.click();
     ASSERT_NE(App().EnrOut.find("Service Ceiling"), std::string::npos);
     f.CommandClear1.click();
-    for (int k = 1; k <= 3; ++k) EXPECT_EQ(f.Text1(k).text(), "0") << k;
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(f.Text1(k).text(), "") << k;
     EXPECT_EQ(f.Text1(4).text(), "11500");
     EXPECT_TRUE(f.OptionEAI1.value());
     EXPECT_EQ(f.TextOutputA.text(), "ENROUTE, For  OK-TVR\r\n\r\n");

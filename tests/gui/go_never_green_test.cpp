@@ -7,6 +7,7 @@
 #include "programfolder.h"
 
 #include "airports/airport_worksheet.h"
+#include "core/runway_condition.h"
 #include "core/settingsfile.h"
 #include "windows/app/application.h"
 #include "windows/cases/caseform.h"
@@ -245,6 +246,7 @@ void flapsApproachBleedAndAntiIceOnWeightUsedCase2(cases::CaseForm& f)
     t.CheckWeight(2).setValue(1);
 }
 void iceAccumulationCase1(cases::CaseForm& f) { static_cast<Form1L&>(f).OptionEAI3.setValue(true); }
+void slushCase2(cases::CaseForm& f) { f.runwayList(2).setListIndex(*runway::listIndexOf(runway::Slush)); }
 
 // A wind of 20 kt from 060 on runway 24 is a tailwind; a crosswind from the side of runway 9.
 const std::map<int, std::string> tailwindSetUp{{1, "1000"}, {2, "240"}, {8, "20"}, {9, "060"}};
@@ -307,6 +309,17 @@ const RefusedRow refusedRows[] = {
      {"Contaminant Depth (0 to 0.5 in)"}, runway(3)},
     {"negative_depth_of_wet_snow_pasted_takeoff_3", T, 3, W::Pasted, {}, {{DepthBox, "-0.2"}},
      {"Contaminant Depth (0 to 0.5 in)"}, runway(4)},
+    // The depth boxes as the shipped settings file leaves them: empty, named at Go on every
+    // condition computed with a depth, never computed at the least depth nobody typed.
+    {"shipped_depth_on_standing_water_takeoff_1", T, 1, W::SettingsFile, {}, {}, {"Contaminant Depth (box empty)"},
+     runway(2)},
+    {"shipped_depth_on_slush_takeoff_2", T, 2, W::SettingsFile, {}, {}, {"Contaminant Depth (box empty)"}, runway(3)},
+    {"shipped_depth_on_wet_snow_takeoff_3", T, 3, W::SettingsFile, {}, {}, {"Contaminant Depth (box empty)"},
+     runway(4)},
+    {"shipped_depth_on_dry_snow_takeoff_1", T, 1, W::SettingsFile, {}, {}, {"Contaminant Depth (box empty)"},
+     runway(5)},
+    {"shipped_gravity_on_slush_landing_2", L, 2, W::SettingsFile, {}, {},
+     {"Contaminated Runway - Specific Gravity (box empty)"}, {}, slushCase2},
     // Where the climb-limit chart's weight (or an entered one above the climb limit) has a
     // segment that does not climb, the weight shown is the heaviest at which every one does:
     // red, climb limited, and the details say the gradient set it.

@@ -172,12 +172,12 @@ const StatementRow statementRows[] = {
      }},
     {"enroute_standard_day_read_at_two_heights",
      1,
-     {"at 12000 lb, 17308 ft from 15 °C (the sea-level temperature) and 24445 ft from -44.4 °C (the temperature at "
+     {"at 12000 lb, 17307 ft from 15 °C (the sea-level temperature) and 24445 ft from -44.4 °C (the temperature at "
       "30000 ft)",
       "and says when the ceiling is below the altitude entered"},
      [](HelpStatements& t) {
          const std::string seaLevel = t.enrouteGo("0", "15", "29.92", "12000");
-         EXPECT_TRUE(holds(seaLevel, " 17308 (ft)")) << seaLevel;
+         EXPECT_TRUE(holds(seaLevel, " 17307 (ft)")) << seaLevel;
          EXPECT_FALSE(holds(seaLevel, enroute::CeilingBelowAltitude)) << seaLevel;
          const std::string high = t.enrouteGo("30000", "-44.4", "29.92", "12000");
          EXPECT_TRUE(holds(high, " 24445 (ft)")) << high;

@@ -169,7 +169,7 @@ TEST_F(LandingWindowTest, ClearEmptiesOneCaseAndItsKeptTexts)
     ASSERT_NE(App().LandOutA[2].find("Landing Weight"), std::string::npos);
 
     f.CommandClear2.click();
-    for (int k = 1; k <= item::Count; ++k) EXPECT_EQ(f.Text2(k).text(), "0") << k;
+    for (int k = 1; k <= item::Count; ++k) EXPECT_EQ(f.Text2(k).text(), "") << k;
     EXPECT_EQ(f.TextInfo(2).text(), "");
     EXPECT_TRUE(f.Option2EAI1.value());
     EXPECT_EQ(App().LandAntiIce[2], 0);

@@ -145,7 +145,7 @@ const FlowRow flowRows[] = {
          takeoffGo(Departure);
          ui::form<Form1T>().CommandClear1.click();
      },
-     "Takeoff", {"Field Elevation...... 0 ft", "Flaps UP", reports::NotComputedLine},
+     "Takeoff", {"Field Elevation......  ft", "Flaps UP", reports::NotComputedLine},
      {"Field Elevation...... 100 ft", "Flaps APPROACH"}},
     // A switch closes the window left and builds it again with empty warning labels; the report
     // of its case still prints the figures of the last Go beside the same entries, and so the
@@ -306,7 +306,7 @@ const FlowRow flowRows[] = {
          enrouteGo();
          ui::form<Form1E>().CommandClear1.click();
      },
-     "Enroute", {"Enroute Altitude...... 0 ft", reports::NotComputedLine}, {"Enroute Altitude...... 8000 ft"}},
+     "Enroute", {"Enroute Altitude......  ft", reports::NotComputedLine}, {"Enroute Altitude...... 8000 ft"}},
 };
 
 class ReportOfTheRequest : public ReportsWindowTest, public ::testing::WithParamInterface<FlowRow> {};

@@ -348,7 +348,7 @@ TEST_F(TakeoffWindow, ClearResetsTheCaseAndItsKeptTexts)
     ASSERT_FALSE(App().TOOutA[3].empty());
 
     f.CommandClear3.click();
-    for (int k = 1; k <= item::Count; ++k) EXPECT_EQ(f.Text3(k).text(), "0") << "item " << k;
+    for (int k = 1; k <= item::Count; ++k) EXPECT_EQ(f.Text3(k).text(), "") << "item " << k;
     EXPECT_FALSE(f.Text3(11).visible());
     EXPECT_EQ(f.TextInfo(3).text(), "");
     EXPECT_TRUE(f.Option3Flaps1.value());

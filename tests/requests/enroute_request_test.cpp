@@ -4,6 +4,7 @@
 #include "requests/enroute_request.h"
 
 #include "core/appstate.h"
+#include "core/numbers.h"
 #include "performance/landing/landing.h"
 
 #include <gtest/gtest.h>
@@ -170,7 +171,7 @@ TEST(EnrouteRequest, ComputedRequestHandsOnTheInputsAndRoundsInPlace)
     EXPECT_EQ(seen.EnrouteCalcWeight, 11000);
     EXPECT_EQ(s.EnrouteCalcWeight, 11000);
     EXPECT_EQ(s.EnrouteAltitude, 12001) << "whole feet after a computed request";
-    EXPECT_EQ(e.CeilingSE, 18457);
+    EXPECT_EQ(e.CeilingSE, 18456) << "whole feet, rounded down";
     EXPECT_EQ(o.box, "ENROUTE, For  OK-TVR       Not certified flight-manual data\r\n\r\n" + s.EnrOut);
 }
 
@@ -200,8 +201,8 @@ void PrintTo(const BelowRow& r, std::ostream* os) { *os << r.name; }
 
 class EnrouteCeilingBelowAltitude : public ::testing::TestWithParam<BelowRow> {};
 
-// A ceiling below the altitude entered is said on the window and so on the card; the two
-// whole figures the text shows are the ones compared.
+// A ceiling below the altitude entered is said on the window and so on the card; the ceiling
+// is compared as the chart gives it with the altitude as typed, and shown rounded down.
 TEST_P(EnrouteCeilingBelowAltitude, IsSaidExactlyWhenTheShownCeilingIsLower)
 {
     const BelowRow& r = GetParam();
@@ -211,12 +212,16 @@ TEST_P(EnrouteCeilingBelowAltitude, IsSaidExactlyWhenTheShownCeilingIsLower)
     enroute::RequestEnroute(entry, s, e, [&r](perf::Engine& x) { x.CeilingSE = r.ceiling; });
     EXPECT_EQ(s.EnrOut.find(enroute::CeilingBelowAltitude) != std::string::npos, r.said) << s.EnrOut;
     EXPECT_NE(s.EnrOut.find(enroute::CeilingBasis), std::string::npos) << s.EnrOut;
+    EXPECT_NE(s.EnrOut.find(" " + NumText(std::floor(r.ceiling)) + " (ft)"), std::string::npos) << s.EnrOut;
+    EXPECT_EQ(e.CeilingSE, std::floor(r.ceiling));
 }
 
 const BelowRow belowRows[] = {
     {"ceiling_above_the_altitude", "12000", 18456.5, false},
     {"ceiling_equal_to_the_altitude", "18457", 18457, false},
-    {"ceiling_rounding_up_to_the_altitude", "18457", 18456.5, false},
+    {"ceiling_half_a_foot_below_the_altitude", "18457", 18456.5, true},
+    {"ceiling_14172_63_below_an_altitude_of_14173", "14173", 14172.63, true},
+    {"ceiling_a_hair_above_the_altitude", "14172.63", 14172.631, false},
     {"ceiling_a_foot_below_the_altitude", "18458", 18457.4, true},
     {"altitude_rounding_above_the_ceiling", "18457.5", 18457, true},
     {"ceiling_far_below_at_35000_ft", "35000", 24445, true},
@@ -235,7 +240,8 @@ void PrintTo(const LabelRow& r, std::ostream* os) { *os << r.name; }
 
 class EnrouteLabels : public ::testing::TestWithParam<LabelRow> {};
 
-// Four- and five-digit ceilings end in the same column; the label follows the rounded value.
+// Four- and five-digit ceilings end in the same column; the label follows the value shown,
+// rounded down.
 TEST_P(EnrouteLabels, FollowTheRoundedValue)
 {
     const LabelRow& r = GetParam();
@@ -247,8 +253,8 @@ TEST_P(EnrouteLabels, FollowTheRoundedValue)
 }
 
 const LabelRow labelRows[] = {
-    {"ceiling_rounding_to_10000_takes_the_short_label", 9999.5, "MService Ceiling (S.E.).. 10000 (ft)"},
-    {"ceiling_rounding_to_9999_takes_the_long_label", 9999.4, "Service Ceiling (S.E.)...  9999 (ft)"},
+    {"ceiling_of_10000_takes_the_short_label", 10000, "MService Ceiling (S.E.).. 10000 (ft)"},
+    {"ceiling_just_below_10000_shows_9999_and_the_long_label", 9999.99, "Service Ceiling (S.E.)...  9999 (ft)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Results, EnrouteLabels, ::testing::ValuesIn(labelRows),
@@ -268,13 +274,13 @@ TEST(EnrouteRequest, WindowComputationIsTheServiceCeilingChart)
     direct.EnrouteCalcWeight = 10500;
     perf::DoServiceCeiling(direct);
     EXPECT_GT(direct.CeilingSE, 0);
-    EXPECT_EQ(e.CeilingSE, std::floor(direct.CeilingSE + 0.5));
+    EXPECT_EQ(e.CeilingSE, std::floor(direct.CeilingSE));
     EXPECT_EQ(s.EnrOut, enroute::ResultText(e));
     EXPECT_EQ(s.EnrOut.find("Rate Of Climb"), std::string::npos);
 }
 
 // No chart gives the ice vanes' effect on the ceiling, and they only lower it: with the vanes
-// extended the ceiling reads "n/a" with the reason, never the retracted ceiling (19469 ft at
+// extended the ceiling reads "n/a" with the reason, never the retracted ceiling (19468.5 ft at
 // 10000 ft, 0 C, 12000 lb); where the retracted ceiling is already below the altitude, the
 // extended one is too, and the text says so.
 struct VanesRow {
@@ -298,7 +304,7 @@ TEST_P(EnrouteIceVanes, ExtendedVanesShowNoRetractedCeiling)
     EXPECT_EQ(s.EnrOut, r.text);
 }
 
-const std::string RetractedCeiling = "MService Ceiling (S.E.).. 19469 (ft)\r\n\r\n";
+const std::string RetractedCeiling = "MService Ceiling (S.E.).. 19468 (ft)\r\n\r\n";
 const std::string NoCeiling = "Service Ceiling (S.E.)...  n/a\r\n\r\n";
 const std::string VanesReason = "Extended ice vanes: no chart gives their\r\neffect, so the ceiling is n/a.\r\n";
 
@@ -307,7 +313,9 @@ const VanesRow vanesRows[] = {
     {"extended_shows_n_a_and_why", true, "10000", NoCeiling + VanesReason},
     {"extended_above_the_retracted_ceiling_is_said_below_it", true, "20000",
      NoCeiling + "Even with the vanes retracted the ceiling\r\nis below the altitude entered.\r\n" + VanesReason},
-    {"extended_at_the_retracted_ceiling_is_not_said_below_it", true, "19469", NoCeiling + VanesReason},
+    {"extended_at_the_retracted_ceiling_is_not_said_below_it", true, "19468.5", NoCeiling + VanesReason},
+    {"extended_half_a_foot_above_the_retracted_ceiling_is_said_below_it", true, "19469",
+     NoCeiling + "Even with the vanes retracted the ceiling\r\nis below the altitude entered.\r\n" + VanesReason},
 };
 
 INSTANTIATE_TEST_SUITE_P(Requests, EnrouteIceVanes, ::testing::ValuesIn(vanesRows),

@@ -428,7 +428,8 @@ TEST_F(LandingResults, DistanceLongerThanTheRunwayIsMarked)
 
 // Case 3 shows no climb-limited weight and no landing distance: its details name the distance
 // its runway length was compared with, on which chart, and no weight it never shows. Runway
-// 5000 ft, slush of specific gravity 0.65, Vref+10, ice accumulation, 13000 lb.
+// 5000 ft, slush of specific gravity 0.65 (read with the gravity stage and its 2 ft, as a hair
+// heavier slush is), Vref+10, ice accumulation, 13000 lb.
 TEST_F(LandingResults, CaseThreeDetailsNameWhatItComparedAndNothingItNeverShows)
 {
     landing::CaseEntry c = ValidLandingCase(3);
@@ -443,7 +444,7 @@ TEST_F(LandingResults, CaseThreeDetailsNameWhatItComparedAndNothingItNeverShows)
     const std::string& details = o.details;
     EXPECT_EQ(details.find("Max. Weight by Climb Requirement"), std::string::npos) << details;
     EXPECT_NE(details.find("\r\n\r\nLand. Dist. Exceeds Rwy. Length!\r\nActual Landing Distance Flaps Down (Slush "
-                           "Chart with Ice Accumulation: 5119 ft at Vref) is Longer than Landing Distance Available\r\n"
+                           "Chart with Ice Accumulation: 5121 ft at Vref) is Longer than Landing Distance Available\r\n"
                            "Landing Distance Available = 5000 ft\r\nThe Runway Length is Compared with the Slush "
                            "Distance, Never Less Than the Wet Runway's, Unfactored\r\nCase 3 Also Checks What Cases 1 "
                            "and 2 Check, the Factored and the Flaps Up Distances: Not Within the Runway (Field Length "

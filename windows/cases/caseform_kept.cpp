@@ -24,7 +24,9 @@ void CaseForm::CommandClear_Click(int column)
     const int n = column;
     {
         const ui::EntryWatch::Refresh refresh(m_entries);
-        for (int k = 1; k <= item::Count; ++k) inputs(n)(k).setText(QStringLiteral("0"));
+        // Every box is left empty, not "0": a Go after a Clear and a pick names each figure the
+        // pilot has still to type, where a 0 would compute a calm, 0 °C case nobody entered.
+        for (int k = 1; k <= item::Count; ++k) inputs(n)(k).setText(QString());
         TextInfo(n).setText(QString());
         clearOptions(n);
     }

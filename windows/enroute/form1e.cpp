@@ -226,7 +226,9 @@ void Form1E::CommandClear1_Click()
 {
     {
         const ui::EntryWatch::Refresh refresh(m_entries);
-        for (int k = 1; k <= 3; ++k) Text1(k).setText(QStringLiteral("0"));
+        // Left empty, not "0": the next Go names the altitude, temperature and altimeter still
+        // to be typed rather than computing at 0 ft and 0 °C.
+        for (int k = 1; k <= 3; ++k) Text1(k).setText(QString());
         OptionEAI1.setValue(true);
     }
     takeResultsOff();
