@@ -671,12 +671,12 @@ TEST_P(ClearThenPick, GoNamesTheBoxesStillEmpty)
     cases::CaseForm& f = landingWindow ? static_cast<cases::CaseForm&>(ui::form<Form1L>())
                                        : static_cast<cases::CaseForm&>(ui::form<Form1T>());
     const char* items[] = {"", "0", "90", "6000", "0", "0", "0", "29.92", "15", "90", "0", "0", "0", "0", "0", "0"};
-    for (int k = 1; k <= 15; ++k) f.inputs(1)(k).setText(QString::fromLatin1(items[k]));
+    for (int k = 1; k <= item::Count; ++k) f.inputs(1)(k).setText(QString::fromLatin1(items[k]));
     f.goButton(1).click();
     ASSERT_FALSE(f.resultBoxA(1).text().startsWith("Please check")) << f.resultBoxA(1).text().toStdString();
 
     f.clearButton(1).click();
-    for (int k = 1; k <= 15; ++k) EXPECT_EQ(f.inputs(1)(k).text(), QString()) << "item " << k;
+    for (int k = 1; k <= item::Count; ++k) EXPECT_EQ(f.inputs(1)(k).text(), QString()) << "item " << k;
     FrmArptDB& w = search(QStringLiteral("KTST"));
     w.Combo1.setListIndex(0);
     w.CmndDone.click();
