@@ -317,8 +317,14 @@ async function main() {
   const displacedBy = { end: 0, listed: 0, bothAgree: 0, bothDiffer: 0 };
   const displacedDiffer = [];
   let displacedNotShorter = 0;
-  // Runways the two sources give different lengths, by the figure taken (checkedRunway).
-  const lengthsDiffer = { shorter: 0, longer: 0, neither: 0, noThresholds: 0, overHundred: 0, secondTaken: 0, withheld: 0 };
+  // Runways the two sources give different lengths, by the figure taken (checkedRunway), and
+  // lengths cut to what the thresholds span, of those runways and of the others.
+  const lengthsDiffer = {
+    shorter: 0, longer: 0, noThresholds: 0, notARunway: 0, overHundred: 0, oneFoot: 0, secondTaken: 0, withheld: 0,
+    capped: 0,
+  };
+  let lengthsCapped = 0;
+  let remarksCut = 0;
   let runwaysElsewhere = 0;
   let thresholdsMisplaced = 0;
   let linesDiscredited = 0;
@@ -371,9 +377,12 @@ async function main() {
       if (lengths) {
         lengthsDiffer[lengths.taken]++;
         if (Math.abs(lengths.first - lengths.second) > 100) lengthsDiffer.overHundred++;
+        if (!lengths.said) lengthsDiffer.oneFoot++;
         if (checked.length === null) lengthsDiffer.withheld++;
+        else if (checked.lengthCapped) lengthsDiffer.capped++;
         else if (checked.length !== lengths.first) lengthsDiffer.secondTaken++;
       }
+      if (checked.lengthCapped) lengthsCapped++;
       for (const why of checked.withheld) if (why) withheld[why]++;
       if (checked.lengthLeftOut) lengthsLeftOut[checked.lengthLeftOut]++;
       displacedNotShorter += checked.displacedNotShorter;
@@ -413,6 +422,7 @@ async function main() {
       rec[7] = text(one.displaced);
       // Field 9, read by no older reader: the runway's remarks for the report.
       rec[8] = runwayRemarks(checked, l);
+      if (rec[8] !== runwayRemarks(checked, l, Infinity)) remarksCut++;
       rec[11] = two.ident;
       rec[12] = text(two.heading);
       rec[13] = text(two.elevation);
@@ -469,13 +479,17 @@ async function main() {
   if (displacedDiffer.length) {
     console.log(`  the sources disagree (first/second, ft): ${displacedDiffer.join(', ')}`);
   }
-  const differ = lengthsDiffer.shorter + lengthsDiffer.longer + lengthsDiffer.neither + lengthsDiffer.noThresholds;
-  console.log(`lengths the sources give differently (said in the remarks): ${differ} runways, ` +
-    `${lengthsDiffer.overHundred} by more than 100 ft; the shorter taken where the distance between the thresholds ` +
-    `supports it: ${lengthsDiffer.shorter}, the longer where it supports only that: ${lengthsDiffer.longer}, the ` +
-    `shorter where it supports neither: ${lengthsDiffer.neither}, the first source's where no thresholds tell: ` +
-    `${lengthsDiffer.noThresholds}; the second source's figure taken: ${lengthsDiffer.secondTaken}, ` +
-    `withheld after all: ${lengthsDiffer.withheld}`);
+  const differ = lengthsDiffer.shorter + lengthsDiffer.longer + lengthsDiffer.noThresholds + lengthsDiffer.notARunway;
+  console.log(`lengths the sources give differently: ${differ} runways, ${lengthsDiffer.overHundred} by more than ` +
+    `100 ft, ${lengthsDiffer.oneFoot} by 1 ft (not said in the remarks); the shorter taken: ` +
+    `${lengthsDiffer.shorter} where the distance between the thresholds does not show it too short, ` +
+    `${lengthsDiffer.noThresholds} where no thresholds tell; the longer: ${lengthsDiffer.longer} where the ` +
+    `thresholds show the shorter too short, ${lengthsDiffer.notARunway} where the shorter is under 150 ft; ` +
+    `the second source's figure used: ${lengthsDiffer.secondTaken}, cut to the thresholds' span: ` +
+    `${lengthsDiffer.capped}, withheld: ${lengthsDiffer.withheld}`);
+  console.log(`lengths longer than the thresholds allow, cut to their span (said in the remarks): ${lengthsCapped} ` +
+    `runways (${lengthsCapped - lengthsDiffer.capped} of them with one length or two alike); remarks cut to fit ` +
+    `their field: ${remarksCut}`);
   console.log(`thresholds more than 8 km from the airport: ${runwaysElsewhere} runways lie elsewhere (length, ` +
     `headings and slope withheld), ${thresholdsMisplaced} other thresholds not used (with their elevations); ` +
     `lines between thresholds that contradict the designators and both headings, not used: ${linesDiscredited}`);
