@@ -4,6 +4,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const {
   surfaceCode, reciprocalDesignator, runwayEnds, isHelipad, isWaterRunway, airportRunways, listedByPlace,
+  namesAnotherRunway,
 } = require('./runway_fields');
 
 test('surface texts map onto the codes the program decodes', () => {
@@ -187,4 +188,41 @@ test('a runway the ids do not join is matched only to the one free runway that f
     const got = listedByPlace(c.none ? undefined : airport, c.ends, c.length, new Set(c.taken));
     assert.strictEqual(got ? got.id : null, c.want, c.name);
   }
+});
+
+test('pads and runways shorter than 150 ft by both sources are left out like helipads', () => {
+  const end = (side, ident, heading) => ({ side, ident, heading, elevation: null });
+  const runways = [
+    { id: 'runway', lengthFt: 2500, ends: [end(1, '09', 85), end(2, '27', 265)], listed: {} },
+    { id: 'square pad (LFAC)', lengthFt: 42, ends: [], listed: {} },
+    { id: 'short by both (SDRU 15/33)', lengthFt: 31, ends: [end(1, '15', 150)], listed: { length: 31 } },
+    { id: 'short by the first only', lengthFt: 98, ends: [], listed: { length: 980 } },
+    { id: 'no length', lengthFt: null, ends: [], listed: {} },
+    { id: 'the shortest kept', lengthFt: 150, ends: [], listed: {} },
+  ];
+  const got = airportRunways(runways).map((r) => [r.id, r.runwayEnds[0].ident]);
+  assert.deepStrictEqual(got, [['runway', '09'], ['short by the first only', 'UNKN2A'], ['no length', 'UNKN3A'],
+    ['the shortest kept', 'UNKN4A']]);
+  assert.deepStrictEqual(airportRunways([runways[1]]), [], 'a field with nothing but a pad');
+});
+
+test('a record the id joins is another runway\'s when none of its designators is near the runway\'s', () => {
+  const end = (side, ident) => ({ side, ident });
+  const cases = [
+    { name: 'another runway (HEBA 04/22 and the pad 14S/32S)', ends: [end(1, '04'), end(2, '22')],
+      listing: { first: '14S', second: '32S' }, want: true },
+    { name: 'the same designators', ends: [end(1, '14R'), end(2, '32L')], listing: { first: '14R', second: '32L' }, want: false },
+    { name: 'renumbered by one (EDDR 08/26, 09/27 in the listing)', ends: [end(1, '08'), end(2, '26')],
+      listing: { first: '09', second: '27' }, want: false },
+    { name: 'renumbered across north (HEOW 36R/18L, 01/19)', ends: [end(1, '36R'), end(2, '18L')],
+      listing: { first: '01', second: '19' }, want: false },
+    { name: 'the ends the other way round (KAPC 01L/19R, 18R/36L)', ends: [end(1, '01L'), end(2, '19R')],
+      listing: { first: '18R', second: '36L' }, want: false },
+    { name: 'one end near (KLWT 03/1, 02/20)', ends: [end(1, '03'), end(2, '1')], listing: { first: '02', second: '20' },
+      want: false },
+    { name: 'three apart', ends: [end(1, '04')], listing: { first: '07', second: '25' }, want: true },
+    { name: 'no numbered designator to tell by', ends: [end(1, 'N')], listing: { first: '14', second: '32' }, want: false },
+    { name: 'no listing', ends: [end(1, '04')], listing: undefined, want: false },
+  ];
+  for (const c of cases) assert.strictEqual(namesAnotherRunway(c.ends, c.listing), c.want, c.name);
 });

@@ -182,6 +182,7 @@ std::string BuildAirportReport(AirportReader& reader, RunwayEndTables& ends, con
             if (!slope) slopeLine += NotInDatabase;
             else if (*slope > 0) slopeLine += NumText(*slope) + " % (Up)";
             else if (*slope < 0) slopeLine += NumText(*slope) + " % (Down)";
+            else slopeLine += "0 %";  // a level runway: an empty figure would read as one not known
             line(slopeLine);
             // A displaced threshold shortens the runway for a landing on this end, not for a
             // takeoff from it.
