@@ -197,43 +197,17 @@ double GradientSearchStart(const Engine& e) {
   return e.FieldLimitedWeight < e.MaxTOWeight ? e.FieldLimitedWeight : e.MaxTOWeight;
 }
 
-// The gradient of `segment` at Weight, read where the obstacle search reads it: the first
-// at the field, the second at the field, the third at the field or, for an obstacle more
-// than 1500 ft above the end of the takeoff distance, that much higher.
-double SegmentGradient(Engine& e, const TakeoffCalls& calls, int segment) {
-  switch (segment) {
-    case 1:
-      calls.DoSeg1Grad(e);
-      return e.Seg1Gradient;
-    case 2:
-      e.ChartAlt = e.PressAlt;
-      e.ChartOAT = e.OAT;
-      calls.DoSeg2Grad(e);
-      return e.NetSeg2Gradient;
-    default: {
-      const double above = e.ObsHeightAboveTOD - kThirdSegmentReadHeight;
-      if (above > 0.0) {
-        e.ChartAlt = e.PressAlt + above;
-        e.ChartOAT = e.OAT - above * kLapseRatePerFt;
-      } else {
-        e.ChartAlt = e.PressAlt;
-        e.ChartOAT = e.OAT;
-      }
-      calls.DoSeg3Grad(e);
-      return e.Seg3Gradient;
-    }
-  }
-}
-
 // An obstacle at one trial weight: how it fares, by which rule, the gradient that rule
-// needs and the one it tests against it, and the height above the end of the takeoff
-// distance the second segment (V2, takeoff flaps) is held to where only the second segment
-// climbing on to the obstacle clears it (0 otherwise).
+// needs and the one it tests against it, the net second-segment gradient the profile flies
+// (0 where the obstacle lies in the first segment), and the height above the end of the
+// takeoff distance the second segment (V2, takeoff flaps) is held to where only the second
+// segment climbing on to the obstacle clears it (0 otherwise).
 struct ObstacleJudgement {
   Outcome outcome;
   ObstacleRule rule;
   double needed;
   double tested;
+  double secondFlown = 0.0;
   double holdHeight = 0.0;
 };
 
@@ -241,62 +215,124 @@ struct ObstacleJudgement {
 // TOFieldLength, on a sloped runway.
 double ObstacleHeightAboveTOD(const Engine& e) { return e.ObsHeight - e.TOFieldLength * e.RwySlope / 100.0; }
 
-// The obstacle at weight w. At most 400 ft above the end of the takeoff distance, the
-// gradient of the segment it lies in against the chart's. Above, either of two ways clears
-// it, whichever the weight meets:
-// - the third segment, on its straight line from 400 ft at the start of the third segment,
-//   with the net second segment also clearing 400 ft at the obstacle's distance, as it must
-//   for a 400-ft obstacle there (the horizontal distance to the third segment and the
-//   obstacle charts disagree, and the straight line alone would let a 401-ft obstacle allow
-//   more weight than a 400-ft one at the same place);
+// The gradient a climb from the screen height at the end of the takeoff distance needs to be
+// `h` ft above it `d` ft farther on (d > 0; CompareGradient fails any other distance).
+double StraightClimbGradient(double h, double d) { return (h - kScreenHeightFt) * 100.0 / d; }
+
+// What an obstacle chart asks of an obstacle h ft above and d ft beyond the end of the takeoff
+// distance, never less than the straight climb there: past the lines a chart is drawn with,
+// its extrapolated lines and the flaps-approach far chart's floor ask less than the aircraft
+// needs to be at the obstacle's top climbing from the screen height.
+double ClimbNeeded(double chart, double h, double d) { return std::max(chart, StraightClimbGradient(h, d)); }
+
+// The net second-segment gradient of the climb to `top` ft above the end of the takeoff
+// distance at Weight, read at the height flown, as the climb to a SID point is read: at the
+// top of the climb, its height above the field (never below the field) on the way up.
+double SecondClimbGradient(Engine& e, const TakeoffCalls& calls, double top);
+
+// The first-segment gradient at Weight, read at the field.
+double FirstSegmentGradient(Engine& e, const TakeoffCalls& calls) {
+  calls.DoSeg1Grad(e);
+  return e.Seg1Gradient;
+}
+
+// The third-segment gradient at Weight, read where the obstacle search reads it: at the field
+// or, for an obstacle more than 1500 ft above the end of the takeoff distance, that much higher.
+double ThirdSegmentGradient(Engine& e, const TakeoffCalls& calls) {
+  const double above = e.ObsHeightAboveTOD - kThirdSegmentReadHeight;
+  if (above > 0.0) {
+    e.ChartAlt = e.PressAlt + above;
+    e.ChartOAT = e.OAT - above * kLapseRatePerFt;
+  } else {
+    e.ChartAlt = e.PressAlt;
+    e.ChartOAT = e.OAT;
+  }
+  calls.DoSeg3Grad(e);
+  return e.Seg3Gradient;
+}
+
+// Where the second segment flown at `second` percent from the screen height at the end of the
+// takeoff distance reaches 400 ft, ft beyond it; infinity where it never climbs.
+double SecondReaches400FtAt(double second) {
+  if (!(second > 0.0)) return HUGE_VAL;
+  return (kThirdSegmentHeight - kScreenHeightFt) * 100.0 / second;
+}
+
+// The obstacle at weight w, judged on the profile the card prints: from the screen height at
+// the end of the takeoff distance the aircraft climbs at the gradient tested, read at the top
+// of the climb. At most 400 ft above the end of the takeoff distance, the gradient of the
+// segment the obstacle lies in against the chart's, never less than the straight climb to it.
+// Above, either of two ways clears it, whichever the weight meets:
+// - the net second segment to 400 ft, then the third segment on its straight line from 400 ft
+//   where the third segment starts: at the horizontal distance to the third segment or, where
+//   the second segment flown reaches 400 ft only later, there (that point is what the card
+//   prints); the second segment also clears 400 ft at the obstacle's distance by the far chart,
+//   as it must for a 400-ft obstacle there, so a 401-ft obstacle never allows more weight than
+//   a 400-ft one at the same place;
 // - the net second segment climbing on to the obstacle, read on the far chart at its height
-//   as below 400 ft. The third segment often starts beyond an obstacle just above 400 ft,
-//   where its line asks an unmeetable gradient; the aircraft that clears 400 ft there clears
-//   half a foot more by staying in the second segment a little longer, so the figures join
-//   at 400 ft on every runway, and a lighter aircraft whose shorter takeoff leaves the
-//   obstacle above 400 ft on an uphill runway is never judged more harshly than a heavier
-//   one that has it below.
+//   as below 400 ft, never less than the straight climb to its top. The third segment often
+//   starts beyond an obstacle just above 400 ft, where its line asks an unmeetable gradient;
+//   the aircraft that clears 400 ft there clears half a foot more by staying in the second
+//   segment a little longer, so the figures join at 400 ft on every runway, and a lighter
+//   aircraft whose shorter takeoff leaves the obstacle above 400 ft on an uphill runway is
+//   never judged more harshly than a heavier one that has it below.
 // Both ways ask more of a higher or nearer obstacle, so neither lets it allow more weight.
-// The second way is a procedure of its own: the second segment held above 400 ft, up to
-// the obstacle's height, with no third segment before it. So the rule named at a weight
-// is the third segment's way wherever that clears the obstacle (the profile box A prints:
-// the second segment to 400 ft, then the third-segment gradient from the horizontal
-// distance to the third segment), and the hold only where nothing else does.
+// The second way is a procedure of its own: the second segment held above 400 ft, up to the
+// obstacle's height, with no third segment before it. So the rule named at a weight is the
+// third segment's way wherever that clears the obstacle, and the hold only where nothing else
+// does. Leaves RequiredGradient and, above 400 ft, HorizDistSeg3 as the profile flown has them.
 ObstacleJudgement JudgeObstacle(Engine& e, const TakeoffCalls& calls, double w) {
   e.Weight = w;
   DoTOdistDryFloor(e, calls);
   ObstacleReqGradient(e, calls);
   const int segment = e.ObsSegment;
-  const double tested = SegmentGradient(e, calls, segment);
-  const Outcome own = CompareGradient(e, tested);
-  if (segment == 1) return {own, ObstacleRule::FirstSegment, e.RequiredGradient, tested};
-  if (segment == 2) return {own, ObstacleRule::SecondSegment, e.RequiredGradient, tested};
-
-  const double thirdRequired = e.RequiredGradient;
-  const ObstacleCharts charts = ChartsOf(e, calls);
   const double h = e.ObsHeightAboveTOD;
   const double d = e.ObsDistFromTOD;
-  const double at400 = ReadChart(e, charts.far, charts.FarHeight(kThirdSegmentHeight), d).gradient;
-  const double atObstacle = ReadChart(e, charts.far, charts.FarHeight(h), d).gradient;
-  const double second = SegmentGradient(e, calls, 2);
-  // The record keeps the third-segment geometry of the trial.
+  if (segment == 1 || segment == 2) {
+    e.RequiredGradient = ClimbNeeded(e.RequiredGradient, h, d);
+    const double needed = e.RequiredGradient;
+    if (segment == 1) {
+      const double tested = FirstSegmentGradient(e, calls);
+      return {CompareGradient(e, needed, tested), ObstacleRule::FirstSegment, needed, tested};
+    }
+    const double tested = SecondClimbGradient(e, calls, h);
+    return {CompareGradient(e, needed, tested), ObstacleRule::SecondSegment, needed, tested, tested};
+  }
+
+  const ObstacleCharts charts = ChartsOf(e, calls);
+  const double at400 =
+      ClimbNeeded(ReadChart(e, charts.far, charts.FarHeight(kThirdSegmentHeight), d).gradient, kThirdSegmentHeight, d);
+  const double atObstacle = ClimbNeeded(ReadChart(e, charts.far, charts.FarHeight(h), d).gradient, h, d);
+  const double secondTo400 = SecondClimbGradient(e, calls, kThirdSegmentHeight);
+  const double secondToObstacle = SecondClimbGradient(e, calls, h);
+  const double third = ThirdSegmentGradient(e, calls);
+  // The third segment starts at 400 ft where the chart says or where the second segment flown
+  // gets there, whichever is later.
+  const double start = std::max(e.HorizDistSeg3, SecondReaches400FtAt(secondTo400));
+  const double left = d - start;
+  const double thirdRequired =
+      left > 0.0 ? (h - kThirdSegmentHeight) * 100.0 / left : kUnmeetableGradientPercent;
+  // The record keeps the third-segment geometry of the trial, as flown.
   e.ObsSegment = segment;
+  e.HorizDistSeg3 = start;
   e.RequiredGradient = thirdRequired;
 
-  const Outcome viaThird = Both(own, CompareGradient(e, at400, second));
-  const Outcome climbsTo = CompareGradient(e, atObstacle, second);
+  const Outcome viaThird = Both(CompareGradient(e, thirdRequired, third), CompareGradient(e, at400, secondTo400));
+  const Outcome climbsTo = CompareGradient(e, atObstacle, secondToObstacle);
   const Outcome outcome = Either(viaThird, climbsTo);
   // Within the third-segment way, the requirement met by less is the one that sets it.
-  const double thirdMargin = Margin(e, thirdRequired, tested);
-  const double reachMargin = Margin(e, at400, second);
-  const ObstacleJudgement third = thirdMargin <= reachMargin
-                                      ? ObstacleJudgement{outcome, ObstacleRule::ThirdSegment, thirdRequired, tested}
-                                      : ObstacleJudgement{outcome, ObstacleRule::SecondReaches400Ft, at400, second};
-  const ObstacleJudgement hold{outcome, ObstacleRule::SecondClimbsTo, atObstacle, second, h};
-  if (Passes(viaThird)) return third;
+  const double thirdMargin = Margin(e, thirdRequired, third);
+  const double reachMargin = Margin(e, at400, secondTo400);
+  const ObstacleJudgement viaThirdJudged =
+      thirdMargin <= reachMargin
+          ? ObstacleJudgement{outcome, ObstacleRule::ThirdSegment, thirdRequired, third, secondTo400}
+          : ObstacleJudgement{outcome, ObstacleRule::SecondReaches400Ft, at400, secondTo400, secondTo400};
+  const ObstacleJudgement hold{outcome, ObstacleRule::SecondClimbsTo, atObstacle, secondToObstacle,
+                               secondToObstacle, h};
+  if (Passes(viaThird)) return viaThirdJudged;
   if (Passes(climbsTo)) return hold;
   // Not cleared: the way that misses by less.
-  return Margin(e, atObstacle, second) > std::min(thirdMargin, reachMargin) ? hold : third;
+  return Margin(e, atObstacle, secondToObstacle) > std::min(thirdMargin, reachMargin) ? hold : viaThirdJudged;
 }
 
 }  // namespace
@@ -395,6 +431,10 @@ double SIDClimbGradient(Engine& e, const TakeoffCalls& calls, double h) {
   return e.NetSeg2Gradient;
 }
 
+double SecondClimbGradient(Engine& e, const TakeoffCalls& calls, double top) {
+  return SIDClimbGradient(e, calls, std::max(0.0, top + e.TOFieldLength * e.RwySlope / 100.0));
+}
+
 }  // namespace
 
 void FindSIDWeight(Engine& e, const TakeoffCalls& calls) {
@@ -449,6 +489,7 @@ void ClimbAsShown(Engine& e, const TakeoffCalls& calls) {
   e.ObsHoldHeight = 0.0;
   e.ObsGradientNeeded = 0.0;
   e.ObsGradientTested = 0.0;
+  e.NetSeg2GradientFlown = 0.0;
   e.ObsRuleAsShown = static_cast<int>(ObstacleRule::None);
   if (e.ObsMode != 1 && e.ObsMode != 2) return;
   const double weight = e.Weight;
@@ -459,12 +500,14 @@ void ClimbAsShown(Engine& e, const TakeoffCalls& calls) {
     e.ObsHoldHeight = judged.holdHeight;
     e.ObsGradientNeeded = judged.needed;
     e.ObsGradientTested = judged.tested;
+    e.NetSeg2GradientFlown = judged.secondFlown;
   } else {
     e.Weight = shown;
     DoTOdistDryFloor(e, calls);
     SIDReqGradient(e);
     e.ObsGradientTested = SIDClimbGradient(e, calls, e.ObsHeightAboveTOD);
     e.ObsGradientNeeded = e.RequiredGradient;
+    e.NetSeg2GradientFlown = e.ObsGradientTested;
   }
   e.Weight = weight;
 }
