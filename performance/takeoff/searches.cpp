@@ -225,10 +225,32 @@ double StraightClimbGradient(double h, double d) { return (h - kScreenHeightFt) 
 // needs to be at the obstacle's top climbing from the screen height.
 double ClimbNeeded(double chart, double h, double d) { return std::max(chart, StraightClimbGradient(h, d)); }
 
-// The net second-segment gradient of the climb to `top` ft above the end of the takeoff
-// distance at Weight, read at the height flown, as the climb to a SID point is read: at the
-// top of the climb, its height above the field (never below the field) on the way up.
-double SecondClimbGradient(Engine& e, const TakeoffCalls& calls, double top);
+// Where the climbs of one request are read, by their height above the field. Above the drawn
+// climb charts finding that point is a search of its own, and the trials of a request read the
+// same heights again and again (the obstacle's top always; 400 ft above the end of the takeoff
+// distance on a level runway), so each is found once.
+class ClimbPoints {
+ public:
+  double Gradient(Engine& e, const TakeoffCalls& calls, double aboveField);
+
+ private:
+  struct Kept {
+    double aboveField;
+    double alt;
+    double oat;
+  };
+  static constexpr int kKept = 4;
+  Kept kept_[kKept] = {};
+  int count_ = 0;
+  int next_ = 0;
+};
+
+// The net second-segment gradient at Weight of the climb to `aboveField` ft above the field
+// (never below it), read at the height flown, as the climb to a SID point is read: at the top
+// of the climb.
+double SecondClimbGradient(Engine& e, const TakeoffCalls& calls, ClimbPoints& points, double aboveField) {
+  return points.Gradient(e, calls, std::max(0.0, aboveField));
+}
 
 // The first-segment gradient at Weight, read at the field.
 double FirstSegmentGradient(Engine& e, const TakeoffCalls& calls) {
@@ -281,7 +303,11 @@ double SecondReaches400FtAt(double second) {
 // obstacle's height, with no third segment before it. So the rule named at a weight is the
 // third segment's way wherever that clears the obstacle, and the hold only where nothing else
 // does. Leaves RequiredGradient and, above 400 ft, HorizDistSeg3 as the profile flown has them.
-ObstacleJudgement JudgeObstacle(Engine& e, const TakeoffCalls& calls, double w) {
+// A trial that clears the obstacle by neither way is named by the way that misses by less only
+// with `nameMisses`, which also leaves the third segment's start as flown wherever the obstacle lies
+// in the third segment.
+ObstacleJudgement JudgeObstacle(Engine& e, const TakeoffCalls& calls, ClimbPoints& points, double w,
+                                bool nameMisses = false) {
   e.Weight = w;
   DoTOdistDryFloor(e, calls);
   ObstacleReqGradient(e, calls);
@@ -295,7 +321,8 @@ ObstacleJudgement JudgeObstacle(Engine& e, const TakeoffCalls& calls, double w) 
       const double tested = FirstSegmentGradient(e, calls);
       return {CompareGradient(e, needed, tested), ObstacleRule::FirstSegment, needed, tested};
     }
-    const double tested = SecondClimbGradient(e, calls, h);
+    // The obstacle's top stands ObsHeight above the field.
+    const double tested = SecondClimbGradient(e, calls, points, e.ObsHeight);
     return {CompareGradient(e, needed, tested), ObstacleRule::SecondSegment, needed, tested, tested};
   }
 
@@ -303,22 +330,35 @@ ObstacleJudgement JudgeObstacle(Engine& e, const TakeoffCalls& calls, double w) 
   const double at400 =
       ClimbNeeded(ReadChart(e, charts.far, charts.FarHeight(kThirdSegmentHeight), d).gradient, kThirdSegmentHeight, d);
   const double atObstacle = ClimbNeeded(ReadChart(e, charts.far, charts.FarHeight(h), d).gradient, h, d);
-  const double secondTo400 = SecondClimbGradient(e, calls, kThirdSegmentHeight);
-  const double secondToObstacle = SecondClimbGradient(e, calls, h);
+  const double secondToObstacle = SecondClimbGradient(e, calls, points, e.ObsHeight);
   const double third = ThirdSegmentGradient(e, calls);
+  const double chartStart = e.HorizDistSeg3;
+  auto thirdNeeds = [&](double start) {
+    const double left = d - start;
+    return left > 0.0 ? (h - kThirdSegmentHeight) * 100.0 / left : kUnmeetableGradientPercent;
+  };
+  const Outcome climbsTo = CompareGradient(e, atObstacle, secondToObstacle);
+  const ObstacleJudgement hold{climbsTo, ObstacleRule::SecondClimbsTo, atObstacle, secondToObstacle,
+                               secondToObstacle, h};
+  e.ObsSegment = segment;
+  // The third segment never starts before the chart's point, so where it misses from there the
+  // third-segment way cannot clear the obstacle, and where only a trial's outcome is asked the
+  // climb to 400 ft (above the drawn charts a search of its own) need not be read.
+  if (!nameMisses && !Passes(CompareGradient(e, thirdNeeds(chartStart), third))) {
+    e.RequiredGradient = thirdNeeds(chartStart);
+    return hold;
+  }
+  const double secondTo400 =
+      SecondClimbGradient(e, calls, points, kThirdSegmentHeight + e.TOFieldLength * e.RwySlope / 100.0);
   // The third segment starts at 400 ft where the chart says or where the second segment flown
   // gets there, whichever is later.
-  const double start = std::max(e.HorizDistSeg3, SecondReaches400FtAt(secondTo400));
-  const double left = d - start;
-  const double thirdRequired =
-      left > 0.0 ? (h - kThirdSegmentHeight) * 100.0 / left : kUnmeetableGradientPercent;
+  const double start = std::max(chartStart, SecondReaches400FtAt(secondTo400));
+  const double thirdRequired = thirdNeeds(start);
   // The record keeps the third-segment geometry of the trial, as flown.
-  e.ObsSegment = segment;
   e.HorizDistSeg3 = start;
   e.RequiredGradient = thirdRequired;
 
   const Outcome viaThird = Both(CompareGradient(e, thirdRequired, third), CompareGradient(e, at400, secondTo400));
-  const Outcome climbsTo = CompareGradient(e, atObstacle, secondToObstacle);
   const Outcome outcome = Either(viaThird, climbsTo);
   // Within the third-segment way, the requirement met by less is the one that sets it.
   const double thirdMargin = Margin(e, thirdRequired, third);
@@ -327,8 +367,6 @@ ObstacleJudgement JudgeObstacle(Engine& e, const TakeoffCalls& calls, double w) 
       thirdMargin <= reachMargin
           ? ObstacleJudgement{outcome, ObstacleRule::ThirdSegment, thirdRequired, third, secondTo400}
           : ObstacleJudgement{outcome, ObstacleRule::SecondReaches400Ft, at400, secondTo400, secondTo400};
-  const ObstacleJudgement hold{outcome, ObstacleRule::SecondClimbsTo, atObstacle, secondToObstacle,
-                               secondToObstacle, h};
   if (Passes(viaThird)) return viaThirdJudged;
   if (Passes(climbsTo)) return hold;
   // Not cleared: the way that misses by less.
@@ -431,8 +469,22 @@ double SIDClimbGradient(Engine& e, const TakeoffCalls& calls, double h) {
   return e.NetSeg2Gradient;
 }
 
-double SecondClimbGradient(Engine& e, const TakeoffCalls& calls, double top) {
-  return SIDClimbGradient(e, calls, std::max(0.0, top + e.TOFieldLength * e.RwySlope / 100.0));
+double ClimbPoints::Gradient(Engine& e, const TakeoffCalls& calls, double aboveField) {
+  const Kept* at = nullptr;
+  for (int i = 0; i < count_; ++i) {
+    if (kept_[i].aboveField == aboveField) at = &kept_[i];
+  }
+  if (at == nullptr) {
+    const ClimbPoint point = SIDClimbPoint(e, aboveField);
+    kept_[next_] = {aboveField, point.alt, point.oat};
+    at = &kept_[next_];
+    next_ = (next_ + 1) % kKept;
+    count_ = std::min(count_ + 1, kKept);
+  }
+  e.ChartAlt = at->alt;
+  e.ChartOAT = at->oat;
+  calls.DoSeg2Grad(e);
+  return e.NetSeg2Gradient;
 }
 
 }  // namespace
@@ -458,8 +510,9 @@ void FindObstacleWeight(Engine& e, const TakeoffCalls& calls) {
   // the one named beside the weight.
   ObstacleRule rule = ObstacleRule::None;
   double ruleWeight = 0.0;
+  ClimbPoints points;
   auto trial = [&](double w) {
-    const ObstacleJudgement judged = JudgeObstacle(e, calls, w);
+    const ObstacleJudgement judged = JudgeObstacle(e, calls, points, w);
     if (Passes(judged.outcome)) {
       rule = judged.rule;
       ruleWeight = w;
@@ -478,7 +531,8 @@ void FindObstacleWeight(Engine& e, const TakeoffCalls& calls) {
 
 bool ObstacleClearedAt(Engine& e, const TakeoffCalls& calls, double weight) {
   const double kept = e.Weight;
-  const bool cleared = Passes(JudgeObstacle(e, calls, weight).outcome);
+  ClimbPoints points;
+  const bool cleared = Passes(JudgeObstacle(e, calls, points, weight, true).outcome);
   e.Weight = kept;
   return cleared;
 }
@@ -495,7 +549,8 @@ void ClimbAsShown(Engine& e, const TakeoffCalls& calls) {
   const double weight = e.Weight;
   const double shown = std::floor(weight + 0.5);
   if (e.ObsMode == 2) {
-    const ObstacleJudgement judged = JudgeObstacle(e, calls, shown);
+    ClimbPoints points;
+    const ObstacleJudgement judged = JudgeObstacle(e, calls, points, shown, true);
     e.ObsRuleAsShown = static_cast<int>(judged.rule);
     e.ObsHoldHeight = judged.holdHeight;
     e.ObsGradientNeeded = judged.needed;
