@@ -239,7 +239,7 @@ class ClimbPoints {
     double alt;
     double oat;
   };
-  static constexpr int kKept = 4;
+  static constexpr int kKept = 8;
   Kept kept_[kKept] = {};
   int count_ = 0;
   int next_ = 0;
@@ -348,8 +348,13 @@ ObstacleJudgement JudgeObstacle(Engine& e, const TakeoffCalls& calls, ClimbPoint
     e.RequiredGradient = thirdNeeds(chartStart);
     return hold;
   }
-  const double secondTo400 =
-      SecondClimbGradient(e, calls, points, kThirdSegmentHeight + e.TOFieldLength * e.RwySlope / 100.0);
+  // On a sloped runway 400 ft above the end of the takeoff distance moves with the weight. Above
+  // the drawn climb charts it is read at the whole foot at or above it: the least gradient read
+  // there covers every point below, so it is never kinder, and the trials share the few feet
+  // they reach.
+  double top400 = kThirdSegmentHeight + e.TOFieldLength * e.RwySlope / 100.0;
+  if (e.PressAlt + top400 > kHighestDrawnChartAltitudeFt) top400 = std::ceil(top400);
+  const double secondTo400 = SecondClimbGradient(e, calls, points, top400);
   // The third segment starts at 400 ft where the chart says or where the second segment flown
   // gets there, whichever is later.
   const double start = std::max(chartStart, SecondReaches400FtAt(secondTo400));
