@@ -174,30 +174,66 @@ std::string obstacleRule(double code)
     return text + CRLF;
 }
 
-// A gradient the SID or obstacle account prints, percent to two decimals. The gradient needed
-// and the one tested are rounded alike, so the one shown as met is never shown below the other.
-std::string gradientText(double gradient) { return n2t(std::floor(gradient * 100 + 0.5) / 100) + " %"; }
+// A gradient tested against a SID or an obstacle in whole hundredths of a percent, rounded
+// down: shown, it never reads as more climb than the aircraft has.
+double hundredthsDown(double gradient) { return std::floor(gradient * 100); }
+
+// The gradient a SID or an obstacle asks, in whole hundredths as the Details show it: rounded
+// down like the gradient tested where that meets it, so a requirement met never reads as
+// missed, and up where it is missed, so one missed never reads as met.
+double neededHundredths(double needed, double tested)
+{
+    return tested >= needed ? std::floor(needed * 100) : std::ceil(needed * 100);
+}
+
+// A gradient the SID or obstacle account prints, percent to two decimals, from whole hundredths.
+std::string hundredthsText(double hundredths) { return n2t(hundredths / 100) + " %"; }
+
+// The gradient a SID or an obstacle tests, as box A shows it: the Details' figure rounded down
+// to a tenth.
+double tenthDown(double gradient) { return std::floor(hundredthsDown(gradient) / 10) / 10; }
+
+// The obstacle's rule at the weight shown, 0 without an obstacle.
+perf::ObstacleRule ruleShown(const perf::Engine& e)
+{
+    if (e.ObsMode != 2) return perf::ObstacleRule::None;
+    const double code = e.ObsRuleAsShown;
+    if (!(code >= 0 && code <= static_cast<int>(perf::ObstacleRule::SecondClimbsTo)) || code != std::floor(code))
+        return perf::ObstacleRule::None;
+    return static_cast<perf::ObstacleRule>(static_cast<int>(code));
+}
+
+// True where a SID or the obstacle is judged on a net second-segment climb at the weight shown:
+// box A's net second-segment gradient is then that climb's, not the one read at the field.
+bool secondSegmentFlown(const perf::Engine& e)
+{
+    if (e.ObsMode == 1) return true;
+    const perf::ObstacleRule rule = ruleShown(e);
+    return rule != perf::ObstacleRule::None && rule != perf::ObstacleRule::FirstSegment;
+}
 
 // The gradient the SID or the obstacle asks at the weight shown and the one tested against
 // it, with where a SID's is measured from; the obstacle's by the rule that clears it there.
 std::string gradientsTested(const perf::Engine& e)
 {
-    const std::string needed = gradientText(e.ObsGradientNeeded);
-    const std::string tested = gradientText(e.ObsGradientTested);
+    const double testedHundredths = hundredthsDown(e.ObsGradientTested);
+    const std::string needed = hundredthsText(neededHundredths(e.ObsGradientNeeded, e.ObsGradientTested));
+    const std::string tested = hundredthsText(testedHundredths);
     if (e.ObsMode == 1)
         return "SID Gradient Tested = " + needed +
                " From the End of the T.O. Distance (the Required SID Gradient Counts From the Runway End)" + CRLF +
                "Net 2nd Seg. Gradient Climbing to the SID Altitude = " + tested + CRLF;
     if (e.ObsMode != 2) return std::string();
     using perf::ObstacleRule;
-    switch (static_cast<ObstacleRule>(static_cast<int>(e.ObsRuleAsShown))) {
+    switch (ruleShown(e)) {
     case ObstacleRule::FirstSegment:
         return "1st Segment Gradient Needed = " + needed + ", 1st Segment Gradient = " + tested + CRLF;
     case ObstacleRule::SecondSegment:
         return "Net 2nd Seg. Gradient Needed = " + needed + ", Net 2nd Seg. Gradient = " + tested + CRLF;
     case ObstacleRule::ThirdSegment:
         return "3rd Segment Gradient Needed From 400 ft at the Horiz. Dist. to 3rd Seg. = " + needed +
-               ", 3rd Segment Gradient Tested = " + tested + CRLF;
+               ", 3rd Segment Gradient Tested = " + tested + CRLF + "Net 2nd Seg. Gradient Climbing to 400 ft = " +
+               hundredthsText(hundredthsDown(e.NetSeg2GradientFlown)) + CRLF;
     case ObstacleRule::SecondReaches400Ft:
         return "Net 2nd Seg. Gradient Needed to Clear 400 ft at the Obstacle = " + needed +
                ", Net 2nd Seg. Gradient = " + tested + CRLF;
@@ -607,12 +643,21 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     // An entered weight a limit lowered: the figures are not those of the weight entered.
     const bool enteredAbove = e.EnteredWeight != 0 && e.EnteredWeight > e.Weight;
     e.HeadWind = WindShown(e.HeadWind);
-    for (double* v : {&e.PressAlt, &e.TOFieldLength, &e.HorizDistSeg3, &e.V1, &e.VR,
-                      &e.V2, &e.V35, &e.Vfr})
+    for (double* v : {&e.PressAlt, &e.TOFieldLength, &e.V1, &e.VR, &e.V2, &e.V35, &e.Vfr})
         *v = RoundWhole(*v);
+    // The third segment starts no nearer than the point printed: the second segment may reach
+    // 400 ft only there.
+    e.HorizDistSeg3 = std::ceil(e.HorizDistSeg3);
     e.ObsHoldHeight = holdHeightShown(e);
+    // A gradient a SID or the obstacle tested is the one box A shows, rounded down as the
+    // Details' figure is; the others as read at the field, to the nearest tenth.
+    const perf::ObstacleRule rule = ruleShown(e);
+    const bool secondFlown = secondSegmentFlown(e);
     for (double* v : {&e.NetSeg2Gradient, &e.Seg1Gradient, &e.Seg3Gradient, &e.StaticTOPower})
         *v = RoundTenth(*v);
+    if (secondFlown) e.NetSeg2Gradient = tenthDown(e.NetSeg2GradientFlown);
+    if (rule == perf::ObstacleRule::FirstSegment) e.Seg1Gradient = tenthDown(e.ObsGradientTested);
+    if (rule == perf::ObstacleRule::ThirdSegment) e.Seg3Gradient = tenthDown(e.ObsGradientTested);
 
     std::string textA = ResultTextA(e, entered);
     if (enteredAbove || stopwayOrClearway) textA += CRLF;

@@ -64,6 +64,12 @@
   X(ObsGradientNeeded) \
   X(ObsGradientTested) \
   X(ObsHoldHeight) \
+  /* in SID or obstacle mode, at the takeoff weight as shown: the net second \
+     segment gradient of the climb the SID or obstacle is judged on (to the SID \
+     altitude, to the obstacle, to 400 ft before the third segment, or to the \
+     height held), read at the top of that climb; 0 where the obstacle lies in \
+     the first segment */ \
+  X(NetSeg2GradientFlown) \
   /* chart working variables */ \
   X(ChartResult) \
   X(ChartAlt) \

@@ -197,43 +197,17 @@ double GradientSearchStart(const Engine& e) {
   return e.FieldLimitedWeight < e.MaxTOWeight ? e.FieldLimitedWeight : e.MaxTOWeight;
 }
 
-// The gradient of `segment` at Weight, read where the obstacle search reads it: the first
-// at the field, the second at the field, the third at the field or, for an obstacle more
-// than 1500 ft above the end of the takeoff distance, that much higher.
-double SegmentGradient(Engine& e, const TakeoffCalls& calls, int segment) {
-  switch (segment) {
-    case 1:
-      calls.DoSeg1Grad(e);
-      return e.Seg1Gradient;
-    case 2:
-      e.ChartAlt = e.PressAlt;
-      e.ChartOAT = e.OAT;
-      calls.DoSeg2Grad(e);
-      return e.NetSeg2Gradient;
-    default: {
-      const double above = e.ObsHeightAboveTOD - kThirdSegmentReadHeight;
-      if (above > 0.0) {
-        e.ChartAlt = e.PressAlt + above;
-        e.ChartOAT = e.OAT - above * kLapseRatePerFt;
-      } else {
-        e.ChartAlt = e.PressAlt;
-        e.ChartOAT = e.OAT;
-      }
-      calls.DoSeg3Grad(e);
-      return e.Seg3Gradient;
-    }
-  }
-}
-
 // An obstacle at one trial weight: how it fares, by which rule, the gradient that rule
-// needs and the one it tests against it, and the height above the end of the takeoff
-// distance the second segment (V2, takeoff flaps) is held to where only the second segment
-// climbing on to the obstacle clears it (0 otherwise).
+// needs and the one it tests against it, the net second-segment gradient the profile flies
+// (0 where the obstacle lies in the first segment), and the height above the end of the
+// takeoff distance the second segment (V2, takeoff flaps) is held to where only the second
+// segment climbing on to the obstacle clears it (0 otherwise).
 struct ObstacleJudgement {
   Outcome outcome;
   ObstacleRule rule;
   double needed;
   double tested;
+  double secondFlown = 0.0;
   double holdHeight = 0.0;
 };
 
@@ -241,62 +215,167 @@ struct ObstacleJudgement {
 // TOFieldLength, on a sloped runway.
 double ObstacleHeightAboveTOD(const Engine& e) { return e.ObsHeight - e.TOFieldLength * e.RwySlope / 100.0; }
 
-// The obstacle at weight w. At most 400 ft above the end of the takeoff distance, the
-// gradient of the segment it lies in against the chart's. Above, either of two ways clears
-// it, whichever the weight meets:
-// - the third segment, on its straight line from 400 ft at the start of the third segment,
-//   with the net second segment also clearing 400 ft at the obstacle's distance, as it must
-//   for a 400-ft obstacle there (the horizontal distance to the third segment and the
-//   obstacle charts disagree, and the straight line alone would let a 401-ft obstacle allow
-//   more weight than a 400-ft one at the same place);
+// The gradient a climb from the screen height at the end of the takeoff distance needs to be
+// `h` ft above it `d` ft farther on (d > 0; CompareGradient fails any other distance).
+double StraightClimbGradient(double h, double d) { return (h - kScreenHeightFt) * 100.0 / d; }
+
+// What an obstacle chart asks of an obstacle h ft above and d ft beyond the end of the takeoff
+// distance, never less than the straight climb there: past the lines a chart is drawn with,
+// its extrapolated lines and the flaps-approach far chart's floor ask less than the aircraft
+// needs to be at the obstacle's top climbing from the screen height.
+double ClimbNeeded(double chart, double h, double d) { return std::max(chart, StraightClimbGradient(h, d)); }
+
+// Where the climbs of one request are read, by their height above the field. Above the drawn
+// climb charts finding that point is a search of its own, and the trials of a request read the
+// same heights again and again (the obstacle's top always; 400 ft above the end of the takeoff
+// distance on a level runway), so each is found once.
+class ClimbPoints {
+ public:
+  double Gradient(Engine& e, const TakeoffCalls& calls, double aboveField);
+
+ private:
+  struct Kept {
+    double aboveField;
+    double alt;
+    double oat;
+  };
+  static constexpr int kKept = 8;
+  Kept kept_[kKept] = {};
+  int count_ = 0;
+  int next_ = 0;
+};
+
+// The net second-segment gradient at Weight of the climb to `aboveField` ft above the field
+// (never below it), read at the height flown, as the climb to a SID point is read: at the top
+// of the climb.
+double SecondClimbGradient(Engine& e, const TakeoffCalls& calls, ClimbPoints& points, double aboveField) {
+  return points.Gradient(e, calls, std::max(0.0, aboveField));
+}
+
+// The first-segment gradient at Weight, read at the field.
+double FirstSegmentGradient(Engine& e, const TakeoffCalls& calls) {
+  calls.DoSeg1Grad(e);
+  return e.Seg1Gradient;
+}
+
+// The third-segment gradient at Weight, read where the obstacle search reads it: at the field
+// or, for an obstacle more than 1500 ft above the end of the takeoff distance, that much higher.
+double ThirdSegmentGradient(Engine& e, const TakeoffCalls& calls) {
+  const double above = e.ObsHeightAboveTOD - kThirdSegmentReadHeight;
+  if (above > 0.0) {
+    e.ChartAlt = e.PressAlt + above;
+    e.ChartOAT = e.OAT - above * kLapseRatePerFt;
+  } else {
+    e.ChartAlt = e.PressAlt;
+    e.ChartOAT = e.OAT;
+  }
+  calls.DoSeg3Grad(e);
+  return e.Seg3Gradient;
+}
+
+// Where the second segment flown at `second` percent from the screen height at the end of the
+// takeoff distance reaches 400 ft, ft beyond it; infinity where it never climbs.
+double SecondReaches400FtAt(double second) {
+  if (!(second > 0.0)) return HUGE_VAL;
+  return (kThirdSegmentHeight - kScreenHeightFt) * 100.0 / second;
+}
+
+// The obstacle at weight w, judged on the profile the card prints: from the screen height at
+// the end of the takeoff distance the aircraft climbs at the gradient tested, read at the top
+// of the climb. At most 400 ft above the end of the takeoff distance, the gradient of the
+// segment the obstacle lies in against the chart's, never less than the straight climb to it.
+// Above, either of two ways clears it, whichever the weight meets:
+// - the net second segment to 400 ft, then the third segment on its straight line from 400 ft
+//   where the third segment starts: at the horizontal distance to the third segment or, where
+//   the second segment flown reaches 400 ft only later, there (that point is what the card
+//   prints); the second segment also clears 400 ft at the obstacle's distance by the far chart,
+//   as it must for a 400-ft obstacle there, so a 401-ft obstacle never allows more weight than
+//   a 400-ft one at the same place;
 // - the net second segment climbing on to the obstacle, read on the far chart at its height
-//   as below 400 ft. The third segment often starts beyond an obstacle just above 400 ft,
-//   where its line asks an unmeetable gradient; the aircraft that clears 400 ft there clears
-//   half a foot more by staying in the second segment a little longer, so the figures join
-//   at 400 ft on every runway, and a lighter aircraft whose shorter takeoff leaves the
-//   obstacle above 400 ft on an uphill runway is never judged more harshly than a heavier
-//   one that has it below.
+//   as below 400 ft, never less than the straight climb to its top. The third segment often
+//   starts beyond an obstacle just above 400 ft, where its line asks an unmeetable gradient;
+//   the aircraft that clears 400 ft there clears half a foot more by staying in the second
+//   segment a little longer, so the figures join at 400 ft on every runway, and a lighter
+//   aircraft whose shorter takeoff leaves the obstacle above 400 ft on an uphill runway is
+//   never judged more harshly than a heavier one that has it below.
 // Both ways ask more of a higher or nearer obstacle, so neither lets it allow more weight.
-// The second way is a procedure of its own: the second segment held above 400 ft, up to
-// the obstacle's height, with no third segment before it. So the rule named at a weight
-// is the third segment's way wherever that clears the obstacle (the profile box A prints:
-// the second segment to 400 ft, then the third-segment gradient from the horizontal
-// distance to the third segment), and the hold only where nothing else does.
-ObstacleJudgement JudgeObstacle(Engine& e, const TakeoffCalls& calls, double w) {
+// The second way is a procedure of its own: the second segment held above 400 ft, up to the
+// obstacle's height, with no third segment before it. So the rule named at a weight is the
+// third segment's way wherever that clears the obstacle, and the hold only where nothing else
+// does. Leaves RequiredGradient and, above 400 ft, HorizDistSeg3 as the profile flown has them.
+// A trial that clears the obstacle by neither way is named by the way that misses by less only
+// with `nameMisses`, which also leaves the third segment's start as flown wherever the obstacle lies
+// in the third segment.
+ObstacleJudgement JudgeObstacle(Engine& e, const TakeoffCalls& calls, ClimbPoints& points, double w,
+                                bool nameMisses = false) {
   e.Weight = w;
   DoTOdistDryFloor(e, calls);
   ObstacleReqGradient(e, calls);
   const int segment = e.ObsSegment;
-  const double tested = SegmentGradient(e, calls, segment);
-  const Outcome own = CompareGradient(e, tested);
-  if (segment == 1) return {own, ObstacleRule::FirstSegment, e.RequiredGradient, tested};
-  if (segment == 2) return {own, ObstacleRule::SecondSegment, e.RequiredGradient, tested};
-
-  const double thirdRequired = e.RequiredGradient;
-  const ObstacleCharts charts = ChartsOf(e, calls);
   const double h = e.ObsHeightAboveTOD;
   const double d = e.ObsDistFromTOD;
-  const double at400 = ReadChart(e, charts.far, charts.FarHeight(kThirdSegmentHeight), d).gradient;
-  const double atObstacle = ReadChart(e, charts.far, charts.FarHeight(h), d).gradient;
-  const double second = SegmentGradient(e, calls, 2);
-  // The record keeps the third-segment geometry of the trial.
+  if (segment == 1 || segment == 2) {
+    e.RequiredGradient = ClimbNeeded(e.RequiredGradient, h, d);
+    const double needed = e.RequiredGradient;
+    if (segment == 1) {
+      const double tested = FirstSegmentGradient(e, calls);
+      return {CompareGradient(e, needed, tested), ObstacleRule::FirstSegment, needed, tested};
+    }
+    // The obstacle's top stands ObsHeight above the field.
+    const double tested = SecondClimbGradient(e, calls, points, e.ObsHeight);
+    return {CompareGradient(e, needed, tested), ObstacleRule::SecondSegment, needed, tested, tested};
+  }
+
+  const ObstacleCharts charts = ChartsOf(e, calls);
+  const double at400 =
+      ClimbNeeded(ReadChart(e, charts.far, charts.FarHeight(kThirdSegmentHeight), d).gradient, kThirdSegmentHeight, d);
+  const double atObstacle = ClimbNeeded(ReadChart(e, charts.far, charts.FarHeight(h), d).gradient, h, d);
+  const double secondToObstacle = SecondClimbGradient(e, calls, points, e.ObsHeight);
+  const double third = ThirdSegmentGradient(e, calls);
+  const double chartStart = e.HorizDistSeg3;
+  auto thirdNeeds = [&](double start) {
+    const double left = d - start;
+    return left > 0.0 ? (h - kThirdSegmentHeight) * 100.0 / left : kUnmeetableGradientPercent;
+  };
+  const Outcome climbsTo = CompareGradient(e, atObstacle, secondToObstacle);
+  const ObstacleJudgement hold{climbsTo, ObstacleRule::SecondClimbsTo, atObstacle, secondToObstacle,
+                               secondToObstacle, h};
   e.ObsSegment = segment;
+  // The third segment never starts before the chart's point, so where it misses from there the
+  // third-segment way cannot clear the obstacle, and where only a trial's outcome is asked the
+  // climb to 400 ft (above the drawn charts a search of its own) need not be read.
+  if (!nameMisses && !Passes(CompareGradient(e, thirdNeeds(chartStart), third))) {
+    e.RequiredGradient = thirdNeeds(chartStart);
+    return hold;
+  }
+  // On a sloped runway 400 ft above the end of the takeoff distance moves with the weight. Above
+  // the drawn climb charts it is read at the whole foot at or above it: the least gradient read
+  // there covers every point below, so it is never kinder, and the trials share the few feet
+  // they reach.
+  double top400 = kThirdSegmentHeight + e.TOFieldLength * e.RwySlope / 100.0;
+  if (e.PressAlt + top400 > kHighestDrawnChartAltitudeFt) top400 = std::ceil(top400);
+  const double secondTo400 = SecondClimbGradient(e, calls, points, top400);
+  // The third segment starts at 400 ft where the chart says or where the second segment flown
+  // gets there, whichever is later.
+  const double start = std::max(chartStart, SecondReaches400FtAt(secondTo400));
+  const double thirdRequired = thirdNeeds(start);
+  // The record keeps the third-segment geometry of the trial, as flown.
+  e.HorizDistSeg3 = start;
   e.RequiredGradient = thirdRequired;
 
-  const Outcome viaThird = Both(own, CompareGradient(e, at400, second));
-  const Outcome climbsTo = CompareGradient(e, atObstacle, second);
+  const Outcome viaThird = Both(CompareGradient(e, thirdRequired, third), CompareGradient(e, at400, secondTo400));
   const Outcome outcome = Either(viaThird, climbsTo);
   // Within the third-segment way, the requirement met by less is the one that sets it.
-  const double thirdMargin = Margin(e, thirdRequired, tested);
-  const double reachMargin = Margin(e, at400, second);
-  const ObstacleJudgement third = thirdMargin <= reachMargin
-                                      ? ObstacleJudgement{outcome, ObstacleRule::ThirdSegment, thirdRequired, tested}
-                                      : ObstacleJudgement{outcome, ObstacleRule::SecondReaches400Ft, at400, second};
-  const ObstacleJudgement hold{outcome, ObstacleRule::SecondClimbsTo, atObstacle, second, h};
-  if (Passes(viaThird)) return third;
+  const double thirdMargin = Margin(e, thirdRequired, third);
+  const double reachMargin = Margin(e, at400, secondTo400);
+  const ObstacleJudgement viaThirdJudged =
+      thirdMargin <= reachMargin
+          ? ObstacleJudgement{outcome, ObstacleRule::ThirdSegment, thirdRequired, third, secondTo400}
+          : ObstacleJudgement{outcome, ObstacleRule::SecondReaches400Ft, at400, secondTo400, secondTo400};
+  if (Passes(viaThird)) return viaThirdJudged;
   if (Passes(climbsTo)) return hold;
   // Not cleared: the way that misses by less.
-  return Margin(e, atObstacle, second) > std::min(thirdMargin, reachMargin) ? hold : third;
+  return Margin(e, atObstacle, secondToObstacle) > std::min(thirdMargin, reachMargin) ? hold : viaThirdJudged;
 }
 
 }  // namespace
@@ -395,6 +474,24 @@ double SIDClimbGradient(Engine& e, const TakeoffCalls& calls, double h) {
   return e.NetSeg2Gradient;
 }
 
+double ClimbPoints::Gradient(Engine& e, const TakeoffCalls& calls, double aboveField) {
+  const Kept* at = nullptr;
+  for (int i = 0; i < count_; ++i) {
+    if (kept_[i].aboveField == aboveField) at = &kept_[i];
+  }
+  if (at == nullptr) {
+    const ClimbPoint point = SIDClimbPoint(e, aboveField);
+    kept_[next_] = {aboveField, point.alt, point.oat};
+    at = &kept_[next_];
+    next_ = (next_ + 1) % kKept;
+    count_ = std::min(count_ + 1, kKept);
+  }
+  e.ChartAlt = at->alt;
+  e.ChartOAT = at->oat;
+  calls.DoSeg2Grad(e);
+  return e.NetSeg2Gradient;
+}
+
 }  // namespace
 
 void FindSIDWeight(Engine& e, const TakeoffCalls& calls) {
@@ -418,8 +515,9 @@ void FindObstacleWeight(Engine& e, const TakeoffCalls& calls) {
   // the one named beside the weight.
   ObstacleRule rule = ObstacleRule::None;
   double ruleWeight = 0.0;
+  ClimbPoints points;
   auto trial = [&](double w) {
-    const ObstacleJudgement judged = JudgeObstacle(e, calls, w);
+    const ObstacleJudgement judged = JudgeObstacle(e, calls, points, w);
     if (Passes(judged.outcome)) {
       rule = judged.rule;
       ruleWeight = w;
@@ -438,7 +536,8 @@ void FindObstacleWeight(Engine& e, const TakeoffCalls& calls) {
 
 bool ObstacleClearedAt(Engine& e, const TakeoffCalls& calls, double weight) {
   const double kept = e.Weight;
-  const bool cleared = Passes(JudgeObstacle(e, calls, weight).outcome);
+  ClimbPoints points;
+  const bool cleared = Passes(JudgeObstacle(e, calls, points, weight, true).outcome);
   e.Weight = kept;
   return cleared;
 }
@@ -449,22 +548,26 @@ void ClimbAsShown(Engine& e, const TakeoffCalls& calls) {
   e.ObsHoldHeight = 0.0;
   e.ObsGradientNeeded = 0.0;
   e.ObsGradientTested = 0.0;
+  e.NetSeg2GradientFlown = 0.0;
   e.ObsRuleAsShown = static_cast<int>(ObstacleRule::None);
   if (e.ObsMode != 1 && e.ObsMode != 2) return;
   const double weight = e.Weight;
   const double shown = std::floor(weight + 0.5);
   if (e.ObsMode == 2) {
-    const ObstacleJudgement judged = JudgeObstacle(e, calls, shown);
+    ClimbPoints points;
+    const ObstacleJudgement judged = JudgeObstacle(e, calls, points, shown, true);
     e.ObsRuleAsShown = static_cast<int>(judged.rule);
     e.ObsHoldHeight = judged.holdHeight;
     e.ObsGradientNeeded = judged.needed;
     e.ObsGradientTested = judged.tested;
+    e.NetSeg2GradientFlown = judged.secondFlown;
   } else {
     e.Weight = shown;
     DoTOdistDryFloor(e, calls);
     SIDReqGradient(e);
     e.ObsGradientTested = SIDClimbGradient(e, calls, e.ObsHeightAboveTOD);
     e.ObsGradientNeeded = e.RequiredGradient;
+    e.NetSeg2GradientFlown = e.ObsGradientTested;
   }
   e.Weight = weight;
 }

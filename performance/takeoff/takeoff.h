@@ -162,11 +162,16 @@ enum class ObstacleRule : int {
 // geometry are those of its last trial.
 void FindObstacleWeight(Engine& e, const TakeoffCalls& calls);
 // True when the obstacle of the case (ObsHeight, ObsDist) is cleared at `weight`, judged
-// as the obstacle search of the case judges a trial (requirements unrounded): at most 400 ft
-// above the end of the takeoff distance by the segment it lies in; above, either by the
-// third segment with the net second segment clearing 400 ft at the obstacle's distance, or
-// by the net second segment climbing on to it (far chart at its height). Weight comes back
-// as it was; the geometry is left as at `weight`.
+// as the obstacle search of the case judges a trial (requirements unrounded), on the profile
+// flown from the screen height at the end of the takeoff distance, each net second-segment
+// climb read at its top above the field as a SID's is: at most 400 ft above the end of the
+// takeoff distance by the segment it lies in (the chart's gradient, never less than the
+// straight climb to the obstacle's top); above, either by the second segment to 400 ft and
+// then the third segment from where the second segment reaches 400 ft or the horizontal
+// distance to the third segment, whichever is later, with the second segment clearing 400 ft
+// at the obstacle's distance, or by the net second segment climbing on to it (far chart at
+// its height, never less than the straight climb). Weight comes back as it was; the
+// geometry is left as at `weight`.
 bool ObstacleClearedAt(Engine& e, const TakeoffCalls& calls, double weight);
 bool ObstacleClearedAt(Engine& e, double weight);
 // How the SID point (ObsMode 1) or the obstacle (ObsMode 2) is cleared at Weight as shown
@@ -174,14 +179,15 @@ bool ObstacleClearedAt(Engine& e, double weight);
 // requirement asks (a SID's from the end of the takeoff distance; an obstacle's as the rule
 // ObstacleClearedAt finds there reads it), and ObsGradientTested, the gradient tested
 // against it (a SID's net second segment climbing to the SID altitude; an obstacle's
-// segment gradient). ObsHoldHeight is the obstacle's height above the end of the takeoff
-// distance where only the net second segment climbing on to it clears it (V2 and takeoff
-// flaps held to that height), 0 where the second segment to 400 ft and then the third
-// segment from the horizontal distance to the third segment clear it, or the obstacle lies
-// lower; ObsRuleAsShown names the obstacle's rule there. All 0 without a SID or obstacle
-// (ObsRuleAsShown without an obstacle). Leaves the geometry (ObsSegment,
-// HorizDistSeg3 in the third segment, TOFieldLength) of the weight shown; Weight comes back
-// as it was.
+// segment gradient). NetSeg2GradientFlown is the net second-segment gradient of the climb
+// the verdict flies (0 where the obstacle lies in the first segment). ObsHoldHeight is the
+// obstacle's height above the end of the takeoff distance where only the net second segment
+// climbing on to it clears it (V2 and takeoff flaps held to that height), 0 where the second
+// segment to 400 ft and then the third segment clear it, or the obstacle lies lower;
+// ObsRuleAsShown names the obstacle's rule there. All 0 without a SID or obstacle
+// (ObsRuleAsShown without an obstacle). Leaves the geometry (ObsSegment, TOFieldLength and,
+// in the third segment, HorizDistSeg3 where the third segment starts as flown) of the weight
+// shown; Weight comes back as it was.
 void ClimbAsShown(Engine& e, const TakeoffCalls& calls);
 void ClimbAsShown(Engine& e);
 void ObstacleReqGradient(Engine& e, const TakeoffCalls& calls);

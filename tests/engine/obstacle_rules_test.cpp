@@ -336,7 +336,11 @@ TEST_P(ObstacleSeams, HigherFartherHarderAndLighterAgree) {
           perf::ObstacleReqGradient(shown);
           EXPECT_EQ(e.ObsSegment, shown.ObsSegment) << where(j, c, i) << ", weight " << e.Weight;
           if (e.ObsSegment == 3) {
+            // The third segment starts where the chart says, or later where the second
+            // segment flown reaches 400 ft only there.
             perf::DoHorizDistSeg3(shown);
+            EXPECT_GE(e.HorizDistSeg3, shown.HorizDistSeg3) << where(j, c, i) << ", weight " << e.Weight;
+            perf::ObstacleClearedAt(shown, shown.Weight);
             EXPECT_EQ(e.HorizDistSeg3, shown.HorizDistSeg3) << where(j, c, i) << ", weight " << e.Weight;
           }
         }

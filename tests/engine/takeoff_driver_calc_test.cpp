@@ -236,11 +236,12 @@ TEST_P(HorizontalDistance, IsComputedOnlyForAThirdSegmentObstacle) {
   charts.ObstacleReqGradientFlapsUpFar = [](Engine& x) { x.RequiredGradient = 1; };
   charts.DoSeg2Grad = [](Engine& x) { x.NetSeg2Gradient = 5; };
   charts.DoSeg3Grad = [](Engine& x) { x.Seg3Gradient = 5; };
-  charts.DoHorizDistSeg3 = [](Engine& x) { x.HorizDistSeg3 = x.Weight / 2; };
+  // Longer than the 7300 ft the 5-% second segment needs to reach 400 ft from the screen height.
+  charts.DoHorizDistSeg3 = [](Engine& x) { x.HorizDistSeg3 = x.Weight; };
   Run();
   EXPECT_EQ(e.OffChart, 0);
   // At the 13000-lb takeoff weight, not at the search's 15000-lb trial.
-  EXPECT_EQ(e.HorizDistSeg3, c.computed ? 6500 : -1);
+  EXPECT_EQ(e.HorizDistSeg3, c.computed ? 13000 : -1);
   EXPECT_EQ(charts.log.back().name, "DoTOpower");
 }
 

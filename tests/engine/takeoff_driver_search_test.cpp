@@ -394,8 +394,9 @@ class ObstacleSegmentRead : public SearchTest,
 
 // Only the gradient of the obstacle's own segment meets the requirement, so the
 // search passes at its first trial exactly when it reads that chart; a second-
-// or third-segment chart must be read at the field, whatever an earlier
-// request left in ChartAlt and ChartOAT. Above 400 ft the second segment must
+// segment chart must be read at the top of the climb to the obstacle (its height
+// above the field, 1.8 degC colder per 1000 ft), a third-segment chart at the
+// field, whatever an earlier request left in ChartAlt and ChartOAT. Above 400 ft the second segment must
 // also clear 400 ft at the obstacle's distance, so it meets the far chart's
 // requirement there too.
 TEST_P(ObstacleSegmentRead, TestsTheGradientOfTheObstacleSegment) {
@@ -418,7 +419,8 @@ TEST_P(ObstacleSegmentRead, TestsTheGradientOfTheObstacleSegment) {
         oat = e.ChartOAT;
       }
       const bool reaches400Ft = c.segment == 3 && member == &Engine::NetSeg2Gradient;
-      e.*member = own || reaches400Ft ? 50 : 0;
+      // More than the 53 % of the straight climb to 300 ft 500 ft away.
+      e.*member = own || reaches400Ft ? 60 : 0;
     };
   };
   charts.DoSeg1Grad = gradient("DoSeg1Grad", &Engine::Seg1Gradient);
@@ -433,8 +435,8 @@ TEST_P(ObstacleSegmentRead, TestsTheGradientOfTheObstacleSegment) {
   EXPECT_EQ(e.ObsLimitedWeight, 15000);
   EXPECT_EQ(charts.Trials(), std::vector<double>{15000});
   if (c.segment != 1) {
-    EXPECT_DOUBLE_EQ(alt, c.chartAlt);
-    EXPECT_DOUBLE_EQ(oat, c.chartOAT);
+    EXPECT_NEAR(alt, c.chartAlt, 1e-9);
+    EXPECT_NEAR(oat, c.chartOAT, 1e-9);
   }
 }
 
@@ -443,8 +445,8 @@ INSTANTIATE_TEST_SUITE_P(
     Segments, ObstacleSegmentRead,
     testing::Values(
         SegmentReadCase{"FirstSegmentNearObstacle", 50, true, 1, "DoSeg1Grad", 0, 0},
-        SegmentReadCase{"SecondSegmentNearObstacle", 50, false, 2, "DoSeg2Grad", 2000, 25},
-        SegmentReadCase{"SecondSegmentFarObstacle", 300, false, 2, "DoSeg2Grad", 2000, 25},
+        SegmentReadCase{"SecondSegmentNearObstacle", 50, false, 2, "DoSeg2Grad", 2050, 24.91},
+        SegmentReadCase{"SecondSegmentFarObstacle", 300, false, 2, "DoSeg2Grad", 2300, 24.46},
         SegmentReadCase{"ThirdSegmentBelow1500FtReadAtTheField", 1000, false, 3, "DoSeg3Grad", 2000, 25},
         SegmentReadCase{"ThirdSegmentAt1500FtReadAtTheField", 1500, false, 3, "DoSeg3Grad", 2000, 25},
         SegmentReadCase{"ThirdSegmentAt2000FtRead500FtHigher", 2000, false, 3, "DoSeg3Grad", 2500, 24.1}),
@@ -460,7 +462,8 @@ TEST_F(SearchTest, ObstacleRequirementIsReadUnroundedInEveryTrial) {
     required.push_back(e.RequiredGradient);
     e.NetSeg2Gradient = 4 - (e.Weight - 13000) / 1000;
   };
-  Engine e = ObstacleCaseAt(300, 12000);
+  // Far enough that the straight climb from the screen height asks less than the chart.
+  Engine e = ObstacleCaseAt(300, 20000);
   perf::FindObstacleWeight(e, standin::Calls());
   ASSERT_GT(required.size(), 3u);
   for (double r : required) EXPECT_EQ(r, 4.00049);

@@ -157,7 +157,7 @@ HighField HighFieldCase(bool sid, const char* height, const char* distance)
 
 // An obstacle 1000 ft high 20000 ft out: the weight clears it only with the second segment
 // climbing on to it, so box A, the details and the card say to hold V2 and takeoff flaps to
-// its height above the end of the takeoff distance (1007.3 ft, rounded up), and box A prints
+// its height above the end of the takeoff distance (1007.2 ft, rounded up), and box A prints
 // no start of a third segment.
 TEST(TakeoffObstacleRule, AWeightThatNeedsTheSecondSegmentHeldSaysToHoldItAndToWhatHeight)
 {
@@ -222,10 +222,35 @@ TEST(TakeoffObstacleRule, ASidLimitedWeightPrintsTheGradientItWasTestedWith)
     // runway left beyond the end of the takeoff distance.
     EXPECT_NEAR(f.e.ObsGradientNeeded, 2370.0 * 100 / (52666 + 12467 - f.e.TOFieldLength), 1e-3);
     EXPECT_GE(f.e.ObsGradientTested, f.e.ObsGradientNeeded);
-    const std::string line = "SID Gradient Tested = " + NumText(std::floor(f.e.ObsGradientNeeded * 100 + 0.5) / 100) +
+    const std::string line = "SID Gradient Tested = " + NumText(std::floor(f.e.ObsGradientNeeded * 100) / 100) +
                              " % From the End of the T.O. Distance (the Required SID Gradient Counts From the "
                              "Runway End)\r\nNet 2nd Seg. Gradient Climbing to the SID Altitude = ";
     for (const std::string* text : {&f.outcome.details, &f.card}) EXPECT_NE(text->find(line), std::string::npos) << *text;
+}
+
+// One figure for one thing: box A's net second-segment gradient is the one the SID or the
+// obstacle was tested with (read at the top of the climb flown), rounded down to the tenth,
+// and the details print the same gradient rounded down to the hundredth, never the one read
+// at the field. A SID to 10000 ft, an obstacle held to, and one past the third segment's start.
+TEST(TakeoffObstacleRule, BoxAShowsTheSecondSegmentGradientTestedRoundedDown)
+{
+    struct Row {
+        bool sid;
+        const char* height;
+        const char* distance;
+    };
+    for (const Row& r : {Row{true, "4.5", "10000"}, Row{false, "1000", "20000"}, Row{false, "600", "25000"},
+                         Row{false, "300", "15000"}}) {
+        const HighField f = HighFieldCase(r.sid, r.height, r.distance);
+        ASSERT_EQ(f.outcome.kind, Outcome::Kind::Computed) << r.height;
+        ASSERT_GT(f.e.NetSeg2GradientFlown, 0) << r.height;
+        const double flown = f.e.NetSeg2GradientFlown;
+        const std::string boxLine = " Net 2nd Seg. Gradient ... " + NumText(std::floor(flown * 10) / 10) + " (%)\r\n";
+        EXPECT_NE(f.boxA.find(boxLine), std::string::npos) << r.height << "\n" << f.boxA;
+        if (f.outcome.label != "Obstacle/SID Limited!") continue;
+        const std::string detail = "= " + NumText(std::floor(flown * 100) / 100) + " %\r\n";
+        EXPECT_NE(f.card.find(detail), std::string::npos) << r.height << "\n" << f.card;
+    }
 }
 
 }  // namespace
