@@ -11,7 +11,9 @@
 #include "core/atomicfile.h"
 #include "core/codepage.h"
 #include "core/filereason.h"
+#include "core/file_owners.h"
 #include "core/installation.h"
+#include "core/programfile.h"
 #include "windows/ui/seams.h"
 #include "windows/ui/stdtext.h"
 
@@ -323,6 +325,21 @@ QString TransferCause(const airports::FetchResult& r, const char* fileName, cons
 FrmDbUpdate::Fetched FrmDbUpdate::fetch(const char* fileName, qint64 maxBytes, std::string& body, QString& cause)
 {
     cause.clear();
+    // The server is read from the installation file before every transfer, by the rule of the
+    // start: the user's own file, never another user's beside it; where the only one there is
+    // another user's, who could point the update at a server of his at any time, no server is
+    // taken from it.
+    const fs::path installation = ProgramFolderFile(ProgramFolder(), InstallationFileName);
+    if (const std::optional<std::string> owner = AnotherUsersProgramFileOwner(installation)) {
+        cause = QStringLiteral("The update server is named by %1 in the program folder, which belongs to another "
+                               "user, %2, who may change it at any time: the program fetches no database from a "
+                               "server another user names, and nothing was fetched.\r\nPut an %3 of your own in "
+                               "the program folder, or copy the program folder to a folder of your own and start "
+                               "the program from there.")
+                    .arg(QString::fromStdString(installation.filename().string()), QString::fromStdString(*owner),
+                         QString::fromLatin1(InstallationFileName));
+        return Fetched::ServerNotTaken;
+    }
     const Installation inst = ReadInstallation(ProgramFolder());
     ui::CommandButton* const commands[] = {&CmndCheck, &CmndUpdate, &CmndFromCD};
     bool wasEnabled[std::size(commands)];
@@ -389,7 +406,9 @@ void FrmDbUpdate::CmndCheck_Click()
     const StampRead installedRead = airports::ReadStampFile(InstalledStampPath(), installed);
     hourglass.release();
     bool close = true;
-    if (fetched == Fetched::NotFound) {
+    if (fetched == Fetched::ServerNotTaken) {
+        ui::msgBox(cause);
+    } else if (fetched == Fetched::NotFound) {
         ui::msgBox(WithCauseIfAny(q(airports::kFileNotFound), cause));
     } else if (fetched == Fetched::NameNotFound) {
         ui::msgBox(WithCause(q(airports::kServerNameNotFound), cause));
@@ -449,6 +468,7 @@ void FrmDbUpdate::CmndUpdate_Click()
         switch (fetch(airports::kServerDateFile, kMaxStampBytes, stampNow, cause)) {
         case Fetched::Ok: break;
         case Fetched::Stopped: return QString();
+        case Fetched::ServerNotTaken: return cause;
         case Fetched::NotFound: return WithCauseIfAny(q(airports::kFileNotFound), cause);
         case Fetched::NameNotFound: return WithCause(q(airports::kServerNameNotFound), cause);
         case Fetched::TooLarge:
@@ -482,6 +502,7 @@ void FrmDbUpdate::CmndUpdate_Click()
         QString cause;
         const Fetched fetched = fetch(f.name, kMaxFileBytes, *f.body, cause);
         if (fetched == Fetched::Stopped) return stopped();
+        if (fetched == Fetched::ServerNotTaken) return fail(cause);
         if (fetched == Fetched::NotFound) return fail(WithCauseIfAny(q(airports::kFileNotFound), cause));
         if (fetched == Fetched::NameNotFound) return fail(WithCause(q(airports::kServerNameNotFound), cause));
         if (fetched == Fetched::TooLarge) return fail(q(airports::WithCause(airports::kDownloadUnusable, airports::kTooLarge)));
