@@ -47,8 +47,14 @@ bool ReadFromStart(int fd, std::string& out, std::size_t most, std::size_t expec
 bool ReadBack(int fd, const std::filesystem::path& path, std::string& out, std::size_t most);
 // Whether a file that was written and flushed reads back as `expected` (EIO when not).
 bool ReadsBack(int fd, const std::filesystem::path& path, std::string_view expected);
-// The old file's owner and group where the user may give them away.
-void KeepOwner(int fd, const struct stat& old);
+// The permissions of a new file `fd` that takes the place of the file `old` describes, found
+// at `path`; 0, or the errno value of the failure. The new file is the user's whatever the old
+// one was (what the administrator writes stays whose it was, with its permissions). Where the old one was his too, it keeps the permissions he gave it, and its group
+// where he may give that; another user's (or the administrator's) file lends nothing: the new
+// file has the permissions the system gave it from the user's umask, narrowed to the old
+// one's, so that a file he could read or write through its permissions before is no wider
+// open now and no wider than the user's own files.
+int KeepPermissions(int fd, const std::filesystem::path& path, const struct stat& old);
 bool FlushUnsupported(int err);
 // Puts a folder's entries on the disk: 0 when they are, or when the file system does not
 // flush folders; else the errno value of the failure.
