@@ -122,9 +122,12 @@ bool KeepUnderSecondName(const std::filesystem::path& existing, const std::files
                          std::filesystem::path& kept);
 
 // ---- Undo of a journaled replacement.
-// One journaled replacement at a time in a folder, among all running copies. The lock
-// ends with its holder, also when the holder is killed. A file system that has no locks
-// goes without.
+// One journaled replacement at a time in a folder, among all running copies of the user's. The
+// lock ends with its holder, also when the holder is killed. A file system that has no locks
+// goes without, and so does a folder another user's process holds locked (anyone who may read
+// a folder may lock it; no copy of his runs where the user's does). `wait`: for another copy's
+// replacement to end, Files().lockWait() at most; busy() when it has not ended by then, or at
+// once without `wait`, holder() naming the process that holds it.
 class FolderLock {
 public:
     FolderLock(const std::filesystem::path& folder, bool wait);
@@ -132,10 +135,12 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     bool busy() const { return m_busy; }
+    const std::string& holder() const { return m_holder; }
 
 private:
     int m_fd = -1;
     bool m_busy = false;
+    std::string m_holder;
 };
 
 // Puts the old files back; `cause` says what failed.

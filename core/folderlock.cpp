@@ -127,13 +127,12 @@ std::string ProcessName(pid_t pid)
 FolderHoldResult HeldByAnother(const struct stat& locked, const std::string& what)
 {
     FolderHoldResult r{FolderHold::InUse, {}, {}, what};
-    const std::optional<pid_t> pid = LockHolder(locked);
-    if (!pid) return r;
-    const std::string name = ProcessName(*pid);
-    r.holder = "process " + std::to_string(*pid) + (name.empty() ? std::string() : " (" + name + ")");
-    if (const std::optional<uid_t> uid = ProcessOwner(*pid); uid && *uid != ::geteuid()) {
+    const std::optional<LockHolding> holding = WhoHoldsTheLock(locked);
+    if (!holding) return r;
+    r.holder = holding->process;
+    if (holding->user && *holding->user != ::geteuid()) {
         r.hold = FolderHold::InUseByAnotherUser;
-        r.detail = UserName(*uid);
+        r.detail = holding->userName;
     }
     return r;
 }
@@ -171,6 +170,19 @@ int TakeLock(int fd)
 }
 
 }  // namespace
+
+std::optional<LockHolding> WhoHoldsTheLock(const struct stat& locked)
+{
+    const std::optional<pid_t> pid = LockHolder(locked);
+    if (!pid) return std::nullopt;
+    LockHolding h;
+    h.pid = *pid;
+    const std::string name = ProcessName(*pid);
+    h.process = "process " + std::to_string(*pid) + (name.empty() ? std::string() : " (" + name + ")");
+    h.user = ProcessOwner(*pid);
+    if (h.user) h.userName = UserName(*h.user);
+    return h;
+}
 
 void SetProcessOwnerForTests(std::function<std::optional<uid_t>(pid_t)> owner) { OwnerForTests() = std::move(owner); }
 

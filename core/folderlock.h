@@ -8,6 +8,7 @@
 // long as the process lives, and the system lets it go when the process ends in any way, a
 // crash or a kill included, so that it never outlives its copy.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <filesystem>
@@ -51,6 +52,16 @@ FolderHoldResult HoldProgramFolder(const std::filesystem::path& programFolder);
 // itself (no lock file could be used); -1 otherwise. A lock of the folder this process takes
 // while it holds it so goes through this descriptor, and so is never kept from itself.
 int FolderHeldThroughItself(const std::filesystem::path& folder);
+
+// Who holds the whole-file lock (flock) of the file or folder `locked` describes, as far as the
+// system tells: nothing when nobody does or it cannot be told.
+struct LockHolding {
+    pid_t pid = 0;
+    std::optional<uid_t> user;   // nothing where the system does not tell
+    std::string process;         // "process 4711 (tavrin770)"
+    std::string userName;        // the user's name, or "user number N"; empty where not told
+};
+std::optional<LockHolding> WhoHoldsTheLock(const struct stat& locked);
 
 // The user a running process belongs to (the system's own answer unless a test gives
 // another); nothing when it cannot be told.

@@ -6,18 +6,24 @@
 // over or takes is named with its owner.
 #include "core/atomicfile.h"
 #include "core/file_owners.h"
+#include "core/folderlock.h"
 #include "core/programfile.h"
 #include "tests/core/scratch_folder.h"
 #include "tests/support/faulty_files.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -211,6 +217,96 @@ const SharedFolderRow kSharedFolderRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Folders, SharedProgramFolder, ::testing::ValuesIn(kSharedFolderRows),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// ---- Locks: anyone who may read a folder may lock it (flock). The program folder's
+// replacement lock, which an install takes, is waited for only when a process of the user's
+// own holds it (another copy of his program), never longer than the wait's limit, and the
+// failure names the holder; another user's lock on the folder is neither waited for nor taken
+// for an install running.
+
+struct LockRow {
+    const char* name;
+    bool hisProcess;   // the lock is held by the other user's process, else by one of the user's
+};
+
+void PrintTo(const LockRow& r, std::ostream* os) { *os << r.name; }
+
+class LockedProgramFolder : public ScratchFolder, public ::testing::WithParamInterface<LockRow> {
+protected:
+    LockedProgramFolder() : ScratchFolder("tavrin_locked_") {}
+    void TearDown() override
+    {
+        if (m_holder > 0) {
+            ::kill(m_holder, SIGKILL);
+            ::waitpid(m_holder, nullptr, 0);
+        }
+        SetProcessOwnerForTests(nullptr);
+        Faults().setLockWait(std::nullopt);
+        ScratchFolder::TearDown();
+    }
+    // A process that locks the folder, opened for reading alone, and holds it until it is killed.
+    void lockFolder(bool his)
+    {
+        int held[2];
+        ASSERT_EQ(::pipe(held), 0);
+        m_holder = ::fork();
+        if (m_holder == 0) {
+            ::close(held[0]);
+            if (his && ::geteuid() == 0 && (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0)) ::_exit(1);
+            const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+            if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
+            const char c = 'h';
+            if (::write(held[1], &c, 1) != 1) ::_exit(1);
+            for (;;) ::pause();
+        }
+        ::close(held[1]);
+        char c = 0;
+        ASSERT_EQ(::read(held[0], &c, 1), 1) << "the folder was locked";
+        ::close(held[0]);
+        // Not as the administrator, the holder is told the program for the other user's.
+        const pid_t holder = m_holder;
+        if (his && ::geteuid() != 0)
+            SetProcessOwnerForTests([holder](pid_t pid) -> std::optional<uid_t> {
+                return pid == holder ? ::geteuid() + kOtherUser : ::geteuid();
+            });
+    }
+
+    pid_t m_holder = -1;
+};
+
+TEST_P(LockedProgramFolder, StandsInTheWayOnlyAsTheUsersOwnCopyNamed)
+{
+    const LockRow& r = GetParam();
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);   // he may only read it
+    WriteFileAtomically(dir / "Dvbhp1.hlp", "old airports");
+    lockFolder(r.hisProcess);
+    Faults().setLockWait(std::chrono::milliseconds(0));
+    const fs::path journal = dir / "DBupdate.jnl";
+    std::string said = ReplacementRunning(journal) ? "running\n" : "not running\n";
+    const NewFileContents files[] = {{dir / "Dvbhp1.hlp", "new airports"}};
+    try {
+        ReplaceFilesJournaled(files, journal);
+        said += "replaced";
+    } catch (const FileWriteError& e) {
+        said += e.what();
+    }
+    std::ifstream comm("/proc/" + std::to_string(m_holder) + "/comm");
+    std::string process;
+    std::getline(comm, process);
+    const std::string expected =
+        r.hisProcess ? "not running\nreplaced"
+                     : "running\ncannot replace files in " + dir.string() + ": process " + std::to_string(m_holder) +
+                           " (" + process + ") of " + UserName(::geteuid()) +
+                           " (another copy of the program, or another program of the same user) held the folder's "
+                           "replacement lock and did not let it go within 0 s; nothing was replaced";
+    EXPECT_EQ(said, expected);
+    EXPECT_EQ(ReadFileBytes(dir / "Dvbhp1.hlp"), r.hisProcess ? "new airports" : "old airports");
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, LockedProgramFolder,
+                         ::testing::Values(LockRow{"another_users_process_who_may_only_read_the_folder", true},
+                                           LockRow{"a_process_of_the_users_own", false}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
