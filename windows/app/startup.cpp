@@ -214,9 +214,10 @@ void Main(const std::string& programFolder)
     const FolderHoldResult hold = HoldProgramFolder(programFolder);
     const QString folderName = QString::fromStdString(programFolder);
     if (hold.hold == FolderHold::InUse) {
-        ui::msgBox(QStringLiteral("The program is already running from this folder:\r\n%1\r\n\r\n"
+        ui::msgBox(QStringLiteral("The program is already running from this folder:\r\n%1\r\n\r\n%2"
                                   "This copy will now end.")
-                       .arg(folderName),
+                       .arg(folderName, hold.detail.empty() ? QString()
+                                                            : QString::fromStdString(hold.detail) + "\r\n\r\n"),
                    ui::vbExclamation, QStringLiteral("Tavrin 770"));
         ui::endProgram();
         return;
