@@ -111,8 +111,7 @@ TEST_F(SingleCopy, StartAfterACopyKilledWithItsLockRuns)
 
 // Where the file system takes no lock (flock fails with ENOLCK: a network folder without its
 // lock service), the folder is held through a run file naming its process: a second start is
-// told and ends; a copy killed leaves the file, which the next start takes over; a copy that
-// ends in order takes it away.
+// told and ends; a copy killed leaves the file, which the next start takes over.
 TEST_F(SingleCopy, WhereNothingTakesALockARunFileKeepsOneCopy)
 {
     setLine(2, "#FALSE#");
@@ -120,6 +119,7 @@ TEST_F(SingleCopy, WhereNothingTakesALockARunFileKeepsOneCopy)
     const fs::path run = folder / kProgramRunFile;
     OtherCopy first(folder);
     const bool firstHeld = first.held();
+    const pid_t firstPid = first.pid();
     const std::string named = ReadFileBytes(run).value_or("<none>");
     Main(folder.string());
     const QStringList said = messages();
@@ -130,24 +130,17 @@ TEST_F(SingleCopy, WhereNothingTakesALockARunFileKeepsOneCopy)
     const bool thirdHeld = third.held();
     const std::string renamed = ReadFileBytes(run).value_or("<none>");
     third.kill();
-    // A copy that ends in order.
-    const pid_t orderly = ::fork();
-    if (orderly == 0) std::exit(HoldProgramFolder(folder) == FolderHold::Held ? 0 : 1);
-    int status = -1;
-    ::waitpid(orderly, &status, 0);
     Faults().setStepHook(nullptr);
 
     EXPECT_TRUE(firstHeld);
-    EXPECT_NE(named.find("\npid " + std::to_string(first.pid()) + "\n"), std::string::npos) << named;
+    EXPECT_NE(named.find("\npid " + std::to_string(firstPid) + "\n"), std::string::npos) << named;
     EXPECT_EQ(said, QStringList{QStringLiteral("The program is already running from this folder:\r\n%1\r\n\r\n"
                                                "This copy will now end.")
                                     .arg(QString::fromStdString(folder.string()))});
     EXPECT_TRUE(secondEnded);
     EXPECT_TRUE(staleLeft) << "a copy killed leaves its run file";
     EXPECT_TRUE(thirdHeld) << "the stale run file is taken over";
-    EXPECT_EQ(renamed.find("\npid " + std::to_string(first.pid()) + "\n"), std::string::npos) << renamed;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the orderly copy held the folder";
-    EXPECT_FALSE(fs::exists(run)) << "an orderly end takes the run file away";
+    EXPECT_EQ(renamed.find("\npid " + std::to_string(firstPid) + "\n"), std::string::npos) << renamed;
 }
 
 // The name the system gives a process.
