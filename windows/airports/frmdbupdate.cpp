@@ -249,6 +249,27 @@ QString Received(const airports::FetchResult& r, const char* fileName)
     return ByteCount(r.received) + total + QStringLiteral(" bytes of ") + QString::fromLatin1(fileName);
 }
 
+// A reason phrase as the server sent it, shown as its words and no more: in quotes, its blanks
+// and line breaks collapsed to single blanks, control and format characters (a bell, an
+// escape, a direction override) dropped, and cut at a length no phrase needs, so that no
+// text of the server's reads as a line or a finding of the program's. Nothing for none.
+QString ServerPhrase(const QString& reason)
+{
+    constexpr qsizetype kMostChars = 60;
+    QString words;
+    for (const QChar c : reason) {
+        if (c.isSpace()) {
+            if (!words.isEmpty() && !words.endsWith(u' ')) words += u' ';
+        } else if (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format) {
+            words += c;
+        }
+    }
+    words = words.trimmed();
+    if (words.isEmpty()) return {};
+    if (words.size() > kMostChars) words = words.left(kMostChars).trimmed() + QStringLiteral("...");
+    return QStringLiteral(" \"") + words + u'"';
+}
+
 // How a transfer that brought nothing to use ended, for the message's second line: the
 // connection was made and the server refused, or the transfer broke off or stalled, which
 // the first line ("Could not establish internet connection") does not tell apart.
@@ -256,7 +277,13 @@ QString TransferCause(const airports::FetchResult& r, const char* fileName, cons
 {
     const QString file = QString::fromLatin1(fileName);
     if (r.answered) {
-        const QString reason = r.reason.isEmpty() ? QString() : QStringLiteral(" ") + r.reason;
+        const QString reason = ServerPhrase(r.reason);
+        // A chunk size the library cannot read ends the answer there, as an empty answer's last
+        // chunk does: which of the two came, it does not tell.
+        if (r.status < 400 && r.body.isEmpty() && r.chunked)
+            return QStringLiteral("The server answered %1%2 for %3 in chunks, and none that the program could read "
+                                  "held anything (an empty answer, or a chunk whose size could not be read).")
+                .arg(QString::number(r.status), reason, file);
         if (r.status < 400 && r.body.isEmpty())
             return QStringLiteral("The server answered %1%2 for %3, with nothing in it.").arg(QString::number(r.status), reason, file);
         return QStringLiteral("The server answered %1%2 for %3.").arg(QString::number(r.status), reason, file);
@@ -300,7 +327,7 @@ QString TransferCause(const airports::FetchResult& r, const char* fileName, cons
         return QStringLiteral("The server sent %1 on from address to address without end.").arg(file);
     case airports::FetchFailure::NoRedirectAddress:
         return QStringLiteral("The server answered %1%2 for %3 without saying where it is.")
-            .arg(QString::number(r.status), r.reason.isEmpty() ? QString() : QStringLiteral(" ") + r.reason, file);
+            .arg(QString::number(r.status), ServerPhrase(r.reason), file);
     case airports::FetchFailure::BrokenOff:
         return QStringLiteral("The transfer broke off after %1.").arg(Received(r, fileName));
     case airports::FetchFailure::TimedOut:
@@ -313,6 +340,10 @@ QString TransferCause(const airports::FetchResult& r, const char* fileName, cons
         return QStringLiteral("The server began its answer for %1, but its header had not ended after %2 bytes (a "
                               "header takes a few hundred); nothing of it could be used.")
             .arg(file, ByteCount(r.headerBytes));
+    case airports::FetchFailure::ClosedWithoutAnswer:
+        return QStringLiteral("The server took the connection for %1 and closed it without an answer the program "
+                              "could read: it sent none, or one whose status line or header is not HTTP's (%2).")
+            .arg(file, r.reason);
     case airports::FetchFailure::None:
     case airports::FetchFailure::TooLarge:
     case airports::FetchFailure::Stopped: break;
@@ -375,7 +406,9 @@ FrmDbUpdate::Fetched FrmDbUpdate::fetch(const char* fileName, qint64 maxBytes, s
     }
     if (!r.answered) {
         cause = TransferCause(r, fileName, url);
-        return r.responded ? Fetched::Refused : Fetched::Failed;
+        // A server that took the connection and closed it was reached: it sent nothing to use.
+        return r.responded || r.failure == airports::FetchFailure::ClosedWithoutAnswer ? Fetched::Refused
+                                                                                     : Fetched::Failed;
     }
     body = r.body.toStdString();
     if (r.status >= 400 || body.empty()) cause = TransferCause(r, fileName, url);
