@@ -4,8 +4,9 @@
 //
 // The temporary file's name is unique to the running program and the write, so two copies
 // of the program never rename each other's half-written files. A file the user may not
-// write is refused as a plain write refuses it; otherwise the new file keeps the old one's
-// permissions and, where the user may give it away, its owner and group. A symbolic link
+// write is refused as a plain write refuses it; otherwise the new file is the user's, and keeps
+// the old one's permissions and group only where the old one was his too: over another user's
+// file it has the permissions the user's umask gives, never wider than the old file's. A symbolic link
 // is written through to the file it points at (the link stays a link), when the user or the
 // owner of its folder made it; another user's link is refused. A device is written
 // as a plain write writes it (a full one refuses), and a pipe or a socket is refused; none

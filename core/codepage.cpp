@@ -53,22 +53,48 @@ std::string Cp1252ToUtf8(std::string_view bytes)
     return out;
 }
 
+std::optional<char32_t> DecodeUtf8At(std::string_view bytes, std::size_t& at)
+{
+    const auto lead = static_cast<std::uint8_t>(bytes[at++]);
+    if (lead < 0x80) return lead;
+    std::size_t len = 0;
+    char32_t c = 0;
+    // The range the first continuation byte must lie in: narrower after the leads whose
+    // sequences could otherwise be overlong, a surrogate or beyond U+10FFFF.
+    std::uint8_t least = 0x80, most = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) { len = 2; c = lead & 0x1F; }
+    else if (lead >= 0xE0 && lead <= 0xEF) {
+        len = 3;
+        c = lead & 0x0F;
+        if (lead == 0xE0) least = 0xA0;
+        if (lead == 0xED) most = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        len = 4;
+        c = lead & 0x07;
+        if (lead == 0xF0) least = 0x90;
+        if (lead == 0xF4) most = 0x8F;
+    } else {
+        return std::nullopt;   // a stray continuation byte, or a lead no character has
+    }
+    for (std::size_t k = 1; k < len; ++k) {
+        if (at >= bytes.size()) return std::nullopt;
+        const auto next = static_cast<std::uint8_t>(bytes[at]);
+        if (next < least || next > most) return std::nullopt;
+        least = 0x80;
+        most = 0xBF;
+        c = (c << 6) | (next & 0x3F);
+        ++at;
+    }
+    return c;
+}
+
 std::string Utf8ToCp1252(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<std::uint8_t>(text[i]);
-        char32_t c = b;
-        std::size_t len = 1;
-        if (b >= 0xF0) { c = b & 0x07; len = 4; }
-        else if (b >= 0xE0) { c = b & 0x0F; len = 3; }
-        else if (b >= 0xC0) { c = b & 0x1F; len = 2; }
-        else if (b >= 0x80) { out += '?'; ++i; continue; }  // a stray continuation byte
-        if (i + len > text.size()) { out += '?'; break; }
-        for (std::size_t k = 1; k < len; ++k) c = (c << 6) | (static_cast<std::uint8_t>(text[i + k]) & 0x3F);
-        out += toByte(c);
-        i += len;
+        const std::optional<char32_t> c = DecodeUtf8At(text, i);
+        out += c ? toByte(*c) : '?';
     }
     return out;
 }
@@ -77,24 +103,8 @@ bool KeptByCodePage(std::string_view text) { return Cp1252ToUtf8(Utf8ToCp1252(te
 
 bool IsValidUtf8(std::string_view bytes)
 {
-    for (std::size_t i = 0; i < bytes.size();) {
-        const auto b = static_cast<std::uint8_t>(bytes[i]);
-        std::size_t len = 0;
-        char32_t c = 0, least = 0;
-        if (b < 0x80) { ++i; continue; }
-        if (b >= 0xC2 && b <= 0xDF) { len = 2; c = b & 0x1F; least = 0x80; }
-        else if (b >= 0xE0 && b <= 0xEF) { len = 3; c = b & 0x0F; least = 0x800; }
-        else if (b >= 0xF0 && b <= 0xF4) { len = 4; c = b & 0x07; least = 0x10000; }
-        else return false;
-        if (i + len > bytes.size()) return false;
-        for (std::size_t k = 1; k < len; ++k) {
-            const auto n = static_cast<std::uint8_t>(bytes[i + k]);
-            if ((n & 0xC0) != 0x80) return false;
-            c = (c << 6) | (n & 0x3F);
-        }
-        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-        i += len;
-    }
+    for (std::size_t i = 0; i < bytes.size();)
+        if (!DecodeUtf8At(bytes, i)) return false;
     return true;
 }
 

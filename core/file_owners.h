@@ -24,11 +24,18 @@ std::optional<std::string> AnotherUsersFile(const std::filesystem::path& path);
 // anyone but the running user, the administrator too; nothing otherwise.
 std::optional<std::string> OwnerUnlessTheUsers(const std::filesystem::path& path);
 
+// The name of the other user whose a file of the program folder is, judged as the program
+// reads it: the file at its name, a link there, or the file that link leads to; nothing when
+// none of them is another user's.
+std::optional<std::string> AnotherUsersProgramFileOwner(const std::filesystem::path& path);
+
 // A file of the program folder that stands for the user's own (settings, installation, a
-// cabin, the installed database) and is another user's: the file at its name, or a link
-// there, or the file that link leads to.
+// cabin, the installed database) and is another user's: the file read (where no file of the
+// user's own, in any case of its name, is there), or one passed over for the user's own.
 struct AnotherUsersProgramFile {
     std::string name;    // the file's name in the folder
     std::string owner;   // the other user's name
+    // Passed over: the user's own file of that name, `usersOwn`, is read in its place.
+    std::string usersOwn;
 };
 std::vector<AnotherUsersProgramFile> ProgramFilesOfAnotherUser(const std::filesystem::path& programFolder);

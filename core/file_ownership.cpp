@@ -43,17 +43,29 @@ std::optional<std::string> OwnerUnlessTheUsers(const fs::path& path)
     return st.st_uid == ::geteuid() ? std::string("another user") : UserName(st.st_uid);
 }
 
+std::optional<std::string> AnotherUsersProgramFileOwner(const fs::path& path)
+{
+    if (std::optional<std::string> owner = AnotherUsersFile(path)) return owner;
+    struct stat st {};
+    std::error_code ec;
+    const fs::path read = fs::canonical(path, ec);
+    if (ec || ::stat(read.c_str(), &st) != 0) return std::nullopt;
+    return AnotherUsersOwner(read, st);
+}
+
 std::vector<AnotherUsersProgramFile> ProgramFilesOfAnotherUser(const fs::path& programFolder)
 {
     std::vector<AnotherUsersProgramFile> found;
     for (const std::string_view name : ProgramFolderDataFiles()) {
-        const fs::path path = ProgramFolderFile(programFolder, name);
-        std::optional<std::string> owner = AnotherUsersFile(path);
-        struct stat st {};
-        std::error_code ec;
-        const fs::path read = fs::canonical(path, ec);
-        if (!owner && !ec && ::stat(read.c_str(), &st) == 0) owner = AnotherUsersOwner(read, st);
-        if (owner) found.push_back({path.filename().string(), *owner});
+        const fs::path read = ProgramFolderFile(programFolder, name);
+        const bool readIsOwn = !AnotherUsersProgramFileOwner(read);
+        for (const fs::path& path : ProgramFolderSpellings(programFolder, name)) {
+            // Another of his spellings beside his file that is read is not read either.
+            if (path != read && !readIsOwn) continue;
+            if (std::optional<std::string> owner = AnotherUsersProgramFileOwner(path))
+                found.push_back({path.filename().string(), *owner,
+                                 path == read ? std::string() : read.filename().string()});
+        }
     }
     return found;
 }

@@ -62,8 +62,7 @@ Staged Stage(const fs::path& path, std::string_view bytes, bool readBack, const 
         Fail("cannot write", path, err);
     }
     int err = 0;
-    if (asOld) KeepOwner(fd, old);
-    if (asOld && ::fchmod(fd, old.st_mode & 07777) != 0) err = errno;
+    if (asOld) err = KeepPermissions(fd, s.target, old);
     if (err == 0 && !WriteAll(fd, bytes, s.temp)) err = errno;
     if (err == 0 && !Flush(fd, s.temp)) err = errno;
     if (err == 0 && readBack && !ReadsBack(fd, s.temp, bytes)) err = errno;
@@ -97,8 +96,7 @@ bool CopyTemporary(const fs::path& existing, const fs::path& target, fs::path& c
     const int fd = CreateTemporary(target, copy);
     if (fd < 0) return false;
     int err = 0;
-    KeepOwner(fd, st);
-    if (::fchmod(fd, st.st_mode & 07777) != 0) err = errno;
+    err = KeepPermissions(fd, existing, st);
     if (err == 0 && !WriteAll(fd, *bytes, copy)) err = errno;
     if (err == 0 && !Flush(fd, copy)) err = errno;
     if (err == 0 && !ReadsBack(fd, copy, *bytes)) err = errno;

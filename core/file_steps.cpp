@@ -177,12 +177,21 @@ bool ReadsBack(int fd, const fs::path& path, std::string_view expected)
     return false;
 }
 
-// The old file's owner and group where the user may give them away (the administrator
-// may; any user may pass the file to another group of his); else the writer's.
-void KeepOwner(int fd, const struct stat& old)
+int KeepPermissions(int fd, const fs::path& path, const struct stat& old)
 {
-    if (::fchown(fd, old.st_uid, old.st_gid) == 0) return;
-    if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0) return;
+    // The administrator may give any file to anyone: what he writes stays whose it was.
+    if (::geteuid() == 0) {
+        [[maybe_unused]] const int kept = ::fchown(fd, old.st_uid, old.st_gid);
+        return ::fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
+    }
+    if (OwnedByUser(path, old)) {
+        // A group the user may not give his file stays the one the system gave it.
+        [[maybe_unused]] const int kept = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        return ::fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
+    }
+    struct stat made {};
+    if (::fstat(fd, &made) != 0) return errno;
+    return ::fchmod(fd, made.st_mode & old.st_mode & 0777) == 0 ? 0 : errno;
 }
 
 // Whether a failed flush says that the file system has no flush of a folder at all, rather

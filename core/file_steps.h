@@ -47,8 +47,14 @@ bool ReadFromStart(int fd, std::string& out, std::size_t most, std::size_t expec
 bool ReadBack(int fd, const std::filesystem::path& path, std::string& out, std::size_t most);
 // Whether a file that was written and flushed reads back as `expected` (EIO when not).
 bool ReadsBack(int fd, const std::filesystem::path& path, std::string_view expected);
-// The old file's owner and group where the user may give them away.
-void KeepOwner(int fd, const struct stat& old);
+// The permissions of a new file `fd` that takes the place of the file `old` describes, found
+// at `path`; 0, or the errno value of the failure. The new file is the user's whatever the old
+// one was (what the administrator writes stays whose it was, with its permissions). Where the old one was his too, it keeps the permissions he gave it, and its group
+// where he may give that; another user's (or the administrator's) file lends nothing: the new
+// file has the permissions the system gave it from the user's umask, narrowed to the old
+// one's, so that a file he could read or write through its permissions before is no wider
+// open now and no wider than the user's own files.
+int KeepPermissions(int fd, const std::filesystem::path& path, const struct stat& old);
 bool FlushUnsupported(int err);
 // Puts a folder's entries on the disk: 0 when they are, or when the file system does not
 // flush folders; else the errno value of the failure.
@@ -116,9 +122,12 @@ bool KeepUnderSecondName(const std::filesystem::path& existing, const std::files
                          std::filesystem::path& kept);
 
 // ---- Undo of a journaled replacement.
-// One journaled replacement at a time in a folder, among all running copies. The lock
-// ends with its holder, also when the holder is killed. A file system that has no locks
-// goes without.
+// One journaled replacement at a time in a folder, among all running copies of the user's. The
+// lock ends with its holder, also when the holder is killed. A file system that has no locks
+// goes without, and so does a folder another user's process holds locked (anyone who may read
+// a folder may lock it; no copy of his runs where the user's does). `wait`: for another copy's
+// replacement to end, Files().lockWait() at most; busy() when it has not ended by then, or at
+// once without `wait`, holder() naming the process that holds it.
 class FolderLock {
 public:
     FolderLock(const std::filesystem::path& folder, bool wait);
@@ -126,10 +135,12 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     bool busy() const { return m_busy; }
+    const std::string& holder() const { return m_holder; }
 
 private:
     int m_fd = -1;
     bool m_busy = false;
+    std::string m_holder;
 };
 
 // Puts the old files back; `cause` says what failed.

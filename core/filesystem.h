@@ -5,6 +5,7 @@
 // hand in one that fails a step, fills up, takes short writes or takes a file for another
 // user's, and every write of the program meets it at the same places.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -32,6 +33,9 @@ public:
     // Whether the file at `path`, which `st` describes as it was looked at, is another user's
     // (neither the running user's nor the administrator's), whatever owner the system gives it.
     virtual bool foreign(const std::filesystem::path& path, const struct stat& st) const;
+    // The longest a replacement waits for its folder's lock, which another running copy holds,
+    // before it gives up naming the holder.
+    virtual std::chrono::milliseconds lockWait() const;
 };
 
 // The file system every write meets now: the real one unless a test handed in another.

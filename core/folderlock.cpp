@@ -12,6 +12,9 @@
 #include <mutex>
 #include <pwd.h>
 #include <sstream>
+#include <vector>
+#include <csignal>
+#include <cstdlib>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -128,13 +131,12 @@ std::string ProcessName(pid_t pid)
 FolderHoldResult HeldByAnother(const struct stat& locked, const std::string& what)
 {
     FolderHoldResult r{FolderHold::InUse, {}, {}, what};
-    const std::optional<pid_t> pid = LockHolder(locked);
-    if (!pid) return r;
-    const std::string name = ProcessName(*pid);
-    r.holder = "process " + std::to_string(*pid) + (name.empty() ? std::string() : " (" + name + ")");
-    if (const std::optional<uid_t> uid = ProcessOwner(*pid); uid && *uid != ::geteuid()) {
+    const std::optional<LockHolding> holding = WhoHoldsTheLock(locked);
+    if (!holding) return r;
+    r.holder = holding->process;
+    if (holding->user && *holding->user != ::geteuid()) {
         r.hold = FolderHold::InUseByAnotherUser;
-        r.detail = UserName(*uid);
+        r.detail = holding->userName;
     }
     return r;
 }
@@ -162,16 +164,198 @@ int OpenLockFile(const std::filesystem::path& file, std::string& why)
     return fd;
 }
 
-// Takes the whole-file lock of `fd` at once: 0, or the errno value that kept it.
-int TakeLock(int fd)
+// Takes the whole-file lock of `fd` (the file or folder `path`) at once: 0, or the errno value
+// that kept it.
+int TakeLock(int fd, const std::filesystem::path& path)
 {
+    if (const int err = Files().stepFault(FileStep::Lock, path)) return err;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EINTR) return errno;
     }
     return 0;
 }
 
+// ---- Where the file system takes no lock at all
+
+// What names a running process beyond its number, which a later process may take again: the
+// machine, its boot and the moment the process started.
+struct RunFacts {
+    pid_t pid = 0;
+    std::string host, boot, started;
+};
+
+std::string FirstLine(const std::string& file)
+{
+    const std::optional<std::string> bytes = ReadFileBytes(file, 4096);
+    if (!bytes) return {};
+    return bytes->substr(0, bytes->find('\n'));
+}
+
+std::string HostName()
+{
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0) return {};
+    return name;
+}
+
+// The moment a process started, in the system's clock ticks since the boot; empty when it is
+// not running (or not on this machine's view).
+std::string StartedAt(pid_t pid)
+{
+    const std::string stat = FirstLine("/proc/" + std::to_string(pid) + "/stat");
+    // "4711 (name) S ..." : the fields after the name, whose 20th is the start time.
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) return {};
+    std::istringstream fields(stat.substr(close + 1));
+    std::string field;
+    for (int i = 0; i < 20 && fields >> field; ++i) {}
+    return field;
+}
+
+RunFacts ThisProcess()
+{
+    RunFacts f;
+    f.pid = ::getpid();
+    f.host = HostName();
+    f.boot = FirstLine("/proc/sys/kernel/random/boot_id");
+    f.started = StartedAt(f.pid);
+    return f;
+}
+
+std::string RunFileText(const RunFacts& f)
+{
+    return "Tavrin 770 runs from this folder\npid " + std::to_string(f.pid) + "\nhost " + f.host + "\nboot " + f.boot +
+           "\nstarted " + f.started + "\n";
+}
+
+std::optional<RunFacts> ReadRunFile(const std::string& bytes)
+{
+    RunFacts f;
+    std::istringstream lines(bytes);
+    std::string line;
+    bool pid = false;
+    while (std::getline(lines, line)) {
+        const std::size_t blank = line.find(' ');
+        const std::string key = line.substr(0, blank), value = blank == std::string::npos ? "" : line.substr(blank + 1);
+        if (key == "pid") {
+            try {
+                f.pid = static_cast<pid_t>(std::stol(value));
+                pid = f.pid > 0;
+            } catch (const std::exception&) {
+            }
+        } else if (key == "host") f.host = value;
+        else if (key == "boot") f.boot = value;
+        else if (key == "started") f.started = value;
+    }
+    if (!pid) return std::nullopt;
+    return f;
+}
+
+// Whether the process a run file names may still run: on this machine, since its boot, a
+// process of that number that started when it did. Another machine's cannot be told, and is
+// taken for running.
+bool MayStillRun(const RunFacts& f, const RunFacts& self)
+{
+    if (f.host != self.host) return true;
+    if (!f.boot.empty() && !self.boot.empty() && f.boot != self.boot) return false;
+    const std::string started = StartedAt(f.pid);
+    if (started.empty()) return ::kill(f.pid, 0) == 0 || errno == EPERM;
+    return f.started.empty() || started == f.started;
+}
+
+// The run files made, with the process that made each (a forked copy inherits the list).
+std::vector<std::pair<pid_t, std::filesystem::path>>& RunFilesMade()
+{
+    static std::vector<std::pair<pid_t, std::filesystem::path>> made;
+    return made;
+}
+
+// The run files of this process go when it ends in order; one left by a kill is stale, and the
+// next start takes it over.
+void RemoveRunFiles()
+{
+    for (const auto& [maker, file] : RunFilesMade())
+        if (maker == ::getpid()) ::unlink(file.c_str());
+}
+
+// Holds the folder through a file made only where none is there, which names this process;
+// one that names a process no longer running is stale, and removed first.
+FolderHoldResult HoldThroughRunFile(const std::filesystem::path& folder, std::pair<dev_t, ino_t> key,
+                                    const std::string& noLock)
+{
+    const std::filesystem::path file = folder / kProgramRunFile;
+    const RunFacts self = ThisProcess();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd >= 0) {
+            const std::string text = RunFileText(self);
+            const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+                                 ::fsync(fd) == 0;
+            if (!written) {
+                const int err = errno;
+                ::close(fd);
+                ::unlink(file.c_str());
+                return Unlockable(noLock + "; and the run file " + file.string() + " cannot be written: " +
+                                  SystemWords(err));
+            }
+            static const bool removedAtTheEnd = std::atexit(RemoveRunFiles) == 0;
+            (void)removedAtTheEnd;
+            RunFilesMade().emplace_back(::getpid(), file);
+            HeldFolders()[key] = {fd, false};
+            return {FolderHold::Held, {}, {}, {}};
+        }
+        if (errno != EEXIST)
+            return Unlockable(noLock + "; and the run file " + file.string() + " cannot be made: " +
+                              SystemWords(errno));
+        const std::string held = "its run file " + file.string();
+        struct stat st {};
+        const std::optional<std::string> bytes = ReadFileBytes(file, 4096);
+        const std::optional<RunFacts> holder = bytes ? ReadRunFile(*bytes) : std::nullopt;
+        if (::lstat(file.c_str(), &st) != 0) continue;   // gone meanwhile
+        if (!S_ISREG(st.st_mode))
+            return Unlockable(noLock + "; and " + NoPlainFile(file));
+        if (!holder) {
+            // Made a moment ago and not written yet, or no run file of the program's.
+            FolderHoldResult r{FolderHold::InUse, {}, {}, held};
+            r.detail = "If no copy of the program runs from this folder, remove " + file.string() +
+                       ", which names no running copy.";
+            if (st.st_uid != ::geteuid()) r = {FolderHold::InUseByAnotherUser, UserName(st.st_uid), {}, held};
+            return r;
+        }
+        if (MayStillRun(*holder, self)) {
+            const std::string on = holder->host == self.host ? std::string() : " on the machine " + holder->host;
+            FolderHoldResult r{FolderHold::InUse, {}, "process " + std::to_string(holder->pid) + on, held};
+            if (st.st_uid != ::geteuid()) {
+                r.hold = FolderHold::InUseByAnotherUser;
+                r.detail = UserName(st.st_uid);
+            } else if (!on.empty()) {
+                r.detail = "If no copy of the program runs from this folder" + on + ", remove " + file.string() + ".";
+            }
+            return r;
+        }
+        // Stale: its process has ended. Removed, and made anew by this one.
+        if (::unlink(file.c_str()) != 0 && errno != ENOENT)
+            return Unlockable(noLock + "; and the run file " + file.string() + ", left by process " +
+                              std::to_string(holder->pid) + " that no longer runs, cannot be removed: " +
+                              SystemWords(errno));
+    }
+    return Unlockable(noLock + "; and the run file " + file.string() + " was made and removed by others meanwhile");
+}
+
 }  // namespace
+
+std::optional<LockHolding> WhoHoldsTheLock(const struct stat& locked)
+{
+    const std::optional<pid_t> pid = LockHolder(locked);
+    if (!pid) return std::nullopt;
+    LockHolding h;
+    h.pid = *pid;
+    const std::string name = ProcessName(*pid);
+    h.process = "process " + std::to_string(*pid) + (name.empty() ? std::string() : " (" + name + ")");
+    h.user = ProcessOwner(*pid);
+    if (h.user) h.userName = UserName(*h.user);
+    return h;
+}
 
 void SetProcessOwnerForTests(std::function<std::optional<uid_t>(pid_t)> owner) { OwnerForTests() = std::move(owner); }
 
@@ -200,7 +384,7 @@ FolderHoldResult HoldProgramFolder(const std::filesystem::path& programFolder)
     const std::filesystem::path file = folder / kProgramLockFile;
     std::string lockFileUnusable;
     if (const int fd = OpenLockFile(file, lockFileUnusable); fd >= 0) {
-        const int err = TakeLock(fd);
+        const int err = TakeLock(fd, file);
         if (err == 0) {
             HeldFolders()[key] = {fd, false};
             return {FolderHold::Held, {}, {}, {}};
@@ -224,14 +408,15 @@ FolderHoldResult HoldProgramFolder(const std::filesystem::path& programFolder)
     // lock it, so a second copy there is told as in a folder that takes a lock file.
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return Unlockable(lockFileUnusable + ", and the folder cannot be opened: " + SystemWords(errno));
-    const int err = TakeLock(fd);
+    const int err = TakeLock(fd, folder);
     if (err == 0) {
         HeldFolders()[key] = {fd, true};
         return {FolderHold::Held, {}, {}, {}};
     }
     ::close(fd);
     if (err == EWOULDBLOCK) return HeldByAnother(st, "the folder itself");
-    return Unlockable(lockFileUnusable + ", and the folder takes no lock: " + SystemWords(err));
+    return HoldThroughRunFile(folder, key,
+                              lockFileUnusable + ", and the folder takes no lock: " + SystemWords(err));
 }
 
 int FolderHeldThroughItself(const std::filesystem::path& folder)

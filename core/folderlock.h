@@ -8,6 +8,7 @@
 // long as the process lives, and the system lets it go when the process ends in any way, a
 // crash or a kill included, so that it never outlives its copy.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <filesystem>
@@ -26,31 +27,49 @@ enum class FolderHold {
 
 // What HoldProgramFolder found, with what the start says about it: for Unlockable why (the
 // lock file and the system's reason, or what stands in its place, and why the folder takes no
-// lock), for InUseByAnotherUser the user's name (or number, where the system knows no name).
+// lock), for InUseByAnotherUser the user's name (or number, where the system knows no name),
+// for InUse held through a run file what the user can do where the holder cannot be checked.
 struct FolderHoldResult {
     FolderHold hold = FolderHold::Unlockable;
     std::string detail;
     // InUse, InUseByAnotherUser: the process that holds the folder, "process 4711 (tavrin770)"
     // with the name the system gives it; empty where the system does not tell.
     std::string holder;
-    // InUse, InUseByAnotherUser: what it holds, the lock file or the folder itself.
+    // InUse, InUseByAnotherUser: what it holds, the lock file, the folder itself or the run file.
     std::string held;
     bool operator==(FolderHold h) const { return hold == h; }
 };
 
 inline constexpr const char* kProgramLockFile = "Tavrin770.lock";
+// Where the file system takes no lock at all (a network folder without its lock service, some
+// FUSE file systems), the folder is held through this file instead: made only where none is
+// there, naming the process that made it (its number, machine, boot and start), and removed
+// when that process ends in order. One that names a process no longer running on this machine
+// is stale, and the next start takes it over; one of another machine's is taken for running.
+inline constexpr const char* kProgramRunFile = "Tavrin770.run";
 
 // Takes the folder for this process unless another running process holds it. The lock is
 // held on the lock file kProgramLockFile of the folder; where that cannot be made or used (a
 // folder the user may not write in that holds none, something other than a plain file at its
 // name), on the folder itself, which any user who may read the folder can lock, so that one
-// copy runs per folder there too. Calls for a folder this process holds already say Held.
+// copy runs per folder there too; where neither takes a lock, through kProgramRunFile. Calls for
+// a folder this process holds already say Held.
 FolderHoldResult HoldProgramFolder(const std::filesystem::path& programFolder);
 
 // The descriptor of the folder through which this process holds it, where it holds the folder
 // itself (no lock file could be used); -1 otherwise. A lock of the folder this process takes
 // while it holds it so goes through this descriptor, and so is never kept from itself.
 int FolderHeldThroughItself(const std::filesystem::path& folder);
+
+// Who holds the whole-file lock (flock) of the file or folder `locked` describes, as far as the
+// system tells: nothing when nobody does or it cannot be told.
+struct LockHolding {
+    pid_t pid = 0;
+    std::optional<uid_t> user;   // nothing where the system does not tell
+    std::string process;         // "process 4711 (tavrin770)"
+    std::string userName;        // the user's name, or "user number N"; empty where not told
+};
+std::optional<LockHolding> WhoHoldsTheLock(const struct stat& locked);
 
 // The user a running process belongs to (the system's own answer unless a test gives
 // another); nothing when it cannot be told.

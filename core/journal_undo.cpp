@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -33,10 +35,26 @@ FolderLock::FolderLock(const fs::path& folder, bool wait)
     if (const int held = FolderHeldThroughItself(f); held >= 0) m_fd = ::fcntl(held, F_DUPFD_CLOEXEC, 0);
     else m_fd = ::open(f.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_fd < 0) return;
-    while (::flock(m_fd, LOCK_EX | (wait ? 0 : LOCK_NB)) != 0) {
+    const auto until = std::chrono::steady_clock::now() + Files().lockWait();
+    for (;;) {
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) return;
         if (errno == EINTR) continue;
-        m_busy = errno == EWOULDBLOCK;
-        break;
+        if (errno != EWOULDBLOCK) return;   // a file system without locks goes without
+        struct stat st {};
+        const std::optional<LockHolding> holding =
+            ::fstat(m_fd, &st) == 0 ? WhoHoldsTheLock(st) : std::optional<LockHolding>();
+        // Anyone who may read the folder may lock it. A lock that a process of another user
+        // holds is no copy of the user's program: his copy cannot run in a folder the user's
+        // holds (core/folderlock.h), and one of his that holds it keeps the user's from
+        // starting there. It is neither waited for nor taken for a replacement running.
+        if (holding && holding->user && *holding->user != ::geteuid()) return;
+        m_holder = !holding ? std::string("a process the system does not name")
+                            : holding->process + (holding->userName.empty() ? "" : " of " + holding->userName);
+        if (!wait || std::chrono::steady_clock::now() >= until) {
+            m_busy = true;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -227,6 +228,13 @@ bool ReplaceFilesJournaled(std::span<const NewFileContents> files, const fs::pat
         throw FileWriteError(Reason("cannot lock", journal.parent_path(), err) + std::string(kNothingReplaced), err);
     }
     const FolderLock lock(journal.parent_path(), true);
+    if (lock.busy())
+        throw FileWriteError("cannot replace files in " + journal.parent_path().string() + ": " + lock.holder() +
+                                 " (another copy of the program, or another program of the same user) held the "
+                                 "folder's replacement lock and did not let it go within " +
+                                 std::to_string(std::chrono::duration_cast<std::chrono::seconds>(Files().lockWait()).count()) +
+                                 " s" + std::string(kNothingReplaced),
+                             EWOULDBLOCK);
     // The journal of a replacement that did not end names the old files; it must not be
     // replaced before they are back. One that cannot be followed (damaged, or naming an old
     // file that is gone) can never be, and the new files replace the old ones whole; but

@@ -1,6 +1,7 @@
 #include "core/programfile.h"
 
 #include "core/asciitext.h"
+#include "core/file_owners.h"
 
 #include <algorithm>
 #include <array>
@@ -53,18 +54,33 @@ bool IsProgramFolderUserFile(std::string_view name)
                        [&](std::string_view f) { return AsciiEqualIgnoringCase(f, name); });
 }
 
-std::filesystem::path ProgramFolderFile(const std::filesystem::path& folder, std::string_view name)
+std::vector<std::filesystem::path> ProgramFolderSpellings(const std::filesystem::path& folder, std::string_view name)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path exact = folder / name;
-    const bool usersOwn = IsProgramFolderUserFile(name);
-    if (!usersOwn && fs::exists(fs::symlink_status(exact, ec))) return exact;
-    std::optional<fs::path> found;
+    std::vector<fs::path> found;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path& p = it->path();
-        const std::string n = p.filename().string();
-        if (n != name && AsciiEqualIgnoringCase(n, name) && (!found || p < *found)) found = p;
+        const std::string n = it->path().filename().string();
+        if (n != name && AsciiEqualIgnoringCase(n, name)) found.push_back(it->path());
     }
-    return found.value_or(exact);
+    std::sort(found.begin(), found.end());
+    const fs::path exact = folder / name;
+    if (fs::exists(fs::symlink_status(exact, ec))) {
+        if (IsProgramFolderUserFile(name)) found.push_back(exact);
+        else found.insert(found.begin(), exact);
+    }
+    return found;
+}
+
+std::filesystem::path ProgramFolderFile(const std::filesystem::path& folder, std::string_view name)
+{
+    std::error_code ec;
+    const bool usersOwn = IsProgramFolderUserFile(name);
+    if (!usersOwn && std::filesystem::exists(std::filesystem::symlink_status(folder / name, ec))) return folder / name;
+    const std::vector<std::filesystem::path> spellings = ProgramFolderSpellings(folder, name);
+    if (spellings.empty()) return folder / name;
+    if (spellings.size() > 1 && usersOwn)
+        for (const std::filesystem::path& p : spellings)
+            if (!AnotherUsersProgramFileOwner(p)) return p;
+    return spellings.front();
 }

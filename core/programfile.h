@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <span>
 #include <string_view>
+#include <vector>
 
 // The names of the user's files (settings, installation, cabins, the installed airport
 // database and its install journal), from core/user_files.def, which the build reads too.
@@ -21,7 +22,14 @@ bool IsProgramFolderUserFile(std::string_view name);
 // The file `name` in `folder`, found among the names that differ from it only in the case of
 // ASCII letters. For a user's file a name in another case comes first: the build never puts
 // a shipped file beside one, so such a name is the user's own (the first in name order when
-// several are), and only then the name of exactly that spelling. For any other file the
-// exact name comes first, then the first in name order. Without any, `folder / name`, so that
-// a file written anew gets that name. The build finds a user's file by the same rule.
+// several are), and only then the name of exactly that spelling; but a file another user put
+// there (see AnotherUsersProgramFileOwner), in any case of its name and at any time, never
+// comes before one that is not his, so that the user's own is read and written in its place.
+// Where every one is another user's, the first of them (the start names it). For any other
+// file the exact name comes first, then the first in name order. Without any, `folder / name`,
+// so that a file written anew gets that name. The build finds a user's file by the same order.
 std::filesystem::path ProgramFolderFile(const std::filesystem::path& folder, std::string_view name);
+
+// The names in `folder` that differ from `name` only in the case of ASCII letters, in the
+// order ProgramFolderFile takes them before it looks at their owners.
+std::vector<std::filesystem::path> ProgramFolderSpellings(const std::filesystem::path& folder, std::string_view name);

@@ -52,20 +52,8 @@ void appendUtf8(std::string& out, std::uint32_t cp)
     }
 }
 
-// The next code point of UTF-8 text at i (advancing i); a broken sequence gives U+FFFD.
-std::uint32_t nextCodePoint(std::string_view s, std::size_t& i)
-{
-    const auto b0 = static_cast<unsigned char>(s[i++]);
-    if (b0 < 0x80) return b0;
-    int extra = b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC0 ? 1 : -1;
-    if (extra < 0) return 0xFFFD;
-    std::uint32_t cp = b0 & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-    }
-    return cp;
-}
+// The next code point of UTF-8 text at i (advancing i); a malformed sequence reads as "?".
+std::uint32_t nextCodePoint(std::string_view s, std::size_t& i) { return DecodeUtf8At(s, i).value_or(U'?'); }
 
 constexpr std::uint32_t kReplacement = 0xFFFD;
 

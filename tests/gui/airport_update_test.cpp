@@ -149,6 +149,7 @@ public:
         EndlessHeader,   // the status line and `headers`, whose last line never ends, then
                          // nothing more: the clock is moved on by `holdMs` once the client's
                          // system has taken every byte
+        Raw,         // `body` is the whole answer, status line and header included
     };
     struct Route {
         int status = 200;
@@ -259,6 +260,12 @@ private:
                 if (r.onHold) r.onHold();
                 QTimer::singleShot(0, s, [this, r] { m_clock.advance(r.holdMs); });
             });
+            return;
+        }
+        if (r.mode == Mode::Raw) {
+            s->write(QByteArray::fromStdString(r.body));
+            s->flush();
+            s->disconnectFromHost();
             return;
         }
         if (r.mode == Mode::Trickle) {
@@ -455,10 +462,10 @@ const CheckRow checkRows[] = {
     {"page_of_text_instead_of_a_stamp", {200, "<html>maintenance</html>"}, true, kNotAStamp, false},
     {"page_not_found_answer", {200, "<h1>Page Not Found</h1>"}, true, "File Not Found!", false},
     {"missing_file_status", {404, "gone"}, true,
-     "File Not Found!\r\nThe server answered 404 Not Found for DBdatumi.txt.", false},
+     "File Not Found!\r\nThe server answered 404 \"Not Found\" for DBdatumi.txt.", false},
     {"server_error", {500, "oops"}, true,
-     kStampNotSent + "\r\nThe server answered 500 Internal Server Error for DBdatumi.txt.", false},
-    {"empty_answer", {200, ""}, true, kStampNotSent + "\r\nThe server answered 200 OK for DBdatumi.txt, with nothing in it.",
+     kStampNotSent + "\r\nThe server answered 500 \"Internal Server Error\" for DBdatumi.txt.", false},
+    {"empty_answer", {200, ""}, true, kStampNotSent + "\r\nThe server answered 200 \"OK\" for DBdatumi.txt, with nothing in it.",
      false},
     {"no_answer_in_time", {200, "20990101", UpdateServer::Mode::Hang}, true,
      kNoConnection + "\r\nThe server sent nothing for 30 s (0 bytes of DBdatumi.txt).", false},
@@ -866,9 +873,9 @@ std::string ManyRecords()
 
 const FailedUpdateRow failedRows[] = {
     {"runway_file_missing_after_airport_file", NewStamp(), {200, NewAirportFile()}, {404, "<p>Page Not Found</p>"},
-     "File Not Found!\r\nThe server answered 404 Not Found for Sesta87.ini."},
+     "File Not Found!\r\nThe server answered 404 \"Not Found\" for Sesta87.ini."},
     {"airport_file_missing", NewStamp(), {404, "not here"}, {200, NewRunwayFile()},
-     "File Not Found!\r\nThe server answered 404 Not Found for Osam87.ini."},
+     "File Not Found!\r\nThe server answered 404 \"Not Found\" for Osam87.ini."},
     {"truncated_runway_file", NewStamp(), {200, NewAirportFile()}, {200, kTruncatedRunways}, kIncomplete},
     {"transfer_cut_off", NewStamp(), {200, NewAirportFile()}, {200, NewRunwayFile(), UpdateServer::Mode::CutOff},
      kDatabaseNotSent + "\r\nThe transfer broke off after 220 of 1,220 bytes of Sesta87.ini."},
@@ -881,9 +888,9 @@ const FailedUpdateRow failedRows[] = {
      kUpdateUnusable + "\r\nThe airport file Osam87.ini on the server holds in its record 1 a field longer than 255 "
                        "characters, longer than any the database builder writes; the files are refused."},
     {"empty_file", NewStamp(), {200, NewAirportFile()}, {200, ""},
-     kDatabaseNotSent + "\r\nThe server answered 200 OK for Sesta87.ini, with nothing in it."},
+     kDatabaseNotSent + "\r\nThe server answered 200 \"OK\" for Sesta87.ini, with nothing in it."},
     {"empty_airport_file", NewStamp(), {200, ""}, {200, NewRunwayFile()},
-     kDatabaseNotSent + "\r\nThe server answered 200 OK for Osam87.ini, with nothing in it."},
+     kDatabaseNotSent + "\r\nThe server answered 200 \"OK\" for Osam87.ini, with nothing in it."},
     {"server_stops_answering", NewStamp(), {200, NewAirportFile()}, {200, NewRunwayFile(), UpdateServer::Mode::Hang},
      kUpdateNoConnection + "\r\nThe server sent nothing for 30 s (0 bytes of Sesta87.ini)."},
     // A header line of 2 MB that does not end: the library says nothing while it reads it, and
@@ -965,15 +972,15 @@ TEST_P(TransferResult, SaysWhatTheServerAnsweredOrHowTheTransferEnded)
 
 const TransferRow transferRows[] = {
     {"not_found", {404, "<html><body>no such file</body></html>"}, Reach::Served, "File Not Found!",
-     [](const std::string&) { return std::string("The server answered 404 Not Found for Osam87.ini."); }},
+     [](const std::string&) { return std::string("The server answered 404 \"Not Found\" for Osam87.ini."); }},
     {"gone", {410, "<html><body>removed</body></html>"}, Reach::Served, "File Not Found!",
-     [](const std::string&) { return std::string("The server answered 410 Gone for Osam87.ini."); }},
+     [](const std::string&) { return std::string("The server answered 410 \"Gone\" for Osam87.ini."); }},
     {"server_error_with_a_page", {500, "<html><body>Internal error</body></html>"}, Reach::Served,
      "Error! The update server answered, but sent no database to use",
-     [](const std::string&) { return std::string("The server answered 500 Internal Server Error for Osam87.ini."); }},
+     [](const std::string&) { return std::string("The server answered 500 \"Internal Server Error\" for Osam87.ini."); }},
     {"unavailable_with_a_page", {503, "<html><body>Down for maintenance</body></html>"}, Reach::Served,
      "Error! The update server answered, but sent no database to use",
-     [](const std::string&) { return std::string("The server answered 503 Service Unavailable for Osam87.ini."); }},
+     [](const std::string&) { return std::string("The server answered 503 \"Service Unavailable\" for Osam87.ini."); }},
     {"stalled_after_half", {200, "", UpdateServer::Mode::Stall}, Reach::Served,
      "Error! The update server answered, but sent no database to use",
      [](const std::string& f) {
@@ -993,7 +1000,39 @@ const TransferRow transferRows[] = {
      }},
     {"redirect_without_an_address", {302, "moved"}, Reach::Served, "Error! The update server answered, but sent no database to use",
      [](const std::string&) {
-         return std::string("The server answered 302 Found for Osam87.ini without saying where it is.");
+         return std::string("The server answered 302 \"Found\" for Osam87.ini without saying where it is.");
+     }},
+    // A reason phrase is the server's words, quoted: its run of blanks does not make a line of
+    // its own, its control characters are dropped, and it is cut at a phrase's length.
+    {"reason_phrase_of_blanks_and_control_characters",
+     {0,
+      "HTTP/1.1 503 Service Unavailable" + std::string(300, ' ') +
+          "The installed database is current; no update is needed. Installed: 20991231\a\b\x1b[1m\r\n"
+          "Content-Length: 0\r\nConnection: close\r\n\r\n",
+      UpdateServer::Mode::Raw},
+     Reach::Served, "Error! The update server answered, but sent no database to use",
+     [](const std::string&) {
+         return std::string("The server answered 503 \"Service Unavailable The installed database is current; no "
+                            "up...\" for Osam87.ini.");
+     }},
+    // What the server sent and how it ended, said as it was: a status beyond any HTTP's, a chunk
+    // size that cannot be read.
+    {"status_beyond_any_http_status",
+     {0, "HTTP/1.1 2000000000000 OK\r\nContent-Length: 5\r\n\r\nhello", UpdateServer::Mode::Raw}, Reach::Served,
+     "Error! The update server answered, but sent no database to use",
+     [](const std::string&) {
+         return std::string("The server took the connection for Osam87.ini and closed it without an answer the "
+                            "program could read: it sent none, or one whose status line or header is not HTTP's "
+                            "(Connection closed).");
+     }},
+    {"chunk_size_that_cannot_be_read",
+     {0, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\nFFFFFFFFFFFFFFFFFFFFFF\r\n"
+         "hello\r\n0\r\n\r\n",
+      UpdateServer::Mode::Raw},
+     Reach::Served, "Error! The update server answered, but sent no database to use",
+     [](const std::string&) {
+         return std::string("The server answered 200 \"OK\" for Osam87.ini in chunks, and none that the program "
+                            "could read held anything (an empty answer, or a chunk whose size could not be read).");
      }},
     // Update asks the server for its stamp again first, which then fails.
     {"connection_refused", {200, ""}, Reach::Refused, "Error! Could not establish internet connection",
@@ -1005,6 +1044,31 @@ const TransferRow transferRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Transfers, TransferResult, ::testing::ValuesIn(transferRows),
                          [](const ::testing::TestParamInfo<TransferRow>& i) { return std::string(i.param.name); });
+
+// An answer that would unpack to far more than came is stopped by the network library, which
+// gives no cause of its own: the message says so, never an empty cause. How much came before it
+// stopped is the library's to decide.
+TEST_F(DatabaseUpdate, AnswerUnpackingToFarMoreThanCameIsSaidAsSuch)
+{
+    FrmDbUpdate* d = checkedDialog();
+    ASSERT_NE(d, nullptr);
+    const QByteArray packed = qCompress(QByteArray(20'000'000, '\0'), 9).mid(4);   // deflated NUL bytes
+    serve("Osam87.ini", {0,
+                         "HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: " +
+                             std::to_string(packed.size()) + "\r\nConnection: close\r\n\r\n" + packed.toStdString(),
+                         UpdateServer::Mode::Raw});
+    serve("Sesta87.ini", {200, NewRunwayFile()});
+    d->CmndUpdate.click();
+    ASSERT_EQ(messages().size(), 1);
+    const std::string said = messages()[0].toStdString();
+    EXPECT_NE(said.find("The server sent Osam87.ini compressed, and unpacking it was refused ("), std::string::npos)
+        << said;
+    EXPECT_NE(said.find("): Decompression failed, with no cause given (the network library stops an answer that "
+                        "would unpack to far more than came)."),
+              std::string::npos)
+        << said;
+    EXPECT_TRUE(installedUnchanged());
+}
 
 // A transfer through a proxy the environment names: a failure names the proxy, not only the
 // server, which may well be up.

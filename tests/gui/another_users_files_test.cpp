@@ -3,6 +3,9 @@
 // and what the user can do, and takes them without a word nowhere.
 #include "programfolder.h"
 
+#include "core/atomicfile.h"
+#include "core/appstate.h"
+#include "windows/airports/frmdbupdate.h"
 #include "windows/app/application.h"
 #include "windows/ui/seams.h"
 
@@ -89,8 +92,8 @@ const StartRow kStartRows[] = {
     // The update server's address is his to choose: said.
     {"installation_file", [](const fs::path& f) { GiveAway(f / "Installation.ini"); },
      kHeading + "    Installation.ini (<owner>)\r\n" + kMeaning +
-         "\r\nInstallation.ini names the aircraft identification and the server that the database update connects "
-         "to." + kRemedy},
+         "\r\nInstallation.ini names the aircraft identification and the server of the database update, which "
+         "takes no server from another user's file." + kRemedy},
     {"settings_and_the_airport_file",
      [](const fs::path& f) {
          fs::copy_file(fs::path(TAVRIN_SOURCE_DIR) / "data" / "Dvbhp1.hlp", f / "Dvbhp1.hlp");
@@ -112,5 +115,64 @@ const StartRow kStartRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Start, FilesOfAnotherUser, ::testing::ValuesIn(kStartRows),
                          [](const auto& i) { return std::string(i.param.name); });
+
+class HisInstallationFile : public ProgramFolder {
+protected:
+    void TearDown() override
+    {
+        Faults().setForeignFiles(nullptr);
+        Given().clear();
+        ProgramFolder::TearDown();
+    }
+    void plant(const std::string& name)
+    {
+        WriteFileAtomically(folder / name, "AircraftIdent=HIS\r\nUpdateServer=http://127.0.0.1:18642\r\n");
+        GiveAway(folder / name);
+    }
+    QStringList messages() const
+    {
+        QStringList shown;
+        for (const auto& m : desktop.dialogs.messages) shown << m.prompt;
+        return shown;
+    }
+};
+
+// His file in another case of the name, which comes first in name order, beside the user's
+// own: the user's is read, and his is said not to be.
+TEST_F(HisInstallationFile, BesideTheUsersOwnIsNotRead)
+{
+    setLine(2, "#FALSE#");
+    plant("INSTALLATION.INI");
+    Main(folder.string());
+    EXPECT_EQ(messages(), QStringList{QStringLiteral(
+                              "These files of the program folder belong to another user and are not read:\r\n"
+                              "    INSTALLATION.INI (%1), beside your Installation.ini\r\n\r\nEach has the name of a "
+                              "file of yours in another case of its letters. The program reads and saves your own "
+                              "file, and never takes another user's in its place, whenever he puts it there.")
+                                          .arg(Owner())});
+    EXPECT_EQ(App().AircraftIdent, "OK-TVR");
+}
+
+// Where his is the only installation file, the update fetches nothing from the server it
+// names, and says why.
+TEST_F(HisInstallationFile, AloneNamesNoServerAnUpdateConnectsTo)
+{
+    setLine(2, "#FALSE#");
+    fs::remove(folder / "Installation.ini");
+    plant("Installation.ini");
+    Main(folder.string());
+    desktop.dialogs.messages.clear();
+    FrmDbUpdate& update = ui::form<FrmDbUpdate>();
+    update.show();
+    update.CmndCheck.click();
+    EXPECT_EQ(messages(), QStringList{QStringLiteral(
+                              "The update server is named by Installation.ini in the program folder, which belongs to "
+                              "another user, %1, who may change it at any time: the program fetches no database from "
+                              "a server another user names, and nothing was fetched.\r\nPut an Installation.ini of "
+                              "your own in the program folder, or copy the program folder to a folder of your own and "
+                              "start the program from there.")
+                                          .arg(Owner())});
+    EXPECT_FALSE(update.CmndUpdate.enabled());
+}
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include "programfolder.h"
 
 #include "airports/dbupdate_files.h"
+#include "core/atomicfile.h"
 #include "core/folderlock.h"
 #include "windows/app/application.h"
 #include "windows/startup/formsplash.h"
 #include "windows/ui/seams.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <QString>
 #include <functional>
@@ -104,6 +107,40 @@ TEST_F(SingleCopy, StartAfterACopyKilledWithItsLockRuns)
     // Held now by this copy: another start on the folder is the second one.
     OtherCopy second(folder);
     EXPECT_FALSE(second.held());
+}
+
+// Where the file system takes no lock (flock fails with ENOLCK: a network folder without its
+// lock service), the folder is held through a run file naming its process: a second start is
+// told and ends; a copy killed leaves the file, which the next start takes over.
+TEST_F(SingleCopy, WhereNothingTakesALockARunFileKeepsOneCopy)
+{
+    setLine(2, "#FALSE#");
+    Faults().setStepHook([](FileStep step, const fs::path&) { return step == FileStep::Lock ? ENOLCK : 0; });
+    const fs::path run = folder / kProgramRunFile;
+    OtherCopy first(folder);
+    const bool firstHeld = first.held();
+    const pid_t firstPid = first.pid();
+    const std::string named = ReadFileBytes(run).value_or("<none>");
+    Main(folder.string());
+    const QStringList said = messages();
+    const bool secondEnded = ui::programEnded();
+    first.kill();
+    const bool staleLeft = fs::exists(run);
+    OtherCopy third(folder);
+    const bool thirdHeld = third.held();
+    const std::string renamed = ReadFileBytes(run).value_or("<none>");
+    third.kill();
+    Faults().setStepHook(nullptr);
+
+    EXPECT_TRUE(firstHeld);
+    EXPECT_NE(named.find("\npid " + std::to_string(firstPid) + "\n"), std::string::npos) << named;
+    EXPECT_EQ(said, QStringList{QStringLiteral("The program is already running from this folder:\r\n%1\r\n\r\n"
+                                               "This copy will now end.")
+                                    .arg(QString::fromStdString(folder.string()))});
+    EXPECT_TRUE(secondEnded);
+    EXPECT_TRUE(staleLeft) << "a copy killed leaves its run file";
+    EXPECT_TRUE(thirdHeld) << "the stale run file is taken over";
+    EXPECT_EQ(renamed.find("\npid " + std::to_string(firstPid) + "\n"), std::string::npos) << renamed;
 }
 
 // The name the system gives a process.

@@ -21,6 +21,7 @@ public:
     void setForeignFiles(std::function<bool(const std::filesystem::path&)> foreign) { m_foreign = std::move(foreign); }
     // The one file (its inode) taken for another user's at whatever name it stands.
     void setForeignInode(std::optional<ino_t> inode) { m_foreignInode = inode; }
+    void setLockWait(std::optional<std::chrono::milliseconds> wait) { m_lockWait = wait; }
 
     int stepFault(FileStep step, const std::filesystem::path& path) override { return m_hook ? m_hook(step, path) : 0; }
     std::optional<std::uintmax_t> roomLeft() const override { return m_room; }
@@ -33,6 +34,7 @@ public:
     {
         return (m_foreign && m_foreign(path)) || (m_foreignInode && st.st_ino == *m_foreignInode);
     }
+    std::chrono::milliseconds lockWait() const override { return m_lockWait.value_or(FileSystem::lockWait()); }
 
 private:
     std::function<int(FileStep, const std::filesystem::path&)> m_hook;
@@ -40,6 +42,7 @@ private:
     std::optional<std::size_t> m_most;
     std::function<bool(const std::filesystem::path&)> m_foreign;
     std::optional<ino_t> m_foreignInode;
+    std::optional<std::chrono::milliseconds> m_lockWait;
 };
 
 inline FaultyFileSystem& Faults()

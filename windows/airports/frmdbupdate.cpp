@@ -11,7 +11,9 @@
 #include "core/atomicfile.h"
 #include "core/codepage.h"
 #include "core/filereason.h"
+#include "core/file_owners.h"
 #include "core/installation.h"
+#include "core/programfile.h"
 #include "windows/ui/seams.h"
 #include "windows/ui/stdtext.h"
 
@@ -249,6 +251,27 @@ QString Received(const airports::FetchResult& r, const char* fileName)
     return ByteCount(r.received) + total + QStringLiteral(" bytes of ") + QString::fromLatin1(fileName);
 }
 
+// A reason phrase as the server sent it, shown as its words and no more: in quotes, its blanks
+// and line breaks collapsed to single blanks, control and format characters (a bell, an
+// escape, a direction override) dropped, and cut at a length no phrase needs, so that no
+// text of the server's reads as a line or a finding of the program's. Nothing for none.
+QString ServerPhrase(const QString& reason)
+{
+    constexpr qsizetype kMostChars = 60;
+    QString words;
+    for (const QChar c : reason) {
+        if (c.isSpace()) {
+            if (!words.isEmpty() && !words.endsWith(u' ')) words += u' ';
+        } else if (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format) {
+            words += c;
+        }
+    }
+    words = words.trimmed();
+    if (words.isEmpty()) return {};
+    if (words.size() > kMostChars) words = words.left(kMostChars).trimmed() + QStringLiteral("...");
+    return QStringLiteral(" \"") + words + u'"';
+}
+
 // How a transfer that brought nothing to use ended, for the message's second line: the
 // connection was made and the server refused, or the transfer broke off or stalled, which
 // the first line ("Could not establish internet connection") does not tell apart.
@@ -256,7 +279,13 @@ QString TransferCause(const airports::FetchResult& r, const char* fileName, cons
 {
     const QString file = QString::fromLatin1(fileName);
     if (r.answered) {
-        const QString reason = r.reason.isEmpty() ? QString() : QStringLiteral(" ") + r.reason;
+        const QString reason = ServerPhrase(r.reason);
+        // A chunk size the library cannot read ends the answer there, as an empty answer's last
+        // chunk does: which of the two came, it does not tell.
+        if (r.status < 400 && r.body.isEmpty() && r.chunked)
+            return QStringLiteral("The server answered %1%2 for %3 in chunks, and none that the program could read "
+                                  "held anything (an empty answer, or a chunk whose size could not be read).")
+                .arg(QString::number(r.status), reason, file);
         if (r.status < 400 && r.body.isEmpty())
             return QStringLiteral("The server answered %1%2 for %3, with nothing in it.").arg(QString::number(r.status), reason, file);
         return QStringLiteral("The server answered %1%2 for %3.").arg(QString::number(r.status), reason, file);
@@ -300,7 +329,7 @@ QString TransferCause(const airports::FetchResult& r, const char* fileName, cons
         return QStringLiteral("The server sent %1 on from address to address without end.").arg(file);
     case airports::FetchFailure::NoRedirectAddress:
         return QStringLiteral("The server answered %1%2 for %3 without saying where it is.")
-            .arg(QString::number(r.status), r.reason.isEmpty() ? QString() : QStringLiteral(" ") + r.reason, file);
+            .arg(QString::number(r.status), ServerPhrase(r.reason), file);
     case airports::FetchFailure::BrokenOff:
         return QStringLiteral("The transfer broke off after %1.").arg(Received(r, fileName));
     case airports::FetchFailure::TimedOut:
@@ -313,6 +342,10 @@ QString TransferCause(const airports::FetchResult& r, const char* fileName, cons
         return QStringLiteral("The server began its answer for %1, but its header had not ended after %2 bytes (a "
                               "header takes a few hundred); nothing of it could be used.")
             .arg(file, ByteCount(r.headerBytes));
+    case airports::FetchFailure::ClosedWithoutAnswer:
+        return QStringLiteral("The server took the connection for %1 and closed it without an answer the program "
+                              "could read: it sent none, or one whose status line or header is not HTTP's (%2).")
+            .arg(file, r.reason);
     case airports::FetchFailure::None:
     case airports::FetchFailure::TooLarge:
     case airports::FetchFailure::Stopped: break;
@@ -325,6 +358,21 @@ QString TransferCause(const airports::FetchResult& r, const char* fileName, cons
 FrmDbUpdate::Fetched FrmDbUpdate::fetch(const char* fileName, qint64 maxBytes, std::string& body, QString& cause)
 {
     cause.clear();
+    // The server is read from the installation file before every transfer, by the rule of the
+    // start: the user's own file, never another user's beside it; where the only one there is
+    // another user's, who could point the update at a server of his at any time, no server is
+    // taken from it.
+    const fs::path installation = ProgramFolderFile(ProgramFolder(), InstallationFileName);
+    if (const std::optional<std::string> owner = AnotherUsersProgramFileOwner(installation)) {
+        cause = QStringLiteral("The update server is named by %1 in the program folder, which belongs to another "
+                               "user, %2, who may change it at any time: the program fetches no database from a "
+                               "server another user names, and nothing was fetched.\r\nPut an %3 of your own in "
+                               "the program folder, or copy the program folder to a folder of your own and start "
+                               "the program from there.")
+                    .arg(QString::fromStdString(installation.filename().string()), QString::fromStdString(*owner),
+                         QString::fromLatin1(InstallationFileName));
+        return Fetched::ServerNotTaken;
+    }
     const Installation inst = ReadInstallation(ProgramFolder());
     ui::CommandButton* const commands[] = {&CmndCheck, &CmndUpdate, &CmndFromCD};
     bool wasEnabled[std::size(commands)];
@@ -366,7 +414,9 @@ FrmDbUpdate::Fetched FrmDbUpdate::fetch(const char* fileName, qint64 maxBytes, s
     }
     if (!r.answered) {
         cause = TransferCause(r, fileName, url);
-        return r.responded ? Fetched::Refused : Fetched::Failed;
+        // A server that took the connection and closed it was reached: it sent nothing to use.
+        return r.responded || r.failure == airports::FetchFailure::ClosedWithoutAnswer ? Fetched::Refused
+                                                                                     : Fetched::Failed;
     }
     body = r.body.toStdString();
     if (r.status >= 400 || body.empty()) cause = TransferCause(r, fileName, url);
@@ -397,7 +447,9 @@ void FrmDbUpdate::CmndCheck_Click()
     const StampRead installedRead = airports::ReadStampFile(InstalledStampPath(), installed);
     hourglass.release();
     bool close = true;
-    if (fetched == Fetched::NotFound) {
+    if (fetched == Fetched::ServerNotTaken) {
+        ui::msgBox(cause);
+    } else if (fetched == Fetched::NotFound) {
         ui::msgBox(WithCauseIfAny(q(airports::kFileNotFound), cause));
     } else if (fetched == Fetched::NameNotFound) {
         ui::msgBox(WithCause(q(airports::kServerNameNotFound), cause));
@@ -459,6 +511,7 @@ void FrmDbUpdate::CmndUpdate_Click()
         switch (fetch(airports::kServerDateFile, kMaxStampBytes, stampNow, cause)) {
         case Fetched::Ok: break;
         case Fetched::Stopped: return QString();
+        case Fetched::ServerNotTaken: return cause;
         case Fetched::NotFound: return WithCauseIfAny(q(airports::kFileNotFound), cause);
         case Fetched::NameNotFound: return WithCause(q(airports::kServerNameNotFound), cause);
         case Fetched::TooLarge:
@@ -493,6 +546,7 @@ void FrmDbUpdate::CmndUpdate_Click()
         QString cause;
         const Fetched fetched = fetch(f.name, kMaxFileBytes, *f.body, cause);
         if (fetched == Fetched::Stopped) return stopped();
+        if (fetched == Fetched::ServerNotTaken) return fail(cause);
         if (fetched == Fetched::NotFound) return fail(WithCauseIfAny(q(airports::kFileNotFound), cause));
         if (fetched == Fetched::NameNotFound) return fail(WithCause(q(airports::kServerNameNotFound), cause));
         if (fetched == Fetched::TooLarge) return fail(q(airports::WithCause(airports::kDownloadUnusable, airports::kTooLarge)));

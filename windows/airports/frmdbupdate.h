@@ -69,8 +69,10 @@ public:
 
 private:
     // Failed: no answer came; NameNotFound: no address is known for the server's name;
-    // Refused: the server answered, but with nothing to use.
-    enum class Fetched { Ok, NotFound, NameNotFound, Failed, Refused, TooLarge, TookTooLong, Stopped };
+    // Refused: the server answered, but with nothing to use; ServerNotTaken: the installation
+    // file that names the server is another user's, and nothing was fetched (`cause` says so
+    // whole).
+    enum class Fetched { Ok, NotFound, NameNotFound, Failed, Refused, TooLarge, TookTooLong, Stopped, ServerNotTaken };
     // Fetches a file of the update server. Meanwhile the commands take no clicks; Cancel and
     // the close box stop the transfer, as does the end of the program.
     // `cause` receives, for a file not found or a failed transfer, what the server answered

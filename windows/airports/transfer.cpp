@@ -172,7 +172,14 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
     QString unpacking;
     QObject::connect(reply, &QNetworkReply::errorOccurred, reply, [&](QNetworkReply::NetworkError e) {
         if (e != QNetworkReply::UnknownContentError || reply->rawHeader("Content-Encoding").isEmpty()) return;
-        unpacking = reply->errorString().left(200);
+        // The library's words end in a colon and its own cause, which is empty where it stops an
+        // answer that would unpack to far more than came: said as what is known then.
+        unpacking = reply->errorString().left(200).trimmed();
+        if (unpacking.endsWith(u':')) {
+            unpacking.chop(1);
+            unpacking += QStringLiteral(", with no cause given (the network library stops an answer that would "
+                                        "unpack to far more than came)");
+        }
         end(FetchFailure::Unpacking);
     });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
@@ -239,6 +246,7 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
         result.status = status.toInt();
         result.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         result.body = body;
+        result.chunked = reply->rawHeader("Transfer-Encoding").toLower().contains("chunked");
     } else if (ended != FetchFailure::None) {
         result.failure = ended;
         if (ended == FetchFailure::Unpacking) result.reason = unpacking;
@@ -260,6 +268,11 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
     } else if (status.isValid()) {
         // The server answered, and the answer ended before it was whole.
         result.failure = FetchFailure::BrokenOff;
+    } else if (error == QNetworkReply::RemoteHostClosedError && !viaProxy && certificateFaults.isEmpty()) {
+        // The connection was made: the server was reached, and closed it before anything the
+        // library reads as an answer (a status beyond any HTTP's, a header that is no header).
+        result.failure = FetchFailure::ClosedWithoutAnswer;
+        result.reason = reply->errorString();
     } else {
         result.failure = error == QNetworkReply::HostNotFoundError ? FetchFailure::HostNotFound
                                                                    : FetchFailure::NoConnection;

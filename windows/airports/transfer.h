@@ -41,6 +41,8 @@ enum class FetchFailure {
     Stopped,        // the caller or the end of the program stopped the wait
     HeaderNotEnded, // the connection received more than kMaxHeaderBytes of an answer whose header
                     // had not ended when the silence limit or the deadline came
+    ClosedWithoutAnswer,   // the server took the connection and closed it with no answer the network
+                           // library could read (none, or a status line or header that is not HTTP's)
 };
 
 // Far more than an answer's header takes (a few hundred bytes): the network library reads a
@@ -62,6 +64,7 @@ struct FetchResult {
     // HeaderNotEnded: the bytes the connection received without the header ending.
     qint64 headerBytes = 0;
     QString redirectTarget;  // Redirected: the address the answer sent the request on to
+    bool chunked = false;    // the answer came in chunks (Transfer-Encoding: chunked)
 };
 
 // An https server is taken only with a certificate that the system's certificate

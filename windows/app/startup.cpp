@@ -122,6 +122,7 @@ QString AnotherUsersFilesMessage(const std::vector<AnotherUsersProgramFile>& fil
     QString list;
     bool installation = false, database = false;
     for (const AnotherUsersProgramFile& f : files) {
+        if (!f.usersOwn.empty()) continue;
         list += QStringLiteral("    %1 (%2)\r\n").arg(QString::fromStdString(f.name), QString::fromStdString(f.owner));
         installation = installation || AsciiEqualIgnoringCase(f.name, InstallationFileName);
         database = database || !std::any_of(ProgramFolderOwnFiles().begin(), ProgramFolderOwnFiles().end(),
@@ -135,13 +136,30 @@ QString AnotherUsersFilesMessage(const std::vector<AnotherUsersProgramFile>& fil
                           "not (a folder anyone may write in that keeps each file to its owner), what you change in it "
                           "is not saved, and the save says so.") +
            (installation ? QStringLiteral("\r\nInstallation.ini names the aircraft identification and the server "
-                                          "that the database update connects to.")
+                                          "of the database update, which takes no server from another user's file.")
                          : QString()) +
            (database ? QStringLiteral("\r\nThe airports and runways the airport window shows come from the database "
                                       "files named above.")
                      : QString()) +
            QStringLiteral("\r\n\r\nTo work with files of your own only, copy the program folder to a folder that "
                           "only you may write in and start the program from there.");
+}
+
+// What the start says of files of another user that stand beside the user's own of the same
+// name in another case: they are not read, now or later.
+QString PassedOverFilesMessage(const std::vector<AnotherUsersProgramFile>& files)
+{
+    QString list;
+    for (const AnotherUsersProgramFile& f : files)
+        if (!f.usersOwn.empty())
+            list += QStringLiteral("    %1 (%2), beside your %3\r\n")
+                        .arg(QString::fromStdString(f.name), QString::fromStdString(f.owner),
+                             QString::fromStdString(f.usersOwn));
+    if (list.isEmpty()) return {};
+    return QStringLiteral("These files of the program folder belong to another user and are not read:\r\n") + list +
+           QStringLiteral("\r\nEach has the name of a file of yours in another case of its letters. The program "
+                          "reads and saves your own file, and never takes another user's in its place, whenever he "
+                          "puts it there.");
 }
 
 // What the start says when another user's process holds the program folder.
@@ -197,9 +215,10 @@ void Main(const std::string& programFolder)
     const FolderHoldResult hold = HoldProgramFolder(programFolder);
     const QString folderName = QString::fromStdString(programFolder);
     if (hold.hold == FolderHold::InUse) {
-        ui::msgBox(QStringLiteral("The program is already running from this folder:\r\n%1\r\n\r\n"
+        ui::msgBox(QStringLiteral("The program is already running from this folder:\r\n%1\r\n\r\n%2"
                                   "This copy will now end.")
-                       .arg(folderName),
+                       .arg(folderName, hold.detail.empty() ? QString()
+                                                            : QString::fromStdString(hold.detail) + "\r\n\r\n"),
                    ui::vbExclamation, QStringLiteral("Tavrin 770"));
         ui::endProgram();
         return;
@@ -227,8 +246,12 @@ void Main(const std::string& programFolder)
     s.AppVersion = "1.0.0";
     s.FormTop = 0;
     s.FormLeft = 0;
-    if (const auto others = ProgramFilesOfAnotherUser(programFolder); !others.empty())
-        ui::msgBox(AnotherUsersFilesMessage(others), ui::vbExclamation);
+    if (const auto others = ProgramFilesOfAnotherUser(programFolder); !others.empty()) {
+        if (std::any_of(others.begin(), others.end(), [](const auto& f) { return f.usersOwn.empty(); }))
+            ui::msgBox(AnotherUsersFilesMessage(others), ui::vbExclamation);
+        if (const QString passed = PassedOverFilesMessage(others); !passed.isEmpty())
+            ui::msgBox(passed, ui::vbExclamation);
+    }
     const Installation inst = ReadInstallation(programFolder);
     if (const std::optional<QString> said = InstallationMessage(inst, folderName)) ui::msgBox(*said, ui::vbExclamation);
     s.AircraftIdent = inst.AircraftIdent;

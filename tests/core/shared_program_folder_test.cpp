@@ -1,0 +1,312 @@
+// A program folder the user shares with another user: a folder anyone may write in that keeps
+// files to their owners, one of his that his group may write in, and one the user may not
+// write in. After the user's program has started, the other user puts files of his beside the
+// user's own, in another case of their names, as links, or wide open. What the user's program
+// reads is his own file, what it writes is his with his own permissions, and what it passes
+// over or takes is named with its owner.
+#include "core/atomicfile.h"
+#include "core/file_owners.h"
+#include "core/folderlock.h"
+#include "core/programfile.h"
+#include "tests/core/scratch_folder.h"
+#include "tests/support/faulty_files.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uid_t kUser = 65534;       // the user, where the tests run as the administrator
+constexpr uid_t kOtherUser = 4242;   // the other user, and his group, which the user is in
+
+enum class Kind {
+    KeptToOwners,    // anyone may write in it; each file is kept to its owner (1777, the administrator's)
+    HisGroupWrites,  // the other user's, his group (the user among them) may write in it (2775)
+    ReadOnly,        // the administrator's; the user may write his files, not the folder (755)
+};
+
+struct Placed {
+    std::string name;
+    std::string bytes;        // a link's target, for a link
+    unsigned mode = 0600;
+    bool link = false;
+};
+
+struct SharedFolderRow {
+    const char* name;
+    Kind kind;
+    std::vector<Placed> users;   // the user's own, there before the start
+    std::vector<Placed> his;     // put there by the other user after the start
+    std::string file;            // the user's file read and written
+    // What the user's program reads before and after the other user's files came, names of his
+    // files, and writes ("<file> <owner> <mode>"); "<him>" stands for the other user's name.
+    std::string said;
+};
+
+void PrintTo(const SharedFolderRow& r, std::ostream* os) { *os << r.name; }
+
+class SharedProgramFolder : public ScratchFolder, public ::testing::WithParamInterface<SharedFolderRow> {
+protected:
+    SharedProgramFolder() : ScratchFolder("tavrin_shared_") {}
+    void TearDown() override
+    {
+        Faults().setForeignFiles(nullptr);
+        ScratchFolder::TearDown();
+    }
+
+    static bool Administrator() { return ::geteuid() == 0; }
+
+    void place(const Placed& p, uid_t owner)
+    {
+        const fs::path path = folder / p.name;
+        if (p.link) fs::create_symlink(p.bytes, path);
+        else WriteFileAtomically(path, p.bytes);
+        if (Administrator()) {
+            ASSERT_EQ(::lchown(path.c_str(), owner, owner), 0);
+        }
+        // After the owner, which takes the set-user-ID bit away.
+        if (!p.link) {
+            ASSERT_EQ(::chmod(path.c_str(), p.mode), 0);
+        }
+    }
+
+    // Runs `work` as the user with the umask 077: the user nobody in the other user's group
+    // where the tests run as the administrator; elsewhere the running user, who is then told
+    // the other user's files through the file system's seam.
+    std::string asTheUser(const std::function<std::string()>& work)
+    {
+        int said[2];
+        if (::pipe(said) != 0) return "<no pipe>";
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(said[0]);
+            const gid_t groups[] = {kOtherUser};
+            if (Administrator() &&
+                (::setgroups(1, groups) != 0 || ::setgid(kUser) != 0 || ::setuid(kUser) != 0))
+                ::_exit(1);
+            ::umask(077);
+            if (!Administrator())
+                Faults().setForeignFiles([this](const fs::path& f) { return his.count(f.filename().string()) > 0; });
+            const std::string text = work();
+            if (::write(said[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) ::_exit(1);
+            ::_exit(0);
+        }
+        ::close(said[1]);
+        std::string text;
+        char buf[1024];
+        for (ssize_t n; (n = ::read(said[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+        ::close(said[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? text : "<the user's process failed>";
+    }
+
+    std::string firstLineRead(const std::string& name) const
+    {
+        const std::string bytes = ReadFileBytes(ProgramFolderFile(folder, name)).value_or("<nothing>");
+        return bytes.substr(0, bytes.find('\r'));
+    }
+
+    fs::path folder;
+    std::set<std::string> his;
+};
+
+std::string Whose(uid_t uid)
+{
+    if (uid == ::geteuid() || uid == kUser) return "the user's";
+    return uid == 0 ? "the administrator's" : "his";
+}
+
+TEST_P(SharedProgramFolder, TheUsersOwnFileIsReadAndWrittenAsHisOwn)
+{
+    const SharedFolderRow& r = GetParam();
+    folder = dir / "program";
+    fs::create_directories(folder);
+    for (const Placed& p : r.users) place(p, kUser);
+    if (Administrator()) {
+        const bool his = r.kind == Kind::HisGroupWrites;
+        ASSERT_EQ(::chown(folder.c_str(), his ? kOtherUser : 0, his ? kOtherUser : 0), 0);
+    }
+    const unsigned mode = r.kind == Kind::KeptToOwners ? 01777 : r.kind == Kind::HisGroupWrites ? 02775 : 0755;
+    ASSERT_EQ(::chmod(folder.c_str(), mode), 0);
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+
+    const std::string atTheStart = asTheUser([&] { return firstLineRead(r.file); });
+    for (const Placed& p : r.his) {
+        place(p, kOtherUser);
+        his.insert(p.name);
+    }
+    std::string said = asTheUser([&] {
+        std::string text = "start: " + atTheStart + "\nthen: " + firstLineRead(r.file) + "\nnamed:";
+        for (const AnotherUsersProgramFile& f : ProgramFilesOfAnotherUser(folder))
+            text += " " + f.name + " (" + f.owner + ")" + (f.usersOwn.empty() ? "" : " beside " + f.usersOwn);
+        const fs::path written = ProgramFolderFile(folder, r.file);
+        try {
+            WriteFileAtomically(written, "written by the user\r\n");
+        } catch (const FileWriteError& e) {
+            return text + "\nrefused: " + e.what();
+        }
+        struct stat st {};
+        if (::lstat(written.c_str(), &st) != 0) return text + "\nwritten: nothing there";
+        char octal[8];
+        std::snprintf(octal, sizeof octal, "%o", st.st_mode & 07777);
+        return text + "\nwritten: " + written.filename().string() + " " + Whose(st.st_uid) + " " + octal;
+    });
+    const std::string him = Administrator() ? "user number " + std::to_string(kOtherUser) : "another user";
+    std::string expected = r.said;
+    for (std::size_t at; (at = expected.find("<him>")) != std::string::npos;) expected.replace(at, 5, him);
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(said, expected);
+    for (const Placed& p : r.his) {
+        if (!p.link && fs::exists(folder / p.name) && !fs::equivalent(folder / p.name, ProgramFolderFile(folder, r.file))) {
+            EXPECT_EQ(ReadFileBytes(folder / p.name), p.bytes) << p.name << " of his was changed";
+        }
+    }
+}
+
+const Placed kUsersInstallation{"Installation.ini", "UpdateServer=https://updates.example.org\r\n", 0600};
+const Placed kHisInstallation{"INSTALLATION.INI", "UpdateServer=http://127.0.0.1:18642\r\n", 0666};
+
+const SharedFolderRow kSharedFolderRows[] = {
+    {"kept_to_owners_his_installation_in_upper_case", Kind::KeptToOwners, {kUsersInstallation}, {kHisInstallation},
+     "Installation.ini",
+     "start: UpdateServer=https://updates.example.org\nthen: UpdateServer=https://updates.example.org\n"
+     "named: INSTALLATION.INI (<him>) beside Installation.ini\nwritten: Installation.ini the user's 600"},
+    {"kept_to_owners_his_settings_before_the_users_in_name_order", Kind::KeptToOwners,
+     {{"pendo51p.ini", "the user's settings\r\n", 0644}}, {{"PENDO51P.INI", "his settings\r\n", 0666}},
+     "Pendo51p.ini",
+     "start: the user's settings\nthen: the user's settings\nnamed: PENDO51P.INI (<him>) beside pendo51p.ini\n"
+     "written: pendo51p.ini the user's 644"},
+    {"kept_to_owners_his_link_in_lower_case", Kind::KeptToOwners, {{"WBconfig1.txt", "the user's cabin\r\n", 0600}},
+     {{"wbconfig1.txt", "/etc/hostname", 0, true}}, "WBconfig1.txt",
+     "start: the user's cabin\nthen: the user's cabin\nnamed: wbconfig1.txt (<him>) beside WBconfig1.txt\n"
+     "written: WBconfig1.txt the user's 600"},
+    {"his_group_writes_his_cabin_open_to_all", Kind::HisGroupWrites, {}, {{"WBconfig1.txt", "his cabin\r\n", 0666}},
+     "WBconfig1.txt",
+     "start: <nothing>\nthen: his cabin\nnamed: WBconfig1.txt (<him>)\nwritten: WBconfig1.txt the user's 600"},
+    {"his_group_writes_his_installation_set_user_id", Kind::HisGroupWrites, {},
+     {{"Installation.ini", "UpdateServer=http://127.0.0.1:18642\r\n", 04777}}, "Installation.ini",
+     "start: <nothing>\nthen: UpdateServer=http://127.0.0.1:18642\nnamed: Installation.ini (<him>)\n"
+     "written: Installation.ini the user's 600"},
+    {"his_group_writes_the_users_own_file_keeps_its_permissions", Kind::HisGroupWrites,
+     {{"WBconfig2.txt", "the user's cabin\r\n", 0640}}, {{"WBCONFIG2.TXT", "his cabin\r\n", 0666}}, "WBconfig2.txt",
+     "start: the user's cabin\nthen: the user's cabin\nnamed: WBCONFIG2.TXT (<him>) beside WBconfig2.txt\n"
+     "written: WBconfig2.txt the user's 640"},
+    {"read_only_his_installation_in_upper_case", Kind::ReadOnly, {{"Installation.ini", "UpdateServer=mine\r\n", 0644}},
+     {kHisInstallation}, "Installation.ini",
+     "start: UpdateServer=mine\nthen: UpdateServer=mine\nnamed: INSTALLATION.INI (<him>) beside Installation.ini\n"
+     "written: Installation.ini the user's 644"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Folders, SharedProgramFolder, ::testing::ValuesIn(kSharedFolderRows),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// ---- Locks: anyone who may read a folder may lock it (flock). The program folder's
+// replacement lock, which an install takes, is waited for only when a process of the user's
+// own holds it (another copy of his program), never longer than the wait's limit, and the
+// failure names the holder; another user's lock on the folder is neither waited for nor taken
+// for an install running.
+
+struct LockRow {
+    const char* name;
+    bool hisProcess;   // the lock is held by the other user's process, else by one of the user's
+};
+
+void PrintTo(const LockRow& r, std::ostream* os) { *os << r.name; }
+
+class LockedProgramFolder : public ScratchFolder, public ::testing::WithParamInterface<LockRow> {
+protected:
+    LockedProgramFolder() : ScratchFolder("tavrin_locked_") {}
+    void TearDown() override
+    {
+        if (m_holder > 0) {
+            ::kill(m_holder, SIGKILL);
+            ::waitpid(m_holder, nullptr, 0);
+        }
+        SetProcessOwnerForTests(nullptr);
+        Faults().setLockWait(std::nullopt);
+        ScratchFolder::TearDown();
+    }
+    // A process that locks the folder, opened for reading alone, and holds it until it is killed.
+    void lockFolder(bool his)
+    {
+        int held[2];
+        ASSERT_EQ(::pipe(held), 0);
+        m_holder = ::fork();
+        if (m_holder == 0) {
+            ::close(held[0]);
+            if (his && ::geteuid() == 0 && (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0)) ::_exit(1);
+            const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+            if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
+            const char c = 'h';
+            if (::write(held[1], &c, 1) != 1) ::_exit(1);
+            for (;;) ::pause();
+        }
+        ::close(held[1]);
+        char c = 0;
+        ASSERT_EQ(::read(held[0], &c, 1), 1) << "the folder was locked";
+        ::close(held[0]);
+        // Not as the administrator, the holder is told the program for the other user's.
+        const pid_t holder = m_holder;
+        if (his && ::geteuid() != 0)
+            SetProcessOwnerForTests([holder](pid_t pid) -> std::optional<uid_t> {
+                return pid == holder ? ::geteuid() + kOtherUser : ::geteuid();
+            });
+    }
+
+    pid_t m_holder = -1;
+};
+
+TEST_P(LockedProgramFolder, StandsInTheWayOnlyAsTheUsersOwnCopyNamed)
+{
+    const LockRow& r = GetParam();
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);   // he may only read it
+    WriteFileAtomically(dir / "Dvbhp1.hlp", "old airports");
+    lockFolder(r.hisProcess);
+    Faults().setLockWait(std::chrono::milliseconds(0));
+    const fs::path journal = dir / "DBupdate.jnl";
+    std::string said = ReplacementRunning(journal) ? "running\n" : "not running\n";
+    const NewFileContents files[] = {{dir / "Dvbhp1.hlp", "new airports"}};
+    try {
+        ReplaceFilesJournaled(files, journal);
+        said += "replaced";
+    } catch (const FileWriteError& e) {
+        said += e.what();
+    }
+    std::ifstream comm("/proc/" + std::to_string(m_holder) + "/comm");
+    std::string process;
+    std::getline(comm, process);
+    const std::string expected =
+        r.hisProcess ? "not running\nreplaced"
+                     : "running\ncannot replace files in " + dir.string() + ": process " + std::to_string(m_holder) +
+                           " (" + process + ") of " + UserName(::geteuid()) +
+                           " (another copy of the program, or another program of the same user) held the folder's "
+                           "replacement lock and did not let it go within 0 s; nothing was replaced";
+    EXPECT_EQ(said, expected);
+    EXPECT_EQ(ReadFileBytes(dir / "Dvbhp1.hlp"), r.hisProcess ? "new airports" : "old airports");
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, LockedProgramFolder,
+                         ::testing::Values(LockRow{"another_users_process_who_may_only_read_the_folder", true},
+                                           LockRow{"a_process_of_the_users_own", false}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+}  // namespace
