@@ -553,11 +553,12 @@ double WindShown(double headWind)
     return std::copysign(RoundTenth(std::fabs(headWind)), headWind);
 }
 
-std::string ResultTextB(const perf::Engine& e)
+std::string ResultTextB(const perf::Engine& e, double crosswind)
 {
     std::string t;
     t += line("Pressure Alt.: ", e.PressAlt, " ft");
     t += std::signbit(e.HeadWind) ? line("", -e.HeadWind, " Kts Tailwind") : line("", e.HeadWind, " Kts Headwind");
+    if (crosswind != 0) t += line("", cases::CrosswindShown(crosswind), " Kts Crosswind: Not Checked");
     t += CRLF;
     t += speedLine(" V1 ........... ", " V1 .......... ", e.V1);
     t += speedLine(" VR ........... ", " VR .......... ", e.VR);
@@ -614,11 +615,12 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     for (double* v : {&e.NetSeg2Gradient, &e.Seg1Gradient, &e.Seg3Gradient, &e.StaticTOPower})
         *v = RoundTenth(*v);
 
+    const double crosswind = cases::CrosswindOf(c.items);
     std::string textA = ResultTextA(e, entered);
     if (enteredAbove || stopwayOrClearway) textA += CRLF;
     if (enteredAbove) textA += "Entered " + n2t(e.EnteredWeight) + " lb: above the limit," + CRLF + EnteredNotComputed;
     if (stopwayOrClearway) textA += NoStopwayCredit;
-    o.showResults(header, textA, ResultTextB(e), kept);
+    o.showResults(header, textA, ResultTextB(e, crosswind), kept);
 
     // A climb gradient at or below zero sends the pilot to the details, which name it and keep
     // the limiting factor the label would have shown; never the green all-clear beside it.
@@ -640,7 +642,8 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         details += "Entered Weight (" + n2t(e.EnteredWeight) + " lb) is More than Max TOW Allowed (" + n2t(e.Weight) +
                    " lb): the Figures are for " + n2t(e.Weight) + " lb, Not the Entered Weight" + CRLF;
     // Where a figure came from: after the findings (or the all-clear), an empty line between.
-    const std::string notes = holdNote(e) + climbWeightNotes(e) + figureSourceNotes(e, fieldLengthLimited);
+    const std::string notes = cases::CrosswindNote(crosswind) + holdNote(e) + climbWeightNotes(e) +
+                              figureSourceNotes(e, fieldLengthLimited);
     if (!notes.empty()) {
         if (details == NotLimitedDetails) details += CRLF;
         if (!details.empty()) details += CRLF;

@@ -91,7 +91,7 @@ std::string LimitingFactor(const perf::Engine& e);
 // `enteredWeight` the weight line names the pilot's entered weight, not a maximum. Text B
 // names a tailwind by the sign of HeadWind, a negative zero too.
 std::string ResultTextA(const perf::Engine& e, bool enteredWeight = false);
-std::string ResultTextB(const perf::Engine& e);
+std::string ResultTextB(const perf::Engine& e, double crosswind);
 
 // The headwind component as text B shows it: whole knots, or a tenth where whole knots would
 // read 0, and a zero that keeps the sign of a component closer to 0 than that: the text tells
