@@ -279,8 +279,10 @@ void weightRow(ZoneWriter& w, std::string_view label, double weight, double cg, 
                const WeightBalanceView::StateShown& shown = {})
 {
     w.text(label);
+    // A weight within its limits is whole pounds, as the window's box and every other card
+    // show it; a marked one to the decimals that show why.
     if (shown.weightMarked && !shown.weight.empty()) w.text(numberEntry(shown.weight));
-    else w.number(weight);
+    else w.number(RoundWhole(weight));
     if (shown.cg.empty()) {
         w.number(RoundTenth(cg)).number(RoundTenth(fwd)).empty().number(RoundTenth(aft)).endLine();
         return;

@@ -863,6 +863,8 @@ public:
     }
     std::optional<cases::RunwayRequirement> requirementInUse() override { return appCaseWindows().requirementInUse(); }
     void setRequirementInUse(const cases::RunwayRequirement& r) override { appCaseWindows().setRequirementInUse(r); }
+    std::optional<cases::WeatherTexts> weatherInUse() override { return appCaseWindows().weatherInUse(); }
+    void setWeatherInUse(const cases::WeatherTexts& w) override { appCaseWindows().setWeatherInUse(w); }
     std::optional<QString> handOverWeight(MainWindow to, const QString& weight) override
     {
         handed.push_back((to == MainWindow::Takeoff ? "Takeoff " : "Landing ") + weight.toStdString());
@@ -885,8 +887,31 @@ TEST_F(WBConfig, SwitchHandsTheWeightsToTheCaseWindows)
     GoWithPilotAndFuel(w, "400.4");
     ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
     w.mnuLanding.click();
-    EXPECT_EQ(recorded.handed, (std::vector<std::string>{"Takeoff 11300.4", "Landing 10300"}));
-    EXPECT_EQ(ui::form<Form1T>().inputs(3)(15).text(), "11300.4");
+    // Both weights as the window shows them, whichever window is switched to.
+    EXPECT_EQ(w.TextTOW.text(), "11300");
+    EXPECT_EQ(recorded.handed, (std::vector<std::string>{"Takeoff 11300", "Landing 10300"}));
+    EXPECT_EQ(ui::form<Form1T>().inputs(3)(15).text(), "11300");
+    EXPECT_EQ(ui::form<Form1L>().inputs(3)(15).text(), "10300");
+}
+
+TEST_F(WBConfig, SwitchToTakeoffHandsTheLandingWeightShownToo)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    RecordedHandOvers recorded;
+    cases::setCaseWindows(&recorded);
+    struct Reinstall {
+        ~Reinstall() { cases::setCaseWindows(&appCaseWindows()); }
+    } reinstall;
+    App().ColumnNo = 3;
+    App().ColumnIndex = 2;
+    w.show();
+    GoWithPilotAndFuel(w, "400.4");
+    ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+    EXPECT_EQ(w.TextLndW.text(), "10300");
+    w.mnuTakeoff.click();
+    EXPECT_EQ(recorded.handed, (std::vector<std::string>{"Landing 10300", "Takeoff 11300"}));
+    EXPECT_EQ(ui::form<Form1T>().inputs(3)(15).text(), "11300");
     EXPECT_EQ(ui::form<Form1L>().inputs(3)(15).text(), "10300");
 }
 

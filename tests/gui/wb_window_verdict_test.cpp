@@ -270,9 +270,9 @@ const SwitchRow switchRows[] = {
      }, replacedLines("Takeoff", "11111", "11090", "Landing", "10101", "9500") + "\r\n\r\n" +
             "The Landing Weight Handed Over (9500 lb) Is Below the Least Weight the Landing Window Computes (10000 lb): "
             "It Refuses That Weight at Go.", "11090", "9500"},
-    // A weight that reads 10000 in whole pounds but is 9999.6 lb is judged as the figure
-    // handed over: the window switched to takes it in whole pounds, the other as computed.
-    {"landing_weight_9999_6_handed_on_as_computed", true, [](Form1WB& w) {
+    // A weight that reads 10000 in whole pounds but is 9999.6 lb is handed on as it reads,
+    // whichever window is switched to: one loading hands over one figure.
+    {"landing_weight_9999_6_handed_on_as_shown", true, [](Form1WB& w) {
          w.TextBOW.setText("9250");
          w.TextBOWarm.setText("198.2");
          w.TextSeat1(1).setText("380");
@@ -280,10 +280,8 @@ const SwitchRow switchRows[] = {
          w.TextFuel2.setText("0");
          w.TextFuel3.setText("630.4");
          w.CommandGo1.click();
-     }, replacedLines("Takeoff", "11111", "10630", "Landing", "10101", "9999.6") + "\r\n\r\n" +
-            "The Landing Weight Handed Over (9999.6 lb) Is Below the Least Weight the Landing Window Computes (10000 lb): "
-            "It Refuses That Weight at Go.", "10630", "9999.6"},
-    {"takeoff_weight_9999_6_handed_on_as_computed", true, [](Form1WB& w) {
+     }, replacedLines("Takeoff", "11111", "10630", "Landing", "10101", "10000"), "10630", "10000"},
+    {"takeoff_weight_9999_6_handed_on_as_shown", true, [](Form1WB& w) {
          w.TextBOW.setText("9250");
          w.TextBOWarm.setText("198.2");
          w.TextSeat1(1).setText("380");
@@ -291,9 +289,7 @@ const SwitchRow switchRows[] = {
          w.TextFuel2.setText("0");
          w.TextFuel3.setText("0");
          w.CommandGo1.click();
-     }, replacedLines("Landing", "10101", "10000", "Takeoff", "11111", "9999.6") + "\r\n\r\n" +
-            "The Takeoff Weight Handed Over (9999.6 lb) Is Below the Least Weight the Takeoff Window Computes (10000 lb): "
-            "It Refuses That Weight at Go.", "9999.6", "10000", MainWindow::Landing},
+     }, replacedLines("Landing", "10101", "10000", "Takeoff", "11111", "10000"), "10000", "10000", MainWindow::Landing},
     {"takeoff_weight_9999_6_taken_in_whole_pounds", true, [](Form1WB& w) {
          w.TextBOW.setText("9250");
          w.TextBOWarm.setText("198.2");
@@ -302,9 +298,7 @@ const SwitchRow switchRows[] = {
          w.TextFuel2.setText("0");
          w.TextFuel3.setText("0");
          w.CommandGo1.click();
-     }, replacedLines("Takeoff", "11111", "10000", "Landing", "10101", "9999.6") + "\r\n\r\n" +
-            "The Landing Weight Handed Over (9999.6 lb) Is Below the Least Weight the Landing Window Computes (10000 lb): "
-            "It Refuses That Weight at Go.", "10000", "9999.6"},
+     }, replacedLines("Takeoff", "11111", "10000", "Landing", "10101", "10000"), "10000", "10000"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Switches, WBSwitchSays, ::testing::ValuesIn(switchRows),
