@@ -230,7 +230,7 @@ TEST_P(NoPrinter, IsSaidBeforeTheFileDialog)
 INSTANTIATE_TEST_SUITE_P(
     Causes, NoPrinter,
     ::testing::Values(NoPrinterRow{"server_unreachable", "Connection refused",
-                                   "The print server cannot be reached: Connection refused.\r\n"
+                                   "No print server answers on this computer, so no printer can be used.\r\n"
                                    "The job can be saved as a PDF file instead."},
                       NoPrinterRow{"server_without_printers", "",
                                    "No printer is set up.\r\nThe job can be saved as a PDF file instead."}),
