@@ -146,6 +146,8 @@ std::string caseInputs(const AppState::KeptRequest& r, Kind kind, std::string_vi
     if (kind == Kind::Takeoff && r.obstacleTicked) {
         t += caseLine(r, item::ObsHeight);
         t += caseLine(r, item::ObsDist);
+        // What the two figures are measured from, as the engine takes them.
+        t += "Obstacle: Height Above Field Elevation, Distance From Brake Release" + CRLF;
     }
     return t;
 }

@@ -382,7 +382,7 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     const bool obstacleRead = c.obstacleTicked && h != 0;
     if (sidRead && obstacleRead) {
         e.ObsMode = 0;
-        fault("SID/Obstacle");
+        fault(SidAndObstacleFault);
     } else if (sidRead) {
         e.ObsMode = 1;
     } else if (obstacleRead) {
@@ -592,10 +592,15 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
 
     o.labelColorSet = true;
     if (e.OffChart == -1) {
-        o.label = OffChartMessage;
         o.labelColor = TextRed;
         o.showNoData(header, kept);
         o.details = offChartDetails(e);
+        // A limit that leaves no weight down to the least is named on the label, and the
+        // figure that broke it stands in the window, not only in Details: "Off the Takeoff
+        // Chart!" over "No Data!" reads as entries mistyped.
+        const std::string limit = o.details.substr(0, o.details.find(CRLF));
+        o.label = limit;
+        if (limit != OffChartMessage) o.boxA = header + CRLF + o.details.substr(limit.size() + CRLF.size());
         cases::KeptRequestOf(s, MainWindow::Takeoff, c.column).details = o.details;
         return o;
     }

@@ -60,6 +60,9 @@ using Calculator = std::function<void(perf::Engine&)>;
 Calculator& WindowCalculator();
 
 inline constexpr const char* OffChartMessage = "Off the Takeoff Chart!";
+// Both the SID and the obstacle ticked: which to do about it.
+inline constexpr const char* SidAndObstacleFault =
+    "SID/Obstacle: Only One May Be Ticked! Untick the SID or the Obstacle; the Other Needs a Case of Its Own";
 inline constexpr const char* FieldLengthLimitedMessage = "Field Length Limited!";
 using cases::shown::NotLimitedDetails;
 

@@ -6,8 +6,10 @@
 
 #include "requests/casestate.h"
 #include "requests/requestchecks.h"
+#include "requests/takeoff_request.h"
 #include "windows/ui/stdtext.h"
 
+#include <QLineEdit>
 #include <QStringList>
 #include <optional>
 #include <string_view>
@@ -60,11 +62,11 @@ std::optional<int> boxNamedByWords(std::string_view line)
         {"Pressure Altitude", item::FieldElev},
         {"Above 10,000 ft!", item::FieldElev},
         {"Clearway > 25% Runway", item::Clearway},
-        {"Temperature Too High", item::OAT},
+        {"Temperature Too High!", item::OAT},
         {"Temp > ISA+27 Deg. With Anti-Ice On!", item::OAT},
         {"10 Kts of Tailwind Exceeded!", item::WindSpeed},
         {"30 Kts of Headwind Exceeded!", item::WindSpeed},
-        {"SID/Obstacle", item::SIDGradient},
+        {takeoff::SidAndObstacleFault, item::SIDGradient},
         {"Contaminant Depth", 0},
         {"Contaminated Runway - Specific Gravity Out Of Range! (0.5 to 0.8)", 0},
     };
