@@ -356,8 +356,11 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     checks.fieldAndWind(e);
     cases::Keep(e.FieldElev, figure(item::FieldElev));
     checks.runwayLength();
-    checks.checkBounds(item::Stopway);
-    if (!checks.checkBounds(item::Clearway) && figure(item::Clearway) > 0.25 * figure(item::RwyLength))
+    // No chart credits a stopway or a clearway: an empty box is none, not a figure missing.
+    // One typed is still checked, so that a slip is not printed as entered.
+    if (!checks.empty(item::Stopway)) checks.checkBounds(item::Stopway);
+    if (!checks.empty(item::Clearway) && !checks.checkBounds(item::Clearway) &&
+        figure(item::Clearway) > 0.25 * figure(item::RwyLength))
         fault("Clearway > 25% Runway");
     checks.runwaySlope();
 

@@ -120,7 +120,7 @@ TEST_F(TakeoffWindow, RefusedRequestShowsTheFaultListInRed)
     EXPECT_EQ(f.TextOutputA.text().toStdString(),
               "Please check the following:\r\nField Elevation (from -1000 ft)\r\nRunway Heading (box empty)\r\n"
               "Wind Direction (box empty)\r\nWind Speed (box empty)\r\nRunway Length (box empty)\r\n"
-              "Stopway Length (box empty)\r\nClearway (box empty)\r\nRunway Slope (box empty)\r\n"
+              "Runway Slope (box empty)\r\n"
               "Temperature (box empty)\r\nWeight (box empty)\r\n");
     EXPECT_EQ(f.TextOutputA.foreColor(), 0xFF);
     EXPECT_EQ(f.TextOutputB.text(), "");

@@ -86,16 +86,23 @@ auto antiIceOn = [](CaseEntry& c) {
 
 const CheckRow checkRows[] = {
     {"valid_case_passes", 1, [](CaseEntry&) {}, {}},
-    // No box left empty is computed as 0: every one the case reads is named.
+    // No box left empty is computed as 0: every one the case reads is named. The stopway and
+    // clearway, which no chart credits, are none when empty.
     {"empty_column_names_every_box", 1,
      [](CaseEntry& c) {
          for (int k = 1; k <= 15; ++k) c.items[k].clear();
      },
      {"Field Elevation (box empty)", "Altimeter Setting (box empty)", "Runway Heading (box empty)",
       "Wind Direction (box empty)", "Wind Speed (box empty)", "Runway Length (box empty)",
-      "Stopway Length (box empty)", "Clearway (box empty)", "Runway Slope (box empty)", "Temperature (box empty)",
+      "Runway Slope (box empty)", "Temperature (box empty)",
       "SID Gradient (box empty)", "SID Altitude (box empty)", "Obstacle Distance (box empty)",
       "Obstacle Height (box empty)", "Weight (box empty)"}},
+    {"empty_stopway_and_clearway_pass", 1,
+     [](CaseEntry& c) {
+         c.items[4].clear();
+         c.items[5].clear();
+     },
+     {}},
     {"altimeter_typed_without_point_passes", 1, set(7, "2992"), {}},
     {"altimeter_in_hectopascals_passes", 1, set(7, "1013"), {}},
     {"altimeter_with_point_above_1700", 1, set(7, "1800.5"), {"Altimeter Setting (25.5 to 32.5 inHg, or 860 to 1100 hPa)"}},

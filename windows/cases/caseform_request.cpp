@@ -49,6 +49,23 @@ void CaseForm::watchEntries()
 {
     for (int n = 1; n <= 3; ++n)
         for (ui::Control* c : watchedControls(n)) m_entries.watch(*c, n);
+    // An airport line longer than its box shows its start ("KASE - Aspen..."), not its tail,
+    // whenever it is written (a pick, a start, a transfer) and whenever the pilot leaves it.
+    for (int n = 1; n <= 3; ++n) {
+        ui::TextBox& line = TextInfo(n);
+        line.addChangeWatcher([&line] { ShowLineStart(line); });
+        line.withWidget([](QWidget* w) {
+            if (auto* edit = qobject_cast<QLineEdit*>(w))
+                QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit] { edit->setCursorPosition(0); });
+        });
+    }
+}
+
+void CaseForm::ShowLineStart(ui::TextBox& line)
+{
+    line.withWidget("lineStart", [](QWidget* w) {
+        if (auto* edit = qobject_cast<QLineEdit*>(w); edit && !edit->hasFocus()) edit->setCursorPosition(0);
+    });
 }
 
 namespace {

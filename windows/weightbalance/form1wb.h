@@ -186,7 +186,7 @@ public:
 
     // Menu bar, in the order it shows.
     ui::Menu mnuFile{*this, "mnuFile", "&File"};
-    ui::MenuItem MnuFileSaveOutput{mnuFile, "MnuFileSaveOutput", "&Save Output / Print"};
+    ui::MenuItem MnuFileSaveOutput{mnuFile, "MnuFileSaveOutput", "Save Ou&tput / Print"};
     ui::MenuItem MnuFilePrint{mnuFile, "MnuFilePrint", "&Print"};
     ui::MenuItem MnuFileExit{mnuFile, "MnuFileExit", "E&xit"};
     ui::MenuItem mnuTakeoff{*this, "mnuTakeoff", "&Takeoff"};
