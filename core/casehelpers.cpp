@@ -53,3 +53,12 @@ double HeadwindComponent(const double& WindDirection, const double& WindSpeed, c
     const double a = (RunwayHeading - WindDirection - 180) * (Pi / 180);
     return -WindSpeed * std::cos(a);
 }
+
+double CrosswindComponent(const double& WindDirection, const double& WindSpeed, const double& RunwayHeading)
+{
+    // Straight along the runway, ahead or behind, the sine of the angle leaves a trace of the
+    // speed that would read as a crosswind.
+    const double along = std::abs(std::fmod(RunwayHeading - WindDirection, 180.0));
+    if (along == 0) return 0;
+    return std::abs(WindSpeed * std::sin((RunwayHeading - WindDirection) * (Pi / 180)));
+}

@@ -31,3 +31,8 @@ std::string AltimeterWithPoint(const std::string& text);
 
 // Wind component along the runway in knots: positive a headwind, negative a tailwind.
 double HeadwindComponent(const double& WindDirection, const double& WindSpeed, const double& RunwayHeading);
+
+// Wind component across the runway in knots, from either side (never negative): exactly 0 for
+// a wind straight along the runway. No chart reads it and no check limits it; the windows and
+// the card say so beside it.
+double CrosswindComponent(const double& WindDirection, const double& WindSpeed, const double& RunwayHeading);

@@ -156,6 +156,8 @@ std::string caseInputs(const AppState::KeptRequest& r, Kind kind, std::string_vi
     if (kind == Kind::Takeoff && r.obstacleTicked) {
         t += caseLine(r, item::ObsHeight);
         t += caseLine(r, item::ObsDist);
+        // What the two figures are measured from, as the engine takes them.
+        t += "Obstacle: Height Above Field Elevation, Distance From Brake Release" + CRLF;
     }
     return t;
 }
@@ -289,8 +291,10 @@ void weightRow(ZoneWriter& w, std::string_view label, double weight, double cg, 
                const WeightBalanceView::StateShown& shown = {})
 {
     w.text(label);
+    // A weight within its limits is whole pounds, as the window's box and every other card
+    // show it; a marked one to the decimals that show why.
     if (shown.weightMarked && !shown.weight.empty()) w.text(numberEntry(shown.weight));
-    else w.number(weight);
+    else w.number(RoundWhole(weight));
     if (shown.cg.empty()) {
         w.number(RoundTenth(cg)).number(RoundTenth(fwd)).empty().number(RoundTenth(aft)).endLine();
         return;

@@ -2,6 +2,9 @@
 
 #include "reports/report_notice.h"
 
+#include "core/casehelpers.h"
+#include "core/numbers.h"
+
 namespace cases {
 
 using namespace shown;
@@ -11,6 +14,24 @@ namespace {
 const std::string CRLF = "\r\n";
 
 }  // namespace
+
+double CrosswindOf(const item::Texts& items)
+{
+    return CrosswindComponent(Val(items[item::WindDir]), Val(items[item::WindSpeed]), Val(items[item::RwyHeading]));
+}
+
+double CrosswindShown(double crosswind)
+{
+    const double whole = RoundWhole(crosswind);
+    return whole != 0 ? whole : RoundTenth(crosswind);
+}
+
+std::string CrosswindNote(double crosswind)
+{
+    if (crosswind == 0) return {};
+    return "Crosswind = " + NumText(RoundTenth(crosswind)) +
+           " kts: Not Checked (No Crosswind Limit Is Applied)" + CRLF;
+}
 
 std::int32_t ResultBoxAColor(bool faultList, bool nightView)
 {

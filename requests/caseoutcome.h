@@ -6,6 +6,8 @@
 
 #include "requests/casestate.h"
 
+#include "core/case_items.h"
+
 #include <cstdint>
 #include <string>
 
@@ -28,6 +30,17 @@ inline constexpr const char* NotLimitedDetails = "Weight is not limited";
 inline constexpr const char* SeeDetailsMessage = "Please See Details";
 
 }  // namespace shown
+
+// The wind across the runway of a case whose boxes passed their checks, in knots, never
+// negative: no chart reads it and no check limits it, so wherever the wind along the runway is
+// shown the wind across it is said as not checked, beside a green all-clear too.
+double CrosswindOf(const item::Texts& items);
+// The crosswind as a result box shows it: whole knots, a tenth below half a knot, so that a
+// crosswind is never shown as none.
+double CrosswindShown(double crosswind);
+// The crosswind as Details and the card's details say it, a line ending in CR LF; empty for a
+// wind straight along the runway.
+std::string CrosswindNote(double crosswind);
 
 // The text colour of result box A: red for a refused request's fault list, otherwise the
 // colour of results (black, or the night view's text colour). An empty header after the

@@ -580,7 +580,7 @@ std::string ResultTextA(const perf::Engine& e, int column, bool atVrefPlus10)
     return atVrefPlus10 ? t + VrefPlus10TextA : t;
 }
 
-std::string ResultTextB(const perf::Engine& e)
+std::string ResultTextB(const perf::Engine& e, double crosswind)
 {
     std::string t;
     t += line(" (Pr. Alt.=  ", e.PressAlt, " ft)");
@@ -589,6 +589,7 @@ std::string ResultTextB(const perf::Engine& e)
     const double wind = std::fabs(takeoff::WindShown(e.HeadWind));
     if (e.HeadWind > 0) t += line(" (Headwind =  ", wind, " kts)");
     if (e.HeadWind < 0) t += line(" (Tailwind =  ", wind, " kts)");
+    if (crosswind != 0) t += line(" (Crosswind =  ", cases::CrosswindShown(crosswind), " kts: Not Checked)");
     t += CRLF;
     t += line("Vref....... ", e.Vref, " (Kts)");
     t += CRLF;
@@ -673,8 +674,9 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     // at Vref+10, so they show none.
     const bool atVrefPlus10 = !c.vrefChosen;
     const bool distancesUnknown = atVrefPlus10 && n != 3;
+    const double crosswind = cases::CrosswindOf(c.items);
     o.showResults(ResultHeader(n, s.AircraftIdent),
-                  ResultTextA(e, n, distancesUnknown) + (runwayCut ? RunwayCutTextA : ""), ResultTextB(e), kept);
+                  ResultTextA(e, n, distancesUnknown) + (runwayCut ? RunwayCutTextA : ""), ResultTextB(e, crosswind), kept);
 
     // A weight or runway-length warning must not be turned into "Weight Not Limited!": no detail
     // entry repeats them, so the green all-clear would hide an overweight landing or a landing
@@ -706,7 +708,7 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     if (comparedUnshown)
         o.details += caseThreeComparison(e, w.distanceExceedsRunway, o.details.empty(), othersLonger, atVrefPlus10);
     // Where a figure came from: after the findings (or the all-clear), an empty line between.
-    std::string notes = sourceNotes(e, n, distancesUnknown);
+    std::string notes = cases::CrosswindNote(crosswind) + sourceNotes(e, n, distancesUnknown);
     if (runwayCut)
         notes += "Runway Length (" + n2t(runwayTyped) + " ft) is Taken as " + n2t(LongestRunwayFt) +
                  " ft, the Longest the Landing Charts Cover: the Runway Checks Are Harder, Never Easier" + CRLF;

@@ -101,6 +101,6 @@ std::string ResultHeader(int column, const std::string& aircraftIdent);
 // case-3 distance left NaN (computed by nothing) shows as NotAvailable, and so does every
 // distance of cases 1 and 2 `atVrefPlus10`, with VrefPlus10TextA under them.
 std::string ResultTextA(const perf::Engine& e, int column, bool atVrefPlus10 = false);
-std::string ResultTextB(const perf::Engine& e);
+std::string ResultTextB(const perf::Engine& e, double crosswind);
 
 }  // namespace landing

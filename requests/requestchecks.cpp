@@ -132,7 +132,10 @@ double RequestChecks::temperature(perf::Engine& e)
     checkBounds(item::OAT);
     Keep(e.OAT, item(item::OAT));
     const double highest = std::floor(isaTemperature(m_pressAlt) * 10) / 10 + HighestAboveIsaC;
-    if (item(item::OAT) > highest) fault("Temperature Too High");
+    // The limit is said with the figure it has here, which moves with the pressure altitude.
+    if (item(item::OAT) > highest)
+        fault(("Temperature Too High! (Limit ISA+" + NumText(HighestAboveIsaC) + " = " + NumText(highest) +
+               " Deg. C Here)").c_str());
     return highest;
 }
 

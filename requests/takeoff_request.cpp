@@ -392,8 +392,11 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     checks.fieldAndWind(e);
     cases::Keep(e.FieldElev, figure(item::FieldElev));
     checks.runwayLength();
-    checks.checkBounds(item::Stopway);
-    if (!checks.checkBounds(item::Clearway) && figure(item::Clearway) > 0.25 * figure(item::RwyLength))
+    // No chart credits a stopway or a clearway: an empty box is none, not a figure missing.
+    // One typed is still checked, so that a slip is not printed as entered.
+    if (!checks.empty(item::Stopway)) checks.checkBounds(item::Stopway);
+    if (!checks.empty(item::Clearway) && !checks.checkBounds(item::Clearway) &&
+        figure(item::Clearway) > 0.25 * figure(item::RwyLength))
         fault("Clearway > 25% Runway");
     checks.runwaySlope();
 
@@ -418,7 +421,7 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     const bool obstacleRead = c.obstacleTicked && h != 0;
     if (sidRead && obstacleRead) {
         e.ObsMode = 0;
-        fault("SID/Obstacle");
+        fault(SidAndObstacleFault);
     } else if (sidRead) {
         e.ObsMode = 1;
     } else if (obstacleRead) {
@@ -589,11 +592,12 @@ double WindShown(double headWind)
     return std::copysign(RoundTenth(std::fabs(headWind)), headWind);
 }
 
-std::string ResultTextB(const perf::Engine& e)
+std::string ResultTextB(const perf::Engine& e, double crosswind)
 {
     std::string t;
     t += line("Pressure Alt.: ", e.PressAlt, " ft");
     t += std::signbit(e.HeadWind) ? line("", -e.HeadWind, " Kts Tailwind") : line("", e.HeadWind, " Kts Headwind");
+    if (crosswind != 0) t += line("", cases::CrosswindShown(crosswind), " Kts Crosswind: Not Checked");
     t += CRLF;
     t += speedLine(" V1 ........... ", " V1 .......... ", e.V1);
     t += speedLine(" VR ........... ", " VR .......... ", e.VR);
@@ -627,10 +631,15 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
 
     o.labelColorSet = true;
     if (e.OffChart == -1) {
-        o.label = OffChartMessage;
         o.labelColor = TextRed;
         o.showNoData(header, kept);
         o.details = offChartDetails(e);
+        // A limit that leaves no weight down to the least is named on the label, and the
+        // figure that broke it stands in the window, not only in Details: "Off the Takeoff
+        // Chart!" over "No Data!" reads as entries mistyped.
+        const std::string limit = o.details.substr(0, o.details.find(CRLF));
+        o.label = limit;
+        if (limit != OffChartMessage) o.boxA = header + CRLF + o.details.substr(limit.size() + CRLF.size());
         cases::KeptRequestOf(s, MainWindow::Takeoff, c.column).details = o.details;
         return o;
     }
@@ -659,11 +668,12 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     if (rule == perf::ObstacleRule::FirstSegment) e.Seg1Gradient = tenthDown(e.ObsGradientTested);
     if (rule == perf::ObstacleRule::ThirdSegment) e.Seg3Gradient = tenthDown(e.ObsGradientTested);
 
+    const double crosswind = cases::CrosswindOf(c.items);
     std::string textA = ResultTextA(e, entered);
     if (enteredAbove || stopwayOrClearway) textA += CRLF;
     if (enteredAbove) textA += "Entered " + n2t(e.EnteredWeight) + " lb: above the limit," + CRLF + EnteredNotComputed;
     if (stopwayOrClearway) textA += NoStopwayCredit;
-    o.showResults(header, textA, ResultTextB(e), kept);
+    o.showResults(header, textA, ResultTextB(e, crosswind), kept);
 
     // A climb gradient at or below zero sends the pilot to the details, which name it and keep
     // the limiting factor the label would have shown; never the green all-clear beside it.
@@ -685,7 +695,8 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         details += "Entered Weight (" + n2t(e.EnteredWeight) + " lb) is More than Max TOW Allowed (" + n2t(e.Weight) +
                    " lb): the Figures are for " + n2t(e.Weight) + " lb, Not the Entered Weight" + CRLF;
     // Where a figure came from: after the findings (or the all-clear), an empty line between.
-    const std::string notes = holdNote(e) + climbWeightNotes(e) + figureSourceNotes(e, fieldLengthLimited);
+    const std::string notes = cases::CrosswindNote(crosswind) + holdNote(e) + climbWeightNotes(e) +
+                              figureSourceNotes(e, fieldLengthLimited);
     if (!notes.empty()) {
         if (details == NotLimitedDetails) details += CRLF;
         if (!details.empty()) details += CRLF;

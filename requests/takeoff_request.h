@@ -60,6 +60,9 @@ using Calculator = std::function<void(perf::Engine&)>;
 Calculator& WindowCalculator();
 
 inline constexpr const char* OffChartMessage = "Off the Takeoff Chart!";
+// Both the SID and the obstacle ticked: which to do about it.
+inline constexpr const char* SidAndObstacleFault =
+    "SID/Obstacle: Only One May Be Ticked! Untick the SID or the Obstacle; the Other Needs a Case of Its Own";
 inline constexpr const char* FieldLengthLimitedMessage = "Field Length Limited!";
 using cases::shown::NotLimitedDetails;
 
@@ -91,7 +94,7 @@ std::string LimitingFactor(const perf::Engine& e);
 // `enteredWeight` the weight line names the pilot's entered weight, not a maximum. Text B
 // names a tailwind by the sign of HeadWind, a negative zero too.
 std::string ResultTextA(const perf::Engine& e, bool enteredWeight = false);
-std::string ResultTextB(const perf::Engine& e);
+std::string ResultTextB(const perf::Engine& e, double crosswind);
 
 // The headwind component as text B shows it: whole knots, or a tenth where whole knots would
 // read 0, and a zero that keeps the sign of a component closer to 0 than that: the text tells

@@ -336,13 +336,32 @@ TailconePlace PlaceTailcone(std::string_view configName, const BaggageRows& rows
         p.stationReads = false;
     }
     if (p.movedTo) p.movedName = rowShown(rows, p.movedTo);
+    // Every other row the arm puts in the tailcone shares its maximum, whatever it is called:
+    // a row moved aft beside the tailcone, or a spare row put in use there, would otherwise take
+    // any weight unchecked.
+    if (p.held())
+        for (int k = 1; k <= inUse; ++k)
+            if (k != p.station && InTailconeByArm(rows.arms[k])) {
+                p.joined.push_back(k);
+                p.joinedNames.push_back(rowShown(rows, k));
+            }
     return p;
+}
+
+bool TailconePlace::holds(int j) const
+{
+    return held() && (j == station || std::find(joined.begin(), joined.end(), j) != joined.end());
 }
 
 std::vector<Compartment> StatedCompartments(const TailconePlace& place)
 {
     if (!place.held()) return {};
-    return {Compartment{place.rowName, TailconeBaggageMax, {place.station}}};
+    Compartment c{place.rowName, TailconeBaggageMax, {place.station}};
+    for (std::size_t i = 0; i < place.joined.size(); ++i) {
+        c.name += " + " + place.joinedNames[i];
+        c.baggs.push_back(place.joined[i]);
+    }
+    return {c};
 }
 
 std::string TailconeNote(const TailconePlace& place)
@@ -351,6 +370,10 @@ std::string TailconeNote(const TailconePlace& place)
     std::string note = "MAX TAILCONE BAGGAGE WEIGHT  " + NumText(TailconeBaggageMax) + " lb: ";
     if (!place.inUse) note += "Baggage Station " + std::to_string(place.station) + ", Not in Use";
     else note += "Baggage Station " + std::to_string(place.station) + ", \"" + place.rowName + "\"";
+    for (std::size_t i = 0; i < place.joined.size(); ++i)
+        note += (i == 0 ? ", Together with " : " and ") + quotedRow(place.joined[i], place.joinedNames[i]);
+    if (!place.joined.empty())
+        note += place.joined.size() == 1 ? ", Whose Arm Lies in the Tailcone" : ", Whose Arms Lie in the Tailcone";
     if (place.movedTo) note += "\n" + TailconeMovedMessage(place);
     return note;
 }
@@ -418,19 +441,16 @@ std::vector<std::string> Verdict::lines() const
 
 std::string Verdict::goMessage() const
 {
+    // Every limit exceeded is said in words: a red box or legend alone tells no screen reader
+    // and no one who reads no colour which limit it is. The ramp weight, which has no box,
+    // keeps its own wording first.
     std::vector<std::string> out;
     if (ramp.over)
         out.push_back("MAX. RAMP WEIGHT EXCEEDED BY " + ramp.weightBy + " lbs\r\nCurrent Ramp Weight = " +
                       NumText(ramp.weight) + " lb!");
-    // The ramp CG has no legend of its own: it is said when no legend shows a CG outside.
-    if (!takeoff.cgOutside() && !landing.cgOutside() && !zeroFuel.cgOutside()) stateLines(ramp, out, false, true);
+    for (const StateVerdict* st : {&takeoff, &landing, &zeroFuel}) stateLines(*st, out);
+    stateLines(ramp, out, false, true);
     for (const CompartmentVerdict& c : compartmentsOver) out.push_back(compartmentLine(c));
-    // A loading lighter than the envelope is outside it, though no maximum is exceeded.
-    for (const StateVerdict* st : {&takeoff, &landing, &zeroFuel}) {
-        StateVerdict under = *st;
-        under.over = false;
-        stateLines(under, out, true, false);
-    }
     std::string message;
     for (const std::string& line : out) message += (message.empty() ? "" : "\r\n") + line;
     return message;

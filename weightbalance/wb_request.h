@@ -68,11 +68,18 @@ struct TailconePlace {
     int movedTo = 0;      // a station in use that reads as the tailcone instead; 0: none
     std::string movedName;
     std::optional<double> movedArm;  // its arm, where it reads as the tailcone by that alone
+    // The other rows in use within the tailcone's reach by their arms, whatever they are
+    // named: they lie in the tailcone, and are held to its maximum together with the station.
+    std::vector<int> joined;
+    std::vector<std::string> joinedNames;
     bool held() const { return station != 0 && inUse && movedTo == 0; }
+    // Whether row `j` is held to the tailcone maximum (the station, or a row joined to it).
+    bool holds(int j) const;
 };
 TailconePlace PlaceTailcone(std::string_view configName, const BaggageRows& rows);
 
-// The compartments a loading of that layout is held to: the tailcone's, while it is held.
+// The compartments a loading of that layout is held to: the tailcone's, while it is held, with
+// every row joined to it, one compartment named by all its rows.
 std::vector<Compartment> StatedCompartments(const TailconePlace& place);
 
 // What both windows show of where the maximum is held ("MAX TAILCONE BAGGAGE WEIGHT  1000 lb:
@@ -126,8 +133,8 @@ struct Verdict {
     // One line for each limit exceeded, naming it and by how much: takeoff, landing and zero
     // fuel (weight over, weight under, CG), the ramp (weight, CG), then the compartments.
     std::vector<std::string> lines() const;
-    // What Go says of it: what no mark of the window shows (the ramp weight, the ramp CG when no
-    // other CG is marked, the compartments) and the weights below the envelope; empty for none.
+    // What Go says of it: every limit exceeded, the ramp weight in its own words first, then
+    // the lines above; empty for none.
     std::string goMessage() const;
 };
 

@@ -367,6 +367,70 @@ TEST_F(AirportTransfer, LandingPickAsksNothingOfARequirement)
     EXPECT_EQ(l.inputs(1)(item::SIDGradient).text(), "6");
 }
 
+// The weather of a case goes with its airport and runway: a pick of another runway, in either
+// window, asks whether to clear it (naming the runway replaced and the weather); Yes empties
+// the four boxes, which Go then names, No keeps it; Cancel puts it back. The same runway again,
+// or a case that held no runway or no weather, keeps it without a question.
+struct WeatherRow {
+    const char* name;
+    const char* window;
+    HeldRunway held;
+    std::array<const char*, 4> weather;  // altimeter, temperature, wind direction, wind speed
+    int answer;
+    bool asked;
+    bool cleared;
+};
+void PrintTo(const WeatherRow& r, std::ostream* os) { *os << r.name; }
+
+class WeatherOnPick : public AirportWindowTest, public ::testing::WithParamInterface<WeatherRow> {};
+
+TEST_P(WeatherOnPick, IsAskedAboutForAnotherRunway)
+{
+    const WeatherRow& r = GetParam();
+    App().FormInUse = r.window;
+    App().ColumnNo = 2;
+    cases::CaseForm& f = std::string(r.window) == "Takeoff" ? static_cast<cases::CaseForm&>(ui::form<Form1T>())
+                                                            : static_cast<cases::CaseForm&>(ui::form<Form1L>());
+    switch (r.held) {
+    case HeldRunway::Other: SetItems(f, 2, kBefore); break;
+    case HeldRunway::SameAsPicked: SetItems(f, 2, {"7820", "75", "5000", "1", "KTST - Test Field"}); break;
+    case HeldRunway::None: SetItems(f, 2, {"", "", "0", "", ""}); break;
+    }
+    std::array<QString, 4> held;
+    for (std::size_t i = 0; i < 4; ++i) {
+        held[i] = QString::fromLatin1(r.weather[i]);
+        f.inputs(2)(cases::WeatherItems[i]).setText(held[i]);
+    }
+    FrmArptDB& w = search(QStringLiteral("KTST"));
+    desktop.dialogs.messages.clear();
+    desktop.dialogs.answers = {r.answer};
+    w.Combo1.setListIndex(0);
+    ASSERT_EQ(desktop.dialogs.messages.size(), r.asked ? 1u : 0u);
+    if (r.asked)
+        EXPECT_EQ(desktop.dialogs.messages[0].prompt.toStdString(),
+                  "Runway 09 of KTST - Test Field replaces the runway of OLD - Old Field.\r\nThe case's weather "
+                  "(Altimeter 1008, Temperature 12, Wind 270/8) was entered for that runway.\r\nClear it? (No: it "
+                  "is kept for runway 09.)");
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(f.inputs(2)(cases::WeatherItems[i]).text(), r.cleared ? QString() : held[i]) << i;
+    w.CmndCancel.click();
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(f.inputs(2)(cases::WeatherItems[i]).text(), held[i]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Picks, WeatherOnPick, ::testing::Values(
+    WeatherRow{"landing_other_runway_cleared_on_yes", "Landing", HeldRunway::Other, {"1008", "12", "270", "8"},
+               ui::vbYes, true, true},
+    WeatherRow{"landing_other_runway_kept_on_no", "Landing", HeldRunway::Other, {"1008", "12", "270", "8"}, ui::vbNo,
+               true, false},
+    WeatherRow{"takeoff_other_runway_cleared_on_yes", "Takeoff", HeldRunway::Other, {"1008", "12", "270", "8"},
+               ui::vbYes, true, true},
+    WeatherRow{"same_runway_again_keeps_it", "Landing", HeldRunway::SameAsPicked, {"1008", "12", "270", "8"},
+               ui::vbYes, false, false},
+    WeatherRow{"typed_before_any_runway_keeps_it", "Takeoff", HeldRunway::None, {"1008", "12", "270", "8"},
+               ui::vbYes, false, false},
+    WeatherRow{"no_weather_no_question", "Landing", HeldRunway::Other, {"", "", "", ""}, ui::vbYes, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The airport line names the runway figures it was written with (by a pick, a worksheet, a
 // transfer): a figure typed by hand over them takes the line off, so that no runway typed in
 // prints under another airport's name; the figure typed back puts it back. A line the pilot

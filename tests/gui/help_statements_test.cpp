@@ -248,10 +248,9 @@ const StatementRow statementRows[] = {
      {"a takeoff case computes with it only when its \"Use\" box is ticked and no limit lies below it; above a "
       "limit, and with the box clear, the case finds the highest weight allowed."},
      TickedWeightAboveALimitIsNotComputed},
-    {"weight_and_balance_hands_the_target_whole_pounds_and_the_other_window_the_weight_computed",
+    {"weight_and_balance_hands_both_windows_the_weights_shown",
      4,
-     {"The window you switch to takes its weight rounded to whole pounds; the other window takes its weight as "
-      "computed (9999.6 lb, say)."},
+     {"Both windows take their weights as this window shows them, in whole pounds, whichever window you switch to."},
      [](HelpStatements& t) {
          // 10399.6 lb at takeoff, 9999.6 lb at landing.
          Form1WB& w = ui::form<Form1WB>();
@@ -267,12 +266,13 @@ const StatementRow statementRows[] = {
          w.CommandGo1.click();
          ASSERT_EQ(t.lastMessage(), QString());
          w.mnuTakeoff.click();
+         EXPECT_EQ(w.TextLndW.text(), "10000");
          EXPECT_EQ(ui::form<Form1T>().inputs(1)(15).text(), "10400");
-         EXPECT_EQ(ui::form<Form1L>().inputs(1)(15).text(), "9999.6");
+         EXPECT_EQ(ui::form<Form1L>().inputs(1)(15).text(), "10000");
      }},
     {"options_colors_and_text_as_the_dialog_offers_them",
      1,
-     {"Options > **Colors and Text**", "**Original**, **Small**, **Medium** or **Large**",
+     {"Options > **Colors and Text** > **Select Size and Color**", "**Original**, **Small**, **Medium** or **Large**",
       "**Regular** or **Bold**", "**Form Background Color**: **Night View**", "**Day View** gives the cases back"},
      [](HelpStatements&) {
          FormOptions& f = ui::form<FormOptions>();

@@ -1,6 +1,8 @@
 // Night view, day-view base colours and the colour exchange of the two case windows.
 #include "options_support.h"
 
+#include <functional>
+
 namespace {
 
 template <class F>
@@ -255,3 +257,67 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Night view holds on the result boxes of every case of both windows after every path the
+// pilot takes to it and on from it: the dialog's Day View and Save before Night View, a Save
+// in night view, and a Go that shows a result or a fault list.
+struct NightPathRow {
+    const char* name;
+    const char* window;
+    std::function<void(OptionsTest&)> path;
+};
+void PrintTo(const NightPathRow& r, std::ostream* os) { *os << r.name; }
+
+}  // namespace
+
+class NightViewAfterEveryPath : public OptionsTest, public ::testing::WithParamInterface<NightPathRow> {
+public:
+    FormOptions& open(const char* window) { return openFrom(window); }
+};
+
+TEST_P(NightViewAfterEveryPath, ResultBoxesStayNight)
+{
+    const NightPathRow& row = GetParam();
+    App().FormInUse = row.window;
+    cases::CaseForm& f = std::string(row.window) == "Landing" ? static_cast<cases::CaseForm&>(landing())
+                                                               : static_cast<cases::CaseForm&>(takeoff());
+    f.show();
+    row.path(*this);
+    ASSERT_TRUE(App().NightView);
+    // A Go of the case shown: its fault list is red on the night boxes, the rest white.
+    f.goButton(1).click();
+    for (cases::CaseForm* w : {static_cast<cases::CaseForm*>(&takeoff()), static_cast<cases::CaseForm*>(&landing())})
+        for (int n = 1; n <= 3; ++n) {
+            EXPECT_EQ(w->resultBoxA(n).backColor(), kBlack) << n;
+            EXPECT_EQ(w->resultBoxB(n).backColor(), kBlack) << n;
+            EXPECT_NE(w->resultBoxB(n).foreColor(), kBlack) << n;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, NightViewAfterEveryPath,
+    ::testing::Values(
+        NightPathRow{"landing_day_view_save_night_view_save_go", "Landing",
+                     [](OptionsTest& t) {
+                         auto& self = static_cast<NightViewAfterEveryPath&>(t);
+                         FormOptions& o = self.open("Landing");
+                         o.CommandCancelInvert.click();
+                         if (ui::formVisible<FormOptions>()) ui::form<FormOptions>().CommandSave.click();
+                         self.open("Landing").CommandInvert.click();
+                         self.open("Landing").CommandSave.click();
+                     }},
+        NightPathRow{"landing_night_view_go", "Landing",
+                     [](OptionsTest& t) {
+                         static_cast<NightViewAfterEveryPath&>(t).open("Landing").CommandInvert.click();
+                     }},
+        NightPathRow{"takeoff_day_view_save_night_view_save_go", "Takeoff",
+                     [](OptionsTest& t) {
+                         auto& self = static_cast<NightViewAfterEveryPath&>(t);
+                         self.open("Takeoff").CommandCancelInvert.click();
+                         if (ui::formVisible<FormOptions>()) ui::form<FormOptions>().CommandSave.click();
+                         self.open("Takeoff").CommandInvert.click();
+                         self.open("Takeoff").CommandSave.click();
+                     }}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -8,6 +8,9 @@
 
 #include <QTextDocument>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 class PlayedQueue final : public ui::PrintQueue {
@@ -27,9 +30,12 @@ public:
     JobState jobState(const QString&, int) const override
     {
         ++asked;
+        if (!played.empty()) return played[std::min<std::size_t>(asked - 1, played.size() - 1)];
         return answer;
     }
     mutable int asked = 0;
+    // Answers in turn, the last one repeated; none: `answer` every time.
+    std::vector<JobState> played;
 };
 
 // A server that does not answer: it names no printer.
@@ -79,9 +85,11 @@ const JobRow kRows[] = {
      "printed. The printer says: \"printer may not exist or is unavailable\".",
      ui::vbExclamation, false},
     // A job the server has begun while it cannot reach the printer: it waits all the same.
+    // A job being sent is said as being sent, whatever the server says of the printer: its
+    // words only add to what is said of the job.
     {"sending_to_a_printer_switched_off", {S::Processing, kOff},
-     "\"TAKEOFF - 1, For OK-TVR\" is waiting in the queue of the printer office71 (job 2) and may not have "
-     "printed. The printer says: \"printer may not exist or is unavailable\".",
+     "\"TAKEOFF - 1, For OK-TVR\" is being sent to the printer office71 (job 2); the print server has not yet said "
+     "that it printed. The printer says: \"printer may not exist or is unavailable\".",
      ui::vbExclamation, false},
     {"not_found_in_the_queue", {S::Unknown, ""},
      "\"TAKEOFF - 1, For OK-TVR\" was handed to the printer office71 (job 2), but the print server does not say what "
@@ -147,23 +155,33 @@ const FollowRow kFollowRows[] = {
      "\"TAKEOFF - 1, For OK-TVR\" did not print.\r\nThe printer office71 aborted the job (job 2); nothing was printed. "
      "The printer says: \"printer may not exist or is unavailable\".",
      ui::vbExclamation, 0},
-    {"sending_then_waiting_on_a_printer_switched_off", {S::Processing, ""}, {S::Processing, kOff}, 1,
-     "\"TAKEOFF - 1, For OK-TVR\" is waiting in the queue of the printer office71 (job 2) and may not have "
-     "printed. The printer says: \"printer may not exist or is unavailable\".",
+    // The job is followed to its end, whatever the printer's message says meanwhile.
+    {"sending_then_a_printer_message_still_followed", {S::Processing, ""}, {S::Processing, kOff}, 1, "", 0, 1},
+    {"sending_with_a_printer_message_at_the_last_ask", {S::Processing, ""}, {S::Processing, kOff}, 40,
+     "\"TAKEOFF - 1, For OK-TVR\" is being sent to the printer office71 (job 2); the print server has not yet said "
+     "that it printed. The printer says: \"printer may not exist or is unavailable\".",
      ui::vbExclamation, 0},
     {"held_later", {S::Pending, ""}, {S::Held, ""}, 1,
      "\"TAKEOFF - 1, For OK-TVR\" is held in the queue of the printer office71 (job 2): it does not print until it "
      "is released there.",
      ui::vbExclamation, 0},
-    {"printed_later", {S::Processing, ""}, {S::Completed, ""}, 1, "", 0, 0},
+    {"printed_later", {S::Processing, ""}, {S::Completed, ""}, 1,
+     "\"TAKEOFF - 1, For OK-TVR\" was sent to the printer office71 (job 2).", ui::vbInformation, 0},
+    {"gone_from_the_queue_later", {S::Processing, ""}, {S::Unknown, ""}, 1,
+     "\"TAKEOFF - 1, For OK-TVR\" was handed to the printer office71 (job 2), but the print server does not say what "
+     "became of it.",
+     ui::vbExclamation, 0},
     {"still_being_sent", {S::Processing, ""}, {S::Processing, ""}, 7, "", 0, 1},
     {"still_being_sent_at_the_last_ask", {S::Processing, ""}, {S::Processing, ""}, 40, "", 0, 0},
     {"never_begun_at_the_last_ask", {S::Pending, ""}, {S::Pending, ""}, 40,
      "\"TAKEOFF - 1, For OK-TVR\" is waiting in the queue of the printer office71 (job 2) and has not begun "
      "printing.",
      ui::vbExclamation, 0},
-    // Said at once as waiting or failed: nothing more to follow.
-    {"said_waiting_at_once", {S::Pending, kOff}, {S::Aborted, kOff}, 3, "", 0, 0},
+    // Said as waiting on a printer the server cannot reach: followed still, to its failure.
+    {"said_waiting_then_aborted", {S::Pending, kOff}, {S::Aborted, kOff}, 3,
+     "\"TAKEOFF - 1, For OK-TVR\" did not print.\r\nThe printer office71 aborted the job (job 2); nothing was printed. "
+     "The printer says: \"printer may not exist or is unavailable\".",
+     ui::vbExclamation, 0},
 };
 
 class PrintJobFollowed : public ::testing::TestWithParam<FollowRow> {
@@ -201,6 +219,87 @@ TEST_P(PrintJobFollowed, IsSaidOnceTheServerSaysMore)
 INSTANTIATE_TEST_SUITE_P(Queue, PrintJobFollowed, ::testing::ValuesIn(kFollowRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A printer whose backend failed an earlier job still carries that job's message: the next job
+// is followed by its own state, to whatever the server makes of it, and the message only adds
+// its words. Within the first few asks the outcome is said at once; later, when it comes.
+struct StaleRow {
+    const char* name;
+    std::vector<ui::PrintQueue::JobState> played;
+    bool fails;          // the print itself throws, the job aborted
+    const char* first;   // the notice (or the failure) when the job is handed over
+    int follows;         // asks of the following after it
+    const char* later;   // what the following says, "" for nothing
+};
+void PrintTo(const StaleRow& r, std::ostream* os) { *os << r.name; }
+
+const char* const kStale = "simulated failure";
+const std::vector<ui::PrintQueue::JobState> kStaleAsks(ui::kJobStateAsks, S{S::Processing, kStale});
+
+std::vector<ui::PrintQueue::JobState> then(std::vector<ui::PrintQueue::JobState> first, ui::PrintQueue::JobState last)
+{
+    first.push_back(last);
+    return first;
+}
+
+const StaleRow kStaleRows[] = {
+    {"stale_message_then_aborted_at_once", {{S::Processing, kStale}, {S::Aborted, kStale}}, true,
+     "The printer office71 aborted the job (job 2); nothing was printed. The printer says: \"simulated failure\".",
+     0, ""},
+    {"stale_message_then_completed_at_once", {{S::Processing, kStale}, {S::Completed, kStale}}, false,
+     "\"TAKEOFF - 1, For OK-TVR\" was sent to the printer office71 (job 2).", 0, ""},
+    {"stale_message_then_aborted_later", then(kStaleAsks, {S::Aborted, kStale}), false,
+     "\"TAKEOFF - 1, For OK-TVR\" is being sent to the printer office71 (job 2); the print server has not yet said "
+     "that it printed. The printer says: \"simulated failure\".",
+     1,
+     "\"TAKEOFF - 1, For OK-TVR\" did not print.\r\nThe printer office71 aborted the job (job 2); nothing was printed. "
+     "The printer says: \"simulated failure\"."},
+    {"stale_message_then_completed_later", then(kStaleAsks, {S::Completed, kStale}), false,
+     "\"TAKEOFF - 1, For OK-TVR\" is being sent to the printer office71 (job 2); the print server has not yet said "
+     "that it printed. The printer says: \"simulated failure\".",
+     1, "\"TAKEOFF - 1, For OK-TVR\" was sent to the printer office71 (job 2)."},
+};
+
+class PrintJobStaleMessage : public ::testing::TestWithParam<StaleRow> {
+protected:
+    void SetUp() override { ui::setPrintQueue(&queue); }
+    void TearDown() override { ui::setPrintQueue(nullptr); }
+    PlayedQueue queue;
+    ui::FakeDesktop desktop;
+};
+
+TEST_P(PrintJobStaleMessage, FollowsTheJobItself)
+{
+    const StaleRow& r = GetParam();
+    queue.played = r.played;
+    ui::TextJob job{QStringLiteral("TAKEOFF - 1, For OK-TVR"), QStringLiteral("Courier New"), 10, {"line"}};
+    if (r.fails) {
+        try {
+            ui::printer().printText(job);
+            ADD_FAILURE() << "an aborted job is no job printed";
+        } catch (const ui::PrinterQueueError& e) {
+            EXPECT_EQ(std::string(e.what()), r.first);
+        }
+        EXPECT_TRUE(desktop.dialogs.messages.empty());
+        EXPECT_EQ(ui::FollowPrintedJobs(), 0);
+        return;
+    }
+    ASSERT_EQ(ui::printer().printText(job), ui::PrintOutcome::Printed);
+    ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
+    EXPECT_EQ(desktop.dialogs.messages[0].prompt.toStdString(), r.first);
+    int followed = 0;
+    for (int i = 0; i < r.follows; ++i) followed = ui::FollowPrintedJobs();
+    EXPECT_EQ(followed, 0);
+    if (*r.later) {
+        ASSERT_EQ(desktop.dialogs.messages.size(), 2u);
+        EXPECT_EQ(desktop.dialogs.messages[1].prompt.toStdString(), r.later);
+    } else {
+        EXPECT_EQ(desktop.dialogs.messages.size(), 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Queue, PrintJobStaleMessage, ::testing::ValuesIn(kStaleRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Another print server installed (a test's, the system's again) ends the following of jobs
 // handed to the one before, which is never asked again.
 TEST(PrintJobFollowedElsewhere, EndsWithTheServer)
@@ -236,7 +335,7 @@ TEST(PrintServerUnreachable, IsSaidBeforeThePdfFileIsOffered)
         if (silent) {
             ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
             EXPECT_EQ(desktop.dialogs.messages[0].prompt.toStdString(),
-                      "The print server cannot be reached: Bad file descriptor.\r\n"
+                      "No print server answers on this computer, so no printer can be used.\r\n"
                       "The job can be saved as a PDF file instead.");
         } else {
             ASSERT_EQ(desktop.dialogs.messages.size(), 1u);

@@ -119,10 +119,13 @@ INSTANTIATE_TEST_SUITE_P(
         AskRow{"aborted_by_the_backend_in_the_same_second",
                {S{S::Processing, ""}, S{S::Processing, ""}, S{S::Aborted, ""}}, 3,
                "The printer office71 aborted the job (job 7); nothing was printed.", true},
+        // The printer's message says nothing of this job: the job is asked after to the last
+        // ask, and said as being sent, with the printer's words beside it.
         AskRow{"first_job_to_a_printer_found_unreachable",
-               {S{S::Pending, ""}, S{S::Processing, ""}, S{S::Processing, kGone}}, 3,
-               "\"Landing - 1, For OK-TVR\" is waiting in the queue of the printer office71 (job 7) and may not "
-               "have printed. The printer says: \"The printer may not exist or is unavailable at this time.\".",
+               {S{S::Pending, ""}, S{S::Processing, ""}, S{S::Processing, kGone}}, ui::kJobStateAsks,
+               "\"Landing - 1, For OK-TVR\" is being sent to the printer office71 (job 7); the print server has not "
+               "yet said that it printed. The printer says: \"The printer may not exist or is unavailable at this "
+               "time.\".",
                false},
         AskRow{"sent_after_a_while", {S{S::Pending, ""}, S{S::Processing, ""}, S{S::Completed, ""}}, 3,
                "\"Landing - 1, For OK-TVR\" was sent to the printer office71 (job 7).", false},
@@ -230,7 +233,7 @@ TEST_P(NoPrinter, IsSaidBeforeTheFileDialog)
 INSTANTIATE_TEST_SUITE_P(
     Causes, NoPrinter,
     ::testing::Values(NoPrinterRow{"server_unreachable", "Connection refused",
-                                   "The print server cannot be reached: Connection refused.\r\n"
+                                   "No print server answers on this computer, so no printer can be used.\r\n"
                                    "The job can be saved as a PDF file instead."},
                       NoPrinterRow{"server_without_printers", "",
                                    "No printer is set up.\r\nThe job can be saved as a PDF file instead."}),

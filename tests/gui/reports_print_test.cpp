@@ -5,6 +5,7 @@
 #include "tests/support/system_words.h"
 
 #include <QApplication>
+#include <QWindow>
 #include "windows/ui/printer.h"
 
 #include <deque>
@@ -415,6 +416,11 @@ TEST_F(ReportsWindowTest, PrintToAFileLeavesThePrintingOptionsOnTop)
     QApplication::processEvents();   // activation arrives as an event
     EXPECT_TRUE(ui::formVisible<FormFileSave>());
     EXPECT_EQ(QApplication::activeWindow(), ui::form<FormPrint>().window());
+    // A dialog of the editor: the desktop keeps it above the editor, whatever it makes of a
+    // request to raise a window already shown.
+    ASSERT_NE(ui::form<FormPrint>().window()->windowHandle(), nullptr);
+    EXPECT_EQ(ui::form<FormPrint>().window()->windowHandle()->transientParent(),
+              ui::form<FormFileSave>().window()->windowHandle());
     EXPECT_FALSE(ui::form<Form1WB>().enabled());
     ui::form<FormPrint>().CommandCancel.click();
     EXPECT_TRUE(ui::form<Form1WB>().enabled());

@@ -24,7 +24,7 @@ using Items = std::map<int, const char*>;
 
 // What the pilot is told before the file dialog opens.
 inline const char* const NoPrintServerSaid =
-    "The print server cannot be reached: Connection refused.\r\nThe job can be saved as a PDF file instead.";
+    "No print server answers on this computer, so no printer can be used.\r\nThe job can be saved as a PDF file instead.";
 
 // Types case boxes 1..15: sea level, 29.92, 15 C, no wind, 6000 ft of dry runway, 12000 lb,
 // accepted by both case windows, but for the items `changed` gives.

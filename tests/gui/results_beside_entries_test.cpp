@@ -363,8 +363,10 @@ TEST_P(EveryControlRead, EmptyBoxesStayEmptyAndAreNamedByARefusedGo)
         for (const item::Traits& it : item::Table) {
             EXPECT_EQ(f.inputs(n)(it.id).text(), "") << it.faultLine;
             const cases::Taken taken = cases::BoundsOf(w, n, it.id, App());
-            // The landing window reads neither the runway extensions nor the SID and obstacle rows.
-            const bool read = w == MainWindow::Takeoff || taken.bounded() || it.id == item::Weight;
+            // The landing window reads neither the runway extensions nor the SID and obstacle rows;
+            // no chart credits a stopway or a clearway, so an empty one is none in either window.
+            const bool extension = it.id == item::Stopway || it.id == item::Clearway;
+            const bool read = !extension && (w == MainWindow::Takeoff || taken.bounded() || it.id == item::Weight);
             if (read) named << QString::fromLatin1(it.faultLine) + QStringLiteral(" (box empty)");
         }
         QStringList listed = f.resultBoxA(n).text().split(QStringLiteral("\r\n"));

@@ -12,6 +12,8 @@
 #include "windows/landing/formdetails.h"
 #include "windows/options/formoptions.h"
 #include "windows/weightbalance/form1wb.h"
+
+#include <limits>
 #include "windows/startup/formsplash2.h"
 #include "windows/takeoff/form1t.h"
 #include "core/runway_condition.h"
@@ -120,7 +122,7 @@ TEST_F(TakeoffWindow, RefusedRequestShowsTheFaultListInRed)
     EXPECT_EQ(f.TextOutputA.text().toStdString(),
               "Please check the following:\r\nField Elevation (from -1000 ft)\r\nRunway Heading (box empty)\r\n"
               "Wind Direction (box empty)\r\nWind Speed (box empty)\r\nRunway Length (box empty)\r\n"
-              "Stopway Length (box empty)\r\nClearway (box empty)\r\nRunway Slope (box empty)\r\n"
+              "Runway Slope (box empty)\r\n"
               "Temperature (box empty)\r\nWeight (box empty)\r\n");
     EXPECT_EQ(f.TextOutputA.foreColor(), 0xFF);
     EXPECT_EQ(f.TextOutputB.text(), "");
@@ -231,7 +233,11 @@ TEST_F(TakeoffWindow, OffChartRequestShowsNoDataAndForgetsTheEarlierResults)
     typeCase(f, 1);
     f.CommandGo1.click();
     ASSERT_NE(App().TOOutA[1].find("14250"), std::string::npos);
-    takeoff::WindowCalculator() = [](perf::Engine& e) { e.OffChart = -1; };
+    // No chart gave a figure, and no limit is to blame: off the chart.
+    takeoff::WindowCalculator() = [](perf::Engine& e) {
+        e.OffChart = -1;
+        e.MaxTOWeight = std::numeric_limits<double>::quiet_NaN();
+    };
     f.CommandGo1.click();
     EXPECT_EQ(f.LabelWarning.caption(), "Off the Takeoff Chart!");
     EXPECT_EQ(f.LabelWarning.foreColor(), 0xFF);
@@ -1050,7 +1056,10 @@ TEST_F(TakeoffWindow, OffChartDetailsNameTheLimitMissed)
         e.TOFieldLength = 6400;
     };
     f.CommandGo1.click();
-    EXPECT_EQ(f.LabelWarning.caption(), "Off the Takeoff Chart!");
+    // The label names the limit, and the window shows the field length at the least weight.
+    EXPECT_EQ(f.LabelWarning.caption(), "Field Length Limited!");
+    EXPECT_TRUE(f.TextOutputA.text().contains(" lb = 6400 ft\r\nRunway Length = 6000 ft"))
+        << f.TextOutputA.text().toStdString();
     f.mnuDetails.click();
     EXPECT_EQ(ui::form<FormDetails>().RTBoxDetails.text(),
               "TAKEOFF - 1\r\n\r\nField Length Limited!\r\nNo Takeoff Weight Down to " +

@@ -713,14 +713,15 @@ TEST_F(WBConfig, SwitchToTakeoffHandsOverBothWeights)
     Form1T& t = ui::form<Form1T>();
     EXPECT_TRUE(t.visible());
     EXPECT_EQ(App().FormInUse, "Takeoff");
-    EXPECT_EQ(t.inputs(3)(15).text(), "11300");                     // rounded
-    EXPECT_EQ(ui::form<Form1L>().inputs(3)(15).text(), "10300.4");  // as computed
+    // Both as the window shows them.
+    EXPECT_EQ(t.inputs(3)(15).text(), "11300");
+    EXPECT_EQ(ui::form<Form1L>().inputs(3)(15).text(), "10300");
     EXPECT_EQ(configLine(wb::SeatWeightLine(1)), "400.4");         // the loads were saved
     EXPECT_EQ(configLine(wb::FuelLine(1)), "2000");
 }
 
-// The weight handed to the window switched to is whole pounds with halves up, in both case
-// windows; the other window's weight goes through the settings file as computed.
+// Both weights are handed over in whole pounds with halves up, as the window shows them,
+// whichever case window is switched to.
 class WBHalfPoundHandOver : public WBWindow, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(WBHalfPoundHandOver, RoundsHalvesUp)
@@ -734,11 +735,12 @@ TEST_P(WBHalfPoundHandOver, RoundsHalvesUp)
     // 11300.5 lb at takeoff, 10300.5 lb at landing
     GoWithPilotAndFuel(w, "400.5");
     ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+    EXPECT_EQ(w.TextTOW.text(), "11301");
     if (toTakeoff) w.mnuTakeoff.click();
     else w.mnuLanding.click();
 
-    EXPECT_EQ(ui::form<Form1T>().inputs(1)(15).text(), toTakeoff ? "11301" : "11300.5");
-    EXPECT_EQ(ui::form<Form1L>().inputs(1)(15).text(), toTakeoff ? "10300.5" : "10301");
+    EXPECT_EQ(ui::form<Form1T>().inputs(1)(15).text(), "11301");
+    EXPECT_EQ(ui::form<Form1L>().inputs(1)(15).text(), "10301");
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, WBHalfPoundHandOver, ::testing::Values(true, false),
@@ -863,6 +865,8 @@ public:
     }
     std::optional<cases::RunwayRequirement> requirementInUse() override { return appCaseWindows().requirementInUse(); }
     void setRequirementInUse(const cases::RunwayRequirement& r) override { appCaseWindows().setRequirementInUse(r); }
+    std::optional<cases::WeatherTexts> weatherInUse() override { return appCaseWindows().weatherInUse(); }
+    void setWeatherInUse(const cases::WeatherTexts& w) override { appCaseWindows().setWeatherInUse(w); }
     std::optional<QString> handOverWeight(MainWindow to, const QString& weight) override
     {
         handed.push_back((to == MainWindow::Takeoff ? "Takeoff " : "Landing ") + weight.toStdString());
@@ -884,9 +888,32 @@ TEST_F(WBConfig, SwitchHandsTheWeightsToTheCaseWindows)
     w.show();
     GoWithPilotAndFuel(w, "400.4");
     ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+    // Both weights as the window shows them, whichever window is switched to.
+    EXPECT_EQ(w.TextTOW.text(), "11300");
     w.mnuLanding.click();
-    EXPECT_EQ(recorded.handed, (std::vector<std::string>{"Takeoff 11300.4", "Landing 10300"}));
-    EXPECT_EQ(ui::form<Form1T>().inputs(3)(15).text(), "11300.4");
+    EXPECT_EQ(recorded.handed, (std::vector<std::string>{"Takeoff 11300", "Landing 10300"}));
+    EXPECT_EQ(ui::form<Form1T>().inputs(3)(15).text(), "11300");
+    EXPECT_EQ(ui::form<Form1L>().inputs(3)(15).text(), "10300");
+}
+
+TEST_F(WBConfig, SwitchToTakeoffHandsTheLandingWeightShownToo)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    RecordedHandOvers recorded;
+    cases::setCaseWindows(&recorded);
+    struct Reinstall {
+        ~Reinstall() { cases::setCaseWindows(&appCaseWindows()); }
+    } reinstall;
+    App().ColumnNo = 3;
+    App().ColumnIndex = 2;
+    w.show();
+    GoWithPilotAndFuel(w, "400.4");
+    ASSERT_TRUE(desktop.dialogs.messages.empty()) << lastMessage().toStdString();
+    EXPECT_EQ(w.TextLndW.text(), "10300");
+    w.mnuTakeoff.click();
+    EXPECT_EQ(recorded.handed, (std::vector<std::string>{"Landing 10300", "Takeoff 11300"}));
+    EXPECT_EQ(ui::form<Form1T>().inputs(3)(15).text(), "11300");
     EXPECT_EQ(ui::form<Form1L>().inputs(3)(15).text(), "10300");
 }
 

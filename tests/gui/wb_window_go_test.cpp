@@ -85,7 +85,7 @@ TEST_P(WBGoChecks, MessagesAndMarks)
     Form1WB& w = start();
     enter(w, c.loading);
     w.CommandGo1.click();
-    EXPECT_EQ(lastMessage(), QString::fromLatin1(c.message));
+    EXPECT_EQ(lastMessage().toStdString(), std::string(c.message));
     EXPECT_EQ(w.TextTOW.foreColor() == ui::rgb(255, 0, 0), c.takeoffRed);
     EXPECT_EQ(w.LabelLegend3.foreColor() == ui::rgb(255, 0, 0), c.zeroFuelLegendRed);
     EXPECT_EQ(w.LabelWarning.visible(), c.warning);
@@ -97,7 +97,8 @@ TEST_P(WBGoChecks, MessagesAndMarks)
 const GoCase goCases[] = {
     {"takeoff_weight_at_its_maximum_passes", {"12000", "200", "0", "3100", "100", "500"}, "", false, false, false,
      "15000"},
-    {"takeoff_weight_just_above_is_marked", {"12000", "200", "0", "3100", "99.9", "500"}, "", true, false, true,
+    {"takeoff_weight_just_above_is_marked", {"12000", "200", "0", "3100", "99.9", "500"},
+     "Takeoff Weight 15000.1 lb: 0.1 lb above its maximum of 15000 lb", true, false, true,
      "15000.1"},
     {"ramp_weight_above_its_maximum_is_reported",
      {"12000", "200", "0", "3100.04", "100.04", "500"},
@@ -137,13 +138,15 @@ const GoCase goCases[] = {
     {"negative_bow_is_refused", {"-1000", "200", "11000", "0", "0", "0"}, "Check BOW!", false, false, false, ""},
     {"zero_bow_with_a_load_is_refused", {"0", "200", "11000", "0", "0", "0"}, "Check BOW!", false, false, false, ""},
     // (the pilot's seat alone at 140 in puts the CG far forward of every limit)
-    {"small_positive_bow_computes", {"0.1", "200", "9000", "0", "0", "0"}, "", false, true, true, "9000"},
+    {"small_positive_bow_computes", {"0.1", "200", "9000", "0", "0", "0"},
+     "Takeoff CG 140 in.: 51.4 in. forward of its limit of 191.4 in.\r\nLanding CG 140 in.: 51.4 in. forward of its limit of 191.4 in.\r\nZero Fuel CG 140 in.: 51.4 in. forward of its limit of 191.4 in.\r\nRamp CG 140 in.: 51.4 in. forward of its limit of 191.4 in.", false, true, true, "9000"},
     {"seat_weight_that_is_no_number", {"9000", "200", "1:2", "0", "0", "0"}, "Please Correct Seat Weight #1", false,
      false, false, ""},
     {"negative_seat_weight_is_refused", {"9000", "200", "-500", "0", "0", "0"}, "Please Correct Seat Weight #1", false,
      false, false, ""},
     // 208.04 in shows as 208 but lies aft of the 208-in limit.
-    {"cg_aft_of_the_limit_by_less_than_its_rounding_is_marked", {"9000", "208.04", "0", "0", "0", "0"}, "", false,
+    {"cg_aft_of_the_limit_by_less_than_its_rounding_is_marked", {"9000", "208.04", "0", "0", "0", "0"},
+     "Takeoff CG 208.04 in.: 0.04 in. aft of its limit of 208 in.\r\nLanding CG 208.04 in.: 0.04 in. aft of its limit of 208 in.\r\nZero Fuel CG 208.04 in.: 0.04 in. aft of its limit of 208 in.\r\nRamp CG 208.04 in.: 0.04 in. aft of its limit of 208 in.", false,
      true, true, "9000"},
     // One number form for every box of the program: an exponent is no number in a case box,
     // nor here.
@@ -153,7 +156,8 @@ const GoCase goCases[] = {
      false, false, ""},
     {"ramp_fuel_with_an_exponent", {"9000", "200", "0", "2e3", "0", "0"},
      "Please Correct Fuel amount! (3611 lbs Max.)", false, false, false, ""},
-    {"cg_a_tenth_beyond_the_aft_limit_is_marked", {"9000", "208.1", "0", "0", "0", "0"}, "", false, true, true,
+    {"cg_a_tenth_beyond_the_aft_limit_is_marked", {"9000", "208.1", "0", "0", "0", "0"},
+     "Takeoff CG 208.1 in.: 0.1 in. aft of its limit of 208 in.\r\nLanding CG 208.1 in.: 0.1 in. aft of its limit of 208 in.\r\nZero Fuel CG 208.1 in.: 0.1 in. aft of its limit of 208 in.\r\nRamp CG 208.1 in.: 0.1 in. aft of its limit of 208 in.", false, true, true,
      "9000"},
 };
 

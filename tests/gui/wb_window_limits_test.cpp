@@ -99,12 +99,46 @@ const LimitRow limitRows[] = {
     {"on_the_least_weight", "9000", "200", false, false},
     {"below_the_least_weight", "8999.9", "200", false, true},
     {"above_the_maximum_takeoff_weight", "15001", "205", false, true},
+    // Beyond the frame's edge: drawn just outside the envelope's edge, still outside it.
+    {"aft_by_ten_inches", "9250", "218", true, false},
+    {"forward_by_fifteen_inches", "9250", "176.4", true, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Loadings, WBLimits, ::testing::ValuesIn(limitRows),
                          [](const ::testing::TestParamInfo<LimitRow>& i) { return std::string(i.param.name); });
 
 using WBLimitsSaid = WBWindow;
+
+// A loading whose CG lies beyond the graph's frame (8.7 to 11.1 in aft) is drawn inside the
+// frame at the envelope's edge it lies beyond, and marked with its CG; Go says every CG outside.
+TEST_F(WBLimitsSaid, LoadingBeyondTheFrameIsDrawnAtTheEdgeAndMarked)
+{
+    writeCabin({});
+    Form1WB& w = start();
+    goWith(w, "11000", "219.1");
+    EXPECT_EQ(lastMessage(), "Takeoff CG 219.1 in.: 11.1 in. aft of its limit of 208 in.\r\n"
+                             "Landing CG 219.1 in.: 11.1 in. aft of its limit of 208 in.\r\n"
+                             "Zero Fuel CG 219.1 in.: 11.1 in. aft of its limit of 208 in.\r\n"
+                             "Ramp CG 219.1 in.: 11.1 in. aft of its limit of 208 in.");
+    const double width = w.FrameCGenv1.width();
+    for (QPointF p : {Form1WB::markerPoint(w.Image2), Form1WB::markerPoint(w.Shape1), Form1WB::markerPoint(w.Shape2)}) {
+        EXPECT_GT(p.x(), w.Line2.x1());  // aft of the envelope's aft edge
+        EXPECT_LE(p.x(), width);         // and within the frame
+        EXPECT_TRUE(outsideDrawnEnvelope(w, p));
+    }
+    for (const ui::Label* mark : {&w.LabelBeyondTO, &w.LabelBeyondLand, &w.LabelBeyondZF}) {
+        EXPECT_TRUE(mark->visible());
+        EXPECT_TRUE(mark->caption().endsWith("219.1 in.")) << mark->caption().toStdString();
+        EXPECT_GE(mark->left(), 0);
+        EXPECT_LE(mark->left() + mark->width(), width);
+    }
+    EXPECT_TRUE(w.LabelWarning.toolTip().contains("Takeoff CG 219.1 in.: 11.1 in. aft of its limit of 208 in."));
+
+    // Within the frame, no mark is needed: the marker itself lies where the loading does.
+    goWith(w, "11000", "208.5");
+    for (const ui::Label* mark : {&w.LabelBeyondTO, &w.LabelBeyondLand, &w.LabelBeyondZF})
+        EXPECT_FALSE(mark->visible());
+}
 
 // A loading lighter than the envelope is marked and the Go says which weights lie below.
 TEST_F(WBLimitsSaid, LoadingBelowTheEnvelopeIsMarkedAndSaid)

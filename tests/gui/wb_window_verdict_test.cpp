@@ -53,7 +53,7 @@ struct VerdictRow {
     const char* name;
     Loading loading;
     std::vector<const char*> exceeded;  // none: within every limit, and handed over
-    const char* goMessage;              // "" for none
+    const char* goMessage;              // how Go's message begins: the ramp weight in its words
     const char* takeoffBox;             // the takeoff weight box after Go
     const char* zeroFuelLegend;         // the zero-fuel legend after Go
     std::vector<int> baggsMarked;       // baggage boxes in red
@@ -80,10 +80,17 @@ TEST_P(WBOneVerdict, MarksMessagesCardAndSwitchAgree)
     std::vector<std::string> lines(row.exceeded.begin(), row.exceeded.end());
     EXPECT_EQ(w.LoadingVerdict().lines(), lines);
     EXPECT_EQ(w.LabelWarning.visible(), !lines.empty());
-    const bool said = std::string(row.goMessage) != "";
+    // Go says every limit exceeded: the ramp weight first in its own words (goMessage), then
+    // every other line.
+    const bool said = !lines.empty();
     ASSERT_EQ(desktop.dialogs.messages.size(), before + (said ? 1 : 0));
     if (said) {
-        EXPECT_EQ(lastMessage(), row.goMessage);
+        const std::string message = lastMessage().toStdString();
+        EXPECT_EQ(message.rfind(row.goMessage, 0), 0u) << message;
+        for (const std::string& line : lines) {
+            if (line.starts_with("Ramp Weight ")) continue;
+            EXPECT_NE(message.find(line), std::string::npos) << line;
+        }
     }
     EXPECT_EQ(w.TextTOW.text(), row.takeoffBox);
     EXPECT_EQ(w.LabelLegend3.caption(), QString(LegendZeroFuel) + row.zeroFuelLegend);
@@ -156,8 +163,7 @@ const VerdictRow verdictRows[] = {
       "Landing Weight 15000.04 lb: 0.04 lb above its maximum of 15000 lb",
       "Ramp Weight 15100.04 lb: 0.04 lb above its maximum of 15100 lb",
       "Ramp CG 199.62 in.: 0.03 in. forward of its limit of 199.65 in."},
-     "MAX. RAMP WEIGHT EXCEEDED BY 0.04 lbs\r\nCurrent Ramp Weight = 15100.04 lb!\r\n"
-     "Ramp CG 199.62 in.: 0.03 in. forward of its limit of 199.65 in.",
+     "MAX. RAMP WEIGHT EXCEEDED BY 0.04 lbs\r\nCurrent Ramp Weight = 15100.04 lb!\r\n",
      "15000.04", "197.8 in.        (191.4 , 208)", {}, "11111"},
     // Half a pound over reads as computed in the boxes, the messages and the card.
     {"weights_0_5_over", {"12500", "200", {"0", "0"}, {"0", "0"}, {"2600.5", "100", "0"}},
@@ -270,9 +276,9 @@ const SwitchRow switchRows[] = {
      }, replacedLines("Takeoff", "11111", "11090", "Landing", "10101", "9500") + "\r\n\r\n" +
             "The Landing Weight Handed Over (9500 lb) Is Below the Least Weight the Landing Window Computes (10000 lb): "
             "It Refuses That Weight at Go.", "11090", "9500"},
-    // A weight that reads 10000 in whole pounds but is 9999.6 lb is judged as the figure
-    // handed over: the window switched to takes it in whole pounds, the other as computed.
-    {"landing_weight_9999_6_handed_on_as_computed", true, [](Form1WB& w) {
+    // A weight that reads 10000 in whole pounds but is 9999.6 lb is handed on as it reads,
+    // whichever window is switched to: one loading hands over one figure.
+    {"landing_weight_9999_6_handed_on_as_shown", true, [](Form1WB& w) {
          w.TextBOW.setText("9250");
          w.TextBOWarm.setText("198.2");
          w.TextSeat1(1).setText("380");
@@ -280,10 +286,8 @@ const SwitchRow switchRows[] = {
          w.TextFuel2.setText("0");
          w.TextFuel3.setText("630.4");
          w.CommandGo1.click();
-     }, replacedLines("Takeoff", "11111", "10630", "Landing", "10101", "9999.6") + "\r\n\r\n" +
-            "The Landing Weight Handed Over (9999.6 lb) Is Below the Least Weight the Landing Window Computes (10000 lb): "
-            "It Refuses That Weight at Go.", "10630", "9999.6"},
-    {"takeoff_weight_9999_6_handed_on_as_computed", true, [](Form1WB& w) {
+     }, replacedLines("Takeoff", "11111", "10630", "Landing", "10101", "10000"), "10630", "10000"},
+    {"takeoff_weight_9999_6_handed_on_as_shown", true, [](Form1WB& w) {
          w.TextBOW.setText("9250");
          w.TextBOWarm.setText("198.2");
          w.TextSeat1(1).setText("380");
@@ -291,9 +295,7 @@ const SwitchRow switchRows[] = {
          w.TextFuel2.setText("0");
          w.TextFuel3.setText("0");
          w.CommandGo1.click();
-     }, replacedLines("Landing", "10101", "10000", "Takeoff", "11111", "9999.6") + "\r\n\r\n" +
-            "The Takeoff Weight Handed Over (9999.6 lb) Is Below the Least Weight the Takeoff Window Computes (10000 lb): "
-            "It Refuses That Weight at Go.", "9999.6", "10000", MainWindow::Landing},
+     }, replacedLines("Landing", "10101", "10000", "Takeoff", "11111", "10000"), "10000", "10000", MainWindow::Landing},
     {"takeoff_weight_9999_6_taken_in_whole_pounds", true, [](Form1WB& w) {
          w.TextBOW.setText("9250");
          w.TextBOWarm.setText("198.2");
@@ -302,9 +304,7 @@ const SwitchRow switchRows[] = {
          w.TextFuel2.setText("0");
          w.TextFuel3.setText("0");
          w.CommandGo1.click();
-     }, replacedLines("Takeoff", "11111", "10000", "Landing", "10101", "9999.6") + "\r\n\r\n" +
-            "The Landing Weight Handed Over (9999.6 lb) Is Below the Least Weight the Landing Window Computes (10000 lb): "
-            "It Refuses That Weight at Go.", "10000", "9999.6"},
+     }, replacedLines("Takeoff", "11111", "10000", "Landing", "10101", "10000"), "10000", "10000"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Switches, WBSwitchSays, ::testing::ValuesIn(switchRows),

@@ -106,6 +106,7 @@ TEST_F(ReportFixture, TakeoffCaseWithSidAndObstacleGivesTheWholeReport)
         "SID Altitude......... 3000 ft",
         "Obstacle True Height. 400 ft",
         "Obstacle Distance.... 9000 ft",
+        "Obstacle: Height Above Field Elevation, Distance From Brake Release",
         "Flaps UP",
         "Anti-Ice OFF",
         "A/C & Bleed: Air ON",

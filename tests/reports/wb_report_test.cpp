@@ -178,9 +178,11 @@ INSTANTIATE_TEST_SUITE_P(Lengths, StationCaption, ::testing::Values(
     CaptionCase{"twenty_eight_characters", "Seat 1 Window Left Side Fwd.", 43}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WeightBalanceReportTest, PrintedReportKeepsWeightsAsStoredAndSpacesTheStations)
+// The printed card gives every weight within its limits in whole pounds, as the window and the
+// saved card show it (11581.25 printed beside 11581 shown read as two loadings).
+TEST_F(WeightBalanceReportTest, PrintedReportPrintsWeightsAsShownAndSpacesTheStations)
 {
-    s.WBTOWeight = 14200.123456789;   // 17 characters printed: the CG moves to column 43
+    s.WBTOWeight = 14200.123456789;
     s.NumSeats = 3;
     s.NumBaggs = 3;
     v.seats.push_back({"Seat 3", "90"});
@@ -194,9 +196,9 @@ TEST_F(WeightBalanceReportTest, PrintedReportKeepsWeightsAsStoredAndSpacesTheSta
         "- WARNING! MAX. WEIGHT AND/OR CG LIMITS EXCEEDED! -",
         "",
         cols({{1, " "}, {15, "(Weight)"}, {29, "(C.G.)"}, {43, "(Fwd. CG Lim.)"}, {71, "(Aft CG Lim.)"}}),
-        cols({{1, "Ramp"}, {15, " 14250.4 "}, {29, " 196 "}, {43, " 190.3 "}, {71, " 199 "}}),
-        cols({{1, "Takeoff"}, {15, " 14200.123456789 "}, {43, " 196.1 "}, {57, " 190.2 "}, {85, " 199 "}}),
-        cols({{1, "Landing"}, {15, " 12000.6 "}, {29, " 195.5 "}, {43, " 189.5 "}, {71, " 199 "}}),
+        cols({{1, "Ramp"}, {15, " 14250 "}, {29, " 196 "}, {43, " 190.3 "}, {71, " 199 "}}),
+        cols({{1, "Takeoff"}, {15, " 14200 "}, {29, " 196.1 "}, {43, " 190.2 "}, {71, " 199 "}}),
+        cols({{1, "Landing"}, {15, " 12001 "}, {29, " 195.5 "}, {43, " 189.5 "}, {71, " 199 "}}),
         cols({{1, "Zero-Fuel"}, {15, " 11000 "}, {29, " 194.4 "}, {43, " 188 "}, {71, " 198.5 "}}),
         cols({{1, "B.O.W."}, {15, " 9000.5 "}, {29, " 187.125 "}, {71, " "}}),
         " ",

@@ -255,9 +255,10 @@ std::string faultsWithEmpty(const BoundsRow& row, item::Id k, bool readIt, item:
 // Whether a request of `window` reads item k at all (given the options that open its row).
 bool readBy(MainWindow window, item::Id k)
 {
+    // No chart credits a stopway or a clearway: an empty one is none, in either window.
+    if (k == item::Stopway || k == item::Clearway) return false;
     if (window == MainWindow::Takeoff) return true;
-    return !(k == item::Stopway || k == item::Clearway || k == item::SIDGradient || k == item::SIDAltitude ||
-             k == item::ObsHeight || k == item::ObsDist);
+    return !(k == item::SIDGradient || k == item::SIDAltitude || k == item::ObsHeight || k == item::ObsDist);
 }
 
 // A box left empty is never computed as 0: it stays empty, and the request that reads it names

@@ -74,8 +74,8 @@ const CheckRow checkRows[] = {
     {"five_digit_altimeter_gets_no_point", {{7, "29925"}}, {"Altimeter Setting (25.5 to 32.5 inHg, or 860 to 1100 hPa)"}},
     {"hectopascals_are_accepted", {{7, "1013"}}, {}},
     {"temperature_at_the_chart_limit_passes", {{8, "52"}}, {}},
-    {"temperature_above_the_chart_limit", {{8, "52.1"}}, {"Temperature Too High"}},
-    {"temperature_out_of_range", {{8, "55.5"}}, {"Temperature (-45 to 55 \xC2\xBA" "C)", "Temperature Too High"}},
+    {"temperature_above_the_chart_limit", {{8, "52.1"}}, {"Temperature Too High! (Limit ISA+37 = 52 Deg. C Here)"}},
+    {"temperature_out_of_range", {{8, "55.5"}}, {"Temperature (-45 to 55 \xC2\xBA" "C)", "Temperature Too High! (Limit ISA+37 = 52 Deg. C Here)"}},
     {"anti_ice_on_at_isa_plus_27_passes", {{8, "42"}}, {}, AntiIce::On},
     {"anti_ice_on_above_isa_plus_27", {{8, "42.5"}}, {"Temp > ISA+27 Deg. With Anti-Ice On!"}, AntiIce::On},
     // Ice accumulation is anti-ice on with ice: the harder setting is held to the same limit.

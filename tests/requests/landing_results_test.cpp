@@ -211,14 +211,17 @@ const WindRow windRows[] = {
     {"calm_has_no_wind_line", "360", "0", "360", ""},
     {"headwind", "360", "10", "360", " (Headwind =  10 kts)"},
     {"tailwind_from_behind", "180", "5", "360", " (Tailwind =  5 kts)"},
-    // A wind square across the runway, from either side, is no wind along it.
-    {"crosswind_from_the_left_has_no_wind_line", "360", "10", "90", ""},
-    {"crosswind_from_the_right_has_no_wind_line", "180", "10", "90", ""},
-    {"headwind_rounded", "30", "10", "360", " (Headwind =  9 kts)"},
+    // A wind square across the runway, from either side, is no wind along it: only the
+    // crosswind nothing checks is said.
+    {"crosswind_from_the_left_has_only_the_crosswind_line", "360", "10", "90",
+     " (Crosswind =  10 kts: Not Checked)"},
+    {"crosswind_from_the_right_has_only_the_crosswind_line", "180", "10", "90",
+     " (Crosswind =  10 kts: Not Checked)"},
+    {"headwind_rounded", "30", "10", "360", " (Headwind =  9 kts)\r\n (Crosswind =  5 kts: Not Checked)"},
     // As takeoff shows it: a component whole knots would show as 0 is shown to a tenth.
     {"tailwind_of_a_fifth_of_a_knot", "180", "0.2", "360", " (Tailwind =  0.2 kts)"},
-    {"wind_nearly_across_from_behind", "91", "10", "360", " (Tailwind =  0.2 kts)"},
-    {"wind_nearly_across_from_ahead", "89", "10", "360", " (Headwind =  0.2 kts)"},
+    {"wind_nearly_across_from_behind", "91", "10", "360", " (Tailwind =  0.2 kts)\r\n (Crosswind =  10 kts: Not Checked)"},
+    {"wind_nearly_across_from_ahead", "89", "10", "360", " (Headwind =  0.2 kts)\r\n (Crosswind =  10 kts: Not Checked)"},
     // Below a twentieth of a knot the side stays, at 0, as a component just below 0 does.
     {"tailwind_of_a_hundredth", "180", "0.01", "360", " (Tailwind =  0 kts)"},
 };
@@ -455,7 +458,8 @@ TEST_F(LandingResults, CaseThreeDetailsNameWhatItComparedAndNothingItNeverShows)
 }
 
 // A wind square across the runway, from either side, gives the calm figures and no headwind or
-// tailwind line: heading 270, 12000 lb, a 5000-ft runway at sea level.
+// tailwind line, only the crosswind nothing checks: heading 270, 12000 lb, a 5000-ft runway at
+// sea level.
 TEST_F(LandingResults, CrosswindFromEitherSideIsCalm)
 {
     auto texts = [](const char* direction, const char* speed) {
@@ -472,7 +476,11 @@ TEST_F(LandingResults, CrosswindFromEitherSideIsCalm)
     };
     const std::string calm = texts("270", "0");
     for (const char* direction : {"360", "180", "0"}) {
-        const std::string cross = texts(direction, "20");
+        std::string cross = texts(direction, "20");
+        const std::string crossLine = " (Crosswind =  20 kts: Not Checked)\r\n";
+        const std::size_t at = cross.find(crossLine);
+        ASSERT_NE(at, std::string::npos) << cross;
+        cross.erase(at, crossLine.size());
         EXPECT_EQ(cross, calm) << direction;
         EXPECT_EQ(cross.find("wind ="), std::string::npos) << cross;
     }

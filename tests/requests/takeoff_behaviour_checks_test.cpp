@@ -86,16 +86,23 @@ auto antiIceOn = [](CaseEntry& c) {
 
 const CheckRow checkRows[] = {
     {"valid_case_passes", 1, [](CaseEntry&) {}, {}},
-    // No box left empty is computed as 0: every one the case reads is named.
+    // No box left empty is computed as 0: every one the case reads is named. The stopway and
+    // clearway, which no chart credits, are none when empty.
     {"empty_column_names_every_box", 1,
      [](CaseEntry& c) {
          for (int k = 1; k <= item::Count; ++k) c.items[k].clear();
      },
      {"Field Elevation (box empty)", "Altimeter Setting (box empty)", "Runway Heading (box empty)",
       "Wind Direction (box empty)", "Wind Speed (box empty)", "Runway Length (box empty)",
-      "Stopway Length (box empty)", "Clearway (box empty)", "Runway Slope (box empty)", "Temperature (box empty)",
+      "Runway Slope (box empty)", "Temperature (box empty)",
       "SID Gradient (box empty)", "SID Altitude (box empty)", "Obstacle Distance (box empty)",
       "Obstacle Height (box empty)", "Weight (box empty)"}},
+    {"empty_stopway_and_clearway_pass", 1,
+     [](CaseEntry& c) {
+         c.items[4].clear();
+         c.items[5].clear();
+     },
+     {}},
     {"altimeter_typed_without_point_passes", 1, set(7, "2992"), {}},
     {"altimeter_in_hectopascals_passes", 1, set(7, "1013"), {}},
     {"altimeter_with_point_above_1700", 1, set(7, "1800.5"), {"Altimeter Setting (25.5 to 32.5 inHg, or 860 to 1100 hPa)"}},
@@ -135,8 +142,8 @@ const CheckRow checkRows[] = {
     {"clearway_above_a_quarter", 1, set(5, "1251"), {"Clearway > 25% Runway"}},
     {"slope_above_2", 1, set(6, "2.1"), {"Runway Slope (-2 to 2 %)"}},
     {"temperature_52_at_sea_level", 1, set(8, "52"), {}},
-    {"temperature_52_1_at_sea_level", 1, set(8, "52.1"), {"Temperature Too High"}},
-    {"temperature_56", 1, set(8, "56"), {"Temperature (-45 to 55 \xC2\xBA" "C)", "Temperature Too High"}},
+    {"temperature_52_1_at_sea_level", 1, set(8, "52.1"), {"Temperature Too High! (Limit ISA+37 = 52 Deg. C Here)"}},
+    {"temperature_56", 1, set(8, "56"), {"Temperature (-45 to 55 \xC2\xBA" "C)", "Temperature Too High! (Limit ISA+37 = 52 Deg. C Here)"}},
     {"temperature_below_minus_45", 1, set(8, "-46"), {"Temperature (-45 to 55 \xC2\xBA" "C)"}},
     {"anti_ice_at_isa_plus_27", 1, all(antiIceOn, set(8, "42")), {}},
     {"anti_ice_above_isa_plus_27", 1, all(antiIceOn, set(8, "42.1")), {"Temp > ISA+27 Deg. With Anti-Ice On!"}},
@@ -145,12 +152,12 @@ const CheckRow checkRows[] = {
     // the obstacle at the runway's start and too high, and a weight below the least.
     {"sid_and_obstacle_both_entered_name_every_other_fault", 1,
      all(set(11, "900"), set(13, "2000"), set(15, "9999")),
-     {"SID/Obstacle", "SID Gradient (0 to 832 ft/Nm)", "SID Altitude (above 0 ft, up to 8000 ft)",
+     {takeoff::SidAndObstacleFault, "SID Gradient (0 to 832 ft/Nm)", "SID Altitude (above 0 ft, up to 8000 ft)",
       "Obstacle Distance (from 5000 ft, the runway, to 80000 ft)", "Obstacle Height (0 to 1500 ft)",
       "Weight (10000 to 15000 lb)"}},
     {"sid_and_obstacle_both_entered_with_a_20000_lb_weight", 2,
      all(set(11, "300"), set(12, "3000"), set(13, "100"), set(14, "9000"), set(15, "20000")),
-     {"SID/Obstacle", "Weight (10000 to 15000 lb)"}},
+     {takeoff::SidAndObstacleFault, "Weight (10000 to 15000 lb)"}},
     {"both_boxes_ticked_only_sid_entered", 1, all(set(11, "500"), set(12, "3000")), {}},
     // A box of an option not chosen is not read, so not checked: a SID gradient with the SID
     // box clear, an obstacle distance with the obstacle box clear or the SID chosen.
@@ -368,7 +375,7 @@ TEST(TakeoffCheckEffects, SidAndObstacleGoOnThroughTheLaterSteps)
         c.bleedOff = false;
         c.bleedOn = true;
         c.depthText = "0.05";
-        EXPECT_EQ(takeoff::CheckTakeoffCase(c, s, e), faultList({"SID/Obstacle"})) << "case " << column;
+        EXPECT_EQ(takeoff::CheckTakeoffCase(c, s, e), faultList({takeoff::SidAndObstacleFault})) << "case " << column;
         EXPECT_EQ(e.ObsMode, 0);
         EXPECT_EQ(s.TOUseWeight[column], 1) << "case " << column;
         EXPECT_EQ(e.EnteredWeight, 12000) << "case " << column;

@@ -327,8 +327,14 @@ TEST_P(TakeoffOffChartDetails, NameTheLimitNoWeightMeets)
         GetParam().missed(e);
     });
     EXPECT_EQ(o.kind, Outcome::Kind::OffChart);
-    EXPECT_EQ(o.label, "Off the Takeoff Chart!");
-    EXPECT_EQ(o.details, GetParam().details);
+    // The label names the limit; the window shows what the details say of it.
+    const std::string details = GetParam().details;
+    const std::string limit = details.substr(0, details.find("\r\n"));
+    EXPECT_EQ(o.label, limit);
+    EXPECT_EQ(o.details, details);
+    if (limit != "Off the Takeoff Chart!") {
+        EXPECT_EQ(o.boxA, takeoff::ResultHeader(2, "9A-BTN") + "\r\n" + details.substr(limit.size() + 2));
+    }
 }
 
 const OffChartRow offChartRows[] = {
@@ -651,8 +657,10 @@ TEST(TakeoffRealRequestOffChart, HotHighShortRunwayHasNoSolution)
     perf::Engine e;
     const Outcome o = takeoff::RequestTakeoff(c, s, e, takeoff::WindowCalculator());
     EXPECT_EQ(o.kind, Outcome::Kind::OffChart);
-    EXPECT_EQ(o.label, "Off the Takeoff Chart!");
+    // Named on the label, with the field length at the least weight in the window.
+    EXPECT_EQ(o.label, "Field Length Limited!");
     EXPECT_EQ(o.details.substr(0, o.details.find("\r\n")), "Field Length Limited!") << o.details;
+    EXPECT_NE(o.boxA.find("T.O. Field Length at 10000 lb = "), std::string::npos) << o.boxA;
 }
 
 // Slush half an inch deep on a 4000-ft runway at sea level: no weight fits the runway.

@@ -56,7 +56,7 @@ TEST(TakeoffClimbWeight, NoWeightThatClimbsIsOffTheChartAndSaysWhy)
             x.ClimbWeightByGradient = segment;
         });
         EXPECT_EQ(o.kind, Outcome::Kind::OffChart);
-        EXPECT_EQ(o.label, "Off the Takeoff Chart!");
+        EXPECT_EQ(o.label, "Climb Limited!");
         EXPECT_EQ(o.details, segment == 0
                                        ? "Climb Limited!\r\nNo Takeoff Weight Down to 10000 lb Meets the Climb-Limit "
                                          "Chart\r\n"

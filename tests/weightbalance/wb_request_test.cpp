@@ -142,7 +142,9 @@ TEST(WBRequest, RampWeightAboveItsMaximumIsReportedWithTheResults)
     e.fuel = {"3100.04", "100.04", "500"};
     const wb::GoOutcome o = wb::RequestGo(e, s);
     ASSERT_TRUE(o.figures);
-    EXPECT_EQ(o.said.message, "MAX. RAMP WEIGHT EXCEEDED BY 0.04 lbs\r\nCurrent Ramp Weight = 15100.04 lb!");
+    // The ramp weight in its own words first, then every other limit exceeded.
+    EXPECT_EQ(o.said.message, "MAX. RAMP WEIGHT EXCEEDED BY 0.04 lbs\r\nCurrent Ramp Weight = 15100.04 lb!\r\n"
+                              "Landing Weight 14500 lb: 500 lb above its maximum of 14000 lb");
     EXPECT_EQ(o.said.focus, wb::Focus::FirstSeat);
 }
 

@@ -87,17 +87,17 @@ const VerdictRow verdictRows[] = {
          s.BaggWeight[2] = 1000;
      }, {}, "", "12500", "193", "193"},
     {"zero_fuel_weight_0_04_over", [](AppState& s) { s.WBZFWeight = 12500.04; },
-     {"Zero Fuel Weight 12500.04 lb: 0.04 lb above its maximum of 12500 lb"}, "", "12500.04", "200", "193"},
+     {"Zero Fuel Weight 12500.04 lb: 0.04 lb above its maximum of 12500 lb"}, "Zero Fuel Weight 12500.04 lb: 0.04 lb above its maximum of 12500 lb", "12500.04", "200", "193"},
     {"zero_fuel_weight_0_04_under", [](AppState& s) { s.WBZFWeight = 8999.96; },
      {"Zero Fuel Weight 8999.96 lb: 0.04 lb below the CG envelope's least weight of 9000 lb"},
      "Zero Fuel Weight 8999.96 lb: 0.04 lb below the CG envelope's least weight of 9000 lb", "8999.96", "200", "193"},
     // A figure beyond its limit reads as computed, however much it is beyond.
     {"zero_fuel_weight_0_6_over", [](AppState& s) { s.WBZFWeight = 12500.6; },
-     {"Zero Fuel Weight 12500.6 lb: 0.6 lb above its maximum of 12500 lb"}, "", "12500.6", "200", "193"},
+     {"Zero Fuel Weight 12500.6 lb: 0.6 lb above its maximum of 12500 lb"}, "Zero Fuel Weight 12500.6 lb: 0.6 lb above its maximum of 12500 lb", "12500.6", "200", "193"},
     {"zero_fuel_weight_1_over", [](AppState& s) { s.WBZFWeight = 12501; },
-     {"Zero Fuel Weight 12501 lb: 1 lb above its maximum of 12500 lb"}, "", "12501", "200", "193"},
+     {"Zero Fuel Weight 12501 lb: 1 lb above its maximum of 12500 lb"}, "Zero Fuel Weight 12501 lb: 1 lb above its maximum of 12500 lb", "12501", "200", "193"},
     {"takeoff_weight_0_5_over", [](AppState& s) { s.WBTOWeight = 15000.5; },
-     {"Takeoff Weight 15000.5 lb: 0.5 lb above its maximum of 15000 lb"}, "", "12000", "200", "193"},
+     {"Takeoff Weight 15000.5 lb: 0.5 lb above its maximum of 15000 lb"}, "Takeoff Weight 15000.5 lb: 0.5 lb above its maximum of 15000 lb", "12000", "200", "193"},
     {"ramp_weight_0_5_over", [](AppState& s) { s.WBRampWeight = 15100.5; },
      {"Ramp Weight 15100.5 lb: 0.5 lb above its maximum of 15100 lb"},
      "MAX. RAMP WEIGHT EXCEEDED BY 0.5 lbs\r\nCurrent Ramp Weight = 15100.5 lb!", "12000", "200", "193"},
@@ -106,23 +106,23 @@ const VerdictRow verdictRows[] = {
      "Zero Fuel Weight 8999.5 lb: 0.5 lb below the CG envelope's least weight of 9000 lb", "8999.5", "200", "193"},
     // A sum of typed weights carries the noise of binary fractions (10630 - 630.4).
     {"zero_fuel_weight_a_sum_0_6_over", [](AppState& s) { s.WBZFWeight = 13131.0 - 630.4; },
-     {"Zero Fuel Weight 12500.6 lb: 0.6 lb above its maximum of 12500 lb"}, "", "12500.6", "200", "193"},
+     {"Zero Fuel Weight 12500.6 lb: 0.6 lb above its maximum of 12500 lb"}, "Zero Fuel Weight 12500.6 lb: 0.6 lb above its maximum of 12500 lb", "12500.6", "200", "193"},
     {"takeoff_weight_0_04_over", [](AppState& s) { s.WBTOWeight = 15000.04; },
-     {"Takeoff Weight 15000.04 lb: 0.04 lb above its maximum of 15000 lb"}, "", "12000", "200", "193"},
+     {"Takeoff Weight 15000.04 lb: 0.04 lb above its maximum of 15000 lb"}, "Takeoff Weight 15000.04 lb: 0.04 lb above its maximum of 15000 lb", "12000", "200", "193"},
     {"ramp_weight_0_04_over", [](AppState& s) { s.WBRampWeight = 15100.04; },
      {"Ramp Weight 15100.04 lb: 0.04 lb above its maximum of 15100 lb"},
      "MAX. RAMP WEIGHT EXCEEDED BY 0.04 lbs\r\nCurrent Ramp Weight = 15100.04 lb!", "12000", "200", "193"},
     {"zero_fuel_cg_a_ten_thousandth_forward", [](AppState& s) { s.WBZFCG = 192.8999, s.WBZFFwdLimit = 192.9; },
-     {"Zero Fuel CG 192.8999 in.: 0.0001 in. forward of its limit of 192.9 in."}, "", "12000", "192.8999", "192.9"},
+     {"Zero Fuel CG 192.8999 in.: 0.0001 in. forward of its limit of 192.9 in."}, "Zero Fuel CG 192.8999 in.: 0.0001 in. forward of its limit of 192.9 in.", "12000", "192.8999", "192.9"},
     {"zero_fuel_cg_on_its_limit_reads_as_it", [](AppState& s) { s.WBZFCG = 195.03, s.WBZFFwdLimit = 195.03; }, {},
      "", "12000", "195", "195"},
     {"zero_fuel_cg_beyond_by_less_than_the_last_decimal", [](AppState& s) { s.WBZFCG = 192.89999; s.WBZFFwdLimit = 192.9; },
-     {"Zero Fuel CG 192.8999 in.: 0.0001 in. forward of its limit of 192.9 in."}, "", "12000", "192.8999", "192.9"},
+     {"Zero Fuel CG 192.8999 in.: 0.0001 in. forward of its limit of 192.9 in."}, "Zero Fuel CG 192.8999 in.: 0.0001 in. forward of its limit of 192.9 in.", "12000", "192.8999", "192.9"},
     {"landing_cg_aft", [](AppState& s) { s.WBLandCG = 208.26; },
-     {"Landing CG 208.26 in.: 0.26 in. aft of its limit of 208 in."}, "", "12000", "200", "193"},
+     {"Landing CG 208.26 in.: 0.26 in. aft of its limit of 208 in."}, "Landing CG 208.26 in.: 0.26 in. aft of its limit of 208 in.", "12000", "200", "193"},
     // A quotient reads as computed at no decimals: the fewest that show it beyond.
     {"landing_cg_aft_a_quotient", [](AppState& s) { s.WBLandCG = 2498.0 / 12.0; },
-     {"Landing CG 208.2 in.: 0.2 in. aft of its limit of 208 in."}, "", "12000", "200", "193"},
+     {"Landing CG 208.2 in.: 0.2 in. aft of its limit of 208 in."}, "Landing CG 208.2 in.: 0.2 in. aft of its limit of 208 in.", "12000", "200", "193"},
     {"ramp_cg_forward_of_its_limit", [](AppState& s) { s.WBRampCG = 199.616, s.WBRampFwdLimit = 199.65; },
      {"Ramp CG 199.616 in.: 0.034 in. forward of its limit of 199.65 in."},
      "Ramp CG 199.616 in.: 0.034 in. forward of its limit of 199.65 in.", "12000", "200", "193"},
@@ -169,13 +169,21 @@ TEST_P(WBCompartments, TheInstalledTailconeStation)
     const wb::TailconePlace place = wb::PlaceTailcone(config, rows);
     EXPECT_EQ(place.station, station);
     EXPECT_TRUE(place.held());
+    // Every spare row shipped aft beside the tailcone (340 to 370 in), once put in use, lies in
+    // it and shares its maximum; the aft cabin baggage (315 in) and a row at 330 in do not.
+    std::vector<int> tailcone{station};
+    for (int j = 1; j <= MaxBaggs; ++j)
+        if (j != station && *rows.arms[j] >= 340 && *rows.arms[j] <= 370) tailcone.push_back(j);
     const std::vector<wb::Compartment> c = wb::StatedCompartments(place);
     ASSERT_EQ(c.size(), 1u);
-    EXPECT_EQ(c[0].name, "Tailcone Baggage");
+    EXPECT_EQ(c[0].name.rfind("Tailcone Baggage + Baggage ", 0), 0u) << c[0].name;
     EXPECT_EQ(c[0].maxWeight, 1000);
-    EXPECT_EQ(c[0].baggs, std::vector<int>{station});
+    EXPECT_EQ(c[0].baggs, tailcone);
     rows.inUse = station;
-    EXPECT_EQ(wb::StatedCompartments(wb::PlaceTailcone(config, rows)).size(), 1u);
+    const std::vector<wb::Compartment> installed = wb::StatedCompartments(wb::PlaceTailcone(config, rows));
+    ASSERT_EQ(installed.size(), 1u);
+    EXPECT_EQ(installed[0].name, "Tailcone Baggage");
+    EXPECT_EQ(installed[0].baggs, std::vector<int>{station});
     rows.inUse = station - 1;
     EXPECT_TRUE(wb::StatedCompartments(wb::PlaceTailcone(config, rows)).empty());
 }
@@ -230,6 +238,7 @@ struct LayoutRow {
     int station;                                   // held on; 0: on none
     int movedTo;                                   // the row that reads as the tailcone instead
     const char* line;  // the limit line of 1037.29 lb on the station held ("" for none)
+    std::vector<int> joined = {};  // other rows the arm puts in the tailcone, held with it
 };
 
 void PrintTo(const LayoutRow& r, std::ostream* os) { *os << r.name; }
@@ -244,6 +253,7 @@ TEST_P(WBTailconeLayouts, HeldOnTheRowTheConfigurationHasOrRefused)
     const wb::TailconePlace place = wb::PlaceTailcone(row.config, rows);
     EXPECT_EQ(place.held() ? place.station : 0, row.station);
     EXPECT_EQ(place.movedTo, row.movedTo);
+    EXPECT_EQ(place.joined, row.joined);
     EXPECT_EQ(wb::TailconeMovedMessage(place).empty(), row.movedTo == 0);
     // The note both windows show names the station the configuration holds to the maximum.
     EXPECT_NE(wb::TailconeNote(place).find("Baggage Station " + std::to_string(place.station)), std::string::npos);
@@ -257,7 +267,9 @@ TEST_P(WBTailconeLayouts, HeldOnTheRowTheConfigurationHasOrRefused)
     const std::vector<std::string> lines = v.lines();
     if (*row.line) {
         EXPECT_EQ(lines, std::vector<std::string>{row.line});
-        EXPECT_EQ(wb::MarksOf(v).baggsOver, std::vector<int>{row.station});
+        std::vector<int> marked{row.station};
+        marked.insert(marked.end(), row.joined.begin(), row.joined.end());
+        EXPECT_EQ(wb::MarksOf(v).baggsOver, marked);
     } else {
         EXPECT_TRUE(lines.empty());
         EXPECT_TRUE(wb::MarksOf(v).baggsOver.empty());
@@ -269,8 +281,23 @@ const LayoutRow layoutRows[] = {
      "Tailcone Baggage 1037.29 lb: 37.29 lb above its maximum of 1000 lb"},
     {"tailcone_remeasured_off_its_arm", "Config1", [](wb::BaggageRows& r) { r.arms[2] = 356.37; }, 2, 0,
      "Tailcone Baggage 1037.29 lb: 37.29 lb above its maximum of 1000 lb"},
+    // A row the arm puts in the tailcone shares its maximum, whatever it is named, beside a
+    // station named for the tailcone too.
     {"another_row_at_the_tailcone_arm_beside_it", "Config1", [](wb::BaggageRows& r) { r.arms[3] = 355; }, 2, 0,
+     "Tailcone Baggage + Nose Baggage 2130.9 lb: 1130.9 lb above its maximum of 1000 lb", {3}},
+    {"aft_cabin_baggage_moved_to_350", "Config1", [](wb::BaggageRows& r) { r.arms[1] = 350; }, 2, 0,
+     "Tailcone Baggage + Aft Cabin Baggage 2130.9 lb: 1130.9 lb above its maximum of 1000 lb", {1}},
+    {"aft_cabin_baggage_at_the_edge_of_reach_aft_of_it", "Config1", [](wb::BaggageRows& r) { r.arms[1] = 335.01; },
+     2, 0, "Tailcone Baggage + Aft Cabin Baggage 2130.9 lb: 1130.9 lb above its maximum of 1000 lb", {1}},
+    {"aft_cabin_baggage_half_way_is_not_the_tailcone", "Config1", [](wb::BaggageRows& r) { r.arms[1] = 335; }, 2, 0,
      "Tailcone Baggage 1037.29 lb: 37.29 lb above its maximum of 1000 lb"},
+    {"two_rows_beside_the_tailcone", "Config4",
+     [](wb::BaggageRows& r) {
+         r.inUse = 4;
+         r.names[3] = "Rear", r.arms[3] = 352.6;
+         r.names[4] = "Baggage 4", r.arms[4] = 360;
+     }, 2, 0,
+     "Tailcone Baggage + Rear + Baggage 4 3224.51 lb: 2224.51 lb above its maximum of 1000 lb", {3, 4}},
     {"renamed_in_german", "Config1", [](wb::BaggageRows& r) { r.names[2] = "Heckgep\xC3\xA4" "ck"; }, 2, 0,
      "Heckgep\xC3\xA4" "ck 1037.29 lb: 37.29 lb above its maximum of 1000 lb"},
     {"renamed_in_capitals", "Config1", [](wb::BaggageRows& r) { r.names[2] = "TAIL-CONE"; }, 2, 0,
@@ -314,12 +341,12 @@ const LayoutRow layoutRows[] = {
          r.names[2] = "Aft Cabin Baggage", r.arms[2] = 315;
          r.names[3] = "Tail Baggage", r.arms[3] = 357.25;
      }, 0, 3, ""},
-    // The station reads as the tailcone by its arm: another row near it is baggage beside it.
+    // The station reads as the tailcone by its arm: another row near it shares its maximum.
     {"station_at_the_arm_another_near", "Config4",
      [](wb::BaggageRows& r) {
          r.names[2] = "Hold", r.arms[2] = 355;
          r.names[3] = "Tail Baggage", r.arms[3] = 352.6;
-     }, 2, 0, "Hold 1037.29 lb: 37.29 lb above its maximum of 1000 lb"},
+     }, 2, 0, "Hold + Tail Baggage 2130.9 lb: 1130.9 lb above its maximum of 1000 lb", {3}},
     // The station within reach by its arm alone, another row nearer the tailcone's arm: that
     // row is the tailcone, and the station aft cabin baggage beside it (two aft rows a
     // loadmaster makes, 340 and 355 in); holding the station would leave the tailcone unheld.

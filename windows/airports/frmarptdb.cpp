@@ -169,6 +169,7 @@ void FrmArptDB::Form_Load()
     const auto items = cases::caseWindows().airportCaseInUse();
     for (std::size_t i = 0; i < SavedCaseItems.size(); ++i) SavedCaseItems[i] = items ? (*items)[i] : QString();
     m_savedRequirement = cases::caseWindows().requirementInUse();
+    m_savedWeather = cases::caseWindows().weatherInUse();
 }
 
 QString FrmArptDB::combo1Text() const
@@ -446,6 +447,7 @@ void FrmArptDB::DoThisRunway(int I)
     const QString& end = picked[6];
     const QString& airportLine = picked[4];
     askAboutRequirement(picked, end, airportLine);
+    askAboutWeather(picked, end, airportLine);
     cases::caseWindows().setAirportCaseInUse(picked);
     m_picked = PickedEnd{FromDatabase(db.AirportFields[3]), end};
 }
@@ -471,22 +473,55 @@ QString requirementWords(const cases::RunwayRequirement& r)
 
 }  // namespace
 
-void FrmArptDB::askAboutRequirement(const cases::AirportTexts& picked, const QString& end, const QString& airport)
+bool FrmArptDB::replacesRunway(const cases::AirportTexts& picked) const
 {
     const std::optional<cases::AirportTexts> held = cases::caseWindows().airportCaseInUse();
-    const std::optional<cases::RunwayRequirement> requirement = cases::caseWindows().requirementInUse();
-    if (!held || !requirement || m_refilling) return;
-    const QString words = requirementWords(*requirement);
-    if (words.isEmpty()) return;
-    // Only a runway replaced takes its requirement along: a case that held none (a requirement
-    // typed first) or the same runway picked again keeps it without a question.
+    if (!held || m_refilling) return false;
+    // Only a runway replaced takes what was entered for it along: a case that held none (the
+    // entries typed first) or the same runway picked again keeps them without a question.
     const QString heldLine = (*held)[4] == QLatin1String(cases::AirportLinePrompt) ? QString() : (*held)[4];
     const bool heldRunway = !heldLine.trimmed().isEmpty() || holdsFigure((*held)[2]);
     bool same = heldLine == picked[4];
     for (std::size_t i = 0; i < 4; ++i) same = same && (*held)[i] == picked[i];
-    if (!heldRunway || same) return;
-    const QString replaced = heldLine.trimmed().isEmpty() ? QStringLiteral("the runway the case held")
-                                                          : QStringLiteral("the runway of %1").arg(heldLine);
+    return heldRunway && !same;
+}
+
+namespace {
+
+// The runway a pick replaces, in the words of the questions.
+QString replacedWords()
+{
+    const std::optional<cases::AirportTexts> held = cases::caseWindows().airportCaseInUse();
+    const QString heldLine =
+        !held || (*held)[4] == QLatin1String(cases::AirportLinePrompt) ? QString() : (*held)[4];
+    return heldLine.trimmed().isEmpty() ? QStringLiteral("the runway the case held")
+                                        : QStringLiteral("the runway of %1").arg(heldLine);
+}
+
+}  // namespace
+
+void FrmArptDB::askAboutWeather(const cases::AirportTexts& picked, const QString& end, const QString& airport)
+{
+    const std::optional<cases::WeatherTexts> weather = cases::caseWindows().weatherInUse();
+    if (!weather || !replacesRunway(picked)) return;
+    const auto& w = *weather;
+    if (std::all_of(w.begin(), w.end(), [](const QString& t) { return t.trimmed().isEmpty(); })) return;
+    const QString words = QStringLiteral("weather (Altimeter %1, Temperature %2, Wind %3/%4)")
+                              .arg(w[0].trimmed(), w[1].trimmed(), w[2].trimmed(), w[3].trimmed());
+    if (ui::msgBox(QStringLiteral("Runway %1 of %2 replaces %3.\r\nThe case's %4 was entered for that runway.\r\n"
+                                  "Clear it? (No: it is kept for runway %1.)")
+                       .arg(end, airport, replacedWords(), words),
+                   ui::vbYesNo + ui::vbQuestion, QStringLiteral("Weather")) == ui::vbYes)
+        cases::caseWindows().setWeatherInUse({});
+}
+
+void FrmArptDB::askAboutRequirement(const cases::AirportTexts& picked, const QString& end, const QString& airport)
+{
+    const std::optional<cases::RunwayRequirement> requirement = cases::caseWindows().requirementInUse();
+    if (!requirement || !replacesRunway(picked)) return;
+    const QString words = requirementWords(*requirement);
+    if (words.isEmpty()) return;
+    const QString replaced = replacedWords();
     if (ui::msgBox(QStringLiteral("Runway %1 of %2 replaces %3.\r\nThe case's %4 was entered for that runway.\r\n"
                                   "Clear it? (No: it is kept for runway %1.)")
                        .arg(end, airport, replaced, words),
@@ -498,6 +533,9 @@ void FrmArptDB::putCaseBack()
 {
     cases::caseWindows().setAirportCaseInUse(SavedCaseItems);
     if (m_savedRequirement) cases::caseWindows().setRequirementInUse(*m_savedRequirement);
+    // Only a weather the window cleared is put back: a box written takes the case's result off.
+    if (m_savedWeather && cases::caseWindows().weatherInUse() != m_savedWeather)
+        cases::caseWindows().setWeatherInUse(*m_savedWeather);
 }
 
 void FrmArptDB::CmndDone_Click() { closeWindow(false); }

@@ -97,6 +97,13 @@ private:
     // A pick of another runway than the case holds: the case's SID and obstacle requirement
     // was entered for the runway replaced, so the pilot is asked whether to clear it.
     void askAboutRequirement(const cases::AirportTexts& picked, const QString& end, const QString& airport);
+    // So is its weather (altimeter setting, temperature, wind), entered for the airport and
+    // runway replaced: the pilot is asked whether to clear it, never left beside another
+    // airport's name without a word.
+    void askAboutWeather(const cases::AirportTexts& picked, const QString& end, const QString& airport);
+    // Whether a pick replaces the runway the case holds (not the same one picked again, not a
+    // refill from an installed edition, not a case that held no runway).
+    bool replacesRunway(const cases::AirportTexts& picked) const;
     // Cancel, or a pick the installed edition lacks: the case as it was when the window opened.
     void putCaseBack();
 
@@ -105,6 +112,8 @@ private:
     cases::AirportTexts SavedCaseItems;
     // Its SID and obstacle requirement then (the takeoff window's only).
     std::optional<cases::RunwayRequirement> m_savedRequirement;
+    // Its weather then.
+    std::optional<cases::WeatherTexts> m_savedWeather;
     QSize m_handledSize;   // pixels, the window size the resize rule last ran for
     bool m_closing = false;
     bool m_searched = false;  // a search's report and pick list are shown

@@ -43,7 +43,7 @@ public:
     ui::CommandButton CmndUpdate{*this, "CmndUpdate", "Update"};
     ui::CommandButton CmndFromCD{*this, "CmndFromCD", "Import files from a CD"};
     ui::Label Label1{*this, "Label1", "Updating, please wait..."};
-    ui::CommandButton CmndCancel{*this, "CmndCancel", "Cancel"};
+    ui::CommandButton CmndCancel{*this, "CmndCancel", "&Cancel"};
     // The installed edition and the update server in use.
     ui::Label LabelEdition{*this, "LabelEdition"};
     // During a download, beside Cancel: the bytes received of the file's whole.

@@ -71,6 +71,24 @@ void AppCaseWindows::setRequirementInUse(const cases::RunwayRequirement& require
     if (n && WindowInUse(App()) == MainWindow::Takeoff) ui::form<Form1T>().ShowRequirement(*n, requirement);
 }
 
+std::optional<cases::WeatherTexts> AppCaseWindows::weatherInUse()
+{
+    const std::optional<int> n = airportColumn();
+    cases::CaseForm* inUse = caseFormInUse();
+    if (!n || !inUse) return std::nullopt;
+    cases::WeatherTexts weather;
+    for (std::size_t i = 0; i < weather.size(); ++i) weather[i] = inUse->inputs(*n)(cases::WeatherItems[i]).text();
+    return weather;
+}
+
+void AppCaseWindows::setWeatherInUse(const cases::WeatherTexts& weather)
+{
+    const std::optional<int> n = airportColumn();
+    cases::CaseForm* inUse = caseFormInUse();
+    if (!n || !inUse) return;
+    for (std::size_t i = 0; i < weather.size(); ++i) inUse->inputs(*n)(cases::WeatherItems[i]).setText(weather[i]);
+}
+
 std::optional<QString> AppCaseWindows::handOverWeight(MainWindow to, const QString& weight)
 {
     return caseWindow(to).TakeHandedOverWeight(weight);

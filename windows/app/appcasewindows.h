@@ -12,6 +12,8 @@ public:
     void setAirportCaseInUse(const cases::AirportTexts& texts) override;
     std::optional<cases::RunwayRequirement> requirementInUse() override;
     void setRequirementInUse(const cases::RunwayRequirement& requirement) override;
+    std::optional<cases::WeatherTexts> weatherInUse() override;
+    void setWeatherInUse(const cases::WeatherTexts& weather) override;
     std::optional<QString> handOverWeight(MainWindow to, const QString& weight) override;
     void editionInstalled() override;
 };

@@ -185,12 +185,9 @@ void rememberPosition(const ui::Form& leaving)
 
 }  // namespace
 
-HandedWeights WeightsHandedOver(const AppState& s, MainWindow to)
+HandedWeights WeightsHandedOver(const AppState& s)
 {
-    HandedWeights h{s.WBTOWeight, s.WBLandWeight};
-    if (to == MainWindow::Takeoff) h.takeoff = RoundWhole(h.takeoff);
-    if (to == MainWindow::Landing) h.landing = RoundWhole(h.landing);
-    return h;
+    return HandedWeights{RoundWhole(s.WBTOWeight), RoundWhole(s.WBLandWeight)};
 }
 
 std::string RefusedThere(const AppState& s, const HandedWeights& handed)
@@ -304,7 +301,7 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
     const bool handOver = !notHandedOver;
     // A weight handed over that the case window will refuse is said with the hand-over: the
     // figures judged are the figures written into the boxes.
-    const HandedWeights handed = WeightsHandedOver(s, to);
+    const HandedWeights handed = WeightsHandedOver(s);
     const std::string refusedThere = handOver ? RefusedThere(s, handed) : std::string();
     const MainWindow other = toTakeoff ? MainWindow::Landing : MainWindow::Takeoff;
     cases::CaseWindows& caseWindows = cases::caseWindows();

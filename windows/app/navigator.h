@@ -46,14 +46,15 @@ private:
 AppNavigator& appNavigator();
 void InstallNavigator();
 
-// The weights a switch from weight and balance hands to the case windows: the window switched
-// to takes its weight in whole pounds, halves up; the other window's weight goes through the
-// settings file as computed. What the switch says of a weight is said of this one figure.
+// The weights a switch from weight and balance hands to the case windows, both in whole pounds,
+// halves up, as the window shows them, whichever window is switched to (the other window's
+// weight goes through the settings file). What the switch says of a weight is said of this one
+// figure.
 struct HandedWeights {
     double takeoff = 0;
     double landing = 0;
 };
-HandedWeights WeightsHandedOver(const AppState& s, MainWindow to);
+HandedWeights WeightsHandedOver(const AppState& s);
 
 // What a weight-and-balance switch says of the weights it hands over that the takeoff or the
 // landing window refuses at Go (outside the weights it computes), one line each; empty when

@@ -432,6 +432,8 @@ private:
     std::array<double, 4> m_airportLineNarrowed{};
     void installCaseHandlers();
     void watchEntries();
+    // A one-line box shows the start of its text while the pilot is not in it.
+    static void ShowLineStart(ui::TextBox& line);
     void entryChanged(int column);
     // The airport line and runway figures of case n last written together.
     AppState::RunwayOfLine& runwayOfLine(int column);

@@ -302,6 +302,7 @@ void CaseForm::keepResultLinesReadable()
         const double w = pageScrollBarWidth() > 0 ? std::min(wanted, fits) : wanted;
         m_airportLineNarrowed[n] = w < wanted ? w : -100;
         if (std::fabs(line.width() - w) >= 15) line.setWidth(w);
+        ShowLineStart(line);
     }
 }
 

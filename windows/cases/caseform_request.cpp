@@ -6,8 +6,10 @@
 
 #include "requests/casestate.h"
 #include "requests/requestchecks.h"
+#include "requests/takeoff_request.h"
 #include "windows/ui/stdtext.h"
 
+#include <QLineEdit>
 #include <QStringList>
 #include <optional>
 #include <string_view>
@@ -47,6 +49,23 @@ void CaseForm::watchEntries()
 {
     for (int n = 1; n <= 3; ++n)
         for (ui::Control* c : watchedControls(n)) m_entries.watch(*c, n);
+    // An airport line longer than its box shows its start ("KASE - Aspen..."), not its tail,
+    // whenever it is written (a pick, a start, a transfer) and whenever the pilot leaves it.
+    for (int n = 1; n <= 3; ++n) {
+        ui::TextBox& line = TextInfo(n);
+        line.addChangeWatcher([&line] { ShowLineStart(line); });
+        line.withWidget([](QWidget* w) {
+            if (auto* edit = qobject_cast<QLineEdit*>(w))
+                QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit] { edit->setCursorPosition(0); });
+        });
+    }
+}
+
+void CaseForm::ShowLineStart(ui::TextBox& line)
+{
+    line.withWidget("lineStart", [](QWidget* w) {
+        if (auto* edit = qobject_cast<QLineEdit*>(w); edit && !edit->hasFocus()) edit->setCursorPosition(0);
+    });
 }
 
 namespace {
@@ -60,11 +79,11 @@ std::optional<int> boxNamedByWords(std::string_view line)
         {"Pressure Altitude", item::FieldElev},
         {"Above 10,000 ft!", item::FieldElev},
         {"Clearway > 25% Runway", item::Clearway},
-        {"Temperature Too High", item::OAT},
+        {"Temperature Too High!", item::OAT},
         {"Temp > ISA+27 Deg. With Anti-Ice On!", item::OAT},
         {"10 Kts of Tailwind Exceeded!", item::WindSpeed},
         {"30 Kts of Headwind Exceeded!", item::WindSpeed},
-        {"SID/Obstacle", item::SIDGradient},
+        {takeoff::SidAndObstacleFault, item::SIDGradient},
         {"Contaminant Depth", 0},
         {"Contaminated Runway - Specific Gravity Out Of Range! (0.5 to 0.8)", 0},
     };

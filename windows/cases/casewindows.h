@@ -43,6 +43,11 @@ struct RunwayRequirement {
 inline constexpr item::Id RequirementItems[] = {item::SIDGradient, item::SIDAltitude, item::ObsHeight,
                                                  item::ObsDist};
 
+// The weather of a case, which goes with its airport: the texts of the altimeter setting, the
+// temperature, the wind direction and the wind speed, in that order.
+inline constexpr item::Id WeatherItems[] = {item::Altimeter, item::OAT, item::WindDir, item::WindSpeed};
+using WeatherTexts = std::array<QString, 4>;
+
 // The items a takeoff case hands to a landing case with their texts: the airport's and the
 // weather's.
 constexpr bool HandedToLanding(const item::Traits& t)
@@ -83,6 +88,9 @@ public:
     // window in use has none (the landing window) or no case is shown.
     virtual std::optional<RunwayRequirement> requirementInUse() = 0;
     virtual void setRequirementInUse(const RunwayRequirement& requirement) = 0;
+    // The weather of that case; none, and nothing written, where no case is shown.
+    virtual std::optional<WeatherTexts> weatherInUse() = 0;
+    virtual void setWeatherInUse(const WeatherTexts& weather) = 0;
     // Weight and balance hands its weight to case window `to`, which puts it into the weight
     // box (item 15) of case ColumnNo itself. Returns what the box held, for putting it back;
     // nothing, and nothing written, when ColumnNo names no case.

@@ -224,8 +224,12 @@ void FormPrint::Command1PrnText_Click()
 
 void FormPrint::Command1_Click()
 {
-    ui::form<FormFileSave>().ShowReport();
+    FormFileSave& editor = ui::form<FormFileSave>();
+    editor.ShowReport();
     // This dialog keeps its opener disabled until it is closed: the editor must not bury it.
+    // Raising a window already shown is a request the desktop may refuse; a dialog of the
+    // editor is kept above it by the desktop itself.
+    if (editor.visible()) setOwner(&editor);
     show();
 }
 

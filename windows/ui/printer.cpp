@@ -271,12 +271,12 @@ private:
     }
 };
 
-// A job the server has not begun, or is sending, with nothing said against its printer: what
-// becomes of it is not known yet.
+// A job the server has not begun, or is sending: what becomes of it is not known yet, whatever
+// the server says of the printer (its message may be left over from an earlier job), so the
+// job itself is asked after until it ends.
 bool StillUnsaid(const PrintQueue::JobState& state)
 {
-    return (state.kind == PrintQueue::JobState::Pending || state.kind == PrintQueue::JobState::Processing) &&
-           state.printerMessage.empty();
+    return state.kind == PrintQueue::JobState::Pending || state.kind == PrintQueue::JobState::Processing;
 }
 
 void follow(const QString& jobName, const QString& printer, int id);
@@ -414,10 +414,12 @@ private:
                 printerName = *chosen;
             } else if (!printerName) {
                 // Before the file dialog, the pilot is told why the card does not go to a printer.
-                const std::string cause = server->unreachable();
-                sayNoPrinter(cause.empty() ? QStringLiteral("No printer is set up.")
-                                           : QStringLiteral("The print server cannot be reached: ") +
-                                                 QString::fromStdString(cause) + QStringLiteral("."));
+                // The printing library's own reason ("Bad file descriptor") reads as a fault of
+                // the program: the pilot is told what it means for him.
+                const bool unreachable = !server->unreachable().empty();
+                sayNoPrinter(unreachable ? QStringLiteral("No print server answers on this computer, so no printer "
+                                                          "can be used.")
+                                         : QStringLiteral("No printer is set up."));
             }
             if (printerName) {
                 server->check(*printerName);
@@ -575,11 +577,11 @@ int FollowPrintedJobs()
     for (auto it = g_followed.begin(); it != g_followed.end();) {
         const PrintQueue::JobState state = server->jobState(it->printer, it->id);
         const bool lastAsk = --it->asksLeft <= 0;
-        // A job finished, or no longer in the queue's list, needs no word; one still sending
-        // after two minutes is a large job, not a lost one. One still not begun is said again.
-        const bool quiet = state.kind == PrintQueue::JobState::Completed ||
-                           state.kind == PrintQueue::JobState::Unknown ||
-                           (state.kind == PrintQueue::JobState::Processing && state.printerMessage.empty());
+        // The job was said as not yet printed: whatever became of it is said (printed, failed,
+        // held, gone from the queue's list). One still sending after two minutes with nothing
+        // said against the printer is a large job, not a lost one; one still not begun, or
+        // sending to a printer the server has something to say of, is said again.
+        const bool quiet = state.kind == PrintQueue::JobState::Processing && state.printerMessage.empty();
         if (StillUnsaid(state) && !lastAsk) {
             ++it;
             continue;
@@ -624,12 +626,18 @@ PrintedJobNotice JobHandedOverNotice(const QString& jobName, const QString& prin
                 vbExclamation};
     case PrintQueue::JobState::Pending:
     case PrintQueue::JobState::Processing:
-        // A job the queue has not begun, or is sending, on a printer the server has something
-        // to say of (one it cannot reach, say) may wait there unprinted: said with what the
-        // server says.
-        if (!state.printerMessage.empty())
+        // A job the queue has not begun on a printer the server has something to say of (one
+        // it cannot reach, say) may wait there unprinted: said with what the server says.
+        if (state.kind == PrintQueue::JobState::Pending && !state.printerMessage.empty())
             return {QStringLiteral("\"%1\" is waiting in the queue of the printer %2 (job %3) and may not have "
                                    "printed.%4")
+                        .arg(jobName, printer, QString::number(job), about),
+                    vbExclamation};
+        // One being sent is being sent: what the server says of the printer (perhaps of an
+        // earlier job) only adds its words.
+        if (state.kind == PrintQueue::JobState::Processing && !state.printerMessage.empty())
+            return {QStringLiteral("\"%1\" is being sent to the printer %2 (job %3); the print server has not yet "
+                                   "said that it printed.%4")
                         .arg(jobName, printer, QString::number(job), about),
                     vbExclamation};
         // Nothing said of the printer yet proves nothing: the first job to a printer that

@@ -128,6 +128,14 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
     LabelWarning.setForeColor(red);
     LabelWarning.setFontBold(true);
     LabelWarning.setTransparent(true);
+    for (ui::Label* l : {&LabelBeyondTO, &LabelBeyondLand, &LabelBeyondZF}) {
+        l->setForeColor(red);
+        l->setFontBold(true);
+        l->setFontSize(8);
+        l->setTransparent(true);
+        l->move(0, 0, 1500, 250);
+        l->setVisible(false);
+    }
     for (ui::Label* l : {&LabelMTW, &LabelMLW, &LabelMZW, &LabelMRW, &LabelBOWgr, &LabelLegend1, &LabelLegend2,
                          &LabelLegend3})
         l->setTransparent(true);
@@ -468,9 +476,16 @@ void Form1WB::clearMarks()
 // maximum marked red, and the warning when any is.
 void Form1WB::showComputedResults()
 {
-    const wb::Marks m = wb::MarksOf(LoadingVerdict());
+    const wb::Verdict verdict = LoadingVerdict();
+    const wb::Marks m = wb::MarksOf(verdict);
     clearMarks();
     LabelWarning.setVisible(false);
+    // The warning says in words which limits are exceeded, to a pointer and a screen reader,
+    // as the Go's message and the card do.
+    QString over;
+    for (const std::string& line : verdict.lines()) over += (over.isEmpty() ? "" : "\n") + q(line);
+    LabelWarning.setToolTip(over);
+    LabelWarning.withWidget("accessibleDescription", [over](QWidget* w) { w->setAccessibleDescription(over); });
     auto weight = [](ui::TextBox& box, const std::string& text) { box.setText(q(text)); };
     weight(TextTOW, m.takeoffWeight);
     weight(TextLndW, m.landingWeight);

@@ -71,6 +71,9 @@ public:
     // Where a marker's loading lies in the frame (twips): the point the marker is placed on.
     static QPointF markerPoint(const wbui::AircraftPicture& marker);
     static QPointF markerPoint(const wbui::ShapeItem& marker);
+    // Where a loading's marker is drawn (twips): on its CG and weight, or, where those lie
+    // beyond the frame, just outside the envelope's edge towards them; `beyond` says which.
+    QPointF markerPlace(double cg, double weight, double fwdLimit, double aftLimit, bool& beyond) const;
 
     // The configuration file of the configuration in use. The save tells whether the caller
     // may go on: false, after a message, when the file could not be written (the old file
@@ -183,7 +186,7 @@ public:
 
     // Menu bar, in the order it shows.
     ui::Menu mnuFile{*this, "mnuFile", "&File"};
-    ui::MenuItem MnuFileSaveOutput{mnuFile, "MnuFileSaveOutput", "&Save Output / Print"};
+    ui::MenuItem MnuFileSaveOutput{mnuFile, "MnuFileSaveOutput", "Save Ou&tput / Print"};
     ui::MenuItem MnuFilePrint{mnuFile, "MnuFilePrint", "&Print"};
     ui::MenuItem MnuFileExit{mnuFile, "MnuFileExit", "E&xit"};
     ui::MenuItem mnuTakeoff{*this, "mnuTakeoff", "&Takeoff"};
@@ -279,6 +282,11 @@ public:
     ui::Label LabelLegend2{FrameCGenv1, "LabelLegend2"};
     ui::Label LabelLegend3{FrameCGenv1, "LabelLegend3"};
     ui::Label LabelWarning{FrameCGenv1, "LabelWarning", "Warning!"};
+    // The marks of a marker drawn at the envelope's edge because its loading lies beyond the
+    // frame: the CG it stands for (takeoff, landing, zero fuel).
+    ui::Label LabelBeyondTO{FrameCGenv1, "LabelBeyondTO"};
+    ui::Label LabelBeyondLand{FrameCGenv1, "LabelBeyondLand"};
+    ui::Label LabelBeyondZF{FrameCGenv1, "LabelBeyondZF"};
 
     // Tips of the ramp-fuel label and box (the most fuel the tanks take at this density).
     QString fuelTip() const;

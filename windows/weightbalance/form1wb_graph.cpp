@@ -143,10 +143,33 @@ void Form1WB::DrawWeightLines1()
     LabelMZW.setTop(LineMZW.y1() + 50);
 
     // The markers stand on the CGs and weights as computed, as the limits are checked; the
-    // legends show the CGs rounded.
-    Image2.move(graphX(s.WBTOCG) - pictureCentreX, graphY(s.WBTOWeight) - pictureCentreY);
-    Shape1.move(graphX(s.WBLandCG) - shapeCentre, graphY(s.WBLandWeight) - shapeCentre);
-    Shape2.move(graphX(s.WBZFCG) - shapeCentre, graphY(s.WBZFWeight) - shapeCentre);
+    // legends show the CGs rounded. A loading beyond the frame is drawn just outside the
+    // envelope's edge towards it, and marked with the CG it stands for.
+    const wb::Verdict verdict = LoadingVerdict();
+    auto place = [&](ui::Control& marker, double cx, double cy, ui::Label& mark, const wb::StateVerdict& st,
+                     double cg, double weight, double fwd, double aft) {
+        bool beyond = false;
+        const QPointF p = markerPlace(cg, weight, fwd, aft, beyond);
+        marker.move(p.x() - cx, p.y() - cy);
+        const QString said = beyond ? QStringLiteral("%1 CG %2 in., Beyond the Graph")
+                                          .arg(QString::fromLatin1(st.name), QString::fromStdString(st.cgText))
+                                    : QString();
+        mark.setCaption(beyond ? QStringLiteral("%1 %2 in.").arg(cg > aft ? QStringLiteral("\u25B6") : QStringLiteral("\u25C0"),
+                                                                   QString::fromStdString(st.cgText))
+                               : QString());
+        mark.setToolTip(said);
+        mark.withWidget("accessibleName", [said](QWidget* wd) { wd->setAccessibleName(said); });
+        // Beside the marker on the graph's side, within the frame.
+        const double left = cg > aft ? p.x() - mark.width() : p.x();
+        mark.move(std::clamp(left, 0.0, std::max(0.0, w - mark.width())),
+                  std::clamp(p.y() - cy - mark.height(), 0.0, std::max(0.0, h - mark.height())));
+    };
+    place(Image2, pictureCentreX, pictureCentreY, LabelBeyondTO, verdict.takeoff, s.WBTOCG, s.WBTOWeight,
+          s.WBTOFwdLimit, s.WBTOAftLimit);
+    place(Shape1, shapeCentre, shapeCentre, LabelBeyondLand, verdict.landing, s.WBLandCG, s.WBLandWeight,
+          s.WBLandFwdLimit, s.WBLandAftLimit);
+    place(Shape2, shapeCentre, shapeCentre, LabelBeyondZF, verdict.zeroFuel, s.WBZFCG, s.WBZFWeight,
+          s.WBZFFwdLimit, s.WBZFAftLimit);
 
     // The legend's three lines stand one above the other at the graph's foot, each as high as
     // its font's line on this screen (never lower than the design's 250 or 270 twips), the last
@@ -205,6 +228,27 @@ void Form1WB::showMarkers()
     Image2.setVisible(computed);
     Shape1.setVisible(computed);
     Shape2.setVisible(computed);
+    for (ui::Label* mark : {&LabelBeyondTO, &LabelBeyondLand, &LabelBeyondZF})
+        mark->setVisible(computed && !mark->caption().isEmpty());
+}
+
+QPointF Form1WB::markerPlace(double cg, double weight, double fwdLimit, double aftLimit, bool& beyond) const
+{
+    const double w = FrameCGenv1.width();
+    const double h = FrameCGenv1.height();
+    const double x = graphX(cg), y = graphY(weight);
+    beyond = !(x >= 0 && x <= w && y >= 0 && y <= h);
+    if (!beyond) return {x, y};
+    // Just outside the edge the loading lies beyond, so that the marker still lies outside the
+    // envelope exactly when the window warns; a weight beyond the frame's height at the edge
+    // of the scale the frame shows.
+    constexpr double outside = 2 * shapeCentre;
+    double px = x;
+    if (cg > aftLimit) px = graphX(aftLimit) + outside;
+    else if (cg < fwdLimit) px = graphX(fwdLimit) - outside;
+    px = std::clamp(px, 0.0, w);
+    const double py = std::clamp(y, 0.0, h);
+    return {px, py};
 }
 
 void Form1WB::writeLegends()

@@ -404,13 +404,15 @@ void Form1WB::markTailconeRow()
     int marked = 0;
     for (int j = 1; j <= MaxBaggs; ++j) {
         const bool held = j == tailcone.station && tailcone.held() && j <= s.NumBaggs;
+        // A row whose arm puts it in the tailcone shares the maximum: it tells so too.
+        const bool shares = tailcone.holds(j) && j <= s.NumBaggs;
         if (held) marked = j;
         ui::Label& label = LabelBagg1(j);
         label.setWidth(held ? labelWidth - markWidth : labelWidth);
         label.setShrinkToFit(held);
         const QString name = label.caption();
-        label.setToolTip(j == tailcone.station && !note.isEmpty() ? name + "\n" + note : name);
-        wbui::DescribeTailconeRow(TextBagg1(j), held ? note : QString());
+        label.setToolTip((j == tailcone.station || shares) && !note.isEmpty() ? name + "\n" + note : name);
+        wbui::DescribeTailconeRow(TextBagg1(j), shares ? note : QString());
     }
     FrameBags1.setToolTip(note);
     LabelTailcone.setFont({m_mediumLayout ? QStringLiteral("Verdana") : QStringLiteral("MS Sans Serif"), 8, true});

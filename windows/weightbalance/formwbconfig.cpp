@@ -365,11 +365,13 @@ void FormWBconfig::showTailconeRow()
     for (int j = 1; j <= MaxBaggs; ++j) {
         const bool held = j == place.station && !note.isEmpty();
         if (held) marked = j;
-        LabelBagg1(j).setForeColor(held ? 0x000080 : 0x000000);
+        // A row whose arm puts it in the tailcone shares the maximum, and is marked so too.
+        const bool shares = held || (place.holds(j) && !note.isEmpty());
+        LabelBagg1(j).setForeColor(shares ? 0x000080 : 0x000000);
         LabelBagg1(j).setBackColor(backColor());
         LabelBagg1(j).setMinimumContrast(4.5);
-        LabelBagg1(j).setToolTip(held ? note : QString());
-        for (ui::TextBox* t : {&NameBagg1(j), &TextBagg1(j)}) wbui::DescribeTailconeRow(*t, held ? note : QString());
+        LabelBagg1(j).setToolTip(shares ? note : QString());
+        for (ui::TextBox* t : {&NameBagg1(j), &TextBagg1(j)}) wbui::DescribeTailconeRow(*t, shares ? note : QString());
     }
     const ui::TextBox& arm = TextBagg1(marked ? marked : 1);
     LabelTailcone.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
