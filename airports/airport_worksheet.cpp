@@ -1,6 +1,7 @@
 #include "airports/airport_worksheet.h"
 
 #include "core/atomicfile.h"
+#include "core/filereason.h"
 #include "core/case_items.h"
 #include "core/codepage.h"
 #include "core/numbers.h"
@@ -218,13 +219,15 @@ bool SaveWorksheet(const std::filesystem::path& path, const Worksheet& w, std::o
 std::optional<Worksheet> OpenWorksheet(const std::filesystem::path& path, std::string* refusal, SidUnit* unit,
                                        std::string* endThreshold)
 {
-    const auto bytes = ReadFileBytes(path);
+    const auto bytes = ReadPlainFileBytes(path);
     std::optional<Worksheet> w = bytes ? ParseWorksheet(*bytes, unit, endThreshold) : std::nullopt;
-    if (!w && refusal)
+    if (!w && refusal) {
+        const std::optional<std::string> why = bytes ? std::nullopt : ReadFailureReason(path, kMaxFileBytes, true);
         *refusal = "Unable to read the airport worksheet file " + path.filename().string() + "!\r\n" +
                    (bytes ? "It is not an airport worksheet, which holds eleven values in double quotes, one on each line."
-                          : "The file cannot be read.") +
+                          : "The file cannot be read" + (why ? ": " + *why : std::string()) + ".") +
                    " The case is left as it was.";
+    }
     return w;
 }
 

@@ -14,9 +14,11 @@
 // write in that lets only a file's owner replace it), but the file itself may be written,
 // WriteFileAtomically writes the file in place: a plain write would work, and so does this
 // one. Its old bytes are kept until the new ones read back from the file, and are written
-// back when any step fails. A shorter new text is written padded with blanks to the old
-// length before the file is cut to it, so that a program ended at any step leaves the old
-// text or the new one (blanks after it at most), never the new one with the old one's tail. Once written, the file's temporaries that writes of it which
+// back when any step fails. From the first changed byte until the whole new text is on the
+// disk, the file begins with kInPlaceWriteMark, so that a program or a computer that ends at
+// any step leaves the old text, the new one, or a file that ReadPlainFileBytes refuses as
+// cut short; never the new text's head on the old one's tail read as a whole file. Once
+// written, the file's temporaries that writes of it which
 // ended in the middle left beside it are removed, unless the caller says that a journal
 // beside the file judges them (RemoveStaleTemporariesNotNamedBy).
 //
@@ -260,6 +262,23 @@ std::optional<FileBuffer> ReadFileBuffer(const std::filesystem::path& path, std:
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes = kMaxFileBytes,
                                          FileIdentity* identity = nullptr);
 
-// The same for a file the program itself keeps (its settings, the cabin files).
+// The first byte of a file while it is written in place: it stands before any other byte is
+// changed and goes last, once everything else is on the disk. No text file of the program
+// begins with it.
+inline constexpr char kInPlaceWriteMark = '\0';
+
+// Whether a file's bytes are those of a write in place that was cut short.
+inline bool CutWhileWrittenInPlace(std::string_view bytes)
+{
+    return !bytes.empty() && bytes.front() == kInPlaceWriteMark;
+}
+
+// What ReadFailureReason says of such a file.
+inline constexpr const char* kCutInPlaceReason =
+    "a save that wrote it in place was cut short (the program or the computer ended during the save), so it "
+    "holds part of the new contents and part of the old, and nothing of it is taken";
+
+// The same for a text file the program writes and reads back (its settings, the cabin files,
+// reports, worksheets): nothing also for a write in place that was cut short.
 std::optional<std::string> ReadPlainFileBytes(const std::filesystem::path& path,
                                               std::size_t maxBytes = kMaxFileBytes);

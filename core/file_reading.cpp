@@ -123,5 +123,7 @@ std::optional<std::string> ReadFileBytes(const fs::path& path, std::size_t maxBy
 
 std::optional<std::string> ReadPlainFileBytes(const fs::path& path, std::size_t maxBytes)
 {
-    return ReadFileBytes(path, maxBytes);
+    std::optional<std::string> bytes = ReadFileBytes(path, maxBytes);
+    if (bytes && CutWhileWrittenInPlace(*bytes)) return std::nullopt;
+    return bytes;
 }

@@ -1,5 +1,7 @@
 #include "core/filereason.h"
 
+#include "core/atomicfile.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -47,6 +49,8 @@ std::optional<std::string> ReadFailureReason(const std::filesystem::path& path, 
             break;
         }
         if (n == 0) break;
+        if (plainFileOnly && total == 0 && CutWhileWrittenInPlace(std::string_view(buffer, static_cast<std::size_t>(n))))
+            reason = kCutInPlaceReason;
         total += static_cast<std::size_t>(n);
         if (total > maxBytes) {
             reason = tooLarge;

@@ -10,7 +10,8 @@
 // The reason a read of the file gave nothing: the system's ("No such file or directory",
 // "Permission denied", "Input/output error"), "it is not a plain file" when only a plain
 // file is taken, or "it is larger than 64 MB, the most it may hold" for a file past
-// `maxBytes`. Nothing when the file reads whole now (it was mended or replaced meanwhile).
+// `maxBytes`, or, for a plain file, kCutInPlaceReason for a write in place that was cut short
+// (which ReadPlainFileBytes refuses). Nothing when the file reads whole now (it was mended or replaced meanwhile).
 // The file is read once more to find a read error, so this is for the path of a failure
 // only.
 std::optional<std::string> ReadFailureReason(const std::filesystem::path& path, std::size_t maxBytes,
