@@ -251,14 +251,16 @@ struct FileBuffer {
 
 // The whole file as bytes, read to its end whatever size it reports, or nothing when it
 // is missing, is no plain file (a pipe, a device: refused at once, never waited on), cannot
-// be read (a read error of the disk or CD included) or holds more than `maxBytes`.
+// be read (a read error of the disk or CD included) or holds more than `maxBytes`: a plain
+// file whose size already says so is refused before any of it is read.
 // `identity`, when given, receives the identity of the file as it was opened, or none (not
 // regular) when it was not read.
 std::optional<FileBuffer> ReadFileBuffer(const std::filesystem::path& path, std::size_t maxBytes = kMaxFileBytes,
                                          FileIdentity* identity = nullptr);
 
-// The same as a string, copied once from the bytes read; for a file that is searched in
-// place (the airport database), ReadFileBuffer spares the copy.
+// The same as a string, read straight into it: the string's room is filled once before the
+// read, and the bytes are never copied after it. A plain file whose size is past `maxBytes`
+// is refused, as by ReadFileBuffer, before any of it is read.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes = kMaxFileBytes,
                                          FileIdentity* identity = nullptr);
 
