@@ -161,9 +161,10 @@ Recovery RecoverReplacement(const std::filesystem::path& journal, std::span<cons
 // says nothing about whether they are damaged. Changes nothing.
 bool ReplacementRunning(const std::filesystem::path& journal);
 
-// Removes from `folder` the temporary files of writes that copies of this program, no
-// longer running, left when they ended in the middle of a write. Another running copy's
-// are left alone. Gives the names of the files those removed were made for, one for each.
+// Removes from the program folder `folder` the temporary files of writes that copies of this
+// program, no longer running, left when they ended in the middle of a write: only those of
+// files the program writes there (WrittenInProgramFolder), for the user may keep files of his
+// own that look like them. Another running copy's are left alone. Gives the names of the files those removed were made for, one for each.
 std::vector<std::string> RemoveStaleTemporaries(const std::filesystem::path& folder);
 
 // The same for the journal's folder while a journal that cannot be followed is there, where a
@@ -180,7 +181,8 @@ std::vector<std::string> RemoveStaleTemporaries(const std::filesystem::path& fol
 // temporaries of ended writes that stay, in order (none while another copy replaces files).
 // `files` are those that replacements under this journal replace: only their temporaries, the
 // journal's and "<journal>.old"'s are judged so; another file's temporaries there (the
-// settings', a report's) are removed as RemoveStaleTemporaries removes them.
+// settings', the composed report's) are removed as RemoveStaleTemporaries removes them, and
+// those of a file the program does not write there are left alone.
 std::vector<std::string> RemoveStaleTemporariesNotNamedBy(const std::filesystem::path& journal,
                                                           std::span<const std::filesystem::path> files);
 
