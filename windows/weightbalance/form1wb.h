@@ -130,6 +130,10 @@ public:
     // in use; a station added since starts at 0. A loaded station in use at the opening that
     // is no longer is emptied, and what is said of it returned (empty when none was).
     QString RestoreTypedLoads();
+    // The program ends (from outside, or on an error it cannot go on from) while the
+    // configuration window holds the typed loads aside: they go back in their boxes, as its
+    // Cancel puts them back, so that the ending save keeps them and not the file's.
+    void PutTypedLoadsBackForTheEnd();
     // The window active again with the keyboard in the first seat box, as after a Go: the
     // configuration window that disabled it has closed.
     void TakeKeyboardBack();
