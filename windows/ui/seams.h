@@ -125,5 +125,9 @@ struct SaveTarget {
     int type = 1;  // 1 for the filter's first type, ...
 };
 SaveTarget SaveTargetOf(const QString& name, const QString& pipeFilter, int chosenType);
+// The type of the filter whose extension `name` ends in, in any case, as SaveTargetOf finds
+// it: 1 for the first; nothing when it ends in none of them. An open dialog's file is read in
+// the format its ending names, as it was written.
+std::optional<int> FilterTypeOf(const QString& name, const QString& pipeFilter);
 
 }  // namespace ui
