@@ -23,3 +23,15 @@ std::string SizeText(std::size_t bytes);
 // A path quoted for the shell, an apostrophe in it included, so that a command the pilot is
 // told pastes as it is: 'it'\''s here'.
 std::string ShellQuoted(const std::string& path);
+
+// The cause a write the drive or the rights refused is said under, ending in a line break:
+// "Your drive is set to Read Only!" for a read-only drive, "You may not write there!" for a
+// folder or a file the user may not write; empty for any other failure, which its system
+// reason says.
+std::string WriteRefusedHeading(int code);
+
+// What the pilot can do about a write that failed with `code` in `folder`, as a sentence, or
+// empty where nothing but another try helps: room freed on the drive of a full one; for a
+// refused one, another folder (`programFolder` false: a file he chose) or a copy of the
+// program folder where he may write, started from there.
+std::string WriteRemedy(int code, const std::filesystem::path& folder, bool programFolder);

@@ -523,7 +523,7 @@ void FormFileSave::SaveAs()
     } catch (const FileWriteError& e) {
         // The report was not stored: the user is told why, with the report on the screen
         // again. What was done before stays.
-        notWritten = ui::FileAccessErrorMessage(e);
+        notWritten = ui::FileAccessErrorMessage(e, toPath(path).parent_path());
     } catch (const std::exception&) {
         // Any other failure (no file name) ends the save silently; what was done before the
         // failing step stays.

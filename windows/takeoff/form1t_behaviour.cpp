@@ -170,7 +170,7 @@ void Form1T::mnuFileSave_Click()
     const bool thresholdUnknown = endThreshold(n) == QLatin1String(cases::UnknownFigure);
     const std::string threshold = thresholdUnknown ? std::string() : u(endThreshold(n));
     if (!takeoff::SaveWorksheet(std::filesystem::path(u(name)), w, &failure, unit, threshold, &refused)) {
-        ui::msgBox(refused ? QString::fromUtf8(failure->what()) : ui::FileAccessErrorMessage(*failure));
+        ui::msgBox(refused ? QString::fromUtf8(failure->what()) : ui::FileAccessErrorMessage(*failure, std::filesystem::path(u(name)).parent_path()));
         return;
     }
     if (thresholdUnknown)

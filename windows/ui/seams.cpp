@@ -1,5 +1,7 @@
 #include "windows/ui/seams.h"
 
+#include "core/filereason.h"
+
 #include "core/atomicfile.h"
 
 #include "windows/ui/controls.h"
@@ -246,11 +248,21 @@ std::function<void()>& lastSave()
 
 void setLastSave(std::function<void()> save) { lastSave() = std::move(save); }
 
-QString FileAccessErrorMessage(const FileWriteError& failure)
+namespace {
+
+QString RemedyLine(const FileWriteError& failure, const std::filesystem::path& folder)
 {
-    return QStringLiteral("Path or File Access Error!\r\n") +
-           (failure.writeRefused() ? QStringLiteral("Your drive may be set to Read Only!\r\n") : QString()) +
-           QStringLiteral("The file was not saved: ") + QString::fromStdString(failure.what()) + QStringLiteral(".");
+    const std::string remedy = WriteRemedy(failure.code(), folder, false);
+    return remedy.empty() ? QString() : QStringLiteral("\r\n") + QString::fromStdString(remedy);
+}
+
+}  // namespace
+
+QString FileAccessErrorMessage(const FileWriteError& failure, const std::filesystem::path& folder)
+{
+    return QStringLiteral("Path or File Access Error!\r\n") + QString::fromStdString(WriteRefusedHeading(failure.code())) +
+           QStringLiteral("The file was not saved: ") + QString::fromStdString(failure.what()) + QStringLiteral(".") +
+           RemedyLine(failure, folder);
 }
 
 bool askReplace(const QString& path, const QString& title)

@@ -79,8 +79,9 @@ public:
     bool SaveCurrentSettings();
     // The same without saying a failure: what the pilot is to be told, or nothing when the
     // file was written (or is not the window's to write). `fileKept`, when given, receives
-    // after a failure whether the file is known to be as it was.
-    std::optional<QString> WriteCurrentSettings(bool* fileKept = nullptr);
+    // after a failure whether the file is known to be as it was; `code`, the failure's errno
+    // value (0 when none is known).
+    std::optional<QString> WriteCurrentSettings(bool* fileKept = nullptr, int* code = nullptr);
     // Why the configuration file cannot be written as the window holds it (a line its reader
     // would refuse, naming the box), or nothing: a step that would write it checks this first.
     std::optional<QString> CabinWriteRefusal() const;
