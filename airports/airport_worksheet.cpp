@@ -29,6 +29,10 @@ std::string FormatWorksheet(const Worksheet& w, SidUnit unit, const std::string&
             bytes += "\r\n";
         }
     }
+    // Open reads a file of well-formed UTF-8 as UTF-8: Windows-1252 bytes that happen to be
+    // such ("Caf\xC3\xA9" for "CafÃ©") are written as UTF-8 behind its mark instead, which Open
+    // reads as it is, so that the file reads back as the text it keeps.
+    if (IsValidUtf8(bytes) && Cp1252ToUtf8(bytes) != bytes) return std::string(settings::Utf8Mark) + Cp1252ToUtf8(bytes);
     return bytes;
 }
 
@@ -92,6 +96,8 @@ std::optional<Worksheet> ParseWorksheet(std::string_view bytes, SidUnit* unit, s
 {
     // An editor that saved the file as UTF-8 may have put its mark in front, or none; a file
     // whose bytes are well-formed UTF-8 is read so, any other in the program's Windows-1252.
+    // The program writes by the same rule (FormatWorksheet): Windows-1252 where those bytes are
+    // no UTF-8 of another text, else UTF-8 behind the mark.
     if (bytes.substr(0, Utf8Mark.size()) == Utf8Mark) bytes.remove_prefix(Utf8Mark.size());
     const bool utf8 = IsValidUtf8(bytes);
     std::vector<std::string_view> lines;

@@ -222,7 +222,7 @@ TEST(AirportWorksheet, SaveWritesOnlyWhatOpenReadsBack)
     QTemporaryDir dir;
     const std::filesystem::path path = dir.filePath("strip.a3c").toStdString();
     Worksheet w = sample();
-    w[1] = "\xC3\x83\xC2\xBC";  // "Ã¼", whose code-page bytes read as UTF-8 "ü"
+    w[1] = std::string(kMaxSavedTextChars + 1, '1');  // longer than the box holds
     std::optional<FileWriteError> failure;
     bool refused = false;
     EXPECT_FALSE(takeoff::SaveWorksheet(path, w, &failure, takeoff::SidUnit::NotKept, "", &refused));
@@ -239,6 +239,26 @@ TEST(AirportWorksheet, SaveWritesOnlyWhatOpenReadsBack)
     ASSERT_TRUE(takeoff::SaveWorksheet(path, w, &failure, takeoff::SidUnit::NotKept, "", &refused));
     EXPECT_FALSE(refused);
     EXPECT_EQ(takeoff::OpenWorksheet(path).value_or(Worksheet{})[0], "EPWR ?\xC3\xB3" "d?");
+}
+
+// Texts whose Windows-1252 bytes are well-formed UTF-8 of another text, which Open takes as
+// UTF-8: written so that Open reads them as they are.
+TEST(AirportWorksheet, TextsWhoseCodePageBytesReadAsUtf8ReadBackAsTheyAre)
+{
+    QTemporaryDir dir;
+    const std::filesystem::path path = dir.filePath("cafe.a3c").toStdString();
+    Worksheet w = sample();
+    w[0] = "KXXX Caf\xC3\x83\xC2\xA9 Field";  // "CafÃ©": its code-page bytes read as UTF-8 "Café"
+    w[1] = "\xC3\x83\xC2\xBC";                  // "Ã¼", read so as "ü"
+    std::optional<FileWriteError> failure;
+    bool refused = false;
+    ASSERT_TRUE(takeoff::SaveWorksheet(path, w, &failure, takeoff::SidUnit::NotKept, "", &refused))
+        << (failure ? failure->what() : "");
+    EXPECT_EQ(takeoff::OpenWorksheet(path), w);
+    // A text the code page holds as no other UTF-8 stays in the program's Windows-1252.
+    w = sample();
+    w[0] = "Z\xC3\xBCrich";
+    EXPECT_EQ(takeoff::FormatWorksheet(w).substr(0, 8), "\"Z\xFCrich");
 }
 
 TEST(AirportWorksheet, IncompleteFilesAreRefused)
