@@ -355,7 +355,8 @@ const AfterDamageRow kAfterDamageRows[] = {
     // The install's journal, which names all it makes before it makes any, is its first write.
     {"DiskFullAtTheFirstWrite", AfterDamage::DiskFullAtTheFirstWrite,
      "Path or File Access Error!\r\nThe disk is full. The new edition was not installed: cannot write "
-     "<folder>/DBupdate.jnl: No space left on device; nothing was replaced."},
+     "<folder>/DBupdate.jnl: No space left on device; nothing was replaced.\r\nFree space on the drive, then try "
+     "again."},
     {"IOErrorAtTheLinkOfTheOldRunways", AfterDamage::IOErrorAtTheLinkOfTheOldRunways,
      "Path or File Access Error!\r\nThe new edition was not installed: cannot keep the old <folder>/Dvbhp2.hlp: "
      "Input/output error; nothing was replaced."},

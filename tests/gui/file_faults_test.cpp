@@ -191,10 +191,11 @@ TEST_P(FullDiskSwitch, GoesOnSayingOnceWhatCannotBeSavedAndEveryLoadingLost)
         EXPECT_EQ(typedBox(r.window).text(), typed);
     } else {
         typedBox(r.window).setText(typed);
-        // A loading typed again and lost again at the next switch is said again.
+        // A loading typed again and lost at the next switch (the first cabin file took the room
+        // that was left) is said again.
         switchTo(r.window, r.to);
         EXPECT_EQ(notSaved(settingsLost).size(), 1);
-        EXPECT_EQ(notSaved(loadingLost).size(), loadingLosable ? 2 : 0);
+        EXPECT_EQ(notSaved(loadingLost).size(), loadingLosable ? 2 : 1);
         switchTo(r.to, r.window);
         typedBox(r.window).setText(typed);
     }

@@ -295,6 +295,9 @@ TEST_F(PasteNotice, CutOrRefusedDropIsSaidAndLeavesTheDraggedTextWhole)
     const auto drop = [](QWidget* onto, const QString& text) {
         QMimeData data;
         data.setText(text);
+        // As a drag brings it: it enters the box, which takes it as the drop's target, then drops.
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(onto, &enter);
         QDropEvent event(QPointF(2, 2), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         event.setDropAction(Qt::MoveAction);
         QApplication::sendEvent(onto, &event);

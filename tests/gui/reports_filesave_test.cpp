@@ -1246,9 +1246,10 @@ TEST_P(SaveOfAnOverfullText, WritesNothingOpenWouldRefuse)
     f.SaveAs();
     EXPECT_FALSE(std::filesystem::exists(p.toStdString()));
     ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
-    EXPECT_EQ(desktop.dialogs.messages[0].prompt, QStringLiteral("The report was not saved in ") + p +
-                                                      QStringLiteral(": it ") + QString::fromUtf8(r.why) +
-                                                      QStringLiteral(", which the Open of this window refuses."));
+    EXPECT_EQ(desktop.dialogs.messages[0].prompt.toStdString(),
+              (QStringLiteral("The report was not saved in ") + p + QStringLiteral(": it ") + QString::fromUtf8(r.why) +
+               QStringLiteral(", which the Open of this window refuses."))
+                  .toStdString());
     EXPECT_EQ(f.fileInUse(), "");
     EXPECT_FALSE(f.RichTextBox1.text().isEmpty());  // the text stays to be shortened
 }
@@ -1293,7 +1294,7 @@ INSTANTIATE_TEST_SUITE_P(Pastes, SaveOfAnOverfullText, ::testing::Values(
     OverfullRow{"many_short_lines_past_the_file_size", 1, FillManyShortLines,
                 "would be a file of 1320000 bytes, larger than 1 MB"},
     OverfullRow{"letters_as_rich_text_past_the_file_size", 2, FillLettersOutsideWindows1252,
-                "would be a file of 1200174 bytes, larger than 1 MB"},
+                "would be a file of 1200107 bytes, larger than 1 MB"},
     OverfullRow{"a_control_character_as_text", 1, FillTerminalColours,
                 "holds the control character ESC (U+001B), which is no text"},
     OverfullRow{"two_key_pastes_on_one_line_as_text", 1, PasteTwiceByKeys, "has a line of more than 4096 characters"},

@@ -279,7 +279,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "Printing Error\r\nThe file was not written: cannot write <file>: No space left on device.\r\n"
                       "Free space on the drive, then try again."},
         RefusedPdfRow{"WindowImageOnAFullDisk", Refusal::FullDisk, true,
-                      "Printing Error\r\nThe file was not written: cannot write <file>: No space left on device."}),
+                      "Printing Error\r\nThe file was not written: cannot write <file>: No space left on device.\r\n"
+                      "Free space on the drive, then try again."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Without a printer, a file already there under the name the PDF is written to (".pdf" added)

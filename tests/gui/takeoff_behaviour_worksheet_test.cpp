@@ -229,8 +229,9 @@ TEST(AirportWorksheet, SaveWritesOnlyWhatOpenReadsBack)
     EXPECT_TRUE(refused);
     ASSERT_TRUE(failure);
     EXPECT_EQ(std::string(failure->what()),
-              "Unable to save strip.a3c!\r\nThe box \"Field Elevation (ft)\" holds a text that would not read back as "
-              "it is from line 2. Change that text, then save again.");
+              "Unable to save strip.a3c!\r\nThe box \"Field Elevation (ft)\" holds a text that would make line 2 4097 "
+              "characters long, and the file is read back only with lines of at most 4096 (a double quote in a text "
+              "counts twice). Shorten that text, then save again.");
     EXPECT_FALSE(std::filesystem::exists(path));
 
     w = sample();
@@ -258,7 +259,7 @@ TEST(AirportWorksheet, TextsWhoseCodePageBytesReadAsUtf8ReadBackAsTheyAre)
     // A text the code page holds as no other UTF-8 stays in the program's Windows-1252.
     w = sample();
     w[0] = "Z\xC3\xBCrich";
-    EXPECT_EQ(takeoff::FormatWorksheet(w).substr(0, 8), "\"Z\xFCrich");
+    EXPECT_EQ(takeoff::FormatWorksheet(w).substr(0, 7), "\"Z\xFCrich");
 }
 
 TEST(AirportWorksheet, IncompleteFilesAreRefused)
