@@ -1,6 +1,7 @@
 #include "airports/airport_worksheet.h"
 
 #include "core/atomicfile.h"
+#include "core/filereason.h"
 #include "core/case_items.h"
 #include "core/codepage.h"
 #include "core/numbers.h"
@@ -28,6 +29,10 @@ std::string FormatWorksheet(const Worksheet& w, SidUnit unit, const std::string&
             bytes += "\r\n";
         }
     }
+    // Open reads a file of well-formed UTF-8 as UTF-8: Windows-1252 bytes that happen to be
+    // such ("Caf\xC3\xA9" for "CafÃ©") are written as UTF-8 behind its mark instead, which Open
+    // reads as it is, so that the file reads back as the text it keeps.
+    if (IsValidUtf8(bytes) && Cp1252ToUtf8(bytes) != bytes) return std::string(settings::Utf8Mark) + Cp1252ToUtf8(bytes);
     return bytes;
 }
 
@@ -91,6 +96,8 @@ std::optional<Worksheet> ParseWorksheet(std::string_view bytes, SidUnit* unit, s
 {
     // An editor that saved the file as UTF-8 may have put its mark in front, or none; a file
     // whose bytes are well-formed UTF-8 is read so, any other in the program's Windows-1252.
+    // The program writes by the same rule (FormatWorksheet): Windows-1252 where those bytes are
+    // no UTF-8 of another text, else UTF-8 behind the mark.
     if (bytes.substr(0, Utf8Mark.size()) == Utf8Mark) bytes.remove_prefix(Utf8Mark.size());
     const bool utf8 = IsValidUtf8(bytes);
     std::vector<std::string_view> lines;
@@ -221,13 +228,15 @@ bool SaveWorksheet(const std::filesystem::path& path, const Worksheet& w, std::o
 std::optional<Worksheet> OpenWorksheet(const std::filesystem::path& path, std::string* refusal, SidUnit* unit,
                                        std::string* endThreshold)
 {
-    const auto bytes = ReadFileBytes(path);
+    const auto bytes = ReadPlainFileBytes(path);
     std::optional<Worksheet> w = bytes ? ParseWorksheet(*bytes, unit, endThreshold) : std::nullopt;
-    if (!w && refusal)
+    if (!w && refusal) {
+        const std::optional<std::string> why = bytes ? std::nullopt : ReadFailureReason(path, kMaxFileBytes, true);
         *refusal = "Unable to read the airport worksheet file " + path.filename().string() + "!\r\n" +
                    (bytes ? "It is not an airport worksheet, which holds eleven values in double quotes, one on each line."
-                          : "The file cannot be read.") +
+                          : "The file cannot be read" + (why ? ": " + *why : std::string()) + ".") +
                    " The case is left as it was.";
+    }
     return w;
 }
 

@@ -380,7 +380,8 @@ std::string NotInstalled(const FileWriteError& e)
 {
     std::string what = std::string("The new edition was not installed: ") + e.what() + ".";
     if (e.code() == ENOSPC || e.code() == EDQUOT) what = "The disk is full. " + what;
-    return (e.writeRefused() ? std::string("Your drive may be set to Read Only!\r\n") : std::string()) + what;
+    const std::string remedy = WriteRemedy(e.code(), {}, true);
+    return WriteRefusedHeading(e.code()) + what + (remedy.empty() ? std::string() : "\r\n" + remedy);
 }
 
 std::string CdOrigin(const fs::path& cd)

@@ -15,9 +15,11 @@
 // write in that lets only a file's owner replace it), but the file itself may be written,
 // WriteFileAtomically writes the file in place: a plain write would work, and so does this
 // one. Its old bytes are kept until the new ones read back from the file, and are written
-// back when any step fails. A shorter new text is written padded with blanks to the old
-// length before the file is cut to it, so that a program ended at any step leaves the old
-// text or the new one (blanks after it at most), never the new one with the old one's tail. Once written, the file's temporaries that writes of it which
+// back when any step fails. From the first changed byte until the whole new text is on the
+// disk, the file begins with kInPlaceWriteMark, so that a program or a computer that ends at
+// any step leaves the old text, the new one, or a file that ReadPlainFileBytes refuses as
+// cut short; never the new text's head on the old one's tail read as a whole file. Once
+// written, the file's temporaries that writes of it which
 // ended in the middle left beside it are removed, unless the caller says that a journal
 // beside the file judges them (RemoveStaleTemporariesNotNamedBy).
 //
@@ -160,9 +162,10 @@ Recovery RecoverReplacement(const std::filesystem::path& journal, std::span<cons
 // says nothing about whether they are damaged. Changes nothing.
 bool ReplacementRunning(const std::filesystem::path& journal);
 
-// Removes from `folder` the temporary files of writes that copies of this program, no
-// longer running, left when they ended in the middle of a write. Another running copy's
-// are left alone. Gives the names of the files those removed were made for, one for each.
+// Removes from the program folder `folder` the temporary files of writes that copies of this
+// program, no longer running, left when they ended in the middle of a write: only those of
+// files the program writes there (WrittenInProgramFolder), for the user may keep files of his
+// own that look like them. Another running copy's are left alone. Gives the names of the files those removed were made for, one for each.
 std::vector<std::string> RemoveStaleTemporaries(const std::filesystem::path& folder);
 
 // The same for the journal's folder while a journal that cannot be followed is there, where a
@@ -179,7 +182,8 @@ std::vector<std::string> RemoveStaleTemporaries(const std::filesystem::path& fol
 // temporaries of ended writes that stay, in order (none while another copy replaces files).
 // `files` are those that replacements under this journal replace: only their temporaries, the
 // journal's and "<journal>.old"'s are judged so; another file's temporaries there (the
-// settings', a report's) are removed as RemoveStaleTemporaries removes them.
+// settings', the composed report's) are removed as RemoveStaleTemporaries removes them, and
+// those of a file the program does not write there are left alone.
 std::vector<std::string> RemoveStaleTemporariesNotNamedBy(const std::filesystem::path& journal,
                                                           std::span<const std::filesystem::path> files);
 
@@ -250,17 +254,36 @@ struct FileBuffer {
 
 // The whole file as bytes, read to its end whatever size it reports, or nothing when it
 // is missing, is no plain file (a pipe, a device: refused at once, never waited on), cannot
-// be read (a read error of the disk or CD included) or holds more than `maxBytes`.
+// be read (a read error of the disk or CD included) or holds more than `maxBytes`: a plain
+// file whose size already says so is refused before any of it is read.
 // `identity`, when given, receives the identity of the file as it was opened, or none (not
 // regular) when it was not read.
 std::optional<FileBuffer> ReadFileBuffer(const std::filesystem::path& path, std::size_t maxBytes = kMaxFileBytes,
                                          FileIdentity* identity = nullptr);
 
-// The same as a string, copied once from the bytes read; for a file that is searched in
-// place (the airport database), ReadFileBuffer spares the copy.
+// The same as a string, read straight into it: the string's room is filled once before the
+// read, and the bytes are never copied after it. A plain file whose size is past `maxBytes`
+// is refused, as by ReadFileBuffer, before any of it is read.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes = kMaxFileBytes,
                                          FileIdentity* identity = nullptr);
 
-// The same for a file the program itself keeps (its settings, the cabin files).
+// The first byte of a file while it is written in place: it stands before any other byte is
+// changed and goes last, once everything else is on the disk. No text file of the program
+// begins with it.
+inline constexpr char kInPlaceWriteMark = '\0';
+
+// Whether a file's bytes are those of a write in place that was cut short.
+inline bool CutWhileWrittenInPlace(std::string_view bytes)
+{
+    return !bytes.empty() && bytes.front() == kInPlaceWriteMark;
+}
+
+// What ReadFailureReason says of such a file.
+inline constexpr const char* kCutInPlaceReason =
+    "a save that wrote it in place was cut short (the program or the computer ended during the save), so it "
+    "holds part of the new contents and part of the old, and nothing of it is taken";
+
+// The same for a text file the program writes and reads back (its settings, the cabin files,
+// reports, worksheets): nothing also for a write in place that was cut short.
 std::optional<std::string> ReadPlainFileBytes(const std::filesystem::path& path,
                                               std::size_t maxBytes = kMaxFileBytes);

@@ -32,32 +32,72 @@ FileIdentity IdentityFrom(const struct stat& st)
     return id;
 }
 
+// Room for the bytes read: a buffer of its own, not filled before the read.
+struct BufferRoom {
+    FileBuffer buffer;
+    std::size_t room = 0;
+    char* data() { return buffer.data.get(); }
+    void grow(std::size_t to, std::size_t used)
+    {
+        auto larger = std::make_unique_for_overwrite<char[]>(to);
+        if (used > 0) std::memcpy(larger.get(), buffer.data.get(), used);
+        buffer.data = std::move(larger);
+        room = to;
+    }
+    FileBuffer take(std::size_t used)
+    {
+        buffer.size = used;
+        return std::move(buffer);
+    }
+};
+
+// The same in a string, so that a caller that keeps a string gets the very bytes read, never
+// a copy of them.
+struct StringRoom {
+    std::string text;
+    std::size_t room = 0;
+    char* data() { return text.data(); }
+    void grow(std::size_t to, std::size_t)
+    {
+        text.resize(to);
+        room = to;
+    }
+    std::string take(std::size_t used)
+    {
+        text.resize(used);
+        return std::move(text);
+    }
+};
+
 // Reads an open file to its end, or nothing past `maxBytes` or on a read error; closes it.
-std::optional<FileBuffer> ReadToEnd(int fd, std::size_t maxBytes, FileIdentity* identity)
+// A plain file whose size is already past `maxBytes` is refused before any of it is read.
+template <typename Room>
+auto ReadToEnd(int fd, std::size_t maxBytes, FileIdentity* identity) -> std::optional<decltype(Room{}.take(0))>
 {
     struct stat st {};
     const bool stated = ::fstat(fd, &st) == 0;
     if (identity) *identity = FileIdentity{};
+    if (stated && S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        errno = EFBIG;
+        return std::nullopt;
+    }
     // The size reported is only a hint for the room: some files report 0 or less than they
     // hold, and the reading goes on to the end in any case. One byte more than the file
     // holds is room for the read that finds its end. Room beyond `maxBytes` + 1 is never
     // made: a file that fills it holds too much.
     const std::size_t cap = maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes;
     std::size_t room = std::size_t{1} << 16;
-    if (stated && S_ISREG(st.st_mode) && st.st_size > 0)
-        room = std::min(static_cast<std::size_t>(st.st_size), maxBytes) + 1;
-    room = std::min(room, cap);
-    FileBuffer buffer{std::make_unique_for_overwrite<char[]>(room), 0};
+    if (stated && S_ISREG(st.st_mode) && st.st_size > 0) room = static_cast<std::size_t>(st.st_size) + 1;
+    Room bytes;
+    bytes.grow(std::min(room, cap), 0);
     std::size_t used = 0;
     for (;;) {
-        if (used == room) {
+        if (used == bytes.room) {
             if (used >= cap) break;
-            room = std::min(std::max(2 * used, used + (std::size_t{1} << 16)), cap);
-            auto larger = std::make_unique_for_overwrite<char[]>(room);
-            std::memcpy(larger.get(), buffer.data.get(), used);
-            buffer.data = std::move(larger);
+            bytes.grow(std::min(std::max(2 * used, used + (std::size_t{1} << 16)), cap), used);
         }
-        const ssize_t n = ::read(fd, buffer.data.get() + used, room - used);
+        const ssize_t n = ::read(fd, bytes.data() + used, bytes.room - used);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -67,16 +107,12 @@ std::optional<FileBuffer> ReadToEnd(int fd, std::size_t maxBytes, FileIdentity* 
         used += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    if (used > maxBytes) return std::nullopt;
-    buffer.size = used;
+    if (used > maxBytes) {
+        errno = EFBIG;
+        return std::nullopt;
+    }
     if (identity && stated) *identity = IdentityFrom(st);
-    return buffer;
-}
-
-std::optional<std::string> AsString(std::optional<FileBuffer> buffer)
-{
-    if (!buffer) return std::nullopt;
-    return std::string(buffer->bytes());
+    return bytes.take(used);
 }
 
 }  // namespace
@@ -113,15 +149,20 @@ std::optional<FileBuffer> ReadFileBuffer(const fs::path& path, std::size_t maxBy
     if (identity) *identity = FileIdentity{};
     const int fd = OpenPlainFile(path);
     if (fd < 0) return std::nullopt;
-    return ReadToEnd(fd, maxBytes, identity);
+    return ReadToEnd<BufferRoom>(fd, maxBytes, identity);
 }
 
 std::optional<std::string> ReadFileBytes(const fs::path& path, std::size_t maxBytes, FileIdentity* identity)
 {
-    return AsString(ReadFileBuffer(path, maxBytes, identity));
+    if (identity) *identity = FileIdentity{};
+    const int fd = OpenPlainFile(path);
+    if (fd < 0) return std::nullopt;
+    return ReadToEnd<StringRoom>(fd, maxBytes, identity);
 }
 
 std::optional<std::string> ReadPlainFileBytes(const fs::path& path, std::size_t maxBytes)
 {
-    return ReadFileBytes(path, maxBytes);
+    std::optional<std::string> bytes = ReadFileBytes(path, maxBytes);
+    if (bytes && CutWhileWrittenInPlace(*bytes)) return std::nullopt;
+    return bytes;
 }

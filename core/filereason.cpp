@@ -1,5 +1,6 @@
 #include "core/filereason.h"
 
+#include "core/atomicfile.h"
 #include "core/system_words.h"
 
 #include <cerrno>
@@ -49,6 +50,8 @@ std::optional<std::string> ReadFailureReason(const std::filesystem::path& path, 
             break;
         }
         if (n == 0) break;
+        if (plainFileOnly && total == 0 && CutWhileWrittenInPlace(std::string_view(buffer, static_cast<std::size_t>(n))))
+            reason = kCutInPlaceReason;
         total += static_cast<std::size_t>(n);
         if (total > maxBytes) {
             reason = tooLarge;
@@ -57,4 +60,21 @@ std::optional<std::string> ReadFailureReason(const std::filesystem::path& path, 
     }
     ::close(fd);
     return reason;
+}
+
+std::string WriteRefusedHeading(int code)
+{
+    if (code == EROFS) return "Your drive is set to Read Only!\r\n";
+    if (code == EACCES || code == EPERM) return "You may not write there!\r\n";
+    return {};
+}
+
+std::string WriteRemedy(int code, const std::filesystem::path& folder, bool programFolder)
+{
+    const std::string where = folder.empty() ? std::string("the drive") : "the drive that holds " + folder.string();
+    if (code == ENOSPC || code == EDQUOT) return "Free space on " + where + ", then try again.";
+    if (code != EROFS && code != EACCES && code != EPERM) return {};
+    if (programFolder)
+        return "Copy the program folder to a folder you may write in, and start the program from there.";
+    return "Choose a folder you may write in.";
 }

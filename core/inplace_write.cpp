@@ -51,22 +51,25 @@ bool Truncate(int fd, const fs::path& path, std::size_t size)
     return Allowed(FileStep::Truncate, path) && ::ftruncate(fd, static_cast<off_t>(size)) == 0;
 }
 
+bool WriteAt(int fd, off_t at, std::string_view bytes, const fs::path& path)
+{
+    return ::lseek(fd, at, SEEK_SET) == at && WriteAll(fd, bytes, path, false);
+}
+
 // Writes `bytes` over the file of `length` bytes from its start and cuts it to their length,
-// on the disk. Shorter bytes are first written padded with blanks to the file's length: a
-// program ended before the cut then leaves the new text followed by blanks, which every
-// reader of the program's files takes as nothing after the last line, never the new text
-// followed by the old one's tail, which a reader refuses as a line past the last one.
+// on the disk. The file's first byte is first set to the mark of a write in place and put on
+// the disk; the rest of the new text follows, is cut to its length and put on the disk, and
+// only then does the new first byte replace the mark. A program or a computer that ends at
+// any step before that leaves a file that begins with the mark, which the readers of the
+// program's files refuse as cut short, never the new text's head on the old one's tail.
 bool Overwrite(int fd, const fs::path& path, std::string_view bytes, std::size_t length)
 {
-    if (::lseek(fd, 0, SEEK_SET) != 0) return false;
-    if (bytes.size() < length) {
-        std::string padded(bytes);
-        padded.append(length - bytes.size(), ' ');
-        if (!WriteAll(fd, padded, path, false) || !Truncate(fd, path, bytes.size())) return false;
-    } else if (!WriteAll(fd, bytes, path, false)) {
-        return false;
-    }
-    return Flush(fd, path);
+    if (bytes.empty()) return Truncate(fd, path, 0) && Flush(fd, path);
+    if (!WriteAt(fd, 0, std::string_view(&kInPlaceWriteMark, 1), path) || !Flush(fd, path)) return false;
+    if (!WriteAt(fd, 1, bytes.substr(1), path)) return false;
+    if (bytes.size() < length && !Truncate(fd, path, bytes.size())) return false;
+    if (!Flush(fd, path)) return false;
+    return WriteAt(fd, 0, bytes.substr(0, 1), path) && Flush(fd, path);
 }
 
 }  // namespace

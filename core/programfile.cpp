@@ -54,6 +54,23 @@ bool IsProgramFolderUserFile(std::string_view name)
                        [&](std::string_view f) { return AsciiEqualIgnoringCase(f, name); });
 }
 
+bool WrittenInProgramFolder(std::string_view name)
+{
+    constexpr std::string_view aside = ".old";
+    if (IsProgramFolderUserFile(name) || AsciiEqualIgnoringCase(name, ComposedReportFile)) return true;
+    if (name.size() <= aside.size() || !AsciiEqualIgnoringCase(name.substr(name.size() - aside.size()), aside))
+        return false;
+    name.remove_suffix(aside.size());
+#define USER_FILE(file)
+#define DATABASE_FILE(file)
+#define JOURNAL_FILE(file) if (AsciiEqualIgnoringCase(name, file)) return true;
+#include "core/user_files.def"
+#undef USER_FILE
+#undef DATABASE_FILE
+#undef JOURNAL_FILE
+    return false;
+}
+
 std::vector<std::filesystem::path> ProgramFolderSpellings(const std::filesystem::path& folder, std::string_view name)
 {
     namespace fs = std::filesystem;

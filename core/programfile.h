@@ -19,6 +19,14 @@ std::span<const std::string_view> ProgramFolderDataFiles();
 // Whether `name` is one of them, whatever the case of its letters.
 bool IsProgramFolderUserFile(std::string_view name);
 
+// The Weight & Balance report the program composes in its folder to show it.
+inline constexpr const char* ComposedReportFile = "TempoText.txt";
+
+// Whether the program writes a file of that name in its folder, whatever the case of its
+// letters: one of the user's files, the install journal set aside ("<journal>.old") or the
+// composed report. Only such a file's temporaries are its to remove there.
+bool WrittenInProgramFolder(std::string_view name);
+
 // The file `name` in `folder`, found among the names that differ from it only in the case of
 // ASCII letters. For a user's file a name in another case comes first: the build never puts
 // a shipped file beside one, so such a name is the user's own (the first in name order when

@@ -3,6 +3,7 @@
 
 #include "core/file_steps.h"
 #include "core/filesystem.h"
+#include "core/programfile.h"
 #include "core/temporary_names.h"
 
 #include <sys/file.h>
@@ -15,6 +16,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -28,15 +30,16 @@ using filejournal::WriterOf;
 
 namespace {
 
-// The temporary files in `folder` whose writers are no longer running: another running copy's
-// and this program's own are not among them.
-std::vector<fs::path> StaleTemporaries(const fs::path& folder)
+// The temporary files in `folder` that `taken` takes by their names, whose writers are no longer
+// running: another running copy's and this program's own are not among them.
+std::vector<fs::path> StaleTemporaries(const fs::path& folder, const std::function<bool(const std::string&)>& taken)
 {
     std::vector<fs::path> stale;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const pid_t writer = WriterOf(it->path().filename().native());
-        if (writer <= 0 || writer == ::getpid()) continue;
+        const std::string name = it->path().filename().native();
+        const pid_t writer = WriterOf(name);
+        if (writer <= 0 || writer == ::getpid() || !taken(name)) continue;
         // A process that exists (or exists under another user) may still be writing.
         if (::kill(writer, 0) == 0 || errno != ESRCH) continue;
         struct stat st {};
@@ -226,10 +229,17 @@ JournalInPlace ReadJournalInPlace(const fs::path& journal)
 
 }  // namespace
 
+namespace {
+
+// A temporary of a file the program writes in its folder.
+bool WrittenByTheProgram(const std::string& temp) { return WrittenInProgramFolder(TargetOf(temp)); }
+
+}  // namespace
+
 std::vector<std::string> RemoveStaleTemporaries(const fs::path& folder)
 {
     std::vector<std::string> madeFor;
-    for (const fs::path& temp : StaleTemporaries(folder))
+    for (const fs::path& temp : StaleTemporaries(folder, WrittenByTheProgram))
         if (RemoveFile(temp)) madeFor.push_back(TargetOf(temp.filename().native()));
     return madeFor;
 }
@@ -248,7 +258,7 @@ std::vector<std::string> RemoveStaleTemporariesNotNamedBy(const fs::path& journa
     if (lock.busy()) return {};
     std::vector<std::string> names;
     for (const fs::path& f : files) names.push_back(f.filename().native());
-    const std::vector<fs::path> stale = StaleTemporaries(journal.parent_path());
+    const std::vector<fs::path> stale = StaleTemporaries(journal.parent_path(), WrittenByTheProgram);
     const std::vector<StaleTemporaryFacts> facts = ReadStaleTemporaries(stale, journal, names);
     const std::vector<StaleVerdict> verdicts = ClassifyStaleTemporaries(facts, ReadJournalInPlace(journal), names);
     // Another file's go first, as anywhere else; then those provably no only copy.
@@ -271,8 +281,10 @@ void RemoveStaleTemporariesOf(const fs::path& path, LeftTemporaries left)
 {
     try {
         const fs::path target = FollowLinks(path);
-        for (const fs::path& temp : StaleTemporaries(target.parent_path()))
-            if (RemovedByAWriteOf(temp.filename().native(), target.filename().native(), left)) RemoveFile(temp);
+        const auto ofTheFile = [&](const std::string& temp) {
+            return RemovedByAWriteOf(temp, target.filename().native(), left);
+        };
+        for (const fs::path& temp : StaleTemporaries(target.parent_path(), ofTheFile)) RemoveFile(temp);
     } catch (const FileWriteError&) {
         // Written already: what is left beside it stays for the next write.
     }

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
+#include <limits>
 #include <string_view>
 
 namespace filejournal {
@@ -14,6 +16,29 @@ std::filesystem::path TemporaryName(const std::filesystem::path& target)
     temp += "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
     return temp;
 }
+
+namespace {
+
+// The highest process number the system gives, as it says; where it does not, the highest
+// any Linux system may give.
+long HighestProcessId()
+{
+    static const long highest = [] {
+        long most = 4194304;
+        if (std::FILE* f = std::fopen("/proc/sys/kernel/pid_max", "re")) {
+            long read = 0;
+            if (std::fscanf(f, "%ld", &read) == 1 && read > 0) most = read;
+            std::fclose(f);
+        }
+        return most;
+    }();
+    return highest;
+}
+
+// Digits as std::to_string writes a number: no leading zero but in "0" itself.
+bool WrittenNumber(std::string_view digits) { return !digits.empty() && (digits.size() == 1 || digits[0] != '0'); }
+
+}  // namespace
 
 std::size_t TemporarySuffix(const std::string& name, pid_t* writer)
 {
@@ -27,7 +52,16 @@ std::size_t TemporarySuffix(const std::string& name, pid_t* writer)
     const std::size_t pidEnd = --i;
     while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
     if (i == pidEnd || pidEnd - i > 9 || i < 2 || name[i - 1] != '.') return none;
-    if (writer) *writer = static_cast<pid_t>(std::stol(name.substr(i, pidEnd - i)));
+    // Only a name this program could have written: a process number the system can give and
+    // a count of this process's writes, each as the program writes numbers.
+    const std::string_view pid = std::string_view(name).substr(i, pidEnd - i);
+    const std::string_view count = std::string_view(name).substr(pidEnd + 1, counterEnd - pidEnd - 1);
+    if (!WrittenNumber(pid) || !WrittenNumber(count) || count.size() > 10 ||
+        std::stoull(std::string(count)) > std::numeric_limits<unsigned>::max())
+        return none;
+    const long id = std::stol(std::string(pid));
+    if (id < 1 || id > HighestProcessId()) return none;
+    if (writer) *writer = static_cast<pid_t>(id);
     return i - 1;
 }
 

@@ -2,7 +2,10 @@
 // The names of the program's temporary files: beside the target, in the same folder so that
 // a rename stays on one file system, followed by ".<process id>-<counter>.tmp". The process
 // id makes a name unique among running copies and tells whether its writer still runs. Only
-// names of this form are ever renamed or removed as temporaries.
+// names of this form are ever renamed or removed as temporaries, and only as the program
+// writes them: a process id the system can give (1 to its pid_max) and a counter, both
+// without leading zeros; "budget.2025-01.tmp" or "card.txt.99999-0.tmp" under a pid_max
+// of 32768 are the user's.
 
 #include <sys/types.h>
 

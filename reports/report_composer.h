@@ -11,6 +11,7 @@
 // Texts are UTF-8 with CR LF line ends; "ºC" is written with the ordinal sign.
 
 #include "core/appstate.h"
+#include "core/programfile.h"
 #include "reports/report_view.h"
 
 #include <optional>
@@ -39,6 +40,6 @@ inline constexpr double PrintedReportFontSize = 10;
 inline constexpr int PrintedReportRowColumns = 84;
 
 // The file the weight-and-balance report is written to, in the program folder.
-inline constexpr const char* TempReportFileName = "TempoText.txt";
+inline constexpr const char* TempReportFileName = ComposedReportFile;
 
 }  // namespace reports

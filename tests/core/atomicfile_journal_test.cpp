@@ -366,6 +366,14 @@ TEST_F(Folder, StaleTemporariesOfEndedCopiesAreRemovedOthersKept)
         {"notes." + ended + "x-1.tmp", false},
         {ended + "-1.tmp", false},
         {"Report.txt", false},
+        {"TempoText.txt." + ended + "-4.tmp", true},     // the report the program composes there
+        {"DBupdate.jnl.old." + ended + "-1.tmp", true},
+        // The user's files that look like the program's: of no file the program writes there,
+        // or no numbers it writes.
+        {"KDEN 34L.a3c." + ended + "-2.tmp", false},
+        {"budget.2025-01.tmp", false},
+        {"Pendo51p.ini." + ended + "-01.tmp", false},
+        {"WBconfig2.txt.4194305-0.tmp", false},
     };
     for (const Row& r : rows) WriteFileAtomically(dir / r.name, "x");
     fs::create_directory(dir / ("folder." + ended + "-1.tmp"));   // a folder is never removed
@@ -390,7 +398,8 @@ TEST_F(Folder, BesideADamagedJournalOtherFilesTemporariesGoAsElsewhere)
     };
     const std::vector<Row> rows = {
         {"Pendo51p.ini." + ended + "-0.tmp", false},
-        {"WBreport.txt." + ended + "-3.tmp", false},
+        {"TempoText.txt." + ended + "-3.tmp", false},
+        {"KDEN 34L.a3c." + ended + "-2.tmp", true},     // no file the program writes there
         {"WBconfig1.txt." + ended + "-1.tmp", false},
         {"Pendo51p.ini." + running + "-5.tmp", true},   // another copy still writing
         {"Dvbhp1.hlp." + ended + "-2.tmp", true},       // may be the only copy of the new airports
@@ -469,8 +478,25 @@ INSTANTIATE_TEST_SUITE_P(
                                        kRemove, false},
                       LeftTemporaryRow{"no_writer_in_its_name", "Report.txt.tmp", "Report.txt", kRemove, false},
                       LeftTemporaryRow{"the_file_itself", "Report.txt", "Report.txt", kRemove, false},
-                      LeftTemporaryRow{"no_file_named", "Report.txt.4242-0.tmp", "", kRemove, false}),
+                      LeftTemporaryRow{"no_file_named", "Report.txt.4242-0.tmp", "", kRemove, false},
+                      // Numbers the program never writes: the user's look-alikes.
+                      LeftTemporaryRow{"a_process_number_past_any_systems", "Report.txt.4194305-0.tmp", "Report.txt",
+                                       kRemove, false},
+                      LeftTemporaryRow{"process_number_zero", "Report.txt.0-1.tmp", "Report.txt", kRemove, false},
+                      LeftTemporaryRow{"a_leading_zero_in_the_count", "budget.2025-01.tmp", "budget", kRemove, false},
+                      LeftTemporaryRow{"a_leading_zero_in_the_process_number", "Report.txt.04242-0.tmp",
+                                       "Report.txt", kRemove, false},
+                      LeftTemporaryRow{"a_count_past_the_programs", "Report.txt.4242-4294967296.tmp", "Report.txt",
+                                       kRemove, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The system's own highest process number bounds the names: one past it is no temporary.
+TEST(TemporaryNames, TakeOnlyProcessNumbersTheSystemGives)
+{
+    const long pidMax = std::stol(ReadFileBytes("/proc/sys/kernel/pid_max").value());
+    EXPECT_TRUE(RemovedByAWriteOf("card.txt." + std::to_string(pidMax) + "-0.tmp", "card.txt", kRemove));
+    EXPECT_FALSE(RemovedByAWriteOf("card.txt." + std::to_string(pidMax + 1) + "-0.tmp", "card.txt", kRemove));
+}
 
 TEST_F(Folder, AJournalThatCannotBeReadIsKeptAndItsFilesTooUntilTheNextReplacement)
 {

@@ -370,7 +370,8 @@ TEST_F(AtomicFile, AFileInAStickyFolderThatTheUserMayWriteIsWritten)
 // system takes 16 bytes a write. Whatever step fails, the old bytes are written back and
 // the file is read back before it is said to be as it was; when that fails too, the error
 // says what the file holds.
-enum class Holds { Old, New, NewHeadOldTail };
+// MarkedOld: the old text under the mark of a write in place, which no reader takes for whole.
+enum class Holds { Old, New, MarkedOld };
 
 struct InPlaceFault {
     const char* name;
@@ -428,7 +429,7 @@ TEST_P(InPlaceStepFails, PutsTheOldBytesBackOrSaysWhatTheFileHolds)
     EXPECT_EQ(failed, r.nth != 0) << "the step never came";
     const std::string held = r.holds == Holds::Old   ? old
                              : r.holds == Holds::New ? text
-                                                     : text.substr(0, 16) + old.substr(16);
+                                                     : kInPlaceWriteMark + old.substr(1);
     EXPECT_EQ(read("Pendo51p.ini"), held);
     EXPECT_EQ(fs::file_size(f), held.size()) << "no room reserved is left at its end";
     EXPECT_EQ(names(), std::vector<std::string>{"Pendo51p.ini"});
@@ -456,12 +457,12 @@ const InPlaceFault kInPlaceFaults[] = {
     {"FileSystemWithoutReservedRoom", FileStep::Write, 0, 0, false, true, false, Holds::New, kKept},
     {"DiskFullWithoutReservedRoom", FileStep::Write, 3, ENOSPC, false, true, false, Holds::Old, kKept},
     // The old bytes cannot be put back, or not be known to be back.
-    {"WriteErrorThatLasts", FileStep::Write, 3, EIO, true, false, false, Holds::NewHeadOldTail,
+    {"WriteErrorThatLasts", FileStep::Write, 3, EIO, true, false, false, Holds::MarkedOld,
      "; its old contents could not be written back (Input/output error); it now holds neither its old nor its new "
      "contents"},
-    {"FlushErrorThatLasts", FileStep::Flush, 1, EIO, true, false, false, Holds::Old,
-     "; its old contents could not be written back (Input/output error); it reads as it was, but may not be so on "
-     "the disk"},
+    {"FlushErrorThatLasts", FileStep::Flush, 1, EIO, true, false, false, Holds::MarkedOld,
+     "; its old contents could not be written back (Input/output error); it now holds neither its old nor its new "
+     "contents"},
     {"ReadErrorThatLasts", FileStep::ReadBack, 1, EIO, true, false, false, Holds::Old,
      "; it cannot be read back (Input/output error), so what it holds is not known"},
 };

@@ -98,15 +98,15 @@ TEST_P(JournalInASharedFolder, TouchesOnlyTheDatabaseFilesOfTheUsersOwnJournal)
     put("Dvbhp1.hlp", "new airports");
     put("Dvbhp2.hlp", "new runways");
     put("DBdatumc.txt", "old stamp");
-    put("Dvbhp1.hlp.99999-1.tmp", "old airports");
-    put("Dvbhp2.hlp.99999-3.tmp", "old runways");
+    put("Dvbhp1.hlp.32767-1.tmp", "old airports");
+    put("Dvbhp2.hlp.32767-3.tmp", "old runways");
     put("tavrin770", "the program");
     put("Pendo51p.ini", "the settings");
-    put("tavrin770.99999-0.tmp", "another user's program");
+    put("tavrin770.32767-0.tmp", "another user's program");
     put("DBupdate.jnl", Journal(r.entries, r.form));
     if (r.planted == Planted::Journal) giveAway(dir / "DBupdate.jnl");
-    if (r.planted == Planted::Backup) giveAway(dir / "Dvbhp1.hlp.99999-1.tmp");
-    if (r.planted == Planted::None && r.expected != Recovery::Undone) giveAway(dir / "tavrin770.99999-0.tmp");
+    if (r.planted == Planted::Backup) giveAway(dir / "Dvbhp1.hlp.32767-1.tmp");
+    if (r.planted == Planted::None && r.expected != Recovery::Undone) giveAway(dir / "tavrin770.32767-0.tmp");
     const std::vector<std::string> before = names();
 
     std::string cause;
@@ -125,13 +125,13 @@ TEST_P(JournalInASharedFolder, TouchesOnlyTheDatabaseFilesOfTheUsersOwnJournal)
     EXPECT_EQ(read("Dvbhp1.hlp"), "new airports");
 }
 
-const std::vector<std::string> kAirports{"Dvbhp1.hlp", "Dvbhp1.hlp.99999-2.tmp", "Dvbhp1.hlp.99999-1.tmp"};
-const std::vector<std::string> kRunways{"Dvbhp2.hlp", "Dvbhp2.hlp.99999-4.tmp", "Dvbhp2.hlp.99999-3.tmp"};
-const std::vector<std::string> kStamp{"DBdatumc.txt", "DBdatumc.txt.99999-5.tmp", ""};
+const std::vector<std::string> kAirports{"Dvbhp1.hlp", "Dvbhp1.hlp.32767-2.tmp", "Dvbhp1.hlp.32767-1.tmp"};
+const std::vector<std::string> kRunways{"Dvbhp2.hlp", "Dvbhp2.hlp.32767-4.tmp", "Dvbhp2.hlp.32767-3.tmp"};
+const std::vector<std::string> kStamp{"DBdatumc.txt", "DBdatumc.txt.32767-5.tmp", ""};
 // Put back from a second name another user supplied, the program would be his file.
-const std::vector<std::string> kProgram{"tavrin770", "tavrin770.99999-9.tmp", "tavrin770.99999-0.tmp"};
+const std::vector<std::string> kProgram{"tavrin770", "tavrin770.32767-9.tmp", "tavrin770.32767-0.tmp"};
 // With no old file named, the settings would be removed as new.
-const std::vector<std::string> kSettings{"Pendo51p.ini", "Pendo51p.ini.99999-8.tmp", ""};
+const std::vector<std::string> kSettings{"Pendo51p.ini", "Pendo51p.ini.32767-8.tmp", ""};
 
 const JournalRow kJournalRows[] = {
     {"users_own_journal_is_followed", {kAirports, kRunways, kStamp}, 3, Planted::None, Recovery::Undone, ""},
@@ -142,7 +142,7 @@ const JournalRow kJournalRows[] = {
      "DBupdate.jnl names Pendo51p.ini, which is no file of the database: it is refused"},
     {"naming_only_the_settings", {kSettings}, 3, Planted::None, Recovery::Damaged,
      "DBupdate.jnl names Pendo51p.ini, which is no file of the database: it is refused"},
-    {"naming_a_file_in_the_folder_above", {kAirports, {"../x", "x.99999-7.tmp", ""}}, 3, Planted::None,
+    {"naming_a_file_in_the_folder_above", {kAirports, {"../x", "x.32767-7.tmp", ""}}, 3, Planted::None,
      Recovery::Damaged, "DBupdate.jnl names ../x, which is no file of the database: it is refused"},
     {"second_form_naming_the_program", {kAirports, kRunways, kProgram}, 2, Planted::None, Recovery::Damaged,
      "DBupdate.jnl names tavrin770, which is no file of the database: it is refused"},
@@ -153,7 +153,7 @@ const JournalRow kJournalRows[] = {
     {"earlier_journal_of_another_user", {kAirports, kRunways, kStamp}, 2, Planted::Journal, Recovery::Damaged,
      "DBupdate.jnl belongs to another user"},
     {"old_file_of_another_user", {kAirports, kRunways, kStamp}, 3, Planted::Backup, Recovery::BackupMissing,
-     "the copy of the old Dvbhp1.hlp (Dvbhp1.hlp.99999-1.tmp) belongs to another user"},
+     "the copy of the old Dvbhp1.hlp (Dvbhp1.hlp.32767-1.tmp) belongs to another user"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Journals, JournalInASharedFolder, ::testing::ValuesIn(kJournalRows),

@@ -1,12 +1,16 @@
 // Reading a number from a very long text (a stamp file of many megabytes, a pasted box)
-// must not copy the text: the memory a reading takes is counted by this test program's
-// own operator new.
+// must not copy the text, and reading a file must hold it once, or not at all when its size
+// is past the bound: the memory a reading takes is counted by this test program's own
+// operator new.
+#include "core/atomicfile.h"
 #include "core/numbers.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
 #include <new>
 #include <string>
 
@@ -77,6 +81,36 @@ TEST(LongNumber, DigitsFarBeyondTheKeptOnesStillRoundUp)
     EXPECT_EQ(Val("9007199254740993"), 9007199254740992.0);
     EXPECT_EQ(Val("9007199254740993." + std::string(5000, '0') + "1"), 9007199254740994.0);
     EXPECT_EQ(Val("9007199254740993" + std::string(5000, '0') + "1E-5001"), 9007199254740994.0);
+}
+
+// A file of 10 MB read as a string takes its 10 MB once; one read with a bound below its size
+// is refused before anything is read into memory.
+TEST(FileReadMemory, HoldsTheFileOnceOrRefusesItBySizeUnread)
+{
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("tavrin_read_memory_" + std::to_string(::getpid()));
+    std::filesystem::remove(file);
+    {
+        std::FILE* f = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(std::fwrite(std::string(kLong, 'x').data(), 1, kLong, f), kLong);
+        std::fclose(f);
+    }
+    bytesAllocated = 0;
+    counting = true;
+    const std::optional<std::string> whole = ReadFileBytes(file);
+    counting = false;
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->size(), kLong);
+    EXPECT_LT(bytesAllocated.load(), kLong + (std::size_t{64} << 10)) << "the file held more than once";
+
+    bytesAllocated = 0;
+    counting = true;
+    const bool refused = !ReadFileBytes(file, kLong - 1) && !ReadFileBuffer(file, kLong - 1);
+    counting = false;
+    EXPECT_TRUE(refused);
+    EXPECT_LT(bytesAllocated.load(), std::size_t{64} << 10) << "read before its size refused it";
+    std::filesystem::remove(file);
 }
 
 }  // namespace

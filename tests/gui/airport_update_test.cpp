@@ -1643,7 +1643,8 @@ TEST_P(UpdateOnAFullDisk, LeavesTheInstalledEditionWhole)
     Faults().setDiskSpace(space);
     (r.fromCd ? d->CmndFromCD : d->CmndUpdate).click();
     const std::string cause = "\r\nThe disk is full. The new edition was not installed: cannot write " +
-                              (folder / r.fullIn).string() + ": No space left on device; nothing was replaced.";
+                              (folder / r.fullIn).string() + ": No space left on device; nothing was replaced.\r\n"
+                              "Free space on the drive, then try again.";
     // The first line names what failed: the writing of the files, not the connection.
     EXPECT_EQ(messages().value(messages().size() - 1),
               QString::fromStdString(InSystemWords("Path or File Access Error!" + cause)));

@@ -112,6 +112,8 @@ TEST_P(UpdateWhoseStepFails, KeepsTheOldEditionAndSaysWhy)
     EXPECT_EQ(search(QStringLiteral("KTST")).Combo1.listCount(), 4) << "the old edition is searched";
 }
 
+#define kCopyTheFolder "Copy the program folder to a folder you may write in, and start the program from there."
+
 const StepRow kStepRows[] = {
     {"RenameOfTheAirportFile", FileStep::Rename, "Dvbhp1.hlp", EIO,
      "Path or File Access Error!\r\nThe new edition was not installed: cannot rename <folder>/Dvbhp1.hlp: "
@@ -123,8 +125,8 @@ const StepRow kStepRows[] = {
      "Path or File Access Error!\r\nThe new edition was not installed: cannot rename <folder>/DBdatumc.txt: "
      "Input/output error; the old files are kept."},
     {"RenameOnAReadOnlyDrive", FileStep::Rename, "Dvbhp1.hlp", EROFS,
-     "Path or File Access Error!\r\nYour drive may be set to Read Only!\r\nThe new edition was not installed: "
-     "cannot rename <folder>/Dvbhp1.hlp: Read-only file system; the old files are kept."},
+     "Path or File Access Error!\r\nYour drive is set to Read Only!\r\nThe new edition was not installed: "
+     "cannot rename <folder>/Dvbhp1.hlp: Read-only file system; the old files are kept.\r\n" kCopyTheFolder},
     {"SecondNameOfTheOldRunwayFile", FileStep::Link, "Dvbhp2.hlp", EIO,
      "Path or File Access Error!\r\nThe new edition was not installed: cannot keep the old <folder>/Dvbhp2.hlp: "
      "Input/output error; nothing was replaced."},
@@ -133,15 +135,16 @@ const StepRow kStepRows[] = {
      "Input/output error; nothing was replaced."},
     {"DiskFullInTheRunwayFile", FileStep::Write, "Dvbhp2.hlp", ENOSPC,
      "Path or File Access Error!\r\nThe disk is full. The new edition was not installed: cannot write "
-     "<folder>/Dvbhp2.hlp: No space left on device; nothing was replaced."},
+     "<folder>/Dvbhp2.hlp: No space left on device; nothing was replaced.\r\nFree space on the drive, then try "
+     "again."},
     {"JournalCannotBeWritten", FileStep::Create, "DBupdate.jnl", EACCES,
-     "Path or File Access Error!\r\nYour drive may be set to Read Only!\r\nThe new edition was not installed: "
-     "cannot write <folder>/DBupdate.jnl: Permission denied; nothing was replaced."},
+     "Path or File Access Error!\r\nYou may not write there!\r\nThe new edition was not installed: "
+     "cannot write <folder>/DBupdate.jnl: Permission denied; nothing was replaced.\r\n" kCopyTheFolder},
     // The folder takes no new file while the files themselves may be written: the cause reaches
     // the message.
     {"TemporaryOfTheAirportFileRefused", FileStep::Create, "Dvbhp1.hlp", EACCES,
-     "Path or File Access Error!\r\nYour drive may be set to Read Only!\r\nThe new edition was not installed: "
-     "cannot write <folder>/Dvbhp1.hlp: Permission denied; nothing was replaced."},
+     "Path or File Access Error!\r\nYou may not write there!\r\nThe new edition was not installed: "
+     "cannot write <folder>/Dvbhp1.hlp: Permission denied; nothing was replaced.\r\n" kCopyTheFolder},
     // The moment of commit: the old edition is put back at once, so this run uses the
     // edition the next start finds.
     {"RemovalOfTheJournal", FileStep::Remove, "DBupdate.jnl", EIO,
@@ -352,7 +355,8 @@ const AfterDamageRow kAfterDamageRows[] = {
     // The install's journal, which names all it makes before it makes any, is its first write.
     {"DiskFullAtTheFirstWrite", AfterDamage::DiskFullAtTheFirstWrite,
      "Path or File Access Error!\r\nThe disk is full. The new edition was not installed: cannot write "
-     "<folder>/DBupdate.jnl: No space left on device; nothing was replaced."},
+     "<folder>/DBupdate.jnl: No space left on device; nothing was replaced.\r\nFree space on the drive, then try "
+     "again."},
     {"IOErrorAtTheLinkOfTheOldRunways", AfterDamage::IOErrorAtTheLinkOfTheOldRunways,
      "Path or File Access Error!\r\nThe new edition was not installed: cannot keep the old <folder>/Dvbhp2.hlp: "
      "Input/output error; nothing was replaced."},

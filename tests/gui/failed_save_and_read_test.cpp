@@ -226,7 +226,9 @@ TEST_P(InPlaceSaveFailsAtExit, SaysWhatTheFileHoldsAndLetsThePilotChoose)
     } else {
         EXPECT_EQ(after.size(), before.size()) << "no room reserved is left at its end";
         EXPECT_EQ(after.substr(256), before.substr(256));
-        EXPECT_NE(after.substr(0, 256).find(typed.toStdString()), std::string::npos);
+        // Marked as cut short, so that no start takes it for a whole file.
+        EXPECT_TRUE(CutWhileWrittenInPlace(after));
+        EXPECT_FALSE(ReadPlainFileBytes(failing));
     }
     EXPECT_FALSE(ui::programEnded());
     EXPECT_EQ(typedBox(r.window).text(), typed);
@@ -236,7 +238,7 @@ TEST_P(InPlaceSaveFailsAtExit, SaysWhatTheFileHoldsAndLetsThePilotChoose)
     EXPECT_TRUE(ui::programEnded());
     EXPECT_TRUE(saved(r.window, typed));
     if (headWritten) {
-        EXPECT_EQ(ReadFileBytes(failing).value_or("").substr(0, 256), after.substr(0, 256));
+        EXPECT_TRUE(ReadPlainFileBytes(failing)) << "whole again";
     }
 }
 

@@ -138,7 +138,7 @@ public:
     }
 };
 
-TEST_P(FullDiskSwitch, GoesOnSayingOnceWhatCannotBeSaved)
+TEST_P(FullDiskSwitch, GoesOnSayingOnceWhatCannotBeSavedAndEveryLoadingLost)
 {
     const SwitchFault& r = GetParam();
     writeThreeSeatCabin();
@@ -149,13 +149,20 @@ TEST_P(FullDiskSwitch, GoesOnSayingOnceWhatCannotBeSaved)
     desktop.dialogs.messages.clear();
 
     Faults().setDiskSpace(r.cabinFits ? cabinBefore.size() + 100 : 100);
-    // What cannot be saved, among what a switch says (weight and balance says what it hands over).
-    const auto notSaved = [this] {
+    // What cannot be saved, among what a switch says (weight and balance says what it hands
+    // over): the settings, once a run, and a loading of weight and balance, at every switch
+    // that loses it.
+    const auto notSaved = [this](const char* what) {
         QStringList said;
         for (const auto& m : desktop.dialogs.messages)
-            if (m.prompt.contains(InSystemWords(QStringLiteral("No space left on device")))) said << m.prompt;
+            if (m.prompt.contains(InSystemWords(QStringLiteral("No space left on device"))) &&
+                m.prompt.contains(QString::fromLatin1(what)))
+                said << m.prompt;
         return said;
     };
+    const char* settingsLost = "not kept for the next start";
+    const char* loadingLost = "loading was not saved, and is lost once its window is left";
+    const bool loadingLosable = r.window == std::string("WB") && !r.cabinFits;
     switchTo(r.window, r.to);
     EXPECT_FALSE(ui::programEnded());
     EXPECT_TRUE(window(r.to).visible()) << "the switch went on";
@@ -165,18 +172,31 @@ TEST_P(FullDiskSwitch, GoesOnSayingOnceWhatCannotBeSaved)
     // The loading is kept where the cabin file fits: it is written before the settings.
     if (r.cabinFits) EXPECT_NE(configBytes(), cabinBefore);
     else EXPECT_EQ(configBytes(), cabinBefore);
-    ASSERT_EQ(notSaved().size(), 1) << lastMessage().toStdString();
-    EXPECT_TRUE(notSaved()[0].contains(InSystemWords(QString::fromUtf8(r.said)))) << notSaved()[0].toStdString();
-    EXPECT_TRUE(notSaved()[0].contains("not kept for the next start")) << notSaved()[0].toStdString();
+    ASSERT_EQ(notSaved(settingsLost).size(), 1) << lastMessage().toStdString();
+    ASSERT_EQ(notSaved(loadingLost).size(), loadingLosable ? 1 : 0) << lastMessage().toStdString();
+    const QString said = loadingLosable ? notSaved(loadingLost)[0] : notSaved(settingsLost)[0];
+    EXPECT_TRUE(said.contains(InSystemWords(QString::fromUtf8(r.said)))) << said.toStdString();
+    // What the pilot can do about it.
+    const QString remedy = QStringLiteral("Free space on the drive that holds ") + QString::fromStdString(App().AppPath) +
+                           QStringLiteral(", then try again.");
+    for (const char* what : {settingsLost, loadingLost})
+        for (const QString& m : notSaved(what)) EXPECT_TRUE(m.endsWith(remedy)) << m.toStdString();
 
-    // Back again on the same full disk: nothing more is said of it. The entry is there, held
-    // with the settings; a loading of weight and balance is not, as the message said.
+    // Back again on the same full disk: nothing more is said of the settings. The entry is
+    // there, held with the settings; a loading of weight and balance is not, as the message said.
     switchTo(r.to, r.window);
     EXPECT_TRUE(window(r.window).visible());
-    EXPECT_EQ(notSaved().size(), 1);
+    EXPECT_EQ(notSaved(settingsLost).size(), 1);
     if (r.window != std::string("WB")) {
         EXPECT_EQ(typedBox(r.window).text(), typed);
     } else {
+        typedBox(r.window).setText(typed);
+        // A loading typed again and lost at the next switch (the first cabin file took the room
+        // that was left) is said again.
+        switchTo(r.window, r.to);
+        EXPECT_EQ(notSaved(settingsLost).size(), 1);
+        EXPECT_EQ(notSaved(loadingLost).size(), loadingLosable ? 2 : 1);
+        switchTo(r.to, r.window);
         typedBox(r.window).setText(typed);
     }
 
@@ -522,10 +542,16 @@ TEST_P(SaveAsThatCannotWrite, SaysWhyAndKeepsTheOldFile)
     const char* reason = r.cause == WriteCause::DiskFull       ? "No space left on device"
                          : r.cause == WriteCause::NoSuchFolder ? "No such file or directory"
                                                                : "Read-only file system";
+    // The cause is the real one, and what the pilot can do about it follows.
+    const std::string remedy = r.cause == WriteCause::DiskFull
+                                   ? "\r\nFree space on the drive that holds " + file.parent_path().string() +
+                                         ", then try again."
+                               : r.cause == WriteCause::ReadOnlyDrive ? "\r\nChoose a folder you may write in."
+                                                                      : "";
     const std::string said =
         std::string("Path or File Access Error!\r\n") +
-        (r.cause == WriteCause::ReadOnlyDrive ? "Your drive may be set to Read Only!\r\n" : "") +
-        "The file was not saved: cannot write " + file.string() + ": " + reason + ".";
+        (r.cause == WriteCause::ReadOnlyDrive ? "Your drive is set to Read Only!\r\n" : "") +
+        "The file was not saved: cannot write " + file.string() + ": " + reason + "." + remedy;
     EXPECT_EQ(desktop.dialogs.messages.size(), asked ? 2u : 1u);
     EXPECT_EQ(lastMessage().toStdString(), InSystemWords(said));
     EXPECT_EQ(ReadFileBytes(file).value_or("<missing>"), before);

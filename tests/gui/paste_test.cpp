@@ -26,6 +26,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QAbstractScrollArea>
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
@@ -275,6 +277,51 @@ TEST_F(PasteNotice, CutOrRefusedPasteIsSaid)
     save.CommandPaste.click();
     EXPECT_EQ(shown(text), before);
     EXPECT_EQ(desktop.dialogs.messages.back().prompt.toStdString(), refused);
+}
+
+// A drop from another box meets the bound as a paste does and says a cut as a paste says it;
+// what was dragged stays whole where it came from (the drop copies), also where the box takes
+// nothing of it.
+TEST_F(PasteNotice, CutOrRefusedDropIsSaidAndLeavesTheDraggedTextWhole)
+{
+    setLine(2, "#FALSE#");
+    setLine(4, "\"Takeoff\"");
+    Main(folder.string());
+    desktop.clock.advance(533);
+    settle();
+    Form1T& t = ui::form<Form1T>();
+    QWidget* line = t.TextInfo(1).widget();
+    t.TextInfo(1).setText(QString());
+    const auto drop = [](QWidget* onto, const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        // As a drag brings it: it enters the box, which takes it as the drop's target, then drops.
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(onto, &enter);
+        QDropEvent event(QPointF(2, 2), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        event.setDropAction(Qt::MoveAction);
+        QApplication::sendEvent(onto, &event);
+        return event.isAccepted() ? event.dropAction() : Qt::IgnoreAction;
+    };
+    const std::size_t saidBefore = desktop.dialogs.messages.size();
+    EXPECT_EQ(drop(line, QString(100025, QLatin1Char('D'))), Qt::CopyAction) << "a move would empty the source";
+    EXPECT_EQ(t.TextInfo(1).text().size(), static_cast<qsizetype>(kMaxSavedTextChars));
+    ASSERT_EQ(desktop.dialogs.messages.size(), saidBefore + 1);
+    EXPECT_EQ(desktop.dialogs.messages.back().prompt.toStdString(),
+              "Only the first 4094 of the 100025 characters dropped were taken: this box holds at most 4094 "
+              "characters.");
+
+    t.MnuFileSaveOutput.click();
+    settle();
+    FormFileSave& save = ui::form<FormFileSave>();
+    QWidget* text = save.RichTextBox1.widget();
+    const QString before = shown(text);
+    EXPECT_EQ(drop(static_cast<QAbstractScrollArea*>(text)->viewport(), QString(3 << 20, QLatin1Char('D'))),
+              Qt::IgnoreAction);
+    EXPECT_EQ(shown(text), before);
+    EXPECT_EQ(desktop.dialogs.messages.back().prompt.toStdString(),
+              "Nothing was dropped: the text dragged holds 3145728 characters, more than the 2097152 this box "
+              "takes.");
 }
 
 }  // namespace

@@ -435,7 +435,8 @@ TEST_P(OpenOfAName, ShowsTheTextOrRefusesAtOnce)
     const OpenRow& r = GetParam();
     FormFileSave& f = openWithEditedText();
 
-    QString chosen = path("chosen.txt");
+    // A file is named by its format, as Save As names it.
+    QString chosen = path(r.bytes().starts_with("{\\rtf") ? "chosen.rtf" : "chosen.txt");
     std::thread writer;
     switch (r.source) {
     case Source::File: WriteFileAtomically(chosen.toStdString(), r.bytes()); break;
@@ -1115,7 +1116,10 @@ TEST_P(SavedText, ReadsBackAsItWasWritten)
 INSTANTIATE_TEST_SUITE_P(Texts, SavedText, ::testing::Values(
     KeptTextRow{"windows_1252_text_stays_windows_1252", "Takeoff 1 ºC", "Takeoff 1 \xBA" "C"},
     KeptTextRow{"letters_windows_1252_lacks_are_written_as_utf8", "Łódź … Ω", "\xC5\x81\xC3\xB3" "d\xC5\xBA \xE2\x80\xA6 \xCE\xA9"},
-    KeptTextRow{"windows_1252_bytes_that_read_as_utf8_are_written_as_utf8", "Ã©", "\xC3\x83\xC2\xA9"}),
+    KeptTextRow{"windows_1252_bytes_that_read_as_utf8_are_written_as_utf8", "Ã©", "\xC3\x83\xC2\xA9"},
+    // Written as text by its ending, read as text by it: no group of it taken for rich text.
+    KeptTextRow{"text_that_begins_as_rich_text_does", "{\\rtf1 {\\b Field}}\r\nElevation 2222",
+                "{\\rtf1 {\\b Field}}\r\nElevation 2222"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A UTF-8 file opened in the window and saved as text again keeps every letter.
@@ -1271,9 +1275,10 @@ TEST_P(SaveOfAnOverfullText, WritesNothingOpenWouldRefuse)
     f.SaveAs();
     EXPECT_FALSE(std::filesystem::exists(p.toStdString()));
     ASSERT_EQ(desktop.dialogs.messages.size(), 1u);
-    EXPECT_EQ(desktop.dialogs.messages[0].prompt, QStringLiteral("The report was not saved in ") + p +
-                                                      QStringLiteral(": it ") + QString::fromUtf8(r.why) +
-                                                      QStringLiteral(", which the Open of this window refuses."));
+    EXPECT_EQ(desktop.dialogs.messages[0].prompt.toStdString(),
+              (QStringLiteral("The report was not saved in ") + p + QStringLiteral(": it ") + QString::fromUtf8(r.why) +
+               QStringLiteral(", which the Open of this window refuses."))
+                  .toStdString());
     EXPECT_EQ(f.fileInUse(), "");
     EXPECT_FALSE(f.RichTextBox1.text().isEmpty());  // the text stays to be shortened
 }
@@ -1302,7 +1307,25 @@ void PasteManyLinesTwice(FormFileSave& f)
     f.RichTextBox1.editor()->paste();
 }
 
+// Lines each far inside the bounds that together make a file larger than Open takes.
+void FillManyShortLines(FormFileSave& f)
+{
+    QString lines;
+    for (int i = 0; i < 30000; ++i) lines += QString(42, QLatin1Char('x')) + QStringLiteral("\r\n");
+    f.RichTextBox1.setText(lines);
+}
+// Letters of two bytes in UTF-8 and more as rich text, a tenth of what the box takes.
+void FillLettersOutsideWindows1252(FormFileSave& f) { f.RichTextBox1.setText(QString(200000, QChar(0x141))); }
+// A line copied from a terminal, with its colour codes.
+void FillTerminalColours(FormFileSave& f) { f.RichTextBox1.setText(QStringLiteral("Fuel checked \x1b[1mOK \x1b[0m by PIC")); }
+
 INSTANTIATE_TEST_SUITE_P(Pastes, SaveOfAnOverfullText, ::testing::Values(
+    OverfullRow{"many_short_lines_past_the_file_size", 1, FillManyShortLines,
+                "would be a file of 1320000 bytes, larger than 1 MB"},
+    OverfullRow{"letters_as_rich_text_past_the_file_size", 2, FillLettersOutsideWindows1252,
+                "would be a file of 1200107 bytes, larger than 1 MB"},
+    OverfullRow{"a_control_character_as_text", 1, FillTerminalColours,
+                "holds the control character ESC (U+001B), which is no text"},
     OverfullRow{"two_key_pastes_on_one_line_as_text", 1, PasteTwiceByKeys, "has a line of more than 4096 characters"},
     OverfullRow{"two_key_pastes_on_one_line_as_rich_text", 2, PasteTwiceByKeys, "has a line of more than 4096 characters"},
     OverfullRow{"two_window_pastes_on_one_line", 1, PasteTwiceByTheWindow, "has a line of more than 4096 characters"},

@@ -271,14 +271,17 @@ INSTANTIATE_TEST_SUITE_P(
     Disks, PdfFileRefused,
     ::testing::Values(
         RefusedPdfRow{"FullDisk", Refusal::FullDisk, false,
-                      "Printing Error\r\nThe file was not written: cannot write <file>: No space left on device."},
+                      "Printing Error\r\nThe file was not written: cannot write <file>: No space left on device.\r\n"
+                      "Free space on the drive, then try again."},
         RefusedPdfRow{"ReadOnlyDrive", Refusal::ReadOnlyDrive, false,
-                      "Printing Error\r\nYour drive may be set to Read Only!\r\nThe file was not written: cannot "
-                      "write <file>: Read-only file system."},
+                      "Printing Error\r\nYour drive is set to Read Only!\r\nThe file was not written: cannot "
+                      "write <file>: Read-only file system.\r\nChoose a folder you may write in."},
         RefusedPdfRow{"DeviceThatRefusesEveryWrite", Refusal::DeviceThatRefusesEveryWrite, false,
-                      "Printing Error\r\nThe file was not written: cannot write <file>: No space left on device."},
+                      "Printing Error\r\nThe file was not written: cannot write <file>: No space left on device.\r\n"
+                      "Free space on the drive, then try again."},
         RefusedPdfRow{"WindowImageOnAFullDisk", Refusal::FullDisk, true,
-                      "Printing Error\r\nThe file was not written: cannot write <file>: No space left on device."}),
+                      "Printing Error\r\nThe file was not written: cannot write <file>: No space left on device.\r\n"
+                      "Free space on the drive, then try again."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Without a printer, a file already there under the name the PDF is written to (".pdf" added)

@@ -2,6 +2,7 @@
 // files, menus, the hand-over to the enroute window and back, and closing.
 #include "programfolder.h"
 #include "reports/report_notice.h"
+#include "tests/support/system_words.h"
 
 #include "airports/airport_worksheet.h"
 
@@ -679,12 +680,18 @@ TEST_F(TakeoffWindow, UnreadableOrCancelledWorksheetLeavesTheCase)
     EXPECT_EQ(f.TextInfo(1).text(), "Airport Name, Location");
     const QString noWorksheet = "!\r\nIt is not an airport worksheet, which holds eleven values in double quotes, one on each line. The case is "
                                 "left as it was.";
-    const QString unreadable = "!\r\nThe file cannot be read. The case is left as it was.";
+    // The cause is said, as the system gives it.
+    const auto unreadable = [](const char* cause) {
+        return "!\r\nThe file cannot be read: " + InSystemWords(QString::fromLatin1(cause)) +
+               ". The case is left as it was.";
+    };
     QStringList said;
     for (const auto& m : desktop.dialogs.messages) said << m.prompt;
     EXPECT_EQ(said, QStringList({"Unable to read the airport worksheet file short.a3c" + noWorksheet,
-                                 "Unable to read the airport worksheet file missing.a3c" + unreadable,
-                                 "Unable to read the airport worksheet file scratched.a3c" + unreadable,
+                                 "Unable to read the airport worksheet file missing.a3c" +
+                                     unreadable("No such file or directory"),
+                                 "Unable to read the airport worksheet file scratched.a3c" +
+                                     unreadable("Input/output error"),
                                  "Unable to read the airport worksheet file WBconfig1.txt" + noWorksheet}));
 }
 

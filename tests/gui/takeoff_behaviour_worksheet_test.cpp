@@ -223,15 +223,16 @@ TEST(AirportWorksheet, SaveWritesOnlyWhatOpenReadsBack)
     QTemporaryDir dir;
     const std::filesystem::path path = dir.filePath("strip.a3c").toStdString();
     Worksheet w = sample();
-    w[1] = "\xC3\x83\xC2\xBC";  // "Ã¼", whose code-page bytes read as UTF-8 "ü"
+    w[1] = std::string(kMaxSavedTextChars + 1, '1');  // longer than the box holds
     std::optional<FileWriteError> failure;
     bool refused = false;
     EXPECT_FALSE(takeoff::SaveWorksheet(path, w, &failure, takeoff::SidUnit::NotKept, "", &refused));
     EXPECT_TRUE(refused);
     ASSERT_TRUE(failure);
     EXPECT_EQ(std::string(failure->what()),
-              "Unable to save strip.a3c!\r\nThe box \"Field Elevation (ft)\" holds a text that would not read back as "
-              "it is from line 2. Change that text, then save again.");
+              "Unable to save strip.a3c!\r\nThe box \"Field Elevation (ft)\" holds a text that would make line 2 4097 "
+              "characters long, and the file is read back only with lines of at most 4096 (a double quote in a text "
+              "counts twice). Shorten that text, then save again.");
     EXPECT_FALSE(std::filesystem::exists(path));
 
     w = sample();
@@ -240,6 +241,26 @@ TEST(AirportWorksheet, SaveWritesOnlyWhatOpenReadsBack)
     ASSERT_TRUE(takeoff::SaveWorksheet(path, w, &failure, takeoff::SidUnit::NotKept, "", &refused));
     EXPECT_FALSE(refused);
     EXPECT_EQ(takeoff::OpenWorksheet(path).value_or(Worksheet{})[0], "EPWR ?\xC3\xB3" "d?");
+}
+
+// Texts whose Windows-1252 bytes are well-formed UTF-8 of another text, which Open takes as
+// UTF-8: written so that Open reads them as they are.
+TEST(AirportWorksheet, TextsWhoseCodePageBytesReadAsUtf8ReadBackAsTheyAre)
+{
+    QTemporaryDir dir;
+    const std::filesystem::path path = dir.filePath("cafe.a3c").toStdString();
+    Worksheet w = sample();
+    w[0] = "KXXX Caf\xC3\x83\xC2\xA9 Field";  // "CafÃ©": its code-page bytes read as UTF-8 "Café"
+    w[1] = "\xC3\x83\xC2\xBC";                  // "Ã¼", read so as "ü"
+    std::optional<FileWriteError> failure;
+    bool refused = false;
+    ASSERT_TRUE(takeoff::SaveWorksheet(path, w, &failure, takeoff::SidUnit::NotKept, "", &refused))
+        << (failure ? failure->what() : "");
+    EXPECT_EQ(takeoff::OpenWorksheet(path), w);
+    // A text the code page holds as no other UTF-8 stays in the program's Windows-1252.
+    w = sample();
+    w[0] = "Z\xC3\xBCrich";
+    EXPECT_EQ(takeoff::FormatWorksheet(w).substr(0, 7), "\"Z\xFCrich");
 }
 
 TEST(AirportWorksheet, IncompleteFilesAreRefused)

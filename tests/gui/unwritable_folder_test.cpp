@@ -72,6 +72,8 @@ public:
     }
 };
 
+// The settings are said once a run; a loading of weight and balance that a switch cannot save
+// is said at that switch, for it is lost.
 TEST_P(UnwritableFolder, EverySwitchGoesOnAndThePilotIsToldOnce)
 {
     const SwitchRow& r = GetParam();
@@ -95,17 +97,26 @@ TEST_P(UnwritableFolder, EverySwitchGoesOnAndThePilotIsToldOnce)
     EXPECT_TRUE(window(r.to).visible()) << "the switch went on";
     EXPECT_FALSE(window(r.from).visible());
     EXPECT_EQ(App().FormInUse, r.to);
-    ASSERT_EQ(folderMessages(), 1u) << "told once: " << lastFolderMessage().toStdString();
-    EXPECT_TRUE(lastFolderMessage().contains(NotKept)) << lastFolderMessage().toStdString();
+    const std::size_t loadingLost = r.from == std::string("WB") ? 1u : 0u;
+    ASSERT_EQ(folderMessages(), 1u + loadingLost) << "told once: " << lastFolderMessage().toStdString();
+    // The settings' word comes at the start or with the first switch; a loading's, at its switch.
+    EXPECT_TRUE(lastFolderMessage().contains(r.fromStart && loadingLost ? "loading was not saved" : NotKept))
+        << lastFolderMessage().toStdString();
+    // What the pilot can do about it.
+    EXPECT_TRUE(lastFolderMessage().endsWith(
+        "Copy the program folder to a folder you may write in, and start the program from there."))
+        << lastFolderMessage().toStdString();
 
-    // And back: no further word, and what was typed in a case window is still there.
+    // And back: no further word of the settings (a loading left unsaved aside), and what was
+    // typed in a case window is still there.
     go(r.to, r.from);
     EXPECT_TRUE(window(r.from).visible());
     EXPECT_EQ(App().FormInUse, r.from);
     if (r.from != std::string("WB")) {
         EXPECT_EQ(typedBox(r.from).text(), typed);
     }
-    EXPECT_EQ(folderMessages(), 1u) << lastFolderMessage().toStdString();
+    const std::size_t lostOnTheWayBack = r.to == std::string("WB") ? 1u : 0u;
+    EXPECT_EQ(folderMessages(), 1u + loadingLost + lostOnTheWayBack) << lastFolderMessage().toStdString();
     EXPECT_EQ(settingsBytes(), settingsBefore);
     EXPECT_EQ(configBytes(), cabinBefore);
 }

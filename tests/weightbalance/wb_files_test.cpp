@@ -1,5 +1,6 @@
 // The configuration and backup files: line format, number rules, unreadable files.
 #include "core/atomicfile.h"
+#include "core/filereason.h"
 #include "core/settingsfile.h"
 #include "weightbalance/wb_files.h"
 #include "tests/support/faulty_files.h"
@@ -253,7 +254,8 @@ namespace {
 
 // Where the folder takes no new file but the file may be written, the file is written in
 // place. The program ends (stands still for good) before a step of that write: the next start
-// reads the old values or the new ones, never a file it refuses.
+// reads the old values or the new ones, or refuses the file saying that its save was cut short;
+// never other values.
 struct Stop {};
 
 enum class Kind { Settings, Cabin };
@@ -338,7 +340,12 @@ TEST_P(KilledInPlaceWrite, LeavesTheOldValuesOrTheNewOnes)
     }
     Faults().setStepHook(nullptr);
     ASSERT_TRUE(stopped) << "the step never came";
-    const std::string loaded = Loaded(r.kind, ReadFileBytes(file).value());
+    const std::optional<std::string> read = ReadPlainFileBytes(file);
+    if (!read) {
+        EXPECT_EQ(ReadFailureReason(file, kMaxFileBytes, true), std::string(kCutInPlaceReason));
+        return;
+    }
+    const std::string loaded = Loaded(r.kind, *read);
     EXPECT_TRUE(loaded == Loaded(r.kind, oldBytes) || loaded == Loaded(r.kind, newBytes)) << loaded;
 }
 

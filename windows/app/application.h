@@ -21,11 +21,18 @@ void Main(const std::string& programFolder);
 // folder keeps no copy of them), which costs the entries and choices saved in the file there.
 std::string SettingsRecovery(int line, bool present);
 
-// From now on a SIGTERM (a desktop's log-out, a shutdown) ends the program as File > Exit
-// does, once the event loop runs: the cabin loading while weight and balance is in use and
-// the settings are saved first, with no question asked (a failure is written to the error
-// output), and the program ends.
+// From now on every end from outside ends the program as File > Exit does: a SIGTERM (a
+// shutdown), a SIGHUP (its terminal closed) or a SIGINT (Ctrl+C there) once the event loop
+// runs, the desktop's log-out when its session manager asks, and a display that is gone,
+// whose windowing system calls exit(). The cabin loading while weight and balance is in use
+// (with the loads the configuration window holds aside put back first) and the settings are
+// saved, with no question asked (what would be shown is written to the error output), and
+// the program ends.
 void SaveAndEndOnTerminate();
+
+// The same save, for an event loop that stopped though the program did not end it; nothing
+// once it did.
+void SaveBeforeAnEndFromOutside();
 
 // Every case computes on the runway the installed database gives. The settings file keeps each
 // takeoff and landing case's airport line and runway figures but not the runway end they were

@@ -33,6 +33,8 @@ int main(int argc, char* argv[])
     int rc = 0;
     if (ui::programEnded()) rc = 1;
     else rc = QApplication::exec();
+    // An event loop stopped from outside (the desktop's session ending) saves as File > Exit.
+    SaveBeforeAnEndFromOutside();
     ui::discardAllForms();
     ui::flushUnloadedForms();
     return rc;

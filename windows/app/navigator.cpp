@@ -154,7 +154,7 @@ SwitchSave saveForSwitch()
         tellSwitchRefused(e.what());
         return SwitchSave::Refused;
     } catch (const FileWriteError& e) {
-        TellSettingsNotKept(e.what());
+        TellSettingsNotKept(e.what(), e.code());
         return SwitchSave::NotKept;
     }
 }
@@ -173,7 +173,9 @@ std::optional<settings::Values> settingsForSwitch(SwitchSave saved)
 // are, and lets the switch go on.
 void saveCabinForSwitch(Form1WB& wb)
 {
-    if (const std::optional<QString> failure = wb.WriteCurrentSettings()) TellSettingsNotKept(failure->toStdString());
+    int code = 0;
+    if (const std::optional<QString> failure = wb.WriteCurrentSettings(nullptr, &code))
+        TellLoadingNotKept(failure->toStdString(), code);
 }
 
 void rememberPosition(const ui::Form& leaving)

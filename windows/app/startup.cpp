@@ -294,7 +294,10 @@ void Main(const std::string& programFolder)
     // they are written from is loaded (a window created anew holds no entries of the user).
     ui::setLastSave([folder = s.AppPath] {
         if (App().AppPath != folder) return;
-        if (ui::formLoaded<Form1WB>()) ui::form<Form1WB>().SaveCurrentSettings();
+        if (ui::formLoaded<Form1WB>()) {
+            ui::form<Form1WB>().PutTypedLoadsBackForTheEnd();
+            ui::form<Form1WB>().SaveCurrentSettings();
+        }
         if (ui::formLoaded<Form1T>() && ui::formLoaded<Form1L>() && ui::formLoaded<Form1E>()) SaveSettings();
     });
 

@@ -1,6 +1,8 @@
-// A request to end from outside (SIGTERM: a desktop's log-out, a shutdown, `kill`) ends the
-// program as File > Exit does: what the windows hold is saved first, so the case typed since
-// the last switch is there at the next start.
+// An end from outside ends the program as File > Exit does: what the windows hold is saved
+// first, so the case typed since the last switch is there at the next start. The ends are a
+// request (SIGTERM: a shutdown, `kill`; SIGHUP: the terminal it runs in closed; SIGINT:
+// Ctrl+C there), the desktop's log-out (its session manager asks the program to keep its data)
+// and a display that is gone (the windowing system then ends the program by exit()).
 #include "windows/app/application.h"
 
 #include "core/appstate.h"
@@ -12,11 +14,14 @@
 #include "windows/weightbalance/form1wb.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QSocketNotifier>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -35,13 +40,51 @@ void noteSignal(int)
     errno = saved;
 }
 
-void saveAndEnd()
+// Nobody is there to answer at an end from outside: what would be shown is said on the error
+// output, and a question takes the answer that changes nothing.
+class NobodyToAnswer : public ui::Dialogs {
+public:
+    int msgBox(const QString& prompt, int style, const QString&) override
+    {
+        std::fprintf(stderr, "%s\n", prompt.toLocal8Bit().constData());
+        switch (style & 7) {
+        case ui::vbOKOnly: return ui::vbOK;
+        case ui::vbYesNo: return ui::vbNo;
+        case ui::vbAbortRetryIgnore: return ui::vbAbort;
+        default: return ui::vbCancel;
+        }
+    }
+    std::optional<QString> openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> saveFileName(const QString&, const QString&, const QString&, int*) override { return {}; }
+    std::optional<int> chooseItem(const QString&, const QString&, const QStringList&) override { return {}; }
+};
+
+bool g_saving = false;
+
+// As File > Exit: the cabin loading while weight and balance is in use (with the loads the
+// configuration window holds aside put back first), then the settings. What cannot be saved
+// is said on the error output, and the program ends all the same, as it was asked to.
+void saveForTheEnd()
 {
-    // As File > Exit: the cabin loading while weight and balance is in use, then the settings.
-    // Nobody is there to answer a question: what cannot be saved is said on the error output,
-    // and the program ends all the same, as it was asked to.
+    if (g_saving || ui::programEnded()) return;
+    // The dialogs and the flag come back however the save ends.
+    struct Answering {
+        NobodyToAnswer nobody;
+        ui::Dialogs& before = ui::dialogs();
+        Answering()
+        {
+            g_saving = true;
+            ui::setDialogs(&nobody);
+        }
+        ~Answering()
+        {
+            ui::setDialogs(&before);
+            g_saving = false;
+        }
+    } answering;
     const std::string folder = App().AppPath;
     if (!folder.empty() && ui::formLoaded<Form1WB>()) {
+        ui::form<Form1WB>().PutTypedLoadsBackForTheEnd();
         if (const std::optional<QString> failure = ui::form<Form1WB>().WriteCurrentSettings())
             std::fprintf(stderr, "%s\n", failure->toLocal8Bit().constData());
     }
@@ -52,7 +95,20 @@ void saveAndEnd()
             std::fprintf(stderr, "%s\n", e.what());
         }
     }
+}
+
+void saveAndEnd()
+{
+    saveForTheEnd();
     ui::endProgram();
+}
+
+// The windowing system ends the program by exit() when its display is gone: the windows and
+// what they hold are still there, and are saved before the program goes.
+void saveAtExit()
+{
+    // Only while the application runs: after main() has ended it, the program has ended too.
+    if (QCoreApplication::instance() && !ui::programEnded()) ui::runGuarded(saveForTheEnd);
 }
 
 }  // namespace
@@ -72,5 +128,16 @@ void SaveAndEndOnTerminate()
     action.sa_handler = noteSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
+    for (const int sig : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(sig, &action, nullptr);
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QObject::connect(gui, &QGuiApplication::commitDataRequest, gui, [](QSessionManager&) {
+            if (!ui::programEnded()) ui::runGuarded(saveAndEnd);
+        });
+    }
+    std::atexit(saveAtExit);
+}
+
+void SaveBeforeAnEndFromOutside()
+{
+    if (!ui::programEnded()) ui::runGuarded(saveForTheEnd);
 }

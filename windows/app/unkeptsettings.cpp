@@ -1,6 +1,8 @@
 #include "windows/app/unkeptsettings.h"
 
+#include "core/appstate.h"
 #include "core/atomicfile.h"
+#include "core/filereason.h"
 #include "core/system_words.h"
 #include "windows/app/application.h"
 #include "windows/ui/seams.h"
@@ -30,15 +32,35 @@ void TellAtStartIfSettingsCannotBeKept()
     told() = false;
     const std::string path = SettingsFilePath();
     try {
-        if (const int err = WriteRefusal(path)) TellSettingsNotKept("cannot write " + path + ": " + SystemWords(err));
+#include "core/filereason.h"
+#include "core/system_words.h"
     } catch (const FileWriteError& e) {
         // A link another user made stands at its name: not followed, so nothing is saved.
         TellSettingsNotKept(e.what());
     }
 }
 
-void TellSettingsNotKept(const std::string& failure)
+namespace {
+
+QString Remedy(int code)
+{
+    const std::string remedy = WriteRemedy(code, App().AppPath, true);
+    return remedy.empty() ? QString() : QStringLiteral("\r\n") + QString::fromStdString(remedy);
+}
+
+}  // namespace
+
+void TellSettingsNotKept(const std::string& failure, int code)
 {
     if (std::exchange(told(), true)) return;
-    ui::msgBox(QString::fromStdString(failure) + QString::fromLatin1(NotKept), ui::vbExclamation);
+    ui::msgBox(QString::fromStdString(failure) + QString::fromLatin1(NotKept) + Remedy(code), ui::vbExclamation);
+}
+
+void TellLoadingNotKept(const std::string& failure, int code)
+{
+    ui::msgBox(QString::fromStdString(failure) +
+                   QStringLiteral("\r\n\r\nThe weight-and-balance loading was not saved, and is lost once its "
+                                  "window is left.") +
+                   Remedy(code),
+               ui::vbExclamation);
 }

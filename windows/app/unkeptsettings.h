@@ -8,6 +8,12 @@
 // start said.
 void TellAtStartIfSettingsCannotBeKept();
 
-// After a save refused at a switch: says why and that the settings will not be kept,
-// unless that has been said already.
-void TellSettingsNotKept(const std::string& failure);
+// After a save refused at a switch: says why and that the settings will not be kept, with
+// what the pilot can do about `code` (the errno value of the failure), unless that has been
+// said already.
+void TellSettingsNotKept(const std::string& failure, int code = 0);
+
+// A weight-and-balance loading that could not be saved at a switch: said at every switch
+// that leaves it unsaved, for it is lost once its window is left, with what the pilot can do
+// about `code`.
+void TellLoadingNotKept(const std::string& failure, int code);

@@ -437,6 +437,52 @@ void FormFileSave::New()
     showStaleness();
 }
 
+namespace {
+
+// The names of the control characters, which a pasted terminal text brings along (ESC).
+QString CharacterName(QChar c)
+{
+    static const char* const kNames[] = {"NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT", "LF",
+                                         "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
+                                         "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
+    const char16_t u = c.unicode();
+    const QString code = QStringLiteral("U+%1").arg(static_cast<unsigned>(u), 4, 16, QLatin1Char('0')).toUpper();
+    const QString name = u < 0x20 ? QString::fromLatin1(kNames[u]) : u == 0x7F ? QStringLiteral("DEL") : QString();
+    return name.isEmpty() ? code : name + QStringLiteral(" (") + code + QStringLiteral(")");
+}
+
+}  // namespace
+
+std::optional<int> FormFileSave::OpenedAs(const QString& path)
+{
+    const std::optional<int> type = ui::FilterTypeOf(path, ReportFilter);
+    if (!type) return std::nullopt;
+    return *type == RichTextType ? ui::rtfRTF : ui::rtfPlainText;
+}
+
+std::optional<QString> FormFileSave::OpenRefusal(const QString& text, std::string_view bytes, int type)
+{
+    if (bytes.size() > MaxOpenedFileBytes)
+        return QStringLiteral("would be a file of ") + QString::number(bytes.size()) +
+               QStringLiteral(" bytes, larger than ") + QString::number(MaxOpenedFileBytes >> 20) + QStringLiteral(" MB");
+    const std::optional<ui::RichTextFileError::Reason> refused =
+        ui::ShownTextRefusal(bytes, type == RichTextType ? ui::rtfRTF : ui::rtfPlainText);
+    if (!refused) return std::nullopt;
+    switch (*refused) {
+    case ui::RichTextFileError::NotText: {
+        const std::optional<QChar> c = ui::FirstCharacterNotText(text);
+        return QStringLiteral("holds the control character ") + (c ? CharacterName(*c) : QStringLiteral("")) +
+               QStringLiteral(", which is no text");
+    }
+    case ui::RichTextFileError::LineTooLong:
+        return QStringLiteral("has a line of more than ") + QString::number(ui::MaxShownLineChars) +
+               QStringLiteral(" characters");
+    default:
+        return QStringLiteral("holds more than ") + QString::number(ui::MaxShownLines) + QStringLiteral(" lines or ") +
+               QString::number(ui::MaxShownChars >> 20) + QStringLiteral(" MB of text");
+    }
+}
+
 void FormFileSave::SaveAs()
 {
     if (!mayGoOut(QStringLiteral("Save"))) return;
@@ -470,18 +516,11 @@ void FormFileSave::SaveAs()
             target.type == RichTextType
                 ? RichTextBox1.textRTF()
                 : ui::EncodeTextFile(text.endsWith(QStringLiteral("\r\n")) ? text : text + QStringLiteral("\r\n"));
-        // Pastes that each keep the box's limits can together make a text Open refuses: such a
-        // text is not written, and the pilot is told what to shorten.
-        if (const std::optional<ui::RichTextFileError::Reason> refused = ui::ShownTextRefusal(bytes)) {
-            const QString why =
-                *refused == ui::RichTextFileError::LineTooLong
-                    ? QStringLiteral("has a line of more than ") + QString::number(ui::MaxShownLineChars) +
-                          QStringLiteral(" characters")
-                    : QStringLiteral("holds more than ") + QString::number(ui::MaxShownLines) +
-                          QStringLiteral(" lines or ") + QString::number(ui::MaxShownChars >> 20) +
-                          QStringLiteral(" MB of text");
+        // Pastes that each keep the box's limits can together make a file Open refuses: such a
+        // text is not written, and the pilot is told what to shorten or take out.
+        if (const std::optional<QString> why = OpenRefusal(text, bytes, target.type)) {
             RichTextBox1.setVisible(true);
-            ui::msgBox(QStringLiteral("The report was not saved in ") + path + QStringLiteral(": it ") + why +
+            ui::msgBox(QStringLiteral("The report was not saved in ") + path + QStringLiteral(": it ") + *why +
                        QStringLiteral(", which the Open of this window refuses."));
             return;
         }
@@ -498,7 +537,7 @@ void FormFileSave::SaveAs()
     } catch (const FileWriteError& e) {
         // The report was not stored: the user is told why, with the report on the screen
         // again. What was done before stays.
-        notWritten = ui::FileAccessErrorMessage(e);
+        notWritten = ui::FileAccessErrorMessage(e, toPath(path).parent_path());
     } catch (const std::exception&) {
         // Any other failure (no file name) ends the save silently; what was done before the
         // failing step stays.
@@ -544,8 +583,10 @@ void FormFileSave::Open()
         return;
     }
     try {
-        // A file that cannot be loaded leaves the box's text as it was.
-        RichTextBox1.loadFile(toPath(path));
+        // A file that cannot be loaded leaves the box's text as it was. It is read in the
+        // format its ending names, as Save As wrote it: a ".txt" report whose text begins as
+        // rich text does is its text.
+        RichTextBox1.loadFile(toPath(path), OpenedAs(path));
         m_card.reset();  // the box holds the file's text now, no report composed
         m_unchanged = RichTextBox1.text();
         showStaleness();

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The largest file Open takes: hundreds of times any report (a few KB), and small enough that
@@ -25,6 +26,13 @@ public:
 
     // The report of the window FormInUse names, into the box.
     void PutTextInIt();
+    // The format Open reads a file in, by its ending as Save As writes it (RichTextBox's
+    // loadFile type): rich text for ".rtf", plain text for ".txt"; by its contents for another.
+    static std::optional<int> OpenedAs(const QString& path);
+    // Why Open would refuse the file Save As is to write for `text`, `bytes` in the report
+    // filter's type `type` (1 plain text, 2 rich text), in words that name the bound ("would
+    // be a file of 1320726 bytes, larger than 1 MB"); nothing when Open takes it.
+    static std::optional<QString> OpenRefusal(const QString& text, std::string_view bytes, int type);
     // Shows the window with the report of the window FormInUse names. An open window whose
     // text holds a report it composed (saved or not, with text typed before or after it) or
     // nothing composes it anew (RecomposeReport), so that it never shows another window's or

@@ -167,7 +167,7 @@ void Form1T::mnuFileSave_Click()
     // case that opens the file; one not known is written so, and the landing case has no length.
     // A line Open would not read back is not written; the refusal names the box.
     if (!takeoff::SaveWorksheet(std::filesystem::path(u(name)), w, &failure, unit, u(endThreshold(n)), &refused)) {
-        ui::msgBox(refused ? QString::fromUtf8(failure->what()) : ui::FileAccessErrorMessage(*failure));
+        ui::msgBox(refused ? QString::fromUtf8(failure->what()) : ui::FileAccessErrorMessage(*failure, std::filesystem::path(u(name)).parent_path()));
         return;
     }
     // What the file's code page cannot keep is said, as the settings save says it.

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -57,15 +58,21 @@ std::optional<QString> ClipboardTextToPaste()
     return PastedText(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard));
 }
 
-std::optional<QString> PasteRefusal(const QMimeData* source)
+std::optional<QString> PasteRefusal(const QMimeData* source, bool dropped)
 {
     if (!source || !source->hasText()) return std::nullopt;
-    return overLimits(source->text());
+    std::optional<QString> why = overLimits(source->text());
+    if (why && dropped) {
+        why->replace(QStringLiteral("Nothing was pasted"), QStringLiteral("Nothing was dropped"));
+        why->replace(QStringLiteral("the clipboard's text"), QStringLiteral("the text dragged"));
+        why->replace(QStringLiteral("the clipboard"), QStringLiteral("the text dragged"));
+    }
+    return why;
 }
 
 void TellPaste(const QString& notice) { msgBox(notice, vbInformation); }
 
-LinePaste PasteIntoLine(const QString& offered, qsizetype held, qsizetype selected, qsizetype most)
+LinePaste PasteIntoLine(const QString& offered, qsizetype held, qsizetype selected, qsizetype most, bool dropped)
 {
     const qsizetype room = std::max<qsizetype>(0, most - (held - selected));
     if (offered.size() <= room) return {offered, QString()};
@@ -73,12 +80,13 @@ LinePaste PasteIntoLine(const QString& offered, qsizetype held, qsizetype select
     // Never half a character: a pair of surrogates is taken whole or not at all.
     if (keep > 0 && offered.at(keep - 1).isHighSurrogate()) --keep;
     const auto count = [](qsizetype n) { return QString::number(n); };
+    const QString how = dropped ? QStringLiteral("dropped") : QStringLiteral("pasted");
     const QString notice =
-        keep > 0 ? QStringLiteral("Only the first %1 of the %2 characters pasted were taken: this box holds at most %3 "
+        keep > 0 ? QStringLiteral("Only the first %1 of the %2 characters %3 were taken: this box holds at most %4 "
                                   "characters.")
-                       .arg(count(keep), count(offered.size()), count(most))
-                 : QStringLiteral("Nothing was pasted: this box holds at most %1 characters and has no room left.")
-                       .arg(count(most));
+                       .arg(count(keep), count(offered.size()), how, count(most))
+                 : QStringLiteral("Nothing was %1: this box holds at most %2 characters and has no room left.")
+                       .arg(how, count(most));
     return {offered.left(keep), notice};
 }
 
@@ -101,6 +109,29 @@ void PastingLineEdit::pasteFrom(QClipboard::Mode mode)
     const LinePaste p = PasteIntoLine(offered, text().size(), selectedText().size(), maxLength());
     insert(p.inserted);
     if (!p.notice.isEmpty()) TellPaste(p.notice);
+}
+
+void PastingLineEdit::dropEvent(QDropEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    // A move within the box keeps its length; what comes from elsewhere meets the bound.
+    if (isReadOnly() || !data || !data->hasText() || event->source() == this) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    const LinePaste p = PasteIntoLine(data->text(), text().size(), 0, maxLength(), true);
+    if (p.notice.isEmpty()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    // Cut: what the bound leaves room for goes where it was dropped, and the text dragged stays
+    // whole where it came from (a copy, never a move that would lose the rest).
+    deselect();
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    insert(p.inserted);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    TellPaste(p.notice);
 }
 
 QMenu* PastingLineEdit::contextMenu()

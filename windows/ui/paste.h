@@ -8,6 +8,7 @@
 #include "windows/ui/filegate.h"
 
 #include <QClipboard>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -32,8 +33,9 @@ std::optional<QString> PastedText(const QMimeData* source);
 // The same for the desktop's clipboard.
 std::optional<QString> ClipboardTextToPaste();
 // Why the text of `source` is too much for a multi-line box, in words for the pilot ("Nothing
-// was pasted: ..."), or nothing when it has no text or PastedText takes it.
-std::optional<QString> PasteRefusal(const QMimeData* source);
+// was pasted: ...", or of a drop "Nothing was dropped: ..."), or nothing when it has no text
+// or PastedText takes it.
+std::optional<QString> PasteRefusal(const QMimeData* source, bool dropped = false);
 
 // Says `notice` in a message: a paste cut or refused is never silent. (A message rather than a
 // tip: a tip goes with the next focus change or the pointer leaving a menu, which a paste from
@@ -58,6 +60,19 @@ protected:
         if (const std::optional<QString> text = PastedText(source)) this->insertPlainText(*text);
         else if (const std::optional<QString> why = PasteRefusal(source)) TellPaste(*why);
     }
+    // A drop the box refuses is said as a paste is, and is not taken: a move-drag then leaves
+    // the text where it came from.
+    void dropEvent(QDropEvent* event) override
+    {
+        const QMimeData* data = event->mimeData();
+        if (data && data->hasText() && !PastedText(data)) {
+            if (const std::optional<QString> why = PasteRefusal(data, true)) TellPaste(*why);
+            event->setDropAction(Qt::IgnoreAction);
+            event->ignore();
+            return;
+        }
+        Edit::dropEvent(event);
+    }
 };
 
 using PastingTextEdit = PastingEdit<QTextEdit>;
@@ -70,13 +85,15 @@ struct LinePaste {
     QString inserted;
     QString notice;  // empty when the whole text was inserted
 };
-LinePaste PasteIntoLine(const QString& offered, qsizetype held, qsizetype selected, qsizetype most);
+LinePaste PasteIntoLine(const QString& offered, qsizetype held, qsizetype selected, qsizetype most,
+                        bool dropped = false);
 
 // The one-line box of every window. Its length bound is Qt's own (setMaxLength, at most
 // kMaxSavedTextChars), which every way text gets in obeys: typing, an input method, a drop and
 // each paste. Every paste (Ctrl+V and Shift+Insert, the right-click menu's Paste, the middle
 // button's paste of the selection) goes through pasteFrom, which inserts what the bound leaves
-// room for and says so when it cut the text; an empty clipboard inserts nothing. What the
+// room for and says so when it cut the text; an empty clipboard inserts nothing. A drop from
+// elsewhere does the same, and a cut one copies, leaving the dragged text whole. What the
 // pilot types or pastes is noted as typed (NoteTypedText); what the program sets is not.
 class PastingLineEdit : public QLineEdit {
 public:
@@ -89,6 +106,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // A drop from elsewhere meets the bound as a paste does, and a cut one is said.
+    void dropEvent(QDropEvent* event) override;
 };
 
 }  // namespace ui

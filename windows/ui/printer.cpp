@@ -1,5 +1,7 @@
 #include "windows/ui/printer.h"
 
+#include "core/filereason.h"
+
 #include "windows/ui/fonts.h"
 #include "windows/ui/richtextbox.h"
 #include "windows/ui/seams.h"
@@ -456,7 +458,7 @@ private:
         try {
             WriteFileAtomically(std::filesystem::path(name->toStdString()), pdf.toStdString());
         } catch (const FileWriteError& e) {
-            throw PrintFileError(e.what(), e.writeRefused());
+            throw PrintFileError(e.what(), e.code());
         }
         return PrintOutcome::Printed;
     }
@@ -738,9 +740,10 @@ QString PrintFailureMessage(const PrinterError& failure, const QString& printerM
         return printerMessage + QStringLiteral("\r\n") + QString::fromStdString(failure.what());
     const auto* file = dynamic_cast<const PrintFileError*>(&failure);
     if (!file) return printerMessage;
-    return QStringLiteral("Printing Error\r\n") +
-           (file->writeRefused() ? QStringLiteral("Your drive may be set to Read Only!\r\n") : QString()) +
-           QStringLiteral("The file was not written: ") + QString::fromStdString(file->what()) + QStringLiteral(".");
+    const std::string remedy = WriteRemedy(file->code(), {}, false);
+    return QStringLiteral("Printing Error\r\n") + QString::fromStdString(WriteRefusedHeading(file->code())) +
+           QStringLiteral("The file was not written: ") + QString::fromStdString(file->what()) + QStringLiteral(".") +
+           (remedy.empty() ? QString() : QStringLiteral("\r\n") + QString::fromStdString(remedy));
 }
 
 PrintOutcome RecordingPrinter::printText(const TextJob& job)

@@ -5,6 +5,8 @@
 // the file-dialog seam; the file is written whole or not at all, as the program's own files
 // are, and a disk that refuses it is reported with its reason.
 
+#include "core/atomicfile.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QPageSize>
@@ -36,11 +38,13 @@ public:
 // refused writing rather than the disk failing on the way.
 class PrintFileError : public PrinterError {
 public:
-    PrintFileError(const std::string& what, bool writeRefused) : PrinterError(what), m_writeRefused(writeRefused) {}
-    bool writeRefused() const { return m_writeRefused; }
+    // `code`: the errno value of the failed write (FileWriteError::code), 0 when none is known.
+    PrintFileError(const std::string& what, int code) : PrinterError(what), m_code(code) {}
+    bool writeRefused() const { return FileWriteError::IsWriteRefused(m_code); }
+    int code() const { return m_code; }
 
 private:
-    bool m_writeRefused = false;
+    int m_code = 0;
 };
 
 // The printer's queue refused the job, or would only have held it (a queue that takes no jobs,

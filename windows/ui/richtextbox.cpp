@@ -55,14 +55,14 @@ qsizetype lineCount(const QString& t)
 
 // Text holds no control characters but tab, line and page breaks (and the end-of-file mark
 // old editors leave).
-bool isText(const QString& t)
+bool notText(QChar c)
 {
-    return std::none_of(t.begin(), t.end(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\v' && u != u'\f' && u != u'\r' && u != 0x1A) ||
-               u == 0x7F;
-    });
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\v' && u != u'\f' && u != u'\r' && u != 0x1A) ||
+           u == 0x7F;
 }
+
+bool isText(const QString& t) { return std::none_of(t.begin(), t.end(), notText); }
 
 std::optional<QString> decode(QStringConverter::Encoding encoding, std::string_view bytes)
 {
@@ -226,29 +226,52 @@ std::optional<RichTextFileError::Reason> shownRefusal(const QString& shown, int 
 
 }  // namespace
 
-std::optional<RichTextFileError::Reason> ShownTextRefusal(std::string_view bytes, int maxLines)
+namespace {
+
+// A file's bytes as loadFile reads them for `type`: rich text, or plain text; neither when they
+// are no text. Throws rtf::ParseError for rich text that does not parse.
+struct ReadText {
+    std::optional<rtf::Document> doc;
+    std::optional<QString> plain;
+};
+
+ReadText readAs(std::string_view bytes, std::optional<int> type)
 {
-    if (rtf::LooksLikeRtf(bytes)) {
-        try {
-            return shownRefusal(QString::fromStdString(rtf::PlainText(rtf::Parse(bytes))), maxLines);
-        } catch (const rtf::ParseError&) {
-            return std::nullopt;  // not a refusal for its size
-        }
+    ReadText read;
+    const bool rich = type ? *type == rtfRTF : rtf::LooksLikeRtf(bytes);
+    if (rich) read.doc = rtf::Parse(bytes);
+    else if (type == rtfText) read.plain = QString::fromStdString(Cp1252ToUtf8(bytes));
+    else read.plain = DecodeTextFile(bytes);
+    return read;
+}
+
+}  // namespace
+
+std::optional<RichTextFileError::Reason> ShownTextRefusal(std::string_view bytes, std::optional<int> type, int maxLines)
+{
+    try {
+        const ReadText read = readAs(bytes, type);
+        if (!read.doc && !read.plain) return RichTextFileError::NotText;
+        return shownRefusal(read.doc ? QString::fromStdString(rtf::PlainText(*read.doc)) : *read.plain, maxLines);
+    } catch (const rtf::ParseError&) {
+        return std::nullopt;  // not a refusal for its size
     }
-    const std::optional<QString> plain = DecodeTextFile(bytes);
-    return plain ? shownRefusal(*plain, maxLines) : std::nullopt;
+}
+
+std::optional<QChar> FirstCharacterNotText(const QString& text)
+{
+    const auto at = std::find_if(text.begin(), text.end(), notText);
+    if (at == text.end()) return std::nullopt;
+    return *at;
 }
 
 void RichTextBox::loadFile(const std::filesystem::path& path, std::optional<int> type, int maxLines)
 {
     const std::optional<std::string> bytes = ReadPlainFileBytes(path);
     if (!bytes) throw RichTextFileError("The file " + path.string() + " cannot be read", RichTextFileError::Unreadable);
-    const bool rich = type ? *type == rtfRTF : rtf::LooksLikeRtf(*bytes);
-    std::optional<rtf::Document> doc;
-    std::optional<QString> plain;
-    if (rich) doc = rtf::Parse(*bytes);
-    else if (type) plain = QString::fromStdString(Cp1252ToUtf8(*bytes));
-    else plain = DecodeTextFile(*bytes);
+    const ReadText read = readAs(*bytes, type);
+    const std::optional<rtf::Document>& doc = read.doc;
+    const std::optional<QString>& plain = read.plain;
     if (!doc && !plain) throw RichTextFileError("The file " + path.string() + " is not text", RichTextFileError::NotText);
     // Checked before the box takes the text: laying out one long line takes time that grows
     // far faster than its length.

@@ -24,8 +24,9 @@ class QTextCursor;
 
 namespace ui {
 
-// File types of loadFile and saveFile.
-enum RichTextFileType : int { rtfRTF = 0, rtfText = 1 };
+// File types of loadFile and saveFile. rtfPlainText: any plain-text file, decoded by
+// DecodeTextFile and never taken for rich text, whatever it begins with.
+enum RichTextFileType : int { rtfRTF = 0, rtfText = 1, rtfPlainText = 2 };
 
 // A file the box does not show.
 class RichTextFileError : public std::runtime_error {
@@ -54,9 +55,14 @@ inline constexpr int MaxShownLineChars = static_cast<int>(kMaxOutsideTextChars);
 inline constexpr int MaxShownLines = 40000;
 inline constexpr int MaxShownChars = 2 * 1024 * 1024;
 
-// Why loadFile, given no type, would refuse a file of these bytes (LineTooLong or TooLarge),
-// or nothing when it shows it: what the box writes is checked by it before it is written.
-std::optional<RichTextFileError::Reason> ShownTextRefusal(std::string_view bytes, int maxLines = MaxShownLines);
+// Why loadFile, given `type`, would refuse a file of these bytes (NotText, LineTooLong or
+// TooLarge), or nothing when it shows it: what the box writes is checked by it before it is
+// written.
+std::optional<RichTextFileError::Reason> ShownTextRefusal(std::string_view bytes, std::optional<int> type,
+                                                          int maxLines = MaxShownLines);
+// The first character of a text that no text file holds (a control character such as ESC),
+// which DecodeTextFile refuses; nothing when there is none.
+std::optional<QChar> FirstCharacterNotText(const QString& text);
 
 // The text of a file of unknown origin: by its byte-order mark UTF-16 (little or big end
 // first) or UTF-8; without one UTF-8 where the bytes are valid UTF-8, Windows-1252
@@ -86,8 +92,9 @@ public:
     void setTextRTF(std::string_view bytes);  // throws rtf::ParseError; the content stays then
 
     // Replaces the content with a file. Without a type a rich-text file is read as rich text
-    // and any other file as plain text decoded by DecodeTextFile; rtfText reads a plain-text
-    // file this program wrote (Windows-1252); rtfRTF refuses a file that is not rich text
+    // and any other file as plain text decoded by DecodeTextFile; rtfPlainText reads any file
+    // so; rtfText reads a plain-text file this program wrote (Windows-1252); rtfRTF refuses a
+    // file that is not rich text
     // (rtf::ParseError). Only a plain file is read, never waited on (a pipe, a device): any
     // other name, a missing or unreadable file, a binary file or a line too long to show
     // throws RichTextFileError. On an error the content is unchanged.

@@ -1,5 +1,7 @@
 #include "windows/ui/seams.h"
 
+#include "core/filereason.h"
+
 #include "core/atomicfile.h"
 
 #include "windows/ui/controls.h"
@@ -246,11 +248,21 @@ std::function<void()>& lastSave()
 
 void setLastSave(std::function<void()> save) { lastSave() = std::move(save); }
 
-QString FileAccessErrorMessage(const FileWriteError& failure)
+namespace {
+
+QString RemedyLine(const FileWriteError& failure, const std::filesystem::path& folder)
 {
-    return QStringLiteral("Path or File Access Error!\r\n") +
-           (failure.writeRefused() ? QStringLiteral("Your drive may be set to Read Only!\r\n") : QString()) +
-           QStringLiteral("The file was not saved: ") + QString::fromStdString(failure.what()) + QStringLiteral(".");
+    const std::string remedy = WriteRemedy(failure.code(), folder, false);
+    return remedy.empty() ? QString() : QStringLiteral("\r\n") + QString::fromStdString(remedy);
+}
+
+}  // namespace
+
+QString FileAccessErrorMessage(const FileWriteError& failure, const std::filesystem::path& folder)
+{
+    return QStringLiteral("Path or File Access Error!\r\n") + QString::fromStdString(WriteRefusedHeading(failure.code())) +
+           QStringLiteral("The file was not saved: ") + QString::fromStdString(failure.what()) + QStringLiteral(".") +
+           RemedyLine(failure, folder);
 }
 
 bool askReplace(const QString& path, const QString& title)
@@ -328,9 +340,11 @@ QString dialogFilter(const QString& pipeFilter)
     return out.join(QLatin1String(";;"));
 }
 
-SaveTarget SaveTargetOf(const QString& name, const QString& pipeFilter, int chosenType)
+namespace {
+
+// The extension of each type: its first pattern without the "*" ("*.txt" gives ".txt").
+QStringList FilterExtensions(const QString& pipeFilter)
 {
-    // The extension of each type: its first pattern without the "*" ("*.txt" gives ".txt").
     const QStringList parts = pipeFilter.split(QLatin1Char('|'));
     QStringList extensions;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
@@ -338,11 +352,26 @@ SaveTarget SaveTargetOf(const QString& name, const QString& pipeFilter, int chos
         if (pattern.startsWith(QLatin1Char('*'))) pattern.remove(0, 1);
         extensions << pattern;
     }
+    return extensions;
+}
+
+}  // namespace
+
+std::optional<int> FilterTypeOf(const QString& name, const QString& pipeFilter)
+{
+    const QStringList extensions = FilterExtensions(pipeFilter);
     for (qsizetype t = 0; t < extensions.size(); ++t) {
         const QString& ext = extensions[t];
         if (ext.size() > 1 && name.size() > ext.size() && name.endsWith(ext, Qt::CaseInsensitive))
-            return {name, static_cast<int>(t) + 1};
+            return static_cast<int>(t) + 1;
     }
+    return std::nullopt;
+}
+
+SaveTarget SaveTargetOf(const QString& name, const QString& pipeFilter, int chosenType)
+{
+    if (const std::optional<int> type = FilterTypeOf(name, pipeFilter)) return {name, *type};
+    const QStringList extensions = FilterExtensions(pipeFilter);
     if (extensions.isEmpty()) return {name, 1};
     const int type = chosenType >= 1 && chosenType <= extensions.size() ? chosenType : 1;
     return {name + extensions[type - 1], type};

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -81,7 +82,9 @@ int msgBox(const QString& prompt, int style = vbOKOnly, const QString& title = Q
 // What the user is told when a file the user chose cannot be written: the file and the
 // system's reason, and that the drive may be read-only only when the system refused the
 // write as such (a read-only drive, a file or folder the user may not write).
-QString FileAccessErrorMessage(const FileWriteError& failure);
+// The cause is the real one (a read-only drive, or no right to write there), and what the
+// pilot can do follows: free space on the drive of `folder`, or choose another folder.
+QString FileAccessErrorMessage(const FileWriteError& failure, const std::filesystem::path& folder = {});
 
 // Asks, under `title`, whether the file the user chose, which is there, is to be replaced,
 // naming the file a write would replace: where `path` is a link, the file it leads to. A link
@@ -125,5 +128,9 @@ struct SaveTarget {
     int type = 1;  // 1 for the filter's first type, ...
 };
 SaveTarget SaveTargetOf(const QString& name, const QString& pipeFilter, int chosenType);
+// The type of the filter whose extension `name` ends in, in any case, as SaveTargetOf finds
+// it: 1 for the first; nothing when it ends in none of them. An open dialog's file is read in
+// the format its ending names, as it was written.
+std::optional<int> FilterTypeOf(const QString& name, const QString& pipeFilter);
 
 }  // namespace ui

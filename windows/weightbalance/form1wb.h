@@ -82,8 +82,9 @@ public:
     bool SaveCurrentSettings();
     // The same without saying a failure: what the pilot is to be told, or nothing when the
     // file was written (or is not the window's to write). `fileKept`, when given, receives
-    // after a failure whether the file is known to be as it was.
-    std::optional<QString> WriteCurrentSettings(bool* fileKept = nullptr);
+    // after a failure whether the file is known to be as it was; `code`, the failure's errno
+    // value (0 when none is known).
+    std::optional<QString> WriteCurrentSettings(bool* fileKept = nullptr, int* code = nullptr);
     // Why the configuration file cannot be written as the window holds it (a line its reader
     // would refuse, naming the box), or nothing: a step that would write it checks this first.
     std::optional<QString> CabinWriteRefusal() const;
@@ -133,6 +134,10 @@ public:
     // in use; a station added since starts at 0. A loaded station in use at the opening that
     // is no longer is emptied, and what is said of it returned (empty when none was).
     QString RestoreTypedLoads();
+    // The program ends (from outside, or on an error it cannot go on from) while the
+    // configuration window holds the typed loads aside: they go back in their boxes, as its
+    // Cancel puts them back, so that the ending save keeps them and not the file's.
+    void PutTypedLoadsBackForTheEnd();
     // The window active again with the keyboard in the first seat box, as after a Go: the
     // configuration window that disabled it has closed.
     void TakeKeyboardBack();

@@ -76,7 +76,7 @@ std::optional<QString> Form1WB::CabinWriteRefusal() const
     return std::nullopt;
 }
 
-std::optional<QString> Form1WB::WriteCurrentSettings(bool* fileKept)
+std::optional<QString> Form1WB::WriteCurrentSettings(bool* fileKept, int* code)
 {
     const auto path = CurrentConfigFile();
     const auto w = cabinFileLines();
@@ -87,6 +87,7 @@ std::optional<QString> Form1WB::WriteCurrentSettings(bool* fileKept)
         // The loading on the screen is kept for another try. The old file stays whole, unless
         // it was written in place and could not be put back: then the error says what it holds.
         if (fileKept) *fileKept = e.fileKept();
+        if (code) *code = e.code();
         return CabinUnsavedMessage(*path, e);
     }
     return std::nullopt;

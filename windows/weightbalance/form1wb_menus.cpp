@@ -167,6 +167,12 @@ QString Form1WB::RestoreTypedLoads()
            "\r\nLoad Removed: " + QString::fromStdString(NumText(removedWeight)) + " lb";
 }
 
+void Form1WB::PutTypedLoadsBackForTheEnd()
+{
+    if (!m_countsAtOpening && !m_typedFuel) return;
+    RestoreTypedLoads();
+}
+
 void Form1WB::mnuOptionsFormSizeLarge_Click()
 {
     // The new layout reads the loading back from the file.

@@ -1,0 +1,133 @@
+// The settings file and each cabin file written in place (their folder takes no new file) and
+// ended at every step of the write, one byte a write call: the next start reads the old file
+// or the new one, or refuses the file and says that its save was cut short; never a mix of the
+// two read as a whole file.
+#include "core/atomicfile.h"
+#include "core/filereason.h"
+#include "core/settingsfile.h"
+#include "weightbalance/wb_files.h"
+#include "tests/support/faulty_files.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct KeptFile {
+    const char* name;
+    const char* from;  // a line of the shipped file ...
+    const char* to;    // ... and what the new text has in its place, longer, as a typed loading
+    bool settings;     // else a cabin file
+};
+
+void PrintTo(const KeptFile& f, std::ostream* os) { *os << f.name; }
+
+std::string Shipped(const char* name) { return ReadFileBytes(fs::path(TAVRIN_SOURCE_DIR) / "data" / name).value(); }
+
+std::string Changed(std::string text, const std::string& from, const std::string& to, int times)
+{
+    std::size_t at = 0;
+    for (int i = 0; i < times; ++i) {
+        at = text.find("\n" + from + "\r", at);
+        if (at == std::string::npos) break;
+        text.replace(at + 1, from.size(), to);
+        at += to.size();
+    }
+    return text;
+}
+
+class CutInPlace : public ::testing::TestWithParam<KeptFile> {
+protected:
+    void SetUp() override
+    {
+        // Every step flushes to the disk: a folder in memory, where there is one, spares the
+        // hundreds of runs the wait for the disk.
+        std::error_code ec;
+        const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        dir = base / ("tavrin_inplace_cut_" + std::to_string(::getpid()) + "_" + GetParam().name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Whether the file's text is taken whole by its reader at the next start.
+    bool readsWhole(const std::string& bytes) const
+    {
+        if (GetParam().settings) {
+            try {
+                settings::parse(bytes, GetParam().name);
+                return true;
+            } catch (const settings::Error&) {
+                return false;
+            }
+        }
+        return !wb::CabinFileFault(wb::ParseValueFile(bytes, wb::ConfigLineCount));
+    }
+
+    fs::path dir;
+};
+
+TEST_P(CutInPlace, TheNextStartReadsTheOldOrTheNewFileOrSaysTheSaveWasCut)
+{
+    const KeptFile& k = GetParam();
+    const fs::path file = dir / k.name;
+    const std::string old = Shipped(k.name);
+    // Longer lines early on: a cut mix of the two would hold other figures at other lines.
+    const std::string now = Changed(old, k.from, k.to, 3);
+    ASSERT_NE(now, old);
+    ASSERT_TRUE(readsWhole(old));
+    ASSERT_TRUE(readsWhole(now));
+
+    int cutsRefused = 0;
+    for (int n = 0;; ++n) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << old;
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int step = 0;
+            Faults().setShortWrites(1);
+            Faults().setStepHook([&](FileStep s, const fs::path& p) {
+                if (s == FileStep::Create) return EACCES;  // the folder takes no new file
+                if (p == file && step++ == n) ::_exit(3);
+                return 0;
+            });
+            WriteFileAtomically(file, now);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "step " << n;
+        const std::optional<std::string> read = ReadPlainFileBytes(file);
+        if (read) {
+            EXPECT_TRUE(*read == old || *read == now) << "ended at step " << n << ", read as whole:\n" << *read;
+        } else {
+            ++cutsRefused;
+            EXPECT_EQ(ReadFailureReason(file, kMaxFileBytes, true), std::string(kCutInPlaceReason))
+                << "step " << n;
+        }
+        if (WEXITSTATUS(status) == 0) {
+            EXPECT_EQ(read, now);
+            break;
+        }
+    }
+    // One byte a write: every byte of the new text is a step at which the run was ended.
+    EXPECT_GE(cutsRefused, static_cast<int>(now.size()) - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(KeptFiles, CutInPlace,
+                         ::testing::Values(KeptFile{"Pendo51p.ini", "0", "2222", true},
+                                           KeptFile{"WBconfig1.txt", "\"0\"", "\"2000\"", false},
+                                           KeptFile{"WBconfig2.txt", "\"0\"", "\"2000\"", false},
+                                           KeptFile{"WBconfig3.txt", "\"0\"", "\"2000\"", false},
+                                           KeptFile{"WBconfig4.txt", "\"0\"", "\"2000\"", false}),
+                         [](const auto& i) { return std::string(i.param.name).substr(0, std::string(i.param.name).find('.')); });
+
+}  // namespace
