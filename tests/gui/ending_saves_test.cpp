@@ -60,7 +60,9 @@ TEST_P(EveryEndFromOutside, SavesTheEntriesAsFileExitDoes)
     t.show();
     t.inputs(1)(1).setText("2468");
     end();
-    if (GetParam().signal != 0) EXPECT_TRUE(ui::programEnded());
+    if (GetParam().signal != 0) {
+        EXPECT_TRUE(ui::programEnded());
+    }
     EXPECT_NE(settingsBytes().find("2468"), std::string::npos) << "the field elevation typed was not saved";
 }
 
