@@ -5,6 +5,7 @@
 #include "windows/ui/controls.h"
 #include "windows/ui/form.h"
 #include "windows/ui/geometry.h"
+#include "windows/ui/textcontrast.h"
 
 #include <gtest/gtest.h>
 
@@ -170,7 +171,8 @@ void PrintTo(const OptionColours& c, std::ostream* os) { *os << c.name; }
 
 class OptionMarks : public Platform, public ::testing::WithParamInterface<OptionColours> {};
 
-// The selected option carries the dot in the text colour; the others are empty circles of the
+// The selected option carries the dot in the text colour as drawn (raised to read on its
+// background where the scheme's pair stands too close); the others are empty circles of the
 // background colour, whatever the colours of the case.
 TEST_P(OptionMarks, TheSelectedOptionIsTheOneWithTheDot)
 {
@@ -187,7 +189,9 @@ TEST_P(OptionMarks, TheSelectedOptionIsTheOneWithTheDot)
     f.A2.setValue(true);
     f.show();
     QApplication::processEvents();
-    EXPECT_EQ(markCentre(f.A2, QStyle::SE_RadioButtonIndicator), ui::toQColor(GetParam().fore));
+    const QColor drawn = ui::readableOn(ui::toQColor(GetParam().fore), ui::toQColor(GetParam().back),
+                                        ui::readableTextContrast(f.A2.font()));
+    EXPECT_EQ(markCentre(f.A2, QStyle::SE_RadioButtonIndicator), drawn);
     EXPECT_EQ(markCentre(f.A1, QStyle::SE_RadioButtonIndicator), ui::toQColor(GetParam().back));
 }
 

@@ -32,8 +32,8 @@ void TellAtStartIfSettingsCannotBeKept()
     told() = false;
     const std::string path = SettingsFilePath();
     try {
-#include "core/filereason.h"
-#include "core/system_words.h"
+        if (const int err = WriteRefusal(path))
+            TellSettingsNotKept("cannot write " + path + ": " + SystemWords(err), err);
     } catch (const FileWriteError& e) {
         // A link another user made stands at its name: not followed, so nothing is saved.
         TellSettingsNotKept(e.what());
