@@ -396,11 +396,12 @@ TEST_P(WeatherOnPick, IsAskedAboutForAnotherRunway)
     desktop.dialogs.answers = {r.answer};
     w.Combo1.setListIndex(0);
     ASSERT_EQ(desktop.dialogs.messages.size(), r.asked ? 1u : 0u);
-    if (r.asked)
+    if (r.asked) {
         EXPECT_EQ(desktop.dialogs.messages[0].prompt.toStdString(),
                   "Runway 09 of KTST - Test Field replaces the runway of OLD - Old Field.\r\nThe case's weather "
                   "(Altimeter 1008, Temperature 12, Wind 270/8) was entered for that runway.\r\nClear it? (No: it "
                   "is kept for runway 09.)");
+    }
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_EQ(f.inputs(2)(cases::WeatherItems[i]).text(), r.cleared ? QString() : held[i]) << i;
     w.CmndCancel.click();
