@@ -311,14 +311,15 @@ bool shownDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w, bo
     return longer;
 }
 
-// A check whose distances nothing computed: the case says so instead of passing it.
-void notChecked(Details& d, WarningLabel& w, const char* missing)
+// A check whose distances nothing computed: the case says so instead of passing it, the
+// label and the details under one title, which names what was not checked.
+void notChecked(Details& d, WarningLabel& w, const std::string& missing, const char* title = NotCheckedMessage)
 {
-    d.titled(NotCheckedMessage);
+    d.titled(title);
     d.add(missing);
-    if (w.caption == NotCheckedMessage) return;
+    if (w.caption == title) return;
     if (w.caption.empty()) {
-        w.caption = NotCheckedMessage;
+        w.caption = title;
         w.color = TextRed;
         return;
     }
@@ -339,7 +340,10 @@ void obstacleDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w)
     // computation reads them.
     if (!runway::isContaminated(e.RwyCond)) {
         if (!Computed(e.Over50RevVref10) || !Computed(e.Over50NoRevVref10)) {
-            notChecked(d, w, "Landing Distances Over a 50 ft Obstacle Are Not Available");
+            notChecked(d, w,
+                       "Landing Distances Over a 50 ft Obstacle Are Not Available: None Is Compared with 70% of "
+                       "Landing Distance Available (" + n2t(std::floor(share)) + " ft)",
+                       SeventyPercentNotChecked);
             return;
         }
         if (share < e.Over50RevVref10) {
@@ -359,7 +363,10 @@ void obstacleDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w)
         return;
     }
     if (!Computed(e.MinLDA)) {
-        notChecked(d, w, "Required Minimum Landing Distance Available Is Not Known");
+        notChecked(d, w,
+                   "Required Minimum Landing Distance Available Is Not Known: the Runway Length (" + n2t(e.RwyLength) +
+                       " ft) Is Not Compared with It",
+                   MinimumRunwayNotChecked);
         return;
     }
     if (e.RwyLength < e.MinLDA) {
@@ -699,7 +706,7 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     } else if (!otherWarnings.empty() && n != 1) {
         // A detail entry of cases 2 and 3 replaced the label by "Please See Details": the
         // warnings it gave way to come first, an entry of their own, so that no weight above
-        // the limit reads as part of a finding below it ("Field Length Not Checked!").
+        // the limit reads as part of a finding below it (a check not made).
         o.details.insert(0, otherWarnings + CRLF);
     }
     // Case 3 shows no landing distance of its own, only the reverser figures: the details, and

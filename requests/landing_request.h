@@ -57,6 +57,12 @@ inline constexpr const char* OffChartMessage = "Off the Landing Chart!";
 using cases::shown::NotLimitedDetails;
 // A case whose runway checks need distances that nothing computed.
 inline constexpr const char* NotCheckedMessage = "Field Length Not Checked!";
+// Case 3's own checks that nothing computed a figure for, each named as what it is: the runway
+// length itself is still checked (and said as checked), so the label never reads as if it were
+// not. On a dry or wet runway the distances over a 50-ft obstacle against 70 % of the runway;
+// on a contaminated one the required minimum runway.
+inline constexpr const char* SeventyPercentNotChecked = "70% of Runway Not Checked!";
+inline constexpr const char* MinimumRunwayNotChecked = "Min. Runway Not Checked!";
 // What a result text shows in place of a distance that nothing computed.
 inline constexpr const char* NotAvailable = "n/a";
 // No chart gives the effect of the Vref+10 approach speed on a landing distance, and a faster

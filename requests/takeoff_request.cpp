@@ -572,6 +572,8 @@ std::string ResultTextA(const perf::Engine& e, bool enteredWeight)
     // before the obstacle: the height to hold to stands where the third segment's start would.
     if (e.ObsMode == 2 && e.ObsHoldHeight > 0) {
         t += line(" Hold V2 and T.O. Flaps to ", e.ObsHoldHeight, " (ft)");
+        // The height is the obstacle's, measured as the details measure it.
+        t += "   (Above the End of the T.O. Distance)" + CRLF;
     } else if (e.ObsMode == 2 && e.ObsSegment == 3) {
         t += line(" Horiz. Dist. to 3rd Seg.. ", e.HorizDistSeg3, " (ft)");
         // The distance is the 2nd segment's, which starts where the takeoff distance ends.

@@ -367,7 +367,8 @@ const ShortRunwayRow shortRunwayRows[] = {
      "Factored Landing Distance  Flaps Down (3436 ft) is Longer than Landing Distance Available"},
     // Case 3 checks what cases 1 and 2 check besides its own distances, which nothing computes.
     {"case3_distances_nothing_computes", 3, "Please See Details",
-     "Landing Distances Over a 50 ft Obstacle Are Not Available\r\n\r\nField Length Limited!\r\n"
+     "Landing Distances Over a 50 ft Obstacle Are Not Available: None Is Compared with 70% of Landing Distance "
+     "Available (2310 ft)\r\n\r\nField Length Limited!\r\n"
      "Factored Landing Distance  Flaps Down (3436 ft) is Longer than Landing Distance Available"},
 };
 
@@ -673,7 +674,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, VrefPlus10, ::testing::Values(
             " ft at Vref) is Longer than"},
     VrefRow{"case_1_dry_runway_shorter_than_at_vref", 1, 0, "2500", SeeDetails, SeeDetails,
             " ft at Vref) is Longer than"},
-    VrefRow{"case_3_picks_its_own_distances", 3, 0, "6000", NotChecked, NotChecked, nullptr}),
+    // Case 3's own check is named at Vref; at Vref+10 the runway check is not made either, and
+    // the label sends the pilot to the details, which give both.
+    VrefRow{"case_3_picks_its_own_distances", 3, 0, "6000", landing::SeventyPercentNotChecked, SeeDetails,
+            "70% of Runway Not Checked!\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A runway longer than the landing charts cover (KDEN 34L fills 16000 ft) is computed and

@@ -385,23 +385,24 @@ TEST_P(LandingCaseThreeNotChecked, SaysSoInsteadOfTheAllClear)
     EXPECT_EQ(cases::KeptRequestOf(App(), MainWindow::Landing, 3).details, row.details);
 }
 
+// The label names the check that was not made, as the details' title does; the runway length
+// itself is checked, and the details say so below it.
+const std::string seventyNotChecked =
+    "70% of Runway Not Checked!\r\nLanding Distances Over a 50 ft Obstacle Are Not Available: None Is Compared "
+    "with 70% of Landing Distance Available (4200 ft)\r\n";
+
 const NotCheckedRow notCheckedRows[] = {
-    {"dry_runway", 0, "12000", 3, "Field Length Not Checked!",
-     "Field Length Not Checked!\r\nLanding Distances Over a 50 ft Obstacle Are Not Available\r\n" +
-         withinRunway(0, 1725, 6000)},
-    {"slush", 2, "12000", 3, "Field Length Not Checked!",
-     "Field Length Not Checked!\r\nRequired Minimum Landing Distance Available Is Not Known\r\n" +
+    {"dry_runway", 0, "12000", 3, "70% of Runway Not Checked!", seventyNotChecked + withinRunway(0, 1725, 6000)},
+    {"slush", 2, "12000", 3, "Min. Runway Not Checked!",
+     "Min. Runway Not Checked!\r\nRequired Minimum Landing Distance Available Is Not Known: the Runway Length "
+     "(6000 ft) Is Not Compared with It\r\n" +
          withinRunway(2, 1500, 6000)},
     {"gradient_entry_follows", 1, "12000", 2, "Please See Details",
-     "Field Length Not Checked!\r\nLanding Distances Over a 50 ft Obstacle Are Not Available\r\n"
-     "Balked Landing Climb Gradient is Less Than 2.5%\r\n" +
-         withinRunway(1, 1500, 6000)},
+     seventyNotChecked + "Balked Landing Climb Gradient is Less Than 2.5%\r\n" + withinRunway(1, 1500, 6000)},
     // The label shows one verdict: beside the weight warning it sends the pilot to the details.
-    // The weight warning comes first, an entry of its own: not under "Field Length Not Checked!".
+    // The weight warning comes first, an entry of its own: not under the check not made.
     {"weight_warning_sends_to_the_details", 0, "13000", 3, "Please See Details",
-     commuter("13000") + "\r\nField Length Not Checked!\r\nLanding Distances Over a 50 ft Obstacle Are Not "
-     "Available\r\n" +
-         withinRunway(0, 1725, 6000)},
+     commuter("13000") + "\r\n" + seventyNotChecked + withinRunway(0, 1725, 6000)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, LandingCaseThreeNotChecked, ::testing::ValuesIn(notCheckedRows),

@@ -164,7 +164,8 @@ TEST(TakeoffObstacleRule, AWeightThatNeedsTheSecondSegmentHeldSaysToHoldItAndToW
     const HighField f = HighFieldCase(false, "1000", "20000");
     ASSERT_EQ(f.outcome.kind, Outcome::Kind::Computed);
     EXPECT_EQ(f.outcome.label, "Obstacle/SID Limited!");
-    const std::string hold = " Hold V2 and T.O. Flaps to 1008 (ft)\r\n";
+    // Box A names what the height is measured from, as the details do.
+    const std::string hold = " Hold V2 and T.O. Flaps to 1008 (ft)\r\n   (Above the End of the T.O. Distance)\r\n";
     EXPECT_NE(f.boxA.find(hold), std::string::npos) << f.boxA;
     EXPECT_EQ(f.boxA.find("Horiz. Dist. to 3rd Seg."), std::string::npos) << f.boxA;
     const std::string note = "Hold V2 and T.O. Flaps to 1008 ft Above the End of the T.O. Distance: Only the Net 2nd "
