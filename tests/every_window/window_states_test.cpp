@@ -7,6 +7,7 @@
 
 #include <QRect>
 #include <QWidget>
+#include <QWindow>
 
 #include <set>
 #include <string>
@@ -87,6 +88,36 @@ TEST_P(WindowStates, EveryWindowComesBackToItsSizeAndPlace)
     }
     for (const char* known : {"Form1T", "Form1L", "FrmArptDB", "FormHelp1", "FormFileSave"})
         EXPECT_TRUE(windows.count(known)) << known;
+}
+
+// The code sizes a shown window twice in a row (a scheme's width, then another); the desktop,
+// answering each size asked of it in turn, reports the first after the second was set, and its
+// answer to the second never comes (as under a busy window manager). The window keeps the size
+// its code gave it last: the late report is no size the pilot dragged.
+class SizeReports : public TakeoffStarted {};
+
+TEST_F(SizeReports, ALateReportOfASizeReplacedSinceLeavesTheSizeGivenLast)
+{
+    start();
+    for (ui::WindowOpener open : ui::windowKinds()) {
+        ui::Form& f = open();
+        SCOPED_TRACE(f.name().toStdString());
+        f.show();
+        settle();
+        QWidget* w = f.window();
+        const Seen given = seen(f);
+        f.setWidth(given.width - 600);
+        const QSize replaced = w->size();
+        f.setWidth(given.width);
+        ASSERT_EQ(seen(f), given);
+        // What the desktop reports: the window's own size, told to the window as the desktop
+        // tells it.
+        w->windowHandle()->resize(replaced);
+        settle();
+        EXPECT_EQ(seen(f), given);
+        f.hide();
+        settle();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cycles, WindowStates, ::testing::ValuesIn(stateRows),

@@ -65,9 +65,11 @@ public:
         if (close) e->accept();
         else e->ignore();
     }
-    void resizeEvent(QResizeEvent*) override
+    void resizeEvent(QResizeEvent* e) override
     {
-        if (m_form && !m_form->discarded()) runGuarded([this] { m_form->handleResize(); });
+        // A spontaneous resize is the desktop's report; any other is the size the code (or the
+        // toolkit for it) has just given the window.
+        if (m_form && !m_form->discarded()) runGuarded([this, e] { m_form->handleResize(e->spontaneous()); });
     }
     void keyPressEvent(QKeyEvent* e) override
     {
@@ -319,7 +321,30 @@ bool Form::handleClose()
     return true;
 }
 
-void Form::handleResize() { Form_Resize(); }
+void Form::handleResize(bool fromDesktop)
+{
+    const QSize size = m_window->size();
+    if (!fromDesktop) {
+        // The desktop is told the size a hidden window has only as it is shown.
+        if (!m_window->isVisible()) m_sizesAsked.clear();
+        if (m_sizesAsked.empty() || m_sizesAsked.back() != size) m_sizesAsked.push_back(size);
+        if (m_sizesAsked.size() > 16) m_sizesAsked.erase(m_sizesAsked.begin());
+    } else {
+        // The desktop answers each size asked of it in turn and may leave out the last answer:
+        // a size it reports late, asked for and replaced since, is no size of the pilot's or
+        // the desktop's own. The window is asked again for the size its code gave it last.
+        const auto asked = std::find(m_sizesAsked.begin(), m_sizesAsked.end(), size);
+        const bool replaced = asked != m_sizesAsked.end() && asked + 1 != m_sizesAsked.end();
+        if (replaced && windowState() == vbNormal) {
+            const QSize last = m_sizesAsked.back();
+            m_sizesAsked.assign(1, last);
+            m_window->resize(last);
+            return;
+        }
+        m_sizesAsked.clear();
+    }
+    Form_Resize();
+}
 void Form::handleStateChange(int previousState)
 {
     // Back from maximized, the form's size is again the one it had, which the desktop gives

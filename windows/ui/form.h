@@ -157,7 +157,8 @@ public:
     void discard();          // hidden, forgotten and deleted soon, without handlers
     bool discarded() const { return m_discarded; }
     bool handleClose();      // the window's close button: true when it may close
-    void handleResize();
+    // The window took a new size: reported by the desktop, or given it by the code just now.
+    void handleResize(bool fromDesktop);
     void handleActivate();
     void handleMove();       // the window moved: a frame placement still owed is made now
     void handleStateChange(int previousState);
@@ -205,6 +206,9 @@ private:
     std::function<void()> m_slotReset;
     bool m_discarded = false;
     bool m_sizeRequested = false;
+    // Pixels: the sizes the code gave the window, in turn, that the desktop has not yet reported
+    // back (while hidden, the one it will be shown with).
+    std::vector<QSize> m_sizesAsked;
     std::optional<std::pair<double, double>> m_normalSize;  // twips: while maximized, the size a Restore gives back
     WindowKind m_kind = WindowKind::Sizable;
     CommandButton* m_escapeButton = nullptr;
