@@ -189,9 +189,12 @@ int KeepPermissions(int fd, const fs::path& path, const struct stat& old)
         [[maybe_unused]] const int kept = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
         return ::fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
     }
+    // Another user's file: the user's own file now, with what his umask gives it, narrowed for
+    // the group and others to what the old file allowed them; the owner's own bits are never
+    // taken from the old file, which would leave the user a file he may not read or write.
     struct stat made {};
     if (::fstat(fd, &made) != 0) return errno;
-    return ::fchmod(fd, made.st_mode & old.st_mode & 0777) == 0 ? 0 : errno;
+    return ::fchmod(fd, made.st_mode & (old.st_mode | 0700) & 0777) == 0 ? 0 : errno;
 }
 
 // Whether a failed flush says that the file system has no flush of a folder at all, rather

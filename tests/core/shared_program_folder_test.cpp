@@ -206,6 +206,11 @@ const SharedFolderRow kSharedFolderRows[] = {
      {{"Installation.ini", "UpdateServer=http://127.0.0.1:18642\r\n", 04777}}, "Installation.ini",
      "start: <nothing>\nthen: UpdateServer=http://127.0.0.1:18642\nnamed: Installation.ini (<him>)\n"
      "written: Installation.ini the user's 600"},
+    // His file that he gave no access to its owner: the user's file saved over it is one she
+    // may read and write again.
+    {"his_group_writes_his_cabin_closed_to_its_owner", Kind::HisGroupWrites, {},
+     {{"WBconfig3.txt", "his cabin\r\n", 0066}}, "WBconfig3.txt",
+     "start: <nothing>\nthen: his cabin\nnamed: WBconfig3.txt (<him>)\nwritten: WBconfig3.txt the user's 600"},
     {"his_group_writes_the_users_own_file_keeps_its_permissions", Kind::HisGroupWrites,
      {{"WBconfig2.txt", "the user's cabin\r\n", 0640}}, {{"WBCONFIG2.TXT", "his cabin\r\n", 0666}}, "WBconfig2.txt",
      "start: the user's cabin\nthen: the user's cabin\nnamed: WBCONFIG2.TXT (<him>) beside WBconfig2.txt\n"
