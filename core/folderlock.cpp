@@ -298,9 +298,11 @@ FolderHoldResult HoldThroughRunFile(const std::filesystem::path& folder, std::pa
                 return Unlockable(noLock + "; and the run file " + file.string() + " cannot be written: " +
                                   SystemWords(err));
             }
+            // The list is made before the removal is registered: objects made first go last at
+            // the end, so the list is still there when the removal reads it.
+            RunFilesMade().emplace_back(::getpid(), file);
             static const bool removedAtTheEnd = std::atexit(RemoveRunFiles) == 0;
             (void)removedAtTheEnd;
-            RunFilesMade().emplace_back(::getpid(), file);
             HeldFolders()[key] = {fd, false};
             return {FolderHold::Held, {}, {}, {}};
         }
