@@ -12,7 +12,7 @@ namespace perf {
 void RunCompSnow(Engine& e, StepChart chart, const CompSnowStages& s, double& output) {
   ReadChartAtAltitude(e, chart, e.PressAlt);
   output = e.ChartResult;
-  ApplySlopeStage(e, s.slopeLines, 1, s.slopeHelper, s.afterSlope, 0.0, HarderSide{+1, s.harder});
+  ApplySlopeStage(e, s.slopeLines, 1, s.slopeHelper, s.afterSlope, 0.0, s.harder);
   ApplyWindStage(e, *s.wind, s.harder);
   if (e.EAI == 1) {
     e.ChartResult = s.antiIceFactor ? e.ChartResult * s.antiIce : e.ChartResult + s.antiIce;

@@ -81,7 +81,7 @@ void RunContaminatedWrapper(Engine& e, StepChart chart, double altitude, const C
     }
   }
   if (const SlopeStage* s = c->slope; s != nullptr)
-    ApplySlopeStage(e, s->lines, s->firstSlot, s->helper, s->offset, 0.0, HarderSide{+1, c->harder});
+    ApplySlopeStage(e, s->lines, s->firstSlot, s->helper, s->offset, 0.0, c->harder);
   ApplyWindStage(e, *c->wind, c->harder);
   if (const AntiIceStage* a = c->antiIce; a != nullptr && e.EAI == 1) {
     e.ChartResult = a->factor != 0.0 ? e.ChartResult * a->factor : e.ChartResult + a->increment;

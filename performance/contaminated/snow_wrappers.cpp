@@ -50,7 +50,7 @@ void RunSnowFieldLength(Engine& e, StepChart chart, const SnowFieldLengthStages&
           e, {s.depthLines, s.depthReference, uncorrected, betweenLines, s.afterDepth, limitDepth, e.ChartResult});
     }
   }
-  ApplySlopeStage(e, s.slopeLines, 1, s.slopeHelper, s.afterSlope, 0.0, HarderSide{+1, Harder::Greater});
+  ApplySlopeStage(e, s.slopeLines, 1, s.slopeHelper, s.afterSlope, 0.0, Harder::Greater);
   ApplyWindStage(e, *s.wind, Harder::Greater);
   e.TOFieldLength = e.ChartResult;
 }

@@ -14,7 +14,7 @@ void RunDryWrapper(Engine& e, StepChart chart, double altitude, const DryCorrect
   if (c != nullptr) {
     if (c->antiIce && e.EAI == 1) e.ChartResult = e.ChartResult * tables::AntiIceFactorDry;
     // Slope stage, with its offset or floor.
-    ApplySlopeStage(e, c->slopeLines, 1, c->slopeLinesProcedure, c->afterSlope, c->floor, HarderSide{+1, c->harder});
+    ApplySlopeStage(e, c->slopeLines, 1, c->slopeLinesProcedure, c->afterSlope, c->floor, c->harder);
     ApplyWindStage(e, *c->wind, c->harder);
   }
   output = e.ChartResult;

@@ -390,7 +390,7 @@ void ApplyWindStage(Engine& e, const WindStage& wind, Harder harder) {
 }
 
 void ApplySlopeStage(Engine& e, std::span<const BandFit> lines, int firstSlot, void (*slopeLines)(Engine&),
-                     double offset, double floor, HarderSide harder) {
+                     double offset, double floor, Harder harder) {
   const double slope = e.RwySlope;
   if (slope == 0.0) return;
   const double entering = e.ChartResult;
@@ -413,7 +413,8 @@ void ApplySlopeStage(Engine& e, std::span<const BandFit> lines, int firstSlot, v
     if (floor != 0.0 && e.ChartResult < floor) e.ChartResult = e.ChartResult + share * (floor - e.ChartResult);
     double charted = carried + offset;
     if (floor != 0.0 && charted < floor) charted = floor;
-    if (harder.sign * slope > 0.0) e.ChartResult = HarderOf(e.ChartResult, charted, harder.figure);
+    const double atZero = entering + zeroShift;
+    if (HarderOf(atZero, carried, harder) != atZero) e.ChartResult = HarderOf(e.ChartResult, charted, harder);
     return;
   }
   e.ChartResult = e.ChartResult + offset;

@@ -275,18 +275,6 @@ enum class Harder { Neither, Greater, Less };
 // Of the joined figure and the chart's own, the one on the harder side.
 double HarderOf(double joined, double charted, Harder harder);
 
-// The side of a stage's zero where the flight is the harder one (a tailwind; an uphill takeoff,
-// a downhill landing) and the way the figure is then harder. On that side, below 1 kt or 1 %,
-// the stage never reads kinder than the chart's own figure at that wind or slope: where that
-// figure lies on the harder side of the joined one it stands, a step from the calm or level
-// figure toward the harder side (a downhill landing run is longer than a level one from the
-// first hundredth of a percent, as the chart draws it). On the other side, where the chart's
-// constant would make a headwind or a helping slope cost runway, the join stands.
-struct HarderSide {
-  int sign;       // +1: positive inputs (uphill); -1: negative ones (tailwind, downhill); 0: none
-  Harder figure;
-};
-inline constexpr HarderSide kJoinedBothSides{0, Harder::Neither};
 
 // ---- Weight stage ----------------------------------------------------------------
 
@@ -326,10 +314,17 @@ void ApplyWindStage(Engine& e, const WindStage& wind, Harder harder = Harder::Ne
 // to `floor` when strictly below it (a floor of 0: none). Below 1 % of slope the stage
 // joins the level figure: ChartResult = C - (1 - s) × (Z - V) + s × offset, Z being what
 // the lines carry V to at zero slope on the side of S, then raised by s × (floor -
-// ChartResult) when below the floor; on the `harder` side of zero the chart's own figure
-// C + offset (raised to the floor) stands instead where it lies on the harder way of that one.
-// At S = 0 nothing changes. ChartPoint is left holding the lines at S.
+// ChartResult) when below the floor. Where the lines themselves carry V the `harder` way
+// from Z (the slope costs the flight something here, as the chart draws it) the chart's
+// own figure C + offset (raised to the floor) stands instead where it lies on the harder
+// way of the joined one: a step from the level figure toward the harder side. Which side
+// of level that is belongs to the chart and may hang on the entry, so it is read from the
+// lines: near level, uphill for the dry and compacted-snow takeoffs, downhill for the
+// standing-water, slush and snow takeoffs and for the landings.
+// Where the lines carry V the kinder way, a constant that would make a helping slope cost
+// runway is the chart's own fault, and the join stands. At S = 0 nothing changes.
+// ChartPoint is left holding the lines at S.
 void ApplySlopeStage(Engine& e, std::span<const BandFit> lines, int firstSlot, void (*slopeLines)(Engine&),
-                     double offset, double floor = 0.0, HarderSide harder = kJoinedBothSides);
+                     double offset, double floor = 0.0, Harder harder = Harder::Neither);
 
 }  // namespace perf

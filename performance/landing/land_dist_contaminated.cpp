@@ -59,7 +59,7 @@ void WeightStage(Engine& e, const AltitudeAndWeight& s) {
 
 void SlopeStage(Engine& e, std::span<const BandFit> slopeLines, void (*slopeLinesProc)(Engine&),
                 double addFt) {
-  ApplySlopeStage(e, slopeLines, 1, slopeLinesProc, addFt, 0.0, HarderSide{-1, Harder::Greater});
+  ApplySlopeStage(e, slopeLines, 1, slopeLinesProc, addFt, 0.0, Harder::Greater);
 }
 
 // Final step of the charts with an output map: the distance, then the mapped second value.

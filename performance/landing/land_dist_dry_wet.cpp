@@ -15,7 +15,7 @@ void LandDistDryWet(Engine& e) {
   ApplyWeightStage(e, LandDistDryWetWeightLines, LandDistDryWetWeightRef, &WeightLinesLandDistDryWet,
                    LandDistDryWetStageAddFt);
   ApplySlopeStage(e, LandDistDryWetSlopeLines, 1, &SlopeLinesLandDistDryWet, LandDistDryWetStageAddFt, 0.0,
-                  HarderSide{-1, Harder::Greater});
+                  Harder::Greater);
   ApplyWindStage(e, LandDistDryWetWind, Harder::Greater);
 
   const double dryFt = e.ChartResult;

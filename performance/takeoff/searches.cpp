@@ -510,7 +510,9 @@ void FindSIDWeight(Engine& e, const TakeoffCalls& calls) {
   }
 }
 
-void FindObstacleWeight(Engine& e, const TakeoffCalls& calls) {
+void FindObstacleWeight(Engine& e, const TakeoffCalls& calls) { FindObstacleWeightFrom(e, calls, GradientSearchStart(e)); }
+
+void FindObstacleWeightFrom(Engine& e, const TakeoffCalls& calls, double start) {
   // The halving's result is always the weight of its latest passing trial, whose rule is
   // the one named beside the weight.
   ObstacleRule rule = ObstacleRule::None;
@@ -524,7 +526,7 @@ void FindObstacleWeight(Engine& e, const TakeoffCalls& calls) {
     }
     return judged.outcome;
   };
-  if (!HalvingSearch(e, GradientSearchStart(e), kGradientStopStep, trial, e.ObsLimitedWeight)) {
+  if (!HalvingSearch(e, start, kGradientStopStep, trial, e.ObsLimitedWeight)) {
     e.ObsWeightRule = static_cast<int>(ObstacleRule::None);
     e.OffChart = -1;
     return;

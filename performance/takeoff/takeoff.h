@@ -161,6 +161,9 @@ enum class ObstacleRule : int {
 // more does not; ObsWeightRule names the rule at the weight found, while ObsSegment and the
 // geometry are those of its last trial.
 void FindObstacleWeight(Engine& e, const TakeoffCalls& calls);
+// The same search from `start` down, where FindObstacleWeight starts at the field-limited
+// weight (or the maximum).
+void FindObstacleWeightFrom(Engine& e, const TakeoffCalls& calls, double start);
 // True when the obstacle of the case (ObsHeight, ObsDist) is cleared at `weight`, judged
 // as the obstacle search of the case judges a trial (requirements unrounded), on the profile
 // flown from the screen height at the end of the takeoff distance, each net second-segment

@@ -1,5 +1,6 @@
 // The takeoff driver: the limit weights in a fixed order, the takeoff weight as
 // the least of them, and every takeoff figure at that weight.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -211,6 +212,25 @@ void LimitByEasierObstacleWeight(Engine& e, const TakeoffCalls& calls) {
   }
 }
 
+// The obstacle search accepts the field-limited weight (or the maximum) as soon as it clears
+// the obstacle and never looks lighter, but the clearance is not always better for less
+// weight: on a steep uphill runway an obstacle just past its end sits above or below the end
+// of the takeoff distance as that moves with the weight, so a lighter limit (the climb's, the
+// tire speed's) can leave it under the climb that the heavier weight cleared. The weight
+// settled is judged against the obstacle itself, and where it is not cleared the search goes
+// on down from it to the heaviest whole pound that clears, or off the chart where none does.
+void HoldToAWeightThatClearsTheObstacle(Engine& e, const TakeoffCalls& calls) {
+  if (e.ObsMode != 2 || e.OffChart != 0) return;
+  const double settled = e.Weight;
+  if (ObstacleClearedAt(e, calls, settled)) return;
+  FindObstacleWeightFrom(e, calls, settled);
+  e.ContamObsLimitedWeight = e.ObsLimitedWeight;
+  e.WetObsWeightUsed = 0;
+  e.DryObsWeightUsed = 0;
+  // Off the chart the weight is the obstacle's 0, as where the first search finds none.
+  e.Weight = std::min(settled, std::floor(e.ObsLimitedWeight));
+}
+
 }  // namespace
 
 void CalcTakeoff(Engine& e, const TakeoffCalls& calls) {
@@ -286,6 +306,7 @@ void CalcTakeoff(Engine& e, const TakeoffCalls& calls) {
   // A limit weight is shown in whole pounds, rounded down: rounded up it may need more
   // runway or gradient than the limit allows. Every figure is then computed at that weight.
   if (e.Weight < e.MaxTOWeight) e.Weight = std::floor(e.Weight);
+  HoldToAWeightThatClearsTheObstacle(e, calls);
   if (e.EnteredWeight != 0.0 && e.Weight > e.EnteredWeight) e.Weight = e.EnteredWeight;
 
   // How the SID or the obstacle is cleared at the weight as shown (whole pounds), with the

@@ -79,10 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Recorded from the committed chart data, from the least depth's 7015.5 ft.
         FieldLengthStageCase{"worked_slope_stage", kWetUp, 7000, 0.125, 1.0, 0, 6794.3798395274407, 1e-6},
         FieldLengthStageCase{"level_runway_adds_no_slope_offset", kDryAppr, 6000, 0.125, 0, 0, 6000 + 13, 1e-6},
-        // Uphill, the harder side, a hair of slope takes the chart's 17 ft whole.
-        FieldLengthStageCase{"a_hair_of_uphill_takes_the_charts_offset_whole", kDryAppr, 6000, 0.125, 1e-4, 0,
+        // Downhill, where the chart's lines lengthen a snow-covered run, a hair of slope takes the
+        // chart's 17 ft whole; uphill, where they shorten it, it joins the level figure.
+        FieldLengthStageCase{"a_hair_of_downhill_takes_the_charts_offset_whole", kDryAppr, 6000, 0.125, -1e-4, 0,
                              6000 + 13 + 17, 0.05},
-        FieldLengthStageCase{"a_hair_of_downhill_joins_the_level_figure", kDryAppr, 6000, 0.125, -1e-4, 0, 6000 + 13,
+        FieldLengthStageCase{"a_hair_of_uphill_joins_the_level_figure", kDryAppr, 6000, 0.125, 1e-4, 0, 6000 + 13,
                              0.05},
         FieldLengthStageCase{"calm_leaves_the_value", kDryUp, 6000, 0.125, 0, 0, 6000 + 12, 1e-6},
         // Recorded from the committed chart data, the wind factor read at the least depth's value.
@@ -489,17 +490,17 @@ TEST_P(SnowGolden, Value) {
 INSTANTIATE_TEST_SUITE_P(
     Snow, SnowGolden,
     testing::Values(
-        // Uphill, the harder side, below 1 % the chart's own figure stands (its 18.5 ft whole
-        // here); downhill the slope stage takes that share of its offset (0.2 x 12 ft less on
-        // dry snow below) and joins the level figure.
+        // Downhill, where the snow charts' lines lengthen the run, below 1 % the chart's own figure
+        // stands (its 12 ft whole on dry snow below); uphill, where they shorten it, the slope
+        // stage takes that share of its offset (0.5 x 18.5 ft here) and joins the level figure.
         GoldenCase{"wet_up_all_stages", "TOdistWetSnowFlapsUp", {3500, 15, 13000, 0.5, -5, 0}, 0.3,
-                   &Engine::TOFieldLength, 8259.6407148195176},
+                   &Engine::TOFieldLength, 8249.581925612727},
         GoldenCase{"wet_up_deep_headwind_downhill", "TOdistWetSnowFlapsUp", {7200, -12, 14600, -1.2, 12, 0}, 0.45,
                    &Engine::TOFieldLength, 8831.075589809454},
         GoldenCase{"wet_appr_deep_uphill", "TOdistWetSnowFlapsAppr", {5500, 25, 14800, 1, 0, 0}, 0.4,
                    &Engine::TOFieldLength, 8663.0819481515209},
         GoldenCase{"dry_up", "TOdistDrySnowFlapsUp", {2000, -5, 11250, -0.8, 8, 0}, 0.25, &Engine::TOFieldLength,
-                   5884.7014400390908},
+                   5887.0165627222195},
         GoldenCase{"dry_appr", "TOdistDrySnowFlapsAppr", {8500, 5, 12750, 1.5, -10, 0}, 0.5, &Engine::TOFieldLength,
                    10568.235291694815},
         GoldenCase{"comp_up_anti_ice", "TOdistCompSnowFlapsUp", {4200, -20, 13900, 0.7, 15, 1}, 0.125,

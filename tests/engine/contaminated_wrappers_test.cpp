@@ -334,12 +334,13 @@ INSTANTIATE_TEST_SUITE_P(
     Recorded, ContaminatedGolden,
     testing::Values(
         GoldenCase{"WetUpUphillTailwindAntiIce", "TOdistWetFlapsUp", 3700, 18, 13400, 0, 1.2, -5, 1, 6338.4538103943432},
-        // Below 1 % of slope the slope stage takes that share of its offset: 0.9 x 10 ft, 0.6 x
-        // 0.05 kt and 0.8 x 3 ft in these three.
-        GoldenCase{"WetApprDownhillHeadwind", "TOdistWetFlapsAppr", 6200, -7, 14100, 0, -0.9, 12, 0, 4551.9138512598165},
+        // Below 1 % of slope the slope stage takes that share of its offset (0.6 x 0.05 kt of V1
+        // and 0.8 x 3 ft uphill on standing water, where the lines shorten the run) but where the
+        // chart's lines lengthen the run: wet, flaps approach, downhill keeps its 10 ft whole.
+        GoldenCase{"WetApprDownhillHeadwind", "TOdistWetFlapsAppr", 6200, -7, 14100, 0, -0.9, 12, 0, 4552.8652735867809},
         GoldenCase{"WetV1UpAntiIce", "V1WetFlapsUp", 2400, 33, 14600, 0, 0.6, 8, 1, 110.37525840986314},
         GoldenCase{"WaterUpAllStages", "TOdistWaterFlapsUp", 1500, 25, 12800, 0.3, -1.4, -6, 0, 9594.4073309893665},
-        GoldenCase{"WaterApprAllStages", "TOdistWaterFlapsAppr", 8100, 5, 11900, 0.45, 0.8, 15, 0, 7668.2324744602811},
+        GoldenCase{"WaterApprAllStages", "TOdistWaterFlapsAppr", 8100, 5, 11900, 0.45, 0.8, 15, 0, 7667.668321281978},
         GoldenCase{"SlushUpAllStages", "TOdistSlushFlapsUp", 9400, 30, 14900, 0.5, 1.9, -3, 0, 13987.624220319294},
         GoldenCase{"SlushApprAllStages", "TOdistSlushFlapsAppr", 500, -20, 10600, 0.2, -2, 20, 0, 5020.9481072975159}),
     [](const testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });

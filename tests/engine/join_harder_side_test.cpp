@@ -1,13 +1,15 @@
 // Where a correction stage meets its neutral input (calm, a level runway, the least depth, the
 // least slush gravity), the figures join from the harder side: on the side of zero where the
-// flight is the harder one (a tailwind; an uphill takeoff, a downhill landing) a wind or slope
-// below 1 kt or 1 % never reads kinder than the chart's own figure there, read here from the
-// stage's own data; on the other side the figure joins the calm or level one. The depth and
+// flight is the harder one (a tailwind; a downhill landing; for a takeoff the side where the
+// chart's own slope lines lengthen the run, read from them) a wind or slope below 1 kt or 1 %
+// never reads kinder than the chart's own figure there, read here from the stage's own data;
+// on the other side the figure joins the calm or level one. The depth and
 // gravity stages run at their least value too, so a hair deeper or heavier never costs a step.
 // Entries are drawn off every grid.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <ostream>
 #include <random>
 #include <span>
@@ -127,14 +129,25 @@ double FieldLength(Engine e, const TakeoffChart& c, double slope, double wind) {
   return e.TOFieldLength;
 }
 
+// Which side of level costs runway is the chart's own: its slope lines carry the level run
+// longer than they do at zero slope on that side (uphill on a dry runway, downhill on standing
+// water, slush and snow, on some charts both or by entry), read here from the lines alone.
+bool LinesCostRunway(double level, double slope, const TakeoffChart& c) {
+  const double zero = std::copysign(std::numeric_limits<double>::denorm_min(), slope);
+  return ChartedSlope(level, slope, c.slopeLines, c.firstSlot, c.slopeProcedure, 0.0) >
+         ChartedSlope(level, zero, c.slopeLines, c.firstSlot, c.slopeProcedure, 0.0);
+}
+
 class TakeoffJoin : public testing::TestWithParam<TakeoffChart> {};
 
-// Uphill and with a tailwind the run is never shorter than the chart draws it; downhill and
-// with a headwind a small slope or wind moves the level calm run by what it is worth (a
-// fifth of what ten times it is worth, and a slack far below every constant).
-TEST_P(TakeoffJoin, UphillAndTailwindNeverKinderThanTheChartDownhillAndHeadwindJoin) {
+// On the side where the chart's lines cost runway, and with a tailwind, the run is never
+// shorter than the chart draws it; on the side where they help, and with a headwind, a small
+// slope or wind moves the level calm run by what it is worth (a fifth of what ten times it
+// is worth, and a slack far below every constant).
+TEST_P(TakeoffJoin, WhereTheChartCostsRunwayNeverKinderThanTheChartWhereItHelpsJoin) {
   const TakeoffChart& c = GetParam();
   std::mt19937 rng(7100 + static_cast<unsigned>(c.rwyCond) * 7 + static_cast<unsigned>(c.slopeOffset * 13));
+  int costing = 0;
   for (int n = 0; n < 40; ++n) {
     const Engine base = DrawTakeoff(c, rng);
     const double level = FieldLength(base, c, 0, 0);
@@ -142,20 +155,28 @@ TEST_P(TakeoffJoin, UphillAndTailwindNeverKinderThanTheChartDownhillAndHeadwindJ
     const std::string at = std::to_string(base.PressAlt) + " ft, " + std::to_string(base.OAT) + " degC, " +
                            std::to_string(base.Weight) + " lb, depth " + std::to_string(base.Depth) + ", " +
                            std::to_string(s);
-    const double uphill = FieldLength(base, c, s, 0);
-    EXPECT_GE(uphill, ChartedSlope(level, s, c.slopeLines, c.firstSlot, c.slopeProcedure, c.slopeOffset) - 1e-9)
-        << "uphill " << at;
+    const double hair = s * 1e-3;
+    for (double side : {1.0, -1.0}) {
+      for (double slope : {side * s, side * hair}) {
+        if (!LinesCostRunway(level, slope, c)) continue;
+        ++costing;
+        EXPECT_GE(FieldLength(base, c, slope, 0),
+                  ChartedSlope(level, slope, c.slopeLines, c.firstSlot, c.slopeProcedure, c.slopeOffset) - 1e-9)
+            << "slope " << slope << ", " << at;
+      }
+      if (LinesCostRunway(level, side * hair, c) || LinesCostRunway(level, 10 * side * hair, c)) continue;
+      const double near = FieldLength(base, c, side * hair, 0) - level;
+      const double farther = FieldLength(base, c, 10 * side * hair, 0) - level;
+      EXPECT_LE(std::fabs(near), 0.2 * std::fabs(farther) + 0.05) << "slope " << side * hair << ", " << at;
+    }
     const double tail = FieldLength(base, c, 0, -s);
     EXPECT_GE(tail, ChartedTailwind(level, -s, *c.wind) - 1e-9) << "tailwind " << at;
-
-    const double hair = s * 1e-3;
-    for (auto [slope, wind] : {std::pair{-hair, 0.0}, std::pair{0.0, hair}}) {
-      const double near = FieldLength(base, c, slope, wind) - level;
-      const double farther = FieldLength(base, c, 10 * slope, 10 * wind) - level;
-      EXPECT_LE(std::fabs(near), 0.2 * std::fabs(farther) + 0.05)
-          << "slope " << slope << ", wind " << wind << ", " << at;
-    }
+    const double near = FieldLength(base, c, 0, hair) - level;
+    const double farther = FieldLength(base, c, 0, 10 * hair) - level;
+    EXPECT_LE(std::fabs(near), 0.2 * std::fabs(farther) + 0.05) << "headwind " << hair << ", " << at;
   }
+  // Every chart's lines cost runway on one side at least.
+  EXPECT_GT(costing, 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(FieldLengths, TakeoffJoin, testing::ValuesIn(kTakeoffCharts),
@@ -280,6 +301,51 @@ const SlopeRow kDownhillRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rows, LandingDownhillRow, testing::ValuesIn(kDownhillRows),
                          [](const testing::TestParamInfo<SlopeRow>& i) { return std::string(i.param.name); });
+
+// The review's row: wet snow, flaps up, sea level, 15 degC, calm, 12000 lb, 0.2 in. A
+// thousandth of a percent downhill, where each contaminated chart's lines lengthen the run,
+// reads the chart's own figure with its slope constant whole; the same uphill, where they
+// shorten it, reads the level run but for what the thousandth is worth.
+struct TakeoffSlopeRow {
+  const char* chart;
+  double slope;
+};
+
+void PrintTo(const TakeoffSlopeRow& r, std::ostream* os) { *os << r.chart << " " << r.slope; }
+
+class TakeoffThousandthRow : public testing::TestWithParam<TakeoffSlopeRow> {};
+
+TEST_P(TakeoffThousandthRow, DownhillIsTheChartsFigureUphillTheLevelRun) {
+  const TakeoffSlopeRow& r = GetParam();
+  const TakeoffChart* chart = nullptr;
+  for (const TakeoffChart& c : kTakeoffCharts)
+    if (std::string(c.name) == r.chart) chart = &c;
+  ASSERT_NE(chart, nullptr);
+  Engine e;
+  e.PressAlt = 0;
+  e.OAT = 15;
+  e.Weight = 12000;
+  e.RwyCond = chart->rwyCond;
+  e.Depth = 0.2;
+  e.EAI = 0;
+  const double level = FieldLength(e, *chart, 0, 0);
+  const double charted =
+      ChartedSlope(level, r.slope, chart->slopeLines, chart->firstSlot, chart->slopeProcedure, chart->slopeOffset);
+  EXPECT_DOUBLE_EQ(FieldLength(e, *chart, r.slope, 0), charted);
+  EXPECT_GT(charted - level, 0.9 * chart->slopeOffset);
+  const double near = FieldLength(e, *chart, -r.slope, 0) - level;
+  const double farther = FieldLength(e, *chart, -10 * r.slope, 0) - level;
+  EXPECT_LE(std::fabs(near), 0.2 * std::fabs(farther) + 0.05) << near << " and " << farther;
+}
+
+const TakeoffSlopeRow kThousandthRows[] = {
+    {"WetFlapsAppr", -0.001},     {"WaterFlapsAppr", -0.001},   {"SlushFlapsUp", -0.001},
+    {"SlushFlapsAppr", -0.001},   {"WetSnowFlapsUp", -0.001},   {"WetSnowFlapsAppr", -0.001},
+    {"DrySnowFlapsUp", -0.001},   {"DrySnowFlapsAppr", -0.001},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, TakeoffThousandthRow, testing::ValuesIn(kThousandthRows),
+                         [](const testing::TestParamInfo<TakeoffSlopeRow>& i) { return std::string(i.param.chart); });
 
 // ---- Least depth ------------------------------------------------------------------------
 

@@ -195,4 +195,84 @@ TEST(PrintedProfileSweep, ClearsRandomObstacles) {
   EXPECT_GT(limited, 100);
 }
 
+
+// The clearance is not always better for less weight: on a steep uphill runway an obstacle just
+// past its end sits above or below the end of the takeoff distance as that moves with the
+// weight. The obstacle search accepted the field-limited weight, but the weight shown was the
+// lighter climb limit, under the obstacle. The weight shown is judged against the obstacle.
+Engine NearEndRequest(double alt, double oat, double headWind, double runway, double slope, int rwyCond, double depth,
+                      int flaps, int bleed, int eai, double height, double distance) {
+  Engine e;
+  e.PressAlt = e.FieldElev = alt;
+  e.OAT = oat;
+  e.HeadWind = headWind;
+  e.RwyLength = runway;
+  e.RwySlope = slope;
+  e.RwyCond = rwyCond;
+  e.Depth = depth;
+  e.Flaps = flaps;
+  e.Bleed = e.BleedPwr = bleed;
+  e.EAI = eai;
+  e.ObsMode = 2;
+  e.ObsHeight = height;
+  e.ObsDist = distance;
+  perf::CalcTakeoff(e);
+  return e;
+}
+
+// Wet snow 0.45 in, 4182 ft, 42.5 degC, a 3.8-kt tailwind, runway 13744 ft at +1.89 %, flaps
+// approach, bleed air on, an obstacle of 296.81 ft at 13947 ft: 13396 lb (the climb limit) was
+// shown, 5 ft under the obstacle, beside an obstacle-limited weight of 14107 lb.
+TEST(NearEndObstacle, TheWeightShownClearsTheObstacle) {
+  Engine e = NearEndRequest(4182.062, 42.539, -3.835, 13744.4, 1.8895, 4, 0.4491, 1, 1, 0, 296.81, 13947);
+  ASSERT_EQ(e.OffChart, 0);
+  EXPECT_LT(e.Weight, 13396);
+  EXPECT_EQ(e.ObsLimitedWeight, e.Weight);
+  EXPECT_GE(e.ObsGradientTested, e.ObsGradientNeeded);
+  const Flown f = FlyPrinted(e);
+  EXPECT_GE(f.height, f.obstacle - 1e-6) << "at " << e.Weight << " lb";
+  EXPECT_TRUE(perf::ObstacleClearedAt(e, e.Weight));
+}
+
+// Obstacles within 800 ft of the end of runways 1 to 2 % uphill, as high as the runway's rise
+// would put them from its start (90 to 100 % of it), hot fields from 2000 to 7000 ft, every
+// runway condition, both flaps settings, bleed air and anti-ice on and off, off every grid:
+// wherever the request is on the chart, the weight shown clears the obstacle, judged as the
+// search judges a trial and flown as printed. Such an obstacle needs about the runway's slope,
+// and where it needs less, a shorter takeoff (a lighter aircraft) leaves it needing more.
+TEST(NearEndObstacle, RandomObstaclesPastSlopedRunwaysAreClearedAtTheWeightShown) {
+  std::mt19937 rng(1071);
+  auto uniform = [&rng](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+  int onChart = 0, heldDown = 0;
+  for (int n = 0; n < 6000; ++n) {
+    const double alt = uniform(2000, 7000);
+    const double runway = uniform(4500, 14000);
+    const double slope = uniform(1, 2);
+    const double distance = runway + uniform(1, 800);
+    Engine e = NearEndRequest(alt, uniform(20, 50), uniform(-10, 20), runway, slope, static_cast<int>(n % 7),
+                              uniform(0.125, 0.5), (n / 7) % 2, (n / 14) % 2, (n / 28) % 2,
+                              35 + slope / 100 * distance * uniform(0.9, 1), distance);
+    if (e.OffChart != 0) continue;
+    ++onChart;
+    std::ostringstream at;
+    at << e.ObsHeight << " ft at " << e.ObsDist << " ft; field " << alt << " ft, " << e.OAT << " degC, wind "
+       << e.HeadWind << " kt, runway " << runway << " ft at " << slope << " %, condition " << e.RwyCond << ", depth "
+       << e.Depth << ", flaps " << e.Flaps << ", bleed " << e.Bleed << ", anti-ice " << e.EAI << ": " << e.Weight
+       << " lb";
+    EXPECT_TRUE(perf::ObstacleClearedAt(e, e.Weight)) << at.str();
+    const Flown f = FlyPrinted(e);
+    EXPECT_GE(f.height, f.obstacle - 1e-6) << at.str();
+    // The case of the fault: the obstacle cleared where the search starts, at the field-limited
+    // weight, and not at a lighter limit below it.
+    Engine judge = e;
+    const double others = std::floor(std::min({e.ClimbLimitedWeight, e.TireLimitedWeight, e.MaxTOWeight}));
+    if (others < e.FieldLimitedWeight && perf::ObstacleClearedAt(judge, std::min(e.FieldLimitedWeight, e.MaxTOWeight)) &&
+        !perf::ObstacleClearedAt(judge, others))
+      ++heldDown;
+  }
+  EXPECT_GT(onChart, 3000);
+  // The sweep meets the case of the fault.
+  EXPECT_GT(heldDown, 0) << onChart << " on the chart";
+}
+
 }  // namespace

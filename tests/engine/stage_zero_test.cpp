@@ -1,9 +1,9 @@
 // Every wind and slope stage joins the calm or level figure from the harder side: a hair of
 // wind or slope moves a figure by what that hair itself is worth, never by a stage's constant,
 // floor or what its lines read at zero slope apart from their labels toward the kinder side.
-// On the side of zero where the flight is the harder one (a tailwind; an uphill takeoff, a
-// downhill landing) the chart's own figure may stand, a step toward the harder side; a speed
-// and the horizontal distance to the third segment, which have no harder side, join on both. Read through the selectors every request
+// On the side of zero where the flight is the harder one (a tailwind; a downhill landing; for a
+// takeoff the side where the chart's slope lines lengthen the run) the chart's own figure may
+// stand, a step toward the harder side; a speed and the horizontal distance to the third segment, which have no harder side, join on both. Read through the selectors every request
 // reads (field length, V1 with the dry flaps-up floor of 92 kt, the climb gradients, the
 // horizontal distance to the third segment, the tire-speed limit) for every runway
 // condition of the runway-condition list, both flaps settings and both bleed-air settings,
@@ -70,9 +70,12 @@ struct Figure {
   perf::Harder way;  // which way the figure is the harder one
 };
 
-// The side of zero where the flight is the harder one.
+// The side of zero where the flight may be the harder one: a tailwind; a downhill landing; for
+// a takeoff, the side where the chart's slope lines lengthen the run, uphill on a dry runway,
+// downhill on standing water, slush and snow, on some charts either by entry (read from the
+// lines themselves in join_harder_side_test).
 bool HarderSide(Stage s, bool landing) {
-  return s == Stage::Tailwind || (landing ? s == Stage::Downhill : s == Stage::Uphill);
+  return s == Stage::Tailwind || (landing ? s == Stage::Downhill : s != Stage::Headwind);
 }
 
 // The climb charts are read at ChartAlt and ChartOAT as the driver sets them.
@@ -211,7 +214,7 @@ class TakeoffRequestStageZero : public testing::TestWithParam<Row> {};
 // A wind or slope of 0.01 gives the calm or level request but for what 0.01 itself is worth:
 // about half of what 0.02 is worth (a step would be the whole of it), give or take a pound of
 // the search's whole pounds; the field length and V1 at the least weight likewise. With a
-// tailwind or uphill the chart's own step toward less weight and more runway may stand.
+// tailwind or a slope the chart's own step toward less weight and more runway may stand.
 TEST_P(TakeoffRequestStageZero, AHundredthOfWindOrSlopeGivesTheCalmLevelRequest) {
   const Row& row = GetParam();
   std::mt19937 rng(3000 + 10 * row.rwyCond + 2 * row.flaps + row.bleed);
