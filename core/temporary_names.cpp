@@ -19,8 +19,8 @@ std::filesystem::path TemporaryName(const std::filesystem::path& target)
 
 namespace {
 
-// The highest process number the system gives, as it says; where it does not, the highest
-// any Linux system may give.
+// The highest process number the system gives: one below its pid_max, where numbers wrap
+// round; where it does not say, one below the largest pid_max any Linux system may have.
 long HighestProcessId()
 {
     static const long highest = [] {
@@ -30,7 +30,7 @@ long HighestProcessId()
             if (std::fscanf(f, "%ld", &read) == 1 && read > 0) most = read;
             std::fclose(f);
         }
-        return most;
+        return most - 1;
     }();
     return highest;
 }

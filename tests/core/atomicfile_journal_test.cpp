@@ -490,11 +490,13 @@ INSTANTIATE_TEST_SUITE_P(
                                        kRemove, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The system's own highest process number bounds the names: one past it is no temporary.
+// The system's own highest process number bounds the names: process numbers wrap round below
+// pid_max, so pid_max itself and anything past it is no temporary.
 TEST(TemporaryNames, TakeOnlyProcessNumbersTheSystemGives)
 {
     const long pidMax = std::stol(ReadFileBytes("/proc/sys/kernel/pid_max").value());
-    EXPECT_TRUE(RemovedByAWriteOf("card.txt." + std::to_string(pidMax) + "-0.tmp", "card.txt", kRemove));
+    EXPECT_TRUE(RemovedByAWriteOf("card.txt." + std::to_string(pidMax - 1) + "-0.tmp", "card.txt", kRemove));
+    EXPECT_FALSE(RemovedByAWriteOf("card.txt." + std::to_string(pidMax) + "-0.tmp", "card.txt", kRemove));
     EXPECT_FALSE(RemovedByAWriteOf("card.txt." + std::to_string(pidMax + 1) + "-0.tmp", "card.txt", kRemove));
 }
 
