@@ -29,6 +29,9 @@ std::string SettingsRecovery(int line, bool present);
 // saved, with no question asked (what would be shown is written to the error output), and
 // the program ends.
 void SaveAndEndOnTerminate();
+// The save when the windowing system ends the program by exit() (its display gone), armed once
+// the program has started: call after Main().
+void SaveAtExitFromNowOn();
 
 // The same save, for an event loop that stopped though the program did not end it; nothing
 // once it did.

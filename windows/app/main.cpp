@@ -30,6 +30,7 @@ int main(int argc, char* argv[])
     // A log-out or a shutdown ends the program as File > Exit does, saving the entries.
     SaveAndEndOnTerminate();
     ui::runGuarded([] { Main(); });
+    if (!ui::programEnded()) SaveAtExitFromNowOn();
     int rc = 0;
     if (ui::programEnded()) rc = 1;
     else rc = QApplication::exec();

@@ -7,6 +7,7 @@
 
 #include "core/appstate.h"
 #include "core/atomicfile.h"
+#include "core/settingsfile.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
 #include "windows/takeoff/form1t.h"
@@ -22,6 +23,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -134,6 +136,17 @@ void SaveAndEndOnTerminate()
             if (!ui::programEnded()) ui::runGuarded(saveAndEnd);
         });
     }
+}
+
+void SaveAtExitFromNowOn()
+{
+    static bool registered = false;
+    if (std::exchange(registered, true)) return;
+    // A function registered with atexit runs before the objects made before its registration
+    // go, and after those made later: registered once the program has started, with the
+    // settings writer's tables made by a write of its own, the save at exit finds what it
+    // reads still there.
+    (void)settings::write(App());
     std::atexit(saveAtExit);
 }
 
