@@ -116,4 +116,44 @@ TEST_F(RunwaysAfterAnInstall, EveryCaseOfBothWindowsFollowsTheInstalledEdition)
     EXPECT_EQ(l.pickedRunwayEnd(2), QStringLiteral("23"));
 }
 
+// A length typed over a takeoff pick is the pilot's, the threshold it hands on the end's: an
+// install makes that threshold the installed end's, or unknown where the end is gone.
+TEST_F(RunwaysAfterAnInstall, ATakeoffLengthTypedOverAPickHandsOnTheInstalledThreshold)
+{
+    Form1T& t = ui::form<Form1T>();
+    Form1L& l = ui::form<Form1L>();
+    App().FormInUse = "Takeoff";
+    pick(2, "DSPL", 1);   // 23: its threshold changes
+    pick(3, "DSPL", 3);   // 22: gone
+    const QString before = t.endThreshold(2);
+    t.inputs(2)(item::RwyLength).setText("5800");
+    t.inputs(3)(item::RwyLength).setText("3000");
+    ASSERT_EQ(t.endThreshold(2), before);
+    desktop.dialogs.messages.clear();
+
+    FrmDbUpdate& d = ui::form<FrmDbUpdate>();
+    d.show();
+    d.CmndFromCD.click();
+
+    QStringList said;
+    for (const auto& m : desktop.dialogs.messages) said << m.prompt;
+    EXPECT_TRUE(said.join("|").contains(
+        "Takeoff Case 2: runway 23 of DSPL, under the length typed, has the displaced threshold the installed "
+        "database gives (4000 ft).\r\n"
+        "Takeoff Case 3: runway 22 of DSPL, under the length typed, is not in the installed database as picked: its "
+        "displaced threshold is unknown."))
+        << said.join("|").toStdString();
+    EXPECT_EQ(t.inputs(2)(item::RwyLength).text(), QStringLiteral("5800"));
+    EXPECT_EQ(t.inputs(3)(item::RwyLength).text(), QStringLiteral("3000"));
+    EXPECT_EQ(t.endThreshold(2), QStringLiteral("4000"));
+    EXPECT_EQ(t.endThreshold(3), QStringLiteral("unknown"));
+
+    App().FormInUse = "Landing";
+    App().ColumnNo = 2;
+    desktop.dialogs.answers = {ui::vbYes};
+    l.CmndCopyTOdata2.click();
+    EXPECT_EQ(l.inputs(2)(item::RwyLength).text(), QStringLiteral("1800"));
+    EXPECT_EQ(l.lengthNote(2)->caption(), QStringLiteral("DTHR\r\n4000 ft"));
+}
+
 }  // namespace

@@ -357,6 +357,29 @@ QStringList runwaysAsInstalled()
             const cases::AirportTexts texts = f.AirportTexts(n);
             // A case without a length has no runway to lose: nothing is said of one.
             if (texts[2].trimmed().isEmpty()) continue;
+            if (const auto typed = f.endUnderTypedLength(n)) {
+                // The length is the pilot's; the threshold a transfer hands on with it is the
+                // installed end's while the heading is still that end's, else unknown.
+                cases::AirportTexts named = texts;
+                named[4] = typed->airportLine;
+                named[6] = typed->designator;
+                const std::optional<PickedEndFound> end = search.find(window, named);
+                const bool same = end && end->found && end->texts[1] == texts[1];
+                const QString displaced = same ? end->displaced : QString::fromLatin1(cases::UnknownFigure);
+                if (displaced == texts[5]) continue;
+                f.keepEndThreshold(n, displaced);
+                const QString airport = typed->airportLine.left(typed->airportLine.indexOf(QStringLiteral(" - ")));
+                changed << caseName(window, n) + QStringLiteral(": ") +
+                               (same ? QStringLiteral("runway %1 of %2, under the length typed, has the displaced "
+                                                      "threshold the installed database gives (%3).")
+                                           .arg(typed->designator, airport,
+                                                displaced.isEmpty() ? QStringLiteral("none") : displaced + " ft")
+                                     : QStringLiteral("runway %1 of %2, under the length typed, is not in the "
+                                                      "installed database as picked: its displaced threshold is "
+                                                      "unknown.")
+                                           .arg(typed->designator, airport));
+                continue;
+            }
             const std::optional<PickedEndFound> end = search.find(window, texts);
             if (!end) continue;
             const QString airport = texts[4].left(texts[4].indexOf(QStringLiteral(" - ")));
