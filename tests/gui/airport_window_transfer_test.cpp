@@ -156,9 +156,9 @@ INSTANTIATE_TEST_SUITE_P(Uses, PickIntoEitherWindow, ::testing::ValuesIn(windowP
 // a worksheet saved in takeoff and opened in landing, or by that worksheet opened in another
 // takeoff case and then transferred: the landing case gets what a landing pick of the end gives,
 // the runway less the end's displaced threshold with the note. A length typed over after the pick
-// goes on without the airport line, but less the threshold of the end its heading still names;
-// another heading typed makes the threshold, and the landing length, unknown. The note of an
-// earlier pick in the landing case goes.
+// goes on with the airport line, less the threshold of the end its heading still names; another
+// heading typed makes the threshold, and the landing length, unknown. The note of an earlier pick
+// in the landing case goes.
 struct HandOnRow {
     const char* name;
     const char* identifier;
@@ -234,10 +234,9 @@ const HandOnRow handOnRows[] = {
      {"480", "156", "unknown", "0.07", "RMKS - Remarks Field", "DTHR\r\n922 ft"}},
     {"airport_found_by_its_other_identifier_form", "80D", 0, nullptr,
      {"1142", "100", "1185", "0", "K80D - Clare County Airport", "DTHR\r\n1218 ft"}},
-    // The length typed over no longer names the runway picked: the airport line goes with it;
-    // the heading is still the end's, and so is the threshold.
+    // The heading is still the end's, and so is the threshold; the line names that end.
     {"length_typed_over_after_the_pick", "DSPL", 1, "5000",
-     {"100", "225", "1260", "-0.67", "Airport Name, Location", "DTHR\r\n3740 ft"}},
+     {"100", "225", "1260", "-0.67", "DSPL - Displaced Threshold Field", "DTHR\r\n3740 ft"}},
     {"heading_typed_over_after_the_pick", "DSPL", 1, nullptr,
      {"100", "45", "unknown", "-0.67", "Airport Name, Location", "DTHR\r\nunknown"}, "45"},
 };
@@ -469,7 +468,7 @@ const char* const prompt = cases::AirportLinePrompt;
 INSTANTIATE_TEST_SUITE_P(Edits, RunwayTypedOverAPick, ::testing::Values(
     TypedOverRow{"takeoff_elevation", "Takeoff", typeInto(1, "1900"), prompt},
     TypedOverRow{"takeoff_heading", "Takeoff", typeInto(2, "262"), prompt},
-    TypedOverRow{"takeoff_length", "Takeoff", typeInto(3, "6562"), prompt},
+    TypedOverRow{"takeoff_length_keeps_it", "Takeoff", typeInto(3, "6562"), "KTST - Test Field"},
     TypedOverRow{"takeoff_slope", "Takeoff", typeInto(6, "0.3"), prompt},
     TypedOverRow{"landing_length", "Landing", typeInto(3, "6562"), prompt},
     TypedOverRow{"landing_elevation_emptied", "Landing", typeInto(1, ""), prompt},

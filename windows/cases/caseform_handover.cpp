@@ -167,8 +167,15 @@ void CaseForm::runwayFigureChanged(int column)
     const AppState::RunwayOfLine written = runwayOfLine(column);
     if (written.line.empty()) return;
     const std::string line = airportLineOf(column);
-    const bool sameRunway = runwayFigures(inputs(column)) == written.figures;
-    if (!sameRunway && line == written.line) promptAirportLine(column);
+    const std::array<std::string, 4> now = runwayFigures(inputs(column));
+    const bool sameRunway = now == written.figures;
+    // A takeoff length typed over the runway keeps the line, which still names the end whose
+    // threshold the case hands on with it: a start holds the case against that end again (a
+    // length no end gives is then unknown), so a transfer never takes a whole length from a
+    // runway whose threshold was lost with its line.
+    const bool lengthOnly = m_traits.window == MainWindow::Takeoff && now[0] == written.figures[0] &&
+                            now[1] == written.figures[1] && now[3] == written.figures[3];
+    if (!sameRunway && !lengthOnly && line == written.line) promptAirportLine(column);
     else if (sameRunway && line.empty()) TextInfo(column).setText(QString::fromStdString(written.line));
 }
 
