@@ -156,4 +156,56 @@ TEST_F(RunwaysAfterAnInstall, ATakeoffLengthTypedOverAPickHandsOnTheInstalledThr
     EXPECT_EQ(l.lengthNote(2)->caption(), QStringLiteral("DTHR\r\n4000 ft"));
 }
 
+// A worksheet saved before an install keeps the runway of the edition it was saved under: opened
+// after it, in either window, the case holds the installed edition's runway or an unknown length.
+struct OpenedAfter {
+    const char* name;
+    const char* identifier;
+    int position;
+    MainWindow openedIn;   // case 1 of this window
+    const char* length;
+    const char* threshold;
+};
+void PrintTo(const OpenedAfter& r, std::ostream* os) { *os << r.name; }
+
+class WorksheetOpenedAfterAnInstall : public RunwaysAfterAnInstall,
+                                      public ::testing::WithParamInterface<OpenedAfter> {};
+
+TEST_P(WorksheetOpenedAfterAnInstall, HoldsTheInstalledRunwayOrAnUnknownLength)
+{
+    const OpenedAfter& r = GetParam();
+    Form1T& t = ui::form<Form1T>();
+    App().FormInUse = "Takeoff";
+    pick(2, r.identifier, r.position);
+    const QString worksheet = QString::fromStdString((folder / "runway.a3c").string());
+    desktop.dialogs.fileNames = {worksheet};
+    t.mnuFileSave.click();
+
+    FrmDbUpdate& d = ui::form<FrmDbUpdate>();
+    d.show();
+    d.CmndFromCD.click();
+    ui::flushUnloadedForms();
+
+    cases::CaseForm& f = r.openedIn == MainWindow::Takeoff ? static_cast<cases::CaseForm&>(t)
+                                                           : static_cast<cases::CaseForm&>(ui::form<Form1L>());
+    App().FormInUse = r.openedIn == MainWindow::Takeoff ? "Takeoff" : "Landing";
+    App().ColumnNo = 1;
+    desktop.dialogs.fileNames = {worksheet};
+    if (r.openedIn == MainWindow::Takeoff) t.mnuFileOpen.click();
+    else ui::form<Form1L>().mnuFileOpen.click();
+    EXPECT_EQ(f.inputs(1)(item::RwyLength).text(), r.length);
+    EXPECT_EQ(f.endThreshold(1), r.threshold);
+}
+
+const OpenedAfter openedAfterRows[] = {
+    {"takeoff_end_unchanged", "KTST", 0, MainWindow::Takeoff, "5000", ""},
+    {"landing_end_unchanged", "KTST", 0, MainWindow::Landing, "5000", ""},
+    {"takeoff_end_changed", "DSPL", 1, MainWindow::Takeoff, "unknown", "unknown"},
+    {"landing_end_changed", "DSPL", 1, MainWindow::Landing, "unknown", "unknown"},
+    {"landing_end_gone", "DSPL", 3, MainWindow::Landing, "unknown", "unknown"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Worksheets, WorksheetOpenedAfterAnInstall, ::testing::ValuesIn(openedAfterRows),
+                         [](const ::testing::TestParamInfo<OpenedAfter>& i) { return std::string(i.param.name); });
+
 }  // namespace

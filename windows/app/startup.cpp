@@ -344,7 +344,7 @@ QString caseName(MainWindow window, int column)
 // written into the case as a pick of it writes it now; a case whose end is not found keeps its
 // line, and its length and threshold become unknown, so that Go asks for the length. Returns
 // what the pilot is told: a line for each case whose runway changed.
-QStringList runwaysAsInstalled()
+QStringList runwaysAsInstalled(std::optional<std::pair<MainWindow, int>> only = std::nullopt)
 {
     PickedEndSearch search;
     QStringList changed;
@@ -354,6 +354,7 @@ QStringList runwaysAsInstalled()
         cases::CaseForm& f = window == MainWindow::Takeoff ? static_cast<cases::CaseForm&>(ui::form<Form1T>())
                                                            : static_cast<cases::CaseForm&>(ui::form<Form1L>());
         for (int n = 1; n <= 3; ++n) {
+            if (only && *only != std::pair{window, n}) continue;
             const cases::AirportTexts texts = f.AirportTexts(n);
             // A case without a length has no runway to lose: nothing is said of one.
             if (texts[2].trimmed().isEmpty()) continue;
@@ -422,6 +423,11 @@ void tellRunwaysChanged(const QStringList& changed)
 }  // namespace
 
 void FindPickedEndsAgain() { tellRunwaysChanged(runwaysAsInstalled()); }
+
+void FindPickedEndAgain(MainWindow window, int column)
+{
+    tellRunwaysChanged(runwaysAsInstalled(std::pair{window, column}));
+}
 
 bool EndProgramFrom(MainWindow from)
 {
