@@ -220,7 +220,8 @@ public:
     }
     // The runway of case n written whole by `write` (a pick, a worksheet, a transfer): the
     // airport line and runway figures it leaves belong together, so that a runway figure typed
-    // by hand over them takes the line off (and typed back, puts it back).
+    // by hand over them takes the line off (and typed back, puts it back); a takeoff length typed
+    // alone keeps it, as it still names the end whose threshold the case hands on.
     void writeRunway(int column, const std::function<void()>& write);
     // The airport line and runway figures case n shows now belong together (writeRunway's end).
     void keepRunwayOfLine(int column);
