@@ -156,9 +156,11 @@ INSTANTIATE_TEST_SUITE_P(Uses, PickIntoEitherWindow, ::testing::ValuesIn(windowP
 // a worksheet saved in takeoff and opened in landing, or by that worksheet opened in another
 // takeoff case and then transferred: the landing case gets what a landing pick of the end gives,
 // the runway less the end's displaced threshold with the note. A length typed over after the pick
-// goes on without the airport line, but less the threshold of the end its heading still names;
-// another heading typed makes the threshold, and the landing length, unknown. The note of an
-// earlier pick in the landing case goes.
+// goes on with the airport line by Transfer, less the threshold of the end its heading still names;
+// a worksheet of it is a runway no end gives (a file cannot tell a length typed from one of an
+// edition since replaced), so opened its length is unknown; another heading typed makes the
+// threshold, and the landing length, unknown. The note of an earlier pick in the landing case
+// goes.
 struct HandOnRow {
     const char* name;
     const char* identifier;
@@ -166,6 +168,7 @@ struct HandOnRow {
     const char* typedLength;    // typed into the takeoff case after the pick; nullptr for none
     CaseItems landing;          // what landing case 2 holds after the hand-on
     const char* typedHeading = nullptr;   // typed into the takeoff case after the pick
+    std::optional<CaseItems> byWorksheet = std::nullopt;   // where a worksheet gives another
 };
 
 void PrintTo(const HandOnRow& r, std::ostream* os) { *os << r.name; }
@@ -219,9 +222,12 @@ TEST_P(RunwayHandedOn, LandingGetsWhatALandingPickGives)
         desktop.dialogs.answers = {ui::vbYes};
         l.CmndCopyTOdata2.click();
     }
-    EXPECT_EQ(ItemsOf(l, 2), row.landing);
+    EXPECT_EQ(ItemsOf(l, 2), way != HandOn::Transfer && row.byWorksheet ? *row.byWorksheet : row.landing);
     for (const auto& m : desktop.dialogs.messages)
-        EXPECT_TRUE(m.prompt.startsWith("The transfer of Takeoff Case 2 replaces in Landing Case 2:")) << m.prompt.toStdString();
+        EXPECT_TRUE(m.prompt.startsWith("The transfer of Takeoff Case 2 replaces in Landing Case 2:") ||
+                    (row.byWorksheet &&
+                     m.prompt.startsWith("The runways of these cases are now as the installed airport database gives them:")))
+            << m.prompt.toStdString();
 }
 
 const HandOnRow handOnRows[] = {
@@ -234,10 +240,10 @@ const HandOnRow handOnRows[] = {
      {"480", "156", "unknown", "0.07", "RMKS - Remarks Field", "DTHR\r\n922 ft"}},
     {"airport_found_by_its_other_identifier_form", "80D", 0, nullptr,
      {"1142", "100", "1185", "0", "K80D - Clare County Airport", "DTHR\r\n1218 ft"}},
-    // The length typed over no longer names the runway picked: the airport line goes with it;
-    // the heading is still the end's, and so is the threshold.
+    // The heading is still the end's, and so is the threshold; the line names that end.
     {"length_typed_over_after_the_pick", "DSPL", 1, "5000",
-     {"100", "225", "1260", "-0.67", "Airport Name, Location", "DTHR\r\n3740 ft"}},
+     {"100", "225", "1260", "-0.67", "DSPL - Displaced Threshold Field", "DTHR\r\n3740 ft"}, nullptr,
+     CaseItems{"100", "225", "unknown", "-0.67", "DSPL - Displaced Threshold Field", "DTHR\r\nunknown"}},
     {"heading_typed_over_after_the_pick", "DSPL", 1, nullptr,
      {"100", "45", "unknown", "-0.67", "Airport Name, Location", "DTHR\r\nunknown"}, "45"},
 };
@@ -469,7 +475,7 @@ const char* const prompt = cases::AirportLinePrompt;
 INSTANTIATE_TEST_SUITE_P(Edits, RunwayTypedOverAPick, ::testing::Values(
     TypedOverRow{"takeoff_elevation", "Takeoff", typeInto(1, "1900"), prompt},
     TypedOverRow{"takeoff_heading", "Takeoff", typeInto(2, "262"), prompt},
-    TypedOverRow{"takeoff_length", "Takeoff", typeInto(3, "6562"), prompt},
+    TypedOverRow{"takeoff_length_keeps_it", "Takeoff", typeInto(3, "6562"), "KTST - Test Field"},
     TypedOverRow{"takeoff_slope", "Takeoff", typeInto(6, "0.3"), prompt},
     TypedOverRow{"landing_length", "Landing", typeInto(3, "6562"), prompt},
     TypedOverRow{"landing_elevation_emptied", "Landing", typeInto(1, ""), prompt},

@@ -116,4 +116,96 @@ TEST_F(RunwaysAfterAnInstall, EveryCaseOfBothWindowsFollowsTheInstalledEdition)
     EXPECT_EQ(l.pickedRunwayEnd(2), QStringLiteral("23"));
 }
 
+// A length typed over a takeoff pick is the pilot's, the threshold it hands on the end's: an
+// install makes that threshold the installed end's, or unknown where the end is gone.
+TEST_F(RunwaysAfterAnInstall, ATakeoffLengthTypedOverAPickHandsOnTheInstalledThreshold)
+{
+    Form1T& t = ui::form<Form1T>();
+    Form1L& l = ui::form<Form1L>();
+    App().FormInUse = "Takeoff";
+    pick(2, "DSPL", 1);   // 23: its threshold changes
+    pick(3, "DSPL", 3);   // 22: gone
+    const QString before = t.endThreshold(2);
+    t.inputs(2)(item::RwyLength).setText("5800");
+    t.inputs(3)(item::RwyLength).setText("3000");
+    ASSERT_EQ(t.endThreshold(2), before);
+    desktop.dialogs.messages.clear();
+
+    FrmDbUpdate& d = ui::form<FrmDbUpdate>();
+    d.show();
+    d.CmndFromCD.click();
+
+    QStringList said;
+    for (const auto& m : desktop.dialogs.messages) said << m.prompt;
+    EXPECT_TRUE(said.join("|").contains(
+        "Takeoff Case 2: runway 23 of DSPL, under the length typed, has the displaced threshold the installed "
+        "database gives (4000 ft).\r\n"
+        "Takeoff Case 3: runway 22 of DSPL, under the length typed, is not in the installed database as picked: its "
+        "displaced threshold is unknown."))
+        << said.join("|").toStdString();
+    EXPECT_EQ(t.inputs(2)(item::RwyLength).text(), QStringLiteral("5800"));
+    EXPECT_EQ(t.inputs(3)(item::RwyLength).text(), QStringLiteral("3000"));
+    EXPECT_EQ(t.endThreshold(2), QStringLiteral("4000"));
+    EXPECT_EQ(t.endThreshold(3), QStringLiteral("unknown"));
+
+    App().FormInUse = "Landing";
+    App().ColumnNo = 2;
+    desktop.dialogs.answers = {ui::vbYes};
+    l.CmndCopyTOdata2.click();
+    EXPECT_EQ(l.inputs(2)(item::RwyLength).text(), QStringLiteral("1800"));
+    EXPECT_EQ(l.lengthNote(2)->caption(), QStringLiteral("DTHR\r\n4000 ft"));
+}
+
+// A worksheet saved before an install keeps the runway of the edition it was saved under: opened
+// after it, in either window, the case holds the installed edition's runway or an unknown length.
+struct OpenedAfter {
+    const char* name;
+    const char* identifier;
+    int position;
+    MainWindow openedIn;   // case 1 of this window
+    const char* length;
+    const char* threshold;
+};
+void PrintTo(const OpenedAfter& r, std::ostream* os) { *os << r.name; }
+
+class WorksheetOpenedAfterAnInstall : public RunwaysAfterAnInstall,
+                                      public ::testing::WithParamInterface<OpenedAfter> {};
+
+TEST_P(WorksheetOpenedAfterAnInstall, HoldsTheInstalledRunwayOrAnUnknownLength)
+{
+    const OpenedAfter& r = GetParam();
+    Form1T& t = ui::form<Form1T>();
+    App().FormInUse = "Takeoff";
+    pick(2, r.identifier, r.position);
+    const QString worksheet = QString::fromStdString((folder / "runway.a3c").string());
+    desktop.dialogs.fileNames = {worksheet};
+    t.mnuFileSave.click();
+
+    FrmDbUpdate& d = ui::form<FrmDbUpdate>();
+    d.show();
+    d.CmndFromCD.click();
+    ui::flushUnloadedForms();
+
+    cases::CaseForm& f = r.openedIn == MainWindow::Takeoff ? static_cast<cases::CaseForm&>(t)
+                                                           : static_cast<cases::CaseForm&>(ui::form<Form1L>());
+    App().FormInUse = r.openedIn == MainWindow::Takeoff ? "Takeoff" : "Landing";
+    App().ColumnNo = 1;
+    desktop.dialogs.fileNames = {worksheet};
+    if (r.openedIn == MainWindow::Takeoff) t.mnuFileOpen.click();
+    else ui::form<Form1L>().mnuFileOpen.click();
+    EXPECT_EQ(f.inputs(1)(item::RwyLength).text(), r.length);
+    EXPECT_EQ(f.endThreshold(1), r.threshold);
+}
+
+const OpenedAfter openedAfterRows[] = {
+    {"takeoff_end_unchanged", "KTST", 0, MainWindow::Takeoff, "5000", ""},
+    {"landing_end_unchanged", "KTST", 0, MainWindow::Landing, "5000", ""},
+    {"takeoff_end_changed", "DSPL", 1, MainWindow::Takeoff, "unknown", "unknown"},
+    {"landing_end_changed", "DSPL", 1, MainWindow::Landing, "unknown", "unknown"},
+    {"landing_end_gone", "DSPL", 3, MainWindow::Landing, "unknown", "unknown"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Worksheets, WorksheetOpenedAfterAnInstall, ::testing::ValuesIn(openedAfterRows),
+                         [](const ::testing::TestParamInfo<OpenedAfter>& i) { return std::string(i.param.name); });
+
 }  // namespace

@@ -707,7 +707,8 @@ TEST_P(AirportLineAfterRestart, GoesWithTheRunwayFiguresItWasWrittenWith)
 }
 
 const LineAfterRestartRow lineAfterRestartRows[] = {
-    {"takeoff_length_typed_over", MainWindow::Takeoff, {{item::RwyLength, "5904"}}, cases::AirportLinePrompt},
+    // A takeoff length keeps it: it names the end whose threshold goes with the heading.
+    {"takeoff_length_typed_over_keeps_it", MainWindow::Takeoff, {{item::RwyLength, "5904"}}, "LSZS - Samedan Airport"},
     {"takeoff_elevation_emptied", MainWindow::Takeoff, {{item::FieldElev, ""}}, cases::AirportLinePrompt},
     {"landing_heading_typed_over", MainWindow::Landing, {{item::RwyHeading, "83"}}, cases::AirportLinePrompt},
     {"landing_slope_typed_over", MainWindow::Landing, {{item::RwySlope, "-1.7"}}, cases::AirportLinePrompt},
@@ -726,7 +727,14 @@ INSTANTIATE_TEST_SUITE_P(Edits, AirportLineAfterRestart, ::testing::ValuesIn(lin
 // now) the case's length and threshold are unknown, so that Go asks for the length. DSPL 05/23 is
 // 5972 ft, its end 23 displaced 3740 ft (6100 and 4000 in the edition installed between the runs,
 // which has no 04/22); K80D's end 1218 ft; RMKS 16 922 ft on a runway of 730 ft.
-enum class Between { Nothing, DatabaseRemoved, AnotherEditionInstalled, AnotherElevationTyped, LengthEmptied };
+enum class Between {
+    Nothing,
+    DatabaseRemoved,
+    AnotherEditionInstalled,
+    AnotherElevationTyped,
+    LengthEmptied,
+    LengthTypedOverThePick,   // before the settings are saved
+};
 struct EndAfterRestartRow {
     const char* name;
     MainWindow picked;           // case 2 of this window
@@ -762,6 +770,7 @@ TEST_P(EndAfterRestart, KeepsTheThresholdOrSaysItIsUnknown)
     w.CmndDone.click();
     const QString picked = f.TextInfo(2).text();
     ASSERT_TRUE(picked.contains(" - ")) << picked.toStdString();
+    if (r.between == Between::LengthTypedOverThePick) f.inputs(2)(item::RwyLength).setText("5800");
     SaveSettings();
 
     // A restart: the windows closed, fresh state, the file read again.
@@ -839,6 +848,10 @@ const EndAfterRestartRow endAfterRestartRows[] = {
     {"takeoff_end_unchanged_in_another_edition", MainWindow::Takeoff, "KTST", 0, Between::AnotherEditionInstalled,
      "5000", "", ""},
     {"takeoff_no_end_gives_the_figures", MainWindow::Takeoff, "DSPL", 1, Between::AnotherElevationTyped, "unknown",
+     "DTHR\r\nunknown", "unknown"},
+    // The settings keep the line with the length typed, not which end or threshold it was: the
+    // length is unknown, never a whole runway handed on without its threshold.
+    {"takeoff_length_typed_over_the_pick", MainWindow::Takeoff, "DSPL", 1, Between::LengthTypedOverThePick, "unknown",
      "DTHR\r\nunknown", "unknown"},
 };
 

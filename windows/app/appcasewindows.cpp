@@ -42,6 +42,8 @@ cases::TakeoffCaseCopy AppCaseWindows::takeoffCase(int column) { return ui::form
 
 void AppCaseWindows::editionInstalled() { FindPickedEndsAgain(); }
 
+void AppCaseWindows::runwayOpened(MainWindow window, int column) { FindPickedEndAgain(window, column); }
+
 std::optional<cases::AirportTexts> AppCaseWindows::airportCaseInUse()
 {
     const std::optional<int> n = airportColumn();

@@ -16,6 +16,7 @@ public:
     void setWeatherInUse(const cases::WeatherTexts& weather) override;
     std::optional<QString> handOverWeight(MainWindow to, const QString& weight) override;
     void editionInstalled() override;
+    void runwayOpened(MainWindow window, int column) override;
 };
 
 AppCaseWindows& appCaseWindows();

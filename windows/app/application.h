@@ -47,6 +47,8 @@ void SaveBeforeAnEndFromOutside();
 // or end, or at a start figures no end writes now) the case's length and threshold are
 // "unknown", so that Go asks for the length. The pilot is told which cases changed.
 void FindPickedEndsAgain();
+// The same for case `column` of `window` alone (a worksheet opened into it).
+void FindPickedEndAgain(MainWindow window, int column);
 
 // Saves the settings file, then ends the program at once. When the file cannot be written
 // the pilot is asked whether to end without saving; true when the program ended.

@@ -344,7 +344,7 @@ QString caseName(MainWindow window, int column)
 // written into the case as a pick of it writes it now; a case whose end is not found keeps its
 // line, and its length and threshold become unknown, so that Go asks for the length. Returns
 // what the pilot is told: a line for each case whose runway changed.
-QStringList runwaysAsInstalled()
+QStringList runwaysAsInstalled(std::optional<std::pair<MainWindow, int>> only = std::nullopt)
 {
     PickedEndSearch search;
     QStringList changed;
@@ -354,9 +354,33 @@ QStringList runwaysAsInstalled()
         cases::CaseForm& f = window == MainWindow::Takeoff ? static_cast<cases::CaseForm&>(ui::form<Form1T>())
                                                            : static_cast<cases::CaseForm&>(ui::form<Form1L>());
         for (int n = 1; n <= 3; ++n) {
+            if (only && *only != std::pair{window, n}) continue;
             const cases::AirportTexts texts = f.AirportTexts(n);
             // A case without a length has no runway to lose: nothing is said of one.
             if (texts[2].trimmed().isEmpty()) continue;
+            if (const auto typed = f.endUnderTypedLength(n)) {
+                // The length is the pilot's; the threshold a transfer hands on with it is the
+                // installed end's while the heading is still that end's, else unknown.
+                cases::AirportTexts named = texts;
+                named[4] = typed->airportLine;
+                named[6] = typed->designator;
+                const std::optional<PickedEndFound> end = search.find(window, named);
+                const bool same = end && end->found && end->texts[1] == texts[1];
+                const QString displaced = same ? end->displaced : QString::fromLatin1(cases::UnknownFigure);
+                if (displaced == texts[5]) continue;
+                f.keepEndThreshold(n, displaced);
+                const QString airport = typed->airportLine.left(typed->airportLine.indexOf(QStringLiteral(" - ")));
+                changed << caseName(window, n) + QStringLiteral(": ") +
+                               (same ? QStringLiteral("runway %1 of %2, under the length typed, has the displaced "
+                                                      "threshold the installed database gives (%3).")
+                                           .arg(typed->designator, airport,
+                                                displaced.isEmpty() ? QStringLiteral("none") : displaced + " ft")
+                                     : QStringLiteral("runway %1 of %2, under the length typed, is not in the "
+                                                      "installed database as picked: its displaced threshold is "
+                                                      "unknown.")
+                                           .arg(typed->designator, airport));
+                continue;
+            }
             const std::optional<PickedEndFound> end = search.find(window, texts);
             if (!end) continue;
             const QString airport = texts[4].left(texts[4].indexOf(QStringLiteral(" - ")));
@@ -399,6 +423,11 @@ void tellRunwaysChanged(const QStringList& changed)
 }  // namespace
 
 void FindPickedEndsAgain() { tellRunwaysChanged(runwaysAsInstalled()); }
+
+void FindPickedEndAgain(MainWindow window, int column)
+{
+    tellRunwaysChanged(runwaysAsInstalled(std::pair{window, column}));
+}
 
 bool EndProgramFrom(MainWindow from)
 {

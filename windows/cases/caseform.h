@@ -220,7 +220,8 @@ public:
     }
     // The runway of case n written whole by `write` (a pick, a worksheet, a transfer): the
     // airport line and runway figures it leaves belong together, so that a runway figure typed
-    // by hand over them takes the line off (and typed back, puts it back).
+    // by hand over them takes the line off (and typed back, puts it back); a takeoff length typed
+    // alone keeps it, as it still names the end whose threshold the case hands on.
     void writeRunway(int column, const std::function<void()>& write);
     // The airport line and runway figures case n shows now belong together (writeRunway's end).
     void keepRunwayOfLine(int column);
@@ -228,6 +229,15 @@ public:
     // again wrote into case n, while the boxes and the airport line it wrote hold what it wrote;
     // empty otherwise.
     QString pickedRunwayEnd(int column);
+    // The end a pick wrote into takeoff case n this run, where a length has been typed over the
+    // pick since and the other figures are still the end's: its airport line and designator, so
+    // that an install can keep the threshold the case hands on the installed edition's. None
+    // otherwise (the landing window's typed length is the pilot's own distance).
+    struct EndUnderTypedLength {
+        QString airportLine;
+        QString designator;
+    };
+    std::optional<EndUnderTypedLength> endUnderTypedLength(int column);
     // Case n's length note as one line ("DTHR 1810 ft"); empty when none stands.
     std::string lengthNoteLine(int column);
     // The designator of the runway end a transfer handed on with the runway it wrote into case n,

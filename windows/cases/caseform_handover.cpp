@@ -67,6 +67,22 @@ QString CaseForm::pickedRunwayEnd(int column)
     return pickTexts(now) == p.written ? p.designator : QString();
 }
 
+std::optional<CaseForm::EndUnderTypedLength> CaseForm::endUnderTypedLength(int column)
+{
+    if (m_traits.window != MainWindow::Takeoff) return std::nullopt;
+    const PickedEnd& p = m_pickedEnd[caseIndex(column)];
+    if (p.designator.isEmpty() || !m_notedFigure[caseIndex(column)]) return std::nullopt;
+    const cases::AirportTexts now = AirportTexts(column);
+    const bool othersTheEnds = now[0] == p.written[0] && now[1] == p.written[1] && now[3] == p.written[3];
+    const QString line = QString::fromStdString(airportLineOf(column));
+    if (!othersTheEnds || now[2] == p.written[2] || !(line.isEmpty() || line == p.written[4])) return std::nullopt;
+    // The runway was last written by that pick, not by a worksheet or a transfer since.
+    const AppState::RunwayOfLine& record = runwayOfLine(column);
+    for (std::size_t i = 0; i < record.figures.size(); ++i)
+        if (record.figures[i] != p.written[i].toStdString()) return std::nullopt;
+    return EndUnderTypedLength{p.written[4], p.designator};
+}
+
 std::string CaseForm::lengthNoteLine(int column)
 {
     // Only the landing window shows the note: a takeoff has the whole runway.
@@ -151,8 +167,15 @@ void CaseForm::runwayFigureChanged(int column)
     const AppState::RunwayOfLine written = runwayOfLine(column);
     if (written.line.empty()) return;
     const std::string line = airportLineOf(column);
-    const bool sameRunway = runwayFigures(inputs(column)) == written.figures;
-    if (!sameRunway && line == written.line) promptAirportLine(column);
+    const std::array<std::string, 4> now = runwayFigures(inputs(column));
+    const bool sameRunway = now == written.figures;
+    // A takeoff length typed over the runway keeps the line, which still names the end whose
+    // threshold the case hands on with it: a start holds the case against that end again (a
+    // length no end gives is then unknown), so a transfer never takes a whole length from a
+    // runway whose threshold was lost with its line.
+    const bool lengthOnly = m_traits.window == MainWindow::Takeoff && now[0] == written.figures[0] &&
+                            now[1] == written.figures[1] && now[3] == written.figures[3];
+    if (!sameRunway && !lengthOnly && line == written.line) promptAirportLine(column);
     else if (sameRunway && line.empty()) TextInfo(column).setText(QString::fromStdString(written.line));
 }
 

@@ -98,6 +98,14 @@ public:
     // An install replaced the airport database: every case holding a runway end of it is filled
     // again from the installed edition, or its length made unknown.
     virtual void editionInstalled() {}
+    // A worksheet wrote a runway into case `column` of `window`: it is held against the installed
+    // database as a start holds every case, so that it computes on the installed edition's runway
+    // or on none.
+    virtual void runwayOpened(MainWindow window, int column)
+    {
+        (void)window;
+        (void)column;
+    }
 };
 
 CaseWindows& caseWindows();

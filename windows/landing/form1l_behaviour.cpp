@@ -172,6 +172,8 @@ void Form1L::mnuFileOpen_Click()
             cases::CaseLength(MainWindow::Landing, q((*w)[item::RwyLength]), q(endThreshold)));
         keepEndThreshold(n, q(endThreshold));
     });
+    // The file keeps the runway of the edition it was saved under.
+    cases::caseWindows().runwayOpened(MainWindow::Landing, n);
 }
 
 // ---------------------------------------------------------------- switching

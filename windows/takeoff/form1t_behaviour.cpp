@@ -214,6 +214,8 @@ void Form1T::mnuFileOpen_Click()
     };
     if (carries((*w)[7])) sidCheck(n).setValue(1);
     if (carries((*w)[9])) obstacleCheck(n).setValue(1);
+    // The file keeps the runway of the edition it was saved under.
+    cases::caseWindows().runwayOpened(MainWindow::Takeoff, n);
 }
 
 // ---------------------------------------------------------------- switching
