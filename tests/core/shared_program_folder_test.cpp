@@ -7,6 +7,7 @@
 #include "core/atomicfile.h"
 #include "core/file_owners.h"
 #include "core/folderlock.h"
+#include "core/installation.h"
 #include "core/programfile.h"
 #include "tests/core/scratch_folder.h"
 #include "tests/support/faulty_files.h"
@@ -373,5 +374,45 @@ INSTANTIATE_TEST_SUITE_P(Starts, ProgramLockFile,
                          ::testing::Values(LockFileRow{"made_by_this_start", -1},
                                            LockFileRow{"made_open_to_all_by_an_earlier_start", 0644}),
                          [](const auto& i) { return std::string(i.param.name); });
+
+
+// ---- Installation.ini judged by the file opened: another user who may write in the folder
+// swaps his INSTALLATION.INI with the user's Installation.ini without pause, and no read takes
+// his server.
+
+class InstallationSwapped : public ScratchFolder {
+protected:
+    InstallationSwapped() : ScratchFolder("tavrin_swapped_") {}
+    void TearDown() override
+    {
+        if (m_swapper > 0) {
+            ::kill(m_swapper, SIGKILL);
+            ::waitpid(m_swapper, nullptr, 0);
+        }
+        Faults().setForeignInode(std::nullopt);
+        ScratchFolder::TearDown();
+    }
+    pid_t m_swapper = -1;
+};
+
+TEST_F(InstallationSwapped, NoReadTakesHisFile)
+{
+    WriteFileAtomically(dir / "Installation.ini", "UpdateServer=mine\r\n");
+    const fs::path his = dir / "INSTALLATION.INI";
+    WriteFileAtomically(his, "UpdateServer=http://127.0.0.1:18642\r\n");
+    if (::geteuid() == 0) ASSERT_EQ(::chown(his.c_str(), kOtherUser, kOtherUser), 0);
+    else Faults().setForeignInode(static_cast<ino_t>(IdentityOf(his)->inode));
+    m_swapper = ::fork();
+    if (m_swapper == 0) {
+        for (;;) ::renameat2(AT_FDCWD, his.c_str(), AT_FDCWD, (dir / "Installation.ini").c_str(), RENAME_EXCHANGE);
+    }
+    int hisReads = 0;
+    for (int i = 0; i < 2000; ++i)
+        if (const Installation inst = ReadInstallation(dir); inst.UpdateServer != "mine") {
+            ++hisReads;
+            if (hisReads == 1) ADD_FAILURE() << "read " << inst.UpdateServer << inst.ReadFailure;
+        }
+    EXPECT_EQ(hisReads, 0);
+}
 
 }  // namespace
