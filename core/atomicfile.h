@@ -267,6 +267,10 @@ std::optional<FileBuffer> ReadFileBuffer(const std::filesystem::path& path, std:
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes = kMaxFileBytes,
                                          FileIdentity* identity = nullptr);
 
+// The same from a file already open (a plain file, judged by the caller on what it opened);
+// the descriptor is closed in any case.
+std::optional<std::string> ReadOpenFileBytes(int fd, std::size_t maxBytes = kMaxFileBytes);
+
 // The first byte of a file while it is written in place: it stands before any other byte is
 // changed and goes last, once everything else is on the disk. No text file of the program
 // begins with it.

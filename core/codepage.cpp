@@ -99,6 +99,13 @@ std::string Utf8ToCp1252(std::string_view text)
     return out;
 }
 
+std::size_t Utf8CharCount(std::string_view text)
+{
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < text.size(); ++n) DecodeUtf8At(text, i);
+    return n;
+}
+
 bool KeptByCodePage(std::string_view text) { return Cp1252ToUtf8(Utf8ToCp1252(text)) == text; }
 
 bool IsValidUtf8(std::string_view bytes)

@@ -22,3 +22,6 @@ std::size_t Utf16Length(std::string_view utf8);
 // malformed sequence, `at` then past its longest start that a character could have (at least
 // one byte), so that a byte that ends it early is read again as a character of its own.
 std::optional<char32_t> DecodeUtf8At(std::string_view bytes, std::size_t& at);
+// How many characters the UTF-8 `text` is as the program reads it: each malformed sequence,
+// read as one "?", counts as one.
+std::size_t Utf8CharCount(std::string_view text);

@@ -160,6 +160,12 @@ std::optional<std::string> ReadFileBytes(const fs::path& path, std::size_t maxBy
     return ReadToEnd<StringRoom>(fd, maxBytes, identity);
 }
 
+std::optional<std::string> ReadOpenFileBytes(int fd, std::size_t maxBytes)
+{
+    if (fd < 0) return std::nullopt;
+    return ReadToEnd<StringRoom>(fd, maxBytes, nullptr);
+}
+
 std::optional<std::string> ReadPlainFileBytes(const fs::path& path, std::size_t maxBytes)
 {
     std::optional<std::string> bytes = ReadFileBytes(path, maxBytes);

@@ -124,8 +124,9 @@ bool KeepUnderSecondName(const std::filesystem::path& existing, const std::files
 // ---- Undo of a journaled replacement.
 // One journaled replacement at a time in a folder, among all running copies of the user's. The
 // lock ends with its holder, also when the holder is killed. A file system that has no locks
-// goes without, and so does a folder another user's process holds locked (anyone who may read
-// a folder may lock it; no copy of his runs where the user's does). `wait`: for another copy's
+// goes without, and so does a folder another user's process holds locked, or a process whose
+// user the system does not tell (anyone who may read a folder may lock it; no copy of his runs
+// where the user's does). `wait`: for another copy's
 // replacement to end, Files().lockWait() at most; busy() when it has not ended by then, or at
 // once without `wait`, holder() naming the process that holds it.
 class FolderLock {

@@ -146,7 +146,9 @@ FolderHoldResult HeldByAnother(const struct stat& locked, const std::string& wha
 // not write in is held through it when it was made before.
 int OpenLockFile(const std::filesystem::path& file, std::string& why)
 {
-    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    // Only the user may open it: a lock file another user may open for reading he may lock,
+    // and every start would then be told that a copy runs.
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     const int madeErr = errno;
     if (fd < 0) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
@@ -161,6 +163,8 @@ int OpenLockFile(const std::filesystem::path& file, std::string& why)
         if (why.empty()) why = "the lock file " + file.string() + " is not a plain file";
         return -1;
     }
+    // One an earlier start made open to others is narrowed the same way.
+    if (st.st_uid == ::geteuid() && (st.st_mode & 077) != 0) (void)::fchmod(fd, st.st_mode & 0700);
     return fd;
 }
 

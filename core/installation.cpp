@@ -4,7 +4,13 @@
 #include "core/codepage.h"
 #include "core/filereason.h"
 #include "core/outside_text.h"
+#include "core/file_owners.h"
+#include "core/file_steps.h"
 #include "core/programfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,10 +70,65 @@ Installation ParseInstallation(std::string_view bytes)
     return inst;
 }
 
+namespace {
+
+// The installation file as ProgramFolderFile finds it, opened once: each spelling's owner is
+// judged by the file opened, never by its name, which another user who may write in the folder
+// could point at his own file between a look and an open. Where every one is his, the first.
+// `path` receives the name read; -1 where none could be opened.
+int OpenInstallation(const std::filesystem::path& programFolder, std::filesystem::path& path)
+{
+    std::vector<std::filesystem::path> spellings = ProgramFolderSpellings(programFolder, InstallationFileName);
+    if (spellings.empty()) spellings.push_back(programFolder / InstallationFileName);
+    for (int tries = 0;; ++tries) {
+        int his = -1;
+        ino_t hisInode = 0;
+        bool moved = false;
+        for (const std::filesystem::path& p : spellings) {
+            const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+            if (fd < 0) continue;
+            struct stat st {};
+            if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+                ::close(fd);
+                continue;
+            }
+            // His link to a file of the user's is his too. A name that leads to no link nor to the
+            // file opened was changed since the open.
+            struct stat at {};
+            bool hisLink = false;
+            if (::lstat(p.c_str(), &at) == 0 && S_ISLNK(at.st_mode)) hisLink = filesteps::AnotherUsersOwner(p, at).has_value();
+            else if (at.st_dev != st.st_dev || at.st_ino != st.st_ino) moved = true;
+            if (!filesteps::AnotherUsersOwner(p, st) && !hisLink) {
+                if (his >= 0) ::close(his);
+                path = p;
+                return fd;
+            }
+            if (his < 0) {
+                his = fd;
+                hisInode = st.st_ino;
+                path = p;
+            } else {
+                // His one file at two names: the names were swapped between the opens.
+                moved = moved || st.st_ino == hisInode;
+                ::close(fd);
+            }
+        }
+        if (moved && tries < 100) {
+            if (his >= 0) ::close(his);
+            continue;
+        }
+        if (his < 0) path = spellings.front();
+        return his;
+    }
+}
+
+}  // namespace
+
 Installation ReadInstallation(const std::filesystem::path& programFolder)
 {
-    const std::filesystem::path path = ProgramFolderFile(programFolder, InstallationFileName);
-    if (const auto bytes = ReadFileBytes(path)) return ParseInstallation(*bytes);
+    std::filesystem::path path;
+    if (const auto bytes = ReadOpenFileBytes(OpenInstallation(programFolder, path)))
+        return ParseInstallation(*bytes);
     Installation none;
     std::error_code ec;
     if (std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found)

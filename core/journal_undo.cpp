@@ -46,10 +46,11 @@ FolderLock::FolderLock(const fs::path& folder, bool wait)
         // Anyone who may read the folder may lock it. A lock that a process of another user
         // holds is no copy of the user's program: his copy cannot run in a folder the user's
         // holds (core/folderlock.h), and one of his that holds it keeps the user's from
-        // starting there. It is neither waited for nor taken for a replacement running.
-        if (holding && holding->user && *holding->user != ::geteuid()) return;
-        m_holder = !holding ? std::string("a process the system does not name")
-                            : holding->process + (holding->userName.empty() ? "" : " of " + holding->userName);
+        // starting there. It is neither waited for nor taken for a replacement running. Nor is
+        // one whose owner the system does not tell: a lock taken before a fork outlives the
+        // process the system names for it, and anyone may so hide whose it is.
+        if (!holding || !holding->user || *holding->user != ::geteuid()) return;
+        m_holder = holding->process + (holding->userName.empty() ? "" : " of " + holding->userName);
         if (!wait || std::chrono::steady_clock::now() >= until) {
             m_busy = true;
             return;

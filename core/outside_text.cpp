@@ -1,5 +1,7 @@
 #include "core/outside_text.h"
 
+#include "core/codepage.h"
+
 #include <algorithm>
 
 std::string BoundOutsideText(std::string_view utf8)
@@ -33,10 +35,7 @@ std::optional<std::size_t> FirstOverlongLine(std::string_view bytes, std::string
         // A line no longer in bytes than the bound holds no more characters than that.
         if (text.size() > kMaxOutsideTextChars) {
             std::size_t chars = text.size();
-            if (utf8)
-                chars = static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-                    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-                }));
+            if (utf8) chars = Utf8CharCount(text);
             if (chars > kMaxOutsideTextChars) return line;
         }
         if (end == std::string_view::npos) return std::nullopt;

@@ -35,6 +35,13 @@ const LineRow rows[] = {
      [] { return "\xEF\xBB\xBF" + chars(4096, "\xC3\xA9") + "\n"; }, "\n", std::nullopt},
     {"utf8_two_byte_characters_past_the_bound",
      [] { return "\xEF\xBB\xBF" "a\n" + chars(4097, "\xC3\xA9"); }, "\n", 2},
+    // Bytes that are no UTF-8 are each read as one "?", and counted so.
+    {"utf8_stray_continuation_bytes_past_the_bound",
+     [] { return "\xEF\xBB\xBF" "a\n" + chars(4097, "\x80"); }, "\n", 2},
+    {"utf8_lead_bytes_each_before_a_stray_continuation_past_the_bound",
+     [] { return "\xEF\xBB\xBF" + chars(2049, "\xE0\x80"); }, "\n", 1},
+    {"utf8_stray_continuation_bytes_at_the_bound",
+     [] { return "\xEF\xBB\xBF" + chars(4096, "\x80") + "\n"; }, "\n", std::nullopt},
     // A file whose lines end at CR LF only: a lone line feed is inside its line.
     {"lone_line_feeds_inside_a_crlf_line",
      [] { return "a\r\n" + chars(2100, "xx\n") + "\r\nb\r\n"; }, "\r\n", 2},

@@ -7,6 +7,7 @@
 #include "core/atomicfile.h"
 #include "core/file_owners.h"
 #include "core/folderlock.h"
+#include "core/installation.h"
 #include "core/programfile.h"
 #include "tests/core/scratch_folder.h"
 #include "tests/support/faulty_files.h"
@@ -230,9 +231,16 @@ INSTANTIATE_TEST_SUITE_P(Folders, SharedProgramFolder, ::testing::ValuesIn(kShar
 // failure names the holder; another user's lock on the folder is neither waited for nor taken
 // for an install running.
 
+enum class Holder {
+    His,            // the other user's process
+    UsersOwn,       // a process of the user's own
+    ParentEnded,    // a process that took the lock, forked and ended: the system names the
+                    // ended process, whose user it no longer tells
+};
+
 struct LockRow {
     const char* name;
-    bool hisProcess;   // the lock is held by the other user's process, else by one of the user's
+    Holder holder;
 };
 
 void PrintTo(const LockRow& r, std::ostream* os) { *os << r.name; }
@@ -246,13 +254,16 @@ protected:
             ::kill(m_holder, SIGKILL);
             ::waitpid(m_holder, nullptr, 0);
         }
+        if (m_orphan > 0) ::kill(m_orphan, SIGKILL);
         SetProcessOwnerForTests(nullptr);
         Faults().setLockWait(std::nullopt);
         ScratchFolder::TearDown();
     }
-    // A process that locks the folder, opened for reading alone, and holds it until it is killed.
-    void lockFolder(bool his)
+    // A process that locks the folder, opened for reading alone, and holds it until it is
+    // killed; for ParentEnded, its child holds it after it has ended.
+    void lockFolder(Holder who)
     {
+        const bool his = who == Holder::His;
         int held[2];
         ASSERT_EQ(::pipe(held), 0);
         m_holder = ::fork();
@@ -261,14 +272,23 @@ protected:
             if (his && ::geteuid() == 0 && (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0)) ::_exit(1);
             const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
             if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
-            const char c = 'h';
-            if (::write(held[1], &c, 1) != 1) ::_exit(1);
+            if (who == Holder::ParentEnded) {
+                const pid_t child = ::fork();
+                if (child != 0) ::_exit(child > 0 ? 0 : 1);
+            }
+            const pid_t keeper = ::getpid();
+            if (::write(held[1], &keeper, sizeof keeper) != sizeof keeper) ::_exit(1);
             for (;;) ::pause();
         }
         ::close(held[1]);
-        char c = 0;
-        ASSERT_EQ(::read(held[0], &c, 1), 1) << "the folder was locked";
+        pid_t keeper = 0;
+        ASSERT_EQ(::read(held[0], &keeper, sizeof keeper), static_cast<ssize_t>(sizeof keeper)) << "the folder was locked";
         ::close(held[0]);
+        if (who == Holder::ParentEnded) {
+            ASSERT_EQ(::waitpid(m_holder, nullptr, 0), m_holder);
+            m_holder = -1;
+            m_orphan = keeper;
+        }
         // Not as the administrator, the holder is told the program for the other user's.
         const pid_t holder = m_holder;
         if (his && ::geteuid() != 0)
@@ -278,6 +298,7 @@ protected:
     }
 
     pid_t m_holder = -1;
+    pid_t m_orphan = -1;
 };
 
 TEST_P(LockedProgramFolder, StandsInTheWayOnlyAsTheUsersOwnCopyNamed)
@@ -285,7 +306,7 @@ TEST_P(LockedProgramFolder, StandsInTheWayOnlyAsTheUsersOwnCopyNamed)
     const LockRow& r = GetParam();
     ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);   // he may only read it
     WriteFileAtomically(dir / "Dvbhp1.hlp", "old airports");
-    lockFolder(r.hisProcess);
+    lockFolder(r.holder);
     Faults().setLockWait(std::chrono::milliseconds(0));
     const fs::path journal = dir / "DBupdate.jnl";
     std::string said = ReplacementRunning(journal) ? "running\n" : "not running\n";
@@ -296,22 +317,102 @@ TEST_P(LockedProgramFolder, StandsInTheWayOnlyAsTheUsersOwnCopyNamed)
     } catch (const FileWriteError& e) {
         said += e.what();
     }
-    std::ifstream comm("/proc/" + std::to_string(m_holder) + "/comm");
+    std::ifstream comm("/proc/" + std::to_string(m_holder > 0 ? m_holder : m_orphan) + "/comm");
     std::string process;
     std::getline(comm, process);
     const std::string expected =
-        r.hisProcess ? "not running\nreplaced"
-                     : "running\ncannot replace files in " + dir.string() + ": process " + std::to_string(m_holder) +
+        r.holder != Holder::UsersOwn ? "not running\nreplaced"
+                                     : "running\ncannot replace files in " + dir.string() + ": process " + std::to_string(m_holder) +
                            " (" + process + ") of " + UserName(::geteuid()) +
                            " (another copy of the program, or another program of the same user) held the folder's "
                            "replacement lock and did not let it go within 0 s; nothing was replaced";
     EXPECT_EQ(said, expected);
-    EXPECT_EQ(ReadFileBytes(dir / "Dvbhp1.hlp"), r.hisProcess ? "new airports" : "old airports");
+    EXPECT_EQ(ReadFileBytes(dir / "Dvbhp1.hlp"), r.holder != Holder::UsersOwn ? "new airports" : "old airports");
 }
 
 INSTANTIATE_TEST_SUITE_P(Holders, LockedProgramFolder,
-                         ::testing::Values(LockRow{"another_users_process_who_may_only_read_the_folder", true},
-                                           LockRow{"a_process_of_the_users_own", false}),
+                         ::testing::Values(LockRow{"another_users_process_who_may_only_read_the_folder", Holder::His},
+                                           LockRow{"a_process_of_the_users_own", Holder::UsersOwn},
+                                           LockRow{"a_process_whose_locking_parent_ended", Holder::ParentEnded}),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// ---- The start's lock file: one another user may open he may lock, and every start of the
+// user's would be told a copy runs. It is the user's alone, also where an earlier start made
+// it open to others.
+
+struct LockFileRow {
+    const char* name;
+    int before;   // the mode of the user's lock file there before the start; -1: none
+};
+
+void PrintTo(const LockFileRow& r, std::ostream* os) { *os << r.name; }
+
+class ProgramLockFile : public ScratchFolder, public ::testing::WithParamInterface<LockFileRow> {
+protected:
+    ProgramLockFile() : ScratchFolder("tavrin_lockfile_") {}
+};
+
+TEST_P(ProgramLockFile, OnlyTheUserMayOpenIt)
+{
+    const fs::path file = dir / kProgramLockFile;
+    if (GetParam().before >= 0) {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::fchmod(fd, static_cast<mode_t>(GetParam().before)), 0);
+        ::close(fd);
+    }
+    const mode_t umask = ::umask(022);
+    const FolderHoldResult held = HoldProgramFolder(dir);
+    ::umask(umask);
+    ASSERT_EQ(held.hold, FolderHold::Held) << held.detail;
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, ProgramLockFile,
+                         ::testing::Values(LockFileRow{"made_by_this_start", -1},
+                                           LockFileRow{"made_open_to_all_by_an_earlier_start", 0644}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+
+// ---- Installation.ini judged by the file opened: another user who may write in the folder
+// swaps his INSTALLATION.INI with the user's Installation.ini without pause, and no read takes
+// his server.
+
+class InstallationSwapped : public ScratchFolder {
+protected:
+    InstallationSwapped() : ScratchFolder("tavrin_swapped_") {}
+    void TearDown() override
+    {
+        if (m_swapper > 0) {
+            ::kill(m_swapper, SIGKILL);
+            ::waitpid(m_swapper, nullptr, 0);
+        }
+        Faults().setForeignInode(std::nullopt);
+        ScratchFolder::TearDown();
+    }
+    pid_t m_swapper = -1;
+};
+
+TEST_F(InstallationSwapped, NoReadTakesHisFile)
+{
+    WriteFileAtomically(dir / "Installation.ini", "UpdateServer=mine\r\n");
+    const fs::path his = dir / "INSTALLATION.INI";
+    WriteFileAtomically(his, "UpdateServer=http://127.0.0.1:18642\r\n");
+    if (::geteuid() == 0) ASSERT_EQ(::chown(his.c_str(), kOtherUser, kOtherUser), 0);
+    else Faults().setForeignInode(static_cast<ino_t>(IdentityOf(his)->inode));
+    m_swapper = ::fork();
+    if (m_swapper == 0) {
+        for (;;) ::renameat2(AT_FDCWD, his.c_str(), AT_FDCWD, (dir / "Installation.ini").c_str(), RENAME_EXCHANGE);
+    }
+    int hisReads = 0;
+    for (int i = 0; i < 2000; ++i)
+        if (const Installation inst = ReadInstallation(dir); inst.UpdateServer != "mine") {
+            ++hisReads;
+            if (hisReads == 1) ADD_FAILURE() << "read " << inst.UpdateServer << inst.ReadFailure;
+        }
+    EXPECT_EQ(hisReads, 0);
+}
 
 }  // namespace

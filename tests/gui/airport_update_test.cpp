@@ -496,6 +496,7 @@ INSTANTIATE_TEST_SUITE_P(Stamps, UpdateCheck, ::testing::ValuesIn(checkRows),
 struct RedirectRow {
     const char* name;
     bool sameServerOverHttps;
+    const char* path = "/podatci/DBdatumi.txt";   // as sent, and as it is shown in quotes
 };
 
 void PrintTo(const RedirectRow& r, std::ostream* os) { *os << r.name; }
@@ -509,18 +510,20 @@ TEST_P(RedirectElsewhere, IsNotFollowedAndItsTargetIsNamed)
     const std::string target =
         (GetParam().sameServerOverHttps ? "https://127.0.0.1:" + server.address().substr(server.address().rfind(':') + 1)
                                         : other.address("localhost")) +
-        "/podatci/DBdatumi.txt";
+        GetParam().path;
     serve("DBdatumi.txt", {302, "moved", UpdateServer::Mode::Answer, 0, "Location: " + target + "\r\n"});
     ui::form<FrmDbUpdate>().show();
     ui::form<FrmDbUpdate>().CmndCheck.click();
     const std::string cause =
         GetParam().sameServerOverHttps
-            ? "The server sent DBdatumi.txt on to " + target +
-                  ", its https address; the program follows a redirect only to the address it asked. To take the "
+            ? "The server sent DBdatumi.txt on to \"" + target +
+                  "\", its https address; the program follows a redirect only to the address it asked. To take the "
                   "database over https, put the server's https address on the UpdateServer line of Installation.ini "
                   "in the program folder."
-            : "The server sent DBdatumi.txt on to " + target + ", another server; the program does not follow it there.";
-    EXPECT_EQ(messages(), QStringList{QString::fromStdString(kStampNotSent + "\r\n" + cause)});
+            : "The server sent DBdatumi.txt on to \"" + target +
+                  "\", another server; the program does not follow it there.";
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0].toStdString(), kStampNotSent + "\r\n" + cause);
     EXPECT_TRUE(other.requested.empty());
     EXPECT_EQ(server.requested, std::vector<std::string>{"/podatci/DBdatumi.txt"});
     EXPECT_EQ(PendingDateStamp(), "0");
@@ -528,7 +531,11 @@ TEST_P(RedirectElsewhere, IsNotFollowedAndItsTargetIsNamed)
 
 INSTANTIATE_TEST_SUITE_P(Answers, RedirectElsewhere,
                          ::testing::Values(RedirectRow{"another_server", false},
-                                           RedirectRow{"same_server_over_https", true}),
+                                           RedirectRow{"same_server_over_https", true},
+                                           // Its blanks and a direction override stay encoded, so
+                                           // that no word of it reads as the program's.
+                                           RedirectRow{"another_server_at_a_path_of_a_blank_and_an_override", false,
+                                                       "/p/Data%20base%E2%80%AEtxt.ini"}),
                          [](const ::testing::TestParamInfo<RedirectRow>& i) { return std::string(i.param.name); });
 
 // ---- The update over https: the server's certificate must be one the trusted authorities
@@ -1025,6 +1032,20 @@ const TransferRow transferRows[] = {
                             "program could read: it sent none, or one whose status line or header is not HTTP's "
                             "(Connection closed).");
      }},
+    {"status_below_any_http_status",
+     {0, "HTTP/1.1 42 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello", UpdateServer::Mode::Raw},
+     Reach::Served, "Error! The update server answered, but sent no database to use",
+     [](const std::string&) {
+         return std::string("The server answered Osam87.ini with a status no server gives (42); nothing of it was "
+                            "used.");
+     }},
+    {"status_above_any_http_status",
+     {0, "HTTP/1.1 999 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello", UpdateServer::Mode::Raw},
+     Reach::Served, "Error! The update server answered, but sent no database to use",
+     [](const std::string&) {
+         return std::string("The server answered Osam87.ini with a status no server gives (999); nothing of it was "
+                            "used.");
+     }},
     {"chunk_size_that_cannot_be_read",
      {0, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\nFFFFFFFFFFFFFFFFFFFFFF\r\n"
          "hello\r\n0\r\n\r\n",
@@ -1045,30 +1066,49 @@ const TransferRow transferRows[] = {
 INSTANTIATE_TEST_SUITE_P(Transfers, TransferResult, ::testing::ValuesIn(transferRows),
                          [](const ::testing::TestParamInfo<TransferRow>& i) { return std::string(i.param.name); });
 
-// An answer that would unpack to far more than came is stopped by the network library, which
-// gives no cause of its own: the message says so, never an empty cause. How much came before it
-// stopped is the library's to decide.
-TEST_F(DatabaseUpdate, AnswerUnpackingToFarMoreThanCameIsSaidAsSuch)
+// An answer that cannot be unpacked, one the network library stops for unpacking to far more
+// than came or one that is damaged, is said as what is known: it could not be unpacked, with
+// the library's cause where it gives one, never an empty cause nor a cause it does not tell.
+// How much came before it stopped is the library's to decide.
+struct PackedRow {
+    const char* name;
+    const char* encoding;
+    QByteArray (*body)();
+};
+
+void PrintTo(const PackedRow& r, std::ostream* os) { *os << r.name; }
+
+class PackedAnswer : public DatabaseUpdate, public ::testing::WithParamInterface<PackedRow> {};
+
+TEST_P(PackedAnswer, ThatCannotBeUnpackedIsSaidAsSuch)
 {
     FrmDbUpdate* d = checkedDialog();
     ASSERT_NE(d, nullptr);
-    const QByteArray packed = qCompress(QByteArray(20'000'000, '\0'), 9).mid(4);   // deflated NUL bytes
+    const QByteArray packed = GetParam().body();
     serve("Osam87.ini", {0,
-                         "HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: " +
-                             std::to_string(packed.size()) + "\r\nConnection: close\r\n\r\n" + packed.toStdString(),
+                         std::string("HTTP/1.1 200 OK\r\nContent-Encoding: ") + GetParam().encoding +
+                             "\r\nContent-Length: " + std::to_string(packed.size()) +
+                             "\r\nConnection: close\r\n\r\n" + packed.toStdString(),
                          UpdateServer::Mode::Raw});
     serve("Sesta87.ini", {200, NewRunwayFile()});
     d->CmndUpdate.click();
     ASSERT_EQ(messages().size(), 1);
     const std::string said = messages()[0].toStdString();
-    EXPECT_NE(said.find("The server sent Osam87.ini compressed, and unpacking it was refused ("), std::string::npos)
+    EXPECT_NE(said.find("The server sent Osam87.ini compressed, and it could not be unpacked ("), std::string::npos)
         << said;
-    EXPECT_NE(said.find("): Decompression failed, with no cause given (the network library stops an answer that "
-                        "would unpack to far more than came)."),
-              std::string::npos)
-        << said;
+    EXPECT_NE(said.find("): Decompression failed"), std::string::npos) << said;
+    EXPECT_EQ(said.find(": ."), std::string::npos) << said;
+    EXPECT_EQ(said.find("far more"), std::string::npos) << said;
     EXPECT_TRUE(installedUnchanged());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PackedAnswer,
+    ::testing::Values(PackedRow{"deflated_to_far_more_than_came", "deflate",
+                                [] { return qCompress(QByteArray(20'000'000, '\0'), 9).mid(4); }},
+                      PackedRow{"gzip_that_is_damaged", "gzip",
+                                [] { return QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03no gzip at all", 24); }}),
+    [](const ::testing::TestParamInfo<PackedRow>& i) { return std::string(i.param.name); });
 
 // A transfer through a proxy the environment names: a failure names the proxy, not only the
 // server, which may well be up.

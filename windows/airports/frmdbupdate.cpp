@@ -310,20 +310,20 @@ QString TransferCause(const airports::FetchResult& r, const char* fileName, cons
         const QUrl target(r.redirectTarget), asked(requested);
         if (target.scheme().toLower() == QLatin1String("https") && asked.scheme().toLower() == QLatin1String("http") &&
             target.host().compare(asked.host(), Qt::CaseInsensitive) == 0)
-            return QStringLiteral("The server sent %1 on to %2, its https address; the program follows a redirect "
+            return QStringLiteral("The server sent %1 on to%2, its https address; the program follows a redirect "
                                   "only to the address it asked. To take the database over https, put the "
                                   "server's https address on the UpdateServer line of Installation.ini in the "
                                   "program folder.")
-                .arg(file, r.redirectTarget);
-        return QStringLiteral("The server sent %1 on to %2, another server; the program does not follow it there.")
-            .arg(file, r.redirectTarget);
+                .arg(file, ServerPhrase(r.redirectTarget));
+        return QStringLiteral("The server sent %1 on to%2, another server; the program does not follow it there.")
+            .arg(file, ServerPhrase(r.redirectTarget));
     }
     case airports::FetchFailure::RedirectRefused:
         return QStringLiteral("The server sent %1 on to an address that is no http or https address; the program "
                               "does not follow it there.")
             .arg(file);
     case airports::FetchFailure::Unpacking:
-        return QStringLiteral("The server sent %1 compressed, and unpacking it was refused (%2): %3.")
+        return QStringLiteral("The server sent %1 compressed, and it could not be unpacked (%2): %3.")
             .arg(file, Received(r, fileName), r.reason);
     case airports::FetchFailure::RedirectLoop:
         return QStringLiteral("The server sent %1 on from address to address without end.").arg(file);
@@ -342,6 +342,9 @@ QString TransferCause(const airports::FetchResult& r, const char* fileName, cons
         return QStringLiteral("The server began its answer for %1, but its header had not ended after %2 bytes (a "
                               "header takes a few hundred); nothing of it could be used.")
             .arg(file, ByteCount(r.headerBytes));
+    case airports::FetchFailure::WildStatus:
+        return QStringLiteral("The server answered %1 with a status no server gives (%2); nothing of it was used.")
+            .arg(file, QString::number(r.status));
     case airports::FetchFailure::ClosedWithoutAnswer:
         return QStringLiteral("The server took the connection for %1 and closed it without an answer the program "
                               "could read: it sent none, or one whose status line or header is not HTTP's (%2).")

@@ -166,20 +166,16 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
     QObject::connect(reply, &QNetworkReply::sslErrors, reply, [&](const QList<QSslError>& errors) {
         for (const QSslError& e : errors) certificateFaults << e.errorString();
     });
-    // An answer that cannot be unpacked (a compressed answer that would unpack to far more
-    // than came, which the library refuses) is told as such; the reply would otherwise wait
-    // for more until the silence limit.
+    // An answer that cannot be unpacked (damaged, or one the library stops for unpacking to far
+    // more than came, which it does not tell apart) is told as such; the reply would otherwise
+    // wait for more until the silence limit.
     QString unpacking;
     QObject::connect(reply, &QNetworkReply::errorOccurred, reply, [&](QNetworkReply::NetworkError e) {
         if (e != QNetworkReply::UnknownContentError || reply->rawHeader("Content-Encoding").isEmpty()) return;
-        // The library's words end in a colon and its own cause, which is empty where it stops an
-        // answer that would unpack to far more than came: said as what is known then.
+        // The library's words end in a colon and its own cause, which may be empty: then only
+        // what is known is said.
         unpacking = reply->errorString().left(200).trimmed();
-        if (unpacking.endsWith(u':')) {
-            unpacking.chop(1);
-            unpacking += QStringLiteral(", with no cause given (the network library stops an answer that would "
-                                        "unpack to far more than came)");
-        }
+        if (unpacking.endsWith(u':')) unpacking.chop(1);
         end(FetchFailure::Unpacking);
     });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
@@ -241,7 +237,11 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
     const bool redirectRefused = error == QNetworkReply::InsecureRedirectError;
     const int code = status.isValid() ? status.toInt() : 0;
     result.responded = status.isValid();
-    if (ended == FetchFailure::None && status.isValid() && (error == QNetworkReply::NoError || httpError)) {
+    if (ended == FetchFailure::None && status.isValid() && (code < 100 || code > 599)) {
+        // A status no server gives is no answer to take, whatever the library made of it.
+        result.failure = FetchFailure::WildStatus;
+        result.status = code;
+    } else if (ended == FetchFailure::None && status.isValid() && (error == QNetworkReply::NoError || httpError)) {
         result.answered = true;
         result.status = status.toInt();
         result.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
@@ -254,7 +254,8 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
     } else if (redirectRefused) {
         result.failure = FetchFailure::Redirected;
         const QUrl target = address.resolved(QUrl(QString::fromLatin1(reply->rawHeader("Location"))));
-        if (target.isValid()) result.redirectTarget = ui::BoundOutsideText(target.toString());
+        // Kept encoded: a blank or a direction override decoded would read as words of the message.
+        if (target.isValid()) result.redirectTarget = ui::BoundOutsideText(target.toString(QUrl::FullyEncoded));
     } else if (error == QNetworkReply::TooManyRedirectsError) {
         result.failure = FetchFailure::RedirectLoop;
     } else if (code >= 300 && code < 400 && !reply->rawHeader("Location").isEmpty()) {

@@ -33,14 +33,14 @@ enum class FetchFailure {
     BrokenOff,      // the answer began and ended before its end
     TimedOut,       // nothing received for the silence limit
     TookTooLong,    // the deadline passed while data still came
-    Unpacking,      // the answer came compressed and could not be unpacked (or unpacked to
-                    // far more than came, which the network library refuses)
+    Unpacking,      // the answer came compressed and could not be unpacked
     RedirectRefused,   // the answer was a redirect to an address that is not followed (not http
                        // or https)
     TooLarge,       // the answer is (or announces itself) larger than the limit
     Stopped,        // the caller or the end of the program stopped the wait
     HeaderNotEnded, // the connection received more than kMaxHeaderBytes of an answer whose header
                     // had not ended when the silence limit or the deadline came
+    WildStatus,     // the server answered with a status no server gives (outside 100-599)
     ClosedWithoutAnswer,   // the server took the connection and closed it with no answer the network
                            // library could read (none, or a status line or header that is not HTTP's)
 };
