@@ -1139,8 +1139,8 @@ TEST_F(DatabaseUpdate, ProxyInUseIsNamedInTheCause)
 }
 
 // A compressed answer that would unpack to far more than came (a decompression bomb): the
-// network library refuses to unpack it, and the message says so, not that the server was
-// silent.
+// network library refuses to unpack it, and the message says it could not be unpacked, not
+// that the server was silent.
 TEST_F(DatabaseUpdate, AnswerThatCannotBeUnpackedIsToldAsSuch)
 {
     FrmDbUpdate* d = checkedDialog();
@@ -1153,7 +1153,7 @@ TEST_F(DatabaseUpdate, AnswerThatCannotBeUnpackedIsToldAsSuch)
     const QStringList shown = messages();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith(QString::fromStdString(
-        kDatabaseNotSent + "\r\nThe server sent Osam87.ini compressed, and unpacking it was refused (")))
+        kDatabaseNotSent + "\r\nThe server sent Osam87.ini compressed, and it could not be unpacked (")))
         << shown[0].toStdString();
     EXPECT_TRUE(installedUnchanged());
 }
