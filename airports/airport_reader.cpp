@@ -2,9 +2,9 @@
 
 #include "airports/edition_check.h"
 #include "airports/record_codec.h"
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 #include "core/numbers.h"
-#include "core/programfile.h"
+#include "core/storage/programfile.h"
 
 #include <cmath>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "airports/airport_worksheet.h"
 
-#include "core/atomicfile.h"
-#include "core/filereason.h"
+#include "core/storage/atomicfile.h"
+#include "core/storage/filereason.h"
 #include "core/case_items.h"
 #include "core/codepage.h"
 #include "core/numbers.h"

@@ -9,7 +9,7 @@
 // inside a text is written twice so that it reads back. Open also reads a worksheet an editor
 // saved as UTF-8.
 
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 
 #include <array>
 #include <filesystem>

@@ -2,11 +2,11 @@
 
 #include "airports/airport_reader.h"
 #include "airports/update_policy.h"
-#include "core/atomicfile.h"
-#include "core/file_owners.h"
-#include "core/filereason.h"
+#include "core/storage/atomicfile.h"
+#include "core/storage/file_owners.h"
+#include "core/storage/filereason.h"
 #include "core/numbers.h"
-#include "core/system_words.h"
+#include "core/storage/system_words.h"
 
 #include <pwd.h>
 #include <sys/stat.h>

@@ -1,8 +1,8 @@
 #include "airports/edition_check.h"
 
 #include "airports/airport_reader.h"
-#include "core/atomicfile.h"
-#include "core/sha256.h"
+#include "core/storage/atomicfile.h"
+#include "core/storage/sha256.h"
 
 #include <chrono>
 #include <cstdint>

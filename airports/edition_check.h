@@ -16,7 +16,7 @@
 // called verified.
 
 #include "airports/record_codec.h"
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "airports/update_policy.h"
 
 #include "airports/record_codec.h"
-#include "core/atomicfile.h"
-#include "core/filereason.h"
+#include "core/storage/atomicfile.h"
+#include "core/storage/filereason.h"
 
 #include <cerrno>
 #include <cstdio>

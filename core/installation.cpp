@@ -1,12 +1,12 @@
 #include "core/installation.h"
 
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 #include "core/codepage.h"
-#include "core/filereason.h"
+#include "core/storage/filereason.h"
 #include "core/outside_text.h"
-#include "core/file_owners.h"
-#include "core/file_steps.h"
-#include "core/programfile.h"
+#include "core/storage/file_owners.h"
+#include "core/storage/file_steps.h"
+#include "core/storage/programfile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

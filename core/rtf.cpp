@@ -1,6 +1,6 @@
 #include "core/rtf.h"
 
-#include "core/asciitext.h"
+#include "core/storage/asciitext.h"
 #include "core/codepage.h"
 
 #include <algorithm>

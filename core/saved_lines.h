@@ -4,7 +4,7 @@
 // write as the reader will, before the file is touched, and refuses a line that would not come
 // back as written. The boxes hold at most kMaxSavedTextChars characters; a text of many double
 // quotes, each written twice, is what may still take a line past the bound.
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 
 #include <string>
 #include <string_view>

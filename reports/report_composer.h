@@ -11,7 +11,7 @@
 // Texts are UTF-8 with CR LF line ends; "ºC" is written with the ordinal sign.
 
 #include "core/appstate.h"
-#include "core/programfile.h"
+#include "core/storage/programfile.h"
 #include "reports/report_view.h"
 
 #include <optional>

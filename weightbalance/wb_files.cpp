@@ -1,7 +1,7 @@
 #include "weightbalance/wb_files.h"
 
-#include "core/asciitext.h"
-#include "core/atomicfile.h"
+#include "core/storage/asciitext.h"
+#include "core/storage/atomicfile.h"
 #include "core/cabin_configs.h"
 #include "core/codepage.h"
 #include "core/numbers.h"

@@ -1,6 +1,6 @@
 #include "weightbalance/wb_request.h"
 
-#include "core/asciitext.h"
+#include "core/storage/asciitext.h"
 #include "core/cabin_configs.h"
 #include "core/numbers.h"
 #include "weightbalance/wb_files.h"

@@ -1,4 +1,4 @@
-#include "core/asciitext.h"
+#include "core/storage/asciitext.h"
 
 std::string AsciiLower(std::string_view text)
 {

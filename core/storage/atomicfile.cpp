@@ -1,6 +1,6 @@
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 
-#include "core/file_steps.h"
+#include "core/storage/file_steps.h"
 
 namespace fs = std::filesystem;
 

@@ -23,10 +23,10 @@
 // ended in the middle left beside it are removed, unless the caller says that a journal
 // beside the file judges them (RemoveStaleTemporariesNotNamedBy).
 //
-// Every step of these writes meets the file system in use (core/filesystem.h), which tests
+// Every step of these writes meets the file system in use (core/storage/filesystem.h), which tests
 // replace to make a step fail, the disk fill up or a file another user's.
 
-#include "core/filesystem.h"
+#include "core/storage/filesystem.h"
 
 #include <cerrno>
 #include <cstddef>

@@ -1,9 +1,9 @@
 // Whose a file is, and which links a write may go through.
 
-#include "core/file_owners.h"
-#include "core/file_steps.h"
-#include "core/filesystem.h"
-#include "core/programfile.h"
+#include "core/storage/file_owners.h"
+#include "core/storage/file_steps.h"
+#include "core/storage/filesystem.h"
+#include "core/storage/programfile.h"
 
 #include <sys/file.h>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
 // Whole files read into memory: plain files only, never waited on, bounded.
 
-#include "core/file_steps.h"
-#include "core/filesystem.h"
+#include "core/storage/file_steps.h"
+#include "core/storage/filesystem.h"
 
 #include <sys/file.h>
 #include <sys/stat.h>

@@ -1,9 +1,9 @@
 // New contents staged under temporary names beside their files, and several files replaced
 // by renames once all are staged.
 
-#include "core/file_steps.h"
-#include "core/filesystem.h"
-#include "core/system_words.h"
+#include "core/storage/file_steps.h"
+#include "core/storage/filesystem.h"
+#include "core/storage/system_words.h"
 
 #include <sys/file.h>
 #include <sys/stat.h>

@@ -1,10 +1,10 @@
 // Each step of a write (create, write, flush, link, rename, remove, read back), as the file
 // system in use allows it, and the temporary names and folder flushes the writes share.
 
-#include "core/file_steps.h"
-#include "core/filesystem.h"
-#include "core/system_words.h"
-#include "core/temporary_names.h"
+#include "core/storage/file_steps.h"
+#include "core/storage/filesystem.h"
+#include "core/storage/system_words.h"
+#include "core/storage/temporary_names.h"
 
 #include <sys/file.h>
 #include <sys/stat.h>

@@ -4,8 +4,8 @@
 // file system in use allows it, the rules of links and owners, and the staging of new
 // contents under temporary names. Not for use outside core/.
 
-#include "core/atomicfile.h"
-#include "core/journal_codec.h"
+#include "core/storage/atomicfile.h"
+#include "core/storage/journal_codec.h"
 
 #include <sys/stat.h>
 

@@ -1,7 +1,7 @@
-#include "core/filereason.h"
+#include "core/storage/filereason.h"
 
-#include "core/atomicfile.h"
-#include "core/system_words.h"
+#include "core/storage/atomicfile.h"
+#include "core/storage/system_words.h"
 
 #include <cerrno>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "core/filesystem.h"
+#include "core/storage/filesystem.h"
 
 namespace {
 

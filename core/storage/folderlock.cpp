@@ -1,8 +1,8 @@
-#include "core/folderlock.h"
+#include "core/storage/folderlock.h"
 
-#include "core/atomicfile.h"
-#include "core/file_owners.h"
-#include "core/system_words.h"
+#include "core/storage/atomicfile.h"
+#include "core/storage/file_owners.h"
+#include "core/storage/system_words.h"
 
 #include <cerrno>
 #include <cstdio>

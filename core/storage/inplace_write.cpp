@@ -1,9 +1,9 @@
 // A file written in place, where its folder takes no new file: the old bytes are kept until
 // the new ones read back.
 
-#include "core/file_steps.h"
-#include "core/filesystem.h"
-#include "core/system_words.h"
+#include "core/storage/file_steps.h"
+#include "core/storage/filesystem.h"
+#include "core/storage/system_words.h"
 
 #include <sys/file.h>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
-#include "core/journal_codec.h"
+#include "core/storage/journal_codec.h"
 
-#include "core/sha256.h"
-#include "core/temporary_names.h"
+#include "core/storage/sha256.h"
+#include "core/storage/temporary_names.h"
 
 #include <algorithm>
 

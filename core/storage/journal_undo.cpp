@@ -1,9 +1,9 @@
 // Undo and recovery of a journaled replacement that did not end, under the folder's lock.
 
-#include "core/file_steps.h"
-#include "core/filesystem.h"
-#include "core/folderlock.h"
-#include "core/system_words.h"
+#include "core/storage/file_steps.h"
+#include "core/storage/filesystem.h"
+#include "core/storage/folderlock.h"
+#include "core/storage/system_words.h"
 
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -45,7 +45,7 @@ FolderLock::FolderLock(const fs::path& folder, bool wait)
             ::fstat(m_fd, &st) == 0 ? WhoHoldsTheLock(st) : std::optional<LockHolding>();
         // Anyone who may read the folder may lock it. A lock that a process of another user
         // holds is no copy of the user's program: his copy cannot run in a folder the user's
-        // holds (core/folderlock.h), and one of his that holds it keeps the user's from
+        // holds (core/storage/folderlock.h), and one of his that holds it keeps the user's from
         // starting there. It is neither waited for nor taken for a replacement running. Nor is
         // one whose owner the system does not tell: a lock taken before a fork outlives the
         // process the system names for it, and anyone may so hide whose it is.

@@ -1,7 +1,7 @@
 // A replacement of several files that a journal makes whole or undoes.
 
-#include "core/file_steps.h"
-#include "core/filesystem.h"
+#include "core/storage/file_steps.h"
+#include "core/storage/filesystem.h"
 
 #include <sys/file.h>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
-#include "core/programfile.h"
+#include "core/storage/programfile.h"
 
-#include "core/asciitext.h"
-#include "core/file_owners.h"
+#include "core/storage/asciitext.h"
+#include "core/storage/file_owners.h"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +14,7 @@ namespace {
 #define DATABASE_FILE(name) std::string_view(name),
 #define JOURNAL_FILE(name) std::string_view(name),
 constexpr std::array userFiles{
-#include "core/user_files.def"
+#include "core/storage/user_files.def"
 };
 #undef USER_FILE
 #undef DATABASE_FILE
@@ -24,7 +24,7 @@ constexpr std::array userFiles{
 #define DATABASE_FILE(name)
 #define JOURNAL_FILE(name)
 constexpr std::array ownFiles{
-#include "core/user_files.def"
+#include "core/storage/user_files.def"
 };
 #undef USER_FILE
 #undef DATABASE_FILE
@@ -34,7 +34,7 @@ constexpr std::array ownFiles{
 #define DATABASE_FILE(name) std::string_view(name),
 #define JOURNAL_FILE(name)
 constexpr std::array dataFiles{
-#include "core/user_files.def"
+#include "core/storage/user_files.def"
 };
 #undef USER_FILE
 #undef DATABASE_FILE
@@ -64,7 +64,7 @@ bool WrittenInProgramFolder(std::string_view name)
 #define USER_FILE(file)
 #define DATABASE_FILE(file)
 #define JOURNAL_FILE(file) if (AsciiEqualIgnoringCase(name, file)) return true;
-#include "core/user_files.def"
+#include "core/storage/user_files.def"
 #undef USER_FILE
 #undef DATABASE_FILE
 #undef JOURNAL_FILE

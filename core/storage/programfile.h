@@ -7,7 +7,7 @@
 #include <vector>
 
 // The names of the user's files (settings, installation, cabins, the installed airport
-// database and its install journal), from core/user_files.def, which the build reads too.
+// database and its install journal), from core/storage/user_files.def, which the build reads too.
 std::span<const std::string_view> ProgramFolderUserFiles();
 // Those the user writes or keeps himself (settings, installation, cabins, the cabins' backup),
 // not the installed database nor its journal.

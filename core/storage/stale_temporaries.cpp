@@ -1,10 +1,10 @@
 // Temporaries that ended writes left: which may go, and which may be the only copy of a
 // file's content.
 
-#include "core/file_steps.h"
-#include "core/filesystem.h"
-#include "core/programfile.h"
-#include "core/temporary_names.h"
+#include "core/storage/file_steps.h"
+#include "core/storage/filesystem.h"
+#include "core/storage/programfile.h"
+#include "core/storage/temporary_names.h"
 
 #include <sys/file.h>
 #include <sys/stat.h>

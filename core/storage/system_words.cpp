@@ -1,4 +1,4 @@
-#include "core/system_words.h"
+#include "core/storage/system_words.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "core/temporary_names.h"
+#include "core/storage/temporary_names.h"
 
 #include <unistd.h>
 

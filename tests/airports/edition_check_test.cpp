@@ -5,7 +5,7 @@
 #include "airports/edition_check.h"
 #include "airports/record_codec.h"
 #include "edition_stamp.h"
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // record split and the hashing behind the figures are checked against their definition.
 #include "airports/airport_reader.h"
 #include "airports/edition_check.h"
-#include "core/atomicfile.h"
-#include "core/sha256.h"
+#include "core/storage/atomicfile.h"
+#include "core/storage/sha256.h"
 #include "edition_stamp.h"
 #include "tests/core/scratch_folder.h"
 

@@ -4,7 +4,7 @@
 #include "airports/airport_reader.h"
 #include "airports/dbupdate_files.h"
 #include "airports/edition_check.h"
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 #include "edition_stamp.h"
 #include "tests/support/pipe_watch.h"
 

@@ -1,6 +1,6 @@
 // Letters, digits, blanks and case of the ASCII range the same on every desktop, and no other
 // classification or case mapping of the C library anywhere in the program.
-#include "core/asciitext.h"
+#include "core/storage/asciitext.h"
 
 #include <gtest/gtest.h>
 

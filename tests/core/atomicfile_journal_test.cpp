@@ -2,8 +2,8 @@
 // their stamp) when a rename fails, the disk fills up or the program is killed at any
 // step; temporary files that ended writes left; targets the user may not write; sources
 // that never end.
-#include "core/atomicfile.h"
-#include "core/system_words.h"
+#include "core/storage/atomicfile.h"
+#include "core/storage/system_words.h"
 #include "tests/core/scratch_folder.h"
 #include "tests/support/ended_process.h"
 #include "tests/support/journal_text.h"

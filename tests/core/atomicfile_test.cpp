@@ -1,8 +1,8 @@
 // Files under the file system's faults: read errors, a full disk, a second running copy of
 // the program, permissions and symbolic links.
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 #include "core/installation.h"
-#include "core/system_words.h"
+#include "core/storage/system_words.h"
 #include "tests/core/scratch_folder.h"
 #include "tests/support/faulty_files.h"
 

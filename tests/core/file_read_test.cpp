@@ -1,6 +1,6 @@
 // A whole file read into memory of its own: every byte in its place, whatever size the
 // file reports, and the identity of the file that was read.
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 #include "tests/core/scratch_folder.h"
 #include "tests/support/pipe_watch.h"
 

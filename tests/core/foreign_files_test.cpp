@@ -2,8 +2,8 @@
 // keeps files to their owners): a journal left for the next start, the second names it puts
 // back, and links at the names the program writes. None of them may make the user's program
 // replace, remove or write a file the other user chose.
-#include "core/atomicfile.h"
-#include "core/sha256.h"
+#include "core/storage/atomicfile.h"
+#include "core/storage/sha256.h"
 #include "tests/core/scratch_folder.h"
 #include "tests/support/faulty_files.h"
 

@@ -1,8 +1,8 @@
 // The journal's codec on its own: a journal decodes to names in its own folder only, whole
 // or not at all, and what it encodes decodes back to the same names.
 
-#include "core/journal_codec.h"
-#include "core/sha256.h"
+#include "core/storage/journal_codec.h"
+#include "core/storage/sha256.h"
 
 #include <gtest/gtest.h>
 

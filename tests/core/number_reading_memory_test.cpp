@@ -2,7 +2,7 @@
 // must not copy the text, and reading a file must hold it once, or not at all when its size
 // is past the bound: the memory a reading takes is counted by this test program's own
 // operator new.
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 #include "core/numbers.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Files of the program folder are found whatever the case of their names' letters.
-#include "core/programfile.h"
+#include "core/storage/programfile.h"
 #include "tests/core/scratch_folder.h"
 
 #include <gtest/gtest.h>

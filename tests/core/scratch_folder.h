@@ -2,7 +2,7 @@
 // after, with the full-disk stand-in put back.
 #pragma once
 
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 #include "tests/support/faulty_files.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The settings file codec: forms of the values, the whole-file check before anything is
 // used, and the atomic replacement of the file.
 #include "core/appstate.h"
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 #include "core/installation.h"
 #include "core/numbers.h"
 #include "core/runway_condition.h"

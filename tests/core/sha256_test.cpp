@@ -1,7 +1,7 @@
 // SHA-256 against the standard's examples and messages around the padding boundaries
 // (55 bytes fit one block with the length, 56 need a second), fed whole and in pieces.
 
-#include "core/sha256.h"
+#include "core/storage/sha256.h"
 
 #include <gtest/gtest.h>
 

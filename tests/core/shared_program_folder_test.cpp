@@ -4,11 +4,11 @@
 // user's own, in another case of their names, as links, or wide open. What the user's program
 // reads is his own file, what it writes is his with his own permissions, and what it passes
 // over or takes is named with its owner.
-#include "core/atomicfile.h"
-#include "core/file_owners.h"
-#include "core/folderlock.h"
+#include "core/storage/atomicfile.h"
+#include "core/storage/file_owners.h"
+#include "core/storage/folderlock.h"
 #include "core/installation.h"
-#include "core/programfile.h"
+#include "core/storage/programfile.h"
 #include "tests/core/scratch_folder.h"
 #include "tests/support/faulty_files.h"
 

@@ -1,7 +1,7 @@
 // The system's words for a cause reach the program as UTF-8 whatever the desktop's character
 // set: under tr_TR.ISO-8859-9 the C library gives "B\xF6yle ..." in Latin-5 bytes, which read as
 // UTF-8 would show as a broken character in every window and card that tells the cause.
-#include "core/system_words.h"
+#include "core/storage/system_words.h"
 
 #include <gtest/gtest.h>
 

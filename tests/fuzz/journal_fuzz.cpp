@@ -5,8 +5,8 @@
 // whole one.
 #include "fuzz_target.h"
 
-#include "core/journal_codec.h"
-#include "core/temporary_names.h"
+#include "core/storage/journal_codec.h"
+#include "core/storage/temporary_names.h"
 
 #include <algorithm>
 #include <string>

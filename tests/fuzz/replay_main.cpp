@@ -3,7 +3,7 @@
 //   fuzz_replay <harness> <file or folder>...
 #include "fuzz_target.h"
 
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -14,7 +14,7 @@
 #include "windows/airports/frmdbupdate.h"
 #include "windows/airports/transfer.h"
 #include "windows/ui/boxkeys.h"
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 #include "tests/support/faulty_files.h"
 #include "tests/support/system_words.h"
 

@@ -3,7 +3,7 @@
 // and what the user can do, and takes them without a word nowhere.
 #include "programfolder.h"
 
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 #include "core/appstate.h"
 #include "windows/airports/frmdbupdate.h"
 #include "windows/app/application.h"

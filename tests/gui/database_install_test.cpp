@@ -10,7 +10,7 @@
 #include "windows/airports/cddrives.h"
 #include "windows/airports/frmdbupdate.h"
 #include "bench/first_paint.h"
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 #include "tests/support/ended_process.h"
 #include "tests/support/journal_text.h"
 #include "windows/app/application.h"

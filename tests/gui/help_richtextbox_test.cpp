@@ -1,7 +1,7 @@
 // The rich-text box: documents keep their bold, colours and sizes in the box, files load as
 // rich or plain text and save both ways, and a selection found in the box's text marks
 // exactly those characters.
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 #include "tests/fakes/fakes.h"
 #include "windows/ui/form.h"
 #include "windows/ui/richtextbox.h"

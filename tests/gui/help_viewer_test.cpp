@@ -3,7 +3,7 @@
 // its smallest size, and the shipped topics read as rich text.
 #include "programfolder.h"
 
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 #include "core/rtf.h"
 #include "windows/app/application.h"
 #include "windows/startup/formhelp1.h"

@@ -4,7 +4,7 @@
 #include "landing_window_support.h"
 #include "reports/report_notice.h"
 
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 #include "windows/landing/formdetails.h"
 #include "windows/takeoff/form1t.h"
 

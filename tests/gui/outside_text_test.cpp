@@ -6,7 +6,7 @@
 #include "airports/airport_reader.h"
 #include "airports/airport_worksheet.h"
 #include "airports/record_codec.h"
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 #include "core/installation.h"
 #include "core/outside_text.h"
 #include "core/settingsfile.h"

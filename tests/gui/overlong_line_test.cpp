@@ -4,8 +4,8 @@
 // files; each is read the way the program reads it.
 #include "wb_window_support.h"
 
-#include "core/asciitext.h"
-#include "core/programfile.h"
+#include "core/storage/asciitext.h"
+#include "core/storage/programfile.h"
 
 #include <string>
 #include <string_view>

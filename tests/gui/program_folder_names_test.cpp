@@ -3,7 +3,7 @@
 // they have. With HOME unset, the account's home folder stands in for it.
 #include "wb_window_support.h"
 
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 #include "core/installation.h"
 #include "windows/app/application.h"
 #include "windows/app/homefolder.h"

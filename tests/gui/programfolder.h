@@ -2,7 +2,7 @@
 // A throw-away program folder holding the shipped settings, installation, picture and cabin
 // files, with a fresh shared state and the desktop stand-ins for one test.
 #include "core/appstate.h"
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 #include "tests/fakes/fakes.h"
 #include "windows/ui/form.h"
 #include "tests/support/faulty_files.h"

@@ -3,7 +3,7 @@
 // with a recording printer, for the printing-options and save/print window tests.
 #include "wb_window_support.h"
 
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 #include "core/codepage.h"
 #include "core/rtf.h"
 #include "reports/report_composer.h"

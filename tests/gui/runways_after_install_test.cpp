@@ -4,7 +4,7 @@
 #include "airport_window_support.h"
 #include "edited_edition.h"
 
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 #include "windows/airports/cddrives.h"
 #include "windows/airports/frmdbupdate.h"
 

@@ -3,7 +3,7 @@
 #include "edited_edition.h"
 
 #include "airports/airport_worksheet.h"
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 #include "core/numbers.h"
 #include "core/settingsfile.h"
 #include "windows/weightbalance/form1wb.h"

@@ -3,8 +3,8 @@
 #include "programfolder.h"
 
 #include "airports/dbupdate_files.h"
-#include "core/atomicfile.h"
-#include "core/folderlock.h"
+#include "core/storage/atomicfile.h"
+#include "core/storage/folderlock.h"
 #include "windows/app/application.h"
 #include "windows/startup/formsplash.h"
 #include "windows/ui/seams.h"

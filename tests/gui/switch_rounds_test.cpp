@@ -2,7 +2,7 @@
 // window switched to, and switching round and round keeps no widget or object for good.
 #include "programfolder.h"
 
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 
 #include "windows/app/application.h"
 #include "windows/enroute/form1e.h"

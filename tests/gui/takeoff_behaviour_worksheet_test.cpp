@@ -1,6 +1,6 @@
 // The airport worksheet file: eleven quoted lines that read back exactly.
 #include "airports/airport_worksheet.h"
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 #include "core/outside_text.h"
 
 #include <gtest/gtest.h>

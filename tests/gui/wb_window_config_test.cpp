@@ -3,7 +3,7 @@
 // hand-over.
 #include "wb_window_support.h"
 
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 #include "windows/app/appcasewindows.h"
 #include "windows/presentation/services.h"
 #include "windows/reports/report_snapshot.h"

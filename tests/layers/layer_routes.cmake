@@ -34,6 +34,14 @@ row(include_through_a_macro_in_a_core_header_only_a_window_reads "performance/ke
   APPEND core/engine_view.h "#pragma once\n#define H \"performance/kernel/engine.h\"\n#include H"
          windows/enroute/form1e.cpp "#include \"core/engine_view.h\"")
 
+# The storage, in a folder of the core, is below it: it includes and calls nothing of the core.
+row(include_of_the_core_in_its_storage "core/numbers\\.h${no_header}"
+  APPEND core/storage/files.cpp "#include \"core/numbers.h\"")
+row(include_of_the_core_relative_to_a_file_of_its_storage "\\.\\./numbers\\.h${no_header}"
+  APPEND core/storage/files.cpp "#include \"../numbers.h\"")
+row(call_from_the_storage_into_the_core_declared_by_hand "undefined reference to `numbers\\(\\)'"
+  APPEND core/storage/files.cpp "int numbers()<semicolon>\nint filesAndNumbers() { return files() + numbers()<semicolon> }")
+
 # Includes that the compiler finds, by a path that leaves the library's include root: into the
 # root of another library, which lies beside it in the build folder (also by climbing out of the
 # outside package's include folder the core is given), or out of the build folder into the tree. The dependency list of the object names the header, and the check after the

@@ -96,7 +96,7 @@ case(unfinished_install INSTALLED 20260216 old RECORDED 20260216 old JOURNAL
 case(shipped_already_installed INSTALLED 20260216 rebuilt RECORDED NONE EXPECT rebuilt SAYS "^ ?$")
 
 # The user's files, from the list the build and the program read.
-file(STRINGS ${SRC}/core/user_files.def listed REGEX "^USER_FILE\\(")
+file(STRINGS ${SRC}/core/storage/user_files.def listed REGEX "^USER_FILE\\(")
 set(user_files "")
 foreach(line IN LISTS listed)
   string(REGEX MATCH "\"([^\"]+)\"" _ "${line}")

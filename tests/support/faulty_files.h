@@ -5,7 +5,7 @@
 // in for the whole test program when first used; each setter's nothing (or no function)
 // gives back the real system's behaviour.
 
-#include "core/filesystem.h"
+#include "core/storage/filesystem.h"
 
 #include <sys/stat.h>
 

@@ -5,7 +5,7 @@
 // nicht gefunden". An expected text is written with the C locale's words; InSystemWords puts
 // each in the words the program gives now (SystemWords: the locale's words, in UTF-8 whatever
 // the locale's character set).
-#include "core/system_words.h"
+#include "core/storage/system_words.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 // ended at every step of the write, one byte a write call: the next start reads the old file
 // or the new one, or refuses the file and says that its save was cut short; never a mix of the
 // two read as a whole file.
-#include "core/atomicfile.h"
-#include "core/filereason.h"
+#include "core/storage/atomicfile.h"
+#include "core/storage/filereason.h"
 #include "core/settingsfile.h"
 #include "weightbalance/wb_files.h"
 #include "tests/support/faulty_files.h"

@@ -1,6 +1,6 @@
 // The configuration and backup files: line format, number rules, unreadable files.
-#include "core/atomicfile.h"
-#include "core/filereason.h"
+#include "core/storage/atomicfile.h"
+#include "core/storage/filereason.h"
 #include "core/settingsfile.h"
 #include "weightbalance/wb_files.h"
 #include "tests/support/faulty_files.h"

@@ -4,7 +4,7 @@ cmake_minimum_required(VERSION 3.25)
 #   cmake -DSRC=<data> -DDST=<program folder> -DRECORD=<file> [-DUSER_RECORD=<file>]
 #         -P assemble_program.cmake
 #
-# The user's files (core/user_files.def, the list the program reads too) are copied only where
+# The user's files (core/storage/user_files.def, the list the program reads too) are copied only where
 # the folder holds none under any case of its name, so a rebuild never throws away the
 # user's settings, installation or cabin configurations, and never puts a sample beside a
 # file the user named in another case; the build says what it kept. USER_RECORD holds the
@@ -17,7 +17,7 @@ cmake_minimum_required(VERSION 3.25)
 # a folder assembled before there was one counts as updated by the user only when its
 # edition comes after the shipped one (a later date, or a higher revision of its date), since
 # an update installs only an edition that comes after the installed one.
-file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../../core/user_files.def listed REGEX "^[A-Z_]+_FILE\\(\"[^\"]+\"\\)")
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../../core/storage/user_files.def listed REGEX "^[A-Z_]+_FILE\\(\"[^\"]+\"\\)")
 set(user_files "")
 set(database_files "")  # the stamp last: it marks the set whole
 set(install_journal "")
@@ -32,10 +32,10 @@ foreach(line IN LISTS listed)
   endif()
 endforeach()
 if(NOT user_files OR NOT database_files OR NOT install_journal)
-  message(FATAL_ERROR "core/user_files.def names no user's files, database files or journal")
+  message(FATAL_ERROR "core/storage/user_files.def names no user's files, database files or journal")
 endif()
 
-# The file of `folder` the program reads for the user's file `name` (core/programfile.cpp,
+# The file of `folder` the program reads for the user's file `name` (core/storage/programfile.cpp,
 # the same rule): among the names that differ from it only in the case of their letters, the
 # first in name order of another case, else the exact name; "" when there is none. `all_var`
 # receives every such name.

@@ -11,6 +11,10 @@
 # its folder is left out. LINKS are linked privately, PUBLIC
 # (Qt) publicly; the libraries carry no include folder to what links them.
 #
+# A folder of a library may lie inside another library's folder (core/storage in core): it is
+# then that library's alone, neither a source of the outer library nor in the root of a
+# library that does not link it, and it is declared first, so that the outer library knows it.
+#
 # The compiler and the linker then refuse the routes upward that include nothing:
 #   - <name>_alone, a program of the library's whole archive and what it links, fails to link
 #     at a symbol nothing at or below the library defines (a function of a layer above
@@ -52,6 +56,28 @@ function(tavrin_layer_compiled_through target root)
   set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${through}")
 endfunction()
 
+# Sets <out> to the files of <folder> (relative to it, matching the globbing expressions that
+# follow), but those of a folder inside it that is a library's own.
+function(tavrin_layer_folder_files out folder)
+  set(source ${PROJECT_SOURCE_DIR}/${folder})
+  set(patterns "")
+  foreach(pattern IN LISTS ARGN)
+    list(APPEND patterns ${source}/${pattern})
+  endforeach()
+  file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${source} ${patterns})
+  get_property(libraries_folders GLOBAL PROPERTY TAVRIN_LAYER_FOLDERS)
+  foreach(inner IN LISTS libraries_folders)
+    string(FIND "${inner}" "${folder}/" at)
+    if(at EQUAL 0)
+      string(LENGTH "${folder}/" length)
+      string(SUBSTRING "${inner}" ${length} -1 below)
+      string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" below "${below}")
+      list(FILTER files EXCLUDE REGEX "^${below}/")
+    endif()
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
 # Makes <root>/<folder>/... a tree of real folders and of links to each file of the folders
 # that lies in its folder.
 function(tavrin_layer_root root)
@@ -59,7 +85,7 @@ function(tavrin_layer_root root)
   foreach(folder IN LISTS ARGN)
     set(source ${PROJECT_SOURCE_DIR}/${folder})
     file(REAL_PATH ${source} real_folder)
-    file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${source} ${source}/*)
+    tavrin_layer_folder_files(files ${folder} *)
     foreach(file IN LISTS files)
       file(REAL_PATH ${source}/${file} real_file)
       cmake_path(IS_PREFIX real_folder ${real_file} NORMALIZE inside)
@@ -91,16 +117,28 @@ function(tavrin_library name)
     list(APPEND folders ${below})
   endforeach()
   list(REMOVE_DUPLICATES folders)
+  get_property(libraries_folders GLOBAL PROPERTY TAVRIN_LAYER_FOLDERS)
+  foreach(folder IN LISTS ARG_FOLDERS)
+    foreach(outer IN LISTS libraries_folders)
+      string(FIND "${folder}" "${outer}/" at)
+      if(at EQUAL 0)
+        message(FATAL_ERROR "tavrin_library(${name}): ${folder} lies in ${outer}, a folder of a "
+                            "library declared before it; declare the library of ${folder} first")
+      endif()
+    endforeach()
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY TAVRIN_LAYER_FOLDERS ${ARG_FOLDERS})
   set(root ${CMAKE_BINARY_DIR}/layers/${name})
   tavrin_layer_root(${root} ${folders})
 
-  # The library's own files, found in the source tree (so that a new one configures anew) and
-  # compiled through the root.
+  # The library's own files, found in the source tree and compiled through the root.
   set(srcs "")
   set(headers "")
   foreach(folder IN LISTS ARG_FOLDERS)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
-      ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+    # Watched, so that a new file configures anew; found without an inner library's files.
+    file(GLOB_RECURSE watched CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+    tavrin_layer_folder_files(found ${folder} *.cpp *.h)
+    list(TRANSFORM found PREPEND ${folder}/)
     foreach(ex IN LISTS ARG_EXCLUDE)
       list(FILTER found EXCLUDE REGEX "${ex}")
     endforeach()

@@ -5,7 +5,7 @@
 #include "windows/airports/frmarptdb.h"
 #include "windows/airports/frmdbupdate.h"
 #include "core/appstate.h"
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 #include "core/numbers.h"
 #include "core/saved_lines.h"
 #include "core/settingsfile.h"

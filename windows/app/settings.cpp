@@ -1,9 +1,9 @@
 // Moving the settings file's 162 lines between the file and the shared state, where the
 // takeoff, landing and enroute windows take their controls from and put them back.
 #include "core/appstate.h"
-#include "core/atomicfile.h"
-#include "core/filereason.h"
-#include "core/programfile.h"
+#include "core/storage/atomicfile.h"
+#include "core/storage/filereason.h"
+#include "core/storage/programfile.h"
 #include "core/settingsfile.h"
 #include "windows/app/application.h"
 #include "windows/enroute/form1e.h"

@@ -6,7 +6,7 @@
 #include "windows/app/application.h"
 
 #include "core/appstate.h"
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 #include "core/settingsfile.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"

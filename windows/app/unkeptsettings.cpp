@@ -1,9 +1,9 @@
 #include "windows/app/unkeptsettings.h"
 
 #include "core/appstate.h"
-#include "core/atomicfile.h"
-#include "core/filereason.h"
-#include "core/system_words.h"
+#include "core/storage/atomicfile.h"
+#include "core/storage/filereason.h"
+#include "core/storage/system_words.h"
 #include "windows/app/application.h"
 #include "windows/ui/seams.h"
 

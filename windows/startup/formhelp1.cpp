@@ -1,7 +1,7 @@
 #include "windows/startup/formhelp1.h"
 
 #include "core/appstate.h"
-#include "core/programfile.h"
+#include "core/storage/programfile.h"
 #include "windows/ui/geometry.h"
 #include "windows/ui/seams.h"
 

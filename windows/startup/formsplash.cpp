@@ -1,7 +1,7 @@
 #include "windows/startup/formsplash.h"
 
 #include "core/appstate.h"
-#include "core/programfile.h"
+#include "core/storage/programfile.h"
 #include "windows/ui/filegate.h"
 #include "windows/ui/navigator.h"
 

@@ -6,7 +6,7 @@
 
 #include "airports/airport_worksheet.h"
 #include "core/appstate.h"
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 #include "requests/takeoff_request.h"
 #include "windows/cases/runway_length.h"
 #include "windows/presentation/services.h"

@@ -1,6 +1,6 @@
 #include "windows/ui/filegate.h"
 
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 
 #include <QImage>
 #include <QTextDocument>

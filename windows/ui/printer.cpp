@@ -1,12 +1,12 @@
 #include "windows/ui/printer.h"
 
-#include "core/filereason.h"
+#include "core/storage/filereason.h"
 
 #include "windows/ui/fonts.h"
 #include "windows/ui/richtextbox.h"
 #include "windows/ui/seams.h"
 
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

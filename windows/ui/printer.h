@@ -5,7 +5,7 @@
 // the file-dialog seam; the file is written whole or not at all, as the program's own files
 // are, and a disk that refuses it is reported with its reason.
 
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 
 #include <QByteArray>
 #include <QImage>

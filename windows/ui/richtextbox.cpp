@@ -1,6 +1,6 @@
 #include "windows/ui/richtextbox.h"
 
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 #include "core/codepage.h"
 #include "windows/ui/geometry.h"
 #include "windows/ui/paste.h"

@@ -1,8 +1,8 @@
 #include "windows/ui/seams.h"
 
-#include "core/filereason.h"
+#include "core/storage/filereason.h"
 
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 
 #include "windows/ui/controls.h"
 #include "windows/ui/form.h"

@@ -1,10 +1,10 @@
 #include "windows/weightbalance/formwbconfig.h"
 
 #include "core/appstate.h"
-#include "core/atomicfile.h"
+#include "core/storage/atomicfile.h"
 #include "core/codepage.h"
 #include "core/numbers.h"
-#include "core/programfile.h"
+#include "core/storage/programfile.h"
 #include "core/saved_lines.h"
 #include "windows/weightbalance/form1wb.h"
 #include "weightbalance/wb_files.h"

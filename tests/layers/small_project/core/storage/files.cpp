@@ -1,0 +1,3 @@
+#include "core/storage/files.h"
+
+int files() { return 1; }
