@@ -52,11 +52,9 @@ const std::string ApproachClimbPercent = NumText(perf::kRequiredApproachClimbPer
 constexpr double NotComputedFigure = std::numeric_limits<double>::quiet_NaN();
 bool Computed(double figure) { return !std::isnan(figure); }
 
-std::string n2t(double v) { return NumText(v); }
-
 std::string line(const std::string& label, double value, const char* unit)
 {
-    return label + n2t(value) + unit + CRLF;
+    return label + NumText(value) + unit + CRLF;
 }
 
 // Every verdict is decided on the unrounded figure; what is shown beside it is rounded the way
@@ -130,8 +128,8 @@ bool noClimbWeight(const perf::Engine& e) { return e.LandClimbWeightByGradient =
 // weight shown holds and one pound more does not.
 std::string climbWeightText(const perf::Engine& e)
 {
-    if (noClimbWeight(e)) return "< " + n2t(e.MinLandWeight);
-    return n2t(limitShown(e.LandClimbLimitedWeight));
+    if (noClimbWeight(e)) return "< " + NumText(e.MinLandWeight);
+    return NumText(limitShown(e.LandClimbLimitedWeight));
 }
 
 // The one-engine-inoperative line names the runway its figure is for: the dry runway's on a
@@ -221,7 +219,7 @@ std::string reverserText(const perf::Engine& e)
     return t;
 }
 
-std::string distanceText(double feet) { return Computed(feet) ? n2t(distanceShown(feet)) : NotAvailable; }
+std::string distanceText(double feet) { return Computed(feet) ? NumText(distanceShown(feet)) : NotAvailable; }
 
 // The details text grows by entries; a field-length entry opens with its title line on an
 // empty text and with an empty line otherwise.
@@ -258,7 +256,7 @@ void seeDetails(WarningLabel& w)
     w.color = TextRed;
 }
 
-std::string availableLine(const perf::Engine& e) { return "Landing Distance Available = " + n2t(e.RwyLength) + " ft"; }
+std::string availableLine(const perf::Engine& e) { return "Landing Distance Available = " + NumText(e.RwyLength) + " ft"; }
 
 // The flaps-down and flaps-up distances the verdict of cases 1 and 2 judges on the runway
 // condition: the dry ones on a dry runway, the wet ones on a wet one, the contaminated ones
@@ -287,7 +285,7 @@ bool shownDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w, bo
     auto actual = [&](double dist, const char* flaps) {
         if (!(dist > e.RwyLength)) return;
         title(true);
-        d.add(std::string("Actual Landing Distance  ") + flaps + " (" + n2t(distanceShown(dist)) + at +
+        d.add(std::string("Actual Landing Distance  ") + flaps + " (" + NumText(distanceShown(dist)) + at +
               " is Longer than Landing Distance Available");
         seeDetails(w);
         longer = true;
@@ -296,7 +294,7 @@ bool shownDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w, bo
         const double f = factoredDistance(dist);
         if (!(f > e.RwyLength)) return;
         title(false);
-        d.add(std::string("Factored Landing Distance  ") + flaps + " (" + n2t(distanceShown(f)) + at +
+        d.add(std::string("Factored Landing Distance  ") + flaps + " (" + NumText(distanceShown(f)) + at +
               " is Longer than Landing Distance Available");
         d.add(availableLine(e));
         seeDetails(w);
@@ -335,14 +333,14 @@ void obstacleDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w)
 {
     const double share = DispatchFactor * e.RwyLength;
     // The part of the runway a distance must keep within, rounded down as a length available.
-    const std::string shareLine = DispatchSharePercent + " of Landing Distance Available = " + n2t(std::floor(share)) + " ft";
+    const std::string shareLine = DispatchSharePercent + " of Landing Distance Available = " + NumText(std::floor(share)) + " ft";
     // Conditions that are not contaminated are read from the dry and wet charts, as the
     // computation reads them.
     if (!runway::isContaminated(e.RwyCond)) {
         if (!Computed(e.Over50RevVref10) || !Computed(e.Over50NoRevVref10)) {
             notChecked(d, w,
                        "Landing Distances Over a 50 ft Obstacle Are Not Available: None Is Compared with 70% of "
-                       "Landing Distance Available (" + n2t(std::floor(share)) + " ft)",
+                       "Landing Distance Available (" + NumText(std::floor(share)) + " ft)",
                        SeventyPercentNotChecked);
             return;
         }
@@ -364,7 +362,7 @@ void obstacleDistanceEntries(const perf::Engine& e, Details& d, WarningLabel& w)
     }
     if (!Computed(e.MinLDA)) {
         notChecked(d, w,
-                   "Required Minimum Landing Distance Available Is Not Known: the Runway Length (" + n2t(e.RwyLength) +
+                   "Required Minimum Landing Distance Available Is Not Known: the Runway Length (" + NumText(e.RwyLength) +
                        " ft) Is Not Compared with It",
                    MinimumRunwayNotChecked);
         return;
@@ -397,7 +395,7 @@ std::string caseThreeComparison(const perf::Engine& e, bool exceeds, bool first,
     const std::string chart = ownChart ? contaminantChart(e) : "Wet Runway Chart";
     std::string t = first ? "" : CRLF;
     if (exceeds) t += RunwayLengthWarning + CRLF;
-    t += "Actual Landing Distance Flaps Down (" + chart + ": " + n2t(distanceShown(e.ActualLandDist)) +
+    t += "Actual Landing Distance Flaps Down (" + chart + ": " + NumText(distanceShown(e.ActualLandDist)) +
          (atVrefPlus10 ? " ft at Vref) is " : " ft) is ") + (exceeds ? "Longer than" : "Within") +
          " Landing Distance Available" + CRLF;
     t += availableLine(e) + CRLF;
@@ -424,14 +422,14 @@ void climbWeightEntry(const perf::Engine& e, Details& d, WarningLabel& w)
 {
     if (noClimbWeight(e)) {
         d.titled("Climb Limited!");
-        d.add("No Landing Weight Down to " + n2t(e.MinLandWeight) + " lb Reaches an Approach Climb Gradient of " + ApproachClimbPercent);
+        d.add("No Landing Weight Down to " + NumText(e.MinLandWeight) + " lb Reaches an Approach Climb Gradient of " + ApproachClimbPercent);
         seeDetails(w);
         return;
     }
     if (!(e.Weight > e.LandClimbLimitedWeight)) return;
     d.titled("Climb Limited!");
-    d.add("Landing Weight (" + n2t(e.Weight) + " lb) is More than Max. Weight by Climb Requirement (" +
-          n2t(limitShown(e.LandClimbLimitedWeight)) + " lb)");
+    d.add("Landing Weight (" + NumText(e.Weight) + " lb) is More than Max. Weight by Climb Requirement (" +
+          NumText(limitShown(e.LandClimbLimitedWeight)) + " lb)");
     seeDetails(w);
 }
 
@@ -443,14 +441,14 @@ std::string sourceNotes(const perf::Engine& e, int column, bool distancesUnknown
     std::string notes;
     const bool climbWeightShown = column != 3 || e.Weight > e.LandClimbLimitedWeight;
     if (e.LandClimbWeightByGradient == 1 && !noClimbWeight(e) && climbWeightShown)
-        notes += "Max. Weight by Climb Requirement (" + n2t(limitShown(e.LandClimbLimitedWeight)) +
+        notes += "Max. Weight by Climb Requirement (" + NumText(limitShown(e.LandClimbLimitedWeight)) +
                  " lb) is Set by the Approach Climb Gradient of " + ApproachClimbPercent + ", Not by the Climb-Limit Chart" + CRLF;
     // At Vref+10 no distance is shown: one note says why (VrefPlus10Details).
     if (distancesUnknown) return notes;
     const std::string never = "a Contaminated Runway Never Needs Less Than a Wet One";
     if (e.WetLandDistUsed == 1)
         notes += "Actual Landing Distance is the Wet Runway Distance (" + contaminantChart(e) + ": " +
-                 n2t(distanceShown(e.ContamLandDist)) + " ft): " + never + CRLF;
+                 NumText(distanceShown(e.ContamLandDist)) + " ft): " + never + CRLF;
     if (e.WetLandDistFlapsUpUsed == 1) notes += "Land. Distance Flaps UP is the Wet Runway Distance: " + never + CRLF;
     if (column != 3 && !Computed(e.OEILandDist))
         notes += "One Engine Inoperative Land. Distance is n/a: No Chart Gives It on " +
@@ -494,15 +492,15 @@ std::string warningAccount(const perf::Engine& e, int column, const AppState& s,
 {
     std::string t;
     if (column == 1 && e.Weight > s.MaxLandWeight)
-        t += "Weight > " + n2t(s.MaxLandWeight) + " lbs!" + CRLF + "Landing Weight (" + n2t(e.Weight) +
-             " lb) is More than the Maximum Landing Weight (" + n2t(s.MaxLandWeight) + " lb)" + CRLF;
+        t += "Weight > " + NumText(s.MaxLandWeight) + " lbs!" + CRLF + "Landing Weight (" + NumText(e.Weight) +
+             " lb) is More than the Maximum Landing Weight (" + NumText(s.MaxLandWeight) + " lb)" + CRLF;
     if (column != 1 && e.Weight > CommuterWeightLimitLb)
-        t += CommuterWeightWarning + CRLF + "Landing Weight (" + n2t(e.Weight) +
-             " lb) is More than " + n2t(CommuterWeightLimitLb) + " lb, the Most Cases 2 and 3 Take; Case 1 Takes up to the Maximum Landing "
-             "Weight (" + n2t(s.MaxLandWeight) + " lb)" + CRLF;
+        t += CommuterWeightWarning + CRLF + "Landing Weight (" + NumText(e.Weight) +
+             " lb) is More than " + NumText(CommuterWeightLimitLb) + " lb, the Most Cases 2 and 3 Take; Case 1 Takes up to the Maximum Landing "
+             "Weight (" + NumText(s.MaxLandWeight) + " lb)" + CRLF;
     if (runwayExceeded)
         t += RunwayLengthWarning + CRLF + "Actual Landing Distance Flaps Down (" +
-             n2t(distanceShown(e.ActualLandDist)) + " ft) is Longer than Landing Distance Available" + CRLF +
+             NumText(distanceShown(e.ActualLandDist)) + " ft) is Longer than Landing Distance Available" + CRLF +
              availableLine(e) + CRLF;
     return t;
 }
@@ -656,7 +654,7 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
 
     // Weight and runway-length warnings, on the unrounded results.
     if (n == 1 && e.Weight > s.MaxLandWeight) {
-        w.caption = "Weight > " + n2t(s.MaxLandWeight) + " lbs!";
+        w.caption = "Weight > " + NumText(s.MaxLandWeight) + " lbs!";
         w.color = TextRed;
     }
     if (n != 1 && e.Weight > CommuterWeightLimitLb) {
@@ -717,7 +715,7 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     // Where a figure came from: after the findings (or the all-clear), an empty line between.
     std::string notes = cases::CrosswindNote(crosswind) + sourceNotes(e, n, distancesUnknown);
     if (runwayCut)
-        notes += "Runway Length (" + n2t(runwayTyped) + " ft) is Taken as " + n2t(LongestRunwayFt) +
+        notes += "Runway Length (" + NumText(runwayTyped) + " ft) is Taken as " + NumText(LongestRunwayFt) +
                  " ft, the Longest the Landing Charts Cover: the Runway Checks Are Harder, Never Easier" + CRLF;
     if (!notes.empty()) {
         if (o.details == NotLimitedDetails) o.details += CRLF;

@@ -68,11 +68,9 @@ void bleedAndDepth(CaseEntry& c, AppState& s, perf::Engine& e, cases::RequestChe
     depth = d;  // what the depth box's change handler stores
 }
 
-std::string n2t(double v) { return NumText(v); }
-
 std::string line(const std::string& label, double value, const char* unit)
 {
-    return label + n2t(value) + unit + CRLF;
+    return label + NumText(value) + unit + CRLF;
 }
 
 // A speed line: one dot fewer once the speed has three digits.
@@ -90,7 +88,7 @@ std::string gradientFindings(const perf::Engine& e)
                                                         {"Net 2nd Seg. Gradient", e.NetSeg2Gradient},
                                                         {"3rd Segment Gradient", e.Seg3Gradient}};
     for (const auto& [name, gradient] : gradients) {
-        if (!(gradient > 0)) t += std::string(name) + " is Zero or Less (" + n2t(gradient) + "%)" + CRLF;
+        if (!(gradient > 0)) t += std::string(name) + " is Zero or Less (" + NumText(gradient) + "%)" + CRLF;
     }
     return t;
 }
@@ -108,14 +106,14 @@ std::string figureSourceNotes(const perf::Engine& e, bool fieldLengthLimited)
     };
     if (e.DryFieldLengthUsed == 1) {
         t += "T.O. Field Length is the Dry Runway Field Length (" + surface +
-             " Chart: " + n2t(RoundWhole(e.ContamTOFieldLength)) +
+             " Chart: " + NumText(RoundWhole(e.ContamTOFieldLength)) +
              " ft): a Wet or Contaminated Runway Never Needs Less Than a Dry One" + CRLF;
         if (fieldLengthLimited) t += "Max TOW Allowed is Limited by the Dry Runway Field Length" + CRLF;
         t += speedsFrom(surface, "the Dry Runway");
     }
     if (e.WetFieldLengthUsed == 1) {
         t += "T.O. Field Length is the Wet Runway Field Length (" + surface +
-             " Chart: " + n2t(RoundWhole(e.ContamTOFieldLength)) +
+             " Chart: " + NumText(RoundWhole(e.ContamTOFieldLength)) +
              " ft): a Contaminated Runway Never Needs Less Than a Wet One" + CRLF;
         if (fieldLengthLimited) t += "Max TOW Allowed is Limited by the Wet Runway Field Length" + CRLF;
         t += speedsFrom(surface, "the Wet Runway");
@@ -123,18 +121,18 @@ std::string figureSourceNotes(const perf::Engine& e, bool fieldLengthLimited)
     if (e.BleedOffFieldLengthUsed == 1) {
         const bool dry = e.RwyCond == runway::Dry;
         t += std::string(dry ? "T.O. Field Length" : "The Dry Runway Field Length") +
-             " is the Bleed Air Off Field Length (Bleed Air On Chart: " + n2t(RoundWhole(e.BleedOnTOFieldLength)) +
+             " is the Bleed Air Off Field Length (Bleed Air On Chart: " + NumText(RoundWhole(e.BleedOnTOFieldLength)) +
              " ft): Bleed Air On Never Needs Less Runway Than Bleed Air Off" + CRLF;
         if (dry && fieldLengthLimited) t += "Max TOW Allowed is Limited by the Bleed Air Off Field Length" + CRLF;
         if (dry) t += speedsFrom("Bleed Air On", "Bleed Air Off");
     }
     if (e.WetObsWeightUsed == 1)
         t += "Obstacle/SID Limited Weight is the Wet Runway's (" + surface + " Charts: " +
-             n2t(RoundWhole(e.ContamObsLimitedWeight)) +
+             NumText(RoundWhole(e.ContamObsLimitedWeight)) +
              " lb): a Contaminated Runway Never Allows More Weight Than a Wet One" + CRLF;
     if (e.DryObsWeightUsed == 1)
         t += "Obstacle/SID Limited Weight is the Dry Runway's (" + surface + " Charts: " +
-             n2t(RoundWhole(e.ContamObsLimitedWeight)) +
+             NumText(RoundWhole(e.ContamObsLimitedWeight)) +
              " lb): a Wet or Contaminated Runway Never Allows More Weight Than a Dry One" + CRLF;
     return t;
 }
@@ -187,7 +185,7 @@ double neededHundredths(double needed, double tested)
 }
 
 // A gradient the SID or obstacle account prints, percent to two decimals, from whole hundredths.
-std::string hundredthsText(double hundredths) { return n2t(hundredths / 100) + " %"; }
+std::string hundredthsText(double hundredths) { return NumText(hundredths / 100) + " %"; }
 
 // The gradient a SID or an obstacle tests, as box A shows it: the Details' figure rounded down
 // to a tenth.
@@ -254,7 +252,7 @@ double holdHeightShown(const perf::Engine& e) { return std::ceil(e.ObsHoldHeight
 std::string holdNote(const perf::Engine& e)
 {
     if (e.ObsMode != 2 || !(e.ObsHoldHeight > 0)) return std::string();
-    return "Hold V2 and T.O. Flaps to " + n2t(holdHeightShown(e)) +
+    return "Hold V2 and T.O. Flaps to " + NumText(holdHeightShown(e)) +
            " ft Above the End of the T.O. Distance: Only the Net 2nd Seg. Gradient Climbing on to the Obstacle "
            "Clears It, Not the 3rd Segment From 400 ft" + CRLF;
 }
@@ -262,14 +260,14 @@ std::string holdNote(const perf::Engine& e)
 // What the label of a computed case says, in the words of the details: the limit with its
 // weight and what it was held to, or the all-clear, and where the weight shown comes from when
 // it is not the limit's. Weights are written as box A rounds them.
-std::string runwayLine(const perf::Engine& e) { return "Runway Length = " + n2t(e.RwyLength) + " ft" + CRLF; }
+std::string runwayLine(const perf::Engine& e) { return "Runway Length = " + NumText(e.RwyLength) + " ft" + CRLF; }
 
 // The obstacle or the SID point the case's weight has to clear.
 std::string obstacleLine(const perf::Engine& e)
 {
     if (e.ObsMode == 2)
-        return "Obstacle True Height = " + n2t(e.ObsHeight) + " ft, Distance = " + n2t(e.ObsDist) + " ft" + CRLF;
-    if (e.ObsMode == 1) return "SID Altitude = " + n2t(e.SIDAltitude) + " ft" + CRLF;
+        return "Obstacle True Height = " + NumText(e.ObsHeight) + " ft, Distance = " + NumText(e.ObsDist) + " ft" + CRLF;
+    if (e.ObsMode == 1) return "SID Altitude = " + NumText(e.SIDAltitude) + " ft" + CRLF;
     return std::string();
 }
 
@@ -305,7 +303,7 @@ std::string limitAccount(const perf::Engine& e, const std::string& label, bool e
 {
     if (label == NotLimitedMessage) {
         std::string t = NotLimitedDetails + CRLF;
-        if (entered) t += "Takeoff Weight is the Entered Weight (" + n2t(e.Weight) + " lb), Below Every Limit" + CRLF;
+        if (entered) t += "Takeoff Weight is the Entered Weight (" + NumText(e.Weight) + " lb), Below Every Limit" + CRLF;
         return t;
     }
     struct Limit {
@@ -323,7 +321,7 @@ std::string limitAccount(const perf::Engine& e, const std::string& label, bool e
     std::string t = label + CRLF;
     for (const Limit& l : limits) {
         if (label != l.label) continue;
-        t += std::string(l.name) + " = " + n2t(limitShown(e.*l.weight)) + " lb" + CRLF;
+        t += std::string(l.name) + " = " + NumText(limitShown(e.*l.weight)) + " lb" + CRLF;
         if (l.weight == &perf::Engine::FieldLimitedWeight) t += runwayLine(e);
         if (l.weight == &perf::Engine::ObsLimitedWeight) {
             t += obstacleLine(e);
@@ -346,7 +344,7 @@ const char* segmentName(int segment)
 std::string climbWeightNotes(const perf::Engine& e)
 {
     if (e.ClimbWeightByGradient == 0 || e.ClimbLimitedWeight == 0) return std::string();
-    return "Climb Limited Weight (" + n2t(RoundWhole(e.ClimbLimitedWeight)) +
+    return "Climb Limited Weight (" + NumText(RoundWhole(e.ClimbLimitedWeight)) +
            " lb) is the Heaviest Weight with Every Segment Gradient Above 0% (the " +
            segmentName(e.ClimbWeightByGradient) + " is 0% or Less Above It), Not the Climb-Limit Chart's" + CRLF;
 }
@@ -356,7 +354,7 @@ std::string climbWeightNotes(const perf::Engine& e)
 // them, since it stops at the first one missed and leaves the later ones unset.
 std::string offChartDetails(const perf::Engine& e)
 {
-    const std::string none = "No Takeoff Weight Down to " + n2t(e.MinTOWeight) + " lb ";
+    const std::string none = "No Takeoff Weight Down to " + NumText(e.MinTOWeight) + " lb ";
     if (!perf::RunwayConditionAvailable(e.RwyCond, e.Flaps) || !std::isfinite(e.MaxTOWeight) ||
         !std::isfinite(e.MinTOWeight))
         return std::string(OffChartMessage) + CRLF + "The Takeoff Charts Give No Figures for These Entries" + CRLF;
@@ -370,7 +368,7 @@ std::string offChartDetails(const perf::Engine& e)
         // The search tried the least weight last: the field length it needs is the shortest.
         std::string t = std::string(FieldLengthLimitedMessage) + CRLF + none + "Has a T.O. Field Length Within the Runway" + CRLF;
         if (std::isfinite(e.TOFieldLength) && e.TOFieldLength > 0)
-            t += "T.O. Field Length at " + n2t(e.MinTOWeight) + " lb = " + n2t(RoundWhole(e.TOFieldLength)) + " ft" + CRLF;
+            t += "T.O. Field Length at " + NumText(e.MinTOWeight) + " lb = " + NumText(RoundWhole(e.TOFieldLength)) + " ft" + CRLF;
         return t + runwayLine(e);
     }
     if ((e.ObsMode == 1 || e.ObsMode == 2) && e.ObsLimitedWeight < e.MinTOWeight)
@@ -442,8 +440,8 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     const double fieldElevation = figure(item::FieldElev);
     const std::string sidRange = notANumber(item::FieldElev)
                                      ? std::string()
-                                     : "above " + n2t(fieldElevation) + " ft, up to " +
-                                           n2t(fieldElevation + HighestSidAboveFieldFt) + " ft";
+                                     : "above " + NumText(fieldElevation) + " ft, up to " +
+                                           NumText(fieldElevation + HighestSidAboveFieldFt) + " ft";
     if (sidRead && (notANumber(item::SIDAltitude) || figure(item::SIDAltitude) <= fieldElevation))
         checks.fault(item::SIDAltitude, sidRange);
     else if (sidChecked && checks.empty(item::SIDGradient) && checks.empty(item::SIDAltitude))
@@ -453,8 +451,8 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
     if (obstacleRead && (checks.outOfBounds(item::ObsDist) || figure(item::ObsDist) < figure(item::RwyLength)))
         checks.fault(item::ObsDist, notANumber(item::RwyLength)
                                         ? cases::RangeText(MainWindow::Takeoff, n, item::ObsDist, s)
-                                        : "from " + n2t(figure(item::RwyLength)) + " ft, the runway, to " +
-                                              n2t(cases::BoundsOf(MainWindow::Takeoff, n, item::ObsDist, s).range.high) +
+                                        : "from " + NumText(figure(item::RwyLength)) + " ft, the runway, to " +
+                                              NumText(cases::BoundsOf(MainWindow::Takeoff, n, item::ObsDist, s).range.high) +
                                               " ft");
     else if (obstacleChecked && checks.empty(item::ObsHeight) && checks.empty(item::ObsDist))
         checks.fault(item::ObsDist);
@@ -673,7 +671,7 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     const double crosswind = cases::CrosswindOf(c.items);
     std::string textA = ResultTextA(e, entered);
     if (enteredAbove || stopwayOrClearway) textA += CRLF;
-    if (enteredAbove) textA += "Entered " + n2t(e.EnteredWeight) + " lb: above the limit," + CRLF + EnteredNotComputed;
+    if (enteredAbove) textA += "Entered " + NumText(e.EnteredWeight) + " lb: above the limit," + CRLF + EnteredNotComputed;
     if (stopwayOrClearway) textA += NoStopwayCredit;
     o.showResults(header, textA, ResultTextB(e, crosswind), kept);
 
@@ -694,8 +692,8 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         details = limitAccount(e, o.label, entered);
     }
     if (enteredAbove)
-        details += "Entered Weight (" + n2t(e.EnteredWeight) + " lb) is More than Max TOW Allowed (" + n2t(e.Weight) +
-                   " lb): the Figures are for " + n2t(e.Weight) + " lb, Not the Entered Weight" + CRLF;
+        details += "Entered Weight (" + NumText(e.EnteredWeight) + " lb) is More than Max TOW Allowed (" + NumText(e.Weight) +
+                   " lb): the Figures are for " + NumText(e.Weight) + " lb, Not the Entered Weight" + CRLF;
     // Where a figure came from: after the findings (or the all-clear), an empty line between.
     const std::string notes = cases::CrosswindNote(crosswind) + holdNote(e) + climbWeightNotes(e) +
                               figureSourceNotes(e, fieldLengthLimited);
