@@ -19,8 +19,6 @@ std::string BoundOutsideText(std::string_view utf8)
     return std::string(utf8.substr(0, end));
 }
 
-std::string_view BoundOutsideBytes(std::string_view bytes) { return bytes.substr(0, kMaxOutsideTextChars); }
-
 std::optional<std::size_t> FirstOverlongLine(std::string_view bytes, std::string_view lineEnd)
 {
     constexpr std::string_view mark = "\xEF\xBB\xBF";

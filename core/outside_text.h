@@ -22,8 +22,6 @@ inline constexpr std::size_t kMaxSavedTextChars = kMaxOutsideTextChars - 2;
 // The first kMaxOutsideTextChars characters of a UTF-8 text, never cutting a character in
 // two; a text of bytes that are no UTF-8 is cut at kMaxOutsideTextChars * 4 bytes at most.
 std::string BoundOutsideText(std::string_view utf8);
-// The same for a text of one byte per character (Windows-1252, a database field).
-std::string_view BoundOutsideBytes(std::string_view bytes);
 
 // A file of lines that the user keeps (settings, installation, cabins) is read whole or not at
 // all: one line past the bound is refused with the file, before any of it is used, so that
