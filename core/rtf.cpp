@@ -493,24 +493,4 @@ std::string PlainText(const Document& doc)
     return s;
 }
 
-Document FromPlainText(std::string_view utf8)
-{
-    std::string s;
-    s.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const char c = utf8[i];
-        if (c == '\r') {
-            if (i + 1 < utf8.size() && utf8[i + 1] == '\n') ++i;
-            s += "\r\n";
-        } else if (c == '\n') {
-            s += "\r\n";
-        } else {
-            s += c;
-        }
-    }
-    Document d;
-    d.append(s);
-    return d;
-}
-
 }  // namespace rtf

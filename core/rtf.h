@@ -69,9 +69,6 @@ std::string Write(const Document& doc);
 // The document's characters without formatting, paragraphs joined by CR LF.
 std::string PlainText(const Document& doc);
 
-// A document of unformatted text; CR LF, a lone CR and a lone LF each end a paragraph.
-Document FromPlainText(std::string_view utf8);
-
 // Colour helpers for &HBBGGRR values.
 inline int Red(std::int32_t c) { return c & 0xFF; }
 inline int Green(std::int32_t c) { return (c >> 8) & 0xFF; }

@@ -144,6 +144,7 @@ const ParseCase parseCases[] = {
     {"negative_unicode_value", "{\\rtf1 \\u-3913?}", "\xEF\x82\xB7"},
     {"starred_destination_is_skipped", "{\\rtf1 a{\\*\\unknown {nested} text}b}", "ab"},
     {"info_and_pictures_are_skipped", "{\\rtf1{\\info{\\title T}}x{\\pict\\wmetafile8 0102ff}y}", "xy"},
+    {"paragraphs_are_joined_by_cr_lf_whatever_their_format", "{\\rtf1 one\\par {\\b two}\\par three}", "one\r\ntwo\r\nthree"},
     {"escaped_line_break_is_a_paragraph", "{\\rtf1 a\\\r\nb}", "a\r\nb"},
     {"line_breaks_of_the_file_are_not_text", "{\\rtf1 a\r\nb\nc}", "abc"},
     {"line_and_non_breaking_blank", "{\\rtf1 a\\line b\\~c}", "a\r\nb\xC2\xA0" "c"},
@@ -218,16 +219,6 @@ const BadCase badCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(NotRichText, RtfRefused, ::testing::ValuesIn(badCases),
                          [](const ::testing::TestParamInfo<BadCase>& i) { return std::string(i.param.name); });
-
-TEST(RtfPlain, LineEndsBecomeCrLfAndTheTextComesBack)
-{
-    const Document d = rtf::FromPlainText("one\ntwo\rthree\r\nfour");
-    EXPECT_EQ(rtf::PlainText(d), "one\r\ntwo\r\nthree\r\nfour");
-    ASSERT_EQ(d.runs.size(), 1u);
-    EXPECT_FALSE(d.runs[0].bold);
-    EXPECT_EQ(d.runs[0].color, AutoColor);
-    EXPECT_TRUE(rtf::FromPlainText("").runs.empty());
-}
 
 TEST(RtfDocument, AppendJoinsRunsOfTheSameFormatAndDropsEmptyText)
 {
