@@ -44,8 +44,6 @@ constexpr std::array dataFiles{
 
 std::span<const std::string_view> ProgramFolderDataFiles() { return dataFiles; }
 
-std::span<const std::string_view> ProgramFolderUserFiles() { return userFiles; }
-
 std::span<const std::string_view> ProgramFolderOwnFiles() { return ownFiles; }
 
 bool IsProgramFolderUserFile(std::string_view name)

@@ -6,9 +6,8 @@
 #include <string_view>
 #include <vector>
 
-// The names of the user's files (settings, installation, cabins, the installed airport
-// database and its install journal), from core/storage/user_files.def, which the build reads too.
-std::span<const std::string_view> ProgramFolderUserFiles();
+// The user's files are listed in core/storage/user_files.def, which the build reads too:
+// settings, installation, cabins, the installed airport database and its install journal.
 // Those the user writes or keeps himself (settings, installation, cabins, the cabins' backup),
 // not the installed database nor its journal.
 std::span<const std::string_view> ProgramFolderOwnFiles();

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -46,8 +47,17 @@ INSTANTIATE_TEST_SUITE_P(
                               "WBconfig1.txt"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Every user's file the build keeps (the list both read) is found under the user's spelling,
-// beside a shipped file of the exact name too, so the program reads what the build kept.
+// Every user's file the build keeps (the list both read: the files the program reads its data
+// from, and the install journal an unfinished install leaves, airports::kInstallJournalFile)
+// is found under the user's spelling, beside a shipped file of the exact name too, so the
+// program reads what the build kept.
+std::vector<std::string_view> usersFiles()
+{
+    std::vector<std::string_view> files(ProgramFolderDataFiles().begin(), ProgramFolderDataFiles().end());
+    files.push_back("DBupdate.jnl");
+    return files;
+}
+
 class UserFileInAnotherCase : public ScratchFolder, public ::testing::WithParamInterface<std::string_view> {
 protected:
     UserFileInAnotherCase() : ScratchFolder("tavrin_userfile_") {}
@@ -71,7 +81,7 @@ TEST_P(UserFileInAnotherCase, IsTheOneRead)
     EXPECT_TRUE(IsProgramFolderUserFile(users));
 }
 
-INSTANTIATE_TEST_SUITE_P(List, UserFileInAnotherCase, ::testing::ValuesIn(ProgramFolderUserFiles().begin(), ProgramFolderUserFiles().end()),
+INSTANTIATE_TEST_SUITE_P(List, UserFileInAnotherCase, ::testing::ValuesIn(usersFiles()),
                          [](const auto& info) {
                              std::string n(info.param);
                              for (char& c : n)
