@@ -679,18 +679,13 @@ std::optional<double> displayValue(const Row& r, std::string_view raw)
     return v;
 }
 
-}  // namespace
-
-Values parse(std::string_view bytes, const std::string& fileName)
+// The file's lines up to the last line a file holds, ended at CR LF: a lone line feed or
+// carriage return stays inside its line, where the check of that line refuses it, and the
+// lines after it keep their numbers. `start` is set to where the text after them begins.
+std::vector<std::string_view> splitLines(std::string_view bytes, std::size_t& start)
 {
-    // Text past the last line is refused below as such, however long.
-    if (const std::optional<std::size_t> n = FirstOverlongLine(bytes, "\r\n"); n && *n <= LineCount)
-        throw Error("The settings file \"" + fileName + "\", " + OverlongLineText(*n) + ".", static_cast<int>(*n));
-    const bool utf8 = skipUtf8Mark(bytes);
-    // Lines end at CR LF: a lone line feed or carriage return stays inside its line, where the
-    // check of that line refuses it, and the lines after it keep their numbers.
     std::vector<std::string_view> lines;
-    std::size_t start = 0;
+    start = 0;
     while (start < bytes.size() && static_cast<int>(lines.size()) < LineCount) {
         std::size_t end = bytes.find("\r\n", start);
         const bool last = end == std::string_view::npos;
@@ -698,155 +693,168 @@ Values parse(std::string_view bytes, const std::string& fileName)
         lines.push_back(bytes.substr(start, end - start));
         start = last ? bytes.size() : end + 2;
     }
-    const std::string where = "The settings file \"" + fileName + "\"";
-    // A file written before the last items were added ends after the lines of an item; blank
-    // lines after it are none of the file's.
-    if (bytes.find_first_not_of(" \t\r\n", start) == std::string_view::npos)
-        while (static_cast<int>(lines.size()) > FirstLayoutLineCount &&
-               lines.back().find_first_not_of(" \t\r\n") == std::string_view::npos)
-            lines.pop_back();
+    return lines;
+}
+
+// Refuses a file that holds no whole layout: a line ended by a line feed (or a carriage return)
+// alone runs on into the next one, so the file seems short; the line at fault is that one, not
+// the last.
+void refuseLinesMissing(const std::vector<std::string_view>& lines, const std::string& where)
+{
     const int held = static_cast<int>(lines.size());
-    if (!wholeLineCount(held)) {
-        // A line ended by a line feed (or a carriage return) alone runs on into the next one, so
-        // the file seems short; the line at fault is that one, not the last.
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const std::size_t end = lines[i].find_first_of("\r\n");
-            if (end == std::string_view::npos) continue;
-            const int n = static_cast<int>(i) + 1;
-            throw Error(where + ", line " + std::to_string(n) + ": " + quoteForMessage(lines[i].substr(0, end)) +
-                            " ends in a " + (lines[i][end] == '\n' ? "line feed" : "carriage return") +
-                            " alone; every line must end in CR LF.",
-                        n);
-        }
-        const int missing = held + 1;
-        throw Error(where + " ends before line " + std::to_string(missing) + ": it must hold " + lineCountsText() +
-                        " lines.",
-                    missing);
-    }
-
-    Values values;
-    bool showAgreement = false;
-    for (int n = 1; n <= held; ++n) {
-        const std::string_view raw = lines[static_cast<std::size_t>(n - 1)];
-        Value& v = values[static_cast<std::size_t>(n)];
-        const Row* row = rowOf(n);
-        Kind kind = row ? row->kind : Kind::Ignored;
-        if (showAgreement && row && row->whileTermsShown) kind = Kind::Ignored;
-        auto bad = [&](const std::string& what) {
-            return Error(where + ", line " + std::to_string(n) + ": " + quoteForMessage(raw) + " is not " +
-                             what + ".",
-                         n);
-        };
-        switch (kind) {
-        case Kind::Boolean:
-            if (!parseBoolean(raw, v.flag)) throw bad("#TRUE# or #FALSE#");
-            break;
-        case Kind::Integer:
-        case Kind::Long:
-        case Kind::ListIndex:
-        case Kind::CheckValue: {
-            bool whole = false;
-            const NumberRead read = parseNumber(raw, v.number, &whole);
-            if (read == NumberRead::OutOfRange) throw bad("a whole number in range");
-            if (read != NumberRead::Ok || !whole) throw bad("a whole number");
-            const double lo = kind == Kind::Long ? -2147483648.0 : -32768.0;
-            const double hi = kind == Kind::Long ? 2147483647.0 : 32767.0;
-            if (v.number < lo || v.number > hi) throw bad("a whole number in range");
-            // A list with no entry chosen, or a half-ticked box, is nothing a case is computed
-            // for: the window would show one thing and the Go compute another.
-            if (kind == Kind::ListIndex && !runway::fromSettingsCode(static_cast<int>(v.number)))
-                throw bad("a runway condition (" + std::to_string(runway::lowestSettingsCode()) + " to " +
-                          std::to_string(runway::highestSettingsCode()) + ")");
-            if (kind == Kind::CheckValue && v.number != 0 && v.number != 1) throw bad("a check-box value (0 or 1)");
-            if ((kind == Kind::Integer || kind == Kind::Long) && row && row->inDomain &&
-                !row->inDomain(static_cast<int>(v.number)))
-                throw bad(row->domainText);
-            break;
-        }
-        case Kind::BoxNumber:
-            // A depth or specific-gravity box that held no number is kept as its text, so that
-            // it comes back as typed instead of as the number stored before it.
-            if (const std::string_view t = trimmed(raw); !t.empty() && t.front() == '"') {
-                std::string text;
-                if (!parseQuotedText(raw, text)) throw bad("a text in double quotes");
-                if (holdsControlCharacters(text)) throw bad("a text without control characters");
-                v.text = decodeText(text, utf8);
-                v.quoted = true;
-                break;
-            }
-            [[fallthrough]];
-        case Kind::Number:
-            switch (parseNumber(raw, v.number)) {
-            case NumberRead::Ok: break;
-            case NumberRead::NotANumber: throw bad("a number");
-            case NumberRead::OutOfRange: throw bad("a number in range");
-            }
-            break;
-        case Kind::FuelDensity: {
-            std::string text;
-            if (!unquote(raw, text)) throw bad("a number");
-            switch (parseNumber(text, v.number)) {
-            case NumberRead::Ok: break;
-            case NumberRead::NotANumber: throw bad("a number");
-            case NumberRead::OutOfRange: throw bad("a number in range");
-            }
-            // The list offers the tenths from 6.3 to 7.1, and only those are taken when typed.
-            if (v.number < LowestFuelDensity || v.number > HighestFuelDensity ||
-                std::abs(v.number * 10 - std::round(v.number * 10)) > 1e-9)
-                throw bad("a fuel density the list offers (6.3, 6.4 ... 7.1 lb/gal)");
-            break;
-        }
-        case Kind::Text:
-        case Kind::NumberText: {
-            std::string text;
-            if (!parseQuotedText(raw, text)) throw bad("a text in double quotes");
-            if (holdsControlCharacters(text)) throw bad("a text without control characters");
-            v.text = decodeText(text, utf8);
-            if (row && row->textInDomain && !row->textInDomain(v.text)) throw bad(row->domainText);
-            if (kind == Kind::NumberText) {
-                // The box's text comes back whatever it holds, so that a file the program
-                // wrote always loads; a text that is no number in range ("1E999", "1:5", "")
-                // reads 0 here and is refused by the window's Go as when it was typed.
-                v.number = ValInRange(text).value_or(0);
-            }
-            break;
-        }
-        case Kind::Ignored: {
-            std::string text;
-            if (!unquote(raw, text)) throw bad("one value (a quoted text ends the line)");
-            v.text = decodeText(text, utf8);
-            break;
-        }
-        }
-        // While the terms of use are shown, a display line is read as text and not refused; a
-        // value the windows can show is still the pilot's saved one, kept as written.
-        if (showAgreement && row && row->whileTermsShown) {
-            const std::optional<double> shown = displayValue(*row, raw);
-            v.number = shown.value_or(0);
-            v.startUpValue = !shown;
-        }
-        if (n == TermsShownLine) showAgreement = v.flag;
-    }
-
-    // Past the last line only empty lines may follow: anything else would be lost at the
-    // next save, so a file holding more than its lines is one the program did not write.
-    const std::string_view tail = bytes.substr(start);
-    if (const std::size_t at = tail.find_first_not_of(" \t\r\n"); at != std::string_view::npos) {
-        int n = LineCount + 1;
-        std::size_t lineStart = 0;
-        for (std::size_t end = tail.find("\r\n"); end < at; end = tail.find("\r\n", lineStart)) {
-            ++n;
-            lineStart = end + 2;
-        }
-        const std::string_view line = tail.substr(lineStart, tail.find("\r\n", lineStart) - lineStart);
-        throw Error(where + ", line " + std::to_string(n) + ": " + quoteForMessage(line) +
-                        " lies past the last line (" + std::to_string(LineCount) + "); the file must end there.",
+    if (wholeLineCount(held)) return;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t end = lines[i].find_first_of("\r\n");
+        if (end == std::string_view::npos) continue;
+        const int n = static_cast<int>(i) + 1;
+        throw Error(where + ", line " + std::to_string(n) + ": " + quoteForMessage(lines[i].substr(0, end)) +
+                        " ends in a " + (lines[i][end] == '\n' ? "line feed" : "carriage return") +
+                        " alone; every line must end in CR LF.",
                     n);
     }
+    const int missing = held + 1;
+    throw Error(where + " ends before line " + std::to_string(missing) + ": it must hold " + lineCountsText() +
+                    " lines.",
+                missing);
+}
 
-    // Each case's text colour on its background (lines 8 and 9, 10 and 11, 12 and 13): a pair
-    // that does not read would take every caption of the case off the window. While the terms
-    // of use are shown the first case opens in its start-up colours, whatever the lines hold.
+// Line `n` of the file, as its row reads it.
+struct LineRead {
+    std::string_view raw;
+    const Row* row;
+    Kind kind;
+    bool utf8;
+    int n;
+    const std::string& where;
+    // The line refused, with what it should have been.
+    Error bad(const std::string& what) const
+    {
+        return Error(where + ", line " + std::to_string(n) + ": " + quoteForMessage(raw) + " is not " + what + ".", n);
+    }
+};
+
+// A whole number of its kind's range; a list index names a runway condition, a check value is
+// 0 or 1, and a row's own domain holds.
+void readWholeNumber(const LineRead& l, Value& v)
+{
+    bool whole = false;
+    const NumberRead read = parseNumber(l.raw, v.number, &whole);
+    if (read == NumberRead::OutOfRange) throw l.bad("a whole number in range");
+    if (read != NumberRead::Ok || !whole) throw l.bad("a whole number");
+    const double lo = l.kind == Kind::Long ? -2147483648.0 : -32768.0;
+    const double hi = l.kind == Kind::Long ? 2147483647.0 : 32767.0;
+    if (v.number < lo || v.number > hi) throw l.bad("a whole number in range");
+    // A list with no entry chosen, or a half-ticked box, is nothing a case is computed
+    // for: the window would show one thing and the Go compute another.
+    if (l.kind == Kind::ListIndex && !runway::fromSettingsCode(static_cast<int>(v.number)))
+        throw l.bad("a runway condition (" + std::to_string(runway::lowestSettingsCode()) + " to " +
+                    std::to_string(runway::highestSettingsCode()) + ")");
+    if (l.kind == Kind::CheckValue && v.number != 0 && v.number != 1) throw l.bad("a check-box value (0 or 1)");
+    if ((l.kind == Kind::Integer || l.kind == Kind::Long) && l.row && l.row->inDomain &&
+        !l.row->inDomain(static_cast<int>(v.number)))
+        throw l.bad(l.row->domainText);
+}
+
+void readNumber(const LineRead& l, std::string_view text, Value& v)
+{
+    switch (parseNumber(text, v.number)) {
+    case NumberRead::Ok: break;
+    case NumberRead::NotANumber: throw l.bad("a number");
+    case NumberRead::OutOfRange: throw l.bad("a number in range");
+    }
+}
+
+// A text in double quotes without control characters, decoded into the value; the text as
+// the file holds it is returned.
+std::string readQuotedText(const LineRead& l, Value& v)
+{
+    std::string text;
+    if (!parseQuotedText(l.raw, text)) throw l.bad("a text in double quotes");
+    if (holdsControlCharacters(text)) throw l.bad("a text without control characters");
+    v.text = decodeText(text, l.utf8);
+    return text;
+}
+
+// The value of one line, as its kind reads it.
+void readLine(const LineRead& l, Value& v)
+{
+    switch (l.kind) {
+    case Kind::Boolean:
+        if (!parseBoolean(l.raw, v.flag)) throw l.bad("#TRUE# or #FALSE#");
+        break;
+    case Kind::Integer:
+    case Kind::Long:
+    case Kind::ListIndex:
+    case Kind::CheckValue:
+        readWholeNumber(l, v);
+        break;
+    case Kind::BoxNumber:
+        // A depth or specific-gravity box that held no number is kept as its text, so that
+        // it comes back as typed instead of as the number stored before it.
+        if (const std::string_view t = trimmed(l.raw); !t.empty() && t.front() == '"') {
+            readQuotedText(l, v);
+            v.quoted = true;
+            break;
+        }
+        [[fallthrough]];
+    case Kind::Number:
+        readNumber(l, l.raw, v);
+        break;
+    case Kind::FuelDensity: {
+        std::string text;
+        if (!unquote(l.raw, text)) throw l.bad("a number");
+        readNumber(l, text, v);
+        // The list offers the tenths from 6.3 to 7.1, and only those are taken when typed.
+        if (v.number < LowestFuelDensity || v.number > HighestFuelDensity ||
+            std::abs(v.number * 10 - std::round(v.number * 10)) > 1e-9)
+            throw l.bad("a fuel density the list offers (6.3, 6.4 ... 7.1 lb/gal)");
+        break;
+    }
+    case Kind::Text:
+    case Kind::NumberText: {
+        const std::string text = readQuotedText(l, v);
+        if (l.row && l.row->textInDomain && !l.row->textInDomain(v.text)) throw l.bad(l.row->domainText);
+        if (l.kind == Kind::NumberText) {
+            // The box's text comes back whatever it holds, so that a file the program
+            // wrote always loads; a text that is no number in range ("1E999", "1:5", "")
+            // reads 0 here and is refused by the window's Go as when it was typed.
+            v.number = ValInRange(text).value_or(0);
+        }
+        break;
+    }
+    case Kind::Ignored: {
+        std::string text;
+        if (!unquote(l.raw, text)) throw l.bad("one value (a quoted text ends the line)");
+        v.text = decodeText(text, l.utf8);
+        break;
+    }
+    }
+}
+
+// Past the last line only empty lines may follow: anything else would be lost at the next
+// save, so a file holding more than its lines is one the program did not write.
+void refuseTextPastTheLastLine(std::string_view tail, const std::string& where)
+{
+    const std::size_t at = tail.find_first_not_of(" \t\r\n");
+    if (at == std::string_view::npos) return;
+    int n = LineCount + 1;
+    std::size_t lineStart = 0;
+    for (std::size_t end = tail.find("\r\n"); end < at; end = tail.find("\r\n", lineStart)) {
+        ++n;
+        lineStart = end + 2;
+    }
+    const std::string_view line = tail.substr(lineStart, tail.find("\r\n", lineStart) - lineStart);
+    throw Error(where + ", line " + std::to_string(n) + ": " + quoteForMessage(line) + " lies past the last line (" +
+                    std::to_string(LineCount) + "); the file must end there.",
+                n);
+}
+
+// Each case's text colour on its background (lines 8 and 9, 10 and 11, 12 and 13): a pair that
+// does not read would take every caption of the case off the window. While the terms of use
+// are shown the first case opens in its start-up colours, whatever the lines hold.
+void refuseCaseColoursThatDoNotRead(const Values& values, const std::vector<std::string_view>& lines,
+                                    bool showAgreement, const std::string& where)
+{
     for (int back = FirstCaseColourLine; back < FirstCaseColourLine + 6; back += 2) {
         const int fore = back + 1;
         const Row* r = rowOf(back);
@@ -868,6 +876,48 @@ Values parse(std::string_view bytes, const std::string& fileName)
                         fore);
         }
     }
+}
+
+}  // namespace
+
+Values parse(std::string_view bytes, const std::string& fileName)
+{
+    // Text past the last line is refused below as such, however long.
+    if (const std::optional<std::size_t> n = FirstOverlongLine(bytes, "\r\n"); n && *n <= LineCount)
+        throw Error("The settings file \"" + fileName + "\", " + OverlongLineText(*n) + ".", static_cast<int>(*n));
+    const bool utf8 = skipUtf8Mark(bytes);
+    std::size_t start = 0;
+    std::vector<std::string_view> lines = splitLines(bytes, start);
+    const std::string where = "The settings file \"" + fileName + "\"";
+    // A file written before the last items were added ends after the lines of an item; blank
+    // lines after it are none of the file's.
+    if (bytes.find_first_not_of(" \t\r\n", start) == std::string_view::npos)
+        while (static_cast<int>(lines.size()) > FirstLayoutLineCount &&
+               lines.back().find_first_not_of(" \t\r\n") == std::string_view::npos)
+            lines.pop_back();
+    refuseLinesMissing(lines, where);
+
+    Values values;
+    bool showAgreement = false;
+    const int held = static_cast<int>(lines.size());
+    for (int n = 1; n <= held; ++n) {
+        const std::string_view raw = lines[static_cast<std::size_t>(n - 1)];
+        Value& v = values[static_cast<std::size_t>(n)];
+        const Row* row = rowOf(n);
+        Kind kind = row ? row->kind : Kind::Ignored;
+        if (showAgreement && row && row->whileTermsShown) kind = Kind::Ignored;
+        readLine(LineRead{raw, row, kind, utf8, n, where}, v);
+        // While the terms of use are shown, a display line is read as text and not refused; a
+        // value the windows can show is still the pilot's saved one, kept as written.
+        if (showAgreement && row && row->whileTermsShown) {
+            const std::optional<double> shown = displayValue(*row, raw);
+            v.number = shown.value_or(0);
+            v.startUpValue = !shown;
+        }
+        if (n == TermsShownLine) showAgreement = v.flag;
+    }
+    refuseTextPastTheLastLine(bytes.substr(start), where);
+    refuseCaseColoursThatDoNotRead(values, lines, showAgreement, where);
     return values;
 }
 
