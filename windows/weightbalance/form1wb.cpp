@@ -69,6 +69,19 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
     FrameCGenv1.setBackColor(0xFFFFFF);
     FrameBOW.move(250, 500, 2900, 855);
 
+    loadStationRows();
+    setTabOrder();
+    setUpBoxes();
+    placeButtonsAndLabels();
+    setUpGraph();
+    setUpDensityList();
+    wireHandlers();
+    watchEntries();
+}
+
+// The seat and baggage rows, and each box named after the label of its row.
+void Form1WB::loadStationRows()
+{
     for (int i = 1; i <= MaxSeats; ++i) {
         LabelSeat1.load(i, FrameLoad1);
         TextSeat1.load(i, FrameLoad1);
@@ -86,6 +99,10 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
         {&TextFuel3, &LabelFuel3}, {&Combo1, &LabelFuelD},      {&TextTOW, &Label1},       {&TextLndW, &Label2},
         {&TextZFW, &Label3}};
     for (const auto& [box, label] : rows) box->nameAfter(*label);
+}
+
+void Form1WB::setTabOrder()
+{
     // Tab goes in reading order: the buttons along the top from the left (<<, >>, Clear, Go),
     // the B.O.W., seats and baggage down the left, the fuel and its density, then the weights
     // found. The Tab after Go lands in the B.O.W., never on Clear.
@@ -98,7 +115,11 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
     int first = tabOrder.front()->tabIndex();
     for (const ui::Control* c : tabOrder) first = std::min(first, c->tabIndex());
     for (ui::Control* c : tabOrder) c->setTabIndex(first++);
+}
 
+// The boxes' alignment, and the report of the open save/print window following the loading.
+void Form1WB::setUpBoxes()
+{
     for (ui::TextBox* t : {&TextTOW, &TextLndW, &TextZFW}) {
         t->setLocked(true);
         t->setAlignment(ui::AlignRight);
@@ -114,6 +135,10 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
         c->addChangeWatcher(follows);
     for (int i = 1; i <= MaxSeats; ++i) TextSeat1(i).addChangeWatcher(follows);
     for (int j = 1; j <= MaxBaggs; ++j) TextBagg1(j).addChangeWatcher(follows);
+}
+
+void Form1WB::placeButtonsAndLabels()
+{
     CommandClear1.move(1100, 100, 900, 375);
     CommandClear1.setDestructive(true);
     CommandGo1.move(2250, 100, 900, 375);
@@ -141,7 +166,10 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
         l->setTransparent(true);
     LabelMZW.setWordWrap(true);
     LabelBOWgr.move(50, 0, 1000, 250);
+}
 
+void Form1WB::setUpGraph()
+{
     // Limit lines dotted red, the B.O.W. line dotted grey; the markers' fixed look.
     for (wbui::LineItem* l : {&LineMaxTOW, &LineMLW, &LineMZW, &LineMaxRampW}) {
         l->setDotted(true);
@@ -161,7 +189,10 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
     ShapeZFWcopy.move(0, 0, 105, 105);
     ShapeZFWcopy.setFillColor(0x80FFFF);
     graphReadable();
+}
 
+void Form1WB::setUpDensityList()
+{
     // The density list has a text part that shows the density in force, in the narrow face of
     // its font: beside the list's arrow, 700 twips at 96 dpi left "6.7" cut at its left.
     Combo1.setNarrowFace(true);
@@ -179,7 +210,11 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
         QObject::connect(static_cast<QComboBox*>(w), &QComboBox::editTextChanged, w,
                          [this] { ui::runGuarded([this] { showResultsOfLoading(); }); });
     });
+}
 
+// The handlers of the buttons, the list, the scroll bar, the menus, the keys and the focus.
+void Form1WB::wireHandlers()
+{
     CommandGo1.onClick = [this] { CommandGo1_Click(); };
     CommandClear1.onClick = [this] { CommandClear1_Click(); };
     Combo1.onClick = [this] { Combo1_Click(); };
@@ -193,7 +228,10 @@ Form1WB::Form1WB() : ui::Form("Form1WB")
                                     [this](QWidget*, QWidget* now) {
                                         ui::runGuarded([this, now] { scrollIntoView(now); });
                                     });
+}
 
+void Form1WB::watchEntries()
+{
     // Every change of an entry the results were computed from takes them off the screen (and
     // an entry typed back as it was computed brings them back).
     std::vector<ui::TextBox*> entries{&TextBOW, &TextBOWarm, &TextFuel1, &TextFuel2, &TextFuel3};

@@ -381,6 +381,12 @@ private:
     void clearMarks();
     void markerStartValues(double cg, double landingWeight);
     void layout(bool medium);
+    // The steps of a layout, in order.
+    void sizeWindowAndPage(bool medium);
+    void placeStationRows(bool medium);
+    void placeBOWAndButtons(bool medium);
+    void placeWeightsAndFuel(bool medium);
+    void setLayoutFonts(bool medium);
     void sizeStationFrames();
     void placeDensityList();
     void pageHeightAndScrollBar();
@@ -399,5 +405,14 @@ private:
     void setFormHeight(double twips);
     void wireKeys();
     void wireMenus();
+    // The steps of the constructor, in order.
+    void loadStationRows();
+    void setTabOrder();
+    void setUpBoxes();
+    void placeButtonsAndLabels();
+    void setUpGraph();
+    void setUpDensityList();
+    void wireHandlers();
+    void watchEntries();
 };
 

@@ -68,6 +68,8 @@ const Layout mediumLayout{
 // Twips: the lowest the pilot can drag the window, whose page then scrolls.
 constexpr double PilotsLowestHeight = 4000;
 
+const Layout& layoutOf(bool medium) { return medium ? mediumLayout : smallLayout; }
+
 double bottom(const ui::Control& c) { return c.top() + c.height(); }
 double right(const ui::Control& c) { return c.left() + c.width(); }
 
@@ -97,11 +99,31 @@ void Form1WB::MakeWBFormsMedium() { layout(true); }
 void Form1WB::layout(bool medium)
 {
     if (windowState() == ui::vbMaximized) return;
-    AppState& s = App();
     m_mediumLayout = medium;
-    const Layout& L = medium ? mediumLayout : smallLayout;
-    const double h = L.rowHeight;
+    sizeWindowAndPage(medium);
+    placeStationRows(medium);
+    placeBOWAndButtons(medium);
+    placeWeightsAndFuel(medium);
+    setLayoutFonts(medium);
 
+    DrawEnvelop1();
+    DrawWeightLines1();
+    LoadCurrentSettings();
+    applyColours(App().NightView);
+    markResults();
+
+    if (medium) {
+        LabelWhatConfig.setTop(bottom(FrameFuel1) + 200);
+        LabelWhatConfig.setLeft(FrameFuel1.left() + 300);
+    }
+    pageHeightAndScrollBar();
+}
+
+// The window's size and least size, the page, the graph's frame and the scroll bar.
+void Form1WB::sizeWindowAndPage(bool medium)
+{
+    AppState& s = App();
+    const Layout& L = layoutOf(medium);
     s.FormMinWidth = static_cast<int>(L.minWidth);
     s.FormMinHeight = static_cast<int>(L.minHeight);
     // The window system stops the pilot's drags at the page's width (the page scrolls up and
@@ -129,7 +151,13 @@ void Form1WB::layout(bool medium)
     VScroll1.setSmallChange(100);
     VScroll1.setLargeChange(1000);
     VScroll1.setMin(0);
+}
 
+// The seat and baggage rows, one under the other, and their frames.
+void Form1WB::placeStationRows(bool medium)
+{
+    const Layout& L = layoutOf(medium);
+    const double h = L.rowHeight;
     auto row = [&](ui::Label& label, ui::TextBox& box, int i) {
         const double top = 200 + (i - 1) * (h + 10);
         label.setBorder(true);
@@ -146,7 +174,12 @@ void Form1WB::layout(bool medium)
     FrameBags1.setLeft(50);
     FrameBags1.setWidth(L.stationFrameWidth);
     sizeStationFrames();
+}
 
+// The B.O.W. and its arm, and the Clear and Go buttons.
+void Form1WB::placeBOWAndButtons(bool medium)
+{
+    const Layout& L = layoutOf(medium);
     FrameBOW.move(250, 500, L.bowFrameWidth, 855);
     LabelBOW.move(150, 240, 1400, L.bowLabelHeight);
     LabelBOWarm.move(150, 525, 1400, L.bowLabelHeight);
@@ -157,7 +190,12 @@ void Form1WB::layout(bool medium)
     CommandClear1.setLeft(1100);
     CommandGo1.setTop(100);
     CommandGo1.setLeft(right(CommandClear1) + 250);
+}
 
+// The weights found under the graph, the fuel beside them with its density, and the warning.
+void Form1WB::placeWeightsAndFuel(bool medium)
+{
+    const Layout& L = layoutOf(medium);
     FrameWeights1.setWidth(L.weightsWidth);
     FrameWeights1.setHeight(L.weightsHeight);
     FrameWeights1.setLeft(Frame1.width() - FrameWeights1.width() - 100);
@@ -190,8 +228,12 @@ void Form1WB::layout(bool medium)
 
     LabelWarning.setWidth(L.warningWidth);
     LabelWarning.setHeight(L.warningHeight);
+}
 
-    // Fonts: the layout font everywhere it applies, with the exceptions of each layout.
+// Fonts: the layout font everywhere it applies, with the exceptions of each layout.
+void Form1WB::setLayoutFonts(bool medium)
+{
+    const Layout& L = layoutOf(medium);
     std::vector<ui::Control*> fonted;
     for (int i = 1; i <= MaxSeats; ++i) {
         fonted.push_back(&LabelSeat1(i));
@@ -220,18 +262,6 @@ void Form1WB::layout(bool medium)
     warning.size = L.font.size + 4;
     warning.bold = true;
     LabelWarning.setFont(warning);
-
-    DrawEnvelop1();
-    DrawWeightLines1();
-    LoadCurrentSettings();
-    applyColours(s.NightView);
-    markResults();
-
-    if (medium) {
-        LabelWhatConfig.setTop(bottom(FrameFuel1) + 200);
-        LabelWhatConfig.setLeft(FrameFuel1.left() + 300);
-    }
-    pageHeightAndScrollBar();
 }
 
 // Which rows exist is the cabin's, never the layout's: this runs whenever the counts are
