@@ -609,15 +609,12 @@ std::string ResultTextB(const perf::Engine& e, double crosswind)
     return t;
 }
 
-Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calculator& calc)
-{
-    const int n = c.column;
-    const cases::KeptTexts kept = cases::KeptTextsOf(s, MainWindow::Landing, n);
-    Outcome o;
-    const std::string faults = CheckLandingCase(c, s, e);
-    KeepRequest(c, s);
-    if (!o.passChecks(faults, kept, s.NightView)) return o;
+namespace {
 
+// The engine record for the checked case, before the computation, with the runway length
+// typed.
+void setUpEngine(double runwayTyped, const CaseEntry& c, const AppState& s, perf::Engine& e)
+{
     // The aircraft's landing charts give no ground rolls, distances over a 50-ft obstacle or
     // required minimum runway: whatever the computation leaves unset is shown as not available
     // and checked by nothing, never taken as 0 ft.
@@ -629,8 +626,6 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     // harder; text A and the details say so. The checks passed, so the runway boxes hold one
     // number each. The runway is a length available: a part of a foot is not counted, so that
     // every distance is compared with the whole feet it is shown beside.
-    const double runwayTyped = Val(c.items[item::RwyLength]);
-    const bool runwayCut = runwayTyped > LongestRunwayFt;
     e.RwyLength = std::floor(std::min(runwayTyped, LongestRunwayFt));
     e.RwySlope = Val(c.items[item::RwySlope]);
     // The case is computed at the weight it shows, whole pounds rounded up: every figure beside
@@ -639,20 +634,11 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     e.OffChart = 0;
     e.MaxTOWeight = s.MaxTOWeight;
     e.MinLandWeight = s.MinLandWeight;
-    calc(e);
+}
 
-    // The warning label is prepared on every computed request.
-    WarningLabel w;
-
-    if (e.OffChart == -1) {
-        w.caption = OffChartMessage;
-        w.color = TextRed;
-        o.label = w;
-        o.showNoData("LANDING - " + std::to_string(n) + ", (" + s.AircraftIdent + ") " + NoticeText + CRLF, kept);
-        return o;
-    }
-
-    // Weight and runway-length warnings, on the unrounded results.
+// The weight and runway-length warnings of case `n`, on the unrounded results.
+void weightAndRunwayWarnings(const perf::Engine& e, int n, const AppState& s, WarningLabel& w)
+{
     if (n == 1 && e.Weight > s.MaxLandWeight) {
         w.caption = "Weight > " + NumText(s.MaxLandWeight) + " lbs!";
         w.color = TextRed;
@@ -669,6 +655,37 @@ Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
         w.caption += RunwayLengthWarning;
         w.color = TextRed;
     }
+}
+
+}  // namespace
+
+Outcome RequestLanding(CaseEntry& c, AppState& s, perf::Engine& e, const Calculator& calc)
+{
+    const int n = c.column;
+    const cases::KeptTexts kept = cases::KeptTextsOf(s, MainWindow::Landing, n);
+    Outcome o;
+    const std::string faults = CheckLandingCase(c, s, e);
+    KeepRequest(c, s);
+    if (!o.passChecks(faults, kept, s.NightView)) return o;
+
+    const double runwayTyped = Val(c.items[item::RwyLength]);
+    const bool runwayCut = runwayTyped > LongestRunwayFt;
+    setUpEngine(runwayTyped, c, s, e);
+    calc(e);
+
+    // The warning label is prepared on every computed request.
+    WarningLabel w;
+
+    if (e.OffChart == -1) {
+        w.caption = OffChartMessage;
+        w.color = TextRed;
+        o.label = w;
+        o.showNoData("LANDING - " + std::to_string(n) + ", (" + s.AircraftIdent + ") " + NoticeText + CRLF, kept);
+        return o;
+    }
+
+    // Weight and runway-length warnings, on the unrounded results.
+    weightAndRunwayWarnings(e, n, s, w);
 
     // Rounded in place where nothing is decided on them; the distances and the approach-climb
     // gradient stay as computed and are rounded where they are shown.

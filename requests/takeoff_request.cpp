@@ -377,35 +377,14 @@ std::string offChartDetails(const perf::Engine& e)
     return std::string(OffChartMessage) + CRLF + "The Takeoff Charts Give No Figures for These Entries" + CRLF;
 }
 
-}  // namespace
-
-std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
+// The SID or obstacle requirement of the case: which of them limits the weight, and their
+// boxes checked and kept.
+void sidAndObstacle(const CaseEntry& c, const AppState& s, perf::Engine& e, cases::RequestChecks& checks)
 {
     const int n = c.column;
-    cases::RequestChecks checks(c.items, MainWindow::Takeoff, n, s);
     auto figure = [&checks](item::Id k) { return checks.item(k); };
     auto notANumber = [&checks](item::Id k) { return checks.notANumber(k); };
     auto fault = [&checks](const char* line) { checks.fault(line); };
-
-    checks.fieldAndWind(e);
-    cases::Keep(e.FieldElev, figure(item::FieldElev));
-    checks.runwayLength();
-    // No chart credits a stopway or a clearway: an empty box is none, not a figure missing.
-    // One typed is still checked, so that a slip is not printed as entered.
-    if (!checks.empty(item::Stopway)) checks.checkBounds(item::Stopway);
-    if (!checks.empty(item::Clearway) && !checks.checkBounds(item::Clearway) &&
-        figure(item::Clearway) > 0.25 * figure(item::RwyLength))
-        fault("Clearway > 25% Runway");
-    checks.runwaySlope();
-
-    if (c.antiIceOff) e.EAI = 0;
-    else if (c.antiIceOn) e.EAI = 1;
-
-    if (n != 1) bleedAndDepth(c, s, e, checks);
-
-    // Beyond the charts' highest temperature the chart result is 0.
-    const double highest = checks.temperature(e);
-    cases::Keep(e.ChartResult, figure(item::OAT) > highest ? 0 : highest);
 
     // A box that is not one number counts as entered (not 0) when the mode is chosen; an
     // empty one chooses nothing.
@@ -481,6 +460,38 @@ std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
         cases::Keep(e.SIDAltitude, figure(item::SIDAltitude));
         cases::Keep(e.SIDGradient, g);
     }
+}
+
+}  // namespace
+
+std::string CheckTakeoffCase(CaseEntry& c, AppState& s, perf::Engine& e)
+{
+    const int n = c.column;
+    cases::RequestChecks checks(c.items, MainWindow::Takeoff, n, s);
+    auto figure = [&checks](item::Id k) { return checks.item(k); };
+    auto fault = [&checks](const char* line) { checks.fault(line); };
+
+    checks.fieldAndWind(e);
+    cases::Keep(e.FieldElev, figure(item::FieldElev));
+    checks.runwayLength();
+    // No chart credits a stopway or a clearway: an empty box is none, not a figure missing.
+    // One typed is still checked, so that a slip is not printed as entered.
+    if (!checks.empty(item::Stopway)) checks.checkBounds(item::Stopway);
+    if (!checks.empty(item::Clearway) && !checks.checkBounds(item::Clearway) &&
+        figure(item::Clearway) > 0.25 * figure(item::RwyLength))
+        fault("Clearway > 25% Runway");
+    checks.runwaySlope();
+
+    if (c.antiIceOff) e.EAI = 0;
+    else if (c.antiIceOn) e.EAI = 1;
+
+    if (n != 1) bleedAndDepth(c, s, e, checks);
+
+    // Beyond the charts' highest temperature the chart result is 0.
+    const double highest = checks.temperature(e);
+    cases::Keep(e.ChartResult, figure(item::OAT) > highest ? 0 : highest);
+
+    sidAndObstacle(c, s, e, checks);
 
     e.Flaps = c.flapsUp ? perf::FlapsUp : perf::FlapsApproach;
     e.EAI = c.antiIceOff ? 0 : 1;
