@@ -754,6 +754,55 @@ TEST_F(DatabaseUpdate, NewEditionReplacesBothFilesAndTheStampAndIsSearchable)
     EXPECT_EQ(w.Combo1.listCount(), 2);
 }
 
+// An edition installed over the network is held against every case as one from a CD is: the
+// cases of both windows, a landing case filled by a transfer of a takeoff pick among them, whose
+// airport the edition no longer has, keep their airport line and have their length unknown, and
+// the pilot is told that the airport is gone.
+TEST_F(DatabaseUpdate, AnInstallOverTheNetworkHoldsEveryCaseAgainstTheEditionInstalled)
+{
+    Form1T& t = ui::form<Form1T>();
+    Form1L& l = ui::form<Form1L>();
+    const auto pick = [this](int n, const char* identifier, int position) {
+        App().ColumnNo = n;
+        FrmArptDB& w = search(QString::fromLatin1(identifier));
+        w.Combo1.setListIndex(position);
+        w.CmndDone.click();
+        ui::flushUnloadedForms();
+    };
+    App().FormInUse = "Takeoff";
+    pick(2, "DSPL", 1);
+    pick(3, "KTST", 0);
+    App().FormInUse = "Landing";
+    pick(1, "KTST", 0);
+    App().ColumnNo = 3;
+    desktop.dialogs.answers = {ui::vbYes};
+    l.CmndCopyTOdata3.click();
+    ASSERT_EQ(l.pickedRunwayEnd(3), QStringLiteral("09"));
+
+    FrmDbUpdate* checked = checkedDialog();
+    ASSERT_NE(checked, nullptr);
+    serve("Osam87.ini", {200, NewAirportFile()});
+    serve("Sesta87.ini", {200, NewRunwayFile()});
+    checked->CmndUpdate.click();
+    EXPECT_EQ(messages().join("|"),
+              "The runways of these cases are now as the installed airport database gives them:\r\n"
+              "Takeoff Case 2: the installed database has no airport DSPL: its length is unknown until it is entered.\r\n"
+              "Takeoff Case 3: the installed database has no airport KTST: its length is unknown until it is entered.\r\n"
+              "Landing Case 1: the installed database has no airport KTST: its length is unknown until it is entered.\r\n"
+              "Landing Case 3: the installed database has no airport KTST: its length is unknown until it is entered.|" +
+                  QString::fromStdString(kUpdatedOverHttp));
+    for (int n : {2, 3}) {
+        EXPECT_EQ(t.inputs(n)(item::RwyLength).text(), QStringLiteral("unknown")) << "takeoff case " << n;
+        EXPECT_EQ(t.endThreshold(n), QStringLiteral("unknown")) << "takeoff case " << n;
+    }
+    for (int n : {1, 3}) {
+        EXPECT_EQ(l.inputs(n)(item::RwyLength).text(), QStringLiteral("unknown")) << "landing case " << n;
+        EXPECT_EQ(l.lengthNote(n)->caption(), QStringLiteral("DTHR\r\nunknown")) << "landing case " << n;
+        EXPECT_EQ(l.pickedRunwayEnd(n), QString()) << "landing case " << n;
+        EXPECT_EQ(l.TextInfo(n).text(), QStringLiteral("KTST - Test Field")) << "landing case " << n;
+    }
+}
+
 struct FailedUpdateRow {
     const char* name;
     std::string stamp;

@@ -140,8 +140,8 @@ TEST_F(RunwaysAfterAnInstall, ATakeoffLengthTypedOverAPickHandsOnTheInstalledThr
     EXPECT_TRUE(said.join("|").contains(
         "Takeoff Case 2: runway 23 of DSPL, under the length typed, has the displaced threshold the installed "
         "database gives (4000 ft).\r\n"
-        "Takeoff Case 3: runway 22 of DSPL, under the length typed, is not in the installed database as picked: its "
-        "displaced threshold is unknown."))
+        "Takeoff Case 3: the installed database has no runway 22 at DSPL: the displaced threshold under the length "
+        "typed is unknown."))
         << said.join("|").toStdString();
     EXPECT_EQ(t.inputs(2)(item::RwyLength).text(), QStringLiteral("5800"));
     EXPECT_EQ(t.inputs(3)(item::RwyLength).text(), QStringLiteral("3000"));
@@ -156,15 +156,21 @@ TEST_F(RunwaysAfterAnInstall, ATakeoffLengthTypedOverAPickHandsOnTheInstalledThr
     EXPECT_EQ(l.lengthNote(2)->caption(), QStringLiteral("DTHR\r\n4000 ft"));
 }
 
-// A worksheet saved before an install keeps the runway of the edition it was saved under: opened
-// after it, in either window, the case holds the installed edition's runway or an unknown length.
+// A worksheet keeps no runway end, but its airport and figures may name one: opened in either
+// window, the case holds the installed edition's runway, and its card names the end where exactly
+// one end of the installed edition writes its figures; where that edition gives the end other
+// figures or has none like it, the length is unknown, and the pilot is told which it is. Saved
+// from case 2 of the takeoff window, opened in case 1.
 struct OpenedAfter {
     const char* name;
     const char* identifier;
     int position;
+    bool installed;        // the CD's edition installed between the save and the open
     MainWindow openedIn;   // case 1 of this window
     const char* length;
     const char* threshold;
+    const char* end;       // the designator its card names
+    const char* said;      // what the pilot is told, after the case's name
 };
 void PrintTo(const OpenedAfter& r, std::ostream* os) { *os << r.name; }
 
@@ -181,10 +187,13 @@ TEST_P(WorksheetOpenedAfterAnInstall, HoldsTheInstalledRunwayOrAnUnknownLength)
     desktop.dialogs.fileNames = {worksheet};
     t.mnuFileSave.click();
 
-    FrmDbUpdate& d = ui::form<FrmDbUpdate>();
-    d.show();
-    d.CmndFromCD.click();
-    ui::flushUnloadedForms();
+    if (r.installed) {
+        FrmDbUpdate& d = ui::form<FrmDbUpdate>();
+        d.show();
+        d.CmndFromCD.click();
+        ui::flushUnloadedForms();
+    }
+    desktop.dialogs.messages.clear();
 
     cases::CaseForm& f = r.openedIn == MainWindow::Takeoff ? static_cast<cases::CaseForm&>(t)
                                                            : static_cast<cases::CaseForm&>(ui::form<Form1L>());
@@ -195,14 +204,33 @@ TEST_P(WorksheetOpenedAfterAnInstall, HoldsTheInstalledRunwayOrAnUnknownLength)
     else ui::form<Form1L>().mnuFileOpen.click();
     EXPECT_EQ(f.inputs(1)(item::RwyLength).text(), r.length);
     EXPECT_EQ(f.endThreshold(1), r.threshold);
+    EXPECT_EQ(f.shownRequest(1).runwayEnd, r.end);
+    QStringList said;
+    for (const auto& m : desktop.dialogs.messages) said << m.prompt;
+    const QString expected =
+        *r.said ? QStringLiteral("The runways of these cases are now as the installed airport database gives them:\r\n") +
+                      (r.openedIn == MainWindow::Takeoff ? "Takeoff" : "Landing") + " Case 1: " + r.said
+                : QString();
+    EXPECT_EQ(said.join("|"), expected);
 }
 
 const OpenedAfter openedAfterRows[] = {
-    {"takeoff_end_unchanged", "KTST", 0, MainWindow::Takeoff, "5000", ""},
-    {"landing_end_unchanged", "KTST", 0, MainWindow::Landing, "5000", ""},
-    {"takeoff_end_changed", "DSPL", 1, MainWindow::Takeoff, "unknown", "unknown"},
-    {"landing_end_changed", "DSPL", 1, MainWindow::Landing, "unknown", "unknown"},
-    {"landing_end_gone", "DSPL", 3, MainWindow::Landing, "unknown", "unknown"},
+    {"takeoff_end_unchanged", "KTST", 0, true, MainWindow::Takeoff, "5000", "", "09", ""},
+    {"landing_end_unchanged", "KTST", 0, true, MainWindow::Landing, "5000", "", "09", ""},
+    {"takeoff_end_with_a_threshold", "DSPL", 1, false, MainWindow::Takeoff, "5972", "3740", "23", ""},
+    {"landing_end_with_a_threshold", "DSPL", 1, false, MainWindow::Landing, "2232", "3740", "23", ""},
+    // KDEN 16L and 16R write the same figures: the card names neither.
+    {"takeoff_two_ends_alike", "KDEN", 4, false, MainWindow::Takeoff, "12000", "", "", ""},
+    {"landing_two_ends_alike", "KDEN", 4, false, MainWindow::Landing, "12000", "", "", ""},
+    {"takeoff_end_changed", "DSPL", 1, true, MainWindow::Takeoff, "unknown", "unknown", "",
+     "the installed database gives runway 23 of DSPL with other figures than the case holds: its length is unknown "
+     "until it is entered."},
+    {"landing_end_changed", "DSPL", 1, true, MainWindow::Landing, "unknown", "unknown", "",
+     "the installed database gives runway 23 of DSPL with other figures than the case holds: its length is unknown "
+     "until it is entered."},
+    {"landing_end_gone", "DSPL", 3, true, MainWindow::Landing, "unknown", "unknown", "",
+     "no runway of DSPL in the installed database has the figures it holds: its length is unknown until it is "
+     "entered."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Worksheets, WorksheetOpenedAfterAnInstall, ::testing::ValuesIn(openedAfterRows),

@@ -20,6 +20,8 @@
 #include "tests/support/enroute_texts.h"
 #include "tests/support/faulty_files.h"
 
+#include <QStringList>
+
 #include <array>
 #include <sys/stat.h>
 
@@ -857,5 +859,68 @@ const EndAfterRestartRow endAfterRestartRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Picks, EndAfterRestart, ::testing::ValuesIn(endAfterRestartRows),
                          [](const ::testing::TestParamInfo<EndAfterRestartRow>& i) { return std::string(i.param.name); });
+
+// An end that an edition installed between two runs gives with other figures, or no longer has, is
+// said once, at the first start that finds it so, in words that tell which happened; later starts
+// keep the length unknown, with its threshold, and say nothing more. Landing and takeoff case 2
+// picked DSPL 23, case 3 DSPL 22 (gone from the edition installed).
+TEST_F(Settings, ARunwayLostBetweenRunsIsSaidOnceAndStaysUnknown)
+{
+    namespace fs = std::filesystem;
+    const fs::path fixture = fs::path(TAVRIN_SOURCE_DIR) / "tests" / "fixtures" / "airports";
+    for (const char* f : {"Dvbhp1.hlp", "Dvbhp2.hlp", "DBdatumc.txt"}) fs::copy_file(fixture / f, folder / f);
+    start();
+    for (MainWindow window : {MainWindow::Takeoff, MainWindow::Landing}) {
+        SetWindowInUse(App(), window);
+        for (const auto& [n, position] : {std::pair{2, 1}, std::pair{3, 3}}) {
+            App().ColumnNo = n;
+            if (window == MainWindow::Landing) ui::form<Form1L>().mnuAirportsData.click();
+            else ui::form<Form1T>().mnuAirportsData.click();
+            FrmArptDB& w = ui::form<FrmArptDB>();
+            w.Text1.setText("DSPL");
+            w.CmndFind.click();
+            w.Combo1.setListIndex(position);
+            w.CmndDone.click();
+            ui::flushUnloadedForms();
+        }
+    }
+    for (const auto& [name, bytes] : InstalledFiles(EditionWithDspl("6100", "4000"))) WriteFileAtomically(folder / name, bytes);
+    const auto restart = [this] {
+        SaveSettings();
+        ui::discardAllForms();
+        ui::resetProgramEnded();
+        ui::flushUnloadedForms();
+        App() = AppState{};
+        start();
+        desktop.dialogs.messages.clear();
+        FindPickedEndsAgain();
+        QStringList said;
+        for (const auto& m : desktop.dialogs.messages) said << m.prompt;
+        return said.join("|");
+    };
+    EXPECT_EQ(restart(),
+              "The runways of these cases are now as the installed airport database gives them:\r\n"
+              "Takeoff Case 2: the installed database gives runway 23 of DSPL with other figures than the case holds: "
+              "its length is unknown until it is entered.\r\n"
+              "Takeoff Case 3: no runway of DSPL in the installed database has the figures it holds: its length is "
+              "unknown until it is entered.\r\n"
+              "Landing Case 2: the installed database gives runway 23 of DSPL with other figures than the case holds: "
+              "its length is unknown until it is entered.\r\n"
+              "Landing Case 3: no runway of DSPL in the installed database has the figures it holds: its length is "
+              "unknown until it is entered.");
+    for (int start = 2; start <= 3; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        EXPECT_EQ(restart(), "");
+        Form1T& t = ui::form<Form1T>();
+        Form1L& l = ui::form<Form1L>();
+        for (int n = 2; n <= 3; ++n) {
+            EXPECT_EQ(t.inputs(n)(item::RwyLength).text(), "unknown");
+            EXPECT_EQ(t.endThreshold(n), "unknown");
+            EXPECT_EQ(l.inputs(n)(item::RwyLength).text(), "unknown");
+            EXPECT_EQ(l.lengthNote(n)->caption(), "DTHR\r\nunknown");
+            EXPECT_EQ(t.TextInfo(n).text(), "DSPL - Displaced Threshold Field");
+        }
+    }
+}
 
 }  // namespace

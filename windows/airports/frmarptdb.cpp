@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -414,25 +415,70 @@ std::optional<PickedEndFound> PickedEndSearch::find(MainWindow window, const cas
         if (m_airportFound) airports::BuildAirportReport(*m_db, m_ends);
     }
     PickedEndFound result;
-    if (!m_airportFound) return result;
+    if (!m_airportFound) {
+        result.missing = m_db->Fault == airports::DatabaseFault::None ? PickedEndFound::Missing::Airport
+                                                                      : PickedEndFound::Missing::DatabaseUnread;
+        return result;
+    }
     const airports::AirportReader& db = *m_db;
     const QString& named = shown[6];
+    const int ends = 2 * std::min<int>(db.RunwayCount, airports::kMaxRunways);
     bool first = true;
-    for (int I = 1; I <= 2 * std::min<int>(db.RunwayCount, airports::kMaxRunways); ++I) {
+    for (int I = 1; I <= ends; ++I) {
         const cases::AirportTexts picked = pickTexts(db, m_ends, I, window);
         // An end picked in this run is the end of that name, whatever its figures are now.
         if (!named.isEmpty()) {
-            if (picked[6] == named) return PickedEndFound{true, false, picked[5], picked[6], picked};
+            if (picked[6] == named) return PickedEndFound{true, false, picked[5], picked[6], picked, {}, {}};
             continue;
         }
         if (!std::equal(picked.begin(), picked.begin() + 5, shown.begin())) continue;
         // Ends that write the same figures but keep another threshold leave it unknown.
-        if (!first && picked[5] != result.displaced) return PickedEndFound{false, true, {}, {}, {}};
+        if (!first && picked[5] != result.displaced) return PickedEndFound{false, true, {}, {}, {}, {}, {}};
         if (!first && picked[6] != result.designator) result.designator.clear();
-        if (first) result = {true, false, picked[5], picked[6], picked};
+        if (first) result = {true, false, picked[5], picked[6], picked, {}, {}};
         first = false;
     }
-    result.texts[6] = result.designator;
+    if (!named.isEmpty()) {
+        result.missing = PickedEndFound::Missing::End;
+        return result;
+    }
+    if (!first) {
+        result.texts[6] = result.designator;
+        return result;
+    }
+    // No end writes the case's figures. Which end they were written from is told by the heading
+    // where one end of the airport has it, by the length among ends of that heading (or, where
+    // none has it, among all): that end is in the installed edition with other figures. Where
+    // neither tells one end, none is named.
+    result.missing = PickedEndFound::Missing::Figures;
+    const auto tells = [](const QString& figure) {
+        return !figure.trimmed().isEmpty() && figure != QLatin1String(cases::UnknownFigure);
+    };
+    std::vector<cases::AirportTexts> candidates;
+    for (int I = 1; I <= ends; ++I) {
+        cases::AirportTexts picked = pickTexts(db, m_ends, I, window);
+        if (tells(shown[1]) && picked[1] == shown[1]) candidates.push_back(std::move(picked));
+    }
+    const auto oneEnd = [](const std::vector<cases::AirportTexts>& of) {
+        QString only;
+        for (const cases::AirportTexts& e : of) {
+            if (!only.isEmpty() && e[6] != only) return QString();
+            only = e[6];
+        }
+        return only;
+    };
+    if (candidates.empty())
+        for (int I = 1; I <= ends; ++I) candidates.push_back(pickTexts(db, m_ends, I, window));
+    else if (const QString only = oneEnd(candidates); !only.isEmpty()) {
+        result.changedEnd = only;
+        return result;
+    }
+    if (tells(shown[2])) {
+        std::vector<cases::AirportTexts> ofLength;
+        for (const cases::AirportTexts& e : candidates)
+            if (e[2] == shown[2]) ofLength.push_back(e);
+        result.changedEnd = oneEnd(ofLength);
+    }
     return result;
 }
 

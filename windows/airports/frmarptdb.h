@@ -33,13 +33,19 @@ airports::RunwayEndTables& RunwayEnds();
 // None when the line names no airport by an identifier (no " - " after one); `found` false when
 // the database cannot be read or has no such airport or end; `ambiguous` when ends that write
 // the same figures keep different thresholds (the figures are the database's, the threshold not
-// known).
+// known). Where nothing is found, `missing` says why, so that the pilot is told what happened:
+// the database unread, the airport gone, the end named gone, or, for a case that names no end,
+// no end writing its figures; then `changedEnd` is the one end of the airport that `shown`'s
+// heading, or failing that its length, still names (its figures are other now), else empty.
 struct PickedEndFound {
+    enum class Missing { Nothing, DatabaseUnread, Airport, End, Figures };
     bool found = false;
     bool ambiguous = false;
     QString displaced;
     QString designator;
     cases::AirportTexts texts{};
+    Missing missing = Missing::Nothing;
+    QString changedEnd;
 };
 // Each airport is searched once however many cases name it.
 class PickedEndSearch {

@@ -338,6 +338,22 @@ QString caseName(MainWindow window, int column)
         .arg(column);
 }
 
+// Why a runway end was not found, in the pilot's words: `designator` the end named, if any.
+QString missingWords(PickedEndFound::Missing missing, const QString& designator, const QString& airport)
+{
+    switch (missing) {
+    case PickedEndFound::Missing::DatabaseUnread:
+        return QStringLiteral("the installed database could not be read for %1").arg(airport);
+    case PickedEndFound::Missing::Airport: return QStringLiteral("the installed database has no airport %1").arg(airport);
+    case PickedEndFound::Missing::End:
+        if (!designator.isEmpty()) return QStringLiteral("the installed database has no runway %1 at %2").arg(designator, airport);
+        break;
+    case PickedEndFound::Missing::Figures:
+    case PickedEndFound::Missing::Nothing: break;
+    }
+    return QStringLiteral("no runway of %1 in the installed database has the figures it holds").arg(airport);
+}
+
 // Every case of the takeoff and landing windows whose airport line names an airport by its
 // identifier is held against the installed database: the end it was written for is found again
 // (by its designator where the case knows it, else by the figures a pick of it writes) and
@@ -370,15 +386,20 @@ QStringList runwaysAsInstalled(std::optional<std::pair<MainWindow, int>> only = 
                 if (displaced == texts[5]) continue;
                 f.keepEndThreshold(n, displaced);
                 const QString airport = typed->airportLine.left(typed->airportLine.indexOf(QStringLiteral(" - ")));
-                changed << caseName(window, n) + QStringLiteral(": ") +
-                               (same ? QStringLiteral("runway %1 of %2, under the length typed, has the displaced "
-                                                      "threshold the installed database gives (%3).")
-                                           .arg(typed->designator, airport,
-                                                displaced.isEmpty() ? QStringLiteral("none") : displaced + " ft")
-                                     : QStringLiteral("runway %1 of %2, under the length typed, is not in the "
-                                                      "installed database as picked: its displaced threshold is "
-                                                      "unknown.")
-                                           .arg(typed->designator, airport));
+                QString said;
+                if (same)
+                    said = QStringLiteral("runway %1 of %2, under the length typed, has the displaced threshold the "
+                                          "installed database gives (%3).")
+                               .arg(typed->designator, airport,
+                                    displaced.isEmpty() ? QStringLiteral("none") : displaced + " ft");
+                else if (end && end->found)
+                    said = QStringLiteral("runway %1 of %2, under the length typed, has another heading in the "
+                                          "installed database (%3): its displaced threshold is unknown.")
+                               .arg(typed->designator, airport, end->texts[1]);
+                else
+                    said = missingWords(end ? end->missing : PickedEndFound::Missing::End, typed->designator, airport) +
+                           QStringLiteral(": the displaced threshold under the length typed is unknown.");
+                changed << caseName(window, n) + QStringLiteral(": ") + said;
                 continue;
             }
             const std::optional<PickedEndFound> end = search.find(window, texts);
@@ -398,11 +419,17 @@ QStringList runwaysAsInstalled(std::optional<std::pair<MainWindow, int>> only = 
             } else {
                 now[2] = now[5] = QString::fromLatin1(cases::UnknownFigure);
                 now[6].clear();
-                said = (texts[6].isEmpty() ? QStringLiteral("the runway of %1 it holds is not in the installed database")
-                                                 .arg(airport)
-                                           : QStringLiteral("the installed database has no runway %1 at %2")
-                                                 .arg(texts[6], airport)) +
-                       QStringLiteral(": its length is unknown until it is entered.");
+                // A length already unknown of a case naming no end was made so, and said, when
+                // the runway was lost (at an earlier start, or by the worksheet opened): only its
+                // threshold, which the settings file does not keep, is unknown again, and nothing
+                // is said twice. An end named is never lost unsaid.
+                if (texts[2] != now[2] || !texts[6].isEmpty())
+                    said = (end->missing == PickedEndFound::Missing::Figures && !end->changedEnd.isEmpty()
+                                ? QStringLiteral("the installed database gives runway %1 of %2 with other figures "
+                                                 "than the case holds")
+                                      .arg(end->changedEnd, airport)
+                                : missingWords(end->missing, texts[6], airport)) +
+                           QStringLiteral(": its length is unknown until it is entered.");
             }
             if (now == texts) continue;
             f.ShowAirportTexts(n, now);
