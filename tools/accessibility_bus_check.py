@@ -217,7 +217,7 @@ def main():
     if first is None:
         print("the program shows no main window on the bus")
         return 2
-    label = first.name.split(" - ")[0].split("  ")[0].strip().lower() or "main window"
+    label = first.name.split(" Tavrin")[0].split(" - ")[0].strip().lower() or "main window"
     check.read(label, first)
     check.answer_alerts(label)
     # A start on another window (the enroute window opens only at start) goes on from takeoff.

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -445,15 +446,25 @@ TEST_P(RightEdgeFit, GivesWayToThePageScrollBarAndTakesItsWidthBack)
     const bool scrolls = client->height() > client->parentWidget()->height();
     expectInside(scrolls ? "page scrolling" : "page whole");
     if (!scrolls) return;
-    const int narrowed = f.TextInfo(shown).widget()->width();
-    // On a taller screen the window grows past its page: the scroll bar goes and the line is
-    // as wide as its layout made it.
+    // A control that gave way ends a few pixels short of the page's edge, beside the scroll bar.
+    std::vector<std::pair<ui::Control*, int>> narrowed;
+    for (ui::Control* control : edge) {
+        QWidget* widget = control->widget();
+        if (widget->mapTo(client, QPoint(widget->width(), 0)).x() >= client->width() - 8)
+            narrowed.emplace_back(control, widget->width());
+    }
+    if (row.target == Target::Takeoff && row.scheme == scheme::LargeBold) {
+        EXPECT_FALSE(narrowed.empty());
+    }
+    // On a taller screen the window grows past its page: the scroll bar goes and each control
+    // is as wide as its layout made it.
     desktop.screen.heightTwips = 20000;
     desktop.screen.workAreaTwips = 20000;
     f.window()->resize(f.window()->width(), ui::twipsToPixels(18000));
     settle();
     ASSERT_EQ(client->height(), client->parentWidget()->height());
-    EXPECT_GT(f.TextInfo(shown).widget()->width(), narrowed);
+    for (const auto& [control, width] : narrowed)
+        EXPECT_GT(control->widget()->width(), width) << control->name().toStdString();
     expectInside("page whole");
 }
 
