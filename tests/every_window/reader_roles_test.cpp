@@ -110,12 +110,15 @@ bool spokenByName(QAccessible::Role r)
     }
 }
 
-// Every node under `a` that a reader reaches (not invisible), by role and path, without a name.
+// Every node under `a` that a reader reaches (not invisible) and speaks by name, or that takes the
+// focus, by role and path, without a name.
 void collectUnnamed(QAccessibleInterface* a, const std::string& path, std::vector<std::string>& unnamed, int depth = 0)
 {
     if (!a || depth > 30) return;
     if (a->state().invisible) return;
-    if (spokenByName(a->role()) && a->text(QAccessible::Name).trimmed().isEmpty())
+    // A control is spoken by its name, and so is anything else Tab can stop on (a scrolled
+    // page's area was a nameless stop of its own).
+    if ((spokenByName(a->role()) || a->state().focusable) && a->text(QAccessible::Name).trimmed().isEmpty())
         unnamed.push_back(path + " role " + std::to_string(a->role()));
     for (int i = 0; i < a->childCount(); ++i) {
         QAccessibleInterface* child = a->child(i);

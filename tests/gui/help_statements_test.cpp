@@ -6,6 +6,7 @@
 #include "core/appstate.h"
 #include "performance/landing/landing.h"
 #include "reports/report_composer.h"
+#include "requests/casestate.h"
 #include "requests/enroute_request.h"
 #include "requests/landing_request.h"
 #include "requests/takeoff_request.h"
@@ -151,6 +152,31 @@ void TickedWeightAboveALimitIsNotComputed(HelpStatements&)
     EXPECT_EQ(TickedTakeoff("14000"), "Field Length Limited!|Max TOW Allowed ....... 11839 (lb)");
 }
 
+// An obstacle typed 1000 ft above the field, 20000 ft from brake release, on a runway falling
+// 0.18 %: the weight clears it only with the second segment held, and the height to hold to is
+// taken above the runway at the end of the takeoff distance, which lies lower than the field,
+// so it stands above the 1000 ft typed in box A, the details and the card alike, each naming
+// its reference.
+void HoldHeightIsAboveTheEndOfTheTakeoffDistance(HelpStatements&)
+{
+    AppState s = FreshTakeoffState();
+    takeoff::CaseEntry c = ValidTakeoffCase(2);
+    const char* items[] = {"", "7630", "72", "12467", "0", "0", "-0.18", "30.12", "28", "90", "6",
+                           "0", "0", "1000", "20000", "14700"};
+    for (int k = 1; k <= item::Count; ++k) c.items[k] = items[k];
+    c.obstacleTicked = true;
+    c.useWeight = true;
+    perf::Engine e;
+    const takeoff::Outcome o = takeoff::RequestTakeoff(c, s, e, takeoff::WindowCalculator());
+    ASSERT_EQ(o.kind, takeoff::Outcome::Kind::Computed);
+    EXPECT_TRUE(holds(s.TOOutA[2], " Hold V2 and T.O. Flaps to 1008 (ft)\r\n   (Above the End of the T.O. Distance)"))
+        << s.TOOutA[2];
+    EXPECT_TRUE(holds(o.details, "Hold V2 and T.O. Flaps to 1008 ft Above the End of the T.O. Distance")) << o.details;
+    // The card prints the details kept for the case.
+    const std::string card = cases::KeptRequestOf(s, MainWindow::Takeoff, 2).details;
+    EXPECT_TRUE(holds(card, "Hold V2 and T.O. Flaps to 1008 ft Above the End of the T.O. Distance")) << card;
+}
+
 const StatementRow statementRows[] = {
     {"enroute_ceiling_is_read_from_the_oat_and_the_weight_alone",
      1,
@@ -243,6 +269,12 @@ const StatementRow statementRows[] = {
       "above a limit is not computed: the case is computed at the highest weight allowed, which the first result box "
       "shows as \"Max TOW Allowed\", and the label names the limit."},
      TickedWeightAboveALimitIsNotComputed},
+    {"takeoff_hold_height_is_above_the_end_of_the_takeoff_distance",
+     2,
+     {"The obstacle's height is taken above the field elevation entered, and its distance from brake release, "
+      "where the takeoff run starts; a height to hold V2 and the takeoff flaps to is not: it is measured above the "
+      "runway at the end of the takeoff distance"},
+     HoldHeightIsAboveTheEndOfTheTakeoffDistance},
     {"weight_and_balance_hands_a_ticked_weight_over_that_a_limit_overrides",
      4,
      {"a takeoff case computes with it only when its \"Use\" box is ticked and no limit lies below it; above a "

@@ -312,6 +312,30 @@ INSTANTIATE_TEST_SUITE_P(
                      [](OptionsTest& t) {
                          static_cast<NightViewAfterEveryPath&>(t).open("Landing").CommandInvert.click();
                      }},
+        // On from night view in the landing window: a scheme from the Fonts menu, a case
+        // switch there and back, Clear, and a minimise and restore.
+        NightPathRow{"landing_night_view_large_bold_scheme_go", "Landing",
+                     [](OptionsTest& t) {
+                         static_cast<NightViewAfterEveryPath&>(t).open("Landing").CommandInvert.click();
+                         ui::form<Form1L>().mnuOptionsSelectFontLargeBold.click();
+                     }},
+        NightPathRow{"landing_night_view_next_case_and_back_go", "Landing",
+                     [](OptionsTest& t) {
+                         static_cast<NightViewAfterEveryPath&>(t).open("Landing").CommandInvert.click();
+                         ui::form<Form1L>().nextButton(1).click();
+                         ui::form<Form1L>().previousButton(2).click();
+                     }},
+        NightPathRow{"landing_night_view_clear_go", "Landing",
+                     [](OptionsTest& t) {
+                         static_cast<NightViewAfterEveryPath&>(t).open("Landing").CommandInvert.click();
+                         ui::form<Form1L>().clearButton(1).click();
+                     }},
+        NightPathRow{"landing_night_view_minimise_restore_go", "Landing",
+                     [](OptionsTest& t) {
+                         static_cast<NightViewAfterEveryPath&>(t).open("Landing").CommandInvert.click();
+                         ui::form<Form1L>().setWindowState(ui::vbMinimized);
+                         ui::form<Form1L>().setWindowState(ui::vbNormal);
+                     }},
         NightPathRow{"takeoff_day_view_save_night_view_save_go", "Takeoff",
                      [](OptionsTest& t) {
                          auto& self = static_cast<NightViewAfterEveryPath&>(t);

@@ -3,6 +3,8 @@
 // them into view, and the window system knows the smallest size a drag may give it.
 #include "programfolder.h"
 
+#include "core/display_scheme.h"
+
 #include "windows/app/application.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
@@ -24,6 +26,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -415,36 +418,65 @@ INSTANTIATE_TEST_SUITE_P(SmallAndScaledScreens, ScreenFit, ::testing::ValuesIn(f
                              return name.str();
                          });
 
-// The case windows on the smallest screen, where the page's scroll bar takes room from the
-// frames: the airport line gives way to it and takes its width back in a taller window.
-class AirportLineFit : public ScreenFit {};
+// The case windows on the smallest screen in every scheme, where the page's scroll bar takes
+// room from the frames: every control reaching the case frame's right edge (the weather and
+// Obstacle/SID frames, the warning box, the airport line) gives way to it, and takes its width
+// back in a taller window.
+class RightEdgeFit : public ScreenFit {};
 
-TEST_P(AirportLineFit, GivesWayToThePageScrollBarAndTakesItsWidthBack)
+TEST_P(RightEdgeFit, GivesWayToThePageScrollBarAndTakesItsWidthBack)
 {
     const FitRow& row = GetParam();
     auto& f = static_cast<cases::CaseForm&>(startOn(row.target, row.scheme));
     const int shown = App().ColumnIndex + 1;
     QWidget* client = f.clientWidget();
-    QWidget* line = f.TextInfo(shown).widget();
-    ASSERT_GT(client->height(), client->parentWidget()->height()) << "the page does not scroll here";
-    const QRect at(line->mapTo(client, QPoint(0, 0)), line->size());
-    EXPECT_TRUE(client->rect().contains(at)) << at.right() << " beyond " << client->width();
-    const int narrowed = line->width();
-    // On a taller screen the window grows past its page: the scroll bar goes and the line is
-    // as wide as its layout made it.
+    const presentation::CaseControls c = f.caseControls(shown);
+    std::vector<ui::Control*> edge{c.weatherFrame, c.warning, c.airportLine};
+    if (row.target == Target::Takeoff) edge.push_back(c.sidFrame);
+    auto expectInside = [&](const char* when) {
+        for (ui::Control* control : edge) {
+            ASSERT_NE(control, nullptr);
+            QWidget* widget = control->widget();
+            const QRect at(widget->mapTo(client, QPoint(0, 0)), widget->size());
+            EXPECT_LE(at.right(), client->width() - 1)
+                << when << ": " << control->name().toStdString() << " ends at " << at.right() << ", the page at "
+                << client->width() - 1;
+        }
+    };
+    const bool scrolls = client->height() > client->parentWidget()->height();
+    expectInside(scrolls ? "page scrolling" : "page whole");
+    if (!scrolls) return;
+    // A control that gave way ends a few pixels short of the page's edge, beside the scroll bar.
+    std::vector<std::pair<ui::Control*, int>> narrowed;
+    for (ui::Control* control : edge) {
+        QWidget* widget = control->widget();
+        if (widget->mapTo(client, QPoint(widget->width(), 0)).x() >= client->width() - 8)
+            narrowed.emplace_back(control, widget->width());
+    }
+    if (row.target == Target::Takeoff && row.scheme == scheme::LargeBold) {
+        EXPECT_FALSE(narrowed.empty());
+    }
+    // On a taller screen the window grows past its page: the scroll bar goes and each control
+    // is as wide as its layout made it.
     desktop.screen.heightTwips = 20000;
     desktop.screen.workAreaTwips = 20000;
     f.window()->resize(f.window()->width(), ui::twipsToPixels(18000));
     settle();
     ASSERT_EQ(client->height(), client->parentWidget()->height());
-    EXPECT_GT(line->width(), narrowed);
-    const QRect wide(line->mapTo(client, QPoint(0, 0)), line->size());
-    EXPECT_TRUE(client->rect().contains(wide)) << wide.right() << " beyond " << client->width();
+    for (const auto& [control, width] : narrowed)
+        EXPECT_GT(control->widget()->width(), width) << control->name().toStdString();
+    expectInside("page whole");
 }
 
-INSTANTIATE_TEST_SUITE_P(SmallestScreen, AirportLineFit,
-                         ::testing::Values(FitRow{Target::Takeoff, 13, &screens[0]},
-                                           FitRow{Target::Landing, 13, &screens[0]}),
+std::vector<FitRow> rightEdgeRows()
+{
+    std::vector<FitRow> rows;
+    for (Target t : {Target::Takeoff, Target::Landing})
+        for (scheme::FontScheme code : scheme::All) rows.push_back({t, code, &screens[0]});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallestScreen, RightEdgeFit, ::testing::ValuesIn(rightEdgeRows()),
                          [](const ::testing::TestParamInfo<FitRow>& info) {
                              std::ostringstream name;
                              PrintTo(info.param, &name);

@@ -436,10 +436,15 @@ private:
     void keepResultLinesReadable();
     // The load handler has run: the result boxes hold the fonts the window shows.
     bool m_loaded = false;
-    // The width each airport line was given by its layout, and the width a page scroll bar
-    // narrowed it to, so that a wider window gives the layout's width back.
-    std::array<double, 4> m_airportLineWanted{};
-    std::array<double, 4> m_airportLineNarrowed{};
+    // The width a control reaching the case frame's right edge was given by its layout, and the
+    // width a page scroll bar narrowed it to, so that a wider window gives the layout's width
+    // back; by case, then by control as keepResultLinesReadable lists them.
+    struct GivenWay {
+        double wanted = 0;
+        double narrowed = -100;
+    };
+    static constexpr int RightEdgeControls = 4;
+    std::array<std::array<GivenWay, RightEdgeControls>, 4> m_givenWay{};
     void installCaseHandlers();
     void watchEntries();
     // A one-line box shows the start of its text while the pilot is not in it.

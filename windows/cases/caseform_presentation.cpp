@@ -290,19 +290,25 @@ void CaseForm::keepResultLinesReadable()
         if (b.left() + b.width() > room - ResultBoxRightMargin)
             b.setWidth(presentation::nonNegative(room - ResultBoxRightMargin - b.left()));
     }
-    // The airport line is the frame's other box that reaches its right edge: it gives way to
-    // the page's scroll bar and takes its layout's width back when the room returns.
+    // Every other control that reaches the frame's right edge (the weather and Obstacle/SID
+    // frames, the warning label beneath them, the airport line) gives way to the page's scroll
+    // bar and takes its layout's width back when the room returns: the large schemes lay them
+    // out to the window's full width, so under a scroll bar their right edges lay hidden.
     for (int n = 1; n <= 3; ++n) {
-        if (!TextInfo.exists(n)) continue;
-        ui::TextBox& line = TextInfo(n);
-        // A width read back may differ from the one set by less than a pixel (15 twips).
-        if (std::fabs(line.width() - m_airportLineNarrowed[n]) >= 15) m_airportLineWanted[n] = line.width();
-        const double wanted = m_airportLineWanted[n];
-        const double fits = presentation::nonNegative(room - ResultBoxRightMargin - line.left());
-        const double w = pageScrollBarWidth() > 0 ? std::min(wanted, fits) : wanted;
-        m_airportLineNarrowed[n] = w < wanted ? w : -100;
-        if (std::fabs(line.width() - w) >= 15) line.setWidth(w);
-        ShowLineStart(line);
+        const presentation::CaseControls c = caseControls(n);
+        const std::array<ui::Control*, RightEdgeControls> edge{c.weatherFrame, c.sidFrame, c.warning, c.airportLine};
+        for (std::size_t k = 0; k < edge.size(); ++k) {
+            ui::Control* control = edge[k];
+            if (!control) continue;
+            GivenWay& given = m_givenWay[static_cast<std::size_t>(n)][k];
+            // A width read back may differ from the one set by less than a pixel (15 twips).
+            if (std::fabs(control->width() - given.narrowed) >= 15) given.wanted = control->width();
+            const double fits = presentation::nonNegative(room - ResultBoxRightMargin - control->left());
+            const double w = pageScrollBarWidth() > 0 ? std::min(given.wanted, fits) : given.wanted;
+            given.narrowed = w < given.wanted ? w : -100;
+            if (std::fabs(control->width() - w) >= 15) control->setWidth(w);
+        }
+        if (c.airportLine) ShowLineStart(*c.airportLine);
     }
 }
 

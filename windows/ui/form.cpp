@@ -620,6 +620,9 @@ void Form::makePageScroll()
     m_pageScroll = new QScrollArea(m_window);
     m_pageScroll->setFrameShape(QFrame::NoFrame);
     m_pageScroll->setWidgetResizable(true);
+    // The page is no stop of its own: Tab goes from control to control, and the page scrolls to
+    // the one focused; as a stop it was a nameless one a screen reader landed on.
+    m_pageScroll->setFocusPolicy(Qt::NoFocus);
     // The window's own minimum bounds a drag, not the scroll bars' least size.
     m_pageScroll->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_layout->removeWidget(m_client);
