@@ -5,7 +5,7 @@
 
 #include "airports/airport_worksheet.h"
 #include "core/codepage.h"
-#include "core/installation.h"
+#include "weightbalance/wb_files.h"
 #include "windows/reports/formfilesave.h"
 
 #include <QString>
@@ -15,7 +15,7 @@
 
 namespace {
 
-enum class Reader { Settings, Cabin, Worksheet, SavePrintOpen, Installation };
+enum class Reader { Settings, Cabin, CabinBackup, Worksheet, SavePrintOpen, Installation };
 enum class Kind {
     Utf16LeWithMark,
     Utf16LeWithoutMark,
@@ -33,6 +33,7 @@ const char* Name(Reader r)
     switch (r) {
     case Reader::Settings: return "Settings";
     case Reader::Cabin: return "Cabin";
+    case Reader::CabinBackup: return "CabinBackup";
     case Reader::Worksheet: return "Worksheet";
     case Reader::SavePrintOpen: return "SavePrintOpen";
     case Reader::Installation: return "Installation";
@@ -62,7 +63,8 @@ void PrintTo(Kind k, std::ostream* os) { *os << Name(k); }
 std::string Utf16(const std::string& cp1252, bool bigEndian, bool mark)
 {
     std::string out = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
-    for (const char16_t u : QString::fromStdString(Cp1252ToUtf8(cp1252))) {
+    for (const QChar c : QString::fromStdString(Cp1252ToUtf8(cp1252))) {
+        const char16_t u = c.unicode();
         const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
         out += bigEndian ? std::string{hi, lo} : std::string{lo, hi};
     }
@@ -96,6 +98,7 @@ public:
         switch (reader()) {
         case Reader::Settings: return "Pendo51p.ini";
         case Reader::Cabin: return "WBconfig1.txt";
+        case Reader::CabinBackup: return wb::BackupFileName;
         case Reader::Worksheet: return "KDEN 34L.a3c";
         case Reader::SavePrintOpen: return "report.txt";
         case Reader::Installation: return "Installation.ini";
@@ -110,6 +113,11 @@ public:
             std::string w;
             for (int n = 1; n <= takeoff::WorksheetValueCount; ++n) w += "\"" + std::to_string(n * 100) + "\"\r\n";
             return w;
+        }
+        if (reader() == Reader::CabinBackup) {
+            std::string b;
+            for (int n = 1; n <= wb::BackupLineCount; ++n) b += "\"" + std::to_string(n) + "\"\r\n";
+            return b;
         }
         if (reader() == Reader::SavePrintOpen) return "TAKEOFF card\r\nField Elevation 1250 ft\r\n";
         return ReadFileBytes(folder / fileName()).value();
@@ -137,7 +145,8 @@ public:
         WriteFileAtomically(file, bytesOfKind());
         switch (reader()) {
         case Reader::Settings:
-        case Reader::Cabin: {
+        case Reader::Cabin:
+        case Reader::Installation: {
             Main(folder.string());
             std::string all;
             for (const auto& m : desktop.dialogs.messages) all += m.prompt.toStdString() + "\n";
@@ -160,9 +169,12 @@ public:
             }
             return desktop.dialogs.messages.back().prompt.toStdString();
         }
-        case Reader::Installation: {
-            const Installation read = ReadInstallation(folder);
-            return read.ReadFailure ? fileName() + ": " + *read.ReadFailure : std::string();
+        case Reader::CabinBackup: {
+            start().mnuWBconfig.click();
+            desktop.dialogs.messages.clear();
+            desktop.dialogs.answers = {ui::vbYes};
+            ui::form<FormWBconfig>().CommandRetrieve_Click();
+            return desktop.dialogs.messages.empty() ? std::string() : desktop.dialogs.messages.back().prompt.toStdString();
         }
         }
         return {};
@@ -188,6 +200,11 @@ TEST_P(ForeignTextFiles, AreToldAsWhatTheyAre)
     EXPECT_EQ(message.find("holds only part of that save") != std::string::npos, cut) << message;
     if (cut) return;
     EXPECT_NE(message.find("is not a text file of this program"), std::string::npos) << message;
+    // The settings' entries are kept where the file only needs to be written again as 8-bit text.
+    const bool utf16 = kind() != Kind::Binary;
+    if (reader() == Reader::Settings) {
+        EXPECT_EQ(message.find("again as Windows-1252 text") != std::string::npos, utf16) << message;
+    }
     switch (kind()) {
     case Kind::Utf16LeWithMark:
     case Kind::Utf16BeWithMark:
@@ -204,8 +221,8 @@ TEST_P(ForeignTextFiles, AreToldAsWhatTheyAre)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ForeignTextFiles,
-    ::testing::Combine(::testing::Values(Reader::Settings, Reader::Cabin, Reader::Worksheet, Reader::SavePrintOpen,
-                                         Reader::Installation),
+    ::testing::Combine(::testing::Values(Reader::Settings, Reader::Cabin, Reader::CabinBackup, Reader::Worksheet,
+                                         Reader::SavePrintOpen, Reader::Installation),
                        ::testing::Values(Kind::Utf16LeWithMark, Kind::Utf16LeWithoutMark, Kind::Utf16BeWithMark,
                                          Kind::Utf16BeWithoutMark, Kind::Binary, Kind::CutAfterTheMark,
                                          Kind::CutHalfway, Kind::CutBeforeTheOldTailWasCut,
