@@ -127,13 +127,9 @@ int OpenInstallation(const std::filesystem::path& programFolder, std::filesystem
 Installation ReadInstallation(const std::filesystem::path& programFolder)
 {
     std::filesystem::path path;
+    if (const auto bytes = ReadOpenFileBytes(OpenInstallation(programFolder, path)))
+        return ParseInstallation(*bytes);
     Installation none;
-    if (const auto bytes = ReadOpenFileBytes(OpenInstallation(programFolder, path))) {
-        const std::optional<std::string> refused = TextBytesRefusal(*bytes);
-        if (!refused) return ParseInstallation(*bytes);
-        none.ReadFailure = *refused;
-        return none;
-    }
     std::error_code ec;
     if (std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found)
         none.ReadFailure = ReadFailureReason(path, kMaxFileBytes, true).value_or("it could not be read whole");

@@ -1,7 +1,7 @@
 #pragma once
 // What the bytes of a file read as one of the program's text files are, judged in one place
-// for every reader of them (the settings, the cabin files, worksheets, reports opened in
-// Save/Print, the installation file, the database's stamp).
+// for every reader of them (the settings, the cabin files and their backup, worksheets, reports
+// opened in Save/Print, and what is said of the database's files that cannot be read).
 //
 // No text file the program writes holds a NUL byte. A write in place puts one in front of the
 // file until the whole new text is on the disk (core/inplace_write.cpp), so a file whose only

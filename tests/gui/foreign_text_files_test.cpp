@@ -15,7 +15,7 @@
 
 namespace {
 
-enum class Reader { Settings, Cabin, CabinBackup, Worksheet, SavePrintOpen, Installation };
+enum class Reader { Settings, Cabin, CabinBackup, Worksheet, SavePrintOpen };
 enum class Kind {
     Utf16LeWithMark,
     Utf16LeWithoutMark,
@@ -36,7 +36,6 @@ const char* Name(Reader r)
     case Reader::CabinBackup: return "CabinBackup";
     case Reader::Worksheet: return "Worksheet";
     case Reader::SavePrintOpen: return "SavePrintOpen";
-    case Reader::Installation: return "Installation";
     }
     return "?";
 }
@@ -101,7 +100,6 @@ public:
         case Reader::CabinBackup: return wb::BackupFileName;
         case Reader::Worksheet: return "KDEN 34L.a3c";
         case Reader::SavePrintOpen: return "report.txt";
-        case Reader::Installation: return "Installation.ini";
         }
         return {};
     }
@@ -145,8 +143,7 @@ public:
         WriteFileAtomically(file, bytesOfKind());
         switch (reader()) {
         case Reader::Settings:
-        case Reader::Cabin:
-        case Reader::Installation: {
+        case Reader::Cabin: {
             Main(folder.string());
             std::string all;
             for (const auto& m : desktop.dialogs.messages) all += m.prompt.toStdString() + "\n";
@@ -222,7 +219,7 @@ TEST_P(ForeignTextFiles, AreToldAsWhatTheyAre)
 INSTANTIATE_TEST_SUITE_P(
     Files, ForeignTextFiles,
     ::testing::Combine(::testing::Values(Reader::Settings, Reader::Cabin, Reader::CabinBackup, Reader::Worksheet,
-                                         Reader::SavePrintOpen, Reader::Installation),
+                                         Reader::SavePrintOpen),
                        ::testing::Values(Kind::Utf16LeWithMark, Kind::Utf16LeWithoutMark, Kind::Utf16BeWithMark,
                                          Kind::Utf16BeWithoutMark, Kind::Binary, Kind::CutAfterTheMark,
                                          Kind::CutHalfway, Kind::CutBeforeTheOldTailWasCut,
