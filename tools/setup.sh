@@ -32,6 +32,7 @@ test_packages=(
   libblas3 liblapack3
   nodejs
   locales
+  xvfb
 )
 # Used by a tool only; the build and the tests go on without them.
 tool_packages=(libbenchmark-dev python3-pil)

@@ -27,6 +27,7 @@
 // replace to make a step fail, the disk fill up or a file another user's.
 
 #include "core/storage/filesystem.h"
+#include "core/storage/text_bytes.h"
 
 #include <cerrno>
 #include <cstddef>
@@ -273,21 +274,19 @@ std::optional<std::string> ReadOpenFileBytes(int fd, std::size_t maxBytes = kMax
 
 // The first byte of a file while it is written in place: it stands before any other byte is
 // changed and goes last, once everything else is on the disk. No text file of the program
-// begins with it.
+// holds it.
 inline constexpr char kInPlaceWriteMark = '\0';
 
-// Whether a file's bytes are those of a write in place that was cut short.
+// Whether a file's bytes are those of a write in place that was cut short (JudgeTextBytes).
 inline bool CutWhileWrittenInPlace(std::string_view bytes)
 {
-    return !bytes.empty() && bytes.front() == kInPlaceWriteMark;
+    return JudgeTextBytes(bytes) == TextBytesKind::CutSave;
 }
 
-// What ReadFailureReason says of such a file.
-inline constexpr const char* kCutInPlaceReason =
-    "a save that wrote it in place was cut short (the program or the computer ended during the save), so it "
-    "holds part of the new contents and part of the old, and nothing of it is taken";
-
 // The same for a text file the program writes and reads back (its settings, the cabin files,
-// reports, worksheets): nothing also for a write in place that was cut short.
+// reports, worksheets): nothing also for bytes JudgeTextBytes does not take for text in a
+// format that reads UTF-16 as `utf16` says (a save in place cut short, UTF-16, a file of no
+// text), whose reason ReadFailureReason gives.
 std::optional<std::string> ReadPlainFileBytes(const std::filesystem::path& path,
-                                              std::size_t maxBytes = kMaxFileBytes);
+                                              std::size_t maxBytes = kMaxFileBytes,
+                                              Utf16Text utf16 = Utf16Text::Refused);

@@ -166,9 +166,12 @@ std::optional<std::string> ReadOpenFileBytes(int fd, std::size_t maxBytes)
     return ReadToEnd<StringRoom>(fd, maxBytes, nullptr);
 }
 
-std::optional<std::string> ReadPlainFileBytes(const fs::path& path, std::size_t maxBytes)
+std::optional<std::string> ReadPlainFileBytes(const fs::path& path, std::size_t maxBytes, Utf16Text utf16)
 {
     std::optional<std::string> bytes = ReadFileBytes(path, maxBytes);
-    if (bytes && CutWhileWrittenInPlace(*bytes)) return std::nullopt;
+    if (bytes && JudgeTextBytes(*bytes, utf16) != TextBytesKind::Text) {
+        errno = EILSEQ;
+        return std::nullopt;
+    }
     return bytes;
 }

@@ -26,7 +26,7 @@ std::string ShellQuoted(const std::string& path)
 }
 
 std::optional<std::string> ReadFailureReason(const std::filesystem::path& path, std::size_t maxBytes,
-                                             bool plainFileOnly)
+                                             bool plainFileOnly, Utf16Text utf16)
 {
     const std::string tooLarge = "it is larger than " + SizeText(maxBytes) + ", the most it may hold";
     struct stat st {};
@@ -41,6 +41,7 @@ std::optional<std::string> ReadFailureReason(const std::filesystem::path& path, 
     // length only when read.
     char buffer[1 << 16];
     std::size_t total = 0;
+    std::string read;
     std::optional<std::string> reason;
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -50,8 +51,8 @@ std::optional<std::string> ReadFailureReason(const std::filesystem::path& path, 
             break;
         }
         if (n == 0) break;
-        if (plainFileOnly && total == 0 && CutWhileWrittenInPlace(std::string_view(buffer, static_cast<std::size_t>(n))))
-            reason = kCutInPlaceReason;
+        // A plain file is judged whole as its readers judge it, once it has been read to its end.
+        if (plainFileOnly) read.append(buffer, static_cast<std::size_t>(n));
         total += static_cast<std::size_t>(n);
         if (total > maxBytes) {
             reason = tooLarge;
@@ -59,6 +60,7 @@ std::optional<std::string> ReadFailureReason(const std::filesystem::path& path, 
         }
     }
     ::close(fd);
+    if (!reason && plainFileOnly) reason = TextBytesRefusal(read, utf16);
     return reason;
 }
 

@@ -2,6 +2,8 @@
 // Why a file could not be read whole, in the system's own words or as the limit it passes,
 // for the message that tells the pilot; the read itself stays with ReadFileBytes.
 
+#include "core/storage/text_bytes.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -10,12 +12,13 @@
 // The reason a read of the file gave nothing: the system's ("No such file or directory",
 // "Permission denied", "Input/output error"), "it is not a plain file" when only a plain
 // file is taken, or "it is larger than 64 MB, the most it may hold" for a file past
-// `maxBytes`, or, for a plain file, kCutInPlaceReason for a write in place that was cut short
-// (which ReadPlainFileBytes refuses). Nothing when the file reads whole now (it was mended or replaced meanwhile).
+// `maxBytes`, or, for a plain file, what TextBytesRefusal says of bytes ReadPlainFileBytes
+// refuses with the same `utf16` (a write in place that was cut short, UTF-16, a file of no
+// text). Nothing when the file reads whole now (it was mended or replaced meanwhile).
 // The file is read once more to find a read error, so this is for the path of a failure
 // only.
 std::optional<std::string> ReadFailureReason(const std::filesystem::path& path, std::size_t maxBytes,
-                                             bool plainFileOnly = false);
+                                             bool plainFileOnly = false, Utf16Text utf16 = Utf16Text::Refused);
 
 // A size as a person reads it: "64 MB", "4 KB", "100 bytes".
 std::string SizeText(std::size_t bytes);

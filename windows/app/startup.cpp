@@ -108,6 +108,14 @@ std::string SettingsRecovery(int line, bool present)
     }
     const std::string replaced = "replace it with " + shipped + " (the entries and display choices saved in this "
                                  "one are then lost).";
+    if (line == 0) {
+        // UTF-16 text keeps every entry: written again as 8-bit text, it reads as it is.
+        const std::optional<std::string> bytes = ReadFileBytes(path);
+        const TextBytesKind kind = bytes ? JudgeTextBytes(*bytes) : TextBytesKind::Text;
+        if (kind == TextBytesKind::Utf16WithMark || kind == TextBytesKind::Utf16WithoutMark)
+            return "To start the program, save " + file + " in the program folder again as Windows-1252 text with a "
+                   "text editor (the entries and display choices saved in it are kept), or " + replaced;
+    }
     if (line <= 0) return "To start the program, " + replaced;
     return "To start the program, correct line " + std::to_string(line) + " of " + file +
            " in the program folder with a text editor, or " + replaced;

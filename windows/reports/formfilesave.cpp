@@ -595,9 +595,16 @@ void FormFileSave::Open()
         Panel2.setCaption(QStringLiteral("File Type: ") + QString::fromStdString(FileTypeText()));
         Text2.setText(path);
     } catch (const ui::RichTextFileError& e) {
+        if (e.reason() == ui::RichTextFileError::SaveCut) {
+            refuse(QStringLiteral("Save Cut Short!"), QStringLiteral("was not opened: ") +
+                                                          QString::fromStdString(e.cause()) + QStringLiteral("."));
+            return;
+        }
         if (e.reason() == ui::RichTextFileError::NotText) {
             refuse(QStringLiteral("Not a Text File!"),
-                   QStringLiteral("holds no text and was not opened:\r\na report is a text or rich text file."));
+                   e.cause().empty()
+                       ? QStringLiteral("holds no text and was not opened:\r\na report is a text or rich text file.")
+                       : QStringLiteral("was not opened: ") + QString::fromStdString(e.cause()) + QStringLiteral("."));
             return;
         }
         if (e.reason() == ui::RichTextFileError::LineTooLong) {

@@ -249,6 +249,8 @@ ReadText readAs(std::string_view bytes, std::optional<int> type)
 
 std::optional<RichTextFileError::Reason> ShownTextRefusal(std::string_view bytes, std::optional<int> type, int maxLines)
 {
+    const Utf16Text utf16 = !type || *type == rtfPlainText ? Utf16Text::WithByteOrderMark : Utf16Text::Refused;
+    if (JudgeTextBytes(bytes, utf16) != TextBytesKind::Text) return RichTextFileError::NotText;
     try {
         const ReadText read = readAs(bytes, type);
         if (!read.doc && !read.plain) return RichTextFileError::NotText;
@@ -267,8 +269,16 @@ std::optional<QChar> FirstCharacterNotText(const QString& text)
 
 void RichTextBox::loadFile(const std::filesystem::path& path, std::optional<int> type, int maxLines)
 {
-    const std::optional<std::string> bytes = ReadPlainFileBytes(path);
+    const std::optional<std::string> bytes = ReadFileBytes(path);
     if (!bytes) throw RichTextFileError("The file " + path.string() + " cannot be read", RichTextFileError::Unreadable);
+    // A plain-text file may be UTF-16 with its byte-order mark; rich text and the program's
+    // own reports are 8-bit text.
+    const Utf16Text utf16 = !type || *type == rtfPlainText ? Utf16Text::WithByteOrderMark : Utf16Text::Refused;
+    if (const std::optional<std::string> refused = TextBytesRefusal(*bytes, utf16))
+        throw RichTextFileError("The file " + path.string() + " cannot be read: " + *refused,
+                                JudgeTextBytes(*bytes, utf16) == TextBytesKind::CutSave ? RichTextFileError::SaveCut
+                                                                                         : RichTextFileError::NotText,
+                                *refused);
     const ReadText read = readAs(*bytes, type);
     const std::optional<rtf::Document>& doc = read.doc;
     const std::optional<QString>& plain = read.plain;

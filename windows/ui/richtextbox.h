@@ -36,12 +36,19 @@ public:
         NotText,       // a binary file: control characters no text holds, or no valid UTF-16
         LineTooLong,   // a line longer than MaxShownLineChars, which the box would take minutes to lay out
         TooLarge,      // more bytes, lines or characters than the box shows at once
+        SaveCut,       // what a save in place cut short left
     };
-    RichTextFileError(const std::string& what, Reason reason) : std::runtime_error(what), m_reason(reason) {}
+    // `cause`: what the file is, where it is known (TextBytesRefusal).
+    RichTextFileError(const std::string& what, Reason reason, std::string cause = {})
+        : std::runtime_error(what), m_reason(reason), m_cause(std::move(cause))
+    {
+    }
     Reason reason() const { return m_reason; }
+    const std::string& cause() const { return m_cause; }
 
 private:
     Reason m_reason;
+    std::string m_cause;
 };
 
 // The longest line (paragraph) a file may hold for the box to show it: many times any line a

@@ -3,6 +3,7 @@
 #include "core/appstate.h"
 #include "core/storage/atomicfile.h"
 #include "core/codepage.h"
+#include "core/storage/filereason.h"
 #include "core/numbers.h"
 #include "core/storage/programfile.h"
 #include "core/saved_lines.h"
@@ -304,6 +305,16 @@ void FormWBconfig::CommandRetrieve_Click()
         ui::msgBox("Unable to read the backup file " + q(backup.filename().string()) + "!\r\n" + q(file->fault) +
                    " The file is kept as it is.");
         return;
+    }
+    // A file that is there but not read (a save of it cut short, a file of no text) is said as
+    // what it is, never as a backup that is missing.
+    std::error_code ec;
+    if (!file && std::filesystem::exists(backup, ec)) {
+        if (const std::optional<std::string> why = ReadFailureReason(backup, kMaxFileBytes, true)) {
+            ui::msgBox("Unable to read the backup file " + q(backup.filename().string()) + "!\r\nIt cannot be read: " +
+                       q(*why) + ". The file is kept as it is.");
+            return;
+        }
     }
     const auto lines = file ? std::optional<wb::Lines>(file->lines) : std::nullopt;
     std::vector<ui::TextBox*> targets{&TextBOW, &TextBOWarm, &Text2, &Text1};
