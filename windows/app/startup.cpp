@@ -230,6 +230,20 @@ void Main(const std::string& programFolder)
         ui::endProgram();
         return;
     }
+    // Where the folder takes no lock, only its run file keeps a second copy off; something there
+    // that is not the user's run file keeps every copy off, this one too, rather than let each
+    // run unguarded.
+    if (hold.hold == FolderHold::Refused) {
+        QString why = QString::fromStdString(hold.detail);
+        if (!why.isEmpty()) why[0] = why[0].toUpper();
+        ui::msgBox(QStringLiteral("This program folder cannot be held against a second copy of the program:\r\n%1\r\n\r\n"
+                                  "%2.\r\n\r\nTwo copies at once undo each other's saved settings and cabin files, "
+                                  "so no copy runs from this folder while it stands there.\r\n\r\nThis copy will now end.")
+                       .arg(folderName, why),
+                   ui::vbExclamation, QStringLiteral("Tavrin 770"));
+        ui::endProgram();
+        return;
+    }
     // Where no lock can be held, nothing keeps a second copy off the folder: the pilot is told
     // what that means, and this copy goes on.
     if (hold.hold == FolderHold::Unlockable)
