@@ -19,6 +19,11 @@ std::string SettingsFilePath()
     return ProgramFolderFile(App().AppPath, settings::FileName).string();
 }
 
+std::string SettingsFileToWrite()
+{
+    return ProgramFolderFileToWrite(App().AppPath, settings::FileName).string();
+}
+
 void LoadSettings() { ApplySettings(ReadSettings()); }
 
 settings::Values ReadSettings()
@@ -85,6 +90,6 @@ void SaveSettings()
     ui::form<Form1T>().storeToState();
     ui::form<Form1L>().storeToState();
     ui::form<Form1E>().storeToState();
-    WriteFileAtomically(SettingsFilePath(), settings::write(st));
+    WriteFileAtomically(SettingsFileToWrite(), settings::write(st));
     tellTextsNotKept(st);
 }

@@ -120,10 +120,12 @@ namespace {
 QString AnotherUsersFilesMessage(const std::vector<AnotherUsersProgramFile>& files)
 {
     QString list;
-    bool installation = false, database = false;
+    bool installation = false, database = false, otherCase = false;
     for (const AnotherUsersProgramFile& f : files) {
         if (!f.usersOwn.empty()) continue;
         list += QStringLiteral("    %1 (%2)\r\n").arg(QString::fromStdString(f.name), QString::fromStdString(f.owner));
+        otherCase = otherCase || std::none_of(ProgramFolderUserFiles().begin(), ProgramFolderUserFiles().end(),
+                                              [&](std::string_view own) { return own == f.name; });
         installation = installation || AsciiEqualIgnoringCase(f.name, InstallationFileName);
         database = database || !std::any_of(ProgramFolderOwnFiles().begin(), ProgramFolderOwnFiles().end(),
                                             [&](std::string_view own) { return AsciiEqualIgnoringCase(own, f.name); });
@@ -135,6 +137,10 @@ QString AnotherUsersFilesMessage(const std::vector<AnotherUsersProgramFile>& fil
                           "this folder lets you replace one, a save replaces it with a file of your own; where it does "
                           "not (a folder anyone may write in that keeps each file to its owner), what you change in it "
                           "is not saved, and the save says so.") +
+           (otherCase ? QStringLiteral("\r\nA save of a file named above in other capitals than the program's "
+                                       "writes a file of your own under the program's name beside it, which is "
+                                       "read from then on.")
+                      : QString()) +
            (installation ? QStringLiteral("\r\nInstallation.ini names the aircraft identification and the server "
                                           "of the database update, which takes no server from another user's file.")
                          : QString()) +

@@ -30,7 +30,7 @@ const char* const NotKept =
 void TellAtStartIfSettingsCannotBeKept()
 {
     told() = false;
-    const std::string path = SettingsFilePath();
+    const std::string path = SettingsFileToWrite();
     try {
         if (const int err = WriteRefusal(path))
             TellSettingsNotKept("cannot write " + path + ": " + SystemWords(err), err);

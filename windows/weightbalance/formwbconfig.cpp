@@ -200,7 +200,7 @@ void FormWBconfig::ShowCabinNames(const wb::CabinRecord& cabin)
 
 bool FormWBconfig::SaveWBsettings()
 {
-    const auto path = CurrentConfigFile();
+    const auto path = CurrentConfigFileToWrite();
     if (!path) return true;
     Form1WB& w = ui::form<Form1WB>();
     AppState& s = App();
@@ -267,7 +267,7 @@ void FormWBconfig::UpdateFormWB()
 
 void FormWBconfig::MakeWBbackup()
 {
-    const std::filesystem::path path = ProgramFolderFile(App().AppPath, wb::BackupFileName);
+    const std::filesystem::path path = ProgramFolderFileToWrite(App().AppPath, wb::BackupFileName);
     wb::LineWriter out(wb::BackupLineEntry);
     out.text(u(TextBOW.text()));
     out.text(u(TextBOWarm.text()));
