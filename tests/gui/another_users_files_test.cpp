@@ -14,6 +14,10 @@
 #include <functional>
 #include <string>
 #include <sys/stat.h>
+#include <csignal>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -203,6 +207,43 @@ TEST_F(HisInstallationFile, AloneNamesNoServerAnUpdateConnectsTo)
                               "start the program from there.")
                                           .arg(Owner())});
     EXPECT_FALSE(update.CmndUpdate.enabled());
+}
+
+// The user's Installation.ini and his INSTALLATION.INI swapped without pause while the update
+// checks again and again: each check takes the server of the user's file, as judged by the file
+// it read, and neither refuses it as his nor asks his server (an ftp address, refused at once
+// in words of its own).
+TEST_F(HisInstallationFile, SwappedWithTheUsersEachCheckTakesTheUsersServer)
+{
+    setLine(2, "#FALSE#");
+    Main(folder.string());
+    const fs::path users = folder / "Installation.ini", his = folder / "INSTALLATION.INI";
+    WriteFileAtomically(users, "AircraftIdent=OK-TVR\r\nUpdateServer=http://127.0.0.1:1\r\n");
+    WriteFileAtomically(his, "AircraftIdent=HIS\r\nUpdateServer=ftp://127.0.0.1/\r\n");
+    if (::geteuid() == 0) ASSERT_EQ(::chown(his.c_str(), kOtherUser, kOtherUser), 0);
+    else Faults().setForeignInode(static_cast<ino_t>(IdentityOf(his)->inode));
+    const pid_t swapper = ::fork();
+    if (swapper == 0) {
+        for (;;) ::renameat2(AT_FDCWD, his.c_str(), AT_FDCWD, users.c_str(), RENAME_EXCHANGE);
+    }
+    desktop.dialogs.messages.clear();
+    constexpr int kChecks = 300;
+    for (int i = 0; i < kChecks; ++i) {
+        FrmDbUpdate& update = ui::form<FrmDbUpdate>();
+        update.show();
+        update.CmndCheck.click();
+    }
+    ::kill(swapper, SIGKILL);
+    ::waitpid(swapper, nullptr, 0);
+    Faults().setForeignInode(std::nullopt);
+    int his_ = 0;
+    QString first;
+    for (const QString& m : messages())
+        if (m.contains(QStringLiteral("belongs to another user")) || m.contains(QStringLiteral("not an http or https"))) {
+            if (his_++ == 0) first = m;
+        }
+    EXPECT_EQ(messages().size(), kChecks);
+    EXPECT_EQ(his_, 0) << first.toStdString();
 }
 
 }  // namespace
