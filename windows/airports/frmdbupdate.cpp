@@ -75,6 +75,13 @@ bool PlainHttpServer(const std::string& address)
     return QUrl(QString::fromStdString(address)).scheme().toLower() == QLatin1String("http");
 }
 
+// The server the last transfer was asked of, as the installation file named it then.
+std::string& LastServer()
+{
+    static std::string server;
+    return server;
+}
+
 // The program folder, whose database and installation file the dialog reads and replaces.
 const std::string& ProgramFolder() { return App().AppPath; }
 
@@ -374,7 +381,7 @@ FrmDbUpdate::Fetched FrmDbUpdate::fetch(const char* fileName, qint64 maxBytes, s
                          QString::fromLatin1(InstallationFileName));
         return Fetched::ServerNotTaken;
     }
-    m_server = inst.UpdateServer;
+    LastServer() = inst.UpdateServer;
     ui::CommandButton* const commands[] = {&CmndCheck, &CmndUpdate, &CmndFromCD};
     bool wasEnabled[std::size(commands)];
     for (std::size_t i = 0; i < std::size(commands); ++i) {
@@ -478,7 +485,7 @@ void FrmDbUpdate::CmndCheck_Click()
         } else {
             CmndUpdate.setEnabled(true);
             const QString offered = q(airports::OfferText(offer, installed, serverStamp, Source::Server));
-            ui::msgBox(PlainHttpServer(m_server)
+            ui::msgBox(PlainHttpServer(LastServer())
                            ? WithCause(offered, q(airports::kOriginUnverified))
                            : offered);
             close = false;
@@ -577,7 +584,7 @@ void FrmDbUpdate::CmndUpdate_Click()
     refreshOffer();
     airportWindowToInstalledEdition();
     ui::msgBox(q(airports::Installed(stamp, airportsText, runwaysText, before,
-                                     PlainHttpServer(m_server)
+                                     PlainHttpServer(LastServer())
                                          ? airports::kInstalledOverHttp
                                          : "")));
 }

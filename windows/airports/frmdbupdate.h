@@ -89,6 +89,4 @@ private:
     void closeDialog();
     bool m_busy = false;
     bool m_cancelled = false;
-    // The server the last transfer was asked of, as the installation file named it then.
-    std::string m_server;
 };

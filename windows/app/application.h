@@ -90,7 +90,5 @@ void ApplySIDUnits();
 // loaded contributes nothing.
 reports::WindowsView ReadMainWindows();
 
-// The settings file of the program folder, as read, and as a save writes it (the user's own,
-// never another user's of another case of the name).
+// The settings file of the program folder.
 std::string SettingsFilePath();
-std::string SettingsFileToWrite();

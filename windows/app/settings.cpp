@@ -19,10 +19,15 @@ std::string SettingsFilePath()
     return ProgramFolderFile(App().AppPath, settings::FileName).string();
 }
 
+namespace {
+
+// The settings file as a save writes it: the user's own, never another user's of other capitals.
 std::string SettingsFileToWrite()
 {
     return ProgramFolderFileToWrite(App().AppPath, settings::FileName).string();
 }
+
+}  // namespace
 
 void LoadSettings() { ApplySettings(ReadSettings()); }
 

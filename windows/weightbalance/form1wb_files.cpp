@@ -30,6 +30,10 @@ std::optional<std::filesystem::path> CurrentConfigFile()
     return ProgramFolderFile(s.AppPath, *name);
 }
 
+namespace {
+
+// The configuration file as a save writes it: the user's own, never another user's of other
+// capitals.
 std::optional<std::filesystem::path> CurrentConfigFileToWrite()
 {
     const AppState& s = App();
@@ -37,6 +41,8 @@ std::optional<std::filesystem::path> CurrentConfigFileToWrite()
     if (!name) return std::nullopt;
     return ProgramFolderFileToWrite(s.AppPath, *name);
 }
+
+}  // namespace
 
 bool Form1WB::SaveCurrentSettings()
 {

@@ -99,7 +99,5 @@ private:
     bool m_bowEdited = false;
 };
 
-// The configuration file of the cabin configuration in use, when ConfigName names one: as
-// read, and as a save writes it (the user's own, never another user's of another case).
+// The configuration file of the cabin configuration in use, when ConfigName names one.
 std::optional<std::filesystem::path> CurrentConfigFile();
-std::optional<std::filesystem::path> CurrentConfigFileToWrite();
