@@ -6,6 +6,7 @@
 #include "core/storage/file_owners.h"
 #include "core/storage/filereason.h"
 #include "core/numbers.h"
+#include "core/storage/programfile.h"
 #include "core/storage/system_words.h"
 
 #include <pwd.h>
@@ -225,11 +226,13 @@ bool IsPageNotFound(std::string_view body) { return body.find("Page Not Found") 
 
 namespace {
 
-// The files an install replaces, in the order it replaces them.
+// The files an install replaces, in the order it replaces them: the user's own, never another
+// user's of another case of the name.
 std::array<std::filesystem::path, 3> EditionFiles(const std::filesystem::path& programFolder)
 {
-    return {ProgramFile(programFolder, kAirportFileName), ProgramFile(programFolder, kRunwayFileName),
-            ProgramFile(programFolder, kInstalledDateFile)};
+    return {ProgramFolderFileToWrite(programFolder, kAirportFileName),
+            ProgramFolderFileToWrite(programFolder, kRunwayFileName),
+            ProgramFolderFileToWrite(programFolder, kInstalledDateFile)};
 }
 
 }  // namespace

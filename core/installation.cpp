@@ -75,8 +75,9 @@ namespace {
 // The installation file as ProgramFolderFile finds it, opened once: each spelling's owner is
 // judged by the file opened, never by its name, which another user who may write in the folder
 // could point at his own file between a look and an open. Where every one is his, the first.
-// `path` receives the name read; -1 where none could be opened.
-int OpenInstallation(const std::filesystem::path& programFolder, std::filesystem::path& path)
+// `path` receives the name read, and `owner` the other user's name where the file opened is his;
+// -1 where none could be opened.
+int OpenInstallation(const std::filesystem::path& programFolder, std::filesystem::path& path, std::string& owner)
 {
     std::vector<std::filesystem::path> spellings = ProgramFolderSpellings(programFolder, InstallationFileName);
     if (spellings.empty()) spellings.push_back(programFolder / InstallationFileName);
@@ -84,6 +85,7 @@ int OpenInstallation(const std::filesystem::path& programFolder, std::filesystem
         int his = -1;
         ino_t hisInode = 0;
         bool moved = false;
+        owner.clear();
         for (const std::filesystem::path& p : spellings) {
             const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
             if (fd < 0) continue;
@@ -95,18 +97,21 @@ int OpenInstallation(const std::filesystem::path& programFolder, std::filesystem
             // His link to a file of the user's is his too. A name that leads to no link nor to the
             // file opened was changed since the open.
             struct stat at {};
-            bool hisLink = false;
-            if (::lstat(p.c_str(), &at) == 0 && S_ISLNK(at.st_mode)) hisLink = filesteps::AnotherUsersOwner(p, at).has_value();
+            std::optional<std::string> linkOwner;
+            if (::lstat(p.c_str(), &at) == 0 && S_ISLNK(at.st_mode)) linkOwner = filesteps::AnotherUsersOwner(p, at);
             else if (at.st_dev != st.st_dev || at.st_ino != st.st_ino) moved = true;
-            if (!filesteps::AnotherUsersOwner(p, st) && !hisLink) {
+            const std::optional<std::string> fileOwner = filesteps::AnotherUsersOwner(p, st);
+            if (!fileOwner && !linkOwner) {
                 if (his >= 0) ::close(his);
                 path = p;
+                owner.clear();
                 return fd;
             }
             if (his < 0) {
                 his = fd;
                 hisInode = st.st_ino;
                 path = p;
+                owner = linkOwner ? *linkOwner : *fileOwner;
             } else {
                 // His one file at two names: the names were swapped between the opens.
                 moved = moved || st.st_ino == hisInode;
@@ -127,9 +132,16 @@ int OpenInstallation(const std::filesystem::path& programFolder, std::filesystem
 Installation ReadInstallation(const std::filesystem::path& programFolder)
 {
     std::filesystem::path path;
-    if (const auto bytes = ReadOpenFileBytes(OpenInstallation(programFolder, path)))
-        return ParseInstallation(*bytes);
+    std::string owner;
+    if (const auto bytes = ReadOpenFileBytes(OpenInstallation(programFolder, path, owner))) {
+        Installation read = ParseInstallation(*bytes);
+        read.FileRead = path.filename().string();
+        read.AnotherUsersFile = owner;
+        return read;
+    }
     Installation none;
+    none.AnotherUsersFile = owner;
+    if (!owner.empty()) none.FileRead = path.filename().string();
     std::error_code ec;
     if (std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found)
         none.ReadFailure = ReadFailureReason(path, kMaxFileBytes, true).value_or("it could not be read whole");

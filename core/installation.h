@@ -20,6 +20,11 @@ struct Installation {
     std::string ReadFailure;
     bool Missing = false;           // no file of that name in the folder
     bool NoAircraftIdentLine = false;  // read, but no line gives the aircraft identification
+    // ReadInstallation: the name of the file read, as it stands in the folder; and, where it is
+    // another user's (the only one there, judged by the file opened, a link of his included),
+    // his name. Empty where no file was read, and for the user's own.
+    std::string FileRead;
+    std::string AnotherUsersFile;
 };
 
 inline constexpr const char* InstallationFileName = "Installation.ini";

@@ -2,6 +2,7 @@
 
 #include "core/storage/atomicfile.h"
 #include "core/storage/file_owners.h"
+#include "core/storage/file_steps.h"
 #include "core/storage/system_words.h"
 
 #include <cerrno>
@@ -95,19 +96,25 @@ std::optional<pid_t> LockHolder(const struct stat& file)
     return std::nullopt;
 }
 
+// What stands at a name: its kind of file.
+const char* WhatStands(mode_t mode)
+{
+    return S_ISREG(mode)                          ? "a plain file"
+           : S_ISLNK(mode)                        ? "a link"
+           : S_ISFIFO(mode)                       ? "a named pipe"
+           : S_ISDIR(mode)                        ? "a folder"
+           : S_ISCHR(mode) || S_ISBLK(mode)       ? "a device"
+           : S_ISSOCK(mode)                       ? "a socket"
+                                                  : "no plain file";
+}
+
 // What stands where the lock file should be when it is no plain file; empty when it is one or
 // nothing is there.
 std::string NoPlainFile(const std::filesystem::path& file)
 {
     struct stat st {};
     if (::lstat(file.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
-    const char* what = S_ISLNK(st.st_mode)    ? "a link"
-                       : S_ISFIFO(st.st_mode) ? "a named pipe"
-                       : S_ISDIR(st.st_mode)  ? "a folder"
-                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
-                       : S_ISSOCK(st.st_mode) ? "a socket"
-                                              : "no plain file";
-    return "the lock file " + file.string() + " is " + what + ", not a plain file";
+    return "the lock file " + file.string() + " is " + WhatStands(st.st_mode) + ", not a plain file";
 }
 
 FolderHoldResult Unlockable(std::string why) { return {FolderHold::Unlockable, std::move(why), {}, {}}; }
@@ -282,68 +289,206 @@ void RemoveRunFiles()
         if (maker == ::getpid()) ::unlink(file.c_str());
 }
 
-// Holds the folder through a file made only where none is there, which names this process;
-// one that names a process no longer running is stale, and removed first.
+// What stands at a name of the run file's (the run file or a takeover name), judged by the
+// file opened there, never by a look at the name before or after.
+struct RunFileFound {
+    bool gone = false;              // nothing there
+    std::string refusal;            // no plain file of the user's: what it is, and whose
+    bool theUsers = false;          // a plain file of the user's own
+    struct stat st {};
+    std::optional<RunFacts> facts;  // the process it names; nothing where it names none (yet)
+    std::string owner;              // the user it belongs to
+};
+
+// Whose the file `st` describes, found at `file`, is: nothing for the user's own.
+std::optional<std::string> RunFileOwner(const std::filesystem::path& file, const struct stat& st)
+{
+    if (filesteps::OwnedByUser(file, st)) return std::nullopt;
+    return st.st_uid == ::geteuid() ? std::string("another user") : UserName(st.st_uid);
+}
+
+// Something at the run file's name that the program may not take as a run file of the user's:
+// what it is and whose, and who can remove it.
+std::string RunFileRefusal(const std::filesystem::path& file, const struct stat& st,
+                           const char* ofAPlainFile = "that names no copy of the program that runs")
+{
+    const std::optional<std::string> owner = RunFileOwner(file, st);
+    const std::string said = "the run file " + file.string() + " is " + WhatStands(st.st_mode) + " of " +
+                             owner.value_or("yours") + " " + (S_ISREG(st.st_mode) ? ofAPlainFile : "and not a plain file");
+    if (!owner) return said + "; remove it, and start the program again";
+    return said + "; only " + *owner + " or the administrator can remove it. To run the program now, copy this "
+                  "program folder to a folder of your own and start it from there";
+}
+
+RunFileFound FindRunFile(const std::filesystem::path& file)
+{
+    RunFileFound found;
+    // Not followed, and never waited on: a named pipe or a device opens at once.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ENOENT || ::lstat(file.c_str(), &found.st) != 0) {
+            if (err == ENOENT || errno == ENOENT) found.gone = true;
+            else found.refusal = "the run file " + file.string() + " cannot be read: " + SystemWords(err);
+            return found;
+        }
+        found.refusal = RunFileRefusal(file, found.st, "that cannot be read");
+        return found;
+    }
+    if (::fstat(fd, &found.st) != 0 || !S_ISREG(found.st.st_mode)) {
+        ::close(fd);
+        found.refusal = RunFileRefusal(file, found.st);
+        return found;
+    }
+    const std::optional<std::string> owner = RunFileOwner(file, found.st);
+    found.theUsers = !owner;
+    found.owner = owner.value_or(UserName(::geteuid()));
+    const std::optional<std::string> bytes = ReadOpenFileBytes(fd, 4096);
+    if (bytes) found.facts = ReadRunFile(*bytes);
+    return found;
+}
+
+// A file made only where nothing is at its name, holding `text` on the disk: its descriptor,
+// or -1 with errno.
+int MakeOnlyWhereNone(const std::filesystem::path& file, const std::string& text)
+{
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return -1;
+    if (::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0) return fd;
+    const int err = errno;
+    ::close(fd);
+    ::unlink(file.c_str());
+    errno = err;
+    return -1;
+}
+
+enum class TakeOver { Taken, Lost, InProgress, Refused, Failed };
+
+struct TakeOverResult {
+    TakeOver outcome = TakeOver::Failed;
+    int fd = -1;            // Taken: the run file, this process's now
+    std::string said;       // Refused, Failed: why; InProgress: the process that takes it over
+    std::string remedy;     // InProgress: what the user can do where that process is not told
+};
+
+TakeOverResult Result(TakeOver outcome, std::string said = {}, std::string remedy = {})
+{
+    return {outcome, -1, std::move(said), std::move(remedy)};
+}
+
+// Takes over the stale run file `stale` found at `file` in one step. Of all the starts that
+// judged it stale, the one that makes the first of its takeover names whose maker still runs
+// replaces it: while the run file is that file, no other process changes it (a file made only
+// where none is there is not made, and its maker has ended), so a rename over it replaces
+// exactly the file judged. The others are told that a copy takes the folder over. The names
+// are the stale file's own (its inode and the process it names), so that a start that judged
+// an earlier run file stale never takes them; one whose maker ended is passed over for the next.
+TakeOverResult TakeOverStale(const std::filesystem::path& file, const RunFileFound& stale, const RunFacts& self)
+{
+    const std::string text = RunFileText(self);
+    const std::string base = file.string() + "." + std::to_string(stale.st.st_ino) + "-" +
+                             std::to_string(stale.facts->pid) + ".take";
+    constexpr int kNames = 8;
+    for (int n = 1; n <= kNames; ++n) {
+        const std::filesystem::path name = base + std::to_string(n);
+        const int fd = MakeOnlyWhereNone(name, text);
+        if (fd < 0) {
+            if (errno != EEXIST) return Result(TakeOver::Failed, name.string() + " cannot be made: " + SystemWords(errno));
+            const RunFileFound other = FindRunFile(name);
+            if (other.gone) return Result(TakeOver::Lost);   // the stale file is gone, and its names with it
+            if (!other.refusal.empty()) return Result(TakeOver::Refused, other.refusal);
+            if (!other.theUsers) return Result(TakeOver::Refused, RunFileRefusal(name, other.st));
+            if (!other.facts)
+                return Result(TakeOver::InProgress, {},
+                              "If no copy of the program runs from this folder, remove " + name.string() +
+                                  ", which names no running copy.");
+            if (MayStillRun(*other.facts, self))
+                return Result(TakeOver::InProgress, "process " + std::to_string(other.facts->pid));
+            continue;
+        }
+        struct stat now {};
+        if (::lstat(file.c_str(), &now) != 0 || now.st_dev != stale.st.st_dev || now.st_ino != stale.st.st_ino ||
+            now.st_mtim.tv_sec != stale.st.st_mtim.tv_sec || now.st_mtim.tv_nsec != stale.st.st_mtim.tv_nsec) {
+            // Taken over already by a start that took the name before it was passed over.
+            ::close(fd);
+            ::unlink(name.c_str());
+            return Result(TakeOver::Lost);
+        }
+        if (::rename(name.c_str(), file.c_str()) != 0) {
+            const int err = errno;
+            ::close(fd);
+            ::unlink(name.c_str());
+            return Result(TakeOver::Failed, "it cannot be replaced: " + SystemWords(err));
+        }
+        for (int ended = 1; ended < n; ++ended) ::unlink((base + std::to_string(ended)).c_str());
+        return {TakeOver::Taken, fd, {}, {}};
+    }
+    return Result(TakeOver::Failed, "the starts that took it over before have all ended unfinished; remove the "
+                                    "files " + base + "1 to " + std::to_string(kNames));
+}
+
+// The folder held through the run file open at `fd`, which names this process.
+FolderHoldResult HeldThroughRunFile(int fd, const std::filesystem::path& file, std::pair<dev_t, ino_t> key)
+{
+    // The list is made before the removal is registered: objects made first go last at
+    // the end, so the list is still there when the removal reads it.
+    RunFilesMade().emplace_back(::getpid(), file);
+    static const bool removedAtTheEnd = std::atexit(RemoveRunFiles) == 0;
+    (void)removedAtTheEnd;
+    HeldFolders()[key] = {fd, false};
+    return {FolderHold::Held, {}, {}, {}};
+}
+
+// Holds the folder through a file made only where none is there, which names this process.
+// One that names a process no longer running is stale, and taken over in one step. Anything
+// else there (no plain file, another user's file) keeps every copy off the folder, and is
+// said.
 FolderHoldResult HoldThroughRunFile(const std::filesystem::path& folder, std::pair<dev_t, ino_t> key,
                                     const std::string& noLock)
 {
     const std::filesystem::path file = folder / kProgramRunFile;
     const RunFacts self = ThisProcess();
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (fd >= 0) {
-            const std::string text = RunFileText(self);
-            const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
-                                 ::fsync(fd) == 0;
-            if (!written) {
-                const int err = errno;
-                ::close(fd);
-                ::unlink(file.c_str());
-                return Unlockable(noLock + "; and the run file " + file.string() + " cannot be written: " +
-                                  SystemWords(err));
-            }
-            // The list is made before the removal is registered: objects made first go last at
-            // the end, so the list is still there when the removal reads it.
-            RunFilesMade().emplace_back(::getpid(), file);
-            static const bool removedAtTheEnd = std::atexit(RemoveRunFiles) == 0;
-            (void)removedAtTheEnd;
-            HeldFolders()[key] = {fd, false};
-            return {FolderHold::Held, {}, {}, {}};
-        }
+    const std::string text = RunFileText(self);
+    const std::string held = "its run file " + file.string();
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        if (const int fd = MakeOnlyWhereNone(file, text); fd >= 0) return HeldThroughRunFile(fd, file, key);
         if (errno != EEXIST)
             return Unlockable(noLock + "; and the run file " + file.string() + " cannot be made: " +
                               SystemWords(errno));
-        const std::string held = "its run file " + file.string();
-        struct stat st {};
-        const std::optional<std::string> bytes = ReadFileBytes(file, 4096);
-        const std::optional<RunFacts> holder = bytes ? ReadRunFile(*bytes) : std::nullopt;
-        if (::lstat(file.c_str(), &st) != 0) continue;   // gone meanwhile
-        if (!S_ISREG(st.st_mode))
-            return Unlockable(noLock + "; and " + NoPlainFile(file));
-        if (!holder) {
+        const RunFileFound found = FindRunFile(file);
+        if (found.gone) continue;
+        if (!found.refusal.empty()) return {FolderHold::Refused, noLock + "; and " + found.refusal, {}, held};
+        const bool mayRun = found.facts && MayStillRun(*found.facts, self);
+        if (!found.theUsers) {
+            // Another user's: his copy may run there; one of his that names none is refused.
+            if (!mayRun) return {FolderHold::Refused, noLock + "; and " + RunFileRefusal(file, found.st), {}, held};
+            return {FolderHold::InUseByAnotherUser, found.owner, "process " + std::to_string(found.facts->pid), held};
+        }
+        if (!found.facts) {
             // Made a moment ago and not written yet, or no run file of the program's.
             FolderHoldResult r{FolderHold::InUse, {}, {}, held};
             r.detail = "If no copy of the program runs from this folder, remove " + file.string() +
                        ", which names no running copy.";
-            if (st.st_uid != ::geteuid()) r = {FolderHold::InUseByAnotherUser, UserName(st.st_uid), {}, held};
             return r;
         }
-        if (MayStillRun(*holder, self)) {
-            const std::string on = holder->host == self.host ? std::string() : " on the machine " + holder->host;
-            FolderHoldResult r{FolderHold::InUse, {}, "process " + std::to_string(holder->pid) + on, held};
-            if (st.st_uid != ::geteuid()) {
-                r.hold = FolderHold::InUseByAnotherUser;
-                r.detail = UserName(st.st_uid);
-            } else if (!on.empty()) {
+        if (mayRun) {
+            const std::string on = found.facts->host == self.host ? std::string() : " on the machine " + found.facts->host;
+            FolderHoldResult r{FolderHold::InUse, {}, "process " + std::to_string(found.facts->pid) + on, held};
+            if (!on.empty())
                 r.detail = "If no copy of the program runs from this folder" + on + ", remove " + file.string() + ".";
-            }
             return r;
         }
-        // Stale: its process has ended. Removed, and made anew by this one.
-        if (::unlink(file.c_str()) != 0 && errno != ENOENT)
+        const TakeOverResult taken = TakeOverStale(file, found, self);
+        switch (taken.outcome) {
+        case TakeOver::Taken: return HeldThroughRunFile(taken.fd, file, key);
+        case TakeOver::Lost: continue;
+        case TakeOver::InProgress: return {FolderHold::InUse, taken.remedy, taken.said, held};
+        case TakeOver::Refused: return {FolderHold::Refused, noLock + "; and " + taken.said, {}, held};
+        case TakeOver::Failed:
             return Unlockable(noLock + "; and the run file " + file.string() + ", left by process " +
-                              std::to_string(holder->pid) + " that no longer runs, cannot be removed: " +
-                              SystemWords(errno));
+                              std::to_string(found.facts->pid) + " that no longer runs, cannot be taken over: " +
+                              taken.said);
+        }
     }
     return Unlockable(noLock + "; and the run file " + file.string() + " was made and removed by others meanwhile");
 }

@@ -22,13 +22,18 @@ enum class FolderHold {
     InUseByAnotherUser, // a process of another user holds it: a copy he runs, or any process of
                         // his that holds the lock file or the folder
     Unlockable,         // no lock can be held there: neither the lock file nor the folder itself
-                        // takes one
+                        // takes one, nor can a run file be made or taken over
+    Refused,            // nothing takes a lock there, and what stands at the run file's name
+                        // keeps every copy off the folder: something that is no plain file, or
+                        // another user's file that names no running copy
 };
 
 // What HoldProgramFolder found, with what the start says about it: for Unlockable why (the
 // lock file and the system's reason, or what stands in its place, and why the folder takes no
 // lock), for InUseByAnotherUser the user's name (or number, where the system knows no name),
-// for InUse held through a run file what the user can do where the holder cannot be checked.
+// for InUse held through a run file what the user can do where the holder cannot be checked,
+// for Refused why no lock is taken, what stands at the run file's name and whose it is, and
+// who can remove it.
 struct FolderHoldResult {
     FolderHold hold = FolderHold::Unlockable;
     std::string detail;
@@ -45,7 +50,9 @@ inline constexpr const char* kProgramLockFile = "Tavrin770.lock";
 // FUSE file systems), the folder is held through this file instead: made only where none is
 // there, naming the process that made it (its number, machine, boot and start), and removed
 // when that process ends in order. One that names a process no longer running on this machine
-// is stale, and the next start takes it over; one of another machine's is taken for running.
+// is stale, and the next start takes it over, in one step: of starts that race for it, one
+// goes on. One of another machine's is taken for running. Anything else at its name (a folder,
+// a named pipe, a link, another user's file that names no running copy) is refused.
 inline constexpr const char* kProgramRunFile = "Tavrin770.run";
 
 // Takes the folder for this process unless another running process holds it. The lock is

@@ -99,3 +99,10 @@ std::filesystem::path ProgramFolderFile(const std::filesystem::path& folder, std
             if (!AnotherUsersProgramFileOwner(p)) return p;
     return spellings.front();
 }
+
+std::filesystem::path ProgramFolderFileToWrite(const std::filesystem::path& folder, std::string_view name)
+{
+    const std::filesystem::path found = ProgramFolderFile(folder, name);
+    if (AnotherUsersProgramFileOwner(found)) return folder / name;
+    return found;
+}

@@ -37,6 +37,12 @@ bool WrittenInProgramFolder(std::string_view name);
 // so that a file written anew gets that name. The build finds a user's file by the same order.
 std::filesystem::path ProgramFolderFile(const std::filesystem::path& folder, std::string_view name);
 
+// The file a save of `name` in `folder` writes: the one ProgramFolderFile finds where it is not
+// another user's; otherwise the name exactly as the program spells it, so that the saved file is
+// the user's own and read before his at every later read, and his file of another case is left
+// as it is. (His file of exactly that name is replaced by the user's, where the folder lets her.)
+std::filesystem::path ProgramFolderFileToWrite(const std::filesystem::path& folder, std::string_view name);
+
 // The names in `folder` that differ from `name` only in the case of ASCII letters, in the
 // order ProgramFolderFile takes them before it looks at their owners.
 std::vector<std::filesystem::path> ProgramFolderSpellings(const std::filesystem::path& folder, std::string_view name);

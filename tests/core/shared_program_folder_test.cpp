@@ -159,7 +159,7 @@ TEST_P(SharedProgramFolder, TheUsersOwnFileIsReadAndWrittenAsHisOwn)
         std::string text = "start: " + atTheStart + "\nthen: " + firstLineRead(r.file) + "\nnamed:";
         for (const AnotherUsersProgramFile& f : ProgramFilesOfAnotherUser(folder))
             text += " " + f.name + " (" + f.owner + ")" + (f.usersOwn.empty() ? "" : " beside " + f.usersOwn);
-        const fs::path written = ProgramFolderFile(folder, r.file);
+        const fs::path written = ProgramFolderFileToWrite(folder, r.file);
         try {
             WriteFileAtomically(written, "written by the user\r\n");
         } catch (const FileWriteError& e) {
@@ -169,7 +169,8 @@ TEST_P(SharedProgramFolder, TheUsersOwnFileIsReadAndWrittenAsHisOwn)
         if (::lstat(written.c_str(), &st) != 0) return text + "\nwritten: nothing there";
         char octal[8];
         std::snprintf(octal, sizeof octal, "%o", st.st_mode & 07777);
-        return text + "\nwritten: " + written.filename().string() + " " + Whose(st.st_uid) + " " + octal;
+        return text + "\nwritten: " + written.filename().string() + " " + Whose(st.st_uid) + " " + octal +
+               "\nread again: " + firstLineRead(r.file);
     });
     const std::string him = Administrator() ? "user number " + std::to_string(kOtherUser) : "another user";
     std::string expected = r.said;
@@ -190,36 +191,46 @@ const SharedFolderRow kSharedFolderRows[] = {
     {"kept_to_owners_his_installation_in_upper_case", Kind::KeptToOwners, {kUsersInstallation}, {kHisInstallation},
      "Installation.ini",
      "start: UpdateServer=https://updates.example.org\nthen: UpdateServer=https://updates.example.org\n"
-     "named: INSTALLATION.INI (<him>) beside Installation.ini\nwritten: Installation.ini the user's 600"},
+     "named: INSTALLATION.INI (<him>) beside Installation.ini\nwritten: Installation.ini the user's 600\nread again: written by the user"},
     {"kept_to_owners_his_settings_before_the_users_in_name_order", Kind::KeptToOwners,
      {{"pendo51p.ini", "the user's settings\r\n", 0644}}, {{"PENDO51P.INI", "his settings\r\n", 0666}},
      "Pendo51p.ini",
      "start: the user's settings\nthen: the user's settings\nnamed: PENDO51P.INI (<him>) beside pendo51p.ini\n"
-     "written: pendo51p.ini the user's 644"},
+     "written: pendo51p.ini the user's 644\nread again: written by the user"},
     {"kept_to_owners_his_link_in_lower_case", Kind::KeptToOwners, {{"WBconfig1.txt", "the user's cabin\r\n", 0600}},
      {{"wbconfig1.txt", "/etc/hostname", 0, true}}, "WBconfig1.txt",
      "start: the user's cabin\nthen: the user's cabin\nnamed: wbconfig1.txt (<him>) beside WBconfig1.txt\n"
-     "written: WBconfig1.txt the user's 600"},
+     "written: WBconfig1.txt the user's 600\nread again: written by the user"},
     {"his_group_writes_his_cabin_open_to_all", Kind::HisGroupWrites, {}, {{"WBconfig1.txt", "his cabin\r\n", 0666}},
      "WBconfig1.txt",
-     "start: <nothing>\nthen: his cabin\nnamed: WBconfig1.txt (<him>)\nwritten: WBconfig1.txt the user's 600"},
+     "start: <nothing>\nthen: his cabin\nnamed: WBconfig1.txt (<him>)\nwritten: WBconfig1.txt the user's 600\nread again: written by the user"},
     {"his_group_writes_his_installation_set_user_id", Kind::HisGroupWrites, {},
      {{"Installation.ini", "UpdateServer=http://127.0.0.1:18642\r\n", 04777}}, "Installation.ini",
      "start: <nothing>\nthen: UpdateServer=http://127.0.0.1:18642\nnamed: Installation.ini (<him>)\n"
-     "written: Installation.ini the user's 600"},
+     "written: Installation.ini the user's 600\nread again: written by the user"},
     // His file that he gave no access to its owner: the user's file saved over it is one she
     // may read and write again.
     {"his_group_writes_his_cabin_closed_to_its_owner", Kind::HisGroupWrites, {},
      {{"WBconfig3.txt", "his cabin\r\n", 0066}}, "WBconfig3.txt",
-     "start: <nothing>\nthen: his cabin\nnamed: WBconfig3.txt (<him>)\nwritten: WBconfig3.txt the user's 600"},
+     "start: <nothing>\nthen: his cabin\nnamed: WBconfig3.txt (<him>)\nwritten: WBconfig3.txt the user's 600\nread again: written by the user"},
     {"his_group_writes_the_users_own_file_keeps_its_permissions", Kind::HisGroupWrites,
      {{"WBconfig2.txt", "the user's cabin\r\n", 0640}}, {{"WBCONFIG2.TXT", "his cabin\r\n", 0666}}, "WBconfig2.txt",
      "start: the user's cabin\nthen: the user's cabin\nnamed: WBCONFIG2.TXT (<him>) beside WBconfig2.txt\n"
-     "written: WBconfig2.txt the user's 640"},
+     "written: WBconfig2.txt the user's 640\nread again: written by the user"},
     {"read_only_his_installation_in_upper_case", Kind::ReadOnly, {{"Installation.ini", "UpdateServer=mine\r\n", 0644}},
      {kHisInstallation}, "Installation.ini",
      "start: UpdateServer=mine\nthen: UpdateServer=mine\nnamed: INSTALLATION.INI (<him>) beside Installation.ini\n"
-     "written: Installation.ini the user's 644"},
+     "written: Installation.ini the user's 644\nread again: written by the user"},
+    // His settings file in other capitals, where the user has none of her own: read, and named,
+    // but a save makes her own under the program's name beside it, which is read from then on.
+    {"kept_to_owners_his_settings_in_upper_case_alone", Kind::KeptToOwners, {},
+     {{"PENDO51P.INI", "his settings\r\n", 0666}}, "Pendo51p.ini",
+     "start: <nothing>\nthen: his settings\nnamed: PENDO51P.INI (<him>)\n"
+     "written: Pendo51p.ini the user's 600\nread again: written by the user"},
+    {"his_group_writes_his_cabin_in_lower_case_alone", Kind::HisGroupWrites, {},
+     {{"wbconfig1.txt", "his cabin\r\n", 0666}}, "WBconfig1.txt",
+     "start: <nothing>\nthen: his cabin\nnamed: wbconfig1.txt (<him>)\n"
+     "written: WBconfig1.txt the user's 600\nread again: written by the user"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Folders, SharedProgramFolder, ::testing::ValuesIn(kSharedFolderRows),

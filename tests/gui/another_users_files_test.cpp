@@ -14,6 +14,10 @@
 #include <functional>
 #include <string>
 #include <sys/stat.h>
+#include <csignal>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -69,6 +73,9 @@ const QString kMeaning = QStringLiteral(
     "\r\nThe program uses them as they are. It writes nothing into another user's file: where this folder lets you "
     "replace one, a save replaces it with a file of your own; where it does not (a folder anyone may write in that "
     "keeps each file to its owner), what you change in it is not saved, and the save says so.");
+const QString kOtherCapitals = QStringLiteral(
+    "\r\nA save of a file named above in other capitals than the program's writes a file of your own under the "
+    "program's name beside it, which is read from then on.");
 const QString kRemedy = QStringLiteral("\r\n\r\nTo work with files of your own only, copy the program folder to a "
                                        "folder that only you may write in and start the program from there.");
 
@@ -102,6 +109,13 @@ const StartRow kStartRows[] = {
      },
      kHeading + "    Pendo51p.ini (<owner>)\r\n    Dvbhp1.hlp (<owner>)\r\n" + kMeaning +
          "\r\nThe airports and runways the airport window shows come from the database files named above." + kRemedy},
+    // His settings file in other capitals, where the user has none of her own.
+    {"settings_in_other_capitals",
+     [](const fs::path& f) {
+         fs::rename(f / "Pendo51p.ini", f / "PENDO51P.INI");
+         GiveAway(f / "PENDO51P.INI");
+     },
+     kHeading + "    PENDO51P.INI (<owner>)\r\n" + kMeaning + kOtherCapitals + kRemedy},
     // The user's own link leads to a file of the other user's: that file is read, and named.
     {"users_link_to_a_cabin_file_of_his",
      [](const fs::path& f) {
@@ -115,6 +129,26 @@ const StartRow kStartRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Start, FilesOfAnotherUser, ::testing::ValuesIn(kStartRows),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// His settings file in other capitals is the only one: the start reads it, and a save writes
+// the user's own under the program's name, leaving his as it is; the next read takes hers.
+TEST_F(FilesOfAnotherUser, ASaveOverHisSettingsInOtherCapitalsMakesTheUsersOwn)
+{
+    setLine(2, "#FALSE#");
+    fs::rename(folder / "Pendo51p.ini", folder / "PENDO51P.INI");
+    const std::string his = ReadFileBytes(folder / "PENDO51P.INI").value_or("<none>");
+    GiveAway(folder / "PENDO51P.INI");
+    Main(folder.string());
+    ASSERT_FALSE(ui::programEnded());
+    App().AirportSearchText = "KDEN";
+    SaveSettings();
+    EXPECT_EQ(ReadFileBytes(folder / "PENDO51P.INI"), his) << "his file is left as it was";
+    struct stat st {};
+    ASSERT_EQ(::lstat((folder / "Pendo51p.ini").c_str(), &st), 0) << "the user's own is written";
+    EXPECT_EQ(st.st_uid, ::geteuid());
+    EXPECT_EQ(SettingsFilePath(), (folder / "Pendo51p.ini").string());
+    EXPECT_NE(ReadFileBytes(folder / "Pendo51p.ini").value_or("").find("\"KDEN\""), std::string::npos);
+}
 
 class HisInstallationFile : public ProgramFolder {
 protected:
@@ -173,6 +207,43 @@ TEST_F(HisInstallationFile, AloneNamesNoServerAnUpdateConnectsTo)
                               "start the program from there.")
                                           .arg(Owner())});
     EXPECT_FALSE(update.CmndUpdate.enabled());
+}
+
+// The user's Installation.ini and his INSTALLATION.INI swapped without pause while the update
+// checks again and again: each check takes the server of the user's file, as judged by the file
+// it read, and neither refuses it as his nor asks his server (an ftp address, refused at once
+// in words of its own).
+TEST_F(HisInstallationFile, SwappedWithTheUsersEachCheckTakesTheUsersServer)
+{
+    setLine(2, "#FALSE#");
+    Main(folder.string());
+    const fs::path users = folder / "Installation.ini", his = folder / "INSTALLATION.INI";
+    WriteFileAtomically(users, "AircraftIdent=OK-TVR\r\nUpdateServer=http://127.0.0.1:1\r\n");
+    WriteFileAtomically(his, "AircraftIdent=HIS\r\nUpdateServer=ftp://127.0.0.1/\r\n");
+    if (::geteuid() == 0) ASSERT_EQ(::chown(his.c_str(), kOtherUser, kOtherUser), 0);
+    else Faults().setForeignInode(static_cast<ino_t>(IdentityOf(his)->inode));
+    const pid_t swapper = ::fork();
+    if (swapper == 0) {
+        for (;;) ::renameat2(AT_FDCWD, his.c_str(), AT_FDCWD, users.c_str(), RENAME_EXCHANGE);
+    }
+    desktop.dialogs.messages.clear();
+    constexpr int kChecks = 300;
+    for (int i = 0; i < kChecks; ++i) {
+        FrmDbUpdate& update = ui::form<FrmDbUpdate>();
+        update.show();
+        update.CmndCheck.click();
+    }
+    ::kill(swapper, SIGKILL);
+    ::waitpid(swapper, nullptr, 0);
+    Faults().setForeignInode(std::nullopt);
+    int his_ = 0;
+    QString first;
+    for (const QString& m : messages())
+        if (m.contains(QStringLiteral("belongs to another user")) || m.contains(QStringLiteral("not an http or https"))) {
+            if (his_++ == 0) first = m;
+        }
+    EXPECT_EQ(messages().size(), kChecks);
+    EXPECT_EQ(his_, 0) << first.toStdString();
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -142,6 +143,147 @@ TEST_F(SingleCopy, WhereNothingTakesALockARunFileKeepsOneCopy)
     EXPECT_TRUE(thirdHeld) << "the stale run file is taken over";
     EXPECT_EQ(renamed.find("\npid " + std::to_string(firstPid) + "\n"), std::string::npos) << renamed;
 }
+
+// Starts released at once on a folder whose run file names a copy that was killed: in every
+// round exactly one of them holds the folder, and the others are told a copy runs. The copy
+// that held it is killed in turn, so that each round races for a stale file of its own.
+TEST_F(SingleCopy, OfStartsRacingForAStaleRunFileOneGoesOn)
+{
+    Faults().setStepHook([](FileStep step, const fs::path&) { return step == FileStep::Lock ? ENOLCK : 0; });
+    {
+        OtherCopy killed(folder);
+        ASSERT_TRUE(killed.held());
+    }
+    constexpr int kRounds = 200, kStarters = 4;
+    int roundsWrong = 0;
+    std::string first;
+    for (int round = 0; round < kRounds; ++round) {
+        int go[2], said[2];
+        ASSERT_EQ(::pipe(go), 0);
+        ASSERT_EQ(::pipe(said), 0);
+        pid_t starters[kStarters];
+        for (pid_t& starter : starters) {
+            starter = ::fork();
+            if (starter == 0) {
+                ::close(go[1]);
+                ::close(said[0]);
+                char c = 0;
+                if (::read(go[0], &c, 1) < 0) ::_exit(1);   // released when the test closes its end
+                c = HoldProgramFolder(folder) == FolderHold::Held ? 'h' : 'x';
+                if (::write(said[1], &c, 1) != 1) ::_exit(1);
+                for (;;) ::pause();
+            }
+        }
+        ::close(go[0]);
+        ::close(said[1]);
+        ::close(go[1]);
+        int held = 0, told = 0;
+        for (char c = 0; told < kStarters && ::read(said[0], &c, 1) == 1; ++told) held += c == 'h';
+        ::close(said[0]);
+        for (const pid_t starter : starters) {
+            ::kill(starter, SIGKILL);
+            ::waitpid(starter, nullptr, 0);
+        }
+        if (held != 1 || told != kStarters) {
+            if (roundsWrong++ == 0)
+                first = "round " + std::to_string(round) + ": " + std::to_string(held) + " of " +
+                        std::to_string(told) + " held";
+        }
+    }
+    Faults().setStepHook(nullptr);
+    EXPECT_EQ(roundsWrong, 0) << first;
+    std::vector<std::string> runFiles;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().starts_with(kProgramRunFile)) runFiles.push_back(e.path().filename().string());
+    EXPECT_EQ(runFiles, std::vector<std::string>{kProgramRunFile}) << "a takeover leaves nothing beside the run file";
+}
+
+// Where the folder takes no lock, something at the run file's name that is no run file of the
+// user's keeps every copy off the folder: the start names what it is and whose, and ends.
+struct RunFileInTheWayRow {
+    const char* name;
+    std::function<void(const fs::path& run)> make;
+    bool his;            // given to the other user
+    std::string said;    // what the start says of it; <run> the run file, <him> the other user
+};
+void PrintTo(const RunFileInTheWayRow& r, std::ostream* os) { *os << r.name; }
+
+class RunFileInTheWay : public SingleCopy, public ::testing::WithParamInterface<RunFileInTheWayRow> {
+protected:
+    void TearDown() override
+    {
+        Faults().setStepHook(nullptr);
+        Faults().setForeignFiles(nullptr);
+        SingleCopy::TearDown();
+    }
+};
+
+constexpr uid_t kOtherUser = 4242;
+
+TEST_P(RunFileInTheWay, KeepsEveryCopyOffAndIsNamed)
+{
+    const RunFileInTheWayRow& r = GetParam();
+    setLine(2, "#FALSE#");
+    const std::string settings = settingsBytes();
+    Faults().setStepHook([](FileStep step, const fs::path&) { return step == FileStep::Lock ? ENOLCK : 0; });
+    const fs::path run = folder / kProgramRunFile;
+    r.make(run);
+    if (r.his) {
+        if (::geteuid() == 0) ASSERT_EQ(::lchown(run.c_str(), kOtherUser, kOtherUser), 0);
+        else Faults().setForeignFiles([run](const fs::path& f) { return f == run; });
+    }
+    Main(folder.string());
+    const QString him = ::geteuid() == 0 ? QStringLiteral("user number 4242") : QStringLiteral("another user");
+    const QString said = QString::fromStdString(r.said).replace("<run>", QString::fromStdString(run.string()))
+                             .replace("<him>", him);
+    ASSERT_EQ(messages().size(), 1) << messages().join("\n").toStdString();
+    const QString shown = messages()[0];
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("This program folder cannot be held against a second copy of the "
+                                                "program:\r\n%1\r\n\r\nThe lock file ")
+                                     .arg(QString::fromStdString(folder.string()))))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("; and ") + said +
+                               QStringLiteral(".\r\n\r\nTwo copies at once undo each other's saved settings and "
+                                              "cabin files, so no copy runs from this folder while it stands "
+                                              "there.\r\n\r\nThis copy will now end.")))
+        << shown.toStdString();
+    EXPECT_TRUE(ui::programEnded());
+    EXPECT_FALSE(ui::formLoaded<FormSplash>());
+    EXPECT_EQ(settingsBytes(), settings);
+    // Another copy is kept off as well, and nothing of the folder's is changed.
+    OtherCopy second(folder);
+    EXPECT_FALSE(second.held());
+    EXPECT_TRUE(fs::exists(fs::symlink_status(run)));
+}
+
+const std::string kHisRemedy = "; only <him> or the administrator can remove it. To run the program now, copy this "
+                               "program folder to a folder of your own and start it from there";
+
+INSTANTIATE_TEST_SUITE_P(
+    RunFile, RunFileInTheWay,
+    ::testing::Values(
+        RunFileInTheWayRow{"his_folder", [](const fs::path& p) { fs::create_directory(p); }, true,
+                           "the run file <run> is a folder of <him> and not a plain file" + kHisRemedy},
+        RunFileInTheWayRow{"his_named_pipe", [](const fs::path& p) { ::mkfifo(p.c_str(), 0666); }, true,
+                           "the run file <run> is a named pipe of <him> and not a plain file" + kHisRemedy},
+        RunFileInTheWayRow{"his_link_to_a_run_file",
+                           [](const fs::path& p) {
+                               std::ofstream(p.string() + ".real") << "pid 1\n";
+                               fs::create_symlink(p.string() + ".real", p);
+                           },
+                           true, "the run file <run> is a link of <him> and not a plain file" + kHisRemedy},
+        RunFileInTheWayRow{"his_file_naming_no_running_copy",
+                           [](const fs::path& p) {
+                               OtherCopy killed(p.parent_path());
+                               killed.kill();
+                           },
+                           true,
+                           "the run file <run> is a plain file of <him> that names no copy of the program that runs" +
+                               kHisRemedy},
+        RunFileInTheWayRow{"the_users_own_folder", [](const fs::path& p) { fs::create_directory(p); }, false,
+                           "the run file <run> is a folder of yours and not a plain file; remove it, and start the "
+                           "program again"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The name the system gives a process.
 std::string ProcessName(pid_t pid)

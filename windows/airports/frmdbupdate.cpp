@@ -11,9 +11,7 @@
 #include "core/storage/atomicfile.h"
 #include "core/codepage.h"
 #include "core/storage/filereason.h"
-#include "core/storage/file_owners.h"
 #include "core/installation.h"
-#include "core/storage/programfile.h"
 #include "windows/ui/seams.h"
 #include "windows/ui/stdtext.h"
 
@@ -75,6 +73,13 @@ QString WithCauseIfAny(const QString& message, const QString& cause)
 bool PlainHttpServer(const std::string& address)
 {
     return QUrl(QString::fromStdString(address)).scheme().toLower() == QLatin1String("http");
+}
+
+// The server the last transfer was asked of, as the installation file named it then.
+std::string& LastServer()
+{
+    static std::string server;
+    return server;
 }
 
 // The program folder, whose database and installation file the dialog reads and replaces.
@@ -362,21 +367,21 @@ FrmDbUpdate::Fetched FrmDbUpdate::fetch(const char* fileName, qint64 maxBytes, s
 {
     cause.clear();
     // The server is read from the installation file before every transfer, by the rule of the
-    // start: the user's own file, never another user's beside it; where the only one there is
-    // another user's, who could point the update at a server of his at any time, no server is
-    // taken from it.
-    const fs::path installation = ProgramFolderFile(ProgramFolder(), InstallationFileName);
-    if (const std::optional<std::string> owner = AnotherUsersProgramFileOwner(installation)) {
+    // start, and judged by the file read: the user's own file, never another user's beside it;
+    // where the only one there is another user's, who could point the update at a server of his
+    // at any time, no server is taken from it.
+    const Installation inst = ReadInstallation(ProgramFolder());
+    if (!inst.AnotherUsersFile.empty()) {
         cause = QStringLiteral("The update server is named by %1 in the program folder, which belongs to another "
                                "user, %2, who may change it at any time: the program fetches no database from a "
                                "server another user names, and nothing was fetched.\r\nPut an %3 of your own in "
                                "the program folder, or copy the program folder to a folder of your own and start "
                                "the program from there.")
-                    .arg(QString::fromStdString(installation.filename().string()), QString::fromStdString(*owner),
+                    .arg(QString::fromStdString(inst.FileRead), QString::fromStdString(inst.AnotherUsersFile),
                          QString::fromLatin1(InstallationFileName));
         return Fetched::ServerNotTaken;
     }
-    const Installation inst = ReadInstallation(ProgramFolder());
+    LastServer() = inst.UpdateServer;
     ui::CommandButton* const commands[] = {&CmndCheck, &CmndUpdate, &CmndFromCD};
     bool wasEnabled[std::size(commands)];
     for (std::size_t i = 0; i < std::size(commands); ++i) {
@@ -480,7 +485,7 @@ void FrmDbUpdate::CmndCheck_Click()
         } else {
             CmndUpdate.setEnabled(true);
             const QString offered = q(airports::OfferText(offer, installed, serverStamp, Source::Server));
-            ui::msgBox(PlainHttpServer(ReadInstallation(ProgramFolder()).UpdateServer)
+            ui::msgBox(PlainHttpServer(LastServer())
                            ? WithCause(offered, q(airports::kOriginUnverified))
                            : offered);
             close = false;
@@ -579,7 +584,7 @@ void FrmDbUpdate::CmndUpdate_Click()
     refreshOffer();
     airportWindowToInstalledEdition();
     ui::msgBox(q(airports::Installed(stamp, airportsText, runwaysText, before,
-                                     PlainHttpServer(ReadInstallation(ProgramFolder()).UpdateServer)
+                                     PlainHttpServer(LastServer())
                                          ? airports::kInstalledOverHttp
                                          : "")));
 }

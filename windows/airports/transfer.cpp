@@ -103,38 +103,43 @@ void SetTrustedAuthoritiesForTests(std::optional<QList<QSslCertificate>> authori
     TrustedAuthorities() = std::move(authorities);
 }
 
-FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std::function<bool()>& stop,
-                     const std::function<void(qint64 received, qint64 announced)>& progress)
-{
-    FetchResult result;
-    const QUrl address(url);
-    const QString scheme = address.scheme().toLower();
-    if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        result.failure = FetchFailure::NoConnection;
-        result.reason = QStringLiteral("the address is not an http or https address");
-        return result;
+namespace {
+
+// A reply as it is waited for: what came of it, and how its wait ended.
+struct Transfer {
+    QNetworkReply* reply = nullptr;
+    FetchFailure ended = FetchFailure::None;
+    QByteArray body;
+    qint64 lastReceived = 0;
+    bool headerEnded = false;
+    qint64 headerBytes = 0;
+    QStringList certificateFaults;
+    QString unpacking;
+
+    void end(FetchFailure why)
+    {
+        if (ended != FetchFailure::None) return;
+        ended = why;
+        reply->abort();
     }
+};
 
-    // The dialog that waits here, and any window a handler run meanwhile unloads, stays
-    // until the wait is over.
-    const ui::KeepDiscardedForms keep;
-    const ui::Clock& clock = ui::systemClock();
-    const qint64 started = clock.elapsedMs();
-    qint64 lastReceived = started;
+// The proxy the system's configuration gives for this address (on Linux the environment's
+// http_proxy, https_proxy and no_proxy), read for each transfer, so that the transfer goes
+// through the proxy a failure names.
+QNetworkProxy ProxyFor(const QUrl& address)
+{
+    return QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(address))
+        .value(0, QNetworkProxy(QNetworkProxy::NoProxy));
+}
 
-    // The proxy the system's configuration gives for this address (on Linux the environment's
-    // http_proxy, https_proxy and no_proxy), read for each transfer, so that the transfer goes
-    // through the proxy a failure names.
-    const QNetworkProxy proxy = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(address))
-                                    .value(0, QNetworkProxy(QNetworkProxy::NoProxy));
-    if (proxy.type() == QNetworkProxy::HttpProxy || proxy.type() == QNetworkProxy::Socks5Proxy)
-        result.proxy = QStringLiteral("%1:%2").arg(proxy.hostName().left(100), QString::number(proxy.port()));
+bool ThroughProxy(const QNetworkProxy& proxy)
+{
+    return proxy.type() == QNetworkProxy::HttpProxy || proxy.type() == QNetworkProxy::Socks5Proxy;
+}
 
-    const bool viaProxy = proxy.type() == QNetworkProxy::HttpProxy || proxy.type() == QNetworkProxy::Socks5Proxy;
-    const ConnectionBytes connection(viaProxy ? proxy.port()
-                                              : static_cast<quint16>(address.port(scheme == QLatin1String("https") ? 443 : 80)));
-    QNetworkAccessManager manager;
-    manager.setProxy(proxy);
+QNetworkReply* Request(QNetworkAccessManager& manager, const QUrl& address)
+{
     QNetworkRequest request(address);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
@@ -145,72 +150,72 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
     }
     QNetworkReply* reply = manager.get(request);
     reply->setReadBufferSize(kReadBufferBytes);
+    return reply;
+}
 
-    FetchFailure ended = FetchFailure::None;
-    QByteArray body;
-    auto end = [&](FetchFailure why) {
-        if (ended != FetchFailure::None) return;
-        ended = why;
-        reply->abort();
-    };
-    bool headerEnded = false;
-    qint64 headerBytes = 0;
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
-        lastReceived = clock.elapsedMs();
-        headerEnded = true;
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > limits.maxBytes) end(FetchFailure::TooLarge);
+// What the reply tells is kept in `t` as it comes.
+void Follow(Transfer& t, const TransferLimits& limits, const ui::Clock& clock,
+            const std::function<void(qint64 received, qint64 announced)>& progress)
+{
+    QNetworkReply* reply = t.reply;
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&t, &limits, &clock] {
+        t.lastReceived = clock.elapsedMs();
+        t.headerEnded = true;
+        const QVariant length = t.reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > limits.maxBytes) t.end(FetchFailure::TooLarge);
     });
     // The certificate's faults are never ignored: they end the transfer, and say why.
-    QStringList certificateFaults;
-    QObject::connect(reply, &QNetworkReply::sslErrors, reply, [&](const QList<QSslError>& errors) {
-        for (const QSslError& e : errors) certificateFaults << e.errorString();
+    QObject::connect(reply, &QNetworkReply::sslErrors, reply, [&t](const QList<QSslError>& errors) {
+        for (const QSslError& e : errors) t.certificateFaults << e.errorString();
     });
     // An answer that cannot be unpacked (damaged, or one the library stops for unpacking to far
     // more than came, which it does not tell apart) is told as such; the reply would otherwise
     // wait for more until the silence limit.
-    QString unpacking;
-    QObject::connect(reply, &QNetworkReply::errorOccurred, reply, [&](QNetworkReply::NetworkError e) {
-        if (e != QNetworkReply::UnknownContentError || reply->rawHeader("Content-Encoding").isEmpty()) return;
+    QObject::connect(reply, &QNetworkReply::errorOccurred, reply, [&t](QNetworkReply::NetworkError e) {
+        if (e != QNetworkReply::UnknownContentError || t.reply->rawHeader("Content-Encoding").isEmpty()) return;
         // The library's words end in a colon and its own cause, which may be empty: then only
         // what is known is said.
-        unpacking = reply->errorString().left(200).trimmed();
-        if (unpacking.endsWith(u':')) unpacking.chop(1);
-        end(FetchFailure::Unpacking);
+        t.unpacking = t.reply->errorString().left(200).trimmed();
+        if (t.unpacking.endsWith(u':')) t.unpacking.chop(1);
+        t.end(FetchFailure::Unpacking);
     });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
-        if (ended != FetchFailure::None) return;
-        lastReceived = clock.elapsedMs();
-        if (body.size() + reply->bytesAvailable() > limits.maxBytes) return end(FetchFailure::TooLarge);
-        body += reply->readAll();
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&t, &limits, &clock, &progress] {
+        if (t.ended != FetchFailure::None) return;
+        t.lastReceived = clock.elapsedMs();
+        if (t.body.size() + t.reply->bytesAvailable() > limits.maxBytes) return t.end(FetchFailure::TooLarge);
+        t.body += t.reply->readAll();
         if (progress) {
-            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-            progress(body.size(), length.isValid() ? length.toLongLong() : -1);
+            const QVariant length = t.reply->header(QNetworkRequest::ContentLengthHeader);
+            progress(t.body.size(), length.isValid() ? length.toLongLong() : -1);
         }
     });
+}
 
-    // Waits by processing events until the reply has finished or a bound is reached; unlike
-    // a nested event loop this also works once the program's main loop has been told to
-    // quit. The wake-up timer only makes the wait look at the clock again: whether a
-    // deadline has passed is the clock's to say.
+// Waits by processing events until the reply has finished or a bound is reached; unlike
+// a nested event loop this also works once the program's main loop has been told to
+// quit. The wake-up timer only makes the wait look at the clock again: whether a
+// deadline has passed is the clock's to say.
+void Wait(Transfer& t, const TransferLimits& limits, const ui::Clock& clock, qint64 started,
+          const ConnectionBytes& connection, const std::function<bool()>& stop)
+{
     QTimer wake;
     wake.setSingleShot(true);
-    while (ended == FetchFailure::None && !reply->isFinished()) {
+    while (t.ended == FetchFailure::None && !t.reply->isFinished()) {
         if (ui::programEnded() || (stop && stop())) {
-            end(FetchFailure::Stopped);
+            t.end(FetchFailure::Stopped);
             break;
         }
         const qint64 now = clock.elapsedMs();
-        const qint64 left = std::min(lastReceived + limits.silenceMs, started + limits.deadlineMs) - now;
+        const qint64 left = std::min(t.lastReceived + limits.silenceMs, started + limits.deadlineMs) - now;
         if (left <= 0) {
             // Silence from the library while the server sends a header without end is no
             // silence of the server's: said as what it is.
-            const qint64 received = headerEnded ? -1 : connection.received();
+            const qint64 received = t.headerEnded ? -1 : connection.received();
             if (received > kMaxHeaderBytes) {
-                headerBytes = received;
-                end(FetchFailure::HeaderNotEnded);
+                t.headerBytes = received;
+                t.end(FetchFailure::HeaderNotEnded);
             } else {
-                end(now >= started + limits.deadlineMs ? FetchFailure::TookTooLong : FetchFailure::TimedOut);
+                t.end(now >= started + limits.deadlineMs ? FetchFailure::TookTooLong : FetchFailure::TimedOut);
             }
             break;
         }
@@ -218,40 +223,21 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     wake.stop();
-
-    if (ended == FetchFailure::None) {
+    if (t.ended == FetchFailure::None) {
         // What came after the last readyRead.
-        if (body.size() + reply->bytesAvailable() > limits.maxBytes) ended = FetchFailure::TooLarge;
-        else body += reply->readAll();
+        if (t.body.size() + t.reply->bytesAvailable() > limits.maxBytes) t.ended = FetchFailure::TooLarge;
+        else t.body += t.reply->readAll();
     }
+}
+
+// How a transfer that brought no answer to use failed, where its wait did not end it.
+void Failure(FetchResult& result, const Transfer& t, const QUrl& address, bool viaProxy)
+{
+    QNetworkReply* reply = t.reply;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     const QNetworkReply::NetworkError error = reply->error();
-    result.received = body.size();
-    if (length.isValid()) result.announced = length.toLongLong();
-    // An HTTP error status still carries the server's answer; a failed or cut-off
-    // transfer carries none that can be trusted.
-    const bool httpError =
-        (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
-        (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
-    const bool redirectRefused = error == QNetworkReply::InsecureRedirectError;
     const int code = status.isValid() ? status.toInt() : 0;
-    result.responded = status.isValid();
-    if (ended == FetchFailure::None && status.isValid() && (code < 100 || code > 599)) {
-        // A status no server gives is no answer to take, whatever the library made of it.
-        result.failure = FetchFailure::WildStatus;
-        result.status = code;
-    } else if (ended == FetchFailure::None && status.isValid() && (error == QNetworkReply::NoError || httpError)) {
-        result.answered = true;
-        result.status = status.toInt();
-        result.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        result.body = body;
-        result.chunked = reply->rawHeader("Transfer-Encoding").toLower().contains("chunked");
-    } else if (ended != FetchFailure::None) {
-        result.failure = ended;
-        if (ended == FetchFailure::Unpacking) result.reason = unpacking;
-        result.headerBytes = headerBytes;
-    } else if (redirectRefused) {
+    if (error == QNetworkReply::InsecureRedirectError) {
         result.failure = FetchFailure::Redirected;
         const QUrl target = address.resolved(QUrl(QString::fromLatin1(reply->rawHeader("Location"))));
         // Kept encoded: a blank or a direction override decoded would read as words of the message.
@@ -269,7 +255,7 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
     } else if (status.isValid()) {
         // The server answered, and the answer ended before it was whole.
         result.failure = FetchFailure::BrokenOff;
-    } else if (error == QNetworkReply::RemoteHostClosedError && !viaProxy && certificateFaults.isEmpty()) {
+    } else if (error == QNetworkReply::RemoteHostClosedError && !viaProxy && t.certificateFaults.isEmpty()) {
         // The connection was made: the server was reached, and closed it before anything the
         // library reads as an answer (a status beyond any HTTP's, a header that is no header).
         result.failure = FetchFailure::ClosedWithoutAnswer;
@@ -278,14 +264,84 @@ FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std
         result.failure = error == QNetworkReply::HostNotFoundError ? FetchFailure::HostNotFound
                                                                    : FetchFailure::NoConnection;
         result.reason = reply->errorString();
-        if (!certificateFaults.isEmpty())
-            result.reason = QStringLiteral("its certificate was refused (%1)").arg(certificateFaults.join(u"; "));
+        if (!t.certificateFaults.isEmpty())
+            result.reason = QStringLiteral("its certificate was refused (%1)").arg(t.certificateFaults.join(u"; "));
+    }
+}
+
+// What the transfer brought, once its wait is over.
+void Outcome(FetchResult& result, const Transfer& t, const QUrl& address, bool viaProxy)
+{
+    QNetworkReply* reply = t.reply;
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    const QNetworkReply::NetworkError error = reply->error();
+    result.received = t.body.size();
+    if (length.isValid()) result.announced = length.toLongLong();
+    // An HTTP error status still carries the server's answer; a failed or cut-off
+    // transfer carries none that can be trusted.
+    const bool httpError =
+        (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
+        (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+    const int code = status.isValid() ? status.toInt() : 0;
+    result.responded = status.isValid();
+    if (t.ended == FetchFailure::None && status.isValid() && (code < 100 || code > 599)) {
+        // A status no server gives is no answer to take, whatever the library made of it.
+        result.failure = FetchFailure::WildStatus;
+        result.status = code;
+    } else if (t.ended == FetchFailure::None && status.isValid() && (error == QNetworkReply::NoError || httpError)) {
+        result.answered = true;
+        result.status = status.toInt();
+        result.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        result.body = t.body;
+        result.chunked = reply->rawHeader("Transfer-Encoding").toLower().contains("chunked");
+    } else if (t.ended != FetchFailure::None) {
+        result.failure = t.ended;
+        if (t.ended == FetchFailure::Unpacking) result.reason = t.unpacking;
+        result.headerBytes = t.headerBytes;
+    } else {
+        Failure(result, t, address, viaProxy);
     }
     // The server's words (its reason phrase, the system's account of the connection, a
     // certificate's names) are shown in a message: bounded here, where they enter.
     result.reason = ui::BoundOutsideText(result.reason);
-    QObject::disconnect(reply, nullptr, nullptr, nullptr);
-    delete reply;
+}
+
+}  // namespace
+
+FetchResult FetchUrl(const QString& url, const TransferLimits& limits, const std::function<bool()>& stop,
+                     const std::function<void(qint64 received, qint64 announced)>& progress)
+{
+    FetchResult result;
+    const QUrl address(url);
+    const QString scheme = address.scheme().toLower();
+    if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        result.failure = FetchFailure::NoConnection;
+        result.reason = QStringLiteral("the address is not an http or https address");
+        return result;
+    }
+
+    // The dialog that waits here, and any window a handler run meanwhile unloads, stays
+    // until the wait is over.
+    const ui::KeepDiscardedForms keep;
+    const ui::Clock& clock = ui::systemClock();
+    const qint64 started = clock.elapsedMs();
+
+    const QNetworkProxy proxy = ProxyFor(address);
+    const bool viaProxy = ThroughProxy(proxy);
+    if (viaProxy) result.proxy = QStringLiteral("%1:%2").arg(proxy.hostName().left(100), QString::number(proxy.port()));
+    const ConnectionBytes connection(viaProxy ? proxy.port()
+                                              : static_cast<quint16>(address.port(scheme == QLatin1String("https") ? 443 : 80)));
+    QNetworkAccessManager manager;
+    manager.setProxy(proxy);
+    Transfer t;
+    t.reply = Request(manager, address);
+    t.lastReceived = started;
+    Follow(t, limits, clock, progress);
+    Wait(t, limits, clock, started, connection, stop);
+    Outcome(result, t, address, viaProxy);
+    QObject::disconnect(t.reply, nullptr, nullptr, nullptr);
+    delete t.reply;
     return result;
 }
 

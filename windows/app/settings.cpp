@@ -19,6 +19,16 @@ std::string SettingsFilePath()
     return ProgramFolderFile(App().AppPath, settings::FileName).string();
 }
 
+namespace {
+
+// The settings file as a save writes it: the user's own, never another user's of other capitals.
+std::string SettingsFileToWrite()
+{
+    return ProgramFolderFileToWrite(App().AppPath, settings::FileName).string();
+}
+
+}  // namespace
+
 void LoadSettings() { ApplySettings(ReadSettings()); }
 
 settings::Values ReadSettings()
@@ -85,6 +95,6 @@ void SaveSettings()
     ui::form<Form1T>().storeToState();
     ui::form<Form1L>().storeToState();
     ui::form<Form1E>().storeToState();
-    WriteFileAtomically(SettingsFilePath(), settings::write(st));
+    WriteFileAtomically(SettingsFileToWrite(), settings::write(st));
     tellTextsNotKept(st);
 }

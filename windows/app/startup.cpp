@@ -128,10 +128,12 @@ namespace {
 QString AnotherUsersFilesMessage(const std::vector<AnotherUsersProgramFile>& files)
 {
     QString list;
-    bool installation = false, database = false;
+    bool installation = false, database = false, otherCase = false;
     for (const AnotherUsersProgramFile& f : files) {
         if (!f.usersOwn.empty()) continue;
         list += QStringLiteral("    %1 (%2)\r\n").arg(QString::fromStdString(f.name), QString::fromStdString(f.owner));
+        otherCase = otherCase || std::none_of(ProgramFolderUserFiles().begin(), ProgramFolderUserFiles().end(),
+                                              [&](std::string_view own) { return own == f.name; });
         installation = installation || AsciiEqualIgnoringCase(f.name, InstallationFileName);
         database = database || !std::any_of(ProgramFolderOwnFiles().begin(), ProgramFolderOwnFiles().end(),
                                             [&](std::string_view own) { return AsciiEqualIgnoringCase(own, f.name); });
@@ -143,6 +145,10 @@ QString AnotherUsersFilesMessage(const std::vector<AnotherUsersProgramFile>& fil
                           "this folder lets you replace one, a save replaces it with a file of your own; where it does "
                           "not (a folder anyone may write in that keeps each file to its owner), what you change in it "
                           "is not saved, and the save says so.") +
+           (otherCase ? QStringLiteral("\r\nA save of a file named above in other capitals than the program's "
+                                       "writes a file of your own under the program's name beside it, which is "
+                                       "read from then on.")
+                      : QString()) +
            (installation ? QStringLiteral("\r\nInstallation.ini names the aircraft identification and the server "
                                           "of the database update, which takes no server from another user's file.")
                          : QString()) +
@@ -235,6 +241,20 @@ void Main(const std::string& programFolder)
         // Any process of his that holds the lock counts, a copy of the program or not: what
         // holds it is named, and what the user can do about it.
         ui::msgBox(ForeignHoldMessage(hold, folderName), ui::vbExclamation, QStringLiteral("Tavrin 770"));
+        ui::endProgram();
+        return;
+    }
+    // Where the folder takes no lock, only its run file keeps a second copy off; something there
+    // that is not the user's run file keeps every copy off, this one too, rather than let each
+    // run unguarded.
+    if (hold.hold == FolderHold::Refused) {
+        QString why = QString::fromStdString(hold.detail);
+        if (!why.isEmpty()) why[0] = why[0].toUpper();
+        ui::msgBox(QStringLiteral("This program folder cannot be held against a second copy of the program:\r\n%1\r\n\r\n"
+                                  "%2.\r\n\r\nTwo copies at once undo each other's saved settings and cabin files, "
+                                  "so no copy runs from this folder while it stands there.\r\n\r\nThis copy will now end.")
+                       .arg(folderName, why),
+                   ui::vbExclamation, QStringLiteral("Tavrin 770"));
         ui::endProgram();
         return;
     }

@@ -321,7 +321,7 @@ void FormFileSave::WBspecialPrint()
 {
     const AppState& s = App();
     const std::string report = reports::WeightBalanceReport(s, reports::ReadWindowsView().weightBalance);
-    const fs::path file = ProgramFolderFile(s.AppPath, reports::TempReportFileName);
+    const fs::path file = ProgramFolderFileToWrite(s.AppPath, reports::TempReportFileName);
     try {
         WriteFileAtomically(file, Utf8ToCp1252(report));
         RichTextBox1.loadFile(file, ui::rtfText);

@@ -30,6 +30,20 @@ std::optional<std::filesystem::path> CurrentConfigFile()
     return ProgramFolderFile(s.AppPath, *name);
 }
 
+namespace {
+
+// The configuration file as a save writes it: the user's own, never another user's of other
+// capitals.
+std::optional<std::filesystem::path> CurrentConfigFileToWrite()
+{
+    const AppState& s = App();
+    const auto name = wb::ConfigFileName(s.ConfigName);
+    if (!name) return std::nullopt;
+    return ProgramFolderFileToWrite(s.AppPath, *name);
+}
+
+}  // namespace
+
 bool Form1WB::SaveCurrentSettings()
 {
     const std::optional<QString> failure = WriteCurrentSettings();
@@ -78,7 +92,7 @@ std::optional<QString> Form1WB::CabinWriteRefusal() const
 
 std::optional<QString> Form1WB::WriteCurrentSettings(bool* fileKept, int* code)
 {
-    const auto path = CurrentConfigFile();
+    const auto path = CurrentConfigFileToWrite();
     const auto w = cabinFileLines();
     if (!path || !w) return std::nullopt;
     try {

@@ -201,8 +201,10 @@ void FormWBconfig::ShowCabinNames(const wb::CabinRecord& cabin)
 
 bool FormWBconfig::SaveWBsettings()
 {
-    const auto path = CurrentConfigFile();
-    if (!path) return true;
+    // The user's own file, never another user's of other capitals.
+    const auto name = wb::ConfigFileName(App().ConfigName);
+    if (!name) return true;
+    const std::optional<std::filesystem::path> path = ProgramFolderFileToWrite(App().AppPath, *name);
     Form1WB& w = ui::form<Form1WB>();
     AppState& s = App();
     // The arms and counts in use change with the file: a write that fails puts them back.
@@ -268,7 +270,7 @@ void FormWBconfig::UpdateFormWB()
 
 void FormWBconfig::MakeWBbackup()
 {
-    const std::filesystem::path path = ProgramFolderFile(App().AppPath, wb::BackupFileName);
+    const std::filesystem::path path = ProgramFolderFileToWrite(App().AppPath, wb::BackupFileName);
     wb::LineWriter out(wb::BackupLineEntry);
     out.text(u(TextBOW.text()));
     out.text(u(TextBOWarm.text()));
