@@ -34,16 +34,19 @@ bool ApproachClimbReached(Engine& e, double w) {
 void LimitByApproachClimb(Engine& e) {
   e.LandClimbWeightByGradient = 0;
   const double chart = e.LandClimbLimitedWeight;
-  if (!std::isfinite(chart) || ApproachClimbReached(e, std::floor(chart + 0.5))) return;
+  if (!std::isfinite(chart)) return;
+  double missed = std::floor(chart + 0.5);
+  if (ApproachClimbReached(e, missed)) return;
   e.LandClimbWeightByGradient = 1;
   double reached = std::ceil(e.MinLandWeight);
-  if (!(reached < chart) || !ApproachClimbReached(e, reached)) {
+  if (!(reached < missed) || !ApproachClimbReached(e, reached)) {
     e.LandClimbLimitedWeight = 0.0;
     return;
   }
   // Halving over whole pounds between a weight that reaches the gradient and one
-  // that does not.
-  double missed = chart;
+  // that does not: both whole, so that each trial lies strictly between them (from the
+  // chart's own weight a fraction above the last pound, the trial came back to the
+  // weight reached and the halving never ended).
   while (missed - reached > 1.0) {
     const double mid = std::floor((reached + missed) / 2.0);
     (ApproachClimbReached(e, mid) ? reached : missed) = mid;

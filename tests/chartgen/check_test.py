@@ -99,6 +99,14 @@ class CheckMode(unittest.TestCase):
                 for text in expected:
                     self.assertIn(text, run.stderr)
 
+    def test_source_named_checks_it_and_a_name_matching_none_fails(self):
+        named = run_chartgen(self.root, "--check", "data/charts/t/small.toml")
+        self.assertEqual(named.returncode, 0, named.stderr)
+        self.assertIn("1 sources, committed tables up to date", named.stdout)
+        gone = run_chartgen(self.root, "--check", "data/charts/t/renamed.toml")
+        self.assertEqual(gone.returncode, 1, gone.stdout)
+        self.assertIn("no source matches data/charts/t/renamed.toml", gone.stderr)
+
     def test_check_writes_nothing(self):
         self.source.write_text(SOURCE.replace("90.136", "90.5"), encoding="utf-8")
         table = self.root / "performance/t/generated/small.cpp"

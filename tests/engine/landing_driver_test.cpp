@@ -253,3 +253,59 @@ INSTANTIATE_TEST_SUITE_P(Conditions, IceAccumulation,
                          [](const testing::TestParamInfo<IceRow>& i) { return std::string(i.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Cases where the climb-limit chart allows a weight the approach climb misses: hot and high with
+// anti-ice on, which the climb-limit chart charges in altitude and the approach-climb chart in
+// gradient. The chart's weight lies less than half a pound above the heaviest weight that reaches
+// the gradient, and a little more than a whole pound above it.
+struct ApproachClimbRow {
+  const char* name;
+  double pressAlt, oat;
+  double limit;  // the heaviest whole pound that reaches the gradient
+};
+
+void PrintTo(const ApproachClimbRow& r, std::ostream* os) { *os << r.name; }
+
+class ApproachClimbLimit : public testing::TestWithParam<ApproachClimbRow> {};
+
+double ApproachClimbGradientAt(const ApproachClimbRow& r, double weight) {
+  perf::Engine e = Case("EAI=1");
+  e.PressAlt = r.pressAlt;
+  e.OAT = r.oat;
+  e.Weight = weight;
+  Call("CalcLanding", e);
+  return e.ApproachClimbGradient;
+}
+
+// The climb-limited weight is the heaviest whole pound at which the approach climb reaches its
+// gradient: it reaches it there, and 1 lb more does not.
+TEST_P(ApproachClimbLimit, IsTheHeaviestWholePoundThatReachesTheGradient) {
+  const ApproachClimbRow& r = GetParam();
+  perf::Engine e = Case("EAI=1 Weight=12000");
+  e.PressAlt = r.pressAlt;
+  e.OAT = r.oat;
+  Call("CalcLanding", e);
+  EXPECT_EQ(e.LandClimbWeightByGradient, 1);
+  EXPECT_EQ(e.LandClimbLimitedWeight, r.limit);
+  EXPECT_GE(ApproachClimbGradientAt(r, e.LandClimbLimitedWeight), perf::kRequiredApproachClimbPercent);
+  EXPECT_LT(ApproachClimbGradientAt(r, e.LandClimbLimitedWeight + 1), perf::kRequiredApproachClimbPercent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HotAndHighAntiIceOn, ApproachClimbLimit,
+    testing::Values(
+        // The chart gives 10398.24 lb; the gradient is reached up to 10397.84 lb.
+        ApproachClimbRow{"at_8300ft_48_99C", 8300, 48.99, 10397},
+        // 10582.01 lb against 10581.82 lb.
+        ApproachClimbRow{"at_8500ft_46_95C", 8500, 46.95, 10581},
+        // 10716.38 lb against 10715.94 lb.
+        ApproachClimbRow{"at_8900ft_44_27C", 8900, 44.27, 10715},
+        // 10608.16 lb against 10607.80 lb.
+        ApproachClimbRow{"at_9300ft_43_11C", 9300, 43.11, 10607},
+        // 10520.05 lb against 10519.77 lb.
+        ApproachClimbRow{"at_9600ft_42_28C", 9600, 42.28, 10519}),
+    [](const testing::TestParamInfo<ApproachClimbRow>& i) { return std::string(i.param.name); });
+
+}  // namespace

@@ -1,8 +1,8 @@
 # Copies of a small project layered as the program is, each with one route upward or between
 # window families written into it, built with this build's generator: each build fails with
-# the compiler's or the linker's words for it. Each row builds in turn after the untouched
-# project, so the rows are shared out among several entries, each building its own copy, and
-# CTest runs them side by side; a row added to layer_routes.cmake lands in one of them.
+# the compiler's or the linker's words for it. Each row is an entry of its own, building its
+# own copy, and CTest runs them side by side; a row added to layer_routes.cmake is an entry at
+# the next configure. One more entry builds the untouched copy.
 set(layer_routes ${CMAKE_CURRENT_LIST_DIR}/layer_routes.cmake)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${layer_routes})
 file(STRINGS ${layer_routes} route_lines REGEX "^row\\(")
@@ -13,18 +13,15 @@ foreach(line IN LISTS route_lines)
   endif()
   list(APPEND route_names ${CMAKE_MATCH_1})
 endforeach()
-list(LENGTH route_names route_count)
-set(routes_per_entry 4)
-math(EXPR last_first "${route_count} - 1")
-set(part 0)
-foreach(first RANGE 0 ${last_first} ${routes_per_entry})
-  math(EXPR part "${part} + 1")
-  list(SUBLIST route_names ${first} ${routes_per_entry} rows)
-  string(REPLACE ";" "," rows "${rows}")
-  add_test(NAME layers_refuse_routes/part_${part}
-    COMMAND ${CMAKE_COMMAND} -DSRC=${PROJECT_SOURCE_DIR} -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/layers_fixture_${part}
-            -DGENERATOR=${CMAKE_GENERATOR} -DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM} -DCXX=${CMAKE_CXX_COMPILER}
-            -DROWS=${rows} -P ${CMAKE_CURRENT_LIST_DIR}/check_layers_fixture.cmake)
+set(layer_fixture_args -DSRC=${PROJECT_SOURCE_DIR} -DGENERATOR=${CMAKE_GENERATOR}
+    -DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM} -DCXX=${CMAKE_CXX_COMPILER})
+add_test(NAME layers_small_project_builds
+  COMMAND ${CMAKE_COMMAND} ${layer_fixture_args} -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/layers_fixture/untouched
+          -P ${CMAKE_CURRENT_LIST_DIR}/check_layers_fixture.cmake)
+foreach(route IN LISTS route_names)
+  add_test(NAME layers_refuse_routes/${route}
+    COMMAND ${CMAKE_COMMAND} ${layer_fixture_args} -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/layers_fixture/${route}
+            -DROW=${route} -P ${CMAKE_CURRENT_LIST_DIR}/check_layers_fixture.cmake)
 endforeach()
 
 # The check of the tests' properties (tools/cmake/check_test_properties.cmake) over a small

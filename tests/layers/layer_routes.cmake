@@ -1,6 +1,6 @@
 # The routes the layers refuse, one row each: its name, a regular expression the build's output
-# must match, then its changes (see row() in check_layers_fixture.cmake). Every row here is run
-# by one of the layers_refuse_routes entries, which tests/layers/extra.cmake makes from the names.
+# must match, then its changes (see row() in check_layers_fixture.cmake). Each row is an entry
+# of its own, layers_refuse_routes/<name>, which tests/layers/extra.cmake makes from the names.
 
 # The compilers' words: g++ follows a header that is not there with "No such file or
 # directory" and names a poisoned name, clang quotes the header before "file not found" and

@@ -17,14 +17,19 @@
 #include "windows/weightbalance/form1wb.h"
 #include "windows/weightbalance/formwbconfig.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileDialog>
 #include <QLocale>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <malloc.h>
 
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -259,6 +264,85 @@ void enrouteGoWithChangingEntries(LongDay& day, int round)
     day.forgetWhatWasAsked();
 }
 
+// The desktop's own file and message dialogs for the length of one round, answered as they
+// come up: a file dialog with the next file of `files` (of the program folder), a message
+// with Yes where it asks, else with its one button. What the messages said is kept for the
+// round to look at.
+class DesktopAnswers {
+public:
+    DesktopAnswers(LongDay& day, std::deque<const char*> files) : m_day(day), m_files(std::move(files))
+    {
+        ui::setDialogs(nullptr);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { answer(); });
+        m_timer.start(5);
+    }
+    ~DesktopAnswers()
+    {
+        m_timer.stop();
+        ui::setDialogs(&m_day.desktop.dialogs);
+    }
+    DesktopAnswers(const DesktopAnswers&) = delete;
+    DesktopAnswers& operator=(const DesktopAnswers&) = delete;
+
+    std::size_t filesLeft() const { return m_files.size(); }
+    int questionsOfAFileThatExists() const { return m_exists; }
+
+private:
+    void answer()
+    {
+        QWidget* up = QApplication::activeModalWidget();
+        if (!up || !up->isVisible()) return;
+        if (auto* files = qobject_cast<QFileDialog*>(up)) {
+            if (m_files.empty()) {
+                files->reject();
+                return;
+            }
+            files->selectFile(QString::fromStdString((m_day.folder / m_files.front()).string()));
+            m_files.pop_front();
+            static_cast<QDialog*>(files)->accept();  // the file dialog's own accept, which QDialog's makes public
+        } else if (auto* box = qobject_cast<QMessageBox*>(up)) {
+            if (box->text().startsWith(QLatin1String("File Already Exists!"))) ++m_exists;
+            QAbstractButton* yes = box->button(QMessageBox::Yes);
+            (yes ? yes : box->buttons().value(0))->click();
+        }
+    }
+
+    LongDay& m_day;
+    std::deque<const char*> m_files;
+    QTimer m_timer;
+    int m_exists = 0;
+};
+
+// Save As of a case over the file of the round before and its Open, through the desktop's
+// own dialogs, which the program raises and takes down each time.
+void desktopDialogsSaveAsAndOpen(LongDay& day, int round)
+{
+    Form1T& t = takeoff();
+    DesktopAnswers answers(day, {"case.a3c", "case.a3c"});
+    t.mnuFileSave.click();
+    t.clearButton(1).click();
+    t.mnuFileOpen.click();
+    EXPECT_EQ(t.inputs(1)(3).text(), "6000");
+    EXPECT_EQ(answers.filesLeft(), 0u);
+    EXPECT_EQ(answers.questionsOfAFileThatExists(), round > 1 ? 1 : 0);
+}
+
+// The screen and the text printed to a PDF over the files of the round before, through the
+// desktop's own dialogs.
+void desktopDialogsPrintScreenAndText(LongDay& day, int round)
+{
+    Form1T& t = takeoff();
+    DesktopAnswers answers(day, {"screen.pdf", "text.pdf"});
+    t.mnuFilePrint.click();
+    ui::form<FormPrint>().CommandPrnGraph.click();
+    settle();
+    t.mnuFilePrint.click();
+    ui::form<FormPrint>().Command1PrnText.click();
+    settle();
+    EXPECT_EQ(answers.filesLeft(), 0u);
+    EXPECT_EQ(answers.questionsOfAFileThatExists(), round > 1 ? 2 : 0);
+}
+
 TEST_P(LongDay, HeapAfterTheLastRoundIsWhereTheTenthLeftIt)
 {
     const LoopRow& row = GetParam();
@@ -291,7 +375,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LoopRow{"font_size_and_colour_scheme_then_save", fontAndColourThenSave},
                       LoopRow{"airport_search_with_a_pick", airportSearchWithAPick},
                       LoopRow{"weight_and_balance_with_configuration_and_views", weightAndBalanceWithConfigurationAndViews},
-                      LoopRow{"enroute_go_with_changing_entries", enrouteGoWithChangingEntries}),
+                      LoopRow{"enroute_go_with_changing_entries", enrouteGoWithChangingEntries},
+                      LoopRow{"desktop_dialogs_save_as_and_open_of_a_case", desktopDialogsSaveAsAndOpen},
+                      LoopRow{"desktop_dialogs_print_screen_and_text_to_pdf", desktopDialogsPrintScreenAndText}),
     [](const ::testing::TestParamInfo<LoopRow>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 
@@ -27,11 +28,19 @@ int main(int argc, char** argv)
         ::execv("/proc/self/exe", argv);
         // Where the program cannot start itself again, it runs as it is.
     }
+    // The desktop's file dialog keeps its last folder and its history in the toolkit's settings
+    // in the user's home; the rows that raise it keep them in a folder of their own instead.
+    const std::filesystem::path settings =
+        std::filesystem::temp_directory_path() / ("tavrin_rounds_settings_" + std::to_string(::getpid()));
+    ::setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QApplication::setStyle(ui::programStyle());
     QApplication::setQuitOnLastWindowClosed(false);
     InstallNavigator();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    std::error_code ignored;
+    std::filesystem::remove_all(settings, ignored);
+    return status;
 }

@@ -39,6 +39,11 @@ def main(argv: list[str]) -> int:
     root = args.root.resolve()
     paths = sorted((root / "data" / "charts").rglob("*.toml"))
     if args.only:
+        unmatched = [o for o in args.only if not any(o in p.as_posix() for p in paths)]
+        if unmatched:
+            # A check of a source renamed away would otherwise pass on nothing.
+            print(f"chartgen: no source matches {', '.join(unmatched)}", file=sys.stderr)
+            return 1
         paths = [p for p in paths if any(o in p.as_posix() for o in args.only)]
     failures = 0
     outputs: dict[str, str] = {}
