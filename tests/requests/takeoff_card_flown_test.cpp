@@ -128,6 +128,8 @@ Flight Fly(const Entry& r, const Card& card)
         const double above = r.distance - r.fieldElev;
         const double sidDistance = std::floor(above * 100 / r.height);
         const double d = r.runway - tod + sidDistance;
+        // Never kinder than the SID's own gradient from the end of the takeoff distance.
+        EXPECT_GE(second, above * 100 / d) << Describe(r) << "\n" << card.boxA;
         return {kScreenFt + second / 100 * d, above - rise};
     }
     const double h = r.height - rise;
@@ -147,15 +149,23 @@ Flight Fly(const Entry& r, const Card& card)
     return {kScreenFt + (inFirst ? first : second) / 100 * d, h};
 }
 
-// One request: where the window computed a weight, the card flown as printed clears, and box A's
-// tested gradient is the one the Details print. Returns whether a weight was shown.
-bool FliesClear(const Entry& r)
+// What a sweep flew: weights shown, held second segments, third segments, entered weights called
+// not limited.
+struct Flown {
+    int shown = 0, held = 0, third = 0, enteredNotLimited = 0;
+};
+
+// One request: where the window computed a weight, the card flown as printed clears.
+void FliesClear(const Entry& r, Flown& n)
 {
     const Card card = Request(r);
-    if (card.outcome.kind != Outcome::Kind::Computed) return false;
+    if (card.outcome.kind != Outcome::Kind::Computed) return;
     const Flight f = Fly(r, card);
     EXPECT_GE(f.height, f.needed - 1e-6) << Describe(r) << ": " << card.outcome.label << "\n" << card.boxA;
-    return true;
+    ++n.shown;
+    if (card.boxA.find(" Hold V2 and T.O. Flaps to ") != std::string::npos) ++n.held;
+    if (card.boxA.find(" Horiz. Dist. to 3rd Seg.") != std::string::npos) ++n.third;
+    if (r.entered != 0 && card.outcome.label == "Weight Not Limited!") ++n.enteredNotLimited;
 }
 
 // The rows of the issue and of its review, each once under the unrounded judgement: a card
@@ -244,17 +254,21 @@ Entry RandomEntry(std::mt19937& rng, int n, bool sid)
 TEST(CardFlownAsPrintedSweep, RandomObstaclesAreClearedAsPrinted)
 {
     std::mt19937 rng(1107);
-    int shown = 0;
-    for (int n = 0; n < 1400; ++n) shown += FliesClear(RandomEntry(rng, n, false));
-    EXPECT_GT(shown, 500);
+    Flown n;
+    for (int k = 0; k < 1400; ++k) FliesClear(RandomEntry(rng, k, false), n);
+    EXPECT_GT(n.shown, 500);
+    // Every way a card prints the climb, and entered weights called not limited, are flown.
+    EXPECT_GT(n.held, 10);
+    EXPECT_GT(n.third, 10);
+    EXPECT_GT(n.enteredNotLimited, 10);
 }
 
 TEST(CardFlownAsPrintedSweep, RandomSidsAreReachedAsPrinted)
 {
     std::mt19937 rng(2107);
-    int shown = 0;
-    for (int n = 0; n < 700; ++n) shown += FliesClear(RandomEntry(rng, n, true));
-    EXPECT_GT(shown, 250);
+    Flown n;
+    for (int k = 0; k < 700; ++k) FliesClear(RandomEntry(rng, k, true), n);
+    EXPECT_GT(n.shown, 250);
 }
 
 }  // namespace
