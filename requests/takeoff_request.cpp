@@ -172,13 +172,9 @@ std::string obstacleRule(double code)
     return text + CRLF;
 }
 
-// A gradient tested against a SID or an obstacle in whole hundredths of a percent, rounded
-// down: shown, it never reads as more climb than the aircraft has.
-double hundredthsDown(double gradient) { return std::floor(gradient * 100); }
-
 // The gradient a SID or an obstacle asks, in whole hundredths as the Details show it: rounded
-// down like the gradient tested where that meets it, so a requirement met never reads as
-// missed, and up where it is missed, so one missed never reads as met.
+// down where the gradient tested meets it, so a requirement met never reads as missed, and up
+// where it is missed, so one missed never reads as met.
 double neededHundredths(double needed, double tested)
 {
     return tested >= needed ? std::floor(needed * 100) : std::ceil(needed * 100);
@@ -187,9 +183,10 @@ double neededHundredths(double needed, double tested)
 // A gradient the SID or obstacle account prints, percent to two decimals, from whole hundredths.
 std::string hundredthsText(double hundredths) { return NumText(hundredths / 100) + " %"; }
 
-// The gradient a SID or an obstacle tests, as box A shows it: the Details' figure rounded down
-// to a tenth.
-double tenthDown(double gradient) { return std::floor(hundredthsDown(gradient) / 10) / 10; }
+// A gradient a SID or an obstacle was judged on: the engine keeps it as the card prints it (a
+// tenth, rounded down from the chart's), and box A and the Details print that same figure.
+double testedShown(double gradient) { return RoundTenth(gradient); }
+std::string testedText(double gradient) { return n2t(testedShown(gradient)) + " %"; }
 
 // The obstacle's rule at the weight shown, 0 without an obstacle.
 perf::ObstacleRule ruleShown(const perf::Engine& e)
@@ -203,6 +200,18 @@ perf::ObstacleRule ruleShown(const perf::Engine& e)
 
 // True where a SID or the obstacle is judged on a net second-segment climb at the weight shown:
 // box A's net second-segment gradient is then that climb's, not the one read at the field.
+bool secondSegmentFlown(const perf::Engine& e);
+
+// True where the obstacle is cleared at the weight shown by the second segment to 400 ft and
+// then the third segment from the start box A prints: box A's third-segment gradient is then the
+// one flown from there.
+bool thirdSegmentFlown(const perf::Engine& e)
+{
+    const perf::ObstacleRule rule = ruleShown(e);
+    return e.ObsSegment == 3 && !(e.ObsHoldHeight > 0) &&
+           (rule == perf::ObstacleRule::ThirdSegment || rule == perf::ObstacleRule::SecondReaches400Ft);
+}
+
 bool secondSegmentFlown(const perf::Engine& e)
 {
     if (e.ObsMode == 1) return true;
@@ -214,9 +223,8 @@ bool secondSegmentFlown(const perf::Engine& e)
 // it, with where a SID's is measured from; the obstacle's by the rule that clears it there.
 std::string gradientsTested(const perf::Engine& e)
 {
-    const double testedHundredths = hundredthsDown(e.ObsGradientTested);
     const std::string needed = hundredthsText(neededHundredths(e.ObsGradientNeeded, e.ObsGradientTested));
-    const std::string tested = hundredthsText(testedHundredths);
+    const std::string tested = testedText(e.ObsGradientTested);
     if (e.ObsMode == 1)
         return "SID Gradient Tested = " + needed +
                " From the End of the T.O. Distance (the Required SID Gradient Counts From the Runway End)" + CRLF +
@@ -231,7 +239,7 @@ std::string gradientsTested(const perf::Engine& e)
     case ObstacleRule::ThirdSegment:
         return "3rd Segment Gradient Needed From 400 ft at the Horiz. Dist. to 3rd Seg. = " + needed +
                ", 3rd Segment Gradient Tested = " + tested + CRLF + "Net 2nd Seg. Gradient Climbing to 400 ft = " +
-               hundredthsText(hundredthsDown(e.NetSeg2GradientFlown)) + CRLF;
+               testedText(e.NetSeg2GradientFlown) + CRLF;
     case ObstacleRule::SecondReaches400Ft:
         return "Net 2nd Seg. Gradient Needed to Clear 400 ft at the Obstacle = " + needed +
                ", Net 2nd Seg. Gradient = " + tested + CRLF;
@@ -669,15 +677,17 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     // 400 ft only there.
     e.HorizDistSeg3 = std::ceil(e.HorizDistSeg3);
     e.ObsHoldHeight = holdHeightShown(e);
-    // A gradient a SID or the obstacle tested is the one box A shows, rounded down as the
-    // Details' figure is; the others as read at the field, to the nearest tenth.
+    // A gradient a SID or the obstacle was judged on is the one box A shows, as the Details
+    // print it (rounded down to the tenth, as judged); the others as read at the field, to the
+    // nearest tenth.
     const perf::ObstacleRule rule = ruleShown(e);
     const bool secondFlown = secondSegmentFlown(e);
+    const bool thirdFlown = thirdSegmentFlown(e);
     for (double* v : {&e.NetSeg2Gradient, &e.Seg1Gradient, &e.Seg3Gradient, &e.StaticTOPower})
         *v = RoundTenth(*v);
-    if (secondFlown) e.NetSeg2Gradient = tenthDown(e.NetSeg2GradientFlown);
-    if (rule == perf::ObstacleRule::FirstSegment) e.Seg1Gradient = tenthDown(e.ObsGradientTested);
-    if (rule == perf::ObstacleRule::ThirdSegment) e.Seg3Gradient = tenthDown(e.ObsGradientTested);
+    if (secondFlown) e.NetSeg2Gradient = testedShown(e.NetSeg2GradientFlown);
+    if (rule == perf::ObstacleRule::FirstSegment) e.Seg1Gradient = testedShown(e.ObsGradientTested);
+    if (thirdFlown) e.Seg3Gradient = testedShown(e.Seg3GradientFlown);
 
     const double crosswind = cases::CrosswindOf(c.items);
     std::string textA = ResultTextA(e, entered);

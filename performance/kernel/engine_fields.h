@@ -67,9 +67,13 @@
   /* in SID or obstacle mode, at the takeoff weight as shown: the net second \
      segment gradient of the climb the SID or obstacle is judged on (to the SID \
      altitude, to the obstacle, to 400 ft before the third segment, or to the \
-     height held), read at the top of that climb; 0 where the obstacle lies in \
-     the first segment */ \
+     height held), read at the top of that climb, as the card prints it \
+     (rounded down to the tenth); 0 where the obstacle lies in the first segment */ \
   X(NetSeg2GradientFlown) \
+  /* in obstacle mode, at the takeoff weight as shown: the third-segment \
+     gradient the verdict flies from where the third segment starts, as the card \
+     prints it; 0 where no third segment is flown before the obstacle */ \
+  X(Seg3GradientFlown) \
   /* chart working variables */ \
   X(ChartResult) \
   X(ChartAlt) \

@@ -141,8 +141,6 @@ Outcome CompareGradient(const Engine& e, double required, double tested) {
   return tested > required ? Outcome::Better : Outcome::Worse;
 }
 
-Outcome CompareGradient(const Engine& e, double tested) { return CompareGradient(e, e.RequiredGradient, tested); }
-
 // How much a tested gradient clears the required one by, percent; minus infinity where
 // CompareGradient sees a requirement not met whatever the gradient.
 double Margin(const Engine& e, double required, double tested) {
@@ -209,7 +207,15 @@ struct ObstacleJudgement {
   double tested;
   double secondFlown = 0.0;
   double holdHeight = 0.0;
+  double thirdFlown = 0.0;
 };
+
+// The takeoff distance at Weight as the card prints it, whole feet: the climbs a SID or an
+// obstacle is judged on are flown from its end, so they are judged from the one printed.
+void TakeoffDistanceAsPrinted(Engine& e, const TakeoffCalls& calls) {
+  DoTOdistDryFloor(e, calls);
+  e.TOFieldLength = std::floor(e.TOFieldLength + 0.5);
+}
 
 // The obstacle's height above the runway at the end of the takeoff distance in
 // TOFieldLength, on a sloped runway.
@@ -280,9 +286,11 @@ double SecondReaches400FtAt(double second) {
   return (kThirdSegmentHeight - kScreenHeightFt) * 100.0 / second;
 }
 
-// The obstacle at weight w, judged on the profile the card prints: from the screen height at
-// the end of the takeoff distance the aircraft climbs at the gradient tested, read at the top
-// of the climb. At most 400 ft above the end of the takeoff distance, the gradient of the
+// The obstacle at weight w, judged on the profile the card prints, with the figures it prints:
+// from the screen height at the end of the takeoff distance printed the aircraft climbs at the
+// gradient tested, read at the top of the climb and rounded down to the tenth box A shows, and
+// the third segment starts at the whole foot printed. Judged on the unrounded gradients, a card
+// flown as printed passed under the obstacle (21 ft at 2.1 % for 2.13 % over 45000 ft). At most 400 ft above the end of the takeoff distance, the gradient of the
 // segment the obstacle lies in against the chart's, never less than the straight climb to it.
 // Above, either of two ways clears it, whichever the weight meets:
 // - the net second segment to 400 ft, then the third segment on its straight line from 400 ft
@@ -309,7 +317,7 @@ double SecondReaches400FtAt(double second) {
 ObstacleJudgement JudgeObstacle(Engine& e, const TakeoffCalls& calls, ClimbPoints& points, double w,
                                 bool nameMisses = false) {
   e.Weight = w;
-  DoTOdistDryFloor(e, calls);
+  TakeoffDistanceAsPrinted(e, calls);
   ObstacleReqGradient(e, calls);
   const int segment = e.ObsSegment;
   const double h = e.ObsHeightAboveTOD;
@@ -318,11 +326,11 @@ ObstacleJudgement JudgeObstacle(Engine& e, const TakeoffCalls& calls, ClimbPoint
     e.RequiredGradient = ClimbNeeded(e.RequiredGradient, h, d);
     const double needed = e.RequiredGradient;
     if (segment == 1) {
-      const double tested = FirstSegmentGradient(e, calls);
+      const double tested = GradientShown(FirstSegmentGradient(e, calls));
       return {CompareGradient(e, needed, tested), ObstacleRule::FirstSegment, needed, tested};
     }
     // The obstacle's top stands ObsHeight above the field.
-    const double tested = SecondClimbGradient(e, calls, points, e.ObsHeight);
+    const double tested = GradientShown(SecondClimbGradient(e, calls, points, e.ObsHeight));
     return {CompareGradient(e, needed, tested), ObstacleRule::SecondSegment, needed, tested, tested};
   }
 
@@ -330,8 +338,8 @@ ObstacleJudgement JudgeObstacle(Engine& e, const TakeoffCalls& calls, ClimbPoint
   const double at400 =
       ClimbNeeded(ReadChart(e, charts.far, charts.FarHeight(kThirdSegmentHeight), d).gradient, kThirdSegmentHeight, d);
   const double atObstacle = ClimbNeeded(ReadChart(e, charts.far, charts.FarHeight(h), d).gradient, h, d);
-  const double secondToObstacle = SecondClimbGradient(e, calls, points, e.ObsHeight);
-  const double third = ThirdSegmentGradient(e, calls);
+  const double secondToObstacle = GradientShown(SecondClimbGradient(e, calls, points, e.ObsHeight));
+  const double third = GradientShown(ThirdSegmentGradient(e, calls));
   const double chartStart = e.HorizDistSeg3;
   auto thirdNeeds = [&](double start) {
     const double left = d - start;
@@ -354,10 +362,10 @@ ObstacleJudgement JudgeObstacle(Engine& e, const TakeoffCalls& calls, ClimbPoint
   // they reach.
   double top400 = kThirdSegmentHeight + e.TOFieldLength * e.RwySlope / 100.0;
   if (e.PressAlt + top400 > kHighestDrawnChartAltitudeFt) top400 = std::ceil(top400);
-  const double secondTo400 = SecondClimbGradient(e, calls, points, top400);
+  const double secondTo400 = GradientShown(SecondClimbGradient(e, calls, points, top400));
   // The third segment starts at 400 ft where the chart says or where the second segment flown
-  // gets there, whichever is later.
-  const double start = std::max(chartStart, SecondReaches400FtAt(secondTo400));
+  // at the gradient printed gets there, whichever is later, in the whole feet up the card prints.
+  const double start = std::ceil(std::max(chartStart, SecondReaches400FtAt(secondTo400)));
   const double thirdRequired = thirdNeeds(start);
   // The record keeps the third-segment geometry of the trial, as flown.
   e.HorizDistSeg3 = start;
@@ -370,8 +378,8 @@ ObstacleJudgement JudgeObstacle(Engine& e, const TakeoffCalls& calls, ClimbPoint
   const double reachMargin = Margin(e, at400, secondTo400);
   const ObstacleJudgement viaThirdJudged =
       thirdMargin <= reachMargin
-          ? ObstacleJudgement{outcome, ObstacleRule::ThirdSegment, thirdRequired, third, secondTo400}
-          : ObstacleJudgement{outcome, ObstacleRule::SecondReaches400Ft, at400, secondTo400, secondTo400};
+          ? ObstacleJudgement{outcome, ObstacleRule::ThirdSegment, thirdRequired, third, secondTo400, 0.0, third}
+          : ObstacleJudgement{outcome, ObstacleRule::SecondReaches400Ft, at400, secondTo400, secondTo400, 0.0, third};
   if (Passes(viaThird)) return viaThirdJudged;
   if (Passes(climbsTo)) return hold;
   // Not cleared: the way that misses by less.
@@ -379,6 +387,8 @@ ObstacleJudgement JudgeObstacle(Engine& e, const TakeoffCalls& calls, ClimbPoint
 }
 
 }  // namespace
+
+double GradientShown(double gradient) { return std::floor(gradient * 10.0) / 10.0; }
 
 void FindFieldLengthWeight(Engine& e, const TakeoffCalls& calls) {
   auto trial = [&](double w) {
@@ -464,16 +474,6 @@ ClimbPoint SIDClimbPoint(const Engine& e, double h) {
   return {alt, t};
 }
 
-// The net second-segment gradient the climb to a SID point h ft above the field is judged by,
-// at the weight and takeoff distance the engine holds.
-double SIDClimbGradient(Engine& e, const TakeoffCalls& calls, double h) {
-  const ClimbPoint at = SIDClimbPoint(e, h);
-  e.ChartAlt = at.alt;
-  e.ChartOAT = at.oat;
-  calls.DoSeg2Grad(e);
-  return e.NetSeg2Gradient;
-}
-
 double ClimbPoints::Gradient(Engine& e, const TakeoffCalls& calls, double aboveField) {
   const Kept* at = nullptr;
   for (int i = 0; i < count_; ++i) {
@@ -494,17 +494,38 @@ double ClimbPoints::Gradient(Engine& e, const TakeoffCalls& calls, double aboveF
 
 }  // namespace
 
+namespace {
+
+struct SIDJudgement {
+  Outcome outcome;
+  double needed;
+  double tested;
+};
+
+// The SID at weight w, judged on the figures the card prints, as the obstacle is: the net second
+// segment climbing to the SID point (read at `at`) as box A shows it, from the end of the takeoff
+// distance printed, against the SID's own gradient from there, never less than the straight
+// climb from the screen height to the SID altitude. On a downhill runway the end of the takeoff
+// distance lies below the field, and the SID's gradient, counted from the field's height, left the
+// aircraft under the SID altitude. Leaves RequiredGradient as judged.
+SIDJudgement JudgeSID(Engine& e, const TakeoffCalls& calls, const ClimbPoint& at, double w) {
+  e.Weight = w;
+  TakeoffDistanceAsPrinted(e, calls);
+  SIDReqGradient(e);
+  e.RequiredGradient = std::max(
+      e.RequiredGradient, StraightClimbGradient(e.ObsHeight - e.TOFieldLength * e.RwySlope / 100.0, e.ObsDistFromTOD));
+  e.ChartAlt = at.alt;
+  e.ChartOAT = at.oat;
+  calls.DoSeg2Grad(e);
+  const double tested = GradientShown(e.NetSeg2Gradient);
+  return {CompareGradient(e, e.RequiredGradient, tested), e.RequiredGradient, tested};
+}
+
+}  // namespace
+
 void FindSIDWeight(Engine& e, const TakeoffCalls& calls) {
   const ClimbPoint at = SIDClimbPoint(e, e.SIDAltitude - e.FieldElev);
-  auto trial = [&](double w) {
-    e.Weight = w;
-    DoTOdistDryFloor(e, calls);
-    SIDReqGradient(e);
-    e.ChartAlt = at.alt;
-    e.ChartOAT = at.oat;
-    calls.DoSeg2Grad(e);
-    return CompareGradient(e, e.NetSeg2Gradient);
-  };
+  auto trial = [&](double w) { return JudgeSID(e, calls, at, w).outcome; };
   if (!HalvingSearch(e, GradientSearchStart(e), kGradientStopStep, trial, e.ObsLimitedWeight)) {
     e.OffChart = -1;
   }
@@ -551,6 +572,7 @@ void ClimbAsShown(Engine& e, const TakeoffCalls& calls) {
   e.ObsGradientNeeded = 0.0;
   e.ObsGradientTested = 0.0;
   e.NetSeg2GradientFlown = 0.0;
+  e.Seg3GradientFlown = 0.0;
   e.ObsRuleAsShown = static_cast<int>(ObstacleRule::None);
   if (e.ObsMode != 1 && e.ObsMode != 2) return;
   const double weight = e.Weight;
@@ -563,13 +585,12 @@ void ClimbAsShown(Engine& e, const TakeoffCalls& calls) {
     e.ObsGradientNeeded = judged.needed;
     e.ObsGradientTested = judged.tested;
     e.NetSeg2GradientFlown = judged.secondFlown;
+    e.Seg3GradientFlown = judged.thirdFlown;
   } else {
-    e.Weight = shown;
-    DoTOdistDryFloor(e, calls);
-    SIDReqGradient(e);
-    e.ObsGradientTested = SIDClimbGradient(e, calls, e.ObsHeightAboveTOD);
-    e.ObsGradientNeeded = e.RequiredGradient;
-    e.NetSeg2GradientFlown = e.ObsGradientTested;
+    const SIDJudgement judged = JudgeSID(e, calls, SIDClimbPoint(e, e.SIDAltitude - e.FieldElev), shown);
+    e.ObsGradientTested = judged.tested;
+    e.ObsGradientNeeded = judged.needed;
+    e.NetSeg2GradientFlown = judged.tested;
   }
   e.Weight = weight;
 }

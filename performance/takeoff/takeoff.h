@@ -164,8 +164,14 @@ void FindObstacleWeight(Engine& e, const TakeoffCalls& calls);
 // The same search from `start` down, where FindObstacleWeight starts at the field-limited
 // weight (or the maximum).
 void FindObstacleWeightFrom(Engine& e, const TakeoffCalls& calls, double start);
+// A climb gradient as a card prints it beside a SID or an obstacle, percent: rounded down to
+// the tenth, so that it never reads as more climb than the aircraft has. A SID or an obstacle
+// is judged on this figure, so the card flown as printed clears what it claims.
+double GradientShown(double gradient);
 // True when the obstacle of the case (ObsHeight, ObsDist) is cleared at `weight`, judged
-// as the obstacle search of the case judges a trial (requirements unrounded), on the profile
+// as the obstacle search of the case judges a trial, on the figures the card prints (the
+// takeoff distance in whole feet, every gradient tested as GradientShown gives it, the third
+// segment's start in whole feet up), on the profile
 // flown from the screen height at the end of the takeoff distance, each net second-segment
 // climb read at its top above the field as a SID's is: at most 400 ft above the end of the
 // takeoff distance by the segment it lies in (the chart's gradient, never less than the
@@ -182,8 +188,10 @@ bool ObstacleClearedAt(Engine& e, double weight);
 // requirement asks (a SID's from the end of the takeoff distance; an obstacle's as the rule
 // ObstacleClearedAt finds there reads it), and ObsGradientTested, the gradient tested
 // against it (a SID's net second segment climbing to the SID altitude; an obstacle's
-// segment gradient). NetSeg2GradientFlown is the net second-segment gradient of the climb
-// the verdict flies (0 where the obstacle lies in the first segment). ObsHoldHeight is the
+// segment gradient), as GradientShown prints it. NetSeg2GradientFlown is the net second-segment
+// gradient of the climb the verdict flies (0 where the obstacle lies in the first segment) and
+// Seg3GradientFlown the third segment's where the verdict flies one (0 otherwise), both as
+// GradientShown prints them. ObsHoldHeight is the
 // obstacle's height above the end of the takeoff distance where only the net second segment
 // climbing on to it clears it (V2 and takeoff flaps held to that height), 0 where the second
 // segment to 400 ft and then the third segment clear it, or the obstacle lies lower;

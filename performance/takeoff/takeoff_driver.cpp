@@ -222,8 +222,9 @@ void LimitByEasierObstacleWeight(Engine& e, const TakeoffCalls& calls) {
 void HoldToAWeightThatClearsTheObstacle(Engine& e, const TakeoffCalls& calls) {
   if (e.ObsMode != 2 || e.OffChart != 0) return;
   const double settled = e.Weight;
-  if (ObstacleClearedAt(e, calls, settled)) return;
-  FindObstacleWeightFrom(e, calls, settled);
+  // Judged at the weight box A shows (an entered weight is shown to the whole pound).
+  if (ObstacleClearedAt(e, calls, std::floor(settled + 0.5))) return;
+  FindObstacleWeightFrom(e, calls, std::floor(settled));
   e.ContamObsLimitedWeight = e.ObsLimitedWeight;
   e.WetObsWeightUsed = 0;
   e.DryObsWeightUsed = 0;
@@ -306,8 +307,11 @@ void CalcTakeoff(Engine& e, const TakeoffCalls& calls) {
   // A limit weight is shown in whole pounds, rounded down: rounded up it may need more
   // runway or gradient than the limit allows. Every figure is then computed at that weight.
   if (e.Weight < e.MaxTOWeight) e.Weight = std::floor(e.Weight);
-  HoldToAWeightThatClearsTheObstacle(e, calls);
+  // An entered weight below every limit is flown as the card prints it as much as a limit
+  // weight is: it is judged against the obstacle too, or a lighter aircraft, whose shorter
+  // takeoff changes where the climb starts, could pass under it beside "Weight Not Limited!".
   if (e.EnteredWeight != 0.0 && e.Weight > e.EnteredWeight) e.Weight = e.EnteredWeight;
+  HoldToAWeightThatClearsTheObstacle(e, calls);
 
   // How the SID or the obstacle is cleared at the weight as shown (whole pounds), with the
   // segment the obstacle lies in and the horizontal distance to the third segment there,

@@ -441,7 +441,13 @@ struct SidReading {
 SidReading ReadSid(Engine e, double weight, double h, double oat) {
   e.Weight = weight;
   perf::DoTOdistDryFloor(e);
+  // From the end of the takeoff distance the card prints, in whole feet.
+  e.TOFieldLength = std::floor(e.TOFieldLength + 0.5);
   perf::SIDReqGradient(e);
+  // Never less than the straight climb from the screen height at the end of the takeoff
+  // distance, which lies below the field on a downhill runway, to the SID altitude.
+  e.RequiredGradient = std::max(e.RequiredGradient,
+                                (e.ObsHeight - e.TOFieldLength * e.RwySlope / 100 - 35) * 100 / e.ObsDistFromTOD);
   // As the search reads it: the temperature falls 1.8 degC per 1000 ft of the chart altitude.
   e.ChartAlt = e.PressAlt + h;
   e.ChartOAT = oat - (e.ChartAlt - e.PressAlt) * (1.8 / 1000.0);

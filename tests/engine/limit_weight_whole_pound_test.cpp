@@ -98,13 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The same obstacle on 7000 ft and on a 100-ft shorter runway, which once gained 1 lb (12612
         // and 12613 lb): the halving started from each runway's field-limited weight and stopped
         // within its 0.1-lb step at different fractions.
-        Row{"obstacle_6000ft_35_runway_7000", Limit::Obstacle, 6000, 35, 0, 7000, 0, 1, 1, 0, 0, 200, 11000, 12587},
-        Row{"obstacle_6000ft_35_runway_6900", Limit::Obstacle, 6000, 35, 0, 6900, 0, 1, 1, 0, 0, 200, 11000, 12587},
-        Row{"obstacle_third_segment", Limit::Obstacle, 2000, 20, 0, 5000, 0, 0, 0, 0, 0, 900, 20000, 13338},
+        Row{"obstacle_6000ft_35_runway_7000", Limit::Obstacle, 6000, 35, 0, 7000, 0, 1, 1, 0, 0, 200, 11000, 12570},
+        Row{"obstacle_6000ft_35_runway_6900", Limit::Obstacle, 6000, 35, 0, 6900, 0, 1, 1, 0, 0, 200, 11000, 12570},
+        Row{"obstacle_third_segment", Limit::Obstacle, 2000, 20, 0, 5000, 0, 0, 0, 0, 0, 900, 20000, 13296},
         // Once 13155 lb: the field-length halving stopped 0.8 lb short, and 13156 lb fits.
         Row{"field_length_hot_high_bleed_on", Limit::FieldLength, 5000, 35, 0, 6000, 0, 0, 0, 0, 1, 0, 0, 13156},
         Row{"field_length_slush_cold_tailwind", Limit::FieldLength, 0, -40, -10, 5707, 0, 3, 1, 0, 0, 0, 0, 12561},
-        Row{"sid_percent", Limit::Sid, 2000, 20, 0, 5000, 0, 0, 0, 0, 0, 5000, 6.5, 12422}),
+        Row{"sid_percent", Limit::Sid, 2000, 20, 0, 5000, 0, 0, 0, 0, 0, 5000, 6.5, 12356}),
     [](const testing::TestParamInfo<Row>& i) { return std::string(i.param.name); });
 
 }  // namespace

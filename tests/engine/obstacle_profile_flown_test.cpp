@@ -128,7 +128,7 @@ TEST_P(PrintedProfile, ClearsTheObstacleWithLessWeightThanBefore) {
   if (e.ObsRuleAsShown != static_cast<int>(ObstacleRule::FirstSegment)) {
     const double slopeRise = e.TOFieldLength * e.RwySlope / 100;
     const double top = f.third ? kThirdSegmentFt : (e.ObsHoldHeight > 0 ? e.ObsHoldHeight : f.obstacle);
-    EXPECT_NEAR(e.NetSeg2GradientFlown, SecondSegmentAt(e, top + slopeRise), 1e-9);
+    EXPECT_EQ(e.NetSeg2GradientFlown, perf::GradientShown(SecondSegmentAt(e, top + slopeRise)));
   }
 }
 

@@ -385,8 +385,11 @@ const SeamField kJoinFields[] = {
 constexpr double kJoinRunway = 5000;
 // Past the runway end, ft: just past it out to 25000 ft from its start.
 constexpr double kJoinDistances[] = {100, 1000, 3000, 5000, 7000, 10000, 15000, 20000};
-// What half a foot more obstacle may cost at most, lb.
-constexpr double kHalfFootCost = 25;
+// What half a foot more obstacle may cost at most, lb. The gradients are judged as the card
+// prints them, rounded down to the tenth, so where a limit rests on the step from one printed
+// tenth to the next, half a foot more can move it to the next step: the weight that tenth of a
+// percent is worth there (up to 74 lb on these fields), never more.
+constexpr double kHalfFootCost = 100;
 
 // The least weight an obstacle half a foot higher than one that allows `weight` may allow: 0
 // (off the chart) only where that weight lies within the half foot's cost of the least weight.
@@ -517,7 +520,8 @@ TEST(ObstacleSegmentShown, IsTheOneAtTheEnteredWeight) {
   Engine at = e;
   at.HorizDistSeg3 = 0;
   perf::DoHorizDistSeg3(at);
-  EXPECT_EQ(e.HorizDistSeg3, at.HorizDistSeg3);
+  // Printed in whole feet up.
+  EXPECT_EQ(e.HorizDistSeg3, std::ceil(at.HorizDistSeg3));
 }
 
 struct RuleCase {

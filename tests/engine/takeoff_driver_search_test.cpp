@@ -467,8 +467,9 @@ TEST_F(SearchTest, ObstacleRequirementIsReadUnroundedInEveryTrial) {
   perf::FindObstacleWeight(e, standin::Calls());
   ASSERT_GT(required.size(), 3u);
   for (double r : required) EXPECT_EQ(r, 4.00049);
-  // 4 - (w - 13000) / 1000 >= 4.00049 up to 12999.51 lb.
-  EXPECT_EQ(e.ObsLimitedWeight, 12999);
+  // The gradient is judged as the card prints it, rounded down to the tenth: 4.1 % or more
+  // meets 4.00049 %, and 4 - (w - 13000) / 1000 is 4.1 % up to 12900 lb.
+  EXPECT_EQ(e.ObsLimitedWeight, 12900);
 }
 
 }  // namespace

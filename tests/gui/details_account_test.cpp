@@ -84,13 +84,14 @@ const AccountRow accountRows[] = {
     {"slush_field_length_limited", lowField, [](Form1T& t) { t.Combo1.setListIndex(runway::Slush); },
      "Field Length Limited!", red, "Max TOW Allowed ....... 13880 (lb)",
      "Field Length Limited!\r\nField Length Limited Weight = 13880 lb\r\nRunway Length = 7000 ft\r\n"},
-    // The details give the gradient the obstacle asks and the one tested against it.
+    // The details give the gradient the obstacle asks and the one tested against it, as box A
+    // prints it: rounded down to the tenth.
     {"obstacle_limited", withObstacle(ktex27, "300", "8000"), [](Form1T& t) { t.CheckObs1.setValue(1); },
-     "Obstacle/SID Limited!", red, "Max TOW Allowed ....... 11943 (lb)",
-     "Obstacle/SID Limited!\r\nObstacle/SID Limited Weight = 11943 lb\r\n"
+     "Obstacle/SID Limited!", red, "Max TOW Allowed ....... 11907 (lb)",
+     "Obstacle/SID Limited!\r\nObstacle/SID Limited Weight = 11907 lb\r\n"
      "Obstacle True Height = 300 ft, Distance = 8000 ft\r\n"
      "Set by the Net 2nd Seg. Gradient: the Obstacle is 400 ft or Less Above the End of the T.O. Distance\r\n"
-     "Net 2nd Seg. Gradient Needed = 6.84 %, Net 2nd Seg. Gradient = 6.84 %\r\n"},
+     "Net 2nd Seg. Gradient Needed = 6.8 %, Net 2nd Seg. Gradient = 6.9 %\r\n"},
     // A climb gradient below zero at the entered weight: the label sends the pilot to the
     // details, which name it.
     // The climb-limit chart allows 13500 lb here, where the first segment reads -0.8 %: the
