@@ -186,7 +186,7 @@ std::string hundredthsText(double hundredths) { return NumText(hundredths / 100)
 // A gradient a SID or an obstacle was judged on: the engine keeps it as the card prints it (a
 // tenth, rounded down from the chart's), and box A and the Details print that same figure.
 double testedShown(double gradient) { return RoundTenth(gradient); }
-std::string testedText(double gradient) { return n2t(testedShown(gradient)) + " %"; }
+std::string testedText(double gradient) { return NumText(testedShown(gradient)) + " %"; }
 
 // The obstacle's rule at the weight shown, 0 without an obstacle.
 perf::ObstacleRule ruleShown(const perf::Engine& e)
