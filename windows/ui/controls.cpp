@@ -29,7 +29,6 @@
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -348,8 +347,22 @@ QString Label::nameForOthers() const
 {
     // One line, as a screen reader says it: the caption's lines joined by a blank, without the
     // dots that pad it to its box.
-    static const QRegularExpression padding(QStringLiteral("\\.{2,}"));
-    QString name = QString(m_caption).replace(padding, QStringLiteral(" ")).simplified();
+    // Every window's labels name their boxes as the window is made: a run of two dots or more
+    // becomes one blank by a plain pass over the caption, no pattern compiled or matched.
+    QString name;
+    name.reserve(m_caption.size());
+    for (qsizetype i = 0; i < m_caption.size();) {
+        qsizetype end = i;
+        while (end < m_caption.size() && m_caption[end] == QLatin1Char('.')) ++end;
+        if (end - i >= 2) {
+            name += QLatin1Char(' ');
+            i = end;
+        } else {
+            name += m_caption[i];
+            ++i;
+        }
+    }
+    name = name.simplified();
     if (name.endsWith(QLatin1Char(':'))) name.chop(1);
     return name;
 }

@@ -9,6 +9,7 @@
 #include "windows/ui/geometry.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -80,8 +81,12 @@ double Form1WB::legendLineHeight() const
     ui::FontSpec font = LabelLegend1.font();
     font.size = small ? 8 : 10;
     font.bold = !small;
-    const QFontMetricsF metrics(ui::toQFont(font, LabelLegend1.narrowFace()));
-    return std::max(small ? 250.0 : 270.0, ui::pixelsToTwips(static_cast<int>(std::ceil(metrics.height())) + 1));
+    // Every point of the graph asks for it: the font's height is measured once per font.
+    static QHash<QString, qreal> heights;
+    const QFont f = ui::toQFont(font, LabelLegend1.narrowFace());
+    auto it = heights.constFind(f.key());
+    if (it == heights.cend()) it = heights.insert(f.key(), QFontMetricsF(f).height());
+    return std::max(small ? 250.0 : 270.0, ui::pixelsToTwips(static_cast<int>(std::ceil(*it)) + 1));
 }
 
 void Form1WB::DrawEnvelop1()
