@@ -9,9 +9,9 @@
 #include "windows/ui/geometry.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -82,11 +82,21 @@ double Form1WB::legendLineHeight() const
     font.size = small ? 8 : 10;
     font.bold = !small;
     // Every point of the graph asks for it: the font's height is measured once per font.
-    static QHash<QString, qreal> heights;
-    const QFont f = ui::toQFont(font, LabelLegend1.narrowFace());
-    auto it = heights.constFind(f.key());
-    if (it == heights.cend()) it = heights.insert(f.key(), QFontMetricsF(f).height());
-    return std::max(small ? 250.0 : 270.0, ui::pixelsToTwips(static_cast<int>(std::ceil(*it)) + 1));
+    struct Measured {
+        ui::FontSpec font;
+        bool narrow;
+        qreal height;
+    };
+    static std::vector<Measured> heights;
+    const bool narrow = LabelLegend1.narrowFace();
+    auto same = [&](const Measured& m) {
+        return m.narrow == narrow && m.font.name == font.name && m.font.size == font.size && m.font.bold == font.bold &&
+               m.font.italic == font.italic && m.font.underline == font.underline;
+    };
+    auto it = std::find_if(heights.begin(), heights.end(), same);
+    if (it == heights.end())
+        it = heights.insert(heights.end(), {font, narrow, QFontMetricsF(ui::toQFont(font, narrow)).height()});
+    return std::max(small ? 250.0 : 270.0, ui::pixelsToTwips(static_cast<int>(std::ceil(it->height)) + 1));
 }
 
 void Form1WB::DrawEnvelop1()
@@ -261,10 +271,16 @@ void Form1WB::writeLegends()
     // No coordinates but those of the loading on screen: the marker start values and an
     // earlier loading's results are no CG of it. A CG is written as the verdict shows it, to
     // the decimals that show on which side of its limits it lies.
+    // Every keystroke in a load box comes here: the loading is judged only when its CGs are written.
     const bool shown = !WBfresh && LoadingComputed();
+    if (!shown) {
+        for (auto [label, head] : {std::pair{&LabelLegend1, LegendTakeoff}, std::pair{&LabelLegend2, LegendLanding},
+                                   std::pair{&LabelLegend3, LegendZeroFuel}})
+            label->setCaption(QString::fromLatin1(head) + " - " + " in.");
+        return;
+    }
     const wb::Verdict v = LoadingVerdict();
     auto legend = [&](const char* head, const wb::StateVerdict& st) {
-        if (!shown) return QString::fromLatin1(head) + " - " + " in.";
         return QString::fromLatin1(head) + QString::fromStdString(st.cgText) + " in." + "        (" +
                QString::fromStdString(st.fwdText) + " , " + QString::fromStdString(st.aftText) + ")";
     };
