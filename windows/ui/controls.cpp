@@ -350,6 +350,12 @@ QString Label::nameForOthers() const
     // Every window's labels name their boxes as the window is made: a run of two dots or more
     // becomes one blank by a plain pass over the caption, no pattern compiled or matched.
     QString name;
+    if (!m_caption.contains(QLatin1String(".."))) {
+        // Most captions have no padding: they are only joined to one line.
+        name = m_caption.simplified();
+        if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+        return name;
+    }
     name.reserve(m_caption.size());
     for (qsizetype i = 0; i < m_caption.size();) {
         qsizetype end = i;
