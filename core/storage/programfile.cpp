@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include <dirent.h>
+
 namespace {
 
 #define USER_FILE(name) std::string_view(name),
@@ -74,9 +76,15 @@ std::vector<std::filesystem::path> ProgramFolderSpellings(const std::filesystem:
     namespace fs = std::filesystem;
     std::error_code ec;
     std::vector<fs::path> found;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string n = it->path().filename().string();
-        if (n != name && AsciiEqualIgnoringCase(n, name)) found.push_back(it->path());
+    // The start looks the folder through for every file it reads: the entries' names are
+    // compared as the system gives them, and a path is made only for a spelling found.
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string_view n = entry->d_name;
+            if (n == "." || n == "..") continue;
+            if (n != name && AsciiEqualIgnoringCase(n, name)) found.push_back(folder / n);
+        }
+        ::closedir(dir);
     }
     std::sort(found.begin(), found.end());
     const fs::path exact = folder / name;

@@ -86,10 +86,11 @@ void CaseForm::buildCase(int column)
 
 void CaseForm::setCaseTabOrder()
 {
-    int index = 0;
+    std::vector<ui::Control*> order;
     for (int n = 1; n <= 3; ++n)
         for (ui::Control* c : caseTabOrder(n))
-            if (c) c->setTabIndex(index++);
+            if (c) order.push_back(c);
+    ui::leadTabOrder(order);
 }
 
 void CaseForm::layOutDesign(int column, double frameWidth, double frameHeight)

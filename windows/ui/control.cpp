@@ -279,6 +279,32 @@ void Control::setTabIndex(int i)
     if (m_form->realized()) applyTabOrder(m_form->controls());
 }
 
+void leadTabOrder(const std::vector<Control*>& first)
+{
+    if (first.empty()) return;
+    Form* form = first.front()->m_form;
+    const std::vector<Control*>& all = form->controls();
+    std::vector<char> listed(all.size(), 0);
+    for (const Control* c : first) {
+        const auto at = std::find(all.begin(), all.end(), c);
+        // A control named twice or of another form is placed one call at a time, as before.
+        if (c->m_form != form || at == all.end() || listed[static_cast<std::size_t>(at - all.begin())]) {
+            for (std::size_t k = 0; k < first.size(); ++k) first[k]->setTabIndex(static_cast<int>(k));
+            return;
+        }
+        listed[static_cast<std::size_t>(at - all.begin())] = 1;
+    }
+    std::vector<Control*> rest;
+    for (std::size_t k = 0; k < all.size(); ++k)
+        if (!listed[k]) rest.push_back(all[k]);
+    std::stable_sort(rest.begin(), rest.end(),
+                     [](const Control* a, const Control* b) { return a->m_tabIndex < b->m_tabIndex; });
+    int index = 0;
+    for (Control* c : first) c->m_tabIndex = index++;
+    for (Control* c : rest) c->m_tabIndex = index++;
+    if (form->realized()) applyTabOrder(all);
+}
+
 void applyTabOrder(const std::vector<Control*>& controls)
 {
     std::vector<Control*> order = controls;

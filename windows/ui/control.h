@@ -28,6 +28,9 @@ class Control;
 void applyTabOrder(const std::vector<Control*>& controls);
 // The control first in the tab order that can take the focus now, or null.
 Control* firstInTabOrder(const std::vector<Control*>& controls);
+// Gives the controls of one form the tab indices 0, 1, 2 ... in the order listed, as that many
+// setTabIndex calls would, the form's other controls following in their order: one pass.
+void leadTabOrder(const std::vector<Control*>& first);
 // Where a window's focus opens: its first entry box in the tab order that can take the focus
 // now, else its first control that can and is not destructive; null when there is none.
 Control* firstFocusOnOpening(const std::vector<Control*>& controls);
@@ -187,6 +190,7 @@ private:
     friend class Form;
     friend void applyTabOrder(const std::vector<Control*>& controls);
     friend Control* firstInTabOrder(const std::vector<Control*>& controls);
+    friend void leadTabOrder(const std::vector<Control*>& first);
     friend Control* firstFocusOnOpening(const std::vector<Control*>& controls);
     void realize();
     void applyGeometry();

@@ -25,7 +25,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyleOptionFrame>
 #include <QTextBlock>
@@ -193,8 +192,28 @@ QString Label::nameForOthers() const
 {
     // One line, as a screen reader says it: the caption's lines joined by a blank, without the
     // dots that pad it to its box.
-    static const QRegularExpression padding(QStringLiteral("\\.{2,}"));
-    QString name = QString(m_caption).replace(padding, QStringLiteral(" ")).simplified();
+    // Every window's labels name their boxes as the window is made: a run of two dots or more
+    // becomes one blank by a plain pass over the caption, no pattern compiled or matched.
+    QString name;
+    if (!m_caption.contains(QLatin1String(".."))) {
+        // Most captions have no padding: they are only joined to one line.
+        name = m_caption.simplified();
+        if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+        return name;
+    }
+    name.reserve(m_caption.size());
+    for (qsizetype i = 0; i < m_caption.size();) {
+        qsizetype end = i;
+        while (end < m_caption.size() && m_caption[end] == QLatin1Char('.')) ++end;
+        if (end - i >= 2) {
+            name += QLatin1Char(' ');
+            i = end;
+        } else {
+            name += m_caption[i];
+            ++i;
+        }
+    }
+    name = name.simplified();
     if (name.endsWith(QLatin1Char(':'))) name.chop(1);
     return name;
 }

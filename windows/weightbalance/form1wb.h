@@ -355,6 +355,9 @@ private:
 
     CabinFault m_cabinFault = CabinFault::None;
     std::string m_cabinFaultCause;  // of a file not read whole: its first line at fault and why
+    // A reading of the cabin file that the configuration window, created by this window's
+    // re-reading, takes instead of reading the file again.
+    std::optional<std::optional<wb::Lines>> m_heldReading;
 
     // Arm lines of the configuration file that are not one number ("129,5"), by station: no
     // arm is taken from them, Go refuses a station in use that has one, and the file keeps

@@ -164,6 +164,7 @@ QString Form1WB::CabinFaultMessage() const
 
 std::optional<wb::Lines> Form1WB::ReadCabinFile()
 {
+    if (m_heldReading) return *m_heldReading;
     const auto path = CurrentConfigFile();
     std::optional<wb::Lines> lines;
     if (!path) {
@@ -295,8 +296,14 @@ void Form1WB::SwitchWBtoNewTail()
     // The cabin's stations and arms are read again: earlier results are not for them.
     if (m_computedLoading) resultsGone(ResultsGone::CabinRead);
     showResultsOfLoading();
-    FormWBconfig& config = ui::form<FormWBconfig>();
+    // One reading serves this window and the configuration window its first re-reading creates.
     const auto lines = ReadCabinFile();
+    m_heldReading = lines;
+    struct Release {
+        std::optional<std::optional<wb::Lines>>& held;
+        ~Release() { held.reset(); }
+    } release{m_heldReading};
+    FormWBconfig& config = ui::form<FormWBconfig>();
     if (!lines) return;
     const wb::CabinRecord cabin = wb::ReadCabinRecord(*lines);
     // The arms are the cabin's own from here on, whether or not a layout reads the file again:

@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -80,8 +81,22 @@ double Form1WB::legendLineHeight() const
     ui::FontSpec font = LabelLegend1.font();
     font.size = small ? 8 : 10;
     font.bold = !small;
-    const QFontMetricsF metrics(ui::toQFont(font, LabelLegend1.narrowFace()));
-    return std::max(small ? 250.0 : 270.0, ui::pixelsToTwips(static_cast<int>(std::ceil(metrics.height())) + 1));
+    // Every point of the graph asks for it: the font's height is measured once per font.
+    struct Measured {
+        ui::FontSpec font;
+        bool narrow;
+        qreal height;
+    };
+    static std::vector<Measured> heights;
+    const bool narrow = LabelLegend1.narrowFace();
+    auto same = [&](const Measured& m) {
+        return m.narrow == narrow && m.font.name == font.name && m.font.size == font.size && m.font.bold == font.bold &&
+               m.font.italic == font.italic && m.font.underline == font.underline;
+    };
+    auto it = std::find_if(heights.begin(), heights.end(), same);
+    if (it == heights.end())
+        it = heights.insert(heights.end(), {font, narrow, QFontMetricsF(ui::toQFont(font, narrow)).height()});
+    return std::max(small ? 250.0 : 270.0, ui::pixelsToTwips(static_cast<int>(std::ceil(it->height)) + 1));
 }
 
 void Form1WB::DrawEnvelop1()
@@ -256,10 +271,16 @@ void Form1WB::writeLegends()
     // No coordinates but those of the loading on screen: the marker start values and an
     // earlier loading's results are no CG of it. A CG is written as the verdict shows it, to
     // the decimals that show on which side of its limits it lies.
+    // Every keystroke in a load box comes here: the loading is judged only when its CGs are written.
     const bool shown = !WBfresh && LoadingComputed();
+    if (!shown) {
+        for (auto [label, head] : {std::pair{&LabelLegend1, LegendTakeoff}, std::pair{&LabelLegend2, LegendLanding},
+                                   std::pair{&LabelLegend3, LegendZeroFuel}})
+            label->setCaption(QString::fromLatin1(head) + " - " + " in.");
+        return;
+    }
     const wb::Verdict v = LoadingVerdict();
     auto legend = [&](const char* head, const wb::StateVerdict& st) {
-        if (!shown) return QString::fromLatin1(head) + " - " + " in.";
         return QString::fromLatin1(head) + QString::fromStdString(st.cgText) + " in." + "        (" +
                QString::fromStdString(st.fwdText) + " , " + QString::fromStdString(st.aftText) + ")";
     };
