@@ -285,6 +285,52 @@ INSTANTIATE_TEST_SUITE_P(
                            "program again"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A file another user plants at the name a stale run file of the user's is taken over by keeps
+// every start off, as anything of his at the run file's name does; the start says which run
+// file could not be taken over and why, and that the user, whose file it is, can remove it.
+// Once she has, the next start goes on.
+TEST_F(SingleCopy, AnotherUsersFileAtATakeoverNameIsToldWithTheUsersRemedy)
+{
+    setLine(2, "#FALSE#");
+    Faults().setStepHook([](FileStep step, const fs::path&) { return step == FileStep::Lock ? ENOLCK : 0; });
+    const fs::path run = folder / kProgramRunFile;
+    pid_t killedPid = 0;
+    {
+        OtherCopy killed(folder);
+        ASSERT_TRUE(killed.held());
+        killedPid = killed.pid();
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(run.c_str(), &st), 0);
+    const fs::path take = run.string() + "." + std::to_string(st.st_ino) + "-" + std::to_string(killedPid) + ".take1";
+    std::ofstream(take) << "planted\n";
+    if (::geteuid() == 0) ASSERT_EQ(::lchown(take.c_str(), kOtherUser, kOtherUser), 0);
+    else Faults().setForeignFiles([take](const fs::path& f) { return f == take; });
+    Main(folder.string());
+    const QStringList said = messages();
+    const bool ended = ui::programEnded();
+    fs::remove(run);
+    OtherCopy next(folder);
+    const bool nextHeld = next.held();
+    next.kill();
+    Faults().setStepHook(nullptr);
+    Faults().setForeignFiles(nullptr);
+
+    const QString him = ::geteuid() == 0 ? QStringLiteral("user number 4242") : QStringLiteral("another user");
+    ASSERT_EQ(said.size(), 1) << said.join("\n").toStdString();
+    EXPECT_TRUE(said[0].endsWith(
+        QStringLiteral("; and the run file %1, left by process %2 that no longer runs, cannot be taken over: %3, the "
+                       "name it is taken over by, is a plain file of %4; remove the run file %1, which is yours, and "
+                       "start the program again.\r\n\r\nTwo copies at once undo each other's saved settings and cabin "
+                       "files, so no copy runs from this folder while it stands there.\r\n\r\nThis copy will now end.")
+            .arg(QString::fromStdString(run.string()), QString::number(killedPid), QString::fromStdString(take.string()),
+                 him)))
+        << said[0].toStdString();
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(nextHeld) << "once the user removes her stale run file, the next start goes on";
+    EXPECT_TRUE(fs::exists(take)) << "his file is left as it is";
+}
+
 // The name the system gives a process.
 std::string ProcessName(pid_t pid)
 {
