@@ -479,8 +479,12 @@ FolderHoldResult HoldThroughRunFile(const std::filesystem::path& folder, std::pa
         if (!found.refusal.empty()) return {FolderHold::Refused, noLock + "; and " + found.refusal, {}, held};
         const bool mayRun = found.facts && MayStillRun(*found.facts, self);
         if (!found.theUsers) {
-            // Another user's: his copy may run there; one of his that names none is refused.
-            if (!mayRun) return {FolderHold::Refused, noLock + "; and " + RunFileRefusal(file, found.st), {}, held};
+            // Another user's: his copy may run there, where the process it names is his (on this
+            // machine, where its user can be told); one of his that names none is refused, and so
+            // is one that names a process of someone else's, which is no copy of his.
+            const std::optional<uid_t> runBy =
+                mayRun && found.facts->host == self.host ? ProcessOwner(found.facts->pid) : std::nullopt;
+            if (!mayRun || (runBy && *runBy != found.st.st_uid)) return {FolderHold::Refused, noLock + "; and " + RunFileRefusal(file, found.st), {}, held};
             return {FolderHold::InUseByAnotherUser, found.owner, "process " + std::to_string(found.facts->pid), held};
         }
         if (!found.facts) {

@@ -214,6 +214,7 @@ protected:
     {
         Faults().setStepHook(nullptr);
         Faults().setForeignFiles(nullptr);
+        SetProcessOwnerForTests(nullptr);
         SingleCopy::TearDown();
     }
 };
@@ -276,6 +277,18 @@ INSTANTIATE_TEST_SUITE_P(
                            [](const fs::path& p) {
                                OtherCopy killed(p.parent_path());
                                killed.kill();
+                           },
+                           true,
+                           "the run file <run> is a plain file of <him> that names no copy of the program that runs" +
+                               kHisRemedy},
+        // He can name any process that runs, this very one (the user's) included.
+        RunFileInTheWayRow{"his_file_naming_a_process_not_his",
+                           [](const fs::path& p) {
+                               char host[256] = {};
+                               ::gethostname(host, sizeof host - 1);
+                               std::ofstream(p) << "Tavrin 770 runs from this folder\npid " << ::getpid() << "\nhost "
+                                                << host << "\n";
+                               SetProcessOwnerForTests([](pid_t) -> std::optional<uid_t> { return kOtherUser + 1; });
                            },
                            true,
                            "the run file <run> is a plain file of <him> that names no copy of the program that runs" +
