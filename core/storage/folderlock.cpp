@@ -298,6 +298,7 @@ struct RunFileFound {
     struct stat st {};
     std::optional<RunFacts> facts;  // the process it names; nothing where it names none (yet)
     std::string owner;              // the user it belongs to
+    int unreadable = 0;             // the system's reason where nothing there could be looked at
 };
 
 // Whose the file `st` describes, found at `file`, is: nothing for the user's own.
@@ -329,7 +330,10 @@ RunFileFound FindRunFile(const std::filesystem::path& file)
         const int err = errno;
         if (err == ENOENT || ::lstat(file.c_str(), &found.st) != 0) {
             if (err == ENOENT || errno == ENOENT) found.gone = true;
-            else found.refusal = "the run file " + file.string() + " cannot be read: " + SystemWords(err);
+            else {
+                found.unreadable = err;
+                found.refusal = "the run file " + file.string() + " cannot be read: " + SystemWords(err);
+            }
             return found;
         }
         found.refusal = RunFileRefusal(file, found.st, "that cannot be read");
@@ -376,6 +380,21 @@ TakeOverResult Result(TakeOver outcome, std::string said = {}, std::string remed
     return {outcome, -1, std::move(said), std::move(remedy)};
 }
 
+// Something at a takeover name of the stale run file `file` that is no takeover file of the
+// user's. The run file is the user's own: once she removes it, the next start makes one anew,
+// whatever stands at the names of the one removed.
+std::string TakeoverNameRefusal(const std::filesystem::path& file, pid_t stalePid, const std::filesystem::path& name,
+                                const RunFileFound& found)
+{
+    const std::string what = found.unreadable != 0
+                                 ? "cannot be read: " + SystemWords(found.unreadable)
+                                 : std::string("is ") + WhatStands(found.st.st_mode) + " of " +
+                                       RunFileOwner(name, found.st).value_or("yours");
+    return "the run file " + file.string() + ", left by process " + std::to_string(stalePid) +
+           " that no longer runs, cannot be taken over: " + name.string() + ", the name it is taken over by, " +
+           what + "; remove the run file " + file.string() + ", which is yours, and start the program again";
+}
+
 // Takes over the stale run file `stale` found at `file` in one step. Of all the starts that
 // judged it stale, the one that makes the first of its takeover names whose maker still runs
 // replaces it: while the run file is that file, no other process changes it (a file made only
@@ -396,8 +415,8 @@ TakeOverResult TakeOverStale(const std::filesystem::path& file, const RunFileFou
             if (errno != EEXIST) return Result(TakeOver::Failed, name.string() + " cannot be made: " + SystemWords(errno));
             const RunFileFound other = FindRunFile(name);
             if (other.gone) return Result(TakeOver::Lost);   // the stale file is gone, and its names with it
-            if (!other.refusal.empty()) return Result(TakeOver::Refused, other.refusal);
-            if (!other.theUsers) return Result(TakeOver::Refused, RunFileRefusal(name, other.st));
+            if (!other.refusal.empty() || !other.theUsers)
+                return Result(TakeOver::Refused, TakeoverNameRefusal(file, stale.facts->pid, name, other));
             if (!other.facts)
                 return Result(TakeOver::InProgress, {},
                               "If no copy of the program runs from this folder, remove " + name.string() +
@@ -460,8 +479,12 @@ FolderHoldResult HoldThroughRunFile(const std::filesystem::path& folder, std::pa
         if (!found.refusal.empty()) return {FolderHold::Refused, noLock + "; and " + found.refusal, {}, held};
         const bool mayRun = found.facts && MayStillRun(*found.facts, self);
         if (!found.theUsers) {
-            // Another user's: his copy may run there; one of his that names none is refused.
-            if (!mayRun) return {FolderHold::Refused, noLock + "; and " + RunFileRefusal(file, found.st), {}, held};
+            // Another user's: his copy may run there, where the process it names is his (on this
+            // machine, where its user can be told); one of his that names none is refused, and so
+            // is one that names a process of someone else's, which is no copy of his.
+            const std::optional<uid_t> runBy =
+                mayRun && found.facts->host == self.host ? ProcessOwner(found.facts->pid) : std::nullopt;
+            if (!mayRun || (runBy && *runBy != found.st.st_uid)) return {FolderHold::Refused, noLock + "; and " + RunFileRefusal(file, found.st), {}, held};
             return {FolderHold::InUseByAnotherUser, found.owner, "process " + std::to_string(found.facts->pid), held};
         }
         if (!found.facts) {

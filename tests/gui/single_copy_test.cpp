@@ -214,6 +214,7 @@ protected:
     {
         Faults().setStepHook(nullptr);
         Faults().setForeignFiles(nullptr);
+        SetProcessOwnerForTests(nullptr);
         SingleCopy::TearDown();
     }
 };
@@ -280,10 +281,68 @@ INSTANTIATE_TEST_SUITE_P(
                            true,
                            "the run file <run> is a plain file of <him> that names no copy of the program that runs" +
                                kHisRemedy},
+        // He can name any process that runs, this very one (the user's) included.
+        RunFileInTheWayRow{"his_file_naming_a_process_not_his",
+                           [](const fs::path& p) {
+                               char host[256] = {};
+                               ::gethostname(host, sizeof host - 1);
+                               std::ofstream(p) << "Tavrin 770 runs from this folder\npid " << ::getpid() << "\nhost "
+                                                << host << "\n";
+                               SetProcessOwnerForTests([](pid_t) -> std::optional<uid_t> { return kOtherUser + 1; });
+                           },
+                           true,
+                           "the run file <run> is a plain file of <him> that names no copy of the program that runs" +
+                               kHisRemedy},
         RunFileInTheWayRow{"the_users_own_folder", [](const fs::path& p) { fs::create_directory(p); }, false,
                            "the run file <run> is a folder of yours and not a plain file; remove it, and start the "
                            "program again"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A file another user plants at the name a stale run file of the user's is taken over by keeps
+// every start off, as anything of his at the run file's name does; the start says which run
+// file could not be taken over and why, and that the user, whose file it is, can remove it.
+// Once she has, the next start goes on.
+TEST_F(SingleCopy, AnotherUsersFileAtATakeoverNameIsToldWithTheUsersRemedy)
+{
+    setLine(2, "#FALSE#");
+    Faults().setStepHook([](FileStep step, const fs::path&) { return step == FileStep::Lock ? ENOLCK : 0; });
+    const fs::path run = folder / kProgramRunFile;
+    pid_t killedPid = 0;
+    {
+        OtherCopy killed(folder);
+        ASSERT_TRUE(killed.held());
+        killedPid = killed.pid();
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(run.c_str(), &st), 0);
+    const fs::path take = run.string() + "." + std::to_string(st.st_ino) + "-" + std::to_string(killedPid) + ".take1";
+    std::ofstream(take) << "planted\n";
+    if (::geteuid() == 0) ASSERT_EQ(::lchown(take.c_str(), kOtherUser, kOtherUser), 0);
+    else Faults().setForeignFiles([take](const fs::path& f) { return f == take; });
+    Main(folder.string());
+    const QStringList said = messages();
+    const bool ended = ui::programEnded();
+    fs::remove(run);
+    OtherCopy next(folder);
+    const bool nextHeld = next.held();
+    next.kill();
+    Faults().setStepHook(nullptr);
+    Faults().setForeignFiles(nullptr);
+
+    const QString him = ::geteuid() == 0 ? QStringLiteral("user number 4242") : QStringLiteral("another user");
+    ASSERT_EQ(said.size(), 1) << said.join("\n").toStdString();
+    EXPECT_TRUE(said[0].endsWith(
+        QStringLiteral("; and the run file %1, left by process %2 that no longer runs, cannot be taken over: %3, the "
+                       "name it is taken over by, is a plain file of %4; remove the run file %1, which is yours, and "
+                       "start the program again.\r\n\r\nTwo copies at once undo each other's saved settings and cabin "
+                       "files, so no copy runs from this folder while it stands there.\r\n\r\nThis copy will now end.")
+            .arg(QString::fromStdString(run.string()), QString::number(killedPid), QString::fromStdString(take.string()),
+                 him)))
+        << said[0].toStdString();
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(nextHeld) << "once the user removes her stale run file, the next start goes on";
+    EXPECT_TRUE(fs::exists(take)) << "his file is left as it is";
+}
 
 // The name the system gives a process.
 std::string ProcessName(pid_t pid)

@@ -6,6 +6,7 @@
 #include "core/storage/programfile.h"
 #include "core/settingsfile.h"
 #include "windows/app/application.h"
+#include "windows/app/unkeptsettings.h"
 #include "windows/enroute/form1e.h"
 #include "windows/landing/form1l.h"
 #include "windows/takeoff/form1t.h"
@@ -19,15 +20,10 @@ std::string SettingsFilePath()
     return ProgramFolderFile(App().AppPath, settings::FileName).string();
 }
 
-namespace {
-
-// The settings file as a save writes it: the user's own, never another user's of other capitals.
 std::string SettingsFileToWrite()
 {
     return ProgramFolderFileToWrite(App().AppPath, settings::FileName).string();
 }
-
-}  // namespace
 
 void LoadSettings() { ApplySettings(ReadSettings()); }
 

@@ -1,8 +1,6 @@
 #include "windows/app/unkeptsettings.h"
 
 #include "core/appstate.h"
-#include "core/storage/programfile.h"
-#include "core/settingsfile.h"
 #include "core/storage/atomicfile.h"
 #include "core/storage/filereason.h"
 #include "core/storage/system_words.h"
@@ -32,8 +30,7 @@ const char* const NotKept =
 void TellAtStartIfSettingsCannotBeKept()
 {
     told() = false;
-    // The file a save writes, which is the user's own even where another user's is read.
-    const std::string path = ProgramFolderFileToWrite(App().AppPath, settings::FileName).string();
+    const std::string path = SettingsFileToWrite();
     try {
         if (const int err = WriteRefusal(path))
             TellSettingsNotKept("cannot write " + path + ": " + SystemWords(err), err);

@@ -4,6 +4,10 @@
 // reachable, and says once that they will not be kept for the next start.
 #include <string>
 
+// The settings file as a save writes it: the user's own, never another user's of other
+// capitals, even where his is the one read.
+std::string SettingsFileToWrite();
+
 // At the start: says so when the settings file refuses a write; forgets what an earlier
 // start said.
 void TellAtStartIfSettingsCannotBeKept();

@@ -30,10 +30,6 @@ std::optional<std::filesystem::path> CurrentConfigFile()
     return ProgramFolderFile(s.AppPath, *name);
 }
 
-namespace {
-
-// The configuration file as a save writes it: the user's own, never another user's of other
-// capitals.
 std::optional<std::filesystem::path> CurrentConfigFileToWrite()
 {
     const AppState& s = App();
@@ -41,8 +37,6 @@ std::optional<std::filesystem::path> CurrentConfigFileToWrite()
     if (!name) return std::nullopt;
     return ProgramFolderFileToWrite(s.AppPath, *name);
 }
-
-}  // namespace
 
 bool Form1WB::SaveCurrentSettings()
 {

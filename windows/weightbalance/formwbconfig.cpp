@@ -201,10 +201,8 @@ void FormWBconfig::ShowCabinNames(const wb::CabinRecord& cabin)
 
 bool FormWBconfig::SaveWBsettings()
 {
-    // The user's own file, never another user's of other capitals.
-    const auto name = wb::ConfigFileName(App().ConfigName);
-    if (!name) return true;
-    const std::optional<std::filesystem::path> path = ProgramFolderFileToWrite(App().AppPath, *name);
+    const std::optional<std::filesystem::path> path = CurrentConfigFileToWrite();
+    if (!path) return true;
     Form1WB& w = ui::form<Form1WB>();
     AppState& s = App();
     // The arms and counts in use change with the file: a write that fails puts them back.

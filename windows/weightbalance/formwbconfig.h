@@ -101,3 +101,7 @@ private:
 
 // The configuration file of the cabin configuration in use, when ConfigName names one.
 std::optional<std::filesystem::path> CurrentConfigFile();
+
+// That configuration file as a save writes it: the user's own, never another user's of other
+// capitals, even where his is the one read.
+std::optional<std::filesystem::path> CurrentConfigFileToWrite();
