@@ -236,4 +236,121 @@ const OpenedAfter openedAfterRows[] = {
 INSTANTIATE_TEST_SUITE_P(Worksheets, WorksheetOpenedAfterAnInstall, ::testing::ValuesIn(openedAfterRows),
                          [](const ::testing::TestParamInfo<OpenedAfter>& i) { return std::string(i.param.name); });
 
+
+// Cancel in an airport window left open across an install puts back the end the case held when
+// the window opened as the installed edition gives it, or, where that edition has no such end,
+// an unknown length: never the runway of the edition replaced. Case 2 of the window named holds
+// the DSPL end picked; the window shows KTST when the edition is installed.
+struct CancelAfter {
+    const char* name;
+    MainWindow window;
+    int position;
+    const char* length;
+    const char* threshold;
+    const char* end;
+};
+void PrintTo(const CancelAfter& r, std::ostream* os) { *os << r.name; }
+
+class CancelAfterAnInstall : public RunwaysAfterAnInstall, public ::testing::WithParamInterface<CancelAfter> {};
+
+TEST_P(CancelAfterAnInstall, PutsBackTheInstalledEnd)
+{
+    const CancelAfter& r = GetParam();
+    App().FormInUse = r.window == MainWindow::Takeoff ? "Takeoff" : "Landing";
+    pick(2, "DSPL", r.position);
+    search("KTST");
+    FrmDbUpdate& d = ui::form<FrmDbUpdate>();
+    d.show();
+    d.CmndFromCD.click();
+    ui::flushUnloadedForms();
+    ui::form<FrmArptDB>().CmndCancel.click();
+    ui::flushUnloadedForms();
+
+    cases::CaseForm& f = r.window == MainWindow::Takeoff ? static_cast<cases::CaseForm&>(ui::form<Form1T>())
+                                                         : static_cast<cases::CaseForm&>(ui::form<Form1L>());
+    EXPECT_EQ(f.inputs(2)(item::RwyLength).text(), r.length);
+    EXPECT_EQ(f.endThreshold(2), r.threshold);
+    EXPECT_EQ(f.pickedRunwayEnd(2), r.end);
+    EXPECT_EQ(f.TextInfo(2).text(), QStringLiteral("DSPL - Displaced Threshold Field"));
+    if (QString(r.length) == QLatin1String("unknown")) {
+        f.goButton(2).click();
+        EXPECT_TRUE(f.resultBoxA(2).text().contains("Runway Length")) << f.resultBoxA(2).text().toStdString();
+    }
+}
+
+const CancelAfter cancelAfterRows[] = {
+    {"takeoff_end_changed", MainWindow::Takeoff, 1, "6100", "4000", "23"},
+    {"takeoff_end_gone", MainWindow::Takeoff, 3, "unknown", "unknown", ""},
+    {"landing_end_changed", MainWindow::Landing, 1, "2100", "4000", "23"},
+    {"landing_end_gone", MainWindow::Landing, 3, "unknown", "unknown", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, CancelAfterAnInstall, ::testing::ValuesIn(cancelAfterRows),
+                         [](const ::testing::TestParamInfo<CancelAfter>& i) { return std::string(i.param.name); });
+
+// A runway figure typed over a pick takes the airport line off, and typed back puts it back; an
+// install between the two makes that runway one of the edition replaced: the figure typed back
+// brings back neither the line, nor the end, nor its threshold (a takeoff case hands on an
+// unknown one). Case 2 holds DSPL 23 (takeoff 5972 ft, threshold 3740 ft; landing 2232 ft), the
+// figure is typed one foot, degree or percent off (or the airport line typed over).
+struct TypedBack {
+    const char* name;
+    MainWindow window;
+    int item;                // typed one unit off, and back; 0: the airport line typed over, and back
+    const char* threshold;   // the case keeps, the figure typed back
+};
+void PrintTo(const TypedBack& r, std::ostream* os) { *os << r.name; }
+
+class TypedBackAfterAnInstall : public RunwaysAfterAnInstall, public ::testing::WithParamInterface<TypedBack> {};
+
+TEST_P(TypedBackAfterAnInstall, BringsBackNothingOfTheEditionReplaced)
+{
+    const TypedBack& r = GetParam();
+    App().FormInUse = r.window == MainWindow::Takeoff ? "Takeoff" : "Landing";
+    pick(2, "DSPL", 1);
+    cases::CaseForm& f = r.window == MainWindow::Takeoff ? static_cast<cases::CaseForm&>(ui::form<Form1T>())
+                                                         : static_cast<cases::CaseForm&>(ui::form<Form1L>());
+    ui::TextBox& box = r.item == 0 ? f.TextInfo(2) : f.inputs(2)(r.item);
+    const QString written = box.text();
+    box.setText(r.item == 0 ? QStringLiteral("DSPL") : QString::number(written.toDouble() + 1));
+    if (r.item != 0) {
+        ASSERT_EQ(f.TextInfo(2).text(), QString::fromLatin1(cases::AirportLinePrompt));
+    }
+    FrmDbUpdate& d = ui::form<FrmDbUpdate>();
+    d.show();
+    d.CmndFromCD.click();
+    ui::flushUnloadedForms();
+    box.setText(written);
+
+    if (r.item != 0) {
+        EXPECT_EQ(f.TextInfo(2).text(), QString::fromLatin1(cases::AirportLinePrompt));
+    }
+    EXPECT_EQ(f.pickedRunwayEnd(2), QString());
+    EXPECT_EQ(f.endThreshold(2), r.threshold);
+    if (ui::Label* note = f.lengthNote(2)) {
+        EXPECT_EQ(note->caption(), QString());
+    }
+    if (r.window == MainWindow::Takeoff) {
+        // The landing case a transfer fills has no length beyond a threshold not known.
+        Form1L& l = ui::form<Form1L>();
+        App().FormInUse = "Landing";
+        App().ColumnNo = 2;
+        desktop.dialogs.answers = {ui::vbYes};
+        l.CmndCopyTOdata2.click();
+        EXPECT_EQ(l.inputs(2)(item::RwyLength).text(), QStringLiteral("unknown"));
+    }
+}
+
+const TypedBack typedBackRows[] = {
+    {"takeoff_heading", MainWindow::Takeoff, item::RwyHeading, "unknown"},
+    {"takeoff_elevation", MainWindow::Takeoff, item::FieldElev, "unknown"},
+    {"takeoff_slope", MainWindow::Takeoff, item::RwySlope, "unknown"},
+    {"takeoff_airport_line", MainWindow::Takeoff, 0, "unknown"},
+    {"landing_length", MainWindow::Landing, item::RwyLength, ""},
+    {"landing_heading", MainWindow::Landing, item::RwyHeading, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Figures, TypedBackAfterAnInstall, ::testing::ValuesIn(typedBackRows),
+                         [](const ::testing::TestParamInfo<TypedBack>& i) { return std::string(i.param.name); });
+
 }  // namespace

@@ -578,6 +578,13 @@ void FrmArptDB::askAboutRequirement(const cases::AirportTexts& picked, const QSt
 void FrmArptDB::putCaseBack()
 {
     cases::caseWindows().setAirportCaseInUse(SavedCaseItems);
+    // An end the case held when this window opened may have other figures, or be gone, in an
+    // edition installed since: the case put back is held against the installed database as a
+    // start holds it (an end unchanged is neither written nor said again).
+    const std::optional<MainWindow> window = WindowInUse(App());
+    if (!SavedCaseItems[6].isEmpty() && (window == MainWindow::Takeoff || window == MainWindow::Landing) &&
+        CaseNumber(App().ColumnNo))
+        cases::caseWindows().runwayOpened(*window, App().ColumnNo);
     if (m_savedRequirement) cases::caseWindows().setRequirementInUse(*m_savedRequirement);
     // Only a weather the window cleared is put back: a box written takes the case's result off.
     if (m_savedWeather && cases::caseWindows().weatherInUse() != m_savedWeather)

@@ -399,7 +399,24 @@ QStringList runwaysAsInstalled(std::optional<std::pair<MainWindow, int>> only = 
                                                            : static_cast<cases::CaseForm&>(ui::form<Form1L>());
         for (int n = 1; n <= 3; ++n) {
             if (only && *only != std::pair{window, n}) continue;
-            const cases::AirportTexts texts = f.AirportTexts(n);
+            cases::AirportTexts texts = f.AirportTexts(n);
+            // A runway whose airport line was typed over or taken off keeps, for the run, what
+            // the line was written with, so that the line typed back, or the figures typed back,
+            // put it back; that runway and its end's threshold may be of an edition installed
+            // over since, and nothing of them comes back: the record goes, the case names no
+            // end, the takeoff case hands on an unknown threshold and the landing case's length
+            // is the pilot's own.
+            AppState::RunwayOfLine& written =
+                (window == MainWindow::Takeoff ? App().TORunwayOfLine : App().LandRunwayOfLine)[n];
+            const std::string line =
+                texts[4] == QLatin1String(cases::AirportLinePrompt) ? std::string() : texts[4].toStdString();
+            if (!written.line.empty() && line != written.line) {
+                written = {};
+                f.keepPickedEnd(n, QString());
+                f.keepEndThreshold(n, window == MainWindow::Takeoff ? QString::fromLatin1(cases::UnknownFigure)
+                                                                    : QString());
+                texts = f.AirportTexts(n);
+            }
             // A case without a length has no runway to lose: nothing is said of one.
             if (texts[2].trimmed().isEmpty()) continue;
             if (const auto typed = f.endUnderTypedLength(n)) {
