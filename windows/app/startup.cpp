@@ -132,8 +132,11 @@ QString AnotherUsersFilesMessage(const std::vector<AnotherUsersProgramFile>& fil
     for (const AnotherUsersProgramFile& f : files) {
         if (!f.usersOwn.empty()) continue;
         list += QStringLiteral("    %1 (%2)\r\n").arg(QString::fromStdString(f.name), QString::fromStdString(f.owner));
-        otherCase = otherCase || std::none_of(ProgramFolderUserFiles().begin(), ProgramFolderUserFiles().end(),
-                                              [&](std::string_view own) { return own == f.name; });
+        // Only a file the user saves herself is written anew beside his of other capitals.
+        otherCase = otherCase || std::any_of(ProgramFolderOwnFiles().begin(), ProgramFolderOwnFiles().end(),
+                                             [&](std::string_view own) {
+                                                 return own != f.name && AsciiEqualIgnoringCase(own, f.name);
+                                             });
         installation = installation || AsciiEqualIgnoringCase(f.name, InstallationFileName);
         database = database || !std::any_of(ProgramFolderOwnFiles().begin(), ProgramFolderOwnFiles().end(),
                                             [&](std::string_view own) { return AsciiEqualIgnoringCase(own, f.name); });
