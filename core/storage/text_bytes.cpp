@@ -13,10 +13,12 @@ bool textByte(unsigned char b)
 }
 
 // Whether the bytes read as UTF-16 text, the high byte first or the low: whole characters,
-// halves of a character in pairs, and no control character but those text holds.
+// halves of a character in pairs, and no control character but those text holds. A byte
+// past the last pair (a line end another tool added in 8 bits) leaves it UTF-16 text.
 bool readsAsUtf16(std::string_view bytes, bool bigEndian)
 {
-    if (bytes.empty() || bytes.size() % 2 != 0) return false;
+    bytes = bytes.substr(0, bytes.size() - bytes.size() % 2);
+    if (bytes.empty()) return false;
     bool highHalfBefore = false;
     for (std::size_t i = 0; i < bytes.size(); i += 2) {
         const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);

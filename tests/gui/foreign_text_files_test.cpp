@@ -21,6 +21,7 @@ enum class Kind {
     Utf16LeWithoutMark,
     Utf16BeWithMark,
     Utf16BeWithoutMark,
+    Utf16LeWithoutMarkAndAByteMore,
     Binary,
     CutAfterTheMark,
     CutHalfway,
@@ -47,6 +48,7 @@ const char* Name(Kind k)
     case Kind::Utf16LeWithoutMark: return "Utf16LeWithoutMark";
     case Kind::Utf16BeWithMark: return "Utf16BeWithMark";
     case Kind::Utf16BeWithoutMark: return "Utf16BeWithoutMark";
+    case Kind::Utf16LeWithoutMarkAndAByteMore: return "Utf16LeWithoutMarkAndAByteMore";
     case Kind::Binary: return "Binary";
     case Kind::CutAfterTheMark: return "CutAfterTheMark";
     case Kind::CutHalfway: return "CutHalfway";
@@ -131,6 +133,8 @@ public:
         case Kind::Utf16LeWithoutMark: return Utf16(old, false, false);
         case Kind::Utf16BeWithMark: return Utf16(old, true, true);
         case Kind::Utf16BeWithoutMark: return Utf16(old, true, false);
+        // A line end another tool added to the file in 8 bits.
+        case Kind::Utf16LeWithoutMarkAndAByteMore: return Utf16(old, false, false) + "\n";
         case Kind::Binary: return std::string("\0\0\0\x18" "ftypmp42\0\0\0\0isom", 20) + "\x8F\x01\x02\r\n";
         default: return Cut(old, next, kind());
         }
@@ -210,6 +214,7 @@ TEST_P(ForeignTextFiles, AreToldAsWhatTheyAre)
         break;
     case Kind::Utf16LeWithoutMark:
     case Kind::Utf16BeWithoutMark:
+    case Kind::Utf16LeWithoutMarkAndAByteMore:
         EXPECT_NE(message.find("UTF-16 text without a byte-order mark"), std::string::npos) << message;
         break;
     default: EXPECT_NE(message.find("byte 1 is a NUL byte, which no text holds"), std::string::npos) << message;
@@ -221,8 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(Reader::Settings, Reader::Cabin, Reader::CabinBackup, Reader::Worksheet,
                                          Reader::SavePrintOpen),
                        ::testing::Values(Kind::Utf16LeWithMark, Kind::Utf16LeWithoutMark, Kind::Utf16BeWithMark,
-                                         Kind::Utf16BeWithoutMark, Kind::Binary, Kind::CutAfterTheMark,
-                                         Kind::CutHalfway, Kind::CutBeforeTheOldTailWasCut,
+                                         Kind::Utf16BeWithoutMark, Kind::Utf16LeWithoutMarkAndAByteMore, Kind::Binary,
+                                         Kind::CutAfterTheMark, Kind::CutHalfway, Kind::CutBeforeTheOldTailWasCut,
                                          Kind::CutBeforeTheFirstByte)),
     [](const auto& i) {
         return std::string(Name(std::get<0>(i.param))) + "_" + Name(std::get<1>(i.param));

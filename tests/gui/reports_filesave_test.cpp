@@ -1117,6 +1117,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, SavedText, ::testing::Values(
     KeptTextRow{"windows_1252_text_stays_windows_1252", "Takeoff 1 ºC", "Takeoff 1 \xBA" "C"},
     KeptTextRow{"letters_windows_1252_lacks_are_written_as_utf8", "Łódź … Ω", "\xC5\x81\xC3\xB3" "d\xC5\xBA \xE2\x80\xA6 \xCE\xA9"},
     KeptTextRow{"windows_1252_bytes_that_read_as_utf8_are_written_as_utf8", "Ã©", "\xC3\x83\xC2\xA9"},
+    // Windows-1252 "ÿþ" and "þÿ" are the byte-order marks of UTF-16, by which the rest would read.
+    KeptTextRow{"text_that_begins_as_a_utf16_mark_in_windows_1252_is_written_as_utf8", "ÿþAB",
+                "\xC3\xBF\xC3\xBE" "AB"},
+    KeptTextRow{"text_that_begins_as_a_big_end_utf16_mark_is_written_as_utf8", "þÿ Fuel 2000",
+                "\xC3\xBE\xC3\xBF Fuel 2000"},
     // Written as text by its ending, read as text by it: no group of it taken for rich text.
     KeptTextRow{"text_that_begins_as_rich_text_does", "{\\rtf1 {\\b Field}}\r\nElevation 2222",
                 "{\\rtf1 {\\b Field}}\r\nElevation 2222"}),

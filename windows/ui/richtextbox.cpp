@@ -89,11 +89,9 @@ std::string EncodeTextFile(const QString& text)
 {
     const std::string utf8 = text.toStdString();
     const std::string cp1252 = Utf8ToCp1252(utf8);
-    if (Cp1252ToUtf8(cp1252) == utf8) {
-        // Read back as UTF-8 first, the Windows-1252 bytes must not read as another text there.
-        const std::optional<QString> asUtf8 = decode(QStringConverter::Utf8, cp1252);
-        if (!asUtf8 || *asUtf8 == text) return cp1252;
-    }
+    // Windows-1252 only where its bytes read back as the text: bytes that are valid UTF-8
+    // ("Ã©"), or that begin as a byte-order mark does ("ÿþ", "þÿ"), would read as another text.
+    if (Cp1252ToUtf8(cp1252) == utf8 && DecodeTextFile(cp1252) == text) return cp1252;
     return utf8;
 }
 

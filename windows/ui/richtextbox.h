@@ -77,7 +77,7 @@ std::optional<QChar> FirstCharacterNotText(const QString& text);
 // breaks, or UTF-16 that does not decode.
 std::optional<QString> DecodeTextFile(std::string_view bytes);
 // The bytes a plain-text file is written with, which DecodeTextFile reads back as the text:
-// Windows-1252 where it holds the text, else UTF-8 ("Łódź", "Ω").
+// Windows-1252 where it holds the text and reads back so, else UTF-8 ("Łódź", "Ω", "ÿþ").
 std::string EncodeTextFile(const QString& text);
 // A text from outside (a server's words, a header) cut as BoundOutsideText cuts, never
 // between the two halves of a character.
