@@ -83,9 +83,11 @@ protected:
         if (Administrator()) {
             ASSERT_EQ(::lchown(path.c_str(), owner, owner), 0);
         }
-        // After the owner, which takes the set-user-ID bit away.
+        // After the owner, which takes the set-user-ID bit away. Where the tests do not run as the
+        // administrator his files are the running user's own, told as his through the seam: one
+        // closed to its owner would be closed to the user too, as no file of another user is.
         if (!p.link) {
-            ASSERT_EQ(::chmod(path.c_str(), p.mode), 0);
+            ASSERT_EQ(::chmod(path.c_str(), Administrator() ? p.mode : (p.mode | 0600)), 0);
         }
     }
 
