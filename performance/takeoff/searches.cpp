@@ -507,13 +507,28 @@ struct SIDJudgement {
 // distance printed, against the SID's own gradient from there, never less than the straight
 // climb from the screen height to the SID altitude. On a downhill runway the end of the takeoff
 // distance lies below the field, and the SID's gradient, counted from the field's height, left the
-// aircraft under the SID altitude. Leaves RequiredGradient as judged.
+// aircraft under the SID altitude. The SID's line starts at the runway end at the field's height,
+// and every point of it is the SID point of a lower SID altitude: a straight climb that meets the
+// line at both ends stays above all of it, so the climb also passes the runway end no lower than
+// the field. Judged at the SID point alone, a SID 1.8 ft above the field asked more than one
+// 128 ft above it on a runway 1.7 % downhill, whose climb passed the runway end 71 ft under the
+// field. Leaves RequiredGradient as judged.
 SIDJudgement JudgeSID(Engine& e, const TakeoffCalls& calls, const ClimbPoint& at, double w) {
   e.Weight = w;
   TakeoffDistanceAsPrinted(e, calls);
   SIDReqGradient(e);
-  e.RequiredGradient = std::max(
-      e.RequiredGradient, StraightClimbGradient(e.ObsHeight - e.TOFieldLength * e.RwySlope / 100.0, e.ObsDistFromTOD));
+  const double endOfTODAboveField = e.TOFieldLength * e.RwySlope / 100.0;
+  e.RequiredGradient =
+      std::max(e.RequiredGradient, StraightClimbGradient(e.ObsHeight - endOfTODAboveField, e.ObsDistFromTOD));
+  // The runway end at the field's height asks anything only on a runway falling more than the
+  // screen height over the takeoff distance; a takeoff distance that ends at the runway end there
+  // leaves the aircraft under the field.
+  const double toRunwayEnd = e.RwyLength - e.TOFieldLength;
+  if (-endOfTODAboveField > kScreenHeightFt) {
+    e.RequiredGradient = std::max(e.RequiredGradient, toRunwayEnd > 0.0
+                                                          ? StraightClimbGradient(-endOfTODAboveField, toRunwayEnd)
+                                                          : kUnmeetableGradientPercent);
+  }
   e.ChartAlt = at.alt;
   e.ChartOAT = at.oat;
   calls.DoSeg2Grad(e);

@@ -448,6 +448,14 @@ SidReading ReadSid(Engine e, double weight, double h, double oat) {
   // distance, which lies below the field on a downhill runway, to the SID altitude.
   e.RequiredGradient = std::max(e.RequiredGradient,
                                 (e.ObsHeight - e.TOFieldLength * e.RwySlope / 100 - 35) * 100 / e.ObsDistFromTOD);
+  // Nor less than the straight climb to the SID's line where it starts, at the runway end at the
+  // field's height, where that lies more than the screen height above the end of the takeoff
+  // distance.
+  const double below = -e.TOFieldLength * e.RwySlope / 100;
+  if (below > 35) {
+    const double toEnd = e.RwyLength - e.TOFieldLength;
+    e.RequiredGradient = std::max(e.RequiredGradient, toEnd > 0 ? (below - 35) * 100 / toEnd : 100.0);
+  }
   // As the search reads it: the temperature falls 1.8 degC per 1000 ft of the chart altitude.
   e.ChartAlt = e.PressAlt + h;
   e.ChartOAT = oat - (e.ChartAlt - e.PressAlt) * (1.8 / 1000.0);
@@ -466,7 +474,8 @@ TEST_P(SidHold, WeightMeetsTheChartAtTheSidPointAndEveryLowerPointAndColderDay) 
   std::mt19937 rng(9200u + static_cast<unsigned>(r.rwyCond * 4 + r.flaps * 2 + r.bleed));
   std::uniform_real_distribution<double> u(0.0, 1.0);
   int sidLimited = 0;
-  for (int k = 0; k < 12; ++k) {
+  // Twenty-four draws: on the steeper downhill runways many SIDs leave no weight down to the least.
+  for (int k = 0; k < 24; ++k) {
     const SidCase c = DrawSidCase(rng);
     Engine e = SidRequest(r, c);
     perf::CalcTakeoff(e);

@@ -19,13 +19,14 @@ if(TARGET engine_probe)
   set_tests_properties(engine_probe_climb_weight_by_gradient PROPERTIES
     PASS_REGULAR_EXPRESSION "(^|\n)ClimbLimitedWeight=12751\n(.*\n)?ClimbWeightByGradient=1\n")
   # An obstacle 401 ft high at 22000 ft, sea level, 35 degC, flaps approach, bleed air and
-  # anti-ice on: no more weight than one 400 ft high there (14161 lb, the heaviest whole pound
-  # that clears it), held by the second segment clearing 400 ft at the obstacle.
+  # anti-ice on: no more weight than one 400 ft high there (14148 lb, the heaviest whole pound
+  # that clears it with the gradient the card prints), held by the second segment clearing 400 ft
+  # at the obstacle.
   add_test(NAME engine_probe_obstacle_just_above_400ft
     COMMAND engine_probe PressAlt=0 FieldElev=0 OAT=35 RwyLength=7000 Flaps=1 Bleed=1 BleedPwr=1 EAI=1
             ObsMode=2 ObsHeight=401 ObsDist=22000 call CalcTakeoff)
   set_tests_properties(engine_probe_obstacle_just_above_400ft PROPERTIES
-    PASS_REGULAR_EXPRESSION "(^|\n)ObsLimitedWeight=14161\n(.*\n)?ObsWeightRule=4\n")
+    PASS_REGULAR_EXPRESSION "(^|\n)ObsLimitedWeight=14148\n(.*\n)?ObsWeightRule=4\n")
   # HAAB 07R at 10466 lb, flaps up, bleed air off: an obstacle 1000 ft high 20000 ft out stands
   # 1007.2 ft above the end of the takeoff distance, and only the second segment climbing on to
   # it clears it: V2 and takeoff flaps are held to that height.
@@ -36,13 +37,14 @@ if(TARGET engine_probe)
     PASS_REGULAR_EXPRESSION "(^|\n)ObsHoldHeight=1007\\.19[0-9]*\n(.*\n)?ObsRuleAsShown=5\n")
   # Sea level, 50 degC, 20-kt headwind, flaps up, an obstacle 1000 ft high 50000 ft out: the
   # horizontal-distance chart starts the third segment before the second segment flown (2.13 %
-  # read at 400 ft) reaches 400 ft from the screen height, so it starts where that climb gets
-  # there, 365 ft / 2.133 % = 17111.5 ft beyond the end of the takeoff distance.
+  # read at 400 ft, 2.1 % as the card prints it) reaches 400 ft from the screen height, so it
+  # starts where the printed climb gets there, 365 ft / 2.1 % = 17380.95 ft beyond the end of the
+  # takeoff distance, 17381 ft as printed.
   add_test(NAME engine_probe_third_segment_starts_where_the_second_reaches_400ft
     COMMAND engine_probe PressAlt=0 FieldElev=0 OAT=50 HeadWind=20 RwyLength=12000 Flaps=0
             ObsMode=2 ObsHeight=1000 ObsDist=50000 call CalcTakeoff)
   set_tests_properties(engine_probe_third_segment_starts_where_the_second_reaches_400ft PROPERTIES
-    PASS_REGULAR_EXPRESSION "(^|\n)ObsLimitedWeight=14605\n(.*\n)?HorizDistSeg3=17111\\.4697[0-9]*\n(.*\n)?NetSeg2GradientFlown=2\\.13307[0-9]*\n")
+    PASS_REGULAR_EXPRESSION "(^|\n)ObsLimitedWeight=14547\n(.*\n)?HorizDistSeg3=17381\n(.*\n)?NetSeg2GradientFlown=2\\.1000[0-9]*\n")
   # The dry and wet landing chart's weight lines, named so they can be probed: 2500 ft carried
   # between the lines through 2200 and 3100 ft at 10000 lb, read here 2210 and 3120 ft.
   add_test(NAME engine_probe_dry_wet_landing_weight_lines

@@ -10,6 +10,7 @@
 
 #include "core/numbers.h"
 #include "performance/takeoff/takeoff.h"
+#include "performance/takeoff/takeoff_charts.h"
 #include "requests/casestate.h"
 #include "tests/support/takeoff_run.h"
 
@@ -48,7 +49,7 @@ struct Entry {
     runway::Condition condition = runway::Dry;
     double depth = 0.25;
     bool flapsUp = true, bleedOn = false, antiIceOn = false;
-    bool sid = false;
+    bool sid = false, sidPercent = true;
     double height = 0, distance = 0;  // obstacle height and distance; a SID's gradient (%) and altitude
     double entered = 0;               // a weight with Use, or 0
 };
@@ -74,7 +75,7 @@ struct Card {
 Card Request(const Entry& r)
 {
     AppState s = FreshTakeoffState();
-    s.SIDGradientPercent = true;
+    s.SIDGradientPercent = r.sidPercent;
     CaseEntry c = ValidTakeoffCase(1);
     c.items[item::FieldElev] = NumText(r.fieldElev);
     c.items[item::RwyHeading] = "90";
@@ -126,10 +127,15 @@ Flight Fly(const Entry& r, const Card& card)
     const double rise = tod * r.slope / 100;
     if (r.sid) {
         const double above = r.distance - r.fieldElev;
-        const double sidDistance = std::floor(above * 100 / r.height);
+        const double sidDistance =
+            r.sidPercent ? std::floor(above * 100 / r.height) : above * perf::kFeetPerNauticalMile / r.height;
         const double d = r.runway - tod + sidDistance;
         // Never kinder than the SID's own gradient from the end of the takeoff distance.
         EXPECT_GE(second, above * 100 / d) << Describe(r) << "\n" << card.boxA;
+        // The SID's line starts at the runway end at the field's height: the climb passes there
+        // no lower, or it flies under the line of every lower SID altitude.
+        EXPECT_GE(rise + kScreenFt + second / 100 * (r.runway - tod), -1e-6)
+            << "under the field at the runway end: " << Describe(r) << "\n" << card.boxA;
         return {kScreenFt + second / 100 * d, above - rise};
     }
     const double h = r.height - rise;
@@ -221,6 +227,51 @@ TEST(CardFlownAsPrintedSid, ADownhillRunwayReachesTheSidAltitude)
     ASSERT_EQ(card.outcome.kind, Outcome::Kind::Computed) << card.outcome.label;
     const Flight f = Fly(r, card);
     EXPECT_GE(f.height, f.needed - 1e-6) << card.boxA;
+}
+
+Entry Sid(double fieldElev, double oat, double wind, double runway, double slope, runway::Condition condition,
+          double depth, bool flapsUp, bool bleedOn, bool percent, double gradient)
+{
+    Entry r = Row("", fieldElev, oat, wind, runway, slope, flapsUp, false, gradient, 0);
+    r.sid = true;
+    r.sidPercent = percent;
+    r.condition = condition;
+    r.depth = depth;
+    r.bleedOn = bleedOn;
+    return r;
+}
+
+double WeightShown(const Card& card)
+{
+    const double limit = Printed(card.boxA, "Max TOW Allowed");
+    return std::isnan(limit) ? Printed(card.boxA, "Takeoff Weight") : limit;
+}
+
+// A lower SID altitude at the same gradient is a nearer, lower SID point on the same line: it
+// never costs weight. On a downhill runway the climb judged at the SID point alone passed the
+// runway end under the field, and a SID just above the field, which asks to be there, allowed
+// 1284 lb less than one 128 ft above it.
+TEST(CardFlownAsPrintedSid, ALowerSidAltitudeNeverCostsWeight)
+{
+    const Entry rows[] = {
+        Sid(5756.2, 20.98, -2.14, 12510, -1.745, runway::WetSnow, 0.17, false, true, true, 1.35),
+        Sid(8023.3, -21.62, 0, 8176, -0.983, runway::StandingWater, 0.207, true, false, false, 217),
+    };
+    for (const Entry& base : rows) {
+        // The weight of the lowest SID altitude so far, which every higher one stays at or under.
+        double lower = HUGE_VAL;
+        for (const double above : {1.8, 2.7, 17.0, 63.5, 128.0, 231.7, 1000.0}) {
+            Entry r = base;
+            r.distance = std::ceil(base.fieldElev) + above;
+            const Card card = Request(r);
+            ASSERT_EQ(card.outcome.kind, Outcome::Kind::Computed) << Describe(r) << ": " << card.outcome.label;
+            const double w = WeightShown(card);
+            EXPECT_LE(w, lower) << Describe(r) << "\n" << card.boxA;
+            lower = std::min(lower, w);
+            Flown n;
+            FliesClear(r, n);
+        }
+    }
 }
 
 Entry RandomEntry(std::mt19937& rng, int n, bool sid)
