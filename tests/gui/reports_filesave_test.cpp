@@ -514,7 +514,8 @@ INSTANTIATE_TEST_SUITE_P(Names, OpenOfAName, ::testing::Values(
             "inside a group."},
     OpenRow{"Binary", Source::File,
             [] { return std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0>\0", 20); },
-            "Not a Text File!\r\nThe file %1 holds no text and was not opened:\r\na report is a text or rich text file."}),
+            "Not a Text File!\r\nThe file %1 was not opened: it is not a text file of this program: byte 8 is a NUL "
+            "byte, which no text holds (a program, a picture or a packed file does)."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // From the card Tab reaches New: Enter pressed there by habit asks before the card goes, and the
