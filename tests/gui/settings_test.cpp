@@ -35,6 +35,14 @@ protected:
         Main(folder.string());
         ASSERT_FALSE(ui::programEnded()) << lastMessage().toStdString();
     }
+    // The program closed as at an exit, with fresh state: the next start() reads the file again.
+    void closeProgram()
+    {
+        ui::discardAllForms();
+        ui::resetProgramEnded();
+        ui::flushUnloadedForms();
+        App() = AppState{};
+    }
     QString lastMessage() const
     {
         return desktop.dialogs.messages.empty() ? QString() : desktop.dialogs.messages.back().prompt;
@@ -696,10 +704,7 @@ TEST_P(AirportLineAfterRestart, GoesWithTheRunwayFiguresItWasWrittenWith)
     SaveSettings();
 
     // A restart: the windows closed, fresh state, the file read again.
-    ui::discardAllForms();
-    ui::resetProgramEnded();
-    ui::flushUnloadedForms();
-    App() = AppState{};
+    closeProgram();
     start();
     cases::CaseForm& after = caseForm();
     ASSERT_EQ(after.TextInfo(2).text(), "LSZS - Samedan Airport");
@@ -776,10 +781,7 @@ TEST_P(EndAfterRestart, KeepsTheThresholdOrSaysItIsUnknown)
     SaveSettings();
 
     // A restart: the windows closed, fresh state, the file read again.
-    ui::discardAllForms();
-    ui::resetProgramEnded();
-    ui::flushUnloadedForms();
-    App() = AppState{};
+    closeProgram();
     if (r.between == Between::DatabaseRemoved)
         for (const char* name : {"Dvbhp1.hlp", "Dvbhp2.hlp", "DBdatumc.txt"}) fs::remove(folder / name);
     if (r.between == Between::AnotherEditionInstalled)
@@ -887,10 +889,7 @@ TEST_F(Settings, ARunwayLostBetweenRunsIsSaidOnceAndStaysUnknown)
     for (const auto& [name, bytes] : InstalledFiles(EditionWithDspl("6100", "4000"))) WriteFileAtomically(folder / name, bytes);
     const auto restart = [this] {
         SaveSettings();
-        ui::discardAllForms();
-        ui::resetProgramEnded();
-        ui::flushUnloadedForms();
-        App() = AppState{};
+        closeProgram();
         start();
         desktop.dialogs.messages.clear();
         FindPickedEndsAgain();
