@@ -253,6 +253,80 @@ void AppNavigator::openViewsFollow()
     if (inUse != MainWindow::Takeoff && inUse != MainWindow::Landing) ui::unloadForm<FormDetails>();
 }
 
+namespace {
+
+// The enroute window takes the place of weight and balance; the settings are not read back.
+void switchFromWeightBalanceToEnroute(Form1WB& wb, const std::string& inUse)
+{
+    AppState& s = App();
+    SetWindowInUse(s, MainWindow::Enroute);
+    // The cabin file first: a program ended between the two writes then opens weight and
+    // balance again with the loading it shows, never another window with its weights.
+    saveCabinForSwitch(wb);
+    if (saveForSwitch() == SwitchSave::Refused) {
+        s.FormInUse = inUse;
+        return;
+    }
+    Form1E& e = ui::form<Form1E>();
+    e.show();
+    wb.unload();
+    e.setTop(App().FormTop);
+    e.setLeft(App().FormLeft);
+    e.keepOnScreen();
+    SetWindowInUse(App(), MainWindow::Enroute);
+}
+
+// Only weights computed for the loading shown are handed over; after a Clear, a density
+// change or an edit the shared weights are marker start values or another loading's, and
+// the target boxes keep what they hold. A loading outside a limit (a weight, a CG, a
+// compartment) is no weight to plan with either. Whenever nothing is handed over, this is
+// what the switch says of why; nothing when the weights are handed over.
+std::optional<std::string> whyNoWeightHandedOver(const Form1WB& wb)
+{
+    if (const std::optional<std::string> why = wb.WhyNotComputed()) return NoWeightHandedOver + *why;
+    const std::vector<std::string> exceeded = wb.LoadingVerdict().lines();
+    if (exceeded.empty()) return std::nullopt;
+    std::string said = NotHandedOverMessage;
+    for (const std::string& line : exceeded) said += "\r\n" + line;
+    return said;
+}
+
+// Once the settings are applied, hands the weight for the window switched to over to its box,
+// and says of every weight the pilot had in a box (there, and in the other case window
+// before the save) that it was replaced, with the figure that replaced it.
+std::string handOverToTarget(cases::CaseWindows& caseWindows, MainWindow to, MainWindow other,
+                             const std::optional<QString>& otherWeightBefore, double otherHanded)
+{
+    AppState& st = App();
+    std::string replaced;
+    const auto tellReplaced = [&replaced, &st](MainWindow window, const std::optional<QString>& before,
+                                               const std::string& handed) {
+        if (!before) return;
+        const std::string line = WeightReplaced(window, st.ColumnNo, before->toStdString(), handed);
+        if (!line.empty()) replaced += (replaced.empty() ? "" : "\r\n") + line;
+    };
+    if (st.WBTransferWeight != 0) {
+        const std::string handed = NumText(st.WBTransferWeight);
+        tellReplaced(to, caseWindows.handOverWeight(to, q(handed)), handed);
+    }
+    if (otherWeightBefore) tellReplaced(other, otherWeightBefore, NumText(otherHanded));
+    return replaced;
+}
+
+// What the switch says last: why nothing was handed over, or what the hand-over replaced and
+// what a case window will refuse of it.
+void tellHandOver(const std::optional<std::string>& notHandedOver, const std::string& replaced,
+                  const std::string& refusedThere)
+{
+    if (notHandedOver) {
+        ui::msgBox(q(*notHandedOver));
+    } else if (!replaced.empty() || !refusedThere.empty()) {
+        ui::msgBox(q(replaced + (replaced.empty() || refusedThere.empty() ? "" : "\r\n\r\n") + refusedThere));
+    }
+}
+
+}  // namespace
+
 void AppNavigator::switchFromWeightBalance(MainWindow to)
 {
     Form1WB& wb = ui::form<Form1WB>();
@@ -268,38 +342,13 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
         return;
     }
     if (to == MainWindow::Enroute) {
-        // The enroute window takes the place; the settings are not read back.
-        SetWindowInUse(s, to);
-        // The cabin file first: a program ended between the two writes then opens weight and
-        // balance again with the loading it shows, never another window with its weights.
-        saveCabinForSwitch(wb);
-        if (saveForSwitch() == SwitchSave::Refused) {
-            s.FormInUse = inUse;
-            return;
-        }
-        Form1E& e = ui::form<Form1E>();
-        e.show();
-        wb.unload();
-        e.setTop(App().FormTop);
-        e.setLeft(App().FormLeft);
-        e.keepOnScreen();
-        SetWindowInUse(App(), MainWindow::Enroute);
+        switchFromWeightBalanceToEnroute(wb, inUse);
         return;
     }
 
     const bool toTakeoff = to == MainWindow::Takeoff;
-    // Only weights computed for the loading shown are handed over; after a Clear, a density
-    // change or an edit the shared weights are marker start values or another loading's, and
-    // the target boxes keep what they hold. The other case window's weight goes through the
-    // settings file. A loading outside a limit (a weight, a CG, a compartment) is no weight to
-    // plan with either. Whenever nothing is handed over, the switch says why.
-    std::optional<std::string> notHandedOver;
-    if (const std::optional<std::string> why = wb.WhyNotComputed()) {
-        notHandedOver = NoWeightHandedOver + *why;
-    } else if (const std::vector<std::string> exceeded = wb.LoadingVerdict().lines(); !exceeded.empty()) {
-        notHandedOver = NotHandedOverMessage;
-        for (const std::string& line : exceeded) *notHandedOver += "\r\n" + line;
-    }
+    // The other case window's weight goes through the settings file.
+    const std::optional<std::string> notHandedOver = whyNoWeightHandedOver(wb);
     const bool handOver = !notHandedOver;
     // A weight handed over that the case window will refuse is said with the hand-over: the
     // figures judged are the figures written into the boxes.
@@ -335,26 +384,10 @@ void AppNavigator::switchFromWeightBalance(MainWindow to)
     wb.unload();
     ApplySettings(*read, settings::LoadAt::Switch);
 
-    AppState& st = App();
-    // A weight the pilot had in a box is told as replaced, with the figure that replaced it.
-    std::string replaced;
-    const auto tellReplaced = [&replaced, &st](MainWindow window, const std::optional<QString>& before,
-                                               const std::string& handed) {
-        if (!before) return;
-        const std::string line = WeightReplaced(window, st.ColumnNo, before->toStdString(), handed);
-        if (!line.empty()) replaced += (replaced.empty() ? "" : "\r\n") + line;
-    };
-    if (st.WBTransferWeight != 0) {
-        const std::string handed = NumText(st.WBTransferWeight);
-        tellReplaced(to, caseWindows.handOverWeight(to, q(handed)), handed);
-    }
-    if (otherWeightBefore) tellReplaced(other, otherWeightBefore, NumText(toTakeoff ? handed.landing : handed.takeoff));
-    SetWindowInUse(st, to);
-    if (notHandedOver) {
-        ui::msgBox(q(*notHandedOver));
-    } else if (!replaced.empty() || !refusedThere.empty()) {
-        ui::msgBox(q(replaced + (replaced.empty() || refusedThere.empty() ? "" : "\r\n\r\n") + refusedThere));
-    }
+    const std::string replaced =
+        handOverToTarget(caseWindows, to, other, otherWeightBefore, toTakeoff ? handed.landing : handed.takeoff);
+    SetWindowInUse(App(), to);
+    tellHandOver(notHandedOver, replaced, refusedThere);
 }
 
 // A main window closed while no other is visible ends the program as File > Exit does: the

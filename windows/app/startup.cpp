@@ -223,14 +223,14 @@ std::optional<QString> InstallationMessage(const Installation& inst, const QStri
 
 }  // namespace
 
-void Main() { Main(QCoreApplication::applicationDirPath().toStdString()); }
+namespace {
 
-void Main(const std::string& programFolder)
+// A second copy on a folder in use would undo what the first one saves, and read what it
+// writes as its own: it says so and ends before it reads or writes anything there. Whether
+// this copy goes on.
+bool HoldTheFolderOrEnd(const std::string& programFolder, const QString& folderName)
 {
-    // A second copy on a folder in use would undo what the first one saves, and read what it
-    // writes as its own: it says so and ends before it reads or writes anything there.
     const FolderHoldResult hold = HoldProgramFolder(programFolder);
-    const QString folderName = QString::fromStdString(programFolder);
     if (hold.hold == FolderHold::InUse) {
         ui::msgBox(QStringLiteral("The program is already running from this folder:\r\n%1\r\n\r\n%2"
                                   "This copy will now end.")
@@ -238,14 +238,14 @@ void Main(const std::string& programFolder)
                                                             : QString::fromStdString(hold.detail) + "\r\n\r\n"),
                    ui::vbExclamation, QStringLiteral("Tavrin 770"));
         ui::endProgram();
-        return;
+        return false;
     }
     if (hold.hold == FolderHold::InUseByAnotherUser) {
         // Any process of his that holds the lock counts, a copy of the program or not: what
         // holds it is named, and what the user can do about it.
         ui::msgBox(ForeignHoldMessage(hold, folderName), ui::vbExclamation, QStringLiteral("Tavrin 770"));
         ui::endProgram();
-        return;
+        return false;
     }
     // Where the folder takes no lock, only its run file keeps a second copy off; something there
     // that is not the user's run file keeps every copy off, this one too, rather than let each
@@ -259,7 +259,7 @@ void Main(const std::string& programFolder)
                        .arg(folderName, why),
                    ui::vbExclamation, QStringLiteral("Tavrin 770"));
         ui::endProgram();
-        return;
+        return false;
     }
     // Where no lock can be held, nothing keeps a second copy off the folder: the pilot is told
     // what that means, and this copy goes on.
@@ -270,6 +270,13 @@ void Main(const std::string& programFolder)
                                   "settings and cabin files. Run one copy at a time from this folder.")
                        .arg(QString::fromStdString(hold.detail)),
                    ui::vbExclamation, QStringLiteral("Tavrin 770"));
+    return true;
+}
+
+// The folder as this copy finds it: an airport update cut short is finished or undone, files
+// of another user and the installation are told, and the program's own figures are set.
+void TakeOverTheFolder(const std::string& programFolder, const QString& folderName)
+{
     AppState& s = App();
     s.AppPath = programFolder;
     if (const auto trouble = airports::RecoverInterruptedInstall(programFolder))
@@ -298,32 +305,43 @@ void Main(const std::string& programFolder)
     s.MinTOWeight = 10000;
     s.MinLandWeight = 10000;
     s.MaxZFWeight = 12500;
+}
+
+// The navigator, with everything the program offers besides the main windows.
+void InstallTheWindows()
+{
     InstallNavigator();
     AppNavigator& navigator = appNavigator();
     navigator.offerAirportWindows(true);
     navigator.offerReportWindows(true);
     navigator.offerDisplayOptions(true);
     InstallDisplayOptions();
+}
 
+// Whether the settings were read and this copy goes on. No fallback values: the program ends
+// here, before any window is shown, and the settings file is left as it was.
+bool LoadSettingsOrEnd()
+{
     try {
         LoadSettings();
     } catch (const std::exception& e) {
-        // No fallback values: the program ends here, before any window is shown, and the
-        // settings file is left as it was.
         const auto* damaged = dynamic_cast<const settings::Error*>(&e);
         ui::msgBox(QString::fromUtf8(e.what()) + "\r\n\r\nThe program cannot start and will now end." +
                        (damaged ? QString::fromStdString("\r\n" + SettingsRecovery(damaged->line(), settingsFilePresent()))
                                 : QString()),
                    ui::vbCritical, QStringLiteral("Tavrin 770"));
         ui::endProgram();
-        return;
+        return false;
     }
-    TellAtStartIfSettingsCannotBeKept();
+    return true;
+}
 
-    // From here on an error the program cannot go on from first saves what it can: the
-    // cabin loading and the settings of this program folder, and only while every window
-    // they are written from is loaded (a window created anew holds no entries of the user).
-    ui::setLastSave([folder = s.AppPath] {
+// From here on an error the program cannot go on from first saves what it can: the cabin
+// loading and the settings of this program folder, and only while every window they are
+// written from is loaded (a window created anew holds no entries of the user).
+void SaveWhatCanBeSavedOnAnError()
+{
+    ui::setLastSave([folder = App().AppPath] {
         if (App().AppPath != folder) return;
         if (ui::formLoaded<Form1WB>()) {
             ui::form<Form1WB>().PutTypedLoadsBackForTheEnd();
@@ -331,12 +349,15 @@ void Main(const std::string& programFolder)
         }
         if (ui::formLoaded<Form1T>() && ui::formLoaded<Form1L>() && ui::formLoaded<Form1E>()) SaveSettings();
     });
+}
 
-    ui::Form& first = s.ShowAgreement ? static_cast<ui::Form&>(ui::form<FormLicence>())
-                                      : static_cast<ui::Form&>(ui::form<FormSplash>());
+// The terms or the splash; whether the installed airport files are their stamp's edition
+// takes reading and hashing both, so the first window is on the screen before that starts.
+void ShowTheFirstWindow(const std::string& programFolder)
+{
+    ui::Form& first = App().ShowAgreement ? static_cast<ui::Form&>(ui::form<FormLicence>())
+                                          : static_cast<ui::Form&>(ui::form<FormSplash>());
     first.show();
-    // Whether the installed airport files are their stamp's edition takes reading and
-    // hashing both; the first window is on the screen before that starts.
     AfterFirstPaint(first.window(), [programFolder] {
         ui::runGuarded([&] {
             if (const auto ahead = InstalledStampTooFarAheadMessage(programFolder))
@@ -346,6 +367,22 @@ void Main(const std::string& programFolder)
             FindPickedEndsAgain();
         });
     });
+}
+
+}  // namespace
+
+void Main() { Main(QCoreApplication::applicationDirPath().toStdString()); }
+
+void Main(const std::string& programFolder)
+{
+    const QString folderName = QString::fromStdString(programFolder);
+    if (!HoldTheFolderOrEnd(programFolder, folderName)) return;
+    TakeOverTheFolder(programFolder, folderName);
+    InstallTheWindows();
+    if (!LoadSettingsOrEnd()) return;
+    TellAtStartIfSettingsCannotBeKept();
+    SaveWhatCanBeSavedOnAnError();
+    ShowTheFirstWindow(programFolder);
 }
 
 bool SaveSettingsAndEnd()
