@@ -232,37 +232,16 @@ void HoldToAWeightThatClearsTheObstacle(Engine& e, const TakeoffCalls& calls) {
   e.Weight = std::min(settled, std::floor(e.ObsLimitedWeight));
 }
 
-}  // namespace
-
-void CalcTakeoff(Engine& e, const TakeoffCalls& calls) {
-  // The searches read the same weight-independent chart values on every trial.
-  const RequestMemoScope memo(e);
-  e.OffChart = 0;
-  e.WetObsWeightUsed = 0;
-  e.DryObsWeightUsed = 0;
-  e.ObsWeightRule = 0;
-  e.ClimbWeightByGradient = 0;
-
-  // A wet or contaminated runway whose charts are not part of the engine is off
-  // the chart: it never gets dry-runway figures in place of its own.
-  if (!RunwayConditionAvailable(e.RwyCond, e.Flaps)) {
-    e.OffChart = -1;
-    return;
-  }
-
-  // Weight limits that are not finite numbers leave nothing to search between.
-  if (!std::isfinite(e.MaxTOWeight) || !std::isfinite(e.MinTOWeight)) {
-    e.OffChart = -1;
-    return;
-  }
-
+// The weight each limit allows: climb, tire speed, brake energy, field length, and the SID or
+// obstacle. False when a limit leaves no weight to fly, the request then ended off the chart.
+bool FindLimitWeights(Engine& e, const TakeoffCalls& calls) {
   calls.FindClimbLimitWeight(e);
   Cap(e.ClimbLimitedWeight, e.MaxTOWeight);
   LimitClimbWeightByGradients(e, calls);
   if (e.ClimbLimitedWeight < e.MinTOWeight) {
     e.ClimbLimitedWeight = 0.0;
     e.OffChart = -1;
-    return;
+    return false;
   }
 
   calls.FindTireSpeedWeight(e);
@@ -270,7 +249,7 @@ void CalcTakeoff(Engine& e, const TakeoffCalls& calls) {
   if (e.TireLimitedWeight < e.MinTOWeight) {
     e.TireLimitedWeight = 0.0;
     e.OffChart = -1;
-    return;
+    return false;
   }
 
   // No brake-energy chart: the brake energy never limits below the maximum.
@@ -278,7 +257,7 @@ void CalcTakeoff(Engine& e, const TakeoffCalls& calls) {
 
   FindFieldLengthWeight(e, calls);
   e.FieldLimitedWeight = e.FieldLimitedSearch;
-  if (e.OffChart == -1) return;
+  if (e.OffChart == -1) return false;
 
   // A SID or obstacle that no weight clears is off the chart, but the request
   // still runs to its end.
@@ -298,7 +277,12 @@ void CalcTakeoff(Engine& e, const TakeoffCalls& calls) {
     LimitByEasierObstacleWeight(e, calls);
     if (e.ObsLimitedWeight < e.MinTOWeight) e.OffChart = -1;
   }
+  return true;
+}
 
+// The weight flown: the lowest limit, or the weight entered below it, held to one that clears
+// the obstacle.
+void SettleTheWeight(Engine& e, const TakeoffCalls& calls) {
   e.Weight = e.FieldLimitedWeight;
   for (double limit : {e.ClimbLimitedWeight, e.BrakeLimitedWeight, e.ObsLimitedWeight,
                        e.TireLimitedWeight}) {
@@ -312,7 +296,11 @@ void CalcTakeoff(Engine& e, const TakeoffCalls& calls) {
   // takeoff changes where the climb starts, could pass under it beside "Weight Not Limited!".
   if (e.EnteredWeight != 0.0 && e.Weight > e.EnteredWeight) e.Weight = e.EnteredWeight;
   HoldToAWeightThatClearsTheObstacle(e, calls);
+}
 
+// Every figure of the card at the weight flown: the climb as shown, the distance, the segment
+// gradients, the speeds and the power.
+void FiguresAtTheWeight(Engine& e, const TakeoffCalls& calls) {
   // How the SID or the obstacle is cleared at the weight as shown (whole pounds), with the
   // segment the obstacle lies in and the horizontal distance to the third segment there,
   // whichever trial the search ended on: within half a pound of where the obstacle crosses
@@ -339,6 +327,35 @@ void CalcTakeoff(Engine& e, const TakeoffCalls& calls) {
 
   calls.VrefByWeight(e);
   calls.DoTOpower(e);
+}
+
+}  // namespace
+
+void CalcTakeoff(Engine& e, const TakeoffCalls& calls) {
+  // The searches read the same weight-independent chart values on every trial.
+  const RequestMemoScope memo(e);
+  e.OffChart = 0;
+  e.WetObsWeightUsed = 0;
+  e.DryObsWeightUsed = 0;
+  e.ObsWeightRule = 0;
+  e.ClimbWeightByGradient = 0;
+
+  // A wet or contaminated runway whose charts are not part of the engine is off
+  // the chart: it never gets dry-runway figures in place of its own.
+  if (!RunwayConditionAvailable(e.RwyCond, e.Flaps)) {
+    e.OffChart = -1;
+    return;
+  }
+
+  // Weight limits that are not finite numbers leave nothing to search between.
+  if (!std::isfinite(e.MaxTOWeight) || !std::isfinite(e.MinTOWeight)) {
+    e.OffChart = -1;
+    return;
+  }
+
+  if (!FindLimitWeights(e, calls)) return;
+  SettleTheWeight(e, calls);
+  FiguresAtTheWeight(e, calls);
 }
 
 }  // namespace perf
