@@ -629,47 +629,28 @@ std::string ResultTextB(const perf::Engine& e, double crosswind)
     return t;
 }
 
-Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calculator& calc)
+namespace {
+
+// A request off the chart: "No Data!", and a limit that leaves no weight down to the least named
+// on the label with the figure that broke it.
+void ShowOffChart(Outcome& o, const CaseEntry& c, AppState& s, const perf::Engine& e, const std::string& header,
+                  const cases::KeptTexts& kept)
 {
-    const cases::KeptTexts kept = cases::KeptTextsOf(s, MainWindow::Takeoff, c.column);
-    Outcome o;
-    const std::string faults = CheckTakeoffCase(c, s, e);
-    KeepRequest(c, s);
-    if (!o.passChecks(faults, kept, s.NightView)) return o;
-    const std::string header = ResultHeader(c.column, s.AircraftIdent);
-    // The checks passed, so the runway boxes hold one number each.
-    e.RwyLength = Val(c.items[item::RwyLength]);
-    e.RwySlope = Val(c.items[item::RwySlope]);
-    const bool stopwayOrClearway = Val(c.items[item::Stopway]) > 0 || Val(c.items[item::Clearway]) > 0;
-    if (e.PressAlt < 0) e.PressAlt = 0;
-    e.OffChart = 0;
-    e.MaxTOWeight = s.MaxTOWeight;
-    e.MinTOWeight = s.MinTOWeight;
-    e.SIDGradientPercent = s.SIDGradientPercent;
-    calc(e);
+    o.labelColor = TextRed;
+    o.showNoData(header, kept);
+    o.details = offChartDetails(e);
+    // A limit that leaves no weight down to the least is named on the label, and the
+    // figure that broke it stands in the window, not only in Details: "Off the Takeoff
+    // Chart!" over "No Data!" reads as entries mistyped.
+    const std::string limit = o.details.substr(0, o.details.find(CRLF));
+    o.label = limit;
+    if (limit != OffChartMessage) o.boxA = header + CRLF + o.details.substr(limit.size() + CRLF.size());
+    cases::KeptRequestOf(s, MainWindow::Takeoff, c.column).details = o.details;
+}
 
-    o.labelColorSet = true;
-    if (e.OffChart == -1) {
-        o.labelColor = TextRed;
-        o.showNoData(header, kept);
-        o.details = offChartDetails(e);
-        // A limit that leaves no weight down to the least is named on the label, and the
-        // figure that broke it stands in the window, not only in Details: "Off the Takeoff
-        // Chart!" over "No Data!" reads as entries mistyped.
-        const std::string limit = o.details.substr(0, o.details.find(CRLF));
-        o.label = limit;
-        if (limit != OffChartMessage) o.boxA = header + CRLF + o.details.substr(limit.size() + CRLF.size());
-        cases::KeptRequestOf(s, MainWindow::Takeoff, c.column).details = o.details;
-        return o;
-    }
-
-    o.label = LimitingFactor(e);
-    o.labelColor = o.label == NotLimitedMessage ? TextGreen : TextRed;
-    const bool entered = enteredWeightShown(e);
-
-    e.Weight = weightShown(e);
-    // An entered weight a limit lowered: the figures are not those of the weight entered.
-    const bool enteredAbove = e.EnteredWeight != 0 && e.EnteredWeight > e.Weight;
+// The figures as box A and box B show them, each to the figure shown.
+void RoundFiguresAsShown(perf::Engine& e)
+{
     e.HeadWind = WindShown(e.HeadWind);
     for (double* v : {&e.PressAlt, &e.TOFieldLength, &e.V1, &e.VR, &e.V2, &e.V35, &e.Vfr})
         *v = RoundWhole(*v);
@@ -688,14 +669,13 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     if (secondFlown) e.NetSeg2Gradient = testedShown(e.NetSeg2GradientFlown);
     if (rule == perf::ObstacleRule::FirstSegment) e.Seg1Gradient = testedShown(e.ObsGradientTested);
     if (thirdFlown) e.Seg3Gradient = testedShown(e.Seg3GradientFlown);
+}
 
-    const double crosswind = cases::CrosswindOf(c.items);
-    std::string textA = ResultTextA(e, entered);
-    if (enteredAbove || stopwayOrClearway) textA += CRLF;
-    if (enteredAbove) textA += "Entered " + NumText(e.EnteredWeight) + " lb: above the limit," + CRLF + EnteredNotComputed;
-    if (stopwayOrClearway) textA += NoStopwayCredit;
-    o.showResults(header, textA, ResultTextB(e, crosswind), kept);
-
+// The details: gradient findings or what held the weight, the entered weight a limit lowered,
+// and where a figure came from; kept with the case when the card would otherwise show them alone.
+void WriteDetails(Outcome& o, const CaseEntry& c, AppState& s, const perf::Engine& e, bool entered, bool enteredAbove,
+                  double crosswind)
+{
     // A climb gradient at or below zero sends the pilot to the details, which name it and keep
     // the limiting factor the label would have shown; never the green all-clear beside it.
     std::string& details = o.details;
@@ -728,6 +708,52 @@ Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calcula
     // tested with, would otherwise be on screen alone.
     if (o.label == SeeDetailsMessage || !notes.empty() || enteredAbove || o.label == "Obstacle/SID Limited!")
         cases::KeptRequestOf(s, MainWindow::Takeoff, c.column).details = details;
+}
+
+}  // namespace
+
+Outcome RequestTakeoff(CaseEntry& c, AppState& s, perf::Engine& e, const Calculator& calc)
+{
+    const cases::KeptTexts kept = cases::KeptTextsOf(s, MainWindow::Takeoff, c.column);
+    Outcome o;
+    const std::string faults = CheckTakeoffCase(c, s, e);
+    KeepRequest(c, s);
+    if (!o.passChecks(faults, kept, s.NightView)) return o;
+    const std::string header = ResultHeader(c.column, s.AircraftIdent);
+    // The checks passed, so the runway boxes hold one number each.
+    e.RwyLength = Val(c.items[item::RwyLength]);
+    e.RwySlope = Val(c.items[item::RwySlope]);
+    const bool stopwayOrClearway = Val(c.items[item::Stopway]) > 0 || Val(c.items[item::Clearway]) > 0;
+    if (e.PressAlt < 0) e.PressAlt = 0;
+    e.OffChart = 0;
+    e.MaxTOWeight = s.MaxTOWeight;
+    e.MinTOWeight = s.MinTOWeight;
+    e.SIDGradientPercent = s.SIDGradientPercent;
+    calc(e);
+
+    o.labelColorSet = true;
+    if (e.OffChart == -1) {
+        ShowOffChart(o, c, s, e, header, kept);
+        return o;
+    }
+
+    o.label = LimitingFactor(e);
+    o.labelColor = o.label == NotLimitedMessage ? TextGreen : TextRed;
+    const bool entered = enteredWeightShown(e);
+
+    e.Weight = weightShown(e);
+    // An entered weight a limit lowered: the figures are not those of the weight entered.
+    const bool enteredAbove = e.EnteredWeight != 0 && e.EnteredWeight > e.Weight;
+    RoundFiguresAsShown(e);
+
+    const double crosswind = cases::CrosswindOf(c.items);
+    std::string textA = ResultTextA(e, entered);
+    if (enteredAbove || stopwayOrClearway) textA += CRLF;
+    if (enteredAbove) textA += "Entered " + NumText(e.EnteredWeight) + " lb: above the limit," + CRLF + EnteredNotComputed;
+    if (stopwayOrClearway) textA += NoStopwayCredit;
+    o.showResults(header, textA, ResultTextB(e, crosswind), kept);
+
+    WriteDetails(o, c, s, e, entered, enteredAbove, crosswind);
     return o;
 }
 
