@@ -86,10 +86,13 @@ std::optional<double> EndSlope(const std::string& lengthField, const std::string
     return slope;
 }
 
-std::string BuildAirportReport(AirportReader& reader, RunwayEndTables& ends, const std::string& typed)
+namespace {
+
+// The airport's own lines: where it is, its elevation and variation, how many runways it has,
+// its fuel, oxygen, NOTAM and frequencies.
+void AddAirportLines(std::string& t, AirportReader& reader, const std::string& typed)
 {
     const auto& A = reader.AirportFields;
-    std::string t;
     auto line = [&t](const std::string& s) { t += WithinTheGuard(s) + kLineEnd; };
     auto empty = [&t] { t += kLineEnd; };
 
@@ -136,7 +139,91 @@ std::string BuildAirportReport(AirportReader& reader, RunwayEndTables& ends, con
     if (!A[22].empty()) line(" UNICOM Frequency:  " + Frequency(A[22]));
     if (!A[23].empty()) line(" CTAF Frequency:    " + Frequency(A[23]));
     line(std::string(70, '-'));
+}
 
+// The lines of one end (`side` 0 or 1) of runway `r`, whose heading, slope and displaced
+// threshold go into `ends` as they are said.
+void AddEndLines(std::string& t, AirportReader& reader, RunwayEndTables& ends, int r, int side)
+{
+    const auto& A = reader.AirportFields;
+    const auto& R = reader.RunwayTable[static_cast<std::size_t>(r)];
+    auto line = [&t](const std::string& s) { t += WithinTheGuard(s) + kLineEnd; };
+    auto empty = [&t] { t += kLineEnd; };
+    struct EndFields { int designator, elevation, otherElevation, displaced, tora, toda, asda, flag; };
+    const EndFields endFields[2] = {{5, 7, 14, kFirstEndDisplacedField, 20, 21, 22, 1},
+                                    {12, 14, 7, kSecondEndDisplacedField, 24, 25, 26, 0}};
+    const EndFields& f = endFields[side];
+    const std::size_t e = static_cast<std::size_t>(2 * r - 1 + side);
+    const std::string& designator = R[static_cast<std::size_t>(f.designator)];
+    line("     Runway " + Field(designator));
+    reader.FindMagHeading(r, f.flag);
+    if (reader.EndMagHeading == kNoHeading) {
+        line("        Magn./True Heading:  " + std::string(NotInDatabase));
+        ends.EndHeadings[e] = kNoEndHeading;
+    } else if (NamedByTrueNorth(designator)) {
+        // Named by true (or grid) north: its winds are given the same way, and a
+        // magnetic heading would contradict its name.
+        line("        True Heading:  " + std::to_string(reader.EndTrueHeading) +
+             " (named by true north; no magnetic heading)");
+        ends.EndHeadings[e] = reader.EndTrueHeading;
+    } else {
+        line("        Magn./True Heading:  " + std::to_string(reader.EndMagHeading) + " / " +
+             std::to_string(reader.EndTrueHeading));
+        ends.EndHeadings[e] = reader.EndMagHeading;
+    }
+    const std::optional<double> slope = EndSlope(R[2], R[static_cast<std::size_t>(f.elevation)],
+                                                 R[static_cast<std::size_t>(f.otherElevation)]);
+    ends.SlopeKnown[e] = slope.has_value();
+    ends.EndSlopes[e] = slope.value_or(0);
+    std::string slopeLine = "        Runway Slope: ";
+    if (!slope) slopeLine += NotInDatabase;
+    else if (*slope > 0) slopeLine += NumText(*slope) + " % (Up)";
+    else if (*slope < 0) slopeLine += NumText(*slope) + " % (Down)";
+    else slopeLine += "0 %";  // a level runway: an empty figure would read as one not known
+    line(slopeLine);
+    // A displaced threshold shortens the runway for a landing on this end, not for a
+    // takeoff from it.
+    const std::string& displaced = R[static_cast<std::size_t>(f.displaced)];
+    ends.EndDisplaced[e] = IsOneNumber(displaced) && Val(displaced) > 0 ? Val(displaced) : 0;
+    if (ends.EndDisplaced[e] > 0) {
+        std::string shown = "        Displaced Threshold: " + NumText(ends.EndDisplaced[e]) + " ft";
+        // The length a landing pick writes, from the one rule every way into a case follows.
+        const std::string landing =
+            cases::CaseLength(MainWindow::Landing, QString::fromStdString(R[2]),
+                              QString::fromStdString(NumText(ends.EndDisplaced[e])))
+                .toStdString();
+        if (IsOneNumber(landing)) shown += " (landing length " + landing + " ft)";
+        else if (IsOneNumber(R[2])) shown += " (not shorter than the runway: no landing length)";
+        line(shown);
+    }
+    // A pick writes the airport's elevation as the case's field elevation; a threshold
+    // well above it is said, for the pilot to enter the threshold's instead.
+    const std::string& elevation = R[static_cast<std::size_t>(f.elevation)];
+    if (IsOneNumber(elevation) && IsOneNumber(A[13]) &&
+        Val(elevation) - Val(A[13]) > kThresholdAboveAirportFt)
+        line("        Threshold Elevation: " + NumText(Val(elevation)) + " ft (" +
+             NumText(Val(elevation) - Val(A[13])) + " ft above the airport elevation a pick writes)");
+    const std::string& tora = R[static_cast<std::size_t>(f.tora)];
+    const std::string& toda = R[static_cast<std::size_t>(f.toda)];
+    const std::string& asda = R[static_cast<std::size_t>(f.asda)];
+    if (!tora.empty()) line("            TORA:  " + Field(tora));
+    if (!toda.empty()) line("            TODA:  " + Field(toda));
+    if (!asda.empty()) {
+        line("            ASDA:  " + Field(asda));
+        empty();
+    }
+}
+
+}  // namespace
+
+std::string BuildAirportReport(AirportReader& reader, RunwayEndTables& ends, const std::string& typed)
+{
+    std::string t;
+    auto line = [&t](const std::string& s) { t += WithinTheGuard(s) + kLineEnd; };
+    auto empty = [&t] { t += kLineEnd; };
+
+    AddAirportLines(t, reader, typed);
+    const int count = reader.RunwayCount;
     for (int r = 1; r <= count && r <= kMaxRunways; ++r) {
         const auto& R = reader.RunwayTable[static_cast<std::size_t>(r)];
         line("Runway " + Repeated("\u00BB", 12) + " " + Field(R[5]) + "/" + Field(R[12]) + " " +
@@ -151,71 +238,7 @@ std::string BuildAirportReport(AirportReader& reader, RunwayEndTables& ends, con
         line("    Surface  Type(Condition): " + OrNotInDatabase(Field(reader.SurfaceText)));
         empty();
 
-        struct EndFields { int designator, elevation, otherElevation, displaced, tora, toda, asda, flag; };
-        const EndFields endFields[2] = {{5, 7, 14, kFirstEndDisplacedField, 20, 21, 22, 1},
-                                        {12, 14, 7, kSecondEndDisplacedField, 24, 25, 26, 0}};
-        for (int side = 0; side < 2; ++side) {
-            const EndFields& f = endFields[side];
-            const std::size_t e = static_cast<std::size_t>(2 * r - 1 + side);
-            const std::string& designator = R[static_cast<std::size_t>(f.designator)];
-            line("     Runway " + Field(designator));
-            reader.FindMagHeading(r, f.flag);
-            if (reader.EndMagHeading == kNoHeading) {
-                line("        Magn./True Heading:  " + std::string(NotInDatabase));
-                ends.EndHeadings[e] = kNoEndHeading;
-            } else if (NamedByTrueNorth(designator)) {
-                // Named by true (or grid) north: its winds are given the same way, and a
-                // magnetic heading would contradict its name.
-                line("        True Heading:  " + std::to_string(reader.EndTrueHeading) +
-                     " (named by true north; no magnetic heading)");
-                ends.EndHeadings[e] = reader.EndTrueHeading;
-            } else {
-                line("        Magn./True Heading:  " + std::to_string(reader.EndMagHeading) + " / " +
-                     std::to_string(reader.EndTrueHeading));
-                ends.EndHeadings[e] = reader.EndMagHeading;
-            }
-            const std::optional<double> slope = EndSlope(R[2], R[static_cast<std::size_t>(f.elevation)],
-                                                         R[static_cast<std::size_t>(f.otherElevation)]);
-            ends.SlopeKnown[e] = slope.has_value();
-            ends.EndSlopes[e] = slope.value_or(0);
-            std::string slopeLine = "        Runway Slope: ";
-            if (!slope) slopeLine += NotInDatabase;
-            else if (*slope > 0) slopeLine += NumText(*slope) + " % (Up)";
-            else if (*slope < 0) slopeLine += NumText(*slope) + " % (Down)";
-            else slopeLine += "0 %";  // a level runway: an empty figure would read as one not known
-            line(slopeLine);
-            // A displaced threshold shortens the runway for a landing on this end, not for a
-            // takeoff from it.
-            const std::string& displaced = R[static_cast<std::size_t>(f.displaced)];
-            ends.EndDisplaced[e] = IsOneNumber(displaced) && Val(displaced) > 0 ? Val(displaced) : 0;
-            if (ends.EndDisplaced[e] > 0) {
-                std::string shown = "        Displaced Threshold: " + NumText(ends.EndDisplaced[e]) + " ft";
-                // The length a landing pick writes, from the one rule every way into a case follows.
-                const std::string landing =
-                    cases::CaseLength(MainWindow::Landing, QString::fromStdString(R[2]),
-                                      QString::fromStdString(NumText(ends.EndDisplaced[e])))
-                        .toStdString();
-                if (IsOneNumber(landing)) shown += " (landing length " + landing + " ft)";
-                else if (IsOneNumber(R[2])) shown += " (not shorter than the runway: no landing length)";
-                line(shown);
-            }
-            // A pick writes the airport's elevation as the case's field elevation; a threshold
-            // well above it is said, for the pilot to enter the threshold's instead.
-            const std::string& elevation = R[static_cast<std::size_t>(f.elevation)];
-            if (IsOneNumber(elevation) && IsOneNumber(A[13]) &&
-                Val(elevation) - Val(A[13]) > kThresholdAboveAirportFt)
-                line("        Threshold Elevation: " + NumText(Val(elevation)) + " ft (" +
-                     NumText(Val(elevation) - Val(A[13])) + " ft above the airport elevation a pick writes)");
-            const std::string& tora = R[static_cast<std::size_t>(f.tora)];
-            const std::string& toda = R[static_cast<std::size_t>(f.toda)];
-            const std::string& asda = R[static_cast<std::size_t>(f.asda)];
-            if (!tora.empty()) line("            TORA:  " + Field(tora));
-            if (!toda.empty()) line("            TODA:  " + Field(toda));
-            if (!asda.empty()) {
-                line("            ASDA:  " + Field(asda));
-                empty();
-            }
-        }
+        for (int side = 0; side < 2; ++side) AddEndLines(t, reader, ends, r, side);
     }
     return t;
 }
