@@ -11,7 +11,7 @@
 # A name that matches no row fails the run.
 #
 #   cmake -DSRC=<source tree> -DSCRATCH=<folder> -DGENERATOR=<CMake generator>
-#         [-DMAKE_PROGRAM=<its program>] -DCXX=<C++ compiler> [-DROW=<row>]
+#         [-DMAKE_PROGRAM=<its program>] -DCXX=<C++ compiler> [-DKNOWN_CHECKS=<answers>] [-DROW=<row>]
 #         -P check_layers_fixture.cmake
 cmake_minimum_required(VERSION 3.25)
 

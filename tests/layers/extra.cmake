@@ -13,8 +13,18 @@ foreach(line IN LISTS route_lines)
   endif()
   list(APPEND route_names ${CMAKE_MATCH_1})
 endforeach()
+# The answers this build's configure has had from the compiler to the checks Qt's package makes
+# (threads in the C library, atomics without a library of their own): the copies are configured
+# with the same compiler, and asking again would be most of each copy's configure.
+set(known_checks "")
+foreach(check CMAKE_HAVE_LIBC_PTHREAD HAVE_STDATOMIC)
+  if(DEFINED ${check})
+    list(APPEND known_checks "${check}=${${check}}")
+  endif()
+endforeach()
+list(JOIN known_checks "," known_checks)
 set(layer_fixture_args -DSRC=${PROJECT_SOURCE_DIR} -DGENERATOR=${CMAKE_GENERATOR}
-    -DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM} -DCXX=${CMAKE_CXX_COMPILER})
+    -DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM} -DCXX=${CMAKE_CXX_COMPILER} -DKNOWN_CHECKS=${known_checks})
 add_test(NAME layers_small_project_builds
   COMMAND ${CMAKE_COMMAND} ${layer_fixture_args} -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/layers_fixture/untouched
           -P ${CMAKE_CURRENT_LIST_DIR}/check_layers_fixture.cmake)
