@@ -40,6 +40,13 @@ set(tavrin_layer_weak_check ${CMAKE_CURRENT_LIST_DIR}/layer_weak_check.sh)
 set(tavrin_layer_alone_source ${CMAKE_CURRENT_LIST_DIR}/layer_alone_source.sh)
 set(tavrin_layer_compile_commands ${CMAKE_CURRENT_LIST_DIR}/layer_compile_commands.cmake)
 
+# Every library is an archive, written with its symbol index (ar's "s") rather than indexed by
+# a run of ranlib after: each run of the binutils loads the linker's plugins, which costs more
+# than the writing of a small archive, and a build of the layers makes one for each library.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcs <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qs <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
 # Compiles the sources of <target> through layer_compile.sh, which takes headers only from
 # <root>, the target's own generated files and layer_closed.h; any launcher the build was
 # given (ccache) follows it.
