@@ -11,7 +11,7 @@
 # A name that matches no row fails the run.
 #
 #   cmake -DSRC=<source tree> -DSCRATCH=<folder> -DGENERATOR=<CMake generator>
-#         [-DMAKE_PROGRAM=<its program>] -DCXX=<C++ compiler> [-DROW=<row>]
+#         [-DMAKE_PROGRAM=<its program>] -DCXX=<C++ compiler> [-DKNOWN_CHECKS=<answers>] [-DROW=<row>]
 #         -P check_layers_fixture.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -31,10 +31,17 @@ file(COPY ${SRC}/tests/layers/small_project/ DESTINATION ${copy})
 # A file a row adds is found when the build configures again, as its folder's globs ask.
 configure_fixture(${copy} ${build} -DLAYER_TOOLS=${SRC}/tools/cmake)
 
-# Builds the copy, setting rc and out; in the C locale, so that the compiler and the linker
-# say what the rows expect whatever the shell's language.
+# Builds the copy, or the targets named, setting rc and out; in the C locale, so that the
+# compiler and the linker say what the rows expect whatever the shell's language. Two jobs
+# whatever the machine: CTest runs the rows side by side, and each build's own share of the
+# processors is what keeps them from crowding one another out.
 function(build_copy)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${CMAKE_COMMAND} --build ${build}
+  set(targets "")
+  if(ARGN)
+    set(targets --target ${ARGN})
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C
+                          ${CMAKE_COMMAND} --build ${build} --parallel 2 ${targets}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   set(rc "${rc}" PARENT_SCOPE)
   set(out "${out}" PARENT_SCOPE)
@@ -50,16 +57,21 @@ if(NOT ROW)
 endif()
 
 # One row of the table: its name, a regular expression the build's output must match (the
-# compiler's or the linker's words), then its changes: APPEND <file> <text> adds a line to a
-# file of the copy (creating it), LINK <link> <target> makes a symbolic link. A semicolon
-# would split the text as a list: a text writes it as "<semicolon>".
+# compiler's or the linker's words), BUILD and the target whose build refuses the route (the
+# library the route lives in, that library's program linked alone, or the program, each built
+# whole with what it links), then its changes: APPEND <file> <text> adds a line to a file of
+# the copy (creating it), LINK <link> <target> makes a symbolic link. A semicolon would split
+# the text as a list: a text writes it as "<semicolon>".
 set(found FALSE)
 function(row name expected)
   if(NOT name STREQUAL ROW)
     return()
   endif()
   set(found TRUE PARENT_SCOPE)
-  cmake_parse_arguments(ARG "" "" "APPEND;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "BUILD" "APPEND;LINK" ${ARGN})
+  if(NOT ARG_BUILD)
+    message(FATAL_ERROR "${name}: the row names no target to BUILD")
+  endif()
   string(ASCII 59 semicolon)
   while(ARG_APPEND)
     list(POP_FRONT ARG_APPEND file text)
@@ -70,7 +82,7 @@ function(row name expected)
     list(POP_FRONT ARG_LINK link target)
     file(CREATE_LINK ${target} ${copy}/${link} SYMBOLIC)
   endwhile()
-  build_copy()
+  build_copy(${ARG_BUILD})
   if(rc EQUAL 0 OR NOT out MATCHES "${expected}")
     message(FATAL_ERROR "${name}: the build ended with ${rc} instead of failing with "
                         "\"${expected}\":\n${out}")

@@ -13,16 +13,30 @@ foreach(line IN LISTS route_lines)
   endif()
   list(APPEND route_names ${CMAKE_MATCH_1})
 endforeach()
+# The answers this build's configure has had from the compiler to the checks Qt's package makes
+# (threads in the C library, atomics without a library of their own): the copies are configured
+# with the same compiler, and asking again would be most of each copy's configure.
+set(known_checks "")
+foreach(check CMAKE_HAVE_LIBC_PTHREAD HAVE_STDATOMIC)
+  if(DEFINED ${check})
+    list(APPEND known_checks "${check}=${${check}}")
+  endif()
+endforeach()
+list(JOIN known_checks "," known_checks)
 set(layer_fixture_args -DSRC=${PROJECT_SOURCE_DIR} -DGENERATOR=${CMAKE_GENERATOR}
-    -DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM} -DCXX=${CMAKE_CXX_COMPILER})
+    -DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM} -DCXX=${CMAKE_CXX_COMPILER} -DKNOWN_CHECKS=${known_checks})
 add_test(NAME layers_small_project_builds
   COMMAND ${CMAKE_COMMAND} ${layer_fixture_args} -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/layers_fixture/untouched
           -P ${CMAKE_CURRENT_LIST_DIR}/check_layers_fixture.cmake)
+set(layer_fixture_tests layers_small_project_builds)
 foreach(route IN LISTS route_names)
   add_test(NAME layers_refuse_routes/${route}
     COMMAND ${CMAKE_COMMAND} ${layer_fixture_args} -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/layers_fixture/${route}
             -DROW=${route} -P ${CMAKE_CURRENT_LIST_DIR}/check_layers_fixture.cmake)
+  list(APPEND layer_fixture_tests layers_refuse_routes/${route})
 endforeach()
+# Each copy builds with two jobs (check_layers_fixture.cmake): CTest counts them so.
+set_tests_properties(${layer_fixture_tests} PROPERTIES PROCESSORS 2)
 
 # The check of the tests' properties (tools/cmake/check_test_properties.cmake) over a small
 # project of its own: it names each test whose property holds a group offering a lone "." among

@@ -11,17 +11,27 @@
 nm=$1
 program=$2
 shift 2
-for file in "$@"; do
-  # POSIX form: "<archive>[<member>]: <name> <type> ..." or "<object>: <name> <type> ...".
-  # The fields are read after the last ": ", and the unit travels in a field of its own, so
-  # a folder with blanks in its name is read as one unit.
-  "$nm" -A -P "$file" | awk -v unit="$file" '{
+# One listing of every file (each run of nm loads the linker's plugins, which costs more than
+# the reading), in POSIX form: "<archive>[<member>]: <name> <type> ..." or "<object>: <name>
+# <type> ...", the files in the order given. Each line is the unit's whose name, as given,
+# it begins with; the fields are read after the last ": ", and the unit travels in a field
+# of its own, so that a folder with blanks in its name is read as one unit.
+"$nm" -A -P "$@" | awk -v files=$# '
+  BEGIN {
+    for (i = 1; i <= files; i++) { unit[i] = ARGV[i]; ARGV[i] = "" }
+    k = 1
+  }
+  {
+    while (k < files && !begins($0, unit[k])) k++
     rest = $0
     while ((i = index(rest, ": ")) > 0) rest = substr(rest, i + 2)
     split(rest, f, " ")
-    print unit "\t" f[1] "\t" f[2]
-  }'
-done | awk -F '\t' '
+    print unit[k] "\t" f[1] "\t" f[2]
+  }
+  function begins(line, name,   next_char) {
+    next_char = substr(line, length(name) + 1, 1)
+    return substr(line, 1, length(name)) == name && (next_char == "[" || next_char == ":")
+  }' "$@" | awk -F '\t' '
   $3 ~ /^[WVwv]$/ { weak[$2] = weak[$2] "\t" $1; next }
   $3 ~ /^[A-TX-Z]$/ && $3 != "U" { strong[$2] = strong[$2] "\t" $1 }
   END {

@@ -19,7 +19,7 @@
 #   - <name>_alone, a program of the library's whole archive and what it links, fails to link
 #     at a symbol nothing at or below the library defines (a function of a layer above
 #     declared by hand, `extern "C"` or in any namespace, or relayed through a layer between);
-#     its second source includes every header of FOLDERS, compiled so as to keep every inline
+#     a source of it includes every header of FOLDERS, compiled so as to keep every inline
 #     function (-fkeep-inline-functions, or clang's -femit-all-decls), so that an inline
 #     function of a header that calls upward is linked there too;
 #   - layer_closed.h, read ahead of every source, poisons what would let the linker or the
@@ -35,11 +35,17 @@
 #     that another defines (an assembler directive, a weakref, a macro defined before the
 #     poison), removing the program.
 set(tavrin_layer_closed ${CMAKE_CURRENT_LIST_DIR}/layer_closed.h)
-set(tavrin_layer_main ${CMAKE_CURRENT_LIST_DIR}/layer_alone_main.cpp)
 set(tavrin_layer_compile ${CMAKE_CURRENT_LIST_DIR}/layer_compile.sh)
 set(tavrin_layer_weak_check ${CMAKE_CURRENT_LIST_DIR}/layer_weak_check.sh)
-set(tavrin_layer_std_stubs ${CMAKE_CURRENT_LIST_DIR}/layer_std_stubs.cmake)
+set(tavrin_layer_alone_source ${CMAKE_CURRENT_LIST_DIR}/layer_alone_source.sh)
 set(tavrin_layer_compile_commands ${CMAKE_CURRENT_LIST_DIR}/layer_compile_commands.cmake)
+
+# Every library is an archive, written with its symbol index (ar's "s") rather than indexed by
+# a run of ranlib after: each run of the binutils loads the linker's plugins, which costs more
+# than the writing of a small archive, and a build of the layers makes one for each library.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcs <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qs <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 # Compiles the sources of <target> through layer_compile.sh, which takes headers only from
 # <root>, the target's own generated files and layer_closed.h; any launcher the build was
@@ -200,14 +206,14 @@ function(tavrin_library name)
   # members that the library keeps to itself (it never exports them). Each name of the
   # standard library's namespace that the object leaves undefined is given a stand-in, weak,
   # so that a real definition wins: the program is only linked, never run, and what its link
-  # tells is whether a name of this program's is left undefined.
-  set(stubs ${CMAKE_BINARY_DIR}/layers/${name}_std_stubs.cpp)
-  add_custom_command(OUTPUT ${stubs}
-    COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DOUT=${stubs} "-DOBJECTS=$<TARGET_OBJECTS:${name}_headers>"
-            -P ${tavrin_layer_std_stubs}
-    DEPENDS ${name}_headers $<TARGET_OBJECTS:${name}_headers> ${tavrin_layer_std_stubs}
+  # tells is whether a name of this program's is left undefined. Its one source of its own
+  # holds its main and those stand-ins.
+  set(alone_source ${CMAKE_BINARY_DIR}/layers/${name}_alone.cpp)
+  add_custom_command(OUTPUT ${alone_source}
+    COMMAND sh ${tavrin_layer_alone_source} ${CMAKE_NM} ${alone_source} "$<TARGET_OBJECTS:${name}_headers>"
+    DEPENDS ${name}_headers $<TARGET_OBJECTS:${name}_headers> ${tavrin_layer_alone_source}
     VERBATIM COMMAND_EXPAND_LISTS)
-  add_executable(${name}_alone ${tavrin_layer_main} ${stubs} $<TARGET_OBJECTS:${name}_headers>)
+  add_executable(${name}_alone ${alone_source} $<TARGET_OBJECTS:${name}_headers>)
   target_link_libraries(${name}_alone PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>" ${ARG_LINKS} ${ARG_PUBLIC})
   set_target_properties(${name}_alone PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/layers/alone)
